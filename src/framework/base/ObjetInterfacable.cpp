@@ -1,0 +1,138 @@
+#include "framework/base/ObjetInterfacable.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+std::string TObject::ClassName() const
+{
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
+    return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
+}
+
+int32_t TObjetInterfacable::QueryInterface(const TGUID& iid, void** out)
+{
+    void* p = ObtenirInterface(iid);
+    if (out != nullptr)
+        *out = p;
+    return p != nullptr ? S_OK : E_NOINTERFACE;
+}
+
+void* TObjetInterfacable::ObtenirInterface(const TGUID& iid)
+{
+    if (iid == IID_IInterface)
+        return static_cast<IInterface*>(this);
+    return nullptr;
+}
+
+TListeObjetsInterfacable::~TListeObjetsInterfacable()
+{
+    Clear();
+}
+
+void TListeObjetsInterfacable::SetItem(int32_t i, TObject* o)
+{
+    TObject*& slot = FElements.at(static_cast<size_t>(i));
+    if (slot == o)
+        return;
+    TObject* old = slot;
+    slot = o;
+    if (FPossedeObjets)
+        delete old;
+}
+
+int32_t TListeObjetsInterfacable::Add(TObject* o)
+{
+    FElements.push_back(o);
+    return Count() - 1;
+}
+
+void TListeObjetsInterfacable::Insert(int32_t i, TObject* o)
+{
+    if (i < 0 || i > Count())
+        throw std::out_of_range("TListeObjetsInterfacable::Insert");
+    FElements.insert(FElements.begin() + i, o);
+}
+
+void TListeObjetsInterfacable::Delete(int32_t i)
+{
+    TObject* old = FElements.at(static_cast<size_t>(i));
+    FElements.erase(FElements.begin() + i);
+    if (FPossedeObjets)
+        delete old;
+}
+
+int32_t TListeObjetsInterfacable::Remove(TObject* o)
+{
+    int32_t i = IndexOf(o);
+    if (i >= 0)
+        Delete(i);
+    return i;
+}
+
+TObject* TListeObjetsInterfacable::Extract(TObject* o)
+{
+    int32_t i = IndexOf(o);
+    if (i < 0)
+        return nullptr;
+    FElements.erase(FElements.begin() + i);
+    return o;
+}
+
+int32_t TListeObjetsInterfacable::IndexOf(const TObject* o) const
+{
+    auto it = std::find(FElements.begin(), FElements.end(), o);
+    return it == FElements.end() ? -1 : static_cast<int32_t>(it - FElements.begin());
+}
+
+void TListeObjetsInterfacable::Clear()
+{
+    // Detach first: an element's destructor may look at the list.
+    std::vector<TObject*> elements;
+    elements.swap(FElements);
+    if (FPossedeObjets)
+        for (TObject* o : elements)
+            delete o;
+}
+
+namespace {
+
+std::vector<TClasseFinalisable>* ListeFinalisation = nullptr;
+
+// Runs the list when the program ends; units initialised later are finalised before this one.
+struct FinalisationALaSortie {
+    ~FinalisationALaSortie() { FinaliserClasses(); }
+} finalisationALaSortie;
+
+} // namespace
+
+void InscrireClasseFinalisable(TClasseFinalisable classe)
+{
+    if (ListeFinalisation == nullptr)
+        ListeFinalisation = new std::vector<TClasseFinalisable>();
+    else if (std::find(ListeFinalisation->begin(), ListeFinalisation->end(), classe) != ListeFinalisation->end())
+        return;
+    ListeFinalisation->push_back(classe);
+}
+
+void FinaliserClasses()
+{
+    if (ListeFinalisation == nullptr)
+        return;
+    const size_t limite = ListeFinalisation->size() + 101;
+    size_t appels = 0;
+    while (!ListeFinalisation->empty() && appels < limite) {
+        TClasseFinalisable classe = ListeFinalisation->front();
+        ListeFinalisation->erase(ListeFinalisation->begin());
+        ++appels;
+        classe();
+    }
+    delete ListeFinalisation;
+    ListeFinalisation = nullptr;
+}

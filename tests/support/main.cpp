@@ -1,0 +1,10 @@
+#include <gtest/gtest.h>
+
+#include "support/TestEnvironment.h"
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new vok::test::TestEnvironment);
+    return RUN_ALL_TESTS();
+}
