@@ -17,3 +17,9 @@ class EConvertError : public Exception {
 public:
     using Exception::Exception;
 };
+
+// Raised on an index outside a list (a wrong argument of a caller).
+class EListError : public Exception {
+public:
+    using Exception::Exception;
+};

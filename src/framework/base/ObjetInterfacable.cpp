@@ -1,5 +1,7 @@
 #include "framework/base/ObjetInterfacable.h"
 
+#include "framework/base/Exception.h"
+
 #include <cxxabi.h>
 
 #include <algorithm>
@@ -36,9 +38,16 @@ TListeObjetsInterfacable::~TListeObjetsInterfacable()
     Clear();
 }
 
+size_t TListeObjetsInterfacable::Verifier(int32_t i) const
+{
+    if (i < 0 || i >= Count())
+        throw EListError("Index de liste hors limites (" + std::to_string(i) + ")");
+    return static_cast<size_t>(i);
+}
+
 void TListeObjetsInterfacable::SetItem(int32_t i, TObject* o)
 {
-    TObject*& slot = FElements.at(static_cast<size_t>(i));
+    TObject*& slot = FElements[Verifier(i)];
     if (slot == o)
         return;
     TObject* old = slot;
@@ -55,14 +64,14 @@ int32_t TListeObjetsInterfacable::Add(TObject* o)
 
 void TListeObjetsInterfacable::Insert(int32_t i, TObject* o)
 {
-    if (i < 0 || i > Count())
-        throw std::out_of_range("TListeObjetsInterfacable::Insert");
+    if (i != Count())
+        Verifier(i);
     FElements.insert(FElements.begin() + i, o);
 }
 
 void TListeObjetsInterfacable::Delete(int32_t i)
 {
-    TObject* old = FElements.at(static_cast<size_t>(i));
+    TObject* old = FElements[Verifier(i)];
     FElements.erase(FElements.begin() + i);
     if (FPossedeObjets)
         delete old;
@@ -99,6 +108,11 @@ void TListeObjetsInterfacable::Clear()
     if (FPossedeObjets)
         for (TObject* o : elements)
             delete o;
+}
+
+void TListeObjetsInterfacable::Exchange(int32_t i, int32_t j)
+{
+    std::swap(FElements[Verifier(i)], FElements[Verifier(j)]);
 }
 
 namespace {

@@ -75,7 +75,8 @@ public:
     void SetPossedeObjets(bool v) { FPossedeObjets = v; }
 
     int32_t Count() const { return static_cast<int32_t>(FElements.size()); }
-    TObject* Item(int32_t i) const { return FElements.at(static_cast<size_t>(i)); }
+    // Indexes outside 0..Count() - 1 raise EListError.
+    TObject* Item(int32_t i) const { return FElements[Verifier(i)]; }
     void SetItem(int32_t i, TObject* o);
     int32_t Add(TObject* o);
     void Insert(int32_t i, TObject* o);
@@ -87,8 +88,12 @@ public:
     TObject* Extract(TObject* o);
     int32_t IndexOf(const TObject* o) const;
     void Clear();
+    // Swaps two elements (ownership unchanged).
+    void Exchange(int32_t i, int32_t j);
 
 private:
+    size_t Verifier(int32_t i) const;
+
     std::vector<TObject*> FElements;
     bool FPossedeObjets;
 };

@@ -1,3 +1,4 @@
+#include "framework/base/Exception.h"
 #include "framework/base/ObjetInterfacable.h"
 
 #include <gtest/gtest.h>
@@ -118,4 +119,21 @@ TEST(ListeObjetsInterfacable, FreesOnlyWhatItOwns)
         borrowing.Add(&a);
     }
     EXPECT_EQ(freed, 3);
+}
+
+TEST(ListeObjetsInterfacable, IndexesOutsideTheListRaiseOurListError)
+{
+    int freed = 0;
+    TListeObjetsInterfacable liste(true);
+    liste.Add(new Compteur(freed));
+    liste.Insert(1, new Compteur(freed)); // at the end is allowed
+    liste.Exchange(0, 1);
+    EXPECT_THROW(liste.Item(2), EListError);
+    EXPECT_THROW(liste.Item(-1), EListError);
+    EXPECT_THROW(liste.Insert(3, nullptr), EListError);
+    EXPECT_THROW(liste.Delete(2), EListError);
+    EXPECT_THROW(liste.SetItem(-1, nullptr), EListError);
+    EXPECT_THROW(liste.Exchange(0, 2), EListError);
+    EXPECT_EQ(liste.Count(), 2);
+    EXPECT_EQ(freed, 0);
 }
