@@ -131,3 +131,10 @@ public:
 private:
     static inline T* FInstance = nullptr;
 };
+
+// The interface I of any object: through the basic interface when the object has one, else null.
+template <class I>
+I* InterrogerObjet(TObject* objet)
+{
+    return Interroger<I>(dynamic_cast<IInterface*>(objet));
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+// Messages of the stream errors, in the user's language.
+std::string TexteErreurLectureFlux();
+std::string TexteErreurEcritureFlux();
+std::string TexteErreurCreationFichier(const std::string& nomFichier);
+std::string TexteErreurOuvertureFichier(const std::string& nomFichier);
