@@ -1,0 +1,40 @@
+#include "framework/services/RamasseMiettes.h"
+
+TServiceRamasseMiettes::TServiceRamasseMiettes(std::string nom, uint8_t niveau, bool libererObjets,
+                                               const TClasseService<TServiceObjets>* app)
+    : TServiceObjets(std::move(nom), niveau, libererObjets, app)
+{
+}
+
+TServiceRamasseMiettes::~TServiceRamasseMiettes()
+{
+    Terminer();
+}
+
+TObject* TServiceRamasseMiettes::Executer()
+{
+    while (TObject* o = Objets.ExtrairePremier())
+        delete o;
+    return nullptr;
+}
+
+bool TServiceRamasseMiettes::Ajouter(TObject* objet)
+{
+    return TServiceObjets::Ajouter(objet);
+}
+
+TServiceRamasseMiettes* TRamasseMiettes::CreerService()
+{
+    return new TServiceRamasseMiettes("TRamasseMiettes", 1, true, &Classe);
+}
+
+TObjetTemporaire::TObjetTemporaire(bool avecRamasseMiettes)
+{
+    if (avecRamasseMiettes)
+        TRamasseMiettes::Ajouter(this);
+}
+
+TObjetTemporaire::~TObjetTemporaire()
+{
+    TRamasseMiettes::Retirer(this);
+}
