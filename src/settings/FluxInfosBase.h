@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "settings/InfosBase.h"
+
+// The parameters section of the base file: the record of the current base, its hour tables, sequence
+// labels and logo, written right after the base header.
+
+constexpr int64_t TailleMaximaleInfosBase = 0x7FFFFFFF;
+constexpr size_t TailleRelaxation = 196;
+constexpr size_t TailleRelaxationAncienne = 133;
+constexpr size_t TailleEtablissementAncien = 1400;
+
+enum class EchecLectureInfosBase {
+    Aucun,
+    Illisible,   // a block is missing or short: the base cannot be read
+    TropRecente, // written by a later version of the program
+};
+
+// Steps of other subsystems that the reader and the writer run between blocks; each one is absent until
+// its subsystem installs it.
+struct CrochetsInfosBase {
+    void (*DeclarerTables)() = nullptr;
+    void (*NormaliserDatesAnnee)(TypeInfosBase&) = nullptr;
+    void (*PreparerCalendrierAbsences)() = nullptr;
+    void (*PreparerSemainesRemplacements)() = nullptr;
+    void (*NormaliserCriteresPlacement)(TypeInfosBase&) = nullptr;
+    // The relaxation settings of base 0: what to write, and what was read in the layout of `version`
+    // (133 or 196 bytes); `ReinitialiserRelaxation` for bases before version 10.
+    std::vector<uint8_t> (*RelaxationAEcrire)() = nullptr;
+    void (*ChargerRelaxation)(std::span<const uint8_t>, const VersionInfosBase& version) = nullptr;
+    void (*ReinitialiserRelaxation)() = nullptr;
+    // Establishment data of bases before version 11.
+    void (*ChargerEtablissementAncien)(std::span<const uint8_t>) = nullptr;
+    void (*ChargerValeurEtablissementAncienne)(double) = nullptr;
+    // The post-read set-up of the placement (the hour tables are allocated before it runs).
+    void (*MiseEnPlaceApresLecture)() = nullptr;
+    // The establishment logo: its picture stream, emptied at each read and loaded from the stored bytes.
+    std::vector<uint8_t> (*SauverLogo)() = nullptr;
+    void (*ChargerLogo)(std::span<const uint8_t>) = nullptr;
+    void (*ViderLogo)() = nullptr;
+    // The archive folder of the previous program version, replaced by the default in bases before 13.
+    std::string (*DossierArchivesVersionPrecedente)() = nullptr;
+    // Clear text of a password in the older 16-character coded form.
+    std::string (*DecoderMotDePasseAncien)(std::string_view forme) = nullptr;
+};
+
+CrochetsInfosBase& CrochetsFluxInfosBase();
+
+// Appends the section to `flux`; each block is written only when it fits in what remains of `reste`.
+bool EcrireInfosBase(std::vector<uint8_t>& flux, int64_t reste = TailleMaximaleInfosBase);
+
+// Reads the section (exactly the stored section bytes) into the record of the current base.
+bool LireInfosBase(std::span<const uint8_t> section, const VersionInfosBase& version,
+                   EchecLectureInfosBase* echec = nullptr);
+
+// The stored bytes kept for blocks whose subsystem is not installed, so that they are written back.
+void OublierBlocsConserves();

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+// Site management of a base: its switch and change rules (a block of the parameters record) and the
+// file records of the site and travel tables.
+
+constexpr int TailleParametresSites = 40;
+constexpr int32_t CouleurSiteParDefaut = 12632256; // light grey 0xC0C0C0
+constexpr int LongueurNomSite = 30;
+
+struct TypeParametresSites {
+    uint8_t ModeSites = 0; // 0 off, 1 change at any time, 2 change only at the pauses
+    bool Pause1Active = true;
+    int32_t PlacePause1 = 1;
+    bool Pause2Active = false;
+    int32_t PlacePause2 = 1;
+    bool Pause3Active = false;
+    int32_t PlacePause3 = 1;
+    int32_t Reserve = 0;
+    int32_t MaxChangementsProfesseurs = 3;
+    int32_t MaxChangementsClasses = 3;
+
+    bool operator==(const TypeParametresSites&) const = default;
+};
+
+void EcrireImageParametresSites(const TypeParametresSites& bloc, std::span<uint8_t, TailleParametresSites> image);
+void LireImageParametresSites(std::span<const uint8_t, TailleParametresSites> image, TypeParametresSites& bloc);
+
+// The block of a base being created, for P places a day.
+TypeParametresSites ParametresSitesNouvelleBase(int32_t placesParJour);
+
+// File records of the tables. Names are Windows-1252 bytes as stored (at most 30).
+constexpr int TailleEnregistrementSite = 40;
+constexpr int TailleEnregistrementTrajet = 24;
+constexpr int TailleEnregistrementTrajetAncien = 16; // bases before version 13
+
+struct EnregistrementSite {
+    int32_t Ident = 0;
+    std::string Nom;
+    int32_t Couleur = CouleurSiteParDefaut;
+
+    bool operator==(const EnregistrementSite&) const = default;
+};
+
+struct EnregistrementTrajet {
+    int32_t Ident = 0;
+    int32_t IdentSiteA = 0;
+    int32_t IdentSiteB = 0;
+    double DureeTrajet = 0; // days
+
+    bool operator==(const EnregistrementTrajet&) const = default;
+};
+
+void EcrireEnregistrementSite(const EnregistrementSite& site, std::span<uint8_t, TailleEnregistrementSite> octets);
+EnregistrementSite LireEnregistrementSite(std::span<const uint8_t, TailleEnregistrementSite> octets);
+void EcrireEnregistrementTrajet(const EnregistrementTrajet& trajet, std::span<uint8_t, TailleEnregistrementTrajet> octets);
+// `ancien`: the 16-byte record of bases before version 13, whose duration is whole minutes.
+EnregistrementTrajet LireEnregistrementTrajet(std::span<const uint8_t> octets, bool ancien);

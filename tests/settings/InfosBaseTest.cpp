@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "settings/Horaires.h"
+#include "settings/InfosBase.h"
+
+namespace {
+
+class InfosBaseTest : public ::testing::Test {
+protected:
+    void SetUp() override { InitialiserToutesInfosBases(); }
+    void TearDown() override
+    {
+        RestaurerInfosBase(0, false);
+        InitialiserToutesInfosBases();
+    }
+};
+
+TEST_F(InfosBaseTest, DefaultsOfEverySlot)
+{
+    for (int b : {0, 17, 39}) {
+        const TypeInfosBase& r = InfosBases[size_t(b)];
+        EXPECT_EQ(r.NombrePlacesParJour, 20);
+        EXPECT_EQ(r.NombrePlacesParSemaine, 100);
+        EXPECT_EQ(r.DernierePlaceSemaine, 99);
+        EXPECT_EQ(r.NombreMotsPlaces, 3);
+        EXPECT_EQ(r.TailleMasquePlaces, 4);
+        EXPECT_DOUBLE_EQ(r.DureePlace, 1.0 / 48);
+        EXPECT_EQ(r.JoursOuvres, (std::array<bool, 7>{true, true, true, true, true, true, false}));
+        EXPECT_EQ(r.JoursDemiPension, (std::array<bool, 7>{true, true, true, true, true, false, false}));
+        EXPECT_EQ(r.ApresMidisFermes, (std::array<bool, 8>{false, false, true, false, false, true, false, false}));
+        EXPECT_EQ(r.PlaceRecreationMatin, 255);
+        EXPECT_EQ(r.CriteresPlacement, (std::array<int32_t, 11>{10, 30, -10, -10, 0, 50, 15, 30, -20, -70, -30}));
+        EXPECT_EQ(r.PoidsPedagogiques[0], 100);
+        EXPECT_EQ(r.VersionGEP, 7);
+        EXPECT_EQ(r.NomSemaineQ2, "Q2");
+        EXPECT_EQ(r.NomsFamilles[6], "...");
+        EXPECT_EQ(r.ExportationAutoSolvane, (std::array<uint8_t, 4>{0, 3, 0, 0}));
+        EXPECT_EQ(r.ParametresSites, TypeParametresSites());
+        EXPECT_TRUE(r.ParametresSites.Pause1Active);
+        EXPECT_EQ(r.ParametresSites.MaxChangementsClasses, 3);
+        EXPECT_FALSE(r.HorairesDebut || r.HorairesFin || r.Sequences);
+        ASSERT_TRUE(r.DatesDEP);
+        EXPECT_TRUE((*r.DatesDEP)[0].empty());
+        EXPECT_EQ(r.MiJournee, TypeMiJournee());
+    }
+    EXPECT_FALSE(HorairesDefinis());
+}
+
+TEST_F(InfosBaseTest, ConsultationRightsByMode)
+{
+    DroitsConsultation un = DroitsConsultationParDefaut(1), deux = DroitsConsultationParDefaut(2);
+    EXPECT_TRUE(un.AccesStructuresTRMD && un.AccesRencontres && un.DonneesPersoEleves);
+    EXPECT_FALSE(un.AccesCourrierSMS);
+    EXPECT_FALSE(deux.AccesStructuresTRMD || deux.AutoriserImpression || deux.AccesCourrierSMS);
+    EXPECT_EQ(un.SemainesApres, 1);
+    EXPECT_EQ(deux.SemainesAvant, 0);
+}
+
+TEST_F(InfosBaseTest, NewBaseValues)
+{
+    TypeInfosBase& r = InfosBases[0];
+    FixerValeursNouvelleBase(r);
+    EXPECT_FALSE(r.ConformiteMEF);
+    EXPECT_EQ(r.OptionAnnee, 1);
+    EXPECT_FALSE(r.ParametresSites.Pause1Active);
+    EXPECT_EQ(r.ParametresSites.PlacePause2, 10);
+    EXPECT_EQ(r.ParametresSites.PlacePause3, 19);
+    EXPECT_EQ(ParametresSitesNouvelleBase(3).MaxChangementsProfesseurs, 2);
+}
+
+TEST_F(InfosBaseTest, SnapshotOfABatch)
+{
+    TypeInfosBase& r = InfosBases[0];
+    AllouerHoraires(0);
+    CreerSequences();
+    InitialiserSequences();
+    FixerValeurHoraire(GenreHoraireDebut, 0, 0, 8.0 / 24);
+    (*r.DatesDEP)[1].push_back(45000);
+    r.NombreJours = 4;
+
+    ASSERT_TRUE(SauverInfosBase(0));
+    r.NombreJours = 6;
+    FixerValeurHoraire(GenreHoraireDebut, 0, 0, 9.0 / 24);
+    (*r.DatesDEP)[1].clear();
+    EXPECT_FALSE(SauverInfosBase(0)) << "a second snapshot must not replace the first";
+
+    // Keeping the copy restores the base and leaves the snapshot for another restore.
+    ASSERT_TRUE(RestaurerInfosBase(0, true));
+    EXPECT_EQ(r.NombreJours, 4);
+    EXPECT_EQ(TexteHoraire(GenreHoraireDebut, 0, 0), "08h00");
+    EXPECT_EQ((*r.DatesDEP)[1], std::vector<double>{45000});
+    EXPECT_NE(r.HorairesDebut.get(), InfosBases[SlotSauvegardeInfosBase].HorairesDebut.get());
+    EXPECT_TRUE(SauvegardeInfosBaseTenue());
+
+    r.NombreJours = 6;
+    ASSERT_TRUE(RestaurerInfosBase(0, false));
+    EXPECT_EQ(r.NombreJours, 4);
+    EXPECT_EQ(r.Sequences->size(), 10u);
+    EXPECT_FALSE(SauvegardeInfosBaseTenue());
+    EXPECT_FALSE(InfosBases[SlotSauvegardeInfosBase].HorairesDebut);
+    EXPECT_TRUE(InfosBases[SlotSauvegardeInfosBase].DatesDEP);
+    EXPECT_FALSE(RestaurerInfosBase(0, false));
+}
+
+TEST_F(InfosBaseTest, ConsultationPasswordsAreHashed)
+{
+    TypeInfosBase& r = InfosBases[0];
+    EXPECT_TRUE(VerifierMotDePasseConsultation(r, 1, ""));
+    FixerMotDePasseConsultation(r, 2, "secret");
+    EXPECT_EQ(r.MotDePasseConsultation2.find("secret"), std::string::npos);
+    EXPECT_NE(r.MotDePasseConsultation2.rfind("$argon2", 0), std::string::npos);
+    EXPECT_TRUE(VerifierMotDePasseConsultation(r, 2, "secret"));
+    EXPECT_FALSE(VerifierMotDePasseConsultation(r, 2, "Secret"));
+    EXPECT_FALSE(VerifierMotDePasseConsultation(r, 2, ""));
+    EXPECT_TRUE(VerifierMotDePasseConsultation(r, 1, ""));
+}
+
+} // namespace
