@@ -1,0 +1,425 @@
+#include "framework/base/ChaineUnicode.h"
+
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/ucnv.h>
+#include <unicode/unistr.h>
+#include <unicode/ustring.h>
+
+#include <array>
+#include <memory>
+
+#include "framework/translation/Dictionnaire.h"
+
+namespace {
+
+// Bytes 0x80 to 0x9F of Windows-1252; the five holes map to the C1 control of the same value, as the
+// system's converter does, so that any byte comes back unchanged.
+constexpr std::array<char16_t, 32> Haut1252{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char16_t CaractereDepuis1252(unsigned char c)
+{
+    return (c >= 0x80 && c < 0xA0) ? Haut1252[c - 0x80] : static_cast<char16_t>(c);
+}
+
+// 0 when the page lacks the character.
+unsigned char OctetVers1252(char16_t w)
+{
+    if (w < 0x80 || (w >= 0xA0 && w <= 0xFF))
+        return static_cast<unsigned char>(w);
+    for (size_t i = 0; i < Haut1252.size(); ++i)
+        if (Haut1252[i] == w)
+            return static_cast<unsigned char>(0x80 + i);
+    return 0;
+}
+
+// Best fit of every UTF-16 code unit into US-ASCII: the letter without its accents, plain quotes and
+// dashes for the typographic ones, "?" for anything else.
+std::array<char, 65536> ConstruireTableUsAscii()
+{
+    std::array<char, 65536> table{};
+    UErrorCode err = U_ZERO_ERROR;
+    const icu::Normalizer2* nfkd = icu::Normalizer2::getNFKDInstance(err);
+    for (uint32_t c = 0; c < 65536; ++c) {
+        if (c < 0x80) {
+            table[c] = static_cast<char>(c);
+            continue;
+        }
+        table[c] = '?';
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue;
+        if (U_SUCCESS(err) && nfkd != nullptr) {
+            icu::UnicodeString d;
+            UErrorCode e = U_ZERO_ERROR;
+            nfkd->normalize(icu::UnicodeString(static_cast<UChar32>(c)), d, e);
+            if (U_SUCCESS(e) && d.length() > 0 && d.charAt(0) < 0x80) {
+                bool marques = true;
+                for (int32_t i = 1; i < d.length(); ++i)
+                    if (u_charType(d.charAt(i)) != U_NON_SPACING_MARK)
+                        marques = false;
+                if (marques)
+                    table[c] = static_cast<char>(d.charAt(0));
+            }
+        }
+    }
+    struct Repli {
+        char16_t c;
+        char a;
+    };
+    static constexpr Repli replis[] = {
+        {u'Œ', 'O'}, {u'œ', 'o'}, {u'Æ', 'A'}, {u'æ', 'a'}, {u'Ø', 'O'}, {u'ø', 'o'}, {u'Đ', 'D'},
+        {u'đ', 'd'}, {u'Ð', 'D'}, {u'ð', 'd'}, {u'Ł', 'L'}, {u'ł', 'l'}, {u'ƒ', 'f'}, {u'ı', 'i'},
+        {u'‘', '\''}, {u'’', '\''}, {u'‚', '\''}, {u'‛', '\''}, {u'′', '\''}, {u'‹', '\''}, {u'›', '\''},
+        {u'“', '"'}, {u'”', '"'}, {u'„', '"'}, {u'‟', '"'}, {u'″', '"'}, {u'«', '"'}, {u'»', '"'},
+        {u'‐', '-'}, {u'‑', '-'}, {u'‒', '-'}, {u'–', '-'}, {u'—', '-'}, {u'−', '-'}, {u'ˆ', '^'},
+        {u'˜', '~'}};
+    for (const Repli& r : replis)
+        table[r.c] = r.a;
+    return table;
+}
+
+const std::array<char, 65536>& TableUsAscii()
+{
+    static const std::array<char, 65536> table = ConstruireTableUsAscii();
+    return table;
+}
+
+int32_t PageReelle(int32_t page)
+{
+    return page == CodePageSystem ? CodePageUtf8 : page;
+}
+
+[[noreturn]] void PageInconnue(int32_t page)
+{
+    std::string message = TraduireCle("RS_PageDeCodeInconnue_D");
+    const size_t p = message.find("%d");
+    if (p != std::string::npos)
+        message.replace(p, 2, std::to_string(page));
+    else
+        message += " (" + std::to_string(page) + ")";
+    throw EConversionPageDeCode(message);
+}
+
+struct FermerConvertisseur {
+    void operator()(UConverter* c) const { ucnv_close(c); }
+};
+using Convertisseur = std::unique_ptr<UConverter, FermerConvertisseur>;
+
+// ICU's converter for a Windows page number, or raises the unknown page error.
+Convertisseur OuvrirConvertisseur(int32_t page)
+{
+    std::string noms[3];
+    if (page >= 28591 && page <= 28599)
+        noms[0] = "ISO-8859-" + std::to_string(page - 28590);
+    else if (page == 28603)
+        noms[0] = "ISO-8859-13";
+    else if (page == 28605)
+        noms[0] = "ISO-8859-15";
+    else if (page > 0 && page != 1200 && page != 1201 && page != 12000 && page != 12001) {
+        noms[0] = "windows-" + std::to_string(page);
+        noms[1] = "cp" + std::to_string(page);
+        noms[2] = "ibm-" + std::to_string(page);
+    }
+    for (const std::string& nom : noms) {
+        if (nom.empty())
+            continue;
+        UErrorCode err = U_ZERO_ERROR;
+        UConverter* c = ucnv_open(nom.c_str(), &err);
+        if (U_SUCCESS(err) && c != nullptr) {
+            // Only pages of one byte per character, or lead bytes, are 8-bit pages.
+            if (ucnv_getMinCharSize(c) == 1) {
+                UErrorCode e = U_ZERO_ERROR;
+                ucnv_setSubstChars(c, "?", 1, &e);
+                return Convertisseur(c);
+            }
+            ucnv_close(c);
+        }
+    }
+    PageInconnue(page);
+}
+
+[[noreturn]] void EchecConversion(UErrorCode err)
+{
+    throw EConversionPageDeCode(u_errorName(err));
+}
+
+} // namespace
+
+std::u16string TChaineUnicode::Utf8ToWide(std::string_view texte)
+{
+    if (texte.empty())
+        return {};
+    std::u16string w(texte.size(), u'\0');
+    int32_t longueur = 0;
+    UErrorCode err = U_ZERO_ERROR;
+    u_strFromUTF8WithSub(reinterpret_cast<UChar*>(w.data()), static_cast<int32_t>(w.size()), &longueur,
+                         texte.data(), static_cast<int32_t>(texte.size()), 0xFFFD, nullptr, &err);
+    if (U_FAILURE(err) && err != U_STRING_NOT_TERMINATED_WARNING)
+        EchecConversion(err);
+    w.resize(static_cast<size_t>(longueur));
+    return w;
+}
+
+std::string TChaineUnicode::WideToUtf8(std::u16string_view texte)
+{
+    if (texte.empty())
+        return {};
+    std::string s(texte.size() * 3, '\0');
+    int32_t longueur = 0;
+    UErrorCode err = U_ZERO_ERROR;
+    u_strToUTF8WithSub(s.data(), static_cast<int32_t>(s.size()), &longueur,
+                       reinterpret_cast<const UChar*>(texte.data()), static_cast<int32_t>(texte.size()), 0xFFFD,
+                       nullptr, &err);
+    if (U_FAILURE(err) && err != U_STRING_NOT_TERMINATED_WARNING)
+        EchecConversion(err);
+    s.resize(static_cast<size_t>(longueur));
+    return s;
+}
+
+std::u16string TChaineUnicode::ToWide(std::string_view texte, int32_t page)
+{
+    page = PageReelle(page);
+    if (page == CodePageUtf8)
+        return Utf8ToWide(texte);
+    std::u16string w;
+    if (page == CodePageUsAscii || page == CodePageWindows1252) {
+        w.reserve(texte.size());
+        for (char c : texte) {
+            const auto b = static_cast<unsigned char>(c);
+            w.push_back(page == CodePageWindows1252 ? CaractereDepuis1252(b) : (b < 0x80 ? b : u'?'));
+        }
+        return w;
+    }
+    Convertisseur conv = OuvrirConvertisseur(page);
+    if (texte.empty())
+        return w;
+    w.resize(texte.size() * 2 + 2);
+    UErrorCode err = U_ZERO_ERROR;
+    const int32_t n = ucnv_toUChars(conv.get(), reinterpret_cast<UChar*>(w.data()), static_cast<int32_t>(w.size()),
+                                    texte.data(), static_cast<int32_t>(texte.size()), &err);
+    if (U_FAILURE(err))
+        EchecConversion(err);
+    w.resize(static_cast<size_t>(n));
+    return w;
+}
+
+std::string TChaineUnicode::FromWide(std::u16string_view texte, int32_t page)
+{
+    page = PageReelle(page);
+    if (page == CodePageUtf8)
+        return WideToUtf8(texte);
+    std::string s;
+    if (page == CodePageUsAscii || page == CodePageWindows1252) {
+        const auto* table = page == CodePageUsAscii ? &TableUsAscii() : nullptr;
+        s.reserve(texte.size());
+        for (char16_t w : texte) {
+            if (table != nullptr) {
+                s.push_back((*table)[w]);
+            } else {
+                const unsigned char b = OctetVers1252(w);
+                s.push_back(b == 0 && w != 0 ? '?' : static_cast<char>(b));
+            }
+        }
+        return s;
+    }
+    Convertisseur conv = OuvrirConvertisseur(page);
+    if (texte.empty())
+        return s;
+    s.resize(texte.size() * static_cast<size_t>(ucnv_getMaxCharSize(conv.get())) + 4);
+    UErrorCode err = U_ZERO_ERROR;
+    const int32_t n = ucnv_fromUChars(conv.get(), s.data(), static_cast<int32_t>(s.size()),
+                                      reinterpret_cast<const UChar*>(texte.data()),
+                                      static_cast<int32_t>(texte.size()), &err);
+    if (U_FAILURE(err))
+        EchecConversion(err);
+    s.resize(static_cast<size_t>(n));
+    return s;
+}
+
+std::u16string TChaineUnicode::VersUnicode(std::string_view texte, int32_t page) const
+{
+    return ToWide(texte, page);
+}
+
+std::string TChaineUnicode::DepuisUnicode(std::u16string_view texte, int32_t page) const
+{
+    return FromWide(texte, page);
+}
+
+std::string TChaineUnicode::VersUTF8(std::string_view texte, int32_t page) const
+{
+    if (PageReelle(page) == CodePageUtf8)
+        return std::string(texte);
+    return WideToUtf8(VersUnicode(texte, page));
+}
+
+std::string TChaineUnicode::DepuisUTF8(std::string_view texte, int32_t page) const
+{
+    if (PageReelle(page) == CodePageUtf8)
+        return std::string(texte);
+    return DepuisUnicode(Utf8ToWide(texte), page);
+}
+
+// Each step computes first and assigns after, so that a failed conversion leaves every field as it was.
+void TChaineUnicode::FixerPageDeCode(int32_t page)
+{
+    if (page == FPageDeCode)
+        return;
+    if (FEtat == EtatPageDeCode) {
+        std::string utf8 = VersUTF8(FTextePageDeCode, FPageDeCode);
+        if (utf8 != FTexteUTF8)
+            FTexteUTF8 = std::move(utf8);
+    }
+    FEtat = EtatUTF8;
+    FPageDeCode = page;
+}
+
+std::string TChaineUnicode::LireDansPageDeCode(int32_t page)
+{
+    if (page != FPageDeCode || FEtat == EtatUTF8) {
+        const std::string utf8 = FEtat == EtatPageDeCode ? VersUTF8(FTextePageDeCode, FPageDeCode) : FTexteUTF8;
+        std::string texte = DepuisUTF8(utf8, page);
+        if (utf8 != FTexteUTF8)
+            FTexteUTF8 = utf8;
+        if (texte != FTextePageDeCode)
+            FTextePageDeCode = std::move(texte);
+        FPageDeCode = page;
+        FEtat = EtatLesDeux;
+    }
+    return FTextePageDeCode;
+}
+
+void TChaineUnicode::EcrireDansPageDeCode(int32_t page, std::string_view texte)
+{
+    if (FEtat == EtatUTF8 || page != FPageDeCode || texte != FTextePageDeCode) {
+        FPageDeCode = page;
+        if (texte != FTextePageDeCode)
+            FTextePageDeCode = texte;
+        FEtat = EtatPageDeCode;
+    }
+}
+
+std::string TChaineUnicode::LireUTF8()
+{
+    if (FEtat == EtatPageDeCode) {
+        std::string utf8 = VersUTF8(FTextePageDeCode, FPageDeCode);
+        if (utf8 != FTexteUTF8)
+            FTexteUTF8 = std::move(utf8);
+        FEtat = EtatLesDeux;
+    }
+    return FTexteUTF8;
+}
+
+void TChaineUnicode::EcrireUTF8(std::string_view texte)
+{
+    if (FEtat == EtatPageDeCode || texte != FTexteUTF8) {
+        if (texte != FTexteUTF8)
+            FTexteUTF8 = texte;
+        FEtat = EtatUTF8;
+    }
+}
+
+std::string Utf8VersWindows1252(std::string_view texte)
+{
+    return TChaineUnicode::FromWide(TChaineUnicode::Utf8ToWide(texte), CodePageWindows1252);
+}
+
+std::string Windows1252VersUtf8(std::string_view texte)
+{
+    return TChaineUnicode::WideToUtf8(TChaineUnicode::ToWide(texte, CodePageWindows1252));
+}
+
+std::string_view SequenceRetourChariot(TypeRetourChariot type)
+{
+    switch (type) {
+    case rcWindows: return "\r\n";
+    case rcUnix: return "\n";
+    case rcMac: return "\r";
+    case rcHtml: return "BR";
+    case rcEchappe: return "\\n";
+    }
+    return "\r\n";
+}
+
+std::string ConvertirRetoursChariot(std::string_view texte, TypeRetourChariot type)
+{
+    // One pass: CR LF, a lone CR and a lone LF are each one line break.
+    std::string_view saut;
+    switch (type) {
+    case rcWindows: saut = "\r\n"; break;
+    case rcUnix: saut = "\n"; break;
+    case rcMac: saut = "\r"; break;
+    case rcHtml: saut = "<BR/>"; break;
+    case rcEchappe: saut = "\\n"; break;
+    }
+    std::string r;
+    r.reserve(texte.size() + texte.size() / 16);
+    for (size_t i = 0; i < texte.size(); ++i) {
+        const char c = texte[i];
+        if (c == '\r') {
+            if (i + 1 < texte.size() && texte[i + 1] == '\n')
+                ++i;
+            r += saut;
+        } else if (c == '\n') {
+            r += saut;
+        } else {
+            r += c;
+        }
+    }
+    return r;
+}
+
+namespace {
+
+// A cut at n bytes moved back to the start of a UTF-8 character (never to 0).
+size_t LimiteCaractere(std::string_view t, size_t n)
+{
+    size_t k = n;
+    while (k > 0 && k < t.size() && (static_cast<unsigned char>(t[k]) & 0xC0) == 0x80)
+        --k;
+    return k == 0 ? n : k;
+}
+
+// Cuts a text holding no separator.
+void CouperSansSeparateur(std::string_view t, std::string_view sep, size_t largeur, std::string& r)
+{
+    while (t.size() > largeur) {
+        const size_t espace = t.substr(0, largeur).rfind(' ');
+        const size_t i = espace != std::string_view::npos ? espace + 1 : LimiteCaractere(t, largeur);
+        r.append(t.substr(0, i));
+        r.append(sep);
+        t.remove_prefix(i);
+    }
+    r.append(t);
+}
+
+} // namespace
+
+std::string CouperTexte(std::string_view texte, std::string_view separateur, int32_t largeur)
+{
+    const size_t l = static_cast<size_t>(largeur < 1 ? 1 : largeur);
+    std::string r;
+    r.reserve(texte.size() + texte.size() / l * separateur.size());
+    std::string_view reste = texte;
+    // Iterative so that a long text cannot exhaust the stack.
+    while (reste.size() > l) {
+        const size_t p = separateur.empty() ? std::string_view::npos : reste.find(separateur);
+        if (p == std::string_view::npos) {
+            CouperSansSeparateur(reste, separateur, l, r);
+            return r;
+        }
+        CouperSansSeparateur(reste.substr(0, p), separateur, l, r);
+        r.append(separateur);
+        reste.remove_prefix(p + separateur.size());
+    }
+    r.append(reste);
+    return r;
+}
+
+std::string CouperTexteAvecRetourChariot(std::string_view texte, int32_t largeur, TypeRetourChariot type)
+{
+    return CouperTexte(texte, SequenceRetourChariot(type), largeur);
+}

@@ -1,0 +1,354 @@
+#include "framework/translation/ModuleDeLangue.h"
+
+#include <unicode/locid.h>
+#include <unicode/uloc.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Bounds of what a module may hold, so that a stray huge file cannot exhaust memory.
+constexpr uintmax_t TailleMaxFichier = 16u << 20;
+constexpr uintmax_t TailleMaxModule = 64u << 20;
+constexpr uintmax_t TailleMaxConfig = 1u << 20;
+
+struct ModuleCharge {
+    fs::path Dossier;
+    std::optional<std::vector<TFichierChaines>> Chaines;
+};
+
+struct EtatModules {
+    std::mutex Verrou;
+    bool ConfigLue = false;
+    std::string Config;
+    std::map<THandleModule, ModuleCharge> Modules;
+    THandleModule Prochain = HandleProgramme + 1;
+    // Resource library of the program; 0 while it is the program itself.
+    THandleModule RessourceProgramme = 0;
+    // Lives as long as the process: a change of language may run while objects register.
+    TListeNotifiables Notifiables;
+};
+
+EtatModules& Etat()
+{
+    static EtatModules etat;
+    return etat;
+}
+
+void Journaliser(const TJournal& journal, const std::string& ligne)
+{
+    if (journal)
+        journal(ligne);
+}
+
+// The whole file when it is readable and not larger than the bound.
+std::optional<std::string> LireFichierBorne(const fs::path& chemin, uintmax_t borne)
+{
+    std::error_code ec;
+    const uintmax_t taille = fs::file_size(chemin, ec);
+    if (ec || taille > borne)
+        return std::nullopt;
+    std::ifstream f(chemin, std::ios::binary);
+    if (!f)
+        return std::nullopt;
+    std::string texte(static_cast<size_t>(taille), '\0');
+    f.read(texte.data(), static_cast<std::streamsize>(taille));
+    if (static_cast<uintmax_t>(f.gcount()) != taille)
+        return std::nullopt;
+    return texte;
+}
+
+// Loads the module folder as data: its "*.xml" files in name order. 0 when it is no folder.
+THandleModule ChargerDossier(const fs::path& dossier, const TJournal& journal)
+{
+    std::error_code ec;
+    if (!fs::is_directory(dossier, ec))
+        return 0;
+    std::vector<fs::path> fichiers;
+    for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
+        std::error_code e;
+        if (it->path().extension() == ".xml" && it->is_regular_file(e))
+            fichiers.push_back(it->path());
+    }
+    if (ec)
+        return 0;
+    std::sort(fichiers.begin(), fichiers.end(),
+              [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
+    ModuleCharge module{dossier, std::nullopt};
+    uintmax_t total = 0;
+    for (const fs::path& f : fichiers) {
+        std::optional<std::string> texte = LireFichierBorne(f, TailleMaxFichier);
+        if (!texte || total + texte->size() > TailleMaxModule) {
+            Journaliser(journal, "    Fichier de traduction illisible ou trop grand " + f.string());
+            continue;
+        }
+        total += texte->size();
+        if (!module.Chaines)
+            module.Chaines.emplace();
+        module.Chaines->push_back({f.filename().string(), std::move(*texte)});
+    }
+    EtatModules& etat = Etat();
+    std::lock_guard lock(etat.Verrou);
+    const THandleModule h = etat.Prochain++;
+    etat.Modules.emplace(h, std::move(module));
+    return h;
+}
+
+void LibererModule(THandleModule h)
+{
+    EtatModules& etat = Etat();
+    std::lock_guard lock(etat.Verrou);
+    etat.Modules.erase(h);
+}
+
+// Lines of a CR LF text (a lone LF also ends a line).
+std::vector<std::string_view> Lignes(std::string_view texte)
+{
+    std::vector<std::string_view> lignes;
+    while (!texte.empty()) {
+        const size_t p = texte.find('\n');
+        std::string_view l = texte.substr(0, p);
+        if (!l.empty() && l.back() == '\r')
+            l.remove_suffix(1);
+        lignes.push_back(l);
+        if (p == std::string_view::npos)
+            break;
+        texte.remove_prefix(p + 1);
+    }
+    return lignes;
+}
+
+} // namespace
+
+fs::path RepertoireDonnees()
+{
+    if (const char* env = std::getenv("VOK_DATA_DIR"); env != nullptr && *env != '\0')
+        return fs::path(env);
+    std::error_code ec;
+#ifdef VOK_DATA_DIR
+    if (fs::is_directory(VOK_DATA_DIR, ec))
+        return fs::path(VOK_DATA_DIR);
+#endif
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return (ec ? fs::current_path(ec) : exe.parent_path()) / "data";
+}
+
+std::optional<std::vector<TFichierChaines>> ChainesDuModule(THandleModule module)
+{
+    EtatModules& etat = Etat();
+    std::lock_guard lock(etat.Verrou);
+    const auto it = etat.Modules.find(module);
+    if (it == etat.Modules.end())
+        return std::nullopt;
+    return it->second.Chaines;
+}
+
+THandleModule ModuleDeRessourcesProgramme()
+{
+    EtatModules& etat = Etat();
+    std::lock_guard lock(etat.Verrou);
+    return etat.RessourceProgramme != 0 ? etat.RessourceProgramme : HandleProgramme;
+}
+
+// ---- TListeNotifiables
+
+bool TListeNotifiables::Ajouter(INotifiableChangementDeLangue* objet)
+{
+    std::lock_guard lock(FVerrou);
+    if (objet == nullptr || std::find(FObjets.begin(), FObjets.end(), objet) != FObjets.end())
+        return false;
+    FObjets.push_back(objet);
+    return true;
+}
+
+bool TListeNotifiables::EstVide() const
+{
+    std::lock_guard lock(FVerrou);
+    return FObjets.empty();
+}
+
+bool TListeNotifiables::Retirer(INotifiableChangementDeLangue* objet)
+{
+    std::lock_guard lock(FVerrou);
+    const auto it = std::find(FObjets.begin(), FObjets.end(), objet);
+    if (it == FObjets.end())
+        return false;
+    FObjets.erase(it);
+    return true;
+}
+
+bool TListeNotifiables::ChangerDeModule(const fs::path& fichier, const std::string& adresseBase,
+                                        const TJournal& journal)
+{
+    TModuleDeRessources module(fichier, journal);
+    // A module is a folder shipped with the program and updated with it: it is not refreshed from a
+    // download address, so adresseBase is not used.
+    (void)adresseBase;
+    const THandleModule h = module.Charger(false);
+    if (h == 0)
+        return false;
+    // The list may change while objects are told (an object that registers another); walk a copy.
+    std::vector<INotifiableChangementDeLangue*> objets;
+    {
+        std::lock_guard lock(FVerrou);
+        objets = FObjets;
+    }
+    for (INotifiableChangementDeLangue* o : objets)
+        if (!o->PreparerChangementDeLangue(h))
+            return false;
+    module.Installer();
+    for (INotifiableChangementDeLangue* o : objets)
+        o->AppliquerChangementDeLangue(h);
+    return true;
+}
+
+// ---- TModuleDeRessources
+
+TModuleDeRessources::TModuleDeRessources(fs::path fichier, TJournal journal)
+    : FFichier(std::move(fichier)), FJournal(std::move(journal))
+{
+}
+
+TModuleDeRessources::~TModuleDeRessources()
+{
+    if (FHandle != 0)
+        LibererModule(FHandle);
+}
+
+THandleModule TModuleDeRessources::Charger(bool cede)
+{
+    if (FHandle == 0)
+        FHandle = ChargerDossier(FFichier, FJournal);
+    const THandleModule h = FHandle;
+    if (cede)
+        FHandle = 0;
+    return h;
+}
+
+void TModuleDeRessources::Installer()
+{
+    Journaliser(FJournal, "Chargement de " + FFichier.string());
+    const THandleModule h = Charger(true);
+    THandleModule ancien = 0;
+    {
+        EtatModules& etat = Etat();
+        std::lock_guard lock(etat.Verrou);
+        ancien = etat.RessourceProgramme;
+        etat.RessourceProgramme = h;
+    }
+    if (ancien != 0 && ancien != h)
+        LibererModule(ancien);
+}
+
+// ---- TImplChangementDeLangue
+
+fs::path TImplChangementDeLangue::RepertoireExecutable()
+{
+    return RepertoireDonnees() / "lang";
+}
+
+std::string TImplChangementDeLangue::LireConfigLng()
+{
+    EtatModules& etat = Etat();
+    std::lock_guard lock(etat.Verrou);
+    if (!etat.ConfigLue) {
+        etat.Config = LireFichierBorne(RepertoireExecutable() / "Config.lng", TailleMaxConfig).value_or("");
+        etat.ConfigLue = true;
+    }
+    return etat.Config;
+}
+
+std::pair<std::string, std::string> TImplChangementDeLangue::InfoLocale(uint32_t locale)
+{
+    if (locale == 0) {
+        const icu::Locale& l = icu::Locale::getDefault();
+        return {l.getLanguage(), l.getCountry()};
+    }
+    char nom[ULOC_FULLNAME_CAPACITY] = {};
+    UErrorCode err = U_ZERO_ERROR;
+    uloc_getLocaleForLCID(locale, nom, sizeof nom - 1, &err);
+    if (U_FAILURE(err))
+        return {};
+    const icu::Locale l(nom);
+    return {l.getLanguage(), l.getCountry()};
+}
+
+fs::path TImplChangementDeLangue::FichierModulePourLocale(uint32_t locale)
+{
+    const std::string texte = LireConfigLng();
+    if (texte.empty())
+        return {};
+    const auto [langue, pays] = InfoLocale(locale);
+    const std::string tag = langue + "-" + pays;
+    for (std::string_view ligne : Lignes(texte)) {
+        const size_t egal = ligne.find('=');
+        if (egal == std::string_view::npos)
+            continue;
+        const std::string_view nom = ligne.substr(0, egal);
+        // The first line that names the locale, its language or "Defaut" decides, in file order.
+        if ((!langue.empty() && (nom == tag || nom == langue)) || nom == "Defaut")
+            return RepertoireExecutable() / std::string(ligne.substr(egal + 1));
+    }
+    return {};
+}
+
+std::string TImplChangementDeLangue::LireCheminMiseAJour()
+{
+    const std::string texte = LireConfigLng();
+    // Never on the first line: the name must follow a line break.
+    const std::string_view cle = "\nCheminMiseAJour=";
+    const size_t p = texte.find(cle);
+    if (p == std::string::npos)
+        return {};
+    const size_t debut = p + cle.size();
+    const size_t fin = texte.find_first_of("\r\n", debut);
+    return texte.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
+}
+
+bool TImplChangementDeLangue::ChargerModule(const fs::path& fichier, const TJournal& journal)
+{
+    return Etat().Notifiables.ChangerDeModule(fichier, LireCheminMiseAJour(), journal);
+}
+
+// ---- TChangementDeLangue
+
+bool TChangementDeLangue::Inscrire(INotifiableChangementDeLangue* objet)
+{
+    return Etat().Notifiables.Ajouter(objet);
+}
+
+void TChangementDeLangue::Desinscrire(INotifiableChangementDeLangue* objet)
+{
+    Etat().Notifiables.Retirer(objet);
+}
+
+bool TChangementDeLangue::MenuChangementDeLangueVisible()
+{
+    return TImplChangementDeLangue::LireConfigLng().find("\nMenuChangementDeLangue=Visible") != std::string::npos;
+}
+
+bool TChangementDeLangue::ChargerModuleDeLangue(uint32_t locale, const TJournal& journal)
+{
+    const fs::path fichier = TImplChangementDeLangue::FichierModulePourLocale(locale);
+    if (fichier.empty())
+        return false;
+    return TImplChangementDeLangue::ChargerModule(fichier, journal);
+}
+
+void ReinitialiserModulesDeLangue()
+{
+    EtatModules& etat = Etat();
+    std::lock_guard lock(etat.Verrou);
+    etat.ConfigLue = false;
+    etat.Config.clear();
+    if (etat.RessourceProgramme != 0)
+        etat.Modules.erase(etat.RessourceProgramme);
+    etat.RessourceProgramme = 0;
+}
