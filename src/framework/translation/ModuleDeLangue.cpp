@@ -1,10 +1,11 @@
 #include "framework/translation/ModuleDeLangue.h"
 
+#include "platform/Installation.h"
+
 #include <unicode/locid.h>
 #include <unicode/uloc.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -127,19 +128,6 @@ std::vector<std::string_view> Lignes(std::string_view texte)
 
 } // namespace
 
-fs::path RepertoireDonnees()
-{
-    if (const char* env = std::getenv("VOK_DATA_DIR"); env != nullptr && *env != '\0')
-        return fs::path(env);
-    std::error_code ec;
-#ifdef VOK_DATA_DIR
-    if (fs::is_directory(VOK_DATA_DIR, ec))
-        return fs::path(VOK_DATA_DIR);
-#endif
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return (ec ? fs::current_path(ec) : exe.parent_path()) / "data";
-}
-
 std::optional<std::vector<TFichierChaines>> ChainesDuModule(THandleModule module)
 {
     EtatModules& etat = Etat();
@@ -251,7 +239,7 @@ void TModuleDeRessources::Installer()
 
 fs::path TImplChangementDeLangue::RepertoireExecutable()
 {
-    return RepertoireDonnees() / "lang";
+    return DossierDonneesInstallation() / "lang";
 }
 
 std::string TImplChangementDeLangue::LireConfigLng()

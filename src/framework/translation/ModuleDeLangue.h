@@ -20,9 +20,6 @@ constexpr THandleModule HandleProgramme = 1;
 // Receives diagnostic lines of the loaders; may be empty.
 using TJournal = std::function<void(const std::string&)>;
 
-// The shipped data folder: $VOK_DATA_DIR, else the one the build names, else "data" beside the program.
-std::filesystem::path RepertoireDonnees();
-
 // One "*.xml" file of a module: its name and its whole UTF-8 content.
 struct TFichierChaines {
     std::string Nom;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -58,7 +59,7 @@ std::vector<std::string> ClesLitterales(const std::string& source)
 // Every key the code asks for by a literal has a French text in the shipped module.
 TEST(ClesUtilisees, ToutesOntUnTexteFrancais)
 {
-    const fs::path racine = fs::path(VOK_TEST_SOURCE_DIR).parent_path();
+    const fs::path racine = fs::path(std::getenv("VOK_TEST_SOURCE_DIR")).parent_path();
     TTableTraductions table;
     std::vector<std::string> problemes;
     const TJournal journal = [&](const std::string& l) { problemes.push_back(l); };
