@@ -29,3 +29,13 @@ std::string TexteErreurOuvertureFichier(const std::string& nomFichier)
 {
     return TraduireCle("ErreurOuvertureFichier") + nomFichier;
 }
+
+std::string TexteClasseIllisible(const std::string& nomClasse)
+{
+    return TraduireCle("ClasseIllisibleDansFlux") + nomClasse;
+}
+
+std::string TexteImbricationTropProfonde()
+{
+    return TraduireCle("ImbricationTropProfondeDansFlux");
+}

@@ -111,6 +111,11 @@ std::string TCustomTraceur::EcrireLigne(const std::string& texte)
     return ligne;
 }
 
+std::string TCustomTraceur::EcrireLigneFormatee(std::string_view format, std::initializer_list<FormatArg> arguments)
+{
+    return EcrireLigne(Format(format, arguments));
+}
+
 std::string TCustomTraceur::FermerBloc(const std::string& /*genre*/)
 {
     return std::string();

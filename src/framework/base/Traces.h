@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/base/Format.h"
 #include "framework/base/ObjetInterfacable.h"
 
 class TStream;
@@ -24,6 +25,8 @@ public:
 
     virtual std::string OuvrirBloc(const std::string& genre, const std::string& nom);
     virtual std::string EcrireLigne(const std::string& texte);
+    // EcrireLigne of the formatted text (EConvertError on a bad format).
+    virtual std::string EcrireLigneFormatee(std::string_view format, std::initializer_list<FormatArg> arguments);
     virtual std::string FermerBloc(const std::string& genre);
     virtual std::string EcrireValeur(const std::string& nom, const std::string& valeur);
 

@@ -59,11 +59,13 @@ TEST(Traceur, LinePrefixesIndentationAndLineEnd)
     t.SetNiveau(2);
     t.AvecHeure = false;
     EXPECT_EQ(t.EcrireValeur("Nom", "X"), "[     2 ]     Nom = X\r\n");
+    EXPECT_EQ(t.EcrireLigneFormatee("%s = %d", {"N", 3}), "[     3 ]     N = 3\r\n");
     t.AvecCompteur = false;
     t.Indentation = 3;
     EXPECT_EQ(t.EcrireLigne("a"), "      a\r\n");
-    EXPECT_EQ(t.Contenu(), "[     1 ] 14/12/26 09:05:07 | Début\r\n[     2 ]     Nom = X\r\n      a\r\n");
-    EXPECT_EQ(t.Compteur(), 3);
+    EXPECT_EQ(t.Contenu(),
+              "[     1 ] 14/12/26 09:05:07 | Début\r\n[     2 ]     Nom = X\r\n[     3 ]     N = 3\r\n      a\r\n");
+    EXPECT_EQ(t.Compteur(), 4);
 }
 
 TEST(Traceur, InactiveTracerCountsNothingAndTwoDigitYear)
