@@ -395,3 +395,39 @@ std::string FloatToStr(double value)
 {
     return Format("%g", {value});
 }
+
+bool TryStrToInt(std::string_view texte, int32_t& valeur)
+{
+    while (!texte.empty() && texte.front() == ' ')
+        texte.remove_prefix(1);
+    while (!texte.empty() && texte.back() == ' ')
+        texte.remove_suffix(1);
+    bool negatif = false;
+    if (!texte.empty() && (texte.front() == '-' || texte.front() == '+')) {
+        negatif = texte.front() == '-';
+        texte.remove_prefix(1);
+    }
+    if (texte.empty())
+        return false;
+    int64_t v = 0;
+    for (char c : texte) {
+        if (c < '0' || c > '9')
+            return false;
+        v = v * 10 + (c - '0');
+        if (v > int64_t(1) << 31)
+            return false;
+    }
+    v = negatif ? -v : v;
+    if (v > std::numeric_limits<int32_t>::max() || v < std::numeric_limits<int32_t>::min())
+        return false;
+    valeur = static_cast<int32_t>(v);
+    return true;
+}
+
+int32_t StrToInt(std::string_view texte)
+{
+    int32_t v;
+    if (!TryStrToInt(texte, v))
+        throw EConvertError("'" + std::string(texte) + "' n'est pas un nombre entier correct");
+    return v;
+}

@@ -65,3 +65,8 @@ std::string FormatList(std::string_view format, const FormatArg* args, size_t co
 
 // The number written as %g writes it (at most 15 significant digits, locale decimal separator).
 std::string FloatToStr(double value);
+
+// A whole number written in decimal (spaces around and a sign allowed), in the 32-bit range.
+bool TryStrToInt(std::string_view texte, int32_t& valeur);
+// The same; EConvertError when the text is not such a number.
+int32_t StrToInt(std::string_view texte);
