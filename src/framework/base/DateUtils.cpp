@@ -2,6 +2,7 @@
 
 #include "framework/base/Exception.h"
 #include "framework/base/FormatSettings.h"
+#include "framework/translation/Dictionnaire.h"
 
 #include <chrono>
 #include <cmath>
@@ -43,7 +44,7 @@ void CivilFromDays(int64_t z, int& y, int& m, int& d)
 
 [[noreturn]] void RaiseInvalidDate()
 {
-    throw EConvertError("Date ou heure incorrecte");
+    throw EConvertError(TraduireCle("RS_DateHeureIncorrecte"));
 }
 
 // The day number and the milliseconds of the day, the time rounded to the millisecond (a time that

@@ -2,6 +2,7 @@
 
 #include "framework/base/Exception.h"
 #include "framework/base/FormatSettings.h"
+#include "framework/translation/Dictionnaire.h"
 
 #include <cmath>
 #include <cstdio>
@@ -24,14 +25,25 @@ constexpr int64_t MaxWidth = 1 << 20;
 // Significant digits kept of a double: enough to tell any two doubles apart.
 constexpr int MaxDigits = 17;
 
+// The text of a key with its one "%s" filled in by hand: the errors of Format itself cannot go
+// through Format.
+std::string Message(std::string_view cle, std::string_view valeur)
+{
+    std::string texte = TraduireCle(cle);
+    size_t p = texte.find("%s");
+    if (p == std::string::npos)
+        return texte.empty() ? std::string(cle) + " '" + std::string(valeur) + "'" : texte;
+    return texte.replace(p, 2, valeur);
+}
+
 [[noreturn]] void RaiseInvalid(std::string_view format)
 {
-    throw EConvertError("Format '" + std::string(format) + "' incorrect ou incompatible avec les arguments");
+    throw EConvertError(Message("RS_FormatIncorrect_S", format));
 }
 
 [[noreturn]] void RaiseNoArgument(std::string_view format)
 {
-    throw EConvertError("Argument manquant pour le format '" + std::string(format) + "'");
+    throw EConvertError(Message("RS_FormatArgumentManquant_S", format));
 }
 
 // A number as decimal digits: value = 0.Digits x 10^Exponent.
@@ -428,6 +440,6 @@ int32_t StrToInt(std::string_view texte)
 {
     int32_t v;
     if (!TryStrToInt(texte, v))
-        throw EConvertError("'" + std::string(texte) + "' n'est pas un nombre entier correct");
+        throw EConvertError(Message("RS_EntierIncorrect_S", texte));
     return v;
 }

@@ -1,6 +1,8 @@
 #include "framework/base/ObjetInterfacable.h"
 
 #include "framework/base/Exception.h"
+#include "framework/base/Format.h"
+#include "framework/translation/Dictionnaire.h"
 
 #include <cxxabi.h>
 
@@ -41,7 +43,7 @@ TListeObjetsInterfacable::~TListeObjetsInterfacable()
 size_t TListeObjetsInterfacable::Verifier(int32_t i) const
 {
     if (i < 0 || i >= Count())
-        throw EListError("Index de liste hors limites (" + std::to_string(i) + ")");
+        throw EListError(Format(TraduireCle("RS_IndexDeListeHorsLimites_D"), {i}));
     return static_cast<size_t>(i);
 }
 

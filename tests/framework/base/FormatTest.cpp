@@ -99,6 +99,23 @@ TEST(Format, RefusesBadTextsAndMismatchedArguments)
     };
     for (const auto& c : cases)
         EXPECT_THROW(Apply(c), EConvertError) << c.format;
+    try {
+        Format("%d + %s", {1, 2});
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message, "Le format '%d + %s' est incorrect ou ne correspond pas à ses arguments");
+    }
+}
+
+TEST(Format, ReadsWholeNumbers)
+{
+    int32_t v = 0;
+    EXPECT_TRUE(TryStrToInt(" -2147483648 ", v));
+    EXPECT_EQ(v, std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(StrToInt("+42"), 42);
+    for (const char* bad : {"", "-", "2147483648", "1 2", "0x10", "1.5", "99999999999999999999"})
+        EXPECT_FALSE(TryStrToInt(bad, v)) << bad;
+    EXPECT_THROW(StrToInt("abc"), EConvertError);
 }
 
 TEST(Format, FollowsTheDecimalSeparatorOfTheSettings)

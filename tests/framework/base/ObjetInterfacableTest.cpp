@@ -128,7 +128,12 @@ TEST(ListeObjetsInterfacable, IndexesOutsideTheListRaiseOurListError)
     liste.Add(new Compteur(freed));
     liste.Insert(1, new Compteur(freed)); // at the end is allowed
     liste.Exchange(0, 1);
-    EXPECT_THROW(liste.Item(2), EListError);
+    try {
+        liste.Item(2);
+        FAIL();
+    } catch (const EListError& e) {
+        EXPECT_EQ(e.Message, "Index de liste hors limites (2)");
+    }
     EXPECT_THROW(liste.Item(-1), EListError);
     EXPECT_THROW(liste.Insert(3, nullptr), EListError);
     EXPECT_THROW(liste.Delete(2), EListError);
