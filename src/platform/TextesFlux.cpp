@@ -1,14 +1,6 @@
 #include "platform/TextesFlux.h"
 
-#include <string_view>
-
-std::string TraduireCle(std::string_view key);
-
-// Stands in until the dictionary is linked: the key itself.
-__attribute__((weak)) std::string TraduireCle(std::string_view key)
-{
-    return std::string(key);
-}
+#include "framework/translation/Dictionnaire.h"
 
 std::string TexteErreurLectureFlux()
 {

@@ -1,13 +1,15 @@
 #include "framework/base/NomsDeClasse.h"
 
-#include <map>
 #include <vector>
 
 #include "framework/base/ObjetInterfacable.h"
+#include "framework/services/Association.h"
 
 namespace {
 
-std::map<std::string, TClassRef>* Association = nullptr;
+// One class per name, names compared byte by byte, classes not owned.
+using TAssociationNoms = TAssociationStringClass<TClassRef>;
+TAssociationNoms* Association = nullptr;
 
 std::vector<TClassRef>& InscriptionsDesUnites()
 {
@@ -15,13 +17,13 @@ std::vector<TClassRef>& InscriptionsDesUnites()
     return *inscriptions;
 }
 
-std::map<std::string, TClassRef>& AssocationCreee()
+TAssociationNoms& AssociationCreee()
 {
     if (Association == nullptr) {
-        Association = new std::map<std::string, TClassRef>();
+        Association = new TAssociationNoms(false, false);
         InscrireClasseFinalisable(&TGestionnaireNomsDeClasse::Finaliser);
         for (TClassRef classe : InscriptionsDesUnites())
-            (*Association)[classe->ClassName()] = classe;
+            Association->Affecter(classe->ClassName(), classe);
     }
     return *Association;
 }
@@ -31,16 +33,14 @@ std::map<std::string, TClassRef>& AssocationCreee()
 void TGestionnaireNomsDeClasse::Enregistrer(TClassRef classe)
 {
     if (classe != nullptr)
-        AssocationCreee()[classe->ClassName()] = classe;
+        AssociationCreee().Affecter(classe->ClassName(), classe);
 }
 
 TClassRef TGestionnaireNomsDeClasse::Classe(const std::string& nom)
 {
     if (Association == nullptr && InscriptionsDesUnites().empty())
         return nullptr;
-    auto& association = AssocationCreee();
-    auto it = association.find(nom);
-    return it == association.end() ? nullptr : it->second;
+    return AssociationCreee().Valeur(nom);
 }
 
 void TGestionnaireNomsDeClasse::Finaliser()
@@ -53,5 +53,5 @@ void InscrireClasseAuDemarrage(TClassRef classe)
 {
     InscriptionsDesUnites().push_back(classe);
     if (Association != nullptr)
-        (*Association)[classe->ClassName()] = classe;
+        Association->Affecter(classe->ClassName(), classe);
 }

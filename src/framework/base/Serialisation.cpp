@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/base/NomsDeClasse.h"
+#include "framework/services/RamasseMiettes.h"
 #include "platform/Streams.h"
 #include "platform/TextesFlux.h"
 
@@ -136,6 +137,9 @@ TObject* TCustomFormatter::LireObjet(TClassRef /*format*/)
         return f->Creer(classe, *this);
     }
     std::unique_ptr<TObject> objet(classe->NewInstance());
+    // The object read belongs to the reader, even when its class hands new objects to the collector.
+    if (ITemporaire* temporaire = InterrogerObjet<ITemporaire>(objet.get()))
+        temporaire->RetirerDuRamasseMiettes();
     ISerializable* serialisable = InterrogerObjet<ISerializable>(objet.get());
     if (serialisable == nullptr)
         throw EInvalidCast(TexteClasseIllisible(nomClasse));

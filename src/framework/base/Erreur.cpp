@@ -1,0 +1,42 @@
+#include "framework/base/Erreur.h"
+
+#include "framework/base/NomsDeClasse.h"
+#include "platform/Streams.h"
+#include "platform/TextesFlux.h"
+#include "framework/translation/Dictionnaire.h"
+
+namespace {
+TInscriptionClasse<TErreur> inscriptionErreur;
+} // namespace
+
+TErreur::TErreur(const std::string& message) : Message(message.empty() ? TraduireCle("ErreurGlobale") : message)
+{
+}
+
+void TErreur::Ecrire(IFormatter& formatter, TClassRef format)
+{
+    formatter.EcrireChaine(Message);
+    TArbreTemporaire::Ecrire(formatter, format);
+}
+
+void TErreur::Lire(IFormatter& formatter, TClassRef format)
+{
+    if (formatter.LireChaine(Message) < 0)
+        throw EReadError(TexteErreurLectureFlux());
+    TArbreTemporaire::Lire(formatter, format);
+}
+
+std::string TErreur::TracerProprietes(TCustomTraceur* traceur)
+{
+    std::string texte = TArbreTemporaire::TracerProprietes(traceur);
+    return texte + TraceurOuDefaut(traceur).EcrireValeur("Message", Message);
+}
+
+void AjouterErreur(TErreur*& erreur, TErreur* fils, const std::string& operation)
+{
+    if (fils == nullptr)
+        return;
+    if (erreur == nullptr)
+        erreur = new TErreur(operation);
+    erreur->AjouterFils(fils);
+}
