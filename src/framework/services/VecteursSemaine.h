@@ -1,0 +1,66 @@
+#pragma once
+
+#include "framework/base/ObjetInterfacable.h"
+#include "framework/time/Semaines.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// One signed value per week 1 to 52, with arithmetic on the weeks of a week set.
+class TVecteurSemaineInteger : public TObject {
+public:
+    // Codes of the arithmetic engine.
+    enum : int32_t { OpAjouter = 0, OpRetrancher = 1, OpMultiplier = 2, OpMinimum = 3, OpMaximum = 4 };
+
+    TVecteurSemaineInteger() = default;
+
+    void Vider();
+    // Weeks outside 1..52 raise EListError.
+    int32_t Valeur(int32_t semaine) const;
+    void Incrementer(int32_t semaine, int32_t montant);
+    void Ajouter(const TVecteurSemaineInteger& autre);
+    void AjouterDomaine(const TypeDomaineHebdomadaire& domaine, int32_t montant);
+    void RetirerDomaine(const TypeDomaineHebdomadaire& domaine, int32_t montant);
+    void Multiplier(int32_t facteur);
+    // The largest value on the weeks of the set; INT32_MIN when it holds none of 1..52.
+    int32_t Maximum(const TypeDomaineHebdomadaire& domaine) const;
+    TypeDomaineHebdomadaire DomaineSuperieurA(int32_t seuil) const;
+    TypeDomaineHebdomadaire DomaineInferieurA(int32_t seuil) const;
+    TypeDomaineHebdomadaire DomaineSuperieurAVecteur(const TVecteurSemaineInteger& autre) const;
+
+    // The engine: from week `debut` to 52, on the weeks of the set only, value := value op operand.
+    // Results beyond the 32-bit range stop at its bounds.
+    void Appliquer(int32_t operation, int32_t debut, const TypeDomaineHebdomadaire& domaine, int32_t operande);
+    // The same with one operand per week: the i-th operand serves the i-th week from `debut`.
+    void Appliquer(int32_t operation, int32_t debut, const TypeDomaineHebdomadaire& domaine,
+                   const int32_t* operandes);
+
+    // Index w holds week w; index 0 is unused.
+    std::array<int32_t, 53> Valeurs{};
+};
+
+// A list of week vectors, owned and created with the list.
+class TListeVecteursSemaineInteger : public TObject {
+public:
+    explicit TListeVecteursSemaineInteger(int32_t nombre);
+
+    // Indexes outside 0..Nombre() - 1 raise EListError.
+    TVecteurSemaineInteger& Vecteur(int32_t i) const;
+    int32_t Nombre() const { return static_cast<int32_t>(Vecteurs.size()); }
+    // Vector i += the other list's vector i, for every i of this list.
+    void Ajouter(const TListeVecteursSemaineInteger& autre);
+    void Vider();
+    void RetirerDomaine(const TypeDomaineHebdomadaire& domaine, int32_t montant);
+    void Multiplier(int32_t facteur);
+
+    std::vector<std::unique_ptr<TVecteurSemaineInteger>> Vecteurs;
+};
+
+// Sets of up to 256 members.
+void UnionEnsemble(TypeEnsemble256& a, const TypeEnsemble256& b);
+void DifferenceEnsemble(TypeEnsemble256& a, const TypeEnsemble256& b);
+void InclureMembre(TypeEnsemble256& a, int32_t membre); // members outside 0..255 do nothing
+void ExclureMembre(TypeEnsemble256& a, int32_t membre);
+int32_t CompterMembres(const TypeEnsemble256& a);
