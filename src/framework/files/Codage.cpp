@@ -1,10 +1,12 @@
 #include "framework/files/Codage.h"
 
+#include "framework/base/ChaineUnicode.h"
 #include "framework/base/DateUtils.h"
+#include "framework/base/Format.h"
+#include "framework/translation/Dictionnaire.h"
 #include "framework/base/Exception.h"
 #include "platform/Installation.h"
 
-#include <unicode/ucnv.h>
 #include <unicode/ucol.h>
 
 #include <array>
@@ -38,23 +40,6 @@ Etat& Generateur()
 
 // The unit's start-up seeds the generator with the empty text.
 const bool SemeAuDemarrage = (TGraineFibonacci::Semer(""), true);
-
-std::string Convertir(const char* vers, const char* depuis, std::string_view texte)
-{
-    if (texte.empty())
-        return {};
-    std::string r(texte.size() * 4 + 4, '\0');
-    UErrorCode status = U_ZERO_ERROR;
-    int32_t n = ucnv_convert(vers, depuis, r.data(), static_cast<int32_t>(r.size()), texte.data(),
-                             static_cast<int32_t>(texte.size()), &status);
-    if (U_FAILURE(status))
-        return std::string(texte);
-    r.resize(static_cast<size_t>(n));
-    return r;
-}
-
-std::string VersCp1252(std::string_view utf8) { return Convertir("windows-1252", "UTF-8", utf8); }
-std::string DepuisCp1252(std::string_view octets) { return Convertir("UTF-8", "windows-1252", octets); }
 
 } // namespace
 
@@ -157,7 +142,7 @@ const std::string& CleCodageParDefaut()
         return valide ? ligne : std::string();
     }();
     if (cle.empty())
-        throw Exception("securite/cle-codage.txt");
+        throw Exception(Format(TraduireCle("CodageCleParDefautIntrouvable"), {"securite/cle-codage.txt"}));
     return cle;
 }
 
@@ -211,7 +196,7 @@ std::string TCustomCodage::Coder(std::string_view clair, std::string_view cle, d
 
     std::string jour = std::to_string(static_cast<int64_t>(std::trunc(instant)));
     std::string aujourdhui = std::to_string(static_cast<int64_t>(std::trunc(Today())));
-    std::string p = sel + VersCp1252(clair);
+    std::string p = sel + Utf8VersWindows1252(clair);
     p += '\0';
     p += jour + aujourdhui + jour + jour + jour + aujourdhui;
     p.resize(static_cast<size_t>(TailleCode()) + 4);
@@ -229,7 +214,7 @@ std::string TCustomCodage::Decoder(std::string_view code)
     size_t zero = clair.find('\0');
     if (zero != std::string::npos)
         clair.resize(zero);
-    return DepuisCp1252(clair);
+    return Windows1252VersUtf8(clair);
 }
 
 int32_t TCustomCodage::Comparer(const TCustomCodage& autre) const

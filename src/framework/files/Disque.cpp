@@ -1,0 +1,119 @@
+#include "framework/files/Disque.h"
+
+#include "framework/base/Format.h"
+#include "framework/translation/Dictionnaire.h"
+
+#include <dirent.h>
+#include <mntent.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+std::string LecteurDuChemin(std::string_view chemin)
+{
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::absolute(std::filesystem::path(chemin), ec).lexically_normal();
+    std::string texte = p.string();
+    std::string meilleur = "/";
+    if (FILE* montages = ::setmntent("/proc/self/mounts", "r")) {
+        mntent entree {};
+        char tampon[4096];
+        while (::getmntent_r(montages, &entree, tampon, sizeof tampon) != nullptr) {
+            std::string point = entree.mnt_dir;
+            bool prefixe = texte == point ||
+                           (texte.size() > point.size() && texte.compare(0, point.size(), point) == 0 &&
+                            (point.back() == '/' || texte[point.size()] == '/'));
+            if (prefixe && point.size() > meilleur.size())
+                meilleur = point;
+        }
+        ::endmntent(montages);
+    }
+    return meilleur;
+}
+
+TEtatDisque EtatDeErreur(int erreur)
+{
+    switch (erreur) {
+    case 0:
+        return edDisponible;
+    case ENOENT:
+    case ENOTDIR:
+        return edCheminIntrouvable;
+    case ENOMEDIUM:
+        return edSansSupport;
+    case EMEDIUMTYPE:
+        return edFormatIlisible;
+    case ENOSPC:
+    case EDQUOT:
+        return edDisquePlein;
+    case EIO:
+    case EUCLEAN:
+        return edDisqueCorrompu;
+    case ENXIO:
+    case ENODEV:
+        return edSupportInconnu;
+    case ENETUNREACH:
+    case ENETDOWN:
+    case EHOSTUNREACH:
+    case EHOSTDOWN:
+    case ECONNABORTED:
+    case ECONNRESET:
+    case ETIMEDOUT:
+    case ESTALE:
+        return edReseauInjoignable;
+    default:
+        return edAutreErreur;
+    }
+}
+
+const std::array<std::string, 14>& TexteEtatDisque()
+{
+    static const std::array<std::string, 14> textes = [] {
+        std::array<std::string, 14> t;
+        t[edAutreErreur] = TraduireCle("DisqueVolumeInformationsInconnu");
+        return t;
+    }();
+    return textes;
+}
+
+TEtatDisque EtatDisque(std::string_view chemin, std::string* message, bool cheminLuiMeme)
+{
+    std::string p = cheminLuiMeme ? std::string(chemin) : LecteurDuChemin(chemin);
+    int erreur = 0;
+    if (DIR* d = ::opendir(p.empty() ? "." : p.c_str()); d != nullptr) {
+        errno = 0;
+        ::readdir(d);
+        erreur = errno;
+        ::closedir(d);
+    } else {
+        erreur = errno;
+    }
+    TEtatDisque etat = EtatDeErreur(erreur);
+    if (message != nullptr) {
+        message->clear();
+        if (erreur != 0) {
+            std::string texte = TexteEtatDisque()[etat];
+            if (texte.empty())
+                texte = std::strerror(erreur);
+            if (p.empty() || p.back() != '/')
+                p += '/';
+            *message = texte + Format(" (%s)", {p});
+        }
+    }
+    return etat;
+}
+
+bool DisqueDisponible(std::string_view chemin, std::string* message, bool cheminLuiMeme)
+{
+    switch (EtatDisque(chemin, message, cheminLuiMeme)) {
+    case edInconnu:
+    case edVide:
+    case edDisponible:
+    case edAucunFichier:
+    case edDisquePlein:
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// States of a drive or folder, from the error that listing it gives.
+enum TEtatDisque : uint8_t {
+    edAutreErreur = 0,      // another failure
+    edInconnu = 1,          // never produced
+    edVide = 2,             // the folder answers but holds nothing that matches
+    edCheminIntrouvable = 3,
+    edNonPret = 4,          // never produced
+    edDisponible = 5,       // the listing succeeded
+    edAucunFichier = 6,     // empty
+    edSansSupport = 7,      // no medium
+    edFormatIlisible = 8,   // unreadable format
+    edDisquePlein = 9,
+    edDisqueCorrompu = 10,
+    edSupportInconnu = 11,
+    edErreurStockage = 12,
+    edReseauInjoignable = 13,
+};
+
+// The texts of the states (all empty but state 0).
+const std::array<std::string, 14>& TexteEtatDisque();
+
+// The mount point on which the path lies ("/" at worst): what stands for a drive here.
+std::string LecteurDuChemin(std::string_view chemin);
+// Lists the drive of the path (or the path itself when asked) and tells its state; when a message is
+// wanted and the listing failed, it receives the state's text or the system's message, with the path.
+TEtatDisque EtatDisque(std::string_view chemin, std::string* message = nullptr, bool cheminLuiMeme = false);
+bool DisqueDisponible(std::string_view chemin, std::string* message = nullptr, bool cheminLuiMeme = false);
+
+// The state that a listing error (errno, 0 for success) gives.
+TEtatDisque EtatDeErreur(int erreur);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Streams.h"
+
+// Size-prefixed blocks in streams: the byte count n as 4 bytes little-endian, then the n bytes.
+class TQxStream {
+public:
+    TQxStream() = delete;
+
+    // True when the count and the n bytes were written.
+    static bool EcrireBloc(TStream& flux, const void* octets, int32_t n);
+    // True when the stored count is n and n bytes were read. A block of another size fills what fits
+    // and answers false; in every case the stream is left after the block. Nothing is raised.
+    static bool LireBloc(TStream& flux, void* tampon, int32_t n);
+};
