@@ -1,0 +1,49 @@
+#pragma once
+
+#include "framework/containers/ArrayTemplate.h"
+
+template <class T, class M>
+class _CUSTOM_ARRAY_CLASS_;
+
+// Unsigned 32-bit values in unsigned order.
+struct TMethodesCardinal {
+    static int32_t Comparer(uint32_t a, uint32_t b, int32_t, int32_t) { return a < b ? -1 : (a > b ? 1 : 0); }
+    static void Copier(uint32_t source, uint32_t& destination, TContexteAssignation*) { destination = source; }
+    static std::string Tracer(uint32_t element, uint8_t, TCustomTraceur& t)
+    {
+        return TracerElementSimple("CARDINAL", std::to_string(element), t);
+    }
+    static _CUSTOM_ARRAY_CLASS_<uint32_t, TMethodesCardinal>* CreerTableau(int32_t elementsParPage, bool dynamique,
+                                                                          bool libererElements);
+};
+
+class TArrayOfCardinal : public _ARRAY_CLASS_<uint32_t, TMethodesCardinal> {
+public:
+    explicit TArrayOfCardinal(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
+        : _ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
+    {
+    }
+};
+
+class TPagedArrayOfCardinal : public _PAGED_ARRAY_CLASS_<uint32_t, TMethodesCardinal> {
+public:
+    explicit TPagedArrayOfCardinal(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
+        : _PAGED_ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
+    {
+    }
+};
+
+class TFixedArrayOfCardinal : public _FIXED_ARRAY_CLASS_<uint32_t, TMethodesCardinal> {
+public:
+    explicit TFixedArrayOfCardinal(int32_t n = 0, bool libererElements = false)
+        : _FIXED_ARRAY_CLASS_(n, libererElements)
+    {
+    }
+};
+
+inline _CUSTOM_ARRAY_CLASS_<uint32_t, TMethodesCardinal>* TMethodesCardinal::CreerTableau(int32_t elementsParPage,
+                                                                                         bool dynamique,
+                                                                                         bool libererElements)
+{
+    return new TArrayOfCardinal(elementsParPage, dynamique, libererElements);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "framework/containers/ArrayTemplate.h"
+
+// Object references, ordered by address.
+struct TMethodesTObject {
+    static int32_t Comparer(TObject* a, TObject* b, int32_t, int32_t)
+    {
+        auto x = reinterpret_cast<uintptr_t>(a);
+        auto y = reinterpret_cast<uintptr_t>(b);
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    static void Copier(TObject* source, TObject*& destination, TContexteAssignation*) { destination = source; }
+    // The object's own trace inside, nothing when it has none.
+    static std::string Tracer(TObject* element, uint8_t detail, TCustomTraceur& t)
+    {
+        std::string texte = t.OuvrirBloc("Element", "TObject");
+        {
+            TNiveauTrace niveau(t);
+            texte += TCustomTracable::TracerInstance(element, detail, &t);
+        }
+        texte += t.FermerBloc("Element");
+        return texte;
+    }
+    static _CUSTOM_ARRAY_CLASS_<TObject*, TMethodesTObject>* CreerTableau(int32_t elementsParPage, bool dynamique,
+                                                                         bool libererElements);
+};
+
+// The owning one frees an object that leaves it for good and clears the reference.
+class TArrayOfTObject : public _ARRAY_CLASS_<TObject*, TMethodesTObject> {
+public:
+    explicit TArrayOfTObject(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
+        : _ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
+    {
+    }
+    ~TArrayOfTObject() override
+    {
+        if (LibererElements())
+            Vider();
+    }
+
+    void LibererElement(TObject*& element) override
+    {
+        delete element;
+        element = nullptr;
+    }
+};
+
+class TPagedArrayOfTObject : public _PAGED_ARRAY_CLASS_<TObject*, TMethodesTObject> {
+public:
+    explicit TPagedArrayOfTObject(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
+        : _PAGED_ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
+    {
+    }
+};
+
+class TFixedArrayOfTObject : public _FIXED_ARRAY_CLASS_<TObject*, TMethodesTObject> {
+public:
+    explicit TFixedArrayOfTObject(int32_t n = 0, bool libererElements = false) : _FIXED_ARRAY_CLASS_(n, libererElements)
+    {
+    }
+};
+
+inline _CUSTOM_ARRAY_CLASS_<TObject*, TMethodesTObject>* TMethodesTObject::CreerTableau(int32_t elementsParPage,
+                                                                                       bool dynamique,
+                                                                                       bool libererElements)
+{
+    return new TArrayOfTObject(elementsParPage, dynamique, libererElements);
+}
