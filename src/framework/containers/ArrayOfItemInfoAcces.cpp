@@ -1,0 +1,65 @@
+#include "framework/containers/ArrayOfItemInfoAcces.h"
+
+#include "framework/base/Traces.h"
+#include "framework/containers/ArticleModelHooks.h"
+
+#include <algorithm>
+
+namespace {
+
+char Majuscule(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Byte order with the ASCII letters taken without case.
+int32_t ComparerTexte(const std::string& a, const std::string& b)
+{
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const auto ca = static_cast<unsigned char>(Majuscule(a[i]));
+        const auto cb = static_cast<unsigned char>(Majuscule(b[i]));
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+const std::string& NomDeClasse(TClassRef classe)
+{
+    static const std::string aucune;
+    return classe != nullptr ? classe->ClassName() : aucune;
+}
+
+} // namespace
+
+TypeItemInfoAcces TMethodesItemInfoAcces::ElementVide()
+{
+    return {GetArticleModelHooks().ClasseArticle, 2147483647u, nullptr};
+}
+
+void TMethodesItemInfoAcces::Copier(const TypeItemInfoAcces& source, TypeItemInfoAcces& destination, TObject*)
+{
+    destination = source;
+}
+
+int32_t TMethodesItemInfoAcces::Comparer(const TypeItemInfoAcces& a, const TypeItemInfoAcces& b, int32_t, TObject*)
+{
+    if (const int32_t r = ComparerTexte(NomDeClasse(a.ClasseArticle), NomDeClasse(b.ClasseArticle)); r != 0)
+        return r;
+    if (a.NumeroChamp != b.NumeroChamp)
+        return a.NumeroChamp < b.NumeroChamp ? -1 : 1;
+    return 0;
+}
+
+std::string TMethodesItemInfoAcces::Tracer(const TypeItemInfoAcces& element, uint8_t, TCustomTraceur* traceur)
+{
+    TCustomTraceur& t = TraceurOuDefaut(traceur);
+    std::string texte = t.OuvrirBloc("Element", "TypeItemInfoAcces");
+    {
+        TNiveauTrace niveau(t);
+        texte += t.EcrireValeur("ClasseArticle", NomDeClasse(element.ClasseArticle));
+        texte += t.EcrireValeur("NumeroChamp", std::to_string(static_cast<int32_t>(element.NumeroChamp)));
+    }
+    return texte + t.FermerBloc("Element");
+}

@@ -1,0 +1,65 @@
+#include "framework/containers/ArrayOfReferenceArticle.h"
+
+#include "framework/base/Traces.h"
+#include "framework/containers/ArticleModelHooks.h"
+
+#include <functional>
+
+void TMethodesReferenceArticle::Copier(const TypeReferenceArticle& source, TypeReferenceArticle& destination,
+                                       TObject* contexte)
+{
+    const ArticleModelHooks& h = GetArticleModelHooks();
+    destination.IndiceArticle = source.IndiceArticle;
+    destination.Table = source.Table;
+    TBase* base = nullptr;
+    if (contexte != nullptr && h.BaseDestinationDeContexte != nullptr && h.BaseDestinationDeContexte(contexte, base)) {
+        destination.Table = nullptr;
+        if (base != nullptr && source.Table != nullptr && h.ClasseArticlesDeTable != nullptr && h.TableDeClasse != nullptr)
+            destination.Table = h.TableDeClasse(base, h.ClasseArticlesDeTable(source.Table));
+    }
+}
+
+int32_t TMethodesReferenceArticle::Comparer(const TypeReferenceArticle& a, const TypeReferenceArticle& b, int32_t,
+                                            TObject* contexte)
+{
+    const ArticleModelHooks& h = GetArticleModelHooks();
+    uint32_t champ = 0;
+    if (contexte != nullptr && a.Table != nullptr && b.Table != nullptr && h.ComparerArticles != nullptr &&
+        h.NumeroChampDeContexte != nullptr && h.NumeroChampDeContexte(contexte, champ))
+        return h.ComparerArticles(a.Table, a.IndiceArticle, b.Table, b.IndiceArticle, champ);
+    if (a.Table != b.Table)
+        return std::less<const TCustomTable*>()(a.Table, b.Table) ? -1 : 1;
+    const auto ia = static_cast<uint32_t>(a.IndiceArticle);
+    const auto ib = static_cast<uint32_t>(b.IndiceArticle);
+    if (ia != ib)
+        return ia < ib ? -1 : 1;
+    return 0;
+}
+
+std::string TMethodesReferenceArticle::Tracer(const TypeReferenceArticle& element, uint8_t detail,
+                                              TCustomTraceur* traceur)
+{
+    if (EstReferenceNulle(element))
+        return std::string();
+    const ArticleModelHooks& h = GetArticleModelHooks();
+    if (detail != 0)
+        return h.TracerArticle != nullptr ? h.TracerArticle(element.Table, element.IndiceArticle, detail, traceur)
+                                          : std::string();
+    TCustomTraceur& t = TraceurOuDefaut(traceur);
+    std::string texte = t.OuvrirBloc("classe", "_DATA_CLASS_METHODS_");
+    {
+        TNiveauTrace niveau(t);
+        const std::string table = h.TracerTable != nullptr ? h.TracerTable(element.Table, detail, traceur) : std::string();
+        texte += t.EcrireValeur("Table", table);
+        texte += t.EcrireValeur("IndiceArticle", std::to_string(element.IndiceArticle));
+    }
+    return texte + t.FermerBloc("classe");
+}
+
+std::string TMethodesReferenceArticle::TexteElement(const TypeReferenceArticle& element)
+{
+    const ArticleModelHooks& h = GetArticleModelHooks();
+    if (element.Table == nullptr || h.TexteArticle == nullptr)
+        return std::string();
+    return h.TexteArticle(element.Table, element.IndiceArticle);
+}
