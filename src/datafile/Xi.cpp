@@ -1,0 +1,852 @@
+#include "datafile/Xi.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <set>
+#include <vector>
+
+thread_local int32_t XiResultat = 0;
+
+namespace {
+
+constexpr uint32_t TaillePageMaximale = 0x40000;
+constexpr uint32_t Illimite = 0xFFFFFFFFu;
+constexpr uint32_t ArticlesParPageIllimitee = 1024;
+
+struct PartieCle {
+    TComparaisonCle Comparer = nullptr;
+    uint32_t Decalage = 0;
+    uint32_t Largeur = 0;
+};
+
+// Record numbers of one index in index order. They are kept in chunks with a table of chunk
+// starts, so that inserting or removing in the middle of a large index moves one chunk and the
+// starts instead of the whole array: filling a table stays far from quadratic. Reading a position
+// costs a lookup in the starts, skipped when it falls in the chunk read last (walks, searches).
+class TableauNumeros {
+public:
+    TableauNumeros() = default;
+    TableauNumeros(const TableauNumeros& autre) : FDebuts(autre.FDebuts), FNombre(autre.FNombre)
+    {
+        FBlocs.reserve(autre.FBlocs.size());
+        for (const auto& b : autre.FBlocs)
+            FBlocs.push_back(std::make_unique<Bloc>(*b));
+    }
+    TableauNumeros& operator=(const TableauNumeros& autre)
+    {
+        if (this != &autre) {
+            TableauNumeros copie(autre);
+            std::swap(FBlocs, copie.FBlocs);
+            std::swap(FDebuts, copie.FDebuts);
+            FNombre = copie.FNombre;
+            FDernier = 0;
+        }
+        return *this;
+    }
+
+    uint32_t Nombre() const { return FNombre; }
+
+    // 1 <= position <= Nombre().
+    uint32_t Lire(uint32_t position) const
+    {
+        size_t i = Localiser(position);
+        return FBlocs[i]->Valeurs[position - FDebuts[i] - 1];
+    }
+
+    // 1 <= position <= Nombre() + 1.
+    void Inserer(uint32_t position, uint32_t valeur)
+    {
+        assert(position >= 1 && position <= FNombre + 1);
+        size_t i;
+        uint32_t decalage;
+        if (FBlocs.empty() || (position == FNombre + 1 && FBlocs.back()->Nombre == Capacite)) {
+            // Appending to a full last chunk opens a new one: sequential fills keep chunks full.
+            FBlocs.push_back(std::make_unique<Bloc>());
+            FDebuts.push_back(FNombre);
+            i = FBlocs.size() - 1;
+            decalage = 0;
+        } else {
+            i = position == FNombre + 1 ? FBlocs.size() - 1 : Localiser(position);
+            decalage = position - FDebuts[i] - 1;
+            if (FBlocs[i]->Nombre == Capacite) {
+                auto nouveau = std::make_unique<Bloc>();
+                constexpr uint32_t moitie = Capacite / 2;
+                std::memcpy(nouveau->Valeurs, FBlocs[i]->Valeurs + moitie, (Capacite - moitie) * 4);
+                nouveau->Nombre = Capacite - moitie;
+                FBlocs[i]->Nombre = moitie;
+                FBlocs.insert(FBlocs.begin() + static_cast<ptrdiff_t>(i) + 1, std::move(nouveau));
+                FDebuts.insert(FDebuts.begin() + static_cast<ptrdiff_t>(i) + 1, FDebuts[i] + moitie);
+                if (decalage > moitie) {
+                    ++i;
+                    decalage -= moitie;
+                }
+            }
+        }
+        Bloc& b = *FBlocs[i];
+        std::memmove(b.Valeurs + decalage + 1, b.Valeurs + decalage, (b.Nombre - decalage) * 4);
+        b.Valeurs[decalage] = valeur;
+        ++b.Nombre;
+        for (size_t j = i + 1; j < FDebuts.size(); ++j)
+            ++FDebuts[j];
+        ++FNombre;
+        FDernier = i;
+    }
+
+    // 1 <= position <= Nombre().
+    void Supprimer(uint32_t position)
+    {
+        assert(position >= 1 && position <= FNombre);
+        size_t i = Localiser(position);
+        Bloc& b = *FBlocs[i];
+        uint32_t decalage = position - FDebuts[i] - 1;
+        std::memmove(b.Valeurs + decalage, b.Valeurs + decalage + 1, (b.Nombre - decalage - 1) * 4);
+        --b.Nombre;
+        for (size_t j = i + 1; j < FDebuts.size(); ++j)
+            --FDebuts[j];
+        --FNombre;
+        FDernier = 0;
+        if (b.Nombre == 0) {
+            FBlocs.erase(FBlocs.begin() + static_cast<ptrdiff_t>(i));
+            FDebuts.erase(FDebuts.begin() + static_cast<ptrdiff_t>(i));
+            return;
+        }
+        // Neighbours that fit together in half a chunk are joined, so deletions leave no dust.
+        if (i + 1 < FBlocs.size() && b.Nombre + FBlocs[i + 1]->Nombre <= Capacite / 2)
+            Fusionner(i);
+        else if (i > 0 && FBlocs[i - 1]->Nombre + b.Nombre <= Capacite / 2)
+            Fusionner(i - 1);
+    }
+
+    void Vider()
+    {
+        FBlocs.clear();
+        FDebuts.clear();
+        FNombre = 0;
+        FDernier = 0;
+    }
+
+private:
+    static constexpr uint32_t Capacite = 512;
+    struct Bloc {
+        uint32_t Nombre = 0;
+        uint32_t Valeurs[Capacite];
+    };
+
+    size_t Localiser(uint32_t position) const
+    {
+        if (FDernier < FBlocs.size() && position > FDebuts[FDernier] &&
+            position <= FDebuts[FDernier] + FBlocs[FDernier]->Nombre)
+            return FDernier;
+        auto it = std::upper_bound(FDebuts.begin(), FDebuts.end(), position - 1);
+        FDernier = static_cast<size_t>(it - FDebuts.begin()) - 1;
+        return FDernier;
+    }
+
+    void Fusionner(size_t i)
+    {
+        Bloc& a = *FBlocs[i];
+        Bloc& b = *FBlocs[i + 1];
+        std::memcpy(a.Valeurs + a.Nombre, b.Valeurs, b.Nombre * 4);
+        a.Nombre += b.Nombre;
+        FBlocs.erase(FBlocs.begin() + static_cast<ptrdiff_t>(i) + 1);
+        FDebuts.erase(FDebuts.begin() + static_cast<ptrdiff_t>(i) + 1);
+        FDernier = 0;
+    }
+
+    std::vector<std::unique_ptr<Bloc>> FBlocs;
+    std::vector<uint32_t> FDebuts; // number of entries before each chunk
+    uint32_t FNombre = 0;
+    mutable size_t FDernier = 0;
+};
+
+struct Index {
+    std::vector<PartieCle> Parties;
+    uint32_t PositionMemorisee = 0; // hint, always checked before use
+    TableauNumeros Numeros;
+    bool Unique = false;
+};
+
+struct Page {
+    uint32_t NombreVivants = 0;
+    std::unique_ptr<uint8_t[]> Bloc;
+};
+
+struct Table {
+    uint32_t TaillePage = 0;
+    uint32_t Maximum = Illimite;
+    uint32_t NombreArticles = 0;
+    uint32_t NumeroCourant = 0;
+    uint32_t TailleArticle = 0;
+    uint32_t ArticlesParPage = 0;
+    int32_t IndexMemorise = -1;
+    uint32_t PositionMemorisee = 0;
+    uint8_t* Travail = nullptr;
+    uint8_t* SlotCourant = nullptr;
+    std::vector<Index> Indexes;
+    std::set<uint32_t> Libres;
+    std::vector<Page> Pages;
+    uint32_t Capacite = 0;
+    std::vector<uint32_t> Pile; // saved record numbers; keeps its room, so saving allocates nothing
+
+    uint8_t* Slot(uint32_t numero) const
+    {
+        uint32_t rang = numero - 1;
+        return Pages[rang / ArticlesParPage].Bloc.get() + (rang % ArticlesParPage) * TailleArticle;
+    }
+
+    uint32_t PlusHautNumero() const { return NombreArticles + static_cast<uint32_t>(Libres.size()); }
+
+    bool EstLibre(uint32_t numero) const
+    {
+        return numero == 0 || numero > Capacite || numero > PlusHautNumero() || Libres.count(numero) != 0;
+    }
+
+    void Oublier()
+    {
+        IndexMemorise = -1;
+        PositionMemorisee = 0;
+    }
+
+    void SansCourant()
+    {
+        NumeroCourant = 0;
+        SlotCourant = nullptr;
+        std::memset(Travail, 0, TailleArticle);
+    }
+};
+
+// The header lives in the same block as the work record, just in front of it.
+constexpr size_t TailleEntete = (sizeof(Table) + 15) / 16 * 16;
+
+Table* TableDe(void* handle)
+{
+    return reinterpret_cast<Table*>(static_cast<uint8_t*>(handle) - TailleEntete);
+}
+
+Table* NouvelleTable(uint32_t tailleArticle)
+{
+    auto* bloc = static_cast<uint8_t*>(::operator new(TailleEntete + tailleArticle, std::align_val_t{16}));
+    auto* t = new (bloc) Table();
+    t->Travail = bloc + TailleEntete;
+    std::memset(t->Travail, 0, tailleArticle);
+    t->TailleArticle = tailleArticle;
+    return t;
+}
+
+void LibererTable(Table* t)
+{
+    t->~Table();
+    ::operator delete(reinterpret_cast<uint8_t*>(t), std::align_val_t{16});
+}
+
+Index* IndexDe(Table* t, int32_t index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= t->Indexes.size())
+        return nullptr;
+    return &t->Indexes[static_cast<size_t>(index)];
+}
+
+// The key parts in order; the first non-zero answer decides. 1 is "after", any other non-zero
+// value "before".
+int32_t ComparerCles(const Index& ix, const uint8_t* a, const uint8_t* b)
+{
+    for (const PartieCle& p : ix.Parties) {
+        if (p.Comparer == nullptr)
+            continue;
+        int32_t r = p.Comparer(a + p.Decalage, b + p.Decalage, p.Largeur);
+        if (r != 0)
+            return r;
+    }
+    return 0;
+}
+
+// The first position whose record is not before (key, numero); with the hint, the position of
+// record numero itself when the index remembers it or meets it on the way.
+uint32_t Rechercher(Table& t, Index& ix, int32_t index, const uint8_t* cle, uint32_t numero, bool indice,
+                    bool pleinePlage)
+{
+    uint32_t nombre = ix.Numeros.Nombre();
+    if (indice && ix.PositionMemorisee != 0 && ix.PositionMemorisee <= nombre &&
+        ix.Numeros.Lire(ix.PositionMemorisee) == numero)
+        return ix.PositionMemorisee;
+    uint64_t bas = 0;
+    uint64_t haut = uint64_t{nombre} + 1;
+    if (index == 0 && !pleinePlage && numero != 0) {
+        // Every lower number is live or free, so record n sits between n - free count and n.
+        uint64_t libres = t.Libres.size();
+        bas = libres >= numero ? 0 : numero - libres - 1;
+        haut = nombre < numero ? uint64_t{nombre} + 1 : numero;
+    }
+    bool dernierEgal = true;
+    while (bas + 1 < haut) {
+        uint64_t milieu = (bas + haut) >> 1;
+        uint32_t n = ix.Numeros.Lire(static_cast<uint32_t>(milieu));
+        if (indice && n == numero)
+            return static_cast<uint32_t>(milieu);
+        int32_t r = ix.Parties.empty() ? 0 : ComparerCles(ix, t.Slot(n), cle);
+        if (r == 1) {
+            haut = milieu;
+            dernierEgal = false;
+        } else if (r == 0) {
+            dernierEgal = true;
+            if (n >= numero)
+                haut = milieu;
+            else
+                bas = milieu;
+        } else {
+            bas = milieu;
+            dernierEgal = false;
+        }
+    }
+    if (dernierEgal)
+        ix.PositionMemorisee = static_cast<uint32_t>(haut);
+    return static_cast<uint32_t>(haut);
+}
+
+// True when a unique index already holds another record with the work record's key.
+bool ConflitUnique(Table& t, uint32_t numero)
+{
+    for (size_t i = 1; i < t.Indexes.size(); ++i) {
+        Index& ix = t.Indexes[i];
+        if (!ix.Unique)
+            continue;
+        uint32_t p = Rechercher(t, ix, static_cast<int32_t>(i), t.Travail, 0, false, true);
+        if (p > ix.Numeros.Nombre())
+            continue;
+        uint32_t n = ix.Numeros.Lire(p);
+        if (n != numero && ComparerCles(ix, t.Slot(n), t.Travail) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool Positionner(Table& t, int32_t index, Index& ix, uint32_t position)
+{
+    if (position == 0 || position > ix.Numeros.Nombre()) {
+        t.SansCourant();
+        ix.PositionMemorisee = 0;
+        t.Oublier();
+        XiResultat = 0;
+        return false;
+    }
+    uint32_t n = ix.Numeros.Lire(position);
+    uint8_t* slot = t.Slot(n);
+    XiResultat = ComparerCles(ix, slot, t.Travail) == 0 ? 1 : 2;
+    std::memcpy(t.Travail, slot, t.TailleArticle);
+    t.NumeroCourant = n;
+    t.SlotCourant = slot;
+    t.IndexMemorise = index;
+    t.PositionMemorisee = position;
+    ix.PositionMemorisee = position;
+    return true;
+}
+
+uint32_t PositionCourante(Table& t, int32_t index, Index& ix)
+{
+    if (t.IndexMemorise == index && t.PositionMemorisee != 0)
+        return t.PositionMemorisee;
+    if (t.NumeroCourant == 0)
+        return 0;
+    uint32_t p = Rechercher(t, ix, index, t.SlotCourant, t.NumeroCourant, true, false);
+    t.IndexMemorise = index;
+    t.PositionMemorisee = p;
+    return p;
+}
+
+bool Lire(Table& t, uint32_t numero)
+{
+    t.Oublier();
+    if (t.EstLibre(numero)) {
+        t.SansCourant();
+        XiResultat = 0;
+        return false;
+    }
+    t.SlotCourant = t.Slot(numero);
+    t.NumeroCourant = numero;
+    std::memcpy(t.Travail, t.SlotCourant, t.TailleArticle);
+    XiResultat = 1;
+    return true;
+}
+
+bool Refuser(int32_t code)
+{
+    XiResultat = code;
+    return false;
+}
+
+} // namespace
+
+void XiCreerTable(void*& handle, int64_t maximum, uint32_t tailleArticle, int32_t nombreIndex)
+{
+    if (nombreIndex < 0)
+        throw EXiDefinition("XiCreerTable: nombre d'index négatif");
+    uint32_t taille = tailleArticle == 0 ? 2 : tailleArticle + (tailleArticle & 1);
+    Table* t = NouvelleTable(taille);
+    t->Maximum = (maximum == 0 || maximum == -1) ? Illimite : static_cast<uint32_t>(maximum);
+    uint64_t nombre = t->Maximum == Illimite ? ArticlesParPageIllimitee : t->Maximum;
+    t->TaillePage = static_cast<uint32_t>(std::min<uint64_t>(nombre * taille, TaillePageMaximale));
+    t->ArticlesParPage = t->TaillePage / taille;
+    if (t->ArticlesParPage == 0) {
+        // A record larger than the largest page gets a page of its own.
+        t->TaillePage = taille;
+        t->ArticlesParPage = 1;
+    }
+    t->Indexes.resize(static_cast<size_t>(nombreIndex) + 1);
+    handle = t->Travail;
+    XiResultat = 0;
+}
+
+void XiDefinirIndex(void* handle, int32_t index, int32_t nombreParties, bool unique)
+{
+    if (handle == nullptr)
+        return;
+    Table* t = TableDe(handle);
+    if (index < 1 || static_cast<size_t>(index) >= t->Indexes.size() || nombreParties < 0)
+        throw EXiDefinition("XiDefinirIndex: index hors limites");
+    if (t->NombreArticles != 0)
+        throw EXiDefinition("XiDefinirIndex: la table contient déjà des articles");
+    Index& ix = t->Indexes[static_cast<size_t>(index)];
+    ix.Parties.assign(static_cast<size_t>(nombreParties), PartieCle{});
+    ix.Unique = unique;
+    ix.PositionMemorisee = 0;
+    ix.Numeros.Vider();
+}
+
+void XiDefinirCle(void* handle, int32_t index, int32_t partie, const void* champ, uint32_t largeur,
+                  TComparaisonCle comparer)
+{
+    if (handle == nullptr)
+        return;
+    Table* t = TableDe(handle);
+    if (index < 1 || static_cast<size_t>(index) >= t->Indexes.size())
+        throw EXiDefinition("XiDefinirCle: index hors limites");
+    Index& ix = t->Indexes[static_cast<size_t>(index)];
+    if (partie < 1 || static_cast<size_t>(partie) > ix.Parties.size())
+        throw EXiDefinition("XiDefinirCle: partie de clé hors limites");
+    auto adresse = reinterpret_cast<uintptr_t>(champ);
+    auto debut = reinterpret_cast<uintptr_t>(t->Travail);
+    if (adresse < debut || adresse >= debut + t->TailleArticle)
+        throw EXiDefinition("XiDefinirCle: champ hors de l'article");
+    if (t->NombreArticles != 0)
+        throw EXiDefinition("XiDefinirCle: la table contient déjà des articles");
+    ix.Parties[static_cast<size_t>(partie) - 1] =
+        PartieCle{comparer, static_cast<uint32_t>(adresse - debut), largeur};
+}
+
+void XiDetruireTable(void* handle)
+{
+    if (handle != nullptr)
+        LibererTable(TableDe(handle));
+}
+
+void XiDupliquerTable(void* handle, void*& copie)
+{
+    if (handle == nullptr)
+        return;
+    const Table& s = *TableDe(handle);
+    Table* t = NouvelleTable(s.TailleArticle);
+    t->TaillePage = s.TaillePage;
+    t->Maximum = s.Maximum;
+    t->NombreArticles = s.NombreArticles;
+    t->ArticlesParPage = s.ArticlesParPage;
+    t->Indexes = s.Indexes;
+    t->Libres = s.Libres;
+    t->Capacite = s.Capacite;
+    t->Pile = s.Pile;
+    t->Pages.reserve(s.Pages.size());
+    for (const Page& p : s.Pages) {
+        Page q;
+        q.NombreVivants = p.NombreVivants;
+        q.Bloc = std::make_unique<uint8_t[]>(s.TaillePage);
+        std::memcpy(q.Bloc.get(), p.Bloc.get(), s.TaillePage);
+        t->Pages.push_back(std::move(q));
+    }
+    if (s.NumeroCourant != 0 && !t->EstLibre(s.NumeroCourant)) {
+        t->NumeroCourant = s.NumeroCourant;
+        t->SlotCourant = t->Slot(s.NumeroCourant);
+        std::memcpy(t->Travail, t->SlotCourant, t->TailleArticle);
+    }
+    copie = t->Travail;
+    XiResultat = 0;
+}
+
+bool XiLireArticle(void* handle, uint32_t numero)
+{
+    if (handle == nullptr)
+        return Refuser(0);
+    return Lire(*TableDe(handle), numero);
+}
+
+bool XiAllerALaPosition(void* handle, int32_t index, uint32_t position)
+{
+    if (handle == nullptr)
+        return Refuser(0);
+    Table* t = TableDe(handle);
+    Index* ix = IndexDe(t, index);
+    if (ix == nullptr)
+        return Refuser(0);
+    return Positionner(*t, index, *ix, position);
+}
+
+bool XiPremier(void* handle, int32_t index)
+{
+    return XiAllerALaPosition(handle, index, 1);
+}
+
+bool XiDernier(void* handle, int32_t index)
+{
+    if (handle == nullptr)
+        return Refuser(0);
+    return XiAllerALaPosition(handle, index, TableDe(handle)->NombreArticles);
+}
+
+bool XiSuivant(void* handle, int32_t index)
+{
+    if (handle == nullptr)
+        return Refuser(0);
+    Table* t = TableDe(handle);
+    Index* ix = IndexDe(t, index);
+    if (ix == nullptr)
+        return Refuser(0);
+    return Positionner(*t, index, *ix, PositionCourante(*t, index, *ix) + 1);
+}
+
+bool XiPrecedent(void* handle, int32_t index)
+{
+    if (handle == nullptr)
+        return Refuser(0);
+    Table* t = TableDe(handle);
+    Index* ix = IndexDe(t, index);
+    if (ix == nullptr)
+        return Refuser(0);
+    uint32_t p = PositionCourante(*t, index, *ix);
+    if (p == 0)
+        return Positionner(*t, index, *ix, ix->Numeros.Nombre());
+    return Positionner(*t, index, *ix, p - 1);
+}
+
+uint32_t XiChercher(void* handle, int32_t index)
+{
+    if (handle == nullptr) {
+        XiResultat = 0;
+        return 0;
+    }
+    Table* t = TableDe(handle);
+    Index* ix = IndexDe(t, index);
+    if (ix == nullptr) {
+        XiResultat = 0;
+        return 0;
+    }
+    uint32_t p = Rechercher(*t, *ix, index, t->Travail, 0, false, true);
+    Positionner(*t, index, *ix, p);
+    return p;
+}
+
+void XiEmpiler(void* handle)
+{
+    if (handle != nullptr) {
+        Table* t = TableDe(handle);
+        t->Pile.push_back(t->NumeroCourant);
+    }
+}
+
+bool XiDepiler(void* handle)
+{
+    if (handle == nullptr)
+        return false;
+    Table* t = TableDe(handle);
+    if (t->Pile.empty())
+        return false;
+    uint32_t n = t->Pile.back();
+    t->Pile.pop_back();
+    return Lire(*t, n);
+}
+
+uint32_t XiNumeroCourant(void* handle)
+{
+    return handle == nullptr ? 0 : TableDe(handle)->NumeroCourant;
+}
+
+uint32_t XiNombreArticles(void* handle)
+{
+    return handle == nullptr ? 0 : TableDe(handle)->NombreArticles;
+}
+
+uint32_t XiPositionCourante(void* handle, int32_t index)
+{
+    if (handle == nullptr)
+        return 0;
+    Table* t = TableDe(handle);
+    Index* ix = IndexDe(t, index);
+    return ix == nullptr ? 0 : PositionCourante(*t, index, *ix);
+}
+
+uint32_t XiPositionDeArticle(void* handle, uint32_t numero, int32_t index)
+{
+    if (handle == nullptr)
+        return 0;
+    Table* t = TableDe(handle);
+    Index* ix = IndexDe(t, index);
+    if (ix == nullptr || t->EstLibre(numero))
+        return 0;
+    // Read from the record's slot: the current record and the work record are left alone.
+    return Rechercher(*t, *ix, index, t->Slot(numero), numero, true, false);
+}
+
+uint32_t XiArticleALaPosition(void* handle, uint32_t position, int32_t index)
+{
+    if (handle == nullptr)
+        return 0;
+    Table* t = TableDe(handle);
+    Index* ix = IndexDe(t, index);
+    if (ix == nullptr || position == 0 || position > ix->Numeros.Nombre())
+        return 0;
+    return ix->Numeros.Lire(position);
+}
+
+bool XiAjouter(void* handle)
+{
+    if (handle == nullptr)
+        return Refuser(-6);
+    Table& t = *TableDe(handle);
+    uint32_t numero = t.Libres.empty() ? t.NombreArticles + 1 : *t.Libres.begin();
+    if (t.NombreArticles == t.Maximum)
+        return Refuser(-1);
+    if (ConflitUnique(t, numero))
+        return Refuser(-2);
+    if (numero == 0 || numero > t.Capacite) {
+        if (numero == 0 || uint64_t{t.Capacite} + t.ArticlesParPage > Illimite)
+            return Refuser(-6);
+        try {
+            Page p;
+            p.Bloc = std::make_unique<uint8_t[]>(t.TaillePage);
+            t.Pages.push_back(std::move(p));
+        } catch (const std::bad_alloc&) {
+            return Refuser(-6);
+        }
+        t.Capacite += t.ArticlesParPage;
+    }
+    t.Libres.erase(numero);
+    uint8_t* slot = t.Slot(numero);
+    std::memcpy(slot, t.Travail, t.TailleArticle);
+    ++t.Pages[(numero - 1) / t.ArticlesParPage].NombreVivants;
+    t.NumeroCourant = numero;
+    t.SlotCourant = slot;
+    // The lowest free number is always used first, so in record order it goes at its own number.
+    t.Indexes[0].Numeros.Inserer(numero, numero);
+    for (size_t i = 1; i < t.Indexes.size(); ++i) {
+        Index& ix = t.Indexes[i];
+        ix.Numeros.Inserer(Rechercher(t, ix, static_cast<int32_t>(i), t.Travail, numero, false, true), numero);
+    }
+    ++t.NombreArticles;
+    t.Oublier();
+    XiResultat = 1;
+    return true;
+}
+
+bool XiModifier(void* handle)
+{
+    if (handle == nullptr)
+        return Refuser(-4);
+    Table& t = *TableDe(handle);
+    uint32_t numero = t.NumeroCourant;
+    if (t.EstLibre(numero))
+        return Refuser(-4);
+    if (ConflitUnique(t, numero))
+        return Refuser(-5);
+    uint8_t* slot = t.Slot(numero);
+    for (size_t i = 1; i < t.Indexes.size(); ++i) {
+        Index& ix = t.Indexes[i];
+        if (ComparerCles(ix, slot, t.Travail) == 0)
+            continue;
+        auto index = static_cast<int32_t>(i);
+        uint32_t ancienne = Rechercher(t, ix, index, slot, numero, true, true);
+        uint32_t nouvelle = Rechercher(t, ix, index, t.Travail, numero, false, true);
+        assert(ix.Numeros.Lire(ancienne) == numero);
+        ix.Numeros.Supprimer(ancienne);
+        ix.Numeros.Inserer(nouvelle > ancienne ? nouvelle - 1 : nouvelle, numero);
+    }
+    std::memcpy(slot, t.Travail, t.TailleArticle);
+    t.Oublier();
+    XiResultat = 0;
+    return true;
+}
+
+bool XiSupprimer(void* handle)
+{
+    if (handle == nullptr)
+        return Refuser(-3);
+    Table& t = *TableDe(handle);
+    uint32_t numero = t.NumeroCourant;
+    if (t.EstLibre(numero))
+        return Refuser(-3);
+    if (numero < t.PlusHautNumero()) {
+        t.Libres.insert(numero);
+    } else {
+        // The highest number goes, and with it the free numbers it leaves on top.
+        for (uint32_t n = numero - 1; n > 0 && t.Libres.erase(n) != 0; --n) {
+        }
+    }
+    uint8_t* slot = t.Slot(numero);
+    std::memcpy(t.Travail, slot, t.TailleArticle);
+    for (size_t i = 0; i < t.Indexes.size(); ++i) {
+        Index& ix = t.Indexes[i];
+        uint32_t p = Rechercher(t, ix, static_cast<int32_t>(i), t.Travail, numero, true, true);
+        assert(ix.Numeros.Lire(p) == numero);
+        ix.Numeros.Supprimer(p);
+    }
+    --t.NombreArticles;
+    std::memset(slot, 0, t.TailleArticle);
+    --t.Pages[(numero - 1) / t.ArticlesParPage].NombreVivants;
+    while (!t.Pages.empty() && t.Pages.back().NombreVivants == 0) {
+        t.Pages.pop_back();
+        t.Capacite -= t.ArticlesParPage;
+    }
+    t.SansCourant();
+    XiResultat = 0;
+    return true;
+}
+
+namespace {
+
+template <class Action, class Filtre>
+bool PourChaque(void* handle, int32_t index, Action&& agir, Filtre&& filtrer, bool avecFiltre, bool sauver)
+{
+    if (handle == nullptr)
+        return false;
+    if (sauver)
+        XiEmpiler(handle);
+    std::vector<uint32_t> instantane;
+    instantane.reserve(XiNombreArticles(handle));
+    XiPremier(handle, index);
+    while (XiResultat > 0) {
+        if (!avecFiltre || filtrer())
+            instantane.push_back(XiNumeroCourant(handle));
+        XiSuivant(handle, index);
+    }
+    bool arrete = false;
+    for (uint32_t numero : instantane) {
+        if (!XiLireArticle(handle, numero))
+            continue;
+        if (avecFiltre && !filtrer())
+            continue;
+        if (agir()) {
+            arrete = true;
+            break;
+        }
+    }
+    if (sauver)
+        XiDepiler(handle);
+    return arrete;
+}
+
+} // namespace
+
+bool XiPourChaque(void* handle, int32_t index, TXiRoutine action, void* argumentAction, TXiRoutine filtre,
+                  void* argumentFiltre, bool sauver)
+{
+    return PourChaque(
+        handle, index, [&] { return action != nullptr && action(argumentAction); },
+        [&] { return filtre(argumentFiltre); }, filtre != nullptr, sauver);
+}
+
+bool XiPourChaqueMethode(void* handle, int32_t index, void* argumentAction, const TXiMethode& action,
+                         const TXiMethode& filtre, void* argumentFiltre, bool sauver)
+{
+    return PourChaque(
+        handle, index, [&] { return action && action(argumentAction); },
+        [&] { return filtre(argumentFiltre); }, static_cast<bool>(filtre), sauver);
+}
+
+XiLayout XiLireLayout(void* handle)
+{
+    XiLayout l;
+    if (handle == nullptr)
+        return l;
+    const Table& t = *TableDe(handle);
+    l.TaillePage = t.TaillePage;
+    l.Maximum = t.Maximum;
+    l.TailleArticle = t.TailleArticle;
+    l.ArticlesParPage = t.ArticlesParPage;
+    l.NombrePages = static_cast<uint32_t>(t.Pages.size());
+    l.Capacite = t.Capacite;
+    l.NombreLibres = static_cast<uint32_t>(t.Libres.size());
+    return l;
+}
+
+std::vector<uint32_t> XiNumerosLibres(void* handle)
+{
+    if (handle == nullptr)
+        return {};
+    const Table& t = *TableDe(handle);
+    return {t.Libres.begin(), t.Libres.end()};
+}
+
+// Pointer stores.
+
+TStockage::~TStockage()
+{
+    delete[] FElements;
+}
+
+void TStockage::Redimensionner(int32_t blocs)
+{
+    void** nouveau = blocs > 0 ? new void*[static_cast<size_t>(blocs) * 10]() : nullptr;
+    if (FElements != nullptr && nouveau != nullptr)
+        std::memcpy(nouveau, FElements, sizeof(void*) * static_cast<size_t>(std::min({FNombre, FBlocs * 10, blocs * 10})));
+    delete[] FElements;
+    FElements = nouveau;
+    FBlocs = blocs;
+}
+
+void TStockage::Empiler(void* element)
+{
+    ++FNombre;
+    if (FNombre > FBlocs * 10) {
+        try {
+            Redimensionner(FBlocs + 1);
+        } catch (...) {
+            --FNombre;
+            throw;
+        }
+    }
+    FElements[FNombre - 1] = element;
+}
+
+void* TStockage::Depiler()
+{
+    if (FNombre == 0)
+        return nullptr;
+    void* element;
+    if (FFifo) {
+        element = FElements[0];
+        std::memmove(FElements, FElements + 1, sizeof(void*) * static_cast<size_t>(FNombre - 1));
+    } else {
+        element = FElements[FNombre - 1];
+    }
+    --FNombre;
+    if ((FBlocs - 1) * 10 >= FNombre)
+        Redimensionner(FBlocs - 1);
+    return element;
+}
+
+void TStockage::Vider()
+{
+    if (FNombre == 0 && FBlocs == 0)
+        return;
+    delete[] FElements;
+    FElements = nullptr;
+    FNombre = 0;
+    FBlocs = 0;
+}
+
+void TStockage::EmpilerTout(const TStockage* autre)
+{
+    if (autre == nullptr || autre->FNombre == 0)
+        return;
+    for (int32_t i = 0; i < autre->FNombre; ++i)
+        Empiler(autre->FElements[i]);
+}

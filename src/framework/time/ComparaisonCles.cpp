@@ -1,0 +1,308 @@
+#include "framework/time/ComparaisonCles.h"
+
+#include <unicode/ucol.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+template <class T>
+int32_t Signe(T a, T b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+template <class T>
+T Lire(const void* p)
+{
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// Upper case of the Windows-1252 code page, as the system's character tables give it.
+uint8_t MajusculeCp1252(uint8_t c)
+{
+    if (c >= 'a' && c <= 'z')
+        return static_cast<uint8_t>(c - 0x20);
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
+        return static_cast<uint8_t>(c - 0x20);
+    switch (c) {
+    case 0x9A: return 0x8A; // s caron
+    case 0x9C: return 0x8C; // oe
+    case 0x9E: return 0x8E; // z caron
+    case 0xFF: return 0x9F; // y diaeresis
+    default: return c;
+    }
+}
+
+// Unicode of the Windows-1252 bytes 0x80..0x9F; the rest maps to itself. Unassigned bytes keep
+// their C1 code point so that they still compare distinctly.
+constexpr char16_t Cp1252Haut[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+int32_t VersUtf16(const uint8_t* s, int32_t n, UChar* sortie)
+{
+    for (int32_t i = 0; i < n; ++i) {
+        uint8_t c = s[i];
+        sortie[i] = (c >= 0x80 && c <= 0x9F) ? Cp1252Haut[c - 0x80] : static_cast<UChar>(c);
+    }
+    return n;
+}
+
+// One French collator per thread, secondary strength: case ignored, accents significant,
+// punctuation not ignored. Index orders depend on it, so it is the same on every machine.
+class Collateur {
+public:
+    Collateur()
+    {
+        UErrorCode statut = U_ZERO_ERROR;
+        FCollateur = ucol_open("fr", &statut);
+        if (U_FAILURE(statut) || FCollateur == nullptr) {
+            statut = U_ZERO_ERROR;
+            FCollateur = ucol_open("", &statut);
+        }
+        if (FCollateur != nullptr) {
+            ucol_setStrength(FCollateur, UCOL_SECONDARY);
+            statut = U_ZERO_ERROR;
+            ucol_setAttribute(FCollateur, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &statut);
+        }
+    }
+    ~Collateur()
+    {
+        if (FCollateur != nullptr)
+            ucol_close(FCollateur);
+    }
+    Collateur(const Collateur&) = delete;
+    Collateur& operator=(const Collateur&) = delete;
+
+    int32_t Comparer(const UChar* a, int32_t na, const UChar* b, int32_t nb) const
+    {
+        if (FCollateur == nullptr) {
+            for (int32_t i = 0; i < na && i < nb; ++i)
+                if (a[i] != b[i])
+                    return Signe(a[i], b[i]);
+            return Signe(na, nb);
+        }
+        switch (ucol_strcoll(FCollateur, a, na, b, nb)) {
+        case UCOL_LESS: return -1;
+        case UCOL_GREATER: return 1;
+        default: return 0;
+        }
+    }
+
+private:
+    UCollator* FCollateur = nullptr;
+};
+
+const Collateur& CollateurDuThread()
+{
+    thread_local Collateur collateur;
+    return collateur;
+}
+
+int32_t ComparerCourtes(const void* a, const void* b, uint32_t maximum)
+{
+    auto sa = static_cast<const uint8_t*>(a);
+    auto sb = static_cast<const uint8_t*>(b);
+    int32_t na = sa[0];
+    int32_t nb = sb[0];
+    if (static_cast<uint32_t>(na) > maximum)
+        na = static_cast<int32_t>(maximum);
+    if (static_cast<uint32_t>(nb) > maximum)
+        nb = static_cast<int32_t>(maximum);
+    UChar ua[255];
+    UChar ub[255];
+    VersUtf16(sa + 1, na, ua);
+    VersUtf16(sb + 1, nb, ub);
+    return CollateurDuThread().Comparer(ua, na, ub, nb);
+}
+
+// Weeks 1..52 of a 7-byte week set: bit w mod 8 of byte w div 8.
+bool Contient(const uint8_t* d, int semaine)
+{
+    return (d[semaine >> 3] >> (semaine & 7)) & 1;
+}
+
+// Civil year x 12 + month of a date in days since 1899-12-30 (time part ignored).
+int64_t MoisAbsolu(double date)
+{
+    double jour = std::trunc(date);
+    if (!(jour > -1e9 && jour < 1e9)) // out of any calendar: keep the order, avoid overflow
+        jour = jour > 0 ? 1e9 : -1e9;
+    int64_t z = static_cast<int64_t>(jour) - 25569 + 719468; // days since 0000-03-01
+    int64_t ere = (z >= 0 ? z : z - 146096) / 146097;
+    int64_t jourEre = z - ere * 146097;
+    int64_t anneeEre = (jourEre - jourEre / 1460 + jourEre / 36524 - jourEre / 146096) / 365;
+    int64_t jourAnnee = jourEre - (365 * anneeEre + anneeEre / 4 - anneeEre / 100);
+    int64_t mp = (5 * jourAnnee + 2) / 153;
+    int64_t mois = mp < 10 ? mp + 3 : mp - 9;
+    int64_t annee = anneeEre + ere * 400 + (mois <= 2 ? 1 : 0);
+    return annee * 12 + mois;
+}
+
+bool ReelsEgaux(double a, double b)
+{
+    if (a == b)
+        return true;
+    double plusPetite = std::fmin(std::fabs(a), std::fabs(b));
+    double tolerance = std::fmax(1e-12, 1e-12 * plusPetite);
+    return std::fabs(a - b) <= tolerance;
+}
+
+int32_t ComparerSuiteReels(const void* a, const void* b, uint32_t largeur, bool raccourci)
+{
+    auto pa = static_cast<const uint8_t*>(a);
+    auto pb = static_cast<const uint8_t*>(b);
+    for (uint32_t i = 0; i + sizeof(double) <= largeur; i += sizeof(double)) {
+        if (raccourci && std::memcmp(pa + i, pb + i, sizeof(double)) == 0)
+            continue;
+        double x = Lire<double>(pa + i);
+        double y = Lire<double>(pb + i);
+        if (ReelsEgaux(x, y))
+            continue;
+        return x < y ? -1 : 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int32_t ComparerZones(const void* a, const void* b, uint32_t largeur)
+{
+    int r = largeur == 0 ? 0 : std::memcmp(a, b, largeur);
+    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
+int32_t ComparerZonesInverse(const void* a, const void* b, uint32_t largeur)
+{
+    return ComparerZones(b, a, largeur);
+}
+
+int32_t ComparerChainesZ(const void* a, const void* b, uint32_t largeur)
+{
+    auto sa = static_cast<const uint8_t*>(a);
+    auto sb = static_cast<const uint8_t*>(b);
+    for (uint32_t i = 0; i < largeur; ++i) {
+        if (sa[i] != sb[i])
+            return Signe(sa[i], sb[i]);
+        if (sa[i] == 0)
+            break;
+    }
+    return 0;
+}
+
+int32_t ComparerChainesZSansCasse(const void* a, const void* b, uint32_t largeur)
+{
+    auto sa = static_cast<const uint8_t*>(a);
+    auto sb = static_cast<const uint8_t*>(b);
+    for (uint32_t i = 0; i < largeur; ++i) {
+        uint8_t ca = MajusculeCp1252(sa[i]);
+        uint8_t cb = MajusculeCp1252(sb[i]);
+        if (ca != cb)
+            return Signe(ca, cb);
+        if (ca == 0)
+            break;
+    }
+    return 0;
+}
+
+int32_t ComparerChainesCourtes(const void* a, const void* b, uint32_t)
+{
+    return ComparerCourtes(a, b, 255);
+}
+
+int32_t ComparerChainesCourtesDebut(const void* a, const void* b, uint32_t largeur)
+{
+    return ComparerCourtes(a, b, largeur);
+}
+
+int32_t ComparerOctet(const void* a, const void* b, uint32_t)
+{
+    return Signe(*static_cast<const uint8_t*>(a), *static_cast<const uint8_t*>(b));
+}
+
+int32_t ComparerOctetInverse(const void* a, const void* b, uint32_t)
+{
+    return Signe(*static_cast<const uint8_t*>(b), *static_cast<const uint8_t*>(a));
+}
+
+int32_t ComparerCardinaux(const void* a, const void* b, uint32_t)
+{
+    return Signe(Lire<uint32_t>(a), Lire<uint32_t>(b));
+}
+
+int32_t ComparerCardinauxInverse(const void* a, const void* b, uint32_t)
+{
+    return Signe(Lire<uint32_t>(b), Lire<uint32_t>(a));
+}
+
+int32_t ComparerSuitesDeCardinaux(const void* a, const void* b, uint32_t largeur)
+{
+    auto pa = static_cast<const uint8_t*>(a);
+    auto pb = static_cast<const uint8_t*>(b);
+    for (uint32_t i = 0; i + 4 <= largeur; i += 4) {
+        int32_t r = Signe(Lire<uint32_t>(pa + i), Lire<uint32_t>(pb + i));
+        if (r != 0)
+            return r;
+    }
+    return 0;
+}
+
+int32_t ComparerEntiers(const void* a, const void* b, uint32_t)
+{
+    return Signe(Lire<int32_t>(a), Lire<int32_t>(b));
+}
+
+int32_t ComparerEntiers(int32_t a, int32_t b)
+{
+    return Signe(a, b);
+}
+
+int32_t ComparerEntiersInverse(const void* a, const void* b, uint32_t)
+{
+    return Signe(Lire<int32_t>(b), Lire<int32_t>(a));
+}
+
+int32_t ComparerReels(const void* a, const void* b, uint32_t largeur)
+{
+    return ComparerSuiteReels(a, b, largeur, true);
+}
+
+int32_t ComparerReelsInverse(const void* a, const void* b, uint32_t largeur)
+{
+    return ComparerSuiteReels(b, a, largeur, true);
+}
+
+int32_t ComparerReelsTolerance(const void* a, const void* b, uint32_t largeur)
+{
+    return ComparerSuiteReels(a, b, largeur, false);
+}
+
+int32_t ComparerReelsToleranceInverse(const void* a, const void* b, uint32_t largeur)
+{
+    return ComparerSuiteReels(b, a, largeur, false);
+}
+
+int32_t ComparerMois(const void* a, const void* b, uint32_t)
+{
+    return Signe(MoisAbsolu(Lire<double>(a)), MoisAbsolu(Lire<double>(b)));
+}
+
+int32_t ComparerDomainesParLeDebut(const void* a, const void* b, uint32_t)
+{
+    auto da = static_cast<const uint8_t*>(a);
+    auto db = static_cast<const uint8_t*>(b);
+    if (std::memcmp(da, db, 7) == 0)
+        return 0;
+    for (int semaine = 1; semaine <= 52; ++semaine) {
+        bool x = Contient(da, semaine);
+        if (x != Contient(db, semaine))
+            return x ? -1 : 1;
+    }
+    return 0;
+}

@@ -1,0 +1,525 @@
+#include "datafile/Xi.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace {
+
+#pragma pack(push, 1)
+struct Fiche {
+    uint32_t Cle;   // non-unique index 1
+    int32_t Ident;  // unique index 2
+    uint8_t Octet;  // index 3, with Cle as second part
+    uint8_t Reserve;
+    char Nom[10];
+};
+#pragma pack(pop)
+static_assert(sizeof(Fiche) == 20);
+
+// A table of Fiche with the three indexes above.
+struct TableFiches {
+    Fiche* h = nullptr;
+    explicit TableFiches(int64_t maximum = -1)
+    {
+        XiCreerTable(h, maximum, sizeof(Fiche), 3);
+        XiDefinirIndex(h, 1, 1, false);
+        XiDefinirCle(h, 1, 1, &h->Cle, 4, ComparerCardinaux);
+        XiDefinirIndex(h, 2, 1, true);
+        XiDefinirCle(h, 2, 1, &h->Ident, 4, ComparerEntiers);
+        XiDefinirIndex(h, 3, 2, false);
+        XiDefinirCle(h, 3, 1, &h->Octet, 1, ComparerOctet);
+        XiDefinirCle(h, 3, 2, &h->Cle, 4, ComparerCardinaux);
+    }
+    ~TableFiches() { XiDetruireTable(h); }
+    TableFiches(const TableFiches&) = delete;
+    TableFiches& operator=(const TableFiches&) = delete;
+
+    uint32_t Ajouter(uint32_t cle, int32_t ident, uint8_t octet = 0)
+    {
+        std::memset(h, 0, sizeof(Fiche));
+        h->Cle = cle;
+        h->Ident = ident;
+        h->Octet = octet;
+        EXPECT_TRUE(XiAjouter(h));
+        EXPECT_EQ(XiResultat, 1);
+        return XiNumeroCourant(h);
+    }
+
+    // Record numbers of an index, in index order.
+    std::vector<uint32_t> Ordre(int32_t index) const
+    {
+        std::vector<uint32_t> r;
+        for (uint32_t p = 1; p <= XiNombreArticles(h); ++p)
+            r.push_back(XiArticleALaPosition(h, p, index));
+        return r;
+    }
+};
+
+bool EstNul(const void* p, size_t n)
+{
+    auto b = static_cast<const uint8_t*>(p);
+    for (size_t i = 0; i < n; ++i)
+        if (b[i] != 0)
+            return false;
+    return true;
+}
+
+TEST(Xi, PageRulesFollowRecordSizeAndMaximum)
+{
+    struct Cas {
+        int64_t maximum;
+        uint32_t taille;
+        uint32_t tailleArticle;
+        uint32_t parPage;
+        uint32_t maximumStocke;
+    };
+    const Cas cas[] = {
+        {-1, 5, 6, 1024, 0xFFFFFFFFu},
+        {0, 100, 100, 1024, 0xFFFFFFFFu},
+        {-1, 1000, 1000, 262, 0xFFFFFFFFu},
+        {10, 100, 100, 10, 10},
+        {1000000, 64, 64, 4096, 1000000},
+    };
+    for (const Cas& c : cas) {
+        void* h = nullptr;
+        XiCreerTable(h, c.maximum, c.taille, 0);
+        XiLayout l = XiLireLayout(h);
+        EXPECT_EQ(l.TailleArticle, c.tailleArticle) << c.taille;
+        EXPECT_EQ(l.ArticlesParPage, c.parPage) << c.taille;
+        EXPECT_EQ(l.Maximum, c.maximumStocke) << c.taille;
+        EXPECT_EQ(l.NombrePages, 0u);
+        XiDetruireTable(h);
+    }
+}
+
+TEST(Xi, BoundedTableRefusesBeyondItsMaximum)
+{
+    TableFiches t(10);
+    for (int i = 0; i < 10; ++i)
+        t.Ajouter(1, i);
+    EXPECT_EQ(XiLireLayout(t.h).NombrePages, 1u);
+    XiLireArticle(t.h, 4);
+    t.h->Ident = 99;
+    EXPECT_FALSE(XiAjouter(t.h));
+    EXPECT_EQ(XiResultat, -1);
+    EXPECT_EQ(XiNombreArticles(t.h), 10u);
+    EXPECT_EQ(XiNumeroCourant(t.h), 4u);
+    EXPECT_EQ(t.h->Ident, 99); // the work record stays as the caller filled it
+}
+
+TEST(Xi, EmptyTableHasNothingToPositionOn)
+{
+    TableFiches t;
+    EXPECT_FALSE(XiPremier(t.h, 1));
+    EXPECT_EQ(XiResultat, 0);
+    t.h->Cle = 5;
+    EXPECT_EQ(XiChercher(t.h, 1), 1u);
+    EXPECT_EQ(XiResultat, 0);
+    EXPECT_EQ(XiNumeroCourant(t.h), 0u);
+    EXPECT_TRUE(EstNul(t.h, sizeof(Fiche)));
+    EXPECT_FALSE(XiSuivant(t.h, 1));
+    EXPECT_FALSE(XiPrecedent(t.h, 0));
+}
+
+TEST(Xi, FreeNumbersStayCompact)
+{
+    struct Cas {
+        std::vector<uint32_t> supprimes;
+        std::vector<uint32_t> libres;
+        uint32_t suivant;
+    };
+    const Cas cas[] = {
+        {{2}, {2}, 2},
+        {{3, 2}, {}, 2},
+        {{2, 3}, {}, 2},
+        {{1, 3}, {1}, 1},
+        {{1, 2, 3}, {}, 1},
+        {{3}, {}, 3},
+        {{2, 1}, {1, 2}, 1},
+    };
+    for (const Cas& c : cas) {
+        TableFiches t;
+        for (int i = 1; i <= 3; ++i)
+            t.Ajouter(10, i);
+        for (uint32_t n : c.supprimes) {
+            ASSERT_TRUE(XiLireArticle(t.h, n));
+            EXPECT_TRUE(XiSupprimer(t.h));
+            EXPECT_EQ(XiResultat, 0);
+        }
+        EXPECT_EQ(XiNumerosLibres(t.h), c.libres);
+        EXPECT_EQ(t.Ajouter(10, 50), c.suivant);
+    }
+}
+
+TEST(Xi, EqualKeysComeInRecordOrderAndKeepCodeOne)
+{
+    TableFiches t;
+    const uint32_t cles[] = {5, 3, 5, 3, 7, 5};
+    for (int i = 0; i < 6; ++i)
+        t.Ajouter(cles[i], i);
+    EXPECT_EQ(t.Ordre(1), (std::vector<uint32_t>{2, 4, 1, 3, 6, 5}));
+
+    std::memset(t.h, 0, sizeof(Fiche));
+    t.h->Cle = 5;
+    EXPECT_EQ(XiChercher(t.h, 1), 3u);
+    EXPECT_EQ(XiResultat, 1);
+    std::vector<uint32_t> vus{XiNumeroCourant(t.h)};
+    std::vector<int32_t> codes{XiResultat};
+    while (XiSuivant(t.h, 1)) {
+        vus.push_back(XiNumeroCourant(t.h));
+        codes.push_back(XiResultat);
+    }
+    EXPECT_EQ(vus, (std::vector<uint32_t>{1, 3, 6, 5}));
+    EXPECT_EQ(codes, (std::vector<int32_t>{1, 1, 1, 2}));
+    EXPECT_EQ(XiResultat, 0);
+
+    // A key between two others: the next greater one, code 2; beyond the last: past the end.
+    t.h->Cle = 4;
+    EXPECT_EQ(XiChercher(t.h, 1), 3u);
+    EXPECT_EQ(XiResultat, 2);
+    t.h->Cle = 8;
+    EXPECT_EQ(XiChercher(t.h, 1), 7u);
+    EXPECT_EQ(XiResultat, 0);
+    EXPECT_EQ(XiNumeroCourant(t.h), 0u);
+}
+
+TEST(Xi, ByteKeysSortByValueWhateverTheirDistance)
+{
+    TableFiches t;
+    const uint8_t octets[] = {200, 0, 3, 255, 1, 128, 2};
+    for (int i = 0; i < 7; ++i)
+        t.Ajouter(0, i, octets[i]);
+    std::vector<uint8_t> vus;
+    for (XiPremier(t.h, 3); XiResultat > 0; XiSuivant(t.h, 3))
+        vus.push_back(t.h->Octet);
+    EXPECT_EQ(vus, (std::vector<uint8_t>{0, 1, 2, 3, 128, 200, 255}));
+    t.h->Octet = 128;
+    t.h->Cle = 0;
+    XiChercher(t.h, 3);
+    EXPECT_EQ(XiResultat, 1);
+    EXPECT_EQ(XiNumeroCourant(t.h), 6u);
+}
+
+TEST(Xi, RefusalsLeaveTheTableAsItWas)
+{
+    TableFiches t;
+    t.Ajouter(1, 10);
+    t.Ajouter(2, 20);
+    t.Ajouter(3, 30);
+    const auto avant = t.Ordre(2);
+
+    // Duplicate key in a unique index on insertion.
+    XiLireArticle(t.h, 1);
+    t.h->Ident = 20;
+    EXPECT_FALSE(XiAjouter(t.h));
+    EXPECT_EQ(XiResultat, -2);
+    EXPECT_EQ(XiNombreArticles(t.h), 3u);
+    EXPECT_EQ(XiNumeroCourant(t.h), 1u);
+    EXPECT_EQ(t.h->Ident, 20);
+
+    // Writing back the record with its own unchanged key succeeds; with another's key it is refused.
+    XiLireArticle(t.h, 2);
+    t.h->Cle = 9;
+    EXPECT_TRUE(XiModifier(t.h));
+    EXPECT_EQ(XiResultat, 0);
+    t.h->Ident = 30;
+    EXPECT_FALSE(XiModifier(t.h));
+    EXPECT_EQ(XiResultat, -5);
+    XiLireArticle(t.h, 2);
+    EXPECT_EQ(t.h->Ident, 20);
+    EXPECT_EQ(t.Ordre(2), avant);
+
+    // No current record: writing back and deleting are refused.
+    XiLireArticle(t.h, 0);
+    EXPECT_FALSE(XiModifier(t.h));
+    EXPECT_EQ(XiResultat, -4);
+    EXPECT_FALSE(XiSupprimer(t.h));
+    EXPECT_EQ(XiResultat, -3);
+    EXPECT_EQ(XiNombreArticles(t.h), 3u);
+}
+
+TEST(Xi, WritingBackMovesTheRecordInEveryChangedIndex)
+{
+    TableFiches t;
+    for (uint32_t i = 1; i <= 5; ++i)
+        t.Ajouter(i * 10, static_cast<int32_t>(i));
+    XiLireArticle(t.h, 2);
+    t.h->Cle = 45;
+    ASSERT_TRUE(XiModifier(t.h));
+    EXPECT_EQ(t.Ordre(1), (std::vector<uint32_t>{1, 3, 4, 2, 5}));
+    XiLireArticle(t.h, 5);
+    t.h->Cle = 0;
+    ASSERT_TRUE(XiModifier(t.h));
+    EXPECT_EQ(t.Ordre(1), (std::vector<uint32_t>{5, 1, 3, 4, 2}));
+    EXPECT_EQ(t.Ordre(0), (std::vector<uint32_t>{1, 2, 3, 4, 5}));
+    // The record stays current; the walk goes on from its new place.
+    EXPECT_EQ(XiNumeroCourant(t.h), 5u);
+    EXPECT_TRUE(XiSuivant(t.h, 1));
+    EXPECT_EQ(XiNumeroCourant(t.h), 1u);
+}
+
+TEST(Xi, StepsAroundTheEnds)
+{
+    TableFiches t;
+    for (uint32_t i = 1; i <= 4; ++i)
+        t.Ajouter(5 - i, static_cast<int32_t>(i)); // index 1 order: 4 3 2 1
+
+    XiLireArticle(t.h, 0);
+    EXPECT_TRUE(XiSuivant(t.h, 1)); // no current record: the first
+    EXPECT_EQ(XiNumeroCourant(t.h), 4u);
+    EXPECT_FALSE(XiPrecedent(t.h, 1)); // from position 1: nothing
+    EXPECT_EQ(XiResultat, 0);
+    EXPECT_EQ(XiNumeroCourant(t.h), 0u);
+    EXPECT_TRUE(XiPrecedent(t.h, 1)); // no current record: the last
+    EXPECT_EQ(XiNumeroCourant(t.h), 1u);
+    EXPECT_TRUE(XiDernier(t.h, 0));
+    EXPECT_EQ(XiNumeroCourant(t.h), 4u);
+    EXPECT_EQ(XiPositionCourante(t.h, 1), 1u);
+    EXPECT_FALSE(XiAllerALaPosition(t.h, 1, 5));
+    EXPECT_TRUE(EstNul(t.h, sizeof(Fiche)));
+    EXPECT_EQ(XiPositionCourante(t.h, 1), 0u);
+}
+
+TEST(Xi, NextAfterDeletingSkipsTheSuccessor)
+{
+    TableFiches t;
+    for (uint32_t i = 1; i <= 5; ++i)
+        t.Ajouter(i, static_cast<int32_t>(i));
+    XiAllerALaPosition(t.h, 1, 2);
+    ASSERT_TRUE(XiSupprimer(t.h));
+    EXPECT_EQ(XiNumeroCourant(t.h), 0u);
+    EXPECT_TRUE(EstNul(t.h, sizeof(Fiche)));
+    // The former position 2 now holds record 3; the walk continues at position 3, record 4.
+    EXPECT_EQ(XiPositionCourante(t.h, 1), 2u);
+    EXPECT_EQ(XiPositionCourante(t.h, 2), 0u);
+    EXPECT_TRUE(XiSuivant(t.h, 1));
+    EXPECT_EQ(XiNumeroCourant(t.h), 4u);
+
+    XiAllerALaPosition(t.h, 1, 3);
+    ASSERT_TRUE(XiSupprimer(t.h));
+    EXPECT_TRUE(XiPrecedent(t.h, 1));
+    EXPECT_EQ(XiNumeroCourant(t.h), 3u);
+}
+
+TEST(Xi, ReadingAFreeOrMissingNumberClearsTheWorkRecord)
+{
+    TableFiches t;
+    for (uint32_t i = 1; i <= 3; ++i)
+        t.Ajouter(i, static_cast<int32_t>(i));
+    XiLireArticle(t.h, 2);
+    XiSupprimer(t.h);
+    for (uint32_t n : {0u, 2u, 4u, 1025u, 0xFFFFFFFFu}) {
+        XiLireArticle(t.h, 1);
+        EXPECT_FALSE(XiLireArticle(t.h, n)) << n;
+        EXPECT_EQ(XiResultat, 0);
+        EXPECT_EQ(XiNumeroCourant(t.h), 0u);
+        EXPECT_TRUE(EstNul(t.h, sizeof(Fiche)));
+    }
+    EXPECT_TRUE(XiLireArticle(t.h, 3));
+    EXPECT_EQ(XiResultat, 1);
+    EXPECT_EQ(t.h->Cle, 3u);
+}
+
+TEST(Xi, SavedPositionsComeBackInOrder)
+{
+    TableFiches t;
+    for (uint32_t i = 1; i <= 3; ++i)
+        t.Ajouter(i, static_cast<int32_t>(i));
+    XiLireArticle(t.h, 0);
+    XiEmpiler(t.h); // nothing current
+    XiLireArticle(t.h, 2);
+    {
+        XiPositionGuard garde(t.h);
+        XiLireArticle(t.h, 3);
+        t.h->Cle = 77; // unsaved change, dropped by the restore
+    }
+    EXPECT_EQ(XiNumeroCourant(t.h), 2u);
+    EXPECT_EQ(XiResultat, 1);
+    EXPECT_EQ(t.h->Cle, 2u);
+    EXPECT_FALSE(XiDepiler(t.h));
+    EXPECT_EQ(XiNumeroCourant(t.h), 0u);
+    EXPECT_FALSE(XiDepiler(t.h)); // empty stack: nothing changes
+    EXPECT_EQ(XiResultat, 0);
+    XiEmpiler(nullptr);
+    EXPECT_FALSE(XiDepiler(nullptr));
+}
+
+struct Visite {
+    void* h;
+    std::vector<uint32_t> vus;
+    int ajouts = 0;
+    uint32_t arret = 0;
+};
+
+bool SupprimerEtAjouter(void* argument)
+{
+    auto& v = *static_cast<Visite*>(argument);
+    uint32_t n = XiNumeroCourant(v.h);
+    v.vus.push_back(n);
+    auto* f = static_cast<Fiche*>(v.h);
+    uint32_t cle = f->Cle;
+    XiSupprimer(v.h);
+    if (v.ajouts < 2) {
+        ++v.ajouts;
+        f->Cle = cle;
+        f->Ident = 1000 + v.ajouts;
+        XiAjouter(v.h);
+    }
+    return n == v.arret;
+}
+
+bool CleImpaire(void* h)
+{
+    return static_cast<Fiche*>(h)->Cle % 2 == 1;
+}
+
+TEST(Xi, WalkOnASnapshotToleratesChangesFromTheAction)
+{
+    TableFiches t;
+    for (uint32_t i = 1; i <= 6; ++i)
+        t.Ajouter(7 - i, static_cast<int32_t>(i)); // index 1 order: 6 5 4 3 2 1
+    Visite v{t.h, {}, 0, 0};
+    XiLireArticle(t.h, 3);
+    EXPECT_FALSE(XiPourChaque(t.h, 1, SupprimerEtAjouter, &v, nullptr, nullptr, true));
+    EXPECT_EQ(v.vus, (std::vector<uint32_t>{6, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(XiNombreArticles(t.h), 2u); // only the two records added by the action remain
+    EXPECT_EQ(XiNumeroCourant(t.h), 0u);  // the saved record 3 was deleted meanwhile
+
+    TableFiches u;
+    for (uint32_t i = 1; i <= 6; ++i)
+        u.Ajouter(i, static_cast<int32_t>(i));
+    Visite w{u.h, {}, 2, 3};
+    EXPECT_TRUE(XiPourChaque(u.h, 1, SupprimerEtAjouter, &w, CleImpaire, u.h, false));
+    EXPECT_EQ(w.vus, (std::vector<uint32_t>{1, 3}));
+    EXPECT_EQ(XiNombreArticles(u.h), 4u);
+
+    int compte = 0;
+    EXPECT_FALSE(XiPourChaqueMethode(
+        u.h, 2, nullptr, [&](void*) { return ++compte, false; }, {}, nullptr, true));
+    EXPECT_EQ(compte, 4);
+    EXPECT_FALSE(XiPourChaque(nullptr, 0, SupprimerEtAjouter, &w, nullptr, nullptr, true));
+}
+
+TEST(Xi, LastPageIsFreedWhenItEmpties)
+{
+    void* h = nullptr;
+    XiCreerTable(h, -1, 0x40000 / 2, 0); // two records per page
+    for (int i = 0; i < 6; ++i)
+        ASSERT_TRUE(XiAjouter(h));
+    EXPECT_EQ(XiLireLayout(h).NombrePages, 3u);
+    for (uint32_t n : {3u, 4u}) { // the middle page empties but stays
+        XiLireArticle(h, n);
+        XiSupprimer(h);
+    }
+    EXPECT_EQ(XiLireLayout(h).NombrePages, 3u);
+    XiLireArticle(h, 6);
+    XiSupprimer(h);
+    EXPECT_EQ(XiLireLayout(h).NombrePages, 3u);
+    XiLireArticle(h, 5); // the last page empties: it goes, and the middle one after it
+    XiSupprimer(h);
+    XiLayout l = XiLireLayout(h);
+    EXPECT_EQ(l.NombrePages, 1u);
+    EXPECT_EQ(l.Capacite, 2u);
+    EXPECT_EQ(l.NombreLibres, 0u);
+    EXPECT_TRUE(XiAjouter(h));
+    EXPECT_EQ(XiNumeroCourant(h), 3u);
+    XiDetruireTable(h);
+}
+
+TEST(Xi, CopyIsIndependentAndReadsItsCurrentRecordAgain)
+{
+    TableFiches t;
+    for (uint32_t i = 1; i <= 4; ++i)
+        t.Ajouter(i, static_cast<int32_t>(i));
+    XiLireArticle(t.h, 2);
+    XiEmpiler(t.h);
+    XiLireArticle(t.h, 3);
+    t.h->Cle = 99; // not written back: the copy reads the stored record
+    Fiche* c = nullptr;
+    XiDupliquerTable(t.h, c);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(XiResultat, 0);
+    EXPECT_EQ(XiNumeroCourant(c), 3u);
+    EXPECT_EQ(c->Cle, 3u);
+    XiLireArticle(c, 1);
+    XiSupprimer(c);
+    EXPECT_EQ(XiNombreArticles(t.h), 4u);
+    EXPECT_EQ(XiNombreArticles(c), 3u);
+    EXPECT_TRUE(XiDepiler(c));
+    EXPECT_EQ(XiNumeroCourant(c), 2u);
+    c->Ident = 1;
+    EXPECT_TRUE(XiAjouter(c));
+    EXPECT_EQ(XiNumeroCourant(c), 1u);
+    XiDetruireTable(c);
+}
+
+TEST(Xi, LookupsLeaveTheCurrentRecordAlone)
+{
+    TableFiches t;
+    for (uint32_t i = 1; i <= 5; ++i)
+        t.Ajouter(6 - i, static_cast<int32_t>(i));
+    XiLireArticle(t.h, 2);
+    t.h->Nom[0] = 'x';
+    EXPECT_EQ(XiPositionDeArticle(t.h, 1, 1), 5u);
+    EXPECT_EQ(XiPositionDeArticle(t.h, 5, 1), 1u);
+    EXPECT_EQ(XiPositionDeArticle(t.h, 9, 1), 0u);
+    EXPECT_EQ(XiPositionDeArticle(t.h, 1, 4), 0u);
+    EXPECT_EQ(XiArticleALaPosition(t.h, 2, 1), 4u);
+    EXPECT_EQ(XiArticleALaPosition(t.h, 6, 1), 0u);
+    EXPECT_EQ(XiArticleALaPosition(t.h, 1, 4), 0u);
+    EXPECT_EQ(XiNumeroCourant(t.h), 2u);
+    EXPECT_EQ(t.h->Nom[0], 'x');
+}
+
+TEST(Xi, ResultCodeBelongsToEachThread)
+{
+    TableFiches t;
+    t.Ajouter(1, 1);
+    EXPECT_EQ(XiResultat, 1);
+    int32_t ailleurs = -99;
+    std::thread([&] { ailleurs = XiResultat; }).join();
+    EXPECT_EQ(ailleurs, 0);
+    EXPECT_EQ(XiResultat, 1);
+}
+
+TEST(Xi, WrongDefinitionsAreRefused)
+{
+    TableFiches t;
+    EXPECT_THROW(XiDefinirIndex(t.h, 4, 1, false), EXiDefinition);
+    EXPECT_THROW(XiDefinirCle(t.h, 1, 2, &t.h->Cle, 4, ComparerCardinaux), EXiDefinition);
+    int32_t ailleurs = 0;
+    EXPECT_THROW(XiDefinirCle(t.h, 1, 1, &ailleurs, 4, ComparerEntiers), EXiDefinition);
+    t.Ajouter(1, 1);
+    EXPECT_THROW(XiDefinirIndex(t.h, 1, 1, false), EXiDefinition);
+}
+
+TEST(Stockage, PileAndQueueGrowAndShrinkByTens)
+{
+    TPile pile;
+    TQueue file;
+    for (intptr_t i = 1; i <= 11; ++i) {
+        pile.Empiler(reinterpret_cast<void*>(i));
+        file.Empiler(reinterpret_cast<void*>(i));
+    }
+    EXPECT_EQ(pile.NombreBlocs(), 2);
+    EXPECT_EQ(reinterpret_cast<intptr_t>(pile.Depiler()), 11);
+    EXPECT_EQ(pile.NombreBlocs(), 1);
+    EXPECT_EQ(reinterpret_cast<intptr_t>(file.Depiler()), 1);
+    EXPECT_EQ(reinterpret_cast<intptr_t>(file.Depiler()), 2);
+    TPile copie;
+    copie.EmpilerTout(&file);
+    EXPECT_EQ(copie.Nombre(), 9);
+    EXPECT_EQ(reinterpret_cast<intptr_t>(copie.Depiler()), 11);
+    while (pile.EstNonVide())
+        pile.Depiler();
+    EXPECT_EQ(pile.NombreBlocs(), 0);
+    EXPECT_EQ(pile.Depiler(), nullptr);
+    file.Vider();
+    EXPECT_EQ(file.Nombre(), 0);
+    EXPECT_EQ(file.NombreBlocs(), 0);
+}
+
+} // namespace

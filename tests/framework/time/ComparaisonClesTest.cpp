@@ -1,0 +1,148 @@
+#include "framework/time/ComparaisonCles.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// A length-prefixed Windows-1252 string as fixed records hold it.
+struct Courte {
+    uint8_t Octets[256] = {};
+    explicit Courte(const std::string& cp1252)
+    {
+        Octets[0] = static_cast<uint8_t>(cp1252.size());
+        std::memcpy(Octets + 1, cp1252.data(), cp1252.size());
+    }
+};
+
+TEST(ComparaisonCles, ByteRoutinesAnswerTheSignNotTheDifference)
+{
+    struct Cas {
+        uint8_t a, b;
+        int32_t attendu;
+    };
+    const Cas cas[] = {{0, 0, 0}, {1, 0, 1}, {200, 3, 1}, {0, 255, -1}, {3, 200, -1}, {128, 127, 1}};
+    for (const Cas& c : cas) {
+        EXPECT_EQ(ComparerOctet(&c.a, &c.b, 1), c.attendu) << int(c.a) << " " << int(c.b);
+        EXPECT_EQ(ComparerOctetInverse(&c.a, &c.b, 1), -c.attendu);
+    }
+}
+
+TEST(ComparaisonCles, IntegersAndBlocks)
+{
+    uint32_t u1 = 0x80000000u, u2 = 0x7FFFFFFFu;
+    EXPECT_EQ(ComparerCardinaux(&u1, &u2, 4), 1);
+    EXPECT_EQ(ComparerCardinauxInverse(&u1, &u2, 4), -1);
+    int32_t i1 = -5, i2 = 3;
+    EXPECT_EQ(ComparerEntiers(&i1, &i2, 4), -1);
+    EXPECT_EQ(ComparerEntiersInverse(&i1, &i2, 4), 1);
+    EXPECT_EQ(ComparerEntiers(7, 7), 0);
+
+    uint32_t s1[3] = {1, 2, 0xFFFFFFFF}, s2[3] = {1, 2, 3};
+    EXPECT_EQ(ComparerSuitesDeCardinaux(s1, s2, 12), 1);
+    EXPECT_EQ(ComparerSuitesDeCardinaux(s1, s2, 8), 0);
+
+    const uint8_t z1[] = {1, 0x90, 3}, z2[] = {1, 0x10, 9};
+    EXPECT_EQ(ComparerZones(z1, z2, 3), 1);
+    EXPECT_EQ(ComparerZonesInverse(z1, z2, 3), -1);
+    EXPECT_EQ(ComparerZones(z1, z2, 1), 0);
+    EXPECT_EQ(ComparerZones(z1, z2, 0), 0);
+}
+
+TEST(ComparaisonCles, ZeroTerminatedStrings)
+{
+    EXPECT_EQ(ComparerChainesZ("abc\0x", "abc\0y", 5), 0); // the shared terminator ends it
+    EXPECT_EQ(ComparerChainesZ("abd", "abc", 3), 1);
+    EXPECT_EQ(ComparerChainesZ("abd", "abc", 2), 0);
+    EXPECT_EQ(ComparerChainesZ("ab", "abc", 4), -1);
+    EXPECT_EQ(ComparerChainesZ("\xE9", "z", 2), 1); // unsigned bytes
+    EXPECT_EQ(ComparerChainesZSansCasse("\xE9t\xE9", "\xC9T\xC9", 4), 0);
+    EXPECT_EQ(ComparerChainesZSansCasse("\x9C", "\x8C", 2), 0); // oe ligature
+    EXPECT_EQ(ComparerChainesZSansCasse("abc", "ABD", 4), -1);
+}
+
+TEST(ComparaisonCles, ShortStringsInFrenchOrderIgnoringCase)
+{
+    struct Cas {
+        const char* a;
+        const char* b;
+        int32_t attendu;
+    };
+    const Cas cas[] = {
+        {"dupont", "DUPONT", 0},
+        {"Durand", "dupont", 1},
+        {"\xE9lise", "Elise", 1},     // accents count, after the plain letter
+        {"\xC9lise", "\xE9LISE", 0},  // case does not
+        {"\xE9lise", "Emma", -1},     // the accent weighs less than the letters
+        {"C\x9Cur", "coeur", 1},      // the oe ligature sorts beside "oe"
+        {"Le Gall", "Lefort", -1},    // punctuation and spaces are not ignored
+        {"abc", "abcd", -1},
+        {"", "a", -1},
+    };
+    for (const Cas& c : cas) {
+        Courte a(c.a), b(c.b);
+        EXPECT_EQ(ComparerChainesCourtes(a.Octets, b.Octets, 0), c.attendu) << c.a << " / " << c.b;
+        EXPECT_EQ(ComparerChainesCourtes(b.Octets, a.Octets, 0), -c.attendu) << c.a << " / " << c.b;
+    }
+    Courte x("MARTINEZ"), y("martin");
+    EXPECT_EQ(ComparerChainesCourtesDebut(x.Octets, y.Octets, 6), 0);
+    EXPECT_EQ(ComparerChainesCourtesDebut(x.Octets, y.Octets, 7), 1);
+}
+
+TEST(ComparaisonCles, RealsWithTolerance)
+{
+    struct Cas {
+        double a, b;
+        int32_t attendu;
+    };
+    const Cas cas[] = {
+        {1.0, 1.0 + 1e-13, 0},
+        {1.0, 1.0 + 1e-11, -1},
+        {1e6, 1e6 + 1e-7, 0}, // relative to the smaller magnitude
+        {1e6, 1e6 + 1e-5, -1},
+        {-2.0, 1.0, -1},
+        {0.0, -0.0, 0},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(ComparerReels(&c.a, &c.b, 8), c.attendu) << c.a << " " << c.b;
+        EXPECT_EQ(ComparerReelsInverse(&c.a, &c.b, 8), -c.attendu);
+        EXPECT_EQ(ComparerReelsTolerance(&c.a, &c.b, 8), c.attendu);
+        EXPECT_EQ(ComparerReelsToleranceInverse(&c.a, &c.b, 8), -c.attendu);
+    }
+    const double r1[2] = {1.0, 5.0}, r2[2] = {1.0, 4.0};
+    EXPECT_EQ(ComparerReels(r1, r2, 16), 1);
+    EXPECT_EQ(ComparerReels(r1, r2, 8), 0);
+}
+
+TEST(ComparaisonCles, MonthsIgnoreDaysAndTimes)
+{
+    // 45170 is 2023-09-01, 45199.9 2023-09-30 in the evening, 45200 2023-10-01.
+    const double septembre = 45170, finSeptembre = 45199.9, octobre = 45200, janvier1900 = 2;
+    EXPECT_EQ(ComparerMois(&septembre, &finSeptembre, 8), 0);
+    EXPECT_EQ(ComparerMois(&finSeptembre, &octobre, 8), -1);
+    EXPECT_EQ(ComparerMois(&octobre, &janvier1900, 8), 1);
+    const double decembre1899 = 1, veille = -1;
+    EXPECT_EQ(ComparerMois(&decembre1899, &janvier1900, 8), -1);
+    EXPECT_EQ(ComparerMois(&veille, &decembre1899, 8), 0);
+}
+
+TEST(ComparaisonCles, WeekSetsFromTheFirstWeek)
+{
+    auto domaine = [](std::initializer_list<int> semaines) {
+        std::array<uint8_t, 7> d{};
+        for (int s : semaines)
+            d[static_cast<size_t>(s / 8)] |= static_cast<uint8_t>(1u << (s % 8));
+        return d;
+    };
+    auto a = domaine({3, 40}), b = domaine({4, 5}), c = domaine({3, 40, 53}), v = domaine({});
+    EXPECT_EQ(ComparerDomainesParLeDebut(a.data(), b.data(), 7), -1); // A holds week 3
+    EXPECT_EQ(ComparerDomainesParLeDebut(b.data(), a.data(), 7), 1);
+    EXPECT_EQ(ComparerDomainesParLeDebut(a.data(), c.data(), 7), 0); // differ beyond week 52 only
+    EXPECT_EQ(ComparerDomainesParLeDebut(v.data(), a.data(), 7), 1);
+    EXPECT_EQ(ComparerDomainesParLeDebut(a.data(), a.data(), 0), 0);
+}
+
+} // namespace
