@@ -1,4 +1,5 @@
 #include "framework/base/DateUtils.h"
+#include "framework/base/Erreur.h"
 #include "framework/files/Disque.h"
 #include "framework/files/QxDirectory.h"
 #include "framework/files/QxFile.h"
@@ -212,6 +213,51 @@ TEST_F(DossierTemporaire, RegistryComponentWritesUserValues)
     r.EcrireValeurUtilisateur("Software\\X", "n", "v");
     EXPECT_FALSE(r.Erreur()); // each call starts clean
     RegistryStore::SetUserFile({});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DossierTemporaire, DeletingAFolderNeverFollowsLinks)
+{
+    ASSERT_TRUE(TDirectory::Creer(Chemin("garder/sous")));
+    std::ofstream(Chemin("garder/sous/precieux")) << "x";
+    ASSERT_TRUE(TDirectory::Creer(Chemin("jeter/a/b")));
+    std::ofstream(Chemin("jeter/a/b/f")) << "x";
+    std::ofstream(Chemin("jeter/g")) << "x";
+    fs::create_directory_symlink(Chemin("garder"), Chemin("jeter/lien"));
+    fs::create_directory_symlink(Chemin("garder"), Chemin("lien"));
+
+    std::unique_ptr<TErreur> erreur(TDirectory::Supprimer(Chemin("jeter"), true));
+    EXPECT_EQ(erreur, nullptr);
+    EXPECT_FALSE(TPath::Existe(Chemin("jeter")));
+    // A link given in place of the folder is refused, and its target left whole.
+    erreur.reset(TDirectory::Supprimer(Chemin("lien"), true));
+    ASSERT_NE(erreur, nullptr);
+    EXPECT_TRUE(TFile::Existe(Chemin("garder/sous/precieux")));
+
+    erreur.reset(TDirectory::Supprimer(Chemin("absent"), false));
+    ASSERT_NE(erreur, nullptr);
+    EXPECT_EQ(erreur->Message.rfind("Impossible de supprimer le dossier \"" + Chemin("absent") + "\" : ", 0), 0u)
+        << erreur->Message;
+}
+
+TEST_F(DossierTemporaire, AFileThatCannotGoReportsWithTheFolderErrorUnderIt)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    ASSERT_TRUE(TDirectory::Creer(Chemin("d/verrou")));
+    std::ofstream(Chemin("d/verrou/f")) << "x";
+    fs::permissions(Chemin("d/verrou"), fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+    std::unique_ptr<TErreur> erreur(TDirectory::Supprimer(Chemin("d"), true));
+    fs::permissions(Chemin("d/verrou"), fs::perms::owner_all, fs::perm_options::replace);
+    ASSERT_NE(erreur, nullptr);
+    EXPECT_EQ(erreur->Message.rfind("Impossible de supprimer le fichier \"" + Chemin("d/verrou") + "/f\" (ATTR=", 0),
+              0u)
+        << erreur->Message;
+    // Both folders' failures hang under the file's.
+    EXPECT_EQ(erreur->NombreFils(), 2);
 }
 
 } // namespace

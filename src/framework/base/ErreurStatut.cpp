@@ -1,0 +1,16 @@
+#include "framework/base/ErreurStatut.h"
+
+#include "framework/base/NomsDeClasse.h"
+#include "framework/translation/Dictionnaire.h"
+
+namespace {
+TInscriptionClasse<TErreurStatut> inscriptionErreurStatut;
+} // namespace
+
+TErreurStatut* TErreurStatut::DepuisErreurBaseDeDonnees(TErreur* erreur, TypeStatutErreur statut)
+{
+    if (erreur == nullptr)
+        return nullptr;
+    delete erreur;
+    return new TErreurStatut(TraduireCle("TErreurStatutErreurDepuisSystemeBaseDeDonnees"), statut);
+}
