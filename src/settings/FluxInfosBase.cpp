@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "settings/HachageMotDePasse.h"
+#include "platform/PasswordHash.h"
 #include "settings/Horaires.h"
 #include "settings/Octets.h"
 #include "settings/Registre.h"
@@ -23,13 +23,9 @@ constexpr size_t LongueurMaxHachage = 255;
 std::vector<uint8_t> RelaxationConservee;
 std::vector<uint8_t> LogoConserve;
 
-bool Anterieure(const VersionInfosBase& v, uint32_t majeure, uint32_t mineure = 0, uint32_t revision = 0)
+bool Anterieure(const TypeVersion& v, uint32_t majeure, uint32_t mineure = 0, uint32_t revision = 0)
 {
-    if (v.Majeure != majeure)
-        return v.Majeure < majeure;
-    if (v.Mineure != mineure)
-        return v.Mineure < mineure;
-    return v.Revision < revision;
+    return VersionAnterieureA(v, majeure, mineure, revision, 0, 3);
 }
 
 void EcrireDroits(ByteWriter& w, const DroitsConsultation& d)
@@ -52,7 +48,7 @@ void EcrireDroits(ByteWriter& w, const DroitsConsultation& d)
     w.Bool(d.AccesCourrierSMS);
 }
 
-bool LireDroits(ByteReader& r, DroitsConsultation& d, const VersionInfosBase& v)
+bool LireDroits(ByteReader& r, DroitsConsultation& d, const TypeVersion& v)
 {
     size_t taille = Anterieure(v, 12) ? 20 : 24;
     if (!r.Fits(taille))
@@ -345,7 +341,7 @@ bool EcrireInfosBase(std::vector<uint8_t>& flux, int64_t reste)
     return complet;
 }
 
-bool LireInfosBase(std::span<const uint8_t> section, const VersionInfosBase& v, EchecLectureInfosBase* echec)
+bool LireInfosBase(std::span<const uint8_t> section, const TypeVersion& v, EchecLectureInfosBase* echec)
 {
     const CrochetsInfosBase& c = CrochetsFluxInfosBase();
     if (echec)
@@ -385,6 +381,9 @@ bool LireInfosBase(std::span<const uint8_t> section, const VersionInfosBase& v, 
     if (!in.Bool(r.ModifImpressionSansMotDePasse))
         return illisible();
 
+    // Older bases store their hour tables by the places per day they held, which a grid of whole places
+    // per hour may not give back.
+    int32_t placesStockees = 0;
     if (Anterieure(v, 13)) {
         int32_t placesParJour, jours, heures;
         if (!in.I32(placesParJour) || !in.I32(jours) || !in.I32(heures))
@@ -393,6 +392,7 @@ bool LireInfosBase(std::span<const uint8_t> section, const VersionInfosBase& v, 
         r.NombreHeuresParJour = heures;
         r.NombrePlacesParHeure = heures > 0 && placesParJour % heures == 0 ? placesParJour / heures : 2;
         r.DureeHeure = 1.0 / 24;
+        placesStockees = placesParJour;
     } else if (!in.I32(r.NombreHeuresParJour) || !in.I32(r.NombrePlacesParHeure) || !in.F64(r.DureeHeure) ||
                !in.I32(r.NombreJours)) {
         return illisible();
@@ -505,9 +505,10 @@ bool LireInfosBase(std::span<const uint8_t> section, const VersionInfosBase& v, 
     // The hour tables are allocated for the grid just read: refuse a grid the section cannot hold.
     bool ancien = Anterieure(v, 13);
     int64_t places = r.NombrePlacesParJour, heures = r.NombreHeuresParJour;
+    int64_t entreesStockees = (ancien ? int64_t(placesStockees) : places) + 1;
     size_t tailleEntree = ancien ? TailleEntreeHoraireAncienne : TailleEntreeHoraire;
-    if (places < 0 || heures < 0 ||
-        uint64_t(2 * (places + 1)) * tailleEntree + uint64_t(heures) * TailleSequence > in.Remaining())
+    if (places < 0 || heures < 0 || entreesStockees < 1 ||
+        uint64_t(2 * entreesStockees) * tailleEntree + uint64_t(heures) * TailleSequence > in.Remaining())
         return illisible();
     AllouerHoraires(-1);
     CreerSequences();
@@ -530,8 +531,10 @@ bool LireInfosBase(std::span<const uint8_t> section, const VersionInfosBase& v, 
         AllouerHoraires(-1);
 
     for (int genre : {GenreHoraireDebut, GenreHoraireFin}) {
-        for (int32_t i = 0; i <= int32_t(places); ++i) {
-            TypeHoraire& h = (*(genre == GenreHoraireDebut ? r.HorairesDebut : r.HorairesFin))[size_t(i)];
+        TableauHoraires& table = *(genre == GenreHoraireDebut ? r.HorairesDebut : r.HorairesFin);
+        TypeHoraire ignoree;
+        for (int32_t i = 0; i < int32_t(entreesStockees); ++i) {
+            TypeHoraire& h = size_t(i) < table.size() ? table[size_t(i)] : ignoree;
             if (ancien) {
                 // Text, a zero byte, value, flags: the value is then recomputed from the text.
                 std::string texte;
@@ -638,7 +641,7 @@ bool LireInfosBase(std::span<const uint8_t> section, const VersionInfosBase& v, 
             }
             h.assign(reinterpret_cast<const char*>(in.Peek(n).data()), n);
             in.Skip(n);
-            if (h.find('\0') != std::string::npos)
+            if (!h.empty() && !IsPasswordHash(h))
                 valides = false;
         }
         if (!valides)

@@ -33,7 +33,7 @@ struct CrochetsInfosBase {
     // The relaxation settings of base 0: what to write, and what was read in the layout of `version`
     // (133 or 196 bytes); `ReinitialiserRelaxation` for bases before version 10.
     std::vector<uint8_t> (*RelaxationAEcrire)() = nullptr;
-    void (*ChargerRelaxation)(std::span<const uint8_t>, const VersionInfosBase& version) = nullptr;
+    void (*ChargerRelaxation)(std::span<const uint8_t>, const TypeVersion& version) = nullptr;
     void (*ReinitialiserRelaxation)() = nullptr;
     // Establishment data of bases before version 11.
     void (*ChargerEtablissementAncien)(std::span<const uint8_t>) = nullptr;
@@ -56,7 +56,7 @@ CrochetsInfosBase& CrochetsFluxInfosBase();
 bool EcrireInfosBase(std::vector<uint8_t>& flux, int64_t reste = TailleMaximaleInfosBase);
 
 // Reads the section (exactly the stored section bytes) into the record of the current base.
-bool LireInfosBase(std::span<const uint8_t> section, const VersionInfosBase& version,
+bool LireInfosBase(std::span<const uint8_t> section, const TypeVersion& version,
                    EchecLectureInfosBase* echec = nullptr);
 
 // The stored bytes kept for blocks whose subsystem is not installed, so that they are written back.

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "settings/HachageMotDePasse.h"
+#include "platform/PasswordHash.h"
 #include "settings/Horaires.h"
 #include "settings/Registre.h"
 #include "settings/TextesSettings.h"
@@ -300,7 +300,7 @@ std::string& MotDePasseDuMode(TypeInfosBase& infos, int mode)
 
 void FixerMotDePasseConsultation(TypeInfosBase& infos, int mode, std::string_view clair)
 {
-    MotDePasseDuMode(infos, mode) = clair.empty() ? std::string() : HacherMotDePasse(clair);
+    MotDePasseDuMode(infos, mode) = clair.empty() ? std::string() : HashPassword(clair);
 }
 
 bool VerifierMotDePasseConsultation(const TypeInfosBase& infos, int mode, std::string_view clair)
@@ -308,7 +308,7 @@ bool VerifierMotDePasseConsultation(const TypeInfosBase& infos, int mode, std::s
     const std::string& hache = mode == 2 ? infos.MotDePasseConsultation2 : infos.MotDePasseConsultation1;
     if (hache.empty())
         return clair.empty();
-    return VerifierHachageMotDePasse(hache, clair);
+    return VerifyPassword(hache, clair);
 }
 
 void ReinitialiserModesConsultation(TypeInfosBase& infos)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/Version.h"
 #include "settings/DemiPension.h"
 #include "settings/Sites.h"
 
@@ -15,16 +16,6 @@
 constexpr int NombreInfosBases = 40;
 constexpr int SlotSauvegardeInfosBase = 39; // snapshot slot of a batch of changes
 constexpr int NumeroBaseCouranteDemande = -1;
-
-// Version of the base file as it was read (major, minor, release and build are what matter here).
-struct VersionInfosBase {
-    uint32_t Majeure = 0;
-    uint32_t Mineure = 0;
-    uint32_t Revision = 0;
-    uint32_t Construction = 0;
-
-    bool operator==(const VersionInfosBase&) const = default;
-};
 
 // A week set of the school year: 7 bytes, week w is bit (w mod 8) of byte (w div 8).
 using SemainesInfosBase = std::array<uint8_t, 7>;
@@ -102,7 +93,7 @@ constexpr int NombreFamillesCours = 7;
 constexpr int NombreNommagesParties = 10;
 
 struct TypeInfosBase {
-    VersionInfosBase VersionBase;
+    TypeVersion VersionBase{};
     // Consultation passwords are kept as salted slow hashes (empty: no password), never in clear.
     std::string MotDePasseConsultation1;
     DroitsConsultation DroitsConsultation1;

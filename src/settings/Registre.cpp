@@ -1,8 +1,9 @@
 #include "settings/Registre.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
+
+#include "platform/DossiersUtilisateur.h"
 
 namespace fs = std::filesystem;
 
@@ -21,25 +22,7 @@ std::string DossierProgramme()
     return dossier;
 }
 
-namespace {
-
-// The user's data folder of the program ($XDG_DATA_HOME/VOK, else ~/.local/share/VOK).
-std::string DossierDonneesUtilisateur()
-{
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    fs::path base;
-    if (xdg && *xdg)
-        base = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        base = fs::path(home) / ".local" / "share";
-    else
-        base = fs::temp_directory_path();
-    return (base / "VOK").string();
-}
-
-} // namespace
-
 std::string DossierArchivesParDefaut()
 {
-    return (fs::path(DossierDonneesUtilisateur()) / "ARCHIVES").string();
+    return (DossierDonneesUtilisateur() / "ARCHIVES").string();
 }
