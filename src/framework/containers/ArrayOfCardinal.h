@@ -13,6 +13,13 @@ struct TMethodesCardinal {
     {
         return TracerElementSimple("CARDINAL", std::to_string(element), t);
     }
+    static void Ecrire(uint32_t element, IFormatter& formatter, TClassRef) { formatter.EcrireCardinal(element); }
+    static uint32_t Lire(IFormatter& formatter, TClassRef)
+    {
+        uint32_t element = 0;
+        ExigerLecture(formatter.LireCardinal(element) == 4);
+        return element;
+    }
     static _CUSTOM_ARRAY_CLASS_<uint32_t, TMethodesCardinal>* CreerTableau(int32_t elementsParPage, bool dynamique,
                                                                           bool libererElements);
 };

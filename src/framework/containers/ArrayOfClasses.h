@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/base/Classe.h"
+#include "framework/base/NomsDeClasse.h"
 #include "framework/containers/ArrayTemplate.h"
 
 // Class references, ordered by name with a..z taken as A..Z.
@@ -33,6 +34,17 @@ struct TMethodesClasses {
         }
         texte += t.FermerBloc("Element");
         return texte;
+    }
+    // By name; a name that is not registered gives none.
+    static void Ecrire(TClassRef element, IFormatter& formatter, TClassRef)
+    {
+        formatter.EcrireChaine(element != nullptr ? element->ClassName() : std::string());
+    }
+    static TClassRef Lire(IFormatter& formatter, TClassRef)
+    {
+        std::string nom;
+        ExigerLecture(formatter.LireChaine(nom) >= 0);
+        return TGestionnaireNomsDeClasse::Classe(nom);
     }
     static _CUSTOM_ARRAY_CLASS_<TClassRef, TMethodesClasses>* CreerTableau(int32_t elementsParPage, bool dynamique,
                                                                           bool libererElements);

@@ -13,6 +13,13 @@ struct TMethodesInteger {
     {
         return TracerElementSimple("INTEGER", std::to_string(element), t);
     }
+    static void Ecrire(int32_t element, IFormatter& formatter, TClassRef) { formatter.EcrireEntier(element); }
+    static int32_t Lire(IFormatter& formatter, TClassRef)
+    {
+        int32_t element = 0;
+        ExigerLecture(formatter.LireEntier(element) == 4);
+        return element;
+    }
     static _CUSTOM_ARRAY_CLASS_<int32_t, TMethodesInteger>* CreerTableau(int32_t elementsParPage, bool dynamique,
                                                                           bool libererElements);
 };

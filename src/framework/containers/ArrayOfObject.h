@@ -22,6 +22,11 @@ struct TMethodesTObject {
         texte += t.FermerBloc("Element");
         return texte;
     }
+    static void Ecrire(TObject* element, IFormatter& formatter, TClassRef format)
+    {
+        formatter.EcrireObjet(element, format);
+    }
+    static TObject* Lire(IFormatter& formatter, TClassRef format) { return formatter.LireObjet(format); }
     static _CUSTOM_ARRAY_CLASS_<TObject*, TMethodesTObject>* CreerTableau(int32_t elementsParPage, bool dynamique,
                                                                          bool libererElements);
 };

@@ -10,15 +10,27 @@
 
 #include "framework/base/Exception.h"
 #include "framework/base/ObjetInterfacable.h"
+#include "framework/base/Serialisation.h"
 #include "framework/base/Traces.h"
+#include "platform/Streams.h"
+#include "platform/TextesFlux.h"
 
 std::string TraduireCle(std::string_view key);
 
-// Raised when an array is given another array of a different element type.
-class EInvalidCast : public Exception {
-public:
-    using Exception::Exception;
-};
+// Bytes left to read behind a formatter, when it can tell.
+inline int64_t OctetsRestants(IFormatter& formatter)
+{
+    if (auto* f = dynamic_cast<TCustomFormatter*>(&formatter))
+        return f->Flux().Restant();
+    return INT64_MAX;
+}
+
+// A read that came short, or a value that the stored form cannot hold, ends the reading.
+inline void ExigerLecture(bool ok)
+{
+    if (!ok)
+        throw EReadError(TexteErreurLectureFlux());
+}
 
 // Carries the place being copied while an array is assigned from another.
 class TContexteAssignation : public TObject {
@@ -26,9 +38,15 @@ public:
     int32_t Place = -1;
 };
 
-// Root of the typed arrays, whatever their element type.
-class TCustomArray : public TObjetInterfacable {
+// Root of the typed arrays, whatever their element type; serialisable through Serialiser and
+// Deserialiser.
+class TCustomArray : public TObjetInterfacable, public ISerializable {
 public:
+    virtual void Serialiser(IFormatter& formatter, TClassRef contexte) = 0;
+    virtual void Deserialiser(IFormatter& formatter, TClassRef contexte) = 0;
+    void Ecrire(IFormatter& formatter, TClassRef format) override { Serialiser(formatter, format); }
+    void Lire(IFormatter& formatter, TClassRef format) override { Deserialiser(formatter, format); }
+
     virtual int32_t NombreTotalElements() const = 0;
     virtual void SetNombreTotalElements(int32_t n) = 0;
     virtual int32_t NombreElements() const = 0;
@@ -534,13 +552,53 @@ public:
         return n == 0 ? -1 : PlaceDeRang(n - 1);
     }
 
+    // --- Stored form ---------------------------------------------------------------------------
+
+    // The options (TriInverse and ContexteTri are not stored), then the storage's own part.
+    void Serialiser(IFormatter& formatter, TClassRef contexte) override
+    {
+        formatter.EcrireBooleen(FLibererElements);
+        formatter.EcrireEntier(CapaciteStockee());
+        formatter.EcrireBooleen(FAvecDoublons);
+        formatter.EcrireBooleen(FToujoursTrie);
+        formatter.EcrireEntier(FElementsParPage);
+        formatter.EcrireBooleen(FDynamique);
+        formatter.EcrireEntier(FCritereTri);
+        formatter.EcrireEntier(FTailleMaximale);
+        SerialiserStockage(formatter, contexte);
+    }
+
+    // Meant for a freshly created array. Every count and place is checked against the stream.
+    void Deserialiser(IFormatter& formatter, TClassRef contexte) override
+    {
+        int32_t capacite = 0;
+        int32_t elementsParPage = 0;
+        ExigerLecture(formatter.LireBooleen(FLibererElements) == 1);
+        ExigerLecture(formatter.LireEntier(capacite) == 4);
+        ExigerLecture(formatter.LireBooleen(FAvecDoublons) == 1);
+        ExigerLecture(formatter.LireBooleen(FToujoursTrie) == 1);
+        ExigerLecture(formatter.LireEntier(elementsParPage) == 4);
+        ExigerLecture(formatter.LireBooleen(FDynamique) == 1);
+        ExigerLecture(formatter.LireEntier(FCritereTri) == 4);
+        ExigerLecture(formatter.LireEntier(FTailleMaximale) == 4);
+        ExigerLecture(elementsParPage >= 1 && capacite >= 0);
+        FElementsParPage = elementsParPage;
+        DeserialiserStockage(formatter, contexte, capacite);
+    }
+
 protected:
     void* ObtenirInterface(const TGUID& iid) override
     {
         if (iid == ITracable::IID)
             return InterfaceTracable();
+        if (iid == ISerializable::IID)
+            return static_cast<ISerializable*>(this);
         return TObjetInterfacable::ObtenirInterface(iid);
     }
+
+    virtual int32_t CapaciteStockee() const { return NombreTotalElements(); }
+    virtual void SerialiserStockage(IFormatter& formatter, TClassRef contexte) = 0;
+    virtual void DeserialiserStockage(IFormatter& formatter, TClassRef contexte, int32_t capacite) = 0;
 
     // The other array as one of the same element type, or the invalid type-cast error.
     static _CUSTOM_ARRAY_CLASS_& Meme(TCustomArray& autre)
@@ -805,6 +863,45 @@ public:
     }
 
 protected:
+    // The count, one occupancy flag per place, then each occupied place with its element.
+    void SerialiserStockage(IFormatter& formatter, TClassRef contexte) override
+    {
+        formatter.EcrireEntier(FNombre);
+        for (int32_t p = 0; p < FCapacite; ++p)
+            formatter.EcrireBooleen(Occupe(p));
+        for (int32_t p = ChercherOccupeDepuis(0); p >= 0; p = ChercherOccupeDepuis(p + 1)) {
+            formatter.EcrireEntier(p);
+            M::Ecrire(FElements[static_cast<size_t>(p)], formatter, contexte);
+        }
+    }
+
+    void DeserialiserStockage(IFormatter& formatter, TClassRef contexte, int32_t capacite) override
+    {
+        // Each place has its flag in the stream: a capacity beyond what is left is a forged one.
+        const int64_t page = this->FElementsParPage;
+        const int64_t arrondie = ((static_cast<int64_t>(capacite) + page - 1) / page) * page;
+        ExigerLecture(arrondie <= OctetsRestants(formatter));
+        this->SetNombreTotalElements(capacite);
+        int32_t nombre = 0;
+        ExigerLecture(formatter.LireEntier(nombre) == 4);
+        std::vector<bool> drapeaux(static_cast<size_t>(FCapacite));
+        int32_t occupes = 0;
+        for (int32_t p = 0; p < FCapacite; ++p) {
+            bool occupe = false;
+            ExigerLecture(formatter.LireBooleen(occupe) == 1);
+            drapeaux[static_cast<size_t>(p)] = occupe;
+            occupes += occupe ? 1 : 0;
+        }
+        ExigerLecture(occupes == nombre);
+        for (int32_t i = 0; i < occupes; ++i) {
+            int32_t place = -1;
+            ExigerLecture(formatter.LireEntier(place) == 4);
+            ExigerLecture(place >= 0 && place < FCapacite && drapeaux[static_cast<size_t>(place)] && PlaceVide(place));
+            T element = M::Lire(formatter, contexte);
+            EcrireElement(element, place, false);
+        }
+    }
+
     void EchangerRangs(int32_t a, int32_t b) override
     {
         std::swap(FElements[static_cast<size_t>(PlaceDeRang(a))], FElements[static_cast<size_t>(PlaceDeRang(b))]);
@@ -958,7 +1055,7 @@ public:
         const int32_t epp = this->FElementsParPage;
         size_t voulues = n <= 0 ? 0 : static_cast<size_t>(n / epp + (n % epp > 0 ? 1 : 0));
         while (Pages.size() < voulues)
-            Pages.push_back(std::make_unique<Page>(epp, true, false));
+            Pages.push_back(NouvellePage());
         while (Pages.size() > voulues)
             Pages.pop_back();
     }
@@ -1099,6 +1196,39 @@ public:
     }
 
 protected:
+    // Pages are contiguous arrays of the instance's own class, so that they are stored by name.
+    std::unique_ptr<Page> NouvellePage() const
+    {
+        return std::unique_ptr<Page>(static_cast<Page*>(M::CreerTableau(this->FElementsParPage, true, false)));
+    }
+
+    int32_t CapaciteStockee() const override { return 0; }
+
+    void SerialiserStockage(IFormatter& formatter, TClassRef contexte) override
+    {
+        formatter.EcrireEntier(NombrePages());
+        for (auto& page : Pages)
+            formatter.EcrireObjet(page.get(), contexte);
+    }
+
+    void DeserialiserStockage(IFormatter& formatter, TClassRef contexte, int32_t capacite) override
+    {
+        (void)capacite;
+        Pages.clear();
+        int32_t nombre = 0;
+        ExigerLecture(formatter.LireEntier(nombre) == 4);
+        ExigerLecture(nombre >= 0 && nombre <= OctetsRestants(formatter));
+        for (int32_t i = 0; i < nombre; ++i) {
+            std::unique_ptr<Page> page = LireObjetDe<Page>(formatter, contexte);
+            if (page == nullptr)
+                page = NouvellePage();
+            // A page of another size or one that would free elements cannot be one of ours.
+            ExigerLecture(page->ElementsParPage() == this->FElementsParPage
+                          && page->NombreTotalElements() <= this->FElementsParPage && !page->LibererElements());
+            Pages.push_back(std::move(page));
+        }
+    }
+
     int32_t LibreDepuis(int32_t place) const
     {
         const int32_t epp = this->FElementsParPage;

@@ -138,6 +138,8 @@ TEST(ArrayTemplate, SortedInsertAmongEqualsGoesBeforeTheOneMet)
         }
         static void Copier(uint32_t s, uint32_t& d, TContexteAssignation*) { d = s; }
         static std::string Tracer(uint32_t, uint8_t, TCustomTraceur&) { return {}; }
+        static void Ecrire(uint32_t, IFormatter&, TClassRef) {}
+        static uint32_t Lire(IFormatter&, TClassRef) { return 0; }
     };
     _ARRAY_CLASS_<uint32_t, ParDizaine> a;
     a.SetToujoursTrie(true);
