@@ -126,6 +126,11 @@ struct FinalisationALaSortie {
     ~FinalisationALaSortie() { FinaliserClasses(); }
 } finalisationALaSortie;
 
+void FinaliserALaSortie()
+{
+    FinaliserClasses();
+}
+
 } // namespace
 
 void InscrireClasseFinalisable(TClasseFinalisable classe)
@@ -135,6 +140,11 @@ void InscrireClasseFinalisable(TClasseFinalisable classe)
     else if (std::find(ListeFinalisation->begin(), ListeFinalisation->end(), classe) != ListeFinalisation->end())
         return;
     ListeFinalisation->push_back(classe);
+    // At exit the list must run before the statics that a singleton met while it was being created
+    // are destroyed (those are destroyed in the reverse order of their creation): an exit handler
+    // entered now runs before all of them. The first handler to run empties the list; the others
+    // find nothing to do.
+    std::atexit(&FinaliserALaSortie);
 }
 
 void FinaliserClasses()

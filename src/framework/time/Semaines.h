@@ -3,13 +3,14 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 // Week w of the school year (week 1 being the seven days from its first date) is bit w mod 8 of byte
 // w div 8. Elements 0 and 53 to 55 exist in the layout and are copied and compared with the bytes,
 // but the counting, searching and text operations look at weeks 1 to 52 only. Stored byte for byte.
 #pragma pack(push, 1)
 struct TypeDomaineHebdomadaire {
-    uint8_t Octets[7];
+    uint8_t Octets[7]{};
 
     // Elements outside 0..55 are never present and cannot be added.
     bool Contient(int32_t element) const
@@ -42,10 +43,11 @@ struct TypeDomaineHebdomadaire {
 };
 #pragma pack(pop)
 static_assert(sizeof(TypeDomaineHebdomadaire) == 7);
+static_assert(std::is_trivially_copyable_v<TypeDomaineHebdomadaire>);
 
 // A set of up to 256 members: member n is bit n mod 8 of byte n div 8.
 struct TypeEnsemble256 {
-    uint8_t Octets[32];
+    uint8_t Octets[32]{};
 
     bool Contient(int32_t membre) const
     {

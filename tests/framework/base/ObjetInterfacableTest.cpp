@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,34 @@ TEST(Finalisation, SingletonIsCreatedOnFirstUseAndFreedAtFinalisation)
     EXPECT_TRUE(TSingleton<Objet>::Existe());
     FinaliserClasses();
     EXPECT_FALSE(TSingleton<Objet>::Existe());
+}
+
+// A singleton whose destructor uses a process-wide object first created while the singleton was.
+std::vector<int>& Registre()
+{
+    static std::vector<int> registre;
+    return registre;
+}
+
+struct AvecDependance {
+    AvecDependance() { Registre().push_back(7); }
+    ~AvecDependance()
+    {
+        volatile int dernier = Registre().back();
+        (void)dernier;
+        Registre().pop_back();
+    }
+};
+
+TEST(FinalisationDeathTest, RunsAtExitBeforeTheObjectsItsSingletonsUse)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            TSingleton<AvecDependance>::Instance();
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(3), "");
 }
 
 TEST(ObjetInterfacable, AnswersItsInterfacesWithoutReferenceCounting)

@@ -110,7 +110,7 @@ TEST(Ensemble256, MembersAndCounts)
     ExclureMembre(a, 0);
     ExclureMembre(a, 300);
     EXPECT_EQ(CompterMembres(a), 0);
-    TypeEnsemble256 plein;
+    TypeEnsemble256 plein;  // zero until filled
     for (auto& o : plein.Octets)
         o = 0xFF;
     EXPECT_EQ(CompterMembres(plein), 256);

@@ -32,6 +32,8 @@ std::string Jour(double date)
 
 TEST(DomaineHebdomadaire, LayoutIsSevenBytesWeekByBit)
 {
+    const D parDefaut;
+    EXPECT_TRUE(parDefaut.EstVide());
     EXPECT_EQ(Semaines({1}).Octets[0], 0x02);
     EXPECT_EQ(Semaines({8}).Octets[1], 0x01);
     EXPECT_EQ(Semaines({52}).Octets[6], 0x10);
