@@ -94,13 +94,7 @@ int32_t PageReelle(int32_t page)
 
 [[noreturn]] void PageInconnue(int32_t page)
 {
-    std::string message = TraduireCle("RS_PageDeCodeInconnue_D");
-    const size_t p = message.find("%d");
-    if (p != std::string::npos)
-        message.replace(p, 2, std::to_string(page));
-    else
-        message += " (" + std::to_string(page) + ")";
-    throw EConversionPageDeCode(message);
+    throw EConversionPageDeCode(TraduireCleFormat("RS_PageDeCodeInconnue_D", {page}));
 }
 
 struct FermerConvertisseur {

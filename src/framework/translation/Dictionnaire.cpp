@@ -158,9 +158,11 @@ size_t LireChaines(std::string_view texte, std::string_view nomFichier, TTableTr
         const size_t debutCle = marque + MarqueCle.size();
         const size_t finCle = texte.find(FinCle, debutCle);
         const size_t fermeture = texte.find(FinChaine, debutCle);
+        const size_t suivante = texte.find(MarqueCle, debutCle);
         // An entry whose key end or closing tag is missing, or found only in a later entry, ends the
         // reading: what follows cannot be told apart reliably.
-        if (finCle == std::string_view::npos || fermeture == std::string_view::npos || finCle > fermeture) {
+        if (finCle == std::string_view::npos || fermeture == std::string_view::npos || finCle > fermeture ||
+            suivante < fermeture) {
             if (journal)
                 journal("    Entrée de traduction mal formée dans " + std::string(nomFichier) + " à la ligne " +
                         std::to_string(NumeroLigne(texte, marque)) + " : lecture arrêtée");
@@ -425,6 +427,33 @@ void ReinitialiserDictionnaire()
 
 // ---- Entry points. The conversion into the asked page caches its result in the shared entry, so it
 // runs under the lock too.
+
+std::string TraduireCleFormat(std::string_view cle, std::initializer_list<FormatArg> arguments)
+{
+    const std::string texte = TraduireCle(cle);
+    try {
+        return Format(texte, arguments);
+    } catch (const EConvertError&) {
+        // A text of the module whose directives do not fit: keep the message and its arguments.
+        std::string r = texte + " (";
+        bool premier = true;
+        for (const FormatArg& a : arguments) {
+            if (!premier)
+                r += ", ";
+            premier = false;
+            switch (a.kind()) {
+            case FormatArg::Kind::Integer:
+            case FormatArg::Kind::Int64: r += std::to_string(a.AsInt64()); break;
+            case FormatArg::Kind::UInt64: r += std::to_string(a.AsUInt64()); break;
+            case FormatArg::Kind::Float: r += FloatToStr(a.AsDouble()); break;
+            case FormatArg::Kind::String:
+            case FormatArg::Kind::Char: r += a.AsString(); break;
+            case FormatArg::Kind::Pointer: r += Format("%p", {a.AsPointer()}); break;
+            }
+        }
+        return r + ")";
+    }
+}
 
 std::string TraduireCleDansPageDeCode(std::string_view cle, int32_t pageDeCode)
 {

@@ -7,8 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "framework/base/Format.h"
+
 // The text of the key in UTF-8.
 std::string TraduireCle(std::string_view cle);
+
+// The text of the key with the arguments written into its directives ("%s", "%d", "%0:s" ...). A text
+// whose directives do not fit the arguments does not fail: it comes unformatted, followed by the
+// arguments between brackets.
+std::string TraduireCleFormat(std::string_view cle, std::initializer_list<FormatArg> arguments);
 
 // The text of the key as an 8-bit string in a code page (0 the system's page, UTF-8 here; 1252
 // Windows-1252; 20127 US-ASCII best fit; 65001 UTF-8; any other Windows page).

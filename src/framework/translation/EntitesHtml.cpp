@@ -67,33 +67,6 @@ void RemplacerTout(std::string& texte, std::string_view de, std::string_view par
     }
 }
 
-// Fills "%0:s"-like directives of a message with texts, in the order of their numbers, else in order.
-std::string Remplir(std::string message, std::initializer_list<std::string> valeurs)
-{
-    std::string r;
-    size_t suivant = 0;
-    for (size_t i = 0; i < message.size(); ++i) {
-        if (message[i] != '%' || i + 1 >= message.size()) {
-            r += message[i];
-            continue;
-        }
-        size_t j = i + 1;
-        size_t index = suivant;
-        if (j + 1 < message.size() && message[j] >= '0' && message[j] <= '9' && message[j + 1] == ':') {
-            index = static_cast<size_t>(message[j] - '0');
-            j += 2;
-        }
-        if (j < message.size() && (message[j] == 's' || message[j] == 'd') && index < valeurs.size()) {
-            r += *(valeurs.begin() + index);
-            suivant = index + 1;
-            i = j;
-        } else {
-            r += message[i];
-        }
-    }
-    return r;
-}
-
 // The number of a numeric reference (between "&#" and ";"): decimal, or hexadecimal after "x".
 std::optional<uint32_t> LireNumero(std::string_view chiffres)
 {
@@ -122,8 +95,8 @@ std::optional<uint32_t> LireNumero(std::string_view chiffres)
 
 [[noreturn]] void NonTerminee(std::string_view texte, size_t position)
 {
-    throw EEntiteHtml(Remplir(TraduireCle("EntiteHtml_RS_EntiteHtmlNonTerminee_SD"),
-                              {std::string(texte), std::to_string(position + 1)}));
+    throw EEntiteHtml(TraduireCleFormat("EntiteHtml_RS_EntiteHtmlNonTerminee_SD",
+                                        {texte, static_cast<int>(position + 1)}));
 }
 
 uint32_t NumeroVerifie(std::string_view texte, size_t esperluette, size_t pointVirgule)
@@ -131,8 +104,8 @@ uint32_t NumeroVerifie(std::string_view texte, size_t esperluette, size_t pointV
     const std::string_view chiffres = texte.substr(esperluette + 2, pointVirgule - esperluette - 2);
     const std::optional<uint32_t> n = LireNumero(chiffres);
     if (!n || *n > 65535)
-        throw EEntiteHtml(Remplir(TraduireCle("EntiteHtml_RS_EntiteHtmlHorsBorne_SSD"),
-                                  {std::string(chiffres), std::string(texte), std::to_string(esperluette + 1)}));
+        throw EEntiteHtml(TraduireCleFormat("EntiteHtml_RS_EntiteHtmlHorsBorne_SSD",
+                                            {chiffres, texte, static_cast<int>(esperluette + 1)}));
     return *n;
 }
 
@@ -198,7 +171,7 @@ std::string TEntitesHtml::EntitesNommeesEnNumeriques(std::string_view texte) con
             const std::string_view reference = texte.substr(esperluette, pointVirgule - esperluette + 1);
             const uint32_t code = CleDeValeur(reference);
             if (code == 0)
-                throw EEntiteHtml(Remplir(TraduireCle("EntiteHtml_RS_EntiteHtmlInconnue_S"), {std::string(reference)}));
+                throw EEntiteHtml(TraduireCleFormat("EntiteHtml_RS_EntiteHtmlInconnue_S", {reference}));
             r.append(texte.substr(copie, esperluette - copie));
             r += Numerique(code);
             copie = pointVirgule + 1;

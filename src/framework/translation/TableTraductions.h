@@ -53,7 +53,8 @@ private:
 };
 
 // Reads the texts of one module file (chaine elements with a cle attribute) into the table. Reading
-// stops at the first entry that lacks its key's end marker or its closing tag; the stop is reported.
+// stops at the first entry that lacks its key's end marker or its closing tag (the next entry's opening
+// comes first); the stop is reported. A text holding the opening marker writes its quote "&quot;".
 // Returns the number of entries added.
 size_t LireChaines(std::string_view texte, std::string_view nomFichier, TTableTraductions& table,
                    const TJournal& journal);
