@@ -159,6 +159,30 @@ void TTraceurParDefaut::Finaliser()
     delete traceur;
 }
 
+std::string TexteEnsemble(uint32_t ensemble, int32_t nombre, const std::function<std::string(int32_t)>& nom)
+{
+    auto present = [&](int32_t i) { return i < nombre && ((ensemble >> i) & 1u) != 0; };
+    std::string texte = "[";
+    bool premier = true;
+    for (int32_t i = 0; i < nombre;) {
+        if (!present(i)) {
+            ++i;
+            continue;
+        }
+        int32_t fin = i;
+        while (present(fin + 1))
+            ++fin;
+        if (!premier)
+            texte += ",";
+        premier = false;
+        texte += nom(i);
+        if (fin > i)
+            texte += ".." + nom(fin);
+        i = fin + 1;
+    }
+    return texte + "]";
+}
+
 TCustomTraceur& TraceurOuDefaut(TCustomTraceur* traceur)
 {
     return traceur != nullptr ? *traceur : TTraceurParDefaut::Traceur();

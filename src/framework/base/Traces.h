@@ -82,6 +82,9 @@ inline std::string TexteBooleen(bool valeur)
     return valeur ? "True" : "False";
 }
 
+// A set as traced: "[A,C..E]", each run of two or more consecutive members as first..last.
+std::string TexteEnsemble(uint32_t ensemble, int32_t nombre, const std::function<std::string(int32_t)>& nom);
+
 // The given tracer, or the default one.
 TCustomTraceur& TraceurOuDefaut(TCustomTraceur* traceur);
 

@@ -1,5 +1,7 @@
 #include "framework/services/RamasseMiettes.h"
 
+#include "framework/services/Collectable.h"
+
 TServiceRamasseMiettes::TServiceRamasseMiettes(std::string nom, uint8_t niveau, bool libererObjets,
                                                const TClasseService<TServiceObjets>* app)
     : TServiceObjets(std::move(nom), niveau, libererObjets, app)
@@ -20,6 +22,9 @@ TObject* TServiceRamasseMiettes::Executer()
 
 bool TServiceRamasseMiettes::Ajouter(TObject* objet)
 {
+    // A collectable on its way out is collected no more.
+    if (auto* collectable = dynamic_cast<TCustomCollectable*>(objet))
+        collectable->SetCollecteActive(false);
     return TServiceObjets::Ajouter(objet);
 }
 
