@@ -4,6 +4,7 @@
 #include <random>
 #include <set>
 
+#include "framework/services/AssociationCardinalDomaine.h"
 #include "framework/services/AssociationCardinalObjet.h"
 
 namespace {
@@ -306,4 +307,25 @@ TEST(Association, RandomChangesKeepBothOrders)
         std::sort(attendu.begin(), attendu.end());
         EXPECT_EQ(parValeur, attendu);
     }
+}
+
+TEST(AssociationCardinalDomaine, WeekSetsByKey)
+{
+    TAssociationCardinalDomaine a;
+    EXPECT_TRUE(a.AjouterSemaine(3, 56).EstVide());
+    EXPECT_FALSE(a.ContientCle(3));
+    // Week 0 and weeks 53 to 55 alone count as nothing: the key is not stored.
+    a.AjouterSemaine(3, 53);
+    EXPECT_FALSE(a.ContientCle(3));
+    a.AjouterSemaine(3, 5);
+    TypeDomaineHebdomadaire d = a.AjouterDomaine(3, TypeDomaineHebdomadaire::DeA(10, 11));
+    EXPECT_TRUE(d.Contient(5) && d.Contient(10) && d.Contient(11));
+    a.RetirerDomaine(3, TypeDomaineHebdomadaire::DeA(10, 11));
+    EXPECT_TRUE(a.ContientCle(3));
+    EXPECT_TRUE(a.RetirerDomaine(3, TypeDomaineHebdomadaire::DeA(1, 52)).EstVide());
+    EXPECT_FALSE(a.ContientCle(3));
+
+    // The set holding the first differing week comes first.
+    EXPECT_EQ(OrdreDomaine::Comparer(TypeDomaineHebdomadaire::DeA(2, 3), TypeDomaineHebdomadaire::DeA(3, 9)), -1);
+    EXPECT_EQ(OrdreDomaine::Comparer(TypeDomaineHebdomadaire::DeA(4, 4), TypeDomaineHebdomadaire::DeA(3, 3)), 1);
 }
