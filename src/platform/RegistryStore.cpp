@@ -1,6 +1,7 @@
 #include "platform/RegistryStore.h"
 
 #include "platform/DossiersUtilisateur.h"
+#include "platform/EcritureSure.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -364,50 +365,9 @@ std::optional<Contenu> Charger(const fs::path& fichier)
     return Analyser(texte);
 }
 
-bool ToutEcrire(int fd, const std::string& s)
-{
-    size_t fait = 0;
-    while (fait < s.size()) {
-        ssize_t n = ::write(fd, s.data() + fait, s.size() - fait);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        fait += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Temporary file, flushed, previous file kept as .BAK, atomic rename.
 bool Enregistrer(const fs::path& fichier, const Contenu& c)
 {
-    fs::path temporaire = fichier;
-    temporaire += ".tmp";
-    int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    bool ok = ToutEcrire(fd, Formater(c)) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    std::error_code ec;
-    if (ok && fs::exists(fichier, ec)) {
-        fs::path sauvegarde = fichier;
-        sauvegarde += ".BAK";
-        fs::copy_file(fichier, sauvegarde, fs::copy_options::overwrite_existing, ec);
-        fs::permissions(sauvegarde, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
-    }
-    if (ok)
-        ok = ::rename(temporaire.c_str(), fichier.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temporaire.c_str());
-        return false;
-    }
-    int dossier = ::open(fichier.parent_path().empty() ? "." : fichier.parent_path().c_str(), O_RDONLY | O_CLOEXEC);
-    if (dossier >= 0) {
-        ::fsync(dossier);
-        ::close(dossier);
-    }
-    return true;
+    return EcrireFichierSur(fichier, Formater(c), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 template <class F>
