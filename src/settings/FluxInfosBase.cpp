@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/files/Codage.h"
 #include "platform/PasswordHash.h"
 #include "settings/Horaires.h"
 #include "settings/Octets.h"
@@ -134,6 +135,11 @@ double DureeDepuisCentiemes(int32_t centiemes)
 
 } // namespace
 
+std::string DecoderMotDePasseCode(std::string_view forme)
+{
+    return TCustomCodage::Decoder(forme);
+}
+
 CrochetsInfosBase& CrochetsFluxInfosBase()
 {
     static CrochetsInfosBase crochets;
@@ -193,9 +199,9 @@ bool EcrireInfosBase(std::vector<uint8_t>& flux, int64_t reste)
         w.Bytes(o.data(), o.size()), bloc();
     }
     w.I32(r.ReserveSites), bloc();
-    w.Bytes(r.SemainesAnnee.data(), 7), bloc();
-    w.Bytes(r.SemainesQ1.data(), 7), bloc();
-    w.Bytes(r.SemainesQ2.data(), 7), bloc();
+    w.Bytes(r.SemainesAnnee.Octets, 7), bloc();
+    w.Bytes(r.SemainesQ1.Octets, 7), bloc();
+    w.Bytes(r.SemainesQ2.Octets, 7), bloc();
     for (int32_t x : r.CouleursQuinzaines)
         w.I32(x);
     bloc();
@@ -436,8 +442,8 @@ bool LireInfosBase(std::span<const uint8_t> section, const TypeVersion& v, Echec
         return illisible();
     AjusterJoursOuvres(r.JoursOuvres, r.NombreJours);
 
-    if (!in.Bytes(r.SemainesAnnee.data(), 7) || !in.Bytes(r.SemainesQ1.data(), 7) ||
-        !in.Bytes(r.SemainesQ2.data(), 7) || !LireEntiers(in, r.CouleursQuinzaines) || !in.U8(r.OptionAnnee) ||
+    if (!in.Bytes(r.SemainesAnnee.Octets, 7) || !in.Bytes(r.SemainesQ1.Octets, 7) ||
+        !in.Bytes(r.SemainesQ2.Octets, 7) || !LireEntiers(in, r.CouleursQuinzaines) || !in.U8(r.OptionAnnee) ||
         !LireEntiers(in, r.CriteresPlacement) || !in.Bytes(r.ReservePlacement.data(), TailleReservePlacement) ||
         !in.Bool(r.RegrouperAutourMiJournee) || !in.U8(r.OptionsQuinzaine) || !in.Bool(r.HeuresPleines) ||
         !LireEntiers(in, r.PoidsPedagogiques) || !in.U8(r.JoursSansDemiJourneeLibre) ||

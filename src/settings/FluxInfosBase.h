@@ -22,6 +22,9 @@ enum class EchecLectureInfosBase {
     TropRecente, // written by a later version of the program
 };
 
+// The clear text of a password in the system's older coded form.
+std::string DecoderMotDePasseCode(std::string_view forme);
+
 // Steps of other subsystems that the reader and the writer run between blocks; each one is absent until
 // its subsystem installs it.
 struct CrochetsInfosBase {
@@ -47,7 +50,7 @@ struct CrochetsInfosBase {
     // The archive folder of the previous program version, replaced by the default in bases before 13.
     std::string (*DossierArchivesVersionPrecedente)() = nullptr;
     // Clear text of a password in the older 16-character coded form.
-    std::string (*DecoderMotDePasseAncien)(std::string_view forme) = nullptr;
+    std::string (*DecoderMotDePasseAncien)(std::string_view forme) = DecoderMotDePasseCode;
 };
 
 CrochetsInfosBase& CrochetsFluxInfosBase();

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "settings/InfosBase.h"
-#include "settings/TextesSettings.h"
+#include "framework/translation/Dictionnaire.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ SourceNumeroBaseCourante SourceBaseCourante = nullptr;
 
 std::string& LettreHeureCourante()
 {
-    static std::string lettre = "h";
+    static std::string lettre;
     return lettre;
 }
 
@@ -81,12 +81,14 @@ void DimensionsGrille(const TypeInfosBase& r, TDimensionsGrille& d)
 
 void InitialiserLettreHeure()
 {
-    std::string texte = TexteSettings("WinConstAbreviationHeure");
+    std::string texte = TraduireCle("WinConstAbreviationHeure");
     LettreHeureCourante() = texte.empty() ? std::string("h") : settings_bytes::Utf8Prefix(texte, 1);
 }
 
 const std::string& LettreHeure()
 {
+    if (LettreHeureCourante().empty())
+        InitialiserLettreHeure();
     return LettreHeureCourante();
 }
 

@@ -6,7 +6,7 @@
 #include "platform/PasswordHash.h"
 #include "settings/Horaires.h"
 #include "settings/Registre.h"
-#include "settings/TextesSettings.h"
+#include "framework/translation/Dictionnaire.h"
 
 std::array<TypeInfosBase, NombreInfosBases> InfosBases;
 
@@ -199,7 +199,7 @@ void InitialiserInfosBase(int numeroBase)
     r.HeureArchivage = 780;
     r.DossierArchives = DossierArchivesParDefaut();
     r.NombreArchives = 15;
-    r.Commentaire = TexteSettings("WinFichiCommentaireFichier");
+    r.Commentaire = TraduireCle("WinFichiCommentaireFichier");
     r.OptionsRencontres = 2;
     r.ExportationAutoSolvane = {0, 3, 0, 0};
     r.NommageAutoPartiesClasse = true;
@@ -212,7 +212,7 @@ void InitialiserInfosBase(int numeroBase)
         "WinPreferenceNommagePartitionGarconsFilles",  "WinPreferenceNommagePartitionArbitraire",
     };
     for (size_t i = 0; i < NombreNommagesParties; ++i)
-        r.NommageParties[i] = TexteSettings(clesNommage[i]);
+        r.NommageParties[i] = TraduireCle(clesNommage[i]);
     r.SeuilDEP = 2.0 / 24;
     for (auto initialisation : Initialisations())
         initialisation(r);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/base/Version.h"
+#include "framework/time/Semaines.h"
 #include "settings/DemiPension.h"
 #include "settings/Sites.h"
 
@@ -16,9 +17,6 @@
 constexpr int NombreInfosBases = 40;
 constexpr int SlotSauvegardeInfosBase = 39; // snapshot slot of a batch of changes
 constexpr int NumeroBaseCouranteDemande = -1;
-
-// A week set of the school year: 7 bytes, week w is bit (w mod 8) of byte (w div 8).
-using SemainesInfosBase = std::array<uint8_t, 7>;
 
 struct DroitsConsultation {
     bool AccesStructuresTRMD = false;
@@ -128,9 +126,9 @@ struct TypeInfosBase {
     uint8_t PlaceRecreationApresMidi = 0;
     TypeParametresSites ParametresSites;
     int32_t ReserveSites = 0;
-    SemainesInfosBase SemainesAnnee{};
-    SemainesInfosBase SemainesQ1{};
-    SemainesInfosBase SemainesQ2{};
+    TypeDomaineHebdomadaire SemainesAnnee{};
+    TypeDomaineHebdomadaire SemainesQ1{};
+    TypeDomaineHebdomadaire SemainesQ2{};
     std::array<int32_t, 4> CouleursQuinzaines{};
     uint8_t OptionAnnee = 0;
     std::array<int32_t, NombreCriteresPlacement> CriteresPlacement{};

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "framework/files/Codage.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/Horaires.h"
 
@@ -91,7 +92,7 @@ protected:
         r.ParametresSites.ModeSites = 2;
         r.ParametresSites.Pause2Active = true;
         r.ParametresSites.PlacePause2 = 5;
-        r.SemainesAnnee = {0xFE, 0xFF, 0, 0, 0, 0, 0};
+        r.SemainesAnnee = {{0xFE, 0xFF, 0, 0, 0, 0, 0}};
         r.CouleursQuinzaines = {0x38BEEA, 0xFFC999, 0, 0};
         r.OptionsSolveur = uint64_t(1) << SurIndispSalles | uint64_t(1) << 3;
         r.NomSemaineQ1 = "Sem A";
@@ -426,6 +427,18 @@ TEST_F(FluxInfosBaseTest, OlderCodedPasswordsAreHashedOnReading)
     ASSERT_TRUE(EcrireInfosBase(ecrit));
     EXPECT_TRUE(std::all_of(ecrit.begin(), ecrit.begin() + 16, [](uint8_t b) { return b == 0; }))
         << "the coded form is replaced at the next save";
+}
+
+TEST_F(FluxInfosBaseTest, OlderCodedFormOfTheSystemIsDecoded)
+{
+    std::vector<uint8_t> flux;
+    ASSERT_TRUE(EcrireInfosBase(flux));
+    std::string forme = TCustomCodage::Coder("consult");
+    ASSERT_EQ(forme.size(), 16u);
+    std::copy(forme.begin(), forme.end(), flux.begin() + 40);
+    ASSERT_TRUE(LireInfosBase(flux, Version(13, 0, 5)));
+    EXPECT_TRUE(VerifierMotDePasseConsultation(InfosBase(), 2, "consult"));
+    EXPECT_EQ(InfosBase().MotDePasseConsultation2.find("consult"), std::string::npos);
 }
 
 // A section of an older version, laid out by hand from the table of differences.

@@ -42,6 +42,9 @@ TEST_F(InfosBaseTest, DefaultsOfEverySlot)
         ASSERT_TRUE(r.DatesDEP);
         EXPECT_TRUE((*r.DatesDEP)[0].empty());
         EXPECT_EQ(r.MiJournee, TypeMiJournee());
+        EXPECT_EQ(r.Commentaire, "Base de données de l'emploi du temps");
+        EXPECT_EQ(r.NommageParties[3], "Garçons");
+        EXPECT_EQ(r.NommageParties[9], "Partition #");
     }
     EXPECT_FALSE(HorairesDefinis());
 }
