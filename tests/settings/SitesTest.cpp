@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "settings/Sites.h"
+
+namespace {
+
+TEST(SitesTest, ParametersBlockImage)
+{
+    TypeParametresSites b;
+    b.ModeSites = 2;
+    b.Pause2Active = true;
+    b.PlacePause2 = 0x0102;
+    b.PlacePause3 = -1;
+    b.MaxChangementsClasses = 2;
+    std::array<uint8_t, TailleParametresSites> o;
+    o.fill(0xEE);
+    EcrireImageParametresSites(b, o);
+    const std::array<uint8_t, TailleParametresSites> attendu = {
+        2, 0, 0, 0, 1, 0, 0, 0, 1,    0,    0,    0,    1, 0, 0, 0, 2, 1, 0, 0,
+        0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0,
+    };
+    EXPECT_EQ(o, attendu);
+    TypeParametresSites relu;
+    LireImageParametresSites(o, relu);
+    EXPECT_EQ(relu, b);
+}
+
+TEST(SitesTest, NewBaseRules)
+{
+    TypeParametresSites b = ParametresSitesNouvelleBase(20);
+    EXPECT_EQ(b, (TypeParametresSites{0, false, 1, false, 10, false, 19, 0, 3, 3}));
+    EXPECT_EQ(ParametresSitesNouvelleBase(2).MaxChangementsClasses, 1);
+}
+
+TEST(SitesTest, FileRecords)
+{
+    std::array<uint8_t, TailleEnregistrementSite> site;
+    EcrireEnregistrementSite({7, "B\xE2timent A", CouleurSiteParDefaut}, site);
+    std::array<uint8_t, TailleEnregistrementSite> attendu{};
+    attendu[0] = 7;
+    const char nom[] = "B\xE2timent A";
+    attendu[4] = 10;
+    std::copy(nom, nom + 10, attendu.begin() + 5);
+    attendu[36] = 0xC0, attendu[37] = 0xC0, attendu[38] = 0xC0;
+    EXPECT_EQ(site, attendu);
+    EXPECT_EQ(LireEnregistrementSite(site), (EnregistrementSite{7, "B\xE2timent A", 0xC0C0C0}));
+    attendu[4] = 200; // a length above the field is taken as the field
+    EXPECT_EQ(LireEnregistrementSite(attendu).Nom.size(), 30u);
+
+    std::array<uint8_t, TailleEnregistrementTrajet> trajet;
+    EcrireEnregistrementTrajet({3, 1, 2, 0.5}, trajet);
+    const std::array<uint8_t, TailleEnregistrementTrajet> trajetAttendu = {
+        3, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xE0, 0x3F};
+    EXPECT_EQ(trajet, trajetAttendu);
+    EXPECT_EQ(LireEnregistrementTrajet(trajet, false), (EnregistrementTrajet{3, 1, 2, 0.5}));
+
+    const uint8_t ancien[] = {4, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 45, 0, 0, 0};
+    EXPECT_DOUBLE_EQ(LireEnregistrementTrajet(ancien, true).DureeTrajet, 45.0 / 1440);
+    EXPECT_EQ(LireEnregistrementTrajet(std::span(ancien, 15), true), EnregistrementTrajet{});
+}
+
+} // namespace
