@@ -306,3 +306,8 @@ int32_t ComparerDomainesParLeDebut(const void* a, const void* b, uint32_t)
     }
     return 0;
 }
+
+int32_t ComparerDomainesParLeDebut(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b)
+{
+    return ComparerDomainesParLeDebut(a.Octets, b.Octets, 7);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/time/Semaines.h"
+
 #include <cstdint>
 
 // Key comparison routines of record-table indexes and sorts. Each receives the address of a key
@@ -52,3 +54,4 @@ int32_t ComparerMois(const void* a, const void* b, uint32_t largeur);
 // Two 7-byte week sets: 0 when the bytes are equal; otherwise from week 1 up to week 52 the first
 // week held by exactly one decides (-1 when A holds it); 0 when they differ only outside 1..52.
 int32_t ComparerDomainesParLeDebut(const void* a, const void* b, uint32_t largeur);
+int32_t ComparerDomainesParLeDebut(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b);

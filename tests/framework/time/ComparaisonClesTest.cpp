@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstring>
 #include <string>
 
@@ -132,17 +131,17 @@ TEST(ComparaisonCles, MonthsIgnoreDaysAndTimes)
 TEST(ComparaisonCles, WeekSetsFromTheFirstWeek)
 {
     auto domaine = [](std::initializer_list<int> semaines) {
-        std::array<uint8_t, 7> d{};
+        TypeDomaineHebdomadaire d{};
         for (int s : semaines)
-            d[static_cast<size_t>(s / 8)] |= static_cast<uint8_t>(1u << (s % 8));
+            d.Inclure(s);
         return d;
     };
     auto a = domaine({3, 40}), b = domaine({4, 5}), c = domaine({3, 40, 53}), v = domaine({});
-    EXPECT_EQ(ComparerDomainesParLeDebut(a.data(), b.data(), 7), -1); // A holds week 3
-    EXPECT_EQ(ComparerDomainesParLeDebut(b.data(), a.data(), 7), 1);
-    EXPECT_EQ(ComparerDomainesParLeDebut(a.data(), c.data(), 7), 0); // differ beyond week 52 only
-    EXPECT_EQ(ComparerDomainesParLeDebut(v.data(), a.data(), 7), 1);
-    EXPECT_EQ(ComparerDomainesParLeDebut(a.data(), a.data(), 0), 0);
+    EXPECT_EQ(ComparerDomainesParLeDebut(&a, &b, 7), -1); // A holds week 3
+    EXPECT_EQ(ComparerDomainesParLeDebut(b, a), 1);
+    EXPECT_EQ(ComparerDomainesParLeDebut(a, c), 0); // they differ beyond week 52 only
+    EXPECT_EQ(ComparerDomainesParLeDebut(v, a), 1);
+    EXPECT_EQ(ComparerDomainesParLeDebut(&a, &a, 0), 0);
 }
 
 } // namespace
