@@ -710,6 +710,19 @@ bool XiSupprimer(void* handle)
     return true;
 }
 
+void XiPositionsDesArticles(TListeCardinaux& liste, void* handle, int32_t index)
+{
+    if (handle == nullptr || liste.Nombre == 0 || IndexDe(TableDe(handle), index) == nullptr)
+        return;
+    TListeCardinaux positions;
+    InitialiserListeCardinaux(positions);
+    for (uint32_t i = 0; i < liste.Nombre; ++i)
+        if (XiLireArticle(handle, liste.Elements[i]))
+            AjouterDansListeTrieeSansDoublon(XiPositionCourante(handle, index), positions);
+    LibererListeCardinaux(liste);
+    liste = positions;
+}
+
 namespace {
 
 template <class Action, class Filtre>

@@ -3,6 +3,7 @@
 #include "framework/base/Exception.h"
 #include "framework/base/ObjetInterfacable.h"
 #include "framework/time/ComparaisonCles.h"
+#include "framework/time/ListeCardinaux.h"
 
 #include <cstdint>
 #include <functional>
@@ -82,6 +83,10 @@ uint32_t XiArticleALaPosition(void* handle, uint32_t position, int32_t index);
 bool XiAjouter(void* handle);
 bool XiModifier(void* handle);
 bool XiSupprimer(void* handle);
+
+// Replaces a list of record numbers by the ascending set of their positions in the index; numbers
+// that cannot be read are dropped. The table stays on the last record read.
+void XiPositionsDesArticles(TListeCardinaux& liste, void* handle, int32_t index);
 
 // Walks on a snapshot of the index: the action may add, change and delete records of the table.
 // True when an action answered true (the walk stopped there).

@@ -474,6 +474,23 @@ TEST(Xi, LookupsLeaveTheCurrentRecordAlone)
     EXPECT_EQ(t.h->Nom[0], 'x');
 }
 
+TEST(Xi, PositionsOfAListOfRecords)
+{
+    TableFiches t;
+    for (uint32_t i = 1; i <= 5; ++i)
+        t.Ajouter(6 - i, static_cast<int32_t>(i)); // index 1 order: 5 4 3 2 1
+    XiLireArticle(t.h, 2);
+    XiSupprimer(t.h);
+    TListeCardinaux liste;
+    InitialiserListeCardinaux(liste);
+    for (uint32_t n : {1u, 2u, 5u, 9u, 4u})
+        AjouterEnFinDeListe(n, liste);
+    XiPositionsDesArticles(liste, t.h, 1);
+    EXPECT_EQ(std::vector<uint32_t>(liste.Elements, liste.Elements + liste.Nombre), (std::vector<uint32_t>{1, 2, 4}));
+    EXPECT_EQ(XiNumeroCourant(t.h), 4u);
+    LibererListeCardinaux(liste);
+}
+
 TEST(Xi, ResultCodeBelongsToEachThread)
 {
     TableFiches t;

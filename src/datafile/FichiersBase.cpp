@@ -1,0 +1,362 @@
+#include "datafile/FichiersBase.h"
+
+#include "framework/files/Disque.h"
+#include "framework/translation/Dictionnaire.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <system_error>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+int32_t DelaiAttenteFluxMs = 5000;
+bool IgnorerConfigurationBase = false;
+
+namespace {
+
+bool ErreurOuverture = false;
+bool ErreurTransfert = false;
+std::string NomBase;
+RoutinesConfigurationBase Routines;
+TAvertissementNoyau Avertir;
+std::function<bool()> ChargerBase;
+
+// A file held through a descriptor, with the program's sharing kept by advisory locks.
+class TFluxDescripteur : public TStream {
+public:
+    explicit TFluxDescripteur(int fd) : FFd(fd) {}
+    ~TFluxDescripteur() override { ::close(FFd); }
+    TFluxDescripteur(const TFluxDescripteur&) = delete;
+    TFluxDescripteur& operator=(const TFluxDescripteur&) = delete;
+
+    int32_t Read(void* buffer, int32_t count) override
+    {
+        int32_t total = 0;
+        while (count > total) {
+            ssize_t n = ::read(FFd, static_cast<char*>(buffer) + total, static_cast<size_t>(count - total));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            total += static_cast<int32_t>(n);
+        }
+        return total;
+    }
+    int32_t Write(const void* buffer, int32_t count) override
+    {
+        int32_t total = 0;
+        while (count > total) {
+            ssize_t n = ::write(FFd, static_cast<const char*>(buffer) + total, static_cast<size_t>(count - total));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            total += static_cast<int32_t>(n);
+        }
+        return total;
+    }
+    int64_t Seek(int64_t offset, TSeekOrigin origin) override
+    {
+        int quoi = origin == TSeekOrigin::soBeginning ? SEEK_SET : origin == TSeekOrigin::soCurrent ? SEEK_CUR : SEEK_END;
+        off_t p = ::lseek(FFd, static_cast<off_t>(offset), quoi);
+        if (p < 0)
+            p = ::lseek(FFd, 0, SEEK_SET);
+        return p;
+    }
+    void SetSize(int64_t size) override
+    {
+        if (::ftruncate(FFd, static_cast<off_t>(size < 0 ? 0 : size)) != 0)
+            throw EWriteError(TraduireCle("ErreurEcritureFlux"));
+    }
+    bool Synchroniser() { return ::fsync(FFd) == 0; }
+
+private:
+    int FFd;
+};
+
+// Opens with the system's mode; null when the file cannot be opened or is held elsewhere.
+std::unique_ptr<TFluxDescripteur> Ouvrir(const std::string& nom, uint16_t mode, bool creer)
+{
+    int acces = mode & 3;
+    int drapeaux = (acces == ModeFichier::Ecriture ? O_WRONLY : acces == ModeFichier::LectureEcriture ? O_RDWR : O_RDONLY);
+    if (creer)
+        drapeaux = O_RDWR | O_CREAT;
+    int fd = ::open(nom.c_str(), drapeaux | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return nullptr;
+    struct stat etat {};
+    if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    int partage = mode & 0x70;
+    // Exclusive sharing, and any writer, takes the whole file; deny-write readers share it.
+    int verrou = 0;
+    if (partage == ModeFichier::Exclusif || (partage != ModeFichier::Partage && acces != ModeFichier::Lecture))
+        verrou = LOCK_EX;
+    else if (partage == ModeFichier::RefusEcriture)
+        verrou = LOCK_SH;
+    if (verrou != 0 && ::flock(fd, verrou | LOCK_NB) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    if (creer && ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    return std::make_unique<TFluxDescripteur>(fd);
+}
+
+std::string Minuscules(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+std::string AvecExtension(const std::string& nomFichier, const std::string& extension)
+{
+    fs::path p(nomFichier);
+    p.replace_extension(extension);
+    return p.string();
+}
+
+bool Existe(const std::string& nom)
+{
+    std::error_code e;
+    return fs::exists(fs::symlink_status(nom, e));
+}
+
+} // namespace
+
+bool ErreurOuvertureFlux()
+{
+    return ErreurOuverture;
+}
+
+bool ErreurTransfertFlux()
+{
+    return ErreurTransfert;
+}
+
+void OuvrirFlux(const std::string& nomFichier, uint16_t mode, int32_t tailleBloc, TFluxFichier& flux)
+{
+    auto f = Ouvrir(nomFichier, mode, false);
+    if (f == nullptr) {
+        ErreurOuverture = true;
+        return;
+    }
+    flux.Flux = std::move(f);
+    flux.TailleBloc = tailleBloc;
+    flux.Mode = mode;
+    ErreurOuverture = false;
+}
+
+void CreerFlux(const std::string& nomFichier, uint16_t mode, int32_t tailleBloc, TFluxFichier& flux)
+{
+    auto f = Ouvrir(nomFichier, mode, true);
+    if (f == nullptr) {
+        ErreurOuverture = true;
+        return;
+    }
+    f.reset();
+    OuvrirFlux(nomFichier, mode, tailleBloc, flux);
+}
+
+void FermerFlux(TFluxFichier& flux)
+{
+    flux.Flux.reset();
+    ErreurOuverture = false;
+}
+
+void LireBloc(TFluxFichier& flux, void* tampon)
+{
+    int32_t lus = flux.Flux != nullptr && flux.TailleBloc > 0 ? flux.Flux->Read(tampon, flux.TailleBloc) : 0;
+    ErreurTransfert = lus < flux.TailleBloc;
+}
+
+void OuvrirFluxAttendre(const std::string& nomFichier, uint16_t mode, int32_t tailleBloc, TFluxFichier& flux,
+                        bool attendre)
+{
+    OuvrirFlux(nomFichier, mode, tailleBloc, flux);
+    if (!attendre)
+        return;
+    // Another station may hold the file for a moment; it is not waited for without end.
+    auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(DelaiAttenteFluxMs);
+    while (ErreurOuverture && Existe(nomFichier) && std::chrono::steady_clock::now() < limite) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        OuvrirFlux(nomFichier, mode, tailleBloc, flux);
+    }
+}
+
+const std::string& NomBaseCourante()
+{
+    return NomBase;
+}
+
+bool FixerNomBaseCourante(const std::string& nomFichier)
+{
+    fs::path p(nomFichier);
+    if (!nomFichier.empty() && !p.has_parent_path()) {
+        std::error_code e;
+        p = fs::current_path(e) / p;
+    }
+    NomBase = p.string();
+    return true;
+}
+
+const std::array<std::string, 4>& ExtensionsNoyau()
+{
+    static const std::array<std::string, 4> extensions{".Vok", ".USR", ".CMP", ".CMF"};
+    return extensions;
+}
+
+const std::array<std::string, 4>& ExtensionsCompagnons()
+{
+    static const std::array<std::string, 4> extensions{".sem", ".CFG", ".Tmp", ".BAK"};
+    return extensions;
+}
+
+void SupprimerFichiersAnnexes(const std::string& nomFichier)
+{
+    // Only the companions the program makes: another file that shares the base's name is the user's.
+    fs::path base(nomFichier);
+    fs::path dossier = base.has_parent_path() ? base.parent_path() : fs::path(".");
+    const std::string racine = base.stem().string();
+    std::error_code e;
+    for (fs::directory_iterator it(dossier, e), fin; !e && it != fin; it.increment(e)) {
+        const fs::path& p = it->path();
+        if (p.stem().string() != racine)
+            continue;
+        std::string extension = Minuscules(p.extension().string());
+        for (const std::string& compagnon : ExtensionsCompagnons()) {
+            if (extension == Minuscules(compagnon)) {
+                std::error_code ignoree;
+                fs::remove(p, ignoree);
+                break;
+            }
+        }
+    }
+}
+
+bool SupprimerFichiersBase(const std::string& nomFichier)
+{
+    for (const std::string& extension : ExtensionsNoyau()) {
+        std::string nom = AvecExtension(nomFichier, extension);
+        if (!Existe(nom))
+            continue;
+        // A read-only file is not deleted, whoever runs the program, as on the system of the bases.
+        std::error_code e;
+        if ((fs::status(nom, e).permissions() & fs::perms::owner_write) == fs::perms::none)
+            return false;
+        if (!fs::remove(nom, e) || e)
+            return false;
+    }
+    SupprimerFichiersAnnexes(nomFichier);
+    return true;
+}
+
+bool CopierFichier(const std::string& source, const std::string& destination, int32_t modeEcrasement)
+{
+    std::error_code e;
+    auto options = modeEcrasement == 1 ? fs::copy_options::overwrite_existing : fs::copy_options::none;
+    return fs::copy_file(source, destination, options, e) && !e;
+}
+
+void FixerRoutinesConfigurationBase(const RoutinesConfigurationBase& routines)
+{
+    Routines = routines;
+}
+
+void FixerAvertissementNoyau(TAvertissementNoyau avertir)
+{
+    Avertir = std::move(avertir);
+}
+
+std::string NomConfigurationBase()
+{
+    return AvecExtension(NomBase, ".CFG");
+}
+
+bool LireConfigurationBase()
+{
+    const std::string nom = NomConfigurationBase();
+    if (IgnorerConfigurationBase || !Existe(nom)) {
+        if (Routines.Defauts)
+            Routines.Defauts(nullptr);
+        return true;
+    }
+    TFluxFichier flux;
+    OuvrirFluxAttendre(nom, ModeFichier::Lecture | ModeFichier::RefusEcriture, 0, flux, true);
+    if (flux.Flux == nullptr) {
+        if (Routines.Defauts)
+            Routines.Defauts(nullptr);
+        if (Avertir)
+            Avertir(TraduireCle("ConfigurationBaseIndisponible"));
+        return false;
+    }
+    struct Fermeture {
+        TFluxFichier& f;
+        ~Fermeture() { FermerFlux(f); }
+    } fermeture{flux};
+    if (Routines.Lire)
+        Routines.Lire(flux.Flux.get());
+    return true;
+}
+
+void EcrireConfigurationBase()
+{
+    if (NomBase.empty() || !DisqueDisponible(NomBase))
+        return;
+    const std::string nom = NomConfigurationBase();
+    const std::string temporaire = nom + ".tmp";
+    TFluxFichier flux;
+    CreerFlux(temporaire, ModeEcritureConfiguration(), 0, flux);
+    if (flux.Flux != nullptr) {
+        bool ecrit = false;
+        struct Nettoyage {
+            TFluxFichier& f;
+            const std::string& nom;
+            bool& ecrit;
+            ~Nettoyage()
+            {
+                FermerFlux(f);
+                if (!ecrit) {
+                    std::error_code e;
+                    fs::remove(nom, e);
+                }
+            }
+        } nettoyage{flux, temporaire, ecrit};
+        if (Routines.Ecrire)
+            Routines.Ecrire(flux.Flux.get());
+        if (static_cast<TFluxDescripteur*>(flux.Flux.get())->Synchroniser()) {
+            std::error_code e;
+            fs::rename(temporaire, nom, e);
+            ecrit = !e;
+        }
+    }
+    // Discarded settings are not kept. Only the settings file goes: the lock and the backup of the
+    // open base are not companions to drop here.
+    if (IgnorerConfigurationBase) {
+        std::error_code e;
+        fs::remove(nom, e);
+    }
+}
+
+bool ChargerBaseCourante()
+{
+    return ChargerBase ? ChargerBase() : false;
+}
+
+void FixerChargementBaseCourante(std::function<bool()> charger)
+{
+    ChargerBase = std::move(charger);
+}

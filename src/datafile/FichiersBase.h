@@ -1,0 +1,103 @@
+#pragma once
+
+#include "platform/Streams.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+// File streams of the kernel, the current base name, the companions of a base and its settings file.
+
+// Open modes as the system numbers them (access in the low bits, sharing above).
+namespace ModeFichier {
+constexpr uint16_t Lecture = 0x0000;
+constexpr uint16_t Ecriture = 0x0001;
+constexpr uint16_t LectureEcriture = 0x0002;
+constexpr uint16_t Exclusif = 0x0010;      // nobody else may open the file meanwhile
+constexpr uint16_t RefusEcriture = 0x0020; // others may only read
+constexpr uint16_t Partage = 0x0040;
+} // namespace ModeFichier
+
+// Read and write, exclusive: the mode of the base settings file.
+constexpr uint16_t ModeEcritureConfiguration()
+{
+    return 18;
+}
+
+struct TFluxFichier {
+    std::unique_ptr<TStream> Flux; // owned while open
+    int32_t TailleBloc = 0;
+    uint16_t Mode = 0;
+};
+
+// Set when the last opening failed; cleared by a successful opening and by a closing.
+bool ErreurOuvertureFlux();
+// Set when the last block read came short.
+bool ErreurTransfertFlux();
+
+// Opens an existing file. On failure the record is left as it was and the opening flag is set.
+// Sharing is kept between the program's own openings (advisory locks): an exclusive opening fails
+// while another holds the file, a deny-write one while another writes it.
+void OuvrirFlux(const std::string& nomFichier, uint16_t mode, int32_t tailleBloc, TFluxFichier& flux);
+// Creates (or empties) the file, then opens it.
+void CreerFlux(const std::string& nomFichier, uint16_t mode, int32_t tailleBloc, TFluxFichier& flux);
+void FermerFlux(TFluxFichier& flux);
+// Reads one block of the record's size; the transfer flag tells a short read.
+void LireBloc(TFluxFichier& flux, void* tampon);
+// Opens, and when asked retries while the file is held elsewhere, for at most DelaiAttenteFluxMs.
+void OuvrirFluxAttendre(const std::string& nomFichier, uint16_t mode, int32_t tailleBloc, TFluxFichier& flux,
+                        bool attendre);
+extern int32_t DelaiAttenteFluxMs;
+
+// The full file name of the base being opened, loaded or saved (empty at start).
+const std::string& NomBaseCourante();
+// A name without a folder is taken in the current folder. Always true.
+bool FixerNomBaseCourante(const std::string& nomFichier);
+
+// The kernel's extensions of a base, in order.
+const std::array<std::string, 4>& ExtensionsNoyau();
+// The companions beside a base that it deletes with it: lock, settings, temporary copy, backup.
+const std::array<std::string, 4>& ExtensionsCompagnons();
+
+// Deletes the companions of the base (extensions compared without regard to case); failures ignored.
+void SupprimerFichiersAnnexes(const std::string& nomFichier);
+// Deletes the base's files of each kernel extension, stopping with false at the first that cannot be
+// deleted; then the companions. True when everything that existed was deleted.
+bool SupprimerFichiersBase(const std::string& nomFichier);
+// An existing destination is replaced only with mode 1.
+bool CopierFichier(const std::string& source, const std::string& destination, int32_t modeEcrasement);
+
+// Kernel state: when set, the base settings file is neither read nor kept.
+extern bool IgnorerConfigurationBase;
+
+// Routines of the base settings file, registered by the preferences; each takes the open stream, or
+// nil for the defaults routine. Unset routines do nothing.
+using TRoutineConfiguration = std::function<void(TStream* flux)>;
+struct RoutinesConfigurationBase {
+    TRoutineConfiguration Lire;
+    TRoutineConfiguration Ecrire;
+    TRoutineConfiguration Defauts;
+};
+void FixerRoutinesConfigurationBase(const RoutinesConfigurationBase& routines);
+
+// How the kernel tells the user something (installed by the interface; nothing is shown without it).
+using TAvertissementNoyau = std::function<void(const std::string& texte)>;
+void FixerAvertissementNoyau(TAvertissementNoyau avertir);
+
+// The settings file of the current base: "<base>.CFG" beside the base file.
+std::string NomConfigurationBase();
+// Reads the settings of the current base, or applies the defaults when the file is absent or discarded.
+// When another station holds the file past the waiting delay, applies the defaults, tells the user
+// and answers false.
+bool LireConfigurationBase();
+// Writes the settings into a temporary file renamed over the settings file, so that a failure keeps
+// the previous settings whole. Nothing is written when the base's folder is unavailable or the file
+// cannot be created. With the discard flag set, the settings file is deleted afterwards.
+void EcrireConfigurationBase();
+
+// Loads the base of the current slot from the current base name, through the loading that the base
+// object installs; false without it.
+bool ChargerBaseCourante();
+void FixerChargementBaseCourante(std::function<bool()> charger);

@@ -1,0 +1,119 @@
+#include "datafile/Noyau.h"
+
+#include "framework/codes/DataChange.h"
+#include "platform/DossiersUtilisateur.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+CrochetsPompeMessages Crochets;
+TActivationInstance Activer;
+
+// The kernel's section routines become the data-change hooks when the program starts.
+const bool sectionsInstallees = [] {
+    DataChangeHooks crochets = GetDataChangeHooks();
+    crochets.DebutSectionReseau = &DebutSectionReseau;
+    crochets.FinSectionReseau = &FinSectionReseau;
+    SetDataChangeHooks(crochets);
+    return true;
+}();
+
+// The name as a file name: anything but letters, digits, '.', '-' and '_' becomes '_', so that
+// the name cannot lead out of the folder.
+std::string NomDeFichierSur(const std::string& nom)
+{
+    std::string r;
+    for (char c : nom) {
+        bool sur = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                   c == '_' || c == '.';
+        r += sur ? c : '_';
+    }
+    if (r.empty() || r.find_first_not_of('.') == std::string::npos)
+        r = "VOK" + r;
+    return r;
+}
+
+fs::path DossierExecution()
+{
+    if (const char* d = std::getenv("XDG_RUNTIME_DIR"); d != nullptr && *d == '/')
+        return d;
+    return DossierConfigurationUtilisateur();
+}
+
+std::string NomDuProgramme()
+{
+    std::error_code e;
+    fs::path exe = fs::read_symlink("/proc/self/exe", e);
+    return e ? std::string("vok") : exe.stem().string();
+}
+
+} // namespace
+
+void DebutSectionReseau(bool, bool)
+{
+}
+
+void FinSectionReseau(bool)
+{
+}
+
+void FixerCrochetsPompeMessages(const CrochetsPompeMessages& crochets)
+{
+    Crochets = crochets;
+}
+
+const CrochetsPompeMessages& LireCrochetsPompeMessages()
+{
+    return Crochets;
+}
+
+void TraiterMessagesAttente()
+{
+    (void)sectionsInstallees;
+    if (Crochets.Avant)
+        Crochets.Avant();
+    if (Crochets.Pompe)
+        Crochets.Pompe();
+    if (Crochets.Apres)
+        Crochets.Apres();
+}
+
+std::string NomInstanceProgramme(const std::string& langue)
+{
+    return std::string("VOK") + "2007" + langue;
+}
+
+void FixerActivationPremiereInstance(TActivationInstance activer)
+{
+    Activer = std::move(activer);
+}
+
+bool InstanceDejaLancee(const std::string& nomInstance, const std::string& classeFenetre)
+{
+    const std::string titre = NomDuProgramme();
+    const std::string nom = nomInstance.empty() ? titre : nomInstance;
+    fs::path dossier = DossierExecution();
+    if (dossier.empty())
+        return false;
+    fs::path verrou = dossier / (NomDeFichierSur(nom) + ".lock");
+    int fd = ::open(verrou.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return false; // no way to tell: let this one run
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return false; // held until the process ends (the descriptor is kept open on purpose)
+    bool occupe = errno == EWOULDBLOCK;
+    ::close(fd);
+    if (occupe && Activer)
+        Activer(classeFenetre.empty() ? std::string("TApplication") : classeFenetre,
+                classeFenetre.empty() ? titre : std::string());
+    return occupe;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Kernel utilities: the section hooks around changes of records, the message pump of long work and
+// the single-instance check of the program.
+
+// Called by every table unit before and after adding, changing or deleting records (callers give
+// 1, 1 and 0). They do nothing and cannot fail; they are installed as the data-change hooks at start.
+void DebutSectionReseau(bool, bool);
+void FinSectionReseau(bool);
+
+// The routines around the pump, set once the main window shows (saving and restoring the current
+// record of every table), and the pump itself, installed by the interface. Unset ones are skipped.
+struct CrochetsPompeMessages {
+    std::function<void()> Avant;
+    std::function<void()> Pompe;
+    std::function<void()> Apres;
+};
+void FixerCrochetsPompeMessages(const CrochetsPompeMessages& crochets);
+const CrochetsPompeMessages& LireCrochetsPompeMessages();
+
+// Lets the interface breathe during long work: before hook, pending messages, after hook.
+void TraiterMessagesAttente();
+
+// The instance name of the program: "VOK", its version "2007" and the language.
+std::string NomInstanceProgramme(const std::string& langue = "fr");
+
+// True when another instance of that name already runs: the first one is then asked to show itself
+// (through the activation the interface installs). Otherwise this process holds the instance for
+// its whole life and the answer is false. An empty name is the program's file name; the lock file
+// lives in the user's runtime folder.
+bool InstanceDejaLancee(const std::string& nomInstance = std::string(), const std::string& classeFenetre = std::string());
+using TActivationInstance = std::function<void(const std::string& classeFenetre, const std::string& titre)>;
+void FixerActivationPremiereInstance(TActivationInstance activer);
