@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "framework/base/Erreur.h"
 #include "framework/base/NomsDeClasse.h"
 #include "platform/Streams.h"
 
@@ -343,4 +344,16 @@ TEST(Serialisation, DeeplyNestedObjectsAreRefused)
     TMemoryStream m(flux);
     TBinaryFormatter f(&m);
     EXPECT_THROW(f.LireObjet(nullptr), EReadError);
+}
+
+TEST(NomsDeClasse, LaterRegistrationUnderOneNameWins)
+{
+    static const TClass premiere("TClasseHomonyme", nullptr);
+    static const TClass seconde("TClasseHomonyme", nullptr);
+    TGestionnaireNomsDeClasse::Enregistrer(&premiere);
+    TGestionnaireNomsDeClasse::Enregistrer(&seconde);
+    EXPECT_EQ(TGestionnaireNomsDeClasse::Classe("TClasseHomonyme"), &seconde);
+    EXPECT_EQ(TGestionnaireNomsDeClasse::Classe("TClasseInconnue"), nullptr);
+    // The units' own classes are there from the start.
+    EXPECT_EQ(TGestionnaireNomsDeClasse::Classe("TErreur")->ClassName(), "TErreur");
 }
