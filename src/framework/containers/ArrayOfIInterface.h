@@ -1,18 +1,36 @@
 #pragma once
 
 #include "framework/base/InterfacePtr.h"
+#include "framework/containers/ArrayTemplate.h"
 
 #include <cstdint>
 #include <string>
 
-class TObject;
-class TCustomTraceur;
-
 // Per-type functions of the arrays of counted interface references.
 struct TMethodesIInterface {
-    static void Copier(const InterfacePtr<>& source, InterfacePtr<>& destination, TObject* contexte);
-    // By identity: the same reference compares equal, others in address order, so searching,
+    static void Copier(const InterfacePtr<>& source, InterfacePtr<>& destination, TContexteAssignation*);
+    // By identity: the same reference compares equal, others in address order, so that searching,
     // removing and refusing duplicates concern the very reference asked.
-    static int32_t Comparer(const InterfacePtr<>& a, const InterfacePtr<>& b, int32_t critere, TObject* contexte);
-    static std::string Tracer(const InterfacePtr<>& element, uint8_t detail, TCustomTraceur* traceur);
+    static int32_t Comparer(const InterfacePtr<>& a, const InterfacePtr<>& b, int32_t critere, int32_t contexte);
+    static std::string Tracer(const InterfacePtr<>& element, uint8_t detail, TCustomTraceur& traceur);
+    static _CUSTOM_ARRAY_CLASS_<InterfacePtr<>, TMethodesIInterface>*
+    CreerTableau(int32_t elementsParPage, bool dynamique, bool libererElements);
+};
+
+// Holds a reference on each element; a reference is let go as soon as it leaves its place (replaced,
+// removed, its place emptied) and with the array.
+class TArrayOfIInterface : public _ARRAY_CLASS_<InterfacePtr<>, TMethodesIInterface> {
+public:
+    explicit TArrayOfIInterface(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
+        : _ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
+    {
+    }
+
+    void ViderPlace(int32_t place) override
+    {
+        // An emptied place would otherwise keep its object alive until it is written over.
+        if (!PlaceVide(place))
+            FElements[static_cast<size_t>(place)] = nullptr;
+        _ARRAY_CLASS_::ViderPlace(place);
+    }
 };

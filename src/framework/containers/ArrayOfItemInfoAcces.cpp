@@ -1,5 +1,7 @@
 #include "framework/containers/ArrayOfItemInfoAcces.h"
 
+#include "framework/base/NomsDeClasse.h"
+#include "framework/base/Serialisation.h"
 #include "framework/base/Traces.h"
 #include "framework/containers/ArticleModelHooks.h"
 
@@ -38,12 +40,13 @@ TypeItemInfoAcces TMethodesItemInfoAcces::ElementVide()
     return {GetArticleModelHooks().ClasseArticle, 2147483647u, nullptr};
 }
 
-void TMethodesItemInfoAcces::Copier(const TypeItemInfoAcces& source, TypeItemInfoAcces& destination, TObject*)
+void TMethodesItemInfoAcces::Copier(const TypeItemInfoAcces& source, TypeItemInfoAcces& destination,
+                                    TContexteAssignation*)
 {
     destination = source;
 }
 
-int32_t TMethodesItemInfoAcces::Comparer(const TypeItemInfoAcces& a, const TypeItemInfoAcces& b, int32_t, TObject*)
+int32_t TMethodesItemInfoAcces::Comparer(const TypeItemInfoAcces& a, const TypeItemInfoAcces& b, int32_t, int32_t)
 {
     if (const int32_t r = ComparerTexte(NomDeClasse(a.ClasseArticle), NomDeClasse(b.ClasseArticle)); r != 0)
         return r;
@@ -52,9 +55,8 @@ int32_t TMethodesItemInfoAcces::Comparer(const TypeItemInfoAcces& a, const TypeI
     return 0;
 }
 
-std::string TMethodesItemInfoAcces::Tracer(const TypeItemInfoAcces& element, uint8_t, TCustomTraceur* traceur)
+std::string TMethodesItemInfoAcces::Tracer(const TypeItemInfoAcces& element, uint8_t, TCustomTraceur& t)
 {
-    TCustomTraceur& t = TraceurOuDefaut(traceur);
     std::string texte = t.OuvrirBloc("Element", "TypeItemInfoAcces");
     {
         TNiveauTrace niveau(t);
@@ -62,4 +64,19 @@ std::string TMethodesItemInfoAcces::Tracer(const TypeItemInfoAcces& element, uin
         texte += t.EcrireValeur("NumeroChamp", std::to_string(static_cast<int32_t>(element.NumeroChamp)));
     }
     return texte + t.FermerBloc("Element");
+}
+
+void TMethodesItemInfoAcces::Ecrire(const TypeItemInfoAcces& element, IFormatter& formatter)
+{
+    formatter.EcrireChaine(NomDeClasse(element.ClasseArticle));
+    formatter.EcrireEntier(static_cast<int32_t>(element.NumeroChamp));
+}
+
+TypeItemInfoAcces TMethodesItemInfoAcces::Lire(IFormatter& formatter)
+{
+    std::string nom;
+    int32_t numero = 0;
+    formatter.LireChaine(nom);
+    formatter.LireEntier(numero);
+    return {TGestionnaireNomsDeClasse::Classe(nom), static_cast<uint32_t>(numero), nullptr};
 }

@@ -6,7 +6,7 @@
 #include <functional>
 
 void TMethodesReferenceArticle::Copier(const TypeReferenceArticle& source, TypeReferenceArticle& destination,
-                                       TObject* contexte)
+                                       TContexteAssignation* contexte)
 {
     const ArticleModelHooks& h = GetArticleModelHooks();
     destination.IndiceArticle = source.IndiceArticle;
@@ -20,13 +20,12 @@ void TMethodesReferenceArticle::Copier(const TypeReferenceArticle& source, TypeR
 }
 
 int32_t TMethodesReferenceArticle::Comparer(const TypeReferenceArticle& a, const TypeReferenceArticle& b, int32_t,
-                                            TObject* contexte)
+                                            int32_t contexte)
 {
     const ArticleModelHooks& h = GetArticleModelHooks();
-    uint32_t champ = 0;
-    if (contexte != nullptr && a.Table != nullptr && b.Table != nullptr && h.ComparerArticles != nullptr &&
-        h.NumeroChampDeContexte != nullptr && h.NumeroChampDeContexte(contexte, champ))
-        return h.ComparerArticles(a.Table, a.IndiceArticle, b.Table, b.IndiceArticle, champ);
+    if (contexte != 0 && a.Table != nullptr && b.Table != nullptr && h.ComparerArticles != nullptr)
+        return h.ComparerArticles(a.Table, a.IndiceArticle, b.Table, b.IndiceArticle,
+                                  static_cast<uint32_t>(contexte) - 1);
     if (a.Table != b.Table)
         return std::less<const TCustomTable*>()(a.Table, b.Table) ? -1 : 1;
     const auto ia = static_cast<uint32_t>(a.IndiceArticle);
@@ -37,19 +36,18 @@ int32_t TMethodesReferenceArticle::Comparer(const TypeReferenceArticle& a, const
 }
 
 std::string TMethodesReferenceArticle::Tracer(const TypeReferenceArticle& element, uint8_t detail,
-                                              TCustomTraceur* traceur)
+                                              TCustomTraceur& t)
 {
     if (EstReferenceNulle(element))
         return std::string();
     const ArticleModelHooks& h = GetArticleModelHooks();
     if (detail != 0)
-        return h.TracerArticle != nullptr ? h.TracerArticle(element.Table, element.IndiceArticle, detail, traceur)
+        return h.TracerArticle != nullptr ? h.TracerArticle(element.Table, element.IndiceArticle, detail, &t)
                                           : std::string();
-    TCustomTraceur& t = TraceurOuDefaut(traceur);
     std::string texte = t.OuvrirBloc("classe", "_DATA_CLASS_METHODS_");
     {
         TNiveauTrace niveau(t);
-        const std::string table = h.TracerTable != nullptr ? h.TracerTable(element.Table, detail, traceur) : std::string();
+        const std::string table = h.TracerTable != nullptr ? h.TracerTable(element.Table, detail, &t) : std::string();
         texte += t.EcrireValeur("Table", table);
         texte += t.EcrireValeur("IndiceArticle", std::to_string(element.IndiceArticle));
     }
@@ -62,4 +60,10 @@ std::string TMethodesReferenceArticle::TexteElement(const TypeReferenceArticle& 
     if (element.Table == nullptr || h.TexteArticle == nullptr)
         return std::string();
     return h.TexteArticle(element.Table, element.IndiceArticle);
+}
+
+_CUSTOM_ARRAY_CLASS_<TypeReferenceArticle, TMethodesReferenceArticle>*
+TMethodesReferenceArticle::CreerTableau(int32_t elementsParPage, bool dynamique, bool libererElements)
+{
+    return new TArrayOfReferenceArticle(elementsParPage, dynamique, libererElements);
 }

@@ -25,10 +25,8 @@ struct ArticleModelHooks {
     std::string (*TexteArticle)(TCustomTable* table, int32_t indice) = nullptr;
     // Field n of table a compares article ia with article ib of table b (same-numbered field): -1, 0, +1.
     int32_t (*ComparerArticles)(TCustomTable* a, int32_t ia, TCustomTable* b, int32_t ib, uint32_t champ) = nullptr;
-    // The field number held by a sort context (the kernel's integer parameter); false for anything else.
-    bool (*NumeroChampDeContexte)(TObject* contexte, uint32_t& champ) = nullptr;
-    // The destination base of a copy context (the kernel's field-assignment parameter); false for
-    // anything else. The base may be null.
+    // The destination base of a copy context (the kernel's field-assignment context); false for any
+    // other context. The base may be null.
     bool (*BaseDestinationDeContexte)(TObject* contexte, TBase*& base) = nullptr;
     // The article class of a table.
     TClassRef (*ClasseArticlesDeTable)(TCustomTable* table) = nullptr;

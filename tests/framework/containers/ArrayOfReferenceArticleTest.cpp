@@ -1,9 +1,10 @@
 #include "framework/containers/ArrayOfReferenceArticle.h"
 
 #include "ArticleModelFixture.h"
-#include "framework/base/Traces.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -16,73 +17,98 @@ protected:
     fixture::Table eleves{"Eleves", &Eleve, true, {{"Martin", "2A"}, {"Durand", "1B"}, {"Bernard", "3C"}}};
     fixture::Table autresEleves{"AutresEleves", &Eleve, true, {{"Petit", "4D"}}};
     fixture::Table professeurs{"Professeurs", &Professeur, true, {{"Moreau"}}};
+
+    TypeReferenceArticle Ref(fixture::Table& t, int32_t i) { return {nullptr, i, fixture::Ref(t)}; }
 };
 
-TEST_F(ArrayOfReferenceArticleTest, ComparesByTableIdentityThenIndexOrByTheContextField)
+std::vector<int32_t> Indices(const TArrayOfReferenceArticle& a)
 {
-    TypeReferenceArticle a{nullptr, 4, fixture::Ref(eleves)};
-    TypeReferenceArticle b{nullptr, 9, fixture::Ref(eleves)};
-    EXPECT_EQ(TMethodesReferenceArticle::Comparer(a, b, 0, nullptr), -1);
-    EXPECT_EQ(TMethodesReferenceArticle::Comparer(b, a, 0, nullptr), 1);
-    EXPECT_EQ(TMethodesReferenceArticle::Comparer(a, a, 0, nullptr), 0);
-    // Unsigned order of the index: the null index comes after every article.
-    TypeReferenceArticle nulle{nullptr, 0x7FFFFFFF, fixture::Ref(eleves)};
-    TypeReferenceArticle negatif{nullptr, -1, fixture::Ref(eleves)};
-    EXPECT_EQ(TMethodesReferenceArticle::Comparer(nulle, negatif, 0, nullptr), -1);
-
-    TypeReferenceArticle autre{nullptr, 0, fixture::Ref(autresEleves)};
-    const int32_t parTable = TMethodesReferenceArticle::Comparer(a, autre, 0, nullptr);
-    EXPECT_EQ(parTable, &eleves < &autresEleves ? -1 : 1);
-
-    // By name (field 0), then by class group (field 1).
-    fixture::ContexteChamp nom(0), groupe(1);
-    TypeReferenceArticle martin{nullptr, 0, fixture::Ref(eleves)}, durand{nullptr, 1, fixture::Ref(eleves)};
-    EXPECT_EQ(TMethodesReferenceArticle::Comparer(martin, durand, 0, &nom), 1);
-    EXPECT_EQ(TMethodesReferenceArticle::Comparer(martin, durand, 0, &groupe), 1);
-    EXPECT_EQ(TMethodesReferenceArticle::Comparer(durand, autre, 0, &nom), -1);
+    std::vector<int32_t> r;
+    for (int32_t i = 0; i < a.NombreElements(); ++i)
+        r.push_back(a.Element(i).IndiceArticle);
+    return r;
 }
 
-TEST_F(ArrayOfReferenceArticleTest, CopyMovesToTheDestinationBaseTableOfTheSameClass)
+TEST_F(ArrayOfReferenceArticleTest, ComparesByTableIdentityThenUnsignedIndex)
 {
-    const TypeReferenceArticle source{nullptr, 2, fixture::Ref(eleves)};
-    TypeReferenceArticle copie;
-    TMethodesReferenceArticle::Copier(source, copie, nullptr);
-    EXPECT_EQ(copie.IndiceArticle, 2);
-    EXPECT_EQ(copie.Table, fixture::Ref(eleves));
+    const auto comparer = [](const TypeReferenceArticle& a, const TypeReferenceArticle& b) {
+        return TMethodesReferenceArticle::Comparer(a, b, 0, 0);
+    };
+    EXPECT_EQ(comparer(Ref(eleves, 4), Ref(eleves, 9)), -1);
+    EXPECT_EQ(comparer(Ref(eleves, 9), Ref(eleves, 4)), 1);
+    EXPECT_EQ(comparer(Ref(eleves, 4), Ref(eleves, 4)), 0);
+    // The null index comes before a negative one, unsigned.
+    EXPECT_EQ(comparer(Ref(eleves, 0x7FFFFFFF), Ref(eleves, -1)), -1);
+    EXPECT_EQ(comparer(Ref(eleves, 9), Ref(autresEleves, 0)), &eleves < &autresEleves ? -1 : 1);
 
-    fixture::Base autreBase{{&professeurs, &autresEleves}};
+    TArrayOfReferenceArticle tableau;
+    tableau.Ajouter(Ref(eleves, 9));
+    tableau.Ajouter(Ref(eleves, 4));
+    tableau.SetToujoursTrie(true);
+    EXPECT_EQ(Indices(tableau), (std::vector<int32_t>{4, 9}));
+}
+
+TEST_F(ArrayOfReferenceArticleTest, SortsByTheValuesOfTheContextField)
+{
+    TArrayOfReferenceArticle tableau;
+    for (int32_t i : {0, 1, 2})
+        tableau.Ajouter(Ref(eleves, i));
+    tableau.SetToujoursTrie(true);
+    tableau.SetContexteTri(ContexteTriChamp(0)); // names: Bernard, Durand, Martin
+    EXPECT_EQ(Indices(tableau), (std::vector<int32_t>{2, 1, 0}));
+    tableau.SetContexteTri(ContexteTriChamp(1)); // groups: 1B, 2A, 3C
+    EXPECT_EQ(Indices(tableau), (std::vector<int32_t>{1, 0, 2}));
+    int32_t rang = -1;
+    EXPECT_FALSE(tableau.Chercher(Ref(autresEleves, 0), rang));
+    EXPECT_EQ(rang, 3); // 4D comes after 3C
+}
+
+TEST_F(ArrayOfReferenceArticleTest, AssigningToAnotherBaseTakesItsTableOfTheSameClass)
+{
+    TArrayOfReferenceArticle source;
+    source.Ajouter(Ref(eleves, 2));
+    source.Ajouter(Ref(professeurs, 0));
+
+    TArrayOfReferenceArticle copie;
+    copie.Assigner(source);
+    EXPECT_EQ(copie.Element(0).Table, fixture::Ref(eleves));
+
+    fixture::Base autreBase{{&autresEleves}};
     fixture::ContexteAssignation versAutreBase(&autreBase);
-    TMethodesReferenceArticle::Copier(source, copie, &versAutreBase);
-    EXPECT_EQ(copie.IndiceArticle, 2);
-    EXPECT_EQ(copie.Table, fixture::Ref(autresEleves));
+    copie.Assigner(source, &versAutreBase);
+    EXPECT_EQ(copie.Element(0).Table, fixture::Ref(autresEleves));
+    EXPECT_EQ(copie.Element(0).IndiceArticle, 2);
+    EXPECT_EQ(copie.Element(1).Table, nullptr); // no table of teachers there
 
-    // No such table, two such tables, or no base at all: no table.
-    fixture::Base sansEleves{{&professeurs}}, deuxTables{{&eleves, &autresEleves}};
-    for (fixture::Base* base : {&sansEleves, &deuxTables, static_cast<fixture::Base*>(nullptr)}) {
+    // Two tables of the class, or no base at all: no table.
+    fixture::Base deuxTables{{&eleves, &autresEleves}};
+    for (fixture::Base* base : {&deuxTables, static_cast<fixture::Base*>(nullptr)}) {
         fixture::ContexteAssignation contexte(base);
-        copie.Table = fixture::Ref(eleves);
-        TMethodesReferenceArticle::Copier(source, copie, &contexte);
-        EXPECT_EQ(copie.Table, nullptr);
+        copie.Assigner(source, &contexte);
+        EXPECT_EQ(copie.Element(0).Table, nullptr);
     }
+
+    std::unique_ptr<_CUSTOM_ARRAY_CLASS_<TypeReferenceArticle, TMethodesReferenceArticle>> cree(
+        TArrayOfReferenceArticle::CreerTableau(16, false, false));
+    EXPECT_NE(dynamic_cast<TArrayOfReferenceArticle*>(cree.get()), nullptr);
 }
 
 TEST_F(ArrayOfReferenceArticleTest, TracesAndTextsGoThroughTheTable)
 {
     TCustomTraceur traceur;
-    const TypeReferenceArticle durand{nullptr, 1, fixture::Ref(eleves)};
-    EXPECT_EQ(TMethodesReferenceArticle::Tracer(durand, 0, &traceur),
+    const TypeReferenceArticle durand = Ref(eleves, 1);
+    EXPECT_EQ(TMethodesReferenceArticle::Tracer(durand, 0, traceur),
               "_DATA_CLASS_METHODS_\r\n  Table = table Eleves\r\n  IndiceArticle = 1\r\n");
-    EXPECT_EQ(TMethodesReferenceArticle::Tracer(durand, 1, &traceur), "article Durand");
+    EXPECT_EQ(TMethodesReferenceArticle::Tracer(durand, 1, traceur), "article Durand");
     EXPECT_EQ(TMethodesReferenceArticle::TexteElement(durand), "Durand | 1B");
 
     for (const TypeReferenceArticle& nulle :
-         {ReferenceArticleNulle, TypeReferenceArticle{nullptr, 0x7FFFFFFF, fixture::Ref(eleves)},
-          TypeReferenceArticle{nullptr, 1, nullptr}}) {
-        EXPECT_EQ(TMethodesReferenceArticle::Tracer(nulle, 0, &traceur), "");
-        EXPECT_EQ(TMethodesReferenceArticle::Tracer(nulle, 1, &traceur), "");
+         {ReferenceArticleNulle, Ref(eleves, 0x7FFFFFFF), TypeReferenceArticle{nullptr, 1, nullptr}}) {
+        EXPECT_EQ(TMethodesReferenceArticle::Tracer(nulle, 0, traceur), "");
+        EXPECT_EQ(TMethodesReferenceArticle::Tracer(nulle, 1, traceur), "");
     }
     EXPECT_EQ(TMethodesReferenceArticle::TexteElement({nullptr, 1, nullptr}), "");
-    EXPECT_EQ(TMethodesReferenceArticle::TexteElement({nullptr, 7, fixture::Ref(eleves)}), "");
+    EXPECT_EQ(TMethodesReferenceArticle::TexteElement(Ref(eleves, 7)), "");
     eleves.TracageActif = false;
     EXPECT_EQ(TMethodesReferenceArticle::TexteElement(durand), "");
 }

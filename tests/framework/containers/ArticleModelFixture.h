@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/base/ObjetInterfacable.h"
+#include "framework/containers/ArrayTemplate.h"
 #include "framework/containers/ArticleModelHooks.h"
 
 #include <string>
@@ -21,14 +22,8 @@ struct Base {
     std::vector<Table*> Tables;
 };
 
-// A sort context naming a field, as the kernel's integer parameter does.
-struct ContexteChamp : TObject {
-    explicit ContexteChamp(uint32_t champ) : Champ(champ) {}
-    uint32_t Champ;
-};
-
 // A copy context carrying a destination base, as the kernel's field-assignment parameter does.
-struct ContexteAssignation : TObject {
+struct ContexteAssignation : TContexteAssignation {
     explicit ContexteAssignation(Base* base) : Destination(base) {}
     Base* Destination;
 };
@@ -66,12 +61,6 @@ inline ArticleModelHooks Crochets(TClassRef classeArticle)
         const std::string& va = De(a)->Articles[static_cast<size_t>(ia)][champ];
         const std::string& vb = De(b)->Articles[static_cast<size_t>(ib)][champ];
         return va < vb ? -1 : (vb < va ? 1 : 0);
-    };
-    h.NumeroChampDeContexte = [](TObject* c, uint32_t& champ) {
-        auto* p = dynamic_cast<ContexteChamp*>(c);
-        if (p != nullptr)
-            champ = p->Champ;
-        return p != nullptr;
     };
     h.BaseDestinationDeContexte = [](TObject* c, TBase*& base) {
         auto* p = dynamic_cast<ContexteAssignation*>(c);
