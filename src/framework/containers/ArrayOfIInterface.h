@@ -13,6 +13,9 @@ struct TMethodesIInterface {
     // removing and refusing duplicates concern the very reference asked.
     static int32_t Comparer(const InterfacePtr<>& a, const InterfacePtr<>& b, int32_t critere, int32_t contexte);
     static std::string Tracer(const InterfacePtr<>& element, uint8_t detail, TCustomTraceur& traceur);
+    // Interfaces are never stored: nothing is written, and an element read back is an empty reference.
+    static void Ecrire(const InterfacePtr<>&, IFormatter&, TClassRef) {}
+    static InterfacePtr<> Lire(IFormatter&, TClassRef) { return nullptr; }
     static _CUSTOM_ARRAY_CLASS_<InterfacePtr<>, TMethodesIInterface>*
     CreerTableau(int32_t elementsParPage, bool dynamique, bool libererElements);
 };

@@ -66,17 +66,17 @@ std::string TMethodesItemInfoAcces::Tracer(const TypeItemInfoAcces& element, uin
     return texte + t.FermerBloc("Element");
 }
 
-void TMethodesItemInfoAcces::Ecrire(const TypeItemInfoAcces& element, IFormatter& formatter)
+void TMethodesItemInfoAcces::Ecrire(const TypeItemInfoAcces& element, IFormatter& formatter, TClassRef)
 {
     formatter.EcrireChaine(NomDeClasse(element.ClasseArticle));
     formatter.EcrireEntier(static_cast<int32_t>(element.NumeroChamp));
 }
 
-TypeItemInfoAcces TMethodesItemInfoAcces::Lire(IFormatter& formatter)
+TypeItemInfoAcces TMethodesItemInfoAcces::Lire(IFormatter& formatter, TClassRef)
 {
     std::string nom;
     int32_t numero = 0;
-    formatter.LireChaine(nom);
-    formatter.LireEntier(numero);
+    ExigerLecture(formatter.LireChaine(nom) >= 0);
+    ExigerLecture(formatter.LireEntier(numero) == 4);
     return {TGestionnaireNomsDeClasse::Classe(nom), static_cast<uint32_t>(numero), nullptr};
 }

@@ -28,9 +28,9 @@ struct TMethodesItemInfoAcces {
     static int32_t Comparer(const TypeItemInfoAcces& a, const TypeItemInfoAcces& b, int32_t critere, int32_t contexte);
     static std::string Tracer(const TypeItemInfoAcces& element, uint8_t detail, TCustomTraceur& traceur);
     // The class name, then the field number.
-    static void Ecrire(const TypeItemInfoAcces& element, IFormatter& formatter);
+    static void Ecrire(const TypeItemInfoAcces& element, IFormatter& formatter, TClassRef format = nullptr);
     // The class registered under the name read (none when unknown) and the number; no object.
-    static TypeItemInfoAcces Lire(IFormatter& formatter);
+    static TypeItemInfoAcces Lire(IFormatter& formatter, TClassRef format = nullptr);
 };
 
 // Enumerator over an array, by rank: create it, then take Courant while Suivant answers true.

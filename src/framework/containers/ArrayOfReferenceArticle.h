@@ -25,6 +25,9 @@ struct TMethodesReferenceArticle {
                             int32_t contexte);
     // Empty for a null reference.
     static std::string Tracer(const TypeReferenceArticle& element, uint8_t detail, TCustomTraceur& traceur);
+    // References are never stored: nothing is written, and an element read back is the null reference.
+    static void Ecrire(const TypeReferenceArticle&, IFormatter&, TClassRef) {}
+    static TypeReferenceArticle Lire(IFormatter&, TClassRef) { return ReferenceArticleNulle; }
     // The texts of the article's field values joined by " | "; empty when the reference has no table.
     static std::string TexteElement(const TypeReferenceArticle& element);
     static _CUSTOM_ARRAY_CLASS_<TypeReferenceArticle, TMethodesReferenceArticle>*

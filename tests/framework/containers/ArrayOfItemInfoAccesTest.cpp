@@ -73,6 +73,29 @@ TEST(ArrayOfItemInfoAccesTest, WritesTheClassNameAndNumberAndReadsThemBack)
     EXPECT_EQ(inconnu.NumeroChamp, 0xFFFFFFFEu);
 }
 
+TEST(ArrayOfItemInfoAccesTest, StoredArrayComesBackWithoutTheObjects)
+{
+    static const TClass Cours("TCoursStocke", nullptr);
+    TGestionnaireNomsDeClasse::Enregistrer(&Cours);
+    TObject objet;
+    TArrayOfItemInfoAcces tableau;
+    tableau.Ajouter({&Cours, 4, &objet});
+    tableau.Ajouter({&Cours, 1, &objet});
+    TMemoryStream flux;
+    TBinaryFormatter formatter(&flux);
+    tableau.Serialiser(formatter, nullptr);
+
+    formatter.SetPosition(0);
+    TArrayOfItemInfoAcces relu;
+    relu.Deserialiser(formatter, nullptr);
+    ASSERT_EQ(relu.NombreElements(), 2);
+    for (int32_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(relu.Element(i).ClasseArticle, &Cours);
+        EXPECT_EQ(relu.Element(i).NumeroChamp, tableau.Element(i).NumeroChamp);
+        EXPECT_EQ(relu.Element(i).Objet, nullptr);
+    }
+}
+
 TEST(ArrayOfItemInfoAccesTest, EnumeratorWalksByRankFromTheEmptyElement)
 {
     fixture::ModeleInstalle modele(&Article);
