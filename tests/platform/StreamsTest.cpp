@@ -1,5 +1,9 @@
 #include "platform/Streams.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+
 TEST(Streams, MemoryStreamReadsWritesAndClampsItsPosition)
 {
     TMemoryStream m;
@@ -26,4 +30,31 @@ TEST(Streams, CopyFromTakesTheWholeSourceOrRefusesMoreThanItHas)
     source.SetPosition(2);
     EXPECT_THROW(cible.CopyFrom(source, 3), EReadError);
     EXPECT_EQ(cible.Size(), 4);
+}
+
+TEST(Streams, FileStreamMixesReadsAndWritesInPlace)
+{
+    const std::string chemin = ::testing::TempDir() + "vok_flux_" + std::to_string(::getpid()) + ".bin";
+    {
+        TFileStream f(chemin, TFileStream::TMode::fmCreate);
+        f.WriteBuffer("abcdef", 6);
+        f.SetPosition(1);
+        char deux[2];
+        f.ReadBuffer(deux, 2);
+        EXPECT_EQ(std::string(deux, 2), "bc");
+        // A write right after a read lands at the position.
+        f.WriteBuffer("XY", 2);
+        EXPECT_EQ(f.Position(), 5);
+        EXPECT_EQ(f.Seek(-100, TSeekOrigin::soEnd), 0);
+        f.SetSize(4);
+        EXPECT_EQ(f.Size(), 4);
+    }
+    {
+        TFileStream f(chemin, TFileStream::TMode::fmOpenRead);
+        char tout[8] = {};
+        EXPECT_EQ(f.Read(tout, 8), 4);
+        EXPECT_EQ(std::string(tout), "abcX");
+    }
+    std::remove(chemin.c_str());
+    EXPECT_THROW(TFileStream(chemin, TFileStream::TMode::fmOpenRead), EFOpenError);
 }
