@@ -768,8 +768,9 @@ public:
         } else {
             FBits[static_cast<size_t>(place) >> 5] |= 1u << (place & 31);
             ++FNombre;
+            // The usual append: the next empty place is found from here, not from the start.
             if (place == FPremierLibre)
-                FPremierLibre = -1;
+                FPremierLibre = ChercherLibreDepuis(place + 1);
             cible = element;
         }
         if (this->FToujoursTrie && PremierLibre() < FNombre)
@@ -1020,8 +1021,10 @@ protected:
             FNombre = 0;
             for (uint32_t mot : FBits)
                 FNombre += std::popcount(mot);
+            if (FPremierLibre > cible)
+                FPremierLibre = cible;
         }
-        FPremierLibre = -1;
+        // Growing adds empty places only: a known first empty place stays the first.
     }
 
     std::vector<T> FElements;
