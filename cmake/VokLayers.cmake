@@ -1,12 +1,19 @@
-# Links the layers into an executable. Static layers are taken whole so that
-# the registrations made by static objects of each unit are kept.
+# <layer>_link: what a program links to take a layer. Static layers are taken whole so that the
+# registrations made by static objects of each unit are kept; every consumer goes through this target,
+# so a layer is never linked both ways.
+function(vok_layer_link_target layer)
+  add_library(${layer}_link INTERFACE)
+  if(BUILD_SHARED_LIBS)
+    target_link_libraries(${layer}_link INTERFACE ${layer})
+  else()
+    target_link_libraries(${layer}_link INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${layer}>")
+  endif()
+endfunction()
+
+# Links the layers into an executable.
 function(vok_link_layers target)
   foreach(layer IN LISTS ARGN)
-    if(BUILD_SHARED_LIBS)
-      target_link_libraries(${target} PRIVATE ${layer})
-    else()
-      target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${layer}>")
-    endif()
+    target_link_libraries(${target} PRIVATE ${layer}_link)
   endforeach()
 endfunction()
 
