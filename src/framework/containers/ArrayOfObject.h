@@ -1,14 +1,15 @@
 #pragma once
 
 #include "framework/containers/ArrayTemplate.h"
+#include "framework/services/Comparable.h"
 
-// Object references, ordered by address.
+// Object references: by their own comparison, given CritereTri, when both are comparable;
+// otherwise by address.
 struct TMethodesTObject {
-    static int32_t Comparer(TObject* a, TObject* b, int32_t, int32_t)
+    static int32_t Comparer(TObject* a, TObject* b, int32_t critere, int32_t)
     {
-        auto x = reinterpret_cast<uintptr_t>(a);
-        auto y = reinterpret_cast<uintptr_t>(b);
-        return x < y ? -1 : (x > y ? 1 : 0);
+        int32_t r = TCustomComparable::ComparerObjets(a, b, reinterpret_cast<void*>(static_cast<intptr_t>(critere)));
+        return r < 0 ? -1 : (r > 0 ? 1 : 0);
     }
     static void Copier(TObject* source, TObject*& destination, TContexteAssignation*) { destination = source; }
     // The object's own trace inside, nothing when it has none.

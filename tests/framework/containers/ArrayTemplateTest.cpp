@@ -332,6 +332,31 @@ TEST(ArrayTemplate, OwnedObjects)
     EXPECT_EQ(detruits, 0);
 }
 
+TEST(ArrayTemplate, ComparableObjectsSortByTheirOwnOrder)
+{
+    // Compared by value, with the sort criterion as the context: 1 sorts descending.
+    struct Nombre : TCustomComparable {
+        explicit Nombre(int32_t v) : V(v) {}
+        int32_t Comparer(TObject* autre, void* contexte) override
+        {
+            int32_t d = V - static_cast<Nombre*>(autre)->V;
+            return reinterpret_cast<intptr_t>(contexte) == 1 ? -d : d;
+        }
+        int32_t V;
+    };
+    Nombre objets[3] = {Nombre(5), Nombre(1), Nombre(3)};
+    TArrayOfTObject a;
+    for (auto& o : objets)
+        a.Ajouter(&o);
+    a.SetToujoursTrie(true);
+    EXPECT_EQ(a.Element(0), &objets[1]);
+    EXPECT_EQ(a.Element(2), &objets[0]);
+    a.SetCritereTri(1);
+    EXPECT_EQ(a.Element(0), &objets[0]);
+    Nombre trois(3);
+    EXPECT_TRUE(a.Contient(&trois));
+}
+
 TEST(ArrayTemplate, ClassesCompareByNameIgnoringCase)
 {
     TClass a("TFoo", nullptr);
