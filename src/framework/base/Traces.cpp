@@ -1,76 +1,24 @@
 #include "framework/base/Traces.h"
 
-#include <sys/time.h>
 
-#include <cmath>
 #include <cstdio>
-#include <ctime>
 
+#include "framework/base/DateUtils.h"
 #include "platform/Streams.h"
 
 namespace {
 
-// Days from 1970-01-01 to a civil date (proleptic Gregorian).
-int64_t JoursDepuisEpoque(int64_t a, unsigned m, unsigned j)
-{
-    a -= m <= 2;
-    const int64_t ere = (a >= 0 ? a : a - 399) / 400;
-    const unsigned annee = static_cast<unsigned>(a - ere * 400);
-    const unsigned jourAnnee = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + j - 1;
-    const unsigned jourEre = annee * 365 + annee / 4 - annee / 100 + jourAnnee;
-    return ere * 146097 + static_cast<int64_t>(jourEre) - 719468;
-}
-
-void DateDepuisJours(int64_t z, int64_t& a, unsigned& m, unsigned& j)
-{
-    z += 719468;
-    const int64_t ere = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned jourEre = static_cast<unsigned>(z - ere * 146097);
-    const unsigned annee = (jourEre - jourEre / 1460 + jourEre / 36524 - jourEre / 146096) / 365;
-    const unsigned jourAnnee = jourEre - (365 * annee + annee / 4 - annee / 100);
-    const unsigned mp = (5 * jourAnnee + 2) / 153;
-    j = jourAnnee - (153 * mp + 2) / 5 + 1;
-    m = mp < 10 ? mp + 3 : mp - 9;
-    a = static_cast<int64_t>(annee) + ere * 400 + (m <= 2);
-}
-
-// Days between 1899-12-30 and 1970-01-01.
-constexpr int64_t DecalageEpoque = 25569;
-
-double MaintenantLocal()
-{
-    timeval tv{};
-    gettimeofday(&tv, nullptr);
-    std::time_t secondes = tv.tv_sec;
-    std::tm local{};
-    localtime_r(&secondes, &local);
-    int64_t jours = JoursDepuisEpoque(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
-                                      static_cast<unsigned>(local.tm_mday)) + DecalageEpoque;
-    double fraction = (local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + tv.tv_usec / 1e6) / 86400.0;
-    return static_cast<double>(jours) + fraction;
-}
-
-// "dd/mm/yy hh:nn:ss" of a date and time.
+// "dd/mm/yy hh:nn:ss" of a date and time, whatever the user's separators.
 std::string TexteHorodatage(double dateHeure)
 {
-    double jours = std::floor(dateHeure);
-    int64_t secondes = static_cast<int64_t>(std::floor((dateHeure - jours) * 86400.0 + 1e-4));
-    if (secondes >= 86400)
-        secondes = 86399;
-    int64_t a = 0;
-    unsigned m = 0, j = 0;
-    DateDepuisJours(static_cast<int64_t>(jours) - DecalageEpoque, a, m, j);
-    char tampon[32];
-    std::snprintf(tampon, sizeof tampon, "%02u/%02u/%02d %02d:%02d:%02d", j, m, static_cast<int>(((a % 100) + 100) % 100),
-                  static_cast<int>(secondes / 3600), static_cast<int>(secondes / 60 % 60), static_cast<int>(secondes % 60));
-    return tampon;
+    return FormatDateTime("dd'/'mm'/'yy hh':'nn':'ss", dateHeure);
 }
 
 TCustomTraceur* TraceurDefaut = nullptr;
 
 } // namespace
 
-TCustomTraceur::TCustomTraceur(const std::string& nomFichier) : Horloge(MaintenantLocal)
+TCustomTraceur::TCustomTraceur(const std::string& nomFichier) : Horloge(Now)
 {
     if (nomFichier.empty())
         FFlux = std::make_unique<TMemoryStream>();
@@ -97,7 +45,7 @@ std::string TCustomTraceur::EcrireLigne(const std::string& texte)
         ligne += tampon;
     }
     if (AvecHeure) {
-        ligne += TexteHorodatage(Horloge ? Horloge() : MaintenantLocal());
+        ligne += TexteHorodatage(Horloge ? Horloge() : Now());
         ligne += " | ";
     }
     if (FNiveau > 0 && Indentation > 0)
