@@ -5,11 +5,15 @@
 #include "framework/base/Format.h"
 #include "framework/translation/Dictionnaire.h"
 #include "framework/base/Exception.h"
+#include "framework/base/NomsDeClasse.h"
 #include "platform/Installation.h"
+#include "platform/Streams.h"
+#include "platform/TextesFlux.h"
 
 #include <unicode/ucol.h>
 
 #include <array>
+#include <functional>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -37,6 +41,11 @@ Etat& Generateur()
     }();
     return etat;
 }
+
+TInscriptionClasse<TCustomCodage> inscriptionCodage;
+
+// A coded form is 16 bytes; a stream announcing far more is not one of ours.
+constexpr uint32_t TailleCodeMaximale = 256;
 
 // The unit's start-up seeds the generator with the empty text.
 const bool SemeAuDemarrage = (TGraineFibonacci::Semer(""), true);
@@ -233,4 +242,37 @@ int32_t TCustomCodage::Comparer(const TCustomCodage& autre) const
             return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
     }
     return a < b ? -1 : (a == b ? 0 : 1);
+}
+
+int32_t TCustomCodage::Comparer(TObject* autre, void*)
+{
+    if (auto* codage = dynamic_cast<TCustomCodage*>(autre))
+        return Comparer(*codage);
+    std::less<const TObject*> avant;
+    return avant(this, autre) ? -1 : (this == autre ? 0 : 1);
+}
+
+void* TCustomCodage::ObtenirInterface(const TGUID& iid)
+{
+    if (iid == IComparable::IID)
+        return static_cast<IComparable*>(this);
+    return TCustomSerializable::ObtenirInterface(iid);
+}
+
+void TCustomCodage::Ecrire(IFormatter& formatter, TClassRef)
+{
+    formatter.EcrireCardinal(static_cast<uint32_t>(FCode.size()));
+    if (!FCode.empty())
+        formatter.EcrireBloc(FCode.data(), static_cast<int32_t>(FCode.size()));
+}
+
+void TCustomCodage::Lire(IFormatter& formatter, TClassRef)
+{
+    uint32_t taille = 0;
+    if (formatter.LireCardinal(taille) < 4 || taille > TailleCodeMaximale)
+        throw EReadError(TexteErreurLectureFlux());
+    std::string code(taille, '\0');
+    if (taille > 0 && formatter.LireBloc(code.data(), static_cast<int32_t>(taille)) != static_cast<int32_t>(taille))
+        throw EReadError(TexteErreurLectureFlux());
+    FCode = std::move(code);
 }

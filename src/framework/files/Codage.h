@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "framework/base/ObjetInterfacable.h"
+#include "framework/base/Serialisation.h"
+#include "framework/services/Comparable.h"
 
 // The system's reversible scrambling of short secrets that the program must send later (SMTP and proxy
 // passwords): a 16-bit generator seeded from a key text, combined with the data by exclusive or. It hides
@@ -51,7 +53,7 @@ public:
 
 // A short secret held in its 16-byte coded form: a 4-byte salt taken from the moment of coding, then
 // 12 scrambled bytes carrying the clear text (at most 12 characters, in Windows-1252).
-class TCustomCodage : public TObject {
+class TCustomCodage : public TCustomSerializable, public IComparable {
 public:
     TCustomCodage() = default;
     explicit TCustomCodage(std::string_view clair);
@@ -75,6 +77,15 @@ public:
 
     // Compares the clear texts, case-sensitive, in the French collation: -1, 0 or 1.
     int32_t Comparer(const TCustomCodage& autre) const;
+    // The same through the comparable interface (an object of another class compares by address).
+    int32_t Comparer(TObject* autre, void* contexte) override;
+
+    // The coded form's length, then its bytes when there are any.
+    void Ecrire(IFormatter& formatter, TClassRef format) override;
+    void Lire(IFormatter& formatter, TClassRef format) override;
+
+protected:
+    void* ObtenirInterface(const TGUID& iid) override;
 
 private:
     std::string FCode;

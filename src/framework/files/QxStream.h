@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "framework/base/Serialisation.h"
 #include "platform/Streams.h"
 
 // Size-prefixed blocks in streams: the byte count n as 4 bytes little-endian, then the n bytes.
@@ -14,4 +15,11 @@ public:
     // True when the stored count is n and n bytes were read. A block of another size fills what fits
     // and answers false; in every case the stream is left after the block. Nothing is raised.
     static bool LireBloc(TStream& flux, void* tampon, int32_t n);
+};
+
+// A formatter that also reads and writes size-prefixed blocks on its own stream (its EcrireBloc and
+// LireBloc answer the bytes written or read; a block of another size reads short).
+class TQxStreamInfo : public TBinaryFormatterWithSize {
+public:
+    using TBinaryFormatterWithSize::TBinaryFormatterWithSize;
 };

@@ -91,3 +91,38 @@ TEST(Codage, ValuesCompareByClearText)
 }
 
 } // namespace
+
+#include "framework/files/QxStream.h"
+
+namespace {
+
+TEST(Codage, WrittenAsLengthThenBytesAndReadBackByClassName)
+{
+    TMemoryStream flux;
+    TQxStreamInfo f(&flux);
+    TMotDePasse mdp("proxy");
+    mdp.Ecrire(f, nullptr);
+    TCustomCodage vide;
+    vide.Ecrire(f, nullptr);
+    ASSERT_EQ(flux.Size(), 4 + 4 + 16 + 4);
+    EXPECT_EQ(flux.Octets()[0], 16); // the length, then the block framed with its own size
+    EXPECT_EQ(flux.Octets()[4], 16);
+    EXPECT_EQ(std::string(flux.Octets().begin() + 8, flux.Octets().begin() + 24), mdp.Code());
+
+    flux.SetPosition(0);
+    TCustomCodage relu, relu2("x");
+    relu.Lire(f, nullptr);
+    relu2.Lire(f, nullptr);
+    EXPECT_EQ(relu.Code(), mdp.Code());
+    EXPECT_EQ(relu.Clair(), "proxy");
+    EXPECT_EQ(relu2.Code(), "");
+    EXPECT_EQ(Interroger<IComparable>(&relu)->Comparer(&mdp, nullptr), 0);
+
+    // A stream announcing a huge coded form is refused before anything is allocated.
+    TMemoryStream faux(std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0xFF});
+    TQxStreamInfo g(&faux);
+    EXPECT_THROW(relu.Lire(g, nullptr), EReadError);
+    EXPECT_EQ(relu.Clair(), "proxy");
+}
+
+} // namespace
