@@ -154,7 +154,8 @@ std::string ScientificText(Decimal d, int precision)
     return out + ExponentText(d.Digits.empty() ? 0 : d.Exponent - 1, 3, true);
 }
 
-std::string GeneralText(Decimal d, int precision)
+// The shortest of the fixed and scientific forms; the exponent has no "+" and at least `exposant` digits.
+std::string GeneralText(Decimal d, int precision, int exposant)
 {
     RoundDigits(d, precision);
     if (d.Digits.empty())
@@ -168,7 +169,7 @@ std::string GeneralText(Decimal d, int precision)
             out += sep;
             out.append(d.Digits, 1);
         }
-        return out + 'E' + ExponentText(d.Exponent - 1, 0, false);
+        return out + 'E' + ExponentText(d.Exponent - 1, exposant, false);
     }
     if (d.Exponent <= 0) {
         out += '0';
@@ -200,14 +201,14 @@ std::string FloatText(char type, double value, int64_t precision)
     case 'E':
         return ScientificText(d, precision < 1 || precision > MaxDigits ? 15 : static_cast<int>(precision));
     case 'G':
-        return GeneralText(d, precision < 1 || precision > MaxDigits ? 15 : static_cast<int>(precision));
+        return GeneralText(d, precision < 1 || precision > MaxDigits ? 15 : static_cast<int>(precision), 3);
     default:
         break;
     }
     int decimals = precision < 0 || precision > FixedLimit ? (type == 'M' ? fs.CurrencyDecimals : 2)
                                                           : static_cast<int>(precision);
     if (d.Exponent > FixedLimit)
-        return GeneralText(d, 15);
+        return GeneralText(d, 15, 3);
     std::string text = FixedText(d, decimals, type != 'F');
     if (type == 'M') {
         // French order: "1 234,56 €", "-1 234,56 €".
@@ -405,7 +406,9 @@ std::string FormatList(std::string_view format, const FormatArg* args, size_t co
 
 std::string FloatToStr(double value)
 {
-    return Format("%g", {value});
+    if (!std::isfinite(value))
+        return FloatText('G', value, -1);
+    return GeneralText(ToDecimal(value), 15, 0);
 }
 
 bool TryStrToInt(std::string_view texte, int32_t& valeur)

@@ -63,7 +63,8 @@ std::string Format(std::string_view format, std::initializer_list<FormatArg> arg
 // The same with an explicit list (for callers that build their arguments at run time).
 std::string FormatList(std::string_view format, const FormatArg* args, size_t count);
 
-// The number written as %g writes it (at most 15 significant digits, locale decimal separator).
+// The number in its shortest form (at most 15 significant digits, the settings' decimal separator,
+// "1E20" beyond): %g writes the same with an exponent of at least three digits.
 std::string FloatToStr(double value);
 
 // A whole number written in decimal (spaces around and a sign allowed), in the 32-bit range.

@@ -57,10 +57,10 @@ TEST(Format, WritesEachDirectiveAsTheClassLibraryDoes)
         {"%e", {0.0}, "0,00000000000000E+000"},
         {"%g", {0.1}, "0,1"},
         {"%g", {100.0}, "100"},
-        {"%g", {1e20}, "1E20"},
-        {"%g", {0.00001}, "1E-5"},
+        {"%g", {1e20}, "1E020"},
+        {"%g", {0.00001}, "1E-005"},
         {"%g", {0.0001}, "0,0001"},
-        {"%.3g", {1234.5}, "1,23E3"},
+        {"%.3g", {1234.5}, "1,23E003"},
         {"%G|%D|%S", {1.5, 2, "x"}, "1,5|2|x"},
         {"%*d|%-*d|%.*f", {4, 1, 3, 2, 1, 1.25}, "   1|2  |1,3"},
         {"%1:s %0:s %s", {"a", "b"}, "b a b"},
@@ -124,6 +124,9 @@ TEST(Format, FollowsTheDecimalSeparatorOfTheSettings)
     EXPECT_EQ(Format("%.1f %g", {1.25, 0.5}), "1.3 0.5");
     RestoreFrenchFormatSettings();
     EXPECT_EQ(FloatToStr(0.5), "0,5");
+    EXPECT_EQ(FloatToStr(-1e20), "-1E20");
+    EXPECT_EQ(FloatToStr(1.5e-7), "1,5E-7");
+    EXPECT_EQ(FloatToStr(1.0 / 3), "0,333333333333333");
 }
 
 } // namespace
