@@ -5,9 +5,9 @@
 
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
-#include "settings/Octets.h"
+#include "framework/base/Octets.h"
 
-using namespace settings_bytes;
+using namespace octets;
 
 int32_t PremierePlaceFinMatin = 0;
 std::array<std::array<uint8_t, 7>, 2> ServicesLibres{};

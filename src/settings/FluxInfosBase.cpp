@@ -5,10 +5,10 @@
 #include "framework/files/Codage.h"
 #include "platform/PasswordHash.h"
 #include "settings/Horaires.h"
-#include "settings/Octets.h"
+#include "framework/base/Octets.h"
 #include "settings/Registre.h"
 
-using namespace settings_bytes;
+using namespace octets;
 
 namespace {
 

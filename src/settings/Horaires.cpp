@@ -82,7 +82,7 @@ void DimensionsGrille(const TypeInfosBase& r, TDimensionsGrille& d)
 void InitialiserLettreHeure()
 {
     std::string texte = TraduireCle("WinConstAbreviationHeure");
-    LettreHeureCourante() = texte.empty() ? std::string("h") : settings_bytes::Utf8Prefix(texte, 1);
+    LettreHeureCourante() = texte.empty() ? std::string("h") : octets::Utf8Prefix(texte, 1);
 }
 
 const std::string& LettreHeure()
@@ -102,7 +102,7 @@ std::string FormaterHoraire(double valeur)
     char h[4], m[4];
     std::snprintf(h, sizeof h, "%02d", heures);
     std::snprintf(m, sizeof m, "%02d", minutes);
-    return settings_bytes::Utf8Prefix(std::string(h) + LettreHeure() + m, LongueurTexteHoraire);
+    return octets::Utf8Prefix(std::string(h) + LettreHeure() + m, LongueurTexteHoraire);
 }
 
 bool HorairesDefinis()
@@ -133,7 +133,7 @@ bool IndicateurHoraire(int genre, int place, int indicateur, int numeroBase)
 void FixerTexteHoraire(int genre, int place, std::string_view texte, int numeroBase)
 {
     if (TypeHoraire* e = Entree(genre, place, numeroBase))
-        e->Texte = settings_bytes::Utf8Prefix(texte, LongueurTexteHoraire);
+        e->Texte = octets::Utf8Prefix(texte, LongueurTexteHoraire);
 }
 
 void FixerValeurHoraire(int genre, int place, int numeroBase, double valeur)
@@ -193,7 +193,7 @@ void InitialiserSequences()
         (*infos.Sequences)[k] = TypeSequence{std::to_string(k + 1), true, true};
 }
 
-bool LireSequencesAnciennes(settings_bytes::ByteReader& flux, uint32_t versionMajeure)
+bool LireSequencesAnciennes(octets::ByteReader& flux, uint32_t versionMajeure)
 {
     if (versionMajeure < 8)
         return true;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/Octets.h"
+#include "framework/base/Octets.h"
 
 struct TypeInfosBase;
 
@@ -65,7 +65,7 @@ void CreerSequences();
 void RedimensionnerSequences();
 void InitialiserSequences();
 // Old base files (major version 8 and later) carry hours-per-day entries of 6 bytes.
-bool LireSequencesAnciennes(settings_bytes::ByteReader& flux, uint32_t versionMajeure);
+bool LireSequencesAnciennes(octets::ByteReader& flux, uint32_t versionMajeure);
 
 // Grid hours that a duration spans, rounded down with the duration tolerance; 0x7FFFFFFF when
 // the grid hour is zero.

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "settings/Octets.h"
+#include "framework/base/Octets.h"
 
-using namespace settings_bytes;
+using namespace octets;
 
 void EcrireImageParametresSites(const TypeParametresSites& b, std::span<uint8_t, TailleParametresSites> o)
 {

@@ -78,12 +78,12 @@ TEST_F(HorairesTest, Sequences)
 
     const uint8_t anciennes[] = {2, 'S', '1', 'x', 1, 0};
     InfosBases[0].NombreHeuresParJour = 1;
-    settings_bytes::ByteReader flux(anciennes);
+    octets::ByteReader flux(anciennes);
     EXPECT_TRUE(LireSequencesAnciennes(flux, 7));
     EXPECT_EQ(flux.Position(), 0u) << "before version 8 nothing is read";
     EXPECT_TRUE(LireSequencesAnciennes(flux, 8));
     EXPECT_EQ((*InfosBases[0].Sequences)[0], (TypeSequence{"S1", true, false}));
-    settings_bytes::ByteReader court(std::span(anciennes, 5));
+    octets::ByteReader court(std::span(anciennes, 5));
     EXPECT_FALSE(LireSequencesAnciennes(court, 9));
 }
 

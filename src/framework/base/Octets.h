@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-// Little-endian byte helpers of the settings streams: the writer appends byte by byte, the reader checks
+// Little-endian byte helpers of the program's binary records: the writer appends byte by byte, the reader checks
 // every read against what remains of its span and never reads past it.
 
-namespace settings_bytes {
+namespace octets {
 
 inline void PutU32(uint8_t* p, uint32_t v)
 {
@@ -40,10 +40,6 @@ inline double GetDouble(const uint8_t* p)
     return v;
 }
 
-// Texts of 8-bit records are Windows-1252; in memory they are UTF-8.
-std::string FromWindows1252(std::string_view bytes);
-// Characters the code page lacks become '?'.
-std::string ToWindows1252(std::string_view utf8);
 // The first `count` characters of a UTF-8 text.
 std::string Utf8Prefix(std::string_view utf8, size_t count);
 
@@ -156,4 +152,4 @@ private:
     size_t Pos = 0;
 };
 
-} // namespace settings_bytes
+} // namespace octets
