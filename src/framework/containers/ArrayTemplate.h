@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <memory>
@@ -367,13 +368,36 @@ public:
             Retirer(Meme(autre).Element(i));
     }
 
+    // With LibererElements each element is released at the last place holding an equal one, in
+    // place order, once the array is empty (an element's destructor may look at it).
     void Vider() override
     {
-        if (FLibererElements) {
-            for (int32_t p = PremierePlaceOccupee(); p >= 0 && p < NombreTotalElements(); p = PlaceOccupeeSuivante(p))
-                Effacer(p, true);
+        if (!FLibererElements || NombreElements() == 0) {
+            SetNombreTotalElements(0);
+            return;
+        }
+        std::vector<T> elements;
+        elements.reserve(static_cast<size_t>(NombreElements()));
+        for (int32_t p = PremierePlaceOccupee(); p >= 0 && p < NombreTotalElements(); p = PlaceOccupeeSuivante(p)) {
+            elements.push_back(LireElement(p));
+            ViderPlace(p);
         }
         SetNombreTotalElements(0);
+        // Sorted once instead of searched for each element.
+        std::vector<size_t> ordre(elements.size());
+        for (size_t i = 0; i < ordre.size(); ++i)
+            ordre[i] = i;
+        auto comparer = [&](size_t x, size_t y) {
+            return M::Comparer(elements[x], elements[y], FCritereTri, FContexteTri);
+        };
+        std::stable_sort(ordre.begin(), ordre.end(), [&](size_t x, size_t y) { return comparer(x, y) < 0; });
+        std::vector<bool> dernier(elements.size(), false);
+        for (size_t i = 0; i < ordre.size(); ++i)
+            if (i + 1 == ordre.size() || comparer(ordre[i], ordre[i + 1]) != 0)
+                dernier[ordre[i]] = true;
+        for (size_t i = 0; i < elements.size(); ++i)
+            if (dernier[i])
+                LibererElement(elements[i]);
     }
 
     // Removes every empty place below the last element, keeping the order.

@@ -320,6 +320,22 @@ TEST(ArrayTemplate, OwnedObjects)
     }
     EXPECT_EQ(detruits, 4);
 
+    // Emptying frees each object once, however many places hold it.
+    detruits = 0;
+    {
+        TArrayOfTObject a(32, false, true);
+        std::vector<TObject*> objets;
+        for (int i = 0; i < 1000; ++i)
+            objets.push_back(new Suivi(&detruits));
+        for (int tour = 0; tour < 2; ++tour)
+            for (TObject* o : objets)
+                a.Ajouter(o);
+        a.Effacer(5);
+        a.Vider();
+        EXPECT_EQ(detruits, 1000);
+        EXPECT_EQ(a.NombreElements(), 0);
+    }
+
     // Paged and fixed object arrays release nothing.
     detruits = 0;
     Suivi s(&detruits);
