@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "datafile/BaseCourante.h"
 #include "settings/InfosBase.h"
 #include "framework/translation/Dictionnaire.h"
 
@@ -50,7 +51,7 @@ int NumeroBase(int numeroBase)
 {
     if (numeroBase >= 0)
         return numeroBase;
-    return SourceBaseCourante ? SourceBaseCourante() : 0;
+    return SourceBaseCourante ? SourceBaseCourante() : NumeroBaseCourante;
 }
 
 void CalculerDimensionsGrille(TypeInfosBase& r)

@@ -12,8 +12,8 @@ struct TypeInfosBase;
 // Grid dimensions, hour tables and sequence labels of a base. Every routine taking a base number
 // accepts -1 for the current base.
 
-// The current base number comes from the data file kernel, which installs its source at start-up;
-// until then the current base is 0.
+// The current base number is the data file kernel's NumeroBaseCourante; a source installed here
+// (tests, the kernel) replaces it.
 using SourceNumeroBaseCourante = int (*)();
 void InstallerNumeroBaseCourante(SourceNumeroBaseCourante source);
 int NumeroBase(int numeroBase);

@@ -1,8 +1,10 @@
 #include "framework/time/Temps.h"
 
 #include "framework/base/DateUtils.h"
+#include "framework/base/Exception.h"
 #include "framework/base/Format.h"
 #include "framework/base/FormatSettings.h"
+#include "framework/translation/Dictionnaire.h"
 
 #include <algorithm>
 #include <cmath>
@@ -320,10 +322,17 @@ int32_t TCustomTime::ChaineEnCentiemes(std::string_view texte)
     int64_t centiemes;
     if (p == std::string_view::npos)
         centiemes = StrToInt(texte);
-    else if (p == 0)
-        centiemes = StrToInt(texte.substr(1));
-    else
-        centiemes = static_cast<int64_t>(StrToInt(texte.substr(0, p))) * 100 + StrToInt(texte.substr(p + 1));
+    else {
+        // The decimals are hundredths of an hour: "1,5" is 1.50 h, not 1.05 h.
+        const std::string_view decimales = texte.substr(p + 1);
+        if (decimales.empty() || decimales.size() > 2
+            || !std::all_of(decimales.begin(), decimales.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            throw EConvertError(TraduireCleFormat("RS_CentiemesIncorrects_S", {std::string(texte)}));
+        int64_t fraction = StrToInt(decimales);
+        if (decimales.size() == 1)
+            fraction *= 10;
+        centiemes = (p == 0 ? 0 : static_cast<int64_t>(StrToInt(texte.substr(0, p))) * 100) + fraction;
+    }
     return Sature(negatif ? -centiemes : centiemes);
 }
 

@@ -141,7 +141,12 @@ TEST(CustomTime, ReadingHourTexts)
     EXPECT_THROW(TCustomTime::ChaineEnMinutes("xh10"), EConvertError);
     EXPECT_THROW(TCustomTime::ChaineEnMinutes(""), EConvertError);
     EXPECT_EQ(TCustomTime::ChaineEnCentiemes("1,05"), 105);
-    EXPECT_EQ(TCustomTime::ChaineEnCentiemes("1,5"), 105);
+    // One decimal is tenths of an hour, so what the short form writes reads back the same.
+    EXPECT_EQ(TCustomTime::ChaineEnCentiemes("1,5"), 150);
+    EXPECT_EQ(TCustomTime::ChaineEnCentiemes(TCustomTime::CentiemesEnChaineDecimale(150, true)), 150);
+    EXPECT_EQ(TCustomTime::ChaineEnCentiemes(",5"), 50);
+    for (const char* faux : {"1,505", "1,"})
+        EXPECT_THROW(TCustomTime::ChaineEnCentiemes(faux), EConvertError) << faux;
     EXPECT_EQ(TCustomTime::ChaineEnCentiemes("-2,50"), -250);
     EXPECT_EQ(TCustomTime::ChaineEnCentiemes("75"), 75);
     EXPECT_THROW(TCustomTime::ChaineEnCentiemes("1,5x"), EConvertError);
