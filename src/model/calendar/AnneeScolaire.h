@@ -1,0 +1,109 @@
+#pragma once
+
+#include "framework/time/Semaines.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The school year of the current base: its first and last dates (the settings record's
+// DateDebutAnnee and DateFinAnnee), its weeks and its holiday weeks. Week n of the year is the
+// seven days from the first date + 7(n - 1); every week set of a base counts weeks this way.
+
+constexpr int32_t SemainesMaxAnnee = 52;
+constexpr double JoursMaxAnnee = 363; // last date - first date, at most: 52 weeks
+
+double PremiereDate();
+double DerniereDate();
+
+// Moved back (forward) day by day to the first (last) day of the week that starts on premierJour
+// (1 Sunday .. 7 Saturday); without it, the week of the current base.
+double DebutDeSemaine(double date, int32_t premierJour);
+double FinDeSemaine(double date, int32_t premierJour);
+double DebutDeSemaine(double date);
+double FinDeSemaine(double date);
+
+// The first date on the first day of the week, today's week; the last date 363 days later.
+void DatesAnneeParDefaut();
+// Both dates on whole weeks, at most 52 of them.
+void AlignerDatesAnnee();
+
+// Week number of a date counted from the year's first date (0 the week before it).
+int32_t SemaineDeLaDate(double date);
+// The week of the last date: 1 to 52.
+int32_t NombreSemainesAnnee();
+
+// Cuts [premiere, derniere] to the window [debut, fin] and counts both ends from debut; true (and
+// nothing changed) when the range lies wholly outside the window.
+bool RamenerDansFenetre(int32_t& premiere, int32_t& derniere, int32_t debut, int32_t fin);
+
+std::string LibelleAnneeScolaire(std::string_view prefixe);
+
+// One holiday record: its first and last days, whole days.
+struct PlageFeriee {
+    double DateDebut = 0;
+    double DateFin = 0;
+};
+// The public holidays unit installs the source of its records, in date order; without it the
+// year has no holidays.
+using SourceJoursFeries = std::function<std::vector<PlageFeriee>()>;
+void InstallerSourceJoursFeries(SourceJoursFeries source);
+
+// The holiday weeks of a year [premiere, derniere] of the current base, and the weeks after its
+// last week up to 52.
+TypeDomaineHebdomadaire CalculerSemainesFeriees(double premiere, double derniere);
+// The same from explicit holidays and week (for the units that hold them).
+TypeDomaineHebdomadaire CalculerSemainesFeriees(double premiere, double derniere,
+                                                const std::vector<PlageFeriee>& feries,
+                                                int32_t premierJour, const std::array<bool, 7>& joursOuvres);
+
+// Holiday weeks of a base (-1: the current base).
+TypeDomaineHebdomadaire& SemainesFeriees(int numeroBase = -1);
+
+// What a change of the year's dates hands to every subsystem that shifts its week sets. Weeks are
+// counted from the old first date.
+struct ContexteChangementDates {
+    double NouvellePremiere = 0; // N1
+    double NouvelleDerniere = 0; // N2
+    double AnciennePremiere = 0; // O1
+    double AncienneDerniere = 0; // O2
+    int32_t SemainePremiere = 0; // wF, week of N1
+    int32_t SemaineDerniere = 0; // wL, week of N2
+    int32_t SemaineAncienneDerniere = 0; // wO, old number of weeks
+    // The fortnight context of the shifted year, filled by the fortnight step.
+    TypeDomaineHebdomadaire SemainesAnnee{};
+    TypeDomaineHebdomadaire SemainesQ1{};
+    TypeDomaineHebdomadaire SemainesQ2{};
+};
+
+// The steps of a change of dates, run in this order. Each subsystem registers its own step.
+enum class EtapeChangementDates : int {
+    ClipperJoursFeries = 0,
+    ContexteQuinzaines,      // fortnight context of the shifted year
+    TablesJoursAbsences,     // absences' day tables, then their week sets
+    SemainesAbsences,
+    SessionsConseils,
+    SessionsRencontres,
+    MemoriserCalendriers,    // period counts of the calendars, before the shift
+    SemainesCours,           // courses and course relations, with the fortnight context
+    AutresTablesCours,
+    Disponibilites,
+    Periodes,
+    RecalculerCalendriers,   // courses of calendars whose period count changed
+    EnregistrerQuinzaines,   // the context's week sets stored, evaluation pairs recomputed
+    Nombre
+};
+using DecalageSemaines = std::function<void(ContexteChangementDates&)>;
+// Registers (or, with an empty routine, removes) the step of a subsystem.
+void InscrireDecalageSemaines(EtapeChangementDates etape, DecalageSemaines routine);
+
+// Shifts every registered week-indexed table from the old year to the new one and stores the new
+// holiday weeks; the caller stores the new dates afterwards.
+void ChangerDatesAnnee(double n1, double n2, double o1, double o2);
+
+// The shift of one week set: week w becomes w - wF + 1, weeks before wF or after wL are dropped;
+// a set of weeks 1 to 52 stays as it is.
+TypeDomaineHebdomadaire DecalerDomaine(const TypeDomaineHebdomadaire& domaine, int32_t semainePremiere,
+                                       int32_t semaineDerniere);
