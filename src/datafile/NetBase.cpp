@@ -1,0 +1,1011 @@
+#include "datafile/NetBase.h"
+
+#include "datafile/AfficherMessage.h"
+#include "datafile/BaseCourante.h"
+#include "datafile/Xi.h"
+#include "framework/files/Disque.h"
+#include "framework/files/UtilitaireXML.h"
+#include "framework/translation/Dictionnaire.h"
+#include "settings/FluxInfosBase.h"
+#include "settings/Horaires.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace fs = std::filesystem;
+
+TypeVersion EnteteBaseCourante;
+
+namespace {
+
+// ---- little-endian helpers ----
+
+void Poser16(uint8_t* p, uint16_t v)
+{
+    p[0] = uint8_t(v);
+    p[1] = uint8_t(v >> 8);
+}
+
+void Poser32(uint8_t* p, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = uint8_t(v >> (8 * i));
+}
+
+uint16_t Lire16(const uint8_t* p)
+{
+    return uint16_t(p[0] | (p[1] << 8));
+}
+
+uint32_t Lire32(const uint8_t* p)
+{
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+// Every read of a base file goes through this: a range outside the bytes is refused.
+class LecteurBase {
+public:
+    explicit LecteurBase(std::span<const uint8_t> octets) : FOctets(octets) {}
+    const uint8_t* Zone(uint64_t position, uint64_t taille) const
+    {
+        if (position > FOctets.size() || taille > FOctets.size() - position)
+            return nullptr;
+        return FOctets.data() + position;
+    }
+    uint64_t Taille() const { return FOctets.size(); }
+
+private:
+    std::span<const uint8_t> FOctets;
+};
+
+char Minuscule(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+bool MemeNom(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (Minuscule(a[i]) != Minuscule(b[i]))
+            return false;
+    return true;
+}
+
+std::string EnMinuscules(std::string_view s)
+{
+    std::string r(s);
+    for (char& c : r)
+        c = Minuscule(c);
+    return r;
+}
+
+void EcrirePrefixe(uint8_t* p, const TypePrefixeBase& prefixe)
+{
+    std::memset(p, 0, TaillePrefixeBase);
+    Poser16(p, prefixe.Magique);
+    Poser32(p + 4, prefixe.TailleEntete);
+    Poser32(p + 8, prefixe.TailleBlocSupplementaire);
+    Poser32(p + 12, prefixe.TailleEntree);
+    Poser32(p + 16, prefixe.TailleEnteteSegment);
+}
+
+// Whole file in memory; files beyond 32-bit positions cannot be a base.
+bool LireFichier(const std::string& nom, std::vector<uint8_t>& octets)
+{
+    std::ifstream f(nom, std::ios::binary);
+    if (!f)
+        return false;
+    f.seekg(0, std::ios::end);
+    std::streamoff taille = f.tellg();
+    if (taille < 0 || static_cast<uint64_t>(taille) > 0xFFFFFFFFull)
+        return false;
+    f.seekg(0);
+    octets.resize(static_cast<size_t>(taille));
+    if (taille > 0)
+        f.read(reinterpret_cast<char*>(octets.data()), taille);
+    return static_cast<bool>(f);
+}
+
+// Writes all the bytes to a new file and flushes them to disk; a short write raises with errno.
+void EcrireFichierComplet(const std::string& nom, const std::vector<uint8_t>& octets)
+{
+    int fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        throw TExceptionWriteStream(errno);
+    size_t fait = 0;
+    while (fait < octets.size()) {
+        ssize_t n = ::write(fd, octets.data() + fait, octets.size() - fait);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            int code = n < 0 ? errno : ENOSPC;
+            ::close(fd);
+            throw TExceptionWriteStream(code);
+        }
+        fait += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        int code = errno;
+        ::close(fd);
+        throw TExceptionWriteStream(code);
+    }
+    if (::close(fd) != 0)
+        throw TExceptionWriteStream(errno);
+}
+
+void SynchroniserDossier(const fs::path& fichier)
+{
+    fs::path parent = fichier.parent_path();
+    int d = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d >= 0) {
+        ::fsync(d);
+        ::close(d);
+    }
+}
+
+void SignalerEchecEnregistrement(const std::string& texte)
+{
+    AfficherMessage(true, texte, TraduireCle("NetBaseEnregistrementFailed"), true, 0, BoutonsMessage::OK, 0);
+}
+
+std::string AvecExtension(const std::string& nom, std::string_view extension)
+{
+    fs::path p(nom);
+    if (p.has_extension())
+        return nom;
+    return nom + std::string(extension);
+}
+
+} // namespace
+
+uint32_t CapaciteSegment(uint32_t n)
+{
+    uint32_t d = n < 25 ? 5 : n < 70 ? 10 : n < 500 ? 20 : n < 1000 ? 50 : 100;
+    return ((n + 1) / d + 1) * d;
+}
+
+TExceptionWriteStream::TExceptionWriteStream(int32_t code)
+    : Exception(std::strerror(code)), CodeErreur(code)
+{
+}
+
+// ---- TNetXi ----
+
+TNetXi::TNetXi(TNetBase* base) : Base(base)
+{
+    InitialiserListeCardinaux(PositionsLibres);
+}
+
+TNetXi::~TNetXi()
+{
+    LibererListeCardinaux(PositionsLibres);
+}
+
+uint8_t* TNetXi::TamponES()
+{
+    if (Tampon != nullptr)
+        return static_cast<uint8_t*>(Tampon);
+    FTamponInterne.assign(TailleArticle, 0);
+    return FTamponInterne.data();
+}
+
+// ---- TNetBase ----
+
+TNetBase::TNetBase(std::string_view extension) : Extension(EnMinuscules(extension)) {}
+
+TNetBase::~TNetBase()
+{
+    for (auto& t : FTables) {
+        XiDetruireTable(t->Copie);
+        t->Copie = nullptr;
+    }
+}
+
+TNetXi* TNetBase::DeclarerTable(void* tampon, std::function<void*()> lireHandle,
+                                std::function<void(void*)> fixerHandle, uint32_t tailleArticle,
+                                std::string_view nom)
+{
+    std::string n(nom.substr(0, LongueurMaxNomTable));
+    if (n.empty())
+        n = std::to_string(NombreTables() + 1);
+    TNetXi* t = ChercherTable(n);
+    if (t != nullptr) {
+        ReinitialiserListeCardinaux(t->PositionsLibres);
+        InitialiserListeCardinaux(t->PositionsLibres);
+        t->Repertoire = 0;
+        t->SurLocaliser = nullptr;
+        t->SurLireArticle = nullptr;
+        t->SurEcrireArticle = nullptr;
+    } else {
+        FTables.push_back(std::make_unique<TNetXi>(this));
+        t = FTables.back().get();
+    }
+    t->Tampon = tampon;
+    t->LireHandle = std::move(lireHandle);
+    t->FixerHandle = std::move(fixerHandle);
+    t->TailleDeclaree = tailleArticle;
+    t->TailleArticle = tailleArticle;
+    t->Nom = n;
+    return t;
+}
+
+TNetXi* TNetBase::ChercherTable(std::string_view nom) const
+{
+    for (const auto& t : FTables)
+        if (MemeNom(t->Nom, nom))
+            return t.get();
+    return nullptr;
+}
+
+TNetXi* TNetBase::Table(int32_t i) const
+{
+    if (i < 1 || i > NombreTables())
+        return nullptr;
+    return FTables[size_t(i - 1)].get();
+}
+
+std::vector<uint8_t> TNetBase::ConstruireImage(bool avecSegments)
+{
+    std::vector<uint8_t> image(TaillePrefixeBase + TailleEnteteBase, 0);
+    uint8_t* entete = image.data() + TaillePrefixeBase;
+    if (SurEntete)
+        SurEntete(entete);
+    Poser32(entete + 272, uint32_t(FTables.size()));
+
+    if (SurEcrireBloc) {
+        std::vector<uint8_t> bloc;
+        if (!SurEcrireBloc(bloc, 0x7FFFFFFF))
+            throw TExceptionWriteStream(EIO);
+        image.insert(image.end(), bloc.begin(), bloc.end());
+    }
+    Prefixe = TypePrefixeBase{};
+    Prefixe.TailleBlocSupplementaire = uint32_t(image.size() - TaillePrefixeBase - TailleEnteteBase);
+
+    const size_t debutRepertoire = image.size();
+    image.resize(debutRepertoire + FTables.size() * TailleEntreeRepertoire, 0);
+    for (size_t i = 0; i < FTables.size(); ++i) {
+        TNetXi& t = *FTables[i];
+        uint8_t* e = image.data() + debutRepertoire + i * TailleEntreeRepertoire;
+        e[0] = uint8_t(t.Nom.size());
+        std::memcpy(e + 1, t.Nom.data(), t.Nom.size());
+        Poser32(e + PositionTailleArticleEntree, t.TailleDeclaree);
+        if (t.SurEcrireDonnees)
+            t.SurEcrireDonnees(e + PositionDonneesEntree);
+    }
+    EcrirePrefixe(image.data(), Prefixe);
+    if (!avecSegments)
+        return image;
+
+    for (size_t i = 0; i < FTables.size(); ++i) {
+        TNetXi& t = *FTables[i];
+        t.Repertoire = int32_t(i + 1);
+        ReinitialiserListeCardinaux(t.PositionsLibres);
+        InitialiserListeCardinaux(t.PositionsLibres);
+        void* h = t.Handle();
+        const uint32_t taille = t.TailleDeclaree;
+        const uint32_t n = h != nullptr ? XiNombreArticles(h) : 0;
+        const uint32_t capacite = CapaciteSegment(n);
+        const uint64_t longueur = TailleEnteteSegment + uint64_t(capacite) * taille;
+        const uint64_t debut = image.size();
+        if (debut + longueur > 0xFFFFFFFFull)
+            throw TExceptionWriteStream(EFBIG);
+        image.resize(size_t(debut + longueur), 0);
+        Poser32(image.data() + debut, uint32_t(longueur));
+        uint64_t position = debut + TailleEnteteSegment;
+        uint32_t ecrits = 0;
+        if (h != nullptr && n > 0) {
+            XiPositionGuard garde(h);
+            uint8_t* tampon = t.TamponES();
+            for (bool ok = XiPremier(h, 0); ok && ecrits < n; ok = XiSuivant(h, 0)) {
+                std::memset(tampon, 0, taille);
+                if (t.SurEcrireArticle && t.SurEcrireArticle(h, tampon, uint32_t(position), ModeEcritureArticle))
+                    XiModifier(h);
+                std::memcpy(image.data() + position, tampon, taille);
+                position += taille;
+                ++ecrits;
+            }
+        }
+        for (uint32_t s = ecrits; s < capacite; ++s) {
+            std::memset(image.data() + position, 0xFF, taille);
+            AjouterEnFinDeListe(uint32_t(position), t.PositionsLibres);
+            position += taille;
+        }
+        uint8_t* e = image.data() + debutRepertoire + i * TailleEntreeRepertoire;
+        if (Lire32(e + PositionPremierSegmentEntree) == 0)
+            Poser32(e + PositionPremierSegmentEntree, uint32_t(debut));
+        Poser32(e + PositionDernierSegmentEntree, uint32_t(debut));
+    }
+    return image;
+}
+
+bool TNetBase::ChargerOctets(std::span<const uint8_t> octets, bool entetesSeulement)
+{
+    LecteurBase l(octets);
+    const uint8_t* p = l.Zone(0, TaillePrefixeBase);
+    if (p == nullptr || Lire16(p) != MagiqueBase)
+        return false;
+    TypePrefixeBase prefixe;
+    prefixe.Magique = MagiqueBase;
+    prefixe.TailleEntete = Lire32(p + 4);
+    prefixe.TailleBlocSupplementaire = Lire32(p + 8);
+    prefixe.TailleEntree = Lire32(p + 12);
+    prefixe.TailleEnteteSegment = Lire32(p + 16);
+    // A larger header or a shorter entry cannot hold what is read from them.
+    if (prefixe.TailleEntete > TailleEnteteBase || prefixe.TailleEntree < TailleEntreeRepertoire)
+        return false;
+    const uint8_t* h = l.Zone(TaillePrefixeBase, prefixe.TailleEntete);
+    if (h == nullptr)
+        return false;
+    Prefixe = prefixe;
+    std::array<uint8_t, TailleEnteteBase> entete{};
+    std::memcpy(entete.data(), h, prefixe.TailleEntete);
+    EnteteBaseCourante = VersionDepuisOctets(entete.data());
+    const uint32_t nombreEntrees = Lire32(entete.data() + 272);
+
+    const uint64_t debutBloc = uint64_t(TaillePrefixeBase) + prefixe.TailleEntete;
+    const uint8_t* bloc = l.Zone(debutBloc, prefixe.TailleBlocSupplementaire);
+    if (bloc == nullptr)
+        return false;
+    if (SurLireBloc && !SurLireBloc(std::span<const uint8_t>(bloc, prefixe.TailleBlocSupplementaire)))
+        return false;
+    if (entetesSeulement)
+        return true;
+
+    const uint64_t debutRepertoire = debutBloc + prefixe.TailleBlocSupplementaire;
+    // Every entry must lie inside the file before any is read.
+    if (nombreEntrees > 0 &&
+        l.Zone(debutRepertoire, uint64_t(nombreEntrees - 1) * prefixe.TailleEntree + TailleEntreeRepertoire) == nullptr)
+        return false;
+    const uint64_t finRepertoire = debutRepertoire + uint64_t(nombreEntrees) * prefixe.TailleEntree;
+
+    for (auto& t : FTables)
+        t->Repertoire = 0;
+    // Segments already read, start to end: no byte of the file is read twice and no chain can loop.
+    std::map<uint64_t, uint64_t> segmentsLus;
+    const bool superviseur = CrochetsDeLaBase().UtilisateurSuperviseur && CrochetsDeLaBase().UtilisateurSuperviseur();
+
+    for (uint32_t j = 1; j <= nombreEntrees; ++j) {
+        const uint8_t* e = l.Zone(debutRepertoire + uint64_t(j - 1) * prefixe.TailleEntree, TailleEntreeRepertoire);
+        if (e == nullptr || e[0] > LongueurMaxNomTable)
+            return false;
+        std::string_view nom(reinterpret_cast<const char*>(e + 1), e[0]);
+        TNetXi* t = ChercherTable(nom);
+        if (t == nullptr)
+            continue;
+        if (t->Repertoire != 0)
+            return false; // a second entry for one table
+        if (t->SurLireDonnees && !t->SurLireDonnees(e + PositionDonneesEntree))
+            continue;
+        t->Repertoire = int32_t(j);
+        if (t->SurAvantLecture && !t->SurAvantLecture(*t, 1))
+            return false;
+        const uint32_t taille = Lire32(e + PositionTailleArticleEntree);
+        if (taille != t->TailleDeclaree)
+            return false;
+        t->TailleArticle = taille;
+        void* handle = t->Handle();
+        uint8_t* tampon = t->TamponES();
+        uint32_t lus = 0, ajoutes = 0;
+        for (uint32_t position = Lire32(e + PositionPremierSegmentEntree); position > 0;) {
+            const uint8_t* s = l.Zone(position, TailleEnteteSegment);
+            if (s == nullptr || position < finRepertoire)
+                return false;
+            const uint32_t longueur = Lire32(s);
+            const uint32_t suivant = Lire32(s + 4);
+            if (longueur < TailleEnteteSegment || l.Zone(position, longueur) == nullptr)
+                return false;
+            const uint32_t donnees = longueur - TailleEnteteSegment;
+            if (donnees > 0 && (taille == 0 || donnees % taille != 0))
+                return false;
+            const uint64_t fin = uint64_t(position) + longueur;
+            auto apres = segmentsLus.lower_bound(position);
+            if (apres != segmentsLus.end() && apres->first < fin)
+                return false;
+            if (apres != segmentsLus.begin() && std::prev(apres)->second > position)
+                return false;
+            segmentsLus.emplace(position, fin);
+            for (uint64_t slot = uint64_t(position) + TailleEnteteSegment; slot < fin; slot += taille) {
+                const uint8_t* a = s + (slot - position);
+                if (std::all_of(a, a + taille, [](uint8_t b) { return b == 0xFF; })) {
+                    AjouterEnFinDeListe(uint32_t(slot), t->PositionsLibres);
+                    continue;
+                }
+                ++lus;
+                std::memcpy(tampon, a, taille);
+                if (t->SurLireArticle && t->SurLireArticle(tampon, handle, uint32_t(slot), ModeLectureArticle)) {
+                    if (handle != nullptr && XiAjouter(handle))
+                        ++ajoutes;
+                    if (t->SurApresLectureArticle)
+                        t->SurApresLectureArticle(tampon, handle, uint32_t(slot), ModeLectureArticle);
+                }
+            }
+            position = suivant;
+        }
+        if (t->SurApresLecture && !t->SurApresLecture(*t))
+            return false;
+        if (superviseur && t->SurDefauts)
+            t->SurDefauts(*t);
+        if (lus != ajoutes && CrochetsDeLaBase().RapportChargement)
+            CrochetsDeLaBase().RapportChargement(*this, *t, lus, ajoutes);
+    }
+    return true;
+}
+
+bool TNetBase::Charger(const std::string& nomFichier)
+{
+    NomFichier = AvecExtension(nomFichier, Extension);
+    if (SurAvantChargement && !SurAvantChargement())
+        return false;
+    std::error_code ec;
+    if (!fs::exists(NomFichier, ec)) {
+        try {
+            EcrireFichierComplet(NomFichier, ConstruireImage(false));
+        } catch (const TExceptionWriteStream&) {
+            return false;
+        }
+    }
+    std::vector<uint8_t> octets;
+    if (!LireFichier(NomFichier, octets))
+        return false;
+    if (!ChargerOctets(octets, false))
+        return false;
+    for (int32_t i = 1; i <= NombreTables(); ++i) {
+        TNetXi& t = *Table(i);
+        if (t.Repertoire == 0) {
+            t.Repertoire = i;
+            if (t.SurDefauts)
+                t.SurDefauts(t);
+        }
+    }
+    if (SurApresChargement && !SurApresChargement()) {
+        if (!(CrochetsDeLaBase().UtilisateurSuperviseur && CrochetsDeLaBase().UtilisateurSuperviseur()))
+            AfficherMessage(true, TraduireCle("NetBaseCe") + "\n" + TraduireCle("NetBasele"), "", true, 0,
+                            BoutonsMessage::OK, 0);
+        return false;
+    }
+    return true;
+}
+
+bool TNetBase::LireEntete(const std::string& nomFichier)
+{
+    NomFichier = AvecExtension(nomFichier, Extension);
+    if (SurAvantChargement && !SurAvantChargement())
+        return false;
+    std::vector<uint8_t> octets;
+    return LireFichier(NomFichier, octets) && ChargerOctets(octets, true);
+}
+
+bool TNetBase::Enregistrer(const std::string& nomFichier, bool copie)
+{
+    fs::path cible(nomFichier);
+    fs::path dossier = cible.parent_path().empty() ? fs::path(".") : cible.parent_path();
+    std::string raison;
+    std::error_code ec;
+    if (!fs::is_directory(dossier, ec) || !DisqueDisponible(dossier.string(), &raison, true)) {
+        SignalerEchecEnregistrement(raison.empty() ? std::strerror(ENOENT) : raison);
+        return false;
+    }
+    if (!copie)
+        cible.replace_extension(Extension);
+    const std::string nom = cible.string();
+    const bool existe = fs::exists(cible, ec);
+    const std::string recu = existe ? NomFichierTemporaireBase(nom, Extension) : nom;
+    if (existe) {
+        fs::remove(recu, ec);
+        if (ec)
+            return false;
+    }
+    bool ecrit = false;
+    try {
+        if (copie)
+            DupliquerTables();
+        std::vector<uint8_t> image = ConstruireImage(true);
+        if (copie)
+            RestaurerTables(false);
+        EcrireFichierComplet(recu, image);
+        ecrit = true;
+    } catch (const TExceptionWriteStream& e) {
+        if (copie && CopiesExistent)
+            RestaurerTables(false);
+        SignalerEchecEnregistrement(e.Message);
+    }
+    if (!ecrit) {
+        fs::remove(recu, ec);
+        return false;
+    }
+    if (existe) {
+        // The previous file stays under its own name until the new one replaces it in one step, so
+        // the base is never left only as its backup.
+        const std::string sauvegarde = NomFichierSauvegardeBase(nom);
+        fs::remove(sauvegarde, ec);
+        if (ec) {
+            fs::remove(recu, ec);
+            return false;
+        }
+        if (::link(nom.c_str(), sauvegarde.c_str()) != 0) {
+            fs::copy_file(nom, sauvegarde, fs::copy_options::overwrite_existing, ec);
+            if (ec) {
+                fs::remove(recu, ec);
+                return false;
+            }
+        }
+        if (::rename(recu.c_str(), nom.c_str()) != 0) {
+            // The new data stay in the temporary file, the previous file under its name.
+            SignalerEchecEnregistrement(std::strerror(errno));
+            return false;
+        }
+    }
+    SynchroniserDossier(cible);
+    if (!copie) {
+        NomFichier = nom;
+        for (int32_t i = 1; i <= NombreTables(); ++i)
+            Table(i)->Repertoire = i;
+    }
+    return true;
+}
+
+void TNetBase::CreerTables()
+{
+    for (auto& t : FTables) {
+        if (t->SurAvantDetruire)
+            t->SurAvantDetruire(*t);
+        XiDetruireTable(t->Handle());
+        t->AffecterHandle(nullptr);
+        if (t->SurCreer)
+            t->SurCreer(*t);
+    }
+    if (SurApresCreation)
+        SurApresCreation();
+}
+
+void TNetBase::DetruireTables()
+{
+    if (SurAvantDestruction)
+        SurAvantDestruction();
+    for (auto& t : FTables) {
+        if (t->SurAvantDetruire)
+            t->SurAvantDetruire(*t);
+        XiDetruireTable(t->Handle());
+        t->AffecterHandle(nullptr);
+    }
+}
+
+void TNetBase::InitialiserTables()
+{
+    if (SurAvantDefauts)
+        SurAvantDefauts();
+    for (auto& t : FTables)
+        if (t->SurDefauts)
+            t->SurDefauts(*t);
+}
+
+void TNetBase::EmpilerTables()
+{
+    if (SurAvantEmpiler)
+        SurAvantEmpiler();
+    for (auto& t : FTables)
+        if (void* h = t->Handle())
+            XiEmpiler(h);
+}
+
+void TNetBase::DepilerTables()
+{
+    for (auto& t : FTables)
+        if (void* h = t->Handle())
+            XiDepiler(h);
+    if (SurApresDepiler)
+        SurApresDepiler();
+}
+
+void TNetBase::DupliquerTables()
+{
+    LibererCopies();
+    if (SurAvantDupliquer)
+        SurAvantDupliquer();
+    for (auto& t : FTables) {
+        if (t->SurDupliquer)
+            t->SurDupliquer(*t);
+        else if (void* h = t->Handle())
+            XiDupliquerTable(h, t->Copie);
+    }
+    if (SurApresDupliquer)
+        SurApresDupliquer();
+    CopiesExistent = true;
+}
+
+void TNetBase::LibererCopies()
+{
+    if (!CopiesExistent)
+        return;
+    if (SurAvantLiberer)
+        SurAvantLiberer();
+    for (auto& t : FTables) {
+        if (t->SurLibererCopie) {
+            t->SurLibererCopie(*t);
+        } else {
+            XiDetruireTable(t->Copie);
+            t->Copie = nullptr;
+        }
+    }
+    if (SurApresLiberer)
+        SurApresLiberer();
+    CopiesExistent = false;
+}
+
+void TNetBase::RestaurerTables(bool garder)
+{
+    if (!CopiesExistent)
+        return;
+    if (SurAvantRestaurer)
+        SurAvantRestaurer(garder);
+    for (auto& t : FTables) {
+        if (t->SurRestaurer) {
+            t->SurRestaurer(*t, garder);
+            continue;
+        }
+        XiDetruireTable(t->Handle());
+        t->AffecterHandle(nullptr);
+        if (garder) {
+            void* h = nullptr;
+            XiDupliquerTable(t->Copie, h);
+            t->AffecterHandle(h);
+        } else {
+            t->AffecterHandle(t->Copie);
+            t->Copie = nullptr;
+        }
+    }
+    if (SurApresRestaurer)
+        SurApresRestaurer(garder);
+    CopiesExistent = garder;
+}
+
+bool TNetBase::VerifierTables(bool drapeau1, bool drapeau2)
+{
+    TablesEnEchec.reset();
+    bool resultat = true;
+    if (SurAvantVerifier && !SurAvantVerifier(drapeau1, drapeau2)) {
+        TablesEnEchec.set(0);
+        resultat = false;
+    }
+    for (int32_t i = 1; i <= NombreTables(); ++i) {
+        TNetXi& t = *Table(i);
+        if (t.SurVerifier && !t.SurVerifier(t, drapeau1, drapeau2)) {
+            if (i <= 255)
+                TablesEnEchec.set(size_t(i));
+            resultat = false;
+        }
+    }
+    if (SurApresVerifier)
+        resultat = SurApresVerifier(drapeau1, drapeau2) && resultat;
+    return resultat;
+}
+
+bool TNetBase::Fusionner(TNetBase* source, uint8_t phase, void* donnees)
+{
+    if (source == nullptr)
+        return false;
+    if (phase == 0)
+        return true;
+    bool resultat = true;
+    for (uint8_t p = 0; p <= 3 && resultat; ++p) {
+        if (p != 0 && p != phase)
+            continue;
+        TypeTransfertBases transfert;
+        transfert.Source = NumeroDeBase(source);
+        transfert.Destination = NumeroDeBase(this);
+        transfert.PhaseDemandee = phase;
+        transfert.PhaseCourante = p;
+        transfert.Donnees = donnees;
+        transfert.Resultat = 1;
+        if (SurDebutPhase && !SurDebutPhase(source, this, transfert))
+            return false;
+        for (int32_t i = 1; i <= source->NombreTables() && resultat; ++i) {
+            TNetXi& s = *source->Table(i);
+            TNetXi* d = ChercherTable(s.Nom);
+            if (d == nullptr || !d->ParticipeAPhase(p))
+                continue;
+            if (d->SurAvantTransfert && !d->SurAvantTransfert(s, *d, transfert)) {
+                resultat = false;
+                break;
+            }
+            if (d->SurTransfert && !d->SurTransfert(s, *d, transfert))
+                resultat = false;
+            if (d->SurApresTransfert && !d->SurApresTransfert(s, *d, transfert))
+                resultat = false;
+            transfert.Resultat = resultat ? 1 : 0;
+        }
+        if (SurFinPhase)
+            resultat = SurFinPhase(source, this, transfert) && resultat;
+    }
+    return resultat;
+}
+
+void TNetBase::CompterArticles(std::vector<std::pair<std::string, uint32_t>>& comptes) const
+{
+    for (const auto& t : FTables) {
+        void* h = t->Handle();
+        comptes.emplace_back(t->Nom, h != nullptr ? XiNombreArticles(h) : 0);
+    }
+}
+
+void TNetBase::EcrireResumeXML(TNoeudXML noeud, std::string_view identifiant) const
+{
+    TNoeudXML test = noeud.AjouterFils("TEST");
+    TNoeudXML base = test.AjouterFils("BASE");
+    base.AjouterFils("IDENTIFIANT").FixerTexte(identifiant);
+    base.AjouterFils("VERSION").FixerTexte(std::to_string(EnteteBaseCourante.Majeure));
+    base.AjouterFils("SOUSVERSION").FixerTexte(std::to_string(EnteteBaseCourante.Mineure));
+    base.AjouterFils("RELEASE").FixerTexte(std::to_string(EnteteBaseCourante.Revision));
+    base.AjouterFils("SOUSRELEASE").FixerTexte(std::to_string(EnteteBaseCourante.Construction));
+    TNoeudXML tables = test.AjouterFils("TABLES");
+    for (const auto& t : FTables) {
+        TNoeudXML table = tables.AjouterFils("TABLE");
+        table.AjouterFils("NOM").FixerTexte(t->Nom);
+        void* h = t->Handle();
+        table.AjouterFils("NBARTICLES").FixerTexte(std::to_string(h != nullptr ? XiNombreArticles(h) : 0));
+    }
+}
+
+// ---- files ----
+
+std::string NomFichierTemporaireBase(const std::string& nomFichier, std::string_view extension)
+{
+    fs::path p(nomFichier);
+    std::string_view sansPoint = extension.empty() || extension[0] != '.' ? extension : extension.substr(1);
+    p.replace_extension(".~" + std::string(sansPoint));
+    return p.string();
+}
+
+std::string NomFichierSauvegardeBase(const std::string& nomFichier)
+{
+    fs::path p(nomFichier);
+    p.replace_extension(".BAK");
+    return p.string();
+}
+
+int32_t TypeDeFichierBase(const std::string& nomFichier, TypeVersion* version)
+{
+    std::error_code ec;
+    if (!fs::exists(nomFichier, ec))
+        return GenreFichierBase::Absent;
+    std::ifstream f(nomFichier, std::ios::binary);
+    if (!f) {
+        AfficherMessage(true, TraduireCle("Winfichier/AccesImpossible"), "", true, 0, BoutonsMessage::OK, 0);
+        return GenreFichierBase::Inaccessible;
+    }
+    uint8_t mot[2];
+    if (!f.read(reinterpret_cast<char*>(mot), 2))
+        return GenreFichierBase::Invalide;
+    const uint16_t m = Lire16(mot);
+    if (m == MagiqueBaseAncienne)
+        return GenreFichierBase::Ancien;
+    if (m != MagiqueBase)
+        return GenreFichierBase::Invalide;
+    if (version != nullptr)
+        LireEnteteFichier(nomFichier, *version);
+    return GenreFichierBase::Courant;
+}
+
+bool LireEnteteFichier(const std::string& nomFichier, TypeVersion& version, std::string_view extension)
+{
+    std::ifstream f(AvecExtension(nomFichier, extension), std::ios::binary);
+    if (!f)
+        return false;
+    std::array<uint8_t, TaillePrefixeBase + TailleEnteteBase> octets{};
+    f.read(reinterpret_cast<char*>(octets.data()), TaillePrefixeBase);
+    if (!f || Lire16(octets.data()) != MagiqueBase)
+        return false;
+    const uint32_t tailleEntete = Lire32(octets.data() + 4);
+    if (tailleEntete > TailleEnteteBase)
+        return false;
+    f.read(reinterpret_cast<char*>(octets.data() + TaillePrefixeBase), tailleEntete);
+    if (!f)
+        return false;
+    version = VersionDepuisOctets(octets.data() + TaillePrefixeBase);
+    return true;
+}
+
+// ---- open bases ----
+
+std::array<std::unique_ptr<TNetBase>, NombreBasesOuvertes>& BasesOuvertes()
+{
+    static std::array<std::unique_ptr<TNetBase>, NombreBasesOuvertes> bases;
+    return bases;
+}
+
+void LibererBasesOuvertes()
+{
+    for (auto& b : BasesOuvertes())
+        b.reset();
+}
+
+int32_t NumeroDeBase(const TNetBase* base)
+{
+    if (base == nullptr)
+        return -1;
+    for (int32_t i = 0; i < NombreBasesOuvertes; ++i)
+        if (BasesOuvertes()[size_t(i)].get() == base)
+            return i;
+    return -1;
+}
+
+TNetBase* BaseCourante()
+{
+    if (NumeroBaseCourante < 0 || NumeroBaseCourante >= NombreBasesOuvertes)
+        return nullptr;
+    return BasesOuvertes()[size_t(NumeroBaseCourante)].get();
+}
+
+// ---- declarations ----
+
+const std::vector<std::string_view>& OrdreDesTables()
+{
+    static const std::vector<std::string_view> ordre = {
+#include "datafile/OrdreDesTables.inc"
+    };
+    return ordre;
+}
+
+namespace {
+std::map<std::string, TDeclarationTable>& Declarations()
+{
+    static std::map<std::string, TDeclarationTable> declarations;
+    return declarations;
+}
+} // namespace
+
+void InscrireDeclarationTable(std::string_view nom, TDeclarationTable declarer)
+{
+    const auto& ordre = OrdreDesTables();
+    auto it = std::find_if(ordre.begin(), ordre.end(), [&](std::string_view n) { return MemeNom(n, nom); });
+    if (it == ordre.end())
+        throw EConvertError("InscrireDeclarationTable: " + std::string(nom));
+    Declarations()[EnMinuscules(nom)] = std::move(declarer);
+}
+
+void DesinscrireDeclarationTable(std::string_view nom)
+{
+    Declarations().erase(EnMinuscules(nom));
+}
+
+CrochetsBase& CrochetsDeLaBase()
+{
+    static CrochetsBase crochets;
+    return crochets;
+}
+
+namespace {
+
+TPile& PileResultats()
+{
+    static TPile pile;
+    return pile;
+}
+
+template <class... A>
+void Tous(const std::vector<std::function<void(A...)>>& liste, A... a)
+{
+    for (const auto& f : liste)
+        f(a...);
+}
+
+int NumeroDeLaBaseCourante()
+{
+    return NumeroBaseCourante;
+}
+
+} // namespace
+
+TNetBase* CreerBaseCourante()
+{
+    InstallerNumeroBaseCourante(NumeroDeLaBaseCourante);
+    auto& slot = BasesOuvertes()[size_t(NumeroBaseCourante)];
+    auto ecrireBloc = [](std::vector<uint8_t>& bloc, int64_t limite) { return EcrireInfosBase(bloc, limite); };
+    if (slot) {
+        slot->SurEcrireBloc = ecrireBloc;
+        return slot.get();
+    }
+    slot = std::make_unique<TNetBase>(".VOK");
+    TNetBase& b = *slot;
+    b.SurEntete = [](uint8_t* entete) {
+        TypeVersion v;
+        InitialiserVersionDuProgramme(v);
+        auto octets = VersionVersOctets(v);
+        std::memcpy(entete, octets.data(), octets.size());
+    };
+    b.SurLireBloc = [](std::span<const uint8_t> bloc) { return LireInfosBase(bloc, EnteteBaseCourante); };
+    b.SurEcrireBloc = ecrireBloc;
+    b.SurAvantEmpiler = [] { PileResultats().Empiler(reinterpret_cast<void*>(intptr_t(XiResultat))); };
+    b.SurApresDepiler = [] {
+        if (PileResultats().EstNonVide())
+            XiResultat = int32_t(reinterpret_cast<intptr_t>(PileResultats().Depiler()));
+    };
+    b.SurApresCreation = [] { Tous(CrochetsDeLaBase().ApresCreation); };
+    b.SurAvantDestruction = [] { Tous(CrochetsDeLaBase().AvantDestruction); };
+    b.SurAvantDupliquer = [] { Tous(CrochetsDeLaBase().AvantDupliquer); };
+    b.SurApresDupliquer = [] { Tous(CrochetsDeLaBase().ApresDupliquer); };
+    b.SurAvantLiberer = [] { Tous(CrochetsDeLaBase().AvantLiberer); };
+    b.SurApresLiberer = [] { Tous(CrochetsDeLaBase().ApresLiberer); };
+    b.SurAvantRestaurer = [](bool garder) { Tous(CrochetsDeLaBase().AvantRestaurer, garder); };
+    b.SurApresRestaurer = [](bool garder) { Tous(CrochetsDeLaBase().ApresRestaurer, garder); };
+    b.SurApresChargement = [] {
+        bool ok = true;
+        for (const auto& f : CrochetsDeLaBase().ApresChargement)
+            ok = f() && ok;
+        return ok;
+    };
+    TNetBase* adresse = &b;
+    b.SurApresVerifier = [adresse](bool, bool signaler) {
+        std::error_code ec;
+        if (adresse->NomFichier.empty() || fs::exists(adresse->NomFichier, ec))
+            return true;
+        if (signaler)
+            AfficherMessage(true, "Le fichier de base \"" + adresse->NomFichier + "\" est introuvable", "", true, 0,
+                            BoutonsMessage::OK, 0);
+        return false;
+    };
+    b.SurDebutPhase = [](TNetBase* s, TNetBase* d, TypeTransfertBases& t) {
+        bool ok = true;
+        for (const auto& f : CrochetsDeLaBase().DebutPhase)
+            ok = ok && f(s, d, t);
+        return ok;
+    };
+    b.SurFinPhase = [](TNetBase* s, TNetBase* d, TypeTransfertBases& t) {
+        bool ok = true;
+        for (const auto& f : CrochetsDeLaBase().FinPhase)
+            ok = f(s, d, t) && ok;
+        return ok;
+    };
+    return &b;
+}
+
+void DeclarerToutesLesTables()
+{
+    TNetBase& b = *CreerBaseCourante();
+    for (std::string_view nom : OrdreDesTables()) {
+        auto it = Declarations().find(EnMinuscules(nom));
+        if (it != Declarations().end() && it->second)
+            it->second(b);
+    }
+}
+
+void DetruireToutesLesTables()
+{
+    if (TNetBase* b = BaseCourante())
+        b->DetruireTables();
+}
+
+void RecreerToutesLesTables()
+{
+    DetruireToutesLesTables();
+    DeclarerToutesLesTables();
+    BaseCourante()->CreerTables();
+}
+
+void InitialiserToutesLesTables()
+{
+    if (TNetBase* b = BaseCourante())
+        b->InitialiserTables();
+}
+
+void EmpilerToutesLesTables()
+{
+    if (TNetBase* b = BaseCourante())
+        b->EmpilerTables();
+}
+
+void DepilerToutesLesTables()
+{
+    if (TNetBase* b = BaseCourante())
+        b->DepilerTables();
+}
