@@ -447,7 +447,8 @@ bool TNetBase::Charger(const std::string& nomFichier)
     if (SurAvantChargement && !SurAvantChargement())
         return false;
     std::error_code ec;
-    if (!fs::exists(NomFichier, ec)) {
+    const bool cree = !fs::exists(NomFichier, ec);
+    if (cree) {
         try {
             EcrireFichierComplet(NomFichier, ConstruireImage(false));
         } catch (const TExceptionWriteStream&) {
@@ -461,7 +462,8 @@ bool TNetBase::Charger(const std::string& nomFichier)
         return false;
     for (int32_t i = 1; i <= NombreTables(); ++i) {
         TNetXi& t = *Table(i);
-        if (t.Repertoire == 0) {
+        // A file made just now holds no table's data: every table starts from its defaults.
+        if (t.Repertoire == 0 || cree) {
             t.Repertoire = i;
             if (t.SurDefauts)
                 t.SurDefauts(t);
