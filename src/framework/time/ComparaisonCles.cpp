@@ -311,3 +311,10 @@ int32_t ComparerDomainesParLeDebut(const TypeDomaineHebdomadaire& a, const TypeD
 {
     return ComparerDomainesParLeDebut(a.Octets, b.Octets, 7);
 }
+
+int32_t ComparerTextesSansCasse(std::u16string_view a, std::u16string_view b)
+{
+    static_assert(sizeof(UChar) == sizeof(char16_t));
+    return CollateurDuThread().Comparer(reinterpret_cast<const UChar*>(a.data()), static_cast<int32_t>(a.size()),
+                                        reinterpret_cast<const UChar*>(b.data()), static_cast<int32_t>(b.size()));
+}

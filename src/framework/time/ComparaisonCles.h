@@ -3,6 +3,7 @@
 #include "framework/time/Semaines.h"
 
 #include <cstdint>
+#include <string_view>
 
 // Key comparison routines of record-table indexes and sorts. Each receives the address of a key
 // field in a first record (A), the same field in a second record (B) and a width, and answers
@@ -55,3 +56,6 @@ int32_t ComparerMois(const void* a, const void* b, uint32_t largeur);
 // week held by exactly one decides (-1 when A holds it); 0 when they differ only outside 1..52.
 int32_t ComparerDomainesParLeDebut(const void* a, const void* b, uint32_t largeur);
 int32_t ComparerDomainesParLeDebut(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b);
+
+// Two UTF-16 texts in the French order, case ignored, accents not (the collator of the routines above).
+int32_t ComparerTextesSansCasse(std::u16string_view a, std::u16string_view b);
