@@ -1,6 +1,7 @@
 #include "framework/base/NomsDeClasse.h"
 #include "framework/containers/ArrayOfCardinal.h"
 #include "framework/containers/ArrayOfClasses.h"
+#include "framework/containers/ArrayOfDuree.h"
 #include "framework/containers/ArrayOfInteger.h"
 #include "framework/containers/ArrayOfObject.h"
 
@@ -16,4 +17,7 @@ const TInscriptionClasse<TArrayOfTObject> inscriptionArrayOfTObject;
 const TInscriptionClasse<TPagedArrayOfTObject> inscriptionPagedArrayOfTObject;
 const TInscriptionClasse<TFixedArrayOfTObject> inscriptionFixedArrayOfTObject;
 const TInscriptionClasse<TArrayOfClasses> inscriptionArrayOfClasses;
+const TInscriptionClasse<TArrayOfDuree> inscriptionArrayOfDuree;
+const TInscriptionClasse<TPagedArrayOfDuree> inscriptionPagedArrayOfDuree;
+const TInscriptionClasse<TFixedArrayOfDuree> inscriptionFixedArrayOfDuree;
 } // namespace
