@@ -33,6 +33,49 @@ inline void ExigerLecture(bool ok)
         throw EReadError(TexteErreurLectureFlux());
 }
 
+// Storage of the elements of a contiguous array. Booleans get one addressable byte each, as the
+// array hands out references to its elements (the standard vector packs them into bits).
+class TVecteurBooleens {
+public:
+    TVecteurBooleens() = default;
+    TVecteurBooleens(TVecteurBooleens&&) noexcept = default;
+    TVecteurBooleens& operator=(TVecteurBooleens&&) noexcept = default;
+
+    bool& operator[](size_t i) { return FValeurs[i]; }
+    const bool& operator[](size_t i) const { return FValeurs[i]; }
+    bool* begin() { return FValeurs.get(); }
+    bool* end() { return FValeurs.get() + FTaille; }
+    size_t size() const { return FTaille; }
+    // New places hold false.
+    void resize(size_t taille)
+    {
+        if (taille == FTaille)
+            return;
+        auto valeurs = std::make_unique<bool[]>(taille);
+        std::copy(FValeurs.get(), FValeurs.get() + std::min(taille, FTaille), valeurs.get());
+        FValeurs = std::move(valeurs);
+        FTaille = taille;
+    }
+    void swap(TVecteurBooleens& autre) noexcept
+    {
+        std::swap(FValeurs, autre.FValeurs);
+        std::swap(FTaille, autre.FTaille);
+    }
+
+private:
+    std::unique_ptr<bool[]> FValeurs;
+    size_t FTaille = 0;
+};
+
+template <class T>
+struct TStockageElements {
+    using Type = std::vector<T>;
+};
+template <>
+struct TStockageElements<bool> {
+    using Type = TVecteurBooleens;
+};
+
 // Carries the place being copied while an array is assigned from another.
 class TContexteAssignation : public TObject {
 public:
@@ -903,10 +946,13 @@ protected:
     void DeserialiserStockage(IFormatter& formatter, TClassRef contexte, int32_t capacite) override
     {
         // Each place has its flag in the stream: a capacity beyond what is left is a forged one.
-        const int64_t page = this->FElementsParPage;
-        const int64_t arrondie = ((static_cast<int64_t>(capacite) + page - 1) / page) * page;
-        ExigerLecture(arrondie <= OctetsRestants(formatter));
+        ExigerLecture(PlacesPourCapacite(capacite) <= OctetsRestants(formatter));
         this->SetNombreTotalElements(capacite);
+        // Places start empty whatever the sizing did (a fixed array sizes to occupied places): the
+        // stored flags alone say which are held.
+        std::fill(FBits.begin(), FBits.end(), 0u);
+        FNombre = 0;
+        FPremierLibre = -1;
         int32_t nombre = 0;
         ExigerLecture(formatter.LireEntier(nombre) == 4);
         std::vector<bool> drapeaux(static_cast<size_t>(FCapacite));
@@ -925,6 +971,13 @@ protected:
             T element = M::Lire(formatter, contexte);
             EcrireElement(element, place, false);
         }
+    }
+
+    // The places that sizing to a capacity allocates: whole pages.
+    virtual int64_t PlacesPourCapacite(int32_t capacite) const
+    {
+        const int64_t page = this->FElementsParPage;
+        return ((static_cast<int64_t>(capacite) + page - 1) / page) * page;
     }
 
     void EchangerRangs(int32_t a, int32_t b) override
@@ -1029,7 +1082,7 @@ protected:
         if (cible == FCapacite)
             return;
         if (cible == 0) {
-            std::vector<T>().swap(FElements);
+            typename TStockageElements<T>::Type().swap(FElements);
             std::vector<uint32_t>().swap(FBits);
             FCapacite = 0;
             FNombre = 0;
@@ -1051,7 +1104,7 @@ protected:
         // Growing adds empty places only: a known first empty place stays the first.
     }
 
-    std::vector<T> FElements;
+    typename TStockageElements<T>::Type FElements;
     std::vector<uint32_t> FBits;
     int32_t FCapacite = 0;
     int32_t FNombre = 0;
@@ -1305,6 +1358,11 @@ public:
         this->FPremierLibre = -1;
     }
 
+protected:
+    // Exactly the capacity.
+    int64_t PlacesPourCapacite(int32_t capacite) const override { return capacite; }
+
+public:
     // Owning: the template's emptying, which leaves no place. Otherwise zero values everywhere.
     void Vider() override
     {
