@@ -439,8 +439,10 @@ public:
             if (i + 1 == ordre.size() || comparer(ordre[i], ordre[i + 1]) != 0)
                 dernier[ordre[i]] = true;
         for (size_t i = 0; i < elements.size(); ++i)
-            if (dernier[i])
-                LibererElement(elements[i]);
+            if (dernier[i]) {
+                T element = elements[i]; // an element of its own, not a bit of a packed vector
+                LibererElement(element);
+            }
     }
 
     // Removes every empty place below the last element, keeping the order.
