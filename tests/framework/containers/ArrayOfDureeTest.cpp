@@ -88,6 +88,17 @@ TEST(ArrayOfDuree, RecreatedByClassName)
     EXPECT_EQ(b->LireElement(3).Valeur, 0.75);
     EXPECT_EQ(b->LireElement(3).Interface, nullptr);
 
+    TFixedArrayOfDuree fixe(2, false);
+    fixe.EcrireElement(Jours(1.0 / 24), 1);
+    TBinaryFormatter g;
+    g.EcrireObjet(&fixe, nullptr);
+    g.SetPosition(0);
+    auto c = LireObjetDe<TFixedArrayOfDuree>(g);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->NombreElements(), 2);
+    EXPECT_EQ(c->Element(0).Valeur, 0.0);
+    EXPECT_EQ(c->Element(1).Valeur, 1.0 / 24);
+
     for (const char* nom : {"TArrayOfDuree", "TPagedArrayOfDuree", "TFixedArrayOfDuree"})
         EXPECT_NE(TGestionnaireNomsDeClasse::Classe(nom), nullptr) << nom;
 }
