@@ -123,3 +123,30 @@ TEST(FixedArray, AllPlacesOccupied)
     b.EcrireElement(4, 1);
     EXPECT_EQ(b.NombreElements(), 2);
 }
+
+TEST(ArrayStoredForm, FixedArrayReadsBackAndRefusesAPlaceTwice)
+{
+    TFixedArrayOfCardinal a(3, false);
+    a.EcrireElement(5, 0);
+    a.EcrireElement(6, 1);
+    a.EcrireElement(7, 2);
+    TBinaryFormatter f;
+    a.Serialiser(f, nullptr);
+    std::vector<uint8_t> octets = Octets(f);
+
+    f.SetPosition(0);
+    TFixedArrayOfCardinal b(3, false);
+    b.Deserialiser(f, nullptr);
+    EXPECT_EQ(b.NombreElements(), 3);
+    EXPECT_EQ(b.LireElement(2), 7u);
+    EXPECT_EQ(b.ComparerTableau(a), 0);
+
+    // The same place given twice in the stream is a forged one.
+    const size_t derniere = octets.size() - 8;
+    octets[derniere] = 0x01;
+    TBinaryFormatter g;
+    static_cast<TMemoryStream&>(g.Flux()).Write(octets.data(), static_cast<int32_t>(octets.size()));
+    g.SetPosition(0);
+    TFixedArrayOfCardinal c(3, false);
+    EXPECT_THROW(c.Deserialiser(g, nullptr), EReadError);
+}
