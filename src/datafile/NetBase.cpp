@@ -1,4 +1,5 @@
 #include "datafile/NetBase.h"
+#include "framework/base/TexteAscii.h"
 
 #include "datafile/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
@@ -65,29 +66,6 @@ public:
 private:
     std::span<const uint8_t> FOctets;
 };
-
-char Minuscule(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
-bool MemeNom(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (Minuscule(a[i]) != Minuscule(b[i]))
-            return false;
-    return true;
-}
-
-std::string EnMinuscules(std::string_view s)
-{
-    std::string r(s);
-    for (char& c : r)
-        c = Minuscule(c);
-    return r;
-}
 
 void EcrirePrefixe(uint8_t* p, const TypePrefixeBase& prefixe)
 {
@@ -201,7 +179,7 @@ uint8_t* TNetXi::TamponES()
 
 // ---- TNetBase ----
 
-TNetBase::TNetBase(std::string_view extension) : Extension(EnMinuscules(extension)) {}
+TNetBase::TNetBase(std::string_view extension) : Extension(MinusculesAscii(extension)) {}
 
 TNetBase::~TNetBase()
 {
@@ -242,7 +220,7 @@ TNetXi* TNetBase::DeclarerTable(void* tampon, std::function<void*()> lireHandle,
 TNetXi* TNetBase::ChercherTable(std::string_view nom) const
 {
     for (const auto& t : FTables)
-        if (MemeNom(t->Nom, nom))
+        if (EgauxSansCasseAscii(t->Nom, nom))
             return t.get();
     return nullptr;
 }
@@ -869,15 +847,15 @@ std::map<std::string, TDeclarationTable>& Declarations()
 void InscrireDeclarationTable(std::string_view nom, TDeclarationTable declarer)
 {
     const auto& ordre = OrdreDesTables();
-    auto it = std::find_if(ordre.begin(), ordre.end(), [&](std::string_view n) { return MemeNom(n, nom); });
+    auto it = std::find_if(ordre.begin(), ordre.end(), [&](std::string_view n) { return EgauxSansCasseAscii(n, nom); });
     if (it == ordre.end())
         throw EConvertError("InscrireDeclarationTable: " + std::string(nom));
-    Declarations()[EnMinuscules(nom)] = std::move(declarer);
+    Declarations()[MinusculesAscii(nom)] = std::move(declarer);
 }
 
 void DesinscrireDeclarationTable(std::string_view nom)
 {
-    Declarations().erase(EnMinuscules(nom));
+    Declarations().erase(MinusculesAscii(nom));
 }
 
 CrochetsBase& CrochetsDeLaBase()
@@ -975,7 +953,7 @@ void DeclarerToutesLesTables()
 {
     TNetBase& b = *CreerBaseCourante();
     for (std::string_view nom : OrdreDesTables()) {
-        auto it = Declarations().find(EnMinuscules(nom));
+        auto it = Declarations().find(MinusculesAscii(nom));
         if (it != Declarations().end() && it->second)
             it->second(b);
     }

@@ -1,4 +1,5 @@
 #include "platform/RegistryStore.h"
+#include "framework/base/TexteAscii.h"
 
 #include "platform/DossiersUtilisateur.h"
 #include "platform/EcritureSure.h"
@@ -36,15 +37,6 @@ struct Contenu {
     std::vector<Cle> Cles;
 };
 
-char Minuscule(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EgauxSansCasse(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return Minuscule(x) == Minuscule(y);
-           });
-}
-
 // "\A\\B\" -> "A\B": empty names are dropped. Empty when no name remains (the root itself).
 std::string Normaliser(std::string_view chemin)
 {
@@ -70,7 +62,7 @@ bool EstSous(std::string_view chemin, std::string_view parent)
     if (parent.empty())
         return !chemin.empty();
     return chemin.size() > parent.size() && chemin[parent.size()] == '\\' &&
-           EgauxSansCasse(chemin.substr(0, parent.size()), parent);
+           EgauxSansCasseAscii(chemin.substr(0, parent.size()), parent);
 }
 
 // ---- text form ----------------------------------------------------------------------------------------------
@@ -81,7 +73,7 @@ int ValeurHexa(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
-    c = Minuscule(c);
+    c = MinusculeAscii(c);
     if (c >= 'a' && c <= 'f')
         return c - 'a' + 10;
     return -1;
@@ -211,7 +203,7 @@ std::optional<std::string> LireHexa(std::string_view s)
 Cle* TrouverCle(Contenu& c, std::string_view chemin)
 {
     for (Cle& k : c.Cles)
-        if (EgauxSansCasse(k.Chemin, chemin))
+        if (EgauxSansCasseAscii(k.Chemin, chemin))
             return &k;
     return nullptr;
 }
@@ -227,7 +219,7 @@ Cle& AssurerCle(Contenu& c, const std::string& chemin)
 Valeur* TrouverValeur(Cle& k, std::string_view nom)
 {
     for (Valeur& v : k.Valeurs)
-        if (EgauxSansCasse(v.Nom, nom))
+        if (EgauxSansCasseAscii(v.Nom, nom))
             return &v;
     return nullptr;
 }
@@ -448,7 +440,7 @@ bool RegistryStore::KeyExists(std::string_view cle) const
         return false;
     return Lire(FFichier, [&](Contenu& c) {
         return std::any_of(c.Cles.begin(), c.Cles.end(), [&](const Cle& k) {
-            return EgauxSansCasse(k.Chemin, chemin) || EstSous(k.Chemin, chemin);
+            return EgauxSansCasseAscii(k.Chemin, chemin) || EstSous(k.Chemin, chemin);
         });
     });
 }
@@ -461,7 +453,7 @@ bool RegistryStore::DeleteKey(std::string_view cle)
     bool existait = false;
     bool ok = Modifier(FFichier, [&](Contenu& c) -> std::optional<bool> {
         auto fin = std::remove_if(c.Cles.begin(), c.Cles.end(), [&](const Cle& k) {
-            return EgauxSansCasse(k.Chemin, chemin) || EstSous(k.Chemin, chemin);
+            return EgauxSansCasseAscii(k.Chemin, chemin) || EstSous(k.Chemin, chemin);
         });
         existait = fin != c.Cles.end();
         c.Cles.erase(fin, c.Cles.end());
@@ -555,7 +547,7 @@ bool RegistryStore::DeleteValue(std::string_view cle, std::string_view nom)
         if (k == nullptr)
             return false;
         auto fin = std::remove_if(k->Valeurs.begin(), k->Valeurs.end(),
-                                  [&](const Valeur& v) { return EgauxSansCasse(v.Nom, nom); });
+                                  [&](const Valeur& v) { return EgauxSansCasseAscii(v.Nom, nom); });
         existait = fin != k->Valeurs.end();
         k->Valeurs.erase(fin, k->Valeurs.end());
         return existait;
@@ -589,7 +581,7 @@ std::vector<std::string> RegistryStore::SubKeys(std::string_view cle) const
                 continue;
             std::string_view reste = std::string_view(k.Chemin).substr(chemin.empty() ? 0 : chemin.size() + 1);
             std::string_view nom = reste.substr(0, reste.find('\\'));
-            if (std::none_of(r.begin(), r.end(), [&](const std::string& x) { return EgauxSansCasse(x, nom); }))
+            if (std::none_of(r.begin(), r.end(), [&](const std::string& x) { return EgauxSansCasseAscii(x, nom); }))
                 r.emplace_back(nom);
         }
         return r;

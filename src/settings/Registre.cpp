@@ -1,4 +1,5 @@
 #include "settings/Registre.h"
+#include "framework/base/TexteAscii.h"
 
 #include <charconv>
 #include <filesystem>
@@ -24,21 +25,6 @@ std::string Borner(std::string_view texte, size_t longueur)
 std::string Guillemets(std::string_view s)
 {
     return "\"" + std::string(s) + "\"";
-}
-
-char Minuscule(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
-bool EgauxSansCasseAscii(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (Minuscule(a[i]) != Minuscule(b[i]))
-            return false;
-    return true;
 }
 
 std::string Session()

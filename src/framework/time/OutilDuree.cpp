@@ -1,4 +1,5 @@
 #include "framework/time/OutilDuree.h"
+#include "framework/base/TexteAscii.h"
 
 #include <cctype>
 #include <cmath>
@@ -28,17 +29,6 @@ std::string Majuscules(std::string s)
     return s;
 }
 
-std::string Minuscules(std::string s)
-{
-    for (char& c : s)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-bool EgauxSansCasse(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && Minuscules(std::string(a)) == Minuscules(std::string(b));
-}
 
 std::string DeuxChiffres(int64_t v)
 {
@@ -204,9 +194,9 @@ TFormateurDureeEnHeuresEtMinutes::TFormateurDureeEnHeuresEtMinutes(std::string u
     : UniteHeure(std::move(uniteHeure)), UniteMinute(std::move(uniteMinute)),
       SeparateurMilliers(std::move(separateurMilliers))
 {
-    LettresUnites = Majuscules(UniteHeure) + Minuscules(UniteHeure) + Majuscules(UniteMinute) + Minuscules(UniteMinute);
+    LettresUnites = Majuscules(UniteHeure) + MinusculesAscii(UniteHeure) + Majuscules(UniteMinute) + MinusculesAscii(UniteMinute);
     Groupements[0] = Majuscules(SeparateurMilliers);
-    Groupements[1] = Minuscules(SeparateurMilliers);
+    Groupements[1] = MinusculesAscii(SeparateurMilliers);
 }
 
 std::string TFormateurDureeEnHeuresEtMinutes::DureeEnChaine(TypeDuree d) const
@@ -225,7 +215,7 @@ TErreurChaineEnDuree* TFormateurDureeEnHeuresEtMinutes::ChaineEnDuree(std::strin
     bool avecHeures = false, avecMinutes = false, negatif = false, quelqueChose = false;
     TErreurChaineEnDuree* erreur =
         LireHeures(texte, LettresUnites, Groupements, negatif, quelqueChose, [&](const Groupe& g) -> TErreurChaineEnDuree* {
-            if (!UniteHeure.empty() && EgauxSansCasse(g.Unite, UniteHeure)) {
+            if (!UniteHeure.empty() && EgauxSansCasseAscii(g.Unite, UniteHeure)) {
                 if (avecHeures || avecMinutes)
                     return new TErreurChaineEnDuree(texte);
                 avecHeures = true;
@@ -234,7 +224,7 @@ TErreurChaineEnDuree* TFormateurDureeEnHeuresEtMinutes::ChaineEnDuree(std::strin
             }
             if (g.Groupement != std::string_view::npos)
                 return CaractereInattendu(texte, g.Groupement, g.LongueurGroupement);
-            if (g.Unite.empty() || EgauxSansCasse(g.Unite, UniteMinute)) {
+            if (g.Unite.empty() || EgauxSansCasseAscii(g.Unite, UniteMinute)) {
                 if (avecMinutes)
                     return new TErreurChaineEnDuree(texte);
                 if (g.Nombre >= 60)
@@ -262,10 +252,10 @@ TFormateurDureeEnHeuresEtMinutesEtSecondes::TFormateurDureeEnHeuresEtMinutesEtSe
     : UniteHeure(std::move(uniteHeure)), UniteMinute(std::move(uniteMinute)), UniteSeconde(std::move(uniteSeconde)),
       SeparateurMilliers(std::move(separateurMilliers))
 {
-    LettresUnites = Majuscules(UniteHeure) + Minuscules(UniteHeure) + Majuscules(UniteMinute) + Minuscules(UniteMinute)
-                  + Majuscules(UniteSeconde) + Minuscules(UniteSeconde);
+    LettresUnites = Majuscules(UniteHeure) + MinusculesAscii(UniteHeure) + Majuscules(UniteMinute) + MinusculesAscii(UniteMinute)
+                  + Majuscules(UniteSeconde) + MinusculesAscii(UniteSeconde);
     Groupements[0] = Majuscules(SeparateurMilliers);
-    Groupements[1] = Minuscules(SeparateurMilliers);
+    Groupements[1] = MinusculesAscii(SeparateurMilliers);
 }
 
 std::string TFormateurDureeEnHeuresEtMinutesEtSecondes::DureeEnChaine(TypeDuree d) const
@@ -285,7 +275,7 @@ TErreurChaineEnDuree* TFormateurDureeEnHeuresEtMinutesEtSecondes::ChaineEnDuree(
     bool avecHeures = false, avecMinutes = false, avecSecondes = false, negatif = false, quelqueChose = false;
     TErreurChaineEnDuree* erreur =
         LireHeures(texte, LettresUnites, Groupements, negatif, quelqueChose, [&](const Groupe& g) -> TErreurChaineEnDuree* {
-            if (!UniteHeure.empty() && EgauxSansCasse(g.Unite, UniteHeure)) {
+            if (!UniteHeure.empty() && EgauxSansCasseAscii(g.Unite, UniteHeure)) {
                 if (avecHeures || avecMinutes || avecSecondes)
                     return new TErreurChaineEnDuree(texte);
                 avecHeures = true;
@@ -294,7 +284,7 @@ TErreurChaineEnDuree* TFormateurDureeEnHeuresEtMinutesEtSecondes::ChaineEnDuree(
             }
             if (g.Groupement != std::string_view::npos)
                 return CaractereInattendu(texte, g.Groupement, g.LongueurGroupement);
-            if (!g.Unite.empty() && EgauxSansCasse(g.Unite, UniteMinute)) {
+            if (!g.Unite.empty() && EgauxSansCasseAscii(g.Unite, UniteMinute)) {
                 if (avecMinutes || avecSecondes)
                     return new TErreurChaineEnDuree(texte);
                 if (g.Nombre >= 60)
@@ -303,7 +293,7 @@ TErreurChaineEnDuree* TFormateurDureeEnHeuresEtMinutesEtSecondes::ChaineEnDuree(
                 minutes = g.Nombre;
                 return nullptr;
             }
-            if (!g.Unite.empty() && !EgauxSansCasse(g.Unite, UniteSeconde))
+            if (!g.Unite.empty() && !EgauxSansCasseAscii(g.Unite, UniteSeconde))
                 return new TErreurChaineEnDuree(texte, TraduireCle("DureeUniteInconnue3"),
                                                 {g.Unite, UniteHeure, UniteMinute, UniteSeconde});
             if (avecSecondes)

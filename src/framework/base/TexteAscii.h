@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Case folding of plain ASCII names (table names, extensions, registry keys, unit letters): A-Z become a-z,
+// every other byte, UTF-8 ones included, stays as it is.
+
+constexpr char MinusculeAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+inline std::string MinusculesAscii(std::string_view s)
+{
+    std::string r(s);
+    for (char& c : r)
+        c = MinusculeAscii(c);
+    return r;
+}
+
+inline bool EgauxSansCasseAscii(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (MinusculeAscii(a[i]) != MinusculeAscii(b[i]))
+            return false;
+    return true;
+}
