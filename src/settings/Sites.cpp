@@ -3,7 +3,16 @@
 #include <algorithm>
 #include <cstring>
 
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/ChaineUnicode.h"
 #include "framework/base/Octets.h"
+#include "framework/codes/DataChange.h"
+#include "framework/time/ComparaisonCles.h"
+#include "framework/translation/Dictionnaire.h"
+
+#include <map>
+#include <memory>
 
 using namespace octets;
 
@@ -92,4 +101,182 @@ EnregistrementTrajet LireEnregistrementTrajet(std::span<const uint8_t> o, bool a
     t.IdentSiteB = int32_t(GetU32(&o[8]));
     t.DureeTrajet = ancien ? int32_t(GetU32(&o[12])) / 1440.0 : GetDouble(&o[16]);
     return t;
+}
+
+// ---- Site table --------------------------------------------------------------------------------
+
+namespace {
+
+struct UniteSites {
+    TSite* h = nullptr;
+    uint8_t tampon[TailleEnregistrementSite] = {};
+    int32_t dernierIdent = 0;
+};
+
+std::map<TNetBase*, std::unique_ptr<UniteSites>>& Unites()
+{
+    static std::map<TNetBase*, std::unique_ptr<UniteSites>> unites;
+    return unites;
+}
+
+UniteSites* UniteCourante()
+{
+    TNetBase* b = BaseCourante();
+    if (!b)
+        return nullptr;
+    auto i = Unites().find(b);
+    return i == Unites().end() || !i->second->h ? nullptr : i->second.get();
+}
+
+void PoserNom(TSite& s, const std::string& nomUtf8)
+{
+    std::string n = Utf8VersWindows1252(nomUtf8);
+    if (n.size() > size_t(LongueurNomSite))
+        n.resize(LongueurNomSite);
+    std::memset(s.Nom, 0, sizeof s.Nom);
+    s.Nom[0] = uint8_t(n.size());
+    std::memcpy(&s.Nom[1], n.data(), n.size());
+}
+
+std::string LireNom(const TSite& s)
+{
+    return Windows1252VersUtf8(std::string_view(reinterpret_cast<const char*>(&s.Nom[1]),
+                                                std::min<size_t>(s.Nom[0], LongueurNomSite)));
+}
+
+bool AjouterSite(UniteSites& u, const std::string& nom, int32_t couleur)
+{
+    std::memset(u.h, 0, sizeof(TSite));
+    u.h->Ident = u.dernierIdent + 1;
+    PoserNom(*u.h, nom);
+    u.h->Couleur = couleur;
+    if (!XiAjouter(u.h))
+        return false;
+    ++u.dernierIdent;
+    return true;
+}
+
+void DeclarerSites(TNetBase& base)
+{
+    auto& place = Unites()[&base];
+    place = std::make_unique<UniteSites>();
+    UniteSites* u = place.get();
+    TNetXi* t = base.DeclarerTable(u->tampon, u->h, TailleEnregistrementSite, "SITE");
+    t->SurCreer = [u](TNetXi&) {
+        XiCreerTable(u->h, -1, sizeof(TSite), 2);
+        XiDefinirIndex(u->h, IndexSiteIdent, 1, true);
+        XiDefinirCle(u->h, IndexSiteIdent, 1, &u->h->Ident, 4, ComparerEntiers);
+        XiDefinirIndex(u->h, IndexSiteNom, 1, true);
+        XiDefinirCle(u->h, IndexSiteNom, 1, u->h->Nom, sizeof u->h->Nom, ComparerChainesCourtes);
+        u->dernierIdent = 0;
+    };
+    t->SurDefauts = [u](TNetXi&) {
+        if (XiNombreArticles(u->h) != 0)
+            return;
+        TreatmentScope traitement(0x80300000);
+        AjouterSite(*u, NomSiteParDefaut(), CouleurSiteParDefaut);
+    };
+    t->SurEcrireDonnees = [u](uint8_t* d) { PutU32(d, uint32_t(u->dernierIdent)); };
+    t->SurLireDonnees = [u](const uint8_t* d) {
+        u->dernierIdent = int32_t(GetU32(d));
+        return true;
+    };
+    t->SurLireArticle = [](void* b, void* handle, uint32_t, int32_t) {
+        auto* s = static_cast<TSite*>(handle);
+        EnregistrementSite e =
+            LireEnregistrementSite(std::span<const uint8_t, TailleEnregistrementSite>(static_cast<uint8_t*>(b), TailleEnregistrementSite));
+        std::memset(s, 0, sizeof(TSite));
+        s->Ident = e.Ident;
+        s->Nom[0] = uint8_t(e.Nom.size());
+        std::memcpy(&s->Nom[1], e.Nom.data(), e.Nom.size());
+        s->Couleur = e.Couleur;
+        return true;
+    };
+    t->SurEcrireArticle = [](void* handle, void* b, uint32_t, int32_t) {
+        auto* s = static_cast<TSite*>(handle);
+        EnregistrementSite e;
+        e.Ident = s->Ident;
+        e.Nom.assign(reinterpret_cast<const char*>(&s->Nom[1]), std::min<size_t>(s->Nom[0], LongueurNomSite));
+        e.Couleur = s->Couleur;
+        EcrireEnregistrementSite(e, std::span<uint8_t, TailleEnregistrementSite>(static_cast<uint8_t*>(b), TailleEnregistrementSite));
+        return false;
+    };
+}
+
+} // namespace
+
+void InscrireTableSites() { InscrireDeclarationTable("SITE", DeclarerSites); }
+
+void DesinscrireTableSites() { DesinscrireDeclarationTable("SITE"); }
+
+TSite* HandleSites()
+{
+    UniteSites* u = UniteCourante();
+    return u ? u->h : nullptr;
+}
+
+std::string NomSiteParDefaut() { return TraduireCle("WinEtatNomSiteDefaut"); }
+
+int32_t NombreDeSites()
+{
+    TSite* h = HandleSites();
+    return h ? int32_t(XiNombreArticles(h)) : 0;
+}
+
+std::string NomDuSite(uint32_t site)
+{
+    TSite* h = HandleSites();
+    if (!h || site == 0)
+        return {};
+    XiEmpiler(h);
+    std::string nom = XiLireArticle(h, site) ? LireNom(*h) : std::string();
+    XiDepiler(h);
+    return nom;
+}
+
+uint32_t SiteDIdent(int32_t ident)
+{
+    TSite* h = HandleSites();
+    if (!h)
+        return 0;
+    XiEmpiler(h);
+    h->Ident = ident;
+    uint32_t n = (XiChercher(h, IndexSiteIdent), XiResultat == 1) ? XiNumeroCourant(h) : 0;
+    XiDepiler(h);
+    return n;
+}
+
+uint32_t SiteParDefaut()
+{
+    TSite* h = HandleSites();
+    if (!h)
+        return 0;
+    XiEmpiler(h);
+    PoserNom(*h, NomSiteParDefaut());
+    uint32_t n = (XiChercher(h, IndexSiteNom), XiResultat == 1) ? XiNumeroCourant(h) : 0;
+    XiDepiler(h);
+    return n;
+}
+
+bool CreerSite(const std::string& nom, int32_t couleur)
+{
+    UniteSites* u = UniteCourante();
+    if (!u)
+        return false;
+    return RunDataChange(0x80300100, [&] { return AjouterSite(*u, nom, couleur); });
+}
+
+bool RenommerSite(const std::string& nom)
+{
+    TSite* h = HandleSites();
+    if (!h || XiNumeroCourant(h) == 0 || LireNom(*h) == NomSiteParDefaut())
+        return false;
+    return RunDataChange(0x80300200, [&] {
+        TSite avant = *h;
+        PoserNom(*h, nom);
+        if (XiModifier(h))
+            return true;
+        *h = avant;
+        return false;
+    });
 }

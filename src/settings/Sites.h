@@ -59,3 +59,30 @@ EnregistrementSite LireEnregistrementSite(std::span<const uint8_t, TailleEnregis
 void EcrireEnregistrementTrajet(const EnregistrementTrajet& trajet, std::span<uint8_t, TailleEnregistrementTrajet> octets);
 // `ancien`: the 16-byte record of bases before version 13, whose duration is whole minutes.
 EnregistrementTrajet LireEnregistrementTrajet(std::span<const uint8_t> octets, bool ancien);
+
+// The site table of each base (table "SITE"): the record in memory, declared for every base once
+// InscrireTableSites has run. Names in memory are length-prefixed Windows-1252, compared in the
+// French order.
+#pragma pack(push, 1)
+struct TSite {
+    int32_t Ident;
+    uint8_t Nom[LongueurNomSite + 1];
+    int32_t Couleur;
+};
+#pragma pack(pop)
+
+constexpr int32_t IndexSiteIdent = 1;
+constexpr int32_t IndexSiteNom = 2;
+
+void InscrireTableSites();
+void DesinscrireTableSites();
+
+// Over the current base; record numbers are those of the record engine (0 is nil). Names are UTF-8.
+TSite* HandleSites(); // nil when the current base has no site table
+int32_t NombreDeSites();
+std::string NomDuSite(uint32_t site);            // empty when not found; the cursor is kept
+uint32_t SiteDIdent(int32_t ident);              // 0 when none; the cursor is kept
+uint32_t SiteParDefaut();                        // 0 when absent
+std::string NomSiteParDefaut();
+bool CreerSite(const std::string& nom, int32_t couleur = CouleurSiteParDefaut); // false when the name is used
+bool RenommerSite(const std::string& nom); // the site at the cursor; false for the default site or a used name

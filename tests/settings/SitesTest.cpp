@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "datafile/BaseCourante.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
 #include "settings/Sites.h"
 
 namespace {
@@ -57,6 +60,49 @@ TEST(SitesTest, FileRecords)
     const uint8_t ancien[] = {4, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 45, 0, 0, 0};
     EXPECT_DOUBLE_EQ(LireEnregistrementTrajet(ancien, true).DureeTrajet, 45.0 / 1440);
     EXPECT_EQ(LireEnregistrementTrajet(std::span(ancien, 15), true), EnregistrementTrajet{});
+}
+
+} // namespace
+
+namespace {
+
+TEST(SitesTest, SiteTableOfANewBase)
+{
+    InscrireTableSites();
+    {
+        BaseCouranteGuard garde(5);
+        RecreerToutesLesTables();
+        InitialiserToutesLesTables();
+        ASSERT_EQ(NombreDeSites(), 1);
+        const uint32_t defaut = SiteParDefaut();
+        ASSERT_NE(defaut, 0u);
+        EXPECT_EQ(NomDuSite(defaut), NomSiteParDefaut());
+        EXPECT_EQ(SiteDIdent(1), defaut);
+
+        EXPECT_TRUE(CreerSite("Annexe", 0x123456));
+        EXPECT_FALSE(CreerSite("ANNEXE")); // names compare case ignored
+        EXPECT_TRUE(CreerSite(std::string(35, 'x')));
+        EXPECT_FALSE(CreerSite(std::string(31, 'x'))); // cut to 30 characters, so already used
+        EXPECT_EQ(NombreDeSites(), 3);
+        const uint32_t annexe = SiteDIdent(2);
+        EXPECT_EQ(NomDuSite(annexe), "Annexe");
+        EXPECT_EQ(NomDuSite(SiteDIdent(3)), std::string(30, 'x'));
+        EXPECT_EQ(SiteDIdent(4), 0u);
+        EXPECT_EQ(NomDuSite(0), "");
+
+        TSite* h = HandleSites();
+        ASSERT_TRUE(XiLireArticle(h, defaut));
+        EXPECT_FALSE(RenommerSite("Autre"));
+        ASSERT_TRUE(XiLireArticle(h, annexe));
+        EXPECT_FALSE(RenommerSite(std::string(30, 'x')));
+        EXPECT_EQ(NomDuSite(annexe), "Annexe");
+        EXPECT_TRUE(RenommerSite("Gymnase"));
+        EXPECT_EQ(NomDuSite(annexe), "Gymnase");
+        EXPECT_EQ(int32_t{h->Couleur}, 0x123456);
+        EXPECT_EQ(SiteParDefaut(), defaut);
+        BaseCourante()->DetruireTables();
+    }
+    DesinscrireTableSites();
 }
 
 } // namespace
