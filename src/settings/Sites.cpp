@@ -280,3 +280,59 @@ bool RenommerSite(const std::string& nom)
         return false;
     });
 }
+
+namespace {
+
+template <class F>
+auto SurSite(uint32_t site, F lire) -> decltype(lire(std::declval<TSite&>()))
+{
+    TSite* h = HandleSites();
+    if (!h || site == 0)
+        return {};
+    XiEmpiler(h);
+    auto r = XiLireArticle(h, site) ? lire(*h) : decltype(lire(*h)){};
+    XiDepiler(h);
+    return r;
+}
+
+} // namespace
+
+bool SiteExiste(uint32_t site)
+{
+    return SurSite(site, [](TSite&) { return true; });
+}
+
+int32_t IdentDuSite(uint32_t site)
+{
+    return SurSite(site, [](TSite& s) { return int32_t{s.Ident}; });
+}
+
+int32_t CouleurDuSite(uint32_t site)
+{
+    return SurSite(site, [](TSite& s) { return int32_t{s.Couleur}; });
+}
+
+bool EstSiteParDefaut()
+{
+    TSite* h = HandleSites();
+    return h && XiNumeroCourant(h) != 0 && LireNom(*h) == NomSiteParDefaut();
+}
+
+bool ChangerCouleurSite(int32_t couleur)
+{
+    TSite* h = HandleSites();
+    if (!h || XiNumeroCourant(h) == 0)
+        return false;
+    return RunDataChange(0x80300202, [&] {
+        h->Couleur = couleur;
+        return XiModifier(h);
+    });
+}
+
+bool SupprimerSite(bool force)
+{
+    TSite* h = HandleSites();
+    if (!h || XiNumeroCourant(h) == 0 || (!force && EstSiteParDefaut()))
+        return false;
+    return RunDataChange(0x80300300, [&] { return XiSupprimer(h); });
+}

@@ -86,3 +86,11 @@ uint32_t SiteParDefaut();                        // 0 when absent
 std::string NomSiteParDefaut();
 bool CreerSite(const std::string& nom, int32_t couleur = CouleurSiteParDefaut); // false when the name is used
 bool RenommerSite(const std::string& nom); // the site at the cursor; false for the default site or a used name
+bool SiteExiste(uint32_t site);       // the cursor is kept
+int32_t IdentDuSite(uint32_t site);   // 0 when none; the cursor is kept
+int32_t CouleurDuSite(uint32_t site); // 0 when none; the cursor is kept
+bool EstSiteParDefaut();              // the site at the cursor
+bool ChangerCouleurSite(int32_t couleur); // the site at the cursor
+// Deletes the site at the cursor; the default site only when forced. The travels, courses and
+// rooms that name the site are not handled here yet.
+bool SupprimerSite(bool force);

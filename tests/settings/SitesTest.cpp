@@ -100,6 +100,26 @@ TEST(SitesTest, SiteTableOfANewBase)
         EXPECT_EQ(NomDuSite(annexe), "Gymnase");
         EXPECT_EQ(int32_t{h->Couleur}, 0x123456);
         EXPECT_EQ(SiteParDefaut(), defaut);
+
+        EXPECT_TRUE(ChangerCouleurSite(7));
+        EXPECT_EQ(CouleurDuSite(annexe), 7);
+        EXPECT_EQ(IdentDuSite(annexe), 2);
+        EXPECT_EQ(CouleurDuSite(defaut), CouleurSiteParDefaut);
+        EXPECT_EQ(CouleurDuSite(99), 0);
+        EXPECT_FALSE(EstSiteParDefaut());
+        EXPECT_TRUE(SupprimerSite(false));
+        EXPECT_FALSE(SiteExiste(annexe));
+        EXPECT_TRUE(SiteExiste(defaut));
+        ASSERT_TRUE(XiLireArticle(h, defaut));
+        EXPECT_TRUE(EstSiteParDefaut());
+        EXPECT_FALSE(SupprimerSite(false));
+        EXPECT_TRUE(SiteExiste(defaut));
+        EXPECT_TRUE(SupprimerSite(true));
+        EXPECT_EQ(SiteParDefaut(), 0u);
+        EXPECT_EQ(NombreDeSites(), 1);
+        // Identifiers keep growing after deletions.
+        EXPECT_TRUE(CreerSite("Nouveau"));
+        EXPECT_EQ(NomDuSite(SiteDIdent(4)), "Nouveau");
         BaseCourante()->DetruireTables();
     }
     DesinscrireTableSites();
