@@ -5,6 +5,11 @@
 #include "datafile/Xi.h"
 #include "settings/Sites.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 namespace {
 
 TEST(SitesTest, ParametersBlockImage)
@@ -123,6 +128,42 @@ TEST(SitesTest, SiteTableOfANewBase)
         BaseCourante()->DetruireTables();
     }
     DesinscrireTableSites();
+}
+
+} // namespace
+
+namespace {
+
+TEST(SitesTest, SiteTableGoesThroughTheBaseFile)
+{
+    const std::string fichier = (std::filesystem::temp_directory_path() / "vok-sites-test.vok").string();
+    InscrireTableSites();
+    {
+        BaseCouranteGuard garde(6);
+        RecreerToutesLesTables();
+        InitialiserToutesLesTables();
+        ASSERT_TRUE(CreerSite("Annexe", 0x00112233));
+        ASSERT_TRUE(BaseCourante()->Enregistrer(fichier, false));
+
+        std::ifstream f(fichier, std::ios::binary);
+        const std::vector<uint8_t> octets{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+        std::vector<uint8_t> attendu = {2, 0, 0, 0, 6, 'A', 'n', 'n', 'e', 'x', 'e'};
+        attendu.resize(36, 0);
+        attendu.insert(attendu.end(), {0x33, 0x22, 0x11, 0x00});
+        EXPECT_NE(std::search(octets.begin(), octets.end(), attendu.begin(), attendu.end()), octets.end());
+
+        RecreerToutesLesTables();
+        ASSERT_TRUE(BaseCourante()->Charger(fichier));
+        EXPECT_EQ(NombreDeSites(), 2);
+        EXPECT_EQ(NomDuSite(SiteDIdent(2)), "Annexe");
+        EXPECT_EQ(CouleurDuSite(SiteDIdent(2)), 0x00112233);
+        EXPECT_NE(SiteParDefaut(), 0u);
+        ASSERT_TRUE(CreerSite("Suivant")); // the counter came back with the table
+        EXPECT_EQ(NomDuSite(SiteDIdent(3)), "Suivant");
+        BaseCourante()->DetruireTables();
+    }
+    DesinscrireTableSites();
+    std::filesystem::remove(fichier);
 }
 
 } // namespace
