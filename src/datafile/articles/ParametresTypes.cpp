@@ -1,0 +1,160 @@
+#include "datafile/articles/ParametresTypes.h"
+
+#include <memory>
+
+#include "framework/base/NomsDeClasse.h"
+#include "framework/containers/ArrayTemplate.h"
+#include "framework/containers/ScalairesTableaux.h"
+#include "framework/services/RamasseMiettes.h"
+#include "framework/time/OutilDuree.h"
+
+namespace {
+
+// Each parameter class is known by its class name (so that a formatter re-creates it) and under its
+// type names.
+template <class T>
+struct TInscriptionParametreType {
+    TInscriptionParametreType(std::initializer_list<const char*> nomsTypes) : Types(nomsTypes) {}
+    TInscriptionClasse<T> Classe;
+    TInscriptionParametre<T> Types;
+};
+
+const TInscriptionParametreType<TParametreBooleen> InscriptionBooleen{"BOOLEAN"};
+const TInscriptionParametreType<TParametreCardinal> InscriptionCardinal{"CARDINAL", "LONGCARD", "UINT32"};
+const TInscriptionParametreType<TParametreInteger> InscriptionInteger{"INTEGER", "LongInt"};
+const TInscriptionParametreType<TParametreInt64> InscriptionInt64{"Int64"};
+const TInscriptionParametreType<TParametreDouble> InscriptionDouble{"Double"};
+const TInscriptionParametreType<TParametreReal> InscriptionReal{"Real"};
+const TInscriptionParametreType<TParametreSingle> InscriptionSingle{"Single"};
+const TInscriptionParametreType<TParametreTDateTime> InscriptionTDateTime{"TDateTime"};
+const TInscriptionParametreType<TParametreDuree> InscriptionDuree{"TypeDureeStockee"};
+const TInscriptionParametreType<TParametreString> InscriptionString{"STRING"};
+const TInscriptionParametreType<TParametreWideString> InscriptionWideString{"WideString"};
+const TInscriptionParametreType<TParametreObject> InscriptionObject{"TObject"};
+
+std::string EnMajuscules(std::string texte)
+{
+    for (char& c : texte)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return texte;
+}
+
+} // namespace
+
+bool TMethodesParametreBooleen::Lire(IFormatter& f)
+{
+    bool v = false;
+    ExigerLecture(f.LireBooleen(v) == 1);
+    return v;
+}
+
+uint32_t TMethodesParametreCardinal::Lire(IFormatter& f)
+{
+    uint32_t v = 0;
+    ExigerLecture(f.LireCardinal(v) == 4);
+    return v;
+}
+
+int32_t TMethodesParametreInteger::Lire(IFormatter& f)
+{
+    int32_t v = 0;
+    ExigerLecture(f.LireEntier(v) == 4);
+    return v;
+}
+
+int64_t TMethodesParametreInt64::Lire(IFormatter& f)
+{
+    int64_t v = 0;
+    ExigerLecture(f.LireInt64(v) == 8);
+    return v;
+}
+
+double TMethodesParametreReel::Lire(IFormatter& f)
+{
+    return LireReel(f);
+}
+
+std::string TMethodesParametreDouble::TracerValeur(double v, TCustomTraceur& t)
+{
+    return TracerValeurParametre(TexteReel(v), t);
+}
+
+std::string TMethodesParametreReal::TracerValeur(double v, TCustomTraceur& t)
+{
+    return TracerValeurParametre(TexteReel(v), t);
+}
+
+std::string TMethodesParametreTDateTime::TracerValeur(double v, TCustomTraceur& t)
+{
+    return TracerValeurParametre(TexteDateHeure(v), t);
+}
+
+float TMethodesParametreSingle::Lire(IFormatter& f)
+{
+    return static_cast<float>(LireReel(f));
+}
+
+std::string TMethodesParametreSingle::TracerValeur(float v, TCustomTraceur& t)
+{
+    return TracerValeurParametre(TexteReel(static_cast<double>(v)), t);
+}
+
+TypeDureeStockee TMethodesParametreDuree::Lire(IFormatter& f)
+{
+    return TypeDureeStockee(LireReel(f));
+}
+
+std::string TMethodesParametreDuree::TracerValeur(const TypeDureeStockee& v, TCustomTraceur& t)
+{
+    const TFormateurDureePourDebogage formateur;
+    return TracerValeurParametre(formateur.DureeEnChaine(DureeDepuisDureeStockee(v)), t);
+}
+
+std::string TMethodesParametreString::Lire(IFormatter& f)
+{
+    std::string v;
+    ExigerLecture(f.LireChaine(v) >= 0);
+    return v;
+}
+
+std::u16string TMethodesParametreWideString::Lire(IFormatter& f)
+{
+    std::u16string v;
+    ExigerLecture(f.LireChaineLarge(v) >= 0);
+    return v;
+}
+
+std::string TMethodesParametreWideString::TracerValeur(const std::u16string& v, TCustomTraceur& t)
+{
+    return TracerValeurParametre(TexteLargeEnPageDeCode(v), t);
+}
+
+TObject* TMethodesParametreObject::Lire(IFormatter& f)
+{
+    TObject* objet = f.LireObjet(nullptr);
+    if (ITemporaire* temporaire = InterrogerObjet<ITemporaire>(objet))
+        temporaire->AjouterAuRamasseMiettes();
+    else if (objet != nullptr)
+        TRamasseMiettes::Ajouter(objet);
+    return objet;
+}
+
+std::string TMethodesParametreObject::TracerValeur(TObject* v, TCustomTraceur& t)
+{
+    if (v == nullptr)
+        return TracerValeurParametre("NIL", t);
+    if (InterrogerObjet<ITracable>(v) == nullptr)
+        return TracerValeurParametre(v->ClassName(), t);
+    return TCustomTracable::TracerInstance(v, 0xFF, &t);
+}
+
+TClassRef ClasseParametreDeType(const std::string& nomType)
+{
+    return TCustomParametre::ClasseDeType(EnMajuscules(nomType));
+}
+
+TCustomParametre* CreerParametreDeType(const std::string& nomType, const std::string& nom, bool avecRamasseMiettes)
+{
+    return TCustomParametre::Creer(ClasseParametreDeType(nomType), nom, avecRamasseMiettes);
+}
