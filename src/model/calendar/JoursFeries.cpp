@@ -1,0 +1,789 @@
+#include "model/calendar/JoursFeries.h"
+
+#include "datafile/AfficherMessage.h"
+#include "datafile/BaseCourante.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/DateUtils.h"
+#include "framework/base/Format.h"
+#include "framework/codes/DataChange.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/services/AssociationCardinalDomaine.h"
+#include "framework/time/ComparaisonCles.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/calendar/AnneeScolaire.h"
+#include "settings/InfosBase.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <vector>
+
+using namespace octets;
+
+namespace {
+
+constexpr CodeTraitement CM_CREER_JOURSFERIES_PAR_DEFAUT = 0x80090000;
+constexpr CodeTraitement CM_CREER_JOURFERIE = 0x80090100;
+constexpr CodeTraitement CM_MODIFIER_DATES_JOURFERIE = 0x80090200;
+constexpr CodeTraitement CM_SUPPRIMER_JOURFERIE = 0x80090300;
+constexpr CodeTraitement CM_SUPPRIMER_TOUS_LES_JOURSFERIES = 0x80090302;
+// The translation context of the holiday records (their kind of record).
+constexpr uint32_t ContexteJoursFeries = 0x00090000;
+
+// The holidays in date order as the queries need them, rebuilt from the table after any change.
+struct JoursEnCache {
+    double DateDebut;
+    double DateFin;
+    uint32_t Numero;
+};
+
+struct UniteJoursFeries {
+    TJourFerie* h = nullptr;
+    uint8_t tampon[TailleEnregistrementJourFerie] = {};
+    uint32_t dernierIdent = 0;
+    bool cacheValide = false;
+    std::vector<JoursEnCache> jours;     // index 3 order
+    std::vector<std::pair<double, double>> plages; // the same, joined where they overlap
+};
+
+std::map<TNetBase*, std::unique_ptr<UniteJoursFeries>>& Unites()
+{
+    static std::map<TNetBase*, std::unique_ptr<UniteJoursFeries>> unites;
+    return unites;
+}
+
+UniteJoursFeries* UniteCourante()
+{
+    TNetBase* b = BaseCourante();
+    if (!b)
+        return nullptr;
+    auto i = Unites().find(b);
+    return i == Unites().end() || !i->second->h ? nullptr : i->second.get();
+}
+
+void Invalider(UniteJoursFeries& u)
+{
+    u.cacheValide = false;
+}
+
+UniteJoursFeries* UniteAJour()
+{
+    UniteJoursFeries* u = UniteCourante();
+    if (!u || u->cacheValide)
+        return u;
+    u->jours.clear();
+    u->plages.clear();
+    u->jours.reserve(XiNombreArticles(u->h));
+    {
+        XiPositionGuard garde(u->h);
+        for (bool ok = XiPremier(u->h, IndexJourFerieDate); ok; ok = XiSuivant(u->h, IndexJourFerieDate))
+            u->jours.push_back({u->h->DateDebut, u->h->DateFin, XiNumeroCourant(u->h)});
+    }
+    for (const JoursEnCache& j : u->jours) {
+        if (!(j.DateDebut <= j.DateFin))
+            continue; // a reversed record holds no day
+        if (!u->plages.empty() && j.DateDebut <= u->plages.back().second)
+            u->plages.back().second = std::max(u->plages.back().second, j.DateFin);
+        else
+            u->plages.emplace_back(j.DateDebut, j.DateFin);
+    }
+    u->cacheValide = true;
+    return u;
+}
+
+bool Accepte(UniteJoursFeries& u, bool resultat)
+{
+    Invalider(u);
+    return resultat;
+}
+
+bool ClipperAnnee(TJourFerie& j, bool clipper)
+{
+    const double premiere = PremiereDate(), derniere = DerniereDate();
+    if (!(j.DateFin >= premiere && j.DateDebut <= derniere))
+        return false;
+    if (clipper) {
+        j.DateDebut = std::max(double{j.DateDebut}, premiere);
+        j.DateFin = std::min(double{j.DateFin}, derniere);
+    }
+    return true;
+}
+
+void Vider(TJourFerie& j)
+{
+    std::memset(&j, 0, sizeof j);
+}
+
+void DeclarerJoursFeries(TNetBase& base)
+{
+    auto& place = Unites()[&base];
+    place = std::make_unique<UniteJoursFeries>();
+    UniteJoursFeries* u = place.get();
+    // Every replacement of the table (creation, snapshot restored) goes through here.
+    TNetXi* t = base.DeclarerTable(
+        u->tampon, [u] { return static_cast<void*>(u->h); },
+        [u](void* h) {
+            u->h = static_cast<TJourFerie*>(h);
+            Invalider(*u);
+        },
+        TailleEnregistrementJourFerie, "JOURFERIE");
+    t->SurCreer = [u](TNetXi&) {
+        u->dernierIdent = 0;
+        XiCreerTable(u->h, -1, sizeof(TJourFerie), 3);
+        XiDefinirIndex(u->h, IndexJourFerieIdent, 1, true);
+        XiDefinirCle(u->h, IndexJourFerieIdent, 1, &u->h->Ident, 4, ComparerCardinaux);
+        XiDefinirIndex(u->h, IndexJourFeriePosition, 1, false);
+        XiDefinirCle(u->h, IndexJourFeriePosition, 1, &u->h->Position, 4, ComparerCardinaux);
+        XiDefinirIndex(u->h, IndexJourFerieDate, 1, true);
+        XiDefinirCle(u->h, IndexJourFerieDate, 1, &u->h->DateDebut, 8, ComparerReels);
+        Invalider(*u);
+    };
+    t->SurDefauts = [](TNetXi&) { CreerJoursFeriesParDefaut(); };
+    t->SurEcrireDonnees = [u](uint8_t* d) { PutU32(d, u->dernierIdent); };
+    t->SurLireDonnees = [u](const uint8_t* d) {
+        u->dernierIdent = GetU32(d);
+        return true;
+    };
+    t->SurLireArticle = [u](void* b, void* handle, uint32_t position, int32_t mode) {
+        Invalider(*u);
+        if (mode == 2)
+            return false;
+        auto* j = static_cast<TJourFerie*>(handle);
+        const TJourFerie lu = LireEnregistrementJourFerie(
+            std::span<const uint8_t, TailleEnregistrementJourFerie>(static_cast<uint8_t*>(b), TailleEnregistrementJourFerie));
+        j->Position = position;
+        j->Ident = lu.Ident;
+        j->DateDebut = lu.DateDebut;
+        j->DateFin = lu.DateFin;
+        u->dernierIdent = std::max(u->dernierIdent, uint32_t{lu.Ident});
+        // A holiday outside the year is dropped, one across its ends cut to it.
+        return ClipperAnnee(*j, true);
+    };
+    t->SurEcrireArticle = [](void* handle, void* b, uint32_t position, int32_t mode) {
+        if (mode == 2)
+            return false;
+        auto* j = static_cast<TJourFerie*>(handle);
+        EcrireEnregistrementJourFerie(
+            *j, std::span<uint8_t, TailleEnregistrementJourFerie>(static_cast<uint8_t*>(b), TailleEnregistrementJourFerie));
+        j->Position = position;
+        return true;
+    };
+    t->SurLocaliser = [](uint32_t position) { return ChercherJourFerieParPosition(position); };
+    t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) { return VerifierJoursFeries(reparer, signaler); };
+}
+
+} // namespace
+
+void EcrireEnregistrementJourFerie(const TJourFerie& j, std::span<uint8_t, TailleEnregistrementJourFerie> o)
+{
+    PutU32(&o[0], j.Ident);
+    PutDouble(&o[8], j.DateDebut);
+    PutDouble(&o[16], j.DateFin);
+}
+
+TJourFerie LireEnregistrementJourFerie(std::span<const uint8_t, TailleEnregistrementJourFerie> o)
+{
+    TJourFerie j{};
+    j.Ident = GetU32(&o[0]);
+    j.DateDebut = GetDouble(&o[8]);
+    j.DateFin = GetDouble(&o[16]);
+    return j;
+}
+
+CrochetsJoursFeries& CrochetsDesJoursFeries()
+{
+    static CrochetsJoursFeries crochets;
+    return crochets;
+}
+
+void InscrireTableJoursFeries()
+{
+    InscrireDeclarationTable("JOURFERIE", DeclarerJoursFeries);
+    InstallerSourceJoursFeries(PlagesFeriees);
+}
+
+void DesinscrireTableJoursFeries()
+{
+    DesinscrireDeclarationTable("JOURFERIE");
+    InstallerSourceJoursFeries(nullptr);
+}
+
+TJourFerie* HandleJoursFeries()
+{
+    UniteJoursFeries* u = UniteCourante();
+    return u ? u->h : nullptr;
+}
+
+uint32_t NombreJoursFeries()
+{
+    TJourFerie* h = HandleJoursFeries();
+    return h ? XiNombreArticles(h) : 0;
+}
+
+uint32_t CompteurIdentJoursFeries()
+{
+    UniteJoursFeries* u = UniteCourante();
+    return u ? u->dernierIdent : 0;
+}
+
+std::vector<PlageFeriee> PlagesFeriees()
+{
+    std::vector<PlageFeriee> plages;
+    if (UniteJoursFeries* u = UniteAJour()) {
+        plages.reserve(u->jours.size());
+        for (const JoursEnCache& j : u->jours)
+            plages.push_back({j.DateDebut, j.DateFin});
+    }
+    return plages;
+}
+
+// ---- Queries -----------------------------------------------------------------------------------
+
+bool EstJourFerie(double date)
+{
+    UniteJoursFeries* u = UniteAJour();
+    if (!u || u->plages.empty())
+        return false;
+    // The last joined range starting on or before the date.
+    auto apres = std::upper_bound(u->plages.begin(), u->plages.end(), date,
+                                  [](double d, const std::pair<double, double>& p) { return d < p.first; });
+    return apres != u->plages.begin() && date <= std::prev(apres)->second;
+}
+
+uint32_t JourFerieContenant(double date)
+{
+    UniteJoursFeries* u = UniteAJour();
+    if (!u)
+        return 0;
+    for (const JoursEnCache& j : u->jours) {
+        if (j.DateDebut > date)
+            break;
+        if (date <= j.DateFin)
+            return j.Numero;
+    }
+    return 0;
+}
+
+bool PositionnerSurJourFerie(double date)
+{
+    TJourFerie* h = HandleJoursFeries();
+    if (!h)
+        return false;
+    const uint32_t numero = JourFerieContenant(date);
+    return numero != 0 && XiLireArticle(h, numero);
+}
+
+bool ChercherJourFerieParDateDebut(double date)
+{
+    TJourFerie* h = HandleJoursFeries();
+    if (!h)
+        return false;
+    h->DateDebut = date;
+    XiChercher(h, IndexJourFerieDate);
+    return XiResultat == 1;
+}
+
+bool ChercherJourFerieParPosition(uint32_t position)
+{
+    TJourFerie* h = HandleJoursFeries();
+    if (!h)
+        return false;
+    h->Position = position;
+    XiChercher(h, IndexJourFeriePosition);
+    return XiResultat == 1;
+}
+
+bool JoursFeriesHorsDates(double premiere, double derniere)
+{
+    UniteJoursFeries* u = UniteAJour();
+    if (!u || u->jours.empty())
+        return false;
+    double finMax = u->jours.back().DateFin;
+    for (const JoursEnCache& j : u->jours)
+        finMax = std::max(finMax, j.DateFin);
+    return u->jours.front().DateDebut < premiere || finMax > derniere;
+}
+
+bool ClipperJourFerieAnnee(bool clipper)
+{
+    TJourFerie* h = HandleJoursFeries();
+    return h && ClipperAnnee(*h, clipper);
+}
+
+bool JoursFeriesDansSemaines(int32_t place, const TypeDomaineHebdomadaire& semaines,
+                             TAssociationCardinalDomaine* association)
+{
+    const auto& placeCalendaire = CrochetsDesJoursFeries().PlaceCalendaire;
+    const int32_t placesParJour = InfosBase().NombrePlacesParJour;
+    if (!placeCalendaire || placesParJour <= 0)
+        return false;
+    const double origine = std::trunc(PremiereDate());
+    bool trouve = false;
+    for (int32_t semaine = 1; semaine <= 55; ++semaine) {
+        if (!semaines.Contient(semaine))
+            continue;
+        const double date = origine + double(placeCalendaire(place, semaine) / placesParJour);
+        const uint32_t jour = JourFerieContenant(date);
+        if (jour == 0)
+            continue;
+        if (!association)
+            return true;
+        association->AjouterSemaine(jour, uint32_t(semaine));
+        trouve = true;
+    }
+    return trouve;
+}
+
+bool PourChaqueJourFerie(int32_t index, const std::function<bool(TJourFerie&)>& routine)
+{
+    TJourFerie* h = HandleJoursFeries();
+    if (!h)
+        return false;
+    return XiPourChaqueMethode(
+        h, index, nullptr, [&](void*) { return routine(*h); }, nullptr, nullptr, true);
+}
+
+// ---- Changes -----------------------------------------------------------------------------------
+
+bool AjouterJourFerieCourant()
+{
+    UniteJoursFeries* u = UniteCourante();
+    if (!u)
+        return false;
+    u->h->Ident = u->dernierIdent + 1;
+    if (!Accepte(*u, XiAjouter(u->h)))
+        return false;
+    ++u->dernierIdent;
+    return true;
+}
+
+bool AjouterJourFerie(double d1, double d2)
+{
+    UniteJoursFeries* u = UniteCourante();
+    if (!u)
+        return false;
+    TJourFerie* h = u->h;
+    return RunDataChange(CM_CREER_JOURFERIE, [&] {
+        // The last holiday starting on or before d2.
+        h->DateDebut = d2 + 1;
+        const uint32_t position = XiChercher(h, IndexJourFerieDate);
+        if (position > 1 && XiAllerALaPosition(h, IndexJourFerieDate, position - 1) && h->DateFin + 1 >= d1) {
+            const uint32_t premier = XiNumeroCourant(h);
+            d1 = std::min(d1, double{h->DateDebut});
+            d2 = std::max(d2, double{h->DateFin});
+            // Going back, the holidays the run reaches are absorbed.
+            for (uint32_t p = position - 1; p > 1; --p) {
+                if (!XiAllerALaPosition(h, IndexJourFerieDate, p - 1) || !(h->DateFin + 1 >= d1))
+                    break;
+                d1 = std::min(d1, double{h->DateDebut});
+                if (!Accepte(*u, XiSupprimer(h)))
+                    return false;
+            }
+            if (!XiLireArticle(h, premier))
+                return false;
+            h->DateDebut = d1;
+            h->DateFin = d2;
+            return Accepte(*u, XiModifier(h));
+        }
+        Vider(*h);
+        h->DateDebut = d1;
+        h->DateFin = d2;
+        return AjouterJourFerieCourant();
+    });
+}
+
+bool CreerJourFerie(double debut, double fin)
+{
+    const bool ajoute = AjouterJourFerie(debut, fin);
+    if (ajoute && CrochetsDesJoursFeries().SupprimerArrangementsSousDates)
+        CrochetsDesJoursFeries().SupprimerArrangementsSousDates(debut, fin);
+    return ajoute;
+}
+
+bool ModifierDatesJourFerie(double debut, double fin)
+{
+    UniteJoursFeries* u = UniteCourante();
+    if (!u || XiNumeroCourant(u->h) == 0)
+        return false;
+    return RunDataChange(CM_MODIFIER_DATES_JOURFERIE, [&] {
+        const TJourFerie avant = *u->h;
+        u->h->DateDebut = debut;
+        u->h->DateFin = fin;
+        if (Accepte(*u, XiModifier(u->h)))
+            return true;
+        *u->h = avant;
+        return false;
+    });
+}
+
+bool SupprimerJourFerie()
+{
+    UniteJoursFeries* u = UniteCourante();
+    if (!u)
+        return false;
+    const uint32_t numero = XiNumeroCourant(u->h);
+    if (numero == 0)
+        return false;
+    return RunDataChange(CM_SUPPRIMER_JOURFERIE,
+                         [&] { return XiLireArticle(u->h, numero) && Accepte(*u, XiSupprimer(u->h)); });
+}
+
+void CreerJoursFeriesParDefaut()
+{
+    // A new base has no holiday.
+    TreatmentScope traitement(CM_CREER_JOURSFERIES_PAR_DEFAUT);
+}
+
+void SupprimerTousLesJoursFeries()
+{
+    UniteJoursFeries* u = UniteCourante();
+    if (!u)
+        return;
+    RunDataChange(CM_SUPPRIMER_TOUS_LES_JOURSFERIES, [&] {
+        while (XiPremier(u->h, 0))
+            if (!Accepte(*u, XiSupprimer(u->h)))
+                break;
+    });
+    CreerJoursFeriesParDefaut();
+}
+
+void ClipperJoursFeries(double n1, double n2)
+{
+    TJourFerie* h = HandleJoursFeries();
+    if (!h)
+        return;
+    std::vector<uint32_t> numeros;
+    for (bool ok = XiPremier(h, IndexJourFerieDate); ok; ok = XiSuivant(h, IndexJourFerieDate))
+        numeros.push_back(XiNumeroCourant(h));
+    for (uint32_t numero : numeros) {
+        if (!XiLireArticle(h, numero))
+            continue;
+        if (h->DateFin < n1 || h->DateDebut > n2)
+            SupprimerJourFerie();
+        else if (h->DateDebut < n1 || h->DateFin > n2)
+            ModifierDatesJourFerie(std::max(double{h->DateDebut}, n1), std::min(double{h->DateFin}, n2));
+    }
+}
+
+void FusionnerJoursFeriesAdjacents()
+{
+    TJourFerie* h = HandleJoursFeries();
+    if (!h || XiNombreArticles(h) < 2)
+        return;
+    XiPositionGuard garde(h);
+    for (bool joint = true; joint;) {
+        joint = false;
+        uint32_t precedent = 0;
+        double finPrecedente = 0;
+        for (bool ok = XiPremier(h, IndexJourFerieDate); ok; ok = XiSuivant(h, IndexJourFerieDate)) {
+            if (precedent != 0 && h->DateDebut == finPrecedente + 1) {
+                const uint32_t suivant = XiNumeroCourant(h);
+                const double fin = h->DateFin;
+                if (XiLireArticle(h, precedent))
+                    ModifierDatesJourFerie(h->DateDebut, fin);
+                if (XiLireArticle(h, suivant))
+                    SupprimerJourFerie();
+                joint = true;
+                break;
+            }
+            precedent = XiNumeroCourant(h);
+            finPrecedente = h->DateFin;
+        }
+    }
+}
+
+// ---- National holidays -------------------------------------------------------------------------
+
+double DatePaques(int32_t annee)
+{
+    const int32_t g = annee % 19;
+    static constexpr int32_t base[3] = {14, 4, 24};
+    int32_t d = base[g % 3] - g;
+    if (d == 19)
+        d = 18;
+    else if (d == 22)
+        d = 23;
+    else if (d == -12)
+        d = 17;
+    if (d <= 0)
+        d += 31;
+    const double pleineLune = d < 20 ? EncodeDate(annee, 4, d) : EncodeDate(annee, 3, d);
+    return pleineLune + 8 - DayOfWeek(pleineLune);
+}
+
+std::array<double, 13> DatesJoursFeriesNationaux(int32_t annee)
+{
+    const double paques = DatePaques(annee);
+    return {paques,
+            paques + 1,
+            paques + 39,
+            paques + 49,
+            paques + 50,
+            EncodeDate(annee, 1, 1),
+            EncodeDate(annee, 5, 1),
+            EncodeDate(annee, 5, 8),
+            EncodeDate(annee, 7, 14),
+            EncodeDate(annee, 8, 15),
+            EncodeDate(annee, 11, 1),
+            EncodeDate(annee, 11, 11),
+            EncodeDate(annee, 12, 25)};
+}
+
+void CalculerJoursFeriesNationaux(bool effacer)
+{
+    if (!HandleJoursFeries())
+        return;
+    if (effacer)
+        SupprimerTousLesJoursFeries();
+    const double premiere = std::trunc(PremiereDate()), derniere = std::trunc(DerniereDate());
+    std::array<double, 13> dates{};
+    int32_t anneeCalculee = -1;
+    // Every day of the year, its last date included.
+    for (double jour = premiere; jour <= derniere; jour += 1) {
+        const int32_t annee = YearOf(jour);
+        if (annee != anneeCalculee) {
+            dates = DatesJoursFeriesNationaux(annee);
+            anneeCalculee = annee;
+        }
+        if (std::find(dates.begin(), dates.end(), jour) != dates.end())
+            CreerJourFerie(jour, jour);
+    }
+}
+
+void ProposerCalculJoursFeries(bool donneesManquantes, bool effacer)
+{
+    if (!donneesManquantes) {
+        CalculerJoursFeriesNationaux(effacer);
+        return;
+    }
+    std::string texte = TraduireCle("WinAffJourFerie/VacancesNonDisponibles") + "\r\n";
+    if (NombreJoursFeries() > 0) {
+        texte += TraduireCle("WinAffJourFerie/VokRecalculeLesJoursFeries");
+        const int32_t reponse = AfficherMessage(true, texte, "", true, 0,
+                                                BoutonsMessage::Oui | BoutonsMessage::Non | BoutonsMessage::Annuler, 1);
+        if (reponse == ResultatMessage::Oui)
+            CalculerJoursFeriesNationaux(true);
+        else if (reponse == ResultatMessage::Non)
+            CalculerJoursFeriesNationaux(false);
+    } else {
+        texte += TraduireCle("WinAffJourFerie/VoulezVousCalculerJoursFeries");
+        if (AfficherMessage(true, texte, "", true, 0, BoutonsMessage::Oui | BoutonsMessage::Non, 1) ==
+            ResultatMessage::Oui)
+            CalculerJoursFeriesNationaux(true);
+    }
+}
+
+// ---- Checks and dump ---------------------------------------------------------------------------
+
+std::string TracerJourFerieCourant(uint32_t masque, std::string_view suffixe, int32_t largeur)
+{
+    TJourFerie* h = HandleJoursFeries();
+    char tampon[160];
+    std::snprintf(tampon, sizeof tampon, "%*s", int(std::clamp(largeur, -128, 128)), "JourFerie");
+    std::string texte = tampon;
+    if (masque != 0 && h) {
+        texte += " :";
+        for (uint32_t i = 0; i <= 4; ++i) {
+            if (!((masque >> i) & 1))
+                continue;
+            texte += ' ';
+            switch (i) {
+            case 0:
+                std::snprintf(tampon, sizeof tampon, "N\xC2\xB0%u;", XiNumeroCourant(h));
+                texte += tampon;
+                break;
+            case 1:
+                std::snprintf(tampon, sizeof tampon, "Position = %8X;", h->Position);
+                texte += tampon;
+                break;
+            case 2:
+                std::snprintf(tampon, sizeof tampon, "Ident = %u;", h->Ident);
+                texte += tampon;
+                break;
+            case 3:
+                texte += "DateDebut = '" + DateToStr(h->DateDebut) + "';";
+                break;
+            default:
+                texte += "DateFin = '" + DateToStr(h->DateFin) + "';";
+                break;
+            }
+        }
+    }
+    if (!suffixe.empty()) {
+        texte += ' ';
+        texte += suffixe;
+    }
+    return texte;
+}
+
+namespace {
+
+enum class EchecJourFerie { Aucun, DateDebut, DateFin, Ordre, Amenagements };
+
+EchecJourFerie ControlerJourFerie(const TJourFerie& j)
+{
+    const double premiere = PremiereDate();
+    auto dansAnnee = [&](double d) { return premiere <= d && d <= premiere + 364; };
+    if (!dansAnnee(j.DateDebut))
+        return EchecJourFerie::DateDebut;
+    if (!dansAnnee(j.DateFin))
+        return EchecJourFerie::DateFin;
+    if (!(j.DateDebut <= j.DateFin))
+        return EchecJourFerie::Ordre;
+    const auto& compter = CrochetsDesJoursFeries().NombreArrangementsSousDates;
+    if (compter && compter(j.DateDebut, j.DateFin) > 0)
+        return EchecJourFerie::Amenagements;
+    return EchecJourFerie::Aucun;
+}
+
+std::string MessageEchec(EchecJourFerie echec)
+{
+    switch (echec) {
+    case EchecJourFerie::DateDebut:
+        return TraduireCle("JourFerieDateDebutIncorrecte");
+    case EchecJourFerie::DateFin:
+        return TraduireCle("JourFerieDateFinIncorrecte");
+    case EchecJourFerie::Ordre:
+        return TraduireCle("JourFerieDatesInversees");
+    default:
+        return TraduireCle("JourFerieAmenagementsSousJourFerie");
+    }
+}
+
+} // namespace
+
+bool VerifierJourFerieCourant(bool reparer, bool signaler)
+{
+    TJourFerie* h = HandleJoursFeries();
+    if (!h || XiNumeroCourant(h) == 0)
+        return false;
+    const EchecJourFerie echec = ControlerJourFerie(*h);
+    if (echec == EchecJourFerie::Aucun)
+        return true;
+    if (signaler)
+        AfficherMessage(true, MessageEchec(echec) + TracerJourFerieCourant(1, "", 0), "", true, 0, BoutonsMessage::OK, 0);
+    if (!reparer)
+        return false;
+    if (echec == EchecJourFerie::Amenagements && CrochetsDesJoursFeries().SupprimerArrangementsSousDates)
+        CrochetsDesJoursFeries().SupprimerArrangementsSousDates(h->DateDebut, h->DateFin);
+    if (ControlerJourFerie(*h) != EchecJourFerie::Aucun) {
+        if (signaler)
+            AfficherMessage(true, TraduireCle("JourFerieCorrectionImpossible") + TracerJourFerieCourant(1, "", 0), "",
+                            true, 0, BoutonsMessage::OK, 0);
+        SupprimerJourFerie();
+    }
+    // A repaired record still counts as failed for this run.
+    return false;
+}
+
+bool VerifierJoursFeries(bool reparer, bool signaler)
+{
+    TJourFerie* h = HandleJoursFeries();
+    if (!h)
+        return true;
+    std::vector<uint32_t> numeros;
+    for (bool ok = XiPremier(h, 0); ok; ok = XiSuivant(h, 0))
+        numeros.push_back(XiNumeroCourant(h));
+    bool resultat = true;
+    for (uint32_t numero : numeros)
+        if (XiLireArticle(h, numero) && !VerifierJourFerieCourant(reparer, signaler))
+            resultat = false;
+    return resultat;
+}
+
+// ---- Older base files --------------------------------------------------------------------------
+
+int32_t LireJoursFeries(ByteReader& flux, uint32_t nombre, bool garder, const TypeVersion& version)
+{
+    if (version.Majeure < 10)
+        return LireJoursFeriesAnciens(flux, nombre, garder, version);
+    UniteJoursFeries* u = UniteCourante();
+    for (uint32_t i = 0; i < nombre; ++i) {
+        uint8_t octets[TailleEnregistrementJourFerie];
+        if (!flux.Bytes(octets, sizeof octets))
+            return -1;
+        if (!garder || !u)
+            continue;
+        const TJourFerie lu = LireEnregistrementJourFerie(octets);
+        Vider(*u->h);
+        u->h->Ident = lu.Ident;
+        u->h->DateDebut = lu.DateDebut;
+        u->h->DateFin = lu.DateFin;
+        u->dernierIdent = std::max(u->dernierIdent, uint32_t{lu.Ident});
+        if (ClipperJourFerieAnnee(true))
+            Accepte(*u, XiAjouter(u->h));
+    }
+    return 0;
+}
+
+int32_t LireJoursFeriesAnciens(ByteReader& flux, uint32_t nombre, bool garder, const TypeVersion& version)
+{
+    UniteJoursFeries* u = UniteCourante();
+    int32_t resultat = 0;
+    for (uint32_t i = 0; i < nombre; ++i) {
+        uint8_t octets[TailleEnregistrementJourFerieAncien];
+        if (!flux.Bytes(octets, sizeof octets))
+            return -1;
+        if (!garder || !u)
+            continue;
+        Vider(*u->h);
+        u->h->DateDebut = GetDouble(&octets[0]);
+        u->h->DateFin = GetDouble(&octets[8]);
+        if (version.Majeure < 6) {
+            u->h->DateDebut = u->h->DateDebut - DecalageDatesAnciennes;
+            u->h->DateFin = u->h->DateFin - DecalageDatesAnciennes;
+        }
+        if (!ClipperJourFerieAnnee(true))
+            continue;
+        if (AjouterJourFerieCourant())
+            AjouterTranslation(ContexteJoursFeries, i + 1, XiNumeroCourant(u->h));
+        else
+            resultat = -2;
+    }
+    return resultat;
+}
+
+// ---- Merge of two bases ------------------------------------------------------------------------
+
+bool FusionnerJoursFeries(int32_t baseSource, int32_t baseDestination, int32_t mode)
+{
+    if (mode == 1)
+        return true;
+    std::vector<TJourFerie> source;
+    std::vector<uint32_t> numerosSource;
+    {
+        BaseCouranteGuard garde(baseSource);
+        TJourFerie* h = HandleJoursFeries();
+        if (h) {
+            XiPositionGuard position(h);
+            for (bool ok = XiPremier(h, 0); ok; ok = XiSuivant(h, 0)) {
+                source.push_back(*h);
+                numerosSource.push_back(XiNumeroCourant(h));
+            }
+        }
+    }
+    BaseCouranteGuard garde(baseDestination);
+    UniteJoursFeries* u = UniteCourante();
+    if (!u)
+        return source.empty();
+    bool resultat = true;
+    for (size_t i = 0; i < source.size(); ++i) {
+        *u->h = source[i];
+        uint32_t cible = 0;
+        if (AjouterJourFerieCourant()) {
+            cible = XiNumeroCourant(u->h);
+        } else if (ChercherJourFerieParDateDebut(source[i].DateDebut)) {
+            cible = XiNumeroCourant(u->h);
+        } else {
+            resultat = false;
+            continue;
+        }
+        AjouterTranslation(ContexteJoursFeries, numerosSource[i], cible);
+    }
+    FusionnerJoursFeriesAdjacents();
+    return resultat;
+}
