@@ -1,0 +1,659 @@
+#include "datafile/Fusion.h"
+
+#include "datafile/AfficherMessage.h"
+#include "datafile/BaseCourante.h"
+#include "datafile/FichiersBase.h"
+#include "datafile/Noyau.h"
+#include "framework/base/Exception.h"
+#include "framework/base/TexteAscii.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/time/Temps.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/calendar/AnneeScolaire.h"
+#include "settings/InfosBase.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+bool FusionEnCours = false;
+
+namespace {
+
+constexpr int32_t GenreMessageInformation = 0;
+constexpr int32_t GenreMessageAlerte = 2;
+
+// Whether the phase hooks are in the base's phase lists.
+bool FInscrit = false;
+
+bool HookDebutPhase(TNetBase*, TNetBase*, TypeTransfertBases& t)
+{
+    return AvantPhaseFusion(t);
+}
+
+bool HookFinPhase(TNetBase*, TNetBase*, TypeTransfertBases& t)
+{
+    return ApresPhaseFusion(t);
+}
+
+template <class F, class... A>
+void Appeler(const F& f, A&&... a)
+{
+    if (f)
+        f(std::forward<A>(a)...);
+}
+
+// Brackets of the command, so that an exception leaves nothing raised or suspended.
+class SauvegardeAutoSuspendue {
+public:
+    SauvegardeAutoSuspendue() { Appeler(CrochetsDeLaFusion().SuspendreSauvegardeAuto); }
+    ~SauvegardeAutoSuspendue() { Appeler(CrochetsDeLaFusion().ReprendreSauvegardeAuto); }
+    SauvegardeAutoSuspendue(const SauvegardeAutoSuspendue&) = delete;
+    SauvegardeAutoSuspendue& operator=(const SauvegardeAutoSuspendue&) = delete;
+};
+
+class VerificateurEteint {
+public:
+    VerificateurEteint()
+    {
+        const auto& c = CrochetsDeLaFusion();
+        FActif = c.LireVerificateurActif && c.LireVerificateurActif();
+        Appeler(c.FixerVerificateurActif, false);
+    }
+    ~VerificateurEteint() { Appeler(CrochetsDeLaFusion().FixerVerificateurActif, FActif); }
+    VerificateurEteint(const VerificateurEteint&) = delete;
+    VerificateurEteint& operator=(const VerificateurEteint&) = delete;
+
+private:
+    bool FActif = false;
+};
+
+class ListesCours {
+public:
+    explicit ListesCours(TDonneesFusion& d) : FDonnees(d)
+    {
+        InitialiserListeCardinaux(d.CoursARafraichir);
+        InitialiserListeCardinaux(d.CoursComplexes);
+    }
+    ~ListesCours()
+    {
+        LibererListeCardinaux(FDonnees.CoursARafraichir);
+        LibererListeCardinaux(FDonnees.CoursComplexes);
+    }
+    ListesCours(const ListesCours&) = delete;
+    ListesCours& operator=(const ListesCours&) = delete;
+
+private:
+    TDonneesFusion& FDonnees;
+};
+
+TypeInfosBase& Infos(int32_t base)
+{
+    return InfosBases[size_t(base)];
+}
+
+bool NumeroValide(int32_t base)
+{
+    return base >= 0 && base < NombreBasesOuvertes && base < NombreInfosBases;
+}
+
+// What a failed merge restores besides the tables: the settings record and the closed weeks.
+struct InstantaneDestination {
+    int32_t Base = -1;
+    bool Tables = false;
+    TypeInfosBase Infos;
+    TypeDomaineHebdomadaire SemainesFermees{};
+
+    void Prendre(int32_t base)
+    {
+        Base = base;
+        BaseCouranteGuard courante(base);
+        TNetBase* b = BasesOuvertes()[size_t(base)].get();
+        // A snapshot already held by someone else is not ours to replace.
+        if (b != nullptr && !b->CopiesExistent) {
+            b->DupliquerTables();
+            Tables = true;
+        }
+        CopierInfosBase(::Infos(base), Infos);
+        SemainesFermees = SemainesFeriees(base);
+    }
+    void Restaurer()
+    {
+        BaseCouranteGuard courante(Base);
+        if (Tables)
+            BasesOuvertes()[size_t(Base)]->RestaurerTables(false);
+        Tables = false;
+        CopierInfosBase(Infos, ::Infos(Base));
+        SemainesFeriees(Base) = SemainesFermees;
+    }
+    void Liberer()
+    {
+        if (!Tables)
+            return;
+        BaseCouranteGuard courante(Base);
+        BasesOuvertes()[size_t(Base)]->LibererCopies();
+        Tables = false;
+    }
+};
+
+} // namespace
+
+CrochetsFusion& CrochetsDeLaFusion()
+{
+    static CrochetsFusion crochets;
+    return crochets;
+}
+
+// ---- options ----
+
+void InitialiserOptionsFusion(TOptionsFusion& options)
+{
+    LibererListeCardinaux(options.SessionsConseils);
+    LibererListeCardinaux(options.SessionsRencontres);
+    options.Etat = EtatFusion::MemesCalendriers;
+    options.Calendrier = 0;
+    options.CodeEtablissement.clear();
+    options.Semaines = TypeDomaineHebdomadaire::Toutes();
+    options.AvecAbsences = 1;
+    InitialiserListeCardinaux(options.SessionsConseils);
+    InitialiserListeCardinaux(options.SessionsRencontres);
+    options.Decalage = 0;
+    options.RelationsSallesNonImportees = 0;
+    options.CoursNonImportes = 0;
+}
+
+void LibererOptionsFusion(TOptionsFusion& options)
+{
+    LibererListeCardinaux(options.SessionsConseils);
+    LibererListeCardinaux(options.SessionsRencontres);
+}
+
+TDonneesFusion* DonneesFusion(const TypeTransfertBases& transfert)
+{
+    return static_cast<TDonneesFusion*>(transfert.Donnees);
+}
+
+TOptionsFusion* OptionsFusion(const TypeTransfertBases& transfert)
+{
+    TDonneesFusion* d = DonneesFusion(transfert);
+    return d != nullptr ? &d->Options : nullptr;
+}
+
+// ---- registration ----
+
+void InscrireFusion()
+{
+    if (FInscrit)
+        return;
+    CrochetsDeLaBase().DebutPhase.emplace_back(HookDebutPhase);
+    CrochetsDeLaBase().FinPhase.emplace_back(HookFinPhase);
+    FInscrit = true;
+}
+
+void DesinscrireFusion()
+{
+    if (!FInscrit)
+        return;
+    auto retirer = [](auto& liste, auto* routine) {
+        using Routine = bool (*)(TNetBase*, TNetBase*, TypeTransfertBases&);
+        std::erase_if(liste, [routine](const auto& f) {
+            const Routine* r = f.template target<Routine>();
+            return r != nullptr && *r == routine;
+        });
+    };
+    retirer(CrochetsDeLaBase().DebutPhase, HookDebutPhase);
+    retirer(CrochetsDeLaBase().FinPhase, HookFinPhase);
+    FInscrit = false;
+}
+
+// ---- command ----
+
+bool EstFichierPrevisionnel(const std::string& nomFichier)
+{
+    constexpr std::string_view suffixe = ".Str.Vok";
+    return nomFichier.size() >= suffixe.size() &&
+           EgauxSansCasseAscii(std::string_view(nomFichier).substr(nomFichier.size() - suffixe.size()), suffixe);
+}
+
+bool FusionnerAvecUneBase()
+{
+    const auto& c = CrochetsDeLaFusion();
+    if (!c.ChoisirFichier)
+        return false;
+    std::string nom;
+    std::string dossier;
+    if (TNetBase* b = BasesOuvertes()[0].get(); b != nullptr && !b->NomFichier.empty()) {
+        nom = b->NomFichier;
+        dossier = fs::path(nom).parent_path().string();
+    }
+    if (!c.ChoisirFichier(TraduireCle("WinFusionFiltreFichier"), dossier, nom))
+        return false;
+    if (EstFichierPrevisionnel(nom)) {
+        AfficherMessage(true, TraduireCle("WinFusionImpossibleAvecPrevisionnel"), "", true, 0, BoutonsMessage::OK,
+                        GenreMessageInformation);
+        return false;
+    }
+    TDonneesFusion donnees;
+    auto travail = [&] { ExecuterFusion(nom, donnees); };
+    if (c.ExecuterSousPatience)
+        c.ExecuterSousPatience(TraduireCle("WinFusionFusionEnCours"), travail);
+    else
+        travail();
+    Appeler(c.InvaliderDureesCours);
+    Appeler(c.AfficherListeCours);
+    return true;
+}
+
+bool ExecuterFusion(const std::string& nomFichier, TDonneesFusion& donnees)
+{
+    const auto& c = CrochetsDeLaFusion();
+    TraiterMessagesAttente();
+    InitialiserOptionsFusion(donnees.Options);
+    donnees.DonneesDeplacees = false;
+    SauverSemainesAffichees(donnees);
+    ListesCours listes(donnees);
+    bool reussi = false;
+    {
+        const int32_t gardee = NumeroBaseCourante;
+        int32_t slot = -1;
+        for (int32_t i = 1; i < NombreBasesOuvertes && slot < 0; ++i)
+            if (!BasesOuvertes()[size_t(i)])
+                slot = i;
+        if (slot < 0) {
+            LibererOptionsFusion(donnees.Options);
+            return false;
+        }
+        // Whatever happens, the source leaves its slot and the kept base is current again.
+        struct Liberation {
+            int32_t Slot, Gardee;
+            bool Chargee = false;
+            ~Liberation()
+            {
+                const auto& c = CrochetsDeLaFusion();
+                NumeroBaseCourante = Slot;
+                if (Chargee) {
+                    Appeler(c.FermerBase);
+                    Appeler(c.FichierFerme, Slot);
+                }
+                if (auto& b = BasesOuvertes()[size_t(Slot)]) {
+                    b->DetruireTables();
+                    b.reset();
+                }
+                FusionEnCours = false;
+                NumeroBaseCourante = Gardee;
+                if (TNetBase* g = BaseCourante())
+                    FixerNomBaseCourante(g->NomFichier);
+            }
+        } liberation{slot, gardee};
+        NumeroBaseCourante = slot;
+        FusionEnCours = true;
+        if (ChargerBaseAFusionner(nomFichier) && BasesOuvertes()[size_t(slot)]) {
+            liberation.Chargee = true;
+            InitialiserTranslations();
+            {
+                VerificateurEteint verificateur;
+                reussi = FusionnerBases(slot, 0, GenreFusion, donnees);
+            }
+            if (reussi)
+                Appeler(c.AjouterCompteurCours, slot, 0);
+        }
+    }
+    RestaurerSemainesAffichees(donnees);
+    RecalculerApresFusion(donnees.CoursComplexes, donnees.CoursARafraichir);
+    if (donnees.Options.CasCalendrier() == EtatFusion::CalendrierSourceSeul)
+        Appeler(c.RecalculerCalendriers);
+    if (reussi) {
+        Appeler(c.AfficherRapportFusion);
+        Appeler(c.LibererRapportFusion);
+        Appeler(c.FichierModifie, NumeroBaseCourante);
+    }
+    LibererOptionsFusion(donnees.Options);
+    return reussi;
+}
+
+bool ChargerBaseAFusionner(const std::string& nomFichier)
+{
+    const auto& c = CrochetsDeLaFusion();
+    SauvegardeAutoSuspendue suspendue;
+    std::error_code ec;
+    if (!fs::exists(nomFichier, ec)) {
+        AfficherMessage(true,
+                        TraduireCle("WinFichiLabase") + " " + nomFichier + " " + TraduireCle("WinFichinexistepas"),
+                        "", true, 0, BoutonsMessage::OK, GenreMessageInformation);
+        return false;
+    }
+    if (!c.OuvrirBase || !c.OuvrirBase(nomFichier, false))
+        return false;
+    const int32_t slot = NumeroBaseCourante;
+    // The source's closed weeks come from its own holidays, whatever the file held.
+    SemainesFeriees(slot) = CalculerSemainesFeriees(Infos(slot).DateDebutAnnee, Infos(slot).DateFinAnnee);
+    Appeler(c.FichierCharge, slot, nomFichier);
+    return true;
+}
+
+bool FusionnerBases(int32_t source, int32_t destination, uint8_t genre, TDonneesFusion& donnees)
+{
+    if (!NumeroValide(source) || !NumeroValide(destination) || source == destination)
+        return false;
+    TNetBase* s = BasesOuvertes()[size_t(source)].get();
+    TNetBase* d = BasesOuvertes()[size_t(destination)].get();
+    if (s == nullptr || d == nullptr)
+        return false;
+    InstantaneDestination instantane;
+    instantane.Prendre(destination);
+    donnees.DonneesDeplacees = false;
+    bool reussi = false;
+    std::string raison;
+    try {
+        reussi = d->Fusionner(s, genre, &donnees);
+    } catch (const Exception& e) {
+        raison = e.Message;
+        donnees.DonneesDeplacees = true;
+    } catch (const std::exception& e) {
+        raison = e.what();
+        donnees.DonneesDeplacees = true;
+    }
+    if (reussi) {
+        instantane.Liberer();
+        return true;
+    }
+    instantane.Restaurer();
+    if (donnees.DonneesDeplacees) {
+        std::string texte = TraduireCle("WinFusionEchecBaseRestauree");
+        if (!raison.empty())
+            texte += "\n" + raison;
+        SignalerFusionImpossible(destination, texte);
+    }
+    return false;
+}
+
+// ---- phase hooks ----
+
+bool AvantPhaseFusion(TypeTransfertBases& transfert)
+{
+    const auto& c = CrochetsDeLaFusion();
+    switch (transfert.PhaseCourante) {
+    case 0:
+        if (transfert.PhaseDemandee != GenreFusion)
+            return true;
+        return ChercherDonneesAnnexesFusion(transfert) && ControlerCompatibiliteFusion(transfert);
+    case 1:
+        if (!ChoisirOptionsFusion(transfert))
+            return false;
+        Appeler(c.CreerRapportFusion, transfert);
+        return true;
+    case 3:
+        Appeler(c.CreerRapportFusion, transfert);
+        return !c.ConvertirParametresBase || c.ConvertirParametresBase(transfert);
+    default:
+        return true;
+    }
+}
+
+bool ApresPhaseFusion(TypeTransfertBases& transfert)
+{
+    if (transfert.PhaseCourante != 1 && transfert.PhaseCourante != 3)
+        return true;
+    if (TDonneesFusion* d = DonneesFusion(transfert))
+        d->DonneesDeplacees = true;
+    return FinaliserPhaseFusion(transfert);
+}
+
+bool ChercherDonneesAnnexesFusion(TypeTransfertBases& transfert)
+{
+    const auto& c = CrochetsDeLaFusion();
+    TOptionsFusion* o = OptionsFusion(transfert);
+    if (o == nullptr || !NumeroValide(transfert.Source))
+        return true;
+    BaseCouranteGuard courante(transfert.Source);
+    if ((c.AbsencesPresentes && c.AbsencesPresentes()) || (c.AmenagementsPresents && c.AmenagementsPresents()))
+        o->Etat |= EtatFusion::AbsencesOuAmenagements;
+    return true;
+}
+
+bool ControlerCompatibiliteFusion(TypeTransfertBases& transfert)
+{
+    return ControlerPremierJour(transfert) && ControlerGrille(transfert) && ComparerDatesAnnee(transfert) &&
+           ComparerSemainesFermees(transfert);
+}
+
+bool ControlerPremierJour(TypeTransfertBases& transfert)
+{
+    if (!NumeroValide(transfert.Source) || !NumeroValide(transfert.Destination))
+        return false;
+    if (Infos(transfert.Source).PremierJour == Infos(transfert.Destination).PremierJour)
+        return true;
+    SignalerFusionImpossible(transfert.Destination, TraduireCle("WinFusionErreurPremierJour"));
+    return false;
+}
+
+bool ControlerGrille(TypeTransfertBases& transfert)
+{
+    if (!NumeroValide(transfert.Source) || !NumeroValide(transfert.Destination))
+        return false;
+    const TypeInfosBase& s = Infos(transfert.Source);
+    const TypeInfosBase& d = Infos(transfert.Destination);
+    if (s.NombrePlacesParHeure == d.NombrePlacesParHeure && s.NombreHeuresParJour == d.NombreHeuresParJour &&
+        DureesEgales(TypeDuree{s.DureeHeure}, TypeDuree{d.DureeHeure}))
+        return true;
+    SignalerFusionImpossible(transfert.Destination, TraduireCle("WinFusionErreurGrille"));
+    return false;
+}
+
+bool ComparerDatesAnnee(TypeTransfertBases& transfert)
+{
+    TOptionsFusion* o = OptionsFusion(transfert);
+    if (o == nullptr || !NumeroValide(transfert.Source) || !NumeroValide(transfert.Destination))
+        return true;
+    const TypeInfosBase& s = Infos(transfert.Source);
+    const TypeInfosBase& d = Infos(transfert.Destination);
+    if (s.DateDebutAnnee != d.DateDebutAnnee || s.DateFinAnnee != d.DateFinAnnee)
+        o->FixerCasCalendrier(EtatFusion::CalendriersDifferents);
+    return true;
+}
+
+bool ComparerSemainesFermees(TypeTransfertBases& transfert)
+{
+    TOptionsFusion* o = OptionsFusion(transfert);
+    if (o == nullptr || !NumeroValide(transfert.Source) || !NumeroValide(transfert.Destination))
+        return true;
+    if (!(SemainesFeriees(transfert.Source) == SemainesFeriees(transfert.Destination)))
+        o->FixerCasCalendrier(EtatFusion::CalendriersDifferents);
+    return true;
+}
+
+void SignalerFusionImpossible(int32_t base, const std::string& texte)
+{
+    BaseCouranteGuard courante(base);
+    VerificateurEteint verificateur;
+    AfficherMessage(true, texte, TraduireCle("WinFusionImpossible"), true, 0, BoutonsMessage::OK, GenreMessageAlerte);
+}
+
+std::vector<uint32_t> SessionsConseilsDansAnnee(const std::vector<TSessionFusion>& sessions, double debut, double fin)
+{
+    std::vector<uint32_t> r;
+    for (const TSessionFusion& s : sessions)
+        if (s.Debut >= debut && s.Fin <= fin)
+            r.push_back(s.Numero);
+    return r;
+}
+
+std::vector<uint32_t> SessionsRencontresDansAnnee(const std::vector<TSessionFusion>& sessions, double debut,
+                                                  double fin)
+{
+    std::vector<uint32_t> r;
+    for (const TSessionFusion& s : sessions)
+        if (s.Debut >= debut && s.Debut <= fin)
+            r.push_back(s.Numero);
+    return r;
+}
+
+namespace {
+
+void RemplirListe(TListeCardinaux& liste, const std::vector<uint32_t>& valeurs)
+{
+    ReinitialiserListeCardinaux(liste);
+    for (uint32_t v : valeurs)
+        AjouterEnFinDeListe(v, liste);
+}
+
+} // namespace
+
+bool ChoisirOptionsFusion(TypeTransfertBases& transfert)
+{
+    const auto& c = CrochetsDeLaFusion();
+    TDonneesFusion* donnees = DonneesFusion(transfert);
+    if (donnees == nullptr || !NumeroValide(transfert.Source) || !NumeroValide(transfert.Destination))
+        return false;
+    TOptionsFusion& o = donnees->Options;
+    TChoixOptionsFusion choix;
+    choix.Source = transfert.Source;
+    choix.Destination = transfert.Destination;
+    choix.Donnees = donnees;
+    {
+        const TypeInfosBase& d = Infos(transfert.Destination);
+        BaseCouranteGuard courante(transfert.Source);
+        if (c.SessionsConseils)
+            choix.ConseilsEligibles = SessionsConseilsDansAnnee(c.SessionsConseils(), d.DateDebutAnnee, d.DateFinAnnee);
+        if (c.SessionsRencontres)
+            choix.RencontresEligibles =
+                SessionsRencontresDansAnnee(c.SessionsRencontres(), d.DateDebutAnnee, d.DateFinAnnee);
+    }
+    BaseCouranteGuard courante(transfert.Destination);
+    const uint8_t cas = o.CasCalendrier();
+    bool dialogue = false;
+    if (cas == EtatFusion::MemesCalendriers || cas == EtatFusion::CalendrierSourceSeul) {
+        o.Calendrier = 0;
+        o.Semaines = TypeDomaineHebdomadaire::Toutes();
+        o.AvecAbsences = 1;
+        RemplirListe(o.SessionsConseils, choix.ConseilsEligibles);
+        RemplirListe(o.SessionsRencontres, choix.RencontresEligibles);
+    } else {
+        choix.ChoixCalendrier = true;
+        dialogue = true;
+    }
+    if (o.Etat & (EtatFusion::ChoisirEtablissement | EtatFusion::AbsencesOuAmenagements))
+        dialogue = true;
+    if (!dialogue)
+        return true;
+    // The user must choose: without the dialog, nothing is merged on a guess.
+    if (!c.ChoisirOptions || !c.ChoisirOptions(choix))
+        return false;
+    if (o.Etat & EtatFusion::AbsencesOuAmenagements)
+        o.AvecAbsences = choix.AvecAbsences ? 1 : 0;
+    if (choix.ChoixCalendrier) {
+        o.Calendrier = choix.Calendrier;
+        o.Semaines = choix.Semaines;
+        const bool vieScolaire = c.ModeVieScolaire && c.ModeVieScolaire();
+        RemplirListe(o.SessionsConseils, vieScolaire ? choix.ConseilsCoches : choix.ConseilsEligibles);
+        RemplirListe(o.SessionsRencontres, vieScolaire ? choix.RencontresCoches : choix.RencontresEligibles);
+    }
+    if (o.Etat & EtatFusion::ChoisirEtablissement)
+        o.CodeEtablissement = choix.CodeEtablissement.substr(0, LongueurCodeEtablissementFusion);
+    return true;
+}
+
+bool FinaliserPhaseFusion(TypeTransfertBases& transfert)
+{
+    const auto& c = CrochetsDeLaFusion();
+    if (!NumeroValide(transfert.Destination))
+        return true;
+    BaseCouranteGuard courante(transfert.Destination);
+    Appeler(c.ReconstruireOccupationAnnuelle);
+    ReplacerCoursFusionnes(transfert);
+    Appeler(c.RafraichirRelationsClassesMatieres);
+    Appeler(c.AppliquerToutesLesAbsences);
+    return true;
+}
+
+bool ReplacerCoursFusionnes(TypeTransfertBases& transfert)
+{
+    const auto& c = CrochetsDeLaFusion();
+    if (!c.CoursSource || !c.LireCours || !NumeroValide(transfert.Source) || !NumeroValide(transfert.Destination))
+        return true;
+    std::vector<TCoursSourceFusion> cours;
+    {
+        BaseCouranteGuard courante(transfert.Source);
+        cours = c.CoursSource();
+    }
+    BaseCouranteGuard courante(transfert.Destination);
+    const int32_t places = Infos(transfert.Destination).NombrePlacesParSemaine;
+    const uint32_t contexte = c.ContexteTranslationCours ? c.ContexteTranslationCours() : 0;
+    struct Lot {
+        Lot() { Appeler(CrochetsDeLaFusion().DebutReplacement); }
+        ~Lot() { Appeler(CrochetsDeLaFusion().FinReplacement); }
+    } lot;
+    for (const TCoursSourceFusion& s : cours) {
+        const bool arrangement = s.Genre >= 2 && s.Genre <= 4;
+        if ((s.Genre != 0 && !arrangement) || s.Parente == 2)
+            continue;
+        uint32_t numero = s.Numero;
+        if (!AppliquerTranslation(numero, contexte))
+            continue;
+        TCoursFusionne d;
+        if (!c.LireCours(numero, d))
+            continue;
+        const bool dansGrille = d.Place >= 0 && d.Place < places;
+        if (s.Genre == 0) {
+            Appeler(c.FixerMaintenuEnPlace, numero, false);
+            if (dansGrille && c.PeutEtrePlace && c.PeutEtrePlace(numero, d.Place))
+                Appeler(c.Placer, numero, d.Place);
+            else
+                Appeler(c.Deplacer, numero);
+            Appeler(c.FixerMaintenuEnPlace, numero, d.MaintenuEnPlace);
+            if (d.PereDeCoursComplexe && d.MaintenuEnPlace && c.TropDeCombinaisons && c.TropDeCombinaisons(numero))
+                Appeler(c.FixerMaintenuEnPlace, numero, false);
+            continue;
+        }
+        // An arrangement outside the grid, or one the timetable refuses, leaves the weekly
+        // timetable; the merge goes on.
+        bool place = false;
+        if (d.AvecRessources && dansGrille) {
+            try {
+                Appeler(c.PlacerHebdomadaire, numero);
+                place = true;
+            } catch (const Exception&) {
+            }
+        }
+        if (!place)
+            Appeler(c.RetirerHebdomadaire, numero);
+    }
+    return true;
+}
+
+void RecalculerApresFusion(const TListeCardinaux& coursComplexes, const TListeCardinaux& coursARafraichir)
+{
+    const auto& c = CrochetsDeLaFusion();
+    for (uint32_t i = 0; i < coursARafraichir.Nombre; ++i)
+        Appeler(c.ActualiserCours, coursARafraichir.Elements[i]);
+    if (c.CalculerCoursDansDomaine)
+        c.CalculerCoursDansDomaine(c.LireSemainesAffichees ? c.LireSemainesAffichees()
+                                                           : TypeDomaineHebdomadaire::Toutes());
+    Appeler(c.PartitionnerPartiesClasses);
+    Appeler(c.RecalculerStatistiques);
+    Appeler(c.ReconstruireEffectifsCalcules);
+    Appeler(c.RecalculerCoursGenantConseils);
+    Appeler(c.RecalculerTrajetsSites);
+    Appeler(c.RafraichirAbsencesProfesseurs);
+    Appeler(c.ReconstruireOccupationAnnuelle);
+    for (uint32_t i = 0; i < coursComplexes.Nombre; ++i)
+        Appeler(c.ReevaluerCoursComplexe, coursComplexes.Elements[i]);
+    if (c.PlacesRelacheesARecalculer && c.PlacesRelacheesARecalculer())
+        Appeler(c.RecalculerPlacesRelachees);
+    Appeler(c.TrierListes);
+}
+
+void SauverSemainesAffichees(TDonneesFusion& donnees)
+{
+    const auto& c = CrochetsDeLaFusion();
+    donnees.SemainesAffichees =
+        c.LireSemainesAffichees ? c.LireSemainesAffichees() : TypeDomaineHebdomadaire::Toutes();
+}
+
+void RestaurerSemainesAffichees(const TDonneesFusion& donnees)
+{
+    const auto& c = CrochetsDeLaFusion();
+    Appeler(c.RecalculerPairesSemaines);
+    Appeler(c.FixerSemainesAffichees, donnees.SemainesAffichees);
+}

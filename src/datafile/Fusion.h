@@ -1,0 +1,231 @@
+#pragma once
+
+#include "datafile/NetBase.h"
+#include "framework/time/ListeCardinaux.h"
+#include "framework/time/Semaines.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Bringing the data of another base file into the base in memory. The other file is loaded into a
+// free slot of the open bases (the source) and the base driver TNetBase::Fusionner moves its tables
+// into the base of slot 0 (the destination): phase 0 checks, then the phase of the kind carries the
+// data through the merge step that each table unit declares. This unit supplies the hooks around the
+// phases, the options the steps read, and the command that runs it all. The destination's tables are
+// snapshotted before the driver runs and restored when it fails, so that a merge never leaves a base
+// half merged.
+
+// Kinds of a transfer between bases: the phase run after phase 0.
+constexpr uint8_t GenreFusion = 1;
+constexpr uint8_t GenreConversion = 3;
+
+// The state byte of the options: its low four bits hold the calendar case (one value at a time), the
+// high bits what the establishment check and the search for annex data found.
+namespace EtatFusion {
+constexpr uint8_t MasqueCalendrier = 0x0F;
+constexpr uint8_t MemesCalendriers = 1;        // nothing to choose
+constexpr uint8_t CalendriersDifferents = 2;   // year dates or closed weeks differ
+constexpr uint8_t CalendrierSourceSeul = 4;    // the destination has no calendar, the source one
+constexpr uint8_t CalendriersDestination = 8;  // the destination has calendars, the source none
+constexpr uint8_t ChoisirEtablissement = 16;
+constexpr uint8_t NumeroSourceVersDestination = 32;
+constexpr uint8_t NumeroDestinationVersSource = 64;
+constexpr uint8_t AbsencesOuAmenagements = 128;
+} // namespace EtatFusion
+
+constexpr size_t LongueurCodeEtablissementFusion = 8;
+
+// The options of a merge or a conversion, read and changed by the checks, the options dialog and the
+// merge steps of the tables.
+struct TOptionsFusion {
+    uint8_t Etat = EtatFusion::MemesCalendriers;
+    uint32_t Calendrier = 0; // record number of the destination calendar chosen; 0 none
+    std::string CodeEtablissement; // at most 8 characters
+    TypeDomaineHebdomadaire Semaines = TypeDomaineHebdomadaire::Toutes();
+    uint8_t AvecAbsences = 1;
+    TListeCardinaux SessionsConseils{};   // record numbers in the source
+    TListeCardinaux SessionsRencontres{}; // record numbers in the source
+    int32_t Decalage = 0; // conversion: sequences the new grid adds before the source's first one
+    uint8_t RelationsSallesNonImportees = 0;
+    int32_t CoursNonImportes = 0;
+
+    uint8_t CasCalendrier() const { return Etat & EtatFusion::MasqueCalendrier; }
+    // Clears the low four bits and sets the case.
+    void FixerCasCalendrier(uint8_t cas)
+    {
+        Etat = uint8_t((Etat & ~EtatFusion::MasqueCalendrier) | (cas & EtatFusion::MasqueCalendrier));
+    }
+};
+
+// Resets every field to its initial value; the session lists get an empty block.
+void InitialiserOptionsFusion(TOptionsFusion& options);
+void LibererOptionsFusion(TOptionsFusion& options);
+
+// What a command hands to every hook and table step (through TypeTransfertBases::Donnees).
+struct TDonneesFusion {
+    TOptionsFusion Options;
+    TypeDomaineHebdomadaire SemainesAffichees{};
+    TListeCardinaux CoursARafraichir{}; // destination course records to refresh after the merge
+    TListeCardinaux CoursComplexes{};   // destination course records whose complex course is re-evaluated
+    // Set once the tables of the data phase have run: a failure after it is told to the user.
+    bool DonneesDeplacees = false;
+};
+
+// The merge data of a transfer record; nil when it carries none.
+TDonneesFusion* DonneesFusion(const TypeTransfertBases& transfert);
+TOptionsFusion* OptionsFusion(const TypeTransfertBases& transfert);
+
+// A session of class councils or parent-teacher meetings of the source, as the options need it.
+struct TSessionFusion {
+    uint32_t Numero = 0; // record number in the source
+    double Debut = 0;
+    double Fin = 0; // a meeting session has one date: Debut == Fin
+};
+
+// What the options dialog is given and gives back.
+struct TChoixOptionsFusion {
+    int32_t Source = -1;
+    int32_t Destination = -1;
+    TDonneesFusion* Donnees = nullptr;
+    bool ChoixCalendrier = false; // calendar case 2 or 8: a calendar and its weeks are to be chosen
+    std::vector<uint32_t> ConseilsEligibles;
+    std::vector<uint32_t> RencontresEligibles;
+    // Answers, read when the dialog closes with OK.
+    bool AvecAbsences = true;
+    uint32_t Calendrier = 0;
+    TypeDomaineHebdomadaire Semaines = TypeDomaineHebdomadaire::Toutes();
+    std::vector<uint32_t> ConseilsCoches;
+    std::vector<uint32_t> RencontresCoches;
+    std::string CodeEtablissement;
+};
+
+// A course of the source, as the re-placement walks them.
+struct TCoursSourceFusion {
+    uint32_t Numero = 0; // record number in the source
+    uint8_t Genre = 0;   // 0 ordinary, 2 to 4 arrangements of the timetable by week
+    uint8_t Parente = 0; // 2: a session of a complex course
+};
+
+// A merged course of the destination.
+struct TCoursFusionne {
+    int32_t Place = -1;
+    bool MaintenuEnPlace = false;
+    bool AvecRessources = false;
+    bool PereDeCoursComplexe = false;
+};
+
+// The services of later subsystems that the merge uses. Each registers its own when it is built;
+// one left empty is skipped (a test answers false or nothing).
+struct CrochetsFusion {
+    // Shell and files.
+    std::function<bool(const std::string& filtre, const std::string& dossier, std::string& nom)> ChoisirFichier;
+    std::function<void(const std::string& message, const std::function<void()>& travail)> ExecuterSousPatience;
+    std::function<bool(const std::string& nom, bool silencieux)> OuvrirBase; // into the current slot
+    std::function<void()> FermerBase;                                       // the current base
+    std::function<void()> SuspendreSauvegardeAuto;
+    std::function<void()> ReprendreSauvegardeAuto;
+    // The list of open files: a base loaded into a slot, leaving it, modified.
+    std::function<void(int32_t slot, const std::string& nom)> FichierCharge;
+    std::function<void(int32_t slot)> FichierFerme;
+    std::function<void(int32_t slot)> FichierModifie;
+    std::function<bool()> LireVerificateurActif;
+    std::function<void(bool)> FixerVerificateurActif;
+    std::function<TypeDomaineHebdomadaire()> LireSemainesAffichees;
+    std::function<void(const TypeDomaineHebdomadaire&)> FixerSemainesAffichees;
+    std::function<void()> RecalculerPairesSemaines;
+    std::function<void(int32_t source, int32_t destination)> AjouterCompteurCours;
+    std::function<void()> InvaliderDureesCours;
+    std::function<void()> AfficherListeCours;
+    std::function<void()> RecalculerCalendriers; // calendar case 4, after the merge
+    std::function<bool()> ModeVieScolaire;
+    // Windows of the merge.
+    std::function<bool(TChoixOptionsFusion&)> ChoisirOptions; // true when closed with OK
+    std::function<void(TypeTransfertBases&)> CreerRapportFusion;
+    std::function<void()> AfficherRapportFusion;
+    std::function<void()> LibererRapportFusion;
+    std::function<bool(TypeTransfertBases&)> ConvertirParametresBase;
+    // Data of the source (current) that the options depend on.
+    std::function<bool()> AbsencesPresentes;
+    std::function<bool()> AmenagementsPresents;
+    std::function<std::vector<TSessionFusion>()> SessionsConseils;
+    std::function<std::vector<TSessionFusion>()> SessionsRencontres;
+    // Courses: the walk of the source, then operations on the destination (current).
+    std::function<std::vector<TCoursSourceFusion>()> CoursSource;
+    std::function<uint32_t()> ContexteTranslationCours;
+    std::function<bool(uint32_t numero, TCoursFusionne& cours)> LireCours;
+    std::function<void()> DebutReplacement; // holds the timetable's recomputation, opens its batch
+    std::function<void()> FinReplacement;
+    std::function<void(uint32_t numero, bool maintenu)> FixerMaintenuEnPlace; // writes the course
+    std::function<bool(uint32_t numero, int32_t place)> PeutEtrePlace;
+    std::function<void(uint32_t numero, int32_t place)> Placer;
+    std::function<void(uint32_t numero)> Deplacer;
+    std::function<bool(uint32_t numero)> TropDeCombinaisons;
+    std::function<void(uint32_t numero)> PlacerHebdomadaire;
+    std::function<void(uint32_t numero)> RetirerHebdomadaire;
+    // After the data phase, and after the merge (destination current), in this order.
+    std::function<void()> ReconstruireOccupationAnnuelle;
+    std::function<void()> RafraichirRelationsClassesMatieres;
+    std::function<void()> AppliquerToutesLesAbsences;
+    std::function<void(uint32_t numero)> ActualiserCours;
+    std::function<void(const TypeDomaineHebdomadaire& semaines)> CalculerCoursDansDomaine;
+    std::function<void()> PartitionnerPartiesClasses;
+    std::function<void()> RecalculerStatistiques;
+    std::function<void()> ReconstruireEffectifsCalcules;
+    std::function<void()> RecalculerCoursGenantConseils;
+    std::function<void()> RecalculerTrajetsSites;
+    std::function<void()> RafraichirAbsencesProfesseurs;
+    std::function<void(uint32_t numero)> ReevaluerCoursComplexe;
+    std::function<bool()> PlacesRelacheesARecalculer;
+    std::function<void()> RecalculerPlacesRelachees;
+    std::function<void()> TrierListes;
+};
+CrochetsFusion& CrochetsDeLaFusion();
+
+// Raised while a source base is loaded: the opening then neither reads nor writes the settings file
+// and skips its post-load checks.
+extern bool FusionEnCours;
+
+// Installs the phase hooks on every base object (through the base's phase lists); run at start.
+void InscrireFusion();
+void DesinscrireFusion();
+
+// The merge command: asks for the file, refuses a forecast structures file, merges under the wait
+// window. False when cancelled or refused.
+bool FusionnerAvecUneBase();
+// The work of the command on a chosen file. True when the merge succeeded.
+bool ExecuterFusion(const std::string& nomFichier, TDonneesFusion& donnees);
+// Opens the file into the current slot. False (nothing changed) when it is missing or cannot open.
+bool ChargerBaseAFusionner(const std::string& nomFichier);
+
+// The driver from the source slot into the destination slot. The destination's tables, settings and
+// closed weeks are snapshotted first and restored when the driver fails or a step throws; once data
+// moved, the user is told that the base was put back as it was.
+bool FusionnerBases(int32_t source, int32_t destination, uint8_t genre, TDonneesFusion& donnees);
+
+// True when the file name ends with ".Str.Vok" (any case): a file of forecast structures.
+bool EstFichierPrevisionnel(const std::string& nomFichier);
+
+// The phase hooks.
+bool AvantPhaseFusion(TypeTransfertBases& transfert);
+bool ApresPhaseFusion(TypeTransfertBases& transfert);
+
+bool ChercherDonneesAnnexesFusion(TypeTransfertBases& transfert);
+bool ControlerCompatibiliteFusion(TypeTransfertBases& transfert);
+bool ControlerPremierJour(TypeTransfertBases& transfert);
+bool ControlerGrille(TypeTransfertBases& transfert);
+bool ComparerDatesAnnee(TypeTransfertBases& transfert);
+bool ComparerSemainesFermees(TypeTransfertBases& transfert);
+void SignalerFusionImpossible(int32_t base, const std::string& texte);
+bool ChoisirOptionsFusion(TypeTransfertBases& transfert);
+bool FinaliserPhaseFusion(TypeTransfertBases& transfert);
+bool ReplacerCoursFusionnes(TypeTransfertBases& transfert);
+void RecalculerApresFusion(const TListeCardinaux& coursComplexes, const TListeCardinaux& coursARafraichir);
+
+// The sessions of the source that fall within the destination's school year [debut, fin].
+std::vector<uint32_t> SessionsConseilsDansAnnee(const std::vector<TSessionFusion>& sessions, double debut, double fin);
+std::vector<uint32_t> SessionsRencontresDansAnnee(const std::vector<TSessionFusion>& sessions, double debut, double fin);
+
+void SauverSemainesAffichees(TDonneesFusion& donnees);
+void RestaurerSemainesAffichees(const TDonneesFusion& donnees);

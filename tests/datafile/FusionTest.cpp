@@ -1,0 +1,456 @@
+#include "datafile/AfficherMessage.h"
+#include "datafile/BaseCourante.h"
+#include "datafile/Fusion.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/Exception.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/calendar/AnneeScolaire.h"
+#include "settings/InfosBase.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+#pragma pack(push, 1)
+struct Eleve {
+    uint32_t Ident;
+    char Nom[12];
+};
+#pragma pack(pop)
+
+// A table unit of the tests: one table per base, whose merge step copies the source's records into
+// the destination, and can be told to throw or fail after a number of records.
+struct UniteEleves {
+    std::map<const TNetBase*, Eleve*> handles;
+    uint8_t tampon[sizeof(Eleve)] = {};
+    int lancerApres = -1;  // records added before the step throws
+    int echouerApres = -1; // records added before the step gives false
+    int appels = 0;
+
+    ~UniteEleves()
+    {
+        for (auto& [b, h] : handles)
+            XiDetruireTable(h);
+    }
+
+    void Declarer(TNetBase& base, std::string_view nom)
+    {
+        Eleve*& h = handles[&base];
+        TNetXi* t = base.DeclarerTable(tampon, h, sizeof(Eleve), nom);
+        Eleve** adresse = &h;
+        t->SurCreer = [adresse](TNetXi&) {
+            XiCreerTable(*adresse, -1, sizeof(Eleve), 1);
+            XiDefinirIndex(*adresse, 1, 1, true);
+            XiDefinirCle(*adresse, 1, 1, &(*adresse)->Ident, 4, ComparerCardinaux);
+        };
+        t->SurTransfert = [this](TNetXi& s, TNetXi& d, TypeTransfertBases&) {
+            ++appels;
+            auto* hs = static_cast<Eleve*>(s.Handle());
+            auto* hd = static_cast<Eleve*>(d.Handle());
+            int ajoutes = 0;
+            for (bool ok = XiPremier(hs, 1); ok; ok = XiSuivant(hs, 1)) {
+                if (ajoutes == lancerApres)
+                    throw Exception("panne de la table");
+                if (ajoutes == echouerApres)
+                    return false;
+                *hd = *hs;
+                hd->Ident += 1000;
+                if (!XiAjouter(hd))
+                    return false;
+                ++ajoutes;
+            }
+            return true;
+        };
+    }
+
+    static void Ajouter(Eleve* h, uint32_t ident, const char* nom)
+    {
+        std::memset(h, 0, sizeof(Eleve));
+        h->Ident = ident;
+        std::strncpy(h->Nom, nom, sizeof(h->Nom) - 1);
+        ASSERT_TRUE(XiAjouter(h));
+    }
+
+    std::vector<uint32_t> Idents(const TNetBase* base)
+    {
+        std::vector<uint32_t> r;
+        Eleve* h = handles[base];
+        for (bool ok = XiPremier(h, 1); ok; ok = XiSuivant(h, 1))
+            r.push_back(h->Ident);
+        return r;
+    }
+};
+
+struct Message {
+    std::string Texte, Titre;
+};
+
+class FusionTest : public ::testing::Test {
+protected:
+    UniteEleves eleves, professeurs;
+    std::vector<Message> messages;
+    std::vector<std::string> journal;
+
+    void SetUp() override
+    {
+        FixerCrochetAfficherMessage([this](const std::string& texte, const std::string& titre, int32_t, int32_t) {
+            messages.push_back({texte, titre});
+            return ResultatMessage::OK;
+        });
+        InscrireFusion();
+        Destination = CreerBase(0, {1, 2});
+        Source = CreerBase(1, {5, 6, 7});
+        NumeroBaseCourante = 0;
+    }
+
+    void TearDown() override
+    {
+        FixerCrochetAfficherMessage(nullptr);
+        DesinscrireFusion();
+        CrochetsDeLaFusion() = CrochetsFusion{};
+        for (int i = 0; i < 3; ++i) {
+            if (auto& b = BasesOuvertes()[size_t(i)])
+                b->DetruireTables();
+            BasesOuvertes()[size_t(i)].reset();
+            InfosBases[size_t(i)].DateDebutAnnee = InfosBases[size_t(i)].DateFinAnnee = 0;
+            SemainesFeriees(i) = {};
+        }
+        NumeroBaseCourante = 0;
+        FusionEnCours = false;
+    }
+
+    // A base in a slot with the same grid and year as the others, two tables, and its pupils.
+    TNetBase* CreerBase(int32_t slot, std::vector<uint32_t> idents)
+    {
+        NumeroBaseCourante = slot;
+        TNetBase* b = CreerBaseCourante();
+        eleves.Declarer(*b, "ELEVE");
+        professeurs.Declarer(*b, "PROFESSEUR");
+        b->CreerTables();
+        for (uint32_t id : idents) {
+            UniteEleves::Ajouter(eleves.handles[b], id, "eleve");
+            UniteEleves::Ajouter(professeurs.handles[b], id, "prof");
+        }
+        TypeInfosBase& infos = InfosBases[size_t(slot)];
+        infos.PremierJour = 2;
+        infos.NombrePlacesParHeure = 2;
+        infos.NombreHeuresParJour = 10;
+        infos.DureeHeure = 1.0 / 24;
+        infos.NombrePlacesParSemaine = 100;
+        infos.DateDebutAnnee = 46265; // a Monday of September
+        infos.DateFinAnnee = 46265 + 307;
+        infos.Commentaire = "base " + std::to_string(slot);
+        SemainesFeriees(slot) = TypeDomaineHebdomadaire::DeA(8, 9);
+        return b;
+    }
+
+    bool Fusionner(TDonneesFusion& donnees)
+    {
+        InitialiserOptionsFusion(donnees.Options);
+        const bool r = FusionnerBases(1, 0, GenreFusion, donnees);
+        LibererOptionsFusion(donnees.Options);
+        return r;
+    }
+
+    TNetBase* Destination = nullptr;
+    TNetBase* Source = nullptr;
+};
+
+TEST(FusionFichiers, ForecastStructureFilesAreRecognisedInAnyCase)
+{
+    struct Cas {
+        const char* nom;
+        bool previsionnel;
+    } cas[] = {
+        {"/bases/2026.Str.Vok", true}, {"C:STRUCT.STR.VOK", true}, {"a.str.vok", true},  {".Str.Vok", true},
+        {"/bases/2026.vok", false},    {"Str.Vok", false},         {"a.Str.Vok.bak", false}, {"", false},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(EstFichierPrevisionnel(c.nom), c.previsionnel) << c.nom;
+}
+
+TEST_F(FusionTest, ForecastFileIsRefusedBeforeLoading)
+{
+    bool ouvert = false;
+    CrochetsDeLaFusion().ChoisirFichier = [](const std::string&, const std::string&, std::string& nom) {
+        nom = "/tmp/Structures.sTr.VoK";
+        return true;
+    };
+    CrochetsDeLaFusion().OuvrirBase = [&](const std::string&, bool) { return ouvert = true; };
+    EXPECT_FALSE(FusionnerAvecUneBase());
+    EXPECT_FALSE(ouvert);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].Texte, TraduireCle("WinFusionImpossibleAvecPrevisionnel"));
+    EXPECT_FALSE(messages[0].Texte.empty());
+}
+
+TEST_F(FusionTest, IncompatibleGridOrFirstDayIsRefusedBeforeAnyDataMoves)
+{
+    struct Cas {
+        const char* quoi;
+        void (*changer)(TypeInfosBase&);
+        const char* cle;
+    } cas[] = {
+        {"first day", [](TypeInfosBase& i) { i.PremierJour = 1; }, "WinFusionErreurPremierJour"},
+        {"steps per sequence", [](TypeInfosBase& i) { i.NombrePlacesParHeure = 4; }, "WinFusionErreurGrille"},
+        {"sequences", [](TypeInfosBase& i) { i.NombreHeuresParJour = 9; }, "WinFusionErreurGrille"},
+        {"sequence length", [](TypeInfosBase& i) { i.DureeHeure = 55.0 / 1440; }, "WinFusionErreurGrille"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        CreerBase(1, {5, 6, 7});
+        c.changer(InfosBases[1]);
+        messages.clear();
+        TDonneesFusion donnees;
+        EXPECT_FALSE(Fusionner(donnees));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].Texte, TraduireCle(c.cle));
+        EXPECT_EQ(messages[0].Titre, TraduireCle("WinFusionImpossible"));
+        EXPECT_EQ(eleves.appels, 0);
+        EXPECT_EQ(eleves.Idents(Destination), (std::vector<uint32_t>{1, 2}));
+        EXPECT_FALSE(Destination->CopiesExistent);
+    }
+}
+
+TEST_F(FusionTest, SameSettingsMergeWithoutDialogAndTakeTheSessionsOfTheYear)
+{
+    // A sequence length within the duration tolerance is the same grid.
+    InfosBases[1].DureeHeure = 1.0 / 24 * (1 + 1e-14);
+    bool dialogue = false;
+    const double debut = InfosBases[0].DateDebutAnnee, fin = InfosBases[0].DateFinAnnee;
+    CrochetsDeLaFusion().ChoisirOptions = [&](TChoixOptionsFusion&) { return dialogue = true; };
+    CrochetsDeLaFusion().SessionsConseils = [&] {
+        EXPECT_EQ(NumeroBaseCourante, 1);
+        return std::vector<TSessionFusion>{{11, debut - 1, debut + 10}, {12, debut, debut + 10}, {13, fin - 5, fin},
+                                           {14, fin - 5, fin + 1}};
+    };
+    CrochetsDeLaFusion().SessionsRencontres = [&] {
+        return std::vector<TSessionFusion>{{21, debut, debut}, {22, fin + 1, fin + 1}, {23, fin, fin}};
+    };
+    TDonneesFusion donnees;
+    InitialiserOptionsFusion(donnees.Options);
+    EXPECT_TRUE(FusionnerBases(1, 0, GenreFusion, donnees));
+    EXPECT_FALSE(dialogue);
+    EXPECT_EQ(donnees.Options.CasCalendrier(), EtatFusion::MemesCalendriers);
+    auto liste = [](const TListeCardinaux& l) { return std::vector<uint32_t>(l.Elements, l.Elements + l.Nombre); };
+    EXPECT_EQ(liste(donnees.Options.SessionsConseils), (std::vector<uint32_t>{12, 13}));
+    EXPECT_EQ(liste(donnees.Options.SessionsRencontres), (std::vector<uint32_t>{21, 23}));
+    LibererOptionsFusion(donnees.Options);
+    EXPECT_EQ(eleves.Idents(Destination), (std::vector<uint32_t>{1, 2, 1005, 1006, 1007}));
+    EXPECT_EQ(professeurs.Idents(Destination), (std::vector<uint32_t>{1, 2, 1005, 1006, 1007}));
+    EXPECT_FALSE(Destination->CopiesExistent);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(FusionTest, DifferentYearOrClosedWeeksAskForTheCalendarChoice)
+{
+    struct Cas {
+        const char* quoi;
+        void (*changer)();
+    } cas[] = {
+        {"start one day later", [] { InfosBases[1].DateDebutAnnee += 1; }},
+        {"end one day earlier", [] { InfosBases[1].DateFinAnnee -= 1; }},
+        {"closed weeks", [] { SemainesFeriees(1).Inclure(20); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        CreerBase(0, {1, 2});
+        CreerBase(1, {5});
+        c.changer();
+        TChoixOptionsFusion vu;
+        CrochetsDeLaFusion().ChoisirOptions = [&](TChoixOptionsFusion& choix) {
+            vu.ChoixCalendrier = choix.ChoixCalendrier;
+            choix.Calendrier = 3;
+            choix.Semaines = TypeDomaineHebdomadaire::DeA(10, 20);
+            return true;
+        };
+        TDonneesFusion donnees;
+        InitialiserOptionsFusion(donnees.Options);
+        EXPECT_TRUE(FusionnerBases(1, 0, GenreFusion, donnees));
+        EXPECT_TRUE(vu.ChoixCalendrier);
+        EXPECT_EQ(donnees.Options.CasCalendrier(), EtatFusion::CalendriersDifferents);
+        EXPECT_EQ(donnees.Options.Calendrier, 3u);
+        EXPECT_EQ(donnees.Options.Semaines, TypeDomaineHebdomadaire::DeA(10, 20));
+        LibererOptionsFusion(donnees.Options);
+    }
+}
+
+TEST_F(FusionTest, CancelledOptionsMergeNothingAndTellNothing)
+{
+    CrochetsDeLaFusion().AbsencesPresentes = [] { return NumeroBaseCourante == 1; };
+    TChoixOptionsFusion vu;
+    CrochetsDeLaFusion().ChoisirOptions = [&](TChoixOptionsFusion& choix) {
+        vu.ChoixCalendrier = choix.ChoixCalendrier;
+        return false;
+    };
+    TDonneesFusion donnees;
+    InitialiserOptionsFusion(donnees.Options);
+    EXPECT_FALSE(FusionnerBases(1, 0, GenreFusion, donnees));
+    EXPECT_TRUE(donnees.Options.Etat & EtatFusion::AbsencesOuAmenagements);
+    EXPECT_FALSE(vu.ChoixCalendrier);
+    LibererOptionsFusion(donnees.Options);
+    EXPECT_EQ(eleves.appels, 0);
+    EXPECT_EQ(eleves.Idents(Destination), (std::vector<uint32_t>{1, 2}));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(FusionTest, StepFailingMidwayLeavesTheDestinationAsItWas)
+{
+    struct Cas {
+        const char* quoi;
+        int lancer, echouer;
+    } cas[] = {{"throws", 1, -1}, {"gives false", -1, 2}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        messages.clear();
+        professeurs.lancerApres = c.lancer;
+        professeurs.echouerApres = c.echouer;
+        // The second table fails after the first was merged whole and some of its own records moved.
+        CrochetsDeLaFusion().RafraichirRelationsClassesMatieres = [] { InfosBases[0].Commentaire = "changee"; };
+        TDonneesFusion donnees;
+        EXPECT_FALSE(Fusionner(donnees));
+        EXPECT_EQ(eleves.Idents(Destination), (std::vector<uint32_t>{1, 2}));
+        EXPECT_EQ(professeurs.Idents(Destination), (std::vector<uint32_t>{1, 2}));
+        EXPECT_EQ(InfosBases[0].Commentaire, "base 0");
+        EXPECT_FALSE(Destination->CopiesExistent);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].Titre, TraduireCle("WinFusionImpossible"));
+        EXPECT_EQ(messages[0].Texte.rfind(TraduireCle("WinFusionEchecBaseRestauree"), 0), 0u);
+        if (c.lancer >= 0) {
+            EXPECT_NE(messages[0].Texte.find("panne de la table"), std::string::npos);
+        }
+        // The restored tables are the ones the base works with: a later merge goes through.
+        professeurs.lancerApres = professeurs.echouerApres = -1;
+        EXPECT_TRUE(Fusionner(donnees));
+        EXPECT_EQ(professeurs.Idents(Destination), (std::vector<uint32_t>{1, 2, 1005, 1006, 1007}));
+        CreerBase(0, {1, 2});
+    }
+}
+
+TEST_F(FusionTest, MergedCoursesArePlacedAgainOrTakenOut)
+{
+    auto& c = CrochetsDeLaFusion();
+    InitialiserTranslations();
+    constexpr uint32_t contexte = 77;
+    // Source record -> destination record; 9 has no translation.
+    for (uint32_t n : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u})
+        AjouterTranslation(contexte, n, n + 100);
+    c.ContexteTranslationCours = [] { return contexte; };
+    c.CoursSource = [] {
+        EXPECT_EQ(NumeroBaseCourante, 1);
+        return std::vector<TCoursSourceFusion>{{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 1, 0}, {5, 0, 2},
+                                               {6, 3, 0}, {7, 2, 0}, {8, 4, 0}, {9, 0, 0}};
+    };
+    std::map<uint32_t, TCoursFusionne> cours = {
+        {101, {10, true, true, false}},  // placeable
+        {102, {20, false, true, false}}, // refused at its place
+        {103, {100, false, true, false}}, // beyond the grid
+        {106, {30, false, false, false}}, // arrangement without its resources
+        {107, {40, false, true, false}},  // arrangement that the timetable refuses
+        {108, {50, true, true, true}},    // arrangement placed
+    };
+    c.LireCours = [&](uint32_t n, TCoursFusionne& d) {
+        EXPECT_EQ(NumeroBaseCourante, 0);
+        auto it = cours.find(n);
+        if (it == cours.end())
+            return false;
+        d = it->second;
+        return true;
+    };
+    std::vector<std::string> fait;
+    auto noter = [&](std::string s, uint32_t n) { fait.push_back(s + std::to_string(n)); };
+    c.DebutReplacement = [&] { fait.push_back("debut"); };
+    c.FinReplacement = [&] { fait.push_back("fin"); };
+    c.FixerMaintenuEnPlace = [&](uint32_t n, bool m) { noter(m ? "maintenu+" : "maintenu-", n); };
+    c.PeutEtrePlace = [](uint32_t n, int32_t place) { return n == 101 && place == 10; };
+    c.Placer = [&](uint32_t n, int32_t) { noter("placer", n); };
+    c.Deplacer = [&](uint32_t n) { noter("deplacer", n); };
+    c.PlacerHebdomadaire = [&](uint32_t n) {
+        if (n == 107)
+            throw Exception("Fusion impossible : le cours de substitution est hors grille");
+        noter("hebdo", n);
+    };
+    c.RetirerHebdomadaire = [&](uint32_t n) { noter("retirer", n); };
+    TypeTransfertBases t;
+    t.Source = 1;
+    t.Destination = 0;
+    EXPECT_TRUE(ReplacerCoursFusionnes(t));
+    EXPECT_EQ(fait, (std::vector<std::string>{"debut", "maintenu-101", "placer101", "maintenu+101", "maintenu-102",
+                                              "deplacer102", "maintenu-102", "maintenu-103", "deplacer103",
+                                              "maintenu-103", "retirer106", "retirer107", "hebdo108", "fin"}));
+
+    // A kept father of a complex course with too many arrangements loses its flag.
+    cours[101].PereDeCoursComplexe = true;
+    c.TropDeCombinaisons = [](uint32_t n) { return n == 101; };
+    c.CoursSource = [] { return std::vector<TCoursSourceFusion>{{1, 0, 0}}; };
+    fait.clear();
+    ReplacerCoursFusionnes(t);
+    EXPECT_EQ(fait, (std::vector<std::string>{"debut", "maintenu-101", "placer101", "maintenu+101", "maintenu-101",
+                                              "fin"}));
+    DetruireTranslations();
+}
+
+TEST_F(FusionTest, CommandLoadsTheSourceIntoAFreeSlotAndFreesItAfterwards)
+{
+    // The source is opened from a real file name into the slot the command gives.
+    const fs::path fichier = fs::temp_directory_path() / ("vok-fusion-" + std::to_string(::getpid()) + ".vok");
+    std::ofstream(fichier) << "x";
+    BasesOuvertes()[1].reset();
+    // The loaded source's closed weeks are rebuilt from its holidays (none here): so are ours.
+    SemainesFeriees(0) = CalculerSemainesFeriees(InfosBases[0].DateDebutAnnee, InfosBases[0].DateFinAnnee);
+    auto& c = CrochetsDeLaFusion();
+    int32_t slotOuvert = -1;
+    std::vector<std::string> fait;
+    c.OuvrirBase = [&](const std::string& nom, bool silencieux) {
+        EXPECT_EQ(nom, fichier.string());
+        EXPECT_FALSE(silencieux);
+        EXPECT_TRUE(FusionEnCours);
+        slotOuvert = NumeroBaseCourante;
+        CreerBase(NumeroBaseCourante, {5, 6});
+        return true;
+    };
+    c.FermerBase = [&] { fait.push_back("fermer" + std::to_string(NumeroBaseCourante)); };
+    c.SuspendreSauvegardeAuto = [&] { fait.push_back("suspendre"); };
+    c.ReprendreSauvegardeAuto = [&] { fait.push_back("reprendre"); };
+    c.AjouterCompteurCours = [&](int32_t s, int32_t d) { fait.push_back("compteur" + std::to_string(s) + std::to_string(d)); };
+    c.AfficherRapportFusion = [&] { fait.push_back("rapport"); };
+    c.TrierListes = [&] { fait.push_back("trier" + std::to_string(NumeroBaseCourante)); };
+    c.LireSemainesAffichees = [] { return TypeDomaineHebdomadaire::DeA(3, 4); };
+    c.FixerSemainesAffichees = [&](const TypeDomaineHebdomadaire& s) {
+        EXPECT_EQ(s, TypeDomaineHebdomadaire::DeA(3, 4));
+        fait.push_back("semaines");
+    };
+    TDonneesFusion donnees;
+    EXPECT_TRUE(ExecuterFusion(fichier.string(), donnees));
+    EXPECT_EQ(slotOuvert, 1);
+    EXPECT_EQ(fait, (std::vector<std::string>{"suspendre", "reprendre", "compteur10", "fermer1", "semaines", "trier0",
+                                              "rapport"}));
+    EXPECT_EQ(BasesOuvertes()[1], nullptr);
+    EXPECT_EQ(NumeroBaseCourante, 0);
+    EXPECT_FALSE(FusionEnCours);
+    EXPECT_EQ(eleves.Idents(Destination), (std::vector<uint32_t>{1, 2, 1005, 1006}));
+
+    // A missing file: told, nothing opened, the slot stays free.
+    fs::remove(fichier);
+    fait.clear();
+    EXPECT_FALSE(ExecuterFusion(fichier.string(), donnees));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].Texte,
+              TraduireCle("WinFichiLabase") + " " + fichier.string() + " " + TraduireCle("WinFichinexistepas"));
+    EXPECT_EQ(fait, (std::vector<std::string>{"suspendre", "reprendre", "semaines", "trier0"}));
+    EXPECT_EQ(BasesOuvertes()[1], nullptr);
+    EXPECT_EQ(eleves.Idents(Destination), (std::vector<uint32_t>{1, 2, 1005, 1006}));
+}
+
+} // namespace
