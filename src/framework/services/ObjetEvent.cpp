@@ -41,12 +41,45 @@ void TObjetAbonnant::Abonner(TObject* abonne, const std::vector<TypeEventId>& id
         FAbonnes->Affecter(abonne, nouvelle);
     else
         FAbonnes->Affecter(abonne, actuelle.Union(nouvelle));
+    SuivreAbonne(abonne);
 }
 
 void TObjetAbonnant::Desabonner(TObject* abonne)
 {
     if (FAbonnes)
         FAbonnes->Affecter(abonne, AucunEvenement);
+    SuivreAbonne(abonne);
+}
+
+void TObjetAbonnant::SuivreAbonne(TObject* abonne)
+{
+    auto* suivi = dynamic_cast<TObjetAbonne*>(abonne);
+    if (suivi == nullptr)
+        return;
+    auto& abonnants = suivi->FAbonnants;
+    const auto it = std::find(abonnants.begin(), abonnants.end(), this);
+    const bool ecoute = FAbonnes && FAbonnes->Valeur(abonne).Longueur() > 0;
+    if (ecoute && it == abonnants.end())
+        abonnants.push_back(this);
+    else if (!ecoute && it != abonnants.end())
+        abonnants.erase(it);
+}
+
+TObjetAbonnant::~TObjetAbonnant()
+{
+    if (!FAbonnes)
+        return;
+    TObject* abonne = nullptr;
+    TypeListeEventId liste;
+    bool encore = FAbonnes->PremierCouple(abonne, liste);
+    FAbonnes->FinParcoursCles();
+    while (encore) {
+        if (auto* suivi = dynamic_cast<TObjetAbonne*>(abonne))
+            suivi->FAbonnants.erase(std::remove(suivi->FAbonnants.begin(), suivi->FAbonnants.end(), this),
+                                    suivi->FAbonnants.end());
+        TObject* precedent = abonne;
+        encore = FAbonnes->CoupleApres(precedent, abonne, liste);
+    }
 }
 
 void TObjetAbonnant::Notifier(TypeEventId id, TObject* donnee)
@@ -78,6 +111,17 @@ void* TObjetAbonnant::ObtenirInterface(const TGUID& iid)
     if (iid == IAbonnant::IID)
         return static_cast<IAbonnant*>(this);
     return TObjetInterfacable::ObtenirInterface(iid);
+}
+
+TObjetAbonne::~TObjetAbonne()
+{
+    // Each withdrawal takes the publisher out of the list.
+    while (!FAbonnants.empty()) {
+        TObjetAbonnant* abonnant = FAbonnants.back();
+        abonnant->Desabonner(this);
+        if (!FAbonnants.empty() && FAbonnants.back() == abonnant)
+            FAbonnants.pop_back();
+    }
 }
 
 void TObjetAbonne::Abonner(IAbonnant* abonnant, const std::vector<TypeEventId>& ids)

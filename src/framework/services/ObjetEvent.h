@@ -89,10 +89,18 @@ protected:
     ~IAbonne() = default;
 };
 
+class TObjetAbonne;
+
 // Publisher: keeps each subscriber's events and tells the interested ones, in ascending order of
 // their address.
 class TObjetAbonnant : public TObjetInterfacable, public IAbonnant {
 public:
+    TObjetAbonnant() = default;
+    // Subscribers that keep track of their publishers forget this one.
+    ~TObjetAbonnant() override;
+    TObjetAbonnant(const TObjetAbonnant&) = delete;
+    TObjetAbonnant& operator=(const TObjetAbonnant&) = delete;
+
     // The next process-wide event id (the first is 1).
     static TypeEventId NouvelEvenement();
 
@@ -107,12 +115,21 @@ protected:
     void* ObtenirInterface(const TGUID& iid) override;
 
 private:
+    // Tells a subscriber that keeps track of its publishers whether it still listens to this one.
+    void SuivreAbonne(TObject* abonne);
+
     std::unique_ptr<TAssociationObjetTypeListeEventId> FAbonnes;
 };
 
-// Subscriber: unsubscribes itself from each publisher before it is freed.
+// Subscriber: unsubscribes itself from each publisher before it is freed, however it subscribed,
+// so that no notification reaches a freed subscriber.
 class TObjetAbonne : public TObjetInterfacable, public IAbonne {
 public:
+    TObjetAbonne() = default;
+    ~TObjetAbonne() override;
+    TObjetAbonne(const TObjetAbonne&) = delete;
+    TObjetAbonne& operator=(const TObjetAbonne&) = delete;
+
     void Abonner(IAbonnant* abonnant, const std::vector<TypeEventId>& ids) override;
     void Desabonner(IAbonnant* abonnant) override;
     // True lets the notification go on to the next subscriber.
@@ -120,4 +137,9 @@ public:
 
 protected:
     void* ObtenirInterface(const TGUID& iid) override;
+
+private:
+    friend class TObjetAbonnant;
+    // The publishers this object listens to.
+    std::vector<TObjetAbonnant*> FAbonnants;
 };

@@ -118,3 +118,28 @@ TEST(ObjetAbonnant, ReceiverMayChangeSubscriptionsAndNotifyAgain)
     for (auto& x : e)
         x.Desabonner(&p);
 }
+
+TEST(ObjetAbonnant, FreedSubscribersAreWithdrawnAndFreedPublishersForgotten)
+{
+    std::vector<std::pair<const Ecouteur*, TypeEventId>> journal;
+    TObjetAbonnant p;
+    Ecouteur reste(&journal);
+    reste.Abonner(&p, {1});
+    {
+        Ecouteur parti(&journal);
+        parti.Abonner(&p, {1});
+        // Subscribed through the publisher's own entry as well.
+        TObjetAbonnant q;
+        q.Abonner(&parti, {1});
+    }
+    // The sanitizer tells if the freed subscriber is reached.
+    p.Notifier(1, nullptr);
+    EXPECT_EQ(journal, (std::vector<std::pair<const Ecouteur*, TypeEventId>>{{&reste, 1}}));
+    EXPECT_TRUE(Liste(p, &reste) == std::vector<TypeEventId>{1});
+
+    // A publisher freed first is not reached by its subscriber's withdrawal.
+    auto* ephemere = new TObjetAbonnant();
+    reste.Abonner(ephemere, {2});
+    delete ephemere;
+    reste.Desabonner(&p);
+}
