@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cstring>
 
+#include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/ChaineUnicode.h"
+#include "framework/base/Format.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/DataChange.h"
+#include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/translation/Dictionnaire.h"
+#include "settings/Trajets.h"
 
 #include <map>
 #include <memory>
@@ -103,7 +107,7 @@ EnregistrementTrajet LireEnregistrementTrajet(std::span<const uint8_t> o, bool a
     return t;
 }
 
-// ---- Site table --------------------------------------------------------------------------------
+// ---- Site table ----------------------------------------------------------------------------------
 
 namespace {
 
@@ -119,14 +123,15 @@ std::map<TNetBase*, std::unique_ptr<UniteSites>>& Unites()
     return unites;
 }
 
-UniteSites* UniteCourante()
+UniteSites* UniteDe(TNetBase* b)
 {
-    TNetBase* b = BaseCourante();
     if (!b)
         return nullptr;
     auto i = Unites().find(b);
     return i == Unites().end() || !i->second->h ? nullptr : i->second.get();
 }
+
+UniteSites* UniteCourante() { return UniteDe(BaseCourante()); }
 
 void PoserNom(TSite& s, const std::string& nomUtf8)
 {
@@ -156,10 +161,49 @@ bool AjouterSite(UniteSites& u, const std::string& nom, int32_t couleur)
     return true;
 }
 
+// The site of that name in the table (0 when none); the cursor is kept.
+uint32_t SiteDeNom(TSite* h, const TSite& modele)
+{
+    XiPositionGuard garde(h);
+    std::memcpy(h->Nom, modele.Nom, sizeof h->Nom);
+    return (XiChercher(h, IndexSiteNom), XiResultat == 1) ? XiNumeroCourant(h) : 0;
+}
+
+// Each site of the other base is added with a new Ident, or stands for the site of the same name.
+bool FusionnerSites(TNetXi& source, TNetXi& destination, TypeTransfertBases& transfert)
+{
+    auto* hs = static_cast<TSite*>(source.Handle());
+    if (hs == nullptr)
+        return true;
+    BaseCouranteGuard base(transfert.Destination);
+    UniteSites* u = UniteDe(destination.Base);
+    if (u == nullptr)
+        return false;
+    XiPositionGuard garde(hs);
+    for (bool ok = XiPremier(hs, IndexSiteNumero); ok; ok = XiSuivant(hs, IndexSiteNumero)) {
+        const TSite lu = *hs;
+        uint32_t cible = SiteDeNom(u->h, lu);
+        if (cible == 0) {
+            std::memset(u->h, 0, sizeof(TSite));
+            u->h->Ident = u->dernierIdent + 1;
+            std::memcpy(u->h->Nom, lu.Nom, sizeof lu.Nom);
+            u->h->Couleur = lu.Couleur;
+            if (!XiAjouter(u->h))
+                continue;
+            ++u->dernierIdent;
+            cible = XiNumeroCourant(u->h);
+        }
+        AjouterTranslation(ContexteTranslationSites(), XiNumeroCourant(hs), cible);
+    }
+    return true;
+}
+
 void DeclarerSites(TNetBase& base)
 {
     auto& place = Unites()[&base];
-    place = std::make_unique<UniteSites>();
+    // A table declared again keeps its records.
+    if (!place)
+        place = std::make_unique<UniteSites>();
     UniteSites* u = place.get();
     TNetXi* t = base.DeclarerTable(u->tampon, u->h, TailleEnregistrementSite, "SITE");
     t->SurCreer = [u](TNetXi&) {
@@ -181,7 +225,7 @@ void DeclarerSites(TNetBase& base)
         u->dernierIdent = int32_t(GetU32(d));
         return true;
     };
-    t->SurLireArticle = [](void* b, void* handle, uint32_t, int32_t) {
+    t->SurLireArticle = [u](void* b, void* handle, uint32_t position, int32_t) {
         auto* s = static_cast<TSite*>(handle);
         EnregistrementSite e =
             LireEnregistrementSite(std::span<const uint8_t, TailleEnregistrementSite>(static_cast<uint8_t*>(b), TailleEnregistrementSite));
@@ -190,24 +234,49 @@ void DeclarerSites(TNetBase& base)
         s->Nom[0] = uint8_t(e.Nom.size());
         std::memcpy(&s->Nom[1], e.Nom.data(), e.Nom.size());
         s->Couleur = e.Couleur;
+        s->Position = position;
+        // A counter behind the records read would hand out an Ident already taken.
+        u->dernierIdent = std::max(u->dernierIdent, e.Ident);
         return true;
     };
-    t->SurEcrireArticle = [](void* handle, void* b, uint32_t, int32_t) {
+    t->SurEcrireArticle = [](void* handle, void* b, uint32_t position, int32_t) {
         auto* s = static_cast<TSite*>(handle);
         EnregistrementSite e;
         e.Ident = s->Ident;
         e.Nom.assign(reinterpret_cast<const char*>(&s->Nom[1]), std::min<size_t>(s->Nom[0], LongueurNomSite));
         e.Couleur = s->Couleur;
         EcrireEnregistrementSite(e, std::span<uint8_t, TailleEnregistrementSite>(static_cast<uint8_t*>(b), TailleEnregistrementSite));
-        return false;
+        if (s->Position == position)
+            return false;
+        s->Position = position;
+        return true;
     };
+    t->SurTransfert = FusionnerSites;
 }
+
+// The tables of sites and travels are declared with every base from the start of the program.
+const bool TablesDesSitesInscrites = (InscrireTableSites(), InscrireTableTrajetsSites(), true);
 
 } // namespace
 
 void InscrireTableSites() { InscrireDeclarationTable("SITE", DeclarerSites); }
 
 void DesinscrireTableSites() { DesinscrireDeclarationTable("SITE"); }
+
+uint32_t ContexteTranslationSites()
+{
+    static const uint32_t contexte = [] {
+        const auto& ordre = OrdreDesTables();
+        return uint32_t(std::find(ordre.begin(), ordre.end(), std::string_view("SITE")) - ordre.begin() + 1);
+    }();
+    return contexte;
+}
+
+CrochetsSites& CrochetsDesSites()
+{
+    static CrochetsSites crochets;
+    return crochets;
+}
 
 TSite* HandleSites()
 {
@@ -228,10 +297,8 @@ std::string NomDuSite(uint32_t site)
     TSite* h = HandleSites();
     if (!h || site == 0)
         return {};
-    XiEmpiler(h);
-    std::string nom = XiLireArticle(h, site) ? LireNom(*h) : std::string();
-    XiDepiler(h);
-    return nom;
+    XiPositionGuard garde(h);
+    return XiLireArticle(h, site) ? LireNom(*h) : std::string();
 }
 
 uint32_t SiteDIdent(int32_t ident)
@@ -239,11 +306,9 @@ uint32_t SiteDIdent(int32_t ident)
     TSite* h = HandleSites();
     if (!h)
         return 0;
-    XiEmpiler(h);
+    XiPositionGuard garde(h);
     h->Ident = ident;
-    uint32_t n = (XiChercher(h, IndexSiteIdent), XiResultat == 1) ? XiNumeroCourant(h) : 0;
-    XiDepiler(h);
-    return n;
+    return (XiChercher(h, IndexSiteIdent), XiResultat == 1) ? XiNumeroCourant(h) : 0;
 }
 
 uint32_t SiteParDefaut()
@@ -251,11 +316,9 @@ uint32_t SiteParDefaut()
     TSite* h = HandleSites();
     if (!h)
         return 0;
-    XiEmpiler(h);
-    PoserNom(*h, NomSiteParDefaut());
-    uint32_t n = (XiChercher(h, IndexSiteNom), XiResultat == 1) ? XiNumeroCourant(h) : 0;
-    XiDepiler(h);
-    return n;
+    TSite modele{};
+    PoserNom(modele, NomSiteParDefaut());
+    return SiteDeNom(h, modele);
 }
 
 bool CreerSite(const std::string& nom, int32_t couleur)
@@ -289,10 +352,8 @@ auto SurSite(uint32_t site, F lire) -> decltype(lire(std::declval<TSite&>()))
     TSite* h = HandleSites();
     if (!h || site == 0)
         return {};
-    XiEmpiler(h);
-    auto r = XiLireArticle(h, site) ? lire(*h) : decltype(lire(*h)){};
-    XiDepiler(h);
-    return r;
+    XiPositionGuard garde(h);
+    return XiLireArticle(h, site) ? lire(*h) : decltype(lire(*h)){};
 }
 
 } // namespace
@@ -334,5 +395,120 @@ bool SupprimerSite(bool force)
     TSite* h = HandleSites();
     if (!h || XiNumeroCourant(h) == 0 || (!force && EstSiteParDefaut()))
         return false;
-    return RunDataChange(0x80300300, [&] { return XiSupprimer(h); });
+    return RunDataChange(0x80300300, [&] {
+        const uint32_t site = XiNumeroCourant(h);
+        const CrochetsSites& crochets = CrochetsDesSites();
+        if (crochets.RetirerSiteDesCours)
+            crochets.RetirerSiteDesCours(site);
+        if (crochets.DeplacerSallesDuSite) {
+            // The default site itself, deleted by force, leaves its rooms without a site.
+            const uint32_t defaut = SiteParDefaut();
+            crochets.DeplacerSallesDuSite(site, defaut == site ? 0 : defaut);
+        }
+        SupprimerTrajetsDuSite(site);
+        return XiLireArticle(h, site) && XiSupprimer(h);
+    });
+}
+
+bool ParcourirSites(int32_t index, TXiRoutine routine, void* donnees)
+{
+    TSite* h = HandleSites();
+    return h && XiPourChaque(h, index, routine, donnees, nullptr, nullptr, true);
+}
+
+std::string NomDuSiteCourant()
+{
+    TSite* h = HandleSites();
+    return h && XiNumeroCourant(h) != 0 ? LireNom(*h) : std::string();
+}
+
+int32_t CouleurDuSiteCourant()
+{
+    TSite* h = HandleSites();
+    return h && XiNumeroCourant(h) != 0 ? h->Couleur : 0;
+}
+
+uint32_t SiteDuCours(const TypeDomaineHebdomadaire& semaines)
+{
+    const CrochetsSites& c = CrochetsDesSites();
+    if (c.SitePropreDuCoursCourant)
+        if (uint32_t site = c.SitePropreDuCoursCourant())
+            return site;
+    if (!c.ParcourirSallesDuCoursCourant || !c.SiteDeSalle)
+        return 0;
+    return c.ParcourirSallesDuCoursCourant(semaines, [&c](uint32_t salle) { return c.SiteDeSalle(salle); });
+}
+
+void SitesDeRessource(int32_t genre, uint32_t ressource, std::vector<uint32_t>& sites)
+{
+    sites.clear();
+    const CrochetsSites& c = CrochetsDesSites();
+    if (!c.ParcourirCoursDeRessource)
+        return;
+    auto ajouter = [&sites](uint32_t site) {
+        if (site != 0 && std::find(sites.begin(), sites.end(), site) == sites.end())
+            sites.push_back(site);
+    };
+    TypeDomaineHebdomadaire couvertes;
+    std::vector<uint32_t> trouves;
+    c.ParcourirCoursDeRessource(genre, ressource, [&](const TypeDomaineHebdomadaire& semaines) {
+        couvertes = couvertes | semaines;
+        if (c.SitePropreDuCoursCourant)
+            trouves.push_back(c.SitePropreDuCoursCourant());
+        // A room brings its own sites below; the rooms of the course matter for the other genres.
+        if (genre != GenreSalle && c.ParcourirSallesDuCoursCourant && c.SiteDeSalle)
+            c.ParcourirSallesDuCoursCourant(semaines, [&](uint32_t salle) {
+                trouves.push_back(c.SiteDeSalle(salle));
+                return uint32_t(0);
+            });
+    });
+    if ((couvertes & TypeDomaineHebdomadaire::Toutes()).EstVide())
+        return;
+    if (genre == GenreSalle) {
+        if (c.SiteDeSalle)
+            trouves.push_back(c.SiteDeSalle(ressource));
+        if (c.SiteDuGroupeDeSalles)
+            trouves.push_back(c.SiteDuGroupeDeSalles(ressource));
+    }
+    for (uint32_t site : trouves)
+        ajouter(site);
+}
+
+// ---- Dumps -----------------------------------------------------------------------------------------
+
+std::string TracerSiteCourant(uint8_t champs, const std::string& commentaire, int32_t indentation)
+{
+    TSite* h = HandleSites();
+    std::string texte = Format("%*s", {std::max(indentation, 0), ""}) + "Site";
+    if (h != nullptr && champs != 0) {
+        texte += " :";
+        if (champs & 0x01)
+            texte += " " + Format("N°%d;", {int(XiNumeroCourant(h))});
+        if (champs & 0x02)
+            texte += " " + Format("Position = %8X;", {unsigned(h->Position)});
+        if (champs & 0x04)
+            texte += " " + Format("Ident = %d;", {int(h->Ident)});
+        if (champs & 0x08)
+            texte += " " + Format("Nom = '%s';", {LireNom(*h)});
+        if (champs & 0x10)
+            texte += " " + Format("Couleur = %8X;", {unsigned(h->Couleur)});
+    }
+    if (!commentaire.empty())
+        texte += " " + commentaire;
+    return texte;
+}
+
+std::string TracerSite(uint32_t site, uint8_t champs, const std::string& commentaire, int32_t indentation)
+{
+    TSite* h = HandleSites();
+    std::string texte;
+    if (h != nullptr && site != 0) {
+        XiPositionGuard garde(h);
+        if (XiLireArticle(h, site))
+            return TracerSiteCourant(champs, commentaire, indentation);
+    }
+    texte = Format("%*sSite N°%d inconnu", {std::max(indentation, 0), "", int(site)});
+    if (!commentaire.empty())
+        texte += " " + commentaire;
+    return texte;
 }

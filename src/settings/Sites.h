@@ -1,8 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
+#include <vector>
+
+#include "datafile/Xi.h"
+#include "framework/time/Semaines.h"
 
 // Site management of a base: its switch and change rules (a block of the parameters record) and the
 // file records of the site and travel tables.
@@ -68,14 +73,47 @@ struct TSite {
     int32_t Ident;
     uint8_t Nom[LongueurNomSite + 1];
     int32_t Couleur;
+    uint32_t Position; // slot in the base file read or written last
 };
 #pragma pack(pop)
 
+// Index 0 of the record engine gives the record-number order.
+constexpr int32_t IndexSiteNumero = 0;
 constexpr int32_t IndexSiteIdent = 1;
 constexpr int32_t IndexSiteNom = 2;
 
+// Both site tables are registered with the base declarations when the program starts; these let a
+// caller register or withdraw them again.
 void InscrireTableSites();
 void DesinscrireTableSites();
+
+// The context under which merges and conversions record what a site of another base became.
+uint32_t ContexteTranslationSites();
+
+// Courses and rooms carry a site; their tables fill these when they are built, and until then a
+// course has no site and no room. Every member is optional.
+struct CrochetsSites {
+    // The own site of the course at the cursor of the course table (0 when none).
+    std::function<uint32_t()> SitePropreDuCoursCourant;
+    // The rooms of the course at the cursor over the weeks, in its order: calls the routine for each
+    // and stops at the first non-zero answer, which it gives back (0 when none).
+    std::function<uint32_t(const TypeDomaineHebdomadaire& semaines, const std::function<uint32_t(uint32_t salle)>& routine)>
+        ParcourirSallesDuCoursCourant;
+    // A room's own site, and the site of its room group (0 when none).
+    std::function<uint32_t(uint32_t salle)> SiteDeSalle;
+    std::function<uint32_t(uint32_t salle)> SiteDuGroupeDeSalles;
+    // The courses of a resource (genre, record): calls the routine with each course at the cursor of
+    // the course table and the weeks it takes.
+    std::function<void(int32_t genre, uint32_t ressource,
+                       const std::function<void(const TypeDomaineHebdomadaire& semaines)>& routine)>
+        ParcourirCoursDeRessource;
+    // Before a site is deleted: its courses lose their site, its rooms go to the default site.
+    std::function<void(uint32_t site)> RetirerSiteDesCours;
+    std::function<void(uint32_t site, uint32_t siteParDefaut)> DeplacerSallesDuSite;
+};
+CrochetsSites& CrochetsDesSites();
+
+constexpr int32_t GenreSalle = 4;
 
 // Over the current base; record numbers are those of the record engine (0 is nil). Names are UTF-8.
 TSite* HandleSites(); // nil when the current base has no site table
@@ -91,6 +129,23 @@ int32_t IdentDuSite(uint32_t site);   // 0 when none; the cursor is kept
 int32_t CouleurDuSite(uint32_t site); // 0 when none; the cursor is kept
 bool EstSiteParDefaut();              // the site at the cursor
 bool ChangerCouleurSite(int32_t couleur); // the site at the cursor
-// Deletes the site at the cursor; the default site only when forced. The travels, courses and
-// rooms that name the site are not handled here yet.
+// Deletes the site at the cursor; the default site only when forced. Its courses lose their site,
+// its rooms go to the default site and every travel from or to it is deleted first.
 bool SupprimerSite(bool force);
+
+// Calls the routine for every site in the order of the index (the site is at the cursor meanwhile);
+// true when a routine answered true, which stops the walk.
+bool ParcourirSites(int32_t index, TXiRoutine routine, void* donnees);
+std::string NomDuSiteCourant();
+int32_t CouleurDuSiteCourant();
+
+// The site of the course at the cursor of the course table: its own, else the site of the first of
+// its rooms over the weeks that has one; 0 when none.
+uint32_t SiteDuCours(const TypeDomaineHebdomadaire& semaines);
+// The sites where the courses of a resource take place, without nil and without repeats.
+void SitesDeRessource(int32_t genre, uint32_t ressource, std::vector<uint32_t>& sites);
+
+// Trace lines. Fields (bits): 0 record number, 1 position, 2 Ident, 3 Nom, 4 Couleur.
+constexpr uint8_t ChampsSiteTous = 0x1F;
+std::string TracerSiteCourant(uint8_t champs, const std::string& commentaire, int32_t indentation);
+std::string TracerSite(uint32_t site, uint8_t champs, const std::string& commentaire, int32_t indentation);

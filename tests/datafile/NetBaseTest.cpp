@@ -634,7 +634,8 @@ TEST_F(NetBaseTest, CurrentBaseDeclaresRegisteredTablesInTheFixedOrder)
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(NumeroDeBase(b), 7);
     EXPECT_EQ(NumeroDeBase(nullptr), -1);
-    ASSERT_EQ(b->NombreTables(), 2);
+    // Tables registered at start (later in the order) follow these two.
+    ASSERT_GE(b->NombreTables(), 2);
     EXPECT_EQ(b->Table(1)->Nom, "CIVILITE");
     EXPECT_EQ(b->Table(2)->Nom, "PAYS");
     EXPECT_EQ(creations, 1);

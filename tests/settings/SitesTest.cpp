@@ -73,7 +73,6 @@ namespace {
 
 TEST(SitesTest, SiteTableOfANewBase)
 {
-    InscrireTableSites();
     {
         BaseCouranteGuard garde(5);
         RecreerToutesLesTables();
@@ -127,7 +126,6 @@ TEST(SitesTest, SiteTableOfANewBase)
         EXPECT_EQ(NomDuSite(SiteDIdent(4)), "Nouveau");
         BaseCourante()->DetruireTables();
     }
-    DesinscrireTableSites();
 }
 
 } // namespace
@@ -137,7 +135,6 @@ namespace {
 TEST(SitesTest, SiteTableGoesThroughTheBaseFile)
 {
     const std::string fichier = (std::filesystem::temp_directory_path() / "vok-sites-test.vok").string();
-    InscrireTableSites();
     {
         BaseCouranteGuard garde(6);
         RecreerToutesLesTables();
@@ -162,7 +159,6 @@ TEST(SitesTest, SiteTableGoesThroughTheBaseFile)
         EXPECT_EQ(NomDuSite(SiteDIdent(3)), "Suivant");
         BaseCourante()->DetruireTables();
     }
-    DesinscrireTableSites();
     std::filesystem::remove(fichier);
 }
 
