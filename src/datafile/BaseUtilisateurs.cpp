@@ -40,6 +40,7 @@ struct Abonne {
 std::vector<Abonne<TypeNotifierChangementUtilisateurs>> GAbonnesUtilisateurs;
 std::vector<Abonne<TypeNotifierChangementGroupesUtilisateurs>> GAbonnesGroupes;
 std::vector<Abonne<TypeNotifierChangementAffectationsUtilisateurs>> GAbonnesAffectations;
+std::vector<Abonne<TypeNotifierChangementProfilsServeurs>> GAbonnesProfils;
 
 // Seeks the work record's key: true only on an equal key.
 bool Trouver(void* table, int32_t index)
@@ -60,6 +61,11 @@ void NotifierGroupe(TypeGenreModif genre, uint32_t ident, GroupeUtilisateurs* g)
 {
     for (auto a : GAbonnesGroupes)
         a.Routine(a.Donnee, genre, ident, g);
+}
+void NotifierProfil(TypeGenreModif genre, uint32_t ident, ProfilServeur* p)
+{
+    for (auto a : GAbonnesProfils)
+        a.Routine(a.Donnee, genre, ident, p);
 }
 void NotifierAffectation(TypeGenreModif genre, uint32_t ident, AffectationUtilisateur* a)
 {
@@ -236,6 +242,10 @@ void AbonnerAffectations(TypeNotifierChangementAffectationsUtilisateurs routine,
 {
     GAbonnesAffectations.push_back({routine, donnee});
 }
+void AbonnerProfils(TypeNotifierChangementProfilsServeurs routine, void* donnee)
+{
+    GAbonnesProfils.push_back({routine, donnee});
+}
 
 Utilisateur* TableUtilisateurs() { return GUtilisateurs; }
 GroupeUtilisateurs* TableGroupes() { return GGroupes; }
@@ -331,7 +341,7 @@ void LibererTableGroupes()
 
 void LibererTableProfils()
 {
-    ViderAvecNotification(GProfils, [](uint32_t) {});
+    ViderAvecNotification(GProfils, [](uint32_t ident) { NotifierProfil(GM_Suppression, ident, nullptr); });
     XiDetruireTable(GProfils);
     GProfils = nullptr;
 }
@@ -368,6 +378,7 @@ void FinaliserBaseUtilisateurs()
     GAbonnesUtilisateurs.clear();
     GAbonnesGroupes.clear();
     GAbonnesAffectations.clear();
+    GAbonnesProfils.clear();
     GNomGroupeAdministration.clear();
     GMotDePasseInitial.clear();
 }
@@ -795,13 +806,19 @@ void EcrireGroupes(TStream& flux)
 
 bool SupprimerProfil(bool)
 {
-    return XiSupprimer(GProfils);
+    if (GProfils == nullptr)
+        return false;
+    const uint32_t ident = GProfils->Ident;
+    if (!XiSupprimer(GProfils))
+        return false;
+    NotifierProfil(GM_Suppression, ident, nullptr);
+    return true;
 }
 
 void SupprimerProfils()
 {
     while (XiPremier(GProfils, 0))
-        if (!XiSupprimer(GProfils))
+        if (!SupprimerProfil(false))
             break;
 }
 

@@ -65,6 +65,8 @@ using TypeNotifierChangementUtilisateurs = void (*)(void* donnee, TypeGenreModif
                                                     TypePointeurUtilisateur article);
 using TypeNotifierChangementGroupesUtilisateurs = void (*)(void* donnee, TypeGenreModif genre, uint32_t ident,
                                                            TypePointeurGroupeUtilisateurs article);
+using TypeNotifierChangementProfilsServeurs = void (*)(void* donnee, TypeGenreModif genre, uint32_t ident,
+                                                      TypePointeurProfilServeur article);
 using TypeNotifierChangementAffectationsUtilisateurs = void (*)(void* donnee, TypeGenreModif genre,
                                                                 uint32_t ident,
                                                                 TypePointeurAffectationUtilisateur article);
@@ -126,6 +128,7 @@ bool CreerGroupesPersonnel(bool drapeau);
 void AbonnerUtilisateurs(TypeNotifierChangementUtilisateurs routine, void* donnee);
 void AbonnerGroupes(TypeNotifierChangementGroupesUtilisateurs routine, void* donnee);
 void AbonnerAffectations(TypeNotifierChangementAffectationsUtilisateurs routine, void* donnee);
+void AbonnerProfils(TypeNotifierChangementProfilsServeurs routine, void* donnee);
 
 // Users.
 void CreerUtilisateursPredefinis(bool drapeau);

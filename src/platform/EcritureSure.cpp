@@ -27,6 +27,16 @@ bool ToutEcrire(int fd, std::string_view s)
     return true;
 }
 
+// The rename is durable only once the folder itself is flushed.
+void SynchroniserDossier(const fs::path& parent)
+{
+    int dossier = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dossier >= 0) {
+        ::fsync(dossier);
+        ::close(dossier);
+    }
+}
+
 } // namespace
 
 bool EcrireFichierSur(const fs::path& fichier, std::string_view octets, fs::perms permissions)
@@ -54,11 +64,55 @@ bool EcrireFichierSur(const fs::path& fichier, std::string_view octets, fs::perm
         ::unlink(temporaire.c_str());
         return false;
     }
-    fs::path parent = fichier.parent_path();
-    int dossier = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dossier >= 0) {
-        ::fsync(dossier);
-        ::close(dossier);
+    SynchroniserDossier(fichier.parent_path());
+    return true;
+}
+
+bool CopierFichierSur(const fs::path& source, const fs::path& destination)
+{
+    int entree = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (entree < 0)
+        return false;
+    struct stat etat {};
+    if (::fstat(entree, &etat) != 0 || !S_ISREG(etat.st_mode)) {
+        ::close(entree);
+        return false;
     }
+    const mode_t permissions = etat.st_mode & 07777;
+    fs::path temporaire = destination;
+    temporaire += ".tmp" + std::to_string(::getpid());
+    int sortie = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, permissions);
+    if (sortie < 0) {
+        ::close(entree);
+        return false;
+    }
+    ::fchmod(sortie, permissions);
+    bool ok = true;
+    char tampon[65536];
+    for (;;) {
+        ssize_t n = ::read(entree, tampon, sizeof tampon);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ok = false;
+            break;
+        }
+        if (n == 0)
+            break;
+        if (!ToutEcrire(sortie, std::string_view(tampon, static_cast<size_t>(n)))) {
+            ok = false;
+            break;
+        }
+    }
+    ::close(entree);
+    ok = ok && ::fsync(sortie) == 0;
+    ok = ::close(sortie) == 0 && ok;
+    if (ok)
+        ok = ::rename(temporaire.c_str(), destination.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporaire.c_str());
+        return false;
+    }
+    SynchroniserDossier(destination.parent_path());
     return true;
 }

@@ -12,3 +12,8 @@ bool EcrireFichierSur(const std::filesystem::path& fichier, std::string_view oct
                                                            std::filesystem::perms::owner_write |
                                                            std::filesystem::perms::group_read |
                                                            std::filesystem::perms::others_read);
+
+// Copies a file so that the destination is either whole or left as it was: the bytes go to a temporary
+// file beside it, flushed to disk, renamed over the destination (replacing it, without a backup), and
+// the folder flushed. The copy keeps the source's permissions. False when any step failed.
+bool CopierFichierSur(const std::filesystem::path& source, const std::filesystem::path& destination);

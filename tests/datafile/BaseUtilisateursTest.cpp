@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -336,6 +337,57 @@ TEST_F(BaseUtilisateurs, DeletionsAreNotifiedAndKeepTheSupervisorWhenAsked)
     FinaliserBaseUtilisateurs(); // the end empties the table with notification
     EXPECT_EQ(GSuppressions, 2);
     InitialiserBaseUtilisateurs();
+}
+
+// A server profile added as a caller fills the table (the module has no reader of profiles).
+void AjouterProfil(uint32_t ident, const std::string& nom, const std::string& nom2)
+{
+    ProfilServeur* p = TableProfils();
+    std::memset(p, 0, sizeof(ProfilServeur));
+    p->Ident = ident;
+    EcrireChaineCourte(p->Nom, 32, nom);
+    EcrireChaineCourte(p->Nom2, 30, nom2);
+    ASSERT_TRUE(XiAjouter(p));
+}
+
+TEST_F(BaseUtilisateurs, ProfileDeletionsReachEverySubscriberWithTheirData)
+{
+    struct Recu {
+        std::vector<uint32_t> Idents;
+        int Autres = 0;
+    } premier, second;
+    auto routine = [](void* donnee, TypeGenreModif genre, uint32_t ident, TypePointeurProfilServeur p) {
+        auto* r = static_cast<Recu*>(donnee);
+        if (genre == GM_Suppression && p == nullptr)
+            r->Idents.push_back(ident);
+        else
+            ++r->Autres;
+    };
+    AbonnerProfils(routine, &premier);
+    AbonnerProfils(routine, &second);
+    AjouterProfil(7, "Vie scolaire", "VS");
+    AjouterProfil(9, "Direction", "DIR");
+    AjouterProfil(11, "Secretariat", "SEC");
+
+    ASSERT_TRUE(XiPremier(TableProfils(), 2)); // by Ident
+    ASSERT_TRUE(SupprimerProfil(false));
+    EXPECT_EQ(premier.Idents, (std::vector<uint32_t>{7}));
+    SupprimerProfils();
+    EXPECT_EQ(XiNombreArticles(TableProfils()), 0u);
+    std::sort(premier.Idents.begin(), premier.Idents.end());
+    EXPECT_EQ(premier.Idents, (std::vector<uint32_t>{7, 9, 11}));
+    EXPECT_EQ(second.Idents.size(), 3u);
+    EXPECT_EQ(premier.Autres + second.Autres, 0);
+
+    // The module's end empties the table with notification, then forgets the subscribers.
+    AjouterProfil(12, "Vie scolaire", "VS");
+    FinaliserBaseUtilisateurs();
+    EXPECT_EQ(premier.Idents.back(), 12u);
+    InitialiserBaseUtilisateurs();
+    AjouterProfil(13, "Direction", "DIR");
+    ASSERT_TRUE(XiPremier(TableProfils(), 0));
+    ASSERT_TRUE(SupprimerProfil(false));
+    EXPECT_EQ(premier.Idents.back(), 12u);
 }
 
 } // namespace

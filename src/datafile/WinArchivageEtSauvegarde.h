@@ -1,0 +1,105 @@
+#pragma once
+
+#include "framework/base/Version.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class TTimer;
+
+// Automatic archives and backups of the open base. Two timers protect it while the program runs: the
+// save timer writes an automatic backup of a modified base at a fixed period, the archive timer writes a
+// dated archive once a day at a set time. Archives are also made when a base is opened. Only the newest
+// archives of a base are kept. Long operations pause both timers around themselves (the pauses nest).
+//
+// The settings live with the per-base parameters (InfosBase: SauvegardeAutomatique, FrequenceSauvegarde,
+// ArchivageAutomatique, MomentsArchivage, HeureArchivage, DossierArchives, NombreArchives).
+//
+// An archive is a whole base file named <base>_DDMMYYYY_HHhMM.arch in the archive folder. The folder a
+// base names must be absolute: any other text (a folder of another system, a relative path) stands for
+// the default folder. Purging only ever deletes regular files named as archives of that same base.
+
+// Bits of MomentsArchivage.
+namespace MomentArchivage {
+constexpr uint8_t AChaqueOuverture = 1;
+constexpr uint8_t ChaqueJour = 2;
+constexpr uint8_t PremiereOuvertureDuJour = 4;
+} // namespace MomentArchivage
+
+// What the archives need of the rest of the program; the interface installs it, tests set their own.
+// An unset routine is skipped (the clock falls back on the system's).
+struct CrochetsArchivage {
+    std::function<double()> Horloge;           // local date and time now
+    std::function<bool()> ModeConsultation;    // the open base is in consultation mode
+    std::function<void()> MarquerBaseModifiee; // nothing in consultation mode or while a copy is saved
+    // Saves the open base as a copy into the file (replacing it), the base keeping its own name.
+    std::function<bool(const std::string& fichier)> EnregistrerCopieSous;
+    // The automatic backup the save timer makes.
+    std::function<void()> EnregistrerCopieTemporaire;
+    // Remembers a folder among the archive folders of the program.
+    std::function<void(const std::string& dossier)> AjouterUnDossierDArchivage;
+    // Runs the work while the wait window shows the text.
+    std::function<void(const std::string& texte, const std::function<void()>& travail)> ExecuterSousPatience;
+};
+CrochetsArchivage& CrochetsDArchivage();
+
+// Defaults of the current base's settings.
+void DefautsSauvegarde();
+void DefautsArchivage();
+void DefautsSauvegardeEtArchivage();
+
+// The default archive folder an older version of the program used: its executable folder from the
+// per-user registry of that version, followed by "ARCHIVES"; empty when unknown.
+std::string DossierArchivesDeVersion(uint32_t version);
+// When the current base's archive folder is the default one of the base's version, it becomes the
+// default archive folder.
+void RemplacerDossierArchivesDeVersion(const TypeVersion& version);
+
+// The folder the current base's archives go to: its own setting when absolute, else the default one.
+std::string DossierArchivesEffectif();
+
+// The archive name of a ".VOK" base file (case ignored) for the clock's date and time; false for any
+// other file.
+bool NomArchive(const std::string& fichierBase, std::string& nomArchive);
+// Splits an archive file name into the base name, the 15-character stamp and its date; false unless
+// the file is a ".arch" whose stamp is a real date and time.
+bool DecomposerNomArchive(const std::string& fichier, std::string& nomBase, std::string& horodatage,
+                          double& dateArchive);
+bool EstUneArchive(const std::string& fichier);
+
+// Makes an archive of the main base: a copy of its file, or a save of the open base.
+void Archiver(bool copieDuFichier);
+// The archive made when the main base has been loaded.
+void ArchivageALOuverture();
+bool AucuneArchiveAujourdhui();
+// Removes the oldest archives of the base the archive belongs to, beyond the number kept.
+void PurgerArchives(const std::string& nomArchive);
+// Asked before the base is saved under a new name: true to go on.
+bool ConfirmerEnregistrementDansArchives(const std::string& fichier);
+
+// The two timers of the main menu (created disabled on first use; their handlers are set).
+TTimer& TimerSauvegarde();
+TTimer& TimerArchivage();
+// Interval in milliseconds of a save period code.
+uint32_t IntervalleSauvegarde(int32_t code);
+void ArmerTimerSauvegarde();
+void ArmerTimerArchivage();
+// After a change of the settings: the archive timer armed again, the base marked modified.
+void ParametresArchivageModifies();
+
+// The nestable pause of both timers.
+void SuspendreSauvegardeAuto();
+void ReprendreSauvegardeAuto();
+int32_t ProfondeurPauseSauvegarde();
+
+class SauvegardeAutoSuspendue {
+public:
+    SauvegardeAutoSuspendue() { SuspendreSauvegardeAuto(); }
+    ~SauvegardeAutoSuspendue() { ReprendreSauvegardeAuto(); }
+    SauvegardeAutoSuspendue(const SauvegardeAutoSuspendue&) = delete;
+    SauvegardeAutoSuspendue& operator=(const SauvegardeAutoSuspendue&) = delete;
+};
+
+// Frees the timers and the archive job (program end).
+void FinaliserArchivage();

@@ -1,0 +1,245 @@
+#include "datafile/AfficherMessage.h"
+#include "datafile/ApresChargement.h"
+#include "datafile/BaseCourante.h"
+
+#include "settings/InfosBase.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using E = EtapeApresChargement;
+
+void FixerVersion(uint32_t a, uint32_t b, uint32_t c, uint32_t d)
+{
+    TypeVersion& v = InfosBase(0).VersionBase;
+    v.Majeure = a;
+    v.Mineure = b;
+    v.Revision = c;
+    v.Construction = d;
+}
+
+// Every step, the kernel's own included, records itself.
+class ApresChargement : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        NumeroBaseCourante = 0;
+        for (int i = 0; i < int(E::Nombre); ++i)
+            InscrireEtapeApresChargement(E(i), [this, i] {
+                Executees.push_back(E(i));
+                return Reponse11 && E(i) == E::GroupesDeSalles;
+            });
+    }
+    void TearDown() override
+    {
+        for (int i = 0; i < int(E::Nombre); ++i)
+            DesinscrireEtapeApresChargement(E(i));
+        CrochetsDApresChargement() = CrochetsApresChargement();
+        FixerCrochetAfficherMessage(nullptr);
+        NumeroBaseCourante = 0;
+    }
+    std::vector<E> Executer()
+    {
+        Executees.clear();
+        TraitementsApresChargement();
+        return Executees;
+    }
+    std::vector<E> Executees;
+    bool Reponse11 = false;
+};
+
+TEST_F(ApresChargement, StepsRunInOrderUnderTheirGuards)
+{
+    // A 10.x base: no archive at opening, yet both timers armed; no precision names before 13.
+    FixerVersion(10, 0, 5, 0);
+    EXPECT_EQ(Executer(),
+              (std::vector<E>{E::StatistiquesRessources, E::EffectifsCalcules, E::NiveauxAvecMEF,
+                              E::ColonneInterclasse, E::SemainesFeriees, E::PeriodeCourante, E::SemainesAnnee,
+                              E::CorrespondanceSemaines, E::AnnulationsCours, E::DureesCours, E::GroupesDeSalles,
+                              E::ViolationsEtAssouplissements, E::RencontresVerrouillees, E::PartitionsParDefaut,
+                              E::CoursComplexes, E::AnciennesAbsences, E::StatutsCours, E::ColonnesImpressionCours,
+                              E::ImagesHTML, E::VueEleves, E::ArmerTimers}));
+
+    // A recent base in school-life mode with Backspace held.
+    CrochetsDApresChargement().ModeVieScolaire = [] { return true; };
+    CrochetsDApresChargement().ToucheRetourArriere = [] { return true; };
+    FixerVersion(13, 0, 5, 7);
+    EXPECT_EQ(Executer(),
+              (std::vector<E>{E::StatistiquesRessources, E::EffectifsCalcules, E::NiveauxAvecMEF,
+                              E::ColonneInterclasse, E::SemainesFeriees, E::PeriodeCourante, E::SemainesAnnee,
+                              E::CorrespondanceSemaines, E::AppliquerAbsences, E::DureesCours, E::GroupesDeSalles,
+                              E::ViolationsEtAssouplissements, E::VueEleves, E::ArchivageALOuverture,
+                              E::ArmerTimers}));
+
+    // Another slot runs nothing.
+    NumeroBaseCourante = 3;
+    EXPECT_TRUE(Executer().empty());
+}
+
+TEST_F(ApresChargement, VersionBoundaries)
+{
+    struct Cas {
+        TypeVersion V;
+        E Etape;
+        bool Attendu;
+    };
+    auto v = [](uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+        TypeVersion r;
+        r.Majeure = a, r.Mineure = b, r.Revision = c, r.Construction = d;
+        return r;
+    };
+    const Cas cas[] = {
+        {v(10, 0, 4, 1), E::LegendeRencontres, true},      {v(10, 0, 4, 2), E::LegendeRencontres, false},
+        {v(12, 0, 8, 1), E::RencontresVerrouillees, true}, {v(12, 0, 8, 2), E::RencontresVerrouillees, false},
+        {v(12, 9, 0, 0), E::NomsGroupesPrecisions, false}, {v(13, 0, 1, 0), E::NomsGroupesPrecisions, true},
+        {v(13, 0, 3, 0), E::NomsGroupesPrecisions, false}, {v(13, 0, 2, 9), E::ColonnesImpressionCours, true},
+        {v(13, 0, 3, 0), E::StatutsCours, false},          {v(13, 0, 5, 1), E::ImagesHTML, true},
+        {v(12, 9, 9, 9), E::PartitionsParDefaut, true},    {v(13, 0, 0, 0), E::AnciennesAbsences, false},
+        {v(10, 9, 9, 9), E::ArchivageALOuverture, false},  {v(11, 0, 0, 0), E::ArchivageALOuverture, true},
+    };
+    for (const Cas& c : cas) {
+        InfosBase(0).VersionBase = c.V;
+        EXPECT_EQ(GardeEtapeApresChargement(c.Etape), c.Attendu)
+            << int(c.Etape) << " " << TexteVersion(c.V, false, 4, "");
+    }
+}
+
+TEST_F(ApresChargement, RoomsFoundInRoomGroupsOpenTheBaseOnTheRoomList)
+{
+    FixerVersion(13, 0, 5, 7);
+    std::string affichage = "inchangé";
+    CrochetsDApresChargement().CheminAffichage = [](std::string_view g, std::string_view o, std::string_view a) {
+        return std::string(g) + "/" + std::string(o) + "/" + std::string(a) + std::string(60, 'x');
+    };
+    CrochetsDApresChargement().FixerAffichageDOuverture = [&](const std::string& c) { affichage = c; };
+    Executer();
+    EXPECT_EQ(affichage, "inchangé");
+    Reponse11 = true;
+    Executer();
+    EXPECT_EQ(affichage, "VOK/SALLE/LISTE" + std::string(35, 'x'));
+}
+
+// Column definitions of the two course list genres, by name.
+struct Listes {
+    std::map<std::string, TDefinitionColonneCours> Genre[2];
+    std::vector<std::string> Ecrites;
+};
+
+void InstallerColonnes(Listes& l)
+{
+    CrochetsDApresChargement().Colonnes.Chercher = [&l](int32_t genre, std::string_view nom) {
+        auto it = l.Genre[genre].find(std::string(nom));
+        return it == l.Genre[genre].end() ? nullptr : &it->second;
+    };
+    CrochetsDApresChargement().Colonnes.Ecrire = [&l](int32_t genre, std::string_view nom,
+                                                      const TDefinitionColonneCours&) {
+        l.Ecrites.push_back(std::to_string(genre) + std::string(nom));
+    };
+}
+
+TEST_F(ApresChargement, PrintColumnsFollowTheLastShownColumn)
+{
+    Listes l;
+    // Genre 0: the last shown column up to index 22 is at position 5; a later one (index 24) is shown
+    // but beyond the last index considered.
+    l.Genre[0] = {{"ColCoursDuree", {1, 2}},
+                  {"ColCoursPond", {5, 2}},                // index 22
+                  {"ColCoursStatusExportSTSWEB", {6, 2}},  // index 24
+                  {"ColLibelleCours", {7, 0}},
+                  {"ColCoursMod", {3, 0}},
+                  {"ColCoursImpressionMonoBloc", {0, 0}},
+                  {"ColCoursImpressionSeancesprofs", {0, 0}}};
+    // Genre 1: nothing shown.
+    l.Genre[1] = {{"ColCoursDuree", {4, 0}}, {"ColCoursImpressionMonoBloc", {9, 0}}};
+    InstallerColonnes(l);
+    InsererColonnesImpressionCours();
+    EXPECT_EQ(l.Genre[0]["ColCoursStatusExportSTSWEB"].Position, 8);
+    EXPECT_EQ(l.Genre[0]["ColLibelleCours"].Position, 9);
+    EXPECT_EQ(l.Genre[0]["ColCoursMod"].Position, 3);
+    EXPECT_EQ(l.Genre[0]["ColCoursPond"].Position, 5);
+    EXPECT_EQ(l.Genre[0]["ColCoursImpressionMonoBloc"].Position, 6);
+    EXPECT_EQ(l.Genre[0]["ColCoursImpressionSeancesprofs"].Position, 7);
+    EXPECT_EQ(l.Genre[1]["ColCoursDuree"].Position, 4);
+    EXPECT_EQ(l.Genre[1]["ColCoursImpressionMonoBloc"].Position, 9);
+    EXPECT_EQ(l.Ecrites, (std::vector<std::string>{"0ColCoursStatusExportSTSWEB", "0ColLibelleCours",
+                                                    "0ColCoursImpressionMonoBloc",
+                                                    "0ColCoursImpressionSeancesprofs"}));
+
+    // With the STS-Web exchange offered to a first establishment of option 2, index 24 is the anchor.
+    Listes m;
+    m.Genre[0] = {{"ColCoursPond", {5, 2}}, {"ColCoursStatusExportSTSWEB", {6, 2}}, {"ColLibelleCours", {7, 0}},
+                  {"ColCoursImpressionMonoBloc", {0, 0}}};
+    InstallerColonnes(m);
+    CrochetsDApresChargement().EchangeSTSWebPropose = [] { return true; };
+    CrochetsDApresChargement().OptionPremierEtablissement = [] { return 2; };
+    InsererColonnesImpressionCours();
+    EXPECT_EQ(m.Genre[0]["ColLibelleCours"].Position, 9);
+    EXPECT_EQ(m.Genre[0]["ColCoursStatusExportSTSWEB"].Position, 6);
+    EXPECT_EQ(m.Genre[0]["ColCoursImpressionMonoBloc"].Position, 7);
+}
+
+TEST_F(ApresChargement, RepeatedGroupNamesOfPrecisionsAreCorrectedThenExtractedOnYes)
+{
+    std::vector<uint32_t> corriges, extraits;
+    int modifiee = 0, questions = 0;
+    int32_t reponse = ResultatMessage::Oui;
+    auto& p = CrochetsDApresChargement().Precisions;
+    p.PourChaqueCoursOrdinaire = [](const std::function<void(uint32_t)>& traiter) {
+        for (uint32_t c : {9u, 4u, 7u, 4u})
+            traiter(c);
+    };
+    bool doublons = true;
+    p.NomsGroupesEnDouble = [&](uint32_t c) { return doublons && c != 7; };
+    p.Corriger = [&](uint32_t c) { corriges.push_back(c); };
+    p.Extraire = [&](const std::vector<uint32_t>& l) { extraits = l; };
+    CrochetsDApresChargement().MarquerBaseModifiee = [&] { ++modifiee; };
+    FixerCrochetAfficherMessage([&](const std::string&, const std::string&, int32_t boutons, int32_t) {
+        ++questions;
+        EXPECT_EQ(boutons, BoutonsMessage::Oui | BoutonsMessage::Non);
+        return reponse;
+    });
+
+    CorrigerNomsGroupesPrecisions();
+    EXPECT_EQ(corriges, (std::vector<uint32_t>{9, 4, 4}));
+    EXPECT_EQ(extraits, (std::vector<uint32_t>{4, 9}));
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(modifiee, 1);
+
+    extraits.clear();
+    reponse = ResultatMessage::Non;
+    CorrigerNomsGroupesPrecisions();
+    EXPECT_TRUE(extraits.empty());
+    EXPECT_EQ(modifiee, 2);
+
+    doublons = false;
+    CorrigerNomsGroupesPrecisions();
+    EXPECT_EQ(questions, 2);
+    EXPECT_EQ(modifiee, 2);
+}
+
+TEST_F(ApresChargement, StudentListByLevelsFallsBackToClassesWhenLevelsAreNotOffered)
+{
+    TypeInfosBase& r = InfosBase(0);
+    r.RegroupementEleves = 3;
+    r.FiltreListeEleves = 12;
+    CrochetsDApresChargement().NiveauxProposes = [] { return true; };
+    CorrigerVueEleves();
+    EXPECT_EQ(r.RegroupementEleves, 3);
+    EXPECT_EQ(r.FiltreListeEleves, 12);
+    CrochetsDApresChargement().NiveauxProposes = nullptr;
+    CorrigerVueEleves();
+    EXPECT_EQ(r.RegroupementEleves, 1);
+    EXPECT_EQ(r.FiltreListeEleves, 0);
+    r.RegroupementEleves = 2;
+    r.FiltreListeEleves = 5;
+    CorrigerVueEleves();
+    EXPECT_EQ(r.RegroupementEleves, 2);
+    EXPECT_EQ(r.FiltreListeEleves, 5);
+}
+
+} // namespace

@@ -1,0 +1,258 @@
+#include "datafile/BaseCourante.h"
+#include "datafile/Conversion.h"
+#include "datafile/NetBase.h"
+
+#include "framework/base/Traces.h"
+#include "settings/InfosBase.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using E = EtapeConversion;
+
+TypeVersion Version(uint32_t a, uint32_t b, uint32_t c, uint32_t d)
+{
+    TypeVersion v;
+    v.Majeure = a;
+    v.Mineure = b;
+    v.Revision = c;
+    v.Construction = d;
+    return v;
+}
+
+// Every step records itself (the kernel's own included) with the flag it was told.
+class Conversion : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int i = 0; i < int(E::Nombre); ++i)
+            InscrireEtapeConversion(E(i), [this, i](const TContexteConversion& c) {
+                Executees.push_back(E(i));
+                if (E(i) == E::PrecisionsSalleGroupe)
+                    Drapeau = c.Anterieure13024;
+            });
+    }
+    void TearDown() override
+    {
+        for (int i = 0; i < int(E::Nombre); ++i)
+            DesinscrireEtapeConversion(E(i));
+        FixerParcoursNaturesSupport(nullptr);
+        NumeroBaseCourante = 0;
+    }
+    std::vector<E> Executer(const TypeVersion& v)
+    {
+        Executees.clear();
+        ConvertirBaseVersion(v);
+        return Executees;
+    }
+    std::vector<E> Executees;
+    bool Drapeau = false;
+};
+
+TEST_F(Conversion, StepsOfARecentBaseRunInTheTableOrder)
+{
+    EXPECT_EQ(Executer(Version(13, 0, 5, 7)), (std::vector<E>{E::PrecisionsSalleGroupe}));
+    EXPECT_FALSE(Drapeau);
+    EXPECT_EQ(Executer(Version(13, 0, 2, 0)),
+              (std::vector<E>{E::CoursEtAlignementsPrevisionnels, E::CoursPersonnalises, E::AlternanceParDefautDesCours,
+                              E::NaturesSupport, E::Groupes13023, E::PrecisionsSalleGroupe, E::Cours13025,
+                              E::RelationsCoursParent, E::SuperpositionCours, E::RelationsCours13056}));
+    EXPECT_TRUE(Drapeau);
+    // A 10.0.0.1 base: the major-10 steps, and none of the 13.0 ones.
+    EXPECT_EQ(Executer(Version(10, 0, 0, 1)),
+              (std::vector<E>{E::MarcheTablesCours1000,
+                              E::PonderationsParDefaut,
+                              E::RelationsCoursRessources1000,
+                              E::ServicesPrevisionnels,
+                              E::StructuresPrevisionnelles1024,
+                              E::CoursEtAlignementsPrevisionnels,
+                              E::StructuresPrevisionnelles1023,
+                              E::CoursPersonnalises,
+                              E::AlternanceParDefautDesCours,
+                              E::Calendriers,
+                              E::RelationsCoursRessourcesMajeure10,
+                              E::RelationsCoursRessources1023,
+                              E::CalendriersDesClasses,
+                              E::MatieresClassesDesCours,
+                              E::Disponibilites,
+                              E::TextesHorairesCreneaux,
+                              E::DefinitionsColonnes,
+                              E::Conseils,
+                              E::ConseilsBasePrincipale,
+                              E::CoursRecrits,
+                              E::ResponsablesGEP,
+                              E::Rencontres1050,
+                              E::Rencontres1051,
+                              E::Cours1051,
+                              E::ContraintesMatieresClasses,
+                              E::CoursEnfants,
+                              E::Repartition,
+                              E::MarcheCours11022,
+                              E::Responsables,
+                              E::Groupes11054,
+                              E::AHE,
+                              E::ElevesGroupesGEP,
+                              E::MatieresGEP,
+                              E::Cours12085,
+                              E::IndisponibilitesConseils,
+                              E::NaturesSupport,
+                              E::Groupes13023,
+                              E::Cours13025,
+                              E::RelationsCoursParent,
+                              E::SuperpositionCours,
+                              E::RelationsCours13056}));
+}
+
+TEST(ConversionGardes, BoundariesOfTheVersionGuards)
+{
+    struct Cas {
+        E Etape;
+        TypeVersion V;
+        int32_t Base;
+        bool Attendu;
+    };
+    const Cas cas[] = {
+        {E::Repartition, Version(11, 0, 0, 0), 0, true}, // exactly 11.0.0.0, although later than 10.0.5.3
+        {E::Repartition, Version(11, 0, 0, 1), 0, false},
+        {E::Repartition, Version(10, 0, 5, 2), 0, true},
+        {E::Repartition, Version(10, 0, 5, 3), 0, false},
+        {E::ReparationCours90022, Version(9, 0, 0, 22), 0, true},
+        {E::ReparationCours90022, Version(9, 0, 0, 21), 0, false},
+        {E::MarcheTablesCours1000, Version(10, 0, 0, 2), 0, true},
+        {E::MarcheTablesCours1000, Version(10, 0, 0, 3), 0, false},
+        {E::PonderationsParDefaut, Version(10, 0, 0, 9), 0, true},
+        {E::PonderationsParDefaut, Version(10, 0, 1, 0), 0, false},
+        {E::ReparationMEF, Version(8, 4, 9, 99), 0, true},
+        {E::ReparationMEF, Version(8, 5, 0, 0), 0, false}, // three numbers compared
+        {E::TextesHorairesCreneaux, Version(10, 0, 3, 1), 0, true}, // up to, included
+        {E::TextesHorairesCreneaux, Version(10, 0, 3, 2), 0, false},
+        {E::ConseilsBasePrincipale, Version(10, 0, 4, 1), 0, true},
+        {E::ConseilsBasePrincipale, Version(10, 0, 4, 1), 3, false},
+        {E::Conseils, Version(10, 0, 4, 1), 3, true},
+        {E::RelationsCoursRessourcesMajeure10, Version(10, 0, 5, 9), 0, true},
+        {E::RelationsCoursRessourcesMajeure10, Version(9, 0, 0, 0), 0, false},
+        {E::CalendriersDesClasses, Version(10, 0, 2, 2), 0, true},
+        {E::CalendriersDesClasses, Version(9, 0, 0, 0), 0, false},
+        {E::LettreType, Version(12, 0, 8, 0), 0, true},
+        {E::LettreType, Version(12, 0, 7, 0), 0, false},
+        {E::RessourcesParRangEtAlternances, Version(13, 0, 1, 0), 0, true},
+        {E::RessourcesParRangEtAlternances, Version(12, 0, 9, 0), 0, false}, // only from 13.0
+        {E::DossierArchives13, Version(13, 0, 1, 2), 0, true},
+        {E::DossierArchives13, Version(13, 0, 1, 3), 0, false},
+        {E::NaturesSupport, Version(13, 0, 2, 0), 0, true},
+        {E::NaturesSupport, Version(13, 0, 2, 1), 0, false},
+        {E::PrecisionsSalleGroupe, Version(12, 9, 9, 9), 0, false},
+        {E::PrecisionsSalleGroupe, Version(14, 0, 0, 0), 0, true},
+        {E::RelationsCoursParent, Version(13, 0, 4, 99), 0, true},
+        {E::RelationsCoursParent, Version(13, 0, 5, 0), 0, false},
+        {E::RelationsCours13056, Version(13, 0, 5, 6), 0, false},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(GardeEtapeConversion(c.Etape, c.V, c.Base), c.Attendu)
+            << int(c.Etape) << " " << TexteVersion(c.V, false, 4, "") << " base " << c.Base;
+}
+
+TEST_F(Conversion, AFailingStepIsTracedAndTheOthersStillRun)
+{
+    InscrireEtapeConversion(E::Groupes13023, [](const TContexteConversion&) { throw std::runtime_error("panne"); });
+    TTraceurParDefaut::Traceur().Actif = true;
+    auto etapes = Executer(Version(13, 0, 2, 2));
+    EXPECT_EQ(etapes.back(), E::RelationsCours13056);
+    EXPECT_EQ(std::count(etapes.begin(), etapes.end(), E::Cours13025), 1);
+    EXPECT_NE(TTraceurParDefaut::Traceur().Contenu().find("panne"), std::string::npos);
+}
+
+// The service support natures of a base, as their unit would walk them.
+struct NatureSupport {
+    std::string Code, Court, Long;
+};
+
+TEST_F(Conversion, OlderServiceSupportCodesAreRecodedBefore13021)
+{
+    DesinscrireEtapeConversion(E::NaturesSupport); // the kernel's own step
+    std::vector<NatureSupport> natures{{"050", "", ""}, {"153", "", ""}, {"191", "", ""},
+                                       {"2412", "RES.R", "x"}, {"057", "a", "b"}, {"250", "", ""}};
+    FixerParcoursNaturesSupport([&natures](const TRecodageNatureSupport& recoder) {
+        for (NatureSupport& n : natures)
+            if (const TNatureSupportRecodee* r = recoder(n.Code))
+                n = {std::string(r->Code), std::string(r->LibelleCourt), std::string(r->LibelleLong)};
+    });
+    Executer(Version(13, 0, 2, 1));
+    EXPECT_EQ(natures[0].Code, "050");
+    Executer(Version(13, 0, 2, 0));
+    EXPECT_EQ(natures[0].Code, "2412");
+    EXPECT_EQ(natures[0].Court, "RES.R");
+    EXPECT_EQ(natures[0].Long, "RES. REUSSITE");
+    EXPECT_EQ(natures[1].Code, "2112");
+    EXPECT_EQ(natures[1].Long, "COORDINATION DU FONCTIONNEMENT LABO. SC.");
+    EXPECT_EQ(natures[2].Code, "1212");
+    EXPECT_EQ(natures[3].Long, "x"); // already a nomenclature code
+    EXPECT_EQ(natures[4].Code, "057"); // not an older code
+    EXPECT_EQ(natures[5].Code, "3412");
+}
+
+TEST(ConversionRecodage, TheWholeTable)
+{
+    struct Cas {
+        const char* Ancien;
+        const char* Code;
+        const char* Court;
+    };
+    const Cas cas[] = {
+        {"010", "6212", "EFF.FAIBLE"}, {"020", "1112", "DIFF SCO"},   {"030", "2512", "PART.ENT"},
+        {"040", "2212", "COOR.DISC"},  {"050", "2412", "RES.R"},      {"055", "2412", "RES.R"},
+        {"056", "2422", "RES.R.1D"},   {"060", "2232", "DECH PCEG"},  {"110", "6312", "1ERE CHAIR"},
+        {"120", "6412", "3ETB.1C"},    {"130", "6512", "2ETB.2CNL"},  {"140", "6112", "EFF.PLETHO"},
+        {"150", "2112", "FCT.LABO"},   {"153", "2112", "FCT.LABO"},   {"154", "2122", "SUP.PED"},
+        {"155", "2122", "SUP.PED"},    {"160", "4112", "ASSO.EPS"},   {"161", "4112", "ASSO.EPS"},
+        {"170", "3412", "FORM.TICE"},  {"180", "2222", "COOR.TDISC"}, {"190", "1222", "ART/CULT"},
+        {"191", "1212", "CHORALE"},    {"200", "2212", "COOR.DISC"},  {"220", "2132", "INST.EPS"},
+        {"230", "2612", "U.P.TICE"},   {"240", "3412", "FORM.TICE"},  {"250", "3412", "FORM.TICE"},
+    };
+    for (const Cas& c : cas) {
+        const TNatureSupportRecodee* r = NatureSupportRecodee(c.Ancien);
+        ASSERT_NE(r, nullptr) << c.Ancien;
+        EXPECT_EQ(r->Code, c.Code) << c.Ancien;
+        EXPECT_EQ(r->LibelleCourt, c.Court) << c.Ancien;
+    }
+    for (const char* autre : {"", "05", "0500", "057", "157", "210", "260", "2412"})
+        EXPECT_EQ(NatureSupportRecodee(autre), nullptr) << autre;
+    EXPECT_EQ(NatureSupportRecodee("130")->LibelleLong, "2 ETB DE 2 COMMUNES NON LIMITROPHES");
+    EXPECT_EQ(NatureSupportRecodee("220")->LibelleLong, "COORDINATION INST. EPS/COLL.LOC.");
+}
+
+TEST(ConversionChargement, EveryLoadCompletesThenConvertsTheBaseOfItsParameters)
+{
+    std::vector<std::string> ordre;
+    InscrireEtapeCompletion(EtapeCompletion::Professeurs, [&] { ordre.push_back("professeurs"); });
+    InscrireEtapeCompletion(EtapeCompletion::Eleves, [&] { ordre.push_back("eleves"); });
+    InscrireEtapeConversion(E::Repartition, [&](const TContexteConversion& c) {
+        ordre.push_back("repartition " + std::to_string(c.NumeroBase));
+    });
+    InscrireConversionApresChargement();
+    InscrireConversionApresChargement(); // once only
+    const size_t n = CrochetsDeLaBase().ApresChargement.size();
+    ASSERT_GE(n, 1u);
+
+    NumeroBaseCourante = 2;
+    InfosBase().VersionBase = Version(11, 0, 0, 0);
+    EXPECT_TRUE(CrochetsDeLaBase().ApresChargement.back()());
+    EXPECT_EQ(ordre, (std::vector<std::string>{"eleves", "professeurs", "repartition 2"}));
+    InfosBase().VersionBase = Version(11, 0, 0, 1);
+    ordre.clear();
+    CrochetsDeLaBase().ApresChargement.back()();
+    EXPECT_EQ(ordre, (std::vector<std::string>{"eleves", "professeurs"}));
+
+    NumeroBaseCourante = 0;
+    InscrireEtapeCompletion(EtapeCompletion::Eleves, nullptr);
+    InscrireEtapeCompletion(EtapeCompletion::Professeurs, nullptr);
+    DesinscrireEtapeConversion(E::Repartition);
+    CrochetsDeLaBase().ApresChargement.pop_back();
+}
+
+} // namespace
