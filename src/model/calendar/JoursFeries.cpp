@@ -204,12 +204,16 @@ void InscrireTableJoursFeries()
 {
     InscrireDeclarationTable("JOURFERIE", DeclarerJoursFeries);
     InstallerSourceJoursFeries(PlagesFeriees);
+    InscrireDecalageSemaines(EtapeChangementDates::ClipperJoursFeries, [](ContexteChangementDates& contexte) {
+        ClipperJoursFeries(contexte.NouvellePremiere, contexte.NouvelleDerniere);
+    });
 }
 
 void DesinscrireTableJoursFeries()
 {
     DesinscrireDeclarationTable("JOURFERIE");
     InstallerSourceJoursFeries(nullptr);
+    InscrireDecalageSemaines(EtapeChangementDates::ClipperJoursFeries, nullptr);
 }
 
 TJourFerie* HandleJoursFeries()
