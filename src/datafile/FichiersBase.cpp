@@ -87,7 +87,7 @@ std::unique_ptr<TFluxDescripteur> Ouvrir(const std::string& nom, uint16_t mode, 
     int acces = mode & 3;
     int drapeaux = (acces == ModeFichier::Ecriture ? O_WRONLY : acces == ModeFichier::LectureEcriture ? O_RDWR : O_RDONLY);
     if (creer)
-        drapeaux = O_RDWR | O_CREAT;
+        drapeaux = O_RDWR | O_CREAT | O_NOFOLLOW; // never written through a link planted beside the base
     int fd = ::open(nom.c_str(), drapeaux | O_CLOEXEC, 0644);
     if (fd < 0)
         return nullptr;

@@ -3,6 +3,7 @@
 
 #include "datafile/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
+#include "datafile/FichiersBase.h"
 #include "datafile/Xi.h"
 #include "framework/files/Disque.h"
 #include "framework/files/UtilitaireXML.h"
@@ -988,4 +989,17 @@ void DepilerToutesLesTables()
 {
     if (TNetBase* b = BaseCourante())
         b->DepilerTables();
+}
+
+bool EnregistrerBaseCourante()
+{
+    InitialiserVersionDuProgramme(EnteteBaseCourante);
+    DeclarerToutesLesTables();
+    return BaseCourante()->Enregistrer(NomBaseCourante(), false);
+}
+
+bool EnregistrerCopieBaseCourante()
+{
+    TNetBase* base = BaseCourante();
+    return base != nullptr && base->Enregistrer(NomBaseCourante(), true);
 }

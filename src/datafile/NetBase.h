@@ -274,6 +274,12 @@ void RecreerToutesLesTables();
 void InitialiserToutesLesTables();
 void EmpilerToutesLesTables();
 void DepilerToutesLesTables();
+// Saves the current base under the current base name: the header gets the program's version and every
+// table is declared again in the current layout first.
+bool EnregistrerBaseCourante();
+// Saves the current base's tables, through a snapshot, to the current base name; the base object keeps
+// its own name.
+bool EnregistrerCopieBaseCourante();
 
 class ToutesLesTablesGuard {
 public:

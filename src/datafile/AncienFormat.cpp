@@ -1,0 +1,329 @@
+#include "datafile/AncienFormat.h"
+
+#include "datafile/AfficherMessage.h"
+#include "datafile/BaseCourante.h"
+#include "datafile/EtapesChargement.h"
+#include "datafile/FichiersBase.h"
+#include "datafile/NetBase.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/Patience.h"
+#include "datafile/SauvegardeBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/ChaineUnicode.h"
+#include "framework/files/VclFichi.h"
+#include "framework/translation/Dictionnaire.h"
+#include "platform/DossiersUtilisateur.h"
+#include "settings/Registre.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+bool ErreurChargement = false;
+bool ControlesSuspendus = false;
+
+namespace {
+
+TAjoutNomenclature AjoutNomenclature;
+
+int32_t Message(const std::string& texte, int32_t boutons = BoutonsMessage::OK)
+{
+    return AfficherMessage(true, texte, "", true, 0, boutons, 0);
+}
+
+[[noreturn]] void Refuser(const std::string& texte)
+{
+    ErreurChargement = true;
+    throw EReadVokError(texte);
+}
+
+// The whole file, refused beyond what a 32-bit file position can reach.
+bool LireOctetsFichier(const std::string& nom, std::vector<uint8_t>& octets)
+{
+    std::ifstream f(nom, std::ios::binary);
+    if (!f)
+        return false;
+    f.seekg(0, std::ios::end);
+    const std::streamoff taille = f.tellg();
+    if (taille < 0 || uint64_t(taille) > 0xFFFFFFFFull)
+        return false;
+    f.seekg(0);
+    octets.resize(size_t(taille));
+    if (taille > 0)
+        f.read(reinterpret_cast<char*>(octets.data()), taille);
+    return bool(f);
+}
+
+bool ConsultationParEntete()
+{
+    const auto& etapes = EtapesDuChargement();
+    return !etapes.AncienneBaseAutoriseConsultation || etapes.AncienneBaseAutoriseConsultation();
+}
+
+// Clears the suspension of the checks whatever way the reading ends.
+struct FinLectureForcee {
+    ~FinLectureForcee() { ControlesSuspendus = false; }
+};
+
+} // namespace
+
+void ControlerChargement()
+{
+    if (ControlesSuspendus)
+        return;
+    if (ErreurChargement || XiResultat < 0)
+        Refuser(TraduireCle("WinFichiChargementImpossible"));
+}
+
+bool BaseAnterieureAuProgramme()
+{
+    TypeVersion programme;
+    InitialiserVersionDuProgramme(programme);
+    return VersionAnterieure(EnteteBaseCourante, programme, 4);
+}
+
+// ---- bounded reads ----
+
+void TFluxAncienFormat::ExigerReste(uint64_t nombre, uint64_t taille) const
+{
+    if (taille != 0 && nombre > Reste() / taille)
+        Refuser(TraduireCle("WinFichiChargementImpossible"));
+}
+
+void TFluxAncienFormat::LireOctets(void* destination, size_t taille)
+{
+    ExigerReste(1, taille);
+    if (taille > 0)
+        std::memcpy(destination, FOctets.data() + FPosition, taille);
+    FPosition += taille;
+}
+
+void TFluxAncienFormat::Sauter(size_t taille)
+{
+    ExigerReste(1, taille);
+    FPosition += taille;
+}
+
+uint8_t TFluxAncienFormat::Lire8()
+{
+    uint8_t o = 0;
+    LireOctets(&o, 1);
+    return o;
+}
+
+uint16_t TFluxAncienFormat::Lire16()
+{
+    uint8_t o[2];
+    LireOctets(o, 2);
+    return uint16_t(o[0] | (o[1] << 8));
+}
+
+uint32_t TFluxAncienFormat::Lire32()
+{
+    uint8_t o[4];
+    LireOctets(o, 4);
+    return uint32_t(o[0]) | uint32_t(o[1]) << 8 | uint32_t(o[2]) << 16 | uint32_t(o[3]) << 24;
+}
+
+// ---- header ----
+
+void LireEnteteAncienFormat(TFluxAncienFormat& flux)
+{
+    ErreurChargement = false;
+    // 1. Magic and major version.
+    const uint16_t magique = flux.Lire16();
+    const uint16_t majeure = flux.Lire16();
+    if (magique != MagiqueBaseAncienne || majeure > MajeureMaxAncienFormat)
+        Refuser(TraduireCle("WinFichiMauvaiseVersion"));
+    // 2. The old header record: minor, release and build first.
+    uint8_t enregistrement[TailleEnregistrementEnteteAncien];
+    flux.LireOctets(enregistrement, sizeof enregistrement);
+    TypeVersion v;
+    FixerNomVersion(v, "VOK");
+    v.Majeure = majeure;
+    v.Mineure = uint32_t(enregistrement[0] | (enregistrement[1] << 8));
+    v.Revision = uint32_t(enregistrement[2] | (enregistrement[3] << 8));
+    v.Construction = uint32_t(enregistrement[4] | (enregistrement[5] << 8));
+    EnteteBaseCourante = v;
+    // 3. Nothing before 6.1 is read.
+    if (v.Majeure < 6 || (v.Majeure == 6 && v.Mineure == 0))
+        Refuser(TraduireCle("WinFichiPasInfA6Point1"));
+    // 4. Consultation follows the base's permission however it was entered.
+    if (ModeConsultation() && !ConsultationParEntete())
+        Refuser(TraduireCle("WinFichiLireBaseConsultation"));
+    // 5. The base's settings.
+    const auto& etapes = EtapesDuChargement();
+    if (etapes.LireEnteteAncien)
+        etapes.LireEnteteAncien(enregistrement, v);
+    // 6. Written by a later release of version 13.
+    if (v.Majeure == 13 && (v.Mineure > 0 || v.Revision > 5)) {
+        TypeVersion programme;
+        InitialiserVersionDuProgramme(programme);
+        Refuser(TraduireCle("WinFichiErreurFichierLu") + TraduireCle("WinFichiErreurVersionLueSupVersion") + " " +
+                LibelleVersion(programme, "", "", 3));
+    }
+    // 7. Record counts, comments and the rest of the settings.
+    if (etapes.LireComptesAncienFormat)
+        etapes.LireComptesAncienFormat(flux, v);
+    if (etapes.LireSuiteEnteteAncien)
+        etapes.LireSuiteEnteteAncien(flux, v);
+}
+
+bool LireEnteteAncienneBase(const std::string& nomFichier)
+{
+    std::vector<uint8_t> octets;
+    if (!LireOctetsFichier(nomFichier, octets)) {
+        Message(TraduireCle("WinConst/FichierInvalide"));
+        return false;
+    }
+    try {
+        TFluxAncienFormat flux(octets);
+        LireEnteteAncienFormat(flux);
+        return true;
+    } catch (const EReadVokError& e) {
+        ErreurChargement = true;
+        if (!e.Message.empty())
+            Message(e.Message);
+        return false;
+    }
+}
+
+// ---- body ----
+
+bool LireAncienneBase(const std::string& nomFichier)
+{
+    const std::string nom = NomNormalise(nomFichier);
+    const int32_t slot = NumeroBaseCourante;
+    if (!DemanderAccesBase(nom, ClesAccesBase{"WinFichiLabase", "WinFichinexistepas", true}))
+        return false;
+    FinLectureForcee fin;
+    ControlesSuspendus = CrochetsOuverture().ToucheMajEnfoncee && CrochetsOuverture().ToucheMajEnfoncee();
+    if (CrochetsOuverture().DefautsSauvegardeEtArchivage)
+        CrochetsOuverture().DefautsSauvegardeEtArchivage();
+
+    std::vector<uint8_t> octets;
+    RecreerToutesLesTables();
+    MarquerBaseConnectee();
+    try {
+        if (!LireOctetsFichier(nom, octets))
+            Refuser(TraduireCle("WinFichiChargementImpossible"));
+        TFluxAncienFormat flux(octets);
+        LireEnteteAncienFormat(flux);
+        const TypeVersion version = EnteteBaseCourante;
+        ModeConversion = BaseAnterieureAuProgramme();
+        std::string message;
+        if (ModeConversion) {
+            TypeVersion programme;
+            InitialiserVersionDuProgramme(programme);
+            message = TraduireCle("WinFichiConversiondelabase") + " " + TraduireCle("WinFichide") + " " +
+                      LibelleVersion(version, "", "", 4) + TraduireCle("WinFichiEn") +
+                      LibelleVersion(programme, "", "", 4);
+        } else {
+            message = TraduireCle("WinFichiLecturedelabase");
+        }
+        ExecuterSousPatience(message, [&] {
+            PourChaqueLecteurTableAncienFormat([&](const TLecteurAncienFormat& lire) { lire(flux, version); });
+            PourChaqueLecteurBlocAncienFormat([&](const TLecteurAncienFormat& lire) { lire(flux, version); });
+            if (slot == 0) {
+                const auto& etapes = EtapesDuChargement();
+                if (etapes.CompleterBaseChargee)
+                    etapes.CompleterBaseChargee();
+                if (etapes.ConvertirBase)
+                    etapes.ConvertirBase();
+                if (etapes.TraitementsApresChargement)
+                    etapes.TraitementsApresChargement();
+            }
+        });
+    } catch (const EReadVokError& e) {
+        ErreurChargement = true;
+        if (!e.Message.empty())
+            Message(e.Message);
+        LibererBaseCourante(nom);
+        if (CrochetsOuverture().AfficherPanneauDemarrage)
+            CrochetsOuverture().AfficherPanneauDemarrage();
+        return false;
+    }
+    if (ModeConsultation() && !MotDePasseConsultationAccepte()) {
+        LibererBaseCourante(nom);
+        if (CrochetsOuverture().AfficherPanneauDemarrage)
+            CrochetsOuverture().AfficherPanneauDemarrage();
+        return false;
+    }
+    TFichier& entree = EntreeFichierBase(slot);
+    entree.SetNomFichier(fs::path(nom).filename().string());
+    entree.SetRepertoire(fs::path(nom).parent_path().string());
+    entree.SetCharge(true);
+    entree.SetConsulte(ModeConsultation());
+    // Read from an older layout: the base differs from its file until saved.
+    MarquerBaseModifiee();
+    if (slot == 0 && CrochetsOuverture().ActualiserApresOuverture)
+        CrochetsOuverture().ActualiserApresOuverture();
+    MemoriserBase(nom);
+    if (CrochetsOuverture().ActualiserMenu)
+        CrochetsOuverture().ActualiserMenu();
+    return true;
+}
+
+// ---- temporary copy ----
+
+std::string CheminCopieTemporaire()
+{
+    const fs::path base(NomBaseCourante());
+    fs::path copie = base;
+    copie.replace_extension(".Tmp");
+    if (LecteurAmovible(base.string()))
+        copie = DossierDonneesUtilisateur() / copie.filename();
+    return copie.string();
+}
+
+bool EnregistrerCopieTemporaire()
+{
+    return EnregistrerCopieSous(CheminCopieTemporaire(), false);
+}
+
+void SauvegardeTemporaire()
+{
+    TFichier& entree = EntreeFichierBase(NumeroBaseCourante);
+    if (!entree.Charge() || !entree.Modifie() || !ToutesBasesModifiees)
+        return;
+    if (fs::path(NomBaseCourante()).stem().string() == TraduireCle("WinFichiNomCreation"))
+        return;
+    if (EnregistrerCopieTemporaire())
+        ToutesBasesModifiees = false;
+}
+
+// ---- nomenclatures ----
+
+void FixerAjoutNomenclature(TAjoutNomenclature ajouter)
+{
+    AjoutNomenclature = std::move(ajouter);
+}
+
+bool LireNomenclatures(const std::string& nomFichier)
+{
+    std::error_code e;
+    if (!fs::is_regular_file(nomFichier, e)) {
+        Message(TraduireCle("WinFichiLeFichier") + " " + nomFichier + " " + TraduireCle("WinFichinexistepas"));
+        return false;
+    }
+    ExecuterSousPatience(TraduireCle("WinFichiLectureNomenclatures"), [&] {
+        std::ifstream f(nomFichier, std::ios::binary);
+        std::string ligne;
+        auto rendre = [&] {
+            if (!ligne.empty() && AjoutNomenclature)
+                AjoutNomenclature(Windows1252VersUtf8(ligne));
+            ligne.clear();
+        };
+        // Lines end at a carriage return or a line feed; only the first 21 characters are kept.
+        for (char c; f.get(c);) {
+            if (c == '\r' || c == '\n')
+                rendre();
+            else if (ligne.size() < 21)
+                ligne += c;
+        }
+        rendre();
+    });
+    return true;
+}

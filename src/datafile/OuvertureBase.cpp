@@ -1,0 +1,730 @@
+#include "datafile/OuvertureBase.h"
+
+#include "datafile/AfficherMessage.h"
+#include "datafile/AncienFormat.h"
+#include "datafile/BaseCourante.h"
+#include "datafile/EtapesChargement.h"
+#include "datafile/FichiersBase.h"
+#include "datafile/NetBase.h"
+#include "datafile/Patience.h"
+#include "datafile/SauvegardeBase.h"
+#include "framework/base/ChaineUnicode.h"
+#include "framework/base/DateUtils.h"
+#include "framework/base/TexteAscii.h"
+#include "framework/codes/DataChange.h"
+#include "framework/files/VclXFile.h"
+#include "framework/translation/Dictionnaire.h"
+#include "settings/InfosBase.h"
+#include "settings/Registre.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+uint8_t ModeProgramme = ModesProgramme::Normal;
+bool ModeConversion = false;
+bool ToutesBasesModifiees = false;
+bool CopieEnCours = false;
+int32_t ErreurOuvertureBase = ErreursOuverture::Aucune;
+std::string AdresseWebEditeur = "https://www.vok-edt.fr";
+bool TelechargementMiseAJourPropose = false;
+
+namespace {
+
+uint8_t ModeAvantConsultation = ModesProgramme::Normal;
+bool ConsultationParOuverture = false;
+int32_t ModeAccepte = 0;
+bool FermetureEnCours = false;
+
+struct EtatSlot {
+    bool ALire = true;
+    int Verrou = -1; // descriptor of the held lock
+    std::string NomVerrou;
+};
+std::array<EtatSlot, NombreBasesOuvertes>& Slots()
+{
+    static std::array<EtatSlot, NombreBasesOuvertes> slots;
+    return slots;
+}
+EtatSlot* SlotCourant()
+{
+    if (NumeroBaseCourante < 0 || NumeroBaseCourante >= NombreBasesOuvertes)
+        return nullptr;
+    return &Slots()[size_t(NumeroBaseCourante)];
+}
+
+// The data-change machinery marks the base through us once this unit is part of the program.
+const bool marquageInstalle = [] {
+    DataChangeHooks crochets = GetDataChangeHooks();
+    crochets.MarquerModifiee = &MarquerBaseModifiee;
+    SetDataChangeHooks(crochets);
+    return true;
+}();
+
+int32_t Message(const std::string& texte, const std::string& titre, int32_t boutons, int32_t genre = 0)
+{
+    return AfficherMessage(true, texte, titre, true, 0, boutons, genre);
+}
+
+void PanneauDemarrage()
+{
+    if (CrochetsOuverture().AfficherPanneauDemarrage)
+        CrochetsOuverture().AfficherPanneauDemarrage();
+}
+
+void SelectionnerUtilisateur()
+{
+    if (CrochetsOuverture().SelectionnerUtilisateurCourant)
+        CrochetsOuverture().SelectionnerUtilisateurCourant();
+}
+
+bool FusionEnCoursOuverture()
+{
+    return CrochetsOuverture().FusionEnCours && CrochetsOuverture().FusionEnCours();
+}
+
+bool FichierEnLectureSeule(const std::string& nom)
+{
+    std::error_code e;
+    fs::perms p = fs::status(nom, e).permissions();
+    if (e)
+        return false;
+    return (p & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) == fs::perms::none;
+}
+
+// Days since 1899-12-30 of the file's last write, in local time.
+double DateDernierEnregistrement(const std::string& nom)
+{
+    struct stat etat {};
+    if (::stat(nom.c_str(), &etat) != 0)
+        return 0;
+    std::tm local {};
+    time_t t = etat.st_mtime;
+    if (::localtime_r(&t, &local) == nullptr)
+        return 0;
+    return double(t + local.tm_gmtoff) / 86400.0 + 25569.0;
+}
+
+// The system's answer: the drive of the file says it is removable.
+bool LecteurAmovibleSysteme(const std::string& nomFichier)
+{
+    struct stat etat {};
+    fs::path p(nomFichier);
+    if (::stat(p.c_str(), &etat) != 0 && ::stat(p.parent_path().c_str(), &etat) != 0)
+        return false;
+    char lien[64];
+    std::snprintf(lien, sizeof lien, "/sys/dev/block/%u:%u", major(etat.st_dev), minor(etat.st_dev));
+    std::error_code e;
+    fs::path dispositif = fs::canonical(lien, e);
+    // A partition's flag is its disk's.
+    for (int i = 0; !e && i < 2 && !dispositif.empty(); ++i, dispositif = dispositif.parent_path()) {
+        std::ifstream f(dispositif / "removable");
+        char c = 0;
+        if (f.get(c))
+            return c == '1';
+    }
+    return false;
+}
+
+bool ConsultationPermise()
+{
+    return !CrochetsOuverture().ConsultationAutorisee || CrochetsOuverture().ConsultationAutorisee();
+}
+
+void ControlerBaseOuverte()
+{
+    if (EtapesDuChargement().ReevaluerApresChangementQuinzaines)
+        EtapesDuChargement().ReevaluerApresChangementQuinzaines();
+    InitialiserToutesLesTables();
+    if (EtapesDuChargement().TraitementsApresChargement)
+        EtapesDuChargement().TraitementsApresChargement();
+}
+
+std::string MessageConversion(const TypeVersion& version)
+{
+    TypeVersion programme;
+    InitialiserVersionDuProgramme(programme);
+    return TraduireCle("WinFichiConversiondelabase") + " " + TraduireCle("WinFichide") + " " +
+           LibelleVersion(version, "", "", 4) + TraduireCle("WinFichiEn") + LibelleVersion(programme, "", "", 4);
+}
+
+} // namespace
+
+std::string NomNormalise(const std::string& nomFichier)
+{
+    if (nomFichier.empty())
+        return std::string();
+    std::error_code e;
+    fs::path p = fs::absolute(fs::path(nomFichier), e);
+    if (e)
+        p = fs::path(nomFichier);
+    return p.lexically_normal().string();
+}
+
+// The base's consultation password, when it has one, must be given: the mode whose password matches
+// is accepted. Cancelling, or having nobody to ask, refuses.
+bool MotDePasseConsultationAccepte()
+{
+    const TypeInfosBase& infos = InfosBase();
+    ModeAccepte = 0;
+    if (infos.MotDePasseConsultation1.empty() && infos.MotDePasseConsultation2.empty())
+        return true;
+    if (!CrochetsOuverture().SaisirMotDePasseConsultation)
+        return false;
+    for (;;) {
+        std::optional<std::string> texte = CrochetsOuverture().SaisirMotDePasseConsultation();
+        if (!texte)
+            return false;
+        if (!infos.MotDePasseConsultation1.empty() && VerifierMotDePasseConsultation(infos, 1, *texte)) {
+            ModeAccepte = 1;
+            return true;
+        }
+        if (!texte->empty() && !infos.MotDePasseConsultation2.empty() &&
+            VerifierMotDePasseConsultation(infos, 2, *texte)) {
+            ModeAccepte = 2;
+            return true;
+        }
+        Message(TraduireCle("FicMotDePassePourConsultationIncorrect"), "", BoutonsMessage::OK);
+    }
+}
+
+// Releases the base of the current slot: lock, tables (settings written in normal mode), file entry;
+// for slot 0 the consultation that this base switched on ends.
+void LibererBaseCourante(const std::string& nom)
+{
+    LibererVerrou(nom);
+    SelectionnerUtilisateur();
+    DeconnecterBase(DetruireToutesLesTables);
+    if (EtatSlot* s = SlotCourant())
+        s->ALire = true;
+    TFichier& entree = EntreeFichierBase(NumeroBaseCourante);
+    entree.SetCharge(false);
+    entree.SetNomFichier("");
+    entree.SetRepertoire("");
+    entree.SetModifie(false);
+    if (NumeroBaseCourante == 0)
+        QuitterModeConsultation();
+}
+
+
+// ---- program mode ----
+
+bool ModeConsultation()
+{
+    return ModeProgramme == ModesProgramme::Consultation;
+}
+
+void EntrerModeConsultation()
+{
+    ModeAvantConsultation = ModeProgramme;
+    ConsultationParOuverture = true;
+    ModeProgramme = ModesProgramme::Consultation;
+}
+
+void QuitterModeConsultation()
+{
+    if (!ConsultationParOuverture)
+        return;
+    ModeProgramme = ModeAvantConsultation;
+    ConsultationParOuverture = false;
+}
+
+int32_t ModeConsultationAccepte()
+{
+    return ModeAccepte;
+}
+
+CrochetsOuvertureBase& CrochetsOuverture()
+{
+    static CrochetsOuvertureBase crochets;
+    return crochets;
+}
+
+// ---- file entries ----
+
+TMultiFichier& FichiersOuverts()
+{
+    static TMultiFichier fichiers;
+    return fichiers;
+}
+
+TFichier& EntreeFichierBase(int32_t numeroBase)
+{
+    TMultiFichier& m = FichiersOuverts();
+    const int32_t n = numeroBase < 0 ? 0 : numeroBase;
+    while (m.Nombre() <= n)
+        m.Ajouter();
+    return *m.Fichier(uint32_t(n));
+}
+
+void MarquerBaseModifiee()
+{
+    (void)marquageInstalle;
+    if (ModeConsultation() || CopieEnCours)
+        return;
+    EntreeFichierBase(NumeroBaseCourante).SetModifie(true);
+    ToutesBasesModifiees = true;
+}
+
+// ---- lock file ----
+
+std::string NomVerrou(const std::string& nomFichier)
+{
+    const fs::path p(NomNormalise(nomFichier));
+    const std::string fichier = p.filename().string();
+    if (fichier.empty() || fichier == "." || fichier == ".." || !p.has_parent_path())
+        return std::string();
+    return (p.parent_path() / p.stem()).string() + ".sem";
+}
+
+std::string NomDuPoste()
+{
+    char nom[256] = {};
+    if (::gethostname(nom, sizeof nom - 1) != 0)
+        return std::string();
+    return std::string(nom);
+}
+
+std::vector<uint8_t> ContenuVerrou(const std::string& poste)
+{
+    std::vector<uint8_t> octets(16, 0);
+    std::string texte = Utf8VersWindows1252(poste);
+    if (texte.size() > 15)
+        texte.resize(15);
+    octets[0] = uint8_t(texte.size());
+    std::copy(texte.begin(), texte.end(), octets.begin() + 1);
+    return octets;
+}
+
+bool LecteurAmovible(const std::string& nomFichier)
+{
+    if (CrochetsOuverture().LecteurAmovible)
+        return CrochetsOuverture().LecteurAmovible(nomFichier);
+    return LecteurAmovibleSysteme(nomFichier);
+}
+
+bool CreerVerrou(const std::string& nomFichier, bool test)
+{
+    if (LecteurAmovible(nomFichier))
+        return true;
+    const std::string nom = NomVerrou(nomFichier);
+    if (nom.empty())
+        return false;
+    EtatSlot* slot = SlotCourant();
+    if (!test && slot != nullptr && slot->Verrou >= 0 && slot->NomVerrou == nom)
+        return true; // already ours
+    // Never through a link: the lock must be the file beside the base, not one it points to.
+    int fd = ::open(nom.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0)
+        return false;
+    struct stat etat {};
+    if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    if (test || slot == nullptr) {
+        ::close(fd);
+        return true;
+    }
+    if (::ftruncate(fd, 0) == 0) {
+        const std::string poste = NomDuPoste();
+        if (!poste.empty()) {
+            std::vector<uint8_t> octets = ContenuVerrou(poste);
+            if (::pwrite(fd, octets.data(), octets.size(), 0) == ssize_t(octets.size()))
+                ::fsync(fd);
+        }
+    }
+    if (slot->Verrou >= 0)
+        ::close(slot->Verrou);
+    slot->Verrou = fd;
+    slot->NomVerrou = nom;
+    return true;
+}
+
+std::string LireDetenteurVerrou(const std::string& nomFichier)
+{
+    const std::string nom = NomVerrou(nomFichier);
+    if (nom.empty())
+        return std::string();
+    int fd = ::open(nom.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return std::string();
+    uint8_t octets[16] = {};
+    ssize_t lus = ::read(fd, octets, sizeof octets);
+    ::close(fd);
+    if (lus < 1 || octets[0] > 15 || ssize_t(octets[0]) + 1 > lus)
+        return std::string();
+    return Windows1252VersUtf8(std::string_view(reinterpret_cast<const char*>(octets + 1), octets[0]));
+}
+
+bool LibererVerrou(const std::string& nomFichier)
+{
+    if (ModeConsultation())
+        return false;
+    EtatSlot* slot = SlotCourant();
+    if (slot == nullptr || slot->Verrou < 0)
+        return false;
+    (void)nomFichier; // the slot knows the lock it holds
+    // Deleted while still held, so that nobody takes it between the two steps.
+    std::error_code e;
+    fs::remove(slot->NomVerrou, e);
+    ::close(slot->Verrou);
+    slot->Verrou = -1;
+    slot->NomVerrou.clear();
+    return true;
+}
+
+bool VerrouTenu(int32_t numeroBase)
+{
+    if (numeroBase < 0 || numeroBase >= NombreBasesOuvertes)
+        return false;
+    return Slots()[size_t(numeroBase)].Verrou >= 0;
+}
+
+int32_t ConfirmerModeOuverture(const std::string& nomFichier, const std::string& detenteur)
+{
+    TDemandeModeOuverture demande;
+    demande.NomFichier = nomFichier;
+    demande.Detenteur = detenteur;
+    demande.Titre = TraduireCleFormat("FicConfirmationModeOuvertureTitre", {fs::path(nomFichier).filename().string()});
+    const std::string retrait = "   ";
+    demande.Lignes.push_back(retrait + TraduireCleFormat("FicConfirmationModeOuvertureMessageBase", {nomFichier}));
+    if (!detenteur.empty())
+        demande.Lignes.push_back(retrait + TraduireCleFormat("FicConfirmationModeOuverturePoste", {detenteur}));
+    const double date = DateDernierEnregistrement(nomFichier);
+    demande.Lignes.push_back(retrait + TraduireCleFormat("FicConfirmationModeOuvertureDate",
+                                                         {FormatDateTime("dddd dd mmmm yyyy", date),
+                                                          FormatDateTime("hh:nn:ss", date)}));
+    demande.Confirmation = TraduireCle("FicConfirmationModeOuvertureConfirmation");
+    if (!CrochetsOuverture().ConfirmerModeOuverture)
+        return ResultatMessage::Aucun;
+    return CrochetsOuverture().ConfirmerModeOuverture(demande);
+}
+
+// ---- messages ----
+
+void AfficherErreurOuverture(int32_t genre)
+{
+    std::string titre;
+    std::string texte;
+    switch (genre) {
+    case ErreursOuverture::DateUlterieure:
+        texte = TraduireCle("WinFichierDateUlterieure");
+        break;
+    case ErreursOuverture::NonEnregistree:
+        texte = TraduireCle("WinFichierNonEnregistree");
+        break;
+    case ErreursOuverture::VersionUlterieure:
+        titre = TraduireCle(ModeConsultation() ? "WinFichierMAJVokConsult" : "WinFichierMAJVok");
+        texte = TraduireCle("WinFichierVersionUlterieure") + " " + LibelleVersion(EnteteBaseCourante, "", "", 4);
+        if (TelechargementMiseAJourPropose)
+            texte += " (" + TraduireCle("FicMenusAssistance") + " > " +
+                     TraduireCle("FicMenusMenuTelechargerUneMiseaJour") + ")";
+        else
+            texte += " (" + AdresseWebEditeur + ")";
+        break;
+    case ErreursOuverture::MauvaiseVersion:
+        texte = TraduireCle("WinFichiMauvaiseVersion");
+        break;
+    case ErreursOuverture::ConsultationImpossible:
+        titre = TraduireCle("WinFichierConsultImpossible");
+        texte = TraduireCle("WinFichierBaseNonConsult");
+        break;
+    default:
+        texte = TraduireCle("WinFichiChargementImpossible");
+        break;
+    }
+    Message(texte, titre, BoutonsMessage::OK);
+}
+
+// ---- opening ----
+
+bool OuvrirBase(const std::string& nomFichier, bool silencieux)
+{
+    (void)silencieux; // every failure is told: the caller's flag only quiets the file kind test
+    TypeVersion version;
+    switch (TypeDeFichierBase(nomFichier, &version)) {
+    case GenreFichierBase::Ancien:
+        if (NumeroBaseCourante == 1) {
+            BaseCouranteGuard principale(0);
+            Message(TraduireCle("WinFichierVousDevezDabordOuvrirEtEnregisterCetteBaseSousVOK10"), "",
+                    BoutonsMessage::OK);
+            return false;
+        }
+        return LireAncienneBase(nomFichier);
+    case GenreFichierBase::Courant:
+        return LireLaBase(nomFichier, &version);
+    case GenreFichierBase::Absent:
+        Message(TraduireCle("WinConst/CheminInvalide"), "", BoutonsMessage::OK);
+        return false;
+    case GenreFichierBase::Inaccessible:
+        return false; // already told
+    default:
+        Message(TraduireCle("WinConst/FichierInvalide"), "", BoutonsMessage::OK);
+        return false;
+    }
+}
+
+bool DemanderAccesBase(const std::string& nom, const ClesAccesBase& cles)
+{
+    const int32_t slot = NumeroBaseCourante;
+    std::error_code e;
+    // 1. The base's folder becomes the working folder.
+    fs::current_path(fs::path(nom).parent_path(), e);
+    // 2. Missing file (or a name whose companions would not lie beside it).
+    if (nom.empty() || NomVerrou(nom).empty() || !fs::is_regular_file(nom, e)) {
+        Message(TraduireCle(cles.LaBase) + " " + nom + " " + TraduireCle(cles.NExistePas), "", BoutonsMessage::OK);
+        return false;
+    }
+    // 3. The base open in this slot is closed first.
+    if (!FermerBaseApresEnregistrement())
+        return false;
+    // 4.
+    FixerNomBaseCourante(nom);
+    SelectionnerUtilisateur();
+    // 5. Lock of the main base.
+    if (ModeProgramme == ModesProgramme::Normal && slot == 0 && !CreerVerrou(nom)) {
+        const std::string detenteur = LireDetenteurVerrou(nom);
+        int32_t r = ResultatMessage::Aucun;
+        if (cles.AncienFormat)
+            r = Message(TraduireCle("WinFichiBaseEnConsultation") + "\n" + TraduireCle("WinFichiEccesQuEnModeConsultation"),
+                        "", BoutonsMessage::Oui | BoutonsMessage::Non, 1);
+        else
+            r = ConfirmerModeOuverture(nom, detenteur);
+        if (r != ResultatMessage::Oui) {
+            PanneauDemarrage();
+            return false;
+        }
+        EntrerModeConsultation();
+    }
+    // 6. Read-only file.
+    if (ModeProgramme == ModesProgramme::Normal && FichierEnLectureSeule(nom)) {
+        LibererVerrou(nom);
+        std::string texte = TraduireCle("WinFichiEccesQuEnModeConsultation") + "\n";
+        if (cles.AncienFormat)
+            texte += TraduireCle("WinFichiBaseLectureSeule") + "\n" + TraduireCle("WinFichiBaseLectureSeuleDesactiver");
+        else
+            texte += TraduireCle("WinFichierBaseEnLectureSeule");
+        if (Message(texte, "", BoutonsMessage::Oui | BoutonsMessage::Non, 1) != ResultatMessage::Oui) {
+            PanneauDemarrage();
+            return false;
+        }
+        if (slot == 0)
+            EntrerModeConsultation();
+    }
+    return true;
+}
+
+bool LireLaBase(const std::string& nomFichier, const TypeVersion* version)
+{
+    const std::string nom = NomNormalise(nomFichier);
+    const int32_t slot = NumeroBaseCourante;
+    if (!DemanderAccesBase(nom, ClesAccesBase{"WinFichier/LaBase", "WinFichier/NExistePas", false}))
+        return false;
+    // 7.
+    if (CrochetsOuverture().DefautsSauvegardeEtArchivage)
+        CrochetsOuverture().DefautsSauvegardeEtArchivage();
+    ModeConversion = CrochetsOuverture().ToucheMajEnfoncee && CrochetsOuverture().ToucheMajEnfoncee();
+    // 8. A base written by a later version is not read: its layouts are unknown here.
+    ErreurOuvertureBase = ErreursOuverture::Aucune;
+    std::string message;
+    bool connectee = false;
+    TypeVersion programme;
+    InitialiserVersionDuProgramme(programme);
+    if (version != nullptr && VersionAnterieure(programme, *version, 3)) {
+        EnteteBaseCourante = *version;
+        ErreurOuvertureBase = ErreursOuverture::VersionUlterieure;
+    } else {
+        if (version != nullptr && VersionAnterieureA(*version, 13, 0, 5, 0, 3))
+            message = MessageConversion(*version);
+        // 9.
+        connectee = ConnecterBase(RecreerToutesLesTables, message);
+    }
+    if (connectee) {
+        // 10. Consultation, however it was entered, follows the base's permission and password.
+        if (ModeConsultation()) {
+            if (!ConsultationPermise()) {
+                Message(TraduireCle("WinFichier/PasConsult"), "", BoutonsMessage::OK);
+                LibererBaseCourante(nom);
+                return false;
+            }
+            if (!MotDePasseConsultationAccepte()) {
+                LibererBaseCourante(nom);
+                PanneauDemarrage();
+                return false;
+            }
+        }
+        // 11.
+        ExecuterSousPatience(TraduireCle("WinFichier/Controle"), ControlerBaseOuverte);
+        TFichier& entree = EntreeFichierBase(slot);
+        entree.SetNomFichier(fs::path(nom).filename().string());
+        entree.SetRepertoire(fs::path(nom).parent_path().string());
+        entree.SetCharge(true);
+        entree.SetConsulte(ModeConsultation());
+        if (slot == 0 && CrochetsOuverture().ActualiserApresOuverture)
+            CrochetsOuverture().ActualiserApresOuverture();
+        if (CrochetsOuverture().AjusterGestionEleves)
+            CrochetsOuverture().AjusterGestionEleves();
+        // 13.
+        MemoriserBase(nom);
+        if (CrochetsOuverture().ActualiserMenu)
+            CrochetsOuverture().ActualiserMenu();
+        return true;
+    }
+    // 12.
+    if (ErreurOuvertureBase == ErreursOuverture::Aucune)
+        ErreurOuvertureBase = ErreursOuverture::ChargementImpossible;
+    const int32_t erreur = ErreurOuvertureBase;
+    LibererBaseCourante(nom);
+    BaseCouranteGuard principale(0);
+    AfficherErreurOuverture(erreur);
+    return false;
+}
+
+bool LireEnteteBaseFichier(const std::string& nomFichier)
+{
+    switch (TypeDeFichierBase(nomFichier)) {
+    case GenreFichierBase::Ancien:
+        return LireEnteteAncienneBase(nomFichier);
+    case GenreFichierBase::Courant:
+        return CreerBaseCourante()->LireEntete(nomFichier);
+    case GenreFichierBase::Absent:
+        Message(TraduireCle("WinConst/CheminInvalide"), "", BoutonsMessage::OK);
+        return false;
+    case GenreFichierBase::Inaccessible:
+        return false;
+    default:
+        Message(TraduireCle("WinConst/FichierInvalide"), "", BoutonsMessage::OK);
+        return false;
+    }
+}
+
+bool OuvrirBaseDeLaLigneDeCommande(const std::vector<std::string>& arguments, bool ouvrir)
+{
+    if (!ouvrir)
+        return false;
+    for (const std::string& a : arguments) {
+        if (a.empty() || a.find('/') != std::string::npos)
+            continue;
+        return OuvrirBase(NomNormalise(a), true);
+    }
+    return false;
+}
+
+// ---- connecting ----
+
+bool BaseALire()
+{
+    const EtatSlot* s = SlotCourant();
+    return s == nullptr || s->ALire;
+}
+
+bool EchecChargement()
+{
+    return ErreurChargement;
+}
+
+bool ConnecterBase(const std::function<void()>& routine, const std::string& message)
+{
+    ErreurChargement = false;
+    EtatSlot* s = SlotCourant();
+    if (s == nullptr)
+        return false;
+    if (!s->ALire || !routine)
+        return true;
+    routine();
+    s->ALire = false;
+    std::string texte = message;
+    if (texte.empty())
+        texte = TraduireCle(ModeConversion ? "netconneConv" : "netconneLec") + " " +
+                fs::path(NomBaseCourante()).stem().string();
+    bool charge = false;
+    ExecuterSousPatience(texte, [&] {
+        try {
+            charge = BaseCourante() != nullptr && BaseCourante()->Charger(NomBaseCourante());
+        } catch (const EReadVokError& erreur) {
+            if (!erreur.Message.empty())
+                Message(erreur.Message, "", BoutonsMessage::OK);
+            charge = false;
+        }
+    });
+    if (!charge) {
+        ErreurChargement = true;
+        s->ALire = true;
+        return false;
+    }
+    if (!FusionEnCoursOuverture())
+        ExecuterSousPatience(TraduireCle("netconneCh"), [] { LireConfigurationBase(); });
+    return true;
+}
+
+void DeconnecterBase(const std::function<void()>& routine, bool ecrireConfiguration)
+{
+    const EtatSlot* s = SlotCourant();
+    if (ecrireConfiguration && s != nullptr && !s->ALire && ModeProgramme == ModesProgramme::Normal &&
+        !ErreurChargement && !FusionEnCoursOuverture())
+        ExecuterSousPatience(TraduireCle("netconneE"), [] { EcrireConfigurationBase(); });
+    if (routine)
+        routine();
+    ErreurChargement = false;
+}
+
+void MarquerBaseConnectee()
+{
+    if (EtatSlot* s = SlotCourant())
+        s->ALire = false;
+}
+
+// ---- closing ----
+
+void FermerBase()
+{
+    if (FermetureEnCours)
+        return;
+    FermetureEnCours = true;
+    struct Fin {
+        ~Fin() { FermetureEnCours = false; }
+    } fin;
+    TFichier& entree = EntreeFichierBase(NumeroBaseCourante);
+    if (!entree.Charge()) {
+        // Nothing loaded: still end a consultation this slot entered.
+        if (NumeroBaseCourante == 0)
+            QuitterModeConsultation();
+        return;
+    }
+    entree.SetCharge(false);
+    LibererBaseCourante(NomBaseCourante());
+}
+
+bool FermerBaseApresEnregistrement()
+{
+    TFichier& entree = EntreeFichierBase(NumeroBaseCourante);
+    if ((entree.Modifie() || ToutesBasesModifiees) && !ModeConsultation() && entree.Charge()) {
+        const int32_t r = Message(
+            TraduireCle(ToutesBasesModifiees ? "WinFichier/EnregistrerToutesModifs" : "WinFichier/EnregistrerModifs"),
+            "", BoutonsMessage::Oui | BoutonsMessage::Non | BoutonsMessage::Annuler, 1);
+        if (r == ResultatMessage::Annuler || r == ResultatMessage::Aucun)
+            return false;
+        if (r == ResultatMessage::Oui) {
+            const bool archive = EgauxSansCasseAscii(fs::path(NomBaseCourante()).extension().string(), ".arch");
+            const bool enregistree = archive ? EnregistrerBaseSous() : EnregistrerBase(false);
+            if (!enregistree)
+                return false; // nothing is lost silently: the base stays open
+        }
+    }
+    if (CrochetsOuverture().EffacerEcranPrincipal)
+        CrochetsOuverture().EffacerEcranPrincipal();
+    FermerBase();
+    ToutesBasesModifiees = false;
+    return true;
+}

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "framework/base/Version.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TMultiFichier;
+class TFichier;
+
+// Opening, loading, closing of a base and its lock file. Everything works on the current base
+// (NumeroBaseCourante); slot 0 is the base of the main window.
+
+// The program mode: in consultation nothing is written to a base (no lock, no modified mark, no save,
+// no settings file).
+namespace ModesProgramme {
+constexpr uint8_t Normal = 1;
+constexpr uint8_t Consultation = 2;
+} // namespace ModesProgramme
+extern uint8_t ModeProgramme;
+bool ModeConsultation();
+// Switches to consultation for the main base being opened, remembering the mode it leaves.
+void EntrerModeConsultation();
+// Gives back the remembered mode when consultation was entered by an opening (at the closing of slot 0).
+void QuitterModeConsultation();
+
+// Set for an opening when Shift is held, and by the reading of a base older than the program: table
+// units repair or convert records while they read them.
+extern bool ModeConversion;
+
+// The file entry of every open base (name, folder, loaded and modified flags), one per slot, and the
+// flag that marks every base modified.
+TMultiFichier& FichiersOuverts();
+TFichier& EntreeFichierBase(int32_t numeroBase);
+extern bool ToutesBasesModifiees;
+
+// Marks the current base (and the global flag) modified; nothing in consultation mode or while a copy
+// of the base is being saved. Installed as the data-change machinery's mark at start.
+void MarquerBaseModifiee();
+extern bool CopieEnCours;
+
+// The lock file of a base: the base's name with ".sem", in the base's own folder. Empty when the name
+// has no file name of its own (a folder, "." or "..").
+std::string NomVerrou(const std::string& nomFichier);
+// Holds the lock of the current slot (kept open, other lockers refused) and writes the computer name
+// into it. False when another program holds it. In test mode the file is made and closed again.
+bool CreerVerrou(const std::string& nomFichier, bool test = false);
+// The computer name stored in a lock; empty without lock or when it cannot be read.
+std::string LireDetenteurVerrou(const std::string& nomFichier);
+// Closes and deletes the lock held for the current slot; nothing in consultation mode.
+bool LibererVerrou(const std::string& nomFichier);
+bool VerrouTenu(int32_t numeroBase);
+// The computer's name (at most 15 characters kept in a lock), empty when the system gives none.
+std::string NomDuPoste();
+// The 16 bytes of a lock holding that name.
+std::vector<uint8_t> ContenuVerrou(const std::string& poste);
+// True when the file lies on a removable drive (no lock is taken there).
+bool LecteurAmovible(const std::string& nomFichier);
+
+// What the open-mode confirmation dialog shows.
+struct TDemandeModeOuverture {
+    std::string NomFichier;
+    std::string Detenteur;
+    std::string Titre;
+    std::vector<std::string> Lignes; // each indented by three spaces
+    std::string Confirmation;
+};
+int32_t ConfirmerModeOuverture(const std::string& nomFichier, const std::string& detenteur);
+
+// What the shell's save dialog is asked.
+struct TDemandeFichier {
+    std::string Titre;
+    std::string Dossier;
+    std::string Nom;
+};
+
+// What the interface installs for the opening, closing and saving of a base; tests install their own.
+// An unset routine is skipped (a question then gets its negative answer).
+struct CrochetsOuvertureBase {
+    std::function<int32_t(const TDemandeModeOuverture&)> ConfirmerModeOuverture;
+    // The login window asking for a consultation password: the text typed, none when cancelled.
+    std::function<std::optional<std::string>()> SaisirMotDePasseConsultation;
+    std::function<bool()> ToucheMajEnfoncee;
+    std::function<void()> AfficherPanneauDemarrage;
+    // After an opening: list columns and displays reset, title and main menu refreshed.
+    std::function<void()> ActualiserApresOuverture;
+    std::function<void()> EffacerEcranPrincipal;
+    std::function<void()> ActualiserTitre;
+    std::function<void()> ActualiserMenu;
+    // The shell's save dialog: the chosen name, none when cancelled.
+    std::function<std::optional<std::string>(const TDemandeFichier&)> ChoisirFichierEnregistrement;
+    // The users base: the current user selected again, and whether a teacher is logged in.
+    std::function<void()> SelectionnerUtilisateurCourant;
+    std::function<bool()> EnseignantConnecte;
+    // The base's consultation permission (allowed when unset).
+    std::function<bool()> ConsultationAutorisee;
+    std::function<bool()> FusionEnCours;
+    // The student management's adjustment after an opening.
+    std::function<void()> AjusterGestionEleves;
+    // The modules' settings of a new base (display, grid, lists, prints, preferences).
+    std::function<void()> DefautsNouvelleBase;
+    // Archives: their defaults at opening, the check of a target, and the pause of automatic saves.
+    std::function<void()> DefautsSauvegardeEtArchivage;
+    std::function<bool(const std::string&)> ArchiveAcceptee;
+    std::function<void()> SuspendreSauvegardeAuto;
+    std::function<void()> ReprendreSauvegardeAuto;
+    // Tells removable drives (the system's answer when unset).
+    std::function<bool(const std::string&)> LecteurAmovible;
+};
+CrochetsOuvertureBase& CrochetsOuverture();
+
+// The consultation mode accepted by the last password typed (1 or 2), 0 when none was asked.
+int32_t ModeConsultationAccepte();
+
+// Error kinds of a failed opening, left by the reading.
+namespace ErreursOuverture {
+constexpr int32_t Aucune = 0;
+constexpr int32_t DateUlterieure = 1;
+constexpr int32_t NonEnregistree = 2;
+constexpr int32_t VersionUlterieure = 3;
+constexpr int32_t MauvaiseVersion = 4;
+constexpr int32_t ConsultationImpossible = 5;
+constexpr int32_t ChargementImpossible = 6;
+} // namespace ErreursOuverture
+extern int32_t ErreurOuvertureBase;
+void AfficherErreurOuverture(int32_t genre);
+// The maker's address given in the message of a later version.
+extern std::string AdresseWebEditeur;
+// Whether the menu offers downloading an update (set by the interface).
+extern bool TelechargementMiseAJourPropose;
+
+// What every opening asks before reading a base (steps shared by both formats): the base open in the
+// slot is closed first, the name becomes the current base name, the lock is taken or consultation
+// offered, a read-only file asks for consultation. False when the opening stops there.
+struct ClesAccesBase {
+    const char* LaBase;
+    const char* NExistePas;
+    bool AncienFormat;
+};
+bool DemanderAccesBase(const std::string& nom, const ClesAccesBase& cles);
+// In consultation, the password of the base (when it has one) must be typed.
+bool MotDePasseConsultationAccepte();
+// Releases the base of the current slot, loaded or not: lock, tables (settings written in normal
+// mode), file entry; for slot 0 the consultation that this base switched on ends.
+void LibererBaseCourante(const std::string& nom);
+// An absolute name without "." or ".." parts.
+std::string NomNormalise(const std::string& nomFichier);
+
+bool OuvrirBase(const std::string& nomFichier, bool silencieux);
+bool LireLaBase(const std::string& nomFichier, const TypeVersion* version);
+bool LireEnteteBaseFichier(const std::string& nomFichier);
+// Opens the first argument that is not empty and holds no "/", as a full name.
+bool OuvrirBaseDeLaLigneDeCommande(const std::vector<std::string>& arguments, bool ouvrir);
+
+// A base is waiting to be loaded, and the load failure of the last connection.
+bool BaseALire();
+bool EchecChargement();
+bool ConnecterBase(const std::function<void()>& routine, const std::string& message);
+// Writes the base's settings first when it is loaded in normal mode, unless told not to.
+void DeconnecterBase(const std::function<void()>& routine, bool ecrireConfiguration = true);
+// The slot holds a loaded base (used by the creation of a new base, which loads nothing).
+void MarquerBaseConnectee();
+
+void FermerBase();
+bool FermerBaseApresEnregistrement();

@@ -1,0 +1,355 @@
+#include "datafile/SauvegardeBase.h"
+
+#include "datafile/AfficherMessage.h"
+#include "datafile/AncienFormat.h"
+#include "datafile/BaseCourante.h"
+#include "datafile/FichiersBase.h"
+#include "datafile/NetBase.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/Patience.h"
+#include "framework/base/TexteAscii.h"
+#include "framework/files/VclFichi.h"
+#include "framework/translation/Dictionnaire.h"
+#include "settings/InfosBase.h"
+#include "settings/Registre.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+const char* const ExtensionBaseParDefaut = ".vok";
+const char* const NomNouvelleBase = "Sans_Nom";
+
+namespace {
+
+int32_t Message(const std::string& texte, const std::string& titre, int32_t boutons, int32_t genre = 0)
+{
+    return AfficherMessage(true, texte, titre, true, 0, boutons, genre);
+}
+
+bool Existe(const std::string& nom)
+{
+    std::error_code e;
+    return fs::exists(fs::symlink_status(nom, e));
+}
+
+bool EnLectureSeule(const std::string& nom)
+{
+    std::error_code e;
+    const fs::perms p = fs::status(nom, e).permissions();
+    return !e && (p & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) == fs::perms::none;
+}
+
+bool ExtensionParDefaut(const std::string& nom)
+{
+    return EgauxSansCasseAscii(fs::path(nom).extension().string(), ExtensionBaseParDefaut);
+}
+
+std::string AvecExtensionParDefaut(const std::string& nom)
+{
+    fs::path p(nom);
+    if (!p.has_extension())
+        p += ExtensionBaseParDefaut;
+    return p.string();
+}
+
+// Two names of one base, extensions aside.
+bool MemeBase(const std::string& a, const std::string& b)
+{
+    fs::path pa(NomNormalise(a)), pb(NomNormalise(b));
+    return (pa.parent_path() / pa.stem()) == (pb.parent_path() / pb.stem());
+}
+
+void SelectionnerUtilisateur()
+{
+    if (CrochetsOuverture().SelectionnerUtilisateurCourant)
+        CrochetsOuverture().SelectionnerUtilisateurCourant();
+}
+
+void Actualiser(const std::function<void()>& crochet)
+{
+    if (crochet)
+        crochet();
+}
+
+void PrendreNom(const std::string& nom)
+{
+    TFichier& entree = EntreeFichierBase(NumeroBaseCourante);
+    entree.SetNomFichier(fs::path(nom).filename().string());
+    entree.SetRepertoire(fs::path(nom).parent_path().string());
+}
+
+// Puts a value back on leaving, whatever way the block is left.
+template <class T>
+class Remise {
+public:
+    Remise(T& variable, T valeur) : FVariable(variable), FAncienne(variable) { FVariable = std::move(valeur); }
+    ~Remise() { FVariable = FAncienne; }
+    Remise(const Remise&) = delete;
+    Remise& operator=(const Remise&) = delete;
+
+private:
+    T& FVariable;
+    T FAncienne;
+};
+
+class NomBaseRemis {
+public:
+    explicit NomBaseRemis(const std::string& temporaire) : FNom(NomBaseCourante()) { FixerNomBaseCourante(temporaire); }
+    ~NomBaseRemis() { FixerNomBaseCourante(FNom); }
+    NomBaseRemis(const NomBaseRemis&) = delete;
+    NomBaseRemis& operator=(const NomBaseRemis&) = delete;
+
+private:
+    std::string FNom;
+};
+
+class SauvegardesAutoSuspendues {
+public:
+    SauvegardesAutoSuspendues() { Actualiser(CrochetsOuverture().SuspendreSauvegardeAuto); }
+    ~SauvegardesAutoSuspendues() { Actualiser(CrochetsOuverture().ReprendreSauvegardeAuto); }
+    SauvegardesAutoSuspendues(const SauvegardesAutoSuspendues&) = delete;
+    SauvegardesAutoSuspendues& operator=(const SauvegardesAutoSuspendues&) = delete;
+};
+
+// The save dialog, asked until it gives a name that can be written or is cancelled.
+std::optional<std::string> DemanderNom(const TDemandeFichier& demande)
+{
+    if (!CrochetsOuverture().ChoisirFichierEnregistrement)
+        return std::nullopt;
+    std::optional<std::string> choix = CrochetsOuverture().ChoisirFichierEnregistrement(demande);
+    if (!choix || choix->empty())
+        return std::nullopt;
+    std::string nom = NomNormalise(AvecExtensionParDefaut(*choix));
+    if (NomVerrou(nom).empty())
+        return std::string(); // not a file name: asked again
+    return nom;
+}
+
+} // namespace
+
+// ---- saving ----
+
+bool EnregistrerBase(bool silencieux)
+{
+    if (ModeConsultation())
+        return false;
+    if (CrochetsOuverture().EnseignantConnecte && CrochetsOuverture().EnseignantConnecte())
+        return false;
+    if (BaseCourante() == nullptr || NomBaseCourante().empty())
+        return false;
+    const std::string nom = NomBaseCourante();
+    if (ExtensionParDefaut(nom)) {
+        bool enregistree = false;
+        ExecuterSousPatience(TraduireCle("WinReseau/EnregistrementEnCours"),
+                             [&] { enregistree = EnregistrerBaseCourante(); });
+        if (!enregistree)
+            return false;
+        ExecuterSousPatience(TraduireCle("WinReseau/EnregistrementParametresUtil"), [] { EcrireConfigurationBase(); });
+        Actualiser(CrochetsOuverture().ActualiserTitre);
+        EntreeFichierBase(NumeroBaseCourante).SetModifie(false);
+        ToutesBasesModifiees = false;
+        return true;
+    }
+    // A backup, temporary or archive file opened directly is saved as a base of the default extension.
+    fs::path renomme(nom);
+    renomme.replace_extension(ExtensionBaseParDefaut);
+    const std::string nouveau = renomme.string();
+    (void)silencieux; // the renaming is always told: the user must know where the base now lives
+    Message(TraduireCleFormat("WinFichierRenomme_SS", {nom, nouveau}), "", BoutonsMessage::OK);
+    if (Existe(nouveau) &&
+        Message(TraduireCleFormat("WinFichifichierExisteDeja", {"\n"}), "", BoutonsMessage::Oui | BoutonsMessage::Non,
+                1) != ResultatMessage::Oui)
+        return false;
+    SelectionnerUtilisateur();
+    // The base is taken on under its new name without being read again (same lock: same folder and stem).
+    FixerNomBaseCourante(nouveau);
+    if (!EnregistrerBase(silencieux)) {
+        FixerNomBaseCourante(nom);
+        return false;
+    }
+    MemoriserBase(nouveau);
+    Actualiser(CrochetsOuverture().ActualiserMenu);
+    Actualiser(CrochetsOuverture().ActualiserTitre);
+    PrendreNom(nouveau);
+    return true;
+}
+
+std::optional<std::string> ChoisirCibleEnregistrementSous()
+{
+    const std::string base = NomBaseCourante();
+    TDemandeFichier demande;
+    demande.Titre = TraduireCle("WinFichier/EnregistrerSous");
+    demande.Dossier = fs::path(base).parent_path().string();
+    if (fs::path(base).stem().string() != NomNouvelleBase)
+        demande.Nom = fs::path(base).stem().string() + ExtensionBaseParDefaut;
+    for (;;) {
+        std::optional<std::string> choix = DemanderNom(demande);
+        if (!choix)
+            return std::nullopt;
+        const std::string& nom = *choix;
+        if (nom.empty()) {
+            Message(TraduireCle("WinConst/CheminInvalide"), "", BoutonsMessage::OK);
+            continue;
+        }
+        if (Existe(nom)) {
+            if (EnLectureSeule(nom)) {
+                Message(TraduireCleFormat("WinFichierLectureSeule_S", {nom}), TraduireCle("WinFichier/EcritureImpossible"),
+                        BoutonsMessage::OK);
+                continue;
+            }
+            if (Message(TraduireCleFormat("WinFichier/FichierExisteDeja", {"\n"}), "",
+                        BoutonsMessage::Oui | BoutonsMessage::Non, 1) != ResultatMessage::Oui)
+                continue;
+        } else if (EgauxSansCasseAscii(fs::path(base).extension().string(), ".arch") &&
+                   CrochetsOuverture().ArchiveAcceptee && !CrochetsOuverture().ArchiveAcceptee(nom)) {
+            continue;
+        }
+        // The base's own lock would refuse the test below.
+        if (MemeBase(nom, base))
+            LibererVerrou(base);
+        if (!CreerVerrou(nom, true)) {
+            Message(TraduireCleFormat("WinFichierVerrouille_S", {nom}), TraduireCle("WinFichier/EcritureImpossible"),
+                    BoutonsMessage::OK);
+            continue;
+        }
+        return nom;
+    }
+}
+
+bool EnregistrerBaseSous()
+{
+    if (ModeConsultation())
+        return false;
+    const std::string ancien = NomBaseCourante();
+    std::optional<std::string> cible = ChoisirCibleEnregistrementSous();
+    if (!cible)
+        return false;
+    const bool autre = !MemeBase(*cible, ancien);
+    if (autre)
+        LibererVerrou(ancien);
+    if (!CreerVerrou(*cible)) {
+        if (autre)
+            CreerVerrou(ancien);
+        Message(TraduireCleFormat("WinFichierVerrouille_S", {*cible}), TraduireCle("WinFichier/EcritureImpossible"),
+                BoutonsMessage::OK);
+        return false;
+    }
+    SelectionnerUtilisateur();
+    // Taken on under the new name without being read again; its settings are written with the save.
+    FixerNomBaseCourante(*cible);
+    if (!EnregistrerBase(false)) {
+        // The base goes on under its own name and lock: the failure is already told.
+        if (autre) {
+            LibererVerrou(*cible);
+            FixerNomBaseCourante(ancien);
+            CreerVerrou(ancien);
+        } else {
+            FixerNomBaseCourante(ancien);
+        }
+        return false;
+    }
+    MemoriserBase(*cible);
+    Actualiser(CrochetsOuverture().ActualiserMenu);
+    PrendreNom(*cible);
+    EntreeFichierBase(NumeroBaseCourante).SetCharge(true);
+    return true;
+}
+
+bool EnregistrerCopieSous(const std::string& nomFichier, bool confirmer)
+{
+    if (BaseCourante() == nullptr || nomFichier.empty())
+        return false;
+    if (confirmer && Existe(nomFichier) &&
+        Message(TraduireCleFormat("WinFichier/FichierExisteDeja", {"\n"}), "", BoutonsMessage::Oui | BoutonsMessage::Non,
+                1) != ResultatMessage::Oui)
+        return false;
+    // The existing target stays until the new file is complete: the save writes beside it and swaps.
+    NomBaseRemis nom(nomFichier);
+    Remise<bool> copie(CopieEnCours, true);
+    return EnregistrerCopieBaseCourante();
+}
+
+bool NouvelleBase(const std::function<void()>& routine)
+{
+    TDemandeFichier demande;
+    demande.Titre = TraduireCle("WinFichier/EnregistrerNouveauSous");
+    demande.Nom = NomNouvelleBase;
+    demande.Dossier = fs::path(LireValeurSession("Smp")).parent_path().string();
+    std::optional<std::string> choix = DemanderNom(demande);
+    if (!choix)
+        return false;
+    if (choix->empty()) {
+        Message(TraduireCle("WinConst/CheminInvalide"), "", BoutonsMessage::OK);
+        return false;
+    }
+    const std::string nom = *choix;
+    // The base open in this slot is closed first, so that nothing of it goes into the new one.
+    if (!FermerBaseApresEnregistrement())
+        return false;
+    if (ModeConsultation())
+        return false;
+    const bool existe = Existe(nom);
+    if (existe) {
+        if (EnLectureSeule(nom)) {
+            Message(TraduireCleFormat("WinFichierLectureSeule_S", {nom}), TraduireCle("WinFichier/EcritureImpossible"),
+                    BoutonsMessage::OK);
+            return false;
+        }
+        if (!CreerVerrou(nom)) {
+            Message(TraduireCleFormat("WinFichierVerrouille_S", {nom}), TraduireCle("WinFichier/EcritureImpossible"),
+                    BoutonsMessage::OK);
+            return false;
+        }
+        if (Message(TraduireCleFormat("WinFichier/FichierExisteDeja", {"\n"}), "",
+                    BoutonsMessage::Oui | BoutonsMessage::Non, 1) != ResultatMessage::Oui) {
+            LibererVerrou(nom);
+            return false;
+        }
+        // The old base's settings and temporary copy go; the old file itself is replaced only by the
+        // complete new base, and stays as its backup.
+        for (const char* extension : {".CFG", ".Tmp"}) {
+            fs::path compagnon(nom);
+            compagnon.replace_extension(extension);
+            std::error_code e;
+            fs::remove(compagnon, e);
+        }
+    } else if (!CreerVerrou(nom)) {
+        Message(TraduireCleFormat("WinFichierVerrouille_S", {nom}), TraduireCle("WinFichier/EcritureImpossible"),
+                BoutonsMessage::OK);
+        return false;
+    }
+    bool cree = false;
+    {
+        SauvegardesAutoSuspendues pause;
+        FixerNomBaseCourante(nom);
+        InitialiserVersionDuProgramme(EnteteBaseCourante);
+        // The new base is built in memory and written once complete: the file on disk is never a
+        // half-made base.
+        if (routine)
+            routine();
+        MarquerBaseConnectee();
+        LireConfigurationBase();
+        InitialiserToutesLesTables();
+        TypeInfosBase& infos = InfosBase();
+        infos.VersionBase = EnteteBaseCourante;
+        infos.Commentaire = TraduireCle("WinFichiCommentaireFichier");
+        Actualiser(CrochetsOuverture().DefautsNouvelleBase);
+        PrendreNom(nom);
+        EntreeFichierBase(NumeroBaseCourante).SetCharge(true);
+        MarquerBaseModifiee();
+        cree = EnregistrerBase(true);
+    }
+    if (cree) {
+        MemoriserBase(nom);
+        Actualiser(CrochetsOuverture().ActualiserMenu);
+        if (CrochetsOuverture().DefautsSauvegardeEtArchivage)
+            CrochetsOuverture().DefautsSauvegardeEtArchivage();
+        return true;
+    }
+    // Nothing half-made stays: the tables go (no settings written for a base that was not saved) and
+    // the lock is released.
+    ErreurChargement = true;
+    LibererBaseCourante(nom);
+    return false;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+// Saving the current base: under its name, under a new name (and going on with it), as a copy while
+// work goes on, and creating a new empty base. Nothing is saved in consultation mode.
+
+bool EnregistrerBase(bool silencieux);
+bool EnregistrerBaseSous();
+// The base stays under its own name whatever happens; an existing target is replaced only by a
+// complete new file (its previous content kept as its backup).
+bool EnregistrerCopieSous(const std::string& nomFichier, bool confirmer);
+bool NouvelleBase(const std::function<void()>& routine);
+
+// The target of a save under a new name, asked until one is accepted; none when cancelled.
+std::optional<std::string> ChoisirCibleEnregistrementSous();
+
+// The default extension of a base file.
+extern const char* const ExtensionBaseParDefaut;
+// The initial name of a new base.
+extern const char* const NomNouvelleBase;

@@ -1,0 +1,727 @@
+#include "datafile/AfficherMessage.h"
+#include "datafile/AncienFormat.h"
+#include "datafile/BaseCourante.h"
+#include "datafile/EtapesChargement.h"
+#include "datafile/FichiersBase.h"
+#include "datafile/NetBase.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/Patience.h"
+#include "datafile/SauvegardeBase.h"
+#include "datafile/Xi.h"
+#include "framework/codes/DataChange.h"
+#include "framework/files/VclFichi.h"
+#include "framework/translation/Dictionnaire.h"
+#include "settings/InfosBase.h"
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+#pragma pack(push, 1)
+struct Contrat {
+    uint32_t Ident;
+    char Nom[8];
+};
+#pragma pack(pop)
+
+// One table unit, declared under a name of the fixed order.
+struct UniteContrats {
+    Contrat* h = nullptr;
+    uint8_t tampon[sizeof(Contrat)] = {};
+    int defauts = 0;
+    bool echouerEcriture = false;
+
+    TNetXi* Declarer(TNetBase& base)
+    {
+        TNetXi* t = base.DeclarerTable(tampon, h, sizeof(Contrat), "CONTRAT");
+        t->SurCreer = [this](TNetXi&) {
+            XiCreerTable(h, -1, sizeof(Contrat), 1);
+            XiDefinirIndex(h, 1, 1, true);
+            XiDefinirCle(h, 1, 1, &h->Ident, 4, ComparerCardinaux);
+        };
+        t->SurDefauts = [this](TNetXi&) { ++defauts; };
+        t->SurLireArticle = [this](void* b, void*, uint32_t, int32_t) {
+            std::memcpy(h, b, sizeof(Contrat));
+            return true;
+        };
+        t->SurEcrireArticle = [this](void*, void* b, uint32_t, int32_t) {
+            if (echouerEcriture)
+                throw TExceptionWriteStream(28);
+            std::memcpy(b, h, sizeof(Contrat));
+            return false;
+        };
+        return t;
+    }
+    void Ajouter(uint32_t ident)
+    {
+        std::memset(h, 0, sizeof(Contrat));
+        h->Ident = ident;
+        ASSERT_TRUE(XiAjouter(h));
+    }
+    std::vector<uint32_t> Idents() const
+    {
+        std::vector<uint32_t> r;
+        if (h != nullptr)
+            for (bool ok = XiPremier(h, 1); ok; ok = XiSuivant(h, 1))
+                r.push_back(h->Ident);
+        return r;
+    }
+};
+
+struct MessageVu {
+    std::string Texte, Titre;
+    int32_t Boutons;
+};
+
+std::vector<uint8_t> Octets(const std::string& nom)
+{
+    std::ifstream f(nom, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
+}
+
+void Ecrire(const std::string& nom, const std::vector<uint8_t>& octets)
+{
+    std::ofstream f(nom, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(octets.data()), std::streamsize(octets.size()));
+}
+
+class OuvertureBaseTest : public ::testing::Test {
+protected:
+    fs::path dossier;
+    fs::path dossierInitial;
+    UniteContrats contrats;
+    std::vector<MessageVu> messages;
+    std::deque<int32_t> reponses; // answers of the message box, OK when empty
+    std::vector<std::string> attentes;
+    std::vector<TDemandeModeOuverture> demandesMode;
+    std::deque<int32_t> reponsesMode;
+    std::deque<std::optional<std::string>> motsDePasse;
+    std::deque<std::optional<std::string>> fichiersChoisis;
+    int panneaux = 0, apresChargement = 0, lecturesConfiguration = 0;
+    bool maj = false;
+
+    void SetUp() override
+    {
+        dossierInitial = fs::current_path();
+        char modele[] = "/tmp/vok_ouverture_XXXXXX";
+        ASSERT_NE(mkdtemp(modele), nullptr);
+        dossier = modele;
+        InscrireDeclarationTable("CONTRAT", [this](TNetBase& b) { contrats.Declarer(b); });
+        FixerCrochetAfficherMessage([this](const std::string& t, const std::string& titre, int32_t b, int32_t) {
+            messages.push_back({t, titre, b});
+            if (reponses.empty())
+                return ResultatMessage::OK;
+            int32_t r = reponses.front();
+            reponses.pop_front();
+            return r;
+        });
+        FixerCrochetPatience([this](const std::string& m, const std::function<void()>& travail) {
+            attentes.push_back(m);
+            travail();
+        });
+        // Read from the settings file, or its defaults when the base has none yet.
+        FixerRoutinesConfigurationBase({[this](TStream*) { ++lecturesConfiguration; },
+                                        [](TStream* f) { f->Write("CFG", 3); },
+                                        [this](TStream*) { ++lecturesConfiguration; }});
+        auto& c = CrochetsOuverture();
+        c = CrochetsOuvertureBase{};
+        c.ConfirmerModeOuverture = [this](const TDemandeModeOuverture& d) {
+            demandesMode.push_back(d);
+            int32_t r = reponsesMode.empty() ? ResultatMessage::Non : reponsesMode.front();
+            if (!reponsesMode.empty())
+                reponsesMode.pop_front();
+            return r;
+        };
+        c.SaisirMotDePasseConsultation = [this]() -> std::optional<std::string> {
+            if (motsDePasse.empty())
+                return std::nullopt;
+            auto r = motsDePasse.front();
+            motsDePasse.pop_front();
+            return r;
+        };
+        c.ChoisirFichierEnregistrement = [this](const TDemandeFichier&) -> std::optional<std::string> {
+            if (fichiersChoisis.empty())
+                return std::nullopt;
+            auto r = fichiersChoisis.front();
+            fichiersChoisis.pop_front();
+            return r;
+        };
+        c.AfficherPanneauDemarrage = [this] { ++panneaux; };
+        c.ToucheMajEnfoncee = [this] { return maj; };
+        c.LecteurAmovible = [](const std::string&) { return false; };
+        EtapesDuChargement().TraitementsApresChargement = [this] { ++apresChargement; };
+        NumeroBaseCourante = 0;
+        ModeProgramme = ModesProgramme::Normal;
+    }
+
+    void TearDown() override
+    {
+        BaseCouranteGuard principale(0);
+        ModeProgramme = ModesProgramme::Normal;
+        ToutesBasesModifiees = false;
+        EntreeFichierBase(0).SetModifie(false);
+        FermerBase();
+        LibererVerrou(NomBaseCourante());
+        DesinscrireDeclarationTable("CONTRAT");
+        DesinscrireLecteursAncienFormat();
+        EtapesDuChargement() = EtapesChargement{};
+        CrochetsOuverture() = CrochetsOuvertureBase{};
+        FixerCrochetAfficherMessage(nullptr);
+        FixerCrochetPatience(nullptr);
+        FixerRoutinesConfigurationBase({});
+        BasesOuvertes()[0].reset();
+        BasesOuvertes()[5].reset();
+        FixerNomBaseCourante("");
+        InitialiserInfosBase(0);
+        fs::current_path(dossierInitial);
+        std::error_code e;
+        fs::permissions(dossier, fs::perms::owner_all, e);
+        for (const auto& f : fs::directory_iterator(dossier, e))
+            fs::permissions(f.path(), fs::perms::owner_read | fs::perms::owner_write, e);
+        fs::remove_all(dossier, e);
+    }
+
+    std::string Chemin(const std::string& nom) const { return (dossier / nom).string(); }
+
+    // A base file of the current format holding these contracts, written in a spare slot.
+    std::string CreerBase(const std::string& nom, std::vector<uint32_t> idents,
+                          const std::string& motDePasse = std::string())
+    {
+        const std::string chemin = Chemin(nom);
+        {
+            BaseCouranteGuard autre(5);
+            RecreerToutesLesTables();
+            for (uint32_t i : idents)
+                contrats.Ajouter(i);
+            InitialiserInfosBase(5);
+            if (!motDePasse.empty())
+                FixerMotDePasseConsultation(InfosBase(), 1, motDePasse);
+            FixerNomBaseCourante(chemin);
+            EXPECT_TRUE(EnregistrerBaseCourante());
+            DetruireToutesLesTables();
+        }
+        FixerNomBaseCourante("");
+        return chemin;
+    }
+
+    bool VuMessage(const std::string& cle) const
+    {
+        const std::string texte = TraduireCle(cle);
+        for (const auto& m : messages)
+            if (!texte.empty() && m.Texte.find(texte) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+// A lock held by another process until the returned guard lets it go.
+class VerrouAutreProcessus {
+public:
+    explicit VerrouAutreProcessus(const std::string& base)
+    {
+        int pret[2], fin[2];
+        EXPECT_EQ(pipe(pret), 0);
+        EXPECT_EQ(pipe(fin), 0);
+        FPid = fork();
+        if (FPid == 0) {
+            close(pret[0]);
+            close(fin[1]);
+            char c = CreerVerrou(base) ? 'o' : 'n';
+            if (write(pret[1], &c, 1) != 1)
+                _exit(2);
+            (void)!read(fin[0], &c, 1); // until the parent closes its end
+            _exit(0);
+        }
+        close(pret[1]);
+        close(fin[0]);
+        FFin = fin[1];
+        char c = 0;
+        EXPECT_EQ(read(pret[0], &c, 1), 1);
+        close(pret[0]);
+        EXPECT_EQ(c, 'o');
+    }
+    ~VerrouAutreProcessus()
+    {
+        close(FFin);
+        int etat = 0;
+        waitpid(FPid, &etat, 0);
+    }
+
+private:
+    pid_t FPid = -1;
+    int FFin = -1;
+};
+
+TEST_F(OuvertureBaseTest, LockHoldsTheComputerNameAndLiesBesideTheBase)
+{
+    const std::string base = CreerBase("ecole.vok", {1});
+    ASSERT_TRUE(CreerVerrou(base));
+    // One length byte, at most 15 characters of the name, zero-filled to 16 bytes.
+    std::string poste = NomDuPoste().substr(0, 15);
+    std::vector<uint8_t> attendu(16, 0);
+    attendu[0] = uint8_t(poste.size());
+    std::memcpy(attendu.data() + 1, poste.data(), poste.size());
+    EXPECT_EQ(Octets(Chemin("ecole.sem")), attendu);
+    EXPECT_EQ(LireDetenteurVerrou(base), poste);
+    EXPECT_TRUE(LibererVerrou(base));
+    EXPECT_FALSE(fs::exists(Chemin("ecole.sem")));
+    EXPECT_EQ(LireDetenteurVerrou(base), "");
+
+    // The lock always lands in the base's own folder, whatever the name given.
+    fs::create_directory(dossier / "sous");
+    const struct {
+        std::string nom, verrou;
+    } cas[] = {
+        {Chemin("sous/../ecole.vok"), Chemin("ecole.sem")},
+        {Chemin("sous/./b.arch"), Chemin("sous/b.sem")},
+        {Chemin("sous/"), ""},
+        {Chemin("sous/.."), ""},
+        {Chemin("."), ""},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(NomVerrou(c.nom), c.verrou) << c.nom;
+    EXPECT_FALSE(CreerVerrou(Chemin("sous/..")));
+
+    // A lock name planted as a link to another file is refused, and that file is left alone.
+    Ecrire(Chemin("precieux.txt"), {1, 2, 3});
+    fs::create_symlink(Chemin("precieux.txt"), Chemin("ecole.sem"));
+    EXPECT_FALSE(CreerVerrou(base));
+    EXPECT_EQ(Octets(Chemin("precieux.txt")), (std::vector<uint8_t>{1, 2, 3}));
+
+    // No lock is taken on a removable drive.
+    fs::remove(Chemin("ecole.sem"));
+    CrochetsOuverture().LecteurAmovible = [](const std::string&) { return true; };
+    EXPECT_TRUE(CreerVerrou(base));
+    EXPECT_FALSE(fs::exists(Chemin("ecole.sem")));
+}
+
+TEST_F(OuvertureBaseTest, OpeningLoadsUnderTheWaitWindowAndClosingReleasesTheLock)
+{
+    const std::string base = CreerBase("ecole.vok", {3, 1, 2});
+    ASSERT_TRUE(OuvrirBase(base, false));
+    EXPECT_EQ(contrats.Idents(), (std::vector<uint32_t>{1, 2, 3}));
+    EXPECT_TRUE(EntreeFichierBase(0).Charge());
+    EXPECT_EQ(EntreeFichierBase(0).NomFichier(), "ecole.vok");
+    EXPECT_TRUE(fs::exists(Chemin("ecole.sem")));
+    EXPECT_EQ(NomBaseCourante(), base);
+    EXPECT_EQ(attentes, (std::vector<std::string>{TraduireCle("netconneLec") + " ecole", TraduireCle("netconneCh"),
+                                                  TraduireCle("WinFichier/Controle")}));
+    EXPECT_EQ(lecturesConfiguration, 1);
+    EXPECT_EQ(apresChargement, 1);
+    EXPECT_GE(contrats.defauts, 1); // the opening controls give every table its defaults
+    EXPECT_FALSE(ModeConsultation());
+
+    // A data change marks the base modified through the data-change machinery.
+    EXPECT_FALSE(EntreeFichierBase(0).Modifie());
+    RunDataChange(CodeTraitement(0x80010100), [] {});
+    EXPECT_TRUE(EntreeFichierBase(0).Modifie());
+    EXPECT_TRUE(ToutesBasesModifiees);
+
+    // Closing a modified base offers to save it; Cancel keeps it open, No closes without saving.
+    reponses = {ResultatMessage::Annuler};
+    EXPECT_FALSE(FermerBaseApresEnregistrement());
+    EXPECT_TRUE(EntreeFichierBase(0).Charge());
+    reponses = {ResultatMessage::Non};
+    const auto avant = Octets(base);
+    EXPECT_TRUE(FermerBaseApresEnregistrement());
+    EXPECT_EQ(Octets(base), avant);
+    EXPECT_FALSE(EntreeFichierBase(0).Charge());
+    EXPECT_FALSE(fs::exists(Chemin("ecole.sem")));
+    EXPECT_EQ(Octets(Chemin("ecole.CFG")), (std::vector<uint8_t>{'C', 'F', 'G'}));
+    EXPECT_EQ(contrats.h, nullptr);
+}
+
+TEST_F(OuvertureBaseTest, FileKindsAndVersionsAreToldBeforeAnythingIsRead)
+{
+    EXPECT_FALSE(OuvrirBase(Chemin("absente.vok"), false));
+    EXPECT_TRUE(VuMessage("WinConst/CheminInvalide"));
+    Ecrire(Chemin("texte.vok"), {'n', 'o', 'n'});
+    EXPECT_FALSE(OuvrirBase(Chemin("texte.vok"), false));
+    EXPECT_TRUE(VuMessage("WinConst/FichierInvalide"));
+
+    // The version record sits at the start of the header, after the 20-byte prefix.
+    const std::string base = CreerBase("ancienne.vok", {1});
+    auto octets = Octets(base);
+    auto poserVersion = [&](uint32_t majeure, uint32_t mineure) {
+        for (int i = 0; i < 4; ++i) {
+            octets[20 + 256 + size_t(i)] = uint8_t(majeure >> (8 * i));
+            octets[20 + 260 + size_t(i)] = uint8_t(mineure >> (8 * i));
+            octets[20 + 264 + size_t(i)] = 0; // release and build
+            octets[20 + 268 + size_t(i)] = 0;
+        }
+        Ecrire(base, octets);
+    };
+    // Written by a later version: refused with its label, nothing loaded, no lock left.
+    poserVersion(14, 0);
+    messages.clear();
+    EXPECT_FALSE(OuvrirBase(base, false));
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().Titre, TraduireCle("WinFichierMAJVok"));
+    EXPECT_NE(messages.back().Texte.find(TraduireCle("WinFichierVersionUlterieure")), std::string::npos);
+    EXPECT_FALSE(EntreeFichierBase(0).Charge());
+    EXPECT_FALSE(fs::exists(Chemin("ancienne.sem")));
+
+    // Written by version 12: the wait window tells the conversion with both labels.
+    poserVersion(12, 1);
+    attentes.clear();
+    OuvrirBase(base, false);
+    ASSERT_FALSE(attentes.empty());
+    TypeVersion v12{}, programme{};
+    v12.Majeure = 12;
+    v12.Mineure = 1;
+    v12.Revision = 0;
+    InitialiserVersionDuProgramme(programme);
+    const std::string attendu = TraduireCle("WinFichiConversiondelabase") + " " + TraduireCle("WinFichide") + " " +
+                                LibelleVersion(v12, "", "", 4) + TraduireCle("WinFichiEn") +
+                                LibelleVersion(programme, "", "", 4);
+    EXPECT_EQ(attentes.front(), attendu);
+    EXPECT_NE(attentes.front().find("2006"), std::string::npos);
+    EXPECT_NE(attentes.front().find("2007"), std::string::npos);
+}
+
+TEST_F(OuvertureBaseTest, BaseInUseElsewhereIsOfferedInConsultationWhichWritesNothing)
+{
+    const std::string base = CreerBase("ecole.vok", {1, 2});
+    VerrouAutreProcessus autre(base);
+
+    // No: nothing opens and the start panel comes back.
+    reponsesMode = {ResultatMessage::Non};
+    EXPECT_FALSE(OuvrirBase(base, false));
+    ASSERT_EQ(demandesMode.size(), 1u);
+    EXPECT_EQ(demandesMode[0].Detenteur, NomDuPoste().substr(0, 15));
+    ASSERT_GE(demandesMode[0].Lignes.size(), 3u);
+    EXPECT_EQ(demandesMode[0].Lignes[1], "   " + TraduireCleFormat("FicConfirmationModeOuverturePoste",
+                                                                      {NomDuPoste().substr(0, 15)}));
+    EXPECT_EQ(panneaux, 1);
+    EXPECT_FALSE(EntreeFichierBase(0).Charge());
+    EXPECT_FALSE(ModeConsultation());
+
+    // Yes: read in consultation; no lock of ours, no mark, no save, no settings file.
+    reponsesMode = {ResultatMessage::Oui};
+    ASSERT_TRUE(OuvrirBase(base, false));
+    EXPECT_TRUE(ModeConsultation());
+    EXPECT_EQ(contrats.Idents(), (std::vector<uint32_t>{1, 2}));
+    EXPECT_FALSE(VerrouTenu(0));
+    EXPECT_EQ(LireDetenteurVerrou(base), NomDuPoste().substr(0, 15)); // still the other program's lock
+    const auto avant = Octets(base);
+    RunDataChange(CodeTraitement(0x80010100), [] {});
+    EXPECT_FALSE(EntreeFichierBase(0).Modifie());
+    EXPECT_FALSE(EnregistrerBase(false));
+    EXPECT_FALSE(EnregistrerBaseSous());
+    FermerBase();
+    EXPECT_EQ(Octets(base), avant);
+    EXPECT_FALSE(fs::exists(Chemin("ecole.CFG")));
+    EXPECT_FALSE(fs::exists(Chemin("ecole.BAK")));
+    // The mode the opening switched on ends with the base.
+    EXPECT_FALSE(ModeConsultation());
+    EXPECT_TRUE(fs::exists(Chemin("ecole.sem")));
+}
+
+TEST_F(OuvertureBaseTest, ConsultationAlwaysFollowsThePermissionAndPasswordOfTheBase)
+{
+    const std::string base = CreerBase("protegee.vok", {1}, "secret");
+    fs::permissions(base, fs::perms::owner_read | fs::perms::group_read);
+
+    // Read-only file: asked, the lock taken just before is released; the program switches to
+    // consultation by itself, and still the password is wanted: a wrong one, then Cancel.
+    reponses = {ResultatMessage::Oui};
+    motsDePasse = {std::string("faux"), std::nullopt};
+    EXPECT_FALSE(OuvrirBase(base, false));
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages[0].Boutons, BoutonsMessage::Oui | BoutonsMessage::Non);
+    EXPECT_NE(messages[0].Texte.find(TraduireCle("WinFichierBaseEnLectureSeule")), std::string::npos);
+    EXPECT_TRUE(VuMessage("FicMotDePassePourConsultationIncorrect"));
+    EXPECT_FALSE(EntreeFichierBase(0).Charge());
+    EXPECT_FALSE(ModeConsultation());
+    EXPECT_FALSE(fs::exists(Chemin("protegee.sem")));
+
+    // The right password opens it in consultation under mode 1.
+    reponses = {ResultatMessage::Oui};
+    motsDePasse = {std::string("secret")};
+    ASSERT_TRUE(OuvrirBase(base, false));
+    EXPECT_TRUE(ModeConsultation());
+    EXPECT_EQ(ModeConsultationAccepte(), 1);
+    FermerBase();
+    EXPECT_FALSE(ModeConsultation());
+
+    // A base that does not allow consultation is refused even though the program chose the mode.
+    CrochetsOuverture().ConsultationAutorisee = [] { return false; };
+    reponses = {ResultatMessage::Oui};
+    messages.clear();
+    EXPECT_FALSE(OuvrirBase(base, false));
+    EXPECT_TRUE(VuMessage("WinFichier/PasConsult"));
+    EXPECT_FALSE(ModeConsultation());
+
+    // Answering No to the read-only question opens nothing.
+    reponses = {ResultatMessage::Non};
+    EXPECT_FALSE(OuvrirBase(base, false));
+    EXPECT_FALSE(EntreeFichierBase(0).Charge());
+}
+
+TEST_F(OuvertureBaseTest, SavingUnderItsNameAnotherNameAndAsACopy)
+{
+    const std::string base = CreerBase("ecole.vok", {1});
+    const std::string copie = CreerBase("copie.vok", {42});
+    ASSERT_TRUE(OuvrirBase(base, false));
+    RunDataChange(CodeTraitement(0x80010100), [this] { contrats.Ajouter(9); });
+    ASSERT_TRUE(EnregistrerBase(false));
+    EXPECT_FALSE(EntreeFichierBase(0).Modifie());
+    EXPECT_FALSE(ToutesBasesModifiees);
+    EXPECT_TRUE(fs::exists(Chemin("ecole.BAK")));
+    EXPECT_TRUE(fs::exists(Chemin("ecole.CFG")));
+
+    // A copy while work goes on: an existing target stays whole when the save fails, and the base
+    // keeps its name on every path.
+    const auto avant = Octets(copie);
+    contrats.echouerEcriture = true;
+    EXPECT_FALSE(EnregistrerCopieSous(copie, false));
+    EXPECT_EQ(Octets(copie), avant);
+    EXPECT_EQ(NomBaseCourante(), base);
+    contrats.echouerEcriture = false;
+    reponses = {ResultatMessage::Non};
+    EXPECT_FALSE(EnregistrerCopieSous(copie, true));
+    EXPECT_EQ(Octets(copie), avant);
+    ASSERT_TRUE(EnregistrerCopieSous(copie, false));
+    EXPECT_EQ(NomBaseCourante(), base);
+    EXPECT_EQ(contrats.Idents(), (std::vector<uint32_t>{1, 9}));
+    EXPECT_FALSE(EntreeFichierBase(0).Modifie());
+
+    // Under a new name: the work goes on there, the lock moves with it.
+    fichiersChoisis = {Chemin("nouvelle")};
+    ASSERT_TRUE(EnregistrerBaseSous());
+    EXPECT_EQ(NomBaseCourante(), Chemin("nouvelle.vok"));
+    EXPECT_TRUE(fs::exists(Chemin("nouvelle.vok")));
+    EXPECT_TRUE(fs::exists(Chemin("nouvelle.sem")));
+    EXPECT_FALSE(fs::exists(Chemin("ecole.sem")));
+    EXPECT_EQ(EntreeFichierBase(0).NomFichier(), "nouvelle.vok");
+    FermerBase();
+
+    // Both files hold the records of the base.
+    for (const std::string& nom : {copie, Chemin("nouvelle.vok")}) {
+        ASSERT_TRUE(OuvrirBase(nom, false)) << nom;
+        EXPECT_EQ(contrats.Idents(), (std::vector<uint32_t>{1, 9})) << nom;
+        FermerBase();
+    }
+}
+
+TEST_F(OuvertureBaseTest, ABackupOpenedDirectlyIsSavedUnderTheDefaultExtension)
+{
+    const std::string base = CreerBase("ecole.vok", {1});
+    fs::rename(base, Chemin("ecole.BAK"));
+    ASSERT_TRUE(OuvrirBase(Chemin("ecole.BAK"), false));
+    messages.clear();
+    ASSERT_TRUE(EnregistrerBase(false));
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages[0].Texte, TraduireCleFormat("WinFichierRenomme_SS", {Chemin("ecole.BAK"), Chemin("ecole.vok")}));
+    EXPECT_EQ(NomBaseCourante(), Chemin("ecole.vok"));
+    EXPECT_TRUE(fs::exists(Chemin("ecole.vok")));
+    EXPECT_EQ(EntreeFichierBase(0).NomFichier(), "ecole.vok");
+}
+
+TEST_F(OuvertureBaseTest, NewBaseIsCreatedEmptyAndReplacesAnExistingFileOnlyWhenComplete)
+{
+    fichiersChoisis = {Chemin("neuve")};
+    ASSERT_TRUE(NouvelleBase(RecreerToutesLesTables));
+    EXPECT_TRUE(fs::exists(Chemin("neuve.vok")));
+    EXPECT_TRUE(VerrouTenu(0));
+    EXPECT_TRUE(EntreeFichierBase(0).Charge());
+    EXPECT_FALSE(EntreeFichierBase(0).Modifie());
+    EXPECT_EQ(contrats.defauts, 1);
+    EXPECT_EQ(InfosBase().Commentaire, TraduireCle("WinFichiCommentaireFichier"));
+    FermerBase();
+
+    // Over an existing base: asked, and the new base is empty, not the old one reloaded.
+    const std::string ancienne = CreerBase("ancienne.vok", {5, 6});
+    fichiersChoisis = {ancienne};
+    reponses = {ResultatMessage::Oui};
+    ASSERT_TRUE(NouvelleBase(RecreerToutesLesTables));
+    EXPECT_TRUE(contrats.Idents().empty());
+    FermerBase();
+    ASSERT_TRUE(OuvrirBase(ancienne, false));
+    EXPECT_TRUE(contrats.Idents().empty());
+    EXPECT_TRUE(fs::exists(Chemin("ancienne.BAK")));
+}
+
+// ---- old format ----
+
+struct AncienneBase {
+    std::vector<uint8_t> o;
+    void Mot(uint16_t v)
+    {
+        o.push_back(uint8_t(v));
+        o.push_back(uint8_t(v >> 8));
+    }
+    void Long(uint32_t v)
+    {
+        for (int i = 0; i < 4; ++i)
+            o.push_back(uint8_t(v >> (8 * i)));
+    }
+    // 0xFFFF, the major version, then the 64-byte header record starting with minor, release, build.
+    AncienneBase(uint16_t majeure, uint16_t mineure, uint16_t revision, uint16_t construction)
+    {
+        Mot(0xFFFF);
+        Mot(majeure);
+        Mot(mineure);
+        Mot(revision);
+        Mot(construction);
+        o.resize(o.size() + 58, 0);
+    }
+};
+
+class AncienFormatTest : public OuvertureBaseTest {
+protected:
+    std::vector<std::string> lus;
+    void SetUp() override
+    {
+        OuvertureBaseTest::SetUp();
+        // The test's units: the contracts as a count then 8-byte records, then a one-word setting block.
+        InscrireLecteurTableAncienFormat(1, [this](TFluxAncienFormat& flux, const TypeVersion&) {
+            const uint32_t n = flux.Lire32();
+            flux.ExigerReste(n, 8);
+            for (uint32_t i = 0; i < n; ++i) {
+                std::memset(contrats.h, 0, sizeof(Contrat));
+                contrats.h->Ident = flux.Lire32();
+                flux.Sauter(4);
+                if (!XiAjouter(contrats.h))
+                    XiResultat = -2;
+                ControlerChargement();
+            }
+            lus.push_back("CONTRAT");
+        });
+        InscrireLecteurBlocAncienFormat(1, [this](TFluxAncienFormat& flux, const TypeVersion&) {
+            flux.Lire16();
+            lus.push_back("BLOC");
+        });
+    }
+};
+
+TEST_F(AncienFormatTest, VersionsAreRefusedOrReadWithTheirMessages)
+{
+    const struct {
+        uint16_t majeure, mineure, revision;
+        const char* refus;
+    } cas[] = {
+        {14, 0, 0, "WinFichiMauvaiseVersion"},
+        {6, 0, 9, "WinFichiPasInfA6Point1"},
+        {5, 9, 0, "WinFichiPasInfA6Point1"},
+        {13, 0, 6, "WinFichiErreurVersionLueSupVersion"},
+        {13, 1, 0, "WinFichiErreurVersionLueSupVersion"},
+        {6, 1, 0, nullptr},
+        {13, 0, 5, nullptr},
+    };
+    for (const auto& c : cas) {
+        AncienneBase a(c.majeure, c.mineure, c.revision, 0);
+        a.Long(2);
+        a.Long(7), a.Long(0), a.Long(3), a.Long(0);
+        a.Mot(0);
+        const std::string nom = Chemin("ancienne.vok");
+        Ecrire(nom, a.o);
+        messages.clear();
+        lus.clear();
+        const bool ouverte = OuvrirBase(nom, false);
+        const std::string libelle = std::to_string(c.majeure) + "." + std::to_string(c.mineure);
+        if (c.refus != nullptr) {
+            EXPECT_FALSE(ouverte) << libelle;
+            EXPECT_TRUE(VuMessage(c.refus)) << libelle;
+            EXPECT_TRUE(lus.empty()) << libelle;
+            EXPECT_FALSE(EntreeFichierBase(0).Charge()) << libelle;
+            EXPECT_FALSE(fs::exists(Chemin("ancienne.sem"))) << libelle;
+        } else {
+            ASSERT_TRUE(ouverte) << libelle;
+            EXPECT_EQ(lus, (std::vector<std::string>{"CONTRAT", "BLOC"}));
+            EXPECT_EQ(contrats.Idents(), (std::vector<uint32_t>{3, 7})) << libelle;
+            EXPECT_EQ(EnteteBaseCourante.Majeure, c.majeure);
+            EXPECT_EQ(EnteteBaseCourante.Mineure, c.mineure);
+            EXPECT_TRUE(EntreeFichierBase(0).Modifie()); // to be saved in the current format
+            EXPECT_EQ(apresChargement, 1);
+            apresChargement = 0;
+            EntreeFichierBase(0).SetModifie(false);
+            ToutesBasesModifiees = false;
+            FermerBase();
+        }
+    }
+}
+
+TEST_F(AncienFormatTest, AFailedCheckStopsTheReadingAndForcedReadingKeepsTheBounds)
+{
+    // Ident 7 twice: the engine refuses the second, the reading stops at that table.
+    AncienneBase a(10, 0, 0, 0);
+    a.Long(2);
+    a.Long(7), a.Long(0), a.Long(7), a.Long(0);
+    a.Mot(0);
+    const std::string nom = Chemin("ancienne.vok");
+    Ecrire(nom, a.o);
+    EXPECT_FALSE(OuvrirBase(nom, false));
+    EXPECT_TRUE(VuMessage("WinFichiChargementImpossible"));
+    EXPECT_TRUE(lus.empty());
+    EXPECT_FALSE(EntreeFichierBase(0).Charge());
+    EXPECT_FALSE(ControlesSuspendus);
+
+    // Forced (Shift held): the refused record is passed over and the reading goes on.
+    maj = true;
+    ASSERT_TRUE(OuvrirBase(nom, false));
+    EXPECT_EQ(lus, (std::vector<std::string>{"CONTRAT", "BLOC"}));
+    EXPECT_EQ(contrats.Idents(), (std::vector<uint32_t>{7}));
+    EXPECT_FALSE(ControlesSuspendus);
+    EntreeFichierBase(0).SetModifie(false);
+    ToutesBasesModifiees = false;
+    FermerBase();
+
+    // Forced or not, a count beyond the file's bytes is refused before anything is reserved, and a
+    // file cut short stops the reading.
+    for (uint32_t compte : {0x40000000u, 3u}) {
+        AncienneBase b(10, 0, 0, 0);
+        b.Long(compte);
+        b.Long(1), b.Long(0), b.Long(2);
+        Ecrire(nom, b.o);
+        lus.clear();
+        messages.clear();
+        EXPECT_FALSE(OuvrirBase(nom, false)) << compte;
+        EXPECT_TRUE(VuMessage("WinFichiChargementImpossible")) << compte;
+        EXPECT_TRUE(lus.empty());
+        EXPECT_FALSE(EntreeFichierBase(0).Charge());
+    }
+}
+
+TEST_F(OuvertureBaseTest, TemporaryCopyAndNomenclatures)
+{
+    const std::string base = CreerBase("ecole.vok", {1});
+    ASSERT_TRUE(OuvrirBase(base, false));
+    EXPECT_EQ(CheminCopieTemporaire(), Chemin("ecole.Tmp"));
+    SauvegardeTemporaire(); // not modified: nothing
+    EXPECT_FALSE(fs::exists(Chemin("ecole.Tmp")));
+    RunDataChange(CodeTraitement(0x80010100), [] {});
+    SauvegardeTemporaire();
+    EXPECT_TRUE(fs::exists(Chemin("ecole.Tmp")));
+    EXPECT_FALSE(ToutesBasesModifiees);
+    EXPECT_TRUE(EntreeFichierBase(0).Modifie()); // the base itself is still to be saved
+
+    std::vector<std::string> lignes;
+    FixerAjoutNomenclature([&](const std::string& l) {
+        lignes.push_back(l);
+        return true;
+    });
+    const std::string texte = "MEF1\r\n\r\nUNE LIGNE BIEN TROP LONGUE POUR LE CHAMP\nFIN";
+    Ecrire(Chemin("nomenclatures.txt"), std::vector<uint8_t>(texte.begin(), texte.end()));
+    EXPECT_TRUE(LireNomenclatures(Chemin("nomenclatures.txt")));
+    EXPECT_EQ(lignes, (std::vector<std::string>{"MEF1", "UNE LIGNE BIEN TROP L", "FIN"}));
+    EXPECT_FALSE(LireNomenclatures(Chemin("absent.txt")));
+    EXPECT_TRUE(VuMessage("WinFichiLeFichier"));
+    FixerAjoutNomenclature(nullptr);
+}
+
+} // namespace
