@@ -336,3 +336,25 @@ void CalculerLimitesMiJournee(int32_t genre)
         }
     }
 }
+
+void ConvertirMiJournee(TypeMiJournee& b, const ConvertisseurPlaces& convertir, uint32_t n, uint32_t s)
+{
+    b.DebutApresMidi = convertir(b.DebutApresMidi);
+    b.DebutMiJournee = convertir(b.DebutMiJournee);
+    if (b.DebutMiJournee >= n)
+        b.DebutMiJournee = n / 2;
+    if (n < b.DebutApresMidi || b.DebutApresMidi == 0)
+        b.DebutApresMidi = b.DebutMiJournee + s <= n ? b.DebutMiJournee + s : b.DebutMiJournee;
+    if (b.AvecDemiPension && b.DebutMiJournee + s > b.DebutApresMidi && s <= b.DebutApresMidi)
+        b.DebutMiJournee = b.DebutApresMidi - s;
+    for (ServiceDP& service : b.ServicesDP) {
+        service.Debut = convertir(service.Debut);
+        service.Fin = convertir(service.Fin);
+        if (service.Fin == service.Debut)
+            service.Fin = service.Debut + 1;
+        if (service.Debut < b.DebutMiJournee || service.Debut >= b.DebutApresMidi)
+            service.Debut = b.DebutMiJournee;
+        if (service.Fin <= b.DebutMiJournee || service.Fin > b.DebutApresMidi)
+            service.Fin = b.DebutApresMidi;
+    }
+}

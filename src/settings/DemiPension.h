@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 // Lunch services and the mid-day range of a base. Places are places of the day; ends are exclusive.
@@ -36,6 +37,13 @@ struct TypeMiJournee {
 // The 5900-byte image stored in the parameters section (little-endian, free bytes zero).
 void EcrireImageMiJournee(const TypeMiJournee& bloc, std::span<uint8_t, TailleMiJournee> image);
 void LireImageMiJournee(std::span<const uint8_t, TailleMiJournee> image, TypeMiJournee& bloc);
+
+// The block brought to another grid when a base is converted: `convertir` gives the destination's
+// count of steps for a count of the source's; `placesParJour` and `placesParSequence` are the
+// destination's. The range is kept inside the day and each service inside the range.
+using ConvertisseurPlaces = std::function<uint32_t(uint32_t)>;
+void ConvertirMiJournee(TypeMiJournee& bloc, const ConvertisseurPlaces& convertir, uint32_t placesParJour,
+                        uint32_t placesParSequence);
 
 // Defaults and resets. The two block routines do nothing while the current base has no hour tables.
 void InitialiserJoursDemiPension(std::array<bool, 7>& jours);

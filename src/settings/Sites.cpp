@@ -49,6 +49,17 @@ void LireImageParametresSites(std::span<const uint8_t, TailleParametresSites> o,
     b.MaxChangementsClasses = int32_t(GetU32(&o[36]));
 }
 
+void ConvertirParametresSites(TypeParametresSites& b, const std::function<uint32_t(uint32_t)>& convertir,
+                              uint32_t placesParJour)
+{
+    for (int32_t* place : {&b.PlacePause1, &b.PlacePause2, &b.PlacePause3}) {
+        uint32_t v = std::max<uint32_t>(convertir(uint32_t(*place)), 1);
+        if (v >= placesParJour && placesParJour > 0)
+            v = placesParJour - 1;
+        *place = int32_t(std::min<uint32_t>(v, 0x7FFFFFFF));
+    }
+}
+
 TypeParametresSites ParametresSitesNouvelleBase(int32_t p)
 {
     TypeParametresSites b;

@@ -34,6 +34,12 @@ struct TypeParametresSites {
 void EcrireImageParametresSites(const TypeParametresSites& bloc, std::span<uint8_t, TailleParametresSites> image);
 void LireImageParametresSites(std::span<const uint8_t, TailleParametresSites> image, TypeParametresSites& bloc);
 
+// The block brought to another grid when a base is converted: each pause's place goes through
+// `convertir` (the destination's count of steps for a count of the source's) and stays within 1 and
+// the destination's places per day less one.
+void ConvertirParametresSites(TypeParametresSites& bloc, const std::function<uint32_t(uint32_t)>& convertir,
+                              uint32_t placesParJour);
+
 // The block of a base being created, for P places a day.
 TypeParametresSites ParametresSitesNouvelleBase(int32_t placesParJour);
 

@@ -272,3 +272,49 @@ TEST_F(DemiPensionTest, MorningAndAfternoonLimits)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DemiPensionConversionTest, ConversionToAnotherGridKeepsTheRangeInTheDayAndTheServicesInTheRange)
+{
+    struct Cas {
+        const char* quoi;
+        bool avecDemiPension;
+        uint32_t facteur, n, s;
+        uint32_t debut, apresMidi;            // source
+        uint32_t debutAttendu, apresMidiAttendu;
+    };
+    const Cas cas[] = {
+        {"steps halved: every count doubles", false, 2, 20, 2, 5, 7, 10, 14},
+        {"range beyond the new day: the middle, then one sequence", false, 2, 20, 2, 15, 16, 10, 12},
+        {"no afternoon start and no room for a sequence", false, 1, 20, 2, 19, 0, 19, 19},
+        {"half-board on: the range holds at least one sequence", true, 1, 20, 4, 9, 11, 7, 11},
+        {"half-board off: the short range stays", false, 1, 20, 4, 9, 11, 9, 11},
+    };
+    for (const Cas& c : cas) {
+        TypeMiJournee b;
+        b.AvecDemiPension = c.avecDemiPension;
+        b.DebutMiJournee = c.debut;
+        b.DebutApresMidi = c.apresMidi;
+        const uint32_t f = c.facteur;
+        ConvertirMiJournee(b, [f](uint32_t v) { return v * f; }, c.n, c.s);
+        EXPECT_EQ(b.DebutMiJournee, c.debutAttendu) << c.quoi;
+        EXPECT_EQ(b.DebutApresMidi, c.apresMidiAttendu) << c.quoi;
+    }
+
+    TypeMiJournee b;
+    b.DebutMiJournee = 5;
+    b.DebutApresMidi = 7;
+    b.ServicesDP[0].Debut = 5, b.ServicesDP[0].Fin = 6;
+    b.ServicesDP[1].Debut = 6, b.ServicesDP[1].Fin = 6; // empty: one place long
+    b.ServicesDP[2].Debut = 3, b.ServicesDP[2].Fin = 4; // before the range: the whole range
+    b.ServicesDP[3].Debut = 6, b.ServicesDP[3].Fin = 9; // past the range: ends with it
+    b.ServicesDP[3].MaximumClasses = 12;
+    ConvertirMiJournee(b, [](uint32_t v) { return v * 2; }, 20, 2);
+    const std::pair<uint32_t, uint32_t> attendu[] = {{10, 12}, {12, 13}, {10, 14}, {12, 14}};
+    for (size_t k = 0; k < 4; ++k)
+        EXPECT_EQ(std::make_pair(b.ServicesDP[k].Debut, b.ServicesDP[k].Fin), attendu[k]) << k;
+    EXPECT_EQ(b.ServicesDP[3].MaximumClasses, 12u);
+}
+
+} // namespace

@@ -40,6 +40,19 @@ TEST(SitesTest, NewBaseRules)
     EXPECT_EQ(ParametresSitesNouvelleBase(2).MaxChangementsClasses, 1);
 }
 
+TEST(SitesTest, PausesFollowAConversionToAnotherGrid)
+{
+    TypeParametresSites b;
+    b.ModeSites = 2;
+    b.PlacePause1 = 0;
+    b.PlacePause2 = 5;
+    b.PlacePause3 = 12;
+    b.MaxChangementsClasses = 2;
+    ConvertirParametresSites(b, [](uint32_t v) { return v * 2; }, 20);
+    // At least place 1, at most the last place of the day; the other values are kept.
+    EXPECT_EQ(b, (TypeParametresSites{2, true, 1, false, 10, false, 19, 0, 3, 2}));
+}
+
 TEST(SitesTest, FileRecords)
 {
     std::array<uint8_t, TailleEnregistrementSite> site;
