@@ -1,0 +1,776 @@
+#include "model/calendar/Alternances.h"
+
+#include "datafile/AfficherMessage.h"
+#include "datafile/BaseCourante.h"
+#include "framework/base/Format.h"
+#include "framework/codes/DataChange.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/time/ComparaisonCles.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/calendar/AlternancesPeriodesCalendriers.h"
+#include "model/calendar/CrochetsCalendrier.h"
+#include "model/calendar/Periodes.h"
+#include "model/calendar/TablesCalendrier.h"
+#include "settings/InfosBase.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+using namespace octets;
+using namespace calendrier;
+
+namespace {
+
+using UniteAlternances = Unite<TAlternance, TailleEnregistrementAlternance>;
+constexpr std::string_view NomTable = "ALTERNANCE";
+bool ReparationAuChargement = false;
+
+UniteAlternances* Courante()
+{
+    return UniteCourante<UniteAlternances>();
+}
+
+uint32_t SemainesOuvrees()
+{
+    return uint32_t(std::max(InfosBase().NombreSemaines, 0));
+}
+
+template <class F, class R>
+R SurAlternance(uint32_t n, R defaut, F f)
+{
+    TAlternance* h = HandleAlternances();
+    if (!h || n == 0)
+        return defaut;
+    XiPositionGuard garde(h);
+    if (!XiLireArticle(h, n))
+        return defaut;
+    return f(*h);
+}
+
+template <class F>
+bool ModifierCourante(CodeTraitement code, F changer)
+{
+    TAlternance* h = HandleAlternances();
+    if (!h || XiNumeroCourant(h) == 0)
+        return false;
+    return RunDataChange(code, [&] {
+        const TAlternance avant = *h;
+        changer(*h);
+        if (XiModifier(h))
+            return true;
+        *h = avant;
+        return false;
+    });
+}
+
+std::string Code(const TAlternance& a)
+{
+    return LireCourte(a.Code, LongueurCodeAlternance);
+}
+
+void DefinirTable(UniteAlternances* u)
+{
+    XiCreerTable(u->h, -1, sizeof(TAlternance), 5);
+    TAlternance* h = u->h;
+    XiDefinirIndex(h, IndexAlternanceIdent, 1, true);
+    XiDefinirCle(h, IndexAlternanceIdent, 1, &h->Ident, 4, ComparerCardinaux);
+    XiDefinirIndex(h, IndexAlternancePosition, 1, false);
+    XiDefinirCle(h, IndexAlternancePosition, 1, &h->Position, 4, ComparerCardinaux);
+    XiDefinirIndex(h, IndexAlternanceCode, 1, true);
+    XiDefinirCle(h, IndexAlternanceCode, 1, h->Code, sizeof h->Code, ComparerChainesCourtes);
+    XiDefinirIndex(h, IndexAlternanceNumerateur, 2, true);
+    XiDefinirCle(h, IndexAlternanceNumerateur, 1, &h->Numerateur, 4, ComparerCardinaux);
+    XiDefinirCle(h, IndexAlternanceNumerateur, 2, h->Code, sizeof h->Code, ComparerChainesCourtes);
+    XiDefinirIndex(h, IndexAlternanceDomaine, 2, false);
+    XiDefinirCle(h, IndexAlternanceDomaine, 1, &h->DomaineAlternance, 7, ComparerDomainesParLeDebut);
+    XiDefinirCle(h, IndexAlternanceDomaine, 2, h->Code, sizeof h->Code, ComparerChainesCourtes);
+    u->dernierIdent = 0;
+}
+
+void CopierCode(uint8_t* champ, const uint8_t* source)
+{
+    std::memset(champ, 0, LongueurCodeAlternance + 1);
+    const uint8_t n = std::min<uint8_t>(source[0], LongueurCodeAlternance);
+    champ[0] = n;
+    std::memcpy(champ + 1, source + 1, n);
+}
+
+void DeclarerAlternances(TNetBase& base)
+{
+    auto& place = Unites<UniteAlternances>()[&base];
+    place = std::make_unique<UniteAlternances>();
+    UniteAlternances* u = place.get();
+    TNetXi* t = base.DeclarerTable(u->tampon, u->h, TailleEnregistrementAlternance, NomTable);
+    t->SurCreer = [u](TNetXi&) { DefinirTable(u); };
+    t->SurDefauts = [u](TNetXi&) {
+        if (u->h && XiNombreArticles(u->h) == 0)
+            CreerAlternancesParDefaut();
+    };
+    t->SurEcrireDonnees = [u](uint8_t* d) { PutU32(d, u->dernierIdent); };
+    t->SurLireDonnees = [u](const uint8_t* d) {
+        u->dernierIdent = GetU32(d);
+        return true;
+    };
+    t->SurLireArticle = [u](void* b, void* handle, uint32_t position, int32_t mode) {
+        if (mode == 2)
+            return true;
+        auto* a = static_cast<TAlternance*>(handle);
+        LireAlternanceFichier(std::span<const uint8_t, TailleEnregistrementAlternance>(
+                                  static_cast<uint8_t*>(b), TailleEnregistrementAlternance),
+                              *a);
+        a->Position = position;
+        u->dernierIdent = std::max(u->dernierIdent, a->Ident);
+        return true;
+    };
+    t->SurApresLectureArticle = [](void*, void* handle, uint32_t, int32_t mode) {
+        auto* a = static_cast<TAlternance*>(handle);
+        if (ReparationAuChargement && mode == 0 && a->Code[0] == 0 && !a->DomaineAlternance.EstVide()) {
+            a->DomaineAlternance = TypeDomaineHebdomadaire{};
+            XiModifier(a);
+        }
+    };
+    t->SurEcrireArticle = [](void* handle, void* b, uint32_t position, int32_t mode) {
+        if (mode == 2)
+            return false;
+        auto* a = static_cast<TAlternance*>(handle);
+        EcrireAlternanceFichier(*a, std::span<uint8_t, TailleEnregistrementAlternance>(static_cast<uint8_t*>(b),
+                                                                                       TailleEnregistrementAlternance));
+        const bool change = a->Position != position;
+        a->Position = position;
+        return change;
+    };
+    t->SurLocaliser = [](uint32_t position) { return ChercherAlternanceDePosition(position); };
+    t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) { return VerifierAlternances(reparer, signaler); };
+}
+
+} // namespace
+
+void InscrireTableAlternances()
+{
+    InscrireDeclarationTable(NomTable, DeclarerAlternances);
+}
+
+void DesinscrireTableAlternances()
+{
+    DesinscrireDeclarationTable(NomTable);
+}
+
+TAlternance* HandleAlternances()
+{
+    UniteAlternances* u = Courante();
+    return u ? u->h : nullptr;
+}
+
+void FixerReparationAuChargement(bool reparer)
+{
+    ReparationAuChargement = reparer;
+}
+
+std::string CodeAlternanceH()
+{
+    return TraduireCle("WinAlternanceH");
+}
+
+std::string CodeAlternanceQ()
+{
+    return TraduireCle("WinAlternanceQ");
+}
+
+std::string CodeAlternanceQ1()
+{
+    return TraduireCle("WinAlternanceQ1");
+}
+
+std::string CodeAlternanceQ2()
+{
+    return TraduireCle("WinAlternanceQ2");
+}
+
+// ---- File records ------------------------------------------------------------------------------
+
+void EcrireAlternanceFichier(const TAlternance& a, std::span<uint8_t, TailleEnregistrementAlternance> o)
+{
+    std::fill(o.begin(), o.end(), uint8_t(0));
+    PutU32(&o[0], a.Ident);
+    CopierCode(&o[4], a.Code);
+    PutU32(&o[8], a.Numerateur);
+    o[12] = a.ChoixFrequence;
+    std::memcpy(&o[13], a.DomaineAlternance.Octets, 7);
+}
+
+void LireAlternanceFichier(std::span<const uint8_t, TailleEnregistrementAlternance> o, TAlternance& a)
+{
+    a = TAlternance{};
+    a.Ident = GetU32(&o[0]);
+    CopierCode(a.Code, &o[4]);
+    a.Numerateur = GetU32(&o[8]);
+    a.ChoixFrequence = o[12];
+    std::memcpy(a.DomaineAlternance.Octets, &o[13], 7);
+}
+
+bool LireAlternances(ByteReader& flux, uint32_t nombre, bool garder, const std::function<void()>& controle)
+{
+    if (VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1))
+        return LireAlternancesAnciennes(flux, nombre, garder, controle);
+    UniteAlternances* u = Courante();
+    for (uint32_t i = 0; i < nombre; ++i) {
+        uint8_t o[TailleEnregistrementAlternance];
+        if (!flux.Bytes(o, sizeof o))
+            return false;
+        if (garder && u) {
+            LireAlternanceFichier(std::span<const uint8_t, TailleEnregistrementAlternance>(o), *u->h);
+            u->dernierIdent = std::max(u->dernierIdent, u->h->Ident);
+            XiAjouter(u->h);
+        }
+        if (controle)
+            controle();
+    }
+    return true;
+}
+
+bool LireAlternancesAnciennes(ByteReader& flux, uint32_t nombre, bool garder, const std::function<void()>& controle)
+{
+    UniteAlternances* u = Courante();
+    const bool seize = EnteteBaseCourante.Majeure > 8;
+    const uint32_t taille = seize ? TailleEnregistrementAlternanceV9 : TailleEnregistrementAlternanceAncien;
+    const uint32_t contexte = ContexteTable(NomTable);
+    const std::string h = CodeAlternanceH(), q = CodeAlternanceQ(), q1 = CodeAlternanceQ1(), q2 = CodeAlternanceQ2();
+    for (uint32_t i = 1; i <= nombre; ++i) {
+        uint8_t o[TailleEnregistrementAlternanceV9] = {};
+        if (!flux.Bytes(o, taille))
+            return false;
+        if (garder && u) {
+            TAlternance& a = *u->h;
+            InitialiserAlternance(a);
+            CopierCode(a.Code, &o[0]);
+            a.Numerateur = GetU32(&o[4]);
+            if (seize) {
+                a.ChoixFrequence = o[8];
+                std::memcpy(a.DomaineAlternance.Octets, &o[9], 7);
+            } else {
+                const std::string code = Code(a);
+                a.ChoixFrequence = code == q ? FrequenceQ : code == q1 ? FrequenceQ1 : code == q2 ? FrequenceQ2 : 1;
+                if (code == h || code == q || code == q1 || code == q2)
+                    a.DomaineAlternance = TypeDomaineHebdomadaire::Toutes();
+            }
+            // Leading blanks and tabs of old codes each become a "_" in front.
+            std::string_view octetsCode = OctetsCourte(a.Code, LongueurCodeAlternance);
+            const size_t blancs = octetsCode.find_first_not_of(" \t");
+            const size_t n = blancs == std::string_view::npos ? octetsCode.size() : blancs;
+            if (n > 0) {
+                std::string nouveau = std::string(n, '_') + std::string(octetsCode.substr(n));
+                nouveau.resize(std::min<size_t>(nouveau.size(), LongueurCodeAlternance));
+                a.Code[0] = uint8_t(nouveau.size());
+                std::memcpy(a.Code + 1, nouveau.data(), nouveau.size());
+            }
+            if (AjouterAlternance())
+                AjouterTranslation(contexte, i, XiNumeroCourant(u->h));
+            else
+                XiResultat = -2;
+        }
+        if (controle)
+            controle();
+    }
+    if (garder && u && !seize)
+        CreerRelationsParDefautDuCalendrier(0);
+    return true;
+}
+
+// ---- Finding and reading -----------------------------------------------------------------------
+
+bool ChercherAlternanceDIdent(uint32_t ident)
+{
+    TAlternance* h = HandleAlternances();
+    if (!h)
+        return false;
+    h->Ident = ident;
+    XiChercher(h, IndexAlternanceIdent);
+    return XiResultat == 1;
+}
+
+bool ChercherAlternanceDePosition(uint32_t position)
+{
+    TAlternance* h = HandleAlternances();
+    if (!h)
+        return false;
+    h->Position = position;
+    XiChercher(h, IndexAlternancePosition);
+    return XiResultat == 1;
+}
+
+bool ChercherAlternanceDeCode(const std::string& code)
+{
+    TAlternance* h = HandleAlternances();
+    if (!h)
+        return false;
+    PoserCourte(h->Code, LongueurCodeAlternance, code);
+    XiChercher(h, IndexAlternanceCode);
+    return XiResultat == 1;
+}
+
+bool ChercherAlternanceParDefaut()
+{
+    return ChercherAlternanceDeCode("");
+}
+
+uint32_t IdentAlternanceParDefaut()
+{
+    TAlternance* h = HandleAlternances();
+    if (!h)
+        return 0;
+    XiPositionGuard garde(h);
+    return ChercherAlternanceParDefaut() ? XiNumeroCourant(h) : 0;
+}
+
+uint32_t IdentDAlternance(uint32_t alternance)
+{
+    return SurAlternance(alternance, uint32_t(0), [](TAlternance& a) { return uint32_t{a.Ident}; });
+}
+
+uint32_t AlternanceDIdent(uint32_t ident)
+{
+    TAlternance* h = HandleAlternances();
+    if (!h)
+        return 0;
+    XiPositionGuard garde(h);
+    return ChercherAlternanceDIdent(ident) ? XiNumeroCourant(h) : 0;
+}
+
+bool ExisteAlternanceDIdent(uint32_t ident)
+{
+    return AlternanceDIdent(ident) != 0;
+}
+
+bool AlternanceExiste(uint32_t alternance)
+{
+    return SurAlternance(alternance, false, [](TAlternance&) { return true; });
+}
+
+int32_t NombreAlternances()
+{
+    TAlternance* h = HandleAlternances();
+    return h ? int32_t(XiNombreArticles(h)) : 0;
+}
+
+uint32_t AlternanceCourante()
+{
+    TAlternance* h = HandleAlternances();
+    return h ? XiNumeroCourant(h) : 0;
+}
+
+std::string CodeAlternanceCourante()
+{
+    TAlternance* h = HandleAlternances();
+    return h ? Code(*h) : std::string();
+}
+
+std::string CodeAlternance(uint32_t alternance)
+{
+    return SurAlternance(alternance, std::string(), [](TAlternance& a) { return Code(a); });
+}
+
+uint32_t NumerateurAlternance(uint32_t alternance)
+{
+    return SurAlternance(alternance, uint32_t(0), [](TAlternance& a) { return uint32_t{a.Numerateur}; });
+}
+
+uint8_t ChoixFrequenceAlternanceCourante()
+{
+    TAlternance* h = HandleAlternances();
+    return h ? h->ChoixFrequence : 0;
+}
+
+uint8_t ChoixFrequenceAlternance(uint32_t alternance)
+{
+    return SurAlternance(alternance, uint8_t(0), [](TAlternance& a) { return uint8_t{a.ChoixFrequence}; });
+}
+
+TypeDomaineHebdomadaire DomainePeriodesAlternance(uint32_t alternance)
+{
+    TypeDomaineHebdomadaire r{};
+    TRelationAlternancePeriodeCalendrier* rel = HandleRelations();
+    if (!rel || alternance == 0)
+        return r;
+    PourChaqueRelationDAlternance(alternance, [&] {
+        AjouterDomainePeriode(rel->Periode, r);
+        return 0;
+    });
+    return r;
+}
+
+TypeDomaineHebdomadaire DomainePeriodesAlternanceCourante()
+{
+    return DomainePeriodesAlternance(AlternanceCourante());
+}
+
+bool EstAlternanceProtegee()
+{
+    TAlternance* h = HandleAlternances();
+    if (!h || XiNumeroCourant(h) == 0)
+        return false;
+    const std::string code = Code(*h);
+    if (code.empty())
+        return false;
+    for (const char* cle : {"WinAlternanceH", "WinAlternanceQ", "WinAlternanceQ1", "WinAlternanceQ2"})
+        if (code == TraduireCle(cle))
+            return true;
+    for (const char* cle : {"WinAlternanceT1", "WinAlternanceT2", "WinAlternanceT3", "WinAlternanceT12",
+                            "WinAlternanceT13", "WinAlternanceT23"})
+        if (code == TraduireCle(cle))
+            return ExisteCalendrierTrimestriel();
+    for (const char* cle : {"WinAlternanceS1", "WinAlternanceS2"})
+        if (code == TraduireCle(cle))
+            return ExisteCalendrierSemestriel();
+    return false;
+}
+
+bool AlternanceCouranteSurCalendrierCloture()
+{
+    const auto& f = CrochetsDesCours().AlternanceSurCalendrierCloture;
+    return f && f(AlternanceCourante());
+}
+
+int32_t ParcourirAlternances(int32_t index, const TRoutineAlternance& routine)
+{
+    TAlternance* h = HandleAlternances();
+    if (!h)
+        return 0;
+    XiPositionGuard garde(h);
+    for (uint32_t n : NumerosDansIndex(h, index))
+        if (XiLireArticle(h, n))
+            if (const int32_t r = routine(); r != 0)
+                return r;
+    return 0;
+}
+
+// ---- Modifiers ---------------------------------------------------------------------------------
+
+bool ModifierCodeAlternanceCourante(const std::string& code)
+{
+    if (EstAlternanceProtegee())
+        return false;
+    return ModifierCourante(0x805E0200, [&](TAlternance& a) { PoserCourte(a.Code, LongueurCodeAlternance, code); });
+}
+
+bool ModifierNumerateurAlternanceCourante(uint32_t numerateur)
+{
+    return ModifierCourante(0x805E0202, [&](TAlternance& a) { a.Numerateur = numerateur; });
+}
+
+bool ModifierChoixFrequenceAlternanceCourante(uint8_t choix)
+{
+    return ModifierCourante(0x805E0204, [&](TAlternance& a) { a.ChoixFrequence = choix; });
+}
+
+bool ModifierDomaineAlternanceCourante(const TypeDomaineHebdomadaire& semaines)
+{
+    return ModifierCourante(0x805E0206, [&](TAlternance& a) { a.DomaineAlternance = semaines; });
+}
+
+bool ModifierDomaineAlternance(uint32_t alternance, const TypeDomaineHebdomadaire& semaines)
+{
+    return SurAlternance(alternance, false, [&](TAlternance&) { return ModifierDomaineAlternanceCourante(semaines); });
+}
+
+// ---- Creating and deleting ---------------------------------------------------------------------
+
+void InitialiserAlternance(TAlternance& a)
+{
+    a = TAlternance{};
+    a.ChoixFrequence = FrequenceHebdomadaire;
+}
+
+bool AjouterAlternance()
+{
+    UniteAlternances* u = Courante();
+    if (!u)
+        return false;
+    u->h->Ident = u->dernierIdent + 1;
+    if (!XiAjouter(u->h))
+        return false;
+    ++u->dernierIdent;
+    MarkCurrentBaseModified();
+    return true;
+}
+
+bool CreerAlternance(const std::string& code, uint32_t numerateur, uint8_t choix, const TypeDomaineHebdomadaire& semaines)
+{
+    TAlternance* h = HandleAlternances();
+    if (!h)
+        return false;
+    return RunDataChange(0x805E0100, [&] {
+        InitialiserAlternance(*h);
+        PoserCourte(h->Code, LongueurCodeAlternance, code);
+        h->Numerateur = numerateur;
+        h->ChoixFrequence = choix;
+        h->DomaineAlternance = semaines;
+        return AjouterAlternance();
+    });
+}
+
+void CreerAlternancesParDefaut()
+{
+    TAlternance* h = HandleAlternances();
+    if (!h)
+        return;
+    TreatmentScope traitement(0x805E0000);
+    const uint32_t n = SemainesOuvrees();
+    const uint32_t demi = (n + 1) / 2;
+    if (CreerAlternance("", 0, FrequenceHebdomadaire, {}))
+        AjouterTranslation(ContexteTable(NomTable), 0, XiNumeroCourant(h));
+    const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Toutes();
+    CreerAlternance(CodeAlternanceH(), n, FrequenceHebdomadaire, toutes);
+    CreerAlternance(CodeAlternanceQ(), demi, FrequenceQ, toutes);
+    CreerAlternance(CodeAlternanceQ1(), demi, FrequenceQ1, toutes);
+    CreerAlternance(CodeAlternanceQ2(), demi, FrequenceQ2, toutes);
+}
+
+bool SupprimerAlternanceCourante(bool forcer)
+{
+    TAlternance* h = HandleAlternances();
+    if (!h || XiNumeroCourant(h) == 0 || (!forcer && EstAlternanceProtegee()))
+        return false;
+    const uint32_t alternance = XiNumeroCourant(h);
+    return RunDataChange(0x805E0300, [&] {
+        if (const auto& f = CrochetsDesCours().RemplacerAlternanceDesCours)
+            f(alternance, IdentAlternanceParDefaut());
+        if (HandleRelations())
+            PourChaqueRelationDAlternance(alternance, [] {
+                SupprimerRelationCourante(true);
+                return 0;
+            });
+        if (!XiLireArticle(h, alternance))
+            return false;
+        return XiSupprimer(h);
+    });
+}
+
+bool SupprimerAlternances(TListeCardinaux& liste)
+{
+    if (liste.Nombre == 0)
+        return true;
+    TAlternance* h = HandleAlternances();
+    if (!h)
+        return false;
+    TreatmentScope traitement(0x805E0301);
+    XiPositionGuard garde(h);
+    bool unAuMoins = false;
+    for (uint32_t i = liste.Nombre; i >= 1; --i) {
+        if (XiLireArticle(h, liste.Elements[i - 1]) && SupprimerAlternanceCourante(false)) {
+            SupprimerDeListeALaPosition(i, liste);
+            unAuMoins = true;
+        }
+    }
+    return unAuMoins;
+}
+
+void ReattacherAlternanceParDefaut(uint32_t alternance)
+{
+    TAlternance* h = HandleAlternances();
+    if (!h || alternance == 0)
+        return;
+    XiPositionGuard garde(h);
+    if (!XiLireArticle(h, alternance) || !h->DomaineAlternance.EstVide())
+        return;
+    const std::string code = Code(*h);
+    uint8_t choix = 0;
+    if (code == "H")
+        choix = FrequenceHebdomadaire;
+    else if (code == "Q")
+        choix = FrequenceQ;
+    else if (code == "Q1")
+        choix = FrequenceQ1;
+    else if (code == "Q2")
+        choix = FrequenceQ2;
+    else
+        return;
+    ModifierDomaineAlternanceCourante(TypeDomaineHebdomadaire::Toutes());
+    ModifierChoixFrequenceAlternanceCourante(choix);
+    const uint32_t anneeComplete = IdentPeriodeAnneeComplete();
+    for (int32_t rang = 0; rang <= NombreDeCalendriers(); ++rang)
+        CreerRelation(alternance, anneeComplete, CalendrierDeRang(rang));
+}
+
+// ---- Integrity check and dump ------------------------------------------------------------------
+
+namespace {
+
+bool VerifierAlternanceParDefaut(const std::string& code, uint32_t attendu, bool reparer, bool signaler)
+{
+    TAlternance* h = HandleAlternances();
+    auto test = [&] { return ChercherAlternanceDeCode(code) && h->Numerateur == attendu; };
+    if (test())
+        return true;
+    if (signaler)
+        Signaler(Format("L'alternance par défaut de code %s n'existe pas ou n'a pas le numérateur voulu %d",
+                        {code, int(attendu)}));
+    if (!reparer)
+        return false;
+    if (ChercherAlternanceDeCode(code))
+        ModifierNumerateurAlternanceCourante(attendu);
+    else
+        CreerAlternancesParDefaut();
+    if (test())
+        return true;
+    if (signaler)
+        Signaler(Format("Impossible de recreer l'alternance par défaut de code %s", {code}));
+    return false;
+}
+
+} // namespace
+
+bool VerifierAlternances(bool reparer, bool signaler)
+{
+    TAlternance* h = HandleAlternances();
+    if (!h)
+        return true;
+    XiPositionGuard garde(h);
+    const uint32_t n = SemainesOuvrees();
+    const std::string codeH = CodeAlternanceH(), codeQ = CodeAlternanceQ(), codeQ1 = CodeAlternanceQ1(),
+                      codeQ2 = CodeAlternanceQ2();
+    bool resultat = VerifierAlternanceParDefaut(codeH, n, reparer, signaler) &&
+                    VerifierAlternanceParDefaut(codeQ, (n + 1) / 2, reparer, signaler) &&
+                    VerifierAlternanceParDefaut(codeQ1, (n + 1) / 2, reparer, signaler) &&
+                    VerifierAlternanceParDefaut(codeQ2, (n + 1) / 2, reparer, signaler);
+    const std::string impossible = "Correction impossible pour l'alternance ";
+    auto tracer = [] { return TracerAlternanceCourante(8, "", 0); };
+    auto supprimer = [] { SupprimerAlternanceCourante(false); };
+    const uint32_t anneeComplete = IdentPeriodeAnneeComplete();
+    for (uint32_t numero : NumerosDansIndex(h, 0)) {
+        if (!XiLireArticle(h, numero))
+            continue;
+        bool ok = Verifier(
+            reparer, signaler, "Numérateur incorrect pour l'alternance ", impossible, [&] { return h->Numerateur <= n; },
+            [&] { ModifierNumerateurAlternanceCourante(n); }, tracer, supprimer);
+        auto domaineAttendu = [&] {
+            return h->Code[0] == 0 ? TypeDomaineHebdomadaire{} : DomainePeriodesAlternanceCourante();
+        };
+        if (ok)
+            ok = Verifier(
+                reparer, signaler, "Domaine incorrect pour l'alternance ", impossible,
+                [&] { return h->DomaineAlternance == domaineAttendu(); },
+                [&] { ModifierDomaineAlternanceCourante(domaineAttendu()); }, tracer, supprimer);
+        auto frequenceAttendue = [&]() -> uint8_t {
+            const std::string code = Code(*h);
+            const uint8_t choix = code == codeQ ? FrequenceQ : code == codeQ1 ? FrequenceQ1 : code == codeQ2 ? FrequenceQ2 : 0;
+            if (choix != 0 && ChercherRelation(XiNumeroCourant(h), anneeComplete, 0))
+                return choix;
+            return FrequenceHebdomadaire;
+        };
+        if (ok)
+            ok = Verifier(
+                reparer, signaler, "Frequence incorrect pour l'alternance ", impossible,
+                [&] { return h->ChoixFrequence == frequenceAttendue(); },
+                [&] { ModifierChoixFrequenceAlternanceCourante(frequenceAttendue()); }, tracer, supprimer);
+        resultat = resultat && ok;
+    }
+    return resultat;
+}
+
+namespace {
+
+std::string Printf(const char* format, auto... valeurs)
+{
+    char tampon[160];
+    const int n = std::snprintf(tampon, sizeof tampon, format, valeurs...);
+    return n < 0 ? std::string() : std::string(tampon, std::min<size_t>(size_t(n), sizeof tampon - 1));
+}
+
+} // namespace
+
+std::string TracerAlternanceCourante(uint32_t masque, const std::string& suffixe, int32_t largeur)
+{
+    TAlternance* h = HandleAlternances();
+    std::string texte = Printf("%*s", int(largeur), "Alternance");
+    if (h && masque != 0) {
+        texte += " :";
+        for (int i = 0; i <= 6; ++i) {
+            if (!(masque >> i & 1))
+                continue;
+            texte += ' ';
+            switch (i) {
+            case 0: texte += Printf("N\xC2\xB0%d;", int(XiNumeroCourant(h))); break;
+            case 1: texte += Printf("Position = %8X;", unsigned(h->Position)); break;
+            case 2: texte += Printf("Ident = %d;", int(h->Ident)); break;
+            case 3: texte += "Code = '" + Code(*h) + "';"; break;
+            case 4: texte += "Numerateur = " + std::to_string(h->Numerateur) + ";"; break;
+            case 5: texte += "ChoixFrequence = " + TexteChoixFrequence(h->ChoixFrequence) + ";"; break;
+            case 6:
+                texte += "DomaineAlternance = " + TMethodesDomaine::DomaineEnChaine(h->DomaineAlternance, 52) + ";";
+                break;
+            }
+        }
+    }
+    if (!suffixe.empty())
+        texte += " " + suffixe;
+    return texte;
+}
+
+std::string TracerAlternance(uint32_t alternance, uint32_t masque, const std::string& suffixe, int32_t largeur)
+{
+    TAlternance* h = HandleAlternances();
+    if (h && alternance != 0) {
+        XiPositionGuard garde(h);
+        if (XiLireArticle(h, alternance))
+            return TracerAlternanceCourante(masque, suffixe, largeur);
+    }
+    std::string texte = Printf("%*sAlternance N\xC2\xB0%d inconnu", int(largeur), "", int(alternance));
+    if (!suffixe.empty())
+        texte += " " + suffixe;
+    return texte;
+}
+
+// ---- Merge -------------------------------------------------------------------------------------
+
+namespace {
+
+UniteAlternances* UniteDeBase(int32_t numero)
+{
+    if (numero < 0 || numero >= NombreBasesOuvertes)
+        return nullptr;
+    TNetBase* b = BasesOuvertes()[size_t(numero)].get();
+    auto& unites = Unites<UniteAlternances>();
+    auto i = b ? unites.find(b) : unites.end();
+    return i == unites.end() || !i->second->h ? nullptr : i->second.get();
+}
+
+} // namespace
+
+bool FusionnerAlternances(int32_t baseSource, int32_t baseDestination, uint8_t phase, bool semainesPartielles,
+                          const TypeDomaineHebdomadaire& semainesOptions)
+{
+    UniteAlternances* source = UniteDeBase(baseSource);
+    UniteAlternances* destination = UniteDeBase(baseDestination);
+    if (!source || !destination)
+        return false;
+    BaseCouranteGuard garde(baseDestination);
+    TAlternance* s = source->h;
+    TAlternance* d = destination->h;
+    XiPositionGuard gardeSource(s);
+    XiPositionGuard gardeDestination(d);
+    const uint32_t contexte = ContexteTable(NomTable);
+    const uint32_t n = SemainesOuvrees();
+    const std::string codes[] = {CodeAlternanceH(), CodeAlternanceQ(), CodeAlternanceQ1(), CodeAlternanceQ2()};
+    for (uint32_t numero : NumerosDansIndex(s, 0)) {
+        if (!XiLireArticle(s, numero))
+            continue;
+        if (phase == 1 && semainesPartielles && !EstDomaineAnneeComplete(semainesOptions))
+            continue;
+        const TAlternance lue = *s;
+        *d = lue;
+        d->Position = 0;
+        uint32_t cible = 0;
+        if (AjouterAlternance() || ChercherAlternanceDeCode(Code(lue)))
+            cible = XiNumeroCourant(d);
+        if (cible == 0)
+            continue;
+        AjouterTranslation(contexte, numero, cible);
+        const std::string code = Code(*d);
+        if (phase == 3 && std::find(std::begin(codes), std::end(codes), code) != std::end(codes))
+            ModifierNumerateurAlternanceCourante(lue.Numerateur);
+        if (phase == 1 && d->Numerateur > n)
+            ModifierNumerateurAlternanceCourante(n);
+    }
+    return true;
+}

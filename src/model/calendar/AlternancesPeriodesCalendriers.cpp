@@ -1,0 +1,887 @@
+#include "model/calendar/AlternancesPeriodesCalendriers.h"
+
+#include "datafile/BaseCourante.h"
+#include "framework/codes/DataChange.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/time/ComparaisonCles.h"
+#include "model/calendar/Alternances.h"
+#include "model/calendar/CrochetsCalendrier.h"
+#include "model/calendar/Periodes.h"
+#include "model/calendar/TablesCalendrier.h"
+#include "settings/InfosBase.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <optional>
+
+using namespace octets;
+using namespace calendrier;
+
+namespace {
+
+using TRelation = TRelationAlternancePeriodeCalendrier;
+using UniteRelations = Unite<TRelation, TailleEnregistrementRelation>;
+constexpr std::string_view NomTable = "RELATIONALTERNANCEPERIODECALENDRIER";
+
+UniteRelations* Courante()
+{
+    return UniteCourante<UniteRelations>();
+}
+
+void DefinirTable(UniteRelations* u)
+{
+    XiCreerTable(u->h, -1, sizeof(TRelation), 5);
+    TRelation* h = u->h;
+    XiDefinirIndex(h, IndexRelationIdent, 1, true);
+    XiDefinirCle(h, IndexRelationIdent, 1, &h->Ident, 4, ComparerCardinaux);
+    XiDefinirIndex(h, IndexRelationPosition, 1, false);
+    XiDefinirCle(h, IndexRelationPosition, 1, &h->Position, 4, ComparerCardinaux);
+    XiDefinirIndex(h, IndexRelationAlternance, 3, true);
+    XiDefinirCle(h, IndexRelationAlternance, 1, &h->Alternance, 4, ComparerCardinaux);
+    XiDefinirCle(h, IndexRelationAlternance, 2, &h->Calendrier, 4, ComparerCardinaux);
+    XiDefinirCle(h, IndexRelationAlternance, 3, &h->Periode, 4, ComparerCardinaux);
+    XiDefinirIndex(h, IndexRelationCalendrier, 2, false);
+    XiDefinirCle(h, IndexRelationCalendrier, 1, &h->Calendrier, 4, ComparerCardinaux);
+    XiDefinirCle(h, IndexRelationCalendrier, 2, &h->Periode, 4, ComparerCardinaux);
+    XiDefinirIndex(h, IndexRelationPeriode, 2, false);
+    XiDefinirCle(h, IndexRelationPeriode, 1, &h->Periode, 4, ComparerCardinaux);
+    XiDefinirCle(h, IndexRelationPeriode, 2, &h->Calendrier, 4, ComparerCardinaux);
+    u->dernierIdent = 0;
+}
+
+// The file record into the work record: false when a reference names no record.
+bool LireFichier(const uint8_t* o, TRelation& r)
+{
+    r.Ident = GetU32(o);
+    const uint32_t alternance = AlternanceDIdent(GetU32(o + 4));
+    const uint32_t periode = PeriodeDIdent(GetU32(o + 8));
+    const uint32_t identCalendrier = GetU32(o + 12);
+    const uint32_t calendrier = identCalendrier == 0 ? 0 : CalendrierDIdent(identCalendrier);
+    if (alternance == 0 || periode == 0 || (identCalendrier != 0 && calendrier == 0))
+        return false;
+    r.Alternance = alternance;
+    r.Periode = periode;
+    r.Calendrier = calendrier;
+    return true;
+}
+
+void DeclarerRelations(TNetBase& base)
+{
+    auto& place = Unites<UniteRelations>()[&base];
+    place = std::make_unique<UniteRelations>();
+    UniteRelations* u = place.get();
+    TNetXi* t = base.DeclarerTable(u->tampon, u->h, TailleEnregistrementRelation, NomTable);
+    t->SurCreer = [u](TNetXi&) { DefinirTable(u); };
+    t->SurDefauts = [u](TNetXi&) {
+        if (!u->h || XiNombreArticles(u->h) != 0)
+            return;
+        TreatmentScope traitement(0x80620000);
+        CreerRelationsParDefautDuCalendrier(0);
+    };
+    t->SurEcrireDonnees = [u](uint8_t* d) { PutU32(d, u->dernierIdent); };
+    t->SurLireDonnees = [u](const uint8_t* d) {
+        u->dernierIdent = GetU32(d);
+        return true;
+    };
+    t->SurLireArticle = [u](void* b, void* handle, uint32_t position, int32_t mode) {
+        if (mode == 2)
+            return true;
+        auto* r = static_cast<TRelation*>(handle);
+        r->Position = position;
+        if (!LireFichier(static_cast<uint8_t*>(b), *r))
+            return false;
+        u->dernierIdent = std::max(u->dernierIdent, r->Ident);
+        return true;
+    };
+    t->SurEcrireArticle = [](void* handle, void* b, uint32_t position, int32_t mode) {
+        if (mode == 2)
+            return false;
+        auto* r = static_cast<TRelation*>(handle);
+        auto* o = static_cast<uint8_t*>(b);
+        PutU32(o, r->Ident);
+        PutU32(o + 4, IdentDAlternance(r->Alternance));
+        PutU32(o + 8, IdentDePeriode(r->Periode));
+        PutU32(o + 12, IdentDeCalendrier(r->Calendrier));
+        const bool change = r->Position != position;
+        r->Position = position;
+        return change;
+    };
+    t->SurLocaliser = [](uint32_t position) { return ChercherRelationDePosition(position); };
+    t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) { return VerifierRelations(reparer, signaler); };
+}
+
+// Record numbers of the relations whose first key parts match, in the index's order.
+std::vector<uint32_t> Relations(int32_t index, uint32_t premier, std::optional<uint32_t> second = std::nullopt)
+{
+    std::vector<uint32_t> numeros;
+    TRelation* h = HandleRelations();
+    if (!h)
+        return numeros;
+    XiPositionGuard garde(h);
+    uint32_t* champ1 = nullptr;
+    uint32_t* champ2 = nullptr;
+    switch (index) {
+    case IndexRelationAlternance: champ1 = &h->Alternance, champ2 = &h->Calendrier; break;
+    case IndexRelationCalendrier: champ1 = &h->Calendrier, champ2 = &h->Periode; break;
+    default: champ1 = &h->Periode, champ2 = &h->Calendrier; break;
+    }
+    h->Alternance = h->Periode = h->Calendrier = 0;
+    *champ1 = premier;
+    if (second)
+        *champ2 = *second;
+    XiChercher(h, index);
+    for (bool ok = XiResultat > 0; ok; ok = XiSuivant(h, index)) {
+        if (*champ1 != premier || (second && *champ2 != *second))
+            break;
+        numeros.push_back(XiNumeroCourant(h));
+    }
+    return numeros;
+}
+
+int32_t Parcourir(const std::vector<uint32_t>& numeros, const TRoutineRelation& routine)
+{
+    TRelation* h = HandleRelations();
+    if (!h)
+        return 0;
+    XiPositionGuard garde(h);
+    for (uint32_t n : numeros)
+        if (XiLireArticle(h, n))
+            if (const int32_t r = routine(); r != 0)
+                return r;
+    return 0;
+}
+
+} // namespace
+
+void InscrireTableRelations()
+{
+    InscrireDeclarationTable(NomTable, DeclarerRelations);
+}
+
+void DesinscrireTableRelations()
+{
+    DesinscrireDeclarationTable(NomTable);
+}
+
+void InscrireTablesCalendrier()
+{
+    InscrireTableAlternances();
+    InscrireTablePeriodes();
+    InscrireTableRelations();
+}
+
+void DesinscrireTablesCalendrier()
+{
+    DesinscrireTableRelations();
+    DesinscrireTablePeriodes();
+    DesinscrireTableAlternances();
+}
+
+TRelationAlternancePeriodeCalendrier* HandleRelations()
+{
+    UniteRelations* u = Courante();
+    return u ? u->h : nullptr;
+}
+
+// ---- Readers -----------------------------------------------------------------------------------
+
+bool LireRelations(ByteReader& flux, uint32_t nombre, bool garder, const std::function<void()>& controle)
+{
+    if (VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1))
+        return LireRelationsAnciennes(flux, nombre, garder, controle);
+    UniteRelations* u = Courante();
+    for (uint32_t i = 0; i < nombre; ++i) {
+        uint8_t o[TailleEnregistrementRelation];
+        if (!flux.Bytes(o, sizeof o))
+            return false;
+        if (garder && u) {
+            std::memset(u->h, 0, sizeof(TRelation));
+            if (LireFichier(o, *u->h)) {
+                u->dernierIdent = std::max(u->dernierIdent, u->h->Ident);
+                XiAjouter(u->h);
+            }
+        }
+        if (controle)
+            controle();
+    }
+    return true;
+}
+
+namespace {
+
+// One record of an older layout given by file ordinals; skipped when one has no translation.
+void AjouterRelationAncienne(uint32_t i, uint32_t alternance, uint32_t periode, uint32_t calendrier)
+{
+    TRelation* h = HandleRelations();
+    InitialiserRelation(*h);
+    if (alternance != 0) {
+        if (!AppliquerTranslation(alternance, ContexteTable("ALTERNANCE")))
+            return CompterEnregistrementSansTranslation();
+        h->Alternance = alternance;
+    }
+    if (!AppliquerTranslation(periode, ContexteTable("PERIODE")))
+        return CompterEnregistrementSansTranslation();
+    h->Periode = periode;
+    if (calendrier != 0) {
+        if (!AppliquerTranslation(calendrier, ContexteTable("CALENDRIER")))
+            return CompterEnregistrementSansTranslation();
+        h->Calendrier = calendrier;
+    }
+    if (AjouterRelation())
+        AjouterTranslation(ContexteTable(NomTable), i, XiNumeroCourant(h));
+    else
+        XiResultat = -2;
+}
+
+} // namespace
+
+bool LireRelationsAnciennes(ByteReader& flux, uint32_t nombre, bool garder, const std::function<void()>& controle)
+{
+    for (uint32_t i = 1; i <= nombre; ++i) {
+        uint8_t o[TailleEnregistrementRelationAncien];
+        if (!flux.Bytes(o, sizeof o))
+            return false;
+        if (garder && HandleRelations())
+            AjouterRelationAncienne(i, GetU32(o), GetU32(o + 4), GetU32(o + 8));
+        if (controle)
+            controle();
+    }
+    return true;
+}
+
+bool LireRelationsConversion(ByteReader& flux, uint32_t nombre, const std::function<void()>& controle)
+{
+    for (uint32_t i = 1; i <= nombre; ++i) {
+        uint8_t o[TailleEnregistrementRelationConversion];
+        if (!flux.Bytes(o, sizeof o))
+            return false;
+        if (HandleRelations())
+            AjouterRelationAncienne(i, 0, GetU32(o), GetU32(o + 4));
+        if (controle)
+            controle();
+    }
+    return true;
+}
+
+// ---- Finding -----------------------------------------------------------------------------------
+
+bool ChercherRelationDePosition(uint32_t position)
+{
+    TRelation* h = HandleRelations();
+    if (!h)
+        return false;
+    h->Position = position;
+    XiChercher(h, IndexRelationPosition);
+    return XiResultat == 1;
+}
+
+bool ChercherRelation(uint32_t alternance, uint32_t periode, uint32_t calendrier)
+{
+    TRelation* h = HandleRelations();
+    if (!h)
+        return false;
+    h->Alternance = alternance;
+    h->Periode = periode;
+    h->Calendrier = calendrier;
+    XiChercher(h, IndexRelationAlternance);
+    return XiResultat == 1;
+}
+
+bool EstRelationParDefaut()
+{
+    TRelation* h = HandleRelations();
+    return h && XiNumeroCourant(h) != 0 && h->Alternance == IdentAlternanceParDefaut() &&
+           h->Periode == IdentPeriodeAnneeComplete() && h->Calendrier == 0;
+}
+
+int32_t NombreRelationsAlternanceCalendrier(uint32_t alternance, uint32_t calendrier)
+{
+    return int32_t(Relations(IndexRelationAlternance, alternance, calendrier).size());
+}
+
+int32_t NombreRelations()
+{
+    TRelation* h = HandleRelations();
+    return h ? int32_t(XiNombreArticles(h)) : 0;
+}
+
+// ---- Walkers -----------------------------------------------------------------------------------
+
+int32_t PourChaqueRelationDAlternance(uint32_t alternance, const TRoutineRelation& routine)
+{
+    return Parcourir(Relations(IndexRelationAlternance, alternance), routine);
+}
+
+int32_t PourChaqueRelationDeCalendrier(uint32_t calendrier, const TRoutineRelation& routine)
+{
+    return Parcourir(Relations(IndexRelationCalendrier, calendrier), routine);
+}
+
+int32_t PourChaqueRelationDePeriode(uint32_t periode, const TRoutineRelation& routine)
+{
+    return Parcourir(Relations(IndexRelationPeriode, periode), routine);
+}
+
+int32_t PourChaqueRelationDePeriodeCourante(const TRoutineRelation& routine)
+{
+    return PourChaqueRelationDePeriode(PeriodeCourante(), routine);
+}
+
+// ---- Periods of a calendar, calendars of a period ----------------------------------------------
+
+void ListerPeriodesCalendrier(uint32_t calendrier, bool garderAnneeComplete, TListeCardinaux& liste)
+{
+    ReinitialiserListeCardinaux(liste);
+    InitialiserListeCardinaux(liste);
+    TRelation* h = HandleRelations();
+    if (!h)
+        return;
+    Parcourir(Relations(IndexRelationCalendrier, calendrier), [&] {
+        AjouterDansListeTrieeSansDoublon(h->Periode, liste);
+        return 0;
+    });
+    if (!garderAnneeComplete && liste.Nombre > 1)
+        RetirerDeListeTriee(IdentPeriodeAnneeComplete(), liste);
+}
+
+int32_t NombrePeriodesCalendrier(uint32_t calendrier)
+{
+    TListeCardinaux liste{};
+    ListerPeriodesCalendrier(calendrier, true, liste);
+    const auto n = int32_t(liste.Nombre);
+    LibererListeCardinaux(liste);
+    return n;
+}
+
+int32_t PourChaquePeriodeCalendrier(uint32_t calendrier, const std::function<int32_t()>& routine,
+                                    const TFiltrePeriode& filtre, bool sauver, bool garderAnneeComplete)
+{
+    TPeriode* p = HandlePeriodes();
+    if (!p)
+        return 0;
+    TListeCardinaux liste{};
+    ListerPeriodesCalendrier(calendrier, garderAnneeComplete, liste);
+    if (sauver)
+        XiEmpiler(p);
+    int32_t resultat = 0;
+    for (uint32_t i = 0; i < liste.Nombre; ++i) {
+        if (!XiLireArticle(p, liste.Elements[i]) || (filtre && !filtre()))
+            continue;
+        if ((resultat = routine()) != 0)
+            break;
+    }
+    if (sauver)
+        XiDepiler(p);
+    LibererListeCardinaux(liste);
+    return resultat;
+}
+
+void ListerCalendriersDePeriode(uint32_t periode, TListeCardinaux& liste)
+{
+    ReinitialiserListeCardinaux(liste);
+    InitialiserListeCardinaux(liste);
+    TRelation* h = HandleRelations();
+    if (!h || periode == 0)
+        return;
+    Parcourir(Relations(IndexRelationPeriode, periode), [&] {
+        AjouterDansListeTrieeSansDoublon(h->Calendrier, liste);
+        return 0;
+    });
+}
+
+int32_t NombreCalendriersDePeriode(uint32_t periode)
+{
+    TListeCardinaux liste{};
+    ListerCalendriersDePeriode(periode, liste);
+    const auto n = int32_t(liste.Nombre);
+    LibererListeCardinaux(liste);
+    return n;
+}
+
+int32_t NombreCalendriersDePeriodeCourante()
+{
+    return NombreCalendriersDePeriode(PeriodeCourante());
+}
+
+std::string TextePeriodesAlternanceCourante()
+{
+    TRelation* h = HandleRelations();
+    const uint32_t alternance = AlternanceCourante();
+    if (!h || alternance == 0)
+        return {};
+    const uint32_t anneeComplete = IdentPeriodeAnneeComplete();
+    std::string texte;
+    bool premier = true;
+    uint32_t calendrier = 0;
+    XiPositionGuard garde(h);
+    for (uint32_t n : NumerosDansIndex(h, IndexRelationIdent)) {
+        if (!XiLireArticle(h, n) || h->Alternance != alternance || h->Periode == anneeComplete)
+            continue;
+        if (!premier)
+            texte += h->Calendrier == calendrier ? " + " : " , ";
+        premier = false;
+        calendrier = h->Calendrier;
+        texte += LibellePeriode(h->Periode);
+    }
+    return texte;
+}
+
+bool AlternanceCouranteLieeAPeriodeCloturee()
+{
+    TRelation* h = HandleRelations();
+    const uint32_t alternance = AlternanceCourante();
+    if (!h || alternance == 0)
+        return false;
+    return PourChaqueRelationDAlternance(alternance, [h] { return EstClotureePeriode(h->Periode) ? 1 : 0; }) != 0;
+}
+
+// ---- Changes -----------------------------------------------------------------------------------
+
+void InitialiserRelation(TRelation& relation)
+{
+    std::memset(&relation, 0, sizeof relation);
+    relation.Alternance = IdentAlternanceParDefaut();
+    relation.Periode = IdentPeriodeAnneeComplete();
+    relation.Calendrier = 0;
+}
+
+bool AjouterRelation()
+{
+    UniteRelations* u = Courante();
+    if (!u)
+        return false;
+    u->h->Ident = u->dernierIdent + 1;
+    if (!XiAjouter(u->h))
+        return false;
+    ++u->dernierIdent;
+    MarkCurrentBaseModified();
+    return true;
+}
+
+bool CreerRelation(uint32_t alternance, uint32_t periode, uint32_t calendrier)
+{
+    TRelation* h = HandleRelations();
+    if (!h || !AlternanceExiste(alternance) || !PeriodeExiste(periode) ||
+        (calendrier != 0 && !CalendrierExiste(calendrier)))
+        return false;
+    return RunDataChange(0x80620100, [&] {
+        InitialiserRelation(*h);
+        h->Alternance = alternance;
+        h->Periode = periode;
+        h->Calendrier = calendrier;
+        return AjouterRelation();
+    });
+}
+
+bool CreerRelationsParDefautDuCalendrier(uint32_t calendrier)
+{
+    TAlternance* a = HandleAlternances();
+    if (!a)
+        return false;
+    const uint32_t anneeComplete = IdentPeriodeAnneeComplete();
+    bool resultat = CreerRelation(IdentAlternanceParDefaut(), anneeComplete, calendrier);
+    XiPositionGuard garde(a);
+    const std::pair<std::string, bool> codes[] = {
+        {CodeAlternanceH(), true}, {CodeAlternanceQ(), false}, {CodeAlternanceQ1(), false}, {CodeAlternanceQ2(), true}};
+    for (const auto& [code, obligatoire] : codes) {
+        if (!ChercherAlternanceDeCode(code)) {
+            if (obligatoire)
+                resultat = false;
+            continue;
+        }
+        const uint32_t alternance = XiNumeroCourant(a);
+        const TypeDomaineHebdomadaire semaines = DomainePeriodesAlternance(alternance);
+        if (semaines.EstVide() || EstDomaineAnneeComplete(semaines))
+            resultat = CreerRelation(alternance, anneeComplete, calendrier) && resultat;
+    }
+    return resultat;
+}
+
+bool CreerRelationsParDefautDuCalendrierCourant()
+{
+    return CreerRelationsParDefautDuCalendrier(CalendrierCourant());
+}
+
+bool RecopierRelationsPeriode(uint32_t nouvelle, uint32_t periode, uint32_t calendrier)
+{
+    TRelation* h = HandleRelations();
+    if (!h)
+        return false;
+    bool resultat = true;
+    for (uint32_t n : Relations(IndexRelationCalendrier, calendrier, periode)) {
+        uint32_t alternance = 0;
+        {
+            XiPositionGuard garde(h);
+            if (!XiLireArticle(h, n))
+                continue;
+            alternance = h->Alternance;
+        }
+        resultat = CreerRelation(alternance, nouvelle, calendrier) && resultat;
+    }
+    return resultat;
+}
+
+bool ModifierPeriodeRelationCourante(uint32_t periode)
+{
+    TRelation* h = HandleRelations();
+    if (!h || XiNumeroCourant(h) == 0 || !PeriodeExiste(periode))
+        return false;
+    return RunDataChange(0x80620202, [&] {
+        const TRelation avant = *h;
+        h->Periode = periode;
+        if (XiModifier(h))
+            return true;
+        *h = avant;
+        return false;
+    });
+}
+
+void DeplacerRelationsPeriode(uint32_t calendrier, uint32_t ancienne, uint32_t nouvelle)
+{
+    Parcourir(Relations(IndexRelationCalendrier, calendrier, ancienne), [nouvelle] {
+        ModifierPeriodeRelationCourante(nouvelle);
+        return 0;
+    });
+}
+
+namespace {
+
+// Deletes the current relation and tidies its alternation's weeks.
+bool RetirerRelationCourante()
+{
+    TRelation* h = HandleRelations();
+    const TRelation r = *h;
+    if (!XiSupprimer(h))
+        return false;
+    const uint32_t defaut = IdentAlternanceParDefaut();
+    if (r.Alternance != defaut) {
+        const std::vector<uint32_t> restantes = Relations(IndexRelationAlternance, r.Alternance, r.Calendrier);
+        if (restantes.size() == 1) {
+            XiPositionGuard garde(h);
+            if (XiLireArticle(h, restantes[0])) {
+                const TRelation r2 = *h;
+                bool propre = false;
+                Parcourir(Relations(IndexRelationCalendrier, r.Calendrier, r2.Periode), [&] {
+                    if (h->Alternance != r2.Alternance && h->Alternance != defaut &&
+                        NombreRelationsAlternanceCalendrier(h->Alternance, r.Calendrier) == 1)
+                        propre = true;
+                    return propre ? 1 : 0;
+                });
+                // An alternation reduced to one period that has its own alternation leaves the calendar.
+                if (propre && XiLireArticle(h, restantes[0]))
+                    XiSupprimer(h);
+            }
+        }
+    }
+    TAlternance* a = HandleAlternances();
+    TPeriode* p = HandlePeriodes();
+    if (a && p) {
+        XiPositionGuard gardeA(a);
+        XiPositionGuard gardeP(p);
+        ModifierDomaineAlternance(r.Alternance, r.Alternance == defaut ? TypeDomaineHebdomadaire{}
+                                                                         : DomainePeriodesAlternance(r.Alternance));
+    }
+    return true;
+}
+
+} // namespace
+
+bool SupprimerRelationCourante(bool forcer)
+{
+    TRelation* h = HandleRelations();
+    if (!h || XiNumeroCourant(h) == 0 || (!forcer && EstRelationParDefaut()))
+        return false;
+    return RunDataChange(0x80620300, [] { return RetirerRelationCourante(); });
+}
+
+bool SupprimerRelation(uint32_t relation)
+{
+    TRelation* h = HandleRelations();
+    if (!h || relation == 0)
+        return false;
+    XiPositionGuard garde(h);
+    return XiLireArticle(h, relation) && SupprimerRelationCourante(false);
+}
+
+bool SupprimerRelations(TListeCardinaux& liste)
+{
+    if (liste.Nombre == 0)
+        return true;
+    TRelation* h = HandleRelations();
+    if (!h)
+        return false;
+    TreatmentScope traitement(0x80620301);
+    XiPositionGuard garde(h);
+    bool unAuMoins = false;
+    for (uint32_t i = liste.Nombre; i >= 1; --i) {
+        if (XiLireArticle(h, liste.Elements[i - 1]) && SupprimerRelationCourante(false)) {
+            SupprimerDeListeALaPosition(i, liste);
+            unAuMoins = true;
+        }
+    }
+    return unAuMoins;
+}
+
+void SupprimerRelationsPeriodeCalendrier(uint32_t periode, uint32_t calendrier)
+{
+    Parcourir(Relations(IndexRelationPeriode, periode, calendrier), [] {
+        SupprimerRelationCourante(false);
+        return 0;
+    });
+}
+
+// ---- Evaluation weeks --------------------------------------------------------------------------
+
+namespace {
+
+std::map<uint32_t, TypeDomaineHebdomadaire>& TableEvaluation()
+{
+    static std::map<uint32_t, TypeDomaineHebdomadaire> table;
+    return table;
+}
+
+} // namespace
+
+TypeDomaineHebdomadaire& SemainesEvaluation()
+{
+    static TypeDomaineHebdomadaire semaines{};
+    return semaines;
+}
+
+std::array<uint32_t, 52>& CorrespondanceSemaines()
+{
+    static std::array<uint32_t, 52> correspondance{};
+    return correspondance;
+}
+
+void CalculerCorrespondanceSemaines()
+{
+    TypeDomaineHebdomadaire& evaluation = SemainesEvaluation();
+    auto& correspondance = CorrespondanceSemaines();
+    evaluation = {};
+    correspondance.fill(0);
+    const TypeInfosBase& infos = InfosBase();
+    TypeDomaineHebdomadaire s = infos.SemainesAnnee;
+    TPeriode* p = HandlePeriodes();
+    std::vector<uint32_t> periodes = p ? NumerosDansIndex(p, IndexPeriodeDomaineLibelle) : std::vector<uint32_t>{};
+    auto entree = [&](int32_t w) -> uint32_t* { return w >= 1 && w <= 52 ? &correspondance[size_t(w - 1)] : nullptr; };
+    while (!s.EstVide()) {
+        // Weeks 0 and 53 to 55 are never looked at by the week operations: drop them first.
+        const int32_t w = TMethodesDomaine::PremiereSemaine(s);
+        if (w == 0) {
+            s = s & TypeDomaineHebdomadaire::Toutes();
+            if (s.EstVide())
+                break;
+            continue;
+        }
+        TypeDomaineHebdomadaire g = s;
+        for (uint32_t n : periodes) {
+            const TypeDomaineHebdomadaire d = DomaineSemainesPeriode(n);
+            if (d.Contient(w))
+                g = g & d;
+        }
+        const int32_t a = TMethodesDomaine::PremiereSemaine(g & infos.SemainesQ1);
+        const int32_t b = TMethodesDomaine::PremiereSemaine(g & infos.SemainesQ2);
+        if (a != 0)
+            evaluation.Inclure(a);
+        if (b != 0)
+            evaluation.Inclure(b);
+        if (a != 0 && b != 0) {
+            *entree(a) = uint32_t(b);
+            *entree(b) = uint32_t(a);
+        } else if (uint32_t* e = entree(w)) {
+            *e = uint32_t(w);
+        }
+        s = s - g;
+    }
+    CalculerSemainesEvaluation(evaluation);
+}
+
+void CalculerSemainesEvaluation(const TypeDomaineHebdomadaire& semaines)
+{
+    auto& table = TableEvaluation();
+    table.clear();
+    TPeriode* p = HandlePeriodes();
+    if (!p)
+        return;
+    const TypeInfosBase& infos = InfosBase();
+    XiPositionGuard garde(p);
+    for (uint32_t n : NumerosDansIndex(p, IndexPeriodeDomaineLibelle)) {
+        if (!XiLireArticle(p, n))
+            continue;
+        const TypeDomaineHebdomadaire x = semaines & p->DomainePeriode;
+        if (x.EstVide() || (!(x & infos.SemainesQ1).EstVide() && !(x & infos.SemainesQ2).EstVide()))
+            continue;
+        TListeCardinaux calendriers{};
+        ListerCalendriersDePeriode(n, calendriers);
+        for (uint32_t i = 0; i < calendriers.Nombre; ++i)
+            table[calendriers.Elements[i]] = table[calendriers.Elements[i]] | x;
+        LibererListeCardinaux(calendriers);
+    }
+}
+
+TypeDomaineHebdomadaire SemainesEvaluationCalendrier(uint32_t calendrier)
+{
+    const auto& table = TableEvaluation();
+    auto i = table.find(calendrier);
+    return i == table.end() ? TypeDomaineHebdomadaire{} : i->second;
+}
+
+// ---- Integrity check, dump, merge --------------------------------------------------------------
+
+bool VerifierRelations(bool reparer, bool signaler)
+{
+    TRelation* h = HandleRelations();
+    if (!h)
+        return true;
+    XiPositionGuard garde(h);
+    const std::string impossible = "Correction impossible pour la relationAlternancePeriodeCalendrier ";
+    auto tracer0 = [] { return TracerRelationCourante(1, "", 0, false, false); };
+    auto tracerLien = [] { return TracerRelationCourante(0b111001, "", 0, false, false); };
+    auto supprimer = [] { SupprimerRelationCourante(false); };
+    auto rien = [] {};
+    bool resultat = true;
+    for (uint32_t n : NumerosDansIndex(h, 0)) {
+        if (!XiLireArticle(h, n))
+            continue;
+        const TRelation r = *h;
+        auto relire = [h, n] { XiLireArticle(h, n); };
+        bool ok = Verifier(reparer, signaler, "NumeroAlternance incorrect pour la relationAlternancePeriodeCalendrier ",
+                           impossible, [&] { return AlternanceExiste(r.Alternance); }, rien, tracer0, supprimer);
+        if (ok)
+            ok = Verifier(reparer, signaler, "NumeroPeriode incorrect pour la relationAlternancePeriodeCalendrier ",
+                          impossible, [&] { return PeriodeExiste(r.Periode); }, rien, tracer0, supprimer);
+        if (ok)
+            ok = Verifier(reparer, signaler, "NumeroCalendrier incorrect pour la relationAlternancePeriodeCalendrier ",
+                          impossible, [&] { return r.Calendrier == 0 || CalendrierExiste(r.Calendrier); }, rien,
+                          tracer0, supprimer);
+        if (ok)
+            ok = Verifier(
+                reparer, signaler, "La période n'est pas liée au calendrier par l'alternance par défaut ", impossible,
+                [&] {
+                    XiPositionGuard g(h);
+                    return ChercherRelation(IdentAlternanceParDefaut(), r.Periode, r.Calendrier);
+                },
+                [&] {
+                    CreerRelation(IdentAlternanceParDefaut(), r.Periode, r.Calendrier);
+                    relire();
+                },
+                [&] {
+                    relire();
+                    return tracerLien();
+                },
+                [&] {
+                    relire();
+                    supprimer();
+                });
+        resultat = resultat && ok;
+    }
+    return resultat;
+}
+
+std::string TracerRelationCourante(uint32_t masque, const std::string& suffixe, int32_t largeur, bool imbrique,
+                                   bool parIdent)
+{
+    TRelation* h = HandleRelations();
+    char tampon[64];
+    std::snprintf(tampon, sizeof tampon, "%*s", int(largeur), "RelationAlternancePeriodeCalendrier");
+    std::string texte = tampon;
+    if (h && masque != 0) {
+        texte += " :";
+        const uint32_t ref[3] = {parIdent ? IdentDAlternance(h->Alternance) : h->Alternance,
+                                 parIdent ? IdentDePeriode(h->Periode) : h->Periode,
+                                 parIdent ? IdentDeCalendrier(h->Calendrier) : h->Calendrier};
+        const char* noms[3] = {"Alternance", "Periode", "Calendrier"};
+        for (int i = 0; i <= 5; ++i) {
+            if (!(masque >> i & 1))
+                continue;
+            switch (i) {
+            case 0: std::snprintf(tampon, sizeof tampon, " N\xC2\xB0%d;", int(XiNumeroCourant(h))); break;
+            case 1: std::snprintf(tampon, sizeof tampon, " Position = %8X;", unsigned(h->Position)); break;
+            case 2: std::snprintf(tampon, sizeof tampon, " Ident = %d;", int(h->Ident)); break;
+            default: std::snprintf(tampon, sizeof tampon, " %s = %d;", noms[i - 3], int(ref[i - 3])); break;
+            }
+            texte += tampon;
+        }
+    }
+    if (!suffixe.empty())
+        texte += " " + suffixe;
+    if (h && imbrique) {
+        if (masque >> 3 & 1)
+            texte += "\r\n" + TracerAlternance(h->Alternance, 8, "", largeur + 2);
+        if (masque >> 4 & 1)
+            texte += "\r\n" + TracerPeriode(h->Periode, 8, "", largeur + 2);
+        if (masque >> 5 & 1 && h->Calendrier != 0)
+            if (const auto& f = CrochetsDesCalendriers().TracerCalendrier)
+                texte += "\r\n" + f(h->Calendrier);
+    }
+    return texte;
+}
+
+namespace {
+
+UniteRelations* UniteDeBase(int32_t numero)
+{
+    if (numero < 0 || numero >= NombreBasesOuvertes)
+        return nullptr;
+    TNetBase* b = BasesOuvertes()[size_t(numero)].get();
+    auto& unites = Unites<UniteRelations>();
+    auto i = b ? unites.find(b) : unites.end();
+    return i == unites.end() || !i->second->h ? nullptr : i->second.get();
+}
+
+} // namespace
+
+bool FusionnerRelations(int32_t baseSource, int32_t baseDestination, uint8_t, bool)
+{
+    UniteRelations* source = UniteDeBase(baseSource);
+    UniteRelations* destination = UniteDeBase(baseDestination);
+    if (!source || !destination)
+        return false;
+    BaseCouranteGuard garde(baseDestination);
+    TRelation* s = source->h;
+    TRelation* d = destination->h;
+    XiPositionGuard gardeSource(s);
+    XiPositionGuard gardeDestination(d);
+    for (uint32_t n : NumerosDansIndex(s, 0)) {
+        if (!XiLireArticle(s, n))
+            continue;
+        uint32_t alternance = s->Alternance, periode = s->Periode, calendrier = s->Calendrier;
+        if (!AppliquerTranslation(alternance, ContexteTable("ALTERNANCE")) ||
+            !AppliquerTranslation(periode, ContexteTable("PERIODE")) ||
+            (calendrier != 0 && !AppliquerTranslation(calendrier, ContexteTable("CALENDRIER"))))
+            continue;
+        std::memset(d, 0, sizeof(TRelation));
+        d->Alternance = alternance;
+        d->Periode = periode;
+        d->Calendrier = calendrier;
+        uint32_t cible = 0;
+        if (AjouterRelation() || ChercherRelation(alternance, periode, calendrier))
+            cible = XiNumeroCourant(d);
+        if (cible != 0)
+            AjouterTranslation(ContexteTable(NomTable), n, cible);
+    }
+    return true;
+}
+
+void RetablirDomainesAlternances()
+{
+    TAlternance* a = HandleAlternances();
+    if (!a)
+        return;
+    XiPositionGuard garde(a);
+    for (uint32_t n : NumerosDansIndex(a, 0)) {
+        if (!XiLireArticle(a, n))
+            continue;
+        if (a->Code[0] == 0) {
+            if (!a->DomaineAlternance.EstVide())
+                ModifierDomaineAlternanceCourante({});
+            continue;
+        }
+        const TypeDomaineHebdomadaire d = DomainePeriodesAlternance(n);
+        if (XiLireArticle(a, n) && !(a->DomaineAlternance == d))
+            ModifierDomaineAlternanceCourante(d);
+    }
+}

@@ -1,0 +1,1061 @@
+#include "model/calendar/Periodes.h"
+
+#include "datafile/AfficherMessage.h"
+#include "datafile/BaseCourante.h"
+#include "framework/codes/DataChange.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/time/ComparaisonCles.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/calendar/Alternances.h"
+#include "model/calendar/AlternancesPeriodesCalendriers.h"
+#include "model/calendar/AnneeScolaire.h"
+#include "model/calendar/CrochetsCalendrier.h"
+#include "model/calendar/TablesCalendrier.h"
+#include "settings/InfosBase.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+using namespace octets;
+using namespace calendrier;
+
+const char LibelleAnneeCompleteStocke[] = "  Ann\xE9" "e Compl\xE8te";
+const std::array<int32_t, 15> PalettePeriodes = {0xFFCCFF, 0xFFFFCC, 0x00FF00, 0xCC66FF, 0xFF9933,
+                                                 0x0066CC, 0xFFFF00, 0x996600, 0x99CCFF, 0x008080,
+                                                 0x800000, 0x330099, 0x33CC99, 0xFF0099, 0x999966};
+
+namespace {
+
+using UnitePeriodes = Unite<TPeriode, TailleEnregistrementPeriode>;
+
+UnitePeriodes* Courante()
+{
+    return UniteCourante<UnitePeriodes>();
+}
+
+constexpr std::string_view NomTable = "PERIODE";
+
+std::string_view LibelleStocke()
+{
+    return {LibelleAnneeCompleteStocke, sizeof LibelleAnneeCompleteStocke - 1};
+}
+
+void PoserOctets(uint8_t* champ, std::string_view octets1252)
+{
+    champ[0] = uint8_t(octets1252.size());
+    std::memcpy(champ + 1, octets1252.data(), octets1252.size());
+}
+
+bool EstAnneeComplete(const TPeriode& p)
+{
+    return OctetsCourte(p.Libelle, LongueurLibellePeriode) == LibelleStocke() &&
+           EstDomaineAnneeComplete(p.DomainePeriode);
+}
+
+// Runs the routine on record n, the current record kept; `defaut` when it cannot be read.
+template <class F, class R>
+R SurPeriode(uint32_t n, R defaut, F f)
+{
+    TPeriode* h = HandlePeriodes();
+    if (!h || n == 0)
+        return defaut;
+    XiPositionGuard garde(h);
+    if (!XiLireArticle(h, n))
+        return defaut;
+    return f(*h);
+}
+
+// A command on the current period, refused for the full-year period.
+template <class F>
+bool ModifierCourante(CodeTraitement code, F changer)
+{
+    TPeriode* h = HandlePeriodes();
+    if (!h || XiNumeroCourant(h) == 0 || EstAnneeComplete(*h))
+        return false;
+    return RunDataChange(code, [&] {
+        const TPeriode avant = *h;
+        changer(*h);
+        if (XiModifier(h))
+            return true;
+        *h = avant;
+        return false;
+    });
+}
+
+void RelirePeriode(TPeriode* h, uint32_t n)
+{
+    if (n != 0)
+        XiLireArticle(h, n);
+}
+
+void DefinirTable(UnitePeriodes* u)
+{
+    XiCreerTable(u->h, -1, sizeof(TPeriode), 5);
+    TPeriode* h = u->h;
+    XiDefinirIndex(h, IndexPeriodeIdent, 1, true);
+    XiDefinirCle(h, IndexPeriodeIdent, 1, &h->Ident, 4, ComparerCardinaux);
+    XiDefinirIndex(h, IndexPeriodePosition, 1, false);
+    XiDefinirCle(h, IndexPeriodePosition, 1, &h->Position, 4, ComparerCardinaux);
+    XiDefinirIndex(h, IndexPeriodeDomaineLibelle, 2, true);
+    XiDefinirCle(h, IndexPeriodeDomaineLibelle, 1, &h->DomainePeriode, 7, ComparerDomainesParLeDebut);
+    XiDefinirCle(h, IndexPeriodeDomaineLibelle, 2, h->Libelle, sizeof h->Libelle, ComparerChainesCourtes);
+    XiDefinirIndex(h, IndexPeriodeDomaine, 1, false);
+    XiDefinirCle(h, IndexPeriodeDomaine, 1, &h->DomainePeriode, 7, ComparerDomainesParLeDebut);
+    XiDefinirIndex(h, IndexPeriodeLibelle, 1, false);
+    XiDefinirCle(h, IndexPeriodeLibelle, 1, h->Libelle, sizeof h->Libelle, ComparerChainesCourtes);
+    u->dernierIdent = 0;
+}
+
+void DeclarerPeriodes(TNetBase& base)
+{
+    auto& place = Unites<UnitePeriodes>()[&base];
+    place = std::make_unique<UnitePeriodes>();
+    UnitePeriodes* u = place.get();
+    TNetXi* t = base.DeclarerTable(u->tampon, u->h, TailleEnregistrementPeriode, NomTable);
+    t->Phases |= 1;
+    t->SurCreer = [u](TNetXi&) { DefinirTable(u); };
+    t->SurDefauts = [u](TNetXi&) {
+        if (!u->h || XiNombreArticles(u->h) != 0)
+            return;
+        TreatmentScope traitement(0x80600000);
+        InitialiserPeriode(*u->h);
+        AjouterPeriode();
+    };
+    t->SurEcrireDonnees = [u](uint8_t* d) { PutU32(d, u->dernierIdent); };
+    t->SurLireDonnees = [u](const uint8_t* d) {
+        u->dernierIdent = GetU32(d);
+        return true;
+    };
+    t->SurLireArticle = [u](void* b, void* handle, uint32_t position, int32_t mode) {
+        if (mode == 2)
+            return true;
+        auto* p = static_cast<TPeriode*>(handle);
+        LirePeriodeFichier(std::span<const uint8_t, TailleEnregistrementPeriode>(static_cast<uint8_t*>(b),
+                                                                                 TailleEnregistrementPeriode),
+                           *p);
+        p->Position = position;
+        u->dernierIdent = std::max(u->dernierIdent, p->Ident);
+        return true;
+    };
+    t->SurEcrireArticle = [](void* handle, void* b, uint32_t position, int32_t mode) {
+        if (mode == 2)
+            return false;
+        auto* p = static_cast<TPeriode*>(handle);
+        EcrirePeriodeFichier(*p, std::span<uint8_t, TailleEnregistrementPeriode>(static_cast<uint8_t*>(b),
+                                                                                 TailleEnregistrementPeriode));
+        const bool change = p->Position != position;
+        p->Position = position;
+        return change;
+    };
+    t->SurLocaliser = [](uint32_t position) { return ChercherPeriodeDePosition(position); };
+    t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) { return VerifierPeriodes(reparer, signaler); };
+}
+
+} // namespace
+
+void InscrireTablePeriodes()
+{
+    InscrireDeclarationTable(NomTable, DeclarerPeriodes);
+}
+
+void DesinscrireTablePeriodes()
+{
+    DesinscrireDeclarationTable(NomTable);
+}
+
+TPeriode* HandlePeriodes()
+{
+    UnitePeriodes* u = Courante();
+    return u ? u->h : nullptr;
+}
+
+// ---- File records ------------------------------------------------------------------------------
+
+void EcrirePeriodeFichier(const TPeriode& p, std::span<uint8_t, TailleEnregistrementPeriode> o)
+{
+    // Only the texts' characters are written: what lies past a text's length stays zero.
+    auto courte = [&o](size_t position, const uint8_t* champ, int32_t longueur) {
+        const uint8_t n = std::min<uint8_t>(champ[0], uint8_t(longueur));
+        o[position] = n;
+        std::memcpy(&o[position + 1], champ + 1, n);
+    };
+    std::fill(o.begin(), o.end(), uint8_t(0));
+    PutU32(&o[0], p.Ident);
+    courte(4, p.Libelle, LongueurLibellePeriode);
+    std::memcpy(&o[30], p.DomainePeriode.Octets, 7);
+    courte(37, p.Abreviation, LongueurAbreviationPeriode);
+    courte(40, p.LibelleRacine, LongueurLibellePeriode);
+    PutU32(&o[68], uint32_t(p.Couleur));
+    o[72] = p.EstCloturee ? 1 : 0;
+}
+
+namespace {
+
+// A stored short text whose length byte exceeds its field is cut to the field.
+void CopierCourte(uint8_t* champ, const uint8_t* source, int32_t longueur)
+{
+    std::memset(champ, 0, size_t(longueur) + 1);
+    const uint8_t n = std::min<uint8_t>(source[0], uint8_t(longueur));
+    champ[0] = n;
+    std::memcpy(champ + 1, source + 1, n);
+}
+
+} // namespace
+
+void LirePeriodeFichier(std::span<const uint8_t, TailleEnregistrementPeriode> o, TPeriode& p)
+{
+    p = TPeriode{};
+    p.Ident = GetU32(&o[0]);
+    CopierCourte(p.Libelle, &o[4], LongueurLibellePeriode);
+    std::memcpy(p.DomainePeriode.Octets, &o[30], 7);
+    CopierCourte(p.Abreviation, &o[37], LongueurAbreviationPeriode);
+    CopierCourte(p.LibelleRacine, &o[40], LongueurLibellePeriode);
+    p.Couleur = int32_t(GetU32(&o[68]));
+    p.EstCloturee = o[72] != 0;
+}
+
+bool LirePeriodes(ByteReader& flux, uint32_t nombre, bool garder, const std::function<void()>& controle)
+{
+    if (VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1))
+        return LirePeriodesAnciennes(flux, nombre, garder, controle);
+    UnitePeriodes* u = Courante();
+    for (uint32_t i = 0; i < nombre; ++i) {
+        uint8_t o[TailleEnregistrementPeriode];
+        if (!flux.Bytes(o, sizeof o))
+            return false;
+        if (garder && u) {
+            LirePeriodeFichier(std::span<const uint8_t, TailleEnregistrementPeriode>(o), *u->h);
+            u->h->Position = 0;
+            u->dernierIdent = std::max(u->dernierIdent, u->h->Ident);
+            XiAjouter(u->h);
+        }
+        if (controle)
+            controle();
+    }
+    return true;
+}
+
+bool LirePeriodesAnciennes(ByteReader& flux, uint32_t nombre, bool garder, const std::function<void()>& controle)
+{
+    UnitePeriodes* u = Courante();
+    const uint32_t contexte = ContexteTable(NomTable);
+    for (uint32_t i = 1; i <= nombre; ++i) {
+        uint8_t o[TailleEnregistrementPeriodeAncien];
+        if (!flux.Bytes(o, sizeof o))
+            return false;
+        if (garder && u) {
+            TPeriode& p = *u->h;
+            InitialiserPeriode(p);
+            CopierCourte(p.Libelle, &o[0], LongueurLibellePeriode);
+            CopierCourte(p.Abreviation, &o[26], LongueurAbreviationPeriode);
+            std::memcpy(p.DomainePeriode.Octets, &o[29], 7);
+            p.Couleur = int32_t(GetU32(&o[36]));
+            CopierCourte(p.LibelleRacine, &o[40], LongueurLibellePeriode);
+            p.EstCloturee = o[66] != 0;
+            if (AjouterPeriode())
+                AjouterTranslation(contexte, i, XiNumeroCourant(u->h));
+            else
+                XiResultat = -2;
+        }
+        if (controle)
+            controle();
+    }
+    return true;
+}
+
+// ---- Finding -----------------------------------------------------------------------------------
+
+bool EstDomaineAnneeComplete(const TypeDomaineHebdomadaire& semaines)
+{
+    return semaines == TypeDomaineHebdomadaire::Toutes();
+}
+
+bool ChercherPeriodeAnneeComplete()
+{
+    TPeriode* h = HandlePeriodes();
+    if (!h)
+        return false;
+    h->DomainePeriode = TypeDomaineHebdomadaire::Toutes();
+    std::memset(h->Libelle, 0, sizeof h->Libelle);
+    PoserOctets(h->Libelle, LibelleStocke());
+    XiChercher(h, IndexPeriodeDomaineLibelle);
+    // The index compares labels case ignored: the stored bytes must match too.
+    return XiResultat == 1 && EstAnneeComplete(*h);
+}
+
+uint32_t IdentPeriodeAnneeComplete()
+{
+    TPeriode* h = HandlePeriodes();
+    if (!h)
+        return 0;
+    XiPositionGuard garde(h);
+    return ChercherPeriodeAnneeComplete() ? XiNumeroCourant(h) : 0;
+}
+
+bool EstPeriodeCouranteAnneeComplete()
+{
+    TPeriode* h = HandlePeriodes();
+    return h && EstAnneeComplete(*h);
+}
+
+bool ChercherPeriodeDIdent(uint32_t ident)
+{
+    TPeriode* h = HandlePeriodes();
+    if (!h)
+        return false;
+    h->Ident = ident;
+    XiChercher(h, IndexPeriodeIdent);
+    return XiResultat == 1;
+}
+
+bool ChercherPeriodeDePosition(uint32_t position)
+{
+    TPeriode* h = HandlePeriodes();
+    if (!h)
+        return false;
+    h->Position = position;
+    XiChercher(h, IndexPeriodePosition);
+    return XiResultat == 1;
+}
+
+bool ChercherPeriode(const TypeDomaineHebdomadaire& semaines, const std::string& libelle)
+{
+    TPeriode* h = HandlePeriodes();
+    if (!h)
+        return false;
+    h->DomainePeriode = semaines;
+    PoserCourte(h->Libelle, LongueurLibellePeriode, libelle);
+    XiChercher(h, IndexPeriodeDomaineLibelle);
+    return XiResultat == 1;
+}
+
+uint32_t PeriodeDIdent(uint32_t ident)
+{
+    TPeriode* h = HandlePeriodes();
+    if (!h)
+        return 0;
+    XiPositionGuard garde(h);
+    return ChercherPeriodeDIdent(ident) ? XiNumeroCourant(h) : 0;
+}
+
+uint32_t IdentDePeriode(uint32_t periode)
+{
+    return SurPeriode(periode, uint32_t(0), [](TPeriode& p) { return uint32_t{p.Ident}; });
+}
+
+bool PeriodeExiste(uint32_t periode)
+{
+    return SurPeriode(periode, false, [](TPeriode&) { return true; });
+}
+
+bool ExistePeriodeDIdent(uint32_t ident)
+{
+    return PeriodeDIdent(ident) != 0;
+}
+
+int32_t NombrePeriodes()
+{
+    TPeriode* h = HandlePeriodes();
+    return h ? int32_t(XiNombreArticles(h)) : 0;
+}
+
+uint32_t PeriodeCourante()
+{
+    TPeriode* h = HandlePeriodes();
+    return h ? XiNumeroCourant(h) : 0;
+}
+
+// ---- Reading fields ----------------------------------------------------------------------------
+
+std::string LibellePeriodeCourante()
+{
+    TPeriode* h = HandlePeriodes();
+    if (!h)
+        return {};
+    return EstAnneeComplete(*h) ? TraduireCle("WinPeriodeAnneeComplete") : LireCourte(h->Libelle, LongueurLibellePeriode);
+}
+
+std::string LibellePeriode(uint32_t periode)
+{
+    return SurPeriode(periode, std::string(), [](TPeriode&) { return LibellePeriodeCourante(); });
+}
+
+std::string AbreviationPeriodeCourante()
+{
+    TPeriode* h = HandlePeriodes();
+    if (!h)
+        return {};
+    return EstAnneeComplete(*h) ? TraduireCle("WinPeriodeAbreviationAnneeComplete")
+                                : LireCourte(h->Abreviation, LongueurAbreviationPeriode);
+}
+
+std::string LibelleRacinePeriodeCourante()
+{
+    TPeriode* h = HandlePeriodes();
+    return h ? LireCourte(h->LibelleRacine, LongueurLibellePeriode) : std::string();
+}
+
+std::string CalendriersDePeriode(uint32_t periode)
+{
+    return SurPeriode(periode, std::string(), [periode](TPeriode& p) {
+        if (EstAnneeComplete(p))
+            return TraduireCle("WinCalendrierAnneeComplete");
+        TListeCardinaux liste{};
+        ListerCalendriersDePeriode(periode, liste);
+        std::string texte;
+        for (uint32_t i = 0; i < liste.Nombre; ++i) {
+            if (liste.Elements[i] == 0)
+                continue;
+            if (!texte.empty())
+                texte += ", ";
+            texte += LibelleCalendrier(liste.Elements[i]);
+        }
+        LibererListeCardinaux(liste);
+        return texte;
+    });
+}
+
+TypeDomaineHebdomadaire DomaineSemainesPeriode(uint32_t periode)
+{
+    return SurPeriode(periode, TypeDomaineHebdomadaire{}, [](TPeriode& p) { return p.DomainePeriode; });
+}
+
+bool EstClotureePeriodeCourante()
+{
+    TPeriode* h = HandlePeriodes();
+    return h && h->EstCloturee;
+}
+
+bool EstClotureePeriode(uint32_t periode)
+{
+    return SurPeriode(periode, false, [](TPeriode& p) { return bool{p.EstCloturee}; });
+}
+
+namespace {
+
+bool ParDefaut(uint32_t calendrier, bool renommee)
+{
+    TPeriode* h = HandlePeriodes();
+    if (!h || XiNumeroCourant(h) == 0 || !PeriodeCouranteDansCalendrier(calendrier))
+        return false;
+    const int32_t modele = ModeleCalendrier(calendrier);
+    if (modele != 0 && modele != 1)
+        return false;
+    const std::string_view racine = OctetsCourte(h->LibelleRacine, LongueurLibellePeriode);
+    if (racine == LibelleStocke())
+        return false;
+    if ((racine == OctetsCourte(h->Libelle, LongueurLibellePeriode)) == renommee)
+        return false;
+    const std::string texte = LireCourte(h->LibelleRacine, LongueurLibellePeriode);
+    if (modele == 0)
+        return texte == TraduireCle("WinPeriodeTrimestre1") || texte == TraduireCle("WinPeriodeTrimestre2") ||
+               texte == TraduireCle("WinPeriodeTrimestre3");
+    return texte == TraduireCle("WinPeriodeSemestre1") || texte == TraduireCle("WinPeriodeSemestre2");
+}
+
+} // namespace
+
+bool EstPeriodeCouranteParDefaut(uint32_t calendrier)
+{
+    return ParDefaut(calendrier, false);
+}
+
+bool EstPeriodeCouranteParDefautRenommee(uint32_t calendrier)
+{
+    return ParDefaut(calendrier, true);
+}
+
+bool EstPeriodeParDefaut(uint32_t periode, uint32_t calendrier)
+{
+    return SurPeriode(periode, false, [&](TPeriode&) { return EstPeriodeCouranteParDefaut(calendrier); });
+}
+
+bool EstPeriodeParDefautRenommee(uint32_t periode, uint32_t calendrier)
+{
+    return SurPeriode(periode, false, [&](TPeriode&) { return EstPeriodeCouranteParDefautRenommee(calendrier); });
+}
+
+void AjouterDomainePeriode(uint32_t periode, TypeDomaineHebdomadaire& semaines)
+{
+    TPeriode* h = HandlePeriodes();
+    if (h && periode != 0 && XiLireArticle(h, periode))
+        semaines = semaines | h->DomainePeriode;
+}
+
+// ---- Modifiers ---------------------------------------------------------------------------------
+
+bool ModifierLibellePeriodeCourante(const std::string& libelle)
+{
+    return ModifierCourante(0x80600200, [&](TPeriode& p) { PoserCourte(p.Libelle, LongueurLibellePeriode, libelle); });
+}
+
+bool ModifierLibellePeriode(uint32_t periode, const std::string& libelle)
+{
+    return SurPeriode(periode, false, [&](TPeriode&) { return ModifierLibellePeriodeCourante(libelle); });
+}
+
+bool ModifierDomainePeriodeCourante(const TypeDomaineHebdomadaire& semaines)
+{
+    return ModifierCourante(0x80600202, [&](TPeriode& p) { p.DomainePeriode = semaines; });
+}
+
+bool ModifierDomainePeriode(uint32_t periode, const TypeDomaineHebdomadaire& semaines)
+{
+    return SurPeriode(periode, false, [&](TPeriode&) { return ModifierDomainePeriodeCourante(semaines); });
+}
+
+bool ModifierAbreviationPeriodeCourante(const std::string& abreviation)
+{
+    return ModifierCourante(0x80600206,
+                            [&](TPeriode& p) { PoserCourte(p.Abreviation, LongueurAbreviationPeriode, abreviation); });
+}
+
+bool ModifierLibelleRacinePeriodeCourante(const std::string& libelle)
+{
+    return ModifierCourante(0x80600208,
+                            [&](TPeriode& p) { PoserCourte(p.LibelleRacine, LongueurLibellePeriode, libelle); });
+}
+
+bool ModifierCouleurPeriodeCourante(int32_t couleur)
+{
+    return ModifierCourante(0x8060020A, [&](TPeriode& p) { p.Couleur = couleur; });
+}
+
+bool ModifierEstClotureePeriodeCourante(bool cloturee)
+{
+    return ModifierCourante(0x8060020C, [&](TPeriode& p) { p.EstCloturee = cloturee; });
+}
+
+bool ModifierEstClotureePeriodes(TListeCardinaux& liste, bool cloturee)
+{
+    if (liste.Nombre == 0)
+        return true;
+    TreatmentScope traitement(0x8060020D);
+    return AppliquerAuxPeriodesDeLaListe(liste, [&] { return ModifierEstClotureePeriodeCourante(cloturee); });
+}
+
+// ---- Creating and deleting ---------------------------------------------------------------------
+
+void InitialiserPeriode(TPeriode& p)
+{
+    p = TPeriode{};
+    PoserOctets(p.Libelle, LibelleStocke());
+    PoserOctets(p.LibelleRacine, LibelleStocke());
+    p.DomainePeriode = TypeDomaineHebdomadaire::Toutes();
+    PoserOctets(p.Abreviation, "AC");
+    p.Couleur = CouleurAnneeComplete;
+}
+
+bool AjouterPeriode()
+{
+    UnitePeriodes* u = Courante();
+    if (!u)
+        return false;
+    u->h->Ident = u->dernierIdent + 1;
+    if (!XiAjouter(u->h))
+        return false;
+    ++u->dernierIdent;
+    MarkCurrentBaseModified();
+    return true;
+}
+
+bool CreerPeriode(const std::string& libelle, const TypeDomaineHebdomadaire& semaines, uint32_t calendrier)
+{
+    TPeriode* h = HandlePeriodes();
+    if (!h)
+        return false;
+    return RunDataChange(0x80600100, [&] {
+        InitialiserPeriode(*h);
+        PoserCourte(h->Libelle, LongueurLibellePeriode, libelle);
+        h->DomainePeriode = semaines;
+        if (!AjouterPeriode())
+            return false;
+        const uint32_t nouvelle = XiNumeroCourant(h);
+        const bool lie = CreerRelation(IdentAlternanceParDefaut(), nouvelle, calendrier);
+        RelirePeriode(h, nouvelle);
+        return lie;
+    });
+}
+
+bool SupprimerPeriodeCourante(bool forcer)
+{
+    TPeriode* h = HandlePeriodes();
+    if (!h || XiNumeroCourant(h) == 0 || (!forcer && EstAnneeComplete(*h)))
+        return false;
+    const uint32_t periode = XiNumeroCourant(h);
+    return RunDataChange(0x80600300, [&] {
+        if (const auto& sessions = CrochetsDesCours().RetirerPeriodeDesSessions)
+            sessions(periode, IdentPeriodeAnneeComplete());
+        TRelationAlternancePeriodeCalendrier* r = HandleRelations();
+        if (r) {
+            PourChaqueRelationDePeriode(periode, [r] {
+                const uint32_t alternance = r->Alternance;
+                if (SupprimerRelationCourante(true))
+                    ReattacherAlternanceParDefaut(alternance);
+                return 0;
+            });
+        }
+        if (!XiLireArticle(h, periode))
+            return false;
+        return XiSupprimer(h);
+    });
+}
+
+bool SupprimerPeriode(uint32_t periode)
+{
+    return SurPeriode(periode, false, [](TPeriode&) { return SupprimerPeriodeCourante(false); });
+}
+
+bool SupprimerPeriodes(TListeCardinaux& liste)
+{
+    if (liste.Nombre == 0)
+        return true;
+    TreatmentScope traitement(0x80600301);
+    return AppliquerAuxPeriodesDeLaListe(liste, [] { return SupprimerPeriodeCourante(false); });
+}
+
+bool AppliquerAuxPeriodesDeLaListe(TListeCardinaux& liste, const std::function<bool()>& routine)
+{
+    if (liste.Nombre == 0)
+        return true;
+    TPeriode* h = HandlePeriodes();
+    if (!h)
+        return false;
+    XiPositionGuard garde(h);
+    bool unAuMoins = false;
+    for (uint32_t i = liste.Nombre; i >= 1; --i) {
+        if (XiLireArticle(h, liste.Elements[i - 1]) && routine()) {
+            SupprimerDeListeALaPosition(i, liste);
+            unAuMoins = true;
+        }
+    }
+    return unAuMoins;
+}
+
+// ---- Periods and calendars ---------------------------------------------------------------------
+
+bool PeriodeDansCalendrier(uint32_t periode, uint32_t calendrier)
+{
+    TRelationAlternancePeriodeCalendrier* r = HandleRelations();
+    if (!r || periode == 0)
+        return false;
+    XiPositionGuard garde(r);
+    r->Periode = periode;
+    r->Calendrier = calendrier;
+    XiChercher(r, IndexRelationPeriode);
+    return XiResultat == 1;
+}
+
+bool PeriodeCouranteDansCalendrier(uint32_t calendrier)
+{
+    return PeriodeDansCalendrier(PeriodeCourante(), calendrier);
+}
+
+void RetirerPeriodeDuCalendrier(uint32_t periode, uint32_t calendrier)
+{
+    if (!PeriodeDansCalendrier(periode, calendrier))
+        return;
+    if (NombreCalendriersDePeriode(periode) == 1)
+        SupprimerPeriode(periode);
+    else
+        SupprimerRelationsPeriodeCalendrier(periode, calendrier);
+}
+
+void RemplacerPeriodeDansCalendrier(uint32_t ancienne, uint32_t calendrier, uint32_t nouvelle)
+{
+    DeplacerRelationsPeriode(calendrier, ancienne, nouvelle);
+    CreerRelation(IdentAlternanceParDefaut(), ancienne, calendrier);
+    RetirerPeriodeDuCalendrier(ancienne, calendrier);
+    CreerRelation(IdentAlternanceParDefaut(), nouvelle, calendrier);
+}
+
+int32_t RangPeriodeDansCalendrier(uint32_t calendrier, uint32_t periode)
+{
+    int32_t rang = 0;
+    for (uint32_t n : NumerosDansIndex(HandlePeriodes(), IndexPeriodeDomaine)) {
+        if (PeriodeDansCalendrier(n, calendrier))
+            ++rang;
+        if (n == periode)
+            return PeriodeDansCalendrier(n, calendrier) ? rang : 0;
+    }
+    return 0;
+}
+
+bool EstPeriodeAnneeCompleteOuPartagee(uint32_t periode)
+{
+    return periode == IdentPeriodeAnneeComplete() || NombreCalendriersDePeriode(periode) > 1;
+}
+
+void AlternancesPropresDePeriode(uint32_t periode, uint32_t calendrier, TListeCardinaux& liste)
+{
+    ReinitialiserListeCardinaux(liste);
+    InitialiserListeCardinaux(liste);
+    if (!PeriodeDansCalendrier(periode, calendrier))
+        return;
+    TRelationAlternancePeriodeCalendrier* r = HandleRelations();
+    PourChaqueRelationDePeriode(periode, [&] {
+        if (r->Calendrier == calendrier && NombreRelationsAlternanceCalendrier(r->Alternance, calendrier) == 1)
+            AjouterDansListeTrieeSansDoublon(r->Alternance, liste);
+        return 0;
+    });
+    if (liste.Nombre == 0)
+        AjouterDansListeTrieeSansDoublon(IdentAlternanceParDefaut(), liste);
+}
+
+uint32_t AlternanceDePeriode(uint32_t periode, uint32_t calendrier)
+{
+    TListeCardinaux propres{}, anneeComplete{};
+    AlternancesPropresDePeriode(periode, calendrier, propres);
+    uint32_t resultat = AucunEnregistrement;
+    if (propres.Nombre == 1) {
+        resultat = propres.Elements[0];
+    } else {
+        AlternancesPropresDePeriode(IdentPeriodeAnneeComplete(), 0, anneeComplete);
+        if (ComparerListesCardinaux(propres, anneeComplete) > 0) {
+            TAlternance* a = HandleAlternances();
+            if (a) {
+                XiPositionGuard garde(a);
+                if (ChercherAlternanceDeCode(CodeAlternanceH()))
+                    resultat = XiNumeroCourant(a);
+            }
+        }
+    }
+    LibererListeCardinaux(propres);
+    LibererListeCardinaux(anneeComplete);
+    return resultat;
+}
+
+uint32_t AlternancePeriodeCourante(uint32_t calendrier)
+{
+    return AlternanceDePeriode(PeriodeCourante(), calendrier);
+}
+
+// ---- Week domains ------------------------------------------------------------------------------
+
+TypeDomaineHebdomadaire DomaineSemainesCalendrier(const TypeDomaineHebdomadaire& semaines, uint32_t calendrier)
+{
+    TypeDomaineHebdomadaire r{};
+    TPeriode* h = HandlePeriodes();
+    if (!h)
+        return r;
+    const bool plusieurs = NombrePeriodes() > 1;
+    auto visiter = [&] {
+        if (plusieurs && EstAnneeComplete(*h))
+            return 0;
+        if (!(h->DomainePeriode & semaines).EstVide())
+            r = r | h->DomainePeriode;
+        return 0;
+    };
+    if (calendrier == 0) {
+        for (uint32_t n : NumerosDansIndex(h, IndexPeriodeDomaineLibelle)) {
+            XiPositionGuard garde(h);
+            if (XiLireArticle(h, n))
+                visiter();
+        }
+    } else if (NombrePeriodesCalendrier(calendrier) == 1) {
+        return TypeDomaineHebdomadaire::Toutes();
+    } else {
+        PourChaquePeriodeCalendrier(calendrier, visiter, {}, true, false);
+    }
+    const TypeDomaineHebdomadaire annee = SemainesAnneeScolaire();
+    if (!r.EstVide() && (annee - r).EstVide())
+        r = TypeDomaineHebdomadaire::Toutes();
+    return r;
+}
+
+namespace {
+
+// The full-year period counts only when it is the only period of the base.
+bool PeriodeCompte()
+{
+    TPeriode* h = HandlePeriodes();
+    return !EstAnneeComplete(*h) || NombrePeriodes() <= 1;
+}
+
+// Walks the periods in index 3 order without saving: the period found stays current.
+bool TrouverDansIndex3(const std::function<bool(const TPeriode&)>& test)
+{
+    TPeriode* h = HandlePeriodes();
+    if (!h)
+        return false;
+    for (uint32_t n : NumerosDansIndex(h, IndexPeriodeDomaineLibelle))
+        if (XiLireArticle(h, n) && PeriodeCompte() && test(*h))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool CalendrierContientValeur(uint32_t calendrier, int32_t semaine)
+{
+    TPeriode* h = HandlePeriodes();
+    if (!h)
+        return false;
+    return PourChaquePeriodeCalendrier(
+               calendrier, [&] { return PeriodeCompte() && h->DomainePeriode.Contient(semaine) ? 1 : 0; }, {}, false,
+               true) != 0;
+}
+
+bool SemaineDansUnePeriode(int32_t semaine)
+{
+    return TrouverDansIndex3([&](const TPeriode& p) { return p.DomainePeriode.Contient(semaine); });
+}
+
+bool PeriodeDuCalendrierCommenceSemaine(uint32_t calendrier, int32_t semaine)
+{
+    TPeriode* h = HandlePeriodes();
+    if (!h)
+        return false;
+    return PourChaquePeriodeCalendrier(
+               calendrier,
+               [&] {
+                   return PeriodeCompte() && TMethodesDomaine::PremiereSemaine(h->DomainePeriode) == semaine ? 1 : 0;
+               },
+               {}, false, true) != 0;
+}
+
+bool PeriodeHorsSemaines(int32_t premiere, int32_t derniere)
+{
+    TPeriode* h = HandlePeriodes();
+    if (!h || NombrePeriodes() < 2)
+        return false;
+    XiPositionGuard garde(h);
+    for (uint32_t n : NumerosDansIndex(h, 0)) {
+        if (!XiLireArticle(h, n) || EstDomaineAnneeComplete(h->DomainePeriode))
+            continue;
+        if (TMethodesDomaine::PremiereSemaine(h->DomainePeriode) > derniere ||
+            TMethodesDomaine::DerniereSemaine(h->DomainePeriode) < premiere)
+            return true;
+    }
+    return false;
+}
+
+bool PeriodeCouranteEntreDates(double debut, double fin)
+{
+    TPeriode* h = HandlePeriodes();
+    if (!h)
+        return false;
+    auto jour = [](int32_t semaine) { return PremiereDate() + 7.0 * (semaine - 1); };
+    // A start on the period's first day keeps it (the year starting that very day holds it).
+    return debut <= jour(TMethodesDomaine::PremiereSemaine(h->DomainePeriode)) &&
+           fin > jour(TMethodesDomaine::DerniereSemaine(h->DomainePeriode));
+}
+
+bool PeriodeClotureeHorsDates(double debut, double fin)
+{
+    TPeriode* h = HandlePeriodes();
+    if (!h)
+        return false;
+    XiPositionGuard garde(h);
+    for (uint32_t n : NumerosDansIndex(h, 0))
+        if (XiLireArticle(h, n) && h->EstCloturee && !PeriodeCouranteEntreDates(debut, fin))
+            return true;
+    return false;
+}
+
+bool ListerPeriodesSemainesAB(TListeCardinaux& liste)
+{
+    ReinitialiserListeCardinaux(liste);
+    InitialiserListeCardinaux(liste);
+    TPeriode* h = HandlePeriodes();
+    if (!h)
+        return false;
+    const TypeInfosBase& infos = InfosBase();
+    XiPositionGuard garde(h);
+    for (uint32_t n : NumerosDansIndex(h, 0)) {
+        if (!XiLireArticle(h, n))
+            continue;
+        if ((h->DomainePeriode - infos.SemainesQ1).EstVide() || (h->DomainePeriode - infos.SemainesQ2).EstVide())
+            AjouterDansListeTrieeSansDoublon(n, liste);
+    }
+    return liste.Nombre != 0;
+}
+
+TypeDomaineHebdomadaire DomainePeriodesSemainesAB()
+{
+    TListeCardinaux liste{};
+    ListerPeriodesSemainesAB(liste);
+    TypeDomaineHebdomadaire r{};
+    for (uint32_t i = 0; i < liste.Nombre; ++i)
+        r = r | DomaineSemainesPeriode(liste.Elements[i]);
+    LibererListeCardinaux(liste);
+    return r;
+}
+
+int32_t ParcourirPeriodes(int32_t index, const TRoutinePeriode& routine, bool sauver)
+{
+    TPeriode* h = HandlePeriodes();
+    if (!h)
+        return 0;
+    if (sauver)
+        XiEmpiler(h);
+    int32_t resultat = 0;
+    for (uint32_t n : NumerosDansIndex(h, index))
+        if (XiLireArticle(h, n) && (resultat = routine()) != 0)
+            break;
+    if (sauver)
+        XiDepiler(h);
+    return resultat;
+}
+
+// ---- Integrity check and dump ------------------------------------------------------------------
+
+bool VerifierPeriodes(bool reparer, bool signaler)
+{
+    TPeriode* h = HandlePeriodes();
+    if (!h)
+        return true;
+    const std::string impossible = "Correction impossible pour la période ";
+    auto tracer = [] { return TracerPeriodeCourante(0b1001, "", 0); };
+    auto supprimer = [] { SupprimerPeriodeCourante(false); };
+    const TypeDomaineHebdomadaire annee = SemainesAnneeScolaire();
+    bool resultat = true;
+    for (uint32_t n : NumerosDansIndex(h, 0)) {
+        if (!XiLireArticle(h, n))
+            continue;
+        bool ok = Verifier(
+            reparer, signaler, "La période est dans aucun calendrier : ", impossible,
+            [&] { return EstAnneeComplete(*h) || NombreCalendriersDePeriode(n) != 0; }, [] {}, tracer, supprimer);
+        if (ok)
+            ok = Verifier(
+                reparer, signaler, "La période est hors année scolaire : ", impossible,
+                [&] { return EstAnneeComplete(*h) || (h->DomainePeriode - annee).EstVide(); }, [] {}, tracer,
+                supprimer);
+        resultat = resultat && ok;
+    }
+    return resultat;
+}
+
+namespace {
+
+std::string Printf(const char* format, auto... valeurs)
+{
+    char tampon[160];
+    const int n = std::snprintf(tampon, sizeof tampon, format, valeurs...);
+    return n < 0 ? std::string() : std::string(tampon, std::min<size_t>(size_t(n), sizeof tampon - 1));
+}
+
+} // namespace
+
+std::string TracerPeriodeCourante(uint32_t masque, const std::string& suffixe, int32_t largeur)
+{
+    TPeriode* h = HandlePeriodes();
+    std::string texte = Printf("%*s", int(largeur), "Periode");
+    if (h && masque != 0) {
+        texte += " :";
+        for (int i = 0; i <= 8; ++i) {
+            if (!(masque >> i & 1))
+                continue;
+            texte += ' ';
+            switch (i) {
+            case 0: texte += Printf("N\xC2\xB0%d;", int(XiNumeroCourant(h))); break;
+            case 1: texte += Printf("Position = %8X;", unsigned(h->Position)); break;
+            case 2: texte += Printf("Ident = %d;", int(h->Ident)); break;
+            case 3: texte += "Libelle = '" + LireCourte(h->Libelle, LongueurLibellePeriode) + "';"; break;
+            case 4:
+                texte += "DomainePeriode = " + TMethodesDomaine::DomaineEnChaine(h->DomainePeriode, 52) + ";";
+                break;
+            case 5: texte += "Abreviation = '" + LireCourte(h->Abreviation, LongueurAbreviationPeriode) + "';"; break;
+            case 6: texte += "LibelleRacine = '" + LireCourte(h->LibelleRacine, LongueurLibellePeriode) + "';"; break;
+            case 7: texte += Printf("Couleur = %8x;", unsigned(h->Couleur)); break;
+            case 8: texte += std::string("EstCloturee = ") + (h->EstCloturee ? "vrai" : "faux") + ";"; break;
+            }
+        }
+    }
+    if (!suffixe.empty())
+        texte += " " + suffixe;
+    return texte;
+}
+
+std::string TracerPeriode(uint32_t periode, uint32_t masque, const std::string& suffixe, int32_t largeur)
+{
+    TPeriode* h = HandlePeriodes();
+    if (h && periode != 0) {
+        XiPositionGuard garde(h);
+        if (XiLireArticle(h, periode))
+            return TracerPeriodeCourante(masque, suffixe, largeur);
+    }
+    std::string texte = Printf("%*sPeriode N\xC2\xB0%d inconnu", int(largeur), "", int(periode));
+    if (!suffixe.empty())
+        texte += " " + suffixe;
+    return texte;
+}
+
+// ---- Merge -------------------------------------------------------------------------------------
+
+namespace {
+
+UnitePeriodes* UniteDeBase(int32_t numero)
+{
+    if (numero < 0 || numero >= NombreBasesOuvertes)
+        return nullptr;
+    TNetBase* b = BasesOuvertes()[size_t(numero)].get();
+    auto& unites = Unites<UnitePeriodes>();
+    auto i = b ? unites.find(b) : unites.end();
+    return i == unites.end() || !i->second->h ? nullptr : i->second.get();
+}
+
+void RefuserFusion(const char* cle)
+{
+    AfficherMessage(true, TraduireCle(cle), TraduireCle("WinFusionImpossible"), true, 0, BoutonsMessage::OK, 0);
+}
+
+} // namespace
+
+bool FusionnerPeriodes(int32_t baseSource, int32_t baseDestination, uint8_t phase, bool copier)
+{
+    UnitePeriodes* source = UniteDeBase(baseSource);
+    UnitePeriodes* destination = UniteDeBase(baseDestination);
+    if (!source || !destination)
+        return false;
+    BaseCouranteGuard garde(baseDestination);
+    TPeriode* s = source->h;
+    TPeriode* d = destination->h;
+    XiPositionGuard gardeSource(s);
+    XiPositionGuard gardeDestination(d);
+    const std::vector<uint32_t> numeros = NumerosDansIndex(s, 0);
+    if (copier) {
+        const uint32_t contexte = ContexteTable(NomTable);
+        for (uint32_t n : numeros) {
+            if (!XiLireArticle(s, n))
+                continue;
+            const TPeriode lue = *s;
+            *d = lue;
+            d->Position = 0;
+            uint32_t cible = 0;
+            if (AjouterPeriode())
+                cible = XiNumeroCourant(d);
+            else if (ChercherPeriode(lue.DomainePeriode, LireCourte(lue.Libelle, LongueurLibellePeriode)))
+                cible = XiNumeroCourant(d);
+            if (cible != 0)
+                AjouterTranslation(contexte, n, cible);
+        }
+        return true;
+    }
+    if (phase == 3)
+        return true;
+    const uint32_t ns = XiNombreArticles(s), nd = XiNombreArticles(d);
+    if (ns != nd) {
+        if (ns < 2 || nd < 2)
+            return true;
+        RefuserFusion("WinFusionErreurPeriode");
+        return false;
+    }
+    if (ns < 2)
+        return true;
+    for (uint32_t n : numeros) {
+        if (!XiLireArticle(s, n))
+            continue;
+        const TPeriode lue = *s;
+        if (!ChercherPeriode(lue.DomainePeriode, LireCourte(lue.Libelle, LongueurLibellePeriode))) {
+            RefuserFusion("WinFusionErreurPeriode");
+            return false;
+        }
+        if (d->EstCloturee != lue.EstCloturee) {
+            RefuserFusion("WinFusionErreurPeriodeCloturee");
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+// What the three calendar table units share: per-base state, short texts of the records, the
+// check pattern and the translation contexts. Internal to src/model/calendar.
+
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace calendrier {
+
+// One table of one open base: its handle, the buffer of its file record and its identifier counter.
+template <class T, uint32_t TailleFichier>
+struct Unite {
+    T* h = nullptr;
+    uint8_t tampon[TailleFichier] = {};
+    uint32_t dernierIdent = 0;
+};
+
+template <class U>
+std::map<TNetBase*, std::unique_ptr<U>>& Unites()
+{
+    static std::map<TNetBase*, std::unique_ptr<U>> unites;
+    return unites;
+}
+
+template <class U>
+U* UniteCourante()
+{
+    TNetBase* b = BaseCourante();
+    if (!b)
+        return nullptr;
+    auto& unites = Unites<U>();
+    auto i = unites.find(b);
+    return i == unites.end() || !i->second->h ? nullptr : i->second.get();
+}
+
+// Length-prefixed Windows-1252 field of at most `longueur` characters, from and to UTF-8.
+void PoserCourte(uint8_t* champ, int32_t longueur, std::string_view utf8);
+std::string LireCourte(const uint8_t* champ, int32_t longueur);
+// The stored bytes, without conversion.
+std::string_view OctetsCourte(const uint8_t* champ, int32_t longueur);
+
+// The translation context of a table: its rank in the fixed order of the tables.
+uint32_t ContexteTable(std::string_view nom);
+
+// The integrity check pattern: the test; on failure the message and the dump when reporting;
+// without repair a failure; with it the repair and the test again; when it still fails, the
+// "impossible" text and the dump, and the record is deleted. Answers whether the test passed.
+template <class Test, class Reparer, class Tracer, class Supprimer>
+bool Verifier(bool reparer, bool signaler, const std::string& message, const std::string& impossible, Test test,
+              Reparer reparation, Tracer tracer, Supprimer supprimer);
+
+void Signaler(const std::string& texte);
+
+template <class Test, class Reparer, class Tracer, class Supprimer>
+bool Verifier(bool reparer, bool signaler, const std::string& message, const std::string& impossible, Test test,
+              Reparer reparation, Tracer tracer, Supprimer supprimer)
+{
+    if (test())
+        return true;
+    if (signaler)
+        Signaler(message + tracer());
+    if (!reparer)
+        return false;
+    reparation();
+    if (test())
+        return true;
+    if (signaler)
+        Signaler(impossible + tracer());
+    supprimer();
+    return false;
+}
+
+// Number of school weeks of a set: its weeks 1 to 52 outside the holiday weeks.
+int32_t NombreSemainesScolaires(const TypeDomaineHebdomadaire& semaines);
+
+} // namespace calendrier
+
+#include <vector>
+
+namespace calendrier {
+// The record numbers of a table in the order of an index (0: record-number order), the current
+// record kept; walks take them first so that their routines may delete records.
+std::vector<uint32_t> NumerosDansIndex(void* handle, int32_t index);
+} // namespace calendrier
