@@ -1,0 +1,8 @@
+#include "datafile/articles/Ident.h"
+
+#include "framework/base/NomsDeClasse.h"
+
+namespace {
+const TInscriptionClasse<TParametreIdent> InscriptionClasse;
+const TInscriptionParametre<TParametreIdent> InscriptionType{"TypeIdent"};
+} // namespace
