@@ -4,6 +4,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/WinArchivageEtSauvegarde.h"
 #include "framework/base/Traces.h"
+#include "platform/Streams.h"
 #include "settings/InfosBase.h"
 
 #include <algorithm>
@@ -302,4 +303,75 @@ void RecoderNaturesSupport()
 {
     if (ParcoursNatures())
         ParcoursNatures()(NatureSupportRecodee);
+}
+
+namespace {
+
+std::array<TypeComptesAncienFormat, NombreBasesOuvertes>& ComptesParBase()
+{
+    static std::array<TypeComptesAncienFormat, NombreBasesOuvertes> comptes{};
+    return comptes;
+}
+
+int32_t BaseDemandee(int32_t numeroBase)
+{
+    const int32_t n = numeroBase < 0 ? NumeroBaseCourante : numeroBase;
+    return n >= 0 && n < NombreBasesOuvertes ? n : 0;
+}
+
+} // namespace
+
+bool LireEnteteAncien(TStream& flux, uint32_t majeure, TypeEnteteAncien& entete)
+{
+    uint8_t octets[TailleEnteteAncien];
+    if (flux.Read(octets, TailleEnteteAncien) != TailleEnteteAncien)
+        return false;
+    TypeEnteteAncien lu;
+    for (size_t i = 0; i < lu.Valeurs.size(); ++i)
+        lu.Valeurs[i] = uint16_t(octets[2 * i] | (octets[2 * i + 1] << 8));
+    if (majeure == 6 && lu.Mineure() == 0 && lu.Construction() == 0)
+        for (size_t i = lu.Valeurs.size() - 1; i > 3; --i)
+            lu.Valeurs[i] = lu.Valeurs[i - 1];
+    entete = lu;
+    return true;
+}
+
+int32_t TailleComptesAncienFormat(const TypeVersion& v)
+{
+    switch (v.Majeure) {
+    case 6:
+        if (v.Mineure == 0)
+            return v.Revision == 0 ? 104 : 124;
+        return v.Revision <= 1 ? 128 : 132;
+    case 7:
+        return 188;
+    case 8:
+        if (VersionAnterieureA(v, 8, 0, 6, 0, 3))
+            return 200;
+        return VersionAnterieureA(v, 8, 5, 0, 0, 3) ? 208 : 280;
+    default:
+        return v.Majeure >= 9 ? int32_t(NombreComptesAncienFormat * 4) : 0;
+    }
+}
+
+bool LireComptesAncienFormat(TStream& flux, const TypeVersion& version)
+{
+    TypeComptesAncienFormat& comptes = ComptesParBase()[size_t(BaseDemandee(-1))];
+    comptes.fill(0);
+    const int32_t taille = TailleComptesAncienFormat(version);
+    if (taille <= 0)
+        return false;
+    std::array<uint8_t, NombreComptesAncienFormat * 4> octets{};
+    if (flux.Read(octets.data(), taille) != taille)
+        return false;
+    for (int32_t i = 0; i < taille / 4; ++i) {
+        const uint8_t* o = octets.data() + 4 * i;
+        comptes[size_t(i)] = uint32_t(o[0]) | uint32_t(o[1]) << 8 | uint32_t(o[2]) << 16 | uint32_t(o[3]) << 24;
+    }
+    return true;
+}
+
+const TypeComptesAncienFormat& ComptesAncienFormat(int32_t numeroBase)
+{
+    return ComptesParBase()[size_t(BaseDemandee(numeroBase))];
 }

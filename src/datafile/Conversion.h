@@ -2,9 +2,38 @@
 
 #include "framework/base/Version.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string_view>
+
+class TStream;
+
+// The old header of a base of the older format, after its two leading words (0xFFFF and the major
+// version): a 64-byte record of 16-bit values (minor version, release, build, then the base's timetable
+// settings), followed by a block of 32-bit record counts, one per table, whose size depends on the
+// version.
+constexpr int32_t TailleEnteteAncien = 64;
+struct TypeEnteteAncien {
+    std::array<uint16_t, 32> Valeurs{};
+    uint16_t Mineure() const { return Valeurs[0]; }
+    uint16_t Revision() const { return Valeurs[1]; }
+    uint16_t Construction() const { return Valeurs[2]; }
+};
+// Reads the record, little-endian. In a 6.0 base whose third value is 0 the values from the fourth on
+// were written one place earlier: they are moved up one place. False (the record untouched) when the
+// stream is short.
+bool LireEnteteAncien(TStream& flux, uint32_t majeure, TypeEnteteAncien& entete);
+
+constexpr size_t NombreComptesAncienFormat = 81; // 324 bytes, the layout from 9.0 on
+using TypeComptesAncienFormat = std::array<uint32_t, NombreComptesAncienFormat>;
+// Size in bytes of the counts block of a version; 0 for a version the older format never had.
+int32_t TailleComptesAncienFormat(const TypeVersion& version);
+// Reads the counts block in the size of that version into the counts of the current base (counts an
+// older block has not are 0). False (counts cleared) when the block is short or the version unknown.
+bool LireComptesAncienFormat(TStream& flux, const TypeVersion& version);
+// The counts read last for a base (-1: the current one).
+const TypeComptesAncienFormat& ComptesAncienFormat(int32_t numeroBase = -1);
 
 // Bringing a base written by an earlier release up to the current one. After every load the base is
 // completed (every table gets its defaults, then the record units complete what they derive), and the

@@ -3,12 +3,14 @@
 #include "datafile/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/FichiersBase.h"
+#include "datafile/Fusion.h"
 #include "datafile/NetBase.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Format.h"
 #include "framework/time/VCLTimer.h"
 #include "framework/translation/Dictionnaire.h"
 #include "platform/EcritureSure.h"
+#include "settings/FluxInfosBase.h"
 #include "settings/InfosBase.h"
 #include "settings/Registre.h"
 
@@ -484,6 +486,16 @@ void ReprendreSauvegardeAuto()
 int32_t ProfondeurPauseSauvegarde()
 {
     return Etat().Profondeur;
+}
+
+void InscrireArchivage()
+{
+    CrochetsDeLaFusion().SuspendreSauvegardeAuto = SuspendreSauvegardeAuto;
+    CrochetsDeLaFusion().ReprendreSauvegardeAuto = ReprendreSauvegardeAuto;
+    // The parameters are read right after the header that set the version record.
+    CrochetsFluxInfosBase().DossierArchivesVersionPrecedente = [] {
+        return DossierArchivesDeVersion(EnteteBaseCourante.Majeure);
+    };
 }
 
 void FinaliserArchivage()

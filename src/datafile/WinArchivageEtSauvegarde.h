@@ -101,5 +101,9 @@ public:
     SauvegardeAutoSuspendue& operator=(const SauvegardeAutoSuspendue&) = delete;
 };
 
+// Run at start: the merge pauses the timers through this unit, and the reading of a base's parameters
+// replaces the default archive folder of the version that wrote it.
+void InscrireArchivage();
+
 // Frees the timers and the archive job (program end).
 void FinaliserArchivage();

@@ -3,6 +3,7 @@
 #include "datafile/NetBase.h"
 
 #include "framework/base/Traces.h"
+#include "platform/Streams.h"
 #include "settings/InfosBase.h"
 
 #include <gtest/gtest.h>
@@ -253,6 +254,105 @@ TEST(ConversionChargement, EveryLoadCompletesThenConvertsTheBaseOfItsParameters)
     InscrireEtapeCompletion(EtapeCompletion::Professeurs, nullptr);
     DesinscrireEtapeConversion(E::Repartition);
     CrochetsDeLaBase().ApresChargement.pop_back();
+}
+
+TMemoryStream Flux(const std::vector<uint8_t>& octets)
+{
+    TMemoryStream f;
+    if (!octets.empty())
+        f.WriteBuffer(octets.data(), int32_t(octets.size()));
+    f.Seek(0, TSeekOrigin::soBeginning);
+    return f;
+}
+
+// 32 little-endian 16-bit values: minor, release, build, then the settings 100, 101, ...
+std::vector<uint8_t> EnteteAncien(uint16_t mineure, uint16_t revision, uint16_t construction)
+{
+    std::vector<uint8_t> o;
+    auto mot = [&o](uint16_t v) {
+        o.push_back(uint8_t(v & 0xFF));
+        o.push_back(uint8_t(v >> 8));
+    };
+    mot(mineure);
+    mot(revision);
+    mot(construction);
+    for (uint16_t i = 0; i < 29; ++i)
+        mot(uint16_t(0x100 + i));
+    return o;
+}
+
+TEST(AncienFormat, OldHeaderRecordWithTheShiftOf60Bases)
+{
+    auto octets = EnteteAncien(2, 1, 7);
+    octets.push_back(0xAB); // what follows stays in the stream
+    TMemoryStream f = Flux(octets);
+    TypeEnteteAncien e;
+    ASSERT_TRUE(LireEnteteAncien(f, 8, e));
+    EXPECT_EQ(f.Position(), 64);
+    EXPECT_EQ(e.Mineure(), 2);
+    EXPECT_EQ(e.Revision(), 1);
+    EXPECT_EQ(e.Construction(), 7);
+    EXPECT_EQ(e.Valeurs[3], 0x100);
+    EXPECT_EQ(e.Valeurs[31], 0x11C);
+
+    // 6.0 with a third value of 0: the values from the fourth on move up one place.
+    TMemoryStream g = Flux(EnteteAncien(0, 3, 0));
+    ASSERT_TRUE(LireEnteteAncien(g, 6, e));
+    EXPECT_EQ(e.Valeurs[3], 0x100);
+    EXPECT_EQ(e.Valeurs[4], 0x100);
+    EXPECT_EQ(e.Valeurs[5], 0x101);
+    EXPECT_EQ(e.Valeurs[31], 0x11B);
+    // Not for 6.1, nor for 7.0.
+    TMemoryStream h = Flux(EnteteAncien(1, 3, 0));
+    ASSERT_TRUE(LireEnteteAncien(h, 6, e));
+    EXPECT_EQ(e.Valeurs[4], 0x101);
+    TMemoryStream k = Flux(EnteteAncien(0, 3, 0));
+    ASSERT_TRUE(LireEnteteAncien(k, 7, e));
+    EXPECT_EQ(e.Valeurs[4], 0x101);
+
+    auto court = EnteteAncien(2, 1, 7);
+    court.pop_back();
+    TMemoryStream c = Flux(court);
+    TypeEnteteAncien intact;
+    intact.Valeurs[0] = 99;
+    EXPECT_FALSE(LireEnteteAncien(c, 8, intact));
+    EXPECT_EQ(intact.Valeurs[0], 99);
+}
+
+TEST(AncienFormat, CountsBlockSizeFollowsTheVersion)
+{
+    const std::pair<TypeVersion, int32_t> tailles[] = {
+        {Version(6, 0, 0, 9), 104}, {Version(6, 0, 1, 0), 124}, {Version(6, 1, 1, 0), 128},
+        {Version(6, 2, 2, 0), 132}, {Version(7, 3, 9, 9), 188}, {Version(8, 0, 5, 99), 200},
+        {Version(8, 0, 6, 0), 208}, {Version(8, 4, 9, 0), 208}, {Version(8, 5, 0, 0), 280},
+        {Version(8, 9, 9, 9), 280}, {Version(9, 0, 0, 0), 324}, {Version(13, 0, 5, 0), 324},
+        {Version(5, 9, 0, 0), 0},
+    };
+    for (const auto& [v, taille] : tailles)
+        EXPECT_EQ(TailleComptesAncienFormat(v), taille) << TexteVersion(v, false, 4, "");
+
+    // A 7.x block: 47 counts, read in order; the others stay 0.
+    std::vector<uint8_t> octets;
+    for (uint32_t i = 0; i < 47; ++i)
+        for (int b = 0; b < 4; ++b)
+            octets.push_back(uint8_t((0x01020300u + i) >> (8 * b)));
+    octets.push_back(0xEE);
+    NumeroBaseCourante = 4;
+    TMemoryStream f = Flux(octets);
+    ASSERT_TRUE(LireComptesAncienFormat(f, Version(7, 0, 0, 0)));
+    EXPECT_EQ(f.Position(), 188);
+    EXPECT_EQ(ComptesAncienFormat()[0], 0x01020300u);
+    EXPECT_EQ(ComptesAncienFormat(4)[46], 0x0102032Eu);
+    EXPECT_EQ(ComptesAncienFormat(4)[47], 0u);
+    NumeroBaseCourante = 0;
+    EXPECT_EQ(ComptesAncienFormat(4)[46], 0x0102032Eu); // kept per base
+
+    // Short for a 9.0 block: refused, the counts cleared.
+    NumeroBaseCourante = 4;
+    TMemoryStream g = Flux(octets);
+    EXPECT_FALSE(LireComptesAncienFormat(g, Version(9, 0, 0, 0)));
+    EXPECT_EQ(ComptesAncienFormat()[0], 0u);
+    NumeroBaseCourante = 0;
 }
 
 } // namespace

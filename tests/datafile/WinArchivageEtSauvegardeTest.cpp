@@ -1,12 +1,14 @@
 #include "datafile/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/FichiersBase.h"
+#include "datafile/Fusion.h"
 #include "datafile/NetBase.h"
 #include "datafile/WinArchivageEtSauvegarde.h"
 
 #include "framework/base/DateUtils.h"
 #include "framework/time/VCLTimer.h"
 #include "platform/RegistryStore.h"
+#include "settings/FluxInfosBase.h"
 #include "settings/InfosBase.h"
 #include "settings/Registre.h"
 
@@ -405,6 +407,26 @@ TEST_F(Archivage, ArchiveFolderOfAnOlderVersionIsReplacedByTheDefault)
     RemplacerDossierArchivesDeVersion(v);
     EXPECT_EQ(InfosBase(0).DossierArchives, "C:\\Program Files\\VOK 13\\ARCHIVES");
     RegistryStore::SetUserFile({});
+}
+
+TEST_F(Archivage, TheMergeAndTheParametersReaderUseThisUnitOnceRegistered)
+{
+    InscrireArchivage();
+    CrochetsDeLaFusion().SuspendreSauvegardeAuto();
+    EXPECT_EQ(ProfondeurPauseSauvegarde(), 1);
+    CrochetsDeLaFusion().ReprendreSauvegardeAuto();
+    EXPECT_EQ(ProfondeurPauseSauvegarde(), 0);
+
+    RegistryStore::SetUserFile(Racine / "registre.ini");
+    RegistryStore::User().WriteString("Software\\Tarvesk\\VOK\\12.0\\Session", "Chemin executable", "D:\\VOK\\");
+    const TypeVersion sauve = EnteteBaseCourante;
+    EnteteBaseCourante.Majeure = 12;
+    EXPECT_EQ(CrochetsFluxInfosBase().DossierArchivesVersionPrecedente(), "D:\\VOK\\ARCHIVES");
+    EnteteBaseCourante = sauve;
+    RegistryStore::SetUserFile({});
+    CrochetsDeLaFusion().SuspendreSauvegardeAuto = nullptr;
+    CrochetsDeLaFusion().ReprendreSauvegardeAuto = nullptr;
+    CrochetsFluxInfosBase().DossierArchivesVersionPrecedente = nullptr;
 }
 
 } // namespace
