@@ -174,6 +174,10 @@ void DeclarerJoursFeries(TNetBase& base)
     };
     t->SurLocaliser = [](uint32_t position) { return ChercherJourFerieParPosition(position); };
     t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) { return VerifierJoursFeries(reparer, signaler); };
+    // A merge (kind 1) keeps the destination's holidays; a conversion (kind 3) copies the source's.
+    t->SurTransfert = [](TNetXi&, TNetXi&, TypeTransfertBases& transfert) {
+        return FusionnerJoursFeries(transfert.Source, transfert.Destination, transfert.PhaseDemandee);
+    };
 }
 
 } // namespace
