@@ -1,0 +1,153 @@
+#include "datafile/articles/ChampReference.h"
+
+#include "datafile/articles/ClasseArticle.h"
+#include "datafile/articles/CustomTable.h"
+
+TChampReference::TChampReference(const std::string& nom, bool referenceIndexee, TypeRegleSuppressionReference regle,
+                                 bool referenceNulle, int32_t taillePage, TClassRef classeDesignee,
+                                 TCustomTable* table)
+    : TCustomChamp(nom, table, taillePage, 0, 0), ReferenceIndexee(referenceIndexee), ReferenceNulle(referenceNulle),
+      RegleSuppressionReference(regle), FClasseDesignee(classeDesignee)
+{
+}
+
+std::string TChampReference::NomDeType()
+{
+    return FClasseDesignee != nullptr ? FClasseDesignee->ClassName() : std::string();
+}
+
+void TChampReference::Assigner(TCustomChamp& source, int32_t option, TBase* base, TCustomTable* tableSource,
+                               TCustomTable* table)
+{
+    TCustomChamp::Assigner(source, option, base, tableSource, table);
+    auto* autre = dynamic_cast<TChampReference*>(&source);
+    if (autre == nullptr)
+        return;
+    TParametreAssignationChamp parametre(option, base, tableSource, table);
+    TContexteAssignationChamp contexte(parametre);
+    FValeurs = std::make_unique<TArrayOfReferenceArticle>(32);
+    FValeurs->Assigner(*autre->FValeurs, &contexte);
+    FClasseDesignee = autre->FClasseDesignee;
+    ReferenceIndexee = autre->ReferenceIndexee;
+    ReferenceNulle = autre->ReferenceNulle;
+    RegleSuppressionReference = autre->RegleSuppressionReference;
+}
+
+void TChampReference::Initialiser(int32_t position)
+{
+    FValeurs->EcrireElement(ReferenceArticleNulle, position);
+}
+
+void TChampReference::NouvellePosition(int32_t position)
+{
+    FValeurs->EcrireElement(ReferenceArticleNulle, position);
+}
+
+bool TChampReference::SupprimerPosition(int32_t position)
+{
+    const bool occupee = !FValeurs->PlaceVide(position);
+    FValeurs->Effacer(position, true);
+    Notifier(EvenementModification(), nullptr);
+    return occupee;
+}
+
+bool TChampReference::EstValeurNulle(int32_t position)
+{
+    return !FValeurs->PlaceVide(position) && EstReferenceNulle(FValeurs->LireElement(position));
+}
+
+int32_t TChampReference::Comparer(TCustomChamp& autre, int32_t positionAutre, int32_t position, int32_t mode,
+                                  int32_t option)
+{
+    if (FValeurs->PlaceVide(position))
+        return -2;
+    TypeReferenceArticle valeur;
+    autre.LireReference(positionAutre, valeur);
+    return TMethodesReferenceArticle::Comparer(valeur, FValeurs->LireElement(position), mode, option);
+}
+
+void TChampReference::CopierValeur(TCustomChamp& source, int32_t positionSource, int32_t position)
+{
+    TypeReferenceArticle valeur;
+    source.LireReference(positionSource, valeur);
+    FValeurs->EcrireElement(valeur, position);
+    Notifier(EvenementModification(), nullptr);
+}
+
+void TChampReference::LireReference(int32_t position, TypeReferenceArticle& reference)
+{
+    reference = FValeurs->PlaceVide(position) ? ReferenceArticleNulle : FValeurs->LireElement(position);
+}
+
+TCustomArray* TChampReference::NouveauTableau(int32_t nombre)
+{
+    auto* tableau = new TArrayOfReferenceArticle(32);
+    for (int32_t i = 0; i < nombre; ++i)
+        tableau->EcrireElement(ReferenceArticleNulle, i);
+    return tableau;
+}
+
+void TChampReference::AjouterATableau(int32_t position, TCustomArray& tableau, int32_t indice)
+{
+    auto* references = dynamic_cast<TArrayOfReferenceArticle*>(&tableau);
+    if (references == nullptr)
+        return;
+    TypeReferenceArticle valeur;
+    LireReference(position, valeur);
+    if (indice < references->NombreElements())
+        references->SetElement(indice, valeur);
+    else
+        references->Ajouter(valeur);
+}
+
+std::string TChampReference::TraceElements(uint8_t option, TCustomTraceur* traceur)
+{
+    return FValeurs->TracerElements(option, traceur);
+}
+
+std::string TChampReference::Texte(int32_t position)
+{
+    TypeReferenceArticle valeur;
+    LireReference(position, valeur);
+    if (EstReferenceNulle(valeur))
+        return std::string();
+    return valeur.Table->TexteArticle(valeur.IndiceArticle);
+}
+
+void TChampReference::EcrireReference(int32_t positionDesignee, TCustomTable* tableDesignee, int32_t position)
+{
+    TypeReferenceArticle valeur;
+    if (tableDesignee != nullptr && positionDesignee != PositionAucune) {
+        valeur.IndiceArticle = positionDesignee;
+        valeur.Table = tableDesignee;
+    }
+    Desindexer(position, false);
+    FValeurs->EcrireElement(valeur, position);
+    Indexer(position);
+}
+
+bool TChampReference::ReferenceAcceptable(const TypeReferenceArticle& reference)
+{
+    if (ReferenceNulle)
+        return true;
+    if (RegleSuppressionReference == RSR_ValeurParDefaut) {
+        TClassArticle classe = ClasseArticleDe(FClasseDesignee);
+        return reference.Table != nullptr && classe != nullptr && classe->ArticleParDefaut != nullptr
+               && classe->ArticleParDefaut(*reference.Table) != nullptr;
+    }
+    return reference.Table != nullptr;
+}
+
+bool TChampReference::AnnulerReferences(const TypeReferenceArticle& reference)
+{
+    bool annulee = false;
+    for (int32_t p = FValeurs->PremierePlaceOccupee(); p >= 0 && p < FValeurs->NombreTotalElements();
+         p = FValeurs->PlaceOccupeeSuivante(p)) {
+        const TypeReferenceArticle& valeur = FValeurs->ElementA(p);
+        if (valeur.Table == reference.Table && valeur.IndiceArticle == reference.IndiceArticle) {
+            EcrireReference(PositionAucune, nullptr, p);
+            annulee = true;
+        }
+    }
+    return annulee;
+}

@@ -1,0 +1,422 @@
+#include "datafile/articles/CustomTable.h"
+
+#include "datafile/articles/Article.h"
+#include "datafile/articles/ChampReference.h"
+#include "datafile/articles/ClasseArticle.h"
+#include "datafile/articles/FabriqueArticles.h"
+#include "datafile/articles/ListeChampsPublies.h"
+#include "datafile/articles/ReferentielHooks.h"
+#include "framework/base/Format.h"
+#include "framework/translation/Dictionnaire.h"
+
+const TEvenementsTables& EvenementsTables()
+{
+    // Taken in this order the first time a table needs them.
+    static const TEvenementsTables evenements{TObjetAbonnant::NouvelEvenement(), TObjetAbonnant::NouvelEvenement(),
+                                              TObjetAbonnant::NouvelEvenement(), TObjetAbonnant::NouvelEvenement()};
+    return evenements;
+}
+
+namespace {
+// Taken when the program starts, as the tables' events are.
+const TEvenementsTables& EvenementsAuDemarrage = EvenementsTables();
+} // namespace
+
+TCreateursChamps& CreateursChamps()
+{
+    static TCreateursChamps createurs;
+    return createurs;
+}
+
+TCustomTable::TCustomTable()
+    : FChamps(std::make_unique<TArrayOfChamp>(32, true, true)), FPositionsLibres(std::make_unique<TArrayOfCardinal>(32))
+{
+}
+
+TCustomTable::TCustomTable(TClassRef classeArticle, TBase* base, int32_t taillePage, bool transitoire)
+    : TCustomTable()
+{
+    FTransitoire = transitoire;
+    FBase = base;
+    FClasseArticle = classeArticle;
+    const ReferentielHooks& referentiel = GetReferentielHooks();
+    if (referentiel.EnregistrerClasse != nullptr)
+        referentiel.EnregistrerClasse(classeArticle);
+    CreerChamps(taillePage);
+    if (referentiel.EnregistrerTable != nullptr)
+        referentiel.EnregistrerTable(this);
+}
+
+void TCustomTable::CreerChamps(int32_t taillePage)
+{
+    const ReferentielHooks& referentiel = GetReferentielHooks();
+    std::unique_ptr<TListeProprietesPubliees> publies(referentiel.ChampsPublies != nullptr
+                                                          ? referentiel.ChampsPublies(FClasseArticle)
+                                                          : new TListeChampsPublies(FClasseArticle));
+    if (!publies)
+        return;
+    TClassArticle article = ClasseArticleDe(ClassOf<TArticle>());
+    for (int32_t i = 0; i < publies->NombreElements(); ++i) {
+        const TProprietePubliee* publie = publies->Propriete(i);
+        if (publie == nullptr)
+            continue;
+        TCustomChamp* champ = nullptr;
+        const TCreateursChamps& createurs = CreateursChamps();
+        if (publie->Type == tkClass) {
+            TClassArticle designee = ClasseArticleDe(publie->Classe);
+            if (designee != nullptr && designee->DeriveDe(article)) {
+                if (createurs.Reference != nullptr)
+                    champ = createurs.Reference(publie->Libelle, this, publie->Classe, taillePage, *publie);
+            } else if (createurs.Objet != nullptr) {
+                champ = createurs.Objet(publie->Libelle, this, taillePage);
+            }
+        } else if (publie->Type == tkInterface) {
+            if (createurs.Interface != nullptr)
+                champ = createurs.Interface(publie->Libelle, this, taillePage);
+        } else if (TClassChamp classe = TCustomChamp::ClasseDuType(publie->NomDuType)) {
+            champ = classe->Creer(publie->Libelle, this, taillePage, 0, 0);
+        }
+        // Every later field would take the wrong number: the class cannot be used.
+        if (champ == nullptr)
+            throw EChampInconnu(Format(TraduireCle("ArticlesChampSansClasse"),
+                                       {FClasseArticle->ClassName(), publie->Libelle, publie->NomDuType}));
+        AjouterChamp(champ);
+    }
+}
+
+TCustomTable::~TCustomTable()
+{
+    const ReferentielHooks& referentiel = GetReferentielHooks();
+    if (referentiel.RetirerTable != nullptr)
+        referentiel.RetirerTable(this);
+    FFabrique.reset();
+    FDelegueVerifiable.reset();
+    FChamps.reset();
+    FPremierChamp = nullptr;
+    FPositionsLibres.reset();
+}
+
+void TCustomTable::AjouterChamp(TCustomChamp* champ)
+{
+    FChamps->Ajouter(champ);
+    if (FPremierChamp == nullptr)
+        FPremierChamp = champ;
+}
+
+void TCustomTable::FixerFabrique(std::unique_ptr<TFabriqueArticles> fabrique)
+{
+    FFabrique = std::move(fabrique);
+}
+
+void TCustomTable::LibererFabrique()
+{
+    FFabrique.reset();
+}
+
+TCustomChamp* TCustomTable::Champ(int32_t numero) const
+{
+    if (!FChamps || numero < 0 || numero >= FChamps->NombreElements())
+        return nullptr;
+    return FChamps->Element(numero);
+}
+
+bool TCustomTable::EstValide(int32_t position) const
+{
+    return FPremierChamp != nullptr && position >= 0 && position != PositionAucune && !FPremierChamp->EstLibre(position);
+}
+
+// --- Values -----------------------------------------------------------------------------------
+
+bool TCustomTable::CopierValeurs(TCustomTable& tableSource, int32_t positionSource, int32_t position)
+{
+    const int32_t n = NombreChamps();
+    for (int32_t i = 0; i < n; ++i) {
+        TCustomChamp* champ = Champ(i);
+        TCustomChamp* source = tableSource.Champ(i);
+        if (champ == nullptr || source == nullptr || champ->EstDerive())
+            continue;
+        champ->CopierValeur(*source, positionSource, position);
+    }
+    return true;
+}
+
+bool TCustomTable::ChampsCompatibles(TCustomTable& source) const
+{
+    const int32_t n = NombreChamps();
+    for (int32_t i = 0; i < n; ++i) {
+        TCustomChamp* champ = source.Champ(i);
+        if (champ == nullptr || champ->ClassName() != Champ(i)->ClassName())
+            return false;
+    }
+    return true;
+}
+
+bool TCustomTable::Affecter(TArticle& article, int32_t& position)
+{
+    // Values of another kind are refused before anything is written.
+    if (article.Table() == nullptr || !ChampsCompatibles(*article.Table()))
+        return false;
+    return CopierValeurs(*article.Table(), article.Position(), position);
+}
+
+void TCustomTable::Assigner(TCustomTable& source, int32_t option, TBase* base)
+{
+    if (!FChamps)
+        FChamps = std::make_unique<TArrayOfChamp>(32, true, true);
+    if (!FPositionsLibres)
+        FPositionsLibres = std::make_unique<TArrayOfCardinal>(32);
+    FClasseArticle = source.FClasseArticle;
+    FBase = base;
+    TParametreAssignationChamp parametre(option, base, &source, this);
+    TContexteAssignationChamp contexte(parametre);
+    FChamps->Assigner(*source.FChamps, &contexte);
+    TParametreAssignationChamp parametreLibres(option, base, &source, this);
+    TContexteAssignationChamp contexteLibres(parametreLibres);
+    FPositionsLibres->Assigner(*source.FPositionsLibres, &contexteLibres);
+    FNombreArticles = source.FNombreArticles;
+    FPremierChamp = FChamps->NombreElements() > 0 ? FChamps->Element(0) : nullptr;
+}
+
+void TCustomTable::ReferenceDe(int32_t position, TypeReferenceArticle& reference)
+{
+    reference.IndiceArticle = position;
+    reference.Table = this;
+}
+
+// --- Positions --------------------------------------------------------------------------------
+
+bool TCustomTable::NouvellePosition(int32_t& position)
+{
+    const int32_t libres = FPositionsLibres->NombreElements();
+    position = libres > 0 ? static_cast<int32_t>(FPositionsLibres->Element(libres - 1)) : FNombreArticles;
+    if (position == PositionAucune) {
+        FCodeErreur = ErreurTablePleine;
+        return false;
+    }
+    if (libres > 0)
+        FPositionsLibres->Effacer(libres - 1);
+    const int32_t n = NombreChamps();
+    for (int32_t i = 0; i < n; ++i)
+        Champ(i)->NouvellePosition(position);
+    ++FNombreArticles;
+    return true;
+}
+
+bool TCustomTable::LibererPosition(int32_t numero)
+{
+    const int32_t position = numero - 1;
+    if (!EstValide(position)) {
+        FCodeErreur = ErreurArticleInexistant;
+        return false;
+    }
+    const int32_t n = NombreChamps();
+    for (int32_t i = 0; i < n; ++i)
+        Champ(i)->SupprimerPosition(position);
+    FPositionsLibres->Ajouter(static_cast<uint32_t>(position));
+    --FNombreArticles;
+    return true;
+}
+
+bool TCustomTable::AssignerArticle(TArticle& article, int32_t position)
+{
+    if (!EstValide(position)) {
+        FCodeErreur = ErreurArticleInexistant;
+        return false;
+    }
+    if (!Affecter(article, position)) {
+        FCodeErreur = ErreurAssignationImpossible;
+        return false;
+    }
+    return true;
+}
+
+bool TCustomTable::CopierArticle(TArticle& article, int32_t position)
+{
+    return TCustomTable::AssignerArticle(article, position);
+}
+
+bool TCustomTable::ModifierArticle(int32_t numero, TArticle& article)
+{
+    // A free position is refused: writing values there would make an article that the free list
+    // still hands out, and the next new position would overwrite it.
+    int32_t position = numero - 1;
+    if (!EstValide(position)) {
+        FCodeErreur = ErreurArticleInexistant;
+        return false;
+    }
+    return Affecter(article, position);
+}
+
+bool TCustomTable::Supprimer(TArticle& article)
+{
+    return LibererPosition(article.Position() + 1);
+}
+
+bool TCustomTable::SupprimerNumero(int32_t numero)
+{
+    return LibererPosition(numero);
+}
+
+std::string TCustomTable::TexteErreur()
+{
+    switch (FCodeErreur) {
+    case ErreurArticleInexistant:
+        return "CustomTable : Article inexistant";
+    case ErreurSuppressionImpossible:
+        return "CustomTable : Suppression article impossible";
+    case ErreurAssignationImpossible:
+        return "CustomTable : Assignation impossible";
+    case ErreurTablePleine:
+        return "CustomTable : Table pleine";
+    default:
+        return std::string();
+    }
+}
+
+void TCustomTable::Verifier(TypeOptionsVerification options, TErreur*& erreur)
+{
+    (void)options;
+    (void)erreur;
+}
+
+// --- Articles ---------------------------------------------------------------------------------
+
+int32_t TCustomTable::ComparerArticle(int32_t position, TArticle& article)
+{
+    TCustomTable* autre = article.Table();
+    const int32_t n = NombreChamps();
+    int32_t resultat = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        TCustomChamp* champAutre = autre != nullptr ? autre->Champ(i) : nullptr;
+        if (champAutre == nullptr)
+            break;
+        resultat = Champ(i)->Comparer(*champAutre, article.Position(), position, 0, 0);
+        if (resultat == -1 || resultat == 1)
+            return resultat;
+    }
+    return resultat;
+}
+
+TErreur* TCustomTable::VerifierReferencesNulles(int32_t position)
+{
+    TErreur* parent = nullptr;
+    const int32_t n = NombreChamps();
+    for (int32_t i = 0; i < n; ++i) {
+        auto* champ = dynamic_cast<TChampReference*>(Champ(i));
+        if (champ == nullptr)
+            continue;
+        TypeReferenceArticle reference;
+        champ->LireReference(position, reference);
+        if (champ->ReferenceAcceptable(reference))
+            continue;
+        if (parent == nullptr)
+            parent = new TErreur("Erreur de règle d'intégrité du champ référence");
+        parent->AjouterFils(new TErreur(Format("Référence nulle non autorisée pour le champ %s.%s",
+                                               {FClasseArticle->ClassName(), champ->Nom})));
+    }
+    return parent;
+}
+
+bool TCustomTable::TraiterReferencants(int32_t position)
+{
+    if (!EstValide(position)) {
+        FCodeErreur = ErreurArticleInexistant;
+        return false;
+    }
+    const ReferentielHooks& referentiel = GetReferentielHooks();
+    if (referentiel.TraiterReferencants != nullptr && !referentiel.TraiterReferencants(*this, position)) {
+        FCodeErreur = ErreurSuppressionImpossible;
+        return false;
+    }
+    return true;
+}
+
+// --- Traces and XML ---------------------------------------------------------------------------
+
+std::string TCustomTable::TraceChamps(TCustomTraceur* traceur)
+{
+    (void)traceur;
+    return std::string();
+}
+
+std::string TCustomTable::TraceElements(uint8_t option, TCustomTraceur* traceur)
+{
+    (void)option;
+    (void)traceur;
+    return std::string();
+}
+
+std::string TCustomTable::TraceAvecClasse(uint8_t option, TCustomTraceur* traceur)
+{
+    if (!TracageActif())
+        return std::string();
+    TCustomTraceur& t = TraceurOuDefaut(traceur);
+    std::string texte = t.OuvrirBloc("classe", ClassName());
+    {
+        TNiveauTrace niveau(t);
+        texte += TraceChamps(&t);
+        texte += TraceElements(option, &t);
+    }
+    texte += t.FermerBloc("classe");
+    return texte;
+}
+
+std::string TCustomTable::TracerArticle(int32_t position, uint8_t option, TCustomTraceur* traceur)
+{
+    (void)option;
+    if (!TracageActif() || !EstValide(position))
+        return std::string();
+    TCustomTraceur& t = TraceurOuDefaut(traceur);
+    std::string texte = t.OuvrirBloc("classe", FClasseArticle->ClassName());
+    {
+        TNiveauTrace niveau(t);
+        const int32_t n = NombreChamps();
+        for (int32_t i = 0; i < n; ++i)
+            texte += t.EcrireValeur(Champ(i)->Nom, Champ(i)->Texte(position));
+    }
+    texte += t.FermerBloc("classe");
+    return texte;
+}
+
+std::string TCustomTable::TexteArticle(int32_t position)
+{
+    if (!TracageActif() || !EstValide(position))
+        return std::string();
+    std::string texte;
+    const int32_t n = NombreChamps();
+    for (int32_t i = 0; i < n; ++i) {
+        if (i > 0)
+            texte += " | ";
+        texte += Champ(i)->Texte(position);
+    }
+    return texte;
+}
+
+std::string TCustomTable::Trace()
+{
+    if (!TracageActif())
+        return std::string();
+    return Format("Table de '%s' (%d élément(s))", {FClasseArticle->ClassName(), FNombreArticles});
+}
+
+TNoeudXML TCustomTable::SauverXML(TNoeudXML parent, uint8_t mode)
+{
+    (void)mode;
+    TNoeudXML noeud = parent.AjouterFils("table");
+    noeud.FixerAttribut("classe", FClasseArticle->ClassName());
+    return noeud;
+}
+
+void* TCustomTable::ObtenirInterface(const TGUID& iid)
+{
+    if (iid == ITracable::IID)
+        return InterfaceTracable();
+    if (iid == IVerifiable::IID) {
+        if (!FDelegueVerifiable)
+            FDelegueVerifiable = std::make_unique<_TDELEGUE_VERIFIABLE_>(*this);
+        return static_cast<IVerifiable*>(FDelegueVerifiable.get());
+    }
+    if (iid == ISauvegardeXML::IID)
+        return static_cast<ISauvegardeXML*>(this);
+    return TObjetAbonnant::ObtenirInterface(iid);
+}
