@@ -1,6 +1,8 @@
 #include "datafile/AncienFormat.h"
 
 #include "datafile/AfficherMessage.h"
+#include "datafile/ApresChargement.h"
+#include "datafile/Conversion.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/FichiersBase.h"
@@ -8,6 +10,7 @@
 #include "datafile/OuvertureBase.h"
 #include "datafile/Patience.h"
 #include "datafile/SauvegardeBase.h"
+#include "datafile/WinArchivageEtSauvegarde.h"
 #include "datafile/Xi.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/files/VclFichi.h"
@@ -200,8 +203,7 @@ bool LireAncienneBase(const std::string& nomFichier)
         return false;
     FinLectureForcee fin;
     ControlesSuspendus = CrochetsOuverture().ToucheMajEnfoncee && CrochetsOuverture().ToucheMajEnfoncee();
-    if (CrochetsOuverture().DefautsSauvegardeEtArchivage)
-        CrochetsOuverture().DefautsSauvegardeEtArchivage();
+    DefautsSauvegardeEtArchivage();
 
     std::vector<uint8_t> octets;
     RecreerToutesLesTables();
@@ -227,13 +229,9 @@ bool LireAncienneBase(const std::string& nomFichier)
             PourChaqueLecteurTableAncienFormat([&](const TLecteurAncienFormat& lire) { lire(flux, version); });
             PourChaqueLecteurBlocAncienFormat([&](const TLecteurAncienFormat& lire) { lire(flux, version); });
             if (slot == 0) {
-                const auto& etapes = EtapesDuChargement();
-                if (etapes.CompleterBaseChargee)
-                    etapes.CompleterBaseChargee();
-                if (etapes.ConvertirBase)
-                    etapes.ConvertirBase();
-                if (etapes.TraitementsApresChargement)
-                    etapes.TraitementsApresChargement();
+                CompleterBaseChargee();
+                ConvertirBaseVersion(version);
+                TraitementsApresChargement();
             }
         });
     } catch (const EReadVokError& e) {
@@ -280,6 +278,8 @@ std::string CheminCopieTemporaire()
 
 bool EnregistrerCopieTemporaire()
 {
+    if (NomBaseCourante().empty())
+        return false;
     return EnregistrerCopieSous(CheminCopieTemporaire(), false);
 }
 

@@ -7,17 +7,10 @@
 
 class TFluxAncienFormat;
 
-// The steps that the opening and the old-format reading of a base run but that other units of the
-// kernel build: the conversion of older bases, the completion of a loaded base and the steps after
-// loading the main base, and the old header. Each unit sets its own routine when it starts; a routine
-// left unset is skipped.
+// The steps that the opening and the old-format reading of a base run but that units built later
+// provide: the placement model's first opening control, and the old header's settings and blocks.
+// Each unit sets its own routine when it starts; a routine left unset is skipped.
 struct EtapesChargement {
-    // Conversion driver of older bases (also part of the after-load hook of every current-format base).
-    std::function<void()> ConvertirBase;
-    // Defaults of every table and completion of students, teachers and their relations.
-    std::function<void()> CompleterBaseChargee;
-    // The steps after loading the main base (they do nothing outside slot 0).
-    std::function<void()> TraitementsApresChargement;
     // The placement model's first opening control (re-evaluation after a change of fortnights).
     std::function<void()> ReevaluerApresChangementQuinzaines;
 

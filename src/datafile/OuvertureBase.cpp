@@ -2,12 +2,14 @@
 
 #include "datafile/AfficherMessage.h"
 #include "datafile/AncienFormat.h"
+#include "datafile/ApresChargement.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/FichiersBase.h"
 #include "datafile/NetBase.h"
 #include "datafile/Patience.h"
 #include "datafile/SauvegardeBase.h"
+#include "datafile/WinArchivageEtSauvegarde.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/TexteAscii.h"
@@ -146,8 +148,7 @@ void ControlerBaseOuverte()
     if (EtapesDuChargement().ReevaluerApresChangementQuinzaines)
         EtapesDuChargement().ReevaluerApresChangementQuinzaines();
     InitialiserToutesLesTables();
-    if (EtapesDuChargement().TraitementsApresChargement)
-        EtapesDuChargement().TraitementsApresChargement();
+    TraitementsApresChargement();
 }
 
 std::string MessageConversion(const TypeVersion& version)
@@ -532,8 +533,7 @@ bool LireLaBase(const std::string& nomFichier, const TypeVersion* version)
     if (!DemanderAccesBase(nom, ClesAccesBase{"WinFichier/LaBase", "WinFichier/NExistePas", false}))
         return false;
     // 7.
-    if (CrochetsOuverture().DefautsSauvegardeEtArchivage)
-        CrochetsOuverture().DefautsSauvegardeEtArchivage();
+    DefautsSauvegardeEtArchivage();
     ModeConversion = CrochetsOuverture().ToucheMajEnfoncee && CrochetsOuverture().ToucheMajEnfoncee();
     // 8. A base written by a later version is not read: its layouts are unknown here.
     ErreurOuvertureBase = ErreursOuverture::Aucune;

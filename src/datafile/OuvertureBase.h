@@ -102,11 +102,6 @@ struct CrochetsOuvertureBase {
     std::function<void()> AjusterGestionEleves;
     // The modules' settings of a new base (display, grid, lists, prints, preferences).
     std::function<void()> DefautsNouvelleBase;
-    // Archives: their defaults at opening, the check of a target, and the pause of automatic saves.
-    std::function<void()> DefautsSauvegardeEtArchivage;
-    std::function<bool(const std::string&)> ArchiveAcceptee;
-    std::function<void()> SuspendreSauvegardeAuto;
-    std::function<void()> ReprendreSauvegardeAuto;
     // Tells removable drives (the system's answer when unset).
     std::function<bool(const std::string&)> LecteurAmovible;
 };

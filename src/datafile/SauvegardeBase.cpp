@@ -7,6 +7,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Patience.h"
+#include "datafile/WinArchivageEtSauvegarde.h"
 #include "framework/base/TexteAscii.h"
 #include "framework/files/VclFichi.h"
 #include "framework/translation/Dictionnaire.h"
@@ -104,14 +105,6 @@ private:
     std::string FNom;
 };
 
-class SauvegardesAutoSuspendues {
-public:
-    SauvegardesAutoSuspendues() { Actualiser(CrochetsOuverture().SuspendreSauvegardeAuto); }
-    ~SauvegardesAutoSuspendues() { Actualiser(CrochetsOuverture().ReprendreSauvegardeAuto); }
-    SauvegardesAutoSuspendues(const SauvegardesAutoSuspendues&) = delete;
-    SauvegardesAutoSuspendues& operator=(const SauvegardesAutoSuspendues&) = delete;
-};
-
 // The save dialog, asked until it gives a name that can be written or is cancelled.
 std::optional<std::string> DemanderNom(const TDemandeFichier& demande)
 {
@@ -126,12 +119,30 @@ std::optional<std::string> DemanderNom(const TDemandeFichier& demande)
     return nom;
 }
 
+// The archives save copies and mark the base through this unit once it is part of the program; a
+// routine already set (by a test) is kept.
+const bool archivesRaccordees = [] {
+    CrochetsArchivage& c = CrochetsDArchivage();
+    if (!c.ModeConsultation)
+        c.ModeConsultation = ModeConsultation;
+    if (!c.MarquerBaseModifiee)
+        c.MarquerBaseModifiee = MarquerBaseModifiee;
+    if (!c.EnregistrerCopieSous)
+        c.EnregistrerCopieSous = [](const std::string& fichier) { return EnregistrerCopieSous(fichier, false); };
+    if (!c.EnregistrerCopieTemporaire)
+        c.EnregistrerCopieTemporaire = [] { EnregistrerCopieTemporaire(); };
+    if (!c.ExecuterSousPatience)
+        c.ExecuterSousPatience = ExecuterSousPatience;
+    return true;
+}();
+
 } // namespace
 
 // ---- saving ----
 
 bool EnregistrerBase(bool silencieux)
 {
+    (void)archivesRaccordees;
     if (ModeConsultation())
         return false;
     if (CrochetsOuverture().EnseignantConnecte && CrochetsOuverture().EnseignantConnecte())
@@ -202,7 +213,7 @@ std::optional<std::string> ChoisirCibleEnregistrementSous()
                         BoutonsMessage::Oui | BoutonsMessage::Non, 1) != ResultatMessage::Oui)
                 continue;
         } else if (EgauxSansCasseAscii(fs::path(base).extension().string(), ".arch") &&
-                   CrochetsOuverture().ArchiveAcceptee && !CrochetsOuverture().ArchiveAcceptee(nom)) {
+                   !ConfirmerEnregistrementDansArchives(nom)) {
             continue;
         }
         // The base's own lock would refuse the test below.
@@ -321,7 +332,7 @@ bool NouvelleBase(const std::function<void()>& routine)
     }
     bool cree = false;
     {
-        SauvegardesAutoSuspendues pause;
+        SauvegardeAutoSuspendue pause;
         FixerNomBaseCourante(nom);
         InitialiserVersionDuProgramme(EnteteBaseCourante);
         // The new base is built in memory and written once complete: the file on disk is never a
@@ -343,8 +354,7 @@ bool NouvelleBase(const std::function<void()>& routine)
     if (cree) {
         MemoriserBase(nom);
         Actualiser(CrochetsOuverture().ActualiserMenu);
-        if (CrochetsOuverture().DefautsSauvegardeEtArchivage)
-            CrochetsOuverture().DefautsSauvegardeEtArchivage();
+        DefautsSauvegardeEtArchivage();
         return true;
     }
     // Nothing half-made stays: the tables go (no settings written for a base that was not saved) and

@@ -1,5 +1,6 @@
 #include "datafile/AfficherMessage.h"
 #include "datafile/AncienFormat.h"
+#include "datafile/ApresChargement.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/FichiersBase.h"
@@ -163,7 +164,13 @@ protected:
         c.AfficherPanneauDemarrage = [this] { ++panneaux; };
         c.ToucheMajEnfoncee = [this] { return maj; };
         c.LecteurAmovible = [](const std::string&) { return false; };
-        EtapesDuChargement().TraitementsApresChargement = [this] { ++apresChargement; };
+        // The steps after loading are counted; no archive or timer of the user's is touched.
+        InscrireEtapeApresChargement(EtapeApresChargement::StatistiquesRessources, [this] {
+            ++apresChargement;
+            return false;
+        });
+        InscrireEtapeApresChargement(EtapeApresChargement::ArchivageALOuverture, [] { return false; });
+        InscrireEtapeApresChargement(EtapeApresChargement::ArmerTimers, [] { return false; });
         NumeroBaseCourante = 0;
         ModeProgramme = ModesProgramme::Normal;
     }
@@ -179,6 +186,9 @@ protected:
         DesinscrireDeclarationTable("CONTRAT");
         DesinscrireLecteursAncienFormat();
         EtapesDuChargement() = EtapesChargement{};
+        for (auto etape : {EtapeApresChargement::StatistiquesRessources, EtapeApresChargement::ArchivageALOuverture,
+                           EtapeApresChargement::ArmerTimers})
+            DesinscrireEtapeApresChargement(etape);
         CrochetsOuverture() = CrochetsOuvertureBase{};
         FixerCrochetAfficherMessage(nullptr);
         FixerCrochetPatience(nullptr);
@@ -516,6 +526,46 @@ TEST_F(OuvertureBaseTest, SavingUnderItsNameAnotherNameAndAsACopy)
         EXPECT_EQ(contrats.Idents(), (std::vector<uint32_t>{1, 9})) << nom;
         FermerBase();
     }
+}
+
+TEST_F(OuvertureBaseTest, TheTargetOfASaveAsIsAskedAgainUntilItCanBeWritten)
+{
+    const std::string base = CreerBase("ecole.vok", {1});
+    const std::string seule = CreerBase("seule.vok", {2});
+    const std::string prise = CreerBase("prise.vok", {3});
+    const std::string existante = CreerBase("existante.vok", {4});
+    fs::permissions(seule, fs::perms::owner_read);
+    VerrouAutreProcessus autre(prise);
+    ASSERT_TRUE(OuvrirBase(base, false));
+
+    // Read-only; then held by another program (once replacing it was accepted); then existing and not
+    // replaced; then accepted.
+    fichiersChoisis = {seule, prise, existante, existante};
+    reponses = {ResultatMessage::OK, ResultatMessage::Oui, ResultatMessage::OK, ResultatMessage::Non,
+                ResultatMessage::Oui};
+    ASSERT_TRUE(EnregistrerBaseSous());
+    ASSERT_EQ(messages.size(), 5u);
+    EXPECT_EQ(messages[0].Texte, TraduireCleFormat("WinFichierLectureSeule_S", {seule}));
+    EXPECT_EQ(messages[0].Titre, TraduireCle("WinFichier/EcritureImpossible"));
+    EXPECT_EQ(messages[1].Texte, TraduireCleFormat("WinFichier/FichierExisteDeja", {"\n"}));
+    EXPECT_EQ(messages[2].Texte, TraduireCleFormat("WinFichierVerrouille_S", {prise}));
+    EXPECT_EQ(messages[3].Boutons, BoutonsMessage::Oui | BoutonsMessage::Non);
+    EXPECT_EQ(NomBaseCourante(), existante);
+    EXPECT_TRUE(VerrouTenu(0));
+    EXPECT_FALSE(fs::exists(Chemin("ecole.sem")));
+
+    // Cancelling the dialog keeps the base where it is.
+    EXPECT_FALSE(EnregistrerBaseSous());
+    EXPECT_EQ(NomBaseCourante(), existante);
+
+    // A save that fails when the base closes keeps it open: nothing is lost.
+    RunDataChange(CodeTraitement(0x80010100), [] {});
+    contrats.echouerEcriture = true;
+    reponses = {ResultatMessage::Oui};
+    EXPECT_FALSE(FermerBaseApresEnregistrement());
+    EXPECT_TRUE(EntreeFichierBase(0).Charge());
+    EXPECT_EQ(contrats.Idents(), (std::vector<uint32_t>{1}));
+    contrats.echouerEcriture = false;
 }
 
 TEST_F(OuvertureBaseTest, ABackupOpenedDirectlyIsSavedUnderTheDefaultExtension)
