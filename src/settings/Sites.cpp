@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -281,6 +282,60 @@ uint32_t ContexteTranslationSites()
         return uint32_t(std::find(ordre.begin(), ordre.end(), std::string_view("SITE")) - ordre.begin() + 1);
     }();
     return contexte;
+}
+
+uint32_t TailleSiteAncienFormat(const TypeVersion& v)
+{
+    if (VersionAnterieureA(v, 8, 5, 0, 0, 2))
+        return 31;
+    if (VersionAnterieureA(v, 10, 0, 0, 0, 1))
+        return 36;
+    return TailleEnregistrementSite;
+}
+
+void LireSitesAncienFormat(TFluxAncienFormat& flux, const TypeVersion& version, uint32_t nombre)
+{
+    UniteSites* u = UniteCourante();
+    const uint32_t taille = TailleSiteAncienFormat(version);
+    flux.ExigerReste(nombre, taille);
+    std::array<uint8_t, TailleEnregistrementSite> o{};
+    for (uint32_t rang = 1; rang <= nombre; ++rang) {
+        flux.LireOctets(o.data(), taille);
+        if (u == nullptr)
+            continue;
+        if (taille == TailleEnregistrementSite) {
+            const EnregistrementSite e = LireEnregistrementSite(o);
+            std::memset(u->h, 0, sizeof(TSite));
+            u->h->Ident = e.Ident;
+            u->h->Nom[0] = uint8_t(e.Nom.size());
+            std::memcpy(&u->h->Nom[1], e.Nom.data(), e.Nom.size());
+            u->h->Couleur = e.Couleur;
+            if (XiAjouter(u->h)) {
+                u->dernierIdent = std::max(u->dernierIdent, e.Ident);
+                AjouterTranslation(ContexteTranslationSites(), rang, XiNumeroCourant(u->h));
+            }
+        } else {
+            TSite lu{};
+            lu.Nom[0] = std::min<uint8_t>(o[0], LongueurNomSite);
+            std::memcpy(&lu.Nom[1], &o[1], lu.Nom[0]);
+            uint32_t site = SiteDeNom(u->h, lu);
+            if (site == 0) {
+                std::memset(u->h, 0, sizeof(TSite));
+                u->h->Ident = u->dernierIdent + 1;
+                std::memcpy(u->h->Nom, lu.Nom, sizeof lu.Nom);
+                u->h->Couleur = taille == 36 ? int32_t(GetU32(&o[32])) : CouleurSiteParDefaut;
+                if (XiAjouter(u->h)) {
+                    ++u->dernierIdent;
+                    site = XiNumeroCourant(u->h);
+                }
+            } else {
+                XiResultat = 1; // the site of that name stands for it
+            }
+            if (site != 0)
+                AjouterTranslation(ContexteTranslationSites(), rang, site);
+        }
+        ControlerChargement();
+    }
 }
 
 CrochetsSites& CrochetsDesSites()

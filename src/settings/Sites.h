@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "datafile/Xi.h"
+#include "framework/base/Version.h"
 #include "framework/time/Semaines.h"
+
+class TFluxAncienFormat;
 
 // Site management of a base: its switch and change rules (a block of the parameters record) and the
 // file records of the site and travel tables.
@@ -95,6 +98,13 @@ void DesinscrireTableSites();
 
 // The context under which merges and conversions record what a site of another base became.
 uint32_t ContexteTranslationSites();
+
+// Sites of a base file of the old format: 31 bytes (the name) before 8.5, 36 bytes (the name, a
+// spare byte, the colour) before 10, the 40-byte record after. Reads `nombre` of them into the
+// current base: before 10 each gets a new Ident, or stands for the site of the same name; its rank in
+// the block (from 1) is recorded under ContexteTranslationSites for the references that follow.
+uint32_t TailleSiteAncienFormat(const TypeVersion& version);
+void LireSitesAncienFormat(TFluxAncienFormat& flux, const TypeVersion& version, uint32_t nombre);
 
 // Courses and rooms carry a site; their tables fill these when they are built, and until then a
 // course has no site and no room. Every member is optional.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "datafile/AfficherMessage.h"
+#include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -222,6 +223,59 @@ uint32_t ContexteTranslationTrajetsSites()
         return uint32_t(std::find(ordre.begin(), ordre.end(), std::string_view("TRAJETSITE")) - ordre.begin() + 1);
     }();
     return contexte;
+}
+
+uint32_t TailleTrajetAncienFormat(const TypeVersion& v)
+{
+    if (VersionAnterieureA(v, 10, 0, 0, 0, 1))
+        return 12;
+    return VersionAnterieureA(v, 13, 0, 0, 0, 1) ? TailleEnregistrementTrajetAncien : TailleEnregistrementTrajet;
+}
+
+void LireTrajetsAncienFormat(TFluxAncienFormat& flux, const TypeVersion& version, uint32_t nombre)
+{
+    UniteTrajets* u = UniteCourante();
+    const uint32_t taille = TailleTrajetAncienFormat(version);
+    flux.ExigerReste(nombre, taille);
+    std::array<uint8_t, TailleEnregistrementTrajet> o{};
+    for (uint32_t rang = 1; rang <= nombre; ++rang) {
+        flux.LireOctets(o.data(), taille);
+        if (u == nullptr)
+            continue;
+        uint32_t a = 0, b = 0;
+        int32_t ident = 0;
+        double duree = 0;
+        if (taille == 12) {
+            a = GetU32(&o[0]);
+            b = GetU32(&o[4]);
+            duree = int32_t(GetU32(&o[8])) / 1440.0;
+            if (!AppliquerTranslation(a, ContexteTranslationSites()) || !AppliquerTranslation(b, ContexteTranslationSites()))
+                a = b = 0;
+            ident = u->dernierIdent + 1;
+        } else {
+            const EnregistrementTrajet e = LireEnregistrementTrajet(std::span<const uint8_t>(o.data(), taille),
+                                                                    taille == TailleEnregistrementTrajetAncien);
+            a = SiteDIdent(e.IdentSiteA);
+            b = SiteDIdent(e.IdentSiteB);
+            duree = e.DureeTrajet;
+            ident = e.Ident;
+        }
+        if (a == 0 || b == 0) {
+            CompterEnregistrementSansTranslation();
+            XiResultat = 0;
+        } else {
+            std::memset(u->h, 0, sizeof(TTrajetSite));
+            u->h->Ident = ident;
+            u->h->SiteA = a;
+            u->h->SiteB = b;
+            u->h->DureeTrajet = duree;
+            if (XiAjouter(u->h)) {
+                u->dernierIdent = std::max(u->dernierIdent, ident);
+                AjouterTranslation(ContexteTranslationTrajetsSites(), rang, XiNumeroCourant(u->h));
+            }
+        }
+        ControlerChargement();
+    }
 }
 
 TTrajetSite* HandleTrajetsSites()

@@ -29,6 +29,13 @@ void InscrireTableTrajetsSites();
 void DesinscrireTableTrajetsSites();
 uint32_t ContexteTranslationTrajetsSites();
 
+// Travels of a base file of the old format: 12 bytes (the two sites by their rank in the old site
+// block, whole minutes) before 10, the 16-byte record before 13, the 24-byte one after. Reads
+// `nombre` of them into the current base, after its sites; a travel whose sites are not known is left
+// out and counted.
+uint32_t TailleTrajetAncienFormat(const TypeVersion& version);
+void LireTrajetsAncienFormat(TFluxAncienFormat& flux, const TypeVersion& version, uint32_t nombre);
+
 // Over the current base; 0 is nil.
 TTrajetSite* HandleTrajetsSites(); // nil when the current base has no travel table
 int32_t NombreDeTrajets();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "datafile/AfficherMessage.h"
+#include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -461,6 +462,71 @@ TEST(TrajetsTest, MergingAnotherBaseMapsSitesAndUpdatesExistingTravels)
     EXPECT_EQ(TexteDureeTrajet(XiNumeroCourant(HandleTrajetsSites())), "0h30");
     EXPECT_EQ(HandleTrajetsSites()->Ident, 2);
     DetruireTranslations();
+}
+
+TypeVersion Version(uint32_t majeure, uint32_t mineure)
+{
+    TypeVersion v;
+    v.Majeure = majeure;
+    v.Mineure = mineure;
+    return v;
+}
+
+TEST(TrajetsTest, SitesAndTravelsOfOldFormatFiles)
+{
+    EXPECT_EQ(TailleSiteAncienFormat(Version(8, 4)), 31u);
+    EXPECT_EQ(TailleSiteAncienFormat(Version(9, 9)), 36u);
+    EXPECT_EQ(TailleSiteAncienFormat(Version(10, 0)), 40u);
+    EXPECT_EQ(TailleTrajetAncienFormat(Version(9, 9)), 12u);
+    EXPECT_EQ(TailleTrajetAncienFormat(Version(12, 0)), 16u);
+    EXPECT_EQ(TailleTrajetAncienFormat(Version(13, 0)), 24u);
+
+    {
+        // Version 9: sites of 36 bytes (name, a spare byte, colour), travels of 12 bytes naming the
+        // sites by their rank in the site block.
+        BaseDeTest base(12); // holds the default site already
+        std::vector<uint8_t> o(3 * 36 + 3 * 12, 0);
+        auto site = [&o](size_t p, const std::string& nom, uint32_t couleur) {
+            o[p] = uint8_t(nom.size());
+            std::memcpy(&o[p + 1], nom.data(), nom.size());
+            PutU32(&o[p + 32], couleur);
+        };
+        site(0, "Est", 0x0000FF);
+        site(36, Utf8VersWindows1252(NomSiteParDefaut()), 0x00FF00); // stands for the site of that name
+        site(72, "Ouest", 0xFF0000);
+        const uint32_t trajets[3][3] = {{1, 3, 25}, {3, 2, 60}, {1, 4, 5}}; // the last names no site
+        for (size_t i = 0; i < 3; ++i)
+            for (size_t k = 0; k < 3; ++k)
+                PutU32(&o[108 + 12 * i + 4 * k], trajets[i][k]);
+        InitialiserTranslations();
+        TFluxAncienFormat flux(o);
+        LireSitesAncienFormat(flux, Version(9, 0), 3);
+        LireTrajetsAncienFormat(flux, Version(9, 0), 3);
+        EXPECT_EQ(flux.Reste(), 0u);
+        ASSERT_EQ(NombreDeSites(), 3);
+        const uint32_t est = SiteDIdent(2), ouest = SiteDIdent(3), defaut = SiteParDefaut();
+        EXPECT_EQ(NomDuSite(est), "Est");
+        EXPECT_EQ(CouleurDuSite(ouest), 0xFF0000);
+        EXPECT_EQ(CouleurDuSite(defaut), CouleurSiteParDefaut);
+        ASSERT_EQ(NombreDeTrajets(), 2);
+        ASSERT_TRUE(ChercherTrajet(est, ouest));
+        EXPECT_EQ(TexteDureeTrajet(XiNumeroCourant(HandleTrajetsSites())), "0h25");
+        ASSERT_TRUE(ChercherTrajet(ouest, defaut));
+        EXPECT_EQ(HandleTrajetsSites()->Ident, 2);
+        EXPECT_EQ(NombreEnregistrementsSansTranslation(), 1u);
+
+        // Sites of 31 bytes are light grey; a block longer than the bytes left is refused unread.
+        std::vector<uint8_t> court(31 + 10, 0);
+        court[0] = 4, court[1] = 'N', court[2] = 'o', court[3] = 'r', court[4] = 'd';
+        TFluxAncienFormat flux2(court);
+        EXPECT_THROW(LireSitesAncienFormat(flux2, Version(8, 0), 2), EReadVokError);
+        EXPECT_EQ(NombreDeSites(), 3);
+        ErreurChargement = false; // that reading is over
+        LireSitesAncienFormat(flux2, Version(8, 0), 1);
+        EXPECT_EQ(CouleurDuSite(SiteDIdent(4)), CouleurSiteParDefaut);
+        EXPECT_EQ(NomDuSite(SiteDIdent(4)), "Nord");
+        DetruireTranslations();
+    }
 }
 
 } // namespace
