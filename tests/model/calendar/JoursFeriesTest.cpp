@@ -49,6 +49,7 @@ protected:
     {
         InscrireTableJoursFeries();
         garde = std::make_unique<BaseCouranteGuard>(Slot);
+        placesParJour = InfosBase().NombrePlacesParJour;
         Annee(D(2008, 9, 1), D(2008, 9, 1) + 363);
         RecreerToutesLesTables();
         InitialiserToutesLesTables();
@@ -61,6 +62,7 @@ protected:
     {
         FixerCrochetAfficherMessage(nullptr);
         CrochetsDesJoursFeries() = {};
+        InfosBase().NombrePlacesParJour = placesParJour;
         if (BaseCourante())
             BaseCourante()->DetruireTables();
         garde.reset();
@@ -76,6 +78,7 @@ protected:
     }
 
     std::unique_ptr<BaseCouranteGuard> garde;
+    int32_t placesParJour = 0;
     std::vector<Question> questions;
     int32_t reponse = ResultatMessage::Oui;
 };
