@@ -87,6 +87,7 @@ void CopierInfosBase(const TypeInfosBase& s, TypeInfosBase& c)
     c.SemainesAnnee = s.SemainesAnnee;
     c.SemainesQ1 = s.SemainesQ1;
     c.SemainesQ2 = s.SemainesQ2;
+    c.SemainesFeriees = s.SemainesFeriees;
     c.CouleursQuinzaines = s.CouleursQuinzaines;
     c.OptionAnnee = s.OptionAnnee;
     c.CriteresPlacement = s.CriteresPlacement;

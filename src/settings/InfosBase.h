@@ -129,6 +129,9 @@ struct TypeInfosBase {
     TypeDomaineHebdomadaire SemainesAnnee{};
     TypeDomaineHebdomadaire SemainesQ1{};
     TypeDomaineHebdomadaire SemainesQ2{};
+    // The holiday weeks of the year, derived from the holidays and the dates: not stored in the
+    // base file, recomputed after loading, but kept with the record in its snapshots.
+    TypeDomaineHebdomadaire SemainesFeriees{};
     std::array<int32_t, 4> CouleursQuinzaines{};
     uint8_t OptionAnnee = 0;
     std::array<int32_t, NombreCriteresPlacement> CriteresPlacement{};

@@ -4,7 +4,10 @@
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
+#include "datafile/ApresChargement.h"
 #include "model/calendar/Alternances.h"
+#include "model/calendar/AnneeScolaire.h"
+#include "model/calendar/Quinzaines.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
 #include "model/calendar/TablesCalendrier.h"
@@ -165,15 +168,58 @@ void DesinscrireTableRelations()
     DesinscrireDeclarationTable(NomTable);
 }
 
+namespace {
+
+// Period counts (less one) of the calendars of ranks 1 and 2 before a change of the year's dates.
+std::array<int32_t, 3>& PeriodesMemorisees()
+{
+    static std::array<int32_t, 3> comptes{};
+    return comptes;
+}
+
+} // namespace
+
 void InscrireTablesCalendrier()
 {
     InscrireTableAlternances();
     InscrireTablePeriodes();
     InscrireTableRelations();
+    CrochetsQuinzaines& q = CrochetsDesQuinzaines();
+    q.ListerPeriodesSemainesAB = [] {
+        TListeCardinaux liste{};
+        ListerPeriodesSemainesAB(liste);
+        std::vector<uint32_t> periodes(liste.Elements, liste.Elements + liste.Nombre);
+        LibererListeCardinaux(liste);
+        return periodes;
+    };
+    q.DomaineSemainesPeriode = [](uint32_t periode) { return DomaineSemainesPeriode(periode); };
+    InscrireEtapeApresChargement(EtapeApresChargement::CorrespondanceSemaines, [] {
+        CalculerCorrespondanceSemaines();
+        return true;
+    });
+    InscrireDecalageSemaines(EtapeChangementDates::MemoriserCalendriers, [](ContexteChangementDates&) {
+        for (int32_t rang = 1; rang <= 2; ++rang)
+            PeriodesMemorisees()[size_t(rang)] = NombrePeriodesCalendrier(CalendrierDeRang(rang)) - 1;
+    });
+    InscrireDecalageSemaines(EtapeChangementDates::RecalculerCalendriers, [](ContexteChangementDates&) {
+        const auto& recalculer = CrochetsDesCours().RecalculerSemainesCoursDuCalendrier;
+        for (int32_t rang = 1; rang <= 2; ++rang) {
+            const uint32_t calendrier = CalendrierDeRang(rang);
+            if (calendrier != 0 && recalculer &&
+                NombrePeriodesCalendrier(calendrier) - 1 != PeriodesMemorisees()[size_t(rang)])
+                recalculer(calendrier);
+        }
+    });
 }
 
 void DesinscrireTablesCalendrier()
 {
+    InscrireDecalageSemaines(EtapeChangementDates::MemoriserCalendriers, nullptr);
+    InscrireDecalageSemaines(EtapeChangementDates::RecalculerCalendriers, nullptr);
+    DesinscrireEtapeApresChargement(EtapeApresChargement::CorrespondanceSemaines);
+    CrochetsQuinzaines& q = CrochetsDesQuinzaines();
+    q.ListerPeriodesSemainesAB = nullptr;
+    q.DomaineSemainesPeriode = nullptr;
     DesinscrireTableRelations();
     DesinscrireTablePeriodes();
     DesinscrireTableAlternances();

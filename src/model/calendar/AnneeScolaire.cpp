@@ -3,6 +3,14 @@
 #include "framework/base/DateUtils.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
+#include "datafile/AfficherMessage.h"
+#include "datafile/ApresChargement.h"
+#include "framework/codes/DataChange.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/calendar/CrochetsCalendrier.h"
+#include "model/calendar/JoursFeries.h"
+#include "model/calendar/Periodes.h"
+#include "model/calendar/Quinzaines.h"
 
 #include <array>
 #include <cmath>
@@ -20,12 +28,6 @@ std::array<DecalageSemaines, size_t(EtapeChangementDates::Nombre)>& Etapes()
 {
     static std::array<DecalageSemaines, size_t(EtapeChangementDates::Nombre)> etapes;
     return etapes;
-}
-
-std::array<TypeDomaineHebdomadaire, NombreInfosBases>& Feriees()
-{
-    static std::array<TypeDomaineHebdomadaire, NombreInfosBases> feriees{};
-    return feriees;
 }
 
 double JourEntier(double date)
@@ -49,6 +51,8 @@ int32_t Semaine(double date, double premiere)
 {
     return TMethodesCalendrier::NumeroDeSemaine(false, date, premiere);
 }
+
+void ChangerDatesAnneeSansAttente(double n1, double n2, double o1, double o2);
 
 void Executer(EtapeChangementDates etape, ContexteChangementDates& contexte)
 {
@@ -202,7 +206,7 @@ TypeDomaineHebdomadaire& SemainesFeriees(int numeroBase)
     int numero = NumeroBase(numeroBase);
     if (numero < 0 || numero >= NombreInfosBases)
         numero = 0;
-    return Feriees()[size_t(numero)];
+    return InfosBase(numero).SemainesFeriees;
 }
 
 void InscrireDecalageSemaines(EtapeChangementDates etape, DecalageSemaines routine)
@@ -213,6 +217,18 @@ void InscrireDecalageSemaines(EtapeChangementDates etape, DecalageSemaines routi
 }
 
 void ChangerDatesAnnee(double n1, double n2, double o1, double o2)
+{
+    if (const auto& attente = CrochetsDeLAnneeScolaire().SousFenetreAttente) {
+        auto travail = [&] { ChangerDatesAnneeSansAttente(n1, n2, o1, o2); };
+        attente(TraduireCle("WinParametreEtablissementAnneeScolairePatientez"), travail);
+        return;
+    }
+    ChangerDatesAnneeSansAttente(n1, n2, o1, o2);
+}
+
+namespace {
+
+void ChangerDatesAnneeSansAttente(double n1, double n2, double o1, double o2)
 {
     ContexteChangementDates contexte;
     contexte.NouvellePremiere = n1;
@@ -228,6 +244,8 @@ void ChangerDatesAnnee(double n1, double n2, double o1, double o2)
         Executer(EtapeChangementDates(rang), contexte);
 }
 
+} // namespace
+
 TypeDomaineHebdomadaire DecalerDomaine(const TypeDomaineHebdomadaire& domaine, int32_t semainePremiere,
                                        int32_t semaineDerniere)
 {
@@ -238,4 +256,230 @@ TypeDomaineHebdomadaire DecalerDomaine(const TypeDomaineHebdomadaire& domaine, i
         if (domaine.Contient(semaine))
             resultat.Inclure(semaine - semainePremiere + 1);
     return resultat;
+}
+
+// ---- Confirmation and commands of a change of the year's dates --------------------------------
+
+bool AnneeModifiee = false;
+
+CrochetsAnneeScolaire& CrochetsDeLAnneeScolaire()
+{
+    static CrochetsAnneeScolaire crochets;
+    return crochets;
+}
+
+void InitialiserChangementDate(TypeChangementDate& c)
+{
+    c = TypeChangementDate();
+    c.Titre = " ";
+    c.DateInitiale = c.DateChoisie = Now();
+    c.MoisAvant = 12;
+    c.MoisApres = 12;
+    c.PremierJourSemaine = InfosBase().PremierJour;
+}
+
+namespace {
+
+// The date moved by whole months, its day kept but cut to the length of the target month.
+double DecalerMois(double date, int64_t mois)
+{
+    const int32_t annee = YearOf(date), m = MonthOf(date), jour = DayOf(date);
+    const int64_t rang = int64_t(annee) * 12 + (m - 1) + mois;
+    const auto anneeCible = int32_t(rang >= 0 ? rang / 12 : (rang - 11) / 12);
+    const auto moisCible = int32_t(rang - int64_t(anneeCible) * 12) + 1;
+    if (anneeCible < 1 || anneeCible > 9999)
+        return date;
+    return EncodeDate(anneeCible, moisCible, std::min(jour, DaysInAMonth(anneeCible, moisCible)));
+}
+
+} // namespace
+
+BornesCalendrier CalculerBornesCalendrier(double date, const TypeChangementDate& c)
+{
+    BornesCalendrier b;
+    const double jour = JourEntier(date);
+    b.Min = DecalerMois(jour, -int64_t(c.MoisAvant));
+    if (c.DateMin != 0 && JourEntier(c.DateMin) > b.Min)
+        b.Min = JourEntier(c.DateMin);
+    b.Max = DecalerMois(jour, int64_t(c.MoisApres));
+    if (c.DateMax != 0 && JourEntier(c.DateMax) < b.Max)
+        b.Max = JourEntier(c.DateMax);
+    return b;
+}
+
+double DateDansBornes(double date, const BornesCalendrier& bornes)
+{
+    return std::max(bornes.Min, std::min(bornes.Max, date));
+}
+
+void RecalculerSemainesFeriees(bool demander, bool rafraichir)
+{
+    const TypeDomaineHebdomadaire anciennes = SemainesFeriees();
+    const TypeDomaineHebdomadaire nouvelles = CalculerSemainesFeriees(PremiereDate(), DerniereDate());
+    SemainesFeriees() = nouvelles;
+    if (anciennes == nouvelles)
+        return;
+    bool decaler = false;
+    if (demander)
+        decaler = AfficherMessage(true, TraduireCle("FicEtatModifSemainesFeriees"), "", true, 0,
+                                  BoutonsMessage::Oui | BoutonsMessage::Non, 1) == ResultatMessage::Oui;
+    RenumeroterQuinzainesApresFeries(anciennes, nouvelles, decaler, rafraichir);
+    if (rafraichir)
+        if (const auto& f = CrochetsDeLAnneeScolaire().RafraichirDomainesSemaines)
+            f();
+}
+
+bool ConfirmerChangementDates(double n1, double n2, double o1, double o2)
+{
+    if (PeriodeClotureeHorsDates(n1, n2)) {
+        AfficherMessage(true, TraduireCle("WinParametreEtablissementAnneeScolairePresencePeriodeCloturee"),
+                        TraduireCle("WinParametreEtablissementAnneeScolaireModificationImpossible"), true, 0,
+                        BoutonsMessage::OK, 3);
+        return false;
+    }
+    const CrochetsAnneeScolaire& crochets = CrochetsDeLAnneeScolaire();
+    const int32_t wF = Semaine(n1, o1), wL = Semaine(n2, o1);
+    const bool feries = JoursFeriesHorsDates(n1, n2);
+    const bool absences = crochets.AbsencesHorsSemaines && crochets.AbsencesHorsSemaines(wF, wL);
+    const bool periodes = PeriodeHorsSemaines(wF, wL);
+    const bool conseils = crochets.ConseilsHorsDates && crochets.ConseilsHorsDates(n1, n2);
+    const bool sessions = crochets.SessionsPartielles && crochets.SessionsPartielles(n1, n2);
+    const bool debut = o1 < n1, fin = o2 > n2;
+    auto cle = [](const char* nom) { return TraduireCle(std::string("WinParametreEtablissementAnneeScolaire") + nom); };
+    // Pieces joined by single blanks, the last one followed by a full stop.
+    auto phrase = [](std::initializer_list<std::string> morceaux) {
+        std::string texte;
+        for (const std::string& m : morceaux)
+            texte += (texte.empty() ? "" : " ") + m;
+        return texte + ".";
+    };
+    const std::string au = TraduireCle("FicEtatAu");
+    std::string texte;
+    if (feries || absences) {
+        texte = cle(feries && absences ? "AbsencesEtJrFeries" : feries ? "JrFeries" : "Absences");
+        if (debut && fin)
+            texte += " " + phrase({cle("Du"), DateToStr(o1), au, DateToStr(n1), cle("EtDu"), DateToStr(n2), au,
+                                   DateToStr(o2)});
+        else if (debut)
+            texte += " " + phrase({cle("Du"), DateToStr(o1), au, DateToStr(n1)});
+        else if (fin)
+            texte += " " + phrase({cle("Du"), DateToStr(n2), au, DateToStr(o2)});
+    }
+    if (periodes || conseils) {
+        if (!texte.empty())
+            texte += "\r\n" + cle(periodes && conseils ? "LesPeriodesEtConseils" : periodes ? "LesPeriodes" : "LesConseils");
+        else
+            texte = cle(periodes && conseils ? "AttentionPeriodesEtConseils"
+                        : periodes           ? "AttentionPeriodes"
+                                             : "AttentionConseils");
+        if (debut && fin)
+            texte += " " + phrase({cle("FinissantAvant"), DateToStr(n1), cle("OuCommencantApres"), DateToStr(n2)});
+        else if (debut)
+            texte += " " + phrase({cle("FinissantAvant"), DateToStr(n1)});
+        else if (fin)
+            texte += " " + phrase({cle("CommencantApres"), DateToStr(n2)});
+    }
+    if (sessions) {
+        if (!texte.empty())
+            texte += "\r\n" + cle("DePlusSessionsPartielles");
+        else
+            texte = cle("AttentionSessions");
+    }
+    if (texte.empty())
+        return true;
+    texte += "\r\n" + cle("VoulezVousContinuer");
+    return AfficherMessage(true, texte, "", true, 0, BoutonsMessage::Oui | BoutonsMessage::Non, 1) ==
+           ResultatMessage::Oui;
+}
+
+int32_t ChoisirDate(const RectangleEcran& rectangle, TypeChangementDate& changement)
+{
+    const auto& dialogue = CrochetsDeLAnneeScolaire().Dialogue;
+    if (!dialogue) {
+        changement.DateChoisie = changement.DateInitiale;
+        return ResultatMessage::Aucun;
+    }
+    const int32_t resultat = dialogue(rectangle, changement);
+    // Whatever the dialog did, the chosen date stays inside its bounds.
+    changement.DateChoisie =
+        DateDansBornes(changement.DateChoisie, CalculerBornesCalendrier(changement.DateInitiale, changement));
+    return resultat;
+}
+
+namespace {
+
+void AppliquerNouvellesDates(double n1, double n2)
+{
+    TypeInfosBase& infos = InfosBase();
+    ChangerDatesAnnee(n1, n2, infos.DateDebutAnnee, infos.DateFinAnnee);
+    AnneeModifiee = true;
+    infos.DateDebutAnnee = n1;
+    infos.DateFinAnnee = n2;
+    const CrochetsAnneeScolaire& crochets = CrochetsDeLAnneeScolaire();
+    if (crochets.CalculerSemainesAnnee)
+        crochets.CalculerSemainesAnnee();
+    RecalculerPeriodeCourante();
+    if (crochets.ApresChangementDates)
+        crochets.ApresChangementDates(n1, n2);
+    MarkCurrentBaseModified();
+}
+
+} // namespace
+
+void ModifierPremiereDate(const RectangleEcran& rectangle)
+{
+    TypeChangementDate c;
+    InitialiserChangementDate(c);
+    c.DateInitiale = c.DateChoisie = PremiereDate();
+    c.DateMax = DerniereDate() - 20;
+    c.Titre = TraduireCle("FicParametreEtablissementAnneeScolaireDateDebut");
+    if (ChoisirDate(rectangle, c) != ResultatMessage::OK || c.DateChoisie == c.DateInitiale)
+        return;
+    const double n1 = DebutDeSemaine(JourEntier(c.DateChoisie));
+    double n2 = DerniereDate();
+    if (n2 - n1 >= JoursMaxAnnee + 1)
+        n2 = n1 + JoursMaxAnnee;
+    if (!ConfirmerChangementDates(n1, n2, PremiereDate(), DerniereDate()))
+        return;
+    AppliquerNouvellesDates(n1, n2);
+}
+
+void ModifierDerniereDate(const RectangleEcran& rectangle)
+{
+    TypeChangementDate c;
+    InitialiserChangementDate(c);
+    c.DateInitiale = c.DateChoisie = DerniereDate();
+    c.DateMin = PremiereDate() + 20;
+    c.DateMax = PremiereDate() + 366;
+    c.Titre = TraduireCle("FicParametreEtablissementAnneeScolaireDateFin");
+    if (ChoisirDate(rectangle, c) != ResultatMessage::OK || c.DateChoisie == c.DateInitiale)
+        return;
+    const double n2 = FinDeSemaine(JourEntier(c.DateChoisie));
+    double n1 = PremiereDate();
+    if (n2 - n1 >= JoursMaxAnnee + 1)
+        n1 = n2 - JoursMaxAnnee;
+    if (!ConfirmerChangementDates(n1, n2, PremiereDate(), DerniereDate()))
+        return;
+    AppliquerNouvellesDates(n1, n2);
+}
+
+void RecalculerPeriodeCourante()
+{
+    if (NombrePeriodes() == 1)
+        ChercherPeriodeAnneeComplete();
+    if (const auto& f = CrochetsDesCours().RafraichirPeriodeCourante)
+        f(false);
+}
+
+void InscrireAnneeScolaire()
+{
+    InscrireEtapeApresChargement(EtapeApresChargement::SemainesFeriees, [] {
+        RecalculerSemainesFeriees(false, true);
+        return true;
+    });
+}
+
+void DesinscrireAnneeScolaire()
+{
+    DesinscrireEtapeApresChargement(EtapeApresChargement::SemainesFeriees);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/time/Semaines.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -107,3 +108,85 @@ void ChangerDatesAnnee(double n1, double n2, double o1, double o2);
 // a set of weeks 1 to 52 stays as it is.
 TypeDomaineHebdomadaire DecalerDomaine(const TypeDomaineHebdomadaire& domaine, int32_t semainePremiere,
                                        int32_t semaineDerniere);
+
+// ---- Confirmation and commands of a change of the year's dates --------------------------------
+
+// Set by every change of the dates or of the holidays made from the school-year settings.
+extern bool AnneeModifiee;
+
+// The record handed to the date dialog.
+struct TypeChangementDate {
+    std::string Titre;
+    double DateInitiale = 0;
+    double DateChoisie = 0;
+    double DateMin = 0; // 0: none
+    double DateMax = 0; // 0: none
+    uint32_t MoisAvant = 0;
+    uint32_t MoisApres = 0;
+    int32_t PremierJourSemaine = 0;
+};
+// Both dates today, no bounds, 12 months either way, the base's first weekday, a caption of one blank.
+void InitialiserChangementDate(TypeChangementDate& changement);
+
+// The bounds of the dialog's month calendar around the date d: d moved back MoisAvant months and
+// forward MoisApres months (the day kept, cut to the month's length), then narrowed to DateMin and
+// DateMax when they are set.
+struct BornesCalendrier {
+    double Min = 0;
+    double Max = 0;
+};
+BornesCalendrier CalculerBornesCalendrier(double date, const TypeChangementDate& changement);
+double DateDansBornes(double date, const BornesCalendrier& bornes);
+
+// A rectangle of the screen where the dialog opens (its top-left corner).
+struct RectangleEcran {
+    int32_t Gauche = 0;
+    int32_t Haut = 0;
+    int32_t Droite = 0;
+    int32_t Bas = 0;
+};
+
+// What the school-year operations ask of later subsystems and of the windows; each installs its
+// routine when it is built, an empty one answers "nothing" (no absence, no council, no window).
+struct CrochetsAnneeScolaire {
+    // Absences outside the weeks wF..wL (weeks counted from the old first date).
+    std::function<bool(int32_t semainePremiere, int32_t semaineDerniere)> AbsencesHorsSemaines;
+    // Class councils outside the new dates; council sessions cut by them.
+    std::function<bool(double premiere, double derniere)> ConseilsHorsDates;
+    std::function<bool(double premiere, double derniere)> SessionsPartielles;
+    // The date dialog: shows it and answers the modal result (1 OK); DateChoisie holds the date.
+    std::function<int32_t(const RectangleEcran& rectangle, TypeChangementDate& changement)> Dialogue;
+    // Runs the work under the modal wait window showing the text.
+    std::function<void(const std::string& texte, const std::function<void()>& travail)> SousFenetreAttente;
+    // The week-domain displays are refreshed.
+    std::function<void()> RafraichirDomainesSemaines;
+    // The shared week set of the year is computed again (weeks 1 to the last week).
+    std::function<void()> CalculerSemainesAnnee;
+    // The windows show the new dates: labels, current display, absence week list, school-year
+    // window, focus back to the parameters window.
+    std::function<void(double premiere, double derniere)> ApresChangementDates;
+};
+CrochetsAnneeScolaire& CrochetsDeLAnneeScolaire();
+
+// Recomputes the holiday weeks; when they changed, renumbers the fortnight weeks, shifting those
+// that follow when the user (asked only with `demander`) says so; `rafraichir` refreshes displays.
+void RecalculerSemainesFeriees(bool demander, bool rafraichir);
+
+// Refuses (a closed period would leave the year) or asks the user before a change of the dates;
+// true when the change may go on.
+bool ConfirmerChangementDates(double n1, double n2, double o1, double o2);
+
+// The dialog through the installed routine; without one nothing is chosen (result 0).
+int32_t ChoisirDate(const RectangleEcran& rectangle, TypeChangementDate& changement);
+
+// The two commands of the school-year settings: choose the date, confirm, shift, store.
+void ModifierPremiereDate(const RectangleEcran& rectangle);
+void ModifierDerniereDate(const RectangleEcran& rectangle);
+
+// With a single period the current period becomes the full-year period; the period chooser then
+// takes it again.
+void RecalculerPeriodeCourante();
+
+// Registers the school year's step after loading (the holiday weeks recomputed).
+void InscrireAnneeScolaire();
+void DesinscrireAnneeScolaire();

@@ -53,6 +53,8 @@ struct CrochetsCoursCalendrier {
     std::function<void()> RestaurerSemainesCalendriers;
     // The period chooser takes its current period again (the flag: the period was replaced).
     std::function<void(bool remplacee)> RafraichirPeriodeCourante;
+    // The weeks of the courses of the calendar are computed again (after its periods changed).
+    std::function<void(uint32_t calendrier)> RecalculerSemainesCoursDuCalendrier;
     // The shared week set of the school year (weeks 1 to the last week, 1 to 52 when above 51).
     std::function<TypeDomaineHebdomadaire()> SemainesAnneeScolaire;
 };

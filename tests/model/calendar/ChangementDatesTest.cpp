@@ -1,0 +1,175 @@
+#include "BaseCalendrier.h"
+
+#include "framework/translation/Dictionnaire.h"
+
+namespace {
+
+using vok::test::BaseCalendrier;
+
+class ChangementDatesTest : public BaseCalendrier {
+protected:
+    int32_t reponse = ResultatMessage::Oui;
+    std::vector<int32_t> boutons;
+
+    void SetUp() override
+    {
+        BaseCalendrier::SetUp();
+        FixerCrochetAfficherMessage([this](const std::string& texte, const std::string& titre, int32_t b, int32_t) {
+            messages.push_back(titre.empty() ? texte : titre + "|" + texte);
+            boutons.push_back(b);
+            return reponse;
+        });
+    }
+    void TearDown() override
+    {
+        CrochetsDeLAnneeScolaire() = {};
+        InstallerSourceJoursFeries(nullptr);
+        for (int etape = 0; etape < int(EtapeChangementDates::Nombre); ++etape)
+            InscrireDecalageSemaines(EtapeChangementDates(etape), nullptr);
+        BaseCalendrier::TearDown();
+    }
+    static std::string Cle(const std::string& nom) { return TraduireCle("WinParametreEtablissementAnneeScolaire" + nom); }
+};
+
+TEST_F(ChangementDatesTest, ClosedPeriodOutsideTheNewDatesRefusesTheChange)
+{
+    const uint32_t c = AjouterCalendrier("Trimestres", 0);
+    Periode("T1", 1, 12, c);
+    ASSERT_TRUE(ModifierEstClotureePeriodeCourante(true));
+    EXPECT_FALSE(ConfirmerChangementDates(Lundi + 7, Lundi + 363, Lundi, Lundi + 363));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], Cle("ModificationImpossible") + "|" + Cle("PresencePeriodeCloturee"));
+    EXPECT_EQ(boutons[0], BoutonsMessage::OK);
+}
+
+TEST_F(ChangementDatesTest, WhatIsLostIsToldBeforeTheChange)
+{
+    // Nothing is lost: no question.
+    EXPECT_TRUE(ConfirmerChangementDates(Lundi, Lundi + 363, Lundi, Lundi + 363));
+    EXPECT_TRUE(messages.empty());
+
+    std::pair<int32_t, int32_t> semaines{};
+    CrochetsDeLAnneeScolaire().AbsencesHorsSemaines = [&](int32_t wF, int32_t wL) {
+        semaines = {wF, wL};
+        return true;
+    };
+    EXPECT_TRUE(ConfirmerChangementDates(Lundi + 7, Lundi + 363, Lundi, Lundi + 363));
+    EXPECT_EQ(semaines, std::make_pair(2, 52));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], Cle("Absences") + " " + Cle("Du") + " 02/09/2024 " + TraduireCle("FicEtatAu") +
+                               " 09/09/2024.\r\n" + Cle("VoulezVousContinuer"));
+    EXPECT_EQ(boutons[0], BoutonsMessage::Oui | BoutonsMessage::Non);
+
+    // Periods and councils lost at both ends, sessions cut; the user says no.
+    CrochetsDeLAnneeScolaire().AbsencesHorsSemaines = nullptr;
+    CrochetsDeLAnneeScolaire().ConseilsHorsDates = [](double, double) { return true; };
+    CrochetsDeLAnneeScolaire().SessionsPartielles = [](double, double) { return true; };
+    const uint32_t c = AjouterCalendrier("Trimestres", 0);
+    Periode("T1", 1, 2, c);
+    Periode("T2", 3, 52, c);
+    reponse = ResultatMessage::Non;
+    messages.clear();
+    EXPECT_FALSE(ConfirmerChangementDates(Lundi + 21, Lundi + 363 - 7, Lundi, Lundi + 363));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], Cle("AttentionPeriodesEtConseils") + " " + Cle("FinissantAvant") + " 23/09/2024 " +
+                               Cle("OuCommencantApres") + " 24/08/2025.\r\n" + Cle("DePlusSessionsPartielles") +
+                               "\r\n" + Cle("VoulezVousContinuer"));
+}
+
+TEST_F(ChangementDatesTest, HolidayWeeksAreRecomputedAndKeptWithTheParameters)
+{
+    std::vector<PlageFeriee> feries = {{Lundi + 7, Lundi + 11}};
+    InstallerSourceJoursFeries([&] { return feries; });
+    RecalculerSemainesFeriees(true, false);
+    TypeDomaineHebdomadaire attendu{};
+    attendu.Inclure(2);
+    EXPECT_EQ(SemainesFeriees(), attendu);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], TraduireCle("FicEtatModifSemainesFeriees"));
+    RecalculerSemainesFeriees(true, false); // unchanged: no question
+    EXPECT_EQ(messages.size(), 1u);
+
+    // A snapshot of the parameters holds them.
+    ASSERT_TRUE(SauverInfosBase(Slot));
+    SemainesFeriees() = {};
+    ASSERT_TRUE(RestaurerInfosBase(Slot, false));
+    EXPECT_EQ(SemainesFeriees(), attendu);
+}
+
+TEST_F(ChangementDatesTest, DialogBoundsFollowMonthsAndLimits)
+{
+    TypeChangementDate c;
+    InitialiserChangementDate(c);
+    EXPECT_EQ(c.Titre, " ");
+    EXPECT_EQ(c.MoisAvant, 12u);
+    EXPECT_EQ(c.PremierJourSemaine, 2);
+    c.MoisAvant = 1;
+    c.MoisApres = 11;
+    BornesCalendrier b = CalculerBornesCalendrier(EncodeDate(2024, 3, 31), c);
+    EXPECT_EQ(b.Min, EncodeDate(2024, 2, 29)); // the day cut to the month's length
+    EXPECT_EQ(b.Max, EncodeDate(2025, 2, 28));
+    c.DateMin = EncodeDate(2024, 3, 10);
+    c.DateMax = EncodeDate(2024, 4, 1);
+    b = CalculerBornesCalendrier(EncodeDate(2024, 3, 31), c);
+    EXPECT_EQ(b.Min, EncodeDate(2024, 3, 10));
+    EXPECT_EQ(b.Max, EncodeDate(2024, 4, 1));
+    EXPECT_EQ(DateDansBornes(EncodeDate(2025, 1, 1), b), EncodeDate(2024, 4, 1));
+}
+
+TEST_F(ChangementDatesTest, MovingTheFirstDateShiftsAndStoresTheYear)
+{
+    std::vector<std::string> vus;
+    InscrireDecalageSemaines(EtapeChangementDates::Periodes, [&](ContexteChangementDates& c) {
+        vus.push_back("periodes " + std::to_string(c.SemainePremiere) + ".." + std::to_string(c.SemaineDerniere));
+    });
+    CrochetsDeLAnneeScolaire().ApresChangementDates = [&](double n1, double n2) {
+        vus.push_back("fenetres " + DateToStr(n1) + " " + DateToStr(n2));
+    };
+    double dateChoisie = Lundi + 9;
+    TypeChangementDate vu;
+    CrochetsDeLAnneeScolaire().Dialogue = [&](const RectangleEcran&, TypeChangementDate& c) {
+        vu = c;
+        c.DateChoisie = dateChoisie;
+        return int32_t(ResultatMessage::OK);
+    };
+    AnneeModifiee = false;
+    ModifierPremiereDate({});
+    EXPECT_EQ(vu.DateInitiale, Lundi);
+    EXPECT_EQ(vu.DateMax, Lundi + 363 - 20);
+    EXPECT_EQ(vu.Titre, TraduireCle("FicParametreEtablissementAnneeScolaireDateDebut"));
+    EXPECT_EQ(vus, (std::vector<std::string>{"periodes 2..52", "fenetres 09/09/2024 31/08/2025"}));
+    EXPECT_EQ(PremiereDate(), Lundi + 7);
+    EXPECT_EQ(DerniereDate(), Lundi + 363);
+    EXPECT_TRUE(AnneeModifiee);
+
+    // A date past the dialog's limit is held to it; the same date as before changes nothing.
+    vus.clear();
+    dateChoisie = Lundi + 400;
+    ModifierPremiereDate({});
+    EXPECT_EQ(PremiereDate(), DebutDeSemaine(Lundi + 363 - 20));
+    dateChoisie = PremiereDate();
+    vus.clear();
+    ModifierPremiereDate({});
+    EXPECT_TRUE(vus.empty());
+
+    // The last date: moved to the end of its week, the first date following at most 363 days before.
+    InfosBase().DateDebutAnnee = Lundi;
+    InfosBase().DateFinAnnee = Lundi + 363;
+    dateChoisie = Lundi + 300;
+    ModifierDerniereDate({});
+    EXPECT_EQ(DerniereDate(), FinDeSemaine(Lundi + 300));
+    EXPECT_EQ(PremiereDate(), Lundi);
+}
+
+TEST_F(ChangementDatesTest, CurrentPeriodOfABaseWithOnePeriodIsTheFullYear)
+{
+    int rafraichi = 0;
+    CrochetsDesCours().RafraichirPeriodeCourante = [&](bool) { ++rafraichi; };
+    XiLireArticle(HandlePeriodes(), 1);
+    HandlePeriodes()->Libelle[0] = 0; // the work record only
+    RecalculerPeriodeCourante();
+    EXPECT_TRUE(EstPeriodeCouranteAnneeComplete());
+    EXPECT_EQ(rafraichi, 1);
+}
+
+} // namespace
