@@ -3,8 +3,12 @@
 #include "datafile/Fusion.h"
 #include "datafile/NetBase.h"
 #include "framework/codes/WinTranslation.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/calendar/Alternances.h"
+#include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/JoursFeries.h"
+#include "model/calendar/Periodes.h"
 #include "settings/InfosBase.h"
 #include "settings/Sites.h"
 
@@ -28,6 +32,7 @@ protected:
             return ResultatMessage::OK;
         });
         InscrireTableJoursFeries();
+        InscrireTablesCalendrier();
         InscrireFusion();
         for (int32_t slot : {0, 1}) {
             TypeInfosBase& infos = InfosBases[size_t(slot)];
@@ -56,13 +61,16 @@ protected:
         }
         NumeroBaseCourante = 0;
         DesinscrireTableJoursFeries();
+        DesinscrireTablesCalendrier();
         DetruireTranslations();
     }
 
-    bool Fusionner(uint8_t genre)
+    bool Fusionner(uint8_t genre, uint8_t casCalendrier = EtatFusion::MemesCalendriers)
     {
         TDonneesFusion donnees;
         InitialiserOptionsFusion(donnees.Options);
+        // The case that the calendar table's check would have found.
+        donnees.Options.FixerCasCalendrier(casCalendrier);
         InitialiserTranslations();
         const bool r = FusionnerBases(1, 0, genre, donnees);
         LibererOptionsFusion(donnees.Options);
@@ -78,6 +86,15 @@ protected:
             r.push_back(j.DateDebut);
             return false;
         });
+        return r;
+    }
+
+    static std::vector<std::string> Alternances(int32_t slot)
+    {
+        BaseCouranteGuard courante(slot);
+        std::vector<std::string> r;
+        for (bool ok = XiPremier(HandleAlternances(), 0); ok; ok = XiSuivant(HandleAlternances(), 0))
+            r.push_back(CodeAlternance(XiNumeroCourant(HandleAlternances())));
         return r;
     }
 
@@ -116,6 +133,44 @@ TEST_F(FusionTablesTest, ConversionCopiesTheHolidays)
     }
     ASSERT_TRUE(Fusionner(GenreConversion)) << (messages.empty() ? "" : messages[0]);
     EXPECT_EQ(Feries(0), (std::vector<double>{46300}));
+}
+
+TEST_F(FusionTablesTest, PeriodsThatDoNotMatchRefuseTheMergeBeforeAnyDataMoves)
+{
+    for (int32_t slot : {0, 1}) {
+        BaseCouranteGuard courante(slot);
+        InitialiserToutesLesTables(); // the full-year period, the default alternation and site
+        ASSERT_TRUE(CreerPeriode("T1", TypeDomaineHebdomadaire::DeA(1, 13), 0));
+        ASSERT_TRUE(CreerPeriode(slot == 0 ? "T2" : "S2", TypeDomaineHebdomadaire::DeA(14, 26), 0));
+    }
+    {
+        BaseCouranteGuard courante(1);
+        ASSERT_TRUE(CreerSite("Annexe"));
+    }
+    EXPECT_FALSE(Fusionner(GenreFusion));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], TraduireCle("WinFusionErreurPeriode"));
+    EXPECT_EQ(Sites(0), (std::vector<std::string>{NomSiteParDefaut()}));
+    // A conversion does not compare the periods.
+    messages.clear();
+    EXPECT_TRUE(Fusionner(GenreConversion));
+    EXPECT_EQ(Sites(0), (std::vector<std::string>{"Annexe", NomSiteParDefaut()}));
+}
+
+TEST_F(FusionTablesTest, AlternationsComeAcrossUnlessTheTimetableGoesIntoChosenWeeks)
+{
+    {
+        BaseCouranteGuard courante(1);
+        ASSERT_TRUE(CreerAlternance("X", 3, 1, {}));
+    }
+    CrochetsDeLaFusion().ChoisirOptions = [](TChoixOptionsFusion& choix) {
+        choix.Semaines = TypeDomaineHebdomadaire::DeA(10, 20);
+        return true;
+    };
+    ASSERT_TRUE(Fusionner(GenreFusion, EtatFusion::CalendriersDestination));
+    EXPECT_TRUE(Alternances(0).empty());
+    ASSERT_TRUE(Fusionner(GenreFusion));
+    EXPECT_EQ(Alternances(0), (std::vector<std::string>{"X"}));
 }
 
 } // namespace

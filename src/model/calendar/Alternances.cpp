@@ -2,6 +2,7 @@
 
 #include "datafile/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
+#include "datafile/Fusion.h"
 #include "framework/base/Format.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTranslation.h"
@@ -142,6 +143,13 @@ void DeclarerAlternances(TNetBase& base)
     };
     t->SurLocaliser = [](uint32_t position) { return ChercherAlternanceDePosition(position); };
     t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) { return VerifierAlternances(reparer, signaler); };
+    // The source's timetable going into chosen weeks (calendar case 8) leaves its alternations out.
+    t->SurTransfert = [](TNetXi&, TNetXi&, TypeTransfertBases& transfert) {
+        const TOptionsFusion* options = OptionsFusion(transfert);
+        const bool partielles = options != nullptr && (options->Etat & EtatFusion::CalendriersDestination) != 0;
+        return FusionnerAlternances(transfert.Source, transfert.Destination, transfert.PhaseDemandee, partielles,
+                                    options != nullptr ? options->Semaines : TypeDomaineHebdomadaire::Toutes());
+    };
 }
 
 } // namespace

@@ -113,6 +113,15 @@ void DeclarerRelations(TNetBase& base)
     };
     t->SurLocaliser = [](uint32_t position) { return ChercherRelationDePosition(position); };
     t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) { return VerifierRelations(reparer, signaler); };
+    t->SurTransfert = [](TNetXi&, TNetXi&, TypeTransfertBases& transfert) {
+        return FusionnerRelations(transfert.Source, transfert.Destination, transfert.PhaseDemandee,
+                                  transfert.PhaseCourante != 0);
+    };
+    t->SurApresTransfert = [](TNetXi&, TNetXi&, TypeTransfertBases& transfert) {
+        BaseCouranteGuard destination(transfert.Destination);
+        RetablirDomainesAlternances();
+        return true;
+    };
 }
 
 // Record numbers of the relations whose first key parts match, in the index's order.

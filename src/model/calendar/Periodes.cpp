@@ -150,6 +150,11 @@ void DeclarerPeriodes(TNetBase& base)
     };
     t->SurLocaliser = [](uint32_t position) { return ChercherPeriodeDePosition(position); };
     t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) { return VerifierPeriodes(reparer, signaler); };
+    // Phase 0 compares the periods of the two bases; the data phase copies them.
+    t->SurTransfert = [](TNetXi&, TNetXi&, TypeTransfertBases& transfert) {
+        return FusionnerPeriodes(transfert.Source, transfert.Destination, transfert.PhaseDemandee,
+                                 transfert.PhaseCourante != 0);
+    };
 }
 
 } // namespace
