@@ -3,6 +3,22 @@
 #include "datafile/articles/ClasseArticle.h"
 #include "datafile/articles/CustomTable.h"
 
+namespace {
+
+// Tables make a reference field for each published property whose class is an article class, with
+// the rules a published property gets by default: indexed, null allowed, reset on deletion.
+struct InstallationCreateur {
+    InstallationCreateur()
+    {
+        CreateursChamps().Reference = [](const std::string& nom, TCustomTable* table, TClassRef classeDesignee,
+                                         int32_t taillePage, const TProprietePubliee&) -> TCustomChamp* {
+            return new TChampReference(nom, true, RSR_ValeurParDefaut, true, taillePage, classeDesignee, table);
+        };
+    }
+} installationCreateur;
+
+} // namespace
+
 TChampReference::TChampReference(const std::string& nom, bool referenceIndexee, TypeRegleSuppressionReference regle,
                                  bool referenceNulle, int32_t taillePage, TClassRef classeDesignee,
                                  TCustomTable* table)

@@ -276,9 +276,32 @@ TEST(TablesArticles, RefusedNullReferencesGatherUnderOneError)
     EXPECT_EQ(table.VerifierReferencesNulles(0), nullptr);
 }
 
+// An article publishing an interface, whose field class is not among those the tables know.
+class TArticleInterface : public TArticle {
+public:
+    using AncetreArticle = TArticle;
+    using TArticle::TArticle;
+    TObject* Lien() const { return nullptr; }
+};
+
+namespace {
+const TPublicationProprietes<TArticleInterface, TArticle> publicationInterface({
+    ProprieteDe<TArticleInterface, TObject*, TObject*>("Lien", "IInterface", tkInterface, &TArticleInterface::Lien,
+                                                       nullptr, 0),
+});
+TInscriptionClasseArticle<TArticleInterface> inscriptionInterface;
+} // namespace
+
 TEST(TablesArticles, PropertyWithoutFieldClassCannotMakeATable)
 {
     PreparerModeleTest();
-    // Without the maker of reference fields, the class's tables cannot be made.
-    EXPECT_THROW(TTableSimple table(ClassOf<TArticleLie>()), EChampInconnu);
+    EXPECT_THROW(TTableSimple table(ClassOf<TArticleInterface>()), EChampInconnu);
+
+    // Reference properties get reference fields with the default rules.
+    TTableSimple liee(ClassOf<TArticleLie>());
+    auto& reference = dynamic_cast<TChampReference&>(*liee.Champ(1));
+    EXPECT_TRUE(reference.ReferenceNulle);
+    EXPECT_TRUE(reference.ReferenceIndexee);
+    EXPECT_EQ(reference.RegleSuppressionReference, RSR_ValeurParDefaut);
+    EXPECT_EQ(reference.ClasseDesignee(), ClassOf<TArticleTest>());
 }
