@@ -45,6 +45,8 @@ namespace {
 
 uint8_t ModeAvantConsultation = ModesProgramme::Normal;
 bool ConsultationParOuverture = false;
+// The message of the reading failure of the last connection, shown once by the opening.
+std::string MessageEchecLecture;
 int32_t ModeAccepte = 0;
 bool FermetureEnCours = false;
 
@@ -585,9 +587,14 @@ bool LireLaBase(const std::string& nomFichier, const TypeVersion* version)
     if (ErreurOuvertureBase == ErreursOuverture::Aucune)
         ErreurOuvertureBase = ErreursOuverture::ChargementImpossible;
     const int32_t erreur = ErreurOuvertureBase;
+    const std::string lecture = MessageEchecLecture;
     LibererBaseCourante(nom);
     BaseCouranteGuard principale(0);
-    AfficherErreurOuverture(erreur);
+    // A reading check that gave its own message says why; otherwise the kind of the failure does.
+    if (erreur == ErreursOuverture::ChargementImpossible && !lecture.empty())
+        Message(lecture, "", BoutonsMessage::OK);
+    else
+        AfficherErreurOuverture(erreur);
     return false;
 }
 
@@ -613,8 +620,10 @@ bool OuvrirBaseDeLaLigneDeCommande(const std::vector<std::string>& arguments, bo
 {
     if (!ouvrir)
         return false;
+    // Switches are skipped: "-x", or "/x" naming nothing (a path here begins with "/").
     for (const std::string& a : arguments) {
-        if (a.empty() || a.find('/') != std::string::npos)
+        std::error_code e;
+        if (a.empty() || a[0] == '-' || (a[0] == '/' && !fs::exists(a, e)))
             continue;
         return OuvrirBase(NomNormalise(a), true);
     }
@@ -637,6 +646,7 @@ bool EchecChargement()
 bool ConnecterBase(const std::function<void()>& routine, const std::string& message)
 {
     ErreurChargement = false;
+    MessageEchecLecture.clear();
     EtatSlot* s = SlotCourant();
     if (s == nullptr)
         return false;
@@ -653,8 +663,7 @@ bool ConnecterBase(const std::function<void()>& routine, const std::string& mess
         try {
             charge = BaseCourante() != nullptr && BaseCourante()->Charger(NomBaseCourante());
         } catch (const EReadVokError& erreur) {
-            if (!erreur.Message.empty())
-                Message(erreur.Message, "", BoutonsMessage::OK);
+            MessageEchecLecture = erreur.Message;
             charge = false;
         }
     });

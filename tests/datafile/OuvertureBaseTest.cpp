@@ -45,6 +45,7 @@ struct UniteContrats {
     uint8_t tampon[sizeof(Contrat)] = {};
     int defauts = 0;
     bool echouerEcriture = false;
+    bool refuserLecture = false;
 
     TNetXi* Declarer(TNetBase& base)
     {
@@ -57,6 +58,10 @@ struct UniteContrats {
         t->SurDefauts = [this](TNetXi&) { ++defauts; };
         t->SurLireArticle = [this](void* b, void*, uint32_t, int32_t) {
             std::memcpy(h, b, sizeof(Contrat));
+            if (refuserLecture) {
+                XiResultat = -2; // a record this unit cannot read
+                ControlerChargement();
+            }
             return true;
         };
         t->SurEcrireArticle = [this](void*, void* b, uint32_t, int32_t) {
@@ -401,6 +406,24 @@ TEST_F(OuvertureBaseTest, FileKindsAndVersionsAreToldBeforeAnythingIsRead)
     EXPECT_EQ(attentes.front(), attendu);
     EXPECT_NE(attentes.front().find("2006"), std::string::npos);
     EXPECT_NE(attentes.front().find("2007"), std::string::npos);
+}
+
+TEST_F(OuvertureBaseTest, AReadingCheckThatFailsLeavesNoBaseAndTellsItOnce)
+{
+    const std::string base = CreerBase("ecole.vok", {1, 2});
+    contrats.refuserLecture = true;
+    EXPECT_FALSE(OuvrirBase(base, false));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].Texte, TraduireCle("WinFichiChargementImpossible"));
+    EXPECT_FALSE(EntreeFichierBase(0).Charge());
+    EXPECT_FALSE(fs::exists(Chemin("ecole.sem")));
+    EXPECT_FALSE(fs::exists(Chemin("ecole.CFG")));
+    EXPECT_EQ(contrats.h, nullptr);
+
+    // From the command line: switches are passed over, the first base named is opened.
+    contrats.refuserLecture = false;
+    EXPECT_TRUE(OuvrirBaseDeLaLigneDeCommande({"-debug", "/inconnu", "", base}, true));
+    EXPECT_EQ(contrats.Idents(), (std::vector<uint32_t>{1, 2}));
 }
 
 TEST_F(OuvertureBaseTest, BaseInUseElsewhereIsOfferedInConsultationWhichWritesNothing)
