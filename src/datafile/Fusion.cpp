@@ -4,18 +4,26 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/FichiersBase.h"
 #include "datafile/Noyau.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/Patience.h"
 #include "framework/base/Exception.h"
 #include "framework/base/TexteAscii.h"
 #include "framework/codes/WinTranslation.h"
+#include "framework/files/VclXFile.h"
 #include "framework/time/Temps.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "settings/InfosBase.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
 namespace fs = std::filesystem;
+
+// From settings/Registre.h, which cannot be included beside model/calendar/AnneeScolaire.h while both
+// define a RectangleEcran of their own.
+void MemoriserBase(std::string_view fichier);
 
 bool FusionEnCours = false;
 
@@ -45,12 +53,12 @@ void Appeler(const F& f, A&&... a)
 }
 
 // Brackets of the command, so that an exception leaves nothing raised or suspended.
-class SauvegardeAutoSuspendue {
+class PauseSauvegardeAuto {
 public:
-    SauvegardeAutoSuspendue() { Appeler(CrochetsDeLaFusion().SuspendreSauvegardeAuto); }
-    ~SauvegardeAutoSuspendue() { Appeler(CrochetsDeLaFusion().ReprendreSauvegardeAuto); }
-    SauvegardeAutoSuspendue(const SauvegardeAutoSuspendue&) = delete;
-    SauvegardeAutoSuspendue& operator=(const SauvegardeAutoSuspendue&) = delete;
+    PauseSauvegardeAuto() { Appeler(CrochetsDeLaFusion().SuspendreSauvegardeAuto); }
+    ~PauseSauvegardeAuto() { Appeler(CrochetsDeLaFusion().ReprendreSauvegardeAuto); }
+    PauseSauvegardeAuto(const PauseSauvegardeAuto&) = delete;
+    PauseSauvegardeAuto& operator=(const PauseSauvegardeAuto&) = delete;
 };
 
 class VerificateurEteint {
@@ -188,6 +196,7 @@ void InscrireFusion()
         return;
     CrochetsDeLaBase().DebutPhase.emplace_back(HookDebutPhase);
     CrochetsDeLaBase().FinPhase.emplace_back(HookFinPhase);
+    CrochetsOuverture().FusionEnCours = [] { return FusionEnCours; };
     FInscrit = true;
 }
 
@@ -204,6 +213,7 @@ void DesinscrireFusion()
     };
     retirer(CrochetsDeLaBase().DebutPhase, HookDebutPhase);
     retirer(CrochetsDeLaBase().FinPhase, HookFinPhase);
+    CrochetsOuverture().FusionEnCours = nullptr;
     FInscrit = false;
 }
 
@@ -235,11 +245,7 @@ bool FusionnerAvecUneBase()
         return false;
     }
     TDonneesFusion donnees;
-    auto travail = [&] { ExecuterFusion(nom, donnees); };
-    if (c.ExecuterSousPatience)
-        c.ExecuterSousPatience(TraduireCle("WinFusionFusionEnCours"), travail);
-    else
-        travail();
+    ExecuterSousPatience(TraduireCle("WinFusionFusionEnCours"), [&] { ExecuterFusion(nom, donnees); });
     Appeler(c.InvaliderDureesCours);
     Appeler(c.AfficherListeCours);
     return true;
@@ -256,8 +262,10 @@ bool ExecuterFusion(const std::string& nomFichier, TDonneesFusion& donnees)
     bool reussi = false;
     {
         const int32_t gardee = NumeroBaseCourante;
+        // The slot after the open files: its file entry is the last one and leaves without renumbering
+        // the others.
         int32_t slot = -1;
-        for (int32_t i = 1; i < NombreBasesOuvertes && slot < 0; ++i)
+        for (int32_t i = std::max(1, FichiersOuverts().Nombre()); i < NombreBasesOuvertes && slot < 0; ++i)
             if (!BasesOuvertes()[size_t(i)])
                 slot = i;
         if (slot < 0) {
@@ -273,9 +281,13 @@ bool ExecuterFusion(const std::string& nomFichier, TDonneesFusion& donnees)
                 const auto& c = CrochetsDeLaFusion();
                 NumeroBaseCourante = Slot;
                 if (Chargee) {
-                    Appeler(c.FermerBase);
-                    Appeler(c.FichierFerme, Slot);
+                    if (c.FermerBase)
+                        c.FermerBase();
+                    else
+                        ::FermerBase();
                 }
+                if (Slot < FichiersOuverts().Nombre())
+                    FichiersOuverts().Enlever(uint32_t(Slot));
                 if (auto& b = BasesOuvertes()[size_t(Slot)]) {
                     b->DetruireTables();
                     b.reset();
@@ -290,6 +302,7 @@ bool ExecuterFusion(const std::string& nomFichier, TDonneesFusion& donnees)
         FusionEnCours = true;
         if (ChargerBaseAFusionner(nomFichier) && BasesOuvertes()[size_t(slot)]) {
             liberation.Chargee = true;
+            FichiersOuverts().EcrireActive(uint32_t(slot), true);
             InitialiserTranslations();
             {
                 VerificateurEteint verificateur;
@@ -306,7 +319,7 @@ bool ExecuterFusion(const std::string& nomFichier, TDonneesFusion& donnees)
     if (reussi) {
         Appeler(c.AfficherRapportFusion);
         Appeler(c.LibererRapportFusion);
-        Appeler(c.FichierModifie, NumeroBaseCourante);
+        EntreeFichierBase(NumeroBaseCourante).SetModifie(true);
     }
     LibererOptionsFusion(donnees.Options);
     return reussi;
@@ -315,7 +328,7 @@ bool ExecuterFusion(const std::string& nomFichier, TDonneesFusion& donnees)
 bool ChargerBaseAFusionner(const std::string& nomFichier)
 {
     const auto& c = CrochetsDeLaFusion();
-    SauvegardeAutoSuspendue suspendue;
+    PauseSauvegardeAuto pause;
     std::error_code ec;
     if (!fs::exists(nomFichier, ec)) {
         AfficherMessage(true,
@@ -323,12 +336,17 @@ bool ChargerBaseAFusionner(const std::string& nomFichier)
                         "", true, 0, BoutonsMessage::OK, GenreMessageInformation);
         return false;
     }
-    if (!c.OuvrirBase || !c.OuvrirBase(nomFichier, false))
+    MemoriserBase(nomFichier);
+    if (!(c.OuvrirBase ? c.OuvrirBase(nomFichier, false) : OuvrirBase(nomFichier, false)))
         return false;
     const int32_t slot = NumeroBaseCourante;
     // The source's closed weeks come from its own holidays, whatever the file held.
     SemainesFeriees(slot) = CalculerSemainesFeriees(Infos(slot).DateDebutAnnee, Infos(slot).DateFinAnnee);
-    Appeler(c.FichierCharge, slot, nomFichier);
+    TFichier& entree = EntreeFichierBase(slot);
+    entree.SetNomFichier(nomFichier);
+    entree.SetRepertoire(fs::path(nomFichier).parent_path().string());
+    entree.SetCharge(false);
+    entree.SetModifie(false);
     return true;
 }
 

@@ -121,15 +121,11 @@ struct TCoursFusionne {
 struct CrochetsFusion {
     // Shell and files.
     std::function<bool(const std::string& filtre, const std::string& dossier, std::string& nom)> ChoisirFichier;
-    std::function<void(const std::string& message, const std::function<void()>& travail)> ExecuterSousPatience;
-    std::function<bool(const std::string& nom, bool silencieux)> OuvrirBase; // into the current slot
-    std::function<void()> FermerBase;                                       // the current base
+    // The opening and closing of the base of the current slot; unset, those of the opening unit.
+    std::function<bool(const std::string& nom, bool silencieux)> OuvrirBase;
+    std::function<void()> FermerBase;
     std::function<void()> SuspendreSauvegardeAuto;
     std::function<void()> ReprendreSauvegardeAuto;
-    // The list of open files: a base loaded into a slot, leaving it, modified.
-    std::function<void(int32_t slot, const std::string& nom)> FichierCharge;
-    std::function<void(int32_t slot)> FichierFerme;
-    std::function<void(int32_t slot)> FichierModifie;
     std::function<bool()> LireVerificateurActif;
     std::function<void(bool)> FixerVerificateurActif;
     std::function<TypeDomaineHebdomadaire()> LireSemainesAffichees;
@@ -187,7 +183,8 @@ CrochetsFusion& CrochetsDeLaFusion();
 // and skips its post-load checks.
 extern bool FusionEnCours;
 
-// Installs the phase hooks on every base object (through the base's phase lists); run at start.
+// Installs the phase hooks on every base object (through the base's phase lists) and tells the opening
+// of a base whether a merge runs; run at start.
 void InscrireFusion();
 void DesinscrireFusion();
 

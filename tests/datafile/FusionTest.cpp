@@ -2,15 +2,18 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/Fusion.h"
 #include "datafile/NetBase.h"
+#include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Exception.h"
 #include "framework/codes/WinTranslation.h"
+#include "framework/files/VclXFile.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "settings/InfosBase.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -415,7 +418,8 @@ TEST_F(FusionTest, CommandLoadsTheSourceIntoAFreeSlotAndFreesItAfterwards)
     c.OuvrirBase = [&](const std::string& nom, bool silencieux) {
         EXPECT_EQ(nom, fichier.string());
         EXPECT_FALSE(silencieux);
-        EXPECT_TRUE(FusionEnCours);
+        // The opening knows that a merge runs: it keeps away from the settings file.
+        EXPECT_TRUE(CrochetsOuverture().FusionEnCours && CrochetsOuverture().FusionEnCours());
         slotOuvert = NumeroBaseCourante;
         CreerBase(NumeroBaseCourante, {5, 6});
         return true;
@@ -432,11 +436,15 @@ TEST_F(FusionTest, CommandLoadsTheSourceIntoAFreeSlotAndFreesItAfterwards)
         fait.push_back("semaines");
     };
     TDonneesFusion donnees;
+    const int32_t slotAttendu = std::max(1, FichiersOuverts().Nombre());
     EXPECT_TRUE(ExecuterFusion(fichier.string(), donnees));
-    EXPECT_EQ(slotOuvert, 1);
-    EXPECT_EQ(fait, (std::vector<std::string>{"suspendre", "reprendre", "compteur10", "fermer1", "semaines", "trier0",
-                                              "rapport"}));
-    EXPECT_EQ(BasesOuvertes()[1], nullptr);
+    EXPECT_EQ(slotOuvert, slotAttendu);
+    EXPECT_EQ(FichiersOuverts().Nombre(), slotAttendu); // the source's file entry left
+    EXPECT_TRUE(EntreeFichierBase(0).Modifie());
+    const std::string s = std::to_string(slotAttendu);
+    EXPECT_EQ(fait, (std::vector<std::string>{"suspendre", "reprendre", "compteur" + s + "0", "fermer" + s, "semaines",
+                                              "trier0", "rapport"}));
+    EXPECT_EQ(BasesOuvertes()[size_t(slotAttendu)], nullptr);
     EXPECT_EQ(NumeroBaseCourante, 0);
     EXPECT_FALSE(FusionEnCours);
     EXPECT_EQ(eleves.Idents(Destination), (std::vector<uint32_t>{1, 2, 1005, 1006}));
@@ -449,7 +457,7 @@ TEST_F(FusionTest, CommandLoadsTheSourceIntoAFreeSlotAndFreesItAfterwards)
     EXPECT_EQ(messages[0].Texte,
               TraduireCle("WinFichiLabase") + " " + fichier.string() + " " + TraduireCle("WinFichinexistepas"));
     EXPECT_EQ(fait, (std::vector<std::string>{"suspendre", "reprendre", "semaines", "trier0"}));
-    EXPECT_EQ(BasesOuvertes()[1], nullptr);
+    EXPECT_EQ(BasesOuvertes()[size_t(slotAttendu)], nullptr);
     EXPECT_EQ(eleves.Idents(Destination), (std::vector<uint32_t>{1, 2, 1005, 1006}));
 }
 
