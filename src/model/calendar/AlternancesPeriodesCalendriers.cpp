@@ -10,6 +10,7 @@
 #include "model/calendar/Quinzaines.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
+#include "model/calendar/PeriodesDecoupages.h"
 #include "model/calendar/TablesCalendrier.h"
 #include "settings/InfosBase.h"
 
@@ -210,6 +211,9 @@ void InscrireTablesCalendrier()
         for (int32_t rang = 1; rang <= 2; ++rang)
             PeriodesMemorisees()[size_t(rang)] = NombrePeriodesCalendrier(CalendrierDeRang(rang)) - 1;
     });
+    InscrireDecalageSemaines(EtapeChangementDates::Periodes, [](ContexteChangementDates& c) {
+        DecalerPeriodes(c.SemainePremiere, c.SemaineDerniere, c.SemaineAncienneDerniere);
+    });
     InscrireDecalageSemaines(EtapeChangementDates::RecalculerCalendriers, [](ContexteChangementDates&) {
         const auto& recalculer = CrochetsDesCours().RecalculerSemainesCoursDuCalendrier;
         for (int32_t rang = 1; rang <= 2; ++rang) {
@@ -224,6 +228,7 @@ void InscrireTablesCalendrier()
 void DesinscrireTablesCalendrier()
 {
     InscrireDecalageSemaines(EtapeChangementDates::MemoriserCalendriers, nullptr);
+    InscrireDecalageSemaines(EtapeChangementDates::Periodes, nullptr);
     InscrireDecalageSemaines(EtapeChangementDates::RecalculerCalendriers, nullptr);
     DesinscrireEtapeApresChargement(EtapeApresChargement::CorrespondanceSemaines);
     CrochetsQuinzaines& q = CrochetsDesQuinzaines();

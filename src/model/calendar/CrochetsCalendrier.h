@@ -30,6 +30,8 @@ struct CrochetsCalendriers {
     std::function<bool()> ExisteCalendrierTrimestriel;
     std::function<bool()> ExisteCalendrierSemestriel;
     std::function<std::string(uint8_t choixFrequence)> TexteChoixFrequence;
+    // Every calendar of the base is deleted (a new school year that drops the periods).
+    std::function<void()> SupprimerTousLesCalendriers;
 };
 
 struct CrochetsCoursCalendrier {
@@ -55,6 +57,8 @@ struct CrochetsCoursCalendrier {
     std::function<void(bool remplacee)> RafraichirPeriodeCourante;
     // The weeks of the courses of the calendar are computed again (after its periods changed).
     std::function<void(uint32_t calendrier)> RecalculerSemainesCoursDuCalendrier;
+    // Classes and courses are given the placeholder calendar.
+    std::function<void()> DonnerCalendrierSansLibelle;
     // The shared week set of the school year (weeks 1 to the last week, 1 to 52 when above 51).
     std::function<TypeDomaineHebdomadaire()> SemainesAnneeScolaire;
 };

@@ -579,6 +579,9 @@ bool CreerPeriode(const std::string& libelle, const TypeDomaineHebdomadaire& sem
         const uint32_t nouvelle = XiNumeroCourant(h);
         const bool lie = CreerRelation(IdentAlternanceParDefaut(), nouvelle, calendrier);
         RelirePeriode(h, nouvelle);
+        // A period that could not be linked to its calendar is not left behind.
+        if (!lie && XiNumeroCourant(h) == nouvelle)
+            XiSupprimer(h);
         return lie;
     });
 }

@@ -96,6 +96,7 @@ protected:
                     return uint32_t(i + 1);
             return uint32_t(0);
         };
+        c.RangCalendrier = [this](uint32_t n) { return n >= 1 && n <= calendriers.size() ? calendriers[n - 1].Rang : 0; };
         c.ExisteCalendrierTrimestriel = [this] {
             for (const auto& cal : calendriers)
                 if (cal.Modele == 0)

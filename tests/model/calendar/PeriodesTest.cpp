@@ -115,7 +115,9 @@ TEST_F(PeriodesTest, CreatingLinksToTheCalendarAndDuplicatesFail)
     EXPECT_FALSE(CreerPeriode("t1", TypeDomaineHebdomadaire::DeA(1, 12), c)); // label compared case ignored
     EXPECT_EQ(NombreRelations(), relations);
     EXPECT_TRUE(CreerPeriode("T1", TypeDomaineHebdomadaire::DeA(1, 13), c));
+    const int32_t avant = NombrePeriodes();
     EXPECT_FALSE(CreerPeriode("T9", TypeDomaineHebdomadaire::DeA(1, 13), 9)); // no such calendar
+    EXPECT_EQ(NombrePeriodes(), avant);                                       // and no period left behind
     EXPECT_EQ(IdentDePeriode(t1), 2u);
     EXPECT_EQ(PeriodeDIdent(2), t1);
     EXPECT_EQ(CalendriersDePeriode(t1), "Trimestres");
