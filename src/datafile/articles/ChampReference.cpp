@@ -167,3 +167,11 @@ bool TChampReference::AnnulerReferences(const TypeReferenceArticle& reference)
     }
     return annulee;
 }
+
+void TChampReference::AnnulerTable(const TCustomTable* table)
+{
+    for (int32_t p = FValeurs->PremierePlaceOccupee(); p >= 0 && p < FValeurs->NombreTotalElements();
+         p = FValeurs->PlaceOccupeeSuivante(p))
+        if (FValeurs->ElementA(p).Table == table)
+            EcrireReference(PositionAucune, nullptr, p);
+}

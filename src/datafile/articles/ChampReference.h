@@ -44,6 +44,8 @@ public:
     bool ReferenceAcceptable(const TypeReferenceArticle& reference);
     // Every position designating the article gets the null reference; true when one did.
     bool AnnulerReferences(const TypeReferenceArticle& reference);
+    // Every position designating an article of the table gets the null reference (the table goes).
+    void AnnulerTable(const TCustomTable* table);
 
     TClassRef ClasseDesignee() const { return FClasseDesignee; }
     bool ReferenceIndexee = true;

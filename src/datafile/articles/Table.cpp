@@ -19,6 +19,9 @@ TTable::TTable(TClassRef classeArticle, int32_t taillePage, bool avecIndexParDef
 
 TTable::~TTable()
 {
+    // A transient copy must not write back into a table that is gone.
+    if (TTableDeTransitoires* transitoires = TGestionnaireTablesTransitoires::TableExistante(ClasseArticle()))
+        transitoires->OublierTable(this);
     LibererFabrique();
 }
 

@@ -209,6 +209,12 @@ void TTableDeTransitoires::OublierOrigine(int32_t position, TCustomTable* table)
     FChampOrigine->AnnulerReferences(reference);
 }
 
+void TTableDeTransitoires::OublierTable(const TCustomTable* table)
+{
+    if (FChampOrigine && table != nullptr)
+        FChampOrigine->AnnulerTable(table);
+}
+
 void TTableDeTransitoires::Assigner(TCustomTable& source, int32_t option, TBase* base)
 {
     (void)source;

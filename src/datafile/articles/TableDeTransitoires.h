@@ -36,6 +36,8 @@ public:
     void ReinitialiserArticle(int32_t position);
     // Every position standing for that article stands for none any more.
     void OublierOrigine(int32_t position, TCustomTable* table);
+    // No position stands for an article of the table any more (the table goes).
+    void OublierTable(const TCustomTable* table);
     TChampReference* ChampOrigine() const { return FChampOrigine.get(); }
 
     void Assigner(TCustomTable& source, int32_t option, TBase* base) override;

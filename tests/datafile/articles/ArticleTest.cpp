@@ -256,3 +256,28 @@ TEST(Articles, AccessorOfAnotherFieldClassFails)
     EXPECT_THROW((void)article->Valeur<TChampEntierTest>(2), EInvalidCast);
     article->Rendre();
 }
+
+TEST(Articles, CopiesOfAFreedTableStandForNothing)
+{
+    PreparerModeleTest();
+    auto table = TableDe({{1, 2}});
+    auto* copie = dynamic_cast<TArticleTest*>(TArticle::ObtenirArticle(ClassOf<TArticleTest>(), table.get(), 1));
+    EXPECT_EQ(copie->Numero(), 1);
+    table.reset();
+    EXPECT_EQ(copie->Numero(), PositionAucune);
+    std::unique_ptr<TErreur> erreur(copie->Modifier());
+    EXPECT_EQ(Message(erreur.get(), 0), "TableDeTransitoires : Pas d'article original");
+    copie->Rendre();
+}
+
+TEST(Articles, PublishedPropertiesReachTheFields)
+{
+    PreparerModeleTest();
+    auto table = TableDe({{1, 2}});
+    TArticleTest* article = ArticleDe(*table, 1);
+    EXPECT_EQ(std::get<int64_t>(LireProprietePubliee(*article, "quantite")), 2);
+    EcrireProprietePubliee(*article, "Code", int64_t{12});
+    EXPECT_EQ(dynamic_cast<TChampEntierTest&>(*table->Champ(0)).Valeur(0), 12);
+    TCustomTraceur t;
+    EXPECT_EQ(TracerProprietesPubliees(*article, &t), "Code = 12\r\nQuantite = 2\r\n");
+}
