@@ -1,5 +1,6 @@
 #include "datafile/articles/Article.h"
 
+#include "datafile/articles/ChampsTypes.h"
 #include "datafile/articles/FabriqueArticles.h"
 #include "datafile/articles/ReferentielHooks.h"
 #include "datafile/articles/Table.h"
@@ -15,6 +16,7 @@ namespace {
 int32_t CompteurArticles = 0;
 
 TInscriptionClasseArticle<TArticle> inscriptionArticle;
+TInscriptionClasseArticle<TArticleImportExport> inscriptionArticleImportExport;
 
 // What the framework's arrays of references and access steps ask of the article model.
 struct InstallationCrochets {
@@ -372,6 +374,78 @@ std::string TArticle::TexteTrace()
     if (!TracageActif() || FTable == nullptr)
         return std::string();
     return FTable->TexteArticle(FPosition);
+}
+
+// --- Values by field number -------------------------------------------------------------------
+
+uint32_t TArticle::GetCardinal(int32_t numero) const
+{
+    return Valeur<TChampCardinal>(numero);
+}
+
+void TArticle::SetCardinal(int32_t numero, uint32_t valeur)
+{
+    FixerValeur<TChampCardinal>(numero, valeur);
+}
+
+int32_t TArticle::GetInteger(int32_t numero) const
+{
+    return Valeur<TChampInteger>(numero);
+}
+
+void TArticle::SetInteger(int32_t numero, int32_t valeur)
+{
+    FixerValeur<TChampInteger>(numero, valeur);
+}
+
+bool TArticle::GetBooleen(int32_t numero) const
+{
+    return Valeur<TChampBooleen>(numero);
+}
+
+void TArticle::SetBooleen(int32_t numero, bool valeur)
+{
+    FixerValeur<TChampBooleen>(numero, valeur);
+}
+
+double TArticle::GetDouble(int32_t numero) const
+{
+    return Valeur<TChampDouble>(numero);
+}
+
+void TArticle::SetDouble(int32_t numero, double valeur)
+{
+    FixerValeur<TChampDouble>(numero, valeur);
+}
+
+std::string TArticle::GetString(int32_t numero) const
+{
+    return Valeur<TChampString>(numero);
+}
+
+void TArticle::SetString(int32_t numero, const std::string& valeur)
+{
+    FixerValeur<TChampString>(numero, valeur);
+}
+
+double TArticle::GetTDateTime(int32_t numero) const
+{
+    return Valeur<TChampTDateTime>(numero);
+}
+
+void TArticle::SetTDateTime(int32_t numero, double valeur)
+{
+    FixerValeur<TChampTDateTime>(numero, valeur);
+}
+
+TypeDureeStockee TArticleImportExport::GetDuree(int32_t numero) const
+{
+    return Valeur<TChampDuree>(numero);
+}
+
+void TArticleImportExport::SetDuree(int32_t numero, const TypeDureeStockee& valeur)
+{
+    FixerValeur<TChampDuree>(numero, valeur);
 }
 
 TNoeudXML TArticle::SauverXML(TNoeudXML parent, uint8_t mode)

@@ -10,6 +10,7 @@
 #include "datafile/articles/SauvegardeXML.h"
 #include "framework/base/Erreur.h"
 #include "framework/base/Verifiable.h"
+#include "framework/time/DureeStockee.h"
 
 class TTableDeTransitoires;
 class TFabriqueArticles;
@@ -116,6 +117,21 @@ public:
         ChampType<C>(numero).FixerValeur(FPosition, valeur);
     }
 
+    // The accessors of the published properties of the article classes, the property's index being
+    // the field number; a field of another class raises EInvalidCast.
+    uint32_t GetCardinal(int32_t numero) const;
+    void SetCardinal(int32_t numero, uint32_t valeur);
+    int32_t GetInteger(int32_t numero) const;
+    void SetInteger(int32_t numero, int32_t valeur);
+    bool GetBooleen(int32_t numero) const;
+    void SetBooleen(int32_t numero, bool valeur);
+    double GetDouble(int32_t numero) const;
+    void SetDouble(int32_t numero, double valeur);
+    std::string GetString(int32_t numero) const;
+    void SetString(int32_t numero, const std::string& valeur);
+    double GetTDateTime(int32_t numero) const;
+    void SetTDateTime(int32_t numero, double valeur);
+
     TNoeudXML SauverXML(TNoeudXML parent, uint8_t mode) override;
 
     // The traceable interface's operations, served by the article's own.
@@ -147,6 +163,16 @@ private:
     std::unique_ptr<_TDELEGUE_VERIFIABLE_> FDelegueVerifiable;
 };
 
+// Base of the articles of the exchanges, which add durations to the values.
+class TArticleImportExport : public TArticle {
+public:
+    using AncetreArticle = TArticle;
+    using TArticle::TArticle;
+
+    TypeDureeStockee GetDuree(int32_t numero) const;
+    void SetDuree(int32_t numero, const TypeDureeStockee& valeur);
+};
+
 // A new article of the class: for MA_Transitoire in a new position of the class's transient table,
 // otherwise standing for record Numero of the table. Null for a class that is no concrete article class.
 TArticle* CreerArticle(TClassRef classe, TCustomTable* table, TFabriqueArticles* fabrique, int32_t numero,
@@ -154,6 +180,46 @@ TArticle* CreerArticle(TClassRef classe, TCustomTable* table, TFabriqueArticles*
 
 // The creation number that the next article will take (for traces and tests).
 int32_t DernierHandleArticle();
+
+// A stored duration is published as its number of days.
+template <class V>
+TValeurPubliee VersValeurArticle(const V& v)
+{
+    if constexpr (std::is_same_v<V, TypeDureeStockee>)
+        return VersValeurPubliee<double>(v.Valeur);
+    else
+        return VersValeurPubliee<V>(v);
+}
+
+template <class V>
+V DeValeurArticle(const TValeurPubliee& v)
+{
+    if constexpr (std::is_same_v<V, TypeDureeStockee>)
+        return TypeDureeStockee(DeValeurPubliee<double>(v));
+    else
+        return DeValeurPubliee<V>(v);
+}
+
+// The table entry of a published property of an article class, read and written by field number:
+// the property's index is the number of its field.
+template <class A, class V, class VS = V>
+TInfoPropriete ProprieteArticle(std::string nom, std::string nomDuType, uint8_t type, int32_t index,
+                                V (A::*lire)(int32_t) const, void (A::*ecrire)(int32_t, VS))
+{
+    TInfoPropriete info;
+    info.Nom = std::move(nom);
+    info.NomDuType = std::move(nomDuType);
+    info.Type = type;
+    info.Index = index;
+    info.Lire = [lire, index](TObject& o) {
+        return VersValeurArticle<std::decay_t<V>>((dynamic_cast<A&>(o).*lire)(index));
+    };
+    if (ecrire != nullptr)
+        info.Ecrire = [ecrire, index](TObject& o, const TValeurPubliee& v) {
+            (dynamic_cast<A&>(o).*ecrire)(index, DeValeurArticle<std::decay_t<VS>>(v));
+        };
+    return info;
+}
 
 // An article class enters its descriptor when its unit starts, with one of these at namespace scope.
 template <class T, class A = typename T::AncetreArticle>

@@ -281,3 +281,63 @@ TEST(Articles, PublishedPropertiesReachTheFields)
     TCustomTraceur t;
     EXPECT_EQ(TracerProprietesPubliees(*article, &t), "Code = 12\r\nQuantite = 2\r\n");
 }
+
+// An article of every kind of value, as the exchanges declare theirs.
+class TArticleFiche : public TArticleImportExport {
+public:
+    using AncetreArticle = TArticleImportExport;
+    using TArticleImportExport::TArticleImportExport;
+};
+
+namespace {
+const TPublicationProprietes<TArticleFiche, TArticle> publicationFiche({
+    ProprieteArticle<TArticle>("Numero", "CARDINAL", tkInteger, 0, &TArticle::GetCardinal, &TArticle::SetCardinal),
+    ProprieteArticle<TArticle>("Rang", "Integer", tkInteger, 1, &TArticle::GetInteger, &TArticle::SetInteger),
+    ProprieteArticle<TArticle>("Actif", "Boolean", tkEnumeration, 2, &TArticle::GetBooleen, &TArticle::SetBooleen),
+    ProprieteArticle<TArticle>("Taux", "Double", tkFloat, 3, &TArticle::GetDouble, &TArticle::SetDouble),
+    ProprieteArticle<TArticle>("Nom", "String", tkLString, 4, &TArticle::GetString, &TArticle::SetString),
+    ProprieteArticle<TArticle>("Naissance", "TDateTime", tkFloat, 5, &TArticle::GetTDateTime,
+                               &TArticle::SetTDateTime),
+    ProprieteArticle<TArticleImportExport>("Heures", "TypeDureeStockee", tkRecord, 6,
+                                           &TArticleImportExport::GetDuree, &TArticleImportExport::SetDuree),
+});
+TInscriptionClasseArticle<TArticleFiche> inscriptionFiche;
+} // namespace
+
+TEST(Articles, TypedAccessorsReadAndWriteEachKindOfField)
+{
+    TTable table(ClassOf<TArticleFiche>(), 1024, true, nullptr);
+    ASSERT_EQ(table.NombreChamps(), 7);
+    EXPECT_EQ(table.Champ(0)->NomDeType(), "CARDINAL");
+    EXPECT_EQ(table.Champ(4)->NomDeType(), "STRING");
+
+    auto* fiche = dynamic_cast<TArticleFiche*>(TArticle::ObtenirArticle(ClassOf<TArticleFiche>(), nullptr, PositionAucune));
+    fiche->SetCardinal(0, 4000000000u);
+    fiche->SetInteger(1, -3);
+    fiche->SetBooleen(2, true);
+    fiche->SetDouble(3, 1.5);
+    fiche->SetString(4, "Dupont");
+    fiche->SetTDateTime(5, 40000.0);
+    fiche->SetDuree(6, TypeDureeStockee(0.25));
+    std::unique_ptr<TErreur> erreur(fiche->Creer(&table));
+    ASSERT_EQ(erreur, nullptr);
+
+    TArticle* lu = table.Article(1);
+    EXPECT_EQ(lu->GetCardinal(0), 4000000000u);
+    EXPECT_EQ(lu->GetInteger(1), -3);
+    EXPECT_TRUE(lu->GetBooleen(2));
+    EXPECT_DOUBLE_EQ(lu->GetDouble(3), 1.5);
+    EXPECT_EQ(lu->GetString(4), "Dupont");
+    EXPECT_DOUBLE_EQ(lu->GetTDateTime(5), 40000.0);
+    EXPECT_DOUBLE_EQ(dynamic_cast<TArticleFiche*>(lu)->GetDuree(6).Valeur, 0.25);
+    EXPECT_EQ(std::get<std::string>(LireProprietePubliee(*lu, "Nom")), "Dupont");
+    EXPECT_THROW(lu->GetCardinal(4), EInvalidCast);
+
+    // Doubles within 1e-9 are equal; strings compare without case.
+    fiche->SetDouble(3, 1.5 + 1e-10);
+    fiche->SetString(4, "DUPONT");
+    EXPECT_EQ(table.ComparerArticle(0, *fiche), 0);
+    fiche->SetDouble(3, 1.6);
+    EXPECT_EQ(table.ComparerArticle(0, *fiche), 1);
+    fiche->Rendre();
+}
