@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ArticlesFixture.h"
+#include "datafile/articles/ArrayOfArticle.h"
 #include "datafile/articles/Table.h"
 #include "datafile/articles/TableDeTransitoires.h"
 #include "framework/base/Serialisation.h"
@@ -111,4 +112,33 @@ TEST(Champs, XmlAndTraces)
     EXPECT_EQ(table.Champ(0)->TraceAvecClasse(0, &t), "");
     EXPECT_NE(InterrogerObjet<ITracable>(table.Champ(1)), nullptr);
     EXPECT_NE(InterrogerObjet<ISauvegardeXML>(table.Champ(1)), nullptr);
+}
+
+TEST(Champs, ArraysOfFieldsAndArticlesOrderTheirElements)
+{
+    PreparerModeleTest();
+    TTable table(ClassOf<TArticleTest>(), 1024, true, nullptr);
+    TChampEntierTest date("Date", &table, 1024, 0, 0);
+    TChampEntierTest nom("nom", &table, 1024, 0, 0);
+    TChampEntierTest numero("Numero", &table, 1024, 0, 0);
+    TArrayOfChamp champs(32);
+    for (TCustomChamp* c : {static_cast<TCustomChamp*>(&numero), static_cast<TCustomChamp*>(&date),
+                            static_cast<TCustomChamp*>(&nom)})
+        champs.Ajouter(c);
+    champs.Trier();
+    EXPECT_EQ(champs.Element(0), &date);
+    EXPECT_EQ(champs.Element(1), &nom);
+    EXPECT_EQ(champs.Element(2), &numero);
+    EXPECT_EQ(TMethodesChamp::Comparer(&nom, &nom, 1, 0), 0);
+    EXPECT_EQ(TMethodesChamp::Comparer(&date, &numero, 7, 0), 0);
+
+    TArticleTest* a = ArticleTransitoire(1, 1);
+    TArticleTest* b = ArticleTransitoire(1, 1);
+    EXPECT_EQ(TMethodesArticle::Comparer(a, b, 1, 0), -1);
+    EXPECT_EQ(TMethodesArticle::Comparer(b, a, 1, 0), 1);
+    EXPECT_EQ(TMethodesArticle::Comparer(a, a, 1, 0), 0);
+    EXPECT_EQ(TMethodesArticle::Comparer(a, b, 0, 0), 0);
+    EXPECT_EQ(TMethodesArticle::Comparer(a, b, 5, 0), 0);
+    b->Rendre();
+    a->Rendre();
 }
