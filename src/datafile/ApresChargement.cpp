@@ -3,6 +3,7 @@
 #include "datafile/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/Conversion.h"
+#include "datafile/OuvertureBase.h"
 #include "datafile/WinArchivageEtSauvegarde.h"
 #include "framework/base/Traces.h"
 #include "framework/translation/Dictionnaire.h"
@@ -66,6 +67,8 @@ void OuvrirSurListeDesSalles()
 }
 
 } // namespace
+
+CrochetsApresChargement::CrochetsApresChargement() : MarquerBaseModifiee(::MarquerBaseModifiee) {}
 
 CrochetsApresChargement& CrochetsDApresChargement()
 {

@@ -69,8 +69,11 @@ struct AccesPrecisionsCours {
     std::function<void(const std::vector<uint32_t>& cours)> Extraire;
 };
 
-// What the steps need of the application; unset routines answer false (0) or do nothing.
+// What the steps need of the application; unset routines answer false (0) or do nothing. The base is
+// marked modified through the kernel's routine unless a test puts its own.
 struct CrochetsApresChargement {
+    CrochetsApresChargement();
+
     // Module settings of the program.
     std::function<bool()> ModeVieScolaire;
     std::function<bool()> NiveauxProposes;

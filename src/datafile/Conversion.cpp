@@ -1,11 +1,13 @@
 #include "datafile/Conversion.h"
 
+#include "datafile/AncienFormat.h"
+#include "datafile/ApresChargement.h"
 #include "datafile/BaseCourante.h"
+#include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/WinArchivageEtSauvegarde.h"
 #include "framework/base/Traces.h"
-#include "platform/Streams.h"
-#include "settings/InfosBase.h"
+#include "framework/translation/Dictionnaire.h"
 
 #include <algorithm>
 #include <array>
@@ -231,9 +233,26 @@ bool GardeEtapeConversion(EtapeConversion etape, const TypeVersion& v, int32_t n
     return false;
 }
 
+namespace {
+std::array<TypeVersion, NombreBasesOuvertes>& VersionsParBase()
+{
+    static std::array<TypeVersion, NombreBasesOuvertes> versions{};
+    return versions;
+}
+size_t SlotCourant()
+{
+    return NumeroBaseCourante >= 0 && NumeroBaseCourante < NombreBasesOuvertes ? size_t(NumeroBaseCourante) : 0;
+}
+} // namespace
+
 const TypeVersion& VersionBaseCourante()
 {
-    return InfosBase().VersionBase;
+    return VersionsParBase()[SlotCourant()];
+}
+
+void FixerVersionBaseCourante(const TypeVersion& version)
+{
+    VersionsParBase()[SlotCourant()] = version;
 }
 
 void ConvertirBaseVersion(const TypeVersion& version)
@@ -254,6 +273,8 @@ void ConvertirBaseVersion(const TypeVersion& version)
 
 void ConvertirBase()
 {
+    // Run right after a load: the version record read last is this base's.
+    FixerVersionBaseCourante(EnteteBaseCourante);
     ConvertirBaseVersion(VersionBaseCourante());
 }
 
@@ -271,17 +292,48 @@ void CompleterBaseChargee()
             completion();
 }
 
+namespace {
+
+bool CompleterEtConvertir()
+{
+    CompleterBaseChargee();
+    ConvertirBase();
+    return true;
+}
+
+bool EstCompleterEtConvertir(const std::function<bool()>& f)
+{
+    auto* cible = f.target<bool (*)()>();
+    return cible != nullptr && *cible == CompleterEtConvertir;
+}
+
+} // namespace
+
 void InscrireConversionApresChargement()
 {
-    static bool inscrite = false;
-    if (inscrite)
-        return;
-    inscrite = true;
-    CrochetsDeLaBase().ApresChargement.push_back([] {
-        CompleterBaseChargee();
-        ConvertirBase();
-        return true;
-    });
+    auto& apres = CrochetsDeLaBase().ApresChargement;
+    if (std::none_of(apres.begin(), apres.end(), EstCompleterEtConvertir))
+        apres.push_back(CompleterEtConvertir);
+    EtapesChargement& etapes = EtapesDuChargement();
+    etapes.CompleterBaseChargee = CompleterBaseChargee;
+    etapes.ConvertirBase = ConvertirBase;
+    etapes.TraitementsApresChargement = TraitementsApresChargement;
+    etapes.LireEnteteAncien = LireEnteteAncien;
+    etapes.LireComptesAncienFormat = [](TFluxAncienFormat& flux, const TypeVersion& version) {
+        LireComptesAncienFormat(flux, version);
+    };
+}
+
+void DesinscrireConversionApresChargement()
+{
+    auto& apres = CrochetsDeLaBase().ApresChargement;
+    apres.erase(std::remove_if(apres.begin(), apres.end(), EstCompleterEtConvertir), apres.end());
+    EtapesChargement& etapes = EtapesDuChargement();
+    etapes.CompleterBaseChargee = nullptr;
+    etapes.ConvertirBase = nullptr;
+    etapes.TraitementsApresChargement = nullptr;
+    etapes.LireEnteteAncien = nullptr;
+    etapes.LireComptesAncienFormat = nullptr;
 }
 
 const TNatureSupportRecodee* NatureSupportRecodee(std::string_view ancienCode)
@@ -313,6 +365,12 @@ std::array<TypeComptesAncienFormat, NombreBasesOuvertes>& ComptesParBase()
     return comptes;
 }
 
+std::array<TypeEnteteAncien, NombreBasesOuvertes>& EntetesParBase()
+{
+    static std::array<TypeEnteteAncien, NombreBasesOuvertes> entetes{};
+    return entetes;
+}
+
 int32_t BaseDemandee(int32_t numeroBase)
 {
     const int32_t n = numeroBase < 0 ? NumeroBaseCourante : numeroBase;
@@ -321,19 +379,27 @@ int32_t BaseDemandee(int32_t numeroBase)
 
 } // namespace
 
-bool LireEnteteAncien(TStream& flux, uint32_t majeure, TypeEnteteAncien& entete)
+TypeEnteteAncien DecoderEnteteAncien(std::span<const uint8_t, TailleEnteteAncien> octets, uint32_t majeure)
 {
-    uint8_t octets[TailleEnteteAncien];
-    if (flux.Read(octets, TailleEnteteAncien) != TailleEnteteAncien)
-        return false;
     TypeEnteteAncien lu;
     for (size_t i = 0; i < lu.Valeurs.size(); ++i)
         lu.Valeurs[i] = uint16_t(octets[2 * i] | (octets[2 * i + 1] << 8));
     if (majeure == 6 && lu.Mineure() == 0 && lu.Construction() == 0)
         for (size_t i = lu.Valeurs.size() - 1; i > 3; --i)
             lu.Valeurs[i] = lu.Valeurs[i - 1];
-    entete = lu;
-    return true;
+    return lu;
+}
+
+void LireEnteteAncien(const uint8_t* enregistrement, const TypeVersion& version)
+{
+    EntetesParBase()[size_t(BaseDemandee(-1))] =
+        DecoderEnteteAncien(std::span<const uint8_t, TailleEnteteAncien>(enregistrement, TailleEnteteAncien),
+                            version.Majeure);
+}
+
+const TypeEnteteAncien& EnteteAncien(int32_t numeroBase)
+{
+    return EntetesParBase()[size_t(BaseDemandee(numeroBase))];
 }
 
 int32_t TailleComptesAncienFormat(const TypeVersion& v)
@@ -354,21 +420,19 @@ int32_t TailleComptesAncienFormat(const TypeVersion& v)
     }
 }
 
-bool LireComptesAncienFormat(TStream& flux, const TypeVersion& version)
+void LireComptesAncienFormat(TFluxAncienFormat& flux, const TypeVersion& version)
 {
     TypeComptesAncienFormat& comptes = ComptesParBase()[size_t(BaseDemandee(-1))];
     comptes.fill(0);
     const int32_t taille = TailleComptesAncienFormat(version);
     if (taille <= 0)
-        return false;
+        throw EReadVokError(TraduireCle("WinFichiChargementImpossible"));
     std::array<uint8_t, NombreComptesAncienFormat * 4> octets{};
-    if (flux.Read(octets.data(), taille) != taille)
-        return false;
+    flux.LireOctets(octets.data(), size_t(taille));
     for (int32_t i = 0; i < taille / 4; ++i) {
         const uint8_t* o = octets.data() + 4 * i;
         comptes[size_t(i)] = uint32_t(o[0]) | uint32_t(o[1]) << 8 | uint32_t(o[2]) << 16 | uint32_t(o[3]) << 24;
     }
-    return true;
 }
 
 const TypeComptesAncienFormat& ComptesAncienFormat(int32_t numeroBase)

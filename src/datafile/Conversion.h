@@ -5,33 +5,36 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
 
-class TStream;
+class TFluxAncienFormat;
 
 // The old header of a base of the older format, after its two leading words (0xFFFF and the major
 // version): a 64-byte record of 16-bit values (minor version, release, build, then the base's timetable
 // settings), followed by a block of 32-bit record counts, one per table, whose size depends on the
-// version.
-constexpr int32_t TailleEnteteAncien = 64;
+// version. Both are kept per base.
+constexpr size_t TailleEnteteAncien = 64;
 struct TypeEnteteAncien {
     std::array<uint16_t, 32> Valeurs{};
     uint16_t Mineure() const { return Valeurs[0]; }
     uint16_t Revision() const { return Valeurs[1]; }
     uint16_t Construction() const { return Valeurs[2]; }
 };
-// Reads the record, little-endian. In a 6.0 base whose third value is 0 the values from the fourth on
-// were written one place earlier: they are moved up one place. False (the record untouched) when the
-// stream is short.
-bool LireEnteteAncien(TStream& flux, uint32_t majeure, TypeEnteteAncien& entete);
+// Decodes the record (little-endian). In a 6.0 base whose third value is 0 the values from the fourth
+// on were written one place earlier: they are moved up one place.
+TypeEnteteAncien DecoderEnteteAncien(std::span<const uint8_t, TailleEnteteAncien> octets, uint32_t majeure);
+// Decodes the record of the base being read into the old header of the current base.
+void LireEnteteAncien(const uint8_t* enregistrement, const TypeVersion& version);
+const TypeEnteteAncien& EnteteAncien(int32_t numeroBase = -1);
 
 constexpr size_t NombreComptesAncienFormat = 81; // 324 bytes, the layout from 9.0 on
 using TypeComptesAncienFormat = std::array<uint32_t, NombreComptesAncienFormat>;
 // Size in bytes of the counts block of a version; 0 for a version the older format never had.
 int32_t TailleComptesAncienFormat(const TypeVersion& version);
 // Reads the counts block in the size of that version into the counts of the current base (counts an
-// older block has not are 0). False (counts cleared) when the block is short or the version unknown.
-bool LireComptesAncienFormat(TStream& flux, const TypeVersion& version);
+// older block has not are 0). A short block raises the reading's error (EReadVokError).
+void LireComptesAncienFormat(TFluxAncienFormat& flux, const TypeVersion& version);
 // The counts read last for a base (-1: the current one).
 const TypeComptesAncienFormat& ComptesAncienFormat(int32_t numeroBase = -1);
 
@@ -109,11 +112,13 @@ void DesinscrireEtapeConversion(EtapeConversion etape);
 // The guard of a step for a base of that version loaded into that slot.
 bool GardeEtapeConversion(EtapeConversion etape, const TypeVersion& version, int32_t numeroBase);
 
-// The version record of the current base, as its parameters were read.
+// The version record of the current base as it was loaded (kept per base when the base is converted).
 const TypeVersion& VersionBaseCourante();
+void FixerVersionBaseCourante(const TypeVersion& version);
 
-// Runs, in order, every registered step whose guard holds for the current base. A step that fails
-// (raises) is traced and the others still run: no step stops the loading.
+// Keeps the version of the base just loaded (EnteteBaseCourante) as the current base's, then runs, in
+// order, every registered step whose guard holds for it. A step that fails (raises) is traced and the
+// others still run: no step stops the loading.
 void ConvertirBase();
 // Same, for a given version (the old-format reading knows it before the parameters are set).
 void ConvertirBaseVersion(const TypeVersion& version);
@@ -124,8 +129,10 @@ enum class EtapeCompletion : uint8_t { Eleves, Professeurs, Relations, Nombre };
 void InscrireEtapeCompletion(EtapeCompletion etape, std::function<void()> routine);
 void CompleterBaseChargee();
 
-// Puts the completion and the conversion into the after-load hooks of every base (once).
+// Run at start: the completion and the conversion join the after-load hooks of every base (once), and
+// the opening and the old-format reading get them, the old header and the counts.
 void InscrireConversionApresChargement();
+void DesinscrireConversionApresChargement();
 
 // Recoding of the older codes of service support natures to the ministry's nomenclature.
 struct TNatureSupportRecodee {

@@ -1,10 +1,14 @@
 #include "datafile/WinArchivageEtSauvegarde.h"
 
 #include "datafile/AfficherMessage.h"
+#include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/FichiersBase.h"
 #include "datafile/Fusion.h"
 #include "datafile/NetBase.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/Patience.h"
+#include "datafile/SauvegardeBase.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Format.h"
 #include "framework/time/VCLTimer.h"
@@ -56,7 +60,7 @@ double Maintenant()
     return horloge ? horloge() : Now();
 }
 
-bool ModeConsultation()
+bool EnConsultation()
 {
     const auto& f = Etat().Crochets.ModeConsultation;
     return f && f();
@@ -177,8 +181,8 @@ void SurTimerArchivage(TObject*)
 
 void SurTimerSauvegarde(TObject*)
 {
-    if (Etat().Crochets.EnregistrerCopieTemporaire)
-        Etat().Crochets.EnregistrerCopieTemporaire();
+    if (Etat().Crochets.SauvegarderBase)
+        Etat().Crochets.SauvegarderBase();
 }
 
 // The folder exists or is created; then it must be a folder we may write into.
@@ -204,6 +208,13 @@ bool PreparerDossier(const std::string& dossier)
 }
 
 } // namespace
+
+CrochetsArchivage::CrochetsArchivage()
+    : ModeConsultation(::ModeConsultation), MarquerBaseModifiee(::MarquerBaseModifiee),
+      EnregistrerCopieSous([](const std::string& fichier) { return ::EnregistrerCopieSous(fichier, false); }),
+      SauvegarderBase(SauvegardeTemporaire), ExecuterSousPatience(::ExecuterSousPatience)
+{
+}
 
 CrochetsArchivage& CrochetsDArchivage()
 {
@@ -327,7 +338,7 @@ void ArchivageALOuverture()
 
 void Archiver(bool copieDuFichier)
 {
-    if (NumeroBaseCourante != 0 || ModeConsultation())
+    if (NumeroBaseCourante != 0 || EnConsultation())
         return;
     const std::string fichierBase = FichierBaseCourante();
     std::string nom;
@@ -490,6 +501,11 @@ int32_t ProfondeurPauseSauvegarde()
 
 void InscrireArchivage()
 {
+    CrochetsOuvertureBase& ouverture = CrochetsOuverture();
+    ouverture.DefautsSauvegardeEtArchivage = DefautsSauvegardeEtArchivage;
+    ouverture.ArchiveAcceptee = ConfirmerEnregistrementDansArchives;
+    ouverture.SuspendreSauvegardeAuto = SuspendreSauvegardeAuto;
+    ouverture.ReprendreSauvegardeAuto = ReprendreSauvegardeAuto;
     CrochetsDeLaFusion().SuspendreSauvegardeAuto = SuspendreSauvegardeAuto;
     CrochetsDeLaFusion().ReprendreSauvegardeAuto = ReprendreSauvegardeAuto;
     // The parameters are read right after the header that set the version record.

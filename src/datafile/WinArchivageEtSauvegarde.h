@@ -27,20 +27,23 @@ constexpr uint8_t ChaqueJour = 2;
 constexpr uint8_t PremiereOuvertureDuJour = 4;
 } // namespace MomentArchivage
 
-// What the archives need of the rest of the program; the interface installs it, tests set their own.
-// An unset routine is skipped (the clock falls back on the system's).
+// What the archives use of the rest of the program: the opening, saving and wait window of the kernel
+// by default; tests put their own in place. An unset routine is skipped (the clock falls back on the
+// system's).
 struct CrochetsArchivage {
-    std::function<double()> Horloge;           // local date and time now
-    std::function<bool()> ModeConsultation;    // the open base is in consultation mode
-    std::function<void()> MarquerBaseModifiee; // nothing in consultation mode or while a copy is saved
+    std::function<double()> Horloge;        // local date and time now
+    std::function<bool()> ModeConsultation; // the open base is in consultation mode
+    std::function<void()> MarquerBaseModifiee;
     // Saves the open base as a copy into the file (replacing it), the base keeping its own name.
     std::function<bool(const std::string& fichier)> EnregistrerCopieSous;
-    // The automatic backup the save timer makes.
-    std::function<void()> EnregistrerCopieTemporaire;
-    // Remembers a folder among the archive folders of the program.
-    std::function<void(const std::string& dossier)> AjouterUnDossierDArchivage;
+    // The automatic backup the save timer makes (of a modified base).
+    std::function<void()> SauvegarderBase;
     // Runs the work while the wait window shows the text.
     std::function<void(const std::string& texte, const std::function<void()>& travail)> ExecuterSousPatience;
+    // Remembers a folder among the archive folders of the program (the shell's).
+    std::function<void(const std::string& dossier)> AjouterUnDossierDArchivage;
+
+    CrochetsArchivage();
 };
 CrochetsArchivage& CrochetsDArchivage();
 
@@ -101,8 +104,9 @@ public:
     SauvegardeAutoSuspendue& operator=(const SauvegardeAutoSuspendue&) = delete;
 };
 
-// Run at start: the merge pauses the timers through this unit, and the reading of a base's parameters
-// replaces the default archive folder of the version that wrote it.
+// Run at start: the opening, the saving and the merge use this unit (defaults, the check of a copy into
+// the archive folder, the pause of the timers), and the reading of a base's parameters replaces the
+// default archive folder of the version that wrote it.
 void InscrireArchivage();
 
 // Frees the timers and the archive job (program end).

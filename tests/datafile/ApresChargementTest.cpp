@@ -1,6 +1,7 @@
 #include "datafile/AfficherMessage.h"
 #include "datafile/ApresChargement.h"
 #include "datafile/BaseCourante.h"
+#include "datafile/Conversion.h"
 
 #include "settings/InfosBase.h"
 
@@ -16,11 +17,13 @@ using E = EtapeApresChargement;
 
 void FixerVersion(uint32_t a, uint32_t b, uint32_t c, uint32_t d)
 {
-    TypeVersion& v = InfosBase(0).VersionBase;
+    TypeVersion v;
     v.Majeure = a;
     v.Mineure = b;
     v.Revision = c;
     v.Construction = d;
+    BaseCouranteGuard garde(0);
+    FixerVersionBaseCourante(v);
 }
 
 // Every step, the kernel's own included, records itself.
@@ -103,7 +106,7 @@ TEST_F(ApresChargement, VersionBoundaries)
         {v(10, 9, 9, 9), E::ArchivageALOuverture, false},  {v(11, 0, 0, 0), E::ArchivageALOuverture, true},
     };
     for (const Cas& c : cas) {
-        InfosBase(0).VersionBase = c.V;
+        FixerVersionBaseCourante(c.V);
         EXPECT_EQ(GardeEtapeApresChargement(c.Etape), c.Attendu)
             << int(c.Etape) << " " << TexteVersion(c.V, false, 4, "");
     }

@@ -1,9 +1,10 @@
+#include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/Conversion.h"
+#include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 
 #include "framework/base/Traces.h"
-#include "platform/Streams.h"
 #include "settings/InfosBase.h"
 
 #include <gtest/gtest.h>
@@ -239,34 +240,36 @@ TEST(ConversionChargement, EveryLoadCompletesThenConvertsTheBaseOfItsParameters)
     InscrireConversionApresChargement(); // once only
     const size_t n = CrochetsDeLaBase().ApresChargement.size();
     ASSERT_GE(n, 1u);
+    // The old-format reading gets the same steps.
+    EXPECT_TRUE(EtapesDuChargement().ConvertirBase && EtapesDuChargement().CompleterBaseChargee &&
+                EtapesDuChargement().TraitementsApresChargement && EtapesDuChargement().LireEnteteAncien &&
+                EtapesDuChargement().LireComptesAncienFormat);
 
+    const TypeVersion sauve = EnteteBaseCourante;
     NumeroBaseCourante = 2;
-    InfosBase().VersionBase = Version(11, 0, 0, 0);
+    EnteteBaseCourante = Version(11, 0, 0, 0);
     EXPECT_TRUE(CrochetsDeLaBase().ApresChargement.back()());
     EXPECT_EQ(ordre, (std::vector<std::string>{"eleves", "professeurs", "repartition 2"}));
-    InfosBase().VersionBase = Version(11, 0, 0, 1);
+    EnteteBaseCourante = Version(11, 0, 0, 1);
     ordre.clear();
     CrochetsDeLaBase().ApresChargement.back()();
     EXPECT_EQ(ordre, (std::vector<std::string>{"eleves", "professeurs"}));
+    // The version is kept for the base's slot: the steps after loading read it later.
+    EXPECT_EQ(VersionBaseCourante().Construction, 1u);
+    EnteteBaseCourante = sauve;
+    NumeroBaseCourante = 0;
+    EXPECT_NE(VersionBaseCourante().Construction, 1u);
 
     NumeroBaseCourante = 0;
     InscrireEtapeCompletion(EtapeCompletion::Eleves, nullptr);
     InscrireEtapeCompletion(EtapeCompletion::Professeurs, nullptr);
     DesinscrireEtapeConversion(E::Repartition);
-    CrochetsDeLaBase().ApresChargement.pop_back();
+    DesinscrireConversionApresChargement();
+    EXPECT_EQ(CrochetsDeLaBase().ApresChargement.size(), n - 1);
 }
 
-TMemoryStream Flux(const std::vector<uint8_t>& octets)
-{
-    TMemoryStream f;
-    if (!octets.empty())
-        f.WriteBuffer(octets.data(), int32_t(octets.size()));
-    f.Seek(0, TSeekOrigin::soBeginning);
-    return f;
-}
-
-// 32 little-endian 16-bit values: minor, release, build, then the settings 100, 101, ...
-std::vector<uint8_t> EnteteAncien(uint16_t mineure, uint16_t revision, uint16_t construction)
+// 32 little-endian 16-bit values: minor, release, build, then the settings 0x100, 0x101, ...
+std::vector<uint8_t> EnteteAncienOctets(uint16_t mineure, uint16_t revision, uint16_t construction)
 {
     std::vector<uint8_t> o;
     auto mot = [&o](uint16_t v) {
@@ -281,14 +284,14 @@ std::vector<uint8_t> EnteteAncien(uint16_t mineure, uint16_t revision, uint16_t 
     return o;
 }
 
+TypeEnteteAncien Decoder(const std::vector<uint8_t>& o, uint32_t majeure)
+{
+    return DecoderEnteteAncien(std::span<const uint8_t, TailleEnteteAncien>(o.data(), TailleEnteteAncien), majeure);
+}
+
 TEST(AncienFormat, OldHeaderRecordWithTheShiftOf60Bases)
 {
-    auto octets = EnteteAncien(2, 1, 7);
-    octets.push_back(0xAB); // what follows stays in the stream
-    TMemoryStream f = Flux(octets);
-    TypeEnteteAncien e;
-    ASSERT_TRUE(LireEnteteAncien(f, 8, e));
-    EXPECT_EQ(f.Position(), 64);
+    TypeEnteteAncien e = Decoder(EnteteAncienOctets(2, 1, 7), 8);
     EXPECT_EQ(e.Mineure(), 2);
     EXPECT_EQ(e.Revision(), 1);
     EXPECT_EQ(e.Construction(), 7);
@@ -296,27 +299,22 @@ TEST(AncienFormat, OldHeaderRecordWithTheShiftOf60Bases)
     EXPECT_EQ(e.Valeurs[31], 0x11C);
 
     // 6.0 with a third value of 0: the values from the fourth on move up one place.
-    TMemoryStream g = Flux(EnteteAncien(0, 3, 0));
-    ASSERT_TRUE(LireEnteteAncien(g, 6, e));
+    e = Decoder(EnteteAncienOctets(0, 3, 0), 6);
     EXPECT_EQ(e.Valeurs[3], 0x100);
     EXPECT_EQ(e.Valeurs[4], 0x100);
     EXPECT_EQ(e.Valeurs[5], 0x101);
     EXPECT_EQ(e.Valeurs[31], 0x11B);
     // Not for 6.1, nor for 7.0.
-    TMemoryStream h = Flux(EnteteAncien(1, 3, 0));
-    ASSERT_TRUE(LireEnteteAncien(h, 6, e));
-    EXPECT_EQ(e.Valeurs[4], 0x101);
-    TMemoryStream k = Flux(EnteteAncien(0, 3, 0));
-    ASSERT_TRUE(LireEnteteAncien(k, 7, e));
-    EXPECT_EQ(e.Valeurs[4], 0x101);
+    EXPECT_EQ(Decoder(EnteteAncienOctets(1, 3, 0), 6).Valeurs[4], 0x101);
+    EXPECT_EQ(Decoder(EnteteAncienOctets(0, 3, 0), 7).Valeurs[4], 0x101);
 
-    auto court = EnteteAncien(2, 1, 7);
-    court.pop_back();
-    TMemoryStream c = Flux(court);
-    TypeEnteteAncien intact;
-    intact.Valeurs[0] = 99;
-    EXPECT_FALSE(LireEnteteAncien(c, 8, intact));
-    EXPECT_EQ(intact.Valeurs[0], 99);
+    // Kept per base.
+    const auto octets = EnteteAncienOctets(0, 4, 2);
+    NumeroBaseCourante = 5;
+    LireEnteteAncien(octets.data(), Version(12, 0, 4, 2));
+    NumeroBaseCourante = 0;
+    EXPECT_EQ(EnteteAncien(5).Revision(), 4);
+    EXPECT_EQ(EnteteAncien(5).Valeurs[31], 0x11C);
 }
 
 TEST(AncienFormat, CountsBlockSizeFollowsTheVersion)
@@ -338,20 +336,22 @@ TEST(AncienFormat, CountsBlockSizeFollowsTheVersion)
             octets.push_back(uint8_t((0x01020300u + i) >> (8 * b)));
     octets.push_back(0xEE);
     NumeroBaseCourante = 4;
-    TMemoryStream f = Flux(octets);
-    ASSERT_TRUE(LireComptesAncienFormat(f, Version(7, 0, 0, 0)));
-    EXPECT_EQ(f.Position(), 188);
+    TFluxAncienFormat f(octets);
+    LireComptesAncienFormat(f, Version(7, 0, 0, 0));
+    EXPECT_EQ(f.Position(), 188u);
     EXPECT_EQ(ComptesAncienFormat()[0], 0x01020300u);
     EXPECT_EQ(ComptesAncienFormat(4)[46], 0x0102032Eu);
     EXPECT_EQ(ComptesAncienFormat(4)[47], 0u);
     NumeroBaseCourante = 0;
     EXPECT_EQ(ComptesAncienFormat(4)[46], 0x0102032Eu); // kept per base
 
-    // Short for a 9.0 block: refused, the counts cleared.
+    // Short for a 9.0 block, or a version without a block: the reading fails, the counts cleared.
     NumeroBaseCourante = 4;
-    TMemoryStream g = Flux(octets);
-    EXPECT_FALSE(LireComptesAncienFormat(g, Version(9, 0, 0, 0)));
+    TFluxAncienFormat g(octets);
+    EXPECT_THROW(LireComptesAncienFormat(g, Version(9, 0, 0, 0)), EReadVokError);
     EXPECT_EQ(ComptesAncienFormat()[0], 0u);
+    TFluxAncienFormat h(octets);
+    EXPECT_THROW(LireComptesAncienFormat(h, Version(5, 0, 0, 0)), EReadVokError);
     NumeroBaseCourante = 0;
 }
 

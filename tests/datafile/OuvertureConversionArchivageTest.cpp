@@ -1,0 +1,131 @@
+#include "datafile/AfficherMessage.h"
+#include "datafile/ApresChargement.h"
+#include "datafile/BaseCourante.h"
+#include "datafile/Conversion.h"
+#include "datafile/FichiersBase.h"
+#include "datafile/NetBase.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/SauvegardeBase.h"
+#include "datafile/WinArchivageEtSauvegarde.h"
+
+#include "framework/base/DateUtils.h"
+#include "framework/files/VclFichi.h"
+#include "framework/time/VCLTimer.h"
+#include "settings/InfosBase.h"
+#include "settings/Registre.h"
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The whole road of an opening: the kernel's opening loads the base, its after-load hook completes and
+// converts it, and its opening controls run the steps after loading, among them the archive at opening
+// and the arming of both timers.
+class OuvertureConversionArchivage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DossierInitial = fs::current_path();
+        char modele[] = "/tmp/vok-ouverture-archivage-XXXXXX";
+        ASSERT_NE(mkdtemp(modele), nullptr);
+        Racine = modele;
+        if (const char* v = getenv("XDG_DATA_HOME"))
+            AncienXdg = v;
+        setenv("XDG_DATA_HOME", (Racine / "donnees").c_str(), 1);
+        FixerCrochetAfficherMessage([this](const std::string& t, const std::string&, int32_t, int32_t) {
+            Messages.push_back(t);
+            return ResultatMessage::OK;
+        });
+        NumeroBaseCourante = 0;
+        ModeProgramme = ModesProgramme::Normal;
+        InscrireConversionApresChargement();
+        InscrireArchivage();
+        CrochetsDArchivage().Horloge = [] { return EncodeDateTime(2026, 9, 5, 14, 0, 0, 0); };
+        InscrireEtapeConversion(EtapeConversion::PrecisionsSalleGroupe,
+                                [this](const TContexteConversion& c) { Conversions.push_back(c.NumeroBase); });
+    }
+    void TearDown() override
+    {
+        {
+            BaseCouranteGuard principale(0);
+            ToutesBasesModifiees = false;
+            EntreeFichierBase(0).SetModifie(false);
+            FermerBase();
+            LibererVerrou(NomBaseCourante());
+        }
+        DesinscrireEtapeConversion(EtapeConversion::PrecisionsSalleGroupe);
+        DesinscrireConversionApresChargement();
+        CrochetsOuverture() = CrochetsOuvertureBase{};
+        CrochetsDArchivage() = CrochetsArchivage();
+        FinaliserArchivage();
+        FixerCrochetAfficherMessage(nullptr);
+        BasesOuvertes()[0].reset();
+        BasesOuvertes()[5].reset();
+        FixerNomBaseCourante("");
+        InitialiserInfosBase(0);
+        fs::current_path(DossierInitial);
+        if (AncienXdg.empty())
+            unsetenv("XDG_DATA_HOME");
+        else
+            setenv("XDG_DATA_HOME", AncienXdg.c_str(), 1);
+        std::error_code e;
+        fs::remove_all(Racine, e);
+    }
+
+    // A base file of the current format written from a spare slot.
+    std::string CreerBase(const std::string& nom)
+    {
+        const std::string chemin = (Racine / nom).string();
+        {
+            BaseCouranteGuard autre(5);
+            RecreerToutesLesTables();
+            InitialiserInfosBase(5);
+            FixerNomBaseCourante(chemin);
+            EXPECT_TRUE(EnregistrerBaseCourante());
+            DetruireToutesLesTables();
+        }
+        FixerNomBaseCourante("");
+        return chemin;
+    }
+
+    fs::path Racine, DossierInitial;
+    std::string AncienXdg;
+    std::vector<std::string> Messages;
+    std::vector<int32_t> Conversions;
+};
+
+TEST_F(OuvertureConversionArchivage, OpeningTheMainBaseConvertsArchivesAndArmsTheTimers)
+{
+    const std::string chemin = CreerBase("College.vok");
+    ASSERT_TRUE(fs::exists(chemin)) << chemin;
+    Conversions.clear();
+    ASSERT_TRUE(OuvrirBase(chemin, true)) << (Messages.empty() ? std::string() : Messages.front());
+    EXPECT_EQ(Conversions, (std::vector<int32_t>{0}));
+
+    // Defaults: daily at 13:00; opened at 14:00 with no archive of today.
+    const fs::path archives(DossierArchivesParDefaut());
+    std::set<std::string> noms;
+    for (const auto& e : fs::directory_iterator(archives))
+        noms.insert(e.path().filename().string());
+    EXPECT_EQ(noms, (std::set<std::string>{"College_05092026_14h00.arch"}));
+    std::ifstream a(archives / "College_05092026_14h00.arch", std::ios::binary), b(chemin, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(a), {}), std::string(std::istreambuf_iterator<char>(b), {}));
+
+    EXPECT_TRUE(TimerArchivage().Enabled());
+    EXPECT_EQ(TimerArchivage().Interval(), 23u * 3'600'000);
+    EXPECT_TRUE(TimerSauvegarde().Enabled());
+    EXPECT_EQ(TimerSauvegarde().Interval(), 1'800'000u);
+    EXPECT_TRUE(Messages.empty()) << Messages.front();
+}
+
+} // namespace
