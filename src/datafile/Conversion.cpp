@@ -1,7 +1,6 @@
 #include "datafile/Conversion.h"
 
 #include "datafile/AncienFormat.h"
-#include "datafile/ApresChargement.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
@@ -259,6 +258,7 @@ void ConvertirBaseVersion(const TypeVersion& version)
 {
     // The routines may change the record the version was read from: work on a copy.
     const TypeVersion v = version;
+    FixerVersionBaseCourante(v);
     const TContexteConversion contexte{v, NumeroBaseCourante, Avant(v, 13, 0, 2, 4)};
     for (size_t i = 0; i < NombreEtapes; ++i) {
         const auto etape = EtapeConversion(i);
@@ -274,8 +274,7 @@ void ConvertirBaseVersion(const TypeVersion& version)
 void ConvertirBase()
 {
     // Run right after a load: the version record read last is this base's.
-    FixerVersionBaseCourante(EnteteBaseCourante);
-    ConvertirBaseVersion(VersionBaseCourante());
+    ConvertirBaseVersion(EnteteBaseCourante);
 }
 
 void InscrireEtapeCompletion(EtapeCompletion etape, std::function<void()> routine)
@@ -315,9 +314,6 @@ void InscrireConversionApresChargement()
     if (std::none_of(apres.begin(), apres.end(), EstCompleterEtConvertir))
         apres.push_back(CompleterEtConvertir);
     EtapesChargement& etapes = EtapesDuChargement();
-    etapes.CompleterBaseChargee = CompleterBaseChargee;
-    etapes.ConvertirBase = ConvertirBase;
-    etapes.TraitementsApresChargement = TraitementsApresChargement;
     etapes.LireEnteteAncien = LireEnteteAncien;
     etapes.LireComptesAncienFormat = [](TFluxAncienFormat& flux, const TypeVersion& version) {
         LireComptesAncienFormat(flux, version);
@@ -329,9 +325,6 @@ void DesinscrireConversionApresChargement()
     auto& apres = CrochetsDeLaBase().ApresChargement;
     apres.erase(std::remove_if(apres.begin(), apres.end(), EstCompleterEtConvertir), apres.end());
     EtapesChargement& etapes = EtapesDuChargement();
-    etapes.CompleterBaseChargee = nullptr;
-    etapes.ConvertirBase = nullptr;
-    etapes.TraitementsApresChargement = nullptr;
     etapes.LireEnteteAncien = nullptr;
     etapes.LireComptesAncienFormat = nullptr;
 }

@@ -120,7 +120,7 @@ void FixerVersionBaseCourante(const TypeVersion& version);
 // order, every registered step whose guard holds for it. A step that fails (raises) is traced and the
 // others still run: no step stops the loading.
 void ConvertirBase();
-// Same, for a given version (the old-format reading knows it before the parameters are set).
+// Same, for a given version (the old-format reading's), kept as the current base's.
 void ConvertirBaseVersion(const TypeVersion& version);
 
 // Completion after every load: every table gets its defaults, then the registered completions run in
@@ -130,7 +130,7 @@ void InscrireEtapeCompletion(EtapeCompletion etape, std::function<void()> routin
 void CompleterBaseChargee();
 
 // Run at start: the completion and the conversion join the after-load hooks of every base (once), and
-// the opening and the old-format reading get them, the old header and the counts.
+// the old-format reading gets the old header and the counts.
 void InscrireConversionApresChargement();
 void DesinscrireConversionApresChargement();
 

@@ -181,8 +181,8 @@ void SurTimerArchivage(TObject*)
 
 void SurTimerSauvegarde(TObject*)
 {
-    if (Etat().Crochets.SauvegarderBase)
-        Etat().Crochets.SauvegarderBase();
+    if (Etat().Crochets.EnregistrerCopieTemporaire)
+        Etat().Crochets.EnregistrerCopieTemporaire();
 }
 
 // The folder exists or is created; then it must be a folder we may write into.
@@ -212,7 +212,7 @@ bool PreparerDossier(const std::string& dossier)
 CrochetsArchivage::CrochetsArchivage()
     : ModeConsultation(::ModeConsultation), MarquerBaseModifiee(::MarquerBaseModifiee),
       EnregistrerCopieSous([](const std::string& fichier) { return ::EnregistrerCopieSous(fichier, false); }),
-      SauvegarderBase(SauvegardeTemporaire), ExecuterSousPatience(::ExecuterSousPatience)
+      EnregistrerCopieTemporaire(SauvegardeTemporaire), ExecuterSousPatience(::ExecuterSousPatience)
 {
 }
 
@@ -501,11 +501,6 @@ int32_t ProfondeurPauseSauvegarde()
 
 void InscrireArchivage()
 {
-    CrochetsOuvertureBase& ouverture = CrochetsOuverture();
-    ouverture.DefautsSauvegardeEtArchivage = DefautsSauvegardeEtArchivage;
-    ouverture.ArchiveAcceptee = ConfirmerEnregistrementDansArchives;
-    ouverture.SuspendreSauvegardeAuto = SuspendreSauvegardeAuto;
-    ouverture.ReprendreSauvegardeAuto = ReprendreSauvegardeAuto;
     CrochetsDeLaFusion().SuspendreSauvegardeAuto = SuspendreSauvegardeAuto;
     CrochetsDeLaFusion().ReprendreSauvegardeAuto = ReprendreSauvegardeAuto;
     // The parameters are read right after the header that set the version record.

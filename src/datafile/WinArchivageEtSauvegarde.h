@@ -36,8 +36,8 @@ struct CrochetsArchivage {
     std::function<void()> MarquerBaseModifiee;
     // Saves the open base as a copy into the file (replacing it), the base keeping its own name.
     std::function<bool(const std::string& fichier)> EnregistrerCopieSous;
-    // The automatic backup the save timer makes (of a modified base).
-    std::function<void()> SauvegarderBase;
+    // The automatic backup the save timer makes (a temporary copy of the base when it was modified).
+    std::function<void()> EnregistrerCopieTemporaire;
     // Runs the work while the wait window shows the text.
     std::function<void(const std::string& texte, const std::function<void()>& travail)> ExecuterSousPatience;
     // Remembers a folder among the archive folders of the program (the shell's).
@@ -104,9 +104,8 @@ public:
     SauvegardeAutoSuspendue& operator=(const SauvegardeAutoSuspendue&) = delete;
 };
 
-// Run at start: the opening, the saving and the merge use this unit (defaults, the check of a copy into
-// the archive folder, the pause of the timers), and the reading of a base's parameters replaces the
-// default archive folder of the version that wrote it.
+// Run at start: the merge pauses the timers through this unit, and the reading of a base's parameters
+// replaces the default archive folder of the version that wrote it.
 void InscrireArchivage();
 
 // Frees the timers and the archive job (program end).

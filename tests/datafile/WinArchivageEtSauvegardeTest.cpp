@@ -3,7 +3,6 @@
 #include "datafile/FichiersBase.h"
 #include "datafile/Fusion.h"
 #include "datafile/NetBase.h"
-#include "datafile/OuvertureBase.h"
 #include "datafile/WinArchivageEtSauvegarde.h"
 
 #include "framework/base/DateUtils.h"
@@ -347,7 +346,7 @@ TEST_F(Archivage, TimersFollowTheSettings)
     }
     EXPECT_TRUE(TimerSauvegarde().Enabled());
     int sauvegardes = 0;
-    CrochetsDArchivage().SauvegarderBase = [&] { ++sauvegardes; };
+    CrochetsDArchivage().EnregistrerCopieTemporaire = [&] { ++sauvegardes; };
     TimerSauvegarde().Tick();
     EXPECT_EQ(sauvegardes, 1);
     r.SauvegardeAutomatique = false;
@@ -413,12 +412,6 @@ TEST_F(Archivage, ArchiveFolderOfAnOlderVersionIsReplacedByTheDefault)
 TEST_F(Archivage, TheMergeAndTheParametersReaderUseThisUnitOnceRegistered)
 {
     InscrireArchivage();
-    ASSERT_TRUE(CrochetsOuverture().DefautsSauvegardeEtArchivage && CrochetsOuverture().ArchiveAcceptee &&
-                CrochetsOuverture().SuspendreSauvegardeAuto && CrochetsOuverture().ReprendreSauvegardeAuto);
-    InfosBase(0).HeureArchivage = 1;
-    CrochetsOuverture().DefautsSauvegardeEtArchivage();
-    EXPECT_EQ(InfosBase(0).HeureArchivage, 780);
-    CrochetsOuverture() = CrochetsOuvertureBase();
     CrochetsDeLaFusion().SuspendreSauvegardeAuto();
     EXPECT_EQ(ProfondeurPauseSauvegarde(), 1);
     CrochetsDeLaFusion().ReprendreSauvegardeAuto();
