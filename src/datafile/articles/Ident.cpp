@@ -5,4 +5,8 @@
 namespace {
 const TInscriptionClasse<TParametreIdent> InscriptionClasse;
 const TInscriptionParametre<TParametreIdent> InscriptionType{"TypeIdent"};
+
+struct TInscriptionChampIdent {
+    TInscriptionChampIdent() { TCustomChamp::EnregistrerTypes(ClasseChamp<TChampIdent>()); }
+} InscriptionChamp;
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "datafile/articles/ChampsTypes.h"
 #include "datafile/articles/ParametresTypes.h"
 #include "framework/containers/ArrayTemplate.h"
 
@@ -55,3 +56,18 @@ inline _CUSTOM_ARRAY_CLASS_<TypeIdent, TMethodesIdent>* TMethodesIdent::CreerTab
 {
     return new TArrayOfIdent(elementsParPage, dynamique, libererElements);
 }
+
+struct TTypeChampIdent {
+    using Tableau = TArrayOfIdent;
+    using Methodes = TMethodesIdent;
+    using Parametre = TParametreIdent;
+    static TypeIdent Defaut() { return 0; }
+    static std::string Texte(TypeIdent v) { return std::to_string(v); }
+    static std::vector<std::string> Types() { return {"TypeIdent"}; }
+};
+
+// The field of article identifiers: unsigned order, default 0.
+class TChampIdent : public _CHAMP_CLASS_<TypeIdent, TTypeChampIdent> {
+public:
+    using _CHAMP_CLASS_::_CHAMP_CLASS_;
+};

@@ -134,6 +134,13 @@ TEST(Reseau, IdentMembers)
 
     EXPECT_EQ(TMethodesIdent::Comparer(4294967295u, 0, 0, 0), 1);
     EXPECT_EQ(TMethodesIdent::Tracer(4294967295u, 0, t), "Ident\r\n  Valeur = 4294967295\r\n");
+    TChampIdent champ("Ident", nullptr, 1024, 0, 0);
+    champ.FixerValeur(0, 4294967295u);
+    champ.FixerValeur(1, 0);
+    EXPECT_EQ(champ.Comparer(champ, 0, 1, 0, 0), 1);
+    EXPECT_EQ(champ.Texte(0), "4294967295");
+    EXPECT_EQ(TCustomChamp::ClasseDuType("TYPEIDENT"), ClasseChamp<TChampIdent>());
+
     TArrayOfIdent tableau;
     tableau.Ajouter(7);
     TMemoryStream mt;
