@@ -12,6 +12,7 @@
 #include "framework/time/ComparaisonCles.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/AnneeScolaire.h"
+#include "model/calendar/TablesCalendrier.h"
 #include "settings/InfosBase.h"
 
 #include <algorithm>
@@ -31,8 +32,6 @@ constexpr CodeTraitement CM_CREER_JOURFERIE = 0x80090100;
 constexpr CodeTraitement CM_MODIFIER_DATES_JOURFERIE = 0x80090200;
 constexpr CodeTraitement CM_SUPPRIMER_JOURFERIE = 0x80090300;
 constexpr CodeTraitement CM_SUPPRIMER_TOUS_LES_JOURSFERIES = 0x80090302;
-// The translation context of the holiday records (their kind of record).
-constexpr uint32_t ContexteJoursFeries = 0x00090000;
 
 // The holidays in date order as the queries need them, rebuilt from the table after any change.
 struct JoursEnCache {
@@ -196,6 +195,11 @@ TJourFerie LireEnregistrementJourFerie(std::span<const uint8_t, TailleEnregistre
     j.DateDebut = GetDouble(&o[8]);
     j.DateFin = GetDouble(&o[16]);
     return j;
+}
+
+uint32_t ContexteTranslationJoursFeries()
+{
+    return calendrier::ContexteTable("JOURFERIE");
 }
 
 CrochetsJoursFeries& CrochetsDesJoursFeries()
@@ -748,7 +752,7 @@ int32_t LireJoursFeriesAnciens(ByteReader& flux, uint32_t nombre, bool garder, c
         if (!ClipperJourFerieAnnee(true))
             continue;
         if (AjouterJourFerieCourant())
-            AjouterTranslation(ContexteJoursFeries, i + 1, XiNumeroCourant(u->h));
+            AjouterTranslation(ContexteTranslationJoursFeries(), i + 1, XiNumeroCourant(u->h));
         else
             resultat = -2;
     }
@@ -790,7 +794,7 @@ bool FusionnerJoursFeries(int32_t baseSource, int32_t baseDestination, int32_t m
             resultat = false;
             continue;
         }
-        AjouterTranslation(ContexteJoursFeries, numerosSource[i], cible);
+        AjouterTranslation(ContexteTranslationJoursFeries(), numerosSource[i], cible);
     }
     FusionnerJoursFeriesAdjacents();
     return resultat;

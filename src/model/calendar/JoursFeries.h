@@ -53,6 +53,9 @@ struct CrochetsJoursFeries {
 };
 CrochetsJoursFeries& CrochetsDesJoursFeries();
 
+// The translation context under which older or merged holiday records are recorded.
+uint32_t ContexteTranslationJoursFeries();
+
 void InscrireTableJoursFeries();
 void DesinscrireTableJoursFeries();
 

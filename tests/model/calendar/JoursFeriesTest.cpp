@@ -371,7 +371,7 @@ TEST_F(JoursFeriesTest, OlderFileRecords)
     EXPECT_EQ(LireJoursFeries(lecteur, 2, true, v5), 0);
     EXPECT_EQ(Lister(), (Plages{{D(2008, 11, 11), D(2008, 11, 11)}}));
     uint32_t reference = 1;
-    ASSERT_TRUE(AppliquerTranslation(reference, 0x00090000));
+    ASSERT_TRUE(AppliquerTranslation(reference, ContexteTranslationJoursFeries()));
     EXPECT_EQ(reference, JourFerieContenant(D(2008, 11, 11)));
 
     TypeVersion v9{};
@@ -407,7 +407,7 @@ TEST_F(JoursFeriesTest, MergedFromAnotherBase)
     EXPECT_EQ(NumeroBaseCourante, Slot);
     EXPECT_EQ(Lister(), (Plages{{noel, noel + 9}, {D(2009, 5, 1), D(2009, 5, 1)}}));
     uint32_t reference = 1;
-    ASSERT_TRUE(AppliquerTranslation(reference, 0x00090000));
+    ASSERT_TRUE(AppliquerTranslation(reference, ContexteTranslationJoursFeries()));
     EXPECT_EQ(reference, JourFerieContenant(noel));
     EXPECT_TRUE(FusionnerJoursFeries(8, Slot, 1));
     DetruireTranslations();

@@ -1,5 +1,7 @@
 #include "model/calendar/Quinzaines.h"
 
+#include "BaseCalendrier.h"
+
 #include "datafile/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
@@ -130,17 +132,28 @@ TEST_F(QuinzainesTest, RenumberedWhenAWeekBecomesAHolidayWeek)
     EXPECT_EQ(NumerotationQuinzaines()[32], avant[32]);
 }
 
-TEST_F(QuinzainesTest, ApplyingTellsTheOtherSubsystems)
+// Over a base holding periods: period A in Q1 weeks 1 and 3, period B in Q2 week 2.
+class QuinzainesPeriodesTest : public vok::test::BaseCalendrier {
+protected:
+    void TearDown() override
+    {
+        CrochetsDesQuinzaines() = {};
+        BaseCalendrier::TearDown();
+    }
+};
+
+TEST_F(QuinzainesPeriodesTest, ApplyingTellsTheOtherSubsystems)
 {
-    SemainesFeriees() = Semaines({8, 9});
     NumeroterQuinzainesParDefaut(true, false);
     const TypeDomaineHebdomadaire q1 = InfosBase().SemainesQ1;
+    ASSERT_TRUE(CreerPeriode("A", Semaines({1, 3}), 0));
+    const uint32_t a = PeriodeCourante();
+    ASSERT_TRUE(CreerPeriode("B", Semaines({2}), 0));
+    const uint32_t b = PeriodeCourante();
+    ASSERT_TRUE(CreerPeriode("C", Semaines({5, 7}), 0)); // stays in Q1
 
     std::vector<std::string> appels;
     CrochetsQuinzaines& c = CrochetsDesQuinzaines();
-    // Period 4 lies in Q1 (weeks 1 and 3), period 5 in Q2 (week 2 only).
-    c.ListerPeriodesSemainesAB = [] { return std::vector<uint32_t>{4, 5}; };
-    c.DomaineSemainesPeriode = [](uint32_t p) { return p == 4 ? Semaines({1, 3}) : Semaines({2}); };
     c.SuivreDisponibilites = [&](const TContexteQuinzaine&) { appels.push_back("disponibilites"); };
     c.RecalculerSemainesCoursFrequence = [&](int32_t genre, const TypeDomaineHebdomadaire&) {
         appels.push_back("cours " + std::to_string(genre));
@@ -163,24 +176,25 @@ TEST_F(QuinzainesTest, ApplyingTellsTheOtherSubsystems)
     // Weeks 1 and 2 swapped: Q1 and Q2 change, the year's weeks do not.
     TNumerotationQuinzaines n = NumerotationQuinzaines();
     std::swap(n[1], n[2]);
+    messages.clear();
     AppliquerNumerotation(n, true);
     EXPECT_EQ(appels, (std::vector<std::string>{"disponibilites", "cours 1", "cours 2", "alternances", "placement",
                                                 "absences"}));
-    EXPECT_EQ(periodesRecues, (std::vector<uint32_t>{4, 5}));
+    EXPECT_EQ(periodesRecues, (std::vector<uint32_t>{a, b}));
     EXPECT_EQ(attente, TraduireCle("FicAffFrequenceTraitementEnCours"));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], TraduireCle("FicAffFrequenceDesCoursDepositionnes"));
     EXPECT_EQ(InfosBase().SemainesQ1, (q1 - Semaines({1})) | Semaines({2}));
 
     // Without the update flag only the placement hears of it; applying the same numbering again
-    // changes no set.
+    // changes no set and moves no period.
     appels.clear();
     messages.clear();
     AppliquerNumerotation(n, false);
     EXPECT_EQ(appels, (std::vector<std::string>{"placement"}));
     AppliquerNumerotation(n, true);
     EXPECT_EQ(appels, (std::vector<std::string>{"placement", "disponibilites", "alternances", "placement", "absences"}));
-    EXPECT_TRUE(messages.empty()) << "no period moved to the other set";
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(QuinzainesTest, ChangeOfTheYearsDatesCarriesTheFortnights)
