@@ -2,8 +2,8 @@
 
 #include "datafile/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/AnneeScolaire.h"
-#include "model/calendar/Periodes.h"
 #include "settings/InfosBase.h"
 
 #include <algorithm>
@@ -31,14 +31,13 @@ const TypeDomaineHebdomadaire& EnsembleDuContexte(const TContexteQuinzaine& c, i
 // The periods of the current Q1 or Q2 weeks that the new numbering moves to the other set.
 std::vector<uint32_t> PeriodesTouchees(const TNumerotationQuinzaines& n)
 {
-    TListeCardinaux liste{};
-    ListerPeriodesSemainesAB(liste);
-    std::vector<uint32_t> periodes(liste.Elements, liste.Elements + liste.Nombre);
-    LibererListeCardinaux(liste);
+    const CrochetsQuinzaines& c = CrochetsDesQuinzaines();
+    if (!c.ListerPeriodesSemainesAB || !c.DomaineSemainesPeriode)
+        return {};
     const TypeInfosBase& infos = InfosBase();
     std::vector<uint32_t> gardees;
-    for (uint32_t periode : periodes) {
-        const TypeDomaineHebdomadaire semaines = DomaineSemainesPeriode(periode);
+    for (uint32_t periode : c.ListerPeriodesSemainesAB()) {
+        const TypeDomaineHebdomadaire semaines = c.DomaineSemainesPeriode(periode);
         for (int32_t w = 1; w <= SemainesMaxAnnee; ++w) {
             if (!semaines.Contient(w))
                 continue;
@@ -94,6 +93,14 @@ void NumeroterQuinzainesParDefaut(bool appliquer, bool mettreAJour)
     }
     if (appliquer)
         AppliquerNumerotation(n, mettreAJour);
+}
+
+void QuinzainesParDefaut(bool mettreAJour)
+{
+    RecalculerSemainesFeriees(false, mettreAJour);
+    ViderNumerotation(NumerotationQuinzaines());
+    NumeroterQuinzainesParDefaut(false, mettreAJour);
+    AppliquerNumerotation(NumerotationQuinzaines(), mettreAJour);
 }
 
 void ChargerNumerotation(TNumerotationQuinzaines& n)
@@ -210,6 +217,7 @@ void InscrireQuinzaines()
         infos.SemainesAnnee = contexte.SemainesAnnee;
         infos.SemainesQ1 = contexte.SemainesQ1;
         infos.SemainesQ2 = contexte.SemainesQ2;
+        CalculerCorrespondanceSemaines();
     });
 }
 

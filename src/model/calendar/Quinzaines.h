@@ -28,9 +28,12 @@ struct TContexteQuinzaine {
     bool operator==(const TContexteQuinzaine&) const = default;
 };
 
-// What the fortnights ask of the courses, availabilities, placement and absences. Each unit installs
-// its routine when it is built; an empty one is not called.
+// What the fortnights ask of the periods, courses, availabilities, placement and absences. Each unit
+// installs its routine when it is built; an empty one is not called.
 struct CrochetsQuinzaines {
+    // The periods whose weeks lie all within the current Q1 weeks or all within the Q2 weeks.
+    std::function<std::vector<uint32_t>()> ListerPeriodesSemainesAB;
+    std::function<TypeDomaineHebdomadaire(uint32_t periode)> DomaineSemainesPeriode;
     // The availabilities follow the new fortnight context.
     std::function<void(const TContexteQuinzaine&)> SuivreDisponibilites;
     // Courses of kind 1 to 3 whose frequency is the alternation kind of the set (0 the year's weeks,
@@ -54,6 +57,8 @@ void ActiverQuinzaines();
 
 // Alternating numbering in which a holiday week takes the number of the worked week after it.
 void NumeroterQuinzainesParDefaut(bool appliquer, bool mettreAJour);
+// The holiday weeks recomputed (no question), then the default numbering applied.
+void QuinzainesParDefaut(bool mettreAJour);
 void ChargerNumerotation(TNumerotationQuinzaines& numerotation);
 // Entries w + 1 to derniere switch between 1 and 2.
 void DecalerNumerotation(TNumerotationQuinzaines& numerotation, int32_t semaine, int32_t derniere);

@@ -82,8 +82,8 @@ TEST_F(QuinzainesTest, DefaultNumberingAroundHolidayWeeks)
 TEST_F(QuinzainesTest, WeeksBeyondAShortYearBelongToNoSet)
 {
     InfosBase().DateFinAnnee = InfosBase().DateDebutAnnee + 40 * 7 - 1;
-    SemainesFeriees() = CalculerSemainesFeriees(PremiereDate(), DerniereDate());
-    NumeroterQuinzainesParDefaut(true, false);
+    QuinzainesParDefaut(false);
+    EXPECT_EQ(SemainesFeriees(), TypeDomaineHebdomadaire::DeA(41, 52));
     const TypeInfosBase& infos = InfosBase();
     EXPECT_EQ(infos.SemainesAnnee, TypeDomaineHebdomadaire::DeA(1, 40));
     EXPECT_EQ(TMethodesDomaine::DerniereSemaine(infos.SemainesQ1 | infos.SemainesQ2), 40);
