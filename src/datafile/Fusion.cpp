@@ -231,12 +231,8 @@ bool FusionnerAvecUneBase()
     const auto& c = CrochetsDeLaFusion();
     if (!c.ChoisirFichier)
         return false;
-    std::string nom;
-    std::string dossier;
-    if (TNetBase* b = BasesOuvertes()[0].get(); b != nullptr && !b->NomFichier.empty()) {
-        nom = b->NomFichier;
-        dossier = fs::path(nom).parent_path().string();
-    }
+    std::string nom = FichiersOuverts().LireNomFichier(0);
+    const std::string dossier = FichiersOuverts().LireRepertoire(0);
     if (!c.ChoisirFichier(TraduireCle("WinFusionFiltreFichier"), dossier, nom))
         return false;
     if (EstFichierPrevisionnel(nom)) {

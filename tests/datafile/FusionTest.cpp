@@ -183,10 +183,29 @@ TEST(FusionFichiers, ForecastStructureFilesAreRecognisedInAnyCase)
         EXPECT_EQ(EstFichierPrevisionnel(c.nom), c.previsionnel) << c.nom;
 }
 
+TEST(FusionInscription, PhaseHooksAreInstalledOnceAndTakenBack)
+{
+    const size_t debut = CrochetsDeLaBase().DebutPhase.size(), fin = CrochetsDeLaBase().FinPhase.size();
+    InscrireFusion();
+    InscrireFusion();
+    EXPECT_EQ(CrochetsDeLaBase().DebutPhase.size(), debut + 1);
+    EXPECT_EQ(CrochetsDeLaBase().FinPhase.size(), fin + 1);
+    DesinscrireFusion();
+    EXPECT_EQ(CrochetsDeLaBase().DebutPhase.size(), debut);
+    EXPECT_EQ(CrochetsDeLaBase().FinPhase.size(), fin);
+    EXPECT_FALSE(CrochetsOuverture().FusionEnCours);
+}
+
 TEST_F(FusionTest, ForecastFileIsRefusedBeforeLoading)
 {
     bool ouvert = false;
-    CrochetsDeLaFusion().ChoisirFichier = [](const std::string&, const std::string&, std::string& nom) {
+    EntreeFichierBase(0).SetNomFichier("/bases/College.vok");
+    EntreeFichierBase(0).SetRepertoire("/bases");
+    CrochetsDeLaFusion().ChoisirFichier = [](const std::string& filtre, const std::string& dossier, std::string& nom) {
+        // The dialog starts on the open base.
+        EXPECT_EQ(filtre, TraduireCle("WinFusionFiltreFichier"));
+        EXPECT_EQ(dossier, "/bases");
+        EXPECT_EQ(nom, "/bases/College.vok");
         nom = "/tmp/Structures.sTr.VoK";
         return true;
     };
@@ -196,6 +215,8 @@ TEST_F(FusionTest, ForecastFileIsRefusedBeforeLoading)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].Texte, TraduireCle("WinFusionImpossibleAvecPrevisionnel"));
     EXPECT_FALSE(messages[0].Texte.empty());
+    EntreeFichierBase(0).SetNomFichier("");
+    EntreeFichierBase(0).SetRepertoire("");
 }
 
 TEST_F(FusionTest, IncompatibleGridOrFirstDayIsRefusedBeforeAnyDataMoves)
