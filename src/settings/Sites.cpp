@@ -267,7 +267,7 @@ void DeclarerSites(TNetBase& base)
 }
 
 // The tables of sites and travels are declared with every base from the start of the program.
-const bool TablesDesSitesInscrites = (InscrireTableSites(), InscrireTableTrajetsSites(), true);
+[[maybe_unused]] const bool TablesDesSitesInscrites = (InscrireTableSites(), InscrireTableTrajetsSites(), true);
 
 } // namespace
 

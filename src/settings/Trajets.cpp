@@ -58,7 +58,7 @@ bool AncienneTaille()
 // taken as it is (its callers made it current).
 class BaseDeLaTable {
 public:
-    explicit BaseDeLaTable(const TNetXi& t) : FNumero(NumeroDeBase(t.Base))
+    explicit BaseDeLaTable(const TNetBase* base) : FNumero(NumeroDeBase(base))
     {
         if (FNumero >= 0) {
             SauverBaseCourante();
@@ -174,7 +174,10 @@ void DeclarerTrajets(TNetBase& base)
         table.TailleDeclaree = table.TailleArticle = TailleEnregistrementTrajet;
         return true;
     };
-    t->SurLireArticle = [u](void* b, void* handle, uint32_t position, int32_t) {
+    TNetBase* proprietaire = &base;
+    t->SurLireArticle = [u, proprietaire](void* b, void* handle, uint32_t position, int32_t) {
+        // Site Idents are sought among the sites of the base being read.
+        BaseDeLaTable courante(proprietaire);
         const bool ancien = AncienneTaille();
         const size_t taille = ancien ? TailleEnregistrementTrajetAncien : TailleEnregistrementTrajet;
         const EnregistrementTrajet e =
@@ -193,7 +196,8 @@ void DeclarerTrajets(TNetBase& base)
         t->Position = position;
         return true;
     };
-    t->SurEcrireArticle = [](void* handle, void* b, uint32_t position, int32_t) {
+    t->SurEcrireArticle = [proprietaire](void* handle, void* b, uint32_t position, int32_t) {
+        BaseDeLaTable courante(proprietaire);
         auto* t = static_cast<TTrajetSite*>(handle);
         const EnregistrementTrajet e{t->Ident, IdentDuSite(t->SiteA), IdentDuSite(t->SiteB), t->DureeTrajet};
         EcrireEnregistrementTrajet(e, std::span<uint8_t, TailleEnregistrementTrajet>(static_cast<uint8_t*>(b),
@@ -204,7 +208,7 @@ void DeclarerTrajets(TNetBase& base)
         return true;
     };
     t->SurVerifier = [](TNetXi& table, bool reparer, bool signaler) {
-        BaseDeLaTable base(table);
+        BaseDeLaTable base(table.Base);
         return VerifierTrajetsSites(reparer, signaler);
     };
     t->SurTransfert = FusionnerTrajets;

@@ -408,7 +408,11 @@ TEST(TrajetsTest, TravelsGoThroughTheCurrentBaseFile)
     ASSERT_TRUE(CreerTrajet(defaut, nord, 0.5));
     ASSERT_TRUE(CreerTrajet(nord, defaut, Minutes(10)));
     TNetBase* b = BaseCourante();
-    const std::vector<uint8_t> image = b->ConstruireImage(true);
+    std::vector<uint8_t> image;
+    {
+        BaseDeTest autre(12); // holds only its default site: a base saved while another is current
+        image = b->ConstruireImage(true);
+    }
     // Ident 1, from site Ident 1 to site Ident 2, four zero bytes, 0.5 as a little-endian double.
     const std::vector<uint8_t> attendu = {1, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0,
                                           0, 0, 0, 0, 0, 0, 0xE0, 0x3F};
