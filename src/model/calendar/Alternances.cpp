@@ -782,3 +782,42 @@ bool FusionnerAlternances(int32_t baseSource, int32_t baseDestination, uint8_t p
     }
     return true;
 }
+
+// ---- Texts, walker routines, governing alternation ----------------------------------------------
+
+std::string NumerateurEnTexte()
+{
+    TAlternance* h = HandleAlternances();
+    return h ? std::to_string(h->Numerateur) : std::string();
+}
+
+std::string ChoixFrequenceEnTexte()
+{
+    TAlternance* h = HandleAlternances();
+    return h ? TexteChoixFrequence(h->ChoixFrequence) : std::string();
+}
+
+std::string DomaineAlternanceEnTexte()
+{
+    TAlternance* h = HandleAlternances();
+    return h ? TMethodesDomaine::DomaineEnChaine(h->DomaineAlternance, 52) : std::string();
+}
+
+bool AjouterAlternanceCouranteALaListe(TListeCardinaux& liste)
+{
+    const uint32_t n = AlternanceCourante();
+    return n != 0 && AjouterDansListeTrieeSansDoublon(n, liste);
+}
+
+bool SelectionnerAlternanceDeRessource(int32_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines)
+{
+    TAlternance* h = HandleAlternances();
+    const auto& crochets = CrochetsDesCours();
+    if (!h)
+        return false;
+    uint32_t alternance = crochets.AlternanceCoursCourant ? crochets.AlternanceCoursCourant() : 0;
+    if (crochets.AlternanceDePrecision)
+        if (const uint32_t deRelation = crochets.AlternanceDePrecision(genre, ressource, semaines))
+            alternance = deRelation;
+    return alternance != 0 && XiLireArticle(h, alternance);
+}

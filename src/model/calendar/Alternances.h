@@ -81,6 +81,16 @@ uint8_t ChoixFrequenceAlternance(uint32_t alternance);
 TypeDomaineHebdomadaire DomainePeriodesAlternanceCourante();
 TypeDomaineHebdomadaire DomainePeriodesAlternance(uint32_t alternance);
 bool EstAlternanceProtegee();
+// Texts of the current alternation's fields, as the dump writes them.
+std::string NumerateurEnTexte();
+std::string ChoixFrequenceEnTexte();
+std::string DomaineAlternanceEnTexte();
+// Walker routine: the current record number added to a sorted list.
+bool AjouterAlternanceCouranteALaListe(TListeCardinaux& liste);
+// Makes current the alternation that governs a resource (of a genre) in the current course: the
+// course's own, or that of the first course-resource relation over the weeks whose precision lists
+// the resource.
+bool SelectionnerAlternanceDeRessource(int32_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines);
 bool AlternanceCouranteSurCalendrierCloture();
 using TRoutineAlternance = std::function<int32_t()>;
 int32_t ParcourirAlternances(int32_t index, const TRoutineAlternance& routine);

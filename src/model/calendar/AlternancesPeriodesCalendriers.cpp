@@ -1,6 +1,7 @@
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 
 #include "datafile/BaseCourante.h"
+#include "datafile/TableauIndices.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
@@ -944,4 +945,147 @@ void RetablirDomainesAlternances()
         if (XiLireArticle(a, n) && !(a->DomaineAlternance == d))
             ModifierDomaineAlternanceCourante(d);
     }
+}
+
+// ---- Walkers of the current records, calendars of a period --------------------------------------
+
+int32_t PourChaqueRelationDAlternanceCourante(const TRoutineRelation& routine)
+{
+    return PourChaqueRelationDAlternance(AlternanceCourante(), routine);
+}
+
+int32_t PourChaqueRelationDeCalendrierCourant(const TRoutineRelation& routine)
+{
+    return PourChaqueRelationDeCalendrier(CalendrierCourant(), routine);
+}
+
+bool AjouterRelationCouranteALaListe(TListeCardinaux& liste)
+{
+    TRelation* h = HandleRelations();
+    return h && XiNumeroCourant(h) != 0 && AjouterDansListeTrieeSansDoublon(XiNumeroCourant(h), liste);
+}
+
+void AjouterCalendriersDePeriode(uint32_t periode, TTableauIndices& tableau)
+{
+    TListeCardinaux liste{};
+    ListerCalendriersDePeriode(periode, liste);
+    for (uint32_t i = 0; i < liste.Nombre; ++i)
+        tableau.AjouterTrie(liste.Elements[i]);
+    LibererListeCardinaux(liste);
+}
+
+int32_t PourChaqueCalendrierDePeriode(uint32_t periode, const std::function<int32_t(uint32_t calendrier)>& routine)
+{
+    TListeCardinaux liste{};
+    ListerCalendriersDePeriode(periode, liste);
+    int32_t resultat = 0;
+    for (uint32_t i = 0; i < liste.Nombre && resultat == 0; ++i)
+        if (CalendrierExiste(liste.Elements[i]))
+            resultat = routine(liste.Elements[i]);
+    LibererListeCardinaux(liste);
+    return resultat;
+}
+
+int32_t PourChaqueCalendrierDePeriodeCourante(const std::function<int32_t(uint32_t calendrier)>& routine)
+{
+    return PourChaqueCalendrierDePeriode(PeriodeCourante(), routine);
+}
+
+// ---- Prorated durations ------------------------------------------------------------------------
+
+uint32_t NumerateurAlternanceHebdomadaire(const TypeDomaineHebdomadaire& semaines, uint32_t calendrier)
+{
+    TAlternance* a = HandleAlternances();
+    if (!a || !HandleRelations())
+        return 0;
+    XiPositionGuard garde(a);
+    for (uint32_t n : NumerosDansIndex(a, IndexAlternanceDomaine)) {
+        if (!XiLireArticle(a, n) || !(a->DomaineAlternance == semaines) || a->ChoixFrequence != FrequenceHebdomadaire)
+            continue;
+        const uint32_t numerateur = a->Numerateur;
+        if (NombreRelationsAlternanceCalendrier(n, calendrier) > 0)
+            return numerateur;
+    }
+    return 0;
+}
+
+namespace {
+
+TypeDuree Prorata(TypeDuree duree, double a, double c, double e, double d)
+{
+    if (c == 0 || d == 0)
+        return AffecterDuree(0);
+    return DureeDiviseeParReel(DureeMultiplieeParReel(DureeDiviseeParReel(DureeMultiplieeParReel(duree, a), c), e), d);
+}
+
+TypeDomaineHebdomadaire SemainesDe(const std::function<TypeDomaineHebdomadaire()>& f)
+{
+    return f ? f() : TypeDomaineHebdomadaire::Toutes();
+}
+
+// Steps 2 to 6, the governing alternation being `alternance`.
+TypeDuree ProrataAlternance(uint32_t alternance, TypeDuree duree, const TypeDomaineHebdomadaire& w1,
+                            const TypeDomaineHebdomadaire& x, int32_t regle)
+{
+    const auto& crochets = CrochetsDesCours();
+    const uint32_t calendrier = crochets.CalendrierCoursCourant ? crochets.CalendrierCoursCourant() : 0;
+    const TypeDomaineHebdomadaire cours = SemainesDe(crochets.SemainesCoursCourant);
+    int64_t a = NumerateurAlternance(alternance), c = 0, e = 0, d = 0;
+    if (a > 0) {
+        c = NumerateurAlternanceHebdomadaire(cours, calendrier);
+        e = NumerateurAlternanceHebdomadaire(x, calendrier);
+        d = NumerateurAlternanceHebdomadaire(w1, calendrier);
+    }
+    if (a > 0 && d > 0 && c == e) {
+        c = e = 1;
+    } else if (a == 0 || c == 0 || e == 0 || d == 0) {
+        a = crochets.NombreSemainesCoursCourant
+                ? crochets.NombreSemainesCoursCourant(TypeDomaineHebdomadaire::Toutes(), regle)
+                : calendrier::NombreSemainesScolaires(cours);
+        c = calendrier::NombreSemainesScolaires(cours);
+        e = calendrier::NombreSemainesScolaires(x);
+        d = calendrier::NombreSemainesScolaires(w1);
+    }
+    return Prorata(duree, double(a), double(c), double(e), double(d));
+}
+
+} // namespace
+
+TypeDuree DureeProrataSemaines(int32_t genre, TypeDuree duree, const TypeDomaineHebdomadaire& semaines1,
+                               const TypeDomaineHebdomadaire& semaines2)
+{
+    const auto& crochets = CrochetsDesCours();
+    TAlternance* a = HandleAlternances();
+    if (!a)
+        return AffecterDuree(0);
+    uint32_t alternance = 0;
+    if (genre == 0) {
+        alternance = crochets.AlternanceRelationCourante ? crochets.AlternanceRelationCourante() : 0;
+    } else if (genre == 2 || genre == 3) {
+        const uint32_t ressource = crochets.RessourceCourante ? crochets.RessourceCourante(genre) : 0;
+        if (SelectionnerAlternanceDeRessource(genre, ressource, TypeDomaineHebdomadaire::Toutes()))
+            alternance = AlternanceCourante();
+    } else {
+        alternance = crochets.AlternanceCoursCourant ? crochets.AlternanceCoursCourant() : 0;
+    }
+    // The governing alternation is left current, as the course lists read it afterwards.
+    if (alternance != 0)
+        XiLireArticle(a, alternance);
+    const TypeDomaineHebdomadaire x = semaines2 & semaines1 & SemainesDe(crochets.SemainesRelationCourante);
+    return ProrataAlternance(alternance, duree, semaines1, x, 1);
+}
+
+TypeDuree DureeProrataSemainesAlternance(TypeDuree duree, const TypeDomaineHebdomadaire& semaines1,
+                                         const TypeDomaineHebdomadaire& semaines2, int64_t alternance)
+{
+    const auto& crochets = CrochetsDesCours();
+    TAlternance* a = HandleAlternances();
+    if (!a)
+        return AffecterDuree(0);
+    XiPositionGuard garde(a);
+    const uint32_t gouvernante = alternance >= 0 ? uint32_t(alternance)
+                                 : crochets.AlternanceCoursCourant ? crochets.AlternanceCoursCourant()
+                                                                   : 0;
+    const TypeDomaineHebdomadaire x = semaines2 & semaines1 & SemainesDe(crochets.SemainesCoursCourant);
+    return ProrataAlternance(gouvernante, duree, semaines1, x, 2);
 }

@@ -3,12 +3,15 @@
 #include "framework/base/Octets.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
+#include "framework/time/Temps.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
+
+class TTableauIndices;
 
 // The relation table ("RELATIONALTERNANCEPERIODECALENDRIER"): a record (alternation A, period P,
 // calendar C) says that P belongs to C and that A is an alternation of P in C. C may be 0: the
@@ -61,6 +64,10 @@ int32_t PourChaqueRelationDAlternance(uint32_t alternance, const TRoutineRelatio
 int32_t PourChaqueRelationDeCalendrier(uint32_t calendrier, const TRoutineRelation& routine);
 int32_t PourChaqueRelationDePeriode(uint32_t periode, const TRoutineRelation& routine);
 int32_t PourChaqueRelationDePeriodeCourante(const TRoutineRelation& routine);
+int32_t PourChaqueRelationDAlternanceCourante(const TRoutineRelation& routine);
+int32_t PourChaqueRelationDeCalendrierCourant(const TRoutineRelation& routine);
+// Walker routine: the current relation's record number added to a sorted list.
+bool AjouterRelationCouranteALaListe(TListeCardinaux& liste);
 
 // Periods of a calendar, calendars of a period.
 void ListerPeriodesCalendrier(uint32_t calendrier, bool garderAnneeComplete, TListeCardinaux& liste);
@@ -71,6 +78,11 @@ int32_t PourChaquePeriodeCalendrier(uint32_t calendrier, const std::function<int
 void ListerCalendriersDePeriode(uint32_t periode, TListeCardinaux& liste);
 int32_t NombreCalendriersDePeriode(uint32_t periode);
 int32_t NombreCalendriersDePeriodeCourante();
+void AjouterCalendriersDePeriode(uint32_t periode, TTableauIndices& tableau);
+// For each calendar of the period that exists (the calendar table's routine reads it); stops at the
+// first non-zero result.
+int32_t PourChaqueCalendrierDePeriode(uint32_t periode, const std::function<int32_t(uint32_t calendrier)>& routine);
+int32_t PourChaqueCalendrierDePeriodeCourante(const std::function<int32_t(uint32_t calendrier)>& routine);
 std::string TextePeriodesAlternanceCourante();
 bool AlternanceCouranteLieeAPeriodeCloturee();
 
@@ -87,6 +99,18 @@ bool SupprimerRelationCourante(bool forcer);
 bool SupprimerRelation(uint32_t relation);
 bool SupprimerRelations(TListeCardinaux& liste);
 void SupprimerRelationsPeriodeCalendrier(uint32_t periode, uint32_t calendrier);
+
+// Prorated durations: the numerator of the first alternation (in the order of weeks, code) whose
+// weeks are exactly W, of frequency 1 and linked to the calendar; 0 when none.
+uint32_t NumerateurAlternanceHebdomadaire(const TypeDomaineHebdomadaire& semaines, uint32_t calendrier);
+// A weekly duration over the weeks W1 met with W2, prorated by the governing alternation of the kind
+// (0 the course-resource relation's, 2 the current class's, 3 the current part of class's, others
+// the course's); the null duration when a count it divides by is 0.
+TypeDuree DureeProrataSemaines(int32_t genre, TypeDuree duree, const TypeDomaineHebdomadaire& semaines1,
+                               const TypeDomaineHebdomadaire& semaines2);
+// The same with a given alternation (-1: the course's) and the course's weeks.
+TypeDuree DureeProrataSemainesAlternance(TypeDuree duree, const TypeDomaineHebdomadaire& semaines1,
+                                         const TypeDomaineHebdomadaire& semaines2, int64_t alternance);
 
 // Evaluation weeks: each week Q1 paired with its week Q2 within the periods.
 TypeDomaineHebdomadaire& SemainesEvaluation();

@@ -57,6 +57,23 @@ struct CrochetsCoursCalendrier {
     std::function<void(bool remplacee)> RafraichirPeriodeCourante;
     // The weeks of the courses of the calendar are computed again (after its periods changed).
     std::function<void(uint32_t calendrier)> RecalculerSemainesCoursDuCalendrier;
+    // The current course and course-resource relation, read by the prorated durations. Kinds of
+    // the governing alternation: 0 the relation's, 2 the current class's, 3 the current part of
+    // class's, other kinds the course's.
+    std::function<uint32_t()> AlternanceCoursCourant;
+    std::function<uint32_t()> AlternanceRelationCourante;
+    std::function<uint32_t()> CalendrierCoursCourant;
+    std::function<TypeDomaineHebdomadaire()> SemainesCoursCourant;
+    std::function<TypeDomaineHebdomadaire()> SemainesRelationCourante;
+    // The current class (genre 2) or part of class (genre 3).
+    std::function<uint32_t(int32_t genre)> RessourceCourante;
+    // Among the course-resource relations of the current course met over the weeks, the alternation
+    // of the first whose course precision lists the resource under the genre; 0 when none.
+    std::function<uint32_t(int32_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines)>
+        AlternanceDePrecision;
+    // Weeks of the current course over the set: rule 1 its school weeks, rule 2 the school weeks or
+    // (n + 1) div 2 for a course that is not fortnightly.
+    std::function<int32_t(const TypeDomaineHebdomadaire& semaines, int32_t regle)> NombreSemainesCoursCourant;
     // Classes and courses are given the placeholder calendar.
     std::function<void()> DonnerCalendrierSansLibelle;
     // The shared week set of the school year (weeks 1 to the last week, 1 to 52 when above 51).

@@ -1067,3 +1067,71 @@ bool FusionnerPeriodes(int32_t baseSource, int32_t baseDestination, uint8_t phas
     }
     return true;
 }
+
+// ---- Walkers of the course's periods and routines given to walkers ----------------------------
+
+int32_t PourChaquePeriode(const TRoutinePeriode& routine, bool sauver, const std::function<bool()>& filtre)
+{
+    TPeriode* h = HandlePeriodes();
+    const auto& crochets = CrochetsDesCours();
+    if (!h)
+        return 0;
+    const uint32_t calendrier = crochets.CalendrierCoursCourant ? crochets.CalendrierCoursCourant() : 0;
+    const TypeDomaineHebdomadaire cours =
+        crochets.SemainesCoursCourant ? crochets.SemainesCoursCourant() : TypeDomaineHebdomadaire::Toutes();
+    return PourChaquePeriodeCalendrier(
+        calendrier, routine, [&] { return (!filtre || filtre()) && !(h->DomainePeriode & cours).EstVide(); }, sauver,
+        false);
+}
+
+bool FiltrePeriodeCouranteDansCalendrier(uint32_t calendrier)
+{
+    return PeriodeCouranteDansCalendrier(calendrier);
+}
+
+bool FiltrePeriodeRencontreSemaines(const TypeDomaineHebdomadaire& semaines)
+{
+    TPeriode* h = HandlePeriodes();
+    return h && !(h->DomainePeriode & semaines).EstVide() && !(EstAnneeComplete(*h) && NombrePeriodes() > 1);
+}
+
+void AjouterDomaineSiCloturee(TypeDomaineHebdomadaire& semaines)
+{
+    TPeriode* h = HandlePeriodes();
+    if (h && h->EstCloturee)
+        semaines = semaines | h->DomainePeriode;
+}
+
+void AjouterDebutsDePlages(TypeDomaineHebdomadaire& semaines)
+{
+    TPeriode* h = HandlePeriodes();
+    if (!h)
+        return;
+    for (int32_t w = 2; w <= 55; ++w)
+        if (h->DomainePeriode.Contient(w) && !h->DomainePeriode.Contient(w - 1))
+            semaines.Inclure(w);
+}
+
+void AjouterPeriodeCouranteALaListe(TListeCardinaux& liste)
+{
+    if (const uint32_t n = PeriodeCourante())
+        AjouterDansListeTrieeSansDoublon(n, liste);
+}
+
+void AjouterPeriodeCouranteSiCloturee(TListeCardinaux& liste)
+{
+    if (EstClotureePeriodeCourante())
+        AjouterPeriodeCouranteALaListe(liste);
+}
+
+void AjouterPeriodeCouranteSiPartielle(const TypeDomaineHebdomadaire& semaines, TListeCardinaux& liste)
+{
+    TPeriode* h = HandlePeriodes();
+    if (h && !(h->DomainePeriode & semaines).EstVide() && !(h->DomainePeriode - semaines).EstVide())
+        AjouterPeriodeCouranteALaListe(liste);
+}
+
+bool PeriodeCouranteNonCloturee()
+{
+    return !EstClotureePeriodeCourante();
+}

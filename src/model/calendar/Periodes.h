@@ -136,6 +136,18 @@ TypeDomaineHebdomadaire DomainePeriodesSemainesAB();
 // Walks: the routine works on the current period; a non-zero result stops the walk and is answered.
 using TRoutinePeriode = std::function<int32_t()>;
 int32_t ParcourirPeriodes(int32_t index, const TRoutinePeriode& routine, bool sauver);
+// For each period of the current course's calendar (the full year left out when the calendar has
+// others) that passes the filter and meets the course's weeks.
+int32_t PourChaquePeriode(const TRoutinePeriode& routine, bool sauver, const std::function<bool()>& filtre);
+// Routines and filters given to walkers; each works on the current period.
+bool FiltrePeriodeCouranteDansCalendrier(uint32_t calendrier);
+bool FiltrePeriodeRencontreSemaines(const TypeDomaineHebdomadaire& semaines);
+void AjouterDomaineSiCloturee(TypeDomaineHebdomadaire& semaines);
+void AjouterDebutsDePlages(TypeDomaineHebdomadaire& semaines);
+void AjouterPeriodeCouranteALaListe(TListeCardinaux& liste);
+void AjouterPeriodeCouranteSiCloturee(TListeCardinaux& liste);
+void AjouterPeriodeCouranteSiPartielle(const TypeDomaineHebdomadaire& semaines, TListeCardinaux& liste);
+bool PeriodeCouranteNonCloturee();
 
 // Integrity check and dump.
 bool VerifierPeriodes(bool reparer, bool signaler);

@@ -1,0 +1,150 @@
+#include "BaseCalendrier.h"
+
+#include "datafile/TableauIndices.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/calendar/PeriodesDecoupages.h"
+
+#include <cmath>
+
+namespace {
+
+using vok::test::BaseCalendrier;
+
+class RelationsTest : public BaseCalendrier {
+protected:
+    // A year of 36 school weeks.
+    void SetUp() override
+    {
+        BaseCalendrier::SetUp();
+        InfosBase().DateFinAnnee = Lundi + 7 * 36 - 1;
+        SemainesFeriees() = TypeDomaineHebdomadaire::DeA(37, 52);
+    }
+};
+
+TEST_F(RelationsTest, DurationsProratedOverWeeks)
+{
+    const uint32_t c = AjouterCalendrier("Trimestres", 0);
+    ASSERT_TRUE(CreerRelationsParDefautDuCalendrier(c));
+    ASSERT_TRUE(CreerTrimestresParDefaut(c));
+    const uint32_t h = Alternance("H");
+    const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Toutes();
+    CrochetsCoursCalendrier& cours = CrochetsDesCours();
+    cours.AlternanceCoursCourant = [h] { return h; };
+    cours.CalendrierCoursCourant = [c] { return c; };
+    cours.SemainesCoursCourant = [toutes] { return toutes; };
+    cours.SemainesRelationCourante = [toutes] { return toutes; };
+    const TypeDuree heure = AffecterDuree(1.0 / 24);
+    EXPECT_EQ(NumerateurAlternanceHebdomadaire(toutes, c), 36u);
+    EXPECT_TRUE(DureesEgales(DureeProrataSemaines(1, heure, toutes, toutes), heure));
+    const TypeDomaineHebdomadaire t1 = TypeDomaineHebdomadaire::DeA(1, 12);
+    EXPECT_EQ(NumerateurAlternanceHebdomadaire(t1, c), 12u);
+    EXPECT_TRUE(DureesEgales(DureeProrataSemaines(1, heure, toutes, t1), AffecterDuree(20.0 / 1440)));
+    EXPECT_EQ(AlternanceCourante(), h); // the governing alternation stays current
+
+    // Without a weekly alternation of the weeks, the school weeks are counted instead.
+    const TypeDomaineHebdomadaire quatre = TypeDomaineHebdomadaire::DeA(1, 4);
+    cours.NombreSemainesCoursCourant = [](const TypeDomaineHebdomadaire&, int32_t regle) { return regle == 1 ? 36 : 18; };
+    EXPECT_DOUBLE_EQ(DureeProrataSemaines(1, heure, toutes, quatre).Valeur * 24 * 36, 4.0);
+    // The given alternation's form counts the course's weeks by the second rule (here 18).
+    EXPECT_DOUBLE_EQ(DureeProrataSemainesAlternance(heure, toutes, quatre, -1).Valeur * 24 * 36, 2.0);
+    // Nothing to divide by: the null duration.
+    EXPECT_TRUE(DureesEgales(DureeProrataSemaines(1, heure, TypeDomaineHebdomadaire::DeA(40, 41), toutes),
+                             AffecterDuree(0)));
+}
+
+TEST_F(RelationsTest, EvaluationWeeksPairQ1AndQ2WithinPeriods)
+{
+    TypeInfosBase& infos = InfosBase();
+    infos.SemainesAnnee = TypeDomaineHebdomadaire::DeA(1, 36);
+    infos.SemainesQ1 = infos.SemainesQ2 = {};
+    for (int32_t w = 1; w <= 36; ++w)
+        (w % 2 ? infos.SemainesQ1 : infos.SemainesQ2).Inclure(w);
+    const uint32_t c = AjouterCalendrier("Trimestres", 0);
+    Periode("T1", 1, 12, c);
+    Periode("T2", 13, 24, c);
+    Periode("T3", 25, 36, c);
+    CalculerCorrespondanceSemaines();
+    TypeDomaineHebdomadaire attendu{};
+    for (int32_t w : {1, 2, 13, 14, 25, 26})
+        attendu.Inclure(w);
+    EXPECT_EQ(SemainesEvaluation(), attendu);
+    EXPECT_EQ(CorrespondanceSemaines()[0], 2u);
+    EXPECT_EQ(CorrespondanceSemaines()[1], 1u);
+    EXPECT_EQ(CorrespondanceSemaines()[12], 14u);
+    EXPECT_EQ(CorrespondanceSemaines()[2], 0u);
+    // Only a period of Q1 weeks keeps evaluation weeks of one kind, for its calendar.
+    const uint32_t s = AjouterCalendrier("Semaines A", 2);
+    TypeDomaineHebdomadaire impaires{};
+    for (int32_t w = 1; w <= 36; w += 2)
+        impaires.Inclure(w);
+    ASSERT_TRUE(CreerPeriode("A", impaires, s));
+    CalculerSemainesEvaluation(SemainesEvaluation());
+    TypeDomaineHebdomadaire a{};
+    for (int32_t w : {1, 13, 25})
+        a.Inclure(w);
+    EXPECT_EQ(SemainesEvaluationCalendrier(s), a);
+    EXPECT_TRUE(SemainesEvaluationCalendrier(c).EstVide());
+}
+
+TEST_F(RelationsTest, CalendarsAndLabelsOfPeriodsAndAlternations)
+{
+    const uint32_t c = AjouterCalendrier("Trimestres", 0);
+    const uint32_t s = AjouterCalendrier("Semestres", 1);
+    const uint32_t t1 = Periode("T1", 1, 12, c);
+    const uint32_t t2 = Periode("T2", 13, 24, c);
+    const uint32_t s1 = Periode("S1", 1, 18, s);
+    ASSERT_TRUE(CreerRelation(IdentAlternanceParDefaut(), t1, s));
+    ASSERT_TRUE(CreerAlternance("X", 3, 1, {}));
+    const uint32_t x = AlternanceCourante();
+    for (auto [p, cal] : {std::pair{t1, c}, {t2, c}, {s1, s}})
+        ASSERT_TRUE(CreerRelation(x, p, cal));
+    XiLireArticle(HandleAlternances(), x);
+    EXPECT_EQ(TextePeriodesAlternanceCourante(), "T1 + T2 , S1");
+    EXPECT_EQ(CalendriersDePeriode(t1), "Trimestres, Semestres");
+    EXPECT_TRUE(EstPeriodeAnneeCompleteOuPartagee(t1));
+    EXPECT_FALSE(EstPeriodeAnneeCompleteOuPartagee(t2));
+    EXPECT_FALSE(AlternanceCouranteLieeAPeriodeCloturee());
+    XiLireArticle(HandlePeriodes(), t2);
+    ASSERT_TRUE(ModifierEstClotureePeriodeCourante(true));
+    XiLireArticle(HandleAlternances(), x);
+    EXPECT_TRUE(AlternanceCouranteLieeAPeriodeCloturee());
+
+    TTableauIndices tableau;
+    AjouterCalendriersDePeriode(t1, tableau);
+    EXPECT_EQ(tableau.NombreElements, 2);
+    std::vector<uint32_t> vus;
+    PourChaqueCalendrierDePeriode(t1, [&](uint32_t cal) {
+        vus.push_back(cal);
+        return 0;
+    });
+    EXPECT_EQ(vus, (std::vector<uint32_t>{c, s}));
+
+    // Deleting a period takes its relations; its alternations get their weeks back from the rest.
+    ASSERT_TRUE(SupprimerPeriode(t1));
+    EXPECT_EQ(NombreRelationsAlternanceCalendrier(x, c), 1);
+    EXPECT_EQ(DomainePeriodesAlternance(x), TypeDomaineHebdomadaire::DeA(1, 24));
+
+    // Walker routines.
+    TypeDomaineHebdomadaire debuts{};
+    ParcourirPeriodes(IndexPeriodeIdent, [&] {
+        AjouterDebutsDePlages(debuts);
+        return 0;
+    }, true);
+    TypeDomaineHebdomadaire attendu{};
+    attendu.Inclure(13);
+    EXPECT_EQ(debuts, attendu);
+    TypeDomaineHebdomadaire closes{};
+    TListeCardinaux partielles{};
+    InitialiserListeCardinaux(partielles);
+    ParcourirPeriodes(IndexPeriodeIdent, [&] {
+        AjouterDomaineSiCloturee(closes);
+        AjouterPeriodeCouranteSiPartielle(TypeDomaineHebdomadaire::DeA(10, 20), partielles);
+        return 0;
+    }, true);
+    EXPECT_EQ(closes, TypeDomaineHebdomadaire::DeA(13, 24));
+    EXPECT_EQ(std::vector<uint32_t>(partielles.Elements, partielles.Elements + partielles.Nombre),
+              (std::vector<uint32_t>{1, t2, s1}));
+    LibererListeCardinaux(partielles);
+}
+
+} // namespace
