@@ -7,6 +7,7 @@
 #include "datafile/WinArchivageEtSauvegarde.h"
 #include "framework/base/Traces.h"
 #include "framework/translation/Dictionnaire.h"
+#include "settings/Registre.h"
 
 #include <algorithm>
 #include <array>
@@ -431,4 +432,35 @@ void LireComptesAncienFormat(TFluxAncienFormat& flux, const TypeVersion& version
 const TypeComptesAncienFormat& ComptesAncienFormat(int32_t numeroBase)
 {
     return ComptesParBase()[size_t(BaseDemandee(numeroBase))];
+}
+
+namespace {
+
+constexpr const char* ValeurNePlusAfficher = "NePlusAfficherConversionCalendriers";
+
+TMessageAvecCaseACocher& MessageAvecCase()
+{
+    static TMessageAvecCaseACocher afficher;
+    return afficher;
+}
+
+} // namespace
+
+std::string TexteConversionCalendriers()
+{
+    return TraduireCle("WinOldVeCalendriers1") + "\n" + TraduireCle("WinOldVeCalendriers2") + "\n" +
+           TraduireCle("WinOldVeParametres") + " > " + TraduireCle("WinOldVePeriodes");
+}
+
+void FixerMessageAvecCaseACocher(TMessageAvecCaseACocher afficher)
+{
+    MessageAvecCase() = std::move(afficher);
+}
+
+void InformerConversionCalendriers()
+{
+    if (!MessageAvecCase() || LireValeurSession(ValeurNePlusAfficher) == "1")
+        return;
+    if (MessageAvecCase()(TexteConversionCalendriers(), TraduireCle("WinOldVeNePlusAfficher")))
+        EcrireValeurSession(ValeurNePlusAfficher, "1");
 }

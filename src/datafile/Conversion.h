@@ -134,6 +134,14 @@ void CompleterBaseChargee();
 void InscrireConversionApresChargement();
 void DesinscrireConversionApresChargement();
 
+// The message told after an old-format reading: the calendars and periods were converted, and where to
+// find them. Shown with a check box that stops it from being shown again (a per-user value), through the
+// routine the interface installs, which answers whether the box was ticked; without it nothing shows.
+std::string TexteConversionCalendriers();
+using TMessageAvecCaseACocher = std::function<bool(const std::string& texte, const std::string& caseACocher)>;
+void FixerMessageAvecCaseACocher(TMessageAvecCaseACocher afficher);
+void InformerConversionCalendriers();
+
 // Recoding of the older codes of service support natures to the ministry's nomenclature.
 struct TNatureSupportRecodee {
     std::string_view Code;

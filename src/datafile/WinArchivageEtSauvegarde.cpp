@@ -103,10 +103,10 @@ bool EstFichierOrdinaire(const fs::directory_entry& entree)
 }
 
 // Every archive of the base in the folder, with its date. An unreadable folder holds none.
-std::vector<std::pair<fs::path, double>> ArchivesDe(const std::string& dossier, const std::string& nomBase,
+std::vector<TFichierEtDate> ArchivesDe(const std::string& dossier, const std::string& nomBase,
                                                      bool arreterAuPremier, double jour)
 {
-    std::vector<std::pair<fs::path, double>> archives;
+    std::vector<TFichierEtDate> archives;
     std::error_code ec;
     fs::directory_iterator it(dossier, ec);
     if (ec)
@@ -122,12 +122,12 @@ std::vector<std::pair<fs::path, double>> ArchivesDe(const std::string& dossier, 
             continue;
         if (arreterAuPremier) {
             if (std::floor(date) == jour) {
-                archives.emplace_back(it->path(), date);
+                archives.push_back(TFichierEtDate{it->path().string(), date});
                 break;
             }
             continue;
         }
-        archives.emplace_back(it->path(), date);
+        archives.push_back(TFichierEtDate{it->path().string(), date});
     }
     return archives;
 }
@@ -381,10 +381,10 @@ void PurgerArchives(const std::string& nomArchive)
     const size_t conservees = size_t(std::max<int32_t>(InfosBase().NombreArchives, 1));
     if (archives.size() <= conservees)
         return;
-    std::sort(archives.begin(), archives.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::sort(archives.begin(), archives.end(), [](const TFichierEtDate& a, const TFichierEtDate& b) { return a.Date > b.Date; });
     for (size_t i = conservees; i < archives.size(); ++i) {
         std::error_code ec;
-        if (!fs::remove(archives[i].first, ec) || ec)
+        if (!fs::remove(archives[i].Nom, ec) || ec)
             AfficherMessage(true, TraduireCle("WinArchivageEtSauvegardePbSurvenuLorsDestruction"), "", true, 0,
                             BoutonsMessage::OK, 0);
     }

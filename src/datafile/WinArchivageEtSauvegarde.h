@@ -27,6 +27,12 @@ constexpr uint8_t ChaqueJour = 2;
 constexpr uint8_t PremiereOuvertureDuJour = 4;
 } // namespace MomentArchivage
 
+// An archive file found in the archive folder (its full name) and the date of its stamp.
+struct TFichierEtDate {
+    std::string Nom;
+    double Date = 0;
+};
+
 // What the archives use of the rest of the program: the opening, saving and wait window of the kernel
 // by default; tests put their own in place. An unset routine is skipped (the clock falls back on the
 // system's).

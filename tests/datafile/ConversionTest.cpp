@@ -5,10 +5,14 @@
 #include "datafile/NetBase.h"
 
 #include "framework/base/Traces.h"
+#include "framework/translation/Dictionnaire.h"
+#include "platform/RegistryStore.h"
+#include "settings/Registre.h"
 #include "settings/InfosBase.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -352,6 +356,37 @@ TEST(AncienFormat, CountsBlockSizeFollowsTheVersion)
     TFluxAncienFormat h(octets);
     EXPECT_THROW(LireComptesAncienFormat(h, Version(5, 0, 0, 0)), EReadVokError);
     NumeroBaseCourante = 0;
+}
+
+TEST(ConversionMessage, CalendarsConvertedAreToldUntilTheBoxIsTicked)
+{
+    char modele[] = "/tmp/vok-conversion-XXXXXX";
+    ASSERT_NE(mkdtemp(modele), nullptr);
+    const std::filesystem::path dossier = modele;
+    RegistryStore::SetUserFile(dossier / "registre.ini");
+    InitialiserRegistre(Version(13, 0, 5, 7));
+
+    InformerConversionCalendriers(); // no routine installed: nothing shown, nothing kept
+    std::vector<std::string> vus;
+    bool cocher = false;
+    FixerMessageAvecCaseACocher([&](const std::string& texte, const std::string& caseACocher) {
+        vus.push_back(texte);
+        EXPECT_EQ(caseACocher, TraduireCle("WinOldVeNePlusAfficher"));
+        return cocher;
+    });
+    InformerConversionCalendriers();
+    cocher = true;
+    InformerConversionCalendriers();
+    InformerConversionCalendriers(); // ticked: never again
+    ASSERT_EQ(vus.size(), 2u);
+    EXPECT_EQ(vus[0], TraduireCle("WinOldVeCalendriers1") + "\n" + TraduireCle("WinOldVeCalendriers2") + "\n" +
+                          TraduireCle("WinOldVeParametres") + " > " + TraduireCle("WinOldVePeriodes"));
+
+    FixerMessageAvecCaseACocher(nullptr);
+    LibererRegistre();
+    RegistryStore::SetUserFile({});
+    std::error_code ec;
+    std::filesystem::remove_all(dossier, ec);
 }
 
 } // namespace
