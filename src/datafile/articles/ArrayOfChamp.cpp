@@ -1,5 +1,9 @@
 #include "datafile/articles/ArrayOfChamp.h"
 
+#include "datafile/articles/CustomTable.h"
+#include "framework/base/Format.h"
+#include "framework/translation/Dictionnaire.h"
+
 #include <cstdint>
 #include <strings.h>
 
@@ -22,11 +26,14 @@ int32_t TMethodesChamp::Comparer(TCustomChamp* a, TCustomChamp* b, int32_t crite
 void TMethodesChamp::Copier(TCustomChamp* source, TCustomChamp*& destination, TContexteAssignation* contexte)
 {
     auto* champ = dynamic_cast<TContexteAssignationChamp*>(contexte);
-    TClassChamp classe = source != nullptr ? source->ClasseDuChamp() : nullptr;
-    if (champ == nullptr || classe == nullptr || classe->CreerVierge == nullptr) {
+    if (champ == nullptr || source == nullptr) {
         destination = nullptr;
         return;
     }
+    // A table copied without one of its fields would give every later field the wrong number.
+    TClassChamp classe = source->ClasseDuChamp();
+    if (classe == nullptr || classe->CreerVierge == nullptr)
+        throw EChampInconnu(Format(TraduireCle("ArticlesChampNonCopiable"), {source->ClassName(), source->Nom}));
     TParametreAssignationChamp& p = champ->Parametre;
     destination = classe->CreerVierge();
     destination->Assigner(*source, p.Option, p.Base, p.TableSource, p.Table);

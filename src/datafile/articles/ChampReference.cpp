@@ -10,6 +10,8 @@ namespace {
 struct InstallationCreateur {
     InstallationCreateur()
     {
+        // Known by class name, so that a copied table remakes its reference fields.
+        (void)ClasseChamp<TChampReference>();
         CreateursChamps().Reference = [](const std::string& nom, TCustomTable* table, TClassRef classeDesignee,
                                          int32_t taillePage, const TProprietePubliee&) -> TCustomChamp* {
             return new TChampReference(nom, true, RSR_ValeurParDefaut, true, taillePage, classeDesignee, table);

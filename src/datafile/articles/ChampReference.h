@@ -12,6 +12,11 @@
 class TChampReference : public TCustomChamp {
 public:
     TChampReference() = default;
+    // The family's constructor: default rules, no designated class yet.
+    TChampReference(const std::string& nom, TCustomTable* table, int32_t taillePage, int32_t reserve, int32_t option)
+        : TCustomChamp(nom, table, taillePage, reserve, option)
+    {
+    }
     TChampReference(const std::string& nom, bool referenceIndexee, TypeRegleSuppressionReference regle,
                     bool referenceNulle, int32_t taillePage, TClassRef classeDesignee, TCustomTable* table);
 

@@ -70,6 +70,9 @@ TArticle* TFabriqueArticles::ObtenirTransitoire(TCustomTable* source, TArticle* 
         FLibres->Effacer(libres - 1);
     } else {
         article = ::CreerArticle(FTable->ClasseArticle(), nullptr, this, PositionAucune, MA_Transitoire);
+        // A class that did not declare itself as an article class has no transient article.
+        if (article == nullptr)
+            return nullptr;
     }
     auto* transitoires = dynamic_cast<TTableDeTransitoires*>(FTable);
     if (numero != PositionAucune && source != nullptr && source->EstValide(numero - 1) && transitoires != nullptr) {

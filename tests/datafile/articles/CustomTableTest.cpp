@@ -305,3 +305,38 @@ TEST(TablesArticles, PropertyWithoutFieldClassCannotMakeATable)
     EXPECT_EQ(reference.RegleSuppressionReference, RSR_ValeurParDefaut);
     EXPECT_EQ(reference.ClasseDesignee(), ClassOf<TArticleTest>());
 }
+
+TEST(TablesArticles, CopyRemakesReferenceFields)
+{
+    PreparerModeleTest();
+    TTableSimple cibles(ClassOf<TArticleTest>());
+    Allouer(cibles, 2);
+    TTableSimple source(ClassOf<TArticleLie>());
+    Allouer(source, 1);
+    dynamic_cast<TChampReference&>(*source.Champ(0)).EcrireReference(1, &cibles, 0);
+
+    TTableSimple copie;
+    copie.Assigner(source, 0, nullptr);
+    ASSERT_EQ(copie.NombreChamps(), 2);
+    auto& reference = dynamic_cast<TChampReference&>(*copie.Champ(0));
+    EXPECT_EQ(reference.Table(), &copie);
+    EXPECT_EQ(reference.ClasseDesignee(), ClassOf<TArticleTest>());
+    // A copy made for no base designates no table: references follow the destination base.
+    TypeReferenceArticle lue;
+    reference.LireReference(0, lue);
+    EXPECT_EQ(lue.Table, nullptr);
+    EXPECT_EQ(lue.IndiceArticle, 1);
+}
+
+// A class that never declared itself as an article class.
+class TArticleNonDeclare : public TArticle {
+public:
+    using TArticle::TArticle;
+};
+
+TEST(TablesArticles, UndeclaredClassesHaveNoArticle)
+{
+    PreparerModeleTest();
+    EXPECT_EQ(TArticle::ObtenirArticle(ClassOf<TArticleNonDeclare>(), nullptr, PositionAucune), nullptr);
+    EXPECT_EQ(CreerArticle(ClassOf<TArticleNonDeclare>(), nullptr, nullptr, 1, MA_Table), nullptr);
+}
