@@ -6,6 +6,7 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/FichiersBase.h"
+#include "datafile/Fusion.h"
 #include "datafile/NetBase.h"
 #include "datafile/Patience.h"
 #include "datafile/SauvegardeBase.h"
@@ -94,7 +95,7 @@ void SelectionnerUtilisateur()
 
 bool FusionEnCoursOuverture()
 {
-    return CrochetsOuverture().FusionEnCours && CrochetsOuverture().FusionEnCours();
+    return FusionEnCours || (CrochetsOuverture().FusionEnCours && CrochetsOuverture().FusionEnCours());
 }
 
 bool FichierEnLectureSeule(const std::string& nom)
@@ -536,13 +537,15 @@ bool LireLaBase(const std::string& nomFichier, const TypeVersion* version)
         return false;
     // 7.
     DefautsSauvegardeEtArchivage();
-    ModeConversion = CrochetsOuverture().ToucheMajEnfoncee && CrochetsOuverture().ToucheMajEnfoncee();
+    // A base older than the program is converted as it is read, as when Shift is held.
+    TypeVersion programme;
+    InitialiserVersionDuProgramme(programme);
+    ModeConversion = (CrochetsOuverture().ToucheMajEnfoncee && CrochetsOuverture().ToucheMajEnfoncee()) ||
+                     (version != nullptr && VersionAnterieure(*version, programme, 4));
     // 8. A base written by a later version is not read: its layouts are unknown here.
     ErreurOuvertureBase = ErreursOuverture::Aucune;
     std::string message;
     bool connectee = false;
-    TypeVersion programme;
-    InitialiserVersionDuProgramme(programme);
     if (version != nullptr && VersionAnterieure(programme, *version, 3)) {
         EnteteBaseCourante = *version;
         ErreurOuvertureBase = ErreursOuverture::VersionUlterieure;
@@ -566,8 +569,9 @@ bool LireLaBase(const std::string& nomFichier, const TypeVersion* version)
                 return false;
             }
         }
-        // 11.
-        ExecuterSousPatience(TraduireCle("WinFichier/Controle"), ControlerBaseOuverte);
+        // 11. (A merge loads its source base without them.)
+        if (!FusionEnCoursOuverture())
+            ExecuterSousPatience(TraduireCle("WinFichier/Controle"), ControlerBaseOuverte);
         TFichier& entree = EntreeFichierBase(slot);
         entree.SetNomFichier(fs::path(nom).filename().string());
         entree.SetRepertoire(fs::path(nom).parent_path().string());
@@ -650,6 +654,9 @@ bool ConnecterBase(const std::function<void()>& routine, const std::string& mess
     EtatSlot* s = SlotCourant();
     if (s == nullptr)
         return false;
+    // A slot whose base object went away is to be loaded again.
+    if (BaseCourante() == nullptr)
+        s->ALire = true;
     if (!s->ALire || !routine)
         return true;
     routine();
@@ -705,7 +712,8 @@ void FermerBase()
         ~Fin() { FermetureEnCours = false; }
     } fin;
     TFichier& entree = EntreeFichierBase(NumeroBaseCourante);
-    if (!entree.Charge()) {
+    // A slot whose tables were loaded is released even when its file entry was reset by its user.
+    if (!entree.Charge() && BaseALire()) {
         // Nothing loaded: still end a consultation this slot entered.
         if (NumeroBaseCourante == 0)
             QuitterModeConsultation();

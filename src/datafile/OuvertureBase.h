@@ -97,6 +97,7 @@ struct CrochetsOuvertureBase {
     std::function<bool()> EnseignantConnecte;
     // The base's consultation permission (allowed when unset).
     std::function<bool()> ConsultationAutorisee;
+    // A merge is loading its source base (FusionEnCours tells it as well).
     std::function<bool()> FusionEnCours;
     // The student management's adjustment after an opening.
     std::function<void()> AjusterGestionEleves;

@@ -4,6 +4,7 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/FichiersBase.h"
+#include "datafile/Fusion.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Patience.h"
@@ -20,6 +21,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <filesystem>
@@ -424,6 +426,34 @@ TEST_F(OuvertureBaseTest, AReadingCheckThatFailsLeavesNoBaseAndTellsItOnce)
     contrats.refuserLecture = false;
     EXPECT_TRUE(OuvrirBaseDeLaLigneDeCommande({"-debug", "/inconnu", "", base}, true));
     EXPECT_EQ(contrats.Idents(), (std::vector<uint32_t>{1, 2}));
+}
+
+TEST_F(OuvertureBaseTest, TheSourceOfAMergeIsLoadedWithoutItsSettingsOrLock)
+{
+    const std::string base = CreerBase("source.vok", {4});
+    {
+        BaseCouranteGuard source(3);
+        FusionEnCours = true;
+        const bool ouverte = OuvrirBase(base, false);
+        FusionEnCours = false;
+        ASSERT_TRUE(ouverte);
+        EXPECT_EQ(contrats.Idents(), (std::vector<uint32_t>{4}));
+        EXPECT_EQ(lecturesConfiguration, 0);
+        EXPECT_EQ(std::count(attentes.begin(), attentes.end(), TraduireCle("WinFichier/Controle")), 0);
+        EXPECT_FALSE(fs::exists(Chemin("source.sem")));
+        // The merge resets the file entry of its source itself: the base is released all the same,
+        // and the slot can load again.
+        EntreeFichierBase(3).SetCharge(false);
+        FusionEnCours = true;
+        FermerBase();
+        EXPECT_EQ(contrats.h, nullptr);
+        EXPECT_TRUE(OuvrirBase(base, false));
+        EXPECT_EQ(contrats.Idents(), (std::vector<uint32_t>{4}));
+        FermerBase();
+        FusionEnCours = false;
+        BasesOuvertes()[3].reset();
+    }
+    EXPECT_FALSE(fs::exists(Chemin("source.CFG")));
 }
 
 TEST_F(OuvertureBaseTest, BaseInUseElsewhereIsOfferedInConsultationWhichWritesNothing)
