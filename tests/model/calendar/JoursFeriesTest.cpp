@@ -66,7 +66,6 @@ protected:
         if (BaseCourante())
             BaseCourante()->DetruireTables();
         garde.reset();
-        DesinscrireTableJoursFeries();
     }
     static void Annee(double premiere, double derniere)
     {

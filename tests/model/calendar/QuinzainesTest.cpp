@@ -221,8 +221,6 @@ TEST_F(QuinzainesTest, ChangeOfTheYearsDatesCarriesTheFortnights)
         EXPECT_EQ(infos.SemainesQ1.Contient(w - 1), q1.Contient(w)) << w;
 
     BaseCourante()->DetruireTables();
-    DesinscrireQuinzaines();
-    DesinscrireTableJoursFeries();
 }
 
 } // namespace
