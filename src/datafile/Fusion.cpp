@@ -13,6 +13,7 @@
 #include "framework/time/Temps.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/AnneeScolaire.h"
+#include "model/calendar/TextesPeriodes.h"
 #include "settings/InfosBase.h"
 
 #include <algorithm>
@@ -545,8 +546,18 @@ bool ChoisirOptionsFusion(TypeTransfertBases& transfert)
         RemplirListe(o.SessionsRencontres, choix.RencontresEligibles);
     } else {
         choix.ChoixCalendrier = true;
+        ListerPeriodesDuCalendrierDeRang(1, choix.PeriodesCalendrier1, ModeLignesPeriodes);
+        ListerPeriodesDuCalendrierDeRang(2, choix.PeriodesCalendrier2, ModeLignesPeriodes);
         dialogue = true;
     }
+    struct TablesPeriodes {
+        TChoixOptionsFusion& Choix;
+        ~TablesPeriodes()
+        {
+            LibererTableTemporaire(Choix.PeriodesCalendrier1);
+            LibererTableTemporaire(Choix.PeriodesCalendrier2);
+        }
+    } tablesPeriodes{choix};
     if (o.Etat & (EtatFusion::ChoisirEtablissement | EtatFusion::AbsencesOuAmenagements))
         dialogue = true;
     if (!dialogue)

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+struct TLignePeriode;
+
 // Bringing the data of another base file into the base in memory. The other file is loaded into a
 // free slot of the open bases (the source) and the base driver TNetBase::Fusionner moves its tables
 // into the base of slot 0 (the destination): phase 0 checks, then the phase of the kind carries the
@@ -90,6 +92,10 @@ struct TChoixOptionsFusion {
     int32_t Destination = -1;
     TDonneesFusion* Donnees = nullptr;
     bool ChoixCalendrier = false; // calendar case 2 or 8: a calendar and its weeks are to be chosen
+    // Then the period rows of the destination's first and second calendars (nil when none), freed
+    // when the dialog closes.
+    TLignePeriode* PeriodesCalendrier1 = nullptr;
+    TLignePeriode* PeriodesCalendrier2 = nullptr;
     std::vector<uint32_t> ConseilsEligibles;
     std::vector<uint32_t> RencontresEligibles;
     // Answers, read when the dialog closes with OK.
