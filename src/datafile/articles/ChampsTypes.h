@@ -9,6 +9,7 @@
 #include "datafile/articles/ArrayOfBooleen.h"
 #include "datafile/articles/CustomChamp.h"
 #include "datafile/articles/CustomTable.h"
+#include "datafile/articles/ListeArticles.h"
 #include "datafile/articles/ParametresTypes.h"
 #include "framework/containers/ArrayOfCardinal.h"
 #include "framework/containers/ArrayOfDouble.h"
@@ -24,11 +25,12 @@
 #include "framework/translation/Dictionnaire.h"
 
 // What a derived field asks its access information, which is built above the fields: the articles
-// reached from a reference along the access path (a list the caller frees) and the number of the
-// field to read at the end of the path. Until it is installed, a derived value is the default one.
+// reached from a reference along the access path (a list handed to the collector, which a field may
+// take back to keep it) and the number of the field to read at the end of the path. Until it is
+// installed, a derived value is the default one.
 struct ValeursDeriveesHooks {
-    TArrayOfReferenceArticle* (*ArticlesAtteints)(TObject* infosAcces, const TypeReferenceArticle& depart,
-                                                  uint32_t& numeroChamp) = nullptr;
+    TListeArticles* (*ArticlesAtteints)(TObject* infosAcces, const TypeReferenceArticle& depart,
+                                        uint32_t& numeroChamp) = nullptr;
 };
 
 void SetValeursDeriveesHooks(const ValeursDeriveesHooks& hooks);
@@ -88,12 +90,9 @@ public:
         T valeur = X::Defaut();
         uint32_t numero = 0;
         const ValeursDeriveesHooks& hooks = GetValeursDeriveesHooks();
-        if (hooks.ArticlesAtteints != nullptr) {
-            std::unique_ptr<TArrayOfReferenceArticle> articles(
-                hooks.ArticlesAtteints(champ->InfosAcces(), reference, numero));
-            if (articles != nullptr)
-                valeur = ValeurDepuisListe(*articles, numero);
-        }
+        if (hooks.ArticlesAtteints != nullptr)
+            if (TListeArticles* articles = hooks.ArticlesAtteints(champ->InfosAcces(), reference, numero))
+                valeur = champ->ValeurDepuisListe(*articles, numero);
         champ->FValeurs->EcrireElement(valeur, cible);
         champ->PositionsCalculees().Ajouter(cible);
         return valeur;
@@ -103,7 +102,7 @@ public:
     void FixerValeur(int32_t position, const T& valeur) { FValeurs->EcrireElement(valeur, position); }
 
     // The value of that field of the first article of the list; the default value for an empty list.
-    virtual T ValeurDepuisListe(const TArrayOfReferenceArticle& liste, uint32_t numeroChamp)
+    virtual T ValeurDepuisListe(TListeArticles& liste, uint32_t numeroChamp)
     {
         if (liste.NombreElements() == 0)
             return X::Defaut();

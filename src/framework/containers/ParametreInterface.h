@@ -12,6 +12,8 @@ public:
     const InterfacePtr<>& Valeur() const { return FValeur; }
     // Releases the previous reference.
     void SetValeur(InterfacePtr<> valeur) { FValeur = std::move(valeur); }
+    // The name the other typed parameters give it.
+    void FixerValeur(InterfacePtr<> valeur) { SetValeur(std::move(valeur)); }
 
     void Ecrire(IFormatter& formatter, TClassRef format) override;
     void Lire(IFormatter& formatter, TClassRef format) override;

@@ -239,11 +239,11 @@ namespace {
 bool Perime = false;
 int Calculs = 0;
 
-TArrayOfReferenceArticle* ArticlesAtteints(TObject*, const TypeReferenceArticle& depart, uint32_t& numero)
+TListeArticles* ArticlesAtteints(TObject*, const TypeReferenceArticle& depart, uint32_t& numero)
 {
     ++Calculs;
     numero = 0;
-    auto* liste = new TArrayOfReferenceArticle();
+    auto* liste = new TListeArticles(true);
     TypeReferenceArticle premier;
     premier.Table = depart.Table;
     premier.IndiceArticle = 0;
@@ -290,7 +290,7 @@ TEST(ChampsTypes, DerivedValuesAreComputedOnceUntilTheirSourceChanges)
         EXPECT_EQ(total.Texte(a), "11");
 
         // An empty list gives the default value.
-        TArrayOfReferenceArticle vide;
+        TListeArticles vide;
         EXPECT_EQ(total.ValeurDepuisListe(vide, 0), 0u);
     }
     SetValeursDeriveesHooks(derivees);

@@ -286,7 +286,8 @@ public:
 
 namespace {
 const TPublicationProprietes<TArticleInterface, TArticle> publicationInterface({
-    ProprieteDe<TArticleInterface, TObject*, TObject*>("Lien", "IInterface", tkInterface, &TArticleInterface::Lien,
+    // A type name that no field class stands for.
+    ProprieteDe<TArticleInterface, TObject*, TObject*>("Lien", "TypeSansChamp", tkInteger, &TArticleInterface::Lien,
                                                        nullptr, 0),
 });
 TInscriptionClasseArticle<TArticleInterface> inscriptionInterface;

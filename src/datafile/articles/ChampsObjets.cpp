@@ -1,0 +1,60 @@
+#include "datafile/articles/ChampsObjets.h"
+
+namespace {
+
+struct TInscriptionChampsObjets {
+    TInscriptionChampsObjets()
+    {
+        TCustomChamp::EnregistrerTypes(ClasseChamp<TChampInterface>());
+        TCustomChamp::EnregistrerTypes(ClasseChamp<TChampObject>());
+        // Tables make these two from the kind of the property, not from its type name.
+        CreateursChamps().Interface = [](const std::string& nom, TCustomTable* table,
+                                         int32_t taillePage) -> TCustomChamp* {
+            return new TChampInterface(nom, table, taillePage, 0, 0);
+        };
+        CreateursChamps().Objet = [](const std::string& nom, TCustomTable* table, int32_t taillePage) -> TCustomChamp* {
+            return new TChampObject(nom, table, taillePage, 0, 0);
+        };
+    }
+} Inscription;
+
+} // namespace
+
+TChampObject::TChampObject(const std::string& nom, TCustomTable* table, int32_t taillePage, int32_t reserve,
+                           int32_t option)
+    : _CHAMP_CLASS_(nom, table, taillePage, reserve, option)
+{
+    FValeurs.reset(NouvellesValeurs(1024, EstDerive()));
+}
+
+void TChampObject::FixerValeur(int32_t position, TObject* objet)
+{
+    if (FValeurs->LibererElements())
+        if (ITemporaire* temporaire = InterrogerObjet<ITemporaire>(objet))
+            temporaire->RetirerDuRamasseMiettes();
+    _CHAMP_CLASS_::FixerValeur(position, objet);
+}
+
+TObject* TChampObject::ValeurDepuisListe(TListeArticles& liste, uint32_t numeroChamp)
+{
+    if (liste.NombreElements() == 0)
+        return nullptr;
+    const TypeReferenceArticle premier = liste.Element(0);
+    if (premier.Table == nullptr || numeroChamp >= static_cast<uint32_t>(premier.Table->NombreChamps()))
+        return nullptr;
+    TCustomChamp* champ = premier.Table->Champ(static_cast<int32_t>(numeroChamp));
+    if (champ->EstReference()) {
+        liste.RetirerDuRamasseMiettes();
+        return &liste;
+    }
+    TCustomArray* valeurs = champ->NouveauTableau(liste.NombreElements());
+    for (int32_t i = 0; i < liste.NombreElements(); ++i) {
+        const TypeReferenceArticle reference = liste.Element(i);
+        TCustomChamp* source = reference.Table != nullptr && reference.Table->NombreChamps() > static_cast<int32_t>(numeroChamp)
+                                   ? reference.Table->Champ(static_cast<int32_t>(numeroChamp))
+                                   : nullptr;
+        if (source != nullptr)
+            source->AjouterATableau(reference.IndiceArticle, *valeurs, i);
+    }
+    return valeurs;
+}
