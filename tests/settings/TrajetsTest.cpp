@@ -279,7 +279,11 @@ TEST(TrajetsTest, CheckReportsAndDeletesBadTravels)
     // The kernel's check of the tables repairs through the table's own check.
     messages.Lus.clear();
     EXPECT_FALSE(BaseCourante()->VerifierTables(true, true));
-    EXPECT_TRUE(BaseCourante()->TablesEnEchec.test(size_t(BaseCourante()->NombreTables())));
+    int32_t rangTrajets = 0;
+    for (int32_t i = 1; i <= BaseCourante()->NombreTables(); ++i)
+        if (BaseCourante()->Table(i)->Nom == "TRAJETSITE")
+            rangTrajets = i;
+    EXPECT_TRUE(BaseCourante()->TablesEnEchec.test(size_t(rangTrajets)));
     ASSERT_EQ(messages.Lus.size(), 4u);
     EXPECT_EQ(messages.Lus[1].rfind("Correction impossible pour le trajetSite TrajetSite : N°" + std::to_string(boucle), 0), 0u);
     EXPECT_EQ(NombreDeTrajets(), 1);

@@ -1089,3 +1089,11 @@ TypeDuree DureeProrataSemainesAlternance(TypeDuree duree, const TypeDomaineHebdo
     const TypeDomaineHebdomadaire x = semaines2 & semaines1 & SemainesDe(crochets.SemainesCoursCourant);
     return ProrataAlternance(gouvernante, duree, semaines1, x, 2);
 }
+
+namespace {
+
+// The calendar tables are declared with every base, and the school year's steps registered, from
+// the start of the program.
+[[maybe_unused]] const bool TablesCalendrierInscrites = (InscrireTablesCalendrier(), InscrireAnneeScolaire(), true);
+
+} // namespace

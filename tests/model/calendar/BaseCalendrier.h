@@ -122,7 +122,8 @@ protected:
     {
         BaseCourante()->DetruireTables();
         garde.reset();
-        DesinscrireTablesCalendrier();
+        // Back to what the program registers at start.
+        InscrireTablesCalendrier();
         CrochetsDesCalendriers() = {};
         CrochetsDesCours() = {};
         FixerCrochetAfficherMessage(nullptr);
