@@ -519,10 +519,11 @@ void SitesDeRessource(int32_t genre, uint32_t ressource, std::vector<uint32_t>& 
     std::vector<uint32_t> trouves;
     c.ParcourirCoursDeRessource(genre, ressource, [&](const TypeDomaineHebdomadaire& semaines) {
         couvertes = couvertes | semaines;
-        if (c.SitePropreDuCoursCourant)
-            trouves.push_back(c.SitePropreDuCoursCourant());
-        // A room brings its own sites below; the rooms of the course matter for the other genres.
-        if (genre != GenreSalle && c.ParcourirSallesDuCoursCourant && c.SiteDeSalle)
+        // A course with a site of its own takes place there; otherwise where its rooms are (a room
+        // brings its own sites below).
+        const uint32_t propre = c.SitePropreDuCoursCourant ? c.SitePropreDuCoursCourant() : 0;
+        trouves.push_back(propre);
+        if (propre == 0 && genre != GenreSalle && c.ParcourirSallesDuCoursCourant && c.SiteDeSalle)
             c.ParcourirSallesDuCoursCourant(semaines, [&](uint32_t salle) {
                 trouves.push_back(c.SiteDeSalle(salle));
                 return uint32_t(0);

@@ -230,13 +230,15 @@ TEST(TrajetsTest, SitesOfCoursesAndResourcesComeThroughTheHooks)
     EXPECT_EQ(SiteDuCours(TypeDomaineHebdomadaire::Toutes()), defaut); // its own site first
 
     std::vector<uint32_t> sites = {77};
-    SitesDeRessource(1, 5, sites); // a teacher: own sites and the sites of the rooms
+    SitesDeRessource(1, 5, sites); // a teacher: a course's own site, else the sites of its rooms
     std::sort(sites.begin(), sites.end());
-    std::vector<uint32_t> attendu = {defaut, nord, sud};
+    std::vector<uint32_t> attendu = {defaut, sud};
     std::sort(attendu.begin(), attendu.end());
     EXPECT_EQ(sites, attendu);
     SitesDeRessource(GenreSalle, 2, sites); // a room: the courses' own sites, its site and its group's
     std::sort(sites.begin(), sites.end());
+    attendu.push_back(nord);
+    std::sort(attendu.begin(), attendu.end());
     EXPECT_EQ(sites, attendu);
 
     cours[0].semaines = TypeDomaineHebdomadaire::Vide(); // courses covering no week: no site
