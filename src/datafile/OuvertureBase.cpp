@@ -327,15 +327,27 @@ bool CreerVerrou(const std::string& nomFichier, bool test)
     EtatSlot* slot = SlotCourant();
     if (!test && slot != nullptr && slot->Verrou >= 0 && slot->NomVerrou == nom)
         return true; // already ours
-    // Never through a link: the lock must be the file beside the base, not one it points to.
-    int fd = ::open(nom.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    int fd = -1;
+    // A holder deletes its lock while it still holds it: a file taken just before that deletion is no
+    // lock any more, and is taken again under the name.
+    for (int essai = 0; essai < 3 && fd < 0; ++essai) {
+        // Never through a link: the lock must be the file beside the base, not one it points to.
+        fd = ::open(nom.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd < 0)
+            return false;
+        struct stat etat {};
+        if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            return false;
+        }
+        struct stat actuel {};
+        if (::lstat(nom.c_str(), &actuel) != 0 || actuel.st_ino != etat.st_ino || actuel.st_dev != etat.st_dev) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
     if (fd < 0)
         return false;
-    struct stat etat {};
-    if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        return false;
-    }
     if (test || slot == nullptr) {
         ::close(fd);
         return true;
