@@ -98,9 +98,12 @@ void TGestionnaireTablesTransitoires::Finaliser()
     if (Tables == nullptr)
         return;
     while (Tables->NombreElements() > 0) {
+        const int32_t avant = Tables->NombreElements();
         TTableDeTransitoires* table = Tables->Element(0).Table;
         TRamasseMiettes::Retirer(table);
         delete table; // takes its couple out
+        if (Tables->NombreElements() == avant)
+            Tables->Effacer(0);
     }
     delete Tables;
     Tables = nullptr;

@@ -266,3 +266,20 @@ TEST(Abonnements, FreedSubscribersAreWithdrawn)
     }
     a->Rendre();
 }
+
+TEST(TablesTransitoires, FinalisationFreesEveryTableStillHeld)
+{
+    PreparerModeleTest();
+    TArticle* article = TArticle::ObtenirArticle(ClassOf<TArticleVide>(), nullptr, PositionAucune);
+    TTableDeTransitoires* table = Transitoires(ClassOf<TArticleVide>());
+    // Handed to the collector as well: it must not be freed twice.
+    TRamasseMiettes::Ajouter(table);
+    (void)article;
+    TGestionnaireTablesTransitoires::Finaliser();
+    EXPECT_EQ(TGestionnaireTablesTransitoires::NombreTables(), 0);
+    EXPECT_FALSE(TRamasseMiettes::Contient(table));
+    // Made again on demand.
+    TArticle* suivant = TArticle::ObtenirArticle(ClassOf<TArticleVide>(), nullptr, PositionAucune);
+    EXPECT_TRUE(suivant->EstValide());
+    suivant->Rendre();
+}
