@@ -379,7 +379,8 @@ bool AjouterJourFerieCourant()
 bool AjouterJourFerie(double d1, double d2)
 {
     UniteJoursFeries* u = UniteCourante();
-    if (!u)
+    // A run ending before it starts holds no day.
+    if (!u || !(d1 <= d2))
         return false;
     TJourFerie* h = u->h;
     return RunDataChange(CM_CREER_JOURFERIE, [&] {
@@ -669,6 +670,14 @@ std::string MessageEchec(EchecJourFerie echec)
     }
 }
 
+// The message, a blank, then the dump of the current record.
+std::string AvecTrace(std::string message)
+{
+    if (!message.empty() && message.back() != ' ')
+        message += ' ';
+    return message + TracerJourFerieCourant(1, "", 0);
+}
+
 } // namespace
 
 bool VerifierJourFerieCourant(bool reparer, bool signaler)
@@ -680,15 +689,15 @@ bool VerifierJourFerieCourant(bool reparer, bool signaler)
     if (echec == EchecJourFerie::Aucun)
         return true;
     if (signaler)
-        AfficherMessage(true, MessageEchec(echec) + TracerJourFerieCourant(1, "", 0), "", true, 0, BoutonsMessage::OK, 0);
+        AfficherMessage(true, AvecTrace(MessageEchec(echec)), "", true, 0, BoutonsMessage::OK, 0);
     if (!reparer)
         return false;
     if (echec == EchecJourFerie::Amenagements && CrochetsDesJoursFeries().SupprimerArrangementsSousDates)
         CrochetsDesJoursFeries().SupprimerArrangementsSousDates(h->DateDebut, h->DateFin);
     if (ControlerJourFerie(*h) != EchecJourFerie::Aucun) {
         if (signaler)
-            AfficherMessage(true, TraduireCle("JourFerieCorrectionImpossible") + TracerJourFerieCourant(1, "", 0), "",
-                            true, 0, BoutonsMessage::OK, 0);
+            AfficherMessage(true, AvecTrace(TraduireCle("JourFerieCorrectionImpossible")), "", true, 0,
+                            BoutonsMessage::OK, 0);
         SupprimerJourFerie();
     }
     // A repaired record still counts as failed for this run.

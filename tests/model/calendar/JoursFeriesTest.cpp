@@ -159,6 +159,7 @@ TEST_F(JoursFeriesTest, AddingMergesWithWhatItOverlapsOrFollows)
     EXPECT_EQ(Lister(), (Plages{{mai + 2, mai + 8}}));
     ASSERT_TRUE(AjouterJourFerie(mai + 4, mai + 6));
     EXPECT_EQ(Lister(), (Plages{{mai + 2, mai + 8}})) << "inside an existing one";
+    EXPECT_FALSE(AjouterJourFerie(mai + 12, mai + 11)) << "ending before it starts";
 
     // A run reaching back over several records absorbs them all.
     ASSERT_TRUE(AjouterJourFerie(mai + 20, mai + 21));
@@ -242,8 +243,8 @@ TEST_F(JoursFeriesTest, ChecksReportRepairAndDelete)
 
     EXPECT_FALSE(VerifierJoursFeries(false, true));
     ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0].texte.rfind("DateFin incorrect pour le JourFerie", 0), 0u) << questions[0].texte;
-    EXPECT_NE(questions[0].texte.find("JourFerie : N\xC2\xB0"), std::string::npos);
+    EXPECT_EQ(questions[0].texte, "DateFin incorrect pour le JourFerie JourFerie : N\xC2\xB0" +
+                                      std::to_string(XiNumeroCourant(h)) + ";");
     EXPECT_EQ(questions[0].boutons, BoutonsMessage::OK);
     EXPECT_EQ(NombreJoursFeries(), 1u) << "without repair nothing is deleted";
 
