@@ -313,11 +313,12 @@ bool ExecuterFusion(const std::string& nomFichier, TDonneesFusion& donnees)
     RecalculerApresFusion(donnees.CoursComplexes, donnees.CoursARafraichir);
     if (donnees.Options.CasCalendrier() == EtatFusion::CalendrierSourceSeul)
         Appeler(c.RecalculerCalendriers);
-    if (reussi) {
+    if (reussi)
         Appeler(c.AfficherRapportFusion);
-        Appeler(c.LibererRapportFusion);
+    // A report made before a failing step is freed too, unseen.
+    Appeler(c.LibererRapportFusion);
+    if (reussi)
         EntreeFichierBase(NumeroBaseCourante).SetModifie(true);
-    }
     LibererOptionsFusion(donnees.Options);
     return reussi;
 }

@@ -450,6 +450,7 @@ TEST_F(FusionTest, CommandLoadsTheSourceIntoAFreeSlotAndFreesItAfterwards)
     c.ReprendreSauvegardeAuto = [&] { fait.push_back("reprendre"); };
     c.AjouterCompteurCours = [&](int32_t s, int32_t d) { fait.push_back("compteur" + std::to_string(s) + std::to_string(d)); };
     c.AfficherRapportFusion = [&] { fait.push_back("rapport"); };
+    c.LibererRapportFusion = [&] { fait.push_back("liberer"); };
     c.TrierListes = [&] { fait.push_back("trier" + std::to_string(NumeroBaseCourante)); };
     c.LireSemainesAffichees = [] { return TypeDomaineHebdomadaire::DeA(3, 4); };
     c.FixerSemainesAffichees = [&](const TypeDomaineHebdomadaire& s) {
@@ -464,7 +465,7 @@ TEST_F(FusionTest, CommandLoadsTheSourceIntoAFreeSlotAndFreesItAfterwards)
     EXPECT_TRUE(EntreeFichierBase(0).Modifie());
     const std::string s = std::to_string(slotAttendu);
     EXPECT_EQ(fait, (std::vector<std::string>{"suspendre", "reprendre", "compteur" + s + "0", "fermer" + s, "semaines",
-                                              "trier0", "rapport"}));
+                                              "trier0", "rapport", "liberer"}));
     EXPECT_EQ(BasesOuvertes()[size_t(slotAttendu)], nullptr);
     EXPECT_EQ(NumeroBaseCourante, 0);
     EXPECT_FALSE(FusionEnCours);
@@ -477,7 +478,7 @@ TEST_F(FusionTest, CommandLoadsTheSourceIntoAFreeSlotAndFreesItAfterwards)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].Texte,
               TraduireCle("WinFichiLabase") + " " + fichier.string() + " " + TraduireCle("WinFichinexistepas"));
-    EXPECT_EQ(fait, (std::vector<std::string>{"suspendre", "reprendre", "semaines", "trier0"}));
+    EXPECT_EQ(fait, (std::vector<std::string>{"suspendre", "reprendre", "semaines", "trier0", "liberer"}));
     EXPECT_EQ(BasesOuvertes()[size_t(slotAttendu)], nullptr);
     EXPECT_EQ(eleves.Idents(Destination), (std::vector<uint32_t>{1, 2, 1005, 1006}));
 }
