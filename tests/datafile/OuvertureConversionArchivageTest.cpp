@@ -126,6 +126,15 @@ TEST_F(OuvertureConversionArchivage, OpeningTheMainBaseConvertsArchivesAndArmsTh
     EXPECT_TRUE(TimerSauvegarde().Enabled());
     EXPECT_EQ(TimerSauvegarde().Interval(), 1'800'000u);
     EXPECT_TRUE(Messages.empty()) << Messages.front();
+
+    // The next day at 13:00 the timer saves the open base into a second archive, and its own file
+    // name stays the base's.
+    CrochetsDArchivage().Horloge = [] { return EncodeDateTime(2026, 9, 6, 13, 0, 0, 0); };
+    TimerArchivage().Tick();
+    ASSERT_TRUE(fs::exists(archives / "College_06092026_13h00.arch"));
+    EXPECT_EQ(fs::file_size(archives / "College_06092026_13h00.arch"), fs::file_size(chemin));
+    EXPECT_EQ(BaseCourante()->NomFichier, chemin);
+    EXPECT_EQ(TimerArchivage().Interval(), 86'400'000u);
 }
 
 } // namespace
