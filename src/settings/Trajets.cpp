@@ -305,7 +305,7 @@ bool CreerTrajet(uint32_t siteA, uint32_t siteB, double duree)
 
 namespace {
 
-// Every other site, in name order.
+// Every site, in name order.
 std::vector<uint32_t> SitesParNom()
 {
     std::vector<uint32_t> sites;
