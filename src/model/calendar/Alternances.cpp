@@ -821,3 +821,13 @@ bool SelectionnerAlternanceDeRessource(int32_t genre, uint32_t ressource, const 
             alternance = deRelation;
     return alternance != 0 && XiLireArticle(h, alternance);
 }
+
+void LireAlternancesAncienFormat(TFluxAncienFormat& flux, uint32_t nombre)
+{
+    const uint32_t taille = !VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1) ? TailleEnregistrementAlternance
+                            : EnteteBaseCourante.Majeure > 8                          ? TailleEnregistrementAlternanceV9
+                                                                                      : TailleEnregistrementAlternanceAncien;
+    LireBlocAncienFormat(flux, nombre, taille, [](ByteReader& r, uint32_t n, bool g, const std::function<void()>& c) {
+        return LireAlternances(r, n, g, c);
+    });
+}

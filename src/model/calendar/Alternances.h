@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 
+class TFluxAncienFormat;
+
 // The week alternation table ("ALTERNANCE") of every open base: the rhythms of weeks that courses
 // follow. The default alternation has the empty code; H, Q, Q1 and Q2 are created with every base.
 
@@ -51,6 +53,7 @@ void LireAlternanceFichier(std::span<const uint8_t, TailleEnregistrementAlternan
 bool LireAlternances(octets::ByteReader& flux, uint32_t nombre, bool garder, const std::function<void()>& controle = {});
 bool LireAlternancesAnciennes(octets::ByteReader& flux, uint32_t nombre, bool garder,
                               const std::function<void()>& controle = {});
+void LireAlternancesAncienFormat(TFluxAncienFormat& flux, uint32_t nombre);
 // Set by the opening of a base while it repairs what it loads (alternations of the empty code
 // then lose their weeks as they are read).
 void FixerReparationAuChargement(bool reparer);

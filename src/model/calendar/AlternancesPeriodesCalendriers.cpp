@@ -1097,3 +1097,12 @@ namespace {
 [[maybe_unused]] const bool TablesCalendrierInscrites = (InscrireTablesCalendrier(), InscrireAnneeScolaire(), true);
 
 } // namespace
+
+void LireRelationsAncienFormat(TFluxAncienFormat& flux, uint32_t nombre)
+{
+    const bool ancien = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
+    LireBlocAncienFormat(flux, nombre, ancien ? TailleEnregistrementRelationAncien : TailleEnregistrementRelation,
+                         [](ByteReader& r, uint32_t n, bool g, const std::function<void()>& c) {
+                             return LireRelations(r, n, g, c);
+                         });
+}

@@ -11,6 +11,8 @@
 #include <span>
 #include <string>
 
+class TFluxAncienFormat;
+
 class TTableauIndices;
 
 // The relation table ("RELATIONALTERNANCEPERIODECALENDRIER"): a record (alternation A, period P,
@@ -50,6 +52,7 @@ bool LireRelations(octets::ByteReader& flux, uint32_t nombre, bool garder, const
 bool LireRelationsAnciennes(octets::ByteReader& flux, uint32_t nombre, bool garder,
                             const std::function<void()>& controle = {});
 bool LireRelationsConversion(octets::ByteReader& flux, uint32_t nombre, const std::function<void()>& controle = {});
+void LireRelationsAncienFormat(TFluxAncienFormat& flux, uint32_t nombre);
 
 // Finding.
 bool ChercherRelationDePosition(uint32_t position);

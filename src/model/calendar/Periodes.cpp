@@ -1135,3 +1135,12 @@ bool PeriodeCouranteNonCloturee()
 {
     return !EstClotureePeriodeCourante();
 }
+
+void LirePeriodesAncienFormat(TFluxAncienFormat& flux, uint32_t nombre)
+{
+    const bool ancien = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
+    LireBlocAncienFormat(flux, nombre, ancien ? TailleEnregistrementPeriodeAncien : TailleEnregistrementPeriode,
+                         [](ByteReader& r, uint32_t n, bool g, const std::function<void()>& c) {
+                             return LirePeriodes(r, n, g, c);
+                         });
+}

@@ -10,6 +10,8 @@
 #include <span>
 #include <string>
 
+class TFluxAncienFormat;
+
 // The period table ("PERIODE") of every open base: named stretches of the school year given as week
 // sets. Every base holds the full-year period. A period is designated by its record number in the
 // current base's table (0 = none); "kept" routines leave the table's current record as it was.
@@ -59,6 +61,9 @@ void LirePeriodeFichier(std::span<const uint8_t, TailleEnregistrementPeriode> oc
 bool LirePeriodes(octets::ByteReader& flux, uint32_t nombre, bool garder, const std::function<void()>& controle = {});
 bool LirePeriodesAnciennes(octets::ByteReader& flux, uint32_t nombre, bool garder,
                            const std::function<void()>& controle = {});
+// The block of an old-format file: `nombre` records in the layout of the version being read, each
+// followed by the loader's reading check.
+void LirePeriodesAncienFormat(TFluxAncienFormat& flux, uint32_t nombre);
 
 // Finding.
 bool ChercherPeriodeAnneeComplete();

@@ -63,3 +63,18 @@ std::vector<uint32_t> NumerosDansIndex(void* handle, int32_t index)
 }
 
 } // namespace calendrier
+
+#include "datafile/AncienFormat.h"
+
+namespace calendrier {
+
+void LireBlocAncienFormat(TFluxAncienFormat& flux, uint32_t nombre, uint32_t taille, const TLecteurOctets& lire)
+{
+    flux.ExigerReste(nombre, taille);
+    std::vector<uint8_t> octets(size_t(nombre) * taille);
+    flux.LireOctets(octets.data(), octets.size());
+    octets::ByteReader lecteur(octets);
+    lire(lecteur, nombre, true, ControlerChargement);
+}
+
+} // namespace calendrier

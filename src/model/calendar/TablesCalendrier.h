@@ -7,6 +7,9 @@
 #include "datafile/Xi.h"
 
 #include <cstdint>
+#include <functional>
+
+#include "framework/base/Octets.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -88,4 +91,13 @@ namespace calendrier {
 // The record numbers of a table in the order of an index (0: record-number order), the current
 // record kept; walks take them first so that their routines may delete records.
 std::vector<uint32_t> NumerosDansIndex(void* handle, int32_t index);
+} // namespace calendrier
+
+class TFluxAncienFormat;
+
+namespace calendrier {
+// Takes `nombre` records of `taille` bytes from an old-format stream (refused by the stream when
+// they are not all there) and hands them to a reader of byte records with the loader's check.
+using TLecteurOctets = std::function<bool(octets::ByteReader&, uint32_t, bool, const std::function<void()>&)>;
+void LireBlocAncienFormat(TFluxAncienFormat& flux, uint32_t nombre, uint32_t taille, const TLecteurOctets& lire);
 } // namespace calendrier

@@ -1,10 +1,13 @@
 #include "BaseCalendrier.h"
 
+#include "datafile/AncienFormat.h"
 #include "datafile/TableauIndices.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/PeriodesDecoupages.h"
+#include "model/calendar/TablesCalendrier.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -145,6 +148,74 @@ TEST_F(RelationsTest, CalendarsAndLabelsOfPeriodsAndAlternations)
     EXPECT_EQ(std::vector<uint32_t>(partielles.Elements, partielles.Elements + partielles.Nombre),
               (std::vector<uint32_t>{1, t2, s1}));
     LibererListeCardinaux(partielles);
+}
+
+TEST_F(RelationsTest, VersionNineBlocksAreReadByFileOrdinals)
+{
+    AjouterCalendrier("Trimestres", 0);
+    RecreerToutesLesTables();
+    InitialiserTranslations();
+    const TypeVersion avant = EnteteBaseCourante;
+    EnteteBaseCourante = TypeVersion{};
+    EnteteBaseCourante.Majeure = 9;
+    uint32_t calendrierOrdinal = 4; // the calendar unit translated its 4th record to record 1
+    AjouterTranslation(calendrier::ContexteTable("CALENDRIER"), calendrierOrdinal, 1);
+
+    std::vector<uint8_t> octets;
+    auto alternance = [&](const char* code, uint8_t numerateur) {
+        const uint8_t o[16] = {uint8_t(std::strlen(code)), uint8_t(code[0]), uint8_t(code[0] ? code[1] : 0), 0,
+                               numerateur, 0, 0, 0, 1};
+        octets.insert(octets.end(), o, o + 16);
+    };
+    alternance("", 0);
+    alternance("T1", 12);
+    auto periode = [&](const char* libelle, int32_t de, int32_t a) {
+        uint8_t o[68] = {};
+        o[0] = uint8_t(std::strlen(libelle));
+        std::memcpy(o + 1, libelle, o[0]);
+        const TypeDomaineHebdomadaire d = TypeDomaineHebdomadaire::DeA(de, a);
+        std::memcpy(o + 29, d.Octets, 7);
+        octets.insert(octets.end(), o, o + 68);
+    };
+    periode("  Ann\xE9" "e Compl\xE8te", 1, 52);
+    periode("T1", 1, 12);
+    auto relation = [&](uint32_t a, uint32_t p, uint32_t c) {
+        uint8_t o[12];
+        octets::PutU32(o, a), octets::PutU32(o + 4, p), octets::PutU32(o + 8, c);
+        octets.insert(octets.end(), o, o + 12);
+    };
+    relation(0, 1, 0); // the default alternation, given by 0
+    relation(2, 2, 4);
+    relation(1, 2, 4);
+    relation(2, 9, 4); // a period the file does not hold: left out and counted
+    TFluxAncienFormat flux(octets);
+    ErreurChargement = false;
+    LireAlternancesAncienFormat(flux, 2);
+    LirePeriodesAncienFormat(flux, 2);
+    LireRelationsAncienFormat(flux, 4);
+    EnteteBaseCourante = avant;
+    EXPECT_EQ(flux.Reste(), 0u);
+    EXPECT_EQ(NombreRelations(), 3);
+    const uint32_t t1 = PeriodeDIdent(2), at1 = AlternanceDIdent(2);
+    EXPECT_EQ(LibellePeriode(t1), "T1");
+    EXPECT_TRUE(ChercherRelation(IdentAlternanceParDefaut(), IdentPeriodeAnneeComplete(), 0));
+    EXPECT_TRUE(ChercherRelation(at1, t1, 1));
+    EXPECT_TRUE(ChercherRelation(IdentAlternanceParDefaut(), t1, 1));
+    EXPECT_EQ(NombreEnregistrementsSansTranslation(), 1u);
+
+    // A block cut short is refused by the stream.
+    EnteteBaseCourante.Majeure = 9;
+    TFluxAncienFormat court(std::span<const uint8_t>(octets.data(), 20));
+    EXPECT_THROW(LireAlternancesAncienFormat(court, 2), EReadVokError);
+    EnteteBaseCourante = avant;
+
+    // The conversion's 8-byte records: period and calendar, the default alternation.
+    const uint8_t conversion[8] = {2, 0, 0, 0, 0, 0, 0, 0};
+    octets::ByteReader lecteur(conversion);
+    const int32_t avantConversion = NombreRelations();
+    EXPECT_TRUE(LireRelationsConversion(lecteur, 1));
+    EXPECT_EQ(NombreRelations(), avantConversion + 1);
+    EXPECT_TRUE(ChercherRelation(IdentAlternanceParDefaut(), t1, 0));
 }
 
 } // namespace
