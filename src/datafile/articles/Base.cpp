@@ -1,0 +1,128 @@
+#include "datafile/articles/Base.h"
+
+#include "datafile/articles/Article.h"
+#include "datafile/articles/Referentiel.h"
+#include "datafile/articles/Table.h"
+#include "framework/base/Format.h"
+#include "framework/base/NomsDeClasse.h"
+#include "platform/Streams.h"
+#include "platform/TextesFlux.h"
+
+namespace {
+const TInscriptionClasse<TBase> Inscription;
+} // namespace
+
+TBase::TBase(std::string nom, uint8_t valeur) : Nom(std::move(nom)), Valeur(valeur)
+{
+}
+
+TBase::~TBase()
+{
+    FEtat = EI_Detruite;
+    TReferentiel::SupprimerTables(this);
+}
+
+void* TBase::ObtenirInterface(const TGUID& iid)
+{
+    if (iid == ITracable::IID)
+        return InterfaceTracable();
+    return TCustomSerializable::ObtenirInterface(iid);
+}
+
+TClassRef TBase::ClasseTable(TClassRef classeArticle, uint8_t valeur)
+{
+    (void)classeArticle;
+    (void)valeur;
+    return ClassOf<TTable>();
+}
+
+TCustomTable* TBase::CreerTable(TClassRef classeArticle, uint8_t valeur)
+{
+    (void)ClasseTable(classeArticle, valeur);
+    return new TTable(classeArticle, 1024, true, this);
+}
+
+void TBase::Ecrire(IFormatter& formatter, TClassRef format)
+{
+    TCustomSerializable::Ecrire(formatter, format);
+    formatter.EcrireChaine(Nom);
+    formatter.EcrireOctetA(Valeur);
+}
+
+void TBase::Lire(IFormatter& formatter, TClassRef format)
+{
+    TCustomSerializable::Lire(formatter, format);
+    std::string nom;
+    uint8_t valeur = 0;
+    if (formatter.LireChaine(nom) < 0 || formatter.LireOctetA(valeur) != 1)
+        throw EReadError(TexteErreurLectureFlux());
+    Nom = std::move(nom);
+    Valeur = valeur;
+}
+
+void TBase::Assigner(TBase& source, bool sansTables)
+{
+    Nom = source.Nom;
+    Valeur = source.Valeur;
+    if (!sansTables)
+        TReferentiel::CopierTables(&source, this);
+}
+
+void TBase::CreerArticlesParDefaut()
+{
+    for (TCustomTable* table : Tables(ClassOf<TArticle>()))
+        if (auto* ordinaire = dynamic_cast<TTable*>(table))
+            ordinaire->CreerArticlesParDefaut();
+}
+
+std::vector<TCustomTable*> TBase::Tables(TClassRef classeArticle)
+{
+    if (!TReferentiel::Existe())
+        return {};
+    return TReferentiel::Tables(classeArticle, this);
+}
+
+TCustomTable* TBase::Table(TClassRef classeArticle)
+{
+    const std::vector<TCustomTable*> tables = Tables(classeArticle);
+    return tables.size() == 1 ? tables.front() : nullptr;
+}
+
+int32_t TBase::NombreTables()
+{
+    return static_cast<int32_t>(Tables(ClassOf<TArticle>()).size());
+}
+
+int32_t TBase::PourChaqueTable(TCustomTraiterInstance& traitement)
+{
+    return TReferentiel::Existe() ? TReferentiel::PourChaqueTable(traitement, this) : 0;
+}
+
+void TBase::FixerEtat(TypeEtatInstance etat)
+{
+    FEtat = etat;
+}
+
+std::string TBase::TexteCourt()
+{
+    if (!TracageActif())
+        return std::string();
+    return Format("%s contenant %d tables(s)", {ClassName(), NombreTables()});
+}
+
+std::string TBase::TracerProprietes(TCustomTraceur* traceur)
+{
+    (void)traceur;
+    return std::string();
+}
+
+std::string TBase::Tracer(uint8_t detail, TCustomTraceur* traceur)
+{
+    if (!TracageActif())
+        return std::string();
+    if (detail == 0)
+        return TraceurOuDefaut(traceur).EcrireLigne(TexteCourt());
+    TTracerInstance tracer(detail, 0, traceur, false);
+    PourChaqueTable(tracer);
+    return tracer.Texte;
+}

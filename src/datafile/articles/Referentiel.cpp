@@ -1,0 +1,628 @@
+#include "datafile/articles/Referentiel.h"
+
+#include <algorithm>
+
+#include "datafile/articles/Article.h"
+#include "datafile/articles/Base.h"
+#include "datafile/articles/ChampReference.h"
+#include "datafile/articles/ClasseArticle.h"
+#include "datafile/articles/CustomTable.h"
+#include "datafile/articles/ListeArticles.h"
+#include "datafile/articles/ReferentielHooks.h"
+#include "datafile/articles/ServiceVerifiables.h"
+#include "framework/base/Format.h"
+
+namespace {
+
+TNoeudReferentiel* RacineReferentiel = nullptr;
+// Classes whose node is being made: a class reached again through its own reference fields is not
+// made twice (the classes designated must not form a cycle).
+std::vector<TClassRef> ClassesEnCours;
+
+bool EstClasseArticle(TClassRef classe)
+{
+    TClassArticle descripteur = ClasseArticleDe(classe);
+    TClassArticle article = ClasseArticleDe(ClassOf<TArticle>());
+    return descripteur != nullptr && article != nullptr && descripteur->DeriveDe(article);
+}
+
+TClassRef ClasseParente(TClassRef classe)
+{
+    TClassArticle descripteur = ClasseArticleDe(classe);
+    return descripteur != nullptr && descripteur->Ancetre != nullptr ? descripteur->Ancetre->Classe : nullptr;
+}
+
+// Collects the tables it meets, without owning them.
+class TTrouverTables : public TCustomTraiterInstance {
+public:
+    TTrouverTables() : TCustomTraiterInstance(false) {}
+    int32_t Traiter(TObject* objet) override
+    {
+        if (auto* table = dynamic_cast<TCustomTable*>(objet))
+            Tables.push_back(table);
+        return 0;
+    }
+    std::vector<TCustomTable*> Tables;
+};
+
+void PourChaqueChampReference(TCustomTable* table, const std::function<void(TChampReference&)>& action)
+{
+    for (int32_t i = 0; i < table->NombreChamps(); ++i)
+        if (auto* champ = dynamic_cast<TChampReference*>(table->Champ(i)))
+            action(*champ);
+}
+
+// The referential answers the tables, fields and articles from the start.
+struct TInstallationReferentiel {
+    TInstallationReferentiel()
+    {
+        ReferentielHooks hooks = GetReferentielHooks();
+        hooks.EnregistrerClasse = [](TClassRef classe) { TReferentiel::EnregistrerClasse(classe); };
+        hooks.ChampsPublies = [](TClassRef classe) -> TListeProprietesPubliees* {
+            return TReferentiel::ChampsPublies(classe);
+        };
+        hooks.EnregistrerTable = [](TCustomTable* table) { TReferentiel::EnregistrerTable(table); };
+        hooks.RetirerTable = [](TCustomTable* table) { TReferentiel::RetirerTable(table); };
+        SetReferentielHooks(hooks);
+    }
+} Installation;
+
+} // namespace
+
+// --- TNoeudReferentiel ---------------------------------------------------------------------------
+
+TNoeudReferentiel::TNoeudReferentiel(TClassRef classe)
+    : FClasse(classe), FChamps(std::make_unique<TListeChampsPublies>(classe))
+{
+    FPaires.SetAvecDoublons(false);
+    FPaires.SetToujoursTrie(true);
+}
+
+TNoeudReferentiel::~TNoeudReferentiel()
+{
+    FEnDestruction = true;
+}
+
+void* TNoeudReferentiel::ObtenirInterface(const TGUID& iid)
+{
+    if (iid == IVerifiable::IID)
+        return static_cast<IVerifiable*>(this);
+    return TArbre::ObtenirInterface(iid);
+}
+
+TVerifierReferentiel& TNoeudReferentiel::Delegue()
+{
+    if (FDelegue == nullptr)
+        FDelegue = std::make_unique<TVerifierReferentiel>(*this);
+    return *FDelegue;
+}
+
+void TNoeudReferentiel::SetVerificationActive(bool active)
+{
+    Delegue().SetVerificationActive(active);
+}
+
+TNoeudReferentiel* TNoeudReferentiel::Racine()
+{
+    TNoeudReferentiel* noeud = this;
+    while (noeud->Pere() != nullptr)
+        noeud = noeud->Pere();
+    return noeud;
+}
+
+void TNoeudReferentiel::SignalerChangement()
+{
+    if (!FEnDestruction)
+        Racine()->SetVerificationActive(true);
+}
+
+void TNoeudReferentiel::Adresser()
+{
+    for (int32_t i = 0; i < NombreFils(); ++i) {
+        TNoeudReferentiel* fils = FilsNoeud(i);
+        fils->Niveau = Niveau + 1;
+        fils->Rang = i;
+        fils->Adresser();
+    }
+}
+
+int32_t TNoeudReferentiel::AjouterFils(TArbre* noeud)
+{
+    const int32_t indice = TArbre::AjouterFils(noeud);
+    Adresser();
+    SignalerChangement();
+    return indice;
+}
+
+bool TNoeudReferentiel::RetirerFils(TArbre* noeud)
+{
+    const bool retire = TArbre::RetirerFils(noeud);
+    if (retire)
+        Adresser();
+    SignalerChangement();
+    return retire;
+}
+
+TNoeudReferentiel* TNoeudReferentiel::Fils(TClassRef classe) const
+{
+    for (int32_t i = 0; i < NombreFils(); ++i)
+        if (FilsNoeud(i)->FClasse == classe)
+            return FilsNoeud(i);
+    return nullptr;
+}
+
+TNoeudReferentiel* TNoeudReferentiel::TrouverNoeud(TClassRef classe)
+{
+    if (classe == nullptr)
+        return nullptr;
+    if (classe == FClasse)
+        return this;
+    if (classe == ClassOf<TArticle>())
+        return Racine();
+    TClassRef parente = ClasseParente(classe);
+    TNoeudReferentiel* pere = parente != nullptr ? TrouverNoeud(parente) : nullptr;
+    return pere != nullptr ? pere->Fils(classe) : nullptr;
+}
+
+TNoeudReferentiel* TNoeudReferentiel::NoeudDeClasse(TClassRef classe)
+{
+    if (TNoeudReferentiel* noeud = TrouverNoeud(classe))
+        return noeud;
+    if (!EstClasseArticle(classe) || ClasseParente(classe) == nullptr)
+        return nullptr;
+    if (std::find(ClassesEnCours.begin(), ClassesEnCours.end(), classe) != ClassesEnCours.end())
+        return nullptr;
+    ClassesEnCours.push_back(classe);
+    struct Garde {
+        ~Garde() { ClassesEnCours.pop_back(); }
+    } garde;
+    // The classes designated first, so that they come before the classes designating them.
+    {
+        TListeChampsPublies champs(classe);
+        for (int32_t i = 0; i < champs.NombreElements(); ++i) {
+            const TProprietePubliee* champ = champs.Propriete(i);
+            if (champ != nullptr && champ->Type == tkClass && champ->Classe != classe && EstClasseArticle(champ->Classe))
+                NoeudDeClasse(champ->Classe);
+        }
+    }
+    TNoeudReferentiel* pere = NoeudDeClasse(ClasseParente(classe));
+    if (pere == nullptr)
+        return nullptr;
+    if (TNoeudReferentiel* noeud = pere->Fils(classe))
+        return noeud;
+    auto* noeud = new TNoeudReferentiel(classe);
+    noeud->FNombreHerites = pere->FChamps->NombreElements();
+    pere->AjouterFils(noeud);
+    return noeud;
+}
+
+int32_t TNoeudReferentiel::ComparerOrdre(const TNoeudReferentiel* autre) const
+{
+    const TNoeudReferentiel* a = this;
+    const TNoeudReferentiel* b = autre;
+    if (a == b)
+        return 0;
+    while (a->Niveau > b->Niveau && a->Pere() != nullptr)
+        a = a->Pere();
+    while (b->Niveau > a->Niveau && b->Pere() != nullptr)
+        b = b->Pere();
+    if (a == b)
+        return 0;
+    while (a->Pere() != b->Pere() && a->Pere() != nullptr && b->Pere() != nullptr) {
+        a = a->Pere();
+        b = b->Pere();
+    }
+    if (b->Rang < a->Rang)
+        return -1;
+    if (a->Rang < b->Rang)
+        return 1;
+    return 0;
+}
+
+std::string TNoeudReferentiel::Adresse() const
+{
+    std::string adresse = std::to_string(Rang);
+    for (const TNoeudReferentiel* n = Pere(); n != nullptr; n = n->Pere())
+        adresse = std::to_string(n->Rang) + "." + adresse;
+    return adresse;
+}
+
+int32_t TNoeudReferentiel::NombreChampsPropres() const
+{
+    return FChamps->NombreElements() - FNombreHerites;
+}
+
+const TProprietePubliee* TNoeudReferentiel::ChampPropre(int32_t i) const
+{
+    return FChamps->Propriete(FNombreHerites + i);
+}
+
+bool TNoeudReferentiel::Paire(TBase* base, TypeBaseEtTable& paire) const
+{
+    int32_t rang = -1;
+    if (!FPaires.Chercher(TypeBaseEtTable{base, nullptr}, rang))
+        return false;
+    paire = FPaires.Element(rang);
+    return true;
+}
+
+bool TNoeudReferentiel::PossedeBase(TBase* base) const
+{
+    TypeBaseEtTable paire;
+    return Paire(base, paire);
+}
+
+bool TNoeudReferentiel::AjouterTable(TCustomTable* table)
+{
+    TBase* base = table->Base();
+    if (PossedeBase(base))
+        return false;
+    FPaires.Ajouter(TypeBaseEtTable{base, table});
+    if (base != nullptr) {
+        TClassRef classeBase = TGestionnaireNomsDeClasse::Classe(base->ClassName());
+        if (classeBase != nullptr && classeBase != ClassOf<TBase>()
+            && std::find(FClassesBases.begin(), FClassesBases.end(), classeBase) == FClassesBases.end())
+            FClassesBases.push_back(classeBase);
+        if (Pere() != nullptr)
+            Pere()->EnregistrerBase(base);
+    }
+    SignalerChangement();
+    return true;
+}
+
+void TNoeudReferentiel::EnregistrerBase(TBase* base)
+{
+    if (PossedeBase(base))
+        return;
+    FPaires.Ajouter(TypeBaseEtTable{base, nullptr});
+    if (Pere() != nullptr)
+        Pere()->EnregistrerBase(base);
+}
+
+void TNoeudReferentiel::RetirerTable(TCustomTable* table)
+{
+    TBase* base = table->Base();
+    int32_t rang = -1;
+    // A table refused at its registration leaves the registered one alone.
+    if (!FPaires.Chercher(TypeBaseEtTable{base, nullptr}, rang) || FPaires.Element(rang).Table != table)
+        return;
+    FPaires.Supprimer(rang);
+    if (base != nullptr && Pere() != nullptr)
+        Pere()->RetirerBase(base);
+    SignalerChangement();
+}
+
+void TNoeudReferentiel::RetirerBase(TBase* base)
+{
+    if (NombreTables(base) != 0)
+        return;
+    int32_t rang = -1;
+    if (!FPaires.Chercher(TypeBaseEtTable{base, nullptr}, rang))
+        return;
+    FPaires.Supprimer(rang);
+    if (Pere() != nullptr)
+        Pere()->RetirerBase(base);
+}
+
+int32_t TNoeudReferentiel::NombreTables(TBase* base)
+{
+    TTrouverTables tables;
+    PourChaqueTable(tables, base);
+    return static_cast<int32_t>(tables.Tables.size());
+}
+
+int32_t TNoeudReferentiel::PourChaqueNoeud(TCustomTraiterInstance& traitement, TBase* base)
+{
+    if (base != nullptr && !PossedeBase(base))
+        return 0;
+    if (int32_t r = traitement.Traiter(this))
+        return r;
+    for (int32_t i = 0; i < NombreFils(); ++i)
+        if (int32_t r = FilsNoeud(i)->PourChaqueNoeud(traitement, base))
+            return r;
+    return 0;
+}
+
+int32_t TNoeudReferentiel::PourChaqueTable(TCustomTraiterInstance& traitement, TBase* base)
+{
+    if (base != nullptr) {
+        TypeBaseEtTable paire;
+        if (!Paire(base, paire))
+            return 0;
+        if (paire.Table != nullptr)
+            return traitement.Traiter(paire.Table);
+    } else {
+        // Every table of the node, those without base included.
+        for (int32_t i = 0; i < FPaires.NombreElements(); ++i)
+            if (TCustomTable* table = FPaires.Element(i).Table)
+                if (int32_t r = traitement.Traiter(table))
+                    return r;
+    }
+    for (int32_t i = 0; i < NombreFils(); ++i)
+        if (int32_t r = FilsNoeud(i)->PourChaqueTable(traitement, base))
+            return r;
+    return 0;
+}
+
+void TNoeudReferentiel::CopierTables(TBase* source, TBase* destination)
+{
+    TypeBaseEtTable paire;
+    if (!Paire(source, paire))
+        return;
+    if (paire.Table == nullptr) {
+        for (int32_t i = 0; i < NombreFils(); ++i)
+            FilsNoeud(i)->CopierTables(source, destination);
+        return;
+    }
+    TClassRef classeTable = TGestionnaireNomsDeClasse::Classe(paire.Table->ClassName());
+    std::unique_ptr<TObject> objet(classeTable != nullptr ? classeTable->NewInstance() : nullptr);
+    auto* copie = dynamic_cast<TCustomTable*>(objet.get());
+    if (copie == nullptr)
+        return;
+    objet.release();
+    copie->Assigner(*paire.Table, 0, destination);
+    if (!AjouterTable(copie))
+        delete copie;
+}
+
+void TNoeudReferentiel::AjouterReference(TChampReference* champ)
+{
+    if (std::find(FReferences.begin(), FReferences.end(), champ) == FReferences.end())
+        FReferences.push_back(champ);
+    SignalerChangement();
+}
+
+void TNoeudReferentiel::RetirerReference(TChampReference* champ)
+{
+    FReferences.erase(std::remove(FReferences.begin(), FReferences.end(), champ), FReferences.end());
+    SignalerChangement();
+}
+
+std::string TNoeudReferentiel::TracerProprietes(TCustomTraceur* traceur)
+{
+    std::string texte = TArbre::TracerProprietes(traceur);
+    if (!TracageActif())
+        return texte;
+    TCustomTraceur& t = TraceurOuDefaut(traceur);
+    texte += t.EcrireValeur("Classe", FClasse->ClassName());
+    texte += t.EcrireValeur("Adresse", Adresse());
+    for (int32_t i = 0; i < NombreChampsPropres(); ++i)
+        if (const TProprietePubliee* champ = ChampPropre(i))
+            texte += t.EcrireValeur("Champ", champ->Libelle);
+    for (TClassRef classe : FClassesBases)
+        texte += t.EcrireValeur("ClasseBase", classe->ClassName());
+    texte += FPaires.TracerElements(0, &t);
+    return texte;
+}
+
+std::string TNoeudReferentiel::TexteDeTrace()
+{
+    return Format("Classe = %s; Adresse = %s; Nombre champs = %d; Nombre tables = %d",
+                  {FClasse->ClassName(), Adresse(), NombreChampsPropres(), FPaires.NombreElements()});
+}
+
+void TNoeudReferentiel::VerifierNoeud(TErreur*& erreur)
+{
+    const auto signaler = [&erreur](const std::string& texte) {
+        AjouterErreur(erreur, new TErreur(texte), "TVerifierReferentiel.Verifier");
+    };
+    if (Pere() != nullptr && ClasseParente(FClasse) != Pere()->FClasse) {
+        TClassRef parente = ClasseParente(FClasse);
+        signaler(Format("La classe du noeud parent (%s) n'est pas un ancêtre de la classe du noeud (%s)",
+                        {Pere()->FClasse->ClassName(), parente != nullptr ? parente->ClassName() : std::string("NIL")}));
+    }
+    for (int32_t i = 0; i < FPaires.NombreElements(); ++i) {
+        const TypeBaseEtTable paire = FPaires.Element(i);
+        if (paire.Base != nullptr) {
+            if (Pere() != nullptr && !Pere()->PossedeBase(paire.Base))
+                signaler(Format("Le père du noeud devrait avoir la même base : %s", {TexteDeTrace()}));
+            if (paire.Table != nullptr)
+                for (int32_t f = 0; f < NombreFils(); ++f)
+                    if (FilsNoeud(f)->PossedeBase(paire.Base)) {
+                        signaler(Format("Un fils du noeud ne doit pas avoir la même base : %s", {TexteDeTrace()}));
+                        break;
+                    }
+        } else if (paire.Table == nullptr) {
+            signaler(Format("Table et Base à NIL pour le noeud : %s", {TexteDeTrace()}));
+        }
+        if (paire.Table == nullptr)
+            continue;
+        for (int32_t c = 0; c < paire.Table->NombreChamps(); ++c) {
+            auto* reference = dynamic_cast<TChampReference*>(paire.Table->Champ(c));
+            if (reference == nullptr)
+                continue;
+            TNoeudReferentiel* designe = Racine()->TrouverNoeud(reference->ClasseDesignee());
+            if (designe != nullptr && ComparerOrdre(designe) == 1) {
+                signaler(Format("Erreur d'ordonnancement des tables dans le référentiel : %s --> %s",
+                                {FClasse->ClassName(), reference->ClasseDesignee()->ClassName()}));
+                break;
+            }
+        }
+    }
+}
+
+// --- TVerifierReferentiel ------------------------------------------------------------------------
+
+void TVerifierReferentiel::Verifier(TypeOptionsVerification options, TErreur*& erreur)
+{
+    if ((options & GetOptions()) == 0)
+        return;
+    class TVerifierNoeud : public TCustomTraiterInstance {
+    public:
+        explicit TVerifierNoeud(TErreur*& erreur) : TCustomTraiterInstance(false), Erreur(erreur) {}
+        int32_t Traiter(TObject* objet) override
+        {
+            static_cast<TNoeudReferentiel*>(objet)->VerifierNoeud(Erreur);
+            return 0;
+        }
+        TErreur*& Erreur;
+    } verification(erreur);
+    FRacine.PourChaqueNoeud(verification, nullptr);
+    TCustomVerifiable::Verifier(options, erreur);
+    SetVerificationActive(false);
+}
+
+// --- TReferentiel --------------------------------------------------------------------------------
+
+TNoeudReferentiel* TReferentiel::Racine()
+{
+    if (RacineReferentiel == nullptr) {
+        RacineReferentiel = new TNoeudReferentiel(ClassOf<TArticle>());
+        InscrireClasseFinalisable(&TReferentiel::Finaliser);
+        TServiceVerifiablesApplication::Ajouter(RacineReferentiel);
+    }
+    return RacineReferentiel;
+}
+
+bool TReferentiel::Existe()
+{
+    return RacineReferentiel != nullptr;
+}
+
+void TReferentiel::Finaliser()
+{
+    TNoeudReferentiel* racine = RacineReferentiel;
+    if (racine == nullptr)
+        return;
+    TServiceVerifiablesApplication::Retirer(racine);
+    RacineReferentiel = nullptr;
+    delete racine;
+}
+
+bool TReferentiel::EnregistrerClasse(TClassRef classeArticle)
+{
+    Racine()->NoeudDeClasse(classeArticle);
+    return true;
+}
+
+bool TReferentiel::EnregistrerTable(TCustomTable* table)
+{
+    if (table == nullptr)
+        return false;
+    TNoeudReferentiel* noeud = Racine()->NoeudDeClasse(table->ClasseArticle());
+    if (noeud == nullptr || !noeud->AjouterTable(table))
+        return false;
+    PourChaqueChampReference(table, [](TChampReference& champ) {
+        TReferentiel::EnregistrerReference(&champ, champ.ClasseDesignee());
+    });
+    return true;
+}
+
+void TReferentiel::RetirerTable(TCustomTable* table)
+{
+    if (RacineReferentiel == nullptr || table == nullptr)
+        return;
+    TNoeudReferentiel* noeud = RacineReferentiel->TrouverNoeud(table->ClasseArticle());
+    if (noeud == nullptr)
+        return;
+    PourChaqueChampReference(table, [](TChampReference& champ) {
+        TReferentiel::RetirerReference(&champ, champ.ClasseDesignee());
+    });
+    noeud->RetirerTable(table);
+}
+
+void TReferentiel::EnregistrerReference(TChampReference* champ, TClassRef classeDesignee)
+{
+    if (TNoeudReferentiel* noeud = Racine()->NoeudDeClasse(classeDesignee))
+        noeud->AjouterReference(champ);
+}
+
+void TReferentiel::RetirerReference(TChampReference* champ, TClassRef classeDesignee)
+{
+    if (RacineReferentiel == nullptr)
+        return;
+    if (TNoeudReferentiel* noeud = RacineReferentiel->TrouverNoeud(classeDesignee))
+        noeud->RetirerReference(champ);
+}
+
+TListeChampsPublies* TReferentiel::ChampsPublies(TClassRef classeArticle)
+{
+    TNoeudReferentiel* noeud = Racine()->TrouverNoeud(classeArticle);
+    return new TListeChampsPublies(noeud != nullptr ? classeArticle : nullptr);
+}
+
+std::vector<TCustomTable*> TReferentiel::Tables(TClassRef classeArticle, TBase* base)
+{
+    TNoeudReferentiel* noeud = Racine()->TrouverNoeud(classeArticle);
+    if (noeud == nullptr)
+        return {};
+    TTrouverTables tables;
+    noeud->PourChaqueTable(tables, base);
+    return tables.Tables;
+}
+
+int32_t TReferentiel::PourChaqueTable(TCustomTraiterInstance& traitement, TBase* base)
+{
+    return Racine()->PourChaqueTable(traitement, base);
+}
+
+void TReferentiel::SupprimerTables(TBase* base)
+{
+    if (RacineReferentiel == nullptr || base == nullptr)
+        return;
+    // Every node's table of the base, those below a class that has one included (the walk over tables
+    // stops at the first table of a branch and would leave them behind).
+    class TTablesDeBase : public TCustomTraiterInstance {
+    public:
+        explicit TTablesDeBase(TBase* base) : TCustomTraiterInstance(false), Base(base) {}
+        int32_t Traiter(TObject* objet) override
+        {
+            TypeBaseEtTable paire;
+            if (static_cast<TNoeudReferentiel*>(objet)->Paire(Base, paire) && paire.Table != nullptr)
+                Tables.push_back(paire.Table);
+            return 0;
+        }
+        TBase* Base;
+        std::vector<TCustomTable*> Tables;
+    } tables(base);
+    RacineReferentiel->PourChaqueNoeud(tables, base);
+    // Each table withdraws itself from the referential as it goes.
+    for (TCustomTable* table : tables.Tables)
+        delete table;
+}
+
+void TReferentiel::CopierTables(TBase* source, TBase* destination)
+{
+    SupprimerTables(destination);
+    Racine()->CopierTables(source, destination);
+}
+
+TListeArticles* TReferentiel::ArticlesReferencant(const TypeReferenceArticle& reference, TCustomFiltreArticle* filtre,
+                                                  bool avecDoublons, TBase* base)
+{
+    auto* liste = new TListeArticles(true, true, 32);
+    liste->SetAvecDoublons(avecDoublons);
+    if (reference.Table == nullptr)
+        return liste;
+    for (TNoeudReferentiel* noeud = Racine()->TrouverNoeud(reference.Table->ClasseArticle()); noeud != nullptr;
+         noeud = noeud->Pere()) {
+        // A copy: a filter may change what the fields designate.
+        const std::vector<TChampReference*> champs = noeud->References();
+        for (TChampReference* champ : champs) {
+            TCustomTable* table = champ->Table();
+            if (table == nullptr || (filtre != nullptr && filtre->Transitoire && table->EstTransitoire()))
+                continue;
+            if (base != nullptr && table->Base() != base)
+                continue;
+            const int32_t fin = table->NombreArticles() + table->PositionsLibres().NombreElements();
+            for (int32_t position = 0; position < fin; ++position) {
+                if (!table->EstValide(position))
+                    continue;
+                TypeReferenceArticle valeur;
+                champ->LireReference(position, valeur);
+                if (valeur.Table != reference.Table || valeur.IndiceArticle != reference.IndiceArticle)
+                    continue;
+                TypeReferenceArticle referencant;
+                referencant.Table = table;
+                referencant.IndiceArticle = position;
+                if (filtre != nullptr) {
+                    filtre->FixerReference(referencant);
+                    if (!filtre->Filtrer(*champ))
+                        continue;
+                }
+                liste->Ajouter(referencant);
+            }
+        }
+    }
+    return liste;
+}

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "datafile/articles/Article.h"
+#include "datafile/articles/Base.h"
+#include "datafile/articles/ChampReference.h"
+#include "datafile/articles/ChampsTypes.h"
+#include "datafile/articles/ListeArticles.h"
+#include "datafile/articles/Referentiel.h"
+#include "datafile/articles/Table.h"
+#include "framework/services/ProprietesPubliees.h"
+#include "platform/Streams.h"
+
+// A small family: TRefParent (Poids) with two children, TRefEnfantA (adds Taille) and TRefEnfantB;
+// TRefDesignant designates a TRefEnfantB (Cible).
+class TRefParent : public TArticle {
+public:
+    using AncetreArticle = TArticle;
+    using TArticle::TArticle;
+    uint32_t Poids() const { return 0; }
+    void SetPoids(uint32_t) {}
+};
+
+class TRefEnfantA : public TRefParent {
+public:
+    using AncetreArticle = TRefParent;
+    using TRefParent::TRefParent;
+    uint32_t Taille() const { return 0; }
+    void SetTaille(uint32_t) {}
+};
+
+class TRefEnfantB : public TRefParent {
+public:
+    using AncetreArticle = TRefParent;
+    using TRefParent::TRefParent;
+};
+
+class TRefDesignant : public TArticle {
+public:
+    using AncetreArticle = TArticle;
+    using TArticle::TArticle;
+    TObject* Cible() const { return nullptr; }
+    void SetCible(TObject*) {}
+};
+
+// TOrdreA and TOrdreB register in that order; TOrdreA2 (below A) designates TOrdreB2 (below B), so
+// the designating class comes first in the tree: a fault of order.
+class TOrdreA : public TArticle {
+public:
+    using AncetreArticle = TArticle;
+    using TArticle::TArticle;
+};
+class TOrdreB : public TArticle {
+public:
+    using AncetreArticle = TArticle;
+    using TArticle::TArticle;
+};
+class TOrdreB2 : public TOrdreB {
+public:
+    using AncetreArticle = TOrdreB;
+    using TOrdreB::TOrdreB;
+};
+class TOrdreA2 : public TOrdreA {
+public:
+    using AncetreArticle = TOrdreA;
+    using TOrdreA::TOrdreA;
+    TObject* Cible() const { return nullptr; }
+    void SetCible(TObject*) {}
+};
+
+// A class that no table ever registers.
+class TArticleVideRef : public TArticle {
+public:
+    using AncetreArticle = TArticle;
+    using TArticle::TArticle;
+    uint32_t Poids() const { return 0; }
+    void SetPoids(uint32_t) {}
+};
+
+namespace {
+
+const TPublicationProprietes<TArticleVideRef, TArticle> PublicationVide({
+    ProprieteDe<TArticleVideRef, uint32_t>("Poids", "Cardinal", tkInteger, &TArticleVideRef::Poids,
+                                           &TArticleVideRef::SetPoids, 0),
+});
+const TInscriptionClasseArticle<TArticleVideRef> InscriptionVide;
+const TPublicationProprietes<TRefParent, TArticle> PublicationParent({
+    ProprieteDe<TRefParent, uint32_t>("Poids", "Cardinal", tkInteger, &TRefParent::Poids, &TRefParent::SetPoids, 0),
+});
+const TPublicationProprietes<TRefEnfantA, TRefParent> PublicationEnfantA({
+    ProprieteDe<TRefEnfantA, uint32_t>("Taille", "Cardinal", tkInteger, &TRefEnfantA::Taille, &TRefEnfantA::SetTaille,
+                                       1),
+});
+const TPublicationProprietes<TRefDesignant, TArticle> PublicationDesignant({
+    ProprieteDe<TRefDesignant, TObject*>("Cible", "TRefEnfantB", tkClass, &TRefDesignant::Cible,
+                                         &TRefDesignant::SetCible, 0, ClassOf<TRefEnfantB>()),
+});
+const TPublicationProprietes<TOrdreA2, TOrdreA> PublicationOrdre({
+    ProprieteDe<TOrdreA2, TObject*>("Cible", "TOrdreB2", tkClass, &TOrdreA2::Cible, &TOrdreA2::SetCible, 0,
+                                    ClassOf<TOrdreB2>()),
+});
+const TInscriptionClasseArticle<TRefParent> InscriptionParent;
+const TInscriptionClasseArticle<TRefEnfantA> InscriptionEnfantA;
+const TInscriptionClasseArticle<TRefEnfantB> InscriptionEnfantB;
+const TInscriptionClasseArticle<TRefDesignant> InscriptionDesignant;
+const TInscriptionClasseArticle<TOrdreA> InscriptionOrdreA;
+const TInscriptionClasseArticle<TOrdreB> InscriptionOrdreB;
+const TInscriptionClasseArticle<TOrdreB2> InscriptionOrdreB2;
+const TInscriptionClasseArticle<TOrdreA2> InscriptionOrdreA2;
+
+TNoeudReferentiel* Noeud(TClassRef classe)
+{
+    return TReferentiel::Racine()->TrouverNoeud(classe);
+}
+
+int32_t Nouvelle(TCustomTable& table)
+{
+    int32_t p = -1;
+    EXPECT_TRUE(table.NouvellePosition(p));
+    return p;
+}
+
+std::vector<std::string> Noms(TListeProprietesPubliees& liste)
+{
+    std::vector<std::string> noms;
+    for (int32_t i = 0; i < liste.NombreElements(); ++i)
+        noms.push_back(liste.Propriete(i)->Libelle);
+    return noms;
+}
+
+} // namespace
+
+TEST(Referentiel, AFirstTableRegistersItsClassItsAncestorsAndTheClassesItDesignates)
+{
+    TBase base("essai", 0);
+    std::unique_ptr<TCustomTable> designant(base.CreerTable(ClassOf<TRefDesignant>()));
+
+    TNoeudReferentiel* enfantB = Noeud(ClassOf<TRefEnfantB>());
+    TNoeudReferentiel* parent = Noeud(ClassOf<TRefParent>());
+    TNoeudReferentiel* noeud = Noeud(ClassOf<TRefDesignant>());
+    ASSERT_NE(enfantB, nullptr);
+    ASSERT_NE(noeud, nullptr);
+    EXPECT_EQ(enfantB->Pere(), parent);
+    EXPECT_EQ(parent->Pere(), TReferentiel::Racine());
+    EXPECT_EQ(enfantB->Niveau, 2);
+    EXPECT_EQ(enfantB->Adresse(), "0." + std::to_string(parent->Rang) + "." + std::to_string(enfantB->Rang));
+    // The designated class comes first in a depth-first walk.
+    EXPECT_EQ(noeud->ComparerOrdre(enfantB), -1);
+    EXPECT_EQ(enfantB->ComparerOrdre(noeud), 1);
+    EXPECT_EQ(parent->ComparerOrdre(enfantB), 0);
+    EXPECT_EQ(noeud->References().size(), 0u);
+    ASSERT_EQ(enfantB->References().size(), 1u);
+    EXPECT_EQ(noeud->TexteDeTrace(), "Classe = TRefDesignant; Adresse = " + noeud->Adresse() +
+                                         "; Nombre champs = 1; Nombre tables = 1");
+
+    // A class without node has no fields for the referential.
+    std::unique_ptr<TListeChampsPublies> aucun(TReferentiel::ChampsPublies(ClassOf<TArticleVideRef>()));
+    EXPECT_EQ(aucun->NombreElements(), 0);
+    TReferentiel::EnregistrerClasse(ClassOf<TRefEnfantA>());
+    std::unique_ptr<TListeChampsPublies> champs(TReferentiel::ChampsPublies(ClassOf<TRefEnfantA>()));
+    EXPECT_EQ(Noms(*champs), (std::vector<std::string>{"Poids", "Taille"}));
+    EXPECT_EQ(Noeud(ClassOf<TRefEnfantA>())->NombreChampsPropres(), 1);
+}
+
+TEST(Referentiel, BasesFindTheirTablesByClass)
+{
+    TBase base("essai", 1);
+    TCustomTable* a = base.CreerTable(ClassOf<TRefEnfantA>());
+    TCustomTable* b = base.CreerTable(ClassOf<TRefEnfantB>());
+    // Two subclasses and none of the class itself: no single table.
+    EXPECT_EQ(base.Table(ClassOf<TRefParent>()), nullptr);
+    std::vector<TCustomTable*> tables = base.Tables(ClassOf<TRefParent>());
+    std::sort(tables.begin(), tables.end());
+    std::vector<TCustomTable*> attendues{a, b};
+    std::sort(attendues.begin(), attendues.end());
+    EXPECT_EQ(tables, attendues);
+    EXPECT_EQ(base.Table(ClassOf<TRefEnfantA>()), a);
+    EXPECT_EQ(base.TexteCourt(), "TBase contenant 2 tables(s)");
+
+    // With a base, the table of a class hides the tables of its subclasses made after it.
+    TBase famille("famille", 0);
+    TCustomTable* p = famille.CreerTable(ClassOf<TRefParent>());
+    TCustomTable* enfant = famille.CreerTable(ClassOf<TRefEnfantA>());
+    EXPECT_EQ(famille.Table(ClassOf<TRefParent>()), p);
+    EXPECT_EQ(famille.Table(ClassOf<TRefEnfantA>()), enfant);
+
+    // A second table of a class in one base stays out, and its going leaves the first alone.
+    {
+        TTable doublon(ClassOf<TRefEnfantA>(), 1024, true, &base);
+        EXPECT_EQ(base.Table(ClassOf<TRefEnfantA>()), a);
+    }
+    EXPECT_EQ(base.Table(ClassOf<TRefEnfantA>()), a);
+
+    // The last table of a base below a node takes the base's pairs away up the tree.
+    TBase autre("autre", 0);
+    TCustomTable* seule = autre.CreerTable(ClassOf<TRefEnfantA>());
+    EXPECT_TRUE(Noeud(ClassOf<TRefParent>())->PossedeBase(&autre));
+    EXPECT_TRUE(TReferentiel::Racine()->PossedeBase(&autre));
+    delete seule;
+    EXPECT_FALSE(Noeud(ClassOf<TRefParent>())->PossedeBase(&autre));
+    EXPECT_FALSE(TReferentiel::Racine()->PossedeBase(&autre));
+
+    // Written as the name, then the byte value.
+    TMemoryStream m;
+    TBinaryFormatter f(&m);
+    base.Ecrire(f, nullptr);
+    EXPECT_EQ(m.Octets(), (std::vector<uint8_t>{5, 0, 0, 0, 'e', 's', 's', 'a', 'i', 1}));
+    f.SetPosition(0);
+    TBase relue;
+    relue.Lire(f, nullptr);
+    EXPECT_EQ(relue.Nom, "essai");
+    EXPECT_EQ(relue.Valeur, 1);
+    relue.Assigner(base, true);
+    EXPECT_EQ(relue.NombreTables(), 0);
+    // The base's tables go with it (the sanitizer tells otherwise).
+}
+
+TEST(Referentiel, ArticlesDesignatingAnArticle)
+{
+    TBase base("essai", 0);
+    TCustomTable* cibles = base.CreerTable(ClassOf<TRefEnfantB>());
+    TCustomTable* designants = base.CreerTable(ClassOf<TRefDesignant>());
+    const int32_t cible = Nouvelle(*cibles);
+    const int32_t autre = Nouvelle(*cibles);
+    auto& champ = dynamic_cast<TChampReference&>(*designants->Champ(0));
+    const int32_t d1 = Nouvelle(*designants);
+    const int32_t d2 = Nouvelle(*designants);
+    champ.EcrireReference(cible, cibles, d1);
+    champ.EcrireReference(autre, cibles, d2);
+
+    TypeReferenceArticle reference;
+    reference.Table = cibles;
+    reference.IndiceArticle = cible;
+    std::unique_ptr<TListeArticles> liste(TReferentiel::ArticlesReferencant(reference, nullptr, true, nullptr));
+    liste->RetirerDuRamasseMiettes();
+    ASSERT_EQ(liste->NombreElements(), 1);
+    EXPECT_EQ(liste->Element(0).Table, designants);
+    EXPECT_EQ(liste->Element(0).IndiceArticle, d1);
+
+    // The filter of deletions leaves out the fields that fall back on a default value.
+    TFiltreSuppressionReferencant filtre;
+    std::unique_ptr<TListeArticles> filtree(TReferentiel::ArticlesReferencant(reference, &filtre, true, nullptr));
+    filtree->RetirerDuRamasseMiettes();
+    EXPECT_EQ(filtree->NombreElements(), 0);
+    EXPECT_FALSE(filtre.SuppressionInterdite);
+}
+
+TEST(Referentiel, VerificationReportsAClassPlacedBeforeTheClassItDesignates)
+{
+    TReferentiel::EnregistrerClasse(ClassOf<TOrdreA>());
+    TReferentiel::EnregistrerClasse(ClassOf<TOrdreB>());
+    TReferentiel::EnregistrerClasse(ClassOf<TOrdreB2>());
+    TReferentiel::EnregistrerClasse(ClassOf<TOrdreA2>());
+    TNoeudReferentiel* racine = TReferentiel::Racine();
+
+    TErreur* erreur = nullptr;
+    racine->Verifier(OptionVerification(OV_Globale), erreur);
+    EXPECT_EQ(erreur, nullptr);
+    EXPECT_FALSE(racine->GetVerificationActive());
+
+    TBase base("ordre", 0);
+    base.CreerTable(ClassOf<TOrdreA2>());
+    EXPECT_TRUE(racine->GetVerificationActive());
+    racine->Verifier(OptionVerification(OV_Globale), erreur);
+    ASSERT_NE(erreur, nullptr);
+    std::unique_ptr<TErreur> garde(erreur);
+    ASSERT_EQ(erreur->NombreFils(), 1);
+    EXPECT_EQ(static_cast<TErreur*>(erreur->FilsA(0))->Message,
+              "Erreur d'ordonnancement des tables dans le référentiel : TOrdreA2 --> TOrdreB2");
+}
