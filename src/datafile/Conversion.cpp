@@ -247,7 +247,9 @@ size_t SlotCourant()
 
 const TypeVersion& VersionBaseCourante()
 {
-    return VersionsParBase()[SlotCourant()];
+    const TypeVersion& v = VersionsParBase()[SlotCourant()];
+    // A slot no conversion ran for yet: the version record read last.
+    return v.Majeure == 0 ? EnteteBaseCourante : v;
 }
 
 void FixerVersionBaseCourante(const TypeVersion& version)

@@ -112,7 +112,8 @@ void DesinscrireEtapeConversion(EtapeConversion etape);
 // The guard of a step for a base of that version loaded into that slot.
 bool GardeEtapeConversion(EtapeConversion etape, const TypeVersion& version, int32_t numeroBase);
 
-// The version record of the current base as it was loaded (kept per base when the base is converted).
+// The version record of the current base as it was loaded (kept per base when the base is converted;
+// the version record read last for a slot that was never converted).
 const TypeVersion& VersionBaseCourante();
 void FixerVersionBaseCourante(const TypeVersion& version);
 

@@ -259,6 +259,9 @@ TEST(ConversionChargement, EveryLoadCompletesThenConvertsTheBaseOfItsParameters)
     EXPECT_EQ(ordre, (std::vector<std::string>{"eleves", "professeurs"}));
     // The version is kept for the base's slot: the steps after loading read it later.
     EXPECT_EQ(VersionBaseCourante().Construction, 1u);
+    // A slot never converted answers the version record read last.
+    NumeroBaseCourante = 7;
+    EXPECT_EQ(VersionBaseCourante().Construction, 1u);
     EnteteBaseCourante = sauve;
     NumeroBaseCourante = 0;
     EXPECT_NE(VersionBaseCourante().Construction, 1u);
