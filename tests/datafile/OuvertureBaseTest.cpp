@@ -2,6 +2,7 @@
 #include "datafile/AncienFormat.h"
 #include "datafile/ApresChargement.h"
 #include "datafile/BaseCourante.h"
+#include "datafile/Conversion.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/FichiersBase.h"
 #include "datafile/Fusion.h"
@@ -171,6 +172,9 @@ protected:
         c.AfficherPanneauDemarrage = [this] { ++panneaux; };
         c.ToucheMajEnfoncee = [this] { return maj; };
         c.LecteurAmovible = [](const std::string&) { return false; };
+        // As at the program's start: completion and conversion after every load, the old header and
+        // its counts read by the program's readers.
+        InscrireConversionApresChargement();
         // The steps after loading are counted; no archive or timer of the user's is touched.
         InscrireEtapeApresChargement(EtapeApresChargement::StatistiquesRessources, [this] {
             ++apresChargement;
@@ -192,6 +196,7 @@ protected:
         LibererVerrou(NomBaseCourante());
         DesinscrireDeclarationTable("CONTRAT");
         DesinscrireLecteursAncienFormat();
+        DesinscrireConversionApresChargement();
         EtapesDuChargement() = EtapesChargement{};
         for (auto etape : {EtapeApresChargement::StatistiquesRessources, EtapeApresChargement::ArchivageALOuverture,
                            EtapeApresChargement::ArmerTimers})
@@ -222,9 +227,11 @@ protected:
         {
             BaseCouranteGuard autre(5);
             RecreerToutesLesTables();
+            InitialiserInfosBase(5);
+            // As a saved base holds them: every table's defaults (of the units the program has).
+            InitialiserToutesLesTables();
             for (uint32_t i : idents)
                 contrats.Ajouter(i);
-            InitialiserInfosBase(5);
             if (!motDePasse.empty())
                 FixerMotDePasseConsultation(InfosBase(), 1, motDePasse);
             FixerNomBaseCourante(chemin);
@@ -544,6 +551,9 @@ TEST_F(OuvertureBaseTest, SavingUnderItsNameAnotherNameAndAsACopy)
     ASSERT_TRUE(EnregistrerBase(false));
     EXPECT_FALSE(EntreeFichierBase(0).Modifie());
     EXPECT_FALSE(ToutesBasesModifiees);
+    // Every table, redeclared for the save, keeps its records (those of the other units included).
+    std::vector<std::pair<std::string, uint32_t>> comptes;
+    BaseCourante()->CompterArticles(comptes);
     EXPECT_TRUE(fs::exists(Chemin("ecole.BAK")));
     EXPECT_TRUE(fs::exists(Chemin("ecole.CFG")));
 
@@ -573,10 +583,14 @@ TEST_F(OuvertureBaseTest, SavingUnderItsNameAnotherNameAndAsACopy)
     EXPECT_EQ(EntreeFichierBase(0).NomFichier(), "nouvelle.vok");
     FermerBase();
 
-    // Both files hold the records of the base.
-    for (const std::string& nom : {copie, Chemin("nouvelle.vok")}) {
+    // Every file holds the records of the base.
+    for (const std::string& nom : {base, copie, Chemin("nouvelle.vok")}) {
         ASSERT_TRUE(OuvrirBase(nom, false)) << nom;
         EXPECT_EQ(contrats.Idents(), (std::vector<uint32_t>{1, 9})) << nom;
+        std::vector<std::pair<std::string, uint32_t>> relus;
+        BaseCourante()->CompterArticles(relus);
+        EXPECT_EQ(relus, comptes) << nom;
+        EXPECT_FALSE(EntreeFichierBase(0).Modifie()) << nom;
         FermerBase();
     }
 }
@@ -683,6 +697,15 @@ struct AncienneBase {
         Mot(construction);
         o.resize(o.size() + 58, 0);
     }
+    // The block of record counts: 324 bytes from 9.0 on, 128 for a 6.x up to release 1; the
+    // contracts' count comes first.
+    void Comptes(size_t taille, uint32_t contrats)
+    {
+        const size_t debut = o.size();
+        o.resize(debut + taille, 0);
+        for (int i = 0; i < 4; ++i)
+            o[debut + size_t(i)] = uint8_t(contrats >> (8 * i));
+    }
 };
 
 class AncienFormatTest : public OuvertureBaseTest {
@@ -691,9 +714,10 @@ protected:
     void SetUp() override
     {
         OuvertureBaseTest::SetUp();
-        // The test's units: the contracts as a count then 8-byte records, then a one-word setting block.
+        // The test's units: the contracts as 8-byte records, as many as the first count gives, then a
+        // one-word setting block.
         InscrireLecteurTableAncienFormat(1, [this](TFluxAncienFormat& flux, const TypeVersion&) {
-            const uint32_t n = flux.Lire32();
+            const uint32_t n = ComptesAncienFormat()[0];
             flux.ExigerReste(n, 8);
             for (uint32_t i = 0; i < n; ++i) {
                 std::memset(contrats.h, 0, sizeof(Contrat));
@@ -728,7 +752,7 @@ TEST_F(AncienFormatTest, VersionsAreRefusedOrReadWithTheirMessages)
     };
     for (const auto& c : cas) {
         AncienneBase a(c.majeure, c.mineure, c.revision, 0);
-        a.Long(2);
+        a.Comptes(c.majeure == 6 ? 128 : 324, 2);
         a.Long(7), a.Long(0), a.Long(3), a.Long(0);
         a.Mot(0);
         const std::string nom = Chemin("ancienne.vok");
@@ -763,7 +787,7 @@ TEST_F(AncienFormatTest, AFailedCheckStopsTheReadingAndForcedReadingKeepsTheBoun
 {
     // Ident 7 twice: the engine refuses the second, the reading stops at that table.
     AncienneBase a(10, 0, 0, 0);
-    a.Long(2);
+    a.Comptes(324, 2);
     a.Long(7), a.Long(0), a.Long(7), a.Long(0);
     a.Mot(0);
     const std::string nom = Chemin("ancienne.vok");
@@ -788,7 +812,7 @@ TEST_F(AncienFormatTest, AFailedCheckStopsTheReadingAndForcedReadingKeepsTheBoun
     // file cut short stops the reading.
     for (uint32_t compte : {0x40000000u, 3u}) {
         AncienneBase b(10, 0, 0, 0);
-        b.Long(compte);
+        b.Comptes(324, compte);
         b.Long(1), b.Long(0), b.Long(2);
         Ecrire(nom, b.o);
         lus.clear();
@@ -798,6 +822,40 @@ TEST_F(AncienFormatTest, AFailedCheckStopsTheReadingAndForcedReadingKeepsTheBoun
         EXPECT_TRUE(lus.empty());
         EXPECT_FALSE(EntreeFichierBase(0).Charge());
     }
+}
+
+TEST_F(AncienFormatTest, AnOldBaseInUseIsReadInConsultationUnderItsHeadersPermission)
+{
+    AncienneBase a(12, 0, 8, 0);
+    a.Comptes(324, 1);
+    a.Long(5), a.Long(0);
+    a.Mot(0);
+    const std::string nom = Chemin("ancienne.vok");
+    Ecrire(nom, a.o);
+    VerrouAutreProcessus autre(nom);
+
+    // The header forbids consultation: refused, though the program chose the mode by itself.
+    EtapesDuChargement().AncienneBaseAutoriseConsultation = [] { return false; };
+    reponses = {ResultatMessage::Oui};
+    EXPECT_FALSE(OuvrirBase(nom, false));
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages[0].Texte,
+              TraduireCle("WinFichiBaseEnConsultation") + "\n" + TraduireCle("WinFichiEccesQuEnModeConsultation"));
+    EXPECT_TRUE(VuMessage("WinFichiLireBaseConsultation"));
+    EXPECT_FALSE(ModeConsultation());
+    EXPECT_FALSE(EntreeFichierBase(0).Charge());
+
+    // Allowed: read in consultation, and nothing marks it or writes it.
+    EtapesDuChargement().AncienneBaseAutoriseConsultation = [] { return true; };
+    reponses = {ResultatMessage::Oui};
+    ASSERT_TRUE(OuvrirBase(nom, false));
+    EXPECT_TRUE(ModeConsultation());
+    EXPECT_EQ(contrats.Idents(), (std::vector<uint32_t>{5}));
+    EXPECT_FALSE(EntreeFichierBase(0).Modifie());
+    FermerBase();
+    EXPECT_EQ(Octets(nom), a.o);
+    EXPECT_FALSE(fs::exists(Chemin("ancienne.CFG")));
+    EXPECT_FALSE(ModeConsultation());
 }
 
 TEST_F(OuvertureBaseTest, TemporaryCopyAndNomenclatures)

@@ -100,7 +100,9 @@ void CopierCode(uint8_t* champ, const uint8_t* source)
 void DeclarerAlternances(TNetBase& base)
 {
     auto& place = Unites<UniteAlternances>()[&base];
-    place = std::make_unique<UniteAlternances>();
+    // Declared again while its records live (a save in the current layout): the unit keeps them.
+    if (!place || place->h == nullptr)
+        place = std::make_unique<UniteAlternances>();
     UniteAlternances* u = place.get();
     TNetXi* t = base.DeclarerTable(u->tampon, u->h, TailleEnregistrementAlternance, NomTable);
     t->SurCreer = [u](TNetXi&) { DefinirTable(u); };

@@ -75,7 +75,9 @@ bool LireFichier(const uint8_t* o, TRelation& r)
 void DeclarerRelations(TNetBase& base)
 {
     auto& place = Unites<UniteRelations>()[&base];
-    place = std::make_unique<UniteRelations>();
+    // Declared again while its records live (a save in the current layout): the unit keeps them.
+    if (!place || place->h == nullptr)
+        place = std::make_unique<UniteRelations>();
     UniteRelations* u = place.get();
     TNetXi* t = base.DeclarerTable(u->tampon, u->h, TailleEnregistrementRelation, NomTable);
     t->SurCreer = [u](TNetXi&) { DefinirTable(u); };

@@ -120,7 +120,9 @@ void Vider(TJourFerie& j)
 void DeclarerJoursFeries(TNetBase& base)
 {
     auto& place = Unites()[&base];
-    place = std::make_unique<UniteJoursFeries>();
+    // Declared again while its records live (a save in the current layout): the unit keeps them.
+    if (!place || place->h == nullptr)
+        place = std::make_unique<UniteJoursFeries>();
     UniteJoursFeries* u = place.get();
     // Every replacement of the table (creation, snapshot restored) goes through here.
     TNetXi* t = base.DeclarerTable(

@@ -110,7 +110,9 @@ void DefinirTable(UnitePeriodes* u)
 void DeclarerPeriodes(TNetBase& base)
 {
     auto& place = Unites<UnitePeriodes>()[&base];
-    place = std::make_unique<UnitePeriodes>();
+    // Declared again while its records live (a save in the current layout): the unit keeps them.
+    if (!place || place->h == nullptr)
+        place = std::make_unique<UnitePeriodes>();
     UnitePeriodes* u = place.get();
     TNetXi* t = base.DeclarerTable(u->tampon, u->h, TailleEnregistrementPeriode, NomTable);
     t->Phases |= 1;
