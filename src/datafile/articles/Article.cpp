@@ -2,6 +2,7 @@
 
 #include "datafile/articles/ChampsTypes.h"
 #include "datafile/articles/FabriqueArticles.h"
+#include "datafile/articles/ListeArticles.h"
 #include "datafile/articles/ReferentielHooks.h"
 #include "datafile/articles/Table.h"
 #include "datafile/articles/TableDeTransitoires.h"
@@ -306,14 +307,36 @@ TErreur* TArticle::Modifier(TArticle* source)
 TErreur* TArticle::TesterSuppression()
 {
     const ReferentielHooks& referentiel = GetReferentielHooks();
-    if (referentiel.TesterSuppression == nullptr)
+    TErreur* cause = nullptr;
+    bool refus = false;
+    if (referentiel.TesterSuppression != nullptr) {
+        cause = referentiel.TesterSuppression(*this);
+        refus = cause != nullptr;
+    } else if (referentiel.ArticlesReferencant != nullptr) {
+        TypeReferenceArticle reference;
+        Reference(reference);
+        TFiltreSuppressionReferencant filtre;
+        std::unique_ptr<TListeArticles> liste(referentiel.ArticlesReferencant(reference, filtre));
+        TTesterSuppressionImpossible test;
+        const bool impossible = liste != nullptr && liste->PourChaque(test);
+        cause = test.Erreur;
+        refus = filtre.SuppressionInterdite || impossible;
+    }
+    if (!refus) {
+        delete cause;
         return nullptr;
-    TErreur* cause = referentiel.TesterSuppression(*this);
-    if (cause == nullptr)
-        return nullptr;
+    }
     auto* erreur = new TErreur(Format("Suppression article Impossible : %s", {ClassName()}));
-    erreur->AjouterFils(cause);
+    if (cause != nullptr)
+        erreur->AjouterFils(cause);
     return erreur;
+}
+
+TListeArticles* TArticle::ListerSupprimables(TListeArticles& liste)
+{
+    TListerArticleSupprimable traitement;
+    liste.PourChaque(traitement);
+    return traitement.Liste;
 }
 
 TErreur* TArticle::Supprimer()

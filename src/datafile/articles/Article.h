@@ -14,6 +14,7 @@
 
 class TTableDeTransitoires;
 class TFabriqueArticles;
+class TListeArticles;
 
 // The object form of one record of a table of the article model. It holds no value itself: it holds
 // its table and its position there, and each value lives in the field of that table with the same
@@ -63,6 +64,8 @@ public:
     // Assigns from Source (when given), then writes a transient article back to its source record.
     virtual TErreur* Modifier(TArticle* source = nullptr);
     virtual TErreur* TesterSuppression();
+    // A new list (the collector's) of the articles of the list that may be deleted.
+    virtual TListeArticles* ListerSupprimables(TListeArticles& liste);
     virtual TErreur* Supprimer();
     void Verifier(TypeOptionsVerification options, TErreur*& erreur) override;
     virtual std::string TraceChamps(TCustomTraceur* traceur);

@@ -4,6 +4,7 @@
 #include "datafile/articles/ChampReference.h"
 #include "datafile/articles/ClasseArticle.h"
 #include "datafile/articles/FabriqueArticles.h"
+#include "datafile/articles/ListeArticles.h"
 #include "datafile/articles/ListeChampsPublies.h"
 #include "datafile/articles/ReferentielHooks.h"
 #include "framework/base/Format.h"
@@ -324,7 +325,18 @@ bool TCustomTable::TraiterReferencants(int32_t position)
         return false;
     }
     const ReferentielHooks& referentiel = GetReferentielHooks();
-    if (referentiel.TraiterReferencants != nullptr && !referentiel.TraiterReferencants(*this, position)) {
+    if (referentiel.ArticlesReferencant == nullptr)
+        return true;
+    TypeReferenceArticle reference;
+    reference.IndiceArticle = position;
+    reference.Table = this;
+    // The filter puts back to their default the fields that say so while the list is made.
+    TFiltreDestructionReferencant filtre;
+    std::unique_ptr<TListeArticles> liste(referentiel.ArticlesReferencant(reference, filtre));
+    if (!liste)
+        return true;
+    TTraiterDestruction destruction;
+    if (liste->PourChaque(destruction)) {
         FCodeErreur = ErreurSuppressionImpossible;
         return false;
     }

@@ -9,6 +9,9 @@ class TCustomTable;
 class TArticle;
 class TErreur;
 class TListeProprietesPubliees;
+class TListeArticles;
+class TCustomFiltreArticle;
+struct TypeReferenceArticle;
 
 // What the tables, fields and articles ask of the referential tree of article classes and of the
 // treatments over article lists, which are built above them. Each entry is installed by that layer
@@ -26,10 +29,11 @@ struct ReferentielHooks {
     bool (*InfosAccesModifiees)(TObject* infosAcces) = nullptr;
     void (*EnregistrerTable)(TCustomTable* table) = nullptr;
     void (*RetirerTable)(TCustomTable* table) = nullptr;
-    // Applies the deletion rules to the articles designating the article at the position (deleting
-    // those whose rule says so); false when one of those deletions failed.
-    bool (*TraiterReferencants)(TCustomTable& table, int32_t position) = nullptr;
-    // Why the article may not be deleted, or null when it may.
+    // The articles designating the given one that the filter takes, in a new list the caller frees
+    // (the filter is set to each designating article before it is asked about its field).
+    TListeArticles* (*ArticlesReferencant)(const TypeReferenceArticle& reference, TCustomFiltreArticle& filtre) = nullptr;
+    // When installed, says in place of the walk over the designating articles why the article may not
+    // be deleted (null when it may).
     TErreur* (*TesterSuppression)(TArticle& article) = nullptr;
 };
 
