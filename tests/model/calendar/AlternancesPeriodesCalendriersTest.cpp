@@ -87,6 +87,13 @@ TEST_F(RelationsTest, EvaluationWeeksPairQ1AndQ2WithinPeriods)
         a.Inclure(w);
     EXPECT_EQ(SemainesEvaluationCalendrier(s), a);
     EXPECT_TRUE(SemainesEvaluationCalendrier(c).EstVide());
+
+    // Weeks outside 1..52 in a damaged base's year do not keep the pairing going forever.
+    infos.SemainesAnnee = {};
+    infos.SemainesAnnee.Inclure(0);
+    infos.SemainesAnnee.Inclure(54);
+    CalculerCorrespondanceSemaines();
+    EXPECT_TRUE(SemainesEvaluation().EstVide());
 }
 
 TEST_F(RelationsTest, CalendarsAndLabelsOfPeriodsAndAlternations)
