@@ -87,7 +87,7 @@ enum class EtapeConversion : uint8_t {
     IndisponibilitesConseils,        // before 12.0.8.2
     RessourcesParRangEtAlternances,  // major 13 or later, before 13.0.1.1
     ComposantesGroupes,              // major 13 or later, before 13.0.1.3
-    DossierArchives13,               // major 13 or later, before 13.0.1.3: the version's archive folder replaced (kernel)
+    DossierArchives13,               // major 13 or later, before 13.0.1.3: the old default folder (kernel)
     NaturesSupport,                  // before 13.0.2.1: RecoderNaturesSupport (kernel)
     Groupes13023,                    // before 13.0.2.3
     PrecisionsSalleGroupe,           // major 13 or later; told whether the base is before 13.0.2.4

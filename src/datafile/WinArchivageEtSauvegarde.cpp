@@ -191,9 +191,10 @@ bool PreparerDossier(const std::string& dossier)
     std::error_code ec;
     if (!fs::exists(dossier, ec)) {
         if (dossier != DossierArchivesParDefaut()) {
-            int32_t reponse =
-                AfficherMessage(true, TraduireCleFormat("WinArchivageEtSauvegardeConfirmerCreationRepertoire", {dossier}),
-                                "", true, 0, BoutonsMessage::Oui | BoutonsMessage::Non, 1);
+            const std::string question =
+                TraduireCleFormat("WinArchivageEtSauvegardeConfirmerCreationRepertoire", {dossier});
+            const int32_t reponse =
+                AfficherMessage(true, question, "", true, 0, BoutonsMessage::Oui | BoutonsMessage::Non, 1);
             if (reponse != ResultatMessage::Oui)
                 return false;
         }
@@ -381,7 +382,8 @@ void PurgerArchives(const std::string& nomArchive)
     const size_t conservees = size_t(std::max<int32_t>(InfosBase().NombreArchives, 1));
     if (archives.size() <= conservees)
         return;
-    std::sort(archives.begin(), archives.end(), [](const TFichierEtDate& a, const TFichierEtDate& b) { return a.Date > b.Date; });
+    std::sort(archives.begin(), archives.end(),
+              [](const TFichierEtDate& a, const TFichierEtDate& b) { return a.Date > b.Date; });
     for (size_t i = conservees; i < archives.size(); ++i) {
         std::error_code ec;
         if (!fs::remove(archives[i].Nom, ec) || ec)
