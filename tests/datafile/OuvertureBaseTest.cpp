@@ -326,6 +326,14 @@ TEST_F(OuvertureBaseTest, LockHoldsTheComputerNameAndLiesBesideTheBase)
     EXPECT_FALSE(CreerVerrou(base));
     EXPECT_EQ(Octets(Chemin("precieux.txt")), (std::vector<uint8_t>{1, 2, 3}));
 
+    // Nor is the settings file written through a link planted beside the base.
+    fs::remove(Chemin("ecole.sem"));
+    fs::create_symlink(Chemin("precieux.txt"), Chemin("ecole.CFG.tmp"));
+    ASSERT_TRUE(OuvrirBase(base, false));
+    FermerBase();
+    EXPECT_EQ(Octets(Chemin("precieux.txt")), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_FALSE(fs::exists(Chemin("ecole.sem")));
+
     // No lock is taken on a removable drive.
     fs::remove(Chemin("ecole.sem"));
     CrochetsOuverture().LecteurAmovible = [](const std::string&) { return true; };
