@@ -199,4 +199,52 @@ TEST_F(PeriodesDecoupagesTest, MovingTheYearStartShiftsPeriods)
     EXPECT_FALSE(DecalerSemainesAnnee(TypeDomaineHebdomadaire::DeA(1, 2), 3, 52, 52, r));
 }
 
+TEST_F(PeriodesDecoupagesTest, PeriodsOfANewSchoolYear)
+{
+    const uint32_t c = AjouterCalendrier("Trimestres", 0);
+    const uint32_t t1 = Periode("T1", 1, 12, c);
+    const uint32_t t2 = Periode("T2", 13, 24, c);
+    const uint32_t t3 = Periode("T3", 25, 36, c);
+    const uint32_t tard = Periode("Tard", 40, 44, c);
+    XiLireArticle(HandlePeriodes(), t1);
+    ASSERT_TRUE(ModifierEstClotureePeriodeCourante(true));
+    // Kept into a year of 38 weeks whose old last week was 36.
+    AdapterPeriodesNouvelleAnnee(true, 38, 36);
+    EXPECT_FALSE(PeriodeExiste(tard));
+    EXPECT_FALSE(EstClotureePeriode(t1));
+    EXPECT_EQ(DomaineSemainesPeriode(t3), TypeDomaineHebdomadaire::DeA(25, 38));
+    EXPECT_EQ(DomaineSemainesPeriode(t2), TypeDomaineHebdomadaire::DeA(13, 24));
+    // Cut to a year of 30 weeks.
+    AdapterPeriodesNouvelleAnnee(true, 30, 38);
+    EXPECT_EQ(DomaineSemainesPeriode(t3), TypeDomaineHebdomadaire::DeA(25, 30));
+
+    // Not kept: only the full year remains, the calendars go and classes and courses lose theirs.
+    std::vector<std::string> vus;
+    CrochetsDesCalendriers().SupprimerTousLesCalendriers = [&] { vus.push_back("calendriers"); };
+    CrochetsDesCours().DonnerCalendrierSansLibelle = [&] { vus.push_back("cours"); };
+    AdapterPeriodesNouvelleAnnee(false, 30, 30);
+    EXPECT_EQ(NombrePeriodes(), 1);
+    EXPECT_EQ(vus, (std::vector<std::string>{"calendriers", "cours"}));
+}
+
+TEST_F(PeriodesDecoupagesTest, APeriodReplacedInOneCalendarOnly)
+{
+    const uint32_t c = AjouterCalendrier("Trimestres", 0);
+    const uint32_t autre = AjouterCalendrier("Autre", 2);
+    const uint32_t ancienne = Periode("Ancienne", 1, 12, c);
+    ASSERT_TRUE(CreerRelation(IdentAlternanceParDefaut(), ancienne, autre));
+    ASSERT_TRUE(CreerAlternance("A1", 12, 1, TypeDomaineHebdomadaire::DeA(1, 12)));
+    const uint32_t a1 = AlternanceCourante();
+    ASSERT_TRUE(CreerRelation(a1, ancienne, c));
+    const uint32_t nouvelle = Periode("Nouvelle", 1, 10, autre);
+    RemplacerPeriodeDansCalendrier(ancienne, c, nouvelle);
+    EXPECT_TRUE(PeriodeExiste(ancienne)); // still in the other calendar
+    EXPECT_FALSE(PeriodeDansCalendrier(ancienne, c));
+    EXPECT_TRUE(ChercherRelation(a1, nouvelle, c));
+    EXPECT_TRUE(ChercherRelation(IdentAlternanceParDefaut(), nouvelle, c));
+    // Taken out of its last calendar, a period goes.
+    RetirerPeriodeDuCalendrier(ancienne, autre);
+    EXPECT_FALSE(PeriodeExiste(ancienne));
+}
+
 } // namespace
