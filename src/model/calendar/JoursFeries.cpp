@@ -557,7 +557,9 @@ void CalculerJoursFeriesNationaux(bool effacer)
         return;
     if (effacer)
         SupprimerTousLesJoursFeries();
-    const double premiere = std::trunc(PremiereDate()), derniere = std::trunc(DerniereDate());
+    // A year holds at most 52 weeks, whatever dates a damaged record gives.
+    const double premiere = std::trunc(PremiereDate());
+    const double derniere = std::min(std::trunc(DerniereDate()), premiere + JoursMaxAnnee);
     std::array<double, 13> dates{};
     int32_t anneeCalculee = -1;
     // Every day of the year, its last date included.
@@ -723,30 +725,34 @@ bool VerifierJoursFeries(bool reparer, bool signaler)
 
 // ---- Older base files --------------------------------------------------------------------------
 
-int32_t LireJoursFeries(ByteReader& flux, uint32_t nombre, bool garder, const TypeVersion& version)
+int32_t LireJoursFeries(ByteReader& flux, uint32_t nombre, bool garder, const TypeVersion& version,
+                        const std::function<void()>& controle)
 {
     if (version.Majeure < 10)
-        return LireJoursFeriesAnciens(flux, nombre, garder, version);
+        return LireJoursFeriesAnciens(flux, nombre, garder, version, controle);
     UniteJoursFeries* u = UniteCourante();
     for (uint32_t i = 0; i < nombre; ++i) {
         uint8_t octets[TailleEnregistrementJourFerie];
         if (!flux.Bytes(octets, sizeof octets))
             return -1;
-        if (!garder || !u)
-            continue;
-        const TJourFerie lu = LireEnregistrementJourFerie(octets);
-        Vider(*u->h);
-        u->h->Ident = lu.Ident;
-        u->h->DateDebut = lu.DateDebut;
-        u->h->DateFin = lu.DateFin;
-        u->dernierIdent = std::max(u->dernierIdent, uint32_t{lu.Ident});
-        if (ClipperJourFerieAnnee(true))
-            Accepte(*u, XiAjouter(u->h));
+        if (garder && u) {
+            const TJourFerie lu = LireEnregistrementJourFerie(octets);
+            Vider(*u->h);
+            u->h->Ident = lu.Ident;
+            u->h->DateDebut = lu.DateDebut;
+            u->h->DateFin = lu.DateFin;
+            u->dernierIdent = std::max(u->dernierIdent, uint32_t{lu.Ident});
+            if (ClipperJourFerieAnnee(true))
+                Accepte(*u, XiAjouter(u->h));
+        }
+        if (controle)
+            controle();
     }
     return 0;
 }
 
-int32_t LireJoursFeriesAnciens(ByteReader& flux, uint32_t nombre, bool garder, const TypeVersion& version)
+int32_t LireJoursFeriesAnciens(ByteReader& flux, uint32_t nombre, bool garder, const TypeVersion& version,
+                               const std::function<void()>& controle)
 {
     UniteJoursFeries* u = UniteCourante();
     int32_t resultat = 0;
@@ -754,21 +760,25 @@ int32_t LireJoursFeriesAnciens(ByteReader& flux, uint32_t nombre, bool garder, c
         uint8_t octets[TailleEnregistrementJourFerieAncien];
         if (!flux.Bytes(octets, sizeof octets))
             return -1;
-        if (!garder || !u)
-            continue;
-        Vider(*u->h);
-        u->h->DateDebut = GetDouble(&octets[0]);
-        u->h->DateFin = GetDouble(&octets[8]);
-        if (version.Majeure < 6) {
-            u->h->DateDebut = u->h->DateDebut - DecalageDatesAnciennes;
-            u->h->DateFin = u->h->DateFin - DecalageDatesAnciennes;
+        if (garder && u) {
+            Vider(*u->h);
+            u->h->DateDebut = GetDouble(&octets[0]);
+            u->h->DateFin = GetDouble(&octets[8]);
+            if (version.Majeure < 6) {
+                u->h->DateDebut = u->h->DateDebut - DecalageDatesAnciennes;
+                u->h->DateFin = u->h->DateFin - DecalageDatesAnciennes;
+            }
+            if (ClipperJourFerieAnnee(true)) {
+                if (AjouterJourFerieCourant()) {
+                    AjouterTranslation(ContexteTranslationJoursFeries(), i + 1, XiNumeroCourant(u->h));
+                } else {
+                    XiResultat = -2;
+                    resultat = -2;
+                }
+            }
         }
-        if (!ClipperJourFerieAnnee(true))
-            continue;
-        if (AjouterJourFerieCourant())
-            AjouterTranslation(ContexteTranslationJoursFeries(), i + 1, XiNumeroCourant(u->h));
-        else
-            resultat = -2;
+        if (controle)
+            controle();
     }
     return resultat;
 }

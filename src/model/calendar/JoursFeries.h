@@ -103,10 +103,13 @@ bool VerifierJoursFeries(bool reparer, bool signaler);
 std::string TracerJourFerieCourant(uint32_t masque, std::string_view suffixe, int32_t largeur);
 
 // Readers of older base files: `nombre` records of the layout of `version`; with `garder` each one
-// is clipped to the year and added when it overlaps it. Answers 0, -1 when the bytes run out, or -2
-// when an older record could not be added.
-int32_t LireJoursFeries(octets::ByteReader& flux, uint32_t nombre, bool garder, const TypeVersion& version);
-int32_t LireJoursFeriesAnciens(octets::ByteReader& flux, uint32_t nombre, bool garder, const TypeVersion& version);
+// is clipped to the year and added when it overlaps it. `controle` (the loader's reading check) runs
+// after each record, an older record that could not be added having set XiResultat to -2. Answers
+// 0, -1 when the bytes run out, or -2 when an older record could not be added.
+int32_t LireJoursFeries(octets::ByteReader& flux, uint32_t nombre, bool garder, const TypeVersion& version,
+                        const std::function<void()>& controle = {});
+int32_t LireJoursFeriesAnciens(octets::ByteReader& flux, uint32_t nombre, bool garder, const TypeVersion& version,
+                               const std::function<void()>& controle = {});
 
 // Copies the holidays of the source base into the destination; mode 1 does nothing.
 bool FusionnerJoursFeries(int32_t baseSource, int32_t baseDestination, int32_t mode);

@@ -382,9 +382,12 @@ TEST_F(JoursFeriesTest, OlderFileRecords)
     EXPECT_TRUE(EstJourFerie(D(2008, 12, 25)));
     EXPECT_EQ(CompteurIdentJoursFeries(), 2u);
 
-    // The same date again cannot be added; bytes that run out are reported.
+    // The same date again cannot be added, which the reading check sees; bytes that run out are
+    // reported.
     octets::ByteReader encore(noel);
-    EXPECT_EQ(LireJoursFeries(encore, 1, true, v9), -2);
+    std::vector<int32_t> resultats;
+    EXPECT_EQ(LireJoursFeries(encore, 1, true, v9, [&] { resultats.push_back(XiResultat); }), -2);
+    EXPECT_EQ(resultats, std::vector<int32_t>{-2});
     octets::ByteReader court(std::span<const uint8_t>(noel).first(10));
     EXPECT_EQ(LireJoursFeries(court, 1, true, v9), -1);
     DetruireTranslations();
