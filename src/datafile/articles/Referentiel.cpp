@@ -63,6 +63,12 @@ struct TInstallationReferentiel {
         };
         hooks.EnregistrerTable = [](TCustomTable* table) { TReferentiel::EnregistrerTable(table); };
         hooks.RetirerTable = [](TCustomTable* table) { TReferentiel::RetirerTable(table); };
+        hooks.ArticlesReferencant = [](const TypeReferenceArticle& reference,
+                                       TCustomFiltreArticle& filtre) -> TListeArticles* {
+            TListeArticles* liste = TReferentiel::ArticlesReferencant(reference, &filtre, true, nullptr);
+            liste->RetirerDuRamasseMiettes();
+            return liste;
+        };
         SetReferentielHooks(hooks);
     }
 } Installation;

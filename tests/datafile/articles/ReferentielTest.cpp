@@ -92,6 +92,7 @@ const TPublicationProprietes<TRefEnfantA, TRefParent> PublicationEnfantA({
     ProprieteDe<TRefEnfantA, uint32_t>("Taille", "Cardinal", tkInteger, &TRefEnfantA::Taille, &TRefEnfantA::SetTaille,
                                        1),
 });
+const TPublicationProprietes<TRefEnfantB, TRefParent> PublicationEnfantB(std::vector<TInfoPropriete>{});
 const TPublicationProprietes<TRefDesignant, TArticle> PublicationDesignant({
     ProprieteDe<TRefDesignant, TObject*>("Cible", "TRefEnfantB", tkClass, &TRefDesignant::Cible,
                                          &TRefDesignant::SetCible, 0, ClassOf<TRefEnfantB>()),
@@ -268,4 +269,42 @@ TEST(Referentiel, VerificationReportsAClassPlacedBeforeTheClassItDesignates)
     ASSERT_EQ(erreur->NombreFils(), 1);
     EXPECT_EQ(static_cast<TErreur*>(erreur->FilsA(0))->Message,
               "Erreur d'ordonnancement des tables dans le référentiel : TOrdreA2 --> TOrdreB2");
+}
+
+TEST(Referentiel, DeletionRulesOfTheDesignatingFields)
+{
+    TBase base("regles", 0);
+    auto* cibles = dynamic_cast<TTable*>(base.CreerTable(ClassOf<TRefEnfantB>()));
+    auto* designants = dynamic_cast<TTable*>(base.CreerTable(ClassOf<TRefDesignant>()));
+    auto& champ = dynamic_cast<TChampReference&>(*designants->Champ(0));
+    const int32_t c1 = Nouvelle(*cibles);
+    const int32_t c2 = Nouvelle(*cibles);
+    const int32_t c3 = Nouvelle(*cibles);
+    const int32_t d1 = Nouvelle(*designants);
+    const int32_t d2 = Nouvelle(*designants);
+    champ.EcrireReference(c1, cibles, d1);
+    champ.EcrireReference(c2, cibles, d2);
+
+    // Default rule, and a class without default article: the designating article gets the null reference.
+    ASSERT_TRUE(cibles->SupprimerNumero(c1 + 1)) << cibles->CodeErreur() << " " << cibles->TexteErreur();
+    TypeReferenceArticle valeur;
+    champ.LireReference(d1, valeur);
+    EXPECT_TRUE(EstReferenceNulle(valeur));
+    EXPECT_TRUE(designants->EstValide(d1));
+
+    // Forbidden while designated.
+    champ.RegleSuppressionReference = RSR_SuppressionInterdite;
+    TArticle* article = cibles->Article(c2 + 1);
+    ASSERT_NE(article, nullptr);
+    std::unique_ptr<TErreur> refus(article->TesterSuppression());
+    EXPECT_NE(refus, nullptr);
+    EXPECT_FALSE(cibles->SupprimerNumero(c2 + 1));
+    EXPECT_TRUE(cibles->EstValide(c2));
+
+    // Deleted together.
+    champ.RegleSuppressionReference = RSR_Suppression;
+    champ.EcrireReference(c3, cibles, d1);
+    ASSERT_TRUE(cibles->SupprimerNumero(c3 + 1));
+    EXPECT_FALSE(designants->EstValide(d1));
+    EXPECT_TRUE(designants->EstValide(d2));
 }
