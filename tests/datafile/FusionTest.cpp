@@ -310,6 +310,49 @@ TEST_F(FusionTest, DifferentYearOrClosedWeeksAskForTheCalendarChoice)
     }
 }
 
+TEST_F(FusionTest, DialogAnswersFillTheOptionsThatAskedForThem)
+{
+    auto& c = CrochetsDeLaFusion();
+    const double debut = InfosBases[0].DateDebutAnnee;
+    c.SessionsConseils = [&] { return std::vector<TSessionFusion>{{11, debut, debut}, {12, debut, debut}}; };
+    c.AbsencesPresentes = [] { return true; };
+    c.ChoisirOptions = [](TChoixOptionsFusion& choix) {
+        choix.AvecAbsences = false;
+        choix.CodeEtablissement = "0750001ABCD";
+        choix.ConseilsCoches = {12};
+        choix.Calendrier = 4;
+        return true;
+    };
+    auto liste = [](const TListeCardinaux& l) { return std::vector<uint32_t>(l.Elements, l.Elements + l.Nombre); };
+    struct Cas {
+        const char* quoi;
+        bool dateDifferente, vieScolaire;
+        std::vector<uint32_t> conseils;
+        uint32_t calendrier;
+    } cas[] = {
+        {"same calendars", false, true, {11, 12}, 0},
+        {"different calendars", true, false, {11, 12}, 4},
+        {"different calendars, school life", true, true, {12}, 4},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.quoi);
+        CreerBase(0, {1, 2});
+        CreerBase(1, {5});
+        if (k.dateDifferente)
+            InfosBases[1].DateFinAnnee += 7;
+        c.ModeVieScolaire = [&k] { return k.vieScolaire; };
+        TDonneesFusion donnees;
+        InitialiserOptionsFusion(donnees.Options);
+        donnees.Options.Etat |= EtatFusion::ChoisirEtablissement; // as the establishment check finds it
+        EXPECT_TRUE(FusionnerBases(1, 0, GenreFusion, donnees));
+        EXPECT_EQ(donnees.Options.AvecAbsences, 0);
+        EXPECT_EQ(donnees.Options.CodeEtablissement, "0750001A");
+        EXPECT_EQ(donnees.Options.Calendrier, k.calendrier);
+        EXPECT_EQ(liste(donnees.Options.SessionsConseils), k.conseils);
+        LibererOptionsFusion(donnees.Options);
+    }
+}
+
 TEST_F(FusionTest, CancelledOptionsMergeNothingAndTellNothing)
 {
     CrochetsDeLaFusion().AbsencesPresentes = [] { return NumeroBaseCourante == 1; };
