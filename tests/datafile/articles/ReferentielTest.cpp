@@ -7,6 +7,7 @@
 #include "datafile/articles/ChampReference.h"
 #include "datafile/articles/ChampsTypes.h"
 #include "datafile/articles/ListeArticles.h"
+#include "datafile/articles/ParametreReferenceArticle.h"
 #include "datafile/articles/Referentiel.h"
 #include "datafile/articles/Table.h"
 #include "framework/services/ProprietesPubliees.h"
@@ -307,4 +308,29 @@ TEST(Referentiel, DeletionRulesOfTheDesignatingFields)
     ASSERT_TRUE(cibles->SupprimerNumero(c3 + 1));
     EXPECT_FALSE(designants->EstValide(d1));
     EXPECT_TRUE(designants->EstValide(d2));
+}
+
+TEST(Referentiel, ReferenceParametersAreNeverStored)
+{
+    TBase base("parametres", 0);
+    TCustomTable* table = base.CreerTable(ClassOf<TRefEnfantB>());
+    TParametreReferenceArticle parametre("A", false);
+    TCustomTraceur t;
+    EXPECT_EQ(parametre.Tracer(0, &t), "TParametreReferenceArticle\r\n");
+
+    TypeReferenceArticle reference;
+    reference.Table = table;
+    reference.IndiceArticle = 3;
+    parametre.FixerValeur(reference);
+    const std::string trace = parametre.Tracer(0, &t);
+    EXPECT_EQ(trace.rfind("TParametreReferenceArticle\r\n  TypeReferenceArticle\r\n    Table\r\n", 0), 0u);
+    EXPECT_NE(trace.find("    IndiceArticle = 3\r\n"), std::string::npos);
+
+    TMemoryStream m;
+    TBinaryFormatter f(&m);
+    parametre.Ecrire(f, nullptr);
+    EXPECT_EQ(m.Octets(), (std::vector<uint8_t>{1, 0, 0, 0, 'A', 0, 0, 0, 0, 0}));
+    f.SetPosition(0);
+    parametre.Lire(f, nullptr);
+    EXPECT_TRUE(EstReferenceNulle(parametre.Valeur()));
 }

@@ -1,0 +1,25 @@
+#include "datafile/articles/ParametreReferenceArticle.h"
+
+#include "datafile/articles/CustomTable.h"
+#include "framework/base/NomsDeClasse.h"
+
+namespace {
+const TInscriptionClasse<TParametreReferenceArticle> Inscription;
+} // namespace
+
+std::string TMethodesParametreReferenceArticle::TracerValeur(const TypeReferenceArticle& v, TCustomTraceur& t)
+{
+    std::string texte = t.EcrireLigne("Table");
+    {
+        TNiveauTrace niveau(t);
+        texte += v.Table->Tracer(0, &t);
+    }
+    return texte + t.EcrireValeur("IndiceArticle", std::to_string(v.IndiceArticle));
+}
+
+std::string TParametreReferenceArticle::TracerProprietes(TCustomTraceur* traceur)
+{
+    if (FValeur.Table == nullptr || FValeur.IndiceArticle == NoArticleIndex)
+        return TCustomParametre::TracerProprietes(traceur);
+    return _PARAMETRE_CLASS_::TracerProprietes(traceur);
+}
