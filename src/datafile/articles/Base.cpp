@@ -26,6 +26,8 @@ void* TBase::ObtenirInterface(const TGUID& iid)
 {
     if (iid == ITracable::IID)
         return InterfaceTracable();
+    if (iid == ISauvegardeXML::IID)
+        return static_cast<ISauvegardeXML*>(this);
     return TCustomSerializable::ObtenirInterface(iid);
 }
 
@@ -101,6 +103,19 @@ int32_t TBase::PourChaqueTable(TCustomTraiterInstance& traitement)
 void TBase::FixerEtat(TypeEtatInstance etat)
 {
     FEtat = etat;
+}
+
+TNoeudXML TBase::SauverXML(TNoeudXML parent, uint8_t mode)
+{
+    if (mode == 0) {
+        TReferentiel::SauverXML(parent, 1, this);
+        return parent;
+    }
+    TNoeudXML noeud = parent.AjouterFils("base");
+    noeud.FixerAttribut("classe", ClassName());
+    for (TCustomTable* table : Tables(ClassOf<TArticle>()))
+        table->SauverXML(noeud, mode);
+    return noeud;
 }
 
 std::string TBase::TexteCourt()

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "datafile/articles/SauvegardeXML.h"
 #include "framework/base/Serialisation.h"
 #include "framework/base/TraiterInstance.h"
 #include "framework/base/Traces.h"
@@ -13,7 +14,7 @@ class TCustomTable;
 
 // A named set of tables of the article model, one per article class at most. The base does not hold
 // its tables: they are the tables the referential pairs with it.
-class TBase : public TCustomSerializable, public TTracableParDelegue {
+class TBase : public TCustomSerializable, public TTracableParDelegue, public ISauvegardeXML {
 public:
     TBase() = default;
     TBase(std::string nom, uint8_t valeur);
@@ -32,6 +33,9 @@ public:
     // The name and the byte value; unless SansTables, this base's tables become copies of the source's.
     virtual void Assigner(TBase& source, bool sansTables = false);
     virtual void CreerArticlesParDefaut();
+    // Mode 1 (schema) or 2 (data): an element "base" naming the class, each table under it. Mode 0:
+    // the referential's tree for this base alone, under the node, which is answered.
+    TNoeudXML SauverXML(TNoeudXML parent, uint8_t mode) override;
     // "%s contenant %d tables(s)".
     std::string TexteCourt();
 

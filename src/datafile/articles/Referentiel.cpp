@@ -447,6 +447,24 @@ void TNoeudReferentiel::VerifierNoeud(TErreur*& erreur)
     }
 }
 
+void TNoeudReferentiel::SauverXML(TNoeudXML parent, TBase* base)
+{
+    if (base != nullptr && !PossedeBase(base))
+        return;
+    TNoeudXML noeud = parent.AjouterFils("noeud");
+    noeud.FixerAttribut("classe", FClasse->ClassName());
+    for (int32_t i = 0; i < NombreChampsPropres(); ++i) {
+        const TProprietePubliee* champ = ChampPropre(i);
+        if (champ == nullptr)
+            continue;
+        TNoeudXML element = noeud.AjouterFils("champ");
+        element.FixerAttribut("nom", champ->Libelle);
+        element.FixerAttribut("type", champ->NomDuType);
+    }
+    for (int32_t i = 0; i < NombreFils(); ++i)
+        FilsNoeud(i)->SauverXML(noeud, base);
+}
+
 // --- TVerifierReferentiel ------------------------------------------------------------------------
 
 void TVerifierReferentiel::Verifier(TypeOptionsVerification options, TErreur*& erreur)
@@ -631,4 +649,45 @@ TListeArticles* TReferentiel::ArticlesReferencant(const TypeReferenceArticle& re
         }
     }
     return liste;
+}
+
+void TReferentiel::SauverXML(TNoeudXML noeud, uint8_t parties, TBase* base)
+{
+    if ((parties & 1) != 0)
+        Racine()->SauverXML(noeud.AjouterFils("referentiel"), base);
+    if (parties <= 1)
+        return;
+    // The bases that own tables and the tables without base, each once, with their classes.
+    TTrouverTables tables;
+    Racine()->PourChaqueTable(tables, base);
+    std::vector<TBase*> bases;
+    std::vector<TCustomTable*> sansBase;
+    for (TCustomTable* table : tables.Tables) {
+        if (table->Base() == nullptr)
+            sansBase.push_back(table);
+        else if (std::find(bases.begin(), bases.end(), table->Base()) == bases.end())
+            bases.push_back(table->Base());
+    }
+    if ((parties & 2) != 0) {
+        TNoeudXML schema = noeud.AjouterFils("schema");
+        std::vector<TClassRef> classes;
+        for (TCustomTable* table : sansBase)
+            if (std::find(classes.begin(), classes.end(), table->ClasseArticle()) == classes.end()) {
+                classes.push_back(table->ClasseArticle());
+                table->SauverXML(schema, 1);
+            }
+        std::vector<std::string> classesBases;
+        for (TBase* b : bases)
+            if (std::find(classesBases.begin(), classesBases.end(), b->ClassName()) == classesBases.end()) {
+                classesBases.push_back(b->ClassName());
+                b->SauverXML(schema, 1);
+            }
+    }
+    if ((parties & 4) != 0) {
+        TNoeudXML donnees = noeud.AjouterFils("data");
+        for (TCustomTable* table : sansBase)
+            table->SauverXML(donnees, 2);
+        for (TBase* b : bases)
+            b->SauverXML(donnees, 2);
+    }
 }

@@ -7,6 +7,7 @@
 
 #include "datafile/articles/BaseEtTable.h"
 #include "datafile/articles/ListeChampsPublies.h"
+#include "datafile/articles/SauvegardeXML.h"
 #include "framework/base/Arbre.h"
 #include "framework/base/TraiterInstance.h"
 #include "framework/base/Verifiable.h"
@@ -91,8 +92,10 @@ public:
     void RetirerOptions(TypeOptionsVerification options) override { Delegue().RetirerOptions(options); }
     void Verifier(TypeOptionsVerification options, TErreur*& erreur) override { Delegue().Verifier(options, erreur); }
 
-    // The checks of this node alone (the path check excepted); false when the walk must stop.
+    // The checks of this node alone (the path check excepted).
     void VerifierNoeud(TErreur*& erreur);
+    // A "noeud" element with the class, its own fields and the children's elements.
+    void SauverXML(TNoeudXML parent, TBase* base);
 
 protected:
     void* ObtenirInterface(const TGUID& iid) override;
@@ -144,4 +147,7 @@ public:
     // when a base is given.
     static TListeArticles* ArticlesReferencant(const TypeReferenceArticle& reference, TCustomFiltreArticle* filtre,
                                                bool avecDoublons, TBase* base);
+    // Parts: 1 the tree ("referentiel"), 2 the schema of the tables, 4 their data; with a base, that
+    // base's part alone.
+    static void SauverXML(TNoeudXML noeud, uint8_t parties, TBase* base);
 };

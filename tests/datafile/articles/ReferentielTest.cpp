@@ -334,3 +334,30 @@ TEST(Referentiel, ReferenceParametersAreNeverStored)
     parametre.Lire(f, nullptr);
     EXPECT_TRUE(EstReferenceNulle(parametre.Valeur()));
 }
+
+TEST(Referentiel, BasesAndTheTreeInXml)
+{
+    TBase base("xml", 0);
+    base.CreerTable(ClassOf<TRefEnfantA>());
+    TDocumentXML document;
+    TNoeudXML racine = document.CreerDocumentElement("racine");
+
+    // Mode 0: the tree for this base alone.
+    base.SauverXML(racine, 0);
+    TNoeudXML noeud = racine.Fils("referentiel").Fils("noeud");
+    EXPECT_EQ(noeud.Attribut("classe"), "TArticle");
+    TNoeudXML parent = noeud.Fils("noeud");
+    EXPECT_EQ(parent.Attribut("classe"), "TRefParent");
+    ASSERT_EQ(parent.Fils().size(), 2u);
+    EXPECT_EQ(parent.Fils("champ").Attribut("nom"), "Poids");
+    EXPECT_EQ(parent.Fils("noeud").Attribut("classe"), "TRefEnfantA");
+
+    TNoeudXML element = base.SauverXML(racine, 2);
+    EXPECT_EQ(element.Nom(), "base");
+    EXPECT_EQ(element.Attribut("classe"), "TBase");
+    EXPECT_EQ(element.Fils("table").Attribut("classe"), "TRefEnfantA");
+
+    TReferentiel::SauverXML(racine, 6, &base);
+    EXPECT_EQ(racine.Fils("schema").Fils("base").Attribut("classe"), "TBase");
+    EXPECT_EQ(racine.Fils("data").Fils("base").Fils("table").Attribut("classe"), "TRefEnfantA");
+}
