@@ -102,7 +102,12 @@ int32_t TBase::PourChaqueTable(TCustomTraiterInstance& traitement)
 
 void TBase::FixerEtat(TypeEtatInstance etat)
 {
+    if (etat == FEtat)
+        return;
     FEtat = etat;
+    for (TCustomTable* table : TReferentiel::ToutesLesTables(this))
+        if (auto* ordinaire = dynamic_cast<TTable*>(table))
+            ordinaire->FixerEtatIndex(etat);
 }
 
 TNoeudXML TBase::SauverXML(TNoeudXML parent, uint8_t mode)

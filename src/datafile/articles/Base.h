@@ -45,7 +45,7 @@ public:
     TCustomTable* Table(TClassRef classeArticle);
     int32_t NombreTables();
     int32_t PourChaqueTable(TCustomTraiterInstance& traitement);
-    // Nothing when the base already has the state.
+    // Nothing when the base already has the state; otherwise every table's indexes take it.
     void FixerEtat(TypeEtatInstance etat);
 
     std::string TracerProprietes(TCustomTraceur* traceur) override;

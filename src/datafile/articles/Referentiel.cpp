@@ -580,12 +580,12 @@ int32_t TReferentiel::PourChaqueTable(TCustomTraiterInstance& traitement, TBase*
     return Racine()->PourChaqueTable(traitement, base);
 }
 
-void TReferentiel::SupprimerTables(TBase* base)
+std::vector<TCustomTable*> TReferentiel::ToutesLesTables(TBase* base)
 {
     if (RacineReferentiel == nullptr || base == nullptr)
-        return;
+        return {};
     // Every node's table of the base, those below a class that has one included (the walk over tables
-    // stops at the first table of a branch and would leave them behind).
+    // stops at the first table of a branch).
     class TTablesDeBase : public TCustomTraiterInstance {
     public:
         explicit TTablesDeBase(TBase* base) : TCustomTraiterInstance(false), Base(base) {}
@@ -600,8 +600,13 @@ void TReferentiel::SupprimerTables(TBase* base)
         std::vector<TCustomTable*> Tables;
     } tables(base);
     RacineReferentiel->PourChaqueNoeud(tables, base);
+    return tables.Tables;
+}
+
+void TReferentiel::SupprimerTables(TBase* base)
+{
     // Each table withdraws itself from the referential as it goes.
-    for (TCustomTable* table : tables.Tables)
+    for (TCustomTable* table : ToutesLesTables(base))
         delete table;
 }
 

@@ -140,6 +140,8 @@ public:
     // The tables met by PourChaqueTable from the class's node.
     static std::vector<TCustomTable*> Tables(TClassRef classeArticle, TBase* base);
     static int32_t PourChaqueTable(TCustomTraiterInstance& traitement, TBase* base);
+    // Every table of the base, whatever its place in the tree.
+    static std::vector<TCustomTable*> ToutesLesTables(TBase* base);
     static void SupprimerTables(TBase* base);
     static void CopierTables(TBase* source, TBase* destination);
     // The articles whose reference fields designate the article, as a new collectable list; fields of

@@ -11,10 +11,13 @@ TTable::TTable(TClassRef classeArticle, int32_t taillePage, bool avecIndexParDef
 {
     FixerFabrique(std::make_unique<TFabriqueArticles>(this));
     if (avecIndexParDefaut) {
+        CreerIndexDefinitions("Index0", {}, ruiSansRegle);
+        InitialiserIndex();
         TClassArticle classe = ClasseArticleDe(classeArticle);
         if (classe != nullptr && classe->DeclarerIndex != nullptr)
             classe->DeclarerIndex(*this);
     }
+    FNombreIndexDeclares = static_cast<int32_t>(FIndex.size());
 }
 
 TTable::~TTable()
@@ -22,6 +25,10 @@ TTable::~TTable()
     // A transient copy must not write back into a table that is gone.
     if (TTableDeTransitoires* transitoires = TGestionnaireTablesTransitoires::TableExistante(ClasseArticle()))
         transitoires->OublierTable(this);
+    FEtatIndex = EI_Detruite;
+    for (auto& index : FIndex)
+        if (index != nullptr)
+            index->Etat = EI_Detruite;
     LibererFabrique();
 }
 
@@ -74,9 +81,28 @@ bool TTable::Affecter(TArticle& article, int32_t& position)
             modifies.push_back(i);
     if (modifies.empty())
         return true;
+    TypeChampsModifies champsModifies;
+    for (int32_t i : modifies)
+        champsModifies.set(static_cast<size_t>(i));
+    // A key taken by another article refuses the whole assignment before anything changes.
+    if (FEtatIndex == EI_Valide)
+        for (size_t k = 0; k < FIndex.size(); ++k) {
+            TIndex* index = FIndex[k].get();
+            if (index == nullptr || !(nouveau || index->Concerne(champsModifies)))
+                continue;
+            if (index->CleOccupee(*source, article.Position(), nouveau ? -1 : position)) {
+                FIndexDoublon = static_cast<int32_t>(k);
+                FixerErreur(ErreurDoublon);
+                return false;
+            }
+        }
     if (nouveau && !NouvellePosition(position))
         return false;
     Notifier(EvenementsTables().AvantAssignation, &article);
+    if (!nouveau)
+        for (auto& index : FIndex)
+            if (index != nullptr)
+                index->Retirer(static_cast<uint32_t>(position), champsModifies, false);
     for (int32_t i : modifies) {
         TCustomChamp* champ = Champ(i);
         if (champ->EstDerive())
@@ -85,6 +111,9 @@ bool TTable::Affecter(TArticle& article, int32_t& position)
         champ->CopierValeur(*source->Champ(i), article.Position(), position);
         champ->Indexer(position);
     }
+    for (auto& index : FIndex)
+        if (index != nullptr)
+            index->Inserer(static_cast<uint32_t>(position), champsModifies, false, nouveau);
     Notifier(EvenementsTables().ApresAssignation, &article);
     return true;
 }
@@ -108,6 +137,9 @@ bool TTable::Supprimer(TArticle& article)
     }
     for (int32_t i = 0; i < NombreChamps(); ++i)
         Champ(i)->Desindexer(position, true);
+    for (auto& index : FIndex)
+        if (index != nullptr)
+            index->Retirer(static_cast<uint32_t>(position), TypeChampsModifies(), true);
     if (TTableDeTransitoires* transitoires = TGestionnaireTablesTransitoires::TableExistante(ClasseArticle()))
         transitoires->OublierOrigine(position, this);
     const bool libere = LibererPosition(position + 1);
@@ -155,4 +187,94 @@ std::string TTable::TraceChamps(TCustomTraceur* traceur)
         return std::string();
     std::string texte = TCustomTable::TraceChamps(traceur);
     return texte + TraceurOuDefaut(traceur).EcrireValeur("Nombre Articles", std::to_string(NombreArticles()));
+}
+
+// --- Indexes ------------------------------------------------------------------------------------
+
+int32_t TTable::CreerIndexDefinitions(const std::string& nom, const std::vector<TDefinitionCleIndex>& cle,
+                                      TypeRegleUnicite regle)
+{
+    auto index = std::make_unique<TIndex>(nom, regle, cle, this);
+    index->Etat = FEtatIndex;
+    for (size_t k = 0; k < FIndex.size(); ++k)
+        if (FIndex[k] == nullptr) {
+            FIndex[k] = std::move(index);
+            return static_cast<int32_t>(k);
+        }
+    FIndex.push_back(std::move(index));
+    return static_cast<int32_t>(FIndex.size()) - 1;
+}
+
+void TTable::SupprimerIndex(int32_t k)
+{
+    if (k >= 0 && k < static_cast<int32_t>(FIndex.size()))
+        FIndex[static_cast<size_t>(k)].reset();
+}
+
+TIndex* TTable::Index(int32_t k) const
+{
+    if (k < 0 || k >= static_cast<int32_t>(FIndex.size()))
+        return nullptr;
+    return FIndex[static_cast<size_t>(k)].get();
+}
+
+TIndex* TTable::IndexOuErreur(int32_t k)
+{
+    TIndex* index = Index(k);
+    if (index == nullptr)
+        FixerErreur(ErreurIndexInexistant);
+    return index;
+}
+
+void TTable::FixerEtatIndex(TypeEtatInstance etat)
+{
+    if (etat == FEtatIndex)
+        return;
+    FEtatIndex = etat;
+    for (auto& index : FIndex)
+        if (index != nullptr)
+            index->SetEtat(etat);
+}
+
+TListeArticles* TTable::ListeArticles(int32_t k)
+{
+    TIndex* index = IndexOuErreur(k);
+    return index != nullptr ? index->ListeArticles() : nullptr;
+}
+
+int32_t TTable::PositionArticle(TArticle& article, int32_t k, int32_t& code)
+{
+    TIndex* index = IndexOuErreur(k);
+    if (index == nullptr || article.Table() == nullptr) {
+        code = 2;
+        return PositionAucune;
+    }
+    return index->Chercher(*article.Table(), article.Position(), code);
+}
+
+int32_t TTable::NumeroALaPosition(int32_t position, int32_t k)
+{
+    TIndex* index = IndexOuErreur(k);
+    if (index == nullptr)
+        return PositionAucune;
+    const int32_t p = index->PositionALaPosition(position);
+    if (p == PositionAucune) {
+        FixerErreur(ErreurArticleInexistant);
+        return PositionAucune;
+    }
+    return p + 1;
+}
+
+TArticle* TTable::Chercher(TArticle& cle, int32_t k, bool nouveau, int32_t& code)
+{
+    const int32_t position = PositionArticle(cle, k, code);
+    if (code == 2)
+        return nullptr;
+    return ArticleALaPosition(k, position, nouveau);
+}
+
+TArticle* TTable::ArticleALaPosition(int32_t k, int32_t position, bool nouveau)
+{
+    const int32_t numero = NumeroALaPosition(position, k);
+    return numero == PositionAucune ? nullptr : Article(numero, nouveau);
 }

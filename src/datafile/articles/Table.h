@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "datafile/articles/CustomTable.h"
+#include "datafile/articles/Index.h"
 
 // Error codes that the tables of ordinary articles add.
 enum : int32_t {
@@ -11,8 +15,8 @@ enum : int32_t {
 };
 
 // The table of ordinary articles: it owns the factory that hands out the article object of each
-// position, publishes its events around changes and applies the deletion rules. (Its named indexes
-// are not part of this unit yet: articles are reached by number.)
+// position, publishes its events around changes, applies the deletion rules and keeps its articles
+// in named indexes ("Index0", by position, first).
 class TTable : public TCustomTable {
 public:
     TTable(TClassRef classeArticle, int32_t taillePage, bool avecIndexParDefaut, TBase* base);
@@ -32,4 +36,39 @@ public:
     std::string TexteErreur() override;
     std::string TraceChamps(TCustomTraceur* traceur) override;
     bool EstTransitoire() override { return false; }
+
+    // --- Indexes -----------------------------------------------------------------------------
+    // Called after "Index0" is made and before the article class declares its indexes.
+    virtual void InitialiserIndex() {}
+    // The new index's number (the first free slot).
+    int32_t CreerIndexDefinitions(const std::string& nom, const std::vector<TDefinitionCleIndex>& cle,
+                                  TypeRegleUnicite regle);
+    void SupprimerIndex(int32_t k);
+    // Null when there is no index k.
+    TIndex* Index(int32_t k) const;
+    int32_t NombreIndexDeclares() const { return FNombreIndexDeclares; }
+    // EI_EnChargement: changes wait without uniqueness test until the state is EI_Valide again.
+    void FixerEtatIndex(TypeEtatInstance etat);
+    TypeEtatInstance EtatIndex() const { return FEtatIndex; }
+    // The index that refused the last duplicate, 0x7FFFFFFF when none.
+    int32_t IndexDoublon() const { return FIndexDoublon; }
+
+    // A new collectable list of the articles in the order of index k; null (error -4) without it.
+    TListeArticles* ListeArticles(int32_t k);
+    // The 1-based position of the article's key in index k; Code 0 found, 1 the next greater key, 2
+    // past the end (0x7FFFFFFF). Error -4 and code 2 without the index.
+    int32_t PositionArticle(TArticle& article, int32_t k, int32_t& code);
+    // The 1-based number of the article at a 1-based position of index k, or 0x7FFFFFFF.
+    int32_t NumeroALaPosition(int32_t position, int32_t k);
+    // The article at the key's place in index k (the next greater key with code 1); null with code 2.
+    TArticle* Chercher(TArticle& cle, int32_t k, bool nouveau, int32_t& code);
+    virtual TArticle* ArticleALaPosition(int32_t k, int32_t position, bool nouveau = false);
+
+private:
+    TIndex* IndexOuErreur(int32_t k);
+
+    std::vector<std::unique_ptr<TIndex>> FIndex;
+    TypeEtatInstance FEtatIndex = EI_Valide;
+    int32_t FIndexDoublon = PositionAucune;
+    int32_t FNombreIndexDeclares = 0;
 };

@@ -215,6 +215,15 @@ TEST(Referentiel, BasesFindTheirTablesByClass)
     EXPECT_EQ(relue.Valeur, 1);
     relue.Assigner(base, true);
     EXPECT_EQ(relue.NombreTables(), 0);
+
+    // A state the base already has leaves the tables alone, even when one differs.
+    auto* table = dynamic_cast<TTable*>(a);
+    table->FixerEtatIndex(EI_EnChargement);
+    base.FixerEtat(EI_Valide);
+    EXPECT_EQ(table->EtatIndex(), EI_EnChargement);
+    base.FixerEtat(EI_EnChargement);
+    base.FixerEtat(EI_Valide);
+    EXPECT_EQ(table->EtatIndex(), EI_Valide);
     // The base's tables go with it (the sanitizer tells otherwise).
 }
 

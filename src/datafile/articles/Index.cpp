@@ -1,0 +1,262 @@
+#include "datafile/articles/Index.h"
+
+#include "datafile/articles/CustomChamp.h"
+#include "datafile/articles/CustomTable.h"
+#include "datafile/articles/ListeArticles.h"
+
+TIndex::TIndex(std::string nom, TypeRegleUnicite regle, const std::vector<TDefinitionCleIndex>& cle,
+               TCustomTable* table)
+    : Nom(std::move(nom)), RegleUnicite(regle), FTable(table)
+{
+    for (const TDefinitionCleIndex& item : cle) {
+        if (item.NumeroChamp >= static_cast<uint32_t>(table->NombreChamps()))
+            continue;
+        FCle.push_back(TItemCle{table->Champ(static_cast<int32_t>(item.NumeroChamp)), item.NumeroChamp,
+                                item.Descendant, item.Mode});
+        if (item.NumeroChamp < 256)
+            FChampsConcernes.set(item.NumeroChamp);
+    }
+    // The articles already there wait for the first read.
+    const int32_t fin = table->NombreArticles() + table->PositionsLibres().NombreElements();
+    for (int32_t p = 0; p < fin; ++p)
+        if (table->EstValide(p))
+            FATrier.AjouterTrie(static_cast<uint32_t>(p));
+}
+
+int32_t TIndex::ComparerPositions(uint32_t p, uint32_t q) const
+{
+    for (const TItemCle& item : FCle) {
+        int32_t r = item.Champ->Comparer(*item.Champ, static_cast<int32_t>(p), static_cast<int32_t>(q), item.Mode, 0);
+        if (r == -2)
+            r = 0;
+        if (r != 0)
+            return item.Descendant ? -r : r;
+    }
+    return p < q ? -1 : (p > q ? 1 : 0);
+}
+
+int32_t TIndex::ComparerCle(TCustomTable& table, int32_t position, uint32_t q) const
+{
+    for (const TItemCle& item : FCle) {
+        int32_t r = item.Champ->Comparer(*table.Champ(static_cast<int32_t>(item.Numero)), position,
+                                         static_cast<int32_t>(q), item.Mode, 0);
+        if (r == -2)
+            r = 0;
+        if (r != 0)
+            return item.Descendant ? -r : r;
+    }
+    return 0;
+}
+
+int32_t TIndex::ChercherPlace(uint32_t p, bool& luiMeme, bool& egal) const
+{
+    luiMeme = false;
+    egal = false;
+    int32_t bas = 0;
+    int32_t haut = FTries.NombreElements + 1;
+    while (bas + 1 < haut) {
+        const int32_t milieu = (bas + haut) / 2;
+        const uint32_t element = FTries.Element(milieu);
+        if (element == p) {
+            luiMeme = true;
+            return milieu;
+        }
+        int32_t r = 0;
+        for (const TItemCle& item : FCle) {
+            r = item.Champ->Comparer(*item.Champ, static_cast<int32_t>(p), static_cast<int32_t>(element), item.Mode, 0);
+            if (r == -2)
+                r = 0;
+            if (r != 0) {
+                r = item.Descendant ? -r : r;
+                break;
+            }
+        }
+        if (r < 0) {
+            haut = milieu;
+        } else if (r > 0) {
+            bas = milieu;
+        } else {
+            egal = true;
+            if (element > p)
+                haut = milieu;
+            else
+                bas = milieu;
+        }
+    }
+    return haut;
+}
+
+bool TIndex::CleNulle(uint32_t p) const
+{
+    for (const TItemCle& item : FCle)
+        if (!item.Champ->EstValeurNulle(static_cast<int32_t>(p)))
+            return false;
+    return true;
+}
+
+bool TIndex::Inserer(uint32_t p, const TypeChampsModifies& modifies, bool force, bool nouveau)
+{
+    if (Etat == EI_Detruite && !force)
+        return true;
+    if (Etat == EI_EnChargement && !force) {
+        FATrier.AjouterTrie(p);
+        return true;
+    }
+    const bool concerne = nouveau || Concerne(modifies);
+    if (force || (RegleUnicite != ruiSansRegle && concerne)) {
+        bool luiMeme = false;
+        bool egal = false;
+        const int32_t place = ChercherPlace(p, luiMeme, egal);
+        if (luiMeme) {
+            FATrier.Supprimer(p);
+            return true;
+        }
+        if (egal && RegleUnicite != ruiSansRegle && !(RegleUnicite == ruiCleUniqueSiNonNulle && CleNulle(p)))
+            return false;
+        FTries.Inserer(p, place);
+        FATrier.Supprimer(p);
+        return true;
+    }
+    if (concerne)
+        FATrier.AjouterTrie(p);
+    return true;
+}
+
+void TIndex::Retirer(uint32_t p, const TypeChampsModifies& modifies, bool suppression)
+{
+    if (!suppression && !Concerne(modifies))
+        return;
+    if (FATrier.Supprimer(p))
+        return;
+    bool luiMeme = false;
+    bool egal = false;
+    const int32_t place = ChercherPlace(p, luiMeme, egal);
+    if (luiMeme) {
+        FTries.SupprimerPosition(place);
+        return;
+    }
+    // The key changed before the position was taken out: found by a walk.
+    for (int32_t i = 1; i <= FTries.NombreElements; ++i)
+        if (FTries.Element(i) == p) {
+            FTries.SupprimerPosition(i);
+            return;
+        }
+}
+
+bool TIndex::CleOccupee(TCustomTable& table, int32_t position, int32_t exclue)
+{
+    if (RegleUnicite == ruiSansRegle)
+        return false;
+    if (RegleUnicite == ruiCleUniqueSiNonNulle) {
+        bool nulle = true;
+        for (const TItemCle& item : FCle)
+            if (!table.Champ(static_cast<int32_t>(item.Numero))->EstValeurNulle(position))
+                nulle = false;
+        if (nulle)
+            return false;
+    }
+    Lire();
+    const auto prise = [&](uint32_t q) {
+        return static_cast<int32_t>(q) != exclue && ComparerCle(table, position, q) == 0;
+    };
+    for (int32_t i = 1; i <= FATrier.NombreElements; ++i)
+        if (prise(FATrier.Element(i)))
+            return true;
+    int32_t code = 0;
+    int32_t place = Chercher(table, position, code);
+    for (; code == 0 && place <= FTries.NombreElements; ++place) {
+        const uint32_t q = FTries.Element(place);
+        if (ComparerCle(table, position, q) != 0)
+            break;
+        if (prise(q))
+            return true;
+    }
+    return false;
+}
+
+void TIndex::Lire()
+{
+    if (Etat != EI_Valide)
+        return;
+    for (const TItemCle& item : FCle)
+        if (item.Champ->DeriveesPerimees()) {
+            for (int32_t i = 1; i <= FTries.NombreElements; ++i)
+                FATrier.AjouterTrie(FTries.Element(i));
+            FTries.Vider();
+            break;
+        }
+    // A position refused as a duplicate stays pending; the others are placed all the same, so that
+    // one duplicate does not keep the articles after it out of the index.
+    int32_t i = 1;
+    while (i <= FATrier.NombreElements) {
+        const int32_t avant = FATrier.NombreElements;
+        Inserer(FATrier.Element(i), TypeChampsModifies(), true, false);
+        if (FATrier.NombreElements == avant)
+            ++i;
+    }
+}
+
+void TIndex::SetEtat(TypeEtatInstance etat)
+{
+    Etat = etat;
+    if (etat == EI_Valide)
+        Lire();
+}
+
+int32_t TIndex::Chercher(TCustomTable& table, int32_t position, int32_t& code)
+{
+    Lire();
+    int32_t bas = 0;
+    int32_t haut = FTries.NombreElements + 1;
+    bool trouve = false;
+    while (bas + 1 < haut) {
+        const int32_t milieu = (bas + haut) / 2;
+        const int32_t r = ComparerCle(table, position, FTries.Element(milieu));
+        if (r < 0) {
+            haut = milieu;
+        } else if (r > 0) {
+            bas = milieu;
+        } else {
+            trouve = true;
+            haut = milieu;
+        }
+    }
+    if (haut > FTries.NombreElements) {
+        code = 2;
+        return NoArticleIndex;
+    }
+    code = trouve ? 0 : 1;
+    return haut;
+}
+
+int32_t TIndex::PositionALaPosition(int32_t position)
+{
+    Lire();
+    if (position < 1 || position > FTries.NombreElements)
+        return NoArticleIndex;
+    return static_cast<int32_t>(FTries.Element(position));
+}
+
+TListeArticles* TIndex::ListeArticles()
+{
+    Lire();
+    auto* liste = new TListeArticles(true, true, FTries.NombreElements > 0 ? FTries.NombreElements : 1);
+    for (int32_t i = 1; i <= FTries.NombreElements; ++i) {
+        TypeReferenceArticle reference;
+        reference.Table = FTable;
+        reference.IndiceArticle = static_cast<int32_t>(FTries.Element(i));
+        liste->Ajouter(reference);
+    }
+    return liste;
+}
+
+std::string TIndex::TracerProprietes(TCustomTraceur* traceur)
+{
+    if (!Actif)
+        return std::string();
+    TCustomTraceur& t = TraceurOuDefaut(traceur);
+    std::string texte = t.EcrireValeur("Nom", Nom);
+    texte += t.EcrireValeur("RegleUnicite", TChaineType::TexteRegleUnicite(RegleUnicite));
+    texte += t.EcrireValeur("Etat", TChaineType::TexteEtatInstance(Etat));
+    return texte + t.EcrireValeur("NombreArticles", std::to_string(FTries.NombreElements + FATrier.NombreElements));
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "datafile/TableauIndices.h"
+#include "framework/base/Traces.h"
+#include "framework/containers/DataKernelTypes.h"
+
+class TArticle;
+class TCustomChamp;
+class TCustomTable;
+class TListeArticles;
+
+// One item of an index key: a field of the table, descending or not, and the comparison mode handed
+// to the field.
+struct TDefinitionCleIndex {
+    uint32_t NumeroChamp = 0;
+    bool Descendant = false;
+    int32_t Mode = 0;
+};
+
+using TypeChampsModifies = std::bitset<256>;
+
+// The positions of a table's articles in the order of a key. Changed articles may wait in a pending
+// list; every read places them first (lazy sorting).
+class TIndex : public TCustomTracable {
+public:
+    TIndex(std::string nom, TypeRegleUnicite regle, const std::vector<TDefinitionCleIndex>& cle, TCustomTable* table);
+
+    // The order of the article at P against the one at Q: key items first, then positions.
+    int32_t ComparerPositions(uint32_t p, uint32_t q) const;
+    // The order of an article's key (of this table or of another of the same class) against Q's key.
+    int32_t ComparerCle(TCustomTable& table, int32_t position, uint32_t q) const;
+
+    // Places P: at once when forced, or under a uniqueness rule for a new or key-changed article;
+    // false when its key is taken (nothing moves then). Otherwise P waits when its key changed.
+    bool Inserer(uint32_t p, const TypeChampsModifies& modifies, bool force, bool nouveau);
+    // Takes P out when it is deleted or its key changes.
+    void Retirer(uint32_t p, const TypeChampsModifies& modifies, bool suppression);
+    // Whether an article's key (from any table of the class) is already held by another article than
+    // the one at Exclue, under the index's rule.
+    bool CleOccupee(TCustomTable& table, int32_t position, int32_t exclue);
+    // Places the pending positions (those refused as duplicates stay pending).
+    void Lire();
+    void SetEtat(TypeEtatInstance etat);
+
+    // 1-based position of the key in the sorted list. Code 0 found, 1 not found (the next greater
+    // key's position), 2 past the end (position 0x7FFFFFFF).
+    int32_t Chercher(TCustomTable& table, int32_t position, int32_t& code);
+    // The article position at a 1-based position of the order, or 0x7FFFFFFF.
+    int32_t PositionALaPosition(int32_t position);
+    // A new collectable list of the articles in the index's order.
+    TListeArticles* ListeArticles();
+
+    int32_t NombreTries() const { return FTries.NombreElements; }
+    int32_t NombreATrier() const { return FATrier.NombreElements; }
+    bool Concerne(const TypeChampsModifies& modifies) const { return (modifies & FChampsConcernes).any(); }
+
+    std::string TracerProprietes(TCustomTraceur* traceur) override;
+
+    std::string Nom;
+    TypeRegleUnicite RegleUnicite;
+    TypeEtatInstance Etat = EI_Valide;
+
+private:
+    struct TItemCle {
+        TCustomChamp* Champ;
+        uint32_t Numero;
+        bool Descendant;
+        int32_t Mode;
+    };
+
+    // The 1-based place of P; Lui-meme when P is there, Egal when another article has an equal key.
+    int32_t ChercherPlace(uint32_t p, bool& luiMeme, bool& egal) const;
+    bool CleNulle(uint32_t p) const;
+
+    TCustomTable* FTable;
+    std::vector<TItemCle> FCle;
+    TypeChampsModifies FChampsConcernes;
+    TTableauIndices FTries{512};
+    TTableauIndices FATrier{512};
+};

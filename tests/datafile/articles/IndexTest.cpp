@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "ArticlesFixture.h"
+#include "datafile/articles/ListeArticles.h"
+#include "datafile/articles/Table.h"
+
+namespace {
+
+std::unique_ptr<TTable> TableDe(std::initializer_list<int32_t> codes)
+{
+    PreparerModeleTest();
+    auto table = std::make_unique<TTable>(ClassOf<TArticleTest>(), 1024, true, nullptr);
+    for (int32_t code : codes) {
+        TArticleTest* article = ArticleTransitoire(code, 0);
+        delete article->Creer(table.get());
+        article->Rendre();
+    }
+    return table;
+}
+
+std::vector<int32_t> Ordre(TTable& table, int32_t k)
+{
+    std::unique_ptr<TListeArticles> liste(table.ListeArticles(k));
+    liste->RetirerDuRamasseMiettes();
+    std::vector<int32_t> positions;
+    for (int32_t i = 0; i < liste->NombreElements(); ++i)
+        positions.push_back(liste->Element(i).IndiceArticle);
+    return positions;
+}
+
+// Creates an article of that code; the error, if any, is dropped.
+bool Creer(TTable& table, int32_t code)
+{
+    TArticleTest* article = ArticleTransitoire(code, 0);
+    std::unique_ptr<TErreur> erreur(article->Creer(&table));
+    article->Rendre();
+    return erreur == nullptr;
+}
+
+const std::vector<TDefinitionCleIndex> ParCode = {{0, false, 0}};
+
+} // namespace
+
+TEST(Index, ArticlesInKeyOrderTiesByPosition)
+{
+    auto table = TableDe({3, 1, 2, 1});
+    EXPECT_EQ(table->Index(0)->Nom, "Index0");
+    EXPECT_EQ(Ordre(*table, 0), (std::vector<int32_t>{0, 1, 2, 3}));
+    const int32_t k = table->CreerIndexDefinitions("ParCode", ParCode, ruiSansRegle);
+    EXPECT_EQ(k, 1);
+    EXPECT_EQ(Ordre(*table, k), (std::vector<int32_t>{1, 3, 2, 0}));
+    const int32_t d = table->CreerIndexDefinitions("ParCodeInverse", {{0, true, 0}}, ruiSansRegle);
+    EXPECT_EQ(Ordre(*table, d), (std::vector<int32_t>{0, 2, 1, 3}));
+
+    // A freed slot is taken by the next index.
+    table->SupprimerIndex(k);
+    EXPECT_EQ(table->Index(k), nullptr);
+    EXPECT_EQ(table->ListeArticles(k), nullptr);
+    EXPECT_EQ(table->CodeErreur(), ErreurIndexInexistant);
+    EXPECT_EQ(table->CreerIndexDefinitions("Autre", ParCode, ruiSansRegle), k);
+
+    // Changes and deletions follow.
+    ASSERT_TRUE(Creer(*table, 0));
+    ASSERT_TRUE(table->SupprimerNumero(3));
+    EXPECT_EQ(Ordre(*table, k), (std::vector<int32_t>{4, 1, 3, 0}));
+}
+
+TEST(Index, ADuplicateIsRefusedAndLeavesTheTableAsItWas)
+{
+    auto table = TableDe({1, 2});
+    const int32_t k = table->CreerIndexDefinitions("Unique", ParCode, ruiCleUnique);
+    EXPECT_FALSE(Creer(*table, 2));
+    EXPECT_EQ(table->CodeErreur(), ErreurDoublon);
+    EXPECT_EQ(table->TexteErreur(), "Table : Création d'un doublon");
+    EXPECT_EQ(table->IndexDoublon(), k);
+    EXPECT_EQ(table->NombreArticles(), 2);
+    EXPECT_EQ(Ordre(*table, k), (std::vector<int32_t>{0, 1}));
+
+    // A change onto a taken key is refused; keeping one's own key is not a duplicate.
+    auto* copie = dynamic_cast<TArticleTest*>(table->Article(1, true));
+    copie->SetCode(2);
+    std::unique_ptr<TErreur> refus(copie->Modifier());
+    EXPECT_NE(refus, nullptr);
+    EXPECT_EQ(dynamic_cast<TArticleTest*>(table->Article(1))->Code(), 1);
+    copie->SetCode(1);
+    copie->SetQuantite(5);
+    std::unique_ptr<TErreur> accepte(copie->Modifier());
+    EXPECT_EQ(accepte, nullptr);
+    EXPECT_EQ(dynamic_cast<TArticleTest*>(table->Article(1))->Quantite(), 5);
+}
+
+TEST(Index, NullKeysMayRepeatUnderTheNonNullRule)
+{
+    auto table = TableDe({0, 4});
+    const int32_t k = table->CreerIndexDefinitions("SaufZero", ParCode, ruiCleUniqueSiNonNulle);
+    EXPECT_TRUE(Creer(*table, 0));
+    EXPECT_FALSE(Creer(*table, 4));
+    EXPECT_EQ(Ordre(*table, k), (std::vector<int32_t>{0, 2, 1}));
+}
+
+TEST(Index, LoadingDefersPlacingUntilTheIndexIsValid)
+{
+    auto table = TableDe({5});
+    const int32_t k = table->CreerIndexDefinitions("Unique", ParCode, ruiCleUnique);
+    EXPECT_EQ(Ordre(*table, k), (std::vector<int32_t>{0}));
+    table->FixerEtatIndex(EI_EnChargement);
+    EXPECT_TRUE(Creer(*table, 5));
+    EXPECT_TRUE(Creer(*table, 1));
+    EXPECT_EQ(table->Index(k)->NombreATrier(), 2);
+    table->FixerEtatIndex(EI_Valide);
+    // The second 5 cannot be placed: it stays pending, and the 1 after it is placed all the same.
+    EXPECT_EQ(Ordre(*table, k), (std::vector<int32_t>{2, 0}));
+    EXPECT_EQ(table->Index(k)->NombreATrier(), 1);
+}
+
+TEST(Index, SearchByTheKeyOfAnArticle)
+{
+    auto table = TableDe({10, 30, 20});
+    const int32_t k = table->CreerIndexDefinitions("ParCode", ParCode, ruiSansRegle);
+    int32_t code = -1;
+    TArticleTest* cle = ArticleTransitoire(20, 0);
+    TArticle* trouve = table->Chercher(*cle, k, false, code);
+    EXPECT_EQ(code, 0);
+    ASSERT_NE(trouve, nullptr);
+    EXPECT_EQ(dynamic_cast<TArticleTest*>(trouve)->Code(), 20);
+    EXPECT_EQ(table->PositionArticle(*cle, k, code), 2);
+
+    cle->SetCode(25);
+    trouve = table->Chercher(*cle, k, false, code);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(dynamic_cast<TArticleTest*>(trouve)->Code(), 30);
+    cle->SetCode(99);
+    EXPECT_EQ(table->Chercher(*cle, k, false, code), nullptr);
+    EXPECT_EQ(code, 2);
+    EXPECT_EQ(table->NumeroALaPosition(1, k), 1);
+    EXPECT_EQ(table->NumeroALaPosition(9, k), PositionAucune);
+    EXPECT_EQ(table->PositionArticle(*cle, 7, code), PositionAucune);
+    EXPECT_EQ(table->CodeErreur(), ErreurIndexInexistant);
+    cle->Rendre();
+}
