@@ -4,6 +4,7 @@
 
 #include "datafile/articles/Article.h"
 #include "datafile/articles/Base.h"
+#include "datafile/articles/ChampPublie.h"
 #include "datafile/articles/ChampReference.h"
 #include "datafile/articles/ClasseArticle.h"
 #include "datafile/articles/CustomTable.h"
@@ -231,6 +232,13 @@ std::string TNoeudReferentiel::Adresse() const
     for (const TNoeudReferentiel* n = Pere(); n != nullptr; n = n->Pere())
         adresse = std::to_string(n->Rang) + "." + adresse;
     return adresse;
+}
+
+TProprietePubliee* TNoeudReferentiel::ChampPublie(int32_t n) const
+{
+    if (n < 0 || n >= FChamps->NombreElements())
+        return nullptr;
+    return FChamps->Propriete(n);
 }
 
 int32_t TNoeudReferentiel::NombreChampsPropres() const
@@ -563,6 +571,13 @@ TListeChampsPublies* TReferentiel::ChampsPublies(TClassRef classeArticle)
 {
     TNoeudReferentiel* noeud = Racine()->TrouverNoeud(classeArticle);
     return new TListeChampsPublies(noeud != nullptr ? classeArticle : nullptr);
+}
+
+TInfosAcces* TReferentiel::InfosAcces(TClassRef classeArticle, int32_t numeroChamp)
+{
+    TNoeudReferentiel* noeud = Racine()->TrouverNoeud(classeArticle);
+    auto* champ = noeud != nullptr ? dynamic_cast<TChampPublie*>(noeud->ChampPublie(numeroChamp)) : nullptr;
+    return champ != nullptr ? champ->InfosAcces() : nullptr;
 }
 
 std::vector<TCustomTable*> TReferentiel::Tables(TClassRef classeArticle, TBase* base)

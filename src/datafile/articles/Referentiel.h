@@ -73,6 +73,8 @@ public:
     void AjouterReference(TChampReference* champ);
     void RetirerReference(TChampReference* champ);
 
+    // Published field n of the class, inherited ones first; null beyond them.
+    TProprietePubliee* ChampPublie(int32_t n) const;
     // The published fields the class adds to its parent's.
     int32_t NombreChampsPropres() const;
     const TProprietePubliee* ChampPropre(int32_t i) const;
@@ -135,6 +137,8 @@ public:
     static void RetirerTable(TCustomTable* table);
     static void EnregistrerReference(TChampReference* champ, TClassRef classeDesignee);
     static void RetirerReference(TChampReference* champ, TClassRef classeDesignee);
+    // The access information of published field n of the class, or null.
+    static class TInfosAcces* InfosAcces(TClassRef classeArticle, int32_t numeroChamp);
     // All published fields of the class, TArticle's first; the caller frees the list.
     static TListeChampsPublies* ChampsPublies(TClassRef classeArticle);
     // The tables met by PourChaqueTable from the class's node.
