@@ -1,19 +1,24 @@
 #include "datafile/articles/ChampReference.h"
 
+#include "datafile/articles/ChampPublie.h"
 #include "datafile/articles/ClasseArticle.h"
 #include "datafile/articles/CustomTable.h"
 
 namespace {
 
 // Tables make a reference field for each published property whose class is an article class, with
-// the rules a published property gets by default: indexed, null allowed, reset on deletion.
+// the rules of its published field (by default: indexed, null allowed, reset on deletion).
 struct InstallationCreateur {
     InstallationCreateur()
     {
         // Known by class name, so that a copied table remakes its reference fields.
         (void)ClasseChamp<TChampReference>();
         CreateursChamps().Reference = [](const std::string& nom, TCustomTable* table, TClassRef classeDesignee,
-                                         int32_t taillePage, const TProprietePubliee&) -> TCustomChamp* {
+                                         int32_t taillePage, const TProprietePubliee& publie) -> TCustomChamp* {
+            if (const auto* champ = dynamic_cast<const TChampPublie*>(&publie))
+                return new TChampReference(nom, champ->ReferenceIndexee,
+                                           static_cast<TypeRegleSuppressionReference>(champ->RegleSuppressionReference),
+                                           champ->ReferenceNulle, taillePage, classeDesignee, table);
             return new TChampReference(nom, true, RSR_ValeurParDefaut, true, taillePage, classeDesignee, table);
         };
     }

@@ -570,7 +570,19 @@ void TReferentiel::RetirerReference(TChampReference* champ, TClassRef classeDesi
 TListeChampsPublies* TReferentiel::ChampsPublies(TClassRef classeArticle)
 {
     TNoeudReferentiel* noeud = Racine()->TrouverNoeud(classeArticle);
-    return new TListeChampsPublies(noeud != nullptr ? classeArticle : nullptr);
+    auto* liste = new TListeChampsPublies(noeud != nullptr ? classeArticle : nullptr);
+    // The rules declared on the tree's fields come with them (their access information stays there).
+    for (int32_t i = 0; noeud != nullptr && i < liste->NombreElements(); ++i) {
+        auto* copie = dynamic_cast<TChampPublie*>(liste->Propriete(i));
+        auto* declare = dynamic_cast<TChampPublie*>(noeud->ChampPublie(i));
+        if (copie == nullptr || declare == nullptr)
+            continue;
+        copie->ReferenceIndexee = declare->ReferenceIndexee;
+        copie->ReferenceNulle = declare->ReferenceNulle;
+        copie->RegleSuppressionReference = declare->RegleSuppressionReference;
+        copie->Stockee = declare->Stockee;
+    }
+    return liste;
 }
 
 TInfosAcces* TReferentiel::InfosAcces(TClassRef classeArticle, int32_t numeroChamp)

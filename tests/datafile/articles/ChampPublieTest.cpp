@@ -136,3 +136,19 @@ TEST(ChampPublie, DerivedFieldsFollowTheirPathAndItsChanges)
     prix.CopierValeur(prix, s1, s2);
     EXPECT_EQ(prixSource.Valeur(l2), 0u);
 }
+
+TEST(ChampPublie, ReferenceFieldsTakeTheRulesOfTheirPublishedField)
+{
+    DeriverPrixSource();
+    auto* publie = dynamic_cast<TChampPublie*>(TReferentiel::Racine()->TrouverNoeud(ClassOf<TLignePrix>())->ChampPublie(1));
+    ASSERT_NE(publie, nullptr);
+    publie->RegleSuppressionReference = RSR_SuppressionInterdite;
+    publie->ReferenceNulle = false;
+    TBase base("regles", 0);
+    TCustomTable* lignes = base.CreerTable(ClassOf<TLignePrix>());
+    auto& source = dynamic_cast<TChampReference&>(*lignes->Champ(1));
+    EXPECT_EQ(source.RegleSuppressionReference, RSR_SuppressionInterdite);
+    EXPECT_FALSE(source.ReferenceNulle);
+    publie->RegleSuppressionReference = RSR_ValeurParDefaut;
+    publie->ReferenceNulle = true;
+}
