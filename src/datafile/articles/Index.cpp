@@ -6,7 +6,7 @@
 
 TIndex::TIndex(std::string nom, TypeRegleUnicite regle, const std::vector<TDefinitionCleIndex>& cle,
                TCustomTable* table)
-    : Nom(std::move(nom)), RegleUnicite(regle), FTable(table)
+    : Nom(std::move(nom)), RegleUnicite(regle), FTable(table), FDefinitions(cle)
 {
     for (const TDefinitionCleIndex& item : cle) {
         if (item.NumeroChamp >= static_cast<uint32_t>(table->NombreChamps()))

@@ -61,6 +61,8 @@ public:
     bool Concerne(const TypeChampsModifies& modifies) const { return (modifies & FChampsConcernes).any(); }
 
     std::string TracerProprietes(TCustomTraceur* traceur) override;
+    // The key as it was declared.
+    const std::vector<TDefinitionCleIndex>& Definitions() const { return FDefinitions; }
 
     std::string Nom;
     TypeRegleUnicite RegleUnicite;
@@ -79,6 +81,7 @@ private:
     bool CleNulle(uint32_t p) const;
 
     TCustomTable* FTable;
+    std::vector<TDefinitionCleIndex> FDefinitions;
     std::vector<TItemCle> FCle;
     TypeChampsModifies FChampsConcernes;
     TTableauIndices FTries{512};

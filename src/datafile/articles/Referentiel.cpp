@@ -375,7 +375,8 @@ void TNoeudReferentiel::CopierTables(TBase* source, TBase* destination)
         return;
     objet.release();
     copie->Assigner(*paire.Table, 0, destination);
-    if (!AjouterTable(copie))
+    // Entered with its reference fields, as a table made for the base is.
+    if (!TReferentiel::EnregistrerTable(copie))
         delete copie;
 }
 

@@ -6,6 +6,13 @@
 
 #include <vector>
 
+#include "framework/base/NomsDeClasse.h"
+
+namespace {
+// Known by class name, so that a base's copy remakes its tables.
+const TInscriptionClasse<TTable> InscriptionTable;
+} // namespace
+
 TTable::TTable(TClassRef classeArticle, int32_t taillePage, bool avecIndexParDefaut, TBase* base)
     : TCustomTable(classeArticle, base, taillePage, false)
 {
@@ -18,6 +25,28 @@ TTable::TTable(TClassRef classeArticle, int32_t taillePage, bool avecIndexParDef
             classe->DeclarerIndex(*this);
     }
     FNombreIndexDeclares = static_cast<int32_t>(FIndex.size());
+}
+
+TTable::TTable()
+{
+    FixerFabrique(std::make_unique<TFabriqueArticles>(this));
+}
+
+void TTable::Assigner(TCustomTable& source, int32_t option, TBase* base)
+{
+    TCustomTable::Assigner(source, option, base);
+    FIndex.clear();
+    auto* table = dynamic_cast<TTable*>(&source);
+    if (table == nullptr)
+        return;
+    for (const auto& index : table->FIndex) {
+        if (index == nullptr) {
+            FIndex.push_back(nullptr);
+            continue;
+        }
+        FIndex.push_back(std::make_unique<TIndex>(index->Nom, index->RegleUnicite, index->Definitions(), this));
+    }
+    FNombreIndexDeclares = table->FNombreIndexDeclares;
 }
 
 TTable::~TTable()

@@ -20,6 +20,8 @@ enum : int32_t {
 class TTable : public TCustomTable {
 public:
     TTable(TClassRef classeArticle, int32_t taillePage, bool avecIndexParDefaut, TBase* base);
+    // The blank object of a copy: Assigner fills it.
+    TTable();
     ~TTable() override;
 
     // The 1-based number of the article's values written into a new position, the article object
@@ -31,6 +33,8 @@ public:
     virtual void CreerArticlesParDefaut();
 
     bool Affecter(TArticle& article, int32_t& position) override;
+    // The copy of the fields, then indexes of the same numbers, names, keys and rules.
+    void Assigner(TCustomTable& source, int32_t option, TBase* base) override;
     bool Supprimer(TArticle& article) override;
     bool SupprimerNumero(int32_t numero) override;
     std::string TexteErreur() override;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ArticlesFixture.h"
+#include "datafile/articles/Base.h"
 #include "datafile/articles/ListeArticles.h"
 #include "datafile/articles/Table.h"
 
@@ -137,4 +138,29 @@ TEST(Index, SearchByTheKeyOfAnArticle)
     EXPECT_EQ(table->PositionArticle(*cle, 7, code), PositionAucune);
     EXPECT_EQ(table->CodeErreur(), ErreurIndexInexistant);
     cle->Rendre();
+}
+
+TEST(Index, ABaseCopyCopiesItsTablesWithTheirIndexes)
+{
+    PreparerModeleTest();
+    TBase source("source", 3);
+    auto* table = dynamic_cast<TTable*>(source.CreerTable(ClassOf<TArticleTest>()));
+    for (int32_t code : {4, 2})
+        ASSERT_TRUE(Creer(*table, code));
+    const int32_t k = table->CreerIndexDefinitions("Unique", ParCode, ruiCleUnique);
+
+    TBase copie;
+    copie.Assigner(source);
+    EXPECT_EQ(copie.Nom, "source");
+    EXPECT_EQ(copie.Valeur, 3);
+    auto* copiee = dynamic_cast<TTable*>(copie.Table(ClassOf<TArticleTest>()));
+    ASSERT_NE(copiee, nullptr);
+    EXPECT_NE(copiee, table);
+    EXPECT_EQ(copiee->Base(), &copie);
+    EXPECT_EQ(copiee->NombreArticles(), 2);
+    ASSERT_NE(copiee->Index(k), nullptr);
+    EXPECT_EQ(copiee->Index(k)->Nom, "Unique");
+    EXPECT_EQ(Ordre(*copiee, k), (std::vector<int32_t>{1, 0}));
+    EXPECT_FALSE(Creer(*copiee, 4));
+    EXPECT_EQ(dynamic_cast<TArticleTest*>(copiee->Article(1))->Code(), 4);
 }
