@@ -258,6 +258,9 @@ bool LireAncienneBase(const std::string& nomFichier)
     MarquerBaseModifiee();
     if (slot == 0 && CrochetsOuverture().ActualiserApresOuverture)
         CrochetsOuverture().ActualiserApresOuverture();
+    // Calendars of the old format became periods: the user is told, until he asks not to be.
+    if (slot == 0)
+        InformerConversionCalendriers();
     MemoriserBase(nom);
     if (CrochetsOuverture().ActualiserMenu)
         CrochetsOuverture().ActualiserMenu();

@@ -758,6 +758,12 @@ TEST_F(AncienFormatTest, VersionsAreRefusedOrReadWithTheirMessages)
         {6, 1, 0, nullptr},
         {13, 0, 5, nullptr},
     };
+    int conversionsAnnoncees = 0;
+    FixerMessageAvecCaseACocher([&](const std::string& texte, const std::string&) {
+        EXPECT_NE(texte.find(" > "), std::string::npos);
+        ++conversionsAnnoncees;
+        return false;
+    });
     for (const auto& c : cas) {
         AncienneBase a(c.majeure, c.mineure, c.revision, 0);
         a.Comptes(c.majeure == 6 ? 128 : 324, 2);
@@ -789,6 +795,9 @@ TEST_F(AncienFormatTest, VersionsAreRefusedOrReadWithTheirMessages)
             FermerBase();
         }
     }
+    // Told once per base read, never for a refused one.
+    EXPECT_EQ(conversionsAnnoncees, 2);
+    FixerMessageAvecCaseACocher(nullptr);
 }
 
 TEST_F(AncienFormatTest, AFailedCheckStopsTheReadingAndForcedReadingKeepsTheBounds)
