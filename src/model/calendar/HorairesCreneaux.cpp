@@ -1,5 +1,6 @@
 #include "model/calendar/HorairesCreneaux.h"
 
+#include "datafile/Conversion.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Format.h"
@@ -234,6 +235,15 @@ void CompleterTextesHoraires()
             }
         }
 }
+
+namespace {
+// Bases up to 10.0.3.1 wrote " 8h00": their texts are completed when they are converted.
+const bool ConversionTextesInscrite = (InscrireEtapeConversion(EtapeConversion::TextesHorairesCreneaux,
+                                                                [](const TContexteConversion&) {
+                                                                    CompleterTextesHoraires();
+                                                                }),
+                                       true);
+} // namespace
 
 void RecalculerHoraires()
 {

@@ -1,6 +1,7 @@
 #include "model/calendar/HorairesCreneaux.h"
 
 #include "datafile/BaseCourante.h"
+#include "datafile/Conversion.h"
 #include "framework/base/DateUtils.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
@@ -219,6 +220,23 @@ TEST_F(HorairesCreneauxTest, OlderTextsCompleted)
     RecalculerHoraires();
     EXPECT_EQ(TexteHoraire(GenreHoraireFin, 10), "09h05");
     EXPECT_DOUBLE_EQ(ValeurHoraire(GenreHoraireFin, 10), H(9, 5));
+}
+
+TEST_F(HorairesCreneauxTest, ConvertingABaseUpTo10031CompletesItsTexts)
+{
+    const struct {
+        uint32_t revision, construction;
+        const char* attendu;
+    } cas[] = {{3, 1, "08h00"}, {3, 2, " 8h00"}};
+    for (const auto& c : cas) {
+        FixerTexteHoraire(GenreHoraireDebut, 2, " 8h00");
+        TypeVersion v;
+        v.Majeure = 10;
+        v.Revision = c.revision;
+        v.Construction = c.construction;
+        ConvertirBaseVersion(v);
+        EXPECT_EQ(TexteHoraire(GenreHoraireDebut, 2), c.attendu) << c.construction;
+    }
 }
 
 } // namespace
