@@ -257,8 +257,11 @@ bool EcrireInfosBase(std::vector<uint8_t>& flux, int64_t reste)
     for (const std::string& nom : r.NomsFamilles)
         w.ShortString(nom, 30);
     bloc();
-    // Hour tables and sequences, sized by the grid whether or not they were allocated.
-    size_t entrees = size_t(std::max(0, r.NombrePlacesParJour) + 1);
+    // Hour tables and sequences, sized by the grid whether or not they were allocated. The reader
+    // derives the places of a day from places per hour and hours, never from the cached count: so
+    // does the writer, or a stale count would make a file its own reader refuses.
+    const int32_t placesParJour = int32_t(int64_t(r.NombrePlacesParHeure) * r.NombreHeuresParJour);
+    size_t entrees = size_t(std::max(0, placesParJour) + 1);
     for (const auto* table : {r.HorairesDebut.get(), r.HorairesFin.get()}) {
         for (size_t i = 0; i < entrees; ++i) {
             TypeHoraire h;

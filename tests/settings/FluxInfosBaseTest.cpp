@@ -265,6 +265,19 @@ TEST_F(FluxInfosBaseTest, ReadsBackEveryStoredField)
         ASSERT_EQ(encore[i], flux[i]) << "at position " << i;
 }
 
+TEST_F(FluxInfosBaseTest, AGridChangedWithoutItsCachedCountIsStillReadBack)
+{
+    RemplirBase();
+    TypeInfosBase& r = InfosBase();
+    r.NombrePlacesParHeure = 2; // the count of places per day is left as it was
+    std::vector<uint8_t> flux;
+    ASSERT_TRUE(EcrireInfosBase(flux));
+    InitialiserInfosBase(0);
+    ASSERT_TRUE(LireInfosBase(flux, Version(13, 0, 5)));
+    EXPECT_EQ(r.NombrePlacesParJour, 2 * r.NombreHeuresParJour);
+    EXPECT_EQ(r.NommageParties[0], "Std") << "the blocks after the hours are in place";
+}
+
 TEST_F(FluxInfosBaseTest, WritesOnlyTheBlocksThatFit)
 {
     std::vector<uint8_t> flux;
