@@ -60,8 +60,7 @@ protected:
             BasesOuvertes()[size_t(slot)].reset();
         }
         NumeroBaseCourante = 0;
-        DesinscrireTableJoursFeries();
-        DesinscrireTablesCalendrier();
+        // The tables stay declared with every base, as the program leaves them.
         DetruireTranslations();
     }
 

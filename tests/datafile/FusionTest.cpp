@@ -126,7 +126,7 @@ protected:
             if (auto& b = BasesOuvertes()[size_t(i)])
                 b->DetruireTables();
             BasesOuvertes()[size_t(i)].reset();
-            InfosBases[size_t(i)].DateDebutAnnee = InfosBases[size_t(i)].DateFinAnnee = 0;
+            InitialiserInfosBase(i); // the grid and year set above must not reach the next test
             SemainesFeriees(i) = {};
         }
         NumeroBaseCourante = 0;

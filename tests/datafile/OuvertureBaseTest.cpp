@@ -676,7 +676,7 @@ TEST_F(OuvertureBaseTest, NewBaseIsCreatedEmptyAndReplacesAnExistingFileOnlyWhen
     ASSERT_TRUE(NouvelleBase(RecreerToutesLesTables));
     EXPECT_TRUE(contrats.Idents().empty());
     FermerBase();
-    ASSERT_TRUE(OuvrirBase(ancienne, false));
+    ASSERT_TRUE(OuvrirBase(ancienne, false)) << (messages.empty() ? std::string() : messages.back().Texte);
     EXPECT_TRUE(contrats.Idents().empty());
     EXPECT_TRUE(fs::exists(Chemin("ancienne.BAK")));
 }

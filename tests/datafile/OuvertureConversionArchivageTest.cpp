@@ -89,6 +89,7 @@ protected:
         {
             BaseCouranteGuard autre(5);
             RecreerToutesLesTables();
+            InitialiserToutesLesTables(); // as a new base: opening it adds nothing
             InitialiserInfosBase(5);
             FixerNomBaseCourante(chemin);
             EXPECT_TRUE(EnregistrerBaseCourante());
