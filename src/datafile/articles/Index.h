@@ -14,6 +14,7 @@ class TArticle;
 class TCustomChamp;
 class TCustomTable;
 class TListeArticles;
+class TCustomTraiterArticle;
 
 // One item of an index key: a field of the table, descending or not, and the comparison mode handed
 // to the field.

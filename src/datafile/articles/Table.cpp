@@ -2,6 +2,7 @@
 
 #include "datafile/articles/Article.h"
 #include "datafile/articles/FabriqueArticles.h"
+#include "datafile/articles/ListeArticles.h"
 #include "datafile/articles/TableDeTransitoires.h"
 
 #include <vector>
@@ -300,6 +301,15 @@ TArticle* TTable::Chercher(TArticle& cle, int32_t k, bool nouveau, int32_t& code
     if (code == 2)
         return nullptr;
     return ArticleALaPosition(k, position, nouveau);
+}
+
+bool TTable::PourChaqueArticle(int32_t k, TCustomTraiterArticle& traitement)
+{
+    std::unique_ptr<TListeArticles> liste(ListeArticles(k));
+    if (liste == nullptr)
+        return false;
+    liste->RetirerDuRamasseMiettes();
+    return liste->PourChaque(traitement);
 }
 
 TArticle* TTable::ArticleALaPosition(int32_t k, int32_t position, bool nouveau)

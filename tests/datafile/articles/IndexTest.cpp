@@ -164,3 +164,13 @@ TEST(Index, ABaseCopyCopiesItsTablesWithTheirIndexes)
     EXPECT_FALSE(Creer(*copiee, 4));
     EXPECT_EQ(dynamic_cast<TArticleTest*>(copiee->Article(1))->Code(), 4);
 }
+
+TEST(Index, TreatmentsWalkTheArticlesInIndexOrder)
+{
+    auto table = TableDe({3, 1, 2});
+    const int32_t k = table->CreerIndexDefinitions("ParCode", ParCode, ruiSansRegle);
+    TTracerArticle traceur(nullptr, true, 0);
+    EXPECT_FALSE(table->PourChaqueArticle(k, traceur));
+    EXPECT_EQ(traceur.Texte, table->TexteArticle(1) + "\r\n" + table->TexteArticle(2) + "\r\n" + table->TexteArticle(0));
+    EXPECT_FALSE(table->PourChaqueArticle(9, traceur));
+}
