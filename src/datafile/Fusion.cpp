@@ -15,16 +15,13 @@
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/TextesPeriodes.h"
 #include "settings/InfosBase.h"
+#include "settings/Registre.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 
 namespace fs = std::filesystem;
-
-// From settings/Registre.h, which cannot be included beside model/calendar/AnneeScolaire.h while both
-// define a RectangleEcran of their own.
-void MemoriserBase(std::string_view fichier);
 
 bool FusionEnCours = false;
 

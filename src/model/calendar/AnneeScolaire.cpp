@@ -392,7 +392,7 @@ bool ConfirmerChangementDates(double n1, double n2, double o1, double o2)
            ResultatMessage::Oui;
 }
 
-int32_t ChoisirDate(const RectangleEcran& rectangle, TypeChangementDate& changement)
+int32_t ChoisirDate(const RectangleDialogueDate& rectangle, TypeChangementDate& changement)
 {
     const auto& dialogue = CrochetsDeLAnneeScolaire().Dialogue;
     if (!dialogue) {
@@ -426,7 +426,7 @@ void AppliquerNouvellesDates(double n1, double n2)
 
 } // namespace
 
-void ModifierPremiereDate(const RectangleEcran& rectangle)
+void ModifierPremiereDate(const RectangleDialogueDate& rectangle)
 {
     TypeChangementDate c;
     InitialiserChangementDate(c);
@@ -444,7 +444,7 @@ void ModifierPremiereDate(const RectangleEcran& rectangle)
     AppliquerNouvellesDates(n1, n2);
 }
 
-void ModifierDerniereDate(const RectangleEcran& rectangle)
+void ModifierDerniereDate(const RectangleDialogueDate& rectangle)
 {
     TypeChangementDate c;
     InitialiserChangementDate(c);

@@ -139,7 +139,7 @@ BornesCalendrier CalculerBornesCalendrier(double date, const TypeChangementDate&
 double DateDansBornes(double date, const BornesCalendrier& bornes);
 
 // A rectangle of the screen where the dialog opens (its top-left corner).
-struct RectangleEcran {
+struct RectangleDialogueDate {
     int32_t Gauche = 0;
     int32_t Haut = 0;
     int32_t Droite = 0;
@@ -155,7 +155,7 @@ struct CrochetsAnneeScolaire {
     std::function<bool(double premiere, double derniere)> ConseilsHorsDates;
     std::function<bool(double premiere, double derniere)> SessionsPartielles;
     // The date dialog: shows it and answers the modal result (1 OK); DateChoisie holds the date.
-    std::function<int32_t(const RectangleEcran& rectangle, TypeChangementDate& changement)> Dialogue;
+    std::function<int32_t(const RectangleDialogueDate& rectangle, TypeChangementDate& changement)> Dialogue;
     // Runs the work under the modal wait window showing the text.
     std::function<void(const std::string& texte, const std::function<void()>& travail)> SousFenetreAttente;
     // The week-domain displays are refreshed.
@@ -177,11 +177,11 @@ void RecalculerSemainesFeriees(bool demander, bool rafraichir);
 bool ConfirmerChangementDates(double n1, double n2, double o1, double o2);
 
 // The dialog through the installed routine; without one nothing is chosen (result 0).
-int32_t ChoisirDate(const RectangleEcran& rectangle, TypeChangementDate& changement);
+int32_t ChoisirDate(const RectangleDialogueDate& rectangle, TypeChangementDate& changement);
 
 // The two commands of the school-year settings: choose the date, confirm, shift, store.
-void ModifierPremiereDate(const RectangleEcran& rectangle);
-void ModifierDerniereDate(const RectangleEcran& rectangle);
+void ModifierPremiereDate(const RectangleDialogueDate& rectangle);
+void ModifierDerniereDate(const RectangleDialogueDate& rectangle);
 
 // With a single period the current period becomes the full-year period; the period chooser then
 // takes it again.

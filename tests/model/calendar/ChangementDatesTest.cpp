@@ -127,7 +127,7 @@ TEST_F(ChangementDatesTest, MovingTheFirstDateShiftsAndStoresTheYear)
     };
     double dateChoisie = Lundi + 9;
     TypeChangementDate vu;
-    CrochetsDeLAnneeScolaire().Dialogue = [&](const RectangleEcran&, TypeChangementDate& c) {
+    CrochetsDeLAnneeScolaire().Dialogue = [&](const RectangleDialogueDate&, TypeChangementDate& c) {
         vu = c;
         c.DateChoisie = dateChoisie;
         return int32_t(ResultatMessage::OK);
