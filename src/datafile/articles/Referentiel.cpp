@@ -478,7 +478,8 @@ void TNoeudReferentiel::SauverXML(TNoeudXML parent, TBase* base)
 
 void TVerifierReferentiel::Verifier(TypeOptionsVerification options, TErreur*& erreur)
 {
-    if ((options & GetOptions()) == 0)
+    // Only after a change of the tree: the service loop asks at every pass.
+    if (!GetVerificationActive() || (options & GetOptions()) == 0)
         return;
     class TVerifierNoeud : public TCustomTraiterInstance {
     public:

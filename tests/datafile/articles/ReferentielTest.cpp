@@ -266,6 +266,7 @@ TEST(Referentiel, VerificationReportsAClassPlacedBeforeTheClassItDesignates)
     TNoeudReferentiel* racine = TReferentiel::Racine();
 
     TErreur* erreur = nullptr;
+    racine->SetVerificationActive(true);
     racine->Verifier(OptionVerification(OV_Globale), erreur);
     EXPECT_EQ(erreur, nullptr);
     EXPECT_FALSE(racine->GetVerificationActive());
@@ -279,6 +280,10 @@ TEST(Referentiel, VerificationReportsAClassPlacedBeforeTheClassItDesignates)
     ASSERT_EQ(erreur->NombreFils(), 1);
     EXPECT_EQ(static_cast<TErreur*>(erreur->FilsA(0))->Message,
               "Erreur d'ordonnancement des tables dans le référentiel : TOrdreA2 --> TOrdreB2");
+    // Nothing changed since: nothing is checked again.
+    TErreur* encore = nullptr;
+    racine->Verifier(OptionVerification(OV_Globale), encore);
+    EXPECT_EQ(encore, nullptr);
 }
 
 TEST(Referentiel, DeletionRulesOfTheDesignatingFields)
