@@ -837,6 +837,13 @@ const std::vector<std::string_view>& OrdreDesTables()
     return ordre;
 }
 
+uint32_t ContexteTable(std::string_view nom)
+{
+    const auto& ordre = OrdreDesTables();
+    auto it = std::find(ordre.begin(), ordre.end(), nom);
+    return it == ordre.end() ? 0 : uint32_t(it - ordre.begin()) + 1;
+}
+
 namespace {
 std::map<std::string, TDeclarationTable>& Declarations()
 {

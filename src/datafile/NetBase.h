@@ -239,6 +239,8 @@ TNetBase* BaseCourante();
 
 // The 147 table names in the order of every written directory.
 const std::vector<std::string_view>& OrdreDesTables();
+// A table's translation context between bases: its 1-based rank in that order, 0 for an unknown name.
+uint32_t ContexteTable(std::string_view nom);
 // A table unit registers the routine that declares its table(s) with a base, under its table name,
 // which must be one of OrdreDesTables. Tables whose unit registered nothing are not declared.
 using TDeclarationTable = std::function<void(TNetBase&)>;

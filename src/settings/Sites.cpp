@@ -277,10 +277,7 @@ void DesinscrireTableSites() { DesinscrireDeclarationTable("SITE"); }
 
 uint32_t ContexteTranslationSites()
 {
-    static const uint32_t contexte = [] {
-        const auto& ordre = OrdreDesTables();
-        return uint32_t(std::find(ordre.begin(), ordre.end(), std::string_view("SITE")) - ordre.begin() + 1);
-    }();
+    static const uint32_t contexte = ContexteTable("SITE");
     return contexte;
 }
 

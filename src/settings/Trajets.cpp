@@ -222,10 +222,7 @@ void DesinscrireTableTrajetsSites() { DesinscrireDeclarationTable("TRAJETSITE");
 
 uint32_t ContexteTranslationTrajetsSites()
 {
-    static const uint32_t contexte = [] {
-        const auto& ordre = OrdreDesTables();
-        return uint32_t(std::find(ordre.begin(), ordre.end(), std::string_view("TRAJETSITE")) - ordre.begin() + 1);
-    }();
+    static const uint32_t contexte = ContexteTable("TRAJETSITE");
     return contexte;
 }
 

@@ -204,7 +204,7 @@ TJourFerie LireEnregistrementJourFerie(std::span<const uint8_t, TailleEnregistre
 
 uint32_t ContexteTranslationJoursFeries()
 {
-    return calendrier::ContexteTable("JOURFERIE");
+    return ContexteTable("JOURFERIE");
 }
 
 CrochetsJoursFeries& CrochetsDesJoursFeries()

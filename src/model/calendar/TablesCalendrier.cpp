@@ -29,13 +29,6 @@ std::string LireCourte(const uint8_t* champ, int32_t longueur)
     return Windows1252VersUtf8(OctetsCourte(champ, longueur));
 }
 
-uint32_t ContexteTable(std::string_view nom)
-{
-    const auto& ordre = OrdreDesTables();
-    auto it = std::find(ordre.begin(), ordre.end(), nom);
-    return it == ordre.end() ? 0 : uint32_t(it - ordre.begin()) + 1;
-}
-
 void Signaler(const std::string& texte)
 {
     AfficherMessage(true, texte, "", true, 0, BoutonsMessage::OK, 0);

@@ -6,10 +6,10 @@
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 
+#include "framework/base/Octets.h"
+
 #include <cstdint>
 #include <functional>
-
-#include "framework/base/Octets.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -48,9 +48,6 @@ void PoserCourte(uint8_t* champ, int32_t longueur, std::string_view utf8);
 std::string LireCourte(const uint8_t* champ, int32_t longueur);
 // The stored bytes, without conversion.
 std::string_view OctetsCourte(const uint8_t* champ, int32_t longueur);
-
-// The translation context of a table: its rank in the fixed order of the tables.
-uint32_t ContexteTable(std::string_view nom);
 
 // The integrity check pattern: the test; on failure the message and the dump when reporting;
 // without repair a failure; with it the repair and the test again; when it still fails, the

@@ -166,7 +166,7 @@ TEST_F(RelationsTest, VersionNineBlocksAreReadByFileOrdinals)
     EnteteBaseCourante = TypeVersion{};
     EnteteBaseCourante.Majeure = 9;
     uint32_t calendrierOrdinal = 4; // the calendar unit translated its 4th record to record 1
-    AjouterTranslation(calendrier::ContexteTable("CALENDRIER"), calendrierOrdinal, 1);
+    AjouterTranslation(ContexteTable("CALENDRIER"), calendrierOrdinal, 1);
 
     std::vector<uint8_t> octets;
     auto alternance = [&](const char* code, uint8_t numerateur) {

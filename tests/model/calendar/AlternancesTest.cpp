@@ -118,7 +118,7 @@ TEST_F(AlternancesTest, FileRecordsOfThreeGenerations)
     XiLireArticle(HandleAlternances(), q);
     EXPECT_EQ(HandleAlternances()->DomaineAlternance, TypeDomaineHebdomadaire::Toutes());
     uint32_t ordinal = 3;
-    EXPECT_TRUE(AppliquerTranslation(ordinal, calendrier::ContexteTable("ALTERNANCE")));
+    EXPECT_TRUE(AppliquerTranslation(ordinal, ContexteTable("ALTERNANCE")));
     EXPECT_EQ(ordinal, q);
 
     // Version 9: 16-byte records with their choice and weeks.
@@ -156,7 +156,7 @@ TEST_F(AlternancesTest, DumpAndMerge)
     const uint32_t z = Alternance("Z");
     EXPECT_EQ(NumerateurAlternance(z), 36u); // lowered to the destination's working weeks
     uint32_t source = 6;
-    ASSERT_TRUE(AppliquerTranslation(source, calendrier::ContexteTable("ALTERNANCE")));
+    ASSERT_TRUE(AppliquerTranslation(source, ContexteTable("ALTERNANCE")));
     EXPECT_EQ(source, z);
     EXPECT_TRUE(FusionnerAlternances(Slot + 1, Slot, 3, false, {}));
     EXPECT_EQ(NumerateurAlternance(Alternance("H")), 40u); // pass 3 takes the default codes' numerators

@@ -14,7 +14,6 @@ namespace {
 
 using vok::test::BaseCalendrier;
 using vok::test::TraitementsVus;
-using calendrier::ContexteTable;
 
 using PeriodesTest = BaseCalendrier;
 
