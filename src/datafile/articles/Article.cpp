@@ -1,5 +1,6 @@
 #include "datafile/articles/Article.h"
 
+#include "datafile/articles/ChampsObjets.h"
 #include "datafile/articles/ChampsTypes.h"
 #include "datafile/articles/FabriqueArticles.h"
 #include "datafile/articles/ListeArticles.h"
@@ -360,6 +361,46 @@ void TArticle::Verifier(TypeOptionsVerification options, TErreur*& erreur)
     (void)erreur;
 }
 
+// --- Walk along an index ---------------------------------------------------------------------
+
+int32_t TArticle::Atteindre(TTable& table, int32_t k, int32_t place, int32_t code)
+{
+    const int32_t numero = table.NumeroALaPosition(place, k);
+    if (numero == PositionAucune)
+        return 2;
+    Attacher(&table, numero, true);
+    FPositionIndex = place;
+    return code;
+}
+
+int32_t TArticle::Chercher(TTable& table, int32_t k)
+{
+    int32_t code = 2;
+    const int32_t place = table.PositionArticle(*this, k, code);
+    if (code == 2)
+        return code;
+    Atteindre(table, k, place, code);
+    return code;
+}
+
+int32_t TArticle::Premier(TTable& table, int32_t k)
+{
+    return Atteindre(table, k, 1, 0);
+}
+
+int32_t TArticle::Suivant(int32_t k)
+{
+    if (Numero() == PositionAucune)
+        return 2;
+    TCustomTable* source = FTable;
+    if (auto* transitoires = TableTransitoire())
+        source = transitoires->TableOrigine(FPosition);
+    auto* table = dynamic_cast<TTable*>(source);
+    if (table == nullptr || FPositionIndex == PositionAucune)
+        return 2;
+    return Atteindre(*table, k, FPositionIndex + 1, 0);
+}
+
 // --- Traces and XML ---------------------------------------------------------------------------
 
 std::string TArticle::TraceChamps(TCustomTraceur* traceur)
@@ -459,6 +500,16 @@ double TArticle::GetTDateTime(int32_t numero) const
 void TArticle::SetTDateTime(int32_t numero, double valeur)
 {
     FixerValeur<TChampTDateTime>(numero, valeur);
+}
+
+TObject* TArticle::GetObject(int32_t numero) const
+{
+    return Valeur<TChampObject>(numero);
+}
+
+void TArticle::SetObject(int32_t numero, TObject* valeur)
+{
+    FixerValeur<TChampObject>(numero, valeur);
 }
 
 TypeDureeStockee TArticleImportExport::GetDuree(int32_t numero) const

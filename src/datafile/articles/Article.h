@@ -134,6 +134,18 @@ public:
     void SetString(int32_t numero, const std::string& valeur);
     double GetTDateTime(int32_t numero) const;
     void SetTDateTime(int32_t numero, double valeur);
+    TObject* GetObject(int32_t numero) const;
+    void SetObject(int32_t numero, TObject* valeur);
+
+    // --- Walk along an index of a table ------------------------------------------------------
+    // A transient article is loaded from the records reached. Codes: 0 found, 1 the next greater key
+    // (Chercher only), 2 past the end or nothing to walk from; the article is left as it was with 2.
+    // Searches index k of the table for the article's own key.
+    int32_t Chercher(TTable& table, int32_t k);
+    // The first record of index k.
+    int32_t Premier(TTable& table, int32_t k);
+    // The record after the article's place in index k of the table of its record.
+    int32_t Suivant(int32_t k);
 
     TNoeudXML SauverXML(TNoeudXML parent, uint8_t mode) override;
 
@@ -155,6 +167,8 @@ protected:
 private:
     [[noreturn]] static void LeverTranstypageIncorrect();
     TTableDeTransitoires* TableTransitoire() const;
+    // Loads record Numero of the table reached at a place of one of its indexes.
+    int32_t Atteindre(TTable& table, int32_t k, int32_t place, int32_t code);
 
     TClassRef FClasse = nullptr;
     int32_t FHandle = 0;

@@ -300,6 +300,7 @@ const TPublicationProprietes<TArticleFiche, TArticle> publicationFiche({
                                &TArticle::SetTDateTime),
     ProprieteArticle<TArticleImportExport>("Heures", "TypeDureeStockee", tkRecord, 6,
                                            &TArticleImportExport::GetDuree, &TArticleImportExport::SetDuree),
+    ProprieteArticle<TArticle>("Texte", "TObject", tkClass, 7, &TArticle::GetObject, &TArticle::SetObject),
 });
 TInscriptionClasseArticle<TArticleFiche> inscriptionFiche;
 } // namespace
@@ -307,7 +308,7 @@ TInscriptionClasseArticle<TArticleFiche> inscriptionFiche;
 TEST(Articles, TypedAccessorsReadAndWriteEachKindOfField)
 {
     TTable table(ClassOf<TArticleFiche>(), 1024, true, nullptr);
-    ASSERT_EQ(table.NombreChamps(), 7);
+    ASSERT_EQ(table.NombreChamps(), 8);
     EXPECT_EQ(table.Champ(0)->NomDeType(), "CARDINAL");
     EXPECT_EQ(table.Champ(4)->NomDeType(), "STRING");
 
@@ -319,6 +320,8 @@ TEST(Articles, TypedAccessorsReadAndWriteEachKindOfField)
     fiche->SetString(4, "Dupont");
     fiche->SetTDateTime(5, 40000.0);
     fiche->SetDuree(6, TypeDureeStockee(0.25));
+    static TObjetInterfacable texte;
+    fiche->SetObject(7, &texte);
     std::unique_ptr<TErreur> erreur(fiche->Creer(&table));
     ASSERT_EQ(erreur, nullptr);
 
@@ -331,7 +334,11 @@ TEST(Articles, TypedAccessorsReadAndWriteEachKindOfField)
     EXPECT_DOUBLE_EQ(lu->GetTDateTime(5), 40000.0);
     EXPECT_DOUBLE_EQ(dynamic_cast<TArticleFiche*>(lu)->GetDuree(6).Valeur, 0.25);
     EXPECT_EQ(std::get<std::string>(LireProprietePubliee(*lu, "Nom")), "Dupont");
+    EXPECT_EQ(lu->GetObject(7), &texte);
+    EXPECT_EQ(std::get<TObject*>(LireProprietePubliee(*lu, "Texte")), &texte);
     EXPECT_THROW(lu->GetCardinal(4), EInvalidCast);
+    EXPECT_THROW(lu->GetObject(4), EInvalidCast);
+    EXPECT_THROW(lu->SetString(7, "x"), EInvalidCast);
 
     // Doubles within 1e-9 are equal; strings compare without case.
     fiche->SetDouble(3, 1.5 + 1e-10);
@@ -340,4 +347,57 @@ TEST(Articles, TypedAccessorsReadAndWriteEachKindOfField)
     fiche->SetDouble(3, 1.6);
     EXPECT_EQ(table.ComparerArticle(0, *fiche), 1);
     fiche->Rendre();
+}
+
+TEST(Articles, WalkAlongAnIndexLoadsTheRecordsReached)
+{
+    PreparerModeleTest();
+    auto table = TableDe({{30, 3}, {10, 1}, {20, 2}});
+    const int32_t k = table->CreerIndexDefinitions("ParCode", {{0, false, 0}}, ruiSansRegle);
+    TArticleTest* article = ArticleTransitoire(20, 0);
+
+    EXPECT_EQ(article->Chercher(*table, k), 0);
+    EXPECT_EQ(article->Numero(), 3);
+    EXPECT_EQ(article->Quantite(), 2);
+    EXPECT_EQ(article->PositionIndex(), 2);
+    EXPECT_EQ(article->Suivant(k), 0);
+    EXPECT_EQ(article->Numero(), 1);
+    EXPECT_EQ(article->Code(), 30);
+    EXPECT_EQ(article->PositionIndex(), 3);
+    // The end leaves the article on the last record.
+    EXPECT_EQ(article->Suivant(k), 2);
+    EXPECT_EQ(article->Numero(), 1);
+    EXPECT_EQ(article->PositionIndex(), 3);
+
+    EXPECT_EQ(article->Premier(*table, k), 0);
+    EXPECT_EQ(article->Code(), 10);
+    EXPECT_EQ(article->PositionIndex(), 1);
+    // Index 0 walks in record order.
+    EXPECT_EQ(article->Premier(*table, 0), 0);
+    EXPECT_EQ(article->Code(), 30);
+    EXPECT_EQ(article->Suivant(0), 0);
+    EXPECT_EQ(article->Code(), 10);
+
+    // No equal key: the next greater one is loaded.
+    article->SetCode(15);
+    EXPECT_EQ(article->Chercher(*table, k), 1);
+    EXPECT_EQ(article->Code(), 20);
+    EXPECT_EQ(article->Numero(), 3);
+    // Past the end, or an index that does not exist: the article keeps its own values and record.
+    article->SetCode(99);
+    EXPECT_EQ(article->Chercher(*table, k), 2);
+    EXPECT_EQ(article->Chercher(*table, 7), 2);
+    EXPECT_EQ(article->Code(), 99);
+    EXPECT_EQ(article->Numero(), 3);
+    EXPECT_EQ(article->PositionIndex(), 2);
+    article->Rendre();
+
+    // Nothing to walk from: an empty index, or an article that stands for no record.
+    TTable vide(ClassOf<TArticleTest>(), 1024, true, nullptr);
+    TArticleTest* seul = ArticleTransitoire(5, 5);
+    EXPECT_EQ(seul->Premier(vide, 0), 2);
+    EXPECT_EQ(seul->Suivant(0), 2);
+    EXPECT_EQ(seul->Numero(), PositionAucune);
+    EXPECT_EQ(seul->Code(), 5);
+    seul->Rendre();
 }
