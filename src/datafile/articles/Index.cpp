@@ -126,21 +126,27 @@ void TIndex::Retirer(uint32_t p, const TypeChampsModifies& modifies, bool suppre
 {
     if (!suppression && !Concerne(modifies))
         return;
-    if (FATrier.Supprimer(p))
+    // A pending position only leaves with its article.
+    if (FATrier.Supprimer(p)) {
+        if (!suppression)
+            FATrier.AjouterTrie(p);
         return;
+    }
     bool luiMeme = false;
     bool egal = false;
     const int32_t place = ChercherPlace(p, luiMeme, egal);
     if (luiMeme) {
         FTries.SupprimerPosition(place);
-        return;
+    } else {
+        // The key changed before the position was taken out: found by a walk.
+        for (int32_t i = 1; i <= FTries.NombreElements; ++i)
+            if (FTries.Element(i) == p) {
+                FTries.SupprimerPosition(i);
+                break;
+            }
     }
-    // The key changed before the position was taken out: found by a walk.
-    for (int32_t i = 1; i <= FTries.NombreElements; ++i)
-        if (FTries.Element(i) == p) {
-            FTries.SupprimerPosition(i);
-            return;
-        }
+    if (!suppression)
+        FATrier.AjouterTrie(p);
 }
 
 bool TIndex::CleOccupee(TCustomTable& table, int32_t position, int32_t exclue)
@@ -176,8 +182,19 @@ bool TIndex::CleOccupee(TCustomTable& table, int32_t position, int32_t exclue)
 
 void TIndex::Lire()
 {
-    if (Etat != EI_Valide)
-        return;
+    if (Etat == EI_Valide)
+        Placer();
+}
+
+bool TIndex::Trier()
+{
+    if (Etat != EI_Detruite)
+        Placer();
+    return FATrier.NombreElements == 0;
+}
+
+void TIndex::Placer()
+{
     for (const TItemCle& item : FCle)
         if (item.Champ->DeriveesPerimees()) {
             for (int32_t i = 1; i <= FTries.NombreElements; ++i)
@@ -198,6 +215,10 @@ void TIndex::Lire()
 
 void TIndex::SetEtat(TypeEtatInstance etat)
 {
+    if (etat == Etat)
+        return;
+    if (Etat == EI_EnChargement && etat == EI_Valide && RegleUnicite != ruiSansRegle && !Trier())
+        return;
     Etat = etat;
     if (etat == EI_Valide)
         Lire();

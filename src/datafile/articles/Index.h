@@ -40,6 +40,8 @@ public:
     // Places P: at once when forced, or under a uniqueness rule for a new or key-changed article;
     // false when its key is taken (nothing moves then). Otherwise P waits when its key changed.
     bool Inserer(uint32_t p, const TypeChampsModifies& modifies, bool force, bool nouveau);
+    // P waits to be placed.
+    void MettreEnAttente(uint32_t p) { FATrier.AjouterTrie(p); }
     // Takes P out when it is deleted or its key changes.
     void Retirer(uint32_t p, const TypeChampsModifies& modifies, bool suppression);
     // Whether an article's key (from any table of the class) is already held by another article than
@@ -47,6 +49,10 @@ public:
     bool CleOccupee(TCustomTable& table, int32_t position, int32_t exclue);
     // Places the pending positions (those refused as duplicates stay pending).
     void Lire();
+    // Places the pending positions whatever the state; whether none is left pending.
+    bool Trier();
+    // Back to EI_Valide from loading, a uniqueness rule sorts first; when a duplicate stays the
+    // index keeps loading.
     void SetEtat(TypeEtatInstance etat);
 
     // 1-based position of the key in the sorted list. Code 0 found, 1 not found (the next greater
@@ -80,6 +86,7 @@ private:
     // The 1-based place of P; Lui-meme when P is there, Egal when another article has an equal key.
     int32_t ChercherPlace(uint32_t p, bool& luiMeme, bool& egal) const;
     bool CleNulle(uint32_t p) const;
+    void Placer();
 
     TCustomTable* FTable;
     std::vector<TDefinitionCleIndex> FDefinitions;

@@ -141,11 +141,31 @@ bool TTable::Affecter(TArticle& article, int32_t& position)
         champ->CopierValeur(*source->Champ(i), article.Position(), position);
         champ->Indexer(position);
     }
-    for (auto& index : FIndex)
-        if (index != nullptr)
-            index->Inserer(static_cast<uint32_t>(position), champsModifies, false, nouveau);
+    // An index that still refuses (its uniqueness was not checked above, the table loading while it
+    // does not) leaves the values written; the article then waits in the indexes it changed for, so
+    // that it stays in exactly one list of each index and a new article is not dropped from "Index0".
+    const auto p = static_cast<uint32_t>(position);
+    bool place = true;
+    for (size_t k = 0; k < FIndex.size(); ++k) {
+        TIndex* index = FIndex[k].get();
+        if (index == nullptr)
+            continue;
+        if (!place) {
+            if (nouveau || index->Concerne(champsModifies))
+                index->MettreEnAttente(p);
+            continue;
+        }
+        if (index->Inserer(p, champsModifies, false, nouveau))
+            continue;
+        place = false;
+        index->MettreEnAttente(p);
+        for (size_t j = 0; j < k; ++j)
+            if (FIndex[j] != nullptr)
+                FIndex[j]->Retirer(p, champsModifies, false);
+        FixerErreur(ErreurIndexation);
+    }
     Notifier(EvenementsTables().ApresAssignation, &article);
-    return true;
+    return place;
 }
 
 bool TTable::Supprimer(TArticle& article)
@@ -219,6 +239,13 @@ std::string TTable::TraceChamps(TCustomTraceur* traceur)
     return texte + TraceurOuDefaut(traceur).EcrireValeur("Nombre Articles", std::to_string(NombreArticles()));
 }
 
+void TTable::Verifier(TypeOptionsVerification options, TErreur*& erreur)
+{
+    TVerifierArticle verification(options, erreur);
+    PourChaqueArticle(0, verification);
+    erreur = verification.Erreur;
+}
+
 // --- Indexes ------------------------------------------------------------------------------------
 
 int32_t TTable::CreerIndexDefinitions(const std::string& nom, const std::vector<TDefinitionCleIndex>& cle,
@@ -260,10 +287,16 @@ void TTable::FixerEtatIndex(TypeEtatInstance etat)
 {
     if (etat == FEtatIndex)
         return;
+    for (auto& index : FIndex) {
+        if (index == nullptr)
+            continue;
+        index->SetEtat(etat);
+        if (index->Etat != etat) {
+            FixerErreur(ErreurTriIndex);
+            return;
+        }
+    }
     FEtatIndex = etat;
-    for (auto& index : FIndex)
-        if (index != nullptr)
-            index->SetEtat(etat);
 }
 
 TListeArticles* TTable::ListeArticles(int32_t k)

@@ -39,6 +39,8 @@ public:
     bool SupprimerNumero(int32_t numero) override;
     std::string TexteErreur() override;
     std::string TraceChamps(TCustomTraceur* traceur) override;
+    // Every article checked in "Index0" order, the failures under one chain.
+    void Verifier(TypeOptionsVerification options, TErreur*& erreur) override;
     bool EstTransitoire() override { return false; }
 
     // --- Indexes -----------------------------------------------------------------------------
@@ -51,7 +53,9 @@ public:
     // Null when there is no index k.
     TIndex* Index(int32_t k) const;
     int32_t NombreIndexDeclares() const { return FNombreIndexDeclares; }
-    // EI_EnChargement: changes wait without uniqueness test until the state is EI_Valide again.
+    // EI_EnChargement: changes wait without uniqueness test until the state is EI_Valide again. An
+    // index that cannot switch (a duplicate left from loading) stops the walk with error -5: the
+    // table keeps its state, the indexes before it keep the new one.
     void FixerEtatIndex(TypeEtatInstance etat);
     TypeEtatInstance EtatIndex() const { return FEtatIndex; }
     // The index that refused the last duplicate, 0x7FFFFFFF when none.

@@ -4,6 +4,7 @@
 #include "datafile/articles/Base.h"
 #include "datafile/articles/ListeArticles.h"
 #include "datafile/articles/Table.h"
+#include "framework/services/ProprietesPubliees.h"
 
 namespace {
 
@@ -110,8 +111,106 @@ TEST(Index, LoadingDefersPlacingUntilTheIndexIsValid)
     EXPECT_EQ(table->Index(k)->NombreATrier(), 2);
     table->FixerEtatIndex(EI_Valide);
     // The second 5 cannot be placed: it stays pending, and the 1 after it is placed all the same.
-    EXPECT_EQ(Ordre(*table, k), (std::vector<int32_t>{2, 0}));
+    // The table keeps loading; "Index0", switched before, stays valid.
+    EXPECT_EQ(table->CodeErreur(), ErreurTriIndex);
+    EXPECT_EQ(table->TexteErreur(), "Table : Echec dans le tri des articles selon index");
+    EXPECT_EQ(table->EtatIndex(), EI_EnChargement);
+    EXPECT_EQ(table->Index(0)->Etat, EI_Valide);
+    EXPECT_EQ(table->Index(k)->Etat, EI_EnChargement);
     EXPECT_EQ(table->Index(k)->NombreATrier(), 1);
+    EXPECT_EQ(table->Index(k)->NombreTries(), 2);
+
+    // Once the duplicate is gone the switch succeeds.
+    ASSERT_TRUE(table->SupprimerNumero(2));
+    table->FixerEtatIndex(EI_Valide);
+    EXPECT_EQ(table->EtatIndex(), EI_Valide);
+    EXPECT_EQ(Ordre(*table, k), (std::vector<int32_t>{2, 0}));
+}
+
+TEST(Index, AnIndexThatStillRefusesKeepsTheArticleInOneListOfEachIndex)
+{
+    // The index on Quantite keeps the table loading; the one on Code is valid already and refuses.
+    auto table = TableDe({});
+    const int32_t parCode = table->CreerIndexDefinitions("Code", ParCode, ruiCleUnique);
+    const int32_t parQuantite = table->CreerIndexDefinitions("Quantite", {{1, false, 0}}, ruiCleUnique);
+    table->FixerEtatIndex(EI_EnChargement);
+    for (int32_t code : {7, 8}) {
+        TArticleTest* article = ArticleTransitoire(code, 1);
+        delete article->Creer(table.get());
+        article->Rendre();
+    }
+    table->FixerEtatIndex(EI_Valide);
+    ASSERT_EQ(table->Index(parCode)->Etat, EI_Valide);
+    ASSERT_EQ(table->Index(parQuantite)->Etat, EI_EnChargement);
+
+    TArticleTest* article = ArticleTransitoire(7, 2);
+    int32_t position = PositionAucune;
+    EXPECT_FALSE(table->Affecter(*article, position));
+    article->Rendre();
+    EXPECT_EQ(table->CodeErreur(), ErreurIndexation);
+    EXPECT_EQ(table->TexteErreur(), "Table : Erreur sur indexation");
+    // The values stay at their new position, still listed by "Index0", waiting in the refusing index.
+    EXPECT_EQ(position, 2);
+    EXPECT_EQ(Ordre(*table, 0), (std::vector<int32_t>{0, 1, 2}));
+    EXPECT_EQ(table->Index(parCode)->NombreATrier(), 1);
+    EXPECT_EQ(table->Index(parCode)->NombreTries(), 2);
+    EXPECT_EQ(table->Index(parQuantite)->NombreATrier(), 2);
+}
+
+TEST(Index, AChangedKeyWaitsAndIsPlacedAtTheNextRead)
+{
+    auto table = TableDe({1, 2, 3});
+    const int32_t k = table->CreerIndexDefinitions("ParCode", ParCode, ruiSansRegle);
+    EXPECT_EQ(Ordre(*table, k), (std::vector<int32_t>{0, 1, 2}));
+    auto* copie = dynamic_cast<TArticleTest*>(table->Article(1, true));
+    copie->SetCode(9);
+    std::unique_ptr<TErreur> erreur(copie->Modifier());
+    ASSERT_EQ(erreur, nullptr);
+    EXPECT_EQ(table->Index(k)->NombreATrier(), 1);
+    EXPECT_EQ(table->Index(k)->NombreTries(), 2);
+    EXPECT_EQ(Ordre(*table, k), (std::vector<int32_t>{1, 2, 0}));
+    // Only Quantite changes: the index is not touched.
+    copie->SetQuantite(4);
+    erreur.reset(copie->Modifier());
+    EXPECT_EQ(table->Index(k)->NombreATrier(), 0);
+}
+
+namespace {
+
+// Refuses a negative code.
+class TArticleControle : public TArticleTest {
+public:
+    using AncetreArticle = TArticleTest;
+    using TArticleTest::TArticleTest;
+    void Verifier(TypeOptionsVerification, TErreur*& erreur) override
+    {
+        if (Code() < 0 && erreur == nullptr)
+            erreur = new TErreur("Code " + std::to_string(Code()));
+    }
+};
+const TPublicationProprietes<TArticleControle, TArticleTest> PublicationControle(std::vector<TInfoPropriete>{});
+const TInscriptionClasseArticle<TArticleControle> InscriptionControle;
+
+} // namespace
+
+TEST(Index, VerificationWalksTheArticlesByPosition)
+{
+    PreparerModeleTest();
+    TTable table(ClassOf<TArticleControle>(), 1024, true, nullptr);
+    for (int32_t code : {-1, 5, -3}) {
+        TArticle* article = TArticle::ObtenirArticle(ClassOf<TArticleControle>(), nullptr, PositionAucune);
+        dynamic_cast<TArticleControle*>(article)->SetCode(code);
+        delete article->Creer(&table);
+        article->Rendre();
+    }
+    table.CreerIndexDefinitions("ParCode", ParCode, ruiSansRegle);
+    TErreur* brute = nullptr;
+    table.Verifier(OptionVerification(OV_Globale), brute);
+    std::unique_ptr<TErreur> erreur(brute);
+    ASSERT_NE(erreur, nullptr);
+    ASSERT_EQ(erreur->NombreFils(), 2);
+    EXPECT_EQ(static_cast<TErreur*>(erreur->FilsA(0))->Message, "Code -1");
+    EXPECT_EQ(static_cast<TErreur*>(erreur->FilsA(1))->Message, "Code -3");
 }
 
 TEST(Index, SearchByTheKeyOfAnArticle)
