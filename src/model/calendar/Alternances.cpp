@@ -733,25 +733,11 @@ std::string TracerAlternance(uint32_t alternance, uint32_t masque, const std::st
 
 // ---- Merge -------------------------------------------------------------------------------------
 
-namespace {
-
-UniteAlternances* UniteDeBase(int32_t numero)
-{
-    if (numero < 0 || numero >= NombreBasesOuvertes)
-        return nullptr;
-    TNetBase* b = BasesOuvertes()[size_t(numero)].get();
-    auto& unites = Unites<UniteAlternances>();
-    auto i = b ? unites.find(b) : unites.end();
-    return i == unites.end() || !i->second->h ? nullptr : i->second.get();
-}
-
-} // namespace
-
 bool FusionnerAlternances(int32_t baseSource, int32_t baseDestination, uint8_t phase, bool semainesPartielles,
                           const TypeDomaineHebdomadaire& semainesOptions)
 {
-    UniteAlternances* source = UniteDeBase(baseSource);
-    UniteAlternances* destination = UniteDeBase(baseDestination);
+    UniteAlternances* source = UniteDeBase<UniteAlternances>(baseSource);
+    UniteAlternances* destination = UniteDeBase<UniteAlternances>(baseDestination);
     if (!source || !destination)
         return false;
     BaseCouranteGuard garde(baseDestination);

@@ -883,24 +883,10 @@ std::string TracerRelationCourante(uint32_t masque, const std::string& suffixe, 
     return texte;
 }
 
-namespace {
-
-UniteRelations* UniteDeBase(int32_t numero)
-{
-    if (numero < 0 || numero >= NombreBasesOuvertes)
-        return nullptr;
-    TNetBase* b = BasesOuvertes()[size_t(numero)].get();
-    auto& unites = Unites<UniteRelations>();
-    auto i = b ? unites.find(b) : unites.end();
-    return i == unites.end() || !i->second->h ? nullptr : i->second.get();
-}
-
-} // namespace
-
 bool FusionnerRelations(int32_t baseSource, int32_t baseDestination, uint8_t, bool)
 {
-    UniteRelations* source = UniteDeBase(baseSource);
-    UniteRelations* destination = UniteDeBase(baseDestination);
+    UniteRelations* source = UniteDeBase<UniteRelations>(baseSource);
+    UniteRelations* destination = UniteDeBase<UniteRelations>(baseDestination);
     if (!source || !destination)
         return false;
     BaseCouranteGuard garde(baseDestination);

@@ -996,15 +996,6 @@ std::string TracerPeriode(uint32_t periode, uint32_t masque, const std::string& 
 
 namespace {
 
-UnitePeriodes* UniteDeBase(int32_t numero)
-{
-    if (numero < 0 || numero >= NombreBasesOuvertes)
-        return nullptr;
-    TNetBase* b = BasesOuvertes()[size_t(numero)].get();
-    auto& unites = Unites<UnitePeriodes>();
-    auto i = b ? unites.find(b) : unites.end();
-    return i == unites.end() || !i->second->h ? nullptr : i->second.get();
-}
 
 void RefuserFusion(const char* cle)
 {
@@ -1015,8 +1006,8 @@ void RefuserFusion(const char* cle)
 
 bool FusionnerPeriodes(int32_t baseSource, int32_t baseDestination, uint8_t phase, bool copier)
 {
-    UnitePeriodes* source = UniteDeBase(baseSource);
-    UnitePeriodes* destination = UniteDeBase(baseDestination);
+    UnitePeriodes* source = UniteDeBase<UnitePeriodes>(baseSource);
+    UnitePeriodes* destination = UniteDeBase<UnitePeriodes>(baseDestination);
     if (!source || !destination)
         return false;
     BaseCouranteGuard garde(baseDestination);

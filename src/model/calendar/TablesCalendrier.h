@@ -33,14 +33,28 @@ std::map<TNetBase*, std::unique_ptr<U>>& Unites()
 }
 
 template <class U>
-U* UniteCourante()
+U* UniteDe(TNetBase* b)
 {
-    TNetBase* b = BaseCourante();
     if (!b)
         return nullptr;
     auto& unites = Unites<U>();
     auto i = unites.find(b);
     return i == unites.end() || !i->second->h ? nullptr : i->second.get();
+}
+
+template <class U>
+U* UniteCourante()
+{
+    return UniteDe<U>(BaseCourante());
+}
+
+// The unit of an open base's slot; null outside the slots or without a live table.
+template <class U>
+U* UniteDeBase(int32_t numero)
+{
+    if (numero < 0 || numero >= NombreBasesOuvertes)
+        return nullptr;
+    return UniteDe<U>(BasesOuvertes()[size_t(numero)].get());
 }
 
 // Length-prefixed Windows-1252 field of at most `longueur` characters, from and to UTF-8.
