@@ -52,16 +52,32 @@ public:
 TEST(Articles, CreationNumbersFollowEachOther)
 {
     PreparerModeleTest();
+    // Made afresh (not taken from a factory, which may hold articles given back by earlier work),
+    // articles take the next numbers whatever their class.
     const int32_t avant = DernierHandleArticle();
-    TArticleTest* a = ArticleTransitoire(1, 1);
-    TArticleTest* b = ArticleTransitoire(2, 2);
+    TArticle* a = CreerArticle(ClassOf<TArticleTest>(), nullptr, nullptr, PositionAucune, MA_Transitoire);
+    TArticle* b = CreerArticle(ClassOf<TArticleVide>(), nullptr, nullptr, PositionAucune, MA_Transitoire);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
     EXPECT_EQ(a->Handle(), avant + 1);
     EXPECT_EQ(b->Handle(), avant + 2);
     EXPECT_EQ(DernierHandleArticle(), avant + 2);
     EXPECT_EQ(a->Mode(), MA_Transitoire);
     EXPECT_EQ(a->ClassName(), "TArticleTest");
-    b->Rendre();
-    a->Rendre();
+    EXPECT_EQ(b->ClassName(), "TArticleVide");
+    b->Liberer(nullptr);
+    a->Liberer(nullptr);
+
+    // An article given back is reused as it stands: it keeps its number and takes no new one.
+    TArticleTest* c = ArticleTransitoire(1, 1);
+    const int32_t numero = c->Handle();
+    c->Rendre();
+    const int32_t dernier = DernierHandleArticle();
+    TArticleTest* d = ArticleTransitoire(2, 2);
+    EXPECT_EQ(d, c);
+    EXPECT_EQ(d->Handle(), numero);
+    EXPECT_EQ(DernierHandleArticle(), dernier);
+    d->Rendre();
 }
 
 TEST(Articles, CreatedReadByNumberChangedAndDeleted)
