@@ -281,3 +281,26 @@ std::string TIndex::TracerProprietes(TCustomTraceur* traceur)
     texte += t.EcrireValeur("Etat", TChaineType::TexteEtatInstance(Etat));
     return texte + t.EcrireValeur("NombreArticles", std::to_string(FTries.NombreElements + FATrier.NombreElements));
 }
+
+TNoeudXML TIndex::SauverXML(TNoeudXML parent, uint8_t mode)
+{
+    TNoeudXML noeud = parent.AjouterFils("index");
+    noeud.FixerAttribut("nom", Nom);
+    switch (RegleUnicite) {
+    case ruiCleUnique:
+        noeud.FixerAttribut("unicite", "unique");
+        break;
+    case ruiCleUniqueSiNonNulle:
+        noeud.FixerAttribut("unicite", "saufzero");
+        break;
+    default:
+        noeud.FixerAttribut("unicite", "sans");
+        break;
+    }
+    for (const TItemCle& item : FCle) {
+        TNoeudXML champ = item.Champ->SauverXML(noeud, mode);
+        champ.FixerAttribut("sens", item.Descendant ? "decroissant" : "croissant");
+        champ.FixerAttribut("mode", std::to_string(item.Mode));
+    }
+    return noeud;
+}

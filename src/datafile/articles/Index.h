@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "datafile/TableauIndices.h"
+#include "framework/files/UtilitaireXML.h"
 #include "framework/base/Traces.h"
 #include "framework/containers/DataKernelTypes.h"
 
@@ -68,6 +69,8 @@ public:
     bool Concerne(const TypeChampsModifies& modifies) const { return (modifies & FChampsConcernes).any(); }
 
     std::string TracerProprietes(TCustomTraceur* traceur) override;
+    // The element "index" (name, rule) with one "champ" per key item, its direction and mode added.
+    TNoeudXML SauverXML(TNoeudXML parent, uint8_t mode);
     // The key as it was declared.
     const std::vector<TDefinitionCleIndex>& Definitions() const { return FDefinitions; }
 

@@ -246,6 +246,28 @@ void TTable::Verifier(TypeOptionsVerification options, TErreur*& erreur)
     erreur = verification.Erreur;
 }
 
+bool TSaveArticleToXMLNode::Traiter(TListeArticles& liste)
+{
+    (void)liste;
+    if (TArticle* article = Article())
+        article->SauverXML(Noeud, Mode);
+    return false;
+}
+
+TNoeudXML TTable::SauverXML(TNoeudXML parent, uint8_t mode)
+{
+    TNoeudXML noeud = TCustomTable::SauverXML(parent, mode);
+    if (mode == 1) {
+        for (int32_t k = 1; k < FNombreIndexDeclares; ++k)
+            if (TIndex* index = Index(k))
+                index->SauverXML(noeud, mode);
+    } else if (mode == 2) {
+        TSaveArticleToXMLNode sauvegarde(noeud, mode);
+        PourChaqueArticle(0, sauvegarde);
+    }
+    return noeud;
+}
+
 // --- Indexes ------------------------------------------------------------------------------------
 
 int32_t TTable::CreerIndexDefinitions(const std::string& nom, const std::vector<TDefinitionCleIndex>& cle,

@@ -5,6 +5,7 @@
 
 #include "datafile/articles/CustomTable.h"
 #include "datafile/articles/Index.h"
+#include "datafile/articles/ListeArticles.h"
 
 // Error codes that the tables of ordinary articles add.
 enum : int32_t {
@@ -12,6 +13,16 @@ enum : int32_t {
     ErreurIndexation = -3,
     ErreurIndexInexistant = -4,
     ErreurTriIndex = -5,
+};
+
+// Writes each article it is applied to under a node.
+class TSaveArticleToXMLNode : public TCustomTraiterArticle {
+public:
+    TSaveArticleToXMLNode(TNoeudXML noeud, uint8_t mode) : Noeud(noeud), Mode(mode) {}
+    bool Traiter(TListeArticles& liste) override;
+
+    TNoeudXML Noeud;
+    uint8_t Mode;
 };
 
 // The table of ordinary articles: it owns the factory that hands out the article object of each
@@ -42,6 +53,8 @@ public:
     // Every article checked in "Index0" order, the failures under one chain.
     void Verifier(TypeOptionsVerification options, TErreur*& erreur) override;
     bool EstTransitoire() override { return false; }
+    // Mode 1 adds the declared indexes but "Index0", mode 2 the articles in "Index0" order.
+    TNoeudXML SauverXML(TNoeudXML parent, uint8_t mode) override;
 
     // --- Indexes -----------------------------------------------------------------------------
     // Called after "Index0" is made and before the article class declares its indexes.

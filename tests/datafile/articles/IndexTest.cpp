@@ -175,8 +175,6 @@ TEST(Index, AChangedKeyWaitsAndIsPlacedAtTheNextRead)
     EXPECT_EQ(table->Index(k)->NombreATrier(), 0);
 }
 
-namespace {
-
 // Refuses a negative code.
 class TArticleControle : public TArticleTest {
 public:
@@ -188,6 +186,9 @@ public:
             erreur = new TErreur("Code " + std::to_string(Code()));
     }
 };
+
+namespace {
+
 const TPublicationProprietes<TArticleControle, TArticleTest> PublicationControle(std::vector<TInfoPropriete>{});
 const TInscriptionClasseArticle<TArticleControle> InscriptionControle;
 
@@ -272,4 +273,68 @@ TEST(Index, TreatmentsWalkTheArticlesInIndexOrder)
     EXPECT_FALSE(table->PourChaqueArticle(k, traceur));
     EXPECT_EQ(traceur.Texte, table->TexteArticle(1) + "\r\n" + table->TexteArticle(2) + "\r\n" + table->TexteArticle(0));
     EXPECT_FALSE(table->PourChaqueArticle(9, traceur));
+}
+
+// Declares an index on Quantite descending then Code in mode 3.
+class TArticleIndexe : public TArticleTest {
+public:
+    using AncetreArticle = TArticleTest;
+    using TArticleTest::TArticleTest;
+    static void DeclarerIndex(TTable& table)
+    {
+        table.CreerIndexDefinitions("QuantiteCode", {{1, true, 0}, {0, false, 3}}, ruiCleUniqueSiNonNulle);
+    }
+};
+
+namespace {
+
+const TPublicationProprietes<TArticleIndexe, TArticleTest> PublicationIndexe(std::vector<TInfoPropriete>{});
+const TInscriptionClasseArticle<TArticleIndexe> InscriptionIndexe;
+
+} // namespace
+
+TEST(Index, XmlFormWritesTheDeclaredIndexesOrTheArticlesByPosition)
+{
+    PreparerModeleTest();
+    TTable table(ClassOf<TArticleIndexe>(), 1024, true, nullptr);
+    ASSERT_EQ(table.NombreIndexDeclares(), 2);
+    for (int32_t code : {8, 6, 7}) {
+        TArticle* article = TArticle::ObtenirArticle(ClassOf<TArticleIndexe>(), nullptr, PositionAucune);
+        dynamic_cast<TArticleIndexe*>(article)->SetCode(code);
+        delete article->Creer(&table);
+        article->Rendre();
+    }
+    // Created after construction: not part of the schema.
+    table.CreerIndexDefinitions("ParCode", ParCode, ruiCleUnique);
+
+    TDocumentXML document;
+    TNoeudXML racine = document.CreerDocumentElement("base");
+    TNoeudXML schema = table.SauverXML(racine, 1);
+    EXPECT_EQ(schema.Nom(), "table");
+    EXPECT_EQ(schema.Attribut("classe"), "TArticleIndexe");
+    std::vector<TNoeudXML> index = schema.Fils();
+    ASSERT_EQ(index.size(), 1u);
+    EXPECT_EQ(index[0].Nom(), "index");
+    EXPECT_EQ(index[0].Attribut("nom"), "QuantiteCode");
+    EXPECT_EQ(index[0].Attribut("unicite"), "saufzero");
+    std::vector<TNoeudXML> cle = index[0].Fils();
+    ASSERT_EQ(cle.size(), 2u);
+    const std::vector<std::vector<std::string>> attendus = {{"Quantite", "EntierTest", "decroissant", "0"},
+                                                           {"Code", "EntierTest", "croissant", "3"}};
+    for (size_t i = 0; i < cle.size(); ++i) {
+        EXPECT_EQ(cle[i].Nom(), "champ");
+        EXPECT_EQ(cle[i].Attribut("nom"), attendus[i][0]);
+        EXPECT_EQ(cle[i].Attribut("type"), attendus[i][1]);
+        EXPECT_EQ(cle[i].Attribut("sens"), attendus[i][2]);
+        EXPECT_EQ(cle[i].Attribut("mode"), attendus[i][3]);
+    }
+
+    // Data: the articles by position, whatever the other indexes say.
+    std::vector<std::string> codes;
+    for (const TNoeudXML& article : table.SauverXML(racine, 2).Fils()) {
+        EXPECT_EQ(article.Nom(), "article");
+        codes.push_back(article.Fils()[0].Texte());
+    }
+    EXPECT_EQ(codes, (std::vector<std::string>{"8", "6", "7"}));
+    EXPECT_TRUE(table.SauverXML(racine, 0).Fils().empty());
 }
