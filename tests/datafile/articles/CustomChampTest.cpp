@@ -134,6 +134,9 @@ TEST(Champs, ArraysOfFieldsAndArticlesOrderTheirElements)
 
     TArticleTest* a = ArticleTransitoire(1, 1);
     TArticleTest* b = ArticleTransitoire(1, 1);
+    // A factory hands out the articles given back earlier, latest made first: order them here.
+    if (a->Handle() > b->Handle())
+        std::swap(a, b);
     EXPECT_EQ(TMethodesArticle::Comparer(a, b, 1, 0), -1);
     EXPECT_EQ(TMethodesArticle::Comparer(b, a, 1, 0), 1);
     EXPECT_EQ(TMethodesArticle::Comparer(a, a, 1, 0), 0);
