@@ -119,30 +119,12 @@ std::optional<std::string> DemanderNom(const TDemandeFichier& demande)
     return nom;
 }
 
-// The archives save copies and mark the base through this unit once it is part of the program; a
-// routine already set (by a test) is kept.
-const bool archivesRaccordees = [] {
-    CrochetsArchivage& c = CrochetsDArchivage();
-    if (!c.ModeConsultation)
-        c.ModeConsultation = ModeConsultation;
-    if (!c.MarquerBaseModifiee)
-        c.MarquerBaseModifiee = MarquerBaseModifiee;
-    if (!c.EnregistrerCopieSous)
-        c.EnregistrerCopieSous = [](const std::string& fichier) { return EnregistrerCopieSous(fichier, false); };
-    if (!c.EnregistrerCopieTemporaire)
-        c.EnregistrerCopieTemporaire = [] { EnregistrerCopieTemporaire(); };
-    if (!c.ExecuterSousPatience)
-        c.ExecuterSousPatience = ExecuterSousPatience;
-    return true;
-}();
-
 } // namespace
 
 // ---- saving ----
 
 bool EnregistrerBase(bool silencieux)
 {
-    (void)archivesRaccordees;
     if (ModeConsultation())
         return false;
     if (CrochetsOuverture().EnseignantConnecte && CrochetsOuverture().EnseignantConnecte())

@@ -11,6 +11,7 @@
 #include "datafile/SauvegardeBase.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Format.h"
+#include "framework/base/TexteAscii.h"
 #include "framework/time/VCLTimer.h"
 #include "framework/translation/Dictionnaire.h"
 #include "platform/EcritureSure.h"
@@ -21,7 +22,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <memory>
 #include <system_error>
@@ -66,16 +66,9 @@ bool EnConsultation()
     return f && f();
 }
 
-std::string Minuscules(std::string s)
-{
-    for (char& c : s)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 bool ExtensionEst(const std::string& fichier, std::string_view extension)
 {
-    return Minuscules(fs::path(fichier).extension().string()) == extension;
+    return EgauxSansCasseAscii(fs::path(fichier).extension().string(), extension);
 }
 
 // The folder without trailing separators (the root stays "/").
