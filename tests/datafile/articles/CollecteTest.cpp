@@ -202,13 +202,14 @@ TEST(ServiceCollectables, OptionsAndErrorsOfTheCollectables)
     EXPECT_EQ(service.GetNiveau(), 2);
     EXPECT_EQ(service.GetOptions(), OptionCollecte(OC_Globale));
 
-    // Without common options nothing is collected.
+    // Without common options nothing is collected (earlier tests may have left articles in use).
+    const int32_t utilises = Transitoires()->Fabrique()->ArticlesUtilises().NombreElements();
     TArticleTest* article = ArticleTransitoire(1, 1);
     service.RetirerOptions(OptionCollecte(OC_Globale));
     EXPECT_EQ(service.GetOptions(), 0);
     Collecter();
     EXPECT_TRUE(article->EstValide());
-    EXPECT_EQ(Transitoires()->Fabrique()->ArticlesUtilises().NombreElements(), 1);
+    EXPECT_EQ(Transitoires()->Fabrique()->ArticlesUtilises().NombreElements(), utilises + 1);
     service.AjouterOptions(OptionCollecte(OC_Globale));
     article->Rendre();
 
