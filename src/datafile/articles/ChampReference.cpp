@@ -3,6 +3,7 @@
 #include "datafile/articles/ChampPublie.h"
 #include "datafile/articles/ClasseArticle.h"
 #include "datafile/articles/CustomTable.h"
+#include "datafile/articles/Index.h"
 
 namespace {
 
@@ -32,6 +33,36 @@ TChampReference::TChampReference(const std::string& nom, bool referenceIndexee, 
     : TCustomChamp(nom, table, taillePage, 0, 0), ReferenceIndexee(referenceIndexee), ReferenceNulle(referenceNulle),
       RegleSuppressionReference(regle), FClasseDesignee(classeDesignee)
 {
+    if (referenceIndexee && table != nullptr)
+        FIndex = std::make_unique<TIndexReferences>(*this);
+}
+
+TChampReference::TChampReference() = default;
+
+TChampReference::TChampReference(const std::string& nom, TCustomTable* table, int32_t taillePage, int32_t reserve,
+                                 int32_t option)
+    : TCustomChamp(nom, table, taillePage, reserve, option)
+{
+}
+
+TChampReference::~TChampReference() = default;
+
+bool TChampReference::Indexer(int32_t position)
+{
+    if (FIndex == nullptr || Table() == nullptr)
+        return true;
+    TypeReferenceArticle valeur;
+    LireReference(position, valeur);
+    if (!ReferenceNulle && valeur.Table == nullptr)
+        return false;
+    return FIndex->Inserer(static_cast<uint32_t>(position), TypeChampsModifies(), true, false);
+}
+
+void TChampReference::Desindexer(int32_t position, bool modification)
+{
+    (void)modification;
+    if (FIndex != nullptr && Table() != nullptr)
+        FIndex->RetirerPosition(static_cast<uint32_t>(position));
 }
 
 std::string TChampReference::NomDeType()
@@ -54,6 +85,14 @@ void TChampReference::Assigner(TCustomChamp& source, int32_t option, TBase* base
     ReferenceIndexee = autre->ReferenceIndexee;
     ReferenceNulle = autre->ReferenceNulle;
     RegleSuppressionReference = autre->RegleSuppressionReference;
+    // The copy's index is made again from the copied values.
+    FIndex.reset();
+    if (autre->FIndex != nullptr && Table() != nullptr) {
+        FIndex = std::make_unique<TIndexReferences>(*this);
+        for (int32_t p = FValeurs->PremierePlaceOccupee(); p >= 0 && p < FValeurs->NombreTotalElements();
+             p = FValeurs->PlaceOccupeeSuivante(p))
+            Indexer(p);
+    }
 }
 
 void TChampReference::Initialiser(int32_t position)

@@ -5,20 +5,20 @@
 #include "datafile/articles/CustomChamp.h"
 #include "framework/containers/ArrayOfReferenceArticle.h"
 
+class TIndexReferences;
+
 // A field whose value at each position designates an article of another (or the same) table. This is
 // the part of the reference field that the transient tables use: values, rules and the reset of the
 // positions that designate a deleted article; the referential's registration and the index of
 // designating positions are added by the referential layer.
 class TChampReference : public TCustomChamp {
 public:
-    TChampReference() = default;
+    TChampReference();
     // The family's constructor: default rules, no designated class yet.
-    TChampReference(const std::string& nom, TCustomTable* table, int32_t taillePage, int32_t reserve, int32_t option)
-        : TCustomChamp(nom, table, taillePage, reserve, option)
-    {
-    }
+    TChampReference(const std::string& nom, TCustomTable* table, int32_t taillePage, int32_t reserve, int32_t option);
     TChampReference(const std::string& nom, bool referenceIndexee, TypeRegleSuppressionReference regle,
                     bool referenceNulle, int32_t taillePage, TClassRef classeDesignee, TCustomTable* table);
+    ~TChampReference() override;
 
     std::string NomDeType() override;
     int32_t NombreValeurs() override { return FValeurs->NombreElements(); }
@@ -43,6 +43,12 @@ public:
     std::string TraceElements(uint8_t option, TCustomTraceur* traceur) override;
     // The designated article's field texts joined by " | ".
     std::string Texte(int32_t position) override;
+    // With an index, the position is placed at once under its value; a null reference the field
+    // refuses is kept out (false).
+    bool Indexer(int32_t position) override;
+    void Desindexer(int32_t position, bool modification) override;
+    // The positions sorted by the article they designate; null when the field is not indexed.
+    TIndexReferences* IndexReferences() const { return FIndex.get(); }
 
     // The null reference when no table is given or the position is none.
     void EcrireReference(int32_t positionDesignee, TCustomTable* tableDesignee, int32_t position);
@@ -59,5 +65,6 @@ public:
 
 private:
     TClassRef FClasseDesignee = nullptr;
+    std::unique_ptr<TIndexReferences> FIndex;
     std::unique_ptr<TArrayOfReferenceArticle> FValeurs = std::make_unique<TArrayOfReferenceArticle>(1024);
 };

@@ -1,5 +1,6 @@
 #include "datafile/articles/Index.h"
 
+#include "datafile/articles/ChampReference.h"
 #include "datafile/articles/CustomChamp.h"
 #include "datafile/articles/CustomTable.h"
 #include "datafile/articles/ListeArticles.h"
@@ -21,6 +22,72 @@ TIndex::TIndex(std::string nom, TypeRegleUnicite regle, const std::vector<TDefin
     for (int32_t p = 0; p < fin; ++p)
         if (table->EstValide(p))
             FATrier.AjouterTrie(static_cast<uint32_t>(p));
+}
+
+TIndex::TIndex(TCustomTable* table, TCustomChamp* champ) : RegleUnicite(ruiSansRegle), FTable(table)
+{
+    // The field is not numbered yet while its table is built: the number is never looked up.
+    FCle.push_back(TItemCle{champ, UINT32_MAX, false, 0});
+}
+
+TIndexReferences::TIndexReferences(TChampReference& champ) : TIndex(champ.Table(), &champ) {}
+
+int32_t TIndex::ChercherReference(const TypeReferenceArticle& reference, int32_t& position, bool& trouve)
+{
+    Lire();
+    trouve = false;
+    int32_t code = 2;
+    int32_t bas = 0;
+    int32_t haut = FTries.NombreElements + 1;
+    while (bas + 1 < haut) {
+        const int32_t milieu = (bas + haut) / 2;
+        TypeReferenceArticle valeur;
+        FCle.front().Champ->LireReference(static_cast<int32_t>(FTries.Element(milieu)), valeur);
+        const int32_t r = TMethodesReferenceArticle::Comparer(reference, valeur, 0, 0);
+        if (r < 0) {
+            haut = milieu;
+        } else if (r > 0) {
+            bas = milieu;
+        } else {
+            trouve = true;
+            code = 0;
+            haut = milieu;
+        }
+    }
+    if (haut > FTries.NombreElements) {
+        position = NoArticleIndex;
+        return 2;
+    }
+    position = haut;
+    return code == 0 ? 0 : 1;
+}
+
+TListeArticles* TIndex::ArticlesReferencant(const TypeReferenceArticle& reference, TCustomFiltreArticle* filtre)
+{
+    auto* liste = new TListeArticles(true, true, 32);
+    int32_t place = 0;
+    bool trouve = false;
+    ChercherReference(reference, place, trouve);
+    if (!trouve || FCle.empty())
+        return liste;
+    auto* champ = dynamic_cast<TChampReference*>(FCle.front().Champ);
+    for (; place <= FTries.NombreElements; ++place) {
+        const auto p = static_cast<int32_t>(FTries.Element(place));
+        TypeReferenceArticle valeur;
+        FCle.front().Champ->LireReference(p, valeur);
+        if (TMethodesReferenceArticle::Comparer(reference, valeur, 0, 0) != 0)
+            break;
+        TypeReferenceArticle referencant;
+        referencant.Table = FTable;
+        referencant.IndiceArticle = p;
+        if (filtre != nullptr && champ != nullptr) {
+            filtre->FixerReference(referencant);
+            if (!filtre->Filtrer(*champ))
+                continue;
+        }
+        liste->Ajouter(referencant);
+    }
+    return liste;
 }
 
 int32_t TIndex::ComparerPositions(uint32_t p, uint32_t q) const
@@ -147,6 +214,17 @@ void TIndex::Retirer(uint32_t p, const TypeChampsModifies& modifies, bool suppre
     }
     if (!suppression)
         FATrier.AjouterTrie(p);
+}
+
+void TIndex::RetirerPosition(uint32_t p)
+{
+    if (FATrier.Supprimer(p))
+        return;
+    bool luiMeme = false;
+    bool egal = false;
+    const int32_t place = ChercherPlace(p, luiMeme, egal);
+    if (luiMeme)
+        FTries.SupprimerPosition(place);
 }
 
 bool TIndex::CleOccupee(TCustomTable& table, int32_t position, int32_t exclue)

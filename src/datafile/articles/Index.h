@@ -16,6 +16,8 @@ class TCustomChamp;
 class TCustomTable;
 class TListeArticles;
 class TCustomTraiterArticle;
+class TCustomFiltreArticle;
+class TChampReference;
 
 // One item of an index key: a field of the table, descending or not, and the comparison mode handed
 // to the field.
@@ -43,6 +45,8 @@ public:
     bool Inserer(uint32_t p, const TypeChampsModifies& modifies, bool force, bool nouveau);
     // P waits to be placed.
     void MettreEnAttente(uint32_t p) { FATrier.AjouterTrie(p); }
+    // Takes P out of either list, found by its present key (no walk).
+    void RetirerPosition(uint32_t p);
     // Takes P out when it is deleted or its key changes.
     void Retirer(uint32_t p, const TypeChampsModifies& modifies, bool suppression);
     // Whether an article's key (from any table of the class) is already held by another article than
@@ -68,6 +72,13 @@ public:
     int32_t NombreATrier() const { return FATrier.NombreElements; }
     bool Concerne(const TypeChampsModifies& modifies) const { return (modifies & FChampsConcernes).any(); }
 
+    // Reference indexes: the 1-based place of the first position designating the article; code 0
+    // found, 1 not found (the next greater value's place), 2 past the end (0x7FFFFFFF).
+    int32_t ChercherReference(const TypeReferenceArticle& reference, int32_t& position, bool& trouve);
+    // A new collectable list of the positions designating the article that the filter accepts (all
+    // without filter), in ascending order.
+    TListeArticles* ArticlesReferencant(const TypeReferenceArticle& reference, TCustomFiltreArticle* filtre);
+
     std::string TracerProprietes(TCustomTraceur* traceur) override;
     // The element "index" (name, rule) with one "champ" per key item, its direction and mode added.
     TNoeudXML SauverXML(TNoeudXML parent, uint8_t mode);
@@ -77,6 +88,10 @@ public:
     std::string Nom;
     TypeRegleUnicite RegleUnicite;
     TypeEtatInstance Etat = EI_Valide;
+
+protected:
+    // An index on one field object, unnamed, ascending, without rule, empty.
+    TIndex(TCustomTable* table, TCustomChamp* champ);
 
 private:
     struct TItemCle {
@@ -97,4 +112,10 @@ private:
     TypeChampsModifies FChampsConcernes;
     TTableauIndices FTries{512};
     TTableauIndices FATrier{512};
+};
+
+// The positions of a reference field's table sorted by the article each designates.
+class TIndexReferences : public TIndex {
+public:
+    explicit TIndexReferences(TChampReference& champ);
 };

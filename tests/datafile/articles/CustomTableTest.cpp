@@ -2,6 +2,8 @@
 
 #include "ArticlesFixture.h"
 #include "datafile/articles/ChampReference.h"
+#include "datafile/articles/Index.h"
+#include "datafile/articles/ListeArticles.h"
 #include "datafile/articles/ReferentielHooks.h"
 #include "datafile/articles/Table.h"
 
@@ -274,6 +276,75 @@ TEST(TablesArticles, RefusedNullReferencesGatherUnderOneError)
     dynamic_cast<TChampReference&>(*table.Champ(0)).EcrireReference(0, &cibles, 0);
     dynamic_cast<TChampReference&>(*table.Champ(1)).EcrireReference(0, &cibles, 0);
     EXPECT_EQ(table.VerifierReferencesNulles(0), nullptr);
+}
+
+namespace {
+
+std::vector<int32_t> Positions(TListeArticles* brute)
+{
+    std::unique_ptr<TListeArticles> liste(brute);
+    liste->RetirerDuRamasseMiettes();
+    std::vector<int32_t> positions;
+    for (int32_t i = 0; i < liste->NombreElements(); ++i)
+        positions.push_back(liste->Element(i).IndiceArticle);
+    return positions;
+}
+
+} // namespace
+
+TEST(TablesArticles, AnIndexedReferenceFieldKeepsEachPositionOnceUnderItsValue)
+{
+    PreparerModeleTest();
+    TCreateursChamps avant = CreateursChamps();
+    CreateursChamps().Reference = [](const std::string& nom, TCustomTable* table, TClassRef classe, int32_t page,
+                                      const TProprietePubliee&) -> TCustomChamp* {
+        return new TChampReference(nom, true, RSR_ValeurParDefaut, false, page, classe, table);
+    };
+    TTableSimple table(ClassOf<TArticleLie>());
+    CreateursChamps() = avant;
+    TTableSimple cibles(ClassOf<TArticleTest>());
+    Allouer(cibles, 2);
+    Allouer(table, 4);
+    auto& champ = dynamic_cast<TChampReference&>(*table.Champ(0));
+    TIndexReferences* index = champ.IndexReferences();
+    ASSERT_NE(index, nullptr);
+    for (auto [position, cible] : std::vector<std::pair<int32_t, int32_t>>{{2, 1}, {1, 0}, {0, 1}, {3, PositionAucune}})
+        champ.EcrireReference(cible, cible == PositionAucune ? nullptr : &cibles, position);
+    // The null reference the field refuses stays out of the index.
+    EXPECT_EQ(index->NombreTries() + index->NombreATrier(), 3);
+
+    const auto designe = [&](int32_t position) {
+        TypeReferenceArticle reference;
+        reference.Table = &cibles;
+        reference.IndiceArticle = position;
+        return reference;
+    };
+    const TypeReferenceArticle premiere = designe(0);
+    const TypeReferenceArticle seconde = designe(1);
+    EXPECT_EQ(Positions(index->ArticlesReferencant(seconde, nullptr)), (std::vector<int32_t>{0, 2}));
+    champ.EcrireReference(0, &cibles, 2);
+    EXPECT_EQ(index->NombreTries(), 3);
+    EXPECT_EQ(Positions(index->ArticlesReferencant(seconde, nullptr)), (std::vector<int32_t>{0}));
+    EXPECT_EQ(Positions(index->ArticlesReferencant(premiere, nullptr)), (std::vector<int32_t>{1, 2}));
+
+    int32_t place = 0;
+    bool trouve = false;
+    EXPECT_EQ(index->ChercherReference(premiere, place, trouve), 0);
+    EXPECT_TRUE(trouve);
+    EXPECT_EQ(index->PositionALaPosition(place), 1);
+    EXPECT_NE(index->ChercherReference(designe(7), place, trouve), 0);
+    EXPECT_FALSE(trouve);
+    EXPECT_TRUE(Positions(index->ArticlesReferencant(designe(7), nullptr)).empty());
+
+    // A copy of the table has its own index, made from the copied values: out of a base the copy's
+    // references lose their table, and this field refuses null references.
+    TTableSimple copie;
+    copie.Assigner(table, 0, nullptr);
+    auto& champCopie = dynamic_cast<TChampReference&>(*copie.Champ(0));
+    ASSERT_NE(champCopie.IndexReferences(), nullptr);
+    EXPECT_NE(champCopie.IndexReferences(), index);
+    EXPECT_EQ(champCopie.IndexReferences()->NombreTries(), 0);
+    EXPECT_EQ(index->NombreTries(), 3);
 }
 
 // An article publishing an interface, whose field class is not among those the tables know.
