@@ -10,6 +10,7 @@
 #include "datafile/articles/ParametreReferenceArticle.h"
 #include "datafile/articles/Referentiel.h"
 #include "datafile/articles/Table.h"
+#include "datafile/articles/TableDeTransitoires.h"
 #include "framework/services/ProprietesPubliees.h"
 #include "platform/Streams.h"
 
@@ -152,9 +153,15 @@ TEST(Referentiel, AFirstTableRegistersItsClassItsAncestorsAndTheClassesItDesigna
     EXPECT_EQ(enfantB->ComparerOrdre(noeud), 1);
     EXPECT_EQ(parent->ComparerOrdre(enfantB), 0);
     EXPECT_EQ(noeud->References().size(), 0u);
-    ASSERT_EQ(enfantB->References().size(), 1u);
+    // The transient tables that earlier tests left may have entered their reference fields too.
+    const auto& references = enfantB->References();
+    ASSERT_EQ(std::count_if(references.begin(), references.end(),
+                            [&](TChampReference* champ) { return champ->Table() == designant.get(); }),
+              1);
+    EXPECT_NE(std::find(references.begin(), references.end(), designant->Champ(0)), references.end());
+    const int32_t tables = TGestionnaireTablesTransitoires::TableExistante(ClassOf<TRefDesignant>()) != nullptr ? 2 : 1;
     EXPECT_EQ(noeud->TexteDeTrace(), "Classe = TRefDesignant; Adresse = " + noeud->Adresse() +
-                                         "; Nombre champs = 1; Nombre tables = 1");
+                                         "; Nombre champs = 1; Nombre tables = " + std::to_string(tables));
 
     // A class without node has no fields for the referential.
     std::unique_ptr<TListeChampsPublies> aucun(TReferentiel::ChampsPublies(ClassOf<TArticleVideRef>()));
