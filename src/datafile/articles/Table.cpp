@@ -46,7 +46,10 @@ void TTable::Assigner(TCustomTable& source, int32_t option, TBase* base)
             continue;
         }
         FIndex.push_back(std::make_unique<TIndex>(index->Nom, index->RegleUnicite, index->Definitions(), this));
+        // A copy made while loading goes on loading.
+        FIndex.back()->Etat = index->Etat;
     }
+    FEtatIndex = table->FEtatIndex;
     FNombreIndexDeclares = table->FNombreIndexDeclares;
 }
 

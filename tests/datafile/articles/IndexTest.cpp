@@ -120,6 +120,15 @@ TEST(Index, LoadingDefersPlacingUntilTheIndexIsValid)
     EXPECT_EQ(table->Index(k)->NombreATrier(), 1);
     EXPECT_EQ(table->Index(k)->NombreTries(), 2);
 
+    // A copy keeps the states: it still refuses to switch.
+    TTable copie;
+    copie.Assigner(*table, 0, nullptr);
+    EXPECT_EQ(copie.EtatIndex(), EI_EnChargement);
+    EXPECT_EQ(copie.Index(k)->Etat, EI_EnChargement);
+    copie.FixerEtatIndex(EI_Valide);
+    EXPECT_EQ(copie.CodeErreur(), ErreurTriIndex);
+    EXPECT_EQ(copie.EtatIndex(), EI_EnChargement);
+
     // Once the duplicate is gone the switch succeeds.
     ASSERT_TRUE(table->SupprimerNumero(2));
     table->FixerEtatIndex(EI_Valide);
