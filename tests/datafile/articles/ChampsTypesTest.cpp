@@ -255,6 +255,8 @@ TListeArticles* ArticlesAtteints(TObject*, const TypeReferenceArticle& depart, u
 
 TEST(ChampsTypes, DerivedValuesAreComputedOnceUntilTheirSourceChanges)
 {
+    Calculs = 0;
+    Perime = false;
     ReferentielHooks referentiel = GetReferentielHooks();
     const ReferentielHooks avant = referentiel;
     referentiel.CreerInfosAccesPourChamp = [](TClassRef, int32_t numero) -> TObject* {
