@@ -4,6 +4,7 @@
 #include "datafile/articles/ClasseArticle.h"
 #include "datafile/articles/CustomTable.h"
 #include "datafile/articles/Index.h"
+#include "datafile/articles/ListeArticles.h"
 
 namespace {
 
@@ -56,6 +57,30 @@ bool TChampReference::Indexer(int32_t position)
     if (!ReferenceNulle && valeur.Table == nullptr)
         return false;
     return FIndex->Inserer(static_cast<uint32_t>(position), TypeChampsModifies(), true, false);
+}
+
+TListeArticles* TChampReference::ArticlesReferencant(const TypeReferenceArticle& reference,
+                                                     TCustomFiltreArticle* filtre)
+{
+    if (FIndex != nullptr && Table() != nullptr)
+        return FIndex->ArticlesReferencant(reference, filtre);
+    auto* liste = new TListeArticles(true, true, 32);
+    for (int32_t p = FValeurs->PremierePlaceOccupee(); p >= 0 && p < FValeurs->NombreTotalElements();
+         p = FValeurs->PlaceOccupeeSuivante(p)) {
+        const TypeReferenceArticle& valeur = FValeurs->ElementA(p);
+        if (valeur.Table != reference.Table || valeur.IndiceArticle != reference.IndiceArticle)
+            continue;
+        TypeReferenceArticle referencant;
+        referencant.Table = Table();
+        referencant.IndiceArticle = p;
+        if (filtre != nullptr) {
+            filtre->FixerReference(referencant);
+            if (!filtre->Filtrer(*this))
+                continue;
+        }
+        liste->Ajouter(referencant);
+    }
+    return liste;
 }
 
 void TChampReference::Desindexer(int32_t position, bool modification)

@@ -5,7 +5,9 @@
 #include "datafile/articles/CustomChamp.h"
 #include "framework/containers/ArrayOfReferenceArticle.h"
 
+class TCustomFiltreArticle;
 class TIndexReferences;
+class TListeArticles;
 
 // A field whose value at each position designates an article of another (or the same) table. This is
 // the part of the reference field that the transient tables use: values, rules and the reset of the
@@ -47,6 +49,9 @@ public:
     // refuses is kept out (false).
     bool Indexer(int32_t position) override;
     void Desindexer(int32_t position, bool modification) override;
+    // A new collectable list (page 32) of this table's positions designating the article that the
+    // filter accepts, in ascending order; through the index when there is one, else by a scan.
+    TListeArticles* ArticlesReferencant(const TypeReferenceArticle& reference, TCustomFiltreArticle* filtre);
     // The positions sorted by the article they designate; null when the field is not indexed.
     TIndexReferences* IndexReferences() const { return FIndex.get(); }
 

@@ -298,7 +298,7 @@ TEST(TablesArticles, AnIndexedReferenceFieldKeepsEachPositionOnceUnderItsValue)
     TCreateursChamps avant = CreateursChamps();
     CreateursChamps().Reference = [](const std::string& nom, TCustomTable* table, TClassRef classe, int32_t page,
                                       const TProprietePubliee&) -> TCustomChamp* {
-        return new TChampReference(nom, true, RSR_ValeurParDefaut, false, page, classe, table);
+        return new TChampReference(nom, nom == "Premier", RSR_ValeurParDefaut, false, page, classe, table);
     };
     TTableSimple table(ClassOf<TArticleLie>());
     CreateursChamps() = avant;
@@ -335,6 +335,14 @@ TEST(TablesArticles, AnIndexedReferenceFieldKeepsEachPositionOnceUnderItsValue)
     EXPECT_NE(index->ChercherReference(designe(7), place, trouve), 0);
     EXPECT_FALSE(trouve);
     EXPECT_TRUE(Positions(index->ArticlesReferencant(designe(7), nullptr)).empty());
+
+    // The second field is not indexed: the field's answer by a scan is the same, in the same order.
+    auto& libre = dynamic_cast<TChampReference&>(*table.Champ(1));
+    ASSERT_EQ(libre.IndexReferences(), nullptr);
+    for (int32_t position : {2, 1, 0})
+        libre.EcrireReference(position == 0 ? 1 : 0, &cibles, position);
+    EXPECT_EQ(Positions(champ.ArticlesReferencant(premiere, nullptr)), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(Positions(libre.ArticlesReferencant(premiere, nullptr)), (std::vector<int32_t>{1, 2}));
 
     // A copy of the table has its own index, made from the copied values: out of a base the copy's
     // references lose their table, and this field refuses null references.
