@@ -493,15 +493,7 @@ void InitialiserAlternance(TAlternance& a)
 
 bool AjouterAlternance()
 {
-    UniteAlternances* u = Courante();
-    if (!u)
-        return false;
-    u->h->Ident = u->dernierIdent + 1;
-    if (!XiAjouter(u->h))
-        return false;
-    ++u->dernierIdent;
-    MarkCurrentBaseModified();
-    return true;
+    return AjouterAvecIdentSuivant(Courante());
 }
 
 bool CreerAlternance(const std::string& code, uint32_t numerateur, uint8_t choix, const TypeDomaineHebdomadaire& semaines)
@@ -678,21 +670,10 @@ bool VerifierAlternances(bool reparer, bool signaler)
     return resultat;
 }
 
-namespace {
-
-std::string Printf(const char* format, auto... valeurs)
-{
-    char tampon[160];
-    const int n = std::snprintf(tampon, sizeof tampon, format, valeurs...);
-    return n < 0 ? std::string() : std::string(tampon, std::min<size_t>(size_t(n), sizeof tampon - 1));
-}
-
-} // namespace
-
 std::string TracerAlternanceCourante(uint32_t masque, const std::string& suffixe, int32_t largeur)
 {
     TAlternance* h = HandleAlternances();
-    std::string texte = Printf("%*s", int(largeur), "Alternance");
+    std::string texte = TexteFormate("%*s", int(largeur), "Alternance");
     if (h && masque != 0) {
         texte += " :";
         for (int i = 0; i <= 6; ++i) {
@@ -700,9 +681,9 @@ std::string TracerAlternanceCourante(uint32_t masque, const std::string& suffixe
                 continue;
             texte += ' ';
             switch (i) {
-            case 0: texte += Printf("N\xC2\xB0%d;", int(XiNumeroCourant(h))); break;
-            case 1: texte += Printf("Position = %8X;", unsigned(h->Position)); break;
-            case 2: texte += Printf("Ident = %d;", int(h->Ident)); break;
+            case 0: texte += TexteFormate("N\xC2\xB0%d;", int(XiNumeroCourant(h))); break;
+            case 1: texte += TexteFormate("Position = %8X;", unsigned(h->Position)); break;
+            case 2: texte += TexteFormate("Ident = %d;", int(h->Ident)); break;
             case 3: texte += "Code = '" + Code(*h) + "';"; break;
             case 4: texte += "Numerateur = " + std::to_string(h->Numerateur) + ";"; break;
             case 5: texte += "ChoixFrequence = " + TexteChoixFrequence(h->ChoixFrequence) + ";"; break;
@@ -725,7 +706,7 @@ std::string TracerAlternance(uint32_t alternance, uint32_t masque, const std::st
         if (XiLireArticle(h, alternance))
             return TracerAlternanceCourante(masque, suffixe, largeur);
     }
-    std::string texte = Printf("%*sAlternance N\xC2\xB0%d inconnu", int(largeur), "", int(alternance));
+    std::string texte = TexteFormate("%*sAlternance N\xC2\xB0%d inconnu", int(largeur), "", int(alternance));
     if (!suffixe.empty())
         texte += " " + suffixe;
     return texte;

@@ -512,15 +512,7 @@ void InitialiserRelation(TRelation& relation)
 
 bool AjouterRelation()
 {
-    UniteRelations* u = Courante();
-    if (!u)
-        return false;
-    u->h->Ident = u->dernierIdent + 1;
-    if (!XiAjouter(u->h))
-        return false;
-    ++u->dernierIdent;
-    MarkCurrentBaseModified();
-    return true;
+    return AjouterAvecIdentSuivant(Courante());
 }
 
 bool CreerRelation(uint32_t alternance, uint32_t periode, uint32_t calendrier)

@@ -556,15 +556,7 @@ void InitialiserPeriode(TPeriode& p)
 
 bool AjouterPeriode()
 {
-    UnitePeriodes* u = Courante();
-    if (!u)
-        return false;
-    u->h->Ident = u->dernierIdent + 1;
-    if (!XiAjouter(u->h))
-        return false;
-    ++u->dernierIdent;
-    MarkCurrentBaseModified();
-    return true;
+    return AjouterAvecIdentSuivant(Courante());
 }
 
 bool CreerPeriode(const std::string& libelle, const TypeDomaineHebdomadaire& semaines, uint32_t calendrier)
@@ -937,21 +929,10 @@ bool VerifierPeriodes(bool reparer, bool signaler)
     return resultat;
 }
 
-namespace {
-
-std::string Printf(const char* format, auto... valeurs)
-{
-    char tampon[160];
-    const int n = std::snprintf(tampon, sizeof tampon, format, valeurs...);
-    return n < 0 ? std::string() : std::string(tampon, std::min<size_t>(size_t(n), sizeof tampon - 1));
-}
-
-} // namespace
-
 std::string TracerPeriodeCourante(uint32_t masque, const std::string& suffixe, int32_t largeur)
 {
     TPeriode* h = HandlePeriodes();
-    std::string texte = Printf("%*s", int(largeur), "Periode");
+    std::string texte = TexteFormate("%*s", int(largeur), "Periode");
     if (h && masque != 0) {
         texte += " :";
         for (int i = 0; i <= 8; ++i) {
@@ -959,16 +940,16 @@ std::string TracerPeriodeCourante(uint32_t masque, const std::string& suffixe, i
                 continue;
             texte += ' ';
             switch (i) {
-            case 0: texte += Printf("N\xC2\xB0%d;", int(XiNumeroCourant(h))); break;
-            case 1: texte += Printf("Position = %8X;", unsigned(h->Position)); break;
-            case 2: texte += Printf("Ident = %d;", int(h->Ident)); break;
+            case 0: texte += TexteFormate("N\xC2\xB0%d;", int(XiNumeroCourant(h))); break;
+            case 1: texte += TexteFormate("Position = %8X;", unsigned(h->Position)); break;
+            case 2: texte += TexteFormate("Ident = %d;", int(h->Ident)); break;
             case 3: texte += "Libelle = '" + LireCourte(h->Libelle, LongueurLibellePeriode) + "';"; break;
             case 4:
                 texte += "DomainePeriode = " + TMethodesDomaine::DomaineEnChaine(h->DomainePeriode, 52) + ";";
                 break;
             case 5: texte += "Abreviation = '" + LireCourte(h->Abreviation, LongueurAbreviationPeriode) + "';"; break;
             case 6: texte += "LibelleRacine = '" + LireCourte(h->LibelleRacine, LongueurLibellePeriode) + "';"; break;
-            case 7: texte += Printf("Couleur = %8x;", unsigned(h->Couleur)); break;
+            case 7: texte += TexteFormate("Couleur = %8x;", unsigned(h->Couleur)); break;
             case 8: texte += std::string("EstCloturee = ") + (h->EstCloturee ? "vrai" : "faux") + ";"; break;
             }
         }
@@ -986,7 +967,7 @@ std::string TracerPeriode(uint32_t periode, uint32_t masque, const std::string& 
         if (XiLireArticle(h, periode))
             return TracerPeriodeCourante(masque, suffixe, largeur);
     }
-    std::string texte = Printf("%*sPeriode N\xC2\xB0%d inconnu", int(largeur), "", int(periode));
+    std::string texte = TexteFormate("%*sPeriode N\xC2\xB0%d inconnu", int(largeur), "", int(periode));
     if (!suffixe.empty())
         texte += " " + suffixe;
     return texte;

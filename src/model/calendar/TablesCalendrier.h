@@ -5,10 +5,12 @@
 
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
-
 #include "framework/base/Octets.h"
+#include "framework/codes/DataChange.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -66,6 +68,29 @@ std::string_view OctetsCourte(const uint8_t* champ, int32_t longueur);
 // The integrity check pattern: the test; on failure the message and the dump when reporting;
 // without repair a failure; with it the repair and the test again; when it still fails, the
 // "impossible" text and the dump, and the record is deleted. Answers whether the test passed.
+// Adds the unit's current record under the next identifier; the counter moves only when the record went in.
+template <class U>
+bool AjouterAvecIdentSuivant(U* u)
+{
+    if (!u)
+        return false;
+    u->h->Ident = u->dernierIdent + 1;
+    if (!XiAjouter(u->h))
+        return false;
+    ++u->dernierIdent;
+    MarkCurrentBaseModified();
+    return true;
+}
+
+// printf-style text for the dumps, cut to 159 bytes.
+template <class... Valeurs>
+std::string TexteFormate(const char* format, Valeurs... valeurs)
+{
+    char tampon[160];
+    const int n = std::snprintf(tampon, sizeof tampon, format, valeurs...);
+    return n < 0 ? std::string() : std::string(tampon, std::min<size_t>(size_t(n), sizeof tampon - 1));
+}
+
 template <class Test, class Reparer, class Tracer, class Supprimer>
 bool Verifier(bool reparer, bool signaler, const std::string& message, const std::string& impossible, Test test,
               Reparer reparation, Tracer tracer, Supprimer supprimer);
