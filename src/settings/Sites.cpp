@@ -6,6 +6,7 @@
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
+#include "datafile/UnitesParBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Format.h"
@@ -129,22 +130,6 @@ struct UniteSites {
     int32_t dernierIdent = 0;
 };
 
-std::map<TNetBase*, std::unique_ptr<UniteSites>>& Unites()
-{
-    static std::map<TNetBase*, std::unique_ptr<UniteSites>> unites;
-    return unites;
-}
-
-UniteSites* UniteDe(TNetBase* b)
-{
-    if (!b)
-        return nullptr;
-    auto i = Unites().find(b);
-    return i == Unites().end() || !i->second->h ? nullptr : i->second.get();
-}
-
-UniteSites* UniteCourante() { return UniteDe(BaseCourante()); }
-
 void PoserNom(TSite& s, const std::string& nomUtf8)
 {
     std::string n = Utf8VersWindows1252(nomUtf8);
@@ -188,7 +173,7 @@ bool FusionnerSites(TNetXi& source, TNetXi& destination, TypeTransfertBases& tra
     if (hs == nullptr)
         return true;
     BaseCouranteGuard base(transfert.Destination);
-    UniteSites* u = UniteDe(destination.Base);
+    UniteSites* u = UniteDe<UniteSites>(destination.Base);
     if (u == nullptr)
         return false;
     XiPositionGuard garde(hs);
@@ -212,7 +197,7 @@ bool FusionnerSites(TNetXi& source, TNetXi& destination, TypeTransfertBases& tra
 
 void DeclarerSites(TNetBase& base)
 {
-    auto& place = Unites()[&base];
+    auto& place = Unites<UniteSites>()[&base];
     // A table declared again keeps its records.
     if (!place)
         place = std::make_unique<UniteSites>();
@@ -292,7 +277,7 @@ uint32_t TailleSiteAncienFormat(const TypeVersion& v)
 
 void LireSitesAncienFormat(TFluxAncienFormat& flux, const TypeVersion& version, uint32_t nombre)
 {
-    UniteSites* u = UniteCourante();
+    UniteSites* u = UniteCourante<UniteSites>();
     const uint32_t taille = TailleSiteAncienFormat(version);
     flux.ExigerReste(nombre, taille);
     std::array<uint8_t, TailleEnregistrementSite> o{};
@@ -343,7 +328,7 @@ CrochetsSites& CrochetsDesSites()
 
 TSite* HandleSites()
 {
-    UniteSites* u = UniteCourante();
+    UniteSites* u = UniteCourante<UniteSites>();
     return u ? u->h : nullptr;
 }
 
@@ -386,7 +371,7 @@ uint32_t SiteParDefaut()
 
 bool CreerSite(const std::string& nom, int32_t couleur)
 {
-    UniteSites* u = UniteCourante();
+    UniteSites* u = UniteCourante<UniteSites>();
     if (!u)
         return false;
     return RunDataChange(0x80300100, [&] { return AjouterSite(*u, nom, couleur); });

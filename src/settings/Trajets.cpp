@@ -12,6 +12,7 @@
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
+#include "datafile/UnitesParBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Format.h"
@@ -32,22 +33,6 @@ struct UniteTrajets {
     uint8_t tampon[TailleEnregistrementTrajet] = {};
     int32_t dernierIdent = 0;
 };
-
-std::map<TNetBase*, std::unique_ptr<UniteTrajets>>& Unites()
-{
-    static std::map<TNetBase*, std::unique_ptr<UniteTrajets>> unites;
-    return unites;
-}
-
-UniteTrajets* UniteDe(TNetBase* b)
-{
-    if (!b)
-        return nullptr;
-    auto i = Unites().find(b);
-    return i == Unites().end() || !i->second->h ? nullptr : i->second.get();
-}
-
-UniteTrajets* UniteCourante() { return UniteDe(BaseCourante()); }
 
 bool AncienneTaille()
 {
@@ -116,7 +101,7 @@ bool FusionnerTrajets(TNetXi& source, TNetXi& destination, TypeTransfertBases& t
     if (hs == nullptr)
         return true;
     BaseCouranteGuard base(transfert.Destination);
-    UniteTrajets* u = UniteDe(destination.Base);
+    UniteTrajets* u = UniteDe<UniteTrajets>(destination.Base);
     if (u == nullptr)
         return false;
     XiPositionGuard garde(hs);
@@ -143,7 +128,7 @@ bool FusionnerTrajets(TNetXi& source, TNetXi& destination, TypeTransfertBases& t
 
 void DeclarerTrajets(TNetBase& base)
 {
-    auto& place = Unites()[&base];
+    auto& place = Unites<UniteTrajets>()[&base];
     if (!place)
         place = std::make_unique<UniteTrajets>();
     UniteTrajets* u = place.get();
@@ -235,7 +220,7 @@ uint32_t TailleTrajetAncienFormat(const TypeVersion& v)
 
 void LireTrajetsAncienFormat(TFluxAncienFormat& flux, const TypeVersion& version, uint32_t nombre)
 {
-    UniteTrajets* u = UniteCourante();
+    UniteTrajets* u = UniteCourante<UniteTrajets>();
     const uint32_t taille = TailleTrajetAncienFormat(version);
     flux.ExigerReste(nombre, taille);
     std::array<uint8_t, TailleEnregistrementTrajet> o{};
@@ -281,7 +266,7 @@ void LireTrajetsAncienFormat(TFluxAncienFormat& flux, const TypeVersion& version
 
 TTrajetSite* HandleTrajetsSites()
 {
-    UniteTrajets* u = UniteCourante();
+    UniteTrajets* u = UniteCourante<UniteTrajets>();
     return u ? u->h : nullptr;
 }
 
@@ -293,7 +278,7 @@ int32_t NombreDeTrajets()
 
 bool CreerTrajet(uint32_t siteA, uint32_t siteB, double duree)
 {
-    UniteTrajets* u = UniteCourante();
+    UniteTrajets* u = UniteCourante<UniteTrajets>();
     // A travel from a site to itself is refused as the check of the table would delete it.
     if (!u || siteA == siteB || !SiteExiste(siteA) || !SiteExiste(siteB))
         return false;

@@ -3,6 +3,7 @@
 #include "datafile/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
+#include "datafile/UnitesParBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Format.h"
@@ -49,21 +50,6 @@ struct UniteJoursFeries {
     std::vector<std::pair<double, double>> plages; // the same, joined where they overlap
 };
 
-std::map<TNetBase*, std::unique_ptr<UniteJoursFeries>>& Unites()
-{
-    static std::map<TNetBase*, std::unique_ptr<UniteJoursFeries>> unites;
-    return unites;
-}
-
-UniteJoursFeries* UniteCourante()
-{
-    TNetBase* b = BaseCourante();
-    if (!b)
-        return nullptr;
-    auto i = Unites().find(b);
-    return i == Unites().end() || !i->second->h ? nullptr : i->second.get();
-}
-
 void Invalider(UniteJoursFeries& u)
 {
     u.cacheValide = false;
@@ -71,7 +57,7 @@ void Invalider(UniteJoursFeries& u)
 
 UniteJoursFeries* UniteAJour()
 {
-    UniteJoursFeries* u = UniteCourante();
+    UniteJoursFeries* u = UniteCourante<UniteJoursFeries>();
     if (!u || u->cacheValide)
         return u;
     u->jours.clear();
@@ -119,7 +105,7 @@ void Vider(TJourFerie& j)
 
 void DeclarerJoursFeries(TNetBase& base)
 {
-    auto& place = Unites()[&base];
+    auto& place = Unites<UniteJoursFeries>()[&base];
     // Declared again while its records live (a save in the current layout): the unit keeps them.
     if (!place || place->h == nullptr)
         place = std::make_unique<UniteJoursFeries>();
@@ -231,7 +217,7 @@ void DesinscrireTableJoursFeries()
 
 TJourFerie* HandleJoursFeries()
 {
-    UniteJoursFeries* u = UniteCourante();
+    UniteJoursFeries* u = UniteCourante<UniteJoursFeries>();
     return u ? u->h : nullptr;
 }
 
@@ -243,7 +229,7 @@ uint32_t NombreJoursFeries()
 
 uint32_t CompteurIdentJoursFeries()
 {
-    UniteJoursFeries* u = UniteCourante();
+    UniteJoursFeries* u = UniteCourante<UniteJoursFeries>();
     return u ? u->dernierIdent : 0;
 }
 
@@ -368,7 +354,7 @@ bool PourChaqueJourFerie(int32_t index, const std::function<bool(TJourFerie&)>& 
 
 bool AjouterJourFerieCourant()
 {
-    UniteJoursFeries* u = UniteCourante();
+    UniteJoursFeries* u = UniteCourante<UniteJoursFeries>();
     if (!u)
         return false;
     u->h->Ident = u->dernierIdent + 1;
@@ -380,7 +366,7 @@ bool AjouterJourFerieCourant()
 
 bool AjouterJourFerie(double d1, double d2)
 {
-    UniteJoursFeries* u = UniteCourante();
+    UniteJoursFeries* u = UniteCourante<UniteJoursFeries>();
     // A run ending before it starts holds no day.
     if (!u || !(d1 <= d2))
         return false;
@@ -424,7 +410,7 @@ bool CreerJourFerie(double debut, double fin)
 
 bool ModifierDatesJourFerie(double debut, double fin)
 {
-    UniteJoursFeries* u = UniteCourante();
+    UniteJoursFeries* u = UniteCourante<UniteJoursFeries>();
     if (!u || XiNumeroCourant(u->h) == 0)
         return false;
     return RunDataChange(CM_MODIFIER_DATES_JOURFERIE, [&] {
@@ -440,7 +426,7 @@ bool ModifierDatesJourFerie(double debut, double fin)
 
 bool SupprimerJourFerie()
 {
-    UniteJoursFeries* u = UniteCourante();
+    UniteJoursFeries* u = UniteCourante<UniteJoursFeries>();
     if (!u)
         return false;
     const uint32_t numero = XiNumeroCourant(u->h);
@@ -458,7 +444,7 @@ void CreerJoursFeriesParDefaut()
 
 void SupprimerTousLesJoursFeries()
 {
-    UniteJoursFeries* u = UniteCourante();
+    UniteJoursFeries* u = UniteCourante<UniteJoursFeries>();
     if (!u)
         return;
     RunDataChange(CM_SUPPRIMER_TOUS_LES_JOURSFERIES, [&] {
@@ -730,7 +716,7 @@ int32_t LireJoursFeries(ByteReader& flux, uint32_t nombre, bool garder, const Ty
 {
     if (version.Majeure < 10)
         return LireJoursFeriesAnciens(flux, nombre, garder, version, controle);
-    UniteJoursFeries* u = UniteCourante();
+    UniteJoursFeries* u = UniteCourante<UniteJoursFeries>();
     for (uint32_t i = 0; i < nombre; ++i) {
         uint8_t octets[TailleEnregistrementJourFerie];
         if (!flux.Bytes(octets, sizeof octets))
@@ -754,7 +740,7 @@ int32_t LireJoursFeries(ByteReader& flux, uint32_t nombre, bool garder, const Ty
 int32_t LireJoursFeriesAnciens(ByteReader& flux, uint32_t nombre, bool garder, const TypeVersion& version,
                                const std::function<void()>& controle)
 {
-    UniteJoursFeries* u = UniteCourante();
+    UniteJoursFeries* u = UniteCourante<UniteJoursFeries>();
     int32_t resultat = 0;
     for (uint32_t i = 0; i < nombre; ++i) {
         uint8_t octets[TailleEnregistrementJourFerieAncien];
@@ -803,7 +789,7 @@ bool FusionnerJoursFeries(int32_t baseSource, int32_t baseDestination, int32_t m
         }
     }
     BaseCouranteGuard garde(baseDestination);
-    UniteJoursFeries* u = UniteCourante();
+    UniteJoursFeries* u = UniteCourante<UniteJoursFeries>();
     if (!u)
         return source.empty();
     bool resultat = true;

@@ -4,6 +4,7 @@
 // check pattern and the translation contexts. Internal to src/model/calendar.
 
 #include "datafile/NetBase.h"
+#include "datafile/UnitesParBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/DataChange.h"
@@ -26,38 +27,6 @@ struct Unite {
     uint8_t tampon[TailleFichier] = {};
     uint32_t dernierIdent = 0;
 };
-
-template <class U>
-std::map<TNetBase*, std::unique_ptr<U>>& Unites()
-{
-    static std::map<TNetBase*, std::unique_ptr<U>> unites;
-    return unites;
-}
-
-template <class U>
-U* UniteDe(TNetBase* b)
-{
-    if (!b)
-        return nullptr;
-    auto& unites = Unites<U>();
-    auto i = unites.find(b);
-    return i == unites.end() || !i->second->h ? nullptr : i->second.get();
-}
-
-template <class U>
-U* UniteCourante()
-{
-    return UniteDe<U>(BaseCourante());
-}
-
-// The unit of an open base's slot; null outside the slots or without a live table.
-template <class U>
-U* UniteDeBase(int32_t numero)
-{
-    if (numero < 0 || numero >= NombreBasesOuvertes)
-        return nullptr;
-    return UniteDe<U>(BasesOuvertes()[size_t(numero)].get());
-}
 
 // Length-prefixed Windows-1252 field of at most `longueur` characters, from and to UTF-8.
 void PoserCourte(uint8_t* champ, int32_t longueur, std::string_view utf8);
