@@ -5,6 +5,8 @@
 #include "datafile/articles/CustomTable.h"
 #include "datafile/articles/ListeArticles.h"
 
+#include <array>
+
 TIndex::TIndex(std::string nom, TypeRegleUnicite regle, const std::vector<TDefinitionCleIndex>& cle,
                TCustomTable* table)
     : Nom(std::move(nom)), RegleUnicite(regle), FTable(table), FDefinitions(cle)
@@ -260,7 +262,8 @@ bool TIndex::CleOccupee(TCustomTable& table, int32_t position, int32_t exclue)
 
 void TIndex::Lire()
 {
-    if (Etat == EI_Valide)
+    // Loading only defers the placing of changes: a read while loading still sees every article.
+    if (Etat != EI_Detruite)
         Placer();
 }
 
@@ -354,10 +357,50 @@ std::string TIndex::TracerProprietes(TCustomTraceur* traceur)
     if (!Actif)
         return std::string();
     TCustomTraceur& t = TraceurOuDefaut(traceur);
-    std::string texte = t.EcrireValeur("Nom", Nom);
-    texte += t.EcrireValeur("RegleUnicite", TChaineType::TexteRegleUnicite(RegleUnicite));
+    std::string texte = TCustomTracable::TracerProprietes(&t);
+    texte += t.EcrireValeur("Nom", Nom);
     texte += t.EcrireValeur("Etat", TChaineType::TexteEtatInstance(Etat));
-    return texte + t.EcrireValeur("NombreArticles", std::to_string(FTries.NombreElements + FATrier.NombreElements));
+    const TClassRef classe = FTable != nullptr ? FTable->ClasseArticle() : nullptr;
+    texte += t.EcrireValeur("Table de classe", classe != nullptr ? classe->ClassName() : std::string("NIL"));
+    texte += t.EcrireValeur("RegleUnicite", TChaineType::TexteRegleUnicite(RegleUnicite));
+    texte += t.EcrireValeur("NombreChamps", std::to_string(FCle.size()));
+    std::array<uint8_t, 32> ensemble{};
+    for (size_t n = 0; n < FChampsConcernes.size(); ++n)
+        if (FChampsConcernes.test(n))
+            ensemble[n / 8] = static_cast<uint8_t>(ensemble[n / 8] | (1u << (n % 8)));
+    texte += t.EcrireValeur("ChampsConcernes", TChaineType::TexteEnsemble(ensemble));
+    texte += t.EcrireValeur("Nombre articles triés", std::to_string(FTries.NombreElements));
+    return texte + t.EcrireValeur("Nombre articles à trier", std::to_string(FATrier.NombreElements));
+}
+
+std::string TIndex::TracerElements(uint8_t detail, TCustomTraceur* traceur)
+{
+    if (!Actif)
+        return std::string();
+    TCustomTraceur& t = TraceurOuDefaut(traceur);
+    std::string texte = FTries.TracerElements(detail, &t);
+    return texte + FATrier.TracerElements(detail, &t);
+}
+
+void TIndex::Assigner(const TIndex& source, TParametreAssignationIndex& parametre)
+{
+    Nom = source.Nom;
+    Etat = source.Etat;
+    RegleUnicite = source.RegleUnicite;
+    FChampsConcernes = source.FChampsConcernes;
+    FDefinitions = source.FDefinitions;
+    FTable = parametre.Table;
+    FCle.clear();
+    for (const TItemCle& item : source.FCle) {
+        // The copy's fields stand at the same numbers as the source's.
+        TCustomChamp* champ = FTable != nullptr && item.Numero < static_cast<uint32_t>(FTable->NombreChamps())
+                                  ? FTable->Champ(static_cast<int32_t>(item.Numero))
+                                  : nullptr;
+        if (champ != nullptr)
+            FCle.push_back(TItemCle{champ, item.Numero, item.Descendant, item.Mode});
+    }
+    FTries.Assigner(source.FTries);
+    FATrier.Assigner(source.FATrier);
 }
 
 TNoeudXML TIndex::SauverXML(TNoeudXML parent, uint8_t mode)

@@ -10,6 +10,7 @@
 #include "framework/files/UtilitaireXML.h"
 #include "framework/base/Traces.h"
 #include "framework/containers/DataKernelTypes.h"
+#include "framework/services/Parametre.h"
 
 class TArticle;
 class TCustomChamp;
@@ -18,6 +19,7 @@ class TListeArticles;
 class TCustomTraiterArticle;
 class TCustomFiltreArticle;
 class TChampReference;
+class TBase;
 
 // One item of an index key: a field of the table, descending or not, and the comparison mode handed
 // to the field.
@@ -29,11 +31,32 @@ struct TDefinitionCleIndex {
 
 using TypeChampsModifies = std::bitset<256>;
 
+// What a table's copy hands to each index it copies: the copy's option, the destination base, and
+// the tables copied from and to.
+class TParametreAssignationIndex : public TCustomParametre {
+public:
+    TParametreAssignationIndex(int32_t option, TBase* base, TCustomTable* tableSource, TCustomTable* table)
+        : Option(option), Base(base), TableSource(tableSource), Table(table)
+    {
+    }
+
+    int32_t Option = 0;
+    TBase* Base = nullptr;
+    TCustomTable* TableSource = nullptr;
+    TCustomTable* Table = nullptr;
+};
+
 // The positions of a table's articles in the order of a key. Changed articles may wait in a pending
 // list; every read places them first (lazy sorting).
 class TIndex : public TCustomTracable {
 public:
     TIndex(std::string nom, TypeRegleUnicite regle, const std::vector<TDefinitionCleIndex>& cle, TCustomTable* table);
+    // The blank object of a copy: Assigner fills it.
+    TIndex() = default;
+
+    // Becomes a copy of Source for the destination table: name, state, rule, key (each field taken
+    // from the destination by number) and both lists.
+    virtual void Assigner(const TIndex& source, TParametreAssignationIndex& parametre);
 
     // The order of the article at P against the one at Q: key items first, then positions.
     int32_t ComparerPositions(uint32_t p, uint32_t q) const;
@@ -80,13 +103,18 @@ public:
     TListeArticles* ArticlesReferencant(const TypeReferenceArticle& reference, TCustomFiltreArticle* filtre);
 
     std::string TracerProprietes(TCustomTraceur* traceur) override;
+    // The sorted list's elements, then the pending list's.
+    std::string TracerElements(uint8_t detail, TCustomTraceur* traceur) override;
     // The element "index" (name, rule) with one "champ" per key item, its direction and mode added.
     TNoeudXML SauverXML(TNoeudXML parent, uint8_t mode);
     // The key as it was declared.
     const std::vector<TDefinitionCleIndex>& Definitions() const { return FDefinitions; }
 
+    int32_t NombreChamps() const { return static_cast<int32_t>(FCle.size()); }
+    TCustomTable* Table() const { return FTable; }
+
     std::string Nom;
-    TypeRegleUnicite RegleUnicite;
+    TypeRegleUnicite RegleUnicite = ruiSansRegle;
     TypeEtatInstance Etat = EI_Valide;
 
 protected:
@@ -106,7 +134,7 @@ private:
     bool CleNulle(uint32_t p) const;
     void Placer();
 
-    TCustomTable* FTable;
+    TCustomTable* FTable = nullptr;
     std::vector<TDefinitionCleIndex> FDefinitions;
     std::vector<TItemCle> FCle;
     TypeChampsModifies FChampsConcernes;

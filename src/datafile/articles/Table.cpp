@@ -5,13 +5,49 @@
 #include "datafile/articles/ListeArticles.h"
 #include "datafile/articles/TableDeTransitoires.h"
 
+#include <charconv>
+#include <cmath>
+#include <strings.h>
 #include <vector>
 
+#include "framework/base/Format.h"
 #include "framework/base/NomsDeClasse.h"
+#include "framework/translation/Dictionnaire.h"
 
 namespace {
 // Known by class name, so that a base's copy remakes its tables.
 const TInscriptionClasse<TTable> InscriptionTable;
+
+// A whole number from a published value: integers, reals rounded, texts holding a decimal number.
+// Anything else raises, as a failed conversion does.
+int64_t EntierDeValeur(const TValeurPubliee& valeur)
+{
+    if (const auto* n = std::get_if<int64_t>(&valeur))
+        return *n;
+    if (const auto* d = std::get_if<double>(&valeur)) {
+        if (std::isfinite(*d) && std::fabs(*d) < 9.0e18)
+            return std::llround(*d);
+    } else if (const auto* texte = std::get_if<std::string>(&valeur)) {
+        int64_t n = 0;
+        const char* fin = texte->data() + texte->size();
+        const auto [ptr, ec] = std::from_chars(texte->data(), fin, n);
+        if (ec == std::errc() && ptr == fin && !texte->empty())
+            return n;
+    }
+    throw EConvertError(TraduireCle("TranstypageIncorrect"));
+}
+
+// A flag from a published value: a number (non-zero is true) or the text "true" / "false".
+bool BooleenDeValeur(const TValeurPubliee& valeur)
+{
+    if (const auto* texte = std::get_if<std::string>(&valeur)) {
+        if (strcasecmp(texte->c_str(), "true") == 0)
+            return true;
+        if (strcasecmp(texte->c_str(), "false") == 0)
+            return false;
+    }
+    return EntierDeValeur(valeur) != 0;
+}
 } // namespace
 
 TTable::TTable(TClassRef classeArticle, int32_t taillePage, bool avecIndexParDefaut, TBase* base)
@@ -25,7 +61,7 @@ TTable::TTable(TClassRef classeArticle, int32_t taillePage, bool avecIndexParDef
         if (classe != nullptr && classe->DeclarerIndex != nullptr)
             classe->DeclarerIndex(*this);
     }
-    FNombreIndexDeclares = static_cast<int32_t>(FIndex.size());
+    FNombreIndexDeclares = FIndex->NombreElements();
 }
 
 TTable::TTable()
@@ -36,19 +72,14 @@ TTable::TTable()
 void TTable::Assigner(TCustomTable& source, int32_t option, TBase* base)
 {
     TCustomTable::Assigner(source, option, base);
-    FIndex.clear();
+    FIndex = std::make_unique<TArrayOfIndex>();
     auto* table = dynamic_cast<TTable*>(&source);
     if (table == nullptr)
         return;
-    for (const auto& index : table->FIndex) {
-        if (index == nullptr) {
-            FIndex.push_back(nullptr);
-            continue;
-        }
-        FIndex.push_back(std::make_unique<TIndex>(index->Nom, index->RegleUnicite, index->Definitions(), this));
-        // A copy made while loading goes on loading.
-        FIndex.back()->Etat = index->Etat;
-    }
+    // Each index comes with its lists as they stand: a copy made while loading goes on loading.
+    TParametreAssignationIndex parametre(option, base, &source, this);
+    TContexteAssignationIndex contexte(parametre);
+    FIndex->Assigner(*table->FIndex, &contexte);
     FEtatIndex = table->FEtatIndex;
     FNombreIndexDeclares = table->FNombreIndexDeclares;
 }
@@ -59,10 +90,11 @@ TTable::~TTable()
     if (TTableDeTransitoires* transitoires = TGestionnaireTablesTransitoires::TableExistante(ClasseArticle()))
         transitoires->OublierTable(this);
     FEtatIndex = EI_Detruite;
-    for (auto& index : FIndex)
-        if (index != nullptr)
+    for (int32_t k = 0; k < NombrePlacesIndex(); ++k)
+        if (TIndex* index = Index(k))
             index->Etat = EI_Detruite;
     LibererFabrique();
+    FIndex.reset();
 }
 
 int32_t TTable::AjouterArticle(TArticle& article)
@@ -119,12 +151,12 @@ bool TTable::Affecter(TArticle& article, int32_t& position)
         champsModifies.set(static_cast<size_t>(i));
     // A key taken by another article refuses the whole assignment before anything changes.
     if (FEtatIndex == EI_Valide)
-        for (size_t k = 0; k < FIndex.size(); ++k) {
-            TIndex* index = FIndex[k].get();
+        for (int32_t k = 0; k < NombrePlacesIndex(); ++k) {
+            TIndex* index = Index(k);
             if (index == nullptr || !(nouveau || index->Concerne(champsModifies)))
                 continue;
             if (index->CleOccupee(*source, article.Position(), nouveau ? -1 : position)) {
-                FIndexDoublon = static_cast<int32_t>(k);
+                FIndexDoublon = k;
                 FixerErreur(ErreurDoublon);
                 return false;
             }
@@ -133,8 +165,8 @@ bool TTable::Affecter(TArticle& article, int32_t& position)
         return false;
     Notifier(EvenementsTables().AvantAssignation, &article);
     if (!nouveau)
-        for (auto& index : FIndex)
-            if (index != nullptr)
+        for (int32_t k = 0; k < NombrePlacesIndex(); ++k)
+            if (TIndex* index = Index(k))
                 index->Retirer(static_cast<uint32_t>(position), champsModifies, false);
     for (int32_t i : modifies) {
         TCustomChamp* champ = Champ(i);
@@ -149,8 +181,8 @@ bool TTable::Affecter(TArticle& article, int32_t& position)
     // that it stays in exactly one list of each index and a new article is not dropped from "Index0".
     const auto p = static_cast<uint32_t>(position);
     bool place = true;
-    for (size_t k = 0; k < FIndex.size(); ++k) {
-        TIndex* index = FIndex[k].get();
+    for (int32_t k = 0; k < NombrePlacesIndex(); ++k) {
+        TIndex* index = Index(k);
         if (index == nullptr)
             continue;
         if (!place) {
@@ -162,9 +194,9 @@ bool TTable::Affecter(TArticle& article, int32_t& position)
             continue;
         place = false;
         index->MettreEnAttente(p);
-        for (size_t j = 0; j < k; ++j)
-            if (FIndex[j] != nullptr)
-                FIndex[j]->Retirer(p, champsModifies, false);
+        for (int32_t j = 0; j < k; ++j)
+            if (TIndex* avant = Index(j))
+                avant->Retirer(p, champsModifies, false);
         FixerErreur(ErreurIndexation);
     }
     Notifier(EvenementsTables().ApresAssignation, &article);
@@ -190,8 +222,8 @@ bool TTable::Supprimer(TArticle& article)
     }
     for (int32_t i = 0; i < NombreChamps(); ++i)
         Champ(i)->Desindexer(position, true);
-    for (auto& index : FIndex)
-        if (index != nullptr)
+    for (int32_t k = 0; k < NombrePlacesIndex(); ++k)
+        if (TIndex* index = Index(k))
             index->Retirer(static_cast<uint32_t>(position), TypeChampsModifies(), true);
     if (TTableDeTransitoires* transitoires = TGestionnaireTablesTransitoires::TableExistante(ClasseArticle()))
         transitoires->OublierOrigine(position, this);
@@ -242,6 +274,39 @@ std::string TTable::TraceChamps(TCustomTraceur* traceur)
     return texte + TraceurOuDefaut(traceur).EcrireValeur("Nombre Articles", std::to_string(NombreArticles()));
 }
 
+std::string TTable::TraceElements(uint8_t option, TCustomTraceur* traceur)
+{
+    if (!TracageActif())
+        return std::string();
+    TCustomTraceur& t = TraceurOuDefaut(traceur);
+    std::string texte = t.OuvrirBloc("table", "TTable (" + std::string(ClasseArticle()->ClassName()) + ")");
+    {
+        TNiveauTrace niveau(t);
+        TTracerArticle tracer(&t, false, option);
+        // A table made without "Index0" has no order to trace by; tracing leaves its error alone.
+        if (Index(0) != nullptr)
+            PourChaqueArticle(0, tracer);
+        texte += tracer.Texte;
+    }
+    return texte + t.FermerBloc("table");
+}
+
+std::string TTable::TraceAvecClasse(uint8_t option, TCustomTraceur* traceur)
+{
+    if (option != 0)
+        return TCustomTable::TraceAvecClasse(option, traceur);
+    return TCustomTable::Trace();
+}
+
+std::string TTable::Trace()
+{
+    if (!TracageActif() || Index(0) == nullptr)
+        return std::string();
+    TTracerArticle tracer(nullptr, true, 0);
+    PourChaqueArticle(0, tracer);
+    return tracer.Texte;
+}
+
 void TTable::Verifier(TypeOptionsVerification options, TErreur*& erreur)
 {
     TVerifierArticle verification(options, erreur);
@@ -276,28 +341,50 @@ TNoeudXML TTable::SauverXML(TNoeudXML parent, uint8_t mode)
 int32_t TTable::CreerIndexDefinitions(const std::string& nom, const std::vector<TDefinitionCleIndex>& cle,
                                       TypeRegleUnicite regle)
 {
-    auto index = std::make_unique<TIndex>(nom, regle, cle, this);
-    index->Etat = FEtatIndex;
-    for (size_t k = 0; k < FIndex.size(); ++k)
-        if (FIndex[k] == nullptr) {
-            FIndex[k] = std::move(index);
-            return static_cast<int32_t>(k);
+    try {
+        auto index = std::make_unique<TIndex>(nom, regle, cle, this);
+        index->Etat = FEtatIndex;
+        // A duplicate among the articles already there stays pending, unreported.
+        if (regle != ruiSansRegle)
+            index->Trier();
+        const int32_t k = FIndex->AjouterIndex(index.get());
+        if (k < 0)
+            return PositionAucune;
+        index.release();
+        return k;
+    } catch (const std::exception&) {
+        return PositionAucune;
+    }
+}
+
+int32_t TTable::CreerIndex(const std::string& nom, const std::vector<TValeurPubliee>& champs, TypeRegleUnicite regle)
+{
+    std::vector<TDefinitionCleIndex> cle;
+    try {
+        if (champs.size() % 3 != 0)
+            throw EListError(Format(TraduireCle("ListeIndiceHorsLimites"), {static_cast<int64_t>(champs.size())}));
+        for (size_t i = 0; i < champs.size(); i += 3) {
+            const int64_t numero = EntierDeValeur(champs[i]);
+            const int64_t mode = EntierDeValeur(champs[i + 2]);
+            if (numero < 0 || numero > UINT32_MAX || mode < INT32_MIN || mode > INT32_MAX)
+                throw EConvertError(TraduireCle("TranstypageIncorrect"));
+            cle.push_back(TDefinitionCleIndex{static_cast<uint32_t>(numero), BooleenDeValeur(champs[i + 1]),
+                                              static_cast<int32_t>(mode)});
         }
-    FIndex.push_back(std::move(index));
-    return static_cast<int32_t>(FIndex.size()) - 1;
+    } catch (const std::exception&) {
+        return PositionAucune;
+    }
+    return CreerIndexDefinitions(nom, cle, regle);
 }
 
 void TTable::SupprimerIndex(int32_t k)
 {
-    if (k >= 0 && k < static_cast<int32_t>(FIndex.size()))
-        FIndex[static_cast<size_t>(k)].reset();
+    FIndex->LibererIndex(k);
 }
 
 TIndex* TTable::Index(int32_t k) const
 {
-    if (k < 0 || k >= static_cast<int32_t>(FIndex.size()))
-        return nullptr;
-    return FIndex[static_cast<size_t>(k)].get();
+    return FIndex != nullptr ? FIndex->Index(k) : nullptr;
 }
 
 TIndex* TTable::IndexOuErreur(int32_t k)
@@ -312,7 +399,8 @@ void TTable::FixerEtatIndex(TypeEtatInstance etat)
 {
     if (etat == FEtatIndex)
         return;
-    for (auto& index : FIndex) {
+    for (int32_t k = 0; k < NombrePlacesIndex(); ++k) {
+        TIndex* index = Index(k);
         if (index == nullptr)
             continue;
         index->SetEtat(etat);

@@ -3,9 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "datafile/articles/ArrayOfIndex.h"
 #include "datafile/articles/CustomTable.h"
 #include "datafile/articles/Index.h"
 #include "datafile/articles/ListeArticles.h"
+#include "framework/services/ProprietesPubliees.h"
 
 // Error codes that the tables of ordinary articles add.
 enum : int32_t {
@@ -50,6 +52,13 @@ public:
     bool SupprimerNumero(int32_t numero) override;
     std::string TexteErreur() override;
     std::string TraceChamps(TCustomTraceur* traceur) override;
+    // The block "table" holding every article's trace in "Index0" order.
+    std::string TraceElements(uint8_t option, TCustomTraceur* traceur) override;
+    // With Option, the class block of the table with its lines and articles; otherwise the table's
+    // one-line text ("Table de '<class>' (<n> élément(s))").
+    std::string TraceAvecClasse(uint8_t option, TCustomTraceur* traceur) override;
+    // The one-line texts of the articles in "Index0" order.
+    std::string Trace() override;
     // Every article checked in "Index0" order, the failures under one chain.
     void Verifier(TypeOptionsVerification options, TErreur*& erreur) override;
     bool EstTransitoire() override { return false; }
@@ -59,7 +68,10 @@ public:
     // --- Indexes -----------------------------------------------------------------------------
     // Called after "Index0" is made and before the article class declares its indexes.
     virtual void InitialiserIndex() {}
-    // The new index's number (the first free slot).
+    // The new index's number (the first free slot). Champs is read three values at a time: field
+    // number, descending flag, comparison mode. 0x7FFFFFFF when the index could not be made (a
+    // value of the wrong kind, an incomplete last item).
+    int32_t CreerIndex(const std::string& nom, const std::vector<TValeurPubliee>& champs, TypeRegleUnicite regle);
     int32_t CreerIndexDefinitions(const std::string& nom, const std::vector<TDefinitionCleIndex>& cle,
                                   TypeRegleUnicite regle);
     void SupprimerIndex(int32_t k);
@@ -89,8 +101,9 @@ public:
 
 private:
     TIndex* IndexOuErreur(int32_t k);
+    int32_t NombrePlacesIndex() const { return FIndex != nullptr ? FIndex->NombreTotalElements() : 0; }
 
-    std::vector<std::unique_ptr<TIndex>> FIndex;
+    std::unique_ptr<TArrayOfIndex> FIndex = std::make_unique<TArrayOfIndex>();
     TypeEtatInstance FEtatIndex = EI_Valide;
     int32_t FIndexDoublon = PositionAucune;
     int32_t FNombreIndexDeclares = 0;

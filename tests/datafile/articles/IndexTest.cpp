@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ArticlesFixture.h"
+#include "datafile/articles/ArrayOfIndex.h"
 #include "datafile/articles/Base.h"
 #include "datafile/articles/ListeArticles.h"
 #include "datafile/articles/Table.h"
@@ -346,4 +347,149 @@ TEST(Index, XmlFormWritesTheDeclaredIndexesOrTheArticlesByPosition)
     }
     EXPECT_EQ(codes, (std::vector<std::string>{"8", "6", "7"}));
     EXPECT_TRUE(table.SauverXML(racine, 0).Fils().empty());
+}
+
+TEST(Index, TheIndexArrayNumbersBySlotAndTakesAnIndexOnce)
+{
+    auto table = TableDe({});
+    TArrayOfIndex tableau;
+    auto* a = new TIndex("ParCode", ruiSansRegle, ParCode, table.get());
+    auto* b = new TIndex("parcode", ruiSansRegle, {}, table.get());
+    EXPECT_EQ(tableau.AjouterIndex(a), 0);
+    EXPECT_EQ(tableau.AjouterIndex(a), -1);
+    EXPECT_EQ(tableau.AjouterIndex(b), 1);
+    // Names are compared without regard to case, whatever the criterion.
+    tableau.SetCritereTri(1);
+    EXPECT_EQ(tableau.ComparerElement(a, 1), 0);
+    tableau.LibererIndex(0);
+    EXPECT_EQ(tableau.Index(0), nullptr);
+    EXPECT_EQ(tableau.AjouterIndex(new TIndex("Autre", ruiSansRegle, {}, table.get())), 0);
+    EXPECT_EQ(tableau.Index(1), b);
+}
+
+TEST(Index, ACopiedIndexKeepsItsListsAndFollowsTheCopysFields)
+{
+    auto table = TableDe({3, 1, 2});
+    const int32_t k = table->CreerIndexDefinitions("ParCode", ParCode, ruiSansRegle);
+    EXPECT_EQ(Ordre(*table, k), (std::vector<int32_t>{1, 2, 0}));
+    // Position 1 changes key: it waits in the source's pending list, and so in the copy's.
+    auto* article = dynamic_cast<TArticleTest*>(table->Article(2, true));
+    article->SetCode(9);
+    std::unique_ptr<TErreur> erreur(article->Modifier());
+    ASSERT_EQ(erreur, nullptr);
+
+    TTable copie;
+    copie.Assigner(*table, 0, nullptr);
+    TIndex* index = copie.Index(k);
+    ASSERT_NE(index, nullptr);
+    EXPECT_NE(index, table->Index(k));
+    EXPECT_EQ(index->Nom, "ParCode");
+    EXPECT_EQ(index->Table(), &copie);
+    EXPECT_EQ(index->NombreTries(), 2);
+    EXPECT_EQ(index->NombreATrier(), 1);
+    EXPECT_EQ(copie.NombreIndexDeclares(), table->NombreIndexDeclares());
+
+    // The copy's key reads the copy's values: a change there leaves the source's order alone.
+    auto* copieArticle = dynamic_cast<TArticleTest*>(copie.Article(1, true));
+    copieArticle->SetCode(10);
+    erreur.reset(copieArticle->Modifier());
+    ASSERT_EQ(erreur, nullptr);
+    EXPECT_EQ(Ordre(copie, k), (std::vector<int32_t>{2, 1, 0}));
+    EXPECT_EQ(Ordre(*table, k), (std::vector<int32_t>{2, 0, 1}));
+}
+
+TEST(Index, AnIndexFromAFlatListOfValues)
+{
+    auto table = TableDe({5, 7, 6});
+    struct Cas {
+        const char* nom;
+        std::vector<TValeurPubliee> champs;
+        std::vector<int32_t> ordre; // empty: refused
+    };
+    const std::vector<Cas> cas = {
+        {"Entiers", {int64_t{0}, int64_t{1}, int64_t{0}}, {1, 2, 0}},
+        {"Textes", {std::string("0"), std::string("False"), std::string("0")}, {0, 2, 1}},
+        {"Reels", {0.0, 0.0, 0.0}, {0, 2, 1}},
+        {"DeuxChamps", {int64_t{1}, int64_t{0}, int64_t{0}, int64_t{0}, int64_t{0}, int64_t{0}}, {0, 2, 1}},
+        {"Incomplet", {int64_t{0}, int64_t{0}}, {}},
+        {"TexteNonNumerique", {std::string("Code"), int64_t{0}, int64_t{0}}, {}},
+        {"Objet", {int64_t{0}, static_cast<TObject*>(nullptr), int64_t{0}}, {}},
+        {"Vide", {std::monostate{}, int64_t{0}, int64_t{0}}, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const int32_t k = table->CreerIndex(c.nom, c.champs, ruiSansRegle);
+        if (c.ordre.empty()) {
+            EXPECT_EQ(k, PositionAucune);
+            continue;
+        }
+        ASSERT_NE(k, PositionAucune);
+        EXPECT_EQ(table->Index(k)->Nom, c.nom);
+        EXPECT_EQ(Ordre(*table, k), c.ordre);
+        table->SupprimerIndex(k);
+    }
+    // Refusals take no slot.
+    EXPECT_EQ(table->CreerIndex("Dernier", {}, ruiSansRegle), 1);
+}
+
+TEST(Index, AUniqueIndexOnDuplicatesSortsAtOnceAndKeepsTheDuplicatePending)
+{
+    auto table = TableDe({4, 2, 4});
+    table->FixerErreur(0);
+    const int32_t k = table->CreerIndexDefinitions("Unique", ParCode, ruiCleUnique);
+    EXPECT_EQ(table->Index(k)->NombreTries(), 2);
+    EXPECT_EQ(table->Index(k)->NombreATrier(), 1);
+    EXPECT_EQ(table->CodeErreur(), 0);
+}
+
+TEST(Index, AReadWhileLoadingSeesEveryArticle)
+{
+    auto table = TableDe({3});
+    const int32_t k = table->CreerIndexDefinitions("ParCode", ParCode, ruiSansRegle);
+    table->FixerEtatIndex(EI_EnChargement);
+    ASSERT_TRUE(Creer(*table, 1));
+    EXPECT_EQ(Ordre(*table, k), (std::vector<int32_t>{1, 0}));
+}
+
+TEST(Index, TracesOfTheIndexAndTheTable)
+{
+    auto table = TableDe({3, 1});
+    const int32_t k = table->CreerIndexDefinitions("Unique", {{1, false, 0}, {0, true, 2}}, ruiCleUnique);
+    table->FixerEtatIndex(EI_EnChargement);
+    ASSERT_TRUE(Creer(*table, 2));
+    TIndex* index = table->Index(k);
+    TCustomTraceur t;
+    EXPECT_EQ(index->TracerProprietes(&t), "Nom = Unique\r\n"
+                                           "Etat = EI_EnChargement\r\n"
+                                           "Table de classe = TArticleTest\r\n"
+                                           "RegleUnicite = ruiCleUnique\r\n"
+                                           "NombreChamps = 2\r\n"
+                                           "ChampsConcernes = [0..1]\r\n"
+                                           "Nombre articles triés = 2\r\n"
+                                           "Nombre articles à trier = 1\r\n");
+    // Quantite is 0 everywhere: Code descending decides.
+    EXPECT_EQ(index->TracerElements(0, &t), "Elements = [0, 1]\r\nElements = [2]\r\n");
+    index->Actif = false;
+    EXPECT_EQ(index->TracerProprietes(&t), "");
+    EXPECT_EQ(index->TracerElements(0, &t), "");
+
+    // The articles in "Index0" order, one level below the table's block.
+    const std::string elements = "TTable (TArticleTest)\r\n"
+                                 "  TArticleTest\r\n    Code = 3\r\n    Quantite = 0\r\n"
+                                 "  TArticleTest\r\n    Code = 1\r\n    Quantite = 0\r\n"
+                                 "  TArticleTest\r\n    Code = 2\r\n    Quantite = 0\r\n";
+    EXPECT_EQ(table->TraceElements(1, &t), elements);
+    EXPECT_EQ(table->TraceChamps(&t), "Nombre Articles = 3\r\n");
+    EXPECT_EQ(table->TraceAvecClasse(0, &t), "Table de 'TArticleTest' (3 élément(s))");
+    std::string complet = "TTable\r\n  Nombre Articles = 3\r\n";
+    for (size_t debut = 0; debut < elements.size();) {
+        const size_t fin = elements.find("\r\n", debut) + 2;
+        complet += "  " + elements.substr(debut, fin - debut);
+        debut = fin;
+    }
+    EXPECT_EQ(table->TraceAvecClasse(1, &t), complet);
+    EXPECT_EQ(table->Trace(), "3 | 0\r\n1 | 0\r\n2 | 0");
+    table->SetTracageActif(false);
+    EXPECT_EQ(table->Trace(), "");
+    EXPECT_EQ(table->TraceElements(1, &t), "");
 }
