@@ -146,6 +146,10 @@ protected:
         FixerRoutinesConfigurationBase({[this](TStream*) { ++lecturesConfiguration; },
                                         [](TStream* f) { f->Write("CFG", 3); },
                                         [this](TStream*) { ++lecturesConfiguration; }});
+        // Other tests of the program may leave a slot marked modified (a merge does).
+        for (int32_t i = 0; i < 3; ++i)
+            EntreeFichierBase(i).SetModifie(false);
+        ToutesBasesModifiees = false;
         auto& c = CrochetsOuverture();
         c = CrochetsOuvertureBase{};
         c.ConfirmerModeOuverture = [this](const TDemandeModeOuverture& d) {

@@ -153,8 +153,9 @@ TEST(ServiceVerifiables, ApplicationServicePublishesItsFailuresFromTheMainLoop)
     EXPECT_EQ(service->GetNiveau(), 0);
     ecouteur.Abonner(service, {EvenementErreursVerification});
 
-    // Registration makes it pending; the pass verifies, publishes and clears the flag.
-    EXPECT_TRUE(service->GetVerificationActive());
+    // Pending, set by whoever wants a check (an earlier run may have cleared it); the pass verifies,
+    // publishes and clears the flag.
+    service->SetVerificationActive(true);
     TServicesApplication::TraiterServices();
     EXPECT_EQ(ecouteur.Recus, std::vector<std::string>{"TServiceVerifiables.Verifier"});
     EXPECT_FALSE(service->GetEnAttente());
