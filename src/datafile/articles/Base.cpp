@@ -1,5 +1,7 @@
 #include "datafile/articles/Base.h"
 
+#include <map>
+
 #include "datafile/articles/Article.h"
 #include "datafile/articles/Referentiel.h"
 #include "datafile/articles/Table.h"
@@ -8,9 +10,31 @@
 #include "platform/Streams.h"
 #include "platform/TextesFlux.h"
 
+
 namespace {
+
 const TInscriptionClasse<TBase> Inscription;
+
+std::map<TClassRef, TCreateurTable>& CreateursTables()
+{
+    static std::map<TClassRef, TCreateurTable> createurs;
+    return createurs;
+}
+
+const TInscriptionClasseTable<TTable> InscriptionTable;
+
 } // namespace
+
+void EnregistrerClasseTable(TClassRef classeTable, TCreateurTable createur)
+{
+    CreateursTables()[classeTable] = createur;
+}
+
+TCreateurTable CreateurTable(TClassRef classeTable)
+{
+    const auto trouve = CreateursTables().find(classeTable);
+    return trouve != CreateursTables().end() ? trouve->second : nullptr;
+}
 
 TBase::TBase(std::string nom, uint8_t valeur) : Nom(std::move(nom)), Valeur(valeur)
 {
@@ -40,8 +64,10 @@ TClassRef TBase::ClasseTable(TClassRef classeArticle, uint8_t valeur)
 
 TCustomTable* TBase::CreerTable(TClassRef classeArticle, uint8_t valeur)
 {
-    (void)ClasseTable(classeArticle, valeur);
-    return new TTable(classeArticle, 1024, true, this);
+    TCreateurTable createur = CreateurTable(ClasseTable(classeArticle, valeur));
+    if (createur == nullptr)
+        createur = CreateurTable(ClassOf<TTable>());
+    return createur(classeArticle, 1024, true, this);
 }
 
 void TBase::Ecrire(IFormatter& formatter, TClassRef format)

@@ -11,6 +11,27 @@
 #include "framework/containers/DataKernelTypes.h"
 
 class TCustomTable;
+class TBase;
+
+// How a table class of the article model is made for a base (C++ classes have no virtual constructor).
+using TCreateurTable = TCustomTable* (*)(TClassRef classeArticle, int32_t taillePage, bool avecIndexParDefaut,
+                                         TBase* base);
+// Enters the maker of a table class; a later maker of the same class replaces the earlier one.
+void EnregistrerClasseTable(TClassRef classeTable, TCreateurTable createur);
+// The maker of a table class, null when the class was never entered.
+TCreateurTable CreateurTable(TClassRef classeTable);
+
+// A table unit enters its table class when it starts, with one of these at namespace scope.
+template <class T>
+struct TInscriptionClasseTable {
+    TInscriptionClasseTable()
+    {
+        EnregistrerClasseTable(ClassOf<T>(), [](TClassRef classeArticle, int32_t taillePage, bool avecIndexParDefaut,
+                                                TBase* base) -> TCustomTable* {
+            return new T(classeArticle, taillePage, avecIndexParDefaut, base);
+        });
+    }
+};
 
 // A named set of tables of the article model, one per article class at most. The base does not hold
 // its tables: they are the tables the referential pairs with it.
@@ -25,7 +46,8 @@ public:
 
     // The table class CreerTable makes.
     virtual TClassRef ClasseTable(TClassRef classeArticle, uint8_t valeur);
-    // A new table of the class for this base (page 1024, default index); it enters the referential.
+    // A new table of the class ClasseTable gives, for this base (page 1024, default index); it enters
+    // the referential. A table class whose maker was never entered gives a TTable.
     virtual TCustomTable* CreerTable(TClassRef classeArticle, uint8_t valeur = 0);
     // The name as a string, then the byte value.
     void Ecrire(IFormatter& formatter, TClassRef format) override;

@@ -27,7 +27,7 @@ TChampObject::TChampObject(const std::string& nom, TCustomTable* table, int32_t 
     FValeurs.reset(NouvellesValeurs(1024, EstDerive()));
 }
 
-void TChampObject::FixerValeur(int32_t position, TObject* objet)
+void TChampObject::FixerValeur(int32_t position, TObject* const& objet)
 {
     if (FValeurs->LibererElements())
         if (ITemporaire* temporaire = InterrogerObjet<ITemporaire>(objet))

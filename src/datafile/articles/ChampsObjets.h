@@ -39,6 +39,6 @@ public:
 
     // An object held by an owning field is taken back from the collector first, so that the field
     // alone frees it.
-    void FixerValeur(int32_t position, TObject* objet);
+    void FixerValeur(int32_t position, TObject* const& objet) override;
     TObject* ValeurDepuisListe(TListeArticles& liste, uint32_t numeroChamp) override;
 };

@@ -9,6 +9,7 @@
 #include "datafile/articles/ArrayOfBooleen.h"
 #include "datafile/articles/CustomChamp.h"
 #include "datafile/articles/CustomTable.h"
+#include "datafile/articles/InterfaceTypee.h"
 #include "datafile/articles/ListeArticles.h"
 #include "datafile/articles/ParametresTypes.h"
 #include "framework/containers/ArrayOfCardinal.h"
@@ -39,6 +40,32 @@ const ValeursDeriveesHooks& GetValeursDeriveesHooks();
 // The search start that means "from the first rank" (or "from the last"), and the rank of no value.
 constexpr int32_t RangAucun = 0x7FFFFFFF;
 
+// The typed interface of a member of the field family: one per member (X tells them apart even where
+// two members share an element type).
+template <class T, class X>
+class IChampType {
+public:
+    static constexpr TGUID IID = IIDInstanciation<IChampType>();
+
+    virtual int32_t NombreValeurs() = 0;
+    virtual T Valeur(int32_t position) = 0;
+    virtual void FixerValeur(int32_t position, const T& valeur) = 0;
+    virtual void VersParametre(int32_t position, TCustomParametre& parametre) = 0;
+    virtual void DepuisParametre(int32_t position, TCustomParametre& parametre) = 0;
+    virtual void Assigner(TCustomChamp& source, int32_t option, TBase* base, TCustomTable* tableSource,
+                          TCustomTable* table) = 0;
+    virtual void Vider() = 0;
+    virtual int32_t Ajouter(const T& valeur) = 0;
+    virtual void SupprimerValeur(int32_t position) = 0;
+    virtual bool EstValeurNulle(int32_t position) = 0;
+    virtual int32_t ComparerValeur(const T& valeur, int32_t position, int32_t mode, int32_t option) = 0;
+    virtual bool Chercher(const T& valeur, int32_t& rang, int32_t depart) = 0;
+    virtual bool ChercherDepuisLaFin(const T& valeur, int32_t& rang, int32_t depart) = 0;
+
+protected:
+    ~IChampType() = default;
+};
+
 // A field holding one value of its element type for every position of its table. X gives what the
 // element type decides:
 //   using Tableau       the typed array of the values
@@ -48,9 +75,10 @@ constexpr int32_t RangAucun = 0x7FFFFFFF;
 //   static std::string Texte(const T&)
 //   static std::vector<std::string> Types()   the type names the field stands for
 template <class T, class X>
-class _CHAMP_CLASS_ : public TCustomChamp {
+class _CHAMP_CLASS_ : public TCustomChamp, public IChampType<T, X> {
 public:
     using TypeElement = T;
+    using Interface = IChampType<T, X>;
     using Tableau = typename X::Tableau;
     using Parametre = typename X::Parametre;
     using Methodes = typename X::Methodes;
@@ -69,7 +97,7 @@ public:
 
     // The value of a position; a derived field computes it once through its access information.
     // A position that holds nothing reads as the default value.
-    T Valeur(int32_t position)
+    T Valeur(int32_t position) override
     {
         if (!EstDerive())
             return ValeurStockee(position);
@@ -99,7 +127,7 @@ public:
     }
 
     // Stores the value (the array grows as needed); publishes nothing.
-    void FixerValeur(int32_t position, const T& valeur) { FValeurs->EcrireElement(valeur, position); }
+    void FixerValeur(int32_t position, const T& valeur) override { FValeurs->EcrireElement(valeur, position); }
 
     // The value of that field of the first article of the list; the default value for an empty list.
     virtual T ValeurDepuisListe(TListeArticles& liste, uint32_t numeroChamp)
@@ -113,14 +141,14 @@ public:
         return champ != nullptr ? champ->Valeur(premier.IndiceArticle) : X::Defaut();
     }
 
-    void Vider() { FValeurs->Vider(); }
+    void Vider() override { FValeurs->Vider(); }
     // At the first free position; that position.
-    int32_t Ajouter(const T& valeur) { return FValeurs->Ajouter(valeur); }
+    int32_t Ajouter(const T& valeur) override { return FValeurs->Ajouter(valeur); }
     // Frees the position without publishing; the array shrinks to its last value.
-    void SupprimerValeur(int32_t position) { Liberer(position); }
+    void SupprimerValeur(int32_t position) override { Liberer(position); }
 
     // The given value against the value at the position (-1, 0, 1; -2 for a free position).
-    int32_t ComparerValeur(const T& valeur, int32_t position, int32_t mode, int32_t option)
+    int32_t ComparerValeur(const T& valeur, int32_t position, int32_t mode, int32_t option) override
     {
         if (EstDerive())
             Valeur(position);
@@ -132,7 +160,7 @@ public:
     // The stored values taken by rank (rank 0 at the lowest occupied position), upwards from the rank
     // after Depart, or downwards from the rank before it; RangAucun starts at the first (or last)
     // rank. Rang is RangAucun when nothing equal is found.
-    bool Chercher(const T& valeur, int32_t& rang, int32_t depart = RangAucun)
+    bool Chercher(const T& valeur, int32_t& rang, int32_t depart = RangAucun) override
     {
         int32_t trouve = -1;
         const bool ok = FValeurs->Chercher(valeur, trouve, depart == RangAucun ? -1 : depart);
@@ -140,7 +168,7 @@ public:
         return ok;
     }
 
-    bool ChercherDepuisLaFin(const T& valeur, int32_t& rang, int32_t depart = RangAucun)
+    bool ChercherDepuisLaFin(const T& valeur, int32_t& rang, int32_t depart = RangAucun) override
     {
         int32_t trouve = -1;
         const bool ok = FValeurs->ChercherDepuisFin(valeur, trouve, depart == RangAucun ? -1 : depart);
@@ -245,6 +273,14 @@ public:
     const Tableau& Valeurs() const { return *FValeurs; }
 
 protected:
+    // The typed interface, besides those of every field.
+    void* ObtenirInterface(const TGUID& iid) override
+    {
+        if (iid == Interface::IID)
+            return static_cast<Interface*>(this);
+        return TCustomChamp::ObtenirInterface(iid);
+    }
+
     static Tableau* NouvellesValeurs(int32_t elementsParPage, bool libererElements)
     {
         auto* tableau = new Tableau(elementsParPage, true, libererElements);

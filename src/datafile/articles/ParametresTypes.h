@@ -3,11 +3,26 @@
 #include <cstdint>
 #include <string>
 
+#include "datafile/articles/InterfaceTypee.h"
 #include "framework/base/Serialisation.h"
 #include "framework/base/Traces.h"
 #include "framework/services/Parametre.h"
 #include "framework/time/DureeStockee.h"
 #include "framework/translation/Dictionnaire.h"
+
+// The typed interface of a member of the parameter family, one per member.
+template <class T, class M>
+class IParametreType {
+public:
+    static constexpr TGUID IID = IIDInstanciation<IParametreType>();
+
+    virtual void Ecrire(IFormatter& formatter, TClassRef format) = 0;
+    virtual void Lire(IFormatter& formatter, TClassRef format) = 0;
+    virtual void Assigner(const TCustomParametre& source) = 0;
+
+protected:
+    ~IParametreType() = default;
+};
 
 // A parameter that carries one value of one element type. M gives what the element type decides:
 //   static void Ecrire(const T&, IFormatter&)        the value's stored form
@@ -15,9 +30,10 @@
 //   static const char* TypeTrace()                    the type text of the "Parametre" trace block
 //   static std::string TracerValeur(const T&, TCustomTraceur&)   the lines inside that block
 template <class T, class M>
-class _PARAMETRE_CLASS_ : public TCustomParametre {
+class _PARAMETRE_CLASS_ : public TCustomParametre, public IParametreType<T, M> {
 public:
     using TypeElement = T;
+    using Interface = IParametreType<T, M>;
 
     _PARAMETRE_CLASS_() = default;
     _PARAMETRE_CLASS_(const std::string& nom, bool avecRamasseMiettes) : TCustomParametre(nom, avecRamasseMiettes) {}
@@ -64,6 +80,14 @@ public:
     }
 
 protected:
+    // The typed interface, besides those of every parameter.
+    void* ObtenirInterface(const TGUID& iid) override
+    {
+        if (iid == Interface::IID)
+            return static_cast<Interface*>(this);
+        return TCustomParametre::ObtenirInterface(iid);
+    }
+
     T FValeur{};
 };
 

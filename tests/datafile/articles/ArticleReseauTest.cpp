@@ -2,7 +2,17 @@
 
 #include "datafile/articles/ArticlePersistant.h"
 #include "datafile/articles/ArticleReseau.h"
+#include "datafile/articles/Base.h"
+#include "framework/base/NomsDeClasse.h"
 #include "datafile/articles/TableDeTransitoires.h"
+#include "platform/Streams.h"
+
+// A base whose tables are network tables.
+class TBaseReseau : public TBase {
+public:
+    using TBase::TBase;
+    TClassRef ClasseTable(TClassRef, uint8_t) override { return ClassOf<TTableReseau>(); }
+};
 
 namespace {
 
@@ -17,6 +27,38 @@ TypeIdent IdentDe(TTableReseau& table, int32_t numero)
 {
     return dynamic_cast<TArticleReseau*>(table.Article(numero))->Ident();
 }
+
+using Octets = std::vector<uint8_t>;
+
+Octets Chaine(const std::string& texte)
+{
+    Octets o = {static_cast<uint8_t>(texte.size()), 0, 0, 0};
+    o.insert(o.end(), texte.begin(), texte.end());
+    return o;
+}
+
+Octets Suite(std::initializer_list<Octets> parties)
+{
+    Octets o;
+    for (const Octets& partie : parties)
+        o.insert(o.end(), partie.begin(), partie.end());
+    return o;
+}
+
+Octets Identifiant(const TIdentifiantReseau& id)
+{
+    return Octets(id.Octets.begin(), id.Octets.end());
+}
+
+Octets Ecrit(TObject* objet, TClassRef mode)
+{
+    TMemoryStream m;
+    TBinaryFormatter f(&m);
+    f.EcrireObjet(objet, mode);
+    return m.Octets();
+}
+
+const TInscriptionClasse<TBaseReseau> InscriptionBase;
 
 } // namespace
 
@@ -76,4 +118,103 @@ TEST(ArticleReseau, TablesDeclareThemselvesAndTakeTheirDeclaration)
 
     // Freed, a table leaves the manager, which would otherwise free it a second time.
     delete table;
+}
+
+TEST(ArticleReseau, TablesCarryTheirBaseInEveryModeButByReferenceAndByDeclaration)
+{
+    TBaseReseau base("Lycee", 3);
+    auto* table = dynamic_cast<TTableReseau*>(base.CreerTable(ClassOf<TArticleReseau>()));
+    ASSERT_NE(table, nullptr);
+    EnregistrerObjetReseau(table);
+    const Octets id = Identifiant(table->GetIdentifiantReseau());
+    const Octets baseEcrite = Suite({Chaine("TBaseReseau"), Chaine("NIL"), Chaine("Lycee"), {3}});
+
+    EXPECT_EQ(Ecrit(table, ClassOf<TFSObjetParReference>()),
+              Suite({Chaine("TTableReseau"), Chaine("TFSObjetParReference"), id}));
+    EXPECT_EQ(Ecrit(table, ClassOf<TFSDeclarationObjet>()), Suite({Chaine("TTableReseau"), Chaine("TFSDeclarationObjet")}));
+    EXPECT_EQ(Ecrit(table, ClassOf<TFSContenuObjet>()),
+              Suite({Chaine("TTableReseau"), Chaine("TFSContenuObjet"), id, baseEcrite}));
+    EXPECT_EQ(Ecrit(table, ClassOf<TFSModeRequete>()), Suite({Chaine("TTableReseau"), Chaine("TFSModeRequete"), baseEcrite}));
+    EXPECT_EQ(Ecrit(table, ClassOf<TFSModeReponse>()), Suite({Chaine("TTableReseau"), Chaine("TFSModeReponse"), baseEcrite}));
+    EXPECT_EQ(Ecrit(table, nullptr), Suite({Chaine("TTableReseau"), Chaine("NIL"), baseEcrite}));
+
+    // Read back by content, the live table named takes the base's name and byte value.
+    const Octets recu = Suite({Chaine("TTableReseau"), Chaine("TFSContenuObjet"), id,
+                               Chaine("TBaseReseau"), Chaine("NIL"), Chaine("College"), {7}});
+    TMemoryStream m(recu);
+    TBinaryFormatter f(&m);
+    EXPECT_EQ(f.LireObjet(nullptr), table);
+    EXPECT_EQ(base.Nom, "College");
+    EXPECT_EQ(base.Valeur, 7);
+    EXPECT_EQ(base.NombreTables(), 1);
+
+    // A table without base writes "NIL" for it.
+    TTableReseau seule(ClassOf<TArticleReseau>(), 1024, true, nullptr);
+    EXPECT_EQ(Ecrit(&seule, ClassOf<TFSModeRequete>()), Suite({Chaine("TTableReseau"), Chaine("TFSModeRequete"), Chaine("NIL")}));
+}
+
+TEST(ArticleReseau, ReferencePartIsTheIdentifierAndTheTableByReference)
+{
+    TTableReseau table(ClassOf<TArticleReseau>(), 1024, true, nullptr);
+    EnregistrerObjetReseau(&table);
+    for (int i = 0; i < 2; ++i) {
+        std::unique_ptr<TErreur> erreur(Transitoire(0)->Creer(&table));
+        ASSERT_EQ(erreur, nullptr);
+    }
+    auto* deuxieme = dynamic_cast<TArticleReseau*>(table.Article(2));
+    TMemoryStream m;
+    TBinaryFormatter f(&m);
+    deuxieme->EcrireReference(f);
+    const Octets attendu =
+        Suite({{2, 0, 0, 0}, Chaine("TTableReseau"), Chaine("TFSObjetParReference"), Identifiant(table.GetIdentifiantReseau())});
+    EXPECT_EQ(m.Octets(), attendu);
+
+    // Read into a transient article, it designates that record without loading it.
+    TArticleReseau* lecteur = Transitoire(0);
+    f.SetPosition(0);
+    lecteur->LireReference(f);
+    EXPECT_EQ(lecteur->Numero(), 2);
+    EXPECT_EQ(lecteur->Ident(), 2u);
+
+    // An article of a table that is not named across stations, or of no record, names no table.
+    TTable ordinaire(ClassOf<TArticleReseau>(), 1024, true, nullptr);
+    std::unique_ptr<TErreur> erreur(Transitoire(5)->Creer(&ordinaire));
+    ASSERT_EQ(erreur, nullptr);
+    TMemoryStream mo;
+    TBinaryFormatter fo(&mo);
+    dynamic_cast<TArticleReseau*>(ordinaire.Article(1))->EcrireReference(fo);
+    EXPECT_EQ(mo.Octets(), Suite({{5, 0, 0, 0}, Chaine("NIL")}));
+
+    // A stream that makes a new table instead of naming a live one leaves the article alone.
+    const Octets faux = Suite({{2, 0, 0, 0}, Chaine("TTableReseau"), Chaine("NIL"), Chaine("NIL")});
+    TMemoryStream mf(faux);
+    TBinaryFormatter ff(&mf);
+    TArticleReseau* autre = Transitoire(0);
+    autre->LireReference(ff);
+    EXPECT_EQ(autre->Numero(), PositionAucune);
+    RetirerObjetReseau(&table);
+}
+
+TEST(ArticleReseau, BasesMakeAndCopyTheirOwnTableClass)
+{
+    TBaseReseau base("source", 0);
+    auto* table = dynamic_cast<TTableReseau*>(base.CreerTable(ClassOf<TArticleReseau>()));
+    ASSERT_NE(table, nullptr);
+    std::unique_ptr<TErreur> erreur(Transitoire(0)->Creer(table));
+    ASSERT_EQ(erreur, nullptr);
+
+    // The copy is a network table that goes on from the source's last identifier.
+    TBaseReseau copie("copie", 0);
+    copie.Assigner(base);
+    auto* copiee = dynamic_cast<TTableReseau*>(copie.Table(ClassOf<TArticleReseau>()));
+    ASSERT_NE(copiee, nullptr);
+    EXPECT_EQ(copiee->CompteurIdent, 1u);
+    std::unique_ptr<TErreur> suivante(Transitoire(0)->Creer(copiee));
+    EXPECT_EQ(suivante, nullptr);
+    EXPECT_EQ(IdentDe(*copiee, 2), 2u);
+
+    // A base of the plain kind makes plain tables.
+    TBase ordinaire("ordinaire", 0);
+    TCustomTable* simple = ordinaire.CreerTable(ClassOf<TArticleReseau>());
+    EXPECT_EQ(simple->ClassName(), "TTable");
 }

@@ -298,3 +298,42 @@ TEST(ChampsTypes, DerivedValuesAreComputedOnceUntilTheirSourceChanges)
     SetValeursDeriveesHooks(derivees);
     SetReferentielHooks(avant);
 }
+
+TEST(ChampsTypes, EachMemberAnswersItsOwnTypedInterface)
+{
+    TChampCardinal cardinal("c", nullptr, 1024, 0, 0);
+    using ICardinal = TChampCardinal::Interface;
+    ICardinal* i = Interroger<ICardinal>(&cardinal);
+    ASSERT_NE(i, nullptr);
+    // Members sharing an element type still answer apart.
+    TChampReal reel("r", nullptr, 1024, 0, 0);
+    EXPECT_EQ(Interroger<TChampDouble::Interface>(&reel), nullptr);
+    EXPECT_NE(Interroger<TChampReal::Interface>(&reel), nullptr);
+    EXPECT_EQ(Interroger<ICardinal>(&reel), nullptr);
+
+    // The interface reaches the field's own values.
+    i->FixerValeur(2, 7);
+    EXPECT_EQ(i->Ajouter(9), 0);
+    EXPECT_EQ(i->NombreValeurs(), 2);
+    EXPECT_EQ(i->Valeur(2), 7u);
+    int32_t rang = 0;
+    EXPECT_TRUE(i->Chercher(7, rang, RangAucun));
+    EXPECT_EQ(rang, 1);
+    EXPECT_TRUE(i->ChercherDepuisLaFin(9, rang, RangAucun));
+    EXPECT_EQ(rang, 0);
+    EXPECT_EQ(i->ComparerValeur(8, 2, 0, 0), 1);
+    EXPECT_EQ(i->ComparerValeur(8, 1, 0, 0), -2);
+    EXPECT_FALSE(i->EstValeurNulle(0));
+    TParametreCardinal parametre("p", false);
+    i->VersParametre(2, parametre);
+    EXPECT_EQ(parametre.Valeur(), 7u);
+    i->SupprimerValeur(2);
+    EXPECT_TRUE(cardinal.EstLibre(2));
+    i->Vider();
+    EXPECT_EQ(cardinal.NombreValeurs(), 0);
+
+    TChampCardinal copie;
+    cardinal.FixerValeur(0, 4);
+    Interroger<ICardinal>(&copie)->Assigner(cardinal, 0, nullptr, nullptr, nullptr);
+    EXPECT_EQ(copie.Valeur(0), 4u);
+}

@@ -228,3 +228,35 @@ TEST(ParametresTypes, CreatedFromTheirTypeNameInAnyCase)
     // Known by class name too, so that a stream re-creates them.
     EXPECT_EQ(TGestionnaireNomsDeClasse::Classe("TParametreDuree"), ClassOf<TParametreDuree>());
 }
+
+TEST(ParametresTypes, EachMemberAnswersItsOwnTypedInterface)
+{
+    auto source = Parametre<TParametreReal>(2.5);
+    auto* i = Interroger<TParametreReal::Interface>(source.get());
+    ASSERT_NE(i, nullptr);
+    // Double and Real share an element type, not an interface.
+    EXPECT_EQ(Interroger<TParametreDouble::Interface>(source.get()), nullptr);
+
+    EXPECT_EQ(
+        [&] {
+            TMemoryStream m;
+            TBinaryFormatter f(&m);
+            i->Ecrire(f, nullptr);
+            return m.Octets();
+        }(),
+        Ecrit(*source));
+
+    TParametreReal copie("B", false);
+    Interroger<TParametreReal::Interface>(&copie)->Assigner(*source);
+    EXPECT_EQ(copie.Nom, "A");
+    EXPECT_EQ(copie.Valeur(), 2.5);
+    TParametreDouble autre("C", false);
+    EXPECT_THROW(Interroger<TParametreDouble::Interface>(&autre)->Assigner(*source), EInvalidCast);
+
+    const Octets octets = Ecrit(*source);
+    TMemoryStream m(octets);
+    TBinaryFormatter f(&m);
+    TParametreReal relu;
+    Interroger<TParametreReal::Interface>(&relu)->Lire(f, nullptr);
+    EXPECT_EQ(relu.Valeur(), 2.5);
+}
