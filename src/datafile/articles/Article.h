@@ -90,6 +90,8 @@ public:
     TCustomTable* Table() const { return FTable; }
     int32_t Position() const { return FPosition; }
     int32_t PositionIndex() const { return FPositionIndex; }
+    // The place last found for the article in an index, tried first by the next search.
+    void FixerPositionIndex(int32_t place) { FPositionIndex = place; }
     uint8_t Etat() const { return FEtat; }
     bool EstValide() const;
     bool EstTransitoire() const { return FMode == MA_Transitoire; }

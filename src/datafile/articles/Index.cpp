@@ -305,15 +305,28 @@ void TIndex::SetEtat(TypeEtatInstance etat)
         Lire();
 }
 
-int32_t TIndex::Chercher(TCustomTable& table, int32_t position, int32_t& code)
+int32_t TIndex::Chercher(TCustomTable& table, int32_t position, int32_t& code, int32_t designee, int32_t memorisee)
 {
     Lire();
+    const bool avecDesignee = designee >= 0 && designee != NoArticleIndex;
+    if (avecDesignee && memorisee >= 1 && memorisee <= FTries.NombreElements
+        && FTries.Element(memorisee) == static_cast<uint32_t>(designee)
+        && ComparerCle(table, position, static_cast<uint32_t>(designee)) == 0) {
+        code = 0;
+        return memorisee;
+    }
     int32_t bas = 0;
     int32_t haut = FTries.NombreElements + 1;
     bool trouve = false;
     while (bas + 1 < haut) {
         const int32_t milieu = (bas + haut) / 2;
-        const int32_t r = ComparerCle(table, position, FTries.Element(milieu));
+        const uint32_t element = FTries.Element(milieu);
+        const int32_t r = ComparerCle(table, position, element);
+        if (r == 0 && avecDesignee && element == static_cast<uint32_t>(designee)) {
+            trouve = true;
+            haut = milieu;
+            break;
+        }
         if (r < 0) {
             haut = milieu;
         } else if (r > 0) {

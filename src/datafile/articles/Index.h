@@ -84,8 +84,11 @@ public:
     void SetEtat(TypeEtatInstance etat);
 
     // 1-based position of the key in the sorted list. Code 0 found, 1 not found (the next greater
-    // key's position), 2 past the end (position 0x7FFFFFFF).
-    int32_t Chercher(TCustomTable& table, int32_t position, int32_t& code);
+    // key's position), 2 past the end (position 0x7FFFFFFF). Designee is the position of this
+    // index's table that the key stands for, if any: its own place is found when met, and tried
+    // first at Memorisee.
+    int32_t Chercher(TCustomTable& table, int32_t position, int32_t& code, int32_t designee = NoArticleIndex,
+                     int32_t memorisee = 0);
     // The article position at a 1-based position of the order, or 0x7FFFFFFF.
     int32_t PositionALaPosition(int32_t position);
     // A new collectable list of the articles in the index's order.

@@ -1,6 +1,7 @@
 #include "datafile/articles/Table.h"
 
 #include "datafile/articles/Article.h"
+#include "datafile/articles/ChampReference.h"
 #include "datafile/articles/FabriqueArticles.h"
 #include "datafile/articles/ListeArticles.h"
 #include "datafile/articles/TableDeTransitoires.h"
@@ -425,7 +426,15 @@ int32_t TTable::PositionArticle(TArticle& article, int32_t k, int32_t& code)
         code = 2;
         return PositionAucune;
     }
-    return index->Chercher(*article.Table(), article.Position(), code);
+    // The record the article stands for, when it is one of this table's, is found as itself.
+    TypeReferenceArticle designe;
+    article.Reference(designe);
+    const int32_t position = index->Chercher(*article.Table(), article.Position(), code,
+                                             designe.Table == this ? designe.IndiceArticle : NoArticleIndex,
+                                             article.PositionIndex());
+    if (code != 2)
+        article.FixerPositionIndex(position);
+    return position;
 }
 
 int32_t TTable::NumeroALaPosition(int32_t position, int32_t k)
@@ -449,6 +458,13 @@ TArticle* TTable::Chercher(TArticle& cle, int32_t k, bool nouveau, int32_t& code
     return ArticleALaPosition(k, position, nouveau);
 }
 
+TListeArticles* TTable::ArticlesReferencant(const TypeReferenceArticle& reference, int32_t numeroChamp,
+                                            TCustomFiltreArticle* filtre)
+{
+    auto* champ = dynamic_cast<TChampReference*>(Champ(numeroChamp));
+    return champ != nullptr ? champ->ArticlesReferencant(reference, filtre) : nullptr;
+}
+
 bool TTable::PourChaqueArticle(int32_t k, TCustomTraiterArticle& traitement)
 {
     std::unique_ptr<TListeArticles> liste(ListeArticles(k));
@@ -461,5 +477,8 @@ bool TTable::PourChaqueArticle(int32_t k, TCustomTraiterArticle& traitement)
 TArticle* TTable::ArticleALaPosition(int32_t k, int32_t position, bool nouveau)
 {
     const int32_t numero = NumeroALaPosition(position, k);
-    return numero == PositionAucune ? nullptr : Article(numero, nouveau);
+    TArticle* article = numero == PositionAucune ? nullptr : Article(numero, nouveau);
+    if (article != nullptr)
+        article->FixerPositionIndex(position);
+    return article;
 }

@@ -96,6 +96,10 @@ public:
     // The article at the key's place in index k (the next greater key with code 1); null with code 2.
     TArticle* Chercher(TArticle& cle, int32_t k, bool nouveau, int32_t& code);
     virtual TArticle* ArticleALaPosition(int32_t k, int32_t position, bool nouveau = false);
+    // The articles of this table whose reference field NumeroChamp designates the article and that
+    // the filter accepts (all without filter); null when that field is no reference field.
+    TListeArticles* ArticlesReferencant(const TypeReferenceArticle& reference, int32_t numeroChamp,
+                                        TCustomFiltreArticle* filtre);
     // The treatment over the articles in the order of index k; false without the index.
     bool PourChaqueArticle(int32_t k, TCustomTraiterArticle& traitement);
 

@@ -493,3 +493,25 @@ TEST(Index, TracesOfTheIndexAndTheTable)
     EXPECT_EQ(table->Trace(), "");
     EXPECT_EQ(table->TraceElements(1, &t), "");
 }
+
+TEST(Index, AnArticleOfTheTableIsFoundAtItsOwnPlaceAmongEqualKeys)
+{
+    auto table = TableDe({5, 5, 5, 5, 5});
+    const int32_t k = table->CreerIndexDefinitions("ParCode", ParCode, ruiSansRegle);
+    int32_t code = -1;
+    // Met by the search on its way to the first equal key.
+    EXPECT_EQ(table->PositionArticle(*table->Article(3), k, code), 3);
+    EXPECT_EQ(code, 0);
+    TArticle* copie = table->Article(3, true);
+    EXPECT_EQ(table->PositionArticle(*copie, k, code), 3);
+    // Not met: the place remembered from the article's last visit is tried first.
+    TArticle* quatrieme = table->ArticleALaPosition(k, 4);
+    ASSERT_NE(quatrieme, nullptr);
+    EXPECT_EQ(quatrieme->PositionIndex(), 4);
+    EXPECT_EQ(table->PositionArticle(*quatrieme, k, code), 4);
+    EXPECT_EQ(table->PositionArticle(*table->Article(4), k, code), 4);
+    // A key standing for no record of the table finds the first equal key.
+    TArticleTest* cle = ArticleTransitoire(5, 0);
+    EXPECT_EQ(table->PositionArticle(*cle, k, code), 1);
+    cle->Rendre();
+}

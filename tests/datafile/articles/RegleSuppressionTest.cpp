@@ -156,3 +156,20 @@ TEST(ReglesSuppression, DesignatingFieldsFallBackOnTheDefault)
     d.Renvois->Champ(0)->LireReference(0, valeur);
     EXPECT_TRUE(EstReferenceNulle(valeur));
 }
+
+TEST(ReglesSuppression, ATableListsItsArticlesDesignatingAnArticleThroughOneOfItsFields)
+{
+    Referentiel referentiel;
+    Donnees d = Preparer(RSR_ValeurParDefaut);
+    TypeReferenceArticle cible;
+    cible.Table = d.Cibles.get();
+    cible.IndiceArticle = 0;
+    std::unique_ptr<TListeArticles> liste(d.Renvois->ArticlesReferencant(cible, 0, nullptr));
+    ASSERT_NE(liste, nullptr);
+    liste->RetirerDuRamasseMiettes();
+    ASSERT_EQ(liste->NombreElements(), 1);
+    EXPECT_EQ(liste->Element(0).Table, d.Renvois.get());
+    EXPECT_EQ(liste->Element(0).IndiceArticle, 0);
+    // A number that names no reference field gives no list.
+    EXPECT_EQ(d.Renvois->ArticlesReferencant(cible, 3, nullptr), nullptr);
+}
