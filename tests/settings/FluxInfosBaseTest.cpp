@@ -521,8 +521,10 @@ Octets SectionAncienne(const TypeVersion& v, int32_t placesParJour, int32_t heur
 
 TEST_F(FluxInfosBaseTest, OlderLayouts)
 {
-    static int etablissementAncien = 0;
-    static double valeurAncienne = 0;
+    static int etablissementAncien;
+    static double valeurAncienne;
+    etablissementAncien = 0;
+    valeurAncienne = 0;
     CrochetsFluxInfosBase().ChargerEtablissementAncien = [](std::span<const uint8_t> o) {
         etablissementAncien = int(o.size());
     };
