@@ -35,6 +35,22 @@ void TChampObject::FixerValeur(int32_t position, TObject* const& objet)
     _CHAMP_CLASS_::FixerValeur(position, objet);
 }
 
+void TChampObject::Assigner(TCustomChamp& source, int32_t option, TBase* base, TCustomTable* tableSource,
+                            TCustomTable* table)
+{
+    auto* objets = dynamic_cast<TChampObject*>(&source);
+    if (objets == nullptr)
+        throw EInvalidCast(TraduireCle("TranstypageIncorrect"));
+    TCustomChamp::Assigner(source, option, base, tableSource, table);
+    const Tableau& valeurs = *objets->FValeurs;
+    const bool possedes = valeurs.LibererElements();
+    std::unique_ptr<Tableau> copie(NouvellesValeurs(32, false));
+    for (int32_t p = 0; p < valeurs.NombreTotalElements(); ++p)
+        if (!valeurs.PlaceVide(p))
+            copie->EcrireElement(possedes ? nullptr : valeurs.LireElement(p), p);
+    FValeurs = std::move(copie);
+}
+
 TObject* TChampObject::ValeurDepuisListe(TListeArticles& liste, uint32_t numeroChamp)
 {
     if (liste.NombreElements() == 0)

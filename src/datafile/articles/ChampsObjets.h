@@ -40,5 +40,9 @@ public:
     // An object held by an owning field is taken back from the collector first, so that the field
     // alone frees it.
     void FixerValeur(int32_t position, TObject* const& objet) override;
+    // The copy is not derived, so it owns nothing: the objects a derived source owns stay with it
+    // (the copy holds none at those positions, else they would be freed twice).
+    void Assigner(TCustomChamp& source, int32_t option, TBase* base, TCustomTable* tableSource,
+                  TCustomTable* table) override;
     TObject* ValeurDepuisListe(TListeArticles& liste, uint32_t numeroChamp) override;
 };

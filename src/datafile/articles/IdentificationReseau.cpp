@@ -130,7 +130,17 @@ void EnregistrerObjetReseau(TObject* objet)
         return;
     if (identification->GetIdentifiantReseau().EstNul())
         identification->SetIdentifiantReseau(NouvelIdentifiantReseau());
-    TGestionnaireIdentificationReseau::Association().Affecter(identification->GetIdentifiantReseau(), objet);
+    const TIdentifiantReseau identifiant = identification->GetIdentifiantReseau();
+    TAssociationIdentifiantObject& association = TGestionnaireIdentificationReseau::Association();
+    // Another object holding the identifier gives it up without being freed: its owner (a base, a
+    // caller) still frees it, and freeing it here would free it twice.
+    TObject* ancien = association.Valeur(identifiant);
+    if (ancien != nullptr && ancien != objet) {
+        association.Extraire(identifiant);
+        if (IIdentificationReseau* autre = InterrogerObjet<IIdentificationReseau>(ancien))
+            autre->SetIdentifiantReseau(TIdentifiantReseau{});
+    }
+    association.Affecter(identifiant, objet);
 }
 
 bool RetirerObjetReseau(TObject* objet)

@@ -120,7 +120,8 @@ public:
 };
 
 // Gives a null identifier a new value first, then binds the identifier to the object. An object
-// without the identification interface is left alone.
+// without the identification interface is left alone. An object that held the identifier loses it
+// (its identifier becomes null) and is not freed.
 void EnregistrerObjetReseau(TObject* objet);
 // Unbinds the object's identifier when it is bound to this very object (true), without freeing the
 // object; the object's identifier becomes null in every case where it had one.

@@ -25,10 +25,23 @@ void TParametrePublie::Ecrire(IFormatter& formatter, TClassRef format)
     formatter.EcrireObjet(FParametre.get(), nullptr);
 }
 
+namespace {
+
+// A parameter read with its collector flag set goes back under the collector; the property owns
+// its parameter, so the collector must not free it.
+void Garder(TCustomParametre* parametre)
+{
+    if (parametre != nullptr)
+        parametre->RetirerDuRamasseMiettes();
+}
+
+} // namespace
+
 void TParametrePublie::Lire(IFormatter& formatter, TClassRef format)
 {
     TProprietePubliee::Lire(formatter, format);
     FParametre = LireObjetDe<TCustomParametre>(formatter);
+    Garder(FParametre.get());
 }
 
 std::string TParametrePublie::TracerProprietes(TCustomTraceur* traceur)
@@ -74,7 +87,10 @@ void TParametrePublieReseau::LireParametre(TClassRef modeEchange, IFormatter& fo
 {
     TClassRef mode = Modes.Valeur(modeEchange);
     if (mode != ClassOf<TObject>())
+    {
         FParametre = LireObjetDe<TCustomParametre>(formatter, mode);
+        Garder(FParametre.get());
+    }
 }
 
 void TParametrePublieReseau::EcrireRequete(IFormatter& formatter)
@@ -118,5 +134,8 @@ void TListeParametresPubliesReseau::Lire(IFormatter& formatter, TClassRef format
 {
     for (int32_t i = 0; i < NombreElements(); ++i)
         if (TParametrePublie* element = ParametrePublie(i); element != nullptr && element->Parametre() != nullptr)
+        {
             element->Parametre()->Lire(formatter, format);
+            Garder(element->Parametre());
+        }
 }

@@ -148,4 +148,17 @@ TEST(ChampsObjets, DerivedObjectFieldsHoldTheListOrTheValuesReached)
 
     TListeArticles vide;
     EXPECT_EQ(calcul.ValeurDepuisListe(vide, 1), nullptr);
+
+    // Set through the typed interface, an object leaves the collector for the owning field.
+    auto* donnee = new TListeArticles(true);
+    ASSERT_TRUE(donnee->DansRamasseMiettes());
+    Interroger<TChampObject::Interface>(&calcul)->FixerValeur(b, donnee);
+    EXPECT_FALSE(donnee->DansRamasseMiettes());
+
+    // A copy is not derived and owns none of these objects: each is freed once, by the field.
+    TChampObject copie;
+    copie.Assigner(calcul, 0, nullptr, &table, nullptr);
+    EXPECT_FALSE(copie.EstDerive());
+    EXPECT_FALSE(copie.EstLibre(b));
+    EXPECT_EQ(copie.Valeur(b), nullptr);
 }

@@ -4,6 +4,7 @@
 #include "datafile/articles/IdentificationReseau.h"
 #include "datafile/articles/ParametresPublies.h"
 #include "framework/base/NomsDeClasse.h"
+#include "framework/services/ServiceTarvesk.h"
 #include "platform/Streams.h"
 
 // A serialisable object named across stations: its reference part is its identifier, its content one number.
@@ -104,6 +105,20 @@ TEST(Reseau, IdentificationManagerBindsAndReleasesObjects)
     EXPECT_FALSE(RetirerObjetReseau(&imposteur));
     EXPECT_TRUE(imposteur.Identifiant.EstNul());
     EXPECT_EQ(ObjetReseau(id), objet.get());
+
+    // A second object registered under the same identifier takes it; the first loses it and is not
+    // freed (it lives on the stack here).
+    {
+        TObjetReseauEssai second;
+        second.Identifiant = id;
+        EnregistrerObjetReseau(&second);
+        EXPECT_EQ(ObjetReseau(id), &second);
+        EXPECT_TRUE(objet->Identifiant.EstNul());
+        EXPECT_FALSE(RetirerObjetReseau(objet.get()));
+        EXPECT_TRUE(RetirerObjetReseau(&second));
+        objet->Identifiant = id;
+        EnregistrerObjetReseau(objet.get());
+    }
 
     // Withdrawing the object does not free it (its owner does, below).
     EXPECT_TRUE(RetirerObjetReseau(objet.get()));
@@ -267,6 +282,17 @@ TEST(Reseau, PublishedParametersFollowTheirPropertyType)
     auto* reluCardinal = dynamic_cast<TParametreCardinal*>(relu.Parametre());
     ASSERT_NE(reluCardinal, nullptr);
     EXPECT_EQ(reluCardinal->Valeur(), 12u);
+
+    // A parameter stored with its collector flag set still belongs to the property alone.
+    Octets octets = m.Octets();
+    octets[octets.size() - 5] = 1;
+    TMemoryStream mc(octets);
+    TBinaryFormatter fc(&mc);
+    relu.Lire(fc, nullptr);
+    ASSERT_NE(relu.Parametre(), nullptr);
+    EXPECT_FALSE(relu.Parametre()->DansRamasseMiettes());
+    TServicesApplication::TraiterServices();
+    EXPECT_EQ(dynamic_cast<TParametreCardinal*>(relu.Parametre())->Valeur(), 12u);
 }
 
 TEST(Reseau, NetworkParametersHonourRegisteredModesOnly)
