@@ -515,3 +515,41 @@ TEST(Index, AnArticleOfTheTableIsFoundAtItsOwnPlaceAmongEqualKeys)
     EXPECT_EQ(table->PositionArticle(*cle, k, code), 1);
     cle->Rendre();
 }
+
+TEST(Index, EventsSurroundTheChangesMadeAndOnlyThem)
+{
+    auto table = TableDe({1});
+    table->CreerIndexDefinitions("Unique", ParCode, ruiCleUnique);
+    struct Ecouteur : TObjetAbonne {
+        std::vector<std::pair<TypeEventId, TObject*>> Recus;
+        bool Recevoir(TObject*, TypeEventId id, TObject* donnee) override
+        {
+            Recus.emplace_back(id, donnee);
+            return true;
+        }
+    };
+    const TEvenementsTables& ev = EvenementsTables();
+    Ecouteur ecouteur;
+    ecouteur.Abonner(table.get(), {ev.AvantAssignation, ev.ApresAssignation, ev.AvantSuppression, ev.ApresSuppression});
+    using Recus = std::vector<std::pair<TypeEventId, TObject*>>;
+
+    // The values held already, and a refused duplicate: nothing happens.
+    TArticle* copie = table->Article(1, true);
+    int32_t position = 0;
+    EXPECT_TRUE(table->Affecter(*copie, position));
+    TArticleTest* nouveau = ArticleTransitoire(1, 0);
+    int32_t place = PositionAucune;
+    EXPECT_FALSE(table->Affecter(*nouveau, place));
+    EXPECT_EQ(place, PositionAucune);
+    EXPECT_TRUE(ecouteur.Recus.empty());
+
+    nouveau->SetCode(2);
+    EXPECT_TRUE(table->Affecter(*nouveau, place));
+    EXPECT_EQ(ecouteur.Recus, (Recus{{ev.AvantAssignation, nouveau}, {ev.ApresAssignation, nouveau}}));
+    nouveau->Rendre();
+
+    ecouteur.Recus.clear();
+    TArticle* premier = table->Article(1);
+    ASSERT_TRUE(table->SupprimerNumero(1));
+    EXPECT_EQ(ecouteur.Recus, (Recus{{ev.AvantSuppression, premier}, {ev.ApresSuppression, nullptr}}));
+}
