@@ -1,5 +1,7 @@
 #include "datafile/articles/ChampPublie.h"
 
+#include <algorithm>
+
 #include "datafile/articles/Base.h"
 #include "datafile/articles/ChampReference.h"
 #include "datafile/articles/ChampsTypes.h"
@@ -73,6 +75,17 @@ TCustomFiltreArticle* TInfosAcces::Filtre(int32_t etape) const
 
 // --- TChampPublie --------------------------------------------------------------------------------
 
+TChampPublie::TChampPublie(TClassRef proprietaire, const std::string& libelle, const std::string& nomDuType,
+                           uint8_t type, TClassRef classe, bool stockee, bool referenceIndexee, bool referenceNulle,
+                           uint8_t regleSuppressionReference, TInfosAcces* infosAcces)
+    : ReferenceIndexee(referenceIndexee),
+      ReferenceNulle(referenceNulle),
+      RegleSuppressionReference(regleSuppressionReference),
+      FInfosAcces(infosAcces)
+{
+    Definir(proprietaire, libelle, nomDuType, type, classe, stockee);
+}
+
 TChampPublie::~TChampPublie() = default;
 
 void TChampPublie::FixerInfosAcces(TInfosAcces* infosAcces)
@@ -122,6 +135,20 @@ void TInfosAccesPourChamp::ConstruireTables()
     FTablesConstruites = true;
 }
 
+std::vector<TCustomTable*> TInfosAccesPourChamp::TablesDeLEtape(int32_t etape) const
+{
+    // A table freed since the tables were built is no longer the base's: it is left out.
+    const std::vector<TCustomTable*>& construites = FTables[static_cast<size_t>(etape)];
+    if (construites.empty() || FBase == nullptr)
+        return {};
+    const std::vector<TCustomTable*> actuelles = FBase->Tables(FInfosAcces.Element(etape).ClasseArticle);
+    std::vector<TCustomTable*> tables;
+    for (TCustomTable* table : construites)
+        if (std::find(actuelles.begin(), actuelles.end(), table) != actuelles.end())
+            tables.push_back(table);
+    return tables;
+}
+
 TListeArticles* TInfosAccesPourChamp::ArticlesAtteints(const TypeReferenceArticle& reference)
 {
     auto* liste = new TListeArticles(false, true, 32);
@@ -136,7 +163,7 @@ TListeArticles* TInfosAccesPourChamp::ArticlesAtteints(const TypeReferenceArticl
         traitement.ClasseArticle = etape.ClasseArticle;
         traitement.NumeroChamp = etape.NumeroChamp;
         traitement.Filtre = FInfosAcces.Filtre(i);
-        traitement.Tables = FTables[static_cast<size_t>(i)];
+        traitement.Tables = TablesDeLEtape(i);
         liste->PourChaque(traitement);
         liste->Vider();
         if (traitement.Resultat != nullptr)

@@ -26,6 +26,11 @@ public:
 class TChampPublie : public TProprietePubliee {
 public:
     TChampPublie() = default;
+    // Every member given, the way to declare other reference rules or a derived property; takes the
+    // access information (none for a stored value).
+    TChampPublie(TClassRef proprietaire, const std::string& libelle, const std::string& nomDuType, uint8_t type,
+                 TClassRef classe, bool stockee, bool referenceIndexee, bool referenceNulle,
+                 uint8_t regleSuppressionReference, TInfosAcces* infosAcces);
     ~TChampPublie() override;
 
     bool AInfosAcces() const { return FInfosAcces != nullptr; }
@@ -58,6 +63,8 @@ public:
 
 private:
     void ConstruireTables();
+    // The tables built for the step that are still tables of the base.
+    std::vector<TCustomTable*> TablesDeLEtape(int32_t etape) const;
 
     TInfosAcces& FInfosAcces;
     TBase* FBase = nullptr;

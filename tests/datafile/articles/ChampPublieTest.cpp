@@ -152,3 +152,35 @@ TEST(ChampPublie, ReferenceFieldsTakeTheRulesOfTheirPublishedField)
     publie->RegleSuppressionReference = RSR_ValeurParDefaut;
     publie->ReferenceNulle = true;
 }
+
+TEST(ChampPublie, FullConstructorAndAPathThroughAFreedTable)
+{
+    auto* infos = new TInfosAcces();
+    TChampPublie champ(ClassOf<TLignePrix>(), "Origine", "TSOURCEPRIX", 7, ClassOf<TSourcePrix>(), false, false, false,
+                       RSR_SuppressionInterdite, infos);
+    EXPECT_EQ(champ.Libelle, "Origine");
+    EXPECT_FALSE(champ.Stockee);
+    EXPECT_FALSE(champ.ReferenceIndexee);
+    EXPECT_FALSE(champ.ReferenceNulle);
+    EXPECT_EQ(champ.RegleSuppressionReference, RSR_SuppressionInterdite);
+    EXPECT_EQ(champ.InfosAcces(), infos);
+
+    // The tables of a step, once built, lose a table freed since: the walk no longer reaches it.
+    TBase base("chemin", 0);
+    TCustomTable* sources = base.CreerTable(ClassOf<TSourcePrix>());
+    TCustomTable* lignes = base.CreerTable(ClassOf<TLignePrix>());
+    const int32_t s1 = Nouvelle(*sources);
+    const int32_t l1 = Nouvelle(*lignes);
+    dynamic_cast<TChampReference&>(*lignes->Champ(1)).EcrireReference(s1, sources, l1);
+    TInfosAcces inverse;
+    inverse.AjouterEtape(ClassOf<TLignePrix>(), 1, new TCustomFiltreArticle());
+    TInfosAccesPourChamp parcours(inverse);
+    TypeReferenceArticle depart;
+    depart.Table = sources;
+    depart.IndiceArticle = s1;
+    std::unique_ptr<TListeArticles> avant(parcours.ArticlesAtteints(depart));
+    EXPECT_EQ(avant->NombreElements(), 1);
+    delete lignes;
+    std::unique_ptr<TListeArticles> apres(parcours.ArticlesAtteints(depart));
+    EXPECT_EQ(apres->NombreElements(), 0);
+}
