@@ -7,13 +7,17 @@
 
 #include <array>
 
+#include "framework/base/Format.h"
+#include "framework/translation/Dictionnaire.h"
+
 TIndex::TIndex(std::string nom, TypeRegleUnicite regle, const std::vector<TDefinitionCleIndex>& cle,
                TCustomTable* table)
     : Nom(std::move(nom)), RegleUnicite(regle), FTable(table), FDefinitions(cle)
 {
     for (const TDefinitionCleIndex& item : cle) {
+        // A key cut short would sort, and under a rule refuse, on fewer fields than declared.
         if (item.NumeroChamp >= static_cast<uint32_t>(table->NombreChamps()))
-            continue;
+            throw EListError(Format(TraduireCle("ListeIndiceHorsLimites"), {item.NumeroChamp}));
         FCle.push_back(TItemCle{table->Champ(static_cast<int32_t>(item.NumeroChamp)), item.NumeroChamp,
                                 item.Descendant, item.Mode});
         if (item.NumeroChamp < 256)

@@ -50,6 +50,7 @@ public:
 // list; every read places them first (lazy sorting).
 class TIndex : public TCustomTracable {
 public:
+    // EListError when a key item names no field of the table.
     TIndex(std::string nom, TypeRegleUnicite regle, const std::vector<TDefinitionCleIndex>& cle, TCustomTable* table);
     // The blank object of a copy: Assigner fills it.
     TIndex() = default;

@@ -245,6 +245,7 @@ TEST(Index, SearchByTheKeyOfAnArticle)
     EXPECT_EQ(code, 2);
     EXPECT_EQ(table->NumeroALaPosition(1, k), 1);
     EXPECT_EQ(table->NumeroALaPosition(9, k), PositionAucune);
+    EXPECT_EQ(table->NumeroALaPosition(0, k), PositionAucune);
     EXPECT_EQ(table->PositionArticle(*cle, 7, code), PositionAucune);
     EXPECT_EQ(table->CodeErreur(), ErreurIndexInexistant);
     cle->Rendre();
@@ -412,6 +413,7 @@ TEST(Index, AnIndexFromAFlatListOfValues)
         {"Reels", {0.0, 0.0, 0.0}, {0, 2, 1}},
         {"DeuxChamps", {int64_t{1}, int64_t{0}, int64_t{0}, int64_t{0}, int64_t{0}, int64_t{0}}, {0, 2, 1}},
         {"Incomplet", {int64_t{0}, int64_t{0}}, {}},
+        {"ChampInconnu", {int64_t{0}, int64_t{0}, int64_t{0}, int64_t{2}, int64_t{0}, int64_t{0}}, {}},
         {"TexteNonNumerique", {std::string("Code"), int64_t{0}, int64_t{0}}, {}},
         {"Objet", {int64_t{0}, static_cast<TObject*>(nullptr), int64_t{0}}, {}},
         {"Vide", {std::monostate{}, int64_t{0}, int64_t{0}}, {}},
