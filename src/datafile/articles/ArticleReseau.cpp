@@ -12,6 +12,7 @@ namespace {
 
 const TInscriptionClasse<TTableReseau> InscriptionTable;
 const TInscriptionClasseTable<TTableReseau> InscriptionCreateurTable;
+const TInscriptionClasse<TArticleReseau> InscriptionNomArticle;
 const TPublicationProprietes<TArticleReseau, TArticle> PublicationArticle({
     ProprieteDe<TArticleReseau, TypeIdent>("Ident", "TypeIdent", tkInteger, &TArticleReseau::Ident,
                                            &TArticleReseau::SetIdent, 0),

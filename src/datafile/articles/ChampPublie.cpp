@@ -194,30 +194,22 @@ bool TTraitementInfosAcces::Traiter(TListeArticles& liste)
     TClassArticle classe = ClasseArticleDe(table->ClasseArticle());
     TClassArticle etape = ClasseArticleDe(ClasseArticle);
     if (classe == nullptr || etape == nullptr || !classe->DeriveDe(etape)) {
-        // Backward: the articles of the step's tables whose field designates this one.
+        // Backward: the articles of the step's tables whose field designates this one, as the
+        // field lists them (through its index when it has one).
         for (TCustomTable* autre : Tables) {
             if (NumeroChamp >= static_cast<uint32_t>(autre->NombreChamps()))
                 continue;
             auto* champ = dynamic_cast<TChampReference*>(autre->Champ(static_cast<int32_t>(NumeroChamp)));
             if (champ == nullptr)
                 continue;
-            const int32_t fin = autre->NombreArticles() + autre->PositionsLibres().NombreElements();
-            for (int32_t p = 0; p < fin; ++p) {
-                if (!autre->EstValide(p))
-                    continue;
-                TypeReferenceArticle valeur;
-                champ->LireReference(p, valeur);
-                if (valeur.Table != Reference.Table || valeur.IndiceArticle != Reference.IndiceArticle)
-                    continue;
-                if (Filtre != nullptr) {
-                    TypeReferenceArticle designant;
-                    designant.Table = autre;
-                    designant.IndiceArticle = p;
-                    Filtre->FixerReference(designant);
-                    if (!Filtre->Filtrer(*champ))
-                        continue;
-                }
-                Ajouter(autre, p);
+            std::unique_ptr<TListeArticles> designants(champ->ArticlesReferencant(Reference, Filtre));
+            if (designants == nullptr)
+                continue;
+            designants->RetirerDuRamasseMiettes();
+            for (int32_t i = 0; i < designants->NombreElements(); ++i) {
+                const TypeReferenceArticle designant = designants->Element(i);
+                if (autre->EstValide(designant.IndiceArticle))
+                    Ajouter(autre, designant.IndiceArticle);
             }
         }
         return false;

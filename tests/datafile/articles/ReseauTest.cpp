@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "datafile/articles/ArticleReseau.h"
 #include "datafile/articles/Ident.h"
 #include "datafile/articles/IdentificationReseau.h"
 #include "datafile/articles/ParametresPublies.h"
@@ -324,4 +325,28 @@ TEST(Reseau, NetworkParametersHonourRegisteredModesOnly)
     dynamic_cast<TParametreCardinal*>(element->Parametre())->FixerValeur(0);
     liste.Lire(fl, nullptr);
     EXPECT_EQ(dynamic_cast<TParametreCardinal*>(element->Parametre())->Valeur(), 3u);
+}
+
+TEST(Reseau, EveryClassIsKnownByItsName)
+{
+    const std::vector<std::pair<std::string, TClassRef>> classes = {
+        {"TFSDeclarationObjet", ClassOf<TFSDeclarationObjet>()},
+        {"TFSContenuObjet", ClassOf<TFSContenuObjet>()},
+        {"TParametrePublie", ClassOf<TParametrePublie>()},
+        {"TListeParametresPublies", ClassOf<TListeParametresPublies>()},
+        {"TFSModeRequete", ClassOf<TFSModeRequete>()},
+        {"TFSModeReponse", ClassOf<TFSModeReponse>()},
+        {"TInfoDeclarationObjetReseau", ClassOf<TInfoDeclarationObjetReseau>()},
+        {"TListeParametresPubliesReseau", ClassOf<TListeParametresPubliesReseau>()},
+        {"TDeclarationObjetsReseau", ClassOf<TDeclarationObjetsReseau>()},
+        {"TFSObjetParReference", ClassOf<TFSObjetParReference>()},
+        {"TParametreIdent", ClassOf<TParametreIdent>()},
+        {"TTableReseau", ClassOf<TTableReseau>()},
+        {"TInfoDeclarationTableReseau", ClassOf<TInfoDeclarationTableReseau>()},
+        {"TArticleReseau", ClassOf<TArticleReseau>()},
+    };
+    for (const auto& [nom, classe] : classes)
+        EXPECT_EQ(TGestionnaireNomsDeClasse::Classe(nom), classe) << nom;
+    // A network table can be made blank, as a reference read from a stream needs.
+    EXPECT_TRUE(ClassOf<TTableReseau>()->Instanciable());
 }
