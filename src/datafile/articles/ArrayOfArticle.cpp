@@ -4,8 +4,11 @@
 
 int32_t TMethodesArticle::Comparer(TArticle* a, TArticle* b, int32_t critere, int32_t)
 {
-    if (critere == 0)
-        return TArticle::Comparer(a, b);
+    if (critere == 0) {
+        // An article at a position that holds no value compares as -2: the array knows only -1, 0, 1.
+        const int32_t r = TArticle::Comparer(a, b);
+        return r < 0 ? -1 : (r > 0 ? 1 : 0);
+    }
     if (critere == 1) {
         if (a == b)
             return 0;

@@ -151,6 +151,8 @@ bool TTable::Affecter(TArticle& article, int32_t& position)
     for (int32_t i : modifies)
         champsModifies.set(static_cast<size_t>(i));
     // A key taken by another article refuses the whole assignment before anything changes.
+    if (FEtatIndex != EI_EnChargement)
+        FIndexDoublon = PositionAucune;
     if (FEtatIndex == EI_Valide)
         for (int32_t k = 0; k < NombrePlacesIndex(); ++k) {
             TIndex* index = Index(k);

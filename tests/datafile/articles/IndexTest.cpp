@@ -90,6 +90,7 @@ TEST(Index, ADuplicateIsRefusedAndLeavesTheTableAsItWas)
     std::unique_ptr<TErreur> accepte(copie->Modifier());
     EXPECT_EQ(accepte, nullptr);
     EXPECT_EQ(dynamic_cast<TArticleTest*>(table->Article(1))->Quantite(), 5);
+    EXPECT_EQ(table->IndexDoublon(), PositionAucune);
 }
 
 TEST(Index, NullKeysMayRepeatUnderTheNonNullRule)
