@@ -184,3 +184,47 @@ TEST(ChampPublie, FullConstructorAndAPathThroughAFreedTable)
     std::unique_ptr<TListeArticles> apres(parcours.ArticlesAtteints(depart));
     EXPECT_EQ(apres->NombreElements(), 0);
 }
+
+namespace {
+
+class TFiltreRefus : public TCustomFiltreArticle {
+public:
+    bool Filtrer(TChampReference&) override { return false; }
+};
+
+} // namespace
+
+TEST(ChampPublie, OneForwardStepReachesTheArticleOrWhatItDesignates)
+{
+    TBase base("un pas", 0);
+    TCustomTable* sources = base.CreerTable(ClassOf<TSourcePrix>());
+    TCustomTable* lignes = base.CreerTable(ClassOf<TLignePrix>());
+    const int32_t s1 = Nouvelle(*sources);
+    Nouvelle(*lignes);
+    const int32_t l2 = Nouvelle(*lignes);
+    dynamic_cast<TChampReference&>(*lignes->Champ(1)).EcrireReference(s1, sources, l2);
+    TypeReferenceArticle depart;
+    depart.Table = lignes;
+    depart.IndiceArticle = l2;
+
+    struct Cas {
+        uint32_t Champ;
+        bool Refus;
+        TCustomTable* Table;
+        int32_t Position;
+    };
+    // A value field: the article itself; a reference field: the article designated, unless refused.
+    for (const Cas& cas : {Cas{0, false, lignes, l2}, Cas{1, false, sources, s1}, Cas{1, true, nullptr, 0}}) {
+        TInfosAcces chemin;
+        chemin.AjouterEtape(ClassOf<TLignePrix>(), cas.Champ, cas.Refus ? new TFiltreRefus() : new TCustomFiltreArticle());
+        TInfosAccesPourChamp parcours(chemin);
+        std::unique_ptr<TListeArticles> atteints(parcours.ArticlesAtteints(depart));
+        if (cas.Table == nullptr) {
+            EXPECT_EQ(atteints->NombreElements(), 0);
+            continue;
+        }
+        ASSERT_EQ(atteints->NombreElements(), 1);
+        EXPECT_EQ(atteints->Element(0).Table, cas.Table);
+        EXPECT_EQ(atteints->Element(0).IndiceArticle, cas.Position);
+    }
+}
