@@ -26,6 +26,7 @@ class TArticle : public TObjetInterfacable,
 public:
     // No parent article class.
     using AncetreArticle = void;
+    using ParenteClasse = TParente<TArticle, TObjetInterfacable>;
 
     static constexpr uint8_t EtatEnService = 0;
     static constexpr uint8_t EtatDetache = 2;

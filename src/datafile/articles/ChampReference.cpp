@@ -1,10 +1,12 @@
 #include "datafile/articles/ChampReference.h"
 
+#include "datafile/articles/Article.h"
 #include "datafile/articles/ChampPublie.h"
 #include "datafile/articles/ClasseArticle.h"
 #include "datafile/articles/CustomTable.h"
 #include "datafile/articles/Index.h"
 #include "datafile/articles/ListeArticles.h"
+#include "datafile/articles/Referentiel.h"
 
 namespace {
 
@@ -46,7 +48,11 @@ TChampReference::TChampReference(const std::string& nom, TCustomTable* table, in
 {
 }
 
-TChampReference::~TChampReference() = default;
+TChampReference::~TChampReference()
+{
+    // A field freed apart from its table (a table assigned again) leaves no trace in the tree.
+    TReferentiel::RetirerReference(this, FClasseDesignee);
+}
 
 bool TChampReference::Indexer(int32_t position)
 {
@@ -62,9 +68,23 @@ bool TChampReference::Indexer(int32_t position)
 TListeArticles* TChampReference::ArticlesReferencant(const TypeReferenceArticle& reference,
                                                      TCustomFiltreArticle* filtre)
 {
-    if (FIndex != nullptr && Table() != nullptr)
-        return FIndex->ArticlesReferencant(reference, filtre);
     auto* liste = new TListeArticles(true, true, 32);
+    if (FIndex != nullptr && Table() != nullptr) {
+        // The positions first, the filter after: a filter may give a position another value, which
+        // moves it in the index being read.
+        std::unique_ptr<TListeArticles> positions(FIndex->ArticlesReferencant(reference, nullptr));
+        positions->RetirerDuRamasseMiettes();
+        for (int32_t i = 0; i < positions->NombreElements(); ++i) {
+            TypeReferenceArticle referencant = positions->Element(i);
+            if (filtre != nullptr) {
+                filtre->FixerReference(referencant);
+                if (!filtre->Filtrer(*this))
+                    continue;
+            }
+            liste->Ajouter(referencant);
+        }
+        return liste;
+    }
     for (int32_t p = FValeurs->PremierePlaceOccupee(); p >= 0 && p < FValeurs->NombreTotalElements();
          p = FValeurs->PlaceOccupeeSuivante(p)) {
         const TypeReferenceArticle& valeur = FValeurs->ElementA(p);
@@ -110,6 +130,8 @@ void TChampReference::Assigner(TCustomChamp& source, int32_t option, TBase* base
     ReferenceIndexee = autre->ReferenceIndexee;
     ReferenceNulle = autre->ReferenceNulle;
     RegleSuppressionReference = autre->RegleSuppressionReference;
+    if (Table() != nullptr)
+        TReferentiel::EnregistrerReference(this, FClasseDesignee);
     // The copy's index is made again from the copied values.
     FIndex.reset();
     if (autre->FIndex != nullptr && Table() != nullptr) {
@@ -211,6 +233,14 @@ void TChampReference::EcrireReference(int32_t positionDesignee, TCustomTable* ta
     Desindexer(position, false);
     FValeurs->EcrireElement(valeur, position);
     Indexer(position);
+}
+
+void TChampReference::EcrireArticle(TArticle* article, int32_t position)
+{
+    TypeReferenceArticle reference = ReferenceArticleNulle;
+    if (article != nullptr)
+        article->Reference(reference);
+    EcrireReference(reference.IndiceArticle, reference.Table, position);
 }
 
 bool TChampReference::ReferenceAcceptable(const TypeReferenceArticle& reference)

@@ -5,6 +5,7 @@
 #include "datafile/articles/CustomChamp.h"
 #include "framework/containers/ArrayOfReferenceArticle.h"
 
+class TArticle;
 class TCustomFiltreArticle;
 class TIndexReferences;
 class TListeArticles;
@@ -57,6 +58,8 @@ public:
 
     // The null reference when no table is given or the position is none.
     void EcrireReference(int32_t positionDesignee, TCustomTable* tableDesignee, int32_t position);
+    // The article's position and table, or the null reference for none.
+    void EcrireArticle(TArticle* article, int32_t position);
     bool ReferenceAcceptable(const TypeReferenceArticle& reference);
     // Every position designating the article gets the null reference; true when one did.
     bool AnnulerReferences(const TypeReferenceArticle& reference);

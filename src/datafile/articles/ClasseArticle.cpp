@@ -15,10 +15,8 @@ std::map<TClassRef, std::unique_ptr<TClasseArticle>>& Classes()
 
 bool TClasseArticle::DeriveDe(const TClasseArticle* autre) const
 {
-    for (const TClasseArticle* c = this; c != nullptr; c = c->Ancetre)
-        if (c == autre || (autre != nullptr && c->Classe == autre->Classe))
-            return true;
-    return false;
+    // One ancestry: the class references carry it, from the same declaration as Ancetre.
+    return autre != nullptr && Classe != nullptr && Classe->InheritsFrom(autre->Classe);
 }
 
 TClassArticle ClasseArticleDe(TClassRef classe)

@@ -20,7 +20,7 @@ enum TModeArticle : uint8_t { MA_Table = 0, MA_Transitoire = 1, MA_Reflet = 2 };
 // classes do not carry. Every article class declares one beside itself (TInscriptionClasseArticle).
 struct TClasseArticle {
     TClassRef Classe = nullptr;
-    // The descriptor of the parent article class; null for TArticle itself.
+    // The descriptor of the parent article class (Classe->ClassParent()); null for TArticle itself.
     const TClasseArticle* Ancetre = nullptr;
     TArticle* (*Creer)(TCustomTable* table, TFabriqueArticles* fabrique, int32_t numero, TModeArticle mode) = nullptr;
     // Declares the indexes of a new table of the class.
@@ -48,6 +48,9 @@ template <class T, class A>
 TClassArticle ClasseArticle()
 {
     static const TClassArticle classe = [] {
+        // The class reference reads the same declaration, so both tell one ancestry.
+        static_assert(std::is_void_v<A> || std::is_same_v<A, typename T::AncetreArticle>,
+                      "the parent article class is the one the class declares");
         TClasseArticle c;
         c.Classe = ClassOf<T>();
         if constexpr (!std::is_void_v<A>)

@@ -214,10 +214,7 @@ bool TFiltreDestructionReferencant::Filtrer(TChampReference& champ)
         TClassArticle classe = ClasseArticleDe(champ.ClasseDesignee());
         if (designe.Table != nullptr && classe != nullptr && classe->ArticleParDefaut != nullptr)
             defaut = classe->ArticleParDefaut(*designe.Table);
-        if (defaut != nullptr && defaut->EstValide())
-            champ.EcrireReference(defaut->Position(), designe.Table, position);
-        else
-            champ.EcrireReference(PositionAucune, nullptr, position);
+        champ.EcrireArticle(defaut != nullptr && defaut->EstValide() ? defaut : nullptr, position);
         return false;
     }
     default:

@@ -27,6 +27,8 @@ public:
 // way. Lists returned by queries belong to the collector unless a holder takes them back.
 class TListeArticles : public TArrayOfReferenceArticle, public ITemporaire {
 public:
+    using ParenteClasse = TParente<TListeArticles, TArrayOfReferenceArticle>;
+
     explicit TListeArticles(bool avecRamasseMiettes = false, bool dynamique = true, int32_t elementsParPage = 32);
     // A list of page 32 holding a copy of the source's elements.
     static TListeArticles* CreerCopie(const TListeArticles& source, bool avecRamasseMiettes);

@@ -12,6 +12,8 @@
 #include "datafile/articles/ReferentielHooks.h"
 #include "datafile/articles/ServiceVerifiables.h"
 #include "framework/base/Format.h"
+#include "framework/containers/ArrayOfClasses.h"
+#include "framework/containers/ArrayOfObject.h"
 
 namespace {
 
@@ -29,8 +31,18 @@ bool EstClasseArticle(TClassRef classe)
 
 TClassRef ClasseParente(TClassRef classe)
 {
-    TClassArticle descripteur = ClasseArticleDe(classe);
-    return descripteur != nullptr && descripteur->Ancetre != nullptr ? descripteur->Ancetre->Classe : nullptr;
+    return classe != nullptr ? classe->ClassParent() : nullptr;
+}
+
+bool Herite(TClassRef classe, TClassRef ancetre)
+{
+    return classe != nullptr && ancetre != nullptr && classe->InheritsFrom(ancetre);
+}
+
+// The class a published field holds; TObject for a field that holds no object.
+TClassRef ClasseType(const TProprietePubliee& champ)
+{
+    return champ.Classe != nullptr ? champ.Classe : ClassOf<TObject>();
 }
 
 // Collects the tables it meets, without owning them.
@@ -401,11 +413,11 @@ std::string TNoeudReferentiel::TracerProprietes(TCustomTraceur* traceur)
     TCustomTraceur& t = TraceurOuDefaut(traceur);
     texte += t.EcrireValeur("Classe", FClasse->ClassName());
     texte += t.EcrireValeur("Adresse", Adresse());
+    // The own fields, the classes of the bases and the pairs, as their lists trace their elements.
     for (int32_t i = 0; i < NombreChampsPropres(); ++i)
-        if (const TProprietePubliee* champ = ChampPropre(i))
-            texte += t.EcrireValeur("Champ", champ->Libelle);
+        texte += TMethodesTObject::Tracer(ChampPublie(FNombreHerites + i), 0, t);
     for (TClassRef classe : FClassesBases)
-        texte += t.EcrireValeur("ClasseBase", classe->ClassName());
+        texte += TMethodesClasses::Tracer(classe, 0, t);
     texte += FPaires.TracerElements(0, &t);
     return texte;
 }
@@ -416,7 +428,74 @@ std::string TNoeudReferentiel::TexteDeTrace()
                   {FClasse->ClassName(), Adresse(), NombreChampsPropres(), FPaires.NombreElements()});
 }
 
-void TNoeudReferentiel::VerifierNoeud(TErreur*& erreur)
+bool TNoeudReferentiel::CheminCorrect(const TChampPublie& champ, TypeItemInfoAcces& fautif)
+{
+    const TInfosAcces& chemin = *champ.InfosAcces();
+    TClassRef article = ClassOf<TArticle>();
+    // The previous field and the class that declares it (the node whose own fields hold it).
+    const TProprietePubliee* precedent = &champ;
+    TClassRef declarantPrecedent = FClasse;
+    const int32_t nombre = chemin.NombreElements();
+    for (int32_t i = 0; i < nombre; ++i) {
+        fautif = chemin.Element(i);
+        TNoeudReferentiel* noeud = Racine()->TrouverNoeud(fautif.ClasseArticle);
+        // A step on a class or a field number the tree does not know cannot be walked.
+        const TProprietePubliee* g =
+            noeud != nullptr && fautif.NumeroChamp <= static_cast<uint32_t>(INT32_MAX)
+                ? noeud->ChampPublie(static_cast<int32_t>(fautif.NumeroChamp))
+                : nullptr;
+        if (g == nullptr)
+            return false;
+        while (noeud->Pere() != nullptr && static_cast<int32_t>(fautif.NumeroChamp) < noeud->FNombreHerites)
+            noeud = noeud->Pere();
+        const TClassRef declarant = noeud->FClasse;
+        const TClassRef t = ClasseType(*g);
+        const bool reference = Herite(t, article);
+        const bool dernier = i == nombre - 1;
+        // Reached forward from an article of the class or from the article the previous field
+        // designates, or backward from an article the field designates; a value is never followed.
+        const bool atteint = Herite(declarantPrecedent, declarant)
+                             || (reference && Herite(declarantPrecedent, t))
+                             || Herite(ClasseType(*precedent), declarant);
+        if (!atteint || (!reference && !dernier))
+            return false;
+        if (dernier) {
+            // The value shown: a value of the same kind, an array of values, or the articles reached.
+            const bool valeur = t == ClassOf<TObject>();
+            const bool correct = valeur ? g->Type == champ.Type || Herite(ClasseType(champ), ClassOf<TCustomArray>())
+                                        : reference && Herite(ClasseType(champ), ClassOf<TListeArticles>());
+            if (!correct)
+                return false;
+        }
+        precedent = g;
+        declarantPrecedent = declarant;
+    }
+    return true;
+}
+
+bool TNoeudReferentiel::VerifierChemins(TErreur*& erreur)
+{
+    bool fautif = false;
+    for (int32_t i = 0; i < NombreChampsPropres(); ++i) {
+        const auto* champ = dynamic_cast<const TChampPublie*>(ChampPropre(i));
+        if (champ == nullptr || !champ->AInfosAcces())
+            continue;
+        TypeItemInfoAcces element;
+        if (CheminCorrect(*champ, element))
+            continue;
+        // Every wrong path is told, not only the last field's.
+        fautif = true;
+        AjouterErreur(erreur,
+                      new TErreur(Format("L'élément (%s, %s) du chemin est incorrect",
+                                         {element.ClasseArticle != nullptr ? element.ClasseArticle->ClassName()
+                                                                           : std::string("NIL"),
+                                          std::to_string(element.NumeroChamp)})),
+                      "TVerifierReferentiel.Verifier");
+    }
+    return fautif;
+}
+
+bool TNoeudReferentiel::VerifierNoeud(TErreur*& erreur)
 {
     const auto signaler = [&erreur](const std::string& texte) {
         AjouterErreur(erreur, new TErreur(texte), "TVerifierReferentiel.Verifier");
@@ -454,6 +533,7 @@ void TNoeudReferentiel::VerifierNoeud(TErreur*& erreur)
             }
         }
     }
+    return VerifierChemins(erreur);
 }
 
 void TNoeudReferentiel::SauverXML(TNoeudXML parent, TBase* base)
@@ -476,6 +556,11 @@ void TNoeudReferentiel::SauverXML(TNoeudXML parent, TBase* base)
 
 // --- TVerifierReferentiel ------------------------------------------------------------------------
 
+TVerifierReferentiel::TVerifierReferentiel(TNoeudReferentiel& racine) : TCustomVerifiable(false), FRacine(racine)
+{
+    SurErreur = [](IVerifiable&, TErreur* erreur) { erreur->Tracer(0, &TTraceurParDefaut::Traceur()); };
+}
+
 void TVerifierReferentiel::Verifier(TypeOptionsVerification options, TErreur*& erreur)
 {
     // Only after a change of the tree: the service loop asks at every pass.
@@ -486,8 +571,8 @@ void TVerifierReferentiel::Verifier(TypeOptionsVerification options, TErreur*& e
         explicit TVerifierNoeud(TErreur*& erreur) : TCustomTraiterInstance(false), Erreur(erreur) {}
         int32_t Traiter(TObject* objet) override
         {
-            static_cast<TNoeudReferentiel*>(objet)->VerifierNoeud(Erreur);
-            return 0;
+            // A wrong access path ends the visit.
+            return static_cast<TNoeudReferentiel*>(objet)->VerifierNoeud(Erreur) ? 1 : 0;
         }
         TErreur*& Erreur;
     } verification(erreur);
@@ -662,24 +747,11 @@ TListeArticles* TReferentiel::ArticlesReferencant(const TypeReferenceArticle& re
                 continue;
             if (base != nullptr && table->Base() != base)
                 continue;
-            const int32_t fin = table->NombreArticles() + table->PositionsLibres().NombreElements();
-            for (int32_t position = 0; position < fin; ++position) {
-                if (!table->EstValide(position))
-                    continue;
-                TypeReferenceArticle valeur;
-                champ->LireReference(position, valeur);
-                if (valeur.Table != reference.Table || valeur.IndiceArticle != reference.IndiceArticle)
-                    continue;
-                TypeReferenceArticle referencant;
-                referencant.Table = table;
-                referencant.IndiceArticle = position;
-                if (filtre != nullptr) {
-                    filtre->FixerReference(referencant);
-                    if (!filtre->Filtrer(*champ))
-                        continue;
-                }
-                liste->Ajouter(referencant);
-            }
+            // The field answers through its index of designating positions when it keeps one.
+            std::unique_ptr<TListeArticles> referencants(champ->ArticlesReferencant(reference, filtre));
+            referencants->RetirerDuRamasseMiettes();
+            for (int32_t i = 0; i < referencants->NombreElements(); ++i)
+                liste->Ajouter(referencants->Element(i));
         }
     }
     return liste;

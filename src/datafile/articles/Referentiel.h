@@ -14,16 +14,19 @@
 #include "framework/containers/DataKernelTypes.h"
 
 class TBase;
+class TChampPublie;
 class TChampReference;
 class TCustomFiltreArticle;
 class TCustomTable;
 class TListeArticles;
 class TNoeudReferentiel;
+struct TypeItemInfoAcces;
 
 // Checks the tree: parents, pairs of bases and tables, and the order of designating classes.
 class TVerifierReferentiel : public TCustomVerifiable {
 public:
-    explicit TVerifierReferentiel(TNoeudReferentiel& racine) : TCustomVerifiable(false), FRacine(racine) {}
+    // The errors found go to the default trace.
+    explicit TVerifierReferentiel(TNoeudReferentiel& racine);
     void Verifier(TypeOptionsVerification options, TErreur*& erreur) override;
 
 private:
@@ -94,8 +97,8 @@ public:
     void RetirerOptions(TypeOptionsVerification options) override { Delegue().RetirerOptions(options); }
     void Verifier(TypeOptionsVerification options, TErreur*& erreur) override { Delegue().Verifier(options, erreur); }
 
-    // The checks of this node alone (the path check excepted).
-    void VerifierNoeud(TErreur*& erreur);
+    // The checks of this node alone; true when an access path of its own fields is wrong.
+    bool VerifierNoeud(TErreur*& erreur);
     // A "noeud" element with the class, its own fields and the children's elements.
     void SauverXML(TNoeudXML parent, TBase* base);
 
@@ -103,6 +106,10 @@ protected:
     void* ObtenirInterface(const TGUID& iid) override;
 
 private:
+    // Whether every step of the field's path can be walked and its end gives the field's value; on
+    // false, the first wrong step.
+    bool CheminCorrect(const TChampPublie& champ, TypeItemInfoAcces& fautif);
+    bool VerifierChemins(TErreur*& erreur);
     TVerifierReferentiel& Delegue();
     void Adresser();
     void EnregistrerBase(TBase* base);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/Classe.h"
+
 // Interface identifier, compared by value.
 struct TGUID {
     uint32_t D1;
@@ -43,6 +45,8 @@ protected:
 
 class TObjetInterfacable : public TObject, public IInterface {
 public:
+    using ParenteClasse = TParente<TObjetInterfacable, TObject>;
+
     int32_t QueryInterface(const TGUID& iid, void** out) override;
     int32_t _AddRef() override { return 1; }
     int32_t _Release() override { return 1; }

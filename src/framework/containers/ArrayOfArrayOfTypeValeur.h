@@ -29,6 +29,7 @@ struct TMethodesArrayOfTypeValeur {
 // n per-week arrays, created with it and freed with it.
 class TFixedArrayOfArrayOfTypeValeur : public _FIXED_ARRAY_CLASS_<TFixedArrayOfTypeValeur*, TMethodesArrayOfTypeValeur> {
 public:
+    using ParenteClasse = TParente<TFixedArrayOfArrayOfTypeValeur, _FIXED_ARRAY_CLASS_>;
     explicit TFixedArrayOfArrayOfTypeValeur(int32_t n = 0);
     ~TFixedArrayOfArrayOfTypeValeur() override;
 

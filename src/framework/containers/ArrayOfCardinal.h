@@ -26,6 +26,7 @@ struct TMethodesCardinal {
 
 class TArrayOfCardinal : public _ARRAY_CLASS_<uint32_t, TMethodesCardinal> {
 public:
+    using ParenteClasse = TParente<TArrayOfCardinal, _ARRAY_CLASS_>;
     explicit TArrayOfCardinal(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
         : _ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
     {
@@ -34,6 +35,7 @@ public:
 
 class TPagedArrayOfCardinal : public _PAGED_ARRAY_CLASS_<uint32_t, TMethodesCardinal> {
 public:
+    using ParenteClasse = TParente<TPagedArrayOfCardinal, _PAGED_ARRAY_CLASS_>;
     explicit TPagedArrayOfCardinal(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
         : _PAGED_ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
     {
@@ -42,6 +44,7 @@ public:
 
 class TFixedArrayOfCardinal : public _FIXED_ARRAY_CLASS_<uint32_t, TMethodesCardinal> {
 public:
+    using ParenteClasse = TParente<TFixedArrayOfCardinal, _FIXED_ARRAY_CLASS_>;
     explicit TFixedArrayOfCardinal(int32_t n = 0, bool libererElements = false)
         : _FIXED_ARRAY_CLASS_(n, libererElements)
     {

@@ -52,6 +52,7 @@ struct TMethodesClasses {
 
 class TArrayOfClasses : public _ARRAY_CLASS_<TClassRef, TMethodesClasses> {
 public:
+    using ParenteClasse = TParente<TArrayOfClasses, _ARRAY_CLASS_>;
     explicit TArrayOfClasses(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
         : _ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
     {

@@ -33,6 +33,7 @@ struct TMethodesDomaineHebdomadaire {
 
 class TArrayOfDomaine : public _ARRAY_CLASS_<TypeDomaineHebdomadaire, TMethodesDomaineHebdomadaire> {
 public:
+    using ParenteClasse = TParente<TArrayOfDomaine, _ARRAY_CLASS_>;
     explicit TArrayOfDomaine(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
         : _ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
     {
@@ -43,6 +44,7 @@ public:
 
 class TPagedArrayOfTypeDomaine : public _PAGED_ARRAY_CLASS_<TypeDomaineHebdomadaire, TMethodesDomaineHebdomadaire> {
 public:
+    using ParenteClasse = TParente<TPagedArrayOfTypeDomaine, _PAGED_ARRAY_CLASS_>;
     explicit TPagedArrayOfTypeDomaine(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
         : _PAGED_ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
     {
@@ -51,6 +53,7 @@ public:
 
 class TFixedArrayOfTypeDomaine : public _FIXED_ARRAY_CLASS_<TypeDomaineHebdomadaire, TMethodesDomaineHebdomadaire> {
 public:
+    using ParenteClasse = TParente<TFixedArrayOfTypeDomaine, _FIXED_ARRAY_CLASS_>;
     explicit TFixedArrayOfTypeDomaine(int32_t n = 0, bool libererElements = false)
         : _FIXED_ARRAY_CLASS_(n, libererElements)
     {

@@ -12,6 +12,7 @@ struct TMethodesDouble : TMethodesScalaireDouble {
 
 class TArrayOfDouble : public _ARRAY_CLASS_<double, TMethodesDouble> {
 public:
+    using ParenteClasse = TParente<TArrayOfDouble, _ARRAY_CLASS_>;
     explicit TArrayOfDouble(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
         : _ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
     {
@@ -20,6 +21,7 @@ public:
 
 class TPagedArrayOfDouble : public _PAGED_ARRAY_CLASS_<double, TMethodesDouble> {
 public:
+    using ParenteClasse = TParente<TPagedArrayOfDouble, _PAGED_ARRAY_CLASS_>;
     explicit TPagedArrayOfDouble(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
         : _PAGED_ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
     {
@@ -28,6 +30,7 @@ public:
 
 class TFixedArrayOfDouble : public _FIXED_ARRAY_CLASS_<double, TMethodesDouble> {
 public:
+    using ParenteClasse = TParente<TFixedArrayOfDouble, _FIXED_ARRAY_CLASS_>;
     explicit TFixedArrayOfDouble(int32_t n = 0, bool libererElements = false) : _FIXED_ARRAY_CLASS_(n, libererElements) {}
 };
 

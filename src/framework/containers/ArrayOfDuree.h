@@ -45,6 +45,7 @@ struct TMethodesDuree {
 
 class TArrayOfDuree : public _ARRAY_CLASS_<TypeDureeStockee, TMethodesDuree> {
 public:
+    using ParenteClasse = TParente<TArrayOfDuree, _ARRAY_CLASS_>;
     explicit TArrayOfDuree(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
         : _ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
     {
@@ -53,6 +54,7 @@ public:
 
 class TPagedArrayOfDuree : public _PAGED_ARRAY_CLASS_<TypeDureeStockee, TMethodesDuree> {
 public:
+    using ParenteClasse = TParente<TPagedArrayOfDuree, _PAGED_ARRAY_CLASS_>;
     explicit TPagedArrayOfDuree(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
         : _PAGED_ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
     {
@@ -61,6 +63,7 @@ public:
 
 class TFixedArrayOfDuree : public _FIXED_ARRAY_CLASS_<TypeDureeStockee, TMethodesDuree> {
 public:
+    using ParenteClasse = TParente<TFixedArrayOfDuree, _FIXED_ARRAY_CLASS_>;
     explicit TFixedArrayOfDuree(int32_t n = 0, bool libererElements = false) : _FIXED_ARRAY_CLASS_(n, libererElements)
     {
     }

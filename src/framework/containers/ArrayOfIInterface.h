@@ -24,6 +24,7 @@ struct TMethodesIInterface {
 // removed, its place emptied) and with the array.
 class TArrayOfIInterface : public _ARRAY_CLASS_<InterfacePtr<>, TMethodesIInterface> {
 public:
+    using ParenteClasse = TParente<TArrayOfIInterface, _ARRAY_CLASS_>;
     explicit TArrayOfIInterface(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
         : _ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
     {

@@ -12,6 +12,7 @@ struct TMethodesInt64 : TMethodesScalaireInt64 {
 
 class TArrayOfInt64 : public _ARRAY_CLASS_<int64_t, TMethodesInt64> {
 public:
+    using ParenteClasse = TParente<TArrayOfInt64, _ARRAY_CLASS_>;
     explicit TArrayOfInt64(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
         : _ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
     {
@@ -20,6 +21,7 @@ public:
 
 class TPagedArrayOfInt64 : public _PAGED_ARRAY_CLASS_<int64_t, TMethodesInt64> {
 public:
+    using ParenteClasse = TParente<TPagedArrayOfInt64, _PAGED_ARRAY_CLASS_>;
     explicit TPagedArrayOfInt64(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
         : _PAGED_ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
     {
@@ -28,6 +30,7 @@ public:
 
 class TFixedArrayOfInt64 : public _FIXED_ARRAY_CLASS_<int64_t, TMethodesInt64> {
 public:
+    using ParenteClasse = TParente<TFixedArrayOfInt64, _FIXED_ARRAY_CLASS_>;
     explicit TFixedArrayOfInt64(int32_t n = 0, bool libererElements = false) : _FIXED_ARRAY_CLASS_(n, libererElements) {}
 };
 

@@ -26,6 +26,7 @@ struct TMethodesInteger {
 
 class TArrayOfInteger : public _ARRAY_CLASS_<int32_t, TMethodesInteger> {
 public:
+    using ParenteClasse = TParente<TArrayOfInteger, _ARRAY_CLASS_>;
     explicit TArrayOfInteger(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
         : _ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
     {
@@ -34,6 +35,7 @@ public:
 
 class TPagedArrayOfInteger : public _PAGED_ARRAY_CLASS_<int32_t, TMethodesInteger> {
 public:
+    using ParenteClasse = TParente<TPagedArrayOfInteger, _PAGED_ARRAY_CLASS_>;
     explicit TPagedArrayOfInteger(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
         : _PAGED_ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
     {
@@ -42,6 +44,7 @@ public:
 
 class TFixedArrayOfInteger : public _FIXED_ARRAY_CLASS_<int32_t, TMethodesInteger> {
 public:
+    using ParenteClasse = TParente<TFixedArrayOfInteger, _FIXED_ARRAY_CLASS_>;
     explicit TFixedArrayOfInteger(int32_t n = 0, bool libererElements = false)
         : _FIXED_ARRAY_CLASS_(n, libererElements)
     {

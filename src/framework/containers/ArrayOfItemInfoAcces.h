@@ -50,6 +50,7 @@ public:
 
 class TArrayOfItemInfoAcces : public _ARRAY_CLASS_<TypeItemInfoAcces, TMethodesItemInfoAcces> {
 public:
+    using ParenteClasse = TParente<TArrayOfItemInfoAcces, _ARRAY_CLASS_>;
     using TIterateur = _ARRAY_ITERATOR_<TypeItemInfoAcces, TMethodesItemInfoAcces>;
 
     explicit TArrayOfItemInfoAcces(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)

@@ -35,6 +35,7 @@ struct TMethodesTObject {
 // The owning one frees an object that leaves it for good and clears the reference.
 class TArrayOfTObject : public _ARRAY_CLASS_<TObject*, TMethodesTObject> {
 public:
+    using ParenteClasse = TParente<TArrayOfTObject, _ARRAY_CLASS_>;
     explicit TArrayOfTObject(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
         : _ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
     {
@@ -54,6 +55,7 @@ public:
 
 class TPagedArrayOfTObject : public _PAGED_ARRAY_CLASS_<TObject*, TMethodesTObject> {
 public:
+    using ParenteClasse = TParente<TPagedArrayOfTObject, _PAGED_ARRAY_CLASS_>;
     explicit TPagedArrayOfTObject(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
         : _PAGED_ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
     {
@@ -62,6 +64,7 @@ public:
 
 class TFixedArrayOfTObject : public _FIXED_ARRAY_CLASS_<TObject*, TMethodesTObject> {
 public:
+    using ParenteClasse = TParente<TFixedArrayOfTObject, _FIXED_ARRAY_CLASS_>;
     explicit TFixedArrayOfTObject(int32_t n = 0, bool libererElements = false) : _FIXED_ARRAY_CLASS_(n, libererElements)
     {
     }

@@ -12,6 +12,7 @@ struct TMethodesReal : TMethodesScalaireReal {
 
 class TArrayOfReal : public _ARRAY_CLASS_<double, TMethodesReal> {
 public:
+    using ParenteClasse = TParente<TArrayOfReal, _ARRAY_CLASS_>;
     explicit TArrayOfReal(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
         : _ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
     {
@@ -20,6 +21,7 @@ public:
 
 class TPagedArrayOfReal : public _PAGED_ARRAY_CLASS_<double, TMethodesReal> {
 public:
+    using ParenteClasse = TParente<TPagedArrayOfReal, _PAGED_ARRAY_CLASS_>;
     explicit TPagedArrayOfReal(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
         : _PAGED_ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
     {
@@ -28,6 +30,7 @@ public:
 
 class TFixedArrayOfReal : public _FIXED_ARRAY_CLASS_<double, TMethodesReal> {
 public:
+    using ParenteClasse = TParente<TFixedArrayOfReal, _FIXED_ARRAY_CLASS_>;
     explicit TFixedArrayOfReal(int32_t n = 0, bool libererElements = false) : _FIXED_ARRAY_CLASS_(n, libererElements) {}
 };
 

@@ -36,6 +36,7 @@ struct TMethodesReferenceArticle {
 
 class TArrayOfReferenceArticle : public _ARRAY_CLASS_<TypeReferenceArticle, TMethodesReferenceArticle> {
 public:
+    using ParenteClasse = TParente<TArrayOfReferenceArticle, _ARRAY_CLASS_>;
     explicit TArrayOfReferenceArticle(int32_t elementsParPage = 32, bool dynamique = true,
                                       bool libererElements = false)
         : _ARRAY_CLASS_(elementsParPage, dynamique, libererElements)

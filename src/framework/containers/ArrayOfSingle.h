@@ -12,6 +12,7 @@ struct TMethodesSingle : TMethodesScalaireSingle {
 
 class TArrayOfSingle : public _ARRAY_CLASS_<float, TMethodesSingle> {
 public:
+    using ParenteClasse = TParente<TArrayOfSingle, _ARRAY_CLASS_>;
     explicit TArrayOfSingle(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
         : _ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
     {
@@ -20,6 +21,7 @@ public:
 
 class TPagedArrayOfSingle : public _PAGED_ARRAY_CLASS_<float, TMethodesSingle> {
 public:
+    using ParenteClasse = TParente<TPagedArrayOfSingle, _PAGED_ARRAY_CLASS_>;
     explicit TPagedArrayOfSingle(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
         : _PAGED_ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
     {
@@ -28,6 +30,7 @@ public:
 
 class TFixedArrayOfSingle : public _FIXED_ARRAY_CLASS_<float, TMethodesSingle> {
 public:
+    using ParenteClasse = TParente<TFixedArrayOfSingle, _FIXED_ARRAY_CLASS_>;
     explicit TFixedArrayOfSingle(int32_t n = 0, bool libererElements = false) : _FIXED_ARRAY_CLASS_(n, libererElements) {}
 };
 

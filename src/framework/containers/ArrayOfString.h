@@ -12,6 +12,7 @@ struct TMethodesString : TMethodesScalaireString {
 
 class TArrayOfString : public _ARRAY_CLASS_<std::string, TMethodesString> {
 public:
+    using ParenteClasse = TParente<TArrayOfString, _ARRAY_CLASS_>;
     explicit TArrayOfString(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
         : _ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
     {
@@ -20,6 +21,7 @@ public:
 
 class TPagedArrayOfString : public _PAGED_ARRAY_CLASS_<std::string, TMethodesString> {
 public:
+    using ParenteClasse = TParente<TPagedArrayOfString, _PAGED_ARRAY_CLASS_>;
     explicit TPagedArrayOfString(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
         : _PAGED_ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
     {
@@ -28,6 +30,7 @@ public:
 
 class TFixedArrayOfString : public _FIXED_ARRAY_CLASS_<std::string, TMethodesString> {
 public:
+    using ParenteClasse = TParente<TFixedArrayOfString, _FIXED_ARRAY_CLASS_>;
     explicit TFixedArrayOfString(int32_t n = 0, bool libererElements = false) : _FIXED_ARRAY_CLASS_(n, libererElements) {}
 };
 

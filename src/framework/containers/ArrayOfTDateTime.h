@@ -12,6 +12,7 @@ struct TMethodesTDateTime : TMethodesScalaireTDateTime {
 
 class TArrayOfTDateTime : public _ARRAY_CLASS_<double, TMethodesTDateTime> {
 public:
+    using ParenteClasse = TParente<TArrayOfTDateTime, _ARRAY_CLASS_>;
     explicit TArrayOfTDateTime(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
         : _ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
     {
@@ -20,6 +21,7 @@ public:
 
 class TPagedArrayOfTDateTime : public _PAGED_ARRAY_CLASS_<double, TMethodesTDateTime> {
 public:
+    using ParenteClasse = TParente<TPagedArrayOfTDateTime, _PAGED_ARRAY_CLASS_>;
     explicit TPagedArrayOfTDateTime(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
         : _PAGED_ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
     {
@@ -28,6 +30,7 @@ public:
 
 class TFixedArrayOfTDateTime : public _FIXED_ARRAY_CLASS_<double, TMethodesTDateTime> {
 public:
+    using ParenteClasse = TParente<TFixedArrayOfTDateTime, _FIXED_ARRAY_CLASS_>;
     explicit TFixedArrayOfTDateTime(int32_t n = 0, bool libererElements = false) : _FIXED_ARRAY_CLASS_(n, libererElements) {}
 };
 

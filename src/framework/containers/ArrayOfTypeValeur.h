@@ -57,6 +57,7 @@ struct TMethodesTypeValeur {
 // a week set, have no place: they read as 0 and are never written.
 class TFixedArrayOfTypeValeur : public _FIXED_ARRAY_CLASS_<TypeValeur, TMethodesTypeValeur> {
 public:
+    using ParenteClasse = TParente<TFixedArrayOfTypeValeur, _FIXED_ARRAY_CLASS_>;
     TFixedArrayOfTypeValeur();
 
     TypeValeur ValeurDeLaSemaine(uint8_t semaine) const;

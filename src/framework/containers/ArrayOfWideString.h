@@ -12,6 +12,7 @@ struct TMethodesWideString : TMethodesScalaireWideString {
 
 class TArrayOfWideString : public _ARRAY_CLASS_<std::u16string, TMethodesWideString> {
 public:
+    using ParenteClasse = TParente<TArrayOfWideString, _ARRAY_CLASS_>;
     explicit TArrayOfWideString(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
         : _ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
     {
@@ -20,6 +21,7 @@ public:
 
 class TPagedArrayOfWideString : public _PAGED_ARRAY_CLASS_<std::u16string, TMethodesWideString> {
 public:
+    using ParenteClasse = TParente<TPagedArrayOfWideString, _PAGED_ARRAY_CLASS_>;
     explicit TPagedArrayOfWideString(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
         : _PAGED_ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
     {
@@ -28,6 +30,7 @@ public:
 
 class TFixedArrayOfWideString : public _FIXED_ARRAY_CLASS_<std::u16string, TMethodesWideString> {
 public:
+    using ParenteClasse = TParente<TFixedArrayOfWideString, _FIXED_ARRAY_CLASS_>;
     explicit TFixedArrayOfWideString(int32_t n = 0, bool libererElements = false) : _FIXED_ARRAY_CLASS_(n, libererElements) {}
 };
 

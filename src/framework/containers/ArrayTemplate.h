@@ -86,6 +86,8 @@ public:
 // Deserialiser.
 class TCustomArray : public TObjetInterfacable, public ISerializable {
 public:
+    using ParenteClasse = TParente<TCustomArray, TObjetInterfacable>;
+
     virtual void Serialiser(IFormatter& formatter, TClassRef contexte) = 0;
     virtual void Deserialiser(IFormatter& formatter, TClassRef contexte) = 0;
     void Ecrire(IFormatter& formatter, TClassRef format) override { Serialiser(formatter, format); }
@@ -123,6 +125,7 @@ inline std::string TracerElementSimple(const char* libelle, const std::string& v
 template <class T, class M>
 class _CUSTOM_ARRAY_CLASS_ : public TCustomArray, public TTracableParDelegue {
 public:
+    using ParenteClasse = TParente<_CUSTOM_ARRAY_CLASS_, TCustomArray>;
     using TypeElement = T;
     using Methodes = M;
 
@@ -735,6 +738,7 @@ class _ARRAY_CLASS_ : public _CUSTOM_ARRAY_CLASS_<T, M> {
     using Base = _CUSTOM_ARRAY_CLASS_<T, M>;
 
 public:
+    using ParenteClasse = TParente<_ARRAY_CLASS_, Base>;
     explicit _ARRAY_CLASS_(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
         : Base(elementsParPage, dynamique, libererElements)
     {
@@ -1122,6 +1126,7 @@ class _PAGED_ARRAY_CLASS_ : public _CUSTOM_ARRAY_CLASS_<T, M> {
     using Page = _ARRAY_CLASS_<T, M>;
 
 public:
+    using ParenteClasse = TParente<_PAGED_ARRAY_CLASS_, Base>;
     explicit _PAGED_ARRAY_CLASS_(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
         : Base(elementsParPage, dynamique, libererElements)
     {
@@ -1337,6 +1342,7 @@ class _FIXED_ARRAY_CLASS_ : public _ARRAY_CLASS_<T, M> {
     using Base = _ARRAY_CLASS_<T, M>;
 
 public:
+    using ParenteClasse = TParente<_FIXED_ARRAY_CLASS_, Base>;
     explicit _FIXED_ARRAY_CLASS_(int32_t n = 0, bool libererElements = false) : Base(32, false, libererElements)
     {
         SetNombreTotalElements(n);

@@ -4,6 +4,7 @@
 
 #include "datafile/articles/Article.h"
 #include "datafile/articles/Base.h"
+#include "datafile/articles/ChampPublie.h"
 #include "datafile/articles/ChampReference.h"
 #include "datafile/articles/ChampsTypes.h"
 #include "datafile/articles/ListeArticles.h"
@@ -80,7 +81,101 @@ public:
     void SetPoids(uint32_t) {}
 };
 
+// TDefautRef gives its second article as the default one; TVersDefaut designates it.
+class TDefautRef : public TArticle {
+public:
+    using AncetreArticle = TArticle;
+    using TArticle::TArticle;
+    uint32_t Poids() const { return 0; }
+    void SetPoids(uint32_t) {}
+    static TArticle* ArticleParDefaut(TCustomTable& table)
+    {
+        auto* t = dynamic_cast<TTable*>(&table);
+        return t != nullptr ? t->Article(2) : nullptr;
+    }
+};
+class TVersDefaut : public TArticle {
+public:
+    using AncetreArticle = TArticle;
+    using TArticle::TArticle;
+    TObject* Cible() const { return nullptr; }
+    void SetCible(TObject*) {}
+};
+
+// Access paths: TCheminSource designates a TCheminCible (0) and has fields the tests derive: a
+// number (1), a list (2) and a text (3); TCheminCible holds a number (0), a text (1) and a list (2).
+// The getters of the path classes, which hold nothing.
+class TCheminBase : public TArticle {
+public:
+    using AncetreArticle = TArticle;
+    using TArticle::TArticle;
+    uint32_t Nombre() const { return 0; }
+    void SetNombre(uint32_t) {}
+    std::string Nom() const { return {}; }
+    void SetNom(std::string) {}
+    TObject* Objet() const { return nullptr; }
+    void SetObjet(TObject*) {}
+};
+class TCheminCible : public TCheminBase {
+public:
+    using AncetreArticle = TCheminBase;
+    using TCheminBase::TCheminBase;
+};
+class TCheminSource : public TCheminBase {
+public:
+    using AncetreArticle = TCheminBase;
+    using TCheminBase::TCheminBase;
+};
+class TCheminTiers : public TCheminBase {
+public:
+    using AncetreArticle = TCheminBase;
+    using TCheminBase::TCheminBase;
+};
+
 namespace {
+
+const TPublicationProprietes<TDefautRef, TArticle> PublicationDefaut({
+    ProprieteDe<TDefautRef, uint32_t>("Poids", "Cardinal", tkInteger, &TDefautRef::Poids, &TDefautRef::SetPoids, 0),
+});
+const TPublicationProprietes<TVersDefaut, TArticle> PublicationVersDefaut({
+    ProprieteDe<TVersDefaut, TObject*>("Cible", "TDefautRef", tkClass, &TVersDefaut::Cible, &TVersDefaut::SetCible, 0,
+                                       ClassOf<TDefautRef>()),
+});
+const TInscriptionClasseArticle<TDefautRef> InscriptionDefaut;
+const TInscriptionClasseArticle<TVersDefaut> InscriptionVersDefaut;
+
+TInfoPropriete Nombre(const char* nom, int32_t index)
+{
+    return ProprieteDe<TCheminBase, uint32_t>(nom, "Cardinal", tkInteger, &TCheminBase::Nombre,
+                                              &TCheminBase::SetNombre, index);
+}
+TInfoPropriete Nom(int32_t index)
+{
+    return ProprieteDe<TCheminBase, std::string>("Nom", "string", tkLString, &TCheminBase::Nom, &TCheminBase::SetNom,
+                                                 index);
+}
+TInfoPropriete Objet(const char* nom, TClassRef classe, int32_t index)
+{
+    return ProprieteDe<TCheminBase, TObject*>(nom, classe->ClassName(), tkClass, &TCheminBase::Objet,
+                                              &TCheminBase::SetObjet, index, classe);
+}
+const TPublicationProprietes<TCheminBase, TArticle> PublicationCheminBase(std::vector<TInfoPropriete>{});
+const TPublicationProprietes<TCheminCible, TCheminBase> PublicationCheminCible({
+    Nombre("Nombre", 0),
+    Nom(1),
+    Objet("Liste", ClassOf<TListeArticles>(), 2),
+});
+const TPublicationProprietes<TCheminSource, TCheminBase> PublicationCheminSource({
+    Objet("Cible", ClassOf<TCheminCible>(), 0),
+    Nombre("Nombre", 1),
+    Objet("Liste", ClassOf<TListeArticles>(), 2),
+    Nom(3),
+});
+const TPublicationProprietes<TCheminTiers, TCheminBase> PublicationCheminTiers({Nombre("Nombre", 0)});
+const TInscriptionClasseArticle<TCheminBase> InscriptionCheminBase;
+const TInscriptionClasseArticle<TCheminCible> InscriptionCheminCible;
+const TInscriptionClasseArticle<TCheminSource> InscriptionCheminSource;
+const TInscriptionClasseArticle<TCheminTiers> InscriptionCheminTiers;
 
 const TPublicationProprietes<TArticleVideRef, TArticle> PublicationVide({
     ProprieteDe<TArticleVideRef, uint32_t>("Poids", "Cardinal", tkInteger, &TArticleVideRef::Poids,
@@ -381,4 +476,222 @@ TEST(Referentiel, BasesAndTheTreeInXml)
     TReferentiel::SauverXML(racine, 6, &base);
     EXPECT_EQ(racine.Fils("schema").Fils("base").Attribut("classe"), "TBase");
     EXPECT_EQ(racine.Fils("data").Fils("base").Fils("table").Attribut("classe"), "TRefEnfantA");
+}
+
+namespace {
+
+struct CasChemin {
+    TClassRef Classe;
+    int32_t Champ;
+    std::vector<std::pair<TClassRef, uint32_t>> Etapes;
+    std::string Fautif; // "" when the path is correct
+};
+
+TChampPublie* ChampDuNoeud(TClassRef classe, int32_t numero)
+{
+    return dynamic_cast<TChampPublie*>(Noeud(classe)->ChampPublie(numero));
+}
+
+// The path messages of one verification run.
+std::vector<std::string> MessagesChemin()
+{
+    TNoeudReferentiel* racine = TReferentiel::Racine();
+    racine->SetVerificationActive(true);
+    TErreur* erreur = nullptr;
+    racine->Verifier(OptionVerification(OV_Globale), erreur);
+    std::unique_ptr<TErreur> garde(erreur);
+    std::vector<std::string> messages;
+    for (int32_t i = 0; erreur != nullptr && i < erreur->NombreFils(); ++i) {
+        const std::string& message = static_cast<TErreur*>(erreur->FilsA(i))->Message;
+        if (message.find("du chemin est incorrect") != std::string::npos)
+            messages.push_back(message);
+    }
+    return messages;
+}
+
+// Gives the field a path for the life of the guard.
+class CheminTemporaire {
+public:
+    CheminTemporaire(TClassRef classe, int32_t numero, const std::vector<std::pair<TClassRef, uint32_t>>& etapes)
+        : FChamp(ChampDuNoeud(classe, numero))
+    {
+        auto* infos = new TInfosAcces();
+        for (const auto& [k, n] : etapes)
+            infos->AjouterEtape(k, n, new TCustomFiltreArticle());
+        FChamp->FixerInfosAcces(infos);
+    }
+    ~CheminTemporaire()
+    {
+        FChamp->FixerInfosAcces(nullptr);
+        FChamp->Stockee = true;
+    }
+
+private:
+    TChampPublie* FChamp;
+};
+
+} // namespace
+
+TEST(Referentiel, AccessPathsThatCannotBeWalkedAreReported)
+{
+    TReferentiel::EnregistrerClasse(ClassOf<TCheminSource>());
+    TReferentiel::EnregistrerClasse(ClassOf<TCheminTiers>());
+    TClassRef source = ClassOf<TCheminSource>();
+    TClassRef cible = ClassOf<TCheminCible>();
+    const std::vector<CasChemin> cas{
+        // Through the designated article to a value of the same kind, or to a text for a text.
+        {source, 1, {{source, 0}, {cible, 0}}, ""},
+        {source, 3, {{source, 0}, {cible, 1}}, ""},
+        {source, 1, {{source, 0}, {cible, 1}}, "TCheminCible, 1"},
+        // To the designated articles themselves: a list of articles only.
+        {source, 2, {{source, 0}}, ""},
+        {source, 1, {{source, 0}}, "TCheminSource, 0"},
+        // Backward, from a target to the sources designating it.
+        {cible, 2, {{source, 0}}, ""},
+        // Values of any kind go into an array.
+        {source, 2, {{source, 0}, {cible, 1}}, ""},
+        // A value in the middle, a class the walk cannot reach, a field the class does not have.
+        {source, 1, {{source, 1}, {cible, 0}}, "TCheminSource, 1"},
+        {source, 1, {{cible, 0}}, "TCheminCible, 0"},
+        {source, 1, {{source, 9}}, "TCheminSource, 9"},
+    };
+    for (const CasChemin& c : cas) {
+        CheminTemporaire chemin(c.Classe, c.Champ, c.Etapes);
+        const std::vector<std::string> attendus =
+            c.Fautif.empty() ? std::vector<std::string>{}
+                             : std::vector<std::string>{"L'élément (" + c.Fautif + ") du chemin est incorrect"};
+        EXPECT_EQ(MessagesChemin(), attendus) << c.Classe->ClassName() << " " << c.Champ << " -> " << c.Fautif;
+    }
+
+    // Every wrong field of a node is told; the visit then stops before the next nodes.
+    CheminTemporaire nombre(source, 1, {{source, 0}});
+    CheminTemporaire nom(source, 3, {{cible, 0}});
+    CheminTemporaire tiers(ClassOf<TCheminTiers>(), 0, {{source, 0}});
+    EXPECT_EQ(MessagesChemin(), (std::vector<std::string>{"L'élément (TCheminSource, 0) du chemin est incorrect",
+                                                          "L'élément (TCheminCible, 0) du chemin est incorrect"}));
+}
+
+TEST(Referentiel, ClassReferencesAndArticleDescriptorsTellOneAncestry)
+{
+    for (TClassRef classe : {ClassOf<TRefEnfantA>(), ClassOf<TRefParent>(), ClassOf<TCheminSource>()}) {
+        TClassArticle descripteur = ClasseArticleDe(classe);
+        ASSERT_NE(descripteur, nullptr);
+        EXPECT_EQ(classe->ClassParent(), descripteur->Ancetre->Classe) << classe->ClassName();
+    }
+    EXPECT_TRUE(ClassOf<TRefEnfantA>()->InheritsFrom(ClassOf<TArticle>()));
+    EXPECT_FALSE(ClassOf<TRefEnfantA>()->InheritsFrom(ClassOf<TRefEnfantB>()));
+    EXPECT_TRUE(ClassOf<TListeArticles>()->InheritsFrom(ClassOf<TCustomArray>()));
+    EXPECT_FALSE(ClassOf<TListeArticles>()->InheritsFrom(ClassOf<TArticle>()));
+}
+
+TEST(Referentiel, DesignatingArticlesComeFromTheFieldsIndexesInPositionOrder)
+{
+    // One base with indexed reference fields, one without: the same answer.
+    TReferentiel::EnregistrerClasse(ClassOf<TVersDefaut>());
+    TChampPublie* publie = ChampDuNoeud(ClassOf<TVersDefaut>(), 0);
+    ASSERT_NE(publie, nullptr);
+    for (bool indexee : {true, false}) {
+        publie->ReferenceIndexee = indexee;
+        TBase base("index", 0);
+        auto* cibles = dynamic_cast<TTable*>(base.CreerTable(ClassOf<TDefautRef>()));
+        auto* designants = dynamic_cast<TTable*>(base.CreerTable(ClassOf<TVersDefaut>()));
+        publie->ReferenceIndexee = true;
+        auto& champ = dynamic_cast<TChampReference&>(*designants->Champ(0));
+        EXPECT_EQ(champ.IndexReferences() != nullptr, indexee);
+        const int32_t supprimee = Nouvelle(*cibles);
+        const int32_t defaut = Nouvelle(*cibles);
+        std::vector<int32_t> positions;
+        for (int32_t i = 0; i < 5; ++i)
+            positions.push_back(Nouvelle(*designants));
+        // Written out of order, one of them first to the other target.
+        for (int32_t i : {3, 0, 4, 1})
+            champ.EcrireReference(supprimee, cibles, positions[i]);
+        champ.EcrireReference(defaut, cibles, positions[2]);
+        champ.EcrireReference(defaut, cibles, positions[4]);
+        champ.EcrireReference(supprimee, cibles, positions[2]);
+
+        TypeReferenceArticle reference;
+        reference.Table = cibles;
+        reference.IndiceArticle = supprimee;
+        std::unique_ptr<TListeArticles> liste(TReferentiel::ArticlesReferencant(reference, nullptr, true, &base));
+        liste->RetirerDuRamasseMiettes();
+        std::vector<int32_t> trouvees;
+        for (int32_t i = 0; i < liste->NombreElements(); ++i)
+            trouvees.push_back(liste->Element(i).IndiceArticle);
+        EXPECT_EQ(trouvees, (std::vector<int32_t>{positions[0], positions[1], positions[2], positions[3]}))
+            << "indexee " << indexee;
+
+        // Deleting the target puts every designating article on the default one, though each one
+        // moves in the index while the designating articles are gathered.
+        ASSERT_TRUE(cibles->SupprimerNumero(supprimee + 1)) << cibles->TexteErreur();
+        for (int32_t p : positions) {
+            TypeReferenceArticle valeur;
+            champ.LireReference(p, valeur);
+            EXPECT_EQ(valeur.Table, cibles);
+            EXPECT_EQ(valeur.IndiceArticle, defaut) << "indexee " << indexee << " position " << p;
+        }
+    }
+}
+
+TEST(Referentiel, ANodeTracesItsFieldsItsBaseClassesAndItsPairs)
+{
+    TBase base("trace", 0);
+    TCustomTable* table = base.CreerTable(ClassOf<TRefEnfantA>());
+    TNoeudReferentiel* noeud = Noeud(ClassOf<TRefEnfantA>());
+    TCustomTraceur t;
+    const std::string trace = noeud->Tracer(0, &t);
+    for (const std::string& ligne : std::vector<std::string>{
+             "Classe = TRefEnfantA\r\n", "Adresse = " + noeud->Adresse() + "\r\n", "Libelle = Taille\r\n",
+          "RegleSuppressionReference = RSR_ValeurParDefaut\r\n", "Base = " + base.TexteCourt() + "\r\n",
+          "Table = " + table->ClassName() + " de TRefEnfantA\r\n"})
+        EXPECT_NE(trace.find(ligne), std::string::npos) << ligne << "\n" << trace;
+    // Only the field the class adds.
+    EXPECT_EQ(trace.find("Libelle = Poids"), std::string::npos);
+}
+
+TEST(Referentiel, NullReferencesAndTheirReset)
+{
+    TBase base("nulles", 0);
+    auto* cibles = dynamic_cast<TTable*>(base.CreerTable(ClassOf<TDefautRef>()));
+    auto* sansDefaut = dynamic_cast<TTable*>(base.CreerTable(ClassOf<TRefEnfantB>()));
+    Nouvelle(*cibles);
+    TypeReferenceArticle versCibles;
+    versCibles.Table = cibles;
+    versCibles.IndiceArticle = 0;
+    TypeReferenceArticle versSansDefaut;
+    versSansDefaut.Table = sansDefaut;
+    versSansDefaut.IndiceArticle = 0;
+    // The null reference is refused under every rule when the field refuses it; a default article
+    // stands in for the designated one under the default rule only.
+    for (TypeRegleSuppressionReference regle : {RSR_Suppression, RSR_SuppressionInterdite, RSR_ValeurParDefaut}) {
+        TChampReference refuse("Cible", false, regle, false, 32, ClassOf<TDefautRef>(), nullptr);
+        EXPECT_FALSE(refuse.ReferenceAcceptable(ReferenceArticleNulle)) << regle;
+        TChampReference accepte("Cible", false, regle, true, 32, ClassOf<TDefautRef>(), nullptr);
+        EXPECT_TRUE(accepte.ReferenceAcceptable(ReferenceArticleNulle)) << regle;
+    }
+    TChampReference defaut("Cible", false, RSR_ValeurParDefaut, false, 32, ClassOf<TDefautRef>(), nullptr);
+    Nouvelle(*cibles);
+    EXPECT_TRUE(defaut.ReferenceAcceptable(versCibles));
+    TChampReference aucun("Cible", false, RSR_ValeurParDefaut, false, 32, ClassOf<TRefEnfantB>(), nullptr);
+    EXPECT_FALSE(aucun.ReferenceAcceptable(versSansDefaut));
+
+    // Resetting a reference that no position holds changes nothing.
+    auto* designants = dynamic_cast<TTable*>(base.CreerTable(ClassOf<TVersDefaut>()));
+    auto& champ = dynamic_cast<TChampReference&>(*designants->Champ(0));
+    const int32_t p = Nouvelle(*designants);
+    champ.EcrireArticle(cibles->Article(1), p);
+    TypeReferenceArticle valeur;
+    champ.LireReference(p, valeur);
+    EXPECT_EQ(valeur.Table, cibles);
+    EXPECT_EQ(valeur.IndiceArticle, 0);
+    TypeReferenceArticle autre = versCibles;
+    autre.IndiceArticle = 1;
+    EXPECT_FALSE(champ.AnnulerReferences(autre));
+    EXPECT_TRUE(champ.AnnulerReferences(versCibles));
+    champ.LireReference(p, valeur);
+    EXPECT_TRUE(EstReferenceNulle(valeur));
+    std::unique_ptr<TListeArticles> aucunDesignant(
+        TReferentiel::ArticlesReferencant(versCibles, nullptr, true, &base));
+    aucunDesignant->RetirerDuRamasseMiettes();
+    EXPECT_EQ(aucunDesignant->NombreElements(), 0);
 }
