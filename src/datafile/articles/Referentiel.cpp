@@ -757,6 +757,14 @@ TListeArticles* TReferentiel::ArticlesReferencant(const TypeReferenceArticle& re
     return liste;
 }
 
+TListeArticles* TReferentiel::ArticlesReferencantArticle(TArticle& article, TCustomFiltreArticle* filtre,
+                                                         bool avecDoublons, TBase* base)
+{
+    TypeReferenceArticle reference = ReferenceArticleNulle;
+    article.Reference(reference);
+    return ArticlesReferencant(reference, filtre, avecDoublons, base);
+}
+
 void TReferentiel::SauverXML(TNoeudXML noeud, uint8_t parties, TBase* base)
 {
     if ((parties & 1) != 0)

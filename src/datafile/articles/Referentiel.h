@@ -13,6 +13,7 @@
 #include "framework/base/Verifiable.h"
 #include "framework/containers/DataKernelTypes.h"
 
+class TArticle;
 class TBase;
 class TChampPublie;
 class TChampReference;
@@ -160,6 +161,9 @@ public:
     // when a base is given.
     static TListeArticles* ArticlesReferencant(const TypeReferenceArticle& reference, TCustomFiltreArticle* filtre,
                                                bool avecDoublons, TBase* base);
+    // The same for an article object (none designates an article that is not valid).
+    static TListeArticles* ArticlesReferencantArticle(TArticle& article, TCustomFiltreArticle* filtre,
+                                                      bool avecDoublons, TBase* base);
     // Parts: 1 the tree ("referentiel"), 2 the schema of the tables, 4 their data; with a base, that
     // base's part alone.
     static void SauverXML(TNoeudXML noeud, uint8_t parties, TBase* base);

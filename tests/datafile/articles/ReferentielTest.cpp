@@ -620,6 +620,10 @@ TEST(Referentiel, DesignatingArticlesComeFromTheFieldsIndexesInPositionOrder)
             trouvees.push_back(liste->Element(i).IndiceArticle);
         EXPECT_EQ(trouvees, (std::vector<int32_t>{positions[0], positions[1], positions[2], positions[3]}))
             << "indexee " << indexee;
+        std::unique_ptr<TListeArticles> parArticle(
+            TReferentiel::ArticlesReferencantArticle(*cibles->Article(supprimee + 1), nullptr, true, &base));
+        parArticle->RetirerDuRamasseMiettes();
+        EXPECT_EQ(parArticle->NombreElements(), 4);
 
         // Deleting the target puts every designating article on the default one, though each one
         // moves in the index while the designating articles are gathered.
