@@ -18,6 +18,7 @@ struct TMethodesArticle {
 
 class TArrayOfArticle : public _ARRAY_CLASS_<TArticle*, TMethodesArticle> {
 public:
+    using ParenteClasse = TParente<TArrayOfArticle, _ARRAY_CLASS_>;
     explicit TArrayOfArticle(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
         : _ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
     {

@@ -27,6 +27,7 @@ struct TMethodesBooleen {
 
 class TArrayOfBooleen : public _ARRAY_CLASS_<bool, TMethodesBooleen> {
 public:
+    using ParenteClasse = TParente<TArrayOfBooleen, _ARRAY_CLASS_>;
     explicit TArrayOfBooleen(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
         : _ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
     {
@@ -35,6 +36,7 @@ public:
 
 class TPagedArrayOfBooleen : public _PAGED_ARRAY_CLASS_<bool, TMethodesBooleen> {
 public:
+    using ParenteClasse = TParente<TPagedArrayOfBooleen, _PAGED_ARRAY_CLASS_>;
     explicit TPagedArrayOfBooleen(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
         : _PAGED_ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
     {
@@ -43,6 +45,7 @@ public:
 
 class TFixedArrayOfBooleen : public _FIXED_ARRAY_CLASS_<bool, TMethodesBooleen> {
 public:
+    using ParenteClasse = TParente<TFixedArrayOfBooleen, _FIXED_ARRAY_CLASS_>;
     explicit TFixedArrayOfBooleen(int32_t n = 0, bool libererElements = false)
         : _FIXED_ARRAY_CLASS_(n, libererElements)
     {

@@ -19,6 +19,7 @@ struct TMethodesChamp {
 // The owning one frees a field that leaves it for good.
 class TArrayOfChamp : public _ARRAY_CLASS_<TCustomChamp*, TMethodesChamp> {
 public:
+    using ParenteClasse = TParente<TArrayOfChamp, _ARRAY_CLASS_>;
     explicit TArrayOfChamp(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
         : _ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
     {

@@ -27,6 +27,7 @@ struct TMethodesIndex {
 // same name would then leave one of them behind.
 class TArrayOfIndex : public _ARRAY_CLASS_<TIndex*, TMethodesIndex> {
 public:
+    using ParenteClasse = TParente<TArrayOfIndex, _ARRAY_CLASS_>;
     explicit TArrayOfIndex(int32_t elementsParPage = 32, bool dynamique = true)
         : _ARRAY_CLASS_(elementsParPage, dynamique, false)
     {

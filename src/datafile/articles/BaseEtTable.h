@@ -29,6 +29,7 @@ struct TMethodesBaseEtTable {
 
 class TArrayOfBaseEtTable : public _ARRAY_CLASS_<TypeBaseEtTable, TMethodesBaseEtTable> {
 public:
+    using ParenteClasse = TParente<TArrayOfBaseEtTable, _ARRAY_CLASS_>;
     explicit TArrayOfBaseEtTable(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
         : _ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
     {

@@ -44,6 +44,7 @@ struct TMethodesIdent {
 
 class TArrayOfIdent : public _ARRAY_CLASS_<TypeIdent, TMethodesIdent> {
 public:
+    using ParenteClasse = TParente<TArrayOfIdent, _ARRAY_CLASS_>;
     explicit TArrayOfIdent(int32_t elementsParPage = 32, bool dynamique = true, bool libererElements = false)
         : _ARRAY_CLASS_(elementsParPage, dynamique, libererElements)
     {

@@ -37,6 +37,7 @@ struct TMethodesClasseEtTable {
 
 class TArrayOfTableDeTransitoires : public _ARRAY_CLASS_<TypeClasseEtTable, TMethodesClasseEtTable> {
 public:
+    using ParenteClasse = TParente<TArrayOfTableDeTransitoires, _ARRAY_CLASS_>;
     TArrayOfTableDeTransitoires() : _ARRAY_CLASS_(32)
     {
         SetAvecDoublons(false);

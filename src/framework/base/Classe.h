@@ -47,7 +47,7 @@ private:
 
 // Declared inside a class as `using ParenteClasse = TParente<TMaClasse, TSaBase>;` it gives the
 // class reference of TMaClasse its parent. The declaration names the class itself, so a subclass
-// that declares none is given no parent rather than its grandparent.
+// that declares none is given that class as parent rather than its grandparent.
 template <class T, class B>
 struct TParente {
     using Classe = T;
@@ -58,7 +58,8 @@ template <class T>
 TClassRef ClassOf();
 
 // The parent T declares: its own ParenteClasse, else its parent article class (AncetreArticle, the
-// declaration that the article descriptors read too, so that both tell one ancestry).
+// declaration that the article descriptors read too, so that both tell one ancestry), else the nearest
+// base that declares itself.
 template <class T>
 TClassRef ParentDeclare()
 {
@@ -75,6 +76,13 @@ TClassRef ParentDeclare()
             static_assert(std::is_base_of_v<A, T>);
             return ClassOf<A>();
         }
+    }
+    // Declaring nothing, T still derives from the class whose declaration it inherits: that class
+    // stands as its parent, so no ancestor that declares itself is ever lost.
+    if constexpr (requires { typename T::ParenteClasse::Classe; }) {
+        using D = typename T::ParenteClasse::Classe;
+        if constexpr (std::is_base_of_v<D, T> && !std::is_same_v<D, T>)
+            return ClassOf<D>();
     }
     return nullptr;
 }

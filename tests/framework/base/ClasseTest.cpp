@@ -31,9 +31,9 @@ TEST(Classe, ParentsAreThoseTheClassesDeclare)
     EXPECT_FALSE(declare->InheritsFrom(nullptr));
     EXPECT_EQ(ClassOf<TObject>()->ClassParent(), nullptr);
 
-    // A class that declares nothing gets no parent, never its base's parent.
-    EXPECT_EQ(ClassOf<TMuetEssai>()->ClassParent(), nullptr);
-    EXPECT_FALSE(ClassOf<TMuetEssai>()->InheritsFrom(ClassOf<TAncetreEssai>()));
+    // A class that declares nothing gets the base whose declaration it inherits, never that base's parent.
+    EXPECT_EQ(ClassOf<TMuetEssai>()->ClassParent(), declare);
+    EXPECT_TRUE(ClassOf<TMuetEssai>()->InheritsFrom(ClassOf<TAncetreEssai>()));
 
     // The typed arrays, templates included, reach the root of the arrays.
     EXPECT_TRUE(ClassOf<TArrayOfInteger>()->InheritsFrom(ClassOf<TCustomArray>()));
