@@ -422,15 +422,9 @@ std::string TArticle::Trace(uint8_t detail, TCustomTraceur* traceur)
         return std::string();
     if (detail != 0)
         return FTable != nullptr ? FTable->TracerArticle(FPosition, detail, traceur) : std::string();
-    TCustomTraceur& t = TraceurOuDefaut(traceur);
-    std::string texte = t.OuvrirBloc("classe", ClassName());
-    {
-        TNiveauTrace niveau(t);
-        texte += TraceChamps(&t);
-        texte += TraceElements(detail, &t);
-    }
-    texte += t.FermerBloc("classe");
-    return texte;
+    return TracerBlocClasse(
+        *this, true, detail, traceur, [this](TCustomTraceur& t) { return TraceChamps(&t); },
+        [this](uint8_t d, TCustomTraceur& t) { return TraceElements(d, &t); });
 }
 
 std::string TArticle::TexteTrace()

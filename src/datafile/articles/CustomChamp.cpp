@@ -213,17 +213,9 @@ std::string TCustomChamp::TraceElements(uint8_t option, TCustomTraceur* traceur)
 
 std::string TCustomChamp::TraceAvecClasse(uint8_t option, TCustomTraceur* traceur)
 {
-    if (!TracageActif())
-        return std::string();
-    TCustomTraceur& t = TraceurOuDefaut(traceur);
-    std::string texte = t.OuvrirBloc("classe", ClassName());
-    {
-        TNiveauTrace niveau(t);
-        texte += TraceChamps(&t);
-        texte += TraceElements(option, &t);
-    }
-    texte += t.FermerBloc("classe");
-    return texte;
+    return TracerBlocClasse(
+        *this, TracageActif(), option, traceur, [this](TCustomTraceur& t) { return TraceChamps(&t); },
+        [this](uint8_t o, TCustomTraceur& t) { return TraceElements(o, &t); });
 }
 
 std::string TCustomChamp::TexteTrace()

@@ -310,10 +310,10 @@ TErreur* TCustomTable::VerifierReferencesNulles(int32_t position)
         champ->LireReference(position, reference);
         if (champ->ReferenceAcceptable(reference))
             continue;
-        if (parent == nullptr)
-            parent = new TErreur("Erreur de règle d'intégrité du champ référence");
-        parent->AjouterFils(new TErreur(Format("Référence nulle non autorisée pour le champ %s.%s",
-                                               {FClasseArticle->ClassName(), champ->Nom})));
+        AjouterErreur(parent,
+                      new TErreur(Format("Référence nulle non autorisée pour le champ %s.%s",
+                                         {FClasseArticle->ClassName(), champ->Nom})),
+                      "Erreur de règle d'intégrité du champ référence");
     }
     return parent;
 }
@@ -360,17 +360,9 @@ std::string TCustomTable::TraceElements(uint8_t option, TCustomTraceur* traceur)
 
 std::string TCustomTable::TraceAvecClasse(uint8_t option, TCustomTraceur* traceur)
 {
-    if (!TracageActif())
-        return std::string();
-    TCustomTraceur& t = TraceurOuDefaut(traceur);
-    std::string texte = t.OuvrirBloc("classe", ClassName());
-    {
-        TNiveauTrace niveau(t);
-        texte += TraceChamps(&t);
-        texte += TraceElements(option, &t);
-    }
-    texte += t.FermerBloc("classe");
-    return texte;
+    return TracerBlocClasse(
+        *this, TracageActif(), option, traceur, [this](TCustomTraceur& t) { return TraceChamps(&t); },
+        [this](uint8_t o, TCustomTraceur& t) { return TraceElements(o, &t); });
 }
 
 std::string TCustomTable::TracerArticle(int32_t position, uint8_t option, TCustomTraceur* traceur)

@@ -61,11 +61,7 @@ void TServiceCollectables::Collecter(TypeOptionsCollecte options, TErreur*& erre
         TErreur* local = nullptr;
         if (collectable != nullptr)
             collectable->Collecter(FOptions, local);
-        if (local != nullptr) {
-            if (erreur == nullptr)
-                erreur = new TErreur("TServiceCollectables.Collecter");
-            erreur->AjouterFils(local);
-        }
+        AjouterErreur(erreur, local, "TServiceCollectables.Collecter");
         auto it = std::find(Interfaces.begin(), Interfaces.end(), element);
         i = it != Interfaces.end() ? static_cast<size_t>(it - Interfaces.begin()) + 1 : i;
     }
