@@ -69,20 +69,22 @@ TListeArticles* TChampReference::ArticlesReferencant(const TypeReferenceArticle&
                                                      TCustomFiltreArticle* filtre)
 {
     auto* liste = new TListeArticles(true, true, 32);
+    // The designating article joins the list when the filter, if any, keeps it.
+    auto retenir = [&](const TypeReferenceArticle& referencant) {
+        if (filtre != nullptr) {
+            filtre->FixerReference(referencant);
+            if (!filtre->Filtrer(*this))
+                return;
+        }
+        liste->Ajouter(referencant);
+    };
     if (FIndex != nullptr && Table() != nullptr) {
         // The positions first, the filter after: a filter may give a position another value, which
         // moves it in the index being read.
         std::unique_ptr<TListeArticles> positions(FIndex->ArticlesReferencant(reference, nullptr));
         positions->RetirerDuRamasseMiettes();
-        for (int32_t i = 0; i < positions->NombreElements(); ++i) {
-            TypeReferenceArticle referencant = positions->Element(i);
-            if (filtre != nullptr) {
-                filtre->FixerReference(referencant);
-                if (!filtre->Filtrer(*this))
-                    continue;
-            }
-            liste->Ajouter(referencant);
-        }
+        for (int32_t i = 0; i < positions->NombreElements(); ++i)
+            retenir(positions->Element(i));
         return liste;
     }
     for (int32_t p = FValeurs->PremierePlaceOccupee(); p >= 0 && p < FValeurs->NombreTotalElements();
@@ -93,12 +95,7 @@ TListeArticles* TChampReference::ArticlesReferencant(const TypeReferenceArticle&
         TypeReferenceArticle referencant;
         referencant.Table = Table();
         referencant.IndiceArticle = p;
-        if (filtre != nullptr) {
-            filtre->FixerReference(referencant);
-            if (!filtre->Filtrer(*this))
-                continue;
-        }
-        liste->Ajouter(referencant);
+        retenir(referencant);
     }
     return liste;
 }

@@ -36,6 +36,14 @@ std::unique_ptr<TObject> Instance(TClassRef classe)
     return objet;
 }
 
+// A new instance of the class, read from the stream in the given mode; owned by the caller.
+TObject* InstanceLue(TCustomFormatSerialisation& mode, TClassRef classe, IFormatter& formatter)
+{
+    std::unique_ptr<TObject> objet = Instance(classe);
+    mode.Lire(*objet, formatter);
+    return objet.release();
+}
+
 template <class I>
 void EcrirePartie(TObject& objet, IFormatter& formatter, void (I::*ecrire)(IFormatter&))
 {
@@ -177,9 +185,7 @@ void TFSDeclarationObjet::Lire(TObject& objet, IFormatter& formatter)
 
 TObject* TFSDeclarationObjet::Creer(TClassRef classe, IFormatter& formatter)
 {
-    std::unique_ptr<TObject> objet = Instance(classe);
-    Lire(*objet, formatter);
-    return objet.release();
+    return InstanceLue(*this, classe, formatter);
 }
 
 void TFSObjetParReference::Ecrire(TObject& objet, IFormatter& formatter)
@@ -232,9 +238,7 @@ void TFSModeRequete::Lire(TObject& objet, IFormatter& formatter)
 
 TObject* TFSModeRequete::Creer(TClassRef classe, IFormatter& formatter)
 {
-    std::unique_ptr<TObject> objet = Instance(classe);
-    Lire(*objet, formatter);
-    return objet.release();
+    return InstanceLue(*this, classe, formatter);
 }
 
 void TFSModeReponse::Ecrire(TObject& objet, IFormatter& formatter)
@@ -249,9 +253,7 @@ void TFSModeReponse::Lire(TObject& objet, IFormatter& formatter)
 
 TObject* TFSModeReponse::Creer(TClassRef classe, IFormatter& formatter)
 {
-    std::unique_ptr<TObject> objet = Instance(classe);
-    Lire(*objet, formatter);
-    return objet.release();
+    return InstanceLue(*this, classe, formatter);
 }
 
 // --- Declarations -------------------------------------------------------------------------------

@@ -98,21 +98,22 @@ TListeArticles* TIndex::ArticlesReferencant(const TypeReferenceArticle& referenc
 
 int32_t TIndex::ComparerPositions(uint32_t p, uint32_t q) const
 {
-    for (const TItemCle& item : FCle) {
-        int32_t r = item.Champ->Comparer(*item.Champ, static_cast<int32_t>(p), static_cast<int32_t>(q), item.Mode, 0);
-        if (r == -2)
-            r = 0;
-        if (r != 0)
-            return item.Descendant ? -r : r;
-    }
+    const int32_t r = ComparerItems(nullptr, static_cast<int32_t>(p), q);
+    if (r != 0)
+        return r;
     return p < q ? -1 : (p > q ? 1 : 0);
 }
 
 int32_t TIndex::ComparerCle(TCustomTable& table, int32_t position, uint32_t q) const
 {
+    return ComparerItems(&table, position, q);
+}
+
+int32_t TIndex::ComparerItems(TCustomTable* table, int32_t position, uint32_t q) const
+{
     for (const TItemCle& item : FCle) {
-        int32_t r = item.Champ->Comparer(*table.Champ(static_cast<int32_t>(item.Numero)), position,
-                                         static_cast<int32_t>(q), item.Mode, 0);
+        TCustomChamp& champ = table != nullptr ? *table->Champ(static_cast<int32_t>(item.Numero)) : *item.Champ;
+        int32_t r = item.Champ->Comparer(champ, position, static_cast<int32_t>(q), item.Mode, 0);
         if (r == -2)
             r = 0;
         if (r != 0)
@@ -134,16 +135,7 @@ int32_t TIndex::ChercherPlace(uint32_t p, bool& luiMeme, bool& egal) const
             luiMeme = true;
             return milieu;
         }
-        int32_t r = 0;
-        for (const TItemCle& item : FCle) {
-            r = item.Champ->Comparer(*item.Champ, static_cast<int32_t>(p), static_cast<int32_t>(element), item.Mode, 0);
-            if (r == -2)
-                r = 0;
-            if (r != 0) {
-                r = item.Descendant ? -r : r;
-                break;
-            }
-        }
+        const int32_t r = ComparerItems(nullptr, static_cast<int32_t>(p), element);
         if (r < 0) {
             haut = milieu;
         } else if (r > 0) {

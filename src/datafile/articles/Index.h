@@ -135,6 +135,9 @@ private:
 
     // The 1-based place of P; Lui-meme when P is there, Egal when another article has an equal key.
     int32_t ChercherPlace(uint32_t p, bool& luiMeme, bool& egal) const;
+    // The key order of the article at Position of Table (this table's own fields when null) against
+    // Q's; values the fields cannot order count as equal.
+    int32_t ComparerItems(TCustomTable* table, int32_t position, uint32_t q) const;
     bool CleNulle(uint32_t p) const;
     void Placer();
 
