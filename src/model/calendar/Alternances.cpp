@@ -40,13 +40,7 @@ uint32_t SemainesOuvrees()
 template <class F, class R>
 R SurAlternance(uint32_t n, R defaut, F f)
 {
-    TAlternance* h = HandleAlternances();
-    if (!h || n == 0)
-        return defaut;
-    XiPositionGuard garde(h);
-    if (!XiLireArticle(h, n))
-        return defaut;
-    return f(*h);
+    return SurArticle(HandleAlternances(), n, defaut, f);
 }
 
 template <class F>
@@ -55,14 +49,7 @@ bool ModifierCourante(CodeTraitement code, F changer)
     TAlternance* h = HandleAlternances();
     if (!h || XiNumeroCourant(h) == 0)
         return false;
-    return RunDataChange(code, [&] {
-        const TAlternance avant = *h;
-        changer(*h);
-        if (XiModifier(h))
-            return true;
-        *h = avant;
-        return false;
-    });
+    return ModifierArticleCourant(h, code, changer);
 }
 
 std::string Code(const TAlternance& a)
@@ -74,10 +61,7 @@ void DefinirTable(UniteAlternances* u)
 {
     XiCreerTable(u->h, -1, sizeof(TAlternance), 5);
     TAlternance* h = u->h;
-    XiDefinirIndex(h, IndexAlternanceIdent, 1, true);
-    XiDefinirCle(h, IndexAlternanceIdent, 1, &h->Ident, 4, ComparerCardinaux);
-    XiDefinirIndex(h, IndexAlternancePosition, 1, false);
-    XiDefinirCle(h, IndexAlternancePosition, 1, &h->Position, 4, ComparerCardinaux);
+    DefinirIndexIdentPosition(h);
     XiDefinirIndex(h, IndexAlternanceCode, 1, true);
     XiDefinirCle(h, IndexAlternanceCode, 1, h->Code, sizeof h->Code, ComparerChainesCourtes);
     XiDefinirIndex(h, IndexAlternanceNumerateur, 2, true);
@@ -91,57 +75,35 @@ void DefinirTable(UniteAlternances* u)
 
 void CopierCode(uint8_t* champ, const uint8_t* source)
 {
-    std::memset(champ, 0, LongueurCodeAlternance + 1);
-    const uint8_t n = std::min<uint8_t>(source[0], LongueurCodeAlternance);
-    champ[0] = n;
-    std::memcpy(champ + 1, source + 1, n);
+    CopierCourte(champ, source, LongueurCodeAlternance);
 }
 
 void DeclarerAlternances(TNetBase& base)
 {
-    auto& place = Unites<UniteAlternances>()[&base];
-    // Declared again while its records live (a save in the current layout): the unit keeps them.
-    if (!place || place->h == nullptr)
-        place = std::make_unique<UniteAlternances>();
-    UniteAlternances* u = place.get();
+    UniteAlternances* u = UniteADeclarer<UniteAlternances>(base);
     TNetXi* t = base.DeclarerTable(u->tampon, u->h, TailleEnregistrementAlternance, NomTable);
     t->SurCreer = [u](TNetXi&) { DefinirTable(u); };
     t->SurDefauts = [u](TNetXi&) {
         if (u->h && XiNombreArticles(u->h) == 0)
             CreerAlternancesParDefaut();
     };
-    t->SurEcrireDonnees = [u](uint8_t* d) { PutU32(d, u->dernierIdent); };
-    t->SurLireDonnees = [u](const uint8_t* d) {
-        u->dernierIdent = GetU32(d);
-        return true;
-    };
-    t->SurLireArticle = [u](void* b, void* handle, uint32_t position, int32_t mode) {
-        if (mode == 2)
-            return true;
-        auto* a = static_cast<TAlternance*>(handle);
-        LireAlternanceFichier(std::span<const uint8_t, TailleEnregistrementAlternance>(
-                                  static_cast<uint8_t*>(b), TailleEnregistrementAlternance),
-                              *a);
-        a->Position = position;
-        u->dernierIdent = std::max(u->dernierIdent, a->Ident);
-        return true;
-    };
+    GarderCompteurIdent(t, u);
+    EchangerEnregistrements(
+        t, u,
+        [](const uint8_t* o, TAlternance& a) {
+            LireAlternanceFichier(
+                std::span<const uint8_t, TailleEnregistrementAlternance>(o, TailleEnregistrementAlternance), a);
+        },
+        [](const TAlternance& a, uint8_t* o) {
+            EcrireAlternanceFichier(a,
+                                    std::span<uint8_t, TailleEnregistrementAlternance>(o, TailleEnregistrementAlternance));
+        });
     t->SurApresLectureArticle = [](void*, void* handle, uint32_t, int32_t mode) {
         auto* a = static_cast<TAlternance*>(handle);
         if (ReparationAuChargement && mode == 0 && a->Code[0] == 0 && !a->DomaineAlternance.EstVide()) {
             a->DomaineAlternance = TypeDomaineHebdomadaire{};
             XiModifier(a);
         }
-    };
-    t->SurEcrireArticle = [](void* handle, void* b, uint32_t position, int32_t mode) {
-        if (mode == 2)
-            return false;
-        auto* a = static_cast<TAlternance*>(handle);
-        EcrireAlternanceFichier(*a, std::span<uint8_t, TailleEnregistrementAlternance>(static_cast<uint8_t*>(b),
-                                                                                       TailleEnregistrementAlternance));
-        const bool change = a->Position != position;
-        a->Position = position;
-        return change;
     };
     t->SurLocaliser = [](uint32_t position) { return ChercherAlternanceDePosition(position); };
     t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) { return VerifierAlternances(reparer, signaler); };
@@ -224,19 +186,14 @@ bool LireAlternances(ByteReader& flux, uint32_t nombre, bool garder, const std::
     if (VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1))
         return LireAlternancesAnciennes(flux, nombre, garder, controle);
     UniteAlternances* u = Courante();
-    for (uint32_t i = 0; i < nombre; ++i) {
-        uint8_t o[TailleEnregistrementAlternance];
-        if (!flux.Bytes(o, sizeof o))
-            return false;
-        if (garder && u) {
-            LireAlternanceFichier(std::span<const uint8_t, TailleEnregistrementAlternance>(o), *u->h);
-            u->dernierIdent = std::max(u->dernierIdent, u->h->Ident);
-            XiAjouter(u->h);
-        }
-        if (controle)
-            controle();
-    }
-    return true;
+    return LireEnregistrements<TailleEnregistrementAlternance>(flux, nombre, controle, [&](uint32_t, const uint8_t* o) {
+        if (!garder || !u)
+            return;
+        LireAlternanceFichier(std::span<const uint8_t, TailleEnregistrementAlternance>(o, TailleEnregistrementAlternance),
+                              *u->h);
+        u->dernierIdent = std::max(u->dernierIdent, u->h->Ident);
+        XiAjouter(u->h);
+    });
 }
 
 bool LireAlternancesAnciennes(ByteReader& flux, uint32_t nombre, bool garder, const std::function<void()>& controle)
@@ -246,11 +203,11 @@ bool LireAlternancesAnciennes(ByteReader& flux, uint32_t nombre, bool garder, co
     const uint32_t taille = seize ? TailleEnregistrementAlternanceV9 : TailleEnregistrementAlternanceAncien;
     const uint32_t contexte = ContexteTable(NomTable);
     const std::string h = CodeAlternanceH(), q = CodeAlternanceQ(), q1 = CodeAlternanceQ1(), q2 = CodeAlternanceQ2();
-    for (uint32_t i = 1; i <= nombre; ++i) {
-        uint8_t o[TailleEnregistrementAlternanceV9] = {};
-        if (!flux.Bytes(o, taille))
-            return false;
-        if (garder && u) {
+    const bool lus = LireEnregistrements<TailleEnregistrementAlternanceV9>(
+        flux, nombre, controle,
+        [&](uint32_t i, const uint8_t* o) {
+            if (!garder || !u)
+                return;
             TAlternance& a = *u->h;
             InitialiserAlternance(a);
             CopierCode(a.Code, &o[0]);
@@ -278,10 +235,10 @@ bool LireAlternancesAnciennes(ByteReader& flux, uint32_t nombre, bool garder, co
                 AjouterTranslation(contexte, i, XiNumeroCourant(u->h));
             else
                 XiResultat = -2;
-        }
-        if (controle)
-            controle();
-    }
+        },
+        taille);
+    if (!lus)
+        return false;
     if (garder && u && !seize)
         CreerRelationsParDefautDuCalendrier(0);
     return true;
@@ -291,22 +248,12 @@ bool LireAlternancesAnciennes(ByteReader& flux, uint32_t nombre, bool garder, co
 
 bool ChercherAlternanceDIdent(uint32_t ident)
 {
-    TAlternance* h = HandleAlternances();
-    if (!h)
-        return false;
-    h->Ident = ident;
-    XiChercher(h, IndexAlternanceIdent);
-    return XiResultat == 1;
+    return ChercherSurIndex(HandleAlternances(), &TAlternance::Ident, ident, IndexAlternanceIdent);
 }
 
 bool ChercherAlternanceDePosition(uint32_t position)
 {
-    TAlternance* h = HandleAlternances();
-    if (!h)
-        return false;
-    h->Position = position;
-    XiChercher(h, IndexAlternancePosition);
-    return XiResultat == 1;
+    return ChercherSurIndex(HandleAlternances(), &TAlternance::Position, position, IndexAlternancePosition);
 }
 
 bool ChercherAlternanceDeCode(const std::string& code)
@@ -444,14 +391,7 @@ bool AlternanceCouranteSurCalendrierCloture()
 int32_t ParcourirAlternances(int32_t index, const TRoutineAlternance& routine)
 {
     TAlternance* h = HandleAlternances();
-    if (!h)
-        return 0;
-    XiPositionGuard garde(h);
-    for (uint32_t n : NumerosDansIndex(h, index))
-        if (XiLireArticle(h, n))
-            if (const int32_t r = routine(); r != 0)
-                return r;
-    return 0;
+    return PourChaqueNumero(h, NumerosDansIndex(h, index), routine);
 }
 
 // ---- Modifiers ---------------------------------------------------------------------------------
@@ -556,15 +496,7 @@ bool SupprimerAlternances(TListeCardinaux& liste)
     if (!h)
         return false;
     TreatmentScope traitement(0x805E0301);
-    XiPositionGuard garde(h);
-    bool unAuMoins = false;
-    for (uint32_t i = liste.Nombre; i >= 1; --i) {
-        if (XiLireArticle(h, liste.Elements[i - 1]) && SupprimerAlternanceCourante(false)) {
-            SupprimerDeListeALaPosition(i, liste);
-            unAuMoins = true;
-        }
-    }
-    return unAuMoins;
+    return AppliquerALaListe(h, liste, [] { return SupprimerAlternanceCourante(false); });
 }
 
 void ReattacherAlternanceParDefaut(uint32_t alternance)
@@ -673,59 +605,35 @@ bool VerifierAlternances(bool reparer, bool signaler)
 std::string TracerAlternanceCourante(uint32_t masque, const std::string& suffixe, int32_t largeur)
 {
     TAlternance* h = HandleAlternances();
-    std::string texte = TexteFormate("%*s", int(largeur), "Alternance");
-    if (h && masque != 0) {
-        texte += " :";
-        for (int i = 0; i <= 6; ++i) {
-            if (!(masque >> i & 1))
-                continue;
-            texte += ' ';
-            switch (i) {
-            case 0: texte += TexteFormate("N\xC2\xB0%d;", int(XiNumeroCourant(h))); break;
-            case 1: texte += TexteFormate("Position = %8X;", unsigned(h->Position)); break;
-            case 2: texte += TexteFormate("Ident = %d;", int(h->Ident)); break;
-            case 3: texte += "Code = '" + Code(*h) + "';"; break;
-            case 4: texte += "Numerateur = " + std::to_string(h->Numerateur) + ";"; break;
-            case 5: texte += "ChoixFrequence = " + TexteChoixFrequence(h->ChoixFrequence) + ";"; break;
-            case 6:
-                texte += "DomaineAlternance = " + TMethodesDomaine::DomaineEnChaine(h->DomaineAlternance, 52) + ";";
-                break;
-            }
-        }
-    }
-    if (!suffixe.empty())
-        texte += " " + suffixe;
-    return texte;
+    return TexteTrace(TexteFormate("%*s", int(largeur), "Alternance"), h != nullptr, masque, 6, suffixe,
+                      [h](uint32_t i) -> std::string {
+                          switch (i) {
+                          case 0: return TexteFormate("N\xC2\xB0%d;", int(XiNumeroCourant(h)));
+                          case 1: return TexteFormate("Position = %8X;", unsigned(h->Position));
+                          case 2: return TexteFormate("Ident = %d;", int(h->Ident));
+                          case 3: return "Code = '" + Code(*h) + "';";
+                          case 4: return "Numerateur = " + std::to_string(h->Numerateur) + ";";
+                          case 5: return "ChoixFrequence = " + TexteChoixFrequence(h->ChoixFrequence) + ";";
+                          default:
+                              return "DomaineAlternance = " + TMethodesDomaine::DomaineEnChaine(h->DomaineAlternance, 52) +
+                                     ";";
+                          }
+                      });
 }
 
 std::string TracerAlternance(uint32_t alternance, uint32_t masque, const std::string& suffixe, int32_t largeur)
 {
-    TAlternance* h = HandleAlternances();
-    if (h && alternance != 0) {
-        XiPositionGuard garde(h);
-        if (XiLireArticle(h, alternance))
-            return TracerAlternanceCourante(masque, suffixe, largeur);
-    }
-    std::string texte = TexteFormate("%*sAlternance N\xC2\xB0%d inconnu", int(largeur), "", int(alternance));
-    if (!suffixe.empty())
-        texte += " " + suffixe;
-    return texte;
+    return TracerArticle(HandleAlternances(), alternance, "Alternance", largeur, suffixe,
+                         [&] { return TracerAlternanceCourante(masque, suffixe, largeur); });
 }
 
 // ---- Merge -------------------------------------------------------------------------------------
 
-bool FusionnerAlternances(int32_t baseSource, int32_t baseDestination, uint8_t phase, bool semainesPartielles,
-                          const TypeDomaineHebdomadaire& semainesOptions)
+namespace {
+
+bool FusionnerDans(TAlternance* s, TAlternance* d, uint8_t phase, bool semainesPartielles,
+                   const TypeDomaineHebdomadaire& semainesOptions)
 {
-    UniteAlternances* source = UniteDeBase<UniteAlternances>(baseSource);
-    UniteAlternances* destination = UniteDeBase<UniteAlternances>(baseDestination);
-    if (!source || !destination)
-        return false;
-    BaseCouranteGuard garde(baseDestination);
-    TAlternance* s = source->h;
-    TAlternance* d = destination->h;
-    XiPositionGuard gardeSource(s);
-    XiPositionGuard gardeDestination(d);
     const uint32_t contexte = ContexteTable(NomTable);
     const uint32_t n = SemainesOuvrees();
     const std::string codes[] = {CodeAlternanceH(), CodeAlternanceQ(), CodeAlternanceQ1(), CodeAlternanceQ2()};
@@ -750,6 +658,16 @@ bool FusionnerAlternances(int32_t baseSource, int32_t baseDestination, uint8_t p
             ModifierNumerateurAlternanceCourante(n);
     }
     return true;
+}
+
+} // namespace
+
+bool FusionnerAlternances(int32_t baseSource, int32_t baseDestination, uint8_t phase, bool semainesPartielles,
+                          const TypeDomaineHebdomadaire& semainesOptions)
+{
+    return FusionnerTables<UniteAlternances>(baseSource, baseDestination, [&](TAlternance* s, TAlternance* d) {
+        return FusionnerDans(s, d, phase, semainesPartielles, semainesOptions);
+    });
 }
 
 // ---- Texts, walker routines, governing alternation ----------------------------------------------
@@ -796,7 +714,5 @@ void LireAlternancesAncienFormat(TFluxAncienFormat& flux, uint32_t nombre)
     const uint32_t taille = !VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1) ? TailleEnregistrementAlternance
                             : EnteteBaseCourante.Majeure > 8                          ? TailleEnregistrementAlternanceV9
                                                                                       : TailleEnregistrementAlternanceAncien;
-    LireBlocAncienFormat(flux, nombre, taille, [](ByteReader& r, uint32_t n, bool g, const std::function<void()>& c) {
-        return LireAlternances(r, n, g, c);
-    });
+    LireBlocAncienFormat(flux, nombre, taille, LireAlternances);
 }

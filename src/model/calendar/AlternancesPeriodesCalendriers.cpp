@@ -39,10 +39,7 @@ void DefinirTable(UniteRelations* u)
 {
     XiCreerTable(u->h, -1, sizeof(TRelation), 5);
     TRelation* h = u->h;
-    XiDefinirIndex(h, IndexRelationIdent, 1, true);
-    XiDefinirCle(h, IndexRelationIdent, 1, &h->Ident, 4, ComparerCardinaux);
-    XiDefinirIndex(h, IndexRelationPosition, 1, false);
-    XiDefinirCle(h, IndexRelationPosition, 1, &h->Position, 4, ComparerCardinaux);
+    DefinirIndexIdentPosition(h);
     XiDefinirIndex(h, IndexRelationAlternance, 3, true);
     XiDefinirCle(h, IndexRelationAlternance, 1, &h->Alternance, 4, ComparerCardinaux);
     XiDefinirCle(h, IndexRelationAlternance, 2, &h->Calendrier, 4, ComparerCardinaux);
@@ -74,11 +71,7 @@ bool LireFichier(const uint8_t* o, TRelation& r)
 
 void DeclarerRelations(TNetBase& base)
 {
-    auto& place = Unites<UniteRelations>()[&base];
-    // Declared again while its records live (a save in the current layout): the unit keeps them.
-    if (!place || place->h == nullptr)
-        place = std::make_unique<UniteRelations>();
-    UniteRelations* u = place.get();
+    UniteRelations* u = UniteADeclarer<UniteRelations>(base);
     TNetXi* t = base.DeclarerTable(u->tampon, u->h, TailleEnregistrementRelation, NomTable);
     t->SurCreer = [u](TNetXi&) { DefinirTable(u); };
     t->SurDefauts = [u](TNetXi&) {
@@ -87,11 +80,7 @@ void DeclarerRelations(TNetBase& base)
         TreatmentScope traitement(0x80620000);
         CreerRelationsParDefautDuCalendrier(0);
     };
-    t->SurEcrireDonnees = [u](uint8_t* d) { PutU32(d, u->dernierIdent); };
-    t->SurLireDonnees = [u](const uint8_t* d) {
-        u->dernierIdent = GetU32(d);
-        return true;
-    };
+    GarderCompteurIdent(t, u);
     t->SurLireArticle = [u](void* b, void* handle, uint32_t position, int32_t mode) {
         if (mode == 2)
             return true;
@@ -158,15 +147,7 @@ std::vector<uint32_t> Relations(int32_t index, uint32_t premier, std::optional<u
 
 int32_t Parcourir(const std::vector<uint32_t>& numeros, const TRoutineRelation& routine)
 {
-    TRelation* h = HandleRelations();
-    if (!h)
-        return 0;
-    XiPositionGuard garde(h);
-    for (uint32_t n : numeros)
-        if (XiLireArticle(h, n))
-            if (const int32_t r = routine(); r != 0)
-                return r;
-    return 0;
+    return PourChaqueNumero(HandleRelations(), numeros, routine);
 }
 
 } // namespace
@@ -255,21 +236,15 @@ bool LireRelations(ByteReader& flux, uint32_t nombre, bool garder, const std::fu
     if (VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1))
         return LireRelationsAnciennes(flux, nombre, garder, controle);
     UniteRelations* u = Courante();
-    for (uint32_t i = 0; i < nombre; ++i) {
-        uint8_t o[TailleEnregistrementRelation];
-        if (!flux.Bytes(o, sizeof o))
-            return false;
-        if (garder && u) {
-            std::memset(u->h, 0, sizeof(TRelation));
-            if (LireFichier(o, *u->h)) {
-                u->dernierIdent = std::max(u->dernierIdent, u->h->Ident);
-                XiAjouter(u->h);
-            }
+    return LireEnregistrements<TailleEnregistrementRelation>(flux, nombre, controle, [&](uint32_t, const uint8_t* o) {
+        if (!garder || !u)
+            return;
+        std::memset(u->h, 0, sizeof(TRelation));
+        if (LireFichier(o, *u->h)) {
+            u->dernierIdent = std::max(u->dernierIdent, u->h->Ident);
+            XiAjouter(u->h);
         }
-        if (controle)
-            controle();
-    }
-    return true;
+    });
 }
 
 namespace {
@@ -302,42 +277,29 @@ void AjouterRelationAncienne(uint32_t i, uint32_t alternance, uint32_t periode, 
 
 bool LireRelationsAnciennes(ByteReader& flux, uint32_t nombre, bool garder, const std::function<void()>& controle)
 {
-    for (uint32_t i = 1; i <= nombre; ++i) {
-        uint8_t o[TailleEnregistrementRelationAncien];
-        if (!flux.Bytes(o, sizeof o))
-            return false;
-        if (garder && HandleRelations())
-            AjouterRelationAncienne(i, GetU32(o), GetU32(o + 4), GetU32(o + 8));
-        if (controle)
-            controle();
-    }
-    return true;
+    return LireEnregistrements<TailleEnregistrementRelationAncien>(flux, nombre, controle,
+                                                                   [&](uint32_t i, const uint8_t* o) {
+                                                                       if (garder && HandleRelations())
+                                                                           AjouterRelationAncienne(i, GetU32(o), GetU32(o + 4),
+                                                                                                   GetU32(o + 8));
+                                                                   });
 }
 
 bool LireRelationsConversion(ByteReader& flux, uint32_t nombre, const std::function<void()>& controle)
 {
-    for (uint32_t i = 1; i <= nombre; ++i) {
-        uint8_t o[TailleEnregistrementRelationConversion];
-        if (!flux.Bytes(o, sizeof o))
-            return false;
-        if (HandleRelations())
-            AjouterRelationAncienne(i, 0, GetU32(o), GetU32(o + 4));
-        if (controle)
-            controle();
-    }
-    return true;
+    return LireEnregistrements<TailleEnregistrementRelationConversion>(flux, nombre, controle,
+                                                                       [](uint32_t i, const uint8_t* o) {
+                                                                           if (HandleRelations())
+                                                                               AjouterRelationAncienne(i, 0, GetU32(o),
+                                                                                                       GetU32(o + 4));
+                                                                       });
 }
 
 // ---- Finding -----------------------------------------------------------------------------------
 
 bool ChercherRelationDePosition(uint32_t position)
 {
-    TRelation* h = HandleRelations();
-    if (!h)
-        return false;
-    h->Position = position;
-    XiChercher(h, IndexRelationPosition);
-    return XiResultat == 1;
+    return ChercherSurIndex(HandleRelations(), &TRelation::Position, position, IndexRelationPosition);
 }
 
 bool ChercherRelation(uint32_t alternance, uint32_t periode, uint32_t calendrier)
@@ -426,19 +388,9 @@ int32_t PourChaquePeriodeCalendrier(uint32_t calendrier, const std::function<int
         return 0;
     TListeCardinaux liste{};
     ListerPeriodesCalendrier(calendrier, garderAnneeComplete, liste);
-    if (sauver)
-        XiEmpiler(p);
-    int32_t resultat = 0;
-    for (uint32_t i = 0; i < liste.Nombre; ++i) {
-        if (!XiLireArticle(p, liste.Elements[i]) || (filtre && !filtre()))
-            continue;
-        if ((resultat = routine()) != 0)
-            break;
-    }
-    if (sauver)
-        XiDepiler(p);
+    const std::vector<uint32_t> periodes(liste.Elements, liste.Elements + liste.Nombre);
     LibererListeCardinaux(liste);
-    return resultat;
+    return PourChaqueNumero(p, periodes, [&] { return filtre && !filtre() ? 0 : routine(); }, sauver);
 }
 
 void ListerCalendriersDePeriode(uint32_t periode, TListeCardinaux& liste)
@@ -583,14 +535,7 @@ bool ModifierPeriodeRelationCourante(uint32_t periode)
     TRelation* h = HandleRelations();
     if (!h || XiNumeroCourant(h) == 0 || !PeriodeExiste(periode))
         return false;
-    return RunDataChange(0x80620202, [&] {
-        const TRelation avant = *h;
-        h->Periode = periode;
-        if (XiModifier(h))
-            return true;
-        *h = avant;
-        return false;
-    });
+    return ModifierArticleCourant(h, 0x80620202, [periode](TRelation& r) { r.Periode = periode; });
 }
 
 void DeplacerRelationsPeriode(uint32_t calendrier, uint32_t ancienne, uint32_t nouvelle)
@@ -668,15 +613,7 @@ bool SupprimerRelations(TListeCardinaux& liste)
     if (!h)
         return false;
     TreatmentScope traitement(0x80620301);
-    XiPositionGuard garde(h);
-    bool unAuMoins = false;
-    for (uint32_t i = liste.Nombre; i >= 1; --i) {
-        if (XiLireArticle(h, liste.Elements[i - 1]) && SupprimerRelationCourante(false)) {
-            SupprimerDeListeALaPosition(i, liste);
-            unAuMoins = true;
-        }
-    }
-    return unAuMoins;
+    return AppliquerALaListe(h, liste, [] { return SupprimerRelationCourante(false); });
 }
 
 void SupprimerRelationsPeriodeCalendrier(uint32_t periode, uint32_t calendrier)
@@ -840,29 +777,20 @@ std::string TracerRelationCourante(uint32_t masque, const std::string& suffixe, 
                                    bool parIdent)
 {
     TRelation* h = HandleRelations();
-    char tampon[64];
-    std::snprintf(tampon, sizeof tampon, "%*s", int(largeur), "RelationAlternancePeriodeCalendrier");
-    std::string texte = tampon;
-    if (h && masque != 0) {
-        texte += " :";
-        const uint32_t ref[3] = {parIdent ? IdentDAlternance(h->Alternance) : h->Alternance,
-                                 parIdent ? IdentDePeriode(h->Periode) : h->Periode,
-                                 parIdent ? IdentDeCalendrier(h->Calendrier) : h->Calendrier};
-        const char* noms[3] = {"Alternance", "Periode", "Calendrier"};
-        for (int i = 0; i <= 5; ++i) {
-            if (!(masque >> i & 1))
-                continue;
-            switch (i) {
-            case 0: std::snprintf(tampon, sizeof tampon, " N\xC2\xB0%d;", int(XiNumeroCourant(h))); break;
-            case 1: std::snprintf(tampon, sizeof tampon, " Position = %8X;", unsigned(h->Position)); break;
-            case 2: std::snprintf(tampon, sizeof tampon, " Ident = %d;", int(h->Ident)); break;
-            default: std::snprintf(tampon, sizeof tampon, " %s = %d;", noms[i - 3], int(ref[i - 3])); break;
-            }
-            texte += tampon;
+    // This header is cut to 63 bytes.
+    char entete[64];
+    std::snprintf(entete, sizeof entete, "%*s", int(largeur), "RelationAlternancePeriodeCalendrier");
+    std::string texte = TexteTrace(entete, h != nullptr, masque, 5, suffixe, [h, parIdent](uint32_t i) {
+        switch (i) {
+        case 0: return TexteFormate("N\xC2\xB0%d;", int(XiNumeroCourant(h)));
+        case 1: return TexteFormate("Position = %8X;", unsigned(h->Position));
+        case 2: return TexteFormate("Ident = %d;", int(h->Ident));
+        case 3: return TexteFormate("Alternance = %d;", int(parIdent ? IdentDAlternance(h->Alternance) : h->Alternance));
+        case 4: return TexteFormate("Periode = %d;", int(parIdent ? IdentDePeriode(h->Periode) : h->Periode));
+        default:
+            return TexteFormate("Calendrier = %d;", int(parIdent ? IdentDeCalendrier(h->Calendrier) : h->Calendrier));
         }
-    }
-    if (!suffixe.empty())
-        texte += " " + suffixe;
+    });
     if (h && imbrique) {
         if (masque >> 3 & 1)
             texte += "\r\n" + TracerAlternance(h->Alternance, 8, "", largeur + 2);
@@ -877,34 +805,27 @@ std::string TracerRelationCourante(uint32_t masque, const std::string& suffixe, 
 
 bool FusionnerRelations(int32_t baseSource, int32_t baseDestination, uint8_t, bool)
 {
-    UniteRelations* source = UniteDeBase<UniteRelations>(baseSource);
-    UniteRelations* destination = UniteDeBase<UniteRelations>(baseDestination);
-    if (!source || !destination)
-        return false;
-    BaseCouranteGuard garde(baseDestination);
-    TRelation* s = source->h;
-    TRelation* d = destination->h;
-    XiPositionGuard gardeSource(s);
-    XiPositionGuard gardeDestination(d);
-    for (uint32_t n : NumerosDansIndex(s, 0)) {
-        if (!XiLireArticle(s, n))
-            continue;
-        uint32_t alternance = s->Alternance, periode = s->Periode, calendrier = s->Calendrier;
-        if (!AppliquerTranslation(alternance, ContexteTable("ALTERNANCE")) ||
-            !AppliquerTranslation(periode, ContexteTable("PERIODE")) ||
-            (calendrier != 0 && !AppliquerTranslation(calendrier, ContexteTable("CALENDRIER"))))
-            continue;
-        std::memset(d, 0, sizeof(TRelation));
-        d->Alternance = alternance;
-        d->Periode = periode;
-        d->Calendrier = calendrier;
-        uint32_t cible = 0;
-        if (AjouterRelation() || ChercherRelation(alternance, periode, calendrier))
-            cible = XiNumeroCourant(d);
-        if (cible != 0)
-            AjouterTranslation(ContexteTable(NomTable), n, cible);
-    }
-    return true;
+    return FusionnerTables<UniteRelations>(baseSource, baseDestination, [](TRelation* s, TRelation* d) {
+        for (uint32_t n : NumerosDansIndex(s, 0)) {
+            if (!XiLireArticle(s, n))
+                continue;
+            uint32_t alternance = s->Alternance, periode = s->Periode, calendrier = s->Calendrier;
+            if (!AppliquerTranslation(alternance, ContexteTable("ALTERNANCE")) ||
+                !AppliquerTranslation(periode, ContexteTable("PERIODE")) ||
+                (calendrier != 0 && !AppliquerTranslation(calendrier, ContexteTable("CALENDRIER"))))
+                continue;
+            std::memset(d, 0, sizeof(TRelation));
+            d->Alternance = alternance;
+            d->Periode = periode;
+            d->Calendrier = calendrier;
+            uint32_t cible = 0;
+            if (AjouterRelation() || ChercherRelation(alternance, periode, calendrier))
+                cible = XiNumeroCourant(d);
+            if (cible != 0)
+                AjouterTranslation(ContexteTable(NomTable), n, cible);
+        }
+        return true;
+    });
 }
 
 void RetablirDomainesAlternances()
@@ -1082,7 +1003,5 @@ void LireRelationsAncienFormat(TFluxAncienFormat& flux, uint32_t nombre)
 {
     const bool ancien = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
     LireBlocAncienFormat(flux, nombre, ancien ? TailleEnregistrementRelationAncien : TailleEnregistrementRelation,
-                         [](ByteReader& r, uint32_t n, bool g, const std::function<void()>& c) {
-                             return LireRelations(r, n, g, c);
-                         });
+                         LireRelations);
 }

@@ -25,6 +25,7 @@
 #include <vector>
 
 using namespace octets;
+using namespace calendrier;
 
 namespace {
 
@@ -105,11 +106,7 @@ void Vider(TJourFerie& j)
 
 void DeclarerJoursFeries(TNetBase& base)
 {
-    auto& place = Unites<UniteJoursFeries>()[&base];
-    // Declared again while its records live (a save in the current layout): the unit keeps them.
-    if (!place || place->h == nullptr)
-        place = std::make_unique<UniteJoursFeries>();
-    UniteJoursFeries* u = place.get();
+    UniteJoursFeries* u = UniteADeclarer<UniteJoursFeries>(base);
     // Every replacement of the table (creation, snapshot restored) goes through here.
     TNetXi* t = base.DeclarerTable(
         u->tampon, [u] { return static_cast<void*>(u->h); },
@@ -121,20 +118,13 @@ void DeclarerJoursFeries(TNetBase& base)
     t->SurCreer = [u](TNetXi&) {
         u->dernierIdent = 0;
         XiCreerTable(u->h, -1, sizeof(TJourFerie), 3);
-        XiDefinirIndex(u->h, IndexJourFerieIdent, 1, true);
-        XiDefinirCle(u->h, IndexJourFerieIdent, 1, &u->h->Ident, 4, ComparerCardinaux);
-        XiDefinirIndex(u->h, IndexJourFeriePosition, 1, false);
-        XiDefinirCle(u->h, IndexJourFeriePosition, 1, &u->h->Position, 4, ComparerCardinaux);
+        DefinirIndexIdentPosition(u->h);
         XiDefinirIndex(u->h, IndexJourFerieDate, 1, true);
         XiDefinirCle(u->h, IndexJourFerieDate, 1, &u->h->DateDebut, 8, ComparerReels);
         Invalider(*u);
     };
     t->SurDefauts = [](TNetXi&) { CreerJoursFeriesParDefaut(); };
-    t->SurEcrireDonnees = [u](uint8_t* d) { PutU32(d, u->dernierIdent); };
-    t->SurLireDonnees = [u](const uint8_t* d) {
-        u->dernierIdent = GetU32(d);
-        return true;
-    };
+    GarderCompteurIdent(t, u);
     t->SurLireArticle = [u](void* b, void* handle, uint32_t position, int32_t mode) {
         Invalider(*u);
         if (mode == 2)
@@ -588,42 +578,16 @@ void ProposerCalculJoursFeries(bool donneesManquantes, bool effacer)
 std::string TracerJourFerieCourant(uint32_t masque, std::string_view suffixe, int32_t largeur)
 {
     TJourFerie* h = HandleJoursFeries();
-    char tampon[160];
-    std::snprintf(tampon, sizeof tampon, "%*s", int(std::clamp(largeur, -128, 128)), "JourFerie");
-    std::string texte = tampon;
-    if (masque != 0 && h) {
-        texte += " :";
-        for (uint32_t i = 0; i <= 4; ++i) {
-            if (!((masque >> i) & 1))
-                continue;
-            texte += ' ';
-            switch (i) {
-            case 0:
-                std::snprintf(tampon, sizeof tampon, "N\xC2\xB0%u;", XiNumeroCourant(h));
-                texte += tampon;
-                break;
-            case 1:
-                std::snprintf(tampon, sizeof tampon, "Position = %8X;", h->Position);
-                texte += tampon;
-                break;
-            case 2:
-                std::snprintf(tampon, sizeof tampon, "Ident = %u;", h->Ident);
-                texte += tampon;
-                break;
-            case 3:
-                texte += "DateDebut = '" + DateToStr(h->DateDebut) + "';";
-                break;
-            default:
-                texte += "DateFin = '" + DateToStr(h->DateFin) + "';";
-                break;
-            }
-        }
-    }
-    if (!suffixe.empty()) {
-        texte += ' ';
-        texte += suffixe;
-    }
-    return texte;
+    return TexteTrace(TexteFormate("%*s", int(std::clamp(largeur, -128, 128)), "JourFerie"), h != nullptr, masque, 4,
+                      suffixe, [h](uint32_t i) -> std::string {
+                          switch (i) {
+                          case 0: return TexteFormate("N\xC2\xB0%u;", XiNumeroCourant(h));
+                          case 1: return TexteFormate("Position = %8X;", unsigned(h->Position));
+                          case 2: return TexteFormate("Ident = %u;", unsigned(h->Ident));
+                          case 3: return "DateDebut = '" + DateToStr(h->DateDebut) + "';";
+                          default: return "DateFin = '" + DateToStr(h->DateFin) + "';";
+                          }
+                      });
 }
 
 namespace {
@@ -717,12 +681,12 @@ int32_t LireJoursFeries(ByteReader& flux, uint32_t nombre, bool garder, const Ty
     if (version.Majeure < 10)
         return LireJoursFeriesAnciens(flux, nombre, garder, version, controle);
     UniteJoursFeries* u = UniteCourante<UniteJoursFeries>();
-    for (uint32_t i = 0; i < nombre; ++i) {
-        uint8_t octets[TailleEnregistrementJourFerie];
-        if (!flux.Bytes(octets, sizeof octets))
-            return -1;
-        if (garder && u) {
-            const TJourFerie lu = LireEnregistrementJourFerie(octets);
+    const bool lus = LireEnregistrements<TailleEnregistrementJourFerie>(
+        flux, nombre, controle, [&](uint32_t, const uint8_t* octets) {
+            if (!garder || !u)
+                return;
+            const TJourFerie lu = LireEnregistrementJourFerie(
+                std::span<const uint8_t, TailleEnregistrementJourFerie>(octets, TailleEnregistrementJourFerie));
             Vider(*u->h);
             u->h->Ident = lu.Ident;
             u->h->DateDebut = lu.DateDebut;
@@ -730,11 +694,8 @@ int32_t LireJoursFeries(ByteReader& flux, uint32_t nombre, bool garder, const Ty
             u->dernierIdent = std::max(u->dernierIdent, uint32_t{lu.Ident});
             if (ClipperJourFerieAnnee(true))
                 Accepte(*u, XiAjouter(u->h));
-        }
-        if (controle)
-            controle();
-    }
-    return 0;
+        });
+    return lus ? 0 : -1;
 }
 
 int32_t LireJoursFeriesAnciens(ByteReader& flux, uint32_t nombre, bool garder, const TypeVersion& version,
@@ -742,11 +703,10 @@ int32_t LireJoursFeriesAnciens(ByteReader& flux, uint32_t nombre, bool garder, c
 {
     UniteJoursFeries* u = UniteCourante<UniteJoursFeries>();
     int32_t resultat = 0;
-    for (uint32_t i = 0; i < nombre; ++i) {
-        uint8_t octets[TailleEnregistrementJourFerieAncien];
-        if (!flux.Bytes(octets, sizeof octets))
-            return -1;
-        if (garder && u) {
+    const bool lus = LireEnregistrements<TailleEnregistrementJourFerieAncien>(
+        flux, nombre, controle, [&](uint32_t rang, const uint8_t* octets) {
+            if (!garder || !u)
+                return;
             Vider(*u->h);
             u->h->DateDebut = GetDouble(&octets[0]);
             u->h->DateFin = GetDouble(&octets[8]);
@@ -756,17 +716,14 @@ int32_t LireJoursFeriesAnciens(ByteReader& flux, uint32_t nombre, bool garder, c
             }
             if (ClipperJourFerieAnnee(true)) {
                 if (AjouterJourFerieCourant()) {
-                    AjouterTranslation(ContexteTranslationJoursFeries(), i + 1, XiNumeroCourant(u->h));
+                    AjouterTranslation(ContexteTranslationJoursFeries(), rang, XiNumeroCourant(u->h));
                 } else {
                     XiResultat = -2;
                     resultat = -2;
                 }
             }
-        }
-        if (controle)
-            controle();
-    }
-    return resultat;
+        });
+    return lus ? resultat : -1;
 }
 
 // ---- Merge of two bases ------------------------------------------------------------------------

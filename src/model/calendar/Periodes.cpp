@@ -53,17 +53,10 @@ bool EstAnneeComplete(const TPeriode& p)
            EstDomaineAnneeComplete(p.DomainePeriode);
 }
 
-// Runs the routine on record n, the current record kept; `defaut` when it cannot be read.
 template <class F, class R>
 R SurPeriode(uint32_t n, R defaut, F f)
 {
-    TPeriode* h = HandlePeriodes();
-    if (!h || n == 0)
-        return defaut;
-    XiPositionGuard garde(h);
-    if (!XiLireArticle(h, n))
-        return defaut;
-    return f(*h);
+    return SurArticle(HandlePeriodes(), n, defaut, f);
 }
 
 // A command on the current period, refused for the full-year period.
@@ -73,14 +66,7 @@ bool ModifierCourante(CodeTraitement code, F changer)
     TPeriode* h = HandlePeriodes();
     if (!h || XiNumeroCourant(h) == 0 || EstAnneeComplete(*h))
         return false;
-    return RunDataChange(code, [&] {
-        const TPeriode avant = *h;
-        changer(*h);
-        if (XiModifier(h))
-            return true;
-        *h = avant;
-        return false;
-    });
+    return ModifierArticleCourant(h, code, changer);
 }
 
 void RelirePeriode(TPeriode* h, uint32_t n)
@@ -93,10 +79,7 @@ void DefinirTable(UnitePeriodes* u)
 {
     XiCreerTable(u->h, -1, sizeof(TPeriode), 5);
     TPeriode* h = u->h;
-    XiDefinirIndex(h, IndexPeriodeIdent, 1, true);
-    XiDefinirCle(h, IndexPeriodeIdent, 1, &h->Ident, 4, ComparerCardinaux);
-    XiDefinirIndex(h, IndexPeriodePosition, 1, false);
-    XiDefinirCle(h, IndexPeriodePosition, 1, &h->Position, 4, ComparerCardinaux);
+    DefinirIndexIdentPosition(h);
     XiDefinirIndex(h, IndexPeriodeDomaineLibelle, 2, true);
     XiDefinirCle(h, IndexPeriodeDomaineLibelle, 1, &h->DomainePeriode, 7, ComparerDomainesParLeDebut);
     XiDefinirCle(h, IndexPeriodeDomaineLibelle, 2, h->Libelle, sizeof h->Libelle, ComparerChainesCourtes);
@@ -109,11 +92,7 @@ void DefinirTable(UnitePeriodes* u)
 
 void DeclarerPeriodes(TNetBase& base)
 {
-    auto& place = Unites<UnitePeriodes>()[&base];
-    // Declared again while its records live (a save in the current layout): the unit keeps them.
-    if (!place || place->h == nullptr)
-        place = std::make_unique<UnitePeriodes>();
-    UnitePeriodes* u = place.get();
+    UnitePeriodes* u = UniteADeclarer<UnitePeriodes>(base);
     TNetXi* t = base.DeclarerTable(u->tampon, u->h, TailleEnregistrementPeriode, NomTable);
     t->Phases |= 1;
     t->SurCreer = [u](TNetXi&) { DefinirTable(u); };
@@ -124,32 +103,15 @@ void DeclarerPeriodes(TNetBase& base)
         InitialiserPeriode(*u->h);
         AjouterPeriode();
     };
-    t->SurEcrireDonnees = [u](uint8_t* d) { PutU32(d, u->dernierIdent); };
-    t->SurLireDonnees = [u](const uint8_t* d) {
-        u->dernierIdent = GetU32(d);
-        return true;
-    };
-    t->SurLireArticle = [u](void* b, void* handle, uint32_t position, int32_t mode) {
-        if (mode == 2)
-            return true;
-        auto* p = static_cast<TPeriode*>(handle);
-        LirePeriodeFichier(std::span<const uint8_t, TailleEnregistrementPeriode>(static_cast<uint8_t*>(b),
-                                                                                 TailleEnregistrementPeriode),
-                           *p);
-        p->Position = position;
-        u->dernierIdent = std::max(u->dernierIdent, p->Ident);
-        return true;
-    };
-    t->SurEcrireArticle = [](void* handle, void* b, uint32_t position, int32_t mode) {
-        if (mode == 2)
-            return false;
-        auto* p = static_cast<TPeriode*>(handle);
-        EcrirePeriodeFichier(*p, std::span<uint8_t, TailleEnregistrementPeriode>(static_cast<uint8_t*>(b),
-                                                                                 TailleEnregistrementPeriode));
-        const bool change = p->Position != position;
-        p->Position = position;
-        return change;
-    };
+    GarderCompteurIdent(t, u);
+    EchangerEnregistrements(
+        t, u,
+        [](const uint8_t* o, TPeriode& p) {
+            LirePeriodeFichier(std::span<const uint8_t, TailleEnregistrementPeriode>(o, TailleEnregistrementPeriode), p);
+        },
+        [](const TPeriode& p, uint8_t* o) {
+            EcrirePeriodeFichier(p, std::span<uint8_t, TailleEnregistrementPeriode>(o, TailleEnregistrementPeriode));
+        });
     t->SurLocaliser = [](uint32_t position) { return ChercherPeriodeDePosition(position); };
     t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) { return VerifierPeriodes(reparer, signaler); };
     // Phase 0 compares the periods of the two bases; the data phase copies them.
@@ -182,33 +144,15 @@ TPeriode* HandlePeriodes()
 void EcrirePeriodeFichier(const TPeriode& p, std::span<uint8_t, TailleEnregistrementPeriode> o)
 {
     // Only the texts' characters are written: what lies past a text's length stays zero.
-    auto courte = [&o](size_t position, const uint8_t* champ, int32_t longueur) {
-        const uint8_t n = std::min<uint8_t>(champ[0], uint8_t(longueur));
-        o[position] = n;
-        std::memcpy(&o[position + 1], champ + 1, n);
-    };
     std::fill(o.begin(), o.end(), uint8_t(0));
     PutU32(&o[0], p.Ident);
-    courte(4, p.Libelle, LongueurLibellePeriode);
+    CopierCourte(&o[4], p.Libelle, LongueurLibellePeriode);
     std::memcpy(&o[30], p.DomainePeriode.Octets, 7);
-    courte(37, p.Abreviation, LongueurAbreviationPeriode);
-    courte(40, p.LibelleRacine, LongueurLibellePeriode);
+    CopierCourte(&o[37], p.Abreviation, LongueurAbreviationPeriode);
+    CopierCourte(&o[40], p.LibelleRacine, LongueurLibellePeriode);
     PutU32(&o[68], uint32_t(p.Couleur));
     o[72] = p.EstCloturee ? 1 : 0;
 }
-
-namespace {
-
-// A stored short text whose length byte exceeds its field is cut to the field.
-void CopierCourte(uint8_t* champ, const uint8_t* source, int32_t longueur)
-{
-    std::memset(champ, 0, size_t(longueur) + 1);
-    const uint8_t n = std::min<uint8_t>(source[0], uint8_t(longueur));
-    champ[0] = n;
-    std::memcpy(champ + 1, source + 1, n);
-}
-
-} // namespace
 
 void LirePeriodeFichier(std::span<const uint8_t, TailleEnregistrementPeriode> o, TPeriode& p)
 {
@@ -227,48 +171,36 @@ bool LirePeriodes(ByteReader& flux, uint32_t nombre, bool garder, const std::fun
     if (VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1))
         return LirePeriodesAnciennes(flux, nombre, garder, controle);
     UnitePeriodes* u = Courante();
-    for (uint32_t i = 0; i < nombre; ++i) {
-        uint8_t o[TailleEnregistrementPeriode];
-        if (!flux.Bytes(o, sizeof o))
-            return false;
-        if (garder && u) {
-            LirePeriodeFichier(std::span<const uint8_t, TailleEnregistrementPeriode>(o), *u->h);
-            u->h->Position = 0;
-            u->dernierIdent = std::max(u->dernierIdent, u->h->Ident);
-            XiAjouter(u->h);
-        }
-        if (controle)
-            controle();
-    }
-    return true;
+    return LireEnregistrements<TailleEnregistrementPeriode>(flux, nombre, controle, [&](uint32_t, const uint8_t* o) {
+        if (!garder || !u)
+            return;
+        LirePeriodeFichier(std::span<const uint8_t, TailleEnregistrementPeriode>(o, TailleEnregistrementPeriode), *u->h);
+        u->h->Position = 0;
+        u->dernierIdent = std::max(u->dernierIdent, u->h->Ident);
+        XiAjouter(u->h);
+    });
 }
 
 bool LirePeriodesAnciennes(ByteReader& flux, uint32_t nombre, bool garder, const std::function<void()>& controle)
 {
     UnitePeriodes* u = Courante();
     const uint32_t contexte = ContexteTable(NomTable);
-    for (uint32_t i = 1; i <= nombre; ++i) {
-        uint8_t o[TailleEnregistrementPeriodeAncien];
-        if (!flux.Bytes(o, sizeof o))
-            return false;
-        if (garder && u) {
-            TPeriode& p = *u->h;
-            InitialiserPeriode(p);
-            CopierCourte(p.Libelle, &o[0], LongueurLibellePeriode);
-            CopierCourte(p.Abreviation, &o[26], LongueurAbreviationPeriode);
-            std::memcpy(p.DomainePeriode.Octets, &o[29], 7);
-            p.Couleur = int32_t(GetU32(&o[36]));
-            CopierCourte(p.LibelleRacine, &o[40], LongueurLibellePeriode);
-            p.EstCloturee = o[66] != 0;
-            if (AjouterPeriode())
-                AjouterTranslation(contexte, i, XiNumeroCourant(u->h));
-            else
-                XiResultat = -2;
-        }
-        if (controle)
-            controle();
-    }
-    return true;
+    return LireEnregistrements<TailleEnregistrementPeriodeAncien>(flux, nombre, controle, [&](uint32_t i, const uint8_t* o) {
+        if (!garder || !u)
+            return;
+        TPeriode& p = *u->h;
+        InitialiserPeriode(p);
+        CopierCourte(p.Libelle, &o[0], LongueurLibellePeriode);
+        CopierCourte(p.Abreviation, &o[26], LongueurAbreviationPeriode);
+        std::memcpy(p.DomainePeriode.Octets, &o[29], 7);
+        p.Couleur = int32_t(GetU32(&o[36]));
+        CopierCourte(p.LibelleRacine, &o[40], LongueurLibellePeriode);
+        p.EstCloturee = o[66] != 0;
+        if (AjouterPeriode())
+            AjouterTranslation(contexte, i, XiNumeroCourant(u->h));
+        else
+            XiResultat = -2;
+    });
 }
 
 // ---- Finding -----------------------------------------------------------------------------------
@@ -308,22 +240,12 @@ bool EstPeriodeCouranteAnneeComplete()
 
 bool ChercherPeriodeDIdent(uint32_t ident)
 {
-    TPeriode* h = HandlePeriodes();
-    if (!h)
-        return false;
-    h->Ident = ident;
-    XiChercher(h, IndexPeriodeIdent);
-    return XiResultat == 1;
+    return ChercherSurIndex(HandlePeriodes(), &TPeriode::Ident, ident, IndexPeriodeIdent);
 }
 
 bool ChercherPeriodeDePosition(uint32_t position)
 {
-    TPeriode* h = HandlePeriodes();
-    if (!h)
-        return false;
-    h->Position = position;
-    XiChercher(h, IndexPeriodePosition);
-    return XiResultat == 1;
+    return ChercherSurIndex(HandlePeriodes(), &TPeriode::Position, position, IndexPeriodePosition);
 }
 
 bool ChercherPeriode(const TypeDomaineHebdomadaire& semaines, const std::string& libelle)
@@ -619,20 +541,7 @@ bool SupprimerPeriodes(TListeCardinaux& liste)
 
 bool AppliquerAuxPeriodesDeLaListe(TListeCardinaux& liste, const std::function<bool()>& routine)
 {
-    if (liste.Nombre == 0)
-        return true;
-    TPeriode* h = HandlePeriodes();
-    if (!h)
-        return false;
-    XiPositionGuard garde(h);
-    bool unAuMoins = false;
-    for (uint32_t i = liste.Nombre; i >= 1; --i) {
-        if (XiLireArticle(h, liste.Elements[i - 1]) && routine()) {
-            SupprimerDeListeALaPosition(i, liste);
-            unAuMoins = true;
-        }
-    }
-    return unAuMoins;
+    return AppliquerALaListe(HandlePeriodes(), liste, routine);
 }
 
 // ---- Periods and calendars ---------------------------------------------------------------------
@@ -888,17 +797,7 @@ TypeDomaineHebdomadaire DomainePeriodesSemainesAB()
 int32_t ParcourirPeriodes(int32_t index, const TRoutinePeriode& routine, bool sauver)
 {
     TPeriode* h = HandlePeriodes();
-    if (!h)
-        return 0;
-    if (sauver)
-        XiEmpiler(h);
-    int32_t resultat = 0;
-    for (uint32_t n : NumerosDansIndex(h, index))
-        if (XiLireArticle(h, n) && (resultat = routine()) != 0)
-            break;
-    if (sauver)
-        XiDepiler(h);
-    return resultat;
+    return PourChaqueNumero(h, NumerosDansIndex(h, index), routine, sauver);
 }
 
 // ---- Integrity check and dump ------------------------------------------------------------------
@@ -932,70 +831,40 @@ bool VerifierPeriodes(bool reparer, bool signaler)
 std::string TracerPeriodeCourante(uint32_t masque, const std::string& suffixe, int32_t largeur)
 {
     TPeriode* h = HandlePeriodes();
-    std::string texte = TexteFormate("%*s", int(largeur), "Periode");
-    if (h && masque != 0) {
-        texte += " :";
-        for (int i = 0; i <= 8; ++i) {
-            if (!(masque >> i & 1))
-                continue;
-            texte += ' ';
-            switch (i) {
-            case 0: texte += TexteFormate("N\xC2\xB0%d;", int(XiNumeroCourant(h))); break;
-            case 1: texte += TexteFormate("Position = %8X;", unsigned(h->Position)); break;
-            case 2: texte += TexteFormate("Ident = %d;", int(h->Ident)); break;
-            case 3: texte += "Libelle = '" + LireCourte(h->Libelle, LongueurLibellePeriode) + "';"; break;
-            case 4:
-                texte += "DomainePeriode = " + TMethodesDomaine::DomaineEnChaine(h->DomainePeriode, 52) + ";";
-                break;
-            case 5: texte += "Abreviation = '" + LireCourte(h->Abreviation, LongueurAbreviationPeriode) + "';"; break;
-            case 6: texte += "LibelleRacine = '" + LireCourte(h->LibelleRacine, LongueurLibellePeriode) + "';"; break;
-            case 7: texte += TexteFormate("Couleur = %8x;", unsigned(h->Couleur)); break;
-            case 8: texte += std::string("EstCloturee = ") + (h->EstCloturee ? "vrai" : "faux") + ";"; break;
-            }
-        }
-    }
-    if (!suffixe.empty())
-        texte += " " + suffixe;
-    return texte;
+    return TexteTrace(TexteFormate("%*s", int(largeur), "Periode"), h != nullptr, masque, 8, suffixe,
+                      [h](uint32_t i) -> std::string {
+                          switch (i) {
+                          case 0: return TexteFormate("N\xC2\xB0%d;", int(XiNumeroCourant(h)));
+                          case 1: return TexteFormate("Position = %8X;", unsigned(h->Position));
+                          case 2: return TexteFormate("Ident = %d;", int(h->Ident));
+                          case 3: return "Libelle = '" + LireCourte(h->Libelle, LongueurLibellePeriode) + "';";
+                          case 4:
+                              return "DomainePeriode = " + TMethodesDomaine::DomaineEnChaine(h->DomainePeriode, 52) + ";";
+                          case 5: return "Abreviation = '" + LireCourte(h->Abreviation, LongueurAbreviationPeriode) + "';";
+                          case 6: return "LibelleRacine = '" + LireCourte(h->LibelleRacine, LongueurLibellePeriode) + "';";
+                          case 7: return TexteFormate("Couleur = %8x;", unsigned(h->Couleur));
+                          default: return std::string("EstCloturee = ") + (h->EstCloturee ? "vrai" : "faux") + ";";
+                          }
+                      });
 }
 
 std::string TracerPeriode(uint32_t periode, uint32_t masque, const std::string& suffixe, int32_t largeur)
 {
-    TPeriode* h = HandlePeriodes();
-    if (h && periode != 0) {
-        XiPositionGuard garde(h);
-        if (XiLireArticle(h, periode))
-            return TracerPeriodeCourante(masque, suffixe, largeur);
-    }
-    std::string texte = TexteFormate("%*sPeriode N\xC2\xB0%d inconnu", int(largeur), "", int(periode));
-    if (!suffixe.empty())
-        texte += " " + suffixe;
-    return texte;
+    return TracerArticle(HandlePeriodes(), periode, "Periode", largeur, suffixe,
+                         [&] { return TracerPeriodeCourante(masque, suffixe, largeur); });
 }
 
 // ---- Merge -------------------------------------------------------------------------------------
 
 namespace {
 
-
 void RefuserFusion(const char* cle)
 {
     AfficherMessage(true, TraduireCle(cle), TraduireCle("WinFusionImpossible"), true, 0, BoutonsMessage::OK, 0);
 }
 
-} // namespace
-
-bool FusionnerPeriodes(int32_t baseSource, int32_t baseDestination, uint8_t phase, bool copier)
+bool FusionnerDans(TPeriode* s, TPeriode* d, uint8_t phase, bool copier)
 {
-    UnitePeriodes* source = UniteDeBase<UnitePeriodes>(baseSource);
-    UnitePeriodes* destination = UniteDeBase<UnitePeriodes>(baseDestination);
-    if (!source || !destination)
-        return false;
-    BaseCouranteGuard garde(baseDestination);
-    TPeriode* s = source->h;
-    TPeriode* d = destination->h;
-    XiPositionGuard gardeSource(s);
-    XiPositionGuard gardeDestination(d);
     const std::vector<uint32_t> numeros = NumerosDansIndex(s, 0);
     if (copier) {
         const uint32_t contexte = ContexteTable(NomTable);
@@ -1040,6 +909,14 @@ bool FusionnerPeriodes(int32_t baseSource, int32_t baseDestination, uint8_t phas
         }
     }
     return true;
+}
+
+} // namespace
+
+bool FusionnerPeriodes(int32_t baseSource, int32_t baseDestination, uint8_t phase, bool copier)
+{
+    return FusionnerTables<UnitePeriodes>(baseSource, baseDestination,
+                                          [&](TPeriode* s, TPeriode* d) { return FusionnerDans(s, d, phase, copier); });
 }
 
 // ---- Walkers of the course's periods and routines given to walkers ----------------------------
@@ -1114,7 +991,5 @@ void LirePeriodesAncienFormat(TFluxAncienFormat& flux, uint32_t nombre)
 {
     const bool ancien = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
     LireBlocAncienFormat(flux, nombre, ancien ? TailleEnregistrementPeriodeAncien : TailleEnregistrementPeriode,
-                         [](ByteReader& r, uint32_t n, bool g, const std::function<void()>& c) {
-                             return LirePeriodes(r, n, g, c);
-                         });
+                         LirePeriodes);
 }

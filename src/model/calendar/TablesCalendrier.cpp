@@ -29,6 +29,14 @@ std::string LireCourte(const uint8_t* champ, int32_t longueur)
     return Windows1252VersUtf8(OctetsCourte(champ, longueur));
 }
 
+void CopierCourte(uint8_t* champ, const uint8_t* source, int32_t longueur)
+{
+    std::memset(champ, 0, size_t(longueur) + 1);
+    const uint8_t n = std::min<uint8_t>(source[0], uint8_t(longueur));
+    champ[0] = n;
+    std::memcpy(champ + 1, source + 1, n);
+}
+
 void Signaler(const std::string& texte)
 {
     AfficherMessage(true, texte, "", true, 0, BoutonsMessage::OK, 0);

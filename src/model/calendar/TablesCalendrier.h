@@ -1,13 +1,16 @@
 #pragma once
 
-// What the three calendar table units share: per-base state, short texts of the records, the
-// check pattern and the translation contexts. Internal to src/model/calendar.
+// What the calendar table units share: per-base state, short texts of the records, the check
+// pattern, walks, dumps, readers of file records and merges. Internal to src/model/calendar.
 
+#include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "datafile/UnitesParBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/DataChange.h"
+#include "framework/time/ComparaisonCles.h"
+#include "framework/time/ListeCardinaux.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -15,8 +18,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+class TFluxAncienFormat;
 
 namespace calendrier {
 
@@ -28,15 +35,78 @@ struct Unite {
     uint32_t dernierIdent = 0;
 };
 
+// ---- Declaring a table -------------------------------------------------------------------------
+
+// The unit of a base whose table is being declared. Declared again while its records live (a save
+// in the current layout), the unit keeps them.
+template <class U>
+U* UniteADeclarer(TNetBase& base)
+{
+    auto& place = Unites<U>()[&base];
+    if (!place || place->h == nullptr)
+        place = std::make_unique<U>();
+    return place.get();
+}
+
+// The identifier counter lives in the table's data block.
+template <class U>
+void GarderCompteurIdent(TNetXi* t, U* u)
+{
+    t->SurEcrireDonnees = [u](uint8_t* d) { octets::PutU32(d, u->dernierIdent); };
+    t->SurLireDonnees = [u](const uint8_t* d) {
+        u->dernierIdent = octets::GetU32(d);
+        return true;
+    };
+}
+
+// File records in and out of a table of fixed records: `lire` and `ecrire` convert one record; mode 2
+// leaves the records alone. A record read takes its file position and moves the counter up to its
+// identifier; a record written answers whether its position changed.
+template <class U, class Lire, class Ecrire>
+void EchangerEnregistrements(TNetXi* t, U* u, Lire lire, Ecrire ecrire)
+{
+    using T = std::remove_pointer_t<decltype(u->h)>;
+    t->SurLireArticle = [u, lire](void* b, void* handle, uint32_t position, int32_t mode) {
+        if (mode == 2)
+            return true;
+        auto* e = static_cast<T*>(handle);
+        lire(static_cast<const uint8_t*>(b), *e);
+        e->Position = position;
+        u->dernierIdent = std::max(u->dernierIdent, e->Ident);
+        return true;
+    };
+    t->SurEcrireArticle = [ecrire](void* handle, void* b, uint32_t position, int32_t mode) {
+        if (mode == 2)
+            return false;
+        auto* e = static_cast<T*>(handle);
+        ecrire(*e, static_cast<uint8_t*>(b));
+        const bool change = e->Position != position;
+        e->Position = position;
+        return change;
+    };
+}
+
+// The two indexes every calendar table opens with: 1 on the identifier (unique), 2 on the file
+// position.
+template <class T>
+void DefinirIndexIdentPosition(T* h)
+{
+    XiDefinirIndex(h, 1, 1, true);
+    XiDefinirCle(h, 1, 1, &h->Ident, 4, ComparerCardinaux);
+    XiDefinirIndex(h, 2, 1, false);
+    XiDefinirCle(h, 2, 1, &h->Position, 4, ComparerCardinaux);
+}
+
+// ---- Records -----------------------------------------------------------------------------------
+
 // Length-prefixed Windows-1252 field of at most `longueur` characters, from and to UTF-8.
 void PoserCourte(uint8_t* champ, int32_t longueur, std::string_view utf8);
 std::string LireCourte(const uint8_t* champ, int32_t longueur);
 // The stored bytes, without conversion.
 std::string_view OctetsCourte(const uint8_t* champ, int32_t longueur);
+// A stored short text copied into a field; a length byte beyond the field is cut to it.
+void CopierCourte(uint8_t* champ, const uint8_t* source, int32_t longueur);
 
-// The integrity check pattern: the test; on failure the message and the dump when reporting;
-// without repair a failure; with it the repair and the test again; when it still fails, the
-// "impossible" text and the dump, and the record is deleted. Answers whether the test passed.
 // Adds the unit's current record under the next identifier; the counter moves only when the record went in.
 template <class U>
 bool AjouterAvecIdentSuivant(U* u)
@@ -51,21 +121,93 @@ bool AjouterAvecIdentSuivant(U* u)
     return true;
 }
 
-// printf-style text for the dumps, cut to 159 bytes.
-template <class... Valeurs>
-std::string TexteFormate(const char* format, Valeurs... valeurs)
+// Seeks on an index the record whose key field holds the value; found, it is current.
+template <class T, class V>
+bool ChercherSurIndex(T* h, V T::*champ, V valeur, int32_t index)
 {
-    char tampon[160];
-    const int n = std::snprintf(tampon, sizeof tampon, format, valeurs...);
-    return n < 0 ? std::string() : std::string(tampon, std::min<size_t>(size_t(n), sizeof tampon - 1));
+    if (!h)
+        return false;
+    h->*champ = valeur;
+    XiChercher(h, index);
+    return XiResultat == 1;
 }
 
-template <class Test, class Reparer, class Tracer, class Supprimer>
-bool Verifier(bool reparer, bool signaler, const std::string& message, const std::string& impossible, Test test,
-              Reparer reparation, Tracer tracer, Supprimer supprimer);
+// Runs `f` on record n, the current record kept; `defaut` when it cannot be read.
+template <class T, class R, class F>
+R SurArticle(T* h, uint32_t n, R defaut, F f)
+{
+    if (!h || n == 0)
+        return defaut;
+    XiPositionGuard garde(h);
+    if (!XiLireArticle(h, n))
+        return defaut;
+    return f(*h);
+}
+
+// A command that changes the current record; the record is put back when the table refuses it.
+template <class T, class F>
+bool ModifierArticleCourant(T* h, CodeTraitement code, F changer)
+{
+    return RunDataChange(code, [&] {
+        const T avant = *h;
+        changer(*h);
+        if (XiModifier(h))
+            return true;
+        *h = avant;
+        return false;
+    });
+}
+
+// ---- Walks -------------------------------------------------------------------------------------
+
+// The record numbers of a table in the order of an index (0: record-number order), the current
+// record kept; walks take them first so that their routines may delete records.
+std::vector<uint32_t> NumerosDansIndex(void* handle, int32_t index);
+
+// Makes each record of the list current in turn until the routine answers non-zero, and answers
+// that. With `garder`, the current record is kept; without it, the last one read stays current.
+template <class T, class Routine>
+int32_t PourChaqueNumero(T* h, const std::vector<uint32_t>& numeros, const Routine& routine, bool garder = true)
+{
+    if (!h)
+        return 0;
+    std::optional<XiPositionGuard> garde;
+    if (garder)
+        garde.emplace(h);
+    for (uint32_t n : numeros)
+        if (XiLireArticle(h, n))
+            if (const int32_t r = routine(); r != 0)
+                return r;
+    return 0;
+}
+
+// Runs the routine on each record of the list from its last entry, the current record kept; each
+// entry it treats leaves the list. True when the list was empty or one entry at least was treated.
+template <class T>
+bool AppliquerALaListe(T* h, TListeCardinaux& liste, const std::function<bool()>& routine)
+{
+    if (liste.Nombre == 0)
+        return true;
+    if (!h)
+        return false;
+    XiPositionGuard garde(h);
+    bool unAuMoins = false;
+    for (uint32_t i = liste.Nombre; i >= 1; --i) {
+        if (XiLireArticle(h, liste.Elements[i - 1]) && routine()) {
+            SupprimerDeListeALaPosition(i, liste);
+            unAuMoins = true;
+        }
+    }
+    return unAuMoins;
+}
+
+// ---- Checks and dumps --------------------------------------------------------------------------
 
 void Signaler(const std::string& texte);
 
+// The integrity check pattern: the test; on failure the message and the dump when reporting;
+// without repair a failure; with it the repair and the test again; when it still fails, the
+// "impossible" text and the dump, and the record is deleted. Answers whether the test passed.
 template <class Test, class Reparer, class Tracer, class Supprimer>
 bool Verifier(bool reparer, bool signaler, const std::string& message, const std::string& impossible, Test test,
               Reparer reparation, Tracer tracer, Supprimer supprimer)
@@ -85,24 +227,98 @@ bool Verifier(bool reparer, bool signaler, const std::string& message, const std
     return false;
 }
 
-// Number of school weeks of a set: its weeks 1 to 52 outside the holiday weeks.
-int32_t NombreSemainesScolaires(const TypeDomaineHebdomadaire& semaines);
+// printf-style text for the dumps, cut to 159 bytes.
+template <class... Valeurs>
+std::string TexteFormate(const char* format, Valeurs... valeurs)
+{
+    char tampon[160];
+    const int n = std::snprintf(tampon, sizeof tampon, format, valeurs...);
+    return n < 0 ? std::string() : std::string(tampon, std::min<size_t>(size_t(n), sizeof tampon - 1));
+}
 
-} // namespace calendrier
+// The dump of a record: its header; when the record is there and the mask not empty, " :" and for
+// each bit of the mask up to `dernier`, a blank and the text of that field; then the suffix after a
+// blank.
+template <class Champ>
+std::string TexteTrace(std::string texte, bool present, uint32_t masque, uint32_t dernier, std::string_view suffixe,
+                       Champ champ)
+{
+    if (present && masque != 0) {
+        texte += " :";
+        for (uint32_t i = 0; i <= dernier; ++i) {
+            if (!(masque >> i & 1))
+                continue;
+            texte += ' ';
+            texte += champ(i);
+        }
+    }
+    if (!suffixe.empty()) {
+        texte += ' ';
+        texte += suffixe;
+    }
+    return texte;
+}
 
-#include <vector>
+// The dump of record n by the dump of the current record, or "<nom> N°n inconnu" when it cannot be
+// read; the current record is kept.
+template <class T, class Tracer>
+std::string TracerArticle(T* h, uint32_t n, const char* nom, int32_t largeur, const std::string& suffixe,
+                          Tracer tracerCourant)
+{
+    if (h && n != 0) {
+        XiPositionGuard garde(h);
+        if (XiLireArticle(h, n))
+            return tracerCourant();
+    }
+    std::string texte = TexteFormate("%*s%s N\xC2\xB0%d inconnu", int(largeur), "", nom, int(n));
+    if (!suffixe.empty())
+        texte += " " + suffixe;
+    return texte;
+}
 
-namespace calendrier {
-// The record numbers of a table in the order of an index (0: record-number order), the current
-// record kept; walks take them first so that their routines may delete records.
-std::vector<uint32_t> NumerosDansIndex(void* handle, int32_t index);
-} // namespace calendrier
+// ---- Reading and merging -----------------------------------------------------------------------
 
-class TFluxAncienFormat;
+// Reads `nombre` records of `taille` bytes (at most Taille) from a stream of the base file, hands
+// each to `traiter` with its rank from 1, then runs the loader's check. False when the stream ends
+// early.
+template <uint32_t Taille, class Traiter>
+bool LireEnregistrements(octets::ByteReader& flux, uint32_t nombre, const std::function<void()>& controle,
+                         Traiter traiter, uint32_t taille = Taille)
+{
+    for (uint32_t rang = 1; rang <= nombre; ++rang) {
+        uint8_t o[Taille] = {};
+        if (!flux.Bytes(o, taille))
+            return false;
+        traiter(rang, static_cast<const uint8_t*>(o));
+        if (controle)
+            controle();
+    }
+    return true;
+}
 
-namespace calendrier {
 // Takes `nombre` records of `taille` bytes from an old-format stream (refused by the stream when
 // they are not all there) and hands them to a reader of byte records with the loader's check.
 using TLecteurOctets = std::function<bool(octets::ByteReader&, uint32_t, bool, const std::function<void()>&)>;
 void LireBlocAncienFormat(TFluxAncienFormat& flux, uint32_t nombre, uint32_t taille, const TLecteurOctets& lire);
+
+// A merge step over one table of two open bases: the destination base is current and both tables'
+// current records are kept while `etape` runs on their handles; false when a base lacks the table.
+template <class U, class Etape>
+bool FusionnerTables(int32_t baseSource, int32_t baseDestination, Etape etape)
+{
+    U* source = UniteDeBase<U>(baseSource);
+    U* destination = UniteDeBase<U>(baseDestination);
+    if (!source || !destination)
+        return false;
+    BaseCouranteGuard garde(baseDestination);
+    XiPositionGuard gardeSource(source->h);
+    XiPositionGuard gardeDestination(destination->h);
+    return etape(source->h, destination->h);
+}
+
+// ---- The school year ---------------------------------------------------------------------------
+
+// Number of school weeks of a set: its weeks 1 to 52 outside the holiday weeks.
+int32_t NombreSemainesScolaires(const TypeDomaineHebdomadaire& semaines);
+
 } // namespace calendrier

@@ -15,15 +15,9 @@
 #include <optional>
 #include <vector>
 
-namespace {
+using calendrier::CopierCourte;
 
-void CopierCourte(uint8_t* cible, const uint8_t* source, int32_t longueur)
-{
-    const uint8_t n = std::min<uint8_t>(source[0], uint8_t(longueur));
-    std::memset(cible, 0, size_t(longueur) + 1);
-    cible[0] = n;
-    std::memcpy(cible + 1, source + 1, n);
-}
+namespace {
 
 std::string TexteDate(double date)
 {
