@@ -5,6 +5,7 @@
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/WinArchivageEtSauvegarde.h"
+#include "framework/base/Octets.h"
 #include "framework/base/Traces.h"
 #include "framework/translation/Dictionnaire.h"
 #include "settings/Registre.h"
@@ -239,22 +240,24 @@ std::array<TypeVersion, NombreBasesOuvertes>& VersionsParBase()
     static std::array<TypeVersion, NombreBasesOuvertes> versions{};
     return versions;
 }
-size_t SlotCourant()
+// The slot of the base asked for (the current one when negative); slot 0 out of range.
+int32_t BaseDemandee(int32_t numeroBase)
 {
-    return NumeroBaseCourante >= 0 && NumeroBaseCourante < NombreBasesOuvertes ? size_t(NumeroBaseCourante) : 0;
+    const int32_t n = numeroBase < 0 ? NumeroBaseCourante : numeroBase;
+    return n >= 0 && n < NombreBasesOuvertes ? n : 0;
 }
 } // namespace
 
 const TypeVersion& VersionBaseCourante()
 {
-    const TypeVersion& v = VersionsParBase()[SlotCourant()];
+    const TypeVersion& v = VersionsParBase()[size_t(BaseDemandee(-1))];
     // A slot no conversion ran for yet: the version record read last.
     return v.Majeure == 0 ? EnteteBaseCourante : v;
 }
 
 void FixerVersionBaseCourante(const TypeVersion& version)
 {
-    VersionsParBase()[SlotCourant()] = version;
+    VersionsParBase()[size_t(BaseDemandee(-1))] = version;
 }
 
 void ConvertirBaseVersion(const TypeVersion& version)
@@ -367,12 +370,6 @@ std::array<TypeEnteteAncien, NombreBasesOuvertes>& EntetesParBase()
     return entetes;
 }
 
-int32_t BaseDemandee(int32_t numeroBase)
-{
-    const int32_t n = numeroBase < 0 ? NumeroBaseCourante : numeroBase;
-    return n >= 0 && n < NombreBasesOuvertes ? n : 0;
-}
-
 } // namespace
 
 TypeEnteteAncien DecoderEnteteAncien(std::span<const uint8_t, TailleEnteteAncien> octets, uint32_t majeure)
@@ -423,12 +420,10 @@ void LireComptesAncienFormat(TFluxAncienFormat& flux, const TypeVersion& version
     const int32_t taille = TailleComptesAncienFormat(version);
     if (taille <= 0)
         throw EReadVokError(TraduireCle("WinFichiChargementImpossible"));
-    std::array<uint8_t, NombreComptesAncienFormat * 4> octets{};
-    flux.LireOctets(octets.data(), size_t(taille));
-    for (int32_t i = 0; i < taille / 4; ++i) {
-        const uint8_t* o = octets.data() + 4 * i;
-        comptes[size_t(i)] = uint32_t(o[0]) | uint32_t(o[1]) << 8 | uint32_t(o[2]) << 16 | uint32_t(o[3]) << 24;
-    }
+    std::array<uint8_t, NombreComptesAncienFormat * 4> lus{};
+    flux.LireOctets(lus.data(), size_t(taille));
+    for (int32_t i = 0; i < taille / 4; ++i)
+        comptes[size_t(i)] = octets::GetU32(lus.data() + 4 * i);
 }
 
 const TypeComptesAncienFormat& ComptesAncienFormat(int32_t numeroBase)
