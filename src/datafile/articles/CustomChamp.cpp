@@ -3,9 +3,9 @@
 #include "datafile/articles/CustomTable.h"
 #include "datafile/articles/ReferentielHooks.h"
 #include "framework/base/NomsDeClasse.h"
+#include "framework/base/TexteAscii.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -16,13 +16,6 @@ std::map<std::string, TClasseChamp>& ClassesChamp()
 }
 
 TArrayOfTypeNomTypeEtClasseChamp* RegistreTypes = nullptr;
-
-std::string Majuscules(std::string texte)
-{
-    for (char& c : texte)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return texte;
-}
 
 } // namespace
 
@@ -45,8 +38,8 @@ TClassChamp detail::InscrireClasseChamp(TClasseChamp classe)
 int32_t TMethodesNomTypeEtClasseChamp::Comparer(const TypeNomTypeEtClasseChamp& a, const TypeNomTypeEtClasseChamp& b,
                                                 int32_t, int32_t)
 {
-    const std::string x = Majuscules(a.Nom);
-    const std::string y = Majuscules(b.Nom);
+    const std::string x = MajusculesAscii(a.Nom);
+    const std::string y = MajusculesAscii(b.Nom);
     return x < y ? -1 : (x > y ? 1 : 0);
 }
 
@@ -105,7 +98,7 @@ void TCustomChamp::EnregistrerTypes(TClassChamp classeChamp)
         return;
     // A name already there is refused by the array: the first class keeps it.
     for (const std::string& nom : *types)
-        RegistreTypes->Ajouter(TypeNomTypeEtClasseChamp{Majuscules(nom), classeChamp});
+        RegistreTypes->Ajouter(TypeNomTypeEtClasseChamp{MajusculesAscii(nom), classeChamp});
 }
 
 TClassChamp TCustomChamp::ClasseDuType(const std::string& nomType)
@@ -113,7 +106,7 @@ TClassChamp TCustomChamp::ClasseDuType(const std::string& nomType)
     if (RegistreTypes == nullptr)
         return nullptr;
     int32_t rang = -1;
-    if (!RegistreTypes->Chercher(TypeNomTypeEtClasseChamp{Majuscules(nomType), nullptr}, rang))
+    if (!RegistreTypes->Chercher(TypeNomTypeEtClasseChamp{MajusculesAscii(nomType), nullptr}, rang))
         return nullptr;
     return RegistreTypes->Element(rang).Classe;
 }

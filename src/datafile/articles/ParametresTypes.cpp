@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/base/NomsDeClasse.h"
+#include "framework/base/TexteAscii.h"
 #include "framework/containers/ArrayTemplate.h"
 #include "framework/containers/ScalairesTableaux.h"
 #include "framework/services/RamasseMiettes.h"
@@ -31,14 +32,6 @@ const TInscriptionParametreType<TParametreDuree> InscriptionDuree{"TypeDureeStoc
 const TInscriptionParametreType<TParametreString> InscriptionString{"STRING"};
 const TInscriptionParametreType<TParametreWideString> InscriptionWideString{"WideString"};
 const TInscriptionParametreType<TParametreObject> InscriptionObject{"TObject"};
-
-std::string EnMajuscules(std::string texte)
-{
-    for (char& c : texte)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return texte;
-}
 
 } // namespace
 
@@ -151,7 +144,7 @@ std::string TMethodesParametreObject::TracerValeur(TObject* v, TCustomTraceur& t
 
 TClassRef ClasseParametreDeType(const std::string& nomType)
 {
-    return TCustomParametre::ClasseDeType(EnMajuscules(nomType));
+    return TCustomParametre::ClasseDeType(MajusculesAscii(nomType));
 }
 
 TCustomParametre* CreerParametreDeType(const std::string& nomType, const std::string& nom, bool avecRamasseMiettes)

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-// Case folding of plain ASCII names (table names, extensions, registry keys, unit letters): A-Z become a-z,
-// every other byte, UTF-8 ones included, stays as it is.
+// Case folding of plain ASCII names (table names, extensions, registry keys, unit letters): A-Z become a-z
+// (a-z become A-Z), every other byte, UTF-8 ones included, stays as it is.
 
 constexpr char MinusculeAscii(char c)
 {
@@ -16,6 +16,19 @@ inline std::string MinusculesAscii(std::string_view s)
     std::string r(s);
     for (char& c : r)
         c = MinusculeAscii(c);
+    return r;
+}
+
+constexpr char MajusculeAscii(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+inline std::string MajusculesAscii(std::string_view s)
+{
+    std::string r(s);
+    for (char& c : r)
+        c = MajusculeAscii(c);
     return r;
 }
 

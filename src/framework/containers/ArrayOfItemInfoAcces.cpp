@@ -2,6 +2,7 @@
 
 #include "framework/base/NomsDeClasse.h"
 #include "framework/base/Serialisation.h"
+#include "framework/base/TexteAscii.h"
 #include "framework/base/Traces.h"
 #include "framework/containers/ArticleModelHooks.h"
 
@@ -9,18 +10,13 @@
 
 namespace {
 
-char Majuscule(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 // Byte order with the ASCII letters taken without case.
 int32_t ComparerTexte(const std::string& a, const std::string& b)
 {
     const size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
-        const auto ca = static_cast<unsigned char>(Majuscule(a[i]));
-        const auto cb = static_cast<unsigned char>(Majuscule(b[i]));
+        const auto ca = static_cast<unsigned char>(MajusculeAscii(a[i]));
+        const auto cb = static_cast<unsigned char>(MajusculeAscii(b[i]));
         if (ca != cb)
             return ca < cb ? -1 : 1;
     }

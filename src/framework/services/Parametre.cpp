@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/base/TexteAscii.h"
 #include "framework/services/Association.h"
 #include "platform/Streams.h"
 #include "platform/TextesFlux.h"
@@ -16,14 +17,6 @@ std::vector<std::pair<std::string, TClassRef>>& InscriptionsDesUnites()
 {
     static auto* inscriptions = new std::vector<std::pair<std::string, TClassRef>>();
     return *inscriptions;
-}
-
-std::string EnMajuscules(std::string texte)
-{
-    for (char& c : texte)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return texte;
 }
 
 TAssociationTypes& TypesCrees()
@@ -47,9 +40,9 @@ void TAssociationNomClasse::Finaliser()
 
 void InscrireTypeParametreAuDemarrage(TClassRef classe, const std::string& nomType)
 {
-    InscriptionsDesUnites().emplace_back(EnMajuscules(nomType), classe);
+    InscriptionsDesUnites().emplace_back(MajusculesAscii(nomType), classe);
     if (Types != nullptr)
-        Types->Affecter(EnMajuscules(nomType), classe);
+        Types->Affecter(MajusculesAscii(nomType), classe);
 }
 
 TCustomParametre::TCustomParametre(bool avecRamasseMiettes) : FAvecRamasseMiettes(avecRamasseMiettes)
@@ -120,7 +113,7 @@ bool TCustomParametre::DansRamasseMiettes()
 void TCustomParametre::EnregistrerClasse(TClassRef classe, const std::string& nomType)
 {
     if (classe != nullptr)
-        TypesCrees().Affecter(EnMajuscules(nomType), classe);
+        TypesCrees().Affecter(MajusculesAscii(nomType), classe);
 }
 
 TClassRef TCustomParametre::ClasseDeType(const std::string& nomType)

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "framework/base/TexteAscii.h"
 #include "platform/TextesFlux.h"
 
 std::string TraduireCle(std::string_view key);
@@ -18,14 +19,6 @@ std::map<TClassRef, TClassePubliee>& Classes()
 {
     static auto* classes = new std::map<TClassRef, TClassePubliee>();
     return *classes;
-}
-
-std::string EnMajuscules(std::string texte)
-{
-    for (char& c : texte)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return texte;
 }
 
 TClassRef ClasseTObject()
@@ -176,11 +169,11 @@ std::vector<const TInfoPropriete*> TInfosProprietes::Proprietes(TClassRef classe
 
 const TInfoPropriete* TInfosProprietes::Propriete(TClassRef classe, const std::string& nom)
 {
-    const std::string cle = EnMajuscules(nom);
+    const std::string cle = MajusculesAscii(nom);
     const TInfoPropriete* trouvee = nullptr;
     // A property redeclared by a descendant hides the ancestor's.
     for (const TInfoPropriete* info : Proprietes(classe))
-        if (EnMajuscules(info->Nom) == cle)
+        if (MajusculesAscii(info->Nom) == cle)
             trouvee = info;
     return trouvee;
 }
@@ -268,7 +261,7 @@ void TProprietePubliee::Definir(TClassRef proprietaire, const std::string& libel
 {
     Proprietaire = proprietaire;
     Libelle = libelle;
-    NomDuType = EnMajuscules(nomDuType);
+    NomDuType = MajusculesAscii(nomDuType);
     Type = type;
     Classe = classe;
     Stockee = stockee;

@@ -1,7 +1,7 @@
 #include "framework/time/OutilDuree.h"
 #include "framework/base/TexteAscii.h"
 
-#include <cctype>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,13 +22,11 @@ constexpr double NonNombre = std::numeric_limits<double>::quiet_NaN();
 // Beyond this a number of hours no longer fits the arithmetic of durations; the reading stops growing.
 constexpr int64_t NombreMaximal = 1000000000000LL;
 
-std::string Majuscules(std::string s)
+// The letters of a unit in both cases, as the readers accept them.
+std::string DeuxCasses(std::string_view unite)
 {
-    for (char& c : s)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    return s;
+    return MajusculesAscii(unite) + MinusculesAscii(unite);
 }
-
 
 std::string DeuxChiffres(int64_t v)
 {
@@ -137,14 +135,21 @@ TErreurChaineEnDuree* LireHeures(std::string_view texte, std::string_view lettre
     return quelqueChose ? nullptr : new TErreurChaineEnDuree(texte);
 }
 
+// The text without the spaces around it; empty when it holds nothing else.
+std::string_view SansEspacesAutour(std::string_view texte)
+{
+    const size_t debut = texte.find_first_not_of(' ');
+    if (debut == std::string_view::npos)
+        return {};
+    return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
+}
+
 // Reads a real number written with the given decimal separator (spaces around allowed).
 bool LireReel(std::string_view texte, char separateur, double& x)
 {
-    size_t debut = texte.find_first_not_of(' ');
-    size_t fin = texte.find_last_not_of(' ');
-    if (debut == std::string_view::npos)
+    std::string s(SansEspacesAutour(texte));
+    if (s.empty())
         return false;
-    std::string s(texte.substr(debut, fin - debut + 1));
     for (char& c : s) {
         if (c == separateur)
             c = '.';
@@ -194,8 +199,8 @@ TFormateurDureeEnHeuresEtMinutes::TFormateurDureeEnHeuresEtMinutes(std::string u
     : UniteHeure(std::move(uniteHeure)), UniteMinute(std::move(uniteMinute)),
       SeparateurMilliers(std::move(separateurMilliers))
 {
-    LettresUnites = Majuscules(UniteHeure) + MinusculesAscii(UniteHeure) + Majuscules(UniteMinute) + MinusculesAscii(UniteMinute);
-    Groupements[0] = Majuscules(SeparateurMilliers);
+    LettresUnites = DeuxCasses(UniteHeure) + DeuxCasses(UniteMinute);
+    Groupements[0] = MajusculesAscii(SeparateurMilliers);
     Groupements[1] = MinusculesAscii(SeparateurMilliers);
 }
 
@@ -252,9 +257,8 @@ TFormateurDureeEnHeuresEtMinutesEtSecondes::TFormateurDureeEnHeuresEtMinutesEtSe
     : UniteHeure(std::move(uniteHeure)), UniteMinute(std::move(uniteMinute)), UniteSeconde(std::move(uniteSeconde)),
       SeparateurMilliers(std::move(separateurMilliers))
 {
-    LettresUnites = Majuscules(UniteHeure) + MinusculesAscii(UniteHeure) + Majuscules(UniteMinute) + MinusculesAscii(UniteMinute)
-                  + Majuscules(UniteSeconde) + MinusculesAscii(UniteSeconde);
-    Groupements[0] = Majuscules(SeparateurMilliers);
+    LettresUnites = DeuxCasses(UniteHeure) + DeuxCasses(UniteMinute) + DeuxCasses(UniteSeconde);
+    Groupements[0] = MajusculesAscii(SeparateurMilliers);
     Groupements[1] = MinusculesAscii(SeparateurMilliers);
 }
 
@@ -338,11 +342,9 @@ TErreurChaineEnDuree* TFormateurDureeEnHeuresEtCentiemes::ChaineEnDuree(std::str
 {
     // Hundredths are read digit by digit: one decimal is tenths, a third decimal has no meaning.
     const char separateur = FormatSettings().DecimalSeparator;
-    size_t debut = texte.find_first_not_of(' ');
-    size_t fin = texte.find_last_not_of(' ');
-    if (debut == std::string_view::npos)
+    std::string_view s = SansEspacesAutour(texte);
+    if (s.empty())
         return Echec(d, new TErreurChaineEnDuree(texte));
-    std::string_view s = texte.substr(debut, fin - debut + 1);
     bool negatif = false;
     if (s[0] == '+' || s[0] == '-') {
         negatif = s[0] == '-';
@@ -351,12 +353,7 @@ TErreurChaineEnDuree* TFormateurDureeEnHeuresEtCentiemes::ChaineEnDuree(std::str
     size_t p = s.find_first_of(std::string{separateur, '.'});
     std::string_view entiers = s.substr(0, p);
     std::string_view decimales = p == std::string_view::npos ? std::string_view() : s.substr(p + 1);
-    auto chiffres = [](std::string_view t) {
-        for (char c : t)
-            if (!Chiffre(c))
-                return false;
-        return true;
-    };
+    auto chiffres = [](std::string_view t) { return std::all_of(t.begin(), t.end(), Chiffre); };
     if (!chiffres(entiers) || !chiffres(decimales) || (entiers.empty() && decimales.empty()) || entiers.size() > 9)
         return Echec(d, new TErreurChaineEnDuree(texte));
     if (decimales.size() > 2)
