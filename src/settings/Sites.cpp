@@ -15,12 +15,14 @@
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/translation/Dictionnaire.h"
+#include "settings/TablesSites.h"
 #include "settings/Trajets.h"
 
 #include <map>
 #include <memory>
 
 using namespace octets;
+using namespace tablesites;
 
 void EcrireImageParametresSites(const TypeParametresSites& b, std::span<uint8_t, TailleParametresSites> o)
 {
@@ -124,11 +126,7 @@ EnregistrementTrajet LireEnregistrementTrajet(std::span<const uint8_t> o, bool a
 
 namespace {
 
-struct UniteSites {
-    TSite* h = nullptr;
-    uint8_t tampon[TailleEnregistrementSite] = {};
-    int32_t dernierIdent = 0;
-};
+using UniteSites = Unite<TSite, TailleEnregistrementSite>;
 
 void PoserNom(TSite& s, const std::string& nomUtf8)
 {
@@ -146,16 +144,31 @@ std::string LireNom(const TSite& s)
                                                 std::min<size_t>(s.Nom[0], LongueurNomSite)));
 }
 
+// A site's file record into the work record.
+void PoserEnregistrement(TSite& s, const EnregistrementSite& e)
+{
+    std::memset(&s, 0, sizeof s);
+    s.Ident = e.Ident;
+    s.Nom[0] = uint8_t(e.Nom.size());
+    std::memcpy(&s.Nom[1], e.Nom.data(), e.Nom.size());
+    s.Couleur = e.Couleur;
+}
+
 bool AjouterSite(UniteSites& u, const std::string& nom, int32_t couleur)
 {
-    std::memset(u.h, 0, sizeof(TSite));
-    u.h->Ident = u.dernierIdent + 1;
-    PoserNom(*u.h, nom);
-    u.h->Couleur = couleur;
-    if (!XiAjouter(u.h))
-        return false;
-    ++u.dernierIdent;
-    return true;
+    return AjouterAvecIdentSuivant(u, [&](TSite& s) {
+        PoserNom(s, nom);
+        s.Couleur = couleur;
+    });
+}
+
+// A site of another base or of an older layout under a new Ident, with the stored name of `lu`.
+bool AjouterSiteNomme(UniteSites& u, const TSite& lu, int32_t couleur)
+{
+    return AjouterAvecIdentSuivant(u, [&](TSite& s) {
+        std::memcpy(s.Nom, lu.Nom, sizeof lu.Nom);
+        s.Couleur = couleur;
+    });
 }
 
 // The site of that name in the table (0 when none); the cursor is kept.
@@ -169,39 +182,21 @@ uint32_t SiteDeNom(TSite* h, const TSite& modele)
 // Each site of the other base is added with a new Ident, or stands for the site of the same name.
 bool FusionnerSites(TNetXi& source, TNetXi& destination, TypeTransfertBases& transfert)
 {
-    auto* hs = static_cast<TSite*>(source.Handle());
-    if (hs == nullptr)
-        return true;
-    BaseCouranteGuard base(transfert.Destination);
-    UniteSites* u = UniteDe<UniteSites>(destination.Base);
-    if (u == nullptr)
-        return false;
-    XiPositionGuard garde(hs);
-    for (bool ok = XiPremier(hs, IndexSiteNumero); ok; ok = XiSuivant(hs, IndexSiteNumero)) {
-        const TSite lu = *hs;
-        uint32_t cible = SiteDeNom(u->h, lu);
+    return FusionnerTable<UniteSites>(source, destination, transfert, IndexSiteNumero, [](TSite& hs, UniteSites& u) {
+        const TSite lu = hs;
+        uint32_t cible = SiteDeNom(u.h, lu);
         if (cible == 0) {
-            std::memset(u->h, 0, sizeof(TSite));
-            u->h->Ident = u->dernierIdent + 1;
-            std::memcpy(u->h->Nom, lu.Nom, sizeof lu.Nom);
-            u->h->Couleur = lu.Couleur;
-            if (!XiAjouter(u->h))
-                continue;
-            ++u->dernierIdent;
-            cible = XiNumeroCourant(u->h);
+            if (!AjouterSiteNomme(u, lu, lu.Couleur))
+                return;
+            cible = XiNumeroCourant(u.h);
         }
-        AjouterTranslation(ContexteTranslationSites(), XiNumeroCourant(hs), cible);
-    }
-    return true;
+        AjouterTranslation(ContexteTranslationSites(), XiNumeroCourant(&hs), cible);
+    });
 }
 
 void DeclarerSites(TNetBase& base)
 {
-    auto& place = Unites<UniteSites>()[&base];
-    // A table declared again keeps its records.
-    if (!place)
-        place = std::make_unique<UniteSites>();
-    UniteSites* u = place.get();
+    UniteSites* u = UniteADeclarer<UniteSites>(base);
     TNetXi* t = base.DeclarerTable(u->tampon, u->h, TailleEnregistrementSite, "SITE");
     t->SurCreer = [u](TNetXi&) {
         XiCreerTable(u->h, -1, sizeof(TSite), 2);
@@ -217,20 +212,12 @@ void DeclarerSites(TNetBase& base)
         TreatmentScope traitement(0x80300000);
         AjouterSite(*u, NomSiteParDefaut(), CouleurSiteParDefaut);
     };
-    t->SurEcrireDonnees = [u](uint8_t* d) { PutU32(d, uint32_t(u->dernierIdent)); };
-    t->SurLireDonnees = [u](const uint8_t* d) {
-        u->dernierIdent = int32_t(GetU32(d));
-        return true;
-    };
+    GarderCompteurIdent(t, u);
     t->SurLireArticle = [u](void* b, void* handle, uint32_t position, int32_t) {
         auto* s = static_cast<TSite*>(handle);
         EnregistrementSite e =
             LireEnregistrementSite(std::span<const uint8_t, TailleEnregistrementSite>(static_cast<uint8_t*>(b), TailleEnregistrementSite));
-        std::memset(s, 0, sizeof(TSite));
-        s->Ident = e.Ident;
-        s->Nom[0] = uint8_t(e.Nom.size());
-        std::memcpy(&s->Nom[1], e.Nom.data(), e.Nom.size());
-        s->Couleur = e.Couleur;
+        PoserEnregistrement(*s, e);
         s->Position = position;
         // A counter behind the records read would hand out an Ident already taken.
         u->dernierIdent = std::max(u->dernierIdent, e.Ident);
@@ -279,19 +266,10 @@ void LireSitesAncienFormat(TFluxAncienFormat& flux, const TypeVersion& version, 
 {
     UniteSites* u = UniteCourante<UniteSites>();
     const uint32_t taille = TailleSiteAncienFormat(version);
-    flux.ExigerReste(nombre, taille);
-    std::array<uint8_t, TailleEnregistrementSite> o{};
-    for (uint32_t rang = 1; rang <= nombre; ++rang) {
-        flux.LireOctets(o.data(), taille);
-        if (u == nullptr)
-            continue;
+    LireBlocAncienFormat<TailleEnregistrementSite>(flux, nombre, taille, u, [&](uint32_t rang, const auto& o) {
         if (taille == TailleEnregistrementSite) {
             const EnregistrementSite e = LireEnregistrementSite(o);
-            std::memset(u->h, 0, sizeof(TSite));
-            u->h->Ident = e.Ident;
-            u->h->Nom[0] = uint8_t(e.Nom.size());
-            std::memcpy(&u->h->Nom[1], e.Nom.data(), e.Nom.size());
-            u->h->Couleur = e.Couleur;
+            PoserEnregistrement(*u->h, e);
             if (XiAjouter(u->h)) {
                 u->dernierIdent = std::max(u->dernierIdent, e.Ident);
                 AjouterTranslation(ContexteTranslationSites(), rang, XiNumeroCourant(u->h));
@@ -302,22 +280,15 @@ void LireSitesAncienFormat(TFluxAncienFormat& flux, const TypeVersion& version, 
             std::memcpy(&lu.Nom[1], &o[1], lu.Nom[0]);
             uint32_t site = SiteDeNom(u->h, lu);
             if (site == 0) {
-                std::memset(u->h, 0, sizeof(TSite));
-                u->h->Ident = u->dernierIdent + 1;
-                std::memcpy(u->h->Nom, lu.Nom, sizeof lu.Nom);
-                u->h->Couleur = taille == 36 ? int32_t(GetU32(&o[32])) : CouleurSiteParDefaut;
-                if (XiAjouter(u->h)) {
-                    ++u->dernierIdent;
+                if (AjouterSiteNomme(*u, lu, taille == 36 ? int32_t(GetU32(&o[32])) : CouleurSiteParDefaut))
                     site = XiNumeroCourant(u->h);
-                }
             } else {
                 XiResultat = 1; // the site of that name stands for it
             }
             if (site != 0)
                 AjouterTranslation(ContexteTranslationSites(), rang, site);
         }
-        ControlerChargement();
-    }
+    });
 }
 
 CrochetsSites& CrochetsDesSites()
@@ -528,15 +499,9 @@ void SitesDeRessource(int32_t genre, uint32_t ressource, std::vector<uint32_t>& 
 std::string TracerSiteCourant(uint8_t champs, const std::string& commentaire, int32_t indentation)
 {
     TSite* h = HandleSites();
-    std::string texte = Format("%*s", {std::max(indentation, 0), ""}) + "Site";
+    std::string texte = EnteteTrace(indentation, "Site");
     if (h != nullptr && champs != 0) {
-        texte += " :";
-        if (champs & 0x01)
-            texte += " " + Format("N°%d;", {int(XiNumeroCourant(h))});
-        if (champs & 0x02)
-            texte += " " + Format("Position = %8X;", {unsigned(h->Position)});
-        if (champs & 0x04)
-            texte += " " + Format("Ident = %d;", {int(h->Ident)});
+        texte += " :" + ChampsCommunsTrace(h, champs);
         if (champs & 0x08)
             texte += " " + Format("Nom = '%s';", {LireNom(*h)});
         if (champs & 0x10)
@@ -549,15 +514,6 @@ std::string TracerSiteCourant(uint8_t champs, const std::string& commentaire, in
 
 std::string TracerSite(uint32_t site, uint8_t champs, const std::string& commentaire, int32_t indentation)
 {
-    TSite* h = HandleSites();
-    std::string texte;
-    if (h != nullptr && site != 0) {
-        XiPositionGuard garde(h);
-        if (XiLireArticle(h, site))
-            return TracerSiteCourant(champs, commentaire, indentation);
-    }
-    texte = Format("%*sSite N°%d inconnu", {std::max(indentation, 0), "", int(site)});
-    if (!commentaire.empty())
-        texte += " " + commentaire;
-    return texte;
+    return TracerEnregistrement(HandleSites(), site, "Site", commentaire, indentation,
+                                [&] { return TracerSiteCourant(champs, commentaire, indentation); });
 }

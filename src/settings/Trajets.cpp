@@ -23,16 +23,14 @@
 #include "framework/time/ComparaisonCles.h"
 #include "framework/time/OutilDuree.h"
 #include "settings/InfosBase.h"
+#include "settings/TablesSites.h"
 
 using namespace octets;
+using namespace tablesites;
 
 namespace {
 
-struct UniteTrajets {
-    TTrajetSite* h = nullptr;
-    uint8_t tampon[TailleEnregistrementTrajet] = {};
-    int32_t dernierIdent = 0;
-};
+using UniteTrajets = Unite<TTrajetSite, TailleEnregistrementTrajet>;
 
 bool AncienneTaille()
 {
@@ -62,17 +60,23 @@ private:
     int32_t FNumero;
 };
 
+// A travel into the work record, from zero.
+void PoserTrajet(TTrajetSite& t, int32_t ident, uint32_t siteA, uint32_t siteB, double duree)
+{
+    std::memset(&t, 0, sizeof t);
+    t.Ident = ident;
+    t.SiteA = siteA;
+    t.SiteB = siteB;
+    t.DureeTrajet = duree;
+}
+
 bool AjouterTrajet(UniteTrajets& u, uint32_t siteA, uint32_t siteB, double duree)
 {
-    std::memset(u.h, 0, sizeof(TTrajetSite));
-    u.h->Ident = u.dernierIdent + 1;
-    u.h->SiteA = siteA;
-    u.h->SiteB = siteB;
-    u.h->DureeTrajet = duree;
-    if (!XiAjouter(u.h))
-        return false;
-    ++u.dernierIdent;
-    return true;
+    return AjouterAvecIdentSuivant(u, [&](TTrajetSite& t) {
+        t.SiteA = siteA;
+        t.SiteB = siteB;
+        t.DureeTrajet = duree;
+    });
 }
 
 uint32_t TrajetDesSites(TTrajetSite* h, uint32_t siteA, uint32_t siteB)
@@ -97,41 +101,31 @@ double ConvertirDureeEntreBases(double duree, int32_t baseSource, int32_t baseDe
 // duration brought.
 bool FusionnerTrajets(TNetXi& source, TNetXi& destination, TypeTransfertBases& transfert)
 {
-    auto* hs = static_cast<TTrajetSite*>(source.Handle());
-    if (hs == nullptr)
-        return true;
-    BaseCouranteGuard base(transfert.Destination);
-    UniteTrajets* u = UniteDe<UniteTrajets>(destination.Base);
-    if (u == nullptr)
-        return false;
-    XiPositionGuard garde(hs);
-    for (bool ok = XiPremier(hs, IndexTrajetNumero); ok; ok = XiSuivant(hs, IndexTrajetNumero)) {
-        uint32_t a = hs->SiteA, b = hs->SiteB;
-        if (!AppliquerTranslation(a, ContexteTranslationSites()) || !AppliquerTranslation(b, ContexteTranslationSites())) {
-            CompterEnregistrementSansTranslation();
-            continue;
-        }
-        const double duree = ConvertirDureeEntreBases(hs->DureeTrajet, transfert.Source, transfert.Destination);
-        uint32_t cible = TrajetDesSites(u->h, a, b);
-        if (cible != 0) {
-            u->h->DureeTrajet = duree;
-            XiModifier(u->h);
-        } else if (AjouterTrajet(*u, a, b, duree)) {
-            cible = XiNumeroCourant(u->h);
-        } else {
-            continue;
-        }
-        AjouterTranslation(ContexteTranslationTrajetsSites(), XiNumeroCourant(hs), cible);
-    }
-    return true;
+    return FusionnerTable<UniteTrajets>(
+        source, destination, transfert, IndexTrajetNumero, [&transfert](TTrajetSite& hs, UniteTrajets& u) {
+            uint32_t a = hs.SiteA, b = hs.SiteB;
+            if (!AppliquerTranslation(a, ContexteTranslationSites()) ||
+                !AppliquerTranslation(b, ContexteTranslationSites())) {
+                CompterEnregistrementSansTranslation();
+                return;
+            }
+            const double duree = ConvertirDureeEntreBases(hs.DureeTrajet, transfert.Source, transfert.Destination);
+            uint32_t cible = TrajetDesSites(u.h, a, b);
+            if (cible != 0) {
+                u.h->DureeTrajet = duree;
+                XiModifier(u.h);
+            } else if (AjouterTrajet(u, a, b, duree)) {
+                cible = XiNumeroCourant(u.h);
+            } else {
+                return;
+            }
+            AjouterTranslation(ContexteTranslationTrajetsSites(), XiNumeroCourant(&hs), cible);
+        });
 }
 
 void DeclarerTrajets(TNetBase& base)
 {
-    auto& place = Unites<UniteTrajets>()[&base];
-    if (!place)
-        place = std::make_unique<UniteTrajets>();
-    UniteTrajets* u = place.get();
+    UniteTrajets* u = UniteADeclarer<UniteTrajets>(base);
     TNetXi* t = base.DeclarerTable(u->tampon, u->h, TailleEnregistrementTrajet, "TRAJETSITE");
     t->SurCreer = [u](TNetXi&) {
         XiCreerTable(u->h, -1, sizeof(TTrajetSite), 3);
@@ -145,11 +139,7 @@ void DeclarerTrajets(TNetBase& base)
         XiDefinirCle(u->h, IndexTrajetSitesInverses, 2, &u->h->SiteA, 4, ComparerCardinaux);
         u->dernierIdent = 0;
     };
-    t->SurEcrireDonnees = [u](uint8_t* d) { PutU32(d, uint32_t(u->dernierIdent)); };
-    t->SurLireDonnees = [u](const uint8_t* d) {
-        u->dernierIdent = int32_t(GetU32(d));
-        return true;
-    };
+    GarderCompteurIdent(t, u);
     // Older bases store 16-byte travels; the table is written back in the current layout.
     t->SurAvantLecture = [](TNetXi& table, int32_t) {
         table.TailleDeclaree = AncienneTaille() ? TailleEnregistrementTrajetAncien : TailleEnregistrementTrajet;
@@ -173,11 +163,7 @@ void DeclarerTrajets(TNetBase& base)
         if (a == 0 || s == 0)
             return false;
         auto* t = static_cast<TTrajetSite*>(handle);
-        std::memset(t, 0, sizeof(TTrajetSite));
-        t->Ident = e.Ident;
-        t->SiteA = a;
-        t->SiteB = s;
-        t->DureeTrajet = e.DureeTrajet;
+        PoserTrajet(*t, e.Ident, a, s, e.DureeTrajet);
         t->Position = position;
         return true;
     };
@@ -222,12 +208,7 @@ void LireTrajetsAncienFormat(TFluxAncienFormat& flux, const TypeVersion& version
 {
     UniteTrajets* u = UniteCourante<UniteTrajets>();
     const uint32_t taille = TailleTrajetAncienFormat(version);
-    flux.ExigerReste(nombre, taille);
-    std::array<uint8_t, TailleEnregistrementTrajet> o{};
-    for (uint32_t rang = 1; rang <= nombre; ++rang) {
-        flux.LireOctets(o.data(), taille);
-        if (u == nullptr)
-            continue;
+    LireBlocAncienFormat<TailleEnregistrementTrajet>(flux, nombre, taille, u, [&](uint32_t rang, const auto& o) {
         uint32_t a = 0, b = 0;
         int32_t ident = 0;
         double duree = 0;
@@ -250,18 +231,13 @@ void LireTrajetsAncienFormat(TFluxAncienFormat& flux, const TypeVersion& version
             CompterEnregistrementSansTranslation();
             XiResultat = 0;
         } else {
-            std::memset(u->h, 0, sizeof(TTrajetSite));
-            u->h->Ident = ident;
-            u->h->SiteA = a;
-            u->h->SiteB = b;
-            u->h->DureeTrajet = duree;
+            PoserTrajet(*u->h, ident, a, b, duree);
             if (XiAjouter(u->h)) {
                 u->dernierIdent = std::max(u->dernierIdent, ident);
                 AjouterTranslation(ContexteTranslationTrajetsSites(), rang, XiNumeroCourant(u->h));
             }
         }
-        ControlerChargement();
-    }
+    });
 }
 
 TTrajetSite* HandleTrajetsSites()
@@ -459,18 +435,12 @@ std::string TracerTrajetSiteCourant(uint8_t champs, const std::string& commentai
 {
     TTrajetSite* h = HandleTrajetsSites();
     const int32_t largeur = std::max(indentation, 0);
-    std::string texte = Format("%*s", {largeur, ""}) + "TrajetSite";
+    std::string texte = EnteteTrace(indentation, "TrajetSite");
     if (h == nullptr)
         return texte;
     auto site = [parIdent](uint32_t s) { return parIdent ? int(IdentDuSite(s)) : int(s); };
     if (champs != 0) {
-        texte += " :";
-        if (champs & 0x01)
-            texte += " " + Format("N°%d;", {int(XiNumeroCourant(h))});
-        if (champs & 0x02)
-            texte += " " + Format("Position = %8X;", {unsigned(h->Position)});
-        if (champs & 0x04)
-            texte += " " + Format("Ident = %d;", {int(h->Ident)});
+        texte += " :" + ChampsCommunsTrace(h, champs);
         if (champs & 0x08)
             texte += " " + Format("SiteA = %d;", {site(h->SiteA)});
         if (champs & 0x10)
@@ -492,16 +462,9 @@ std::string TracerTrajetSiteCourant(uint8_t champs, const std::string& commentai
 std::string TracerTrajetSite(uint32_t trajet, uint8_t champs, const std::string& commentaire, int32_t indentation,
                              bool imbriques, bool parIdent)
 {
-    TTrajetSite* h = HandleTrajetsSites();
-    if (h != nullptr && trajet != 0) {
-        XiPositionGuard garde(h);
-        if (XiLireArticle(h, trajet))
-            return TracerTrajetSiteCourant(champs, commentaire, indentation, imbriques, parIdent);
-    }
-    std::string texte = Format("%*sTrajetSite N°%d inconnu", {std::max(indentation, 0), "", int(trajet)});
-    if (!commentaire.empty())
-        texte += " " + commentaire;
-    return texte;
+    return TracerEnregistrement(HandleTrajetsSites(), trajet, "TrajetSite", commentaire, indentation, [&] {
+        return TracerTrajetSiteCourant(champs, commentaire, indentation, imbriques, parIdent);
+    });
 }
 
 // ---- List of the sites page ------------------------------------------------------------------------
