@@ -273,11 +273,7 @@ bool ChercherAlternanceParDefaut()
 
 uint32_t IdentAlternanceParDefaut()
 {
-    TAlternance* h = HandleAlternances();
-    if (!h)
-        return 0;
-    XiPositionGuard garde(h);
-    return ChercherAlternanceParDefaut() ? XiNumeroCourant(h) : 0;
+    return NumeroTrouve(HandleAlternances(), ChercherAlternanceParDefaut);
 }
 
 uint32_t IdentDAlternance(uint32_t alternance)
@@ -287,11 +283,7 @@ uint32_t IdentDAlternance(uint32_t alternance)
 
 uint32_t AlternanceDIdent(uint32_t ident)
 {
-    TAlternance* h = HandleAlternances();
-    if (!h)
-        return 0;
-    XiPositionGuard garde(h);
-    return ChercherAlternanceDIdent(ident) ? XiNumeroCourant(h) : 0;
+    return NumeroTrouve(HandleAlternances(), [ident] { return ChercherAlternanceDIdent(ident); });
 }
 
 bool ExisteAlternanceDIdent(uint32_t ident)
@@ -490,13 +482,8 @@ bool SupprimerAlternanceCourante(bool forcer)
 
 bool SupprimerAlternances(TListeCardinaux& liste)
 {
-    if (liste.Nombre == 0)
-        return true;
-    TAlternance* h = HandleAlternances();
-    if (!h)
-        return false;
-    TreatmentScope traitement(0x805E0301);
-    return AppliquerALaListe(h, liste, [] { return SupprimerAlternanceCourante(false); });
+    return AppliquerALaListeSousCommande(HandleAlternances(), liste, 0x805E0301,
+                                         [] { return SupprimerAlternanceCourante(false); });
 }
 
 void ReattacherAlternanceParDefaut(uint32_t alternance)

@@ -607,13 +607,8 @@ bool SupprimerRelation(uint32_t relation)
 
 bool SupprimerRelations(TListeCardinaux& liste)
 {
-    if (liste.Nombre == 0)
-        return true;
-    TRelation* h = HandleRelations();
-    if (!h)
-        return false;
-    TreatmentScope traitement(0x80620301);
-    return AppliquerALaListe(h, liste, [] { return SupprimerRelationCourante(false); });
+    return AppliquerALaListeSousCommande(HandleRelations(), liste, 0x80620301,
+                                         [] { return SupprimerRelationCourante(false); });
 }
 
 void SupprimerRelationsPeriodeCalendrier(uint32_t periode, uint32_t calendrier)

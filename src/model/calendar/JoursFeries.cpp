@@ -272,22 +272,12 @@ bool PositionnerSurJourFerie(double date)
 
 bool ChercherJourFerieParDateDebut(double date)
 {
-    TJourFerie* h = HandleJoursFeries();
-    if (!h)
-        return false;
-    h->DateDebut = date;
-    XiChercher(h, IndexJourFerieDate);
-    return XiResultat == 1;
+    return ChercherSurIndex(HandleJoursFeries(), &TJourFerie::DateDebut, date, IndexJourFerieDate);
 }
 
 bool ChercherJourFerieParPosition(uint32_t position)
 {
-    TJourFerie* h = HandleJoursFeries();
-    if (!h)
-        return false;
-    h->Position = position;
-    XiChercher(h, IndexJourFeriePosition);
-    return XiResultat == 1;
+    return ChercherSurIndex(HandleJoursFeries(), &TJourFerie::Position, position, IndexJourFeriePosition);
 }
 
 bool JoursFeriesHorsDates(double premiere, double derniere)

@@ -225,11 +225,7 @@ bool ChercherPeriodeAnneeComplete()
 
 uint32_t IdentPeriodeAnneeComplete()
 {
-    TPeriode* h = HandlePeriodes();
-    if (!h)
-        return 0;
-    XiPositionGuard garde(h);
-    return ChercherPeriodeAnneeComplete() ? XiNumeroCourant(h) : 0;
+    return NumeroTrouve(HandlePeriodes(), ChercherPeriodeAnneeComplete);
 }
 
 bool EstPeriodeCouranteAnneeComplete()
@@ -261,11 +257,7 @@ bool ChercherPeriode(const TypeDomaineHebdomadaire& semaines, const std::string&
 
 uint32_t PeriodeDIdent(uint32_t ident)
 {
-    TPeriode* h = HandlePeriodes();
-    if (!h)
-        return 0;
-    XiPositionGuard garde(h);
-    return ChercherPeriodeDIdent(ident) ? XiNumeroCourant(h) : 0;
+    return NumeroTrouve(HandlePeriodes(), [ident] { return ChercherPeriodeDIdent(ident); });
 }
 
 uint32_t IdentDePeriode(uint32_t periode)
@@ -688,12 +680,9 @@ bool PeriodeCompte()
 bool TrouverDansIndex3(const std::function<bool(const TPeriode&)>& test)
 {
     TPeriode* h = HandlePeriodes();
-    if (!h)
-        return false;
-    for (uint32_t n : NumerosDansIndex(h, IndexPeriodeDomaineLibelle))
-        if (XiLireArticle(h, n) && PeriodeCompte() && test(*h))
-            return true;
-    return false;
+    return PourChaqueNumero(
+               h, NumerosDansIndex(h, IndexPeriodeDomaineLibelle), [&] { return PeriodeCompte() && test(*h) ? 1 : 0; },
+               false) != 0;
 }
 
 } // namespace
@@ -731,15 +720,12 @@ bool PeriodeHorsSemaines(int32_t premiere, int32_t derniere)
     TPeriode* h = HandlePeriodes();
     if (!h || NombrePeriodes() < 2)
         return false;
-    XiPositionGuard garde(h);
-    for (uint32_t n : NumerosDansIndex(h, 0)) {
-        if (!XiLireArticle(h, n) || EstDomaineAnneeComplete(h->DomainePeriode))
-            continue;
-        if (TMethodesDomaine::PremiereSemaine(h->DomainePeriode) > derniere ||
-            TMethodesDomaine::DerniereSemaine(h->DomainePeriode) < premiere)
-            return true;
-    }
-    return false;
+    auto dehors = [&] {
+        const TypeDomaineHebdomadaire d = h->DomainePeriode;
+        return !EstDomaineAnneeComplete(d) &&
+               (TMethodesDomaine::PremiereSemaine(d) > derniere || TMethodesDomaine::DerniereSemaine(d) < premiere);
+    };
+    return PourChaqueNumero(h, NumerosDansIndex(h, 0), [&] { return dehors() ? 1 : 0; }) != 0;
 }
 
 bool PeriodeCouranteEntreDates(double debut, double fin)
@@ -756,13 +742,9 @@ bool PeriodeCouranteEntreDates(double debut, double fin)
 bool PeriodeClotureeHorsDates(double debut, double fin)
 {
     TPeriode* h = HandlePeriodes();
-    if (!h)
-        return false;
-    XiPositionGuard garde(h);
-    for (uint32_t n : NumerosDansIndex(h, 0))
-        if (XiLireArticle(h, n) && h->EstCloturee && !PeriodeCouranteEntreDates(debut, fin))
-            return true;
-    return false;
+    return PourChaqueNumero(h, NumerosDansIndex(h, 0), [&] {
+               return h->EstCloturee && !PeriodeCouranteEntreDates(debut, fin) ? 1 : 0;
+           }) != 0;
 }
 
 bool ListerPeriodesSemainesAB(TListeCardinaux& liste)

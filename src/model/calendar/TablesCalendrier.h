@@ -132,6 +132,16 @@ bool ChercherSurIndex(T* h, V T::*champ, V valeur, int32_t index)
     return XiResultat == 1;
 }
 
+// The number of the record a search finds (0 when none), the current record kept.
+template <class T, class Chercher>
+uint32_t NumeroTrouve(T* h, Chercher chercher)
+{
+    if (!h)
+        return 0;
+    XiPositionGuard garde(h);
+    return chercher() ? XiNumeroCourant(h) : 0;
+}
+
 // Runs `f` on record n, the current record kept; `defaut` when it cannot be read.
 template <class T, class R, class F>
 R SurArticle(T* h, uint32_t n, R defaut, F f)
@@ -199,6 +209,19 @@ bool AppliquerALaListe(T* h, TListeCardinaux& liste, const std::function<bool()>
         }
     }
     return unAuMoins;
+}
+
+// The same under one command for the whole list, opened only when there is something to do.
+template <class T>
+bool AppliquerALaListeSousCommande(T* h, TListeCardinaux& liste, CodeTraitement code,
+                                   const std::function<bool()>& routine)
+{
+    if (liste.Nombre == 0)
+        return true;
+    if (!h)
+        return false;
+    TreatmentScope traitement(code);
+    return AppliquerALaListe(h, liste, routine);
 }
 
 // ---- Checks and dumps --------------------------------------------------------------------------
