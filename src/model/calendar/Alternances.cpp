@@ -520,23 +520,19 @@ namespace {
 bool VerifierAlternanceParDefaut(const std::string& code, uint32_t attendu, bool reparer, bool signaler)
 {
     TAlternance* h = HandleAlternances();
-    auto test = [&] { return ChercherAlternanceDeCode(code) && h->Numerateur == attendu; };
-    if (test())
-        return true;
-    if (signaler)
-        Signaler(Format("L'alternance par défaut de code %s n'existe pas ou n'a pas le numérateur voulu %d",
-                        {code, int(attendu)}));
-    if (!reparer)
-        return false;
-    if (ChercherAlternanceDeCode(code))
-        ModifierNumerateurAlternanceCourante(attendu);
-    else
-        CreerAlternancesParDefaut();
-    if (test())
-        return true;
-    if (signaler)
-        Signaler(Format("Impossible de recreer l'alternance par défaut de code %s", {code}));
-    return false;
+    // Nothing to dump and nothing to delete: a missing default alternation is created again.
+    return Verifier(
+        reparer, signaler,
+        Format("L'alternance par défaut de code %s n'existe pas ou n'a pas le numérateur voulu %d", {code, int(attendu)}),
+        Format("Impossible de recreer l'alternance par défaut de code %s", {code}),
+        [&] { return ChercherAlternanceDeCode(code) && h->Numerateur == attendu; },
+        [&] {
+            if (ChercherAlternanceDeCode(code))
+                ModifierNumerateurAlternanceCourante(attendu);
+            else
+                CreerAlternancesParDefaut();
+        },
+        [] { return std::string(); }, [] {});
 }
 
 } // namespace

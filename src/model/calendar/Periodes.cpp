@@ -685,16 +685,21 @@ bool TrouverDansIndex3(const std::function<bool(const TPeriode&)>& test)
                false) != 0;
 }
 
-} // namespace
-
-bool CalendrierContientValeur(uint32_t calendrier, int32_t semaine)
+// Walks the periods of a calendar, the full year kept, without saving: the period found stays current.
+bool TrouverDansCalendrier(uint32_t calendrier, const std::function<bool(const TPeriode&)>& test)
 {
     TPeriode* h = HandlePeriodes();
     if (!h)
         return false;
     return PourChaquePeriodeCalendrier(
-               calendrier, [&] { return PeriodeCompte() && h->DomainePeriode.Contient(semaine) ? 1 : 0; }, {}, false,
-               true) != 0;
+               calendrier, [&] { return PeriodeCompte() && test(*h) ? 1 : 0; }, {}, false, true) != 0;
+}
+
+} // namespace
+
+bool CalendrierContientValeur(uint32_t calendrier, int32_t semaine)
+{
+    return TrouverDansCalendrier(calendrier, [&](const TPeriode& p) { return p.DomainePeriode.Contient(semaine); });
 }
 
 bool SemaineDansUnePeriode(int32_t semaine)
@@ -704,15 +709,9 @@ bool SemaineDansUnePeriode(int32_t semaine)
 
 bool PeriodeDuCalendrierCommenceSemaine(uint32_t calendrier, int32_t semaine)
 {
-    TPeriode* h = HandlePeriodes();
-    if (!h)
-        return false;
-    return PourChaquePeriodeCalendrier(
-               calendrier,
-               [&] {
-                   return PeriodeCompte() && TMethodesDomaine::PremiereSemaine(h->DomainePeriode) == semaine ? 1 : 0;
-               },
-               {}, false, true) != 0;
+    return TrouverDansCalendrier(calendrier, [&](const TPeriode& p) {
+        return TMethodesDomaine::PremiereSemaine(p.DomainePeriode) == semaine;
+    });
 }
 
 bool PeriodeHorsSemaines(int32_t premiere, int32_t derniere)
