@@ -1,10 +1,10 @@
 #include "model/calendar/HorairesCreneaux.h"
 
 #include "datafile/Conversion.h"
-#include "framework/base/ChaineUnicode.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Format.h"
 #include "framework/base/FormatSettings.h"
+#include "model/calendar/TablesCalendrier.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 
@@ -54,12 +54,6 @@ struct EntreeLue {
     double Valeur = 0;
     uint8_t Drapeaux[2] = {};
 };
-
-std::string TexteCourt(const uint8_t* octets)
-{
-    const size_t longueur = std::min<size_t>(octets[0], 5);
-    return Windows1252VersUtf8(std::string_view(reinterpret_cast<const char*>(octets + 1), longueur));
-}
 
 } // namespace
 
@@ -187,7 +181,7 @@ bool LireHorairesGrille(octets::ByteReader& flux, const TypeVersion& version, bo
     for (EntreeLue& e : lues) {
         uint8_t o[TailleEntreeHoraireCreneau];
         flux.Bytes(o, taille);
-        e.Texte = TexteCourt(o);
+        e.Texte = calendrier::LireCourte(o, 5);
         if (ancien) {
             e.Drapeaux[0] = o[7];
         } else {
