@@ -9,7 +9,6 @@
 #include "datafile/articles/TableDeTransitoires.h"
 #include "framework/base/Format.h"
 #include "framework/containers/ArticleModelHooks.h"
-#include "framework/translation/Dictionnaire.h"
 
 #include <strings.h>
 
@@ -220,11 +219,6 @@ int32_t TArticle::Comparer(TArticle* a, TArticle* b)
     }
     const int r = strcasecmp(b->ClassName().c_str(), a->ClassName().c_str());
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
-}
-
-void TArticle::LeverTranstypageIncorrect()
-{
-    throw EInvalidCast(TraduireCle("TranstypageIncorrect"));
 }
 
 // --- Changes ----------------------------------------------------------------------------------

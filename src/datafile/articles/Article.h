@@ -168,7 +168,6 @@ protected:
     void* ObtenirInterface(const TGUID& iid) override;
 
 private:
-    [[noreturn]] static void LeverTranstypageIncorrect();
     TTableDeTransitoires* TableTransitoire() const;
     // Loads record Numero of the table reached at a place of one of its indexes.
     int32_t Atteindre(TTable& table, int32_t k, int32_t place, int32_t code);

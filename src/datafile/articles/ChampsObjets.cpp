@@ -38,11 +38,9 @@ void TChampObject::FixerValeur(int32_t position, TObject* const& objet)
 void TChampObject::Assigner(TCustomChamp& source, int32_t option, TBase* base, TCustomTable* tableSource,
                             TCustomTable* table)
 {
-    auto* objets = dynamic_cast<TChampObject*>(&source);
-    if (objets == nullptr)
-        throw EInvalidCast(TraduireCle("TranstypageIncorrect"));
+    TChampObject& objets = Transtyper<TChampObject>(source);
     TCustomChamp::Assigner(source, option, base, tableSource, table);
-    const Tableau& valeurs = *objets->FValeurs;
+    const Tableau& valeurs = *objets.FValeurs;
     const bool possedes = valeurs.LibererElements();
     std::unique_ptr<Tableau> copie(NouvellesValeurs(32, false));
     for (int32_t p = 0; p < valeurs.NombreTotalElements(); ++p)

@@ -23,7 +23,6 @@
 #include "framework/containers/ArrayOfString.h"
 #include "framework/containers/ArrayOfTDateTime.h"
 #include "framework/containers/ArrayOfWideString.h"
-#include "framework/translation/Dictionnaire.h"
 
 // What a derived field asks its access information, which is built above the fields: the articles
 // reached from a reference along the access path (a list handed to the collector, which a field may
@@ -254,13 +253,11 @@ public:
 
     void AjouterATableau(int32_t position, TCustomArray& tableau, int32_t indice) override
     {
-        auto* typee = dynamic_cast<Tableau*>(&tableau);
-        if (typee == nullptr)
-            throw EInvalidCast(TraduireCle("TranstypageIncorrect"));
-        if (indice >= 0 && indice < typee->NombreElements())
-            typee->SetElement(indice, Valeur(position));
+        Tableau& typee = Transtyper<Tableau>(tableau);
+        if (indice >= 0 && indice < typee.NombreElements())
+            typee.SetElement(indice, Valeur(position));
         else
-            typee->Ajouter(Valeur(position));
+            typee.Ajouter(Valeur(position));
     }
 
     std::string TraceElements(uint8_t option, TCustomTraceur* traceur) override
@@ -302,21 +299,8 @@ protected:
         FValeurs->AjusterTaille();
     }
 
-    static _CHAMP_CLASS_& Typer(TCustomChamp& champ)
-    {
-        auto* typee = dynamic_cast<_CHAMP_CLASS_*>(&champ);
-        if (typee == nullptr)
-            throw EInvalidCast(TraduireCle("TranstypageIncorrect"));
-        return *typee;
-    }
-
-    static Parametre& TyperParametre(TCustomParametre& parametre)
-    {
-        auto* typee = dynamic_cast<Parametre*>(&parametre);
-        if (typee == nullptr)
-            throw EInvalidCast(TraduireCle("TranstypageIncorrect"));
-        return *typee;
-    }
+    static _CHAMP_CLASS_& Typer(TCustomChamp& champ) { return Transtyper<_CHAMP_CLASS_>(champ); }
+    static Parametre& TyperParametre(TCustomParametre& parametre) { return Transtyper<Parametre>(parametre); }
 
     std::unique_ptr<Tableau> FValeurs{NouvellesValeurs(1024, false)};
 };

@@ -4,7 +4,6 @@
 #include <random>
 
 #include "framework/base/NomsDeClasse.h"
-#include "framework/translation/Dictionnaire.h"
 #include "platform/Streams.h"
 #include "platform/TextesFlux.h"
 
@@ -32,7 +31,7 @@ std::unique_ptr<TObject> Instance(TClassRef classe)
 {
     std::unique_ptr<TObject> objet(classe != nullptr ? classe->NewInstance() : nullptr);
     if (objet == nullptr)
-        throw EInvalidCast(TraduireCle("TranstypageIncorrect"));
+        LeverTranstypageIncorrect();
     return objet;
 }
 

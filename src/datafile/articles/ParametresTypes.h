@@ -8,7 +8,6 @@
 #include "framework/base/Traces.h"
 #include "framework/services/Parametre.h"
 #include "framework/time/DureeStockee.h"
-#include "framework/translation/Dictionnaire.h"
 
 // The typed interface of a member of the parameter family, one per member.
 template <class T, class M>
@@ -59,10 +58,7 @@ public:
     void Assigner(const TCustomParametre& source) override
     {
         TCustomParametre::Assigner(source);
-        const auto* typee = dynamic_cast<const _PARAMETRE_CLASS_*>(&source);
-        if (typee == nullptr)
-            throw EInvalidCast(TraduireCle("TranstypageIncorrect"));
-        FValeur = typee->FValeur;
+        FValeur = Transtyper<const _PARAMETRE_CLASS_>(source).FValeur;
     }
 
     std::string TracerProprietes(TCustomTraceur* traceur) override

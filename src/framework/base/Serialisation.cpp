@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/base/NomsDeClasse.h"
+#include "framework/translation/Dictionnaire.h"
 #include "framework/services/RamasseMiettes.h"
 #include "platform/Streams.h"
 #include "platform/TextesFlux.h"
@@ -19,6 +20,11 @@ const std::string Nil = "NIL";
 constexpr int32_t ProfondeurMaximale = 256;
 
 } // namespace
+
+void LeverTranstypageIncorrect()
+{
+    throw EInvalidCast(TraduireCle("TranstypageIncorrect"));
+}
 
 // TCustomSerializable
 

@@ -18,6 +18,19 @@ public:
     using Exception::Exception;
 };
 
+// EInvalidCast with the program's message for an object of another type than the one expected.
+[[noreturn]] void LeverTranstypageIncorrect();
+
+// The object as a T; EInvalidCast (the program's message) when it is of another type.
+template <class T, class S>
+T& Transtyper(S& objet)
+{
+    auto* typee = dynamic_cast<T*>(&objet);
+    if (typee == nullptr)
+        LeverTranstypageIncorrect();
+    return *typee;
+}
+
 // Objects that write their fields through a formatter and read them back in the same order.
 class ISerializable {
 public:

@@ -16,8 +16,6 @@
 #include "platform/Streams.h"
 #include "platform/TextesFlux.h"
 
-std::string TraduireCle(std::string_view key);
-
 // Bytes left to read behind a formatter, when it can tell.
 inline int64_t OctetsRestants(IFormatter& formatter)
 {
@@ -673,13 +671,7 @@ protected:
     virtual void DeserialiserStockage(IFormatter& formatter, TClassRef contexte, int32_t capacite) = 0;
 
     // The other array as one of the same element type, or the invalid type-cast error.
-    static _CUSTOM_ARRAY_CLASS_& Meme(TCustomArray& autre)
-    {
-        auto* meme = dynamic_cast<_CUSTOM_ARRAY_CLASS_*>(&autre);
-        if (meme == nullptr)
-            throw EInvalidCast(TraduireCle("TranstypageIncorrect"));
-        return *meme;
-    }
+    static _CUSTOM_ARRAY_CLASS_& Meme(TCustomArray& autre) { return Transtyper<_CUSTOM_ARRAY_CLASS_>(autre); }
 
     // An element that left the array goes, unless an equal one is still held.
     void Quitter(T& element)
