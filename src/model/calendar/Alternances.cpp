@@ -628,12 +628,8 @@ bool FusionnerDans(TAlternance* s, TAlternance* d, uint8_t phase, bool semainesP
         const TAlternance lue = *s;
         *d = lue;
         d->Position = 0;
-        uint32_t cible = 0;
-        if (AjouterAlternance() || ChercherAlternanceDeCode(Code(lue)))
-            cible = XiNumeroCourant(d);
-        if (cible == 0)
+        if (NoterTranslation(d, AjouterAlternance() || ChercherAlternanceDeCode(Code(lue)), contexte, numero) == 0)
             continue;
-        AjouterTranslation(contexte, numero, cible);
         const std::string code = Code(*d);
         if (phase == 3 && std::find(std::begin(codes), std::end(codes), code) != std::end(codes))
             ModifierNumerateurAlternanceCourante(lue.Numerateur);

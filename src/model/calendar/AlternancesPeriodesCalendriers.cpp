@@ -813,11 +813,8 @@ bool FusionnerRelations(int32_t baseSource, int32_t baseDestination, uint8_t, bo
             d->Alternance = alternance;
             d->Periode = periode;
             d->Calendrier = calendrier;
-            uint32_t cible = 0;
-            if (AjouterRelation() || ChercherRelation(alternance, periode, calendrier))
-                cible = XiNumeroCourant(d);
-            if (cible != 0)
-                AjouterTranslation(ContexteTable(NomTable), n, cible);
+            NoterTranslation(d, AjouterRelation() || ChercherRelation(alternance, periode, calendrier),
+                             ContexteTable(NomTable), n);
         }
         return true;
     });

@@ -855,13 +855,9 @@ bool FusionnerDans(TPeriode* s, TPeriode* d, uint8_t phase, bool copier)
             const TPeriode lue = *s;
             *d = lue;
             d->Position = 0;
-            uint32_t cible = 0;
-            if (AjouterPeriode())
-                cible = XiNumeroCourant(d);
-            else if (ChercherPeriode(lue.DomainePeriode, LireCourte(lue.Libelle, LongueurLibellePeriode)))
-                cible = XiNumeroCourant(d);
-            if (cible != 0)
-                AjouterTranslation(contexte, n, cible);
+            NoterTranslation(
+                d, AjouterPeriode() || ChercherPeriode(lue.DomainePeriode, LireCourte(lue.Libelle, LongueurLibellePeriode)),
+                contexte, n);
         }
         return true;
     }

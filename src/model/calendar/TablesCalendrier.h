@@ -9,6 +9,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/DataChange.h"
+#include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/time/ListeCardinaux.h"
 
@@ -21,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 class TFluxAncienFormat;
@@ -337,6 +339,19 @@ bool FusionnerTables(int32_t baseSource, int32_t baseDestination, Etape etape)
     XiPositionGuard gardeSource(source->h);
     XiPositionGuard gardeDestination(destination->h);
     return etape(source->h, destination->h);
+}
+
+// A merge step's record placed in the destination (added, or the record standing for it found)
+// becomes what the source's record number translates to; answers it, 0 when not placed.
+template <class T>
+uint32_t NoterTranslation(T* d, bool place, uint32_t contexte, uint32_t numeroSource)
+{
+    if (!place)
+        return 0;
+    const uint32_t cible = XiNumeroCourant(d);
+    if (cible != 0)
+        AjouterTranslation(contexte, numeroSource, cible);
+    return cible;
 }
 
 // ---- The school year ---------------------------------------------------------------------------
