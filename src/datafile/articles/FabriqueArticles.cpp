@@ -138,8 +138,3 @@ TFabriqueTransitoires::TFabriqueTransitoires(TCustomTable* table) : TFabriqueArt
         tableau->SetToujoursTrie(true);
     }
 }
-
-TArticle* TFabriqueTransitoires::CreerArticle(int32_t position)
-{
-    return TFabriqueArticles::CreerArticle(position);
-}

@@ -47,5 +47,4 @@ protected:
 class TFabriqueTransitoires : public TFabriqueArticles {
 public:
     explicit TFabriqueTransitoires(TCustomTable* table);
-    TArticle* CreerArticle(int32_t position) override;
 };

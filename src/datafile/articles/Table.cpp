@@ -252,8 +252,6 @@ bool TTable::SupprimerNumero(int32_t numero)
 std::string TTable::TexteErreur()
 {
     switch (CodeErreur()) {
-    case ErreurArticleInexistant:
-        return "CustomTable : Article inexistant";
     case ErreurDoublon:
         return "Table : Création d'un doublon";
     case ErreurIndexation:
@@ -262,8 +260,6 @@ std::string TTable::TexteErreur()
         return "Table : Index non existant";
     case ErreurTriIndex:
         return "Table : Echec dans le tri des articles selon index";
-    case ErreurSuppressionImpossible:
-        return "CustomTable : Suppression article impossible";
     default:
         return TCustomTable::TexteErreur();
     }
