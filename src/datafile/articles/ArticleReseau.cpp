@@ -5,8 +5,7 @@
 #include "datafile/articles/Base.h"
 #include "datafile/articles/ServiceVerifiables.h"
 #include "framework/base/NomsDeClasse.h"
-#include "platform/Streams.h"
-#include "platform/TextesFlux.h"
+#include "framework/containers/ArrayTemplate.h"
 
 namespace {
 
@@ -109,8 +108,7 @@ void TTableReseau::EcrireReference(IFormatter& formatter)
 void TTableReseau::LireReference(IFormatter& formatter)
 {
     TIdentifiantReseau identifiant;
-    if (formatter.LireBloc(identifiant.Octets.data(), static_cast<int32_t>(identifiant.Octets.size())) != 16)
-        throw EReadError(TexteErreurLectureFlux());
+    ExigerLecture(formatter.LireBloc(identifiant.Octets.data(), static_cast<int32_t>(identifiant.Octets.size())) == 16);
     FIdentifiant = identifiant;
 }
 
@@ -200,8 +198,7 @@ int32_t PositionDeIdent(TTableReseau& table, TypeIdent ident)
 void TArticleReseau::LireReference(IFormatter& formatter)
 {
     TypeIdent ident = 0;
-    if (formatter.LireCardinal(ident) != 4)
-        throw EReadError(TexteErreurLectureFlux());
+    ExigerLecture(formatter.LireCardinal(ident) == 4);
     TTableReseau* table = TableLue(formatter);
     if (EstTransitoire() && EstValide())
         SetIdent(ident);

@@ -7,8 +7,7 @@
 #include "datafile/articles/Table.h"
 #include "framework/base/Format.h"
 #include "framework/base/NomsDeClasse.h"
-#include "platform/Streams.h"
-#include "platform/TextesFlux.h"
+#include "framework/containers/ArrayTemplate.h"
 
 
 namespace {
@@ -82,8 +81,7 @@ void TBase::Lire(IFormatter& formatter, TClassRef format)
     TCustomSerializable::Lire(formatter, format);
     std::string nom;
     uint8_t valeur = 0;
-    if (formatter.LireChaine(nom) < 0 || formatter.LireOctetA(valeur) != 1)
-        throw EReadError(TexteErreurLectureFlux());
+    ExigerLecture(formatter.LireChaine(nom) >= 0 && formatter.LireOctetA(valeur) == 1);
     Nom = std::move(nom);
     Valeur = valeur;
 }

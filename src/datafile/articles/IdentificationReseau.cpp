@@ -4,8 +4,7 @@
 #include <random>
 
 #include "framework/base/NomsDeClasse.h"
-#include "platform/Streams.h"
-#include "platform/TextesFlux.h"
+#include "framework/containers/ArrayTemplate.h"
 
 namespace {
 
@@ -19,12 +18,6 @@ const TInscriptionClasse<TInfoDeclarationTableReseau> InscriptionInfoTable;
 const TInscriptionClasse<TDeclarationObjetsReseau> InscriptionDeclarations;
 
 TAssociationIdentifiantObject* Gestionnaire = nullptr;
-
-void Exiger(bool ok)
-{
-    if (!ok)
-        throw EReadError(TexteErreurLectureFlux());
-}
 
 // A throwaway instance of the class; EInvalidCast for a class that cannot make one.
 std::unique_ptr<TObject> Instance(TClassRef classe)
@@ -275,8 +268,8 @@ void TInfoDeclarationObjetReseau::Lire(IFormatter& formatter, TClassRef format)
     TCustomInfoDeclaration::Lire(formatter, format);
     std::string nom;
     TIdentifiantReseau identifiant;
-    Exiger(formatter.LireChaine(nom) >= 0);
-    Exiger(formatter.LireBloc(identifiant.Octets.data(), static_cast<int32_t>(identifiant.Octets.size())) == 16);
+    ExigerLecture(formatter.LireChaine(nom) >= 0);
+    ExigerLecture(formatter.LireBloc(identifiant.Octets.data(), static_cast<int32_t>(identifiant.Octets.size())) == 16);
     NomClasse = std::move(nom);
     Identifiant = identifiant;
 }
@@ -305,7 +298,7 @@ void TInfoDeclarationTableReseau::Ecrire(IFormatter& formatter, TClassRef format
 void TInfoDeclarationTableReseau::Lire(IFormatter& formatter, TClassRef format)
 {
     TInfoDeclarationObjetReseau::Lire(formatter, format);
-    Exiger(formatter.LireChaine(NomClasseArticle) >= 0);
+    ExigerLecture(formatter.LireChaine(NomClasseArticle) >= 0);
 }
 
 int32_t TDeclarationObjetsReseau::Ajouter(TInfoDeclarationObjetReseau* declaration)
@@ -342,7 +335,7 @@ void TDeclarationObjetsReseau::Lire(IFormatter& formatter, TClassRef format)
 {
     TCustomSerializable::Lire(formatter, format);
     int32_t nombre = 0;
-    Exiger(formatter.LireEntier(nombre) == 4 && nombre >= 0);
+    ExigerLecture(formatter.LireEntier(nombre) == 4 && nombre >= 0);
     // No room is reserved from the stored count: each declaration read must be there.
     std::vector<std::unique_ptr<TInfoDeclarationObjetReseau>> lues;
     for (int32_t i = 0; i < nombre; ++i)
