@@ -9,7 +9,7 @@ class _CUSTOM_ARRAY_CLASS_;
 struct TMethodesBooleen {
     static int32_t Comparer(bool a, bool b, int32_t, int32_t) { return a == b ? 0 : (a ? 1 : -1); }
     static void Copier(bool source, bool& destination, TContexteAssignation*) { destination = source; }
-    static std::string Texte(bool element) { return element ? "True" : "False"; }
+    static std::string Texte(bool element) { return TexteBooleen(element); }
     static std::string Tracer(bool element, uint8_t, TCustomTraceur& t)
     {
         return TracerElementSimple("Booleen", Texte(element), t);
