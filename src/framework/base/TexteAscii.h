@@ -41,3 +41,13 @@ inline bool EgauxSansCasseAscii(std::string_view a, std::string_view b)
             return false;
     return true;
 }
+
+// The text without the blanks and control bytes (up to the space) at either end.
+constexpr std::string_view RognerAscii(std::string_view s)
+{
+    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ')
+        s.remove_suffix(1);
+    return s;
+}

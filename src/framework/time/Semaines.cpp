@@ -2,6 +2,7 @@
 
 #include "framework/base/DateUtils.h"
 #include "framework/base/FormatSettings.h"
+#include "framework/base/TexteAscii.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,15 +44,6 @@ double DernierJour(int32_t rang, double date)
     int32_t a, m;
     MoisCompte(rang, YearOf(date), MonthOf(date), a, m);
     return EncodeDate(a, m, DaysInAMonth(a, m));
-}
-
-std::string_view Rogner(std::string_view s)
-{
-    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ')
-        s.remove_suffix(1);
-    return s;
 }
 
 bool Contient(std::string_view s, std::string_view mot)
@@ -470,10 +462,10 @@ int32_t NombreDeRepetitions(std::string_view texte, char lettre)
 FormatDateAnalyse AnalyserFormatDate(std::string_view format)
 {
     FormatDateAnalyse r;
-    std::string_view reste = Rogner(format);
+    std::string_view reste = RognerAscii(format);
     auto groupe = [&](char lettre) {
         int32_t n = NombreDeRepetitions(reste, lettre);
-        reste = Rogner(reste.substr(static_cast<size_t>(n)));
+        reste = RognerAscii(reste.substr(static_cast<size_t>(n)));
         return n;
     };
     if (Contient(reste, "j"))
@@ -496,8 +488,8 @@ std::string FormaterDate(int32_t j, int32_t d, int32_t m, int32_t y, double date
     const std::string separateur = m == 2 ? "/" : " ";
     std::string motif = lettres(j, 'd') + " " + lettres(d, 'd') + separateur + lettres(m, 'm') + separateur +
                         lettres(y, 'y');
-    std::string_view v = Rogner(motif);
+    std::string_view v = RognerAscii(motif);
     if (!v.empty() && v.back() == '/')
         v.remove_suffix(1);
-    return std::string(Rogner(FormatDateTime(v, date)));
+    return std::string(RognerAscii(FormatDateTime(v, date)));
 }

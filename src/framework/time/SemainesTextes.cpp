@@ -1,6 +1,7 @@
 #include "framework/time/Semaines.h"
 
 #include "framework/base/DateUtils.h"
+#include "framework/base/TexteAscii.h"
 #include "framework/translation/Dictionnaire.h"
 
 #include <cmath>
@@ -9,19 +10,10 @@
 
 namespace {
 
-std::string_view Rogner(std::string_view s)
-{
-    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ')
-        s.remove_suffix(1);
-    return s;
-}
-
 // The format text lower-cased and trimmed; the caller removes its keyword.
 std::string Preparer(std::string_view format)
 {
-    std::string r(Rogner(format));
+    std::string r(RognerAscii(format));
     for (char& c : r)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
@@ -59,7 +51,7 @@ std::string TMethodesDomaine::DateEnChaine(const TypeDomaineHebdomadaire& d, int
     }
     FormatDateAnalyse a = AnalyserFormatDate(reste);
     double date = static_cast<double>(Jour(premiereDate)) + 7.0 * (PremiereSemaine(d) - 1) + jour;
-    return std::string(Rogner(prefixe + FormaterDate(a.J, a.D, a.M, a.Y, date)));
+    return std::string(RognerAscii(prefixe + FormaterDate(a.J, a.D, a.M, a.Y, date)));
 }
 
 std::string TMethodesDomaine::PeriodeEnChaine(const TypeDomaineHebdomadaire& d, int32_t jourDebut, int32_t jourFin,
@@ -98,7 +90,7 @@ std::string TMethodesDomaine::PeriodeEnChaine(const TypeDomaineHebdomadaire& d, 
     const double debut = origine + 7.0 * (PremiereSemaine(d) - 1) + jourDebut;
     const double fin = origine + 7.0 * (DerniereSemaine(d) - 1) + jourFin;
     if (seule)
-        return std::string(Rogner(prefixe + FormaterDate(a.J, a.D, a.M, a.Y, debut)));
+        return std::string(RognerAscii(prefixe + FormaterDate(a.J, a.D, a.M, a.Y, debut)));
 
     const bool memeAnnee = YearOf(debut) == YearOf(fin);
     if (a.AnneeSiDifferente && a.Y == 0 && !memeAnnee)
@@ -111,5 +103,5 @@ std::string TMethodesDomaine::PeriodeEnChaine(const TypeDomaineHebdomadaire& d, 
             a.M = 0;
     }
     const std::string texteDebut = FormaterDate(a.J, a.D, a.M, a.Y, debut);
-    return std::string(Rogner(prefixe + texteDebut + milieu + texteFin));
+    return std::string(RognerAscii(prefixe + texteDebut + milieu + texteFin));
 }
