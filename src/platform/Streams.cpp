@@ -22,6 +22,12 @@ int64_t TStream::Restant()
     return std::max<int64_t>(0, Size() - position);
 }
 
+void ExigerLecture(bool ok)
+{
+    if (!ok)
+        throw EReadError(TexteErreurLectureFlux());
+}
+
 void TStream::ReadBuffer(void* buffer, int32_t count)
 {
     if (count > 0 && Read(buffer, count) != count)

@@ -18,6 +18,9 @@ class EReadError : public EStreamError {
 public:
     using EStreamError::EStreamError;
 };
+// A read that came short, or a value that the stored form cannot hold, ends the reading (EReadError).
+void ExigerLecture(bool ok);
+
 class EWriteError : public EStreamError {
 public:
     using EStreamError::EStreamError;

@@ -14,7 +14,6 @@
 #include "framework/base/Serialisation.h"
 #include "framework/base/Traces.h"
 #include "platform/Streams.h"
-#include "platform/TextesFlux.h"
 
 // Bytes left to read behind a formatter, when it can tell.
 inline int64_t OctetsRestants(IFormatter& formatter)
@@ -22,13 +21,6 @@ inline int64_t OctetsRestants(IFormatter& formatter)
     if (auto* f = dynamic_cast<TCustomFormatter*>(&formatter))
         return f->Flux().Restant();
     return INT64_MAX;
-}
-
-// A read that came short, or a value that the stored form cannot hold, ends the reading.
-inline void ExigerLecture(bool ok)
-{
-    if (!ok)
-        throw EReadError(TexteErreurLectureFlux());
 }
 
 // Storage of the elements of a contiguous array. Booleans get one addressable byte each, as the

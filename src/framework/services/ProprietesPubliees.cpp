@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "framework/base/TexteAscii.h"
-#include "platform/TextesFlux.h"
 
 std::string TraduireCle(std::string_view key);
 
@@ -67,34 +66,28 @@ std::string TexteValeur(const TValeurPubliee& valeur)
     return std::string();
 }
 
-void Exiger(bool ok)
-{
-    if (!ok)
-        throw EReadError(TexteErreurLectureFlux());
-}
-
 TValeurPubliee LireValeur(IFormatter& f, uint8_t type)
 {
     if (GenreEntier(type)) {
         int64_t n = 0;
-        Exiger(f.LireInt64(n) == 8);
+        ExigerLecture(f.LireInt64(n) == 8);
         return n;
     }
     switch (type) {
     case tkFloat: {
         double d = 0;
-        Exiger(f.LireDouble(d) == 8);
+        ExigerLecture(f.LireDouble(d) == 8);
         return d;
     }
     case tkString:
     case tkLString: {
         std::string s;
-        Exiger(f.LireChaine(s) >= 0);
+        ExigerLecture(f.LireChaine(s) >= 0);
         return s;
     }
     case tkWString: {
         std::u16string s;
-        Exiger(f.LireChaineLarge(s) >= 0);
+        ExigerLecture(f.LireChaineLarge(s) >= 0);
         return s;
     }
     case tkClass:
@@ -230,13 +223,13 @@ void LireProprietesStockees(TObject& objet, IFormatter& formatter, TClassRef cla
 {
     classe = ClasseDeObjet(objet, classe);
     int32_t nombre = 0;
-    Exiger(formatter.LireEntier(nombre) == 4 && nombre >= 0);
+    ExigerLecture(formatter.LireEntier(nombre) == 4 && nombre >= 0);
     for (int32_t i = 0; i < nombre; ++i) {
         std::string nom;
         int32_t type = 0;
-        Exiger(formatter.LireChaine(nom) >= 0 && formatter.LireEntier(type) == 4);
+        ExigerLecture(formatter.LireChaine(nom) >= 0 && formatter.LireEntier(type) == 4);
         // A kind the writer never stores means the stream is not ours: nothing could be skipped.
-        Exiger(type >= 0 && type <= tkDynArray && Stockable(static_cast<uint8_t>(type)));
+        ExigerLecture(type >= 0 && type <= tkDynArray && Stockable(static_cast<uint8_t>(type)));
         TValeurPubliee valeur = LireValeur(formatter, static_cast<uint8_t>(type));
         const TInfoPropriete* info = TInfosProprietes::Propriete(classe, nom);
         if (info != nullptr && info->Ecrire && info->Type == type) {
@@ -296,13 +289,13 @@ void TProprietePubliee::Lire(IFormatter& formatter, TClassRef format)
     TCustomSerializable::Lire(formatter, format);
     std::string proprietaire;
     int32_t type = 0;
-    Exiger(formatter.LireChaine(proprietaire) >= 0 && formatter.LireChaine(Libelle) >= 0 &&
+    ExigerLecture(formatter.LireChaine(proprietaire) >= 0 && formatter.LireChaine(Libelle) >= 0 &&
            formatter.LireChaine(NomDuType) >= 0 && formatter.LireEntier(type) == 4);
     Proprietaire = TGestionnaireNomsDeClasse::Classe(proprietaire);
     Type = static_cast<uint8_t>(type);
     if (Type == tkClass) {
         std::string classe;
-        Exiger(formatter.LireChaine(classe) >= 0);
+        ExigerLecture(formatter.LireChaine(classe) >= 0);
         if (classe != "TObject")
             Classe = TGestionnaireNomsDeClasse::Classe(classe);
     }
@@ -379,7 +372,7 @@ void TListeProprietesPubliees::Deserialiser(IFormatter& formatter, TClassRef con
     TArrayOfTObject::Deserialiser(formatter, contexte);
     std::string classe;
     std::string classeElement;
-    Exiger(formatter.LireChaine(classe) >= 0 && formatter.LireChaine(classeElement) >= 0);
+    ExigerLecture(formatter.LireChaine(classe) >= 0 && formatter.LireChaine(classeElement) >= 0);
     Classe = TGestionnaireNomsDeClasse::Classe(classe);
     ClasseElement = TGestionnaireNomsDeClasse::Classe(classeElement);
 }
