@@ -133,6 +133,9 @@ TEST(ServicesApplication, PassRunsLevelsInOrder)
     TServicesApplication::TraiterServices();
     EXPECT_TRUE(journal.empty());
     Journal = nullptr;
+    // The main loop goes on for the other tests of the program: the collector runs at every pass again.
+    if (TServiceRamasseMiettes* collecteur = TRamasseMiettes::Service())
+        collecteur->SetEnAttente(true);
 }
 
 TEST(RamasseMiettes, TemporariesGoAtTheNextPass)
