@@ -4,6 +4,7 @@
 // one map per unit type, and the lookups that answer only while the base's table is live.
 
 #include "datafile/NetBase.h"
+#include "framework/base/Octets.h"
 
 #include <cstdint>
 #include <map>
@@ -39,4 +40,35 @@ U* UniteDeBase(int32_t numero)
     if (numero < 0 || numero >= NombreBasesOuvertes)
         return nullptr;
     return UniteDe<U>(BasesOuvertes()[size_t(numero)].get());
+}
+
+// One table of one base: its handle, the buffer of its file record and its identifier counter.
+template <class T, uint32_t TailleFichier, class Compteur = uint32_t>
+struct UniteTable {
+    T* h = nullptr;
+    uint8_t tampon[TailleFichier] = {};
+    Compteur dernierIdent = 0;
+};
+
+// The unit of a base whose table is being declared. Declared again while its records live (a save
+// in the current layout), the unit keeps them.
+template <class U>
+U* UniteADeclarer(TNetBase& base)
+{
+    auto& place = Unites<U>()[&base];
+    if (!place || place->h == nullptr)
+        place = std::make_unique<U>();
+    return place.get();
+}
+
+// The identifier counter lives in the table's data block.
+template <class U>
+void GarderCompteurIdent(TNetXi* t, U* u)
+{
+    using Compteur = decltype(u->dernierIdent);
+    t->SurEcrireDonnees = [u](uint8_t* d) { octets::PutU32(d, static_cast<uint32_t>(u->dernierIdent)); };
+    t->SurLireDonnees = [u](const uint8_t* d) {
+        u->dernierIdent = static_cast<Compteur>(octets::GetU32(d));
+        return true;
+    };
 }

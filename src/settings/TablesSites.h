@@ -21,34 +21,8 @@
 
 namespace tablesites {
 
-// One table of one base: its handle, the buffer of its file record and its identifier counter.
 template <class T, uint32_t TailleFichier>
-struct Unite {
-    T* h = nullptr;
-    uint8_t tampon[TailleFichier] = {};
-    int32_t dernierIdent = 0;
-};
-
-// The unit of a base whose table is being declared; a table declared again keeps its records.
-template <class U>
-U* UniteADeclarer(TNetBase& base)
-{
-    auto& place = Unites<U>()[&base];
-    if (!place)
-        place = std::make_unique<U>();
-    return place.get();
-}
-
-// The identifier counter lives in the table's data block.
-template <class U>
-void GarderCompteurIdent(TNetXi* t, U* u)
-{
-    t->SurEcrireDonnees = [u](uint8_t* d) { octets::PutU32(d, uint32_t(u->dernierIdent)); };
-    t->SurLireDonnees = [u](const uint8_t* d) {
-        u->dernierIdent = int32_t(octets::GetU32(d));
-        return true;
-    };
-}
+using Unite = UniteTable<T, TailleFichier, int32_t>;
 
 // Adds a record filled by `remplir` from zero under the next identifier; the counter moves only
 // when the record went in.

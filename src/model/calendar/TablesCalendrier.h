@@ -29,37 +29,10 @@ class TFluxAncienFormat;
 
 namespace calendrier {
 
-// One table of one open base: its handle, the buffer of its file record and its identifier counter.
 template <class T, uint32_t TailleFichier>
-struct Unite {
-    T* h = nullptr;
-    uint8_t tampon[TailleFichier] = {};
-    uint32_t dernierIdent = 0;
-};
+using Unite = UniteTable<T, TailleFichier>;
 
 // ---- Declaring a table -------------------------------------------------------------------------
-
-// The unit of a base whose table is being declared. Declared again while its records live (a save
-// in the current layout), the unit keeps them.
-template <class U>
-U* UniteADeclarer(TNetBase& base)
-{
-    auto& place = Unites<U>()[&base];
-    if (!place || place->h == nullptr)
-        place = std::make_unique<U>();
-    return place.get();
-}
-
-// The identifier counter lives in the table's data block.
-template <class U>
-void GarderCompteurIdent(TNetXi* t, U* u)
-{
-    t->SurEcrireDonnees = [u](uint8_t* d) { octets::PutU32(d, u->dernierIdent); };
-    t->SurLireDonnees = [u](const uint8_t* d) {
-        u->dernierIdent = octets::GetU32(d);
-        return true;
-    };
-}
 
 // File records in and out of a table of fixed records: `lire` and `ecrire` convert one record; mode 2
 // leaves the records alone. A record read takes its file position and moves the counter up to its
