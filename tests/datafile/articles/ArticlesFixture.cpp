@@ -1,5 +1,6 @@
 #include "ArticlesFixture.h"
 
+#include "datafile/articles/Table.h"
 #include "datafile/articles/TableDeTransitoires.h"
 #include "framework/services/ProprietesPubliees.h"
 
@@ -32,4 +33,16 @@ TArticleTest* ArticleTransitoire(int32_t code, int32_t quantite)
     article->SetCode(code);
     article->SetQuantite(quantite);
     return article;
+}
+
+std::unique_ptr<TTable> TableDeCodes(std::initializer_list<int32_t> codes)
+{
+    PreparerModeleTest();
+    auto table = std::make_unique<TTable>(ClassOf<TArticleTest>(), 1024, true, nullptr);
+    for (int32_t code : codes) {
+        TArticleTest* article = ArticleTransitoire(code, 0);
+        delete article->Creer(table.get());
+        article->Rendre();
+    }
+    return table;
 }

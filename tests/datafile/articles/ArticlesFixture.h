@@ -3,6 +3,9 @@
 // Small article model for the tests: a field of 32-bit integers standing for the typed fields,
 // and two article classes publishing such fields.
 
+#include <initializer_list>
+#include <memory>
+
 #include "datafile/articles/Article.h"
 #include "datafile/articles/CustomChamp.h"
 #include "datafile/articles/CustomTable.h"
@@ -97,3 +100,8 @@ void PreparerModeleTest();
 
 // The article of class T obtained from the class's transient table, with the given values.
 TArticleTest* ArticleTransitoire(int32_t code, int32_t quantite);
+
+class TTable;
+// A table holding articles of the given codes (quantity 0), numbered from 1; a refused article is
+// left out.
+std::unique_ptr<TTable> TableDeCodes(std::initializer_list<int32_t> codes);

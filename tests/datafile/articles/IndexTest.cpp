@@ -9,18 +9,6 @@
 
 namespace {
 
-std::unique_ptr<TTable> TableDe(std::initializer_list<int32_t> codes)
-{
-    PreparerModeleTest();
-    auto table = std::make_unique<TTable>(ClassOf<TArticleTest>(), 1024, true, nullptr);
-    for (int32_t code : codes) {
-        TArticleTest* article = ArticleTransitoire(code, 0);
-        delete article->Creer(table.get());
-        article->Rendre();
-    }
-    return table;
-}
-
 std::vector<int32_t> Ordre(TTable& table, int32_t k)
 {
     std::unique_ptr<TListeArticles> liste(table.ListeArticles(k));
@@ -46,7 +34,7 @@ const std::vector<TDefinitionCleIndex> ParCode = {{0, false, 0}};
 
 TEST(Index, ArticlesInKeyOrderTiesByPosition)
 {
-    auto table = TableDe({3, 1, 2, 1});
+    auto table = TableDeCodes({3, 1, 2, 1});
     EXPECT_EQ(table->Index(0)->Nom, "Index0");
     EXPECT_EQ(Ordre(*table, 0), (std::vector<int32_t>{0, 1, 2, 3}));
     const int32_t k = table->CreerIndexDefinitions("ParCode", ParCode, ruiSansRegle);
@@ -70,7 +58,7 @@ TEST(Index, ArticlesInKeyOrderTiesByPosition)
 
 TEST(Index, ADuplicateIsRefusedAndLeavesTheTableAsItWas)
 {
-    auto table = TableDe({1, 2});
+    auto table = TableDeCodes({1, 2});
     const int32_t k = table->CreerIndexDefinitions("Unique", ParCode, ruiCleUnique);
     EXPECT_FALSE(Creer(*table, 2));
     EXPECT_EQ(table->CodeErreur(), ErreurDoublon);
@@ -95,7 +83,7 @@ TEST(Index, ADuplicateIsRefusedAndLeavesTheTableAsItWas)
 
 TEST(Index, NullKeysMayRepeatUnderTheNonNullRule)
 {
-    auto table = TableDe({0, 4});
+    auto table = TableDeCodes({0, 4});
     const int32_t k = table->CreerIndexDefinitions("SaufZero", ParCode, ruiCleUniqueSiNonNulle);
     EXPECT_TRUE(Creer(*table, 0));
     EXPECT_FALSE(Creer(*table, 4));
@@ -104,7 +92,7 @@ TEST(Index, NullKeysMayRepeatUnderTheNonNullRule)
 
 TEST(Index, LoadingDefersPlacingUntilTheIndexIsValid)
 {
-    auto table = TableDe({5});
+    auto table = TableDeCodes({5});
     const int32_t k = table->CreerIndexDefinitions("Unique", ParCode, ruiCleUnique);
     EXPECT_EQ(Ordre(*table, k), (std::vector<int32_t>{0}));
     table->FixerEtatIndex(EI_EnChargement);
@@ -141,7 +129,7 @@ TEST(Index, LoadingDefersPlacingUntilTheIndexIsValid)
 TEST(Index, AnIndexThatStillRefusesKeepsTheArticleInOneListOfEachIndex)
 {
     // The index on Quantite keeps the table loading; the one on Code is valid already and refuses.
-    auto table = TableDe({});
+    auto table = TableDeCodes({});
     const int32_t parCode = table->CreerIndexDefinitions("Code", ParCode, ruiCleUnique);
     const int32_t parQuantite = table->CreerIndexDefinitions("Quantite", {{1, false, 0}}, ruiCleUnique);
     table->FixerEtatIndex(EI_EnChargement);
@@ -170,7 +158,7 @@ TEST(Index, AnIndexThatStillRefusesKeepsTheArticleInOneListOfEachIndex)
 
 TEST(Index, AChangedKeyWaitsAndIsPlacedAtTheNextRead)
 {
-    auto table = TableDe({1, 2, 3});
+    auto table = TableDeCodes({1, 2, 3});
     const int32_t k = table->CreerIndexDefinitions("ParCode", ParCode, ruiSansRegle);
     EXPECT_EQ(Ordre(*table, k), (std::vector<int32_t>{0, 1, 2}));
     auto* copie = dynamic_cast<TArticleTest*>(table->Article(1, true));
@@ -227,7 +215,7 @@ TEST(Index, VerificationWalksTheArticlesByPosition)
 
 TEST(Index, SearchByTheKeyOfAnArticle)
 {
-    auto table = TableDe({10, 30, 20});
+    auto table = TableDeCodes({10, 30, 20});
     const int32_t k = table->CreerIndexDefinitions("ParCode", ParCode, ruiSansRegle);
     int32_t code = -1;
     TArticleTest* cle = ArticleTransitoire(20, 0);
@@ -279,7 +267,7 @@ TEST(Index, ABaseCopyCopiesItsTablesWithTheirIndexes)
 
 TEST(Index, TreatmentsWalkTheArticlesInIndexOrder)
 {
-    auto table = TableDe({3, 1, 2});
+    auto table = TableDeCodes({3, 1, 2});
     const int32_t k = table->CreerIndexDefinitions("ParCode", ParCode, ruiSansRegle);
     TTracerArticle traceur(nullptr, true, 0);
     EXPECT_FALSE(table->PourChaqueArticle(k, traceur));
@@ -353,7 +341,7 @@ TEST(Index, XmlFormWritesTheDeclaredIndexesOrTheArticlesByPosition)
 
 TEST(Index, TheIndexArrayNumbersBySlotAndTakesAnIndexOnce)
 {
-    auto table = TableDe({});
+    auto table = TableDeCodes({});
     TArrayOfIndex tableau;
     auto* a = new TIndex("ParCode", ruiSansRegle, ParCode, table.get());
     auto* b = new TIndex("parcode", ruiSansRegle, {}, table.get());
@@ -371,7 +359,7 @@ TEST(Index, TheIndexArrayNumbersBySlotAndTakesAnIndexOnce)
 
 TEST(Index, ACopiedIndexKeepsItsListsAndFollowsTheCopysFields)
 {
-    auto table = TableDe({3, 1, 2});
+    auto table = TableDeCodes({3, 1, 2});
     const int32_t k = table->CreerIndexDefinitions("ParCode", ParCode, ruiSansRegle);
     EXPECT_EQ(Ordre(*table, k), (std::vector<int32_t>{1, 2, 0}));
     // Position 1 changes key: it waits in the source's pending list, and so in the copy's.
@@ -402,7 +390,7 @@ TEST(Index, ACopiedIndexKeepsItsListsAndFollowsTheCopysFields)
 
 TEST(Index, AnIndexFromAFlatListOfValues)
 {
-    auto table = TableDe({5, 7, 6});
+    auto table = TableDeCodes({5, 7, 6});
     struct Cas {
         const char* nom;
         std::vector<TValeurPubliee> champs;
@@ -437,7 +425,7 @@ TEST(Index, AnIndexFromAFlatListOfValues)
 
 TEST(Index, AUniqueIndexOnDuplicatesSortsAtOnceAndKeepsTheDuplicatePending)
 {
-    auto table = TableDe({4, 2, 4});
+    auto table = TableDeCodes({4, 2, 4});
     table->FixerErreur(0);
     const int32_t k = table->CreerIndexDefinitions("Unique", ParCode, ruiCleUnique);
     EXPECT_EQ(table->Index(k)->NombreTries(), 2);
@@ -447,7 +435,7 @@ TEST(Index, AUniqueIndexOnDuplicatesSortsAtOnceAndKeepsTheDuplicatePending)
 
 TEST(Index, AReadWhileLoadingSeesEveryArticle)
 {
-    auto table = TableDe({3});
+    auto table = TableDeCodes({3});
     const int32_t k = table->CreerIndexDefinitions("ParCode", ParCode, ruiSansRegle);
     table->FixerEtatIndex(EI_EnChargement);
     ASSERT_TRUE(Creer(*table, 1));
@@ -456,7 +444,7 @@ TEST(Index, AReadWhileLoadingSeesEveryArticle)
 
 TEST(Index, TracesOfTheIndexAndTheTable)
 {
-    auto table = TableDe({3, 1});
+    auto table = TableDeCodes({3, 1});
     const int32_t k = table->CreerIndexDefinitions("Unique", {{1, false, 0}, {0, true, 2}}, ruiCleUnique);
     table->FixerEtatIndex(EI_EnChargement);
     ASSERT_TRUE(Creer(*table, 2));
@@ -499,7 +487,7 @@ TEST(Index, TracesOfTheIndexAndTheTable)
 
 TEST(Index, AnArticleOfTheTableIsFoundAtItsOwnPlaceAmongEqualKeys)
 {
-    auto table = TableDe({5, 5, 5, 5, 5});
+    auto table = TableDeCodes({5, 5, 5, 5, 5});
     const int32_t k = table->CreerIndexDefinitions("ParCode", ParCode, ruiSansRegle);
     int32_t code = -1;
     // Met by the search on its way to the first equal key.
@@ -521,7 +509,7 @@ TEST(Index, AnArticleOfTheTableIsFoundAtItsOwnPlaceAmongEqualKeys)
 
 TEST(Index, EventsSurroundTheChangesMadeAndOnlyThem)
 {
-    auto table = TableDe({1});
+    auto table = TableDeCodes({1});
     table->CreerIndexDefinitions("Unique", ParCode, ruiCleUnique);
     struct Ecouteur : TObjetAbonne {
         std::vector<std::pair<TypeEventId, TObject*>> Recus;

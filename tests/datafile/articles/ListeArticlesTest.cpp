@@ -9,19 +9,6 @@
 
 namespace {
 
-// A table holding articles of the given codes (quantity 0), numbered from 1.
-std::unique_ptr<TTable> TableDe(std::initializer_list<int32_t> codes)
-{
-    PreparerModeleTest();
-    auto table = std::make_unique<TTable>(ClassOf<TArticleTest>(), 1024, true, nullptr);
-    for (int32_t code : codes) {
-        TArticleTest* article = ArticleTransitoire(code, 0);
-        delete article->Creer(table.get());
-        article->Rendre();
-    }
-    return table;
-}
-
 TypeReferenceArticle Ref(TCustomTable* table, int32_t indice)
 {
     TypeReferenceArticle reference;
@@ -63,8 +50,8 @@ private:
 
 TEST(ArticleEtReference, OneTransientArticleFollowsTheReference)
 {
-    auto table = TableDe({10, 20});
-    auto autre = TableDe({30});
+    auto table = TableDeCodes({10, 20});
+    auto autre = TableDeCodes({30});
     TArticleEtReference ar;
     EXPECT_EQ(ar.Article(), nullptr);
     EXPECT_EQ(ar.TableTransitoires(), nullptr);
@@ -98,7 +85,7 @@ TEST(ArticleEtReference, OneTransientArticleFollowsTheReference)
 
 TEST(ListeArticles, WalksTreatLiveArticlesAndDropTheOthers)
 {
-    auto table = TableDe({1, 2, 3, 4});
+    auto table = TableDeCodes({1, 2, 3, 4});
     TListeArticles liste;
     Remplir(liste, *table, 4);
     liste.Ajouter(Ref(nullptr, 0));
@@ -120,7 +107,7 @@ TEST(ListeArticles, WalksTreatLiveArticlesAndDropTheOthers)
 
 TEST(ListeArticles, DestructionStopsAtTheFirstRefusal)
 {
-    auto table = TableDe({1, 2, 3});
+    auto table = TableDeCodes({1, 2, 3});
     TListeArticles liste;
     Remplir(liste, *table, 3);
     RefusDuCode2 refus;
@@ -145,7 +132,7 @@ TEST(ListeArticles, DestructionStopsAtTheFirstRefusal)
 
 TEST(ListeArticles, VerificationMakesItsChainAtTheFirstFailure)
 {
-    auto table = TableDe({1, 2});
+    auto table = TableDeCodes({1, 2});
     TListeArticles liste;
     Remplir(liste, *table, 2);
     TVerifierArticle sansErreur(OptionVerification(OV_Globale));
@@ -155,7 +142,7 @@ TEST(ListeArticles, VerificationMakesItsChainAtTheFirstFailure)
 
 TEST(ListeArticles, CopiesAndCollection)
 {
-    auto table = TableDe({1, 2, 3});
+    auto table = TableDeCodes({1, 2, 3});
     TListeArticles source;
     Remplir(source, *table, 3);
     TListeArticles liste;
