@@ -10,9 +10,9 @@ TCrochetAfficherMessage& Crochet()
 }
 } // namespace
 
-void FixerCrochetAfficherMessage(TCrochetAfficherMessage crochet)
+TCrochetAfficherMessage FixerCrochetAfficherMessage(TCrochetAfficherMessage crochet)
 {
-    Crochet() = std::move(crochet);
+    return std::exchange(Crochet(), std::move(crochet));
 }
 
 int32_t AfficherMessage(bool afficher, const std::string& texte, const std::string& titre, bool /*immediat*/,

@@ -24,7 +24,8 @@ constexpr int32_t Non = 7;
 
 using TCrochetAfficherMessage =
     std::function<int32_t(const std::string& texte, const std::string& titre, int32_t boutons, int32_t genre)>;
-void FixerCrochetAfficherMessage(TCrochetAfficherMessage crochet);
+// Answers the routine it replaces, so that a scoped installer can put it back.
+TCrochetAfficherMessage FixerCrochetAfficherMessage(TCrochetAfficherMessage crochet);
 
 // Shows the box when asked and a routine is installed; answers its modal result (Aucun otherwise).
 // The panel and the unused argument of the system are not carried.

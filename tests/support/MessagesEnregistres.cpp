@@ -1,0 +1,42 @@
+#include "support/MessagesEnregistres.h"
+
+#include <utility>
+
+namespace vok::test {
+
+MessagesEnregistres::MessagesEnregistres(int32_t reponseParDefaut) : ReponseParDefaut(reponseParDefaut)
+{
+    FPrecedent = FixerCrochetAfficherMessage(
+        [this](const std::string& texte, const std::string& titre, int32_t boutons, int32_t genre) {
+            Recus.push_back({texte, titre, boutons, genre});
+            if (Reponses.empty())
+                return ReponseParDefaut;
+            const int32_t r = Reponses.front();
+            Reponses.pop_front();
+            return r;
+        });
+}
+
+MessagesEnregistres::~MessagesEnregistres()
+{
+    FixerCrochetAfficherMessage(std::move(FPrecedent));
+}
+
+std::vector<std::string> MessagesEnregistres::Textes() const
+{
+    std::vector<std::string> r;
+    r.reserve(Recus.size());
+    for (const MessageRecu& m : Recus)
+        r.push_back(m.Titre.empty() ? m.Texte : m.Titre + "|" + m.Texte);
+    return r;
+}
+
+bool MessagesEnregistres::Contient(std::string_view fragment) const
+{
+    for (const MessageRecu& m : Recus)
+        if (m.Texte.find(fragment) != std::string::npos || m.Titre.find(fragment) != std::string::npos)
+            return true;
+    return false;
+}
+
+} // namespace vok::test
