@@ -1,4 +1,5 @@
 #include "datafile/FichiersBase.h"
+#include "platform/EcritureSure.h"
 
 #include "framework/files/Disque.h"
 #include "framework/translation/Dictionnaire.h"
@@ -266,9 +267,7 @@ bool SupprimerFichiersBase(const std::string& nomFichier)
 
 bool CopierFichier(const std::string& source, const std::string& destination, int32_t modeEcrasement)
 {
-    std::error_code e;
-    auto options = modeEcrasement == 1 ? fs::copy_options::overwrite_existing : fs::copy_options::none;
-    return fs::copy_file(source, destination, options, e) && !e;
+    return static_cast<bool>(CopierFichierSur(source, destination, modeEcrasement == 1));
 }
 
 void FixerRoutinesConfigurationBase(const RoutinesConfigurationBase& routines)
@@ -317,32 +316,13 @@ void EcrireConfigurationBase()
     if (NomBase.empty() || !DisqueDisponible(NomBase))
         return;
     const std::string nom = NomConfigurationBase();
-    const std::string temporaire = nom + ".tmp";
-    TFluxFichier flux;
-    CreerFlux(temporaire, ModeEcritureConfiguration(), 0, flux);
-    if (flux.Flux != nullptr) {
-        bool ecrit = false;
-        struct Nettoyage {
-            TFluxFichier& f;
-            const std::string& nom;
-            bool& ecrit;
-            ~Nettoyage()
-            {
-                FermerFlux(f);
-                if (!ecrit) {
-                    std::error_code e;
-                    fs::remove(nom, e);
-                }
-            }
-        } nettoyage{flux, temporaire, ecrit};
-        if (Routines.Ecrire)
-            Routines.Ecrire(flux.Flux.get());
-        if (static_cast<TFluxDescripteur*>(flux.Flux.get())->Synchroniser()) {
-            std::error_code e;
-            fs::rename(temporaire, nom, e);
-            ecrit = !e;
-        }
-    }
+    TMemoryStream flux;
+    if (Routines.Ecrire)
+        Routines.Ecrire(&flux);
+    OptionsEcriture options;
+    options.Sauvegarder = false;
+    EcrireFichierSur(nom, std::string_view(reinterpret_cast<const char*>(flux.Memory()), flux.Octets().size()),
+                     options);
     // Discarded settings are not kept. Only the settings file goes: the lock and the backup of the
     // open base are not companions to drop here.
     if (IgnorerConfigurationBase) {

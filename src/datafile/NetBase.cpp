@@ -6,6 +6,7 @@
 #include "datafile/FichiersBase.h"
 #include "datafile/Xi.h"
 #include "framework/files/Disque.h"
+#include "platform/EcritureSure.h"
 #include "framework/files/UtilitaireXML.h"
 #include "framework/translation/Dictionnaire.h"
 #include "settings/FluxInfosBase.h"
@@ -95,43 +96,6 @@ bool LireFichier(const std::string& nom, std::vector<uint8_t>& octets)
     return static_cast<bool>(f);
 }
 
-// Writes all the bytes to a new file and flushes them to disk; a short write raises with errno.
-void EcrireFichierComplet(const std::string& nom, const std::vector<uint8_t>& octets)
-{
-    int fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        throw TExceptionWriteStream(errno);
-    size_t fait = 0;
-    while (fait < octets.size()) {
-        ssize_t n = ::write(fd, octets.data() + fait, octets.size() - fait);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            int code = n < 0 ? errno : ENOSPC;
-            ::close(fd);
-            throw TExceptionWriteStream(code);
-        }
-        fait += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        int code = errno;
-        ::close(fd);
-        throw TExceptionWriteStream(code);
-    }
-    if (::close(fd) != 0)
-        throw TExceptionWriteStream(errno);
-}
-
-void SynchroniserDossier(const fs::path& fichier)
-{
-    fs::path parent = fichier.parent_path();
-    int d = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (d >= 0) {
-        ::fsync(d);
-        ::close(d);
-    }
-}
-
 void SignalerEchecEnregistrement(const std::string& texte)
 {
     AfficherMessage(true, texte, TraduireCle("NetBaseEnregistrementFailed"), true, 0, BoutonsMessage::OK, 0);
@@ -154,7 +118,7 @@ uint32_t CapaciteSegment(uint32_t n)
 }
 
 TExceptionWriteStream::TExceptionWriteStream(int32_t code)
-    : Exception(std::strerror(code)), CodeErreur(code)
+    : Exception(TexteErreurSysteme(code)), CodeErreur(code)
 {
 }
 
@@ -429,8 +393,18 @@ bool TNetBase::Charger(const std::string& nomFichier)
     const bool cree = !fs::exists(NomFichier, ec);
     if (cree) {
         try {
-            EcrireFichierComplet(NomFichier, ConstruireImage(false));
-        } catch (const TExceptionWriteStream&) {
+            const std::vector<uint8_t> image = ConstruireImage(false);
+            OptionsEcriture options;
+            options.Temporaire = NomFichierTemporaireBase(NomFichier, Extension);
+            options.Sauvegarder = false;
+            const ResultatEcriture r = EcrireFichierSur(
+                NomFichier, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()), options);
+            if (!r) {
+                SignalerEchecEnregistrement(TexteEchecEcriture(r, NomFichier));
+                return false;
+            }
+        } catch (const TExceptionWriteStream& e) {
+            SignalerEchecEnregistrement(e.Message);
             return false;
         }
     }
@@ -473,60 +447,43 @@ bool TNetBase::Enregistrer(const std::string& nomFichier, bool copie)
     std::string raison;
     std::error_code ec;
     if (!fs::is_directory(dossier, ec) || !DisqueDisponible(dossier.string(), &raison, true)) {
-        SignalerEchecEnregistrement(raison.empty() ? std::strerror(ENOENT) : raison);
+        SignalerEchecEnregistrement(raison.empty() ? TexteErreurSysteme(ENOENT) : raison);
         return false;
     }
     if (!copie)
         cible.replace_extension(Extension);
     const std::string nom = cible.string();
-    const bool existe = fs::exists(cible, ec);
-    const std::string recu = existe ? NomFichierTemporaireBase(nom, Extension) : nom;
-    if (existe) {
-        fs::remove(recu, ec);
-        if (ec)
+    std::vector<uint8_t> image;
+    {
+        // The snapshot of a copy is given back whatever the building raises.
+        struct Copie {
+            TNetBase* base;
+            ~Copie()
+            {
+                if (base != nullptr && base->CopiesExistent)
+                    base->RestaurerTables(false);
+            }
+        } restauration{copie ? this : nullptr};
+        try {
+            if (copie)
+                DupliquerTables();
+            image = ConstruireImage(true);
+        } catch (const TExceptionWriteStream& e) {
+            SignalerEchecEnregistrement(e.Message);
             return false;
+        }
     }
-    bool ecrit = false;
-    try {
-        if (copie)
-            DupliquerTables();
-        std::vector<uint8_t> image = ConstruireImage(true);
-        if (copie)
-            RestaurerTables(false);
-        EcrireFichierComplet(recu, image);
-        ecrit = true;
-    } catch (const TExceptionWriteStream& e) {
-        if (copie && CopiesExistent)
-            RestaurerTables(false);
-        SignalerEchecEnregistrement(e.Message);
-    }
-    if (!ecrit) {
-        fs::remove(recu, ec);
+    // A new base is written through a temporary file too, so that a crash never leaves half a base under
+    // its name.
+    OptionsEcriture options;
+    options.Temporaire = NomFichierTemporaireBase(nom, Extension);
+    options.Sauvegarde = NomFichierSauvegardeBase(nom);
+    const ResultatEcriture r = EcrireFichierSur(
+        cible, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()), options);
+    if (!r) {
+        SignalerEchecEnregistrement(TexteEchecEcriture(r, nom));
         return false;
     }
-    if (existe) {
-        // The previous file stays under its own name until the new one replaces it in one step, so
-        // the base is never left only as its backup.
-        const std::string sauvegarde = NomFichierSauvegardeBase(nom);
-        fs::remove(sauvegarde, ec);
-        if (ec) {
-            fs::remove(recu, ec);
-            return false;
-        }
-        if (::link(nom.c_str(), sauvegarde.c_str()) != 0) {
-            fs::copy_file(nom, sauvegarde, fs::copy_options::overwrite_existing, ec);
-            if (ec) {
-                fs::remove(recu, ec);
-                return false;
-            }
-        }
-        if (::rename(recu.c_str(), nom.c_str()) != 0) {
-            // The new data stay in the temporary file, the previous file under its name.
-            SignalerEchecEnregistrement(std::strerror(errno));
-            return false;
-        }
-    }
-    SynchroniserDossier(cible);
     if (!copie) {
         NomFichier = nom;
         for (int32_t i = 1; i <= NombreTables(); ++i)

@@ -12,14 +12,86 @@ namespace fs = std::filesystem;
 
 namespace {
 
+PanneFichierGuard* PanneActive = nullptr;
+
+// The file layer: each call can be made to fail by the fault installed.
+// Every installed fault counts the call; the first that strikes gives its error.
+const PanneFichier* Frappee(OperationFichier operation)
+{
+    const PanneFichier* frappe = nullptr;
+    for (PanneFichierGuard* g = PanneActive; g != nullptr; g = g->Precedente())
+        if (g->Frapper(operation) && frappe == nullptr)
+            frappe = &g->Panne;
+    if (frappe != nullptr)
+        errno = frappe->Erreur;
+    return frappe;
+}
+
+int Ouvrir(const fs::path& p, int drapeaux, mode_t mode)
+{
+    if (Frappee(OperationFichier::Ouvrir))
+        return -1;
+    return ::open(p.c_str(), drapeaux, mode);
+}
+
+ssize_t Ecrire(int fd, const char* donnees, size_t n)
+{
+    if (const PanneFichier* panne = Frappee(OperationFichier::Ecrire)) {
+        if (!panne->Courte)
+            return -1;
+        n = n > 1 ? n / 2 : n;
+    }
+    return ::write(fd, donnees, n);
+}
+
+int Synchroniser(int fd)
+{
+    if (Frappee(OperationFichier::Synchroniser))
+        return -1;
+    return ::fsync(fd);
+}
+
+int Renommer(const fs::path& de, const fs::path& vers)
+{
+    if (Frappee(OperationFichier::Renommer))
+        return -1;
+    return ::rename(de.c_str(), vers.c_str());
+}
+
+int Lier(const fs::path& de, const fs::path& vers)
+{
+    if (Frappee(OperationFichier::Lier))
+        return -1;
+    return ::link(de.c_str(), vers.c_str());
+}
+
+// A file already absent counts as removed.
+int Supprimer(const fs::path& p)
+{
+    if (Frappee(OperationFichier::Supprimer))
+        return -1;
+    if (::unlink(p.c_str()) != 0 && errno != ENOENT)
+        return -1;
+    return 0;
+}
+
+ResultatEcriture Echec(EtapeEcriture etape, int erreur)
+{
+    return {etape, erreur != 0 ? erreur : EIO};
+}
+
 bool ToutEcrire(int fd, std::string_view s)
 {
     size_t fait = 0;
     while (fait < s.size()) {
-        ssize_t n = ::write(fd, s.data() + fait, s.size() - fait);
+        ssize_t n = Ecrire(fd, s.data() + fait, s.size() - fait);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = ENOSPC;
             return false;
         }
         fait += static_cast<size_t>(n);
@@ -27,9 +99,10 @@ bool ToutEcrire(int fd, std::string_view s)
     return true;
 }
 
-// The rename is durable only once the folder itself is flushed.
-void SynchroniserDossier(const fs::path& parent)
+// The rename is durable only once the folder itself is flushed; some file systems refuse it on folders.
+void SynchroniserDossier(const fs::path& fichier)
 {
+    const fs::path parent = fichier.parent_path();
     int dossier = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dossier >= 0) {
         ::fsync(dossier);
@@ -37,82 +110,152 @@ void SynchroniserDossier(const fs::path& parent)
     }
 }
 
-} // namespace
-
-bool EcrireFichierSur(const fs::path& fichier, std::string_view octets, fs::perms permissions)
+fs::path AvecSuffixe(const fs::path& p, const std::string& suffixe)
 {
-    fs::path temporaire = fichier;
-    temporaire += ".tmp" + std::to_string(::getpid());
-    int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW,
-                    static_cast<mode_t>(permissions));
-    if (fd < 0)
-        return false;
-    ::fchmod(fd, static_cast<mode_t>(permissions)); // whatever the umask
-    bool ok = ToutEcrire(fd, octets) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    std::error_code ec;
-    if (ok && fs::exists(fichier, ec)) {
-        fs::path sauvegarde = fichier;
-        sauvegarde += ".BAK";
-        fs::remove(sauvegarde, ec);
-        fs::copy_file(fichier, sauvegarde, fs::copy_options::overwrite_existing, ec);
-        fs::permissions(sauvegarde, fs::status(fichier, ec).permissions(), fs::perm_options::replace, ec);
-    }
-    if (ok)
-        ok = ::rename(temporaire.c_str(), fichier.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temporaire.c_str());
-        return false;
-    }
-    SynchroniserDossier(fichier.parent_path());
-    return true;
+    fs::path r = p;
+    r += suffixe;
+    return r;
 }
 
-bool CopierFichierSur(const fs::path& source, const fs::path& destination)
+// Writes a new file with these bytes from a reading routine, flushed to disk. The file is removed on
+// failure.
+template <class Lire>
+ResultatEcriture CreerFichierComplet(const fs::path& fichier, mode_t permissions, Lire&& lire)
+{
+    int fd = Ouvrir(fichier, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, permissions);
+    if (fd < 0)
+        return Echec(EtapeEcriture::Creation, errno);
+    ::fchmod(fd, permissions); // whatever the umask
+    ResultatEcriture r = lire([fd](std::string_view morceau) { return ToutEcrire(fd, morceau); });
+    if (r && Synchroniser(fd) != 0)
+        r = Echec(EtapeEcriture::Synchronisation, errno);
+    if (::close(fd) != 0 && r)
+        r = Echec(EtapeEcriture::Ecriture, errno);
+    if (!r)
+        ::unlink(fichier.c_str());
+    return r;
+}
+
+ResultatEcriture EcrireOctets(const fs::path& fichier, std::string_view octets, mode_t permissions)
+{
+    return CreerFichierComplet(fichier, permissions, [octets](auto&& ecrire) {
+        return ecrire(octets) ? ResultatEcriture{} : Echec(EtapeEcriture::Ecriture, errno);
+    });
+}
+
+ResultatEcriture CopierVers(const fs::path& source, const fs::path& destination, mode_t* permissions)
 {
     int entree = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (entree < 0)
-        return false;
+        return Echec(EtapeEcriture::Lecture, errno);
     struct stat etat {};
     if (::fstat(entree, &etat) != 0 || !S_ISREG(etat.st_mode)) {
         ::close(entree);
-        return false;
+        return Echec(EtapeEcriture::Lecture, EINVAL);
     }
-    const mode_t permissions = etat.st_mode & 07777;
-    fs::path temporaire = destination;
-    temporaire += ".tmp" + std::to_string(::getpid());
-    int sortie = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, permissions);
-    if (sortie < 0) {
-        ::close(entree);
-        return false;
-    }
-    ::fchmod(sortie, permissions);
-    bool ok = true;
-    char tampon[65536];
-    for (;;) {
-        ssize_t n = ::read(entree, tampon, sizeof tampon);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            ok = false;
-            break;
+    const mode_t mode = permissions != nullptr ? *permissions : etat.st_mode & 07777;
+    ResultatEcriture r = CreerFichierComplet(destination, mode, [entree](auto&& ecrire) {
+        char tampon[65536];
+        for (;;) {
+            ssize_t n = ::read(entree, tampon, sizeof tampon);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                return Echec(EtapeEcriture::Lecture, errno);
+            }
+            if (n == 0)
+                return ResultatEcriture{};
+            if (!ecrire(std::string_view(tampon, static_cast<size_t>(n))))
+                return Echec(EtapeEcriture::Ecriture, errno);
         }
-        if (n == 0)
-            break;
-        if (!ToutEcrire(sortie, std::string_view(tampon, static_cast<size_t>(n)))) {
-            ok = false;
-            break;
-        }
-    }
+    });
     ::close(entree);
-    ok = ok && ::fsync(sortie) == 0;
-    ok = ::close(sortie) == 0 && ok;
-    if (ok)
-        ok = ::rename(temporaire.c_str(), destination.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temporaire.c_str());
-        return false;
+    return r;
+}
+
+} // namespace
+
+ResultatEcriture EcrireFichierSur(const fs::path& fichier, std::string_view octets, const OptionsEcriture& options)
+{
+    const fs::path temporaire =
+        options.Temporaire.empty() ? AvecSuffixe(fichier, ".tmp" + std::to_string(::getpid())) : options.Temporaire;
+    if (Supprimer(temporaire) != 0)
+        return Echec(EtapeEcriture::SuppressionTemporaire, errno);
+    if (ResultatEcriture r = EcrireOctets(temporaire, octets, static_cast<mode_t>(options.Permissions)); !r)
+        return r;
+    std::error_code ec;
+    if (options.Sauvegarder && fs::exists(fichier, ec)) {
+        const fs::path sauvegarde = options.Sauvegarde.empty() ? AvecSuffixe(fichier, ".BAK") : options.Sauvegarde;
+        // The previous file stays under its own name until the new one replaces it in one step, so that
+        // the file is never left only as its backup.
+        ResultatEcriture r;
+        if (Supprimer(sauvegarde) != 0) {
+            r = Echec(EtapeEcriture::SuppressionSauvegarde, errno);
+        } else if (Lier(fichier, sauvegarde) != 0) {
+            r = CopierVers(fichier, sauvegarde, nullptr);
+            if (!r)
+                r.Etape = EtapeEcriture::Sauvegarde;
+        }
+        if (!r) {
+            ::unlink(temporaire.c_str());
+            return r;
+        }
     }
-    SynchroniserDossier(destination.parent_path());
+    if (Renommer(temporaire, fichier) != 0) {
+        const int erreur = errno;
+        ::unlink(temporaire.c_str());
+        return Echec(EtapeEcriture::Remplacement, erreur);
+    }
+    SynchroniserDossier(fichier);
+    return {};
+}
+
+bool EcrireFichierSur(const fs::path& fichier, std::string_view octets, fs::perms permissions)
+{
+    OptionsEcriture options;
+    options.Permissions = permissions;
+    return static_cast<bool>(EcrireFichierSur(fichier, octets, options));
+}
+
+ResultatEcriture CopierFichierSur(const fs::path& source, const fs::path& destination, bool remplacer)
+{
+    std::error_code ec;
+    if (!remplacer && fs::exists(destination, ec))
+        return Echec(EtapeEcriture::Existant, EEXIST);
+    const fs::path temporaire = AvecSuffixe(destination, ".tmp" + std::to_string(::getpid()));
+    if (Supprimer(temporaire) != 0)
+        return Echec(EtapeEcriture::SuppressionTemporaire, errno);
+    if (ResultatEcriture r = CopierVers(source, temporaire, nullptr); !r)
+        return r;
+    if (Renommer(temporaire, destination) != 0) {
+        const int erreur = errno;
+        ::unlink(temporaire.c_str());
+        return Echec(EtapeEcriture::Remplacement, erreur);
+    }
+    SynchroniserDossier(destination);
+    return {};
+}
+
+PanneFichierGuard::PanneFichierGuard(PanneFichier panne) : Panne(panne), FPrecedente(PanneActive)
+{
+    PanneActive = this;
+}
+
+PanneFichierGuard::~PanneFichierGuard()
+{
+    PanneActive = FPrecedente;
+}
+
+int PanneFichierGuard::Appels(OperationFichier operation) const
+{
+    return FAppels[static_cast<int>(operation)];
+}
+
+bool PanneFichierGuard::Frapper(OperationFichier operation)
+{
+    const int n = ++FAppels[static_cast<int>(operation)];
+    if (operation != Panne.Operation || n != Panne.Rang)
+        return false;
+    FDeclenchee = true;
     return true;
 }

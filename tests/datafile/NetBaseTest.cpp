@@ -3,6 +3,10 @@
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/files/UtilitaireXML.h"
+#include "framework/translation/Dictionnaire.h"
+#include "platform/EcritureSure.h"
+#include "support/DossierTemporaire.h"
+#include "support/MessagesEnregistres.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +17,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -164,25 +170,10 @@ struct Artisan {
 
 class NetBaseTest : public ::testing::Test {
 protected:
-    fs::path dossier;
-    std::vector<std::string> messages;
+    vok::test::DossierTemporaire dossier{"vok-netbase"};
+    vok::test::MessagesEnregistres messages;
 
-    void SetUp() override
-    {
-        std::string modele = (fs::temp_directory_path() / "vok-netbase-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(modele.data()), nullptr);
-        dossier = modele;
-        FixerCrochetAfficherMessage([this](const std::string& texte, const std::string& titre, int32_t, int32_t) {
-            messages.push_back(titre + "|" + texte);
-            return ResultatMessage::OK;
-        });
-    }
-    void TearDown() override
-    {
-        FixerCrochetAfficherMessage(nullptr);
-        fs::remove_all(dossier);
-    }
-    std::string Chemin(const char* nom) const { return (dossier / nom).string(); }
+    std::string Chemin(const char* nom) const { return dossier.Fichier(nom); }
 
     static std::vector<uint8_t> Lire(const std::string& nom)
     {
@@ -466,10 +457,136 @@ TEST_F(NetBaseTest, SavingOverAFileKeepsTheBackupAndLeavesNoTemporaryFile)
     EXPECT_EQ(Lire(Chemin("b.vok")), avant);
     EXPECT_EQ(Lire(Chemin("b.BAK")), second);
     EXPECT_FALSE(fs::exists(Chemin("b.~vok")));
-    ASSERT_EQ(messages.size(), 1u);
+    ASSERT_EQ(messages.Nombre(), 1u);
 
     EXPECT_FALSE(base.Enregistrer(Chemin("dossier-absent/b.vok"), false));
-    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages.Nombre(), 2u);
+}
+
+// Saves over a base of records 1 and 2 with record 3 added, with faults on the file layer; each row is
+// one fault, or two where the first is got around. Every step of the save is hit once.
+TEST_F(NetBaseTest, SaveWithAFaultAtEveryStepKeepsThePreviousBaseAndSaysWhichStepFailed)
+{
+    using O = OperationFichier;
+    struct Cas {
+        std::vector<PanneFichier> pannes;
+        const char* etape; // the step named to the user; empty when the save gets around the fault
+        const char* erreur = "ErreurSystemeEntreeSortie";
+    };
+    const std::vector<Cas> cas = {
+        {{{O::Supprimer, 1}}, "EcritureSureSuppressionTemporaire"},
+        {{{O::Ouvrir, 1, 13}}, "EcritureSureCreation", "ErreurSystemeAccesRefuse"},
+        {{{O::Ecrire, 1, 28}}, "EcritureSureEcriture", "ErreurSystemeDisquePlein"},
+        {{{O::Ecrire, 1, 5, true}}, ""}, // a short write is carried on
+        {{{O::Synchroniser, 1}}, "EcritureSureSynchronisation"},
+        {{{O::Supprimer, 2, 13}}, "EcritureSureSuppressionSauvegarde", "ErreurSystemeAccesRefuse"},
+        {{{O::Lier, 1, 1}}, ""}, // links refused: the backup is a copy
+        {{{O::Lier, 1, 1}, {O::Ouvrir, 2, 28}}, "EcritureSureSauvegarde", "ErreurSystemeDisquePlein"},
+        {{{O::Lier, 1, 1}, {O::Ecrire, 2}}, "EcritureSureSauvegarde"},
+        {{{O::Renommer, 1, 18}}, "EcritureSureRemplacement", "ErreurSystemeLiensRefuses"},
+    };
+    TNetBase base;
+    Unite u;
+    u.Declarer(base, "CIVILITE");
+    base.CreerTables();
+    u.Ajouter(1, "a");
+    u.Ajouter(2, "b");
+    const std::string nom = Chemin("b.vok");
+    ASSERT_TRUE(base.Enregistrer(nom, false));
+    const auto precedent = Lire(nom);
+    u.Ajouter(3, "c");
+    auto ouvrir = [&] {
+        TNetBase relue;
+        Unite r;
+        r.Declarer(relue, "CIVILITE");
+        relue.CreerTables();
+        return relue.Charger(nom) ? r.Idents() : std::vector<uint32_t>{};
+    };
+
+    std::map<O, int> appels, touches;
+    {
+        Ecrire(nom + ".BAK", {'x'});
+        PanneFichierGuard compte;
+        ASSERT_TRUE(base.Enregistrer(nom, false));
+        for (int o = 0; o < int(O::Nombre); ++o)
+            appels[O(o)] = compte.Appels(O(o));
+    }
+    for (const Cas& c : cas) {
+        const std::string etape = c.etape;
+        SCOPED_TRACE(etape.empty() ? "contourne" : etape);
+        Ecrire(nom, precedent);
+        Ecrire(Chemin("b.BAK"), {'x'});
+        messages.Effacer();
+        std::vector<std::unique_ptr<PanneFichierGuard>> gardes;
+        for (const PanneFichier& p : c.pannes)
+            gardes.push_back(std::make_unique<PanneFichierGuard>(p));
+        if (c.pannes.size() == 1)
+            touches[c.pannes[0].Operation] = std::max(touches[c.pannes[0].Operation], c.pannes[0].Rang);
+        const bool ok = base.Enregistrer(nom, false);
+        for (const auto& g : gardes)
+            EXPECT_TRUE(g->Declenchee());
+        while (!gardes.empty()) // innermost first
+            gardes.pop_back();
+        EXPECT_FALSE(fs::exists(Chemin("b.~vok")));
+        if (etape.empty()) {
+            EXPECT_TRUE(ok);
+            EXPECT_EQ(messages.Nombre(), 0u);
+            EXPECT_EQ(ouvrir(), (std::vector<uint32_t>{1, 2, 3}));
+            EXPECT_EQ(Lire(Chemin("b.BAK")), precedent);
+            continue;
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(Lire(nom), precedent);
+        EXPECT_EQ(ouvrir(), (std::vector<uint32_t>{1, 2}));
+        ASSERT_EQ(messages.Nombre(), 1u);
+        EXPECT_EQ(messages.Recus[0].Titre, TraduireCle("NetBaseEnregistrementFailed"));
+        EXPECT_THAT(messages.Recus[0].Texte, ::testing::HasSubstr(TraduireCle(etape)));
+        EXPECT_THAT(messages.Recus[0].Texte, ::testing::HasSubstr(TraduireCle(c.erreur)));
+        EXPECT_THAT(messages.Recus[0].Texte, ::testing::HasSubstr(nom));
+    }
+    EXPECT_EQ(touches, appels); // every call of a save was made to fail once
+}
+
+TEST_F(NetBaseTest, FirstSaveOfANewBaseGoesThroughATemporaryFileToo)
+{
+    TNetBase base;
+    Unite u;
+    u.Declarer(base, "CIVILITE");
+    base.CreerTables();
+    u.Ajouter(1, "a");
+    {
+        PanneFichierGuard panne({OperationFichier::Renommer, 1});
+        EXPECT_FALSE(base.Enregistrer(Chemin("neuve.vok"), false));
+        EXPECT_TRUE(panne.Declenchee());
+    }
+    EXPECT_FALSE(fs::exists(Chemin("neuve.vok")));
+    EXPECT_FALSE(fs::exists(Chemin("neuve.~vok")));
+    EXPECT_EQ(messages.Nombre(), 1u);
+    {
+        PanneFichierGuard compte;
+        EXPECT_TRUE(base.Enregistrer(Chemin("neuve.vok"), false));
+        EXPECT_EQ(compte.Appels(OperationFichier::Renommer), 1);
+        EXPECT_EQ(compte.Appels(OperationFichier::Lier), 0); // nothing to keep
+    }
+    EXPECT_FALSE(fs::exists(Chemin("neuve.BAK")));
+}
+
+TEST_F(NetBaseTest, ACopyGivesBackItsSnapshotWhateverTheBuildingRaises)
+{
+    TNetBase base;
+    Unite u;
+    u.Declarer(base, "CIVILITE");
+    base.CreerTables();
+    u.Ajouter(5, "a");
+    u.Ajouter(6, "b");
+    base.ChercherTable("CIVILITE")->SurEcrireArticle = [](void*, void*, uint32_t, int32_t) -> bool {
+        throw std::runtime_error("panne");
+    };
+    EXPECT_THROW(base.Enregistrer(Chemin("copie.sav"), true), std::runtime_error);
+    EXPECT_FALSE(base.CopiesExistent);
+    EXPECT_EQ(base.ChercherTable("CIVILITE")->Copie, nullptr);
+    EXPECT_EQ(u.Idents(), (std::vector<uint32_t>{5, 6}));
+    EXPECT_FALSE(fs::exists(Chemin("copie.sav")));
 }
 
 TEST_F(NetBaseTest, SnapshotSaveLeavesTablesAsTheyWere)
@@ -661,9 +778,9 @@ TEST_F(NetBaseTest, CurrentBaseDeclaresRegisteredTablesInTheFixedOrder)
     EXPECT_FALSE(b->VerifierTables(false, true));
     // Tables registered from the start of the program may report on their empty records first; the
     // after-check hook speaks last. No early return: the registrations below must be taken back.
-    EXPECT_FALSE(messages.empty());
-    if (!messages.empty()) {
-        EXPECT_NE(messages.back().find("Le fichier de base \"" + Chemin("disparue.vok") + "\" est introuvable"),
+    EXPECT_FALSE((messages.Nombre() == 0));
+    if (!(messages.Nombre() == 0)) {
+        EXPECT_NE(messages.Textes().back().find("Le fichier de base \"" + Chemin("disparue.vok") + "\" est introuvable"),
                   std::string::npos);
     }
 

@@ -2,6 +2,7 @@
 
 #include "framework/base/Format.h"
 #include "framework/translation/Dictionnaire.h"
+#include "platform/EcritureSure.h"
 
 #include <dirent.h>
 #include <mntent.h>
@@ -116,4 +117,50 @@ bool DisqueDisponible(std::string_view chemin, std::string* message, bool chemin
     default:
         return false;
     }
+}
+
+std::string TexteErreurSysteme(int erreur)
+{
+    switch (erreur) {
+    case ENOSPC:
+    case EDQUOT:
+        return TraduireCle("ErreurSystemeDisquePlein");
+    case EACCES:
+    case EPERM:
+        return TraduireCle("ErreurSystemeAccesRefuse");
+    case EROFS:
+        return TraduireCle("ErreurSystemeLectureSeule");
+    case EIO:
+        return TraduireCle("ErreurSystemeEntreeSortie");
+    case ENOENT:
+    case ENOTDIR:
+        return TraduireCle("ErreurSystemeIntrouvable");
+    case EEXIST:
+        return TraduireCle("ErreurSystemeExiste");
+    case EMLINK:
+    case EXDEV:
+        return TraduireCle("ErreurSystemeLiensRefuses");
+    default:
+        return Format(TraduireCle("ErreurSystemeAutre"), {erreur});
+    }
+}
+
+std::string TexteEchecEcriture(const ResultatEcriture& resultat, std::string_view fichier)
+{
+    static constexpr const char* Cles[] = {
+        "",
+        "EcritureSureSuppressionTemporaire",
+        "EcritureSureCreation",
+        "EcritureSureEcriture",
+        "EcritureSureSynchronisation",
+        "EcritureSureSuppressionSauvegarde",
+        "EcritureSureSauvegarde",
+        "EcritureSureRemplacement",
+        "EcritureSureLecture",
+        "EcritureSureExistant",
+    };
+    const auto etape = static_cast<size_t>(resultat.Etape);
+    const std::string quoi = etape > 0 && etape < std::size(Cles) ? TraduireCle(Cles[etape]) : std::string();
+    return Format(TraduireCle("EcritureSureEchec"),
+                  {std::string(fichier), quoi, TexteErreurSysteme(resultat.Erreur)});
 }

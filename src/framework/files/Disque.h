@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+struct ResultatEcriture;
+
 // States of a drive or folder, from the error that listing it gives.
 enum TEtatDisque : uint8_t {
     edAutreErreur = 0,      // another failure
@@ -35,3 +37,8 @@ bool DisqueDisponible(std::string_view chemin, std::string* message = nullptr, b
 
 // The state that a listing error (errno, 0 for success) gives.
 TEtatDisque EtatDeErreur(int erreur);
+
+// A system error code (errno) told in French.
+std::string TexteErreurSysteme(int erreur);
+// What the user is told of a failed durable write of this file: the step that failed and why.
+std::string TexteEchecEcriture(const ResultatEcriture& resultat, std::string_view fichier);
