@@ -18,15 +18,6 @@ namespace {
 CrochetsPompeMessages Crochets;
 TActivationInstance Activer;
 
-// The kernel's section routines become the data-change hooks when the program starts.
-const bool sectionsInstallees = [] {
-    DataChangeHooks crochets = GetDataChangeHooks();
-    crochets.DebutSectionReseau = &DebutSectionReseau;
-    crochets.FinSectionReseau = &FinSectionReseau;
-    SetDataChangeHooks(crochets);
-    return true;
-}();
-
 // The name as a file name: anything but letters, digits, '.', '-' and '_' becomes '_', so that
 // the name cannot lead out of the folder.
 std::string NomDeFichierSur(const std::string& nom)
@@ -78,7 +69,6 @@ const CrochetsPompeMessages& LireCrochetsPompeMessages()
 
 void TraiterMessagesAttente()
 {
-    (void)sectionsInstallees;
     if (Crochets.Avant)
         Crochets.Avant();
     if (Crochets.Pompe)

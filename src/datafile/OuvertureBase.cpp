@@ -68,14 +68,6 @@ EtatSlot* SlotCourant()
     return &Slots()[size_t(NumeroBaseCourante)];
 }
 
-// The data-change machinery marks the base through us once this unit is part of the program.
-const bool marquageInstalle = [] {
-    DataChangeHooks crochets = GetDataChangeHooks();
-    crochets.MarquerModifiee = &MarquerBaseModifiee;
-    SetDataChangeHooks(crochets);
-    return true;
-}();
-
 int32_t Message(const std::string& texte, const std::string& titre, int32_t boutons, int32_t genre = 0)
 {
     return AfficherMessage(true, texte, titre, true, 0, boutons, genre);
@@ -273,7 +265,6 @@ TFichier& EntreeFichierBase(int32_t numeroBase)
 
 void MarquerBaseModifiee()
 {
-    (void)marquageInstalle;
     if (ModeConsultation() || CopieEnCours)
         return;
     EntreeFichierBase(NumeroBaseCourante).SetModifie(true);

@@ -238,9 +238,6 @@ void DeclarerSites(TNetBase& base)
     t->SurTransfert = FusionnerSites;
 }
 
-// The tables of sites and travels are declared with every base from the start of the program.
-[[maybe_unused]] const bool TablesDesSitesInscrites = (InscrireTableSites(), InscrireTableTrajetsSites(), true);
-
 } // namespace
 
 void InscrireTableSites() { InscrireDeclarationTable("SITE", DeclarerSites); }

@@ -6,6 +6,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/ChaineUnicode.h"
+#include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/WinTranslation.h"
 #include "settings/InfosBase.h"
@@ -454,6 +455,9 @@ TEST(TrajetsTest, MergingAnotherBaseMapsSitesAndUpdatesExistingTravels)
     InfosBase(14).DureePlace = Minutes(60);
 
     InitialiserTranslations();
+    // The tables' own merge, without the merge command's phases around it.
+    TInstallationCrochet sansDebut(CrochetsDeLaBase().DebutPhase, {});
+    TInstallationCrochet sansFin(CrochetsDeLaBase().FinPhase, {});
     ASSERT_TRUE(BaseCourante()->Fusionner(BasesOuvertes()[15].get(), 1, nullptr));
     EXPECT_EQ(NombreDeSites(), 3);
     const uint32_t dGymnase = SiteDIdent(3);

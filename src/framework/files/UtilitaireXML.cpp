@@ -97,17 +97,23 @@ xmlParserInputPtr ChargeurRestreint(const char* url, const char* id, xmlParserCt
     return nullptr;
 }
 
-const bool ChargeurInstalle = [] {
-    xmlInitParser();
-    ChargeurParDefaut = xmlGetExternalEntityLoader();
-    xmlSetExternalEntityLoader(ChargeurRestreint);
-    return true;
-}();
+// Installed by the first parse or schema read, before the library can fetch anything.
+void AssurerChargeurRestreint()
+{
+    static const bool installe = [] {
+        xmlInitParser();
+        ChargeurParDefaut = xmlGetExternalEntityLoader();
+        xmlSetExternalEntityLoader(ChargeurRestreint);
+        return true;
+    }();
+    (void)installe;
+}
 
 xmlDocPtr Analyser(std::string_view texte, const char* url)
 {
     if (texte.size() > static_cast<size_t>(INT_MAX))
         throw EXMLError(TraduireCle("UtilitaireXMLFichierTropGrand"));
+    AssurerChargeurRestreint();
     xmlParserCtxtPtr contexte = xmlNewParserCtxt();
     if (contexte == nullptr)
         throw std::bad_alloc();
@@ -138,6 +144,7 @@ void Valider(xmlDocPtr doc, const std::string& schema)
 {
     if (!DansDossierDonnees(schema))
         throw EXMLError(Format(TraduireCle("UtilitaireXMLSchemaHorsDonnees"), {schema}));
+    AssurerChargeurRestreint();
     xmlSchemaParserCtxtPtr contexteSchema = xmlSchemaNewParserCtxt(schema.c_str());
     if (contexteSchema == nullptr)
         throw std::bad_alloc();

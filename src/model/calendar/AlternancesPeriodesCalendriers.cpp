@@ -983,14 +983,6 @@ TypeDuree DureeProrataSemainesAlternance(TypeDuree duree, const TypeDomaineHebdo
     return ProrataAlternance(gouvernante, duree, semaines1, x, 2);
 }
 
-namespace {
-
-// The calendar tables are declared with every base, and the school year's steps registered, from
-// the start of the program.
-[[maybe_unused]] const bool TablesCalendrierInscrites = (InscrireTablesCalendrier(), InscrireAnneeScolaire(), true);
-
-} // namespace
-
 void LireRelationsAncienFormat(TFluxAncienFormat& flux, uint32_t nombre)
 {
     const bool ancien = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);

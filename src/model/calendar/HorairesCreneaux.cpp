@@ -57,7 +57,7 @@ struct EntreeLue {
 
 } // namespace
 
-std::string SeparateurHeure()
+std::string SeparateurHeureCreneaux()
 {
     return LettreHeure();
 }
@@ -71,7 +71,7 @@ std::string TexteAvecSeparateur(std::string_view texte)
 {
     std::string resultat(texte);
     if (resultat.size() >= 3)
-        resultat.replace(2, 1, SeparateurHeure());
+        resultat.replace(2, 1, SeparateurHeureCreneaux());
     return resultat;
 }
 
@@ -79,7 +79,7 @@ void DecouperTexteHoraire(std::string_view texte, int32_t& heures, int32_t& minu
                           int32_t heuresParDefaut)
 {
     // Texts of either separator are read: the hour letter or the settings' time separator.
-    const std::string separateur = SeparateurHeure();
+    const std::string separateur = SeparateurHeureCreneaux();
     size_t position = separateur.empty() ? std::string_view::npos : texte.find(separateur);
     size_t longueur = separateur.size();
     if (position == std::string_view::npos) {
@@ -230,14 +230,12 @@ void CompleterTextesHoraires()
         }
 }
 
-namespace {
 // Bases up to 10.0.3.1 wrote " 8h00": their texts are completed when they are converted.
-const bool ConversionTextesInscrite = (InscrireEtapeConversion(EtapeConversion::TextesHorairesCreneaux,
-                                                                [](const TContexteConversion&) {
-                                                                    CompleterTextesHoraires();
-                                                                }),
-                                       true);
-} // namespace
+void InscrireConversionTextesHoraires()
+{
+    InscrireEtapeConversion(EtapeConversion::TextesHorairesCreneaux,
+                            [](const TContexteConversion&) { CompleterTextesHoraires(); });
+}
 
 void RecalculerHoraires()
 {

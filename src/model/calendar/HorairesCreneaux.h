@@ -13,7 +13,7 @@
 // and 1 of an entry are its shown-in-grid and shown-in-print flags.
 
 // The separator of hour texts.
-std::string SeparateurHeure();
+std::string SeparateurHeureCreneaux();
 // The time of day as "hh" + separator + "nn".
 std::string TexteDeHeure(double heure);
 // The text with its third character made the separator.
@@ -54,5 +54,7 @@ constexpr size_t TailleEntreeHoraireCreneau = 24;
 
 // A blank heading a text becomes "0" (older texts wrote " 8h00").
 void CompleterTextesHoraires();
+// The conversion step that completes the texts of bases up to 10.0.3.1; run at start.
+void InscrireConversionTextesHoraires();
 // Every value recomputed from its text, then every text rewritten from its value.
 void RecalculerHoraires();

@@ -157,9 +157,6 @@ void DeclarerJoursFeries(TNetBase& base)
     };
 }
 
-// The holiday table is declared with every base from the start of the program.
-const bool TableJoursFeriesInscrite = (InscrireTableJoursFeries(), true);
-
 } // namespace
 
 void EcrireEnregistrementJourFerie(const TJourFerie& j, std::span<uint8_t, TailleEnregistrementJourFerie> o)

@@ -51,9 +51,6 @@ std::vector<uint32_t> PeriodesTouchees(const TNumerotationQuinzaines& n)
     return gardees;
 }
 
-// A change of the year's dates carries the fortnights from the start of the program.
-const bool QuinzainesInscrites = (InscrireQuinzaines(), true);
-
 } // namespace
 
 TNumerotationQuinzaines& NumerotationQuinzaines()
