@@ -1,32 +1,33 @@
-#include "datafile/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/FichiersBase.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
-#include "datafile/Patience.h"
 #include "datafile/SauvegardeBase.h"
 #include "framework/base/Crochets.h"
 #include "model/calendar/Quinzaines.h"
 #include "settings/InfosBase.h"
+#include "support/BaseDeTest.h"
+#include "support/DossierTemporaire.h"
+#include "support/MessagesEnregistres.h"
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <cmath>
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
-
 namespace {
+
+using vok::test::DossierTemporaire;
+using vok::test::GardeEmplacementBase;
+using vok::test::MessagesEnregistres;
 
 // A base created or opened as the program does it, with nothing installed but the answers of the user.
 class DemarrageTest : public ::testing::Test {
 protected:
-    fs::path dossier;
-    std::vector<std::string> messages;
+    DossierTemporaire dossier{"vok_demarrage"};
+    MessagesEnregistres messages;
     std::vector<std::string> fichiersChoisis;
 
     TInstallationCrochet<std::function<std::optional<std::string>(const TDemandeFichier&)>> choix{
@@ -39,36 +40,16 @@ protected:
         }};
     TInstallationCrochet<std::function<bool(const std::string&)>> amovible{CrochetsOuverture().LecteurAmovible,
                                                                            [](const std::string&) { return false; }};
-
-    void SetUp() override
-    {
-        char modele[] = "/tmp/vok_demarrage_XXXXXX";
-        ASSERT_NE(mkdtemp(modele), nullptr);
-        dossier = modele;
-        FixerCrochetAfficherMessage([this](const std::string& t, const std::string&, int32_t, int32_t) {
-            messages.push_back(t);
-            return ResultatMessage::OK;
-        });
-        FixerCrochetPatience([](const std::string&, const std::function<void()>& travail) { travail(); });
-        NumeroBaseCourante = 0;
-    }
+    GardeEmplacementBase principale{0};
 
     void TearDown() override
     {
-        BaseCouranteGuard principale(0);
         FermerBase();
         LibererVerrou(NomBaseCourante());
-        BasesOuvertes()[0].reset();
-        BasesOuvertes()[5].reset();
         FixerNomBaseCourante("");
-        InitialiserInfosBase(0);
-        FixerCrochetAfficherMessage(nullptr);
-        FixerCrochetPatience(nullptr);
-        std::error_code e;
-        fs::remove_all(dossier, e);
     }
 
-    std::string Chemin(const std::string& nom) const { return (dossier / nom).string(); }
+    std::string Chemin(const std::string& nom) const { return dossier.Fichier(nom); }
 };
 
 // Days since 1899-12-30, a Saturday: the remainder by 7 gives Monday as 2, Wednesday as 4.
@@ -101,7 +82,7 @@ TEST_F(DemarrageTest, OpeningAlignsTheYearOnItsFirstDayAndCapsItsLength)
 {
     const std::string chemin = Chemin("decalee.vok");
     {
-        BaseCouranteGuard autre(5);
+        GardeEmplacementBase autre(5);
         RecreerToutesLesTables();
         InitialiserInfosBase(5);
         InitialiserToutesLesTables();
@@ -109,10 +90,9 @@ TEST_F(DemarrageTest, OpeningAlignsTheYearOnItsFirstDayAndCapsItsLength)
         InfosBase().DateFinAnnee = 45400;
         FixerNomBaseCourante(chemin);
         ASSERT_TRUE(EnregistrerBaseCourante());
-        DetruireToutesLesTables();
         FixerNomBaseCourante("");
     }
-    ASSERT_TRUE(OuvrirBase(chemin, false)) << (messages.empty() ? std::string() : messages.back());
+    ASSERT_TRUE(OuvrirBase(chemin, false)) << ::testing::PrintToString(messages.Textes());
     EXPECT_EQ(InfosBase().DateDebutAnnee, 44998); // the Monday before
     EXPECT_EQ(InfosBase().DateFinAnnee - InfosBase().DateDebutAnnee, 363);
 }
