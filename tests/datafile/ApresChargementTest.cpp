@@ -13,7 +13,7 @@
 
 namespace {
 
-using E = EtapeApresChargement;
+using EA = EtapeApresChargement;
 
 void FixerVersion(uint32_t a, uint32_t b, uint32_t c, uint32_t d)
 {
@@ -32,27 +32,27 @@ protected:
     void SetUp() override
     {
         NumeroBaseCourante = 0;
-        for (int i = 0; i < int(E::Nombre); ++i)
-            InscrireEtapeApresChargement(E(i), [this, i] {
-                Executees.push_back(E(i));
-                return Reponse11 && E(i) == E::GroupesDeSalles;
+        for (int i = 0; i < int(EA::Nombre); ++i)
+            InscrireEtapeApresChargement(EA(i), [this, i] {
+                Executees.push_back(EA(i));
+                return Reponse11 && EA(i) == EA::GroupesDeSalles;
             });
     }
     void TearDown() override
     {
-        for (int i = 0; i < int(E::Nombre); ++i)
-            DesinscrireEtapeApresChargement(E(i));
+        for (int i = 0; i < int(EA::Nombre); ++i)
+            DesinscrireEtapeApresChargement(EA(i));
         CrochetsDApresChargement() = CrochetsApresChargement();
         FixerCrochetAfficherMessage(nullptr);
         NumeroBaseCourante = 0;
     }
-    std::vector<E> Executer()
+    std::vector<EA> Executer()
     {
         Executees.clear();
         TraitementsApresChargement();
         return Executees;
     }
-    std::vector<E> Executees;
+    std::vector<EA> Executees;
     bool Reponse11 = false;
 };
 
@@ -61,23 +61,23 @@ TEST_F(ApresChargement, StepsRunInOrderUnderTheirGuards)
     // A 10.x base: no archive at opening, yet both timers armed; no precision names before 13.
     FixerVersion(10, 0, 5, 0);
     EXPECT_EQ(Executer(),
-              (std::vector<E>{E::StatistiquesRessources, E::EffectifsCalcules, E::NiveauxAvecMEF,
-                              E::ColonneInterclasse, E::SemainesFeriees, E::PeriodeCourante, E::SemainesAnnee,
-                              E::CorrespondanceSemaines, E::AnnulationsCours, E::DureesCours, E::GroupesDeSalles,
-                              E::ViolationsEtAssouplissements, E::RencontresVerrouillees, E::PartitionsParDefaut,
-                              E::CoursComplexes, E::AnciennesAbsences, E::StatutsCours, E::ColonnesImpressionCours,
-                              E::ImagesHTML, E::VueEleves, E::ArmerTimers}));
+              (std::vector<EA>{EA::StatistiquesRessources, EA::EffectifsCalcules, EA::NiveauxAvecMEF,
+                              EA::ColonneInterclasse, EA::SemainesFeriees, EA::PeriodeCourante, EA::SemainesAnnee,
+                              EA::CorrespondanceSemaines, EA::AnnulationsCours, EA::DureesCours, EA::GroupesDeSalles,
+                              EA::ViolationsEtAssouplissements, EA::RencontresVerrouillees, EA::PartitionsParDefaut,
+                              EA::CoursComplexes, EA::AnciennesAbsences, EA::StatutsCours, EA::ColonnesImpressionCours,
+                              EA::ImagesHTML, EA::VueEleves, EA::ArmerTimers}));
 
     // A recent base in school-life mode with Backspace held.
     CrochetsDApresChargement().ModeVieScolaire = [] { return true; };
     CrochetsDApresChargement().ToucheRetourArriere = [] { return true; };
     FixerVersion(13, 0, 5, 7);
     EXPECT_EQ(Executer(),
-              (std::vector<E>{E::StatistiquesRessources, E::EffectifsCalcules, E::NiveauxAvecMEF,
-                              E::ColonneInterclasse, E::SemainesFeriees, E::PeriodeCourante, E::SemainesAnnee,
-                              E::CorrespondanceSemaines, E::AppliquerAbsences, E::DureesCours, E::GroupesDeSalles,
-                              E::ViolationsEtAssouplissements, E::VueEleves, E::ArchivageALOuverture,
-                              E::ArmerTimers}));
+              (std::vector<EA>{EA::StatistiquesRessources, EA::EffectifsCalcules, EA::NiveauxAvecMEF,
+                              EA::ColonneInterclasse, EA::SemainesFeriees, EA::PeriodeCourante, EA::SemainesAnnee,
+                              EA::CorrespondanceSemaines, EA::AppliquerAbsences, EA::DureesCours, EA::GroupesDeSalles,
+                              EA::ViolationsEtAssouplissements, EA::VueEleves, EA::ArchivageALOuverture,
+                              EA::ArmerTimers}));
 
     // Another slot runs nothing.
     NumeroBaseCourante = 3;
@@ -88,7 +88,7 @@ TEST_F(ApresChargement, VersionBoundaries)
 {
     struct Cas {
         TypeVersion V;
-        E Etape;
+        EA Etape;
         bool Attendu;
     };
     auto v = [](uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
@@ -97,13 +97,13 @@ TEST_F(ApresChargement, VersionBoundaries)
         return r;
     };
     const Cas cas[] = {
-        {v(10, 0, 4, 1), E::LegendeRencontres, true},      {v(10, 0, 4, 2), E::LegendeRencontres, false},
-        {v(12, 0, 8, 1), E::RencontresVerrouillees, true}, {v(12, 0, 8, 2), E::RencontresVerrouillees, false},
-        {v(12, 9, 0, 0), E::NomsGroupesPrecisions, false}, {v(13, 0, 1, 0), E::NomsGroupesPrecisions, true},
-        {v(13, 0, 3, 0), E::NomsGroupesPrecisions, false}, {v(13, 0, 2, 9), E::ColonnesImpressionCours, true},
-        {v(13, 0, 3, 0), E::StatutsCours, false},          {v(13, 0, 5, 1), E::ImagesHTML, true},
-        {v(12, 9, 9, 9), E::PartitionsParDefaut, true},    {v(13, 0, 0, 0), E::AnciennesAbsences, false},
-        {v(10, 9, 9, 9), E::ArchivageALOuverture, false},  {v(11, 0, 0, 0), E::ArchivageALOuverture, true},
+        {v(10, 0, 4, 1), EA::LegendeRencontres, true},      {v(10, 0, 4, 2), EA::LegendeRencontres, false},
+        {v(12, 0, 8, 1), EA::RencontresVerrouillees, true}, {v(12, 0, 8, 2), EA::RencontresVerrouillees, false},
+        {v(12, 9, 0, 0), EA::NomsGroupesPrecisions, false}, {v(13, 0, 1, 0), EA::NomsGroupesPrecisions, true},
+        {v(13, 0, 3, 0), EA::NomsGroupesPrecisions, false}, {v(13, 0, 2, 9), EA::ColonnesImpressionCours, true},
+        {v(13, 0, 3, 0), EA::StatutsCours, false},          {v(13, 0, 5, 1), EA::ImagesHTML, true},
+        {v(12, 9, 9, 9), EA::PartitionsParDefaut, true},    {v(13, 0, 0, 0), EA::AnciennesAbsences, false},
+        {v(10, 9, 9, 9), EA::ArchivageALOuverture, false},  {v(11, 0, 0, 0), EA::ArchivageALOuverture, true},
     };
     for (const Cas& c : cas) {
         FixerVersionBaseCourante(c.V);

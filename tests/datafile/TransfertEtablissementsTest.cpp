@@ -16,7 +16,7 @@
 namespace {
 
 #pragma pack(push, 1)
-struct Fiche {
+struct FicheTransfert {
     uint32_t Etab; // the establishment record; for the establishments themselves, the rank
     char Nom[12];
     uint32_t Ref; // a reference to another record; for the establishments, the date
@@ -26,15 +26,15 @@ struct Fiche {
 // A table of the tests in the base: unique on establishment and name, as the GEP tables are, so that
 // a record of the other establishment with the same name refuses the re-attachment.
 struct TableTest {
-    Fiche* h = nullptr;
-    uint8_t tampon[sizeof(Fiche)] = {};
+    FicheTransfert* h = nullptr;
+    uint8_t tampon[sizeof(FicheTransfert)] = {};
     uint32_t lancerAuRattachement = 0; // record whose re-attachment throws
 
     void Declarer(TNetBase& base, std::string_view nom)
     {
-        TNetXi* t = base.DeclarerTable(tampon, h, sizeof(Fiche), nom);
+        TNetXi* t = base.DeclarerTable(tampon, h, sizeof(FicheTransfert), nom);
         t->SurCreer = [this](TNetXi&) {
-            XiCreerTable(h, -1, sizeof(Fiche), 1);
+            XiCreerTable(h, -1, sizeof(FicheTransfert), 1);
             XiDefinirIndex(h, 1, 2, true);
             XiDefinirCle(h, 1, 1, &h->Etab, 4, ComparerCardinaux);
             XiDefinirCle(h, 1, 2, h->Nom, sizeof h->Nom, ComparerChainesZ);
@@ -43,7 +43,7 @@ struct TableTest {
 
     uint32_t Ajouter(uint32_t etab, const char* nom, uint32_t ref = 0)
     {
-        std::memset(h, 0, sizeof(Fiche));
+        std::memset(h, 0, sizeof(FicheTransfert));
         h->Etab = etab;
         std::strncpy(h->Nom, nom, sizeof(h->Nom) - 1);
         h->Ref = ref;
@@ -51,13 +51,13 @@ struct TableTest {
         return XiNumeroCourant(h);
     }
 
-    Fiche Lire(uint32_t n)
+    FicheTransfert Lire(uint32_t n)
     {
         EXPECT_TRUE(XiLireArticle(h, n));
         return *h;
     }
 
-    bool Ecrire(uint32_t n, void (*changer)(Fiche&, uint32_t), uint32_t v)
+    bool Ecrire(uint32_t n, void (*changer)(FicheTransfert&, uint32_t), uint32_t v)
     {
         if (!XiLireArticle(h, n))
             return false;
@@ -78,7 +78,7 @@ struct TableTest {
         t.Rattacher = [this](uint32_t n, uint32_t e) {
             if (n == lancerAuRattachement)
                 throw Exception("écriture refusée");
-            return Ecrire(n, [](Fiche& f, uint32_t v) { f.Etab = v; }, e);
+            return Ecrire(n, [](FicheTransfert& f, uint32_t v) { f.Etab = v; }, e);
         };
         t.Supprimer = [this](uint32_t n) {
             ASSERT_TRUE(XiLireArticle(h, n));
@@ -159,14 +159,14 @@ protected:
         };
         e.Rang = [this](uint32_t n) { return int32_t(etablissements.Lire(n).Etab); };
         e.FixerRang = [this](uint32_t n, int32_t r) {
-            EXPECT_TRUE(etablissements.Ecrire(n, [](Fiche& f, uint32_t v) { f.Etab = v; }, uint32_t(r)));
+            EXPECT_TRUE(etablissements.Ecrire(n, [](FicheTransfert& f, uint32_t v) { f.Etab = v; }, uint32_t(r)));
         };
         e.LibelleGenre = [](uint32_t) { return std::string("Collège"); };
         e.Nom = [this](uint32_t n) { return std::string(etablissements.Lire(n).Nom); };
         e.Numero = [this](uint32_t n) { return n == hugo ? std::string("0750001A") : std::string("0750002B"); };
         e.Date = [this](uint32_t n) { return double(etablissements.Lire(n).Ref); };
         e.FixerDate = [this](uint32_t n, double d) {
-            EXPECT_TRUE(etablissements.Ecrire(n, [](Fiche& f, uint32_t v) { f.Ref = v; }, uint32_t(d)));
+            EXPECT_TRUE(etablissements.Ecrire(n, [](FicheTransfert& f, uint32_t v) { f.Ref = v; }, uint32_t(d)));
         };
         e.Supprimer = etablissements.Crochets().Supprimer;
         e.RendreCourant = [this](uint32_t n) { courant = n; };
@@ -324,7 +324,7 @@ TEST_F(TransfertEtablissementsTest, FirstEstablishmentGoesIntoTheSecondWithItsGe
 
 TEST_F(TransfertEtablissementsTest, SecondEstablishmentGoesIntoTheFirstWhichKeepsItsRankAndDate)
 {
-    ASSERT_TRUE(etablissements.Ecrire(zola, [](Fiche& f, uint32_t v) { f.Ref = v; }, 46000));
+    ASSERT_TRUE(etablissements.Ecrire(zola, [](FicheTransfert& f, uint32_t v) { f.Ref = v; }, 46000));
     classes.Ajouter(zola, "6B");
     TArrayOfCardinal liste;
     liste.Ajouter(zola);

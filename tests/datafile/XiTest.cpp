@@ -9,7 +9,7 @@
 namespace {
 
 #pragma pack(push, 1)
-struct Fiche {
+struct FicheXi {
     uint32_t Cle;   // non-unique index 1
     int32_t Ident;  // unique index 2
     uint8_t Octet;  // index 3, with Cle as second part
@@ -17,14 +17,14 @@ struct Fiche {
     char Nom[10];
 };
 #pragma pack(pop)
-static_assert(sizeof(Fiche) == 20);
+static_assert(sizeof(FicheXi) == 20);
 
-// A table of Fiche with the three indexes above.
+// A table of FicheXi with the three indexes above.
 struct TableFiches {
-    Fiche* h = nullptr;
+    FicheXi* h = nullptr;
     explicit TableFiches(int64_t maximum = -1)
     {
-        XiCreerTable(h, maximum, sizeof(Fiche), 3);
+        XiCreerTable(h, maximum, sizeof(FicheXi), 3);
         XiDefinirIndex(h, 1, 1, false);
         XiDefinirCle(h, 1, 1, &h->Cle, 4, ComparerCardinaux);
         XiDefinirIndex(h, 2, 1, true);
@@ -39,7 +39,7 @@ struct TableFiches {
 
     uint32_t Ajouter(uint32_t cle, int32_t ident, uint8_t octet = 0)
     {
-        std::memset(h, 0, sizeof(Fiche));
+        std::memset(h, 0, sizeof(FicheXi));
         h->Cle = cle;
         h->Ident = ident;
         h->Octet = octet;
@@ -119,7 +119,7 @@ TEST(Xi, EmptyTableHasNothingToPositionOn)
     EXPECT_EQ(XiChercher(t.h, 1), 1u);
     EXPECT_EQ(XiResultat, 0);
     EXPECT_EQ(XiNumeroCourant(t.h), 0u);
-    EXPECT_TRUE(EstNul(t.h, sizeof(Fiche)));
+    EXPECT_TRUE(EstNul(t.h, sizeof(FicheXi)));
     EXPECT_FALSE(XiSuivant(t.h, 1));
     EXPECT_FALSE(XiPrecedent(t.h, 0));
 }
@@ -162,7 +162,7 @@ TEST(Xi, EqualKeysComeInRecordOrderAndKeepCodeOne)
         t.Ajouter(cles[i], i);
     EXPECT_EQ(t.Ordre(1), (std::vector<uint32_t>{2, 4, 1, 3, 6, 5}));
 
-    std::memset(t.h, 0, sizeof(Fiche));
+    std::memset(t.h, 0, sizeof(FicheXi));
     t.h->Cle = 5;
     EXPECT_EQ(XiChercher(t.h, 1), 3u);
     EXPECT_EQ(XiResultat, 1);
@@ -279,7 +279,7 @@ TEST(Xi, StepsAroundTheEnds)
     EXPECT_EQ(XiNumeroCourant(t.h), 4u);
     EXPECT_EQ(XiPositionCourante(t.h, 1), 1u);
     EXPECT_FALSE(XiAllerALaPosition(t.h, 1, 5));
-    EXPECT_TRUE(EstNul(t.h, sizeof(Fiche)));
+    EXPECT_TRUE(EstNul(t.h, sizeof(FicheXi)));
     EXPECT_EQ(XiPositionCourante(t.h, 1), 0u);
 }
 
@@ -291,7 +291,7 @@ TEST(Xi, NextAfterDeletingSkipsTheSuccessor)
     XiAllerALaPosition(t.h, 1, 2);
     ASSERT_TRUE(XiSupprimer(t.h));
     EXPECT_EQ(XiNumeroCourant(t.h), 0u);
-    EXPECT_TRUE(EstNul(t.h, sizeof(Fiche)));
+    EXPECT_TRUE(EstNul(t.h, sizeof(FicheXi)));
     // The former position 2 now holds record 3; the walk continues at position 3, record 4.
     EXPECT_EQ(XiPositionCourante(t.h, 1), 2u);
     EXPECT_EQ(XiPositionCourante(t.h, 2), 0u);
@@ -316,7 +316,7 @@ TEST(Xi, ReadingAFreeOrMissingNumberClearsTheWorkRecord)
         EXPECT_FALSE(XiLireArticle(t.h, n)) << n;
         EXPECT_EQ(XiResultat, 0);
         EXPECT_EQ(XiNumeroCourant(t.h), 0u);
-        EXPECT_TRUE(EstNul(t.h, sizeof(Fiche)));
+        EXPECT_TRUE(EstNul(t.h, sizeof(FicheXi)));
     }
     EXPECT_TRUE(XiLireArticle(t.h, 3));
     EXPECT_EQ(XiResultat, 1);
@@ -359,7 +359,7 @@ bool SupprimerEtAjouter(void* argument)
     auto& v = *static_cast<Visite*>(argument);
     uint32_t n = XiNumeroCourant(v.h);
     v.vus.push_back(n);
-    auto* f = static_cast<Fiche*>(v.h);
+    auto* f = static_cast<FicheXi*>(v.h);
     uint32_t cle = f->Cle;
     XiSupprimer(v.h);
     if (v.ajouts < 2) {
@@ -373,7 +373,7 @@ bool SupprimerEtAjouter(void* argument)
 
 bool CleImpaire(void* h)
 {
-    return static_cast<Fiche*>(h)->Cle % 2 == 1;
+    return static_cast<FicheXi*>(h)->Cle % 2 == 1;
 }
 
 TEST(Xi, WalkOnASnapshotToleratesChangesFromTheAction)
@@ -438,7 +438,7 @@ TEST(Xi, CopyIsIndependentAndReadsItsCurrentRecordAgain)
     XiEmpiler(t.h);
     XiLireArticle(t.h, 3);
     t.h->Cle = 99; // not written back: the copy reads the stored record
-    Fiche* c = nullptr;
+    FicheXi* c = nullptr;
     XiDupliquerTable(t.h, c);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(XiResultat, 0);

@@ -239,7 +239,7 @@ namespace {
 bool Perime = false;
 int Calculs = 0;
 
-TListeArticles* ArticlesAtteints(TObject*, const TypeReferenceArticle& depart, uint32_t& numero)
+TListeArticles* ArticlesAtteintsTypes(TObject*, const TypeReferenceArticle& depart, uint32_t& numero)
 {
     ++Calculs;
     numero = 0;
@@ -269,7 +269,7 @@ TEST(ChampsTypes, DerivedValuesAreComputedOnceUntilTheirSourceChanges)
     };
     SetReferentielHooks(referentiel);
     const ValeursDeriveesHooks derivees = GetValeursDeriveesHooks();
-    SetValeursDeriveesHooks(ValeursDeriveesHooks{&ArticlesAtteints});
+    SetValeursDeriveesHooks(ValeursDeriveesHooks{&ArticlesAtteintsTypes});
 
     {
         TTableMesures table;

@@ -10,7 +10,7 @@
 
 namespace {
 
-TTableDeTransitoires* Transitoires(TClassRef classe = ClassOf<TArticleTest>())
+TTableDeTransitoires* TransitoiresDe(TClassRef classe = ClassOf<TArticleTest>())
 {
     return TTableDeTransitoires::TableDeTransitoires(classe);
 }
@@ -92,7 +92,7 @@ TEST(FabriquesArticles, TransientArticlesAreReusedLastCreatedFirst)
 {
     PreparerModeleTest();
     Collecter();
-    TFabriqueArticles& fabrique = *Transitoires()->Fabrique();
+    TFabriqueArticles& fabrique = *TransitoiresDe()->Fabrique();
     TArticleTest* a = ArticleTransitoire(1, 1);
     TArticleTest* b = ArticleTransitoire(2, 2);
     TArticleTest* c = ArticleTransitoire(3, 3);
@@ -124,7 +124,7 @@ TEST(FabriquesArticles, CollectionWarnsOfTransientArticlesNotGivenBack)
     TArticleTest* rendu = ArticleTransitoire(2, 2);
     const int32_t handle = oublie->Handle();
     rendu->Rendre();
-    const int32_t avant = Transitoires()->NombreArticles();
+    const int32_t avant = TransitoiresDe()->NombreArticles();
     ASSERT_EQ(avant, 2);
     LignesTracees traces;
     Collecter();
@@ -140,9 +140,9 @@ TEST(FabriquesArticles, CollectionWarnsOfTransientArticlesNotGivenBack)
 TEST(TablesTransitoires, OneTablePerClassFreedOnePassAfterItIsEmpty)
 {
     PreparerModeleTest();
-    TTableDeTransitoires* t1 = Transitoires();
-    EXPECT_EQ(Transitoires(), t1);
-    TTableDeTransitoires* t2 = Transitoires(ClassOf<TArticleVide>());
+    TTableDeTransitoires* t1 = TransitoiresDe();
+    EXPECT_EQ(TransitoiresDe(), t1);
+    TTableDeTransitoires* t2 = TransitoiresDe(ClassOf<TArticleVide>());
     EXPECT_NE(t2, t1);
     EXPECT_TRUE(t1->EstTransitoire());
     EXPECT_EQ(t1->ChampOrigine()->NumeroChamp(), t1->NombreChamps());
@@ -177,7 +177,7 @@ TEST(TablesTransitoires, CopyFromATransientArticleTakesItsOrigin)
     TArticleTest* b = ArticleTransitoire(0, 0);
     EXPECT_TRUE(b->Copier(*a));
     EXPECT_EQ(b->Numero(), 1);
-    EXPECT_EQ(Transitoires()->TableOrigine(b->Position()), &table);
+    EXPECT_EQ(TransitoiresDe()->TableOrigine(b->Position()), &table);
     EXPECT_EQ(b->Quantite(), 2);
 
     // Assigning copies the values alone.
@@ -203,13 +203,13 @@ TEST(ServiceCollectables, OptionsAndErrorsOfTheCollectables)
     EXPECT_EQ(service.GetOptions(), OptionCollecte(OC_Globale));
 
     // Without common options nothing is collected (earlier tests may have left articles in use).
-    const int32_t utilises = Transitoires()->Fabrique()->ArticlesUtilises().NombreElements();
+    const int32_t utilises = TransitoiresDe()->Fabrique()->ArticlesUtilises().NombreElements();
     TArticleTest* article = ArticleTransitoire(1, 1);
     service.RetirerOptions(OptionCollecte(OC_Globale));
     EXPECT_EQ(service.GetOptions(), 0);
     Collecter();
     EXPECT_TRUE(article->EstValide());
-    EXPECT_EQ(Transitoires()->Fabrique()->ArticlesUtilises().NombreElements(), utilises + 1);
+    EXPECT_EQ(TransitoiresDe()->Fabrique()->ArticlesUtilises().NombreElements(), utilises + 1);
     service.AjouterOptions(OptionCollecte(OC_Globale));
     article->Rendre();
 
@@ -251,11 +251,11 @@ TEST(Abonnements, FreedSubscribersAreWithdrawn)
     };
     auto abonne = std::make_unique<Compteur>();
     abonne->Abonner(champ, {champ->EvenementModification()});
-    champ->CopierValeur(*Transitoires()->Champ(0), a->Position(), 0);
+    champ->CopierValeur(*TransitoiresDe()->Champ(0), a->Position(), 0);
     EXPECT_EQ(abonne->Recus, 1);
     abonne.reset();
     EXPECT_EQ(champ->Abonnes()->NombreCouples(), 0);
-    champ->CopierValeur(*Transitoires()->Champ(0), a->Position(), 0); // reaches nobody
+    champ->CopierValeur(*TransitoiresDe()->Champ(0), a->Position(), 0); // reaches nobody
 
     // A field that goes first is forgotten by its subscribers (which then leave nothing).
     {
@@ -272,7 +272,7 @@ TEST(TablesTransitoires, FinalisationFreesEveryTableStillHeld)
 {
     PreparerModeleTest();
     TArticle* article = TArticle::ObtenirArticle(ClassOf<TArticleVide>(), nullptr, PositionAucune);
-    TTableDeTransitoires* table = Transitoires(ClassOf<TArticleVide>());
+    TTableDeTransitoires* table = TransitoiresDe(ClassOf<TArticleVide>());
     // Handed to the collector as well: it must not be freed twice.
     TRamasseMiettes::Ajouter(table);
     (void)article;

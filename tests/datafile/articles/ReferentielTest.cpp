@@ -212,7 +212,7 @@ TNoeudReferentiel* Noeud(TClassRef classe)
     return TReferentiel::Racine()->TrouverNoeud(classe);
 }
 
-int32_t Nouvelle(TCustomTable& table)
+int32_t NouvelleRef(TCustomTable& table)
 {
     int32_t p = -1;
     EXPECT_TRUE(table.NouvellePosition(p));
@@ -334,11 +334,11 @@ TEST(Referentiel, ArticlesDesignatingAnArticle)
     TBase base("essai", 0);
     TCustomTable* cibles = base.CreerTable(ClassOf<TRefEnfantB>());
     TCustomTable* designants = base.CreerTable(ClassOf<TRefDesignant>());
-    const int32_t cible = Nouvelle(*cibles);
-    const int32_t autre = Nouvelle(*cibles);
+    const int32_t cible = NouvelleRef(*cibles);
+    const int32_t autre = NouvelleRef(*cibles);
     auto& champ = dynamic_cast<TChampReference&>(*designants->Champ(0));
-    const int32_t d1 = Nouvelle(*designants);
-    const int32_t d2 = Nouvelle(*designants);
+    const int32_t d1 = NouvelleRef(*designants);
+    const int32_t d2 = NouvelleRef(*designants);
     champ.EcrireReference(cible, cibles, d1);
     champ.EcrireReference(autre, cibles, d2);
 
@@ -394,11 +394,11 @@ TEST(Referentiel, DeletionRulesOfTheDesignatingFields)
     auto* cibles = dynamic_cast<TTable*>(base.CreerTable(ClassOf<TRefEnfantB>()));
     auto* designants = dynamic_cast<TTable*>(base.CreerTable(ClassOf<TRefDesignant>()));
     auto& champ = dynamic_cast<TChampReference&>(*designants->Champ(0));
-    const int32_t c1 = Nouvelle(*cibles);
-    const int32_t c2 = Nouvelle(*cibles);
-    const int32_t c3 = Nouvelle(*cibles);
-    const int32_t d1 = Nouvelle(*designants);
-    const int32_t d2 = Nouvelle(*designants);
+    const int32_t c1 = NouvelleRef(*cibles);
+    const int32_t c2 = NouvelleRef(*cibles);
+    const int32_t c3 = NouvelleRef(*cibles);
+    const int32_t d1 = NouvelleRef(*designants);
+    const int32_t d2 = NouvelleRef(*designants);
     champ.EcrireReference(c1, cibles, d1);
     champ.EcrireReference(c2, cibles, d2);
 
@@ -598,11 +598,11 @@ TEST(Referentiel, DesignatingArticlesComeFromTheFieldsIndexesInPositionOrder)
         publie->ReferenceIndexee = true;
         auto& champ = dynamic_cast<TChampReference&>(*designants->Champ(0));
         EXPECT_EQ(champ.IndexReferences() != nullptr, indexee);
-        const int32_t supprimee = Nouvelle(*cibles);
-        const int32_t defaut = Nouvelle(*cibles);
+        const int32_t supprimee = NouvelleRef(*cibles);
+        const int32_t defaut = NouvelleRef(*cibles);
         std::vector<int32_t> positions;
         for (int32_t i = 0; i < 5; ++i)
-            positions.push_back(Nouvelle(*designants));
+            positions.push_back(NouvelleRef(*designants));
         // Written out of order, one of them first to the other target.
         for (int32_t i : {3, 0, 4, 1})
             champ.EcrireReference(supprimee, cibles, positions[i]);
@@ -658,7 +658,7 @@ TEST(Referentiel, NullReferencesAndTheirReset)
     TBase base("nulles", 0);
     auto* cibles = dynamic_cast<TTable*>(base.CreerTable(ClassOf<TDefautRef>()));
     auto* sansDefaut = dynamic_cast<TTable*>(base.CreerTable(ClassOf<TRefEnfantB>()));
-    Nouvelle(*cibles);
+    NouvelleRef(*cibles);
     TypeReferenceArticle versCibles;
     versCibles.Table = cibles;
     versCibles.IndiceArticle = 0;
@@ -674,7 +674,7 @@ TEST(Referentiel, NullReferencesAndTheirReset)
         EXPECT_TRUE(accepte.ReferenceAcceptable(ReferenceArticleNulle)) << regle;
     }
     TChampReference defaut("Cible", false, RSR_ValeurParDefaut, false, 32, ClassOf<TDefautRef>(), nullptr);
-    Nouvelle(*cibles);
+    NouvelleRef(*cibles);
     EXPECT_TRUE(defaut.ReferenceAcceptable(versCibles));
     TChampReference aucun("Cible", false, RSR_ValeurParDefaut, false, 32, ClassOf<TRefEnfantB>(), nullptr);
     EXPECT_FALSE(aucun.ReferenceAcceptable(versSansDefaut));
@@ -682,7 +682,7 @@ TEST(Referentiel, NullReferencesAndTheirReset)
     // Resetting a reference that no position holds changes nothing.
     auto* designants = dynamic_cast<TTable*>(base.CreerTable(ClassOf<TVersDefaut>()));
     auto& champ = dynamic_cast<TChampReference&>(*designants->Champ(0));
-    const int32_t p = Nouvelle(*designants);
+    const int32_t p = NouvelleRef(*designants);
     champ.EcrireArticle(cibles->Article(1), p);
     TypeReferenceArticle valeur;
     champ.LireReference(p, valeur);

@@ -101,7 +101,7 @@ Donnees Preparer(TypeRegleSuppressionReference regle)
     return d;
 }
 
-std::string Message(TErreur* erreur)
+std::string MessageRegle(TErreur* erreur)
 {
     return erreur != nullptr ? erreur->Message : "(aucune)";
 }
@@ -113,12 +113,12 @@ TEST(ReglesSuppression, ForbiddenWhileDesignated)
     Referentiel referentiel;
     Donnees d = Preparer(RSR_SuppressionInterdite);
     std::unique_ptr<TErreur> erreur(d.Cibles->Article(1)->TesterSuppression());
-    EXPECT_EQ(Message(erreur.get()), "Suppression article Impossible : TArticleTest");
+    EXPECT_EQ(MessageRegle(erreur.get()), "Suppression article Impossible : TArticleTest");
     erreur.reset(d.Cibles->Article(2)->TesterSuppression());
     EXPECT_EQ(erreur, nullptr);
 
     erreur.reset(d.Cibles->Article(1)->Supprimer());
-    EXPECT_EQ(Message(erreur.get()), "TArticleTest.Supprimer : Impossible de supprimer l'article");
+    EXPECT_EQ(MessageRegle(erreur.get()), "TArticleTest.Supprimer : Impossible de supprimer l'article");
     EXPECT_EQ(d.Cibles->TexteErreur(), "CustomTable : Suppression article impossible");
     EXPECT_EQ(d.Cibles->NombreArticles(), 2);
     EXPECT_EQ(d.Renvois->NombreArticles(), 1);

@@ -68,7 +68,7 @@ TIdentifiantReseau Identifiant(uint8_t premier)
     return id;
 }
 
-Octets Chaine(const std::string& texte)
+Octets ChaineReseau(const std::string& texte)
 {
     Octets o = {static_cast<uint8_t>(texte.size()), 0, 0, 0};
     o.insert(o.end(), texte.begin(), texte.end());
@@ -178,12 +178,12 @@ TEST(Reseau, DeclarationsCarryClassNameAndIdentifier)
     TBinaryFormatter f(&m);
     liste.Ecrire(f, nullptr);
     Octets attendu = {1, 0, 0, 0};
-    Ajouter(attendu, Chaine("TInfoDeclarationTableReseau"));
-    Ajouter(attendu, Chaine("NIL"));
-    Ajouter(attendu, Chaine("TObjetReseauEssai"));
+    Ajouter(attendu, ChaineReseau("TInfoDeclarationTableReseau"));
+    Ajouter(attendu, ChaineReseau("NIL"));
+    Ajouter(attendu, ChaineReseau("TObjetReseauEssai"));
     for (uint8_t i = 0; i < 16; ++i)
         attendu.push_back(static_cast<uint8_t>(0xA0 + i));
-    Ajouter(attendu, Chaine("TArticleEssai"));
+    Ajouter(attendu, ChaineReseau("TArticleEssai"));
     EXPECT_EQ(m.Octets(), attendu);
 
     TMemoryStream lu(attendu);
@@ -228,8 +228,8 @@ TEST(Reseau, ModesWriteThePartsTheObjectAnswers)
     TMemoryStream m;
     TBinaryFormatter f(&m);
     f.EcrireObjet(&envoye, ClassOf<TFSContenuObjet>());
-    Octets attendu = Chaine("TObjetReseauEssai");
-    Ajouter(attendu, Chaine("TFSContenuObjet"));
+    Octets attendu = ChaineReseau("TObjetReseauEssai");
+    Ajouter(attendu, ChaineReseau("TFSContenuObjet"));
     for (uint8_t i = 0; i < 16; ++i)
         attendu.push_back(static_cast<uint8_t>(0x30 + i));
     Ajouter(attendu, {9, 0, 0, 0});
@@ -249,8 +249,8 @@ TEST(Reseau, ModesWriteThePartsTheObjectAnswers)
     TMemoryStream mr;
     TBinaryFormatter fr(&mr);
     fr.EcrireObjet(&envoye, ClassOf<TFSModeRequete>());
-    Octets requete = Chaine("TObjetReseauEssai");
-    Ajouter(requete, Chaine("TFSModeRequete"));
+    Octets requete = ChaineReseau("TObjetReseauEssai");
+    Ajouter(requete, ChaineReseau("TFSModeRequete"));
     EXPECT_EQ(mr.Octets(), requete);
 }
 
@@ -310,15 +310,15 @@ TEST(Reseau, NetworkParametersHonourRegisteredModesOnly)
 
     element->Modes.Affecter(ClassOf<TFSModeRequete>(), ClassOf<TFSModeReponse>());
     element->EcrireRequete(f);
-    Octets attendu = Chaine("TParametreCardinal");
-    Ajouter(attendu, Chaine("TFSModeReponse"));
+    Octets attendu = ChaineReseau("TParametreCardinal");
+    Ajouter(attendu, ChaineReseau("TFSModeReponse"));
     EXPECT_EQ(m.Octets(), attendu);
 
     // The list writes the parameters alone, one after the other.
     TMemoryStream ml;
     TBinaryFormatter fl(&ml);
     liste.Ecrire(fl, nullptr);
-    Octets parametres = Chaine("Seuil");
+    Octets parametres = ChaineReseau("Seuil");
     Ajouter(parametres, {0, 0, 0, 0, 0, 3, 0, 0, 0});
     EXPECT_EQ(ml.Octets(), parametres);
     fl.SetPosition(0);

@@ -9,17 +9,19 @@ namespace {
 
 using Octets = std::vector<uint8_t>;
 
-Octets Chaine(const std::string& s)
+Octets ChaineArbre(const std::string& s)
 {
     Octets o{static_cast<uint8_t>(s.size()), 0, 0, 0};
     o.insert(o.end(), s.begin(), s.end());
     return o;
 }
 
-Octets operator+(Octets a, const Octets& b)
+Octets Suite(std::initializer_list<Octets> parties)
 {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
+    Octets o;
+    for (const Octets& partie : parties)
+        o.insert(o.end(), partie.begin(), partie.end());
+    return o;
 }
 
 void PasseDuRamasseMiettes()
@@ -168,9 +170,10 @@ TEST(Erreur, TreeIsWrittenAsNestedObjectsAndReadBack)
     std::unique_ptr<TErreur> racine(new TErreur("racine"));
     racine->AjouterFils(new TErreur("a"));
     racine->AjouterFils(new TErreur("b"));
-    const Octets feuilleA = Chaine("TErreur") + Chaine("NIL") + Chaine("a") + Octets{0, 0, 0, 0};
-    const Octets feuilleB = Chaine("TErreur") + Chaine("NIL") + Chaine("b") + Octets{0, 0, 0, 0};
-    const Octets attendu = Chaine("TErreur") + Chaine("NIL") + Chaine("racine") + Octets{2, 0, 0, 0} + feuilleA + feuilleB;
+    const Octets feuilleA = Suite({ChaineArbre("TErreur"), ChaineArbre("NIL"), ChaineArbre("a"), Octets{0, 0, 0, 0}});
+    const Octets feuilleB = Suite({ChaineArbre("TErreur"), ChaineArbre("NIL"), ChaineArbre("b"), Octets{0, 0, 0, 0}});
+    const Octets attendu =
+        Suite({ChaineArbre("TErreur"), ChaineArbre("NIL"), ChaineArbre("racine"), Octets{2, 0, 0, 0}, feuilleA, feuilleB});
 
     TMemoryStream m;
     TBinaryFormatter f(&m);
@@ -196,10 +199,10 @@ TEST(Erreur, BadTreeStreamsFailWithoutLeavingPartialObjects)
         Octets flux;
     };
     const std::vector<Cas> cas = {
-        {"child that is no tree", Chaine("TErreur") + Chaine("NIL") + Chaine("r") + Octets{1, 0, 0, 0} +
-                                      Chaine("TCustomSerializable") + Chaine("NIL")},
-        {"huge child count", Chaine("TErreur") + Chaine("NIL") + Chaine("r") + Octets{0xFF, 0xFF, 0xFF, 0x7F}},
-        {"missing child count", Chaine("TErreur") + Chaine("NIL") + Chaine("r") + Octets{1}},
+        {"child that is no tree", Suite({ChaineArbre("TErreur"), ChaineArbre("NIL"), ChaineArbre("r"), Octets{1, 0, 0, 0},
+                                          ChaineArbre("TCustomSerializable"), ChaineArbre("NIL")})},
+        {"huge child count", Suite({ChaineArbre("TErreur"), ChaineArbre("NIL"), ChaineArbre("r"), Octets{0xFF, 0xFF, 0xFF, 0x7F}})},
+        {"missing child count", Suite({ChaineArbre("TErreur"), ChaineArbre("NIL"), ChaineArbre("r"), Octets{1}})},
     };
     for (const auto& c : cas) {
         TMemoryStream m(c.flux);
@@ -207,7 +210,7 @@ TEST(Erreur, BadTreeStreamsFailWithoutLeavingPartialObjects)
         EXPECT_THROW(LireObjetDe<TErreur>(f), Exception) << c.nom;
     }
     // A "NIL" child is skipped.
-    TMemoryStream m(Chaine("TArbre") + Chaine("NIL") + Octets{1, 0, 0, 0} + Chaine("NIL"));
+    TMemoryStream m(Suite({ChaineArbre("TArbre"), ChaineArbre("NIL"), Octets{1, 0, 0, 0}, ChaineArbre("NIL")}));
     TBinaryFormatter f(&m);
     auto lu = LireObjetDe<TArbre>(f);
     ASSERT_NE(lu, nullptr);

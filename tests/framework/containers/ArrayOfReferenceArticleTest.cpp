@@ -8,15 +8,15 @@
 
 namespace {
 
-const TClass Eleve("TEleve", nullptr);
-const TClass Professeur("TProfesseur", nullptr);
+const TClass ClasseEleve("TEleve", nullptr);
+const TClass ClasseProfesseur("TProfesseur", nullptr);
 
 class ArrayOfReferenceArticleTest : public ::testing::Test {
 protected:
     fixture::ModeleInstalle modele{nullptr};
-    fixture::Table eleves{"Eleves", &Eleve, true, {{"Martin", "2A"}, {"Durand", "1B"}, {"Bernard", "3C"}}};
-    fixture::Table autresEleves{"AutresEleves", &Eleve, true, {{"Petit", "4D"}}};
-    fixture::Table professeurs{"Professeurs", &Professeur, true, {{"Moreau"}}};
+    fixture::Table eleves{"Eleves", &ClasseEleve, true, {{"Martin", "2A"}, {"Durand", "1B"}, {"Bernard", "3C"}}};
+    fixture::Table autresEleves{"AutresEleves", &ClasseEleve, true, {{"Petit", "4D"}}};
+    fixture::Table professeurs{"Professeurs", &ClasseProfesseur, true, {{"Moreau"}}};
 
     TypeReferenceArticle Ref(fixture::Table& t, int32_t i) { return {nullptr, i, fixture::Ref(t)}; }
 };

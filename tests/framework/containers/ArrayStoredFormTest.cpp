@@ -6,7 +6,7 @@
 
 namespace {
 
-std::vector<uint8_t> Octets(TBinaryFormatter& f)
+std::vector<uint8_t> OctetsDuFormateur(TBinaryFormatter& f)
 {
     return static_cast<TMemoryStream&>(f.Flux()).Octets();
 }
@@ -35,7 +35,7 @@ TEST(ArrayStoredForm, ContiguousBytes)
         0x00, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00, // place 0: 7
         0x02, 0x00, 0x00, 0x00, 0x09, 0x00, 0x00, 0x00, // place 2: 9
     };
-    EXPECT_EQ(Octets(f), attendu);
+    EXPECT_EQ(OctetsDuFormateur(f), attendu);
 
     f.SetPosition(0);
     TArrayOfCardinal b;
@@ -78,7 +78,7 @@ TEST(ArrayStoredForm, ForgedCountsAreRefused)
     a.Ajouter(5);
     TBinaryFormatter f;
     a.Serialiser(f, nullptr);
-    const std::vector<uint8_t> bon = Octets(f);
+    const std::vector<uint8_t> bon = OctetsDuFormateur(f);
     struct Cas {
         size_t position;
         std::vector<uint8_t> octets;
@@ -132,7 +132,7 @@ TEST(ArrayStoredForm, FixedArrayReadsBackAndRefusesAPlaceTwice)
     a.EcrireElement(7, 2);
     TBinaryFormatter f;
     a.Serialiser(f, nullptr);
-    std::vector<uint8_t> octets = Octets(f);
+    std::vector<uint8_t> octets = OctetsDuFormateur(f);
 
     f.SetPosition(0);
     TFixedArrayOfCardinal b(3, false);

@@ -7,7 +7,7 @@
 
 namespace {
 
-class TCompte : public TObjetInterfacable {
+class TCompteParametre : public TObjetInterfacable {
 public:
     int32_t _AddRef() override { return ++References; }
     int32_t _Release() override { return --References; }
@@ -16,7 +16,7 @@ public:
 
 TEST(ParametreInterfaceTest, StoresItsNameTagAndFlagButNotItsValue)
 {
-    TCompte objet;
+    TCompteParametre objet;
     TMemoryStream flux;
     TBinaryFormatter formatter(&flux);
     {
@@ -44,7 +44,7 @@ TEST(ParametreInterfaceTest, StoresItsNameTagAndFlagButNotItsValue)
 
 TEST(ParametreInterfaceTest, AssignsNameAndReferenceAndTracesAnEmptyBlock)
 {
-    TCompte objet;
+    TCompteParametre objet;
     {
         TParametreInterface source("Source", false), copie;
         source.SetValeur(InterfacePtr<>(&objet));

@@ -15,7 +15,7 @@ TypeDomaineHebdomadaire D(std::initializer_list<int32_t> semaines)
     return d;
 }
 
-std::vector<uint8_t> Octets(TBinaryFormatter& f)
+std::vector<uint8_t> OctetsEcrits(TBinaryFormatter& f)
 {
     return static_cast<TMemoryStream&>(f.Flux()).Octets();
 }
@@ -178,7 +178,7 @@ TEST(DomainesTableaux, RunsOrderDuplicatesAndStoredForm)
     TMethodesDomaineHebdomadaire::Ecrire(D({2, 7, 40}), f, nullptr);
     TMethodesDomaineHebdomadaire::Ecrire(D({}), f, nullptr);
     const std::vector<uint8_t> attendu{3, 0, 0, 0, 2, 0, 0, 0, 7, 0, 0, 0, 40, 0, 0, 0, 0, 0, 0, 0};
-    EXPECT_EQ(Octets(f), attendu);
+    EXPECT_EQ(OctetsEcrits(f), attendu);
     f.SetPosition(0);
     EXPECT_EQ(TMethodesDomaineHebdomadaire::Lire(f, nullptr), D({2, 7, 40}));
     EXPECT_EQ(TMethodesDomaineHebdomadaire::Lire(f, nullptr), D({}));

@@ -29,7 +29,7 @@ struct ServiceTest : TServiceTarvesk {
     std::function<void()> Pendant;
 };
 
-struct Ecouteur : TObjetAbonne {
+struct EcouteurService : TObjetAbonne {
     bool Recevoir(TObject*, TypeEventId id, TObject* donnee) override
     {
         Recus.emplace_back(id, donnee);
@@ -60,7 +60,7 @@ struct TemporaireEnChaine : TObjetTemporaire {
 TEST(ServiceTarvesk, RunsOnlyWhenPendingAndNotifies)
 {
     ServiceTest s("S", 0);
-    Ecouteur e;
+    EcouteurService e;
     e.Abonner(&s, {EvtServiceEnAttente, EvtServiceExecute});
     EXPECT_EQ(s.Traiter(), nullptr);
     EXPECT_EQ(s.Executions, 0);

@@ -14,7 +14,7 @@ using D = TypeDomaineHebdomadaire;
 using TMD = TMethodesDomaine;
 using TMC = TMethodesCalendrier;
 
-D Semaines(std::initializer_list<int> elements)
+D DomaineDe(std::initializer_list<int> elements)
 {
     D d{};
     for (int e : elements)
@@ -23,7 +23,7 @@ D Semaines(std::initializer_list<int> elements)
 }
 
 // Monday 3 September 2007, the first date of the school year in every case below.
-const double F = EncodeDate(2007, 9, 3);
+const double Rentree = EncodeDate(2007, 9, 3);
 
 std::string Jour(double date)
 {
@@ -34,9 +34,9 @@ TEST(DomaineHebdomadaire, LayoutIsSevenBytesWeekByBit)
 {
     const D parDefaut;
     EXPECT_TRUE(parDefaut.EstVide());
-    EXPECT_EQ(Semaines({1}).Octets[0], 0x02);
-    EXPECT_EQ(Semaines({8}).Octets[1], 0x01);
-    EXPECT_EQ(Semaines({52}).Octets[6], 0x10);
+    EXPECT_EQ(DomaineDe({1}).Octets[0], 0x02);
+    EXPECT_EQ(DomaineDe({8}).Octets[1], 0x01);
+    EXPECT_EQ(DomaineDe({52}).Octets[6], 0x10);
     const D toutes = D::Toutes();
     const uint8_t attendu[7] = {0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x1F};
     EXPECT_EQ(0, std::memcmp(toutes.Octets, attendu, 7));
@@ -44,12 +44,12 @@ TEST(DomaineHebdomadaire, LayoutIsSevenBytesWeekByBit)
     EXPECT_EQ(TMD::DomaineEnEntier(toutes), 0x001FFFFFFFFFFFFELL);
     // The high byte is not part of the set.
     EXPECT_EQ(TMD::DomaineDepuisEntier(static_cast<int64_t>(0xAB1FFFFFFFFFFFFEULL)), toutes);
-    D d = Semaines({0, 55, 56, -1});
+    D d = DomaineDe({0, 55, 56, -1});
     EXPECT_TRUE(d.Contient(0));
     EXPECT_TRUE(d.Contient(55));
     EXPECT_FALSE(d.Contient(56));
-    EXPECT_EQ(Semaines({1, 2, 3}) - Semaines({2}), Semaines({1, 3}));
-    EXPECT_EQ(Semaines({1, 2}) & Semaines({2, 9}), Semaines({2}));
+    EXPECT_EQ(DomaineDe({1, 2, 3}) - DomaineDe({2}), DomaineDe({1, 3}));
+    EXPECT_EQ(DomaineDe({1, 2}) & DomaineDe({2, 9}), DomaineDe({2}));
 }
 
 TEST(DomaineHebdomadaire, SearchesLookAtWeeksOneToFiftyTwoOnly)
@@ -65,12 +65,12 @@ TEST(DomaineHebdomadaire, SearchesLookAtWeeksOneToFiftyTwoOnly)
     const Case cases[] = {
         {D{}, 0, 0, 0, false, 0, D{}, "[]"},
         {D::Toutes(), 1, 52, 52, true, 52, D::Toutes(), "[1..52]"},
-        {Semaines({1, 2, 3, 5, 9, 10}), 1, 10, 6, false, 3, D::DeA(1, 10), "[1..3,5,9..10]"},
-        {Semaines({0, 5, 6}), 5, 6, 2, false, 6, D::DeA(5, 6), "[5..6]"},
-        {Semaines({53, 54, 55}), 0, 0, 0, false, 0, D{}, "[]"},
-        {Semaines({10, 53}), 10, 10, 1, false, 10, Semaines({10}), "[10]"},
-        {Semaines({52}), 52, 52, 1, true, 52, Semaines({52}), "[52]"},
-        {D::DeA(40, 52) | Semaines({53}), 40, 52, 13, false, 52, D::DeA(40, 52), "[40..52]"},
+        {DomaineDe({1, 2, 3, 5, 9, 10}), 1, 10, 6, false, 3, D::DeA(1, 10), "[1..3,5,9..10]"},
+        {DomaineDe({0, 5, 6}), 5, 6, 2, false, 6, D::DeA(5, 6), "[5..6]"},
+        {DomaineDe({53, 54, 55}), 0, 0, 0, false, 0, D{}, "[]"},
+        {DomaineDe({10, 53}), 10, 10, 1, false, 10, DomaineDe({10}), "[10]"},
+        {DomaineDe({52}), 52, 52, 1, true, 52, DomaineDe({52}), "[52]"},
+        {D::DeA(40, 52) | DomaineDe({53}), 40, 52, 13, false, 52, D::DeA(40, 52), "[40..52]"},
     };
     for (const auto& c : cases) {
         const std::string nom = TMD::DomaineEnChaine(c.d, 52);
@@ -85,13 +85,13 @@ TEST(DomaineHebdomadaire, SearchesLookAtWeeksOneToFiftyTwoOnly)
         EXPECT_EQ(q, c.blocFin) << nom;
         EXPECT_EQ(TMD::Enveloppe(c.d), c.enveloppe) << nom;
     }
-    const D d = Semaines({3, 7, 9});
+    const D d = DomaineDe({3, 7, 9});
     EXPECT_EQ(TMD::NiemeSemaine(d, 2), 7);
     EXPECT_EQ(TMD::NiemeSemaine(d, 4), 0);
     EXPECT_EQ(TMD::NiemeSemaine(d, 0), 0);
     EXPECT_EQ(TMD::RangDeLaSemaine(d, 7), 2);  // second present week
     EXPECT_EQ(TMD::RangDeLaSemaine(d, 5), 4);  // fourth absent week (1, 2, 4, 5)
-    EXPECT_EQ(TMD::DomaineEnChaine(Semaines({1, 2, 3, 5, 9, 10}), 9), "[1..3,5,9]");
+    EXPECT_EQ(TMD::DomaineEnChaine(DomaineDe({1, 2, 3, 5, 9, 10}), 9), "[1..3,5,9]");
 }
 
 TEST(DomaineHebdomadaire, SetsOfUpToTwoHundredFiftySixMembersAsText)
@@ -110,23 +110,23 @@ TEST(Calendrier, WeekNumbersCountFromTheFirstDate)
         double date;
         int semaine;
     };
-    const Case cases[] = {{F, 1},      {F + 0.99, 1}, {F + 6, 1},  {F + 7, 2},   {F - 1, 0},
-                          {F - 7, 0},  {F - 8, -1},   {F - 14, -1}, {F + 7 * 52, 53}};
+    const Case cases[] = {{Rentree, 1},      {Rentree + 0.99, 1}, {Rentree + 6, 1},  {Rentree + 7, 2},   {Rentree - 1, 0},
+                          {Rentree - 7, 0},  {Rentree - 8, -1},   {Rentree - 14, -1}, {Rentree + 7 * 52, 53}};
     for (const auto& c : cases)
-        EXPECT_EQ(TMC::NumeroDeSemaine(false, c.date, F), c.semaine) << Jour(c.date);
-    EXPECT_EQ(TMC::NumeroDeSemaine(true, F, F), 36);
-    EXPECT_EQ(TMC::NumeroDeSemaineEnChaine(3, false, F), "3");
-    EXPECT_EQ(TMC::NumeroDeSemaineEnChaine(3, true, F), "38");
-    EXPECT_EQ(TMC::NumeroDeSemaineEnChaine(18, true, F), "1");
-    EXPECT_EQ(TMC::DateDeLaSemaine(1, F), "10/09/2007");
+        EXPECT_EQ(TMC::NumeroDeSemaine(false, c.date, Rentree), c.semaine) << Jour(c.date);
+    EXPECT_EQ(TMC::NumeroDeSemaine(true, Rentree, Rentree), 36);
+    EXPECT_EQ(TMC::NumeroDeSemaineEnChaine(3, false, Rentree), "3");
+    EXPECT_EQ(TMC::NumeroDeSemaineEnChaine(3, true, Rentree), "38");
+    EXPECT_EQ(TMC::NumeroDeSemaineEnChaine(18, true, Rentree), "1");
+    EXPECT_EQ(TMC::DateDeLaSemaine(1, Rentree), "10/09/2007");
 }
 
 TEST(Calendrier, WeekdaysAndMonths)
 {
     // The day before Wednesday of week 2, and before Sunday of week 2.
-    EXPECT_EQ(Jour(TMC::VeilleDuJourDeLaSemaine(2, 4, F)), "11/09/2007");
-    EXPECT_EQ(Jour(TMC::VeilleDuJourDeLaSemaine(2, 1, F)), "15/09/2007");
-    EXPECT_EQ(Jour(TMC::VeilleDuJourDeLaSemaine(1, 2, F)), "02/09/2007");
+    EXPECT_EQ(Jour(TMC::VeilleDuJourDeLaSemaine(2, 4, Rentree)), "11/09/2007");
+    EXPECT_EQ(Jour(TMC::VeilleDuJourDeLaSemaine(2, 1, Rentree)), "15/09/2007");
+    EXPECT_EQ(Jour(TMC::VeilleDuJourDeLaSemaine(1, 2, Rentree)), "02/09/2007");
     const double mercredi = EncodeDate(2007, 9, 5) + 0.5;
     struct Proche {
         int jour;
@@ -140,13 +140,13 @@ TEST(Calendrier, WeekdaysAndMonths)
         EXPECT_EQ(Jour(TMC::JourLePlusProche(p.jour, mercredi)), p.attendu) << p.jour;
         EXPECT_EQ(Jour(TMC::JourLePlusProcheISO(p.jour, mercredi)), p.attenduIso) << p.jour;
     }
-    EXPECT_EQ(TMC::MoisDeRang(1, F), 9);
-    EXPECT_EQ(TMC::MoisDeRang(4, F), 12);
-    EXPECT_EQ(TMC::MoisDeRang(5, F), 1);
-    EXPECT_EQ(TMC::MoisDeRang(13, F), 9);
-    EXPECT_EQ(Jour(TMC::PremierJourDuMois(2, false, F)), "01/10/2007");
-    EXPECT_EQ(Jour(TMC::PremierJourDuMois(3, true, F)), "29/10/2007");
-    EXPECT_EQ(Jour(TMC::PremierJourDuMois(5, false, F)), "01/01/2008");
+    EXPECT_EQ(TMC::MoisDeRang(1, Rentree), 9);
+    EXPECT_EQ(TMC::MoisDeRang(4, Rentree), 12);
+    EXPECT_EQ(TMC::MoisDeRang(5, Rentree), 1);
+    EXPECT_EQ(TMC::MoisDeRang(13, Rentree), 9);
+    EXPECT_EQ(Jour(TMC::PremierJourDuMois(2, false, Rentree)), "01/10/2007");
+    EXPECT_EQ(Jour(TMC::PremierJourDuMois(3, true, Rentree)), "29/10/2007");
+    EXPECT_EQ(Jour(TMC::PremierJourDuMois(5, false, Rentree)), "01/01/2008");
     EXPECT_EQ(TMC::NomDuMois(8, true, true), "Août");
     EXPECT_EQ(TMC::NomDuMois(2, false, false), "févr.");
     EXPECT_EQ(TMC::NomDuMois(13, true, false), "");
@@ -163,7 +163,7 @@ TEST(Calendrier, WeeksOfEachMonthOfTheSchoolYear)
                          {12, true, 48, 52}, {13, false, 53, 57}, {13, true, 53, 52}};
     for (const auto& m : mois) {
         int p, q;
-        TMC::SemainesDuMois(m.rang, m.borne, F, p, q);
+        TMC::SemainesDuMois(m.rang, m.borne, Rentree, p, q);
         EXPECT_EQ(p, m.premiere) << m.rang;
         EXPECT_EQ(q, m.derniere) << m.rang;
     }
@@ -192,7 +192,7 @@ TEST(Calendrier, MonthOfAWeekGoesWhereMostOfItsDaysAre)
     };
     for (const auto& c : cases) {
         int p, q, m, r;
-        TMC::MoisDeLaSemaine(c.semaine, F, p, q, m, r);
+        TMC::MoisDeLaSemaine(c.semaine, Rentree, p, q, m, r);
         EXPECT_EQ((std::vector<int>{p, q, m, r}), (std::vector<int>{c.premiere, c.derniere, c.mois, c.rang}))
             << "week " << c.semaine;
     }
@@ -206,20 +206,20 @@ TEST(DomaineHebdomadaire, SetsFromDates)
         D attendu;
     };
     const Case cases[] = {
-        {false, true, F - 1, D{}},          {true, true, F - 1, D{}},
-        {false, true, F + 14, Semaines({3})}, {true, true, F + 14, D::DeA(1, 3)},
-        {true, false, F + 14, D::DeA(1, 2)}, {true, false, F, D{}},
-        {true, true, F + 7 * 52, D::Toutes()}, {false, true, F + 7 * 52, D{}},
-        {false, true, F + 7 * 51 + 6, Semaines({52})},
+        {false, true, Rentree - 1, D{}},          {true, true, Rentree - 1, D{}},
+        {false, true, Rentree + 14, DomaineDe({3})}, {true, true, Rentree + 14, D::DeA(1, 3)},
+        {true, false, Rentree + 14, D::DeA(1, 2)}, {true, false, Rentree, D{}},
+        {true, true, Rentree + 7 * 52, D::Toutes()}, {false, true, Rentree + 7 * 52, D{}},
+        {false, true, Rentree + 7 * 51 + 6, DomaineDe({52})},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TMD::DomaineDeLaDate(c.jusqua, c.inclus, c.date, F), c.attendu)
+        EXPECT_EQ(TMD::DomaineDeLaDate(c.jusqua, c.inclus, c.date, Rentree), c.attendu)
             << Jour(c.date) << ' ' << c.jusqua << c.inclus;
 
-    EXPECT_EQ(TMD::DomaineEntreDeuxDates(F + 20, F + 3, F), D::DeA(1, 3));
-    EXPECT_EQ(TMD::DomaineEntreDeuxDates(F + 3, F + 20, F), D::DeA(1, 3));
-    EXPECT_EQ(TMD::DomaineEntreDeuxDates(F - 1, F + 20, F), D{});
-    EXPECT_EQ(TMD::DomaineEntreDeuxDates(F + 3, F + 7 * 52, F), D{});
+    EXPECT_EQ(TMD::DomaineEntreDeuxDates(Rentree + 20, Rentree + 3, Rentree), D::DeA(1, 3));
+    EXPECT_EQ(TMD::DomaineEntreDeuxDates(Rentree + 3, Rentree + 20, Rentree), D::DeA(1, 3));
+    EXPECT_EQ(TMD::DomaineEntreDeuxDates(Rentree - 1, Rentree + 20, Rentree), D{});
+    EXPECT_EQ(TMD::DomaineEntreDeuxDates(Rentree + 3, Rentree + 7 * 52, Rentree), D{});
 }
 
 TEST(DomaineHebdomadaire, AlternationsAndOrder)
@@ -231,10 +231,10 @@ TEST(DomaineHebdomadaire, AlternationsAndOrder)
         D attendu;
     };
     const Case cases[] = {
-        {D::DeA(1, 8), false, false, 2, 1, Semaines({1, 3, 5, 7})},
-        {Semaines({1, 9}), true, true, 3, 2, Semaines({1, 4, 7, 9})},
-        {D::DeA(1, 6), false, false, 3, 1, Semaines({1, 2, 4, 5})},
-        {Semaines({2, 5, 53}), true, false, 2, 1, Semaines({2, 3, 5, 53})}, // counted from week 2
+        {D::DeA(1, 8), false, false, 2, 1, DomaineDe({1, 3, 5, 7})},
+        {DomaineDe({1, 9}), true, true, 3, 2, DomaineDe({1, 4, 7, 9})},
+        {D::DeA(1, 6), false, false, 3, 1, DomaineDe({1, 2, 4, 5})},
+        {DomaineDe({2, 5, 53}), true, false, 2, 1, DomaineDe({2, 3, 5, 53})}, // counted from week 2
         {D{}, true, false, 2, 1, D{}},
         {D::DeA(1, 4), false, false, 0, 1, D::DeA(1, 4)},
     };
@@ -244,10 +244,10 @@ TEST(DomaineHebdomadaire, AlternationsAndOrder)
         EXPECT_EQ(TMD::DomaineEnChaine(d, 52), TMD::DomaineEnChaine(c.attendu, 52));
         EXPECT_EQ(d, c.attendu);
     }
-    EXPECT_EQ(TMD::ComparerDomainesParLaFin(Semaines({1, 10}), Semaines({2, 10})), 1);
-    EXPECT_EQ(TMD::ComparerDomainesParLaFin(Semaines({5}), D{}), -1);
-    EXPECT_EQ(TMD::ComparerDomainesParLaFin(Semaines({5, 52}), Semaines({1, 5})), -1);
-    EXPECT_EQ(TMD::ComparerDomainesParLaFin(Semaines({5, 53}), Semaines({0, 5})), 0);
+    EXPECT_EQ(TMD::ComparerDomainesParLaFin(DomaineDe({1, 10}), DomaineDe({2, 10})), 1);
+    EXPECT_EQ(TMD::ComparerDomainesParLaFin(DomaineDe({5}), D{}), -1);
+    EXPECT_EQ(TMD::ComparerDomainesParLaFin(DomaineDe({5, 52}), DomaineDe({1, 5})), -1);
+    EXPECT_EQ(TMD::ComparerDomainesParLaFin(DomaineDe({5, 53}), DomaineDe({0, 5})), 0);
 }
 
 TEST(DomaineHebdomadaire, MonthSets)
@@ -259,15 +259,15 @@ TEST(DomaineHebdomadaire, MonthSets)
         return m;
     };
     // October holds weeks 5 to 8 by attribution, 5 to 9 by its days.
-    EXPECT_EQ(TMD::MoisComplets(D::DeA(5, 13), true, F), mois({2, 3}));
-    EXPECT_EQ(TMD::MoisComplets(D::DeA(5, 13), false, F), mois({2, 3}));
-    EXPECT_EQ(TMD::MoisComplets(D::DeA(5, 8), true, F), mois({2}));
-    EXPECT_EQ(TMD::MoisComplets(D::DeA(5, 8), false, F), mois({}));
-    EXPECT_EQ(TMD::MoisComplets(D::Toutes(), false, F), mois({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
-    EXPECT_EQ(TMD::MoisComplets(D::Toutes(), true, F), mois({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
-    EXPECT_EQ(TMD::MoisComplets(D{}, true, F), 0);
-    EXPECT_EQ(TMD::DomaineDesMois(mois({2}), F), D::DeA(5, 9));
-    EXPECT_EQ(TMD::DomaineDesMois(mois({1, 13}), F), D::DeA(1, 4));
+    EXPECT_EQ(TMD::MoisComplets(D::DeA(5, 13), true, Rentree), mois({2, 3}));
+    EXPECT_EQ(TMD::MoisComplets(D::DeA(5, 13), false, Rentree), mois({2, 3}));
+    EXPECT_EQ(TMD::MoisComplets(D::DeA(5, 8), true, Rentree), mois({2}));
+    EXPECT_EQ(TMD::MoisComplets(D::DeA(5, 8), false, Rentree), mois({}));
+    EXPECT_EQ(TMD::MoisComplets(D::Toutes(), false, Rentree), mois({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(TMD::MoisComplets(D::Toutes(), true, Rentree), mois({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(TMD::MoisComplets(D{}, true, Rentree), 0);
+    EXPECT_EQ(TMD::DomaineDesMois(mois({2}), Rentree), D::DeA(5, 9));
+    EXPECT_EQ(TMD::DomaineDesMois(mois({1, 13}), Rentree), D::DeA(1, 4));
     EXPECT_EQ(TMD::PremierMois(mois({3, 7})), 3);
     EXPECT_EQ(TMD::DernierMois(mois({3, 7})), 7);
     EXPECT_EQ(TMD::PremierMois(mois({0, 14})), 0);
@@ -292,9 +292,9 @@ TEST(DatesEnTexte, FormatTextsAreReadGroupByGroup)
     }
     EXPECT_EQ(NombreDeRepetitions("dddx", 'd'), 3);
     EXPECT_EQ(NombreDeRepetitions("xd", 'd'), 0);
-    EXPECT_EQ(FormaterDate(4, 1, 4, 4, F), "lundi 3 septembre 2007");
-    EXPECT_EQ(FormaterDate(0, 2, 2, 2, F), "03/09/07");
-    EXPECT_EQ(FormaterDate(0, 2, 2, 0, F), "03/09");
+    EXPECT_EQ(FormaterDate(4, 1, 4, 4, Rentree), "lundi 3 septembre 2007");
+    EXPECT_EQ(FormaterDate(0, 2, 2, 2, Rentree), "03/09/07");
+    EXPECT_EQ(FormaterDate(0, 2, 2, 0, Rentree), "03/09");
 }
 
 } // namespace
