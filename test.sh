@@ -2,12 +2,7 @@
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer, runs every test.
 set -euo pipefail
 cd "$(dirname "$0")"
-root=$PWD
 scripts/install-deps
-
-export CCACHE_BASEDIR="$root"
-export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-export CCACHE_NOHASHDIR=1
 
 build=${VOK_TEST_BUILD:-build/test}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOK_SANITIZE=ON >/dev/null
