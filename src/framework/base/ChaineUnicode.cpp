@@ -36,6 +36,38 @@ unsigned char OctetVers1252(char16_t w)
     return 0;
 }
 
+// Bytes 0x80 to 0xFF of the French DOS page 850, fixed here so that DBase texts read and write the same on
+// every machine.
+constexpr std::array<char16_t, 128> Haut850{
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8,
+    0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2,
+    0x00FB, 0x00F9, 0x00FF, 0x00D6, 0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192, 0x00E1,
+    0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x00AE, 0x00AC, 0x00BD,
+    0x00BC, 0x00A1, 0x00AB, 0x00BB, 0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x00C1, 0x00C2,
+    0x00C0, 0x00A9, 0x2563, 0x2551, 0x2557, 0x255D, 0x00A2, 0x00A5, 0x2510, 0x2514, 0x2534,
+    0x252C, 0x251C, 0x2500, 0x253C, 0x00E3, 0x00C3, 0x255A, 0x2554, 0x2569, 0x2566, 0x2560,
+    0x2550, 0x256C, 0x00A4, 0x00F0, 0x00D0, 0x00CA, 0x00CB, 0x00C8, 0x0131, 0x00CD, 0x00CE,
+    0x00CF, 0x2518, 0x250C, 0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580, 0x00D3, 0x00DF, 0x00D4,
+    0x00D2, 0x00F5, 0x00D5, 0x00B5, 0x00FE, 0x00DE, 0x00DA, 0x00DB, 0x00D9, 0x00FD, 0x00DD,
+    0x00AF, 0x00B4, 0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8, 0x00B0,
+    0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0};
+
+char16_t CaractereDepuis850(unsigned char c)
+{
+    return c >= 0x80 ? Haut850[c - 0x80] : static_cast<char16_t>(c);
+}
+
+// 0 when the page lacks the character.
+unsigned char OctetVers850(char16_t w)
+{
+    if (w < 0x80)
+        return static_cast<unsigned char>(w);
+    for (size_t i = 0; i < Haut850.size(); ++i)
+        if (Haut850[i] == w)
+            return static_cast<unsigned char>(0x80 + i);
+    return 0;
+}
+
 // Best fit of every UTF-16 code unit into US-ASCII: the letter without its accents, plain quotes and
 // dashes for the typographic ones, "?" for anything else.
 std::array<char, 65536> ConstruireTableUsAscii()
@@ -179,11 +211,13 @@ std::u16string TChaineUnicode::ToWide(std::string_view texte, int32_t page)
     if (page == CodePageUtf8)
         return Utf8ToWide(texte);
     std::u16string w;
-    if (page == CodePageUsAscii || page == CodePageWindows1252) {
+    if (page == CodePageUsAscii || page == CodePageWindows1252 || page == CodePageDos850) {
         w.reserve(texte.size());
         for (char c : texte) {
             const auto b = static_cast<unsigned char>(c);
-            w.push_back(page == CodePageWindows1252 ? CaractereDepuis1252(b) : (b < 0x80 ? b : u'?'));
+            w.push_back(page == CodePageWindows1252 ? CaractereDepuis1252(b)
+                        : page == CodePageDos850    ? CaractereDepuis850(b)
+                                                    : (b < 0x80 ? b : u'?'));
         }
         return w;
     }
@@ -206,14 +240,14 @@ std::string TChaineUnicode::FromWide(std::u16string_view texte, int32_t page)
     if (page == CodePageUtf8)
         return WideToUtf8(texte);
     std::string s;
-    if (page == CodePageUsAscii || page == CodePageWindows1252) {
+    if (page == CodePageUsAscii || page == CodePageWindows1252 || page == CodePageDos850) {
         const auto* table = page == CodePageUsAscii ? &TableUsAscii() : nullptr;
         s.reserve(texte.size());
         for (char16_t w : texte) {
             if (table != nullptr) {
                 s.push_back((*table)[w]);
             } else {
-                const unsigned char b = OctetVers1252(w);
+                const unsigned char b = page == CodePageDos850 ? OctetVers850(w) : OctetVers1252(w);
                 s.push_back(b == 0 && w != 0 ? '?' : static_cast<char>(b));
             }
         }
@@ -416,4 +450,14 @@ std::string CouperTexte(std::string_view texte, std::string_view separateur, int
 std::string CouperTexteAvecRetourChariot(std::string_view texte, int32_t largeur, TypeRetourChariot type)
 {
     return CouperTexte(texte, SequenceRetourChariot(type), largeur);
+}
+
+std::string Utf8VersCp850(std::string_view texte)
+{
+    return TChaineUnicode::FromWide(TChaineUnicode::Utf8ToWide(texte), CodePageDos850);
+}
+
+std::string Cp850VersUtf8(std::string_view texte)
+{
+    return TChaineUnicode::WideToUtf8(TChaineUnicode::ToWide(texte, CodePageDos850));
 }

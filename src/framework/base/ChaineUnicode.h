@@ -11,6 +11,8 @@
 // texts in memory are UTF-8, and 8-bit file formats name their page (1252) explicitly.
 constexpr int32_t CodePageSystem = 0;
 constexpr int32_t CodePageWindows1252 = 1252;
+// The French DOS page, the OEM page of DBase files; converted through a fixed table.
+constexpr int32_t CodePageDos850 = 850;
 constexpr int32_t CodePageUsAscii = 20127;
 constexpr int32_t CodePageUtf8 = 65001;
 
@@ -59,6 +61,9 @@ private:
 // UTF-8 to Windows-1252 and back, the conversions of fixed records and 8-bit files.
 std::string Utf8VersWindows1252(std::string_view texte);
 std::string Windows1252VersUtf8(std::string_view texte);
+// UTF-8 to the DOS page 850 and back; a character the page lacks becomes "?".
+std::string Utf8VersCp850(std::string_view texte);
+std::string Cp850VersUtf8(std::string_view texte);
 
 enum TypeRetourChariot : uint8_t { rcWindows = 0, rcUnix = 1, rcMac = 2, rcHtml = 3, rcEchappe = 4 };
 

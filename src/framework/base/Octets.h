@@ -12,6 +12,15 @@
 
 namespace octets {
 
+inline void PutU16(uint8_t* p, uint16_t v)
+{
+    p[0] = uint8_t(v);
+    p[1] = uint8_t(v >> 8);
+}
+inline uint16_t GetU16(const uint8_t* p)
+{
+    return uint16_t(p[0] | p[1] << 8);
+}
 inline void PutU32(uint8_t* p, uint32_t v)
 {
     p[0] = uint8_t(v);

@@ -1,6 +1,7 @@
 #include "framework/base/ChaineUnicode.h"
 
 #include <gtest/gtest.h>
+#include <unicode/ucnv.h>
 
 #include <string>
 
@@ -79,6 +80,33 @@ TEST(ChaineUnicode, Windows1252AllerRetourDeChaqueOctet)
     EXPECT_EQ(Utf8VersWindows1252(Windows1252VersUtf8(tous)), tous);
     EXPECT_EQ(Windows1252VersUtf8("\x80\x9C"), "€œ");
     EXPECT_EQ(Utf8VersWindows1252("Ā日"), "??");
+}
+
+TEST(ChaineUnicode, PageDos850ParSaTable)
+{
+    std::string tous;
+    for (int b = 1; b < 256; ++b)
+        tous += static_cast<char>(b);
+    EXPECT_EQ(Utf8VersCp850(Cp850VersUtf8(tous)), tous);
+    EXPECT_EQ(Cp850VersUtf8("\x82\x87\x90\x85\x8A\x88\x93\x96\x97\xB7\xD2\xC4\xFF"), "éçÉàèêôûùÀÊ─\u00A0");
+    EXPECT_EQ(Utf8VersCp850("Œ€日é"), "???\x82");
+    EXPECT_EQ(TChaineUnicode::FromWide(u"ç", CodePageDos850), "\x87");
+
+    // The fixed table agrees with the reference converter wherever the machine has one.
+    UErrorCode err = U_ZERO_ERROR;
+    UConverter* icu = ucnv_open("ibm-850", &err);
+    if (U_FAILURE(err) || icu == nullptr)
+        GTEST_SKIP() << "pas de convertisseur 850 de référence";
+    for (int b = 0x80; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        UChar w[4];
+        UErrorCode e = U_ZERO_ERROR;
+        const int32_t n = ucnv_toUChars(icu, w, 4, &c, 1, &e);
+        ASSERT_EQ(n, 1);
+        EXPECT_EQ(TChaineUnicode::ToWide(std::string(1, c), CodePageDos850), std::u16string(1, char16_t(w[0])))
+            << b;
+    }
+    ucnv_close(icu);
 }
 
 TEST(ChaineUnicode, PageInconnueLeveEtGardeLeTexte)
