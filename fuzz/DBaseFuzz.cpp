@@ -7,9 +7,16 @@
 #include <string>
 
 #include "exchange/DBase.h"
+#include "framework/base/Traces.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // The default tracer keeps its lines: refusals would pile up there run after run.
+    static const bool pret = [] {
+        TTraceurParDefaut::Traceur().Actif = false;
+        return true;
+    }();
+    (void)pret;
     TFichierDBase fichier;
     if (!DBaseOuvrirOctets(std::span(data, size), "FUZZ.DBF", fichier))
         return 0;

@@ -150,10 +150,11 @@ double LireReel(const std::string& texte)
     if (texte.empty())
         return 0;
     std::string_view s = texte;
-    if (s.front() == '+')
+    const bool plus = s.front() == '+';
+    if (plus)
         s.remove_prefix(1);
     // Only digits may follow the sign: no "inf" nor "nan".
-    const size_t chiffre = !s.empty() && s.front() == '-' ? 1 : 0;
+    const size_t chiffre = !plus && !s.empty() && s.front() == '-' ? 1 : 0;
     const bool debutCorrect =
         chiffre < s.size() && (s[chiffre] == '.' || (s[chiffre] >= '0' && s[chiffre] <= '9'));
     double valeur = 0;
@@ -168,9 +169,10 @@ bool Refuser(TFichierDBase& f, const std::string& nom, const std::string& raison
 {
     DBaseFermer(f);
     std::string texte = TraduireCleFormat("DBaseImpossibleDOuvrirLeFichier_S", {nom});
-    if (!raison.empty())
+    if (!raison.empty()) {
         texte += "\n" + raison;
-    TTraceurParDefaut::Traceur().EcrireLigne("DBase : " + nom + " refusé : " + raison);
+        TTraceurParDefaut::Traceur().EcrireLigne("DBase : " + nom + " refusé : " + raison);
+    }
     MontrerErreur(texte);
     return false;
 }
@@ -187,19 +189,18 @@ bool OuvrirFlux(std::unique_ptr<TStream> flux, const std::string& nom, TFichierD
         return Refuser(f, nom, TraduireCle("DBaseFichierTropCourt"));
     const uint32_t longueurEntete = f.LongueurEntete();
     const uint32_t longueurArticle = f.LongueurArticle();
-    if (longueurEntete > taille)
+    if (longueurEntete > taille || longueurEntete < 33)
         return Refuser(f, nom, TraduireCleFormat("DBaseLongueurEnteteIncorrecte_D", {int32_t(longueurEntete)}));
-    uint32_t position = 32;
+    // The rest of the header is at most 64 KiB: read whole, then walked within its bounds.
+    std::vector<uint8_t> descripteurs(longueurEntete - 32);
+    if (s.Read(descripteurs.data(), int32_t(descripteurs.size())) != int32_t(descripteurs.size()))
+        return Refuser(f, nom, TraduireCle("DBaseFichierTropCourt"));
+    octets::ByteReader lecteur(descripteurs);
     uint32_t offset = 1;
-    while (position < longueurEntete) {
+    // Descriptors until the terminator or the end of the header, whatever the record length says.
+    while (lecteur.Fits(32) && lecteur.Peek(1)[0] != OctetTerminateur) {
         TChampDBase champ;
-        if (s.Read(champ.Descripteur.data(), 1) != 1 || champ.Descripteur[0] == OctetTerminateur)
-            break;
-        if (position + 32 > longueurEntete)
-            break;
-        if (s.Read(champ.Descripteur.data() + 1, 31) != 31)
-            return Refuser(f, nom, TraduireCle("DBaseFichierTropCourt"));
-        position += 32;
+        lecteur.Bytes(champ.Descripteur.data(), 32);
         champ.Nom = NomDuDescripteur(champ.Descripteur);
         if (champ.Longueur() == 0)
             return Refuser(f, nom, TraduireCleFormat("DBaseChampDeLongueurNulle_S", {champ.Nom}));
@@ -214,8 +215,7 @@ bool OuvrirFlux(std::unique_ptr<TStream> flux, const std::string& nom, TFichierD
         return Refuser(f, nom, TraduireCleFormat("DBaseLongueurArticleIncorrecte_D", {int32_t(longueurArticle)}));
     if (longueurEntete < 32 + 32 * f.Champs.size() + 1)
         return Refuser(f, nom, TraduireCleFormat("DBaseLongueurEnteteIncorrecte_D", {int32_t(longueurEntete)}));
-    s.SetPosition(position);
-    s.Read(f.Terminateur.data(), static_cast<int32_t>(std::min<uint32_t>(2, longueurEntete - position)));
+    lecteur.Bytes(f.Terminateur.data(), std::min<size_t>(2, lecteur.Remaining()));
     f.Tampon.assign(longueurArticle, 0);
     const uint64_t presents = static_cast<uint64_t>(taille - longueurEntete) / longueurArticle;
     f.ArticlesLisibles = static_cast<uint32_t>(std::min<uint64_t>(f.NombreArticles(), presents));
