@@ -343,10 +343,19 @@ void* RedimensionnerZone(void*& bloc, uint32_t ancienneTaille, uint32_t nouvelle
 {
     if (ancienneTaille == nouvelleTaille)
         return bloc;
-    void* nouveau = AllouerZoneRemplieDeZeros(nouvelleTaille);
-    if (nouveau != nullptr && bloc != nullptr)
-        std::memcpy(nouveau, bloc, std::min(ancienneTaille, nouvelleTaille));
-    std::free(bloc);
+    if (nouvelleTaille == 0) {
+        std::free(bloc);
+        bloc = nullptr;
+        return bloc;
+    }
+    // Grown in place where the allocator can: blocks that grow a step at a time stay cheap.
+    void* nouveau = std::realloc(bloc, nouvelleTaille);
+    if (nouveau == nullptr)
+        throw std::bad_alloc();
+    if (bloc == nullptr)
+        ancienneTaille = 0;
+    if (nouvelleTaille > ancienneTaille)
+        std::memset(static_cast<uint8_t*>(nouveau) + ancienneTaille, 0, nouvelleTaille - ancienneTaille);
     bloc = nouveau;
     return bloc;
 }
