@@ -1,7 +1,5 @@
 #include "framework/containers/Tas.h"
 
-#include <utility>
-
 #include "framework/time/ListeCardinaux.h"
 
 namespace {
@@ -12,7 +10,7 @@ constexpr uint32_t FilsDroit(uint32_t position) { return 2 * position + 1; }
 
 } // namespace
 
-TTas::TTas(bool decroissant) : Decroissant(decroissant) {}
+TTas::TTas(bool decroissant) : Decroissant(decroissant), MasqueCle(decroissant ? 0x7FFFFFFFu : 0x80000000u) {}
 
 TTas::~TTas()
 {
@@ -56,21 +54,27 @@ uint32_t TTas::Depiler()
     --Nombre;
     if (static_cast<uint64_t>(NombreBlocs - 1) * CouplesParBloc >= Nombre)
         Redimensionner(NombreBlocs - 1);
-    Tamiser(1);
+    if (Nombre > 0)
+        Tamiser(1);
     return resultat;
 }
 
 void TTas::Tamiser(uint32_t position)
 {
+    // The pair sinks through a hole: each level moves the better child up, and the pair is stored
+    // once where it stops, which is where swapping it level by level would leave it.
+    const TCoupleTas descendant = A(position);
+    const uint64_t rang = Rang(descendant);
     for (;;) {
-        uint32_t meilleur = position;
-        if (FilsGauche(position) <= Nombre && Precede(A(FilsGauche(position)), A(position)))
-            meilleur = FilsGauche(position);
-        if (FilsDroit(position) <= Nombre && Precede(A(FilsDroit(position)), A(meilleur)))
-            meilleur = FilsDroit(position);
-        if (meilleur == position)
-            return;
-        std::swap(A(position), A(meilleur));
-        position = meilleur;
+        uint32_t fils = FilsGauche(position);
+        if (fils > Nombre)
+            break;
+        if (FilsDroit(position) <= Nombre && Precede(A(FilsDroit(position)), A(fils)))
+            fils = FilsDroit(position);
+        if (Rang(A(fils)) >= rang)
+            break;
+        A(position) = A(fils);
+        position = fils;
     }
+    A(position) = descendant;
 }

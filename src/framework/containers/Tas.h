@@ -41,19 +41,21 @@ public:
     bool TableauAlloue() const { return Elements != nullptr; }
 
 private:
-    // Whether a must be nearer the top than b.
-    bool Precede(const TCoupleTas& a, const TCoupleTas& b) const
+    // Whether a must be nearer the top than b: the key in the heap's direction, then the smaller
+    // element. Both go into one unsigned rank, so a comparison is a single test.
+    uint64_t Rang(const TCoupleTas& c) const
     {
-        if (a.Cle != b.Cle)
-            return Decroissant ? a.Cle > b.Cle : a.Cle < b.Cle;
-        return a.Element < b.Element;
+        return uint64_t(uint32_t(c.Cle) ^ MasqueCle) << 32 | c.Element;
     }
+    bool Precede(const TCoupleTas& a, const TCoupleTas& b) const { return Rang(a) < Rang(b); }
     // Positions count from 1; the pair at position p is stored at index p - 1.
     TCoupleTas& A(uint32_t position) { return Elements[position - 1]; }
     void Tamiser(uint32_t position);
     void Redimensionner(int32_t blocs);
 
     const bool Decroissant;
+    // Flips the sign bit (smallest first) or every other bit (largest first) of the key.
+    const uint32_t MasqueCle;
     uint32_t Nombre = 0;
     int32_t NombreBlocs = 0;
     TCoupleTas* Elements = nullptr;
