@@ -1,6 +1,7 @@
 #include "datafile/articles/ArrayOfArticle.h"
 
 #include "datafile/articles/Article.h"
+#include "framework/containers/ArrayTemplateStockage.h"
 
 int32_t TMethodesArticle::Comparer(TArticle* a, TArticle* b, int32_t critere, int32_t)
 {
@@ -29,3 +30,6 @@ _CUSTOM_ARRAY_CLASS_<TArticle*, TMethodesArticle>* TMethodesArticle::CreerTablea
 {
     return new TArrayOfArticle(elementsParPage, dynamique, libererElements);
 }
+
+template class _CUSTOM_ARRAY_CLASS_<TArticle*, TMethodesArticle>;
+template class _ARRAY_CLASS_<TArticle*, TMethodesArticle>;

@@ -24,3 +24,7 @@ public:
     {
     }
 };
+
+// Instantiated once, in ArrayOfArticle.cpp.
+extern template class _CUSTOM_ARRAY_CLASS_<TArticle*, TMethodesArticle>;
+extern template class _ARRAY_CLASS_<TArticle*, TMethodesArticle>;

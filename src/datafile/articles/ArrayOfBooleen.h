@@ -58,3 +58,9 @@ inline _CUSTOM_ARRAY_CLASS_<bool, TMethodesBooleen>* TMethodesBooleen::CreerTabl
 {
     return new TArrayOfBooleen(elementsParPage, dynamique, libererElements);
 }
+
+// Instantiated once, in ArrayOfBooleen.cpp.
+extern template class _CUSTOM_ARRAY_CLASS_<bool, TMethodesBooleen>;
+extern template class _ARRAY_CLASS_<bool, TMethodesBooleen>;
+extern template class _PAGED_ARRAY_CLASS_<bool, TMethodesBooleen>;
+extern template class _FIXED_ARRAY_CLASS_<bool, TMethodesBooleen>;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <strings.h>
+#include "framework/containers/ArrayTemplateStockage.h"
 
 int32_t TMethodesChamp::Comparer(TCustomChamp* a, TCustomChamp* b, int32_t critere, int32_t)
 {
@@ -49,3 +50,6 @@ _CUSTOM_ARRAY_CLASS_<TCustomChamp*, TMethodesChamp>* TMethodesChamp::CreerTablea
 {
     return new TArrayOfChamp(elementsParPage, dynamique, libererElements);
 }
+
+template class _CUSTOM_ARRAY_CLASS_<TCustomChamp*, TMethodesChamp>;
+template class _ARRAY_CLASS_<TCustomChamp*, TMethodesChamp>;

@@ -36,3 +36,7 @@ public:
         element = nullptr;
     }
 };
+
+// Instantiated once, in ArrayOfChamp.cpp.
+extern template class _CUSTOM_ARRAY_CLASS_<TCustomChamp*, TMethodesChamp>;
+extern template class _ARRAY_CLASS_<TCustomChamp*, TMethodesChamp>;

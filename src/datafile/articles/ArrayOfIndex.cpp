@@ -1,6 +1,7 @@
 #include "datafile/articles/ArrayOfIndex.h"
 
 #include <strings.h>
+#include "framework/containers/ArrayTemplateStockage.h"
 
 int32_t TMethodesIndex::Comparer(TIndex* a, TIndex* b, int32_t, int32_t)
 {
@@ -61,3 +62,6 @@ void TArrayOfIndex::Vider()
     for (TIndex* i : index)
         delete i;
 }
+
+template class _CUSTOM_ARRAY_CLASS_<TIndex*, TMethodesIndex>;
+template class _ARRAY_CLASS_<TIndex*, TMethodesIndex>;

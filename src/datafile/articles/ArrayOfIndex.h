@@ -44,3 +44,7 @@ public:
     // Frees every index and leaves no place.
     void Vider() override;
 };
+
+// Instantiated once, in ArrayOfIndex.cpp.
+extern template class _CUSTOM_ARRAY_CLASS_<TIndex*, TMethodesIndex>;
+extern template class _ARRAY_CLASS_<TIndex*, TMethodesIndex>;

@@ -3,6 +3,7 @@
 #include "datafile/articles/Base.h"
 #include "datafile/articles/CustomTable.h"
 #include "framework/base/Format.h"
+#include "framework/containers/ArrayTemplateStockage.h"
 
 int32_t TMethodesBaseEtTable::Comparer(const TypeBaseEtTable& a, const TypeBaseEtTable& b, int32_t, int32_t)
 {
@@ -35,3 +36,6 @@ TMethodesBaseEtTable::CreerTableau(int32_t elementsParPage, bool dynamique, bool
 {
     return new TArrayOfBaseEtTable(elementsParPage, dynamique, libererElements);
 }
+
+template class _CUSTOM_ARRAY_CLASS_<TypeBaseEtTable, TMethodesBaseEtTable>;
+template class _ARRAY_CLASS_<TypeBaseEtTable, TMethodesBaseEtTable>;

@@ -38,3 +38,7 @@ public:
 
 // "%s de %s" with the table's class name and its article class name, or "NIL".
 std::string TexteTableDeClasse(TCustomTable* table);
+
+// Instantiated once, in BaseEtTable.cpp.
+extern template class _CUSTOM_ARRAY_CLASS_<TypeBaseEtTable, TMethodesBaseEtTable>;
+extern template class _ARRAY_CLASS_<TypeBaseEtTable, TMethodesBaseEtTable>;

@@ -72,3 +72,6 @@ TObject* TChampObject::ValeurDepuisListe(TListeArticles& liste, uint32_t numeroC
     }
     return valeurs;
 }
+
+template class _CHAMP_CLASS_<InterfacePtr<>, TTypeChampInterface>;
+template class _CHAMP_CLASS_<TObject*, TTypeChampObject>;

@@ -46,3 +46,7 @@ public:
                   TCustomTable* table) override;
     TObject* ValeurDepuisListe(TListeArticles& liste, uint32_t numeroChamp) override;
 };
+
+// Instantiated once, in ChampsObjets.cpp.
+extern template class _CHAMP_CLASS_<InterfacePtr<>, TTypeChampInterface>;
+extern template class _CHAMP_CLASS_<TObject*, TTypeChampObject>;

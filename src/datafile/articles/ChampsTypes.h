@@ -460,3 +460,16 @@ class TChampWideString : public _CHAMP_CLASS_<std::u16string, TTypeChampWideStri
 public:
     using _CHAMP_CLASS_::_CHAMP_CLASS_;
 };
+
+// Instantiated once, spread over ChampsTypesEntiers.cpp, ChampsTypesReels.cpp and ChampsTypesTextes.cpp.
+extern template class _CHAMP_CLASS_<bool, TTypeChampBooleen>;
+extern template class _CHAMP_CLASS_<uint32_t, TTypeChampCardinal>;
+extern template class _CHAMP_CLASS_<int32_t, TTypeChampInteger>;
+extern template class _CHAMP_CLASS_<int64_t, TTypeChampInt64>;
+extern template class _CHAMP_CLASS_<double, TTypeChampDouble>;
+extern template class _CHAMP_CLASS_<double, TTypeChampReal>;
+extern template class _CHAMP_CLASS_<float, TTypeChampSingle>;
+extern template class _CHAMP_CLASS_<double, TTypeChampTDateTime>;
+extern template class _CHAMP_CLASS_<TypeDureeStockee, TTypeChampDuree>;
+extern template class _CHAMP_CLASS_<std::string, TTypeChampString>;
+extern template class _CHAMP_CLASS_<std::u16string, TTypeChampWideString>;

@@ -6,6 +6,7 @@
 #include "framework/base/TexteAscii.h"
 
 #include <algorithm>
+#include "framework/containers/ArrayTemplateStockage.h"
 
 namespace {
 
@@ -233,3 +234,6 @@ void* TCustomChamp::ObtenirInterface(const TGUID& iid)
         return static_cast<ISauvegardeXML*>(this);
     return TObjetAbonnant::ObtenirInterface(iid);
 }
+
+template class _CUSTOM_ARRAY_CLASS_<TypeNomTypeEtClasseChamp, TMethodesNomTypeEtClasseChamp>;
+template class _ARRAY_CLASS_<TypeNomTypeEtClasseChamp, TMethodesNomTypeEtClasseChamp>;

@@ -208,3 +208,7 @@ private:
     std::unique_ptr<TObject> FInfosAcces;
     std::unique_ptr<TArrayOfInteger> FPositionsCalculees;
 };
+
+// Instantiated once, in CustomChamp.cpp.
+extern template class _CUSTOM_ARRAY_CLASS_<TypeNomTypeEtClasseChamp, TMethodesNomTypeEtClasseChamp>;
+extern template class _ARRAY_CLASS_<TypeNomTypeEtClasseChamp, TMethodesNomTypeEtClasseChamp>;

@@ -72,3 +72,11 @@ class TChampIdent : public _CHAMP_CLASS_<TypeIdent, TTypeChampIdent> {
 public:
     using _CHAMP_CLASS_::_CHAMP_CLASS_;
 };
+
+// Instantiated once, in Ident.cpp.
+extern template class _CUSTOM_ARRAY_CLASS_<TypeIdent, TMethodesIdent>;
+extern template class _ARRAY_CLASS_<TypeIdent, TMethodesIdent>;
+
+// Instantiated once, in Ident.cpp.
+extern template class _PARAMETRE_CLASS_<TypeIdent, TMethodesParametreIdent>;
+extern template class _CHAMP_CLASS_<TypeIdent, TTypeChampIdent>;

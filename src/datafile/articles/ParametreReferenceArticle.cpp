@@ -23,3 +23,5 @@ std::string TParametreReferenceArticle::TracerProprietes(TCustomTraceur* traceur
         return TCustomParametre::TracerProprietes(traceur);
     return _PARAMETRE_CLASS_::TracerProprietes(traceur);
 }
+
+template class _PARAMETRE_CLASS_<TypeReferenceArticle, TMethodesParametreReferenceArticle>;

@@ -19,3 +19,6 @@ public:
     using _PARAMETRE_CLASS_::_PARAMETRE_CLASS_;
     std::string TracerProprietes(TCustomTraceur* traceur) override;
 };
+
+// Instantiated once, in ParametreReferenceArticle.cpp.
+extern template class _PARAMETRE_CLASS_<TypeReferenceArticle, TMethodesParametreReferenceArticle>;

@@ -151,3 +151,16 @@ TCustomParametre* CreerParametreDeType(const std::string& nomType, const std::st
 {
     return TCustomParametre::Creer(ClasseParametreDeType(nomType), nom, avecRamasseMiettes);
 }
+
+template class _PARAMETRE_CLASS_<bool, TMethodesParametreBooleen>;
+template class _PARAMETRE_CLASS_<uint32_t, TMethodesParametreCardinal>;
+template class _PARAMETRE_CLASS_<int32_t, TMethodesParametreInteger>;
+template class _PARAMETRE_CLASS_<int64_t, TMethodesParametreInt64>;
+template class _PARAMETRE_CLASS_<double, TMethodesParametreDouble>;
+template class _PARAMETRE_CLASS_<double, TMethodesParametreReal>;
+template class _PARAMETRE_CLASS_<float, TMethodesParametreSingle>;
+template class _PARAMETRE_CLASS_<double, TMethodesParametreTDateTime>;
+template class _PARAMETRE_CLASS_<TypeDureeStockee, TMethodesParametreDuree>;
+template class _PARAMETRE_CLASS_<std::string, TMethodesParametreString>;
+template class _PARAMETRE_CLASS_<std::u16string, TMethodesParametreWideString>;
+template class _PARAMETRE_CLASS_<TObject*, TMethodesParametreObject>;

@@ -257,3 +257,17 @@ TClassRef ClasseParametreDeType(const std::string& nomType);
 // A new parameter of the class registered under the type name, with its name and collector flag; null
 // when no parameter class is registered under that name. The caller owns it unless it is collected.
 TCustomParametre* CreerParametreDeType(const std::string& nomType, const std::string& nom, bool avecRamasseMiettes);
+
+// Instantiated once, in ParametresTypes.cpp.
+extern template class _PARAMETRE_CLASS_<bool, TMethodesParametreBooleen>;
+extern template class _PARAMETRE_CLASS_<uint32_t, TMethodesParametreCardinal>;
+extern template class _PARAMETRE_CLASS_<int32_t, TMethodesParametreInteger>;
+extern template class _PARAMETRE_CLASS_<int64_t, TMethodesParametreInt64>;
+extern template class _PARAMETRE_CLASS_<double, TMethodesParametreDouble>;
+extern template class _PARAMETRE_CLASS_<double, TMethodesParametreReal>;
+extern template class _PARAMETRE_CLASS_<float, TMethodesParametreSingle>;
+extern template class _PARAMETRE_CLASS_<double, TMethodesParametreTDateTime>;
+extern template class _PARAMETRE_CLASS_<TypeDureeStockee, TMethodesParametreDuree>;
+extern template class _PARAMETRE_CLASS_<std::string, TMethodesParametreString>;
+extern template class _PARAMETRE_CLASS_<std::u16string, TMethodesParametreWideString>;
+extern template class _PARAMETRE_CLASS_<TObject*, TMethodesParametreObject>;

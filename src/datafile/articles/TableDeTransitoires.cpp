@@ -4,6 +4,7 @@
 #include "datafile/articles/ChampReference.h"
 #include "datafile/articles/FabriqueArticles.h"
 #include "datafile/articles/ServiceCollectables.h"
+#include "framework/containers/ArrayTemplateStockage.h"
 #include "framework/services/RamasseMiettes.h"
 
 #include <strings.h>

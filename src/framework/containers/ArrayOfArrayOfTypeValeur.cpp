@@ -4,6 +4,7 @@
 
 #include "framework/base/NomsDeClasse.h"
 #include "platform/TextesFlux.h"
+#include "framework/containers/ArrayTemplateStockage.h"
 
 namespace {
 const TInscriptionClasse<TFixedArrayOfArrayOfTypeValeur> inscriptionFixedArrayOfArrayOfTypeValeur;
@@ -107,3 +108,7 @@ void TFixedArrayOfArrayOfTypeValeur::MaximiserSurDomaine(const TFixedArrayOfArra
     for (int32_t i = 0; i < FCapacite && i < autre.FCapacite; ++i)
         FElements[static_cast<size_t>(i)]->MaximiserSurDomaine(*autre.FElements[static_cast<size_t>(i)], domaine);
 }
+
+template class _CUSTOM_ARRAY_CLASS_<TFixedArrayOfTypeValeur*, TMethodesArrayOfTypeValeur>;
+template class _ARRAY_CLASS_<TFixedArrayOfTypeValeur*, TMethodesArrayOfTypeValeur>;
+template class _FIXED_ARRAY_CLASS_<TFixedArrayOfTypeValeur*, TMethodesArrayOfTypeValeur>;

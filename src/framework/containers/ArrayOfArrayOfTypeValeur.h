@@ -47,3 +47,8 @@ private:
     void LibererTableaux();
     void CompleterTableaux();
 };
+
+// Instantiated once, in ArrayOfArrayOfTypeValeur.cpp.
+extern template class _CUSTOM_ARRAY_CLASS_<TFixedArrayOfTypeValeur*, TMethodesArrayOfTypeValeur>;
+extern template class _ARRAY_CLASS_<TFixedArrayOfTypeValeur*, TMethodesArrayOfTypeValeur>;
+extern template class _FIXED_ARRAY_CLASS_<TFixedArrayOfTypeValeur*, TMethodesArrayOfTypeValeur>;

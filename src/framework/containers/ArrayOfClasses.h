@@ -65,3 +65,7 @@ inline _CUSTOM_ARRAY_CLASS_<TClassRef, TMethodesClasses>* TMethodesClasses::Cree
 {
     return new TArrayOfClasses(elementsParPage, dynamique, libererElements);
 }
+
+// Instantiated once, in ArraysOf.cpp.
+extern template class _CUSTOM_ARRAY_CLASS_<TClassRef, TMethodesClasses>;
+extern template class _ARRAY_CLASS_<TClassRef, TMethodesClasses>;

@@ -4,6 +4,7 @@
 
 #include "framework/base/NomsDeClasse.h"
 #include "framework/containers/ArrayOfTypeValeur.h"
+#include "framework/containers/ArrayTemplateStockage.h"
 
 namespace {
 const TInscriptionClasse<TArrayOfDomaine> inscriptionArrayOfDomaine;
@@ -78,3 +79,8 @@ void TArrayOfDomaine::AjouterPlages(const TypeDomaineHebdomadaire& domaine)
             ++w;
     }
 }
+
+template class _CUSTOM_ARRAY_CLASS_<TypeDomaineHebdomadaire, TMethodesDomaineHebdomadaire>;
+template class _ARRAY_CLASS_<TypeDomaineHebdomadaire, TMethodesDomaineHebdomadaire>;
+template class _PAGED_ARRAY_CLASS_<TypeDomaineHebdomadaire, TMethodesDomaineHebdomadaire>;
+template class _FIXED_ARRAY_CLASS_<TypeDomaineHebdomadaire, TMethodesDomaineHebdomadaire>;

@@ -59,3 +59,9 @@ public:
     {
     }
 };
+
+// Instantiated once, in ArrayOfDomaine.cpp.
+extern template class _CUSTOM_ARRAY_CLASS_<TypeDomaineHebdomadaire, TMethodesDomaineHebdomadaire>;
+extern template class _ARRAY_CLASS_<TypeDomaineHebdomadaire, TMethodesDomaineHebdomadaire>;
+extern template class _PAGED_ARRAY_CLASS_<TypeDomaineHebdomadaire, TMethodesDomaineHebdomadaire>;
+extern template class _FIXED_ARRAY_CLASS_<TypeDomaineHebdomadaire, TMethodesDomaineHebdomadaire>;

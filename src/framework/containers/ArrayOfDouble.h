@@ -39,3 +39,9 @@ inline _CUSTOM_ARRAY_CLASS_<double, TMethodesDouble>* TMethodesDouble::CreerTabl
 {
     return new TArrayOfDouble(elementsParPage, dynamique, libererElements);
 }
+
+// Instantiated once, in ArraysReels.cpp.
+extern template class _CUSTOM_ARRAY_CLASS_<double, TMethodesDouble>;
+extern template class _ARRAY_CLASS_<double, TMethodesDouble>;
+extern template class _PAGED_ARRAY_CLASS_<double, TMethodesDouble>;
+extern template class _FIXED_ARRAY_CLASS_<double, TMethodesDouble>;

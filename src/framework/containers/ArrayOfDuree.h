@@ -75,3 +75,9 @@ inline _CUSTOM_ARRAY_CLASS_<TypeDureeStockee, TMethodesDuree>* TMethodesDuree::C
 {
     return new TArrayOfDuree(elementsParPage, dynamique, libererElements);
 }
+
+// Instantiated once, in ArraysOf.cpp.
+extern template class _CUSTOM_ARRAY_CLASS_<TypeDureeStockee, TMethodesDuree>;
+extern template class _ARRAY_CLASS_<TypeDureeStockee, TMethodesDuree>;
+extern template class _PAGED_ARRAY_CLASS_<TypeDureeStockee, TMethodesDuree>;
+extern template class _FIXED_ARRAY_CLASS_<TypeDureeStockee, TMethodesDuree>;

@@ -3,6 +3,7 @@
 #include "framework/base/Traces.h"
 
 #include <functional>
+#include "framework/containers/ArrayTemplateStockage.h"
 
 void TMethodesIInterface::Copier(const InterfacePtr<>& source, InterfacePtr<>& destination, TContexteAssignation*)
 {
@@ -27,3 +28,6 @@ TMethodesIInterface::CreerTableau(int32_t elementsParPage, bool dynamique, bool 
 {
     return new TArrayOfIInterface(elementsParPage, dynamique, libererElements);
 }
+
+template class _CUSTOM_ARRAY_CLASS_<InterfacePtr<>, TMethodesIInterface>;
+template class _ARRAY_CLASS_<InterfacePtr<>, TMethodesIInterface>;

@@ -38,3 +38,7 @@ public:
         _ARRAY_CLASS_::ViderPlace(place);
     }
 };
+
+// Instantiated once, in ArrayOfIInterface.cpp.
+extern template class _CUSTOM_ARRAY_CLASS_<InterfacePtr<>, TMethodesIInterface>;
+extern template class _ARRAY_CLASS_<InterfacePtr<>, TMethodesIInterface>;

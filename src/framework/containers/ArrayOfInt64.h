@@ -39,3 +39,9 @@ inline _CUSTOM_ARRAY_CLASS_<int64_t, TMethodesInt64>* TMethodesInt64::CreerTable
 {
     return new TArrayOfInt64(elementsParPage, dynamique, libererElements);
 }
+
+// Instantiated once, in ArraysEntiers.cpp.
+extern template class _CUSTOM_ARRAY_CLASS_<int64_t, TMethodesInt64>;
+extern template class _ARRAY_CLASS_<int64_t, TMethodesInt64>;
+extern template class _PAGED_ARRAY_CLASS_<int64_t, TMethodesInt64>;
+extern template class _FIXED_ARRAY_CLASS_<int64_t, TMethodesInt64>;

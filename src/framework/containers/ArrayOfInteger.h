@@ -57,3 +57,9 @@ inline _CUSTOM_ARRAY_CLASS_<int32_t, TMethodesInteger>* TMethodesInteger::CreerT
 {
     return new TArrayOfInteger(elementsParPage, dynamique, libererElements);
 }
+
+// Instantiated once, in ArraysEntiers.cpp.
+extern template class _CUSTOM_ARRAY_CLASS_<int32_t, TMethodesInteger>;
+extern template class _ARRAY_CLASS_<int32_t, TMethodesInteger>;
+extern template class _PAGED_ARRAY_CLASS_<int32_t, TMethodesInteger>;
+extern template class _FIXED_ARRAY_CLASS_<int32_t, TMethodesInteger>;

@@ -7,6 +7,7 @@
 #include "framework/containers/ArticleModelHooks.h"
 
 #include <algorithm>
+#include "framework/containers/ArrayTemplateStockage.h"
 
 namespace {
 
@@ -76,3 +77,6 @@ TypeItemInfoAcces TMethodesItemInfoAcces::Lire(IFormatter& formatter, TClassRef)
     ExigerLecture(formatter.LireEntier(numero) == 4);
     return {TGestionnaireNomsDeClasse::Classe(nom), static_cast<uint32_t>(numero), nullptr};
 }
+
+template class _CUSTOM_ARRAY_CLASS_<TypeItemInfoAcces, TMethodesItemInfoAcces>;
+template class _ARRAY_CLASS_<TypeItemInfoAcces, TMethodesItemInfoAcces>;

@@ -61,3 +61,7 @@ public:
     // A new enumerator over this array; it does not own the array.
     std::unique_ptr<TIterateur> Iterateur() const { return std::make_unique<TIterateur>(*this); }
 };
+
+// Instantiated once, in ArrayOfItemInfoAcces.cpp.
+extern template class _CUSTOM_ARRAY_CLASS_<TypeItemInfoAcces, TMethodesItemInfoAcces>;
+extern template class _ARRAY_CLASS_<TypeItemInfoAcces, TMethodesItemInfoAcces>;

@@ -76,3 +76,9 @@ inline _CUSTOM_ARRAY_CLASS_<TObject*, TMethodesTObject>* TMethodesTObject::Creer
 {
     return new TArrayOfTObject(elementsParPage, dynamique, libererElements);
 }
+
+// Instantiated once, in ArraysOf.cpp.
+extern template class _CUSTOM_ARRAY_CLASS_<TObject*, TMethodesTObject>;
+extern template class _ARRAY_CLASS_<TObject*, TMethodesTObject>;
+extern template class _PAGED_ARRAY_CLASS_<TObject*, TMethodesTObject>;
+extern template class _FIXED_ARRAY_CLASS_<TObject*, TMethodesTObject>;

@@ -39,3 +39,9 @@ inline _CUSTOM_ARRAY_CLASS_<double, TMethodesReal>* TMethodesReal::CreerTableau(
 {
     return new TArrayOfReal(elementsParPage, dynamique, libererElements);
 }
+
+// Instantiated once, in ArraysReels.cpp.
+extern template class _CUSTOM_ARRAY_CLASS_<double, TMethodesReal>;
+extern template class _ARRAY_CLASS_<double, TMethodesReal>;
+extern template class _PAGED_ARRAY_CLASS_<double, TMethodesReal>;
+extern template class _FIXED_ARRAY_CLASS_<double, TMethodesReal>;

@@ -4,6 +4,7 @@
 #include "framework/containers/ArticleModelHooks.h"
 
 #include <functional>
+#include "framework/containers/ArrayTemplateStockage.h"
 
 void TMethodesReferenceArticle::Copier(const TypeReferenceArticle& source, TypeReferenceArticle& destination,
                                        TContexteAssignation* contexte)
@@ -67,3 +68,6 @@ TMethodesReferenceArticle::CreerTableau(int32_t elementsParPage, bool dynamique,
 {
     return new TArrayOfReferenceArticle(elementsParPage, dynamique, libererElements);
 }
+
+template class _CUSTOM_ARRAY_CLASS_<TypeReferenceArticle, TMethodesReferenceArticle>;
+template class _ARRAY_CLASS_<TypeReferenceArticle, TMethodesReferenceArticle>;

@@ -43,3 +43,7 @@ public:
     {
     }
 };
+
+// Instantiated once, in ArrayOfReferenceArticle.cpp.
+extern template class _CUSTOM_ARRAY_CLASS_<TypeReferenceArticle, TMethodesReferenceArticle>;
+extern template class _ARRAY_CLASS_<TypeReferenceArticle, TMethodesReferenceArticle>;

@@ -39,3 +39,9 @@ inline _CUSTOM_ARRAY_CLASS_<float, TMethodesSingle>* TMethodesSingle::CreerTable
 {
     return new TArrayOfSingle(elementsParPage, dynamique, libererElements);
 }
+
+// Instantiated once, in ArraysReels.cpp.
+extern template class _CUSTOM_ARRAY_CLASS_<float, TMethodesSingle>;
+extern template class _ARRAY_CLASS_<float, TMethodesSingle>;
+extern template class _PAGED_ARRAY_CLASS_<float, TMethodesSingle>;
+extern template class _FIXED_ARRAY_CLASS_<float, TMethodesSingle>;

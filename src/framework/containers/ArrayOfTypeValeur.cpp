@@ -2,6 +2,7 @@
 
 #include "framework/base/NomsDeClasse.h"
 #include "framework/services/BitSet.h"
+#include "framework/containers/ArrayTemplateStockage.h"
 
 namespace {
 const TInscriptionClasse<TFixedArrayOfTypeValeur> inscriptionFixedArrayOfTypeValeur;
@@ -170,3 +171,7 @@ void TFixedArrayOfTypeValeur::CopierSurDomaine(TFixedArrayOfTypeValeur& source, 
     TContexteParametre contexte(&parametre);
     Assigner(source, &contexte);
 }
+
+template class _CUSTOM_ARRAY_CLASS_<TypeValeur, TMethodesTypeValeur>;
+template class _ARRAY_CLASS_<TypeValeur, TMethodesTypeValeur>;
+template class _FIXED_ARRAY_CLASS_<TypeValeur, TMethodesTypeValeur>;

@@ -83,3 +83,8 @@ private:
     TypeValeur& Place(int32_t semaine) { return FElements[static_cast<size_t>(semaine - 1)]; }
     TypeValeur Place(int32_t semaine) const { return FElements[static_cast<size_t>(semaine - 1)]; }
 };
+
+// Instantiated once, in ArrayOfTypeValeur.cpp.
+extern template class _CUSTOM_ARRAY_CLASS_<TypeValeur, TMethodesTypeValeur>;
+extern template class _ARRAY_CLASS_<TypeValeur, TMethodesTypeValeur>;
+extern template class _FIXED_ARRAY_CLASS_<TypeValeur, TMethodesTypeValeur>;

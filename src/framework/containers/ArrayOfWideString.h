@@ -39,3 +39,9 @@ inline _CUSTOM_ARRAY_CLASS_<std::u16string, TMethodesWideString>* TMethodesWideS
 {
     return new TArrayOfWideString(elementsParPage, dynamique, libererElements);
 }
+
+// Instantiated once, in ArraysTextes.cpp.
+extern template class _CUSTOM_ARRAY_CLASS_<std::u16string, TMethodesWideString>;
+extern template class _ARRAY_CLASS_<std::u16string, TMethodesWideString>;
+extern template class _PAGED_ARRAY_CLASS_<std::u16string, TMethodesWideString>;
+extern template class _FIXED_ARRAY_CLASS_<std::u16string, TMethodesWideString>;

@@ -15,14 +15,6 @@
 #include "framework/base/Traces.h"
 #include "platform/Streams.h"
 
-// Bytes left to read behind a formatter, when it can tell.
-inline int64_t OctetsRestants(IFormatter& formatter)
-{
-    if (auto* f = dynamic_cast<TCustomFormatter*>(&formatter))
-        return f->Flux().Restant();
-    return INT64_MAX;
-}
-
 // Storage of the elements of a contiguous array. Booleans get one addressable byte each, as the
 // array hands out references to its elements (the standard vector packs them into bits).
 class TVecteurBooleens {
@@ -127,10 +119,12 @@ public:
     _CUSTOM_ARRAY_CLASS_(const _CUSTOM_ARRAY_CLASS_&) = delete;
     _CUSTOM_ARRAY_CLASS_& operator=(const _CUSTOM_ARRAY_CLASS_&) = delete;
 
-    // A new contiguous array of the same element type; the caller owns it.
+    // A new contiguous array of the same element type; the caller owns it. A member template, so that
+    // a family whose element functions make no array can still be instantiated whole.
+    template <class N = M>
     static _CUSTOM_ARRAY_CLASS_* CreerTableau(int32_t elementsParPage, bool dynamique, bool libererElements)
     {
-        return M::CreerTableau(elementsParPage, dynamique, libererElements);
+        return N::CreerTableau(elementsParPage, dynamique, libererElements);
     }
 
     // --- Storage operations -------------------------------------------------------------------
@@ -556,34 +550,9 @@ public:
 
     // --- Tracing ------------------------------------------------------------------------------
 
-    std::string TracerProprietes(TCustomTraceur* traceur) override
-    {
-        if (!TracageActif())
-            return std::string();
-        TCustomTraceur& t = TraceurOuDefaut(traceur);
-        std::string texte;
-        texte += t.EcrireValeur("LibererElements", TexteBooleen(FLibererElements));
-        texte += t.EcrireValeur("Dynamique", TexteBooleen(FDynamique));
-        texte += t.EcrireValeur("AvecDoublons", TexteBooleen(FAvecDoublons));
-        texte += t.EcrireValeur("ToujoursTrie", TexteBooleen(FToujoursTrie));
-        texte += t.EcrireValeur("TriInverse", TexteBooleen(FTriInverse));
-        texte += t.EcrireValeur("ElementsParPage", std::to_string(FElementsParPage));
-        texte += t.EcrireValeur("NombreTotalElements", std::to_string(NombreTotalElements()));
-        texte += t.EcrireValeur("NombreElements", std::to_string(NombreElements()));
-        return texte;
-    }
+    std::string TracerProprietes(TCustomTraceur* traceur) override;
 
-    std::string TracerElements(uint8_t detail, TCustomTraceur* traceur) override
-    {
-        if (!TracageActif())
-            return std::string();
-        TCustomTraceur& t = TraceurOuDefaut(traceur);
-        std::string texte;
-        const int32_t n = NombreElements();
-        for (int32_t i = 0; i < n; ++i)
-            texte += M::Tracer(Element(i), detail, t);
-        return texte;
-    }
+    std::string TracerElements(uint8_t detail, TCustomTraceur* traceur) override;
 
     // With detail, the array's block with the default tracer; without, nothing.
     std::string TexteDeTrace(uint8_t detail)
@@ -617,36 +586,10 @@ public:
     // --- Stored form ---------------------------------------------------------------------------
 
     // The options (TriInverse and ContexteTri are not stored), then the storage's own part.
-    void Serialiser(IFormatter& formatter, TClassRef contexte) override
-    {
-        formatter.EcrireBooleen(FLibererElements);
-        formatter.EcrireEntier(CapaciteStockee());
-        formatter.EcrireBooleen(FAvecDoublons);
-        formatter.EcrireBooleen(FToujoursTrie);
-        formatter.EcrireEntier(FElementsParPage);
-        formatter.EcrireBooleen(FDynamique);
-        formatter.EcrireEntier(FCritereTri);
-        formatter.EcrireEntier(FTailleMaximale);
-        SerialiserStockage(formatter, contexte);
-    }
+    void Serialiser(IFormatter& formatter, TClassRef contexte) override;
 
     // Meant for a freshly created array. Every count and place is checked against the stream.
-    void Deserialiser(IFormatter& formatter, TClassRef contexte) override
-    {
-        int32_t capacite = 0;
-        int32_t elementsParPage = 0;
-        ExigerLecture(formatter.LireBooleen(FLibererElements) == 1);
-        ExigerLecture(formatter.LireEntier(capacite) == 4);
-        ExigerLecture(formatter.LireBooleen(FAvecDoublons) == 1);
-        ExigerLecture(formatter.LireBooleen(FToujoursTrie) == 1);
-        ExigerLecture(formatter.LireEntier(elementsParPage) == 4);
-        ExigerLecture(formatter.LireBooleen(FDynamique) == 1);
-        ExigerLecture(formatter.LireEntier(FCritereTri) == 4);
-        ExigerLecture(formatter.LireEntier(FTailleMaximale) == 4);
-        ExigerLecture(elementsParPage >= 1 && capacite >= 0);
-        FElementsParPage = elementsParPage;
-        DeserialiserStockage(formatter, contexte, capacite);
-    }
+    void Deserialiser(IFormatter& formatter, TClassRef contexte) override;
 
 protected:
     void* ObtenirInterface(const TGUID& iid) override
@@ -922,46 +865,9 @@ public:
 
 protected:
     // The count, one occupancy flag per place, then each occupied place with its element.
-    void SerialiserStockage(IFormatter& formatter, TClassRef contexte) override
-    {
-        formatter.EcrireEntier(FNombre);
-        for (int32_t p = 0; p < FCapacite; ++p)
-            formatter.EcrireBooleen(Occupe(p));
-        for (int32_t p = ChercherOccupeDepuis(0); p >= 0; p = ChercherOccupeDepuis(p + 1)) {
-            formatter.EcrireEntier(p);
-            M::Ecrire(FElements[static_cast<size_t>(p)], formatter, contexte);
-        }
-    }
+    void SerialiserStockage(IFormatter& formatter, TClassRef contexte) override;
 
-    void DeserialiserStockage(IFormatter& formatter, TClassRef contexte, int32_t capacite) override
-    {
-        // Each place has its flag in the stream: a capacity beyond what is left is a forged one.
-        ExigerLecture(PlacesPourCapacite(capacite) <= OctetsRestants(formatter));
-        this->SetNombreTotalElements(capacite);
-        // Places start empty whatever the sizing did (a fixed array sizes to occupied places): the
-        // stored flags alone say which are held.
-        std::fill(FBits.begin(), FBits.end(), 0u);
-        FNombre = 0;
-        FPremierLibre = -1;
-        int32_t nombre = 0;
-        ExigerLecture(formatter.LireEntier(nombre) == 4);
-        std::vector<bool> drapeaux(static_cast<size_t>(FCapacite));
-        int32_t occupes = 0;
-        for (int32_t p = 0; p < FCapacite; ++p) {
-            bool occupe = false;
-            ExigerLecture(formatter.LireBooleen(occupe) == 1);
-            drapeaux[static_cast<size_t>(p)] = occupe;
-            occupes += occupe ? 1 : 0;
-        }
-        ExigerLecture(occupes == nombre);
-        for (int32_t i = 0; i < occupes; ++i) {
-            int32_t place = -1;
-            ExigerLecture(formatter.LireEntier(place) == 4);
-            ExigerLecture(place >= 0 && place < FCapacite && drapeaux[static_cast<size_t>(place)] && PlaceVide(place));
-            T element = M::Lire(formatter, contexte);
-            EcrireElement(element, place, false);
-        }
-    }
+    void DeserialiserStockage(IFormatter& formatter, TClassRef contexte, int32_t capacite) override;
 
     // The places that sizing to a capacity allocates: whole pages.
     virtual int64_t PlacesPourCapacite(int32_t capacite) const
@@ -1275,30 +1181,9 @@ protected:
 
     int32_t CapaciteStockee() const override { return 0; }
 
-    void SerialiserStockage(IFormatter& formatter, TClassRef contexte) override
-    {
-        formatter.EcrireEntier(NombrePages());
-        for (auto& page : Pages)
-            formatter.EcrireObjet(page.get(), contexte);
-    }
+    void SerialiserStockage(IFormatter& formatter, TClassRef contexte) override;
 
-    void DeserialiserStockage(IFormatter& formatter, TClassRef contexte, int32_t capacite) override
-    {
-        (void)capacite;
-        Pages.clear();
-        int32_t nombre = 0;
-        ExigerLecture(formatter.LireEntier(nombre) == 4);
-        ExigerLecture(nombre >= 0 && nombre <= OctetsRestants(formatter));
-        for (int32_t i = 0; i < nombre; ++i) {
-            std::unique_ptr<Page> page = LireObjetDe<Page>(formatter, contexte);
-            if (page == nullptr)
-                page = NouvellePage();
-            // A page of another size or one that would free elements cannot be one of ours.
-            ExigerLecture(page->ElementsParPage() == this->FElementsParPage
-                          && page->NombreTotalElements() <= this->FElementsParPage && !page->LibererElements());
-            Pages.push_back(std::move(page));
-        }
-    }
+    void DeserialiserStockage(IFormatter& formatter, TClassRef contexte, int32_t capacite) override;
 
     int32_t LibreDepuis(int32_t place) const
     {

@@ -4,6 +4,7 @@
 #include "framework/containers/ArrayOfDuree.h"
 #include "framework/containers/ArrayOfInteger.h"
 #include "framework/containers/ArrayOfObject.h"
+#include "framework/containers/ArrayTemplateStockage.h"
 
 // Stored arrays are re-created by class name.
 namespace {
@@ -21,3 +22,14 @@ const TInscriptionClasse<TArrayOfDuree> inscriptionArrayOfDuree;
 const TInscriptionClasse<TPagedArrayOfDuree> inscriptionPagedArrayOfDuree;
 const TInscriptionClasse<TFixedArrayOfDuree> inscriptionFixedArrayOfDuree;
 } // namespace
+
+template class _CUSTOM_ARRAY_CLASS_<TypeDureeStockee, TMethodesDuree>;
+template class _ARRAY_CLASS_<TypeDureeStockee, TMethodesDuree>;
+template class _PAGED_ARRAY_CLASS_<TypeDureeStockee, TMethodesDuree>;
+template class _FIXED_ARRAY_CLASS_<TypeDureeStockee, TMethodesDuree>;
+template class _CUSTOM_ARRAY_CLASS_<TObject*, TMethodesTObject>;
+template class _ARRAY_CLASS_<TObject*, TMethodesTObject>;
+template class _PAGED_ARRAY_CLASS_<TObject*, TMethodesTObject>;
+template class _FIXED_ARRAY_CLASS_<TObject*, TMethodesTObject>;
+template class _CUSTOM_ARRAY_CLASS_<TClassRef, TMethodesClasses>;
+template class _ARRAY_CLASS_<TClassRef, TMethodesClasses>;

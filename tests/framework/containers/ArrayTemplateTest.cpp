@@ -7,6 +7,7 @@
 #include "framework/containers/ArrayOfClasses.h"
 #include "framework/containers/ArrayOfInteger.h"
 #include "framework/containers/ArrayOfObject.h"
+#include "framework/containers/ArrayTemplateStockage.h"
 
 namespace {
 
