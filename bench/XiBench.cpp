@@ -1,45 +1,59 @@
-// Record engine against standard maps: filling, searching and walking 100,000 records of 64 bytes
-// with two indexes (one unique, one with repeated keys).
+// Record engine against standard maps doing the same work: inserting, finding by key, walking in
+// key order and deleting records of 64 bytes with two indexes (one unique, one with repeated keys),
+// at 1,000 to 1,000,000 records. The map side is a std::map keyed on the unique field holding the
+// records, and a multimap of pointers for the second index. At the end the ratios engine / map of
+// the time per record are printed (medians when the run is repeated).
 #include "datafile/Xi.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
 
 struct Fiche {
     uint32_t Ident; // unique
-    uint32_t Cle;   // repeated
+    uint32_t Cle;   // about four records per key
     char Reste[56];
 };
 static_assert(sizeof(Fiche) == 64);
 
-constexpr uint32_t Nombre = 100000;
+constexpr int64_t Tailles[] = {1000, 10000, 100000, 1000000};
+constexpr uint32_t Recherches = 1000; // finds per timed round
 
 struct Donnees {
-    std::vector<uint32_t> idents;
+    std::vector<uint32_t> idents; // insertion order
     std::vector<uint32_t> cles;
-    Donnees()
+    std::vector<uint32_t> ordre; // search and deletion order
+    explicit Donnees(uint32_t nombre)
     {
         std::mt19937 alea(42);
-        for (uint32_t i = 0; i < Nombre; ++i)
+        for (uint32_t i = 0; i < nombre; ++i)
             idents.push_back(i * 7 + 1);
         std::shuffle(idents.begin(), idents.end(), alea);
-        for (uint32_t i = 0; i < Nombre; ++i)
-            cles.push_back(alea() % 5000);
+        for (uint32_t i = 0; i < nombre; ++i)
+            cles.push_back(alea() % std::max(1u, nombre / 4));
+        ordre = idents;
+        std::shuffle(ordre.begin(), ordre.end(), alea);
     }
 };
 
-const Donnees& Jeu()
+const Donnees& Jeu(int64_t nombre)
 {
-    static const Donnees d;
-    return d;
+    static std::map<int64_t, Donnees> jeux;
+    auto it = jeux.find(nombre);
+    if (it == jeux.end())
+        it = jeux.emplace(nombre, Donnees(static_cast<uint32_t>(nombre))).first;
+    return it->second;
 }
+
+// ---- Record engine ----
 
 Fiche* NouvelleTable()
 {
@@ -52,110 +66,239 @@ Fiche* NouvelleTable()
     return h;
 }
 
-void Remplir(Fiche* h)
+Fiche* Remplir(const Donnees& d)
 {
-    const Donnees& d = Jeu();
-    for (uint32_t i = 0; i < Nombre; ++i) {
+    Fiche* h = NouvelleTable();
+    for (size_t i = 0; i < d.idents.size(); ++i) {
         std::memset(h, 0, sizeof(Fiche));
         h->Ident = d.idents[i];
         h->Cle = d.cles[i];
         XiAjouter(h);
     }
+    return h;
 }
 
-void XiInsertion(benchmark::State& state)
+void Xi_Insertion(benchmark::State& state)
 {
+    const Donnees& d = Jeu(state.range(0));
     for (auto _ : state) {
-        Fiche* h = NouvelleTable();
-        Remplir(h);
+        Fiche* h = Remplir(d);
         benchmark::DoNotOptimize(XiNombreArticles(h));
         XiDetruireTable(h);
     }
-    state.SetItemsProcessed(state.iterations() * Nombre);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(XiInsertion)->Unit(benchmark::kMillisecond);
 
-void XiRecherche(benchmark::State& state)
+void Xi_Recherche(benchmark::State& state)
 {
-    Fiche* h = NouvelleTable();
-    Remplir(h);
-    const Donnees& d = Jeu();
-    uint32_t i = 0;
+    const Donnees& d = Jeu(state.range(0));
+    Fiche* h = Remplir(d);
+    size_t i = 0;
     for (auto _ : state) {
-        h->Ident = d.idents[i++ % Nombre];
-        benchmark::DoNotOptimize(XiChercher(h, 1));
+        for (uint32_t k = 0; k < Recherches; ++k) {
+            h->Ident = d.ordre[i];
+            i = i + 1 == d.ordre.size() ? 0 : i + 1;
+            benchmark::DoNotOptimize(XiChercher(h, 1));
+        }
     }
+    state.SetItemsProcessed(state.iterations() * Recherches);
     XiDetruireTable(h);
 }
-BENCHMARK(XiRecherche);
 
-void XiParcours(benchmark::State& state)
+void Xi_Parcours(benchmark::State& state)
 {
-    Fiche* h = NouvelleTable();
-    Remplir(h);
+    const Donnees& d = Jeu(state.range(0));
+    Fiche* h = Remplir(d);
     for (auto _ : state) {
         uint64_t somme = 0;
         for (XiPremier(h, 2); XiResultat > 0; XiSuivant(h, 2))
             somme += h->Ident;
         benchmark::DoNotOptimize(somme);
     }
-    state.SetItemsProcessed(state.iterations() * Nombre);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
     XiDetruireTable(h);
 }
-BENCHMARK(XiParcours)->Unit(benchmark::kMillisecond);
 
-// The same work with a map per index.
+void Xi_Suppression(benchmark::State& state)
+{
+    const Donnees& d = Jeu(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Fiche* h = Remplir(d);
+        state.ResumeTiming();
+        for (uint32_t ident : d.ordre) {
+            h->Ident = ident;
+            XiChercher(h, 1);
+            XiSupprimer(h);
+        }
+        benchmark::DoNotOptimize(XiNombreArticles(h));
+        state.PauseTiming();
+        XiDetruireTable(h);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// ---- The same work with a map per index ----
+
 struct Maps {
     std::map<uint32_t, Fiche> parIdent;
-    std::multimap<uint32_t, uint32_t> parCle;
+    std::multimap<uint32_t, const Fiche*> parCle;
 };
 
-void RemplirMaps(Maps& m)
+void RemplirMaps(Maps& m, const Donnees& d)
 {
-    const Donnees& d = Jeu();
-    for (uint32_t i = 0; i < Nombre; ++i) {
+    for (size_t i = 0; i < d.idents.size(); ++i) {
         Fiche f{};
         f.Ident = d.idents[i];
         f.Cle = d.cles[i];
-        if (m.parIdent.emplace(f.Ident, f).second)
-            m.parCle.emplace(f.Cle, f.Ident);
+        auto [it, ajoute] = m.parIdent.emplace(f.Ident, f);
+        if (ajoute)
+            m.parCle.emplace(f.Cle, &it->second);
     }
 }
 
-void MapInsertion(benchmark::State& state)
+void Map_Insertion(benchmark::State& state)
 {
+    const Donnees& d = Jeu(state.range(0));
     for (auto _ : state) {
         Maps m;
-        RemplirMaps(m);
+        RemplirMaps(m, d);
         benchmark::DoNotOptimize(m.parIdent.size());
     }
-    state.SetItemsProcessed(state.iterations() * Nombre);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(MapInsertion)->Unit(benchmark::kMillisecond);
 
-void MapRecherche(benchmark::State& state)
+void Map_Recherche(benchmark::State& state)
 {
+    const Donnees& d = Jeu(state.range(0));
     Maps m;
-    RemplirMaps(m);
-    const Donnees& d = Jeu();
-    uint32_t i = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(m.parIdent.lower_bound(d.idents[i++ % Nombre]));
+    RemplirMaps(m, d);
+    Fiche travail{};
+    size_t i = 0;
+    for (auto _ : state) {
+        for (uint32_t k = 0; k < Recherches; ++k) {
+            auto it = m.parIdent.lower_bound(d.ordre[i]);
+            i = i + 1 == d.ordre.size() ? 0 : i + 1;
+            // The engine copies the record found into the work record: so does the map side.
+            if (it != m.parIdent.end())
+                travail = it->second;
+            benchmark::DoNotOptimize(travail);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * Recherches);
 }
-BENCHMARK(MapRecherche);
 
-void MapParcours(benchmark::State& state)
+void Map_Parcours(benchmark::State& state)
 {
+    const Donnees& d = Jeu(state.range(0));
     Maps m;
-    RemplirMaps(m);
+    RemplirMaps(m, d);
     for (auto _ : state) {
         uint64_t somme = 0;
-        for (const auto& [cle, ident] : m.parCle)
-            somme += m.parIdent.find(ident)->second.Ident;
+        for (const auto& [cle, fiche] : m.parCle)
+            somme += fiche->Ident;
         benchmark::DoNotOptimize(somme);
     }
-    state.SetItemsProcessed(state.iterations() * Nombre);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(MapParcours)->Unit(benchmark::kMillisecond);
+
+void Map_Suppression(benchmark::State& state)
+{
+    const Donnees& d = Jeu(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto m = std::make_unique<Maps>();
+        RemplirMaps(*m, d);
+        state.ResumeTiming();
+        for (uint32_t ident : d.ordre) {
+            auto it = m->parIdent.find(ident);
+            auto [debut, fin] = m->parCle.equal_range(it->second.Cle);
+            for (auto j = debut; j != fin; ++j)
+                if (j->second == &it->second) {
+                    m->parCle.erase(j);
+                    break;
+                }
+            m->parIdent.erase(it);
+        }
+        benchmark::DoNotOptimize(m->parIdent.size());
+        state.PauseTiming();
+        m.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// Engine and map side by side for each size, so that both meet the same load of the machine.
+void Inscrire()
+{
+    const std::pair<const char*, void (*)(benchmark::State&)> paires[][2] = {
+        {{"Xi_Insertion", Xi_Insertion}, {"Map_Insertion", Map_Insertion}},
+        {{"Xi_Recherche", Xi_Recherche}, {"Map_Recherche", Map_Recherche}},
+        {{"Xi_Parcours", Xi_Parcours}, {"Map_Parcours", Map_Parcours}},
+        {{"Xi_Suppression", Xi_Suppression}, {"Map_Suppression", Map_Suppression}},
+    };
+    for (const auto& paire : paires)
+        for (int64_t n : Tailles)
+            for (const auto& [nom, f] : paire)
+                benchmark::RegisterBenchmark(nom, f)->Arg(n)->Unit(benchmark::kMicrosecond);
+}
+
+// Keeps the time per record of every run (the median when repeated) and prints the ratios.
+class Rapporteur : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs) {
+            bool retenu = r.run_type == Run::RT_Aggregate ? r.aggregate_name == "median" : r.repetitions <= 1;
+            auto c = r.counters.find("items_per_second");
+            if (retenu && c != r.counters.end() && c->second.value > 0)
+                FNanos[r.run_name.function_name + "/" + r.run_name.args] = 1e9 / c->second.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void ImprimerRapports() const
+    {
+        const char* operations[] = {"Insertion", "Recherche", "Parcours", "Suppression"};
+        std::printf("\nengine / map, time per record (ns engine, ns map)\n");
+        std::printf("%10s", "records");
+        for (const char* o : operations)
+            std::printf(" %24s", o);
+        std::printf("\n");
+        for (int64_t n : Tailles) {
+            std::printf("%10lld", static_cast<long long>(n));
+            for (const char* o : operations) {
+                auto xi = FNanos.find(std::string("Xi_") + o + "/" + std::to_string(n));
+                auto map = FNanos.find(std::string("Map_") + o + "/" + std::to_string(n));
+                if (xi == FNanos.end() || map == FNanos.end()) {
+                    std::printf(" %24s", "-");
+                    continue;
+                }
+                char cellule[64];
+                std::snprintf(cellule, sizeof cellule, "%.2fx (%.0f, %.0f)", xi->second / map->second, xi->second,
+                              map->second);
+                std::printf(" %24s", cellule);
+            }
+            std::printf("\n");
+        }
+    }
+
+private:
+    std::map<std::string, double> FNanos;
+};
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    Inscrire();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    Rapporteur rapporteur;
+    benchmark::RunSpecifiedBenchmarks(&rapporteur);
+    rapporteur.ImprimerRapports();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,11 +1,11 @@
 #include "datafile/Xi.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstring>
 #include <memory>
 #include <new>
-#include <set>
 #include <vector>
 
 thread_local int32_t XiResultat = 0;
@@ -120,6 +120,39 @@ public:
             Fusionner(i - 1);
     }
 
+    // The first position (from 1) whose number does not satisfy `avant`, the numbers being ordered so
+    // that those satisfying it come first; Nombre() + 1 when all do. The chunk is found by its last
+    // number, then the position inside it: no lookup in the starts on the way.
+    template <class Avant>
+    uint32_t PremierNonAvant(Avant&& avant) const
+    {
+        size_t bas = 0, haut = FBlocs.size();
+        while (bas < haut) {
+            size_t milieu = (bas + haut) / 2;
+            const Bloc& b = *FBlocs[milieu];
+            if (avant(b.Valeurs[b.Nombre - 1]))
+                bas = milieu + 1;
+            else
+                haut = milieu;
+        }
+        if (bas == FBlocs.size())
+            return FNombre + 1;
+        const Bloc& b = *FBlocs[bas];
+        // The last number of this chunk is known not to satisfy it.
+        uint32_t premier = 0, reste = b.Nombre - 1;
+        while (reste > 0) {
+            uint32_t moitie = reste / 2;
+            if (avant(b.Valeurs[premier + moitie])) {
+                premier += moitie + 1;
+                reste -= moitie + 1;
+            } else {
+                reste = moitie;
+            }
+        }
+        FDernier = bas;
+        return FDebuts[bas] + premier + 1;
+    }
+
     void Vider()
     {
         FBlocs.clear();
@@ -162,11 +195,92 @@ private:
     mutable size_t FDernier = 0;
 };
 
+// Keys of one unsigned or signed 32-bit part, the commonest, are compared in place; others go
+// through the parts' routines.
+enum class GenreCle : uint8_t { Aucune, Cardinal, Entier, Generale };
+
 struct Index {
     std::vector<PartieCle> Parties;
     uint32_t PositionMemorisee = 0; // hint, always checked before use
     TableauNumeros Numeros;
     bool Unique = false;
+    GenreCle Genre = GenreCle::Aucune;
+    uint32_t Decalage = 0; // of the single part of a cardinal or integer key
+
+    void Classer()
+    {
+        const PartieCle* seule = nullptr;
+        int nombre = 0;
+        for (const PartieCle& p : Parties)
+            if (p.Comparer != nullptr) {
+                seule = &p;
+                ++nombre;
+            }
+        Genre = GenreCle::Generale;
+        Decalage = 0;
+        if (nombre == 0) {
+            Genre = GenreCle::Aucune;
+        } else if (nombre == 1 && seule->Comparer == static_cast<TComparaisonCle>(ComparerCardinaux)) {
+            Genre = GenreCle::Cardinal;
+            Decalage = seule->Decalage;
+        } else if (nombre == 1 && seule->Comparer == static_cast<TComparaisonCle>(ComparerEntiers)) {
+            Genre = GenreCle::Entier;
+            Decalage = seule->Decalage;
+        }
+    }
+};
+
+// Free record numbers: one bit per number, their count, and the first word that may hold one.
+class NumerosLibres {
+public:
+    bool empty() const { return FNombre == 0; }
+    size_t size() const { return FNombre; }
+    bool count(uint32_t n) const
+    {
+        size_t mot = n >> 6;
+        return mot < FMots.size() && ((FMots[mot] >> (n & 63)) & 1) != 0;
+    }
+    void insert(uint32_t n)
+    {
+        size_t mot = n >> 6;
+        if (mot >= FMots.size())
+            FMots.resize(mot + 1, 0);
+        uint64_t bit = uint64_t{1} << (n & 63);
+        if ((FMots[mot] & bit) == 0) {
+            FMots[mot] |= bit;
+            ++FNombre;
+            FPremier = std::min(FPremier, mot);
+        }
+    }
+    size_t erase(uint32_t n)
+    {
+        if (!count(n))
+            return 0;
+        FMots[n >> 6] &= ~(uint64_t{1} << (n & 63));
+        --FNombre;
+        return 1;
+    }
+    // The lowest; only when not empty.
+    uint32_t Premier() const
+    {
+        while (FMots[FPremier] == 0)
+            ++FPremier;
+        return static_cast<uint32_t>(FPremier * 64 + static_cast<size_t>(std::countr_zero(FMots[FPremier])));
+    }
+    std::vector<uint32_t> Tous() const
+    {
+        std::vector<uint32_t> tous;
+        tous.reserve(FNombre);
+        for (size_t mot = 0; mot < FMots.size(); ++mot)
+            for (uint64_t m = FMots[mot]; m != 0; m &= m - 1)
+                tous.push_back(static_cast<uint32_t>(mot * 64 + static_cast<size_t>(std::countr_zero(m))));
+        return tous;
+    }
+
+private:
+    std::vector<uint64_t> FMots;
+    size_t FNombre = 0;
+    mutable size_t FPremier = 0; // every word before it is empty
 };
 
 struct Page {
@@ -186,15 +300,35 @@ struct Table {
     uint8_t* Travail = nullptr;
     uint8_t* SlotCourant = nullptr;
     std::vector<Index> Indexes;
-    std::set<uint32_t> Libres;
+    NumerosLibres Libres;
     std::vector<Page> Pages;
     uint32_t Capacite = 0;
     std::vector<uint32_t> Pile; // saved record numbers; keeps its room, so saving allocates nothing
+    std::vector<uint32_t> PositionsUniques; // where an addition found each unique key's place
+    // Page and rank of a record number without a division: a shift for a power of two, else a
+    // multiplication by the rounded-up inverse (exact for every 32-bit number).
+    uint8_t Puissance = 0xFF;
+    uint64_t Inverse = 0;
+
+    void FixerArticlesParPage(uint32_t nombre)
+    {
+        ArticlesParPage = nombre;
+        Puissance = std::has_single_bit(nombre) ? static_cast<uint8_t>(std::countr_zero(nombre)) : 0xFF;
+        Inverse = Puissance == 0xFF ? UINT64_MAX / nombre + 1 : 0;
+    }
+
+    uint32_t PageDe(uint32_t rang) const
+    {
+        if (Puissance != 0xFF)
+            return rang >> Puissance;
+        return static_cast<uint32_t>((static_cast<unsigned __int128>(Inverse) * rang) >> 64);
+    }
 
     uint8_t* Slot(uint32_t numero) const
     {
         uint32_t rang = numero - 1;
-        return Pages[rang / ArticlesParPage].Bloc.get() + (rang % ArticlesParPage) * TailleArticle;
+        uint32_t page = PageDe(rang);
+        return Pages[page].Bloc.get() + size_t{rang - page * ArticlesParPage} * TailleArticle;
     }
 
     uint32_t PlusHautNumero() const { return NombreArticles + static_cast<uint32_t>(Libres.size()); }
@@ -263,61 +397,73 @@ int32_t ComparerCles(const Index& ix, const uint8_t* a, const uint8_t* b)
     return 0;
 }
 
-// The first position whose record is not before (key, numero); with the hint, the position of
-// record numero itself when the index remembers it or meets it on the way.
-uint32_t Rechercher(Table& t, Index& ix, int32_t index, const uint8_t* cle, uint32_t numero, bool indice,
-                    bool pleinePlage)
+struct CleAucune {
+    int32_t operator()(const uint8_t*, const uint8_t*) const { return 0; }
+};
+
+template <class T>
+struct CleEntiere {
+    uint32_t Decalage;
+    int32_t operator()(const uint8_t* a, const uint8_t* b) const
+    {
+        T x, y;
+        std::memcpy(&x, a + Decalage, sizeof x);
+        std::memcpy(&y, b + Decalage, sizeof y);
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+};
+
+struct CleGenerale {
+    const Index* ix;
+    int32_t operator()(const uint8_t* a, const uint8_t* b) const { return ComparerCles(*ix, a, b); }
+};
+
+// Runs `faire` with the comparison of the index's keys, chosen once per call.
+template <class Faire>
+decltype(auto) AvecCle(const Index& ix, Faire&& faire)
 {
-    uint32_t nombre = ix.Numeros.Nombre();
-    if (indice && ix.PositionMemorisee != 0 && ix.PositionMemorisee <= nombre &&
-        ix.Numeros.Lire(ix.PositionMemorisee) == numero)
-        return ix.PositionMemorisee;
-    uint64_t bas = 0;
-    uint64_t haut = uint64_t{nombre} + 1;
-    if (index == 0 && !pleinePlage && numero != 0) {
-        // Every lower number is live or free, so record n sits between n - free count and n.
-        uint64_t libres = t.Libres.size();
-        bas = libres >= numero ? 0 : numero - libres - 1;
-        haut = nombre < numero ? uint64_t{nombre} + 1 : numero;
+    switch (ix.Genre) {
+    case GenreCle::Aucune: return faire(CleAucune{});
+    case GenreCle::Cardinal: return faire(CleEntiere<uint32_t>{ix.Decalage});
+    case GenreCle::Entier: return faire(CleEntiere<int32_t>{ix.Decalage});
+    default: return faire(CleGenerale{&ix});
     }
-    bool dernierEgal = true;
-    while (bas + 1 < haut) {
-        uint64_t milieu = (bas + haut) >> 1;
-        uint32_t n = ix.Numeros.Lire(static_cast<uint32_t>(milieu));
-        if (indice && n == numero)
-            return static_cast<uint32_t>(milieu);
-        int32_t r = ix.Parties.empty() ? 0 : ComparerCles(ix, t.Slot(n), cle);
-        if (r == 1) {
-            haut = milieu;
-            dernierEgal = false;
-        } else if (r == 0) {
-            dernierEgal = true;
-            if (n >= numero)
-                haut = milieu;
-            else
-                bas = milieu;
-        } else {
-            bas = milieu;
-            dernierEgal = false;
-        }
-    }
-    if (dernierEgal)
-        ix.PositionMemorisee = static_cast<uint32_t>(haut);
-    return static_cast<uint32_t>(haut);
 }
 
-// True when a unique index already holds another record with the work record's key.
+int32_t ComparerIndex(const Index& ix, const uint8_t* a, const uint8_t* b)
+{
+    return AvecCle(ix, [&](auto comparer) { return comparer(a, b); });
+}
+
+// The first position whose record is not before (key, numero): equal keys follow the record
+// numbers. With the hint, the position of record numero itself when the index remembers it.
+uint32_t Rechercher(const Table& t, Index& ix, const uint8_t* cle, uint32_t numero, bool indice)
+{
+    if (indice && ix.PositionMemorisee != 0 && ix.PositionMemorisee <= ix.Numeros.Nombre() &&
+        ix.Numeros.Lire(ix.PositionMemorisee) == numero)
+        return ix.PositionMemorisee;
+    return AvecCle(ix, [&](auto comparer) {
+        return ix.Numeros.PremierNonAvant([&](uint32_t n) {
+            int32_t r = comparer(t.Slot(n), cle);
+            return r == 0 ? n < numero : r != 1;
+        });
+    });
+}
+
+// True when a unique index already holds another record with the work record's key. The place
+// found for the key in each unique index is kept in PositionsUniques.
 bool ConflitUnique(Table& t, uint32_t numero)
 {
     for (size_t i = 1; i < t.Indexes.size(); ++i) {
         Index& ix = t.Indexes[i];
         if (!ix.Unique)
             continue;
-        uint32_t p = Rechercher(t, ix, static_cast<int32_t>(i), t.Travail, 0, false, true);
+        uint32_t p = Rechercher(t, ix, t.Travail, 0, false);
+        t.PositionsUniques[i] = p;
         if (p > ix.Numeros.Nombre())
             continue;
         uint32_t n = ix.Numeros.Lire(p);
-        if (n != numero && ComparerCles(ix, t.Slot(n), t.Travail) == 0)
+        if (n != numero && ComparerIndex(ix, t.Slot(n), t.Travail) == 0)
             return true;
     }
     return false;
@@ -334,7 +480,7 @@ bool Positionner(Table& t, int32_t index, Index& ix, uint32_t position)
     }
     uint32_t n = ix.Numeros.Lire(position);
     uint8_t* slot = t.Slot(n);
-    XiResultat = ComparerCles(ix, slot, t.Travail) == 0 ? 1 : 2;
+    XiResultat = ComparerIndex(ix, slot, t.Travail) == 0 ? 1 : 2;
     std::memcpy(t.Travail, slot, t.TailleArticle);
     t.NumeroCourant = n;
     t.SlotCourant = slot;
@@ -350,7 +496,7 @@ uint32_t PositionCourante(Table& t, int32_t index, Index& ix)
         return t.PositionMemorisee;
     if (t.NumeroCourant == 0)
         return 0;
-    uint32_t p = Rechercher(t, ix, index, t.SlotCourant, t.NumeroCourant, true, false);
+    uint32_t p = Rechercher(t, ix, t.SlotCourant, t.NumeroCourant, true);
     t.IndexMemorise = index;
     t.PositionMemorisee = p;
     return p;
@@ -388,13 +534,14 @@ void XiCreerTable(void*& handle, int64_t maximum, uint32_t tailleArticle, int32_
     t->Maximum = (maximum == 0 || maximum == -1) ? Illimite : static_cast<uint32_t>(maximum);
     uint64_t nombre = t->Maximum == Illimite ? ArticlesParPageIllimitee : t->Maximum;
     t->TaillePage = static_cast<uint32_t>(std::min<uint64_t>(nombre * taille, TaillePageMaximale));
-    t->ArticlesParPage = t->TaillePage / taille;
+    t->FixerArticlesParPage(t->TaillePage / taille);
     if (t->ArticlesParPage == 0) {
         // A record larger than the largest page gets a page of its own.
         t->TaillePage = taille;
-        t->ArticlesParPage = 1;
+        t->FixerArticlesParPage(1);
     }
     t->Indexes.resize(static_cast<size_t>(nombreIndex) + 1);
+    t->PositionsUniques.resize(t->Indexes.size());
     handle = t->Travail;
     XiResultat = 0;
 }
@@ -410,6 +557,7 @@ void XiDefinirIndex(void* handle, int32_t index, int32_t nombreParties, bool uni
         throw EXiDefinition("XiDefinirIndex: la table contient déjà des articles");
     Index& ix = t->Indexes[static_cast<size_t>(index)];
     ix.Parties.assign(static_cast<size_t>(nombreParties), PartieCle{});
+    ix.Classer();
     ix.Unique = unique;
     ix.PositionMemorisee = 0;
     ix.Numeros.Vider();
@@ -434,6 +582,7 @@ void XiDefinirCle(void* handle, int32_t index, int32_t partie, const void* champ
         throw EXiDefinition("XiDefinirCle: la table contient déjà des articles");
     ix.Parties[static_cast<size_t>(partie) - 1] =
         PartieCle{comparer, static_cast<uint32_t>(adresse - debut), largeur};
+    ix.Classer();
 }
 
 void XiDetruireTable(void* handle)
@@ -451,7 +600,8 @@ void XiDupliquerTable(void* handle, void*& copie)
     t->TaillePage = s.TaillePage;
     t->Maximum = s.Maximum;
     t->NombreArticles = s.NombreArticles;
-    t->ArticlesParPage = s.ArticlesParPage;
+    t->FixerArticlesParPage(s.ArticlesParPage);
+    t->PositionsUniques = s.PositionsUniques;
     t->Indexes = s.Indexes;
     t->Libres = s.Libres;
     t->Capacite = s.Capacite;
@@ -540,7 +690,7 @@ uint32_t XiChercher(void* handle, int32_t index)
         XiResultat = 0;
         return 0;
     }
-    uint32_t p = Rechercher(*t, *ix, index, t->Travail, 0, false, true);
+    uint32_t p = Rechercher(*t, *ix, t->Travail, 0, false);
     Positionner(*t, index, *ix, p);
     return p;
 }
@@ -593,7 +743,7 @@ uint32_t XiPositionDeArticle(void* handle, uint32_t numero, int32_t index)
     if (ix == nullptr || t->EstLibre(numero))
         return 0;
     // Read from the record's slot: the current record and the work record are left alone.
-    return Rechercher(*t, *ix, index, t->Slot(numero), numero, true, false);
+    return Rechercher(*t, *ix, t->Slot(numero), numero, true);
 }
 
 uint32_t XiArticleALaPosition(void* handle, uint32_t position, int32_t index)
@@ -612,7 +762,7 @@ bool XiAjouter(void* handle)
     if (handle == nullptr)
         return Refuser(-6);
     Table& t = *TableDe(handle);
-    uint32_t numero = t.Libres.empty() ? t.NombreArticles + 1 : *t.Libres.begin();
+    uint32_t numero = t.Libres.empty() ? t.NombreArticles + 1 : t.Libres.Premier();
     if (t.NombreArticles == t.Maximum)
         return Refuser(-1);
     if (ConflitUnique(t, numero))
@@ -632,14 +782,15 @@ bool XiAjouter(void* handle)
     t.Libres.erase(numero);
     uint8_t* slot = t.Slot(numero);
     std::memcpy(slot, t.Travail, t.TailleArticle);
-    ++t.Pages[(numero - 1) / t.ArticlesParPage].NombreVivants;
+    ++t.Pages[t.PageDe(numero - 1)].NombreVivants;
     t.NumeroCourant = numero;
     t.SlotCourant = slot;
     // The lowest free number is always used first, so in record order it goes at its own number.
     t.Indexes[0].Numeros.Inserer(numero, numero);
     for (size_t i = 1; i < t.Indexes.size(); ++i) {
         Index& ix = t.Indexes[i];
-        ix.Numeros.Inserer(Rechercher(t, ix, static_cast<int32_t>(i), t.Travail, numero, false, true), numero);
+        // No record of a unique index has the key: its place is the one the check found.
+        ix.Numeros.Inserer(ix.Unique ? t.PositionsUniques[i] : Rechercher(t, ix, t.Travail, numero, false), numero);
     }
     ++t.NombreArticles;
     t.Oublier();
@@ -660,11 +811,10 @@ bool XiModifier(void* handle)
     uint8_t* slot = t.Slot(numero);
     for (size_t i = 1; i < t.Indexes.size(); ++i) {
         Index& ix = t.Indexes[i];
-        if (ComparerCles(ix, slot, t.Travail) == 0)
+        if (ComparerIndex(ix, slot, t.Travail) == 0)
             continue;
-        auto index = static_cast<int32_t>(i);
-        uint32_t ancienne = Rechercher(t, ix, index, slot, numero, true, true);
-        uint32_t nouvelle = Rechercher(t, ix, index, t.Travail, numero, false, true);
+        uint32_t ancienne = Rechercher(t, ix, slot, numero, true);
+        uint32_t nouvelle = Rechercher(t, ix, t.Travail, numero, false);
         assert(ix.Numeros.Lire(ancienne) == numero);
         ix.Numeros.Supprimer(ancienne);
         ix.Numeros.Inserer(nouvelle > ancienne ? nouvelle - 1 : nouvelle, numero);
@@ -694,13 +844,13 @@ bool XiSupprimer(void* handle)
     std::memcpy(t.Travail, slot, t.TailleArticle);
     for (size_t i = 0; i < t.Indexes.size(); ++i) {
         Index& ix = t.Indexes[i];
-        uint32_t p = Rechercher(t, ix, static_cast<int32_t>(i), t.Travail, numero, true, true);
+        uint32_t p = Rechercher(t, ix, t.Travail, numero, true);
         assert(ix.Numeros.Lire(p) == numero);
         ix.Numeros.Supprimer(p);
     }
     --t.NombreArticles;
     std::memset(slot, 0, t.TailleArticle);
-    --t.Pages[(numero - 1) / t.ArticlesParPage].NombreVivants;
+    --t.Pages[t.PageDe(numero - 1)].NombreVivants;
     while (!t.Pages.empty() && t.Pages.back().NombreVivants == 0) {
         t.Pages.pop_back();
         t.Capacite -= t.ArticlesParPage;
@@ -795,7 +945,7 @@ std::vector<uint32_t> XiNumerosLibres(void* handle)
     if (handle == nullptr)
         return {};
     const Table& t = *TableDe(handle);
-    return {t.Libres.begin(), t.Libres.end()};
+    return t.Libres.Tous();
 }
 
 // Pointer stores.
