@@ -247,6 +247,8 @@ void Inscrire()
 // Keeps the time per record of every run (the median when repeated) and prints the ratios.
 class Rapporteur : public benchmark::ConsoleReporter {
 public:
+    Rapporteur() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& r : runs) {
@@ -296,7 +298,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    Rapporteur rapporteur;
+    Rapporteur rapporteur; // plain text: the figures are meant to be copied
     benchmark::RunSpecifiedBenchmarks(&rapporteur);
     rapporteur.ImprimerRapports();
     benchmark::Shutdown();

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -22,7 +23,12 @@ struct PartieCle {
     uint32_t Largeur = 0;
 };
 
-// Record numbers of one index in index order. They are kept in chunks with a table of chunk
+// An index entry: the record number in the low half; for a key of one 32-bit number, the key
+// made unsigned in the high half, so that entries compare as (key, number) and a search reads no
+// record.
+using Entree = uint64_t;
+
+// Entries of one index in index order. They are kept in chunks with a table of chunk
 // starts, so that inserting or removing in the middle of a large index moves one chunk and the
 // starts instead of the whole array: filling a table stays far from quadratic. Reading a position
 // costs a lookup in the starts, skipped when it falls in the chunk read last (walks, searches).
@@ -53,11 +59,11 @@ public:
     uint32_t Lire(uint32_t position) const
     {
         size_t i = Localiser(position);
-        return FBlocs[i]->Valeurs[position - FDebuts[i] - 1];
+        return static_cast<uint32_t>(FBlocs[i]->Valeurs[position - FDebuts[i] - 1]);
     }
 
     // 1 <= position <= Nombre() + 1.
-    void Inserer(uint32_t position, uint32_t valeur)
+    void Inserer(uint32_t position, Entree valeur)
     {
         assert(position >= 1 && position <= FNombre + 1);
         size_t i;
@@ -74,7 +80,7 @@ public:
             if (FBlocs[i]->Nombre == Capacite) {
                 auto nouveau = std::make_unique<Bloc>();
                 constexpr uint32_t moitie = Capacite / 2;
-                std::memcpy(nouveau->Valeurs, FBlocs[i]->Valeurs + moitie, (Capacite - moitie) * 4);
+                std::memcpy(nouveau->Valeurs, FBlocs[i]->Valeurs + moitie, (Capacite - moitie) * sizeof(Entree));
                 nouveau->Nombre = Capacite - moitie;
                 FBlocs[i]->Nombre = moitie;
                 FBlocs.insert(FBlocs.begin() + static_cast<ptrdiff_t>(i) + 1, std::move(nouveau));
@@ -86,7 +92,7 @@ public:
             }
         }
         Bloc& b = *FBlocs[i];
-        std::memmove(b.Valeurs + decalage + 1, b.Valeurs + decalage, (b.Nombre - decalage) * 4);
+        std::memmove(b.Valeurs + decalage + 1, b.Valeurs + decalage, (b.Nombre - decalage) * sizeof(Entree));
         b.Valeurs[decalage] = valeur;
         ++b.Nombre;
         for (size_t j = i + 1; j < FDebuts.size(); ++j)
@@ -102,7 +108,7 @@ public:
         size_t i = Localiser(position);
         Bloc& b = *FBlocs[i];
         uint32_t decalage = position - FDebuts[i] - 1;
-        std::memmove(b.Valeurs + decalage, b.Valeurs + decalage + 1, (b.Nombre - decalage - 1) * 4);
+        std::memmove(b.Valeurs + decalage, b.Valeurs + decalage + 1, (b.Nombre - decalage - 1) * sizeof(Entree));
         --b.Nombre;
         for (size_t j = i + 1; j < FDebuts.size(); ++j)
             --FDebuts[j];
@@ -138,19 +144,17 @@ public:
         if (bas == FBlocs.size())
             return FNombre + 1;
         const Bloc& b = *FBlocs[bas];
-        // The last number of this chunk is known not to satisfy it.
-        uint32_t premier = 0, reste = b.Nombre - 1;
-        while (reste > 0) {
+        // The last number of this chunk is known not to satisfy it. Without branches: the outcome
+        // of a comparison cannot be guessed, a conditional move costs nothing.
+        const Entree* premier = b.Valeurs;
+        uint32_t reste = b.Nombre;
+        while (reste > 1) {
             uint32_t moitie = reste / 2;
-            if (avant(b.Valeurs[premier + moitie])) {
-                premier += moitie + 1;
-                reste -= moitie + 1;
-            } else {
-                reste = moitie;
-            }
+            premier += moitie & (0u - static_cast<uint32_t>(avant(premier[moitie - 1])));
+            reste -= moitie;
         }
         FDernier = bas;
-        return FDebuts[bas] + premier + 1;
+        return FDebuts[bas] + static_cast<uint32_t>(premier - b.Valeurs) + 1;
     }
 
     void Vider()
@@ -162,10 +166,10 @@ public:
     }
 
 private:
-    static constexpr uint32_t Capacite = 512;
+    static constexpr uint32_t Capacite = 128;
     struct Bloc {
         uint32_t Nombre = 0;
-        uint32_t Valeurs[Capacite];
+        Entree Valeurs[Capacite];
     };
 
     size_t Localiser(uint32_t position) const
@@ -182,7 +186,7 @@ private:
     {
         Bloc& a = *FBlocs[i];
         Bloc& b = *FBlocs[i + 1];
-        std::memcpy(a.Valeurs + a.Nombre, b.Valeurs, b.Nombre * 4);
+        std::memcpy(a.Valeurs + a.Nombre, b.Valeurs, b.Nombre * sizeof(Entree));
         a.Nombre += b.Nombre;
         FBlocs.erase(FBlocs.begin() + static_cast<ptrdiff_t>(i) + 1);
         FDebuts.erase(FDebuts.begin() + static_cast<ptrdiff_t>(i) + 1);
@@ -206,6 +210,17 @@ struct Index {
     bool Unique = false;
     GenreCle Genre = GenreCle::Aucune;
     uint32_t Decalage = 0; // of the single part of a cardinal or integer key
+
+    Entree EntreeDe(const uint8_t* article, uint32_t numero) const
+    {
+        uint32_t cle = 0;
+        if (Genre == GenreCle::Cardinal || Genre == GenreCle::Entier) {
+            std::memcpy(&cle, article + Decalage, 4);
+            if (Genre == GenreCle::Entier)
+                cle ^= 0x80000000u;
+        }
+        return (Entree{cle} << 32) | numero;
+    }
 
     void Classer()
     {
@@ -283,10 +298,69 @@ private:
     mutable size_t FPremier = 0; // every word before it is empty
 };
 
+// Pages of tables freed or shrunk are kept for the next ones, up to a bound: filling a table then
+// reuses memory already mapped instead of faulting fresh memory in from the system each time.
+class ReserveDePages {
+public:
+    static ReserveDePages& Globale()
+    {
+        static auto* reserve = new ReserveDePages(); // never freed: tables may outlive statics
+        return *reserve;
+    }
+
+    // Zero-filled.
+    uint8_t* Prendre(uint32_t taille)
+    {
+        {
+            std::lock_guard<std::mutex> verrou(FVerrou);
+            for (size_t i = FPages.size(); i-- > 0;) {
+                if (FPages[i].first != taille)
+                    continue;
+                uint8_t* page = FPages[i].second;
+                FPages[i] = FPages.back();
+                FPages.pop_back();
+                FOctets -= taille;
+                std::memset(page, 0, taille);
+                return page;
+            }
+        }
+        return new uint8_t[taille]();
+    }
+
+    void Rendre(uint8_t* page, uint32_t taille)
+    {
+        {
+            std::lock_guard<std::mutex> verrou(FVerrou);
+            if (FOctets + taille <= Plafond) {
+                FPages.emplace_back(taille, page);
+                FOctets += taille;
+                return;
+            }
+        }
+        delete[] page;
+    }
+
+private:
+    static constexpr size_t Plafond = size_t{16} << 20;
+    std::mutex FVerrou;
+    std::vector<std::pair<uint32_t, uint8_t*>> FPages;
+    size_t FOctets = 0;
+};
+
+struct RendrePage {
+    uint32_t Taille = 0;
+    void operator()(uint8_t* page) const { ReserveDePages::Globale().Rendre(page, Taille); }
+};
+
 struct Page {
     uint32_t NombreVivants = 0;
-    std::unique_ptr<uint8_t[]> Bloc;
+    std::unique_ptr<uint8_t[], RendrePage> Bloc;
 };
+
+std::unique_ptr<uint8_t[], RendrePage> NouvellePage(uint32_t taille)
+{
+    return {ReserveDePages::Globale().Prendre(taille), RendrePage{taille}};
+}
 
 struct Table {
     uint32_t TaillePage = 0;
@@ -397,6 +471,7 @@ int32_t ComparerCles(const Index& ix, const uint8_t* a, const uint8_t* b)
     return 0;
 }
 
+// Each comparison answers -1, 0 or 1 like the key routines.
 struct CleAucune {
     int32_t operator()(const uint8_t*, const uint8_t*) const { return 0; }
 };
@@ -416,6 +491,12 @@ struct CleEntiere {
 struct CleGenerale {
     const Index* ix;
     int32_t operator()(const uint8_t* a, const uint8_t* b) const { return ComparerCles(*ix, a, b); }
+    // Whether record n of key a is before (key b, numero): equal keys follow the record numbers.
+    bool Avant(const uint8_t* a, const uint8_t* b, uint32_t n, uint32_t numero) const
+    {
+        int32_t r = ComparerCles(*ix, a, b);
+        return r == 0 ? n < numero : r != 1;
+    }
 };
 
 // Runs `faire` with the comparison of the index's keys, chosen once per call.
@@ -442,11 +523,14 @@ uint32_t Rechercher(const Table& t, Index& ix, const uint8_t* cle, uint32_t nume
     if (indice && ix.PositionMemorisee != 0 && ix.PositionMemorisee <= ix.Numeros.Nombre() &&
         ix.Numeros.Lire(ix.PositionMemorisee) == numero)
         return ix.PositionMemorisee;
-    return AvecCle(ix, [&](auto comparer) {
-        return ix.Numeros.PremierNonAvant([&](uint32_t n) {
-            int32_t r = comparer(t.Slot(n), cle);
-            return r == 0 ? n < numero : r != 1;
-        });
+    if (ix.Genre != GenreCle::Generale) {
+        Entree cible = ix.EntreeDe(cle, numero);
+        return ix.Numeros.PremierNonAvant([cible](Entree e) { return e < cible; });
+    }
+    CleGenerale comparer{&ix};
+    return ix.Numeros.PremierNonAvant([&](Entree e) {
+        auto n = static_cast<uint32_t>(e);
+        return comparer.Avant(t.Slot(n), cle, n, numero);
     });
 }
 
@@ -610,7 +694,7 @@ void XiDupliquerTable(void* handle, void*& copie)
     for (const Page& p : s.Pages) {
         Page q;
         q.NombreVivants = p.NombreVivants;
-        q.Bloc = std::make_unique<uint8_t[]>(s.TaillePage);
+        q.Bloc = NouvellePage(s.TaillePage);
         std::memcpy(q.Bloc.get(), p.Bloc.get(), s.TaillePage);
         t->Pages.push_back(std::move(q));
     }
@@ -772,7 +856,7 @@ bool XiAjouter(void* handle)
             return Refuser(-6);
         try {
             Page p;
-            p.Bloc = std::make_unique<uint8_t[]>(t.TaillePage);
+            p.Bloc = NouvellePage(t.TaillePage);
             t.Pages.push_back(std::move(p));
         } catch (const std::bad_alloc&) {
             return Refuser(-6);
@@ -790,7 +874,8 @@ bool XiAjouter(void* handle)
     for (size_t i = 1; i < t.Indexes.size(); ++i) {
         Index& ix = t.Indexes[i];
         // No record of a unique index has the key: its place is the one the check found.
-        ix.Numeros.Inserer(ix.Unique ? t.PositionsUniques[i] : Rechercher(t, ix, t.Travail, numero, false), numero);
+        ix.Numeros.Inserer(ix.Unique ? t.PositionsUniques[i] : Rechercher(t, ix, t.Travail, numero, false),
+                           ix.EntreeDe(t.Travail, numero));
     }
     ++t.NombreArticles;
     t.Oublier();
@@ -817,7 +902,7 @@ bool XiModifier(void* handle)
         uint32_t nouvelle = Rechercher(t, ix, t.Travail, numero, false);
         assert(ix.Numeros.Lire(ancienne) == numero);
         ix.Numeros.Supprimer(ancienne);
-        ix.Numeros.Inserer(nouvelle > ancienne ? nouvelle - 1 : nouvelle, numero);
+        ix.Numeros.Inserer(nouvelle > ancienne ? nouvelle - 1 : nouvelle, ix.EntreeDe(t.Travail, numero));
     }
     std::memcpy(slot, t.Travail, t.TailleArticle);
     t.Oublier();
