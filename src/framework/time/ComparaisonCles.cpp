@@ -2,6 +2,7 @@
 
 #include <unicode/ucol.h>
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -120,12 +121,6 @@ int32_t ComparerCourtes(const void* a, const void* b, uint32_t maximum)
     VersUtf16(sa + 1, na, ua);
     VersUtf16(sb + 1, nb, ub);
     return CollateurDuThread().Comparer(ua, na, ub, nb);
-}
-
-// Weeks 1..52 of a 7-byte week set: bit w mod 8 of byte w div 8.
-bool Contient(const uint8_t* d, int semaine)
-{
-    return (d[semaine >> 3] >> (semaine & 7)) & 1;
 }
 
 // Civil year x 12 + month of a date in days since 1899-12-30 (time part ignored).
@@ -295,16 +290,11 @@ int32_t ComparerMois(const void* a, const void* b, uint32_t)
 
 int32_t ComparerDomainesParLeDebut(const void* a, const void* b, uint32_t)
 {
-    auto da = static_cast<const uint8_t*>(a);
-    auto db = static_cast<const uint8_t*>(b);
-    if (std::memcmp(da, db, 7) == 0)
+    const uint64_t x = MotDeSemaines(static_cast<const uint8_t*>(a));
+    const uint64_t differentes = (x ^ MotDeSemaines(static_cast<const uint8_t*>(b))) & MasqueSemainesAnnee;
+    if (differentes == 0)
         return 0;
-    for (int semaine = 1; semaine <= 52; ++semaine) {
-        bool x = Contient(da, semaine);
-        if (x != Contient(db, semaine))
-            return x ? -1 : 1;
-    }
-    return 0;
+    return (x >> std::countr_zero(differentes)) & 1 ? -1 : 1;
 }
 
 int32_t ComparerDomainesParLeDebut(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b)

@@ -5,6 +5,7 @@
 #include "framework/base/TexteAscii.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -325,12 +326,11 @@ void TMethodesDomaine::AlternerSemaines(TypeDomaineHebdomadaire& d, bool ajouter
 
 int32_t TMethodesDomaine::ComparerDomainesParLaFin(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b)
 {
-    for (int32_t w = DerniereSemaineAnnee; w >= 1; --w) {
-        bool x = a.Contient(w);
-        if (x != b.Contient(w))
-            return x ? -1 : 1;
-    }
-    return 0;
+    const uint64_t x = MotDeSemaines(a.Octets);
+    const uint64_t differentes = (x ^ MotDeSemaines(b.Octets)) & MasqueSemainesAnnee;
+    if (differentes == 0)
+        return 0;
+    return (x >> (63 - std::countl_zero(differentes))) & 1 ? -1 : 1;
 }
 
 std::string TMethodesDomaine::DomaineEnChaine(const TypeEnsemble256& ensemble, int32_t n)

@@ -8,6 +8,17 @@
 // Week w of the school year (week 1 being the seven days from its first date) is bit w mod 8 of byte
 // w div 8. Elements 0 and 53 to 55 exist in the layout and are copied and compared with the bytes,
 // but the counting, searching and text operations look at weeks 1 to 52 only. Stored byte for byte.
+// Seven bytes of a week set as one word, week w in bit w, whatever the host's byte order.
+inline uint64_t MotDeSemaines(const uint8_t* octets)
+{
+    uint64_t mot = 0;
+    for (int i = 6; i >= 0; --i)
+        mot = (mot << 8) | octets[i];
+    return mot;
+}
+// Weeks 1 to 52 in such a word.
+constexpr uint64_t MasqueSemainesAnnee = ((uint64_t{1} << 53) - 1) & ~uint64_t{1};
+
 #pragma pack(push, 1)
 struct TypeDomaineHebdomadaire {
     uint8_t Octets[7]{};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 
 namespace {
@@ -142,6 +143,37 @@ TEST(ComparaisonCles, WeekSetsFromTheFirstWeek)
     EXPECT_EQ(ComparerDomainesParLeDebut(a, c), 0); // they differ beyond week 52 only
     EXPECT_EQ(ComparerDomainesParLeDebut(v, a), 1);
     EXPECT_EQ(ComparerDomainesParLeDebut(&a, &a, 0), 0);
+}
+
+// Both week orders against a reading week by week, on sets that often differ in one week only
+// (bit 0, weeks 1..52 at byte edges, bits 53..55).
+TEST(ComparaisonCles, WeekSetOrdersAgreeWithAWeekByWeekReading)
+{
+    auto parLeDebut = [](const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) {
+        for (int w = 1; w <= 52; ++w)
+            if (a.Contient(w) != b.Contient(w))
+                return a.Contient(w) ? -1 : 1;
+        return 0;
+    };
+    auto parLaFin = [](const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) {
+        for (int w = 52; w >= 1; --w)
+            if (a.Contient(w) != b.Contient(w))
+                return a.Contient(w) ? -1 : 1;
+        return 0;
+    };
+    std::mt19937 alea(7);
+    for (int essai = 0; essai < 20000; ++essai) {
+        TypeDomaineHebdomadaire a{};
+        for (uint8_t& o : a.Octets)
+            o = static_cast<uint8_t>(alea());
+        TypeDomaineHebdomadaire b = a;
+        for (int k = static_cast<int>(alea() % 3); k >= 0; --k) {
+            int bit = static_cast<int>(alea() % 56);
+            b.Octets[bit >> 3] ^= static_cast<uint8_t>(1u << (bit & 7));
+        }
+        ASSERT_EQ(ComparerDomainesParLeDebut(&a, &b, 7), parLeDebut(a, b)) << essai;
+        ASSERT_EQ(TMethodesDomaine::ComparerDomainesParLaFin(a, b), parLaFin(a, b)) << essai;
+    }
 }
 
 } // namespace
