@@ -339,6 +339,8 @@ bool TNetBase::ChargerOctets(std::span<const uint8_t> octets, bool entetesSeulem
         void* handle = t->Handle();
         uint8_t* tampon = t->TamponES();
         uint32_t lus = 0, ajoutes = 0;
+        // The indexes are built once all the table's records are in, one sort each.
+        XiDebutChargement(handle);
         for (uint32_t position = Lire32(e + PositionPremierSegmentEntree); position > 0;) {
             const uint8_t* s = l.Zone(position, TailleEnteteSegment);
             if (s == nullptr || position < finRepertoire)
@@ -374,6 +376,7 @@ bool TNetBase::ChargerOctets(std::span<const uint8_t> octets, bool entetesSeulem
             }
             position = suivant;
         }
+        XiFinChargement(handle);
         if (t->SurApresLecture && !t->SurApresLecture(*t))
             return false;
         if (superviseur && t->SurDefauts)

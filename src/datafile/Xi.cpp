@@ -157,6 +157,20 @@ public:
         return FDebuts[bas] + static_cast<uint32_t>(premier - b.Valeurs) + 1;
     }
 
+    // Replaces the content by entries already in order, chunks full.
+    void Remplir(const std::vector<Entree>& entrees)
+    {
+        Vider();
+        for (size_t debut = 0; debut < entrees.size(); debut += Capacite) {
+            auto b = std::make_unique<Bloc>();
+            b->Nombre = static_cast<uint32_t>(std::min<size_t>(Capacite, entrees.size() - debut));
+            std::memcpy(b->Valeurs, entrees.data() + debut, b->Nombre * sizeof(Entree));
+            FDebuts.push_back(static_cast<uint32_t>(debut));
+            FBlocs.push_back(std::move(b));
+        }
+        FNombre = static_cast<uint32_t>(entrees.size());
+    }
+
     void Vider()
     {
         FBlocs.clear();
@@ -362,6 +376,37 @@ std::unique_ptr<uint8_t[], RendrePage> NouvellePage(uint32_t taille)
     return {ReserveDePages::Globale().Prendre(taille), RendrePage{taille}};
 }
 
+// What a table being loaded keeps until its indexes are built in one sort each (see
+// XiDebutChargement): the sort keys of every record for each key part of the general indexes, and
+// for each unique index the records by key, to refuse a duplicate as soon as it comes.
+struct Chargement {
+    struct Partie {
+        TComparaisonCle Comparer = nullptr;
+        uint32_t Decalage = 0;
+        uint32_t Largeur = 0;
+        std::vector<uint8_t> Octets;
+        std::vector<uint32_t> Fins{0}; // record n's key runs from Fins[n - 1] to Fins[n]
+
+        const uint8_t* Cle(uint32_t n) const { return Octets.data() + Fins[n - 1]; }
+        uint32_t Longueur(uint32_t n) const { return Fins[n] - Fins[n - 1]; }
+
+        // Keys never start with another key of the same part: a plain byte order.
+        int32_t ComparerCles(uint32_t a, uint32_t b) const
+        {
+            uint32_t la = Longueur(a), lb = Longueur(b);
+            int r = std::memcmp(Cle(a), Cle(b), std::min(la, lb));
+            if (r != 0)
+                return r < 0 ? -1 : 1;
+            return la < lb ? -1 : (lb < la ? 1 : 0);
+        }
+    };
+    std::vector<Partie> Parties;
+    std::vector<std::vector<uint32_t>> PartiesDe; // per index: its parts, when its keys are sort keys
+    std::vector<bool> ParComparaison;             // per index: general, sorted by its routines
+    std::vector<std::vector<uint64_t>> Cases;     // per unique index: record numbers by key hash
+    std::vector<std::pair<uint64_t*, uint64_t>> Places; // the empty case the record added takes
+};
+
 struct Table {
     uint32_t TaillePage = 0;
     uint32_t Maximum = Illimite;
@@ -379,6 +424,7 @@ struct Table {
     uint32_t Capacite = 0;
     std::vector<uint32_t> Pile; // saved record numbers; keeps its room, so saving allocates nothing
     std::vector<uint32_t> PositionsUniques; // where an addition found each unique key's place
+    std::unique_ptr<Chargement> EnCours;    // while loading: the indexes above 0 wait
     // Page and rank of a record number without a division: a shift for a power of two, else a
     // multiplication by the rounded-up inverse (exact for every 32-bit number).
     uint8_t Puissance = 0xFF;
@@ -607,6 +653,256 @@ bool Refuser(int32_t code)
     return false;
 }
 
+// ---- Loading ----
+
+int32_t ComparerParCles(const Chargement& c, const std::vector<uint32_t>& parties, uint32_t a, uint32_t b)
+{
+    for (uint32_t p : parties)
+        if (int32_t r = c.Parties[p].ComparerCles(a, b); r != 0)
+            return r;
+    return 0;
+}
+
+// Keys of record n of a unique index: the work record stands for the record being added.
+uint64_t Empreinte(const Table& t, const Chargement& c, size_t index, uint32_t n, const uint8_t* article)
+{
+    const Index& ix = t.Indexes[index];
+    uint64_t h = 0xcbf29ce484222325ull;
+    auto melanger = [&h](const uint8_t* o, size_t longueur) {
+        for (size_t i = 0; i < longueur; ++i)
+            h = (h ^ o[i]) * 0x100000001b3ull;
+    };
+    if (ix.Genre == GenreCle::Cardinal || ix.Genre == GenreCle::Entier)
+        melanger(article + ix.Decalage, 4);
+    else if (ix.Genre == GenreCle::Generale)
+        for (uint32_t p : c.PartiesDe[index])
+            melanger(c.Parties[p].Cle(n), c.Parties[p].Longueur(n));
+    h = (h ^ (h >> 33)) * 0xff51afd7ed558ccdull;
+    h = (h ^ (h >> 33)) * 0xc4ceb9fe1a85ec53ull;
+    return h ^ (h >> 33);
+}
+
+bool MemesCles(const Table& t, const Chargement& c, size_t index, uint32_t a, const uint8_t* articleA, uint32_t b,
+               const uint8_t* articleB)
+{
+    const Index& ix = t.Indexes[index];
+    if (ix.Genre == GenreCle::Cardinal || ix.Genre == GenreCle::Entier)
+        return std::memcmp(articleA + ix.Decalage, articleB + ix.Decalage, 4) == 0;
+    if (ix.Genre == GenreCle::Generale)
+        return ComparerParCles(c, c.PartiesDe[index], a, b) == 0;
+    return true;
+}
+
+// The case of record n's key in a unique index: the record holding an equal key, or an empty case.
+// A case holds the high half of the key's hash beside the record number: the place comes from it,
+// so growing reads no key, and the keys of other records are seldom read.
+uint64_t& CaseDe(const Table& t, Chargement& c, size_t index, uint32_t n, const uint8_t* article, uint64_t marque)
+{
+    std::vector<uint64_t>& cases = c.Cases[index];
+    const size_t masque = cases.size() - 1;
+    for (size_t i = (marque >> 32) & masque;; i = (i + 1) & masque) {
+        uint64_t e = cases[i];
+        auto m = static_cast<uint32_t>(e);
+        if (m == 0 || ((e & 0xFFFFFFFF00000000ull) == marque && MemesCles(t, c, index, m, t.Slot(m), n, article)))
+            return cases[i];
+    }
+}
+
+uint64_t Marque(const Table& t, const Chargement& c, size_t index, uint32_t n, const uint8_t* article)
+{
+    return Empreinte(t, c, index, n, article) & 0xFFFFFFFF00000000ull;
+}
+
+void Grandir(Chargement& c, size_t index)
+{
+    std::vector<uint64_t>& cases = c.Cases[index];
+    std::vector<uint64_t> anciennes(cases.size() * 2, 0);
+    anciennes.swap(cases);
+    const size_t masque = cases.size() - 1;
+    for (uint64_t e : anciennes) {
+        if (e == 0)
+            continue;
+        size_t i = (e >> 32) & masque;
+        while (cases[i] != 0)
+            i = (i + 1) & masque;
+        cases[i] = e;
+    }
+}
+
+// Sets the table loading when it holds nothing and every unique index can find its keys again.
+void CommencerChargement(Table& t)
+{
+    if (t.EnCours || t.NombreArticles != 0 || !t.Libres.empty())
+        return;
+    auto c = std::make_unique<Chargement>();
+    c->PartiesDe.resize(t.Indexes.size());
+    c->ParComparaison.assign(t.Indexes.size(), false);
+    c->Cases.resize(t.Indexes.size());
+    c->Places.resize(t.Indexes.size());
+    for (size_t i = 1; i < t.Indexes.size(); ++i) {
+        const Index& ix = t.Indexes[i];
+        if (ix.Unique)
+            c->Cases[i].assign(64, 0);
+        if (ix.Genre != GenreCle::Generale)
+            continue;
+        bool cles = true;
+        for (const PartieCle& p : ix.Parties)
+            cles = cles && (p.Comparer == nullptr || ACleDeTri(p.Comparer));
+        if (!cles) {
+            if (ix.Unique)
+                return;
+            c->ParComparaison[i] = true;
+            continue;
+        }
+        for (const PartieCle& p : ix.Parties) {
+            if (p.Comparer == nullptr)
+                continue;
+            size_t k = 0;
+            while (k < c->Parties.size() && !(c->Parties[k].Comparer == p.Comparer &&
+                                               c->Parties[k].Decalage == p.Decalage && c->Parties[k].Largeur == p.Largeur))
+                ++k;
+            if (k == c->Parties.size()) {
+                c->Parties.emplace_back();
+                c->Parties.back().Comparer = p.Comparer;
+                c->Parties.back().Decalage = p.Decalage;
+                c->Parties.back().Largeur = p.Largeur;
+            }
+            c->PartiesDe[i].push_back(static_cast<uint32_t>(k));
+        }
+    }
+    t.EnCours = std::move(c);
+}
+
+// Builds every index above 0 from the records added while loading, one sort each: the order is
+// (key, record number), the one additions one by one give.
+void TerminerChargement(Table& t)
+{
+    std::unique_ptr<Chargement> c = std::move(t.EnCours);
+    if (!c)
+        return;
+    const uint32_t nombre = t.NombreArticles;
+    std::vector<Entree> entrees(nombre);
+    for (size_t i = 1; i < t.Indexes.size(); ++i) {
+        Index& ix = t.Indexes[i];
+        for (uint32_t n = 1; n <= nombre; ++n)
+            entrees[n - 1] = ix.EntreeDe(t.Slot(n), n);
+        if (ix.Genre == GenreCle::Cardinal || ix.Genre == GenreCle::Entier) {
+            if (!std::is_sorted(entrees.begin(), entrees.end()))
+                std::sort(entrees.begin(), entrees.end());
+        } else if (ix.Genre == GenreCle::Generale && c->ParComparaison[i]) {
+            std::stable_sort(entrees.begin(), entrees.end(), [&](Entree a, Entree b) {
+                int32_t r = ComparerCles(ix, t.Slot(static_cast<uint32_t>(a)), t.Slot(static_cast<uint32_t>(b)));
+                return r != 0 && r != 1;
+            });
+        } else if (ix.Genre == GenreCle::Generale) {
+            // Eight bytes of each key beside its number decide most comparisons: those that follow
+            // the bytes every key begins with.
+            const std::vector<uint32_t>& parties = c->PartiesDe[i];
+            auto octets = [&](uint32_t n, auto&& suivre) {
+                for (uint32_t k : parties) {
+                    const Chargement::Partie& p = c->Parties[k];
+                    for (uint32_t j = 0; j < p.Longueur(n); ++j)
+                        if (!suivre(p.Cle(n)[j]))
+                            return;
+                }
+            };
+            std::vector<uint8_t> premiere;
+            if (nombre > 0)
+                octets(1, [&](uint8_t o) { return premiere.push_back(o), true; });
+            size_t commun = premiere.size();
+            for (uint32_t n = 2; n <= nombre && commun > 0; ++n) {
+                size_t j = 0;
+                octets(n, [&](uint8_t o) { return j < commun && o == premiere[j] && ++j; });
+                commun = j;
+            }
+            std::vector<std::pair<uint64_t, uint32_t>> cles(nombre);
+            for (uint32_t n = 1; n <= nombre; ++n) {
+                uint64_t prefixe = 0;
+                size_t j = 0;
+                int reste = 8;
+                octets(n, [&](uint8_t o) {
+                    if (j++ >= commun) {
+                        prefixe = (prefixe << 8) | o;
+                        --reste;
+                    }
+                    return reste > 0;
+                });
+                cles[n - 1] = {prefixe << (8 * reste), n};
+            }
+            std::sort(cles.begin(), cles.end(), [&](const auto& a, const auto& b) {
+                if (a.first != b.first)
+                    return a.first < b.first;
+                int32_t r = ComparerParCles(*c, parties, a.second, b.second);
+                return r != 0 ? r < 0 : a.second < b.second;
+            });
+            for (uint32_t k = 0; k < nombre; ++k)
+                entrees[k] = cles[k].second;
+        }
+        ix.Numeros.Remplir(entrees);
+        ix.PositionMemorisee = 0;
+    }
+}
+
+// The table with its indexes built: every operation that reads or changes an index calls it.
+Table* Pret(void* handle)
+{
+    Table* t = TableDe(handle);
+    if (t->EnCours)
+        TerminerChargement(*t);
+    return t;
+}
+
+// An addition while loading: the sort keys of the work record, the unique keys checked against the
+// records already there, the record stored and numbered, its indexes left for the end. False with
+// the code to answer when refused; the table stops loading when a key cannot be made.
+bool AjouterEnChargement(Table& t, int32_t& code)
+{
+    Chargement& c = *t.EnCours;
+    const uint32_t numero = t.NombreArticles + 1;
+    auto annuler = [&] {
+        for (Chargement::Partie& p : c.Parties) {
+            p.Octets.resize(p.Fins[numero - 1]);
+            p.Fins.resize(numero);
+        }
+    };
+    for (Chargement::Partie& p : c.Parties) {
+        if (!AjouterCleDeTri(p.Comparer, t.Travail + p.Decalage, p.Largeur, p.Octets)) {
+            annuler();
+            TerminerChargement(t);
+            code = 0;
+            return false;
+        }
+        p.Fins.push_back(static_cast<uint32_t>(p.Octets.size()));
+    }
+    for (size_t i = 1; i < t.Indexes.size(); ++i) {
+        if (!t.Indexes[i].Unique)
+            continue;
+        if ((numero + 1) * 2 > c.Cases[i].size())
+            Grandir(c, i);
+        const uint64_t marque = Marque(t, c, i, numero, t.Travail);
+        uint64_t& place = CaseDe(t, c, i, numero, t.Travail, marque);
+        if (place != 0) {
+            annuler();
+            code = -2;
+            return false;
+        }
+        c.Places[i] = {&place, marque};
+    }
+    code = 1;
+    return true;
+}
+
+// The record just stored goes into the unique indexes' cases.
+void NoterChargement(Table& t, uint32_t numero)
+{
+    Chargement& c = *t.EnCours;
+    for (size_t i = 1; i < t.Indexes.size(); ++i) {
+        if (!t.Indexes[i].Unique)
+            continue;
+        *c.Places[i].first = c.Places[i].second | numero;
+    }
+}
+
 } // namespace
 
 void XiCreerTable(void*& handle, int64_t maximum, uint32_t tailleArticle, int32_t nombreIndex)
@@ -634,7 +930,7 @@ void XiDefinirIndex(void* handle, int32_t index, int32_t nombreParties, bool uni
 {
     if (handle == nullptr)
         return;
-    Table* t = TableDe(handle);
+    Table* t = Pret(handle);
     if (index < 1 || static_cast<size_t>(index) >= t->Indexes.size() || nombreParties < 0)
         throw EXiDefinition("XiDefinirIndex: index hors limites");
     if (t->NombreArticles != 0)
@@ -652,7 +948,7 @@ void XiDefinirCle(void* handle, int32_t index, int32_t partie, const void* champ
 {
     if (handle == nullptr)
         return;
-    Table* t = TableDe(handle);
+    Table* t = Pret(handle);
     if (index < 1 || static_cast<size_t>(index) >= t->Indexes.size())
         throw EXiDefinition("XiDefinirCle: index hors limites");
     Index& ix = t->Indexes[static_cast<size_t>(index)];
@@ -679,7 +975,7 @@ void XiDupliquerTable(void* handle, void*& copie)
 {
     if (handle == nullptr)
         return;
-    const Table& s = *TableDe(handle);
+    const Table& s = *Pret(handle);
     Table* t = NouvelleTable(s.TailleArticle);
     t->TaillePage = s.TaillePage;
     t->Maximum = s.Maximum;
@@ -707,6 +1003,18 @@ void XiDupliquerTable(void* handle, void*& copie)
     XiResultat = 0;
 }
 
+void XiDebutChargement(void* handle)
+{
+    if (handle != nullptr)
+        CommencerChargement(*TableDe(handle));
+}
+
+void XiFinChargement(void* handle)
+{
+    if (handle != nullptr)
+        Pret(handle);
+}
+
 bool XiLireArticle(void* handle, uint32_t numero)
 {
     if (handle == nullptr)
@@ -718,7 +1026,7 @@ bool XiAllerALaPosition(void* handle, int32_t index, uint32_t position)
 {
     if (handle == nullptr)
         return Refuser(0);
-    Table* t = TableDe(handle);
+    Table* t = Pret(handle);
     Index* ix = IndexDe(t, index);
     if (ix == nullptr)
         return Refuser(0);
@@ -741,7 +1049,7 @@ bool XiSuivant(void* handle, int32_t index)
 {
     if (handle == nullptr)
         return Refuser(0);
-    Table* t = TableDe(handle);
+    Table* t = Pret(handle);
     Index* ix = IndexDe(t, index);
     if (ix == nullptr)
         return Refuser(0);
@@ -752,7 +1060,7 @@ bool XiPrecedent(void* handle, int32_t index)
 {
     if (handle == nullptr)
         return Refuser(0);
-    Table* t = TableDe(handle);
+    Table* t = Pret(handle);
     Index* ix = IndexDe(t, index);
     if (ix == nullptr)
         return Refuser(0);
@@ -768,7 +1076,7 @@ uint32_t XiChercher(void* handle, int32_t index)
         XiResultat = 0;
         return 0;
     }
-    Table* t = TableDe(handle);
+    Table* t = Pret(handle);
     Index* ix = IndexDe(t, index);
     if (ix == nullptr) {
         XiResultat = 0;
@@ -813,7 +1121,7 @@ uint32_t XiPositionCourante(void* handle, int32_t index)
 {
     if (handle == nullptr)
         return 0;
-    Table* t = TableDe(handle);
+    Table* t = Pret(handle);
     Index* ix = IndexDe(t, index);
     return ix == nullptr ? 0 : PositionCourante(*t, index, *ix);
 }
@@ -822,7 +1130,7 @@ uint32_t XiPositionDeArticle(void* handle, uint32_t numero, int32_t index)
 {
     if (handle == nullptr)
         return 0;
-    Table* t = TableDe(handle);
+    Table* t = Pret(handle);
     Index* ix = IndexDe(t, index);
     if (ix == nullptr || t->EstLibre(numero))
         return 0;
@@ -834,7 +1142,7 @@ uint32_t XiArticleALaPosition(void* handle, uint32_t position, int32_t index)
 {
     if (handle == nullptr)
         return 0;
-    Table* t = TableDe(handle);
+    Table* t = Pret(handle);
     Index* ix = IndexDe(t, index);
     if (ix == nullptr || position == 0 || position > ix->Numeros.Nombre())
         return 0;
@@ -849,17 +1157,32 @@ bool XiAjouter(void* handle)
     uint32_t numero = t.Libres.empty() ? t.NombreArticles + 1 : t.Libres.Premier();
     if (t.NombreArticles == t.Maximum)
         return Refuser(-1);
-    if (ConflitUnique(t, numero))
+    bool charge = false;
+    if (t.EnCours) {
+        int32_t code = 0;
+        charge = AjouterEnChargement(t, code);
+        if (code == -2)
+            return Refuser(-2);
+    }
+    if (!charge && ConflitUnique(t, numero))
         return Refuser(-2);
     if (numero == 0 || numero > t.Capacite) {
-        if (numero == 0 || uint64_t{t.Capacite} + t.ArticlesParPage > Illimite)
+        auto annuler = [&] {
+            if (charge)
+                for (Chargement::Partie& p : t.EnCours->Parties) {
+                    p.Octets.resize(p.Fins[numero - 1]);
+                    p.Fins.resize(numero);
+                }
             return Refuser(-6);
+        };
+        if (numero == 0 || uint64_t{t.Capacite} + t.ArticlesParPage > Illimite)
+            return annuler();
         try {
             Page p;
             p.Bloc = NouvellePage(t.TaillePage);
             t.Pages.push_back(std::move(p));
         } catch (const std::bad_alloc&) {
-            return Refuser(-6);
+            return annuler();
         }
         t.Capacite += t.ArticlesParPage;
     }
@@ -871,7 +1194,9 @@ bool XiAjouter(void* handle)
     t.SlotCourant = slot;
     // The lowest free number is always used first, so in record order it goes at its own number.
     t.Indexes[0].Numeros.Inserer(numero, numero);
-    for (size_t i = 1; i < t.Indexes.size(); ++i) {
+    if (charge)
+        NoterChargement(t, numero);
+    for (size_t i = 1; i < t.Indexes.size() && !charge; ++i) {
         Index& ix = t.Indexes[i];
         // No record of a unique index has the key: its place is the one the check found.
         ix.Numeros.Inserer(ix.Unique ? t.PositionsUniques[i] : Rechercher(t, ix, t.Travail, numero, false),
@@ -887,7 +1212,7 @@ bool XiModifier(void* handle)
 {
     if (handle == nullptr)
         return Refuser(-4);
-    Table& t = *TableDe(handle);
+    Table& t = *Pret(handle);
     uint32_t numero = t.NumeroCourant;
     if (t.EstLibre(numero))
         return Refuser(-4);
@@ -914,7 +1239,7 @@ bool XiSupprimer(void* handle)
 {
     if (handle == nullptr)
         return Refuser(-3);
-    Table& t = *TableDe(handle);
+    Table& t = *Pret(handle);
     uint32_t numero = t.NumeroCourant;
     if (t.EstLibre(numero))
         return Refuser(-3);

@@ -57,6 +57,14 @@ void XiDupliquerTable(void* handle, T*& copie)
         copie = static_cast<T*>(c);
 }
 
+// Loading a table that holds nothing: from XiDebutChargement, XiAjouter stores and numbers the
+// records and refuses duplicates of unique indexes as always, but builds the other indexes only at
+// XiFinChargement, one sort each, or as soon as another operation needs them. Results, codes and
+// orders are those of additions one by one. Without effect on a table holding records, or whose
+// unique index has a key part without sort key.
+void XiDebutChargement(void* handle);
+void XiFinChargement(void* handle);
+
 // Positioning; true when a record became current.
 bool XiLireArticle(void* handle, uint32_t numero);
 bool XiAllerALaPosition(void* handle, int32_t index, uint32_t position);

@@ -2,6 +2,7 @@
 
 #include <unicode/ucol.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -95,6 +96,23 @@ public:
         default: return 0;
         }
     }
+
+    // Appends the collation key of the text with its closing zero; false without a collator.
+    bool AjouterCle(const UChar* texte, int32_t longueur, std::vector<uint8_t>& sortie) const
+    {
+        if (FCollateur == nullptr)
+            return false;
+        size_t debut = sortie.size();
+        sortie.resize(debut + 64);
+        int32_t n = ucol_getSortKey(FCollateur, texte, longueur, sortie.data() + debut, 64);
+        if (n > 64) {
+            sortie.resize(debut + static_cast<size_t>(n));
+            n = ucol_getSortKey(FCollateur, texte, longueur, sortie.data() + debut, n);
+        }
+        sortie.resize(debut + static_cast<size_t>(n));
+        return n > 0;
+    }
+    bool Present() const { return FCollateur != nullptr; }
 
 private:
     UCollator* FCollateur = nullptr;
@@ -307,4 +325,91 @@ int32_t ComparerTextesSansCasse(std::u16string_view a, std::u16string_view b)
     static_assert(sizeof(UChar) == sizeof(char16_t));
     return CollateurDuThread().Comparer(reinterpret_cast<const UChar*>(a.data()), static_cast<int32_t>(a.size()),
                                         reinterpret_cast<const UChar*>(b.data()), static_cast<int32_t>(b.size()));
+}
+
+namespace {
+
+void AjouterGrosBoutiste(uint32_t valeur, std::vector<uint8_t>& sortie)
+{
+    for (int decalage = 24; decalage >= 0; decalage -= 8)
+        sortie.push_back(static_cast<uint8_t>(valeur >> decalage));
+}
+
+bool AjouterCourte(const uint8_t* s, uint32_t maximum, std::vector<uint8_t>& sortie)
+{
+    uint32_t n = std::min<uint32_t>(s[0], maximum);
+    UChar texte[255];
+    VersUtf16(s + 1, static_cast<int32_t>(n), texte);
+    return CollateurDuThread().AjouterCle(texte, static_cast<int32_t>(n), sortie);
+}
+
+} // namespace
+
+bool ACleDeTri(TComparaisonCle comparer)
+{
+    using C = TComparaisonCle;
+    if (comparer == C(ComparerChainesCourtes) || comparer == C(ComparerChainesCourtesDebut))
+        return CollateurDuThread().Present();
+    return comparer == C(ComparerZones) || comparer == C(ComparerZonesInverse) || comparer == C(ComparerChainesZ) ||
+           comparer == C(ComparerChainesZSansCasse) || comparer == C(ComparerOctet) ||
+           comparer == C(ComparerOctetInverse) || comparer == C(ComparerCardinaux) ||
+           comparer == C(ComparerCardinauxInverse) || comparer == C(ComparerSuitesDeCardinaux) ||
+           comparer == C(ComparerEntiers) || comparer == C(ComparerEntiersInverse) ||
+           comparer == C(ComparerDomainesParLeDebut);
+}
+
+bool AjouterCleDeTri(TComparaisonCle comparer, const void* champ, uint32_t largeur, std::vector<uint8_t>& sortie)
+{
+    using C = TComparaisonCle;
+    auto p = static_cast<const uint8_t*>(champ);
+    if (comparer == C(ComparerChainesCourtes))
+        return AjouterCourte(p, 255, sortie);
+    if (comparer == C(ComparerChainesCourtesDebut))
+        return AjouterCourte(p, largeur, sortie);
+    if (comparer == C(ComparerZones) || comparer == C(ComparerZonesInverse)) {
+        const uint8_t inverse = comparer == C(ComparerZonesInverse) ? 0xFF : 0;
+        for (uint32_t i = 0; i < largeur; ++i)
+            sortie.push_back(p[i] ^ inverse);
+        return true;
+    }
+    if (comparer == C(ComparerChainesZ) || comparer == C(ComparerChainesZSansCasse)) {
+        // The characters up to the first zero, then a zero: a shorter text comes first.
+        const bool casse = comparer == C(ComparerChainesZSansCasse);
+        for (uint32_t i = 0; i < largeur && p[i] != 0; ++i)
+            sortie.push_back(casse ? MajusculeCp1252(p[i]) : p[i]);
+        sortie.push_back(0);
+        return true;
+    }
+    if (comparer == C(ComparerOctet) || comparer == C(ComparerOctetInverse)) {
+        sortie.push_back(comparer == C(ComparerOctet) ? p[0] : static_cast<uint8_t>(0xFF - p[0]));
+        return true;
+    }
+    if (comparer == C(ComparerCardinaux) || comparer == C(ComparerCardinauxInverse)) {
+        uint32_t v = Lire<uint32_t>(p);
+        AjouterGrosBoutiste(comparer == C(ComparerCardinaux) ? v : ~v, sortie);
+        return true;
+    }
+    if (comparer == C(ComparerSuitesDeCardinaux)) {
+        for (uint32_t i = 0; i + 4 <= largeur; i += 4)
+            AjouterGrosBoutiste(Lire<uint32_t>(p + i), sortie);
+        return true;
+    }
+    if (comparer == C(ComparerEntiers) || comparer == C(ComparerEntiersInverse)) {
+        uint32_t v = Lire<uint32_t>(p) ^ 0x80000000u;
+        AjouterGrosBoutiste(comparer == C(ComparerEntiers) ? v : ~v, sortie);
+        return true;
+    }
+    if (comparer == C(ComparerDomainesParLeDebut)) {
+        // Weeks 1 to 52 in order, a week held written as 0: the set holding the first differing
+        // week comes first.
+        const uint64_t mot = ~MotDeSemaines(p);
+        uint64_t cle = 0;
+        for (int semaine = 1; semaine <= 52; ++semaine)
+            cle = (cle << 1) | ((mot >> semaine) & 1);
+        cle <<= 12;
+        for (int decalage = 56; decalage >= 8; decalage -= 8)
+            sortie.push_back(static_cast<uint8_t>(cle >> decalage));
+        return true;
+    }
+    return false;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 // Key comparison routines of record-table indexes and sorts. Each receives the address of a key
 // field in a first record (A), the same field in a second record (B) and a width, and answers
@@ -59,3 +60,11 @@ int32_t ComparerDomainesParLeDebut(const TypeDomaineHebdomadaire& a, const TypeD
 
 // Two UTF-16 texts in the French order, case ignored, accents not (the collator of the routines above).
 int32_t ComparerTextesSansCasse(std::u16string_view a, std::u16string_view b);
+
+// Sort keys: bytes whose order, compared byte by byte with a shorter run first, is the routine's
+// order on the field, and equal exactly when the routine answers 0. The keys of one routine never
+// start with another of its keys, so the keys of several fields can be put end to end. Text keys
+// are collated once here instead of at every comparison.
+bool ACleDeTri(TComparaisonCle comparer);
+// Appends the field's key; false when the routine has no sort key.
+bool AjouterCleDeTri(TComparaisonCle comparer, const void* champ, uint32_t largeur, std::vector<uint8_t>& sortie);

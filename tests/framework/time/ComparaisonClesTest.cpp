@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -174,6 +175,71 @@ TEST(ComparaisonCles, WeekSetOrdersAgreeWithAWeekByWeekReading)
         ASSERT_EQ(ComparerDomainesParLeDebut(&a, &b, 7), parLeDebut(a, b)) << essai;
         ASSERT_EQ(TMethodesDomaine::ComparerDomainesParLaFin(a, b), parLaFin(a, b)) << essai;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Sort keys against the routines on fields drawn from few values, so that equal, near and different
+// fields all come up: the key order is the routine's, equality included.
+TEST(ComparaisonCles, SortKeysOrderFieldsAsTheirRoutines)
+{
+    struct Cas {
+        const char* nom;
+        TComparaisonCle comparer;
+        uint32_t largeur;
+    };
+    const Cas cas[] = {
+        {"zones", ComparerZones, 5},
+        {"zones inverse", ComparerZonesInverse, 5},
+        {"chaines z", ComparerChainesZ, 5},
+        {"chaines z sans casse", ComparerChainesZSansCasse, 5},
+        {"courtes", ComparerChainesCourtes, 6},
+        {"courtes debut", ComparerChainesCourtesDebut, 2},
+        {"octet", ComparerOctet, 1},
+        {"octet inverse", ComparerOctetInverse, 1},
+        {"cardinaux", ComparerCardinaux, 4},
+        {"cardinaux inverse", ComparerCardinauxInverse, 4},
+        {"suites de cardinaux", ComparerSuitesDeCardinaux, 11},
+        {"entiers", ComparerEntiers, 4},
+        {"entiers inverse", ComparerEntiersInverse, 4},
+        {"semaines", ComparerDomainesParLeDebut, 7},
+    };
+    // Bytes that matter to the text routines: case, accents, punctuation, zero, the top of the page.
+    const uint8_t octets[] = {0, 1, 'a', 'A', 'b', 0xE9, 0xC9, 'e', '-', ' ', 0x80, 0xFF};
+    std::mt19937 alea(3);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_TRUE(ACleDeTri(c.comparer));
+        for (int essai = 0; essai < 3000; ++essai) {
+            uint8_t a[16] = {}, b[16] = {};
+            for (int i = 0; i < 16; ++i) {
+                a[i] = octets[alea() % std::size(octets)];
+                b[i] = alea() % 3 == 0 ? octets[alea() % std::size(octets)] : a[i];
+            }
+            if (c.comparer == ComparerChainesCourtes || c.comparer == ComparerChainesCourtesDebut) {
+                a[0] = static_cast<uint8_t>(alea() % 6);
+                b[0] = alea() % 2 == 0 ? a[0] : static_cast<uint8_t>(alea() % 6);
+            }
+            std::vector<uint8_t> ka, kb;
+            ASSERT_TRUE(AjouterCleDeTri(c.comparer, a, c.largeur, ka));
+            ASSERT_TRUE(AjouterCleDeTri(c.comparer, b, c.largeur, kb));
+            int32_t attendu = c.comparer(a, b, c.largeur);
+            int32_t obtenu = ka < kb ? -1 : (kb < ka ? 1 : 0);
+            ASSERT_EQ(obtenu, attendu) << essai;
+            // A key never starts with another, so that keys of several fields go end to end.
+            if (ka != kb) {
+                const auto& courte = ka.size() < kb.size() ? ka : kb;
+                const auto& longue = ka.size() < kb.size() ? kb : ka;
+                ASSERT_FALSE(std::equal(courte.begin(), courte.end(), longue.begin())) << essai;
+            }
+        }
+    }
+    uint8_t zero[8] = {};
+    std::vector<uint8_t> k;
+    EXPECT_FALSE(ACleDeTri(ComparerReels));
+    EXPECT_FALSE(AjouterCleDeTri(ComparerReels, zero, 8, k));
 }
 
 } // namespace

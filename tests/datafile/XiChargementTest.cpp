@@ -1,0 +1,200 @@
+// A table filled while loading against the same table filled one record at a time: every answer,
+// code, current record and index order must agree, during the filling and after it.
+#include "datafile/Xi.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+#pragma pack(push, 1)
+struct Ligne {
+    uint32_t Ident;      // 1: unique
+    int32_t Rang;        // 4, and 6 descending after the byte
+    uint8_t Libelle[12]; // length byte, Windows-1252: 2 with the weeks (unique), 3 alone
+    uint8_t Semaines[7];
+    uint8_t Octet;
+    double Reel; // 5: a routine without sort key
+};
+#pragma pack(pop)
+
+constexpr int32_t NombreIndex = 7;
+
+Ligne* NouvelleTable(bool uniqueSansCle = false)
+{
+    Ligne* h = nullptr;
+    XiCreerTable(h, -1, sizeof(Ligne), NombreIndex);
+    XiDefinirIndex(h, 1, 1, true);
+    XiDefinirCle(h, 1, 1, &h->Ident, 4, ComparerCardinaux);
+    XiDefinirIndex(h, 2, 2, true);
+    XiDefinirCle(h, 2, 1, h->Semaines, 7, ComparerDomainesParLeDebut);
+    XiDefinirCle(h, 2, 2, h->Libelle, sizeof h->Libelle, ComparerChainesCourtes);
+    XiDefinirIndex(h, 3, 1, false);
+    XiDefinirCle(h, 3, 1, h->Libelle, sizeof h->Libelle, ComparerChainesCourtes);
+    XiDefinirIndex(h, 4, 1, false);
+    XiDefinirCle(h, 4, 1, &h->Rang, 4, ComparerEntiers);
+    XiDefinirIndex(h, 5, 1, uniqueSansCle);
+    XiDefinirCle(h, 5, 1, &h->Reel, 8, ComparerReels);
+    XiDefinirIndex(h, 6, 2, false);
+    XiDefinirCle(h, 6, 1, &h->Octet, 1, ComparerOctetInverse);
+    XiDefinirCle(h, 6, 2, &h->Rang, 4, ComparerEntiersInverse);
+    XiDefinirIndex(h, 7, 0, false); // no key: record order
+    return h;
+}
+
+// Few values of each field, so that keys repeat and unique indexes refuse.
+Ligne Tirer(std::mt19937& alea)
+{
+    static const char* const libelles[] = {"\xC9t\xE9", "ete", "ETE", "Ann\xE9" "e", "annee", "b", "B", "a-b", "ab", ""};
+    static const uint8_t semaines[][7] = {
+        {0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x1F}, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x1F},
+        {0x02, 0, 0, 0, 0, 0, 0},                   {0x04, 0, 0, 0, 0, 0, 0xE0},
+        {0, 0, 0, 0, 0, 0, 0x10},                   {0, 0, 0, 0, 0, 0, 0},
+    };
+    Ligne l{};
+    l.Ident = alea() % 400;
+    l.Rang = static_cast<int32_t>(alea() % 7) - 3;
+    std::string libelle = libelles[alea() % std::size(libelles)];
+    l.Libelle[0] = static_cast<uint8_t>(libelle.size());
+    std::memcpy(l.Libelle + 1, libelle.data(), libelle.size());
+    std::memcpy(l.Semaines, semaines[alea() % std::size(semaines)], 7);
+    l.Octet = static_cast<uint8_t>(alea() % 3);
+    l.Reel = static_cast<double>(alea() % 5) / 3;
+    return l;
+}
+
+void ComparerEtats(Ligne* a, Ligne* b, const std::string& ou)
+{
+    SCOPED_TRACE(ou);
+    ASSERT_EQ(XiNumeroCourant(a), XiNumeroCourant(b));
+    ASSERT_EQ(XiNombreArticles(a), XiNombreArticles(b));
+    ASSERT_EQ(0, std::memcmp(a, b, sizeof(Ligne)));
+}
+
+void ComparerOrdres(Ligne* a, Ligne* b)
+{
+    for (int32_t i = 0; i <= NombreIndex; ++i)
+        for (uint32_t p = 1; p <= XiNombreArticles(a) + 1; ++p)
+            ASSERT_EQ(XiArticleALaPosition(a, p, i), XiArticleALaPosition(b, p, i)) << "index " << i << " position " << p;
+}
+
+TEST(XiChargement, FillingWhileLoadingMatchesAdditionsOneByOne)
+{
+    for (uint32_t graine = 1; graine <= 6; ++graine) {
+        SCOPED_TRACE(testing::Message() << "seed " << graine);
+        std::mt19937 alea(graine);
+        Ligne* a = NouvelleTable();
+        Ligne* b = NouvelleTable();
+        XiDebutChargement(b);
+        const int ajouts = 50 + static_cast<int>(graine) * 60;
+        for (int k = 0; k < ajouts; ++k) {
+            Ligne l = Tirer(alea);
+            *a = l;
+            *b = l;
+            bool ra = XiAjouter(a);
+            int32_t ca = XiResultat;
+            bool rb = XiAjouter(b);
+            ASSERT_EQ(ra, rb) << k;
+            ASSERT_EQ(ca, XiResultat) << k;
+            ComparerEtats(a, b, "addition " + std::to_string(k));
+            // Reading by number and the saved positions do not need the indexes.
+            if (k % 17 == 5) {
+                uint32_t n = alea() % (XiNombreArticles(a) + 2);
+                XiEmpiler(a);
+                XiEmpiler(b);
+                ASSERT_EQ(XiLireArticle(a, n), XiLireArticle(b, n));
+                ASSERT_EQ(XiDepiler(a), XiDepiler(b));
+                ComparerEtats(a, b, "read " + std::to_string(k));
+            }
+        }
+        // The end comes from XiFinChargement, or from the first operation that needs an index.
+        if (graine % 2 == 0)
+            XiFinChargement(b);
+        int32_t index = static_cast<int32_t>(graine % (NombreIndex + 1));
+        ASSERT_EQ(XiPremier(a, index), XiPremier(b, index));
+        ComparerEtats(a, b, "first");
+        ComparerOrdres(a, b);
+        if (HasFatalFailure())
+            return;
+        // Both go on as ordinary tables.
+        for (int k = 0; k < 300; ++k) {
+            Ligne l = Tirer(alea);
+            int32_t i = static_cast<int32_t>(alea() % (NombreIndex + 1));
+            int op = static_cast<int>(alea() % 4);
+            // The same operation on both, each answer and code kept.
+            auto faire = [&](Ligne* h, uint32_t& v, bool& r, int32_t& code) {
+                if (op == 0 || op == 3)
+                    *h = l;
+                if (op == 0)
+                    v = XiChercher(h, i);
+                else if (op == 1)
+                    r = XiSuivant(h, i);
+                else if (op == 2)
+                    r = XiSupprimer(h);
+                else
+                    r = XiAjouter(h);
+                code = XiResultat;
+            };
+            uint32_t va = 0, vb = 0;
+            bool ra = false, rb = false;
+            int32_t ca = 0, cb = 0;
+            faire(a, va, ra, ca);
+            faire(b, vb, rb, cb);
+            ASSERT_EQ(ra, rb) << k;
+            ASSERT_EQ(va, vb) << k;
+            ASSERT_EQ(ca, cb) << k;
+            ComparerEtats(a, b, "step " + std::to_string(k));
+        }
+        ComparerOrdres(a, b);
+        XiDetruireTable(a);
+        XiDetruireTable(b);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+TEST(XiChargement, LoadingStopsAtTheFirstChangeAndIsRefusedWhereItCannotHelp)
+{
+    std::mt19937 alea(11);
+    Ligne* a = NouvelleTable();
+    Ligne* b = NouvelleTable();
+    XiDebutChargement(b);
+    for (int k = 0; k < 40; ++k) {
+        *a = *b = Tirer(alea);
+        ASSERT_EQ(XiAjouter(a), XiAjouter(b));
+    }
+    // A change in the middle of a load: the indexes are built first, then the change made.
+    ASSERT_TRUE(XiLireArticle(a, 3));
+    ASSERT_TRUE(XiLireArticle(b, 3));
+    a->Rang = b->Rang = 100;
+    ASSERT_TRUE(XiModifier(a));
+    ASSERT_TRUE(XiModifier(b));
+    for (int k = 0; k < 40; ++k) {
+        *a = *b = Tirer(alea);
+        ASSERT_EQ(XiAjouter(a), XiAjouter(b));
+        ComparerEtats(a, b, "after the change " + std::to_string(k));
+    }
+    ComparerOrdres(a, b);
+    // A table holding records, or with a unique index whose routine has no sort key, stays as it is.
+    XiDebutChargement(a);
+    *a = Tirer(alea);
+    XiAjouter(a);
+    ASSERT_EQ(XiArticleALaPosition(a, XiNombreArticles(a), 7), XiNombreArticles(a));
+    Ligne* c = NouvelleTable(true);
+    Ligne* d = NouvelleTable(true);
+    XiDebutChargement(d);
+    for (int k = 0; k < 60; ++k) {
+        *c = *d = Tirer(alea);
+        ASSERT_EQ(XiAjouter(c), XiAjouter(d));
+        ASSERT_EQ(XiArticleALaPosition(c, 1, 5), XiArticleALaPosition(d, 1, 5));
+    }
+    ComparerOrdres(c, d);
+    for (Ligne* h : {a, b, c, d})
+        XiDetruireTable(h);
+}
+
+} // namespace
