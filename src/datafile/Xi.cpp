@@ -827,7 +827,7 @@ void TerminerChargement(Table& t)
                     }
                     return reste > 0;
                 });
-                cles[n - 1] = {prefixe << (8 * reste), n};
+                cles[n - 1] = {reste == 8 ? 0 : prefixe << (8 * reste), n};
             }
             std::sort(cles.begin(), cles.end(), [&](const auto& a, const auto& b) {
                 if (a.first != b.first)
