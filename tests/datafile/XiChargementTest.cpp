@@ -12,7 +12,7 @@
 namespace {
 
 #pragma pack(push, 1)
-struct Ligne {
+struct LigneChargee {
     uint32_t Ident;      // 1: unique
     int32_t Rang;        // 4, and 6 descending after the byte
     uint8_t Libelle[12]; // length byte, Windows-1252: 2 with the weeks (unique), 3 alone
@@ -22,12 +22,12 @@ struct Ligne {
 };
 #pragma pack(pop)
 
-constexpr int32_t NombreIndex = 7;
+constexpr int32_t NombreIndexLignes = 7;
 
-Ligne* NouvelleTable(bool uniqueSansCle = false)
+LigneChargee* NouvelleTableLignes(bool uniqueSansCle = false)
 {
-    Ligne* h = nullptr;
-    XiCreerTable(h, -1, sizeof(Ligne), NombreIndex);
+    LigneChargee* h = nullptr;
+    XiCreerTable(h, -1, sizeof(LigneChargee), NombreIndexLignes);
     XiDefinirIndex(h, 1, 1, true);
     XiDefinirCle(h, 1, 1, &h->Ident, 4, ComparerCardinaux);
     XiDefinirIndex(h, 2, 2, true);
@@ -47,7 +47,7 @@ Ligne* NouvelleTable(bool uniqueSansCle = false)
 }
 
 // Few values of each field, so that keys repeat and unique indexes refuse.
-Ligne Tirer(std::mt19937& alea)
+LigneChargee TirerLigne(std::mt19937& alea)
 {
     static const char* const libelles[] = {"\xC9t\xE9", "ete", "ETE", "Ann\xE9" "e", "annee", "b", "B", "a-b", "ab", ""};
     static const uint8_t semaines[][7] = {
@@ -55,7 +55,7 @@ Ligne Tirer(std::mt19937& alea)
         {0x02, 0, 0, 0, 0, 0, 0},                   {0x04, 0, 0, 0, 0, 0, 0xE0},
         {0, 0, 0, 0, 0, 0, 0x10},                   {0, 0, 0, 0, 0, 0, 0},
     };
-    Ligne l{};
+    LigneChargee l{};
     l.Ident = alea() % 400;
     l.Rang = static_cast<int32_t>(alea() % 7) - 3;
     std::string libelle = libelles[alea() % std::size(libelles)];
@@ -67,17 +67,17 @@ Ligne Tirer(std::mt19937& alea)
     return l;
 }
 
-void ComparerEtats(Ligne* a, Ligne* b, const std::string& ou)
+void ComparerEtatsLignes(LigneChargee* a, LigneChargee* b, const std::string& ou)
 {
     SCOPED_TRACE(ou);
     ASSERT_EQ(XiNumeroCourant(a), XiNumeroCourant(b));
     ASSERT_EQ(XiNombreArticles(a), XiNombreArticles(b));
-    ASSERT_EQ(0, std::memcmp(a, b, sizeof(Ligne)));
+    ASSERT_EQ(0, std::memcmp(a, b, sizeof(LigneChargee)));
 }
 
-void ComparerOrdres(Ligne* a, Ligne* b)
+void ComparerOrdresLignes(LigneChargee* a, LigneChargee* b)
 {
-    for (int32_t i = 0; i <= NombreIndex; ++i)
+    for (int32_t i = 0; i <= NombreIndexLignes; ++i)
         for (uint32_t p = 1; p <= XiNombreArticles(a) + 1; ++p)
             ASSERT_EQ(XiArticleALaPosition(a, p, i), XiArticleALaPosition(b, p, i)) << "index " << i << " position " << p;
 }
@@ -87,12 +87,12 @@ TEST(XiChargement, FillingWhileLoadingMatchesAdditionsOneByOne)
     for (uint32_t graine = 1; graine <= 6; ++graine) {
         SCOPED_TRACE(testing::Message() << "seed " << graine);
         std::mt19937 alea(graine);
-        Ligne* a = NouvelleTable();
-        Ligne* b = NouvelleTable();
+        LigneChargee* a = NouvelleTableLignes();
+        LigneChargee* b = NouvelleTableLignes();
         XiDebutChargement(b);
         const int ajouts = 50 + static_cast<int>(graine) * 60;
         for (int k = 0; k < ajouts; ++k) {
-            Ligne l = Tirer(alea);
+            LigneChargee l = TirerLigne(alea);
             *a = l;
             *b = l;
             bool ra = XiAjouter(a);
@@ -100,7 +100,7 @@ TEST(XiChargement, FillingWhileLoadingMatchesAdditionsOneByOne)
             bool rb = XiAjouter(b);
             ASSERT_EQ(ra, rb) << k;
             ASSERT_EQ(ca, XiResultat) << k;
-            ComparerEtats(a, b, "addition " + std::to_string(k));
+            ComparerEtatsLignes(a, b, "addition " + std::to_string(k));
             // Reading by number and the saved positions do not need the indexes.
             if (k % 17 == 5) {
                 uint32_t n = alea() % (XiNombreArticles(a) + 2);
@@ -108,25 +108,25 @@ TEST(XiChargement, FillingWhileLoadingMatchesAdditionsOneByOne)
                 XiEmpiler(b);
                 ASSERT_EQ(XiLireArticle(a, n), XiLireArticle(b, n));
                 ASSERT_EQ(XiDepiler(a), XiDepiler(b));
-                ComparerEtats(a, b, "read " + std::to_string(k));
+                ComparerEtatsLignes(a, b, "read " + std::to_string(k));
             }
         }
         // The end comes from XiFinChargement, or from the first operation that needs an index.
         if (graine % 2 == 0)
             XiFinChargement(b);
-        int32_t index = static_cast<int32_t>(graine % (NombreIndex + 1));
+        int32_t index = static_cast<int32_t>(graine % (NombreIndexLignes + 1));
         ASSERT_EQ(XiPremier(a, index), XiPremier(b, index));
-        ComparerEtats(a, b, "first");
-        ComparerOrdres(a, b);
+        ComparerEtatsLignes(a, b, "first");
+        ComparerOrdresLignes(a, b);
         if (HasFatalFailure())
             return;
         // Both go on as ordinary tables.
         for (int k = 0; k < 300; ++k) {
-            Ligne l = Tirer(alea);
-            int32_t i = static_cast<int32_t>(alea() % (NombreIndex + 1));
+            LigneChargee l = TirerLigne(alea);
+            int32_t i = static_cast<int32_t>(alea() % (NombreIndexLignes + 1));
             int op = static_cast<int>(alea() % 4);
             // The same operation on both, each answer and code kept.
-            auto faire = [&](Ligne* h, uint32_t& v, bool& r, int32_t& code) {
+            auto faire = [&](LigneChargee* h, uint32_t& v, bool& r, int32_t& code) {
                 if (op == 0 || op == 3)
                     *h = l;
                 if (op == 0)
@@ -147,9 +147,9 @@ TEST(XiChargement, FillingWhileLoadingMatchesAdditionsOneByOne)
             ASSERT_EQ(ra, rb) << k;
             ASSERT_EQ(va, vb) << k;
             ASSERT_EQ(ca, cb) << k;
-            ComparerEtats(a, b, "step " + std::to_string(k));
+            ComparerEtatsLignes(a, b, "step " + std::to_string(k));
         }
-        ComparerOrdres(a, b);
+        ComparerOrdresLignes(a, b);
         XiDetruireTable(a);
         XiDetruireTable(b);
         if (HasFatalFailure())
@@ -160,11 +160,11 @@ TEST(XiChargement, FillingWhileLoadingMatchesAdditionsOneByOne)
 TEST(XiChargement, LoadingStopsAtTheFirstChangeAndIsRefusedWhereItCannotHelp)
 {
     std::mt19937 alea(11);
-    Ligne* a = NouvelleTable();
-    Ligne* b = NouvelleTable();
+    LigneChargee* a = NouvelleTableLignes();
+    LigneChargee* b = NouvelleTableLignes();
     XiDebutChargement(b);
     for (int k = 0; k < 40; ++k) {
-        *a = *b = Tirer(alea);
+        *a = *b = TirerLigne(alea);
         ASSERT_EQ(XiAjouter(a), XiAjouter(b));
     }
     // A change in the middle of a load: the indexes are built first, then the change made.
@@ -174,26 +174,26 @@ TEST(XiChargement, LoadingStopsAtTheFirstChangeAndIsRefusedWhereItCannotHelp)
     ASSERT_TRUE(XiModifier(a));
     ASSERT_TRUE(XiModifier(b));
     for (int k = 0; k < 40; ++k) {
-        *a = *b = Tirer(alea);
+        *a = *b = TirerLigne(alea);
         ASSERT_EQ(XiAjouter(a), XiAjouter(b));
-        ComparerEtats(a, b, "after the change " + std::to_string(k));
+        ComparerEtatsLignes(a, b, "after the change " + std::to_string(k));
     }
-    ComparerOrdres(a, b);
+    ComparerOrdresLignes(a, b);
     // A table holding records, or with a unique index whose routine has no sort key, stays as it is.
     XiDebutChargement(a);
-    *a = Tirer(alea);
+    *a = TirerLigne(alea);
     XiAjouter(a);
     ASSERT_EQ(XiArticleALaPosition(a, XiNombreArticles(a), 7), XiNombreArticles(a));
-    Ligne* c = NouvelleTable(true);
-    Ligne* d = NouvelleTable(true);
+    LigneChargee* c = NouvelleTableLignes(true);
+    LigneChargee* d = NouvelleTableLignes(true);
     XiDebutChargement(d);
     for (int k = 0; k < 60; ++k) {
-        *c = *d = Tirer(alea);
+        *c = *d = TirerLigne(alea);
         ASSERT_EQ(XiAjouter(c), XiAjouter(d));
         ASSERT_EQ(XiArticleALaPosition(c, 1, 5), XiArticleALaPosition(d, 1, 5));
     }
-    ComparerOrdres(c, d);
-    for (Ligne* h : {a, b, c, d})
+    ComparerOrdresLignes(c, d);
+    for (LigneChargee* h : {a, b, c, d})
         XiDetruireTable(h);
 }
 
