@@ -547,7 +547,7 @@ struct CleGenerale {
 
 // Runs `faire` with the comparison of the index's keys, chosen once per call.
 template <class Faire>
-decltype(auto) AvecCle(const Index& ix, Faire&& faire)
+[[gnu::always_inline]] inline decltype(auto) AvecCle(const Index& ix, Faire&& faire)
 {
     switch (ix.Genre) {
     case GenreCle::Aucune: return faire(CleAucune{});
@@ -557,7 +557,7 @@ decltype(auto) AvecCle(const Index& ix, Faire&& faire)
     }
 }
 
-int32_t ComparerIndex(const Index& ix, const uint8_t* a, const uint8_t* b)
+[[gnu::always_inline]] inline int32_t ComparerIndex(const Index& ix, const uint8_t* a, const uint8_t* b)
 {
     return AvecCle(ix, [&](auto comparer) { return comparer(a, b); });
 }
