@@ -1,0 +1,895 @@
+#include "datafile/CadreTables.h"
+
+#include "datafile/AfficherMessage.h"
+#include "datafile/AncienFormat.h"
+#include "datafile/BaseCourante.h"
+#include "framework/base/ChaineUnicode.h"
+#include "framework/base/Octets.h"
+#include "framework/codes/DataChange.h"
+#include "framework/codes/WinTranslation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <map>
+
+namespace cadre {
+
+namespace {
+
+uint32_t Lire32(const void* article, uint16_t membre)
+{
+    uint32_t v;
+    std::memcpy(&v, static_cast<const uint8_t*>(article) + membre, 4);
+    return v;
+}
+
+void Poser32(void* article, uint16_t membre, uint32_t v)
+{
+    std::memcpy(static_cast<uint8_t*>(article) + membre, &v, 4);
+}
+
+// An unsigned value of 1, 2 or 4 bytes in memory.
+uint32_t LireEntierMembre(const uint8_t* p, uint16_t largeur)
+{
+    switch (largeur) {
+    case 1:
+        return p[0];
+    case 2: {
+        uint16_t v;
+        std::memcpy(&v, p, 2);
+        return v;
+    }
+    default: {
+        uint32_t v;
+        std::memcpy(&v, p, 4);
+        return v;
+    }
+    }
+}
+
+void PoserEntierMembre(uint8_t* p, uint16_t largeur, uint32_t v)
+{
+    switch (largeur) {
+    case 1:
+        p[0] = uint8_t(v);
+        break;
+    case 2: {
+        const uint16_t w = uint16_t(v);
+        std::memcpy(p, &w, 2);
+        break;
+    }
+    default:
+        std::memcpy(p, &v, 4);
+    }
+}
+
+uint32_t LireEntierFichier(const uint8_t* p, uint16_t largeur)
+{
+    uint32_t v = 0;
+    for (uint16_t i = std::min<uint16_t>(largeur, 4); i-- > 0;)
+        v = v << 8 | p[i];
+    return v;
+}
+
+void PoserEntierFichier(uint8_t* p, uint16_t largeur, uint32_t v)
+{
+    for (uint16_t i = 0; i < std::min<uint16_t>(largeur, 4); ++i, v >>= 8)
+        p[i] = uint8_t(v);
+}
+
+double LireReelMembre(const uint8_t* p)
+{
+    double v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+
+void PoserReelMembre(uint8_t* p, double v) { std::memcpy(p, &v, 8); }
+
+// A stored text copied from one field to another, its length byte cut to both capacities.
+void CopierTexte(uint8_t* vers, uint16_t largeurVers, const uint8_t* de, uint16_t largeurDe)
+{
+    if (largeurVers == 0)
+        return;
+    const uint8_t n = uint8_t(std::min<uint32_t>(de[0], std::min<uint32_t>(largeurVers, largeurDe) - 1u));
+    vers[0] = n;
+    std::memcpy(vers + 1, de + 1, n);
+    std::memset(vers + 1 + n, 0, size_t(largeurVers - 1 - n));
+}
+
+uint32_t NumeroDIdentDans(const Table& d, EtatTable* e, uint32_t ident)
+{
+    if (!e || !e->h || ident == 0)
+        return 0;
+    XiPositionGuard garde(e->h);
+    Poser32(e->h, MembreIdent, ident);
+    XiChercher(e->h, 1);
+    (void)d;
+    return XiResultat == 1 ? XiNumeroCourant(e->h) : 0;
+}
+
+uint32_t IdentDeDans(EtatTable* e, uint32_t numero)
+{
+    if (!e || !e->h || numero == 0)
+        return 0;
+    XiPositionGuard garde(e->h);
+    return XiLireArticle(e->h, numero) ? Lire32(e->h, MembreIdent) : 0;
+}
+
+void TracerAbandon(const Table& d, uint32_t ident, std::string_view raison)
+{
+    if (CrochetsDuCadreTables().TracerAbandon)
+        CrochetsDuCadreTables().TracerAbandon(d.nom, ident, raison);
+}
+
+bool AvecIdent(const Disposition& l)
+{
+    return std::any_of(l.champs.begin(), l.champs.end(), [](const Champ& c) { return c.membre == MembreIdent; });
+}
+
+// Adds the work record under the next Ident without marking the base (loading).
+bool AjouterSousIdentSuivant(const Table& d, EtatTable& e)
+{
+    if (d.cleVideRefusee && d.largeurCle != 0 && static_cast<const uint8_t*>(e.h)[d.membreCle] == 0)
+        return false;
+    if (e.dernierIdent == std::numeric_limits<uint32_t>::max()) {
+        XiResultat = -1;
+        return false;
+    }
+    Poser32(e.h, MembreIdent, e.dernierIdent + 1);
+    if (!XiAjouter(e.h))
+        return false;
+    ++e.dernierIdent;
+    return true;
+}
+
+struct Cascades {
+    std::multimap<int32_t, TEtapeSuppression> etapes;
+    std::map<uint32_t, TSondeUtilisation> sondes;
+    uint32_t dernieres = 0;
+};
+
+std::map<const Table*, Cascades>& ToutesCascades()
+{
+    static std::map<const Table*, Cascades> cascades;
+    return cascades;
+}
+
+template <class... Valeurs>
+std::string Formate(const char* format, Valeurs... valeurs)
+{
+    char tampon[256];
+    const int n = std::snprintf(tampon, sizeof tampon, format, valeurs...);
+    return n < 0 ? std::string() : std::string(tampon, std::min<size_t>(size_t(n), sizeof tampon - 1));
+}
+
+} // namespace
+
+// ---- State --------------------------------------------------------------------------------------
+
+EtatTable* Etat(const Table& d) { return d.etat ? d.etat(BaseCourante()) : nullptr; }
+
+void* Handle(const Table& d)
+{
+    EtatTable* e = Etat(d);
+    return e ? e->h : nullptr;
+}
+
+// ---- Declaration --------------------------------------------------------------------------------
+
+const Disposition& DispositionPourVersion(const Table& d, const TypeVersion& version)
+{
+    for (const Disposition& l : d.dispositions)
+        if (l.nombre > 0 && VersionAnterieureA(version, l.avant[0], l.avant[1], l.avant[2], l.avant[3], l.nombre))
+            return l;
+    return d.dispositions.back();
+}
+
+const Disposition& DispositionCourante(const Table& d) { return d.dispositions.back(); }
+
+void Declarer(const Table& d, TNetBase& base)
+{
+    EtatTable* e = d.aDeclarer(base);
+    const Disposition& lue = DispositionPourVersion(d, EnteteBaseCourante);
+    e->lue = &lue;
+    uint32_t largeur = 0;
+    for (const Disposition& l : d.dispositions)
+        largeur = std::max(largeur, l.taille);
+    e->tampon.assign(largeur, 0);
+    TNetXi* t = base.DeclarerTable(
+        e->tampon.data(), [e] { return e->h; }, [e](void* h) { e->h = h; }, lue.taille, d.nom);
+    e->descripteur = t;
+    const Table* pd = &d;
+    t->SurCreer = [pd, e](TNetXi&) {
+        XiCreerTable(e->h, -1, pd->tailleArticle, 2 + int32_t(pd->index.size()));
+        XiDefinirIndex(e->h, 1, 1, true);
+        XiDefinirCle(e->h, 1, 1, static_cast<uint8_t*>(e->h) + MembreIdent, 4, ComparerCardinaux);
+        XiDefinirIndex(e->h, 2, 1, false);
+        XiDefinirCle(e->h, 2, 1, static_cast<uint8_t*>(e->h) + MembrePosition, 4, ComparerEntiers);
+        int32_t numero = 3;
+        for (const Index& i : pd->index) {
+            XiDefinirIndex(e->h, numero, int32_t(i.parties.size()), i.unique);
+            int32_t partie = 1;
+            for (const PartieCle& p : i.parties)
+                XiDefinirCle(e->h, numero, partie++, static_cast<uint8_t*>(e->h) + p.membre, p.largeur, p.comparer);
+            ++numero;
+        }
+        e->dernierIdent = 0;
+    };
+    if (d.defauts)
+        t->SurDefauts = [pd](TNetXi&) { pd->defauts(); };
+    GarderCompteurIdent(t, e);
+    t->SurLireArticle = [pd, e](void* b, void* h, uint32_t position, int32_t mode) {
+        if (mode == 2)
+            return true;
+        return LireArticle(*pd, *e, *e->lue, static_cast<const uint8_t*>(b), h, position);
+    };
+    t->SurEcrireArticle = [pd, e](void* h, void* b, uint32_t position, int32_t mode) {
+        if (mode == 2)
+            return false;
+        EcrireArticle(*pd, *e, h, static_cast<uint8_t*>(b));
+        if (int32_t(Lire32(h, MembrePosition)) == int32_t(position))
+            return false;
+        Poser32(h, MembrePosition, position);
+        return true;
+    };
+    t->SurVerifier = [pd](TNetXi&, bool reparer, bool signaler) { return Verifier(*pd, reparer, signaler); };
+    t->SurTransfert = [pd](TNetXi& source, TNetXi& destination, TypeTransfertBases& transfert) {
+        return Fusionner(*pd, source, destination, transfert);
+    };
+    t->SurLocaliser = [e](uint32_t position) {
+        if (!e->h)
+            return false;
+        Poser32(e->h, MembrePosition, position);
+        XiChercher(e->h, 2);
+        return XiResultat == 1;
+    };
+    t->Phases = d.passesFusion;
+}
+
+// ---- Records in and out -------------------------------------------------------------------------
+
+bool LireArticle(const Table& d, EtatTable& e, const Disposition& l, const uint8_t* fichier, void* article,
+                 uint32_t position)
+{
+    auto* a = static_cast<uint8_t*>(article);
+    std::memset(a, 0, d.tailleArticle);
+    bool identLu = false;
+    for (const Champ& c : l.champs) {
+        const uint8_t* f = fichier + c.position;
+        uint8_t* m = a + c.membre;
+        switch (c.conversion) {
+        case Conversion::Entier:
+            PoserEntierMembre(m, c.largeurMembre, LireEntierFichier(f, c.largeur));
+            identLu = identLu || c.membre == MembreIdent;
+            break;
+        case Conversion::Texte:
+            CopierTexte(m, c.largeurMembre, f, c.largeur);
+            break;
+        case Conversion::Reel:
+            PoserReelMembre(m, octets::GetDouble(f));
+            break;
+        case Conversion::MinutesEnJours:
+            PoserReelMembre(m, int32_t(LireEntierFichier(f, 4)) / 1440.0);
+            break;
+        case Conversion::CentiemesEnJours:
+            PoserReelMembre(m, int32_t(LireEntierFichier(f, 4)) / 2400.0);
+            break;
+        case Conversion::Reference: {
+            const uint32_t ident = LireEntierFichier(f, c.largeur);
+            EtatTable* cible = c.cible && e.descripteur ? c.cible->etat(e.descripteur->Base) : nullptr;
+            const uint32_t numero = c.cible ? NumeroDIdentDans(*c.cible, cible, ident) : 0;
+            if (numero == 0 && c.regle == RegleReference::Abandonner) {
+                TracerAbandon(d, LireEntierFichier(fichier, 4), "référence inconnue");
+                return false;
+            }
+            PoserEntierMembre(m, c.largeurMembre, numero);
+            break;
+        }
+        }
+    }
+    Poser32(a, MembrePosition, position);
+    if (identLu) {
+        const uint32_t ident = Lire32(a, MembreIdent);
+        if (ident == 0) {
+            TracerAbandon(d, 0, "identifiant nul");
+            return false;
+        }
+        e.dernierIdent = std::max(e.dernierIdent, ident);
+    }
+    return true;
+}
+
+void EcrireArticle(const Table& d, const EtatTable& e, const void* article, uint8_t* fichier)
+{
+    const auto* a = static_cast<const uint8_t*>(article);
+    for (const Champ& c : DispositionCourante(d).champs) {
+        uint8_t* f = fichier + c.position;
+        const uint8_t* m = a + c.membre;
+        switch (c.conversion) {
+        case Conversion::Entier:
+            PoserEntierFichier(f, c.largeur, LireEntierMembre(m, c.largeurMembre));
+            break;
+        case Conversion::Texte:
+            CopierTexte(f, c.largeur, m, c.largeurMembre);
+            break;
+        case Conversion::Reel:
+            octets::PutDouble(f, LireReelMembre(m));
+            break;
+        case Conversion::MinutesEnJours:
+            PoserEntierFichier(f, 4, uint32_t(int32_t(std::lround(LireReelMembre(m) * 1440.0))));
+            break;
+        case Conversion::CentiemesEnJours:
+            PoserEntierFichier(f, 4, uint32_t(int32_t(std::lround(LireReelMembre(m) * 2400.0))));
+            break;
+        case Conversion::Reference: {
+            EtatTable* cible = c.cible && e.descripteur ? c.cible->etat(e.descripteur->Base) : nullptr;
+            PoserEntierFichier(f, c.largeur, IdentDeDans(cible, LireEntierMembre(m, c.largeurMembre)));
+            break;
+        }
+        }
+    }
+}
+
+void LireBlocAncienFormat(const Table& d, TFluxAncienFormat& flux, uint32_t nombre, bool ajouter,
+                          const Disposition& l)
+{
+    flux.ExigerReste(nombre, l.taille);
+    EtatTable* e = Etat(d);
+    if (!ajouter || !e || !e->h || e->tampon.size() < l.taille) {
+        flux.Sauter(size_t(nombre) * l.taille);
+        return;
+    }
+    const bool avecIdent = AvecIdent(l);
+    const uint32_t contexte = ContexteTable(d.nom);
+    uint32_t ajoutes = 0;
+    for (uint32_t rang = 1; rang <= nombre; ++rang) {
+        flux.LireOctets(e->tampon.data(), l.taille);
+        if (LireArticle(d, *e, l, e->tampon.data(), e->h, 0)) {
+            const bool ajoute = avecIdent ? XiAjouter(e->h) : AjouterSousIdentSuivant(d, *e);
+            if (ajoute) {
+                ++ajoutes;
+                if (!avecIdent)
+                    AjouterTranslation(contexte, rang, XiNumeroCourant(e->h));
+            } else {
+                TracerAbandon(d, Lire32(e->h, MembreIdent), "clé déjà présente");
+            }
+        }
+        // A record left out is reported, not a failed load.
+        XiResultat = 0;
+        ControlerChargement();
+    }
+    if (ajoutes != nombre && e->descripteur && CrochetsDeLaBase().RapportChargement)
+        CrochetsDeLaBase().RapportChargement(*e->descripteur->Base, *e->descripteur, nombre, ajoutes);
+}
+
+namespace {
+std::map<std::string, uint32_t, std::less<>>& ComptesAncienFormat()
+{
+    static std::map<std::string, uint32_t, std::less<>> comptes;
+    return comptes;
+}
+} // namespace
+
+void FixerCompteAncienFormat(std::string_view table, uint32_t nombre) { ComptesAncienFormat()[std::string(table)] = nombre; }
+
+uint32_t CompteAncienFormat(std::string_view table)
+{
+    auto i = ComptesAncienFormat().find(table);
+    return i == ComptesAncienFormat().end() ? 0 : i->second;
+}
+
+void ViderComptesAncienFormat() { ComptesAncienFormat().clear(); }
+
+// ---- Texts --------------------------------------------------------------------------------------
+
+void PoserTexte(void* article, uint16_t membre, uint16_t largeur, std::string_view utf8)
+{
+    std::string n = Utf8VersWindows1252(utf8);
+    if (n.size() + 1 > largeur)
+        n.resize(largeur - 1u);
+    auto* champ = static_cast<uint8_t*>(article) + membre;
+    std::memset(champ, 0, largeur);
+    champ[0] = uint8_t(n.size());
+    std::memcpy(champ + 1, n.data(), n.size());
+}
+
+std::string_view OctetsTexte(const void* article, uint16_t membre, uint16_t largeur)
+{
+    const auto* champ = static_cast<const uint8_t*>(article) + membre;
+    return {reinterpret_cast<const char*>(champ + 1), std::min<size_t>(champ[0], size_t(largeur) - 1)};
+}
+
+std::string LireTexte(const void* article, uint16_t membre, uint16_t largeur)
+{
+    return Windows1252VersUtf8(OctetsTexte(article, membre, largeur));
+}
+
+// ---- Lookups and seeks --------------------------------------------------------------------------
+
+uint32_t Nombre(const Table& d) { return XiNombreArticles(Handle(d)); }
+
+bool Existe(const Table& d, uint32_t numero)
+{
+    return SurArticle(d, numero, false, [](void*) { return true; });
+}
+
+uint32_t IdentDe(const Table& d, uint32_t numero) { return IdentDeDans(Etat(d), numero); }
+
+uint32_t NumeroDIdent(const Table& d, uint32_t ident) { return NumeroDIdentDans(d, Etat(d), ident); }
+
+bool ExisteIdent(const Table& d, uint32_t ident) { return NumeroDIdent(d, ident) != 0; }
+
+uint32_t SansLibelle(const Table& d)
+{
+    return d.avecSansLibelle ? NumeroDeTexte(d, d.indexCle, d.membreCle, d.largeurCle, "") : 0;
+}
+
+std::string Texte(const Table& d, uint32_t numero, uint16_t membre, uint16_t largeur)
+{
+    return SurArticle(d, numero, std::string(), [&](void* h) { return LireTexte(h, membre, largeur); });
+}
+
+std::string TexteCourant(const Table& d, uint16_t membre, uint16_t largeur)
+{
+    void* h = Handle(d);
+    return h ? LireTexte(h, membre, largeur) : std::string();
+}
+
+bool Chercher(const Table& d, uint32_t numero)
+{
+    void* h = Handle(d);
+    return h && numero != 0 && XiLireArticle(h, numero);
+}
+
+bool ChercherIdent(const Table& d, uint32_t ident)
+{
+    void* h = Handle(d);
+    if (!h || ident == 0)
+        return false;
+    Poser32(h, MembreIdent, ident);
+    XiChercher(h, 1);
+    return XiResultat == 1;
+}
+
+bool ChercherTexte(const Table& d, int32_t index, uint16_t membre, uint16_t largeur, std::string_view utf8)
+{
+    void* h = Handle(d);
+    if (!h)
+        return false;
+    PoserTexte(h, membre, largeur, utf8);
+    XiChercher(h, index);
+    return XiResultat == 1;
+}
+
+uint32_t NumeroDeTexte(const Table& d, int32_t index, uint16_t membre, uint16_t largeur, std::string_view utf8)
+{
+    void* h = Handle(d);
+    if (!h)
+        return 0;
+    XiPositionGuard garde(h);
+    return ChercherTexte(d, index, membre, largeur, utf8) ? XiNumeroCourant(h) : 0;
+}
+
+std::vector<uint32_t> NumerosDansIndex(const Table& d, int32_t index)
+{
+    std::vector<uint32_t> numeros;
+    void* h = Handle(d);
+    if (!h)
+        return numeros;
+    numeros.reserve(XiNombreArticles(h));
+    XiPositionGuard garde(h);
+    for (bool ok = XiPremier(h, index); ok; ok = XiSuivant(h, index))
+        numeros.push_back(XiNumeroCourant(h));
+    return numeros;
+}
+
+bool Parcourir(const Table& d, int32_t index, const std::function<bool()>& routine)
+{
+    void* h = Handle(d);
+    if (!h)
+        return false;
+    XiPositionGuard garde(h);
+    for (uint32_t n : NumerosDansIndex(d, index))
+        if (XiLireArticle(h, n) && routine())
+            return true;
+    return false;
+}
+
+// ---- Edits --------------------------------------------------------------------------------------
+
+void InitialiserCourant(const Table& d)
+{
+    if (void* h = Handle(d))
+        std::memset(h, 0, d.tailleArticle);
+}
+
+bool AjouterCourant(const Table& d)
+{
+    EtatTable* e = Etat(d);
+    if (!e || !AjouterSousIdentSuivant(d, *e))
+        return false;
+    MarkCurrentBaseModified();
+    return true;
+}
+
+bool Creer(const Table& d, const std::function<void(void*)>& remplir)
+{
+    void* h = Handle(d);
+    if (!h)
+        return false;
+    return RunDataChange(Code(d, 1), [&] {
+        std::memset(h, 0, d.tailleArticle);
+        remplir(h);
+        return AjouterCourant(d);
+    });
+}
+
+bool ModifierCourant(const Table& d, uint8_t variante, const std::function<void(void*)>& changer)
+{
+    void* h = Handle(d);
+    if (!h || XiNumeroCourant(h) == 0 || (d.protege && d.protege(h)))
+        return false;
+    return RunDataChange(Code(d, 2, variante), [&] {
+        std::vector<uint8_t> avant(static_cast<uint8_t*>(h), static_cast<uint8_t*>(h) + d.tailleArticle);
+        changer(h);
+        if (XiModifier(h))
+            return true;
+        std::memcpy(h, avant.data(), avant.size());
+        return false;
+    });
+}
+
+bool SupprimerCourant(const Table& d, bool forcer)
+{
+    void* h = Handle(d);
+    if (!h)
+        return false;
+    const uint32_t numero = XiNumeroCourant(h);
+    if (numero == 0 || !XiLireArticle(h, numero))
+        return false;
+    if (d.protege && d.protege(h)) {
+        if (!forcer)
+            return false;
+        // Records still pointing to it would be left pointing to nothing.
+        if (UtilisationsCourant(d, ~1u) != 0)
+            return false;
+    }
+    return RunDataChange(Code(d, 3), [&] {
+        auto i = ToutesCascades().find(&d);
+        if (i != ToutesCascades().end()) {
+            // A step may register or walk anything: run on a copy.
+            std::vector<TEtapeSuppression> etapes;
+            for (const auto& [rang, etape] : i->second.etapes)
+                etapes.push_back(etape);
+            for (const TEtapeSuppression& etape : etapes) {
+                etape(numero);
+                if (!XiLireArticle(h, numero))
+                    return false;
+            }
+        }
+        return XiLireArticle(h, numero) && XiSupprimer(h);
+    });
+}
+
+bool Supprimer(const Table& d, uint32_t numero, bool forcer)
+{
+    void* h = Handle(d);
+    if (!h || numero == 0)
+        return false;
+    XiPositionGuard garde(h);
+    return XiLireArticle(h, numero) && SupprimerCourant(d, forcer);
+}
+
+bool PourChaqueDuTableau(const Table& d, TListeCardinaux& liste, const std::function<bool()>& routine)
+{
+    if (liste.Nombre == 0)
+        return true;
+    void* h = Handle(d);
+    if (!h)
+        return false;
+    XiPositionGuard garde(h);
+    bool unAuMoins = false;
+    for (uint32_t i = liste.Nombre; i >= 1; --i) {
+        if (XiLireArticle(h, liste.Elements[i - 1]) && routine()) {
+            SupprimerDeListeALaPosition(i, liste);
+            unAuMoins = true;
+        }
+    }
+    return unAuMoins;
+}
+
+// ---- Cascades and uses ----------------------------------------------------------------------------
+
+void InscrireEtapeSuppression(const Table& d, int32_t rang, TEtapeSuppression etape)
+{
+    ToutesCascades()[&d].etapes.emplace(rang, std::move(etape));
+}
+
+void InscrireSondeUtilisation(const Table& d, uint32_t bit, TSondeUtilisation sonde)
+{
+    if (bit >= 1 && bit < 32)
+        ToutesCascades()[&d].sondes[bit] = std::move(sonde);
+}
+
+void DesinscrireCascades(const Table& d)
+{
+    auto i = ToutesCascades().find(&d);
+    if (i != ToutesCascades().end()) {
+        i->second.etapes.clear();
+        i->second.sondes.clear();
+    }
+}
+
+uint32_t UtilisationsCourant(const Table& d, uint32_t demandees)
+{
+    void* h = Handle(d);
+    uint32_t resultat = 0;
+    Cascades& c = ToutesCascades()[&d];
+    if (h && XiNumeroCourant(h) != 0) {
+        if ((demandees & 1) && d.protege && d.protege(h))
+            resultat |= 1;
+        const uint32_t numero = XiNumeroCourant(h);
+        for (const auto& [bit, sonde] : c.sondes) {
+            if (!(demandees >> bit & 1) || !sonde)
+                continue;
+            XiPositionGuard garde(h);
+            if (sonde(numero))
+                resultat |= 1u << bit;
+        }
+    }
+    c.dernieres = resultat;
+    return resultat;
+}
+
+uint32_t DernieresUtilisations(const Table& d)
+{
+    auto i = ToutesCascades().find(&d);
+    return i == ToutesCascades().end() ? 0 : i->second.dernieres;
+}
+
+bool CourantNonSupprimable(const Table& d)
+{
+    return d.nonSupprimableSi != 0 && UtilisationsCourant(d, d.nonSupprimableSi) != 0;
+}
+
+// ---- Check --------------------------------------------------------------------------------------
+
+void Signaler(const std::string& texte)
+{
+    AfficherMessage(true, texte, "", true, 0, BoutonsMessage::OK, 0);
+}
+
+namespace {
+
+void RecreerSansLibelle(const Table& d)
+{
+    if (!d.avecSansLibelle || SansLibelle(d) != 0)
+        return;
+    void* h = Handle(d);
+    if (!h)
+        return;
+    XiPositionGuard garde(h);
+    RunDataChange(Code(d, 1), [&] {
+        std::memset(h, 0, d.tailleArticle);
+        return AjouterCourant(d);
+    });
+}
+
+bool ReferenceValide(const ControleReference& r, const void* article)
+{
+    const uint32_t v = Lire32(article, r.membre);
+    return (v == 0 && r.optionnelle) || Existe(*r.cible, v);
+}
+
+bool VerifierReference(const Table& d, const ControleReference& r, bool reparer, bool signaler)
+{
+    void* h = Handle(d);
+    if (ReferenceValide(r, h))
+        return true;
+    if (signaler)
+        Signaler(r.incorrect + TracerCourant(d, d.champsIdentifiants));
+    if (!reparer)
+        return false;
+    if (!r.optionnelle)
+        RecreerSansLibelle(*r.cible);
+    Poser32(h, r.membre, r.optionnelle ? 0 : SansLibelle(*r.cible));
+    if (XiModifier(h))
+        MarkCurrentBaseModified();
+    if (ReferenceValide(r, h))
+        return false;
+    if (signaler)
+        Signaler(d.correctionImpossible + TracerCourant(d, d.champsIdentifiants));
+    SupprimerCourant(d, false);
+    return false;
+}
+
+} // namespace
+
+bool Verifier(const Table& d, bool reparer, bool signaler)
+{
+    void* h = Handle(d);
+    if (!h)
+        return true;
+    bool faute = false;
+    for (const TestFixe& t : d.fixes) {
+        if (t.tester())
+            continue;
+        faute = true;
+        if (signaler)
+            Signaler(t.message);
+        if (!reparer)
+            break;
+        t.reparer();
+        if (t.tester())
+            continue;
+        if (signaler)
+            Signaler(t.impossible);
+        break;
+    }
+    if (faute)
+        return false;
+    if (d.references.empty())
+        return true;
+    bool resultat = true;
+    XiPositionGuard garde(h);
+    for (uint32_t n : NumerosDansIndex(d, 0)) {
+        if (!XiLireArticle(h, n))
+            continue;
+        for (const ControleReference& r : d.references)
+            if (!VerifierReference(d, r, reparer, signaler)) {
+                resultat = false;
+                break;
+            }
+    }
+    return resultat;
+}
+
+// ---- Merge --------------------------------------------------------------------------------------
+
+bool Fusionner(const Table& d, TNetXi& source, TNetXi& destination, TypeTransfertBases& transfert)
+{
+    EtatTable* es = d.etat(source.Base);
+    if (!es)
+        return true;
+    BaseCouranteGuard base(transfert.Destination);
+    EtatTable* ed = Etat(d);
+    if (!ed || ed->descripteur != &destination)
+        ed = d.etat(destination.Base);
+    if (!ed)
+        return false;
+    const uint32_t contexte = ContexteTable(d.nom);
+    uint32_t contextes[8] = {};
+    const size_t nombreReferences = std::min<size_t>(d.references.size(), 8);
+    for (size_t i = 0; i < nombreReferences; ++i)
+        contextes[i] = ContexteTable(d.references[i].cible->nom);
+    auto* hs = static_cast<uint8_t*>(es->h);
+    auto* hd = static_cast<uint8_t*>(ed->h);
+    XiPositionGuard gardeSource(hs);
+    XiPositionGuard gardeDestination(hd);
+    std::vector<uint32_t> numeros;
+    numeros.reserve(XiNombreArticles(hs));
+    for (bool ok = XiPremier(hs, 0); ok; ok = XiSuivant(hs, 0))
+        numeros.push_back(XiNumeroCourant(hs));
+    for (uint32_t n : numeros) {
+        if (!XiLireArticle(hs, n))
+            continue;
+        std::memcpy(hd, hs, d.tailleArticle);
+        Poser32(hd, MembrePosition, 0);
+        bool traduit = true;
+        for (size_t i = 0; i < nombreReferences && traduit; ++i) {
+            const ControleReference& r = d.references[i];
+            uint32_t v = Lire32(hd, r.membre);
+            if (v == 0 && r.optionnelle)
+                continue;
+            traduit = AppliquerTranslation(v, contextes[i]);
+            Poser32(hd, r.membre, v);
+        }
+        if (!traduit)
+            continue;
+        if (d.preparerFusion)
+            d.preparerFusion(hd);
+        if (!AjouterCourant(d)) {
+            if (d.largeurCle == 0)
+                continue;
+            std::memcpy(hd + d.membreCle, hs + d.membreCle, d.largeurCle);
+            XiChercher(hd, d.indexCle);
+            if (XiResultat != 1)
+                continue;
+        }
+        AjouterTranslation(contexte, n, XiNumeroCourant(hd));
+    }
+    return true;
+}
+
+// ---- Dump ---------------------------------------------------------------------------------------
+
+std::string TracerCourant(const Table& d, uint64_t champs, const std::string& suffixe, bool recursif, bool idents,
+                          int32_t indentation)
+{
+    void* h = Handle(d);
+    std::string texte = Formate("%*s", int(std::max(indentation, 0)), d.libelle);
+    if (h && champs != 0) {
+        texte += " :";
+        const auto* a = static_cast<const uint8_t*>(h);
+        if (champs & 1)
+            texte += " " + Formate("N\xC2\xB0%d;", int(XiNumeroCourant(h)));
+        if (champs & 2)
+            texte += " " + Formate("Position = %8X;", unsigned(Lire32(a, MembrePosition)));
+        if (champs & 4)
+            texte += " " + Formate("Ident = %d;", int(Lire32(a, MembreIdent)));
+        for (size_t i = 0; i < d.trace.size() && i + 3 < 64; ++i) {
+            if (!(champs >> (i + 3) & 1))
+                continue;
+            const ChampTrace& c = d.trace[i];
+            std::string item;
+            if (c.texte)
+                item = Formate(c.format, c.texte(a).c_str());
+            else if (c.genre == GenreTrace::Texte)
+                item = Formate(c.format, LireTexte(a, c.membre, c.largeur).c_str());
+            else if (c.genre == GenreTrace::Reference && idents && c.cible)
+                item = Formate(c.format, int(IdentDe(*c.cible, LireEntierMembre(a + c.membre, c.largeur))));
+            else
+                item = Formate(c.format, int(LireEntierMembre(a + c.membre, c.largeur)));
+            texte += " " + item;
+        }
+    }
+    if (!suffixe.empty())
+        texte += " " + suffixe;
+    if (h && recursif)
+        for (size_t i = 0; i < d.trace.size() && i + 3 < 64; ++i) {
+            const ChampTrace& c = d.trace[i];
+            if ((champs >> (i + 3) & 1) && c.genre == GenreTrace::Reference && c.cible)
+                texte += "\r\n" + Tracer(*c.cible, LireEntierMembre(static_cast<const uint8_t*>(h) + c.membre, c.largeur),
+                                         c.champsCible, "", false, idents, indentation + 2);
+        }
+    return texte;
+}
+
+std::string Tracer(const Table& d, uint32_t numero, uint64_t champs, const std::string& suffixe, bool recursif,
+                   bool idents, int32_t indentation)
+{
+    void* h = Handle(d);
+    if (h && numero != 0) {
+        XiPositionGuard garde(h);
+        if (XiLireArticle(h, numero))
+            return TracerCourant(d, champs, suffixe, recursif, idents, indentation);
+    }
+    std::string texte = Formate("%*s%s N\xC2\xB0%d inconnu", int(std::max(indentation, 0)), "", d.libelleInconnu,
+                                int(numero));
+    if (!suffixe.empty())
+        texte += " " + suffixe;
+    return texte;
+}
+
+// ---- Hooks --------------------------------------------------------------------------------------
+
+CrochetsCadreTables& CrochetsDuCadreTables()
+{
+    static CrochetsCadreTables crochets;
+    return crochets;
+}
+
+InstallationCrochetsCadreTables::InstallationCrochetsCadreTables(CrochetsCadreTables crochets)
+    : FAvant(std::exchange(CrochetsDuCadreTables(), std::move(crochets)))
+{
+}
+
+InstallationCrochetsCadreTables::~InstallationCrochetsCadreTables() { CrochetsDuCadreTables() = std::move(FAvant); }
+
+TypeDomaineHebdomadaire SemainesSelectionnees()
+{
+    const auto& c = CrochetsDuCadreTables();
+    return c.SemainesSelectionnees ? c.SemainesSelectionnees() : TypeDomaineHebdomadaire::Toutes();
+}
+
+bool ModeConsultation()
+{
+    const auto& c = CrochetsDuCadreTables();
+    return c.ModeConsultation && c.ModeConsultation() == 2;
+}
+
+} // namespace cadre

@@ -1,0 +1,331 @@
+#pragma once
+
+// The common frame of record tables. A table unit is one constant description (name, module,
+// record, indexes from 3 on, file layouts by version, checks, dump fields); the reader, the writer,
+// the load resolution of references, the merge, the reference checks and the dump derive from it.
+// Every routine acts on the current base and answers 0, false or an empty text for an unknown
+// record. Record numbers are the engine's; Idents are what files and exchanges hold.
+
+#include "datafile/NetBase.h"
+#include "datafile/UnitesParBase.h"
+#include "datafile/Xi.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/time/ComparaisonCles.h"
+#include "framework/time/ListeCardinaux.h"
+#include "framework/time/Semaines.h"
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TFluxAncienFormat;
+
+namespace cadre {
+
+struct Table;
+
+// Every record in memory opens with these two fields.
+constexpr uint16_t MembrePosition = 0;
+constexpr uint16_t MembreIdent = 4;
+
+// ---- Description -------------------------------------------------------------------------------
+
+enum class Conversion : uint8_t {
+    Entier,           // unsigned little-endian of the file's width into the memory's width (1, 2 or 4)
+    Texte,            // length byte and characters; the length is cut to both capacities
+    Reel,             // 8-byte double
+    MinutesEnJours,   // a whole number of minutes on file, a duration in days in memory
+    CentiemesEnJours, // a whole number of hundredths of an hour on file, days in memory
+    Reference,        // the Ident of a record of `cible` on file, its record number in memory
+};
+
+// What a reader does with a stored Ident it cannot resolve: drop the record, store 0 (which the
+// check then reports), or store 0 as a reference that may be none.
+enum class RegleReference : uint8_t { Abandonner, Zero, Optionnelle };
+
+// One field of a file layout.
+struct Champ {
+    uint16_t position;      // in the file record
+    uint16_t largeur;       // in the file record
+    uint16_t membre;        // offset in the memory record
+    uint16_t largeurMembre; // width in the memory record
+    Conversion conversion = Conversion::Entier;
+    const Table* cible = nullptr;
+    RegleReference regle = RegleReference::Zero;
+};
+
+// A file layout: the one of the bases older than `avant` (compared on `nombre` numbers); the last
+// layout of a table, with `nombre` 0, is the current one, the only one written.
+struct Disposition {
+    uint32_t taille;
+    std::span<const Champ> champs;
+    uint32_t avant[4] = {0, 0, 0, 0};
+    int32_t nombre = 0;
+};
+
+struct PartieCle {
+    uint16_t membre;
+    uint16_t largeur;
+    TComparaisonCle comparer;
+};
+
+struct Index {
+    bool unique;
+    std::span<const PartieCle> parties;
+};
+
+enum class GenreTrace : uint8_t { Texte, Entier, Reference, Texte8 };
+
+// A dump field from 3 on: its format ("Libelle = '%s';"), and either a stored field or a routine
+// giving its text from the record.
+struct ChampTrace {
+    const char* format;
+    uint16_t membre = 0;
+    uint16_t largeur = 0;
+    GenreTrace genre = GenreTrace::Texte;
+    std::string (*texte)(const void* article) = nullptr;
+    const Table* cible = nullptr; // references: the table dumped with the recursive flag
+    uint64_t champsCible = 0;
+};
+
+// A test of the fixed records (the placeholder...), with its message and the text shown when the
+// repair did not cure it.
+struct TestFixe {
+    bool (*tester)();
+    void (*reparer)();
+    const char* message;
+    const char* impossible;
+};
+
+// A reference test of each record: the field, its table, whether 0 is allowed, and the message
+// stored whole ("NumeroCivilite incorrect pour le professeur ").
+struct ControleReference {
+    uint16_t membre;
+    const Table* cible;
+    bool optionnelle;
+    const char* incorrect;
+};
+
+struct EtatTable;
+
+struct Table {
+    const char* nom = "";          // in the base file: "VILLE"
+    uint8_t module = 0;           // MM of the treatment codes 0x80MMOOVV
+    uint32_t tailleArticle = 0;   // in memory
+    std::span<const Index> index{};              // 3 and up
+    std::span<const Disposition> dispositions{}; // oldest first, current last
+    // The key of merges and of the placeholder: a text of the record, searched on `indexCle`.
+    uint16_t membreCle = 0;
+    uint16_t largeurCle = 0;
+    int32_t indexCle = 3;
+    bool avecSansLibelle = false; // the record of empty key stands for "none"
+    bool cleVideRefusee = false;  // an empty key is never added
+    // Dumps: "%*s<libelle>" and "%*s<libelleInconnu> N°%d inconnu".
+    const char* libelle = "";
+    const char* libelleInconnu = "";
+    std::span<const ChampTrace> trace{};
+    uint64_t champsIdentifiants = 0; // the fields dumped after a check message
+    const char* correctionImpossible = "";
+    std::span<const TestFixe> fixes{};
+    std::span<const ControleReference> references{};
+    uint8_t passesFusion = 0b1010;
+    void (*defauts)() = nullptr;
+    bool (*protege)(const void* article) = nullptr; // refused by edits and unforced deletions
+    void (*preparerFusion)(void* article) = nullptr;
+    uint32_t nonSupprimableSi = 1; // the uses that forbid a deletion
+    EtatTable* (*etat)(TNetBase*) = nullptr;
+    EtatTable* (*aDeclarer)(TNetBase&) = nullptr;
+};
+
+// ---- Per-base state ----------------------------------------------------------------------------
+
+struct EtatTable {
+    void* h = nullptr;
+    uint32_t dernierIdent = 0;
+    TNetXi* descripteur = nullptr;
+    const Disposition* lue = nullptr;
+    std::vector<uint8_t> tampon; // one file record of the widest layout
+};
+
+template <class T>
+struct Unite : EtatTable {};
+
+template <class T>
+EtatTable* EtatDe(TNetBase* base)
+{
+    return UniteDe<Unite<T>>(base);
+}
+
+template <class T>
+EtatTable* EtatADeclarer(TNetBase& base)
+{
+    return UniteADeclarer<Unite<T>>(base);
+}
+
+// The state of the current base; null without a live table.
+EtatTable* Etat(const Table& d);
+void* Handle(const Table& d);
+template <class T>
+T* Article(const Table& d)
+{
+    return static_cast<T*>(Handle(d));
+}
+
+constexpr CodeTraitement Code(const Table& d, uint8_t operation, uint8_t variante = 0)
+{
+    return 0x80000000u | uint32_t(d.module) << 16 | uint32_t(operation) << 8 | variante;
+}
+
+// ---- Declaration, records in and out ----------------------------------------------------------
+
+// Declares the table with the base, in the layout of the version of the base being read.
+void Declarer(const Table& d, TNetBase& base);
+const Disposition& DispositionPourVersion(const Table& d, const TypeVersion& version);
+const Disposition& DispositionCourante(const Table& d);
+
+// A file record of layout `l` into the memory record; false drops it (Ident 0, a reference that
+// must resolve and does not). The Ident counter is raised to the Ident read.
+bool LireArticle(const Table& d, EtatTable& e, const Disposition& l, const uint8_t* fichier, void* article,
+                 uint32_t position);
+// The memory record into a zero-filled file record of the current layout.
+void EcrireArticle(const Table& d, const EtatTable& e, const void* article, uint8_t* fichier);
+
+// Reads `nombre` records of layout `l` of an old-format block, the count checked against what
+// remains first. A layout without Ident gets the next Idents and the record's rank from 1 is
+// translated to its record number; a record refused for its key is skipped and reported. Without
+// `ajouter` the records are only passed over.
+void LireBlocAncienFormat(const Table& d, TFluxAncienFormat& flux, uint32_t nombre, bool ajouter,
+                          const Disposition& l);
+// The record counts of an old-format file, set by the reader of its header, by table name.
+void FixerCompteAncienFormat(std::string_view table, uint32_t nombre);
+uint32_t CompteAncienFormat(std::string_view table);
+void ViderComptesAncienFormat();
+
+// ---- Texts -------------------------------------------------------------------------------------
+
+// Length-prefixed Windows-1252 field of `largeur` bytes (capacity + 1), from and to UTF-8.
+void PoserTexte(void* article, uint16_t membre, uint16_t largeur, std::string_view utf8);
+std::string LireTexte(const void* article, uint16_t membre, uint16_t largeur);
+std::string_view OctetsTexte(const void* article, uint16_t membre, uint16_t largeur);
+
+// ---- Lookups (the current record kept) and seeks (the record found made current) --------------
+
+uint32_t Nombre(const Table& d);
+bool Existe(const Table& d, uint32_t numero);
+uint32_t IdentDe(const Table& d, uint32_t numero);
+uint32_t NumeroDIdent(const Table& d, uint32_t ident);
+bool ExisteIdent(const Table& d, uint32_t ident);
+uint32_t SansLibelle(const Table& d);
+std::string Texte(const Table& d, uint32_t numero, uint16_t membre, uint16_t largeur);
+std::string TexteCourant(const Table& d, uint16_t membre, uint16_t largeur);
+bool Chercher(const Table& d, uint32_t numero);
+bool ChercherIdent(const Table& d, uint32_t ident);
+bool ChercherTexte(const Table& d, int32_t index, uint16_t membre, uint16_t largeur, std::string_view utf8);
+uint32_t NumeroDeTexte(const Table& d, int32_t index, uint16_t membre, uint16_t largeur, std::string_view utf8);
+// Runs `routine` on record n, the current record kept; `defaut` when it is unknown.
+template <class R, class F>
+R SurArticle(const Table& d, uint32_t numero, R defaut, F f);
+
+// The record numbers in the order of an index (0: record-number order), the current record kept.
+std::vector<uint32_t> NumerosDansIndex(const Table& d, int32_t index);
+// Makes each record current in the order of the index, on a snapshot taken first, until the
+// routine answers true; the current record kept. Answers that result.
+bool Parcourir(const Table& d, int32_t index, const std::function<bool()>& routine);
+
+// ---- Edits -------------------------------------------------------------------------------------
+
+void InitialiserCourant(const Table& d);
+// Adds the work record under the next Ident; refused when the counter cannot grow.
+bool AjouterCourant(const Table& d);
+// Clears the work record, fills it and adds it under the create code of the table.
+bool Creer(const Table& d, const std::function<void(void*)>& remplir);
+// Changes field `variante` of the current record under 0x80MM02VV; refused before anything is
+// pushed for a protected record; the record is put back when the engine refuses it.
+bool ModifierCourant(const Table& d, uint8_t variante, const std::function<void(void*)>& changer);
+// Deletes the current record: refused unforced for a protected record, and forced for a protected
+// record still used; the registered "on delete" steps run in their rank order first.
+bool SupprimerCourant(const Table& d, bool forcer);
+bool Supprimer(const Table& d, uint32_t numero, bool forcer);
+// Runs the routine on each record of the list from its last entry, the current record kept; the
+// entries it treats leave the list, which keeps the failures. True when the list was empty or
+// one entry at least was treated.
+bool PourChaqueDuTableau(const Table& d, TListeCardinaux& liste, const std::function<bool()>& routine);
+
+// ---- Cascades and uses that later units register ------------------------------------------------
+
+// A step of the deletion of record n (in this table of the current base); steps run by rank.
+using TEtapeSuppression = std::function<void(uint32_t numero)>;
+// Whether something uses record n.
+using TSondeUtilisation = std::function<bool(uint32_t numero)>;
+void InscrireEtapeSuppression(const Table& d, int32_t rang, TEtapeSuppression etape);
+// Use `bit` (1 and up; 0 is the protection) of the table.
+void InscrireSondeUtilisation(const Table& d, uint32_t bit, TSondeUtilisation sonde);
+void DesinscrireCascades(const Table& d);
+// The subset of the asked uses (bit i: use i) that hold for the current record; kept as the
+// table's last computed uses.
+uint32_t UtilisationsCourant(const Table& d, uint32_t demandees);
+uint32_t DernieresUtilisations(const Table& d);
+bool CourantNonSupprimable(const Table& d);
+
+// ---- Check, merge, dump ------------------------------------------------------------------------
+
+void Signaler(const std::string& texte);
+// The fixed-record tests then the reference tests of each record (see TestFixe, ControleReference);
+// a repaired fault still answers false.
+bool Verifier(const Table& d, bool reparer, bool signaler);
+// Copies the source base's records into the destination: references translated, added under a new
+// Ident or matched by key, and each source number translated to the record it became.
+bool Fusionner(const Table& d, TNetXi& source, TNetXi& destination, TypeTransfertBases& transfert);
+// The dump of record n (see the table's trace fields); "%*s<nom> N°n inconnu" when unknown.
+std::string Tracer(const Table& d, uint32_t numero, uint64_t champs, const std::string& suffixe = "",
+                   bool recursif = false, bool idents = false, int32_t indentation = 0);
+std::string TracerCourant(const Table& d, uint64_t champs, const std::string& suffixe = "", bool recursif = false,
+                          bool idents = false, int32_t indentation = 0);
+
+// ---- What the shell tells the tables -------------------------------------------------------------
+
+struct CrochetsCadreTables {
+    // The week set chosen in the main window (weeks 1 to 52 when unset).
+    std::function<TypeDomaineHebdomadaire()> SemainesSelectionnees;
+    // 2 while the open base is consulted only.
+    std::function<uint8_t()> ModeConsultation;
+    // The displays to refresh after a change of data (flags of the shell).
+    std::function<void(uint32_t drapeaux)> ActualiserAffichages;
+    // A record left out while a base loads: table, Ident and reason.
+    std::function<void(std::string_view table, uint32_t ident, std::string_view raison)> TracerAbandon;
+};
+CrochetsCadreTables& CrochetsDuCadreTables();
+
+// Installs hooks for its lifetime and puts back what was there.
+class InstallationCrochetsCadreTables {
+public:
+    explicit InstallationCrochetsCadreTables(CrochetsCadreTables crochets);
+    ~InstallationCrochetsCadreTables();
+    InstallationCrochetsCadreTables(const InstallationCrochetsCadreTables&) = delete;
+    InstallationCrochetsCadreTables& operator=(const InstallationCrochetsCadreTables&) = delete;
+
+private:
+    CrochetsCadreTables FAvant;
+};
+
+TypeDomaineHebdomadaire SemainesSelectionnees();
+bool ModeConsultation();
+
+// ---- Inline ------------------------------------------------------------------------------------
+
+template <class R, class F>
+R SurArticle(const Table& d, uint32_t numero, R defaut, F f)
+{
+    void* h = Handle(d);
+    if (!h || numero == 0)
+        return defaut;
+    XiPositionGuard garde(h);
+    if (!XiLireArticle(h, numero))
+        return defaut;
+    return f(h);
+}
+
+} // namespace cadre

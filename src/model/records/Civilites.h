@@ -1,0 +1,46 @@
+#pragma once
+
+// The forms of address that teachers and guardians refer to.
+
+#include "datafile/CadreTables.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class TFluxAncienFormat;
+
+#pragma pack(push, 1)
+struct TCivilite {
+    int32_t Position;
+    uint32_t Ident;
+    uint8_t Libelle[6];
+};
+#pragma pack(pop)
+
+extern const cadre::Table TableCivilite;
+
+void InscrireTableCivilites();
+
+void CreerCivilitesParDefaut();
+void InitialiserCiviliteCourante();
+bool AjouterCiviliteCourante();
+// The label is cut to 5 characters; one that differs from another only by case is refused.
+bool CreerCivilite(std::string_view libelle);
+bool ChercherCivilite(uint32_t civilite);
+bool ChercherCiviliteDIdent(uint32_t ident);
+bool ChercherCiviliteParLibelle(std::string_view libelle);
+bool ChercherCiviliteSansLibelle();
+uint32_t IdentCivilite(uint32_t civilite);
+uint32_t CiviliteDIdent(uint32_t ident);
+uint32_t CiviliteSansLibelle();
+bool CiviliteExiste(uint32_t civilite);
+bool ExisteCiviliteDIdent(uint32_t ident);
+uint32_t NombreDeCivilites();
+std::string LibelleCiviliteCourante();
+std::string LibelleCivilite(uint32_t civilite);
+std::string TracerCivilite(uint32_t civilite, uint64_t champs, const std::string& suffixe = "",
+                           int32_t indentation = 0);
+// The civilities of an old-format base: none before version 10 (the defaults are created and the
+// numbers 1..n of older records translated to them), else `nombre` records of 12 bytes.
+void LireCivilitesAncienneVersion(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);

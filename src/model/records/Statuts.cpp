@@ -1,0 +1,164 @@
+#include "model/records/Statuts.h"
+
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/translation/Dictionnaire.h"
+
+#include <cstddef>
+
+using namespace cadre;
+
+namespace {
+
+constexpr uint16_t SLibelle = offsetof(TStatut, Libelle), SStatut = offsetof(TStatut, Statut),
+                   SDefaut = offsetof(TStatut, Defaut);
+constexpr PartieCle CleLibelle[] = {{SLibelle, 51, ComparerChainesCourtes}};
+constexpr PartieCle CleListe[] = {{SDefaut, 1, ComparerOctetInverse}, {SLibelle, 51, ComparerChainesCourtes}};
+constexpr PartieCle CleGenre[] = {{SDefaut, 1, ComparerOctetInverse}, {SStatut, 1, ComparerOctet}};
+constexpr Index IndexStatut[] = {{true, CleLibelle}, {false, CleListe}, {false, CleGenre}};
+constexpr Champ ChampsStatut[] = {
+    {0, 4, MembreIdent, 4},
+    {4, 51, SLibelle, 51, Conversion::Texte},
+    {55, 1, SStatut, 1},
+    {56, 1, SDefaut, 1},
+};
+constexpr Disposition DispositionsStatut[] = {{60, ChampsStatut}};
+
+std::string TexteGenre(uint8_t statut)
+{
+    switch (statut) {
+    case StatutKindDefinitif:
+        return TraduireCle("WinStatutDefinitif");
+    case StatutKindProvisoire:
+        return TraduireCle("WinStatutProvisoire");
+    default:
+        return {};
+    }
+}
+
+std::string TexteBooleen(bool v) { return TraduireCle(v ? "WinConst/Vrai" : "WinConst/Faux"); }
+
+constexpr ChampTrace TraceStatut[] = {
+    {"Libelle = '%s';", SLibelle, 51},
+    {"Statut = '%s';", 0, 0, GenreTrace::Texte,
+     [](const void* a) { return TexteGenre(static_cast<const TStatut*>(a)->Statut); }},
+    {"Defaut = '%s';", 0, 0, GenreTrace::Texte,
+     [](const void* a) { return TexteBooleen(static_cast<const TStatut*>(a)->Defaut != 0); }},
+};
+
+void DefautsStatuts()
+{
+    TreatmentScope traitement(Code(TableStatut, 0));
+    CreerStatut(TraduireCle("WinStatutDefinitif"), StatutKindDefinitif, true);
+    CreerStatut(TraduireCle("WinStatutProvisoire"), StatutKindProvisoire, true);
+}
+
+bool ParDefaut(const void* a) { return static_cast<const TStatut*>(a)->Defaut != 0; }
+
+uint32_t DefautDuGenre(uint8_t genre)
+{
+    auto* h = Article<TStatut>(TableStatut);
+    if (!h)
+        return 0;
+    XiPositionGuard garde(h);
+    h->Defaut = 1;
+    h->Statut = genre;
+    XiChercher(h, 5);
+    return XiResultat == 1 ? XiNumeroCourant(h) : 0;
+}
+
+} // namespace
+
+const Table TableStatut{
+    .nom = "STATUT",
+    .module = 0x82,
+    .tailleArticle = sizeof(TStatut),
+    .index = IndexStatut,
+    .dispositions = DispositionsStatut,
+    .membreCle = SLibelle,
+    .largeurCle = 51,
+    .libelle = "Statut",
+    .libelleInconnu = "Statut",
+    .trace = TraceStatut,
+    .defauts = DefautsStatuts,
+    .protege = ParDefaut,
+    .etat = EtatDe<TStatut>,
+    .aDeclarer = EtatADeclarer<TStatut>,
+};
+
+void DeclarerTableStatut(TNetBase& base) { Declarer(TableStatut, base); }
+
+void InscrireTableStatuts() { InscrireDeclarationTable(TableStatut.nom, DeclarerTableStatut); }
+
+uint32_t StatutDefinitifParDefaut() { return DefautDuGenre(StatutKindDefinitif); }
+uint32_t StatutProvisoireParDefaut() { return DefautDuGenre(StatutKindProvisoire); }
+bool StatutCourantParDefaut()
+{
+    const auto* h = Article<TStatut>(TableStatut);
+    return h && h->Defaut != 0;
+}
+uint32_t IdentStatut(uint32_t statut) { return IdentDe(TableStatut, statut); }
+uint32_t StatutDIdent(uint32_t ident) { return NumeroDIdent(TableStatut, ident); }
+bool ChercherStatutDIdent(uint32_t ident) { return ChercherIdent(TableStatut, ident); }
+bool ExisteStatutDIdent(uint32_t ident) { return ExisteIdent(TableStatut, ident); }
+bool ChercherStatutParLibelle(std::string_view libelle)
+{
+    return ChercherTexte(TableStatut, 3, SLibelle, 51, libelle);
+}
+bool StatutExiste(uint32_t statut) { return Existe(TableStatut, statut); }
+bool StatutDefinitif(uint32_t statut)
+{
+    return SurArticle(TableStatut, statut, true,
+                      [](void* a) { return static_cast<TStatut*>(a)->Statut == StatutKindDefinitif; });
+}
+bool StatutProvisoire(uint32_t statut)
+{
+    return SurArticle(TableStatut, statut, true,
+                      [](void* a) { return static_cast<TStatut*>(a)->Statut == StatutKindProvisoire; });
+}
+std::string LibelleStatutCourant() { return TexteCourant(TableStatut, SLibelle, 51); }
+std::string LibelleStatut(uint32_t statut) { return Texte(TableStatut, statut, SLibelle, 51); }
+std::string TexteStatutCourant()
+{
+    const auto* h = Article<TStatut>(TableStatut);
+    return h ? TexteGenre(h->Statut) : std::string();
+}
+std::string TexteDefautCourant()
+{
+    const auto* h = Article<TStatut>(TableStatut);
+    return h ? TexteBooleen(h->Defaut != 0) : std::string();
+}
+uint32_t UtilisationsStatutCourant(uint32_t demandees) { return UtilisationsCourant(TableStatut, demandees); }
+bool StatutCourantUtilise()
+{
+    return UtilisationsStatutCourant(Utilisation::StatutParDefaut | Utilisation::StatutProfesseur) != 0;
+}
+bool CreerStatut(std::string_view libelle, uint8_t statut, bool defaut)
+{
+    return Creer(TableStatut, [&](void* a) {
+        auto* s = static_cast<TStatut*>(a);
+        PoserTexte(a, SLibelle, 51, libelle);
+        s->Statut = statut;
+        s->Defaut = defaut ? 1 : 0;
+    });
+}
+bool AjouterStatutCourant() { return AjouterCourant(TableStatut); }
+bool ModifierLibelleStatutCourant(std::string_view libelle)
+{
+    return ModifierCourant(TableStatut, 0x00, [&](void* a) { PoserTexte(a, SLibelle, 51, libelle); });
+}
+bool ModifierStatutStatutCourant(uint8_t statut)
+{
+    return ModifierCourant(TableStatut, 0x02, [&](void* a) { static_cast<TStatut*>(a)->Statut = statut; });
+}
+bool SupprimerStatutCourant(bool forcer) { return SupprimerCourant(TableStatut, forcer); }
+bool VerifierTableStatut(bool reparer, bool signaler) { return Verifier(TableStatut, reparer, signaler); }
+std::string TracerStatutCourant(uint64_t champs, const std::string& suffixe, int32_t indentation)
+{
+    return TracerCourant(TableStatut, champs, suffixe, false, false, indentation);
+}
+std::string TracerStatut(uint32_t statut, uint64_t champs, const std::string& suffixe, int32_t indentation)
+{
+    return Tracer(TableStatut, statut, champs, suffixe, false, false, indentation);
+}
