@@ -9,6 +9,8 @@
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
+#include "support/BaseDeTest.h"
+#include "support/MessagesEnregistres.h"
 
 #include <cstddef>
 #include <cstring>
@@ -165,22 +167,18 @@ class CadreTablesTest : public ::testing::Test {
 protected:
     static constexpr int32_t Slot = 12;
     static constexpr int32_t AutreSlot = 13;
-    std::vector<std::string> messages;
+    vok::test::MessagesEnregistres boite;
     std::vector<std::string> abandons;
     std::vector<std::string> rapports;
-    std::unique_ptr<BaseCouranteGuard> garde;
+    std::unique_ptr<vok::test::GardeEmplacementBase> garde;
     std::unique_ptr<InstallationCrochetsCadreTables> crochets;
     CrochetsBase crochetsBase;
 
     void SetUp() override
     {
         InitialiserVersionDuProgramme(EnteteBaseCourante);
-        garde = std::make_unique<BaseCouranteGuard>(Slot);
+        garde = std::make_unique<vok::test::GardeEmplacementBase>(Slot);
         Preparer();
-        FixerCrochetAfficherMessage([this](const std::string& texte, const std::string&, int32_t, int32_t) {
-            messages.push_back(texte);
-            return ResultatMessage::OK;
-        });
         CrochetsCadreTables c;
         c.TracerAbandon = [this](std::string_view table, uint32_t ident, std::string_view raison) {
             abandons.push_back(std::string(table) + "/" + std::to_string(ident) + "/" + std::string(raison));
@@ -207,15 +205,10 @@ protected:
 
     void TearDown() override
     {
-        for (int32_t s : {Slot, AutreSlot})
-            if (auto& b = BasesOuvertes()[size_t(s)]) {
-                b->DetruireTables();
-                b.reset();
-            }
+        vok::test::LibererEmplacementBase(AutreSlot);
         crochets.reset();
         garde.reset();
         CrochetsDeLaBase() = crochetsBase;
-        FixerCrochetAfficherMessage(nullptr);
         DesinscrireCascades(TableLieuTest);
         DesinscrireCascades(TableFicheTest);
         DetruireTranslations();
@@ -341,7 +334,11 @@ TEST_F(CadreTablesTest, EditsRunUnderTheirCodesAndPlaceholderRefusalsPushNothing
     std::vector<std::string> vus;
     static std::vector<std::string>* cible;
     cible = &vus;
-    DataChangeHooks hooks;
+    struct GardeCrochets {
+        DataChangeHooks avant = GetDataChangeHooks();
+        ~GardeCrochets() { SetDataChangeHooks(avant); }
+    } gardeCrochets;
+    DataChangeHooks hooks = gardeCrochets.avant;
     hooks.MarquerModifiee = [] {
         const TPileTraitements& pile = PileDesTraitements();
         cible->push_back(pile.Nombre() ? std::string(pile.Nom(pile.Nombre() - 1)) : "");
@@ -362,7 +359,6 @@ TEST_F(CadreTablesTest, EditsRunUnderTheirCodesAndPlaceholderRefusalsPushNothing
     EXPECT_FALSE(ModifierCourant(TableLieuTest, 0, [](void* a) { PoserTexte(a, LNom, 11, ""); }));
     EXPECT_EQ(TexteCourant(TableLieuTest, LNom, 11), "Nordet");
     EXPECT_EQ(vus, (std::vector<std::string>{"CM_MODIFIER_LIBELLE_VILLE"}));
-    SetDataChangeHooks({});
 }
 
 TEST_F(CadreTablesTest, DeletionStepsRunByRankAndUsesOnlyWhenAsked)
@@ -435,34 +431,34 @@ TEST_F(CadreTablesTest, CheckReportsRepairsAndDeletes)
 
     // Report without repair: the messages alone.
     EXPECT_FALSE(Verifier(TableFicheTest, false, true));
-    EXPECT_EQ(messages, (std::vector<std::string>{"NumeroLieuB incorrect pour la fiche Fiche : Nom = 'Orpheline';",
+    EXPECT_EQ(boite.Textes(), (std::vector<std::string>{"NumeroLieuB incorrect pour la fiche Fiche : Nom = 'Orpheline';",
                                                   "NumeroParent incorrect pour la fiche Fiche : Nom = 'Egaree';"}));
-    messages.clear();
+    boite.Effacer();
     EXPECT_EQ(Nombre(TableFicheTest), 3u);
 
     // No placeholder can be made: the card that needs one goes; an optional reference becomes none.
     Etat(TableLieuTest)->dernierIdent = std::numeric_limits<uint32_t>::max();
     EXPECT_FALSE(Verifier(TableFicheTest, true, true));
-    EXPECT_EQ(messages,
+    EXPECT_EQ(boite.Textes(),
               (std::vector<std::string>{"NumeroLieuB incorrect pour la fiche Fiche : Nom = 'Orpheline';",
                                         "Correction impossible pour la fiche Fiche : Nom = 'Orpheline';",
                                         "NumeroParent incorrect pour la fiche Fiche : Nom = 'Egaree';"}));
     EXPECT_EQ(Fiche("Orpheline"), 0u);
     ASSERT_TRUE(Chercher(TableFicheTest, Fiche("Egaree")));
     EXPECT_EQ(+Fiches()->Parent, 0u);
-    messages.clear();
+    boite.Effacer();
 
     // A missing placeholder is made again before anything is deleted; a silent repair answers false.
     Etat(TableLieuTest)->dernierIdent = 1;
     ASSERT_TRUE(CreerFiche("Perdue", nord, 0));
     EXPECT_FALSE(Verifier(TableFicheTest, true, false));
-    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(boite.Nombre(), 0u);
     const uint32_t sansLibelle = SansLibelle(TableLieuTest);
     ASSERT_NE(sansLibelle, 0u);
     ASSERT_TRUE(Chercher(TableFicheTest, Fiche("Perdue")));
     EXPECT_EQ(+Fiches()->LieuB, sansLibelle);
     EXPECT_TRUE(Verifier(TableFicheTest, false, true));
-    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(boite.Nombre(), 0u);
 }
 
 TEST_F(CadreTablesTest, DumpsOfRecordsFieldsAndUnknownNumbers)

@@ -12,6 +12,7 @@
 #include "model/records/Civilites.h"
 #include "model/records/Statuts.h"
 #include "model/records/TablesReference.h"
+#include "support/BaseDeTest.h"
 
 #include <cstring>
 #include <string>
@@ -22,7 +23,7 @@ namespace {
 class TablesReferenceTest : public ::testing::Test {
 protected:
     static constexpr int32_t Slot = 14;
-    std::unique_ptr<BaseCouranteGuard> garde;
+    std::unique_ptr<vok::test::GardeEmplacementBase> garde;
     std::vector<std::string> rapports;
     CrochetsBase crochetsBase;
 
@@ -32,7 +33,7 @@ protected:
         InscrireTableCivilites();
         InscrireTableStatuts();
         InitialiserVersionDuProgramme(EnteteBaseCourante);
-        garde = std::make_unique<BaseCouranteGuard>(Slot);
+        garde = std::make_unique<vok::test::GardeEmplacementBase>(Slot);
         crochetsBase = CrochetsDeLaBase();
         CrochetsDeLaBase().RapportChargement = [this](TNetBase&, TNetXi& t, uint32_t lus, uint32_t ajoutes) {
             rapports.push_back(t.Nom + " " + std::to_string(lus) + "/" + std::to_string(ajoutes));
@@ -44,10 +45,7 @@ protected:
 
     void TearDown() override
     {
-        if (auto& b = BasesOuvertes()[Slot]) {
-            b->DetruireTables();
-            b.reset();
-        }
+        vok::test::LibererEmplacementBase(Slot + 1);
         garde.reset();
         CrochetsDeLaBase() = crochetsBase;
         for (const cadre::Table* t : {&TableRegime, &TableVille, &TableRegimeSortie, &TableGenreEtablissement,
@@ -287,8 +285,6 @@ TEST_F(TablesReferenceTest, MergeJoinsRecordsOfTheSameText)
     EXPECT_EQ(v, nantes);
     EXPECT_EQ(NombreRegimes(), 5u);
     EXPECT_EQ(NombreDeCivilites(), 5u);
-    BasesOuvertes()[autre]->DetruireTables();
-    BasesOuvertes()[autre].reset();
 }
 
 std::vector<uint8_t> Libelles26(std::initializer_list<const char*> libelles)
