@@ -89,17 +89,6 @@ double LireReelMembre(const uint8_t* p)
 
 void PoserReelMembre(uint8_t* p, double v) { std::memcpy(p, &v, 8); }
 
-// A stored text copied from one field to another, its length byte cut to both capacities.
-void CopierTexte(uint8_t* vers, uint16_t largeurVers, const uint8_t* de, uint16_t largeurDe)
-{
-    if (largeurVers == 0)
-        return;
-    const uint8_t n = uint8_t(std::min<uint32_t>(de[0], std::min<uint32_t>(largeurVers, largeurDe) - 1u));
-    vers[0] = n;
-    std::memcpy(vers + 1, de + 1, n);
-    std::memset(vers + 1 + n, 0, size_t(largeurVers - 1 - n));
-}
-
 uint32_t NumeroDIdentDans(const Table& d, EtatTable* e, uint32_t ident)
 {
     if (!e || !e->h || ident == 0)
@@ -167,6 +156,25 @@ std::string Formate(const char* format, Valeurs... valeurs)
 }
 
 } // namespace
+
+void CopierTexte(uint8_t* vers, uint16_t largeurVers, const uint8_t* de, uint16_t largeurDe)
+{
+    if (largeurVers == 0)
+        return;
+    const uint8_t n = uint8_t(std::min<uint32_t>(de[0], std::min<uint32_t>(largeurVers, largeurDe) - 1u));
+    vers[0] = n;
+    std::memcpy(vers + 1, de + 1, n);
+    std::memset(vers + 1 + n, 0, size_t(largeurVers - 1 - n));
+}
+
+std::string TexteInconnu(std::string_view nom, int32_t indentation, uint32_t numero, const std::string& suffixe)
+{
+    std::string texte = Formate("%*s%.*s N\xC2\xB0%d inconnu", int(std::max(indentation, 0)), "", int(nom.size()),
+                                nom.data(), int(numero));
+    if (!suffixe.empty())
+        texte += " " + suffixe;
+    return texte;
+}
 
 // ---- State --------------------------------------------------------------------------------------
 
@@ -474,10 +482,11 @@ uint32_t NumeroDeTexte(const Table& d, int32_t index, uint16_t membre, uint16_t 
     return ChercherTexte(d, index, membre, largeur, utf8) ? XiNumeroCourant(h) : 0;
 }
 
-std::vector<uint32_t> NumerosDansIndex(const Table& d, int32_t index)
+std::vector<uint32_t> NumerosDansIndex(const Table& d, int32_t index) { return NumerosDansIndex(Handle(d), index); }
+
+std::vector<uint32_t> NumerosDansIndex(void* h, int32_t index)
 {
     std::vector<uint32_t> numeros;
-    void* h = Handle(d);
     if (!h)
         return numeros;
     numeros.reserve(XiNombreArticles(h));
@@ -586,9 +595,13 @@ bool Supprimer(const Table& d, uint32_t numero, bool forcer)
 
 bool PourChaqueDuTableau(const Table& d, TListeCardinaux& liste, const std::function<bool()>& routine)
 {
+    return PourChaqueDuTableau(Handle(d), liste, routine);
+}
+
+bool PourChaqueDuTableau(void* h, TListeCardinaux& liste, const std::function<bool()>& routine)
+{
     if (liste.Nombre == 0)
         return true;
-    void* h = Handle(d);
     if (!h)
         return false;
     XiPositionGuard garde(h);
@@ -690,20 +703,18 @@ bool VerifierReference(const Table& d, const ControleReference& r, bool reparer,
     void* h = Handle(d);
     if (ReferenceValide(r, h))
         return true;
-    if (signaler)
-        Signaler(r.incorrect + TracerCourant(d, d.champsIdentifiants));
-    if (!reparer)
-        return false;
-    if (!r.optionnelle)
-        RecreerSansLibelle(*r.cible);
-    Poser32(h, r.membre, r.optionnelle ? 0 : SansLibelle(*r.cible));
-    if (XiModifier(h))
-        MarkCurrentBaseModified();
-    if (ReferenceValide(r, h))
-        return false;
-    if (signaler)
-        Signaler(d.correctionImpossible + TracerCourant(d, d.champsIdentifiants));
-    SupprimerCourant(d, false);
+    VerifierAvecReparation(
+        reparer, signaler, r.incorrect, d.correctionImpossible, [&] { return ReferenceValide(r, h); },
+        [&] {
+            // The placeholder comes back before anything is deleted for want of it.
+            if (!r.optionnelle)
+                RecreerSansLibelle(*r.cible);
+            Poser32(h, r.membre, r.optionnelle ? 0 : SansLibelle(*r.cible));
+            if (XiModifier(h))
+                MarkCurrentBaseModified();
+        },
+        [&] { return TracerCourant(d, d.champsIdentifiants); }, [&] { SupprimerCourant(d, false); });
+    // A repaired fault is still a fault.
     return false;
 }
 
@@ -858,11 +869,7 @@ std::string Tracer(const Table& d, uint32_t numero, uint64_t champs, const std::
         if (XiLireArticle(h, numero))
             return TracerCourant(d, champs, suffixe, recursif, idents, indentation);
     }
-    std::string texte = Formate("%*s%s N\xC2\xB0%d inconnu", int(std::max(indentation, 0)), "", d.libelleInconnu,
-                                int(numero));
-    if (!suffixe.empty())
-        texte += " " + suffixe;
-    return texte;
+    return TexteInconnu(d.libelleInconnu, indentation, numero, suffixe);
 }
 
 // ---- Hooks --------------------------------------------------------------------------------------

@@ -314,6 +314,37 @@ private:
 TypeDomaineHebdomadaire SemainesSelectionnees();
 bool ModeConsultation();
 
+// ---- Building blocks on a handle, for the units that keep their own record layouts ----------------
+
+std::vector<uint32_t> NumerosDansIndex(void* h, int32_t index);
+bool PourChaqueDuTableau(void* h, TListeCardinaux& liste, const std::function<bool()>& routine);
+// A stored text copied from one field to another, its length byte cut to both capacities.
+void CopierTexte(uint8_t* vers, uint16_t largeurVers, const uint8_t* de, uint16_t largeurDe);
+// "%*s<nom> N°n inconnu", then a blank and the suffix when there is one.
+std::string TexteInconnu(std::string_view nom, int32_t indentation, uint32_t numero, const std::string& suffixe);
+
+// The check pattern: the test; on failure the message and the dump when reporting; without repair a
+// failure; with it the repair and the test again; when it still fails, the "impossible" text and the
+// dump, and the record is deleted. Answers whether the test passed in the end.
+template <class Test, class Reparer, class Tracer, class Supprimer>
+bool VerifierAvecReparation(bool reparer, bool signaler, const std::string& message, const std::string& impossible,
+                            Test test, Reparer reparation, Tracer tracer, Supprimer supprimer)
+{
+    if (test())
+        return true;
+    if (signaler)
+        Signaler(message + tracer());
+    if (!reparer)
+        return false;
+    reparation();
+    if (test())
+        return true;
+    if (signaler)
+        Signaler(impossible + tracer());
+    supprimer();
+    return false;
+}
+
 // ---- Inline ------------------------------------------------------------------------------------
 
 template <class R, class F>

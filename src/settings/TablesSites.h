@@ -5,6 +5,7 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
+#include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "datafile/UnitesParBase.h"
 #include "datafile/Xi.h"
@@ -105,10 +106,7 @@ std::string TracerEnregistrement(T* h, uint32_t n, const char* nom, const std::s
         if (XiLireArticle(h, n))
             return tracerCourant();
     }
-    std::string texte = Format("%*s%s N°%d inconnu", {std::max(indentation, 0), "", nom, int(n)});
-    if (!commentaire.empty())
-        texte += " " + commentaire;
-    return texte;
+    return cadre::TexteInconnu(nom, indentation, n, commentaire);
 }
 
 } // namespace tablesites

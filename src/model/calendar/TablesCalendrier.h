@@ -4,6 +4,7 @@
 // pattern, walks, dumps, readers of file records and merges. Internal to src/model/calendar.
 
 #include "datafile/BaseCourante.h"
+#include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "datafile/UnitesParBase.h"
 #include "datafile/Xi.h"
@@ -74,13 +75,26 @@ void DefinirIndexIdentPosition(T* h)
 
 // ---- Records -----------------------------------------------------------------------------------
 
-// Length-prefixed Windows-1252 field of at most `longueur` characters, from and to UTF-8.
-void PoserCourte(uint8_t* champ, int32_t longueur, std::string_view utf8);
-std::string LireCourte(const uint8_t* champ, int32_t longueur);
+// Length-prefixed Windows-1252 field of at most `longueur` characters, from and to UTF-8: the
+// frame's texts.
+inline void PoserCourte(uint8_t* champ, int32_t longueur, std::string_view utf8)
+{
+    cadre::PoserTexte(champ, 0, uint16_t(longueur + 1), utf8);
+}
+inline std::string LireCourte(const uint8_t* champ, int32_t longueur)
+{
+    return cadre::LireTexte(champ, 0, uint16_t(longueur + 1));
+}
 // The stored bytes, without conversion.
-std::string_view OctetsCourte(const uint8_t* champ, int32_t longueur);
+inline std::string_view OctetsCourte(const uint8_t* champ, int32_t longueur)
+{
+    return cadre::OctetsTexte(champ, 0, uint16_t(longueur + 1));
+}
 // A stored short text copied into a field; a length byte beyond the field is cut to it.
-void CopierCourte(uint8_t* champ, const uint8_t* source, int32_t longueur);
+inline void CopierCourte(uint8_t* champ, const uint8_t* source, int32_t longueur)
+{
+    cadre::CopierTexte(champ, uint16_t(longueur + 1), source, uint16_t(longueur + 1));
+}
 
 // Adds the unit's current record under the next identifier; the counter moves only when the record went in.
 template <class U>
@@ -147,7 +161,10 @@ bool ModifierArticleCourant(T* h, CodeTraitement code, F changer)
 
 // The record numbers of a table in the order of an index (0: record-number order), the current
 // record kept; walks take them first so that their routines may delete records.
-std::vector<uint32_t> NumerosDansIndex(void* handle, int32_t index);
+inline std::vector<uint32_t> NumerosDansIndex(void* handle, int32_t index)
+{
+    return cadre::NumerosDansIndex(handle, index);
+}
 
 // Makes each record of the list current in turn until the routine answers non-zero, and answers
 // that. With `garder`, the current record is kept; without it, the last one read stays current.
@@ -171,19 +188,7 @@ int32_t PourChaqueNumero(T* h, const std::vector<uint32_t>& numeros, const Routi
 template <class T>
 bool AppliquerALaListe(T* h, TListeCardinaux& liste, const std::function<bool()>& routine)
 {
-    if (liste.Nombre == 0)
-        return true;
-    if (!h)
-        return false;
-    XiPositionGuard garde(h);
-    bool unAuMoins = false;
-    for (uint32_t i = liste.Nombre; i >= 1; --i) {
-        if (XiLireArticle(h, liste.Elements[i - 1]) && routine()) {
-            SupprimerDeListeALaPosition(i, liste);
-            unAuMoins = true;
-        }
-    }
-    return unAuMoins;
+    return cadre::PourChaqueDuTableau(h, liste, routine);
 }
 
 // The same under one command for the whole list, opened only when there is something to do.
@@ -201,28 +206,14 @@ bool AppliquerALaListeSousCommande(T* h, TListeCardinaux& liste, CodeTraitement 
 
 // ---- Checks and dumps --------------------------------------------------------------------------
 
-void Signaler(const std::string& texte);
+using cadre::Signaler;
 
-// The integrity check pattern: the test; on failure the message and the dump when reporting;
-// without repair a failure; with it the repair and the test again; when it still fails, the
-// "impossible" text and the dump, and the record is deleted. Answers whether the test passed.
+// The integrity check pattern of the frame.
 template <class Test, class Reparer, class Tracer, class Supprimer>
 bool Verifier(bool reparer, bool signaler, const std::string& message, const std::string& impossible, Test test,
               Reparer reparation, Tracer tracer, Supprimer supprimer)
 {
-    if (test())
-        return true;
-    if (signaler)
-        Signaler(message + tracer());
-    if (!reparer)
-        return false;
-    reparation();
-    if (test())
-        return true;
-    if (signaler)
-        Signaler(impossible + tracer());
-    supprimer();
-    return false;
+    return cadre::VerifierAvecReparation(reparer, signaler, message, impossible, test, reparation, tracer, supprimer);
 }
 
 // printf-style text for the dumps, cut to 159 bytes.
@@ -268,10 +259,7 @@ std::string TracerArticle(T* h, uint32_t n, const char* nom, int32_t largeur, co
         if (XiLireArticle(h, n))
             return tracerCourant();
     }
-    std::string texte = TexteFormate("%*s%s N\xC2\xB0%d inconnu", int(largeur), "", nom, int(n));
-    if (!suffixe.empty())
-        texte += " " + suffixe;
-    return texte;
+    return cadre::TexteInconnu(nom, largeur, n, suffixe);
 }
 
 // ---- Reading and merging -----------------------------------------------------------------------
