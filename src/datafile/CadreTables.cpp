@@ -880,13 +880,6 @@ CrochetsCadreTables& CrochetsDuCadreTables()
     return crochets;
 }
 
-InstallationCrochetsCadreTables::InstallationCrochetsCadreTables(CrochetsCadreTables crochets)
-    : FAvant(std::exchange(CrochetsDuCadreTables(), std::move(crochets)))
-{
-}
-
-InstallationCrochetsCadreTables::~InstallationCrochetsCadreTables() { CrochetsDuCadreTables() = std::move(FAvant); }
-
 TypeDomaineHebdomadaire SemainesSelectionnees()
 {
     const auto& c = CrochetsDuCadreTables();

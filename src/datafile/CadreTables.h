@@ -286,6 +286,8 @@ std::string TracerCourant(const Table& d, uint64_t champs, const std::string& su
                           bool idents = false, int32_t indentation = 0);
 
 // ---- What the shell tells the tables -------------------------------------------------------------
+// (framework/base/Crochets.h: the shell fills these at start; tests change them through
+// TInstallationCrochet.)
 
 struct CrochetsCadreTables {
     // The week set chosen in the main window (weeks 1 to 52 when unset).
@@ -298,18 +300,6 @@ struct CrochetsCadreTables {
     std::function<void(std::string_view table, uint32_t ident, std::string_view raison)> TracerAbandon;
 };
 CrochetsCadreTables& CrochetsDuCadreTables();
-
-// Installs hooks for its lifetime and puts back what was there.
-class InstallationCrochetsCadreTables {
-public:
-    explicit InstallationCrochetsCadreTables(CrochetsCadreTables crochets);
-    ~InstallationCrochetsCadreTables();
-    InstallationCrochetsCadreTables(const InstallationCrochetsCadreTables&) = delete;
-    InstallationCrochetsCadreTables& operator=(const InstallationCrochetsCadreTables&) = delete;
-
-private:
-    CrochetsCadreTables FAvant;
-};
 
 TypeDomaineHebdomadaire SemainesSelectionnees();
 bool ModeConsultation();

@@ -13,6 +13,9 @@
 #include "model/calendar/HorairesCreneaux.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/calendar/Quinzaines.h"
+#include "model/records/Civilites.h"
+#include "model/records/Statuts.h"
+#include "model/records/TablesReference.h"
 #include "settings/DemiPension.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/InfosBase.h"
@@ -73,6 +76,14 @@ void InscrireCalendrier()
     CrochetsOuverture().DefautsNouvelleBase = DefautsNouvelleBase;
 }
 
+// The record tables; the units that refer to them add their cascade steps and uses after them.
+void InscrireEnregistrements()
+{
+    InscrireTableCivilites();
+    InscrireTablesDeReference();
+    InscrireTableStatuts();
+}
+
 } // namespace
 
 void InscrireUnitesDuNoyau()
@@ -80,4 +91,5 @@ void InscrireUnitesDuNoyau()
     InscrireNoyauDeFichier();
     InscrireParametres();
     InscrireCalendrier();
+    InscrireEnregistrements();
 }

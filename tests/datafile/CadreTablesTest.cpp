@@ -5,6 +5,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "framework/base/Crochets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTraitement.h"
@@ -20,7 +21,7 @@
 
 using namespace cadre;
 
-namespace {
+namespace test_cadre_tables {
 
 // Two tables of the test's own: places (with a placeholder of empty name) and cards that refer to
 // places under the three rules, and to another card; cards have an older layout.
@@ -171,7 +172,7 @@ protected:
     std::vector<std::string> abandons;
     std::vector<std::string> rapports;
     std::unique_ptr<vok::test::GardeEmplacementBase> garde;
-    std::unique_ptr<InstallationCrochetsCadreTables> crochets;
+    std::unique_ptr<TInstallationCrochet<CrochetsCadreTables>> crochets;
     CrochetsBase crochetsBase;
 
     void SetUp() override
@@ -183,7 +184,7 @@ protected:
         c.TracerAbandon = [this](std::string_view table, uint32_t ident, std::string_view raison) {
             abandons.push_back(std::string(table) + "/" + std::to_string(ident) + "/" + std::string(raison));
         };
-        crochets = std::make_unique<InstallationCrochetsCadreTables>(std::move(c));
+        crochets = std::make_unique<TInstallationCrochet<CrochetsCadreTables>>(CrochetsDuCadreTables(), std::move(c));
         crochetsBase = CrochetsDeLaBase();
         CrochetsDeLaBase().RapportChargement = [this](TNetBase&, TNetXi& t, uint32_t lus, uint32_t ajoutes) {
             rapports.push_back(t.Nom + " " + std::to_string(lus) + "/" + std::to_string(ajoutes));
@@ -494,4 +495,4 @@ TEST_F(CadreTablesTest, MergeTranslatesReferencesAndMatchesByKey)
     EXPECT_EQ(Fiche("Beta"), 0u);
 }
 
-} // namespace
+} // namespace test_cadre_tables

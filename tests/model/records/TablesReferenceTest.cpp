@@ -5,6 +5,7 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "framework/base/Crochets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
@@ -18,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace test_tables_reference {
 
 class TablesReferenceTest : public ::testing::Test {
 protected:
@@ -29,9 +30,6 @@ protected:
 
     void SetUp() override
     {
-        InscrireTablesDeReference();
-        InscrireTableCivilites();
-        InscrireTableStatuts();
         InitialiserVersionDuProgramme(EnteteBaseCourante);
         garde = std::make_unique<vok::test::GardeEmplacementBase>(Slot);
         crochetsBase = CrochetsDeLaBase();
@@ -278,6 +276,9 @@ TEST_F(TablesReferenceTest, MergeJoinsRecordsOfTheSameText)
         ASSERT_TRUE(CreerVille("Rennes"));
         ASSERT_TRUE(CreerRegime("Externat"));
     }
+    // The tables' own merge, without the merge command's phases around it.
+    TInstallationCrochet sansDebut(CrochetsDeLaBase().DebutPhase, {});
+    TInstallationCrochet sansFin(CrochetsDeLaBase().FinPhase, {});
     ASSERT_TRUE(BaseCourante()->Fusionner(BasesOuvertes()[autre].get(), 1, nullptr));
     EXPECT_EQ(cadre::Nombre(TableVille), 3u);
     uint32_t v = 1; // "NANTES" in the other base
@@ -365,4 +366,4 @@ TEST_F(TablesReferenceTest, DumpsOfTheReferenceTables)
     EXPECT_EQ(TracerGenreEtablissement(1, 0, "x"), "GenreEtablissement x");
 }
 
-} // namespace
+} // namespace test_tables_reference
