@@ -17,6 +17,19 @@ function(vok_link_layers target)
   endforeach()
 endfunction()
 
-# Folders whose code draws (vok_gfx) or shows windows (vok_ui); every ui/ subfolder is vok_ui too.
+# Folders whose code draws (vok_gfx) or shows windows (vok_ui); every gfx/ subfolder is vok_gfx and every
+# ui/ subfolder vok_ui too.
 set(VOK_GFX_DIRS printing)
 set(VOK_UI_DIRS controls grid shell)
+
+# vok_layer_of(<path relative to src/ or tests/> <out>): vok_core, vok_gfx or vok_ui.
+function(vok_layer_of rel out)
+  string(REGEX MATCH "^[^/]+" top "${rel}")
+  if(rel MATCHES "(^|/)gfx/" OR top IN_LIST VOK_GFX_DIRS)
+    set(${out} vok_gfx PARENT_SCOPE)
+  elseif(rel MATCHES "(^|/)ui/" OR top IN_LIST VOK_UI_DIRS)
+    set(${out} vok_ui PARENT_SCOPE)
+  else()
+    set(${out} vok_core PARENT_SCOPE)
+  endif()
+endfunction()

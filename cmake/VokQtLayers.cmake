@@ -1,0 +1,33 @@
+# vok_gfx (Qt Gui: what draws without a window) and vok_ui (Qt Widgets: controls and windows), on top of the
+# core. Sources are taken from src/ by vok_layer_of; included from src/CMakeLists.txt.
+find_package(Qt6 REQUIRED COMPONENTS Gui Widgets)
+
+file(GLOB_RECURSE vok_qt_all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+set(vok_gfx_sources "")
+set(vok_ui_sources "")
+foreach(f IN LISTS vok_qt_all_sources)
+  file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR} ${f})
+  vok_layer_of(${rel} layer)
+  if(layer STREQUAL "vok_gfx")
+    list(APPEND vok_gfx_sources ${f})
+  elseif(layer STREQUAL "vok_ui")
+    list(APPEND vok_ui_sources ${f})
+  endif()
+endforeach()
+
+add_library(vok_gfx ${vok_gfx_sources})
+set_target_properties(vok_gfx PROPERTIES AUTOMOC ON)
+target_link_libraries(vok_gfx PUBLIC vok_core_link Qt6::Gui)
+target_precompile_headers(vok_gfx PRIVATE
+  <cstdint> <string> <vector> <functional> <QtCore/QRect> <QtCore/QString> <QtGui/QColor> <QtGui/QFont>
+  <QtGui/QFontMetrics> <QtGui/QImage> <QtGui/QPainter>)
+vok_layer_link_target(vok_gfx)
+
+add_library(vok_ui ${vok_ui_sources})
+set_target_properties(vok_ui PROPERTIES AUTOMOC ON)
+target_link_libraries(vok_ui PUBLIC vok_gfx_link Qt6::Widgets)
+target_precompile_headers(vok_ui PRIVATE
+  <cstdint> <string> <vector> <functional> <memory> <QtCore/QPointer> <QtCore/QString> <QtGui/QPainter>
+  <QtGui/QKeyEvent> <QtWidgets/QApplication> <QtWidgets/QDialog> <QtWidgets/QLabel> <QtWidgets/QScrollBar>
+  <QtWidgets/QWidget>)
+vok_layer_link_target(vok_ui)

@@ -1,0 +1,68 @@
+#include "support/ui/Fenetres.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+namespace vok::test {
+
+QImage Capturer(QWidget& widget, const QString& nom)
+{
+    QImage image = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString dossier = QCoreApplication::applicationDirPath() + QStringLiteral("/captures");
+    QDir().mkpath(dossier);
+    image.save(dossier + QLatin1Char('/') + nom + QStringLiteral(".png"));
+    return image;
+}
+
+QRect EtendueEncre(const QImage& image, const QColor& fond, QRect zone)
+{
+    if (zone.isEmpty())
+        zone = image.rect();
+    zone &= image.rect();
+    QRect etendue;
+    const QRgb f = fond.rgb() & 0xFFFFFF;
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+        for (int x = zone.left(); x <= zone.right(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != f)
+                etendue |= QRect(x, y, 1, 1);
+    return etendue;
+}
+
+int RepondreAuxModales(const std::function<void()>& action, const std::function<void(QWidget& modale)>& repondre)
+{
+    int nombre = 0;
+    QPointer<QWidget> derniere;
+    QElapsedTimer attente;
+    QTimer veille;
+    veille.setInterval(5);
+    QObject::connect(&veille, &QTimer::timeout, [&] {
+        QWidget* modale = QApplication::activeModalWidget();
+        if (!modale || !modale->isVisible())
+            return;
+        if (modale == derniere) {
+            // An answer that did not close its window would hang the test.
+            if (attente.elapsed() > 5000) {
+                ADD_FAILURE() << "fenêtre modale restée ouverte après sa réponse";
+                modale->close();
+            }
+            return;
+        }
+        derniere = modale;
+        attente.start();
+        ++nombre;
+        repondre(*modale);
+    });
+    veille.start();
+    action();
+    veille.stop();
+    return nombre;
+}
+
+} // namespace vok::test

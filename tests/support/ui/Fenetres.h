@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QtCore/QRect>
+#include <QtCore/QString>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
+
+#include <functional>
+
+class QWidget;
+
+namespace vok::test {
+
+// The widget drawn into an image, saved as PNG in captures/ beside the test program for a look by eye.
+QImage Capturer(QWidget& widget, const QString& nom);
+
+// The smallest rectangle of `zone` (the whole image when empty) holding every pixel that is not `fond`.
+QRect EtendueEncre(const QImage& image, const QColor& fond, QRect zone = {});
+
+// Runs `action`, which opens modal windows, and answers each one as it becomes the active modal widget:
+// `repondre` gets it and posts a key or a click to it. Answers the number of windows answered.
+int RepondreAuxModales(const std::function<void()>& action, const std::function<void(QWidget& modale)>& repondre);
+
+} // namespace vok::test

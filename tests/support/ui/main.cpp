@@ -1,0 +1,18 @@
+#include <gtest/gtest.h>
+
+#include "shell/InscriptionInterface.h"
+#include "support/TestEnvironment.h"
+
+#include <QtWidgets/QApplication>
+
+// Window tests: the application object lives for the whole program, offscreen unless told otherwise.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new vok::test::TestEnvironment);
+    InscrireUnitesDeLInterface();
+    return RUN_ALL_TESTS();
+}
