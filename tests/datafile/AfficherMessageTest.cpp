@@ -1,4 +1,5 @@
 #include "datafile/AfficherMessage.h"
+#include "framework/base/Crochets.h"
 
 #include <gtest/gtest.h>
 
@@ -7,16 +8,9 @@
 
 namespace {
 
-// Puts the hooks back as they were.
-struct CrochetsMessageSauves {
-    CrochetsMessage avant = CrochetsDuMessage();
-    ~CrochetsMessageSauves() { CrochetsDuMessage() = std::move(avant); }
-};
-
 TEST(AfficherMessage, WithoutInterfaceAnswersForTheUser)
 {
-    CrochetsMessageSauves sauves;
-    CrochetsDuMessage() = {};
+    TInstallationCrochet sansInterface(CrochetsDuMessage(), CrochetsMessage{});
     struct Cas {
         bool afficher;
         uint8_t boutons;
@@ -33,8 +27,7 @@ using Arguments = std::tuple<bool, std::string, std::string, uint8_t, uint8_t, P
 
 TEST(AfficherMessage, TheHookOrElseTheDefaultGetsEveryArgument)
 {
-    CrochetsMessageSauves sauves;
-    CrochetsDuMessage() = {};
+    TInstallationCrochet sansInterface(CrochetsDuMessage(), CrochetsMessage{});
     std::vector<std::pair<char, Arguments>> appels;
     auto enregistreur = [&](char qui, int32_t reponse) {
         return [&appels, qui, reponse](bool a, const std::string& t, const std::string& ti, uint8_t g, uint8_t b,
@@ -44,10 +37,9 @@ TEST(AfficherMessage, TheHookOrElseTheDefaultGetsEveryArgument)
         };
     };
     int panneau = 0;
-    CrochetsDuMessage().AfficherMessageParDefaut = enregistreur('d', 7);
+    TInstallationCrochet parDefaut(CrochetsDuMessage().AfficherMessageParDefaut, TCrochetAfficherMessage(enregistreur('d', 7)));
     EXPECT_EQ(AfficherMessage(false, "texte", "titre", 4, 195, &panneau, 1, 2, 3, false), 7);
-    const TCrochetAfficherMessage avant = FixerCrochetAfficherMessage(enregistreur('c', 10));
-    EXPECT_FALSE(avant);
+    TInstallationCrochet crochet(CrochetsDuMessage().AfficherMessage, TCrochetAfficherMessage(enregistreur('c', 10)));
     // The short form of the core: no panel, its unused value first among the reserved ones.
     EXPECT_EQ(AfficherMessage(true, "court", "", true, 5, BoutonsMessage::Oui | BoutonsMessage::Non, 1), 10);
     ASSERT_EQ(appels.size(), 2u);

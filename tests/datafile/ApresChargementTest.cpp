@@ -201,7 +201,7 @@ TEST_F(ApresChargement, RepeatedGroupNamesOfPrecisionsAreCorrectedThenExtractedO
     p.Corriger = [&](uint32_t c) { corriges.push_back(c); };
     p.Extraire = [&](const std::vector<uint32_t>& l) { extraits = l; };
     CrochetsDApresChargement().MarquerBaseModifiee = [&] { ++modifiee; };
-    FixerCrochetAfficherMessage([&](const std::string&, const std::string&, int32_t boutons, int32_t) {
+    FixerCrochetAfficherMessage([&](bool, const std::string&, const std::string&, uint8_t, uint8_t boutons, PanneauMessage, int32_t, int32_t, int32_t, bool) {
         ++questions;
         EXPECT_EQ(boutons, BoutonsMessage::Oui | BoutonsMessage::Non);
         return reponse;

@@ -107,7 +107,7 @@ protected:
 
     void SetUp() override
     {
-        FixerCrochetAfficherMessage([this](const std::string& texte, const std::string& titre, int32_t, int32_t) {
+        FixerCrochetAfficherMessage([this](bool, const std::string& texte, const std::string& titre, uint8_t, uint8_t, PanneauMessage, int32_t, int32_t, int32_t, bool) {
             messages.push_back({texte, titre});
             return ResultatMessage::OK;
         });

@@ -130,7 +130,7 @@ protected:
         ASSERT_NE(mkdtemp(modele), nullptr);
         dossier = modele;
         InscrireDeclarationTable("CONTRAT", [this](TNetBase& b) { contrats.Declarer(b); });
-        FixerCrochetAfficherMessage([this](const std::string& t, const std::string& titre, int32_t b, int32_t) {
+        FixerCrochetAfficherMessage([this](bool, const std::string& t, const std::string& titre, uint8_t, uint8_t b, PanneauMessage, int32_t, int32_t, int32_t, bool) {
             messages.push_back({t, titre, b});
             if (reponses.empty())
                 return ResultatMessage::OK;

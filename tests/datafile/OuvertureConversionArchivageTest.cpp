@@ -42,7 +42,7 @@ protected:
         if (const char* v = getenv("XDG_DATA_HOME"))
             AncienXdg = v;
         setenv("XDG_DATA_HOME", (Racine / "donnees").c_str(), 1);
-        FixerCrochetAfficherMessage([this](const std::string& t, const std::string&, int32_t, int32_t) {
+        FixerCrochetAfficherMessage([this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, PanneauMessage, int32_t, int32_t, int32_t, bool) {
             Messages.push_back(t);
             return ResultatMessage::OK;
         });

@@ -142,7 +142,7 @@ protected:
         services.Declarer(*base, "SERVICEGEP");
         classes.Declarer(*base, "CLASSE");
         base->CreerTables();
-        FixerCrochetAfficherMessage([this](const std::string& texte, const std::string& titre, int32_t boutons, int32_t) {
+        FixerCrochetAfficherMessage([this](bool, const std::string& texte, const std::string& titre, uint8_t, uint8_t boutons, PanneauMessage, int32_t, int32_t, int32_t, bool) {
             boites.push_back({texte, titre, boutons});
             return reponse;
         });

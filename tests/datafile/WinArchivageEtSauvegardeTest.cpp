@@ -72,7 +72,7 @@ protected:
         Defaut = DossierArchivesParDefaut();
         Maintenant = EncodeDateTime(2026, 9, 5, 14, 0, 0, 0);
         CrochetsDArchivage().Horloge = [this] { return Maintenant; };
-        FixerCrochetAfficherMessage([this](const std::string& texte, const std::string&, int32_t, int32_t) {
+        FixerCrochetAfficherMessage([this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, PanneauMessage, int32_t, int32_t, int32_t, bool) {
             Messages.push_back(texte);
             return Reponse;
         });

@@ -7,8 +7,9 @@ namespace vok::test {
 MessagesEnregistres::MessagesEnregistres(int32_t reponseParDefaut) : ReponseParDefaut(reponseParDefaut)
 {
     FPrecedent = FixerCrochetAfficherMessage(
-        [this](const std::string& texte, const std::string& titre, int32_t boutons, int32_t genre) {
-            Recus.push_back({texte, titre, boutons, genre});
+        [this](bool afficher, const std::string& texte, const std::string& titre, uint8_t genre, uint8_t boutons,
+               PanneauMessage panneau, int32_t r1, int32_t r2, int32_t r3, bool maintenant) {
+            Recus.push_back({texte, titre, boutons, genre, afficher, panneau, {r1, r2, r3}, maintenant});
             if (Reponses.empty())
                 return ReponseParDefaut;
             const int32_t r = Reponses.front();

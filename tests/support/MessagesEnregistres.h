@@ -15,6 +15,10 @@ struct MessageRecu {
     std::string Titre;
     int32_t Boutons = 0;
     int32_t Genre = 0;
+    bool Afficher = true;
+    PanneauMessage Panneau = nullptr;
+    int32_t Reserves[3] = {0, 0, 0};
+    bool AfficherMaintenant = true;
 };
 
 // Stands in for the user at the message box while it lives: every box asked is recorded with all its

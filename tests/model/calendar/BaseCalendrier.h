@@ -106,7 +106,7 @@ protected:
         CrochetsDesCours().RemplacerAlternanceDesCours = [this](uint32_t a, uint32_t r) {
             coursRemplaces.push_back(std::to_string(a) + "->" + std::to_string(r));
         };
-        FixerCrochetAfficherMessage([this](const std::string& texte, const std::string& titre, int32_t, int32_t) {
+        FixerCrochetAfficherMessage([this](bool, const std::string& texte, const std::string& titre, uint8_t, uint8_t, PanneauMessage, int32_t, int32_t, int32_t, bool) {
             messages.push_back(titre.empty() ? texte : titre + "|" + texte);
             return ResultatMessage::OK;
         });

@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         BaseCalendrier::SetUp();
-        FixerCrochetAfficherMessage([this](const std::string& texte, const std::string& titre, int32_t b, int32_t) {
+        FixerCrochetAfficherMessage([this](bool, const std::string& texte, const std::string& titre, uint8_t, uint8_t b, PanneauMessage, int32_t, int32_t, int32_t, bool) {
             messages.push_back(titre.empty() ? texte : titre + "|" + texte);
             boutons.push_back(b);
             return reponse;

@@ -53,7 +53,7 @@ protected:
         Annee(D(2008, 9, 1), D(2008, 9, 1) + 363);
         RecreerToutesLesTables();
         InitialiserToutesLesTables();
-        FixerCrochetAfficherMessage([this](const std::string& texte, const std::string&, int32_t boutons, int32_t genre) {
+        FixerCrochetAfficherMessage([this](bool, const std::string& texte, const std::string&, uint8_t genre, uint8_t boutons, PanneauMessage, int32_t, int32_t, int32_t, bool) {
             questions.push_back({texte, boutons, genre});
             return reponse;
         });

@@ -35,7 +35,7 @@ protected:
         infos.DateFinAnnee = infos.DateDebutAnnee + 363;
         infos.SemainesAnnee = infos.SemainesQ1 = infos.SemainesQ2 = {};
         SemainesFeriees() = {};
-        FixerCrochetAfficherMessage([this](const std::string& texte, const std::string&, int32_t, int32_t) {
+        FixerCrochetAfficherMessage([this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, PanneauMessage, int32_t, int32_t, int32_t, bool) {
             messages.push_back(texte);
             return ResultatMessage::OK;
         });

@@ -5,6 +5,16 @@
 
 #include <QtWidgets/QApplication>
 
+namespace {
+
+// After the core's start-up, the interface's, as in the program.
+class EnvironnementFenetres : public ::testing::Environment {
+public:
+    void SetUp() override { InscrireUnitesDeLInterface(); }
+};
+
+} // namespace
+
 // Window tests: the application object lives for the whole program, offscreen unless told otherwise.
 int main(int argc, char** argv)
 {
@@ -13,6 +23,6 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new vok::test::TestEnvironment);
-    InscrireUnitesDeLInterface();
+    ::testing::AddGlobalTestEnvironment(new EnvironnementFenetres);
     return RUN_ALL_TESTS();
 }
