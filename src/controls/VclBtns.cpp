@@ -355,8 +355,10 @@ bool TVokSpeedButton::eventFilter(QObject* objet, QEvent* e)
         Click();
         return true;
     }
+    // A hidden button does not answer its accelerator: a box would otherwise answer with a button it
+    // does not show.
     const QChar acc = Accelerateur(FCaption);
-    if (!acc.isNull() && !(mods & (Qt::ControlModifier | Qt::ShiftModifier)) && !touche->text().isEmpty() &&
+    if (!acc.isNull() && !isHidden() && !(mods & (Qt::ControlModifier | Qt::ShiftModifier)) && !touche->text().isEmpty() &&
         touche->text().at(0).toUpper() == acc) {
         Click();
         return true;

@@ -319,7 +319,7 @@ TEST(BoiteMessageModale, KeysAndButtonsAnswer)
     };
     for (const Cas& c : {Cas{12, "Escape", 2}, Cas{12, "Return", 1}, Cas{8, "Escape", 1}, Cas{3, "Escape", 7},
                          Cas{7, "Annuler", 2}, Cas{195, "&Oui", 6}, Cas{195, "&Non", 7}, Cas{195, "Oui pour tous", 10},
-                         Cas{195, "Non pour tous", 9}, Cas{7, "o", 6}, Cas{16, "Escape", 2}}) {
+                         Cas{195, "Non pour tous", 9}, Cas{7, "o", 6}, Cas{8, "n", 2}, Cas{16, "Escape", 2}}) {
         int32_t resultat = -1;
         const int repondues = RepondreAuxModales([&] { resultat = Montrer("Question", 1, c.boutons); },
                                                  [&](QWidget& modale) {
@@ -331,8 +331,11 @@ TEST(BoiteMessageModale, KeysAndButtonsAnswer)
                                                              modale.close();
                                                          return;
                                                      }
-                                                     if (a == "o") {
-                                                         QTest::keyClick(&modale, Qt::Key_O);
+                                                     if (a == "o" || a == "n") {
+                                                         QTest::keyClick(&modale, a == "o" ? Qt::Key_O : Qt::Key_N);
+                                                         // The hidden "Non" of a box with "Fermer" only does not answer.
+                                                         if (modale.isVisible())
+                                                             modale.close();
                                                          return;
                                                      }
                                                      for (auto* b : modale.findChildren<TVokSpeedButton*>())
