@@ -286,9 +286,12 @@ bool LireArticle(const Table& d, EtatTable& e, const Disposition& l, const uint8
         case Conversion::CentiemesEnJours:
             PoserReelMembre(m, int32_t(LireEntierFichier(f, 4)) / 2400.0);
             break;
+        case Conversion::MilliemesEnReel:
+            PoserReelMembre(m, LireEntierFichier(f, 4) / 1000.0);
+            break;
         case Conversion::Reference: {
             const uint32_t ident = LireEntierFichier(f, c.largeur);
-            EtatTable* cible = c.cible && e.descripteur ? c.cible->etat(e.descripteur->Base) : nullptr;
+            EtatTable* cible = c.cible && c.cible->etat && e.descripteur ? c.cible->etat(e.descripteur->Base) : nullptr;
             const uint32_t numero = c.cible ? NumeroDIdentDans(*c.cible, cible, ident) : 0;
             if (numero == 0 && c.regle == RegleReference::Abandonner) {
                 TracerAbandon(d, LireEntierFichier(fichier, 4), "référence inconnue");
@@ -300,14 +303,17 @@ bool LireArticle(const Table& d, EtatTable& e, const Disposition& l, const uint8
         }
     }
     Poser32(a, MembrePosition, position);
-    if (identLu) {
-        const uint32_t ident = Lire32(a, MembreIdent);
-        if (ident == 0) {
-            TracerAbandon(d, 0, "identifiant nul");
-            return false;
-        }
-        e.dernierIdent = std::max(e.dernierIdent, ident);
+    const uint32_t ident = Lire32(a, MembreIdent);
+    if (identLu && ident == 0) {
+        TracerAbandon(d, 0, "identifiant nul");
+        return false;
     }
+    if (d.apresLecture && !d.apresLecture(a, l)) {
+        TracerAbandon(d, ident, "enregistrement invalide");
+        return false;
+    }
+    if (identLu)
+        e.dernierIdent = std::max(e.dernierIdent, ident);
     return true;
 }
 
@@ -333,13 +339,18 @@ void EcrireArticle(const Table& d, const EtatTable& e, const void* article, uint
         case Conversion::CentiemesEnJours:
             PoserEntierFichier(f, 4, uint32_t(int32_t(std::lround(LireReelMembre(m) * 2400.0))));
             break;
+        case Conversion::MilliemesEnReel:
+            PoserEntierFichier(f, 4, uint32_t(std::llround(LireReelMembre(m) * 1000.0)));
+            break;
         case Conversion::Reference: {
-            EtatTable* cible = c.cible && e.descripteur ? c.cible->etat(e.descripteur->Base) : nullptr;
+            EtatTable* cible = c.cible && c.cible->etat && e.descripteur ? c.cible->etat(e.descripteur->Base) : nullptr;
             PoserEntierFichier(f, c.largeur, IdentDeDans(cible, LireEntierMembre(m, c.largeurMembre)));
             break;
         }
         }
     }
+    if (d.apresEcriture)
+        d.apresEcriture(article, fichier);
 }
 
 void LireBlocAncienFormat(const Table& d, TFluxAncienFormat& flux, uint32_t nombre, bool ajouter,
@@ -537,10 +548,10 @@ bool Creer(const Table& d, const std::function<void(void*)>& remplir)
     });
 }
 
-bool ModifierCourant(const Table& d, uint8_t variante, const std::function<void(void*)>& changer)
+bool ModifierCourant(const Table& d, uint8_t variante, const std::function<void(void*)>& changer, bool memeProtege)
 {
     void* h = Handle(d);
-    if (!h || XiNumeroCourant(h) == 0 || (d.protege && d.protege(h)))
+    if (!h || XiNumeroCourant(h) == 0 || (!memeProtege && d.protege && d.protege(h)))
         return false;
     return RunDataChange(Code(d, 2, variante), [&] {
         std::vector<uint8_t> avant(static_cast<uint8_t*>(h), static_cast<uint8_t*>(h) + d.tailleArticle);
@@ -695,7 +706,9 @@ void RecreerSansLibelle(const Table& d)
 bool ReferenceValide(const ControleReference& r, const void* article)
 {
     const uint32_t v = Lire32(article, r.membre);
-    return (v == 0 && r.optionnelle) || Existe(*r.cible, v);
+    if (v == 0 && r.optionnelle)
+        return true;
+    return r.cible ? Existe(*r.cible, v) : r.existe && v != 0 && r.existe(v);
 }
 
 bool VerifierReference(const Table& d, const ControleReference& r, bool reparer, bool signaler)
@@ -776,7 +789,8 @@ bool Fusionner(const Table& d, TNetXi& source, TNetXi& destination, TypeTransfer
     uint32_t contextes[8] = {};
     const size_t nombreReferences = std::min<size_t>(d.references.size(), 8);
     for (size_t i = 0; i < nombreReferences; ++i)
-        contextes[i] = ContexteTable(d.references[i].cible->nom);
+        if (d.references[i].cible)
+            contextes[i] = ContexteTable(d.references[i].cible->nom);
     auto* hs = static_cast<uint8_t*>(es->h);
     auto* hd = static_cast<uint8_t*>(ed->h);
     XiPositionGuard gardeSource(hs);
@@ -794,15 +808,15 @@ bool Fusionner(const Table& d, TNetXi& source, TNetXi& destination, TypeTransfer
         for (size_t i = 0; i < nombreReferences && traduit; ++i) {
             const ControleReference& r = d.references[i];
             uint32_t v = Lire32(hd, r.membre);
-            if (v == 0 && r.optionnelle)
+            if ((v == 0 && r.optionnelle) || !r.cible)
                 continue;
             traduit = AppliquerTranslation(v, contextes[i]);
             Poser32(hd, r.membre, v);
         }
         if (!traduit)
             continue;
-        if (d.preparerFusion)
-            d.preparerFusion(hd);
+        if (d.preparerFusion && !d.preparerFusion(hd, transfert))
+            continue;
         if (!AjouterCourant(d)) {
             if (d.largeurCle == 0)
                 continue;
@@ -812,6 +826,8 @@ bool Fusionner(const Table& d, TNetXi& source, TNetXi& destination, TypeTransfer
                 continue;
         }
         AjouterTranslation(contexte, n, XiNumeroCourant(hd));
+        if (d.apresFusion)
+            d.apresFusion(hs, hd, transfert);
     }
     return true;
 }
@@ -843,6 +859,8 @@ std::string TracerCourant(const Table& d, uint64_t champs, const std::string& su
                 item = Formate(c.format, LireTexte(a, c.membre, c.largeur).c_str());
             else if (c.genre == GenreTrace::Reference && idents && c.cible)
                 item = Formate(c.format, int(IdentDe(*c.cible, LireEntierMembre(a + c.membre, c.largeur))));
+            else if (c.genre == GenreTrace::Reference && idents && c.identExterne)
+                item = Formate(c.format, int(c.identExterne(LireEntierMembre(a + c.membre, c.largeur))));
             else
                 item = Formate(c.format, int(LireEntierMembre(a + c.membre, c.largeur)));
             texte += " " + item;
@@ -853,9 +871,13 @@ std::string TracerCourant(const Table& d, uint64_t champs, const std::string& su
     if (h && recursif)
         for (size_t i = 0; i < d.trace.size() && i + 3 < 64; ++i) {
             const ChampTrace& c = d.trace[i];
-            if ((champs >> (i + 3) & 1) && c.genre == GenreTrace::Reference && c.cible)
-                texte += "\r\n" + Tracer(*c.cible, LireEntierMembre(static_cast<const uint8_t*>(h) + c.membre, c.largeur),
-                                         c.champsCible, "", false, idents, indentation + 2);
+            if (!(champs >> (i + 3) & 1) || c.genre != GenreTrace::Reference)
+                continue;
+            const uint32_t v = LireEntierMembre(static_cast<const uint8_t*>(h) + c.membre, c.largeur);
+            if (c.cible)
+                texte += "\r\n" + Tracer(*c.cible, v, c.champsCible, "", false, idents, indentation + 2);
+            else if (c.tracerExterne && v != 0)
+                texte += "\r\n" + c.tracerExterne(v, indentation + 2);
         }
     return texte;
 }

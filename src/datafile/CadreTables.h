@@ -39,6 +39,7 @@ enum class Conversion : uint8_t {
     Reel,             // 8-byte double
     MinutesEnJours,   // a whole number of minutes on file, a duration in days in memory
     CentiemesEnJours, // a whole number of hundredths of an hour on file, days in memory
+    MilliemesEnReel,  // a whole number of thousandths on file, a real in memory
     Reference,        // the Ident of a record of `cible` on file, its record number in memory
 };
 
@@ -89,6 +90,10 @@ struct ChampTrace {
     std::string (*texte)(const void* article) = nullptr;
     const Table* cible = nullptr; // references: the table dumped with the recursive flag
     uint64_t champsCible = 0;
+    // References to a table that a later unit keeps and answers for through its hooks: its Ident
+    // of a record number, and its dump line of a record.
+    uint32_t (*identExterne)(uint32_t numero) = nullptr;
+    std::string (*tracerExterne)(uint32_t numero, int32_t indentation) = nullptr;
 };
 
 // A test of the fixed records (the placeholder...), with its message and the text shown when the
@@ -107,6 +112,9 @@ struct ControleReference {
     const Table* cible;
     bool optionnelle;
     const char* incorrect;
+    // Without `cible`: whether the record exists in the table a later unit keeps (none until it
+    // is installed). Such a reference is translated by the table's preparerFusion, not by merges.
+    bool (*existe)(uint32_t numero) = nullptr;
 };
 
 struct EtatTable;
@@ -134,7 +142,14 @@ struct Table {
     uint8_t passesFusion = 0b1010;
     void (*defauts)() = nullptr;
     bool (*protege)(const void* article) = nullptr; // refused by edits and unforced deletions
-    void (*preparerFusion)(void* article) = nullptr;
+    // A source record about to be added by a merge; false leaves it out.
+    bool (*preparerFusion)(void* article, const TypeTransfertBases& transfert) = nullptr;
+    // A record read in layout `lue`, before it is added; false leaves it out.
+    bool (*apresLecture)(void* article, const Disposition& lue) = nullptr;
+    // The file record of the current layout just written from the memory record.
+    void (*apresEcriture)(const void* article, uint8_t* fichier) = nullptr;
+    // A merged record once added or matched in the destination, where it is current.
+    void (*apresFusion)(const void* source, void* destination, const TypeTransfertBases& transfert) = nullptr;
     uint32_t nonSupprimableSi = 1; // the uses that forbid a deletion
     EtatTable* (*etat)(TNetBase*) = nullptr;
     EtatTable* (*aDeclarer)(TNetBase&) = nullptr;
@@ -243,8 +258,10 @@ bool AjouterCourant(const Table& d);
 // Clears the work record, fills it and adds it under the create code of the table.
 bool Creer(const Table& d, const std::function<void(void*)>& remplir);
 // Changes field `variante` of the current record under 0x80MM02VV; refused before anything is
-// pushed for a protected record; the record is put back when the engine refuses it.
-bool ModifierCourant(const Table& d, uint8_t variante, const std::function<void(void*)>& changer);
+// pushed for a protected record unless the field is no part of what protects it (`memeProtege`);
+// the record is put back when the engine refuses it.
+bool ModifierCourant(const Table& d, uint8_t variante, const std::function<void(void*)>& changer,
+                     bool memeProtege = false);
 // Deletes the current record: refused unforced for a protected record, and forced for a protected
 // record still used; the registered "on delete" steps run in their rank order first.
 bool SupprimerCourant(const Table& d, bool forcer);
