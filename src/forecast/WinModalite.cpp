@@ -1,17 +1,341 @@
 #include "forecast/WinModalite.h"
 
-#include <iterator>
+#include "datafile/AncienFormat.h"
+#include "datafile/EtapesChargement.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/ChaineUnicode.h"
+#include "framework/base/Version.h"
+#include "framework/codes/DataChange.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/time/ComparaisonCles.h"
+#include "framework/translation/Dictionnaire.h"
+
+#include <cstddef>
+#include <cstring>
+#include <utility>
+
+using namespace cadre;
 
 namespace {
 
+// In the old single-stream format the modalities follow the weightings.
+constexpr int32_t RangAncienModalites = 410;
+constexpr const char* NomTableModalitesGEP = "MODALITEGEP";
+constexpr const char* CleModaliteParDefaut = "WinCoursModaliteCG";
+
+constexpr uint16_t MGEP = offsetof(TModalite, ModaliteGEP), MCode = offsetof(TModalite, Code),
+                   MLibelle = offsetof(TModalite, Libelle);
+constexpr uint16_t LCode = sizeof(TModalite::Code), LLibelle = sizeof(TModalite::Libelle);
+
+constexpr PartieCle CleCode[] = {{MCode, LCode, ComparerChainesCourtes}};
+constexpr PartieCle CleGEP[] = {{MGEP, 4, ComparerCardinaux}};
+constexpr Index IndexModalite[] = {{true, CleCode}, {false, CleGEP}};
+
+// The GEP modality is stored as its Ident and kept as its record number by ApresLecture and
+// ApresEcriture, through the GEP table's hooks.
+constexpr Champ ChampsModalite[] = {
+    {0, 4, MembreIdent, 4},
+    {4, 4, MGEP, 4},
+    {8, 3, MCode, LCode, Conversion::Texte},
+    {11, 16, MLibelle, LLibelle, Conversion::Texte},
+};
+constexpr Disposition DispositionsModalite[] = {{28, ChampsModalite}};
+// Old single-stream bases before version 10: the GEP modality as its ordinal in the stream.
+constexpr Champ ChampsModaliteAncienne[] = {
+    {0, 4, MGEP, 4},
+    {4, 3, MCode, LCode, Conversion::Texte},
+    {7, 16, MLibelle, LLibelle, Conversion::Texte},
+};
+constexpr Disposition DispositionModaliteAncienne{24, ChampsModaliteAncienne};
+
+TModalite& M(void* article) { return *static_cast<TModalite*>(article); }
+const TModalite& M(const void* article) { return *static_cast<const TModalite*>(article); }
+
+uint32_t ModaliteGEPDIdent(uint32_t ident)
+{
+    const auto& c = CrochetsDesModalitesGEP();
+    return ident != 0 && c.ModaliteGEPDIdent ? c.ModaliteGEPDIdent(ident) : 0;
+}
+
+uint32_t IdentModaliteGEP(uint32_t modaliteGEP)
+{
+    const auto& c = CrochetsDesModalitesGEP();
+    return modaliteGEP != 0 && c.IdentModaliteGEP ? c.IdentModaliteGEP(modaliteGEP) : 0;
+}
+
+bool ModaliteGEPExiste(uint32_t modaliteGEP) { return IdentModaliteGEP(modaliteGEP) != 0; }
+
+std::string TracerModaliteGEP(uint32_t modaliteGEP, int32_t indentation)
+{
+    const auto& c = CrochetsDesModalitesGEP();
+    return c.Tracer ? c.Tracer(modaliteGEP, indentation) : std::string();
+}
+
+// The text of the default modality's key in the stored characters, whole or cut to the code.
+std::string CodeParDefaut(bool coupe)
+{
+    std::string code = TraduireCleDansPageDeCode(CleModaliteParDefaut, 1252);
+    if (coupe && code.size() > LCode - 1u)
+        code.resize(LCode - 1u);
+    return code;
+}
+
+bool ParDefaut(const void* article) { return OctetsTexte(article, MCode, LCode) == CodeParDefaut(false); }
+
+// Leading blanks and tabs of an old code each come back as "_"; leading blanks and control
+// characters of an old label go.
+void NettoyerAncienneModalite(TModalite& m)
+{
+    std::string code(OctetsTexte(&m, MCode, LCode));
+    size_t retires = 0;
+    while (retires < code.size() && (code[retires] == ' ' || code[retires] == '\t'))
+        ++retires;
+    code = std::string(retires, '_') + code.substr(retires);
+    std::string libelle(OctetsTexte(&m, MLibelle, LLibelle));
+    size_t debut = 0;
+    while (debut < libelle.size() && static_cast<uint8_t>(libelle[debut]) <= ' ')
+        ++debut;
+    libelle.erase(0, debut);
+    PoserTexte(&m, MCode, LCode, Windows1252VersUtf8(code));
+    PoserTexte(&m, MLibelle, LLibelle, Windows1252VersUtf8(libelle));
+}
+
+bool ApresLecture(void* article, const Disposition& lue)
+{
+    TModalite& m = M(article);
+    if (&lue == &DispositionModaliteAncienne) {
+        // The ordinal of the GEP modality in the stream: its record when that table was read before.
+        uint32_t gep = m.ModaliteGEP;
+        if (gep == 0 || !AppliquerTranslation(gep, ContexteTable(NomTableModalitesGEP)))
+            gep = 0;
+        m.ModaliteGEP = gep;
+        NettoyerAncienneModalite(m);
+        return true;
+    }
+    if (m.ModaliteGEP == 0)
+        return true;
+    m.ModaliteGEP = ModaliteGEPDIdent(m.ModaliteGEP);
+    return m.ModaliteGEP != 0;
+}
+
+void ApresEcriture(const void* article, uint8_t* fichier)
+{
+    const uint32_t ident = IdentModaliteGEP(M(article).ModaliteGEP);
+    for (size_t i = 0; i < 4; ++i)
+        fichier[4 + i] = uint8_t(ident >> (8 * i));
+}
+
+// Phase 1 drops a GEP modality that the merge did not bring; phase 3 leaves such a modality out.
+bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
+{
+    TModalite& m = M(article);
+    if (m.ModaliteGEP == 0)
+        return true;
+    uint32_t gep = m.ModaliteGEP;
+    if (AppliquerTranslation(gep, ContexteTable(NomTableModalitesGEP))) {
+        m.ModaliteGEP = gep;
+        return true;
+    }
+    if (transfert.PhaseCourante == 3)
+        return false;
+    m.ModaliteGEP = 0;
+    return true;
+}
+
+constexpr ChampTrace TraceModalite[] = {
+    {"ModaliteGEP = %d;", MGEP, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentModaliteGEP, TracerModaliteGEP},
+    {"Code = '%s';", MCode, LCode},
+    {"Libelle = '%s';", MLibelle, LLibelle},
+};
+
+constexpr ControleReference ReferencesModalite[] = {
+    {MGEP, nullptr, true, "NumeroModaliteGEP incorrect pour la modalite ", ModaliteGEPExiste},
+};
+
+TModalite* Courante() { return Article<TModalite>(TableModalite); }
+
+} // namespace
+
+const Table TableModalite{
+    .nom = "MODALITE",
+    .module = 0x58,
+    .tailleArticle = sizeof(TModalite),
+    .index = IndexModalite,
+    .dispositions = DispositionsModalite,
+    .membreCle = MCode,
+    .largeurCle = LCode,
+    .libelle = "Modalite",
+    .libelleInconnu = "Modalite",
+    .trace = TraceModalite,
+    .champsIdentifiants = 1,
+    .correctionImpossible = "Correction impossible pour la modalite ",
+    .references = ReferencesModalite,
+    .defauts = CreerModalitesParDefaut,
+    .protege = ParDefaut,
+    .preparerFusion = PreparerFusion,
+    .apresLecture = ApresLecture,
+    .apresEcriture = ApresEcriture,
+    .etat = EtatDe<TModalite>,
+    .aDeclarer = EtatADeclarer<TModalite>,
+};
+
+CrochetsModalitesGEP& CrochetsDesModalitesGEP()
+{
+    static CrochetsModalitesGEP crochets;
+    return crochets;
+}
+
+InstallationCrochetsModalitesGEP::InstallationCrochetsModalitesGEP(CrochetsModalitesGEP crochets)
+    : FAvant(std::exchange(CrochetsDesModalitesGEP(), std::move(crochets)))
+{
+}
+
+InstallationCrochetsModalitesGEP::~InstallationCrochetsModalitesGEP() { CrochetsDesModalitesGEP() = std::move(FAvant); }
+
+void InscrireTableModalites()
+{
+    InscrireDeclarationTable(TableModalite.nom, [](TNetBase& b) { Declarer(TableModalite, b); });
+    InscrireLecteurTableAncienFormat(RangAncienModalites, [](TFluxAncienFormat& flux, const TypeVersion&) {
+        LireModalitesAncienneVersion(flux, CompteAncienFormat(TableModalite.nom), true);
+    });
+}
+
+void CreerModalitesParDefaut()
+{
+    TreatmentScope traitement(Code(TableModalite, 0));
+    CreerModalite(0, "", "");
+    CreerModalite(0, TraduireCle(CleModaliteParDefaut), "");
+}
+
+// ---- Lookups ------------------------------------------------------------------------------------
+
+bool ChercherModaliteDeCode(const std::string& code) { return ChercherTexte(TableModalite, 3, MCode, LCode, code); }
+
+bool ChercherModaliteParDefaut()
+{
+    return ChercherModaliteDeCode(Windows1252VersUtf8(CodeParDefaut(true)));
+}
+
+uint32_t ModaliteParDefaut()
+{
+    return NumeroDeTexte(TableModalite, 3, MCode, LCode, Windows1252VersUtf8(CodeParDefaut(true)));
+}
+
+bool EstModaliteParDefaut()
+{
+    TModalite* m = Courante();
+    return m && XiNumeroCourant(m) != 0 && ParDefaut(m);
+}
+
+bool ChercherModaliteDeModaliteGEP(uint32_t modaliteGEP)
+{
+    TModalite* m = Courante();
+    if (!m)
+        return false;
+    m->ModaliteGEP = modaliteGEP;
+    XiChercher(m, 4);
+    return XiResultat == 1;
+}
+
+bool ChercherModaliteDIdent(uint32_t ident) { return ChercherIdent(TableModalite, ident); }
+uint32_t IdentModalite(uint32_t modalite) { return IdentDe(TableModalite, modalite); }
+uint32_t ModaliteDIdent(uint32_t ident) { return NumeroDIdent(TableModalite, ident); }
+bool ExisteModaliteDIdent(uint32_t ident) { return ExisteIdent(TableModalite, ident); }
+bool ModaliteExiste(uint32_t modalite) { return Existe(TableModalite, modalite); }
+uint32_t NombreDeModalites() { return Nombre(TableModalite); }
+std::string CodeModaliteCourante() { return TexteCourant(TableModalite, MCode, LCode); }
+std::string CodeModalite(uint32_t modalite) { return Texte(TableModalite, modalite, MCode, LCode); }
+std::string LibelleModaliteCourante() { return TexteCourant(TableModalite, MLibelle, LLibelle); }
+std::string LibelleModalite(uint32_t modalite) { return Texte(TableModalite, modalite, MLibelle, LLibelle); }
+
+bool ModaliteEnCoEnseignement(uint32_t modalite)
+{
+    const uint32_t gep = SurArticle(TableModalite, modalite, 0u, [](void* a) { return M(a).ModaliteGEP; });
+    const auto& c = CrochetsDesModalitesGEP();
+    return gep != 0 && c.CoEnseignement && c.CoEnseignement(gep);
+}
+
+// ---- Changes ------------------------------------------------------------------------------------
+
+void ViderModaliteCourante() { InitialiserCourant(TableModalite); }
+
+bool AjouterModaliteCourante() { return AjouterCourant(TableModalite); }
+
+bool CreerModalite(uint32_t modaliteGEP, const std::string& code, const std::string& libelle)
+{
+    if (modaliteGEP != 0 && !ModaliteGEPExiste(modaliteGEP))
+        return false;
+    return Creer(TableModalite, [&](void* a) {
+        M(a).ModaliteGEP = modaliteGEP;
+        PoserTexte(a, MCode, LCode, code);
+        PoserTexte(a, MLibelle, LLibelle, libelle);
+    });
+}
+
+bool ModifierModaliteGEPModalite(uint32_t modaliteGEP)
+{
+    if (modaliteGEP != 0 && !ModaliteGEPExiste(modaliteGEP))
+        return false;
+    return ModifierCourant(
+        TableModalite, 0, [&](void* a) { M(a).ModaliteGEP = modaliteGEP; }, true);
+}
+
+bool ModifierCodeModalite(const std::string& code)
+{
+    return ModifierCourant(TableModalite, 2, [&](void* a) { PoserTexte(a, MCode, LCode, code); });
+}
+
+bool ModifierLibelleModalite(const std::string& libelle)
+{
+    return ModifierCourant(
+        TableModalite, 4, [&](void* a) { PoserTexte(a, MLibelle, LLibelle, libelle); }, true);
+}
+
+bool SupprimerModalite(bool forcer) { return SupprimerCourant(TableModalite, forcer); }
+
+uint8_t UtilisationsModalite(uint8_t places) { return uint8_t(UtilisationsCourant(TableModalite, places)); }
+
+bool VerifierTableModalites(bool reparer, bool signaler) { return Verifier(TableModalite, reparer, signaler); }
+
+// ---- Dumps and old format -----------------------------------------------------------------------
+
+std::string TracerModaliteCourante(uint64_t champs, const std::string& suffixe, int32_t indentation, bool recursif,
+                                   bool idents)
+{
+    return TracerCourant(TableModalite, champs, suffixe, recursif, idents, indentation);
+}
+
+std::string TracerModalite(uint32_t modalite, uint64_t champs, const std::string& suffixe, int32_t indentation,
+                           bool recursif, bool idents)
+{
+    return Tracer(TableModalite, modalite, champs, suffixe, recursif, idents, indentation);
+}
+
+void LireModalitesAncienneVersion(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    const bool ancienne = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
+    LireBlocAncienFormat(TableModalite, flux, nombre, ajouter,
+                         ancienne ? DispositionModaliteAncienne : DispositionCourante(TableModalite));
+}
+
+// ---- Election modality --------------------------------------------------------------------------
+
+namespace {
 struct TexteElection {
+    const char* cle;
     const char* texte;
     const char* court;
 };
 constexpr TexteElection TextesElection[] = {
-    {"SansModalite", ""}, {"Sans", "S"}, {"Obligatoire", "O"}, {"Facultative", "F"}, {"Normale", "N"}, {"Extra", "X"},
+    {"FicPrAppAucune", "SansModalite", ""},
+    {"FicPrAppModaliteSansCode", "Sans", "S"},
+    {"FicPrAppModaliteObligatoireCode", "Obligatoire", "O"},
+    {"FicPrAppModaliteFacultativeCode", "Facultative", "F"},
+    {"FicPrAppModaliteNormaleCode", "Normale", "N"},
+    {"FicPrAppModaliteExtraCode", "Extra", "X"},
 };
-
 } // namespace
 
 std::string TexteModaliteDElection(uint8_t modalite) { return TexteModaliteDElectionCourt(modalite, false); }
@@ -22,3 +346,4 @@ std::string TexteModaliteDElectionCourt(uint8_t modalite, bool court)
         return "?";
     return court ? TextesElection[modalite].court : TextesElection[modalite].texte;
 }
+

@@ -1,13 +1,112 @@
 #pragma once
 
-// Modalities: how a subject is taught, and the election modality that courses, relations and
-// services carry.
+// Modalities: the short codes that say how a subject is taught (general course, half group...),
+// each tied or not to the ministry's GEP modality of the same meaning. One table per base; the
+// modality coded by the text of "WinCoursModaliteCG" is the default modality. Also the election
+// modality that courses, relations and services carry.
+
+#include "datafile/CadreTables.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
-// Election modality: 0 none, 1 without code, 2 compulsory, 3 optional, 4 normal, 5 extra. The texts
-// are not translated: dumps and exchanges use them.
+class TFluxAncienFormat;
+
+#pragma pack(push, 1)
+struct TModalite {
+    int32_t Position;
+    uint32_t Ident;
+    uint32_t ModaliteGEP; // record of the GEP modality table; 0 none
+    uint8_t Code[3];
+    uint8_t Libelle[16];
+};
+#pragma pack(pop)
+
+extern const cadre::Table TableModalite;
+
+// What the GEP modality table, kept by the GEP exchange, answers about its records. Until it is
+// installed no GEP modality exists: a stored modality naming one is left out, and a check clears a
+// reference to one.
+struct CrochetsModalitesGEP {
+    std::function<uint32_t(uint32_t ident)> ModaliteGEPDIdent;
+    std::function<uint32_t(uint32_t modaliteGEP)> IdentModaliteGEP;
+    std::function<bool(uint32_t modaliteGEP)> CoEnseignement;
+    // Its dump line with its code alone.
+    std::function<std::string(uint32_t modaliteGEP, int32_t indentation)> Tracer;
+};
+CrochetsModalitesGEP& CrochetsDesModalitesGEP();
+
+class InstallationCrochetsModalitesGEP {
+public:
+    explicit InstallationCrochetsModalitesGEP(CrochetsModalitesGEP crochets);
+    ~InstallationCrochetsModalitesGEP();
+    InstallationCrochetsModalitesGEP(const InstallationCrochetsModalitesGEP&) = delete;
+    InstallationCrochetsModalitesGEP& operator=(const InstallationCrochetsModalitesGEP&) = delete;
+
+private:
+    CrochetsModalitesGEP FAvant;
+};
+
+// The places UtilisationsModalite tests; each holder registers its probe under its bit number and
+// its replacement of a deleted modality as a deletion step.
+enum UtilisationModalite : uint8_t {
+    ModaliteEstParDefaut = 0x01,
+    ModaliteDansCours = 0x02,
+    ModaliteDansServicePrevisionnel = 0x04,
+    ModaliteDansServiceClassePrevisionnel = 0x08,
+};
+enum BitUtilisationModalite : uint32_t {
+    BitModaliteCours = 1,
+    BitModaliteServicePrevisionnel = 2,
+    BitModaliteServiceClassePrevisionnel = 3,
+};
+
+void InscrireTableModalites();
+
+void CreerModalitesParDefaut();
+
+uint32_t ModaliteParDefaut();
+bool ChercherModaliteParDefaut();
+bool EstModaliteParDefaut();
+bool ChercherModaliteDIdent(uint32_t ident);
+bool ChercherModaliteDeCode(const std::string& code);
+bool ChercherModaliteDeModaliteGEP(uint32_t modaliteGEP);
+uint32_t IdentModalite(uint32_t modalite);
+uint32_t ModaliteDIdent(uint32_t ident);
+bool ExisteModaliteDIdent(uint32_t ident);
+bool ModaliteExiste(uint32_t modalite);
+uint32_t NombreDeModalites();
+std::string CodeModaliteCourante();
+std::string CodeModalite(uint32_t modalite);
+std::string LibelleModaliteCourante();
+std::string LibelleModalite(uint32_t modalite);
+bool ModaliteEnCoEnseignement(uint32_t modalite);
+
+void ViderModaliteCourante();
+bool AjouterModaliteCourante();
+// The code is cut to 2 characters and the label to 15; refused for a GEP modality that does not
+// exist and for a code already present (case ignored).
+bool CreerModalite(uint32_t modaliteGEP, const std::string& code, const std::string& libelle);
+bool ModifierModaliteGEPModalite(uint32_t modaliteGEP);
+// Refused on the default modality.
+bool ModifierCodeModalite(const std::string& code);
+bool ModifierLibelleModalite(const std::string& libelle);
+bool SupprimerModalite(bool forcer);
+uint8_t UtilisationsModalite(uint8_t places);
+
+bool VerifierTableModalites(bool reparer, bool signaler);
+
+// Fields: 0 number, 1 position, 2 Ident, 3 GEP modality, 4 code, 5 label.
+std::string TracerModaliteCourante(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0,
+                                   bool recursif = false, bool idents = false);
+std::string TracerModalite(uint32_t modalite, uint64_t champs, const std::string& suffixe = "",
+                           int32_t indentation = 0, bool recursif = false, bool idents = false);
+
+// The modalities of an old-format base: 24-byte records before version 10, else current ones.
+void LireModalitesAncienneVersion(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);
+
+// Election modality: 0 none, 1 without code, 2 compulsory, 3 optional, 4 normal, 5 extra.
 std::string TexteModaliteDElection(uint8_t modalite);
 // With `court` the letters S, O, F, N, X (empty for 0); "?" outside 0 to 5 in both forms.
 std::string TexteModaliteDElectionCourt(uint8_t modalite, bool court);

@@ -1,10 +1,277 @@
 #include <gtest/gtest.h>
 
+#include "datafile/AncienFormat.h"
+#include "datafile/BaseCourante.h"
+#include "datafile/CadreTables.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
 #include "forecast/WinModalite.h"
+#include "framework/base/Version.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/translation/Dictionnaire.h"
+#include "support/BaseDeTest.h"
+#include "support/MessagesEnregistres.h"
 
-#include <iterator>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
+
+// A GEP modality table as the GEP exchange will answer: record n has Ident 10 + n.
+struct ModalitesGEPDeTest {
+    std::map<uint32_t, bool> coEnseignement; // by record number
+    InstallationCrochetsModalitesGEP installation{CrochetsModalitesGEP{
+        [this](uint32_t ident) { return coEnseignement.count(ident - 10) ? ident - 10 : 0u; },
+        [this](uint32_t n) { return coEnseignement.count(n) ? n + 10 : 0u; },
+        [this](uint32_t n) { return coEnseignement.count(n) && coEnseignement[n]; },
+        [](uint32_t n, int32_t indentation) {
+            return std::string(size_t(indentation), ' ') + "ModaliteGEP : Code = 'G" + std::to_string(n) + "';";
+        },
+    }};
+};
+
+class WinModaliteTest : public ::testing::Test {
+protected:
+    static constexpr int32_t Slot = 18;
+    vok::test::MessagesEnregistres boite;
+    std::unique_ptr<vok::test::GardeEmplacementBase> garde;
+    std::vector<std::string> rapports;
+    std::vector<std::string> abandons;
+    std::unique_ptr<cadre::InstallationCrochetsCadreTables> crochets;
+    CrochetsBase crochetsBase;
+
+    void SetUp() override
+    {
+        InscrireTableModalites();
+        InitialiserVersionDuProgramme(EnteteBaseCourante);
+        garde = std::make_unique<vok::test::GardeEmplacementBase>(Slot);
+        cadre::CrochetsCadreTables c;
+        c.TracerAbandon = [this](std::string_view table, uint32_t ident, std::string_view raison) {
+            abandons.push_back(std::string(table) + "/" + std::to_string(ident) + "/" + std::string(raison));
+        };
+        crochets = std::make_unique<cadre::InstallationCrochetsCadreTables>(std::move(c));
+        crochetsBase = CrochetsDeLaBase();
+        CrochetsDeLaBase().RapportChargement = [this](TNetBase&, TNetXi& t, uint32_t lus, uint32_t ajoutes) {
+            rapports.push_back(t.Nom + " " + std::to_string(lus) + "/" + std::to_string(ajoutes));
+        };
+        InitialiserTranslations();
+        RecreerToutesLesTables();
+        InitialiserToutesLesTables();
+    }
+
+    void TearDown() override
+    {
+        vok::test::LibererEmplacementBase(Slot + 1);
+        garde.reset();
+        crochets.reset();
+        CrochetsDeLaBase() = crochetsBase;
+        cadre::DesinscrireCascades(TableModalite);
+        DetruireTranslations();
+        InitialiserVersionDuProgramme(EnteteBaseCourante);
+        ErreurChargement = false;
+    }
+
+    static std::vector<std::string> Codes()
+    {
+        std::vector<std::string> codes;
+        for (uint32_t n : cadre::NumerosDansIndex(TableModalite, 1))
+            codes.push_back(CodeModalite(n));
+        return codes;
+    }
+};
+
+TEST_F(WinModaliteTest, NewBaseHoldsTheTwoDefaultsOnce)
+{
+    EXPECT_EQ(TraduireCle("WinCoursModaliteCG"), "CG");
+    EXPECT_EQ(Codes(), (std::vector<std::string>{"", "CG"}));
+    EXPECT_EQ(IdentModalite(ModaliteParDefaut()), 2u);
+    ASSERT_TRUE(ChercherModaliteParDefaut());
+    EXPECT_TRUE(EstModaliteParDefaut());
+    EXPECT_EQ(UtilisationsModalite(0xFF), ModaliteEstParDefaut);
+    // The defaults again double nothing and bring back a deleted row.
+    ASSERT_TRUE(ChercherModaliteDIdent(1));
+    EXPECT_FALSE(EstModaliteParDefaut());
+    ASSERT_TRUE(SupprimerModalite(false));
+    InitialiserToutesLesTables();
+    EXPECT_EQ(Codes(), (std::vector<std::string>{"CG", ""}));
+    EXPECT_EQ(NombreDeModalites(), 2u);
+}
+
+TEST_F(WinModaliteTest, CodesAndLabelsAreCutAndCaseIgnored)
+{
+    ASSERT_TRUE(CreerModalite(0, "abc", "Groupes à effectif réduit"));
+    const uint32_t m = ModaliteDIdent(3);
+    EXPECT_EQ(CodeModalite(m), "ab");
+    EXPECT_EQ(LibelleModalite(m), "Groupes à effec");
+    EXPECT_FALSE(CreerModalite(0, "cg", ""));
+    EXPECT_FALSE(CreerModalite(7, "XY", "")); // no such GEP modality
+    EXPECT_EQ(NombreDeModalites(), 3u);
+    ASSERT_TRUE(ChercherModaliteDeCode("AB"));
+    EXPECT_TRUE(ModifierCodeModalite("op"));
+    EXPECT_FALSE(ModifierCodeModalite("Cg"));
+    EXPECT_EQ(CodeModaliteCourante(), "op");
+
+    // The default: its code stays, its label may change; it goes only by force.
+    ASSERT_TRUE(ChercherModaliteParDefaut());
+    EXPECT_FALSE(ModifierCodeModalite("GC"));
+    EXPECT_TRUE(ModifierLibelleModalite("Cours général"));
+    EXPECT_FALSE(SupprimerModalite(false));
+    EXPECT_EQ(LibelleModalite(ModaliteParDefaut()), "Cours général");
+}
+
+TEST_F(WinModaliteTest, DeletionGivesHoldersTheDefault)
+{
+    uint32_t coursDeLaModalite = 0;
+    cadre::InscrireEtapeSuppression(TableModalite, 1, [&](uint32_t n) {
+        if (coursDeLaModalite == n)
+            coursDeLaModalite = ModaliteParDefaut();
+    });
+    bool serviceSonde = false;
+    cadre::InscrireSondeUtilisation(TableModalite, BitModaliteCours, [&](uint32_t n) { return coursDeLaModalite == n; });
+    cadre::InscrireSondeUtilisation(TableModalite, BitModaliteServicePrevisionnel, [&](uint32_t) {
+        serviceSonde = true;
+        return false;
+    });
+    ASSERT_TRUE(CreerModalite(0, "OP", "Option"));
+    coursDeLaModalite = ModaliteDIdent(3);
+    ASSERT_TRUE(ChercherModaliteDIdent(3));
+    EXPECT_EQ(UtilisationsModalite(ModaliteDansCours), ModaliteDansCours);
+    EXPECT_FALSE(serviceSonde);
+    ASSERT_TRUE(SupprimerModalite(false));
+    EXPECT_EQ(coursDeLaModalite, ModaliteParDefaut());
+}
+
+TEST_F(WinModaliteTest, GepModalitiesCoTeachingAndTheCheck)
+{
+    ModalitesGEPDeTest gep;
+    gep.coEnseignement = {{1, true}, {2, false}};
+    ASSERT_TRUE(CreerModalite(1, "CO", "Co-enseignement"));
+    ASSERT_TRUE(CreerModalite(2, "DE", ""));
+    EXPECT_TRUE(ModaliteEnCoEnseignement(ModaliteDIdent(3)));
+    EXPECT_FALSE(ModaliteEnCoEnseignement(ModaliteDIdent(4)));
+    EXPECT_FALSE(ModaliteEnCoEnseignement(ModaliteParDefaut()));
+    EXPECT_FALSE(ModaliteEnCoEnseignement(99));
+    ASSERT_TRUE(ChercherModaliteDeModaliteGEP(2));
+    EXPECT_EQ(CodeModaliteCourante(), "DE");
+
+    EXPECT_EQ(TracerModalite(ModaliteDIdent(3), 0b111001, "", 0, true, true),
+              "Modalite : N°3; ModaliteGEP = 11; Code = 'CO'; Libelle = 'Co-enseignement';\r\n"
+              "  ModaliteGEP : Code = 'G1';");
+    EXPECT_EQ(TracerModalite(ModaliteDIdent(4), 0b011000), "Modalite : ModaliteGEP = 2; Code = 'DE';");
+    EXPECT_EQ(TracerModalite(12, 0b1, "x", 2), "  Modalite N°12 inconnu x");
+
+    // The GEP modality of "CO" disappears: the check reports it and clears the reference.
+    gep.coEnseignement.erase(1);
+    EXPECT_FALSE(VerifierTableModalites(false, true));
+    EXPECT_EQ(boite.Textes(), std::vector<std::string>{"NumeroModaliteGEP incorrect pour la modalite Modalite : N°3;"});
+    VerifierTableModalites(true, false);
+    EXPECT_TRUE(VerifierTableModalites(false, false));
+    ASSERT_TRUE(ChercherModaliteDIdent(3));
+    EXPECT_EQ(cadre::Article<TModalite>(TableModalite)->ModaliteGEP, 0u);
+}
+
+TEST_F(WinModaliteTest, StoredLayoutAndUnknownGepModalities)
+{
+    ModalitesGEPDeTest gep;
+    gep.coEnseignement = {{1, false}};
+    ASSERT_TRUE(CreerModalite(1, "OP", "Option"));
+    std::vector<uint8_t> attendu(28, 0);
+    attendu[0] = 3;
+    attendu[4] = 11;
+    attendu[8] = 2;
+    std::memcpy(&attendu[9], "OP", 2);
+    attendu[11] = 6;
+    std::memcpy(&attendu[12], "Option", 6);
+    std::vector<uint8_t> o(28, 0);
+    ASSERT_TRUE(ChercherModaliteDIdent(3));
+    cadre::EcrireArticle(TableModalite, *cadre::Etat(TableModalite), cadre::Article<TModalite>(TableModalite), o.data());
+    EXPECT_EQ(o, attendu);
+
+    // Back through the base file; a modality whose GEP modality is unknown there is left out.
+    ASSERT_TRUE(CreerModalite(0, "SG", ""));
+    const std::vector<uint8_t> image = BaseCourante()->ConstruireImage(true);
+    gep.coEnseignement.clear();
+    RecreerToutesLesTables();
+    ASSERT_TRUE(BaseCourante()->ChargerOctets(image));
+    EXPECT_EQ(Codes(), (std::vector<std::string>{"", "CG", "SG"}));
+    EXPECT_EQ(rapports, std::vector<std::string>{"MODALITE 4/3"});
+    EXPECT_EQ(IdentModalite(ModaliteParDefaut()), 2u);
+}
+
+std::vector<uint8_t> AnciennesModalites(std::initializer_list<std::pair<const char*, const char*>> lignes)
+{
+    std::vector<uint8_t> o;
+    for (auto [code, libelle] : lignes) {
+        uint8_t r[24] = {};
+        r[4] = uint8_t(std::strlen(code));
+        std::memcpy(r + 5, code, std::strlen(code));
+        r[7] = uint8_t(std::strlen(libelle));
+        std::memcpy(r + 8, libelle, std::strlen(libelle));
+        o.insert(o.end(), r, r + 24);
+    }
+    return o;
+}
+
+TEST_F(WinModaliteTest, OldStreams)
+{
+    RecreerToutesLesTables();
+    DetruireTranslations();
+    InitialiserTranslations();
+    EnteteBaseCourante.Majeure = 9;
+    std::vector<uint8_t> octets = AnciennesModalites({{" A", "  Atelier"}, {"CG", "\tG\xE9n\xE9ral"}, {"_A", "Double"}});
+    octets[0] = 5; // a GEP modality that the stream did not bring
+    TFluxAncienFormat flux(octets);
+    LireModalitesAncienneVersion(flux, 3, true);
+    EXPECT_EQ(flux.Reste(), 0u);
+    EXPECT_EQ(Codes(), (std::vector<std::string>{"_A", "CG"}));
+    EXPECT_EQ(rapports, std::vector<std::string>{"MODALITE 3/2"});
+    uint32_t rang = 1;
+    ASSERT_TRUE(AppliquerTranslation(rang, ContexteTable("MODALITE")));
+    EXPECT_EQ(LibelleModalite(rang), "Atelier");
+    ASSERT_TRUE(cadre::Chercher(TableModalite, rang));
+    EXPECT_EQ(cadre::Article<TModalite>(TableModalite)->ModaliteGEP, 0u);
+    rang = 2;
+    ASSERT_TRUE(AppliquerTranslation(rang, ContexteTable("MODALITE")));
+    EXPECT_EQ(LibelleModalite(rang), "G\xC3\xA9n\xC3\xA9ral");
+}
+
+TEST_F(WinModaliteTest, MergeOfAModalityWhoseGepModalityHasNoTranslation)
+{
+    ModalitesGEPDeTest gep;
+    gep.coEnseignement = {{1, true}};
+    // The table's own copy, without the merge command's steps around each phase.
+    CrochetsDeLaBase().DebutPhase.clear();
+    CrochetsDeLaBase().FinPhase.clear();
+    for (uint8_t phase : {uint8_t(1), uint8_t(3)}) {
+        SCOPED_TRACE(int(phase));
+        RecreerToutesLesTables();
+        InitialiserToutesLesTables();
+        const int32_t autre = Slot + 1;
+        {
+            BaseCouranteGuard g(autre);
+            RecreerToutesLesTables();
+            InitialiserToutesLesTables();
+            ASSERT_TRUE(CreerModalite(1, "OP", "Option"));
+            ASSERT_TRUE(CreerModalite(0, "SG", ""));
+        }
+        DetruireTranslations();
+        InitialiserTranslations();
+        ASSERT_TRUE(BaseCourante()->Fusionner(BasesOuvertes()[autre].get(), phase, nullptr));
+        EXPECT_EQ(NombreDeModalites(), phase == 1 ? 4u : 3u);
+        if (phase == 1) {
+            ASSERT_TRUE(ChercherModaliteDeCode("OP"));
+            EXPECT_EQ(cadre::Article<TModalite>(TableModalite)->ModaliteGEP, 0u);
+        } else {
+            EXPECT_FALSE(ChercherModaliteDeCode("OP"));
+        }
+        uint32_t n = 2; // "CG" there is "CG" here
+        ASSERT_TRUE(AppliquerTranslation(n, ContexteTable("MODALITE")));
+        EXPECT_EQ(n, ModaliteParDefaut());
+        vok::test::LibererEmplacementBase(autre);
+    }
+}
 
 TEST(ModaliteDElection, TextsAndLetters)
 {
