@@ -14,7 +14,6 @@
 
 #include <cstddef>
 #include <cstring>
-#include <utility>
 
 using namespace cadre;
 
@@ -186,13 +185,6 @@ CrochetsModalitesGEP& CrochetsDesModalitesGEP()
     static CrochetsModalitesGEP crochets;
     return crochets;
 }
-
-InstallationCrochetsModalitesGEP::InstallationCrochetsModalitesGEP(CrochetsModalitesGEP crochets)
-    : FAvant(std::exchange(CrochetsDesModalitesGEP(), std::move(crochets)))
-{
-}
-
-InstallationCrochetsModalitesGEP::~InstallationCrochetsModalitesGEP() { CrochetsDesModalitesGEP() = std::move(FAvant); }
 
 void InscrireTableModalites()
 {

@@ -25,9 +25,9 @@ struct TModalite {
 
 extern const cadre::Table TableModalite;
 
-// What the GEP modality table, kept by the GEP exchange, answers about its records. Until it is
-// installed no GEP modality exists: a stored modality naming one is left out, and a check clears a
-// reference to one.
+// What the GEP modality table, kept by the GEP exchange, answers about its records. Until its unit
+// fills these no GEP modality exists: a stored modality naming one is left out, and a check clears
+// a reference to one.
 struct CrochetsModalitesGEP {
     std::function<uint32_t(uint32_t ident)> ModaliteGEPDIdent;
     std::function<uint32_t(uint32_t modaliteGEP)> IdentModaliteGEP;
@@ -36,17 +36,6 @@ struct CrochetsModalitesGEP {
     std::function<std::string(uint32_t modaliteGEP, int32_t indentation)> Tracer;
 };
 CrochetsModalitesGEP& CrochetsDesModalitesGEP();
-
-class InstallationCrochetsModalitesGEP {
-public:
-    explicit InstallationCrochetsModalitesGEP(CrochetsModalitesGEP crochets);
-    ~InstallationCrochetsModalitesGEP();
-    InstallationCrochetsModalitesGEP(const InstallationCrochetsModalitesGEP&) = delete;
-    InstallationCrochetsModalitesGEP& operator=(const InstallationCrochetsModalitesGEP&) = delete;
-
-private:
-    CrochetsModalitesGEP FAvant;
-};
 
 // The places UtilisationsModalite tests; each holder registers its probe under its bit number and
 // its replacement of a deleted modality as a deletion step.

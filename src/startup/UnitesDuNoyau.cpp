@@ -8,6 +8,8 @@
 #include "datafile/NetBase.h"
 #include "datafile/WinArchivageEtSauvegarde.h"
 #include "framework/codes/DataChange.h"
+#include "forecast/WinModalite.h"
+#include "forecast/WinPonderation.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/HorairesCreneaux.h"
@@ -84,6 +86,13 @@ void InscrireEnregistrements()
     InscrireTableStatuts();
 }
 
+// The forecast's tables that courses, relations and services hold a reference to.
+void InscrirePrevisions()
+{
+    InscrireTablePonderations();
+    InscrireTableModalites();
+}
+
 } // namespace
 
 void InscrireUnitesDuNoyau()
@@ -92,4 +101,5 @@ void InscrireUnitesDuNoyau()
     InscrireParametres();
     InscrireCalendrier();
     InscrireEnregistrements();
+    InscrirePrevisions();
 }

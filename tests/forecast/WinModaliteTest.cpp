@@ -6,6 +6,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "forecast/WinModalite.h"
+#include "framework/base/Crochets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/translation/Dictionnaire.h"
@@ -17,12 +18,12 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace test_win_modalite {
 
 // A GEP modality table as the GEP exchange will answer: record n has Ident 10 + n.
 struct ModalitesGEPDeTest {
     std::map<uint32_t, bool> coEnseignement; // by record number
-    InstallationCrochetsModalitesGEP installation{CrochetsModalitesGEP{
+    TInstallationCrochet<CrochetsModalitesGEP> installation{CrochetsDesModalitesGEP(), CrochetsModalitesGEP{
         [this](uint32_t ident) { return coEnseignement.count(ident - 10) ? ident - 10 : 0u; },
         [this](uint32_t n) { return coEnseignement.count(n) ? n + 10 : 0u; },
         [this](uint32_t n) { return coEnseignement.count(n) && coEnseignement[n]; },
@@ -38,20 +39,12 @@ protected:
     vok::test::MessagesEnregistres boite;
     std::unique_ptr<vok::test::GardeEmplacementBase> garde;
     std::vector<std::string> rapports;
-    std::vector<std::string> abandons;
-    std::unique_ptr<cadre::InstallationCrochetsCadreTables> crochets;
     CrochetsBase crochetsBase;
 
     void SetUp() override
     {
-        InscrireTableModalites();
         InitialiserVersionDuProgramme(EnteteBaseCourante);
         garde = std::make_unique<vok::test::GardeEmplacementBase>(Slot);
-        cadre::CrochetsCadreTables c;
-        c.TracerAbandon = [this](std::string_view table, uint32_t ident, std::string_view raison) {
-            abandons.push_back(std::string(table) + "/" + std::to_string(ident) + "/" + std::string(raison));
-        };
-        crochets = std::make_unique<cadre::InstallationCrochetsCadreTables>(std::move(c));
         crochetsBase = CrochetsDeLaBase();
         CrochetsDeLaBase().RapportChargement = [this](TNetBase&, TNetXi& t, uint32_t lus, uint32_t ajoutes) {
             rapports.push_back(t.Nom + " " + std::to_string(lus) + "/" + std::to_string(ajoutes));
@@ -65,7 +58,6 @@ protected:
     {
         vok::test::LibererEmplacementBase(Slot + 1);
         garde.reset();
-        crochets.reset();
         CrochetsDeLaBase() = crochetsBase;
         cadre::DesinscrireCascades(TableModalite);
         DetruireTranslations();
@@ -242,8 +234,8 @@ TEST_F(WinModaliteTest, MergeOfAModalityWhoseGepModalityHasNoTranslation)
     ModalitesGEPDeTest gep;
     gep.coEnseignement = {{1, true}};
     // The table's own copy, without the merge command's steps around each phase.
-    CrochetsDeLaBase().DebutPhase.clear();
-    CrochetsDeLaBase().FinPhase.clear();
+    TInstallationCrochet sansDebut(CrochetsDeLaBase().DebutPhase, {});
+    TInstallationCrochet sansFin(CrochetsDeLaBase().FinPhase, {});
     for (uint8_t phase : {uint8_t(1), uint8_t(3)}) {
         SCOPED_TRACE(int(phase));
         RecreerToutesLesTables();
@@ -285,4 +277,4 @@ TEST(ModaliteDElection, TextsAndLetters)
     }
 }
 
-} // namespace
+} // namespace test_win_modalite

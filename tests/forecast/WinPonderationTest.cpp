@@ -8,6 +8,7 @@
 #include "forecast/WinPonderation.h"
 #include "framework/base/FormatSettings.h"
 #include "framework/base/Octets.h"
+#include "framework/base/Crochets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
 #include "support/BaseDeTest.h"
@@ -18,27 +19,19 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace test_win_ponderation {
 
 class WinPonderationTest : public ::testing::Test {
 protected:
     static constexpr int32_t Slot = 16;
     std::unique_ptr<vok::test::GardeEmplacementBase> garde;
     std::vector<std::string> rapports;
-    std::vector<std::string> abandons;
-    std::unique_ptr<cadre::InstallationCrochetsCadreTables> crochets;
     CrochetsBase crochetsBase;
 
     void SetUp() override
     {
-        InscrireTablePonderations();
         InitialiserVersionDuProgramme(EnteteBaseCourante);
         garde = std::make_unique<vok::test::GardeEmplacementBase>(Slot);
-        cadre::CrochetsCadreTables c;
-        c.TracerAbandon = [this](std::string_view table, uint32_t ident, std::string_view raison) {
-            abandons.push_back(std::string(table) + "/" + std::to_string(ident) + "/" + std::string(raison));
-        };
-        crochets = std::make_unique<cadre::InstallationCrochetsCadreTables>(std::move(c));
         crochetsBase = CrochetsDeLaBase();
         CrochetsDeLaBase().RapportChargement = [this](TNetBase&, TNetXi& t, uint32_t lus, uint32_t ajoutes) {
             rapports.push_back(t.Nom + " " + std::to_string(lus) + "/" + std::to_string(ajoutes));
@@ -52,7 +45,6 @@ protected:
     {
         vok::test::LibererEmplacementBase(Slot + 1);
         garde.reset();
-        crochets.reset();
         CrochetsDeLaBase() = crochetsBase;
         cadre::DesinscrireCascades(TablePonderation);
         DetruireTranslations();
@@ -344,8 +336,8 @@ TEST_F(WinPonderationTest, OldStreams)
 TEST_F(WinPonderationTest, MergeKeepsOrSetsTheStsWebFlagByPhase)
 {
     // The table's own copy, without the merge command's steps around each phase.
-    CrochetsDeLaBase().DebutPhase.clear();
-    CrochetsDeLaBase().FinPhase.clear();
+    TInstallationCrochet sansDebut(CrochetsDeLaBase().DebutPhase, {});
+    TInstallationCrochet sansFin(CrochetsDeLaBase().FinPhase, {});
     for (uint8_t phase : {uint8_t(1), uint8_t(3)}) {
         SCOPED_TRACE(int(phase));
         RecreerToutesLesTables();
@@ -396,4 +388,4 @@ TEST(Ponderation, WeightedDurationsAndLabels)
     EXPECT_EQ(LibelleValeurBase(0.5, 1), "0,5");
 }
 
-} // namespace
+} // namespace test_win_ponderation

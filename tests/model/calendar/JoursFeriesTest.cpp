@@ -5,6 +5,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/DateUtils.h"
+#include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/services/AssociationCardinalDomaine.h"
 #include "settings/InfosBase.h"
@@ -51,6 +52,8 @@ protected:
         garde = std::make_unique<BaseCouranteGuard>(Slot);
         placesParJour = InfosBase().NombrePlacesParJour;
         Annee(D(2008, 9, 1), D(2008, 9, 1) + 363);
+        // Tables declare the layouts of the program's own version, which the base is saved in.
+        InitialiserVersionDuProgramme(EnteteBaseCourante);
         RecreerToutesLesTables();
         InitialiserToutesLesTables();
         FixerCrochetAfficherMessage([this](bool, const std::string& texte, const std::string&, uint8_t genre, uint8_t boutons, PanneauMessage, int32_t, int32_t, int32_t, bool) {
