@@ -1,4 +1,5 @@
 #include "datafile/AncienFormat.h"
+#include "framework/base/Octets.h"
 
 #include "datafile/AfficherMessage.h"
 #include "datafile/ApresChargement.h"
@@ -120,14 +121,14 @@ uint16_t TFluxAncienFormat::Lire16()
 {
     uint8_t o[2];
     LireOctets(o, 2);
-    return uint16_t(o[0] | (o[1] << 8));
+    return octets::GetU16(o);
 }
 
 uint32_t TFluxAncienFormat::Lire32()
 {
     uint8_t o[4];
     LireOctets(o, 4);
-    return uint32_t(o[0]) | uint32_t(o[1]) << 8 | uint32_t(o[2]) << 16 | uint32_t(o[3]) << 24;
+    return octets::GetU32(o);
 }
 
 // ---- header ----
@@ -146,9 +147,9 @@ void LireEnteteAncienFormat(TFluxAncienFormat& flux)
     TypeVersion v;
     FixerNomVersion(v, "VOK");
     v.Majeure = majeure;
-    v.Mineure = uint32_t(enregistrement[0] | (enregistrement[1] << 8));
-    v.Revision = uint32_t(enregistrement[2] | (enregistrement[3] << 8));
-    v.Construction = uint32_t(enregistrement[4] | (enregistrement[5] << 8));
+    v.Mineure = octets::GetU16(enregistrement);
+    v.Revision = octets::GetU16(enregistrement + 2);
+    v.Construction = octets::GetU16(enregistrement + 4);
     EnteteBaseCourante = v;
     // 3. Nothing before 6.1 is read.
     if (v.Majeure < 6 || (v.Majeure == 6 && v.Mineure == 0))

@@ -1,4 +1,5 @@
 #include "datafile/BaseUtilisateurs.h"
+#include "framework/base/Octets.h"
 
 #include "datafile/Xi.h"
 #include "framework/base/ChaineUnicode.h"
@@ -93,15 +94,8 @@ std::string CodeCourant()
     return GUtilisateurs != nullptr ? LireChaineCourte(GUtilisateurs->Code) : std::string();
 }
 
-void PutU32(uint8_t* p, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        p[i] = uint8_t(v >> (8 * i));
-}
-uint32_t GetU32(const uint8_t* p)
-{
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
+using octets::GetU32;
+using octets::PutU32;
 bool LireU32(TStream& flux, uint32_t& v)
 {
     uint8_t b[4];

@@ -376,7 +376,7 @@ TypeEnteteAncien DecoderEnteteAncien(std::span<const uint8_t, TailleEnteteAncien
 {
     TypeEnteteAncien lu;
     for (size_t i = 0; i < lu.Valeurs.size(); ++i)
-        lu.Valeurs[i] = uint16_t(octets[2 * i] | (octets[2 * i + 1] << 8));
+        lu.Valeurs[i] = octets::GetU16(octets.data() + 2 * i);
     if (majeure == 6 && lu.Mineure() == 0 && lu.Construction() == 0)
         for (size_t i = lu.Valeurs.size() - 1; i > 3; --i)
             lu.Valeurs[i] = lu.Valeurs[i - 1];

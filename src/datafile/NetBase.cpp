@@ -1,4 +1,6 @@
 #include "datafile/NetBase.h"
+#include "framework/base/Format.h"
+#include "framework/base/Octets.h"
 #include "framework/base/TexteAscii.h"
 
 #include "datafile/AfficherMessage.h"
@@ -29,29 +31,10 @@ TypeVersion EnteteBaseCourante;
 
 namespace {
 
-// ---- little-endian helpers ----
-
-void Poser16(uint8_t* p, uint16_t v)
-{
-    p[0] = uint8_t(v);
-    p[1] = uint8_t(v >> 8);
-}
-
-void Poser32(uint8_t* p, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        p[i] = uint8_t(v >> (8 * i));
-}
-
-uint16_t Lire16(const uint8_t* p)
-{
-    return uint16_t(p[0] | (p[1] << 8));
-}
-
-uint32_t Lire32(const uint8_t* p)
-{
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
+using octets::GetU16;
+using octets::GetU32;
+using octets::PutU16;
+using octets::PutU32;
 
 // Every read of a base file goes through this: a range outside the bytes is refused.
 class LecteurBase {
@@ -72,11 +55,11 @@ private:
 void EcrirePrefixe(uint8_t* p, const TypePrefixeBase& prefixe)
 {
     std::memset(p, 0, TaillePrefixeBase);
-    Poser16(p, prefixe.Magique);
-    Poser32(p + 4, prefixe.TailleEntete);
-    Poser32(p + 8, prefixe.TailleBlocSupplementaire);
-    Poser32(p + 12, prefixe.TailleEntree);
-    Poser32(p + 16, prefixe.TailleEnteteSegment);
+    PutU16(p, prefixe.Magique);
+    PutU32(p + 4, prefixe.TailleEntete);
+    PutU32(p + 8, prefixe.TailleBlocSupplementaire);
+    PutU32(p + 12, prefixe.TailleEntree);
+    PutU32(p + 16, prefixe.TailleEnteteSegment);
 }
 
 // Whole file in memory; files beyond 32-bit positions cannot be a base.
@@ -203,7 +186,7 @@ std::vector<uint8_t> TNetBase::ConstruireImage(bool avecSegments)
     uint8_t* entete = image.data() + TaillePrefixeBase;
     if (SurEntete)
         SurEntete(entete);
-    Poser32(entete + 272, uint32_t(FTables.size()));
+    PutU32(entete + 272, uint32_t(FTables.size()));
 
     if (SurEcrireBloc) {
         std::vector<uint8_t> bloc;
@@ -221,7 +204,7 @@ std::vector<uint8_t> TNetBase::ConstruireImage(bool avecSegments)
         uint8_t* e = image.data() + debutRepertoire + i * TailleEntreeRepertoire;
         e[0] = uint8_t(t.Nom.size());
         std::memcpy(e + 1, t.Nom.data(), t.Nom.size());
-        Poser32(e + PositionTailleArticleEntree, t.TailleDeclaree);
+        PutU32(e + PositionTailleArticleEntree, t.TailleDeclaree);
         if (t.SurEcrireDonnees)
             t.SurEcrireDonnees(e + PositionDonneesEntree);
     }
@@ -243,7 +226,7 @@ std::vector<uint8_t> TNetBase::ConstruireImage(bool avecSegments)
         if (debut + longueur > 0xFFFFFFFFull)
             throw TExceptionWriteStream(EFBIG);
         image.resize(size_t(debut + longueur), 0);
-        Poser32(image.data() + debut, uint32_t(longueur));
+        PutU32(image.data() + debut, uint32_t(longueur));
         uint64_t position = debut + TailleEnteteSegment;
         uint32_t ecrits = 0;
         if (h != nullptr && n > 0) {
@@ -264,43 +247,54 @@ std::vector<uint8_t> TNetBase::ConstruireImage(bool avecSegments)
             position += taille;
         }
         uint8_t* e = image.data() + debutRepertoire + i * TailleEntreeRepertoire;
-        if (Lire32(e + PositionPremierSegmentEntree) == 0)
-            Poser32(e + PositionPremierSegmentEntree, uint32_t(debut));
-        Poser32(e + PositionDernierSegmentEntree, uint32_t(debut));
+        if (GetU32(e + PositionPremierSegmentEntree) == 0)
+            PutU32(e + PositionPremierSegmentEntree, uint32_t(debut));
+        PutU32(e + PositionDernierSegmentEntree, uint32_t(debut));
     }
     return image;
 }
 
 bool TNetBase::ChargerOctets(std::span<const uint8_t> octets, bool entetesSeulement)
 {
+    Refus = {};
+    auto refuser = [this](CauseRefusBase cause, uint64_t position, std::string_view table = {}) {
+        Refus.Cause = cause;
+        Refus.Position = position;
+        Refus.Table = table;
+        return false;
+    };
     LecteurBase l(octets);
     const uint8_t* p = l.Zone(0, TaillePrefixeBase);
-    if (p == nullptr || Lire16(p) != MagiqueBase)
-        return false;
+    if (p == nullptr)
+        return refuser(CauseRefusBase::EnteteTronque, l.Taille());
+    if (GetU16(p) != MagiqueBase)
+        return refuser(CauseRefusBase::Magique, 0);
     TypePrefixeBase prefixe;
     prefixe.Magique = MagiqueBase;
-    prefixe.TailleEntete = Lire32(p + 4);
-    prefixe.TailleBlocSupplementaire = Lire32(p + 8);
-    prefixe.TailleEntree = Lire32(p + 12);
-    prefixe.TailleEnteteSegment = Lire32(p + 16);
+    prefixe.TailleEntete = GetU32(p + 4);
+    prefixe.TailleBlocSupplementaire = GetU32(p + 8);
+    prefixe.TailleEntree = GetU32(p + 12);
+    prefixe.TailleEnteteSegment = GetU32(p + 16);
     // A larger header or a shorter entry cannot hold what is read from them.
-    if (prefixe.TailleEntete > TailleEnteteBase || prefixe.TailleEntree < TailleEntreeRepertoire)
-        return false;
+    if (prefixe.TailleEntete > TailleEnteteBase)
+        return refuser(CauseRefusBase::TailleEntete, 4);
+    if (prefixe.TailleEntree < TailleEntreeRepertoire)
+        return refuser(CauseRefusBase::TailleEntree, 12);
     const uint8_t* h = l.Zone(TaillePrefixeBase, prefixe.TailleEntete);
     if (h == nullptr)
-        return false;
+        return refuser(CauseRefusBase::EnteteTronque, l.Taille());
     Prefixe = prefixe;
     std::array<uint8_t, TailleEnteteBase> entete{};
     std::memcpy(entete.data(), h, prefixe.TailleEntete);
     EnteteBaseCourante = VersionDepuisOctets(entete.data());
-    const uint32_t nombreEntrees = Lire32(entete.data() + 272);
+    const uint32_t nombreEntrees = GetU32(entete.data() + 272);
 
     const uint64_t debutBloc = uint64_t(TaillePrefixeBase) + prefixe.TailleEntete;
     const uint8_t* bloc = l.Zone(debutBloc, prefixe.TailleBlocSupplementaire);
     if (bloc == nullptr)
-        return false;
+        return refuser(CauseRefusBase::BlocHorsFichier, debutBloc);
     if (SurLireBloc && !SurLireBloc(std::span<const uint8_t>(bloc, prefixe.TailleBlocSupplementaire)))
-        return false;
+        return refuser(CauseRefusBase::BlocRefuse, debutBloc);
     if (entetesSeulement)
         return true;
 
@@ -308,7 +302,7 @@ bool TNetBase::ChargerOctets(std::span<const uint8_t> octets, bool entetesSeulem
     // Every entry must lie inside the file before any is read.
     if (nombreEntrees > 0 &&
         l.Zone(debutRepertoire, uint64_t(nombreEntrees - 1) * prefixe.TailleEntree + TailleEntreeRepertoire) == nullptr)
-        return false;
+        return refuser(CauseRefusBase::RepertoireHorsFichier, debutRepertoire);
     const uint64_t finRepertoire = debutRepertoire + uint64_t(nombreEntrees) * prefixe.TailleEntree;
 
     for (auto& t : FTables)
@@ -318,46 +312,53 @@ bool TNetBase::ChargerOctets(std::span<const uint8_t> octets, bool entetesSeulem
     const bool superviseur = CrochetsDeLaBase().UtilisateurSuperviseur && CrochetsDeLaBase().UtilisateurSuperviseur();
 
     for (uint32_t j = 1; j <= nombreEntrees; ++j) {
-        const uint8_t* e = l.Zone(debutRepertoire + uint64_t(j - 1) * prefixe.TailleEntree, TailleEntreeRepertoire);
-        if (e == nullptr || e[0] > LongueurMaxNomTable)
-            return false;
+        const uint64_t debutEntree = debutRepertoire + uint64_t(j - 1) * prefixe.TailleEntree;
+        const uint8_t* e = l.Zone(debutEntree, TailleEntreeRepertoire);
+        if (e == nullptr)
+            return refuser(CauseRefusBase::RepertoireHorsFichier, debutEntree);
+        if (e[0] > LongueurMaxNomTable)
+            return refuser(CauseRefusBase::NomTable, debutEntree);
         std::string_view nom(reinterpret_cast<const char*>(e + 1), e[0]);
         TNetXi* t = ChercherTable(nom);
         if (t == nullptr)
             continue;
         if (t->Repertoire != 0)
-            return false; // a second entry for one table
+            return refuser(CauseRefusBase::EntreeEnDouble, debutEntree, t->Nom);
         if (t->SurLireDonnees && !t->SurLireDonnees(e + PositionDonneesEntree))
             continue;
         t->Repertoire = int32_t(j);
         if (t->SurAvantLecture && !t->SurAvantLecture(*t, 1))
-            return false;
-        const uint32_t taille = Lire32(e + PositionTailleArticleEntree);
+            return refuser(CauseRefusBase::TableRefusee, debutEntree, t->Nom);
+        const uint32_t taille = GetU32(e + PositionTailleArticleEntree);
         if (taille != t->TailleDeclaree)
-            return false;
+            return refuser(CauseRefusBase::TailleArticle, debutEntree + PositionTailleArticleEntree, t->Nom);
         t->TailleArticle = taille;
         void* handle = t->Handle();
         uint8_t* tampon = t->TamponES();
         uint32_t lus = 0, ajoutes = 0;
         // The indexes are built once all the table's records are in, one sort each.
         XiDebutChargement(handle);
-        for (uint32_t position = Lire32(e + PositionPremierSegmentEntree); position > 0;) {
+        for (uint32_t position = GetU32(e + PositionPremierSegmentEntree); position > 0;) {
             const uint8_t* s = l.Zone(position, TailleEnteteSegment);
-            if (s == nullptr || position < finRepertoire)
-                return false;
-            const uint32_t longueur = Lire32(s);
-            const uint32_t suivant = Lire32(s + 4);
+            if (s == nullptr)
+                return refuser(CauseRefusBase::SegmentHorsFichier, position, t->Nom);
+            if (position < finRepertoire)
+                return refuser(CauseRefusBase::SegmentDansRepertoire, position, t->Nom);
+            const uint32_t longueur = GetU32(s);
+            const uint32_t suivant = GetU32(s + 4);
             if (longueur < TailleEnteteSegment || l.Zone(position, longueur) == nullptr)
-                return false;
+                return refuser(CauseRefusBase::LongueurSegment, position, t->Nom);
             const uint32_t donnees = longueur - TailleEnteteSegment;
             if (donnees > 0 && (taille == 0 || donnees % taille != 0))
-                return false;
+                return refuser(CauseRefusBase::SegmentIncomplet, position, t->Nom);
             const uint64_t fin = uint64_t(position) + longueur;
             auto apres = segmentsLus.lower_bound(position);
+            if (apres != segmentsLus.end() && apres->first == position)
+                return refuser(CauseRefusBase::ChaineEnBoucle, position, t->Nom);
             if (apres != segmentsLus.end() && apres->first < fin)
-                return false;
+                return refuser(CauseRefusBase::SegmentsChevauches, position, t->Nom);
             if (apres != segmentsLus.begin() && std::prev(apres)->second > position)
-                return false;
+                return refuser(CauseRefusBase::SegmentsChevauches, position, t->Nom);
             segmentsLus.emplace(position, fin);
             for (uint64_t slot = uint64_t(position) + TailleEnteteSegment; slot < fin; slot += taille) {
                 const uint8_t* a = s + (slot - position);
@@ -378,7 +379,7 @@ bool TNetBase::ChargerOctets(std::span<const uint8_t> octets, bool entetesSeulem
         }
         XiFinChargement(handle);
         if (t->SurApresLecture && !t->SurApresLecture(*t))
-            return false;
+            return refuser(CauseRefusBase::TableRefusee, debutEntree, t->Nom);
         if (superviseur && t->SurDefauts)
             t->SurDefauts(*t);
         if (lus != ajoutes && CrochetsDeLaBase().RapportChargement)
@@ -412,8 +413,10 @@ bool TNetBase::Charger(const std::string& nomFichier)
         }
     }
     std::vector<uint8_t> octets;
-    if (!LireFichier(NomFichier, octets))
+    if (!LireFichier(NomFichier, octets)) {
+        Refus = {CauseRefusBase::Illisible, 0, {}, {}};
         return false;
+    }
     if (!ChargerOctets(octets, false))
         return false;
     for (int32_t i = 1; i <= NombreTables(); ++i) {
@@ -440,7 +443,11 @@ bool TNetBase::LireEntete(const std::string& nomFichier)
     if (SurAvantChargement && !SurAvantChargement())
         return false;
     std::vector<uint8_t> octets;
-    return LireFichier(NomFichier, octets) && ChargerOctets(octets, true);
+    if (!LireFichier(NomFichier, octets)) {
+        Refus = {CauseRefusBase::Illisible, 0, {}, {}};
+        return false;
+    }
+    return ChargerOctets(octets, true);
 }
 
 bool TNetBase::Enregistrer(const std::string& nomFichier, bool copie)
@@ -727,7 +734,7 @@ int32_t TypeDeFichierBase(const std::string& nomFichier, TypeVersion* version)
     uint8_t mot[2];
     if (!f.read(reinterpret_cast<char*>(mot), 2))
         return GenreFichierBase::Invalide;
-    const uint16_t m = Lire16(mot);
+    const uint16_t m = GetU16(mot);
     if (m == MagiqueBaseAncienne)
         return GenreFichierBase::Ancien;
     if (m != MagiqueBase)
@@ -737,23 +744,67 @@ int32_t TypeDeFichierBase(const std::string& nomFichier, TypeVersion* version)
     return GenreFichierBase::Courant;
 }
 
-bool LireEnteteFichier(const std::string& nomFichier, TypeVersion& version, std::string_view extension)
+bool LireEnteteFichier(const std::string& nomFichier, TypeVersion& version, std::string_view extension,
+                       RefusBase* refus)
 {
+    auto refuser = [refus](CauseRefusBase cause, uint64_t position) {
+        if (refus != nullptr)
+            *refus = {cause, position, {}, {}};
+        return false;
+    };
     std::ifstream f(AvecExtension(nomFichier, extension), std::ios::binary);
     if (!f)
-        return false;
+        return refuser(CauseRefusBase::Illisible, 0);
     std::array<uint8_t, TaillePrefixeBase + TailleEnteteBase> octets{};
     f.read(reinterpret_cast<char*>(octets.data()), TaillePrefixeBase);
-    if (!f || Lire16(octets.data()) != MagiqueBase)
-        return false;
-    const uint32_t tailleEntete = Lire32(octets.data() + 4);
+    if (!f)
+        return refuser(CauseRefusBase::EnteteTronque, uint64_t(f.gcount()));
+    if (GetU16(octets.data()) != MagiqueBase)
+        return refuser(CauseRefusBase::Magique, 0);
+    const uint32_t tailleEntete = GetU32(octets.data() + 4);
     if (tailleEntete > TailleEnteteBase)
-        return false;
+        return refuser(CauseRefusBase::TailleEntete, 4);
     f.read(reinterpret_cast<char*>(octets.data() + TaillePrefixeBase), tailleEntete);
     if (!f)
-        return false;
+        return refuser(CauseRefusBase::EnteteTronque, TaillePrefixeBase + uint64_t(f.gcount()));
     version = VersionDepuisOctets(octets.data() + TaillePrefixeBase);
+    if (refus != nullptr)
+        *refus = {};
     return true;
+}
+
+std::string TexteRefusBase(const RefusBase& refus, std::string_view fichier)
+{
+    static constexpr const char* Cles[] = {
+        "",
+        "NetBaseRefusIllisible",
+        "NetBaseRefusMagique",
+        "NetBaseRefusTailleEntete",
+        "NetBaseRefusTailleEntree",
+        "NetBaseRefusEnteteTronque",
+        "NetBaseRefusBlocHorsFichier",
+        "NetBaseRefusBlocRefuse",
+        "NetBaseRefusRepertoireHorsFichier",
+        "NetBaseRefusNomTable",
+        "NetBaseRefusEntreeEnDouble",
+        "NetBaseRefusTableRefusee",
+        "NetBaseRefusTailleArticle",
+        "NetBaseRefusSegmentHorsFichier",
+        "NetBaseRefusSegmentDansRepertoire",
+        "NetBaseRefusLongueurSegment",
+        "NetBaseRefusSegmentIncomplet",
+        "NetBaseRefusSegmentsChevauches",
+        "NetBaseRefusChaineEnBoucle",
+    };
+    static_assert(std::size(Cles) == size_t(CauseRefusBase::ChaineEnBoucle) + 1);
+    const auto cause = size_t(refus.Cause);
+    std::string quoi = cause < std::size(Cles) ? TraduireCle(Cles[cause]) : std::string();
+    if (!refus.Detail.empty())
+        quoi += ", " + refus.Detail;
+    std::string ou = Format(TraduireCle("NetBaseRefusPosition"), {int64_t(refus.Position)});
+    if (!refus.Table.empty())
+        ou += Format(TraduireCle("NetBaseRefusTable"), {refus.Table});
+    return Format(TraduireCle("NetBaseRefus"), {std::string(fichier), quoi, ou});
 }
 
 // ---- open bases ----
@@ -871,7 +922,16 @@ TNetBase* CreerBaseCourante()
         auto octets = VersionVersOctets(v);
         std::memcpy(entete, octets.data(), octets.size());
     };
-    b.SurLireBloc = [](std::span<const uint8_t> bloc) { return LireInfosBase(bloc, EnteteBaseCourante); };
+    b.SurLireBloc = [adresse = &b](std::span<const uint8_t> bloc) {
+        EchecLectureInfosBase echec{};
+        const bool lu = LireInfosBase(bloc, EnteteBaseCourante, &echec);
+        if (echec == EchecLectureInfosBase::GrilleHorsLimites) {
+            const TypeInfosBase& infos = InfosBase(-1);
+            adresse->Refus.Detail = Format(TraduireCle("NetBaseRefusGrille"),
+                                           {infos.NombreJours, infos.NombreHeuresParJour, infos.NombrePlacesParHeure});
+        }
+        return lu;
+    };
     b.SurEcrireBloc = ecrireBloc;
     b.SurAvantEmpiler = [] { PileResultats().Empiler(reinterpret_cast<void*>(intptr_t(XiResultat))); };
     b.SurApresDepiler = [] {

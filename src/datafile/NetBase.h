@@ -73,6 +73,39 @@ struct TypeTransfertBases {
 constexpr int32_t ModeLectureArticle = 0;
 constexpr int32_t ModeEcritureArticle = 1;
 
+// Why a base file was refused: the check that failed, the byte of the file where it failed and the
+// table being read (empty outside a table).
+enum class CauseRefusBase : uint8_t {
+    Aucune,
+    Illisible,             // the file cannot be read, or is too large to be a base
+    Magique,               // not a base of this format
+    TailleEntete,          // header size above what the format holds
+    TailleEntree,          // directory entry size below what the format holds
+    EnteteTronque,         // the file ends inside its header
+    BlocHorsFichier,       // the extra block runs past the end
+    BlocRefuse,            // the extra block's reader refused it
+    RepertoireHorsFichier, // the directory's entries run past the end
+    NomTable,              // a table name longer than allowed
+    EntreeEnDouble,        // a second entry for one table
+    TableRefusee,          // the table's own check refused it
+    TailleArticle,         // record size differs from the declared one
+    SegmentHorsFichier,    // a segment starts past the end
+    SegmentDansRepertoire, // a segment starts before the end of the directory
+    LongueurSegment,       // a segment's length below its header or past the end
+    SegmentIncomplet,      // a segment's data are not whole records
+    SegmentsChevauches,    // a segment overlaps one already read
+    ChaineEnBoucle,        // a chain of segments comes back to one already read
+};
+struct RefusBase {
+    CauseRefusBase Cause = CauseRefusBase::Aucune;
+    uint64_t Position = 0;
+    std::string Table;
+    std::string Detail; // what a block reader adds, in French
+    explicit operator bool() const { return Cause != CauseRefusBase::Aucune; }
+};
+// What the user is told of a refused base file, in French.
+std::string TexteRefusBase(const RefusBase& refus, std::string_view fichier);
+
 // One declared table of a base, filled with the callbacks of the unit that keeps the table. Every
 // callback is optional.
 class TNetXi : public TObject {
@@ -165,6 +198,7 @@ public:
     std::function<bool(std::vector<uint8_t>& bloc, int64_t limite)> SurEcrireBloc;
 
     TypePrefixeBase Prefixe; // of the file read or written last
+    RefusBase Refus;         // why the last reading failed
     bool CopiesExistent = false;
     std::bitset<256> TablesEnEchec; // bit 0: the before-check hook; bit i: table i
 
@@ -206,7 +240,7 @@ public:
     std::vector<uint8_t> ConstruireImage(bool avecSegments);
 
     // Reads the bytes of a whole file into the declared tables (what Charger does once the file is
-    // read); false on any refusal.
+    // read); false on any refusal, whose reason is left in Refus.
     bool ChargerOctets(std::span<const uint8_t> octets, bool entetesSeulement = false);
 
 private:
@@ -225,7 +259,8 @@ constexpr int32_t Absent = 4;
 
 int32_t TypeDeFichierBase(const std::string& nomFichier, TypeVersion* version = nullptr);
 // The version record of a current-format file; false when unreadable or not of that format.
-bool LireEnteteFichier(const std::string& nomFichier, TypeVersion& version, std::string_view extension = ".vok");
+bool LireEnteteFichier(const std::string& nomFichier, TypeVersion& version, std::string_view extension = ".vok",
+                       RefusBase* refus = nullptr);
 
 // The companions of a save.
 std::string NomFichierTemporaireBase(const std::string& nomFichier, std::string_view extension);

@@ -610,8 +610,14 @@ bool LireEnteteBaseFichier(const std::string& nomFichier)
     switch (TypeDeFichierBase(nomFichier)) {
     case GenreFichierBase::Ancien:
         return LireEnteteAncienneBase(nomFichier);
-    case GenreFichierBase::Courant:
-        return CreerBaseCourante()->LireEntete(nomFichier);
+    case GenreFichierBase::Courant: {
+        TNetBase* base = CreerBaseCourante();
+        if (base->LireEntete(nomFichier))
+            return true;
+        if (base->Refus)
+            Message(TexteRefusBase(base->Refus, nomFichier), "", BoutonsMessage::OK);
+        return false;
+    }
     case GenreFichierBase::Absent:
         Message(TraduireCle("WinConst/CheminInvalide"), "", BoutonsMessage::OK);
         return false;
@@ -672,6 +678,9 @@ bool ConnecterBase(const std::function<void()>& routine, const std::string& mess
     ExecuterSousPatience(texte, [&] {
         try {
             charge = BaseCourante() != nullptr && BaseCourante()->Charger(NomBaseCourante());
+            // A damaged file says which check refused it and where.
+            if (!charge && BaseCourante() != nullptr && BaseCourante()->Refus)
+                MessageEchecLecture = TexteRefusBase(BaseCourante()->Refus, NomBaseCourante());
         } catch (const EReadVokError& erreur) {
             MessageEchecLecture = erreur.Message;
             charge = false;

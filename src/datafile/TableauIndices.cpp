@@ -1,6 +1,7 @@
 #include "datafile/TableauIndices.h"
 
 #include "framework/base/NomsDeClasse.h"
+#include "framework/base/Octets.h"
 #include "platform/Streams.h"
 #include "platform/TextesFlux.h"
 
@@ -359,7 +360,7 @@ void TTableauIndices::Lire(IFormatter& formatter, TClassRef)
             throw EReadError(TexteErreurLectureFlux());
         for (int32_t i = 0; i < n; ++i) {
             const uint8_t* p = tranche.data() + static_cast<size_t>(i) * 4;
-            valeurs.push_back(uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24);
+            valeurs.push_back(octets::GetU32(p));
         }
         restant -= n;
     }

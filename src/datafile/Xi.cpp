@@ -624,8 +624,12 @@ uint32_t PositionCourante(Table& t, int32_t index, Index& ix)
 {
     if (t.IndexMemorise == index && t.PositionMemorisee != 0)
         return t.PositionMemorisee;
-    if (t.NumeroCourant == 0)
+    if (t.NumeroCourant == 0) {
+        // Remembered too, so that a position kept by a deletion on another index is forgotten.
+        t.IndexMemorise = index;
+        t.PositionMemorisee = 0;
         return 0;
+    }
     uint32_t p = Rechercher(t, ix, t.SlotCourant, t.NumeroCourant, true);
     t.IndexMemorise = index;
     t.PositionMemorisee = p;

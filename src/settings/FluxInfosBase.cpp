@@ -360,6 +360,11 @@ bool LireInfosBase(std::span<const uint8_t> section, const TypeVersion& v, Echec
             *echec = EchecLectureInfosBase::Illisible;
         return false;
     };
+    auto horsLimites = [echec] {
+        if (echec)
+            *echec = EchecLectureInfosBase::GrilleHorsLimites;
+        return false;
+    };
     ByteReader in(section);
 
     LibererHoraires(-1);
@@ -399,13 +404,18 @@ bool LireInfosBase(std::span<const uint8_t> section, const TypeVersion& v, Echec
             return illisible();
         r.NombreJours = jours;
         r.NombreHeuresParJour = heures;
-        r.NombrePlacesParHeure = heures > 0 && placesParJour % heures == 0 ? placesParJour / heures : 2;
+        r.NombrePlacesParHeure = heures > 0 && placesParJour > 0 && placesParJour % heures == 0 ? placesParJour / heures : 2;
+        if (placesParJour < 1 || placesParJour > HeuresMaxGrille * PlacesMaxParHeure)
+            return horsLimites();
         r.DureeHeure = 1.0 / 24;
         placesStockees = placesParJour;
     } else if (!in.I32(r.NombreHeuresParJour) || !in.I32(r.NombrePlacesParHeure) || !in.F64(r.DureeHeure) ||
                !in.I32(r.NombreJours)) {
         return illisible();
     }
+    // Refused before any computation: the hour tables and place masks are sized from them.
+    if (!DimensionsGrilleValides(r.NombreJours, r.NombreHeuresParJour, r.NombrePlacesParHeure))
+        return horsLimites();
     CalculerDimensionsGrille(r);
     if (!in.I32(r.PremierJour))
         return illisible();

@@ -20,6 +20,7 @@ enum class EchecLectureInfosBase {
     Aucun,
     Illisible,   // a block is missing or short: the base cannot be read
     TropRecente, // written by a later version of the program
+    GrilleHorsLimites, // days, hours or places per hour outside what a grid holds
 };
 
 // The clear text of a password in the system's older coded form.

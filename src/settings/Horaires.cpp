@@ -1,6 +1,7 @@
 #include "settings/Horaires.h"
 
 #include <cctype>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -54,16 +55,23 @@ int NumeroBase(int numeroBase)
     return SourceBaseCourante ? SourceBaseCourante() : NumeroBaseCourante;
 }
 
+bool DimensionsGrilleValides(int32_t jours, int32_t heuresParJour, int32_t placesParHeure)
+{
+    return jours >= 1 && jours <= JoursMaxGrille && heuresParJour >= 1 && heuresParJour <= HeuresMaxGrille &&
+           placesParHeure >= 1 && placesParHeure <= PlacesMaxParHeure;
+}
+
 void CalculerDimensionsGrille(TypeInfosBase& r)
 {
-    r.NombrePlacesParJour = int32_t(int64_t(r.NombrePlacesParHeure) * r.NombreHeuresParJour);
-    r.DernierePlaceJour = r.NombrePlacesParJour - 1;
+    auto borner = [](int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+    r.NombrePlacesParJour = borner(int64_t(r.NombrePlacesParHeure) * r.NombreHeuresParJour);
+    r.DernierePlaceJour = borner(int64_t(r.NombrePlacesParJour) - 1);
     r.DureePlace = r.NombrePlacesParHeure != 0 ? r.DureeHeure / r.NombrePlacesParHeure : 0;
-    r.DernierJour = r.NombreJours - 1;
-    r.NombrePlacesParSemaine = int32_t(int64_t(r.NombrePlacesParJour) * r.NombreJours);
-    r.DernierePlaceSemaine = r.NombrePlacesParSemaine - 1;
+    r.DernierJour = borner(int64_t(r.NombreJours) - 1);
+    r.NombrePlacesParSemaine = borner(int64_t(r.NombrePlacesParJour) * r.NombreJours);
+    r.DernierePlaceSemaine = borner(int64_t(r.NombrePlacesParSemaine) - 1);
     r.NombreMotsPlaces = r.NombrePlacesParSemaine / 32;
-    r.TailleMasquePlaces = r.NombreMotsPlaces + 1;
+    r.TailleMasquePlaces = borner(int64_t(r.NombreMotsPlaces) + 1);
 }
 
 void DimensionsGrille(const TypeInfosBase& r, TDimensionsGrille& d)

@@ -33,6 +33,14 @@ struct TDimensionsGrille {
     bool operator==(const TDimensionsGrille&) const = default;
 };
 
+// What a grid can hold: a week of at most 7 days, of at most 24 hours, each of at most 60 places (places
+// of one minute).
+constexpr int32_t JoursMaxGrille = 7;
+constexpr int32_t HeuresMaxGrille = 24;
+constexpr int32_t PlacesMaxParHeure = 60;
+bool DimensionsGrilleValides(int32_t jours, int32_t heuresParJour, int32_t placesParHeure);
+
+// Sizes outside the bounds above give nonsense dimensions, never an overflow.
 void CalculerDimensionsGrille(TypeInfosBase& infos);
 void DimensionsGrille(const TypeInfosBase& infos, TDimensionsGrille& dimensions);
 

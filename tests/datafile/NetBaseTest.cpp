@@ -362,37 +362,39 @@ TEST_F(NetBaseTest, MissingFileIsCreatedEmptyAndEveryTableGetsItsDefaults)
 
 TEST_F(NetBaseTest, CorruptFilesAreRefusedWithoutReadingOutside)
 {
+    using C = CauseRefusBase;
     struct Cas {
         const char* nom;
+        C cause;
         std::function<void(Artisan&)> abimer;
         uint32_t entete = 276, entree = 208;
     };
     std::vector<Cas> cas = {
-        {"bad magic", [](Artisan& a) { a.o[0] = 0x12; }},
-        {"header above 276", [](Artisan&) {}, 300},
-        {"entry below 208", [](Artisan&) {}, 276, 200},
-        {"count beyond the file", [](Artisan& a) { Poser32(a.o, 20 + 272, 1000); }},
-        {"extra block beyond the file", [](Artisan& a) { Poser32(a.o, 8, 1u << 30); }},
-        {"name length above 128", [](Artisan& a) { a.o[a.DebutRepertoire()] = 200; }},
-        {"record size differs", [](Artisan& a) { Poser32(a.o, a.DebutRepertoire() + 132, 14); }},
-        {"segment beyond the file", [](Artisan& a) { Poser32(a.o, a.DebutRepertoire() + 136, 1u << 30); }},
-        {"segment length beyond the file", [](Artisan& a) { Poser32(a.o, a.o.size() - 8 - 36, 5000); }},
-        {"segment length below its header", [](Artisan& a) { Poser32(a.o, a.o.size() - 8 - 36, 4); }},
-        {"segment length not whole slots", [](Artisan& a) { Poser32(a.o, a.o.size() - 8 - 36, 8 + 30); }},
-        {"segment inside the directory",
+        {"bad magic", C::Magique, [](Artisan& a) { a.o[0] = 0x12; }},
+        {"header above 276", C::TailleEntete, [](Artisan&) {}, 300},
+        {"entry below 208", C::TailleEntree, [](Artisan&) {}, 276, 200},
+        {"count beyond the file", C::RepertoireHorsFichier, [](Artisan& a) { Poser32(a.o, 20 + 272, 1000); }},
+        {"extra block beyond the file", C::BlocHorsFichier, [](Artisan& a) { Poser32(a.o, 8, 1u << 30); }},
+        {"name length above 128", C::NomTable, [](Artisan& a) { a.o[a.DebutRepertoire()] = 200; }},
+        {"record size differs", C::TailleArticle, [](Artisan& a) { Poser32(a.o, a.DebutRepertoire() + 132, 14); }},
+        {"segment beyond the file", C::SegmentHorsFichier, [](Artisan& a) { Poser32(a.o, a.DebutRepertoire() + 136, 1u << 30); }},
+        {"segment length beyond the file", C::LongueurSegment, [](Artisan& a) { Poser32(a.o, a.o.size() - 8 - 36, 5000); }},
+        {"segment length below its header", C::LongueurSegment, [](Artisan& a) { Poser32(a.o, a.o.size() - 8 - 36, 4); }},
+        {"segment length not whole slots", C::SegmentIncomplet, [](Artisan& a) { Poser32(a.o, a.o.size() - 8 - 36, 8 + 30); }},
+        {"segment inside the directory", C::SegmentDansRepertoire,
          [](Artisan& a) { Poser32(a.o, a.DebutRepertoire() + 136, uint32_t(a.DebutRepertoire())); }},
-        {"chain looping on itself",
+        {"chain looping on itself", C::ChaineEnBoucle,
          [](Artisan& a) { Poser32(a.o, a.o.size() - 44 + 4, uint32_t(a.o.size() - 44)); }},
-        {"chain into the middle of a segment",
+        {"chain into the middle of a segment", C::LongueurSegment,
          [](Artisan& a) { Poser32(a.o, a.o.size() - 44 + 4, uint32_t(a.o.size() - 44 + 12)); }},
-        {"file cut in the header", [](Artisan& a) { a.o.resize(100); }},
-        {"second entry for one table",
+        {"file cut in the header", C::EnteteTronque, [](Artisan& a) { a.o.resize(100); }},
+        {"second entry for one table", C::EntreeEnDouble,
          [](Artisan& a) {
              Poser32(a.o, 20 + 272, 2);
              std::memcpy(&a.o[a.DebutRepertoire() + 208], &a.o[a.DebutRepertoire()], 208);
          }},
     };
-    cas.insert(cas.begin(), Cas{"intact", [](Artisan&) {}});
+    cas.insert(cas.begin(), Cas{"intact", C::Aucune, [](Artisan&) {}});
     for (const Cas& c : cas) {
         Artisan a(c.entete, c.entree);
         // One table of three slots and room for a second entry.
@@ -405,7 +407,26 @@ TEST_F(NetBaseTest, CorruptFilesAreRefusedWithoutReadingOutside)
         Unite u;
         u.Declarer(base, "CIVILITE");
         base.CreerTables();
-        EXPECT_EQ(base.Charger(Chemin("c.vok")), std::string(c.nom) == "intact") << c.nom;
+        EXPECT_EQ(base.Charger(Chemin("c.vok")), c.cause == C::Aucune) << c.nom;
+        EXPECT_EQ(base.Refus.Cause, c.cause) << c.nom;
+    }
+    // Where and in which table, in the user's words.
+    {
+        Artisan a;
+        a.Entete(1);
+        uint32_t s = a.Segment({1, 2}, 1);
+        a.Entree(1, "CIVILITE", 12, s, s);
+        Poser32(a.o, s, 8 + 30);
+        TNetBase base;
+        Unite u;
+        u.Declarer(base, "CIVILITE");
+        base.CreerTables();
+        ASSERT_FALSE(base.ChargerOctets(a.o));
+        EXPECT_EQ(base.Refus.Position, s);
+        EXPECT_EQ(base.Refus.Table, "CIVILITE");
+        EXPECT_EQ(TexteRefusBase(base.Refus, "/bases/b.vok"),
+                  "Le fichier de base «\u00a0/bases/b.vok\u00a0» n'a pas pu être lu\u00a0: un segment ne contient pas "
+                  "un nombre entier de fiches (octet " + std::to_string(s) + ", table «\u00a0CIVILITE\u00a0»).");
     }
 }
 

@@ -122,8 +122,11 @@ public:
     {
         if (IndexMemorise == index && PositionMemorisee != 0)
             return PositionMemorisee;
-        if (Courant == 0)
+        if (Courant == 0) {
+            IndexMemorise = index;
+            PositionMemorisee = 0;
             return 0;
+        }
         uint32_t p = PositionDans(index, Courant);
         IndexMemorise = index;
         PositionMemorisee = p;

@@ -294,7 +294,6 @@ TEST(Xi, NextAfterDeletingSkipsTheSuccessor)
     EXPECT_TRUE(EstNul(t.h, sizeof(FicheXi)));
     // The former position 2 now holds record 3; the walk continues at position 3, record 4.
     EXPECT_EQ(XiPositionCourante(t.h, 1), 2u);
-    EXPECT_EQ(XiPositionCourante(t.h, 2), 0u);
     EXPECT_TRUE(XiSuivant(t.h, 1));
     EXPECT_EQ(XiNumeroCourant(t.h), 4u);
 
@@ -302,6 +301,37 @@ TEST(Xi, NextAfterDeletingSkipsTheSuccessor)
     ASSERT_TRUE(XiSupprimer(t.h));
     EXPECT_TRUE(XiPrecedent(t.h, 1));
     EXPECT_EQ(XiNumeroCourant(t.h), 3u);
+}
+
+// A query on another index forgets the position a deletion kept: the walk on the first index starts
+// again.
+TEST(Xi, AQueryOnAnotherIndexForgetsThePositionKeptByADeletion)
+{
+    struct Valeur {
+        uint32_t V;
+    };
+    Valeur* h = nullptr;
+    XiCreerTable(h, -1, sizeof(Valeur), 1);
+    XiDefinirIndex(h, 1, 1, true);
+    XiDefinirCle(h, 1, 1, &h->V, 4, ComparerCardinaux);
+    for (uint32_t v : {10u, 20u, 30u}) {
+        h->V = v;
+        ASSERT_TRUE(XiAjouter(h));
+    }
+    ASSERT_TRUE(XiPremier(h, 1));
+    ASSERT_TRUE(XiSuivant(h, 1));
+    EXPECT_EQ(XiNumeroCourant(h), 2u);
+    ASSERT_TRUE(XiSupprimer(h));
+    EXPECT_EQ(XiPositionCourante(h, 0), 0u);
+    EXPECT_EQ(XiPositionCourante(h, 1), 0u);
+    ASSERT_TRUE(XiSuivant(h, 1));
+    EXPECT_EQ(XiNumeroCourant(h), 1u);
+    // Backwards too: from no position, the previous record is the last one.
+    ASSERT_TRUE(XiSupprimer(h));
+    EXPECT_EQ(XiPositionCourante(h, 0), 0u);
+    ASSERT_TRUE(XiPrecedent(h, 1));
+    EXPECT_EQ(h->V, 30u);
+    XiDetruireTable(h);
 }
 
 TEST(Xi, ReadingAFreeOrMissingNumberClearsTheWorkRecord)

@@ -317,12 +317,22 @@ TEST_F(FluxInfosBaseTest, CraftedCountsAreRefused)
     };
     ASSERT_EQ(bon[chaineReservee], 3);
     EchecLectureInfosBase echec;
+    using E = EchecLectureInfosBase;
     struct Cas {
         size_t position;
         int32_t valeur;
+        E attendu = E::Illisible;
     } cas[] = {
-        {81, 0x7FFFFFF0},               // hours per day: tables far larger than the section
-        {85, -3},                       // negative places per hour
+        {81, 0x7FFFFFF0, E::GrilleHorsLimites}, // hours per day: tables far larger than the section
+        {81, 0, E::GrilleHorsLimites},
+        {81, 25, E::GrilleHorsLimites},
+        {85, -3, E::GrilleHorsLimites}, // negative places per hour
+        {85, 0, E::GrilleHorsLimites},
+        {85, 61, E::GrilleHorsLimites},
+        {85, INT32_MIN, E::GrilleHorsLimites},
+        {97, 0, E::GrilleHorsLimites}, // days
+        {97, 8, E::GrilleHorsLimites},
+        {97, INT32_MIN, E::GrilleHorsLimites},
         {chaineReservee, 0x7FFFFFFF},   // reserved text longer than the section
         {chaineReservee, -1},
         {chaineReservee + 7 + 4, -5},   // negative count of dates
@@ -331,9 +341,13 @@ TEST_F(FluxInfosBaseTest, CraftedCountsAreRefused)
     };
     for (const Cas& c : cas) {
         auto f = avec(c.position, c.valeur);
-        EXPECT_FALSE(LireInfosBase(f, Version(13, 0, 5), &echec)) << c.position;
-        EXPECT_EQ(echec, EchecLectureInfosBase::Illisible);
+        EXPECT_FALSE(LireInfosBase(f, Version(13, 0, 5), &echec)) << c.position << " " << c.valeur;
+        EXPECT_EQ(echec, c.attendu) << c.position << " " << c.valeur;
     }
+    // The bounds themselves are read (hours and places size the tables that follow, so only the days
+    // can change here).
+    for (int32_t jours : {1, 7})
+        EXPECT_TRUE(LireInfosBase(avec(97, jours), Version(13, 0, 5), &echec)) << jours;
 }
 
 TEST_F(FluxInfosBaseTest, OpenDaysFollowTheNumberOfDays)

@@ -125,7 +125,7 @@ public:
         uint8_t b[2];
         if (!Bytes(b, 2))
             return false;
-        v = int16_t(uint16_t(b[0] | b[1] << 8));
+        v = int16_t(GetU16(b));
         return true;
     }
     bool U32(uint32_t& v)
@@ -154,7 +154,8 @@ public:
     }
     // string[n]; a length byte above n is taken as n.
     bool ShortString(std::string& utf8, size_t n);
-    std::span<const uint8_t> Peek(size_t n) const { return In.subspan(Pos, n); }
+    // The next n bytes without moving on; only those that remain when fewer do.
+    std::span<const uint8_t> Peek(size_t n) const { return In.subspan(Pos, n < Remaining() ? n : Remaining()); }
 
 private:
     std::span<const uint8_t> In;

@@ -83,7 +83,14 @@ int32_t NombreDeFoisDansDuree(TypeDuree d, TypeDuree e)
 {
     if (e.Valeur == 0)
         return ValeurPlusInfinie;
-    return TMethodesMathematique::PartieEntiere(d.Valeur / e.Valeur);
+    const double rapport = d.Valeur / e.Valeur;
+    // A duration built as n steps counts n steps, though its double may fall just short of n.
+    if (std::isfinite(rapport) && std::fabs(rapport) <= 2147483647.0) {
+        const double k = std::nearbyint(rapport);
+        if (Comparer(d.Valeur, k * e.Valeur) == 0)
+            return int32_t(k);
+    }
+    return TMethodesMathematique::PartieEntiere(rapport);
 }
 
 int32_t ComparerDurees(TypeDuree d, TypeDuree e) { return Comparer(d.Valeur, e.Valeur); }

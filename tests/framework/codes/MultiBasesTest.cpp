@@ -6,6 +6,7 @@
 #include "framework/base/DateUtils.h"
 #include "framework/codes/WinMultiBases.h"
 #include "framework/codes/WinTranslation.h"
+#include "framework/time/OutilDuree.h"
 #include "settings/InfosBase.h"
 
 namespace {
@@ -25,7 +26,7 @@ protected:
     }
     void TearDown() override
     {
-        for (int b : {1, 2})
+        for (int b : {1, 2, 3, 4})
             InitialiserInfosBase(b);
         NumeroBaseCourante = 0;
     }
@@ -109,6 +110,26 @@ TEST_F(MultiBasesTest, PlacesAndStepsBetweenBases)
     };
     for (const auto& c : cas)
         EXPECT_EQ(ConvertirPlace(c.place, 1, 2, c.decalage), c.attendu) << c.place << " " << c.decalage;
+}
+
+// A count of steps built from whole steps comes back whole, though the duration's double falls just short.
+TEST_F(MultiBasesTest, StepCountsRoundTripBetweenGridsOfOtherSteps)
+{
+    for (int minutes : {5, 10, 15, 30, 60}) {
+        const TypeDuree pas = Minutes(minutes);
+        for (int32_t n = 1; n <= 200; ++n)
+            ASSERT_EQ(TOutilDuree::NombreDePasDeDureeDe(TOutilDuree::DureeDeNombreDePasDe(pas, n), pas), n)
+                << n << " x " << minutes;
+    }
+    Decrire(3, 2, {1, 1, 1, 1, 1, 0, 0}, 60, 24, 5);
+    Decrire(4, 2, {1, 1, 1, 1, 1, 0, 0}, 30, 24, 5);
+    for (uint32_t n = 1; n <= 200; ++n) {
+        ASSERT_EQ(ConvertirNombreDePas(n, 3, 3), n);
+        ASSERT_EQ(ConvertirNombreDePas(n, 3, 4), 2 * n);
+        ASSERT_EQ(ConvertirNombreDePas(2 * n, 4, 3), n);
+    }
+    for (uint32_t place = 0; place < 24; ++place)
+        EXPECT_EQ(ConvertirPlace(place, 3, 4, 0), 2 * place) << place;
 }
 
 TEST_F(MultiBasesTest, SessionPlaces)
