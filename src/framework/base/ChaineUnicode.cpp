@@ -207,6 +207,8 @@ std::string TChaineUnicode::WideToUtf8(std::u16string_view texte)
 
 std::u16string TChaineUnicode::ToWide(std::string_view texte, int32_t page)
 {
+    if (texte.empty()) // whatever the code page, installed or not
+        return {};
     page = PageReelle(page);
     if (page == CodePageUtf8)
         return Utf8ToWide(texte);
@@ -236,6 +238,8 @@ std::u16string TChaineUnicode::ToWide(std::string_view texte, int32_t page)
 
 std::string TChaineUnicode::FromWide(std::u16string_view texte, int32_t page)
 {
+    if (texte.empty()) // whatever the code page, installed or not
+        return {};
     page = PageReelle(page);
     if (page == CodePageUtf8)
         return WideToUtf8(texte);
@@ -279,6 +283,8 @@ std::string TChaineUnicode::DepuisUnicode(std::u16string_view texte, int32_t pag
 
 std::string TChaineUnicode::VersUTF8(std::string_view texte, int32_t page) const
 {
+    if (texte.empty())
+        return {};
     if (PageReelle(page) == CodePageUtf8)
         return std::string(texte);
     return WideToUtf8(VersUnicode(texte, page));
@@ -286,6 +292,8 @@ std::string TChaineUnicode::VersUTF8(std::string_view texte, int32_t page) const
 
 std::string TChaineUnicode::DepuisUTF8(std::string_view texte, int32_t page) const
 {
+    if (texte.empty())
+        return {};
     if (PageReelle(page) == CodePageUtf8)
         return std::string(texte);
     return DepuisUnicode(Utf8ToWide(texte), page);
@@ -402,21 +410,22 @@ std::string ConvertirRetoursChariot(std::string_view texte, TypeRetourChariot ty
 
 namespace {
 
-// A cut at n bytes moved back to the start of a UTF-8 character (never to 0).
-size_t LimiteCaractere(std::string_view t, size_t n)
+// The bytes of the first n characters of a UTF-8 text (all of it when it holds no more).
+size_t OctetsDeCaracteres(std::string_view t, size_t n)
 {
-    size_t k = n;
-    while (k > 0 && k < t.size() && (static_cast<unsigned char>(t[k]) & 0xC0) == 0x80)
-        --k;
-    return k == 0 ? n : k;
+    size_t i = 0;
+    for (; i < t.size(); ++i)
+        if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80 && n-- == 0)
+            break;
+    return i;
 }
 
-// Cuts a text holding no separator.
+// Cuts a text holding no separator; widths count characters.
 void CouperSansSeparateur(std::string_view t, std::string_view sep, size_t largeur, std::string& r)
 {
-    while (t.size() > largeur) {
-        const size_t espace = t.substr(0, largeur).rfind(' ');
-        const size_t i = espace != std::string_view::npos ? espace + 1 : LimiteCaractere(t, largeur);
+    for (size_t fin = OctetsDeCaracteres(t, largeur); fin < t.size(); fin = OctetsDeCaracteres(t, largeur)) {
+        const size_t espace = t.substr(0, fin).rfind(' ');
+        const size_t i = espace != std::string_view::npos ? espace + 1 : fin;
         r.append(t.substr(0, i));
         r.append(sep);
         t.remove_prefix(i);
@@ -433,7 +442,7 @@ std::string CouperTexte(std::string_view texte, std::string_view separateur, int
     r.reserve(texte.size() + texte.size() / l * separateur.size());
     std::string_view reste = texte;
     // Iterative so that a long text cannot exhaust the stack.
-    while (reste.size() > l) {
+    while (OctetsDeCaracteres(reste, l) < reste.size()) {
         const size_t p = separateur.empty() ? std::string_view::npos : reste.find(separateur);
         if (p == std::string_view::npos) {
             CouperSansSeparateur(reste, separateur, l, r);

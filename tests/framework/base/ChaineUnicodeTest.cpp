@@ -122,7 +122,14 @@ TEST(ChaineUnicode, PageInconnueLeveEtGardeLeTexte)
     EXPECT_EQ(c.Etat(), TChaineUnicode::EtatUTF8);
     EXPECT_EQ(c.PageDeCode(), CodePageSystem);
     EXPECT_EQ(c.LireUTF8(), "Élève");
-    EXPECT_THROW(TChaineUnicode::ToWide("", 1200), EConversionPageDeCode); // UTF-16 is no 8-bit page
+    EXPECT_THROW(TChaineUnicode::ToWide("a", 1200), EConversionPageDeCode); // UTF-16 is no 8-bit page
+    // An empty text is empty in every page, installed or not.
+    for (int32_t page : {1200, 12345, 99999}) {
+        EXPECT_EQ(TChaineUnicode::ToWide("", page), u"") << page;
+        EXPECT_EQ(TChaineUnicode::FromWide(u"", page), "") << page;
+        EXPECT_EQ(c.VersUTF8("", page), "") << page;
+        EXPECT_EQ(c.DepuisUTF8("", page), "") << page;
+    }
 }
 
 TEST(ChaineUnicode, RetoursChariot)
@@ -150,7 +157,10 @@ TEST(ChaineUnicode, CouperTexte)
         {"abcdefghij", "|", 4, "abcd|efgh|ij"},          // no space: hard cut
         {"le petit chat dort", "|", 10, "le petit |chat dort"}, // the space stays on the left
         {"un|deux trois quatre", "|", 8, "un|deux |trois |quatre"},
-        {"ééé", "|", 3, "é|é|é"},                        // never inside a character
+        {"ééé", "|", 1, "é|é|é"},                        // never inside a character
+        {"éééé", "|", 4, "éééé"},                        // widths count characters, not bytes
+        {"ééééé", "|", 4, "éééé|é"},
+        {"é é é", "|", 3, "é |é é"},
     };
     for (const auto& c : cas)
         EXPECT_EQ(CouperTexte(c.texte, c.separateur, c.largeur), c.attendu) << c.texte;
