@@ -520,6 +520,29 @@ bool RegistryStore::WriteString(std::string_view cle, std::string_view nom, std:
     return EcrireValeur(FFichier, cle, nom, false, std::string(valeur));
 }
 
+bool RegistryStore::WriteStrings(std::string_view cle, const std::vector<std::pair<std::string, std::string>>& valeurs)
+{
+    std::string chemin = Normaliser(cle);
+    if (chemin.empty() || FFichier.empty())
+        return false;
+    return Modifier(FFichier, [&](Contenu& c) -> std::optional<bool> {
+        Cle& k = AssurerCle(c, chemin);
+        bool change = false;
+        for (const auto& [nom, donnees] : valeurs) {
+            Valeur* v = TrouverValeur(k, nom);
+            if (v == nullptr) {
+                k.Valeurs.push_back(Valeur{nom, false, donnees});
+                change = true;
+            } else if (v->Binaire || v->Donnees != donnees) {
+                v->Binaire = false;
+                v->Donnees = donnees;
+                change = true;
+            }
+        }
+        return change;
+    });
+}
+
 bool RegistryStore::WriteBinary(std::string_view cle, std::string_view nom, const std::vector<uint8_t>& valeur)
 {
     return EcrireValeur(FFichier, cle, nom, true, std::string(valeur.begin(), valeur.end()));

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The roots under which the system keeps keys. Only the current user's root has a store here;
@@ -38,6 +39,8 @@ public:
     std::optional<std::string> ReadString(std::string_view cle, std::string_view nom) const;
     // Creates the key when missing.
     bool WriteString(std::string_view cle, std::string_view nom, std::string_view valeur);
+    // Several string values of one key in one rewrite of the file; the key is created when missing.
+    bool WriteStrings(std::string_view cle, const std::vector<std::pair<std::string, std::string>>& valeurs);
     std::optional<std::vector<uint8_t>> ReadBinary(std::string_view cle, std::string_view nom) const;
     bool WriteBinary(std::string_view cle, std::string_view nom, const std::vector<uint8_t>& valeur);
     bool ValueExists(std::string_view cle, std::string_view nom) const;

@@ -76,6 +76,21 @@ void TRegistre::EcrireValeurRacine(RegistryRoot racine, std::string_view chemin,
     }
 }
 
+void TRegistre::EcrireValeurs(std::string_view chemin,
+                              const std::vector<std::pair<std::string, std::string>>& valeurs)
+{
+    Erreur = false;
+    std::string cle = Borner(chemin, LongueurMaxCheminRegistre);
+    std::vector<std::pair<std::string, std::string>> bornees;
+    bornees.reserve(valeurs.size());
+    for (const auto& [nom, texte] : valeurs)
+        bornees.emplace_back(Borner(nom, LongueurMaxCheminRegistre), texte);
+    if (!RegistryStore::User().WriteStrings(cle, bornees)) {
+        Erreur = true;
+        DernierMessage = "RegSetValueEx failed for path " + Guillemets(cle);
+    }
+}
+
 std::string TRegistre::LireValeur(std::string_view chemin, std::string_view nom)
 {
     return LireValeurRacine(RegistryRoot::CurrentUser, chemin, nom);
@@ -148,14 +163,18 @@ void MemoriserBase(std::string_view fichier)
     int arret = NombreMaxBasesMemorisees;
     for (int i = 1; i <= NombreMaxBasesMemorisees; ++i) {
         lues[i] = Instance->LireValeur(Session(), "Base " + std::to_string(i));
-        if (Instance->Erreur || lues[i].empty() || EgauxSansCasseAscii(lues[i], fichier)) {
+        // Paths compare exactly: two bases whose names differ by case are two files here.
+        if (Instance->Erreur || lues[i].empty() || lues[i] == fichier) {
             arret = i;
             break;
         }
     }
+    std::vector<std::pair<std::string, std::string>> valeurs;
+    valeurs.reserve(size_t(arret));
     for (int i = arret; i >= 2; --i)
-        Instance->EcrireValeur(Session(), "Base " + std::to_string(i), lues[i - 1]);
-    Instance->EcrireValeur(Session(), "Base 1", fichier);
+        valeurs.emplace_back("Base " + std::to_string(i), lues[i - 1]);
+    valeurs.emplace_back("Base 1", std::string(fichier));
+    Instance->EcrireValeurs(Session(), valeurs);
 }
 
 void LireNombreBasesMemorisees()

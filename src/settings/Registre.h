@@ -19,6 +19,8 @@ public:
 
     void EcrireValeur(std::string_view chemin, std::string_view nom, std::string_view texte);
     void EcrireValeurRacine(RegistryRoot racine, std::string_view chemin, std::string_view nom, std::string_view texte);
+    // Several values of one key of the user's root, in one write of the settings file.
+    void EcrireValeurs(std::string_view chemin, const std::vector<std::pair<std::string, std::string>>& valeurs);
     std::string LireValeur(std::string_view chemin, std::string_view nom);
     std::string LireValeurRacine(RegistryRoot racine, std::string_view chemin, std::string_view nom);
 

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "settings/Registre.h"
+#include "platform/EcritureSure.h"
 
 namespace fs = std::filesystem;
 
@@ -76,11 +77,16 @@ TEST_F(RegistreTest, RememberedBases)
 
     MemoriserBase("/b/C.vok");
     MemoriserBase("/B/b.VOK");
-    EXPECT_EQ(Memorisees(), (std::vector<std::string>{"/B/b.VOK", "/b/C.vok", "/b/A.vok"}))
-        << "a name differing in case moves to the top without a copy";
+    EXPECT_EQ(Memorisees(), (std::vector<std::string>{"/B/b.VOK", "/b/C.vok", "/b/A.vok", "/b/B.vok"}))
+        << "names differing in case are two files";
 
-    for (int i = 1; i <= 21; ++i)
+    for (int i = 1; i <= 21; ++i) {
+        // However many entries shift, the settings file is written once.
+        PanneFichierGuard compte;
         MemoriserBase("/n/" + std::to_string(i) + ".vok");
+        ASSERT_EQ(compte.Appels(OperationFichier::Renommer), 1) << i;
+        ASSERT_EQ(compte.Appels(OperationFichier::Synchroniser), 1) << i;
+    }
     auto l = Memorisees();
     ASSERT_EQ(l.size(), 20u);
     EXPECT_EQ(l.front(), "/n/21.vok");
