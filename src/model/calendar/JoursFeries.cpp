@@ -146,8 +146,10 @@ void DeclarerJoursFeries(TNetBase& base)
         auto* j = static_cast<TJourFerie*>(handle);
         EcrireEnregistrementJourFerie(
             *j, std::span<uint8_t, TailleEnregistrementJourFerie>(static_cast<uint8_t*>(b), TailleEnregistrementJourFerie));
+        // Written back only when the slot moved, so that a save where nothing moved re-indexes nothing.
+        const bool change = j->Position != position;
         j->Position = position;
-        return true;
+        return change;
     };
     t->SurLocaliser = [](uint32_t position) { return ChercherJourFerieParPosition(position); };
     t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) { return VerifierJoursFeries(reparer, signaler); };

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/DossierTemporaire.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -323,7 +325,8 @@ TEST_F(JoursFeriesTest, ComputationOffered)
 
 TEST_F(JoursFeriesTest, GoesThroughTheBaseFileClippedToTheYear)
 {
-    const std::string fichier = (std::filesystem::temp_directory_path() / "vok-joursferies-test.vok").string();
+    vok::test::DossierTemporaire dossier("vok-joursferies");
+    const std::string fichier = dossier.Fichier("base.vok");
     // The year runs from 1 September 2008 to 30 August 2009; two holidays lie across or beyond it.
     ASSERT_TRUE(AjouterJourFerie(D(2008, 8, 25), D(2008, 9, 2)));
     ASSERT_TRUE(AjouterJourFerie(D(2008, 11, 11), D(2008, 11, 11)));
@@ -350,8 +353,20 @@ TEST_F(JoursFeriesTest, GoesThroughTheBaseFileClippedToTheYear)
     TJourFerie* h = HandleJoursFeries();
     ASSERT_TRUE(PositionnerSurJourFerie(D(2009, 5, 1)));
     EXPECT_EQ(h->Ident, 4u);
-    std::filesystem::remove(fichier);
-    std::filesystem::remove(NomFichierSauvegardeBase(fichier));
+}
+
+TEST_F(JoursFeriesTest, ASaveWhereNoHolidayMovedWritesNoRecordBack)
+{
+    ASSERT_TRUE(AjouterJourFerie(D(2008, 11, 11), D(2008, 11, 11)));
+    TNetXi* t = BaseCourante()->ChercherTable("JOURFERIE");
+    ASSERT_NE(t, nullptr);
+    TJourFerie* h = HandleJoursFeries();
+    ASSERT_TRUE(PositionnerSurJourFerie(D(2008, 11, 11)));
+    std::array<uint8_t, 24> tampon{};
+    EXPECT_TRUE(t->SurEcrireArticle(h, tampon.data(), 700, ModeEcritureArticle)); // a new slot
+    EXPECT_EQ(h->Position, 700u);
+    EXPECT_FALSE(t->SurEcrireArticle(h, tampon.data(), 700, ModeEcritureArticle)); // the same one
+    EXPECT_TRUE(t->SurEcrireArticle(h, tampon.data(), 724, ModeEcritureArticle));
 }
 
 TEST_F(JoursFeriesTest, OlderFileRecords)
