@@ -127,12 +127,16 @@ TEST(Reseau, IdentificationManagerBindsAndReleasesObjects)
     EXPECT_EQ(ObjetReseau(id), nullptr);
     objet.reset();
 
-    // An object left bound belongs to the manager, which frees it when the process ends.
-    auto* garde = new TObjetReseauEssai();
-    garde->Identifiant = Identifiant(0x10);
-    EnregistrerObjetReseau(garde);
-    EXPECT_EQ(garde->Identifiant, Identifiant(0x10));
-    EXPECT_EQ(ObjetReseau(Identifiant(0x10)), garde);
+    // An object left bound belongs to the manager, which frees it when the process ends. A repeated run
+    // finds the one the run before left.
+    if (ObjetReseau(Identifiant(0x10)) == nullptr) {
+        auto* garde = new TObjetReseauEssai();
+        garde->Identifiant = Identifiant(0x10);
+        EnregistrerObjetReseau(garde);
+        EXPECT_EQ(garde->Identifiant, Identifiant(0x10));
+        EXPECT_EQ(ObjetReseau(Identifiant(0x10)), garde);
+    }
+    EXPECT_NE(dynamic_cast<TObjetReseauEssai*>(ObjetReseau(Identifiant(0x10))), nullptr);
 }
 
 TEST(Reseau, IdentMembers)
