@@ -53,7 +53,7 @@ protected:
     void TearDown() override
     {
         FixerCrochetAfficherMessage(nullptr);
-        DesinscrireFusion();
+        // The merge stays registered, as the start-up leaves it.
         for (int32_t slot : {0, 1}) {
             NumeroBaseCourante = slot;
             DetruireToutesLesTables();

@@ -120,7 +120,7 @@ protected:
     void TearDown() override
     {
         FixerCrochetAfficherMessage(nullptr);
-        DesinscrireFusion();
+        // The merge stays registered, as the start-up leaves it.
         CrochetsDeLaFusion() = CrochetsFusion{};
         for (int i = 0; i < 3; ++i) {
             if (auto& b = BasesOuvertes()[size_t(i)])
@@ -185,6 +185,7 @@ TEST(FusionFichiers, ForecastStructureFilesAreRecognisedInAnyCase)
 
 TEST(FusionInscription, PhaseHooksAreInstalledOnceAndTakenBack)
 {
+    DesinscrireFusion(); // from no merge hooks, whatever the start-up and the tests before left
     const size_t debut = CrochetsDeLaBase().DebutPhase.size(), fin = CrochetsDeLaBase().FinPhase.size();
     InscrireFusion();
     InscrireFusion();
@@ -194,6 +195,7 @@ TEST(FusionInscription, PhaseHooksAreInstalledOnceAndTakenBack)
     EXPECT_EQ(CrochetsDeLaBase().DebutPhase.size(), debut);
     EXPECT_EQ(CrochetsDeLaBase().FinPhase.size(), fin);
     EXPECT_FALSE(CrochetsOuverture().FusionEnCours);
+    InscrireFusion(); // as the start-up leaves it
 }
 
 TEST_F(FusionTest, ForecastFileIsRefusedBeforeLoading)

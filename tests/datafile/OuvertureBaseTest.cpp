@@ -110,6 +110,8 @@ void Ecrire(const std::string& nom, const std::vector<uint8_t>& octets)
 
 class OuvertureBaseTest : public ::testing::Test {
 protected:
+    // The hooks the start-up installed, put back at the end for the tests that follow.
+    const CrochetsOuvertureBase crochetsAvant = CrochetsOuverture();
     fs::path dossier;
     fs::path dossierInitial;
     UniteContrats contrats;
@@ -205,7 +207,7 @@ protected:
         for (auto etape : {EtapeApresChargement::StatistiquesRessources, EtapeApresChargement::ArchivageALOuverture,
                            EtapeApresChargement::ArmerTimers})
             DesinscrireEtapeApresChargement(etape);
-        CrochetsOuverture() = CrochetsOuvertureBase{};
+        CrochetsOuverture() = crochetsAvant;
         FixerCrochetAfficherMessage(nullptr);
         FixerCrochetPatience(nullptr);
         FixerRoutinesConfigurationBase({});

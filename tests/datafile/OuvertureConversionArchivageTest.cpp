@@ -33,6 +33,9 @@ namespace {
 // and the arming of both timers.
 class OuvertureConversionArchivage : public ::testing::Test {
 protected:
+    // The hooks the start-up installed, put back at the end for the tests that follow.
+    const CrochetsOuvertureBase crochetsAvant = CrochetsOuverture();
+    const CrochetsArchivage archivageAvant = CrochetsDArchivage();
     void SetUp() override
     {
         DossierInitial = fs::current_path();
@@ -65,8 +68,8 @@ protected:
         }
         DesinscrireEtapeConversion(EtapeConversion::PrecisionsSalleGroupe);
         DesinscrireConversionApresChargement();
-        CrochetsOuverture() = CrochetsOuvertureBase{};
-        CrochetsDArchivage() = CrochetsArchivage();
+        CrochetsOuverture() = crochetsAvant;
+        CrochetsDArchivage() = archivageAvant;
         FinaliserArchivage();
         FixerCrochetAfficherMessage(nullptr);
         BasesOuvertes()[0].reset();
