@@ -150,6 +150,7 @@ TEST(SitesTest, SiteTableGoesThroughTheBaseFile)
     const std::string fichier = (std::filesystem::temp_directory_path() / "vok-sites-test.vok").string();
     {
         BaseCouranteGuard garde(6);
+        InitialiserInfosBase(6); // a grid the file can hold: its reading refuses sizes out of bounds
         RecreerToutesLesTables();
         InitialiserToutesLesTables();
         ASSERT_TRUE(CreerSite("Annexe", 0x00112233));

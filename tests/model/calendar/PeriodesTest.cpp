@@ -352,6 +352,10 @@ TEST_F(PeriodesTest, MergeComparesThenCopiesPeriods)
 TEST_F(PeriodesTest, TablesGoThroughTheBaseFile)
 {
     const std::string fichier = (std::filesystem::temp_directory_path() / "vok-periodes-test.vok").string();
+    // A grid the file can hold: its reading refuses sizes out of bounds.
+    InfosBase().NombreJours = 5;
+    InfosBase().NombreHeuresParJour = 10;
+    InfosBase().NombrePlacesParHeure = 2;
     const uint32_t c = AjouterCalendrier("Trimestres", 0);
     const uint32_t t1 = Periode("T1", 1, 12, c);
     ASSERT_TRUE(CreerAlternance("T1", 12, 1, TypeDomaineHebdomadaire::DeA(1, 12)));
@@ -368,7 +372,7 @@ TEST_F(PeriodesTest, TablesGoThroughTheBaseFile)
     EXPECT_NE(std::search(octets.begin(), octets.end(), alternance.begin(), alternance.end()), octets.end());
 
     RecreerToutesLesTables();
-    ASSERT_TRUE(BaseCourante()->Charger(fichier));
+    ASSERT_TRUE(BaseCourante()->Charger(fichier)) << TexteRefusBase(BaseCourante()->Refus, fichier);
     EXPECT_EQ(NombrePeriodes(), 2);
     EXPECT_EQ(NombreAlternances(), 6);
     EXPECT_EQ(NombreRelations(), 7);
