@@ -327,6 +327,10 @@ TEST_F(JoursFeriesTest, GoesThroughTheBaseFileClippedToTheYear)
 {
     vok::test::DossierTemporaire dossier("vok-joursferies");
     const std::string fichier = dossier.Fichier("base.vok");
+    // A grid the file can hold: its reading refuses sizes out of bounds.
+    InfosBase().NombreJours = 5;
+    InfosBase().NombreHeuresParJour = 10;
+    InfosBase().NombrePlacesParHeure = 2;
     // The year runs from 1 September 2008 to 30 August 2009; two holidays lie across or beyond it.
     ASSERT_TRUE(AjouterJourFerie(D(2008, 8, 25), D(2008, 9, 2)));
     ASSERT_TRUE(AjouterJourFerie(D(2008, 11, 11), D(2008, 11, 11)));
@@ -344,7 +348,7 @@ TEST_F(JoursFeriesTest, GoesThroughTheBaseFileClippedToTheYear)
         EXPECT_EQ(std::vector<uint8_t>(trouve - 8, trouve - 4), (std::vector<uint8_t>{2, 0, 0, 0}));
     }
     RecreerToutesLesTables();
-    ASSERT_TRUE(BaseCourante()->Charger(fichier));
+    ASSERT_TRUE(BaseCourante()->Charger(fichier)) << TexteRefusBase(BaseCourante()->Refus, fichier);
     EXPECT_EQ(Lister(), (Plages{{D(2008, 9, 1), D(2008, 9, 2)}, {D(2008, 11, 11), D(2008, 11, 11)}}));
     EXPECT_TRUE(EstJourFerie(D(2008, 9, 1)));
     EXPECT_FALSE(EstJourFerie(D(2008, 8, 31)));
