@@ -9,7 +9,7 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/Conversion.h"
-#include "datafile/WinArchivageEtSauvegarde.h"
+#include "settings/WinArchivageEtSauvegarde.h"
 #include "framework/base/DateUtils.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -10,7 +10,7 @@
 #include "framework/base/Serialisation.h"
 #include "framework/services/Parametre.h"
 #include "framework/services/ServiceTarvesk.h"
-#include "platform/Streams.h"
+#include "framework/files/Streams.h"
 
 // A node holding any objects, strings and reals.
 class TFuzzNoeud : public TCustomSerializable {

@@ -2,7 +2,7 @@
 
 #include "controls/VclBtns.h"
 #include "controls/VclPanel.h"
-#include "datafile/AfficherMessage.h"
+#include "framework/base/AfficherMessage.h"
 
 #include <QtWidgets/QDialog>
 

@@ -1,7 +1,7 @@
 #include "datafile/AncienFormat.h"
 #include "framework/base/Octets.h"
 
-#include "datafile/AfficherMessage.h"
+#include "framework/base/AfficherMessage.h"
 #include "datafile/ApresChargement.h"
 #include "datafile/Conversion.h"
 #include "datafile/BaseCourante.h"
@@ -9,15 +9,14 @@
 #include "datafile/FichiersBase.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
-#include "datafile/Patience.h"
+#include "framework/base/Patience.h"
 #include "datafile/SauvegardeBase.h"
-#include "datafile/WinArchivageEtSauvegarde.h"
 #include "datafile/Xi.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/files/VclFichi.h"
 #include "framework/translation/Dictionnaire.h"
 #include "platform/DossiersUtilisateur.h"
-#include "settings/Registre.h"
+#include "framework/files/Registre.h"
 
 #include <cstring>
 #include <filesystem>
@@ -204,7 +203,7 @@ bool LireAncienneBase(const std::string& nomFichier)
         return false;
     FinLectureForcee fin;
     ControlesSuspendus = CrochetsOuverture().ToucheMajEnfoncee && CrochetsOuverture().ToucheMajEnfoncee();
-    DefautsSauvegardeEtArchivage();
+    AppliquerDefautsSauvegardeAutomatique();
 
     std::vector<uint8_t> octets;
     RecreerToutesLesTables();

@@ -1,13 +1,11 @@
 #include "datafile/ApresChargement.h"
 
-#include "datafile/AfficherMessage.h"
+#include "framework/base/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/Conversion.h"
 #include "datafile/OuvertureBase.h"
-#include "datafile/WinArchivageEtSauvegarde.h"
 #include "framework/base/Traces.h"
 #include "framework/translation/Dictionnaire.h"
-#include "settings/InfosBase.h"
 
 #include <algorithm>
 #include <array>
@@ -39,16 +37,6 @@ TEtapeApresChargement EtapeDuNoyau(EtapeApresChargement etape)
         return [] { InsererColonnesImpressionCours(); return false; };
     case E::NomsGroupesPrecisions:
         return [] { CorrigerNomsGroupesPrecisions(); return false; };
-    case E::VueEleves:
-        return [] { CorrigerVueEleves(); return false; };
-    case E::ArchivageALOuverture:
-        return [] { ::ArchivageALOuverture(); return false; };
-    case E::ArmerTimers:
-        return [] {
-            ArmerTimerArchivage();
-            ArmerTimerSauvegarde();
-            return false;
-        };
     default:
         return nullptr;
     }
@@ -229,13 +217,3 @@ void CorrigerNomsGroupesPrecisions()
         c.MarquerBaseModifiee();
 }
 
-void CorrigerVueEleves()
-{
-    constexpr uint8_t VueParClasses = 1;
-    constexpr uint8_t VueParNiveaux = 3;
-    TypeInfosBase& r = InfosBase();
-    if (!Vrai(CrochetsDApresChargement().NiveauxProposes) && r.RegroupementEleves == VueParNiveaux) {
-        r.RegroupementEleves = VueParClasses;
-        r.FiltreListeEleves = 0;
-    }
-}

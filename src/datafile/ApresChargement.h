@@ -36,9 +36,9 @@ enum class EtapeApresChargement : uint8_t {
     ColonnesImpressionCours,      // 19. before 13.0.3: InsererColonnesImpressionCours (kernel)
     NomsGroupesPrecisions,        // 20. major 13 and before 13.0.3.0: CorrigerNomsGroupesPrecisions (kernel)
     ImagesHTML,                   // 21. before 13.0.5.2: published pictures to be renamed
-    VueEleves,                    // 22. CorrigerVueEleves (kernel)
-    ArchivageALOuverture,         // 23. unless major below 11: the archive at opening (kernel)
-    ArmerTimers,                  // 24. archive timer then save timer armed (kernel)
+    VueEleves,                    // 22. CorrigerVueEleves (settings)
+    ArchivageALOuverture,         // 23. unless major below 11: the archive at opening (archives)
+    ArmerTimers,                  // 24. archive timer then save timer armed (archives)
     Nombre
 };
 
@@ -104,5 +104,3 @@ const std::vector<std::string_view>& NomsColonnesCours();
 void InsererColonnesImpressionCours();
 // Corrects the courses whose precisions repeat a group name; asks whether to extract them.
 void CorrigerNomsGroupesPrecisions();
-// The student list's view by levels becomes by classes when the program does not offer the levels.
-void CorrigerVueEleves();

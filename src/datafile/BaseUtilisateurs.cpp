@@ -10,7 +10,7 @@
 #include "platform/DossiersUtilisateur.h"
 #include "platform/Installation.h"
 #include "platform/PasswordHash.h"
-#include "platform/Streams.h"
+#include "framework/files/Streams.h"
 
 #include <algorithm>
 #include <cstring>
@@ -30,8 +30,6 @@ std::string GNomGroupeAdministration;
 std::string GMotDePasseInitial;
 std::optional<std::string> GMotDePasseParDefaut;
 bool GSupprimerUtilisateursSansAffectation = false;
-TypeCrochetUtilisateursPredefinis GCrochetPredefinis = nullptr;
-TypeCrochetGroupeAdministration GCrochetAdministration = nullptr;
 
 template <class R>
 struct Abonne {
@@ -215,13 +213,10 @@ void FixerMotDePasseInitial(std::string_view clair)
     GMotDePasseInitial = std::string(clair);
 }
 
-void FixerCrochetUtilisateursPredefinis(TypeCrochetUtilisateursPredefinis crochet)
+CrochetsUtilisateurs& CrochetsDesUtilisateurs()
 {
-    GCrochetPredefinis = crochet;
-}
-void FixerCrochetGroupeAdministration(TypeCrochetGroupeAdministration crochet)
-{
-    GCrochetAdministration = crochet;
+    static CrochetsUtilisateurs crochets;
+    return crochets;
 }
 
 void AbonnerUtilisateurs(TypeNotifierChangementUtilisateurs routine, void* donnee)
@@ -351,10 +346,8 @@ void LibererTableAffectations()
 void InitialiserBaseUtilisateurs()
 {
     GMotDePasseInitial.clear();
-    GCrochetPredefinis = nullptr;
     GCompteurUtilisateurs = 0;
     CreerTableUtilisateurs();
-    GCrochetAdministration = nullptr;
     GCompteurGroupes = 0;
     CreerTableGroupes();
     GNomGroupeAdministration = TraduireCle("GroupeUtilisateursAdministration");
@@ -416,8 +409,8 @@ void CreerUtilisateursPredefinis(bool drapeau)
         completer("UtilisateurSupConstSuperviseur", true);
     if (CreerUtilisateurPredefini(CodeInvite))
         completer("UtilisateurIn", false);
-    if (GCrochetPredefinis != nullptr)
-        GCrochetPredefinis(drapeau);
+    if (const auto& apres = CrochetsDesUtilisateurs().ApresUtilisateursPredefinis)
+        apres(drapeau);
 }
 
 bool ModifierUtilisateur(const Utilisateur& article)
@@ -726,7 +719,8 @@ bool AssurerGroupeAdministration(bool drapeau)
         return false;
     GGroupes->Niveau = NiveauAdministration;
     XiModifier(GGroupes);
-    return GCrochetAdministration != nullptr ? GCrochetAdministration(drapeau) : true;
+    const auto& apres = CrochetsDesUtilisateurs().ApresGroupeAdministration;
+    return apres ? apres(drapeau) : true;
 }
 
 bool CreerGroupesPersonnel(bool)

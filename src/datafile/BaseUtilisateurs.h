@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -116,11 +118,13 @@ void FixerMotDePasseParDefautTexte(std::string_view clair);
 // The initial password handed to the module by the shell (used in place of the default when not empty).
 void FixerMotDePasseInitial(std::string_view clair);
 
-// Hooks of the application.
-using TypeCrochetUtilisateursPredefinis = void (*)(bool);
-using TypeCrochetGroupeAdministration = bool (*)(bool);
-void FixerCrochetUtilisateursPredefinis(TypeCrochetUtilisateursPredefinis crochet);
-void FixerCrochetGroupeAdministration(TypeCrochetGroupeAdministration crochet);
+// Hooks of the application: what follows the creation of the built-in users, and what follows
+// AssurerGroupeAdministration (its answer is the result). Unset, nothing follows.
+struct CrochetsUtilisateurs {
+    std::function<void(bool drapeau)> ApresUtilisateursPredefinis;
+    std::function<bool(bool drapeau)> ApresGroupeAdministration;
+};
+CrochetsUtilisateurs& CrochetsDesUtilisateurs();
 // The application's hook that creates the staff groups with Niveau 1 when they are missing.
 bool CreerGroupesPersonnel(bool drapeau);
 

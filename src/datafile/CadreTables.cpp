@@ -1,6 +1,6 @@
 #include "datafile/CadreTables.h"
 
-#include "datafile/AfficherMessage.h"
+#include "framework/base/AfficherMessage.h"
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
 #include "framework/base/ChaineUnicode.h"

@@ -4,11 +4,10 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
-#include "datafile/WinArchivageEtSauvegarde.h"
 #include "framework/base/Octets.h"
 #include "framework/base/Traces.h"
 #include "framework/translation/Dictionnaire.h"
-#include "settings/Registre.h"
+#include "framework/files/Registre.h"
 
 #include <algorithm>
 #include <array>
@@ -117,8 +116,6 @@ TEtapeConversion EtapeDuNoyau(EtapeConversion etape)
     switch (etape) {
     case EtapeConversion::NaturesSupport:
         return [](const TContexteConversion&) { RecoderNaturesSupport(); };
-    case EtapeConversion::DossierArchives13:
-        return [](const TContexteConversion& c) { RemplacerDossierArchivesDeVersion(c.Version); };
     default:
         return nullptr;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Streams.h"
+#include "framework/files/Streams.h"
 
 #include <array>
 #include <cstdint>

@@ -1,9 +1,8 @@
 #include "datafile/NetBase.h"
-#include "framework/base/Format.h"
 #include "framework/base/Octets.h"
-#include "framework/base/TexteAscii.h"
+#include "platform/TexteAscii.h"
 
-#include "datafile/AfficherMessage.h"
+#include "framework/base/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/FichiersBase.h"
 #include "datafile/Xi.h"
@@ -11,8 +10,6 @@
 #include "platform/EcritureSure.h"
 #include "framework/files/UtilitaireXML.h"
 #include "framework/translation/Dictionnaire.h"
-#include "settings/FluxInfosBase.h"
-#include "settings/Horaires.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -898,18 +895,21 @@ void Tous(const std::vector<std::function<void(A...)>>& liste, A... a)
         f(a...);
 }
 
-int NumeroDeLaBaseCourante()
-{
-    return NumeroBaseCourante;
-}
-
 } // namespace
+
+CrochetsParametresBase& CrochetsDesParametresBase()
+{
+    static CrochetsParametresBase crochets;
+    return crochets;
+}
 
 TNetBase* CreerBaseCourante()
 {
-    InstallerNumeroBaseCourante(NumeroDeLaBaseCourante);
     auto& slot = BasesOuvertes()[size_t(NumeroBaseCourante)];
-    auto ecrireBloc = [](std::vector<uint8_t>& bloc, int64_t limite) { return EcrireInfosBase(bloc, limite); };
+    auto ecrireBloc = [](std::vector<uint8_t>& bloc, int64_t limite) {
+        const auto& ecrire = CrochetsDesParametresBase().EcrireBloc;
+        return ecrire ? ecrire(bloc, limite) : true;
+    };
     if (slot) {
         slot->SurEcrireBloc = ecrireBloc;
         return slot.get();
@@ -923,14 +923,8 @@ TNetBase* CreerBaseCourante()
         std::memcpy(entete, octets.data(), octets.size());
     };
     b.SurLireBloc = [adresse = &b](std::span<const uint8_t> bloc) {
-        EchecLectureInfosBase echec{};
-        const bool lu = LireInfosBase(bloc, EnteteBaseCourante, &echec);
-        if (echec == EchecLectureInfosBase::GrilleHorsLimites) {
-            const TypeInfosBase& infos = InfosBase(-1);
-            adresse->Refus.Detail = Format(TraduireCle("NetBaseRefusGrille"),
-                                           {infos.NombreJours, infos.NombreHeuresParJour, infos.NombrePlacesParHeure});
-        }
-        return lu;
+        const auto& lire = CrochetsDesParametresBase().LireBloc;
+        return lire ? lire(bloc, EnteteBaseCourante, adresse->Refus.Detail) : true;
     };
     b.SurEcrireBloc = ecrireBloc;
     b.SurAvantEmpiler = [] { PileResultats().Empiler(reinterpret_cast<void*>(intptr_t(XiResultat))); };

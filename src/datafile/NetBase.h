@@ -282,6 +282,23 @@ using TDeclarationTable = std::function<void(TNetBase&)>;
 void InscrireDeclarationTable(std::string_view nom, TDeclarationTable declarer);
 void DesinscrireDeclarationTable(std::string_view nom);
 
+// What the kernel asks of the base's parameters record, which is kept above it with the settings.
+// Unset, a base has no parameters block and no consultation password.
+struct CrochetsParametresBase {
+    // The parameters block of the current base: appended to the file within the limit, read back from
+    // exactly its stored bytes; false when it does not fit or cannot be read, with the reason in
+    // `detail` when it has one to give.
+    std::function<bool(std::vector<uint8_t>& bloc, int64_t limite)> EcrireBloc;
+    std::function<bool(std::span<const uint8_t> bloc, const TypeVersion& version, std::string& detail)> LireBloc;
+    // A base just created takes the program's version and its default comment.
+    std::function<void(const TypeVersion& version, const std::string& commentaire)> NouvelleBase;
+    // Whether the current base asks a consultation password, and the mode (1 or 2) that a typed text
+    // opens; 0 when it opens none.
+    std::function<bool()> MotDePasseConsultationDemande;
+    std::function<int32_t(const std::string& texte)> ModeConsultationDuMotDePasse;
+};
+CrochetsParametresBase& CrochetsDesParametresBase();
+
 // Steps of later subsystems around the current base, registered when they are built and run in the
 // order of registration. None is stubbed: an empty list does nothing.
 struct CrochetsBase {

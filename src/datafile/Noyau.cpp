@@ -15,8 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-CrochetsPompeMessages Crochets;
-TActivationInstance Activer;
 
 // The name as a file name: anything but letters, digits, '.', '-' and '_' becomes '_', so that
 // the name cannot lead out of the folder.
@@ -57,34 +55,26 @@ void FinSectionReseau(bool)
 {
 }
 
-void FixerCrochetsPompeMessages(const CrochetsPompeMessages& crochets)
+CrochetsPompeMessages& CrochetsDeLaPompeMessages()
 {
-    Crochets = crochets;
-}
-
-const CrochetsPompeMessages& LireCrochetsPompeMessages()
-{
-    return Crochets;
+    static CrochetsPompeMessages crochets;
+    return crochets;
 }
 
 void TraiterMessagesAttente()
 {
-    if (Crochets.Avant)
-        Crochets.Avant();
-    if (Crochets.Pompe)
-        Crochets.Pompe();
-    if (Crochets.Apres)
-        Crochets.Apres();
+    const CrochetsPompeMessages& crochets = CrochetsDeLaPompeMessages();
+    if (crochets.Avant)
+        crochets.Avant();
+    if (crochets.Pompe)
+        crochets.Pompe();
+    if (crochets.Apres)
+        crochets.Apres();
 }
 
 std::string NomInstanceProgramme(const std::string& langue)
 {
     return std::string("VOK") + "2007" + langue;
-}
-
-void FixerActivationPremiereInstance(TActivationInstance activer)
-{
-    Activer = std::move(activer);
 }
 
 bool InstanceDejaLancee(const std::string& nomInstance, const std::string& classeFenetre)
@@ -102,8 +92,9 @@ bool InstanceDejaLancee(const std::string& nomInstance, const std::string& class
         return false; // held until the process ends (the descriptor is kept open on purpose)
     bool occupe = errno == EWOULDBLOCK;
     ::close(fd);
-    if (occupe && Activer)
-        Activer(classeFenetre.empty() ? std::string("TApplication") : classeFenetre,
+    const TActivationInstance& activer = CrochetsDeLaPompeMessages().ActivationPremiereInstance;
+    if (occupe && activer)
+        activer(classeFenetre.empty() ? std::string("TApplication") : classeFenetre,
                 classeFenetre.empty() ? titre : std::string());
     return occupe;
 }

@@ -11,15 +11,18 @@
 void DebutSectionReseau(bool, bool);
 void FinSectionReseau(bool);
 
+using TActivationInstance = std::function<void(const std::string& classeFenetre, const std::string& titre)>;
+
 // The routines around the pump, set once the main window shows (saving and restoring the current
-// record of every table), and the pump itself, installed by the interface. Unset ones are skipped.
+// record of every table), and the pump itself, installed by the interface; and the activation of the
+// first instance when a second one starts. Unset ones are skipped.
 struct CrochetsPompeMessages {
     std::function<void()> Avant;
     std::function<void()> Pompe;
     std::function<void()> Apres;
+    TActivationInstance ActivationPremiereInstance;
 };
-void FixerCrochetsPompeMessages(const CrochetsPompeMessages& crochets);
-const CrochetsPompeMessages& LireCrochetsPompeMessages();
+CrochetsPompeMessages& CrochetsDeLaPompeMessages();
 
 // Lets the interface breathe during long work: before hook, pending messages, after hook.
 void TraiterMessagesAttente();
@@ -32,5 +35,3 @@ std::string NomInstanceProgramme(const std::string& langue = "fr");
 // its whole life and the answer is false. An empty name is the program's file name; the lock file
 // lives in the user's runtime folder.
 bool InstanceDejaLancee(const std::string& nomInstance = std::string(), const std::string& classeFenetre = std::string());
-using TActivationInstance = std::function<void(const std::string& classeFenetre, const std::string& titre)>;
-void FixerActivationPremiereInstance(TActivationInstance activer);

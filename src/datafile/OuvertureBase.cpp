@@ -1,24 +1,21 @@
 #include "datafile/OuvertureBase.h"
 
-#include "datafile/AfficherMessage.h"
+#include "framework/base/AfficherMessage.h"
 #include "datafile/AncienFormat.h"
 #include "datafile/ApresChargement.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/FichiersBase.h"
-#include "datafile/Fusion.h"
 #include "datafile/NetBase.h"
-#include "datafile/Patience.h"
+#include "framework/base/Patience.h"
 #include "datafile/SauvegardeBase.h"
-#include "datafile/WinArchivageEtSauvegarde.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/DateUtils.h"
-#include "framework/base/TexteAscii.h"
+#include "platform/TexteAscii.h"
 #include "framework/codes/DataChange.h"
 #include "framework/files/VclXFile.h"
 #include "framework/translation/Dictionnaire.h"
-#include "settings/InfosBase.h"
-#include "settings/Registre.h"
+#include "framework/files/Registre.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -87,7 +84,7 @@ void SelectionnerUtilisateur()
 
 bool FusionEnCoursOuverture()
 {
-    return FusionEnCours || (CrochetsOuverture().FusionEnCours && CrochetsOuverture().FusionEnCours());
+    return CrochetsOuverture().FusionEnCours && CrochetsOuverture().FusionEnCours();
 }
 
 bool FichierEnLectureSeule(const std::string& nom)
@@ -171,9 +168,9 @@ std::string NomNormalise(const std::string& nomFichier)
 // is accepted. Cancelling, or having nobody to ask, refuses.
 bool MotDePasseConsultationAccepte()
 {
-    const TypeInfosBase& infos = InfosBase();
+    const CrochetsParametresBase& parametres = CrochetsDesParametresBase();
     ModeAccepte = 0;
-    if (infos.MotDePasseConsultation1.empty() && infos.MotDePasseConsultation2.empty())
+    if (!parametres.MotDePasseConsultationDemande || !parametres.MotDePasseConsultationDemande())
         return true;
     if (!CrochetsOuverture().SaisirMotDePasseConsultation)
         return false;
@@ -181,13 +178,10 @@ bool MotDePasseConsultationAccepte()
         std::optional<std::string> texte = CrochetsOuverture().SaisirMotDePasseConsultation();
         if (!texte)
             return false;
-        if (!infos.MotDePasseConsultation1.empty() && VerifierMotDePasseConsultation(infos, 1, *texte)) {
-            ModeAccepte = 1;
-            return true;
-        }
-        if (!texte->empty() && !infos.MotDePasseConsultation2.empty() &&
-            VerifierMotDePasseConsultation(infos, 2, *texte)) {
-            ModeAccepte = 2;
+        const int32_t mode =
+            parametres.ModeConsultationDuMotDePasse ? parametres.ModeConsultationDuMotDePasse(*texte) : 0;
+        if (mode == 1 || mode == 2) {
+            ModeAccepte = mode;
             return true;
         }
         Message(TraduireCle("FicMotDePassePourConsultationIncorrect"), "", BoutonsMessage::OK);
@@ -539,7 +533,7 @@ bool LireLaBase(const std::string& nomFichier, const TypeVersion* version)
     if (!DemanderAccesBase(nom, ClesAccesBase{"WinFichier/LaBase", "WinFichier/NExistePas", false}))
         return false;
     // 7.
-    DefautsSauvegardeEtArchivage();
+    AppliquerDefautsSauvegardeAutomatique();
     // A base older than the program is converted as it is read, as when Shift is held.
     TypeVersion programme;
     InitialiserVersionDuProgramme(programme);

@@ -1,18 +1,16 @@
 #include "datafile/SauvegardeBase.h"
 
-#include "datafile/AfficherMessage.h"
+#include "framework/base/AfficherMessage.h"
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/FichiersBase.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
-#include "datafile/Patience.h"
-#include "datafile/WinArchivageEtSauvegarde.h"
-#include "framework/base/TexteAscii.h"
+#include "framework/base/Patience.h"
+#include "platform/TexteAscii.h"
 #include "framework/files/VclFichi.h"
 #include "framework/translation/Dictionnaire.h"
-#include "settings/InfosBase.h"
-#include "settings/Registre.h"
+#include "framework/files/Registre.h"
 
 #include <filesystem>
 
@@ -195,7 +193,8 @@ std::optional<std::string> ChoisirCibleEnregistrementSous()
                         BoutonsMessage::Oui | BoutonsMessage::Non, 1) != ResultatMessage::Oui)
                 continue;
         } else if (EgauxSansCasseAscii(fs::path(base).extension().string(), ".arch") &&
-                   !ConfirmerEnregistrementDansArchives(nom)) {
+                   CrochetsDeLaSauvegardeAutomatique().ConfirmerEnregistrementDansArchives &&
+                   !CrochetsDeLaSauvegardeAutomatique().ConfirmerEnregistrementDansArchives(nom)) {
             continue;
         }
         // The base's own lock would refuse the test below.
@@ -263,6 +262,30 @@ bool EnregistrerCopieSous(const std::string& nomFichier, bool confirmer)
     return EnregistrerCopieBaseCourante();
 }
 
+CrochetsSauvegardeAutomatique& CrochetsDeLaSauvegardeAutomatique()
+{
+    static CrochetsSauvegardeAutomatique crochets;
+    return crochets;
+}
+
+SauvegardeAutoSuspendue::SauvegardeAutoSuspendue()
+{
+    if (const auto& suspendre = CrochetsDeLaSauvegardeAutomatique().Suspendre)
+        suspendre();
+}
+
+SauvegardeAutoSuspendue::~SauvegardeAutoSuspendue()
+{
+    if (const auto& reprendre = CrochetsDeLaSauvegardeAutomatique().Reprendre)
+        reprendre();
+}
+
+void AppliquerDefautsSauvegardeAutomatique()
+{
+    if (const auto& defauts = CrochetsDeLaSauvegardeAutomatique().Defauts)
+        defauts();
+}
+
 bool NouvelleBase(const std::function<void()>& routine)
 {
     TDemandeFichier demande;
@@ -324,9 +347,8 @@ bool NouvelleBase(const std::function<void()>& routine)
         MarquerBaseConnectee();
         LireConfigurationBase();
         InitialiserToutesLesTables();
-        TypeInfosBase& infos = InfosBase();
-        infos.VersionBase = EnteteBaseCourante;
-        infos.Commentaire = TraduireCle("WinFichiCommentaireFichier");
+        if (const auto& parametres = CrochetsDesParametresBase().NouvelleBase)
+            parametres(EnteteBaseCourante, TraduireCle("WinFichiCommentaireFichier"));
         Actualiser(CrochetsOuverture().DefautsNouvelleBase);
         PrendreNom(nom);
         EntreeFichierBase(NumeroBaseCourante).SetCharge(true);
@@ -336,7 +358,7 @@ bool NouvelleBase(const std::function<void()>& routine)
     if (cree) {
         MemoriserBase(nom);
         Actualiser(CrochetsOuverture().ActualiserMenu);
-        DefautsSauvegardeEtArchivage();
+        AppliquerDefautsSauvegardeAutomatique();
         return true;
     }
     // Nothing half-made stays: the tables go (no settings written for a base that was not saved) and

@@ -2,8 +2,8 @@
 
 #include "framework/base/NomsDeClasse.h"
 #include "framework/base/Octets.h"
-#include "platform/Streams.h"
-#include "platform/TextesFlux.h"
+#include "framework/files/Streams.h"
+#include "framework/files/TextesFlux.h"
 
 #include <algorithm>
 #include <cstring>

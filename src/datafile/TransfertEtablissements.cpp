@@ -1,6 +1,6 @@
 #include "datafile/TransfertEtablissements.h"
 
-#include "datafile/AfficherMessage.h"
+#include "framework/base/AfficherMessage.h"
 #include "datafile/NetBase.h"
 #include "framework/base/Exception.h"
 #include "framework/translation/Dictionnaire.h"

@@ -7,17 +7,17 @@
 #include <filesystem>
 #include <string_view>
 
-#include "datafile/AfficherMessage.h"
+#include "framework/base/AfficherMessage.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Format.h"
 #include "framework/base/Octets.h"
-#include "framework/base/TexteAscii.h"
+#include "platform/TexteAscii.h"
 #include "framework/base/Traces.h"
 #include "framework/files/Disque.h"
 #include "framework/translation/Dictionnaire.h"
 #include "platform/EcritureSure.h"
-#include "platform/Streams.h"
+#include "framework/files/Streams.h"
 
 bool DBaseSupprimerEspaces = true;
 uint8_t DBaseModeErreur = 2;

@@ -1,5 +1,5 @@
 #include "platform/RegistryStore.h"
-#include "framework/base/TexteAscii.h"
+#include "platform/TexteAscii.h"
 
 #include "platform/DossiersUtilisateur.h"
 #include "platform/EcritureSure.h"

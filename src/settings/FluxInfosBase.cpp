@@ -6,7 +6,7 @@
 #include "platform/PasswordHash.h"
 #include "settings/Horaires.h"
 #include "framework/base/Octets.h"
-#include "settings/Registre.h"
+#include "framework/files/Registre.h"
 
 using namespace octets;
 

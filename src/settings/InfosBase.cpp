@@ -1,11 +1,13 @@
 #include "settings/InfosBase.h"
 
+#include "datafile/ApresChargement.h"
+
 #include <cmath>
 #include <stdexcept>
 
 #include "platform/PasswordHash.h"
 #include "settings/Horaires.h"
-#include "settings/Registre.h"
+#include "framework/files/Registre.h"
 #include "framework/translation/Dictionnaire.h"
 
 std::array<TypeInfosBase, NombreInfosBases> InfosBases;
@@ -318,4 +320,16 @@ void ReinitialiserModesConsultation(TypeInfosBase& infos)
     infos.MotDePasseConsultation2.clear();
     infos.DroitsConsultation1 = DroitsConsultationParDefaut(1);
     infos.DroitsConsultation2 = DroitsConsultationParDefaut(2);
+}
+
+void CorrigerVueEleves()
+{
+    constexpr uint8_t VueParClasses = 1;
+    constexpr uint8_t VueParNiveaux = 3;
+    TypeInfosBase& r = InfosBase();
+    const auto& niveaux = CrochetsDApresChargement().NiveauxProposes;
+    if (!(niveaux && niveaux()) && r.RegroupementEleves == VueParNiveaux) {
+        r.RegroupementEleves = VueParClasses;
+        r.FiltreListeEleves = 0;
+    }
 }

@@ -226,3 +226,7 @@ void ReinitialiserModesConsultation(TypeInfosBase& infos);
 // they run at the end of InitialiserInfosBase.
 using InitialisationInfosBase = void (*)(TypeInfosBase&);
 void InscrireInitialisationInfosBase(InitialisationInfosBase initialisation);
+
+// After loading: the student list's view by levels becomes by classes when the program does not offer
+// the levels.
+void CorrigerVueEleves();

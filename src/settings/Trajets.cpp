@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "datafile/AfficherMessage.h"
+#include "framework/base/AfficherMessage.h"
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"

@@ -1,7 +1,7 @@
 #include "shell/InscriptionInterface.h"
 
 #include "controls/VokMessage.h"
-#include "datafile/AfficherMessage.h"
+#include "framework/base/AfficherMessage.h"
 
 void InscrireUnitesDeLInterface()
 {

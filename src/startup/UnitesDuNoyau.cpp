@@ -1,15 +1,21 @@
 #include "startup/UnitesDuNoyau.h"
 
+#include "datafile/ApresChargement.h"
 #include "datafile/BaseUtilisateurs.h"
+#include "datafile/articles/Article.h"
+#include "datafile/articles/ChampPublie.h"
+#include "datafile/articles/Referentiel.h"
 #include "datafile/Conversion.h"
-#include "datafile/Fusion.h"
+#include "datafile/NetBase.h"
 #include "datafile/Noyau.h"
 #include "datafile/OuvertureBase.h"
-#include "datafile/NetBase.h"
-#include "datafile/WinArchivageEtSauvegarde.h"
+#include "framework/base/Format.h"
 #include "framework/codes/DataChange.h"
 #include "forecast/WinModalite.h"
 #include "forecast/WinPonderation.h"
+#include "framework/time/OutilDuree.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/Fusion.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/HorairesCreneaux.h"
@@ -23,6 +29,7 @@
 #include "settings/InfosBase.h"
 #include "settings/Sites.h"
 #include "settings/Trajets.h"
+#include "settings/WinArchivageEtSauvegarde.h"
 
 namespace {
 
@@ -40,26 +47,62 @@ void DefautsNouvelleBase()
     ReinitialiserRecreations();
 }
 
-// Layers in their build order; within a layer, a unit comes after the units whose hooks it fills.
 void InscrireNoyauDeFichier()
 {
-    DataChangeHooks changements = GetDataChangeHooks();
-    changements.DebutSectionReseau = &DebutSectionReseau;
-    changements.FinSectionReseau = &FinSectionReseau;
-    changements.MarquerModifiee = &MarquerBaseModifiee;
-    SetDataChangeHooks(changements);
+    InscrireModeleArticles();
+    InscrireReferentiel();
+    InscrireChampsPublies();
+
+    CrochetsModifications& changements = CrochetsDesModifications();
+    changements.DebutSectionReseau = DebutSectionReseau;
+    changements.FinSectionReseau = FinSectionReseau;
+    changements.MarquerModifiee = MarquerBaseModifiee;
 
     // The built-in users need nothing more once created; the staff groups follow the administration's.
-    FixerCrochetUtilisateursPredefinis([](bool) {});
-    FixerCrochetGroupeAdministration(CreerGroupesPersonnel);
+    CrochetsUtilisateurs& utilisateurs = CrochetsDesUtilisateurs();
+    utilisateurs.ApresUtilisateursPredefinis = [](bool) {};
+    utilisateurs.ApresGroupeAdministration = CreerGroupesPersonnel;
 
     InscrireConversionApresChargement();
-    InscrireFusion();
-    InscrireArchivage();
 }
 
 void InscrireParametres()
 {
+    CrochetsParametresBase& parametres = CrochetsDesParametresBase();
+    parametres.EcrireBloc = [](std::vector<uint8_t>& bloc, int64_t limite) { return EcrireInfosBase(bloc, limite); };
+    parametres.LireBloc = [](std::span<const uint8_t> bloc, const TypeVersion& version, std::string& detail) {
+        EchecLectureInfosBase echec{};
+        const bool lu = LireInfosBase(bloc, version, &echec);
+        if (echec == EchecLectureInfosBase::GrilleHorsLimites) {
+            const TypeInfosBase& infos = InfosBase(-1);
+            detail = Format(TraduireCle("NetBaseRefusGrille"),
+                            {infos.NombreJours, infos.NombreHeuresParJour, infos.NombrePlacesParHeure});
+        }
+        return lu;
+    };
+    parametres.NouvelleBase = [](const TypeVersion& version, const std::string& commentaire) {
+        InfosBase().VersionBase = version;
+        InfosBase().Commentaire = commentaire;
+    };
+    parametres.MotDePasseConsultationDemande = [] {
+        const TypeInfosBase& infos = InfosBase();
+        return !infos.MotDePasseConsultation1.empty() || !infos.MotDePasseConsultation2.empty();
+    };
+    parametres.ModeConsultationDuMotDePasse = [](const std::string& texte) -> int32_t {
+        const TypeInfosBase& infos = InfosBase();
+        if (!infos.MotDePasseConsultation1.empty() && VerifierMotDePasseConsultation(infos, 1, texte))
+            return 1;
+        if (!texte.empty() && !infos.MotDePasseConsultation2.empty() && VerifierMotDePasseConsultation(infos, 2, texte))
+            return 2;
+        return 0;
+    };
+    CrochetsDeLOutilDuree().PasDeLaBase = [] { return TypeDuree{InfosBase().DureePlace}; };
+    InscrireEtapeApresChargement(EtapeApresChargement::VueEleves, [] {
+        CorrigerVueEleves();
+        return false;
+    });
+    InscrireArchivage();
+
     InscrireTableSites();
     InscrireTableTrajetsSites();
 
@@ -68,7 +111,7 @@ void InscrireParametres()
     flux.NormaliserDatesAnnee = [](TypeInfosBase&) { AlignerDatesAnnee(); };
 }
 
-void InscrireCalendrier()
+void InscrireModele()
 {
     InscrireTablesCalendrier();
     InscrireTableJoursFeries();
@@ -76,6 +119,7 @@ void InscrireCalendrier()
     InscrireQuinzaines();
     InscrireConversionTextesHoraires();
     CrochetsOuverture().DefautsNouvelleBase = DefautsNouvelleBase;
+    InscrireFusion();
 }
 
 // The record tables; the units that refer to them add their cascade steps and uses after them.
@@ -95,11 +139,13 @@ void InscrirePrevisions()
 
 } // namespace
 
+// One routine per layer, in the layers' build order; within a layer, a unit comes after the units whose
+// hooks it fills.
 void InscrireUnitesDuNoyau()
 {
     InscrireNoyauDeFichier();
     InscrireParametres();
-    InscrireCalendrier();
+    InscrireModele();
     InscrireEnregistrements();
     InscrirePrevisions();
 }

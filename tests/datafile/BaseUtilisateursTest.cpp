@@ -1,3 +1,4 @@
+#include "framework/base/Crochets.h"
 #include "datafile/BaseUtilisateurs.h"
 #include "datafile/Utilisateur.h"
 #include "datafile/Xi.h"
@@ -5,7 +6,7 @@
 #include "framework/files/Codage.h"
 #include "framework/translation/Dictionnaire.h"
 #include "platform/PasswordHash.h"
-#include "platform/Streams.h"
+#include "framework/files/Streams.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,8 @@ std::vector<uint8_t> Contenu(TMemoryStream& f)
 
 class BaseUtilisateurs : public ::testing::Test {
 protected:
+    // The application's hooks are the test's own, and the program's come back at the end.
+    TInstallationCrochet<CrochetsUtilisateurs> crochets{CrochetsDesUtilisateurs(), {}};
     void SetUp() override
     {
         FixerMotDePasseParDefautTexte("");
@@ -110,7 +113,7 @@ TEST_F(BaseUtilisateurs, BuiltInUsersAreCreatedOnlyWhenMissingAndTheHookFollows)
     FixerMotDePasseInitial("initial-du-shell");
     CreerUtilisateursPredefinis(true);
     EXPECT_TRUE(VerifierConnexion("SPR", "initial-du-shell"));
-    FixerCrochetUtilisateursPredefinis([](bool) { GHookAppele = true; });
+    CrochetsDesUtilisateurs().ApresUtilisateursPredefinis = [](bool) { GHookAppele = true; };
     GHookAppele = false;
     CreerUtilisateursPredefinis(false);
     EXPECT_TRUE(GHookAppele);
@@ -290,7 +293,7 @@ TEST_F(BaseUtilisateurs, GroupsBlockLevelsOfOlderVersionsAndExactLayout)
 TEST_F(BaseUtilisateurs, AdministrationAndStaffGroupsAndAccessLevels)
 {
     CreerUtilisateursPredefinis(true);
-    FixerCrochetGroupeAdministration(CreerGroupesPersonnel);
+    CrochetsDesUtilisateurs().ApresGroupeAdministration = CreerGroupesPersonnel;
     ASSERT_TRUE(AssurerGroupeAdministration(true));
     for (const char* nom : {"CPE", "Surveillants", "Conseiller d'orientation", "Encadrement social"}) {
         ASSERT_TRUE(ChercherGroupeDeNom(nom)) << nom;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "datafile/AfficherMessage.h"
+#include "framework/base/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
@@ -335,16 +335,10 @@ TEST_F(CadreTablesTest, EditsRunUnderTheirCodesAndPlaceholderRefusalsPushNothing
     std::vector<std::string> vus;
     static std::vector<std::string>* cible;
     cible = &vus;
-    struct GardeCrochets {
-        DataChangeHooks avant = GetDataChangeHooks();
-        ~GardeCrochets() { SetDataChangeHooks(avant); }
-    } gardeCrochets;
-    DataChangeHooks hooks = gardeCrochets.avant;
-    hooks.MarquerModifiee = [] {
+    TInstallationCrochet marquer(CrochetsDesModifications().MarquerModifiee, std::function<void()>([] {
         const TPileTraitements& pile = PileDesTraitements();
         cible->push_back(pile.Nombre() ? std::string(pile.Nom(pile.Nombre() - 1)) : "");
-    };
-    SetDataChangeHooks(hooks);
+    }));
     ASSERT_TRUE(CreerLieu(""));
     ASSERT_TRUE(CreerLieu("Nord"));
     vus.clear();

@@ -7,7 +7,7 @@
 #include "framework/base/Traces.h"
 #include "framework/translation/Dictionnaire.h"
 #include "platform/RegistryStore.h"
-#include "settings/Registre.h"
+#include "framework/files/Registre.h"
 #include "settings/InfosBase.h"
 
 #include <gtest/gtest.h>

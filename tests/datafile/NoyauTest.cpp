@@ -1,6 +1,6 @@
 #include "datafile/FichiersBase.h"
 #include "datafile/Noyau.h"
-#include "datafile/VokList.h"
+#include "framework/containers/VokList.h"
 
 #include "framework/codes/DataChange.h"
 
@@ -253,14 +253,19 @@ TEST_F(FichiersDeBase, StreamsTellFailedOpeningsAndShortBlocks)
 
 TEST(Noyau, SectionHooksAndMessagePump)
 {
-    EXPECT_EQ(GetDataChangeHooks().DebutSectionReseau, &DebutSectionReseau);
-    EXPECT_EQ(GetDataChangeHooks().FinSectionReseau, &FinSectionReseau);
+    using Debut = void (*)(bool, bool);
+    using Fin = void (*)(bool);
+    const Debut* debut = CrochetsDesModifications().DebutSectionReseau.target<Debut>();
+    const Fin* fin = CrochetsDesModifications().FinSectionReseau.target<Fin>();
+    ASSERT_TRUE(debut != nullptr && fin != nullptr);
+    EXPECT_EQ(*debut, &DebutSectionReseau);
+    EXPECT_EQ(*fin, &FinSectionReseau);
     std::vector<std::string> ordre;
     TraiterMessagesAttente(); // nothing installed: nothing happens
-    FixerCrochetsPompeMessages({[&] { ordre.push_back("avant"); }, [&] { ordre.push_back("pompe"); },
-                                [&] { ordre.push_back("apres"); }});
+    CrochetsDeLaPompeMessages() = CrochetsPompeMessages({[&] { ordre.push_back("avant"); }, [&] { ordre.push_back("pompe"); },
+                                [&] { ordre.push_back("apres"); }, nullptr});
     TraiterMessagesAttente();
-    FixerCrochetsPompeMessages({});
+    CrochetsDeLaPompeMessages() = {};
     EXPECT_EQ(ordre, (std::vector<std::string>{"avant", "pompe", "apres"}));
 }
 
@@ -272,7 +277,7 @@ TEST(Noyau, OneInstanceAtATime)
     std::string sauve = ancien != nullptr ? ancien : "";
     setenv("XDG_RUNTIME_DIR", modele.c_str(), 1);
     std::vector<std::string> activations;
-    FixerActivationPremiereInstance(
+    CrochetsDeLaPompeMessages().ActivationPremiereInstance = (
         [&](const std::string& classe, const std::string& titre) { activations.push_back(classe + "|" + titre); });
 
     EXPECT_EQ(NomInstanceProgramme(), "VOK2007fr");
@@ -285,7 +290,7 @@ TEST(Noyau, OneInstanceAtATime)
     ASSERT_EQ(activations.size(), 1u);
     EXPECT_EQ(activations[0].substr(0, 13), "TApplication|");
 
-    FixerActivationPremiereInstance(nullptr);
+    CrochetsDeLaPompeMessages().ActivationPremiereInstance = nullptr;
     if (ancien != nullptr)
         setenv("XDG_RUNTIME_DIR", sauve.c_str(), 1);
     else

@@ -1,14 +1,15 @@
-#include "datafile/AfficherMessage.h"
+#include "framework/base/Crochets.h"
+#include "framework/base/AfficherMessage.h"
 #include "datafile/AncienFormat.h"
 #include "datafile/ApresChargement.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/Conversion.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/FichiersBase.h"
-#include "datafile/Fusion.h"
+#include "model/Fusion.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
-#include "datafile/Patience.h"
+#include "framework/base/Patience.h"
 #include "datafile/SauvegardeBase.h"
 #include "datafile/Xi.h"
 #include "framework/codes/DataChange.h"
@@ -140,7 +141,7 @@ protected:
             reponses.pop_front();
             return r;
         });
-        FixerCrochetPatience([this](const std::string& m, const std::function<void()>& travail) {
+        CrochetsDeLaPatience().Executer = ([this](const std::string& m, const std::function<void()>& travail) {
             attentes.push_back(m);
             travail();
         });
@@ -209,7 +210,7 @@ protected:
             DesinscrireEtapeApresChargement(etape);
         CrochetsOuverture() = crochetsAvant;
         FixerCrochetAfficherMessage(nullptr);
-        FixerCrochetPatience(nullptr);
+        CrochetsDeLaPatience().Executer = nullptr;
         FixerRoutinesConfigurationBase({});
         BasesOuvertes()[0].reset();
         BasesOuvertes()[5].reset();
@@ -361,7 +362,7 @@ TEST_F(OuvertureBaseTest, OpeningLoadsUnderTheWaitWindowAndClosingReleasesTheLoc
     EXPECT_EQ(lecturesConfiguration, 1);
     EXPECT_EQ(apresChargement, 1);
     EXPECT_GE(contrats.defauts, 1); // the opening controls give every table its defaults
-    EXPECT_FALSE(ModeConsultation());
+    EXPECT_FALSE(::ModeConsultation());
 
     // A data change marks the base modified through the data-change machinery.
     EXPECT_FALSE(EntreeFichierBase(0).Modifie());
@@ -454,9 +455,8 @@ TEST_F(OuvertureBaseTest, TheSourceOfAMergeIsLoadedWithoutItsSettingsOrLock)
     const std::string base = CreerBase("source.vok", {4});
     {
         BaseCouranteGuard source(3);
-        FusionEnCours = true;
+        TInstallationCrochet fusion(CrochetsOuverture().FusionEnCours, [] { return true; });
         const bool ouverte = OuvrirBase(base, false);
-        FusionEnCours = false;
         ASSERT_TRUE(ouverte);
         EXPECT_EQ(contrats.Idents(), (std::vector<uint32_t>{4}));
         EXPECT_EQ(lecturesConfiguration, 0);
@@ -492,12 +492,12 @@ TEST_F(OuvertureBaseTest, BaseInUseElsewhereIsOfferedInConsultationWhichWritesNo
                                                                       {NomDuPoste().substr(0, 15)}));
     EXPECT_EQ(panneaux, 1);
     EXPECT_FALSE(EntreeFichierBase(0).Charge());
-    EXPECT_FALSE(ModeConsultation());
+    EXPECT_FALSE(::ModeConsultation());
 
     // Yes: read in consultation; no lock of ours, no mark, no save, no settings file.
     reponsesMode = {ResultatMessage::Oui};
     ASSERT_TRUE(OuvrirBase(base, false));
-    EXPECT_TRUE(ModeConsultation());
+    EXPECT_TRUE(::ModeConsultation());
     EXPECT_EQ(contrats.Idents(), (std::vector<uint32_t>{1, 2}));
     EXPECT_FALSE(VerrouTenu(0));
     EXPECT_EQ(LireDetenteurVerrou(base), NomDuPoste().substr(0, 15)); // still the other program's lock
@@ -511,7 +511,7 @@ TEST_F(OuvertureBaseTest, BaseInUseElsewhereIsOfferedInConsultationWhichWritesNo
     EXPECT_FALSE(fs::exists(Chemin("ecole.CFG")));
     EXPECT_FALSE(fs::exists(Chemin("ecole.BAK")));
     // The mode the opening switched on ends with the base.
-    EXPECT_FALSE(ModeConsultation());
+    EXPECT_FALSE(::ModeConsultation());
     EXPECT_TRUE(fs::exists(Chemin("ecole.sem")));
 }
 
@@ -530,17 +530,17 @@ TEST_F(OuvertureBaseTest, ConsultationAlwaysFollowsThePermissionAndPasswordOfThe
     EXPECT_NE(messages[0].Texte.find(TraduireCle("WinFichierBaseEnLectureSeule")), std::string::npos);
     EXPECT_TRUE(VuMessage("FicMotDePassePourConsultationIncorrect"));
     EXPECT_FALSE(EntreeFichierBase(0).Charge());
-    EXPECT_FALSE(ModeConsultation());
+    EXPECT_FALSE(::ModeConsultation());
     EXPECT_FALSE(fs::exists(Chemin("protegee.sem")));
 
     // The right password opens it in consultation under mode 1.
     reponses = {ResultatMessage::Oui};
     motsDePasse = {std::string("secret")};
     ASSERT_TRUE(OuvrirBase(base, false));
-    EXPECT_TRUE(ModeConsultation());
+    EXPECT_TRUE(::ModeConsultation());
     EXPECT_EQ(ModeConsultationAccepte(), 1);
     FermerBase();
-    EXPECT_FALSE(ModeConsultation());
+    EXPECT_FALSE(::ModeConsultation());
 
     // A base that does not allow consultation is refused even though the program chose the mode.
     CrochetsOuverture().ConsultationAutorisee = [] { return false; };
@@ -548,7 +548,7 @@ TEST_F(OuvertureBaseTest, ConsultationAlwaysFollowsThePermissionAndPasswordOfThe
     messages.clear();
     EXPECT_FALSE(OuvrirBase(base, false));
     EXPECT_TRUE(VuMessage("WinFichier/PasConsult"));
-    EXPECT_FALSE(ModeConsultation());
+    EXPECT_FALSE(::ModeConsultation());
 
     // Answering No to the read-only question opens nothing.
     reponses = {ResultatMessage::Non};
@@ -865,20 +865,20 @@ TEST_F(AncienFormatTest, AnOldBaseInUseIsReadInConsultationUnderItsHeadersPermis
     EXPECT_EQ(messages[0].Texte,
               TraduireCle("WinFichiBaseEnConsultation") + "\n" + TraduireCle("WinFichiEccesQuEnModeConsultation"));
     EXPECT_TRUE(VuMessage("WinFichiLireBaseConsultation"));
-    EXPECT_FALSE(ModeConsultation());
+    EXPECT_FALSE(::ModeConsultation());
     EXPECT_FALSE(EntreeFichierBase(0).Charge());
 
     // Allowed: read in consultation, and nothing marks it or writes it.
     EtapesDuChargement().AncienneBaseAutoriseConsultation = [] { return true; };
     reponses = {ResultatMessage::Oui};
     ASSERT_TRUE(OuvrirBase(nom, false));
-    EXPECT_TRUE(ModeConsultation());
+    EXPECT_TRUE(::ModeConsultation());
     EXPECT_EQ(contrats.Idents(), (std::vector<uint32_t>{5}));
     EXPECT_FALSE(EntreeFichierBase(0).Modifie());
     FermerBase();
     EXPECT_EQ(Octets(nom), a.o);
     EXPECT_FALSE(fs::exists(Chemin("ancienne.CFG")));
-    EXPECT_FALSE(ModeConsultation());
+    EXPECT_FALSE(::ModeConsultation());
 }
 
 TEST_F(OuvertureBaseTest, TemporaryCopyAndNomenclatures)

@@ -1,4 +1,4 @@
-#include "datafile/AfficherMessage.h"
+#include "framework/base/AfficherMessage.h"
 #include "datafile/ApresChargement.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/Conversion.h"
@@ -6,13 +6,13 @@
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/SauvegardeBase.h"
-#include "datafile/WinArchivageEtSauvegarde.h"
+#include "settings/WinArchivageEtSauvegarde.h"
 
 #include "framework/base/DateUtils.h"
 #include "framework/files/VclFichi.h"
 #include "framework/time/VCLTimer.h"
 #include "settings/InfosBase.h"
-#include "settings/Registre.h"
+#include "framework/files/Registre.h"
 
 #include <gtest/gtest.h>
 

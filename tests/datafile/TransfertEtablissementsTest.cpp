@@ -1,4 +1,4 @@
-#include "datafile/AfficherMessage.h"
+#include "framework/base/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "datafile/TransfertEtablissements.h"

@@ -1,11 +1,11 @@
 #include "exchange/DBase.h"
 
-#include "datafile/AfficherMessage.h"
+#include "framework/base/AfficherMessage.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Octets.h"
 #include "framework/translation/Dictionnaire.h"
 #include "platform/EcritureSure.h"
-#include "platform/Streams.h"
+#include "framework/files/Streams.h"
 #include "support/DossierTemporaire.h"
 #include "support/MessagesEnregistres.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "datafile/AfficherMessage.h"
+#include "framework/base/AfficherMessage.h"
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datafile/AfficherMessage.h"
+#include "framework/base/AfficherMessage.h"
 
 #include <cstdint>
 #include <deque>

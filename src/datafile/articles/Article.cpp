@@ -20,44 +20,47 @@ TInscriptionClasseArticle<TArticle> inscriptionArticle;
 TInscriptionClasseArticle<TArticleImportExport> inscriptionArticleImportExport;
 
 // What the framework's arrays of references and access steps ask of the article model.
-struct InstallationCrochets {
-    InstallationCrochets()
-    {
-        ArticleModelHooks crochets = GetArticleModelHooks();
-        crochets.ClasseArticle = ClassOf<TArticle>();
-        crochets.TracerTable = [](TCustomTable* table, uint8_t detail, TCustomTraceur* traceur) {
-            return table != nullptr ? table->TraceAvecClasse(detail, traceur) : std::string();
-        };
-        crochets.TracerArticle = [](TCustomTable* table, int32_t indice, uint8_t detail, TCustomTraceur* traceur) {
-            return table != nullptr ? table->TracerArticle(indice, detail, traceur) : std::string();
-        };
-        crochets.TexteArticle = [](TCustomTable* table, int32_t indice) {
-            return table != nullptr ? table->TexteArticle(indice) : std::string();
-        };
-        crochets.ComparerArticles = [](TCustomTable* a, int32_t ia, TCustomTable* b, int32_t ib,
-                                       uint32_t champ) -> int32_t {
-            TCustomChamp* ca = a->Champ(static_cast<int32_t>(champ));
-            TCustomChamp* cb = b->Champ(static_cast<int32_t>(champ));
-            if (ca == nullptr || cb == nullptr)
-                return 0;
-            const int32_t r = cb->Comparer(*ca, ia, ib, 0, 0);
-            return r < 0 ? -1 : (r > 0 ? 1 : 0);
-        };
-        crochets.BaseDestinationDeContexte = [](TObject* contexte, TBase*& base) {
-            auto* champ = dynamic_cast<TContexteAssignationChamp*>(contexte);
-            if (champ == nullptr)
-                return false;
-            base = champ->Parametre.Base;
-            return true;
-        };
-        crochets.ClasseArticlesDeTable = [](TCustomTable* table) {
-            return table != nullptr ? table->ClasseArticle() : nullptr;
-        };
-        SetArticleModelHooks(crochets);
-    }
-} installationCrochets;
+void InstallerModeleArticles()
+{
+    CrochetsModeleArticles crochets = CrochetsDuModeleArticles();
+    crochets.ClasseArticle = ClassOf<TArticle>();
+    crochets.TracerTable = [](TCustomTable* table, uint8_t detail, TCustomTraceur* traceur) {
+        return table != nullptr ? table->TraceAvecClasse(detail, traceur) : std::string();
+    };
+    crochets.TracerArticle = [](TCustomTable* table, int32_t indice, uint8_t detail, TCustomTraceur* traceur) {
+        return table != nullptr ? table->TracerArticle(indice, detail, traceur) : std::string();
+    };
+    crochets.TexteArticle = [](TCustomTable* table, int32_t indice) {
+        return table != nullptr ? table->TexteArticle(indice) : std::string();
+    };
+    crochets.ComparerArticles = [](TCustomTable* a, int32_t ia, TCustomTable* b, int32_t ib,
+                                   uint32_t champ) -> int32_t {
+        TCustomChamp* ca = a->Champ(static_cast<int32_t>(champ));
+        TCustomChamp* cb = b->Champ(static_cast<int32_t>(champ));
+        if (ca == nullptr || cb == nullptr)
+            return 0;
+        const int32_t r = cb->Comparer(*ca, ia, ib, 0, 0);
+        return r < 0 ? -1 : (r > 0 ? 1 : 0);
+    };
+    crochets.BaseDestinationDeContexte = [](TObject* contexte, TBase*& base) {
+        auto* champ = dynamic_cast<TContexteAssignationChamp*>(contexte);
+        if (champ == nullptr)
+            return false;
+        base = champ->Parametre.Base;
+        return true;
+    };
+    crochets.ClasseArticlesDeTable = [](TCustomTable* table) {
+        return table != nullptr ? table->ClasseArticle() : nullptr;
+    };
+    CrochetsDuModeleArticles() = crochets;
+}
 
 } // namespace
+
+void InscrireModeleArticles()
+{
+    InstallerModeleArticles();
+}
 
 int32_t DernierHandleArticle()
 {
@@ -301,7 +304,7 @@ TErreur* TArticle::Modifier(TArticle* source)
 
 TErreur* TArticle::TesterSuppression()
 {
-    const ReferentielHooks& referentiel = GetReferentielHooks();
+    const CrochetsReferentiel& referentiel = CrochetsDuReferentiel();
     TErreur* cause = nullptr;
     bool refus = false;
     if (referentiel.TesterSuppression != nullptr) {

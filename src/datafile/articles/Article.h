@@ -245,3 +245,6 @@ template <class T, class A = typename T::AncetreArticle>
 struct TInscriptionClasseArticle {
     TInscriptionClasseArticle() { (void)ClasseArticle<T, A>(); }
 };
+
+// What the framework's arrays of references and access steps ask of the article model; run at start.
+void InscrireModeleArticles();

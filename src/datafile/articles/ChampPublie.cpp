@@ -15,33 +15,31 @@
 namespace {
 
 // Published fields are TChampPublie; derived fields get their working side from the referential.
-struct TInstallationChampPublie {
-    TInstallationChampPublie()
-    {
-        InscrireClasseAuDemarrage(ClassOf<TChampPublie>());
-        TListeChampsPublies::FixerClasseElementParDefaut(ClassOf<TChampPublie>());
-        ReferentielHooks hooks = GetReferentielHooks();
-        hooks.CreerInfosAccesPourChamp = [](TClassRef classe, int32_t numero) -> TObject* {
-            TInfosAcces* infos = TReferentiel::InfosAcces(classe, numero);
-            return infos != nullptr ? new TInfosAccesPourChamp(*infos) : nullptr;
-        };
-        hooks.InfosAccesModifiees = [](TObject* infos) {
-            auto* pourChamp = dynamic_cast<TInfosAccesPourChamp*>(infos);
-            return pourChamp != nullptr && pourChamp->Modifie;
-        };
-        SetReferentielHooks(hooks);
-        SetValeursDeriveesHooks(ValeursDeriveesHooks{[](TObject* infos, const TypeReferenceArticle& depart,
-                                                        uint32_t& numero) -> TListeArticles* {
-            auto* pourChamp = dynamic_cast<TInfosAccesPourChamp*>(infos);
-            if (pourChamp == nullptr || pourChamp->Infos().NombreElements() == 0)
-                return nullptr;
-            numero = pourChamp->Infos().Element(pourChamp->Infos().NombreElements() - 1).NumeroChamp;
-            TListeArticles* liste = pourChamp->ArticlesAtteints(depart);
-            liste->AjouterAuRamasseMiettes();
-            return liste;
-        }});
-    }
-} Installation;
+void InstallerChampsPublies()
+{
+    InscrireClasseAuDemarrage(ClassOf<TChampPublie>());
+    TListeChampsPublies::FixerClasseElementParDefaut(ClassOf<TChampPublie>());
+    CrochetsReferentiel hooks = CrochetsDuReferentiel();
+    hooks.CreerInfosAccesPourChamp = [](TClassRef classe, int32_t numero) -> TObject* {
+        TInfosAcces* infos = TReferentiel::InfosAcces(classe, numero);
+        return infos != nullptr ? new TInfosAccesPourChamp(*infos) : nullptr;
+    };
+    hooks.InfosAccesModifiees = [](TObject* infos) {
+        auto* pourChamp = dynamic_cast<TInfosAccesPourChamp*>(infos);
+        return pourChamp != nullptr && pourChamp->Modifie;
+    };
+    CrochetsDuReferentiel() = hooks;
+    CrochetsDesValeursDerivees() = CrochetsValeursDerivees{[](TObject* infos, const TypeReferenceArticle& depart,
+                                                    uint32_t& numero) -> TListeArticles* {
+        auto* pourChamp = dynamic_cast<TInfosAccesPourChamp*>(infos);
+        if (pourChamp == nullptr || pourChamp->Infos().NombreElements() == 0)
+            return nullptr;
+        numero = pourChamp->Infos().Element(pourChamp->Infos().NombreElements() - 1).NumeroChamp;
+        TListeArticles* liste = pourChamp->ArticlesAtteints(depart);
+        liste->AjouterAuRamasseMiettes();
+        return liste;
+    }};
+}
 
 const char* NomRegle(uint8_t regle)
 {
@@ -54,6 +52,11 @@ const char* NomRegle(uint8_t regle)
 }
 
 } // namespace
+
+void InscrireChampsPublies()
+{
+    InstallerChampsPublies();
+}
 
 // --- TInfosAcces ---------------------------------------------------------------------------------
 

@@ -86,3 +86,6 @@ public:
 private:
     void Ajouter(TCustomTable* table, int32_t position);
 };
+
+// Published fields as the default element class, and the access information of derived fields; run at start.
+void InscrireChampsPublies();

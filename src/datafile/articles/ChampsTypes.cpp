@@ -2,7 +2,7 @@
 
 namespace {
 
-ValeursDeriveesHooks Hooks;
+CrochetsValeursDerivees Hooks;
 
 // Each field class stands for its type names from the start.
 template <class T>
@@ -24,12 +24,7 @@ const TInscriptionChamp<TChampWideString> InscriptionWideString;
 
 } // namespace
 
-void SetValeursDeriveesHooks(const ValeursDeriveesHooks& hooks)
-{
-    Hooks = hooks;
-}
-
-const ValeursDeriveesHooks& GetValeursDeriveesHooks()
+CrochetsValeursDerivees& CrochetsDesValeursDerivees()
 {
     return Hooks;
 }

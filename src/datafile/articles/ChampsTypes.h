@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -28,13 +30,12 @@
 // reached from a reference along the access path (a list handed to the collector, which a field may
 // take back to keep it) and the number of the field to read at the end of the path. Until it is
 // installed, a derived value is the default one.
-struct ValeursDeriveesHooks {
-    TListeArticles* (*ArticlesAtteints)(TObject* infosAcces, const TypeReferenceArticle& depart,
-                                        uint32_t& numeroChamp) = nullptr;
+struct CrochetsValeursDerivees {
+    std::function<TListeArticles*(TObject* infosAcces, const TypeReferenceArticle& depart,
+                                        uint32_t& numeroChamp)> ArticlesAtteints;
 };
 
-void SetValeursDeriveesHooks(const ValeursDeriveesHooks& hooks);
-const ValeursDeriveesHooks& GetValeursDeriveesHooks();
+CrochetsValeursDerivees& CrochetsDesValeursDerivees();
 
 // The search start that means "from the first rank" (or "from the last"), and the rank of no value.
 constexpr int32_t RangAucun = 0x7FFFFFFF;
@@ -116,7 +117,7 @@ public:
             return champ->ValeurStockee(cible);
         T valeur = X::Defaut();
         uint32_t numero = 0;
-        const ValeursDeriveesHooks& hooks = GetValeursDeriveesHooks();
+        const CrochetsValeursDerivees& hooks = CrochetsDesValeursDerivees();
         if (hooks.ArticlesAtteints != nullptr)
             if (TListeArticles* articles = hooks.ArticlesAtteints(champ->InfosAcces(), reference, numero))
                 valeur = champ->ValeurDepuisListe(*articles, numero);

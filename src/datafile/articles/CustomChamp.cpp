@@ -3,7 +3,7 @@
 #include "datafile/articles/CustomTable.h"
 #include "datafile/articles/ReferentielHooks.h"
 #include "framework/base/NomsDeClasse.h"
-#include "framework/base/TexteAscii.h"
+#include "platform/TexteAscii.h"
 
 #include <algorithm>
 #include "framework/containers/ArrayTemplateStockage.h"
@@ -141,7 +141,7 @@ TCustomChamp::TCustomChamp(const std::string& nom, TCustomTable* table, int32_t 
     Nom = nom;
     FTable = table;
     FNumeroChamp = table != nullptr ? table->NombreChamps() : 0;
-    const ReferentielHooks& referentiel = GetReferentielHooks();
+    const CrochetsReferentiel& referentiel = CrochetsDuReferentiel();
     if (table != nullptr && referentiel.CreerInfosAccesPourChamp != nullptr)
         FInfosAcces.reset(referentiel.CreerInfosAccesPourChamp(table->ClasseArticle(), FNumeroChamp));
     FEvenement = (table != nullptr && table->EstTransitoire()) ? -2 : NouvelEvenement();
@@ -183,7 +183,7 @@ bool TCustomChamp::DeriveesPerimees() const
 {
     if (FInfosAcces == nullptr)
         return false;
-    const ReferentielHooks& referentiel = GetReferentielHooks();
+    const CrochetsReferentiel& referentiel = CrochetsDuReferentiel();
     return referentiel.InfosAccesModifiees != nullptr && referentiel.InfosAccesModifiees(FInfosAcces.get());
 }
 

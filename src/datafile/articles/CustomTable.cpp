@@ -40,7 +40,7 @@ TCustomTable::TCustomTable(TClassRef classeArticle, TBase* base, int32_t tailleP
     FTransitoire = transitoire;
     FBase = base;
     FClasseArticle = classeArticle;
-    const ReferentielHooks& referentiel = GetReferentielHooks();
+    const CrochetsReferentiel& referentiel = CrochetsDuReferentiel();
     if (referentiel.EnregistrerClasse != nullptr)
         referentiel.EnregistrerClasse(classeArticle);
     CreerChamps(taillePage);
@@ -50,7 +50,7 @@ TCustomTable::TCustomTable(TClassRef classeArticle, TBase* base, int32_t tailleP
 
 void TCustomTable::CreerChamps(int32_t taillePage)
 {
-    const ReferentielHooks& referentiel = GetReferentielHooks();
+    const CrochetsReferentiel& referentiel = CrochetsDuReferentiel();
     std::unique_ptr<TListeProprietesPubliees> publies(referentiel.ChampsPublies != nullptr
                                                           ? referentiel.ChampsPublies(FClasseArticle)
                                                           : new TListeChampsPublies(FClasseArticle));
@@ -87,7 +87,7 @@ void TCustomTable::CreerChamps(int32_t taillePage)
 
 TCustomTable::~TCustomTable()
 {
-    const ReferentielHooks& referentiel = GetReferentielHooks();
+    const CrochetsReferentiel& referentiel = CrochetsDuReferentiel();
     if (referentiel.RetirerTable != nullptr)
         referentiel.RetirerTable(this);
     FFabrique.reset();
@@ -324,7 +324,7 @@ bool TCustomTable::TraiterReferencants(int32_t position)
         FCodeErreur = ErreurArticleInexistant;
         return false;
     }
-    const ReferentielHooks& referentiel = GetReferentielHooks();
+    const CrochetsReferentiel& referentiel = CrochetsDuReferentiel();
     if (referentiel.ArticlesReferencant == nullptr)
         return true;
     TypeReferenceArticle reference;

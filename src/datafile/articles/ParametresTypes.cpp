@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "framework/base/NomsDeClasse.h"
-#include "framework/base/TexteAscii.h"
+#include "platform/TexteAscii.h"
 #include "framework/containers/ArrayTemplate.h"
 #include "framework/containers/ScalairesTableaux.h"
 #include "framework/services/RamasseMiettes.h"

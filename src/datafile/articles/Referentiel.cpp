@@ -66,27 +66,30 @@ void PourChaqueChampReference(TCustomTable* table, const std::function<void(TCha
 }
 
 // The referential answers the tables, fields and articles from the start.
-struct TInstallationReferentiel {
-    TInstallationReferentiel()
-    {
-        ReferentielHooks hooks = GetReferentielHooks();
-        hooks.EnregistrerClasse = [](TClassRef classe) { TReferentiel::EnregistrerClasse(classe); };
-        hooks.ChampsPublies = [](TClassRef classe) -> TListeProprietesPubliees* {
-            return TReferentiel::ChampsPublies(classe);
-        };
-        hooks.EnregistrerTable = [](TCustomTable* table) { TReferentiel::EnregistrerTable(table); };
-        hooks.RetirerTable = [](TCustomTable* table) { TReferentiel::RetirerTable(table); };
-        hooks.ArticlesReferencant = [](const TypeReferenceArticle& reference,
-                                       TCustomFiltreArticle& filtre) -> TListeArticles* {
-            TListeArticles* liste = TReferentiel::ArticlesReferencant(reference, &filtre, true, nullptr);
-            liste->RetirerDuRamasseMiettes();
-            return liste;
-        };
-        SetReferentielHooks(hooks);
-    }
-} Installation;
+void InstallerReferentiel()
+{
+    CrochetsReferentiel hooks = CrochetsDuReferentiel();
+    hooks.EnregistrerClasse = [](TClassRef classe) { TReferentiel::EnregistrerClasse(classe); };
+    hooks.ChampsPublies = [](TClassRef classe) -> TListeProprietesPubliees* {
+        return TReferentiel::ChampsPublies(classe);
+    };
+    hooks.EnregistrerTable = [](TCustomTable* table) { TReferentiel::EnregistrerTable(table); };
+    hooks.RetirerTable = [](TCustomTable* table) { TReferentiel::RetirerTable(table); };
+    hooks.ArticlesReferencant = [](const TypeReferenceArticle& reference,
+                                   TCustomFiltreArticle& filtre) -> TListeArticles* {
+        TListeArticles* liste = TReferentiel::ArticlesReferencant(reference, &filtre, true, nullptr);
+        liste->RetirerDuRamasseMiettes();
+        return liste;
+    };
+    CrochetsDuReferentiel() = hooks;
+}
 
 } // namespace
+
+void InscrireReferentiel()
+{
+    InstallerReferentiel();
+}
 
 // --- TNoeudReferentiel ---------------------------------------------------------------------------
 

@@ -168,3 +168,6 @@ public:
     // base's part alone.
     static void SauverXML(TNoeudXML noeud, uint8_t parties, TBase* base);
 };
+
+// The referential's answers to the tables and fields; run at start.
+void InscrireReferentiel();

@@ -1,15 +1,7 @@
 #include "datafile/articles/ReferentielHooks.h"
 
-namespace {
-ReferentielHooks Crochets;
-}
-
-void SetReferentielHooks(const ReferentielHooks& hooks)
+CrochetsReferentiel& CrochetsDuReferentiel()
 {
-    Crochets = hooks;
-}
-
-const ReferentielHooks& GetReferentielHooks()
-{
-    return Crochets;
+    static CrochetsReferentiel crochets;
+    return crochets;
 }

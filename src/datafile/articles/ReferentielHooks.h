@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <cstdint>
 
 #include "framework/base/Classe.h"
@@ -17,25 +19,24 @@ struct TypeReferenceArticle;
 // treatments over article lists, which are built above them. Each entry is installed by that layer
 // when it starts; until then the answers are those of a model without referential: no class node,
 // the class's own published-field list, no derived field, no designating article.
-struct ReferentielHooks {
+struct CrochetsReferentiel {
     // Makes sure the article class has its node.
-    void (*EnregistrerClasse)(TClassRef classeArticle) = nullptr;
+    std::function<void(TClassRef classeArticle)> EnregistrerClasse;
     // The published-field list of the class, freed by the caller; null asks the class itself.
-    TListeProprietesPubliees* (*ChampsPublies)(TClassRef classeArticle) = nullptr;
+    std::function<TListeProprietesPubliees*(TClassRef classeArticle)> ChampsPublies;
     // The working side of the access information of a field (owned by the field), or null when the
     // class declares none for that field number.
-    TObject* (*CreerInfosAccesPourChamp)(TClassRef classeArticle, int32_t numeroChamp) = nullptr;
+    std::function<TObject*(TClassRef classeArticle, int32_t numeroChamp)> CreerInfosAccesPourChamp;
     // Whether a value on the access path changed since the last computation.
-    bool (*InfosAccesModifiees)(TObject* infosAcces) = nullptr;
-    void (*EnregistrerTable)(TCustomTable* table) = nullptr;
-    void (*RetirerTable)(TCustomTable* table) = nullptr;
+    std::function<bool(TObject* infosAcces)> InfosAccesModifiees;
+    std::function<void(TCustomTable* table)> EnregistrerTable;
+    std::function<void(TCustomTable* table)> RetirerTable;
     // The articles designating the given one that the filter takes, in a new list the caller frees
     // (the filter is set to each designating article before it is asked about its field).
-    TListeArticles* (*ArticlesReferencant)(const TypeReferenceArticle& reference, TCustomFiltreArticle& filtre) = nullptr;
+    std::function<TListeArticles*(const TypeReferenceArticle& reference, TCustomFiltreArticle& filtre)> ArticlesReferencant;
     // When installed, says in place of the walk over the designating articles why the article may not
     // be deleted (null when it may).
-    TErreur* (*TesterSuppression)(TArticle& article) = nullptr;
+    std::function<TErreur*(TArticle& article)> TesterSuppression;
 };
 
-void SetReferentielHooks(const ReferentielHooks& hooks);
-const ReferentielHooks& GetReferentielHooks();
+CrochetsReferentiel& CrochetsDuReferentiel();

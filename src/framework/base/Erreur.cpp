@@ -1,8 +1,8 @@
 #include "framework/base/Erreur.h"
 
 #include "framework/base/NomsDeClasse.h"
-#include "platform/Streams.h"
-#include "platform/TextesFlux.h"
+#include "framework/files/Streams.h"
+#include "framework/files/TextesFlux.h"
 #include "framework/translation/Dictionnaire.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "framework/base/NomsDeClasse.h"
 #include "framework/translation/Dictionnaire.h"
 #include "framework/services/RamasseMiettes.h"
-#include "platform/Streams.h"
-#include "platform/TextesFlux.h"
+#include "framework/files/Streams.h"
+#include "framework/files/TextesFlux.h"
 
 namespace {
 

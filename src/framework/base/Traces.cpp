@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "framework/base/DateUtils.h"
-#include "platform/Streams.h"
+#include "framework/files/Streams.h"
 
 namespace {
 

@@ -1,33 +1,25 @@
 #include "framework/codes/DataChange.h"
 
-namespace {
-DataChangeHooks Crochets;
-}
-
-void SetDataChangeHooks(const DataChangeHooks& hooks)
+CrochetsModifications& CrochetsDesModifications()
 {
-    Crochets = hooks;
-}
-
-const DataChangeHooks& GetDataChangeHooks()
-{
-    return Crochets;
+    static CrochetsModifications crochets;
+    return crochets;
 }
 
 NetworkSectionScope::NetworkSectionScope()
 {
-    if (Crochets.DebutSectionReseau != nullptr)
-        Crochets.DebutSectionReseau(true, true);
+    if (const auto& debut = CrochetsDesModifications().DebutSectionReseau)
+        debut(true, true);
 }
 
 NetworkSectionScope::~NetworkSectionScope()
 {
-    if (Crochets.FinSectionReseau != nullptr)
-        Crochets.FinSectionReseau(false);
+    if (const auto& fin = CrochetsDesModifications().FinSectionReseau)
+        fin(false);
 }
 
 void MarkCurrentBaseModified()
 {
-    if (Crochets.MarquerModifiee != nullptr)
-        Crochets.MarquerModifiee();
+    if (const auto& marquer = CrochetsDesModifications().MarquerModifiee)
+        marquer();
 }

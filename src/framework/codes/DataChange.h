@@ -2,20 +2,19 @@
 
 #include "framework/codes/WinTraitement.h"
 
+#include <functional>
 #include <type_traits>
 #include <utility>
 
-// What the data file kernel does around every change of records. The kernel installs these at
-// start; a hook left null is simply not called.
-struct DataChangeHooks {
-    void (*DebutSectionReseau)(bool, bool) = nullptr;
-    void (*FinSectionReseau)(bool) = nullptr;
+// What the data file kernel does around every change of records, installed at start; a hook left
+// empty is simply not called.
+struct CrochetsModifications {
+    std::function<void(bool, bool)> DebutSectionReseau;
+    std::function<void(bool)> FinSectionReseau;
     // Marks the current base as modified.
-    void (*MarquerModifiee)() = nullptr;
+    std::function<void()> MarquerModifiee;
 };
-
-void SetDataChangeHooks(const DataChangeHooks& hooks);
-const DataChangeHooks& GetDataChangeHooks();
+CrochetsModifications& CrochetsDesModifications();
 
 // Opens the kernel's section on construction and closes it on leaving, even by an exception.
 class NetworkSectionScope {

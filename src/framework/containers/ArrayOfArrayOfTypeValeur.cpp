@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "framework/base/NomsDeClasse.h"
-#include "platform/TextesFlux.h"
+#include "framework/files/TextesFlux.h"
 #include "framework/containers/ArrayTemplateStockage.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "framework/base/NomsDeClasse.h"
 #include "framework/base/Serialisation.h"
-#include "framework/base/TexteAscii.h"
+#include "platform/TexteAscii.h"
 #include "framework/base/Traces.h"
 #include "framework/containers/ArticleModelHooks.h"
 
@@ -34,7 +34,7 @@ const std::string& NomDeClasse(TClassRef classe)
 
 TypeItemInfoAcces TMethodesItemInfoAcces::ElementVide()
 {
-    return {GetArticleModelHooks().ClasseArticle, 2147483647u, nullptr};
+    return {CrochetsDuModeleArticles().ClasseArticle, 2147483647u, nullptr};
 }
 
 void TMethodesItemInfoAcces::Copier(const TypeItemInfoAcces& source, TypeItemInfoAcces& destination,

@@ -9,7 +9,7 @@
 void TMethodesReferenceArticle::Copier(const TypeReferenceArticle& source, TypeReferenceArticle& destination,
                                        TContexteAssignation* contexte)
 {
-    const ArticleModelHooks& h = GetArticleModelHooks();
+    const CrochetsModeleArticles& h = CrochetsDuModeleArticles();
     destination.IndiceArticle = source.IndiceArticle;
     destination.Table = source.Table;
     TBase* base = nullptr;
@@ -23,7 +23,7 @@ void TMethodesReferenceArticle::Copier(const TypeReferenceArticle& source, TypeR
 int32_t TMethodesReferenceArticle::Comparer(const TypeReferenceArticle& a, const TypeReferenceArticle& b, int32_t,
                                             int32_t contexte)
 {
-    const ArticleModelHooks& h = GetArticleModelHooks();
+    const CrochetsModeleArticles& h = CrochetsDuModeleArticles();
     if (contexte != 0 && a.Table != nullptr && b.Table != nullptr && h.ComparerArticles != nullptr)
         return h.ComparerArticles(a.Table, a.IndiceArticle, b.Table, b.IndiceArticle,
                                   static_cast<uint32_t>(contexte) - 1);
@@ -41,7 +41,7 @@ std::string TMethodesReferenceArticle::Tracer(const TypeReferenceArticle& elemen
 {
     if (EstReferenceNulle(element))
         return std::string();
-    const ArticleModelHooks& h = GetArticleModelHooks();
+    const CrochetsModeleArticles& h = CrochetsDuModeleArticles();
     if (detail != 0)
         return h.TracerArticle != nullptr ? h.TracerArticle(element.Table, element.IndiceArticle, detail, &t)
                                           : std::string();
@@ -57,7 +57,7 @@ std::string TMethodesReferenceArticle::Tracer(const TypeReferenceArticle& elemen
 
 std::string TMethodesReferenceArticle::TexteElement(const TypeReferenceArticle& element)
 {
-    const ArticleModelHooks& h = GetArticleModelHooks();
+    const CrochetsModeleArticles& h = CrochetsDuModeleArticles();
     if (element.Table == nullptr || h.TexteArticle == nullptr)
         return std::string();
     return h.TexteArticle(element.Table, element.IndiceArticle);

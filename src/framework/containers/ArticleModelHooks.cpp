@@ -1,15 +1,7 @@
 #include "framework/containers/ArticleModelHooks.h"
 
-namespace {
-ArticleModelHooks Crochets;
-}
-
-void SetArticleModelHooks(const ArticleModelHooks& hooks)
+CrochetsModeleArticles& CrochetsDuModeleArticles()
 {
-    Crochets = hooks;
-}
-
-const ArticleModelHooks& GetArticleModelHooks()
-{
-    return Crochets;
+    static CrochetsModeleArticles crochets;
+    return crochets;
 }

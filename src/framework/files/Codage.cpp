@@ -7,8 +7,8 @@
 #include "framework/base/Exception.h"
 #include "framework/base/NomsDeClasse.h"
 #include "platform/Installation.h"
-#include "platform/Streams.h"
-#include "platform/TextesFlux.h"
+#include "framework/files/Streams.h"
+#include "framework/files/TextesFlux.h"
 
 #include <unicode/ucol.h>
 

@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "framework/base/TexteAscii.h"
+#include "platform/TexteAscii.h"
 #include "framework/services/Association.h"
-#include "platform/Streams.h"
-#include "platform/TextesFlux.h"
+#include "framework/files/Streams.h"
+#include "framework/files/TextesFlux.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "framework/base/TexteAscii.h"
+#include "platform/TexteAscii.h"
 
 std::string TraduireCle(std::string_view key);
 

@@ -1,5 +1,5 @@
 #include "framework/time/OutilDuree.h"
-#include "framework/base/TexteAscii.h"
+#include "platform/TexteAscii.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,6 @@
 #include "framework/base/FormatSettings.h"
 #include "framework/base/NomsDeClasse.h"
 #include "framework/base/ObjetInterfacable.h"
-#include "settings/InfosBase.h"
 #include "framework/translation/Dictionnaire.h"
 
 namespace {
@@ -515,7 +514,17 @@ TypeDuree TOutilDuree::DureeDepuisUnitesParHeure(double unitesParHeure, double x
     return TypeDuree{x / (24 * unitesParHeure)};
 }
 
-TypeDuree TOutilDuree::PasDeLaBase() { return TypeDuree{InfosBase().DureePlace}; }
+CrochetsOutilDuree& CrochetsDeLOutilDuree()
+{
+    static CrochetsOutilDuree crochets;
+    return crochets;
+}
+
+TypeDuree TOutilDuree::PasDeLaBase()
+{
+    const auto& pas = CrochetsDeLOutilDuree().PasDeLaBase;
+    return pas ? pas() : TypeDuree{};
+}
 TypeDuree TOutilDuree::DureeDeNombreDePas(double x) { return ReelMultiplieParDuree(x, PasDeLaBase()); }
 TypeDuree TOutilDuree::DureeDeNombreDePasDe(TypeDuree pas, double x) { return ReelMultiplieParDuree(x, pas); }
 std::string TOutilDuree::NombreDePasEnChaine(double x) { return DureeEnChaine(DureeDeNombreDePas(x)); }

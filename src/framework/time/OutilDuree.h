@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -86,6 +87,13 @@ public:
 
 // Digits grouped by three from the right with the separator: "1234567" -> "1 234 567".
 std::string GrouperChiffres(const std::string& chiffres, std::string_view separateur);
+
+// What the durations ask of the current base, which is read above the framework: the duration of one
+// place of its grid. Unset, a place is no duration.
+struct CrochetsOutilDuree {
+    std::function<TypeDuree()> PasDeLaBase;
+};
+CrochetsOutilDuree& CrochetsDeLOutilDuree();
 
 // The single access point for showing, reading and converting durations to time steps of the current
 // base. The shared formatters are made on first use with the hour texts of that moment.

@@ -2,7 +2,7 @@
 
 #include "framework/base/DateUtils.h"
 #include "framework/base/FormatSettings.h"
-#include "framework/base/TexteAscii.h"
+#include "platform/TexteAscii.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,7 +1,7 @@
 #include "framework/time/Semaines.h"
 
 #include "framework/base/DateUtils.h"
-#include "framework/base/TexteAscii.h"
+#include "platform/TexteAscii.h"
 #include "framework/translation/Dictionnaire.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "model/calendar/Alternances.h"
 
-#include "datafile/AfficherMessage.h"
+#include "framework/base/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
-#include "datafile/Fusion.h"
+#include "model/Fusion.h"
 #include "framework/base/Format.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTranslation.h"

@@ -3,7 +3,7 @@
 #include "framework/base/DateUtils.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
-#include "datafile/AfficherMessage.h"
+#include "framework/base/AfficherMessage.h"
 #include "datafile/ApresChargement.h"
 #include "framework/codes/DataChange.h"
 #include "framework/translation/Dictionnaire.h"

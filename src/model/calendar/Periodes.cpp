@@ -1,6 +1,6 @@
 #include "model/calendar/Periodes.h"
 
-#include "datafile/AfficherMessage.h"
+#include "framework/base/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTranslation.h"

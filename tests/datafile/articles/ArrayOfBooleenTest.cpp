@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "datafile/articles/ArrayOfBooleen.h"
-#include "platform/Streams.h"
+#include "framework/files/Streams.h"
 
 TEST(ArrayOfBooleen, ElementOrderTextAndTrace)
 {

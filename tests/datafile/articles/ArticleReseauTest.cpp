@@ -5,7 +5,7 @@
 #include "datafile/articles/Base.h"
 #include "framework/base/NomsDeClasse.h"
 #include "datafile/articles/TableDeTransitoires.h"
-#include "platform/Streams.h"
+#include "framework/files/Streams.h"
 
 // A base whose tables are network tables.
 class TBaseReseau : public TBase {

@@ -67,25 +67,25 @@ TListeArticles* ArticlesAtteints(TObject*, const TypeReferenceArticle& depart, u
 
 class CrochetsDerivees {
 public:
-    CrochetsDerivees() : Referentiel(GetReferentielHooks()), Derivees(GetValeursDeriveesHooks())
+    CrochetsDerivees() : Referentiel(CrochetsDuReferentiel()), Derivees(CrochetsDesValeursDerivees())
     {
-        ReferentielHooks r = Referentiel;
+        CrochetsReferentiel r = Referentiel;
         r.CreerInfosAccesPourChamp = [](TClassRef classe, int32_t numero) -> TObject* {
             return classe == ClassOf<TArticleCompose>() && numero == 3 ? new TObject() : nullptr;
         };
         r.InfosAccesModifiees = [](TObject*) { return true; };
-        SetReferentielHooks(r);
-        SetValeursDeriveesHooks(ValeursDeriveesHooks{&ArticlesAtteints});
+        CrochetsDuReferentiel() = r;
+        CrochetsDesValeursDerivees() = CrochetsValeursDerivees{&ArticlesAtteints};
     }
     ~CrochetsDerivees()
     {
-        SetReferentielHooks(Referentiel);
-        SetValeursDeriveesHooks(Derivees);
+        CrochetsDuReferentiel() = Referentiel;
+        CrochetsDesValeursDerivees() = Derivees;
     }
 
 private:
-    ReferentielHooks Referentiel;
-    ValeursDeriveesHooks Derivees;
+    CrochetsReferentiel Referentiel;
+    CrochetsValeursDerivees Derivees;
 };
 
 } // namespace

@@ -257,8 +257,8 @@ TEST(ChampsTypes, DerivedValuesAreComputedOnceUntilTheirSourceChanges)
 {
     Calculs = 0;
     Perime = false;
-    ReferentielHooks referentiel = GetReferentielHooks();
-    const ReferentielHooks avant = referentiel;
+    CrochetsReferentiel referentiel = CrochetsDuReferentiel();
+    const CrochetsReferentiel avant = referentiel;
     referentiel.CreerInfosAccesPourChamp = [](TClassRef, int32_t numero) -> TObject* {
         return numero == 1 ? new TObject() : nullptr;
     };
@@ -267,9 +267,9 @@ TEST(ChampsTypes, DerivedValuesAreComputedOnceUntilTheirSourceChanges)
         Perime = false;
         return perime;
     };
-    SetReferentielHooks(referentiel);
-    const ValeursDeriveesHooks derivees = GetValeursDeriveesHooks();
-    SetValeursDeriveesHooks(ValeursDeriveesHooks{&ArticlesAtteintsTypes});
+    CrochetsDuReferentiel() = referentiel;
+    const CrochetsValeursDerivees derivees = CrochetsDesValeursDerivees();
+    CrochetsDesValeursDerivees() = CrochetsValeursDerivees{&ArticlesAtteintsTypes};
 
     {
         TTableMesures table;
@@ -295,8 +295,8 @@ TEST(ChampsTypes, DerivedValuesAreComputedOnceUntilTheirSourceChanges)
         TListeArticles vide;
         EXPECT_EQ(total.ValeurDepuisListe(vide, 0), 0u);
     }
-    SetValeursDeriveesHooks(derivees);
-    SetReferentielHooks(avant);
+    CrochetsDesValeursDerivees() = derivees;
+    CrochetsDuReferentiel() = avant;
 }
 
 TEST(ChampsTypes, EachMemberAnswersItsOwnTypedInterface)

@@ -34,16 +34,16 @@ TChampEntierTest& ChampEntier(TCustomTable& table, int32_t n)
 }
 
 // Replaces the referential's answers for the duration of a test.
-class CrochetsReferentiel {
+class ReferentielRemplace {
 public:
-    explicit CrochetsReferentiel(const ReferentielHooks& crochets) : Avant(GetReferentielHooks())
+    explicit ReferentielRemplace(const CrochetsReferentiel& crochets) : Avant(CrochetsDuReferentiel())
     {
-        SetReferentielHooks(crochets);
+        CrochetsDuReferentiel() = crochets;
     }
-    ~CrochetsReferentiel() { SetReferentielHooks(Avant); }
+    ~ReferentielRemplace() { CrochetsDuReferentiel() = Avant; }
 
 private:
-    ReferentielHooks Avant;
+    CrochetsReferentiel Avant;
 };
 
 } // namespace
@@ -211,11 +211,11 @@ TEST(TablesArticles, CopyRemakesFieldsFreePositionsAndCount)
 TEST(TablesArticles, DerivedFieldsAreNotCopied)
 {
     PreparerModeleTest();
-    ReferentielHooks crochets = GetReferentielHooks();
+    CrochetsReferentiel crochets = CrochetsDuReferentiel();
     crochets.CreerInfosAccesPourChamp = [](TClassRef, int32_t numero) -> TObject* {
         return numero == 1 ? new TObject() : nullptr;
     };
-    CrochetsReferentiel garde(crochets);
+    ReferentielRemplace garde(crochets);
     TTableSimple table(ClassOf<TArticleTest>());
     ASSERT_TRUE(table.Champ(1)->EstDerive());
     EXPECT_FALSE(table.Champ(0)->EstDerive());

@@ -32,18 +32,18 @@ int32_t Code(TArticle* article)
 // Refuses the deletion of the article of code 2 for the life of the guard.
 class RefusDuCode2 {
 public:
-    RefusDuCode2() : Avant(GetReferentielHooks())
+    RefusDuCode2() : Avant(CrochetsDuReferentiel())
     {
-        ReferentielHooks crochets = Avant;
+        CrochetsReferentiel crochets = Avant;
         crochets.TesterSuppression = [](TArticle& article) -> TErreur* {
             return Code(&article) == 2 ? new TErreur("utilisé") : nullptr;
         };
-        SetReferentielHooks(crochets);
+        CrochetsDuReferentiel() = crochets;
     }
-    ~RefusDuCode2() { SetReferentielHooks(Avant); }
+    ~RefusDuCode2() { CrochetsDuReferentiel() = Avant; }
 
 private:
-    ReferentielHooks Avant;
+    CrochetsReferentiel Avant;
 };
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "datafile/articles/ParametresTypes.h"
 #include "framework/base/NomsDeClasse.h"
 #include "framework/services/ServiceTarvesk.h"
-#include "platform/Streams.h"
+#include "framework/files/Streams.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "datafile/articles/Table.h"
 #include "datafile/articles/TableDeTransitoires.h"
 #include "framework/services/ProprietesPubliees.h"
-#include "platform/Streams.h"
+#include "framework/files/Streams.h"
 
 // A small family: TRefParent (Poids) with two children, TRefEnfantA (adds Taille) and TRefEnfantB;
 // TRefDesignant designates a TRefEnfantB (Cible).

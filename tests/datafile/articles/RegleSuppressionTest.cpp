@@ -54,11 +54,11 @@ TListeArticles* ArticlesReferencant(const TypeReferenceArticle& reference, TCust
 // A referential that knows the given designating table, whose fields take the given rule.
 class Referentiel {
 public:
-    Referentiel() : Avant(GetReferentielHooks()), CreateursAvant(CreateursChamps())
+    Referentiel() : Avant(CrochetsDuReferentiel()), CreateursAvant(CreateursChamps())
     {
-        ReferentielHooks crochets = Avant;
+        CrochetsReferentiel crochets = Avant;
         crochets.ArticlesReferencant = &ArticlesReferencant;
-        SetReferentielHooks(crochets);
+        CrochetsDuReferentiel() = crochets;
         CreateursChamps().Reference = [](const std::string& nom, TCustomTable* table, TClassRef classe, int32_t page,
                                          const TProprietePubliee&) -> TCustomChamp* {
             return new TChampReference(nom, true, RegleCourante, true, page, classe, table);
@@ -66,13 +66,13 @@ public:
     }
     ~Referentiel()
     {
-        SetReferentielHooks(Avant);
+        CrochetsDuReferentiel() = Avant;
         CreateursChamps() = CreateursAvant;
         TablesReferencantes.clear();
     }
 
 private:
-    ReferentielHooks Avant;
+    CrochetsReferentiel Avant;
     TCreateursChamps CreateursAvant;
 };
 

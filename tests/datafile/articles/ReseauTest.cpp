@@ -6,7 +6,7 @@
 #include "datafile/articles/ParametresPublies.h"
 #include "framework/base/NomsDeClasse.h"
 #include "framework/services/ServiceTarvesk.h"
-#include "platform/Streams.h"
+#include "framework/files/Streams.h"
 
 // A serialisable object named across stations: its reference part is its identifier, its content one number.
 class TObjetReseauEssai : public TCustomSerializable,

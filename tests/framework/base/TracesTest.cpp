@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/Streams.h"
+#include "framework/files/Streams.h"
 
 namespace {
 

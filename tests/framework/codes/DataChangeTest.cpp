@@ -1,3 +1,4 @@
+#include "framework/base/Crochets.h"
 #include "framework/codes/DataChange.h"
 
 #include <gtest/gtest.h>
@@ -22,12 +23,8 @@ void Modifiee() { journal.push_back("modifiee " + Sommet()); }
 
 class DataChangeTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        journal.clear();
-        SetDataChangeHooks({&Debut, &Fin, &Modifiee});
-    }
-    void TearDown() override { SetDataChangeHooks({}); }
+    TInstallationCrochet<CrochetsModifications> crochets{CrochetsDesModifications(), {Debut, Fin, Modifiee}};
+    void SetUp() override { journal.clear(); }
 };
 
 TEST_F(DataChangeTest, RunsTheKernelStepsAroundTheChangeInOrder)
@@ -51,7 +48,7 @@ TEST_F(DataChangeTest, FailedChangeLeavesTheBaseUnmarked)
 
 TEST_F(DataChangeTest, WithoutHooksOnlyTheTreatmentIsPushed)
 {
-    SetDataChangeHooks({});
+    CrochetsDesModifications() = {};
     uint32_t profondeur = 0;
     EXPECT_TRUE(RunDataChange(0x80680100, [&] {
         profondeur = PileDesTraitements().Nombre();

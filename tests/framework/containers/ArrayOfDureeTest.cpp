@@ -2,7 +2,7 @@
 
 #include "framework/base/NomsDeClasse.h"
 #include "framework/containers/ArrayOfDuree.h"
-#include "platform/Streams.h"
+#include "framework/files/Streams.h"
 
 namespace {
 

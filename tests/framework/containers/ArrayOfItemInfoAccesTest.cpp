@@ -3,7 +3,7 @@
 #include "ArticleModelFixture.h"
 #include "framework/base/NomsDeClasse.h"
 #include "framework/base/Serialisation.h"
-#include "platform/Streams.h"
+#include "framework/files/Streams.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "framework/containers/ArrayOfCardinal.h"
 #include "framework/containers/ArrayOfObject.h"
-#include "platform/Streams.h"
+#include "framework/files/Streams.h"
 
 namespace {
 

@@ -39,9 +39,9 @@ inline const Table* Article(TCustomTable* t, int32_t i)
                : nullptr;
 }
 
-inline ArticleModelHooks Crochets(TClassRef classeArticle)
+inline CrochetsModeleArticles Crochets(TClassRef classeArticle)
 {
-    ArticleModelHooks h;
+    CrochetsModeleArticles h;
     h.ClasseArticle = classeArticle;
     h.TracerTable = [](TCustomTable* t, uint8_t, TCustomTraceur*) { return "table " + De(t)->Nom; };
     h.TracerArticle = [](TCustomTable* t, int32_t i, uint8_t, TCustomTraceur*) -> std::string {
@@ -85,8 +85,8 @@ inline ArticleModelHooks Crochets(TClassRef classeArticle)
 // Installs the stand-in for one test and takes it away afterwards.
 class ModeleInstalle {
 public:
-    explicit ModeleInstalle(TClassRef classeArticle) { SetArticleModelHooks(Crochets(classeArticle)); }
-    ~ModeleInstalle() { SetArticleModelHooks({}); }
+    explicit ModeleInstalle(TClassRef classeArticle) { CrochetsDuModeleArticles() = Crochets(classeArticle); }
+    ~ModeleInstalle() { CrochetsDuModeleArticles() = {}; }
 };
 
 } // namespace fixture

@@ -1,7 +1,7 @@
 #include "framework/containers/ParametreInterface.h"
 
 #include "framework/base/NomsDeClasse.h"
-#include "platform/Streams.h"
+#include "framework/files/Streams.h"
 
 #include <gtest/gtest.h>
 

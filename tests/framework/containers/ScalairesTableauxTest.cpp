@@ -11,7 +11,7 @@
 #include "framework/containers/ArrayOfString.h"
 #include "framework/containers/ArrayOfTDateTime.h"
 #include "framework/containers/ArrayOfWideString.h"
-#include "platform/Streams.h"
+#include "framework/files/Streams.h"
 
 TEST(ScalairesTableaux, TolerancesByType)
 {

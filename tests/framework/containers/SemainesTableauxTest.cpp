@@ -3,7 +3,7 @@
 #include "framework/containers/ArrayOfArrayOfTypeValeur.h"
 #include "framework/containers/ArrayOfDomaine.h"
 #include "framework/containers/TableauDomaine.h"
-#include "platform/Streams.h"
+#include "framework/files/Streams.h"
 
 namespace {
 

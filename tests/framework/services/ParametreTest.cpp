@@ -2,7 +2,7 @@
 
 #include "framework/services/Comparable.h"
 #include "framework/services/ServiceTarvesk.h"
-#include "platform/Streams.h"
+#include "framework/files/Streams.h"
 
 // A parameter class of the tests, re-created by class reference.
 class TParametreEssai : public TCustomParametre {

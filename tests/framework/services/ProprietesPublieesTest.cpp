@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/services/ProprietesPubliees.h"
-#include "platform/Streams.h"
+#include "framework/files/Streams.h"
 
 // Publishing classes of the tests: one with index specifiers, a descendant without.
 class TEchantillonPublie : public TObject {

@@ -3,7 +3,8 @@
 // A base slot holding the calendar tables, with a small calendar table and course side of the
 // test's own behind the hooks, recording what the calendar units ask of them.
 
-#include "datafile/AfficherMessage.h"
+#include "framework/base/Crochets.h"
+#include "framework/base/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -19,6 +20,8 @@
 #include "settings/InfosBase.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -58,6 +61,7 @@ inline bool TraitementVu(const std::string& nom)
 
 class BaseCalendrier : public ::testing::Test {
 protected:
+    std::optional<TInstallationCrochet<std::function<void()>>> marquage;
     static constexpr int32_t Slot = 7;
     // Monday 2 September 2024.
     const double Lundi = EncodeDate(2024, 9, 2);
@@ -110,9 +114,7 @@ protected:
             messages.push_back(titre.empty() ? texte : titre + "|" + texte);
             return ResultatMessage::OK;
         });
-        DataChangeHooks hooks;
-        hooks.MarquerModifiee = NoterTraitement;
-        SetDataChangeHooks(hooks);
+        marquage.emplace(CrochetsDesModifications().MarquerModifiee, NoterTraitement);
         TraitementsVus().clear();
         RecreerToutesLesTables();
         InitialiserToutesLesTables();
@@ -127,7 +129,7 @@ protected:
         CrochetsDesCalendriers() = {};
         CrochetsDesCours() = {};
         FixerCrochetAfficherMessage(nullptr);
-        SetDataChangeHooks({});
+        marquage.reset();
         DetruireTranslations();
     }
 

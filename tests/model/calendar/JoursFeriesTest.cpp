@@ -1,6 +1,6 @@
 #include "model/calendar/JoursFeries.h"
 
-#include "datafile/AfficherMessage.h"
+#include "framework/base/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"

@@ -2,7 +2,7 @@
 
 #include "BaseCalendrier.h"
 
-#include "datafile/AfficherMessage.h"
+#include "framework/base/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "framework/base/DateUtils.h"

@@ -1,13 +1,15 @@
-#include "datafile/Fusion.h"
+#include "model/Fusion.h"
 
-#include "datafile/AfficherMessage.h"
+#include "datafile/SauvegardeBase.h"
+
+#include "framework/base/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/FichiersBase.h"
 #include "datafile/Noyau.h"
 #include "datafile/OuvertureBase.h"
-#include "datafile/Patience.h"
+#include "framework/base/Patience.h"
 #include "framework/base/Exception.h"
-#include "framework/base/TexteAscii.h"
+#include "platform/TexteAscii.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/files/VclXFile.h"
 #include "framework/time/Temps.h"
@@ -15,7 +17,7 @@
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/TextesPeriodes.h"
 #include "settings/InfosBase.h"
-#include "settings/Registre.h"
+#include "framework/files/Registre.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -51,13 +53,7 @@ void Appeler(const F& f, A&&... a)
 }
 
 // Brackets of the command, so that an exception leaves nothing raised or suspended.
-class PauseSauvegardeAuto {
-public:
-    PauseSauvegardeAuto() { Appeler(CrochetsDeLaFusion().SuspendreSauvegardeAuto); }
-    ~PauseSauvegardeAuto() { Appeler(CrochetsDeLaFusion().ReprendreSauvegardeAuto); }
-    PauseSauvegardeAuto(const PauseSauvegardeAuto&) = delete;
-    PauseSauvegardeAuto& operator=(const PauseSauvegardeAuto&) = delete;
-};
+using PauseSauvegardeAuto = SauvegardeAutoSuspendue;
 
 class VerificateurEteint {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datafile/SauvegardeBase.h"
 #include "framework/base/Version.h"
 
 #include <cstdint>
@@ -102,16 +103,9 @@ void SuspendreSauvegardeAuto();
 void ReprendreSauvegardeAuto();
 int32_t ProfondeurPauseSauvegarde();
 
-class SauvegardeAutoSuspendue {
-public:
-    SauvegardeAutoSuspendue() { SuspendreSauvegardeAuto(); }
-    ~SauvegardeAutoSuspendue() { ReprendreSauvegardeAuto(); }
-    SauvegardeAutoSuspendue(const SauvegardeAutoSuspendue&) = delete;
-    SauvegardeAutoSuspendue& operator=(const SauvegardeAutoSuspendue&) = delete;
-};
-
-// Run at start: the merge pauses the timers through this unit, and the reading of a base's parameters
-// replaces the default archive folder of the version that wrote it.
+// Run at start: the saving, opening and merge of a base pause the timers and take the defaults through
+// this unit, the archive and the timers follow each load of the main base, and the reading of a base's
+// parameters and the conversion replace the default archive folder of the version that wrote it.
 void InscrireArchivage();
 
 // Frees the timers and the archive job (program end).

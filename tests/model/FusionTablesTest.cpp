@@ -1,6 +1,6 @@
-#include "datafile/AfficherMessage.h"
+#include "framework/base/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
-#include "datafile/Fusion.h"
+#include "model/Fusion.h"
 #include "datafile/NetBase.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/translation/Dictionnaire.h"

@@ -1,5 +1,5 @@
-#include "settings/Registre.h"
-#include "framework/base/TexteAscii.h"
+#include "framework/files/Registre.h"
+#include "platform/TexteAscii.h"
 
 #include <charconv>
 #include <filesystem>

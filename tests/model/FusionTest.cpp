@@ -1,6 +1,8 @@
-#include "datafile/AfficherMessage.h"
+#include "framework/base/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
-#include "datafile/Fusion.h"
+#include "model/Fusion.h"
+#include "datafile/SauvegardeBase.h"
+#include "framework/base/Crochets.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
@@ -491,8 +493,10 @@ TEST_F(FusionTest, CommandLoadsTheSourceIntoAFreeSlotAndFreesItAfterwards)
         return true;
     };
     c.FermerBase = [&] { fait.push_back("fermer" + std::to_string(NumeroBaseCourante)); };
-    c.SuspendreSauvegardeAuto = [&] { fait.push_back("suspendre"); };
-    c.ReprendreSauvegardeAuto = [&] { fait.push_back("reprendre"); };
+    TInstallationCrochet suspendre(CrochetsDeLaSauvegardeAutomatique().Suspendre,
+                                   [&] { fait.push_back("suspendre"); });
+    TInstallationCrochet reprendre(CrochetsDeLaSauvegardeAutomatique().Reprendre,
+                                   [&] { fait.push_back("reprendre"); });
     c.AjouterCompteurCours = [&](int32_t s, int32_t d) { fait.push_back("compteur" + std::to_string(s) + std::to_string(d)); };
     c.AfficherRapportFusion = [&] { fait.push_back("rapport"); };
     c.LibererRapportFusion = [&] { fait.push_back("liberer"); };

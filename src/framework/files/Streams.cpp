@@ -1,4 +1,4 @@
-#include "platform/Streams.h"
+#include "framework/files/Streams.h"
 
 #include <unistd.h>
 
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/TextesFlux.h"
+#include "framework/files/TextesFlux.h"
 
 int64_t TStream::Size()
 {

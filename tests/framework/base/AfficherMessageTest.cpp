@@ -1,4 +1,4 @@
-#include "datafile/AfficherMessage.h"
+#include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
 
 #include <gtest/gtest.h>

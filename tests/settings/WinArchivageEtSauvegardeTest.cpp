@@ -1,16 +1,16 @@
-#include "datafile/AfficherMessage.h"
+#include "framework/base/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/FichiersBase.h"
-#include "datafile/Fusion.h"
+#include "model/Fusion.h"
 #include "datafile/NetBase.h"
-#include "datafile/WinArchivageEtSauvegarde.h"
+#include "settings/WinArchivageEtSauvegarde.h"
 
 #include "framework/base/DateUtils.h"
 #include "framework/time/VCLTimer.h"
 #include "platform/RegistryStore.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/InfosBase.h"
-#include "settings/Registre.h"
+#include "framework/files/Registre.h"
 
 #include <gtest/gtest.h>
 
@@ -409,12 +409,13 @@ TEST_F(Archivage, ArchiveFolderOfAnOlderVersionIsReplacedByTheDefault)
     RegistryStore::SetUserFile({});
 }
 
-TEST_F(Archivage, TheMergeAndTheParametersReaderUseThisUnitOnceRegistered)
+TEST_F(Archivage, TheKernelAndTheParametersReaderReachThisUnitFromTheStart)
 {
-    InscrireArchivage();
-    CrochetsDeLaFusion().SuspendreSauvegardeAuto();
-    EXPECT_EQ(ProfondeurPauseSauvegarde(), 1);
-    CrochetsDeLaFusion().ReprendreSauvegardeAuto();
+    InscrireArchivage(); // as at start, whatever a test before changed
+    {
+        SauvegardeAutoSuspendue pause;
+        EXPECT_EQ(ProfondeurPauseSauvegarde(), 1);
+    }
     EXPECT_EQ(ProfondeurPauseSauvegarde(), 0);
 
     RegistryStore::SetUserFile(Racine / "registre.ini");
@@ -424,9 +425,6 @@ TEST_F(Archivage, TheMergeAndTheParametersReaderUseThisUnitOnceRegistered)
     EXPECT_EQ(CrochetsFluxInfosBase().DossierArchivesVersionPrecedente(), "D:\\VOK\\ARCHIVES");
     EnteteBaseCourante = sauve;
     RegistryStore::SetUserFile({});
-    CrochetsDeLaFusion().SuspendreSauvegardeAuto = nullptr;
-    CrochetsDeLaFusion().ReprendreSauvegardeAuto = nullptr;
-    CrochetsFluxInfosBase().DossierArchivesVersionPrecedente = nullptr;
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "platform/Streams.h"
+#include "framework/files/Streams.h"
 
 #include <unistd.h>
 

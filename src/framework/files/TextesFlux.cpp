@@ -1,4 +1,4 @@
-#include "platform/TextesFlux.h"
+#include "framework/files/TextesFlux.h"
 
 #include "framework/translation/Dictionnaire.h"
 

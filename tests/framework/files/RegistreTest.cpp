@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "settings/Registre.h"
+#include "framework/files/Registre.h"
 #include "platform/EcritureSure.h"
 
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "datafile/VokList.h"
+#include "framework/containers/VokList.h"
 
 #include "framework/translation/Dictionnaire.h"
 

@@ -1,23 +1,24 @@
-#include "datafile/WinArchivageEtSauvegarde.h"
+#include "settings/WinArchivageEtSauvegarde.h"
 
-#include "datafile/AfficherMessage.h"
+#include "framework/base/AfficherMessage.h"
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/FichiersBase.h"
-#include "datafile/Fusion.h"
+#include "datafile/ApresChargement.h"
+#include "datafile/Conversion.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
-#include "datafile/Patience.h"
+#include "framework/base/Patience.h"
 #include "datafile/SauvegardeBase.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Format.h"
-#include "framework/base/TexteAscii.h"
+#include "platform/TexteAscii.h"
 #include "framework/time/VCLTimer.h"
 #include "framework/translation/Dictionnaire.h"
 #include "platform/EcritureSure.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/InfosBase.h"
-#include "settings/Registre.h"
+#include "framework/files/Registre.h"
 
 #include <unistd.h>
 
@@ -496,8 +497,22 @@ int32_t ProfondeurPauseSauvegarde()
 
 void InscrireArchivage()
 {
-    CrochetsDeLaFusion().SuspendreSauvegardeAuto = SuspendreSauvegardeAuto;
-    CrochetsDeLaFusion().ReprendreSauvegardeAuto = ReprendreSauvegardeAuto;
+    CrochetsSauvegardeAutomatique& sauvegarde = CrochetsDeLaSauvegardeAutomatique();
+    sauvegarde.Defauts = DefautsSauvegardeEtArchivage;
+    sauvegarde.Suspendre = SuspendreSauvegardeAuto;
+    sauvegarde.Reprendre = ReprendreSauvegardeAuto;
+    sauvegarde.ConfirmerEnregistrementDansArchives = ConfirmerEnregistrementDansArchives;
+    InscrireEtapeApresChargement(EtapeApresChargement::ArchivageALOuverture, [] {
+        ArchivageALOuverture();
+        return false;
+    });
+    InscrireEtapeApresChargement(EtapeApresChargement::ArmerTimers, [] {
+        ArmerTimerArchivage();
+        ArmerTimerSauvegarde();
+        return false;
+    });
+    InscrireEtapeConversion(EtapeConversion::DossierArchives13,
+                            [](const TContexteConversion& c) { RemplacerDossierArchivesDeVersion(c.Version); });
     // The parameters are read right after the header that set the version record.
     CrochetsFluxInfosBase().DossierArchivesVersionPrecedente = [] {
         return DossierArchivesDeVersion(EnteteBaseCourante.Majeure);

@@ -4,14 +4,14 @@
 
 #include "datafile/BaseCourante.h"
 #include "framework/base/DateUtils.h"
-#include "framework/codes/WinMultiBases.h"
+#include "model/records/WinMultiBases.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/OutilDuree.h"
 #include "settings/InfosBase.h"
 
 namespace {
 
-constexpr int32_t Lundi = 46272; // 7 September 2026
+constexpr int32_t LundiRentree = 46272; // 7 September 2026
 
 TypeDuree Minutes(double m) { return TypeDuree{m / 1440}; }
 
@@ -41,8 +41,8 @@ protected:
         i.NombrePlacesParSemaine = jours * i.NombrePlacesParJour;
         i.DureeHeure = Minutes(60).Valeur;
         i.NombreJours = jours;
-        i.DateDebutAnnee = Lundi;
-        i.DateFinAnnee = Lundi + 300;
+        i.DateDebutAnnee = LundiRentree;
+        i.DateFinAnnee = LundiRentree + 300;
     }
 };
 
@@ -136,24 +136,24 @@ TEST_F(MultiBasesTest, SessionPlaces)
 {
     NumeroBaseCourante = 7;
     // Session days of 8 hours: 16 places of 30 minutes in base 1, 32 of 15 minutes in base 2.
-    auto place = [](uint32_t p) { return ConvertirPlaceSession(1, 2, 16, 2, 32, 4, Lundi, p); };
+    auto place = [](uint32_t p) { return ConvertirPlaceSession(1, 2, 16, 2, 32, 4, LundiRentree, p); };
     EXPECT_EQ(place(16 + 2), 32u + 4);
     EXPECT_EQ(place(2 * 16), AucunePlaceSession); // Wednesday closed in base 2
     EXPECT_EQ(place(3 * 16 + 1), 2u * 32 + 2);    // Thursday is base 2's third day from Monday
-    InfosBase(2).DateFinAnnee = Lundi + 2;
+    InfosBase(2).DateFinAnnee = LundiRentree + 2;
     EXPECT_EQ(place(3 * 16 + 1), AucunePlaceSession);
     EXPECT_EQ(NumeroBaseCourante, 7);
-    InfosBase(2).DateFinAnnee = Lundi + 300;
+    InfosBase(2).DateFinAnnee = LundiRentree + 300;
 
     // A range starting on the closed Wednesday starts on Thursday.
     uint32_t debut = 2 * 16 + 4, fin = 3 * 16 + 3;
-    EXPECT_TRUE(ConvertirPlagePlacesSession(1, 2, 16, 2, 32, 4, Lundi, debut, fin));
+    EXPECT_TRUE(ConvertirPlagePlacesSession(1, 2, 16, 2, 32, 4, LundiRentree, debut, fin));
     EXPECT_EQ(debut, 64u);
     EXPECT_EQ(fin, 71u);
     // Ending on the closed Wednesday with no open day of base 2 before: no range.
     debut = 0;
     fin = 5;
-    EXPECT_FALSE(ConvertirPlagePlacesSession(1, 2, 16, 2, 32, 4, Lundi + 2, debut, fin));
+    EXPECT_FALSE(ConvertirPlagePlacesSession(1, 2, 16, 2, 32, 4, LundiRentree + 2, debut, fin));
     EXPECT_EQ(debut, AucunePlaceSession);
     EXPECT_EQ(NumeroBaseCourante, 7);
 }

@@ -1,4 +1,4 @@
-#include "framework/codes/WinMultiBases.h"
+#include "model/records/WinMultiBases.h"
 
 #include <algorithm>
 #include <cmath>

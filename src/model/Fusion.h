@@ -130,8 +130,6 @@ struct CrochetsFusion {
     // The opening and closing of the base of the current slot; unset, those of the opening unit.
     std::function<bool(const std::string& nom, bool silencieux)> OuvrirBase;
     std::function<void()> FermerBase;
-    std::function<void()> SuspendreSauvegardeAuto;
-    std::function<void()> ReprendreSauvegardeAuto;
     std::function<bool()> LireVerificateurActif;
     std::function<void(bool)> FixerVerificateurActif;
     std::function<TypeDomaineHebdomadaire()> LireSemainesAffichees;
