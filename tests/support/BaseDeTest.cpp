@@ -23,7 +23,8 @@ void LibererEmplacementBase(int32_t slot)
     SemainesFeriees(slot) = {};
 }
 
-GardeEmplacementBase::GardeEmplacementBase(int32_t slot) : Slot(slot), FPrecedent(NumeroBaseCourante)
+GardeEmplacementBase::GardeEmplacementBase(int32_t slot)
+    : Slot(slot), FPrecedent(NumeroBaseCourante), FVersionPrecedente(EnteteBaseCourante)
 {
     NumeroBaseCourante = slot;
 }
@@ -32,6 +33,7 @@ GardeEmplacementBase::~GardeEmplacementBase()
 {
     LibererEmplacementBase(Slot);
     NumeroBaseCourante = FPrecedent;
+    EnteteBaseCourante = FVersionPrecedente;
 }
 
 TableDeTest::~TableDeTest()

@@ -24,6 +24,7 @@ public:
 
 private:
     int32_t FPrecedent;
+    TypeVersion FVersionPrecedente; // the current base's version goes with the slot
 };
 
 // Frees a slot's base (tables first) and starts its settings and holidays over.

@@ -1,7 +1,9 @@
 #include "support/TestEnvironment.h"
 
 #include "framework/base/FormatSettings.h"
+#include "datafile/NetBase.h"
 #include "framework/base/ObjetInterfacable.h"
+#include "framework/base/Version.h"
 #include "startup/UnitesDuNoyau.h"
 
 namespace vok::test {
@@ -11,6 +13,8 @@ void TestEnvironment::SetUp()
     RestoreFrenchFormatSettings();
     // The same wiring as the program's: a test that needs another answer installs it for its own scope.
     InscrireUnitesDuNoyau();
+    // Tables are declared in the layout of the current base's version: the program's until a test reads an older base.
+    InitialiserVersionDuProgramme(EnteteBaseCourante);
 }
 
 void TestEnvironment::TearDown()
