@@ -11,6 +11,7 @@
 #include "framework/codes/WinTranslation.h"
 #include "framework/translation/Dictionnaire.h"
 #include "support/BaseDeTest.h"
+#include "support/TablesDeTest.h"
 #include "support/MessagesEnregistres.h"
 
 #include <cstring>
@@ -33,37 +34,11 @@ struct ModalitesGEPDeTest {
     }};
 };
 
-class WinModaliteTest : public ::testing::Test {
+class WinModaliteTest : public vok::test::TablesDeTest {
 protected:
     static constexpr int32_t Slot = 18;
     vok::test::MessagesEnregistres boite;
-    std::unique_ptr<vok::test::GardeEmplacementBase> garde;
-    std::vector<std::string> rapports;
-    CrochetsBase crochetsBase;
-
-    void SetUp() override
-    {
-        InitialiserVersionDuProgramme(EnteteBaseCourante);
-        garde = std::make_unique<vok::test::GardeEmplacementBase>(Slot);
-        crochetsBase = CrochetsDeLaBase();
-        CrochetsDeLaBase().RapportChargement = [this](TNetBase&, TNetXi& t, uint32_t lus, uint32_t ajoutes) {
-            rapports.push_back(t.Nom + " " + std::to_string(lus) + "/" + std::to_string(ajoutes));
-        };
-        InitialiserTranslations();
-        RecreerToutesLesTables();
-        InitialiserToutesLesTables();
-    }
-
-    void TearDown() override
-    {
-        vok::test::LibererEmplacementBase(Slot + 1);
-        garde.reset();
-        CrochetsDeLaBase() = crochetsBase;
-        cadre::DesinscrireCascades(TableModalite);
-        DetruireTranslations();
-        InitialiserVersionDuProgramme(EnteteBaseCourante);
-        ErreurChargement = false;
-    }
+    WinModaliteTest() : TablesDeTest(Slot, {&TableModalite}) {}
 
     static std::vector<std::string> Codes()
     {

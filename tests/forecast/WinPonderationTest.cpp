@@ -12,6 +12,7 @@
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
 #include "support/BaseDeTest.h"
+#include "support/TablesDeTest.h"
 
 #include <cmath>
 #include <cstring>
@@ -21,36 +22,10 @@
 
 namespace test_win_ponderation {
 
-class WinPonderationTest : public ::testing::Test {
+class WinPonderationTest : public vok::test::TablesDeTest {
 protected:
     static constexpr int32_t Slot = 16;
-    std::unique_ptr<vok::test::GardeEmplacementBase> garde;
-    std::vector<std::string> rapports;
-    CrochetsBase crochetsBase;
-
-    void SetUp() override
-    {
-        InitialiserVersionDuProgramme(EnteteBaseCourante);
-        garde = std::make_unique<vok::test::GardeEmplacementBase>(Slot);
-        crochetsBase = CrochetsDeLaBase();
-        CrochetsDeLaBase().RapportChargement = [this](TNetBase&, TNetXi& t, uint32_t lus, uint32_t ajoutes) {
-            rapports.push_back(t.Nom + " " + std::to_string(lus) + "/" + std::to_string(ajoutes));
-        };
-        InitialiserTranslations();
-        RecreerToutesLesTables();
-        InitialiserToutesLesTables();
-    }
-
-    void TearDown() override
-    {
-        vok::test::LibererEmplacementBase(Slot + 1);
-        garde.reset();
-        CrochetsDeLaBase() = crochetsBase;
-        cadre::DesinscrireCascades(TablePonderation);
-        DetruireTranslations();
-        InitialiserVersionDuProgramme(EnteteBaseCourante);
-        ErreurChargement = false;
-    }
+    WinPonderationTest() : TablesDeTest(Slot, {&TablePonderation}) {}
 
     static std::vector<std::string> Libelles()
     {

@@ -14,6 +14,7 @@
 #include "model/records/Statuts.h"
 #include "model/records/TablesReference.h"
 #include "support/BaseDeTest.h"
+#include "support/TablesDeTest.h"
 
 #include <cstring>
 #include <string>
@@ -21,39 +22,11 @@
 
 namespace test_tables_reference {
 
-class TablesReferenceTest : public ::testing::Test {
+class TablesReferenceTest : public vok::test::TablesDeTest {
 protected:
     static constexpr int32_t Slot = 14;
-    std::unique_ptr<vok::test::GardeEmplacementBase> garde;
-    std::vector<std::string> rapports;
-    CrochetsBase crochetsBase;
-
-    void SetUp() override
-    {
-        InitialiserVersionDuProgramme(EnteteBaseCourante);
-        garde = std::make_unique<vok::test::GardeEmplacementBase>(Slot);
-        crochetsBase = CrochetsDeLaBase();
-        CrochetsDeLaBase().RapportChargement = [this](TNetBase&, TNetXi& t, uint32_t lus, uint32_t ajoutes) {
-            rapports.push_back(t.Nom + " " + std::to_string(lus) + "/" + std::to_string(ajoutes));
-        };
-        InitialiserTranslations();
-        RecreerToutesLesTables();
-        InitialiserToutesLesTables();
-    }
-
-    void TearDown() override
-    {
-        vok::test::LibererEmplacementBase(Slot + 1);
-        garde.reset();
-        CrochetsDeLaBase() = crochetsBase;
-        for (const cadre::Table* t : {&TableRegime, &TableVille, &TableRegimeSortie, &TableGenreEtablissement,
-                                      &TableFonctionProf, &TableEtablissementVS, &TableCivilite, &TableStatut})
-            cadre::DesinscrireCascades(*t);
-        DetruireTranslations();
-        InitialiserVersionDuProgramme(EnteteBaseCourante);
-        cadre::ViderComptesAncienFormat();
-        ErreurChargement = false;
-    }
+    TablesReferenceTest() : TablesDeTest(Slot, {&TableRegime, &TableVille, &TableRegimeSortie, &TableGenreEtablissement, &TableFonctionProf,
+                                               &TableEtablissementVS, &TableCivilite, &TableStatut}) {}
 };
 
 TEST_F(TablesReferenceTest, NewBaseDefaults)

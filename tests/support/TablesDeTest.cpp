@@ -1,0 +1,41 @@
+#include "support/TablesDeTest.h"
+
+#include "datafile/AncienFormat.h"
+#include "datafile/BaseCourante.h"
+#include "framework/base/Version.h"
+#include "framework/codes/WinTranslation.h"
+
+namespace vok::test {
+
+TablesDeTest::TablesDeTest(int32_t slot, std::initializer_list<const cadre::Table*> tables)
+    : FSlot(slot), FTables(tables)
+{
+}
+
+void TablesDeTest::SetUp()
+{
+    InitialiserVersionDuProgramme(EnteteBaseCourante);
+    FGarde = std::make_unique<GardeEmplacementBase>(FSlot);
+    FCrochetsBase = CrochetsDeLaBase();
+    CrochetsDeLaBase().RapportChargement = [this](TNetBase&, TNetXi& t, uint32_t lus, uint32_t ajoutes) {
+        rapports.push_back(t.Nom + " " + std::to_string(lus) + "/" + std::to_string(ajoutes));
+    };
+    InitialiserTranslations();
+    RecreerToutesLesTables();
+    InitialiserToutesLesTables();
+}
+
+void TablesDeTest::TearDown()
+{
+    LibererEmplacementBase(FSlot + 1);
+    FGarde.reset();
+    CrochetsDeLaBase() = FCrochetsBase;
+    for (const cadre::Table* t : FTables)
+        cadre::DesinscrireCascades(*t);
+    DetruireTranslations();
+    InitialiserVersionDuProgramme(EnteteBaseCourante);
+    cadre::ViderComptesAncienFormat();
+    ErreurChargement = false;
+}
+
+} // namespace vok::test

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "datafile/CadreTables.h"
+#include "datafile/NetBase.h"
+#include "support/BaseDeTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vok::test {
+
+// A fixture for record-table tests: the base of one slot with every table created, the load reports
+// recorded in `rapports`, and on the way out the slot and the next one freed, the cascades of the tables
+// tested forgotten and the globals of loading put back.
+class TablesDeTest : public ::testing::Test {
+protected:
+    TablesDeTest(int32_t slot, std::initializer_list<const cadre::Table*> tables);
+
+    void SetUp() override;
+    void TearDown() override;
+
+    std::vector<std::string> rapports;
+
+private:
+    int32_t FSlot;
+    std::vector<const cadre::Table*> FTables;
+    std::unique_ptr<GardeEmplacementBase> FGarde;
+    CrochetsBase FCrochetsBase;
+};
+
+} // namespace vok::test
