@@ -2,6 +2,7 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
+#include "datafile/CadreTables.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "framework/base/Octets.h"
@@ -12,6 +13,8 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <string_view>
+#include <utility>
 #include <string>
 
 namespace {
@@ -410,10 +413,31 @@ int32_t TailleComptesAncienFormat(const TypeVersion& v)
     }
 }
 
+namespace {
+
+// Where the counts block keeps the count of each table whose unit reads an old block (the index of
+// its 32-bit count in the 9.0 layout). A shorter block of an older version leaves the tables beyond
+// it at 0: that version had no such table. The civilities have no count of their own. A unit that
+// gets an old-format reader adds its table here.
+constexpr std::pair<std::string_view, size_t> EmplacementsComptes[] = {
+    {"GENREETABLISSEMENT", 1},
+    {"FONCTIONPROF", 2},
+    {"SITE", 3},
+    {"TRAJETSITE", 4},
+    {"PONDERATION", 5},
+    {"MODALITE", 6},
+    {"ALTERNANCE", 7},
+    {"PERIODE", 8},
+    {"RELATIONALTERNANCEPERIODECALENDRIER", 10},
+};
+
+} // namespace
+
 void LireComptesAncienFormat(TFluxAncienFormat& flux, const TypeVersion& version)
 {
     TypeComptesAncienFormat& comptes = ComptesParBase()[size_t(BaseDemandee(-1))];
     comptes.fill(0);
+    cadre::ViderComptesAncienFormat();
     const int32_t taille = TailleComptesAncienFormat(version);
     if (taille <= 0)
         throw EReadVokError(TraduireCle("WinFichiChargementImpossible"));
@@ -421,6 +445,8 @@ void LireComptesAncienFormat(TFluxAncienFormat& flux, const TypeVersion& version
     flux.LireOctets(lus.data(), size_t(taille));
     for (int32_t i = 0; i < taille / 4; ++i)
         comptes[size_t(i)] = octets::GetU32(lus.data() + 4 * i);
+    for (const auto& [table, emplacement] : EmplacementsComptes)
+        cadre::FixerCompteAncienFormat(table, comptes[emplacement]);
 }
 
 const TypeComptesAncienFormat& ComptesAncienFormat(int32_t numeroBase)

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "datafile/AncienFormat.h"
+#include "datafile/EtapesChargement.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "datafile/UnitesParBase.h"
@@ -240,7 +241,16 @@ void DeclarerSites(TNetBase& base)
 
 } // namespace
 
-void InscrireTableSites() { InscrireDeclarationTable("SITE", DeclarerSites); }
+// Sites come before the travels between them in an old-format file.
+constexpr int32_t RangAncienSites = 300;
+
+void InscrireTableSites()
+{
+    InscrireDeclarationTable("SITE", DeclarerSites);
+    InscrireLecteurTableAncienFormat(RangAncienSites, [](TFluxAncienFormat& flux, const TypeVersion& version) {
+        LireSitesAncienFormat(flux, version, cadre::CompteAncienFormat("SITE"));
+    });
+}
 
 void DesinscrireTableSites() { DesinscrireDeclarationTable("SITE"); }
 

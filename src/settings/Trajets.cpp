@@ -10,6 +10,7 @@
 
 #include "framework/base/AfficherMessage.h"
 #include "datafile/AncienFormat.h"
+#include "datafile/EtapesChargement.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "datafile/UnitesParBase.h"
@@ -187,7 +188,16 @@ void DeclarerTrajets(TNetBase& base)
 
 } // namespace
 
-void InscrireTableTrajetsSites() { InscrireDeclarationTable("TRAJETSITE", DeclarerTrajets); }
+// Travels refer to the sites read before them by their places in an old-format file.
+constexpr int32_t RangAncienTrajets = 310;
+
+void InscrireTableTrajetsSites()
+{
+    InscrireDeclarationTable("TRAJETSITE", DeclarerTrajets);
+    InscrireLecteurTableAncienFormat(RangAncienTrajets, [](TFluxAncienFormat& flux, const TypeVersion& version) {
+        LireTrajetsAncienFormat(flux, version, cadre::CompteAncienFormat("TRAJETSITE"));
+    });
+}
 
 void DesinscrireTableTrajetsSites() { DesinscrireDeclarationTable("TRAJETSITE"); }
 

@@ -4,8 +4,14 @@
 #include "datafile/OuvertureBase.h"
 #include "datafile/SauvegardeBase.h"
 #include "framework/base/Crochets.h"
+#include "framework/base/Octets.h"
+#include "model/calendar/Alternances.h"
+#include "model/calendar/AlternancesPeriodesCalendriers.h"
+#include "model/calendar/Periodes.h"
 #include "model/calendar/Quinzaines.h"
 #include "settings/InfosBase.h"
+#include "settings/Sites.h"
+#include "settings/Trajets.h"
 #include "support/BaseDeTest.h"
 #include "support/DossierTemporaire.h"
 #include "support/MessagesEnregistres.h"
@@ -13,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -95,6 +103,118 @@ TEST_F(DemarrageTest, OpeningAlignsTheYearOnItsFirstDayAndCapsItsLength)
     ASSERT_TRUE(OuvrirBase(chemin, false)) << ::testing::PrintToString(messages.Textes());
     EXPECT_EQ(InfosBase().DateDebutAnnee, 44998); // the Monday before
     EXPECT_EQ(InfosBase().DateFinAnnee - InfosBase().DateDebutAnnee, 363);
+}
+
+// An old-format file of version 9.0, as that version laid it out: little-endian words, fixed records.
+class FichierAncien {
+public:
+    std::vector<uint8_t> Octets;
+
+    void Mot(uint16_t v) { Poser(2, [&](uint8_t* p) { octets::PutU16(p, v); }); }
+    void Long(uint32_t v) { Poser(4, [&](uint8_t* p) { octets::PutU32(p, v); }); }
+    // A record of `taille` zero bytes whose fields are then set by `remplir` at their offsets.
+    template <class F>
+    void Poser(size_t taille, F remplir)
+    {
+        const size_t debut = Octets.size();
+        Octets.resize(debut + taille, 0);
+        remplir(Octets.data() + debut);
+    }
+    static void Texte(uint8_t* p, const char* texte)
+    {
+        p[0] = uint8_t(std::strlen(texte));
+        std::memcpy(p + 1, texte, p[0]);
+    }
+    static void Semaines(uint8_t* p, int32_t de, int32_t a)
+    {
+        std::memcpy(p, TypeDomaineHebdomadaire::DeA(de, a).Octets, 7);
+    }
+};
+
+TEST_F(DemarrageTest, OldFormatBaseLoadsItsAlternationsPeriodsTheirLinksSitesAndTravels)
+{
+    FichierAncien f;
+    f.Mot(0xFFFF);
+    f.Mot(9); // major version
+    // The 64-byte old header: minor, release and build, then settings this base leaves at 0.
+    f.Poser(64, [](uint8_t*) {});
+    // The 81 record counts of a 9.0 base: sites (slot 3), travels (4), alternations (7), periods (8),
+    // the alternation-period-calendar links (10).
+    f.Poser(324, [](uint8_t* p) {
+        octets::PutU32(p + 4 * 3, 2);
+        octets::PutU32(p + 4 * 4, 1);
+        octets::PutU32(p + 4 * 7, 2);
+        octets::PutU32(p + 4 * 8, 2);
+        octets::PutU32(p + 4 * 10, 3);
+    });
+    // Sites, 36 bytes: the name (length byte and 30 characters), a spare byte, the colour at 32.
+    f.Poser(36, [](uint8_t* p) {
+        FichierAncien::Texte(p, "Nord");
+        octets::PutU32(p + 32, 0x00FF00);
+    });
+    f.Poser(36, [](uint8_t* p) {
+        FichierAncien::Texte(p, "Sud");
+        octets::PutU32(p + 32, 0x0000FF);
+    });
+    // Travels, 12 bytes: the two sites by their place in the site block, then whole minutes.
+    f.Long(1), f.Long(2), f.Long(45);
+    // Alternations, 16 bytes: the code (length byte and 2 characters), a spare byte, the numerator at
+    // 4, the frequency choice at 8 and the 7 bytes of weeks at 9. The first is the default one.
+    f.Poser(16, [](uint8_t* p) {
+        FichierAncien::Texte(p, "");
+        p[8] = 1;
+        FichierAncien::Semaines(p + 9, 1, 52);
+    });
+    f.Poser(16, [](uint8_t* p) {
+        FichierAncien::Texte(p, "T1");
+        octets::PutU32(p + 4, 12);
+        p[8] = 1;
+        FichierAncien::Semaines(p + 9, 1, 12);
+    });
+    // Periods, 68 bytes: the label (length byte and 25 characters), the abbreviation at 26, the weeks
+    // at 29, the colour at 36, the root label at 40 and the closed flag at 66.
+    f.Poser(68, [](uint8_t* p) {
+        FichierAncien::Texte(p, "  Ann\xE9" "e Compl\xE8te");
+        FichierAncien::Semaines(p + 29, 1, 52);
+    });
+    f.Poser(68, [](uint8_t* p) {
+        FichierAncien::Texte(p, "T1");
+        FichierAncien::Texte(p + 26, "T1");
+        FichierAncien::Semaines(p + 29, 1, 12);
+        octets::PutU32(p + 36, 0x123456);
+    });
+    // Links, 12 bytes: alternation (0 for the default one), period and calendar (0 for none) by their
+    // places in their blocks.
+    f.Long(0), f.Long(1), f.Long(0);
+    f.Long(2), f.Long(2), f.Long(0);
+    f.Long(1), f.Long(2), f.Long(0);
+
+    const std::string chemin = Chemin("ancienne.vok");
+    std::ofstream(chemin, std::ios::binary).write(reinterpret_cast<const char*>(f.Octets.data()),
+                                                  std::streamsize(f.Octets.size()));
+    ASSERT_TRUE(OuvrirBase(chemin, false)) << ::testing::PrintToString(messages.Textes());
+    EXPECT_EQ(EnteteBaseCourante.Majeure, 9u);
+
+    const uint32_t nord = SiteDIdent(1), sud = SiteDIdent(2);
+    EXPECT_EQ(NomDuSite(nord), "Nord");
+    EXPECT_EQ(CouleurDuSite(nord), 0x00FF00);
+    EXPECT_EQ(NomDuSite(sud), "Sud");
+    EXPECT_EQ(CouleurDuSite(sud), 0x0000FF);
+    ASSERT_TRUE(ChercherTrajet(nord, sud));
+    EXPECT_NEAR(HandleTrajetsSites()->DureeTrajet * 24 * 60, 45, 1e-9);
+    EXPECT_FALSE(ChercherTrajet(sud, nord));
+
+    const uint32_t t1 = AlternanceDIdent(2);
+    EXPECT_EQ(CodeAlternance(t1), "T1");
+    EXPECT_EQ(NumerateurAlternance(t1), 12u);
+    const uint32_t annee = IdentPeriodeAnneeComplete(), trimestre = PeriodeDIdent(2);
+    EXPECT_EQ(annee, PeriodeDIdent(1));
+    EXPECT_EQ(LibellePeriode(trimestre), "T1");
+
+    EXPECT_EQ(NombreRelations(), 3);
+    EXPECT_TRUE(ChercherRelation(IdentAlternanceParDefaut(), annee, 0));
+    EXPECT_TRUE(ChercherRelation(t1, trimestre, 0));
+    EXPECT_TRUE(ChercherRelation(IdentAlternanceParDefaut(), trimestre, 0));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
 #include "datafile/ApresChargement.h"
+#include "datafile/EtapesChargement.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/Quinzaines.h"
@@ -173,11 +174,31 @@ std::array<int32_t, 3>& PeriodesMemorisees()
 
 } // namespace
 
+namespace {
+
+// Ranks of the calendar's blocks in an old-format file: the relations refer to the alternations,
+// the periods and the calendars (whose block, when its unit reads one, comes at 520) by their places
+// in the file, so they come last.
+constexpr int32_t RangAncienAlternances = 500;
+constexpr int32_t RangAncienPeriodes = 510;
+constexpr int32_t RangAncienRelations = 530;
+
+} // namespace
+
 void InscrireTablesCalendrier()
 {
     InscrireTableAlternances();
     InscrireTablePeriodes();
     InscrireTableRelations();
+    InscrireLecteurTableAncienFormat(RangAncienAlternances, [](TFluxAncienFormat& flux, const TypeVersion&) {
+        LireAlternancesAncienFormat(flux, cadre::CompteAncienFormat("ALTERNANCE"));
+    });
+    InscrireLecteurTableAncienFormat(RangAncienPeriodes, [](TFluxAncienFormat& flux, const TypeVersion&) {
+        LirePeriodesAncienFormat(flux, cadre::CompteAncienFormat("PERIODE"));
+    });
+    InscrireLecteurTableAncienFormat(RangAncienRelations, [](TFluxAncienFormat& flux, const TypeVersion&) {
+        LireRelationsAncienFormat(flux, cadre::CompteAncienFormat(NomTable));
+    });
     CrochetsQuinzaines& q = CrochetsDesQuinzaines();
     q.ListerPeriodesSemainesAB = [] {
         TListeCardinaux liste{};
