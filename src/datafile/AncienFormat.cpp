@@ -228,6 +228,7 @@ bool LireAncienneBase(const std::string& nomFichier)
         ExecuterSousPatience(message, [&] {
             PourChaqueLecteurTableAncienFormat([&](const TLecteurAncienFormat& lire) { lire(flux, version); });
             PourChaqueLecteurBlocAncienFormat([&](const TLecteurAncienFormat& lire) { lire(flux, version); });
+            ExecuterEtapesApresAncienFormat();
             if (slot == 0) {
                 CompleterBaseChargee();
                 ConvertirBaseVersion(version);

@@ -1,6 +1,7 @@
 #include "datafile/EtapesChargement.h"
 
 #include <map>
+#include <vector>
 #include <utility>
 
 namespace {
@@ -13,6 +14,11 @@ std::map<int32_t, TLecteurAncienFormat>& LecteursBlocs()
 {
     static std::map<int32_t, TLecteurAncienFormat> lecteurs;
     return lecteurs;
+}
+std::vector<std::function<void()>>& EtapesApresAncienFormat()
+{
+    static std::vector<std::function<void()>> etapes;
+    return etapes;
 }
 } // namespace
 
@@ -36,6 +42,15 @@ void DesinscrireLecteursAncienFormat()
 {
     LecteursTables().clear();
     LecteursBlocs().clear();
+}
+
+void InscrireEtapeApresAncienFormat(std::function<void()> etape) { EtapesApresAncienFormat().push_back(std::move(etape)); }
+
+void ExecuterEtapesApresAncienFormat()
+{
+    for (const auto& etape : EtapesApresAncienFormat())
+        if (etape)
+            etape();
 }
 
 void PourChaqueLecteurTableAncienFormat(const std::function<void(const TLecteurAncienFormat&)>& faire)

@@ -34,5 +34,9 @@ using TLecteurAncienFormat = std::function<void(TFluxAncienFormat& flux, const T
 void InscrireLecteurTableAncienFormat(int32_t rang, TLecteurAncienFormat lire);
 void InscrireLecteurBlocAncienFormat(int32_t rang, TLecteurAncienFormat lire);
 void DesinscrireLecteursAncienFormat();
+// What a table unit puts right once every block of an old-format file is read (references kept as
+// old ranks...), in the order of registration.
+void InscrireEtapeApresAncienFormat(std::function<void()> etape);
+void ExecuterEtapesApresAncienFormat();
 void PourChaqueLecteurTableAncienFormat(const std::function<void(const TLecteurAncienFormat&)>& faire);
 void PourChaqueLecteurBlocAncienFormat(const std::function<void(const TLecteurAncienFormat&)>& faire);

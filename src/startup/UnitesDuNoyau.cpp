@@ -22,6 +22,8 @@
 #include "model/calendar/JoursFeries.h"
 #include "model/calendar/Quinzaines.h"
 #include "model/records/Civilites.h"
+#include "model/records/RelationsSalles.h"
+#include "model/records/Salles.h"
 #include "model/records/Statuts.h"
 #include "model/records/TablesReference.h"
 #include "settings/DemiPension.h"
@@ -128,6 +130,8 @@ void InscrireEnregistrements()
     InscrireTableCivilites();
     InscrireTablesDeReference();
     InscrireTableStatuts();
+    InscrireTableSalles();
+    InscrireTableRelationsSalles();
 }
 
 // The forecast's tables that courses, relations and services hold a reference to.

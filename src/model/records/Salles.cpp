@@ -1,0 +1,893 @@
+#include "model/records/Salles.h"
+
+#include "datafile/BaseCourante.h"
+#include "datafile/EtapesChargement.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/Format.h"
+#include "framework/base/Version.h"
+#include "framework/codes/DataChange.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/time/ComparaisonCles.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/Fusion.h"
+#include "model/records/RelationsSalles.h"
+#include "settings/Sites.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+using namespace cadre;
+
+namespace {
+
+constexpr const char* NomTableSallesGEP = "SALLEGEP";
+
+constexpr uint16_t SNom = offsetof(TSalle, Nom), SNombre = offsetof(TSalle, NombreDOccurences),
+                   SCapacite = offsetof(TSalle, Capacite), SSite = offsetof(TSalle, Site),
+                   SSalleGEP = offsetof(TSalle, SalleGEP), SExtraite = offsetof(TSalle, EstExtraite),
+                   SInfos = offsetof(TSalle, Infos);
+constexpr uint16_t LNom = sizeof(TSalle::Nom), LInfos = sizeof(TSalle::Infos);
+
+constexpr PartieCle CleNom[] = {{SNom, LNom, ComparerChainesCourtes}};
+constexpr PartieCle CleListe[] = {{SExtraite, 1, ComparerOctetInverse}, {SNom, LNom, ComparerChainesCourtes}};
+constexpr PartieCle CleGEP[] = {{SSalleGEP, 4, ComparerCardinaux}};
+constexpr Index IndexSalle[] = {{true, CleNom}, {false, CleListe}, {false, CleGEP}};
+constexpr int32_t IndexNom = 3;
+
+// The site and the GEP room are stored as their Idents, kept as records by ApresLecture and
+// ApresEcriture.
+constexpr Champ ChampsAnciens[] = {
+    {0, 4, MembreIdent, 4},    {4, 16, SNom, LNom, Conversion::Texte}, {20, 4, SNombre, 4},
+    {24, 4, SCapacite, 4},     {28, 4, SSite, 4},                     {32, 4, SSalleGEP, 4},
+};
+constexpr Champ ChampsSalle[] = {
+    {0, 4, MembreIdent, 4}, {4, 16, SNom, LNom, Conversion::Texte}, {20, 4, SNombre, 4},
+    {24, 4, SCapacite, 4},  {28, 4, SSite, 4},                     {32, 4, SSalleGEP, 4},
+    {36, 41, SInfos, LInfos, Conversion::Texte},
+};
+constexpr Disposition DispositionsSalle[] = {
+    {36, ChampsAnciens, {12, 0, 0, 0}, 1},
+    {80, ChampsSalle},
+};
+
+TSalle& S(void* a) { return *static_cast<TSalle*>(a); }
+const TSalle& S(const void* a) { return *static_cast<const TSalle*>(a); }
+TSalle* Courante() { return Article<TSalle>(TableSalle); }
+
+bool SansNom(const void* a) { return S(a).Nom[0] == 0; }
+
+uint32_t SalleGEPDIdent(uint32_t ident)
+{
+    const auto& c = CrochetsDesSalles();
+    return ident != 0 && c.SalleGEPDIdent ? c.SalleGEPDIdent(ident) : 0;
+}
+
+uint32_t IdentSalleGEP(uint32_t salleGEP)
+{
+    const auto& c = CrochetsDesSalles();
+    return salleGEP != 0 && c.IdentSalleGEP ? c.IdentSalleGEP(salleGEP) : 0;
+}
+
+bool SalleGEPExiste(uint32_t salleGEP) { return IdentSalleGEP(salleGEP) != 0; }
+
+bool ApresLecture(void* article, const Disposition& lue)
+{
+    if (&lue != &DispositionsSalle[0] && &lue != &DispositionsSalle[1])
+        return true;
+    TSalle& s = S(article);
+    s.EstExtraite = 0;
+    s.Site = SiteDIdent(int32_t(s.Site));
+    if (s.Site == 0)
+        return false;
+    if (s.SalleGEP != 0) {
+        s.SalleGEP = SalleGEPDIdent(s.SalleGEP);
+        return s.SalleGEP != 0;
+    }
+    return true;
+}
+
+void Poser32(uint8_t* p, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i, v >>= 8)
+        p[i] = uint8_t(v);
+}
+
+void ApresEcriture(const void* article, uint8_t* fichier)
+{
+    Poser32(fichier + 28, uint32_t(IdentDuSite(S(article).Site)));
+    Poser32(fichier + 32, IdentSalleGEP(S(article).SalleGEP));
+}
+
+// The site comes through the site translation; the GEP room through its table's, else it is left
+// out in pass 3 and dropped otherwise. A room merged in belongs to the extraction.
+bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
+{
+    TSalle& s = S(article);
+    uint32_t site = s.Site;
+    if (site == 0 || !AppliquerTranslation(site, ContexteTranslationSites()))
+        return false;
+    s.Site = site;
+    if (s.SalleGEP != 0) {
+        uint32_t gep = s.SalleGEP;
+        if (AppliquerTranslation(gep, ContexteTable(NomTableSallesGEP)))
+            s.SalleGEP = gep;
+        else if (transfert.PhaseCourante == 3)
+            return false;
+        else
+            s.SalleGEP = 0;
+    }
+    s.EstExtraite = 1;
+    return true;
+}
+
+std::string TexteCapacite(int32_t capacite) { return capacite == 0 ? "-" : std::to_string(capacite); }
+
+uint32_t IdentSiteTrace(uint32_t site) { return uint32_t(IdentDuSite(site)); }
+std::string TracerSiteDeSalle(uint32_t site, int32_t indentation)
+{
+    return TracerSite(site, 0x08, "", indentation);
+}
+std::string TracerSalleGEP(uint32_t salleGEP, int32_t indentation)
+{
+    const auto& c = CrochetsDesSalles();
+    return c.TracerSalleGEP ? c.TracerSalleGEP(salleGEP, indentation) : std::string();
+}
+
+constexpr ChampTrace TraceSalle[] = {
+    {"Nom = '%s';", SNom, LNom},
+    {"NombreDOccurences = %s;", 0, 0, GenreTrace::Texte,
+     [](const void* a) { return std::to_string(S(a).NombreDOccurences); }},
+    {"Capacite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteCapacite(S(a).Capacite); }},
+    {"Site = %d;", SSite, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentSiteTrace, TracerSiteDeSalle},
+    {"SalleGEP = %d;", SSalleGEP, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentSalleGEP, TracerSalleGEP},
+    {"EstExtraite = %s;", 0, 0, GenreTrace::Texte,
+     [](const void* a) { return TraduireCle(S(a).EstExtraite ? "WinConst/Vrai" : "WinConst/Faux"); }},
+    {"Infos = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return LireTexte(a, SInfos, LInfos); }},
+};
+
+constexpr uint64_t ChampNom = 1u << 3;
+
+bool SallesParDefautPresentes() { return SalleSansNom() != 0; }
+void RecreerSalleParDefaut()
+{
+    XiPositionGuard garde(Courante());
+    CreerSalle("");
+}
+constexpr TestFixe FixesSalle[] = {
+    {SallesParDefautPresentes, RecreerSalleParDefaut, "Il manque la Salle par défaut",
+     "Création impossible pour la Salle par défaut"},
+};
+
+uint32_t DernieresDependances = 0;
+
+} // namespace
+
+const Table TableSalle{
+    .nom = "SALLE",
+    .module = 0x18,
+    .tailleArticle = sizeof(TSalle),
+    .index = IndexSalle,
+    .dispositions = DispositionsSalle,
+    .membreCle = SNom,
+    .largeurCle = LNom,
+    .indexCle = IndexNom,
+    .avecSansLibelle = true,
+    .libelle = "Salle",
+    .libelleInconnu = "Salle",
+    .trace = TraceSalle,
+    .champsIdentifiants = ChampNom,
+    .correctionImpossible = "Correction impossible pour la salle ",
+    .fixes = FixesSalle,
+    .defauts = CreerSallesParDefaut,
+    .protege = SansNom,
+    .preparerFusion = PreparerFusion,
+    .apresLecture = ApresLecture,
+    .apresEcriture = ApresEcriture,
+    .etat = EtatDe<TSalle>,
+    .aDeclarer = EtatADeclarer<TSalle>,
+};
+
+CrochetsSalles& CrochetsDesSalles()
+{
+    static CrochetsSalles crochets;
+    return crochets;
+}
+
+// ---- Occupancy ------------------------------------------------------------------------------------
+
+void TOccupationSalle::Dimensionner(uint32_t places)
+{
+    NombrePlaces = places;
+    Resume.assign(places, 0);
+    Semaines.assign(size_t(places) * 52, 0);
+}
+
+uint32_t TOccupationSalle::CaseResume(uint32_t place) const { return place < Resume.size() ? Resume[place] : 0; }
+
+uint32_t TOccupationSalle::CaseSemaine(int32_t semaine, uint32_t place) const
+{
+    if (semaine < 1 || semaine > 52 || place >= NombrePlaces)
+        return 0;
+    const size_t i = size_t(semaine - 1) * NombrePlaces + place;
+    return i < Semaines.size() ? Semaines[i] : 0;
+}
+
+void TOccupationSalle::FixerCaseSemaine(int32_t semaine, uint32_t place, uint32_t valeur)
+{
+    if (semaine < 1 || semaine > 52 || place >= NombrePlaces)
+        return;
+    const size_t i = size_t(semaine - 1) * NombrePlaces + place;
+    if (i >= Semaines.size())
+        Semaines.resize(size_t(NombrePlaces) * 52, 0);
+    Semaines[i] = valeur;
+}
+
+// ---- Registration ---------------------------------------------------------------------------------
+
+void InscrireTableSalles()
+{
+    InscrireDeclarationTable(TableSalle.nom, [](TNetBase& b) {
+        Declarer(TableSalle, b);
+        if (EtatTable* e = TableSalle.etat(&b); e && e->descripteur)
+            e->descripteur->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
+                return VerifierTableSalles(reparer, signaler);
+            };
+    });
+    InscrireEtapeApresAncienFormat(RetablirReferencesSalles);
+    CrochetsSites& sites = CrochetsDesSites();
+    sites.SiteDeSalle = SiteDeSalle;
+    sites.SiteDuGroupeDeSalles = [](uint32_t salle) { return SiteDeSalle(GroupeDeSallesDeSalle(salle)); };
+    sites.DeplacerSallesDuSite = [](uint32_t site, uint32_t siteParDefaut) {
+        TSalle* s = Courante();
+        if (!s)
+            return;
+        ParcourirSallesDuSite(site, [&] {
+            s->Site = siteParDefaut;
+            if (XiModifier(s))
+                MarkCurrentBaseModified();
+            return false;
+        });
+    };
+}
+
+// ---- Lookups --------------------------------------------------------------------------------------
+
+void InitialiserSalle()
+{
+    TSalle* s = Courante();
+    if (!s)
+        return;
+    std::memset(s, 0, sizeof *s);
+    s->NombreDOccurences = 1;
+    s->Site = SiteParDefaut();
+    s->SalleGEP = 0;
+}
+
+bool ChercherSalleSansNom() { return ChercherSalleDeNom(""); }
+uint32_t SalleSansNom() { return SalleDeNom(""); }
+bool ChercherSalleDIdent(uint32_t ident) { return ChercherIdent(TableSalle, ident); }
+bool ChercherSalleDeNom(const std::string& nom) { return ChercherTexte(TableSalle, IndexNom, SNom, LNom, nom); }
+uint32_t SalleDeNom(const std::string& nom) { return NumeroDeTexte(TableSalle, IndexNom, SNom, LNom, nom); }
+uint32_t IdentSalle(uint32_t salle) { return IdentDe(TableSalle, salle); }
+uint32_t SalleDIdent(uint32_t ident) { return NumeroDIdent(TableSalle, ident); }
+bool SalleExiste(uint32_t salle) { return Existe(TableSalle, salle); }
+bool ExisteSalleDIdent(uint32_t ident) { return ExisteIdent(TableSalle, ident); }
+
+uint32_t SalleCourante()
+{
+    TSalle* s = Courante();
+    return s ? XiNumeroCourant(s) : 0;
+}
+
+std::string NomSalleCourante() { return TexteCourant(TableSalle, SNom, LNom); }
+std::string NomSalle(uint32_t salle) { return Texte(TableSalle, salle, SNom, LNom); }
+bool NomSalleCouranteVide()
+{
+    const TSalle* s = Courante();
+    return s && s->Nom[0] == 0;
+}
+
+uint32_t NombreDOccurencesSalleCourante()
+{
+    const TSalle* s = Courante();
+    return s ? s->NombreDOccurences : 0;
+}
+
+uint32_t NombreDOccurencesSalle(uint32_t salle)
+{
+    return SurArticle(TableSalle, salle, 0u, [](void* a) { return S(a).NombreDOccurences; });
+}
+
+std::string TexteNombreDOccurencesSalleCourante() { return std::to_string(NombreDOccurencesSalleCourante()); }
+std::string TexteNombreDOccurencesSalle(uint32_t salle) { return std::to_string(NombreDOccurencesSalle(salle)); }
+
+int32_t CapaciteSalleCourante(const std::map<uint32_t, int32_t>* carte)
+{
+    const TSalle* s = Courante();
+    if (!s)
+        return 0;
+    if (carte) {
+        auto i = carte->find(XiNumeroCourant(const_cast<TSalle*>(s)));
+        if (i != carte->end())
+            return i->second;
+    }
+    return s->Capacite;
+}
+
+int32_t CapaciteSalle(uint32_t salle, const std::map<uint32_t, int32_t>* carte)
+{
+    return SurArticle(TableSalle, salle, 0, [carte](void*) { return CapaciteSalleCourante(carte); });
+}
+
+std::string TexteCapaciteSalleCourante() { return TexteCapacite(CapaciteSalleCourante()); }
+std::string TexteCapaciteSalle(uint32_t salle) { return TexteCapacite(CapaciteSalle(salle)); }
+
+uint32_t SiteSalleCourante()
+{
+    const TSalle* s = Courante();
+    return s ? s->Site : 0;
+}
+
+uint32_t SiteDeSalle(uint32_t salle)
+{
+    return SurArticle(TableSalle, salle, 0u, [](void* a) { return S(a).Site; });
+}
+
+std::string NomSiteSalleCourante() { return NomDuSite(SiteSalleCourante()); }
+
+uint32_t SalleGEPSalleCourante()
+{
+    const TSalle* s = Courante();
+    return s ? s->SalleGEP : 0;
+}
+
+std::string InfosSalleCourante() { return TexteCourant(TableSalle, SInfos, LInfos); }
+
+uint8_t NatureSalleCourante()
+{
+    TSalle* s = Courante();
+    if (!s || XiNumeroCourant(s) == 0)
+        return 0;
+    uint8_t nature = s->NombreDOccurences > 1 ? NatureGroupeDeSalles : NatureSalleSimple;
+    const uint32_t groupe = GroupeDeSallesDeSalle(XiNumeroCourant(s));
+    if (groupe != 0) {
+        nature |= NatureDansGroupe;
+        if (GroupeDeSallesDeSalle(groupe) != 0)
+            nature |= NatureGroupeDansGroupe;
+    }
+    return nature;
+}
+
+uint8_t NatureSalle(uint32_t salle)
+{
+    return SurArticle(TableSalle, salle, uint8_t(0), [](void*) { return NatureSalleCourante(); });
+}
+
+uint32_t SalleCouranteAPlusieursOccurences()
+{
+    const uint32_t n = NombreDOccurencesSalleCourante();
+    return n > 1 ? n : 0;
+}
+
+uint32_t SalleAPlusieursOccurences(uint32_t salle)
+{
+    const uint32_t n = NombreDOccurencesSalle(salle);
+    return n > 1 ? n : 0;
+}
+
+bool SalleCouranteSimple() { return NombreDOccurencesSalleCourante() == 1; }
+bool SalleSimple(uint32_t salle) { return NombreDOccurencesSalle(salle) == 1; }
+
+std::string NomGroupeDeSalles(uint32_t salle, bool avecTexte, bool blancDevant)
+{
+    const std::string nom = NomSalle(GroupeDeSallesDeSalle(salle));
+    if (!avecTexte || nom.empty())
+        return nom;
+    return (blancDevant ? " (" : "(") + nom + ")";
+}
+
+std::string NomGroupeDeSallesCourant(bool avecTexte, bool blancDevant)
+{
+    return NomGroupeDeSalles(SalleCourante(), avecTexte, blancDevant);
+}
+
+bool EstExtraiteSalleCourante(bool groupe)
+{
+    TSalle* s = Courante();
+    if (!s || XiNumeroCourant(s) == 0)
+        return false;
+    if (s->EstExtraite)
+        return true;
+    if (!groupe && s->NombreDOccurences <= 1)
+        return false;
+    const uint32_t racine = GroupeDeSallesRacine(XiNumeroCourant(s));
+    return racine != 0 && SurArticle(TableSalle, racine, false, [](void* a) { return S(a).EstExtraite != 0; });
+}
+
+bool FixerEstExtraiteSalleCourante(bool extraite)
+{
+    TSalle* s = Courante();
+    if (!s || XiNumeroCourant(s) == 0)
+        return false;
+    const uint8_t avant = s->EstExtraite;
+    s->EstExtraite = extraite ? 1 : 0;
+    if (XiModifier(s))
+        return true;
+    s->EstExtraite = avant;
+    return false;
+}
+
+uint32_t NombreDeSalles() { return Nombre(TableSalle); }
+
+uint32_t NombreDeSallesAffichables()
+{
+    uint32_t n = 0;
+    ParcourirSalles(0, [&] {
+        const TSalle& s = *Courante();
+        if (s.Nom[0] != 0 && (s.NombreDOccurences > 1 || GroupeDeSallesDeSalle(XiNumeroCourant(Courante())) == 0))
+            ++n;
+        return false;
+    });
+    return n;
+}
+
+uint32_t NombreDeSallesExtraites(bool groupe)
+{
+    uint32_t n = 0;
+    ParcourirSalles(0, [&] {
+        n += EstExtraiteSalleCourante(groupe) ? 1 : 0;
+        return false;
+    });
+    return n;
+}
+
+bool SommerCapaciteSalleCourante(int32_t& total)
+{
+    const int32_t capacite = CapaciteSalleCourante();
+    if (capacite == 0) {
+        total = CapaciteInfinie;
+        return true;
+    }
+    total = int32_t(std::min<int64_t>(int64_t(total) + capacite, CapaciteInfinie));
+    return false;
+}
+
+uint32_t NombreMaxOccupationSalle(uint32_t salle, const TypeDomaineHebdomadaire& semaines)
+{
+    const auto& c = CrochetsDesSalles();
+    if (!c.RemplirOccupation || !SalleExiste(salle))
+        return 0;
+    TOccupationSalle occupation;
+    c.RemplirOccupation(salle, semaines, occupation);
+    uint32_t maximum = 0;
+    for (uint32_t v : occupation.Resume)
+        maximum = std::max(maximum, v & MasqueCompteOccupation);
+    return maximum;
+}
+
+uint32_t NombreMaxOccupationSalleCourante(const TypeDomaineHebdomadaire& semaines)
+{
+    return NombreMaxOccupationSalle(SalleCourante(), semaines);
+}
+
+// ---- Walks ----------------------------------------------------------------------------------------
+
+bool ParcourirSalles(int32_t index, const std::function<bool()>& routine)
+{
+    return Parcourir(TableSalle, index, routine);
+}
+
+bool ParcourirSallesDuSite(uint32_t site, const std::function<bool()>& routine)
+{
+    return Parcourir(TableSalle, 0, [&] { return Courante()->Site == site && routine(); });
+}
+
+bool ParcourirGroupesDeSalles(int32_t index, const std::function<bool()>& routine)
+{
+    return Parcourir(TableSalle, index, [&] { return Courante()->NombreDOccurences > 1 && routine(); });
+}
+
+bool ParcourirSallesDuTableau(TListeCardinaux& liste, const std::function<bool()>& routine)
+{
+    return PourChaqueDuTableau(TableSalle, liste, routine);
+}
+
+bool AjouterSalleCouranteALaListe(TListeCardinaux& liste)
+{
+    if (const uint32_t s = SalleCourante(); s != 0)
+        AjouterDansListeTrieeSansDoublon(s, liste);
+    return false;
+}
+
+bool AjouterSiteSalleCouranteALaListe(TListeCardinaux& liste)
+{
+    if (const uint32_t site = SiteSalleCourante(); site != 0)
+        AjouterDansListeTrieeSansDoublon(site, liste);
+    return false;
+}
+
+// ---- Edits ----------------------------------------------------------------------------------------
+
+bool AjouterSalleCourante() { return AjouterCourant(TableSalle); }
+
+bool CreerSalle(const std::string& nom)
+{
+    if (!Courante())
+        return false;
+    return RunDataChange(Code(TableSalle, 1), [&] {
+        InitialiserSalle();
+        PoserTexte(Courante(), SNom, LNom, nom);
+        return AjouterSalleCourante();
+    });
+}
+
+void CreerSallesParDefaut()
+{
+    TreatmentScope traitement(Code(TableSalle, 0));
+    if (SalleSansNom() == 0)
+        CreerSalle("");
+}
+
+bool ModifierNomSalleCourante(const std::string& nom)
+{
+    return ModifierCourant(TableSalle, 0x00, [&](void* a) { PoserTexte(a, SNom, LNom, nom); });
+}
+
+bool ModifierInfosSalleCourante(const std::string& infos)
+{
+    return ModifierCourant(TableSalle, 0x0a, [&](void* a) { PoserTexte(a, SInfos, LInfos, infos); });
+}
+
+bool ModifierInfosSallesDuTableau(TListeCardinaux& liste, const std::string& infos)
+{
+    TreatmentScope traitement(Code(TableSalle, 2, 0x0b));
+    return ParcourirSallesDuTableau(liste, [&] { return ModifierInfosSalleCourante(infos); });
+}
+
+bool ModifierNombreDOccurencesSalleCourante(uint32_t nombre)
+{
+    const uint32_t salle = SalleCourante();
+    if (salle == 0 || NomSalleCouranteVide())
+        return false;
+    uint32_t limite = 0;
+    std::string texte;
+    const int32_t reponse = VerifierNombreDOccurencesSalle(salle, nombre, limite, texte);
+    if (reponse != 0 && reponse != 1 && reponse != 3 && reponse != 4 && reponse != 5)
+        return false;
+    if (!ModifierCourant(TableSalle, 0x02, [&](void* a) { S(a).NombreDOccurences = nombre; }))
+        return false;
+    const auto& c = CrochetsDesSalles();
+    if (reponse == 5 && c.SupprimerPriorites) {
+        XiPositionGuard garde(Courante());
+        c.SupprimerPriorites(salle);
+    } else if (reponse == 1 && c.MettreAJourPriorites) {
+        XiPositionGuard garde(Courante());
+        c.MettreAJourPriorites(salle);
+    }
+    return true;
+}
+
+bool ModifierNombreDOccurencesSallesDuTableau(TListeCardinaux& liste, uint32_t nombre)
+{
+    TreatmentScope traitement(Code(TableSalle, 2, 0x03));
+    return ParcourirSallesDuTableau(liste, [&] { return ModifierNombreDOccurencesSalleCourante(nombre); });
+}
+
+bool ModifierCapaciteSalleCourante(int32_t capacite)
+{
+    const uint32_t salle = SalleCourante();
+    if (salle == 0 || NomSalleCouranteVide())
+        return false;
+    int32_t limite = 0;
+    if (VerifierCapaciteSalle(salle, capacite, limite) != 1)
+        return false;
+    return ModifierCourant(TableSalle, 0x04, [&](void* a) { S(a).Capacite = capacite; });
+}
+
+bool ModifierCapaciteSallesDuTableau(TListeCardinaux& liste, int32_t capacite)
+{
+    TreatmentScope traitement(Code(TableSalle, 2, 0x05));
+    return ParcourirSallesDuTableau(liste, [&] { return ModifierCapaciteSalleCourante(capacite); });
+}
+
+bool ModifierSiteSalleCourante(uint32_t site)
+{
+    const uint32_t salle = SalleCourante();
+    if (salle == 0 || !SiteExiste(site))
+        return false;
+    if (!ModifierCourant(TableSalle, 0x06, [&](void* a) { S(a).Site = site; }, true))
+        return false;
+    if (Courante()->NombreDOccurences > 1) {
+        XiPositionGuard garde(Courante());
+        std::vector<uint32_t> membres;
+        ParcourirMembresGroupe(salle, [&] {
+            membres.push_back(SalleCourante());
+            return false;
+        }, MembresSimples | MembresGroupes);
+        for (uint32_t m : membres)
+            ModifierSiteSalle(m, site);
+    }
+    return true;
+}
+
+bool ModifierSiteSalle(uint32_t salle, uint32_t site)
+{
+    TSalle* s = Courante();
+    if (!s || salle == 0)
+        return false;
+    XiPositionGuard garde(s);
+    return XiLireArticle(s, salle) && ModifierSiteSalleCourante(site);
+}
+
+bool ModifierSalleGEPSalleCourante(uint32_t salleGEP)
+{
+    if (salleGEP != 0 && !SalleGEPExiste(salleGEP))
+        return false;
+    return ModifierCourant(TableSalle, 0x08, [&](void* a) { S(a).SalleGEP = salleGEP; }, true);
+}
+
+namespace {
+
+// The groups of a room about to go: a group inside a group G gives its members to G after G's
+// highest rank, else its members leave; then its priorities go, and its own membership.
+void DetacherSalleDesGroupes(uint32_t salle)
+{
+    TRelationSalles* r = Article<TRelationSalles>(TableRelationSalles);
+    if (!r)
+        return;
+    XiPositionGuard gardeSalle(Courante());
+    XiPositionGuard gardeRelation(r);
+    if (NombreDOccurencesSalle(salle) > 1) {
+        const uint32_t pere = GroupeDeSallesDeSalle(salle);
+        std::vector<std::pair<uint32_t, uint32_t>> membres; // relation, room
+        ParcourirMembresGroupe(salle, [&] {
+            membres.emplace_back(XiNumeroCourant(r), SalleCourante());
+            return false;
+        }, MembresSimples | MembresGroupes);
+        uint32_t rang = pere != 0 ? PrioriteMaxGroupe(pere) : 0;
+        for (auto [relation, membre] : membres) {
+            if (!XiLireArticle(r, relation) || !SupprimerRelationSallesCourante(true))
+                continue;
+            if (pere != 0)
+                CreerRelationSalles(pere, membre, ++rang);
+        }
+        if (CrochetsDesSalles().SupprimerPriorites)
+            CrochetsDesSalles().SupprimerPriorites(salle);
+    }
+    if (GroupeDeSallesDeSalle(salle) != 0 && ChercherRelationSallesDeSalle(salle, 0) && r->Salle == salle)
+        SupprimerRelationSallesCourante(true);
+}
+
+} // namespace
+
+bool SupprimerSalleCourante(bool forcer)
+{
+    TSalle* s = Courante();
+    if (!s)
+        return false;
+    const uint32_t salle = XiNumeroCourant(s);
+    if (salle == 0 || !XiLireArticle(s, salle) || (SansNom(s) && !forcer))
+        return false;
+    return RunDataChange(Code(TableSalle, 3), [&] {
+        if (!SansNom(s))
+            DetacherSalleDesGroupes(salle);
+        return XiLireArticle(s, salle) && SupprimerCourant(TableSalle, forcer);
+    });
+}
+
+bool SupprimerSallesDuTableau(TListeCardinaux& liste)
+{
+    TreatmentScope traitement(Code(TableSalle, 3, 0x01));
+    return ParcourirSallesDuTableau(liste, [] { return SupprimerSalleCourante(false); });
+}
+
+uint32_t DependancesSalleCourante(uint32_t demandees)
+{
+    uint32_t resultat = UtilisationsCourant(TableSalle, demandees & ~DependanceSalle::Groupe);
+    const uint32_t salle = SalleCourante();
+    if ((demandees & DependanceSalle::Groupe) && salle != 0) {
+        const bool groupe = NombreDOccurencesSalleCourante() > 1;
+        if (groupe ? SommeOccurrencesMembres(salle, MembresSimples | MembresGroupes) > 0
+                   : GroupeDeSallesDeSalle(salle) != 0)
+            resultat |= DependanceSalle::Groupe;
+    }
+    DernieresDependances = resultat;
+    return resultat;
+}
+
+uint32_t DernieresDependancesSalle() { return DernieresDependances; }
+
+// ---- Checks of proposed values ----------------------------------------------------------------------
+
+int32_t VerifierNombreDOccurencesSalle(uint32_t salle, uint32_t n, uint32_t& limite, std::string& texte)
+{
+    if (n == 0) {
+        limite = 1;
+        return 11;
+    }
+    if (n > NombreMaxOccurencesSalle) {
+        limite = NombreMaxOccurencesSalle;
+        return 10;
+    }
+    if (!SalleExiste(salle))
+        return 6;
+    const uint32_t c = NombreDOccurencesSalle(salle);
+    const uint32_t m = SommeOccurrencesMembres(salle, MembresSimples | MembresGroupes);
+    const uint32_t pere = GroupeDeSallesDeSalle(salle);
+    if (c <= 1) {
+        if (n == 1)
+            return 0;
+        if (pere != 0)
+            return 2;
+        if (n < m) {
+            limite = m;
+            return 8;
+        }
+        return 1;
+    }
+    const uint32_t u = NombreMaxOccupationSalle(salle, TypeDomaineHebdomadaire::Toutes());
+    if (n == 1) {
+        if (m != 0) {
+            limite = m;
+            return 9;
+        }
+        limite = u;
+        return u > 1 ? 12 : 5;
+    }
+    if (n < u) {
+        limite = u;
+        return 7;
+    }
+    if (n < m) {
+        limite = m;
+        return 8;
+    }
+    if (n < c)
+        return 4;
+    if (pere == 0)
+        return 0;
+    const int64_t cg = NombreDOccurencesSalle(pere);
+    const int64_t mg = SommeOccurrencesMembres(pere, MembresSimples | MembresGroupes);
+    if (cg < int64_t(n) + mg - int64_t(c)) {
+        limite = uint32_t(std::max<int64_t>(cg + int64_t(c) - mg, 0));
+        texte = Format("%d-%d", {int(cg), int(mg - int64_t(c))});
+        return 13;
+    }
+    return 3;
+}
+
+int32_t VerifierCapaciteSalle(uint32_t salle, int32_t capacite, int32_t& capaciteLimite,
+                              std::map<uint32_t, int32_t>* carte)
+{
+    if (!SalleExiste(salle))
+        return 0;
+    auto accepter = [&] {
+        if (carte)
+            (*carte)[salle] = capacite;
+        return 1;
+    };
+    if (capacite == 0)
+        return accepter();
+    std::vector<uint32_t> groupes;
+    ListeGroupesDeSalle(&groupes, salle, false);
+    for (uint32_t g : groupes) {
+        const int32_t cg = CapaciteSalle(g, carte);
+        if (cg != 0 && capacite < cg) {
+            capaciteLimite = cg;
+            return 2;
+        }
+    }
+    if (NombreDOccurencesSalle(salle) > 1) {
+        int32_t plusPetite = 0;
+        ParcourirMembresGroupe(salle, [&] {
+            const int32_t cm = CapaciteSalleCourante(carte);
+            if (cm != 0 && cm < capacite && (plusPetite == 0 || cm < plusPetite))
+                plusPetite = cm;
+            return false;
+        }, MembresSimples | MembresGroupes | MembresDesSousGroupes);
+        if (plusPetite != 0) {
+            capaciteLimite = plusPetite;
+            return 3;
+        }
+    }
+    return accepter();
+}
+
+// ---- Check ----------------------------------------------------------------------------------------
+
+bool VerifierSalleParDefaut(bool reparer, bool signaler)
+{
+    if (SalleSansNom() != 0)
+        return true;
+    if (signaler)
+        Signaler(FixesSalle[0].message);
+    if (!reparer)
+        return false;
+    RecreerSalleParDefaut();
+    if (SalleSansNom() == 0 && signaler)
+        Signaler(FixesSalle[0].impossible);
+    return false;
+}
+
+bool VerifierTableSalles(bool reparer, bool signaler)
+{
+    TSalle* s = Courante();
+    if (!s)
+        return true;
+    if (!VerifierSalleParDefaut(reparer, signaler))
+        return false;
+    bool resultat = true;
+    XiPositionGuard garde(s);
+    for (uint32_t n : NumerosDansIndex(TableSalle, 0)) {
+        if (!XiLireArticle(s, n))
+            continue;
+        auto tracer = [] { return TracerCourant(TableSalle, ChampNom); };
+        auto supprimer = [] { SupprimerSalleCourante(true); };
+        auto ecrire = [s] {
+            if (XiModifier(s))
+                MarkCurrentBaseModified();
+        };
+        const std::string impossible = TableSalle.correctionImpossible;
+        if (!SiteExiste(s->Site)) {
+            resultat = false;
+            if (!VerifierAvecReparation(
+                    reparer, signaler, "NumeroSite incorrect pour la salle ", impossible,
+                    [s] { return SiteExiste(s->Site); },
+                    [&] {
+                        s->Site = SiteParDefaut();
+                        ecrire();
+                    },
+                    tracer, supprimer))
+                continue;
+        }
+        if (s->SalleGEP != 0 && !SalleGEPExiste(s->SalleGEP)) {
+            resultat = false;
+            VerifierAvecReparation(
+                reparer, signaler, "NumeroSalleGEP incorrect pour la salle ", impossible,
+                [s] { return s->SalleGEP == 0 || SalleGEPExiste(s->SalleGEP); },
+                [&] {
+                    s->SalleGEP = 0;
+                    ecrire();
+                },
+                tracer, supprimer);
+        }
+    }
+    return resultat;
+}
+
+void RetablirReferencesSalles()
+{
+    TSalle* s = Courante();
+    if (!s)
+        return;
+    const uint32_t contexteGEP = ContexteTable(NomTableSallesGEP);
+    ParcourirSalles(0, [&] {
+        uint32_t site = s->Site;
+        if (site == 0 || !AppliquerTranslation(site, ContexteTranslationSites()))
+            site = SiteParDefaut();
+        uint32_t gep = s->SalleGEP;
+        if (gep == 0 || !AppliquerTranslation(gep, contexteGEP))
+            gep = 0;
+        s->Site = site;
+        s->SalleGEP = gep;
+        XiModifier(s);
+        return false;
+    });
+}
+
+// ---- Dumps ----------------------------------------------------------------------------------------
+
+std::string TracerSalleCourante(uint64_t champs, const std::string& suffixe, int32_t indentation, bool recursif,
+                                bool idents)
+{
+    return TracerCourant(TableSalle, champs, suffixe, recursif, idents, indentation);
+}
+
+std::string TracerSalle(uint32_t salle, uint64_t champs, const std::string& suffixe, int32_t indentation,
+                        bool recursif, bool idents)
+{
+    return Tracer(TableSalle, salle, champs, suffixe, recursif, idents, indentation);
+}
