@@ -199,6 +199,8 @@ public:
         return ChercherCle(cle, position) ? position : -1;
     }
 
+    int32_t PositionCle(const K& cle) const { return PositionDeCle(cle); }
+
     // The key at a position of the key order; the position is the caller's duty.
     K CleAPosition(int32_t position) const { return CleA(position); }
     K CleALaPosition(int32_t position) const { return CleA(position); }
@@ -238,6 +240,8 @@ public:
         cle = CleA(CurseurCles);
         return true;
     }
+
+    bool CleSuivanteDistincte(K& cle) { return CleSuivante(cle); }
 
     bool PremierCouple(K& cle, V& valeur)
     {
@@ -304,6 +308,8 @@ public:
         valeur = ValeurParValeurA(CurseurValeurs);
         return true;
     }
+
+    bool ValeurSuivanteDistincte(V& valeur) { return ValeurSuivante(valeur); }
 
     bool PremierCoupleParValeur(K& cle, V& valeur)
     {
@@ -388,6 +394,8 @@ public:
     void FinParcoursCles() { CurseurCles = CurseurClesDeValeur = -1; }
     void FinIterationValeurs() { FinParcoursValeurs(); }
     void FinIterationCles() { FinParcoursCles(); }
+    void ReinitialiserCurseursValeurs() { FinParcoursValeurs(); }
+    void ReinitialiserCurseursCles() { FinParcoursCles(); }
 
     // Calls the action for each pair in key order until it answers true. The count is taken once:
     // the action must not add or remove pairs.
@@ -437,6 +445,9 @@ public:
 
     void AnnulerSuppressions() { ASupprimer.clear(); }
     void OublierSuppressions() { AnnulerSuppressions(); }
+    void RetirerPlusTard(const K& cle, const V& valeur) { AjouterSuppression(cle, valeur); }
+    void AnnulerRetraits() { AnnulerSuppressions(); }
+    int32_t AppliquerRetraits() { return AppliquerSuppressions(); }
 
     // Cursors, for traces and tests.
     int32_t PositionCurseurCles() const { return CurseurCles; }
