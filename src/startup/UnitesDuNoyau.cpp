@@ -22,10 +22,12 @@
 #include "model/calendar/JoursFeries.h"
 #include "model/calendar/Quinzaines.h"
 #include "model/records/Civilites.h"
+#include "model/records/Disciplines.h"
 #include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"
 #include "model/records/Statuts.h"
 #include "model/records/TablesReference.h"
+#include "model/records/WinMatiere.h"
 #include "settings/DemiPension.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/InfosBase.h"
@@ -132,6 +134,8 @@ void InscrireEnregistrements()
     InscrireTableStatuts();
     InscrireTableSalles();
     InscrireTableRelationsSalles();
+    InscrireTableDisciplines();
+    InscrireTableMatieres();
 }
 
 // The forecast's tables that courses, relations and services hold a reference to.

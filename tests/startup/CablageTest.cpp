@@ -10,6 +10,8 @@
 #include "datafile/articles/ChampsTypes.h"
 #include "datafile/articles/ReferentielHooks.h"
 #include "forecast/WinModalite.h"
+#include "model/records/Disciplines.h"
+#include "model/records/WinMatiere.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
 #include "framework/codes/DataChange.h"
@@ -184,6 +186,20 @@ std::vector<CrochetVu> CrochetsApresDemarrage()
         CROCHET(CrochetsDesModalitesGEP(), IdentModaliteGEP),
         CROCHET(CrochetsDesModalitesGEP(), CoEnseignement),
         CROCHET(CrochetsDesModalitesGEP(), Tracer),
+        CROCHET(CrochetsDesDisciplinesGEP(), DisciplineGEPDIdent),
+        CROCHET(CrochetsDesDisciplinesGEP(), IdentDisciplineGEP),
+        CROCHET(CrochetsDesDisciplinesGEP(), Code),
+        CROCHET(CrochetsDesDisciplinesGEP(), MarquerTraitee),
+        CROCHET(CrochetsDesDisciplinesGEP(), Tracer),
+        CROCHET(CrochetsDesMatieres(), NomenclatureDIdent),
+        CROCHET(CrochetsDesMatieres(), IdentNomenclature),
+        CROCHET(CrochetsDesMatieres(), TracerNomenclature),
+        CROCHET(CrochetsDesMatieres(), EffectifParGroupeParDefaut),
+        CROCHET(CrochetsDesMatieres(), MatiereGEPDIdent),
+        CROCHET(CrochetsDesMatieres(), CreerRelationMatiereMatiereGEP),
+        CROCHET(CrochetsDesMatieres(), AjouterRelationMatiereMatiereGEPAncienne),
+        CROCHET(CrochetsDesMatieres(), EffectifParGroupeChange),
+        CROCHET(CrochetsDesMatieres(), DisciplineChangee),
         CROCHET(CrochetsDeLaPatience(), Executer),
         CROCHET(CrochetsDesModifications(), DebutSectionReseau),
         CROCHET(CrochetsDesModifications(), FinSectionReseau),
@@ -578,6 +594,20 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDesSalles().ParcourirCoursDeSalle", "les cours et les ressources"},
     {"CrochetsDArchivage().Horloge", "l'interface (fenêtres, listes et commandes)"},
     {"CrochetsDArchivage().AjouterUnDossierDArchivage", "l'interface (fenêtres, listes et commandes)"},
+    {"CrochetsDesDisciplinesGEP().DisciplineGEPDIdent", "l'import des données GEP"},
+    {"CrochetsDesDisciplinesGEP().IdentDisciplineGEP", "l'import des données GEP"},
+    {"CrochetsDesDisciplinesGEP().Code", "l'import des données GEP"},
+    {"CrochetsDesDisciplinesGEP().MarquerTraitee", "l'import des données GEP"},
+    {"CrochetsDesDisciplinesGEP().Tracer", "l'import des données GEP"},
+    {"CrochetsDesMatieres().NomenclatureDIdent", "les prévisions et la répartition"},
+    {"CrochetsDesMatieres().IdentNomenclature", "les prévisions et la répartition"},
+    {"CrochetsDesMatieres().TracerNomenclature", "les prévisions et la répartition"},
+    {"CrochetsDesMatieres().EffectifParGroupeParDefaut", "les prévisions et la répartition"},
+    {"CrochetsDesMatieres().MatiereGEPDIdent", "l'import des données GEP"},
+    {"CrochetsDesMatieres().CreerRelationMatiereMatiereGEP", "l'import des données GEP"},
+    {"CrochetsDesMatieres().AjouterRelationMatiereMatiereGEPAncienne", "l'import des données GEP"},
+    {"CrochetsDesMatieres().EffectifParGroupeChange", "les prévisions et la répartition"},
+    {"CrochetsDesMatieres().DisciplineChangee", "les prévisions et la répartition"},
     {"table ETABLISSEMENT", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table AHE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table CONTRAT", "les tables des données (ressources, matières, élèves, établissement)"},
@@ -587,7 +617,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"table MEFSTAT4GEP", "l'import des données GEP"},
     {"table DISCIPLINEGEP", "l'import des données GEP"},
     {"table PROFESSEURGEP", "l'import des données GEP"},
-    {"table DISCIPLINE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table DIVISIONGEP", "l'import des données GEP"},
     {"table MEFGEP", "l'import des données GEP"},
     {"table GROUPEGEP", "l'import des données GEP"},
@@ -609,7 +638,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"table LIBELLECOURS", "les cours"},
     {"table CALENDRIER", "la table des calendriers"},
     {"table NOMENCLATURE", "les tables des données (ressources, matières, élèves, établissement)"},
-    {"table MATIERE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table PROFESSEUR", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table RELATIONPROFESSEURPROFESSEURGEP", "l'import des données GEP"},
     {"table GROUPE", "les tables des données (ressources, matières, élèves, établissement)"},
