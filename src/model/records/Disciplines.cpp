@@ -19,7 +19,7 @@ using namespace cadre;
 namespace {
 
 // In the old single-stream format the disciplines follow the subjects.
-constexpr int32_t RangAncienDisciplines = 310;
+constexpr int32_t RangAncienDisciplines = 330;
 constexpr const char* NomTableDisciplinesGEP = "DISCIPLINEGEP";
 
 constexpr uint16_t DNom = offsetof(TDiscipline, Nom), DHSA = offsetof(TDiscipline, HSADiscipline),

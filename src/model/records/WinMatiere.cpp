@@ -23,7 +23,7 @@ namespace {
 
 // In the old single-stream format the subjects come before the disciplines; their references are
 // resolved once every table is read.
-constexpr int32_t RangAncienMatieres = 300;
+constexpr int32_t RangAncienMatieres = 320;
 constexpr int32_t RangAncienReferencesMatieres = 9010;
 constexpr int32_t RangAncienDisciplinesGEP = 9000;
 constexpr const char* NomTableNomenclatures = "NOMENCLATURE";
