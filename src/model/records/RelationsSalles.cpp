@@ -138,11 +138,11 @@ void InscrireTableRelationsSalles()
 {
     InscrireDeclarationTable(TableRelationSalles.nom, [](TNetBase& b) {
         Declarer(TableRelationSalles, b);
-        if (EtatTable* e = TableRelationSalles.etat(&b); e && e->descripteur) {
-            e->descripteur->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
+        if (TNetXi* t = b.ChercherTable(TableRelationSalles.nom)) {
+            t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
                 return VerifierTableRelationsSalles(reparer, signaler);
             };
-            e->descripteur->SurTransfert = FusionnerRelationsSalles;
+            t->SurTransfert = FusionnerRelationsSalles;
         }
     });
 }
@@ -460,7 +460,7 @@ int32_t EvaluerAjoutSalleAuGroupe(uint32_t groupe, uint32_t salle, int32_t capac
     const uint32_t groupeActuel = GroupeDeSallesDeSalle(salle);
     if (groupeActuel != 0 && groupeActuel != groupe && raison(RaisonAjoutSalle::DansUnAutreGroupe))
         return fin();
-    if (groupeActuel == groupe && ChercherRelationSalles(groupe, salle) && raison(RaisonAjoutSalle::DejaDansLeGroupe))
+    if (groupeActuel == groupe && raison(RaisonAjoutSalle::DejaDansLeGroupe))
         return fin();
     const uint64_t requis =
         uint64_t(lue.NombreDOccurences) +
@@ -613,6 +613,12 @@ bool FusionnerRelationsSalles(TNetXi& source, TNetXi&, TypeTransfertBases& trans
         uint32_t groupe = lue.GroupeDeSalles, salle = lue.Salle;
         if (!AppliquerTranslation(groupe, contexteSalles) || !AppliquerTranslation(salle, contexteSalles))
             continue;
+        // A pair already here is that relation: the admission would refuse the room as a member already
+        // and give it availabilities of its own.
+        if (ChercherRelationSalles(groupe, salle)) {
+            AjouterTranslation(contexte, n, XiNumeroCourant(hd));
+            continue;
+        }
         if (NombreDOccurencesSalle(groupe) > 1 && PeutAjouterSalleAuGroupe(groupe, salle)) {
             std::memcpy(hd, &lue, sizeof lue);
             hd->Position = 0;

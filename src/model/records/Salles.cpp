@@ -231,8 +231,8 @@ void InscrireTableSalles()
 {
     InscrireDeclarationTable(TableSalle.nom, [](TNetBase& b) {
         Declarer(TableSalle, b);
-        if (EtatTable* e = TableSalle.etat(&b); e && e->descripteur)
-            e->descripteur->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
+        if (TNetXi* t = b.ChercherTable(TableSalle.nom))
+            t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
                 return VerifierTableSalles(reparer, signaler);
             };
     });

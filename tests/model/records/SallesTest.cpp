@@ -2,17 +2,21 @@
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
+#include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/Fusion.h"
 #include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"
 #include "settings/Sites.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -430,6 +434,358 @@ TEST_F(SallesTest, CapacityAnswersAndSums)
     EXPECT_EQ(total, 2147483647);
     EXPECT_EQ(TexteCapaciteSalle(n), "-");
     EXPECT_EQ(TracerSalle(n, 0b101000), "Salle : Nom = 'N'; Capacite = -;");
+}
+
+TEST_F(SallesTest, DeletionRunsItsStepsInOrder)
+{
+    const uint32_t h = Salle("H", 6), a = Salle("A"), g = Salle("G", 3), p = Salle("P"), q = Salle("Q"), k = Salle("K", 2),
+                   r = Salle("R");
+    ASSERT_TRUE(CreerRelationSalles(h, a, 4));
+    ASSERT_TRUE(CreerRelationSalles(h, g, 1));
+    ASSERT_TRUE(CreerRelationSalles(g, p, 1));
+    ASSERT_TRUE(CreerRelationSalles(g, q, 2));
+    ASSERT_TRUE(CreerRelationSalles(k, r, 1));
+    unites.faits.clear();
+    // The steps of later units, registered out of order, run by rank after the groups are dealt with.
+    const std::pair<int32_t, const char*> etapes[] = {
+        {RangSuppressionSalle::Publications, "publications"},   {RangSuppressionSalle::Cours, "cours"},
+        {RangSuppressionSalle::Disponibilites, "disponibilites"}, {RangSuppressionSalle::Precisions, "precisions"},
+        {RangSuppressionSalle::RelationsCours, "relations"},     {RangSuppressionSalle::Modifications, "modifications"},
+        {RangSuppressionSalle::SessionsRencontre, "rencontres"}, {RangSuppressionSalle::Violations, "violations"},
+    };
+    for (auto [rang, nom] : etapes)
+        cadre::InscrireEtapeSuppression(TableSalle, rang, [this, nom = std::string(nom)](uint32_t s) {
+            unites.faits.push_back(nom + " " + NomSalle(s) + (GroupeDeSallesDeSalle(s) == 0 ? "" : " (encore membre)"));
+        });
+
+    // A group inside a group: its members go to the outer group after its highest rank, each with a copy
+    // of the group's availabilities first.
+    ASSERT_TRUE(Courante(g));
+    ASSERT_TRUE(SupprimerSalleCourante(false));
+    EXPECT_EQ(unites.faits,
+              (std::vector<std::string>{"dispos G>P", "dispos- P", "dispos G>Q", "dispos- Q", "priorites- G", "dispos H>G",
+                                        "cours G", "relations G", "precisions G", "rencontres G", "disponibilites G",
+                                        "violations G", "modifications G", "publications G"}));
+    EXPECT_FALSE(SalleExiste(g));
+    std::vector<std::pair<std::string, uint32_t>> membres;
+    ParcourirRelationsDuGroupeParPriorite(h, [&] {
+        const auto* rel = cadre::Article<TRelationSalles>(TableRelationSalles);
+        membres.emplace_back(NomSalle(rel->Salle), rel->Priorite);
+        return false;
+    });
+    EXPECT_EQ(membres, (std::vector<std::pair<std::string, uint32_t>>{{"A", 4}, {"P", 5}, {"Q", 6}}));
+
+    // A group outside any group: its members leave.
+    unites.faits.clear();
+    ASSERT_TRUE(Courante(k));
+    ASSERT_TRUE(SupprimerSalleCourante(false));
+    EXPECT_EQ(unites.faits[0], "dispos K>R");
+    EXPECT_EQ(unites.faits[1], "priorites- K");
+    EXPECT_EQ(GroupeDeSallesDeSalle(r), 0u);
+    EXPECT_EQ(cadre::Nombre(TableRelationSalles), 3u);
+
+    // The placeholder goes only by force; a list keeps what could not go.
+    TListeCardinaux liste{};
+    AjouterDansListeTrieeSansDoublon(SalleSansNom(), liste);
+    AjouterDansListeTrieeSansDoublon(r, liste);
+    EXPECT_TRUE(SupprimerSallesDuTableau(liste));
+    ASSERT_EQ(liste.Nombre, 1u);
+    EXPECT_EQ(liste.Elements[0], SalleSansNom());
+    LibererListeCardinaux(liste);
+}
+
+TEST_F(SallesTest, SitesPassDownAndUsesAreComputedAsAsked)
+{
+    ASSERT_TRUE(CreerSite("Annexe"));
+    const uint32_t annexe = SiteDIdent(IdentDuSite(SiteParDefaut()) + 1);
+    ASSERT_NE(annexe, 0u);
+    const uint32_t h = Salle("H", 6), g = Salle("G", 3), p = Salle("P"), r = Salle("R"), seule = Salle("S");
+    ASSERT_TRUE(CreerRelationSalles(h, g, 1));
+    ASSERT_TRUE(CreerRelationSalles(g, p, 1));
+    ASSERT_TRUE(CreerRelationSalles(h, r, 2));
+    ASSERT_TRUE(Courante(h));
+    EXPECT_FALSE(ModifierSiteSalleCourante(99));
+    ASSERT_TRUE(ModifierSiteSalleCourante(annexe));
+    for (uint32_t s : {h, g, p, r})
+        EXPECT_EQ(SiteDeSalle(s), annexe) << NomSalle(s);
+    EXPECT_EQ(SiteDeSalle(seule), SiteParDefaut());
+    EXPECT_EQ(CrochetsDesSites().SiteDuGroupeDeSalles(p), annexe);
+
+    // Deleting the site sends its rooms to the default site.
+    ASSERT_TRUE(ParcourirSites(2, [](void*) { return NomDuSiteCourant() == "Annexe"; }, nullptr));
+    TSite* site = HandleSites();
+    XiLireArticle(site, annexe);
+    ASSERT_TRUE(SupprimerSite(false));
+    EXPECT_EQ(SiteDeSalle(p), SiteParDefaut());
+
+    // Only the asked uses are computed.
+    int appels = 0;
+    cadre::InscrireSondeUtilisation(TableSalle, 1, [&](uint32_t) {
+        ++appels;
+        return true;
+    });
+    ASSERT_TRUE(Courante(g));
+    EXPECT_EQ(DependancesSalleCourante(DependanceSalle::Groupe), DependanceSalle::Groupe);
+    EXPECT_EQ(appels, 0);
+    EXPECT_EQ(DependancesSalleCourante(0xFFF), DependanceSalle::Groupe | DependanceSalle::Disponibilites);
+    EXPECT_EQ(DernieresDependancesSalle(), DependanceSalle::Groupe | DependanceSalle::Disponibilites);
+    EXPECT_EQ(appels, 1);
+    ASSERT_TRUE(Courante(seule));
+    EXPECT_EQ(DependancesSalleCourante(DependanceSalle::Groupe | DependanceSalle::SansNom), 0u);
+}
+
+TEST_F(SallesTest, TheChecksAndTheirRepairs)
+{
+    unites.sallesGEP = {{7, true}};
+    const uint32_t g = Salle("G", 2), p = Salle("P"), b = Salle("B");
+    ASSERT_TRUE(CreerRelationSalles(g, p, 1));
+    TSalle* h = cadre::Article<TSalle>(TableSalle);
+    ASSERT_TRUE(Courante(b));
+    ASSERT_TRUE(ModifierSalleGEPSalleCourante(7));
+    h->Site = 99;
+    ASSERT_TRUE(XiModifier(h));
+    EXPECT_TRUE(VerifierTableSalles(false, false) == false);
+    unites.sallesGEP.clear();
+    EXPECT_FALSE(VerifierTableSalles(false, true));
+    EXPECT_EQ(boite.Textes(), std::vector<std::string>{"NumeroSite incorrect pour la salle Salle : Nom = 'B';"});
+    boite.Effacer();
+    EXPECT_FALSE(VerifierTableSalles(true, true));
+    EXPECT_EQ(boite.Textes(), (std::vector<std::string>{"NumeroSite incorrect pour la salle Salle : Nom = 'B';",
+                                                        "NumeroSalleGEP incorrect pour la salle Salle : Nom = 'B';"}));
+    EXPECT_TRUE(VerifierTableSalles(false, false));
+    EXPECT_EQ(SiteDeSalle(b), SiteParDefaut());
+
+    // Without its placeholder the check stops there, then brings it back.
+    ASSERT_TRUE(cadre::Supprimer(TableSalle, SalleSansNom(), true));
+    h->Site = 99;
+    ASSERT_TRUE(Courante(b));
+    h->Site = 99;
+    ASSERT_TRUE(XiModifier(h));
+    boite.Effacer();
+    EXPECT_FALSE(VerifierTableSalles(true, true));
+    EXPECT_EQ(boite.Textes(), std::vector<std::string>{"Il manque la Salle par défaut"});
+    EXPECT_NE(SalleSansNom(), 0u);
+    EXPECT_FALSE(VerifierTableSalles(true, false));
+    EXPECT_TRUE(VerifierTableSalles(false, false));
+
+    // A group whose count fell to 1 loses its memberships.
+    EXPECT_TRUE(VerifierTableRelationsSalles(false, false));
+    ASSERT_TRUE(Courante(g));
+    h->NombreDOccurences = 1;
+    ASSERT_TRUE(XiModifier(h));
+    boite.Effacer();
+    EXPECT_FALSE(VerifierTableRelationsSalles(true, true));
+    EXPECT_EQ(boite.Textes(),
+              (std::vector<std::string>{"NumeroGroupe n'est pas un groupe de salle pour la RelationSalles RelationSalles : N°1;",
+                                        "Correction impossible pour la RelationSalles RelationSalles : N°1;"}));
+    EXPECT_EQ(cadre::Nombre(TableRelationSalles), 0u);
+    EXPECT_EQ(unites.faits.back(), "dispos G>P");
+}
+
+TEST_F(SallesTest, Dumps)
+{
+    unites.sallesGEP = {{7, true}};
+    const uint32_t g = Salle("G", 2, 20), b = Salle("B12");
+    ASSERT_TRUE(Courante(b));
+    ASSERT_TRUE(ModifierSalleGEPSalleCourante(7));
+    ASSERT_TRUE(ModifierInfosSalleCourante("Info"));
+    ASSERT_TRUE(CreerRelationSalles(g, b, 1));
+    const std::string site = std::to_string(IdentDuSite(SiteParDefaut()));
+    EXPECT_EQ(TracerSalle(b, 0x3F9, "fin", 0, true, true),
+              "Salle : N°" + std::to_string(b) + "; Nom = 'B12'; NombreDOccurences = 1; Capacite = -; Site = " + site +
+                  "; SalleGEP = 107; EstExtraite = " + TraduireCle("WinConst/Faux") + "; Infos = Info; fin\r\n" +
+                  TracerSite(SiteParDefaut(), 0x08, "", 2) + "\r\n  SalleGEP 7");
+    EXPECT_EQ(TracerSalle(g, 0b110000), "Salle : NombreDOccurences = 2; Capacite = 20;");
+    EXPECT_EQ(TracerSalle(99, 0x3FF, "x", 2), "  Salle N°99 inconnu x");
+    EXPECT_EQ(TracerRelationSalles(1, 0b11001, "", 0, true, true),
+              "RelationSalles : N°1; Groupe de salles = " + std::to_string(IdentSalle(g)) + "; Salle = " +
+                  std::to_string(IdentSalle(b)) + ";\r\n" + TracerSalle(g, 1u << 3, "", 2) + "\r\n" +
+                  TracerSalle(b, 1u << 3, "", 2));
+}
+
+TEST_F(SallesTest, AdmissionIntoAGroup)
+{
+    const uint32_t g = Salle("G", 3, 30), petite = Salle("Petite", 1, 20), libre = Salle("Libre"), m1 = Salle("M1"),
+                   m2 = Salle("M2"), autre = Salle("Autre", 2), sg = Salle("SG", 2), x = Salle("X");
+    ASSERT_TRUE(CreerRelationSalles(g, m1, 1));
+    ASSERT_TRUE(CreerRelationSalles(sg, x, 1));
+    ASSERT_TRUE(CreerRelationSalles(autre, m2, 1));
+    TOccupationSalle occupation;
+    occupation.Dimensionner(10);
+    const uint32_t site = SiteParDefaut();
+    auto evaluer = [&](uint32_t salle, bool somme, uint32_t nombre = 3, int32_t seuil1 = SansSeuil,
+                       int32_t seuil2 = SansSeuil) {
+        uint32_t raisons = 0xFFFF;
+        const int32_t reponse =
+            EvaluerAjoutSalleAuGroupe(g, salle, 30, somme, seuil1, seuil2, &raisons, occupation, nombre, site);
+        return std::pair<int32_t, uint32_t>(reponse, raisons);
+    };
+    using R = std::pair<int32_t, uint32_t>;
+    EXPECT_EQ(evaluer(petite, true), R(0, RaisonAjoutSalle::CapaciteInferieure));
+    EXPECT_EQ(evaluer(libre, true), R(1, 0u));
+    EXPECT_EQ(evaluer(g, false), R(0, RaisonAjoutSalle::GroupeLuiMeme));
+    EXPECT_EQ(evaluer(m1, false), R(0, RaisonAjoutSalle::DejaDansLeGroupe));
+    EXPECT_EQ(evaluer(m2, false), R(0, RaisonAjoutSalle::DansUnAutreGroupe));
+    EXPECT_EQ(evaluer(libre, true, 1), R(0, RaisonAjoutSalle::GroupeTropPetit));
+    EXPECT_EQ(evaluer(libre, false, 1), R(1, 0u));
+    EXPECT_EQ(evaluer(sg, true, 2), R(0, RaisonAjoutSalle::GroupeTropPetit));
+    EXPECT_EQ(evaluer(petite, true, 1), R(0, RaisonAjoutSalle::CapaciteInferieure | RaisonAjoutSalle::GroupeTropPetit));
+    // Without a reasons variable the first reason settles it.
+    EXPECT_EQ(EvaluerAjoutSalleAuGroupe(g, petite, 30, true, SansSeuil, SansSeuil, nullptr, occupation, 1, site), 0);
+    ASSERT_TRUE(CreerSite("Annexe"));
+    ASSERT_TRUE(Courante(libre));
+    ASSERT_TRUE(ModifierSiteSalleCourante(SiteDIdent(IdentDuSite(SiteParDefaut()) + 1)));
+    EXPECT_EQ(evaluer(libre, true), R(0, RaisonAjoutSalle::AutreSite));
+    // A group joining a group inside a group, a group holding a sub-group.
+    ASSERT_TRUE(CreerRelationSalles(autre, g, 2));
+    EXPECT_EQ(evaluer(sg, false, 5), R(0, RaisonAjoutSalle::GroupeDansGroupe));
+
+    // Availabilities and courses of the room against the group's occupancy.
+    CrochetsDesSalles().PlacesIndisponibles = [](uint32_t) { return std::vector<uint32_t>{4}; };
+    occupation.Resume[4] = IndisponibiliteSouple;
+    EXPECT_EQ(evaluer(x, false, 5).second & RaisonAjoutSalle::Indisponibilites, RaisonAjoutSalle::Indisponibilites);
+    occupation.Resume[4] = 2;
+    TCoursDeSalle cours;
+    cours.OccurrencesGroupeEtSalle = 1;
+    cours.Place = true;
+    cours.Semaines.Inclure(3);
+    cours.Places = {6};
+    CrochetsDesSalles().ParcourirCoursDeSalle = [&](uint32_t, uint32_t, const std::function<bool(const TCoursDeSalle&)>& f) {
+        f(cours);
+    };
+    ASSERT_TRUE(cadre::Supprimer(TableRelationSalles, 4, true)); // G leaves "Autre"
+    const uint32_t y = Salle("Y");
+    occupation.FixerCaseSemaine(3, 6, 2);
+    EXPECT_EQ(evaluer(y, false), R(1, 0u));
+    EXPECT_EQ(evaluer(y, false, 3, 2, 5), R(2, 0u)); // week 3 is of the selection: 3 courses over 2
+    EXPECT_EQ(evaluer(y, false, 3, 3, 1), R(1, 0u));
+    occupation.FixerCaseSemaine(3, 6, 3);
+    EXPECT_EQ(evaluer(y, false), R(0, RaisonAjoutSalle::Surcharge));
+    occupation.FixerCaseSemaine(3, 6, 0 | IndisponibiliteStricte);
+    EXPECT_EQ(evaluer(y, false), R(0, RaisonAjoutSalle::Surcharge));
+    occupation.FixerCaseSemaine(3, 6, 0);
+    cours.OccurrencesGroupeEtSalle = 4;
+    EXPECT_EQ(evaluer(y, false), R(0, RaisonAjoutSalle::Surcharge));
+    CrochetsDesSalles().ParcourirCoursDeSalle = {};
+    EXPECT_TRUE(PeutAjouterSalleAuGroupe(g, y));
+    EXPECT_FALSE(PeutAjouterSalleAuGroupe(g, petite));
+}
+
+// Two bases: the other one (slot + 1) is merged into this one, table by table.
+TEST_F(SallesTest, MergeOfRoomsAndMemberships)
+{
+    unites.sallesGEP = {{7, true}, {9, true}};
+    for (uint8_t phase : {uint8_t(1), uint8_t(3)}) {
+        SCOPED_TRACE(int(phase));
+        RecreerToutesLesTables();
+        InitialiserToutesLesTables();
+        const uint32_t b12 = Salle("B12", 1, 40);
+        const uint32_t h = Salle("H", 4, 30);
+        ASSERT_TRUE(CreerRelationSalles(h, b12, 3));
+        const int32_t autre = Slot + 1;
+        uint32_t siteSource = 0;
+        {
+            BaseCouranteGuard b(autre);
+            RecreerToutesLesTables();
+            InitialiserToutesLesTables();
+            siteSource = SiteParDefaut();
+            ASSERT_TRUE(CreerSite("Annexe"));
+            const uint32_t annexe = SiteDIdent(IdentDuSite(SiteParDefaut()) + 1);
+            const uint32_t sb12 = Salle("b12", 1, 25), sh = Salle("H", 4), a = Salle("A"), z = Salle("Z"),
+                           gep7 = Salle("Gep7"), gep9 = Salle("Gep9"), loin = Salle("Loin"), g2 = Salle("G2", 2),
+                           petite = Salle("Pt", 1, 10);
+            ASSERT_TRUE(cadre::Chercher(TableSalle, gep7) && ModifierSalleGEPSalleCourante(7));
+            ASSERT_TRUE(cadre::Chercher(TableSalle, gep9) && ModifierSalleGEPSalleCourante(9));
+            ASSERT_TRUE(cadre::Chercher(TableSalle, loin) && ModifierSiteSalleCourante(annexe));
+            ASSERT_TRUE(cadre::Chercher(TableSalle, sh) && ModifierCapaciteSalleCourante(15));
+            ASSERT_TRUE(CreerRelationSalles(sh, a, 1));
+            ASSERT_TRUE(CreerRelationSalles(sh, sb12, 2));
+            ASSERT_TRUE(CreerRelationSalles(sh, petite, 3));
+            ASSERT_TRUE(CreerRelationSalles(g2, z, 1));
+        }
+        DetruireTranslations();
+        InitialiserTranslations();
+        // The sites as their merge left them: the annex has no translation here.
+        AjouterTranslation(ContexteTranslationSites(), siteSource, SiteParDefaut());
+        AjouterTranslation(ContexteTable("SALLEGEP"), 7, 8);
+        unites.sallesGEP[8] = true;
+        TDonneesFusion donnees;
+        InitialiserOptionsFusion(donnees.Options);
+        TypeTransfertBases transfert{autre, Slot, phase, phase, &donnees, 0};
+        auto descripteur = [](const cadre::Table& t, int32_t slot) {
+            BaseCouranteGuard b(slot);
+            return cadre::Etat(t)->descripteur;
+        };
+        ASSERT_TRUE(descripteur(TableSalle, Slot)->SurTransfert(*descripteur(TableSalle, autre),
+                                                                 *descripteur(TableSalle, Slot), transfert));
+        // "b12" is "B12" here, "Loin" has no site here, "Gep9" no GEP room (left out in pass 3).
+        std::vector<std::string> noms;
+        ParcourirSalles(3, [&] {
+            noms.push_back(NomSalleCourante() + (EstExtraiteSalleCourante(false) ? "*" : ""));
+            return false;
+        });
+        std::vector<std::string> attendus = {"", "A*", "B12", "G2*", "Gep7*", "Gep9*", "H", "Pt*", "Z*"};
+        if (phase == 3)
+            attendus.erase(std::find(attendus.begin(), attendus.end(), "Gep9*"));
+        EXPECT_EQ(noms, attendus);
+        EXPECT_EQ(NombreDOccurencesSalle(b12), 1u);
+        EXPECT_EQ(cadre::SurArticle(TableSalle, SalleDeNom("Gep7"), 0u, [](void* a) { return static_cast<TSalle*>(a)->SalleGEP; }), 8u);
+        if (phase == 1) {
+            EXPECT_EQ(cadre::SurArticle(TableSalle, SalleDeNom("Gep9"), 1u, [](void* a) { return static_cast<TSalle*>(a)->SalleGEP; }), 0u);
+        }
+
+        // The memberships: "A" joins "H" after its highest rank; "b12" is there already; "Pt" is too small
+        // and keeps the availabilities "H" had there.
+        std::vector<std::string> fusions;
+        CrochetsDesSalles().FusionnerDisponibilites = [&](int32_t base, uint32_t source, uint32_t destination) {
+            std::string nom;
+            {
+                BaseCouranteGuard b(base);
+                nom = NomSalle(source);
+            }
+            fusions.push_back(nom + ">" + NomSalle(destination));
+        };
+        ASSERT_TRUE(descripteur(TableRelationSalles, Slot)->SurTransfert(
+            *descripteur(TableRelationSalles, autre), *descripteur(TableRelationSalles, Slot), transfert));
+        std::vector<std::pair<std::string, uint32_t>> membres;
+        ParcourirRelationsDuGroupeParPriorite(h, [&] {
+            const auto* rel = cadre::Article<TRelationSalles>(TableRelationSalles);
+            membres.emplace_back(NomSalle(rel->Salle), rel->Priorite);
+            return false;
+        });
+        EXPECT_EQ(membres, (std::vector<std::pair<std::string, uint32_t>>{{"B12", 3}, {"A", 5}}));
+        EXPECT_EQ(GroupeDeSallesDeSalle(SalleDeNom("Z")), SalleDeNom("G2"));
+        EXPECT_EQ(fusions, std::vector<std::string>{"H>Pt"});
+        EXPECT_EQ(donnees.Options.RelationsSallesNonImportees, 1);
+        CrochetsDesSalles().FusionnerDisponibilites = {};
+        LibererOptionsFusion(donnees.Options);
+        vok::test::LibererEmplacementBase(autre);
+    }
+}
+
+TEST_F(SallesTest, ReferencesComeBackAfterAnOldBase)
+{
+    const uint32_t a = Salle("A"), b = Salle("B");
+    TSalle* h = cadre::Article<TSalle>(TableSalle);
+    ASSERT_TRUE(Courante(a));
+    h->Site = 1; // the first site of the old file
+    h->SalleGEP = 3;
+    ASSERT_TRUE(XiModifier(h));
+    ASSERT_TRUE(Courante(b));
+    h->Site = 2; // a site the old file did not bring
+    h->SalleGEP = 4;
+    ASSERT_TRUE(XiModifier(h));
+    ASSERT_TRUE(CreerSite("Annexe"));
+    const uint32_t annexe = SiteDIdent(IdentDuSite(SiteParDefaut()) + 1);
+    DetruireTranslations();
+    InitialiserTranslations();
+    AjouterTranslation(ContexteTranslationSites(), 1, annexe);
+    AjouterTranslation(ContexteTable("SALLEGEP"), 3, 6);
+    ExecuterEtapesApresAncienFormat();
+    EXPECT_EQ(SiteDeSalle(a), annexe);
+    EXPECT_EQ(SiteDeSalle(b), SiteParDefaut());
+    EXPECT_EQ(cadre::SurArticle(TableSalle, a, 0u, [](void* x) { return static_cast<TSalle*>(x)->SalleGEP; }), 6u);
+    EXPECT_EQ(cadre::SurArticle(TableSalle, b, 9u, [](void* x) { return static_cast<TSalle*>(x)->SalleGEP; }), 0u);
 }
 
 } // namespace test_salles
