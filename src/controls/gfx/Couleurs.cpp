@@ -16,6 +16,8 @@ QColor QCouleur(TColor couleur)
         case 20: return palette.color(QPalette::Light);
         case 5: return palette.color(QPalette::Base);
         case 8: return palette.color(QPalette::Text);
+        case 13: return palette.color(QPalette::Highlight);
+        case 14: return palette.color(QPalette::HighlightedText);
         default: return palette.color(QPalette::Window);
         }
     }

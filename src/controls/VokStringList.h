@@ -1,0 +1,113 @@
+#pragma once
+
+#include "controls/VclListe.h"
+
+#include <QtCore/Qt>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct ListeChainee;
+struct Maillon;
+class TVokStringList;
+
+// The routines an owner gives a column: three draw a cell (title, creation row, data), one edits a
+// cell in place. Any may be absent.
+using TRoutineDessinColonne = std::function<void(TVokStringList* liste, int32_t colonne, int32_t ligne, QRect& rect,
+                                                 TListVokDrawState etat)>;
+using TRoutineSaisieColonne = std::function<void(TVokStringList* liste, int32_t colonne, int32_t ligne,
+                                                 TypeToucheDeValidation& toucheFinale, bool& continuer)>;
+
+// One named column, owned by its list.
+struct TDefinitionColonne {
+    int32_t Numero = 0;
+    int32_t Largeur = 0;
+    TypeNomColonne Nom;
+    bool Autorisee = true;
+    bool Modifiable = true;
+    TRoutineDessinColonne RoutineTitre;
+    TRoutineDessinColonne RoutineCreation;
+    TRoutineDessinColonne RoutineCellule;
+    TRoutineSaisieColonne RoutineSaisie;
+    std::string Conseil;
+    Maillon* NoeudArrangement = nullptr; // always in the arrangement chain
+    Maillon* NoeudAffiche = nullptr;     // in the shown chain while shown
+};
+
+// The list of named columns: the owner declares each column once; the user hides, shows and reorders
+// them. Three orders are kept apart: the arrangement (every column), the shown order (grid column i
+// shows the (i+1)-th shown column) and the entry order of the creation loop. Numbers count from 1 in
+// the order the columns were added; positions in an order count from 1.
+class TVokStringList : public TVokDrawList {
+    Q_OBJECT
+
+public:
+    explicit TVokStringList(QWidget* parent = nullptr);
+    ~TVokStringList() override;
+
+    int32_t AjouterColonne(const TypeNomColonne& nom, int32_t largeur, TRoutineDessinColonne routineTitre,
+                           TRoutineDessinColonne routineCreation, TRoutineDessinColonne routineCellule,
+                           TRoutineSaisieColonne routineSaisie, const std::string& conseil);
+    bool SupprimerColonne(int32_t numero);
+    void SupprimerColonnes();
+    int32_t NombreColonnes() const { return static_cast<int32_t>(FDefinitions.size()); }
+    int32_t IndiceColonne(const TypeNomColonne& nom) const;
+    TypeNomColonne NomColonne(int32_t numero) const;
+    int32_t ColonneVisible(int32_t position) const;
+    TypeNomColonne NomColonneVisible(int32_t position) const;
+    int32_t ColonneArrangee(int32_t position) const;
+    int32_t PositionColonne(int32_t numero) const;
+    int32_t PositionArrangementNom(const TypeNomColonne& nom) const;
+    int32_t PositionVisible(int32_t numero) const;
+    void DeplacerColonne(int32_t numero, int32_t position);
+    void DeplacerColonneNommee(const TypeNomColonne& nom, int32_t position);
+    int32_t LargeurColonne(int32_t numero) const;
+    void AffecterLargeurColonne(int32_t numero, int32_t largeur);
+    int32_t LargeurColonneNommee(const TypeNomColonne& nom) const;
+    void AffecterLargeurColonneNommee(const TypeNomColonne& nom, int32_t largeur);
+    bool ColonneEstAffichee(int32_t numero) const;
+    bool ColonneNommeeEstAffichee(const TypeNomColonne& nom) const;
+    void AfficherColonne(int32_t numero, bool afficher);
+    void AfficherColonneNommee(const TypeNomColonne& nom, bool afficher);
+    bool ColonneAutorisee(int32_t numero) const;
+    bool ColonneNommeeAutorisee(const TypeNomColonne& nom) const;
+    void AutoriserColonne(int32_t numero, bool autoriser);
+    void AutoriserColonneNommee(const TypeNomColonne& nom, bool autoriser);
+    bool ColonneModifiable(int32_t numero) const;
+    void AutoriserModificationColonne(int32_t numero, bool autoriser);
+    void AutoriserModificationColonneNommee(const TypeNomColonne& nom, bool autoriser);
+    void AffecterOrdreSaisie(int32_t numero, int32_t position);
+    const std::vector<int32_t>& OrdreSaisie() const { return FOrdreSaisie; }
+    bool ColonneAConseil(int32_t position) const;
+    std::string ConseilColonne(int32_t position) const;
+    void AffecterConseilColonne(int32_t position, const std::string& texte);
+    TypeNomColonne NomColonneAuPoint(int32_t x) const;
+    int32_t PositionXColonne(const TypeNomColonne& nom) const;
+    // The definition shown in a grid column, or null.
+    const TDefinitionColonne* DefinitionAffichee(int32_t colonneGrille) const;
+
+    // Cursor over a title cell that has a hint (one of the program's shared cursors).
+    int32_t HintCursor = 2;
+
+protected:
+    void DrawCell(int32_t colonne, int32_t ligne, QRect rect, TListVokDrawState etat) override;
+    void ColonneDeplacee(int32_t depuis, int32_t vers) override;
+    void LargeursColonnesChangees() override;
+
+private:
+    void ReconstruireColonnes();
+    TDefinitionColonne* Definition(int32_t numero) const;
+    TDefinitionColonne* DefinitionAfficheeEn(int32_t position) const;
+
+    std::vector<std::unique_ptr<TDefinitionColonne>> FDefinitions;
+    ListeChainee* FArrangement = nullptr;
+    ListeChainee* FAffichees = nullptr;
+    std::vector<int32_t> FOrdreSaisie;
+    bool FReconstruction = false;
+};
+
+// Whether this cell is the one being edited in place (its routine may leave it blank).
+bool EstCelluleEditee(const TVokCustomList* liste, int32_t colonne, int32_t ligne);
