@@ -293,7 +293,8 @@ bool LireArticle(const Table& d, EtatTable& e, const Disposition& l, const uint8
             const uint32_t ident = LireEntierFichier(f, c.largeur);
             EtatTable* cible = c.cible && c.cible->etat && e.descripteur ? c.cible->etat(e.descripteur->Base) : nullptr;
             const uint32_t numero = c.cible ? NumeroDIdentDans(*c.cible, cible, ident) : 0;
-            if (numero == 0 && c.regle == RegleReference::Abandonner) {
+            if (numero == 0 && (c.regle == RegleReference::Abandonner ||
+                                (c.regle == RegleReference::AbandonnerSiInconnue && ident != 0))) {
                 TracerAbandon(d, LireEntierFichier(fichier, 4), "référence inconnue");
                 return false;
             }
@@ -799,6 +800,8 @@ bool Fusionner(const Table& d, TNetXi& source, TNetXi& destination, TypeTransfer
     numeros.reserve(XiNombreArticles(hs));
     for (bool ok = XiPremier(hs, 0); ok; ok = XiSuivant(hs, 0))
         numeros.push_back(XiNumeroCourant(hs));
+    std::vector<uint8_t> prepare;
+    prepare.reserve(d.tailleArticle);
     for (uint32_t n : numeros) {
         if (!XiLireArticle(hs, n))
             continue;
@@ -817,10 +820,12 @@ bool Fusionner(const Table& d, TNetXi& source, TNetXi& destination, TypeTransfer
             continue;
         if (d.preparerFusion && !d.preparerFusion(hd, transfert))
             continue;
+        prepare.assign(hd, hd + d.tailleArticle);
         if (!AjouterCourant(d)) {
             if (d.largeurCle == 0)
                 continue;
-            std::memcpy(hd + d.membreCle, hs + d.membreCle, d.largeurCle);
+            // The record as prepared: a key may hold a reference translated above.
+            std::memcpy(hd, prepare.data(), prepare.size());
             XiChercher(hd, d.indexCle);
             if (XiResultat != 1)
                 continue;

@@ -44,8 +44,9 @@ enum class Conversion : uint8_t {
 };
 
 // What a reader does with a stored Ident it cannot resolve: drop the record, store 0 (which the
-// check then reports), or store 0 as a reference that may be none.
-enum class RegleReference : uint8_t { Abandonner, Zero, Optionnelle };
+// check then reports), store 0 as a reference that may be none, or keep 0 as none and drop the
+// record for any other Ident it cannot resolve.
+enum class RegleReference : uint8_t { Abandonner, Zero, Optionnelle, AbandonnerSiInconnue };
 
 // One field of a file layout.
 struct Champ {

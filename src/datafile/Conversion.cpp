@@ -228,6 +228,11 @@ bool GardeEtapeConversion(EtapeConversion etape, const TypeVersion& v, int32_t n
         return Avant(v, 13, 0, 5, 2);
     case E::RelationsCours13056:
         return Avant(v, 13, 0, 5, 6);
+    case E::DivisionsGEPHomonymes: {
+        TypeVersion programme;
+        InitialiserVersionDuProgramme(programme);
+        return VersionAnterieure(v, programme, 4);
+    }
     case E::Nombre:
         break;
     }

@@ -95,6 +95,7 @@ enum class EtapeConversion : uint8_t {
     RelationsCoursParent,            // before 13.0.5
     SuperpositionCours,              // before 13.0.5.2
     RelationsCours13056,             // before 13.0.5.6
+    DivisionsGEPHomonymes,           // every base older than the program
     Nombre
 };
 

@@ -28,6 +28,10 @@
 #include "model/records/Statuts.h"
 #include "model/records/TablesReference.h"
 #include "model/records/WinMatiere.h"
+#include "model/records/WinContrat.h"
+#include "model/records/WinDivisionGEP.h"
+#include "model/records/WinEtablissement.h"
+#include "model/records/WinGroupeGEP.h"
 #include "settings/DemiPension.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/InfosBase.h"
@@ -136,6 +140,12 @@ void InscrireEnregistrements()
     InscrireTableRelationsSalles();
     InscrireTableDisciplines();
     InscrireTableMatieres();
+    InscrireTableEtablissement();
+    InscrireTableContrat();
+    InscrireTableDivisionGEP();
+    InscrireTableGroupeGEP();
+    InscrireEtapeConversion(EtapeConversion::DivisionsGEPHomonymes,
+                            [](const TContexteConversion&) { FusionnerDivisionsGEPHomonymes(); });
 }
 
 // The forecast's tables that courses, relations and services hold a reference to.

@@ -68,7 +68,8 @@ TEST_F(Conversion, StepsOfARecentBaseRunInTheTableOrder)
     EXPECT_EQ(Executer(Version(13, 0, 2, 0)),
               (std::vector<E>{E::CoursEtAlignementsPrevisionnels, E::CoursPersonnalises, E::AlternanceParDefautDesCours,
                               E::NaturesSupport, E::Groupes13023, E::PrecisionsSalleGroupe, E::Cours13025,
-                              E::RelationsCoursParent, E::SuperpositionCours, E::RelationsCours13056}));
+                              E::RelationsCoursParent, E::SuperpositionCours, E::RelationsCours13056,
+                              E::DivisionsGEPHomonymes}));
     EXPECT_TRUE(Drapeau);
     // A 10.0.0.1 base: the major-10 steps, and none of the 13.0 ones.
     EXPECT_EQ(Executer(Version(10, 0, 0, 1)),
@@ -112,7 +113,8 @@ TEST_F(Conversion, StepsOfARecentBaseRunInTheTableOrder)
                               E::Cours13025,
                               E::RelationsCoursParent,
                               E::SuperpositionCours,
-                              E::RelationsCours13056}));
+                              E::RelationsCours13056,
+                              E::DivisionsGEPHomonymes}));
 }
 
 TEST(ConversionGardes, BoundariesOfTheVersionGuards)
@@ -158,6 +160,10 @@ TEST(ConversionGardes, BoundariesOfTheVersionGuards)
         {E::RelationsCoursParent, Version(13, 0, 4, 99), 0, true},
         {E::RelationsCoursParent, Version(13, 0, 5, 0), 0, false},
         {E::RelationsCours13056, Version(13, 0, 5, 6), 0, false},
+        // Every base older than the program (13.0.5.7), whatever its version.
+        {E::DivisionsGEPHomonymes, Version(13, 0, 5, 6), 0, true},
+        {E::DivisionsGEPHomonymes, Version(13, 0, 5, 7), 0, false},
+        {E::DivisionsGEPHomonymes, Version(6, 0, 0, 0), 0, true},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(GardeEtapeConversion(c.Etape, c.V, c.Base), c.Attendu)
@@ -169,7 +175,7 @@ TEST_F(Conversion, AFailingStepIsTracedAndTheOthersStillRun)
     InscrireEtapeConversion(E::Groupes13023, [](const TContexteConversion&) { throw std::runtime_error("panne"); });
     TTraceurParDefaut::Traceur().Actif = true;
     auto etapes = Executer(Version(13, 0, 2, 2));
-    EXPECT_EQ(etapes.back(), E::RelationsCours13056);
+    EXPECT_EQ(etapes.back(), E::DivisionsGEPHomonymes);
     EXPECT_EQ(std::count(etapes.begin(), etapes.end(), E::Cours13025), 1);
     EXPECT_NE(TTraceurParDefaut::Traceur().Contenu().find("panne"), std::string::npos);
 }

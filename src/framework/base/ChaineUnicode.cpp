@@ -1,5 +1,6 @@
 #include "framework/base/ChaineUnicode.h"
 
+#include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/ucnv.h>
@@ -469,4 +470,13 @@ std::string Utf8VersCp850(std::string_view texte)
 std::string Cp850VersUtf8(std::string_view texte)
 {
     return TChaineUnicode::WideToUtf8(TChaineUnicode::ToWide(texte, CodePageDos850));
+}
+
+std::string MajusculesLocales(std::string_view texte)
+{
+    icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(texte.data(), int32_t(texte.size())));
+    u.toUpper(icu::Locale::getFrench());
+    std::string resultat;
+    u.toUTF8String(resultat);
+    return resultat;
 }

@@ -64,6 +64,8 @@ std::string Windows1252VersUtf8(std::string_view texte);
 // UTF-8 to the DOS page 850 and back; a character the page lacks becomes "?".
 std::string Utf8VersCp850(std::string_view texte);
 std::string Cp850VersUtf8(std::string_view texte);
+// The text in capitals by the French rules of the character database ("é" gives "É").
+std::string MajusculesLocales(std::string_view texte);
 
 enum TypeRetourChariot : uint8_t { rcWindows = 0, rcUnix = 1, rcMac = 2, rcHtml = 3, rcEchappe = 4 };
 

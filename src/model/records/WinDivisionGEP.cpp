@@ -1,0 +1,626 @@
+#include "model/records/WinDivisionGEP.h"
+
+#include "datafile/AncienFormat.h"
+#include "datafile/BaseCourante.h"
+#include "datafile/EtapesChargement.h"
+#include "datafile/NetBase.h"
+#include "datafile/TransfertEtablissements.h"
+#include "datafile/Xi.h"
+#include "framework/base/ChaineUnicode.h"
+#include "framework/base/Version.h"
+#include "framework/codes/DataChange.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/time/ComparaisonCles.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/WinContrat.h"
+#include "model/records/WinEtablissement.h"
+
+#include <cstddef>
+#include <cstring>
+#include <map>
+#include <tuple>
+
+using namespace cadre;
+
+namespace {
+
+// In the old single-stream format the GEP divisions follow the reference tables.
+constexpr int32_t RangAncienDivisionsGEP = 300;
+constexpr const char* NomTableProfesseursGEP = "PROFESSEURGEP";
+
+using D = TDivisionGEP;
+constexpr uint16_t MNom = offsetof(D, Nom), MEffectif = offsetof(D, Effectif), MPartie = offsetof(D, Partie),
+                   MProf = offsetof(D, ProfPrincipal), MTraite = offsetof(D, Traite), MANFF = offsetof(D, ANFF),
+                   MEtablissement = offsetof(D, Etablissement), MContrat = offsetof(D, Contrat);
+constexpr uint16_t LNom = sizeof(D::Nom), LANFF = sizeof(D::ANFF);
+
+constexpr PartieCle CleEtablissementPartieNom[] = {
+    {MEtablissement, 4, ComparerCardinaux}, {MPartie, 1, ComparerOctet}, {MNom, LNom, ComparerChainesCourtes}};
+constexpr PartieCle ClePartieNom[] = {{MPartie, 1, ComparerOctet}, {MNom, LNom, ComparerChainesCourtes}};
+constexpr Index IndexDivisionGEP[] = {{true, CleEtablissementPartieNom}, {false, ClePartieNom}};
+
+// The main teacher is stored as its Ident and kept as its record number by ApresLecture and
+// ApresEcriture, through the GEP teachers' hooks.
+#define CHAMPS_DIVISION                                                                                               \
+    {0, 4, MembreIdent, 4}, {4, 17, MNom, LNom, Conversion::Texte}, {24, 4, MEffectif, 4}, {28, 1, MPartie, 1},       \
+        {32, 4, MProf, 4}, {36, 1, MTraite, 1}, {37, 5, MANFF, LANFF, Conversion::Texte}
+constexpr Champ Champs44[] = {CHAMPS_DIVISION};
+constexpr Champ Champs48[] = {
+    CHAMPS_DIVISION, {44, 4, MEtablissement, 4, Conversion::Reference, &TableEtablissement, RegleReference::Abandonner}};
+constexpr Champ Champs52[] = {
+    CHAMPS_DIVISION,
+    {44, 4, MEtablissement, 4, Conversion::Reference, &TableEtablissement, RegleReference::Abandonner},
+    {48, 4, MContrat, 4, Conversion::Reference, &TableContrat, RegleReference::AbandonnerSiInconnue}};
+#undef CHAMPS_DIVISION
+constexpr Disposition DispositionsDivisionGEP[] = {
+    {44, Champs44, {11, 0, 0, 0}, 1},
+    {48, Champs48, {11, 0, 1, 0}, 3},
+    {52, Champs52},
+};
+// Old single-stream bases before version 10: no Ident, the main teacher as its rank in the stream.
+constexpr Champ ChampsAncien[] = {
+    {0, 17, MNom, LNom, Conversion::Texte}, {20, 4, MEffectif, 4}, {24, 1, MPartie, 1},
+    {28, 4, MProf, 4},                      {32, 1, MTraite, 1},   {33, 5, MANFF, LANFF, Conversion::Texte}};
+constexpr Disposition DispositionAncienne{40, ChampsAncien};
+
+const D& Dv(const void* a) { return *static_cast<const D*>(a); }
+D* Courante() { return Article<D>(TableDivisionGEP); }
+
+const CrochetsDivisionsGEP& C() { return CrochetsDesDivisionsGEP(); }
+
+uint32_t ProfesseurGEPDIdent(uint32_t ident)
+{
+    return ident != 0 && C().ProfesseurGEPDIdent ? C().ProfesseurGEPDIdent(ident) : 0;
+}
+uint32_t IdentProfesseurGEP(uint32_t professeur)
+{
+    return professeur != 0 && C().IdentProfesseurGEP ? C().IdentProfesseurGEP(professeur) : 0;
+}
+bool ProfesseurGEPExiste(uint32_t professeur) { return IdentProfesseurGEP(professeur) != 0; }
+
+bool ApresLecture(void* article, const Disposition& lue)
+{
+    D& d = *static_cast<D*>(article);
+    if (lue.taille < 48)
+        d.Etablissement = EtablissementParDefaut();
+    if (lue.taille < 52)
+        d.Contrat = ContratSansCode();
+    if (&lue == &DispositionAncienne) {
+        // A rank in the older base's teacher table; 0 when it cannot be translated.
+        uint32_t prof = d.ProfPrincipal;
+        d.ProfPrincipal = prof != 0 && AppliquerTranslation(prof, ContexteTable(NomTableProfesseursGEP)) ? prof : 0;
+        return true;
+    }
+    if (d.ProfPrincipal == 0)
+        return true;
+    d.ProfPrincipal = ProfesseurGEPDIdent(d.ProfPrincipal);
+    return d.ProfPrincipal != 0;
+}
+
+void ApresEcriture(const void* article, uint8_t* fichier)
+{
+    const uint32_t ident = IdentProfesseurGEP(Dv(article).ProfPrincipal);
+    for (size_t i = 0; i < 4; ++i)
+        fichier[32 + i] = uint8_t(ident >> (8 * i));
+}
+
+// Before 11.0.1.0 divisions were read without a contract, and before 11 without an establishment:
+// the placeholder and the principal establishment must exist before they are given.
+bool AvantChargement(TNetXi&, int32_t)
+{
+    if (VersionAnterieureA(EnteteBaseCourante, 11, 0, 1, 0, 4)) {
+        CreerContratsParDefaut();
+        CreerEtablissementsParDefaut();
+    }
+    return true;
+}
+
+// References through the merge's translations; the contract too, so that a division never keeps a
+// record number of the other base.
+bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
+{
+    D& d = *static_cast<D*>(article);
+    uint32_t etablissement = d.Etablissement;
+    if (!AppliquerTranslation(etablissement, ContexteTable(TableEtablissement.nom)))
+        return false;
+    d.Etablissement = etablissement;
+    if (d.ProfPrincipal != 0) {
+        uint32_t prof = d.ProfPrincipal;
+        if (AppliquerTranslation(prof, ContexteTable(NomTableProfesseursGEP)))
+            d.ProfPrincipal = prof;
+        else if (transfert.PhaseDemandee == 3)
+            return false;
+        else
+            d.ProfPrincipal = 0;
+    }
+    uint32_t contrat = d.Contrat;
+    d.Contrat = contrat != 0 && AppliquerTranslation(contrat, ContexteTable(TableContrat.nom)) ? contrat
+                                                                                               : ContratSansCode();
+    return true;
+}
+
+std::string TexteVraiFaux(bool vrai) { return TraduireCle(vrai ? "WinConst/Vrai" : "WinConst/Faux"); }
+
+constexpr ChampTrace TraceDivisionGEP[] = {
+    {"Nom = '%s';", MNom, LNom},
+    {"Effectif = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return std::to_string(Dv(a).Effectif); }},
+    {"Partie = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Dv(a).Partie != 0); }},
+    {"NumeroProfPrincipal = %d;", MProf, 4, GenreTrace::Reference, nullptr, nullptr, 0,
+     [](uint32_t n) { return IdentProfesseurGEP(n); },
+     [](uint32_t n, int32_t indentation) {
+         return C().TracerProfesseurGEP ? C().TracerProfesseurGEP(n, (1u << 5) | (1u << 6), indentation)
+                                        : std::string();
+     }},
+    {"Traite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Dv(a).Traite != 0); }},
+    {"ANFF = '%s';", MANFF, LANFF},
+    {"Etablissement = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return NomEtablissement(Dv(a).Etablissement); }},
+    {"Contrat = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return CodeContrat(Dv(a).Contrat); }},
+};
+
+bool Changer(uint8_t variante, const std::function<void(D&)>& changer)
+{
+    return ModifierCourant(TableDivisionGEP, variante, [&](void* a) { changer(*static_cast<D*>(a)); });
+}
+
+template <class F>
+bool SurDivision(uint32_t division, F changer)
+{
+    void* h = Handle(TableDivisionGEP);
+    if (!h || division == 0)
+        return false;
+    XiPositionGuard garde(h);
+    return XiLireArticle(h, division) && changer();
+}
+
+// ---- Check ----
+
+struct TestDivision {
+    bool (*valide)(const D&);
+    const char* message;
+    void (*reparer)();
+    const char* impossible;
+};
+
+const TestDivision TestsDivision[] = {
+    {[](const D& d) { return d.ProfPrincipal == 0 || ProfesseurGEPExiste(d.ProfPrincipal); },
+     "NumeroProfPrincipal incorrect pour la divisionGEP ", [] { ModifierProfPrincipalDivisionGEPCourante(0); },
+     "Correction impossible pour la divisionGEP "},
+    // Without the link table nothing tells a part from an orphan.
+    {[](const D& d) {
+         return d.Partie == 0 || !C().RattacheeADivisionParente ||
+                C().RattacheeADivisionParente(XiNumeroCourant(Courante()));
+     },
+     "Partie de DivisionGEP sans divisionGEP ", [] {}, "Correction impossible pour la partie de divisionGEP "},
+    {[](const D& d) { return EtablissementExiste(d.Etablissement); },
+     "NumeroEtablissement incorrect pour la division GEP ",
+     [] { ModifierEtablissementDivisionGEPCourante(EtablissementParDefaut()); },
+     "Correction impossible pour a division GEP "},
+    {[](const D& d) { return ContratExiste(d.Contrat); }, "NumeroContrat incorrect pour la division GEP ",
+     [] {
+         if (ContratSansCode() == 0)
+             CreerContratsParDefaut();
+         ModifierContratDivisionGEPCourante(ContratSansCode());
+     },
+     "Correction impossible pour a division GEP "},
+};
+
+bool VerifierDivisionsGEP(bool reparer, bool signaler)
+{
+    void* h = Handle(TableDivisionGEP);
+    if (!h)
+        return true;
+    bool resultat = true;
+    XiPositionGuard garde(h);
+    for (uint32_t n : NumerosDansIndex(TableDivisionGEP, 0)) {
+        for (const TestDivision& t : TestsDivision) {
+            if (!XiLireArticle(h, n))
+                break;
+            if (t.valide(Dv(h)))
+                continue;
+            // A repaired fault is still a fault, and it ends the record's tests.
+            resultat = false;
+            VerifierAvecReparation(
+                reparer, signaler, t.message, t.impossible, [&] { return t.valide(Dv(h)); }, t.reparer,
+                [] { return TracerCourant(TableDivisionGEP, 1); }, [] { SupprimerCourant(TableDivisionGEP, false); });
+            break;
+        }
+    }
+    return resultat;
+}
+
+// ---- Deletion steps ----
+
+// A whole division takes its part divisions with it.
+void SupprimerParties(uint32_t division)
+{
+    if (!C().PartiesDeDivision || PartieDivisionGEP(division))
+        return;
+    for (uint32_t partie : C().PartiesDeDivision(division))
+        if (partie != division)
+            SupprimerDivisionGEP(partie, false);
+}
+
+// The divisions of an establishment deleted go to the one that replaces it; one that cannot (its
+// name is taken there) goes, as it would in a transfer of establishments.
+void RetirerEtablissement(uint32_t etablissement)
+{
+    const uint32_t remplacant = EtablissementDeRemplacement(etablissement);
+    if (remplacant == 0)
+        return;
+    for (uint32_t n : NumerosDansIndex(TableDivisionGEP, 0))
+        if (EtablissementDivisionGEP(n) == etablissement && !ModifierEtablissementDivisionGEP(n, remplacant))
+            SupprimerDivisionGEP(n, false);
+}
+
+void InstallerTransfert()
+{
+    TTableRattachee& t = CrochetsDuTransfert().DivisionsGEP;
+    t.Enregistrements = [] { return NumerosDansIndex(TableDivisionGEP, 1); };
+    t.Etablissement = EtablissementDivisionGEP;
+    t.Rattacher = ModifierEtablissementDivisionGEP;
+    t.Supprimer = [](uint32_t n) { SupprimerDivisionGEP(n, false); };
+}
+
+struct ListeTemporaire {
+    TListeCardinaux Liste{};
+    ~ListeTemporaire() { LibererListeCardinaux(Liste); }
+};
+
+// The name without its trailing blanks.
+std::string SansBlancsFinaux(std::string nom)
+{
+    while (!nom.empty() && nom.back() == ' ')
+        nom.pop_back();
+    return nom;
+}
+
+} // namespace
+
+const Table TableDivisionGEP{
+    .nom = "DIVISIONGEP",
+    .module = 0x4D,
+    .tailleArticle = sizeof(D),
+    .index = IndexDivisionGEP,
+    .dispositions = DispositionsDivisionGEP,
+    // Merges take the destination's division of the same establishment, part flag and name.
+    .membreCle = MEtablissement,
+    .largeurCle = 4,
+    .libelle = "DivisionGEP",
+    .libelleInconnu = "DivisionGEP",
+    .trace = TraceDivisionGEP,
+    .champsIdentifiants = 1,
+    .preparerFusion = PreparerFusion,
+    .apresLecture = ApresLecture,
+    .apresEcriture = ApresEcriture,
+    .etat = EtatDe<D>,
+    .aDeclarer = EtatADeclarer<D>,
+};
+
+CrochetsDivisionsGEP& CrochetsDesDivisionsGEP()
+{
+    static CrochetsDivisionsGEP crochets;
+    return crochets;
+}
+
+void DeclarerTableDivisionGEP(TNetBase& base)
+{
+    Declarer(TableDivisionGEP, base);
+    TNetXi* t = base.ChercherTable(TableDivisionGEP.nom);
+    t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) { return VerifierDivisionsGEP(reparer, signaler); };
+    if (VersionAnterieureA(EnteteBaseCourante, 11, 0, 1, 0, 4))
+        t->SurAvantLecture = AvantChargement;
+}
+
+void InscrireTableDivisionGEP()
+{
+    InscrireDeclarationTable(TableDivisionGEP.nom, DeclarerTableDivisionGEP);
+    InscrireLecteurTableAncienFormat(RangAncienDivisionsGEP, [](TFluxAncienFormat& flux, const TypeVersion&) {
+        LireDivisionsGEPBaseAncienne(flux, CompteAncienFormat(TableDivisionGEP.nom), true);
+    });
+    InscrireEtapeSuppression(TableDivisionGEP, RangSuppressionDivisionGEP::Parente, SupprimerParties);
+    InscrireEtapeSuppression(TableEtablissement, RangSuppressionEtablissement::DivisionsGEP, RetirerEtablissement);
+    InstallerTransfert();
+}
+
+// ---- Lookups ----
+
+bool ChercherDivisionGEPDIdent(uint32_t ident) { return ChercherIdent(TableDivisionGEP, ident); }
+
+bool ChercherDivisionGEP(uint32_t etablissement, bool partie, std::string_view nom)
+{
+    D* d = Courante();
+    if (!d)
+        return false;
+    std::memset(d, 0, sizeof *d);
+    d->Etablissement = etablissement;
+    d->Partie = partie ? 1 : 0;
+    return ChercherTexte(TableDivisionGEP, 3, MNom, LNom, nom);
+}
+
+bool ChercherDivisionGEPParNom(bool partie, std::string_view nom)
+{
+    D* d = Courante();
+    if (!d)
+        return false;
+    std::memset(d, 0, sizeof *d);
+    d->Partie = partie ? 1 : 0;
+    PoserTexte(d, MNom, LNom, nom);
+    uint8_t cle[LNom];
+    std::memcpy(cle, d->Nom, LNom);
+    const std::string exact(OctetsTexte(d, MNom, LNom));
+    XiChercher(d, 4);
+    // The index ignores case: the names it takes as equal are looked at in turn for the exact one.
+    for (bool ok = XiResultat == 1; ok; ok = XiSuivant(d, 4)) {
+        if ((d->Partie != 0) != partie || ComparerChainesCourtes(d->Nom, cle, LNom) != 0)
+            return false;
+        if (OctetsTexte(d, MNom, LNom) == exact)
+            return true;
+    }
+    return false;
+}
+
+uint32_t DivisionGEPDeNom(std::string_view nom, bool partie)
+{
+    D* d = Courante();
+    if (!d)
+        return 0;
+    XiPositionGuard garde(d);
+    return ChercherDivisionGEPParNom(partie, nom) ? XiNumeroCourant(d) : 0;
+}
+
+uint32_t IdentDivisionGEPDeNom(std::string_view nom, bool partie)
+{
+    return IdentDivisionGEP(DivisionGEPDeNom(nom, partie));
+}
+
+uint32_t IdentDivisionGEP(uint32_t division) { return IdentDe(TableDivisionGEP, division); }
+uint32_t DivisionGEPDIdent(uint32_t ident) { return NumeroDIdent(TableDivisionGEP, ident); }
+bool DivisionGEPExiste(uint32_t division) { return Existe(TableDivisionGEP, division); }
+bool ExisteDivisionGEPDIdent(uint32_t ident) { return ExisteIdent(TableDivisionGEP, ident); }
+uint32_t DivisionGEPSansNom() { return 0; }
+
+bool PartieDivisionGEP(uint32_t division)
+{
+    return SurArticle(TableDivisionGEP, division, false, [](void* a) { return Dv(a).Partie != 0; });
+}
+
+int32_t EffectifDivisionGEP(uint32_t division)
+{
+    return SurArticle(TableDivisionGEP, division, int32_t(0), [](void* a) { return Dv(a).Effectif; });
+}
+
+uint32_t EtablissementDivisionGEP(uint32_t division)
+{
+    return SurArticle(TableDivisionGEP, division, uint32_t(0), [](void* a) { return Dv(a).Etablissement; });
+}
+
+uint32_t NombreDeDivisionsGEP() { return Nombre(TableDivisionGEP); }
+
+bool ListerDivisionsGEPDuGroupeGEP(uint32_t groupeGEP, TListeCardinaux& liste)
+{
+    if (C().DivisionsDuGroupeGEP)
+        for (uint32_t division : C().DivisionsDuGroupeGEP(groupeGEP)) {
+            if (PartieDivisionGEP(division))
+                division = C().DivisionParente ? C().DivisionParente(division) : 0;
+            if (division != 0)
+                AjouterDansListeTrieeSansDoublon(division, liste);
+        }
+    return liste.Nombre != 0;
+}
+
+// ---- Walks ----
+
+bool ParcourirDivisionsGEPEntieres(const std::function<bool()>& routine)
+{
+    void* h = Handle(TableDivisionGEP);
+    if (!h)
+        return false;
+    XiPositionGuard garde(h);
+    for (uint32_t n : NumerosDansIndex(TableDivisionGEP, 0)) {
+        if (!XiLireArticle(h, n))
+            continue;
+        if (Dv(h).Partie != 0)
+            return false;
+        if (routine())
+            return true;
+    }
+    return false;
+}
+
+bool ParcourirDivisionsGEPDeProfesseurGEP(uint32_t professeur, const std::function<bool()>& routine)
+{
+    return Parcourir(TableDivisionGEP, 0, [&] { return Courante()->ProfPrincipal == professeur && routine(); });
+}
+
+bool ParcourirDivisionsGEPDeEtablissement(uint32_t etablissement, const std::function<bool()>& routine)
+{
+    return Parcourir(TableDivisionGEP, 3, [&] { return Courante()->Etablissement == etablissement && routine(); });
+}
+
+bool PourChaqueDivisionGEPDuTableau(TListeCardinaux& liste, const std::function<bool()>& routine)
+{
+    return PourChaqueDuTableau(TableDivisionGEP, liste, routine);
+}
+
+// ---- Texts ----
+
+std::string NomDivisionGEPCourante() { return TexteCourant(TableDivisionGEP, MNom, LNom); }
+std::string NomDivisionGEP(uint32_t division) { return Texte(TableDivisionGEP, division, MNom, LNom); }
+
+std::string TexteEffectifDivisionGEPCourante()
+{
+    const D* d = Courante();
+    return d ? std::to_string(d->Effectif) : std::string();
+}
+
+std::string TextePartieDivisionGEPCourante()
+{
+    const D* d = Courante();
+    return TexteVraiFaux(d && d->Partie != 0);
+}
+
+std::string TexteTraiteDivisionGEPCourante()
+{
+    const D* d = Courante();
+    return TexteVraiFaux(d && d->Traite != 0);
+}
+
+std::string NomEtablissementDeDivisionGEPCourante()
+{
+    const D* d = Courante();
+    return d ? NomEtablissement(d->Etablissement) : std::string();
+}
+
+std::string CodeContratDeDivisionGEPCourante()
+{
+    const D* d = Courante();
+    return d ? CodeContrat(d->Contrat) : std::string();
+}
+
+// ---- Edits ----
+
+void InitialiserDivisionGEPCourante()
+{
+    D* d = Courante();
+    if (!d)
+        return;
+    InitialiserCourant(TableDivisionGEP);
+    d->Etablissement = EtablissementParDefaut();
+    d->Contrat = ContratSansCode();
+}
+
+bool AjouterDivisionGEPCourante() { return AjouterCourant(TableDivisionGEP); }
+
+void FixerNomDivisionGEPCourante(std::string_view nom)
+{
+    if (D* d = Courante())
+        PoserTexte(d, MNom, LNom, nom);
+}
+
+void FixerPartieDivisionGEPCourante(bool partie)
+{
+    if (D* d = Courante())
+        d->Partie = partie ? 1 : 0;
+}
+
+bool SupprimerDivisionGEPCourante(bool forcer) { return SupprimerCourant(TableDivisionGEP, forcer); }
+bool SupprimerDivisionGEP(uint32_t division, bool forcer) { return Supprimer(TableDivisionGEP, division, forcer); }
+
+bool SupprimerDivisionsGEPDuTableau(TListeCardinaux& liste)
+{
+    if (liste.Nombre == 0)
+        return true;
+    TreatmentScope traitement(Code(TableDivisionGEP, 3, 1));
+    return PourChaqueDivisionGEPDuTableau(liste, [] { return SupprimerDivisionGEPCourante(false); });
+}
+
+bool ModifierNomDivisionGEPCourante(std::string_view nom)
+{
+    return Changer(0x00, [&](D& d) { PoserTexte(&d, MNom, LNom, nom); });
+}
+
+bool ModifierNomDivisionGEP(uint32_t division, std::string_view nom)
+{
+    return SurDivision(division, [&] { return ModifierNomDivisionGEPCourante(nom); });
+}
+
+bool ModifierEffectifDivisionGEPCourante(int32_t effectif)
+{
+    return Changer(0x02, [&](D& d) { d.Effectif = effectif; });
+}
+
+bool ModifierProfPrincipalDivisionGEPCourante(uint32_t professeur)
+{
+    if (professeur != 0 && !ProfesseurGEPExiste(professeur))
+        return false;
+    return Changer(0x06, [&](D& d) { d.ProfPrincipal = professeur; });
+}
+
+bool ModifierTraiteDivisionGEPCourante(bool traite)
+{
+    return Changer(0x08, [&](D& d) { d.Traite = traite ? 1 : 0; });
+}
+
+bool ModifierANFFDivisionGEPCourante(std::string_view anff)
+{
+    return Changer(0x0A, [&](D& d) { PoserTexte(&d, MANFF, LANFF, anff); });
+}
+
+bool ModifierEtablissementDivisionGEPCourante(uint32_t etablissement)
+{
+    if (!EtablissementExiste(etablissement))
+        return false;
+    return Changer(0x0C, [&](D& d) { d.Etablissement = etablissement; });
+}
+
+bool ModifierEtablissementDivisionGEP(uint32_t division, uint32_t etablissement)
+{
+    return SurDivision(division, [&] { return ModifierEtablissementDivisionGEPCourante(etablissement); });
+}
+
+bool ModifierContratDivisionGEPCourante(uint32_t contrat)
+{
+    if (!ContratExiste(contrat))
+        return false;
+    return Changer(0x0E, [&](D& d) { d.Contrat = contrat; });
+}
+
+// ---- Conversion ----
+
+void FusionnerDivisionsGEPHomonymes()
+{
+    // Record-number order, so that the first of a name is kept when no class uses any.
+    std::map<std::tuple<uint32_t, uint8_t, std::string>, std::vector<uint32_t>> homonymes;
+    void* h = Handle(TableDivisionGEP);
+    if (!h)
+        return;
+    {
+        XiPositionGuard garde(h);
+        for (uint32_t n : NumerosDansIndex(TableDivisionGEP, 0))
+            if (XiLireArticle(h, n))
+                homonymes[{Dv(h).Etablissement, Dv(h).Partie, SansBlancsFinaux(std::string(OctetsTexte(h, MNom, LNom)))}]
+                    .push_back(n);
+    }
+    for (const auto& [cle, divisions] : homonymes) {
+        if (divisions.size() < 2)
+            continue;
+        uint32_t garde = divisions.front();
+        if (C().UtiliseeParClasse)
+            for (uint32_t n : divisions)
+                if (C().UtiliseeParClasse(n)) {
+                    garde = n;
+                    break;
+                }
+        ListeTemporaire autres;
+        for (uint32_t n : divisions)
+            if (n != garde)
+                AjouterDansListeTrieeSansDoublon(n, autres.Liste);
+        SupprimerDivisionsGEPDuTableau(autres.Liste);
+        const std::string nom = Windows1252VersUtf8(std::get<2>(cle));
+        ModifierNomDivisionGEP(garde, nom);
+        if (C().NommerDansClasses)
+            C().NommerDansClasses(garde, nom);
+    }
+}
+
+// ---- Dumps and old streams ----
+
+std::string TracerDivisionGEPCourante(uint64_t champs, const std::string& suffixe, int32_t indentation, bool recursif,
+                                      bool idents)
+{
+    return TracerCourant(TableDivisionGEP, champs, suffixe, recursif, idents, indentation);
+}
+
+std::string TracerDivisionGEP(uint32_t division, uint64_t champs, const std::string& suffixe, int32_t indentation,
+                              bool recursif, bool idents)
+{
+    return Tracer(TableDivisionGEP, division, champs, suffixe, recursif, idents, indentation);
+}
+
+void LireDivisionsGEPBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    const bool avant10 = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
+    LireBlocAncienFormat(TableDivisionGEP, flux, nombre, ajouter,
+                         avant10 ? DispositionAncienne : DispositionCourante(TableDivisionGEP));
+}

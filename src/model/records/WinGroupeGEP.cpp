@@ -1,0 +1,414 @@
+#include "model/records/WinGroupeGEP.h"
+
+#include "datafile/AncienFormat.h"
+#include "datafile/EtapesChargement.h"
+#include "datafile/NetBase.h"
+#include "datafile/TransfertEtablissements.h"
+#include "datafile/Xi.h"
+#include "framework/base/Version.h"
+#include "framework/codes/DataChange.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/time/ComparaisonCles.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/WinContrat.h"
+#include "model/records/WinEtablissement.h"
+
+#include <cstddef>
+#include <cstring>
+
+using namespace cadre;
+
+namespace {
+
+// In the old single-stream format the GEP groups follow the GEP divisions.
+constexpr int32_t RangAncienGroupesGEP = 310;
+
+using G = TGroupeGEP;
+constexpr uint16_t MNom = offsetof(G, Nom), MEffectif = offsetof(G, Effectif), MTraite = offsetof(G, Traite),
+                   MANFF = offsetof(G, ANFF), MEtablissement = offsetof(G, Etablissement),
+                   MContrat = offsetof(G, Contrat);
+constexpr uint16_t LNom = sizeof(G::Nom), LANFF = sizeof(G::ANFF);
+
+constexpr PartieCle CleEtablissementNom[] = {{MEtablissement, 4, ComparerCardinaux},
+                                             {MNom, LNom, ComparerChainesCourtes}};
+constexpr Index IndexGroupeGEP[] = {{true, CleEtablissementNom}};
+
+constexpr Champ ChampEtablissement40{40, 4, MEtablissement, 4, Conversion::Reference, &TableEtablissement,
+                                     RegleReference::Abandonner};
+#define CHAMPS_ANCIENS                                                                                                \
+    {0, 4, MembreIdent, 4}, {8, 17, MNom, LNom, Conversion::Texte}, {28, 4, MEffectif, 4}, {32, 1, MTraite, 1},       \
+        {33, 5, MANFF, LANFF, Conversion::Texte}
+constexpr Champ Champs40[] = {CHAMPS_ANCIENS};
+constexpr Champ Champs44Ancien[] = {CHAMPS_ANCIENS, ChampEtablissement40};
+constexpr Champ Champs48[] = {
+    CHAMPS_ANCIENS, ChampEtablissement40,
+    {44, 4, MContrat, 4, Conversion::Reference, &TableContrat, RegleReference::AbandonnerSiInconnue}};
+#undef CHAMPS_ANCIENS
+constexpr Champ Champs44[] = {
+    {0, 4, MembreIdent, 4},
+    {4, 17, MNom, LNom, Conversion::Texte},
+    {24, 4, MEffectif, 4},
+    {28, 1, MTraite, 1},
+    {29, 5, MANFF, LANFF, Conversion::Texte},
+    {36, 4, MEtablissement, 4, Conversion::Reference, &TableEtablissement, RegleReference::Abandonner},
+    {40, 4, MContrat, 4, Conversion::Reference, &TableContrat, RegleReference::AbandonnerSiInconnue},
+};
+// The two 44-byte layouts are told apart by the version alone.
+constexpr Disposition DispositionsGroupeGEP[] = {
+    {40, Champs40, {11, 0, 0, 0}, 1},
+    {44, Champs44Ancien, {11, 0, 1, 0}, 4},
+    {48, Champs48, {13, 0, 0, 0}, 1},
+    {44, Champs44},
+};
+// Old single-stream bases before version 10: no Ident.
+constexpr Champ ChampsAncienFlux[] = {
+    {4, 17, MNom, LNom, Conversion::Texte}, {24, 4, MEffectif, 4}, {28, 1, MTraite, 1},
+    {29, 5, MANFF, LANFF, Conversion::Texte}};
+constexpr Disposition DispositionAncienne{36, ChampsAncienFlux};
+
+const G& Gr(const void* a) { return *static_cast<const G*>(a); }
+G* Courant() { return Article<G>(TableGroupeGEP); }
+
+bool SansEtablissement(const Disposition& lue)
+{
+    return &lue == &DispositionAncienne || &lue == &DispositionsGroupeGEP[0];
+}
+
+bool SansContrat(const Disposition& lue) { return SansEtablissement(lue) || &lue == &DispositionsGroupeGEP[1]; }
+
+bool ApresLecture(void* article, const Disposition& lue)
+{
+    G& g = *static_cast<G*>(article);
+    if (SansEtablissement(lue))
+        g.Etablissement = EtablissementParDefaut();
+    if (SansContrat(lue))
+        g.Contrat = ContratSansCode();
+    return true;
+}
+
+// The contract placeholder and the principal establishment exist before the older records need them.
+bool AvantChargement(TNetXi&, int32_t)
+{
+    if (VersionAnterieureA(EnteteBaseCourante, 11, 0, 1, 0, 4)) {
+        CreerContratsParDefaut();
+        CreerEtablissementsParDefaut();
+    }
+    return true;
+}
+
+// The establishment and the contract through the merge's translations.
+bool PreparerFusion(void* article, const TypeTransfertBases&)
+{
+    G& g = *static_cast<G*>(article);
+    uint32_t etablissement = g.Etablissement;
+    if (!AppliquerTranslation(etablissement, ContexteTable(TableEtablissement.nom)))
+        return false;
+    g.Etablissement = etablissement;
+    uint32_t contrat = g.Contrat;
+    g.Contrat = contrat != 0 && AppliquerTranslation(contrat, ContexteTable(TableContrat.nom)) ? contrat
+                                                                                               : ContratSansCode();
+    return true;
+}
+
+std::string TexteVraiFaux(bool vrai) { return TraduireCle(vrai ? "WinConst/Vrai" : "WinConst/Faux"); }
+
+constexpr ChampTrace TraceGroupeGEP[] = {
+    {"Nom = '%s';", MNom, LNom},
+    {"Effectif = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return std::to_string(Gr(a).Effectif); }},
+    {"Traite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Gr(a).Traite != 0); }},
+    {"ANFF = '%s';", MANFF, LANFF},
+    {"Etablissement = %s;", 0, 0, GenreTrace::Texte,
+     [](const void* a) { return NomEtablissement(Gr(a).Etablissement); }},
+    {"Contrat = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return CodeContrat(Gr(a).Contrat); }},
+};
+
+bool Changer(uint8_t variante, const std::function<void(G&)>& changer)
+{
+    return ModifierCourant(TableGroupeGEP, variante, [&](void* a) { changer(*static_cast<G*>(a)); });
+}
+
+template <class F>
+bool SurGroupe(uint32_t groupe, F changer)
+{
+    void* h = Handle(TableGroupeGEP);
+    if (!h || groupe == 0)
+        return false;
+    XiPositionGuard garde(h);
+    return XiLireArticle(h, groupe) && changer();
+}
+
+// ---- Check ----
+
+struct TestGroupe {
+    bool (*valide)(const G&);
+    const char* message;
+    void (*reparer)();
+};
+
+const TestGroupe TestsGroupe[] = {
+    {[](const G& g) { return ContratExiste(g.Contrat); }, "NumeroContrat incorrect pour le groupe GEP ",
+     [] {
+         if (ContratSansCode() == 0)
+             CreerContratsParDefaut();
+         G* g = Courant();
+         g->Contrat = ContratSansCode();
+         if (XiModifier(g))
+             MarkCurrentBaseModified();
+     }},
+    {[](const G& g) { return EtablissementExiste(g.Etablissement); },
+     "NumeroEtablissement incorrect pour le groupe GEP ",
+     [] { ModifierEtablissementGroupeGEPCourant(EtablissementParDefaut()); }},
+};
+
+bool VerifierGroupesGEP(bool reparer, bool signaler)
+{
+    void* h = Handle(TableGroupeGEP);
+    if (!h)
+        return true;
+    bool resultat = true;
+    XiPositionGuard garde(h);
+    for (uint32_t n : NumerosDansIndex(TableGroupeGEP, 0)) {
+        for (const TestGroupe& t : TestsGroupe) {
+            if (!XiLireArticle(h, n))
+                break;
+            if (t.valide(Gr(h)))
+                continue;
+            // A repaired fault is still a fault, and it ends the record's tests.
+            resultat = false;
+            VerifierAvecReparation(
+                reparer, signaler, t.message, "Correction impossible pour le groupe GEP ", [&] { return t.valide(Gr(h)); }, t.reparer,
+                [] { return TracerCourant(TableGroupeGEP, 1); }, [] { SupprimerCourant(TableGroupeGEP, false); });
+            break;
+        }
+    }
+    return resultat;
+}
+
+// The groups of an establishment deleted go to the one that replaces it; one whose name is taken
+// there goes, as it would in a transfer of establishments.
+void RetirerEtablissement(uint32_t etablissement)
+{
+    const uint32_t remplacant = EtablissementDeRemplacement(etablissement);
+    if (remplacant == 0)
+        return;
+    for (uint32_t n : NumerosDansIndex(TableGroupeGEP, 0))
+        if (EtablissementGroupeGEP(n) == etablissement && !ModifierEtablissementGroupeGEP(n, remplacant))
+            SupprimerGroupeGEP(n, false);
+}
+
+void InstallerTransfert()
+{
+    TTableRattachee& t = CrochetsDuTransfert().GroupesGEP;
+    t.Enregistrements = [] { return NumerosDansIndex(TableGroupeGEP, 1); };
+    t.Etablissement = EtablissementGroupeGEP;
+    t.Rattacher = ModifierEtablissementGroupeGEP;
+    t.Supprimer = [](uint32_t n) { SupprimerGroupeGEP(n, false); };
+}
+
+} // namespace
+
+const Table TableGroupeGEP{
+    .nom = "GROUPEGEP",
+    .module = 0x45,
+    .tailleArticle = sizeof(G),
+    .index = IndexGroupeGEP,
+    .dispositions = DispositionsGroupeGEP,
+    // Merges take the destination's group of the same establishment and name.
+    .membreCle = MEtablissement,
+    .largeurCle = 4,
+    .libelle = "GroupeGEP",
+    .libelleInconnu = "GroupeGEP",
+    .trace = TraceGroupeGEP,
+    .champsIdentifiants = 1,
+    .preparerFusion = PreparerFusion,
+    .apresLecture = ApresLecture,
+    .etat = EtatDe<G>,
+    .aDeclarer = EtatADeclarer<G>,
+};
+
+void DeclarerTableGroupeGEP(TNetBase& base)
+{
+    Declarer(TableGroupeGEP, base);
+    TNetXi* t = base.ChercherTable(TableGroupeGEP.nom);
+    t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) { return VerifierGroupesGEP(reparer, signaler); };
+    if (VersionAnterieureA(EnteteBaseCourante, 11, 0, 1, 0, 4))
+        t->SurAvantLecture = AvantChargement;
+}
+
+void InscrireTableGroupeGEP()
+{
+    InscrireDeclarationTable(TableGroupeGEP.nom, DeclarerTableGroupeGEP);
+    InscrireLecteurTableAncienFormat(RangAncienGroupesGEP, [](TFluxAncienFormat& flux, const TypeVersion&) {
+        LireGroupesGEPBaseAncienne(flux, CompteAncienFormat(TableGroupeGEP.nom), true);
+    });
+    InscrireEtapeSuppression(TableEtablissement, RangSuppressionEtablissement::GroupesGEP, RetirerEtablissement);
+    InstallerTransfert();
+}
+
+bool ChercherGroupeGEPDIdent(uint32_t ident) { return ChercherIdent(TableGroupeGEP, ident); }
+
+bool ChercherGroupeGEP(uint32_t etablissement, std::string_view nom)
+{
+    G* g = Courant();
+    if (!g)
+        return false;
+    std::memset(g, 0, sizeof *g);
+    g->Etablissement = etablissement;
+    return ChercherTexte(TableGroupeGEP, 3, MNom, LNom, nom);
+}
+
+uint32_t IdentGroupeGEP(uint32_t groupe) { return IdentDe(TableGroupeGEP, groupe); }
+uint32_t GroupeGEPDIdent(uint32_t ident) { return NumeroDIdent(TableGroupeGEP, ident); }
+bool GroupeGEPExiste(uint32_t groupe) { return Existe(TableGroupeGEP, groupe); }
+bool ExisteGroupeGEPDIdent(uint32_t ident) { return ExisteIdent(TableGroupeGEP, ident); }
+uint32_t GroupeGEPSansNom() { return 0; }
+uint32_t NombreDeGroupesGEP() { return Nombre(TableGroupeGEP); }
+
+uint32_t EtablissementGroupeGEP(uint32_t groupe)
+{
+    return SurArticle(TableGroupeGEP, groupe, uint32_t(0), [](void* a) { return Gr(a).Etablissement; });
+}
+
+bool ParcourirGroupesGEP(int32_t index, const std::function<bool()>& routine)
+{
+    return Parcourir(TableGroupeGEP, index, routine);
+}
+
+bool ParcourirGroupesGEPDeEtablissement(uint32_t etablissement, const std::function<bool()>& routine)
+{
+    return Parcourir(TableGroupeGEP, 3, [&] { return Courant()->Etablissement == etablissement && routine(); });
+}
+
+uint32_t NombreGroupesGEPDeEtablissement(uint32_t etablissement)
+{
+    uint32_t nombre = 0;
+    ParcourirGroupesGEPDeEtablissement(etablissement, [&] {
+        ++nombre;
+        return false;
+    });
+    return nombre;
+}
+
+bool PourChaqueGroupeGEPDuTableau(TListeCardinaux& liste, const std::function<bool()>& routine)
+{
+    return PourChaqueDuTableau(TableGroupeGEP, liste, routine);
+}
+
+std::string NomGroupeGEPCourant() { return TexteCourant(TableGroupeGEP, MNom, LNom); }
+std::string NomGroupeGEP(uint32_t groupe) { return Texte(TableGroupeGEP, groupe, MNom, LNom); }
+
+std::string TexteTraiteGroupeGEPCourant()
+{
+    const G* g = Courant();
+    return TexteVraiFaux(g && g->Traite != 0);
+}
+
+std::string ANFFGroupeGEPCourant() { return TexteCourant(TableGroupeGEP, MANFF, LANFF); }
+
+std::string NomEtablissementDeGroupeGEPCourant()
+{
+    const G* g = Courant();
+    return g ? NomEtablissement(g->Etablissement) : std::string();
+}
+
+std::string CodeContratDeGroupeGEPCourant()
+{
+    const G* g = Courant();
+    return g ? CodeContrat(g->Contrat) : std::string();
+}
+
+void InitialiserGroupeGEPCourant()
+{
+    G* g = Courant();
+    if (!g)
+        return;
+    InitialiserCourant(TableGroupeGEP);
+    g->Etablissement = EtablissementParDefaut();
+    g->Contrat = ContratSansCode();
+}
+
+bool AjouterGroupeGEPCourant() { return AjouterCourant(TableGroupeGEP); }
+
+bool CreerGroupeGEP(uint32_t etablissement, std::string_view nom)
+{
+    if (!EtablissementExiste(etablissement))
+        return false;
+    const uint32_t contrat = ContratSansCode();
+    return Creer(TableGroupeGEP, [&](void* a) {
+        G& g = *static_cast<G*>(a);
+        g.Etablissement = etablissement;
+        g.Contrat = contrat;
+        PoserTexte(&g, MNom, LNom, nom);
+    });
+}
+
+bool SupprimerGroupeGEPCourant(bool forcer) { return SupprimerCourant(TableGroupeGEP, forcer); }
+bool SupprimerGroupeGEP(uint32_t groupe, bool forcer) { return Supprimer(TableGroupeGEP, groupe, forcer); }
+
+bool SupprimerGroupesGEPDuTableau(TListeCardinaux& liste)
+{
+    if (liste.Nombre == 0)
+        return true;
+    TreatmentScope traitement(Code(TableGroupeGEP, 3, 1));
+    return PourChaqueGroupeGEPDuTableau(liste, [] { return SupprimerGroupeGEPCourant(false); });
+}
+
+bool ModifierNomGroupeGEPCourant(std::string_view nom)
+{
+    return Changer(0x00, [&](G& g) { PoserTexte(&g, MNom, LNom, nom); });
+}
+
+bool ModifierNomGroupeGEP(uint32_t groupe, std::string_view nom)
+{
+    return SurGroupe(groupe, [&] { return ModifierNomGroupeGEPCourant(nom); });
+}
+
+bool ModifierEffectifGroupeGEPCourant(int32_t effectif)
+{
+    return Changer(0x02, [&](G& g) { g.Effectif = effectif; });
+}
+
+bool ModifierTraiteGroupeGEPCourant(bool traite)
+{
+    return Changer(0x04, [&](G& g) { g.Traite = traite ? 1 : 0; });
+}
+
+bool ModifierTraiteGroupeGEP(uint32_t groupe, bool traite)
+{
+    return SurGroupe(groupe, [&] { return ModifierTraiteGroupeGEPCourant(traite); });
+}
+
+bool ModifierANFFGroupeGEPCourant(std::string_view anff)
+{
+    return Changer(0x06, [&](G& g) { PoserTexte(&g, MANFF, LANFF, anff); });
+}
+
+bool ModifierEtablissementGroupeGEPCourant(uint32_t etablissement)
+{
+    if (!EtablissementExiste(etablissement))
+        return false;
+    return Changer(0x08, [&](G& g) { g.Etablissement = etablissement; });
+}
+
+bool ModifierEtablissementGroupeGEP(uint32_t groupe, uint32_t etablissement)
+{
+    return SurGroupe(groupe, [&] { return ModifierEtablissementGroupeGEPCourant(etablissement); });
+}
+
+std::string TracerGroupeGEPCourant(uint64_t champs, const std::string& suffixe, int32_t indentation)
+{
+    return TracerCourant(TableGroupeGEP, champs, suffixe, false, false, indentation);
+}
+
+std::string TracerGroupeGEP(uint32_t groupe, uint64_t champs, const std::string& suffixe, int32_t indentation)
+{
+    return Tracer(TableGroupeGEP, groupe, champs, suffixe, false, false, indentation);
+}
+
+void LireGroupesGEPBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    const bool avant10 = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
+    LireBlocAncienFormat(TableGroupeGEP, flux, nombre, ajouter,
+                         avant10 ? DispositionAncienne : DispositionCourante(TableGroupeGEP));
+}
