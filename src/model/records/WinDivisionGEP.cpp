@@ -25,8 +25,8 @@ using namespace cadre;
 
 namespace {
 
-// In the old single-stream format the GEP divisions follow the reference tables.
-constexpr int32_t RangAncienDivisionsGEP = 300;
+// In the old single-stream format the GEP divisions follow the subjects and the forecast tables.
+constexpr int32_t RangAncienDivisionsGEP = 420;
 constexpr const char* NomTableProfesseursGEP = "PROFESSEURGEP";
 
 using D = TDivisionGEP;

@@ -22,7 +22,7 @@ using namespace cadre;
 namespace {
 
 // In the old single-stream format the GEP groups follow the GEP divisions.
-constexpr int32_t RangAncienGroupesGEP = 310;
+constexpr int32_t RangAncienGroupesGEP = 430;
 
 using G = TGroupeGEP;
 constexpr uint16_t MNom = offsetof(G, Nom), MEffectif = offsetof(G, Effectif), MTraite = offsetof(G, Traite),
