@@ -698,6 +698,10 @@ void RecreerSansLibelle(const Table& d)
     if (!h)
         return;
     XiPositionGuard garde(h);
+    if (d.recreerSansLibelle) {
+        d.recreerSansLibelle();
+        return;
+    }
     RunDataChange(Code(d, 1), [&] {
         std::memset(h, 0, d.tailleArticle);
         return AjouterCourant(d);

@@ -142,6 +142,8 @@ struct Table {
     std::span<const ControleReference> references{};
     uint8_t passesFusion = 0b1010;
     void (*defauts)() = nullptr;
+    // The placeholder made again by the reference repairs of other tables; without it, a cleared record.
+    void (*recreerSansLibelle)() = nullptr;
     bool (*protege)(const void* article) = nullptr; // refused by edits and unforced deletions
     // A source record about to be added by a merge; false leaves it out.
     bool (*preparerFusion)(void* article, const TypeTransfertBases& transfert) = nullptr;

@@ -182,6 +182,7 @@ const Table TableSalle{
     .correctionImpossible = "Correction impossible pour la salle ",
     .fixes = FixesSalle,
     .defauts = CreerSallesParDefaut,
+    .recreerSansLibelle = RecreerSalleParDefaut,
     .protege = SansNom,
     .preparerFusion = PreparerFusion,
     .apresLecture = ApresLecture,

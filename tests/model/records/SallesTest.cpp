@@ -6,6 +6,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
+#include "framework/codes/DataChange.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/translation/Dictionnaire.h"
@@ -79,6 +80,30 @@ protected:
         });
         return o;
     }
+};
+
+// A table of a later unit pointing to a room, whose check puts the placeholder in a bad reference.
+#pragma pack(push, 1)
+struct TRenvoiSalle {
+    int32_t Position;
+    uint32_t Ident;
+    uint32_t Salle;
+};
+#pragma pack(pop)
+constexpr cadre::Champ ChampsRenvoi[] = {{0, 4, cadre::MembreIdent, 4}, {4, 4, 8, 4}};
+constexpr cadre::Disposition DispositionsRenvoi[] = {{8, ChampsRenvoi}};
+constexpr cadre::ControleReference ReferencesRenvoi[] = {{8, &TableSalle, false, "NumeroSalle incorrect "}};
+const cadre::Table TableRenvoiSalle{
+    .nom = "RENVOISALLE",
+    .module = 0x7E,
+    .tailleArticle = sizeof(TRenvoiSalle),
+    .dispositions = DispositionsRenvoi,
+    .libelle = "Renvoi",
+    .libelleInconnu = "Renvoi",
+    .correctionImpossible = "Correction impossible ",
+    .references = ReferencesRenvoi,
+    .etat = cadre::EtatDe<TRenvoiSalle>,
+    .aDeclarer = cadre::EtatADeclarer<TRenvoiSalle>,
 };
 
 void Poser32(std::vector<uint8_t>& o, size_t i, uint32_t v)
@@ -333,6 +358,17 @@ TEST_F(SallesTest, PrioritiesAreRenumbered)
         return false;
     });
     EXPECT_EQ(ordre, (std::vector<std::pair<std::string, uint32_t>>{{"C", 1}, {"A", 2}, {"B", 3}}));
+
+    // Only the relations whose priority changes are written.
+    const uint32_t h = Salle("H", 4), d = Salle("D"), e = Salle("E"), f = Salle("F");
+    ASSERT_TRUE(CreerRelationSalles(h, d, 1));
+    ASSERT_TRUE(CreerRelationSalles(h, e, 5));
+    ASSERT_TRUE(CreerRelationSalles(h, f, 9));
+    int ecritures = 0;
+    TInstallationCrochet compteur(CrochetsDesModifications().MarquerModifiee, std::function<void()>([&] { ++ecritures; }));
+    RenumeroterPrioritesGroupe(h);
+    EXPECT_EQ(ecritures, 2);
+    EXPECT_EQ(PrioriteMaxGroupe(h), 3u);
 }
 
 TEST_F(SallesTest, OccurrenceCountAnswers)
@@ -580,6 +616,24 @@ TEST_F(SallesTest, TheChecksAndTheirRepairs)
                                         "Correction impossible pour la RelationSalles RelationSalles : N°1;"}));
     EXPECT_EQ(cadre::Nombre(TableRelationSalles), 0u);
     EXPECT_EQ(unites.faits.back(), "dispos G>P");
+}
+
+TEST_F(SallesTest, AnotherTableRepairedToAMissingPlaceholderBringsItBackWhole)
+{
+    DetruireToutesLesTables();
+    DeclarerToutesLesTables();
+    cadre::Declarer(TableRenvoiSalle, *BaseCourante());
+    BaseCourante()->CreerTables();
+    InitialiserToutesLesTables();
+    ASSERT_TRUE(cadre::Supprimer(TableSalle, SalleSansNom(), true));
+    ASSERT_TRUE(cadre::Creer(TableRenvoiSalle, [](void* a) { static_cast<TRenvoiSalle*>(a)->Salle = 99; }));
+    EXPECT_FALSE(cadre::Verifier(TableRenvoiSalle, true, false));
+    const uint32_t p = SalleSansNom();
+    ASSERT_NE(p, 0u);
+    EXPECT_EQ(NombreDOccurencesSalle(p), 1u);
+    EXPECT_EQ(SiteDeSalle(p), SiteParDefaut());
+    EXPECT_EQ(cadre::Article<TRenvoiSalle>(TableRenvoiSalle)->Salle, p);
+    RecreerToutesLesTables();
 }
 
 TEST_F(SallesTest, Dumps)
