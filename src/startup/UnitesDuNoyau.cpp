@@ -21,6 +21,7 @@
 #include "model/calendar/HorairesCreneaux.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/calendar/Quinzaines.h"
+#include "model/courses/EtatsCours.h"
 #include "model/records/Civilites.h"
 #include "model/records/Disciplines.h"
 #include "model/records/RelationsSalles.h"
@@ -148,6 +149,12 @@ void InscrireEnregistrements()
                             [](const TContexteConversion&) { FusionnerDivisionsGEPHomonymes(); });
 }
 
+// What the course table answers, as far as its units are built.
+void InscrireCours()
+{
+    InscrireEtatsCours();
+}
+
 // The forecast's tables that courses, relations and services hold a reference to.
 void InscrirePrevisions()
 {
@@ -165,5 +172,6 @@ void InscrireUnitesDuNoyau()
     InscrireParametres();
     InscrireModele();
     InscrireEnregistrements();
+    InscrireCours();
     InscrirePrevisions();
 }

@@ -10,6 +10,7 @@
 #include "datafile/articles/ChampsTypes.h"
 #include "datafile/articles/ReferentielHooks.h"
 #include "forecast/WinModalite.h"
+#include "model/courses/EtatsCours.h"
 #include "model/records/Disciplines.h"
 #include "model/records/WinMatiere.h"
 #include "framework/base/AfficherMessage.h"
@@ -202,6 +203,20 @@ std::vector<CrochetVu> CrochetsApresDemarrage()
         CROCHET(CrochetsDesMatieres(), AjouterRelationMatiereMatiereGEPAncienne),
         CROCHET(CrochetsDesMatieres(), EffectifParGroupeChange),
         CROCHET(CrochetsDesMatieres(), DisciplineChangee),
+        CROCHET(CrochetsDeLaTableCours(), Handle),
+        CROCHET(CrochetsDesEtatsCours(), ListerCoursDeRelationsMatiere),
+        CROCHET(CrochetsDesEtatsCours(), NombreRessourcesDeGenre),
+        CROCHET(CrochetsDesEtatsCours(), RelationPartielle),
+        CROCHET(CrochetsDesEtatsCours(), PrecisionsOuRelationsPropres),
+        CROCHET(CrochetsDesEtatsCours(), FixerModeRepartition),
+        CROCHET(CrochetsDesEtatsCours(), ReinitialiserPrecisions),
+        CROCHET(CrochetsDesEtatsCours(), ComptesParPeriode),
+        CROCHET(CrochetsDesEtatsCours(), RessourcesNonAttribuees),
+        CROCHET(CrochetsDesEtatsCours(), CalendrierModifieFamille),
+        CROCHET(CrochetsDesEtatsCours(), RelationsProfesseursDisjointes),
+        CROCHET(CrochetsDesEtatsCours(), ClassesHorsGroupeUnique),
+        CROCHET(CrochetsDesEtatsCours(), SemainesEffectives),
+        CROCHET(CrochetsDesEtatsCours(), SeuilRaisonEchec),
         CROCHET(CrochetsDeLaPatience(), Executer),
         CROCHET(CrochetsDesModifications(), DebutSectionReseau),
         CROCHET(CrochetsDesModifications(), FinSectionReseau),
@@ -610,6 +625,20 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDesDivisionsGEP().DivisionsDuGroupeGEP", "l'échange GEP (liens groupes-divisions)"},
     {"CrochetsDesDivisionsGEP().UtiliseeParClasse", "les classes et les parties de classe"},
     {"CrochetsDesDivisionsGEP().NommerDansClasses", "les classes et les parties de classe"},
+    {"CrochetsDeLaTableCours().Handle", "les cours"},
+    {"CrochetsDesEtatsCours().ListerCoursDeRelationsMatiere", "les cours et les ressources"},
+    {"CrochetsDesEtatsCours().NombreRessourcesDeGenre", "les cours et les ressources"},
+    {"CrochetsDesEtatsCours().RelationPartielle", "les cours et les ressources"},
+    {"CrochetsDesEtatsCours().PrecisionsOuRelationsPropres", "les cours et les ressources"},
+    {"CrochetsDesEtatsCours().FixerModeRepartition", "les cours et les ressources"},
+    {"CrochetsDesEtatsCours().ReinitialiserPrecisions", "les cours et les ressources"},
+    {"CrochetsDesEtatsCours().ComptesParPeriode", "les cours et les ressources"},
+    {"CrochetsDesEtatsCours().RessourcesNonAttribuees", "les prévisions et la répartition"},
+    {"CrochetsDesEtatsCours().CalendrierModifieFamille", "les cours et les ressources"},
+    {"CrochetsDesEtatsCours().RelationsProfesseursDisjointes", "les cours et les ressources"},
+    {"CrochetsDesEtatsCours().ClassesHorsGroupeUnique", "les cours et les ressources"},
+    {"CrochetsDesEtatsCours().SemainesEffectives", "les cours et les ressources"},
+    {"CrochetsDesEtatsCours().SeuilRaisonEchec", "le placement"},
     {"table AHE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table ALTERNANCEGEP", "l'import des données GEP"},
     {"table CONSTANTEGEP", "l'import des données GEP"},

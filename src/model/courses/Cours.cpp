@@ -1,0 +1,68 @@
+#include "model/courses/Cours.h"
+
+#include "datafile/Xi.h"
+#include "framework/time/ComparaisonCles.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace {
+
+struct PartieIndex {
+    uint16_t membre;
+    uint16_t largeur;
+    TComparaisonCle comparer;
+};
+
+constexpr PartieIndex Octet(uint16_t membre) { return {membre, 1, ComparerOctet}; }
+constexpr PartieIndex OctetInverse(uint16_t membre) { return {membre, 1, ComparerOctetInverse}; }
+constexpr PartieIndex Cardinal(uint16_t membre) { return {membre, 4, ComparerCardinaux}; }
+constexpr PartieIndex Entier(uint16_t membre) { return {membre, 4, ComparerEntiers}; }
+
+constexpr uint16_t Statut = offsetof(TCours, StatutCours), DansDomaine = offsetof(TCours, DansDomaine),
+                   EstExtrait = offsetof(TCours, EstExtrait), Etat = offsetof(TCours, Etat),
+                   NonUrgence = offsetof(TCours, NonUrgence), Parente = offsetof(TCours, Parente),
+                   Tri1 = offsetof(TCours, ValeurTri1), Tri2 = offsetof(TCours, ValeurTri2),
+                   Pere = offsetof(TCours, CoursPere), Raison = offsetof(TCours, RaisonEchec);
+
+const std::vector<PartieIndex> Parties[IndexCours::Nombre] = {
+    {Cardinal(offsetof(TCours, Ident))},
+    {Entier(offsetof(TCours, Position))},
+    {Octet(Statut), OctetInverse(DansDomaine), OctetInverse(EstExtrait), Octet(Etat), Entier(NonUrgence),
+     Octet(Parente)},
+    {Cardinal(offsetof(TCours, Matiere))},
+    {Octet(Statut), OctetInverse(DansDomaine), OctetInverse(EstExtrait), Entier(Tri1), Entier(Tri2), Cardinal(Pere),
+     Octet(Parente)},
+    {Cardinal(offsetof(TCours, ServiceEVS))},
+    {Octet(Statut), Octet(Parente), Cardinal(Pere)},
+    {Octet(Statut), Octet(Parente), OctetInverse(DansDomaine), OctetInverse(EstExtrait), Octet(Etat), Octet(Raison)},
+    {Entier(Tri1), Entier(Tri2), Cardinal(Pere), Octet(Parente)},
+    {Cardinal(offsetof(TCours, IdentifiantCours))},
+    {Cardinal(offsetof(TCours, PresidentConseil)), Cardinal(offsetof(TCours, Matiere))},
+};
+
+} // namespace
+
+void CreerTableCours(void*& handle)
+{
+    XiCreerTable(handle, -1, sizeof(TCours), IndexCours::Nombre);
+    for (int32_t i = 1; i <= IndexCours::Nombre; ++i) {
+        const auto& parties = Parties[i - 1];
+        XiDefinirIndex(handle, i, int32_t(parties.size()), i == IndexCours::Ident);
+        int32_t numero = 1;
+        for (const PartieIndex& p : parties)
+            XiDefinirCle(handle, i, numero++, static_cast<uint8_t*>(handle) + p.membre, p.largeur, p.comparer);
+    }
+}
+
+CrochetsTableCours& CrochetsDeLaTableCours()
+{
+    static CrochetsTableCours crochets;
+    return crochets;
+}
+
+TCours* TableCoursCourante()
+{
+    const auto& c = CrochetsDeLaTableCours();
+    return c.Handle ? static_cast<TCours*>(c.Handle()) : nullptr;
+}

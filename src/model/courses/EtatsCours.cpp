@@ -1,0 +1,797 @@
+#include "model/courses/EtatsCours.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "model/calendar/Alternances.h"
+#include "model/calendar/AlternancesPeriodesCalendriers.h"
+#include "model/calendar/CrochetsCalendrier.h"
+#include "model/calendar/Periodes.h"
+#include "model/records/Disciplines.h"
+#include "model/records/WinMatiere.h"
+#include "settings/InfosBase.h"
+#include "settings/Sites.h"
+
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace {
+
+TCours* Table() { return TableCoursCourante(); }
+
+// A walk of the whole table in record order, position kept: each course that passes the filter is
+// made current and handed to the routine until it answers non-zero.
+template <class Filtre>
+int32_t ParcourirFiltres(Filtre filtre, const TRoutineCours& routine)
+{
+    TCours* h = Table();
+    if (!h)
+        return 0;
+    XiPositionGuard garde(h);
+    for (uint32_t n : cadre::NumerosDansIndex(h, 0)) {
+        if (!XiLireArticle(h, n) || !filtre(*h))
+            continue;
+        if (const int32_t r = routine())
+            return r;
+    }
+    return 0;
+}
+
+// The records of one key in an index, the key set in the work record by `cle` (runs of equal keys).
+template <class Cle>
+std::vector<uint32_t> NumerosDeCle(TCours* h, int32_t index, Cle cle)
+{
+    std::vector<uint32_t> numeros;
+    cle(*h);
+    XiChercher(h, index);
+    if (XiResultat != 1)
+        return numeros;
+    numeros.push_back(XiNumeroCourant(h));
+    while (XiSuivant(h, index) && XiResultat == 1)
+        numeros.push_back(XiNumeroCourant(h));
+    return numeros;
+}
+
+// The position XiChercher gives for a key (the live count + 1 past the end).
+template <class Cle>
+uint32_t PositionDeCle(TCours* h, int32_t index, Cle cle)
+{
+    *h = TCours{};
+    cle(*h);
+    return XiChercher(h, index);
+}
+
+uint32_t PositionIndex7(TCours* h, uint8_t statut, uint8_t parente, uint32_t pere)
+{
+    return PositionDeCle(h, IndexCours::Parente, [&](TCours& c) {
+        c.StatutCours = statut;
+        c.Parente = parente;
+        c.CoursPere = pere;
+    });
+}
+
+uint32_t PositionIndex8(TCours* h, uint8_t statut, uint8_t parente, bool dansDomaine, bool estExtrait, uint8_t etat,
+                        uint8_t raison)
+{
+    return PositionDeCle(h, IndexCours::Etat, [&](TCours& c) {
+        c.StatutCours = statut;
+        c.Parente = parente;
+        c.DansDomaine = dansDomaine;
+        c.EstExtrait = estExtrait;
+        c.Etat = etat;
+        c.RaisonEchec = raison;
+    });
+}
+
+// The position that ends the group (statut, parente, dansDomaine, estExtrait) of index 8.
+uint32_t FinGroupeIndex8(TCours* h, uint8_t statut, uint8_t parente, bool dansDomaine, bool estExtrait)
+{
+    if (estExtrait)
+        return PositionIndex8(h, statut, parente, dansDomaine, false, 0, 0);
+    if (dansDomaine)
+        return PositionIndex8(h, statut, parente, false, true, 0, 0);
+    if (parente < 0xFF)
+        return PositionIndex8(h, statut, uint8_t(parente + 1), true, true, 0, 0);
+    return XiNombreArticles(h) + 1;
+}
+
+uint32_t Difference(uint32_t fin, uint32_t debut) { return fin > debut ? fin - debut : 0; }
+
+bool Rencontre(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) { return !(a & b).EstVide(); }
+
+const TypeDomaineHebdomadaire& SemainesDePeriode(uint8_t periode)
+{
+    const TypeInfosBase& infos = InfosBase();
+    return periode == PeriodeCours::SemaineA   ? infos.SemainesQ1
+           : periode == PeriodeCours::SemaineB ? infos.SemainesQ2
+                                               : infos.SemainesAnnee;
+}
+
+uint32_t NombreRessources(uint8_t genre, const TypeDomaineHebdomadaire& semaines)
+{
+    const auto& c = CrochetsDesEtatsCours();
+    return c.NombreRessourcesDeGenre ? c.NombreRessourcesDeGenre(genre, semaines) : 0;
+}
+
+// The sons of a father, in index 7 order.
+std::vector<uint32_t> Fils(TCours* h, uint32_t pere)
+{
+    return NumerosDeCle(h, IndexCours::Parente, [&](TCours& c) {
+        c = TCours{};
+        c.StatutCours = StatutCours::Enseignement;
+        c.Parente = ParenteCours::Fils;
+        c.CoursPere = pere;
+    });
+}
+
+template <class Test>
+bool SurCours(uint32_t cours, Test test)
+{
+    TCours* h = Table();
+    if (!h || cours == 0)
+        return false;
+    XiPositionGuard garde(h);
+    return XiLireArticle(h, cours) && test(*h);
+}
+
+} // namespace
+
+CrochetsEtatsCours& CrochetsDesEtatsCours()
+{
+    static CrochetsEtatsCours crochets;
+    return crochets;
+}
+
+// ---- Filters ------------------------------------------------------------------------------------
+
+bool FiltreCoursPlacesDePeriode(const TCours& c, uint32_t periode) { return CoursEstPlace(c) && c.Periode == periode; }
+bool FiltreCoursDeLibelle(const TCours& c, uint32_t libelle) { return c.LibelleCours == libelle; }
+bool FiltreCoursDePere(const TCours& c, uint32_t pere) { return c.CoursPere == pere; }
+bool FiltreCoursDeDiscipline(const TCours& c, uint32_t discipline) { return c.StatutCours == 0 && c.Discipline == discipline; }
+bool FiltreCoursDeSite(const TCours& c, uint32_t site) { return c.StatutCours == 0 && c.Site == site; }
+bool FiltreCoursDePonderation(const TCours& c, uint32_t ponderation)
+{
+    return c.StatutCours != StatutCours::ConseilDeClasse && c.StatutCours <= StatutCours::Permanence &&
+           c.Ponderation == ponderation;
+}
+bool FiltreCoursDAlternance(const TCours& c, uint32_t alternance) { return c.StatutCours == 0 && c.Alternance == alternance; }
+bool FiltreCoursDeModalite(const TCours& c, uint32_t modalite) { return c.StatutCours == 0 && c.Modalite == modalite; }
+bool FiltreCoursDeCalendrier(const TCours& c, uint32_t calendrier)
+{
+    return c.StatutCours == 0 && c.Parente != ParenteCours::Fils && c.Calendrier == calendrier;
+}
+bool FiltreCoursDePresidentConseil(const TCours& c, uint32_t president)
+{
+    return c.StatutCours == StatutCours::ConseilDeClasse && c.PresidentConseil == president;
+}
+bool FiltreCoursDeCalendrierPotentielAlternance(const TCours& c, uint32_t calendrier,
+                                                const TypeDomaineHebdomadaire& potentiel, uint32_t alternance)
+{
+    return c.StatutCours == 0 && c.Calendrier == calendrier && c.DomainePotentiel == potentiel &&
+           c.Alternance == alternance;
+}
+
+// ---- Walks by reference -------------------------------------------------------------------------
+
+#define VOK_PARCOURS(nom, filtre)                                                                                      \
+    int32_t nom(uint32_t valeur, const TRoutineCours& routine)                                                         \
+    {                                                                                                                  \
+        return ParcourirFiltres([valeur](const TCours& c) { return filtre(c, valeur); }, routine);                    \
+    }
+VOK_PARCOURS(ParcourirCoursDeLibelle, FiltreCoursDeLibelle)
+VOK_PARCOURS(ParcourirCoursDeDiscipline, FiltreCoursDeDiscipline)
+VOK_PARCOURS(ParcourirCoursDeSite, FiltreCoursDeSite)
+VOK_PARCOURS(ParcourirCoursDePonderation, FiltreCoursDePonderation)
+VOK_PARCOURS(ParcourirCoursDAlternance, FiltreCoursDAlternance)
+VOK_PARCOURS(ParcourirCoursDeModalite, FiltreCoursDeModalite)
+VOK_PARCOURS(ParcourirCoursDeCalendrier, FiltreCoursDeCalendrier)
+VOK_PARCOURS(ParcourirCoursDePresidentConseil, FiltreCoursDePresidentConseil)
+#undef VOK_PARCOURS
+
+namespace {
+uint32_t NumeroCourant(const cadre::Table& t)
+{
+    void* h = cadre::Handle(t);
+    return h ? XiNumeroCourant(h) : 0;
+}
+} // namespace
+
+int32_t ParcourirCoursDeDisciplineCourante(const TRoutineCours& routine)
+{
+    const uint32_t d = NumeroCourant(TableDiscipline);
+    return d == 0 ? 0 : ParcourirCoursDeDiscipline(d, routine);
+}
+
+int32_t ParcourirCoursDuSiteCourant(const TRoutineCours& routine)
+{
+    TSite* sites = HandleSites();
+    const uint32_t s = sites ? XiNumeroCourant(sites) : 0;
+    return s == 0 ? 0 : ParcourirCoursDeSite(s, routine);
+}
+
+int32_t ParcourirCoursDeLAlternanceCourante(const TRoutineCours& routine)
+{
+    const uint32_t a = AlternanceCourante();
+    return a == 0 ? 0 : ParcourirCoursDAlternance(a, routine);
+}
+
+int32_t ParcourirCoursDuCalendrierCourant(const TRoutineCours& routine)
+{
+    const uint32_t c = CalendrierCourant();
+    return c == 0 ? 0 : ParcourirCoursDeCalendrier(c, routine);
+}
+
+int32_t ParcourirCoursDeMatiere(uint32_t matiere, const TRoutineCours& routine, bool avecCours, bool avecRelations)
+{
+    TCours* h = Table();
+    if (!h)
+        return 0;
+    XiPositionGuard garde(h);
+    TListeCardinaux liste{};
+    const auto& c = CrochetsDesEtatsCours();
+    if (avecRelations && c.ListerCoursDeRelationsMatiere)
+        c.ListerCoursDeRelationsMatiere(matiere, liste);
+    if (avecCours)
+        for (uint32_t n : NumerosDeCle(h, IndexCours::Matiere, [&](TCours& k) { k.Matiere = matiere; }))
+            if (XiLireArticle(h, n) && h->StatutCours == 0)
+                AjouterDansListeTrieeSansDoublon(n, liste);
+    int32_t resultat = 0;
+    for (uint32_t i = 0; i < liste.Nombre && resultat == 0; ++i)
+        if (XiLireArticle(h, liste.Elements[i]))
+            resultat = routine();
+    LibererListeCardinaux(liste);
+    return resultat;
+}
+
+int32_t ParcourirCoursDeLaMatiereCourante(const TRoutineCours& routine, bool avecCours, bool avecRelations)
+{
+    const uint32_t m = NumeroCourant(TableMatiere);
+    return m == 0 ? 0 : ParcourirCoursDeMatiere(m, routine, avecCours, avecRelations);
+}
+
+int32_t ParcourirCoursSelonIndex(int32_t index, const TRoutineCours& routine)
+{
+    TCours* h = Table();
+    if (!h)
+        return 0;
+    XiPositionGuard garde(h);
+    for (uint32_t n : cadre::NumerosDansIndex(h, index))
+        if (XiLireArticle(h, n))
+            if (const int32_t r = routine())
+                return r;
+    return 0;
+}
+
+bool ParcourirListeDeCours(const TListeCardinaux& liste, const std::function<bool()>& routine)
+{
+    if (liste.Nombre == 0)
+        return true;
+    TCours* h = Table();
+    if (!h)
+        return false;
+    XiPositionGuard garde(h);
+    bool resultat = false;
+    for (uint32_t i = liste.Nombre; i >= 1; --i) {
+        if (!XiLireArticle(h, liste.Elements[i - 1]))
+            continue;
+        if (!routine())
+            break;
+        resultat = true;
+    }
+    return resultat;
+}
+
+bool RetirerCoursDeListe(TListeCardinaux& liste, const std::function<bool()>& routine)
+{
+    return cadre::PourChaqueDuTableau(Table(), liste, routine);
+}
+
+int32_t ParcourirCoursDeMemeIdentifiant(const TRoutineCours& routine, bool garder)
+{
+    TCours* h = Table();
+    if (!h || XiNumeroCourant(h) == 0)
+        return 0;
+    const uint32_t premier = XiNumeroCourant(h);
+    const uint32_t identifiant = h->IdentifiantCours;
+    std::vector<uint32_t> autres;
+    {
+        XiPositionGuard garde(h);
+        for (uint32_t n : NumerosDeCle(h, IndexCours::Identifiant, [&](TCours& c) { c.IdentifiantCours = identifiant; }))
+            if (n != premier)
+                autres.push_back(n);
+    }
+    int32_t resultat = 0;
+    for (uint32_t n : autres)
+        if (XiLireArticle(h, n) && (resultat = routine()) != 0)
+            break;
+    if (!(garder && resultat != 0))
+        XiLireArticle(h, premier);
+    return resultat;
+}
+
+uint32_t NombreCoursDeMemeIdentifiant()
+{
+    uint32_t nombre = 0;
+    ParcourirCoursDeMemeIdentifiant(
+        [&] {
+            ++nombre;
+            return 0;
+        },
+        false);
+    return nombre;
+}
+
+int32_t ParcourirCoursFreresChevauchants(const TRoutineCours& routine)
+{
+    TCours* h = Table();
+    if (!h || XiNumeroCourant(h) == 0 || h->Parente != ParenteCours::Fils)
+        return 0;
+    const TCours fils = *h;
+    const uint32_t numero = XiNumeroCourant(h);
+    std::vector<uint32_t> freres = Fils(h, fils.CoursPere);
+    int32_t resultat = 0;
+    for (uint32_t n : freres) {
+        if (n == numero || !XiLireArticle(h, n))
+            continue;
+        const bool periodes = h->Periode == PeriodeCours::SemaineAB || fils.Periode == PeriodeCours::SemaineAB ||
+                              h->Periode == fils.Periode;
+        const uint64_t debut = h->Place, fin = uint64_t(h->Place) + h->Duree;
+        const uint64_t debutFils = fils.Place, finFils = uint64_t(fils.Place) + fils.Duree;
+        if (periodes && debut < finFils && debutFils < fin && (resultat = routine()) != 0)
+            break;
+    }
+    XiLireArticle(h, numero);
+    return resultat;
+}
+
+int32_t ParcourirCoursDeStatutSurSemaines(const TRoutineCours& routine, uint8_t statut,
+                                          const TypeDomaineHebdomadaire& semaines)
+{
+    TCours* h = Table();
+    if (!h)
+        return 0;
+    XiPositionGuard garde(h);
+    const uint32_t debut = PositionIndex7(h, statut, 0, 0);
+    const uint32_t fin = statut == 0xFF ? XiNombreArticles(h) + 1 : PositionIndex7(h, uint8_t(statut + 1), 0, 0);
+    std::vector<uint32_t> liste;
+    for (uint32_t p = debut; p < fin; ++p) {
+        const uint32_t n = XiArticleALaPosition(h, p, IndexCours::Parente);
+        if (n != 0 && XiLireArticle(h, n) && Rencontre(h->DomaineCours, semaines))
+            liste.push_back(n);
+    }
+    for (uint32_t n : liste)
+        if (XiLireArticle(h, n))
+            if (const int32_t r = routine())
+                return r;
+    return 0;
+}
+
+int32_t ParcourirCoursDeStatutsSurSemaines(const TRoutineCours& routine, uint8_t statuts,
+                                           const TypeDomaineHebdomadaire& semaines)
+{
+    for (uint8_t s = 0; s < 8; ++s)
+        if (statuts >> s & 1)
+            if (const int32_t r = ParcourirCoursDeStatutSurSemaines(routine, s, semaines))
+                return r;
+    return 0;
+}
+
+// ---- List callbacks -----------------------------------------------------------------------------
+
+namespace {
+uint32_t Courant()
+{
+    TCours* h = Table();
+    return h ? XiNumeroCourant(h) : 0;
+}
+} // namespace
+
+int32_t AjouterCoursCourantALaListe(TListeCardinaux& liste)
+{
+    if (const uint32_t n = Courant())
+        AjouterDansListeTrieeSansDoublon(n, liste);
+    return 0;
+}
+
+int32_t CollecterCoursFilsSimples(TListeCardinaux& liste)
+{
+    TCours* h = Table();
+    if (Courant() != 0 && h->Parente != ParenteCours::Pere && h->StatutCours == 0)
+        AjouterDansListeTrieeSansDoublon(Courant(), liste);
+    return 0;
+}
+
+int32_t AjouterCoursPereALaListe(TListeCardinaux& liste)
+{
+    TCours* h = Table();
+    if (Courant() != 0 && h->StatutCours == 0)
+        AjouterDansListeTrieeSansDoublon(h->CoursPere, liste);
+    return 0;
+}
+
+int32_t CollecterCoursPlacesChevauchants(uint32_t debut, uint32_t longueur, const TypeDomaineHebdomadaire& semaines,
+                                         TListeCardinaux& liste)
+{
+    TCours* h = Table();
+    if (Courant() == 0 || !CoursEstPlace(*h) || h->StatutCours != 0 || h->Parente == ParenteCours::Fils ||
+        !Rencontre(h->DomaineCours, semaines))
+        return 0;
+    const uint64_t fin = uint64_t(h->Place) + h->Duree;
+    if (h->Place < uint64_t(debut) + longueur && debut < fin)
+        AjouterDansListeTrieeSansDoublon(Courant(), liste);
+    return 0;
+}
+
+int32_t CollecterCoursAIdentifiantPartage(TListeCardinaux& liste)
+{
+    TCours* h = Table();
+    if (Courant() != 0 && h->StatutCours == 0 && NombreCoursDeMemeIdentifiant() > 0)
+        AjouterDansListeTrieeSansDoublon(Courant(), liste);
+    return 0;
+}
+
+int32_t CollecterCoursDAlternance(uint32_t alternance, TListeCardinaux& liste)
+{
+    TCours* h = Table();
+    if (Courant() != 0 && h->Alternance == alternance)
+        AjouterDansListeTrieeSansDoublon(Courant(), liste);
+    return 0;
+}
+
+// ---- Counts -------------------------------------------------------------------------------------
+
+uint32_t ChercherPremierCoursFils()
+{
+    TCours* h = Table();
+    if (!h)
+        return 0;
+    XiPositionGuard garde(h);
+    return PositionIndex7(h, 0, ParenteCours::Fils, 0) - 1;
+}
+
+uint32_t NombreCoursDeStatut(uint8_t statut)
+{
+    TCours* h = Table();
+    if (!h)
+        return 0;
+    XiPositionGuard garde(h);
+    const uint32_t debut = PositionIndex7(h, statut, 0, 0);
+    // Status 4 counts every status from 4 up.
+    const uint32_t fin = statut >= StatutCours::Permanence ? XiNombreArticles(h) + 1
+                                                           : PositionIndex7(h, uint8_t(statut + 1), 0, 0);
+    return Difference(fin, debut);
+}
+
+uint32_t ChercherPremierCoursSelonEtat(bool drapeau)
+{
+    TCours* h = Table();
+    if (!h)
+        return 0;
+    XiPositionGuard garde(h);
+    if (drapeau)
+        return PositionDeCle(h, IndexCours::Tri, [](TCours& c) {
+                   c.DansDomaine = 1;
+                   c.ValeurTri1 = std::numeric_limits<int32_t>::min();
+                   c.ValeurTri2 = std::numeric_limits<int32_t>::min();
+               }) -
+               1;
+    const uint32_t simples = PositionIndex8(h, 0, ParenteCours::Simple, true, false, 0, 0) - 1;
+    const uint32_t peres = Difference(PositionIndex8(h, 0, ParenteCours::Pere, true, false, 0, 0),
+                                      PositionIndex8(h, 0, ParenteCours::Pere, true, true, 0, 0));
+    return simples + peres;
+}
+
+uint32_t NombreCoursSelonEtat(uint8_t statut, uint8_t etat, bool dansDomaine, bool estExtrait)
+{
+    TCours* h = Table();
+    if (!h)
+        return 0;
+    XiPositionGuard garde(h);
+    uint32_t nombre = 0;
+    for (uint8_t parente : {ParenteCours::Pere, ParenteCours::Simple}) {
+        const uint32_t debut = PositionIndex8(h, statut, parente, dansDomaine, estExtrait, etat, 0);
+        const uint32_t fin = etat > EtatCours::Pose
+                                 ? FinGroupeIndex8(h, statut, parente, dansDomaine, estExtrait)
+                                 : PositionIndex8(h, statut, parente, dansDomaine, estExtrait, uint8_t(etat + 1), 0);
+        nombre += Difference(fin, debut);
+    }
+    return nombre;
+}
+
+uint32_t NombreCoursEnEchecAnalyses(bool dansDomaine, bool estExtrait)
+{
+    TCours* h = Table();
+    if (!h)
+        return 0;
+    const auto& c = CrochetsDesEtatsCours();
+    const uint8_t seuil = c.SeuilRaisonEchec ? c.SeuilRaisonEchec() : 0;
+    XiPositionGuard garde(h);
+    uint32_t nombre = 0;
+    for (uint8_t parente : {ParenteCours::Pere, ParenteCours::Simple})
+        nombre += Difference(PositionIndex8(h, 0, parente, dansDomaine, estExtrait, EtatCours::EnEchec + 1, 0),
+                             PositionIndex8(h, 0, parente, dansDomaine, estExtrait, EtatCours::EnEchec, seuil));
+    return nombre;
+}
+
+bool TousLesCoursExtraits() { return ChercherPremierCoursSelonEtat(true) == ChercherPremierCoursFils(); }
+
+// ---- State tests --------------------------------------------------------------------------------
+
+bool CoursExiste(uint32_t cours)
+{
+    return SurCours(cours, [](const TCours&) { return true; });
+}
+
+bool ExisteCoursDIdent(uint32_t ident)
+{
+    TCours* h = Table();
+    if (!h || ident == 0)
+        return false;
+    XiPositionGuard garde(h);
+    h->Ident = ident;
+    XiChercher(h, IndexCours::Ident);
+    return XiResultat == 1;
+}
+
+bool EstCoursFils(uint32_t cours)
+{
+    return SurCours(cours, [](const TCours& c) { return c.Parente == ParenteCours::Fils; });
+}
+
+bool TestCoursCourantSimple()
+{
+    TCours* h = Table();
+    return Courant() != 0 && h->StatutCours == 0 && h->Parente == ParenteCours::Simple && h->CoEnseignement != 0;
+}
+
+bool TestCoursSimple(uint32_t cours)
+{
+    return SurCours(cours, [](const TCours&) { return TestCoursCourantSimple(); });
+}
+
+bool PotentielCoursCourantDansSemaines(const TypeDomaineHebdomadaire& semaines)
+{
+    TCours* h = Table();
+    return Courant() != 0 && h->StatutCours == 0 && Rencontre(h->DomainePotentiel, semaines);
+}
+
+bool PotentielCoursCourantDansPeriode(uint8_t periode)
+{
+    return PotentielCoursCourantDansSemaines(SemainesDePeriode(periode));
+}
+
+bool CoursFilsOuPereHomogene(uint32_t cours)
+{
+    return SurCours(cours, [](const TCours& c) { return c.Parente != ParenteCours::Pere || (c.AnalyseCoursComplexe & 8); });
+}
+
+bool CoursFilsOuPereMemeOccupation(uint32_t cours)
+{
+    return SurCours(cours, [](const TCours& c) { return c.Parente != ParenteCours::Pere || (c.AnalyseCoursComplexe & 1); });
+}
+
+bool SubstitutSansRessource(uint32_t cours, const TypeDomaineHebdomadaire& semaines)
+{
+    return SurCours(cours, [&](const TCours& c) {
+        if (c.StatutCours < StatutCours::Remplacement || c.StatutCours > StatutCours::Permanence)
+            return false;
+        for (uint8_t genre = 0; genre <= 4; ++genre)
+            if (NombreRessources(genre, semaines) != 0)
+                return false;
+        return true;
+    });
+}
+
+int32_t TesterCalendrierCoursCourant(uint32_t periode)
+{
+    TCours* h = Table();
+    if (Courant() == 0)
+        return 0;
+    // A course without calendar follows every period.
+    if (h->Calendrier == 0)
+        return periode != 0 ? 1 : 0;
+    return PeriodeDansCalendrier(periode, h->Calendrier) ? 1 : 0;
+}
+
+namespace {
+bool ModeAdmetSemaines(uint8_t mode, const TypeDomaineHebdomadaire& semaines)
+{
+    switch (mode) {
+    case 0:
+    case 1:
+    case 2:
+    case 7:
+        return true;
+    case 3:
+    case 4:
+    case 6:
+        return Rencontre(semaines, InfosBase().SemainesQ1) && Rencontre(semaines, InfosBase().SemainesQ2);
+    default:
+        return false;
+    }
+}
+} // namespace
+
+bool CoursCourantHorsPeriode(uint32_t periode)
+{
+    TCours* h = Table();
+    if (Courant() == 0)
+        return false;
+    TypeDomaineHebdomadaire semaines = DomaineSemainesPeriode(periode);
+    const auto& c = CrochetsDesEtatsCours();
+    if (c.SemainesEffectives)
+        semaines = c.SemainesEffectives(semaines);
+    if ((h->Parente == ParenteCours::Simple && !ModeAdmetSemaines(h->ModeRepartition, semaines)) ||
+        TesterCalendrierCoursCourant(periode) == 0 || semaines.EstVide() || EstClotureePeriode(periode))
+        return true;
+    if ((semaines - InfosBase().SemainesFeriees).EstVide())
+        return true;
+    if (!CoursEstPlace(*h))
+        return false;
+    return !Rencontre(semaines, h->DomaineCours);
+}
+
+bool FamilleHorsPeriode(uint32_t periode)
+{
+    TCours* h = Table();
+    if (Courant() == 0 || h->StatutCours != 0)
+        return false;
+    XiPositionGuard garde(h);
+    if (h->Parente == ParenteCours::Fils && !XiLireArticle(h, h->CoursPere))
+        return false;
+    if (h->Parente != ParenteCours::Pere)
+        return CoursCourantHorsPeriode(periode);
+    if (CoursCourantHorsPeriode(periode))
+        return true;
+    for (uint32_t n : Fils(h, Courant()))
+        if (XiLireArticle(h, n) && CoursCourantHorsPeriode(periode))
+            return true;
+    return false;
+}
+
+// ---- Co-teaching --------------------------------------------------------------------------------
+
+uint8_t ConditionsCoEnseignement(const TypeDomaineHebdomadaire& semaines)
+{
+    TCours* h = Table();
+    if (Courant() == 0)
+        return 0;
+    const auto& c = CrochetsDesEtatsCours();
+    uint8_t raisons = 0;
+    if (h->StatutCours != 0)
+        raisons |= RaisonCoEnseignement::Statut;
+    const uint32_t professeurs = NombreRessources(0, semaines);
+    if (professeurs < 2 || professeurs > 25)
+        raisons |= RaisonCoEnseignement::Professeurs;
+    if (h->Parente == ParenteCours::Pere)
+        raisons |= RaisonCoEnseignement::Pere;
+    if (h->Parente == ParenteCours::Fils)
+        raisons |= RaisonCoEnseignement::Fils;
+    if (h->ModeRepartition != 0)
+        raisons |= RaisonCoEnseignement::ModeRepartition;
+    {
+        // Partial resources: a son answers for its father, a father for itself and its sons.
+        XiPositionGuard garde(h);
+        auto partielle = [&] {
+            return h->StatutCours == 0 && (semaines - h->DomainePotentiel).EstVide() && c.RelationPartielle &&
+                   c.RelationPartielle(semaines);
+        };
+        bool oui = false;
+        if (h->Parente == ParenteCours::Fils && !XiLireArticle(h, h->CoursPere))
+            oui = false;
+        else if (h->Parente != ParenteCours::Pere)
+            oui = partielle();
+        else {
+            oui = partielle();
+            const uint32_t pere = XiNumeroCourant(h);
+            for (uint32_t n : Fils(h, pere)) {
+                if (oui)
+                    break;
+                oui = XiLireArticle(h, n) && partielle();
+            }
+        }
+        if (oui)
+            raisons |= RaisonCoEnseignement::RessourcesPartielles;
+    }
+    if (c.PrecisionsOuRelationsPropres && c.PrecisionsOuRelationsPropres())
+        raisons |= RaisonCoEnseignement::Precisions;
+    return raisons;
+}
+
+bool CoEnseignementPossible(const TypeDomaineHebdomadaire& semaines, uint8_t& raisons)
+{
+    raisons = ConditionsCoEnseignement(semaines);
+    return (raisons & RaisonCoEnseignement::Bloquantes) == 0;
+}
+
+bool PreparerCoEnseignement(const TypeDomaineHebdomadaire& semaines, uint8_t& raisons)
+{
+    uint8_t toutes = 0;
+    const bool possible = CoEnseignementPossible(semaines, toutes);
+    if (possible) {
+        const auto& c = CrochetsDesEtatsCours();
+        if ((toutes & RaisonCoEnseignement::ModeRepartition) && c.FixerModeRepartition)
+            c.FixerModeRepartition(0);
+        if ((toutes & RaisonCoEnseignement::Precisions) && c.ReinitialiserPrecisions)
+            c.ReinitialiserPrecisions();
+    }
+    raisons = toutes & RaisonCoEnseignement::Bloquantes;
+    return possible;
+}
+
+bool RespecteCoEnseignement(const TypeDomaineHebdomadaire& semaines) { return ConditionsCoEnseignement(semaines) == 0; }
+
+uint32_t NombreCoursCoEnseignesDeListe(const TListeCardinaux& liste)
+{
+    TCours* h = Table();
+    if (!h)
+        return 0;
+    XiPositionGuard garde(h);
+    uint32_t nombre = 0;
+    for (uint32_t i = 0; i < liste.Nombre; ++i)
+        if (XiLireArticle(h, liste.Elements[i]) && TestCoursCourantSimple())
+            ++nombre;
+    return nombre;
+}
+
+// ---- Export state -------------------------------------------------------------------------------
+
+uint32_t EvaluerCoursCourant()
+{
+    TCours* h = Table();
+    if (Courant() == 0 || h->StatutCours != 0)
+        return 0;
+    const auto& c = CrochetsDesEtatsCours();
+    const CrochetsEtatsCours::Comptes n = c.ComptesParPeriode ? c.ComptesParPeriode() : CrochetsEtatsCours::Comptes{};
+    const bool coEnseigne = TestCoursCourantSimple();
+    uint32_t bits = 0;
+    if (!CoursEstPlace(*h))
+        bits |= h->StatutExportationSolvane == 0 ? 0x10 : 0x20;
+    if (n.maxClassesEtParties == 0)
+        bits |= 0x40;
+    else if (n.minClassesEtParties == 0)
+        bits |= 0x80;
+    if (n.maxProfesseurs == 0)
+        bits |= 0x100;
+    else if (n.minProfesseurs == 0)
+        bits |= 0x200;
+    if (!coEnseigne && h->ModeRepartition == 0 && n.maxProfesseurs > 1)
+        bits |= n.minProfesseurs > 1 ? 0x01 : 0x02;
+    if (c.RessourcesNonAttribuees && c.RessourcesNonAttribuees())
+        bits |= h->Parente == ParenteCours::Pere ? 0x04 : 0x08;
+    const uint32_t calendrier = h->DomainePotentiel == TypeDomaineHebdomadaire::Toutes() ? 0 : h->Calendrier;
+    if (c.CalendrierModifieFamille && c.CalendrierModifieFamille(calendrier))
+        bits |= 0x400;
+    if (h->ModeRepartition == 0 &&
+        ((c.RelationsProfesseursDisjointes && c.RelationsProfesseursDisjointes()) || coEnseigne) &&
+        (n.maxClassesEtParties > 1 || n.maxParties == 1) && c.ClassesHorsGroupeUnique && c.ClassesHorsGroupeUnique())
+        bits |= 0x800;
+    if (h->Parente == ParenteCours::Simple && h->ModeRepartition != 0)
+        bits |= 0x1000;
+    if (h->Parente == ParenteCours::Pere)
+        bits |= 0x2000;
+    if (h->CoEnseignement)
+        bits |= 0x4000;
+    return bits;
+}
+
+uint8_t CoursCourantNonExportableSolvane()
+{
+    const uint32_t bits = EvaluerCoursCourant();
+    uint32_t resultat = bits & 0x100;
+    if (bits & 0x16D)
+        resultat |= 1;
+    return uint8_t(resultat);
+}
+
+// ---- Start-up -----------------------------------------------------------------------------------
+
+void InscrireEtatsCours()
+{
+    cadre::InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::Cours, [](uint32_t matiere) {
+        return ParcourirCoursDeMatiere(matiere, [] { return 1; }, true, false) != 0;
+    });
+    cadre::InscrireSondeUtilisation(TableDiscipline, BitUtilisationDiscipline::Cours, [](uint32_t discipline) {
+        return ParcourirCoursDeDiscipline(discipline, [] { return 1; }) != 0;
+    });
+}

@@ -1,0 +1,145 @@
+#pragma once
+
+// The questions the rest of the system asks the course table: filters and walks by reference,
+// counts read from index positions, state tests, co-teaching and the export state. Nothing here
+// changes a course but the co-teaching preparation, which goes through the course setters. Every
+// routine that moves the course table's cursor puts it back.
+
+#include "framework/time/ListeCardinaux.h"
+#include "framework/time/Semaines.h"
+#include "model/courses/Cours.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// Answers for the current course (or a course made current) that other course units give.
+struct CrochetsEtatsCours {
+    // The courses of StatutCours 0 whose resource relation carries the subject as its own.
+    std::function<void(uint32_t matiere, TListeCardinaux& liste)> ListerCoursDeRelationsMatiere;
+    // The number of resources of a genre (0 teachers, 1 groups, 2 classes, 3 parts, 4 rooms) of the
+    // current course over the weeks.
+    std::function<uint32_t(uint8_t genre, const TypeDomaineHebdomadaire& semaines)> NombreRessourcesDeGenre;
+    // One resource relation of the current course, rooms apart, meets the weeks only in part.
+    std::function<bool(const TypeDomaineHebdomadaire& semaines)> RelationPartielle;
+    // The current course has precisions other than of rooms, or a teacher relation with its own
+    // alternation, weighting or subject.
+    std::function<bool()> PrecisionsOuRelationsPropres;
+    // Course setters and precision reset of the current course.
+    std::function<bool(uint8_t mode)> FixerModeRepartition;
+    std::function<void()> ReinitialiserPrecisions;
+    // Export state: per-period counts of the current course over the year's periods.
+    struct Comptes {
+        uint32_t maxClassesEtParties, minClassesEtParties;
+        uint32_t maxParties, minParties;
+        uint32_t maxProfesseurs, minProfesseurs;
+    };
+    std::function<Comptes()> ComptesParPeriode;
+    std::function<bool()> RessourcesNonAttribuees;
+    std::function<bool(uint32_t calendrier)> CalendrierModifieFamille;
+    std::function<bool()> RelationsProfesseursDisjointes;
+    // For some period of the year, the classes and parts of the course are not all components of one
+    // single group of the course.
+    std::function<bool()> ClassesHorsGroupeUnique;
+    // The effective weeks of the current course within the weeks (placed state, without the sons).
+    std::function<TypeDomaineHebdomadaire(const TypeDomaineHebdomadaire& semaines)> SemainesEffectives;
+    // The placement's reason threshold of the failures counted by NombreCoursEnEchecAnalyses.
+    std::function<uint8_t()> SeuilRaisonEchec;
+};
+CrochetsEtatsCours& CrochetsDesEtatsCours();
+
+// ---- Filters ----
+bool FiltreCoursPlacesDePeriode(const TCours& c, uint32_t periode);
+bool FiltreCoursDeLibelle(const TCours& c, uint32_t libelle);
+bool FiltreCoursDePere(const TCours& c, uint32_t pere);
+bool FiltreCoursDeDiscipline(const TCours& c, uint32_t discipline);
+bool FiltreCoursDeSite(const TCours& c, uint32_t site);
+bool FiltreCoursDePonderation(const TCours& c, uint32_t ponderation);
+bool FiltreCoursDAlternance(const TCours& c, uint32_t alternance);
+bool FiltreCoursDeModalite(const TCours& c, uint32_t modalite);
+bool FiltreCoursDeCalendrier(const TCours& c, uint32_t calendrier);
+bool FiltreCoursDePresidentConseil(const TCours& c, uint32_t president);
+bool FiltreCoursDeCalendrierPotentielAlternance(const TCours& c, uint32_t calendrier,
+                                                const TypeDomaineHebdomadaire& potentiel, uint32_t alternance);
+
+// ---- Walks: each course made current until the routine answers non-zero, which is returned ----
+using TRoutineCours = std::function<int32_t()>;
+int32_t ParcourirCoursDeLibelle(uint32_t libelle, const TRoutineCours& routine);
+int32_t ParcourirCoursDeDiscipline(uint32_t discipline, const TRoutineCours& routine);
+int32_t ParcourirCoursDeSite(uint32_t site, const TRoutineCours& routine);
+int32_t ParcourirCoursDePonderation(uint32_t ponderation, const TRoutineCours& routine);
+int32_t ParcourirCoursDAlternance(uint32_t alternance, const TRoutineCours& routine);
+int32_t ParcourirCoursDeModalite(uint32_t modalite, const TRoutineCours& routine);
+int32_t ParcourirCoursDeCalendrier(uint32_t calendrier, const TRoutineCours& routine);
+int32_t ParcourirCoursDePresidentConseil(uint32_t president, const TRoutineCours& routine);
+int32_t ParcourirCoursDeDisciplineCourante(const TRoutineCours& routine);
+int32_t ParcourirCoursDuSiteCourant(const TRoutineCours& routine);
+int32_t ParcourirCoursDeLAlternanceCourante(const TRoutineCours& routine);
+int32_t ParcourirCoursDuCalendrierCourant(const TRoutineCours& routine);
+int32_t ParcourirCoursDeMatiere(uint32_t matiere, const TRoutineCours& routine, bool avecCours, bool avecRelations);
+int32_t ParcourirCoursDeLaMatiereCourante(const TRoutineCours& routine, bool avecCours, bool avecRelations);
+int32_t ParcourirCoursSelonIndex(int32_t index, const TRoutineCours& routine);
+// From the last entry to the first; true for an empty list; the first false answer ends the walk.
+bool ParcourirListeDeCours(const TListeCardinaux& liste, const std::function<bool()>& routine);
+// The entries the routine answers true for leave the list; true when one did.
+bool RetirerCoursDeListe(TListeCardinaux& liste, const std::function<bool()>& routine);
+int32_t ParcourirCoursDeMemeIdentifiant(const TRoutineCours& routine, bool garder);
+uint32_t NombreCoursDeMemeIdentifiant();
+// For a son: its brothers whose span meets its own in compatible weeks; 0 for any other course.
+int32_t ParcourirCoursFreresChevauchants(const TRoutineCours& routine);
+int32_t ParcourirCoursDeStatutSurSemaines(const TRoutineCours& routine, uint8_t statut,
+                                          const TypeDomaineHebdomadaire& semaines);
+int32_t ParcourirCoursDeStatutsSurSemaines(const TRoutineCours& routine, uint8_t statuts,
+                                           const TypeDomaineHebdomadaire& semaines);
+
+// ---- List callbacks: the current course, or what it gives, into the list once ----
+int32_t AjouterCoursCourantALaListe(TListeCardinaux& liste);
+int32_t CollecterCoursFilsSimples(TListeCardinaux& liste);
+int32_t AjouterCoursPereALaListe(TListeCardinaux& liste);
+int32_t CollecterCoursPlacesChevauchants(uint32_t debut, uint32_t longueur, const TypeDomaineHebdomadaire& semaines,
+                                         TListeCardinaux& liste);
+int32_t CollecterCoursAIdentifiantPartage(TListeCardinaux& liste);
+int32_t CollecterCoursDAlternance(uint32_t alternance, TListeCardinaux& liste);
+
+// ---- Counts read from index positions ----
+uint32_t ChercherPremierCoursFils();
+uint32_t NombreCoursDeStatut(uint8_t statut);
+uint32_t ChercherPremierCoursSelonEtat(bool drapeau);
+uint32_t NombreCoursSelonEtat(uint8_t statut, uint8_t etat, bool dansDomaine, bool estExtrait);
+uint32_t NombreCoursEnEchecAnalyses(bool dansDomaine, bool estExtrait);
+bool TousLesCoursExtraits();
+
+// ---- State tests ----
+bool CoursExiste(uint32_t cours);
+bool ExisteCoursDIdent(uint32_t ident);
+bool EstCoursFils(uint32_t cours);
+bool TestCoursCourantSimple();
+bool TestCoursSimple(uint32_t cours);
+bool PotentielCoursCourantDansSemaines(const TypeDomaineHebdomadaire& semaines);
+bool PotentielCoursCourantDansPeriode(uint8_t periode);
+bool CoursFilsOuPereHomogene(uint32_t cours);
+bool CoursFilsOuPereMemeOccupation(uint32_t cours);
+bool SubstitutSansRessource(uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+// True when the period leaves the current course nothing to change.
+bool CoursCourantHorsPeriode(uint32_t periode);
+bool FamilleHorsPeriode(uint32_t periode);
+int32_t TesterCalendrierCoursCourant(uint32_t periode);
+
+// ---- Co-teaching ----
+namespace RaisonCoEnseignement {
+constexpr uint8_t Professeurs = 0x01, Pere = 0x02, Fils = 0x04, ModeRepartition = 0x08, RessourcesPartielles = 0x10,
+                  Precisions = 0x20, Statut = 0x40;
+constexpr uint8_t Bloquantes = 0x57;
+} // namespace RaisonCoEnseignement
+uint8_t ConditionsCoEnseignement(const TypeDomaineHebdomadaire& semaines);
+bool CoEnseignementPossible(const TypeDomaineHebdomadaire& semaines, uint8_t& raisons);
+bool PreparerCoEnseignement(const TypeDomaineHebdomadaire& semaines, uint8_t& raisons);
+bool RespecteCoEnseignement(const TypeDomaineHebdomadaire& semaines);
+uint32_t NombreCoursCoEnseignesDeListe(const TListeCardinaux& liste);
+
+// ---- Export state toward the school-life product ----
+uint32_t EvaluerCoursCourant();
+uint8_t CoursCourantNonExportableSolvane();
+
+// The courses' probes of the uses of subjects and disciplines.
+void InscrireEtatsCours();

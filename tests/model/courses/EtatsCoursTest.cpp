@@ -1,0 +1,566 @@
+#include <gtest/gtest.h>
+
+#include "datafile/Xi.h"
+#include "framework/base/Crochets.h"
+#include "model/calendar/Periodes.h"
+#include "model/courses/Cours.h"
+#include "model/courses/EtatsCours.h"
+#include "settings/InfosBase.h"
+#include "support/TablesDeTest.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace test_etats_cours {
+
+TypeDomaineHebdomadaire Semaines(int32_t premiere, int32_t derniere) { return TypeDomaineHebdomadaire::DeA(premiere, derniere); }
+
+// A base with its tables and a course table of our own, given to the course routines by their hook.
+class EtatsCoursTest : public vok::test::TablesDeTest {
+protected:
+    static constexpr int32_t Slot = 24;
+    EtatsCoursTest() : TablesDeTest(Slot, {}) {}
+    void SetUp() override
+    {
+        TablesDeTest::SetUp();
+        CreerTableCours(table);
+        installation = std::make_unique<TInstallationCrochet<CrochetsTableCours>>(
+            CrochetsDeLaTableCours(), CrochetsTableCours{[this] { return table; }});
+    }
+    void TearDown() override
+    {
+        installation.reset();
+        XiDetruireTable(table);
+        table = nullptr;
+        TablesDeTest::TearDown();
+    }
+
+    // A course of status 0, simple, every week, placed nowhere; `f` sets the rest. Answers its number.
+    uint32_t Cours(const std::function<void(TCours&)>& f = {})
+    {
+        TCours& c = *static_cast<TCours*>(table);
+        c = TCours{};
+        c.Ident = ++dernierIdent;
+        c.Etat = EtatCours::NonPlace;
+        c.Periode = PeriodeCours::SemaineAB;
+        c.DomainePotentiel = TypeDomaineHebdomadaire::Toutes();
+        if (f)
+            f(c);
+        EXPECT_TRUE(XiAjouter(table));
+        const uint32_t n = XiNumeroCourant(table);
+        if (c.Parente != ParenteCours::Fils && c.CoursPere == 0) {
+            c.CoursPere = n;
+            EXPECT_TRUE(XiModifier(table));
+        }
+        return n;
+    }
+    bool RendreCourant(uint32_t n) { return XiLireArticle(table, n); }
+    TCours& Courant() { return *static_cast<TCours*>(table); }
+
+    // The courses a walk visits.
+    template <class Parcours>
+    std::vector<uint32_t> Visites(Parcours parcours)
+    {
+        std::vector<uint32_t> vus;
+        parcours([&] {
+            vus.push_back(XiNumeroCourant(table));
+            return 0;
+        });
+        return vus;
+    }
+
+    void* table = nullptr;
+    uint32_t dernierIdent = 0;
+    std::unique_ptr<TInstallationCrochet<CrochetsTableCours>> installation;
+};
+
+TEST_F(EtatsCoursTest, CountsFromIndexPositionsEqualABruteForceCount)
+{
+    TInstallationCrochet seuil(CrochetsDesEtatsCours().SeuilRaisonEchec, [] { return uint8_t(3); });
+    EXPECT_EQ(NombreCoursDeStatut(0), 0u);
+    EXPECT_EQ(ChercherPremierCoursFils(), 0u);
+    EXPECT_TRUE(TousLesCoursExtraits());
+    for (uint32_t graine : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(graine);
+        XiDetruireTable(table);
+        CreerTableCours(table);
+        std::mt19937 hasard(graine);
+        auto tirer = [&](uint32_t n) { return uint8_t(hasard() % n); };
+        const uint32_t nombre = graine == 4 ? 1 : 300;
+        std::vector<TCours> tous;
+        for (uint32_t i = 0; i < nombre; ++i) {
+            Cours([&](TCours& c) {
+                // Status 3 is left out, so that a status no course has is counted too.
+                c.StatutCours = uint8_t(std::vector<uint8_t>{0, 0, 0, 1, 2, 4, 5, 6}[tirer(8)]);
+                c.Parente = tirer(3);
+                c.CoursPere = 1 + tirer(20);
+                c.DansDomaine = tirer(2);
+                c.EstExtrait = tirer(2);
+                c.Etat = tirer(6);
+                c.RaisonEchec = tirer(11);
+                c.ValeurTri1 = int32_t(hasard());
+                c.ValeurTri2 = int32_t(hasard());
+            });
+            tous.push_back(Courant());
+        }
+        auto compter = [&](auto predicat) { return uint32_t(std::count_if(tous.begin(), tous.end(), predicat)); };
+        EXPECT_EQ(ChercherPremierCoursFils(), compter([](const TCours& c) { return c.StatutCours == 0 && c.Parente != 2; }));
+        for (uint8_t s = 0; s <= 4; ++s)
+            EXPECT_EQ(NombreCoursDeStatut(s),
+                      compter([s](const TCours& c) { return s == 4 ? c.StatutCours >= 4 : c.StatutCours == s; }))
+                << int(s);
+        EXPECT_EQ(NombreCoursDeStatut(3), 0u);
+        EXPECT_EQ(ChercherPremierCoursSelonEtat(true),
+                  compter([](const TCours& c) { return c.StatutCours == 0 && c.DansDomaine && c.EstExtrait; }));
+        EXPECT_EQ(ChercherPremierCoursSelonEtat(false), compter([](const TCours& c) {
+                      return c.StatutCours == 0 && c.Parente != 2 && c.DansDomaine && c.EstExtrait;
+                  }));
+        for (uint8_t s : {0, 1, 4})
+            for (uint8_t e = 0; e <= 5; ++e)
+                for (bool dd : {false, true})
+                    for (bool ee : {false, true})
+                        EXPECT_EQ(NombreCoursSelonEtat(s, e, dd, ee), compter([=](const TCours& c) {
+                                      return c.StatutCours == s && c.Parente != 2 && bool(c.DansDomaine) == dd &&
+                                             bool(c.EstExtrait) == ee && (e > 3 ? c.Etat >= e : c.Etat == e);
+                                  })) << int(s) << " " << int(e) << dd << ee;
+        for (bool dd : {false, true})
+            for (bool ee : {false, true})
+                EXPECT_EQ(NombreCoursEnEchecAnalyses(dd, ee), compter([=](const TCours& c) {
+                              return c.StatutCours == 0 && c.Parente != 2 && bool(c.DansDomaine) == dd &&
+                                     bool(c.EstExtrait) == ee && c.Etat == 0 && c.RaisonEchec >= 3;
+                          }));
+        EXPECT_EQ(TousLesCoursExtraits(),
+                  compter([](const TCours& c) { return c.StatutCours == 0 && c.DansDomaine && c.EstExtrait; }) ==
+                      compter([](const TCours& c) { return c.StatutCours == 0 && c.Parente != 2; }));
+        // The cursor is where it was.
+        ASSERT_TRUE(RendreCourant(1));
+        NombreCoursSelonEtat(0, 4, true, false);
+        EXPECT_EQ(XiNumeroCourant(table), 1u);
+        EXPECT_EQ(Courant().Ident, tous[0].Ident);
+    }
+}
+
+TEST_F(EtatsCoursTest, WalksByReference)
+{
+    const uint32_t a = Cours([](TCours& c) {
+        c.Discipline = 3;
+        c.Site = 4;
+        c.Ponderation = 5;
+        c.Alternance = 6;
+        c.Modalite = 7;
+        c.Calendrier = 8;
+        c.LibelleCours = 9;
+    });
+    const uint32_t conseil = Cours([](TCours& c) {
+        c.StatutCours = StatutCours::ConseilDeClasse;
+        c.Discipline = 3;
+        c.Site = 4;
+        c.Ponderation = 5;
+        c.Alternance = 6;
+        c.Modalite = 7;
+        c.Calendrier = 8;
+        c.PresidentConseil = 2;
+        c.LibelleCours = 9;
+    });
+    const uint32_t remplacement = Cours([](TCours& c) {
+        c.StatutCours = StatutCours::Remplacement;
+        c.Ponderation = 5;
+    });
+    const uint32_t pere = Cours([](TCours& c) {
+        c.Parente = ParenteCours::Pere;
+        c.Calendrier = 8;
+    });
+    const uint32_t fils = Cours([&](TCours& c) {
+        c.Parente = ParenteCours::Fils;
+        c.CoursPere = pere;
+        c.Calendrier = 8;
+        c.Discipline = 3;
+    });
+    struct Cas {
+        const char* nom;
+        int32_t (*parcours)(uint32_t, const TRoutineCours&);
+        uint32_t valeur;
+        std::vector<uint32_t> attendus;
+    };
+    const Cas cas[] = {
+        {"libelle", ParcourirCoursDeLibelle, 9, {a, conseil}},
+        {"discipline", ParcourirCoursDeDiscipline, 3, {a, fils}},
+        {"site", ParcourirCoursDeSite, 4, {a}},
+        {"ponderation", ParcourirCoursDePonderation, 5, {a, remplacement}},
+        {"alternance", ParcourirCoursDAlternance, 6, {a}},
+        {"modalite", ParcourirCoursDeModalite, 7, {a}},
+        {"calendrier", ParcourirCoursDeCalendrier, 8, {a, pere}},
+        {"president", ParcourirCoursDePresidentConseil, 2, {conseil}},
+        {"aucun", ParcourirCoursDeSite, 99, {}},
+    };
+    ASSERT_TRUE(RendreCourant(remplacement));
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(Visites([&](const TRoutineCours& r) { return c.parcours(c.valeur, r); }), c.attendus);
+        EXPECT_EQ(XiNumeroCourant(table), remplacement);
+        // A non-zero answer stops the walk and comes back.
+        if (!c.attendus.empty()) {
+            EXPECT_EQ(c.parcours(c.valeur, [] { return 7; }), 7);
+        }
+    }
+    auto avec = [](const std::function<void(TCours&)>& f) {
+        TCours c{};
+        f(c);
+        return c;
+    };
+    const TCours placeB = avec([](TCours& c) {
+        c.Etat = EtatCours::Pose;
+        c.Periode = 1;
+    });
+    EXPECT_TRUE(FiltreCoursPlacesDePeriode(placeB, 1));
+    EXPECT_FALSE(FiltreCoursPlacesDePeriode(placeB, 0));
+    EXPECT_FALSE(FiltreCoursPlacesDePeriode(avec([](TCours& c) { c.Periode = 1; }), 1));
+    EXPECT_TRUE(FiltreCoursDePere(avec([](TCours& c) { c.CoursPere = 4; }), 4));
+    const TCours potentiel = avec([](TCours& c) {
+        c.DomainePotentiel = Semaines(1, 10);
+        c.Alternance = 2;
+        c.Calendrier = 3;
+    });
+    EXPECT_TRUE(FiltreCoursDeCalendrierPotentielAlternance(potentiel, 3, Semaines(1, 10), 2));
+    EXPECT_FALSE(FiltreCoursDeCalendrierPotentielAlternance(potentiel, 3, Semaines(1, 11), 2));
+    // Walks of lists: from the last entry; an empty list answers true without a call.
+    TListeCardinaux liste{};
+    EXPECT_TRUE(ParcourirListeDeCours(liste, [] {
+        ADD_FAILURE();
+        return true;
+    }));
+    for (uint32_t n : {a, pere, fils})
+        AjouterDansListeTrieeSansDoublon(n, liste);
+    std::vector<uint32_t> vus;
+    EXPECT_TRUE(ParcourirListeDeCours(liste, [&] {
+        vus.push_back(XiNumeroCourant(table));
+        return XiNumeroCourant(table) != pere;
+    }));
+    EXPECT_EQ(vus, (std::vector<uint32_t>{fils, pere}));
+    EXPECT_TRUE(RetirerCoursDeListe(liste, [&] { return Courant().Parente != ParenteCours::Simple; }));
+    ASSERT_EQ(liste.Nombre, 1u);
+    EXPECT_EQ(liste.Elements[0], a);
+    LibererListeCardinaux(liste);
+}
+
+TEST_F(EtatsCoursTest, SubjectsIdentifiersStatusesAndCollectors)
+{
+    const uint32_t a = Cours([](TCours& c) {
+        c.Matiere = 5;
+        c.IdentifiantCours = 1;
+        c.DomaineCours = Semaines(1, 4);
+    });
+    const uint32_t b = Cours([](TCours& c) {
+        c.Matiere = 5;
+        c.IdentifiantCours = 1;
+        c.StatutCours = StatutCours::Permanence;
+        c.DomaineCours = Semaines(5, 8);
+    });
+    const uint32_t d = Cours([](TCours& c) {
+        c.Matiere = 6;
+        c.IdentifiantCours = 1;
+        c.DomaineCours = Semaines(10, 12);
+    });
+    // Relations give d for subject 5 too.
+    TInstallationCrochet relations(CrochetsDesEtatsCours().ListerCoursDeRelationsMatiere,
+                                   [&](uint32_t m, TListeCardinaux& l) {
+                                       if (m == 5)
+                                           AjouterDansListeTrieeSansDoublon(d, l);
+                                   });
+    auto matiere = [&](bool cours, bool rel) {
+        return Visites([&](const TRoutineCours& r) { return ParcourirCoursDeMatiere(5, r, cours, rel); });
+    };
+    EXPECT_EQ(matiere(true, false), std::vector<uint32_t>{a});
+    EXPECT_EQ(matiere(false, true), std::vector<uint32_t>{d});
+    EXPECT_EQ(matiere(true, true), (std::vector<uint32_t>{a, d}));
+
+    ASSERT_TRUE(RendreCourant(a));
+    EXPECT_EQ(NombreCoursDeMemeIdentifiant(), 2u);
+    EXPECT_EQ(Visites([](const TRoutineCours& r) { return ParcourirCoursDeMemeIdentifiant(r, false); }),
+              (std::vector<uint32_t>{b, d}));
+    EXPECT_EQ(XiNumeroCourant(table), a);
+    EXPECT_EQ(ParcourirCoursDeMemeIdentifiant([&] { return XiNumeroCourant(table) == d ? 1 : 0; }, true), 1);
+    EXPECT_EQ(XiNumeroCourant(table), d);
+
+    auto statuts = [&](uint8_t s, const TypeDomaineHebdomadaire& w) {
+        return Visites([&](const TRoutineCours& r) { return ParcourirCoursDeStatutsSurSemaines(r, s, w); });
+    };
+    EXPECT_EQ(statuts(0b10001, Semaines(4, 5)), (std::vector<uint32_t>{a, b}));
+    EXPECT_EQ(statuts(0b00001, Semaines(4, 5)), (std::vector<uint32_t>{a}));
+    EXPECT_EQ(statuts(0b00001, Semaines(20, 30)), (std::vector<uint32_t>{}));
+
+    TListeCardinaux liste{};
+    ParcourirCoursSelonIndex(0, [&] { return CollecterCoursAIdentifiantPartage(liste); });
+    EXPECT_EQ(liste.Nombre, 2u); // a and d: b is not of status 0
+    ReinitialiserListeCardinaux(liste);
+    ParcourirCoursSelonIndex(0, [&] { return AjouterCoursPereALaListe(liste); });
+    EXPECT_EQ(liste.Nombre, 2u);
+    LibererListeCardinaux(liste);
+}
+
+TEST_F(EtatsCoursTest, BrothersOverlapOnlyInCompatibleWeeks)
+{
+    const uint32_t pere = Cours([](TCours& c) { c.Parente = ParenteCours::Pere; });
+    auto fils = [&](uint8_t periode, uint32_t place, uint32_t duree) {
+        return Cours([&](TCours& c) {
+            c.Parente = ParenteCours::Fils;
+            c.CoursPere = pere;
+            c.Periode = periode;
+            c.Place = place;
+            c.Duree = duree;
+        });
+    };
+    const uint32_t semaineA = fils(PeriodeCours::SemaineA, 0, 2);
+    const uint32_t semaineB = fils(PeriodeCours::SemaineB, 0, 2);
+    const uint32_t toutes = fils(PeriodeCours::SemaineAB, 1, 1);
+    const uint32_t loin = fils(PeriodeCours::SemaineAB, 2, 3);
+    auto freres = [&](uint32_t n) {
+        EXPECT_TRUE(RendreCourant(n));
+        auto vus = Visites([](const TRoutineCours& r) { return ParcourirCoursFreresChevauchants(r); });
+        EXPECT_EQ(XiNumeroCourant(table), n);
+        std::sort(vus.begin(), vus.end());
+        return vus;
+    };
+    EXPECT_EQ(freres(semaineA), std::vector<uint32_t>{toutes});
+    EXPECT_EQ(freres(semaineB), std::vector<uint32_t>{toutes});
+    EXPECT_EQ(freres(toutes), (std::vector<uint32_t>{semaineA, semaineB}));
+    EXPECT_EQ(freres(loin), std::vector<uint32_t>{});
+    EXPECT_EQ(freres(pere), std::vector<uint32_t>{});
+    EXPECT_TRUE(EstCoursFils(semaineA));
+    EXPECT_FALSE(EstCoursFils(pere));
+    EXPECT_FALSE(EstCoursFils(99));
+}
+
+// What the relations answer for the co-teaching test, by course.
+struct Ressources {
+    std::map<uint32_t, uint32_t> professeurs;
+    std::set<uint32_t> partielles;
+    std::set<uint32_t> precisions;
+    std::vector<std::string> appels;
+};
+
+TEST_F(EtatsCoursTest, CoTeachingReasons)
+{
+    Ressources r;
+    CrochetsEtatsCours crochets;
+    crochets.NombreRessourcesDeGenre = [&](uint8_t genre, const TypeDomaineHebdomadaire&) {
+        return genre == 0 ? r.professeurs[XiNumeroCourant(table)] : 0u;
+    };
+    crochets.RelationPartielle = [&](const TypeDomaineHebdomadaire&) { return r.partielles.count(XiNumeroCourant(table)) > 0; };
+    crochets.PrecisionsOuRelationsPropres = [&] { return r.precisions.count(XiNumeroCourant(table)) > 0; };
+    crochets.FixerModeRepartition = [&](uint8_t mode) {
+        r.appels.push_back("mode " + std::to_string(mode));
+        return true;
+    };
+    crochets.ReinitialiserPrecisions = [&] { r.appels.push_back("précisions"); };
+    TInstallationCrochet installation(CrochetsDesEtatsCours(), crochets);
+
+    const uint32_t pere = Cours([](TCours& c) { c.Parente = ParenteCours::Pere; });
+    const uint32_t fils = Cours([&](TCours& c) {
+        c.Parente = ParenteCours::Fils;
+        c.CoursPere = pere;
+    });
+    struct Cas {
+        const char* nom;
+        std::function<void(TCours&)> f;
+        uint32_t professeurs;
+        bool partielle, precisions;
+        uint8_t attendu;
+    };
+    const Cas cas[] = {
+        {"deux professeurs", {}, 2, false, false, 0},
+        {"un professeur", {}, 1, false, false, 0x01},
+        {"vingt-six", {}, 26, false, false, 0x01},
+        {"vingt-cinq", {}, 25, false, false, 0},
+        {"mode", [](TCours& c) { c.ModeRepartition = 1; }, 2, false, false, 0x08},
+        {"partielle", {}, 2, true, false, 0x10},
+        {"partielle hors potentiel", [](TCours& c) { c.DomainePotentiel = Semaines(1, 10); }, 2, true, false, 0},
+        {"précisions", {}, 2, false, true, 0x20},
+        {"conseil", [](TCours& c) { c.StatutCours = StatutCours::ConseilDeClasse; }, 2, false, false, 0x40},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const uint32_t n = Cours(c.f);
+        r.professeurs[n] = c.professeurs;
+        if (c.partielle)
+            r.partielles.insert(n);
+        if (c.precisions)
+            r.precisions.insert(n);
+        ASSERT_TRUE(RendreCourant(n));
+        EXPECT_EQ(ConditionsCoEnseignement(Semaines(1, 52)), c.attendu);
+        uint8_t raisons = 0xFF;
+        EXPECT_EQ(CoEnseignementPossible(Semaines(1, 52), raisons), (c.attendu & 0x57) == 0);
+        EXPECT_EQ(RespecteCoEnseignement(Semaines(1, 52)), c.attendu == 0);
+        r.appels.clear();
+        EXPECT_EQ(PreparerCoEnseignement(Semaines(1, 52), raisons), (c.attendu & 0x57) == 0);
+        EXPECT_EQ(raisons, c.attendu & 0x57);
+        std::vector<std::string> appels;
+        if (c.attendu == 0x08)
+            appels.push_back("mode 0");
+        if (c.attendu == 0x20)
+            appels.push_back("précisions");
+        EXPECT_EQ(r.appels, appels);
+        EXPECT_EQ(XiNumeroCourant(table), n);
+    }
+    // A father and a son; the son answers for its father's partial resources, the father for its sons'.
+    r.professeurs[pere] = r.professeurs[fils] = 2;
+    ASSERT_TRUE(RendreCourant(pere));
+    EXPECT_EQ(ConditionsCoEnseignement(Semaines(1, 52)), 0x02);
+    r.partielles.insert(fils);
+    EXPECT_EQ(ConditionsCoEnseignement(Semaines(1, 52)), 0x12);
+    ASSERT_TRUE(RendreCourant(fils));
+    EXPECT_EQ(ConditionsCoEnseignement(Semaines(1, 52)), 0x14); // the family through its father
+    r.partielles.clear();
+    EXPECT_EQ(ConditionsCoEnseignement(Semaines(1, 52)), 0x04);
+    r.partielles = {pere};
+    EXPECT_EQ(ConditionsCoEnseignement(Semaines(1, 52)), 0x14);
+    EXPECT_EQ(XiNumeroCourant(table), fils);
+
+    const uint32_t coEnseigne = Cours([](TCours& c) { c.CoEnseignement = 1; });
+    TListeCardinaux liste{};
+    for (uint32_t n : {pere, fils, coEnseigne})
+        AjouterDansListeTrieeSansDoublon(n, liste);
+    EXPECT_EQ(NombreCoursCoEnseignesDeListe(liste), 1u);
+    EXPECT_TRUE(TestCoursSimple(coEnseigne));
+    EXPECT_FALSE(TestCoursSimple(pere));
+    LibererListeCardinaux(liste);
+}
+
+TEST_F(EtatsCoursTest, ExportStateOneCasePerBit)
+{
+    CrochetsEtatsCours::Comptes comptes{1, 1, 0, 0, 1, 1};
+    bool nonAttribuees = false, calendrier = false, disjointes = false, horsGroupe = false;
+    uint32_t calendrierDemande = 99;
+    CrochetsEtatsCours crochets;
+    crochets.ComptesParPeriode = [&] { return comptes; };
+    crochets.RessourcesNonAttribuees = [&] { return nonAttribuees; };
+    crochets.CalendrierModifieFamille = [&](uint32_t c) {
+        calendrierDemande = c;
+        return calendrier;
+    };
+    crochets.RelationsProfesseursDisjointes = [&] { return disjointes; };
+    crochets.ClassesHorsGroupeUnique = [&] { return horsGroupe; };
+    TInstallationCrochet installation(CrochetsDesEtatsCours(), crochets);
+
+    const uint32_t conseil = Cours([](TCours& c) { c.StatutCours = StatutCours::ConseilDeClasse; });
+    ASSERT_TRUE(RendreCourant(conseil));
+    EXPECT_EQ(EvaluerCoursCourant(), 0u);
+
+    auto evaluer = [&](const std::function<void(TCours&)>& f) {
+        EXPECT_TRUE(RendreCourant(Cours([&](TCours& c) {
+            c.Etat = EtatCours::Pose;
+            c.Calendrier = 4;
+            if (f)
+                f(c);
+        })));
+        return EvaluerCoursCourant();
+    };
+    EXPECT_EQ(evaluer({}), 0u);
+    EXPECT_EQ(calendrierDemande, 0u); // every week: no calendar
+    EXPECT_EQ(evaluer([](TCours& c) { c.Etat = EtatCours::NonPlace; }), 0x10u);
+    EXPECT_EQ(evaluer([](TCours& c) {
+                  c.Etat = EtatCours::EnEchec;
+                  c.StatutExportationSolvane = 1;
+              }),
+              0x20u);
+    EXPECT_EQ(evaluer([](TCours& c) { c.DomainePotentiel = Semaines(1, 20); }), 0u);
+    EXPECT_EQ(calendrierDemande, 4u);
+    comptes = {0, 0, 0, 0, 1, 1};
+    EXPECT_EQ(evaluer({}), 0x40u);
+    comptes = {2, 0, 0, 0, 1, 1};
+    EXPECT_EQ(evaluer({}), 0x80u);
+    comptes = {1, 1, 0, 0, 0, 0};
+    EXPECT_EQ(evaluer({}), 0x100u);
+    EXPECT_EQ(CoursCourantNonExportableSolvane(), 1u);
+    comptes = {1, 1, 0, 0, 1, 0};
+    EXPECT_EQ(evaluer({}), 0x200u);
+    EXPECT_EQ(CoursCourantNonExportableSolvane(), 0u);
+    comptes = {1, 1, 0, 0, 3, 2};
+    EXPECT_EQ(evaluer({}), 0x01u);
+    comptes = {1, 1, 0, 0, 3, 1};
+    EXPECT_EQ(evaluer({}), 0x02u);
+    EXPECT_EQ(evaluer([](TCours& c) { c.ModeRepartition = 1; }), 0x1000u);
+    EXPECT_EQ(evaluer([](TCours& c) { c.CoEnseignement = 1; }), 0x4000u); // co-taught: no 0x01 or 0x02
+    comptes = {1, 1, 0, 0, 1, 1};
+    nonAttribuees = true;
+    EXPECT_EQ(evaluer({}), 0x08u);
+    EXPECT_EQ(evaluer([](TCours& c) { c.Parente = ParenteCours::Pere; }), 0x2004u);
+    nonAttribuees = false;
+    calendrier = true;
+    EXPECT_EQ(evaluer({}), 0x400u);
+    calendrier = false;
+    comptes = {2, 1, 0, 0, 1, 1};
+    horsGroupe = true;
+    EXPECT_EQ(evaluer({}), 0u); // teachers sharing weeks
+    disjointes = true;
+    EXPECT_EQ(evaluer({}), 0x800u);
+    EXPECT_EQ(CoursCourantNonExportableSolvane(), 0u);
+}
+
+TEST_F(EtatsCoursTest, OutsideAPeriodStepByStep)
+{
+    TypeInfosBase& infos = InfosBase();
+    infos.SemainesAnnee = Semaines(1, 52);
+    infos.SemainesQ1 = Semaines(1, 26);
+    infos.SemainesQ2 = Semaines(27, 52);
+    infos.SemainesFeriees = Semaines(12, 13);
+    ASSERT_TRUE(CreerPeriode("T1", Semaines(1, 11), 0));
+    const uint32_t t1 = PeriodeCourante();
+    ASSERT_TRUE(CreerPeriode("Vacances", Semaines(12, 13), 0));
+    const uint32_t vacances = PeriodeCourante();
+    ASSERT_TRUE(CreerPeriode("T2", Semaines(14, 26), 0));
+    const uint32_t t2 = PeriodeCourante();
+    ASSERT_NE(t1, 0u);
+
+    auto hors = [&](uint32_t periode, const std::function<void(TCours&)>& f) {
+        EXPECT_TRUE(RendreCourant(Cours(f)));
+        return CoursCourantHorsPeriode(periode);
+    };
+    auto place = [](TCours& c) {
+        c.Etat = EtatCours::Pose;
+        c.DomaineCours = Semaines(1, 11);
+    };
+    // 5: placed in the period's weeks, or not.
+    EXPECT_FALSE(hors(t1, place));
+    EXPECT_TRUE(hors(t2, place));
+    // 4: not placed.
+    EXPECT_FALSE(hors(t2, {}));
+    // 3: holidays only.
+    EXPECT_TRUE(hors(vacances, {}));
+    // 2: a distribution mode that does not admit the weeks; an unknown period; a closed one.
+    EXPECT_TRUE(hors(t1, [](TCours& c) { c.ModeRepartition = 3; })); // week A only
+    EXPECT_TRUE(hors(t1, [](TCours& c) { c.ModeRepartition = 5; }));
+    EXPECT_FALSE(hors(t1, [](TCours& c) { c.ModeRepartition = 7; }));
+    EXPECT_TRUE(hors(0, {}));
+    // The effective weeks of the course narrow the period's.
+    {
+        TInstallationCrochet effectives(CrochetsDesEtatsCours().SemainesEffectives,
+                                        [](const TypeDomaineHebdomadaire& w) { return w & Semaines(40, 52); });
+        EXPECT_TRUE(hors(t1, {}));
+    }
+    TListeCardinaux closes{};
+    AjouterDansListeTrieeSansDoublon(t1, closes);
+    ASSERT_TRUE(ModifierEstClotureePeriodes(closes, true));
+    LibererListeCardinaux(closes);
+    EXPECT_TRUE(hors(t1, place));
+
+    // The family: a father answers for itself and its sons.
+    const uint32_t pere = Cours([](TCours& c) { c.Parente = ParenteCours::Pere; });
+    const uint32_t fils = Cours([&](TCours& c) {
+        c.Parente = ParenteCours::Fils;
+        c.CoursPere = pere;
+        c.Etat = EtatCours::Pose;
+        c.DomaineCours = Semaines(14, 20);
+    });
+    ASSERT_TRUE(RendreCourant(fils));
+    EXPECT_FALSE(FamilleHorsPeriode(t2));
+    EXPECT_TRUE(FamilleHorsPeriode(vacances));
+    EXPECT_EQ(XiNumeroCourant(table), fils);
+}
+
+} // namespace test_etats_cours
