@@ -102,13 +102,13 @@ void TTableReseau::AppliquerDeclarations(TDeclarationObjetsReseau& declarations)
 
 void TTableReseau::EcrireReference(IFormatter& formatter)
 {
-    formatter.EcrireBloc(FIdentifiant.Octets.data(), static_cast<int32_t>(FIdentifiant.Octets.size()));
+    EcrireIdentifiant(FIdentifiant, formatter);
 }
 
 void TTableReseau::LireReference(IFormatter& formatter)
 {
     TIdentifiantReseau identifiant;
-    ExigerLecture(formatter.LireBloc(identifiant.Octets.data(), static_cast<int32_t>(identifiant.Octets.size())) == 16);
+    ExigerLecture(LireIdentifiant(identifiant, formatter));
     FIdentifiant = identifiant;
 }
 

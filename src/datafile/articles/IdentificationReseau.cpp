@@ -82,10 +82,57 @@ TIdentifiantReseau NouvelIdentifiantReseau()
     return identifiant;
 }
 
+namespace {
+
+// Eight bytes from `debut`, little-endian, as a signed number.
+int64_t Moitie(const TIdentifiantReseau& id, size_t debut)
+{
+    uint64_t v = 0;
+    for (size_t i = 0; i < 8; ++i)
+        v |= static_cast<uint64_t>(id.Octets[debut + i]) << (8 * i);
+    return static_cast<int64_t>(v);
+}
+
+} // namespace
+
 int OrdreIdentifiantReseau::Comparer(const TIdentifiantReseau& a, const TIdentifiantReseau& b)
 {
-    const int c = std::memcmp(a.Octets.data(), b.Octets.data(), a.Octets.size());
-    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    for (size_t debut : {size_t{0}, size_t{8}}) {
+        const int64_t x = Moitie(a, debut), y = Moitie(b, debut);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return 0;
+}
+
+void NouvelIdentifiant(TIdentifiantReseau& identifiant)
+{
+    identifiant = NouvelIdentifiantReseau();
+}
+
+void EcrireIdentifiant(const TIdentifiantReseau& identifiant, IFormatter& formatter)
+{
+    formatter.EcrireBloc(identifiant.Octets.data(), static_cast<int32_t>(identifiant.Octets.size()));
+}
+
+bool LireIdentifiant(TIdentifiantReseau& identifiant, IFormatter& formatter)
+{
+    return formatter.LireBloc(identifiant.Octets.data(), static_cast<int32_t>(identifiant.Octets.size())) == 16;
+}
+
+bool IdentifiantsEgaux(const TIdentifiantReseau& a, const TIdentifiantReseau& b)
+{
+    return OrdreIdentifiantReseau::Comparer(a, b) == 0;
+}
+
+bool IdentifiantsDifferents(const TIdentifiantReseau& a, const TIdentifiantReseau& b)
+{
+    return OrdreIdentifiantReseau::Comparer(a, b) != 0;
+}
+
+bool IdentifiantInferieur(const TIdentifiantReseau& a, const TIdentifiantReseau& b)
+{
+    return OrdreIdentifiantReseau::Comparer(a, b) < 0;
 }
 
 bool TAssociationIdentifiantObject::Extraire(const TIdentifiantReseau& cle)
@@ -260,7 +307,7 @@ void TInfoDeclarationObjetReseau::Ecrire(IFormatter& formatter, TClassRef format
 {
     TCustomInfoDeclaration::Ecrire(formatter, format);
     formatter.EcrireChaine(NomClasse);
-    formatter.EcrireBloc(Identifiant.Octets.data(), static_cast<int32_t>(Identifiant.Octets.size()));
+    EcrireIdentifiant(Identifiant, formatter);
 }
 
 void TInfoDeclarationObjetReseau::Lire(IFormatter& formatter, TClassRef format)
@@ -269,7 +316,7 @@ void TInfoDeclarationObjetReseau::Lire(IFormatter& formatter, TClassRef format)
     std::string nom;
     TIdentifiantReseau identifiant;
     ExigerLecture(formatter.LireChaine(nom) >= 0);
-    ExigerLecture(formatter.LireBloc(identifiant.Octets.data(), static_cast<int32_t>(identifiant.Octets.size())) == 16);
+    ExigerLecture(LireIdentifiant(identifiant, formatter));
     NomClasse = std::move(nom);
     Identifiant = identifiant;
 }

@@ -82,9 +82,19 @@ protected:
     ~IReponseReseau() = default;
 };
 
+// Identifiers compare as two signed 64-bit numbers, each read little-endian: the first eight bytes, then
+// the last eight.
 struct OrdreIdentifiantReseau {
     static int Comparer(const TIdentifiantReseau& a, const TIdentifiantReseau& b);
 };
+
+void NouvelIdentifiant(TIdentifiantReseau& identifiant);
+// The 16 bytes through the formatter; reading answers whether all 16 came.
+void EcrireIdentifiant(const TIdentifiantReseau& identifiant, IFormatter& formatter);
+bool LireIdentifiant(TIdentifiantReseau& identifiant, IFormatter& formatter);
+bool IdentifiantsEgaux(const TIdentifiantReseau& a, const TIdentifiantReseau& b);
+bool IdentifiantsDifferents(const TIdentifiantReseau& a, const TIdentifiantReseau& b);
+bool IdentifiantInferieur(const TIdentifiantReseau& a, const TIdentifiantReseau& b);
 
 // Live objects by network identifier; unique keys, owning its objects, no reverse index.
 class TAssociationIdentifiantObject

@@ -219,3 +219,15 @@ _TDELEGUE_TRACABLE_& TTracableParDelegue::DelegueTracable()
         FDelegueTracable = std::make_unique<_TDELEGUE_TRACABLE_>(*this);
     return *FDelegueTracable;
 }
+
+void TracerEntree(const std::string& nom, int32_t niveau)
+{
+    (void)nom;
+    (void)niveau;
+}
+
+void TracerSortie(const std::string& nom, int32_t niveau)
+{
+    (void)nom;
+    (void)niveau;
+}

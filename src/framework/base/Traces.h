@@ -185,3 +185,7 @@ protected:
 private:
     std::unique_ptr<_TDELEGUE_TRACABLE_> FDelegueTracable;
 };
+
+// Mark the start and the end of a named operation; they record nothing and may be called freely.
+void TracerEntree(const std::string& nom, int32_t niveau);
+void TracerSortie(const std::string& nom, int32_t niveau);

@@ -712,3 +712,14 @@ public:
     {
     }
 };
+
+// Short text to number, texts compared by character codes (case counts, a prefix comes first).
+class TAssociationStringCardinal : public _TEMPLATE_ASSOC<std::string, uint32_t> {
+public:
+    TAssociationStringCardinal(uint32_t absente, bool indexInverse)
+        : _TEMPLATE_ASSOC<std::string, uint32_t>(absente, true, false, indexInverse)
+    {
+    }
+};
+
+extern template class _TEMPLATE_ASSOC<std::string, uint32_t>;

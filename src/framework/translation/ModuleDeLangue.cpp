@@ -138,6 +138,16 @@ std::optional<std::vector<TFichierChaines>> ChainesDuModule(THandleModule module
     return it->second.Chaines;
 }
 
+std::optional<fs::path> DossierDuModule(THandleModule module)
+{
+    EtatModules& etat = Etat();
+    std::lock_guard lock(etat.Verrou);
+    const auto it = etat.Modules.find(module);
+    if (it == etat.Modules.end())
+        return std::nullopt;
+    return it->second.Dossier;
+}
+
 THandleModule ModuleDeRessourcesProgramme()
 {
     EtatModules& etat = Etat();

@@ -30,6 +30,9 @@ struct TFichierChaines {
 // text file or the handle is not loaded.
 std::optional<std::vector<TFichierChaines>> ChainesDuModule(THandleModule module);
 
+// The folder a loaded module was read from; none for the program itself or a handle not loaded.
+std::optional<std::filesystem::path> DossierDuModule(THandleModule module);
+
 // The module the program now takes its texts from: the installed language module, else the program.
 THandleModule ModuleDeRessourcesProgramme();
 

@@ -92,6 +92,46 @@ TEST(Reseau, ClassToClassAssociationAnswersTObjectForAbsentKeys)
     EXPECT_EQ(association.NombreCouples(), 0);
 }
 
+TEST(Reseau, IdentifiersOrderAsTwoSignedLittleEndianHalves)
+{
+    auto id = [](std::initializer_list<std::pair<int, uint8_t>> octets) {
+        TIdentifiantReseau r;
+        for (auto [i, o] : octets)
+            r.Octets[static_cast<size_t>(i)] = o;
+        return r;
+    };
+    // Same first half: the last byte decides as the sign byte of the second half.
+    EXPECT_TRUE(IdentifiantInferieur(id({{15, 0x80}}), id({{15, 0x7F}})));
+    EXPECT_TRUE(IdentifiantInferieur(id({{15, 0xFF}}), id({{15, 0x00}})));
+    EXPECT_TRUE(IdentifiantInferieur(id({{15, 0x00}}), id({{15, 0x01}})));
+    // A negative first half comes first, whatever the second; byte 0 weighs least.
+    EXPECT_TRUE(IdentifiantInferieur(id({{7, 0x80}, {15, 0x7F}}), id({{8, 0x01}})));
+    EXPECT_TRUE(IdentifiantInferieur(id({{0, 0xFF}}), id({{1, 0x01}})));
+    EXPECT_TRUE(IdentifiantsEgaux(id({{3, 9}}), id({{3, 9}})));
+    EXPECT_TRUE(IdentifiantsDifferents(id({{3, 9}}), id({{4, 9}})));
+
+    // The association walks in that order.
+    TAssociationIdentifiantObject association;
+    association.Affecter(id({{15, 0x01}}), new TObject);
+    association.Affecter(id({{15, 0x80}}), new TObject);
+    TIdentifiantReseau premier;
+    ASSERT_TRUE(association.PremiereCle(premier));
+    EXPECT_EQ(premier.Octets[15], 0x80);
+
+    TIdentifiantReseau nouveau;
+    NouvelIdentifiant(nouveau);
+    EXPECT_FALSE(nouveau.EstNul());
+    TMemoryStream m;
+    TBinaryFormatter f(&m);
+    EcrireIdentifiant(Identifiant(1), f);
+    EXPECT_EQ(m.Octets(), (Octets{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
+    m.SetPosition(0);
+    TIdentifiantReseau lu;
+    EXPECT_TRUE(LireIdentifiant(lu, f));
+    EXPECT_EQ(lu, Identifiant(1));
+    EXPECT_FALSE(LireIdentifiant(lu, f));
+}
+
 TEST(Reseau, IdentificationManagerBindsAndReleasesObjects)
 {
     auto objet = std::make_unique<TObjetReseauEssai>();
