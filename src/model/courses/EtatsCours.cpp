@@ -2,6 +2,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "framework/codes/DataChange.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/CrochetsCalendrier.h"
@@ -784,6 +785,79 @@ uint8_t CoursCourantNonExportableSolvane()
     return uint8_t(resultat);
 }
 
+// ---- Replacements -------------------------------------------------------------------------------
+
+namespace {
+
+// Changes a field of each course the walk gives, under the course's treatment of that field; a course
+// the engine refuses keeps its value.
+template <class Parcours, class Changer>
+void ChangerCours(CodeTraitement code, Parcours parcours, Changer changer)
+{
+    TCours* h = Table();
+    if (!h)
+        return;
+    parcours([&] {
+        const TCours avant = *h;
+        RunDataChange(code, [&] {
+            changer(*h);
+            if (XiModifier(h))
+                return true;
+            *h = avant;
+            return false;
+        });
+        return 0;
+    });
+}
+
+constexpr CodeTraitement CodeMatiereCours = 0x8068021F, CodeDisciplineCours = 0x80680221,
+                         CodeSiteCours = 0x80680223, CodeAlternanceCours = 0x80680227;
+
+} // namespace
+
+void RetirerSiteDesCours(uint32_t site)
+{
+    ChangerCours(
+        CodeSiteCours, [&](const TRoutineCours& r) { return ParcourirCoursDeSite(site, r); },
+        [](TCours& c) { c.Site = 0; });
+}
+
+void RemplacerAlternanceDesCours(uint32_t alternance, uint32_t remplacement)
+{
+    ChangerCours(
+        CodeAlternanceCours, [&](const TRoutineCours& r) { return ParcourirCoursDAlternance(alternance, r); },
+        [&](TCours& c) { c.Alternance = remplacement; });
+}
+
+void RemplacerAlternanceCoursDuCalendrier(uint32_t calendrier, const TypeDomaineHebdomadaire& semaines,
+                                          uint32_t alternance, uint32_t remplacement)
+{
+    ChangerCours(
+        CodeAlternanceCours,
+        [&](const TRoutineCours& r) {
+            return ParcourirFiltres(
+                [&](const TCours& c) {
+                    return FiltreCoursDeCalendrierPotentielAlternance(c, calendrier, semaines, alternance);
+                },
+                r);
+        },
+        [&](TCours& c) { c.Alternance = remplacement; });
+}
+
+void RemplacerMatiereDesCours(uint32_t matiere, uint32_t remplacement)
+{
+    ChangerCours(
+        CodeMatiereCours, [&](const TRoutineCours& r) { return ParcourirCoursDeMatiere(matiere, r, true, false); },
+        [&](TCours& c) { c.Matiere = remplacement; });
+}
+
+void RemplacerDisciplineDesCours(uint32_t discipline, uint32_t remplacement)
+{
+    ChangerCours(
+        CodeDisciplineCours, [&](const TRoutineCours& r) { return ParcourirCoursDeDiscipline(discipline, r); },
+        [&](TCours& c) { c.Discipline = remplacement; });
+}
+
 // ---- Start-up -----------------------------------------------------------------------------------
 
 void InscrireEtatsCours()
@@ -793,5 +867,23 @@ void InscrireEtatsCours()
     });
     cadre::InscrireSondeUtilisation(TableDiscipline, BitUtilisationDiscipline::Cours, [](uint32_t discipline) {
         return ParcourirCoursDeDiscipline(discipline, [] { return 1; }) != 0;
+    });
+    InscrireEtapesDesCours();
+    CrochetsDesSites().RetirerSiteDesCours = RetirerSiteDesCours;
+    CrochetsCoursCalendrier& calendrier = CrochetsDesCours();
+    calendrier.RemplacerAlternanceDesCours = [](uint32_t alternance, uint32_t remplacement) {
+        RemplacerAlternanceDesCours(alternance, remplacement);
+        if (const auto& autres = CrochetsDesEtatsCours().RemplacerAlternanceHorsCours)
+            autres(alternance, remplacement);
+    };
+    calendrier.RemplacerAlternanceCoursDuCalendrier = RemplacerAlternanceCoursDuCalendrier;
+}
+
+void InscrireEtapesDesCours()
+{
+    cadre::InscrireEtapeSuppression(TableMatiere, RangSuppressionMatiere::Cours,
+                                    [](uint32_t matiere) { RemplacerMatiereDesCours(matiere, MatiereSansNom()); });
+    cadre::InscrireEtapeSuppression(TableDiscipline, RangSuppressionDiscipline::Cours, [](uint32_t discipline) {
+        RemplacerDisciplineDesCours(discipline, DisciplineSansNom());
     });
 }

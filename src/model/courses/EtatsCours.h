@@ -45,6 +45,8 @@ struct CrochetsEtatsCours {
     std::function<TypeDomaineHebdomadaire(const TypeDomaineHebdomadaire& semaines)> SemainesEffectives;
     // The placement's reason threshold of the failures counted by NombreCoursEnEchecAnalyses.
     std::function<uint8_t()> SeuilRaisonEchec;
+    // The relations and precisions that follow an alternation are given its replacement.
+    std::function<void(uint32_t alternance, uint32_t remplacement)> RemplacerAlternanceHorsCours;
 };
 CrochetsEtatsCours& CrochetsDesEtatsCours();
 
@@ -141,5 +143,16 @@ uint32_t NombreCoursCoEnseignesDeListe(const TListeCardinaux& liste);
 uint32_t EvaluerCoursCourant();
 uint8_t CoursCourantNonExportableSolvane();
 
-// The courses' probes of the uses of subjects and disciplines.
+// ---- Replacements of a referenced record in the courses (status 0, as the walks by reference) ----
+void RetirerSiteDesCours(uint32_t site);
+void RemplacerAlternanceDesCours(uint32_t alternance, uint32_t remplacement);
+void RemplacerAlternanceCoursDuCalendrier(uint32_t calendrier, const TypeDomaineHebdomadaire& semaines,
+                                          uint32_t alternance, uint32_t remplacement);
+void RemplacerMatiereDesCours(uint32_t matiere, uint32_t remplacement);
+void RemplacerDisciplineDesCours(uint32_t discipline, uint32_t remplacement);
+
+// The courses' probes of the uses of subjects and disciplines, their steps of the deletions of subjects and
+// disciplines, and the courses' side of the sites' and calendar's hooks.
 void InscrireEtatsCours();
+// The courses' steps of the deletions of subjects and disciplines (part of InscrireEtatsCours).
+void InscrireEtapesDesCours();

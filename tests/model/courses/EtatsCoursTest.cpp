@@ -2,10 +2,15 @@
 
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
+#include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/Cours.h"
 #include "model/courses/EtatsCours.h"
+#include "model/records/Disciplines.h"
+#include "model/records/WinMatiere.h"
 #include "settings/InfosBase.h"
+#include "settings/Sites.h"
+#include "framework/codes/WinTraitement.h"
 #include "support/TablesDeTest.h"
 
 #include <algorithm>
@@ -561,6 +566,67 @@ TEST_F(EtatsCoursTest, OutsideAPeriodStepByStep)
     EXPECT_FALSE(FamilleHorsPeriode(t2));
     EXPECT_TRUE(FamilleHorsPeriode(vacances));
     EXPECT_EQ(XiNumeroCourant(table), fils);
+}
+
+TEST_F(EtatsCoursTest, ReferencesReplacedInTheCourses)
+{
+    ASSERT_TRUE(CreerDiscipline("EPS"));
+    ASSERT_TRUE(CreerMatiere("EPS", "Sport"));
+    const uint32_t eps = DisciplineDIdent(2), sport = MatiereDIdent(2);
+    const uint32_t a = Cours([&](TCours& c) {
+        c.Site = 3;
+        c.Alternance = 4;
+        c.Calendrier = 5;
+        c.DomainePotentiel = Semaines(1, 20);
+        c.Matiere = sport;
+        c.Discipline = eps;
+    });
+    const uint32_t b = Cours([&](TCours& c) {
+        c.Site = 3;
+        c.Alternance = 4;
+        c.Calendrier = 5;
+        c.StatutCours = StatutCours::ConseilDeClasse;
+        c.Matiere = sport;
+    });
+    const uint32_t pile = PileDesTraitements().Nombre();
+    // Packed fields are read by value.
+    auto champ = [&](uint32_t n, uint32_t (*lire)(const TCours&)) {
+        EXPECT_TRUE(RendreCourant(n));
+        return lire(Courant());
+    };
+    auto site = [](const TCours& c) { return uint32_t(c.Site); };
+    auto alternance = [](const TCours& c) { return uint32_t(c.Alternance); };
+    auto matiere = [](const TCours& c) { return uint32_t(c.Matiere); };
+    auto discipline = [](const TCours& c) { return uint32_t(c.Discipline); };
+    ASSERT_TRUE(CrochetsDesSites().RetirerSiteDesCours);
+    CrochetsDesSites().RetirerSiteDesCours(3);
+    EXPECT_EQ(champ(a, site), 0u);
+    EXPECT_EQ(champ(b, site), 3u); // a council keeps it, as the walks by site
+
+    CrochetsDesCours().RemplacerAlternanceCoursDuCalendrier(5, Semaines(1, 21), 4, 6);
+    EXPECT_EQ(champ(a, alternance), 4u);
+    CrochetsDesCours().RemplacerAlternanceCoursDuCalendrier(5, Semaines(1, 20), 4, 6);
+    EXPECT_EQ(champ(a, alternance), 6u);
+    std::vector<std::pair<uint32_t, uint32_t>> autres;
+    TInstallationCrochet horsCours(CrochetsDesEtatsCours().RemplacerAlternanceHorsCours,
+                                   [&](uint32_t x, uint32_t y) { autres.emplace_back(x, y); });
+    CrochetsDesCours().RemplacerAlternanceDesCours(6, 1);
+    EXPECT_EQ(champ(a, alternance), 1u);
+    EXPECT_EQ(autres, (std::vector<std::pair<uint32_t, uint32_t>>{{6, 1}}));
+
+    // Deleting the subject and the discipline: the course takes the placeholders; the council course
+    // is not a teaching course and keeps its subject.
+    ASSERT_TRUE(ChercherMatiereParCode("EPS"));
+    EXPECT_EQ(MatiereCouranteUtilisee(1u << BitUtilisationMatiere::Cours), 1u << BitUtilisationMatiere::Cours);
+    ASSERT_TRUE(SupprimerMatiereCourante(false));
+    EXPECT_EQ(champ(a, matiere), MatiereSansNom());
+    EXPECT_EQ(champ(b, matiere), sport);
+    ASSERT_TRUE(ChercherDisciplineParNom("EPS"));
+    EXPECT_TRUE(DisciplineNonSupprimable());
+    EXPECT_EQ(DernieresRaisonsDiscipline(), UtilisationDiscipline::Cours);
+    ASSERT_TRUE(SupprimerDiscipline(false));
+    EXPECT_EQ(champ(a, discipline), DisciplineSansNom());
+    EXPECT_EQ(PileDesTraitements().Nombre(), pile);
 }
 
 } // namespace test_etats_cours

@@ -10,6 +10,7 @@
 #include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
+#include "model/courses/EtatsCours.h"
 #include "model/records/Disciplines.h"
 #include "model/records/WinMatiere.h"
 #include "support/MessagesEnregistres.h"
@@ -52,6 +53,7 @@ protected:
         TablesDeTest::TearDown();
         // The subjects' share of the disciplines' cascades, as the start-up left it.
         InscrireMatieresDansDisciplines();
+        InscrireEtatsCours();
     }
 
     static std::vector<std::string> Noms()

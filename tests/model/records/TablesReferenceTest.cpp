@@ -13,6 +13,7 @@
 #include "model/records/Civilites.h"
 #include "model/records/Statuts.h"
 #include "model/records/TablesReference.h"
+#include "settings/InfosBase.h"
 #include "support/BaseDeTest.h"
 #include "support/TablesDeTest.h"
 
@@ -214,6 +215,10 @@ TEST_F(TablesReferenceTest, RecordsGoThroughTheBaseFileByteForByte)
     ASSERT_TRUE(ChercherRegimeParLibelle("Interne"));
     ASSERT_TRUE(ModifierLibelleCourtRegimeCourant("INT"));
     ASSERT_TRUE(ModifierCodeGEPRegimeCourant("2"));
+    // A grid the file can hold: its reading refuses sizes out of bounds.
+    InfosBase().NombreJours = 5;
+    InfosBase().NombreHeuresParJour = 10;
+    InfosBase().NombrePlacesParHeure = 2;
     const std::vector<uint8_t> image = BaseCourante()->ConstruireImage(true);
     std::vector<uint8_t> attendu(60, 0);
     attendu[0] = 3;

@@ -10,6 +10,7 @@
 #include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
+#include "model/courses/EtatsCours.h"
 #include "model/records/Disciplines.h"
 #include "model/records/WinMatiere.h"
 #include "settings/InfosBase.h"
@@ -38,6 +39,7 @@ protected:
     {
         TablesDeTest::TearDown();
         InscrireMatieresDansDisciplines();
+        InscrireEtatsCours();
     }
     static TMatiere* Courante() { return cadre::Article<TMatiere>(TableMatiere); }
     static std::vector<std::string> Libelles()
@@ -155,6 +157,10 @@ TEST_F(WinMatiereTest, WrittenAndReadByteForByte)
     ASSERT_TRUE(ChercherMatiereParCode("HG"));
     ASSERT_TRUE(ModifierDisciplineMatiereCourante(discipline));
     const uint32_t compteur = cadre::Etat(TableMatiere)->dernierIdent;
+    // A grid the file can hold: its reading refuses sizes out of bounds.
+    InfosBase().NombreJours = 5;
+    InfosBase().NombreHeuresParJour = 10;
+    InfosBase().NombrePlacesParHeure = 2;
     const std::vector<uint8_t> image = BaseCourante()->ConstruireImage(true);
     RecreerToutesLesTables();
     ASSERT_TRUE(BaseCourante()->ChargerOctets(image));
