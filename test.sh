@@ -9,4 +9,8 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOK_SANITIZE=ON >/dev
 cmake --build "$build"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+# Every test program runs its tests in a random order, twice: a test that leans on another's leftovers,
+# or leaves some behind, fails here.
+export GTEST_SHUFFLE=${GTEST_SHUFFLE:-1}
+export GTEST_REPEAT=${GTEST_REPEAT:-2}
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

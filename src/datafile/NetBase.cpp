@@ -1012,15 +1012,27 @@ void DepilerToutesLesTables()
         b->DepilerTables();
 }
 
-bool EnregistrerBaseCourante()
+namespace {
+// The header says the program's version: the records must be in its layout, not in the older one a
+// base just read was declared in.
+void DeclarerPourEnregistrer()
 {
     InitialiserVersionDuProgramme(EnteteBaseCourante);
     DeclarerToutesLesTables();
+}
+} // namespace
+
+bool EnregistrerBaseCourante()
+{
+    DeclarerPourEnregistrer();
     return BaseCourante()->Enregistrer(NomBaseCourante(), false);
 }
 
 bool EnregistrerCopieBaseCourante()
 {
     TNetBase* base = BaseCourante();
-    return base != nullptr && base->Enregistrer(NomBaseCourante(), true);
+    if (base == nullptr)
+        return false;
+    DeclarerPourEnregistrer();
+    return base->Enregistrer(NomBaseCourante(), true);
 }

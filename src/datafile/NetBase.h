@@ -331,8 +331,8 @@ void DepilerToutesLesTables();
 // Saves the current base under the current base name: the header gets the program's version and every
 // table is declared again in the current layout first.
 bool EnregistrerBaseCourante();
-// Saves the current base's tables, through a snapshot, to the current base name; the base object keeps
-// its own name.
+// Saves the current base's tables, through a snapshot, to the current base name, declared again as for
+// EnregistrerBaseCourante; the base object keeps its own name.
 bool EnregistrerCopieBaseCourante();
 
 class ToutesLesTablesGuard {

@@ -415,6 +415,8 @@ void DBaseLireNombre(TFichierDBase& fichier, const std::string& nom, double& nom
 void DBaseNouveau(const std::string& nomFichier, TFichierDBase& fichier)
 {
     DBaseFermer(fichier);
+    // A new file reports its own errors, as an opened one does, even one told for the file before.
+    DernierMessage().clear();
     fichier.NomFichier = nomFichier;
     fichier.Entete[0] = 0x03;
     // The date of last update is a fixed one: files do not change with the day they are written.

@@ -77,6 +77,8 @@ void InscrireNoyauDeFichier()
 
 void InscrireParametres()
 {
+    // Every slot holds the default settings until a base is made or read in it.
+    InitialiserToutesInfosBases();
     CrochetsParametresBase& parametres = CrochetsDesParametresBase();
     parametres.EcrireBloc = [](std::vector<uint8_t>& bloc, int64_t limite) { return EcrireInfosBase(bloc, limite); };
     parametres.LireBloc = [](std::span<const uint8_t> bloc, const TypeVersion& version, std::string& detail) {

@@ -5,10 +5,12 @@
 #include "datafile/NetBase.h"
 
 #include "framework/base/Traces.h"
+#include "framework/base/Version.h"
 #include "framework/translation/Dictionnaire.h"
 #include "platform/RegistryStore.h"
 #include "framework/files/Registre.h"
 #include "settings/InfosBase.h"
+#include "support/BaseDeTest.h"
 
 #include <gtest/gtest.h>
 
@@ -239,23 +241,44 @@ TEST(ConversionRecodage, TheWholeTable)
     EXPECT_EQ(NatureSupportRecodee("220")->LibelleLong, "COORDINATION INST. EPS/COLL.LOC.");
 }
 
-TEST(ConversionChargement, EveryLoadCompletesThenConvertsTheBaseOfItsParameters)
-{
+// The steps of a load, registered for one test; the hooks of the start-up put back even when the test
+// stops on a failed check.
+class ConversionChargement : public ::testing::Test {
+protected:
+    const CrochetsBase crochetsAvant = CrochetsDeLaBase();
+    const EtapesChargement etapesAvant = EtapesDuChargement();
     std::vector<std::string> ordre;
-    InscrireEtapeCompletion(EtapeCompletion::Professeurs, [&] { ordre.push_back("professeurs"); });
-    InscrireEtapeCompletion(EtapeCompletion::Eleves, [&] { ordre.push_back("eleves"); });
-    InscrireEtapeConversion(E::Repartition, [&](const TContexteConversion& c) {
-        ordre.push_back("repartition " + std::to_string(c.NumeroBase));
-    });
+
+    void SetUp() override
+    {
+        InscrireEtapeCompletion(EtapeCompletion::Professeurs, [this] { ordre.push_back("professeurs"); });
+        InscrireEtapeCompletion(EtapeCompletion::Eleves, [this] { ordre.push_back("eleves"); });
+        InscrireEtapeConversion(E::Repartition, [this](const TContexteConversion& c) {
+            ordre.push_back("repartition " + std::to_string(c.NumeroBase));
+        });
+    }
+    void TearDown() override
+    {
+        InscrireEtapeCompletion(EtapeCompletion::Eleves, nullptr);
+        InscrireEtapeCompletion(EtapeCompletion::Professeurs, nullptr);
+        DesinscrireEtapeConversion(E::Repartition);
+        CrochetsDeLaBase() = crochetsAvant;
+        EtapesDuChargement() = etapesAvant;
+    }
+};
+
+TEST_F(ConversionChargement, EveryLoadCompletesThenConvertsTheBaseOfItsParameters)
+{
+    DesinscrireConversionApresChargement();
+    const size_t n = CrochetsDeLaBase().ApresChargement.size();
     InscrireConversionApresChargement();
     InscrireConversionApresChargement(); // once only
-    const size_t n = CrochetsDeLaBase().ApresChargement.size();
-    ASSERT_GE(n, 1u);
+    ASSERT_EQ(CrochetsDeLaBase().ApresChargement.size(), n + 1);
     // The old-format reading gets the old header and the counts.
     EXPECT_TRUE(EtapesDuChargement().LireEnteteAncien && EtapesDuChargement().LireComptesAncienFormat);
 
-    const TypeVersion sauve = EnteteBaseCourante;
-    NumeroBaseCourante = 2;
+    // Slots no conversion ran for; the third made current.
+    vok::test::GardeEmplacementBase zero(0), sept(7), deux(2);
     EnteteBaseCourante = Version(11, 0, 0, 0);
     EXPECT_TRUE(CrochetsDeLaBase().ApresChargement.back()());
     EXPECT_EQ(ordre, (std::vector<std::string>{"eleves", "professeurs", "repartition 2"}));
@@ -268,16 +291,11 @@ TEST(ConversionChargement, EveryLoadCompletesThenConvertsTheBaseOfItsParameters)
     // A slot never converted answers the version record read last.
     NumeroBaseCourante = 7;
     EXPECT_EQ(VersionBaseCourante().Construction, 1u);
-    EnteteBaseCourante = sauve;
+    InitialiserVersionDuProgramme(EnteteBaseCourante);
     NumeroBaseCourante = 0;
     EXPECT_NE(VersionBaseCourante().Construction, 1u);
-
-    NumeroBaseCourante = 0;
-    InscrireEtapeCompletion(EtapeCompletion::Eleves, nullptr);
-    InscrireEtapeCompletion(EtapeCompletion::Professeurs, nullptr);
-    DesinscrireEtapeConversion(E::Repartition);
-    DesinscrireConversionApresChargement();
-    EXPECT_EQ(CrochetsDeLaBase().ApresChargement.size(), n - 1);
+    NumeroBaseCourante = 2;
+    EXPECT_EQ(VersionBaseCourante().Construction, 1u);
 }
 
 // 32 little-endian 16-bit values: minor, release, build, then the settings 0x100, 0x101, ...

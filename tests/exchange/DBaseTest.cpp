@@ -284,6 +284,11 @@ TEST_F(DBaseTest, EcrireDansUnChampDUnAutreTypeLeve)
     EXPECT_EQ(std::string(f.Tampon.begin(), f.Tampon.end()), blanc);
     EXPECT_EQ(Messages(), std::vector<std::string>{TraduireCleFormat("DBaseChampManquant_SS", {"AUTRE", "T.DBF"})});
     DBaseFermer(f);
+    // A new file of the same name tells it again.
+    DBaseNouveau("T.DBF", f);
+    DBaseEcrireChaine(f, "AUTRE", "zz");
+    EXPECT_EQ(boites.Nombre(), 2u);
+    DBaseFermer(f);
 }
 
 TEST_F(DBaseTest, LitLesChampsDesArticlesNonEffaces)

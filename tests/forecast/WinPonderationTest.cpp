@@ -4,6 +4,7 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
+#include "datafile/SauvegardeBase.h"
 #include "datafile/Xi.h"
 #include "forecast/WinPonderation.h"
 #include "framework/base/FormatSettings.h"
@@ -12,6 +13,8 @@
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
 #include "support/BaseDeTest.h"
+#include "support/DossierTemporaire.h"
+#include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
 #include <cmath>
@@ -274,6 +277,26 @@ TEST_F(WinPonderationTest, SavedAndLoadedWithTheCoefficientsAndDrops)
     EXPECT_DOUBLE_EQ(+cadre::Article<TPonderation>(TablePonderation)->Coefficient, 4.0 / 3);
     ASSERT_TRUE(CreerPonderation(9, 1, false));
     EXPECT_NE(PonderationDIdent(9), 0u);
+}
+
+TEST_F(WinPonderationTest, ACopyOfABaseReadInAnOlderLayoutIsWrittenInTheProgramsOwn)
+{
+    vok::test::DossierTemporaire dossier;
+    vok::test::MessagesEnregistres boite;
+    // As just read from a version 12 base: the records are 12 bytes long in that file.
+    EnteteBaseCourante.Majeure = 12;
+    RecreerToutesLesTables();
+    InitialiserToutesLesTables();
+    ASSERT_EQ(BaseCourante()->ChercherTable("PONDERATION")->TailleDeclaree, 12u);
+    ASSERT_TRUE(CreerPonderation(4, 3, false));
+    const std::string copie = dossier.Fichier("copie.vok");
+    ASSERT_TRUE(EnregistrerCopieSous(copie, false)) << ::testing::PrintToString(boite.Textes());
+
+    InitialiserVersionDuProgramme(EnteteBaseCourante);
+    RecreerToutesLesTables();
+    ASSERT_TRUE(BaseCourante()->Charger(copie)) << TexteRefusBase(BaseCourante()->Refus, copie);
+    EXPECT_EQ(NombreDePonderations(), 8u);
+    EXPECT_DOUBLE_EQ(CoefficientPonderation(PonderationDIdent(8)), 4.0 / 3);
 }
 
 TEST_F(WinPonderationTest, OldStreams)

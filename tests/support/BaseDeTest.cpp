@@ -1,7 +1,9 @@
 #include "support/BaseDeTest.h"
 
 #include "datafile/BaseCourante.h"
+#include "datafile/Conversion.h"
 #include "datafile/Xi.h"
+#include "framework/base/Version.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "settings/InfosBase.h"
 
@@ -21,12 +23,17 @@ void LibererEmplacementBase(int32_t slot)
     b.reset();
     InitialiserInfosBase(slot);
     SemainesFeriees(slot) = {};
+    BaseCouranteGuard courante(slot);
+    FixerVersionBaseCourante(TypeVersion{}); // no conversion ran for the slot
 }
 
 GardeEmplacementBase::GardeEmplacementBase(int32_t slot)
     : Slot(slot), FPrecedent(NumeroBaseCourante), FVersionPrecedente(EnteteBaseCourante)
 {
+    // The slot starts as the program finds a slot it has never used, whatever a test left there before.
+    LibererEmplacementBase(slot);
     NumeroBaseCourante = slot;
+    InitialiserVersionDuProgramme(EnteteBaseCourante);
 }
 
 GardeEmplacementBase::~GardeEmplacementBase()
@@ -93,6 +100,7 @@ bool TableDeTest::Chercher(uint32_t ident)
 
 BaseDeTest::BaseDeTest(int32_t slot, std::initializer_list<DescriptionTable> description) : Slot(slot)
 {
+    LibererEmplacementBase(slot);
     BaseCouranteGuard courante(slot);
     FBase = CreerBaseCourante();
     for (const DescriptionTable& d : description) {

@@ -11,8 +11,9 @@
 
 namespace vok::test {
 
-// Makes a slot the current base while it lives; at the end the slot's base is freed, its settings and
-// holidays started over, and the current number put back to what it was, even if the test changed it.
+// Makes a slot the current base while it lives, starting it as a slot never used: no base, its settings
+// and holidays from their defaults, the tables declared in the program's version. At the end the slot is
+// freed again and the current number and version put back to what they were, even if the test changed them.
 class GardeEmplacementBase {
 public:
     explicit GardeEmplacementBase(int32_t slot = 0);
@@ -27,7 +28,7 @@ private:
     TypeVersion FVersionPrecedente; // the current base's version goes with the slot
 };
 
-// Frees a slot's base (tables first) and starts its settings and holidays over.
+// Frees a slot's base (tables first) and starts its settings, holidays and converted version over.
 void LibererEmplacementBase(int32_t slot);
 
 #pragma pack(push, 1)

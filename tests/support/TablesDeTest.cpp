@@ -2,7 +2,6 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
-#include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
 
 namespace vok::test {
@@ -14,7 +13,6 @@ TablesDeTest::TablesDeTest(int32_t slot, std::initializer_list<const cadre::Tabl
 
 void TablesDeTest::SetUp()
 {
-    InitialiserVersionDuProgramme(EnteteBaseCourante);
     FGarde = std::make_unique<GardeEmplacementBase>(FSlot);
     FCrochetsBase = CrochetsDeLaBase();
     CrochetsDeLaBase().RapportChargement = [this](TNetBase&, TNetXi& t, uint32_t lus, uint32_t ajoutes) {
@@ -33,7 +31,6 @@ void TablesDeTest::TearDown()
     for (const cadre::Table* t : FTables)
         cadre::DesinscrireCascades(*t);
     DetruireTranslations();
-    InitialiserVersionDuProgramme(EnteteBaseCourante);
     cadre::ViderComptesAncienFormat();
     ErreurChargement = false;
 }
