@@ -147,12 +147,20 @@ std::map<const Table*, Cascades>& ToutesCascades()
     return cascades;
 }
 
+// Long texts (a comment of 255 characters, accented) are written whole, never cut at the buffer.
 template <class... Valeurs>
 std::string Formate(const char* format, Valeurs... valeurs)
 {
     char tampon[256];
     const int n = std::snprintf(tampon, sizeof tampon, format, valeurs...);
-    return n < 0 ? std::string() : std::string(tampon, std::min<size_t>(size_t(n), sizeof tampon - 1));
+    if (n < 0)
+        return std::string();
+    if (size_t(n) < sizeof tampon)
+        return std::string(tampon, size_t(n));
+    std::string texte(size_t(n) + 1, '\0');
+    std::snprintf(texte.data(), texte.size(), format, valeurs...);
+    texte.resize(size_t(n));
+    return texte;
 }
 
 } // namespace
@@ -289,6 +297,9 @@ bool LireArticle(const Table& d, EtatTable& e, const Disposition& l, const uint8
         case Conversion::MilliemesEnReel:
             PoserReelMembre(m, LireEntierFichier(f, 4) / 1000.0);
             break;
+        case Conversion::EntierEnReel:
+            PoserReelMembre(m, double(LireEntierFichier(f, c.largeur)));
+            break;
         case Conversion::Reference: {
             const uint32_t ident = LireEntierFichier(f, c.largeur);
             EtatTable* cible = c.cible && c.cible->etat && e.descripteur ? c.cible->etat(e.descripteur->Base) : nullptr;
@@ -342,6 +353,9 @@ void EcrireArticle(const Table& d, const EtatTable& e, const void* article, uint
             break;
         case Conversion::MilliemesEnReel:
             PoserEntierFichier(f, 4, uint32_t(std::llround(LireReelMembre(m) * 1000.0)));
+            break;
+        case Conversion::EntierEnReel:
+            PoserEntierFichier(f, c.largeur, uint32_t(std::llround(LireReelMembre(m))));
             break;
         case Conversion::Reference: {
             EtatTable* cible = c.cible && c.cible->etat && e.descripteur ? c.cible->etat(e.descripteur->Base) : nullptr;
@@ -713,7 +727,7 @@ bool ReferenceValide(const ControleReference& r, const void* article)
     const uint32_t v = Lire32(article, r.membre);
     if (v == 0 && r.optionnelle)
         return true;
-    return r.cible ? Existe(*r.cible, v) : r.existe && v != 0 && r.existe(v);
+    return r.cible ? Existe(*r.cible, v) : r.existe && r.existe(v);
 }
 
 bool VerifierReference(const Table& d, const ControleReference& r, bool reparer, bool signaler)
@@ -724,6 +738,10 @@ bool VerifierReference(const Table& d, const ControleReference& r, bool reparer,
     VerifierAvecReparation(
         reparer, signaler, r.incorrect, d.correctionImpossible, [&] { return ReferenceValide(r, h); },
         [&] {
+            if (r.reparer) {
+                r.reparer();
+                return;
+            }
             // The placeholder comes back before anything is deleted for want of it.
             if (!r.optionnelle)
                 RecreerSansLibelle(*r.cible);

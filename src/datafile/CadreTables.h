@@ -40,6 +40,7 @@ enum class Conversion : uint8_t {
     MinutesEnJours,   // a whole number of minutes on file, a duration in days in memory
     CentiemesEnJours, // a whole number of hundredths of an hour on file, days in memory
     MilliemesEnReel,  // a whole number of thousandths on file, a real in memory
+    EntierEnReel,     // an unsigned whole number on file, a real in memory
     Reference,        // the Ident of a record of `cible` on file, its record number in memory
 };
 
@@ -116,6 +117,9 @@ struct ControleReference {
     // Without `cible`: whether the record exists in the table a later unit keeps (none until it
     // is installed). Such a reference is translated by the table's preparerFusion, not by merges.
     bool (*existe)(uint32_t numero) = nullptr;
+    // The repair through the table's own change of the current record, in place of setting the
+    // referenced table's placeholder; a refused change leaves the fault for the deletion.
+    void (*reparer)() = nullptr;
 };
 
 struct EtatTable;

@@ -874,6 +874,12 @@ void DesinscrireDeclarationTable(std::string_view nom)
     Declarations().erase(MinusculesAscii(nom));
 }
 
+TDeclarationTable DeclarationTableInscrite(std::string_view nom)
+{
+    auto it = Declarations().find(MinusculesAscii(nom));
+    return it == Declarations().end() ? TDeclarationTable() : it->second;
+}
+
 CrochetsBase& CrochetsDeLaBase()
 {
     static CrochetsBase crochets;

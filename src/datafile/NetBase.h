@@ -281,6 +281,8 @@ uint32_t ContexteTable(std::string_view nom);
 using TDeclarationTable = std::function<void(TNetBase&)>;
 void InscrireDeclarationTable(std::string_view nom, TDeclarationTable declarer);
 void DesinscrireDeclarationTable(std::string_view nom);
+// The routine registered under a table name, empty when none.
+TDeclarationTable DeclarationTableInscrite(std::string_view nom);
 
 // What the kernel asks of the base's parameters record, which is kept above it with the settings.
 // Unset, a base has no parameters block and no consultation password.

@@ -2,6 +2,7 @@
 
 #include "datafile/ApresChargement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -272,6 +273,12 @@ bool RestaurerInfosBase(int numeroBase, bool garderCopie)
     copie.DatesDEP = std::make_unique<std::array<std::vector<double>, 2>>();
     SauvegardeTenue = false;
     return true;
+}
+
+uint32_t PasJoursEcourtesParDefaut(int numeroBase)
+{
+    const TypeInfosBase& infos = InfosBase(numeroBase);
+    return uint32_t(std::max(0, infos.NombrePlacesParHeure) * HeuresJoursEcourtesParDefaut);
 }
 
 void FixerValeursNouvelleBase(TypeInfosBase& infos)

@@ -222,6 +222,12 @@ bool VerifierMotDePasseConsultation(const TypeInfosBase& infos, int mode, std::s
 // Resets both consultation modes: empty passwords, default rights.
 void ReinitialiserModesConsultation(TypeInfosBase& infos);
 
+// Shortened days of teachers and classes start late or end early by one hour of the grid unless told
+// otherwise; the parameters record keeps no field for it, so its layout stays as it is.
+constexpr int32_t HeuresJoursEcourtesParDefaut = 1;
+// That time in steps of the base's grid.
+uint32_t PasJoursEcourtesParDefaut(int numeroBase = NumeroBaseCouranteDemande);
+
 // Other subsystems add the defaults of their own blocks of the record (the logo settings, ...);
 // they run at the end of InitialiserInfosBase.
 using InitialisationInfosBase = void (*)(TypeInfosBase&);

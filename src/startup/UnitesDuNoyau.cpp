@@ -26,6 +26,7 @@
 #include "model/records/Disciplines.h"
 #include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"
+#include "model/records/Professeurs.h"
 #include "model/records/Statuts.h"
 #include "model/records/TablesReference.h"
 #include "model/records/WinMatiere.h"
@@ -149,6 +150,7 @@ void InscrireEnregistrements()
     InscrireTableGroupeGEP();
     InscrireEtapeConversion(EtapeConversion::DivisionsGEPHomonymes,
                             [](const TContexteConversion&) { FusionnerDivisionsGEPHomonymes(); });
+    InscrireTableProfesseurs();
 }
 
 // What the course table answers, as far as its units are built.

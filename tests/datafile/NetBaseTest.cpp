@@ -761,6 +761,18 @@ TEST_F(NetBaseTest, CurrentBaseDeclaresRegisteredTablesInTheFixedOrder)
     EXPECT_EQ(OrdreDesTables().back(), "WinSaisiePrecision");
     EXPECT_THROW(InscrireDeclarationTable("PAS_UNE_TABLE", nullptr), Exception);
 
+    // The program's own registrations come back whatever happens below, for the tests that follow.
+    struct RemettreDeclaration {
+        std::string nom;
+        TDeclarationTable avant = DeclarationTableInscrite(nom);
+        ~RemettreDeclaration()
+        {
+            if (avant)
+                InscrireDeclarationTable(nom, avant);
+            else
+                DesinscrireDeclarationTable(nom);
+        }
+    } remettrePays{"PAYS"}, remettreCivilites{"CIVILITE"};
     BaseCouranteGuard garde(7);
     Unite pays, civilites;
     // Registered in the other order: declared in the fixed one.
@@ -807,8 +819,6 @@ TEST_F(NetBaseTest, CurrentBaseDeclaresRegisteredTablesInTheFixedOrder)
 
     DetruireToutesLesTables();
     EXPECT_EQ(pays.h, nullptr);
-    DesinscrireDeclarationTable("PAYS");
-    DesinscrireDeclarationTable("CIVILITE");
     CrochetsDeLaBase().ApresCreation.clear();
     BasesOuvertes()[7].reset();
 }

@@ -25,6 +25,7 @@
 #include "model/calendar/Quinzaines.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
+#include "model/records/Professeurs.h"
 #include "settings/FluxInfosBase.h"
 #include "model/records/Salles.h"
 #include "settings/Sites.h"
@@ -185,6 +186,16 @@ std::vector<CrochetVu> CrochetsApresDemarrage()
         CROCHET(cadre::CrochetsDuCadreTables(), ModeConsultation),
         CROCHET(cadre::CrochetsDuCadreTables(), ActualiserAffichages),
         CROCHET(cadre::CrochetsDuCadreTables(), TracerAbandon),
+        CROCHET(CrochetsDesProfesseurs(), DisciplineDIdent),
+        CROCHET(CrochetsDesProfesseurs(), IdentDiscipline),
+        CROCHET(CrochetsDesProfesseurs(), DisciplineSansNom),
+        CROCHET(CrochetsDesProfesseurs(), TracerDiscipline),
+        CROCHET(CrochetsDesProfesseurs(), MatiereDIdent),
+        CROCHET(CrochetsDesProfesseurs(), IdentMatiere),
+        CROCHET(CrochetsDesProfesseurs(), MatiereSansNom),
+        CROCHET(CrochetsDesProfesseurs(), TracerMatiere),
+        CROCHET(CrochetsDesProfesseurs(), ProfesseurGEPDIdent),
+        CROCHET(CrochetsDesProfesseurs(), LierProfesseurAProfesseurGEP),
         CROCHET(CrochetsDesModalitesGEP(), ModaliteGEPDIdent),
         CROCHET(CrochetsDesModalitesGEP(), IdentModaliteGEP),
         CROCHET(CrochetsDesModalitesGEP(), CoEnseignement),
@@ -390,6 +401,16 @@ std::vector<CrochetVu> CrochetsApresDemarrage()
 
 // What the start-up cannot fill yet: the unit that will install it is not built. Each one names it.
 const std::map<std::string, std::string> InstallesPlusTard = {
+    {"CrochetsDesProfesseurs().DisciplineDIdent", "les matières et les disciplines"},
+    {"CrochetsDesProfesseurs().IdentDiscipline", "les matières et les disciplines"},
+    {"CrochetsDesProfesseurs().DisciplineSansNom", "les matières et les disciplines"},
+    {"CrochetsDesProfesseurs().TracerDiscipline", "les matières et les disciplines"},
+    {"CrochetsDesProfesseurs().MatiereDIdent", "les matières et les disciplines"},
+    {"CrochetsDesProfesseurs().IdentMatiere", "les matières et les disciplines"},
+    {"CrochetsDesProfesseurs().MatiereSansNom", "les matières et les disciplines"},
+    {"CrochetsDesProfesseurs().TracerMatiere", "les matières et les disciplines"},
+    {"CrochetsDesProfesseurs().ProfesseurGEPDIdent", "l'import des données GEP"},
+    {"CrochetsDesProfesseurs().LierProfesseurAProfesseurGEP", "l'import des données GEP"},
     {"CrochetsDApresChargement().ModeVieScolaire", "les modules et les élèves"},
     {"CrochetsDApresChargement().NiveauxProposes", "les modules et les élèves"},
     {"CrochetsDApresChargement().ExportSolvanePropose", "les modules et les élèves"},
@@ -664,7 +685,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"table LIBELLECOURS", "les cours"},
     {"table CALENDRIER", "la table des calendriers"},
     {"table NOMENCLATURE", "les tables des données (ressources, matières, élèves, établissement)"},
-    {"table PROFESSEUR", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table RELATIONPROFESSEURPROFESSEURGEP", "l'import des données GEP"},
     {"table GROUPE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table CLASSE", "les tables des données (ressources, matières, élèves, établissement)"},

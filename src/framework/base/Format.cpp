@@ -404,6 +404,8 @@ std::string FormatList(std::string_view format, const FormatArg* args, size_t co
     return out;
 }
 
+std::string BooleenEnTexte(bool valeur) { return valeur ? "vrai" : "faux"; }
+
 std::string FloatToStr(double value)
 {
     if (!std::isfinite(value))

@@ -67,6 +67,9 @@ std::string FormatList(std::string_view format, const FormatArg* args, size_t co
 // "1E20" beyond): %g writes the same with an exponent of at least three digits.
 std::string FloatToStr(double value);
 
+// "vrai" or "faux": how dumps and prints write a flag.
+std::string BooleenEnTexte(bool valeur);
+
 // A whole number written in decimal (spaces around and a sign allowed), in the 32-bit range.
 bool TryStrToInt(std::string_view texte, int32_t& valeur);
 // The same; EConvertError when the text is not such a number.

@@ -108,6 +108,39 @@ uint32_t ConvertirNombreDePas(uint32_t nombre, int32_t baseSource, int32_t baseC
     return uint32_t(TOutilDuree::NombreDePasDeDureeDe(d, Pas(baseCible)));
 }
 
+void ConvertirMaxHeures(uint32_t& jour, uint32_t& matin, uint32_t& apresMidi, int32_t baseCible,
+                        int32_t baseSource)
+{
+    const TypeInfosBase& c = InfosBase(baseCible);
+    const uint32_t pasJour = uint32_t(std::max(c.NombrePlacesParJour, 0));
+    const uint32_t midi =
+        uint32_t((uint64_t(c.MiJournee.DebutMiJournee) + c.MiJournee.DebutApresMidi) / 2);
+    if (jour != 0)
+        jour = std::min(ConvertirNombreDePas(jour, baseSource, baseCible), pasJour);
+    auto convertir = [&](uint32_t& n, uint32_t plafond) {
+        if (n == 0)
+            return;
+        n = std::min(ConvertirNombreDePas(n, baseSource, baseCible), plafond);
+        if (jour != 0)
+            n = std::min(n, jour);
+    };
+    convertir(matin, midi);
+    convertir(apresMidi, pasJour > midi ? pasJour - midi : 0);
+}
+
+void ConvertirJoursEcourtes(uint32_t& nombreMatins, uint32_t& heureMatins, uint32_t& nombreApresMidis,
+                            uint32_t& heureApresMidis, int32_t baseCible, int32_t baseSource)
+{
+    const TypeInfosBase& c = InfosBase(baseCible);
+    const uint32_t jours = uint32_t(std::max(c.NombreJours, 0));
+    const uint32_t dernierPas = uint32_t(std::max(c.NombrePlacesParJour - 1, 0));
+    for (uint32_t* n : {&nombreMatins, &nombreApresMidis})
+        *n = std::min(*n, jours);
+    for (uint32_t* h : {&heureMatins, &heureApresMidis})
+        if (*h != 0)
+            *h = std::min(ConvertirNombreDePas(*h, baseSource, baseCible), dernierPas);
+}
+
 uint32_t ConvertirPlaceSession(int32_t baseSource, int32_t baseCible, uint32_t placesParJourSource,
                                uint32_t placesParSequenceSource, uint32_t placesParJourCible,
                                uint32_t placesParSequenceCible, double dateReference, uint32_t place)

@@ -29,6 +29,15 @@ bool ArrondirDureeAuPas(TypeDuree& duree, int32_t base, bool auMoinsUnPas);
 // the day is closed there or the place falls outside its day.
 uint32_t ConvertirPlace(uint32_t place, int32_t baseSource, int32_t baseCible, int32_t decalageHeures);
 uint32_t ConvertirNombreDePas(uint32_t nombre, int32_t baseSource, int32_t baseCible);
+// The day, morning and afternoon maxima of a resource (time steps, 0 none) in the target's steps: the
+// day capped at its steps of a day, the morning at its midday step (the middle of its midday break)
+// and the afternoon at the steps after it, both at the day maximum when there is one.
+void ConvertirMaxHeures(uint32_t& jour, uint32_t& matin, uint32_t& apresMidi, int32_t baseCible,
+                        int32_t baseSource);
+// The shortened days (count and time of the mornings, then of the afternoons): a count capped at the
+// target's days of the week, a time in its steps below its steps of a day; 0 stays 0.
+void ConvertirJoursEcourtes(uint32_t& nombreMatins, uint32_t& heureMatins, uint32_t& nombreApresMidis,
+                            uint32_t& heureApresMidis, int32_t baseCible, int32_t baseSource);
 // A place of a council session counted from the reference date in open days; AucunePlaceSession when
 // its day is closed in the target base or outside its school year.
 uint32_t ConvertirPlaceSession(int32_t baseSource, int32_t baseCible, uint32_t placesParJourSource,
