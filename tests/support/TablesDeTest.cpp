@@ -3,6 +3,7 @@
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
 #include "framework/codes/WinTranslation.h"
+#include "settings/InfosBase.h"
 
 namespace vok::test {
 
@@ -14,6 +15,8 @@ TablesDeTest::TablesDeTest(int32_t slot, std::initializer_list<const cadre::Tabl
 void TablesDeTest::SetUp()
 {
     FGarde = std::make_unique<GardeEmplacementBase>(FSlot);
+    // The program's defaults, whatever ran before: a base saved here has a grid its file can hold.
+    InitialiserInfosBase(FSlot);
     FCrochetsBase = CrochetsDeLaBase();
     CrochetsDeLaBase().RapportChargement = [this](TNetBase&, TNetXi& t, uint32_t lus, uint32_t ajoutes) {
         rapports.push_back(t.Nom + " " + std::to_string(lus) + "/" + std::to_string(ajoutes));

@@ -14,9 +14,9 @@
 
 namespace vok::test {
 
-// A fixture for record-table tests: the base of one slot with every table created, the load reports
-// recorded in `rapports`, and on the way out the slot and the next one freed, the cascades of the tables
-// tested forgotten and the globals of loading put back.
+// A fixture for record-table tests: the base of one slot with the program's default settings and every
+// table created, the load reports recorded in `rapports`, and on the way out the slot and the next one
+// freed, the cascades of the tables tested forgotten and the globals of loading put back.
 class TablesDeTest : public ::testing::Test {
 protected:
     TablesDeTest(int32_t slot, std::initializer_list<const cadre::Table*> tables);

@@ -12,8 +12,10 @@
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Civilites.h"
+#include "model/records/Disciplines.h"
 #include "model/records/Statuts.h"
 #include "model/records/TablesReference.h"
+#include "model/records/WinMatiere.h"
 #include "model/records/WinMultiBases.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
@@ -27,8 +29,6 @@ using namespace cadre;
 namespace {
 
 constexpr const char* CleNonDesigne = "WinProfesseur/NomProfNonDesigné";
-constexpr const char* NomTableDisciplines = "DISCIPLINE";
-constexpr const char* NomTableMatieres = "MATIERE";
 
 #define MEMBRE(champ) uint16_t(offsetof(TProfesseur, champ))
 #define LARGEUR(champ) uint16_t(sizeof(TProfesseur::champ))
@@ -45,11 +45,17 @@ constexpr PartieCle CleExtraits[] = {
 constexpr PartieCle CleDureeRestante[] = {{MEMBRE(DureeRestante), 8, ComparerReels}};
 constexpr Index IndexProfesseur[] = {{true, CleNom}, {false, CleExtraits}, {false, CleDureeRestante}};
 
-// The discipline and the subject are kept by later units: their Idents are read and written as
-// numbers here and turned into record numbers through the hooks (ApresLecture, ApresEcriture).
 constexpr Champ ChampCivilite(uint16_t position)
 {
     return {position, 4, ENTIER(Civilite), Conversion::Reference, &TableCivilite, RegleReference::Abandonner};
+}
+constexpr Champ ChampDiscipline(uint16_t position)
+{
+    return {position, 4, ENTIER(Discipline), Conversion::Reference, &TableDiscipline, RegleReference::Abandonner};
+}
+constexpr Champ ChampMatiere(uint16_t position)
+{
+    return {position, 4, ENTIER(Matiere), Conversion::Reference, &TableMatiere, RegleReference::Abandonner};
 }
 constexpr Champ ChampStatut(uint16_t position)
 {
@@ -71,7 +77,7 @@ constexpr Champ Champs232[] = {
     {99, 61, TEXTE(EMail)},
     {160, 4, ENTIER(NombreDOccurences)},
     ChampCivilite(164),
-    {168, 4, ENTIER(Discipline)},
+    ChampDiscipline(168),
     {176, 11, TEXTE(NumeroIndividu)},
     {187, 1, ENTIER(TravailEnDemiJournee)},
     {188, 4, MEMBRE(QuotiteAnnuelle), 8, Conversion::CentiemesEnJours},
@@ -93,7 +99,7 @@ constexpr uint16_t PositionProfesseurGEP232 = 172;
 #define CHAMPS_MINUTES                                                                                  \
     {0, 4, MembreIdent, 4}, {4, 31, TEXTE(Nom)}, {35, 17, TEXTE(Prenom)}, {52, 6, TEXTE(Abreviation)},  \
         {58, 41, TEXTE(Infos)}, {99, 61, TEXTE(EMail)}, {160, 4, ENTIER(NombreDOccurences)},            \
-        ChampCivilite(164), {168, 4, ENTIER(Discipline)}, {172, 11, TEXTE(NumeroIndividu)},             \
+        ChampCivilite(164), ChampDiscipline(168), {172, 11, TEXTE(NumeroIndividu)},             \
         {183, 1, ENTIER(TravailEnDemiJournee)},                                                         \
         {184, 4, MEMBRE(QuotiteAnnuelle), 8, Conversion::MinutesEnJours},                               \
         {188, 4, MEMBRE(QuotiteService), 8, Conversion::MinutesEnJours},                                \
@@ -107,7 +113,7 @@ constexpr uint16_t PositionProfesseurGEP232 = 172;
         ChampEtablissementVS(340),                                                                      \
         {344, 4, MEMBRE(DureeComplementaireService), 8, Conversion::MinutesEnJours},                    \
         {348, 256, TEXTE(Commentaire)}, {604, 14, TEXTE(NumeroInsee)}, {624, 8, REEL(DateEntreeEchelon)}, \
-        {632, 4, MEMBRE(NoteInspection), 8, Conversion::EntierEnReel}, {636, 4, ENTIER(Matiere)}
+        {632, 4, MEMBRE(NoteInspection), 8, Conversion::EntierEnReel}, ChampMatiere(636)
 constexpr Champ Champs640[] = {CHAMPS_MINUTES};
 constexpr Champ Champs648[] = {CHAMPS_MINUTES, {640, 1, ENTIER(AccepteSMS)}};
 #undef CHAMPS_MINUTES
@@ -116,7 +122,7 @@ constexpr Champ Champs648[] = {CHAMPS_MINUTES, {640, 1, ENTIER(AccepteSMS)}};
 #define CHAMPS_JOURS                                                                                    \
     {0, 4, MembreIdent, 4}, {4, 31, TEXTE(Nom)}, {35, 17, TEXTE(Prenom)}, {52, 6, TEXTE(Abreviation)},  \
         {58, 41, TEXTE(Infos)}, {99, 61, TEXTE(EMail)}, {160, 4, ENTIER(NombreDOccurences)},            \
-        ChampCivilite(164), {168, 4, ENTIER(Discipline)}, {172, 11, TEXTE(NumeroIndividu)},             \
+        ChampCivilite(164), ChampDiscipline(168), {172, 11, TEXTE(NumeroIndividu)},             \
         {183, 1, ENTIER(TravailEnDemiJournee)}, {184, 8, REEL(QuotiteAnnuelle)},                        \
         {192, 8, REEL(QuotiteService)}, {200, 4, ENTIER(MaxHeuresParJour)},                             \
         {204, 4, ENTIER(MaxHeuresMatin)}, {208, 4, ENTIER(MaxHeuresApresMidi)},                         \
@@ -129,7 +135,7 @@ constexpr Champ Champs648[] = {CHAMPS_MINUTES, {640, 1, ENTIER(AccepteSMS)}};
         {648, 8, REEL(NoteInspection)}
 constexpr Champ Champs680[] = {
     CHAMPS_JOURS,
-    {656, 4, ENTIER(Matiere)},
+    ChampMatiere(656),
     {660, 1, ENTIER(AccepteSMS)},
     {664, 4, ENTIER(NombreMatinsEcourtes)},
     {668, 4, ENTIER(HeureMatinsEcourtes)},
@@ -139,7 +145,7 @@ constexpr Champ Champs680[] = {
 constexpr Champ Champs744[] = {
     CHAMPS_JOURS,
     {656, 61, TEXTE(NomInspecteur)},
-    {720, 4, ENTIER(Matiere)},
+    ChampMatiere(720),
     {724, 1, ENTIER(AccepteSMS)},
     {728, 4, ENTIER(NombreMatinsEcourtes)},
     {732, 4, ENTIER(HeureMatinsEcourtes)},
@@ -158,56 +164,12 @@ constexpr Disposition DispositionsProfesseur[] = {
 const Disposition& Disposition232 = DispositionsProfesseur[0];
 const Disposition& Disposition680 = DispositionsProfesseur[3];
 const Disposition& Disposition744 = DispositionsProfesseur[4];
-constexpr uint16_t PositionDiscipline = 168;
-constexpr uint16_t PositionMatiere744 = 720;
 
 TProfesseur& P(void* article) { return *static_cast<TProfesseur*>(article); }
 const TProfesseur& P(const void* article) { return *static_cast<const TProfesseur*>(article); }
 TProfesseur* Courant() { return Article<TProfesseur>(TableProfesseur); }
 
-// ---- The tables of later units ------------------------------------------------------------------
-
 const CrochetsProfesseurs& Crochets() { return CrochetsDesProfesseurs(); }
-bool AvecDisciplines() { return static_cast<bool>(Crochets().IdentDiscipline); }
-bool AvecMatieres() { return static_cast<bool>(Crochets().IdentMatiere); }
-
-uint32_t IdentDiscipline(uint32_t discipline)
-{
-    return discipline != 0 && AvecDisciplines() ? Crochets().IdentDiscipline(discipline) : 0;
-}
-uint32_t IdentMatiere(uint32_t matiere) { return matiere != 0 && AvecMatieres() ? Crochets().IdentMatiere(matiere) : 0; }
-bool DisciplineExiste(uint32_t discipline) { return IdentDiscipline(discipline) != 0; }
-bool MatiereExiste(uint32_t matiere) { return IdentMatiere(matiere) != 0; }
-uint32_t DisciplineSansNom() { return Crochets().DisciplineSansNom ? Crochets().DisciplineSansNom() : 0; }
-uint32_t MatiereSansNom() { return Crochets().MatiereSansNom ? Crochets().MatiereSansNom() : 0; }
-// What the check accepts: a record of the table, or anything while the table is not there.
-bool DisciplineValide(uint32_t discipline) { return !AvecDisciplines() || DisciplineExiste(discipline); }
-bool MatiereValide(uint32_t matiere) { return !AvecMatieres() || MatiereExiste(matiere); }
-
-std::string TracerDiscipline(uint32_t discipline, int32_t indentation)
-{
-    return Crochets().TracerDiscipline ? Crochets().TracerDiscipline(discipline, indentation) : std::string();
-}
-std::string TracerMatiere(uint32_t matiere, int32_t indentation)
-{
-    return Crochets().TracerMatiere ? Crochets().TracerMatiere(matiere, indentation) : std::string();
-}
-
-// An Ident of a later unit's table as its record number: 0 stays 0 while the table is not there,
-// and an Ident that it does not know leaves the teacher out. (Fields of the packed record are
-// copied in and out, never bound to a reference.)
-bool Resoudre(const void* champ, void* resultat, const std::function<uint32_t(uint32_t)>& numeroDIdent)
-{
-    uint32_t v;
-    std::memcpy(&v, champ, 4);
-    if (!numeroDIdent)
-        return true;
-    v = v != 0 ? numeroDIdent(v) : 0;
-    std::memcpy(resultat, &v, 4);
-    return v != 0;
-}
-
-void Ecrire32(uint8_t* fichier, uint16_t position, uint32_t v) { octets::PutU32(fichier + position, v); }
 
 // ---- Records in and out -------------------------------------------------------------------------
 
@@ -219,21 +181,12 @@ bool ApresLecture(void* article, const Disposition& lue)
         p.Statut = genre == StatutKindDefinitif ? StatutDefinitifParDefaut() : StatutProvisoireParDefaut();
         if (p.Statut == 0)
             return false;
-        p.Matiere = AvecMatieres() ? 1 : 0;
-    } else if (!Resoudre(&p.Matiere, &p.Matiere, Crochets().MatiereDIdent)) {
-        return false;
+        // The subjects came later: the first one stands for them.
+        p.Matiere = 1;
     }
-    if (!Resoudre(&p.Discipline, &p.Discipline, Crochets().DisciplineDIdent))
-        return false;
     if (&lue != &Disposition680 && &lue != &Disposition744)
         p.HeureMatinsEcourtes = p.HeureApresMidisEcourtes = PasJoursEcourtesParDefaut();
     return true;
-}
-
-void ApresEcriture(const void* article, uint8_t* fichier)
-{
-    Ecrire32(fichier, PositionDiscipline, IdentDiscipline(P(article).Discipline));
-    Ecrire32(fichier, PositionMatiere744, IdentMatiere(P(article).Matiere));
 }
 
 // The teacher of an old base just added, tied to the GEP teacher that its record names.
@@ -252,19 +205,9 @@ void LierAuProfesseurGEP(const void* tampon, void* handle)
 
 // ---- Merge ----------------------------------------------------------------------------------------
 
-bool Traduire(uint32_t& champ, bool avecTable, const char* table)
-{
-    return !avecTable || AppliquerTranslation(champ, ContexteTable(table));
-}
-
 bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
 {
     TProfesseur& p = P(article);
-    uint32_t discipline = p.Discipline, matiere = p.Matiere;
-    if (!Traduire(discipline, AvecDisciplines(), NomTableDisciplines) || !Traduire(matiere, AvecMatieres(), NomTableMatieres))
-        return false;
-    p.Discipline = discipline;
-    p.Matiere = matiere;
     uint32_t jour = p.MaxHeuresParJour, matin = p.MaxHeuresMatin, apresMidi = p.MaxHeuresApresMidi;
     ConvertirMaxHeures(jour, matin, apresMidi, transfert.Destination, transfert.Source);
     p.MaxHeuresParJour = jour, p.MaxHeuresMatin = matin, p.MaxHeuresApresMidi = apresMidi;
@@ -328,13 +271,13 @@ constexpr TestFixe FixesProfesseur[] = {
 constexpr ControleReference ReferencesProfesseur[] = {
     {MEMBRE(Civilite), &TableCivilite, false, "NumeroCivilite incorrect pour le professeur ", nullptr,
      [] { ModifierCiviliteProfesseurCourant(CiviliteSansLibelle()); }},
-    {MEMBRE(Discipline), nullptr, false, "NumeroDiscipline incorrect pour le professeur ", DisciplineValide,
+    {MEMBRE(Discipline), &TableDiscipline, false, "NumeroDiscipline incorrect pour le professeur ", nullptr,
      [] { ModifierDisciplineProfesseurCourant(DisciplineSansNom()); }},
     {MEMBRE(Statut), &TableStatut, false, "NumeroStatut incorrect pour le professeur ", nullptr,
      [] { ModifierStatutProfesseurCourant(StatutDefinitifParDefaut()); }},
     {MEMBRE(EtablissementVS), &TableEtablissementVS, true, "NumeroEtablissementVS incorrect pour le professeur ",
      nullptr, [] { ModifierEtablissementVSProfesseurCourant(EtablissementVSSansNom()); }},
-    {MEMBRE(Matiere), nullptr, false, "NumeroMatierePref incorrect pour le professeur ", MatiereValide,
+    {MEMBRE(Matiere), &TableMatiere, false, "NumeroMatierePref incorrect pour le professeur ", nullptr,
      [] { ModifierMatierePrefProfesseurCourant(MatiereSansNom()); }},
 };
 
@@ -359,8 +302,7 @@ constexpr ChampTrace TraceProfesseur[] = {
     {"EMail = '%s';", MEMBRE(EMail), LARGEUR(EMail)},
     TRACE_TEXTE("NombreDOccurences = %s;", EnChiffres(p.NombreDOccurences)),
     {"Civilite = %d;", MEMBRE(Civilite), 4, GenreTrace::Reference, nullptr, &TableCivilite, Bit(3)},
-    {"Discipline = %d;", MEMBRE(Discipline), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentDiscipline,
-     TracerDiscipline},
+    {"Discipline = %d;", MEMBRE(Discipline), 4, GenreTrace::Reference, nullptr, &TableDiscipline, Bit(8)},
     {"NumeroIndividu = '%s';", MEMBRE(NumeroIndividu), LARGEUR(NumeroIndividu)},
     TRACE_TEXTE("TravailEnDemiJournee = %s;", VraiFaux(p.TravailEnDemiJournee)),
     TRACE_TEXTE("QuotiteAnnuelle = %s;", Duree(p.QuotiteAnnuelle)),
@@ -397,7 +339,7 @@ constexpr ChampTrace TraceProfesseur[] = {
     TRACE_TEXTE("Note inspection = %s;", Format("%.2f", {double(p.NoteInspection)})),
     {"Nom inspecteur = %s;", MEMBRE(NomInspecteur), LARGEUR(NomInspecteur)},
     {"Numero Insee = %s;", MEMBRE(NumeroInsee), LARGEUR(NumeroInsee)},
-    {"Matiere = %d;", MEMBRE(Matiere), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentMatiere, TracerMatiere},
+    {"Matiere = %d;", MEMBRE(Matiere), 4, GenreTrace::Reference, nullptr, &TableMatiere, Bit(4)},
     TRACE_TEXTE("AccepteSMS = %s;", VraiFaux(p.AccepteSMS)),
     TRACE_TEXTE("JoursEcourtes = %s;", TexteJoursEcourtes(p.NombreMatinsEcourtes, p.HeureMatinsEcourtes, true) + "-" +
                                            TexteJoursEcourtes(p.NombreApresMidisEcourtes,
@@ -442,7 +384,6 @@ const Table TableProfesseur{
     .protege = EstSansNom,
     .preparerFusion = PreparerFusion,
     .apresLecture = ApresLecture,
-    .apresEcriture = ApresEcriture,
     .etat = EtatDe<TProfesseur>,
     .aDeclarer = EtatADeclarer<TProfesseur>,
 };

@@ -69,20 +69,9 @@ extern const cadre::Table TableProfesseur;
 
 constexpr uint32_t OccurrencesProfesseurNonDesigne = 30000;
 
-// What teachers refer to in the tables that later units keep (disciplines, subjects, GEP teachers),
-// answered through these hooks. Until a unit fills its part, nothing refers to its table: teachers
-// keep 0 there, their readers and checks leave it alone, and a change to a record of it is refused.
+// The GEP teachers, kept by the GEP exchange: bases older than version 11 tie each teacher to its
+// own (0 the default one). Until that unit fills these, nothing is tied.
 struct CrochetsProfesseurs {
-    std::function<uint32_t(uint32_t ident)> DisciplineDIdent;
-    std::function<uint32_t(uint32_t discipline)> IdentDiscipline;
-    std::function<uint32_t()> DisciplineSansNom;
-    // Its dump line with its label alone.
-    std::function<std::string(uint32_t discipline, int32_t indentation)> TracerDiscipline;
-    std::function<uint32_t(uint32_t ident)> MatiereDIdent;
-    std::function<uint32_t(uint32_t matiere)> IdentMatiere;
-    std::function<uint32_t()> MatiereSansNom;
-    std::function<std::string(uint32_t matiere, int32_t indentation)> TracerMatiere;
-    // Bases older than version 11 tie each teacher to its GEP teacher (0 the default one).
     std::function<uint32_t(uint32_t ident)> ProfesseurGEPDIdent;
     std::function<void(uint32_t professeur, uint32_t professeurGEP, const std::string& numeroIndividu)>
         LierProfesseurAProfesseurGEP;

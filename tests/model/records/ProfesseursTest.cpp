@@ -14,9 +14,11 @@
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Civilites.h"
+#include "model/records/Disciplines.h"
 #include "model/records/Professeurs.h"
 #include "model/records/Statuts.h"
 #include "model/records/TablesReference.h"
+#include "model/records/WinMatiere.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 #include "support/BaseDeTest.h"
@@ -32,39 +34,13 @@
 
 namespace test_professeurs {
 
-// A dump line's start: the label right-aligned in a field as wide as the indent.
-std::string Aligne(const std::string& libelle, int32_t indentation)
-{
-    return std::string(size_t(std::max<int64_t>(0, int64_t(indentation) - int64_t(libelle.size()))), ' ') + libelle;
-}
-
-// Disciplines and subjects as their units will answer: records 1 to 3, 1 the placeholder; a
-// discipline's Ident is its record + 100, a subject's + 200. GEP teachers by Ident.
-struct ReferencesDeTest {
-    std::set<uint32_t> disciplines{1, 2, 3};
-    std::set<uint32_t> matieres{1, 2, 3};
-    std::map<uint32_t, uint32_t> professeursGEP;
+// The GEP teachers as the GEP exchange will answer, and the links asked of it.
+struct ProfesseursGEPDeTest {
+    std::map<uint32_t, uint32_t> professeursGEP; // record by Ident
     std::vector<std::tuple<uint32_t, uint32_t, std::string>> liens;
-
-    static uint32_t DIdent(const std::set<uint32_t>& t, uint32_t ident, uint32_t decalage)
-    {
-        return ident > decalage && t.count(ident - decalage) ? ident - decalage : 0u;
-    }
     TInstallationCrochet<CrochetsProfesseurs> installation{
         CrochetsDesProfesseurs(),
         CrochetsProfesseurs{
-            [this](uint32_t ident) { return DIdent(disciplines, ident, 100); },
-            [this](uint32_t n) { return disciplines.count(n) ? n + 100 : 0u; },
-            [] { return 1u; },
-            [](uint32_t n, int32_t i) {
-                return Aligne("Discipline", i) + " : Libelle = 'D" + std::to_string(n) + "';";
-            },
-            [this](uint32_t ident) { return DIdent(matieres, ident, 200); },
-            [this](uint32_t n) { return matieres.count(n) ? n + 200 : 0u; },
-            [] { return 1u; },
-            [](uint32_t n, int32_t i) {
-                return Aligne("Mati\xC3\xA8re", i) + " : Libelle = 'M" + std::to_string(n) + "';";
-            },
             [this](uint32_t ident) {
                 auto i = professeursGEP.find(ident);
                 return i == professeursGEP.end() ? 0u : i->second;
@@ -72,6 +48,10 @@ struct ReferencesDeTest {
             [this](uint32_t p, uint32_t g, const std::string& numero) { liens.emplace_back(p, g, numero); },
         }};
 };
+
+// The disciplines and subjects of the tests: record 2 has Ident 3 and record 3 Ident 4 in each table.
+constexpr uint32_t Maths = 2, Lettres = 3;
+constexpr uint32_t MatiereMaths = 2, MatiereFrancais = 3;
 
 TProfesseur* Courant() { return cadre::Article<TProfesseur>(TableProfesseur); }
 
@@ -124,21 +104,32 @@ class ProfesseursTest : public vok::test::TablesDeTest {
 protected:
     static constexpr int32_t Slot = 21;
     static constexpr int32_t AutreSlot = Slot + 1;
-    ReferencesDeTest references;
+    ProfesseursGEPDeTest gep;
     vok::test::MessagesEnregistres boite;
     ProfesseursTest() : TablesDeTest(Slot, {&TableProfesseur}) {}
 
     void SetUp() override
     {
-        // Steps of 30 minutes, 10 hours a day, 5 days, before the fixed teachers take their defaults.
-        TypeInfosBase& infos = InfosBase(Slot);
-        infos.NombrePlacesParHeure = 2;
-        infos.NombreHeuresParJour = 10;
-        infos.NombreJours = 5;
-        infos.DureeHeure = 1.0 / 24;
-        CalculerDimensionsGrille(infos);
-        infos.QuotiteParDefaut = 0.75;
+        // The default grid: steps of 30 minutes, 10 hours a day, 5 days; a service of 18 hours.
         TablesDeTest::SetUp();
+        const TypeInfosBase& infos = InfosBase();
+        ASSERT_EQ(infos.NombrePlacesParJour, 20);
+        ASSERT_EQ(infos.NombreJours, 5);
+        ASSERT_DOUBLE_EQ(infos.QuotiteParDefaut, 0.75);
+        ASSERT_TRUE(CreerDiscipline("TEMP"));
+        ASSERT_TRUE(cadre::Supprimer(TableDiscipline, 2, false));
+        ASSERT_TRUE(CreerDiscipline("MATHS"));
+        ASSERT_TRUE(ChercherDisciplineParNom("MATHS"));
+        ASSERT_TRUE(ModifierLibelleDiscipline("Math\xC3\xA9matiques"));
+        ASSERT_TRUE(CreerDiscipline("LETTRES"));
+        ASSERT_TRUE(CreerMatiere("X", "x"));
+        ASSERT_TRUE(cadre::Supprimer(TableMatiere, 2, false));
+        ASSERT_TRUE(CreerMatiere("MA", "Maths"));
+        ASSERT_TRUE(CreerMatiere("FR", "Fran\xC3\xA7" "ais"));
+        ASSERT_EQ(IdentDiscipline(Maths), 3u);
+        ASSERT_EQ(IdentDiscipline(Lettres), 4u);
+        ASSERT_EQ(IdentMatiere(MatiereMaths), 3u);
+        ASSERT_EQ(IdentMatiere(MatiereFrancais), 4u);
     }
 
     // Every stored field set, the four never stored too.
@@ -153,7 +144,7 @@ protected:
             cadre::PoserTexte(&p, offsetof(TProfesseur, EMail), 61, "e.durand@exemple.fr");
             p.NombreDOccurences = 2;
             p.Civilite = CiviliteDIdent(4);
-            p.Discipline = 2;
+            p.Discipline = Maths;
             cadre::PoserTexte(&p, offsetof(TProfesseur, NumeroIndividu), 11, "12345");
             p.Statut = StatutProvisoireParDefaut();
             p.TravailEnDemiJournee = 1;
@@ -185,7 +176,7 @@ protected:
             p.NoteInspection = 14.5;
             cadre::PoserTexte(&p, offsetof(TProfesseur, NomInspecteur), 61, "Martin");
             cadre::PoserTexte(&p, offsetof(TProfesseur, NumeroInsee), 14, "1800512345678");
-            p.Matiere = 3;
+            p.Matiere = MatiereFrancais;
             p.AccepteSMS = 1;
             p.NombreMatinsEcourtes = 2;
             p.HeureMatinsEcourtes = 3;
@@ -200,12 +191,12 @@ protected:
     {
         Fiche f(744);
         f.U32(0, 3).Texte(4, "Durand").Texte(35, "\xC9mile").Texte(52, "DUR").Texte(58, "Salle 12");
-        f.Texte(99, "e.durand@exemple.fr").U32(160, 2).U32(164, 4).U32(168, 102).Texte(172, "12345").U8(183, 1);
+        f.Texte(99, "e.durand@exemple.fr").U32(160, 2).U32(164, 4).U32(168, 3).Texte(172, "12345").U8(183, 1);
         f.Reel(184, 27).Reel(192, 0.75).U32(200, 8).U32(204, 3).U32(208, 0).Reel(216, 2.0 / 24);
         f.U32(224, 8).U32(228, 3).U32(232, 1).U32(236, 2).U32(240, 2).U8(244, 1).U32(248, 7);
         f.Reel(256, Naissance).Texte(264, "Lyon").Texte(295, "CAPES").U32(356, 1).Reel(360, 1.0 / 24);
         f.Texte(368, "Ok").Texte(624, "1800512345678").Reel(640, Echelon).Reel(648, 14.5).Texte(656, "Martin");
-        f.U32(720, 203).U8(724, 1).U32(728, 2).U32(732, 3).U32(736, 1).U32(740, 4);
+        f.U32(720, 4).U8(724, 1).U32(728, 2).U32(732, 3).U32(736, 1).U32(740, 4);
         return f.o;
     }
 
@@ -242,9 +233,9 @@ TEST_F(ProfesseursTest, NewBaseHoldsThePlaceholderAndTheUndesignatedTeacherOnce)
     const TProfesseur& p = *Courant();
     EXPECT_EQ(+p.NombreDOccurences, OccurrencesProfesseurNonDesigne);
     EXPECT_EQ(+p.Civilite, CiviliteSansLibelle());
-    EXPECT_EQ(+p.Discipline, 1u);
+    EXPECT_EQ(+p.Discipline, DisciplineSansNom());
     EXPECT_EQ(+p.Statut, StatutDefinitifParDefaut());
-    EXPECT_EQ(+p.Matiere, 1u);
+    EXPECT_EQ(+p.Matiere, MatiereSansNom());
     EXPECT_DOUBLE_EQ(+p.QuotiteService, 0.75);
     EXPECT_DOUBLE_EQ(+p.MaxHeuresServices, 1.0 / 24);
     EXPECT_EQ(+p.MaxMatinsTravailles, 8u);
@@ -292,7 +283,7 @@ std::vector<uint8_t> PetitSur(size_t taille)
 {
     Fiche f(taille);
     f.U32(0, 7).Texte(4, "Petit").Texte(35, "L\xE9" "a").Texte(52, "PET").Texte(58, "i").Texte(99, "m");
-    f.U32(160, 1).U32(164, 2).U32(168, 102);
+    f.U32(160, 1).U32(164, 2).U32(168, 3);
     if (taille == 232) {
         f.U32(172, 55).Texte(176, "N1").U8(187, 1).U32(188, 150).U32(192, 1800).U32(196, 6).U32(200, 3);
         f.U32(204, 3).U32(208, 100).U32(212, 4).U32(216, 5).U32(220, 1).U32(224, 2).U8(228, 1).U8(229, 1);
@@ -303,7 +294,7 @@ std::vector<uint8_t> PetitSur(size_t taille)
         f.U32(184, 90).U32(188, 1080).U32(192, 6).U32(196, 3).U32(200, 3).U32(204, 60).U32(208, 4).U32(212, 5);
         f.U32(216, 1).U32(220, 2).U32(224, 2).U8(228, 1).U32(232, 7).Reel(240, Naissance).Texte(248, "Lyon");
         f.Texte(279, "CAPES").U32(340, 1).U32(344, 30).Texte(348, "c").Texte(604, "123").Reel(624, Echelon);
-        f.U32(632, 14).U32(636, 203);
+        f.U32(632, 14).U32(636, 4);
         if (taille == 648)
             f.U8(640, 1);
         return f.o;
@@ -311,7 +302,7 @@ std::vector<uint8_t> PetitSur(size_t taille)
     f.Reel(184, 0.0625).Reel(192, 0.75).U32(200, 6).U32(204, 3).U32(208, 3).Reel(216, 1.0 / 24).U32(224, 4);
     f.U32(228, 5).U32(232, 1).U32(236, 2).U32(240, 2).U8(244, 1).U32(248, 7).Reel(256, Naissance);
     f.Texte(264, "Lyon").Texte(295, "CAPES").U32(356, 1).Reel(360, 1.0 / 48).Texte(368, "c").Texte(624, "123");
-    f.Reel(640, Echelon).Reel(648, 14.5).U32(656, 203).U8(660, 1).U32(664, 2).U32(668, 3).U32(672, 1).U32(676, 4);
+    f.Reel(640, Echelon).Reel(648, 14.5).U32(656, 4).U8(660, 1).U32(664, 2).U32(668, 3).U32(672, 1).U32(676, 4);
     return f.o;
 }
 
@@ -342,7 +333,7 @@ TEST_F(ProfesseursTest, OlderLayoutsAreReadAndConverted)
         EXPECT_EQ(cadre::LireTexte(&p, offsetof(TProfesseur, Prenom), 17), "L\xC3\xA9" "a");
         EXPECT_EQ(cadre::LireTexte(&p, offsetof(TProfesseur, NumeroIndividu), 11), "N1");
         EXPECT_EQ(+p.Civilite, CiviliteDIdent(2));
-        EXPECT_EQ(+p.Discipline, 2u);
+        EXPECT_EQ(+p.Discipline, Maths);
         EXPECT_EQ(+p.Statut, StatutProvisoireParDefaut());
         EXPECT_EQ(+p.TravailEnDemiJournee, 1);
         EXPECT_DOUBLE_EQ(+p.QuotiteAnnuelle, c.annuelle); // 150 hundredths, 90 minutes
@@ -380,7 +371,7 @@ TEST_F(ProfesseursTest, OlderLayoutsAreReadAndConverted)
     Fiche attendu(744);
     std::vector<uint8_t> ancien = PetitSur(680);
     std::copy(ancien.begin(), ancien.begin() + 656, attendu.o.begin());
-    attendu.U32(720, 203).U8(724, 1).U32(728, 2).U32(732, 3).U32(736, 1).U32(740, 4);
+    attendu.U32(720, 4).U8(724, 1).U32(728, 2).U32(732, 3).U32(736, 1).U32(740, 4);
     EXPECT_EQ(Ecrire(), attendu.o);
     EXPECT_GE(cadre::Etat(TableProfesseur)->dernierIdent, 7u);
 }
@@ -395,8 +386,8 @@ TEST_F(ProfesseursTest, RecordsWithUnknownReferencesAreLeftOut)
         bool garde;
     };
     const Cas cas[] = {
-        {"civilité", 164, 99, false},  {"discipline", 168, 199, false}, {"statut", 240, 99, false},
-        {"VS inconnu", 356, 99, false}, {"sans VS", 356, 0, true},       {"matière", 720, 299, false},
+        {"civilité", 164, 99, false},  {"discipline", 168, 99, false}, {"statut", 240, 99, false},
+        {"VS inconnu", 356, 99, false}, {"sans VS", 356, 0, true},       {"matière", 720, 99, false},
         {"discipline 0", 168, 0, false},
     };
     for (const Cas& c : cas) {
@@ -405,15 +396,6 @@ TEST_F(ProfesseursTest, RecordsWithUnknownReferencesAreLeftOut)
         octets::PutU32(&o[c.position], c.ident);
         EXPECT_EQ(Lire(o), c.garde);
     }
-    // Until the disciplines and subjects are there, teachers hold none and load all the same.
-    TInstallationCrochet sans(CrochetsDesProfesseurs(), CrochetsProfesseurs{});
-    std::vector<uint8_t> o = DurandSur744();
-    octets::PutU32(&o[168], 0);
-    octets::PutU32(&o[720], 0);
-    ASSERT_TRUE(Lire(o));
-    EXPECT_EQ(+Courant()->Discipline, 0u);
-    EXPECT_EQ(+Courant()->Matiere, 0u);
-    EXPECT_TRUE(VerifierTableProfesseur(false, true));
 }
 
 TEST_F(ProfesseursTest, BaseFileRoundTripBringsTheFixedTeachersBack)
@@ -446,6 +428,8 @@ TEST_F(ProfesseursTest, OldBaseCreatesStatusesFirstAndLinksGepTeachers)
     EnteteBaseCourante.Majeure = 10;
     RecreerToutesLesTables();
     CreerCivilitesParDefaut();
+    for (const char* nom : {"", "A", "MATHS"})
+        ASSERT_TRUE(CreerDiscipline(nom)); // MATHS has Ident 3
     TNetXi* t = BaseCourante()->ChercherTable("PROFESSEUR");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->TailleDeclaree, 232u);
@@ -454,7 +438,7 @@ TEST_F(ProfesseursTest, OldBaseCreatesStatusesFirstAndLinksGepTeachers)
     EXPECT_NE(StatutDefinitifParDefaut(), 0u);
     EXPECT_NE(StatutProvisoireParDefaut(), 0u);
 
-    references.professeursGEP = {{55, 4}};
+    gep.professeursGEP = {{55, 4}};
     std::vector<uint8_t> deuxieme = PetitSur(232);
     octets::PutU32(&deuxieme[0], 8);
     deuxieme[5] = 'Q';
@@ -474,7 +458,7 @@ TEST_F(ProfesseursTest, OldBaseCreatesStatusesFirstAndLinksGepTeachers)
     EXPECT_EQ(NombreDeProfesseurs(), 4u);
     const uint32_t petit = ProfesseurDIdent(7), qetit = ProfesseurDIdent(8);
     using Lien = std::tuple<uint32_t, uint32_t, std::string>;
-    EXPECT_EQ(references.liens, (std::vector<Lien>{{petit, 4, "N1"}, {qetit, 0, "N2"}}));
+    EXPECT_EQ(gep.liens, (std::vector<Lien>{{petit, 4, "N1"}, {qetit, 0, "N2"}}));
     ASSERT_TRUE(cadre::Chercher(TableProfesseur, petit));
     EXPECT_EQ(+Courant()->Statut, StatutProvisoireParDefaut());
     EXPECT_EQ(+Courant()->Matiere, 1u);
@@ -548,10 +532,10 @@ TEST_F(ProfesseursTest, ReferencesAreCheckedAndRepairedThroughTheSetters)
     };
     const Cas cas[] = {
         {"NumeroCivilite incorrect pour le professeur ", offsetof(TProfesseur, Civilite), CiviliteSansLibelle()},
-        {"NumeroDiscipline incorrect pour le professeur ", offsetof(TProfesseur, Discipline), 1},
+        {"NumeroDiscipline incorrect pour le professeur ", offsetof(TProfesseur, Discipline), DisciplineSansNom()},
         {"NumeroStatut incorrect pour le professeur ", offsetof(TProfesseur, Statut), StatutDefinitifParDefaut()},
         {"NumeroEtablissementVS incorrect pour le professeur ", offsetof(TProfesseur, EtablissementVS), 0},
-        {"NumeroMatierePref incorrect pour le professeur ", offsetof(TProfesseur, Matiere), 1},
+        {"NumeroMatierePref incorrect pour le professeur ", offsetof(TProfesseur, Matiere), MatiereSansNom()},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.message);
@@ -589,11 +573,13 @@ TEST_F(ProfesseursTest, ReferencesAreCheckedAndRepairedThroughTheSetters)
     EXPECT_EQ(boite.Nombre(), 2u);
     EXPECT_TRUE(boite.Contient("Correction impossible pour le professeur Professeur : Nom = '';"));
     EXPECT_NE(ProfesseurSansNom(), 0u);
-    // A teacher whose repair fails goes.
     Reecrire(ProfesseurSansNom(), [](TProfesseur& p) { p.EtablissementVS = 0; });
-    references.matieres = {2, 3};
+    // A teacher whose repair fails goes: its civility is unknown and the civility placeholder gone.
+    Reecrire(roux, [](TProfesseur& p) { p.Civilite = 99; });
+    ASSERT_TRUE(cadre::Chercher(TableCivilite, CiviliteSansLibelle()));
+    ASSERT_TRUE(XiSupprimer(cadre::Handle(TableCivilite)));
     EXPECT_FALSE(VerifierTableProfesseur(true, false));
-    EXPECT_EQ(ProfesseurExiste(roux), false);
+    EXPECT_FALSE(ProfesseurExiste(roux));
     EXPECT_NE(ProfesseurSansNom(), 0u);
 }
 
@@ -605,16 +591,16 @@ TEST_F(ProfesseursTest, SettersCheckTheirReference)
     EXPECT_FALSE(ModifierCiviliteProfesseurCourant(77));
     EXPECT_TRUE(ModifierCiviliteProfesseurCourant(CiviliteDIdent(3)));
     EXPECT_FALSE(ModifierDisciplineProfesseurCourant(7));
-    EXPECT_TRUE(ModifierDisciplineProfesseurCourant(3));
+    EXPECT_TRUE(ModifierDisciplineProfesseurCourant(Lettres));
     EXPECT_FALSE(ModifierStatutProfesseurCourant(77));
     EXPECT_TRUE(ModifierStatutProfesseurCourant(StatutProvisoireParDefaut()));
     EXPECT_FALSE(ModifierEtablissementVSProfesseurCourant(5));
     EXPECT_TRUE(ModifierEtablissementVSProfesseurCourant(0));
     EXPECT_FALSE(ModifierMatierePrefProfesseurCourant(9));
-    EXPECT_TRUE(ModifierMatierePrefProfesseurCourant(2));
+    EXPECT_TRUE(ModifierMatierePrefProfesseurCourant(MatiereMaths));
     ASSERT_TRUE(cadre::Chercher(TableProfesseur, roux));
-    EXPECT_EQ(+Courant()->Discipline, 3u);
-    EXPECT_EQ(+Courant()->Matiere, 2u);
+    EXPECT_EQ(+Courant()->Discipline, Lettres);
+    EXPECT_EQ(+Courant()->Matiere, MatiereMaths);
 
     // The same discipline again writes nothing; the placeholder keeps its status and VS establishment.
     std::vector<std::string> codes;
@@ -622,7 +608,7 @@ TEST_F(ProfesseursTest, SettersCheckTheirReference)
         const TPileTraitements& pile = PileDesTraitements();
         codes.push_back(pile.Nombre() ? std::string(pile.Nom(pile.Nombre() - 1)) : "");
     }));
-    EXPECT_TRUE(ModifierDisciplineProfesseurCourant(3));
+    EXPECT_TRUE(ModifierDisciplineProfesseurCourant(Lettres));
     ASSERT_TRUE(ChercherProfesseurSansNom());
     EXPECT_FALSE(ModifierStatutProfesseurCourant(StatutProvisoireParDefaut()));
     EXPECT_FALSE(ModifierEtablissementVSProfesseurCourant(0));
@@ -637,6 +623,7 @@ TEST_F(ProfesseursTest, MergeConvertsToTheDestinationGridAndPutsCopiesFirst)
     InfosBase().MiJournee.DebutApresMidi = 10;
     ASSERT_TRUE(CreerProfesseur("Abel", ""));
     ASSERT_TRUE(CreerProfesseur("Durand", "\xC3\x89mile"));
+    uint32_t lettresSource = 0;
     {
         BaseCouranteGuard g(AutreSlot);
         TypeInfosBase& s = InfosBase();
@@ -645,38 +632,37 @@ TEST_F(ProfesseursTest, MergeConvertsToTheDestinationGridAndPutsCopiesFirst)
         RecreerToutesLesTables();
         InitialiserToutesLesTables();
         ASSERT_TRUE(CreerStatut("Contractuel", StatutKindProvisoire, false));
+        ASSERT_TRUE(CreerDiscipline("LETTRES"));
+        ASSERT_TRUE(CreerMatiere("FR", "Fran\xC3\xA7" "ais"));
+        ASSERT_TRUE(ChercherDisciplineParNom("LETTRES"));
+        lettresSource = XiNumeroCourant(cadre::Handle(TableDiscipline));
+        ASSERT_TRUE(ChercherMatiereParCode("FR"));
+        const uint32_t francais = XiNumeroCourant(cadre::Handle(TableMatiere));
         ASSERT_TRUE(CreerProfesseur("Zola", "Emile"));
-        Reecrire(Professeur("Zola", "Emile"), [](TProfesseur& p) {
+        Reecrire(Professeur("Zola", "Emile"), [&](TProfesseur& p) {
             p.MaxHeuresParJour = 6, p.MaxHeuresMatin = 5, p.MaxHeuresApresMidi = 6;
             p.NombreMatinsEcourtes = 6, p.HeureMatinsEcourtes = 3;
             p.NombreApresMidisEcourtes = 2, p.HeureApresMidisEcourtes = 15;
-            p.Discipline = 2, p.Matiere = 3;
+            p.Discipline = lettresSource, p.Matiere = francais;
             ChercherStatutParLibelle("Contractuel");
-            p.Statut = XiNumeroCourant(cadre::Article<TStatut>(TableStatut));
+            p.Statut = XiNumeroCourant(cadre::Handle(TableStatut));
         });
-        ASSERT_TRUE(CreerProfesseur("Ulm", "Ida"));
-        Reecrire(Professeur("Ulm", "Ida"), [](TProfesseur& p) { p.Discipline = 3; });
         ASSERT_TRUE(CreerProfesseur("DURAND", "\xC3\xA9mile"));
     }
     TInstallationCrochet sansDebut(CrochetsDeLaBase().DebutPhase, {});
     TInstallationCrochet sansFin(CrochetsDeLaBase().FinPhase, {});
     DetruireTranslations();
     InitialiserTranslations();
-    // The disciplines and subjects merged before: 2 became 3 here, 3 has no counterpart.
-    AjouterTranslation(ContexteTable("DISCIPLINE"), 1, 1);
-    AjouterTranslation(ContexteTable("DISCIPLINE"), 2, 3);
-    for (uint32_t m : {1u, 2u, 3u})
-        AjouterTranslation(ContexteTable("MATIERE"), m, m);
     ASSERT_TRUE(BaseCourante()->Fusionner(BasesOuvertes()[AutreSlot].get(), 1, nullptr));
 
-    EXPECT_EQ(Professeur("Ulm", "Ida"), 0u);
     EXPECT_EQ(NombreDeProfesseurs(), 5u);
     const uint32_t zola = Professeur("Zola", "Emile");
     ASSERT_NE(zola, 0u);
     ASSERT_TRUE(cadre::Chercher(TableProfesseur, zola));
     const TProfesseur& p = *Courant();
     EXPECT_EQ(+p.EstExtrait, 1);
-    EXPECT_EQ(+p.Discipline, 3u);
+    EXPECT_EQ(+p.Discipline, Lettres);
+    EXPECT_EQ(+p.Matiere, MatiereFrancais);
     EXPECT_EQ(LibelleStatut(p.Statut), "Contractuel");
     // 6 hours are 12 steps; the morning's 10 stop at the midday step, the afternoon's 12 at the 11 after it.
     EXPECT_EQ(std::vector<uint32_t>({p.MaxHeuresParJour, p.MaxHeuresMatin, p.MaxHeuresApresMidi}),
@@ -686,11 +672,27 @@ TEST_F(ProfesseursTest, MergeConvertsToTheDestinationGridAndPutsCopiesFirst)
                                      p.HeureApresMidisEcourtes}),
               std::vector<uint32_t>({5, 6, 2, 19}));
     // The source's Durand is ours; the fixed teachers matched ours.
-    uint32_t durand = 5;
+    uint32_t durand = 4;
     ASSERT_TRUE(AppliquerTranslation(durand, ContexteTable("PROFESSEUR")));
     EXPECT_EQ(durand, Professeur("Durand", "\xC3\x89mile"));
     EXPECT_EQ(cadre::NumerosDansIndex(TableProfesseur, 4).front(), zola);
     EXPECT_TRUE(VerifierTableProfesseur(false, true));
+
+    // A reference that the merge did not bring leaves the teacher out.
+    ASSERT_TRUE(cadre::Supprimer(TableProfesseur, zola, false));
+    DetruireTranslations();
+    InitialiserTranslations();
+    for (const char* table : {"CIVILITE", "STATUT", "MATIERE"})
+        for (uint32_t n = 1; n <= 6; ++n)
+            AjouterTranslation(ContexteTable(table), n, n);
+    AjouterTranslation(ContexteTable("DISCIPLINE"), 1, 1);
+    TypeTransfertBases transfert{AutreSlot, Slot, 1, 1, nullptr, 0};
+    TNetXi& source = *BasesOuvertes()[AutreSlot]->ChercherTable("PROFESSEUR");
+    ASSERT_TRUE(cadre::Fusionner(TableProfesseur, source, *BaseCourante()->ChercherTable("PROFESSEUR"), transfert));
+    EXPECT_EQ(Professeur("Zola", "Emile"), 0u);
+    uint32_t zolaSource = 3;
+    EXPECT_FALSE(AppliquerTranslation(zolaSource, ContexteTable("PROFESSEUR")));
+    (void)lettresSource;
     vok::test::LibererEmplacementBase(AutreSlot);
 }
 
@@ -757,13 +759,13 @@ TEST_F(ProfesseursTest, DumpFollowsItsFieldTable)
     const uint64_t references = (1u << 9) | (1u << 10) | (uint64_t(1) << 28) | (uint64_t(1) << 35) |
                                 (uint64_t(1) << 42);
     EXPECT_EQ(TracerProfesseur(n, references, "fin", true, true, 2),
-              "Professeur : Civilite = 4; Discipline = 102; Statut = Provisoire; EtablissementVS = Coll\xC3\xA8ge Nord; "
-              "Matiere = 203; fin\r\n"
+              "Professeur : Civilite = 4; Discipline = 3; Statut = Provisoire; EtablissementVS = Coll\xC3\xA8ge Nord; "
+              "Matiere = 4; fin\r\n"
               "Civilit\xC3\xA9 : Libelle = 'Mme';\r\n"
-              "Discipline : Libelle = 'D2';\r\n"
+              "Discipline : Libelle = 'Math\xC3\xA9matiques';\r\n"
               "Statut : Libelle = 'Provisoire';\r\n"
               "EtablissementVS : Nom = 'Coll\xC3\xA8ge Nord';\r\n"
-              "Mati\xC3\xA8re : Libelle = 'M3';");
+              "Matiere : Libelle = 'Fran\xC3\xA7" "ais';");
     // A long accented comment is dumped whole.
     ASSERT_TRUE(cadre::Chercher(TableProfesseur, n));
     std::string commentaire;
