@@ -12,7 +12,9 @@
 #include "settings/InfosBase.h"
 #include "settings/Sites.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -583,6 +585,35 @@ bool SubstitutSansRessource(uint32_t cours, const TypeDomaineHebdomadaire& semai
     });
 }
 
+bool PotentielCoursCourantDansSaPeriode(const TypeDomaineHebdomadaire* semaines)
+{
+    TCours* h = Table();
+    if (Courant() == 0 || h->StatutCours != 0)
+        return false;
+    const TypeDomaineHebdomadaire w = semaines ? *semaines : TypeDomaineHebdomadaire::Toutes();
+    return !(h->DomainePotentiel & w & SemainesDePeriode(h->Periode)).EstVide();
+}
+
+bool CoursCourantAPlusieursRessources(const TypeDomaineHebdomadaire& semaines)
+{
+    if (Courant() == 0 || TestCoursCourantSimple())
+        return false;
+    // Groups and rooms are not looked at.
+    for (uint8_t genre : {uint8_t(0), uint8_t(2), uint8_t(3)})
+        if (NombreRessources(genre, semaines) >= 2)
+            return true;
+    return false;
+}
+
+bool CoursCourantMultiClasses()
+{
+    if (Courant() == 0)
+        return false;
+    const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Toutes();
+    const uint32_t parties = NombreRessources(3, annee);
+    return NombreRessources(1, annee) > 0 || parties >= 2 || (parties == 1 && NombreRessources(2, annee) > 0);
+}
+
 int32_t TesterCalendrierCoursCourant(uint32_t periode)
 {
     TCours* h = Table();
@@ -783,6 +814,24 @@ uint8_t CoursCourantNonExportableSolvane()
     if (bits & 0x16D)
         resultat |= 1;
     return uint8_t(resultat);
+}
+
+void CompterCoursExportablesSolvane(ComptesExportSolvane& comptes)
+{
+    comptes.total = 0;
+    std::fill(std::begin(comptes.parStatut), std::end(comptes.parStatut), 0u);
+    const auto& c = CrochetsDesEtatsCours();
+    ParcourirCoursSelonIndex(IndexCours::TriPere, [&] {
+        const TCours& cours = *Table();
+        if (cours.StatutCours != 0 || cours.Parente == ParenteCours::Fils)
+            return 0;
+        if (comptes.parEtablissement && !(c.CoursDEtablissement && c.CoursDEtablissement(comptes.etablissement)))
+            return 0;
+        ++comptes.total;
+        if (cours.StatutExportationSolvane < 3)
+            ++comptes.parStatut[cours.StatutExportationSolvane];
+        return 0;
+    });
 }
 
 // ---- Replacements -------------------------------------------------------------------------------

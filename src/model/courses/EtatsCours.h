@@ -45,6 +45,8 @@ struct CrochetsEtatsCours {
     std::function<TypeDomaineHebdomadaire(const TypeDomaineHebdomadaire& semaines)> SemainesEffectives;
     // The placement's reason threshold of the failures counted by NombreCoursEnEchecAnalyses.
     std::function<uint8_t()> SeuilRaisonEchec;
+    // Whether an establishment is one of those of the classes of the current course over the year.
+    std::function<bool(uint32_t etablissement)> CoursDEtablissement;
     // The relations and precisions that follow an alternation are given its replacement.
     std::function<void(uint32_t alternance, uint32_t remplacement)> RemplacerAlternanceHorsCours;
 };
@@ -122,6 +124,10 @@ bool PotentielCoursCourantDansPeriode(uint8_t periode);
 bool CoursFilsOuPereHomogene(uint32_t cours);
 bool CoursFilsOuPereMemeOccupation(uint32_t cours);
 bool SubstitutSansRessource(uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+// Without `semaines`, weeks 1 to 52.
+bool PotentielCoursCourantDansSaPeriode(const TypeDomaineHebdomadaire* semaines);
+bool CoursCourantAPlusieursRessources(const TypeDomaineHebdomadaire& semaines);
+bool CoursCourantMultiClasses();
 // True when the period leaves the current course nothing to change.
 bool CoursCourantHorsPeriode(uint32_t periode);
 bool FamilleHorsPeriode(uint32_t periode);
@@ -142,6 +148,15 @@ uint32_t NombreCoursCoEnseignesDeListe(const TListeCardinaux& liste);
 // ---- Export state toward the school-life product ----
 uint32_t EvaluerCoursCourant();
 uint8_t CoursCourantNonExportableSolvane();
+// The courses of status 0 that are not sons (of the establishment when asked), in all and by their
+// export status 0, 1 and 2.
+struct ComptesExportSolvane {
+    bool parEtablissement = false;
+    uint32_t etablissement = 0;
+    uint32_t total = 0;
+    uint32_t parStatut[3] = {0, 0, 0};
+};
+void CompterCoursExportablesSolvane(ComptesExportSolvane& comptes);
 
 // ---- Replacements of a referenced record in the courses (status 0, as the walks by reference) ----
 void RetirerSiteDesCours(uint32_t site);

@@ -469,6 +469,12 @@ bool ParcourirListeDeMatieres(TListeCardinaux& liste, const std::function<bool()
     return PourChaqueDuTableau(TableMatiere, liste, routine);
 }
 
+bool MatiereAvecEffectifParGroupe(int32_t effectif)
+{
+    TMatiere* m = Courante();
+    return m && XiNumeroCourant(m) != 0 && m->EffectifParGroupe == effectif;
+}
+
 void AjouterMatiereCouranteALaListe(TListeCardinaux& liste)
 {
     TMatiere* m = Courante();

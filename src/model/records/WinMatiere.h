@@ -131,6 +131,9 @@ int32_t ParcourirMatieresDeDiscipline(uint32_t discipline, const TRoutineMatiere
 int32_t ParcourirMatieresDeDisciplineCourante(const TRoutineMatiere& routine);
 // From the last entry; the entries the routine treats (true) leave the list. True for an empty list.
 bool ParcourirListeDeMatieres(TListeCardinaux& liste, const std::function<bool()>& routine);
+// Whether the current subject's head-count per group is the given one (the forecast's filter of the
+// subjects that follow the base's default).
+bool MatiereAvecEffectifParGroupe(int32_t effectif);
 // Adds the current subject to the list, sorted, once.
 void AjouterMatiereCouranteALaListe(TListeCardinaux& liste);
 

@@ -4,6 +4,7 @@
 #include "framework/base/Crochets.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
+#include "model/courses/AliasCours.h"
 #include "model/courses/Cours.h"
 #include "model/courses/EtatsCours.h"
 #include "model/records/Disciplines.h"
@@ -14,6 +15,7 @@
 #include "support/TablesDeTest.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <set>
@@ -627,6 +629,80 @@ TEST_F(EtatsCoursTest, ReferencesReplacedInTheCourses)
     ASSERT_TRUE(SupprimerDiscipline(false));
     EXPECT_EQ(champ(a, discipline), DisciplineSansNom());
     EXPECT_EQ(PileDesTraitements().Nombre(), pile);
+}
+
+TEST_F(EtatsCoursTest, ResourcesWeeksOfItsPeriodAndExportCounts)
+{
+    // Resources by course and genre.
+    std::map<uint32_t, std::array<uint32_t, 5>> ressources;
+    CrochetsEtatsCours crochets;
+    crochets.NombreRessourcesDeGenre = [&](uint8_t genre, const TypeDomaineHebdomadaire&) {
+        return ressources[XiNumeroCourant(table)][genre];
+    };
+    crochets.CoursDEtablissement = [&](uint32_t etablissement) { return etablissement == XiNumeroCourant(table) % 2; };
+    TInstallationCrochet installation(CrochetsDesEtatsCours(), crochets);
+    struct Cas {
+        std::array<uint32_t, 5> parGenre;
+        bool coEnseigne;
+        bool plusieurs, multiClasses;
+    };
+    const Cas cas[] = {
+        {{1, 0, 1, 0, 5}, false, false, false}, {{2, 0, 0, 0, 0}, false, true, false},
+        {{2, 0, 0, 0, 0}, true, false, false},  {{1, 2, 0, 0, 0}, false, false, true},
+        {{1, 0, 2, 0, 0}, false, true, false},  {{1, 0, 0, 2, 0}, false, true, true},
+        {{1, 0, 1, 1, 0}, false, false, true},  {{1, 0, 0, 1, 0}, false, false, false},
+    };
+    for (const Cas& c : cas) {
+        const uint32_t n = Cours([&](TCours& k) { k.CoEnseignement = c.coEnseigne; });
+        ressources[n] = c.parGenre;
+        ASSERT_TRUE(RendreCourant(n));
+        EXPECT_EQ(CoursCourantAPlusieursRessources(Semaines(1, 52)), c.plusieurs) << n;
+        EXPECT_EQ(CoursCourantMultiClasses(), c.multiClasses) << n;
+    }
+
+    TypeInfosBase& infos = InfosBase();
+    infos.SemainesAnnee = Semaines(1, 52);
+    infos.SemainesQ1 = Semaines(1, 26);
+    infos.SemainesQ2 = Semaines(27, 52);
+    const uint32_t semaineB = Cours([](TCours& c) {
+        c.Periode = PeriodeCours::SemaineB;
+        c.DomainePotentiel = Semaines(20, 30);
+    });
+    ASSERT_TRUE(RendreCourant(semaineB));
+    EXPECT_TRUE(PotentielCoursCourantDansSaPeriode(nullptr));
+    const TypeDomaineHebdomadaire avant = Semaines(1, 26), apres = Semaines(30, 40);
+    EXPECT_FALSE(PotentielCoursCourantDansSaPeriode(&avant));
+    EXPECT_TRUE(PotentielCoursCourantDansSaPeriode(&apres));
+    EXPECT_TRUE(PotentielCoursCourantDansPeriode(PeriodeCours::SemaineA));
+    EXPECT_FALSE(PotentielCoursCourantDansSemaines(Semaines(31, 40)));
+
+    // Export counts: status 0, not sons, by export status, then by establishment (odd numbers: 1).
+    XiDetruireTable(table);
+    CreerTableCours(table);
+    for (uint8_t statut : {0, 1, 1, 2})
+        Cours([&](TCours& c) { c.StatutExportationSolvane = statut; });
+    Cours([](TCours& c) { c.StatutCours = StatutCours::Remplacement; });
+    Cours([](TCours& c) {
+        c.Parente = ParenteCours::Fils;
+        c.CoursPere = 1;
+    });
+    ComptesExportSolvane comptes;
+    comptes.total = 99;
+    CompterCoursExportablesSolvane(comptes);
+    EXPECT_EQ(comptes.total, 4u);
+    EXPECT_EQ(std::vector<uint32_t>(std::begin(comptes.parStatut), std::end(comptes.parStatut)),
+              (std::vector<uint32_t>{1, 2, 1}));
+    comptes.parEtablissement = true;
+    comptes.etablissement = 1;
+    CompterCoursExportablesSolvane(comptes);
+    EXPECT_EQ(comptes.total, 2u); // courses 1 and 3
+    EXPECT_EQ(std::vector<uint32_t>(std::begin(comptes.parStatut), std::end(comptes.parStatut)),
+              (std::vector<uint32_t>{1, 1, 0}));
+
+    // The other names are the routines themselves.
+    EXPECT_EQ(&NombreCoursDeNature, &NombreCoursDeStatut);
+    EXPECT_EQ(&ChercherCoursDesGenres, &ParcourirCoursDeStatutsSurSemaines);
+    EXPECT_EQ(NombreCoursDeNature(0), 4u + 1u);
 }
 
 } // namespace test_etats_cours

@@ -96,7 +96,15 @@ TEST_F(WinMatiereTest, PlaceholderDefaultsAndTexts)
     ASSERT_TRUE(ChercherMatiereSansNom());
     EXPECT_FALSE(ModifierCodeMatiereCourante("X"));
     EXPECT_FALSE(ModifierCouleurMatiereCourante(0xFF));
+    // The forecast's change of the default: the subjects that still follow it, the placeholder too.
     TListeCardinaux liste{};
+    ParcourirMatieres(0, [&] {
+        if (MatiereAvecEffectifParGroupe(0))
+            AjouterMatiereCouranteALaListe(liste);
+        return 0;
+    });
+    EXPECT_EQ(liste.Nombre, 2u); // the placeholder and "Anglais", whose head-count went to 0
+    ReinitialiserListeCardinaux(liste);
     EXPECT_TRUE(ModifierEffectifParGroupeDesMatieres(liste, 30));
     AjouterDansListeTrieeSansDoublon(sansNom, liste);
     AjouterDansListeTrieeSansDoublon(anglais, liste);

@@ -1,0 +1,11 @@
+#pragma once
+
+// Other names under which parts of the system call the course routines: each is the routine itself,
+// never a second one. Every course unit adds its own here.
+
+#include "model/courses/EtatsCours.h"
+
+// The number of courses of a status.
+inline constexpr auto& NombreCoursDeNature = NombreCoursDeStatut;
+// The courses of a set of statuses over weeks.
+inline constexpr auto& ChercherCoursDesGenres = ParcourirCoursDeStatutsSurSemaines;
