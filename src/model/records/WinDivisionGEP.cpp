@@ -433,6 +433,12 @@ bool ParcourirDivisionsGEPDeProfesseurGEP(uint32_t professeur, const std::functi
     return Parcourir(TableDivisionGEP, 0, [&] { return Courante()->ProfPrincipal == professeur && routine(); });
 }
 
+bool ParcourirDivisionsGEPDeProfesseurGEPCourant(const std::function<bool()>& routine)
+{
+    const uint32_t professeur = C().ProfesseurGEPCourant ? C().ProfesseurGEPCourant() : 0;
+    return professeur != 0 && ParcourirDivisionsGEPDeProfesseurGEP(professeur, routine);
+}
+
 bool ParcourirDivisionsGEPDeEtablissement(uint32_t etablissement, const std::function<bool()>& routine)
 {
     return Parcourir(TableDivisionGEP, 3, [&] { return Courante()->Etablissement == etablissement && routine(); });

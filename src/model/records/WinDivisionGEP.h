@@ -39,6 +39,7 @@ struct CrochetsDivisionsGEP {
     std::function<uint32_t(uint32_t ident)> ProfesseurGEPDIdent;
     std::function<uint32_t(uint32_t professeur)> IdentProfesseurGEP;
     std::function<std::string(uint32_t professeur, uint64_t champs, int32_t indentation)> TracerProfesseurGEP;
+    std::function<uint32_t()> ProfesseurGEPCourant;
     // The part division is tied to an existing parent division.
     std::function<bool(uint32_t division)> RattacheeADivisionParente;
     std::function<uint32_t(uint32_t partie)> DivisionParente;
@@ -90,6 +91,7 @@ bool ListerDivisionsGEPDuGroupeGEP(uint32_t groupeGEP, TListeCardinaux& liste);
 // Record-number order, ending at the first part division.
 bool ParcourirDivisionsGEPEntieres(const std::function<bool()>& routine);
 bool ParcourirDivisionsGEPDeProfesseurGEP(uint32_t professeur, const std::function<bool()>& routine);
+bool ParcourirDivisionsGEPDeProfesseurGEPCourant(const std::function<bool()>& routine);
 // Whole divisions first, then parts, each by name.
 bool ParcourirDivisionsGEPDeEtablissement(uint32_t etablissement, const std::function<bool()>& routine);
 bool PourChaqueDivisionGEPDuTableau(TListeCardinaux& liste, const std::function<bool()>& routine);

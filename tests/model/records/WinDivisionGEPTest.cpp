@@ -25,6 +25,7 @@ struct TablesGEPDeTest {
     std::map<uint32_t, uint32_t> parentes; // part -> parent
     std::set<uint32_t> utilisees;
     std::vector<std::pair<uint32_t, std::string>> nommees;
+    uint32_t courant = 0; // the current GEP teacher
     TInstallationCrochet<CrochetsDivisionsGEP> installation{
         CrochetsDesDivisionsGEP(), CrochetsDivisionsGEP{
                                        [this](uint32_t ident) { return professeurs.count(ident - 100) ? ident - 100 : 0u; },
@@ -33,6 +34,7 @@ struct TablesGEPDeTest {
                                            return std::string(size_t(indentation), ' ') + "ProfesseurGEP " +
                                                   std::to_string(n) + " " + std::to_string(champs);
                                        },
+                                       [this] { return courant; },
                                        [this](uint32_t n) { return parentes.count(n) != 0; },
                                        [this](uint32_t n) { return parentes.count(n) ? parentes[n] : 0u; },
                                        [this](uint32_t n) {
@@ -235,8 +237,19 @@ TEST_F(DivisionGEPTest, SeeksByNameAndWalks)
         return false;
     });
     EXPECT_EQ(vues, (std::vector<uint32_t>{DivisionGEPDIdent(4), b}));
-    // A GEP group's divisions, a part standing for its parent.
+    // A GEP group's divisions, a part standing for its parent; a main teacher's divisions.
     TablesGEPDeTest gep;
+    gep.professeurs = {5};
+    ASSERT_TRUE(cadre::Chercher(TableDivisionGEP, b));
+    ASSERT_TRUE(ModifierProfPrincipalDivisionGEPCourante(5));
+    EXPECT_FALSE(ParcourirDivisionsGEPDeProfesseurGEPCourant([] { return true; }));
+    gep.courant = 5;
+    vues.clear();
+    ParcourirDivisionsGEPDeProfesseurGEPCourant([&] {
+        vues.push_back(XiNumeroCourant(cadre::Handle(TableDivisionGEP)));
+        return false;
+    });
+    EXPECT_EQ(vues, std::vector<uint32_t>{b});
     gep.parentes = {{partie, a}};
     TListeCardinaux liste{};
     EXPECT_TRUE(ListerDivisionsGEPDuGroupeGEP(a, liste));

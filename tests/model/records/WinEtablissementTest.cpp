@@ -464,6 +464,27 @@ TEST_F(FusionEtablissementsTest, MergesBringTheNumbersTogether)
     EXPECT_EQ(ChampTexteEtablissement(source), "0759999B");
 }
 
+TEST_F(FusionEtablissementsTest, AnotherNumberComesInAsTheAdditionalEstablishment)
+{
+    TInstallationCrochet sansDebut(CrochetsDeLaBase().DebutPhase, {});
+    TInstallationCrochet sansFin(CrochetsDeLaBase().FinPhase, {});
+    RNEs(Slot, {"0751234A"});
+    RNEs(Autre, {"0759999B"});
+    {
+        BaseCouranteGuard g(Autre);
+        ASSERT_TRUE(ModifierGenreEtablissement(EtablissementParDefaut(), GenreEtablissementDIdent(2)));
+    }
+    ASSERT_TRUE(BaseCourante()->Fusionner(BasesOuvertes()[Autre].get(), 1, nullptr));
+    EXPECT_EQ(NombreDEtablissements(), 2u);
+    uint32_t source = 1;
+    ASSERT_TRUE(AppliquerTranslation(source, ContexteTable("ETABLISSEMENT")));
+    ASSERT_TRUE(ChercherEtablissement(source));
+    EXPECT_EQ(ChampTexteEtablissementCourant(), "0759999B");
+    EXPECT_FALSE(EstEtablissementPrincipalCourant());
+    EXPECT_EQ(LibelleGenreDeEtablissementCourant(), "Collège");
+    EXPECT_EQ(ChampTexteEtablissement(EtablissementParDefaut()), "0751234A");
+}
+
 TEST_F(FusionEtablissementsTest, APassThreeMergeWritesOverThePrincipalEstablishmentWhateverIsCurrent)
 {
     TInstallationCrochet sansDebut(CrochetsDeLaBase().DebutPhase, {});
@@ -506,6 +527,22 @@ TEST_F(WinEtablissementTest, AfterLoadingTheSourceNamesAreRecomputedForTheMainBa
     EXPECT_EQ(e.DeRang(0), EtablissementParDefaut());
     EXPECT_EQ(e.DeRang(1), 0u);
     EXPECT_EQ(e.OptionPremierEtablissement(), 1);
+}
+
+TEST_F(WinEtablissementTest, AfterLoadingTheMainBaseOutsideAMerge)
+{
+    int appels = 0;
+    TInstallationCrochet nom(CrochetsDesEtablissements().NomLogicielGestion, [&] { ++appels; });
+    vok::test::GardeEmplacementBase zero(0);
+    RecreerToutesLesTables();
+    TNetXi* t = BaseCourante()->ChercherTable("ETABLISSEMENT");
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(t->SurApresLecture(*t));
+    EXPECT_EQ(appels, 1);
+    FusionEnCours = true;
+    EXPECT_TRUE(t->SurApresLecture(*t));
+    FusionEnCours = false;
+    EXPECT_EQ(appels, 1);
 }
 
 TEST_F(WinEtablissementTest, ContractsTheirCodeAndLabels)
