@@ -1,5 +1,7 @@
 #include "controls/VclListe.h"
 
+#include "controls/gfx/Curseurs.h"
+
 #include <QtCore/QDateTime>
 #include <QtGui/QRegion>
 #include <QtWidgets/QScrollBar>
@@ -76,6 +78,7 @@ QWidget* FicheTrouvee(QWidget* parent)
 TVokCustomList::TVokCustomList(QWidget* parent) : QAbstractScrollArea(parent)
 {
     FFiche = FicheTrouvee(parent);
+    ChargerCurseurs();
     InitialiserListeCardinaux(FSelection);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
@@ -97,6 +100,7 @@ TVokCustomList::~TVokCustomList()
         FMinuterieGlisser->stop();
         delete FMinuterieGlisser;
     }
+    LibererCurseurs();
     LibererListeCardinaux(FSelection);
 }
 

@@ -1,6 +1,9 @@
 // Painting and scrolling of the list.
 #include "controls/VclListe.h"
 
+#include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/ImagesRessources.h"
+
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtGui/QPaintEvent>
@@ -22,6 +25,19 @@ int32_t MulDiv(int64_t a, int64_t b, int64_t c)
     const int64_t n = a * b;
     const int64_t q = (std::llabs(n) + std::llabs(c) / 2) / std::llabs(c);
     return static_cast<int32_t>((n < 0) != (c < 0) ? -q : q);
+}
+
+// Silver is the transparent colour of the markers.
+QImage Masquee(const QImage& source)
+{
+    QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((ligne[x] & 0xFFFFFF) == 0xC0C0C0)
+                ligne[x] = 0;
+    }
+    return image;
 }
 
 } // namespace
@@ -243,10 +259,10 @@ void TVokCustomList::PeindreLibelleCreation(QPainter& peintre, const TInfosDessi
         texte = QStringLiteral("< %1 >").arg(QString::fromStdString(LibelleCreationCourt));
     peintre.save();
     peintre.setClipRect(bande);
-    peintre.fillRect(bande, QCouleur(FCreateColor));
+    peintre.setBrush(QCouleur(FCreateColor));
     peintre.setFont(gras);
     peintre.setPen(QCouleur(CouleurTexteCreationSkin));
-    peintre.drawText(bande.adjusted(3, 2, -3, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texte);
+    DessinerTexteCellule(peintre, bande, 3, 2, texte, DT_LEFT | DT_SINGLELINE);
     peintre.restore();
 }
 
@@ -572,6 +588,9 @@ void TVokCustomList::changeEvent(QEvent* e)
 void TVokCustomList::ChargerMarqueurs()
 {
     FMarqueursCharges = true;
+    FMarqueurGauche = Masquee(ChargerImageRessource(TClasseGraphique::Bitmap, "CREATIONGAUCHE"));
+    FMarqueurDroit = Masquee(ChargerImageRessource(TClasseGraphique::Bitmap, "CREATIONDROITE"));
+    FMarqueurPlus = Masquee(ChargerImageRessource(TClasseGraphique::Bitmap, "CREATIONPLUS"));
 }
 
 const QImage& TVokCustomList::MarqueurGauche()

@@ -1,6 +1,7 @@
 #include "controls/VokStringList.h"
 
 #include "framework/containers/Chaines.h"
+#include "framework/services/Association.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
@@ -41,6 +42,11 @@ void MessageSimple(const std::string& texte)
     QMessageBox boite(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString::fromStdString(texte),
                       QMessageBox::Ok);
     boite.exec();
+}
+
+std::string CleFusion(int32_t ligne, const TypeNomColonne& nom)
+{
+    return std::to_string(ligne) + "##" + nom;
 }
 
 TDefinitionColonne* DefinitionDe(const Maillon* m)
@@ -508,6 +514,43 @@ void TVokStringList::DrawCell(int32_t colonne, int32_t ligne, QRect rect, TListV
         }
     }
     TVokDrawList::DrawCell(colonne, ligne, rect, etat);
+}
+
+// --- Merged titles -------------------------------------------------------------------------------
+
+void TVokStringList::AffecterFusion(const TypeNomColonne& nom, int32_t ligne, uint32_t valeur)
+{
+    if (!FFusions)
+        FFusions = std::make_unique<TAssociationStringCardinal>(0, false);
+    FFusions->Affecter(CleFusion(ligne, nom), valeur);
+}
+
+uint32_t TVokStringList::ValeurFusion(const TypeNomColonne& nom, int32_t ligne) const
+{
+    return FFusions ? FFusions->Valeur(CleFusion(ligne, nom)) : 0;
+}
+
+uint32_t TVokStringList::RectangleFusionne(const TypeNomColonne& nom, int32_t position, int32_t ligne,
+                                           QRect& rect) const
+{
+    const TInfosDessinListe infos = CalculerInfosDessin();
+    const uint32_t valeur = ValeurFusion(nom, ligne);
+    if (valeur != 0) {
+        for (int32_t p = position - 1; p >= 1 && ValeurFusion(NomColonneVisible(p), ligne) == valeur; --p)
+            rect.setLeft(rect.left() - (LargeurColonneGrille(p - 1) + infos.Horz.LargeurLigne));
+        for (int32_t p = position + 1; p <= ColCount() && ValeurFusion(NomColonneVisible(p), ligne) == valeur; ++p)
+            rect.setRight(rect.right() + LargeurColonneGrille(p - 1) + infos.Horz.LargeurLigne);
+        return valeur;
+    }
+    // The title rows: the fixed rows but the creation row.
+    const int32_t derniere = FixedRows() - 1 - (EstLigneCreation(FixedRows() - 1) ? 1 : 0);
+    for (int32_t r = 0; r <= derniere; ++r)
+        if (ValeurFusion(nom, r) != 0)
+            return 0;
+    const int32_t pas = DefaultRowHeight() + infos.Vert.LargeurLigne;
+    rect.setTop(rect.top() - ligne * pas);
+    rect.setBottom(rect.bottom() + (derniere - ligne) * pas);
+    return 0;
 }
 
 bool EstCelluleEditee(const TVokCustomList* liste, int32_t colonne, int32_t ligne)

@@ -12,6 +12,7 @@
 
 struct ListeChainee;
 struct Maillon;
+class TAssociationStringCardinal;
 class TVokStringList;
 
 // The routines an owner gives a column: three draw a cell (title, creation row, data), one edits a
@@ -86,6 +87,12 @@ public:
     void AffecterConseilColonne(int32_t position, const std::string& texte);
     TypeNomColonne NomColonneAuPoint(int32_t x) const;
     int32_t PositionXColonne(const TypeNomColonne& nom) const;
+    // Title cells with the same non-zero merge value on a row are drawn as one; 0 removes the value.
+    void AffecterFusion(const TypeNomColonne& nom, int32_t ligne, uint32_t valeur);
+    uint32_t ValeurFusion(const TypeNomColonne& nom, int32_t ligne) const;
+    // Widens the rectangle of a title cell (shown position, row) over its merged neighbours, or over every
+    // title row when no title row of the column is merged; the merge value.
+    uint32_t RectangleFusionne(const TypeNomColonne& nom, int32_t position, int32_t ligne, QRect& rect) const;
     // The definition shown in a grid column, or null.
     const TDefinitionColonne* DefinitionAffichee(int32_t colonneGrille) const;
 
@@ -107,6 +114,7 @@ private:
     ListeChainee* FAffichees = nullptr;
     std::vector<int32_t> FOrdreSaisie;
     bool FReconstruction = false;
+    std::unique_ptr<TAssociationStringCardinal> FFusions; // created on first use
 };
 
 // Whether this cell is the one being edited in place (its routine may leave it blank).

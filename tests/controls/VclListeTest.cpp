@@ -17,10 +17,10 @@ namespace {
 
 using vok::test::Capturer;
 
-constexpr TColor Blanc = CouleurRGB(0xFF, 0xFF, 0xFF);
-constexpr TColor GrisFixe = CouleurRGB(0xE0, 0xE0, 0xE0);
-constexpr TColor Argent = CouleurRGB(0xC0, 0xC0, 0xC0);
-constexpr TColor Selection = CouleurRGB(0x00, 0x00, 0xC8);
+constexpr TColor BlancListe = CouleurRGB(0xFF, 0xFF, 0xFF);
+constexpr TColor GrisFixeListe = CouleurRGB(0xE0, 0xE0, 0xE0);
+constexpr TColor ArgentListe = CouleurRGB(0xC0, 0xC0, 0xC0);
+constexpr TColor SelectionListe = CouleurRGB(0x00, 0x00, 0xC8);
 
 // A list that keeps what was invalidated.
 class ListeTest : public TVokDrawList {
@@ -48,15 +48,15 @@ struct Liste : ::testing::Test {
         L->SetDefaultRowHeight(20);
         L->SetColCount(4);
         L->SetRowCount(10);
-        L->SetColor(Blanc);
-        L->SetFixedColor(GrisFixe);
+        L->SetColor(BlancListe);
+        L->SetFixedColor(GrisFixeListe);
         L->resize(300, 200);
         L->show();
     }
     QColor Pixel(const QImage& image, int x, int y) const { return image.pixelColor(x, y); }
 };
 
-std::string Message(const std::function<void()>& action)
+std::string MessageListe(const std::function<void()>& action)
 {
     try {
         action();
@@ -71,23 +71,23 @@ std::string Message(const std::function<void()>& action)
 
 TEST_F(Liste, SettersKeepTheirRules)
 {
-    EXPECT_EQ(Message([&] { L->SetFixedCols(-1); }), TextesListe::IndiceHorsLimites);
-    EXPECT_EQ(Message([&] { L->SetFixedCols(4); }), TextesListe::ColonnesFixes);
+    EXPECT_EQ(MessageListe([&] { L->SetFixedCols(-1); }), TextesListe::IndiceHorsLimites);
+    EXPECT_EQ(MessageListe([&] { L->SetFixedCols(4); }), TextesListe::ColonnesFixes);
     EXPECT_EQ(L->FixedCols(), 1);
     L->SetRightFixedCols(1);
-    EXPECT_EQ(Message([&] { L->SetFixedCols(3); }), TextesListe::ColonnesFixes);
-    EXPECT_EQ(Message([&] { L->SetRightFixedCols(4); }), TextesListe::ColonnesFixes);
-    EXPECT_EQ(Message([&] { L->SetRightFixedCols(-2); }), TextesListe::IndiceHorsLimites);
+    EXPECT_EQ(MessageListe([&] { L->SetFixedCols(3); }), TextesListe::ColonnesFixes);
+    EXPECT_EQ(MessageListe([&] { L->SetRightFixedCols(4); }), TextesListe::ColonnesFixes);
+    EXPECT_EQ(MessageListe([&] { L->SetRightFixedCols(-2); }), TextesListe::IndiceHorsLimites);
     EXPECT_EQ(L->FixedCols(), 1);
     EXPECT_EQ(L->RightFixedCols(), 1);
-    EXPECT_EQ(Message([&] { L->SetFixedRows(11); }), TextesListe::LignesFixes);
-    EXPECT_EQ(Message([&] { L->SetFixedRows(-1); }), TextesListe::IndiceHorsLimites);
+    EXPECT_EQ(MessageListe([&] { L->SetFixedRows(11); }), TextesListe::LignesFixes);
+    EXPECT_EQ(MessageListe([&] { L->SetFixedRows(-1); }), TextesListe::IndiceHorsLimites);
     L->SetFixedRows(10); // no data row at all
     EXPECT_EQ(L->FixedRows(), 10);
     L->SetFixedRows(1);
-    EXPECT_EQ(Message([&] { L->AffecterLargeurColonneGrille(4, 10); }), TextesListe::IndiceHorsLimites);
-    EXPECT_EQ(Message([&] { L->AffecterHauteurLigne(-1, 10); }), TextesListe::IndiceHorsLimites);
-    EXPECT_EQ(Message([&] { L->DeplacerCourant(4, 1, true); }), TextesListe::IndiceHorsLimites);
+    EXPECT_EQ(MessageListe([&] { L->AffecterLargeurColonneGrille(4, 10); }), TextesListe::IndiceHorsLimites);
+    EXPECT_EQ(MessageListe([&] { L->AffecterHauteurLigne(-1, 10); }), TextesListe::IndiceHorsLimites);
+    EXPECT_EQ(MessageListe([&] { L->DeplacerCourant(4, 1, true); }), TextesListe::IndiceHorsLimites);
 
     struct Cas {
         int32_t Colonnes, Fixes, FixesDroite; // before
@@ -144,7 +144,7 @@ TEST_F(Liste, AFailedResizePutsTheOldCountsBack)
 {
     L->AffecterLargeurColonneGrille(0, 70);
     L->SetFixedCols(2);
-    EXPECT_EQ(Message([&] { L->ChangerTaille(200'000'000, 10); }), TextesListe::GrilleTropGrande);
+    EXPECT_EQ(MessageListe([&] { L->ChangerTaille(200'000'000, 10); }), TextesListe::GrilleTropGrande);
     EXPECT_EQ(L->ColCount(), 4);
     EXPECT_EQ(L->RowCount(), 10);
     EXPECT_EQ(L->FixedCols(), 2);
@@ -257,22 +257,22 @@ TEST_F(Liste, SelectionIsSortedDataRowNumbers)
 TEST_F(Liste, PaintsAreasLinesAndSelection)
 {
     L->SelectionnerLigne(2); // row 2
-    L->CouleurSelection = Selection;
+    L->CouleurSelection = SelectionListe;
     const QImage image = Capturer(*L, QStringLiteral("liste-zones"));
-    EXPECT_EQ(Pixel(image, 25, 10), QCouleur(GrisFixe));
+    EXPECT_EQ(Pixel(image, 25, 10), QCouleur(GrisFixeListe));
     EXPECT_EQ(Pixel(image, 50, 10), QColor(Qt::black));     // fixed line
     EXPECT_EQ(Pixel(image, 101, 30), QColor(0xC0, 0xC0, 0xC0)); // data line
     EXPECT_EQ(Pixel(image, 75, 30), QColor(Qt::white));
     EXPECT_EQ(Pixel(image, 75, 52), QColor(0, 0, 0xC8));   // selected row, scrolling column
-    EXPECT_EQ(Pixel(image, 25, 52), QCouleur(GrisFixe));   // its fixed cell keeps its colour
+    EXPECT_EQ(Pixel(image, 25, 52), QCouleur(GrisFixeListe));   // its fixed cell keeps its colour
     EXPECT_EQ(Pixel(image, 260, 100), QColor(Qt::white));  // right of the grid
     EXPECT_EQ(Pixel(image, 75, 195), QColor(Qt::white));   // below the last row (10 rows end at 210)
 
-    L->SetColor(Argent);
+    L->SetColor(ArgentListe);
     EXPECT_EQ(Pixel(Capturer(*L, QStringLiteral("liste-argent")), 101, 30), QColor(0x80, 0x80, 0x80));
 
     // Hidden lines stay strips of the cells' colour.
-    L->SetColor(Blanc);
+    L->SetColor(BlancListe);
     L->SetOptions(goFixedVertLine | goFixedHorzLine);
     const QImage sans = Capturer(*L, QStringLiteral("liste-sans-lignes"));
     EXPECT_EQ(Pixel(sans, 101, 30), QColor(Qt::white));
@@ -323,7 +323,7 @@ TEST_F(Liste, CreationRowAndCaption)
     const QImage image = Capturer(*L, QStringLiteral("liste-creation"));
     EXPECT_EQ(Pixel(image, 25, 30), creation);  // fixed column too
     EXPECT_EQ(Pixel(image, 75, 30), creation);
-    EXPECT_EQ(Pixel(image, 25, 10), QCouleur(GrisFixe));
+    EXPECT_EQ(Pixel(image, 25, 10), QCouleur(GrisFixeListe));
 
     L->SetCouleursSkinnees(true);
     const QRect bande(2, 22, 196, 18);

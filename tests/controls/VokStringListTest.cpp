@@ -1,4 +1,5 @@
 #include "controls/VokStringList.h"
+#include "controls/gfx/ImagesRessources.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
@@ -220,4 +221,75 @@ TEST_F(ListeNommee, RoutinesDrawTheirRows)
     EXPECT_EQ(L->ConseilColonne(2), "aide");
     L->AutoriserModificationColonne(1, true);
     EXPECT_FALSE(L->ColonneModifiable(1)); // no edit routine
+}
+
+TEST_F(ListeNommee, MergedTitles)
+{
+    Ajouter(4); // A 40, B 50, C 60, D 70; lines of 1
+    L->SetRowCount(5);
+    L->SetFixedRows(3); // title rows 0 and 1, creation row 2
+    L->SetVokOptions(AvecCreation);
+    for (const char* nom : {"A", "B", "C"})
+        L->AffecterFusion(nom, 0, 7);
+    // Whichever of the three is drawn, the rectangle covers them all.
+    for (int32_t position : {1, 2, 3}) {
+        QRect r = L->RectangleCellule(position - 1, 0);
+        EXPECT_EQ(L->RectangleFusionne(L->NomColonneVisible(position), position, 0, r), 7u);
+        EXPECT_EQ(r, QRect(0, 0, 40 + 1 + 50 + 1 + 60, 24)) << position;
+    }
+    // D is merged nowhere: its title spans every title row, from either row.
+    for (int32_t ligne : {0, 1}) {
+        QRect d = L->RectangleCellule(3, ligne);
+        EXPECT_EQ(L->RectangleFusionne("D", 4, ligne, d), 0u);
+        EXPECT_EQ(d, QRect(153, 0, 70, 49)) << ligne;
+    }
+    // B is merged on row 0: its row 1 keeps its own rectangle.
+    QRect b = L->RectangleCellule(1, 1);
+    EXPECT_EQ(L->RectangleFusionne("B", 2, 1, b), 0u);
+    EXPECT_EQ(b, L->RectangleCellule(1, 1));
+    // Without B's value, A is merged with nothing.
+    L->AffecterFusion("B", 0, 0);
+    QRect a = L->RectangleCellule(0, 0);
+    EXPECT_EQ(L->RectangleFusionne("A", 1, 0, a), 7u);
+    EXPECT_EQ(a, L->RectangleCellule(0, 0));
+}
+
+TEST_F(ListeNommee, CreationRowMarkers)
+{
+    Ajouter(3);
+    L->SetFixedCols(0);
+    L->SetRowCount(3);
+    L->SetFixedRows(1);
+    L->SetVokOptions(AvecCreation);
+    const QImage gauche = ChargerImageRessource(TClasseGraphique::Bitmap, "CREATIONGAUCHE");
+    const QImage droite = ChargerImageRessource(TClasseGraphique::Bitmap, "CREATIONDROITE");
+    ASSERT_GT(gauche.width(), 2);
+    std::vector<QRect> zones;
+    L->AjouterColonne("E", 60, {}, [&](TVokStringList*, int32_t, int32_t, QRect& r, TListVokDrawState) {
+        zones.push_back(r);
+    }, {}, {}, "");
+    L->AfficherColonne(4, false);
+    L->AfficherColonne(4, true);
+    zones.clear();
+    const QImage image = vok::test::Capturer(*L, QStringLiteral("liste-marqueurs"));
+    // The marker's own pixels, silver being transparent, at left + 1 and right - width - 1.
+    auto verifier = [&](const QImage& marqueur, int x0, int y0) {
+        int opaques = 0;
+        for (int y = 0; y < marqueur.height(); ++y)
+            for (int x = 0; x < marqueur.width(); ++x) {
+                const QRgb p = marqueur.pixel(x, y) & 0xFFFFFF;
+                if (p == 0xC0C0C0)
+                    continue;
+                ++opaques;
+                EXPECT_EQ(image.pixel(x0 + x, y0 + y) & 0xFFFFFF, p) << x << "," << y;
+            }
+        EXPECT_GT(opaques, 0);
+    };
+    const int haut = (24 - gauche.height()) / 2;
+    verifier(gauche, 1, haut);
+    const QRect derniere = L->RectangleCellule(3, 0);
+    verifier(droite, derniere.left() + derniere.width() - droite.width() - 1, (24 - droite.height()) / 2);
+    // The creation routine of the last column draws beside the right marker.
+    ASSERT_EQ(zones.size(), 1u);
+    EXPECT_EQ(zones[0].right(), derniere.right() - droite.width() - 2);
 }
