@@ -313,18 +313,19 @@ void TVokCustomList::AppliquerCoin(const TListCoord& ancien)
     CoinVaChanger(ancien, FCoin);
     MettreAJourPositions();
     const TInfosDessinListe infos = CalculerInfosDessin();
-    auto distance = [](int32_t de, int32_t a, int32_t ligne, auto taille) {
+    const int32_t largeur = infos.Horz.TailleClient, hauteur = infos.Vert.TailleClient;
+    const int32_t droite = FRightFixedCols > 0 ? infos.LimiteFixeDroite : largeur;
+    // The pixel distance, counted no further than past the visible area: a longer jump repaints.
+    auto distance = [](int32_t de, int32_t a, int32_t ligne, int32_t limite, auto taille) {
         int32_t d = 0;
-        for (int32_t i = std::min(de, a); i < std::max(de, a); ++i)
+        for (int32_t i = std::min(de, a); i < std::max(de, a) && d <= limite; ++i)
             d += taille(i) + ligne;
         return a >= de ? d : -d;
     };
-    const int32_t dx = distance(ancien.X, FCoin.X, infos.Horz.LargeurLigne,
+    const int32_t dx = distance(ancien.X, FCoin.X, infos.Horz.LargeurLigne, droite - infos.Horz.LimiteFixe,
                                 [this](int32_t i) { return LargeurColonneGrille(i); });
-    const int32_t dy = distance(ancien.Y, FCoin.Y, infos.Vert.LargeurLigne,
+    const int32_t dy = distance(ancien.Y, FCoin.Y, infos.Vert.LargeurLigne, hauteur - infos.Vert.LimiteFixe,
                                 [this](int32_t i) { return HauteurLigneGrille(i); });
-    const int32_t largeur = infos.Horz.TailleClient, hauteur = infos.Vert.TailleClient;
-    const int32_t droite = FRightFixedCols > 0 ? infos.LimiteFixeDroite : largeur;
     const bool enfants = !viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
     if (enfants || std::abs(dx) > droite - infos.Horz.LimiteFixe || std::abs(dy) > hauteur - infos.Vert.LimiteFixe) {
         Invalidate();
