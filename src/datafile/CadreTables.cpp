@@ -727,7 +727,7 @@ bool ReferenceValide(const ControleReference& r, const void* article)
     const uint32_t v = Lire32(article, r.membre);
     if (v == 0 && r.optionnelle)
         return true;
-    return r.cible ? Existe(*r.cible, v) : r.existe && r.existe(v);
+    return r.cible ? Existe(*r.cible, v) : r.existe && v != 0 && r.existe(v);
 }
 
 bool VerifierReference(const Table& d, const ControleReference& r, bool reparer, bool signaler)

@@ -390,12 +390,21 @@ TEST_F(ProfesseursTest, RecordsWithUnknownReferencesAreLeftOut)
         {"VS inconnu", 356, 99, false}, {"sans VS", 356, 0, true},       {"matière", 720, 99, false},
         {"discipline 0", 168, 0, false},
     };
+    std::vector<std::string> abandons;
+    TInstallationCrochet trace(cadre::CrochetsDuCadreTables().TracerAbandon,
+                               std::function<void(std::string_view, uint32_t, std::string_view)>(
+                                   [&](std::string_view table, uint32_t ident, std::string_view raison) {
+                                       abandons.push_back(std::string(table) + "/" + std::to_string(ident) + "/" +
+                                                          std::string(raison));
+                                   }));
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
         std::vector<uint8_t> o = DurandSur744();
         octets::PutU32(&o[c.position], c.ident);
         EXPECT_EQ(Lire(o), c.garde);
     }
+    // Each record left out is told, by its Ident.
+    EXPECT_EQ(abandons, std::vector<std::string>(6, "PROFESSEUR/3/r\xC3\xA9" "f\xC3\xA9rence inconnue"));
 }
 
 TEST_F(ProfesseursTest, BaseFileRoundTripBringsTheFixedTeachersBack)
