@@ -4,6 +4,8 @@
 #include "datafile/Conversion.h"
 
 #include "settings/InfosBase.h"
+#include "support/BaseDeTest.h"
+#include "support/MessagesEnregistres.h"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +28,14 @@ void FixerVersion(uint32_t a, uint32_t b, uint32_t c, uint32_t d)
     FixerVersionBaseCourante(v);
 }
 
-// Every step, the kernel's own included, records itself.
+// Every step, the kernel's own included, records itself; the base of slot 0 is the one loaded.
 class ApresChargement : public ::testing::Test {
 protected:
+    vok::test::GardeEmplacementBase principale{0};
+    vok::test::MessagesEnregistres boite;
+
     void SetUp() override
     {
-        NumeroBaseCourante = 0;
         for (int i = 0; i < int(EA::Nombre); ++i)
             InscrireEtapeApresChargement(EA(i), [this, i] {
                 Executees.push_back(EA(i));
@@ -43,8 +47,6 @@ protected:
         for (int i = 0; i < int(EA::Nombre); ++i)
             DesinscrireEtapeApresChargement(EA(i));
         CrochetsDApresChargement() = CrochetsApresChargement();
-        FixerCrochetAfficherMessage(nullptr);
-        NumeroBaseCourante = 0;
     }
     std::vector<EA> Executer()
     {
@@ -189,8 +191,7 @@ TEST_F(ApresChargement, PrintColumnsFollowTheLastShownColumn)
 TEST_F(ApresChargement, RepeatedGroupNamesOfPrecisionsAreCorrectedThenExtractedOnYes)
 {
     std::vector<uint32_t> corriges, extraits;
-    int modifiee = 0, questions = 0;
-    int32_t reponse = ResultatMessage::Oui;
+    int modifiee = 0;
     auto& p = CrochetsDApresChargement().Precisions;
     p.PourChaqueCoursOrdinaire = [](const std::function<void(uint32_t)>& traiter) {
         for (uint32_t c : {9u, 4u, 7u, 4u})
@@ -201,28 +202,25 @@ TEST_F(ApresChargement, RepeatedGroupNamesOfPrecisionsAreCorrectedThenExtractedO
     p.Corriger = [&](uint32_t c) { corriges.push_back(c); };
     p.Extraire = [&](const std::vector<uint32_t>& l) { extraits = l; };
     CrochetsDApresChargement().MarquerBaseModifiee = [&] { ++modifiee; };
-    FixerCrochetAfficherMessage([&](bool, const std::string&, const std::string&, uint8_t, uint8_t boutons, PanneauMessage, int32_t, int32_t, int32_t, bool) {
-        ++questions;
-        EXPECT_EQ(boutons, BoutonsMessage::Oui | BoutonsMessage::Non);
-        return reponse;
-    });
+    boite.Repondre({ResultatMessage::Oui, ResultatMessage::Non});
 
     CorrigerNomsGroupesPrecisions();
     EXPECT_EQ(corriges, (std::vector<uint32_t>{9, 4, 4}));
     EXPECT_EQ(extraits, (std::vector<uint32_t>{4, 9}));
-    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(boite.Nombre(), 1u);
     EXPECT_EQ(modifiee, 1);
 
     extraits.clear();
-    reponse = ResultatMessage::Non;
     CorrigerNomsGroupesPrecisions();
     EXPECT_TRUE(extraits.empty());
     EXPECT_EQ(modifiee, 2);
 
     doublons = false;
     CorrigerNomsGroupesPrecisions();
-    EXPECT_EQ(questions, 2);
+    ASSERT_EQ(boite.Nombre(), 2u);
     EXPECT_EQ(modifiee, 2);
+    for (const vok::test::MessageRecu& m : boite.Recus)
+        EXPECT_EQ(m.Boutons, BoutonsMessage::Oui | BoutonsMessage::Non);
 }
 
 TEST_F(ApresChargement, StudentListByLevelsFallsBackToClassesWhenLevelsAreNotOffered)

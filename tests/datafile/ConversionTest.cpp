@@ -11,10 +11,10 @@
 #include "framework/files/Registre.h"
 #include "settings/InfosBase.h"
 #include "support/BaseDeTest.h"
+#include "support/DossierTemporaire.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -36,6 +36,8 @@ TypeVersion Version(uint32_t a, uint32_t b, uint32_t c, uint32_t d)
 // Every step records itself (the kernel's own included) with the flag it was told.
 class Conversion : public ::testing::Test {
 protected:
+    vok::test::GardeEmplacementBase principale{0};
+
     void SetUp() override
     {
         for (int i = 0; i < int(E::Nombre); ++i)
@@ -50,7 +52,6 @@ protected:
         for (int i = 0; i < int(E::Nombre); ++i)
             DesinscrireEtapeConversion(E(i));
         FixerParcoursNaturesSupport(nullptr);
-        NumeroBaseCourante = 0;
     }
     std::vector<E> Executer(const TypeVersion& v)
     {
@@ -340,9 +341,10 @@ TEST(AncienFormat, OldHeaderRecordWithTheShiftOf60Bases)
 
     // Kept per base.
     const auto octets = EnteteAncienOctets(0, 4, 2);
-    NumeroBaseCourante = 5;
-    LireEnteteAncien(octets.data(), Version(12, 0, 4, 2));
-    NumeroBaseCourante = 0;
+    {
+        vok::test::GardeEmplacementBase cinq(5);
+        LireEnteteAncien(octets.data(), Version(12, 0, 4, 2));
+    }
     EXPECT_EQ(EnteteAncien(5).Revision(), 4);
     EXPECT_EQ(EnteteAncien(5).Valeurs[31], 0x11C);
 }
@@ -365,31 +367,31 @@ TEST(AncienFormat, CountsBlockSizeFollowsTheVersion)
         for (int b = 0; b < 4; ++b)
             octets.push_back(uint8_t((0x01020300u + i) >> (8 * b)));
     octets.push_back(0xEE);
-    NumeroBaseCourante = 4;
-    TFluxAncienFormat f(octets);
-    LireComptesAncienFormat(f, Version(7, 0, 0, 0));
-    EXPECT_EQ(f.Position(), 188u);
-    EXPECT_EQ(ComptesAncienFormat()[0], 0x01020300u);
-    EXPECT_EQ(ComptesAncienFormat(4)[46], 0x0102032Eu);
-    EXPECT_EQ(ComptesAncienFormat(4)[47], 0u);
-    NumeroBaseCourante = 0;
-    EXPECT_EQ(ComptesAncienFormat(4)[46], 0x0102032Eu); // kept per base
+    vok::test::GardeEmplacementBase zero(0);
+    {
+        vok::test::GardeEmplacementBase quatre(4);
+        TFluxAncienFormat f(octets);
+        LireComptesAncienFormat(f, Version(7, 0, 0, 0));
+        EXPECT_EQ(f.Position(), 188u);
+        EXPECT_EQ(ComptesAncienFormat()[0], 0x01020300u);
+        EXPECT_EQ(ComptesAncienFormat(4)[46], 0x0102032Eu);
+        EXPECT_EQ(ComptesAncienFormat(4)[47], 0u);
+        NumeroBaseCourante = 0;
+        EXPECT_EQ(ComptesAncienFormat(4)[46], 0x0102032Eu); // kept per base
 
-    // Short for a 9.0 block, or a version without a block: the reading fails, the counts cleared.
-    NumeroBaseCourante = 4;
-    TFluxAncienFormat g(octets);
-    EXPECT_THROW(LireComptesAncienFormat(g, Version(9, 0, 0, 0)), EReadVokError);
-    EXPECT_EQ(ComptesAncienFormat()[0], 0u);
-    TFluxAncienFormat h(octets);
-    EXPECT_THROW(LireComptesAncienFormat(h, Version(5, 0, 0, 0)), EReadVokError);
-    NumeroBaseCourante = 0;
+        // Short for a 9.0 block, or a version without a block: the reading fails, the counts cleared.
+        NumeroBaseCourante = 4;
+        TFluxAncienFormat g(octets);
+        EXPECT_THROW(LireComptesAncienFormat(g, Version(9, 0, 0, 0)), EReadVokError);
+        EXPECT_EQ(ComptesAncienFormat()[0], 0u);
+        TFluxAncienFormat h(octets);
+        EXPECT_THROW(LireComptesAncienFormat(h, Version(5, 0, 0, 0)), EReadVokError);
+    }
 }
 
 TEST(ConversionMessage, CalendarsConvertedAreToldUntilTheBoxIsTicked)
 {
-    char modele[] = "/tmp/vok-conversion-XXXXXX";
-    ASSERT_NE(mkdtemp(modele), nullptr);
-    const std::filesystem::path dossier = modele;
+    vok::test::DossierTemporaire dossier("vok-conversion");
     RegistryStore::SetUserFile(dossier / "registre.ini");
     InitialiserRegistre(Version(13, 0, 5, 7));
 
@@ -412,8 +414,6 @@ TEST(ConversionMessage, CalendarsConvertedAreToldUntilTheBoxIsTicked)
     FixerMessageAvecCaseACocher(nullptr);
     LibererRegistre();
     RegistryStore::SetUserFile({});
-    std::error_code ec;
-    std::filesystem::remove_all(dossier, ec);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "framework/files/UtilitaireXML.h"
 #include "framework/translation/Dictionnaire.h"
 #include "platform/EcritureSure.h"
+#include "support/BaseDeTest.h"
 #include "support/DossierTemporaire.h"
 #include "support/MessagesEnregistres.h"
 
@@ -773,8 +774,9 @@ TEST_F(NetBaseTest, CurrentBaseDeclaresRegisteredTablesInTheFixedOrder)
                 DesinscrireDeclarationTable(nom);
         }
     } remettrePays{"PAYS"}, remettreCivilites{"CIVILITE"};
-    BaseCouranteGuard garde(7);
     Unite pays, civilites;
+    vok::test::GardeEmplacementBase garde(7);
+    const CrochetsBase crochetsAvant = CrochetsDeLaBase();
     // Registered in the other order: declared in the fixed one.
     InscrireDeclarationTable("PAYS", [&](TNetBase& b) { pays.Declarer(b, "PAYS"); });
     InscrireDeclarationTable("civilite", [&](TNetBase& b) { civilites.Declarer(b, "CIVILITE"); });
@@ -819,8 +821,7 @@ TEST_F(NetBaseTest, CurrentBaseDeclaresRegisteredTablesInTheFixedOrder)
 
     DetruireToutesLesTables();
     EXPECT_EQ(pays.h, nullptr);
-    CrochetsDeLaBase().ApresCreation.clear();
-    BasesOuvertes()[7].reset();
+    CrochetsDeLaBase() = crochetsAvant;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "framework/containers/VokList.h"
 
 #include "framework/codes/DataChange.h"
+#include "support/DossierTemporaire.h"
 
 #include <gtest/gtest.h>
 
@@ -83,9 +84,6 @@ class FichiersDeBase : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string modele = (fs::temp_directory_path() / "vok-noyau-XXXXXX").string();
-        ASSERT_NE(mkdtemp(modele.data()), nullptr);
-        dossier = modele;
         base = (dossier / "College.Vok").string();
         FixerNomBaseCourante(base);
         IgnorerConfigurationBase = false;
@@ -114,11 +112,6 @@ protected:
         FixerNomBaseCourante("");
         IgnorerConfigurationBase = false;
         DelaiAttenteFluxMs = 5000;
-        std::error_code e;
-        fs::permissions(dossier, fs::perms::owner_all, e);
-        for (auto& f : fs::directory_iterator(dossier, e))
-            fs::permissions(f.path(), fs::perms::owner_all, e);
-        fs::remove_all(dossier, e);
     }
 
     void Creer(const std::string& nom, const std::string& contenu = "x")
@@ -132,7 +125,7 @@ protected:
         return std::string(std::istreambuf_iterator<char>(f), {});
     }
 
-    fs::path dossier;
+    vok::test::DossierTemporaire dossier{"vok-noyau"};
     std::string base;
     std::vector<std::string> journal;
     std::vector<std::string> avertissements;
@@ -214,7 +207,7 @@ TEST_F(FichiersDeBase, SettingsAreWrittenWholeOrNotAtAll)
     aEcrire = "NOUVEAUX";
     EXPECT_THROW(EcrireConfigurationBase(), std::runtime_error);
     EXPECT_EQ(Contenu("College.CFG"), "REGLAGES");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dossier), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dossier.Chemin()), fs::directory_iterator()), 1);
 
     // Discarded settings are not kept, but the base's lock stays.
     ecritureEchoue = false;
@@ -271,8 +264,8 @@ TEST(Noyau, SectionHooksAndMessagePump)
 
 TEST(Noyau, OneInstanceAtATime)
 {
-    std::string modele = (fs::temp_directory_path() / "vok-instance-XXXXXX").string();
-    ASSERT_NE(mkdtemp(modele.data()), nullptr);
+    vok::test::DossierTemporaire dossier("vok-instance");
+    const std::string modele = dossier.Chemin().string();
     const char* ancien = std::getenv("XDG_RUNTIME_DIR");
     std::string sauve = ancien != nullptr ? ancien : "";
     setenv("XDG_RUNTIME_DIR", modele.c_str(), 1);
@@ -295,8 +288,6 @@ TEST(Noyau, OneInstanceAtATime)
         setenv("XDG_RUNTIME_DIR", sauve.c_str(), 1);
     else
         unsetenv("XDG_RUNTIME_DIR");
-    std::error_code e;
-    fs::remove_all(modele, e);
 }
 
 } // namespace

@@ -16,10 +16,12 @@
 #include "framework/files/VclFichi.h"
 #include "framework/translation/Dictionnaire.h"
 #include "settings/InfosBase.h"
+#include "support/BaseDeTest.h"
+#include "support/DossierTemporaire.h"
+#include "support/MessagesEnregistres.h"
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -92,11 +94,6 @@ struct UniteContrats {
     }
 };
 
-struct MessageVu {
-    std::string Texte, Titre;
-    int32_t Boutons;
-};
-
 std::vector<uint8_t> Octets(const std::string& nom)
 {
     std::ifstream f(nom, std::ios::binary);
@@ -113,11 +110,16 @@ class OuvertureBaseTest : public ::testing::Test {
 protected:
     // The hooks the start-up installed, put back at the end for the tests that follow.
     const CrochetsOuvertureBase crochetsAvant = CrochetsOuverture();
-    fs::path dossier;
-    fs::path dossierInitial;
+    const CrochetsBase crochetsBaseAvant = CrochetsDeLaBase();
+    const EtapesChargement etapesAvant = EtapesDuChargement();
+    vok::test::DossierTemporaire dossier{"vok_ouverture"};
+    fs::path dossierInitial = fs::current_path();
     UniteContrats contrats;
-    std::vector<MessageVu> messages;
-    std::deque<int32_t> reponses; // answers of the message box, OK when empty
+    // After the contracts: the slots' tables are freed before them.
+    vok::test::GardeEmplacementBase principale{0};
+    vok::test::MessagesEnregistres boite;
+    std::vector<vok::test::MessageRecu>& messages = boite.Recus;
+    std::deque<int32_t>& reponses = boite.Reponses; // answers of the message box, OK when empty
     std::vector<std::string> attentes;
     std::vector<TDemandeModeOuverture> demandesMode;
     std::deque<int32_t> reponsesMode;
@@ -128,19 +130,7 @@ protected:
 
     void SetUp() override
     {
-        dossierInitial = fs::current_path();
-        char modele[] = "/tmp/vok_ouverture_XXXXXX";
-        ASSERT_NE(mkdtemp(modele), nullptr);
-        dossier = modele;
         InscrireDeclarationTable("CONTRAT", [this](TNetBase& b) { contrats.Declarer(b); });
-        FixerCrochetAfficherMessage([this](bool, const std::string& t, const std::string& titre, uint8_t, uint8_t b, PanneauMessage, int32_t, int32_t, int32_t, bool) {
-            messages.push_back({t, titre, b});
-            if (reponses.empty())
-                return ResultatMessage::OK;
-            int32_t r = reponses.front();
-            reponses.pop_front();
-            return r;
-        });
         CrochetsDeLaPatience().Executer = ([this](const std::string& m, const std::function<void()>& travail) {
             attentes.push_back(m);
             travail();
@@ -189,13 +179,12 @@ protected:
         });
         InscrireEtapeApresChargement(EtapeApresChargement::ArchivageALOuverture, [] { return false; });
         InscrireEtapeApresChargement(EtapeApresChargement::ArmerTimers, [] { return false; });
-        NumeroBaseCourante = 0;
         ModeProgramme = ModesProgramme::Normal;
     }
 
     void TearDown() override
     {
-        BaseCouranteGuard principale(0);
+        BaseCouranteGuard courante(0);
         ModeProgramme = ModesProgramme::Normal;
         ToutesBasesModifiees = false;
         EntreeFichierBase(0).SetModifie(false);
@@ -203,28 +192,19 @@ protected:
         LibererVerrou(NomBaseCourante());
         DesinscrireDeclarationTable("CONTRAT");
         DesinscrireLecteursAncienFormat();
-        DesinscrireConversionApresChargement();
-        EtapesDuChargement() = EtapesChargement{};
+        CrochetsDeLaBase() = crochetsBaseAvant;
+        EtapesDuChargement() = etapesAvant;
         for (auto etape : {EtapeApresChargement::StatistiquesRessources, EtapeApresChargement::ArchivageALOuverture,
                            EtapeApresChargement::ArmerTimers})
             DesinscrireEtapeApresChargement(etape);
         CrochetsOuverture() = crochetsAvant;
-        FixerCrochetAfficherMessage(nullptr);
         CrochetsDeLaPatience().Executer = nullptr;
         FixerRoutinesConfigurationBase({});
-        BasesOuvertes()[0].reset();
-        BasesOuvertes()[5].reset();
         FixerNomBaseCourante("");
-        InitialiserInfosBase(0);
         fs::current_path(dossierInitial);
-        std::error_code e;
-        fs::permissions(dossier, fs::perms::owner_all, e);
-        for (const auto& f : fs::directory_iterator(dossier, e))
-            fs::permissions(f.path(), fs::perms::owner_read | fs::perms::owner_write, e);
-        fs::remove_all(dossier, e);
     }
 
-    std::string Chemin(const std::string& nom) const { return (dossier / nom).string(); }
+    std::string Chemin(const std::string& nom) const { return dossier.Fichier(nom); }
 
     // A base file of the current format holding these contracts, written in a spare slot.
     std::string CreerBase(const std::string& nom, std::vector<uint32_t> idents,
@@ -232,9 +212,8 @@ protected:
     {
         const std::string chemin = Chemin(nom);
         {
-            BaseCouranteGuard autre(5);
+            vok::test::GardeEmplacementBase autre(5);
             RecreerToutesLesTables();
-            InitialiserInfosBase(5);
             // As a saved base holds them: every table's defaults (of the units the program has).
             InitialiserToutesLesTables();
             for (uint32_t i : idents)
@@ -454,7 +433,7 @@ TEST_F(OuvertureBaseTest, TheSourceOfAMergeIsLoadedWithoutItsSettingsOrLock)
 {
     const std::string base = CreerBase("source.vok", {4});
     {
-        BaseCouranteGuard source(3);
+        vok::test::GardeEmplacementBase source(3);
         TInstallationCrochet fusion(CrochetsOuverture().FusionEnCours, [] { return true; });
         const bool ouverte = OuvrirBase(base, false);
         ASSERT_TRUE(ouverte);
@@ -472,7 +451,6 @@ TEST_F(OuvertureBaseTest, TheSourceOfAMergeIsLoadedWithoutItsSettingsOrLock)
         EXPECT_EQ(contrats.Idents(), (std::vector<uint32_t>{4}));
         FermerBase();
         FusionEnCours = false;
-        BasesOuvertes()[3].reset();
     }
     EXPECT_FALSE(fs::exists(Chemin("source.CFG")));
 }

@@ -13,6 +13,9 @@
 #include "framework/time/VCLTimer.h"
 #include "settings/InfosBase.h"
 #include "framework/files/Registre.h"
+#include "support/BaseDeTest.h"
+#include "support/DossierTemporaire.h"
+#include "support/MessagesEnregistres.h"
 
 #include <gtest/gtest.h>
 
@@ -36,20 +39,21 @@ protected:
     // The hooks the start-up installed, put back at the end for the tests that follow.
     const CrochetsOuvertureBase crochetsAvant = CrochetsOuverture();
     const CrochetsArchivage archivageAvant = CrochetsDArchivage();
+    const CrochetsBase crochetsBaseAvant = CrochetsDeLaBase();
+    vok::test::DossierTemporaire Racine{"vok-ouverture-archivage"};
+    const fs::path DossierInitial = fs::current_path();
+    vok::test::GardeEmplacementBase principale{0};
+    vok::test::MessagesEnregistres boite;
+    std::string AncienXdg;
+    std::vector<int32_t> Conversions;
+
     void SetUp() override
     {
-        DossierInitial = fs::current_path();
-        char modele[] = "/tmp/vok-ouverture-archivage-XXXXXX";
-        ASSERT_NE(mkdtemp(modele), nullptr);
-        Racine = modele;
         if (const char* v = getenv("XDG_DATA_HOME"))
             AncienXdg = v;
         setenv("XDG_DATA_HOME", (Racine / "donnees").c_str(), 1);
-        FixerCrochetAfficherMessage([this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, PanneauMessage, int32_t, int32_t, int32_t, bool) {
-            Messages.push_back(t);
-            return ResultatMessage::OK;
-        });
-        NumeroBaseCourante = 0;
+        // Again now that the user's data folder is the test's: the archive folder's default comes from it.
+        InitialiserInfosBase(0);
         ModeProgramme = ModesProgramme::Normal;
         InscrireConversionApresChargement();
         InscrireArchivage();
@@ -60,40 +64,33 @@ protected:
     void TearDown() override
     {
         {
-            BaseCouranteGuard principale(0);
+            BaseCouranteGuard courante(0);
             ToutesBasesModifiees = false;
             EntreeFichierBase(0).SetModifie(false);
             FermerBase();
             LibererVerrou(NomBaseCourante());
         }
         DesinscrireEtapeConversion(EtapeConversion::PrecisionsSalleGroupe);
-        DesinscrireConversionApresChargement();
+        CrochetsDeLaBase() = crochetsBaseAvant;
         CrochetsOuverture() = crochetsAvant;
         CrochetsDArchivage() = archivageAvant;
         FinaliserArchivage();
-        FixerCrochetAfficherMessage(nullptr);
-        BasesOuvertes()[0].reset();
-        BasesOuvertes()[5].reset();
         FixerNomBaseCourante("");
-        InitialiserInfosBase(0);
         fs::current_path(DossierInitial);
         if (AncienXdg.empty())
             unsetenv("XDG_DATA_HOME");
         else
             setenv("XDG_DATA_HOME", AncienXdg.c_str(), 1);
-        std::error_code e;
-        fs::remove_all(Racine, e);
     }
 
     // A base file of the current format written from a spare slot.
     std::string CreerBase(const std::string& nom)
     {
-        const std::string chemin = (Racine / nom).string();
+        const std::string chemin = Racine.Fichier(nom);
         {
-            BaseCouranteGuard autre(5);
+            vok::test::GardeEmplacementBase autre(5);
             RecreerToutesLesTables();
             InitialiserToutesLesTables(); // as a new base: opening it adds nothing
-            InitialiserInfosBase(5);
             FixerNomBaseCourante(chemin);
             EXPECT_TRUE(EnregistrerBaseCourante());
             DetruireToutesLesTables();
@@ -101,11 +98,6 @@ protected:
         FixerNomBaseCourante("");
         return chemin;
     }
-
-    fs::path Racine, DossierInitial;
-    std::string AncienXdg;
-    std::vector<std::string> Messages;
-    std::vector<int32_t> Conversions;
 };
 
 TEST_F(OuvertureConversionArchivage, OpeningTheMainBaseConvertsArchivesAndArmsTheTimers)
@@ -113,7 +105,7 @@ TEST_F(OuvertureConversionArchivage, OpeningTheMainBaseConvertsArchivesAndArmsTh
     const std::string chemin = CreerBase("College.vok");
     ASSERT_TRUE(fs::exists(chemin)) << chemin;
     Conversions.clear();
-    ASSERT_TRUE(OuvrirBase(chemin, true)) << (Messages.empty() ? std::string() : Messages.front());
+    ASSERT_TRUE(OuvrirBase(chemin, true)) << ::testing::PrintToString(boite.Textes());
     EXPECT_EQ(Conversions, (std::vector<int32_t>{0}));
 
     // Defaults: daily at 13:00; opened at 14:00 with no archive of today.
@@ -129,7 +121,7 @@ TEST_F(OuvertureConversionArchivage, OpeningTheMainBaseConvertsArchivesAndArmsTh
     EXPECT_EQ(TimerArchivage().Interval(), 23u * 3'600'000);
     EXPECT_TRUE(TimerSauvegarde().Enabled());
     EXPECT_EQ(TimerSauvegarde().Interval(), 1'800'000u);
-    EXPECT_TRUE(Messages.empty()) << Messages.front();
+    EXPECT_EQ(boite.Nombre(), 0u) << ::testing::PrintToString(boite.Textes());
 
     // The next day at 13:00 the timer saves the open base into a second archive, and its own file
     // name stays the base's.

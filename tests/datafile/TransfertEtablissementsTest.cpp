@@ -6,6 +6,8 @@
 #include "framework/base/Exception.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/translation/Dictionnaire.h"
+#include "support/BaseDeTest.h"
+#include "support/MessagesEnregistres.h"
 
 #include <gtest/gtest.h>
 
@@ -114,16 +116,14 @@ struct TableTest {
     }
 };
 
-struct Boite {
-    std::string Texte, Titre;
-    int32_t Boutons;
-};
-
 class TransfertEtablissementsTest : public ::testing::Test {
 protected:
+    const CrochetsTransfert transfertAvant = CrochetsDuTransfert();
     TableTest etablissements, divisions, groupes, matieres, relations, professeurs, services, classes;
-    std::vector<Boite> boites;
-    int32_t reponse = ResultatMessage::Oui;
+    // After the tables: the base is freed before them.
+    vok::test::GardeEmplacementBase principale{0};
+    vok::test::MessagesEnregistres boite{ResultatMessage::Oui};
+    std::vector<vok::test::MessageRecu>& boites = boite.Recus;
     uint32_t hugo = 0, zola = 0;
     uint8_t option = 0;
     int32_t parametre = 0;
@@ -131,7 +131,6 @@ protected:
 
     void SetUp() override
     {
-        NumeroBaseCourante = 0;
         TNetBase* base = CreerBaseCourante();
         etablissements.Declarer(*base, "ETABLISSEMENT");
         divisions.Declarer(*base, "DIVISIONGEP");
@@ -142,10 +141,6 @@ protected:
         services.Declarer(*base, "SERVICEGEP");
         classes.Declarer(*base, "CLASSE");
         base->CreerTables();
-        FixerCrochetAfficherMessage([this](bool, const std::string& texte, const std::string& titre, uint8_t, uint8_t boutons, PanneauMessage, int32_t, int32_t, int32_t, bool) {
-            boites.push_back({texte, titre, boutons});
-            return reponse;
-        });
 
         hugo = etablissements.Ajouter(0, "Hugo", 45000);
         zola = etablissements.Ajouter(1, "Zola", 0);
@@ -197,13 +192,9 @@ protected:
 
     void TearDown() override
     {
-        FixerCrochetAfficherMessage(nullptr);
-        CrochetsDuTransfert() = CrochetsTransfert{};
-        if (auto& b = BasesOuvertes()[0]) {
+        CrochetsDuTransfert() = transfertAvant;
+        if (auto& b = BasesOuvertes()[0])
             b->LibererCopies();
-            b->DetruireTables();
-            b.reset();
-        }
     }
 
     std::vector<std::string> Tout()
@@ -374,13 +365,13 @@ TEST_F(TransfertEtablissementsTest, RefusedOrFailedTransferLeavesTheBaseAsItWas)
     TArrayOfCardinal liste;
     liste.Ajouter(hugo);
 
-    reponse = ResultatMessage::Non;
+    boite.ReponseParDefaut = ResultatMessage::Non;
     EXPECT_FALSE(TransfererEtablissements(zola, liste));
     EXPECT_EQ(Tout(), avant);
     EXPECT_EQ(boites.size(), 1u);
 
     // The classes' step throws after divisions, subjects and services were handled.
-    reponse = ResultatMessage::Oui;
+    boite.ReponseParDefaut = ResultatMessage::Oui;
     boites.clear();
     classes.lancerAuRattachement = sixieme;
     EXPECT_FALSE(TransfererEtablissements(zola, liste));

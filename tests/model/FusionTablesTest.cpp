@@ -11,6 +11,8 @@
 #include "model/calendar/Periodes.h"
 #include "settings/InfosBase.h"
 #include "settings/Sites.h"
+#include "support/BaseDeTest.h"
+#include "support/MessagesEnregistres.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +25,11 @@ namespace {
 
 class FusionTablesTest : public ::testing::Test {
 protected:
-    std::vector<std::string> messages;
+    vok::test::GardeEmplacementBase base1{1}, principale{0};
+    vok::test::MessagesEnregistres boite;
 
     void SetUp() override
     {
-        FixerCrochetAfficherMessage([this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, PanneauMessage, int32_t, int32_t, int32_t, bool) {
-            messages.push_back(texte);
-            return ResultatMessage::OK;
-        });
         InscrireTableJoursFeries();
         InscrireTablesCalendrier();
         InscrireFusion();
@@ -52,14 +51,7 @@ protected:
 
     void TearDown() override
     {
-        FixerCrochetAfficherMessage(nullptr);
         // The merge stays registered, as the start-up leaves it.
-        for (int32_t slot : {0, 1}) {
-            NumeroBaseCourante = slot;
-            DetruireToutesLesTables();
-            BasesOuvertes()[size_t(slot)].reset();
-        }
-        NumeroBaseCourante = 0;
         // The tables stay declared with every base, as the program leaves them.
         DetruireTranslations();
     }
@@ -119,7 +111,7 @@ TEST_F(FusionTablesTest, MergeBringsTheSitesAndKeepsTheDestinationsHolidays)
         ASSERT_TRUE(CreerSite("Gymnase"));
         ASSERT_TRUE(AjouterJourFerie(46320, 46320));
     }
-    ASSERT_TRUE(Fusionner(GenreFusion)) << (messages.empty() ? "" : messages[0]);
+    ASSERT_TRUE(Fusionner(GenreFusion)) << ::testing::PrintToString(boite.Textes());
     EXPECT_EQ(Sites(0), (std::vector<std::string>{"Annexe", "Gymnase"}));
     EXPECT_EQ(Feries(0), (std::vector<double>{46320}));
 }
@@ -130,7 +122,7 @@ TEST_F(FusionTablesTest, ConversionCopiesTheHolidays)
         BaseCouranteGuard courante(1);
         ASSERT_TRUE(AjouterJourFerie(46300, 46301));
     }
-    ASSERT_TRUE(Fusionner(GenreConversion)) << (messages.empty() ? "" : messages[0]);
+    ASSERT_TRUE(Fusionner(GenreConversion)) << ::testing::PrintToString(boite.Textes());
     EXPECT_EQ(Feries(0), (std::vector<double>{46300}));
 }
 
@@ -147,11 +139,11 @@ TEST_F(FusionTablesTest, PeriodsThatDoNotMatchRefuseTheMergeBeforeAnyDataMoves)
         ASSERT_TRUE(CreerSite("Annexe"));
     }
     EXPECT_FALSE(Fusionner(GenreFusion));
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], TraduireCle("WinFusionErreurPeriode"));
+    ASSERT_EQ(boite.Nombre(), 1u);
+    EXPECT_EQ(boite.Recus[0].Texte, TraduireCle("WinFusionErreurPeriode"));
     EXPECT_EQ(Sites(0), (std::vector<std::string>{NomSiteParDefaut()}));
     // A conversion does not compare the periods.
-    messages.clear();
+    boite.Effacer();
     EXPECT_TRUE(Fusionner(GenreConversion));
     EXPECT_EQ(Sites(0), (std::vector<std::string>{"Annexe", NomSiteParDefaut()}));
 }

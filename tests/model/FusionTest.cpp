@@ -12,6 +12,9 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "settings/InfosBase.h"
+#include "support/BaseDeTest.h"
+#include "support/DossierTemporaire.h"
+#include "support/MessagesEnregistres.h"
 
 #include <gtest/gtest.h>
 
@@ -97,22 +100,18 @@ struct UniteEleves {
     }
 };
 
-struct Message {
-    std::string Texte, Titre;
-};
-
 class FusionTest : public ::testing::Test {
 protected:
+    const CrochetsFusion fusionAvant = CrochetsDeLaFusion();
     UniteEleves eleves, professeurs;
-    std::vector<Message> messages;
+    // After the tables' units: the bases are freed before them. The merge loads its source in slot 2.
+    vok::test::GardeEmplacementBase base2{2}, base1{1}, principale{0};
+    vok::test::MessagesEnregistres boite;
+    std::vector<vok::test::MessageRecu>& messages = boite.Recus;
     std::vector<std::string> journal;
 
     void SetUp() override
     {
-        FixerCrochetAfficherMessage([this](bool, const std::string& texte, const std::string& titre, uint8_t, uint8_t, PanneauMessage, int32_t, int32_t, int32_t, bool) {
-            messages.push_back({texte, titre});
-            return ResultatMessage::OK;
-        });
         InscrireFusion();
         Destination = CreerBase(0, {1, 2});
         Source = CreerBase(1, {5, 6, 7});
@@ -121,17 +120,8 @@ protected:
 
     void TearDown() override
     {
-        FixerCrochetAfficherMessage(nullptr);
         // The merge stays registered, as the start-up leaves it.
-        CrochetsDeLaFusion() = CrochetsFusion{};
-        for (int i = 0; i < 3; ++i) {
-            if (auto& b = BasesOuvertes()[size_t(i)])
-                b->DetruireTables();
-            BasesOuvertes()[size_t(i)].reset();
-            InitialiserInfosBase(i); // the grid and year set above must not reach the next test
-            SemainesFeriees(i) = {};
-        }
-        NumeroBaseCourante = 0;
+        CrochetsDeLaFusion() = fusionAvant;
         FusionEnCours = false;
     }
 
@@ -475,7 +465,8 @@ TEST_F(FusionTest, MergedCoursesArePlacedAgainOrTakenOut)
 TEST_F(FusionTest, CommandLoadsTheSourceIntoAFreeSlotAndFreesItAfterwards)
 {
     // The source is opened from a real file name into the slot the command gives.
-    const fs::path fichier = fs::temp_directory_path() / ("vok-fusion-" + std::to_string(::getpid()) + ".vok");
+    vok::test::DossierTemporaire dossier("vok-fusion");
+    const fs::path fichier = dossier / "source.vok";
     std::ofstream(fichier) << "x";
     BasesOuvertes()[1].reset();
     // The loaded source's closed weeks are rebuilt from its holidays (none here): so are ours.

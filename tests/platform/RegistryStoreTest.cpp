@@ -1,4 +1,5 @@
 #include "platform/RegistryStore.h"
+#include "support/DossierTemporaire.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +15,6 @@ namespace fs = std::filesystem;
 
 class RegistryStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string modele = (fs::temp_directory_path() / "vok-registre-XXXXXX").string();
-        ASSERT_NE(mkdtemp(modele.data()), nullptr);
-        Dossier = modele;
-        Fichier = Dossier / "conf" / "registre.ini";
-    }
-    void TearDown() override { fs::remove_all(Dossier); }
 
     std::string Texte() const
     {
@@ -31,7 +24,9 @@ protected:
         return s.str();
     }
 
-    fs::path Dossier, Fichier;
+    vok::test::DossierTemporaire dossier{"vok-registre"};
+    const fs::path& Dossier = dossier.Chemin();
+    const fs::path Fichier = Dossier / "conf" / "registre.ini";
 };
 
 TEST_F(RegistryStoreTest, ValuesSurviveInAFileOnlyTheUserReads)

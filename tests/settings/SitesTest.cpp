@@ -4,9 +4,10 @@
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "settings/Sites.h"
+#include "support/BaseDeTest.h"
+#include "support/DossierTemporaire.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -87,7 +88,7 @@ namespace {
 TEST(SitesTest, SiteTableOfANewBase)
 {
     {
-        BaseCouranteGuard garde(5);
+        vok::test::GardeEmplacementBase garde(5);
         RecreerToutesLesTables();
         InitialiserToutesLesTables();
         ASSERT_EQ(NombreDeSites(), 1);
@@ -137,7 +138,6 @@ TEST(SitesTest, SiteTableOfANewBase)
         // Identifiers keep growing after deletions.
         EXPECT_TRUE(CreerSite("Nouveau"));
         EXPECT_EQ(NomDuSite(SiteDIdent(4)), "Nouveau");
-        BaseCourante()->DetruireTables();
     }
 }
 
@@ -147,10 +147,10 @@ namespace {
 
 TEST(SitesTest, SiteTableGoesThroughTheBaseFile)
 {
-    const std::string fichier = (std::filesystem::temp_directory_path() / "vok-sites-test.vok").string();
+    vok::test::DossierTemporaire dossier("vok-sites");
+    const std::string fichier = dossier.Fichier("sites.vok");
     {
-        BaseCouranteGuard garde(6);
-        InitialiserInfosBase(6); // a grid the file can hold: its reading refuses sizes out of bounds
+        vok::test::GardeEmplacementBase garde(6);
         RecreerToutesLesTables();
         InitialiserToutesLesTables();
         ASSERT_TRUE(CreerSite("Annexe", 0x00112233));
@@ -171,9 +171,7 @@ TEST(SitesTest, SiteTableGoesThroughTheBaseFile)
         EXPECT_NE(SiteParDefaut(), 0u);
         ASSERT_TRUE(CreerSite("Suivant")); // the counter came back with the table
         EXPECT_EQ(NomDuSite(SiteDIdent(3)), "Suivant");
-        BaseCourante()->DetruireTables();
     }
-    std::filesystem::remove(fichier);
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "settings/InfosBase.h"
 #include "settings/Sites.h"
 #include "settings/Trajets.h"
+#include "support/BaseDeTest.h"
+#include "support/MessagesEnregistres.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,25 +22,17 @@
 
 namespace {
 
-// A base in its own slot, with the tables registered at start and the default site.
-class BaseDeTest {
+// A base in its own slot, made current, with the tables registered at start and the default site.
+class BaseDuProgramme {
 public:
-    explicit BaseDeTest(int32_t numero) : FNumero(numero), FGarde(numero)
+    explicit BaseDuProgramme(int32_t numero) : FGarde(numero)
     {
         RecreerToutesLesTables();
         InitialiserToutesLesTables();
     }
-    ~BaseDeTest()
-    {
-        BaseCourante()->DetruireTables();
-        BasesOuvertes()[size_t(FNumero)].reset();
-    }
-    BaseDeTest(const BaseDeTest&) = delete;
-    BaseDeTest& operator=(const BaseDeTest&) = delete;
 
 private:
-    int32_t FNumero;
-    BaseCouranteGuard FGarde;
+    vok::test::GardeEmplacementBase FGarde;
 };
 
 uint32_t CreerSiteNomme(const std::string& nom)
@@ -50,22 +44,9 @@ uint32_t CreerSiteNomme(const std::string& nom)
 
 constexpr double Minutes(int m) { return m / 1440.0; }
 
-class MessagesEnregistres {
-public:
-    MessagesEnregistres()
-    {
-        FixerCrochetAfficherMessage([this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, PanneauMessage, int32_t, int32_t, int32_t, bool) {
-            Lus.push_back(texte);
-            return ResultatMessage::OK;
-        });
-    }
-    ~MessagesEnregistres() { FixerCrochetAfficherMessage(nullptr); }
-    std::vector<std::string> Lus;
-};
-
 TEST(TrajetsTest, BothTablesAreDeclaredFromTheStartAndANewBaseHoldsOnlyTheDefaultSite)
 {
-    BaseDeTest base(12);
+    BaseDuProgramme base(12);
     TNetBase* b = BaseCourante();
     ASSERT_NE(b->ChercherTable("SITE"), nullptr);
     ASSERT_NE(b->ChercherTable("TRAJETSITE"), nullptr);
@@ -76,7 +57,7 @@ TEST(TrajetsTest, BothTablesAreDeclaredFromTheStartAndANewBaseHoldsOnlyTheDefaul
 
 TEST(TrajetsTest, TravelsBetweenThreeSites)
 {
-    BaseDeTest base(12);
+    BaseDuProgramme base(12);
     const uint32_t defaut = SiteParDefaut();
     const uint32_t nord = CreerSiteNomme("Nord");
     const uint32_t annexe = CreerSiteNomme("Annexe");
@@ -140,7 +121,7 @@ TEST(TrajetsTest, TravelsBetweenThreeSites)
 
 TEST(TrajetsTest, DeletingASiteTakesItsTravelsAndTellsCoursesAndRooms)
 {
-    BaseDeTest base(12);
+    BaseDuProgramme base(12);
     const uint32_t defaut = SiteParDefaut();
     const uint32_t nord = CreerSiteNomme("Nord");
     CreerSiteNomme("Sud");
@@ -173,7 +154,7 @@ TEST(TrajetsTest, DeletingASiteTakesItsTravelsAndTellsCoursesAndRooms)
 
 TEST(TrajetsTest, SiteWalkAndCurrentSite)
 {
-    BaseDeTest base(12);
+    BaseDuProgramme base(12);
     CreerSite("Nord", 0x0000FF);
     CreerSite("Annexe", 0x00FF00);
     std::vector<std::string> noms;
@@ -195,7 +176,7 @@ TEST(TrajetsTest, SiteWalkAndCurrentSite)
 
 TEST(TrajetsTest, SitesOfCoursesAndResourcesComeThroughTheHooks)
 {
-    BaseDeTest base(12);
+    BaseDuProgramme base(12);
     const uint32_t defaut = SiteParDefaut();
     const uint32_t nord = CreerSiteNomme("Nord");
     const uint32_t sud = CreerSiteNomme("Sud");
@@ -250,8 +231,8 @@ TEST(TrajetsTest, SitesOfCoursesAndResourcesComeThroughTheHooks)
 
 TEST(TrajetsTest, CheckReportsAndDeletesBadTravels)
 {
-    BaseDeTest base(12);
-    MessagesEnregistres messages;
+    BaseDuProgramme base(12);
+    vok::test::MessagesEnregistres messages;
     const uint32_t nord = CreerSiteNomme("Nord");
     const uint32_t sud = CreerSiteNomme("Sud");
     ASSERT_TRUE(CreerTrajet(nord, sud, 0));
@@ -270,7 +251,7 @@ TEST(TrajetsTest, CheckReportsAndDeletesBadTravels)
     const uint32_t perdu = ajouter(21, sud, 99);
 
     EXPECT_FALSE(VerifierTrajetsSites(false, true));
-    EXPECT_EQ(messages.Lus,
+    EXPECT_EQ(messages.Textes(),
               (std::vector<std::string>{
                   "NumeroSiteA et NumeroSiteB identiques pour le trajetSite TrajetSite : N°" + std::to_string(boucle) +
                       "; Ident = 20; SiteA = " + std::to_string(nord) + "; SiteB = " + std::to_string(nord) +
@@ -280,29 +261,29 @@ TEST(TrajetsTest, CheckReportsAndDeletesBadTravels)
     EXPECT_EQ(NombreDeTrajets(), 3);
 
     // The kernel's check of the tables repairs through the table's own check.
-    messages.Lus.clear();
+    messages.Effacer();
     EXPECT_FALSE(BaseCourante()->VerifierTables(true, true));
     int32_t rangTrajets = 0;
     for (int32_t i = 1; i <= BaseCourante()->NombreTables(); ++i)
         if (BaseCourante()->Table(i)->Nom == "TRAJETSITE")
             rangTrajets = i;
     EXPECT_TRUE(BaseCourante()->TablesEnEchec.test(size_t(rangTrajets)));
-    ASSERT_EQ(messages.Lus.size(), 4u);
-    EXPECT_EQ(messages.Lus[1].rfind("Correction impossible pour le trajetSite TrajetSite : N°" + std::to_string(boucle), 0), 0u);
+    ASSERT_EQ(messages.Nombre(), 4u);
+    EXPECT_EQ(messages.Recus[1].Texte.rfind("Correction impossible pour le trajetSite TrajetSite : N°" + std::to_string(boucle), 0), 0u);
     EXPECT_EQ(NombreDeTrajets(), 1);
-    messages.Lus.clear();
+    messages.Effacer();
     EXPECT_TRUE(BaseCourante()->VerifierTables(true, true));
-    EXPECT_TRUE(messages.Lus.empty());
+    EXPECT_TRUE(messages.Recus.empty());
 
     // An unknown site A is the first fault told.
     ajouter(22, 98, 99);
     EXPECT_FALSE(VerifierTrajetsSites(false, true));
-    EXPECT_EQ(messages.Lus.back().rfind("NumeroSiteA incorrect pour le trajetSite ", 0), 0u);
+    EXPECT_EQ(messages.Recus.back().Texte.rfind("NumeroSiteA incorrect pour le trajetSite ", 0), 0u);
 }
 
 TEST(TrajetsTest, Dumps)
 {
-    BaseDeTest base(12);
+    BaseDuProgramme base(12);
     const uint32_t defaut = SiteParDefaut();
     const uint32_t nord = CreerSiteNomme("Nord");
     ChangerCouleurSite(0xAB);
@@ -377,7 +358,7 @@ TEST(TrajetsTest, TravelsOfAnOlderBaseAreSixteenBytesInMinutes)
     f.insert(f.end(), sites.begin(), sites.end());
     f.insert(f.end(), std::begin(trajets), std::end(trajets));
 
-    BaseDeTest base(13);
+    BaseDuProgramme base(13);
     TNetBase* b = BaseCourante();
     b->SurLireBloc = nullptr; // no parameters block in this file
     b->CreerTables();
@@ -409,7 +390,7 @@ TEST(TrajetsTest, TravelsOfAnOlderBaseAreSixteenBytesInMinutes)
 
 TEST(TrajetsTest, TravelsGoThroughTheCurrentBaseFile)
 {
-    BaseDeTest base(13);
+    BaseDuProgramme base(13);
     const uint32_t nord = CreerSiteNomme("Nord");
     const uint32_t defaut = SiteParDefaut();
     ASSERT_TRUE(CreerTrajet(defaut, nord, 0.5));
@@ -417,7 +398,7 @@ TEST(TrajetsTest, TravelsGoThroughTheCurrentBaseFile)
     TNetBase* b = BaseCourante();
     std::vector<uint8_t> image;
     {
-        BaseDeTest autre(12); // holds only its default site: a base saved while another is current
+        BaseDuProgramme autre(12); // holds only its default site: a base saved while another is current
         image = b->ConstruireImage(true);
     }
     // Ident 1, from site Ident 1 to site Ident 2, four zero bytes, 0.5 as a little-endian double.
@@ -439,7 +420,7 @@ TEST(TrajetsTest, TravelsGoThroughTheCurrentBaseFile)
 
 TEST(TrajetsTest, MergingAnotherBaseMapsSitesAndUpdatesExistingTravels)
 {
-    BaseDeTest source(15);
+    BaseDuProgramme source(15);
     const uint32_t sDefaut = SiteParDefaut();
     const uint32_t sGymnase = CreerSiteNomme("Gymnase");
     ASSERT_TRUE(ChangerCouleurSite(0x123));
@@ -448,7 +429,7 @@ TEST(TrajetsTest, MergingAnotherBaseMapsSitesAndUpdatesExistingTravels)
     ASSERT_TRUE(CreerTrajet(sGymnase, sNord, Minutes(15)));
     InfosBase(15).DureePlace = Minutes(30);
 
-    BaseDeTest destination(14);
+    BaseDuProgramme destination(14);
     const uint32_t dDefaut = SiteParDefaut();
     const uint32_t dNord = CreerSiteNomme("NORD"); // the same name, case aside
     ASSERT_TRUE(CreerTrajet(dNord, dDefaut, Minutes(5)));
@@ -498,7 +479,7 @@ TEST(TrajetsTest, SitesAndTravelsOfOldFormatFiles)
     {
         // Version 9: sites of 36 bytes (name, a spare byte, colour), travels of 12 bytes naming the
         // sites by their rank in the site block.
-        BaseDeTest base(12); // holds the default site already
+        BaseDuProgramme base(12); // holds the default site already
         std::vector<uint8_t> o(3 * 36 + 3 * 12, 0);
         auto site = [&o](size_t p, const std::string& nom, uint32_t couleur) {
             o[p] = uint8_t(nom.size());

@@ -11,6 +11,9 @@
 #include "settings/FluxInfosBase.h"
 #include "settings/InfosBase.h"
 #include "framework/files/Registre.h"
+#include "support/BaseDeTest.h"
+#include "support/DossierTemporaire.h"
+#include "support/MessagesEnregistres.h"
 
 #include <gtest/gtest.h>
 
@@ -55,47 +58,37 @@ class Archivage : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char modele[] = "/tmp/vok-archivage-XXXXXX";
-        ASSERT_NE(mkdtemp(modele), nullptr);
-        Racine = modele;
         if (const char* v = std::getenv("XDG_DATA_HOME"))
             AncienXdg = v;
         setenv("XDG_DATA_HOME", (Racine / "donnees").c_str(), 1);
         fs::create_directories(Racine / "bases");
         Base = Racine / "bases" / "College.VOK";
         Ecrire(Base, "contenu de la base");
-        NumeroBaseCourante = 0;
         FixerNomBaseCourante(Base.string());
-        if (TNetBase* b = BaseCourante())
-            b->NomFichier = Base.string();
+        // Again now that the user's data folder is the test's: the archive folder's default comes from it.
         InitialiserInfosBase(0);
         Defaut = DossierArchivesParDefaut();
         Maintenant = EncodeDateTime(2026, 9, 5, 14, 0, 0, 0);
         CrochetsDArchivage().Horloge = [this] { return Maintenant; };
-        FixerCrochetAfficherMessage([this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, PanneauMessage, int32_t, int32_t, int32_t, bool) {
-            Messages.push_back(texte);
-            return Reponse;
-        });
     }
     void TearDown() override
     {
         FinaliserArchivage();
-        CrochetsDArchivage() = CrochetsArchivage();
-        FixerCrochetAfficherMessage(nullptr);
+        CrochetsDArchivage() = archivageAvant;
+        FixerNomBaseCourante("");
         if (AncienXdg.empty())
             unsetenv("XDG_DATA_HOME");
         else
             setenv("XDG_DATA_HOME", AncienXdg.c_str(), 1);
-        std::error_code ec;
-        fs::remove_all(Racine, ec);
-        InitialiserInfosBase(0);
     }
 
-    fs::path Racine, Base;
+    const CrochetsArchivage archivageAvant = CrochetsDArchivage();
+    vok::test::DossierTemporaire Racine{"vok-archivage"};
+    vok::test::GardeEmplacementBase principale{0};
+    vok::test::MessagesEnregistres boite{ResultatMessage::Oui};
+    fs::path Base;
     std::string AncienXdg, Defaut;
     double Maintenant = 0;
-    std::vector<std::string> Messages;
-    int32_t Reponse = ResultatMessage::Oui;
 };
 
 TEST_F(Archivage, ArchiveNamesAndTheirStamps)
@@ -172,7 +165,7 @@ TEST_F(Archivage, DailyMomentArchivesAtOpeningOnlyPastTheSetTimeThenOnTheTimer)
     EXPECT_EQ(Lire(archive), "base ouverte");
     EXPECT_EQ(dossiers, (std::vector<std::string>{Defaut}));
     EXPECT_EQ(TimerArchivage().Interval(), 86'400'000u);
-    EXPECT_TRUE(Messages.empty()); // the default folder is created without asking
+    EXPECT_TRUE(boite.Recus.empty()); // the default folder is created without asking
 
     // Reopened at 14:00 the same day: there is an archive of today already.
     Maintenant = EncodeDateTime(2026, 9, 5, 14, 0, 0, 0);
@@ -228,7 +221,7 @@ TEST_F(Archivage, OtherMomentsAndWhatIsNeverArchived)
         b->NomFichier = absente.string();
     ArchivageALOuverture();
     EXPECT_EQ(Fichiers(Defaut).size(), 3u);
-    EXPECT_TRUE(Messages.empty());
+    EXPECT_TRUE(boite.Recus.empty());
 }
 
 TEST_F(Archivage, PurgeKeepsTheNewestArchivesOfThatBaseOnly)
@@ -267,7 +260,7 @@ TEST_F(Archivage, PurgeKeepsTheNewestArchivesOfThatBaseOnly)
     std::set<std::string> seuls = etrangers;
     seuls.insert({"College_01012020_09h00.arch", "College_01012020_08h00.arch", "College_05092026_15h00.arch"});
     EXPECT_EQ(Fichiers(d), seuls);
-    EXPECT_TRUE(Messages.empty());
+    EXPECT_TRUE(boite.Recus.empty());
 }
 
 TEST_F(Archivage, TheArchiveFolderOfTheBase)
@@ -281,23 +274,23 @@ TEST_F(Archivage, TheArchiveFolderOfTheBase)
     // A missing folder of the base's own is created only when the user agrees.
     const fs::path propre = Racine / "propres" / "archives";
     r.DossierArchives = propre.string() + "/";
-    Reponse = ResultatMessage::Non;
+    boite.ReponseParDefaut = ResultatMessage::Non;
     Archiver(true);
     EXPECT_FALSE(fs::exists(propre));
-    ASSERT_EQ(Messages.size(), 1u);
-    EXPECT_NE(Messages[0].find(propre.string()), std::string::npos);
-    Reponse = ResultatMessage::Oui;
+    ASSERT_EQ(boite.Nombre(), 1u);
+    EXPECT_NE(boite.Recus[0].Texte.find(propre.string()), std::string::npos);
+    boite.ReponseParDefaut = ResultatMessage::Oui;
     Archiver(true);
     EXPECT_EQ(Fichiers(propre), (std::set<std::string>{"College_05092026_14h00.arch"}));
-    EXPECT_EQ(Messages.size(), 2u);
+    EXPECT_EQ(boite.Nombre(), 2u);
 
     // A folder that is a file: the user is told, nothing is written.
-    Messages.clear();
+    boite.Effacer();
     const fs::path fichier = Racine / "pas-un-dossier";
     Ecrire(fichier, "x");
     r.DossierArchives = fichier.string();
     Archiver(true);
-    ASSERT_EQ(Messages.size(), 1u);
+    ASSERT_EQ(boite.Nombre(), 1u);
     EXPECT_EQ(Lire(fichier), "x");
 }
 
@@ -378,12 +371,12 @@ TEST_F(Archivage, SavingAnArchiveIntoTheArchiveFolderIsConfirmed)
     if (TNetBase* b = BaseCourante())
         b->NomFichier = archive;
     EXPECT_TRUE(ConfirmerEnregistrementDansArchives((Racine / "Copie.VOK").string()));
-    EXPECT_TRUE(Messages.empty());
-    Reponse = ResultatMessage::Non;
+    EXPECT_TRUE(boite.Recus.empty());
+    boite.ReponseParDefaut = ResultatMessage::Non;
     EXPECT_FALSE(ConfirmerEnregistrementDansArchives(dans));
-    ASSERT_EQ(Messages.size(), 1u);
-    EXPECT_NE(Messages[0].find("Copie.VOK"), std::string::npos);
-    Reponse = ResultatMessage::Oui;
+    ASSERT_EQ(boite.Nombre(), 1u);
+    EXPECT_NE(boite.Recus[0].Texte.find("Copie.VOK"), std::string::npos);
+    boite.ReponseParDefaut = ResultatMessage::Oui;
     EXPECT_TRUE(ConfirmerEnregistrementDansArchives(dans));
 }
 

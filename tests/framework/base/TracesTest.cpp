@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "framework/files/Streams.h"
+#include "support/DossierTemporaire.h"
 
 namespace {
 
@@ -167,7 +168,8 @@ TEST(Traceur, DefaultTracerIsUsedWhenNoneIsGiven)
 
 TEST(Traceur, FileTracerTruncatesAndAppends)
 {
-    auto chemin = std::filesystem::temp_directory_path() / ("vok_trace_" + std::to_string(getpid()) + ".txt");
+    vok::test::DossierTemporaire dossier("vok-trace");
+    const auto chemin = dossier / "trace.txt";
     {
         std::ofstream(chemin) << "ancien contenu";
     }
@@ -181,7 +183,6 @@ TEST(Traceur, FileTracerTruncatesAndAppends)
     std::stringstream s;
     s << f.rdbuf();
     EXPECT_EQ(s.str(), "un\r\n  deux\r\n");
-    std::filesystem::remove(chemin);
 
     EXPECT_THROW(TCustomTraceur("/nonexistent-folder/x/trace.txt"), EFCreateError);
 }

@@ -7,6 +7,7 @@
 #include "framework/files/QxStream.h"
 #include "framework/files/VCLRegis.h"
 #include "framework/files/VclXFile.h"
+#include "support/DossierTemporaire.h"
 
 #include <gtest/gtest.h>
 
@@ -23,22 +24,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DossierTemporaire : public ::testing::Test {
+class DansUnDossier : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string modele = (fs::temp_directory_path() / "vok-fichiers-XXXXXX").string();
-        ASSERT_NE(mkdtemp(modele.data()), nullptr);
-        Dossier = modele;
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::permissions(Dossier, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(Dossier, ec);
-    }
-    std::string Chemin(const std::string& nom) const { return (Dossier / nom).string(); }
-    fs::path Dossier;
+    vok::test::DossierTemporaire dossier{"vok-fichiers"};
+    const fs::path& Dossier = dossier.Chemin();
+    std::string Chemin(const std::string& nom) const { return dossier.Fichier(nom); }
 };
 
 TEST(Fichier, FolderKeepsTheRootAndDropsOneSeparator)
@@ -139,7 +129,7 @@ TEST(QxStream, BlocksAreSizePrefixedAndReadersStayInStep)
     EXPECT_FALSE(TQxStream::LireBloc(faux, t, 4));
 }
 
-TEST_F(DossierTemporaire, PathsFilesAndFolders)
+TEST_F(DansUnDossier, PathsFilesAndFolders)
 {
     ASSERT_TRUE(TDirectory::Creer(Chemin("a/b/c")));
     EXPECT_TRUE(TDirectory::Existe(Chemin("a/b")));
@@ -173,7 +163,7 @@ TEST_F(DossierTemporaire, PathsFilesAndFolders)
     EXPECT_EQ(TFile::CheminComplet("x/nom.vok"), "x/nom.vok");
 }
 
-TEST_F(DossierTemporaire, DriveStates)
+TEST_F(DansUnDossier, DriveStates)
 {
     std::string message;
     EXPECT_TRUE(DisqueDisponible(Dossier.string(), &message, true)); // an empty folder answers
@@ -199,7 +189,7 @@ TEST_F(DossierTemporaire, DriveStates)
     EXPECT_TRUE(TexteEtatDisque()[3].empty());
 }
 
-TEST_F(DossierTemporaire, RegistryComponentWritesUserValues)
+TEST_F(DansUnDossier, RegistryComponentWritesUserValues)
 {
     RegistryStore::SetUserFile(Dossier / "registre.ini");
     VCLRegis::TRegistre r;
@@ -219,7 +209,7 @@ TEST_F(DossierTemporaire, RegistryComponentWritesUserValues)
 
 namespace {
 
-TEST_F(DossierTemporaire, DeletingAFolderNeverFollowsLinks)
+TEST_F(DansUnDossier, DeletingAFolderNeverFollowsLinks)
 {
     ASSERT_TRUE(TDirectory::Creer(Chemin("garder/sous")));
     std::ofstream(Chemin("garder/sous/precieux")) << "x";
@@ -243,7 +233,7 @@ TEST_F(DossierTemporaire, DeletingAFolderNeverFollowsLinks)
         << erreur->Message;
 }
 
-TEST_F(DossierTemporaire, AFileThatCannotGoReportsWithTheFolderErrorUnderIt)
+TEST_F(DansUnDossier, AFileThatCannotGoReportsWithTheFolderErrorUnderIt)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "permissions do not bind the superuser";

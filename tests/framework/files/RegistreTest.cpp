@@ -5,6 +5,7 @@
 
 #include "framework/files/Registre.h"
 #include "platform/EcritureSure.h"
+#include "support/DossierTemporaire.h"
 
 namespace fs = std::filesystem;
 
@@ -14,9 +15,6 @@ class RegistreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Dossier = fs::temp_directory_path() / ("vok-registre-" + std::to_string(::getpid()));
-        fs::remove_all(Dossier);
-        fs::create_directories(Dossier);
         RegistryStore::SetUserFile(Dossier / "registre.ini");
         TypeVersion v{};
         InitialiserVersionDuProgramme(v);
@@ -26,7 +24,6 @@ protected:
     {
         LibererRegistre();
         RegistryStore::SetUserFile({});
-        fs::remove_all(Dossier);
     }
     static std::vector<std::string> Memorisees()
     {
@@ -36,7 +33,8 @@ protected:
                 l.push_back(b);
         return l;
     }
-    fs::path Dossier;
+    vok::test::DossierTemporaire dossier{"vok-registre"};
+    const fs::path& Dossier = dossier.Chemin();
 };
 
 TEST_F(RegistreTest, RootAndRememberedCount)

@@ -1,5 +1,6 @@
 #include "framework/files/UtilitaireXML.h"
 #include "platform/Installation.h"
+#include "support/DossierTemporaire.h"
 
 #include <gtest/gtest.h>
 
@@ -34,9 +35,6 @@ class UtilitaireXMLTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string modele = (fs::temp_directory_path() / "vok-xml-XXXXXX").string();
-        ASSERT_NE(mkdtemp(modele.data()), nullptr);
-        Dossier = modele;
         const char* ancien = std::getenv("VOK_DATA_DIR");
         AvaitVariable = ancien != nullptr;
         AncienDossierDonnees = DossierDonneesInstallation().string();
@@ -54,7 +52,6 @@ protected:
             setenv("VOK_DATA_DIR", AncienDossierDonnees.c_str(), 1);
         else
             unsetenv("VOK_DATA_DIR");
-        fs::remove_all(Dossier);
     }
     std::string Ecrire(const std::string& nom, const std::string& texte)
     {
@@ -63,7 +60,8 @@ protected:
         return p.string();
     }
 
-    fs::path Dossier;
+    vok::test::DossierTemporaire dossier{"vok-xml"};
+    const fs::path& Dossier = dossier.Chemin();
     std::string AncienDossierDonnees, SchemaDonnees;
     bool AvaitVariable = false;
     std::vector<std::string> Journal;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/translation/TableTraductions.h"
+#include "support/DossierTemporaire.h"
 
 // A data folder of the test's own, made the installation's for the time of a test, with the
 // dictionary and the loaded language started over before and after; the loaders' reports are kept.
@@ -17,10 +18,6 @@ class DossierLangues : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        Racine = std::filesystem::temp_directory_path() /
-                 ("vok-langues-" + std::to_string(::getpid()) + "-" + info->name());
-        std::filesystem::remove_all(Racine);
         std::filesystem::create_directories(Racine / "lang");
         if (const char* d = std::getenv("VOK_DATA_DIR"))
             AncienDossier = d;
@@ -44,7 +41,6 @@ protected:
             ::unsetenv("VOK_DATA_DIR");
         else
             ::setenv("VOK_DATA_DIR", AncienDossier.c_str(), 1);
-        std::filesystem::remove_all(Racine);
     }
 
     // Writes a file under data/lang/.
@@ -55,7 +51,8 @@ protected:
         std::ofstream(p, std::ios::binary) << contenu;
     }
 
-    std::filesystem::path Racine;
+    vok::test::DossierTemporaire dossier{"vok-langues"};
+    const std::filesystem::path& Racine = dossier.Chemin();
     std::string AncienDossier;
     TJournal AncienJournal;
     icu::Locale AncienneLocale;

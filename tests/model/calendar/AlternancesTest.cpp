@@ -56,12 +56,12 @@ TEST_F(AlternancesTest, CheckRepairsNumeratorsWeeksAndFrequencies)
     XiLireArticle(HandleAlternances(), q);
 
     EXPECT_FALSE(VerifierAlternances(false, true));
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0], "Domaine incorrect pour l'alternance Alternance : Code = 'Q';");
-    EXPECT_EQ(messages[1], "Numérateur incorrect pour l'alternance Alternance : Code = 'X';");
-    messages.clear();
+    ASSERT_EQ(boite.Nombre(), 2u);
+    EXPECT_EQ(boite.Textes()[0], "Domaine incorrect pour l'alternance Alternance : Code = 'Q';");
+    EXPECT_EQ(boite.Textes()[1], "Numérateur incorrect pour l'alternance Alternance : Code = 'X';");
+    boite.Effacer();
     EXPECT_TRUE(VerifierAlternances(true, false)); // everything could be repaired
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(boite.Recus.empty());
     EXPECT_EQ(NumerateurAlternance(x), 36u);
     EXPECT_TRUE(AlternanceExiste(x));
     EXPECT_EQ(ChoixFrequenceAlternance(q), 1);
@@ -72,7 +72,7 @@ TEST_F(AlternancesTest, CheckRepairsNumeratorsWeeksAndFrequencies)
     XiLireArticle(HandleAlternances(), Alternance("Q1"));
     ASSERT_TRUE(ModifierNumerateurAlternanceCourante(3));
     EXPECT_FALSE(VerifierAlternances(false, true));
-    EXPECT_EQ(messages.back(), "L'alternance par défaut de code Q1 n'existe pas ou n'a pas le numérateur voulu 18");
+    EXPECT_EQ(boite.Textes().back(), "L'alternance par défaut de code Q1 n'existe pas ou n'a pas le numérateur voulu 18");
     EXPECT_TRUE(VerifierAlternances(true, false));
     EXPECT_EQ(NumerateurAlternance(Alternance("Q1")), 18u);
 }
@@ -160,10 +160,6 @@ TEST_F(AlternancesTest, DumpAndMerge)
     EXPECT_EQ(source, z);
     EXPECT_TRUE(FusionnerAlternances(Slot + 1, Slot, 3, false, {}));
     EXPECT_EQ(NumerateurAlternance(Alternance("H")), 40u); // pass 3 takes the default codes' numerators
-    {
-        BaseCouranteGuard autre(Slot + 1);
-        BaseCourante()->DetruireTables();
-    }
 }
 
 TEST_F(AlternancesTest, DeletingARelationTidiesItsAlternation)
@@ -209,12 +205,12 @@ TEST_F(AlternancesTest, RelationsCheckCreatesTheMissingDefaultLink)
     ASSERT_TRUE(ChercherRelation(IdentAlternanceParDefaut(), t1, c));
     ASSERT_TRUE(XiSupprimer(HandleRelations()));
     EXPECT_FALSE(VerifierRelations(false, true));
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].rfind("La période n'est pas liée au calendrier par l'alternance par défaut "
+    ASSERT_EQ(boite.Nombre(), 1u);
+    EXPECT_EQ(boite.Textes()[0].rfind("La période n'est pas liée au calendrier par l'alternance par défaut "
                                 "RelationAlternancePeriodeCalendrier : N\xC2\xB0",
                                 0),
               0u);
-    EXPECT_NE(messages[0].find("Alternance = " + std::to_string(at1) + "; Periode = " + std::to_string(t1) +
+    EXPECT_NE(boite.Textes()[0].find("Alternance = " + std::to_string(at1) + "; Periode = " + std::to_string(t1) +
                                "; Calendrier = 1;"),
               std::string::npos);
     EXPECT_TRUE(VerifierRelations(true, false));

@@ -18,11 +18,14 @@
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
 #include "settings/InfosBase.h"
+#include "support/BaseDeTest.h"
+#include "support/DossierTemporaire.h"
+#include "support/MessagesEnregistres.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
-
 #include <string>
 #include <vector>
 
@@ -67,13 +70,13 @@ protected:
     const double Lundi = EncodeDate(2024, 9, 2);
 
     std::vector<CalendrierDeTest> calendriers;
-    std::vector<std::string> messages;
+    MessagesEnregistres boite;
     std::vector<std::string> coursRemplaces;
 
     void SetUp() override
     {
         InscrireTablesCalendrier();
-        garde = std::make_unique<BaseCouranteGuard>(Slot);
+        garde = std::make_unique<GardeEmplacementBase>(Slot);
         TypeInfosBase& infos = InfosBase();
         infos.PremierJour = 2;
         infos.JoursOuvres = {true, true, true, true, true, false, false};
@@ -110,10 +113,6 @@ protected:
         CrochetsDesCours().RemplacerAlternanceDesCours = [this](uint32_t a, uint32_t r) {
             coursRemplaces.push_back(std::to_string(a) + "->" + std::to_string(r));
         };
-        FixerCrochetAfficherMessage([this](bool, const std::string& texte, const std::string& titre, uint8_t, uint8_t, PanneauMessage, int32_t, int32_t, int32_t, bool) {
-            messages.push_back(titre.empty() ? texte : titre + "|" + texte);
-            return ResultatMessage::OK;
-        });
         marquage.emplace(CrochetsDesModifications().MarquerModifiee, NoterTraitement);
         TraitementsVus().clear();
         RecreerToutesLesTables();
@@ -122,13 +121,12 @@ protected:
 
     void TearDown() override
     {
-        BaseCourante()->DetruireTables();
         garde.reset();
+        LibererEmplacementBase(Slot + 1); // the second base of a merge
         // Back to what the program registers at start.
         InscrireTablesCalendrier();
-        CrochetsDesCalendriers() = {};
-        CrochetsDesCours() = {};
-        FixerCrochetAfficherMessage(nullptr);
+        CrochetsDesCalendriers() = calendriersAvant;
+        CrochetsDesCours() = coursAvant;
         marquage.reset();
         DetruireTranslations();
     }
@@ -154,7 +152,9 @@ protected:
     }
 
 private:
-    std::unique_ptr<BaseCouranteGuard> garde;
+    const CrochetsCalendriers calendriersAvant = CrochetsDesCalendriers();
+    const CrochetsCoursCalendrier coursAvant = CrochetsDesCours();
+    std::unique_ptr<GardeEmplacementBase> garde;
 };
 
 } // namespace vok::test

@@ -8,17 +8,10 @@ using vok::test::BaseCalendrier;
 
 class ChangementDatesTest : public BaseCalendrier {
 protected:
-    int32_t reponse = ResultatMessage::Oui;
-    std::vector<int32_t> boutons;
-
     void SetUp() override
     {
         BaseCalendrier::SetUp();
-        FixerCrochetAfficherMessage([this](bool, const std::string& texte, const std::string& titre, uint8_t, uint8_t b, PanneauMessage, int32_t, int32_t, int32_t, bool) {
-            messages.push_back(titre.empty() ? texte : titre + "|" + texte);
-            boutons.push_back(b);
-            return reponse;
-        });
+        boite.ReponseParDefaut = ResultatMessage::Oui;
     }
     void TearDown() override
     {
@@ -37,16 +30,16 @@ TEST_F(ChangementDatesTest, ClosedPeriodOutsideTheNewDatesRefusesTheChange)
     Periode("T1", 1, 12, c);
     ASSERT_TRUE(ModifierEstClotureePeriodeCourante(true));
     EXPECT_FALSE(ConfirmerChangementDates(Lundi + 7, Lundi + 363, Lundi, Lundi + 363));
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], Cle("ModificationImpossible") + "|" + Cle("PresencePeriodeCloturee"));
-    EXPECT_EQ(boutons[0], BoutonsMessage::OK);
+    ASSERT_EQ(boite.Nombre(), 1u);
+    EXPECT_EQ(boite.Textes()[0], Cle("ModificationImpossible") + "|" + Cle("PresencePeriodeCloturee"));
+    EXPECT_EQ(boite.Recus[0].Boutons, BoutonsMessage::OK);
 }
 
 TEST_F(ChangementDatesTest, WhatIsLostIsToldBeforeTheChange)
 {
     // Nothing is lost: no question.
     EXPECT_TRUE(ConfirmerChangementDates(Lundi, Lundi + 363, Lundi, Lundi + 363));
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(boite.Recus.empty());
 
     std::pair<int32_t, int32_t> semaines{};
     CrochetsDeLAnneeScolaire().AbsencesHorsSemaines = [&](int32_t wF, int32_t wL) {
@@ -55,10 +48,10 @@ TEST_F(ChangementDatesTest, WhatIsLostIsToldBeforeTheChange)
     };
     EXPECT_TRUE(ConfirmerChangementDates(Lundi + 7, Lundi + 363, Lundi, Lundi + 363));
     EXPECT_EQ(semaines, std::make_pair(2, 52));
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], Cle("Absences") + " " + Cle("Du") + " 02/09/2024 " + TraduireCle("FicEtatAu") +
+    ASSERT_EQ(boite.Nombre(), 1u);
+    EXPECT_EQ(boite.Textes()[0], Cle("Absences") + " " + Cle("Du") + " 02/09/2024 " + TraduireCle("FicEtatAu") +
                                " 09/09/2024.\r\n" + Cle("VoulezVousContinuer"));
-    EXPECT_EQ(boutons[0], BoutonsMessage::Oui | BoutonsMessage::Non);
+    EXPECT_EQ(boite.Recus[0].Boutons, BoutonsMessage::Oui | BoutonsMessage::Non);
 
     // Periods and councils lost at both ends, sessions cut; the user says no.
     CrochetsDeLAnneeScolaire().AbsencesHorsSemaines = nullptr;
@@ -67,11 +60,11 @@ TEST_F(ChangementDatesTest, WhatIsLostIsToldBeforeTheChange)
     const uint32_t c = AjouterCalendrier("Trimestres", 0);
     Periode("T1", 1, 2, c);
     Periode("T2", 3, 52, c);
-    reponse = ResultatMessage::Non;
-    messages.clear();
+    boite.ReponseParDefaut = ResultatMessage::Non;
+    boite.Effacer();
     EXPECT_FALSE(ConfirmerChangementDates(Lundi + 21, Lundi + 363 - 7, Lundi, Lundi + 363));
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], Cle("AttentionPeriodesEtConseils") + " " + Cle("FinissantAvant") + " 23/09/2024 " +
+    ASSERT_EQ(boite.Nombre(), 1u);
+    EXPECT_EQ(boite.Textes()[0], Cle("AttentionPeriodesEtConseils") + " " + Cle("FinissantAvant") + " 23/09/2024 " +
                                Cle("OuCommencantApres") + " 24/08/2025.\r\n" + Cle("DePlusSessionsPartielles") +
                                "\r\n" + Cle("VoulezVousContinuer"));
 }
@@ -84,10 +77,10 @@ TEST_F(ChangementDatesTest, HolidayWeeksAreRecomputedAndKeptWithTheParameters)
     TypeDomaineHebdomadaire attendu{};
     attendu.Inclure(2);
     EXPECT_EQ(SemainesFeriees(), attendu);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], TraduireCle("FicEtatModifSemainesFeriees"));
+    ASSERT_EQ(boite.Nombre(), 1u);
+    EXPECT_EQ(boite.Textes()[0], TraduireCle("FicEtatModifSemainesFeriees"));
     RecalculerSemainesFeriees(true, false); // unchanged: no question
-    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(boite.Nombre(), 1u);
 
     // A snapshot of the parameters holds them.
     ASSERT_TRUE(SauverInfosBase(Slot));

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/BaseDeTest.h"
 #include "support/DossierTemporaire.h"
+#include "support/MessagesEnregistres.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -36,12 +38,6 @@ Plages Lister()
     return p;
 }
 
-struct Question {
-    std::string texte;
-    int32_t boutons;
-    int32_t genre;
-};
-
 // A base in slot 7 holding the holiday table, its year from Monday 1 September 2008, weeks from
 // Monday, Monday to Friday worked.
 class JoursFeriesTest : public ::testing::Test {
@@ -51,25 +47,14 @@ protected:
     void SetUp() override
     {
         InscrireTableJoursFeries();
-        garde = std::make_unique<BaseCouranteGuard>(Slot);
-        placesParJour = InfosBase().NombrePlacesParJour;
+        garde = std::make_unique<vok::test::GardeEmplacementBase>(Slot);
         Annee(D(2008, 9, 1), D(2008, 9, 1) + 363);
-        // Tables declare the layouts of the program's own version, which the base is saved in.
-        InitialiserVersionDuProgramme(EnteteBaseCourante);
         RecreerToutesLesTables();
         InitialiserToutesLesTables();
-        FixerCrochetAfficherMessage([this](bool, const std::string& texte, const std::string&, uint8_t genre, uint8_t boutons, PanneauMessage, int32_t, int32_t, int32_t, bool) {
-            questions.push_back({texte, boutons, genre});
-            return reponse;
-        });
     }
     void TearDown() override
     {
-        FixerCrochetAfficherMessage(nullptr);
-        CrochetsDesJoursFeries() = {};
-        InfosBase().NombrePlacesParJour = placesParJour;
-        if (BaseCourante())
-            BaseCourante()->DetruireTables();
+        CrochetsDesJoursFeries() = joursFeriesAvant;
         garde.reset();
     }
     static void Annee(double premiere, double derniere)
@@ -81,10 +66,10 @@ protected:
         infos.DateFinAnnee = derniere;
     }
 
-    std::unique_ptr<BaseCouranteGuard> garde;
-    int32_t placesParJour = 0;
-    std::vector<Question> questions;
-    int32_t reponse = ResultatMessage::Oui;
+    const CrochetsJoursFeries joursFeriesAvant = CrochetsDesJoursFeries();
+    std::unique_ptr<vok::test::GardeEmplacementBase> garde;
+    vok::test::MessagesEnregistres boite{ResultatMessage::Oui};
+    std::vector<vok::test::MessageRecu>& questions = boite.Recus;
 };
 
 TEST(JoursFeriesDates, EasterOfTheGregorianTable)
@@ -248,9 +233,9 @@ TEST_F(JoursFeriesTest, ChecksReportRepairAndDelete)
 
     EXPECT_FALSE(VerifierJoursFeries(false, true));
     ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0].texte, "DateFin incorrect pour le JourFerie JourFerie : N\xC2\xB0" +
+    EXPECT_EQ(questions[0].Texte, "DateFin incorrect pour le JourFerie JourFerie : N\xC2\xB0" +
                                       std::to_string(XiNumeroCourant(h)) + ";");
-    EXPECT_EQ(questions[0].boutons, BoutonsMessage::OK);
+    EXPECT_EQ(questions[0].Boutons, BoutonsMessage::OK);
     EXPECT_EQ(NombreJoursFeries(), 1u) << "without repair nothing is deleted";
 
     // Arrangements under a holiday are removed by the repair; the record stays but the run fails.
@@ -273,8 +258,8 @@ TEST_F(JoursFeriesTest, ChecksReportRepairAndDelete)
     ASSERT_TRUE(ModifierDatesJourFerie(premiere - 3, premiere + 362));
     EXPECT_FALSE(VerifierJoursFeries(true, true));
     ASSERT_EQ(questions.size(), 2u);
-    EXPECT_EQ(questions[0].texte.rfind("DateDebut incorrect", 0), 0u);
-    EXPECT_EQ(questions[1].texte.rfind("Correction impossible pour le JourFerie", 0), 0u);
+    EXPECT_EQ(questions[0].Texte.rfind("DateDebut incorrect", 0), 0u);
+    EXPECT_EQ(questions[1].Texte.rfind("Correction impossible pour le JourFerie", 0), 0u);
     EXPECT_EQ(NombreJoursFeries(), 0u);
 }
 
@@ -309,12 +294,12 @@ TEST_F(JoursFeriesTest, ComputationOffered)
             ASSERT_TRUE(AjouterJourFerie(D(2008, 10, 1), D(2008, 10, 1)));
         }
         questions.clear();
-        reponse = c.reponse;
+        boite.ReponseParDefaut = c.reponse;
         ProposerCalculJoursFeries(true, true);
         ASSERT_EQ(questions.size(), 1u);
-        EXPECT_EQ(questions[0].boutons, c.boutons);
-        EXPECT_EQ(questions[0].genre, 1);
-        EXPECT_NE(questions[0].texte.find("\r\n"), std::string::npos);
+        EXPECT_EQ(questions[0].Boutons, c.boutons);
+        EXPECT_EQ(questions[0].Genre, 1);
+        EXPECT_NE(questions[0].Texte.find("\r\n"), std::string::npos);
         EXPECT_EQ(NombreJoursFeries(), c.apres) << c.existants << " " << c.reponse;
     }
     questions.clear();

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -214,14 +213,14 @@ TEST_F(PeriodesTest, CheckReportsAndDeletesPeriodsOutsideCalendarsOrTheYear)
     TypeInfosBase& infos = InfosBase();
     infos.DateFinAnnee = Lundi + 7 * 40 - 1; // 40 weeks
     EXPECT_FALSE(VerifierPeriodes(false, true));
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0], "La période est dans aucun calendrier : Periode : N\xC2\xB0" "2; Libelle = 'T1';");
-    EXPECT_EQ(messages[1], "La période est hors année scolaire : Periode : N\xC2\xB0" "3; Libelle = 'Hors';");
+    ASSERT_EQ(boite.Nombre(), 2u);
+    EXPECT_EQ(boite.Textes()[0], "La période est dans aucun calendrier : Periode : N\xC2\xB0" "2; Libelle = 'T1';");
+    EXPECT_EQ(boite.Textes()[1], "La période est hors année scolaire : Periode : N\xC2\xB0" "3; Libelle = 'Hors';");
     EXPECT_EQ(NombrePeriodes(), 3);
-    messages.clear();
+    boite.Effacer();
     EXPECT_FALSE(VerifierPeriodes(true, true));
-    ASSERT_EQ(messages.size(), 4u);
-    EXPECT_EQ(messages[1], "Correction impossible pour la période Periode : N\xC2\xB0" "2; Libelle = 'T1';");
+    ASSERT_EQ(boite.Nombre(), 4u);
+    EXPECT_EQ(boite.Textes()[1], "Correction impossible pour la période Periode : N\xC2\xB0" "2; Libelle = 'T1';");
     EXPECT_EQ(NombrePeriodes(), 1);
     EXPECT_FALSE(PeriodeExiste(hors));
     EXPECT_TRUE(VerifierPeriodes(true, true));
@@ -329,8 +328,8 @@ TEST_F(PeriodesTest, MergeComparesThenCopiesPeriods)
     }
     // Different counts of two or more periods each: refused.
     EXPECT_FALSE(FusionnerPeriodes(Slot + 1, Slot, 0, false));
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find(TraduireCle("WinFusionErreurPeriode")), std::string::npos);
+    ASSERT_EQ(boite.Nombre(), 1u);
+    EXPECT_NE(boite.Textes()[0].find(TraduireCle("WinFusionErreurPeriode")), std::string::npos);
     EXPECT_TRUE(FusionnerPeriodes(Slot + 1, Slot, 3, false));
 
     InitialiserTranslations();
@@ -343,19 +342,12 @@ TEST_F(PeriodesTest, MergeComparesThenCopiesPeriods)
     source = 1;
     ASSERT_TRUE(AppliquerTranslation(source, ContexteTable("PERIODE")));
     EXPECT_EQ(source, IdentPeriodeAnneeComplete());
-    {
-        BaseCouranteGuard autre(Slot + 1);
-        BaseCourante()->DetruireTables();
-    }
 }
 
 TEST_F(PeriodesTest, TablesGoThroughTheBaseFile)
 {
-    const std::string fichier = (std::filesystem::temp_directory_path() / "vok-periodes-test.vok").string();
-    // A grid the file can hold: its reading refuses sizes out of bounds.
-    InfosBase().NombreJours = 5;
-    InfosBase().NombreHeuresParJour = 10;
-    InfosBase().NombrePlacesParHeure = 2;
+    vok::test::DossierTemporaire dossier;
+    const std::string fichier = dossier.Fichier("periodes.vok");
     const uint32_t c = AjouterCalendrier("Trimestres", 0);
     const uint32_t t1 = Periode("T1", 1, 12, c);
     ASSERT_TRUE(CreerAlternance("T1", 12, 1, TypeDomaineHebdomadaire::DeA(1, 12)));
@@ -380,7 +372,6 @@ TEST_F(PeriodesTest, TablesGoThroughTheBaseFile)
     EXPECT_TRUE(ChercherRelation(AlternanceDIdent(6), relu, c));
     ASSERT_TRUE(CreerPeriode("T2", TypeDomaineHebdomadaire::DeA(13, 24), c)); // the counter came back
     EXPECT_EQ(IdentDePeriode(PeriodeCourante()), 3u);
-    std::filesystem::remove(fichier);
 }
 
 } // namespace

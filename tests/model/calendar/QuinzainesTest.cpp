@@ -27,24 +27,17 @@ class QuinzainesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        garde = std::make_unique<BaseCouranteGuard>(9);
+        garde = std::make_unique<vok::test::GardeEmplacementBase>(9);
         TypeInfosBase& infos = InfosBase();
         infos.PremierJour = 2;
         infos.JoursOuvres = {true, true, true, true, true, false, false};
         infos.DateDebutAnnee = EncodeDate(2008, 9, 1);
         infos.DateFinAnnee = infos.DateDebutAnnee + 363;
         infos.SemainesAnnee = infos.SemainesQ1 = infos.SemainesQ2 = {};
-        SemainesFeriees() = {};
-        FixerCrochetAfficherMessage([this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, PanneauMessage, int32_t, int32_t, int32_t, bool) {
-            messages.push_back(texte);
-            return ResultatMessage::OK;
-        });
     }
     void TearDown() override
     {
-        FixerCrochetAfficherMessage(nullptr);
-        CrochetsDesQuinzaines() = {};
-        SemainesFeriees() = {};
+        CrochetsDesQuinzaines() = quinzainesAvant;
         garde.reset();
     }
     // The numbers of weeks `premiere` to `derniere`.
@@ -54,8 +47,9 @@ protected:
         return {n.begin() + premiere, n.begin() + derniere + 1};
     }
 
-    std::unique_ptr<BaseCouranteGuard> garde;
-    std::vector<std::string> messages;
+    const CrochetsQuinzaines quinzainesAvant = CrochetsDesQuinzaines();
+    std::unique_ptr<vok::test::GardeEmplacementBase> garde;
+    vok::test::MessagesEnregistres boite;
 };
 
 TEST_F(QuinzainesTest, DefaultNumberingAroundHolidayWeeks)
@@ -176,25 +170,25 @@ TEST_F(QuinzainesPeriodesTest, ApplyingTellsTheOtherSubsystems)
     // Weeks 1 and 2 swapped: Q1 and Q2 change, the year's weeks do not.
     TNumerotationQuinzaines n = NumerotationQuinzaines();
     std::swap(n[1], n[2]);
-    messages.clear();
+    boite.Effacer();
     AppliquerNumerotation(n, true);
     EXPECT_EQ(appels, (std::vector<std::string>{"disponibilites", "cours 1", "cours 2", "alternances", "placement",
                                                 "absences"}));
     EXPECT_EQ(periodesRecues, (std::vector<uint32_t>{a, b}));
     EXPECT_EQ(attente, TraduireCle("FicAffFrequenceTraitementEnCours"));
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], TraduireCle("FicAffFrequenceDesCoursDepositionnes"));
+    ASSERT_EQ(boite.Nombre(), 1u);
+    EXPECT_EQ(boite.Recus[0].Texte, TraduireCle("FicAffFrequenceDesCoursDepositionnes"));
     EXPECT_EQ(InfosBase().SemainesQ1, (q1 - Semaines({1})) | Semaines({2}));
 
     // Without the update flag only the placement hears of it; applying the same numbering again
     // changes no set and moves no period.
     appels.clear();
-    messages.clear();
+    boite.Effacer();
     AppliquerNumerotation(n, false);
     EXPECT_EQ(appels, (std::vector<std::string>{"placement"}));
     AppliquerNumerotation(n, true);
     EXPECT_EQ(appels, (std::vector<std::string>{"placement", "disponibilites", "alternances", "placement", "absences"}));
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(boite.Recus.empty());
 }
 
 TEST_F(QuinzainesTest, ChangeOfTheYearsDatesCarriesTheFortnights)

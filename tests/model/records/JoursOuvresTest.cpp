@@ -3,6 +3,7 @@
 #include "datafile/BaseCourante.h"
 #include "model/records/JoursOuvres.h"
 #include "settings/InfosBase.h"
+#include "support/BaseDeTest.h"
 
 namespace {
 
@@ -10,17 +11,14 @@ constexpr double Lundi = 46272; // 7 September 2026
 
 class JoursOuvresTest : public ::testing::Test {
 protected:
+    vok::test::GardeEmplacementBase emplacement{4};
+
     void SetUp() override
     {
         TypeInfosBase& i = InfosBase(4);
         i.PremierJour = 2; // Monday
         i.JoursOuvres = {true, true, false, true, true, false, false};
         i.NombreJours = 5;
-    }
-    void TearDown() override
-    {
-        InitialiserInfosBase(4);
-        NumeroBaseCourante = 0;
     }
 };
 
@@ -36,7 +34,6 @@ TEST_F(JoursOuvresTest, RanksOfOpenDays)
 
 TEST_F(JoursOuvresTest, DatesWalkTheCurrentBasesWeek)
 {
-    NumeroBaseCourante = 4;
     const TypeTableJours table = JoursOuvresDeBase(4);
     EXPECT_EQ(ValeurJourDeDate(table, Lundi), 1);
     EXPECT_EQ(ValeurJourDeDate(table, Lundi + 2.75), 0); // Wednesday afternoon

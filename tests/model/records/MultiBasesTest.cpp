@@ -8,6 +8,7 @@
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/OutilDuree.h"
 #include "settings/InfosBase.h"
+#include "support/BaseDeTest.h"
 
 namespace {
 
@@ -19,16 +20,13 @@ TypeDuree Minutes(double m) { return TypeDuree{m / 1440}; }
 // Base 2: week from Sunday, Monday, Tuesday, Thursday, Friday, Saturday, 15-minute steps, 4 hours a day.
 class MultiBasesTest : public ::testing::Test {
 protected:
+    // The slots described, then slot 0 made current.
+    vok::test::GardeEmplacementBase base1{1}, base2{2}, base3{3}, base4{4}, principale{0};
+
     void SetUp() override
     {
         Decrire(1, 2, {1, 1, 1, 1, 1, 0, 0}, 30, 8, 5);
         Decrire(2, 1, {0, 1, 1, 0, 1, 1, 1}, 15, 4, 5);
-    }
-    void TearDown() override
-    {
-        for (int b : {1, 2, 3, 4})
-            InitialiserInfosBase(b);
-        NumeroBaseCourante = 0;
     }
     static void Decrire(int b, int32_t premierJour, std::array<bool, 7> ouverts, int minutes, int heures, int jours)
     {
