@@ -115,12 +115,15 @@ void ConvertirMaxHeures(uint32_t& jour, uint32_t& matin, uint32_t& apresMidi, in
     const uint32_t pasJour = uint32_t(std::max(c.NombrePlacesParJour, 0));
     const uint32_t midi =
         uint32_t((uint64_t(c.MiJournee.DebutMiJournee) + c.MiJournee.DebutApresMidi) / 2);
+    // 0 means no maximum: a maximum shorter than one step of the target keeps one step rather than
+    // turning into none.
+    auto pas = [&](uint32_t n) { return std::max(ConvertirNombreDePas(n, baseSource, baseCible), 1u); };
     if (jour != 0)
-        jour = std::min(ConvertirNombreDePas(jour, baseSource, baseCible), pasJour);
+        jour = std::min(pas(jour), pasJour);
     auto convertir = [&](uint32_t& n, uint32_t plafond) {
         if (n == 0)
             return;
-        n = std::min(ConvertirNombreDePas(n, baseSource, baseCible), plafond);
+        n = std::min(pas(n), plafond);
         if (jour != 0)
             n = std::min(n, jour);
     };

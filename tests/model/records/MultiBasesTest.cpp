@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "datafile/BaseCourante.h"
 #include "framework/base/DateUtils.h"
@@ -108,6 +109,19 @@ TEST_F(MultiBasesTest, PlacesAndStepsBetweenBases)
     };
     for (const auto& c : cas)
         EXPECT_EQ(ConvertirPlace(c.place, 1, 2, c.decalage), c.attendu) << c.place << " " << c.decalage;
+}
+
+// A maximum of one 15-minute step on a grid of 30 minutes stays a maximum; none stays none.
+TEST_F(MultiBasesTest, HourMaximaShorterThanATargetStepStayMaxima)
+{
+    InfosBase(1).MiJournee.DebutMiJournee = 8;
+    InfosBase(1).MiJournee.DebutApresMidi = 8;
+    uint32_t jour = 1, matin = 1, apresMidi = 0;
+    ConvertirMaxHeures(jour, matin, apresMidi, 1, 2);
+    EXPECT_EQ(std::vector<uint32_t>({jour, matin, apresMidi}), std::vector<uint32_t>({1, 1, 0}));
+    jour = 0, matin = 0, apresMidi = 3;
+    ConvertirMaxHeures(jour, matin, apresMidi, 1, 2);
+    EXPECT_EQ(std::vector<uint32_t>({jour, matin, apresMidi}), std::vector<uint32_t>({0, 0, 1}));
 }
 
 // A count of steps built from whole steps comes back whole, though the duration's double falls just short.
