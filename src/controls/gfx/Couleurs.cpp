@@ -2,6 +2,7 @@
 
 #include <QtGui/QColor>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPalette>
 
@@ -52,4 +53,14 @@ void DessinerRectangleFocus(QPainter& peintre, const QRect& rect)
         peintre.drawPoint(rect.right(), y);
     }
     peintre.restore();
+}
+
+TColor CouleurLaPlusFrequente(const QImage& image)
+{
+    if (image.isNull())
+        return 0;
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    // 32-bit rows carry no padding: the buffer is one run of pixels.
+    return TUtilitairesCouleur::CouleurLaPlusFrequente(reinterpret_cast<const uint32_t*>(pixels.constBits()),
+                                                       static_cast<size_t>(pixels.width()) * pixels.height());
 }

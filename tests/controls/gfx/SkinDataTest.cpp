@@ -1,3 +1,4 @@
+#include "controls/gfx/Couleurs.h"
 #include "controls/gfx/SkinData.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +153,14 @@ TEST(Recoloration, ChangeColorRules)
     EXPECT_EQ(nouveau, 0x7F405060u);
     QImage vide;
     EXPECT_FALSE(changement.Transformer(vide));
+}
+
+TEST(Recoloration, MostFrequentColourOfAPicture)
+{
+    QImage image = Rangee(Jeu(3));
+    image.setPixel(11, 0, Pixel(clBlack));
+    EXPECT_EQ(CouleurLaPlusFrequente(image), clBlack);
+    EXPECT_EQ(CouleurLaPlusFrequente(QImage()), 0);
 }
 
 TEST(SkinData, Fonts)
