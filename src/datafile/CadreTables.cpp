@@ -865,7 +865,7 @@ std::string TracerCourant(const Table& d, uint64_t champs, const std::string& su
                           int32_t indentation)
 {
     void* h = Handle(d);
-    std::string texte = Formate("%*s", int(std::max(indentation, 0)), d.libelle);
+    std::string texte = std::string(size_t(std::max(indentation, 0)), ' ') + d.libelle;
     if (h && champs != 0) {
         texte += " :";
         const auto* a = static_cast<const uint8_t*>(h);

@@ -9,6 +9,9 @@
 #include "datafile/NetBase.h"
 #include "datafile/Noyau.h"
 #include "datafile/OuvertureBase.h"
+#include "exchange/gep/tables/WinDisciplineGEP.h"
+#include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinMEFStat4GEP.h"
 #include "framework/base/Format.h"
 #include "framework/codes/DataChange.h"
 #include "forecast/WinModalite.h"
@@ -170,6 +173,14 @@ void InscrirePrevisions()
 
 // One routine per layer, in the layers' build order; within a layer, a unit comes after the units whose
 // hooks it fills.
+// The mirror of the ministry's GEP base.
+void InscrireTablesGEP()
+{
+    InscrireTableMEFStat4GEP();
+    InscrireTableDisciplineGEP();
+    InscrireTableMEFGEP();
+}
+
 void InscrireUnitesDuNoyau()
 {
     InscrireNoyauDeFichier();
@@ -178,4 +189,5 @@ void InscrireUnitesDuNoyau()
     InscrireEnregistrements();
     InscrireCours();
     InscrirePrevisions();
+    InscrireTablesGEP();
 }

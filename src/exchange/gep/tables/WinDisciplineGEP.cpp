@@ -1,0 +1,135 @@
+#include "exchange/gep/tables/WinDisciplineGEP.h"
+
+#include "datafile/AncienFormat.h"
+#include "datafile/Xi.h"
+#include "framework/base/Version.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/Disciplines.h"
+
+#include <cstddef>
+#include <cstring>
+
+using namespace cadre;
+
+namespace {
+
+using D = TDisciplineGEP;
+constexpr uint16_t MNom = offsetof(D, Nom), MLibelle = offsetof(D, Libelle), MTraite = offsetof(D, Traite);
+constexpr uint16_t LNom = sizeof(D::Nom), LLibelle = sizeof(D::Libelle);
+
+constexpr PartieCle CleNom[] = {{MNom, LNom, ComparerChainesCourtes}};
+constexpr Index IndexDisciplineGEP[] = {{true, CleNom}};
+
+constexpr Champ Champs24[] = {
+    {0, 4, MembreIdent, 4}, {4, 6, MNom, LNom, Conversion::Texte}, {10, 11, MLibelle, LLibelle, Conversion::Texte},
+    {21, 1, MTraite, 1}};
+constexpr Disposition DispositionsDisciplineGEP[] = {{24, Champs24}};
+// Old single streams: no Ident.
+constexpr Champ Champs18[] = {
+    {0, 6, MNom, LNom, Conversion::Texte}, {6, 11, MLibelle, LLibelle, Conversion::Texte}, {17, 1, MTraite, 1}};
+constexpr Champ Champs7[] = {{0, 6, MNom, LNom, Conversion::Texte}, {6, 1, MTraite, 1}};
+constexpr Disposition DispositionFlux18{18, Champs18};
+constexpr Disposition DispositionFlux7{7, Champs7};
+
+const D& Dv(const void* a) { return *static_cast<const D*>(a); }
+
+std::string TexteVraiFaux(bool vrai) { return TraduireCle(vrai ? "WinConst/Vrai" : "WinConst/Faux"); }
+
+constexpr ChampTrace TraceDisciplineGEP[] = {
+    {"Nom = '%s';", MNom, LNom},
+    {"Libelle = '%s';", MLibelle, LLibelle},
+    {"Traite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Dv(a).Traite != 0); }},
+};
+
+template <class F>
+bool SurDiscipline(uint32_t discipline, F f)
+{
+    void* h = Handle(TableDisciplineGEP);
+    if (!h || discipline == 0)
+        return false;
+    XiPositionGuard garde(h);
+    return XiLireArticle(h, discipline) && f();
+}
+
+void InstallerCrochets()
+{
+    CrochetsDisciplinesGEP& c = CrochetsDesDisciplinesGEP();
+    c.DisciplineGEPDIdent = DisciplineGEPDeIdent;
+    c.IdentDisciplineGEP = IdentDisciplineGEP;
+    c.Code = NomDisciplineGEP;
+    c.MarquerTraitee = [](uint32_t n) { SurDiscipline(n, [] { return ModifierTraiteDisciplineGEP(1); }); };
+    c.Tracer = [](uint32_t n, int32_t indentation) {
+        return TracerDisciplineGEP(n, (1u << 3) | (1u << 4) | (1u << 5), "", indentation);
+    };
+}
+
+} // namespace
+
+const Table TableDisciplineGEP{
+    .nom = "DISCIPLINEGEP",
+    .module = 0x40,
+    .tailleArticle = sizeof(D),
+    .index = IndexDisciplineGEP,
+    .dispositions = DispositionsDisciplineGEP,
+    .membreCle = MNom,
+    .largeurCle = LNom,
+    .libelle = "DisciplineGEP",
+    .libelleInconnu = "DisciplineGEP",
+    .trace = TraceDisciplineGEP,
+    .champsIdentifiants = 1,
+    // No default content: only the module's code goes by.
+    .defauts = [] { TreatmentScope t(Code(TableDisciplineGEP, 0)); },
+    .etat = EtatDe<D>,
+    .aDeclarer = EtatADeclarer<D>,
+};
+
+void InscrireTableDisciplineGEP()
+{
+    InscrireDeclarationTable(TableDisciplineGEP.nom, [](TNetBase& base) { Declarer(TableDisciplineGEP, base); });
+    InstallerCrochets();
+}
+
+void InitialiserDisciplineGEP() { InitialiserCourant(TableDisciplineGEP); }
+uint32_t DisciplineGEPSansNom() { return 0; }
+bool ChercherDisciplineGEPParIdent(uint32_t ident) { return ChercherIdent(TableDisciplineGEP, ident); }
+bool ChercherDisciplineGEPParNom(std::string_view nom) { return ChercherTexte(TableDisciplineGEP, 3, MNom, LNom, nom); }
+uint32_t IdentDisciplineGEP(uint32_t discipline) { return IdentDe(TableDisciplineGEP, discipline); }
+uint32_t DisciplineGEPDeIdent(uint32_t ident) { return NumeroDIdent(TableDisciplineGEP, ident); }
+bool DisciplineGEPExiste(uint32_t discipline) { return Existe(TableDisciplineGEP, discipline); }
+bool DisciplineGEPIdentExiste(uint32_t ident) { return ExisteIdent(TableDisciplineGEP, ident); }
+uint32_t NombreDisciplinesGEP() { return Nombre(TableDisciplineGEP); }
+bool AjouterDisciplineGEP() { return AjouterCourant(TableDisciplineGEP); }
+
+bool CreerDisciplineGEP(std::string_view nom)
+{
+    return Creer(TableDisciplineGEP, [&](void* a) { PoserTexte(a, MNom, LNom, nom); });
+}
+
+bool ModifierLibelleDisciplineGEP(std::string_view libelle)
+{
+    return ModifierCourant(TableDisciplineGEP, 0x02, [&](void* a) { PoserTexte(a, MLibelle, LLibelle, libelle); });
+}
+
+bool ModifierTraiteDisciplineGEP(uint8_t traite)
+{
+    return ModifierCourant(TableDisciplineGEP, 0x04, [&](void* a) { static_cast<D*>(a)->Traite = traite; });
+}
+
+std::string NomDisciplineGEPCourante() { return TexteCourant(TableDisciplineGEP, MNom, LNom); }
+std::string LibelleDisciplineGEPCourante() { return TexteCourant(TableDisciplineGEP, MLibelle, LLibelle); }
+std::string NomDisciplineGEP(uint32_t discipline) { return Texte(TableDisciplineGEP, discipline, MNom, LNom); }
+
+std::string TracerDisciplineGEP(uint32_t discipline, uint64_t champs, const std::string& suffixe,
+                                int32_t indentation, bool recursif, bool idents)
+{
+    return Tracer(TableDisciplineGEP, discipline, champs, suffixe, recursif, idents, indentation);
+}
+
+void LireDisciplinesGEPBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    const Disposition& l = VersionAnterieureA(EnteteBaseCourante, 7, 0, 0, 0, 1)    ? DispositionFlux7
+                           : VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1) ? DispositionFlux18
+                                                                                    : DispositionCourante(TableDisciplineGEP);
+    LireBlocAncienFormat(TableDisciplineGEP, flux, nombre, ajouter, l);
+}

@@ -1,0 +1,249 @@
+#include "exchange/gep/tables/WinMEFGEP.h"
+
+#include "datafile/AncienFormat.h"
+#include "datafile/Xi.h"
+#include "exchange/gep/tables/WinMEFStat4GEP.h"
+#include "framework/base/Version.h"
+#include "framework/codes/WinTraitement.h"
+
+#include <cstddef>
+#include <cstring>
+
+using namespace cadre;
+
+namespace {
+
+using M = TMEFGEP;
+constexpr uint16_t MMatricule = offsetof(M, Matricule), MCode = offsetof(M, Code), MCode2 = offsetof(M, Code2),
+                   MLibelle = offsetof(M, Libelle), MLibelleLong = offsetof(M, LibelleLong),
+                   MEffectif = offsetof(M, Effectif), MStat4 = offsetof(M, CodeMEFStat4);
+constexpr uint16_t LMatricule = sizeof(M::Matricule), LCode = sizeof(M::Code), LCode2 = sizeof(M::Code2),
+                   LLibelle = sizeof(M::Libelle), LLibelleLong = sizeof(M::LibelleLong), LStat4 = sizeof(M::CodeMEFStat4);
+
+constexpr PartieCle CleCodes[] = {{MCode, LCode, ComparerChainesCourtes}, {MCode2, LCode2, ComparerChainesCourtes}};
+constexpr Index IndexMEFGEP[] = {{true, CleCodes}};
+
+constexpr Champ Champs92[] = {{0, 4, MembreIdent, 4},
+                              {4, 12, MMatricule, LMatricule, Conversion::Texte},
+                              {16, 7, MCode, LCode, Conversion::Texte},
+                              {23, 6, MCode2, LCode2, Conversion::Texte},
+                              {29, 7, MLibelle, LLibelle, Conversion::Texte},
+                              {36, 41, MLibelleLong, LLibelleLong, Conversion::Texte},
+                              {80, 4, MEffectif, 4},
+                              {84, 5, MStat4, LStat4, Conversion::Texte}};
+constexpr Disposition DispositionsMEFGEP[] = {{92, Champs92}};
+
+#define CHAMPS_FLUX_73                                                                                                \
+    {0, 12, MMatricule, LMatricule, Conversion::Texte}, {12, 7, MCode, LCode, Conversion::Texte},                     \
+        {19, 7, MLibelle, LLibelle, Conversion::Texte}, {26, 41, MLibelleLong, LLibelleLong, Conversion::Texte},      \
+        {67, 6, MCode2, LCode2, Conversion::Texte}
+constexpr Champ Champs73[] = {CHAMPS_FLUX_73};
+constexpr Champ Champs78[] = {CHAMPS_FLUX_73, {73, 5, MStat4, LStat4, Conversion::Texte}};
+constexpr Champ Champs84[] = {CHAMPS_FLUX_73, {73, 5, MStat4, LStat4, Conversion::Texte}, {80, 4, MEffectif, 4}};
+#undef CHAMPS_FLUX_73
+constexpr Disposition DispositionFlux73{73, Champs73};
+constexpr Disposition DispositionFlux78{78, Champs78};
+constexpr Disposition DispositionFlux84{84, Champs84};
+
+M* Courant() { return Article<M>(TableMEFGEP); }
+
+bool CodeStat4Valide(const M& m)
+{
+    return m.CodeMEFStat4[0] == 0 || MEFStat4GEPDeCode(LireTexte(&m, MStat4, LStat4)) != 0;
+}
+
+// A code naming nothing leaves a record of the base file out; an older stream's record keeps none.
+bool ApresLecture(void* article, const Disposition& lue)
+{
+    M& m = *static_cast<M*>(article);
+    if (CodeStat4Valide(m))
+        return true;
+    if (&lue == &DispositionsMEFGEP[0])
+        return false;
+    std::memset(m.CodeMEFStat4, 0, LStat4);
+    return true;
+}
+
+bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
+{
+    M& m = *static_cast<M*>(article);
+    if (CodeStat4Valide(m))
+        return true;
+    if (transfert.PhaseDemandee == 3)
+        return false;
+    std::memset(m.CodeMEFStat4, 0, LStat4);
+    return true;
+}
+
+constexpr ChampTrace TraceMEFGEP[] = {
+    {"Matricule = '%s';", MMatricule, LMatricule},
+    {"Code = '%s';", MCode, LCode},
+    {"Code2 = '%s';", MCode2, LCode2},
+    {"Libelle = '%s';", MLibelle, LLibelle},
+    {"LibelleLong = '%s';", MLibelleLong, LLibelleLong},
+    {"Effectif = %d;", MEffectif, 4, GenreTrace::Entier},
+    {"CodeMEFStat4 = '%s';", MStat4, LStat4},
+};
+constexpr uint64_t ChampCodeMEFStat4 = 1u << 9;
+
+bool VerifierMEFGEP(bool reparer, bool signaler)
+{
+    void* h = Handle(TableMEFGEP);
+    if (!h)
+        return true;
+    bool resultat = true;
+    XiPositionGuard garde(h);
+    for (uint32_t n : NumerosDansIndex(TableMEFGEP, 0)) {
+        if (!XiLireArticle(h, n) || CodeStat4Valide(*Courant()))
+            continue;
+        resultat = false;
+        VerifierAvecReparation(
+            reparer, signaler, "CodeMEFStat4 incorrect pour le MEFGEP ", "Correction impossible pour le MEFGEP ",
+            [] { return CodeStat4Valide(*Courant()); }, [] { ModifierCodeMEFStat4MEFGEP(""); },
+            [] { return TracerCourant(TableMEFGEP, 1); }, [] { SupprimerMEFGEPCourant(); });
+    }
+    return resultat;
+}
+
+bool Changer(uint8_t variante, const std::function<void(M&)>& changer)
+{
+    return ModifierCourant(TableMEFGEP, variante, [&](void* a) { changer(*static_cast<M*>(a)); });
+}
+
+} // namespace
+
+const Table TableMEFGEP{
+    .nom = "MEFGEP",
+    .module = 0x46,
+    .tailleArticle = sizeof(M),
+    .index = IndexMEFGEP,
+    .dispositions = DispositionsMEFGEP,
+    // Merges take the destination's MEF of the same two codes.
+    .membreCle = MCode,
+    .largeurCle = LCode,
+    .libelle = "MEFGEP",
+    .libelleInconnu = "MEFGEP",
+    .trace = TraceMEFGEP,
+    .champsIdentifiants = 1,
+    .defauts = [] { TreatmentScope t(Code(TableMEFGEP, 0)); },
+    .preparerFusion = PreparerFusion,
+    .apresLecture = ApresLecture,
+    .etat = EtatDe<M>,
+    .aDeclarer = EtatADeclarer<M>,
+};
+
+void InscrireTableMEFGEP()
+{
+    InscrireDeclarationTable(TableMEFGEP.nom, [](TNetBase& base) {
+        Declarer(TableMEFGEP, base);
+        base.ChercherTable(TableMEFGEP.nom)->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
+            return VerifierMEFGEP(reparer, signaler);
+        };
+    });
+}
+
+void InitialiserMEFGEP() { InitialiserCourant(TableMEFGEP); }
+uint32_t MEFGEPSansNom() { return 0; }
+bool ChercherMEFGEPParIdent(uint32_t ident) { return ChercherIdent(TableMEFGEP, ident); }
+
+bool ChercherMEFGEPParCodes(std::string_view code, std::string_view code2)
+{
+    M* m = Courant();
+    if (!m)
+        return false;
+    PoserTexte(m, MCode, LCode, code);
+    return ChercherTexte(TableMEFGEP, 3, MCode2, LCode2, code2);
+}
+
+uint32_t IdentMEFGEP(uint32_t mef) { return IdentDe(TableMEFGEP, mef); }
+uint32_t MEFGEPDeIdent(uint32_t ident) { return NumeroDIdent(TableMEFGEP, ident); }
+bool MEFGEPExiste(uint32_t mef) { return Existe(TableMEFGEP, mef); }
+bool MEFGEPIdentExiste(uint32_t ident) { return ExisteIdent(TableMEFGEP, ident); }
+uint32_t NombreMEFGEP() { return Nombre(TableMEFGEP); }
+bool AjouterMEFGEP() { return AjouterCourant(TableMEFGEP); }
+
+void FixerCodesMEFGEP(std::string_view code, std::string_view code2)
+{
+    if (M* m = Courant()) {
+        PoserTexte(m, MCode, LCode, code);
+        PoserTexte(m, MCode2, LCode2, code2);
+    }
+}
+
+bool SupprimerMEFGEPCourant(bool) { return SupprimerCourant(TableMEFGEP, true); }
+bool SupprimerMEFGEP(uint32_t mef) { return Supprimer(TableMEFGEP, mef, true); }
+
+bool ModifierMatriculeMEFGEP(std::string_view matricule)
+{
+    return Changer(0x00, [&](M& m) { PoserTexte(&m, MMatricule, LMatricule, matricule); });
+}
+
+bool ModifierLibelleMEFGEP(std::string_view libelle)
+{
+    return Changer(0x06, [&](M& m) { PoserTexte(&m, MLibelle, LLibelle, libelle); });
+}
+
+bool ModifierLibelleLongMEFGEP(std::string_view libelle)
+{
+    return Changer(0x08, [&](M& m) { PoserTexte(&m, MLibelleLong, LLibelleLong, libelle); });
+}
+
+bool ModifierEffectifMEFGEP(int32_t effectif)
+{
+    return Changer(0x0A, [&](M& m) { m.Effectif = effectif; });
+}
+
+bool ModifierCodeMEFStat4MEFGEP(std::string_view code)
+{
+    if (!code.empty() && MEFStat4GEPDeCode(code) == 0)
+        return false;
+    return Changer(0x0C, [&](M& m) { PoserTexte(&m, MStat4, LStat4, code); });
+}
+
+std::string CodeMEFGEPCourant() { return TexteCourant(TableMEFGEP, MCode, LCode); }
+std::string Code2MEFGEPCourant() { return TexteCourant(TableMEFGEP, MCode2, LCode2); }
+std::string CodeMEFStat4MEFGEPCourant() { return TexteCourant(TableMEFGEP, MStat4, LStat4); }
+
+bool SupprimerMEFGEPParcouru()
+{
+    SupprimerMEFGEPCourant();
+    return false;
+}
+
+bool AjouterMEFGEPParcouruALaListe(TListeCardinaux& liste)
+{
+    if (M* m = Courant())
+        AjouterDansListeTrieeSansDoublon(XiNumeroCourant(m), liste);
+    return false;
+}
+
+std::string TracerMEFGEP(uint32_t mef, uint64_t champs, const std::string& suffixe, int32_t indentation, bool recursif,
+                         bool idents)
+{
+    void* h = Handle(TableMEFGEP);
+    if (!h || mef == 0)
+        return Tracer(TableMEFGEP, mef, champs, suffixe, false, idents, indentation);
+    XiPositionGuard garde(h);
+    if (!XiLireArticle(h, mef))
+        return Tracer(TableMEFGEP, mef, champs, suffixe, false, idents, indentation);
+    std::string texte = TracerCourant(TableMEFGEP, champs, suffixe, false, idents, indentation);
+    const std::string code = CodeMEFStat4MEFGEPCourant();
+    if (recursif && (champs & ChampCodeMEFStat4) && !code.empty()) {
+        const uint32_t stat4 = MEFStat4GEPDeCode(code);
+        texte += "\r\n" + Tracer(TableMEFStat4GEP, stat4, 1, "", false, idents, indentation + 2);
+    }
+    return texte;
+}
+
+void LireMEFGEPBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    const TypeVersion& v = EnteteBaseCourante;
+    const Disposition* l = &DispositionCourante(TableMEFGEP);
+    if (VersionAnterieureA(v, 8, 1, 0, 0, 2))
+        l = &DispositionFlux73;
+    else if (VersionAnterieureA(v, 9, 0, 0, 0, 1))
+        l = &DispositionFlux78;
+    else if (VersionAnterieureA(v, 10, 0, 0, 0, 1))
+        l = &DispositionFlux84;
+    LireBlocAncienFormat(TableMEFGEP, flux, nombre, ajouter, *l);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+// The MEF of the ministry's GEP files (its training codes): a pair of codes, labels, a head count
+// and the MEFSTAT4 code they belong to.
+
+#include "datafile/CadreTables.h"
+#include "framework/time/ListeCardinaux.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class TFluxAncienFormat;
+
+#pragma pack(push, 1)
+struct TMEFGEP {
+    int32_t Position;
+    uint32_t Ident;
+    uint8_t Matricule[12];
+    uint8_t Code[7];
+    uint8_t Code2[6];
+    uint8_t Libelle[7];
+    uint8_t LibelleLong[41];
+    int32_t Effectif;
+    uint8_t CodeMEFStat4[5]; // the code of a MEFSTAT4 record, or empty
+};
+#pragma pack(pop)
+
+extern const cadre::Table TableMEFGEP;
+
+// The steps of a MEF's deletion, in this order; the units that keep what refers to one register
+// theirs (cadre::InscrireEtapeSuppression).
+namespace RangSuppressionMEFGEP {
+constexpr int32_t MEF = 1;
+constexpr int32_t ElevesGEP = 2;
+constexpr int32_t RelationsDivisions = 3;
+constexpr int32_t RelationsMatieres = 4;
+} // namespace RangSuppressionMEFGEP
+
+void InscrireTableMEFGEP();
+
+void InitialiserMEFGEP();
+uint32_t MEFGEPSansNom();
+bool ChercherMEFGEPParIdent(uint32_t ident);
+// By the pair of codes cut to 6 and 5 characters.
+bool ChercherMEFGEPParCodes(std::string_view code, std::string_view code2);
+uint32_t IdentMEFGEP(uint32_t mef);
+uint32_t MEFGEPDeIdent(uint32_t ident);
+bool MEFGEPExiste(uint32_t mef);
+bool MEFGEPIdentExiste(uint32_t ident);
+uint32_t NombreMEFGEP();
+bool AjouterMEFGEP();
+// Work-record fillers for the imports, before AjouterMEFGEP.
+void FixerCodesMEFGEP(std::string_view code, std::string_view code2);
+// The flag has no effect: a MEF can always be deleted.
+bool SupprimerMEFGEPCourant(bool forcer = false);
+bool SupprimerMEFGEP(uint32_t mef);
+bool ModifierMatriculeMEFGEP(std::string_view matricule);
+bool ModifierLibelleMEFGEP(std::string_view libelle);
+bool ModifierLibelleLongMEFGEP(std::string_view libelle);
+bool ModifierEffectifMEFGEP(int32_t effectif);
+// Refused when the text is not empty and names no MEFSTAT4 record.
+bool ModifierCodeMEFStat4MEFGEP(std::string_view code);
+std::string CodeMEFGEPCourant();
+std::string Code2MEFGEPCourant();
+std::string CodeMEFStat4MEFGEPCourant();
+
+// Walker actions: delete the record the walk stands on; add it to a sorted list.
+bool SupprimerMEFGEPParcouru();
+bool AjouterMEFGEPParcouruALaListe(TListeCardinaux& liste);
+
+// Fields: 0 number, 1 position, 2 Ident, 3 registration, 4 code, 5 code 2, 6 label, 7 long label,
+// 8 head count, 9 MEFSTAT4 code (expanded to its record).
+std::string TracerMEFGEP(uint32_t mef, uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0,
+                         bool recursif = false, bool idents = false);
+
+// Old single streams before version 10: 73 bytes up to 8.0, 78 in the other 8.x, 84 in 9.x.
+void LireMEFGEPBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);

@@ -1,0 +1,42 @@
+#pragma once
+
+// The MEFSTAT4 codes of the ministry's GEP files, with their teaching allowance flag; MEF records
+// name them by code.
+
+#include "datafile/CadreTables.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class TFluxAncienFormat;
+
+#pragma pack(push, 1)
+struct TMEFStat4GEP {
+    int32_t Position;
+    uint32_t Ident;
+    uint8_t Code[5];
+    uint8_t IndemnitePP;
+};
+#pragma pack(pop)
+
+extern const cadre::Table TableMEFStat4GEP;
+
+void InscrireTableMEFStat4GEP();
+
+// Cleared, with the allowance.
+void InitialiserMEFStat4GEP();
+bool ChercherMEFStat4GEPParCode(std::string_view code);
+// The record of that code (first 4 characters), 0 when none; the position kept.
+uint32_t MEFStat4GEPDeCode(std::string_view code);
+uint32_t NombreMEFStat4GEP();
+bool AjouterMEFStat4GEP();
+bool CreerMEFStat4GEP(std::string_view code);
+bool ModifierIndemnitePPMEFStat4GEP(uint8_t indemnite);
+std::string CodeMEFStat4GEPCourant();
+
+// Fields: 0 number, 1 position, 2 Ident, 3 code, 4 allowance.
+std::string TracerMEFStat4GEPCourant(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0);
+
+// Old single streams: the code alone (5 bytes) before version 10, then current records.
+void LireMEFStat4GEPBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);
