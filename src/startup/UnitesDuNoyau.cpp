@@ -6,12 +6,17 @@
 #include "datafile/articles/ChampPublie.h"
 #include "datafile/articles/Referentiel.h"
 #include "datafile/Conversion.h"
+#include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Noyau.h"
 #include "datafile/OuvertureBase.h"
+#include "exchange/gep/tables/WinAlternanceGEP.h"
+#include "exchange/gep/tables/WinConstanteGEP.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
+#include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
 #include "framework/base/Format.h"
 #include "framework/codes/DataChange.h"
 #include "forecast/WinModalite.h"
@@ -176,9 +181,15 @@ void InscrirePrevisions()
 // The mirror of the ministry's GEP base.
 void InscrireTablesGEP()
 {
+    InscrireTableAlternanceGEP();
+    InscrireTableConstanteGEP();
     InscrireTableMEFStat4GEP();
     InscrireTableDisciplineGEP();
+    InscrireTableProfesseurGEP();
     InscrireTableMEFGEP();
+    InscrireTableRelationDivisionMEFGEP();
+    // The disciplines of teachers read from an old single stream are ranks until every block is read.
+    InscrireEtapeApresAncienFormat(TraduireReferencesProfesseursGEP);
 }
 
 void InscrireUnitesDuNoyau()

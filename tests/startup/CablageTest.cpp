@@ -23,6 +23,7 @@
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/calendar/Quinzaines.h"
+#include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
 #include "model/records/Professeurs.h"
@@ -380,6 +381,7 @@ std::vector<CrochetVu> CrochetsApresDemarrage()
         CROCHET(CrochetsDArchivage(), ExecuterSousPatience),
         CROCHET(CrochetsDArchivage(), AjouterUnDossierDArchivage),
         CROCHET(CrochetsDesEtablissements(), NomLogicielGestion),
+        CROCHET(CrochetsDesRelationsDivisionMEFGEP(), DivisionGEPDeLaClasseCourante),
         CROCHET(CrochetsDesDivisionsGEP(), ProfesseurGEPDIdent),
         CROCHET(CrochetsDesDivisionsGEP(), IdentProfesseurGEP),
         CROCHET(CrochetsDesDivisionsGEP(), TracerProfesseurGEP),
@@ -616,14 +618,11 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDesMatieres().EffectifParGroupeChange", "les prévisions et la répartition"},
     {"CrochetsDesMatieres().DisciplineChangee", "les prévisions et la répartition"},
     {"CrochetsDesEtablissements().NomLogicielGestion", "l'import des données GEP"},
-    {"CrochetsDesDivisionsGEP().ProfesseurGEPDIdent", "l'import des données GEP (professeurs GEP)"},
-    {"CrochetsDesDivisionsGEP().IdentProfesseurGEP", "l'import des données GEP (professeurs GEP)"},
-    {"CrochetsDesDivisionsGEP().TracerProfesseurGEP", "l'import des données GEP (professeurs GEP)"},
-    {"CrochetsDesDivisionsGEP().ProfesseurGEPCourant", "l'import des données GEP (professeurs GEP)"},
     {"CrochetsDesDivisionsGEP().RattacheeADivisionParente", "l'échange GEP (liens groupes-divisions)"},
     {"CrochetsDesDivisionsGEP().DivisionParente", "l'échange GEP (liens groupes-divisions)"},
     {"CrochetsDesDivisionsGEP().PartiesDeDivision", "l'échange GEP (liens groupes-divisions)"},
     {"CrochetsDesDivisionsGEP().DivisionsDuGroupeGEP", "l'échange GEP (liens groupes-divisions)"},
+    {"CrochetsDesRelationsDivisionMEFGEP().DivisionGEPDeLaClasseCourante", "les classes et les parties de classe"},
     {"CrochetsDesDivisionsGEP().UtiliseeParClasse", "les classes et les parties de classe"},
     {"CrochetsDesDivisionsGEP().NommerDansClasses", "les classes et les parties de classe"},
     {"CrochetsDeLaTableCours().Handle", "les cours"},
@@ -643,10 +642,7 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDesEtatsCours().RemplacerAlternanceHorsCours", "les cours et les ressources"},
     {"CrochetsDesEtatsCours().CoursDEtablissement", "les cours et les ressources"},
     {"table AHE", "les tables des données (ressources, matières, élèves, établissement)"},
-    {"table ALTERNANCEGEP", "l'import des données GEP"},
-    {"table CONSTANTEGEP", "l'import des données GEP"},
     {"table MODALITEGEP", "l'import des données GEP"},
-    {"table PROFESSEURGEP", "l'import des données GEP"},
     {"table PAYS", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table LIEU", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table MATIEREGEP", "l'import des données GEP"},
@@ -655,7 +651,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"table ELEVEGEP", "l'import des données GEP"},
     {"table RELATIONGROUPEELEVEGEP", "l'import des données GEP"},
     {"table SERVICEGEP", "l'import des données GEP"},
-    {"table RELATIONDIVISIONMEFGEP", "l'import des données GEP"},
     {"table GRADE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table NATURESUPPORT", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table MOTIFABSENCE", "les absences"},

@@ -1,0 +1,132 @@
+#include "exchange/gep/tables/WinAlternanceGEP.h"
+
+#include "datafile/AncienFormat.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/Version.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/time/ComparaisonCles.h"
+
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+using namespace cadre;
+
+namespace {
+
+using A = TAlternanceGEP;
+constexpr uint16_t MCode = offsetof(A, ALTCOD), MNombre = offsetof(A, ALTNUM), MCof = offsetof(A, ALTCOF),
+                   MCourt = offsetof(A, ALTLIC), MLong = offsetof(A, ALTLIL), MTraite = offsetof(A, Traite);
+constexpr uint16_t LCode = sizeof(A::ALTCOD), LCof = sizeof(A::ALTCOF), LCourt = sizeof(A::ALTLIC),
+                   LLong = sizeof(A::ALTLIL);
+
+constexpr PartieCle CleCode[] = {{MCode, LCode, ComparerChainesCourtes}};
+constexpr Index IndexAlternanceGEP[] = {{true, CleCode}};
+
+constexpr Champ Champs68[] = {{0, 4, MembreIdent, 4},
+                              {4, 4, MCode, LCode, Conversion::Texte},
+                              {8, 4, MNombre, 4},
+                              {12, 2, MCof, LCof, Conversion::Texte},
+                              {14, 11, MCourt, LCourt, Conversion::Texte},
+                              {25, 41, MLong, LLong, Conversion::Texte},
+                              {66, 1, MTraite, 1}};
+constexpr Disposition DispositionsAlternanceGEP[] = {{68, Champs68}};
+constexpr Champ Champs64[] = {{0, 4, MCode, LCode, Conversion::Texte},   {4, 4, MNombre, 4},
+                              {8, 2, MCof, LCof, Conversion::Texte},     {10, 11, MCourt, LCourt, Conversion::Texte},
+                              {21, 41, MLong, LLong, Conversion::Texte}, {62, 1, MTraite, 1}};
+constexpr Disposition DispositionFlux64{64, Champs64};
+
+// An old stream's record: a code without NUL, of 1 to 52 weeks.
+bool AlternanceAncienneRetenue(const uint8_t* fiche)
+{
+    const size_t longueur = std::min<size_t>(fiche[0], LCode - 1u);
+    if (std::memchr(fiche + 1, 0, longueur) != nullptr)
+        return false;
+    const int32_t semaines = int32_t(uint32_t(fiche[4]) | uint32_t(fiche[5]) << 8 | uint32_t(fiche[6]) << 16 |
+                                     uint32_t(fiche[7]) << 24);
+    return semaines >= 1 && semaines <= 52;
+}
+
+} // namespace
+
+const Table TableAlternanceGEP{
+    .nom = "ALTERNANCEGEP",
+    .module = 0x36,
+    .tailleArticle = sizeof(A),
+    .index = IndexAlternanceGEP,
+    .dispositions = DispositionsAlternanceGEP,
+    // Merges take the destination's alternation of the same code.
+    .membreCle = MCode,
+    .largeurCle = LCode,
+    .libelle = "AlternanceGEP",
+    .libelleInconnu = "AlternanceGEP",
+    .defauts = [] { TreatmentScope t(Code(TableAlternanceGEP, 0)); },
+    .etat = EtatDe<A>,
+    .aDeclarer = EtatADeclarer<A>,
+};
+
+void InscrireTableAlternanceGEP()
+{
+    InscrireDeclarationTable(TableAlternanceGEP.nom, [](TNetBase& base) { Declarer(TableAlternanceGEP, base); });
+}
+
+bool AjouterAlternanceGEP() { return AjouterCourant(TableAlternanceGEP); }
+
+bool ChercherAlternanceGEPParCode(std::string_view code)
+{
+    return ChercherTexte(TableAlternanceGEP, 3, MCode, LCode, code);
+}
+
+uint32_t NombreAlternancesGEP() { return Nombre(TableAlternanceGEP); }
+
+bool ModifierNombreAlternanceGEP(int32_t semaines)
+{
+    return ModifierCourant(TableAlternanceGEP, 0x02, [&](void* a) { static_cast<A*>(a)->ALTNUM = semaines; });
+}
+
+bool ModifierTraiteAlternanceGEP(uint8_t traite)
+{
+    return ModifierCourant(TableAlternanceGEP, 0x0A, [&](void* a) { static_cast<A*>(a)->Traite = traite; });
+}
+
+void LireAlternancesGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    if (!VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1)) {
+        LireBlocAncienFormat(TableAlternanceGEP, flux, nombre, ajouter, DispositionCourante(TableAlternanceGEP));
+        return;
+    }
+    // The records that fail the filter leave the block silently: the others keep their ranks in the
+    // stream for the translation.
+    flux.ExigerReste(nombre, DispositionFlux64.taille);
+    EtatTable* e = Etat(TableAlternanceGEP);
+    if (!ajouter || !e || !e->h) {
+        flux.Sauter(size_t(nombre) * DispositionFlux64.taille);
+        return;
+    }
+    const uint32_t contexte = ContexteTable(TableAlternanceGEP.nom);
+    uint32_t retenus = 0, ajoutes = 0;
+    std::vector<uint8_t> fiche(DispositionFlux64.taille);
+    for (uint32_t rang = 1; rang <= nombre; ++rang) {
+        flux.LireOctets(fiche.data(), fiche.size());
+        if (!AlternanceAncienneRetenue(fiche.data()))
+            continue;
+        ++retenus;
+        if (LireArticle(TableAlternanceGEP, *e, DispositionFlux64, fiche.data(), e->h, 0)) {
+            const uint32_t ident = e->dernierIdent + 1;
+            if (ident != 0) {
+                static_cast<A*>(e->h)->Ident = ident;
+                if (XiAjouter(e->h)) {
+                    e->dernierIdent = ident;
+                    ++ajoutes;
+                    AjouterTranslation(contexte, rang, XiNumeroCourant(e->h));
+                }
+            }
+        }
+        XiResultat = 0;
+        ControlerChargement();
+    }
+    if (ajoutes != retenus && e->descripteur && CrochetsDeLaBase().RapportChargement)
+        CrochetsDeLaBase().RapportChargement(*e->descripteur->Base, *e->descripteur, retenus, ajoutes);
+}

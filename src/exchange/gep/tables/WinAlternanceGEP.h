@@ -1,0 +1,42 @@
+#pragma once
+
+// The week alternations of the ministry's GEP files (code, number of weeks, labels), from which the
+// base's own alternations are built.
+
+#include "datafile/CadreTables.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class TFluxAncienFormat;
+
+#pragma pack(push, 1)
+struct TAlternanceGEP {
+    int32_t Position;
+    uint32_t Ident;
+    uint8_t ALTCOD[4];
+    int32_t ALTNUM; // weeks
+    uint8_t ALTCOF[2];
+    uint8_t ALTLIC[11];
+    uint8_t ALTLIL[41];
+    uint8_t Traite;
+};
+#pragma pack(pop)
+
+extern const cadre::Table TableAlternanceGEP;
+
+void InscrireTableAlternanceGEP();
+
+// The work record as filled by the caller, under the next Ident; refused for a code already there,
+// whatever its case.
+bool AjouterAlternanceGEP();
+// By the first 3 characters of the code.
+bool ChercherAlternanceGEPParCode(std::string_view code);
+uint32_t NombreAlternancesGEP();
+bool ModifierNombreAlternanceGEP(int32_t semaines);
+bool ModifierTraiteAlternanceGEP(uint8_t traite);
+
+// 64 bytes without Ident before version 10, where only codes without NUL and of 1 to 52 weeks are
+// kept; then current records.
+void LireAlternancesGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);

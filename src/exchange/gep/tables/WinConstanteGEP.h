@@ -1,0 +1,43 @@
+#pragma once
+
+// The establishment constants of the ministry's GEP files, above all the number of weeks of GEP's
+// school year. The table normally holds one record.
+
+#include "datafile/CadreTables.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class TFluxAncienFormat;
+
+#pragma pack(push, 1)
+struct TConstanteGEP {
+    int32_t Position;
+    uint32_t Ident;
+    int32_t CSTSEM; // weeks of GEP's year
+    int32_t CSTDEB;
+    int32_t CSTDUR;
+    struct {
+        int32_t CSTS;
+        int32_t CSTD;
+    } Paires[25];
+};
+#pragma pack(pop)
+
+extern const cadre::Table TableConstanteGEP;
+
+void InscrireTableConstanteGEP();
+
+// The work record as filled by the caller, under the next Ident.
+bool AjouterConstanteGEP();
+bool SupprimerConstanteGEP(bool forcer = false);
+bool SupprimerToutesConstantesGEP();
+bool ModifierNombreSemainesGEP(int32_t semaines);
+uint32_t NombreConstantesGEP();
+bool ParcourirConstantesGEP(int32_t index, const std::function<bool()>& routine);
+// The current record's, without a seek.
+std::string TexteNombreSemainesGEP();
+
+// 212 bytes without Ident before version 10, then current records.
+void LireConstantesGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);

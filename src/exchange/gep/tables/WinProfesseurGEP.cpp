@@ -1,0 +1,490 @@
+#include "exchange/gep/tables/WinProfesseurGEP.h"
+
+#include "datafile/AncienFormat.h"
+#include "datafile/BaseCourante.h"
+#include "datafile/Xi.h"
+#include "exchange/gep/tables/WinDisciplineGEP.h"
+#include "framework/base/Version.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/time/ComparaisonCles.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/Civilites.h"
+#include "model/records/WinDivisionGEP.h"
+#include "model/records/WinEtablissement.h"
+
+#include <cstddef>
+#include <cstring>
+
+using namespace cadre;
+
+namespace {
+
+using P = TProfesseurGEP;
+constexpr uint16_t MNumero = offsetof(P, NumeroIndividu), MDiscipline = offsetof(P, DisciplineGEP),
+                   MNom = offsetof(P, Nom), MPrenom = offsetof(P, Prenom), MAbreviation = offsetof(P, Abreviation),
+                   MSexe = offsetof(P, Sexe), MTraite = offsetof(P, Traite), MEtablissement = offsetof(P, Etablissement),
+                   MType = offsetof(P, TypeRessourceProf), MFonction = offsetof(P, Fonction);
+constexpr uint16_t LNumero = sizeof(P::NumeroIndividu), LNom = sizeof(P::Nom), LPrenom = sizeof(P::Prenom),
+                   LAbreviation = sizeof(P::Abreviation), LFonction = sizeof(P::Fonction);
+
+constexpr PartieCle CleNom[] = {
+    {MEtablissement, 4, ComparerCardinaux}, {MNom, LNom, ComparerChainesCourtes}, {MPrenom, LPrenom, ComparerChainesCourtes}};
+constexpr PartieCle CleNumero[] = {{MEtablissement, 4, ComparerCardinaux}, {MNumero, LNumero, ComparerChainesCourtes}};
+constexpr PartieCle ClePrenom[] = {{MPrenom, LPrenom, ComparerChainesCourtes}};
+constexpr Index IndexProfesseurGEP[] = {{false, CleNom}, {true, CleNumero}, {false, ClePrenom}};
+
+#define CHAMPS_84                                                                                                     \
+    {0, 4, MembreIdent, 4}, {4, 11, MNumero, LNumero, Conversion::Texte},                                             \
+        {16, 4, MDiscipline, 4, Conversion::Reference, &TableDisciplineGEP, RegleReference::AbandonnerSiInconnue},    \
+        {20, 31, MNom, LNom, Conversion::Texte}, {51, 17, MPrenom, LPrenom, Conversion::Texte},                       \
+        {68, 6, MAbreviation, LAbreviation, Conversion::Texte}, {76, 4, MSexe, 4}, {80, 1, MTraite, 1}
+#define CHAMP_ETABLISSEMENT                                                                                           \
+    {84, 4, MEtablissement, 4, Conversion::Reference, &TableEtablissement, RegleReference::Abandonner}
+constexpr Champ Champs84[] = {CHAMPS_84};
+constexpr Champ Champs88[] = {CHAMPS_84, CHAMP_ETABLISSEMENT};
+constexpr Champ Champs140[] = {
+    CHAMPS_84, CHAMP_ETABLISSEMENT, {88, 1, MType, 1}, {89, 51, MFonction, LFonction, Conversion::Texte}};
+#undef CHAMPS_84
+#undef CHAMP_ETABLISSEMENT
+constexpr Disposition DispositionsProfesseurGEP[] = {
+    {84, Champs84, {11, 0, 0, 0}, 1},
+    {88, Champs88, {11, 0, 2, 0}, 3},
+    // The last 4 bytes of these records are not read.
+    {92, Champs88, {11, 0, 5, 0}, 3},
+    {140, Champs140},
+};
+
+// Old single streams: no Ident, the discipline as its rank in the stream.
+constexpr Champ Champs56[] = {{0, 11, MNumero, LNumero, Conversion::Texte}, {12, 4, MDiscipline, 4},
+                              {16, 21, MNom, LNom, Conversion::Texte},     {37, 11, MPrenom, LPrenom, Conversion::Texte},
+                              {48, 4, MSexe, 4},                           {52, 1, MTraite, 1}};
+constexpr Champ Champs72[] = {{0, 11, MNumero, LNumero, Conversion::Texte}, {12, 4, MDiscipline, 4},
+                              {16, 31, MNom, LNom, Conversion::Texte},     {47, 17, MPrenom, LPrenom, Conversion::Texte},
+                              {64, 4, MSexe, 4},                           {68, 1, MTraite, 1}};
+constexpr Champ Champs80[] = {{0, 11, MNumero, LNumero, Conversion::Texte},
+                              {12, 4, MDiscipline, 4},
+                              {16, 31, MNom, LNom, Conversion::Texte},
+                              {47, 17, MPrenom, LPrenom, Conversion::Texte},
+                              {64, 6, MAbreviation, LAbreviation, Conversion::Texte},
+                              {72, 4, MSexe, 4},
+                              {76, 1, MTraite, 1}};
+constexpr Disposition DispositionFlux56{56, Champs56};
+constexpr Disposition DispositionFlux72{72, Champs72};
+constexpr Disposition DispositionFlux80{80, Champs80};
+
+constexpr ControleReference ReferencesProfesseurGEP[] = {
+    {MEtablissement, &TableEtablissement, false, "NumeroEtablissement incorrect pour le professeur GEP "}};
+
+const P& Pv(const void* a) { return *static_cast<const P*>(a); }
+P* Courant() { return Article<P>(TableProfesseurGEP); }
+
+bool FluxAncien(const Disposition& l)
+{
+    return &l == &DispositionFlux56 || &l == &DispositionFlux72 || &l == &DispositionFlux80;
+}
+
+bool ApresLecture(void* article, const Disposition& lue)
+{
+    if (lue.taille == 84 || FluxAncien(lue))
+        static_cast<P*>(article)->Etablissement = EtablissementParDefaut();
+    return true;
+}
+
+// The establishment through the merge's translation (see the references); a discipline that has
+// none is dropped, or the teacher with it in mode 3.
+bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
+{
+    P& p = *static_cast<P*>(article);
+    if (p.DisciplineGEP == 0)
+        return true;
+    uint32_t discipline = p.DisciplineGEP;
+    if (AppliquerTranslation(discipline, ContexteTable(TableDisciplineGEP.nom))) {
+        p.DisciplineGEP = discipline;
+        return true;
+    }
+    if (transfert.PhaseDemandee == 3)
+        return false;
+    p.DisciplineGEP = DisciplineGEPSansNom();
+    return true;
+}
+
+std::string TexteType(uint8_t type)
+{
+    return type == 0 ? "epp" : type == 1 ? "local" : "";
+}
+
+constexpr ChampTrace TraceProfesseurGEP[] = {
+    {"NumeroIndividu = '%s';", MNumero, LNumero},
+    {"DisciplineGEP = %d;", MDiscipline, 4, GenreTrace::Reference, nullptr, nullptr, 0,
+     [](uint32_t n) { return IdentDisciplineGEP(n); },
+     [](uint32_t n, int32_t indentation) { return TracerDisciplineGEP(n, (1u << 3) | (1u << 4), "", indentation); }},
+    {"Nom = '%s';", MNom, LNom},
+    {"Prenom = '%s';", MPrenom, LPrenom},
+    {"Abreviation = '%s';", MAbreviation, LAbreviation},
+    {"Sexe = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return std::to_string(Pv(a).Sexe); }},
+    {"Traite = %s;", 0, 0, GenreTrace::Texte,
+     [](const void* a) { return TraduireCle(Pv(a).Traite != 0 ? "WinConst/Vrai" : "WinConst/Faux"); }},
+    {"Etablissement = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return NomEtablissement(Pv(a).Etablissement); }},
+    {"TypeRessourceProf = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteType(Pv(a).TypeRessourceProf); }},
+    {"Fonction = %s;", MFonction, LFonction},
+};
+
+bool Changer(uint8_t variante, const std::function<void(P&)>& changer)
+{
+    return ModifierCourant(TableProfesseurGEP, variante, [&](void* a) { changer(*static_cast<P*>(a)); });
+}
+
+template <class F>
+bool SurProfesseur(uint32_t professeur, F f)
+{
+    void* h = Handle(TableProfesseurGEP);
+    if (!h || professeur == 0)
+        return false;
+    XiPositionGuard garde(h);
+    return XiLireArticle(h, professeur) && f();
+}
+
+bool& RelationsEnSuppression()
+{
+    static bool relations = true;
+    return relations;
+}
+
+// The divisions it leads lose their main teacher.
+void RetirerDesDivisions(uint32_t professeur)
+{
+    ParcourirDivisionsGEPDeProfesseurGEP(professeur, [] {
+        ModifierProfPrincipalDivisionGEPCourante(ProfesseurGEPParDefaut());
+        return false;
+    });
+}
+
+// Bases older than 11 had one establishment: it must exist before their teachers take it.
+bool AvantChargement(TNetXi&, int32_t)
+{
+    CreerEtablissementsParDefaut();
+    return true;
+}
+
+void InstallerCrochets()
+{
+    CrochetsDivisionsGEP& c = CrochetsDesDivisionsGEP();
+    c.ProfesseurGEPDIdent = ProfesseurGEPDIdent;
+    c.IdentProfesseurGEP = IdentProfesseurGEP;
+    c.TracerProfesseurGEP = [](uint32_t n, uint64_t champs, int32_t indentation) {
+        return TracerProfesseurGEP(n, champs, "", false, false, indentation);
+    };
+    c.ProfesseurGEPCourant = [] {
+        void* h = Handle(TableProfesseurGEP);
+        return h ? XiNumeroCourant(h) : 0u;
+    };
+}
+
+} // namespace
+
+const Table TableProfesseurGEP{
+    .nom = "PROFESSEURGEP",
+    .module = 0x41,
+    .tailleArticle = sizeof(P),
+    .index = IndexProfesseurGEP,
+    .dispositions = DispositionsProfesseurGEP,
+    // Merges take the destination's teacher of the same establishment and number.
+    .membreCle = MEtablissement,
+    .largeurCle = 4,
+    .indexCle = 4,
+    .libelle = "ProfesseurGEP",
+    .libelleInconnu = "ProfesseurGEP",
+    .trace = TraceProfesseurGEP,
+    .champsIdentifiants = 1,
+    .references = ReferencesProfesseurGEP,
+    .defauts = [] { TreatmentScope t(Code(TableProfesseurGEP, 0)); },
+    .preparerFusion = PreparerFusion,
+    .apresLecture = ApresLecture,
+    .etat = EtatDe<P>,
+    .aDeclarer = EtatADeclarer<P>,
+};
+
+bool AvecRelationsEnSuppression() { return RelationsEnSuppression(); }
+
+void InscrireTableProfesseurGEP()
+{
+    InscrireDeclarationTable(TableProfesseurGEP.nom, [](TNetBase& base) {
+        Declarer(TableProfesseurGEP, base);
+        TNetXi* t = base.ChercherTable(TableProfesseurGEP.nom);
+        t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
+            void* h = Handle(TableProfesseurGEP);
+            if (!h)
+                return true;
+            bool resultat = true;
+            XiPositionGuard garde(h);
+            for (uint32_t n : NumerosDansIndex(TableProfesseurGEP, 0))
+                if (XiLireArticle(h, n) && !VerifierProfesseurGEPCourant(reparer, signaler))
+                    resultat = false;
+            return resultat;
+        };
+        if (VersionAnterieureA(EnteteBaseCourante, 11, 0, 0, 0, 1))
+            t->SurAvantLecture = AvantChargement;
+    });
+    InscrireEtapeSuppression(TableProfesseurGEP, RangSuppressionProfesseurGEP::DivisionsGEP, RetirerDesDivisions);
+    InstallerCrochets();
+}
+
+void InitialiserProfesseurGEP()
+{
+    P* p = Courant();
+    if (!p)
+        return;
+    InitialiserCourant(TableProfesseurGEP);
+    p->DisciplineGEP = DisciplineGEPSansNom();
+    p->Etablissement = EtablissementParDefaut();
+    p->TypeRessourceProf = 0;
+}
+
+uint32_t ProfesseurGEPParDefaut() { return 0; }
+
+bool ChercherProfesseurGEPParNom(uint32_t etablissement, std::string_view nom, std::string_view prenom)
+{
+    P* p = Courant();
+    if (!p)
+        return false;
+    p->Etablissement = etablissement;
+    PoserTexte(p, MNom, LNom, nom);
+    return ChercherTexte(TableProfesseurGEP, 3, MPrenom, LPrenom, prenom);
+}
+
+bool ChercherProfesseurGEPParNumero(uint32_t etablissement, std::string_view numero)
+{
+    P* p = Courant();
+    if (!p)
+        return false;
+    p->Etablissement = etablissement;
+    return ChercherTexte(TableProfesseurGEP, 4, MNumero, LNumero, numero);
+}
+
+uint32_t IdentProfesseurGEP(uint32_t professeur) { return IdentDe(TableProfesseurGEP, professeur); }
+uint32_t ProfesseurGEPDIdent(uint32_t ident) { return NumeroDIdent(TableProfesseurGEP, ident); }
+bool ExisteProfesseurGEPDIdent(uint32_t ident) { return ExisteIdent(TableProfesseurGEP, ident); }
+bool ProfesseurGEPExiste(uint32_t professeur) { return Existe(TableProfesseurGEP, professeur); }
+uint32_t NombreProfesseursGEP() { return Nombre(TableProfesseurGEP); }
+bool AjouterProfesseurGEPCourant() { return AjouterCourant(TableProfesseurGEP); }
+
+void FixerIdentiteProfesseurGEPCourant(std::string_view numero, std::string_view nom, std::string_view prenom)
+{
+    if (P* p = Courant()) {
+        PoserTexte(p, MNumero, LNumero, numero);
+        PoserTexte(p, MNom, LNom, nom);
+        PoserTexte(p, MPrenom, LPrenom, prenom);
+    }
+}
+
+bool SupprimerProfesseurGEPCourant(bool, const uint8_t* avecRelations)
+{
+    P* p = Courant();
+    if (!p || XiNumeroCourant(p) == 0)
+        return false;
+    bool& relations = RelationsEnSuppression();
+    const bool avant = relations;
+    relations = avecRelations == nullptr || *avecRelations != 0;
+    const bool supprime = SupprimerCourant(TableProfesseurGEP, true);
+    relations = avant;
+    return supprime;
+}
+
+bool SupprimerProfesseurGEPEnParcours(const uint8_t* avecRelations)
+{
+    SupprimerProfesseurGEPCourant(false, avecRelations);
+    return false;
+}
+
+bool SupprimerProfesseurGEP(uint32_t professeur)
+{
+    return SurProfesseur(professeur, [] { return SupprimerProfesseurGEPCourant(); });
+}
+
+bool ModifierDisciplineProfesseurGEPCourant(uint32_t discipline)
+{
+    if (discipline != 0 && !DisciplineGEPExiste(discipline))
+        return false;
+    return Changer(0x02, [&](P& p) { p.DisciplineGEP = discipline; });
+}
+
+bool ModifierTraiteProfesseurGEPCourant(bool traite)
+{
+    return Changer(0x0C, [&](P& p) { p.Traite = traite ? 1 : 0; });
+}
+
+bool ModifierTraiteProfesseurGEP(uint32_t professeur, bool traite)
+{
+    return SurProfesseur(professeur, [&] { return ModifierTraiteProfesseurGEPCourant(traite); });
+}
+
+bool ModifierEtablissementProfesseurGEPCourant(uint32_t etablissement)
+{
+    if (!EtablissementExiste(etablissement))
+        return false;
+    return Changer(0x0E, [&](P& p) { p.Etablissement = etablissement; });
+}
+
+uint32_t CiviliteProfesseurGEPCourant()
+{
+    const P* p = Courant();
+    if (!p || p->Sexe == 0)
+        return CiviliteSansLibelle();
+    const char* cle = p->Sexe == 1 ? "VokDeGepMonsieur" : p->Sexe == 2 ? "VokDeGepMadame" : "VokDeGepMademoiselle";
+    void* h = Handle(TableCivilite);
+    if (!h)
+        return CiviliteSansLibelle();
+    // The civility of that text only: the next one in the index would be another's.
+    XiPositionGuard garde(h);
+    return ChercherCiviliteParLibelle(TraduireCle(cle)) ? XiNumeroCourant(h) : CiviliteSansLibelle();
+}
+
+uint32_t NombreHomonymesProfesseurGEP(uint32_t etablissement, std::string_view nom, std::string_view prenom)
+{
+    P* p = Courant();
+    if (!p)
+        return 0;
+    XiPositionGuard garde(p);
+    std::memset(p, 0, sizeof *p);
+    p->Etablissement = etablissement;
+    PoserTexte(p, MNom, LNom, nom);
+    PoserTexte(p, MPrenom, LPrenom, prenom);
+    const std::string nomExact(OctetsTexte(p, MNom, LNom)), prenomExact(OctetsTexte(p, MPrenom, LPrenom));
+    XiChercher(p, 3);
+    uint32_t nombre = 0;
+    // The index ignores case; the count does not.
+    for (bool ok = XiResultat == 1; ok; ok = XiSuivant(p, 3)) {
+        if (p->Etablissement != etablissement || OctetsTexte(p, MNom, LNom) != nomExact ||
+            OctetsTexte(p, MPrenom, LPrenom) != prenomExact)
+            break;
+        ++nombre;
+    }
+    return nombre;
+}
+
+bool ParcourirProfesseursGEP(int32_t index, const std::function<bool()>& routine)
+{
+    return Parcourir(TableProfesseurGEP, index, routine);
+}
+
+bool ParcourirProfesseursGEPDEtablissement(uint32_t etablissement, const std::function<bool()>& routine)
+{
+    return Parcourir(TableProfesseurGEP, 3, [&] { return Courant()->Etablissement == etablissement && routine(); });
+}
+
+std::string NumeroIndividuProfesseurGEPCourant() { return TexteCourant(TableProfesseurGEP, MNumero, LNumero); }
+std::string NomProfesseurGEPCourant() { return TexteCourant(TableProfesseurGEP, MNom, LNom); }
+std::string PrenomProfesseurGEPCourant() { return TexteCourant(TableProfesseurGEP, MPrenom, LPrenom); }
+std::string AbreviationProfesseurGEPCourant() { return TexteCourant(TableProfesseurGEP, MAbreviation, LAbreviation); }
+std::string FonctionProfesseurGEPCourant() { return TexteCourant(TableProfesseurGEP, MFonction, LFonction); }
+std::string NumeroIndividuProfesseurGEP(uint32_t n) { return Texte(TableProfesseurGEP, n, MNumero, LNumero); }
+std::string NomProfesseurGEP(uint32_t n) { return Texte(TableProfesseurGEP, n, MNom, LNom); }
+std::string PrenomProfesseurGEP(uint32_t n) { return Texte(TableProfesseurGEP, n, MPrenom, LPrenom); }
+std::string FonctionProfesseurGEP(uint32_t n) { return Texte(TableProfesseurGEP, n, MFonction, LFonction); }
+
+std::string SexeProfesseurGEPCourant()
+{
+    const P* p = Courant();
+    return p ? std::to_string(p->Sexe) : std::string();
+}
+
+std::string TraiteProfesseurGEPCourant()
+{
+    const P* p = Courant();
+    return TraduireCle(p && p->Traite != 0 ? "WinConst/Vrai" : "WinConst/Faux");
+}
+
+std::string EtablissementProfesseurGEPCourant()
+{
+    const P* p = Courant();
+    return p ? NomEtablissement(p->Etablissement) : std::string();
+}
+
+std::string TypeRessourceProfesseurGEPCourant()
+{
+    const P* p = Courant();
+    return p ? TexteType(p->TypeRessourceProf) : std::string();
+}
+
+std::string TypeRessourceProfesseurGEP(uint32_t professeur)
+{
+    return SurArticle(TableProfesseurGEP, professeur, std::string(),
+                      [](void* a) { return TexteType(Pv(a).TypeRessourceProf); });
+}
+
+void LireProfesseursGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    const TypeVersion& v = EnteteBaseCourante;
+    const Disposition* l = &DispositionCourante(TableProfesseurGEP);
+    if (VersionAnterieureA(v, 8, 0, 4, 0, 4))
+        l = &DispositionFlux56;
+    else if (VersionAnterieureA(v, 8, 5, 1, 0, 4))
+        l = &DispositionFlux72;
+    else if (VersionAnterieureA(v, 10, 0, 0, 0, 1))
+        l = &DispositionFlux80;
+    LireBlocAncienFormat(TableProfesseurGEP, flux, nombre, ajouter, *l);
+}
+
+void TraduireReferencesProfesseursGEP()
+{
+    void* h = Handle(TableProfesseurGEP);
+    if (!h)
+        return;
+    XiPositionGuard garde(h);
+    const uint32_t contexte = ContexteTable(TableDisciplineGEP.nom);
+    for (uint32_t n : NumerosDansIndex(TableProfesseurGEP, 0)) {
+        if (!XiLireArticle(h, n))
+            continue;
+        P& p = *Courant();
+        if (p.DisciplineGEP != 0) {
+            uint32_t discipline = p.DisciplineGEP;
+            p.DisciplineGEP = AppliquerTranslation(discipline, contexte) ? discipline : DisciplineGEPSansNom();
+        }
+        XiModifier(h);
+    }
+}
+
+bool VerifierProfesseurGEPCourant(bool reparer, bool signaler)
+{
+    P* p = Courant();
+    if (!p || XiNumeroCourant(p) == 0)
+        return true;
+    const auto tracer = [] { return TracerCourant(TableProfesseurGEP, 1); };
+    const auto supprimer = [] { SupprimerProfesseurGEPCourant(); };
+    const auto disciplineValide = [p] { return p->DisciplineGEP == 0 || DisciplineGEPExiste(p->DisciplineGEP); };
+    if (!disciplineValide()) {
+        VerifierAvecReparation(
+            reparer, signaler, "NumeroDiscipline incorrect pour le professeurGEP ",
+            "Correction impossible pour le professeurGEP ", disciplineValide,
+            [] { ModifierDisciplineProfesseurGEPCourant(DisciplineGEPSansNom()); }, tracer, supprimer);
+        return false;
+    }
+    const auto etablissementValide = [p] { return EtablissementExiste(p->Etablissement); };
+    if (!etablissementValide()) {
+        VerifierAvecReparation(
+            reparer, signaler, ReferencesProfesseurGEP[0].incorrect, "Correction impossible pour le professeur GEP ",
+            etablissementValide,
+            [] {
+                // Written whatever the establishment given, so that a failed repair is seen as such.
+                const uint32_t defaut = EtablissementParDefaut();
+                if (defaut != 0)
+                    ModifierEtablissementProfesseurGEPCourant(defaut);
+            },
+            tracer, supprimer);
+        return false;
+    }
+    return true;
+}
+
+std::string TracerProfesseurGEPCourant(uint64_t champs, const std::string& suffixe, int32_t indentation, bool recursif,
+                                       bool idents)
+{
+    return TracerCourant(TableProfesseurGEP, champs, suffixe, recursif, idents, indentation);
+}
+
+std::string TracerProfesseurGEP(uint32_t professeur, uint64_t champs, const std::string& suffixe, bool recursif,
+                                bool idents, int32_t indentation)
+{
+    return Tracer(TableProfesseurGEP, professeur, champs, suffixe, recursif, idents, indentation);
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+// The teachers of the ministry's GEP files, for one or several establishments: individual number,
+// discipline, name, first name, abbreviation, sex, establishment, resource type and function, and a
+// mark set once they were processed.
+
+#include "datafile/CadreTables.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+class TFluxAncienFormat;
+
+#pragma pack(push, 1)
+struct TProfesseurGEP {
+    int32_t Position;
+    uint32_t Ident;
+    uint8_t NumeroIndividu[11];
+    uint32_t DisciplineGEP; // 0 none
+    uint8_t Nom[31];
+    uint8_t Prenom[17];
+    uint8_t Abreviation[6];
+    int32_t Sexe; // 0 not given, 1 Mr, 2 Mrs, other Miss
+    uint8_t Traite;
+    uint32_t Etablissement;
+    uint8_t TypeRessourceProf; // 0 "epp", 1 "local"
+    uint8_t Fonction[51];
+};
+#pragma pack(pop)
+
+extern const cadre::Table TableProfesseurGEP;
+
+// The steps of a GEP teacher's deletion, in this order. The relations with the base's teachers go
+// only when the deletion asks for them (AvecRelationsEnSuppression).
+namespace RangSuppressionProfesseurGEP {
+constexpr int32_t DivisionsGEP = 1;
+constexpr int32_t RelationsProfesseurs = 2;
+constexpr int32_t ServicesGEP = 3;
+} // namespace RangSuppressionProfesseurGEP
+bool AvecRelationsEnSuppression();
+
+void InscrireTableProfesseurGEP();
+
+// Cleared, with the default establishment.
+void InitialiserProfesseurGEP();
+uint32_t ProfesseurGEPParDefaut();
+// Name cut to 30, first name to 16; the record found, or the one after, is current.
+bool ChercherProfesseurGEPParNom(uint32_t etablissement, std::string_view nom, std::string_view prenom);
+// Number cut to 10, case ignored.
+bool ChercherProfesseurGEPParNumero(uint32_t etablissement, std::string_view numero);
+uint32_t IdentProfesseurGEP(uint32_t professeur);
+uint32_t ProfesseurGEPDIdent(uint32_t ident);
+bool ExisteProfesseurGEPDIdent(uint32_t ident);
+bool ProfesseurGEPExiste(uint32_t professeur);
+uint32_t NombreProfesseursGEP();
+// The work record as filled by the caller, under the next Ident.
+bool AjouterProfesseurGEPCourant();
+// Work-record fillers for the imports, before AjouterProfesseurGEPCourant.
+void FixerIdentiteProfesseurGEPCourant(std::string_view numero, std::string_view nom, std::string_view prenom);
+
+// `avecRelations` null or pointing at a byte other than 0: the relations with the base's teachers go too.
+bool SupprimerProfesseurGEPCourant(bool forcer = false, const uint8_t* avecRelations = nullptr);
+// Walker action: deletes the record the walk stands on; answers false so that the walk goes on.
+bool SupprimerProfesseurGEPEnParcours(const uint8_t* avecRelations);
+bool SupprimerProfesseurGEP(uint32_t professeur);
+bool ModifierDisciplineProfesseurGEPCourant(uint32_t discipline);
+bool ModifierTraiteProfesseurGEPCourant(bool traite);
+bool ModifierTraiteProfesseurGEP(uint32_t professeur, bool traite);
+bool ModifierEtablissementProfesseurGEPCourant(uint32_t etablissement);
+
+// The civility of the current teacher's sex; the placeholder civility when none matches.
+uint32_t CiviliteProfesseurGEPCourant();
+// Those of that establishment named exactly so, case counting.
+uint32_t NombreHomonymesProfesseurGEP(uint32_t etablissement, std::string_view nom, std::string_view prenom);
+bool ParcourirProfesseursGEP(int32_t index, const std::function<bool()>& routine);
+// By name and first name, each current; the routine may delete it.
+bool ParcourirProfesseursGEPDEtablissement(uint32_t etablissement, const std::function<bool()>& routine);
+
+std::string NumeroIndividuProfesseurGEPCourant();
+std::string NomProfesseurGEPCourant();
+std::string PrenomProfesseurGEPCourant();
+std::string AbreviationProfesseurGEPCourant();
+std::string FonctionProfesseurGEPCourant();
+std::string NumeroIndividuProfesseurGEP(uint32_t professeur);
+std::string NomProfesseurGEP(uint32_t professeur);
+std::string PrenomProfesseurGEP(uint32_t professeur);
+std::string FonctionProfesseurGEP(uint32_t professeur);
+std::string SexeProfesseurGEPCourant();
+std::string TraiteProfesseurGEPCourant();
+std::string EtablissementProfesseurGEPCourant();
+std::string TypeRessourceProfesseurGEPCourant();
+std::string TypeRessourceProfesseurGEP(uint32_t professeur);
+
+// The teachers of an old single-stream base: 56 bytes before 8.0.4.0, 72 before 8.5.1.0, 80 before
+// 10, then current records. Their disciplines stay ranks in the stream until translated.
+void LireProfesseursGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);
+void TraduireReferencesProfesseursGEP();
+
+bool VerifierProfesseurGEPCourant(bool reparer, bool signaler);
+
+// Fields: 0 number, 1 position, 2 Ident, 3 individual number, 4 discipline (expanded), 5 name,
+// 6 first name, 7 abbreviation, 8 sex, 9 processed, 10 establishment, 11 resource type, 12 function.
+std::string TracerProfesseurGEPCourant(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0,
+                                       bool recursif = false, bool idents = false);
+std::string TracerProfesseurGEP(uint32_t professeur, uint64_t champs, const std::string& suffixe = "",
+                                bool recursif = false, bool idents = false, int32_t indentation = 0);

@@ -1,0 +1,203 @@
+#include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
+
+#include "datafile/AncienFormat.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "exchange/gep/tables/WinMEFGEP.h"
+#include "framework/base/Version.h"
+#include "framework/codes/DataChange.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/time/ComparaisonCles.h"
+#include "model/records/WinDivisionGEP.h"
+
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+using namespace cadre;
+
+namespace {
+
+using R = TRelationDivisionMEFGEP;
+constexpr uint16_t MDivision = offsetof(R, DivisionGEP), MMEF = offsetof(R, MEFGEP);
+
+constexpr PartieCle CleDivisionMEF[] = {{MDivision, 4, ComparerCardinaux}, {MMEF, 4, ComparerCardinaux}};
+constexpr PartieCle CleMEFDivision[] = {{MMEF, 4, ComparerCardinaux}, {MDivision, 4, ComparerCardinaux}};
+constexpr Index IndexRelation[] = {{true, CleDivisionMEF}, {false, CleMEFDivision}};
+
+constexpr Champ Champs12[] = {
+    {0, 4, MembreIdent, 4},
+    {4, 4, MDivision, 4, Conversion::Reference, &TableDivisionGEP, RegleReference::Abandonner},
+    {8, 4, MMEF, 4, Conversion::Reference, &TableMEFGEP, RegleReference::Abandonner}};
+constexpr Disposition DispositionsRelation[] = {{12, Champs12}};
+constexpr Champ Champs8[] = {{0, 4, MDivision, 4}, {4, 4, MMEF, 4}};
+constexpr Disposition DispositionFlux8{8, Champs8};
+
+constexpr ControleReference ReferencesRelation[] = {
+    {MDivision, &TableDivisionGEP, false, "NumeroDivision incorrect pour la relationDivisionMEFGEP "},
+    {MMEF, &TableMEFGEP, false, "NumeroMEF incorrect pour la relationDivisionMEFGEP "}};
+
+// Old streams hold the ranks of the division and the MEF in their own blocks.
+bool ApresLecture(void* article, const Disposition& lue)
+{
+    if (&lue != &DispositionFlux8)
+        return true;
+    R& r = *static_cast<R*>(article);
+    return AppliquerTranslation(r.DivisionGEP, ContexteTable(TableDivisionGEP.nom)) &&
+           AppliquerTranslation(r.MEFGEP, ContexteTable(TableMEFGEP.nom));
+}
+
+constexpr ChampTrace TraceRelation[] = {
+    {"DivisionGEP = %d;", MDivision, 4, GenreTrace::Reference, nullptr, &TableDivisionGEP, 56},
+    {"MEFGEP = %d;", MMEF, 4, GenreTrace::Reference, nullptr, &TableMEFGEP, 240},
+};
+
+R* Courante() { return Article<R>(TableRelationDivisionMEFGEP); }
+
+uint32_t Lire32Membre(const void* article, uint16_t membre)
+{
+    uint32_t v;
+    std::memcpy(&v, static_cast<const uint8_t*>(article) + membre, sizeof v);
+    return v;
+}
+
+// The relations of one owner by the index that begins with it, each made current with the other
+// record current in its table.
+bool ParcourirRelations(int32_t index, uint16_t membreProprietaire, uint32_t proprietaire, const Table& autre,
+                        uint16_t membreAutre, const std::function<bool()>& routine)
+{
+    R* r = Courante();
+    void* h = Handle(autre);
+    if (!r || !h || proprietaire == 0)
+        return false;
+    std::vector<uint32_t> autres;
+    {
+        XiPositionGuard garde(r);
+        for (uint32_t n : NumerosDansIndex(TableRelationDivisionMEFGEP, index))
+            if (XiLireArticle(r, n) && Lire32Membre(r, membreProprietaire) == proprietaire)
+                autres.push_back(Lire32Membre(r, membreAutre));
+    }
+    XiPositionGuard garde(h);
+    for (uint32_t n : autres)
+        if (XiLireArticle(h, n) && routine())
+            return true;
+    return false;
+}
+
+void SupprimerRelationsOu(uint16_t membre, uint32_t numero)
+{
+    void* h = Handle(TableRelationDivisionMEFGEP);
+    if (!h)
+        return;
+    for (uint32_t n : NumerosDansIndex(TableRelationDivisionMEFGEP, 0))
+        if (SurArticle(TableRelationDivisionMEFGEP, n, false,
+                       [&](void* a) { return Lire32Membre(a, membre) == numero; }))
+            Supprimer(TableRelationDivisionMEFGEP, n, true);
+}
+
+} // namespace
+
+const Table TableRelationDivisionMEFGEP{
+    .nom = "RELATIONDIVISIONMEFGEP",
+    .module = 0x4F,
+    .tailleArticle = sizeof(R),
+    .index = IndexRelation,
+    .dispositions = DispositionsRelation,
+    // Merges take the destination's relation of the same pair.
+    .membreCle = MDivision,
+    .largeurCle = 4,
+    .libelle = "RelationDivisionMEFGEP",
+    .libelleInconnu = "RelationDivisionMEFGEP",
+    .trace = TraceRelation,
+    .champsIdentifiants = 1,
+    .correctionImpossible = "Correction impossible pour la relationDivisionMEFGEP ",
+    .references = ReferencesRelation,
+    .defauts = [] { TreatmentScope t(Code(TableRelationDivisionMEFGEP, 0)); },
+    .apresLecture = ApresLecture,
+    .etat = EtatDe<R>,
+    .aDeclarer = EtatADeclarer<R>,
+};
+
+CrochetsRelationsDivisionMEFGEP& CrochetsDesRelationsDivisionMEFGEP()
+{
+    static CrochetsRelationsDivisionMEFGEP crochets;
+    return crochets;
+}
+
+void InscrireTableRelationDivisionMEFGEP()
+{
+    InscrireDeclarationTable(TableRelationDivisionMEFGEP.nom,
+                             [](TNetBase& base) { Declarer(TableRelationDivisionMEFGEP, base); });
+    InscrireEtapeSuppression(TableDivisionGEP, RangSuppressionDivisionGEP::LiensMEF,
+                             [](uint32_t division) { SupprimerRelationsOu(MDivision, division); });
+    InscrireEtapeSuppression(TableMEFGEP, RangSuppressionMEFGEP::RelationsDivisions,
+                             [](uint32_t mef) { SupprimerRelationsOu(MMEF, mef); });
+}
+
+bool AjouterRelationDivisionMEFGEP(uint32_t division, uint32_t mef)
+{
+    if (!DivisionGEPExiste(division) || !MEFGEPExiste(mef))
+        return false;
+    return Creer(TableRelationDivisionMEFGEP, [&](void* a) {
+        static_cast<R*>(a)->DivisionGEP = division;
+        static_cast<R*>(a)->MEFGEP = mef;
+    });
+}
+
+bool ChercherRelationDivisionMEFGEP(uint32_t division, uint32_t mef)
+{
+    R* r = Courante();
+    if (!r)
+        return false;
+    r->DivisionGEP = division;
+    r->MEFGEP = mef;
+    XiChercher(r, 3);
+    return XiResultat == 1;
+}
+
+bool SupprimerRelationDivisionMEFGEP(bool) { return SupprimerCourant(TableRelationDivisionMEFGEP, true); }
+uint32_t NombreRelationsDivisionMEFGEP() { return Nombre(TableRelationDivisionMEFGEP); }
+
+bool ParcourirMEFsDeLaDivisionGEP(uint32_t division, const std::function<bool()>& routine)
+{
+    return ParcourirRelations(3, MDivision, division, TableMEFGEP, MMEF, routine);
+}
+
+bool ParcourirMEFsDeLaDivisionGEPCourante(const std::function<bool()>& routine)
+{
+    void* h = Handle(TableDivisionGEP);
+    return h && ParcourirMEFsDeLaDivisionGEP(XiNumeroCourant(h), routine);
+}
+
+bool ParcourirMEFsDeLaClasseCourante(const std::function<bool()>& routine)
+{
+    const auto& c = CrochetsDesRelationsDivisionMEFGEP();
+    const uint32_t division = c.DivisionGEPDeLaClasseCourante ? c.DivisionGEPDeLaClasseCourante() : 0;
+    return division != 0 && ParcourirMEFsDeLaDivisionGEP(division, routine);
+}
+
+bool ParcourirDivisionsDuMEFGEP(uint32_t mef, const std::function<bool()>& routine)
+{
+    return ParcourirRelations(4, MMEF, mef, TableDivisionGEP, MDivision, routine);
+}
+
+bool ParcourirDivisionsDuMEFGEPCourant(const std::function<bool()>& routine)
+{
+    void* h = Handle(TableMEFGEP);
+    return h && ParcourirDivisionsDuMEFGEP(XiNumeroCourant(h), routine);
+}
+
+void LireRelationsDivisionMEFGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    LireBlocAncienFormat(TableRelationDivisionMEFGEP, flux, nombre, ajouter,
+                         VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1)
+                             ? DispositionFlux8
+                             : DispositionCourante(TableRelationDivisionMEFGEP));
+}
+
+std::string TracerRelationDivisionMEFGEP(uint64_t champs, const std::string& suffixe, int32_t indentation,
+                                         bool recursif, bool idents)
+{
+    return TracerCourant(TableRelationDivisionMEFGEP, champs, suffixe, recursif, idents, indentation);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+// Which GEP MEF each GEP division belongs to.
+
+#include "datafile/CadreTables.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class TFluxAncienFormat;
+
+#pragma pack(push, 1)
+struct TRelationDivisionMEFGEP {
+    int32_t Position;
+    uint32_t Ident;
+    uint32_t DivisionGEP;
+    uint32_t MEFGEP;
+};
+#pragma pack(pop)
+
+extern const cadre::Table TableRelationDivisionMEFGEP;
+
+// What the relations need of the classes, which a later unit keeps: the GEP division of the
+// current class (0 none).
+struct CrochetsRelationsDivisionMEFGEP {
+    std::function<uint32_t()> DivisionGEPDeLaClasseCourante;
+};
+CrochetsRelationsDivisionMEFGEP& CrochetsDesRelationsDivisionMEFGEP();
+
+void InscrireTableRelationDivisionMEFGEP();
+
+// Refused unless both records exist, and for a pair already there.
+bool AjouterRelationDivisionMEFGEP(uint32_t division, uint32_t mef);
+bool ChercherRelationDivisionMEFGEP(uint32_t division, uint32_t mef);
+bool SupprimerRelationDivisionMEFGEP(bool forcer = false);
+uint32_t NombreRelationsDivisionMEFGEP();
+
+// Each MEF of the division current in turn, or each division of the MEF; the first routine
+// answering true stops the walk.
+bool ParcourirMEFsDeLaDivisionGEP(uint32_t division, const std::function<bool()>& routine);
+bool ParcourirMEFsDeLaDivisionGEPCourante(const std::function<bool()>& routine);
+bool ParcourirMEFsDeLaClasseCourante(const std::function<bool()>& routine);
+bool ParcourirDivisionsDuMEFGEP(uint32_t mef, const std::function<bool()>& routine);
+bool ParcourirDivisionsDuMEFGEPCourant(const std::function<bool()>& routine);
+
+// 8 bytes of old record numbers before version 10, translated as read; then current records.
+void LireRelationsDivisionMEFGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);
+
+// Fields: 0 number, 1 position, 2 Ident, 3 division, 4 MEF.
+std::string TracerRelationDivisionMEFGEP(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0,
+                                         bool recursif = false, bool idents = false);
