@@ -461,11 +461,11 @@ TEST_F(CadreTablesTest, DumpsOfRecordsFieldsAndUnknownNumbers)
     ASSERT_TRUE(CreerLieu("Nord"));
     ASSERT_TRUE(CreerFiche("Alpha", Lieu("Nord")));
     EXPECT_EQ(Tracer(TableFicheTest, 1, 0), "Fiche");
-    EXPECT_EQ(Tracer(TableFicheTest, 1, 0, "fin", false, false, 7), "  Fiche fin");
+    EXPECT_EQ(Tracer(TableFicheTest, 1, 0, "fin", false, false, 7), "       Fiche fin");
     EXPECT_EQ(Tracer(TableFicheTest, 9, 0xFF, "fin", false, false, 3), "   Fiche N°9 inconnu fin");
     EXPECT_EQ(Tracer(TableFicheTest, 1, 0b11111),
               "Fiche : N°1; Position =        0; Ident = 1; Nom = 'Alpha'; LieuA = 1;");
-    EXPECT_EQ(Tracer(TableFicheTest, 1, 0b10000, "", true, true), "Fiche : LieuA = 1;\r\nLieu : Nom = 'Nord';");
+    EXPECT_EQ(Tracer(TableFicheTest, 1, 0b10000, "", true, true), "Fiche : LieuA = 1;\r\n  Lieu : Nom = 'Nord';");
 }
 
 TEST_F(CadreTablesTest, MergeTranslatesReferencesAndMatchesByKey)

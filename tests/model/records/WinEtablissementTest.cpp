@@ -246,7 +246,7 @@ TEST_F(WinEtablissementTest, TextsAndDump)
               "Etablissement : N°1; RangEtablissement = '0'; GenreEtablissement = 2; NumeroRNE = '0751234A'; "
               "Date Fichiers GEP = '05 mars 2024'; Statut = 'statut inconnu'; OrigineConstruction = '';");
     EXPECT_EQ(TracerEtablissementCourant(1u << 6, "", 0, true),
-              "Etablissement : GenreEtablissement = 2;\r\nGenreEtablissement");
+              "Etablissement : GenreEtablissement = 2;\r\n  GenreEtablissement");
     EXPECT_EQ(TracerEtablissementCourant(1u << 6, "", 0, false, true), "Etablissement : GenreEtablissement = 2;");
 }
 

@@ -396,7 +396,7 @@ TEST_F(WinMatiereTest, CheckTraceAndMerge)
     EXPECT_EQ(TracerMatiere(hg, 0b10010111101, "", 0, true, true),
               "Matiere : N°" + std::to_string(hg) +
                   "; Ident = 2; Code = 'HG'; Libelle = 'Histoire-géo'; CouleurMatiere =   c0c0c0; "
-                  "Discipline = 2; EstPonderee = faux;\r\nDiscipline : Libelle = 'Histoire';");
+                  "Discipline = 2; EstPonderee = faux;\r\n  Discipline : Libelle = 'Histoire';");
     EXPECT_EQ(TracerMatiere(50, 1, "x", 1), " Matière N°50 inconnu x");
 
     // Merged into another base: the discipline translated, the subject extracted there.
