@@ -768,13 +768,13 @@ TEST_F(ProfesseursTest, DumpFollowsItsFieldTable)
     const uint64_t references = (1u << 9) | (1u << 10) | (uint64_t(1) << 28) | (uint64_t(1) << 35) |
                                 (uint64_t(1) << 42);
     EXPECT_EQ(TracerProfesseur(n, references, "fin", true, true, 2),
-              "Professeur : Civilite = 4; Discipline = 3; Statut = Provisoire; EtablissementVS = Coll\xC3\xA8ge Nord; "
+              "  Professeur : Civilite = 4; Discipline = 3; Statut = Provisoire; EtablissementVS = Coll\xC3\xA8ge Nord; "
               "Matiere = 4; fin\r\n"
-              "Civilit\xC3\xA9 : Libelle = 'Mme';\r\n"
-              "Discipline : Libelle = 'Math\xC3\xA9matiques';\r\n"
-              "Statut : Libelle = 'Provisoire';\r\n"
-              "EtablissementVS : Nom = 'Coll\xC3\xA8ge Nord';\r\n"
-              "Matiere : Libelle = 'Fran\xC3\xA7" "ais';");
+              "    Civilit\xC3\xA9 : Libelle = 'Mme';\r\n"
+              "    Discipline : Libelle = 'Math\xC3\xA9matiques';\r\n"
+              "    Statut : Libelle = 'Provisoire';\r\n"
+              "    EtablissementVS : Nom = 'Coll\xC3\xA8ge Nord';\r\n"
+              "    Matiere : Libelle = 'Fran\xC3\xA7" "ais';");
     // A long accented comment is dumped whole.
     ASSERT_TRUE(cadre::Chercher(TableProfesseur, n));
     std::string commentaire;
