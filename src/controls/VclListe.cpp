@@ -19,6 +19,19 @@ constexpr int64_t MaxEntreesExtents = 134217725;
     throw EInvalidListOperation(message);
 }
 
+// Where an index lands once the entry at `depuis` moved to `vers`: the moved one takes its new place,
+// those between shift by one.
+int32_t IndexApresDeplacement(int32_t index, int32_t depuis, int32_t vers)
+{
+    if (index == depuis)
+        return vers;
+    if (depuis < vers && index > depuis && index <= vers)
+        return index - 1;
+    if (vers < depuis && index >= vers && index < depuis)
+        return index + 1;
+    return index;
+}
+
 // Resizes an extents block by `nombre` entries at its end (index is where the change starts, checked
 // only); new entries take the default; an empty result frees the block.
 void ModifierExtents(std::vector<int32_t>& bloc, bool& present, int32_t index, int32_t nombre, int32_t defaut)
@@ -622,7 +635,7 @@ void TVokCustomList::Initialiser()
     FCourant = FCoin;
     FAncre = FCoin;
     FTamponRecherche.clear();
-    FHeureDerniereTouche = static_cast<double>(QDateTime::currentMSecsSinceEpoch());
+    FHeureDerniereTouche = Maintenant();
 }
 
 bool TVokCustomList::SelectCell(int32_t colonne, int32_t ligne)
@@ -689,7 +702,10 @@ void TVokCustomList::DeplacerColonneGrille(int32_t depuis, int32_t vers)
         Refuser(TextesListe::IndiceHorsLimites);
     DeplacerExtent(FLargeurs, FAvecLargeurs, depuis, vers);
     DeplacerExtent(FTabulations, FAvecTabulations, depuis, vers);
+    FCourant.X = IndexApresDeplacement(FCourant.X, depuis, vers);
+    FAncre.X = IndexApresDeplacement(FAncre.X, depuis, vers);
     ColonneDeplacee(depuis, vers);
+    LargeursColonnesChangees();
     Invalidate();
 }
 
@@ -698,7 +714,11 @@ void TVokCustomList::DeplacerLigneGrille(int32_t depuis, int32_t vers)
     if (depuis < 0 || vers < 0 || depuis >= FRowCount || vers >= FRowCount)
         Refuser(TextesListe::IndiceHorsLimites);
     DeplacerExtent(FHauteurs, FAvecHauteurs, depuis, vers);
+    FCourant.Y = IndexApresDeplacement(FCourant.Y, depuis, vers);
+    FAncre.Y = IndexApresDeplacement(FAncre.Y, depuis, vers);
     LigneDeplacee(depuis, vers);
+    if (FAvecHauteurs)
+        HauteursLignesChangees();
     Invalidate();
 }
 

@@ -282,9 +282,29 @@ public:
     // The painter of the cell being drawn; null outside painting.
     QPainter* Canvas() const { return FCanevas; }
 
-    // Moves a grid column (row) and its width (height), as the mouse does.
+    // Moves a grid column (row) and its width (height), as the mouse does: the current cell and the
+    // anchor follow.
     void DeplacerColonneGrille(int32_t depuis, int32_t vers);
     void DeplacerLigneGrille(int32_t depuis, int32_t vers);
+
+    // --- Requests (false without their option; an unset event means yes) ----------------------
+    virtual bool PeutCreer(TListCoord cellule);
+    virtual bool PeutModifier(TListCoord cellule);
+    virtual bool PeutSupprimer(TListCoord cellule);
+    virtual bool PeutDeplacer(TListCoord cellule);
+    virtual bool PeutSelectionner(TListCoord cellule);
+
+    // --- Selection gestures: they ask PeutSelectionner, repaint and notify -------------------
+    void NotifierSelection();
+    void SelectionnerLigneSeule(TListCoord cellule);
+    void BasculerLigne(TListCoord cellule);
+    void EtendreSelectionLignes(TListCoord cellule);
+    void ViderSelectionEtRedessiner();
+    // Set while a key runs an action on the rows (Delete).
+    bool ActionEnCours() const { return FActionClavierEnCours; }
+    const std::string& TamponRecherche() const { return FTamponRecherche; }
+    // Milliseconds read by the type-ahead search; replaceable for a fixed clock.
+    std::function<int64_t()> Horloge;
 
     // --- Events --------------------------------------------------------------------------------
     TSelectEvent OnColWidthsChanged;
@@ -325,6 +345,10 @@ protected:
     virtual bool SelectCell(int32_t colonne, int32_t ligne);
 
     virtual bool EditionPossible() const;
+    virtual bool Creer();
+    virtual void Modifier();
+    virtual void Supprimer();
+    virtual void Deplacer(Qt::MouseButton bouton, Qt::KeyboardModifiers etat, int32_t x, int32_t y);
     virtual bool AccepteTouche(int touche);
     virtual void NombreLignesChange() {}
     virtual void CoinVaChanger(const TListCoord& ancien, const TListCoord& nouveau);
@@ -358,6 +382,10 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
 
     int32_t FModeEdition = 0;
@@ -369,8 +397,17 @@ protected:
          FEditionEnCours = false, FActionClavierEnCours = false, FViderAvantEdition = true,
          FConseilsSuspendus = false, FShowHintSauve = false;
     std::string FTamponRecherche;
-    double FHeureDerniereTouche = 0;
+    int64_t FHeureDerniereTouche = 0;
     TListTimer* FMinuterieGlisser = nullptr;
+    // The rows being dragged: where the drag started (screen) and its cell.
+    TListCoord FCelluleFantome{-1, -1};
+    QPoint FPointFantome;
+    int32_t FCibleColonne = 0;
+
+    // The drag of rows: it started, the pointer moved (screen), it ended; the ghost follows them.
+    virtual void GlisserDebute();
+    virtual void GlisserSuit(const QPoint& pointEcran);
+    virtual void GlisserFini();
 
 private:
     void Peindre(QPainter& peintre, const QRect& clip);
@@ -390,6 +427,14 @@ private:
     void DefilerPixels(TScrollCode code, int32_t position);
     void AffecterDecalageColonne(int32_t decalage);
     void RelierBarre(QScrollBar* barre, bool horz);
+    void RemplacerSelection(const TListeCardinaux& nouvelle);
+    bool EtatDimensionnement(int32_t x, int32_t y, int32_t& index, int32_t& position, int32_t& decalage) const;
+    void TerminerDeplacementLigneOuColonne(bool colonne);
+    void AllerALigneClavier(int32_t ligne, bool shift, bool selectionner);
+    bool RechercherFrappe(QKeyEvent* e);
+    void ClicDonnee(QMouseEvent* e, TListCoord cellule);
+    void DebuterGlisser();
+    int64_t Maintenant() const;
 
     int32_t FColCount = 5, FRowCount = 5;
     int32_t FFixedCols = 1, FRightFixedCols = 0, FFixedRows = 1;
@@ -438,6 +483,15 @@ protected:
     void ColonneDeplacee(int32_t depuis, int32_t vers) override;
     void LigneDeplacee(int32_t depuis, int32_t vers) override;
 };
+
+// The shift state (Shift, Alt, Ctrl, buttons, double click) of the last key-down or mouse event any
+// list received; windows read it after a selection change.
+struct TEtatTouches {
+    Qt::KeyboardModifiers Modificateurs;
+    Qt::MouseButtons Boutons;
+    bool DoubleClic = false;
+};
+extern TEtatTouches EtatTouchesListe;
 
 // The list of a control, or null for any other control.
 QWidget* FicheDeListe(const QWidget* controle);

@@ -570,6 +570,7 @@ void TVokCustomList::focusOutEvent(QFocusEvent* e)
 
 void TVokCustomList::mouseDoubleClickEvent(QMouseEvent* e)
 {
+    EtatTouchesListe = {e->modifiers(), e->buttons(), true};
     QAbstractScrollArea::mouseDoubleClickEvent(e);
     if (e->button() == Qt::LeftButton && OnDblClick)
         OnDblClick(this);
