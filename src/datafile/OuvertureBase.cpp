@@ -4,6 +4,7 @@
 #include "datafile/AncienFormat.h"
 #include "datafile/ApresChargement.h"
 #include "datafile/BaseCourante.h"
+#include "datafile/Conversion.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/FichiersBase.h"
 #include "datafile/NetBase.h"
@@ -195,6 +196,8 @@ void LibererBaseCourante(const std::string& nom)
     LibererVerrou(nom);
     SelectionnerUtilisateur();
     DeconnecterBase(DetruireToutesLesTables);
+    // The next base of this slot must not be taken for one converted from the old version.
+    FixerVersionBaseCourante(TypeVersion{});
     if (EtatSlot* s = SlotCourant())
         s->ALire = true;
     TFichier& entree = EntreeFichierBase(NumeroBaseCourante);

@@ -363,6 +363,18 @@ TEST_F(OuvertureBaseTest, OpeningLoadsUnderTheWaitWindowAndClosingReleasesTheLoc
     EXPECT_EQ(contrats.h, nullptr);
 }
 
+// A base converted from an older version, once closed, leaves its slot with the program's version.
+TEST_F(OuvertureBaseTest, ClosingForgetsTheVersionABaseWasConvertedFrom)
+{
+    ASSERT_TRUE(OuvrirBase(CreerBase("ancienne.vok", {1}), false));
+    TypeVersion ancienne = EnteteBaseCourante;
+    ancienne.Majeure = 10;
+    FixerVersionBaseCourante(ancienne);
+    ASSERT_EQ(VersionBaseCourante().Majeure, 10u);
+    FermerBase();
+    EXPECT_EQ(VersionBaseCourante().Majeure, EnteteBaseCourante.Majeure);
+}
+
 TEST_F(OuvertureBaseTest, FileKindsAndVersionsAreToldBeforeAnythingIsRead)
 {
     EXPECT_FALSE(OuvrirBase(Chemin("absente.vok"), false));
