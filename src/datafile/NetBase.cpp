@@ -149,6 +149,7 @@ TNetXi* TNetBase::DeclarerTable(void* tampon, std::function<void*()> lireHandle,
         t->SurLocaliser = nullptr;
         t->SurLireArticle = nullptr;
         t->SurEcrireArticle = nullptr;
+        t->SurOmettreArticle = nullptr;
     } else {
         FTables.push_back(std::make_unique<TNetXi>(this));
         t = FTables.back().get();
@@ -230,6 +231,8 @@ std::vector<uint8_t> TNetBase::ConstruireImage(bool avecSegments)
             XiPositionGuard garde(h);
             uint8_t* tampon = t.TamponES();
             for (bool ok = XiPremier(h, 0); ok && ecrits < n; ok = XiSuivant(h, 0)) {
+                if (t.SurOmettreArticle && t.SurOmettreArticle(h))
+                    continue;
                 std::memset(tampon, 0, taille);
                 if (t.SurEcrireArticle && t.SurEcrireArticle(h, tampon, uint32_t(position), ModeEcritureArticle))
                     XiModifier(h);

@@ -138,6 +138,8 @@ public:
     // Encodes the current record into the zero-filled buffer. True when the work record was changed
     // (the slot's position stored in it), so that it is written back.
     std::function<bool(void* handle, void* tampon, uint32_t position, int32_t mode)> SurEcrireArticle;
+    // True for a current record that is left out of the file (no slot is written for it).
+    std::function<bool(void* handle)> SurOmettreArticle;
     std::function<bool(TNetXi&, int32_t)> SurAvantLecture;
     std::function<bool(TNetXi&)> SurApresLecture;
     std::function<bool(TNetXi&, bool, bool)> SurVerifier;

@@ -30,6 +30,8 @@
 #include "model/calendar/JoursFeries.h"
 #include "model/calendar/Quinzaines.h"
 #include "model/courses/EtatsCours.h"
+#include "model/courses/LibellesCours.h"
+#include "model/courses/TableCours.h"
 #include "model/records/Civilites.h"
 #include "model/records/Disciplines.h"
 #include "model/records/RelationsSalles.h"
@@ -164,6 +166,15 @@ void InscrireEnregistrements()
 // What the course table answers, as far as its units are built.
 void InscrireCours()
 {
+    InscrireTableLibellesCours();
+    InscrireTableCours();
+    CrochetsTableCoursExterne& cours = CrochetsExternesDeLaTableCours();
+    cours.PonderationDIdent = PonderationDIdent;
+    cours.IdentPonderation = IdentPonderation;
+    cours.PonderationParDefaut = [] { return PonderationParDefaut(); };
+    cours.ModaliteDIdent = ModaliteDIdent;
+    cours.IdentModalite = IdentModalite;
+    cours.ModaliteParDefaut = [] { return ModaliteParDefaut(); };
     InscrireEtatsCours();
 }
 

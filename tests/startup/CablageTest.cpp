@@ -11,6 +11,7 @@
 #include "datafile/articles/ReferentielHooks.h"
 #include "forecast/WinModalite.h"
 #include "model/courses/EtatsCours.h"
+#include "model/courses/TableCours.h"
 #include "model/records/Disciplines.h"
 #include "model/records/WinMatiere.h"
 #include "framework/base/AfficherMessage.h"
@@ -208,6 +209,13 @@ std::vector<CrochetVu> CrochetsApresDemarrage()
         CROCHET(CrochetsDesMatieres(), EffectifParGroupeChange),
         CROCHET(CrochetsDesMatieres(), DisciplineChangee),
         CROCHET(CrochetsDeLaTableCours(), Handle),
+        CROCHET(CrochetsExternesDeLaTableCours(), PresidentConseilDIdent),
+        CROCHET(CrochetsExternesDeLaTableCours(), IdentPresidentConseil),
+        CROCHET(CrochetsExternesDeLaTableCours(), ImpressionMonoBlocPossible),
+        CROCHET(CrochetsExternesDeLaTableCours(), ApresPonderation),
+        CROCHET(CrochetsExternesDeLaTableCours(), ApresCalendrier),
+        CROCHET(CrochetsExternesDeLaTableCours(), ApresEtatNonPlace),
+        CROCHET(CrochetsExternesDeLaTableCours(), AlternanceEffective),
         CROCHET(CrochetsDesEtatsCours(), ListerCoursDeRelationsMatiere),
         CROCHET(CrochetsDesEtatsCours(), NombreRessourcesDeGenre),
         CROCHET(CrochetsDesEtatsCours(), RelationPartielle),
@@ -625,7 +633,13 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDesRelationsDivisionMEFGEP().DivisionGEPDeLaClasseCourante", "les classes et les parties de classe"},
     {"CrochetsDesDivisionsGEP().UtiliseeParClasse", "les classes et les parties de classe"},
     {"CrochetsDesDivisionsGEP().NommerDansClasses", "les classes et les parties de classe"},
-    {"CrochetsDeLaTableCours().Handle", "les cours"},
+    {"CrochetsExternesDeLaTableCours().PresidentConseilDIdent", "les conseils de classe"},
+    {"CrochetsExternesDeLaTableCours().IdentPresidentConseil", "les conseils de classe"},
+    {"CrochetsExternesDeLaTableCours().ImpressionMonoBlocPossible", "les semaines et les places des cours"},
+    {"CrochetsExternesDeLaTableCours().ApresPonderation", "le placement (occupation annuelle)"},
+    {"CrochetsExternesDeLaTableCours().ApresCalendrier", "les semaines et les places des cours"},
+    {"CrochetsExternesDeLaTableCours().ApresEtatNonPlace", "les absences et les remplacements"},
+    {"CrochetsExternesDeLaTableCours().AlternanceEffective", "les semaines et les places des cours"},
     {"CrochetsDesEtatsCours().ListerCoursDeRelationsMatiere", "les cours et les ressources"},
     {"CrochetsDesEtatsCours().NombreRessourcesDeGenre", "les cours et les ressources"},
     {"CrochetsDesEtatsCours().RelationPartielle", "les cours et les ressources"},
@@ -657,7 +671,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"table MODALITEAFFECTATION", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table MODALITESERVICE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table NIVEAU", "les tables des données (ressources, matières, élèves, établissement)"},
-    {"table LIBELLECOURS", "les cours"},
     {"table CALENDRIER", "la table des calendriers"},
     {"table NOMENCLATURE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table RELATIONPROFESSEURPROFESSEURGEP", "l'import des données GEP"},
@@ -696,7 +709,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"table PARENTDELEVECONSEIL", "les conseils de classe"},
     {"table AUTREPARTICIPANTCONSEIL", "les conseils de classe"},
     {"table INDISPONIBILITEPARTICIPANTCONSEIL", "les conseils de classe"},
-    {"table COURS", "les cours"},
     {"table RELATIONCOURS", "les cours"},
     {"table ANNULATIONCOURS", "les cours"},
     {"table RELATIONCOURSSUBSTITUT", "les cours"},

@@ -1,4 +1,5 @@
 #include "model/courses/EtatsCours.h"
+#include "model/courses/TableCours.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -838,51 +839,37 @@ void CompterCoursExportablesSolvane(ComptesExportSolvane& comptes)
 
 namespace {
 
-// Changes a field of each course the walk gives, under the course's treatment of that field; a course
-// the engine refuses keeps its value.
+// Changes a field of each course the walk gives through the course's own setter; a course the setter
+// refuses keeps its value.
 template <class Parcours, class Changer>
-void ChangerCours(CodeTraitement code, Parcours parcours, Changer changer)
+void ChangerCours(Parcours parcours, Changer changer)
 {
-    TCours* h = Table();
-    if (!h)
+    if (!Table())
         return;
     parcours([&] {
-        const TCours avant = *h;
-        RunDataChange(code, [&] {
-            changer(*h);
-            if (XiModifier(h))
-                return true;
-            *h = avant;
-            return false;
-        });
+        changer();
         return 0;
     });
 }
-
-constexpr CodeTraitement CodeMatiereCours = 0x8068021F, CodeDisciplineCours = 0x80680221,
-                         CodeSiteCours = 0x80680223, CodeAlternanceCours = 0x80680227;
 
 } // namespace
 
 void RetirerSiteDesCours(uint32_t site)
 {
-    ChangerCours(
-        CodeSiteCours, [&](const TRoutineCours& r) { return ParcourirCoursDeSite(site, r); },
-        [](TCours& c) { c.Site = 0; });
+    ChangerCours([&](const TRoutineCours& r) { return ParcourirCoursDeSite(site, r); },
+                 [] { FixerSiteCoursCourant(0); });
 }
 
 void RemplacerAlternanceDesCours(uint32_t alternance, uint32_t remplacement)
 {
-    ChangerCours(
-        CodeAlternanceCours, [&](const TRoutineCours& r) { return ParcourirCoursDAlternance(alternance, r); },
-        [&](TCours& c) { c.Alternance = remplacement; });
+    ChangerCours([&](const TRoutineCours& r) { return ParcourirCoursDAlternance(alternance, r); },
+                 [&] { FixerAlternanceCoursCourant(remplacement); });
 }
 
 void RemplacerAlternanceCoursDuCalendrier(uint32_t calendrier, const TypeDomaineHebdomadaire& semaines,
                                           uint32_t alternance, uint32_t remplacement)
 {
     ChangerCours(
-        CodeAlternanceCours,
         [&](const TRoutineCours& r) {
             return ParcourirFiltres(
                 [&](const TCours& c) {
@@ -890,21 +877,19 @@ void RemplacerAlternanceCoursDuCalendrier(uint32_t calendrier, const TypeDomaine
                 },
                 r);
         },
-        [&](TCours& c) { c.Alternance = remplacement; });
+        [&] { FixerAlternanceCoursCourant(remplacement); });
 }
 
 void RemplacerMatiereDesCours(uint32_t matiere, uint32_t remplacement)
 {
-    ChangerCours(
-        CodeMatiereCours, [&](const TRoutineCours& r) { return ParcourirCoursDeMatiere(matiere, r, true, false); },
-        [&](TCours& c) { c.Matiere = remplacement; });
+    ChangerCours([&](const TRoutineCours& r) { return ParcourirCoursDeMatiere(matiere, r, true, false); },
+                 [&] { FixerMatiereCoursCourant(remplacement); });
 }
 
 void RemplacerDisciplineDesCours(uint32_t discipline, uint32_t remplacement)
 {
-    ChangerCours(
-        CodeDisciplineCours, [&](const TRoutineCours& r) { return ParcourirCoursDeDiscipline(discipline, r); },
-        [&](TCours& c) { c.Discipline = remplacement; });
+    ChangerCours([&](const TRoutineCours& r) { return ParcourirCoursDeDiscipline(discipline, r); },
+                 [&] { FixerDisciplineCoursCourant(remplacement); });
 }
 
 // ---- Start-up -----------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
+#include "model/calendar/Alternances.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/AliasCours.h"
@@ -575,9 +576,16 @@ TEST_F(EtatsCoursTest, ReferencesReplacedInTheCourses)
     ASSERT_TRUE(CreerDiscipline("EPS"));
     ASSERT_TRUE(CreerMatiere("EPS", "Sport"));
     const uint32_t eps = DisciplineDIdent(2), sport = MatiereDIdent(2);
+    // Alternations are replaced through the course's setter, which wants existing ones.
+    std::vector<uint32_t> alternances;
+    for (uint32_t n = 1; n < 100 && alternances.size() < 3; ++n)
+        if (AlternanceExiste(n))
+            alternances.push_back(n);
+    ASSERT_EQ(alternances.size(), 3u);
+    const uint32_t alt4 = alternances[0], alt6 = alternances[1], alt1 = alternances[2];
     const uint32_t a = Cours([&](TCours& c) {
         c.Site = 3;
-        c.Alternance = 4;
+        c.Alternance = alt4;
         c.Calendrier = 5;
         c.DomainePotentiel = Semaines(1, 20);
         c.Matiere = sport;
@@ -585,7 +593,7 @@ TEST_F(EtatsCoursTest, ReferencesReplacedInTheCourses)
     });
     const uint32_t b = Cours([&](TCours& c) {
         c.Site = 3;
-        c.Alternance = 4;
+        c.Alternance = alt4;
         c.Calendrier = 5;
         c.StatutCours = StatutCours::ConseilDeClasse;
         c.Matiere = sport;
@@ -605,16 +613,16 @@ TEST_F(EtatsCoursTest, ReferencesReplacedInTheCourses)
     EXPECT_EQ(champ(a, site), 0u);
     EXPECT_EQ(champ(b, site), 3u); // a council keeps it, as the walks by site
 
-    CrochetsDesCours().RemplacerAlternanceCoursDuCalendrier(5, Semaines(1, 21), 4, 6);
-    EXPECT_EQ(champ(a, alternance), 4u);
-    CrochetsDesCours().RemplacerAlternanceCoursDuCalendrier(5, Semaines(1, 20), 4, 6);
-    EXPECT_EQ(champ(a, alternance), 6u);
+    CrochetsDesCours().RemplacerAlternanceCoursDuCalendrier(5, Semaines(1, 21), alt4, alt6);
+    EXPECT_EQ(champ(a, alternance), alt4);
+    CrochetsDesCours().RemplacerAlternanceCoursDuCalendrier(5, Semaines(1, 20), alt4, alt6);
+    EXPECT_EQ(champ(a, alternance), alt6);
     std::vector<std::pair<uint32_t, uint32_t>> autres;
     TInstallationCrochet horsCours(CrochetsDesEtatsCours().RemplacerAlternanceHorsCours,
                                    [&](uint32_t x, uint32_t y) { autres.emplace_back(x, y); });
-    CrochetsDesCours().RemplacerAlternanceDesCours(6, 1);
-    EXPECT_EQ(champ(a, alternance), 1u);
-    EXPECT_EQ(autres, (std::vector<std::pair<uint32_t, uint32_t>>{{6, 1}}));
+    CrochetsDesCours().RemplacerAlternanceDesCours(alt6, alt1);
+    EXPECT_EQ(champ(a, alternance), alt1);
+    EXPECT_EQ(autres, (std::vector<std::pair<uint32_t, uint32_t>>{{alt6, alt1}}));
 
     // Deleting the subject and the discipline: the course takes the placeholders; the council course
     // is not a teaching course and keeps its subject.

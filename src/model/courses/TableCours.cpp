@@ -1,0 +1,840 @@
+#include "model/courses/TableCours.h"
+
+#include "datafile/NetBase.h"
+#include "datafile/UnitesParBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/Octets.h"
+#include "framework/codes/DataChange.h"
+#include "framework/codes/WinTraitement.h"
+#include "model/calendar/Alternances.h"
+#include "model/calendar/CrochetsCalendrier.h"
+#include "model/courses/LibellesCours.h"
+#include "model/records/Disciplines.h"
+#include "model/records/WinMatiere.h"
+#include "settings/InfosBase.h"
+#include "settings/Sites.h"
+
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+using namespace cadre;
+
+namespace {
+
+// The course table of one base: the frame's state and the counter of course identifiers.
+struct UniteCours : EtatTable {
+    uint32_t dernierIdentifiant = 0;
+};
+
+EtatTable* EtatDesCours(TNetBase* base) { return UniteDe<UniteCours>(base); }
+EtatTable* EtatCoursADeclarer(TNetBase& base) { return UniteADeclarer<UniteCours>(base); }
+UniteCours* UniteDeLaBase() { return UniteCourante<UniteCours>(); }
+// Through the hook, so that the routines built before this unit and their tests share one table.
+TCours* Courante() { return TableCoursCourante(); }
+
+#define M(champ) uint16_t(offsetof(TCours, champ))
+
+// The part every layout shares (offsets 0 to 95). References held by a table of the frame are
+// translated by it; the others are read as Idents and translated after.
+#define CHAMPS_COMMUNS                                                                                            \
+    {0, 4, MembreIdent, 4}, {4, 1, M(StatutCours), 1}, {5, 1, M(ChoixSemaine), 1}, {20, 4, M(Place), 4},            \
+        {24, 4, M(Duree), 4},                                                                                      \
+        {28, 4, M(LibelleCours), 4, Conversion::Reference, &TableLibelleCours,                                    \
+         RegleReference::AbandonnerSiInconnue},                                                                    \
+        {32, 1, M(EnGroupe), 1}, {33, 1, M(EstAlterne), 1}, {34, 1, M(Etat), 1}, {35, 1, M(Periode), 1},           \
+        {36, 1, M(RaisonEchec), 1}, {37, 1, M(ModeRepartition), 1}, {39, 1, M(Parente), 1},                        \
+        {40, 4, M(IdentifiantCours), 4}, {44, 1, M(ModaliteDElection), 1}, {45, 1, M(AvecInterClasse), 1},         \
+        {46, 2, M(InfosCours), 2}, {48, 8, M(DerniereModif), 8, Conversion::Reel}, {56, 1, M(Fractionnable), 1},  \
+        {60, 4, M(Matiere), 4, Conversion::Reference, &TableMatiere, RegleReference::Optionnelle},                \
+        {64, 4, M(Discipline), 4, Conversion::Reference, &TableDiscipline, RegleReference::Abandonner},           \
+        {68, 4, M(Site), 4},                                                                                       \
+        {72, 4, M(Ponderation), 4},                                                                                \
+        {76, 4, M(Alternance), 4},                                                                                 \
+        {80, 4, M(Modalite), 4},                                                                                   \
+        {84, 4, M(Calendrier), 4}, {88, 1, M(CoursFilsVolatiles), 1}, {92, 4, M(PresidentConseil), 4}
+
+constexpr Champ Champs10[] = {CHAMPS_COMMUNS};
+constexpr Champ Champs11[] = {CHAMPS_COMMUNS, {96, 1, M(StatutExportationSolvane), 1}};
+constexpr Champ Champs12[] = {CHAMPS_COMMUNS, {96, 1, M(StatutExportationSolvane), 1},
+                              {97, 1, M(CoEnseignement), 1}};
+constexpr Champ Champs1206[] = {CHAMPS_COMMUNS, {96, 1, M(StatutExportationSolvane), 1},
+                                {97, 1, M(CoEnseignement), 1}, {98, 1, M(PersonnaliseForce), 1}};
+constexpr Champ Champs13[] = {CHAMPS_COMMUNS, {96, 1, M(StatutExportationSolvane), 1},
+                              {97, 1, M(CoEnseignement), 1}, {98, 1, M(PersonnaliseForce), 1},
+                              {38, 1, M(ModeRepartitionReel), 1}};
+constexpr Champ Champs1304[] = {CHAMPS_COMMUNS,
+                                {96, 1, M(StatutExportationSolvane), 1},
+                                {97, 1, M(CoEnseignement), 1},
+                                {98, 1, M(PersonnaliseForce), 1},
+                                {38, 1, M(ModeRepartitionReel), 1},
+                                {99, 1, M(Impression), 1},
+                                {100, 1, M(TypeImpressionSeances), 1}};
+#undef CHAMPS_COMMUNS
+
+constexpr size_t V13_0_3 = 5; // its print byte is a flag: any non-zero value reads as 1
+constexpr Disposition Dispositions[] = {
+    {96, Champs10, {11, 0, 0, 0}, 1},  {104, Champs11, {12, 0, 0, 0}, 1},   {104, Champs12, {12, 0, 6, 0}, 3},
+    {104, Champs1206, {13, 0, 0, 0}, 1}, {104, Champs13, {13, 0, 3, 0}, 3}, {104, Champs1304, {13, 0, 4, 0}, 3},
+    {104, Champs1304},
+};
+
+constexpr uint16_t PositionDomaineCours = 6, PositionDomainePotentiel = 13;
+
+// Week bits outside weeks 1 to 52 are not weeks of a course.
+TypeDomaineHebdomadaire LireDomaine(const uint8_t* f)
+{
+    TypeDomaineHebdomadaire d{};
+    std::memcpy(&d, f, sizeof d);
+    return d & TypeDomaineHebdomadaire::DeA(1, 52);
+}
+
+// The base being read, for the references the frame does not translate.
+UniteCours* FLecture = nullptr;
+
+bool ApresLecture(void* article, const Disposition& lue)
+{
+    auto& c = *static_cast<TCours*>(article);
+    if (c.StatutCours == StatutCours::Enseignement && c.Matiere == 0)
+        return false;
+    // Weighting, modality, site, alternation, calendar and president were read as Idents.
+    const auto& x = CrochetsExternesDeLaTableCours();
+    c.Ponderation = x.PonderationDIdent ? x.PonderationDIdent(c.Ponderation) : 0;
+    c.Modalite = x.ModaliteDIdent ? x.ModaliteDIdent(c.Modalite) : 0;
+    if (c.Ponderation == 0 || c.Modalite == 0)
+        return false;
+    if (c.Site != 0) {
+        c.Site = SiteDIdent(int32_t(c.Site));
+        if (c.Site == 0)
+            return false;
+    }
+    c.Alternance = AlternanceDIdent(c.Alternance);
+    if (c.Alternance == 0)
+        return false;
+    if (c.Calendrier != 0) {
+        c.Calendrier = CalendrierDIdent(c.Calendrier);
+        if (c.Calendrier == 0)
+            return false;
+    }
+    if (c.PresidentConseil != 0) {
+        const auto& presidents = CrochetsExternesDeLaTableCours().PresidentConseilDIdent;
+        // Without the council presidents' table the reference cannot be kept.
+        c.PresidentConseil = presidents ? presidents(c.PresidentConseil) : 0;
+        if (presidents && c.PresidentConseil == 0)
+            return false;
+    }
+    const size_t rang = size_t(&lue - Dispositions);
+    if (rang < 4 && c.Parente == ParenteCours::Pere)
+        c.ModeRepartitionReel = 5;
+    if (rang == V13_0_3)
+        c.Impression = c.Impression != 0 ? 1 : 0;
+    c.CoursPere = 0;
+    if (FLecture)
+        FLecture->dernierIdentifiant = std::max(FLecture->dernierIdentifiant, uint32_t(c.IdentifiantCours));
+    return true;
+}
+
+void ApresEcriture(const void* article, uint8_t* f)
+{
+    const auto& c = *static_cast<const TCours*>(article);
+    const TypeDomaineHebdomadaire domaine = c.DomaineCours, potentiel = c.DomainePotentiel;
+    std::memcpy(f + PositionDomaineCours, &domaine, sizeof domaine);
+    std::memcpy(f + PositionDomainePotentiel, &potentiel, sizeof potentiel);
+    const auto& x = CrochetsExternesDeLaTableCours();
+    octets::PutU32(f + 72, x.IdentPonderation ? x.IdentPonderation(c.Ponderation) : 0);
+    octets::PutU32(f + 80, x.IdentModalite ? x.IdentModalite(c.Modalite) : 0);
+    octets::PutU32(f + 68, c.Site != 0 ? uint32_t(IdentDuSite(c.Site)) : 0);
+    octets::PutU32(f + 76, IdentDAlternance(c.Alternance));
+    octets::PutU32(f + 84, c.Calendrier != 0 ? IdentDeCalendrier(c.Calendrier) : 0);
+    const auto& identPresident = CrochetsExternesDeLaTableCours().IdentPresidentConseil;
+    octets::PutU32(f + 92, c.PresidentConseil != 0 && identPresident ? identPresident(c.PresidentConseil) : 0);
+}
+
+template <class F>
+auto SurCours(uint32_t cours, decltype(std::declval<F>()(std::declval<TCours&>())) defaut, F f)
+{
+    return SurArticle(TableCours, cours, defaut, [&](void* a) { return f(*static_cast<TCours*>(a)); });
+}
+
+bool PonderationExiste(uint32_t p)
+{
+    const auto& ident = CrochetsExternesDeLaTableCours().IdentPonderation;
+    return p != 0 && ident && ident(p) != 0;
+}
+bool ModaliteExiste(uint32_t m)
+{
+    const auto& ident = CrochetsExternesDeLaTableCours().IdentModalite;
+    return m != 0 && ident && ident(m) != 0;
+}
+
+bool EstTemporaire(const TCours& c) { return c.Ident >= PremierIdentCoursTemporaire; }
+
+// The father of the current son made current, the son put back after.
+template <class R, class F>
+R DuPere(TCours* h, F f)
+{
+    if (h->Parente != ParenteCours::Fils)
+        return f(*h);
+    XiPositionGuard garde(h);
+    const uint32_t pere = h->CoursPere;
+    TCours fils = *h;
+    if (pere == 0 || !XiLireArticle(h, pere))
+        return f(fils);
+    return f(*h);
+}
+
+// The sons of a father (record numbers, index 7 order); the position kept.
+std::vector<uint32_t> FilsDe(TCours* h, uint8_t statut, uint32_t pere)
+{
+    std::vector<uint32_t> fils;
+    XiPositionGuard garde(h);
+    *h = TCours{};
+    h->StatutCours = statut;
+    h->Parente = ParenteCours::Fils;
+    h->CoursPere = pere;
+    XiChercher(h, IndexCours::Parente);
+    if (XiResultat != 1)
+        return fils;
+    fils.push_back(XiNumeroCourant(h));
+    while (XiSuivant(h, IndexCours::Parente) && XiResultat == 1)
+        fils.push_back(XiNumeroCourant(h));
+    return fils;
+}
+
+// One field of the current course under its treatment: `permis` checked first (a refusal changes
+// nothing), then the change written; a refused write puts the record back.
+template <class Permis, class Changer>
+bool Fixer(CodeTraitement code, Permis permis, Changer changer)
+{
+    return RunDataChange(code, [&] {
+        TCours* h = Courante();
+        if (!h || XiNumeroCourant(h) == 0 || !permis(*h))
+            return false;
+        const TCours avant = *h;
+        changer(*h);
+        if (XiModifier(h))
+            return true;
+        *h = avant;
+        return false;
+    });
+}
+template <class Changer>
+bool Fixer(CodeTraitement code, Changer changer)
+{
+    return Fixer(code, [](const TCours&) { return true; }, changer);
+}
+
+template <class F>
+bool SurCoursFixer(uint32_t cours, F f)
+{
+    TCours* h = Courante();
+    if (!h || cours == 0)
+        return false;
+    XiPositionGuard garde(h);
+    return XiLireArticle(h, cours) && f();
+}
+
+// A list setter: each course of the list from the last, those changed leave the list.
+template <class F>
+bool FixerListe(CodeTraitement code, TListeCardinaux& liste, F f)
+{
+    TreatmentScope traitement(code);
+    return PourChaqueDuTableau(TableCours, liste, f);
+}
+
+constexpr CodeTraitement CodeCours(uint8_t variante) { return 0x80680200u | variante; }
+
+} // namespace
+
+const Table TableCours{
+    .nom = "COURS",
+    .module = 0x68,
+    .tailleArticle = sizeof(TCours),
+    .dispositions = Dispositions,
+    .libelle = "Cours",
+    .libelleInconnu = "Cours",
+    .apresLecture = ApresLecture,
+    .apresEcriture = ApresEcriture,
+    .etat = EtatDesCours,
+    .aDeclarer = EtatCoursADeclarer,
+};
+
+CrochetsTableCoursExterne& CrochetsExternesDeLaTableCours()
+{
+    static CrochetsTableCoursExterne crochets;
+    return crochets;
+}
+
+uint32_t NONPLACE() { return uint32_t(std::max(InfosBase(0).NombrePlacesParSemaine, 0)); }
+
+const Disposition& DispositionCoursPourVersion(const TypeVersion& version)
+{
+    return DispositionPourVersion(TableCours, version);
+}
+
+bool LireArticleCours(const Disposition& l, const uint8_t* fichier, TCours& cours, uint32_t position)
+{
+    auto* e = static_cast<UniteCours*>(Etat(TableCours));
+    if (!e)
+        return false;
+    FLecture = e;
+    const bool lu = LireArticle(TableCours, *e, l, fichier, &cours, position);
+    FLecture = nullptr;
+    if (!lu)
+        return false;
+    cours.DomaineCours = LireDomaine(fichier + PositionDomaineCours);
+    cours.DomainePotentiel = LireDomaine(fichier + PositionDomainePotentiel);
+    return true;
+}
+
+void EcrireArticleCours(const TCours& cours, uint8_t* fichier)
+{
+    if (EtatTable* e = Etat(TableCours))
+        EcrireArticle(TableCours, *e, &cours, fichier);
+}
+
+void DeclarerTableCours(TNetBase& base)
+{
+    Declarer(TableCours, base);
+    UniteCours* e = Unites<UniteCours>()[&base].get();
+    TNetXi* t = e->descripteur;
+    t->SurCreer = [e](TNetXi&) {
+        CreerTableCours(e->h);
+        e->dernierIdent = 0;
+        e->dernierIdentifiant = 0;
+    };
+    t->SurDefauts = [](TNetXi&) { TreatmentScope traitement(Code(TableCours, 0)); };
+    t->SurEcrireDonnees = [e](uint8_t* d) {
+        octets::PutU32(d, e->dernierIdent);
+        octets::PutU32(d + 4, e->dernierIdentifiant);
+    };
+    t->SurLireDonnees = [e](const uint8_t* d) {
+        e->dernierIdent = octets::GetU32(d);
+        e->dernierIdentifiant = octets::GetU32(d + 4);
+        return true;
+    };
+    t->SurLireArticle = [e](void* b, void* h, uint32_t position, int32_t mode) {
+        if (mode == 2)
+            return true;
+        FLecture = e;
+        const bool lu = LireArticle(TableCours, *e, *e->lue, static_cast<const uint8_t*>(b), h, position);
+        FLecture = nullptr;
+        if (lu) {
+            auto* c = static_cast<TCours*>(h);
+            c->DomaineCours = LireDomaine(static_cast<const uint8_t*>(b) + PositionDomaineCours);
+            c->DomainePotentiel = LireDomaine(static_cast<const uint8_t*>(b) + PositionDomainePotentiel);
+        }
+        return lu;
+    };
+    // Every course but a son is its own father until the father-and-son records are read.
+    t->SurApresLectureArticle = [](void*, void* h, uint32_t, int32_t mode) {
+        auto* c = static_cast<TCours*>(h);
+        if (mode == 2 || XiNumeroCourant(h) == 0 || c->Parente == ParenteCours::Fils)
+            return;
+        c->CoursPere = XiNumeroCourant(h);
+        XiModifier(h);
+    };
+    // A temporary course has no place in the file.
+    t->SurOmettreArticle = [](void* h) { return EstTemporaire(*static_cast<TCours*>(h)); };
+}
+
+void InscrireTableCours()
+{
+    InscrireDeclarationTable(TableCours.nom, DeclarerTableCours);
+    CrochetsDeLaTableCours().Handle = [] { return Handle(TableCours); };
+    InscrireSondeUtilisation(TableLibelleCours, BitUtilisationLibelleCours::Cours, [](uint32_t libelle) {
+        bool utilise = false;
+        Parcourir(TableCours, 0, [&] {
+            utilise = Courante()->LibelleCours == libelle;
+            return utilise;
+        });
+        return utilise;
+    });
+    InscrireEtapeSuppression(TableLibelleCours, 1, [](uint32_t libelle) {
+        TCours* h = Courante();
+        if (!h)
+            return;
+        XiPositionGuard garde(h);
+        for (uint32_t n : NumerosDansIndex(TableCours, 0))
+            if (XiLireArticle(h, n) && h->LibelleCours == libelle)
+                FixerLibelleCoursCourant(0);
+    });
+}
+
+uint32_t DernierIdentCours()
+{
+    const UniteCours* u = UniteDeLaBase();
+    return u ? u->dernierIdent : 0;
+}
+
+uint32_t DernierIdentifiantCours()
+{
+    const UniteCours* u = UniteDeLaBase();
+    return u ? u->dernierIdentifiant : 0;
+}
+
+// ---- Lookups and accessors ------------------------------------------------------------------------
+
+uint32_t IdentCours(uint32_t cours) { return IdentDe(TableCours, cours); }
+uint32_t CoursDIdent(uint32_t ident) { return NumeroDIdent(TableCours, ident); }
+bool ChercherCoursDIdent(uint32_t ident) { return ChercherIdent(TableCours, ident); }
+bool ChercherCours(uint32_t cours) { return Chercher(TableCours, cours); }
+uint32_t NombreCours() { return Nombre(TableCours); }
+uint32_t CoursCourant()
+{
+    TCours* h = Courante();
+    return h ? XiNumeroCourant(h) : 0;
+}
+bool EstCoursTemporaire()
+{
+    const TCours* h = Courante();
+    return h && EstTemporaire(*h);
+}
+
+uint32_t PlaceCoursCourant()
+{
+    TCours* h = Courante();
+    if (!h)
+        return NONPLACE();
+    uint32_t place = h->Place;
+    if (h->Parente == ParenteCours::Fils)
+        place += DuPere<uint32_t>(h, [](const TCours& pere) {
+            return pere.Parente == ParenteCours::Fils ? 0u : pere.Place;
+        });
+    const uint32_t places = uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0));
+    if (h->StatutCours == StatutCours::Enseignement && place > places)
+        return places;
+    return place;
+}
+
+uint8_t StatutCoursDe(uint32_t cours) { return SurCours(cours, uint8_t(0), [](TCours& c) { return c.StatutCours; }); }
+uint32_t DureeCours(uint32_t cours) { return SurCours(cours, 0u, [](TCours& c) { return c.Duree; }); }
+uint32_t RangCalendrierCoursCourant()
+{
+    const TCours* h = Courante();
+    if (!h || h->Calendrier == 0)
+        return 0;
+    const int32_t rang = RangCalendrier(h->Calendrier);
+    return rang >= 0 && rang < 3 ? uint32_t(rang) : 0;
+}
+uint32_t RangCalendrierCours(uint32_t cours)
+{
+    return SurCours(cours, 0u, [](TCours&) { return RangCalendrierCoursCourant(); });
+}
+TypeDomaineHebdomadaire DomaineCours(uint32_t cours)
+{
+    return SurCours(cours, TypeDomaineHebdomadaire{}, [](TCours& c) { return TypeDomaineHebdomadaire(c.DomaineCours); });
+}
+TypeDomaineHebdomadaire DomainePotentielCours(uint32_t cours)
+{
+    return SurCours(cours, TypeDomaineHebdomadaire{},
+                    [](TCours& c) { return TypeDomaineHebdomadaire(c.DomainePotentiel); });
+}
+uint32_t PlaceCours(uint32_t cours) { return SurCours(cours, NONPLACE(), [](TCours&) { return PlaceCoursCourant(); }); }
+uint8_t ParenteCoursDe(uint32_t cours) { return SurCours(cours, uint8_t(0), [](TCours& c) { return c.Parente; }); }
+uint32_t MatiereCours(uint32_t cours) { return SurCours(cours, 0u, [](TCours& c) { return c.Matiere; }); }
+uint8_t ImpressionCoursCourant()
+{
+    TCours* h = Courante();
+    return h ? DuPere<uint8_t>(h, [](const TCours& c) { return c.Impression; }) : 0;
+}
+uint8_t ImpressionCours(uint32_t cours) { return SurCours(cours, uint8_t(0), [](TCours&) { return ImpressionCoursCourant(); }); }
+uint8_t EtatCoursDe(uint32_t cours)
+{
+    return SurCours(cours, uint8_t(0), [](TCours& c) { return DuPere<uint8_t>(&c, [](const TCours& p) { return p.Etat; }); });
+}
+uint8_t PeriodeCoursDe(uint32_t cours)
+{
+    return SurCours(cours, PeriodeCours::SemaineAB, [](TCours& c) { return c.Periode; });
+}
+uint8_t TypeImpressionSeancesCoursCourant()
+{
+    TCours* h = Courante();
+    return h ? DuPere<uint8_t>(h, [](const TCours& c) { return c.TypeImpressionSeances; }) : 0;
+}
+uint8_t TypeImpressionSeancesCours(uint32_t cours)
+{
+    return SurCours(cours, uint8_t(0), [](TCours&) { return TypeImpressionSeancesCoursCourant(); });
+}
+uint32_t PonderationCours(uint32_t cours) { return SurCours(cours, 0u, [](TCours& c) { return c.Ponderation; }); }
+uint8_t ModeRepartitionReelCours(uint32_t cours)
+{
+    return SurCours(cours, uint8_t(0), [](TCours& c) { return c.ModeRepartitionReel; });
+}
+uint8_t ModeRepartitionCours(uint32_t cours)
+{
+    return SurCours(cours, uint8_t(0), [](TCours& c) { return c.ModeRepartition; });
+}
+bool CoursFilsVolatilesCours(uint32_t cours)
+{
+    return SurCours(cours, false, [](TCours& c) { return c.CoursFilsVolatiles != 0; });
+}
+uint32_t AlternanceCours(uint32_t cours) { return SurCours(cours, 0u, [](TCours& c) { return c.Alternance; }); }
+uint32_t CalendrierCours(uint32_t cours) { return SurCours(cours, 0u, [](TCours& c) { return c.Calendrier; }); }
+uint32_t PereDuCoursCourant()
+{
+    const TCours* h = Courante();
+    return h ? h->CoursPere : 0;
+}
+
+// ---- Creation ---------------------------------------------------------------------------------------
+
+void InitialiserCours(TCours& c)
+{
+    c = TCours{};
+    c.Matiere = MatiereSansNom();
+    c.Discipline = DisciplineSansNom();
+    const auto& x = CrochetsExternesDeLaTableCours();
+    c.Ponderation = x.PonderationParDefaut ? x.PonderationParDefaut() : 0;
+    c.Alternance = AlternanceDIdent(IdentAlternanceParDefaut());
+    c.Modalite = x.ModaliteParDefaut ? x.ModaliteParDefaut() : 0;
+}
+
+bool AjouterCoursCourant() { return AjouterCourant(TableCours); }
+
+bool CreerCours(uint8_t statut, uint32_t matiere, uint32_t ponderation)
+{
+    TCours* h = Courante();
+    if (!h || !PonderationExiste(ponderation) || !Existe(TableMatiere, matiere))
+        return false;
+    return RunDataChange(Code(TableCours, 1), [&] {
+        InitialiserCours(*h);
+        h->StatutCours = statut;
+        h->Matiere = matiere;
+        h->Ponderation = ponderation;
+        h->AnalyseCoursComplexe = 0;
+        return AjouterCoursCourant();
+    });
+}
+
+// ---- Setters ------------------------------------------------------------------------------------------
+
+#define FIXER_SIMPLE(Nom, Type, champ, variante)                                                                   \
+    bool Nom(Type v)                                                                                               \
+    {                                                                                                              \
+        return Fixer(CodeCours(variante), [&](TCours& c) { c.champ = v; });                                        \
+    }
+
+FIXER_SIMPLE(FixerStatutCoursCourant, uint8_t, StatutCours, 0x37)
+FIXER_SIMPLE(FixerChoixSemaineCoursCourant, uint8_t, ChoixSemaine, 0x00)
+FIXER_SIMPLE(FixerDomaineCoursCourant, const TypeDomaineHebdomadaire&, DomaineCours, 0x02)
+FIXER_SIMPLE(FixerDomainePotentielCoursCourant, const TypeDomaineHebdomadaire&, DomainePotentiel, 0x04)
+FIXER_SIMPLE(FixerDureeCoursCourant, uint32_t, Duree, 0x06)
+FIXER_SIMPLE(FixerEnGroupeCoursCourant, bool, EnGroupe, 0x0A)
+FIXER_SIMPLE(FixerEstAlterneCoursCourant, bool, EstAlterne, 0x0C)
+FIXER_SIMPLE(FixerPeriodeCoursCourant, uint8_t, Periode, 0x10)
+FIXER_SIMPLE(FixerModeRepartitionCoursCourant, uint8_t, ModeRepartition, 0x13)
+FIXER_SIMPLE(FixerModeRepartitionReelCoursCourant, uint8_t, ModeRepartitionReel, 0x15)
+FIXER_SIMPLE(FixerModaliteDElectionCoursCourant, uint8_t, ModaliteDElection, 0x17)
+FIXER_SIMPLE(FixerAvecInterClasseCoursCourant, bool, AvecInterClasse, 0x19)
+FIXER_SIMPLE(FixerInfosCoursCourant, uint16_t, InfosCours, 0x1B)
+FIXER_SIMPLE(FixerFractionnableCoursCourant, bool, Fractionnable, 0x1D)
+FIXER_SIMPLE(FixerCoursFilsVolatilesCoursCourant, bool, CoursFilsVolatiles, 0x2D)
+FIXER_SIMPLE(FixerStatutExportationCoursCourant, uint8_t, StatutExportationSolvane, 0x31)
+FIXER_SIMPLE(FixerCoEnseignementCoursCourant, bool, CoEnseignement, 0x33)
+FIXER_SIMPLE(FixerPersonnaliseForceCoursCourant, bool, PersonnaliseForce, 0x35)
+#undef FIXER_SIMPLE
+
+bool FixerStatutCours(uint32_t cours, uint8_t v) { return SurCoursFixer(cours, [&] { return FixerStatutCoursCourant(v); }); }
+bool FixerModeRepartitionCours(uint32_t cours, uint8_t v)
+{
+    return SurCoursFixer(cours, [&] { return FixerModeRepartitionCoursCourant(v); });
+}
+bool FixerModeRepartitionListe(TListeCardinaux& liste, uint8_t v)
+{
+    return FixerListe(CodeCours(0x14), liste, [&] { return FixerModeRepartitionCoursCourant(v); });
+}
+bool FixerModeRepartitionReelCours(uint32_t cours, uint8_t v)
+{
+    return SurCoursFixer(cours, [&] { return FixerModeRepartitionReelCoursCourant(v); });
+}
+bool FixerModaliteDElectionCours(uint32_t cours, uint8_t v)
+{
+    return SurCoursFixer(cours, [&] { return FixerModaliteDElectionCoursCourant(v); });
+}
+bool FixerAvecInterClasseCours(uint32_t cours, bool v)
+{
+    return SurCoursFixer(cours, [&] { return FixerAvecInterClasseCoursCourant(v); });
+}
+bool FixerStatutExportationListe(TListeCardinaux& liste, uint8_t v)
+{
+    return FixerListe(CodeCours(0x32), liste, [&] { return FixerStatutExportationCoursCourant(v); });
+}
+
+bool FixerLibelleCoursCourant(uint32_t libelle)
+{
+    return Fixer(
+        CodeCours(0x08), [&](const TCours&) { return libelle == 0 || LibelleCoursExiste(libelle); },
+        [&](TCours& c) { c.LibelleCours = libelle; });
+}
+
+bool FixerEtatCoursCourant(uint8_t v)
+{
+    return RunDataChange(CodeCours(0x0E), [&] {
+        TCours* h = Courante();
+        if (!h || XiNumeroCourant(h) == 0)
+            return false;
+        const uint8_t avant = h->Etat;
+        h->Etat = v;
+        if (!XiModifier(h)) {
+            h->Etat = avant;
+            return false;
+        }
+        const auto& apres = CrochetsExternesDeLaTableCours().ApresEtatNonPlace;
+        if ((v == EtatCours::EnEchec || v == EtatCours::NonPlace) && apres) {
+            XiPositionGuard garde(h);
+            apres();
+        }
+        return true;
+    });
+}
+
+bool FixerMatiereCoursCourant(uint32_t matiere)
+{
+    return Fixer(
+        CodeCours(0x1F), [&](const TCours&) { return Existe(TableMatiere, matiere); },
+        [&](TCours& c) { c.Matiere = matiere; });
+}
+bool FixerMatiereCours(uint32_t cours, uint32_t matiere)
+{
+    return SurCoursFixer(cours, [&] { return FixerMatiereCoursCourant(matiere); });
+}
+bool FixerDisciplineCoursCourant(uint32_t discipline)
+{
+    return Fixer(
+        CodeCours(0x21), [&](const TCours&) { return Existe(TableDiscipline, discipline); },
+        [&](TCours& c) { c.Discipline = discipline; });
+}
+bool FixerSiteCoursCourant(uint32_t site)
+{
+    return Fixer(
+        CodeCours(0x23), [&](const TCours&) { return site == 0 || SiteExiste(site); },
+        [&](TCours& c) { c.Site = site; });
+}
+bool FixerSiteListe(TListeCardinaux& liste, uint32_t site)
+{
+    return FixerListe(CodeCours(0x24), liste, [&] { return FixerSiteCoursCourant(site); });
+}
+
+bool FixerPonderationCoursCourant(uint32_t ponderation, const TypeDomaineHebdomadaire& semaines)
+{
+    return RunDataChange(CodeCours(0x25), [&] {
+        TCours* h = Courante();
+        if (!h || XiNumeroCourant(h) == 0 || !PonderationExiste(ponderation))
+            return false;
+        if (h->Ponderation == ponderation)
+            return true;
+        const uint32_t ancienne = h->Ponderation;
+        const auto& apres = CrochetsExternesDeLaTableCours().ApresPonderation;
+        auto changer = [&] {
+            h->Ponderation = ponderation;
+            if (!XiModifier(h))
+                return false;
+            if (apres && h->StatutCours < StatutCours::Remplacement)
+                apres(semaines);
+            return true;
+        };
+        if (!changer())
+            return false;
+        if (h->StatutCours < StatutCours::Remplacement && h->Parente == ParenteCours::Pere) {
+            XiPositionGuard garde(h);
+            for (uint32_t fils : FilsDe(h, h->StatutCours, XiNumeroCourant(h)))
+                if (XiLireArticle(h, fils) && h->Ponderation == ancienne)
+                    changer();
+        }
+        return true;
+    });
+}
+
+bool FixerAlternanceCoursCourant(uint32_t alternance)
+{
+    const bool fait = Fixer(
+        CodeCours(0x27), [&](const TCours&) { return AlternanceExiste(alternance); },
+        [&](TCours& c) { c.Alternance = alternance; });
+    if (fait)
+        RecalculerAlternanceAutomatique();
+    return fait;
+}
+
+bool FixerModaliteCoursCourant(uint32_t modalite)
+{
+    return Fixer(
+        CodeCours(0x29), [&](const TCours&) { return ModaliteExiste(modalite); },
+        [&](TCours& c) { c.Modalite = modalite; });
+}
+
+bool FixerCalendrierCoursCourant(uint32_t calendrier)
+{
+    return RunDataChange(CodeCours(0x2B), [&] {
+        TCours* h = Courante();
+        if (!h || XiNumeroCourant(h) == 0 || h->StatutCours != StatutCours::Enseignement)
+            return false;
+        if (calendrier != 0 && CalendrierDIdent(IdentDeCalendrier(calendrier)) != calendrier)
+            return false;
+        XiPositionGuard garde(h);
+        if (h->Parente == ParenteCours::Fils && (h->CoursPere == 0 || !XiLireArticle(h, h->CoursPere)))
+            return false;
+        const uint32_t pere = XiNumeroCourant(h);
+        const uint32_t avant = h->Calendrier;
+        h->Calendrier = calendrier;
+        if (!XiModifier(h)) {
+            h->Calendrier = avant;
+            return false;
+        }
+        const auto& apres = CrochetsExternesDeLaTableCours().ApresCalendrier;
+        if (h->Parente == ParenteCours::Pere)
+            for (uint32_t fils : FilsDe(h, h->StatutCours, pere))
+                if (XiLireArticle(h, fils)) {
+                    h->Calendrier = calendrier;
+                    XiModifier(h);
+                    if (apres)
+                        apres();
+                }
+        if (XiLireArticle(h, pere) && apres)
+            apres();
+        return true;
+    });
+}
+bool FixerCalendrierCours(uint32_t cours, uint32_t calendrier)
+{
+    return SurCoursFixer(cours, [&] { return FixerCalendrierCoursCourant(calendrier); });
+}
+
+bool FixerPresidentConseilCoursCourant(uint32_t president)
+{
+    return Fixer(
+        CodeCours(0x2F),
+        [&](const TCours&) {
+            const auto& ident = CrochetsExternesDeLaTableCours().IdentPresidentConseil;
+            return president == 0 || (ident && ident(president) != 0);
+        },
+        [&](TCours& c) { c.PresidentConseil = president; });
+}
+
+bool FixerImpressionCoursCourant(uint8_t v)
+{
+    return Fixer(
+        CodeCours(0x38),
+        [&](const TCours&) {
+            if (!(v & 1))
+                return true;
+            const auto& possible = CrochetsExternesDeLaTableCours().ImpressionMonoBlocPossible;
+            return possible && possible();
+        },
+        [&](TCours& c) { c.Impression = v; });
+}
+bool FixerImpressionCours(uint32_t cours, uint8_t v)
+{
+    return SurCoursFixer(cours, [&] { return FixerImpressionCoursCourant(v); });
+}
+
+bool FixerTypeImpressionSeancesCoursCourant(uint8_t v)
+{
+    return Fixer(
+        CodeCours(0x3A),
+        [&](const TCours& c) {
+            return v == 0 || (c.Parente == ParenteCours::Pere &&
+                              !FilsDe(Courante(), c.StatutCours, XiNumeroCourant(Courante())).empty());
+        },
+        [&](TCours& c) { c.TypeImpressionSeances = v; });
+}
+bool FixerTypeImpressionSeancesCours(uint32_t cours, uint8_t v)
+{
+    return SurCoursFixer(cours, [&] { return FixerTypeImpressionSeancesCoursCourant(v); });
+}
+
+void FixerAnalyseCoursComplexeCoursCourant(uint8_t v)
+{
+    TCours* h = Courante();
+    if (!h || XiNumeroCourant(h) == 0)
+        return;
+    if ((v & 7) == 7)
+        v |= 8;
+    h->AnalyseCoursComplexe = v;
+    XiModifier(h);
+}
+
+void RecalculerAlternanceCours()
+{
+    TCours* h = Courante();
+    const auto& effective = CrochetsExternesDeLaTableCours().AlternanceEffective;
+    if (!h || XiNumeroCourant(h) == 0 || !effective)
+        return;
+    h->Alternance = effective();
+    XiModifier(h);
+}
+
+void RecalculerAlternanceAutomatique()
+{
+    TCours* h = Courante();
+    if (!h || XiNumeroCourant(h) == 0)
+        return;
+    const auto& effective = CrochetsExternesDeLaTableCours().AlternanceEffective;
+    h->AlternanceAutomatique =
+        h->StatutCours == StatutCours::Enseignement && effective && h->Alternance == effective() ? 1 : 0;
+    XiModifier(h);
+}
+
+void RecalculerAlternancesAutomatiques()
+{
+    Parcourir(TableCours, 0, [] {
+        RecalculerAlternanceAutomatique();
+        return false;
+    });
+}
+
+// ---- Structure and deletion ------------------------------------------------------------------------
+
+bool FilsEnCoursSimple()
+{
+    TCours* h = Courante();
+    if (!h || XiNumeroCourant(h) == 0 || h->Parente != ParenteCours::Fils)
+        return false;
+    NetworkSectionScope section;
+    const TCours avant = *h;
+    h->Place = PlaceCoursCourant();
+    h->CoursPere = XiNumeroCourant(h);
+    h->Parente = ParenteCours::Simple;
+    if (!XiModifier(h)) {
+        *h = avant;
+        return false;
+    }
+    MarkCurrentBaseModified();
+    return true;
+}
+bool FilsEnCoursSimpleDeCours(uint32_t cours) { return SurCoursFixer(cours, [] { return FilsEnCoursSimple(); }); }
+
+bool PereSansFilsEnCoursSimple()
+{
+    TCours* h = Courante();
+    if (!h || XiNumeroCourant(h) == 0 || h->Parente != ParenteCours::Pere)
+        return false;
+    if (!FilsDe(h, h->StatutCours, XiNumeroCourant(h)).empty())
+        return true;
+    NetworkSectionScope section;
+    h->Parente = ParenteCours::Simple;
+    if (!XiModifier(h)) {
+        h->Parente = ParenteCours::Pere;
+        return false;
+    }
+    MarkCurrentBaseModified();
+    return true;
+}
+bool PereSansFilsEnCoursSimpleDeCours(uint32_t cours)
+{
+    return SurCoursFixer(cours, [] { return PereSansFilsEnCoursSimple(); });
+}
+
+uint32_t NouvelIdentifiantCoursCourant()
+{
+    TCours* h = Courante();
+    UniteCours* u = UniteDeLaBase();
+    if (!h || !u || XiNumeroCourant(h) == 0)
+        return 0;
+    h->IdentifiantCours = ++u->dernierIdentifiant;
+    XiModifier(h);
+    return 0;
+}
+
+bool SupprimerCoursCourant() { return SupprimerCourant(TableCours, true); }
+bool SupprimerCours(uint32_t cours) { return Supprimer(TableCours, cours, true); }

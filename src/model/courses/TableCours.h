@@ -1,0 +1,161 @@
+#pragma once
+
+// The course table of each base ("COURS"): its declaration with the base file and its layouts by
+// version, the numbering of courses, lookups and accessors, creation, the setters every other unit
+// calls, structure changes and the deletion with its cascade.
+
+#include "datafile/CadreTables.h"
+#include "framework/time/ListeCardinaux.h"
+#include "framework/time/Semaines.h"
+#include "model/courses/Cours.h"
+
+#include <cstdint>
+#include <functional>
+
+extern const cadre::Table TableCours;
+
+// What later units give the course table; every member is optional.
+struct CrochetsTableCoursExterne {
+    // The weightings and modalities of the forecast: record number of an Ident, Ident of a record
+    // number (0 when unknown), and the default one.
+    std::function<uint32_t(uint32_t ident)> PonderationDIdent;
+    std::function<uint32_t(uint32_t ponderation)> IdentPonderation;
+    std::function<uint32_t()> PonderationParDefaut;
+    std::function<uint32_t(uint32_t ident)> ModaliteDIdent;
+    std::function<uint32_t(uint32_t modalite)> IdentModalite;
+    std::function<uint32_t()> ModaliteParDefaut;
+    // The council presidents: record number of an Ident, Ident of a record number, existence.
+    std::function<uint32_t(uint32_t ident)> PresidentConseilDIdent;
+    std::function<uint32_t(uint32_t president)> IdentPresidentConseil;
+    // Whether the current course may print its sessions in one block.
+    std::function<bool()> ImpressionMonoBlocPossible;
+    // After the weighting of the current course changed over the weeks (occupation, compaction,
+    // sort keys, resources), and after its calendar changed (weeks displayed).
+    std::function<void(const TypeDomaineHebdomadaire& semaines)> ApresPonderation;
+    std::function<void()> ApresCalendrier;
+    // A state of 0 or 4 given to the current course: its substitutes and cancellations.
+    std::function<void()> ApresEtatNonPlace;
+    // The effective alternation of the current course.
+    std::function<uint32_t()> AlternanceEffective;
+};
+CrochetsTableCoursExterne& CrochetsExternesDeLaTableCours();
+
+// The ranks of the steps of a course's deletion, in the order they run.
+namespace RangSuppressionCours {
+constexpr int32_t SallesMultiples = 10, RelationsRessources = 20, Disponibilites = 30, Precisions = 40,
+                  RelationsGEP = 50, RepartitionServices = 60, ServicesPrevisionnels = 70, CoursGenants = 80,
+                  Violations = 90, Annulations = 100, Remplacements = 110, Pere = 120, Fils = 130,
+                  PrioritesSalles = 140;
+}
+namespace BitUtilisationLibelleCours {
+constexpr uint32_t Cours = 1;
+}
+
+constexpr uint32_t PremierIdentCoursTemporaire = 0xFFFFFC18u;
+
+void InscrireTableCours();
+void DeclarerTableCours(TNetBase& base);
+// The place that marks a course unplaced: the places of the week of base 0.
+uint32_t NONPLACE();
+
+// Reads a file record of layout `l` (of the base being read) into a course; false leaves it out.
+bool LireArticleCours(const cadre::Disposition& l, const uint8_t* fichier, TCours& cours, uint32_t position);
+void EcrireArticleCours(const TCours& cours, uint8_t* fichier);
+const cadre::Disposition& DispositionCoursPourVersion(const TypeVersion& version);
+uint32_t DernierIdentCours();
+uint32_t DernierIdentifiantCours();
+
+// ---- Lookups and accessors ------------------------------------------------------------------------
+uint32_t IdentCours(uint32_t cours);
+uint32_t CoursDIdent(uint32_t ident);
+bool ChercherCoursDIdent(uint32_t ident);
+bool ChercherCours(uint32_t cours);
+uint32_t NombreCours();
+uint32_t CoursCourant();
+bool EstCoursTemporaire();
+uint32_t PlaceCoursCourant();
+uint8_t StatutCoursDe(uint32_t cours);
+uint32_t DureeCours(uint32_t cours);
+uint32_t RangCalendrierCoursCourant();
+uint32_t RangCalendrierCours(uint32_t cours);
+TypeDomaineHebdomadaire DomaineCours(uint32_t cours);
+TypeDomaineHebdomadaire DomainePotentielCours(uint32_t cours);
+uint32_t PlaceCours(uint32_t cours);
+uint8_t ParenteCoursDe(uint32_t cours);
+uint32_t MatiereCours(uint32_t cours);
+uint8_t ImpressionCours(uint32_t cours);
+uint8_t ImpressionCoursCourant();
+uint8_t EtatCoursDe(uint32_t cours);
+uint8_t PeriodeCoursDe(uint32_t cours);
+uint8_t TypeImpressionSeancesCoursCourant();
+uint8_t TypeImpressionSeancesCours(uint32_t cours);
+uint32_t PonderationCours(uint32_t cours);
+uint8_t ModeRepartitionReelCours(uint32_t cours);
+uint8_t ModeRepartitionCours(uint32_t cours);
+bool CoursFilsVolatilesCours(uint32_t cours);
+uint32_t AlternanceCours(uint32_t cours);
+uint32_t CalendrierCours(uint32_t cours);
+uint32_t PereDuCoursCourant();
+
+// ---- Creation ---------------------------------------------------------------------------------------
+void InitialiserCours(TCours& cours);
+bool AjouterCoursCourant();
+bool CreerCours(uint8_t statut, uint32_t matiere, uint32_t ponderation);
+
+// ---- Setters of the current course (by record: false for an unknown course) -----------------------
+bool FixerStatutCoursCourant(uint8_t v);
+bool FixerStatutCours(uint32_t cours, uint8_t v);
+bool FixerChoixSemaineCoursCourant(uint8_t v);
+bool FixerDomaineCoursCourant(const TypeDomaineHebdomadaire& v);
+bool FixerDomainePotentielCoursCourant(const TypeDomaineHebdomadaire& v);
+bool FixerDureeCoursCourant(uint32_t v);
+bool FixerLibelleCoursCourant(uint32_t libelle);
+bool FixerEnGroupeCoursCourant(bool v);
+bool FixerEstAlterneCoursCourant(bool v);
+bool FixerEtatCoursCourant(uint8_t v);
+bool FixerPeriodeCoursCourant(uint8_t v);
+bool FixerModeRepartitionCoursCourant(uint8_t v);
+bool FixerModeRepartitionCours(uint32_t cours, uint8_t v);
+bool FixerModeRepartitionListe(TListeCardinaux& liste, uint8_t v);
+bool FixerModeRepartitionReelCoursCourant(uint8_t v);
+bool FixerModeRepartitionReelCours(uint32_t cours, uint8_t v);
+bool FixerModaliteDElectionCoursCourant(uint8_t v);
+bool FixerModaliteDElectionCours(uint32_t cours, uint8_t v);
+bool FixerAvecInterClasseCoursCourant(bool v);
+bool FixerAvecInterClasseCours(uint32_t cours, bool v);
+bool FixerInfosCoursCourant(uint16_t v);
+bool FixerFractionnableCoursCourant(bool v);
+bool FixerMatiereCoursCourant(uint32_t matiere);
+bool FixerMatiereCours(uint32_t cours, uint32_t matiere);
+bool FixerDisciplineCoursCourant(uint32_t discipline);
+bool FixerSiteCoursCourant(uint32_t site);
+bool FixerSiteListe(TListeCardinaux& liste, uint32_t site);
+bool FixerPonderationCoursCourant(uint32_t ponderation, const TypeDomaineHebdomadaire& semaines);
+bool FixerAlternanceCoursCourant(uint32_t alternance);
+bool FixerModaliteCoursCourant(uint32_t modalite);
+bool FixerCalendrierCoursCourant(uint32_t calendrier);
+bool FixerCalendrierCours(uint32_t cours, uint32_t calendrier);
+bool FixerCoursFilsVolatilesCoursCourant(bool v);
+bool FixerPresidentConseilCoursCourant(uint32_t president);
+bool FixerStatutExportationCoursCourant(uint8_t v);
+bool FixerStatutExportationListe(TListeCardinaux& liste, uint8_t v);
+bool FixerCoEnseignementCoursCourant(bool v);
+bool FixerPersonnaliseForceCoursCourant(bool v);
+bool FixerImpressionCoursCourant(uint8_t v);
+bool FixerImpressionCours(uint32_t cours, uint8_t v);
+bool FixerTypeImpressionSeancesCoursCourant(uint8_t v);
+bool FixerTypeImpressionSeancesCours(uint32_t cours, uint8_t v);
+// Bit 8 as well when bits 1, 2 and 4 are all set; written without treatment or marking.
+void FixerAnalyseCoursComplexeCoursCourant(uint8_t v);
+void RecalculerAlternanceCours();
+void RecalculerAlternanceAutomatique();
+void RecalculerAlternancesAutomatiques();
+
+// ---- Structure and deletion ------------------------------------------------------------------------
+bool FilsEnCoursSimple();
+bool FilsEnCoursSimpleDeCours(uint32_t cours);
+bool PereSansFilsEnCoursSimple();
+bool PereSansFilsEnCoursSimpleDeCours(uint32_t cours);
+uint32_t NouvelIdentifiantCoursCourant();
+bool SupprimerCoursCourant();
+bool SupprimerCours(uint32_t cours);
