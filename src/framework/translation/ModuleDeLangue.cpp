@@ -1,5 +1,6 @@
 #include "framework/translation/ModuleDeLangue.h"
 
+#include "framework/translation/TableTraductions.h"
 #include "platform/Installation.h"
 
 #include <unicode/locid.h>
@@ -192,6 +193,9 @@ bool TListeNotifiables::ChangerDeModule(const fs::path& fichier, const std::stri
     const THandleModule h = module.Charger(false);
     if (h == 0)
         return false;
+    // A dictionary made meanwhile would read the module being replaced, freed under it, and keep an
+    // empty table: the change is one step for the translations.
+    std::lock_guard traductions(VerrouTraduction());
     // The list may change while objects are told (an object that registers another); walk a copy.
     std::vector<INotifiableChangementDeLangue*> objets;
     {
