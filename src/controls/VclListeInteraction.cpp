@@ -1,5 +1,7 @@
 #include "controls/VclListe.h"
 
+#include "controls/Saisies.h"
+
 #include <QtCore/QDateTime>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
@@ -80,9 +82,11 @@ bool TVokCustomList::PeutSelectionner(TListCoord cellule)
 {
     if ((FVokOptions & SansSelection) != 0 || cellule.X < FFixedCols || cellule.Y < FFixedRows)
         return false;
-    // A row cannot change while one of its cells is typed in.
-    if (FRoutineSaisieEnCours)
+    // A row cannot change while one of its cells is typed in: the click ends that entry.
+    if (FRoutineSaisieEnCours) {
+        TerminerSaisieEnCours(false);
         return false;
+    }
     return !SurRequeteSelection || SurRequeteSelection(this, cellule);
 }
 
@@ -219,7 +223,15 @@ void TVokCustomList::mousePressEvent(QMouseEvent* e)
 {
     NoterEtat(e->modifiers(), e->buttons(), false);
     const bool peutFocus = focusPolicy() != Qt::NoFocus && isEnabled() && isVisible();
-    if (FRoutineSaisieEnCours || FEditionEnCours) {
+    // A click while a text or a number is typed only ends that entry, as leaving its field would.
+    for (TChampsSaisieSimple* champ : {static_cast<TChampsSaisieSimple*>(ChampTexteOuvert()),
+                                       static_cast<TChampsSaisieSimple*>(ChampNombreOuvert())}) {
+        if (champ != nullptr && champ->isVisible()) {
+            champ->TerminerSaisie(true);
+            return;
+        }
+    }
+    if (EntreeEnCours() || FRoutineSaisieEnCours || FEditionEnCours) {
         if (peutFocus)
             setFocus(Qt::MouseFocusReason);
         return;

@@ -3,7 +3,7 @@
 #include "shell/InscriptionInterface.h"
 #include "support/TestEnvironment.h"
 
-#include <QtWidgets/QApplication>
+#include "controls/ApplicationVok.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    TApplicationVok application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new vok::test::TestEnvironment);
     ::testing::AddGlobalTestEnvironment(new EnvironnementFenetres);

@@ -1,0 +1,61 @@
+#include "controls/ApplicationVok.h"
+
+#include "framework/base/AfficherMessage.h"
+#include "framework/base/Exception.h"
+
+#include <vector>
+
+namespace {
+
+std::vector<TGestionnaireException>& Pile()
+{
+    static std::vector<TGestionnaireException> pile;
+    return pile;
+}
+
+} // namespace
+
+TApplicationVok::TApplicationVok(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TApplicationVok::notify(QObject* cible, QEvent* evenement)
+{
+    try {
+        return QApplication::notify(cible, evenement);
+    } catch (const std::exception& e) {
+        TraiterException(&e);
+    } catch (...) {
+        TraiterException(nullptr);
+    }
+    return false;
+}
+
+GardeGestionnaireException::GardeGestionnaireException(TGestionnaireException gestionnaire)
+{
+    Pile().push_back(std::move(gestionnaire));
+}
+
+GardeGestionnaireException::~GardeGestionnaireException()
+{
+    Pile().pop_back();
+}
+
+void TraiterException(const std::exception* exception)
+{
+    if (!Pile().empty() && Pile().back()) {
+        Pile().back()(exception);
+        return;
+    }
+    AfficherException(exception);
+}
+
+void AfficherException(const std::exception* exception)
+{
+    std::string texte;
+    if (const auto* notre = dynamic_cast<const Exception*>(exception))
+        texte = notre->Message;
+    else if (exception != nullptr)
+        texte = std::string("Une erreur inattendue est survenue (« ") + exception->what() + " »).";
+    else
+        texte = "Une erreur inattendue est survenue.";
+    AfficherMessage(true, texte, "", 0, BoutonsMessage::OK, nullptr, 0, 0, 0, true);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QtWidgets/QApplication>
+
+#include <exception>
+#include <functional>
+
+// The program's application object (the shell's derives from it): an exception escaping an event
+// handler goes to the handler on top of a scoped stack instead of ending the program, and the
+// event loop goes on.
+class TApplicationVok : public QApplication {
+    Q_OBJECT
+
+public:
+    TApplicationVok(int& argc, char** argv);
+    bool notify(QObject* cible, QEvent* evenement) override;
+};
+
+// Gets the exception caught (null when it is not a std::exception).
+using TGestionnaireException = std::function<void(const std::exception* exception)>;
+
+// Puts a handler on top of the stack for its lifetime; the previous one is back on every exit.
+class GardeGestionnaireException {
+public:
+    explicit GardeGestionnaireException(TGestionnaireException gestionnaire);
+    ~GardeGestionnaireException();
+    GardeGestionnaireException(const GardeGestionnaireException&) = delete;
+    GardeGestionnaireException& operator=(const GardeGestionnaireException&) = delete;
+};
+
+// Hands an exception to the handler on top, or to the default one: the message box.
+void TraiterException(const std::exception* exception);
+// The standard display: the French message of our exceptions, a French sentence around the others'.
+void AfficherException(const std::exception* exception);

@@ -1,0 +1,372 @@
+#include "controls/Saisies.h"
+
+#include "controls/ApplicationVok.h"
+#include "controls/VclListe.h"
+#include "framework/base/FormatSettings.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEventLoop>
+#include <QtCore/QPointer>
+#include <QtGui/QFocusEvent>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+
+#include <vector>
+
+namespace {
+
+uint8_t Fins = 0;
+QPointer<TChampsSaisieSimple> ChampTexte;
+QPointer<TChampsSaisieNumerique> ChampNombre;
+
+std::vector<TTestEntreeEnCours>& TestsEntree()
+{
+    static std::vector<TTestEntreeEnCours> tests;
+    return tests;
+}
+
+bool EstEntree(int touche)
+{
+    return touche == Qt::Key_Return || touche == Qt::Key_Enter;
+}
+
+bool Visible(const QWidget* champ)
+{
+    return champ != nullptr && champ->isVisible();
+}
+
+// How the four routines differ.
+struct Reglages {
+    TypeDonnee Type = TypeDonnee::Texte;
+    QRect Rectangle;
+    int32_t LongueurMax = 255;
+    bool SelectionAuto = false;
+    bool Obligatoire = false;
+    bool AvecBordure = false;
+    bool Masque = false;
+    bool Nombre = false;
+    bool NegatifAutorise = false;
+    bool PoliceNoire = false;
+    QFont Police;
+    int32_t MargeDroite = 2;
+};
+
+// Creates the field, runs the loop, reads it back. The control may go during the loop (every event is
+// dispatched): the entry then ends cancelled without touching it.
+bool Saisir(QWidget* controle, const Reglages& r, TFonctionTouche fonctionTouche,
+            TypeToucheDeValidation& toucheFinale, std::string& texte, bool depuisListe)
+{
+    if (controle == nullptr)
+        return false;
+    QPointer<QWidget> garde(controle);
+    QPointer<TChampsSaisieSimple> champ;
+    if (r.Nombre) {
+        auto* n = new TChampsSaisieNumerique(controle);
+        n->NegatifAutorise = r.NegatifAutorise;
+        ChampNombre = n;
+        champ = n;
+    } else {
+        champ = new TChampsSaisieSimple(controle);
+        ChampTexte = champ;
+    }
+    champ->hide();
+    Fins = 0;
+    champ->setFrame(r.AvecBordure);
+    champ->setFont(r.Police);
+    if (r.PoliceNoire) {
+        QPalette p = champ->palette();
+        p.setColor(QPalette::Text, Qt::black);
+        champ->setPalette(p);
+    }
+    champ->setMaxLength(r.LongueurMax);
+    champ->setText(QString::fromStdString(texte));
+    champ->setCursorPosition(0);
+    champ->Obligatoire = r.Obligatoire;
+    if (r.Masque) {
+        champ->setEchoMode(QLineEdit::Password);
+        champ->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+    }
+    champ->FonctionTouche = fonctionTouche != nullptr ? fonctionTouche : ToucheValidationRetour;
+
+    {
+        const GardeGestionnaireException gestionnaire([](const std::exception* e) {
+            Fins |= FinSaisie::Erreur;
+            AfficherException(e);
+        });
+        if (!r.Rectangle.isEmpty()) {
+            champ->setGeometry(r.Rectangle.left(), r.Rectangle.top(), r.Rectangle.width() - 1,
+                               r.Rectangle.height() - 1);
+            champ->setTextMargins(2, 0, r.MargeDroite, 0);
+            champ->show();
+            champ->setFocus(Qt::OtherFocusReason);
+            if (r.SelectionAuto || r.Nombre)
+                champ->selectAll();
+        }
+        while (Fins == 0) {
+            if (garde.isNull() || champ.isNull()) {
+                Fins = FinSaisie::Annulee;
+                break;
+            }
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+    }
+    if (garde.isNull() || champ.isNull())
+        return false;
+    champ->hide();
+    toucheFinale = champ->ToucheFinale;
+    if (depuisListe && (Fins & FinSaisie::DeLExterieur) != 0 && champ->Obligatoire && champ->text().trimmed().isEmpty())
+        Fins = FinSaisie::Annulee;
+    bool resultat = false;
+    if ((Fins & FinSaisie::Validee) != 0 && (Fins & (FinSaisie::Annulee | FinSaisie::Erreur)) == 0) {
+        QString t = champ->text().trimmed();
+        if (r.Nombre) {
+            const qsizetype virgule = t.indexOf(u',');
+            if (virgule >= 0)
+                t[virgule] = QChar::fromLatin1(FormatSettings().DecimalSeparator);
+        }
+        texte = t.toStdString();
+        resultat = true;
+    }
+    delete champ.data();
+    return resultat;
+}
+
+} // namespace
+
+uint8_t FinsSaisie()
+{
+    return Fins;
+}
+
+bool ToucheValidationRetour(int touche, Qt::KeyboardModifiers etat, bool caretAuDebut, bool caretALaFin,
+                            TypeToucheDeValidation& toucheFinale)
+{
+    (void)etat;
+    (void)caretAuDebut;
+    (void)caretALaFin;
+    if (!EstEntree(touche))
+        return false;
+    toucheFinale = TypeToucheDeValidation::tvRetour;
+    return true;
+}
+
+bool ToucheValidationRetourTabulation(int touche, Qt::KeyboardModifiers etat, bool caretAuDebut,
+                                      bool caretALaFin, TypeToucheDeValidation& toucheFinale)
+{
+    if (touche == Qt::Key_Tab) {
+        toucheFinale = TypeToucheDeValidation::tvTabulationAvant;
+        return true;
+    }
+    return ToucheValidationRetour(touche, etat, caretAuDebut, caretALaFin, toucheFinale);
+}
+
+// --- Fields --------------------------------------------------------------------------------------
+
+void TChampsSaisieSimple::TerminerSaisie(bool valider)
+{
+    if (!valider || (Obligatoire && Vide()))
+        Fins = FinSaisie::Annulee;
+    else
+        Fins = FinSaisie::Validee | FinSaisie::ParTouche | FinSaisie::DeLExterieur;
+}
+
+bool TChampsSaisieSimple::event(QEvent* e)
+{
+    // Tab reaches the field when the key function ends on it, instead of moving the focus.
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+            TypeToucheDeValidation essai = ToucheFinale;
+            if (FonctionTouche != nullptr && FonctionTouche(k->key(), k->modifiers(), false, false, essai)) {
+                keyPressEvent(k);
+                return true;
+            }
+        }
+    }
+    return QLineEdit::event(e);
+}
+
+void TChampsSaisieSimple::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        Fins |= FinSaisie::Annulee;
+        e->accept();
+        return;
+    }
+    const bool sansSelection = !hasSelectedText();
+    const bool auDebut = sansSelection && cursorPosition() == 0;
+    const bool aLaFin = sansSelection && cursorPosition() == text().size();
+    TypeToucheDeValidation finale = ToucheFinale;
+    if (FonctionTouche != nullptr && FonctionTouche(e->key(), e->modifiers(), auDebut, aLaFin, finale)) {
+        e->accept();
+        // A required field waits for a text.
+        if (Obligatoire && Vide())
+            return;
+        ToucheFinale = finale;
+        Fins |= FinSaisie::Validee | FinSaisie::ParTouche;
+        return;
+    }
+    if (EstEntree(e->key())) {
+        e->accept();
+        if (!(Obligatoire && Vide()))
+            Fins |= FinSaisie::Validee;
+        return;
+    }
+    if (!FiltrerCaractere(e)) {
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+bool TChampsSaisieSimple::FiltrerCaractere(QKeyEvent* e)
+{
+    (void)e;
+    return true;
+}
+
+void TChampsSaisieSimple::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    // A popup taking the keyboard for a while is not leaving.
+    if (e->reason() == Qt::PopupFocusReason)
+        return;
+    if (Fins == 0) {
+        if (Obligatoire && Vide())
+            Fins = FinSaisie::Annulee;
+        else
+            Fins = FinSaisie::Validee | FinSaisie::ParTouche | FinSaisie::DeLExterieur;
+    } else if ((Fins & FinSaisie::DeLExterieur) != 0 && Obligatoire && Vide()) {
+        Fins = FinSaisie::Annulee;
+    }
+}
+
+bool TChampsSaisieNumerique::FiltrerCaractere(QKeyEvent* e)
+{
+    const QString t = e->text();
+    if (t == QStringLiteral("-") && !NegatifAutorise)
+        return false;
+    if (t == QStringLiteral(".")) {
+        insert(QString(QChar::fromLatin1(FormatSettings().DecimalSeparator)));
+        return false;
+    }
+    return true;
+}
+
+// --- Routines ------------------------------------------------------------------------------------
+
+bool SaisirTexteDansListe(TVokCustomList* liste, TypeDonnee type, int32_t colonne, int32_t ligne,
+                          int32_t longueurMax, bool selectionAuto, bool obligatoire, TFonctionTouche fonctionTouche,
+                          TypeToucheDeValidation& toucheFinale, std::string& texte)
+{
+    if (liste == nullptr)
+        return false;
+    Reglages r;
+    r.Type = type;
+    r.Rectangle = liste->RectangleCellule(colonne, ligne);
+    if (!r.Rectangle.isEmpty())
+        r.Rectangle.setHeight(liste->HauteurLigneGrille(ligne) + 1);
+    r.LongueurMax = longueurMax;
+    r.SelectionAuto = selectionAuto;
+    r.Obligatoire = obligatoire;
+    r.Police = liste->font();
+    r.PoliceNoire = true;
+    return Saisir(liste->viewport(), r, fonctionTouche, toucheFinale, texte, true);
+}
+
+bool SaisirTexte(QWidget* controle, TypeDonnee type, const QRect& rectangle, int32_t longueurMax, bool selectionAuto,
+                 bool obligatoire, bool avecBordure, TFonctionTouche fonctionTouche,
+                 TypeToucheDeValidation& toucheFinale, std::string& texte)
+{
+    if (TerminerSaisieEnCours(false))
+        return false;
+    if (controle == nullptr)
+        return false;
+    Reglages r;
+    r.Type = type;
+    r.Rectangle = rectangle;
+    r.LongueurMax = longueurMax;
+    r.SelectionAuto = selectionAuto;
+    r.Obligatoire = obligatoire;
+    r.AvecBordure = avecBordure;
+    r.Police = controle->font();
+    return Saisir(controle, r, fonctionTouche, toucheFinale, texte, false);
+}
+
+bool SaisirTexteMasque(QWidget* controle, TypeDonnee type, const QRect& rectangle, int32_t longueurMax,
+                       bool obligatoire, bool avecBordure, TFonctionTouche fonctionTouche,
+                       TypeToucheDeValidation& toucheFinale, std::string& texte)
+{
+    if (controle == nullptr)
+        return false;
+    Reglages r;
+    r.Type = type;
+    r.Rectangle = rectangle;
+    r.LongueurMax = longueurMax;
+    r.Obligatoire = obligatoire;
+    r.AvecBordure = avecBordure;
+    r.Masque = true;
+    r.Police = controle->font();
+    r.PoliceNoire = true;
+    return Saisir(controle, r, fonctionTouche, toucheFinale, texte, false);
+}
+
+bool SaisirNombre(QWidget* controle, TypeDonnee type, const QRect& rectangle, const std::string& masque,
+                  bool avecCompteur, bool selectionAuto, bool obligatoire, TFonctionTouche fonctionTouche,
+                  TypeToucheDeValidation& toucheFinale, std::string& texte, bool negatifAutorise)
+{
+    (void)avecCompteur;
+    if (TerminerSaisieEnCours(false))
+        return false;
+    if (controle == nullptr)
+        return false;
+    Reglages r;
+    r.Type = type;
+    r.Rectangle = rectangle;
+    r.LongueurMax = masque.empty() ? 255 : static_cast<int32_t>(masque.size());
+    r.SelectionAuto = selectionAuto;
+    r.Obligatoire = obligatoire;
+    r.Nombre = true;
+    r.NegatifAutorise = negatifAutorise;
+    r.Police = controle->font();
+    r.MargeDroite = 1;
+    return Saisir(controle, r, fonctionTouche, toucheFinale, texte, false);
+}
+
+TChampsSaisieSimple* ChampTexteOuvert()
+{
+    return ChampTexte.data();
+}
+
+TChampsSaisieNumerique* ChampNombreOuvert()
+{
+    return ChampNombre.data();
+}
+
+bool EntreeEnCours()
+{
+    if (Visible(ChampTexte.data()) || Visible(ChampNombre.data()))
+        return true;
+    for (const TTestEntreeEnCours& test : TestsEntree())
+        if (test && test())
+            return true;
+    return false;
+}
+
+void InscrireTestEntreeEnCours(TTestEntreeEnCours test)
+{
+    TestsEntree().push_back(std::move(test));
+}
+
+bool TerminerSaisieEnCours(bool annuler)
+{
+    // A field still open though hidden (empty rectangle) counts as well.
+    if (!EntreeEnCours() && ChampTexte.isNull() && ChampNombre.isNull())
+        return false;
+    Fins |= FinSaisie::Validee;
+    if (annuler)
+        Fins |= FinSaisie::Annulee;
+    else
+        Fins |= FinSaisie::ParTouche | FinSaisie::DeLExterieur;
+    return true;
+}

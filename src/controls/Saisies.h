@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QtCore/QRect>
+#include <QtCore/Qt>
+#include <QtWidgets/QLineEdit>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class TVokCustomList;
+
+// The key that ended an in-place entry.
+enum class TypeToucheDeValidation : uint8_t {
+    tvAucune,
+    tvRetour,
+    tvTabulationAvant,
+    tvTabulationArriere,
+    tvFlecheHaut,
+    tvFlecheBas,
+    tvDebut,
+    tvFin,
+    tvPageHaut,
+    tvPageBas,
+    tvFlecheGauche,
+    tvFlecheDroite,
+};
+
+// What the field holds; every kind is typed freely for now, the callers only say what they expect.
+enum class TypeDonnee : uint8_t { Texte, Entier, Reel, Code };
+
+// Whether a key ends the entry (then sets the final key). The caret flags hold only without a selection.
+using TFonctionTouche = bool (*)(int touche, Qt::KeyboardModifiers etat, bool caretAuDebut, bool caretALaFin,
+                                 TypeToucheDeValidation& toucheFinale);
+bool ToucheValidationRetour(int touche, Qt::KeyboardModifiers etat, bool caretAuDebut, bool caretALaFin,
+                            TypeToucheDeValidation& toucheFinale);
+bool ToucheValidationRetourTabulation(int touche, Qt::KeyboardModifiers etat, bool caretAuDebut,
+                                      bool caretALaFin, TypeToucheDeValidation& toucheFinale);
+
+// End flags of the entry in progress (zero while it runs).
+namespace FinSaisie {
+constexpr uint8_t Validee = 1;
+constexpr uint8_t Annulee = 2; // wins over Validee
+constexpr uint8_t Erreur = 4;
+constexpr uint8_t ParTouche = 8;
+constexpr uint8_t DeLExterieur = 16;
+} // namespace FinSaisie
+uint8_t FinsSaisie();
+
+// The borderless field of a text entry.
+class TChampsSaisieSimple : public QLineEdit {
+    Q_OBJECT
+
+public:
+    using QLineEdit::QLineEdit;
+    bool Obligatoire = false;
+    TFonctionTouche FonctionTouche = ToucheValidationRetour;
+    TypeToucheDeValidation ToucheFinale = TypeToucheDeValidation::tvAucune;
+    // The entry as the user leaves it: false cancels; true validates unless required and empty.
+    void TerminerSaisie(bool valider);
+
+protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    // Whether a character may be typed (the number field filters).
+    virtual bool FiltrerCaractere(QKeyEvent* e);
+    bool Vide() const { return text().trimmed().isEmpty(); }
+};
+
+// The field of a number entry: "-" only when allowed, "." typed as the decimal separator.
+class TChampsSaisieNumerique : public TChampsSaisieSimple {
+    Q_OBJECT
+
+public:
+    using TChampsSaisieSimple::TChampsSaisieSimple;
+    bool NegatifAutorise = false;
+
+protected:
+    bool FiltrerCaractere(QKeyEvent* e) override;
+};
+
+// The entries: a field over the spot, a local loop until it ends; true with the typed text (trimmed)
+// when validated. Texte is kept otherwise. Without a key function, Enter ends the entry.
+bool SaisirTexteDansListe(TVokCustomList* liste, TypeDonnee type, int32_t colonne, int32_t ligne,
+                          int32_t longueurMax, bool selectionAuto, bool obligatoire, TFonctionTouche fonctionTouche,
+                          TypeToucheDeValidation& toucheFinale, std::string& texte);
+// Ends the open entry and answers false when one is open.
+bool SaisirTexte(QWidget* controle, TypeDonnee type, const QRect& rectangle, int32_t longueurMax, bool selectionAuto,
+                 bool obligatoire, bool avecBordure, TFonctionTouche fonctionTouche,
+                 TypeToucheDeValidation& toucheFinale, std::string& texte);
+bool SaisirTexteMasque(QWidget* controle, TypeDonnee type, const QRect& rectangle, int32_t longueurMax,
+                       bool obligatoire, bool avecBordure, TFonctionTouche fonctionTouche,
+                       TypeToucheDeValidation& toucheFinale, std::string& texte);
+// Masque: one character a digit ("99", "999"); the text comes back with the decimal separator of the
+// settings.
+bool SaisirNombre(QWidget* controle, TypeDonnee type, const QRect& rectangle, const std::string& masque,
+                  bool avecCompteur, bool selectionAuto, bool obligatoire, TFonctionTouche fonctionTouche,
+                  TypeToucheDeValidation& toucheFinale, std::string& texte, bool negatifAutorise);
+
+// The open fields, null when none.
+TChampsSaisieSimple* ChampTexteOuvert();
+TChampsSaisieNumerique* ChampNombreOuvert();
+
+// Whether any in-place entry of the program is open: the fields here and the tests registered by other
+// entries (the duration entry, the date field of the dialogs).
+bool EntreeEnCours();
+using TTestEntreeEnCours = std::function<bool()>;
+void InscrireTestEntreeEnCours(TTestEntreeEnCours test);
+// Ends the open entry from outside, cancelled or validated; whether one was open.
+bool TerminerSaisieEnCours(bool annuler);
