@@ -31,6 +31,7 @@
 #include "model/calendar/Quinzaines.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/LibellesCours.h"
+#include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Civilites.h"
 #include "model/records/Disciplines.h"
@@ -168,6 +169,7 @@ void InscrireCours()
 {
     InscrireTableLibellesCours();
     InscrireTableCours();
+    InscrireTableRelationsCours();
     CrochetsTableCoursExterne& cours = CrochetsExternesDeLaTableCours();
     cours.PonderationDIdent = PonderationDIdent;
     cours.IdentPonderation = IdentPonderation;

@@ -12,6 +12,7 @@
 #include "forecast/WinModalite.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/TableCours.h"
+#include "model/records/ParcoursRessources.h"
 #include "model/records/Disciplines.h"
 #include "model/records/WinMatiere.h"
 #include "framework/base/AfficherMessage.h"
@@ -216,6 +217,13 @@ std::vector<CrochetVu> CrochetsApresDemarrage()
         CROCHET(CrochetsExternesDeLaTableCours(), ApresCalendrier),
         CROCHET(CrochetsExternesDeLaTableCours(), ApresEtatNonPlace),
         CROCHET(CrochetsExternesDeLaTableCours(), AlternanceEffective),
+        CROCHET(CrochetsExternesDeLaTableCours(), RetirerCoursDesSemaines),
+        CROCHET(CrochetsDuParcoursRessources(), Table),
+        CROCHET(CrochetsDuParcoursRessources(), ComposantesDuGroupeCourant),
+        CROCHET(CrochetsDuParcoursRessources(), GroupesContenant),
+        CROCHET(CrochetsDuParcoursRessources(), PartiesDeClasseCourante),
+        CROCHET(CrochetsDuParcoursRessources(), ClasseDeLaPartieCourante),
+        CROCHET(CrochetsDuParcoursRessources(), PartiesLiees),
         CROCHET(CrochetsDesEtatsCours(), ListerCoursDeRelationsMatiere),
         CROCHET(CrochetsDesEtatsCours(), NombreRessourcesDeGenre),
         CROCHET(CrochetsDesEtatsCours(), RelationPartielle),
@@ -640,6 +648,13 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsExternesDeLaTableCours().ApresCalendrier", "les semaines et les places des cours"},
     {"CrochetsExternesDeLaTableCours().ApresEtatNonPlace", "les absences et les remplacements"},
     {"CrochetsExternesDeLaTableCours().AlternanceEffective", "les semaines et les places des cours"},
+    {"CrochetsExternesDeLaTableCours().RetirerCoursDesSemaines", "les absences et les remplacements"},
+    {"CrochetsDuParcoursRessources().Table", "les groupes, les classes et les parties de classe"},
+    {"CrochetsDuParcoursRessources().ComposantesDuGroupeCourant", "les groupes, les classes et les parties de classe"},
+    {"CrochetsDuParcoursRessources().GroupesContenant", "les groupes, les classes et les parties de classe"},
+    {"CrochetsDuParcoursRessources().PartiesDeClasseCourante", "les groupes, les classes et les parties de classe"},
+    {"CrochetsDuParcoursRessources().ClasseDeLaPartieCourante", "les groupes, les classes et les parties de classe"},
+    {"CrochetsDuParcoursRessources().PartiesLiees", "les groupes, les classes et les parties de classe"},
     {"CrochetsDesEtatsCours().ListerCoursDeRelationsMatiere", "les cours et les ressources"},
     {"CrochetsDesEtatsCours().NombreRessourcesDeGenre", "les cours et les ressources"},
     {"CrochetsDesEtatsCours().RelationPartielle", "les cours et les ressources"},
@@ -709,7 +724,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"table PARENTDELEVECONSEIL", "les conseils de classe"},
     {"table AUTREPARTICIPANTCONSEIL", "les conseils de classe"},
     {"table INDISPONIBILITEPARTICIPANTCONSEIL", "les conseils de classe"},
-    {"table RELATIONCOURS", "les cours"},
     {"table ANNULATIONCOURS", "les cours"},
     {"table RELATIONCOURSSUBSTITUT", "les cours"},
     {"table DISPONIBILITE", "les cours"},

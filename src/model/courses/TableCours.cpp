@@ -334,6 +334,8 @@ void DeclarerTableCours(TNetBase& base)
         c->CoursPere = XiNumeroCourant(h);
         XiModifier(h);
     };
+    // Courses are merged with their references translated by the merge of courses, not record by record.
+    t->SurTransfert = nullptr;
     // A temporary course has no place in the file.
     t->SurOmettreArticle = [](void* h) { return EstTemporaire(*static_cast<TCours*>(h)); };
 }

@@ -35,6 +35,8 @@ struct CrochetsTableCoursExterne {
     std::function<void()> ApresCalendrier;
     // A state of 0 or 4 given to the current course: its substitutes and cancellations.
     std::function<void()> ApresEtatNonPlace;
+    // A course of a status other than teaching withdrawn from the weekly timetable over weeks 1 to 52.
+    std::function<void(uint32_t cours)> RetirerCoursDesSemaines;
     // The effective alternation of the current course.
     std::function<uint32_t()> AlternanceEffective;
 };

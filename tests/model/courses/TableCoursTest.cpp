@@ -9,6 +9,7 @@
 #include "framework/codes/WinTraitement.h"
 #include "model/calendar/Alternances.h"
 #include "model/courses/LibellesCours.h"
+#include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Disciplines.h"
 #include "model/records/WinMatiere.h"
@@ -31,6 +32,12 @@ class TableCoursTest : public vok::test::TablesDeTest {
 protected:
     static constexpr int32_t Slot = 26;
     TableCoursTest() : TablesDeTest(Slot, {&TableCours}) {}
+    void TearDown() override
+    {
+        TablesDeTest::TearDown();
+        // The course steps of the other tables, as the start-up left them.
+        InscrireEtapesRelationsCours();
+    }
 
     static TCours* Courant() { return TableCoursCourante(); }
 
