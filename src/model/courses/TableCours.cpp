@@ -344,6 +344,19 @@ void InscrireTableCours()
 {
     InscrireDeclarationTable(TableCours.nom, DeclarerTableCours);
     CrochetsDeLaTableCours().Handle = [] { return Handle(TableCours); };
+    CrochetsCoursCalendrier& calendrier = CrochetsDesCours();
+    calendrier.AlternanceCoursCourant = [] {
+        const TCours* h = Courante();
+        return h ? uint32_t(h->Alternance) : 0u;
+    };
+    calendrier.CalendrierCoursCourant = [] {
+        const TCours* h = Courante();
+        return h ? uint32_t(h->Calendrier) : 0u;
+    };
+    CrochetsDesSites().SitePropreDuCoursCourant = [] {
+        const TCours* h = Courante();
+        return h ? uint32_t(h->Site) : 0u;
+    };
     InscrireSondeUtilisation(TableLibelleCours, BitUtilisationLibelleCours::Cours, [](uint32_t libelle) {
         bool utilise = false;
         Parcourir(TableCours, 0, [&] {
