@@ -34,7 +34,9 @@
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Civilites.h"
+#include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
+#include "model/records/Niveaux.h"
 #include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"
 #include "model/records/Professeurs.h"
@@ -162,6 +164,8 @@ void InscrireEnregistrements()
     InscrireEtapeConversion(EtapeConversion::DivisionsGEPHomonymes,
                             [](const TContexteConversion&) { FusionnerDivisionsGEPHomonymes(); });
     InscrireTableProfesseurs();
+    InscrireTableNiveaux();
+    InscrireTableClasses();
 }
 
 // What the course table answers, as far as its units are built.

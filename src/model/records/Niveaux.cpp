@@ -1,0 +1,209 @@
+#include "model/records/Niveaux.h"
+
+#include "datafile/AncienFormat.h"
+#include "datafile/EtapesChargement.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/ChaineUnicode.h"
+#include "framework/base/Version.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/translation/Dictionnaire.h"
+#include "framework/time/ComparaisonCles.h"
+
+#include <cstddef>
+
+using namespace cadre;
+
+namespace {
+
+// In the old single-stream format the levels follow the disciplines; the classes refer to them.
+constexpr int32_t RangAncienNiveaux = 335;
+
+constexpr uint16_t NLibelle = offsetof(TNiveau, Libelle);
+constexpr uint16_t LLibelle = sizeof(TNiveau::Libelle);
+
+constexpr PartieCle CleLibelle[] = {{NLibelle, LLibelle, ComparerChainesCourtes}};
+constexpr Index IndexNiveau[] = {{true, CleLibelle}};
+constexpr Champ ChampsNiveau[] = {{0, 4, MembreIdent, 4}, {4, 11, NLibelle, LLibelle, Conversion::Texte}};
+constexpr Disposition DispositionsNiveau[] = {{16, ChampsNiveau}};
+
+// Old single-stream bases before version 10: the label alone, without Ident.
+constexpr Champ ChampsFlux4[] = {{0, 4, NLibelle, LLibelle, Conversion::Texte}};
+constexpr Champ ChampsFlux11[] = {{0, 11, NLibelle, LLibelle, Conversion::Texte}};
+constexpr Disposition DispositionFlux4{4, ChampsFlux4};
+constexpr Disposition DispositionFlux11{11, ChampsFlux11};
+
+constexpr ChampTrace TraceNiveau[] = {{"Libelle = '%s';", NLibelle, LLibelle}};
+
+constexpr const char* ClesNiveauxParDefaut[NombreNiveauxParDefaut] = {
+    "WinRessoLibelleNiveau1", "WinRessoLibelleNiveau2", "WinRessoLibelleNiveau3", "WinRessoLibelleNiveau4",
+    "WinRessoLibelleNiveau5", "WinRessoLibelleNiveau6", "WinRessoLibelleNiveau7",
+};
+
+// A label equal to a default text, case and blanks counted.
+bool ParDefaut(const void* article)
+{
+    const std::string libelle = LireTexte(article, NLibelle, LLibelle);
+    for (int32_t rang = 1; rang <= NombreNiveauxParDefaut; ++rang)
+        if (libelle == LibelleNiveauParDefaut(rang))
+            return true;
+    return false;
+}
+
+// Each leading blank or tab of an old label comes back as "_", the whole cut to 10 characters.
+bool ApresLecture(void* article, const Disposition& lue)
+{
+    if (&lue != &DispositionFlux4 && &lue != &DispositionFlux11)
+        return true;
+    std::string libelle(OctetsTexte(article, NLibelle, LLibelle));
+    size_t retires = 0;
+    while (retires < libelle.size() && (libelle[retires] == ' ' || libelle[retires] == '\t'))
+        ++retires;
+    if (retires != 0)
+        PoserTexte(article, NLibelle, LLibelle,
+                   Windows1252VersUtf8(std::string(retires, '_') + libelle.substr(retires)));
+    return true;
+}
+
+TNiveau* Courant() { return Article<TNiveau>(TableNiveau); }
+
+} // namespace
+
+const Table TableNiveau{
+    .nom = "NIVEAU",
+    .module = 0x33,
+    .tailleArticle = sizeof(TNiveau),
+    .index = IndexNiveau,
+    .dispositions = DispositionsNiveau,
+    .membreCle = NLibelle,
+    .largeurCle = LLibelle,
+    .libelle = "Niveau",
+    .libelleInconnu = "Niveau",
+    .trace = TraceNiveau,
+    .champsIdentifiants = 1,
+    .defauts = CreerNiveauxParDefaut,
+    .protege = ParDefaut,
+    .apresLecture = ApresLecture,
+    .etat = EtatDe<TNiveau>,
+    .aDeclarer = EtatADeclarer<TNiveau>,
+};
+
+void DeclarerTableNiveau(TNetBase& base) { Declarer(TableNiveau, base); }
+
+void InscrireTableNiveaux()
+{
+    InscrireDeclarationTable(TableNiveau.nom, DeclarerTableNiveau);
+    InscrireLecteurTableAncienFormat(RangAncienNiveaux, [](TFluxAncienFormat& flux, const TypeVersion&) {
+        LireNiveauxAnciens(flux, CompteAncienFormat(TableNiveau.nom), true);
+    });
+}
+
+std::string LibelleNiveauParDefaut(int32_t rang)
+{
+    if (rang < 1 || rang > NombreNiveauxParDefaut)
+        return {};
+    // Cut as the stored label is, so that the comparison holds.
+    TNiveau n{};
+    PoserTexte(&n, NLibelle, LLibelle, TraduireCle(ClesNiveauxParDefaut[rang - 1]));
+    return LireTexte(&n, NLibelle, LLibelle);
+}
+
+void CreerNiveauxParDefaut()
+{
+    TreatmentScope traitement(Code(TableNiveau, 0));
+    // A label taken in any case is refused by the index: only the missing ones are added.
+    for (int32_t rang = 1; rang <= NombreNiveauxParDefaut; ++rang)
+        CreerNiveau(LibelleNiveauParDefaut(rang));
+}
+
+// ---- Lookups ------------------------------------------------------------------------------------
+
+std::string LibelleNiveau(uint32_t niveau) { return Texte(TableNiveau, niveau, NLibelle, LLibelle); }
+std::string LibelleNiveauCourant() { return TexteCourant(TableNiveau, NLibelle, LLibelle); }
+uint32_t NiveauSansLibelle() { return 0; }
+uint32_t IdentNiveau(uint32_t niveau) { return IdentDe(TableNiveau, niveau); }
+uint32_t NiveauDIdent(uint32_t ident) { return NumeroDIdent(TableNiveau, ident); }
+bool ExisteNiveauDIdent(uint32_t ident) { return ExisteIdent(TableNiveau, ident); }
+bool NiveauExiste(uint32_t niveau) { return Existe(TableNiveau, niveau); }
+uint32_t NombreDeNiveaux() { return Nombre(TableNiveau); }
+
+bool NiveauCourantParDefaut()
+{
+    TNiveau* n = Courant();
+    return n && XiNumeroCourant(n) != 0 && ParDefaut(n);
+}
+
+uint32_t NiveauParDefautDeNom(std::string_view nom)
+{
+    if (nom.empty())
+        return 0;
+    static constexpr std::string_view Initiales = "654321";
+    int32_t rang = 0;
+    if (const size_t i = Initiales.find(nom.front()); i != std::string_view::npos)
+        rang = int32_t(i) + 1;
+    else if (nom.front() == 'T' || nom.front() == 't')
+        rang = 7;
+    if (rang == 0)
+        return 0;
+    return NumeroDeTexte(TableNiveau, 3, NLibelle, LLibelle, LibelleNiveauParDefaut(rang));
+}
+
+bool ChercherNiveauParIdent(uint32_t ident) { return ChercherIdent(TableNiveau, ident); }
+
+bool ChercherNiveauParLibelle(std::string_view libelle)
+{
+    return ChercherTexte(TableNiveau, 3, NLibelle, LLibelle, libelle);
+}
+
+bool ParcourirNiveaux(int32_t index, const std::function<bool()>& routine)
+{
+    return Parcourir(TableNiveau, index, routine);
+}
+
+// ---- Edits --------------------------------------------------------------------------------------
+
+void InitialiserNiveau() { InitialiserCourant(TableNiveau); }
+bool AjouterNiveauCourant() { return AjouterCourant(TableNiveau); }
+
+bool CreerNiveau(std::string_view libelle)
+{
+    return Creer(TableNiveau, [&](void* a) { PoserTexte(a, NLibelle, LLibelle, libelle); });
+}
+
+bool ModifierLibelleNiveauCourant(std::string_view libelle)
+{
+    return ModifierCourant(TableNiveau, 0, [&](void* a) { PoserTexte(a, NLibelle, LLibelle, libelle); });
+}
+
+bool SupprimerNiveauCourant(bool forcer) { return SupprimerCourant(TableNiveau, forcer); }
+
+uint16_t NiveauCourantUtilise(uint16_t drapeaux) { return uint16_t(UtilisationsCourant(TableNiveau, drapeaux & 0x1FF)); }
+uint16_t DerniereUtilisationNiveau() { return uint16_t(DernieresUtilisations(TableNiveau)); }
+
+// ---- Check and dump -----------------------------------------------------------------------------
+
+bool VerifierNiveaux(bool reparer, bool signaler) { return Verifier(TableNiveau, reparer, signaler); }
+
+std::string TracerNiveauCourant(uint64_t champs, const std::string& suffixe, int32_t indentation)
+{
+    return TracerCourant(TableNiveau, champs, suffixe, false, false, indentation);
+}
+
+std::string TracerNiveau(uint32_t niveau, uint64_t champs, const std::string& suffixe, int32_t indentation)
+{
+    return Tracer(TableNiveau, niveau, champs, suffixe, false, false, indentation);
+}
+
+// ---- Old formats --------------------------------------------------------------------------------
+
+void LireNiveauxAnciens(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    const TypeVersion& v = EnteteBaseCourante;
+    if (!VersionAnterieureA(v, 10, 0, 0, 0, 1)) {
+        LireBlocAncienFormat(TableNiveau, flux, nombre, ajouter, DispositionCourante(TableNiveau));
+        return;
+    }
+    LireBlocAncienFormat(TableNiveau, flux, nombre, ajouter,
+                         VersionAnterieureA(v, 8, 5, 0, 0, 3) ? DispositionFlux4 : DispositionFlux11);
+}

@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include "datafile/BaseCourante.h"
+#include "datafile/CadreTables.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/Crochets.h"
+#include "framework/base/Octets.h"
+#include "framework/base/Version.h"
+#include "framework/codes/WinTraitement.h"
+#include "model/calendar/CrochetsCalendrier.h"
+#include "model/records/Classes.h"
+#include "model/records/Niveaux.h"
+#include "model/records/Professeurs.h"
+#include "model/records/WinDivisionGEP.h"
+#include "model/records/WinEtablissement.h"
+#include "settings/InfosBase.h"
+#include "support/MessagesEnregistres.h"
+#include "support/TablesDeTest.h"
+
+#include <cstddef>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace test_classes {
+
+// Calendars as their table will answer: record n has Ident 100 + n.
+struct CalendriersDeTest {
+    std::set<uint32_t> calendriers{1, 2};
+    TInstallationCrochet<CrochetsCalendriers> installation{CrochetsDesCalendriers(), Crochets()};
+
+    CrochetsCalendriers Crochets()
+    {
+        CrochetsCalendriers c = CrochetsDesCalendriers();
+        c.CalendrierExiste = [this](uint32_t n) { return calendriers.count(n) != 0; };
+        c.IdentDeCalendrier = [this](uint32_t n) { return calendriers.count(n) ? n + 100 : 0u; };
+        c.CalendrierDIdent = [this](uint32_t i) { return i > 100 && calendriers.count(i - 100) ? i - 100 : 0u; };
+        c.TracerCalendrier = [](uint32_t n) { return "Calendrier : Libelle = 'C" + std::to_string(n) + "';"; };
+        return c;
+    }
+};
+
+TClasse* Courante() { return cadre::Article<TClasse>(TableClasse); }
+
+template <class T>
+T V(T v)
+{
+    return v;
+}
+
+uint32_t Classe(const char* nom)
+{
+    XiPositionGuard garde(Courante());
+    return ChercherClasseDeNom(nom) ? XiNumeroCourant(Courante()) : 0;
+}
+
+template <class F>
+void Reecrire(uint32_t classe, F changer)
+{
+    ASSERT_TRUE(cadre::Chercher(TableClasse, classe));
+    changer(*Courante());
+    ASSERT_TRUE(XiModifier(Courante()));
+}
+
+// A file record laid out by hand from the layout table.
+struct Fiche {
+    std::vector<uint8_t> o;
+    explicit Fiche(size_t taille) : o(taille, 0) {}
+    Fiche& U32(size_t p, uint32_t v)
+    {
+        octets::PutU32(&o[p], v);
+        return *this;
+    }
+    Fiche& Texte(size_t p, std::string_view cp1252, uint8_t longueur = 0)
+    {
+        o[p] = longueur != 0 ? longueur : uint8_t(cp1252.size());
+        std::memcpy(&o[p + 1], cp1252.data(), cp1252.size());
+        return *this;
+    }
+};
+
+class ClassesTest : public vok::test::TablesDeTest {
+protected:
+    static constexpr int32_t Slot = 27;
+    CalendriersDeTest calendriers;
+    vok::test::MessagesEnregistres boite;
+    ClassesTest() : TablesDeTest(Slot, {&TableClasse, &TableNiveau}) {}
+
+    void SetUp() override
+    {
+        // The default grid: steps of 30 minutes, 10 hours a day, 5 days.
+        TablesDeTest::SetUp();
+        ASSERT_EQ(InfosBase().NombrePlacesParJour, 20);
+        ASSERT_EQ(InfosBase().NombreJours, 5);
+        ASSERT_EQ(PasJoursEcourtesParDefaut(), 2u);
+        ASSERT_TRUE(CreerProfesseur("Durand", "Paul"));
+        ASSERT_TRUE(ChercherProfesseurParNom("Durand", "Paul"));
+        durand = XiNumeroCourant(cadre::Article<TProfesseur>(TableProfesseur));
+    }
+
+    uint32_t durand = 0;
+};
+
+TEST_F(ClassesTest, NewBaseHoldsThePlaceholderWithItsDefaults)
+{
+    ASSERT_EQ(NombreDeClasses(), 1u);
+    const uint32_t sansNom = ClasseSansNom();
+    ASSERT_NE(sansNom, 0u);
+    ASSERT_TRUE(cadre::Chercher(TableClasse, sansNom));
+    EXPECT_TRUE(NomClasseCouranteVide());
+    const TClasse& c = *Courante();
+    EXPECT_EQ(V(c.ProfPrincipal), ProfesseurSansNom());
+    EXPECT_EQ(V(c.ProfPrincipal2), ProfesseurSansNom());
+    EXPECT_EQ(V(c.MaxMatinsTravailles), 8u);
+    EXPECT_EQ(V(c.MaxApresMidisTravailles), 8u);
+    EXPECT_EQ(V(c.Etablissement), EtablissementParDefaut());
+    EXPECT_EQ(V(c.PasJoursEcourtesMatin), 2u);
+    EXPECT_EQ(V(c.PasJoursEcourtesApresMidi), 2u);
+    EXPECT_EQ(V(c.Niveau), 0u);
+    EXPECT_EQ(V(c.Calendrier), 0u);
+    EXPECT_FALSE(cadre::SupprimerCourant(TableClasse, false));
+    CreerClassesParDefaut();
+    EXPECT_EQ(NombreDeClasses(), 1u);
+
+    // Names are unique whatever the case; a new class takes the level its name designates.
+    ASSERT_TRUE(CreerClasse("5A"));
+    EXPECT_FALSE(CreerClasse("5a"));
+    EXPECT_EQ(LibelleNiveauClasse(Classe("5A")), LibelleNiveauParDefaut(2));
+    ASSERT_TRUE(CreerClasse("BTS"));
+    EXPECT_EQ(NiveauClasse(Classe("BTS")), 0u);
+    EXPECT_EQ(TexteEffectifClasse(Classe("BTS")), "-");
+    EXPECT_TRUE(EstProfesseurPrincipalDeClasse(ProfesseurSansNom(), Classe("BTS")));
+    EXPECT_FALSE(EstProfesseurPrincipalDeClasse(durand, Classe("BTS")));
+    EXPECT_EQ(NomClasse(99), "");
+}
+
+TEST_F(ClassesTest, StoredLayoutsByVersion)
+{
+    ASSERT_TRUE(CreerClasse("3B"));
+    const uint32_t troisB = Classe("3B");
+    Reecrire(troisB, [&](TClasse& c) {
+        cadre::PoserTexte(&c, offsetof(TClasse, Infos), 41, "Europ\xC3\xA9" "enne");
+        c.Effectif = 28;
+        c.TravailEnDemiJournee = 1;
+        c.MaxHeuresParJour = 14;
+        c.MaxHeuresMatin = 8;
+        c.MaxHeuresApresMidi = 6;
+        c.MaxMatinsTravailles = 5;
+        c.MaxApresMidisTravailles = 4;
+        c.Calendrier = 2;
+        c.ProfPrincipal = durand;
+        cadre::PoserTexte(&c, offsetof(TClasse, NomDivisionGEP), 17, "3EME B");
+        c.EstExtraite = 1;
+        c.NombreJoursEcourtesMatin = 2;
+        c.PasJoursEcourtesMatin = 3;
+        c.NombreJoursEcourtesApresMidi = 1;
+        c.PasJoursEcourtesApresMidi = 4;
+    });
+    const uint32_t ident = IdentClasse(troisB);
+    const uint32_t niveau = IdentNiveau(NiveauParDefautDeNom("3")), prof = IdentProfesseur(durand),
+                   sansProf = IdentProfesseur(ProfesseurSansNom()), etab = IdentEtablissement(EtablissementParDefaut());
+    Fiche f(152);
+    f.U32(0, ident).Texte(4, "3B").Texte(21, "Europ\xE9" "enne").U32(64, 28);
+    f.o[68] = 1;
+    f.U32(72, 14).U32(76, 8).U32(80, 6).U32(84, 5).U32(88, 4).U32(92, 102).U32(96, niveau).U32(100, prof);
+    f.U32(104, sansProf).U32(108, 0).Texte(112, "3EME B").U32(132, etab);
+    f.U32(136, 2).U32(140, 3).U32(144, 1).U32(148, 4);
+    std::vector<uint8_t> o(152, 0);
+    ASSERT_TRUE(cadre::Chercher(TableClasse, troisB));
+    cadre::EcrireArticle(TableClasse, *cadre::Etat(TableClasse), Courante(), o.data());
+    EXPECT_EQ(o, f.o);
+
+    struct Cas {
+        uint32_t majeure;
+        size_t taille;
+        uint32_t etablissement;
+        uint32_t ecourtes[4];
+    };
+    const Cas cas[] = {
+        {10, 132, EtablissementParDefaut(), {0, 2, 0, 2}},
+        {12, 136, EtablissementParDefaut(), {0, 2, 0, 2}},
+        {13, 152, EtablissementParDefaut(), {2, 3, 1, 4}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.taille);
+        TypeVersion v = EnteteBaseCourante;
+        v.Majeure = c.majeure;
+        const cadre::Disposition& l = cadre::DispositionPourVersion(TableClasse, v);
+        EXPECT_EQ(l.taille, c.taille);
+        std::vector<uint8_t> fichier(f.o.begin(), f.o.begin() + std::ptrdiff_t(c.taille));
+        if (c.taille == 132)
+            octets::PutU32(&fichier[0], ident); // nothing at 132 on
+        TClasse lu{};
+        lu.EstExtraite = 1;
+        ASSERT_TRUE(cadre::LireArticle(TableClasse, *cadre::Etat(TableClasse), l, fichier.data(), &lu, 0x300));
+        EXPECT_EQ(V(lu.Position), 0x300);
+        EXPECT_EQ(cadre::LireTexte(&lu, offsetof(TClasse, Nom), 17), "3B");
+        EXPECT_EQ(cadre::LireTexte(&lu, offsetof(TClasse, Infos), 41), "Europ\xC3\xA9" "enne");
+        EXPECT_EQ(V(lu.Calendrier), 2u);
+        EXPECT_EQ(V(lu.Niveau), NiveauParDefautDeNom("3"));
+        EXPECT_EQ(V(lu.ProfPrincipal), durand);
+        EXPECT_EQ(V(lu.MaxHeuresApresMidi), 6u);
+        EXPECT_EQ(cadre::LireTexte(&lu, offsetof(TClasse, NomDivisionGEP), 17), "3EME B");
+        EXPECT_EQ(V(lu.Etablissement), c.etablissement);
+        EXPECT_EQ(V(lu.NombreJoursEcourtesMatin), c.ecourtes[0]);
+        EXPECT_EQ(V(lu.PasJoursEcourtesMatin), c.ecourtes[1]);
+        EXPECT_EQ(V(lu.NombreJoursEcourtesApresMidi), c.ecourtes[2]);
+        EXPECT_EQ(V(lu.PasJoursEcourtesApresMidi), c.ecourtes[3]);
+        EXPECT_EQ(+lu.EstExtraite, 0);
+    }
+
+    // Length bytes over their fields are cut to 16, 40 and 16 characters.
+    Fiche longue = f;
+    longue.Texte(4, "ABCDEFGHIJKLMNOP", 200).Texte(21, std::string(40, 'i'), 255).Texte(112, "DIVISIONGEP12345", 17);
+    TClasse lu{};
+    ASSERT_TRUE(cadre::LireArticle(TableClasse, *cadre::Etat(TableClasse), cadre::DispositionCourante(TableClasse),
+                                   longue.o.data(), &lu, 0));
+    EXPECT_EQ(lu.Nom[0], 16);
+    EXPECT_EQ(lu.Infos[0], 40);
+    EXPECT_EQ(lu.NomDivisionGEP[0], 16);
+    EXPECT_EQ(cadre::LireTexte(&lu, offsetof(TClasse, NomDivisionGEP), 17), "DIVISIONGEP12345");
+
+    // A reference that does not resolve leaves the record out.
+    struct Refus {
+        size_t position;
+        uint32_t valeur;
+    };
+    for (const Refus& r : {Refus{92, 109}, Refus{96, 99}, Refus{100, 99}, Refus{104, 0}, Refus{108, 99},
+                           Refus{132, 99}}) {
+        SCOPED_TRACE(r.position);
+        Fiche mauvaise = f;
+        mauvaise.U32(r.position, r.valeur);
+        EXPECT_FALSE(cadre::LireArticle(TableClasse, *cadre::Etat(TableClasse),
+                                        cadre::DispositionCourante(TableClasse), mauvaise.o.data(), &lu, 0));
+    }
+}
+
+TEST_F(ClassesTest, OldBaseDeclaresItsSizeAndLoadsAtTheDefaultSchool)
+{
+    for (const auto& [majeure, taille] : {std::pair{10u, 132u}, std::pair{12u, 136u}, std::pair{13u, 152u}}) {
+        EnteteBaseCourante.Majeure = majeure;
+        RecreerToutesLesTables();
+        TNetXi* t = BaseCourante()->ChercherTable("CLASSE");
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->TailleDeclaree, taille);
+        // The placeholder is made after loading when the base had none.
+        ASSERT_TRUE(t->SurApresLecture && t->SurApresLecture(*t));
+        EXPECT_NE(ClasseSansNom(), 0u);
+    }
+}
+
+TEST_F(ClassesTest, CheckRepairsThePlaceholderThenOneReferenceAClassAPass)
+{
+    ASSERT_TRUE(cadre::Supprimer(TableClasse, ClasseSansNom(), true));
+    EXPECT_FALSE(VerifierTableClasse(false, true));
+    EXPECT_EQ(boite.Textes(), std::vector<std::string>{"Il manque la Classe par d\xC3\xA9" "faut"});
+    EXPECT_EQ(ClasseSansNom(), 0u);
+    boite.Effacer();
+    EXPECT_FALSE(VerifierTableClasse(true, true));
+    EXPECT_NE(ClasseSansNom(), 0u);
+    EXPECT_TRUE(VerifierTableClasse(true, true));
+
+    ASSERT_TRUE(CreerClasse("4C"));
+    const uint32_t c = Classe("4C");
+    Reecrire(c, [](TClasse& k) {
+        k.Calendrier = 7;
+        k.Niveau = 70;
+    });
+    boite.Effacer();
+    EXPECT_FALSE(VerifierTableClasse(true, true));
+    EXPECT_EQ(boite.Textes(), std::vector<std::string>{"NumeroCalendrier incorrect pour la classe Classe : Nom = '4C';"});
+    ASSERT_TRUE(cadre::Chercher(TableClasse, c));
+    EXPECT_EQ(V(Courante()->Calendrier), 0u);
+    EXPECT_EQ(V(Courante()->Niveau), 70u);
+    boite.Effacer();
+    EXPECT_FALSE(VerifierTableClasse(true, true));
+    EXPECT_EQ(boite.Textes(), std::vector<std::string>{"NumeroNiveau incorrect pour la classe Classe : Nom = '4C';"});
+    EXPECT_TRUE(VerifierTableClasse(true, true));
+}
+
+TEST_F(ClassesTest, Traces)
+{
+    EXPECT_EQ(TracerClasse(ClasseSansNom(), 8), "Classe : Nom = '';");
+    EXPECT_EQ(TracerClasse(12, 8), "Classe N\xC2\xB0" "12 inconnu");
+    EXPECT_EQ(TracerClasse(12, 8, "x", false, false, 2), "  Classe N\xC2\xB0" "12 inconnu x");
+    ASSERT_TRUE(CreerClasse("6A"));
+    const uint32_t c = Classe("6A");
+    Reecrire(c, [&](TClasse& k) {
+        k.Calendrier = 1;
+        k.ProfPrincipal = durand;
+        k.MaxHeuresParJour = 12;
+        k.MaxMatinsTravailles = 4;
+        k.Effectif = 25;
+        cadre::PoserTexte(&k, offsetof(TClasse, NomDivisionGEP), 17, "6A");
+        k.NombreJoursEcourtesMatin = 2;
+    });
+    const uint64_t champs = (1u << 3) | (1u << 5) | (1u << 6) | (1u << 9) | (1u << 16) | (1u << 18);
+    EXPECT_EQ(TracerClasse(c, champs), "Classe : Nom = '6A'; Effectif = 25; MaxHeuresParJour = 6; MaxMatinsTravailles = 4; "
+                                       "NomDivisionGEP = '6A;' Etablissement = " +
+                                           NomEtablissement(EtablissementParDefaut()));
+    const std::string niveau = std::to_string(NiveauParDefautDeNom("6"));
+    EXPECT_EQ(TracerClasse(c, (1u << 11) | (1u << 12) | (1u << 13) | (1u << 15), "", true, true),
+              "Classe : Calendrier = 101; Niveau = 1; ProfPrincipal = " + std::to_string(IdentProfesseur(durand)) +
+                  "; DivisionGEP = 0;\r\n"
+                  "Calendrier : Libelle = 'C1';\r\n"
+                  "Niveau : Libelle = '" + LibelleNiveauParDefaut(1) + "';\r\n"
+                  "Professeur : Nom = 'Durand';");
+}
+
+} // namespace test_classes
