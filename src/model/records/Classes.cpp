@@ -16,7 +16,9 @@
 #include "model/records/WinMultiBases.h"
 #include "settings/InfosBase.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <cstring>
 
 using namespace cadre;
@@ -257,7 +259,34 @@ void DeclarerTableClasse(TNetBase& base)
     };
 }
 
-void InscrireTableClasses() { InscrireDeclarationTable(TableClasse.nom, DeclarerTableClasse); }
+CrochetsClasses& CrochetsDesClasses()
+{
+    static CrochetsClasses crochets;
+    return crochets;
+}
+
+void InscrireClassesDansNiveaux()
+{
+    // A level deleted leaves its classes without level.
+    InscrireEtapeSuppression(TableNiveau, RangSuppressionNiveau::Classes, [](uint32_t niveau) {
+        TClasse* c = Courante();
+        if (!c)
+            return;
+        XiPositionGuard garde(c);
+        for (uint32_t n : NumerosDansIndex(TableClasse, 0))
+            if (XiLireArticle(c, n) && c->Niveau == niveau)
+                ModifierNiveauClasseCourante(NiveauSansLibelle(), false);
+    });
+    InscrireSondeUtilisation(TableNiveau, BitUtilisationNiveau::Classes, [](uint32_t niveau) {
+        return Parcourir(TableClasse, 0, [niveau] { return Courante()->Niveau == niveau; });
+    });
+}
+
+void InscrireTableClasses()
+{
+    InscrireDeclarationTable(TableClasse.nom, DeclarerTableClasse);
+    InscrireClassesDansNiveaux();
+}
 
 void CreerClassesParDefaut()
 {
@@ -364,4 +393,302 @@ std::string TracerClasse(uint32_t classe, uint64_t champs, const std::string& su
                          int32_t indentation)
 {
     return Tracer(TableClasse, classe, champs, suffixe, recursif, idents, indentation);
+}
+
+// ---- Setters ------------------------------------------------------------------------------------
+
+namespace {
+
+// By value: the record's fields are packed.
+uint32_t Min(uint32_t a, uint32_t b) { return a < b ? a : b; }
+uint32_t JoursSemaine() { return uint32_t(std::max(InfosBase().NombreJours, 0)); }
+uint32_t PasParJour() { return uint32_t(std::max(InfosBase().NombrePlacesParJour, 0)); }
+uint32_t SousPasParJour(uint32_t pas) { return pas >= PasParJour() && PasParJour() > 0 ? PasParJour() - 1 : pas; }
+
+template <class F>
+bool Modifier(uint8_t variante, F changer, bool memeSansNom = false)
+{
+    return ModifierCourant(
+        TableClasse, variante, [&](void* a) { changer(C(a)); }, memeSansNom);
+}
+
+template <class F>
+bool SurClasse(uint32_t classe, F modifier)
+{
+    TClasse* c = Courante();
+    if (!c || classe == 0)
+        return false;
+    XiPositionGuard garde(c);
+    return XiLireArticle(c, classe) && modifier();
+}
+
+bool SurTableau(TListeCardinaux& classes, uint8_t variante, const std::function<bool()>& modifier)
+{
+    if (classes.Nombre == 0)
+        return true;
+    TreatmentScope traitement(Code(TableClasse, 2, variante));
+    return AppliquerAuxClassesDuTableau(classes, modifier);
+}
+
+bool DrapeauSuppression = false;
+
+} // namespace
+
+bool ModifierNomClasseCourante(std::string_view nom)
+{
+    return Modifier(0x00, [&](TClasse& c) { PoserTexte(&c, MEMBRE(Nom), LARGEUR(Nom), nom); });
+}
+
+bool ModifierInfosClasseCourante(std::string_view infos)
+{
+    return Modifier(0x02, [&](TClasse& c) { PoserTexte(&c, MEMBRE(Infos), LARGEUR(Infos), infos); });
+}
+
+bool ModifierEffectifClasseCourante(int32_t effectif)
+{
+    return Modifier(0x04, [&](TClasse& c) { c.Effectif = effectif; });
+}
+
+bool ModifierTravailEnDemiJourneeClasseCourante(bool demiJournee)
+{
+    return Modifier(0x06, [&](TClasse& c) { c.TravailEnDemiJournee = demiJournee ? 1 : 0; });
+}
+
+bool ModifierMaxHeuresParJourClasseCourante(uint32_t pas)
+{
+    return Modifier(0x08, [&](TClasse& c) {
+        c.MaxHeuresParJour = pas;
+        if (pas != 0) {
+            c.MaxHeuresMatin = Min(c.MaxHeuresMatin, pas);
+            c.MaxHeuresApresMidi = Min(c.MaxHeuresApresMidi, pas);
+        }
+    });
+}
+
+bool ModifierMaxHeuresMatinClasseCourante(uint32_t pas)
+{
+    return Modifier(0x0A, [&](TClasse& c) {
+        c.MaxHeuresMatin = c.MaxHeuresParJour != 0 ? Min(pas, c.MaxHeuresParJour) : pas;
+    });
+}
+
+bool ModifierMaxHeuresApresMidiClasseCourante(uint32_t pas)
+{
+    return Modifier(0x0C, [&](TClasse& c) {
+        c.MaxHeuresApresMidi = c.MaxHeuresParJour != 0 ? Min(pas, c.MaxHeuresParJour) : pas;
+    });
+}
+
+bool ModifierMaxMatinsTravaillesClasseCourante(uint32_t nombre)
+{
+    return Modifier(0x0E, [&](TClasse& c) { c.MaxMatinsTravailles = nombre; });
+}
+
+bool ModifierMaxApresMidisTravaillesClasseCourante(uint32_t nombre)
+{
+    return Modifier(0x10, [&](TClasse& c) { c.MaxApresMidisTravailles = nombre; });
+}
+
+bool ModifierCalendrierClasseCourante(uint32_t calendrier)
+{
+    if (calendrier != 0 && !CalendrierExiste(calendrier))
+        return false;
+    const bool modifie = Modifier(0x12, [&](TClasse& c) { c.Calendrier = calendrier; }, true);
+    if (modifie && CrochetsDesClasses().CalendrierModifie)
+        CrochetsDesClasses().CalendrierModifie(XiNumeroCourant(Courante()), calendrier);
+    return modifie;
+}
+
+bool ModifierNiveauClasseCourante(uint32_t niveau, bool reporter)
+{
+    TClasse* c = Courante();
+    if (!c || XiNumeroCourant(c) == 0 || (niveau != 0 && !NiveauExiste(niveau)))
+        return false;
+    const uint32_t ancien = c->Niveau;
+    if (ancien == niveau)
+        return true;
+    const bool modifie = Modifier(0x14, [&](TClasse& k) { k.Niveau = niveau; }, true);
+    if (modifie && CrochetsDesClasses().NiveauModifie)
+        CrochetsDesClasses().NiveauModifie(XiNumeroCourant(c), ancien, niveau, reporter);
+    return modifie;
+}
+
+bool ModifierProfPrincipalClasseCourante(uint32_t professeur)
+{
+    if (!ProfesseurExiste(professeur))
+        return false;
+    const uint32_t sansNom = ProfesseurSansNom();
+    return Modifier(
+        0x16,
+        [&](TClasse& c) {
+            c.ProfPrincipal = professeur;
+            if (c.ProfPrincipal == sansNom || c.ProfPrincipal == c.ProfPrincipal2) {
+                c.ProfPrincipal = c.ProfPrincipal2;
+                c.ProfPrincipal2 = sansNom;
+            }
+        },
+        true);
+}
+
+bool ModifierProfPrincipal2ClasseCourante(uint32_t professeur)
+{
+    if (!ProfesseurExiste(professeur))
+        return false;
+    const uint32_t sansNom = ProfesseurSansNom();
+    return Modifier(
+        0x18, [&](TClasse& c) { (c.ProfPrincipal == sansNom ? c.ProfPrincipal : c.ProfPrincipal2) = professeur; },
+        true);
+}
+
+bool ModifierDivisionGEPClasseCourante(uint32_t division)
+{
+    if (division != 0 && !DivisionGEPExiste(division))
+        return false;
+    const bool modifie = Modifier(
+        0x1A,
+        [&](TClasse& c) {
+            c.DivisionGEP = division;
+            if (division == 0) {
+                PoserTexte(&c, MEMBRE(NomDivisionGEP), LARGEUR(NomDivisionGEP), "");
+                return;
+            }
+            PoserTexte(&c, MEMBRE(NomDivisionGEP), LARGEUR(NomDivisionGEP), NomDivisionGEP(division));
+            if (c.Effectif == 0)
+                c.Effectif = EffectifDivisionGEP(division);
+            if (const uint32_t etablissement = EtablissementDivisionGEP(division); etablissement != 0)
+                c.Etablissement = etablissement;
+        },
+        true);
+    if (modifie && CrochetsDesClasses().DivisionGEPModifiee)
+        CrochetsDesClasses().DivisionGEPModifiee(XiNumeroCourant(Courante()));
+    return modifie;
+}
+
+bool ModifierNomDivisionGEPClasseCourante(std::string_view nom)
+{
+    return Modifier(0x1C, [&](TClasse& c) { PoserTexte(&c, MEMBRE(NomDivisionGEP), LARGEUR(NomDivisionGEP), nom); });
+}
+
+bool ModifierEtablissementClasseCourante(uint32_t etablissement)
+{
+    if (!EtablissementExiste(etablissement))
+        return false;
+    return Modifier(0x1E, [&](TClasse& c) { c.Etablissement = etablissement; }, true);
+}
+
+bool ModifierNombreJoursEcourtesMatinClasseCourante(uint32_t jours)
+{
+    return Modifier(0x20, [&](TClasse& c) { c.NombreJoursEcourtesMatin = Min(jours, JoursSemaine()); });
+}
+
+bool ModifierPasJoursEcourtesMatinClasseCourante(uint32_t pas)
+{
+    return Modifier(0x22, [&](TClasse& c) { c.PasJoursEcourtesMatin = SousPasParJour(pas); });
+}
+
+bool ModifierNombreJoursEcourtesApresMidiClasseCourante(uint32_t jours)
+{
+    return Modifier(0x24, [&](TClasse& c) { c.NombreJoursEcourtesApresMidi = Min(jours, JoursSemaine()); });
+}
+
+bool ModifierPasJoursEcourtesApresMidiClasseCourante(uint32_t pas)
+{
+    return Modifier(0x26, [&](TClasse& c) { c.PasJoursEcourtesApresMidi = SousPasParJour(pas); });
+}
+
+#define SUR_CLASSE(routine, type)                                           \
+    bool routine##Classe(uint32_t classe, type valeur)                      \
+    {                                                                       \
+        return SurClasse(classe, [&] { return routine##ClasseCourante(valeur); }); \
+    }
+SUR_CLASSE(ModifierTravailEnDemiJournee, bool)
+SUR_CLASSE(ModifierMaxHeuresParJour, uint32_t)
+SUR_CLASSE(ModifierMaxHeuresMatin, uint32_t)
+SUR_CLASSE(ModifierMaxHeuresApresMidi, uint32_t)
+SUR_CLASSE(ModifierMaxMatinsTravailles, uint32_t)
+SUR_CLASSE(ModifierMaxApresMidisTravailles, uint32_t)
+SUR_CLASSE(ModifierNombreJoursEcourtesMatin, uint32_t)
+SUR_CLASSE(ModifierPasJoursEcourtesMatin, uint32_t)
+SUR_CLASSE(ModifierNombreJoursEcourtesApresMidi, uint32_t)
+SUR_CLASSE(ModifierPasJoursEcourtesApresMidi, uint32_t)
+#undef SUR_CLASSE
+
+bool AppliquerAuxClassesDuTableau(TListeCardinaux& classes, const std::function<bool()>& modifier)
+{
+    return PourChaqueDuTableau(TableClasse, classes, modifier);
+}
+
+bool ModifierInfosClassesDuTableau(TListeCardinaux& classes, std::string_view infos)
+{
+    return SurTableau(classes, 0x03, [&] { return ModifierInfosClasseCourante(infos); });
+}
+
+bool ModifierEffectifClassesDuTableau(TListeCardinaux& classes, int32_t effectif)
+{
+    return SurTableau(classes, 0x05, [&] { return ModifierEffectifClasseCourante(effectif); });
+}
+
+bool ModifierCalendrierClassesDuTableau(TListeCardinaux& classes, uint32_t calendrier)
+{
+    return SurTableau(classes, 0x13, [&] { return ModifierCalendrierClasseCourante(calendrier); });
+}
+
+bool ModifierEtablissementClassesDuTableau(TListeCardinaux& classes, uint32_t etablissement)
+{
+    if (classes.Nombre != 0 && !EtablissementExiste(etablissement))
+        return false;
+    return SurTableau(classes, 0x1F, [&] { return ModifierEtablissementClasseCourante(etablissement); });
+}
+
+bool ModifierNombreJoursEcourtesMatinClassesDuTableau(TListeCardinaux& classes, uint32_t jours)
+{
+    return SurTableau(classes, 0x21, [&] { return ModifierNombreJoursEcourtesMatinClasseCourante(jours); });
+}
+
+bool ModifierPasJoursEcourtesMatinClassesDuTableau(TListeCardinaux& classes, uint32_t pas)
+{
+    return SurTableau(classes, 0x23, [&] { return ModifierPasJoursEcourtesMatinClasseCourante(pas); });
+}
+
+bool ModifierNombreJoursEcourtesApresMidiClassesDuTableau(TListeCardinaux& classes, uint32_t jours)
+{
+    return SurTableau(classes, 0x25, [&] { return ModifierNombreJoursEcourtesApresMidiClasseCourante(jours); });
+}
+
+bool ModifierPasJoursEcourtesApresMidiClassesDuTableau(TListeCardinaux& classes, uint32_t pas)
+{
+    return SurTableau(classes, 0x27, [&] { return ModifierPasJoursEcourtesApresMidiClasseCourante(pas); });
+}
+
+// ---- Deletion -----------------------------------------------------------------------------------
+
+bool DrapeauSuppressionClasse() { return DrapeauSuppression; }
+
+bool SupprimerClasseCourante(bool drapeau, bool forcer)
+{
+    const bool avant = std::exchange(DrapeauSuppression, drapeau);
+    const bool supprimee = SupprimerCourant(TableClasse, forcer);
+    DrapeauSuppression = avant;
+    return supprimee;
+}
+
+bool SupprimerClassesDuTableau(TListeCardinaux& classes, bool drapeau)
+{
+    TreatmentScope traitement(Code(TableClasse, 3, 0x01));
+    return PourChaqueDuTableau(TableClasse, classes, [&] { return SupprimerClasseCourante(drapeau, false); });
+}
+
+void SupprimerToutesLesClasses(bool drapeau)
+{
+    {
+        TreatmentScope traitement(Code(TableClasse, 3, 0x02));
+        TClasse* c = Courante();
+        if (!c)
+            return;
+        XiPositionGuard garde(c);
+        for (uint32_t n : NumerosDansIndex(TableClasse, 0))
+            if (XiLireArticle(c, n))
+                SupprimerClasseCourante(drapeau, false);
+    }
+    CreerClassesParDefaut();
 }

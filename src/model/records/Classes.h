@@ -41,7 +41,37 @@ struct TClasse {
 
 extern const cadre::Table TableClasse;
 
+// What the tables built after the classes do when a class changes. Until their units fill these the
+// change stays in the class.
+struct CrochetsClasses {
+    // The availabilities of the class follow its new calendar, and every course of the class and of
+    // its parts, over weeks 1 to 52, takes it.
+    std::function<void(uint32_t classe, uint32_t calendrier)> CalendrierModifie;
+    // With `reporter`, the groups of level `ancien` having the class or one of its parts as a
+    // component take level `nouveau`; then the forecast services of the class follow its level.
+    std::function<void(uint32_t classe, uint32_t ancien, uint32_t nouveau, bool reporter)> NiveauModifie;
+    // The groups having the class as a component follow its GEP division.
+    std::function<void(uint32_t classe)> DivisionGEPModifiee;
+};
+CrochetsClasses& CrochetsDesClasses();
+
+// The order in which a deletion clears what refers to the class; each holder registers its step
+// under its rank (cadre::InscrireEtapeSuppression on TableClasse).
+namespace RangSuppressionClasse {
+constexpr int32_t RelationsDisciplineStructurePRV = 1, ContraintesMatiereClasse = 2, Disponibilites = 3,
+                  Partitions = 4, PartiesDeClasse = 5, Conseils = 6, AssouplissementsMatiereRessource = 7,
+                  RelationsClasseMatiere = 8, RelationsClasseMEF = 9, ComposantesDeGroupe = 10, Eleves = 11,
+                  PrecisionsCours = 12, RelationsCoursRessource = 13, Cours = 14, RelationsCoursRessource2 = 15,
+                  RelationsDisciplineStructurePRV2 = 16, ServicesRepartition = 17, ServicesPrevisionnels = 18,
+                  RencontresParents = 19, RelationsSessionsConseil = 20, Violations = 21, PrioritesGroupesSalles = 22,
+                  ModificationsRessource = 23, Publications = 24;
+} // namespace RangSuppressionClasse
+// The flag given to the deletion under way (the partitions, class parts and students take it).
+bool DrapeauSuppressionClasse();
+
 void InscrireTableClasses();
+// The classes' share of the deletion and uses of the levels.
+void InscrireClassesDansNiveaux();
 void DeclarerTableClasse(TNetBase& base);
 void CreerClassesParDefaut();
 
@@ -78,6 +108,64 @@ bool AjouterClasse();
 // The name cut to 16 characters; false when it is taken (case ignored). A class without level gets
 // the default level its name designates.
 bool CreerClasse(std::string_view nom);
+
+// ---- Setters of the current class (false on the placeholder unless said, on a missing record, on a
+// reference that does not exist, on a name taken) and their forms on a class ----
+bool ModifierNomClasseCourante(std::string_view nom);
+bool ModifierInfosClasseCourante(std::string_view infos);
+bool ModifierEffectifClasseCourante(int32_t effectif);
+bool ModifierTravailEnDemiJourneeClasseCourante(bool demiJournee);
+// A maximum of the day caps those of the morning and the afternoon.
+bool ModifierMaxHeuresParJourClasseCourante(uint32_t pas);
+bool ModifierMaxHeuresMatinClasseCourante(uint32_t pas);
+bool ModifierMaxHeuresApresMidiClasseCourante(uint32_t pas);
+bool ModifierMaxMatinsTravaillesClasseCourante(uint32_t nombre);
+bool ModifierMaxApresMidisTravaillesClasseCourante(uint32_t nombre);
+// The placeholder too for the calendar, level, main teachers, GEP division and school.
+bool ModifierCalendrierClasseCourante(uint32_t calendrier);
+bool ModifierNiveauClasseCourante(uint32_t niveau, bool reporter);
+// The first slot is filled first: a placeholder or a repeat of the second moves the second up.
+bool ModifierProfPrincipalClasseCourante(uint32_t professeur);
+bool ModifierProfPrincipal2ClasseCourante(uint32_t professeur);
+bool ModifierDivisionGEPClasseCourante(uint32_t division);
+bool ModifierNomDivisionGEPClasseCourante(std::string_view nom);
+bool ModifierEtablissementClasseCourante(uint32_t etablissement);
+// Capped at the days of the week of the grid.
+bool ModifierNombreJoursEcourtesMatinClasseCourante(uint32_t jours);
+bool ModifierNombreJoursEcourtesApresMidiClasseCourante(uint32_t jours);
+// Kept below the steps of a day.
+bool ModifierPasJoursEcourtesMatinClasseCourante(uint32_t pas);
+bool ModifierPasJoursEcourtesApresMidiClasseCourante(uint32_t pas);
+
+bool ModifierTravailEnDemiJourneeClasse(uint32_t classe, bool demiJournee);
+bool ModifierMaxHeuresParJourClasse(uint32_t classe, uint32_t pas);
+bool ModifierMaxHeuresMatinClasse(uint32_t classe, uint32_t pas);
+bool ModifierMaxHeuresApresMidiClasse(uint32_t classe, uint32_t pas);
+bool ModifierMaxMatinsTravaillesClasse(uint32_t classe, uint32_t nombre);
+bool ModifierMaxApresMidisTravaillesClasse(uint32_t classe, uint32_t nombre);
+bool ModifierNombreJoursEcourtesMatinClasse(uint32_t classe, uint32_t jours);
+bool ModifierPasJoursEcourtesMatinClasse(uint32_t classe, uint32_t pas);
+bool ModifierNombreJoursEcourtesApresMidiClasse(uint32_t classe, uint32_t jours);
+bool ModifierPasJoursEcourtesApresMidiClasse(uint32_t classe, uint32_t pas);
+
+// The list forms: the classes changed leave the list, which keeps the others (the placeholder among
+// them); true for an empty list or when one class at least changed.
+bool AppliquerAuxClassesDuTableau(TListeCardinaux& classes, const std::function<bool()>& modifier);
+bool ModifierInfosClassesDuTableau(TListeCardinaux& classes, std::string_view infos);
+bool ModifierEffectifClassesDuTableau(TListeCardinaux& classes, int32_t effectif);
+bool ModifierCalendrierClassesDuTableau(TListeCardinaux& classes, uint32_t calendrier);
+bool ModifierEtablissementClassesDuTableau(TListeCardinaux& classes, uint32_t etablissement);
+bool ModifierNombreJoursEcourtesMatinClassesDuTableau(TListeCardinaux& classes, uint32_t jours);
+bool ModifierPasJoursEcourtesMatinClassesDuTableau(TListeCardinaux& classes, uint32_t pas);
+bool ModifierNombreJoursEcourtesApresMidiClassesDuTableau(TListeCardinaux& classes, uint32_t jours);
+bool ModifierPasJoursEcourtesApresMidiClassesDuTableau(TListeCardinaux& classes, uint32_t pas);
+
+// ---- Deletion ----
+// The placeholder goes only by force. `drapeau` is handed to the steps of the other tables.
+bool SupprimerClasseCourante(bool drapeau, bool forcer);
+bool SupprimerClassesDuTableau(TListeCardinaux& classes, bool drapeau);
+// Leaves the placeholder.
+void SupprimerToutesLesClasses(bool drapeau);
 
 // ---- Check and dump ----
 bool VerifierTableClasse(bool reparer, bool signaler);

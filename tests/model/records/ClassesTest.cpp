@@ -8,6 +8,7 @@
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
+#include "framework/time/ListeCardinaux.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/records/Classes.h"
 #include "model/records/Niveaux.h"
@@ -20,6 +21,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -87,6 +89,11 @@ protected:
     CalendriersDeTest calendriers;
     vok::test::MessagesEnregistres boite;
     ClassesTest() : TablesDeTest(Slot, {&TableClasse, &TableNiveau}) {}
+    void TearDown() override
+    {
+        TablesDeTest::TearDown();
+        InscrireClassesDansNiveaux();
+    }
 
     void SetUp() override
     {
@@ -307,6 +314,196 @@ TEST_F(ClassesTest, Traces)
                   "Calendrier : Libelle = 'C1';\r\n"
                   "Niveau : Libelle = '" + LibelleNiveauParDefaut(1) + "';\r\n"
                   "Professeur : Nom = 'Durand';");
+}
+
+TEST_F(ClassesTest, SettersTableOfCases)
+{
+    ASSERT_TRUE(CreerClasse("5A"));
+    const uint32_t a = Classe("5A"), sansNom = ClasseSansNom();
+    ASSERT_TRUE(CreerProfesseur("Martin", "Anne"));
+    ASSERT_TRUE(ChercherProfesseurParNom("Martin", "Anne"));
+    const uint32_t martin = XiNumeroCourant(cadre::Article<TProfesseur>(TableProfesseur));
+    const uint32_t cap = [] {
+        EXPECT_TRUE(CreerNiveau("CAP"));
+        return NiveauParDefautDeNom("") == 0 && ChercherNiveauParLibelle("CAP")
+                   ? XiNumeroCourant(cadre::Article<TNiveau>(TableNiveau))
+                   : 0u;
+    }();
+
+    struct Cas {
+        const char* nom;
+        bool surSansNom; // also taken by the placeholder
+        std::function<bool()> modifier;
+        std::function<bool(const TClasse&)> verifier;
+    };
+    const Cas cas[] = {
+        {"calendrier", true, [] { return ModifierCalendrierClasseCourante(2); },
+         [](const TClasse& c) { return c.Calendrier == 2; }},
+        {"niveau", true, [&] { return ModifierNiveauClasseCourante(cap, false); },
+         [&](const TClasse& c) { return c.Niveau == cap; }},
+        {"professeur principal", true, [&] { return ModifierProfPrincipalClasseCourante(durand); },
+         [&](const TClasse& c) { return c.ProfPrincipal == durand; }},
+        {"division GEP", true, [] { return ModifierDivisionGEPClasseCourante(0); },
+         [](const TClasse& c) { return c.DivisionGEP == 0; }},
+        {"établissement", true, [] { return ModifierEtablissementClasseCourante(EtablissementParDefaut()); },
+         [](const TClasse& c) { return c.Etablissement == EtablissementParDefaut(); }},
+        {"nom", false, [] { return ModifierNomClasseCourante("5B"); },
+         [](const TClasse& c) { return cadre::LireTexte(&c, offsetof(TClasse, Nom), 17) == "5B"; }},
+        {"effectif", false, [] { return ModifierEffectifClasseCourante(30); },
+         [](const TClasse& c) { return c.Effectif == 30; }},
+        {"infos", false, [] { return ModifierInfosClasseCourante("Bilangue"); },
+         [](const TClasse& c) { return cadre::LireTexte(&c, offsetof(TClasse, Infos), 41) == "Bilangue"; }},
+        {"limite", false, [] { return ModifierMaxMatinsTravaillesClasseCourante(4); },
+         [](const TClasse& c) { return c.MaxMatinsTravailles == 4; }},
+        {"jours écourtés", false, [] { return ModifierNombreJoursEcourtesMatinClasseCourante(2); },
+         [](const TClasse& c) { return c.NombreJoursEcourtesMatin == 2; }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        for (uint32_t classe : {a, sansNom}) {
+            ASSERT_TRUE(cadre::Chercher(TableClasse, classe));
+            const size_t pile = PileDesTraitements().Nombre();
+            const bool attendu = classe == a || c.surSansNom;
+            EXPECT_EQ(c.modifier(), attendu);
+            EXPECT_EQ(PileDesTraitements().Nombre(), pile);
+            ASSERT_TRUE(cadre::Chercher(TableClasse, classe));
+            EXPECT_EQ(c.verifier(*Courante()), attendu);
+        }
+    }
+
+    // Names are unique whatever the case; references must exist.
+    ASSERT_TRUE(CreerClasse("5C"));
+    ASSERT_TRUE(ChercherClasseDeNom("5C"));
+    EXPECT_FALSE(ModifierNomClasseCourante("5b"));
+    EXPECT_FALSE(ModifierCalendrierClasseCourante(9));
+    EXPECT_FALSE(ModifierNiveauClasseCourante(99, false));
+    EXPECT_FALSE(ModifierProfPrincipalClasseCourante(99));
+    EXPECT_FALSE(ModifierDivisionGEPClasseCourante(99));
+    EXPECT_FALSE(ModifierEtablissementClasseCourante(99));
+
+    // A day maximum caps the half-days; 0 caps nothing.
+    const uint32_t c5 = Classe("5C");
+    ASSERT_TRUE(ModifierMaxHeuresMatinClasse(c5, 8));
+    ASSERT_TRUE(ModifierMaxHeuresApresMidiClasse(c5, 5));
+    ASSERT_TRUE(ModifierMaxHeuresParJourClasse(c5, 6));
+    ASSERT_TRUE(cadre::Chercher(TableClasse, c5));
+    EXPECT_EQ(V(Courante()->MaxHeuresMatin), 6u);
+    EXPECT_EQ(V(Courante()->MaxHeuresApresMidi), 5u);
+    ASSERT_TRUE(ModifierMaxHeuresParJourClasseCourante(0));
+    ASSERT_TRUE(ModifierMaxHeuresMatinClasseCourante(9));
+    EXPECT_EQ(V(Courante()->MaxHeuresMatin), 9u);
+    ASSERT_TRUE(ModifierMaxHeuresParJourClasseCourante(7));
+    ASSERT_TRUE(ModifierMaxHeuresMatinClasseCourante(8));
+    EXPECT_EQ(V(Courante()->MaxHeuresMatin), 7u);
+
+    // Shortened days within the grid: 5 days, 20 steps a day.
+    ASSERT_TRUE(ModifierNombreJoursEcourtesMatinClasseCourante(9));
+    ASSERT_TRUE(ModifierPasJoursEcourtesMatinClasseCourante(25));
+    ASSERT_TRUE(ModifierNombreJoursEcourtesApresMidiClasseCourante(5));
+    ASSERT_TRUE(ModifierPasJoursEcourtesApresMidiClasseCourante(20));
+    EXPECT_EQ(V(Courante()->NombreJoursEcourtesMatin), 5u);
+    EXPECT_EQ(V(Courante()->PasJoursEcourtesMatin), 19u);
+    EXPECT_EQ(V(Courante()->NombreJoursEcourtesApresMidi), 5u);
+    EXPECT_EQ(V(Courante()->PasJoursEcourtesApresMidi), 19u);
+    ASSERT_TRUE(ModifierPasJoursEcourtesApresMidiClasseCourante(19));
+    EXPECT_EQ(V(Courante()->PasJoursEcourtesApresMidi), 19u);
+
+    // The first main teacher is filled first.
+    ASSERT_TRUE(ModifierProfPrincipal2ClasseCourante(durand));
+    EXPECT_EQ(V(Courante()->ProfPrincipal), durand);
+    ASSERT_TRUE(ModifierProfPrincipal2ClasseCourante(martin));
+    EXPECT_EQ(V(Courante()->ProfPrincipal2), martin);
+    ASSERT_TRUE(ModifierProfPrincipalClasseCourante(ProfesseurSansNom()));
+    EXPECT_EQ(V(Courante()->ProfPrincipal), martin);
+    EXPECT_EQ(V(Courante()->ProfPrincipal2), ProfesseurSansNom());
+    ASSERT_TRUE(ModifierProfPrincipal2ClasseCourante(durand));
+    ASSERT_TRUE(ModifierProfPrincipalClasseCourante(durand));
+    EXPECT_EQ(V(Courante()->ProfPrincipal), durand);
+    EXPECT_EQ(V(Courante()->ProfPrincipal2), ProfesseurSansNom());
+}
+
+TEST_F(ClassesTest, ListFormsAndNotifications)
+{
+    ASSERT_TRUE(CreerClasse("A"));
+    ASSERT_TRUE(CreerClasse("B"));
+    const uint32_t a = Classe("A"), b = Classe("B"), sansNom = ClasseSansNom();
+    TListeCardinaux liste{};
+    InitialiserListeCardinaux(liste);
+    for (uint32_t n : {a, sansNom, b})
+        AjouterDansListeTriee(n, liste);
+    EXPECT_TRUE(ModifierInfosClassesDuTableau(liste, "Option"));
+    ASSERT_EQ(liste.Nombre, 1u);
+    EXPECT_EQ(liste.Elements[0], sansNom);
+    EXPECT_EQ(InfosClasse(a), "Option");
+    EXPECT_EQ(InfosClasse(b), "Option");
+    EXPECT_FALSE(ModifierInfosClassesDuTableau(liste, "Option"));
+    LibererListeCardinaux(liste);
+    TListeCardinaux vide{};
+    InitialiserListeCardinaux(vide);
+    EXPECT_TRUE(ModifierEffectifClassesDuTableau(vide, 3));
+    EXPECT_TRUE(ModifierEtablissementClassesDuTableau(vide, 99));
+
+    std::vector<std::pair<uint32_t, uint32_t>> calendriersDonnes;
+    std::vector<std::vector<uint32_t>> niveauxDonnes;
+    CrochetsClasses crochets;
+    crochets.CalendrierModifie = [&](uint32_t c, uint32_t k) { calendriersDonnes.emplace_back(c, k); };
+    crochets.NiveauModifie = [&](uint32_t c, uint32_t ancien, uint32_t nouveau, bool reporter) {
+        niveauxDonnes.push_back({c, ancien, nouveau, reporter ? 1u : 0u});
+    };
+    TInstallationCrochet installation(CrochetsDesClasses(), crochets);
+    ASSERT_TRUE(ChercherClasseDeNom("A"));
+    ASSERT_TRUE(ModifierCalendrierClasseCourante(1));
+    const uint32_t sixieme = NiveauParDefautDeNom("6");
+    ASSERT_TRUE(ModifierNiveauClasseCourante(sixieme, true));
+    ASSERT_TRUE(ModifierNiveauClasseCourante(sixieme, true)); // unchanged: nothing told
+    EXPECT_EQ(calendriersDonnes, (std::vector<std::pair<uint32_t, uint32_t>>{{a, 1}}));
+    EXPECT_EQ(niveauxDonnes, (std::vector<std::vector<uint32_t>>{{a, 0, sixieme, 1}}));
+}
+
+TEST_F(ClassesTest, DeletionRunsItsStepsInOrderAndKeepsThePlaceholder)
+{
+    std::vector<int32_t> ordre;
+    std::vector<bool> drapeaux;
+    for (int32_t rang = 24; rang >= 1; --rang)
+        cadre::InscrireEtapeSuppression(TableClasse, rang, [&, rang](uint32_t) {
+            ordre.push_back(rang);
+            drapeaux.push_back(DrapeauSuppressionClasse());
+        });
+    ASSERT_TRUE(CreerClasse("A"));
+    ASSERT_TRUE(ChercherClasseDeNom("A"));
+    ASSERT_TRUE(SupprimerClasseCourante(true, false));
+    std::vector<int32_t> attendu;
+    for (int32_t rang = 1; rang <= 24; ++rang)
+        attendu.push_back(rang);
+    EXPECT_EQ(ordre, attendu);
+    EXPECT_EQ(drapeaux, std::vector<bool>(24, true));
+    EXPECT_FALSE(DrapeauSuppressionClasse());
+    EXPECT_EQ(attendu.back(), RangSuppressionClasse::Publications);
+
+    ASSERT_TRUE(CreerClasse("B"));
+    ASSERT_TRUE(CreerClasse("C"));
+    ASSERT_TRUE(ChercherClasseSansNom());
+    EXPECT_FALSE(SupprimerClasseCourante(false, false));
+    SupprimerToutesLesClasses(false);
+    EXPECT_EQ(NombreDeClasses(), 1u);
+    EXPECT_NE(ClasseSansNom(), 0u);
+
+    // A level deleted leaves its classes without level.
+    ASSERT_TRUE(CreerClasse("6A"));
+    const uint32_t sixieme = NiveauParDefautDeNom("6");
+    ASSERT_EQ(NiveauClasse(Classe("6A")), sixieme);
+    ASSERT_TRUE(cadre::Chercher(TableNiveau, sixieme));
+    EXPECT_EQ(NiveauCourantUtilise(0xFFFF), UtilisationNiveau::ParDefaut | UtilisationNiveau::Classes);
+    ASSERT_TRUE(CreerNiveau("CAP"));
+    ASSERT_TRUE(ChercherNiveauParLibelle("CAP"));
+    const uint32_t cap = XiNumeroCourant(cadre::Article<TNiveau>(TableNiveau));
+    ASSERT_TRUE(ChercherClasseDeNom("6A"));
+    ASSERT_TRUE(ModifierNiveauClasseCourante(cap, false));
+    ASSERT_TRUE(cadre::Chercher(TableNiveau, cap));
+    // Used by a class: deleted all the same, the class detached first.
+    EXPECT_EQ(NiveauCourantUtilise(0xFFFF), UtilisationNiveau::Classes);
+    ASSERT_TRUE(SupprimerNiveauCourant(false));
+    EXPECT_EQ(NiveauClasse(Classe("6A")), 0u);
 }
 
 } // namespace test_classes

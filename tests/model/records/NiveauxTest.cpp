@@ -10,6 +10,7 @@
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/records/Classes.h"
 #include "model/records/Niveaux.h"
 #include "support/TablesDeTest.h"
 
@@ -23,6 +24,12 @@ class NiveauxTest : public vok::test::TablesDeTest {
 protected:
     static constexpr int32_t Slot = 26;
     NiveauxTest() : TablesDeTest(Slot, {&TableNiveau}) {}
+    void TearDown() override
+    {
+        TablesDeTest::TearDown();
+        // The classes' share of the levels' cascades, as the start-up left it.
+        InscrireClassesDansNiveaux();
+    }
 
     static std::vector<std::string> Libelles()
     {
