@@ -13,6 +13,7 @@
 #include "model/courses/EtatsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/ParcoursRessources.h"
+#include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
 #include "model/records/WinMatiere.h"
 #include "framework/base/AfficherMessage.h"
@@ -408,6 +409,9 @@ std::vector<CrochetVu> CrochetsApresDemarrage()
         CROCHET(CrochetsDesDivisionsGEP(), DivisionsDuGroupeGEP),
         CROCHET(CrochetsDesDivisionsGEP(), UtiliseeParClasse),
         CROCHET(CrochetsDesDivisionsGEP(), NommerDansClasses),
+        CROCHET(CrochetsDesClasses(), CalendrierModifie),
+        CROCHET(CrochetsDesClasses(), NiveauModifie),
+        CROCHET(CrochetsDesClasses(), DivisionGEPModifiee),
     };
 }
 
@@ -652,6 +656,9 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDuParcoursRessources().PartiesDeClasseCourante", "les groupes, les classes et les parties de classe"},
     {"CrochetsDuParcoursRessources().ClasseDeLaPartieCourante", "les groupes, les classes et les parties de classe"},
     {"CrochetsDuParcoursRessources().PartiesLiees", "les groupes, les classes et les parties de classe"},
+    {"CrochetsDesClasses().CalendrierModifie", "les cours et les disponibilités"},
+    {"CrochetsDesClasses().NiveauModifie", "les groupes et le prévisionnel"},
+    {"CrochetsDesClasses().DivisionGEPModifiee", "les groupes"},
     {"CrochetsDesEtatsCours().ListerCoursDeRelationsMatiere", "les cours et les ressources"},
     {"CrochetsDesEtatsCours().NombreRessourcesDeGenre", "les cours et les ressources"},
     {"CrochetsDesEtatsCours().RelationPartielle", "les cours et les ressources"},
