@@ -178,8 +178,7 @@ std::string TracerCalendrierExterne(uint32_t calendrier, int32_t indentation)
     const auto& c = CrochetsDesCalendriers();
     if (!c.TracerCalendrier)
         return TexteInconnu("Calendrier", indentation, calendrier, "");
-    // Its word is wider than the indentation of a linked record: written as it comes.
-    return c.TracerCalendrier(calendrier);
+    return std::string(size_t(indentation > 0 ? indentation : 0), ' ') + c.TracerCalendrier(calendrier);
 }
 std::string TracerNiveauExterne(uint32_t niveau, int32_t indentation)
 {

@@ -311,9 +311,9 @@ TEST_F(ClassesTest, Traces)
     EXPECT_EQ(TracerClasse(c, (1u << 11) | (1u << 12) | (1u << 13) | (1u << 15), "", true, true),
               "Classe : Calendrier = 101; Niveau = 1; ProfPrincipal = " + std::to_string(IdentProfesseur(durand)) +
                   "; DivisionGEP = 0;\r\n"
-                  "Calendrier : Libelle = 'C1';\r\n"
-                  "Niveau : Libelle = '" + LibelleNiveauParDefaut(1) + "';\r\n"
-                  "Professeur : Nom = 'Durand';");
+                  "  Calendrier : Libelle = 'C1';\r\n"
+                  "  Niveau : Libelle = '" + LibelleNiveauParDefaut(1) + "';\r\n"
+                  "  Professeur : Nom = 'Durand';");
 }
 
 TEST_F(ClassesTest, SettersTableOfCases)
@@ -442,6 +442,7 @@ TEST_F(ClassesTest, ListFormsAndNotifications)
     InitialiserListeCardinaux(vide);
     EXPECT_TRUE(ModifierEffectifClassesDuTableau(vide, 3));
     EXPECT_TRUE(ModifierEtablissementClassesDuTableau(vide, 99));
+    LibererListeCardinaux(vide);
 
     std::vector<std::pair<uint32_t, uint32_t>> calendriersDonnes;
     std::vector<std::vector<uint32_t>> niveauxDonnes;
