@@ -36,6 +36,7 @@
 #include "model/records/Civilites.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
+#include "model/records/Domaines.h"
 #include "model/records/Niveaux.h"
 #include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"
@@ -166,6 +167,7 @@ void InscrireEnregistrements()
     InscrireTableProfesseurs();
     InscrireTableNiveaux();
     InscrireTableClasses();
+    InscrireDomaines();
 }
 
 // What the course table answers, as far as its units are built.

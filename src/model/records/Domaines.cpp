@@ -1,0 +1,241 @@
+#include "model/records/Domaines.h"
+
+#include "datafile/NetBase.h"
+#include "model/calendar/AlternancesPeriodesCalendriers.h"
+#include "model/calendar/AnneeScolaire.h"
+#include "model/calendar/CrochetsCalendrier.h"
+#include "model/calendar/Periodes.h"
+#include "settings/InfosBase.h"
+
+namespace {
+
+constexpr int32_t DerniereSemaine = 52;
+
+struct EtatDomaines {
+    TypeDomaineHebdomadaire courantes = TypeDomaineHebdomadaire::Toutes();
+    uint32_t periode = 1;
+    TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Toutes();
+    std::array<TypeDomaineHebdomadaire, 3> calendriers{TypeDomaineHebdomadaire::Toutes(), TypeDomaineHebdomadaire::Toutes(),
+                                                       TypeDomaineHebdomadaire::Toutes()};
+    std::array<TypeDomaineHebdomadaire, 3> cloturees{};
+    // What OuvrirSemainesCalendriers put aside.
+    std::array<TypeDomaineHebdomadaire, 3> misDeCote{};
+    int32_t ouvertures = 0;
+};
+
+EtatDomaines& Etat()
+{
+    static EtatDomaines etat;
+    return etat;
+}
+
+int32_t RangBorne(int32_t rang) { return rang < 0 || rang > 2 ? 0 : rang; }
+
+int32_t Premiere(const TypeDomaineHebdomadaire& s)
+{
+    for (int32_t w = 1; w <= 55; ++w)
+        if (s.Contient(w))
+            return w;
+    return 0;
+}
+
+int32_t Derniere(const TypeDomaineHebdomadaire& s)
+{
+    for (int32_t w = 55; w >= 1; --w)
+        if (s.Contient(w))
+            return w;
+    return 0;
+}
+
+} // namespace
+
+TypeDomaineHebdomadaire& SemainesCourantes() { return Etat().courantes; }
+uint32_t& PeriodeChoisie() { return Etat().periode; }
+const TypeDomaineHebdomadaire& SemainesDeLAnneeScolaire() { return Etat().annee; }
+const TypeDomaineHebdomadaire& SemainesDesCalendriers(int32_t rang) { return Etat().calendriers[size_t(RangBorne(rang))]; }
+const TypeDomaineHebdomadaire& SemainesClotureesDesCalendriers(int32_t rang)
+{
+    return Etat().cloturees[size_t(RangBorne(rang))];
+}
+
+void InitialiserDomaines()
+{
+    Etat().courantes = TypeDomaineHebdomadaire::Toutes();
+    Etat().periode = 1;
+    InitialiserSemainesDesCalendriers();
+    CalculerSemainesDesCalendriersCourants();
+}
+
+void InitialiserSemainesAnneeScolaire() { Etat().annee = TypeDomaineHebdomadaire::Toutes(); }
+
+void CalculerSemainesAnneeScolaire()
+{
+    const int32_t n = NombreSemainesAnnee();
+    Etat().annee = n >= 1 && n <= 51 ? TypeDomaineHebdomadaire::DeA(1, n) : TypeDomaineHebdomadaire::Toutes();
+}
+
+void InitialiserSemainesDesCalendriers() { Etat().calendriers.fill(TypeDomaineHebdomadaire::Toutes()); }
+
+void CalculerSemainesDesCalendriers()
+{
+    EtatDomaines& e = Etat();
+    for (int32_t rang = 1; rang <= 2; ++rang) {
+        const uint32_t calendrier = CalendrierDeRang(rang);
+        e.calendriers[size_t(rang)] =
+            calendrier != 0 ? DomaineSemainesCalendrier(e.courantes - e.cloturees[size_t(rang)], calendrier)
+                            : TypeDomaineHebdomadaire::Toutes();
+    }
+    e.calendriers[0] = e.courantes - e.cloturees[0];
+    if (!(e.calendriers[0] == TypeDomaineHebdomadaire::Toutes()))
+        e.calendriers[0] = e.calendriers[0] & e.annee;
+}
+
+void CalculerSemainesDesCalendriersCourants()
+{
+    EtatDomaines& e = Etat();
+    e.cloturees.fill({});
+    for (int32_t rang = 1; rang <= 2; ++rang) {
+        const uint32_t calendrier = CalendrierDeRang(rang);
+        if (calendrier == 0)
+            continue;
+        PourChaquePeriodeCalendrier(
+            calendrier,
+            [&] {
+                if (EstClotureePeriodeCourante())
+                    e.cloturees[size_t(rang)] = e.cloturees[size_t(rang)] | DomaineSemainesPeriode(PeriodeCourante());
+                return 0;
+            },
+            nullptr, true, false);
+        e.cloturees[0] = e.cloturees[0] | e.cloturees[size_t(rang)];
+    }
+}
+
+TypeDomaineHebdomadaire SemainesOuvertesCalendrier(uint32_t calendrier, const TypeDomaineHebdomadaire& semaines,
+                                                   bool sansCloturees)
+{
+    TypeDomaineHebdomadaire resultat = DomaineSemainesCalendrier(semaines, calendrier);
+    if (!sansCloturees)
+        return resultat;
+    if (calendrier != 0) {
+        const int32_t rang = RangCalendrier(calendrier);
+        return rang >= 1 && rang <= 2 ? resultat - Etat().cloturees[size_t(rang)] : resultat;
+    }
+    // Closed in every calendar of the base.
+    TypeDomaineHebdomadaire partout = TypeDomaineHebdomadaire::Toutes();
+    bool unCalendrier = false;
+    for (int32_t rang = 1; rang <= 2; ++rang)
+        if (CalendrierDeRang(rang) != 0) {
+            partout = partout & Etat().cloturees[size_t(rang)];
+            unCalendrier = true;
+        }
+    return unCalendrier ? resultat - partout : resultat;
+}
+
+int32_t NombreDeSemainesOuvrees(const TypeDomaineHebdomadaire& semaines)
+{
+    const TypeDomaineHebdomadaire ouvrees = semaines - InfosBase().SemainesFeriees;
+    int32_t n = 0;
+    for (int32_t w = 1; w <= DerniereSemaine; ++w)
+        n += ouvrees.Contient(w) ? 1 : 0;
+    return n;
+}
+
+double ProportionDansSemainesCourantes(const TypeDomaineHebdomadaire& semaines)
+{
+    const int32_t total = NombreDeSemainesOuvrees(Etat().courantes);
+    return total == 0 ? 0.0 : double(NombreDeSemainesOuvrees(semaines & Etat().courantes)) / double(total);
+}
+
+bool DecalerSemaines(TypeDomaineHebdomadaire& semaines, int32_t decalage, int32_t derniere, bool etendre,
+                     int32_t limite)
+{
+    if (semaines == TypeDomaineHebdomadaire::Toutes())
+        return true;
+    if (limite >= 1 && semaines == TypeDomaineHebdomadaire::DeA(1, limite)) {
+        semaines = TypeDomaineHebdomadaire::DeA(1, derniere - decalage);
+        return !semaines.EstVide();
+    }
+    const int32_t premiere = Premiere(semaines), fin = Derniere(semaines);
+    if (decalage >= fin || derniere < premiere) {
+        semaines = {};
+        return false;
+    }
+    TypeDomaineHebdomadaire resultat;
+    for (int32_t w = premiere; w <= fin; ++w)
+        if (semaines.Contient(w) && w - decalage >= 1 && w - decalage <= derniere - decalage)
+            resultat.Inclure(w - decalage);
+    if (etendre) {
+        if (decalage < 0 && premiere == 1)
+            for (int32_t w = 1; w <= -decalage; ++w)
+                resultat.Inclure(w);
+        if (fin == limite && limite < derniere)
+            for (int32_t w = limite - decalage; w <= derniere - decalage; ++w)
+                resultat.Inclure(w);
+    }
+    semaines = resultat;
+    return !resultat.EstVide();
+}
+
+std::array<TypeDomaineHebdomadaire, 3> SemainesDeTableauHebdomadaire(const std::array<bool, 52>& drapeaux)
+{
+    std::array<TypeDomaineHebdomadaire, 3> s{TypeDomaineHebdomadaire::Toutes(), {}, {}};
+    for (int32_t w = 1; w <= DerniereSemaine; ++w)
+        s[drapeaux[size_t(w - 1)] ? 1 : 2].Inclure(w);
+    return s;
+}
+
+std::array<TypeDomaineHebdomadaire, 3> DecalerSemainesAlternance(int32_t premiere, int32_t derniere, int32_t limite)
+{
+    const TypeInfosBase& infos = InfosBase();
+    std::array<TypeDomaineHebdomadaire, 3> s{TypeDomaineHebdomadaire::Toutes() - infos.SemainesFeriees, {}, {}};
+    const int32_t d = premiere - 1;
+    const TypeDomaineHebdomadaire* sources[2] = {&infos.SemainesQ1, &infos.SemainesQ2};
+    for (int32_t i = 0; i < 2; ++i)
+        for (int32_t w = 1; w <= 55; ++w)
+            if (sources[i]->Contient(w) && w - d >= 1 && w - d <= derniere - d)
+                s[size_t(i + 1)].Inclure(w - d);
+    // The set that comes first in the base opens the new weeks; without either, the parity of the start.
+    const int32_t a = Premiere(infos.SemainesQ1), b = Premiere(infos.SemainesQ2);
+    const size_t premier = a != 0 && (b == 0 || a < b) ? 1 : b != 0 ? 2 : premiere % 2 != 0 ? 1 : 2;
+    auto remplir = [&](int32_t de, int32_t a_) {
+        size_t cible = premier;
+        for (int32_t w = de; w <= a_; ++w) {
+            if (w >= 1 && w <= DerniereSemaine)
+                s[cible].Inclure(w);
+            cible = cible == 1 ? 2 : 1;
+        }
+    };
+    if (d < 0)
+        remplir(1, -d);
+    if (limite < derniere)
+        remplir(limite - d + 1, derniere - d);
+    return s;
+}
+
+void InscrireDomaines()
+{
+    auto& cours = CrochetsDesCours();
+    // Computed at each call: the dates may change without telling.
+    cours.SemainesAnneeScolaire = [] {
+        CalculerSemainesAnneeScolaire();
+        return Etat().annee;
+    };
+    cours.OuvrirSemainesCalendriers = [] {
+        EtatDomaines& e = Etat();
+        if (e.ouvertures++ == 0)
+            e.misDeCote = e.calendriers;
+        e.calendriers.fill(TypeDomaineHebdomadaire::Toutes());
+    };
+    cours.RestaurerSemainesCalendriers = [] {
+        EtatDomaines& e = Etat();
+        if (e.ouvertures > 0 && --e.ouvertures == 0)
+            e.calendriers = e.misDeCote;
+    };
+    CrochetsDeLAnneeScolaire().CalculerSemainesAnnee = CalculerSemainesAnneeScolaire;
+    CrochetsDeLaBase().ApresCreation.push_back(InitialiserDomaines);
+    CrochetsDeLaBase().ApresChargement.push_back([] {
+        InitialiserDomaines();
+        CalculerSemainesAnneeScolaire();
+        return true;
+    });
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+// The week sets the displays show and that edits use by default, and the week sets of the calendars
+// of the current base (at most two calendars), with the computations that depend on them.
+
+#include "framework/time/Semaines.h"
+
+#include <array>
+#include <cstdint>
+
+TypeDomaineHebdomadaire& SemainesCourantes();
+uint32_t& PeriodeChoisie();
+// Weeks 1 to the week of the year's last day, 1 to 52 when that is above 51.
+const TypeDomaineHebdomadaire& SemainesDeLAnneeScolaire();
+// Rank 0: the resources without calendar; 1 and 2: the calendars of that rank.
+const TypeDomaineHebdomadaire& SemainesDesCalendriers(int32_t rang);
+// Rank 1 and 2: the weeks of the closed periods of the calendar; 0: their union.
+const TypeDomaineHebdomadaire& SemainesClotureesDesCalendriers(int32_t rang);
+
+void InitialiserDomaines();
+void InitialiserSemainesAnneeScolaire();
+void CalculerSemainesAnneeScolaire();
+void InitialiserSemainesDesCalendriers();
+void CalculerSemainesDesCalendriers();
+void CalculerSemainesDesCalendriersCourants();
+
+// The weeks of the set covered by the calendar's periods, less its closed weeks when asked; without
+// calendar, less the weeks closed in every calendar.
+TypeDomaineHebdomadaire SemainesOuvertesCalendrier(uint32_t calendrier, const TypeDomaineHebdomadaire& semaines,
+                                                   bool sansCloturees);
+// The weeks of the set outside the holiday weeks of the base.
+int32_t NombreDeSemainesOuvrees(const TypeDomaineHebdomadaire& semaines);
+double ProportionDansSemainesCourantes(const TypeDomaineHebdomadaire& semaines);
+
+// A week set moved at a change of school year: week w becomes w - decalage within 1 to
+// derniere - decalage; weeks 1 to 52 stay, weeks 1 to `limite` become 1 to derniere - decalage; with
+// `etendre` the new weeks at either end follow a set that reached them. False when nothing remains.
+bool DecalerSemaines(TypeDomaineHebdomadaire& semaines, int32_t decalage, int32_t derniere, bool etendre,
+                     int32_t limite);
+// Weeks 1 to 52, the weeks flagged, the others.
+std::array<TypeDomaineHebdomadaire, 3> SemainesDeTableauHebdomadaire(const std::array<bool, 52>& drapeaux);
+// The base's working weeks and its week A and week B sets moved to a year starting at week
+// `premiere` of the old one; the weeks new at either end take A and B in turn.
+std::array<TypeDomaineHebdomadaire, 3> DecalerSemainesAlternance(int32_t premiere, int32_t derniere, int32_t limite);
+
+// Installs the week sets in the hooks of the calendars, the school year and the base.
+void InscrireDomaines();
