@@ -409,6 +409,21 @@ protected:
     virtual void GlisserSuit(const QPoint& pointEcran);
     virtual void GlisserFini();
 
+    // The editing loops: filling the creation row, changing the cells of a row, column after column
+    // through the columns' edit routines. Without column definitions the owner does the rest.
+    void EditerCreation(TListCoord cellule);
+    void EditerModification(TListCoord cellule);
+    // What the loops know of the columns (the string list answers).
+    virtual int32_t NombreColonnesDefinies() const { return 0; }
+    // The column number at an entry position (from 1), -1 beyond.
+    virtual int32_t ColonneEnSaisie(int32_t position) const;
+    // The grid column showing a column number, -1 when hidden.
+    virtual int32_t ColonneGrilleDe(int32_t numero) const;
+    // Whether the cell's column is shown, has an edit routine and may be changed.
+    virtual bool CelluleEditable(int32_t colonneGrille) const;
+    virtual void AppelerRoutineSaisie(int32_t colonneGrille, int32_t ligne, TypeToucheDeValidation& finale,
+                                      bool& continuer);
+
 private:
     void Peindre(QPainter& peintre, const QRect& clip);
     void PeindreLignes(QPainter& peintre, const TInfosDessinListe& infos, int32_t x0, int32_t y0, int32_t x1,

@@ -3,6 +3,7 @@
 #include "controls/Saisies.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
@@ -263,15 +264,9 @@ void TVokCustomList::mousePressEvent(QMouseEvent* e)
         if (cellule.X < 0 || cellule.Y < 0 || y >= infos.Vert.LimiteGrille)
             return;
         if (cellule.X < FFixedCols || cellule.Y < FFixedRows) {
-            if (EstLigneCreation(cellule.Y)) {
-                if (Editable && PeutCreer(cellule)) {
-                    // Without a column to fill, the owner takes over from the creation row.
-                    ViderSelectionEtRedessiner();
-                    FModeEdition = ModeCreation;
-                    AllerA(cellule.X, cellule.Y, true);
-                } else if (OnClick) {
-                    OnClick(this);
-                }
+            if (EstLigneCreation(cellule.Y) && Editable) {
+                EditerCreation(cellule);
+                return;
             } else if (cellule.X < FFixedCols && cellule.Y >= FFixedRows && (FOptions & goRowMoving) != 0) {
                 FEtatGrille = TEtatGrille::gsRowMoving;
                 FIndexDeplacement = FPositionDeplacement = cellule.Y;
@@ -593,4 +588,250 @@ bool TVokCustomList::RechercherFrappe(QKeyEvent* e)
         FTamponRecherche = garde; // the search goes on from the new row
     }
     return true;
+}
+
+// --- Editing loops -------------------------------------------------------------------------------
+
+namespace {
+
+// Set while an edit routine of any list runs.
+bool RoutineDeListeEnCours = false;
+
+// Offsets after an edited cell when the owner gives none: the creation loop moves along the entry
+// order, the modification loop over the shown columns and the rows.
+TListCoord DecalageParDefaut(TypeToucheDeValidation touche, bool creation)
+{
+    using TV = TypeToucheDeValidation;
+    switch (touche) {
+    case TV::tvRetour: return creation ? TListCoord{1, 0} : TListCoord{0, 1};
+    case TV::tvTabulationAvant:
+    case TV::tvFin:
+    case TV::tvFlecheDroite: return creation ? TListCoord{0, 0} : TListCoord{1, 0};
+    case TV::tvTabulationArriere:
+    case TV::tvDebut:
+    case TV::tvFlecheGauche: return creation ? TListCoord{0, 0} : TListCoord{-1, 0};
+    case TV::tvFlecheHaut:
+    case TV::tvPageHaut: return creation ? TListCoord{0, 0} : TListCoord{0, -1};
+    case TV::tvFlecheBas:
+    case TV::tvPageBas: return creation ? TListCoord{0, 0} : TListCoord{0, 1};
+    default: return {0, 0};
+    }
+}
+
+} // namespace
+
+bool RoutineSaisieDeListeEnCours()
+{
+    return RoutineDeListeEnCours;
+}
+
+int32_t TVokCustomList::ColonneEnSaisie(int32_t position) const
+{
+    (void)position;
+    return -1;
+}
+
+int32_t TVokCustomList::ColonneGrilleDe(int32_t numero) const
+{
+    (void)numero;
+    return -1;
+}
+
+bool TVokCustomList::CelluleEditable(int32_t colonneGrille) const
+{
+    (void)colonneGrille;
+    return false;
+}
+
+void TVokCustomList::AppelerRoutineSaisie(int32_t colonneGrille, int32_t ligne, TypeToucheDeValidation& finale,
+                                          bool& continuer)
+{
+    (void)colonneGrille;
+    (void)ligne;
+    (void)finale;
+    (void)continuer;
+}
+
+namespace {
+
+// Runs one edit routine with the flags up, put back on every exit.
+struct DrapeauxEdition {
+    bool& Edition;
+    bool Ancien;
+    explicit DrapeauxEdition(bool& edition) : Edition(edition), Ancien(RoutineDeListeEnCours)
+    {
+        Edition = true;
+        RoutineDeListeEnCours = true;
+    }
+    ~DrapeauxEdition()
+    {
+        RoutineDeListeEnCours = Ancien;
+    }
+};
+
+} // namespace
+
+void TVokCustomList::EditerCreation(TListCoord cellule)
+{
+    if (!PeutCreer(cellule)) {
+        if (OnClick)
+            OnClick(this);
+        return;
+    }
+    if (NombreColonnesDefinies() == 0) {
+        ViderSelectionEtRedessiner();
+        FModeEdition = ModeCreation;
+        AllerA(cellule.X, cellule.Y, true);
+        return;
+    }
+    const QPointer<TVokCustomList> vivante(this);
+    const TListCoord memo = FCourant;
+    FModeEdition = ModeCreation;
+    FOptions = static_cast<TListOptions>((FOptions & ~goRangeSelect) | goEditing);
+    FRoutineSaisieEnCours = true;
+    bool continuer = true;
+    try {
+        while (continuer) {
+            ViderSelectionEtRedessiner();
+            int32_t k = 1;
+            bool edite = false;
+            const int32_t n = NombreColonnesDefinies();
+            while (continuer) {
+                TypeToucheDeValidation finale = TypeToucheDeValidation::tvRetour;
+                if (k < 1 || k > n)
+                    break;
+                const int32_t numero = ColonneEnSaisie(k);
+                if (numero < 1 || numero > n)
+                    break;
+                const int32_t colonne = ColonneGrilleDe(numero);
+                if (colonne < 0 || !CelluleEditable(colonne)) {
+                    ++k; // nothing to fill there
+                    continue;
+                }
+                edite = true;
+                const int32_t ligne = FFixedRows - 1;
+                DeplacerCourant(colonne, ligne, true);
+                if (colonne >= FFixedCols && (colonne < FCoin.X || colonne > CalculerInfosDessin().Horz.DernierVisible))
+                    DeplacerCoin(std::min(colonne, CoinMaximum().X), FCoin.Y);
+                {
+                    const DrapeauxEdition drapeaux(FEditionEnCours);
+                    AppelerRoutineSaisie(colonne, ligne, finale, continuer);
+                }
+                if (vivante.isNull())
+                    return;
+                FEditionEnCours = false;
+                if (continuer) {
+                    TListCoord decalage{0, 0};
+                    if (SurContinuerEdition)
+                        SurContinuerEdition(this, {colonne, ligne}, finale, decalage);
+                    else
+                        decalage = DecalageParDefaut(finale, true);
+                    k += decalage.X;
+                }
+            }
+            if (!edite)
+                continuer = false;
+            else if (continuer && SurTerminerCreation)
+                continuer = SurTerminerCreation(this);
+            if (vivante.isNull())
+                return;
+            const TListCoord retour{std::clamp(memo.X, 0, std::max(0, FColCount - 1)),
+                                    std::clamp(memo.Y, 0, std::max(0, FRowCount - 1))};
+            if (FColCount > 0 && FRowCount > 0)
+                DeplacerCourant(retour.X, retour.Y, true);
+        }
+    } catch (...) {
+        if (!vivante.isNull()) {
+            FRoutineSaisieEnCours = false;
+            FEditionEnCours = false;
+        }
+        throw;
+    }
+    FRoutineSaisieEnCours = false;
+    if (SurTerminerEdition)
+        SurTerminerEdition(this);
+    if (vivante.isNull())
+        return;
+    FModeEdition = ModeAucun;
+    FOptions = static_cast<TListOptions>((FOptions & ~goEditing) | goRangeSelect);
+    InvaliderLigne(FFixedRows - 1);
+}
+
+void TVokCustomList::EditerModification(TListCoord cellule)
+{
+    if (!PeutModifier(cellule)) {
+        if (OnDblClick)
+            OnDblClick(this);
+        return;
+    }
+    const QPointer<TVokCustomList> vivante(this);
+    Modifier();
+    if (vivante.isNull())
+        return;
+    if (NombreColonnesDefinies() == 0) {
+        FModeEdition = ModeModification;
+        SelectionnerLigneSeule(cellule);
+        DeplacerCourant(cellule.X, cellule.Y, true);
+        return;
+    }
+    FModeEdition = ModeModification;
+    FOptions = static_cast<TListOptions>((FOptions & ~goRangeSelect) | goEditing);
+    TListCoord c = cellule;
+    bool continuer = CelluleEditable(c.X);
+    while (continuer) {
+        DeplacerCourant(c.X, c.Y, true);
+        TypeToucheDeValidation finale = TypeToucheDeValidation::tvAucune;
+        FCelluleEditee = c;
+        try {
+            const DrapeauxEdition drapeaux(FEditionEnCours);
+            FRoutineSaisieEnCours = true;
+            AppelerRoutineSaisie(c.X, c.Y, finale, continuer);
+        } catch (...) {
+            if (!vivante.isNull()) {
+                FCelluleEditee = {-1, -1};
+                FEditionEnCours = false;
+                FRoutineSaisieEnCours = false;
+            }
+            throw;
+        }
+        if (vivante.isNull())
+            return;
+        FCelluleEditee = {-1, -1};
+        FEditionEnCours = false;
+        FRoutineSaisieEnCours = false;
+        if (!continuer)
+            break;
+        TListCoord decalage{0, 0};
+        if (SurContinuerEdition)
+            SurContinuerEdition(this, c, finale, decalage);
+        else
+            decalage = DecalageParDefaut(finale, false);
+        TListCoord nouvelle{c.X + decalage.X, c.Y + decalage.Y};
+        if (nouvelle.X < 0 || nouvelle.X >= FColCount || nouvelle.Y < FFixedRows || nouvelle.Y >= FRowCount) {
+            continuer = false;
+        } else if (decalage.X == 1 || decalage.X == -1) {
+            // Columns that cannot be changed are stepped over.
+            while (nouvelle.X >= 0 && nouvelle.X < FColCount && !CelluleEditable(nouvelle.X))
+                nouvelle.X += decalage.X;
+            continuer = nouvelle.X >= 0 && nouvelle.X < FColCount;
+        } else {
+            continuer = CelluleEditable(nouvelle.X);
+        }
+        if (continuer) {
+            c = nouvelle;
+            SelectionnerLigneSeule(c);
+            DeplacerCourant(c.X, c.Y, true);
+            const TInfosDessinListe infos = CalculerInfosDessin();
+            if (c.Y < FCoin.Y || c.Y > infos.Vert.DernierVisible)
+                DeplacerCoin(FCoin.X, std::min(c.Y, CoinMaximum().Y));
+        } else if (SurTerminerEdition) {
+            SurTerminerEdition(this);
+            if (vivante.isNull())
+                return;
+        }
+    }
+    FModeEdition = ModeAucun;
+    FOptions = static_cast<TListOptions>((FOptions & ~goEditing) | goRangeSelect);
+    if (OnDblClick)
+        OnDblClick(this);
 }

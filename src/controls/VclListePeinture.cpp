@@ -571,6 +571,16 @@ void TVokCustomList::focusOutEvent(QFocusEvent* e)
 void TVokCustomList::mouseDoubleClickEvent(QMouseEvent* e)
 {
     EtatTouchesListe = {e->modifiers(), e->buttons(), true};
+    if (e->button() == Qt::LeftButton && (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0 &&
+        (FVokOptions & AvecModification) != 0 && Editable && !FRoutineSaisieEnCours) {
+        const TListCoord c = CelluleAuPoint(static_cast<int32_t>(e->position().x()), static_cast<int32_t>(e->position().y()));
+        if (c.X >= 0 && c.Y >= FFixedRows) {
+            if (!LigneEstSelectionnee(static_cast<uint32_t>(c.Y - FFixedRows + 1)))
+                SelectionnerLigneSeule(c);
+            EditerModification(c);
+            return;
+        }
+    }
     QAbstractScrollArea::mouseDoubleClickEvent(e);
     if (e->button() == Qt::LeftButton && OnDblClick)
         OnDblClick(this);

@@ -557,3 +557,35 @@ bool EstCelluleEditee(const TVokCustomList* liste, int32_t colonne, int32_t lign
 {
     return liste != nullptr && liste->CelluleEditee() == TListCoord{colonne, ligne};
 }
+
+// --- What the editing loops ask ------------------------------------------------------------------
+
+int32_t TVokStringList::ColonneEnSaisie(int32_t position) const
+{
+    if (position < 1 || position > static_cast<int32_t>(FOrdreSaisie.size()))
+        return -1;
+    return FOrdreSaisie[static_cast<size_t>(position - 1)];
+}
+
+int32_t TVokStringList::ColonneGrilleDe(int32_t numero) const
+{
+    const int32_t position = PositionVisible(numero);
+    return position > 0 ? position - 1 : -1;
+}
+
+bool TVokStringList::CelluleEditable(int32_t colonneGrille) const
+{
+    const TDefinitionColonne* d = DefinitionAffichee(colonneGrille);
+    return d != nullptr && d->RoutineSaisie && d->Modifiable;
+}
+
+void TVokStringList::AppelerRoutineSaisie(int32_t colonneGrille, int32_t ligne, TypeToucheDeValidation& finale,
+                                          bool& continuer)
+{
+    const TDefinitionColonne* d = DefinitionAffichee(colonneGrille);
+    if (d == nullptr || !d->RoutineSaisie)
+        return;
+    // A copy: the routine may change the columns.
+    const TRoutineSaisieColonne routine = d->RoutineSaisie;
+    routine(this, colonneGrille, ligne, finale, continuer);
+}

@@ -103,6 +103,12 @@ protected:
     void DrawCell(int32_t colonne, int32_t ligne, QRect rect, TListVokDrawState etat) override;
     void ColonneDeplacee(int32_t depuis, int32_t vers) override;
     void LargeursColonnesChangees() override;
+    int32_t NombreColonnesDefinies() const override { return NombreColonnes(); }
+    int32_t ColonneEnSaisie(int32_t position) const override;
+    int32_t ColonneGrilleDe(int32_t numero) const override;
+    bool CelluleEditable(int32_t colonneGrille) const override;
+    void AppelerRoutineSaisie(int32_t colonneGrille, int32_t ligne, TypeToucheDeValidation& finale,
+                              bool& continuer) override;
 
 private:
     void ReconstruireColonnes();
