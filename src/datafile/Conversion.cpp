@@ -228,6 +228,10 @@ bool GardeEtapeConversion(EtapeConversion etape, const TypeVersion& v, int32_t n
         return Avant(v, 13, 0, 5, 2);
     case E::RelationsCours13056:
         return Avant(v, 13, 0, 5, 6);
+    case E::LiensPartiesDeClasseManuels:
+        return Avant(v, 13, 0, 0, 0, 1);
+    case E::CouleursPartitions:
+        return Avant(v, 13, 0, 5, 7);
     case E::DivisionsGEPHomonymes: {
         TypeVersion programme;
         InitialiserVersionDuProgramme(programme);

@@ -95,6 +95,8 @@ enum class EtapeConversion : uint8_t {
     RelationsCoursParent,            // before 13.0.5
     SuperpositionCours,              // before 13.0.5.2
     RelationsCours13056,             // before 13.0.5.6
+    LiensPartiesDeClasseManuels,     // major below 13: links of class parts marked manual
+    CouleursPartitions,              // before 13.0.5.7: the part colours of every class again
     DivisionsGEPHomonymes,           // every base older than the program
     Nombre
 };

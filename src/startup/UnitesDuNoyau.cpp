@@ -38,6 +38,9 @@
 #include "model/records/Disciplines.h"
 #include "model/records/Domaines.h"
 #include "model/records/Niveaux.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Partitions.h"
+#include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"
 #include "model/records/Professeurs.h"
@@ -161,6 +164,9 @@ void InscrireEnregistrements()
     InscrireTableEtablissement();
     InscrireTableContrat();
     InscrireTableDivisionGEP();
+    InscrireTablePartitions();
+    InscrireTablePartiesDeClasse();
+    InscrireTableRelationsPartiesDeClasse();
     InscrireTableGroupeGEP();
     InscrireEtapeConversion(EtapeConversion::DivisionsGEPHomonymes,
                             [](const TContexteConversion&) { FusionnerDivisionsGEPHomonymes(); });

@@ -72,7 +72,7 @@ TEST_F(Conversion, StepsOfARecentBaseRunInTheTableOrder)
               (std::vector<E>{E::CoursEtAlignementsPrevisionnels, E::CoursPersonnalises, E::AlternanceParDefautDesCours,
                               E::NaturesSupport, E::Groupes13023, E::PrecisionsSalleGroupe, E::Cours13025,
                               E::RelationsCoursParent, E::SuperpositionCours, E::RelationsCours13056,
-                              E::DivisionsGEPHomonymes}));
+                              E::CouleursPartitions, E::DivisionsGEPHomonymes}));
     EXPECT_TRUE(Drapeau);
     // A 10.0.0.1 base: the major-10 steps, and none of the 13.0 ones.
     EXPECT_EQ(Executer(Version(10, 0, 0, 1)),
@@ -117,6 +117,8 @@ TEST_F(Conversion, StepsOfARecentBaseRunInTheTableOrder)
                               E::RelationsCoursParent,
                               E::SuperpositionCours,
                               E::RelationsCours13056,
+                              E::LiensPartiesDeClasseManuels,
+                              E::CouleursPartitions,
                               E::DivisionsGEPHomonymes}));
 }
 
@@ -163,6 +165,10 @@ TEST(ConversionGardes, BoundariesOfTheVersionGuards)
         {E::RelationsCoursParent, Version(13, 0, 4, 99), 0, true},
         {E::RelationsCoursParent, Version(13, 0, 5, 0), 0, false},
         {E::RelationsCours13056, Version(13, 0, 5, 6), 0, false},
+        {E::LiensPartiesDeClasseManuels, Version(12, 9, 9, 9), 0, true},
+        {E::LiensPartiesDeClasseManuels, Version(13, 0, 0, 0), 0, false}, // the major number only
+        {E::CouleursPartitions, Version(13, 0, 5, 6), 0, true},
+        {E::CouleursPartitions, Version(13, 0, 5, 7), 0, false},
         // Every base older than the program (13.0.5.7), whatever its version.
         {E::DivisionsGEPHomonymes, Version(13, 0, 5, 6), 0, true},
         {E::DivisionsGEPHomonymes, Version(13, 0, 5, 7), 0, false},

@@ -15,6 +15,8 @@
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
+#include "model/records/Partitions.h"
+#include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/WinMatiere.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
@@ -201,6 +203,12 @@ std::vector<CrochetVu> CrochetsApresDemarrage()
         CROCHET(CrochetsDesDisciplinesGEP(), Code),
         CROCHET(CrochetsDesDisciplinesGEP(), MarquerTraitee),
         CROCHET(CrochetsDesDisciplinesGEP(), Tracer),
+        CROCHET(CrochetsDesClassesDesPartitions(), ClasseDIdent),
+        CROCHET(CrochetsDesClassesDesPartitions(), IdentClasse),
+        CROCHET(CrochetsDesClassesDesPartitions(), ClasseSansNom),
+        CROCHET(CrochetsDesClassesDesPartitions(), Nom),
+        CROCHET(CrochetsDesClassesDesPartitions(), Tracer),
+        CROCHET(CrochetsDesRelationsPartiesDeClasse(), NombreDElevesCommuns),
         CROCHET(CrochetsDesMatieres(), NomenclatureDIdent),
         CROCHET(CrochetsDesMatieres(), IdentNomenclature),
         CROCHET(CrochetsDesMatieres(), TracerNomenclature),
@@ -620,6 +628,12 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDesSalles().ParcourirCoursDeSalle", "les cours et les ressources"},
     {"CrochetsDArchivage().Horloge", "l'interface (fenêtres, listes et commandes)"},
     {"CrochetsDArchivage().AjouterUnDossierDArchivage", "l'interface (fenêtres, listes et commandes)"},
+    {"CrochetsDesClassesDesPartitions().ClasseDIdent", "les classes"},
+    {"CrochetsDesClassesDesPartitions().IdentClasse", "les classes"},
+    {"CrochetsDesClassesDesPartitions().ClasseSansNom", "les classes"},
+    {"CrochetsDesClassesDesPartitions().Nom", "les classes"},
+    {"CrochetsDesClassesDesPartitions().Tracer", "les classes"},
+    {"CrochetsDesRelationsPartiesDeClasse().NombreDElevesCommuns", "les élèves des parties de classe"},
     {"CrochetsDesMatieres().NomenclatureDIdent", "les prévisions et la répartition"},
     {"CrochetsDesMatieres().IdentNomenclature", "les prévisions et la répartition"},
     {"CrochetsDesMatieres().TracerNomenclature", "les prévisions et la répartition"},
@@ -688,11 +702,8 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"table NOMENCLATURE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table RELATIONPROFESSEURPROFESSEURGEP", "l'import des données GEP"},
     {"table GROUPE", "les tables des données (ressources, matières, élèves, établissement)"},
-    {"table PARTITION", "les tables des données (ressources, matières, élèves, établissement)"},
-    {"table PARTIEDECLASSE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table SALLEGEP", "l'import des données GEP"},
     {"table RELATIONGROUPECOMPOSANTE", "les tables des données (ressources, matières, élèves, établissement)"},
-    {"table RELATIONPARTIESDECLASSE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table RELATIONNOMENCLATURENIVEAU", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table ABSENCE", "les absences"},
     {"table RELATIONMATIEREMATIEREGEP", "l'import des données GEP"},

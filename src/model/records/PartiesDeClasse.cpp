@@ -1,0 +1,515 @@
+#include "model/records/PartiesDeClasse.h"
+
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/Version.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/time/ComparaisonCles.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/Partitions.h"
+#include "model/records/RelationsPartiesDeClasse.h"
+#include "model/records/WinDivisionGEP.h"
+#include "model/records/WinMatiere.h"
+
+#include <algorithm>
+#include <cstddef>
+
+using namespace cadre;
+
+namespace {
+
+constexpr uint16_t PNom = offsetof(TPartieDeClasse, Nom), PEffectif = offsetof(TPartieDeClasse, Effectif),
+                   PHors = offsetof(TPartieDeClasse, HorsEnseignement), PClasse = offsetof(TPartieDeClasse, Classe),
+                   PPartition = offsetof(TPartieDeClasse, Partition),
+                   PDivision = offsetof(TPartieDeClasse, DivisionGEP),
+                   PNomDivision = offsetof(TPartieDeClasse, NomDivisionGEP),
+                   PGeneration = offsetof(TPartieDeClasse, GenerationAutomatique),
+                   PValeur = offsetof(TPartieDeClasse, ValeurGeneration);
+constexpr uint16_t LNom = sizeof(TPartieDeClasse::Nom), LNomDivision = sizeof(TPartieDeClasse::NomDivisionGEP);
+
+constexpr PartieCle ClePartitionNom[] = {{PPartition, 4, ComparerCardinaux}, {PNom, LNom, ComparerChainesCourtes}};
+constexpr PartieCle CleDivision[] = {{PDivision, 4, ComparerCardinaux}};
+constexpr Index IndexPartie[] = {{true, ClePartitionNom}, {false, CleDivision}};
+
+// The class is stored as its Ident and kept as its record number through the class table's hooks;
+// the generation value is a subject's Ident for kind 1 only (ApresLecture, ApresEcriture).
+#define CHAMPS_COMMUNS                                                                                                \
+    {0, 4, MembreIdent, 4}, {4, 17, PNom, LNom, Conversion::Texte}, {24, 4, PEffectif, 4}, {28, 1, PHors, 1},        \
+        {32, 4, PClasse, 4},                                                                                          \
+        {36, 4, PPartition, 4, Conversion::Reference, &TablePartition, RegleReference::AbandonnerSiInconnue},         \
+        {40, 4, PDivision, 4, Conversion::Reference, &TableDivisionGEP, RegleReference::AbandonnerSiInconnue},        \
+    {                                                                                                                 \
+        44, 17, PNomDivision, LNomDivision, Conversion::Texte                                                         \
+    }
+constexpr Champ ChampsAvant13[] = {CHAMPS_COMMUNS};
+constexpr Champ ChampsPartie[] = {CHAMPS_COMMUNS, {61, 1, PGeneration, 1}, {64, 4, PValeur, 4}};
+#undef CHAMPS_COMMUNS
+constexpr Disposition DispositionsPartie[] = {
+    {64, ChampsAvant13, {13, 0, 0, 0}, 1},
+    {68, ChampsPartie},
+};
+
+TPartieDeClasse& P(void* article) { return *static_cast<TPartieDeClasse*>(article); }
+const TPartieDeClasse& P(const void* article) { return *static_cast<const TPartieDeClasse*>(article); }
+TPartieDeClasse* Courante() { return Article<TPartieDeClasse>(TablePartieDeClasse); }
+
+bool EstSansNom(const void* article)
+{
+    const TPartieDeClasse& p = P(article);
+    return p.Nom[0] == 0 && p.Classe == ClasseSansNomPourPartitions();
+}
+
+bool ApresLecture(void* article, const Disposition&)
+{
+    TPartieDeClasse& p = P(article);
+    p.EtatCours = 0;
+    p.Classe = ClasseDIdentPourPartitions(p.Classe);
+    if (p.Classe == 0)
+        return false;
+    if (p.GenerationAutomatique == 1) {
+        p.ValeurGeneration = NumeroDIdent(TableMatiere, p.ValeurGeneration);
+        return p.ValeurGeneration != 0;
+    }
+    return true;
+}
+
+void Poser32(uint8_t* f, uint32_t v)
+{
+    for (size_t i = 0; i < 4; ++i)
+        f[i] = uint8_t(v >> (8 * i));
+}
+
+void ApresEcriture(const void* article, uint8_t* fichier)
+{
+    const TPartieDeClasse& p = P(article);
+    Poser32(fichier + 32, IdentClassePourPartitions(p.Classe));
+    if (p.GenerationAutomatique == 1)
+        Poser32(fichier + 64, IdentDe(TableMatiere, p.ValeurGeneration));
+}
+
+// Pass 3 leaves out a part whose GEP division the merge did not bring; the others lose it.
+bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
+{
+    TPartieDeClasse& p = P(article);
+    uint32_t classe = p.Classe;
+    if (!AppliquerTranslation(classe, ContexteTable("CLASSE")))
+        return false;
+    p.Classe = classe;
+    if (p.DivisionGEP != 0) {
+        uint32_t division = p.DivisionGEP;
+        if (AppliquerTranslation(division, ContexteTable(TableDivisionGEP.nom)))
+            p.DivisionGEP = division;
+        else if (transfert.PhaseCourante == 3)
+            return false;
+        else
+            p.DivisionGEP = 0;
+    }
+    if (p.GenerationAutomatique == 1) {
+        uint32_t matiere = p.ValeurGeneration;
+        if (!AppliquerTranslation(matiere, ContexteTable(TableMatiere.nom)))
+            return false;
+        p.ValeurGeneration = matiere;
+    }
+    return true;
+}
+
+std::string TexteClasse(uint32_t classe, int32_t indentation)
+{
+    const auto& c = CrochetsDesClassesDesPartitions();
+    return c.Tracer ? c.Tracer(classe, indentation) : std::string();
+}
+std::string TexteEffectif(int32_t effectif) { return effectif == 0 ? "-" : std::to_string(effectif); }
+std::string TexteEffectifArticle(const void* a) { return TexteEffectif(P(a).Effectif); }
+std::string TexteHors(const void* a) { return TraduireCle(P(a).HorsEnseignement ? "WinConst/Vrai" : "WinConst/Faux"); }
+
+constexpr ChampTrace TracePartie[] = {
+    {"Nom = '%s';", PNom, LNom},
+    {"Effectif = %s;", 0, 0, GenreTrace::Texte, TexteEffectifArticle},
+    {"HorsEnseignement = %s;", 0, 0, GenreTrace::Texte, TexteHors},
+    {"Classe = %d;", PClasse, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentClassePourPartitions, TexteClasse},
+    {"Partition = %d;", PPartition, 4, GenreTrace::Reference, nullptr, &TablePartition, 1u << 3},
+    {"DivisionGEP = %d;", PDivision, 4, GenreTrace::Reference, nullptr, &TableDivisionGEP, 1u << 3},
+    {"NomDivisionGEP = '%s;'", PNomDivision, LNomDivision},
+};
+
+bool ClasseValide(uint32_t classe) { return ClasseValidePourPartitions(classe); }
+
+constexpr ControleReference ReferencesPartie[] = {
+    {PClasse, nullptr, false, "NumeroClasse incorrect pour la partieDeClasse ", ClasseValide},
+    {PPartition, &TablePartition, true, "NumeroPartition incorrect pour la partieDeClasse "},
+    {PDivision, &TableDivisionGEP, true, "NumeroDivisionGEP incorrect pour la partieDeClasse "},
+};
+
+void Poser(void* article, std::string_view nom, uint32_t classe, uint32_t partition)
+{
+    PoserTexte(article, PNom, LNom, nom);
+    P(article).Classe = classe;
+    P(article).Partition = partition;
+}
+
+bool ModifierPartie(uint8_t variante, const std::function<void(void*)>& changer, bool memeProtege = false)
+{
+    return ModifierCourant(TablePartieDeClasse, variante, changer, memeProtege);
+}
+
+} // namespace
+
+const Table TablePartieDeClasse{
+    .nom = "PARTIEDECLASSE",
+    .module = 0x17,
+    .tailleArticle = sizeof(TPartieDeClasse),
+    .index = IndexPartie,
+    .dispositions = DispositionsPartie,
+    .membreCle = PNom,
+    .largeurCle = LNom,
+    .libelle = "PartieDeClasse",
+    .libelleInconnu = "PartieDeClasse",
+    .trace = TracePartie,
+    .champsIdentifiants = 1u << 3,
+    .correctionImpossible = "Correction impossible pour la partieDeClasse ",
+    .references = ReferencesPartie,
+    .defauts = CreerPartiesDeClasseParDefaut,
+    .protege = EstSansNom,
+    .preparerFusion = PreparerFusion,
+    .apresLecture = ApresLecture,
+    .apresEcriture = ApresEcriture,
+    .nonSupprimableSi = UtilisationPartieDeClasse::SansNom,
+    .etat = EtatDe<TPartieDeClasse>,
+    .aDeclarer = EtatADeclarer<TPartieDeClasse>,
+};
+
+void DeclarerTablePartieDeClasse(TNetBase& base) { Declarer(TablePartieDeClasse, base); }
+
+void InscrireCascadesPartiesDeClasse()
+{
+    InscrireSondeUtilisation(TablePartieDeClasse, BitUtilisationPartieDeClasse::PartitionAutomatique, [](uint32_t n) {
+        const uint8_t g = GenerationPartition(PartitionDePartie(n));
+        return g >= 2 && g <= 4;
+    });
+    // A partition goes with its parts.
+    InscrireEtapeSuppression(TablePartition, 1, [](uint32_t partition) {
+        for (uint32_t partie : PartiesDePartition(partition))
+            if (Chercher(TablePartieDeClasse, partie))
+                SupprimerPartieDeClasseCourante(true, false);
+    });
+}
+
+void InscrireTablePartiesDeClasse()
+{
+    InscrireDeclarationTable(TablePartieDeClasse.nom, DeclarerTablePartieDeClasse);
+    InscrireCascadesPartiesDeClasse();
+    // A GEP division's parts forget it.
+    InscrireEtapeSuppression(TableDivisionGEP, RangSuppressionDivisionGEP::PartiesDeClasse, [](uint32_t division) {
+        for (uint32_t n : NumerosDansIndex(TablePartieDeClasse, 0))
+            if (Chercher(TablePartieDeClasse, n) && Courante()->DivisionGEP == division)
+                ModifierDivisionGEPPartieDeClasseCourante(0);
+    });
+}
+
+// The placeholder, made with the classes' defaults; none while no class table answers, for a part
+// of no class would not load again.
+void CreerPartiesDeClasseParDefaut()
+{
+    if (ClasseSansNomPourPartitions() == 0)
+        return;
+    TreatmentScope traitement(0x80150000u);
+    CreerPartieDeClasse("", ClasseSansNomPourPartitions(), 0, true);
+}
+
+// ---- Lookups ------------------------------------------------------------------------------------
+
+void InitialiserPartieDeClasseCourante() { InitialiserCourant(TablePartieDeClasse); }
+
+bool ChercherPartieDeClasseDIdent(uint32_t ident) { return ChercherIdent(TablePartieDeClasse, ident); }
+
+bool ChercherPartieDeClasseParNom(uint32_t partition, std::string_view nom)
+{
+    TPartieDeClasse* p = Courante();
+    if (!p)
+        return false;
+    p->Partition = partition;
+    PoserTexte(p, PNom, LNom, nom);
+    XiChercher(p, 3);
+    return XiResultat == 1;
+}
+
+uint32_t PartieDeClasseSansNom()
+{
+    TPartieDeClasse* p = Courante();
+    if (!p)
+        return 0;
+    XiPositionGuard garde(p);
+    return ChercherPartieDeClasseParNom(0, "") ? XiNumeroCourant(p) : 0;
+}
+
+bool EstPartieDeClasseSansNomCourante()
+{
+    TPartieDeClasse* p = Courante();
+    return p && EstSansNom(p);
+}
+
+uint32_t IdentPartieDeClasse(uint32_t partie) { return IdentDe(TablePartieDeClasse, partie); }
+uint32_t PartieDeClasseDIdent(uint32_t ident) { return NumeroDIdent(TablePartieDeClasse, ident); }
+bool PartieDeClasseExiste(uint32_t partie) { return Existe(TablePartieDeClasse, partie); }
+bool ExistePartieDeClasseDIdent(uint32_t ident) { return ExisteIdent(TablePartieDeClasse, ident); }
+uint32_t NombreDePartiesDeClasse() { return Nombre(TablePartieDeClasse); }
+
+uint32_t ClasseDePartie(uint32_t partie)
+{
+    return SurArticle(TablePartieDeClasse, partie, 0u, [](void* a) { return P(a).Classe; });
+}
+uint32_t PartitionDePartie(uint32_t partie)
+{
+    return SurArticle(TablePartieDeClasse, partie, 0u, [](void* a) { return P(a).Partition; });
+}
+uint8_t GenerationAutomatiquePartie(uint32_t partie)
+{
+    return SurArticle(TablePartieDeClasse, partie, uint8_t(0), [](void* a) { return P(a).GenerationAutomatique; });
+}
+uint32_t ValeurGenerationPartie(uint32_t partie)
+{
+    return SurArticle(TablePartieDeClasse, partie, 0u, [](void* a) { return P(a).ValeurGeneration; });
+}
+
+std::vector<uint32_t> PartiesDeLaClasse(uint32_t classe)
+{
+    std::vector<uint32_t> resultat;
+    for (uint32_t n : NumerosDansIndex(TablePartieDeClasse, 0))
+        if (ClasseDePartie(n) == classe)
+            resultat.push_back(n);
+    return resultat;
+}
+
+std::vector<uint32_t> PartiesDePartition(uint32_t partition)
+{
+    std::vector<uint32_t> resultat;
+    if (partition == 0)
+        return resultat;
+    for (uint32_t n : NumerosDansIndex(TablePartieDeClasse, 0))
+        if (PartitionDePartie(n) == partition)
+            resultat.push_back(n);
+    return resultat;
+}
+
+bool ParcourirPartiesDeClasse(int32_t index, const std::function<bool()>& routine)
+{
+    return Parcourir(TablePartieDeClasse, index, routine);
+}
+
+// ---- Texts --------------------------------------------------------------------------------------
+
+std::string NomPartieCourante(int32_t forme)
+{
+    TPartieDeClasse* p = Courante();
+    if (!p)
+        return std::string();
+    const std::string nom = LireTexte(p, PNom, LNom);
+    const auto& c = CrochetsDesClassesDesPartitions();
+    auto classe = [&] { return "<" + (c.Nom ? c.Nom(p->Classe) : std::string()) + "> "; };
+    auto partition = [&] { return "<" + NomPartition(p->Partition) + "> "; };
+    switch (forme) {
+    case 0:
+        return nom;
+    case 1:
+        return partition() + nom;
+    case 2:
+        return classe() + nom;
+    case 3: {
+        const std::string debut = classe();
+        return debut + partition() + nom;
+    }
+    default:
+        return std::string();
+    }
+}
+
+std::string NomPartie(uint32_t partie, int32_t forme)
+{
+    return SurArticle(TablePartieDeClasse, partie, std::string(), [&](void*) { return NomPartieCourante(forme); });
+}
+
+std::string TexteEffectifPartieCourante()
+{
+    TPartieDeClasse* p = Courante();
+    return p ? TexteEffectif(p->Effectif) : std::string();
+}
+
+std::string NomDivisionGEPPartieCourante() { return TexteCourant(TablePartieDeClasse, PNomDivision, LNomDivision); }
+
+// ---- Edits --------------------------------------------------------------------------------------
+
+bool AjouterPartieDeClasseCourante()
+{
+    TPartieDeClasse* p = Courante();
+    if (!p)
+        return false;
+    const uint32_t partition = p->Partition;
+    if (!AjouterCourant(TablePartieDeClasse))
+        return false;
+    if (partition != 0 && PartiesDePartition(partition).size() == 1)
+        RecolorerPartitionsDeClasse(ClasseDePartition(partition));
+    return true;
+}
+
+bool CreerPartieDeClasse(std::string_view nom, uint32_t classe, uint32_t partition, bool forcer)
+{
+    TPartieDeClasse* p = Courante();
+    if (!p)
+        return false;
+    TreatmentScope traitement(Code(TablePartieDeClasse, 1));
+    if (!forcer && (!ClasseValidePourPartitions(classe) || !PartitionExiste(partition) ||
+                    ClasseDePartition(partition) != classe))
+        return false;
+    InitialiserPartieDeClasseCourante();
+    Poser(p, nom, classe, partition);
+    if (!AjouterPartieDeClasseCourante())
+        return false;
+    const uint32_t nouvelle = XiNumeroCourant(p);
+    if (partition != 0) {
+        XiPositionGuard garde(p);
+        for (uint32_t autre : PartiesDeLaClasse(classe)) {
+            const uint32_t sa = PartitionDePartie(autre);
+            if (autre == nouvelle || sa == partition || sa == 0)
+                continue;
+            LierPartiesDeClasse(nouvelle, autre, false);
+            ModifierCreationManuellePartiesDeClasse(nouvelle, autre, true);
+        }
+    }
+    return true;
+}
+
+uint32_t CreerPartieNommee(std::string_view nom, uint32_t partition)
+{
+    const uint32_t classe = ClasseDePartition(partition);
+    std::string base;
+    std::string candidat;
+    bool numerique = true;
+    uint32_t n = 1;
+    if (!nom.empty() && nom.back() == '#') {
+        base = std::string(nom.substr(0, nom.size() - 1));
+        candidat = base + "1";
+    } else if (!nom.empty() && nom.back() == '&') {
+        base = std::string(nom.substr(0, nom.size() - 1));
+        candidat = base + "A";
+        numerique = false;
+    } else if (nom.empty()) {
+        base = "_";
+        candidat = "_1";
+    } else {
+        base = candidat = std::string(nom);
+        n = 0;
+    }
+    constexpr size_t Maximum = LNom - 1;
+    for (;;) {
+        if (CreerPartieDeClasse(candidat, classe, partition, false))
+            return n;
+        if (n >= 1000)
+            throw ENommageRessource("Impossibilite répétée de créer des parties");
+        ++n;
+        // Only a plain name gains "_" on its first numbering; a pattern numbers its own base.
+        std::string b = base;
+        candidat = Desambiguiser(b, n, numerique, Maximum);
+        if (n == 1)
+            base = b;
+    }
+}
+
+bool SupprimerPartieDeClasseCourante(bool conseil, bool forcer)
+{
+    (void)conseil; // passed on by the students' memberships when they come
+    TPartieDeClasse* p = Courante();
+    if (!p || XiNumeroCourant(p) == 0)
+        return false;
+    const uint32_t partition = p->Partition;
+    const uint32_t classe = p->Classe;
+    if (!SupprimerCourant(TablePartieDeClasse, forcer))
+        return false;
+    if (partition != 0 && PartiesDePartition(partition).empty())
+        RecolorerPartitionsDeClasse(classe);
+    return true;
+}
+
+bool ModifierNomPartieDeClasseCourante(std::string_view nom)
+{
+    return ModifierPartie(0x00, [&](void* a) { PoserTexte(a, PNom, LNom, nom); });
+}
+
+bool ModifierEffectifPartieDeClasseCourante(int32_t effectif)
+{
+    return ModifierPartie(0x02, [&](void* a) { P(a).Effectif = effectif; });
+}
+
+bool ModifierHorsEnseignementPartieDeClasseCourante(bool hors)
+{
+    return ModifierPartie(0x04, [&](void* a) { P(a).HorsEnseignement = hors ? 1 : 0; });
+}
+
+bool ModifierGenerationAutomatiquePartieDeClasseCourante(uint8_t generation, uint32_t valeur)
+{
+    if (generation == 1 && !Existe(TableMatiere, valeur))
+        return false;
+    return ModifierPartie(
+        0x06,
+        [&](void* a) {
+            P(a).GenerationAutomatique = generation;
+            P(a).ValeurGeneration = valeur;
+        },
+        true);
+}
+
+bool ModifierDivisionGEPPartieDeClasseCourante(uint32_t division)
+{
+    if (division != 0 && !DivisionGEPExiste(division))
+        return false;
+    const std::string nom = division != 0 ? NomDivisionGEP(division) : std::string();
+    const int32_t effectif = division != 0 ? EffectifDivisionGEP(division) : 0;
+    return ModifierPartie(
+        0x08,
+        [&](void* a) {
+            P(a).DivisionGEP = division;
+            PoserTexte(a, PNomDivision, LNomDivision, nom);
+            if (division != 0 && P(a).Effectif == 0)
+                P(a).Effectif = effectif;
+        },
+        true);
+}
+
+bool ModifierNomDivisionGEPPartieDeClasseCourante(std::string_view nom)
+{
+    return ModifierPartie(0x0A, [&](void* a) { PoserTexte(a, PNomDivision, LNomDivision, nom); });
+}
+
+void FixerEtatCoursPartieDeClasseCourante(uint8_t etat)
+{
+    TPartieDeClasse* p = Courante();
+    if (!p || XiNumeroCourant(p) == 0)
+        return;
+    p->EtatCours = etat;
+    XiModifier(p);
+}
+
+// ---- Uses ---------------------------------------------------------------------------------------
+
+uint16_t UtilisationPartieDeClasseCourante(uint16_t questions)
+{
+    return uint16_t(UtilisationsCourant(TablePartieDeClasse, questions));
+}
+
+bool PartieDeClasseCouranteUtilisee()
+{
+    return UtilisationPartieDeClasseCourante(UtilisationPartieDeClasse::Utilisee) != 0;
+}
+
+// ---- Check and dump -----------------------------------------------------------------------------
+
+bool VerifierTablePartieDeClasse(bool reparer, bool signaler)
+{
+    return Verifier(TablePartieDeClasse, reparer, signaler);
+}
+
+std::string TracerPartieDeClasse(uint32_t partie, uint64_t champs, const std::string& suffixe, int32_t indentation,
+                                 bool recursif, bool idents)
+{
+    return Tracer(TablePartieDeClasse, partie, champs, suffixe, recursif, idents, indentation);
+}

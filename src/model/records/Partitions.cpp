@@ -1,0 +1,518 @@
+#include "model/records/Partitions.h"
+
+#include "datafile/ApresChargement.h"
+#include "datafile/Conversion.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/ChaineUnicode.h"
+#include "framework/base/Version.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/time/ComparaisonCles.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/PartiesDeClasse.h"
+#include "settings/InfosBase.h"
+
+#include <cctype>
+#include <cstddef>
+#include <cstdio>
+
+using namespace cadre;
+
+namespace {
+
+constexpr uint16_t PNom = offsetof(TPartition, Nom), PClasse = offsetof(TPartition, Classe),
+                   PCouleur = offsetof(TPartition, CouleurParties),
+                   PGeneration = offsetof(TPartition, CreeParRepartition);
+constexpr uint16_t LNom = sizeof(TPartition::Nom);
+constexpr size_t LongueurNom = LNom - 1;
+
+constexpr PartieCle CleClasseNom[] = {{PClasse, 4, ComparerCardinaux}, {PNom, LNom, ComparerChainesCourtes}};
+constexpr PartieCle CleGeneration[] = {{PGeneration, 1, ComparerOctet}};
+constexpr Index IndexPartition[] = {{true, CleClasseNom}, {false, CleGeneration}};
+
+// The class is stored as its Ident and kept as its record number by ApresLecture and ApresEcriture,
+// through the class table's hooks.
+constexpr Champ ChampsPartition[] = {
+    {0, 4, MembreIdent, 4},
+    {4, 13, PNom, LNom, Conversion::Texte},
+    {20, 4, PClasse, 4},
+    {24, 4, PCouleur, 4},
+    {28, 1, PGeneration, 1},
+};
+// Before 13 the generation byte was a flag: the same layout, read by its own entry.
+constexpr Disposition DispositionsPartition[] = {
+    {32, ChampsPartition, {13, 0, 0, 0}, 1},
+    {32, ChampsPartition},
+};
+
+TPartition& P(void* article) { return *static_cast<TPartition*>(article); }
+const TPartition& P(const void* article) { return *static_cast<const TPartition*>(article); }
+TPartition* Courante() { return Article<TPartition>(TablePartition); }
+
+bool ApresLecture(void* article, const Disposition& lue)
+{
+    TPartition& p = P(article);
+    if (&lue == &DispositionsPartition[0] && p.CreeParRepartition != 0)
+        p.CreeParRepartition = 1;
+    p.Classe = ClasseDIdentPourPartitions(p.Classe);
+    return p.Classe != 0;
+}
+
+void ApresEcriture(const void* article, uint8_t* fichier)
+{
+    const uint32_t ident = IdentClassePourPartitions(P(article).Classe);
+    for (size_t i = 0; i < 4; ++i)
+        fichier[20 + i] = uint8_t(ident >> (8 * i));
+}
+
+bool PreparerFusion(void* article, const TypeTransfertBases&)
+{
+    uint32_t classe = P(article).Classe;
+    if (!AppliquerTranslation(classe, ContexteTable("CLASSE")))
+        return false;
+    P(article).Classe = classe;
+    return true;
+}
+
+std::string TexteClasse(uint32_t classe, int32_t indentation)
+{
+    const auto& c = CrochetsDesClassesDesPartitions();
+    return c.Tracer ? c.Tracer(classe, indentation) : std::string();
+}
+std::string TexteCouleur(const void* a) { return CouleurEnTexte(P(a).CouleurParties); }
+
+std::string TexteGeneration(uint8_t generation)
+{
+    switch (generation) {
+    case GenreGeneration::Manuelle:
+        return TraduireCle("WinPartieDeClasseGenerationManuelle");
+    case GenreGeneration::PourMatiere:
+        return TraduireCle("WinPartieDeClasseGenerationPourMatiere");
+    case GenreGeneration::PourDedoublement:
+        return TraduireCle("WinPartieDeClasseGenerationPourDedoublement");
+    case GenreGeneration::UnTiersDeuxTiers:
+        return TraduireCle("WinPartieDeClasseGenerationPourUnTiersDeuxTiers");
+    default:
+        return std::string();
+    }
+}
+std::string TexteGenerationArticle(const void* a) { return TexteGeneration(P(a).CreeParRepartition); }
+
+bool ClasseExistePourControle(uint32_t classe) { return ClasseValidePourPartitions(classe); }
+
+constexpr ChampTrace TracePartition[] = {
+    {"Nom = '%s';", PNom, LNom},
+    {"Classe = %d;", PClasse, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentClassePourPartitions, TexteClasse},
+    {"CouleurParties = %s;", 0, 0, GenreTrace::Texte, TexteCouleur},
+    {"CreeParRepartition = %s;", 0, 0, GenreTrace::Texte, TexteGenerationArticle},
+};
+
+constexpr ControleReference ReferencesPartition[] = {
+    {PClasse, nullptr, false, "NumeroClasse incorrect pour la partition ", ClasseExistePourControle},
+};
+
+void DefautsPartitions() { TreatmentScope traitement(Code(TablePartition, 0)); }
+
+struct NomCouleur {
+    uint32_t valeur;
+    const char* nom;
+};
+// The colours that have an identifier of their own; any other is written in hexadecimal.
+constexpr NomCouleur NomsCouleurs[] = {
+    {0x000000, "clBlack"},   {0x000080, "clMaroon"},  {0x008000, "clGreen"},   {0x008080, "clOlive"},
+    {0x800000, "clNavy"},    {0x800080, "clPurple"},  {0x808000, "clTeal"},    {0x808080, "clGray"},
+    {0xC0C0C0, "clSilver"},  {0x0000FF, "clRed"},     {0x00FF00, "clLime"},    {0x00FFFF, "clYellow"},
+    {0xFF0000, "clBlue"},    {0xFF00FF, "clFuchsia"}, {0xFFFF00, "clAqua"},    {0xFFFFFF, "clWhite"},
+    {0xC0DCC0, "clMoneyGreen"}, {0xF0CAA6, "clSkyBlue"}, {0xF0FBFF, "clCream"}, {0xA4A0A0, "clMedGray"},
+};
+
+std::string NomReserve(int32_t rang)
+{
+    const auto& noms = InfosBase().NommageParties;
+    return rang >= 0 && rang < int32_t(noms.size()) ? noms[size_t(rang)] : std::string();
+}
+// The ranks of the naming preferences.
+constexpr int32_t NommageDedoublement = 1, NommageFille = 2, NommageGarcon = 3,
+                  Nommage1Tiers = 4, Nommage2Tiers = 5, NommagePartitionDedoublement = 6,
+                  NommagePartition1Tiers2Tiers = 7, NommagePartitionGarconsFilles = 8;
+
+bool EgauxSansCasse(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+} // namespace
+
+const Table TablePartition{
+    .nom = "PARTITION",
+    .module = 0x16,
+    .tailleArticle = sizeof(TPartition),
+    .index = IndexPartition,
+    .dispositions = DispositionsPartition,
+    .membreCle = PNom,
+    .largeurCle = LNom,
+    .libelle = "Partition",
+    .libelleInconnu = "Partition",
+    .trace = TracePartition,
+    .champsIdentifiants = 1,
+    .correctionImpossible = "Correction impossible pour la partition ",
+    .references = ReferencesPartition,
+    .defauts = DefautsPartitions,
+    .preparerFusion = PreparerFusion,
+    .apresLecture = ApresLecture,
+    .apresEcriture = ApresEcriture,
+    .etat = EtatDe<TPartition>,
+    .aDeclarer = EtatADeclarer<TPartition>,
+};
+
+CrochetsClassesDesPartitions& CrochetsDesClassesDesPartitions()
+{
+    static CrochetsClassesDesPartitions crochets;
+    return crochets;
+}
+
+uint32_t ClasseDIdentPourPartitions(uint32_t ident)
+{
+    const auto& c = CrochetsDesClassesDesPartitions();
+    return ident != 0 && c.ClasseDIdent ? c.ClasseDIdent(ident) : 0;
+}
+
+uint32_t IdentClassePourPartitions(uint32_t classe)
+{
+    const auto& c = CrochetsDesClassesDesPartitions();
+    return classe != 0 && c.IdentClasse ? c.IdentClasse(classe) : 0;
+}
+
+uint32_t ClasseSansNomPourPartitions()
+{
+    const auto& c = CrochetsDesClassesDesPartitions();
+    return c.ClasseSansNom ? c.ClasseSansNom() : 0;
+}
+
+bool ClasseValidePourPartitions(uint32_t classe)
+{
+    return IdentClassePourPartitions(classe) != 0 && classe != ClasseSansNomPourPartitions();
+}
+
+void DeclarerTablePartition(TNetBase& base) { Declarer(TablePartition, base); }
+
+void InscrireTablePartitions()
+{
+    InscrireDeclarationTable(TablePartition.nom, DeclarerTablePartition);
+    InscrireEtapeApresChargement(EtapeApresChargement::PartitionsParDefaut, [] {
+        LibererNomsReservesDesPartitions();
+        return false;
+    });
+    // The part colours once followed another rule: every class's are set again.
+    InscrireEtapeConversion(EtapeConversion::CouleursPartitions, [](const TContexteConversion&) {
+        std::vector<uint32_t> classes;
+        for (uint32_t n : NumerosDansIndex(TablePartition, 3)) {
+            const uint32_t classe = ClasseDePartition(n);
+            if (classes.empty() || classes.back() != classe)
+                classes.push_back(classe);
+        }
+        for (uint32_t classe : classes)
+            RecolorerPartitionsDeClasse(classe);
+    });
+}
+
+std::string CouleurEnTexte(uint32_t couleur)
+{
+    for (const NomCouleur& n : NomsCouleurs)
+        if (n.valeur == couleur)
+            return n.nom;
+    char texte[12];
+    std::snprintf(texte, sizeof texte, "$%08X", couleur);
+    return texte;
+}
+
+// ---- Lookups ------------------------------------------------------------------------------------
+
+void InitialiserPartitionCourante()
+{
+    InitialiserCourant(TablePartition);
+    if (TPartition* p = Courante())
+        p->Classe = ClasseSansNomPourPartitions();
+}
+
+bool ChercherPartitionDIdent(uint32_t ident) { return ChercherIdent(TablePartition, ident); }
+uint32_t PartitionDIdent(uint32_t ident) { return NumeroDIdent(TablePartition, ident); }
+uint32_t IdentPartition(uint32_t partition) { return IdentDe(TablePartition, partition); }
+bool ExistePartitionDIdent(uint32_t ident) { return ExisteIdent(TablePartition, ident); }
+bool PartitionExiste(uint32_t partition) { return Existe(TablePartition, partition); }
+uint32_t NombreDePartitions() { return Nombre(TablePartition); }
+
+bool ChercherPartitionDeNom(uint32_t classe, std::string_view nom)
+{
+    TPartition* p = Courante();
+    if (!p)
+        return false;
+    p->Classe = classe;
+    PoserTexte(p, PNom, LNom, nom);
+    XiChercher(p, 3);
+    return XiResultat == 1;
+}
+
+std::vector<uint32_t> PartitionsDeClasse(uint32_t classe)
+{
+    std::vector<uint32_t> resultat;
+    for (uint32_t n : NumerosDansIndex(TablePartition, 3))
+        if (ClasseDePartition(n) == classe)
+            resultat.push_back(n);
+    return resultat;
+}
+
+bool ChercherPartitionDeGeneration(uint32_t classe, uint8_t generation)
+{
+    for (uint32_t n : PartitionsDeClasse(classe))
+        if (GenerationPartition(n) == generation)
+            return Chercher(TablePartition, n);
+    return false;
+}
+
+uint8_t GenerationPartition(uint32_t partition)
+{
+    return SurArticle(TablePartition, partition, uint8_t(0), [](void* a) { return P(a).CreeParRepartition; });
+}
+
+uint32_t ClasseDePartition(uint32_t partition)
+{
+    return SurArticle(TablePartition, partition, 0u, [](void* a) { return P(a).Classe; });
+}
+
+uint32_t CouleurPartiesPartition(uint32_t partition)
+{
+    return SurArticle(TablePartition, partition, 0u, [](void* a) { return P(a).CouleurParties; });
+}
+
+std::string NomPartitionCourante() { return TexteCourant(TablePartition, PNom, LNom); }
+std::string NomPartition(uint32_t partition) { return Texte(TablePartition, partition, PNom, LNom); }
+
+std::string CouleurPartiesPartitionCouranteEnTexte()
+{
+    TPartition* p = Courante();
+    return p ? CouleurEnTexte(p->CouleurParties) : std::string();
+}
+
+std::string GenerationPartitionCouranteEnTexte()
+{
+    TPartition* p = Courante();
+    return p ? TexteGeneration(p->CreeParRepartition) : std::string();
+}
+
+bool ParcourirPartitions(int32_t index, const std::function<bool()>& routine)
+{
+    return Parcourir(TablePartition, index, routine);
+}
+
+bool ParcourirPartitionsDeClasse(uint32_t classe, const std::function<bool()>& routine)
+{
+    TPartition* p = Courante();
+    if (!p)
+        return false;
+    XiPositionGuard garde(p);
+    for (uint32_t n : PartitionsDeClasse(classe))
+        if (XiLireArticle(p, n) && routine())
+            return true;
+    return false;
+}
+
+bool ParcourirPartitionsGenerees(const std::function<bool()>& routine)
+{
+    TPartition* p = Courante();
+    if (!p)
+        return false;
+    XiPositionGuard garde(p);
+    for (uint32_t n : NumerosDansIndex(TablePartition, 4))
+        if (XiLireArticle(p, n) && p->CreeParRepartition != 0 && routine())
+            return true;
+    return false;
+}
+
+// ---- Edits --------------------------------------------------------------------------------------
+
+bool AjouterPartitionCourante() { return AjouterCourant(TablePartition); }
+
+bool CreerPartition(std::string_view nom, uint32_t classe, uint8_t generation)
+{
+    if (!ClasseValidePourPartitions(classe) || !Courante())
+        return false;
+    TreatmentScope traitement(Code(TablePartition, 1));
+    InitialiserPartitionCourante();
+    TPartition* p = Courante();
+    PoserTexte(p, PNom, LNom, nom);
+    p->Classe = classe;
+    p->CreeParRepartition = generation;
+    p->CouleurParties = 0;
+    return AjouterPartitionCourante();
+}
+
+bool ModifierNomPartitionCourante(std::string_view nom)
+{
+    if (!ModifierCourant(TablePartition, 0x00, [&](void* a) { PoserTexte(a, PNom, LNom, nom); }))
+        return false;
+    RecolorerPartitionsDeClasse(Courante()->Classe);
+    return true;
+}
+
+bool ModifierNomPartition(uint32_t partition, std::string_view nom)
+{
+    TPartition* p = Courante();
+    if (!p || partition == 0)
+        return false;
+    XiPositionGuard garde(p);
+    return XiLireArticle(p, partition) && ModifierNomPartitionCourante(nom);
+}
+
+bool ModifierGenerationPartitionCourante(uint8_t generation)
+{
+    return ModifierCourant(TablePartition, 0x04, [&](void* a) { P(a).CreeParRepartition = generation; });
+}
+
+void RecolorerPartitionsDeClasse(uint32_t classe)
+{
+    TPartition* p = Courante();
+    if (!p)
+        return;
+    XiPositionGuard garde(p);
+    uint32_t couleur = 0x00800080;
+    for (uint32_t n : PartitionsDeClasse(classe)) {
+        if (PartiesDePartition(n).empty() || !XiLireArticle(p, n))
+            continue;
+        couleur = couleur == 0x00800080 ? 0x00FFFF80 : 0x00800080;
+        p->CouleurParties = couleur;
+        XiModifier(p);
+    }
+}
+
+// ---- Naming -------------------------------------------------------------------------------------
+
+std::string NomReserveDePartition(uint8_t generation)
+{
+    switch (generation) {
+    case GenreGeneration::PourDedoublement:
+        return NomReserve(NommagePartitionDedoublement);
+    case GenreGeneration::UnTiersDeuxTiers:
+        return NomReserve(NommagePartition1Tiers2Tiers);
+    case GenreGeneration::FillesGarcons:
+        return NomReserve(NommagePartitionGarconsFilles);
+    default:
+        return std::string();
+    }
+}
+
+uint8_t GenreDeNomReserve(std::string_view nom)
+{
+    for (uint8_t g = 2; g <= 4; ++g)
+        if (EgauxSansCasse(nom, NomReserveDePartition(g)))
+            return g;
+    return 0;
+}
+
+std::string Desambiguiser(std::string& base, uint32_t numero, bool numerique, size_t maximum)
+{
+    if (numero == 1)
+        base += '_';
+    std::string suffixe;
+    // A letter while it stays printable ('A' for 1 up to '~' for 62); the number past that.
+    if (numerique || numero + 64 > 126)
+        suffixe = std::to_string(numero);
+    else
+        suffixe = std::string(1, char(numero + 64));
+    if (suffixe.size() > maximum)
+        throw ENommageRessource("Pas assez de place pour désambiguïser un nom");
+    // Cut in the stored characters, one byte each, not in UTF-8 bytes.
+    const std::string stockee = Utf8VersWindows1252(base);
+    return Windows1252VersUtf8(stockee.substr(0, maximum - suffixe.size())) + suffixe;
+}
+
+uint32_t CreerPartitionNommee(std::string_view nom, uint32_t classe, uint8_t generation)
+{
+    if (CreerPartition(nom, classe, generation))
+        return 0;
+    std::string base(nom);
+    for (uint32_t n = 1; n <= 1000; ++n)
+        if (CreerPartition(Desambiguiser(base, n, true, LongueurNom), classe, generation))
+            return n;
+    throw ENommageRessource("Impossibilite répétée de créer des partitions");
+}
+
+std::string NomLibreDePartition(std::string_view nom, uint32_t classe)
+{
+    std::string base(nom);
+    TPartition* p = Courante();
+    XiPositionGuard garde(p);
+    for (uint32_t n = 1;; ++n) {
+        std::string candidat = Desambiguiser(base, n, true, LongueurNom);
+        if (!ChercherPartitionDeNom(classe, candidat))
+            return candidat;
+    }
+}
+
+uint8_t LibererNomReserve(uint32_t partition)
+{
+    const std::string nom = NomPartition(partition);
+    const uint8_t genre = GenreDeNomReserve(nom);
+    if (genre != 0)
+        ModifierNomPartition(partition, NomLibreDePartition(nom, ClasseDePartition(partition)));
+    return genre;
+}
+
+uint32_t PartitionAutomatiqueDeClasse(uint32_t classe, uint8_t generation)
+{
+    if (generation < 2 || generation > 4)
+        return 0;
+    TPartition* p = Courante();
+    if (!p)
+        return 0;
+    XiPositionGuard garde(p);
+    if (ChercherPartitionDeGeneration(classe, generation))
+        return XiNumeroCourant(p);
+    CreerPartitionNommee(NomReserveDePartition(generation), classe, generation);
+    const uint32_t partition = XiNumeroCourant(p);
+    std::string noms[2];
+    if (generation == GenreGeneration::PourDedoublement)
+        noms[0] = noms[1] = NomReserve(NommageDedoublement);
+    else if (generation == GenreGeneration::UnTiersDeuxTiers) {
+        noms[0] = NomReserve(Nommage1Tiers);
+        noms[1] = NomReserve(Nommage2Tiers);
+    } else {
+        noms[0] = NomReserve(NommageFille);
+        noms[1] = NomReserve(NommageGarcon);
+    }
+    for (uint32_t i = 0; i < 2; ++i) {
+        CreerPartieNommee(noms[i], partition);
+        ModifierGenerationAutomatiquePartieDeClasseCourante(generation, i + 1);
+    }
+    return partition;
+}
+
+void LibererNomsReservesDesPartitions()
+{
+    for (uint32_t n : NumerosDansIndex(TablePartition, 3)) {
+        const uint8_t genre = GenreDeNomReserve(NomPartition(n));
+        if (genre == 0)
+            continue;
+        if (genre == GenreGeneration::PourDedoublement && PartiesDePartition(n).size() == 2) {
+            if (Chercher(TablePartition, n))
+                ModifierGenerationPartitionCourante(GenreGeneration::PourDedoublement);
+        } else
+            LibererNomReserve(n);
+    }
+}
+
+// ---- Check and dump -----------------------------------------------------------------------------
+
+bool VerifierTablePartition(bool reparer, bool signaler) { return Verifier(TablePartition, reparer, signaler); }
+
+std::string TracerPartition(uint32_t partition, uint64_t champs, const std::string& suffixe, int32_t indentation,
+                            bool recursif, bool idents)
+{
+    return Tracer(TablePartition, partition, champs, suffixe, recursif, idents, indentation);
+}

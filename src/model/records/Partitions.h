@@ -1,0 +1,111 @@
+#pragma once
+
+// Partitions: the divisions of one class into parts (halves, thirds, girls and boys, per subject),
+// and the naming rules with which partitions and parts are made under unique names. The table has
+// no placeholder.
+
+#include "datafile/CadreTables.h"
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#pragma pack(push, 1)
+struct TPartition {
+    int32_t Position;
+    uint32_t Ident;
+    uint8_t Nom[13];
+    uint32_t Classe; // record of the class table; never its placeholder
+    uint32_t CouleurParties; // 0x00BBGGRR
+    uint8_t CreeParRepartition; // GenreGeneration
+};
+#pragma pack(pop)
+
+namespace GenreGeneration {
+constexpr uint8_t Manuelle = 0, PourMatiere = 1, PourDedoublement = 2, UnTiersDeuxTiers = 3, FillesGarcons = 4;
+} // namespace GenreGeneration
+
+extern const cadre::Table TablePartition;
+
+// What the class table, kept by a later unit, answers about its records. Until it is installed no
+// class exists: a stored partition or part is left out.
+struct CrochetsClassesDesPartitions {
+    std::function<uint32_t(uint32_t ident)> ClasseDIdent;
+    std::function<uint32_t(uint32_t classe)> IdentClasse;
+    std::function<uint32_t()> ClasseSansNom;
+    std::function<std::string(uint32_t classe)> Nom;
+    // Its dump line (name only).
+    std::function<std::string(uint32_t classe, int32_t indentation)> Tracer;
+};
+CrochetsClassesDesPartitions& CrochetsDesClassesDesPartitions();
+uint32_t ClasseDIdentPourPartitions(uint32_t ident);
+uint32_t IdentClassePourPartitions(uint32_t classe);
+uint32_t ClasseSansNomPourPartitions();
+// An existing class other than the placeholder.
+bool ClasseValidePourPartitions(uint32_t classe);
+
+// A naming failure; its message reaches the user.
+class ENommageRessource : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+void InscrireTablePartitions();
+void DeclarerTablePartition(TNetBase& base);
+
+// ---- Lookups ----
+void InitialiserPartitionCourante();
+bool ChercherPartitionDIdent(uint32_t ident);
+uint32_t PartitionDIdent(uint32_t ident);
+uint32_t IdentPartition(uint32_t partition);
+bool ExistePartitionDIdent(uint32_t ident);
+bool PartitionExiste(uint32_t partition);
+bool ChercherPartitionDeNom(uint32_t classe, std::string_view nom);
+// The first partition of the class, in name order, of that kind made current.
+bool ChercherPartitionDeGeneration(uint32_t classe, uint8_t generation);
+uint8_t GenerationPartition(uint32_t partition);
+uint32_t ClasseDePartition(uint32_t partition);
+std::string NomPartitionCourante();
+std::string NomPartition(uint32_t partition);
+uint32_t CouleurPartiesPartition(uint32_t partition);
+std::string CouleurPartiesPartitionCouranteEnTexte();
+std::string GenerationPartitionCouranteEnTexte();
+uint32_t NombreDePartitions();
+bool ParcourirPartitions(int32_t index, const std::function<bool()>& routine);
+bool ParcourirPartitionsDeClasse(uint32_t classe, const std::function<bool()>& routine);
+// The partitions of every generated kind (not 0), by kind.
+bool ParcourirPartitionsGenerees(const std::function<bool()>& routine);
+std::vector<uint32_t> PartitionsDeClasse(uint32_t classe);
+
+// ---- Edits ----
+bool AjouterPartitionCourante();
+// Refused for an unknown class or its placeholder, or a name used in the class.
+bool CreerPartition(std::string_view nom, uint32_t classe, uint8_t generation);
+bool ModifierNomPartitionCourante(std::string_view nom);
+bool ModifierNomPartition(uint32_t partition, std::string_view nom);
+bool ModifierGenerationPartitionCourante(uint8_t generation);
+// The partitions of the class with parts take 0x00FFFF80 and 0x00800080 in turn, in name order.
+void RecolorerPartitionsDeClasse(uint32_t classe);
+
+// ---- Naming ----
+std::string NomReserveDePartition(uint8_t generation);
+uint8_t GenreDeNomReserve(std::string_view nom);
+// The name of `numero` from `base` (which gains "_" at number 1), within `maximum` characters.
+std::string Desambiguiser(std::string& base, uint32_t numero, bool numerique, size_t maximum);
+// The n of the name created (0 for the name itself).
+uint32_t CreerPartitionNommee(std::string_view nom, uint32_t classe, uint8_t generation);
+std::string NomLibreDePartition(std::string_view nom, uint32_t classe);
+uint8_t LibererNomReserve(uint32_t partition);
+uint32_t PartitionAutomatiqueDeClasse(uint32_t classe, uint8_t generation);
+void LibererNomsReservesDesPartitions();
+
+// ---- Check and dump ----
+bool VerifierTablePartition(bool reparer, bool signaler);
+// Fields: 0 number, 1 position, 2 Ident, 3 Nom, 4 Classe, 5 CouleurParties, 6 CreeParRepartition.
+std::string TracerPartition(uint32_t partition, uint64_t champs, const std::string& suffixe = "",
+                            int32_t indentation = 0, bool recursif = false, bool idents = false);
+
+// The colour as a text: a colour identifier ("clPurple"), else "$" and 8 hex digits.
+std::string CouleurEnTexte(uint32_t couleur);
