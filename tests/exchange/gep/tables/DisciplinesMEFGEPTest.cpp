@@ -12,6 +12,7 @@
 #include "framework/base/Octets.h"
 #include "framework/codes/WinTranslation.h"
 #include "model/records/Disciplines.h"
+#include "exchange/gep/tables/FichesGEP.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
@@ -22,26 +23,8 @@ namespace test_disciplines_mef_gep {
 
 using vok::test::MessagesEnregistres;
 
-std::vector<uint8_t> Fiche(size_t taille, std::initializer_list<std::pair<size_t, uint32_t>> entiers,
-                           std::initializer_list<std::pair<size_t, std::string_view>> textes = {})
-{
-    std::vector<uint8_t> o(taille, 0);
-    for (auto [position, valeur] : entiers)
-        octets::PutU32(&o[position], valeur);
-    for (auto [position, texte] : textes) {
-        o[position] = uint8_t(texte.size());
-        std::copy(texte.begin(), texte.end(), o.begin() + std::ptrdiff_t(position) + 1);
-    }
-    return o;
-}
-
-template <class T>
-std::vector<uint8_t> Ecrit(const cadre::Table& t)
-{
-    std::vector<uint8_t> o(cadre::DispositionCourante(t).taille, 0);
-    cadre::EcrireArticle(t, *cadre::Etat(t), cadre::Article<T>(t), o.data());
-    return o;
-}
+using vok::test::gep::Ecrit;
+using vok::test::gep::Fiche;
 
 class DisciplinesMEFGEPTest : public vok::test::TablesDeTest {
 protected:

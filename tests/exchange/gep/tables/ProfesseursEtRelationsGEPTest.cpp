@@ -19,6 +19,7 @@
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
 #include "model/records/WinGroupeGEP.h"
+#include "exchange/gep/tables/FichesGEP.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
@@ -29,26 +30,8 @@ namespace test_professeurs_relations_gep {
 
 using vok::test::MessagesEnregistres;
 
-std::vector<uint8_t> Fiche(size_t taille, std::initializer_list<std::pair<size_t, uint32_t>> entiers,
-                           std::initializer_list<std::pair<size_t, std::string_view>> textes = {})
-{
-    std::vector<uint8_t> o(taille, 0);
-    for (auto [position, valeur] : entiers)
-        octets::PutU32(&o[position], valeur);
-    for (auto [position, texte] : textes) {
-        o[position] = uint8_t(texte.size());
-        std::copy(texte.begin(), texte.end(), o.begin() + std::ptrdiff_t(position) + 1);
-    }
-    return o;
-}
-
-template <class T>
-std::vector<uint8_t> Ecrit(const cadre::Table& t)
-{
-    std::vector<uint8_t> o(cadre::DispositionCourante(t).taille, 0);
-    cadre::EcrireArticle(t, *cadre::Etat(t), cadre::Article<T>(t), o.data());
-    return o;
-}
+using vok::test::gep::Ecrit;
+using vok::test::gep::Fiche;
 
 TypeVersion Version(uint32_t a, uint32_t b, uint32_t c, uint32_t d)
 {
