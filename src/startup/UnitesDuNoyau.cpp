@@ -173,6 +173,16 @@ void InscrireEnregistrements()
     InscrireTableProfesseurs();
     InscrireTableNiveaux();
     InscrireTableClasses();
+    // Partitions and class parts know the classes through their hooks, the class unit being built on them.
+    CrochetsDesClassesDesPartitions() = CrochetsClassesDesPartitions{
+        .ClasseDIdent = ClasseDIdent,
+        .IdentClasse = IdentClasse,
+        .ClasseSansNom = [] { return ClasseSansNom(); },
+        .Nom = NomClasse,
+        .Tracer = [](uint32_t classe, int32_t indentation) {
+            return TracerClasse(classe, uint64_t(1) << 3, "", false, false, indentation);
+        },
+    };
     InscrireDomaines();
 }
 

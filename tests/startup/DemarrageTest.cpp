@@ -5,10 +5,14 @@
 #include "datafile/SauvegardeBase.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Periodes.h"
 #include "model/calendar/Quinzaines.h"
+#include "model/records/Classes.h"
+#include "model/records/Partitions.h"
 #include "settings/InfosBase.h"
 #include "settings/Sites.h"
 #include "settings/Trajets.h"
@@ -103,6 +107,26 @@ TEST_F(DemarrageTest, OpeningAlignsTheYearOnItsFirstDayAndCapsItsLength)
     ASSERT_TRUE(OuvrirBase(chemin, false)) << ::testing::PrintToString(messages.Textes());
     EXPECT_EQ(InfosBase().DateDebutAnnee, 44998); // the Monday before
     EXPECT_EQ(InfosBase().DateFinAnnee - InfosBase().DateDebutAnnee, 363);
+}
+
+// Partitions of a class come back with the base: the start-up tells them the classes.
+TEST_F(DemarrageTest, APartitionOfAClassIsSavedAndReadBack)
+{
+    const std::string chemin = Chemin("partitions.vok");
+    {
+        GardeEmplacementBase autre(5);
+        RecreerToutesLesTables();
+        InitialiserInfosBase(5);
+        InitialiserToutesLesTables();
+        ASSERT_TRUE(CreerClasse("6A"));
+        ASSERT_TRUE(ChercherClasseDeNom("6A"));
+        ASSERT_TRUE(CreerPartition("Groupes", XiNumeroCourant(cadre::Handle(TableClasse)), GenreGeneration::Manuelle));
+        FixerNomBaseCourante(chemin);
+        ASSERT_TRUE(EnregistrerBaseCourante());
+        FixerNomBaseCourante("");
+    }
+    ASSERT_TRUE(OuvrirBase(chemin, false)) << ::testing::PrintToString(messages.Textes());
+    EXPECT_EQ(NombreDePartitions(), 1u);
 }
 
 // An old-format file of version 9.0, as that version laid it out: little-endian words, fixed records.
