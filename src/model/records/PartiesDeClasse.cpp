@@ -133,7 +133,8 @@ constexpr ChampTrace TracePartie[] = {
     {"NomDivisionGEP = '%s;'", PNomDivision, LNomDivision},
 };
 
-bool ClasseValide(uint32_t classe) { return ClasseValidePourPartitions(classe); }
+// The placeholder part belongs to the class placeholder: the check asks only that the class exists.
+bool ClasseValide(uint32_t classe) { return IdentClassePourPartitions(classe) != 0; }
 
 constexpr ControleReference ReferencesPartie[] = {
     {PClasse, nullptr, false, "NumeroClasse incorrect pour la partieDeClasse ", ClasseValide},

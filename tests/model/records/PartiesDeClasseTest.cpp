@@ -450,6 +450,15 @@ TEST_F(PartiesDeClasseTest, PlaceholderRefusalsAndTheGEPDivision)
     // The defaults again make nothing more.
     CreerPartiesDeClasseParDefaut();
     EXPECT_EQ(NombreDePartiesDeClasse(), 1u);
+    EXPECT_TRUE(VerifierTablePartieDeClasse(false, false));
+    // A part whose class went is deleted by the repairing check; the placeholder stays.
+    const uint32_t orpheline = Partie("O", 6, Partition("Q", 6));
+    ASSERT_NE(orpheline, 0u);
+    classes.classes.erase(6);
+    EXPECT_FALSE(VerifierTablePartieDeClasse(true, false));
+    EXPECT_FALSE(cadre::Chercher(TablePartieDeClasse, orpheline));
+    EXPECT_TRUE(cadre::Chercher(TablePartieDeClasse, sansNom));
+    classes.classes.insert(6);
 
     InitialiserDivisionGEPCourante();
     FixerNomDivisionGEPCourante("3A");
