@@ -742,8 +742,9 @@ bool VerifierReference(const Table& d, const ControleReference& r, bool reparer,
                 r.reparer();
                 return;
             }
-            // A table kept by a later unit gives no placeholder to point to: the record goes.
-            if (r.cible == nullptr)
+            // A required reference into a table kept by a later unit has no placeholder to point
+            // to: the record goes.
+            if (r.cible == nullptr && !r.optionnelle)
                 return;
             // The placeholder comes back before anything is deleted for want of it.
             if (!r.optionnelle)
