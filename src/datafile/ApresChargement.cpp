@@ -18,10 +18,9 @@ constexpr size_t LongueurMaxAffichage = 50;
 constexpr std::string_view ColonneMonoBloc = "ColCoursImpressionMonoBloc";
 constexpr std::string_view ColonneSeancesProfs = "ColCoursImpressionSeancesprofs";
 
-std::array<TEtapeApresChargement, NombreEtapes>& Etapes()
+TEtapesApresChargement& Etapes()
 {
-    static std::array<TEtapeApresChargement, NombreEtapes> etapes;
-    return etapes;
+    return EtapesApresChargement();
 }
 
 bool Vrai(const std::function<bool()>& f)
@@ -64,6 +63,12 @@ CrochetsApresChargement& CrochetsDApresChargement()
     return crochets;
 }
 
+TEtapesApresChargement& EtapesApresChargement()
+{
+    static TEtapesApresChargement etapes;
+    return etapes;
+}
+
 void InscrireEtapeApresChargement(EtapeApresChargement etape, TEtapeApresChargement routine)
 {
     if (etape < EtapeApresChargement::Nombre)
@@ -73,6 +78,11 @@ void InscrireEtapeApresChargement(EtapeApresChargement etape, TEtapeApresChargem
 void DesinscrireEtapeApresChargement(EtapeApresChargement etape)
 {
     InscrireEtapeApresChargement(etape, nullptr);
+}
+
+bool EtapeApresChargementInstallee(EtapeApresChargement etape)
+{
+    return etape < EtapeApresChargement::Nombre && (Etapes()[size_t(etape)] || EtapeDuNoyau(etape));
 }
 
 bool GardeEtapeApresChargement(EtapeApresChargement etape)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -44,8 +46,13 @@ enum class EtapeApresChargement : uint8_t {
 
 // A step's routine. Its answer only matters for GroupesDeSalles (rooms were found inside room groups).
 using TEtapeApresChargement = std::function<bool()>;
+using TEtapesApresChargement = std::array<TEtapeApresChargement, size_t(EtapeApresChargement::Nombre)>;
+// The registry itself, for a test that runs its own steps for a while (TInstallationCrochet).
+TEtapesApresChargement& EtapesApresChargement();
 void InscrireEtapeApresChargement(EtapeApresChargement etape, TEtapeApresChargement routine);
 void DesinscrireEtapeApresChargement(EtapeApresChargement etape);
+// A step will run something: its routine is registered, or it is one of the kernel's.
+bool EtapeApresChargementInstallee(EtapeApresChargement etape);
 
 // The course column definitions of the course lists, context 3 (the list windows install them).
 struct TDefinitionColonneCours {

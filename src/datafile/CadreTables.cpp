@@ -663,6 +663,20 @@ void DesinscrireCascades(const Table& d)
     }
 }
 
+std::vector<std::string> CascadesInscrites()
+{
+    std::vector<std::string> lignes;
+    for (const auto& [d, c] : ToutesCascades()) {
+        for (const auto& [rang, etape] : c.etapes)
+            if (etape)
+                lignes.push_back(std::string(d->nom) + " suppression " + std::to_string(rang));
+        for (const auto& [bit, sonde] : c.sondes)
+            if (sonde)
+                lignes.push_back(std::string(d->nom) + " utilisation " + std::to_string(bit));
+    }
+    return lignes;
+}
+
 uint32_t UtilisationsCourant(const Table& d, uint32_t demandees)
 {
     void* h = Handle(d);

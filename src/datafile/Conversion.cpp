@@ -21,10 +21,9 @@ namespace {
 
 constexpr size_t NombreEtapes = size_t(EtapeConversion::Nombre);
 
-std::array<TEtapeConversion, NombreEtapes>& Etapes()
+TEtapesConversion& Etapes()
 {
-    static std::array<TEtapeConversion, NombreEtapes> etapes;
-    return etapes;
+    return EtapesDeConversion();
 }
 
 std::array<std::function<void()>, size_t(EtapeCompletion::Nombre)>& Completions()
@@ -126,6 +125,12 @@ TEtapeConversion EtapeDuNoyau(EtapeConversion etape)
 
 } // namespace
 
+TEtapesConversion& EtapesDeConversion()
+{
+    static TEtapesConversion etapes;
+    return etapes;
+}
+
 void InscrireEtapeConversion(EtapeConversion etape, TEtapeConversion routine)
 {
     if (etape < EtapeConversion::Nombre)
@@ -135,6 +140,11 @@ void InscrireEtapeConversion(EtapeConversion etape, TEtapeConversion routine)
 void DesinscrireEtapeConversion(EtapeConversion etape)
 {
     InscrireEtapeConversion(etape, nullptr);
+}
+
+bool EtapeConversionInstallee(EtapeConversion etape)
+{
+    return etape < EtapeConversion::Nombre && (Etapes()[size_t(etape)] || EtapeDuNoyau(etape));
 }
 
 bool GardeEtapeConversion(EtapeConversion etape, const TypeVersion& v, int32_t numeroBase)
@@ -298,6 +308,11 @@ void InscrireEtapeCompletion(EtapeCompletion etape, std::function<void()> routin
         Completions()[size_t(etape)] = std::move(routine);
 }
 
+bool EtapeCompletionInstallee(EtapeCompletion etape)
+{
+    return etape < EtapeCompletion::Nombre && Completions()[size_t(etape)];
+}
+
 void CompleterBaseChargee()
 {
     InitialiserToutesLesTables();
@@ -438,6 +453,10 @@ constexpr std::pair<std::string_view, size_t> EmplacementsComptes[] = {
     {"ALTERNANCE", 7},
     {"PERIODE", 8},
     {"RELATIONALTERNANCEPERIODECALENDRIER", 10},
+    {"MATIERE", 11},
+    {"DISCIPLINE", 12},
+    {"DIVISIONGEP", 13},
+    {"GROUPEGEP", 14},
 };
 
 } // namespace
@@ -461,6 +480,14 @@ void LireComptesAncienFormat(TFluxAncienFormat& flux, const TypeVersion& version
 const TypeComptesAncienFormat& ComptesAncienFormat(int32_t numeroBase)
 {
     return ComptesParBase()[size_t(BaseDemandee(numeroBase))];
+}
+
+std::vector<std::string_view> TablesComptesAncienFormat()
+{
+    std::vector<std::string_view> tables;
+    for (const auto& [table, emplacement] : EmplacementsComptes)
+        tables.push_back(table);
+    return tables;
 }
 
 namespace {

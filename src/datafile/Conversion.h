@@ -7,6 +7,7 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 class TFluxAncienFormat;
 
@@ -37,6 +38,8 @@ int32_t TailleComptesAncienFormat(const TypeVersion& version);
 void LireComptesAncienFormat(TFluxAncienFormat& flux, const TypeVersion& version);
 // The counts read last for a base (-1: the current one).
 const TypeComptesAncienFormat& ComptesAncienFormat(int32_t numeroBase = -1);
+// The tables whose block the counts block counts, each read by its unit's old-format reader.
+std::vector<std::string_view> TablesComptesAncienFormat();
 
 // Bringing a base written by an earlier release up to the current one. After every load the base is
 // completed (every table gets its defaults, then the record units complete what they derive), and the
@@ -108,10 +111,15 @@ struct TContexteConversion {
     bool Anterieure13024;       // the base is earlier than 13.0.2.4
 };
 using TEtapeConversion = std::function<void(const TContexteConversion&)>;
+using TEtapesConversion = std::array<TEtapeConversion, size_t(EtapeConversion::Nombre)>;
+// The registry itself, for a test that runs its own steps for a while (TInstallationCrochet).
+TEtapesConversion& EtapesDeConversion();
 
 // Registers (or replaces, or with an empty routine removes) the routine of a step.
 void InscrireEtapeConversion(EtapeConversion etape, TEtapeConversion routine);
 void DesinscrireEtapeConversion(EtapeConversion etape);
+// A step will run something: its routine is registered, or it is one of the kernel's.
+bool EtapeConversionInstallee(EtapeConversion etape);
 // The guard of a step for a base of that version loaded into that slot.
 bool GardeEtapeConversion(EtapeConversion etape, const TypeVersion& version, int32_t numeroBase);
 
@@ -131,6 +139,7 @@ void ConvertirBaseVersion(const TypeVersion& version);
 // this order.
 enum class EtapeCompletion : uint8_t { Eleves, Professeurs, Relations, Nombre };
 void InscrireEtapeCompletion(EtapeCompletion etape, std::function<void()> routine);
+bool EtapeCompletionInstallee(EtapeCompletion etape);
 void CompleterBaseChargee();
 
 // Run at start: the completion and the conversion join the after-load hooks of every base (once), and

@@ -1,26 +1,6 @@
 #include "datafile/EtapesChargement.h"
 
-#include <map>
-#include <vector>
 #include <utility>
-
-namespace {
-std::map<int32_t, TLecteurAncienFormat>& LecteursTables()
-{
-    static std::map<int32_t, TLecteurAncienFormat> lecteurs;
-    return lecteurs;
-}
-std::map<int32_t, TLecteurAncienFormat>& LecteursBlocs()
-{
-    static std::map<int32_t, TLecteurAncienFormat> lecteurs;
-    return lecteurs;
-}
-std::vector<std::function<void()>>& EtapesApresAncienFormat()
-{
-    static std::vector<std::function<void()>> etapes;
-    return etapes;
-}
-} // namespace
 
 EtapesChargement& EtapesDuChargement()
 {
@@ -28,20 +8,35 @@ EtapesChargement& EtapesDuChargement()
     return etapes;
 }
 
-void InscrireLecteurTableAncienFormat(int32_t rang, TLecteurAncienFormat lire)
+LecteursAncienFormat& LecteursDuFormatAncien()
 {
-    LecteursTables()[rang] = std::move(lire);
+    static LecteursAncienFormat lecteurs;
+    return lecteurs;
 }
 
-void InscrireLecteurBlocAncienFormat(int32_t rang, TLecteurAncienFormat lire)
+void InscrireLecteurTableAncienFormat(int32_t rang, std::string_view table, TLecteurAncienFormat lire)
 {
-    LecteursBlocs()[rang] = std::move(lire);
+    LecteursDuFormatAncien().Tables[rang] = {std::string(table), std::move(lire)};
 }
 
-void DesinscrireLecteursAncienFormat()
+void InscrireLecteurBlocAncienFormat(int32_t rang, std::string_view bloc, TLecteurAncienFormat lire)
 {
-    LecteursTables().clear();
-    LecteursBlocs().clear();
+    LecteursDuFormatAncien().Blocs[rang] = {std::string(bloc), std::move(lire)};
+}
+
+bool LecteurAncienFormatInscrit(std::string_view nom)
+{
+    for (const auto* lecteurs : {&LecteursDuFormatAncien().Tables, &LecteursDuFormatAncien().Blocs})
+        for (const auto& [rang, lecteur] : *lecteurs)
+            if (lecteur.Nom == nom && lecteur.Lire)
+                return true;
+    return false;
+}
+
+std::vector<std::function<void()>>& EtapesApresAncienFormat()
+{
+    static std::vector<std::function<void()>> etapes;
+    return etapes;
 }
 
 void InscrireEtapeApresAncienFormat(std::function<void()> etape) { EtapesApresAncienFormat().push_back(std::move(etape)); }
@@ -55,14 +50,14 @@ void ExecuterEtapesApresAncienFormat()
 
 void PourChaqueLecteurTableAncienFormat(const std::function<void(const TLecteurAncienFormat&)>& faire)
 {
-    for (const auto& [rang, lire] : LecteursTables())
-        if (lire)
-            faire(lire);
+    for (const auto& [rang, lecteur] : LecteursDuFormatAncien().Tables)
+        if (lecteur.Lire)
+            faire(lecteur.Lire);
 }
 
 void PourChaqueLecteurBlocAncienFormat(const std::function<void(const TLecteurAncienFormat&)>& faire)
 {
-    for (const auto& [rang, lire] : LecteursBlocs())
-        if (lire)
-            faire(lire);
+    for (const auto& [rang, lecteur] : LecteursDuFormatAncien().Blocs)
+        if (lecteur.Lire)
+            faire(lecteur.Lire);
 }

@@ -4,6 +4,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
 
 class TFluxAncienFormat;
 
@@ -29,14 +33,25 @@ EtapesChargement& EtapesDuChargement();
 // A table unit's reader of its block in an old-format file, and the readers of the setting blocks
 // that follow the tables. They run in ascending rank (the fixed order of the old format); a second
 // registration at one rank replaces the first. Each reads its records through the flux and calls
-// ControlerChargement after each one.
+// ControlerChargement after each one. A reader is named by the table (or block) it reads.
 using TLecteurAncienFormat = std::function<void(TFluxAncienFormat& flux, const TypeVersion& version)>;
-void InscrireLecteurTableAncienFormat(int32_t rang, TLecteurAncienFormat lire);
-void InscrireLecteurBlocAncienFormat(int32_t rang, TLecteurAncienFormat lire);
-void DesinscrireLecteursAncienFormat();
+struct LecteurAncienFormat {
+    std::string Nom;
+    TLecteurAncienFormat Lire;
+};
+struct LecteursAncienFormat {
+    std::map<int32_t, LecteurAncienFormat> Tables;
+    std::map<int32_t, LecteurAncienFormat> Blocs;
+};
+// The registry itself, for a test that reads with its own readers for a while (TInstallationCrochet).
+LecteursAncienFormat& LecteursDuFormatAncien();
+void InscrireLecteurTableAncienFormat(int32_t rang, std::string_view table, TLecteurAncienFormat lire);
+void InscrireLecteurBlocAncienFormat(int32_t rang, std::string_view bloc, TLecteurAncienFormat lire);
+bool LecteurAncienFormatInscrit(std::string_view nom);
 // What a table unit puts right once every block of an old-format file is read (references kept as
 // old ranks...), in the order of registration.
 void InscrireEtapeApresAncienFormat(std::function<void()> etape);
 void ExecuterEtapesApresAncienFormat();
+std::vector<std::function<void()>>& EtapesApresAncienFormat();
 void PourChaqueLecteurTableAncienFormat(const std::function<void(const TLecteurAncienFormat&)>& faire);
 void PourChaqueLecteurBlocAncienFormat(const std::function<void(const TLecteurAncienFormat&)>& faire);

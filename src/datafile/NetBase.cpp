@@ -855,11 +855,16 @@ uint32_t ContexteTable(std::string_view nom)
     return it == ordre.end() ? 0 : uint32_t(it - ordre.begin()) + 1;
 }
 
-namespace {
-std::map<std::string, TDeclarationTable>& Declarations()
+TDeclarationsTables& DeclarationsDesTables()
 {
-    static std::map<std::string, TDeclarationTable> declarations;
+    static TDeclarationsTables declarations;
     return declarations;
+}
+
+namespace {
+TDeclarationsTables& Declarations()
+{
+    return DeclarationsDesTables();
 }
 } // namespace
 

@@ -9,6 +9,7 @@
 #include <bitset>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -285,6 +286,10 @@ void InscrireDeclarationTable(std::string_view nom, TDeclarationTable declarer);
 void DesinscrireDeclarationTable(std::string_view nom);
 // The routine registered under a table name, empty when none.
 TDeclarationTable DeclarationTableInscrite(std::string_view nom);
+// The registry itself, by lower-case table name, for a test that declares its own tables for a while
+// (TInstallationCrochet).
+using TDeclarationsTables = std::map<std::string, TDeclarationTable>;
+TDeclarationsTables& DeclarationsDesTables();
 
 // What the kernel asks of the base's parameters record, which is kept above it with the settings.
 // Unset, a base has no parameters block and no consultation password.

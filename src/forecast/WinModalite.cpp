@@ -189,7 +189,7 @@ CrochetsModalitesGEP& CrochetsDesModalitesGEP()
 void InscrireTableModalites()
 {
     InscrireDeclarationTable(TableModalite.nom, [](TNetBase& b) { Declarer(TableModalite, b); });
-    InscrireLecteurTableAncienFormat(RangAncienModalites, [](TFluxAncienFormat& flux, const TypeVersion&) {
+    InscrireLecteurTableAncienFormat(RangAncienModalites, TableModalite.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
         LireModalitesAncienneVersion(flux, CompteAncienFormat(TableModalite.nom), true);
     });
 }

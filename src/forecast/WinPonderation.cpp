@@ -137,7 +137,7 @@ const Table TablePonderation{
 void InscrireTablePonderations()
 {
     InscrireDeclarationTable(TablePonderation.nom, [](TNetBase& b) { Declarer(TablePonderation, b); });
-    InscrireLecteurTableAncienFormat(RangAncienPonderations, [](TFluxAncienFormat& flux, const TypeVersion&) {
+    InscrireLecteurTableAncienFormat(RangAncienPonderations, TablePonderation.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
         LirePonderationsAncienneVersion(flux, CompteAncienFormat(TablePonderation.nom), true);
     });
 }

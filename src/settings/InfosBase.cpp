@@ -288,6 +288,11 @@ void FixerValeursNouvelleBase(TypeInfosBase& infos)
     infos.ParametresSites = ParametresSitesNouvelleBase(infos.NombrePlacesParJour);
 }
 
+size_t NombreInitialisationsInfosBase()
+{
+    return Initialisations().size();
+}
+
 void InscrireInitialisationInfosBase(InitialisationInfosBase initialisation)
 {
     auto& liste = Initialisations();

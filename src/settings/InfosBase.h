@@ -232,6 +232,7 @@ uint32_t PasJoursEcourtesParDefaut(int numeroBase = NumeroBaseCouranteDemande);
 // they run at the end of InitialiserInfosBase.
 using InitialisationInfosBase = void (*)(TypeInfosBase&);
 void InscrireInitialisationInfosBase(InitialisationInfosBase initialisation);
+size_t NombreInitialisationsInfosBase();
 
 // After loading: the student list's view by levels becomes by classes when the program does not offer
 // the levels.

@@ -247,7 +247,7 @@ constexpr int32_t RangAncienSites = 300;
 void InscrireTableSites()
 {
     InscrireDeclarationTable("SITE", DeclarerSites);
-    InscrireLecteurTableAncienFormat(RangAncienSites, [](TFluxAncienFormat& flux, const TypeVersion& version) {
+    InscrireLecteurTableAncienFormat(RangAncienSites, "SITE", [](TFluxAncienFormat& flux, const TypeVersion& version) {
         LireSitesAncienFormat(flux, version, cadre::CompteAncienFormat("SITE"));
     });
 }

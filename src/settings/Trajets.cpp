@@ -194,7 +194,7 @@ constexpr int32_t RangAncienTrajets = 310;
 void InscrireTableTrajetsSites()
 {
     InscrireDeclarationTable("TRAJETSITE", DeclarerTrajets);
-    InscrireLecteurTableAncienFormat(RangAncienTrajets, [](TFluxAncienFormat& flux, const TypeVersion& version) {
+    InscrireLecteurTableAncienFormat(RangAncienTrajets, "TRAJETSITE", [](TFluxAncienFormat& flux, const TypeVersion& version) {
         LireTrajetsAncienFormat(flux, version, cadre::CompteAncienFormat("TRAJETSITE"));
     });
 }

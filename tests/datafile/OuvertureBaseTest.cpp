@@ -112,6 +112,10 @@ protected:
     const CrochetsOuvertureBase crochetsAvant = CrochetsOuverture();
     const CrochetsBase crochetsBaseAvant = CrochetsDeLaBase();
     const EtapesChargement etapesAvant = EtapesDuChargement();
+    // Old bases are read by the test's units alone; the start-up's readers and steps after loading
+    // come back at the end.
+    TInstallationCrochet<LecteursAncienFormat> lecteurs{LecteursDuFormatAncien(), LecteursAncienFormat{}};
+    TInstallationCrochet<TEtapesApresChargement> etapesApres{EtapesApresChargement(), EtapesApresChargement()};
     vok::test::DossierTemporaire dossier{"vok_ouverture"};
     fs::path dossierInitial = fs::current_path();
     UniteContrats contrats;
@@ -191,12 +195,8 @@ protected:
         FermerBase();
         LibererVerrou(NomBaseCourante());
         DesinscrireDeclarationTable("CONTRAT");
-        DesinscrireLecteursAncienFormat();
         CrochetsDeLaBase() = crochetsBaseAvant;
         EtapesDuChargement() = etapesAvant;
-        for (auto etape : {EtapeApresChargement::StatistiquesRessources, EtapeApresChargement::ArchivageALOuverture,
-                           EtapeApresChargement::ArmerTimers})
-            DesinscrireEtapeApresChargement(etape);
         CrochetsOuverture() = crochetsAvant;
         CrochetsDeLaPatience().Executer = nullptr;
         FixerRoutinesConfigurationBase({});
@@ -720,7 +720,7 @@ protected:
         OuvertureBaseTest::SetUp();
         // The test's units: the contracts as 8-byte records, as many as the first count gives, then a
         // one-word setting block.
-        InscrireLecteurTableAncienFormat(1, [this](TFluxAncienFormat& flux, const TypeVersion&) {
+        InscrireLecteurTableAncienFormat(1, "CONTRAT", [this](TFluxAncienFormat& flux, const TypeVersion&) {
             const uint32_t n = ComptesAncienFormat()[0];
             flux.ExigerReste(n, 8);
             for (uint32_t i = 0; i < n; ++i) {
@@ -733,7 +733,7 @@ protected:
             }
             lus.push_back("CONTRAT");
         });
-        InscrireLecteurBlocAncienFormat(1, [this](TFluxAncienFormat& flux, const TypeVersion&) {
+        InscrireLecteurBlocAncienFormat(1, "BLOC", [this](TFluxAncienFormat& flux, const TypeVersion&) {
             flux.Lire16();
             lus.push_back("BLOC");
         });

@@ -1,6 +1,7 @@
 #include "datafile/ApresChargement.h"
 #include "datafile/BaseUtilisateurs.h"
 #include "datafile/CadreTables.h"
+#include "datafile/Conversion.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Noyau.h"
@@ -34,6 +35,7 @@
 #include "model/records/Professeurs.h"
 #include "settings/FluxInfosBase.h"
 #include "model/records/Salles.h"
+#include "settings/InfosBase.h"
 #include "settings/Sites.h"
 #include "settings/WinArchivageEtSauvegarde.h"
 #include "support/BaseDeTest.h"
@@ -423,6 +425,143 @@ std::vector<CrochetVu> CrochetsApresDemarrage()
     };
 }
 
+#define ETAPE(installee, registre, valeur) CrochetVu{#registre "::" #valeur, installee(registre::valeur)}
+
+// Every entry of the registries of steps, as the start-up left them; each list names every value of
+// its registry (checked against its count below).
+std::vector<CrochetVu> EtapesApresChargementVues()
+{
+    return {
+        ETAPE(EtapeApresChargementInstallee, EtapeApresChargement, StatistiquesRessources),
+        ETAPE(EtapeApresChargementInstallee, EtapeApresChargement, EffectifsCalcules),
+        ETAPE(EtapeApresChargementInstallee, EtapeApresChargement, NiveauxAvecMEF),
+        ETAPE(EtapeApresChargementInstallee, EtapeApresChargement, ColonneInterclasse),
+        ETAPE(EtapeApresChargementInstallee, EtapeApresChargement, SemainesFeriees),
+        ETAPE(EtapeApresChargementInstallee, EtapeApresChargement, PeriodeCourante),
+        ETAPE(EtapeApresChargementInstallee, EtapeApresChargement, SemainesAnnee),
+        ETAPE(EtapeApresChargementInstallee, EtapeApresChargement, CorrespondanceSemaines),
+        ETAPE(EtapeApresChargementInstallee, EtapeApresChargement, AppliquerAbsences),
+        ETAPE(EtapeApresChargementInstallee, EtapeApresChargement, AnnulationsCours),
+        ETAPE(EtapeApresChargementInstallee, EtapeApresChargement, DureesCours),
+        ETAPE(EtapeApresChargementInstallee, EtapeApresChargement, GroupesDeSalles),
+        ETAPE(EtapeApresChargementInstallee, EtapeApresChargement, LegendeRencontres),
+        ETAPE(EtapeApresChargementInstallee, EtapeApresChargement, ViolationsEtAssouplissements),
+        ETAPE(EtapeApresChargementInstallee, EtapeApresChargement, RencontresVerrouillees),
+        ETAPE(EtapeApresChargementInstallee, EtapeApresChargement, PartitionsParDefaut),
+        ETAPE(EtapeApresChargementInstallee, EtapeApresChargement, CoursComplexes),
+        ETAPE(EtapeApresChargementInstallee, EtapeApresChargement, AnciennesAbsences),
+        ETAPE(EtapeApresChargementInstallee, EtapeApresChargement, StatutsCours),
+        ETAPE(EtapeApresChargementInstallee, EtapeApresChargement, ColonnesImpressionCours),
+        ETAPE(EtapeApresChargementInstallee, EtapeApresChargement, NomsGroupesPrecisions),
+        ETAPE(EtapeApresChargementInstallee, EtapeApresChargement, ImagesHTML),
+        ETAPE(EtapeApresChargementInstallee, EtapeApresChargement, VueEleves),
+        ETAPE(EtapeApresChargementInstallee, EtapeApresChargement, ArchivageALOuverture),
+        ETAPE(EtapeApresChargementInstallee, EtapeApresChargement, ArmerTimers),
+    };
+}
+std::vector<CrochetVu> EtapesConversionVues()
+{
+    return {
+        ETAPE(EtapeConversionInstallee, EtapeConversion, ReparationCours90022),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, MarcheTablesCours1000),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, PonderationsParDefaut),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, RelationsCoursRessources1000),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, ReparationMEF),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, ServicesPrevisionnels),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, StructuresPrevisionnelles1024),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, CoursEtAlignementsPrevisionnels),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, StructuresPrevisionnelles1023),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, CoursPersonnalises),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, AlternanceParDefautDesCours),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, Calendriers),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, RelationsCoursRessourcesMajeure10),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, RelationsCoursRessources1023),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, CalendriersDesClasses),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, MatieresClassesDesCours),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, Disponibilites),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, TextesHorairesCreneaux),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, DefinitionsColonnes),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, Conseils),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, ConseilsBasePrincipale),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, CoursRecrits),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, ResponsablesGEP),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, Rencontres1050),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, Rencontres1051),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, Cours1051),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, ContraintesMatieresClasses),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, CoursEnfants),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, Repartition),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, MarcheCours11022),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, Responsables),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, Groupes11054),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, AHE),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, ElevesGroupesGEP),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, MatieresGEP),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, Cours12085),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, LettreType),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, IndisponibilitesConseils),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, RessourcesParRangEtAlternances),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, ComposantesGroupes),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, DossierArchives13),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, NaturesSupport),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, Groupes13023),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, PrecisionsSalleGroupe),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, Cours13025),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, RelationsCoursParent),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, SuperpositionCours),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, RelationsCours13056),
+    };
+}
+std::vector<CrochetVu> EtapesCompletionVues()
+{
+    return {
+        ETAPE(EtapeCompletionInstallee, EtapeCompletion, Eleves),
+        ETAPE(EtapeCompletionInstallee, EtapeCompletion, Professeurs),
+        ETAPE(EtapeCompletionInstallee, EtapeCompletion, Relations),
+    };
+}
+std::vector<CrochetVu> DecalagesSemainesVus()
+{
+    return {
+        ETAPE(DecalageSemainesInscrit, EtapeChangementDates, ClipperJoursFeries),
+        ETAPE(DecalageSemainesInscrit, EtapeChangementDates, ContexteQuinzaines),
+        ETAPE(DecalageSemainesInscrit, EtapeChangementDates, TablesJoursAbsences),
+        ETAPE(DecalageSemainesInscrit, EtapeChangementDates, SemainesAbsences),
+        ETAPE(DecalageSemainesInscrit, EtapeChangementDates, SessionsConseils),
+        ETAPE(DecalageSemainesInscrit, EtapeChangementDates, SessionsRencontres),
+        ETAPE(DecalageSemainesInscrit, EtapeChangementDates, MemoriserCalendriers),
+        ETAPE(DecalageSemainesInscrit, EtapeChangementDates, SemainesCours),
+        ETAPE(DecalageSemainesInscrit, EtapeChangementDates, AutresTablesCours),
+        ETAPE(DecalageSemainesInscrit, EtapeChangementDates, Disponibilites),
+        ETAPE(DecalageSemainesInscrit, EtapeChangementDates, Periodes),
+        ETAPE(DecalageSemainesInscrit, EtapeChangementDates, RecalculerCalendriers),
+        ETAPE(DecalageSemainesInscrit, EtapeChangementDates, EnregistrerQuinzaines),
+    };
+}
+
+// The other registries: the old-format reader of every table whose block the old header counts (the
+// civilities' block has no count and a reader all the same), the defaults other subsystems add to the
+// base's parameters, and what table units put right after an old-format reading.
+std::vector<CrochetVu> RegistresApresDemarrage()
+{
+    std::vector<CrochetVu> vus;
+    std::vector<std::string_view> tables = TablesComptesAncienFormat();
+    tables.push_back("CIVILITE");
+    for (std::string_view table : tables)
+        vus.push_back({"lecteur ancien format " + std::string(table), LecteurAncienFormatInscrit(table)});
+    vus.push_back({"InitialisationsInfosBase", NombreInitialisationsInfosBase() > 0});
+    vus.push_back({"EtapesApresAncienFormat", !EtapesApresAncienFormat().empty()});
+    for (auto* liste : {EtapesApresChargementVues, EtapesConversionVues, EtapesCompletionVues, DecalagesSemainesVus})
+        for (CrochetVu& vu : liste())
+            vus.push_back(std::move(vu));
+    return vus;
+}
+
+// The deletion steps and use probes registered at start, one line each: a unit that registers one
+// adds its line here.
+const std::vector<std::string> CascadesAuDemarrage = {};
+
+
 // What the start-up cannot fill yet: the unit that will install it is not built. Each one names it.
 const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDesProfesseurs().ProfesseurGEPDIdent", "l'import des données GEP"},
@@ -785,6 +924,80 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"table PUBLICATION", "la publication"},
     {"table MODIFICATIONRESSOURCE", "la publication"},
     {"table WinSaisiePrecision", "les cours"},
+    {"InitialisationsInfosBase", "l'établissement"},
+    {"EtapeApresChargement::StatistiquesRessources", "le placement"},
+    {"EtapeApresChargement::EffectifsCalcules", "les tables des ressources et des élèves"},
+    {"EtapeApresChargement::NiveauxAvecMEF", "les prévisions et la répartition"},
+    {"EtapeApresChargement::ColonneInterclasse", "l'interface (fenêtres, listes et commandes)"},
+    {"EtapeApresChargement::PeriodeCourante", "les tables des ressources et des élèves"},
+    {"EtapeApresChargement::SemainesAnnee", "les tables des ressources et des élèves"},
+    {"EtapeApresChargement::AppliquerAbsences", "les absences"},
+    {"EtapeApresChargement::AnnulationsCours", "les absences"},
+    {"EtapeApresChargement::DureesCours", "le shell (fenêtre principale)"},
+    {"EtapeApresChargement::GroupesDeSalles", "l'interface (fenêtres, listes et commandes)"},
+    {"EtapeApresChargement::LegendeRencontres", "les rencontres"},
+    {"EtapeApresChargement::ViolationsEtAssouplissements", "le placement"},
+    {"EtapeApresChargement::RencontresVerrouillees", "les rencontres"},
+    {"EtapeApresChargement::PartitionsParDefaut", "les tables des ressources et des élèves"},
+    {"EtapeApresChargement::CoursComplexes", "les cours"},
+    {"EtapeApresChargement::AnciennesAbsences", "les absences"},
+    {"EtapeApresChargement::StatutsCours", "les cours"},
+    {"EtapeApresChargement::ImagesHTML", "la publication"},
+    {"EtapeConversion::ReparationCours90022", "les cours"},
+    {"EtapeConversion::MarcheTablesCours1000", "les cours"},
+    {"EtapeConversion::PonderationsParDefaut", "les prévisions et la répartition"},
+    {"EtapeConversion::RelationsCoursRessources1000", "les tables des ressources et des élèves"},
+    {"EtapeConversion::ReparationMEF", "les prévisions et la répartition"},
+    {"EtapeConversion::ServicesPrevisionnels", "les prévisions et la répartition"},
+    {"EtapeConversion::StructuresPrevisionnelles1024", "les prévisions et la répartition"},
+    {"EtapeConversion::CoursEtAlignementsPrevisionnels", "les prévisions et la répartition"},
+    {"EtapeConversion::StructuresPrevisionnelles1023", "les prévisions et la répartition"},
+    {"EtapeConversion::CoursPersonnalises", "les cours"},
+    {"EtapeConversion::AlternanceParDefautDesCours", "les cours"},
+    {"EtapeConversion::Calendriers", "la table des calendriers"},
+    {"EtapeConversion::RelationsCoursRessourcesMajeure10", "les tables des ressources et des élèves"},
+    {"EtapeConversion::RelationsCoursRessources1023", "les tables des ressources et des élèves"},
+    {"EtapeConversion::CalendriersDesClasses", "les tables des ressources et des élèves"},
+    {"EtapeConversion::MatieresClassesDesCours", "les tables des ressources et des élèves"},
+    {"EtapeConversion::Disponibilites", "les tables des ressources et des élèves"},
+    {"EtapeConversion::DefinitionsColonnes", "l'interface (fenêtres, listes et commandes)"},
+    {"EtapeConversion::Conseils", "les conseils de classe"},
+    {"EtapeConversion::ConseilsBasePrincipale", "les conseils de classe"},
+    {"EtapeConversion::CoursRecrits", "les cours"},
+    {"EtapeConversion::ResponsablesGEP", "l'import des données GEP"},
+    {"EtapeConversion::Rencontres1050", "les rencontres"},
+    {"EtapeConversion::Rencontres1051", "les rencontres"},
+    {"EtapeConversion::Cours1051", "les cours"},
+    {"EtapeConversion::ContraintesMatieresClasses", "le placement"},
+    {"EtapeConversion::CoursEnfants", "les cours"},
+    {"EtapeConversion::Repartition", "les prévisions et la répartition"},
+    {"EtapeConversion::MarcheCours11022", "les cours"},
+    {"EtapeConversion::Responsables", "les tables des ressources et des élèves"},
+    {"EtapeConversion::Groupes11054", "les tables des ressources et des élèves"},
+    {"EtapeConversion::AHE", "les prévisions et la répartition"},
+    {"EtapeConversion::ElevesGroupesGEP", "l'import des données GEP"},
+    {"EtapeConversion::MatieresGEP", "l'import des données GEP"},
+    {"EtapeConversion::Cours12085", "les cours"},
+    {"EtapeConversion::LettreType", "le courrier et les SMS"},
+    {"EtapeConversion::IndisponibilitesConseils", "les conseils de classe"},
+    {"EtapeConversion::RessourcesParRangEtAlternances", "les cours"},
+    {"EtapeConversion::ComposantesGroupes", "les tables des ressources et des élèves"},
+    {"EtapeConversion::Groupes13023", "les tables des ressources et des élèves"},
+    {"EtapeConversion::PrecisionsSalleGroupe", "les cours"},
+    {"EtapeConversion::Cours13025", "les cours"},
+    {"EtapeConversion::RelationsCoursParent", "les cours"},
+    {"EtapeConversion::SuperpositionCours", "les cours"},
+    {"EtapeConversion::RelationsCours13056", "les cours"},
+    {"EtapeCompletion::Eleves", "les tables des ressources et des élèves"},
+    {"EtapeCompletion::Professeurs", "les tables des ressources et des élèves"},
+    {"EtapeCompletion::Relations", "les tables des ressources et des élèves"},
+    {"EtapeChangementDates::TablesJoursAbsences", "les absences"},
+    {"EtapeChangementDates::SemainesAbsences", "les absences"},
+    {"EtapeChangementDates::SessionsConseils", "les conseils de classe"},
+    {"EtapeChangementDates::SessionsRencontres", "les rencontres"},
+    {"EtapeChangementDates::SemainesCours", "les cours"},
+    {"EtapeChangementDates::AutresTablesCours", "les cours"},
+    {"EtapeChangementDates::Disponibilites", "les tables des ressources et des élèves"},
 };
 
 // A hook or registration left empty after the start-up is either waiting for a later subsystem and
@@ -792,6 +1005,8 @@ const std::map<std::string, std::string> InstallesPlusTard = {
 TEST(Cablage, EveryHookAndTableIsInstalledAtStartOrWaitsForANamedSubsystem)
 {
     std::vector<CrochetVu> vus = CrochetsApresDemarrage();
+    for (CrochetVu& vu : RegistresApresDemarrage())
+        vus.push_back(std::move(vu));
     vok::test::GardeEmplacementBase emplacement(7);
     DeclarerToutesLesTables();
     for (std::string_view nom : OrdreDesTables())
@@ -807,6 +1022,15 @@ TEST(Cablage, EveryHookAndTableIsInstalledAtStartOrWaitsForANamedSubsystem)
     }
     for (const auto& [nom, sousSysteme] : attendus)
         ADD_FAILURE() << nom << " (" << sousSysteme << ") ne désigne aucun crochet";
+}
+
+TEST(Cablage, EveryStepRegistryIsListedWholeAndTheCascadesAtStartAreNamed)
+{
+    EXPECT_EQ(EtapesApresChargementVues().size(), size_t(EtapeApresChargement::Nombre));
+    EXPECT_EQ(EtapesConversionVues().size(), size_t(EtapeConversion::Nombre));
+    EXPECT_EQ(EtapesCompletionVues().size(), size_t(EtapeCompletion::Nombre));
+    EXPECT_EQ(DecalagesSemainesVus().size(), size_t(EtapeChangementDates::Nombre));
+    EXPECT_EQ(cadre::CascadesInscrites(), CascadesAuDemarrage);
 }
 
 } // namespace

@@ -190,13 +190,13 @@ void InscrireTablesCalendrier()
     InscrireTableAlternances();
     InscrireTablePeriodes();
     InscrireTableRelations();
-    InscrireLecteurTableAncienFormat(RangAncienAlternances, [](TFluxAncienFormat& flux, const TypeVersion&) {
+    InscrireLecteurTableAncienFormat(RangAncienAlternances, "ALTERNANCE", [](TFluxAncienFormat& flux, const TypeVersion&) {
         LireAlternancesAncienFormat(flux, cadre::CompteAncienFormat("ALTERNANCE"));
     });
-    InscrireLecteurTableAncienFormat(RangAncienPeriodes, [](TFluxAncienFormat& flux, const TypeVersion&) {
+    InscrireLecteurTableAncienFormat(RangAncienPeriodes, "PERIODE", [](TFluxAncienFormat& flux, const TypeVersion&) {
         LirePeriodesAncienFormat(flux, cadre::CompteAncienFormat("PERIODE"));
     });
-    InscrireLecteurTableAncienFormat(RangAncienRelations, [](TFluxAncienFormat& flux, const TypeVersion&) {
+    InscrireLecteurTableAncienFormat(RangAncienRelations, NomTable, [](TFluxAncienFormat& flux, const TypeVersion&) {
         LireRelationsAncienFormat(flux, cadre::CompteAncienFormat(NomTable));
     });
     CrochetsQuinzaines& q = CrochetsDesQuinzaines();

@@ -216,6 +216,12 @@ void InscrireDecalageSemaines(EtapeChangementDates etape, DecalageSemaines routi
         Etapes()[rang] = std::move(routine);
 }
 
+bool DecalageSemainesInscrit(EtapeChangementDates etape)
+{
+    const auto rang = size_t(etape);
+    return rang < Etapes().size() && Etapes()[rang];
+}
+
 void ChangerDatesAnnee(double n1, double n2, double o1, double o2)
 {
     if (const auto& attente = CrochetsDeLAnneeScolaire().SousFenetreAttente) {

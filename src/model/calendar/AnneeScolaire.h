@@ -99,6 +99,7 @@ enum class EtapeChangementDates : int {
 using DecalageSemaines = std::function<void(ContexteChangementDates&)>;
 // Registers (or, with an empty routine, removes) the step of a subsystem.
 void InscrireDecalageSemaines(EtapeChangementDates etape, DecalageSemaines routine);
+bool DecalageSemainesInscrit(EtapeChangementDates etape);
 
 // Shifts every registered week-indexed table from the old year to the new one and stores the new
 // holiday weeks; the caller stores the new dates afterwards.

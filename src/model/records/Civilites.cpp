@@ -47,7 +47,7 @@ const Table TableCivilite{
 void InscrireTableCivilites()
 {
     InscrireDeclarationTable(TableCivilite.nom, [](TNetBase& b) { Declarer(TableCivilite, b); });
-    InscrireLecteurTableAncienFormat(RangAncienCivilites, [](TFluxAncienFormat& flux, const TypeVersion&) {
+    InscrireLecteurTableAncienFormat(RangAncienCivilites, TableCivilite.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
         LireCivilitesAncienneVersion(flux, CompteAncienFormat(TableCivilite.nom), true);
     });
 }

@@ -230,7 +230,7 @@ void DeclarerTableDiscipline(TNetBase& base) { Declarer(TableDiscipline, base); 
 void InscrireTableDisciplines()
 {
     InscrireDeclarationTable(TableDiscipline.nom, DeclarerTableDiscipline);
-    InscrireLecteurTableAncienFormat(RangAncienDisciplines, [](TFluxAncienFormat& flux, const TypeVersion&) {
+    InscrireLecteurTableAncienFormat(RangAncienDisciplines, TableDiscipline.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
         LireDisciplinesFlux(flux, CompteAncienFormat(TableDiscipline.nom), true);
     });
 }

@@ -292,7 +292,7 @@ void InscrireTableRegimeSortie()
 void InscrireTableGenreEtablissement()
 {
     InscrireDeclarationTable(TableGenreEtablissement.nom, [](TNetBase& b) { Declarer(TableGenreEtablissement, b); });
-    InscrireLecteurTableAncienFormat(RangAncienGenresEtablissement, [](TFluxAncienFormat& flux, const TypeVersion&) {
+    InscrireLecteurTableAncienFormat(RangAncienGenresEtablissement, TableGenreEtablissement.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
         LireGenresEtablissementBaseAncienne(flux, CompteAncienFormat(TableGenreEtablissement.nom), true);
     });
 }
@@ -300,7 +300,7 @@ void InscrireTableGenreEtablissement()
 void InscrireTableFonctionProf()
 {
     InscrireDeclarationTable(TableFonctionProf.nom, [](TNetBase& b) { Declarer(TableFonctionProf, b); });
-    InscrireLecteurTableAncienFormat(RangAncienFonctionsProf, [](TFluxAncienFormat& flux, const TypeVersion&) {
+    InscrireLecteurTableAncienFormat(RangAncienFonctionsProf, TableFonctionProf.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
         LireFonctionsProfBaseAncienne(flux, CompteAncienFormat(TableFonctionProf.nom), true);
     });
 }

@@ -315,7 +315,7 @@ void DeclarerTableDivisionGEP(TNetBase& base)
 void InscrireTableDivisionGEP()
 {
     InscrireDeclarationTable(TableDivisionGEP.nom, DeclarerTableDivisionGEP);
-    InscrireLecteurTableAncienFormat(RangAncienDivisionsGEP, [](TFluxAncienFormat& flux, const TypeVersion&) {
+    InscrireLecteurTableAncienFormat(RangAncienDivisionsGEP, TableDivisionGEP.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
         LireDivisionsGEPBaseAncienne(flux, CompteAncienFormat(TableDivisionGEP.nom), true);
     });
     InscrireEtapeSuppression(TableDivisionGEP, RangSuppressionDivisionGEP::Parente, SupprimerParties);

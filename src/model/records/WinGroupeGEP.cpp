@@ -239,7 +239,7 @@ void DeclarerTableGroupeGEP(TNetBase& base)
 void InscrireTableGroupeGEP()
 {
     InscrireDeclarationTable(TableGroupeGEP.nom, DeclarerTableGroupeGEP);
-    InscrireLecteurTableAncienFormat(RangAncienGroupesGEP, [](TFluxAncienFormat& flux, const TypeVersion&) {
+    InscrireLecteurTableAncienFormat(RangAncienGroupesGEP, TableGroupeGEP.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
         LireGroupesGEPBaseAncienne(flux, CompteAncienFormat(TableGroupeGEP.nom), true);
     });
     InscrireEtapeSuppression(TableEtablissement, RangSuppressionEtablissement::GroupesGEP, RetirerEtablissement);

@@ -315,14 +315,14 @@ void DeclarerTableMatiere(TNetBase& base)
 void InscrireTableMatieres()
 {
     InscrireDeclarationTable(TableMatiere.nom, DeclarerTableMatiere);
-    InscrireLecteurTableAncienFormat(RangAncienMatieres, [](TFluxAncienFormat& flux, const TypeVersion&) {
+    InscrireLecteurTableAncienFormat(RangAncienMatieres, TableMatiere.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
         LireMatieresAnciennes(flux, CompteAncienFormat(TableMatiere.nom), true);
     });
-    InscrireLecteurTableAncienFormat(RangAncienDisciplinesGEP, [](TFluxAncienFormat&, const TypeVersion&) {
+    InscrireLecteurTableAncienFormat(RangAncienDisciplinesGEP, "traduction des disciplines GEP", [](TFluxAncienFormat&, const TypeVersion&) {
         if (VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1))
             TraduireDisciplinesGEP();
     });
-    InscrireLecteurTableAncienFormat(RangAncienReferencesMatieres,
+    InscrireLecteurTableAncienFormat(RangAncienReferencesMatieres, "traduction des références des matières",
                                      [](TFluxAncienFormat&, const TypeVersion&) { TraduireReferencesMatieres(); });
     InscrireMatieresDansDisciplines();
 }
