@@ -674,6 +674,7 @@ std::vector<std::string> CascadesInscrites()
             if (sonde)
                 lignes.push_back(std::string(d->nom) + " utilisation " + std::to_string(bit));
     }
+    std::sort(lignes.begin(), lignes.end());
     return lignes;
 }
 

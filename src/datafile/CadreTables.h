@@ -288,7 +288,7 @@ void InscrireEtapeSuppression(const Table& d, int32_t rang, TEtapeSuppression et
 // Use `bit` (1 and up; 0 is the protection) of the table.
 void InscrireSondeUtilisation(const Table& d, uint32_t bit, TSondeUtilisation sonde);
 void DesinscrireCascades(const Table& d);
-// What is registered, one line each ("<TABLE> suppression <rang>", "<TABLE> utilisation <bit>").
+// What is registered, one line each ("<TABLE> suppression <rang>", "<TABLE> utilisation <bit>"), sorted.
 std::vector<std::string> CascadesInscrites();
 // The subset of the asked uses (bit i: use i) that hold for the current record; kept as the
 // table's last computed uses.

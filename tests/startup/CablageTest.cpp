@@ -510,6 +510,7 @@ std::vector<CrochetVu> EtapesConversionVues()
         ETAPE(EtapeConversionInstallee, EtapeConversion, RelationsCoursParent),
         ETAPE(EtapeConversionInstallee, EtapeConversion, SuperpositionCours),
         ETAPE(EtapeConversionInstallee, EtapeConversion, RelationsCours13056),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, DivisionsGEPHomonymes),
     };
 }
 std::vector<CrochetVu> EtapesCompletionVues()
@@ -559,7 +560,17 @@ std::vector<CrochetVu> RegistresApresDemarrage()
 
 // The deletion steps and use probes registered at start, one line each: a unit that registers one
 // adds its line here.
-const std::vector<std::string> CascadesAuDemarrage = {};
+const std::vector<std::string> CascadesAuDemarrage = {
+    "DISCIPLINE suppression 6",
+    "DISCIPLINE utilisation 6",
+    "DISCIPLINE utilisation 7",
+    "DIVISIONGEP suppression 6",
+    "ETABLISSEMENT suppression 1",
+    "ETABLISSEMENT suppression 2",
+    "GENREETABLISSEMENT suppression 1",
+    "GENREETABLISSEMENT utilisation 1",
+    "MATIERE utilisation 4",
+};
 
 
 // What the start-up cannot fill yet: the unit that will install it is not built. Each one names it.
