@@ -561,6 +561,7 @@ std::vector<CrochetVu> RegistresApresDemarrage()
 // The deletion steps and use probes registered at start, one line each: a unit that registers one
 // adds its line here.
 const std::vector<std::string> CascadesAuDemarrage = {
+    "DISCIPLINE suppression 5",
     "DISCIPLINE suppression 6",
     "DISCIPLINE utilisation 6",
     "DISCIPLINE utilisation 7",
@@ -569,6 +570,7 @@ const std::vector<std::string> CascadesAuDemarrage = {
     "ETABLISSEMENT suppression 2",
     "GENREETABLISSEMENT suppression 1",
     "GENREETABLISSEMENT utilisation 1",
+    "MATIERE suppression 3",
     "MATIERE utilisation 4",
 };
 
