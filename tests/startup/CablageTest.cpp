@@ -565,13 +565,18 @@ const std::vector<std::string> CascadesAuDemarrage = {
     "DISCIPLINE suppression 6",
     "DISCIPLINE utilisation 6",
     "DISCIPLINE utilisation 7",
+    "DIVISIONGEP suppression 5",
     "DIVISIONGEP suppression 6",
     "ETABLISSEMENT suppression 1",
     "ETABLISSEMENT suppression 2",
     "GENREETABLISSEMENT suppression 1",
     "GENREETABLISSEMENT utilisation 1",
+    "LIBELLECOURS suppression 1",
+    "LIBELLECOURS utilisation 1",
     "MATIERE suppression 3",
     "MATIERE utilisation 4",
+    "MEFGEP suppression 3",
+    "PROFESSEURGEP suppression 1",
 };
 
 
