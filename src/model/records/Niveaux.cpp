@@ -94,7 +94,7 @@ void DeclarerTableNiveau(TNetBase& base) { Declarer(TableNiveau, base); }
 void InscrireTableNiveaux()
 {
     InscrireDeclarationTable(TableNiveau.nom, DeclarerTableNiveau);
-    InscrireLecteurTableAncienFormat(RangAncienNiveaux, [](TFluxAncienFormat& flux, const TypeVersion&) {
+    InscrireLecteurTableAncienFormat(RangAncienNiveaux, "NIVEAU", [](TFluxAncienFormat& flux, const TypeVersion&) {
         LireNiveauxAnciens(flux, CompteAncienFormat(TableNiveau.nom), true);
     });
 }
