@@ -510,6 +510,8 @@ std::vector<CrochetVu> EtapesConversionVues()
         ETAPE(EtapeConversionInstallee, EtapeConversion, RelationsCoursParent),
         ETAPE(EtapeConversionInstallee, EtapeConversion, SuperpositionCours),
         ETAPE(EtapeConversionInstallee, EtapeConversion, RelationsCours13056),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, LiensPartiesDeClasseManuels),
+        ETAPE(EtapeConversionInstallee, EtapeConversion, CouleursPartitions),
         ETAPE(EtapeConversionInstallee, EtapeConversion, DivisionsGEPHomonymes),
     };
 }
@@ -936,7 +938,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"EtapeApresChargement::LegendeRencontres", "les rencontres"},
     {"EtapeApresChargement::ViolationsEtAssouplissements", "le placement"},
     {"EtapeApresChargement::RencontresVerrouillees", "les rencontres"},
-    {"EtapeApresChargement::PartitionsParDefaut", "les tables des ressources et des élèves"},
     {"EtapeApresChargement::CoursComplexes", "les cours"},
     {"EtapeApresChargement::AnciennesAbsences", "les absences"},
     {"EtapeApresChargement::StatutsCours", "les cours"},
