@@ -7,6 +7,7 @@
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
+#include "startup/UnitesDuNoyau.h"
 #include "framework/base/Exception.h"
 #include "framework/codes/WinTranslation.h"
 #include "model/records/Civilites.h"
@@ -15,7 +16,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool inscrites = (InscrireTablesDeReference(), InscrireTableCivilites(), InscrireTableStatuts(), true);
+    // The tables wired as the program wires them.
+    static const bool inscrites = (InscrireUnitesDuNoyau(), true);
     (void)inscrites;
     if (size < 3)
         return 0;
