@@ -534,6 +534,25 @@ bool Parcourir(const Table& d, int32_t index, const std::function<bool()>& routi
     return false;
 }
 
+bool ParcourirValeur(const Table& d, int32_t index, uint16_t membre, uint32_t valeur,
+                     const std::function<bool()>& routine)
+{
+    void* h = Handle(d);
+    if (!h)
+        return false;
+    XiPositionGuard garde(h);
+    std::vector<uint32_t> numeros;
+    std::memset(h, 0, d.tailleArticle);
+    Poser32(h, membre, valeur);
+    XiChercher(h, index);
+    for (bool ok = XiResultat > 0; ok && Lire32(h, membre) == valeur; ok = XiSuivant(h, index))
+        numeros.push_back(XiNumeroCourant(h));
+    for (uint32_t n : numeros)
+        if (XiLireArticle(h, n) && Lire32(h, membre) == valeur && routine())
+            return true;
+    return false;
+}
+
 // ---- Edits --------------------------------------------------------------------------------------
 
 void InitialiserCourant(const Table& d)

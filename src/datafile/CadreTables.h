@@ -256,6 +256,11 @@ std::vector<uint32_t> NumerosDansIndex(const Table& d, int32_t index);
 // Makes each record current in the order of the index, on a snapshot taken first, until the
 // routine answers true; the current record kept. Answers that result.
 bool Parcourir(const Table& d, int32_t index, const std::function<bool()>& routine);
+// The records whose 32-bit field (the first part of `index`) holds `valeur`, in the order of the index,
+// each current; the numbers are taken first, so the routine may change or delete the record it
+// stands on. Stops at the first true answer and gives it; the current record kept.
+bool ParcourirValeur(const Table& d, int32_t index, uint16_t membre, uint32_t valeur,
+                     const std::function<bool()>& routine);
 
 // ---- Edits -------------------------------------------------------------------------------------
 

@@ -17,6 +17,9 @@
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
+#include "exchange/gep/tables/WinResponsableGEP.h"
+#include "exchange/gep/tables/WinResponsablesEleveGEP.h"
+#include "exchange/gep/tables/WinSalleGEP.h"
 #include "framework/base/Format.h"
 #include "framework/codes/DataChange.h"
 #include "forecast/WinModalite.h"
@@ -223,6 +226,9 @@ void InscrireTablesGEP()
     InscrireTableProfesseurGEP();
     InscrireTableMEFGEP();
     InscrireTableRelationDivisionMEFGEP();
+    InscrireTableSalleGEP();
+    InscrireTableResponsableGEP();
+    InscrireTableResponsablesEleveGEP();
     // The disciplines of teachers read from an old single stream are ranks until every block is read.
     InscrireEtapeApresAncienFormat(TraduireReferencesProfesseursGEP);
 }

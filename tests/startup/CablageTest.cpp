@@ -29,6 +29,7 @@
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/calendar/Quinzaines.h"
+#include "exchange/gep/tables/PaysLieuxGEP.h"
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
@@ -392,6 +393,15 @@ std::vector<CrochetVu> CrochetsApresDemarrage()
         CROCHET(CrochetsDesSalles(), SalleGEPDIdent),
         CROCHET(CrochetsDesSalles(), IdentSalleGEP),
         CROCHET(CrochetsDesSalles(), TracerSalleGEP),
+        CROCHET(CrochetsDesPaysLieuxGEP(), PaysDIdent),
+        CROCHET(CrochetsDesPaysLieuxGEP(), IdentPays),
+        CROCHET(CrochetsDesPaysLieuxGEP(), PaysExiste),
+        CROCHET(CrochetsDesPaysLieuxGEP(), NomPays),
+        CROCHET(CrochetsDesPaysLieuxGEP(), TracerPays),
+        CROCHET(CrochetsDesPaysLieuxGEP(), LieuDIdent),
+        CROCHET(CrochetsDesPaysLieuxGEP(), IdentLieu),
+        CROCHET(CrochetsDesPaysLieuxGEP(), LieuExiste),
+        CROCHET(CrochetsDesPaysLieuxGEP(), TracerLieu),
         CROCHET(CrochetsDesSalles(), SupprimerDisponibilites),
         CROCHET(CrochetsDesSalles(), CopierDisponibilitesDuGroupe),
         CROCHET(CrochetsDesSalles(), FusionnerDisponibilites),
@@ -754,9 +764,15 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsFluxInfosBase().ViderLogo", "l'établissement"},
     {"CrochetsDesSites().ParcourirSallesDuCoursCourant", "les cours et les ressources"},
     {"CrochetsDesSites().ParcourirCoursDeRessource", "les cours et les ressources"},
-    {"CrochetsDesSalles().SalleGEPDIdent", "l'import des données GEP"},
-    {"CrochetsDesSalles().IdentSalleGEP", "l'import des données GEP"},
-    {"CrochetsDesSalles().TracerSalleGEP", "l'import des données GEP"},
+    {"CrochetsDesPaysLieuxGEP().PaysDIdent", "les pays et les lieux"},
+    {"CrochetsDesPaysLieuxGEP().IdentPays", "les pays et les lieux"},
+    {"CrochetsDesPaysLieuxGEP().PaysExiste", "les pays et les lieux"},
+    {"CrochetsDesPaysLieuxGEP().NomPays", "les pays et les lieux"},
+    {"CrochetsDesPaysLieuxGEP().TracerPays", "les pays et les lieux"},
+    {"CrochetsDesPaysLieuxGEP().LieuDIdent", "les pays et les lieux"},
+    {"CrochetsDesPaysLieuxGEP().IdentLieu", "les pays et les lieux"},
+    {"CrochetsDesPaysLieuxGEP().LieuExiste", "les pays et les lieux"},
+    {"CrochetsDesPaysLieuxGEP().TracerLieu", "les pays et les lieux"},
     {"CrochetsDesSalles().SupprimerDisponibilites", "les disponibilités"},
     {"CrochetsDesSalles().CopierDisponibilitesDuGroupe", "les disponibilités"},
     {"CrochetsDesSalles().FusionnerDisponibilites", "les disponibilités"},
@@ -822,8 +838,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"table PAYS", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table LIEU", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table MATIEREGEP", "l'import des données GEP"},
-    {"table RESPONSABLEGEP", "l'import des données GEP"},
-    {"table RESPONSABLESELEVEGEP", "l'import des données GEP"},
     {"table ELEVEGEP", "l'import des données GEP"},
     {"table RELATIONGROUPEELEVEGEP", "l'import des données GEP"},
     {"table SERVICEGEP", "l'import des données GEP"},
@@ -836,7 +850,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"table NOMENCLATURE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table RELATIONPROFESSEURPROFESSEURGEP", "l'import des données GEP"},
     {"table GROUPE", "les tables des données (ressources, matières, élèves, établissement)"},
-    {"table SALLEGEP", "l'import des données GEP"},
     {"table RELATIONGROUPECOMPOSANTE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table RELATIONNOMENCLATURENIVEAU", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table ABSENCE", "les absences"},

@@ -1,0 +1,188 @@
+#pragma once
+
+// The students of the ministry's GEP and SCONET files: names, numbers, birth date and place,
+// nationality, sex, MEF, GEP division, boarding regime, contact data, exit date and the pair of
+// guardians. A student is known by its name, first name and birth date. The base's students and the
+// GEP options and group memberships refer to them.
+
+#include "datafile/CadreTables.h"
+#include "framework/time/ListeCardinaux.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+class TFluxAncienFormat;
+
+#pragma pack(push, 1)
+struct TEleveGEP {
+    int32_t Position;
+    uint32_t Ident;
+    uint8_t Nom[26];
+    uint8_t Prenom[26];
+    uint8_t Prenom2[26];
+    uint8_t Prenom3[26];
+    uint8_t NumeroDansEtablissement[12];
+    uint32_t ResponsablesEleveGEP; // 0 none
+    uint8_t NumeroNational[17];
+    double Date; // birth date, 0 not set
+    uint32_t Lieu;
+    uint32_t Nationalite;
+    uint8_t Sexe; // 0 male, other female
+    uint32_t InfoAnneeMEFGEP;
+    uint8_t Redoublant;
+    uint32_t Regime; // required
+    uint32_t RegimeSortie; // not stored
+    uint32_t DivisionGEP;
+    uint32_t MEFGEP;
+    uint8_t Telephone[21];
+    uint8_t AvecSMS;
+    uint8_t Adresse1[33];
+    uint8_t Adresse2[33];
+    uint8_t Adresse3[33];
+    uint8_t Adresse4[33];
+    uint8_t CodePostal[6];
+    uint32_t Ville;
+    uint32_t Pays;
+    uint8_t EMail[61];
+    double DateSortieEtablissement; // 0 not set
+    uint8_t ATransferer; // not stored: created or updated by the current import
+};
+#pragma pack(pop)
+
+extern const cadre::Table TableEleveGEP;
+
+// The steps of a GEP student's deletion, in this order: the base's students lose their link, then
+// its options and its group memberships go. The units that keep them register their steps.
+namespace RangSuppressionEleveGEP {
+constexpr int32_t Eleves = 1;
+constexpr int32_t MatieresGEP = 2;
+constexpr int32_t GroupesGEP = 3;
+} // namespace RangSuppressionEleveGEP
+
+void InscrireTableEleveGEP();
+
+// Cleared, with the placeholders of the regime and exit regime.
+void InitialiserEleveGEP();
+uint32_t EleveGEPSansNom();
+// Texts cut to 25 characters, case ignored; the student found is current.
+bool ChercherEleveGEPParIdentite(std::string_view nom, std::string_view prenom, double date);
+bool ChercherEleveGEPParNumero(std::string_view numero);
+bool ChercherEleveGEPParNumeroNational(std::string_view numero);
+// The first student of that number, when two of its name, first name (both without case or accents)
+// and birth date agree; it stays current.
+bool ChercherEleveGEPParNumeroEtIdentite(std::string_view numero, std::string_view nom, std::string_view prenom,
+                                         double date);
+uint32_t IdentEleveGEP(uint32_t eleve);
+uint32_t EleveGEPDIdent(uint32_t ident);
+bool ExisteEleveGEPDIdent(uint32_t ident);
+bool EleveGEPExiste(uint32_t eleve);
+uint32_t NombreElevesGEP();
+// The work record as filled by the caller, under the next Ident; refused for a student already there.
+bool AjouterEleveGEPCourant();
+// Work-record filler for the imports, before AjouterEleveGEPCourant.
+void FixerIdentiteEleveGEPCourant(std::string_view nom, std::string_view prenom, double date);
+bool SupprimerEleveGEPCourant(bool forcer = false);
+bool SupprimerEleveGEPEnParcours();
+bool SupprimerEleveGEP(uint32_t eleve);
+bool SupprimerTousLesElevesGEP();
+// The transfer flag, without treatment and without marking the base.
+void MarquerEleveGEPCourant(bool marque);
+void EffacerMarquesElevesGEP();
+bool ParcourirElevesGEP(int32_t index, const std::function<bool()>& routine);
+
+bool ModifierNomEleveGEPCourant(std::string_view texte);
+bool ModifierPrenomEleveGEPCourant(std::string_view texte);
+bool ModifierPrenom2EleveGEPCourant(std::string_view texte);
+bool ModifierPrenom3EleveGEPCourant(std::string_view texte);
+bool ModifierNumeroDansEtablissementEleveGEPCourant(std::string_view texte);
+bool ModifierNumeroNationalEleveGEPCourant(std::string_view texte);
+bool ModifierTelephoneEleveGEPCourant(std::string_view texte);
+bool ModifierAdresse1EleveGEPCourant(std::string_view texte);
+bool ModifierAdresse2EleveGEPCourant(std::string_view texte);
+bool ModifierAdresse3EleveGEPCourant(std::string_view texte);
+bool ModifierAdresse4EleveGEPCourant(std::string_view texte);
+bool ModifierCodePostalEleveGEPCourant(std::string_view texte);
+bool ModifierEMailEleveGEPCourant(std::string_view texte);
+bool ModifierDateEleveGEPCourant(double date);
+bool ModifierDateSortieEtablissementEleveGEPCourant(double date);
+bool ModifierSexeEleveGEPCourant(uint8_t sexe);
+bool ModifierRedoublantEleveGEPCourant(uint8_t redoublant);
+bool ModifierAvecSMSEleveGEPCourant(uint8_t avecSMS);
+// None, or a live record of the table; the regime must be live.
+bool ModifierResponsablesEleveGEPCourant(uint32_t paire);
+bool ModifierLieuEleveGEPCourant(uint32_t lieu);
+bool ModifierNationaliteEleveGEPCourant(uint32_t pays);
+bool ModifierInfoAnneeMEFGEPEleveGEPCourant(uint32_t mef);
+bool ModifierMEFGEPEleveGEPCourant(uint32_t mef);
+bool ModifierDivisionGEPEleveGEPCourant(uint32_t division);
+bool ModifierRegimeEleveGEPCourant(uint32_t regime);
+bool ModifierVilleEleveGEPCourant(uint32_t ville);
+bool ModifierPaysEleveGEPCourant(uint32_t pays);
+bool ModifierResponsablesEleveGEP(uint32_t eleve, uint32_t paire);
+bool ModifierDivisionGEPEleveGEP(uint32_t eleve, uint32_t division);
+
+std::string NomEleveGEPCourant();
+std::string PrenomEleveGEPCourant();
+std::string NumeroDansEtablissementEleveGEPCourant();
+std::string NumeroDansEtablissementEleveGEP(uint32_t eleve);
+// Short date format; empty when not set.
+std::string DateEleveGEPCourant();
+std::string SexeEleveGEPCourant();
+std::string RedoublantEleveGEPCourant();
+std::string AvecSMSEleveGEPCourant();
+std::string Adresse1EleveGEPCourant();
+std::string Adresse2EleveGEPCourant();
+std::string Adresse3EleveGEPCourant();
+std::string Adresse4EleveGEPCourant();
+std::string CodePostalEleveGEPCourant();
+std::string EMailEleveGEPCourant();
+// Short date format, also when not set.
+std::string DateSortieEleveGEPCourant();
+std::string VilleEleveGEPCourant();
+std::string PaysEleveGEPCourant();
+
+// The students of a record of another table, each current, in record-number order; the routine may
+// change or delete it. Stops at the first true answer and gives it.
+bool PourChaqueEleveGEPDeLieu(uint32_t lieu, const std::function<bool()>& routine);
+bool PourChaqueEleveGEPDeNationalite(uint32_t pays, const std::function<bool()>& routine);
+bool PourChaqueEleveGEPDeInfoAnneeMEFGEP(uint32_t mef, const std::function<bool()>& routine);
+bool PourChaqueEleveGEPDeDivisionGEP(uint32_t division, const std::function<bool()>& routine);
+bool PourChaqueEleveGEPDeMEFGEP(uint32_t mef, const std::function<bool()>& routine);
+bool PourChaqueEleveGEPDeRegime(uint32_t regime, const std::function<bool()>& routine);
+bool PourChaqueEleveGEPDeVille(uint32_t ville, const std::function<bool()>& routine);
+bool PourChaqueEleveGEPDePays(uint32_t pays, const std::function<bool()>& routine);
+bool PourChaqueEleveGEPDeResponsables(uint32_t paire, const std::function<bool()>& routine);
+bool PourChaqueEleveGEPDeDivisionGEPCourante(const std::function<bool()>& routine);
+bool PourChaqueEleveGEPDeMEFGEPCourant(const std::function<bool()>& routine);
+bool PourChaqueEleveGEPDeInfoAnneeMEFGEPCourant(const std::function<bool()>& routine);
+bool PourChaqueEleveGEPDeRegimeCourant(const std::function<bool()>& routine);
+bool PourChaqueEleveGEPDeVilleCourante(const std::function<bool()>& routine);
+bool PourChaqueEleveGEPDeResponsablesCourant(const std::function<bool()>& routine);
+
+// Whether the current student's pair names that guardian, first or second.
+bool EleveGEPCourantAPourResponsable(uint32_t responsable);
+// Walker action: the current student into a sorted list; answers false.
+bool AjouterEleveGEPCourantALaListe(TListeCardinaux& liste);
+// `defaut` for a student without GEP division.
+bool EleveGEPCourantDansEtablissement(uint32_t etablissement, bool defaut);
+// False for no list or an empty one.
+bool EleveGEPCourantDansEtablissements(const TListeCardinaux* etablissements, bool defaut);
+// Its exit date is set and before the date (0: today).
+bool EleveGEPCourantSorti(double date);
+
+// Old single streams: 112 bytes without Ident before version 10, their references the ranks of
+// their records in the stream until TraduireReferencesElevesGEP; then current records.
+void LireElevesGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);
+void TraduireReferencesElevesGEP();
+
+bool VerifierEleveGEPCourant(bool reparer, bool signaler);
+
+// Fields: 0 number, 1 position, 2 Ident, 3 name, 4-6 first names, 7 number in the establishment,
+// 8 pair, 9 national number, 10 birth, 11 MEF of the year, 12 division, 13 MEF, 14 regime,
+// 15 phone, 16 SMS, 17-20 address lines, 21 postcode, 22 e-mail, 23 exit date, 24 town, 25 country.
+std::string TracerEleveGEPCourant(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0,
+                                  bool recursif = false, bool idents = false);
+std::string TracerEleveGEP(uint32_t eleve, uint64_t champs, const std::string& suffixe = "", bool recursif = false,
+                           bool idents = false, int32_t indentation = 0);

@@ -1,0 +1,311 @@
+#include "exchange/gep/tables/WinResponsableGEP.h"
+
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "exchange/gep/tables/PaysLieuxGEP.h"
+#include "framework/codes/DataChange.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/time/ComparaisonCles.h"
+#include "model/records/Civilites.h"
+
+#include <cstddef>
+#include <cstring>
+
+using namespace cadre;
+
+namespace {
+
+using R = TResponsableGEP;
+#define M(champ) uint16_t(offsetof(R, champ))
+#define L(champ) uint16_t(sizeof(R::champ))
+#define TEXTE(champ) M(champ), L(champ), Conversion::Texte
+
+constexpr PartieCle CleIdentite[] = {{M(Nom), L(Nom), ComparerChainesCourtes},
+                                     {M(Prenoms), L(Prenoms), ComparerChainesCourtes},
+                                     {M(Adresse1), L(Adresse1), ComparerChainesCourtes},
+                                     {M(Civilite), 4, ComparerCardinaux}};
+constexpr PartieCle CleCivilite[] = {{M(Civilite), 4, ComparerCardinaux}};
+constexpr Index IndexResponsableGEP[] = {{true, CleIdentite}, {false, CleCivilite}};
+
+#define CHAMPS_253                                                                                                    \
+    {0, 4, MembreIdent, 4}, {4, 21, TEXTE(Nom)}, {25, 26, TEXTE(Prenoms)}, {51, 26, TEXTE(Adresse1)},                \
+        {77, 26, TEXTE(Adresse2)}, {103, 6, TEXTE(CodePostal)}, {109, 51, TEXTE(Ville)}, {160, 51, TEXTE(EMail)},     \
+        {211, 21, TEXTE(Telephone)}, {232, 21, TEXTE(TelephonePortable)}
+#define CIVILITE(position)                                                                                            \
+    {position, 4, M(Civilite), 4, Conversion::Reference, &TableCivilite, RegleReference::Abandonner}
+constexpr Champ Champs260[] = {CHAMPS_253, CIVILITE(256)};
+constexpr Champ Champs280[] = {CHAMPS_253, {253, 21, TEXTE(AutreTelephone)}, CIVILITE(276)};
+constexpr Champ Champs284[] = {CHAMPS_253, {253, 21, TEXTE(AutreTelephone)}, CIVILITE(276), {280, 1, M(AvecSMS), 1}};
+// The country is read as its Ident and looked up once the record is read (see ApresLecture).
+constexpr Champ Champs368[] = {{0, 4, MembreIdent, 4},
+                               {4, 21, TEXTE(Nom)},
+                               {25, 26, TEXTE(Prenoms)},
+                               {51, 33, TEXTE(Adresse1)},
+                               {84, 33, TEXTE(Adresse2)},
+                               {117, 33, TEXTE(Adresse3)},
+                               {150, 33, TEXTE(Adresse4)},
+                               {183, 6, TEXTE(CodePostal)},
+                               {189, 51, TEXTE(Ville)},
+                               {240, 4, M(Pays), 4},
+                               {244, 51, TEXTE(EMail)},
+                               {295, 21, TEXTE(Telephone)},
+                               {316, 21, TEXTE(TelephonePortable)},
+                               {337, 21, TEXTE(AutreTelephone)},
+                               CIVILITE(360),
+                               {364, 1, M(AvecSMS), 1}};
+#undef CHAMPS_253
+#undef CIVILITE
+constexpr Disposition DispositionsResponsableGEP[] = {
+    {260, Champs260, {12, 0, 0, 0}, 1},
+    {280, Champs280, {12, 0, 2, 0}, 3},
+    {284, Champs284, {13, 0, 0, 0}, 1},
+    {368, Champs368},
+};
+
+R* Courant() { return Article<R>(TableResponsableGEP); }
+const R& Rv(const void* a) { return *static_cast<const R*>(a); }
+
+bool ApresLecture(void* article, const Disposition& lue)
+{
+    R& r = *static_cast<R*>(article);
+    if (&lue != &DispositionsResponsableGEP[3])
+        return true;
+    uint32_t pays = r.Pays;
+    const bool lu = paysLieuxGEP::PaysLu(pays);
+    r.Pays = pays;
+    return lu;
+}
+
+void ApresEcriture(const void* article, uint8_t* fichier)
+{
+    const uint32_t ident = paysLieuxGEP::IdentPays(Rv(article).Pays);
+    for (int i = 0; i < 4; ++i)
+        fichier[240 + i] = uint8_t(ident >> (8 * i));
+}
+
+// The country through its translation; a guardian whose country has none is left out.
+bool PreparerFusion(void* article, const TypeTransfertBases&)
+{
+    R& r = *static_cast<R*>(article);
+    if (r.Pays == 0)
+        return true;
+    uint32_t pays = r.Pays;
+    if (!AppliquerTranslation(pays, ContexteTable("PAYS")))
+        return false;
+    r.Pays = pays;
+    return true;
+}
+
+std::string TexteAvecSMS(uint8_t avecSMS) { return avecSMS != 0 ? "OUI" : "NON"; }
+
+constexpr ChampTrace TraceResponsableGEP[] = {
+    {"Nom = '%s';", M(Nom), L(Nom)},
+    {"Prenoms = '%s';", M(Prenoms), L(Prenoms)},
+    {"Adresse1 = '%s';", M(Adresse1), L(Adresse1)},
+    {"Adresse2 = '%s';", M(Adresse2), L(Adresse2)},
+    {"Adresse3 = '%s';", M(Adresse3), L(Adresse3)},
+    {"Adresse4 = '%s';", M(Adresse4), L(Adresse4)},
+    {"CodePostal = '%s';", M(CodePostal), L(CodePostal)},
+    {"Ville = '%s';", M(Ville), L(Ville)},
+    {"EMail = '%s';", M(EMail), L(EMail)},
+    {"Telephone = '%s';", M(Telephone), L(Telephone)},
+    {"TelephonePortable = '%s';", M(TelephonePortable), L(TelephonePortable)},
+    {"AutreTelephone = '%s';", M(AutreTelephone), L(AutreTelephone)},
+    {"Civilite = %d;", M(Civilite), 4, GenreTrace::Reference, nullptr, &TableCivilite, 0},
+    {"Pays = %d;", M(Pays), 4, GenreTrace::Reference, nullptr, nullptr, 0, paysLieuxGEP::IdentPays},
+    {"AvecSMS = '%s';", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteAvecSMS(Rv(a).AvecSMS); }},
+};
+
+void ReparerCivilite() { ModifierCiviliteResponsableGEPCourant(CiviliteSansLibelle()); }
+
+constexpr ControleReference ReferencesResponsableGEP[] = {
+    {M(Civilite), &TableCivilite, false, "NumeroCivilite incorrect pour le responsableGEP ", nullptr, ReparerCivilite}};
+
+bool ChangerTexte(uint8_t variante, uint16_t membre, uint16_t largeur, std::string_view texte)
+{
+    return ModifierCourant(TableResponsableGEP, variante, [&](void* a) { PoserTexte(a, membre, largeur, texte); });
+}
+
+} // namespace
+
+const Table TableResponsableGEP{
+    .nom = "RESPONSABLEGEP",
+    .module = 0x4B,
+    .tailleArticle = sizeof(R),
+    .index = IndexResponsableGEP,
+    .dispositions = DispositionsResponsableGEP,
+    // Merges take the destination's guardian of the same name, first names, address line and civility.
+    .membreCle = M(Nom),
+    .largeurCle = L(Nom),
+    .libelle = "ResponsableGEP",
+    .libelleInconnu = "ResponsableGEP",
+    .trace = TraceResponsableGEP,
+    .champsIdentifiants = 1,
+    .correctionImpossible = "Correction impossible pour le responsableGEP ",
+    .references = ReferencesResponsableGEP,
+    .defauts = [] { TreatmentScope t(Code(TableResponsableGEP, 0)); },
+    .preparerFusion = PreparerFusion,
+    .apresLecture = ApresLecture,
+    .apresEcriture = ApresEcriture,
+    .etat = EtatDe<R>,
+    .aDeclarer = EtatADeclarer<R>,
+};
+
+void InscrireTableResponsableGEP()
+{
+    InscrireDeclarationTable(TableResponsableGEP.nom, [](TNetBase& base) { Declarer(TableResponsableGEP, base); });
+}
+
+void InitialiserResponsableGEP()
+{
+    R* r = Courant();
+    if (!r)
+        return;
+    const uint32_t civilite = CiviliteSansLibelle();
+    InitialiserCourant(TableResponsableGEP);
+    r->Civilite = civilite;
+    r->Pays = 0;
+}
+
+uint32_t ResponsableGEPSansNom() { return 0; }
+
+bool ChercherResponsableGEP(std::string_view nom, std::string_view prenoms, std::string_view adresse1,
+                            uint32_t civilite)
+{
+    R* r = Courant();
+    if (!r)
+        return false;
+    PoserTexte(r, M(Nom), L(Nom), nom);
+    PoserTexte(r, M(Prenoms), L(Prenoms), prenoms);
+    r->Civilite = civilite;
+    return ChercherTexte(TableResponsableGEP, 3, M(Adresse1), L(Adresse1), adresse1);
+}
+
+uint32_t IdentResponsableGEP(uint32_t responsable) { return IdentDe(TableResponsableGEP, responsable); }
+uint32_t ResponsableGEPDIdent(uint32_t ident) { return NumeroDIdent(TableResponsableGEP, ident); }
+bool ExisteResponsableGEPDIdent(uint32_t ident) { return ExisteIdent(TableResponsableGEP, ident); }
+bool ResponsableGEPExiste(uint32_t responsable) { return Existe(TableResponsableGEP, responsable); }
+uint32_t NombreResponsablesGEP() { return Nombre(TableResponsableGEP); }
+bool AjouterResponsableGEPCourant() { return AjouterCourant(TableResponsableGEP); }
+
+void FixerIdentiteResponsableGEPCourant(std::string_view nom, std::string_view prenoms, std::string_view adresse1)
+{
+    if (R* r = Courant()) {
+        PoserTexte(r, M(Nom), L(Nom), nom);
+        PoserTexte(r, M(Prenoms), L(Prenoms), prenoms);
+        PoserTexte(r, M(Adresse1), L(Adresse1), adresse1);
+    }
+}
+
+bool SupprimerResponsableGEPCourant(bool) { return SupprimerCourant(TableResponsableGEP, true); }
+
+bool SupprimerResponsableGEPEnParcours()
+{
+    SupprimerResponsableGEPCourant();
+    return false;
+}
+
+bool SupprimerResponsableGEP(uint32_t responsable) { return Supprimer(TableResponsableGEP, responsable, true); }
+
+bool SupprimerTousLesResponsablesGEP()
+{
+    void* h = Handle(TableResponsableGEP);
+    if (!h)
+        return false;
+    const bool supprimes = RunDataChange(Code(TableResponsableGEP, 3, 2), [&] {
+        bool tous = true;
+        for (uint32_t n : NumerosDansIndex(TableResponsableGEP, 0))
+            if (XiLireArticle(h, n) && !SupprimerResponsableGEPCourant())
+                tous = false;
+        return tous;
+    });
+    TreatmentScope t(Code(TableResponsableGEP, 0));
+    return supprimes;
+}
+
+bool ModifierAdresse1ResponsableGEPCourant(std::string_view t) { return ChangerTexte(0x04, M(Adresse1), L(Adresse1), t); }
+bool ModifierAdresse2ResponsableGEPCourant(std::string_view t) { return ChangerTexte(0x06, M(Adresse2), L(Adresse2), t); }
+bool ModifierAdresse3ResponsableGEPCourant(std::string_view t) { return ChangerTexte(0x08, M(Adresse3), L(Adresse3), t); }
+bool ModifierAdresse4ResponsableGEPCourant(std::string_view t) { return ChangerTexte(0x0A, M(Adresse4), L(Adresse4), t); }
+bool ModifierCodePostalResponsableGEPCourant(std::string_view t)
+{
+    return ChangerTexte(0x0C, M(CodePostal), L(CodePostal), t);
+}
+bool ModifierVilleResponsableGEPCourant(std::string_view t) { return ChangerTexte(0x0E, M(Ville), L(Ville), t); }
+bool ModifierEMailResponsableGEPCourant(std::string_view t) { return ChangerTexte(0x13, M(EMail), L(EMail), t); }
+bool ModifierTelephoneResponsableGEPCourant(std::string_view t)
+{
+    return ChangerTexte(0x15, M(Telephone), L(Telephone), t);
+}
+bool ModifierTelephonePortableResponsableGEPCourant(std::string_view t)
+{
+    return ChangerTexte(0x17, M(TelephonePortable), L(TelephonePortable), t);
+}
+bool ModifierAutreTelephoneResponsableGEPCourant(std::string_view t)
+{
+    return ChangerTexte(0x1B, M(AutreTelephone), L(AutreTelephone), t);
+}
+
+bool ModifierPaysResponsableGEPCourant(uint32_t pays)
+{
+    if (!paysLieuxGEP::PaysExiste(pays))
+        return false;
+    return ModifierCourant(TableResponsableGEP, 0x11, [&](void* a) { static_cast<R*>(a)->Pays = pays; });
+}
+
+bool ModifierCiviliteResponsableGEPCourant(uint32_t civilite)
+{
+    if (!CiviliteExiste(civilite))
+        return false;
+    return ModifierCourant(TableResponsableGEP, 0x19, [&](void* a) { static_cast<R*>(a)->Civilite = civilite; });
+}
+
+bool ModifierCiviliteResponsableGEP(uint32_t responsable, uint32_t civilite)
+{
+    return SurArticle(TableResponsableGEP, responsable, false,
+                      [&](void*) { return ModifierCiviliteResponsableGEPCourant(civilite); });
+}
+
+bool ModifierAvecSMSResponsableGEPCourant(uint8_t avecSMS)
+{
+    return ModifierCourant(TableResponsableGEP, 0x1D, [&](void* a) { static_cast<R*>(a)->AvecSMS = avecSMS; });
+}
+
+std::string AvecSMSResponsableGEPCourant()
+{
+    const R* r = Courant();
+    return TexteAvecSMS(r ? r->AvecSMS : 0);
+}
+
+bool ParcourirResponsablesGEP(int32_t index, const std::function<bool()>& routine)
+{
+    return Parcourir(TableResponsableGEP, index, routine);
+}
+
+bool VerifierResponsableGEPCourant(bool reparer, bool signaler)
+{
+    R* r = Courant();
+    if (!r || XiNumeroCourant(r) == 0)
+        return true;
+    const ControleReference& c = ReferencesResponsableGEP[0];
+    const auto valide = [r] { return CiviliteExiste(r->Civilite); };
+    if (valide())
+        return true;
+    VerifierAvecReparation(
+        reparer, signaler, c.incorrect, TableResponsableGEP.correctionImpossible, valide, ReparerCivilite,
+        [] { return TracerCourant(TableResponsableGEP, 1); }, [] { SupprimerResponsableGEPCourant(); });
+    return false;
+}
+
+std::string TracerResponsableGEPCourant(uint64_t champs, const std::string& suffixe, int32_t indentation,
+                                        bool recursif, bool idents)
+{
+    return TracerCourant(TableResponsableGEP, champs, suffixe, recursif, idents, indentation);
+}
+
+std::string TracerResponsableGEP(uint32_t responsable, uint64_t champs, const std::string& suffixe, bool recursif,
+                                 bool idents, int32_t indentation)
+{
+    return Tracer(TableResponsableGEP, responsable, champs, suffixe, recursif, idents, indentation);
+}

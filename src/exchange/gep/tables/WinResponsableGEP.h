@@ -1,0 +1,95 @@
+#pragma once
+
+// The guardians of the ministry's GEP and SCONET files (parents and other persons responsible for
+// students): civility, names, address, country, e-mail, phones and SMS consent. A guardian is known
+// by its name, first names, first address line and civility.
+
+#include "datafile/CadreTables.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#pragma pack(push, 1)
+struct TResponsableGEP {
+    int32_t Position;
+    uint32_t Ident;
+    uint8_t Nom[21];
+    uint8_t Prenoms[26];
+    uint8_t Adresse1[33];
+    uint8_t Adresse2[33];
+    uint8_t Adresse3[33];
+    uint8_t Adresse4[33];
+    uint8_t CodePostal[6];
+    uint8_t Ville[51]; // the town as text
+    uint32_t Pays;     // 0 none
+    uint8_t EMail[51];
+    uint8_t Telephone[21];
+    uint8_t TelephonePortable[21];
+    uint8_t AutreTelephone[21];
+    uint32_t Civilite; // required
+    uint8_t AvecSMS;
+};
+#pragma pack(pop)
+
+extern const cadre::Table TableResponsableGEP;
+
+// The steps of a guardian's deletion; the pairs unit registers its own.
+namespace RangSuppressionResponsableGEP {
+constexpr int32_t ResponsablesEleves = 1;
+} // namespace RangSuppressionResponsableGEP
+
+void InscrireTableResponsableGEP();
+
+// Cleared, with the placeholder civility.
+void InitialiserResponsableGEP();
+uint32_t ResponsableGEPSansNom();
+// Texts cut to 20, 25 and 32 characters, case ignored; the guardian found is current.
+bool ChercherResponsableGEP(std::string_view nom, std::string_view prenoms, std::string_view adresse1,
+                            uint32_t civilite);
+uint32_t IdentResponsableGEP(uint32_t responsable);
+uint32_t ResponsableGEPDIdent(uint32_t ident);
+bool ExisteResponsableGEPDIdent(uint32_t ident);
+bool ResponsableGEPExiste(uint32_t responsable);
+uint32_t NombreResponsablesGEP();
+// The work record as filled by the caller, under the next Ident; refused for a key already there.
+bool AjouterResponsableGEPCourant();
+// Work-record filler for the imports, before AjouterResponsableGEPCourant.
+void FixerIdentiteResponsableGEPCourant(std::string_view nom, std::string_view prenoms, std::string_view adresse1);
+
+// The pairs lose it (as their second guardian, then as their first) before it goes.
+bool SupprimerResponsableGEPCourant(bool forcer = false);
+bool SupprimerResponsableGEPEnParcours();
+bool SupprimerResponsableGEP(uint32_t responsable);
+bool SupprimerTousLesResponsablesGEP();
+
+bool ModifierAdresse1ResponsableGEPCourant(std::string_view texte);
+bool ModifierAdresse2ResponsableGEPCourant(std::string_view texte);
+bool ModifierAdresse3ResponsableGEPCourant(std::string_view texte);
+bool ModifierAdresse4ResponsableGEPCourant(std::string_view texte);
+bool ModifierCodePostalResponsableGEPCourant(std::string_view texte);
+bool ModifierVilleResponsableGEPCourant(std::string_view texte);
+bool ModifierEMailResponsableGEPCourant(std::string_view texte);
+bool ModifierTelephoneResponsableGEPCourant(std::string_view texte);
+bool ModifierTelephonePortableResponsableGEPCourant(std::string_view texte);
+bool ModifierAutreTelephoneResponsableGEPCourant(std::string_view texte);
+// Only a live record: none is refused.
+bool ModifierPaysResponsableGEPCourant(uint32_t pays);
+bool ModifierCiviliteResponsableGEPCourant(uint32_t civilite);
+bool ModifierCiviliteResponsableGEP(uint32_t responsable, uint32_t civilite);
+bool ModifierAvecSMSResponsableGEPCourant(uint8_t avecSMS);
+// "OUI" or "NON".
+std::string AvecSMSResponsableGEPCourant();
+
+bool ParcourirResponsablesGEP(int32_t index, const std::function<bool()>& routine);
+
+bool VerifierResponsableGEPCourant(bool reparer, bool signaler);
+
+// Fields: 0 number, 1 position, 2 Ident, 3 name, 4 first names, 5-8 address lines, 9 postcode,
+// 10 town, 11 e-mail, 12 phone, 13 mobile, 14 other phone, 15 civility (expanded), 16 country,
+// 17 SMS consent.
+std::string TracerResponsableGEPCourant(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0,
+                                        bool recursif = false, bool idents = false);
+std::string TracerResponsableGEP(uint32_t responsable, uint64_t champs, const std::string& suffixe = "",
+                                 bool recursif = false, bool idents = false, int32_t indentation = 0);

@@ -1,0 +1,238 @@
+#include "exchange/gep/tables/WinResponsablesEleveGEP.h"
+
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "exchange/gep/tables/WinResponsableGEP.h"
+#include "framework/codes/DataChange.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/time/ComparaisonCles.h"
+
+#include <cstddef>
+#include <cstring>
+
+using namespace cadre;
+
+namespace {
+
+using P = TResponsablesEleveGEP;
+constexpr uint16_t MNumero = offsetof(P, NumeroEREGEP), MResponsable1 = offsetof(P, ResponsableGEP1),
+                   MResponsable2 = offsetof(P, ResponsableGEP2);
+
+constexpr PartieCle CleNumero[] = {{MNumero, 4, ComparerCardinaux}};
+constexpr PartieCle CleResponsable1[] = {{MResponsable1, 4, ComparerCardinaux}};
+constexpr PartieCle CleResponsable2[] = {{MResponsable2, 4, ComparerCardinaux}};
+constexpr Index IndexResponsablesEleveGEP[] = {{true, CleNumero}, {false, CleResponsable1}, {false, CleResponsable2}};
+
+constexpr Champ Champs16[] = {
+    {0, 4, MembreIdent, 4},
+    {4, 4, MNumero, 4},
+    {8, 4, MResponsable1, 4, Conversion::Reference, &TableResponsableGEP, RegleReference::AbandonnerSiInconnue},
+    {12, 4, MResponsable2, 4, Conversion::Reference, &TableResponsableGEP, RegleReference::AbandonnerSiInconnue}};
+constexpr Disposition DispositionsResponsablesEleveGEP[] = {{16, Champs16}};
+
+P* Courant() { return Article<P>(TableResponsablesEleveGEP); }
+
+std::string TracerNoms(uint32_t responsable, int32_t indentation)
+{
+    return TracerResponsableGEP(responsable, (1u << 3) | (1u << 4), "", false, false, indentation);
+}
+
+constexpr ChampTrace TraceResponsablesEleveGEP[] = {
+    {"NumeroEREGEP = '%s';", 0, 0, GenreTrace::Texte,
+     [](const void* a) { return std::to_string(static_cast<const P*>(a)->NumeroEREGEP); }},
+    {"ResponsableGEP1 = %d;", MResponsable1, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentResponsableGEP,
+     TracerNoms},
+    {"ResponsableGEP2 = %d;", MResponsable2, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentResponsableGEP,
+     TracerNoms},
+};
+
+void Retirer1() { ModifierResponsableGEP1Courant(0); }
+void Retirer2() { ModifierResponsableGEP2Courant(0); }
+
+constexpr ControleReference ReferencesResponsablesEleveGEP[] = {
+    {MResponsable1, &TableResponsableGEP, true, "NumeroResponsableGEP1 incorrect pour le responsablesEleveGEP ",
+     nullptr, Retirer1},
+    {MResponsable2, &TableResponsableGEP, true, "NumeroResponsableGEP2 incorrect pour le responsablesEleveGEP ",
+     nullptr, Retirer2},
+};
+
+bool ChangerResponsable(uint8_t variante, uint16_t membre, uint32_t responsable)
+{
+    if (responsable != 0 && !ResponsableGEPExiste(responsable))
+        return false;
+    return ModifierCourant(TableResponsablesEleveGEP, variante, [&](void* a) {
+        std::memcpy(static_cast<uint8_t*>(a) + membre, &responsable, 4);
+    });
+}
+
+// A guardian going: the pairs lose it where it is second, then where it is first.
+void RetirerResponsable(uint32_t responsable)
+{
+    PourChaqueResponsablesEleveGEPDeResponsable2(responsable, [] {
+        ModifierResponsableGEP2Courant(0);
+        return false;
+    });
+    PourChaqueResponsablesEleveGEPDeResponsable1(responsable, [] {
+        ModifierResponsableGEP1Courant(0);
+        return false;
+    });
+}
+
+uint32_t ResponsableCourant()
+{
+    void* h = Handle(TableResponsableGEP);
+    return h ? XiNumeroCourant(h) : 0;
+}
+
+} // namespace
+
+const Table TableResponsablesEleveGEP{
+    .nom = "RESPONSABLESELEVEGEP",
+    .module = 0x4C,
+    .tailleArticle = sizeof(P),
+    .index = IndexResponsablesEleveGEP,
+    .dispositions = DispositionsResponsablesEleveGEP,
+    // Merges take the destination's pair of the same number.
+    .membreCle = MNumero,
+    .largeurCle = 4,
+    .libelle = "ResponsablesEleveGEP",
+    .libelleInconnu = "ResponsablesEleveGEP",
+    .trace = TraceResponsablesEleveGEP,
+    .champsIdentifiants = 1,
+    .correctionImpossible = "Correction impossible pour le responsablesEleveGEP ",
+    .references = ReferencesResponsablesEleveGEP,
+    .defauts = [] { TreatmentScope t(Code(TableResponsablesEleveGEP, 0)); },
+    .etat = EtatDe<P>,
+    .aDeclarer = EtatADeclarer<P>,
+};
+
+void InscrireTableResponsablesEleveGEP()
+{
+    InscrireDeclarationTable(TableResponsablesEleveGEP.nom,
+                             [](TNetBase& base) { Declarer(TableResponsablesEleveGEP, base); });
+    InscrireEtapeSuppression(TableResponsableGEP, RangSuppressionResponsableGEP::ResponsablesEleves,
+                             RetirerResponsable);
+}
+
+void InitialiserResponsablesEleveGEP()
+{
+    if (P* p = Courant()) {
+        InitialiserCourant(TableResponsablesEleveGEP);
+        p->ResponsableGEP1 = p->ResponsableGEP2 = ResponsableGEPSansNom();
+    }
+}
+
+uint32_t ResponsablesEleveGEPSansNom() { return 0; }
+
+bool ChercherResponsablesEleveGEPParNumero(uint32_t numero)
+{
+    P* p = Courant();
+    if (!p)
+        return false;
+    std::memset(p, 0, sizeof *p);
+    p->NumeroEREGEP = numero;
+    XiChercher(p, 3);
+    return XiResultat == 1;
+}
+
+uint32_t IdentResponsablesEleveGEP(uint32_t paire) { return IdentDe(TableResponsablesEleveGEP, paire); }
+uint32_t ResponsablesEleveGEPDIdent(uint32_t ident) { return NumeroDIdent(TableResponsablesEleveGEP, ident); }
+bool ExisteResponsablesEleveGEPDIdent(uint32_t ident) { return ExisteIdent(TableResponsablesEleveGEP, ident); }
+bool ResponsablesEleveGEPExiste(uint32_t paire) { return Existe(TableResponsablesEleveGEP, paire); }
+uint32_t NombreResponsablesElevesGEP() { return Nombre(TableResponsablesEleveGEP); }
+bool AjouterResponsablesEleveGEPCourant() { return AjouterCourant(TableResponsablesEleveGEP); }
+
+bool CreerResponsablesEleveGEP(uint32_t numero)
+{
+    return Creer(TableResponsablesEleveGEP, [&](void* a) {
+        InitialiserResponsablesEleveGEP();
+        static_cast<P*>(a)->NumeroEREGEP = numero;
+    });
+}
+
+bool SupprimerResponsablesEleveGEPCourant(bool) { return SupprimerCourant(TableResponsablesEleveGEP, true); }
+
+bool SupprimerResponsablesEleveGEPEnParcours()
+{
+    SupprimerResponsablesEleveGEPCourant();
+    return false;
+}
+
+bool SupprimerTousLesResponsablesElevesGEP()
+{
+    void* h = Handle(TableResponsablesEleveGEP);
+    if (!h)
+        return false;
+    const bool supprimes = RunDataChange(Code(TableResponsablesEleveGEP, 3, 2), [&] {
+        bool tous = true;
+        for (uint32_t n : NumerosDansIndex(TableResponsablesEleveGEP, 0))
+            if (XiLireArticle(h, n) && !SupprimerResponsablesEleveGEPCourant())
+                tous = false;
+        return tous;
+    });
+    TreatmentScope t(Code(TableResponsablesEleveGEP, 0));
+    return supprimes;
+}
+
+bool ModifierResponsableGEP1Courant(uint32_t responsable) { return ChangerResponsable(0x02, MResponsable1, responsable); }
+bool ModifierResponsableGEP2Courant(uint32_t responsable) { return ChangerResponsable(0x04, MResponsable2, responsable); }
+
+bool ParcourirResponsablesElevesGEP(int32_t index, const std::function<bool()>& routine)
+{
+    return Parcourir(TableResponsablesEleveGEP, index, routine);
+}
+
+bool PourChaqueResponsablesEleveGEPDeResponsable1(uint32_t responsable, const std::function<bool()>& routine)
+{
+    return responsable != 0 && ParcourirValeur(TableResponsablesEleveGEP, 4, MResponsable1, responsable, routine);
+}
+
+bool PourChaqueResponsablesEleveGEPDeResponsable2(uint32_t responsable, const std::function<bool()>& routine)
+{
+    return responsable != 0 && ParcourirValeur(TableResponsablesEleveGEP, 5, MResponsable2, responsable, routine);
+}
+
+bool PourChaqueResponsablesEleveGEPDeResponsable1Courant(const std::function<bool()>& routine)
+{
+    return PourChaqueResponsablesEleveGEPDeResponsable1(ResponsableCourant(), routine);
+}
+
+bool PourChaqueResponsablesEleveGEPDeResponsable2Courant(const std::function<bool()>& routine)
+{
+    return PourChaqueResponsablesEleveGEPDeResponsable2(ResponsableCourant(), routine);
+}
+
+bool VerifierResponsablesEleveGEPCourant(bool reparer, bool signaler)
+{
+    P* p = Courant();
+    if (!p || XiNumeroCourant(p) == 0)
+        return true;
+    for (const ControleReference& c : ReferencesResponsablesEleveGEP) {
+        const uint16_t membre = c.membre;
+        const auto valide = [p, membre] {
+            uint32_t v;
+            std::memcpy(&v, reinterpret_cast<const uint8_t*>(p) + membre, 4);
+            return v == 0 || ResponsableGEPExiste(v);
+        };
+        if (valide())
+            continue;
+        VerifierAvecReparation(
+            reparer, signaler, c.incorrect, TableResponsablesEleveGEP.correctionImpossible, valide, c.reparer,
+            [] { return TracerCourant(TableResponsablesEleveGEP, 1); },
+            [] { SupprimerResponsablesEleveGEPCourant(); });
+        return false;
+    }
+    return true;
+}
+
+std::string TracerResponsablesEleveGEPCourant(uint64_t champs, const std::string& suffixe, int32_t indentation,
+                                              bool recursif, bool idents)
+{
+    return TracerCourant(TableResponsablesEleveGEP, champs, suffixe, recursif, idents, indentation);
+}
+
+std::string TracerResponsablesEleveGEP(uint32_t paire, uint64_t champs, const std::string& suffixe, bool recursif,
+                                       bool idents, int32_t indentation)
+{
+    return Tracer(TableResponsablesEleveGEP, paire, champs, suffixe, recursif, idents, indentation);
+}

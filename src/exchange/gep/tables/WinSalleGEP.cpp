@@ -1,0 +1,115 @@
+#include "exchange/gep/tables/WinSalleGEP.h"
+
+#include "datafile/AncienFormat.h"
+#include "datafile/BaseCourante.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/Version.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/time/ComparaisonCles.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/Salles.h"
+
+#include <cstddef>
+
+using namespace cadre;
+
+namespace {
+
+using S = TSalleGEP;
+constexpr uint16_t MNom = offsetof(S, Nom), MTraite = offsetof(S, Traite);
+constexpr uint16_t LNom = sizeof(S::Nom);
+
+constexpr PartieCle CleNom[] = {{MNom, LNom, ComparerChainesCourtes}};
+constexpr Index IndexSalleGEP[] = {{true, CleNom}};
+
+constexpr Champ Champs24[] = {{0, 4, MembreIdent, 4}, {4, 16, MNom, LNom, Conversion::Texte}, {20, 1, MTraite, 1}};
+constexpr Disposition DispositionsSalleGEP[] = {{24, Champs24}};
+constexpr Champ Champs17[] = {{0, 16, MNom, LNom, Conversion::Texte}, {16, 1, MTraite, 1}};
+constexpr Disposition DispositionFlux17{17, Champs17};
+
+std::string TexteTraite(uint8_t traite) { return TraduireCle(traite != 0 ? "WinConst/Vrai" : "WinConst/Faux"); }
+
+constexpr ChampTrace TraceSalleGEP[] = {
+    {"Nom = '%s';", MNom, LNom},
+    {"Traite = %s;", 0, 0, GenreTrace::Texte,
+     [](const void* a) { return TexteTraite(static_cast<const S*>(a)->Traite); }},
+};
+
+} // namespace
+
+const Table TableSalleGEP{
+    .nom = "SALLEGEP",
+    .module = 0x3C,
+    .tailleArticle = sizeof(S),
+    .index = IndexSalleGEP,
+    .dispositions = DispositionsSalleGEP,
+    // Merges take the destination's room of the same name.
+    .membreCle = MNom,
+    .largeurCle = LNom,
+    .libelle = "SalleGEP",
+    .libelleInconnu = "SalleGEP",
+    .trace = TraceSalleGEP,
+    .champsIdentifiants = 1,
+    .defauts = [] { TreatmentScope t(Code(TableSalleGEP, 0)); },
+    .etat = EtatDe<S>,
+    .aDeclarer = EtatADeclarer<S>,
+};
+
+void InscrireTableSalleGEP()
+{
+    InscrireDeclarationTable(TableSalleGEP.nom, [](TNetBase& base) { Declarer(TableSalleGEP, base); });
+    CrochetsSalles& salles = CrochetsDesSalles();
+    salles.SalleGEPDIdent = SalleGEPDIdent;
+    salles.IdentSalleGEP = IdentSalleGEP;
+    salles.TracerSalleGEP = [](uint32_t salle, int32_t indentation) {
+        return TracerSalleGEP(salle, uint64_t(1) << 3, "", indentation);
+    };
+}
+
+void InitialiserSalleGEP() { InitialiserCourant(TableSalleGEP); }
+uint32_t SalleGEPSansNom() { return 0; }
+
+bool ChercherSalleGEPParNom(std::string_view nom) { return ChercherTexte(TableSalleGEP, 3, MNom, LNom, nom); }
+
+uint32_t IdentSalleGEP(uint32_t salle) { return IdentDe(TableSalleGEP, salle); }
+uint32_t SalleGEPDIdent(uint32_t ident) { return NumeroDIdent(TableSalleGEP, ident); }
+bool ExisteSalleGEPDIdent(uint32_t ident) { return ExisteIdent(TableSalleGEP, ident); }
+bool SalleGEPExiste(uint32_t salle) { return Existe(TableSalleGEP, salle); }
+uint32_t NombreSallesGEP() { return Nombre(TableSalleGEP); }
+bool AjouterSalleGEPCourant() { return AjouterCourant(TableSalleGEP); }
+
+bool CreerSalleGEP(std::string_view nom)
+{
+    return Creer(TableSalleGEP, [&](void* a) { PoserTexte(a, MNom, LNom, nom); });
+}
+
+bool ModifierTraiteSalleGEPCourant(bool traite)
+{
+    return ModifierCourant(TableSalleGEP, 0x03, [&](void* a) { static_cast<S*>(a)->Traite = traite ? 1 : 0; });
+}
+
+std::string NomSalleGEPCourant() { return TexteCourant(TableSalleGEP, MNom, LNom); }
+
+std::string TraiteSalleGEPCourant()
+{
+    const S* s = Article<S>(TableSalleGEP);
+    return TexteTraite(s ? s->Traite : 0);
+}
+
+void LireSallesGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    const bool ancien = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
+    LireBlocAncienFormat(TableSalleGEP, flux, nombre, ajouter,
+                         ancien ? DispositionFlux17 : DispositionCourante(TableSalleGEP));
+}
+
+std::string TracerSalleGEPCourant(uint64_t champs, const std::string& suffixe, int32_t indentation)
+{
+    return TracerCourant(TableSalleGEP, champs, suffixe, false, false, indentation);
+}
+
+std::string TracerSalleGEP(uint32_t salle, uint64_t champs, const std::string& suffixe, int32_t indentation)
+{
+    return Tracer(TableSalleGEP, salle, champs, suffixe, false, false, indentation);
+}
