@@ -3,6 +3,7 @@
 
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/ImagesRessources.h"
+#include "framework/time/Temps.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
@@ -16,16 +17,6 @@
 namespace {
 
 constexpr int32_t PositionMaxBarre = 32767;
-
-// a × b / c rounded to the nearest, halves away from zero.
-int32_t MulDiv(int64_t a, int64_t b, int64_t c)
-{
-    if (c == 0)
-        return 0;
-    const int64_t n = a * b;
-    const int64_t q = (std::llabs(n) + std::llabs(c) / 2) / std::llabs(c);
-    return static_cast<int32_t>((n < 0) != (c < 0) ? -q : q);
-}
 
 // Silver is the transparent colour of the markers.
 QImage Masquee(const QImage& source)

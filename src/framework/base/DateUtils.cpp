@@ -4,6 +4,8 @@
 #include "framework/base/FormatSettings.h"
 #include "framework/translation/Dictionnaire.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -418,6 +420,84 @@ std::string FormatDateTime(std::string_view pattern, double date)
 std::string DateToStr(double date)
 {
     return FormatDateTime(FormatSettings().ShortDateFormat, date);
+}
+
+bool TryStrToDate(std::string_view texte, double& date)
+{
+    const TFormatSettings& fs = FormatSettings();
+    // The order of the day, month and year in the short format.
+    char ordre[3] = {};
+    int n = 0;
+    for (char c : fs.ShortDateFormat) {
+        const char l = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if ((l == 'd' || l == 'm' || l == 'y') && std::find(ordre, ordre + n, l) == ordre + n && n < 3)
+            ordre[n++] = l;
+    }
+    if (n != 3)
+        std::copy_n("dmy", 3, ordre);
+    int nombres[3] = {};
+    int chiffresAnnee = 0;
+    int lus = 0;
+    size_t i = 0;
+    auto blancs = [&] {
+        while (i < texte.size() && texte[i] == ' ')
+            ++i;
+    };
+    blancs();
+    while (lus < 3) {
+        size_t debut = i;
+        int valeur = 0;
+        while (i < texte.size() && texte[i] >= '0' && texte[i] <= '9' && i - debut < 5)
+            valeur = valeur * 10 + (texte[i++] - '0');
+        if (i == debut || (i < texte.size() && texte[i] >= '0' && texte[i] <= '9'))
+            return false;
+        if (ordre[lus] == 'y')
+            chiffresAnnee = static_cast<int>(i - debut);
+        nombres[lus++] = valeur;
+        blancs();
+        if (i >= texte.size())
+            break;
+        if (texte[i] != fs.DateSeparator || lus == 3)
+            return false;
+        ++i;
+        blancs();
+    }
+    if (i < texte.size() || lus < 2)
+        return false;
+    int jour = 0, mois = 0, annee = -1;
+    if (lus == 2) {
+        // The year left out: the day and the month in their order in the format.
+        const bool jourAvant = std::find(ordre, ordre + 3, 'd') < std::find(ordre, ordre + 3, 'm');
+        jour = nombres[jourAvant ? 0 : 1];
+        mois = nombres[jourAvant ? 1 : 0];
+        chiffresAnnee = 0;
+    } else {
+        for (int k = 0; k < 3; ++k)
+            (ordre[k] == 'd' ? jour : ordre[k] == 'm' ? mois : annee) = nombres[k];
+    }
+    const int anneeCourante = YearOf(Today());
+    if (annee < 0)
+        annee = anneeCourante;
+    else if (chiffresAnnee <= 2) {
+        const int siecle = anneeCourante - 50;
+        annee += siecle / 100 * 100;
+        if (annee < siecle)
+            annee += 100;
+    }
+    return TryEncodeDate(annee, mois, jour, date);
+}
+
+double StrToDate(std::string_view texte)
+{
+    double date = 0;
+    if (!TryStrToDate(texte, date)) {
+        std::string message = TraduireCle("RS_DateIncorrecte_S");
+        const size_t p = message.find("%s");
+        if (p != std::string::npos)
+            message.replace(p, 2, texte);
+        throw EConvertError(message);
+    }
+    return date;
 }
 
 std::string TimeToStr(double date)

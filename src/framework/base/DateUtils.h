@@ -41,5 +41,9 @@ double Today();
 std::string FormatDateTime(std::string_view pattern, double date);
 
 std::string DateToStr(double date);     // short date format
+// Reads a date in the order of the short date format's d, m and y, its numbers apart by the date
+// separator; without a year, the current one; a two-digit year falls within the 50 years around today.
+bool TryStrToDate(std::string_view texte, double& date);
+double StrToDate(std::string_view texte); // EConvertError on a text that is no date
 std::string TimeToStr(double date);     // long time format
 std::string DateTimeToStr(double date); // short date, then the long time when not midnight

@@ -36,6 +36,12 @@ constexpr TColor clRed = 0x0000FF;
 constexpr TColor clYellow = 0x00FFFF;
 constexpr TColor clOlive = 0x008080;
 constexpr TColor clFuchsia = 0xFF00FF;
+constexpr TColor clGreen = 0x008000;
+constexpr TColor clPurple = 0x800080;
+constexpr TColor clTeal = 0x808000;
+constexpr TColor clLime = 0x00FF00;
+constexpr TColor clAqua = 0xFFFF00;
+constexpr TColor clSilver = 0xC0C0C0;
 
 // Hue, luminance and saturation on the 0..240 scale of the system's colour dialog.
 struct TTLS {

@@ -6,6 +6,7 @@
 #include "framework/base/FormatSettings.h"
 #include "framework/translation/Dictionnaire.h"
 
+#include <cstdlib>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -177,6 +178,15 @@ TypeDuree DureeDepuisCentiemesReels(double x)
 }
 
 // ---------------------------------------------------------------------------------------------------
+
+int32_t MulDiv(int64_t a, int64_t b, int64_t c)
+{
+    if (c == 0)
+        return 0;
+    const int64_t n = a * b;
+    const int64_t q = (std::llabs(n) + std::llabs(c) / 2) / std::llabs(c);
+    return static_cast<int32_t>((n < 0) != (c < 0) ? -q : q);
+}
 
 bool TMethodesMathematique::AjouterSature(int32_t& total, int32_t valeur)
 {

@@ -96,6 +96,10 @@ public:
     static int32_t NombreDeBitsPositionnes(const void* bloc, int32_t octets);
 };
 
+// a × b / c on 64 bits, rounded to the nearest with halves away from zero, as the system's MulDiv; 0 when
+// c is 0 (callers that scale by a size guard it themselves).
+int32_t MulDiv(int64_t a, int64_t b, int64_t c);
+
 // Hour texts: process-wide, set at start-up (the durations part replaces the hour letter and the
 // minutes suffix from the dictionary).
 extern std::string SeparateurHeure;       // "h"

@@ -110,3 +110,51 @@ TEST(DateUtils, TwelveHourClockAndSeparatorsFollowTheSettings)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DateUtils, ShortDatesAreReadInTheOrderOfTheFormat)
+{
+    struct Cas {
+        const char* format;
+        char separateur;
+        const char* texte;
+        double attendu; // 0: refused
+    };
+    const double annee = YearOf(Today());
+    const Cas cas[] = {
+        {"dd/mm/yyyy", '/', "03/09/2007", EncodeDate(2007, 9, 3)},
+        {"dd/mm/yyyy", '/', " 3/9/2007 ", EncodeDate(2007, 9, 3)},
+        {"dd/mm/yyyy", '/', "29/02/2008", EncodeDate(2008, 2, 29)},
+        {"dd/mm/yyyy", '/', "3/9", EncodeDate(static_cast<int>(annee), 9, 3)},
+        {"yyyy-mm-dd", '-', "2007-09-03", EncodeDate(2007, 9, 3)},
+        {"mm/dd/yy", '/', "09/03/07", EncodeDate(2007, 9, 3)},
+        {"dd/mm/yyyy", '/', "29/02/2007", 0},
+        {"dd/mm/yyyy", '/', "32/01/2007", 0},
+        {"dd/mm/yyyy", '/', "", 0},
+        {"dd/mm/yyyy", '/', "lundi", 0},
+        {"dd/mm/yyyy", '/', "03-09-2007", 0},
+        {"dd/mm/yyyy", '/', "03/09/2007/1", 0},
+        {"dd/mm/yyyy", '/', "3", 0},
+        {"dd/mm/yyyy", '/', "03/09/123456", 0},
+    };
+    for (const Cas& c : cas) {
+        FormatSettings().ShortDateFormat = c.format;
+        FormatSettings().DateSeparator = c.separateur;
+        double lu = -1;
+        EXPECT_EQ(TryStrToDate(c.texte, lu), c.attendu != 0) << c.texte;
+        if (c.attendu != 0)
+            EXPECT_EQ(lu, c.attendu) << c.texte;
+        else
+            EXPECT_THROW(StrToDate(c.texte), EConvertError) << c.texte;
+    }
+    RestoreFrenchFormatSettings();
+    try {
+        StrToDate("demain");
+        ADD_FAILURE();
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message, "«\u00a0demain\u00a0» n'est pas une date correcte");
+    }
+}
+
+} // namespace

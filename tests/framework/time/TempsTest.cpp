@@ -176,3 +176,13 @@ TEST(CustomTime, ConversionsAndTimesOfDay)
 }
 
 } // namespace
+
+TEST(MethodesMathematique, MulDivRoundsHalvesAwayFromZeroOn64Bits)
+{
+    EXPECT_EQ(MulDiv(10, 3, 4), 8);   // 7.5
+    EXPECT_EQ(MulDiv(-10, 3, 4), -8); // -7.5
+    EXPECT_EQ(MulDiv(10, 3, -4), -8);
+    EXPECT_EQ(MulDiv(7, 1, 3), 2);
+    EXPECT_EQ(MulDiv(3000000, 3000000, 1000000), 9000000); // the product passes 32 bits
+    EXPECT_EQ(MulDiv(5, 5, 0), 0);
+}
