@@ -1,0 +1,308 @@
+#include "controls/Saisies.h"
+#include "controls/VclEdDom.h"
+#include "framework/base/DateUtils.h"
+#include "framework/base/Exception.h"
+#include "framework/base/FormatSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGui/QMouseEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using D = TypeDomaineHebdomadaire;
+using ME = TypeModeEditionCustomDomaine;
+
+D Semaines(std::initializer_list<int32_t> semaines)
+{
+    D d{};
+    for (int32_t s : semaines)
+        d.Inclure(s);
+    return d;
+}
+
+std::string Texte(const D& d)
+{
+    return TMethodesDomaine::DomaineEnChaine(d, 55);
+}
+
+// A selector 523 × 30 without caption: the grid stands at x 1, 521 wide, cells of 10 pixels; week i spans
+// x 1 + 10(i - 1) .. 10i in the grid. Its owner records what it is told.
+struct Selecteur : ::testing::Test {
+    std::unique_ptr<TCustomDomaine> S = std::make_unique<TCustomDomaine>();
+    std::vector<std::string> Journal;
+
+    Selecteur()
+    {
+        FantomeDomaine::ApplicationActive = [] { return true; };
+        S->resize(523, 30);
+        S->SetPremierJour("03/09/2007");
+        S->OnClick = [this](QObject*) { Journal.push_back("clic"); };
+        S->SurPreModificationDomaine = [this](QObject*) { Journal.push_back("pre"); };
+        S->SurPostModificationDomaine = [this](QObject*) { Journal.push_back("post " + Texte(S->Semaines())); };
+        S->SurCelluleMouseMove = [this](TCustomDomaine*, int32_t c) { Journal.push_back("cellule " + std::to_string(c)); };
+        S->show();
+        QApplication::processEvents();
+        Journal.clear();
+    }
+    ~Selecteur() override
+    {
+        S.reset();
+        FantomeDomaine::Masquer();
+        FantomeDomaine::ApplicationActive = nullptr;
+        RestoreFrenchFormatSettings();
+    }
+
+    static int32_t X(int32_t semaine) { return 10 * semaine - 4; }
+    void Souris(QWidget* w, QEvent::Type type, int32_t x, Qt::KeyboardModifiers m = {}, int32_t y = 10)
+    {
+        const Qt::MouseButton bouton = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons tenus = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        const QPoint p(x, y);
+        QMouseEvent e(type, p, w->mapToGlobal(p), bouton, tenus, m);
+        QApplication::sendEvent(w, &e);
+    }
+    void Survol(int32_t x)
+    {
+        const QPoint p(x, 10);
+        QMouseEvent e(QEvent::MouseMove, p, S->Grille()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, {});
+        QApplication::sendEvent(S->Grille(), &e);
+    }
+    // A press on week a, moves over the weeks of the path, release on the last.
+    void Geste(int32_t a, std::initializer_list<int32_t> chemin = {}, Qt::KeyboardModifiers m = {})
+    {
+        Souris(S->Grille(), QEvent::MouseButtonPress, X(a), m);
+        int32_t fin = a;
+        for (int32_t s : chemin) {
+            Souris(S->Grille(), QEvent::MouseMove, X(s), m);
+            fin = s;
+        }
+        Souris(S->Grille(), QEvent::MouseButtonRelease, X(fin), m);
+    }
+};
+
+// --- Model ----------------------------------------------------------------------------------------------
+
+TEST_F(Selecteur, StartsOnFiftyTwoEditableWeeksFromToday)
+{
+    TCustomDomaine neuf;
+    EXPECT_EQ(neuf.NombreSemaines(), 52);
+    EXPECT_EQ(neuf.SemainesActives(), D::Toutes());
+    EXPECT_TRUE(neuf.Semaines().EstVide());
+    EXPECT_EQ(neuf.PremierJour(), DateToStr(Today()));
+    EXPECT_EQ(neuf.DernierJour(), DateToStr(Today() + 363));
+    EXPECT_EQ(neuf.ModeEdition(), ME::meDomaine);
+    EXPECT_EQ(neuf.Options(), Ocd_Rect3d);
+    EXPECT_EQ(neuf.Valeur(), 0);
+    EXPECT_EQ(neuf.ValeurMinimale(), 1);
+    EXPECT_EQ(neuf.ValeurMaximale(), 52);
+    ASSERT_EQ(neuf.Marqueurs().size(), 1u);
+    EXPECT_EQ(neuf.Marqueurs()[0]->Semaine(), 1);
+}
+
+TEST_F(Selecteur, WeekSetsChangeOnlyWhatTheyMayAndMonthsFollowTheChosenWeeks)
+{
+    S->AffecterSemainesActives(D::DeA(1, 10));
+    S->AffecterSemaines(Semaines({2, 20}));
+    S->AffecterSemainesDansActives(Semaines({3, 4, 30}));
+    EXPECT_EQ(Texte(S->Semaines()), "[3..4,20]");
+    EXPECT_EQ(Texte(S->SemainesActivesChoisies()), "[3..4]");
+    // From 3 September 2007: October is weeks 5 to 9 (1 to 31 October), the month of rank 2.
+    EXPECT_EQ(S->MoisChoisis(), 0);
+    S->AffecterSemaines(D::DeA(5, 9));
+    EXPECT_EQ(S->MoisChoisis(), TMethodesDomaine::MoisComplets(D::DeA(5, 9), false, EncodeDate(2007, 9, 3)));
+    EXPECT_EQ(S->MoisChoisis(), 1u << 2);
+    S->AffecterSemaines({});
+    EXPECT_EQ(S->MoisChoisis(), 0);
+}
+
+TEST_F(Selecteur, DatesFollowTheShortFormatAndTheWeekOfTheLastDay)
+{
+    EXPECT_EQ(S->DernierJour(), "31/08/2008");
+    // A Wednesday becomes the Sunday that ends its week.
+    S->SetDernierJour("05/12/2007");
+    EXPECT_EQ(S->DernierJour(), "09/12/2007");
+    EXPECT_EQ(S->NombreSemaines(), 14);
+    S->SetNombreSemaines(2);
+    EXPECT_EQ(S->DernierJour(), "16/09/2007");
+    S->SetNombreSemaines(0);
+    S->SetNombreSemaines(-3);
+    EXPECT_EQ(S->NombreSemaines(), 2);
+    S->SetDernierJour("");
+    EXPECT_EQ(S->DernierJour(), "16/09/2007");
+    FormatSettings().ShortDateFormat = "yyyy-mm-dd";
+    FormatSettings().DateSeparator = '-';
+    EXPECT_EQ(S->PremierJour(), "2007-09-03");
+    S->SetPremierJour("2007-09-05");
+    EXPECT_EQ(S->JourSemainePremierJour(), 4);
+    EXPECT_EQ(S->DernierJour(), "2007-09-18");
+    EXPECT_THROW(S->SetPremierJour("05/09/2007"), EConvertError);
+    EXPECT_THROW(S->SetDernierJour("la rentrée"), EConvertError);
+    EXPECT_EQ(S->PremierJour(), "2007-09-05");
+}
+
+TEST_F(Selecteur, PeriodStartsMakeOneMarkerEachWithinTheWeeksShown)
+{
+    S->SetModeEdition(ME::mePeriode);
+    S->AffecterDebutsPeriodes(Semaines({5, 60, 20, 1}));
+    std::vector<int32_t> semaines;
+    for (const TPeriodeDomaine* m : S->Marqueurs())
+        semaines.push_back(m->Semaine());
+    EXPECT_EQ(semaines, (std::vector<int32_t>{1, 5, 20}));
+    EXPECT_EQ(S->LibellesPeriodes().size(), 3u);
+    EXPECT_TRUE(S->Marqueurs()[0]->isHidden());
+    EXPECT_EQ(S->Marqueurs()[0]->width(), 0);
+    S->SetNombreSemaines(10);
+    S->AffecterDebutsPeriodes(Semaines({5, 20}));
+    EXPECT_EQ(S->Marqueurs().size(), 2u);
+    EXPECT_EQ(S->IndicePeriode(4), 0);
+    EXPECT_EQ(S->IndicePeriode(5), 1);
+    EXPECT_EQ(S->IndicePeriode(9), 1);
+}
+
+TEST_F(Selecteur, BoundsOfTheValueDecideWhetherItCanBeEntered)
+{
+    struct Cas {
+        int32_t valeur, mini, maxi;
+        bool modifiable;
+        int32_t valeurApres;
+    };
+    const Cas cas[] = {
+        {5, 1, 52, true, 5}, {0, 3, 52, true, 3}, {60, 1, 52, true, 52}, {-1, 3, 10, true, -1},
+        {5, 4, 4, false, 4}, {5, -1, 3, true, 3},  {5, 6, -1, true, 6},    {5, 8, 2, false, 2},
+    };
+    for (const Cas& c : cas) {
+        TCustomDomaine s;
+        s.SetValeurMaximale(100);
+        s.SetValeurMinimale(-5);
+        s.SetValeur(c.valeur);
+        s.SetValeurMinimale(c.mini);
+        s.SetValeurMaximale(c.maxi);
+        EXPECT_EQ(s.ValeurModifiable(), c.modifiable) << c.mini << ".." << c.maxi;
+        EXPECT_EQ(s.PanneauValeur()->isEnabled(), c.modifiable);
+        EXPECT_EQ(s.Valeur(), c.valeurApres) << c.valeur << " in " << c.mini << ".." << c.maxi;
+    }
+}
+
+// --- Editing the weeks ------------------------------------------------------------------------------------
+
+TEST_F(Selecteur, PressesAndDragsEditTheWeeksByMode)
+{
+    struct Cas {
+        const char* nom;
+        ME mode;
+        std::vector<int32_t> choisies;
+        std::function<void(Selecteur&)> geste;
+        const char* apres;
+    };
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
+    const Cas cas[] = {
+        {"unchoosing a chosen week extends over the drag", ME::meDomaine, {10, 11, 12, 13},
+         [](Selecteur& t) { t.Geste(10, {11, 12, 13, 14, 15}); }, "[]"},
+        {"choosing an unchosen week", ME::meDomaine, {10}, [](Selecteur& t) { t.Geste(3, {4, 5}); }, "[3..5,10]"},
+        {"Shift redoes the first action from its anchor", ME::meDomaine, {},
+         [shift](Selecteur& t) { t.Geste(5); t.Geste(9, {}, shift); }, "[5..9]"},
+        {"Shift after an unchoosing", ME::meDomaine, {4, 5, 6, 7, 8, 9},
+         [shift](Selecteur& t) { t.Geste(5); t.Geste(7, {}, shift); }, "[4,8..9]"},
+        {"inert weeks never change", ME::meDomaine, {40},
+         [](Selecteur& t) { t.Geste(15, {16, 17, 18, 19}); }, "[15..16,18..19,40]"},
+        {"a list's plain click replaces the choice", ME::meDomaineCommeListe, {10, 11, 40},
+         [](Selecteur& t) { t.Geste(3, {4}); }, "[3..4,40]"},
+        {"a list's Ctrl click adds", ME::meDomaineCommeListe, {10},
+         [ctrl](Selecteur& t) { t.Geste(12, {}, ctrl); }, "[10,12]"},
+        {"a list's Ctrl click on a chosen week removes", ME::meDomaineCommeListe, {10, 11, 12},
+         [ctrl](Selecteur& t) { t.Geste(11, {}, ctrl); }, "[10,12]"},
+        {"a list's Shift click extends from the anchor", ME::meDomaineCommeListe, {},
+         [shift](Selecteur& t) { t.Geste(5); t.Geste(9, {}, shift); }, "[5..9]"},
+        {"a list's Shift click then Ctrl click", ME::meDomaineCommeListe, {},
+         [shift, ctrl](Selecteur& t) { t.Geste(5); t.Geste(8, {}, shift); t.Geste(12, {}, ctrl); }, "[5..8,12]"},
+        {"one week follows the drag", ME::meUneSeuleSemaine, {2}, [](Selecteur& t) { t.Geste(3, {4, 5}); }, "[5]"},
+        {"one week: a drag ending on an inert week", ME::meUneSeuleSemaine, {2},
+         [](Selecteur& t) { t.Geste(15, {16, 17}); }, "[]"},
+        {"one week: a press on an inert week", ME::meUneSeuleSemaine, {2}, [](Selecteur& t) { t.Geste(17); }, "[2]"},
+        {"a press on an inert week", ME::meDomaine, {}, [](Selecteur& t) { t.Geste(17, {18, 19}); }, "[]"},
+        {"periods: the grid is not edited", ME::mePeriode, {2}, [](Selecteur& t) { t.Geste(3, {4}); }, "[2]"},
+        {"frequency: the grid is not edited", ME::meFrequence, {2}, [](Selecteur& t) { t.Geste(3, {4}); }, "[2]"},
+    };
+    for (const Cas& c : cas) {
+        S->SetModeEdition(c.mode);
+        S->AffecterSemainesActives(D::Toutes() - Semaines({17, 40}));
+        D d{};
+        for (int32_t s : c.choisies)
+            d.Inclure(s);
+        S->AffecterSemaines(d);
+        c.geste(*this);
+        EXPECT_EQ(Texte(S->Semaines()), c.apres) << c.nom;
+        EXPECT_FALSE(S->Grille()->EnGlissement()) << c.nom;
+    }
+}
+
+TEST_F(Selecteur, ADragBackRestoresTheWeeksAndEventsComeInOrder)
+{
+    S->AffecterSemaines(Semaines({10, 11, 12, 13}));
+    Souris(S->Grille(), QEvent::MouseButtonPress, X(10));
+    for (int32_t s : {11, 12, 13, 14, 15})
+        Souris(S->Grille(), QEvent::MouseMove, X(s));
+    EXPECT_EQ(Texte(S->Semaines()), "[]");
+    Souris(S->Grille(), QEvent::MouseMove, X(15) + 2); // the same cell: nothing
+    for (int32_t s : {14, 13, 12})
+        Souris(S->Grille(), QEvent::MouseMove, X(s));
+    EXPECT_EQ(Texte(S->Semaines()), "[13]");
+    Souris(S->Grille(), QEvent::MouseButtonRelease, X(12));
+    EXPECT_EQ(Texte(S->Semaines()), "[13]");
+    const std::vector<std::string> attendu = {"clic",       "pre",        "cellule 11", "cellule 12",
+                                              "cellule 13", "cellule 14", "cellule 15", "cellule 14",
+                                              "cellule 13", "cellule 12", "post [13]"};
+    EXPECT_EQ(Journal, attendu);
+    // A press on an inert week: nothing at all.
+    Journal.clear();
+    S->AffecterSemainesActives(D::Toutes() - Semaines({20}));
+    Souris(S->Grille(), QEvent::MouseButtonPress, X(20));
+    Souris(S->Grille(), QEvent::MouseMove, X(21));
+    Souris(S->Grille(), QEvent::MouseButtonRelease, X(21));
+    EXPECT_FALSE(S->Grille()->EnGlissement());
+    EXPECT_EQ(Journal, std::vector<std::string>{"cellule 21"}); // hovering only
+}
+
+TEST_F(Selecteur, ThePointerIsKeptWithinTheGridOrThePressedCell)
+{
+    // Beyond the grid: the last week; with Shift (or without drag) the pressed cell only.
+    Souris(S->Grille(), QEvent::MouseButtonPress, X(50));
+    Souris(S->Grille(), QEvent::MouseMove, 900);
+    Souris(S->Grille(), QEvent::MouseButtonRelease, 900);
+    EXPECT_EQ(Texte(S->Semaines()), "[50..52]");
+    S->SetWithDrag(false);
+    Geste(3, {4, 5});
+    EXPECT_EQ(Texte(S->Semaines()), "[3,50..52]");
+    S->SetWithDrag(true);
+    Souris(S->Grille(), QEvent::MouseButtonPress, X(6), Qt::ShiftModifier | Qt::ControlModifier);
+    Souris(S->Grille(), QEvent::MouseMove, X(9), Qt::ShiftModifier | Qt::ControlModifier);
+    Souris(S->Grille(), QEvent::MouseButtonRelease, X(9), Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(Texte(S->Semaines()), "[3,6,50..52]");
+}
+
+TEST_F(Selecteur, AGridNarrowerThanItsWeeksKeepsTheWeekUnderThePointerInRange)
+{
+    S->resize(40, 30); // grid 38 wide: cells of no width
+    EXPECT_EQ(S->Grille()->LargeurCellule(), 0);
+    for (int32_t x : {-5, 0, 1, 20, 500})
+        EXPECT_EQ(S->Grille()->CelluleEnX(x), 1) << x;
+    Geste(1, {2, 3});
+    EXPECT_EQ(Texte(S->Semaines()), "[1]");
+    S->Grille()->grab();
+    S->SetModeEdition(ME::mePeriode);
+    S->SetInfosMois(true);
+    S->AffecterDebutsPeriodes(Semaines({3}));
+    S->grab();
+    S->resize(523, 30);
+    for (int32_t x : {-5, 0, 11, 520, 900})
+        EXPECT_EQ(S->Grille()->CelluleEnX(x), std::clamp(x < 0 ? 1 : x / 10 + 1, 1, 52)) << x;
+}
+
+} // namespace
