@@ -457,6 +457,7 @@ constexpr std::pair<std::string_view, size_t> EmplacementsComptes[] = {
     {"DISCIPLINE", 12},
     {"DIVISIONGEP", 13},
     {"GROUPEGEP", 14},
+    {"PARTITION", 15},
 };
 
 } // namespace

@@ -946,8 +946,17 @@ TNetBase* CreerBaseCourante()
         if (PileResultats().EstNonVide())
             XiResultat = int32_t(reinterpret_cast<intptr_t>(PileResultats().Depiler()));
     };
-    b.SurApresCreation = [] { Tous(CrochetsDeLaBase().ApresCreation); };
-    b.SurAvantDestruction = [] { Tous(CrochetsDeLaBase().AvantDestruction); };
+    // The steps around the tables run with their base current, whichever base asked.
+    b.SurApresCreation = [adresse = &b] {
+        const int32_t numero = NumeroDeBase(adresse);
+        BaseCouranteGuard courante(numero >= 0 ? numero : NumeroBaseCourante);
+        Tous(CrochetsDeLaBase().ApresCreation);
+    };
+    b.SurAvantDestruction = [adresse = &b] {
+        const int32_t numero = NumeroDeBase(adresse);
+        BaseCouranteGuard courante(numero >= 0 ? numero : NumeroBaseCourante);
+        Tous(CrochetsDeLaBase().AvantDestruction);
+    };
     b.SurAvantDupliquer = [] { Tous(CrochetsDeLaBase().AvantDupliquer); };
     b.SurApresDupliquer = [] { Tous(CrochetsDeLaBase().ApresDupliquer); };
     b.SurAvantLiberer = [] { Tous(CrochetsDeLaBase().AvantLiberer); };

@@ -45,6 +45,7 @@
 #include "model/records/Partitions.h"
 #include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/RelationsSalles.h"
+#include "model/records/RessourcesAnciennes.h"
 #include "model/records/Salles.h"
 #include "model/records/Professeurs.h"
 #include "model/records/Statuts.h"
@@ -167,6 +168,7 @@ void InscrireEnregistrements()
     InscrireTableEtablissement();
     InscrireTableContrat();
     InscrireTableDivisionGEP();
+    InscrireTablesRessourcesAnciennes();
     InscrireTablePartitions();
     InscrireTablePartiesDeClasse();
     InscrireTableRelationsPartiesDeClasse();

@@ -592,7 +592,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"EtapesDuChargement().ReevaluerApresChangementQuinzaines", "le placement"},
     {"EtapesDuChargement().AncienneBaseAutoriseConsultation", "la lecture des anciennes bases"},
     {"EtapesDuChargement().LireSuiteEnteteAncien", "la lecture des anciennes bases"},
-    {"CrochetsDeLaBase().AvantDestruction", "les tables qui suivent la base (placement, cours)"},
     {"CrochetsDeLaBase().AvantDupliquer", "les tables qui suivent la base (placement, cours)"},
     {"CrochetsDeLaBase().ApresDupliquer", "les tables qui suivent la base (placement, cours)"},
     {"CrochetsDeLaBase().AvantLiberer", "les tables qui suivent la base (placement, cours)"},

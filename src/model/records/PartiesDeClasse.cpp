@@ -1,14 +1,18 @@
 #include "model/records/PartiesDeClasse.h"
 
+#include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Version.h"
+#include "framework/codes/DataChange.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/records/ParcoursRessources.h"
 #include "model/records/Partitions.h"
 #include "model/records/RelationsPartiesDeClasse.h"
+#include "model/records/RessourcesAnciennes.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinMatiere.h"
 
@@ -136,10 +140,56 @@ constexpr ChampTrace TracePartie[] = {
 // The placeholder part belongs to the class placeholder: the check asks only that the class exists.
 bool ClasseValide(uint32_t classe) { return IdentClassePourPartitions(classe) != 0; }
 
+// The partition of the part being checked belongs to its class.
+bool PartitionDeLaClasse(uint32_t partition)
+{
+    const TPartieDeClasse* p = Courante();
+    return p && ClasseDePartition(partition) == p->Classe;
+}
+void ReparerClasseDePartition()
+{
+    TPartieDeClasse* p = Courante();
+    p->Classe = ClasseDePartition(p->Partition);
+    if (XiModifier(p))
+        MarkCurrentBaseModified();
+}
+
+bool GenerationValide(const TPartieDeClasse& p)
+{
+    switch (p.GenerationAutomatique) {
+    case 0:
+    case 5:
+        return p.ValeurGeneration == 0;
+    case 1:
+        return Existe(TableMatiere, p.ValeurGeneration);
+    case 2:
+    case 3:
+    case 4:
+        return p.ValeurGeneration == 1 || p.ValeurGeneration == 2;
+    default:
+        return false;
+    }
+}
+// Tested on the record being checked; the Ident it is handed is never 0.
+bool GenerationValideCourante(uint32_t)
+{
+    const TPartieDeClasse* p = Courante();
+    return p && GenerationValide(*p);
+}
+bool DivisionGEPExisteDeNumero(uint32_t division) { return DivisionGEPExiste(division); }
+void ReparerGeneration() { AnnulerGenerationAutomatiquePartieDeClasseCourante(); }
+void ReparerDivision() { RetirerDivisionGEPPartieDeClasseCourante(); }
+
 constexpr ControleReference ReferencesPartie[] = {
     {PClasse, nullptr, false, "NumeroClasse incorrect pour la partieDeClasse ", ClasseValide},
     {PPartition, &TablePartition, true, "NumeroPartition incorrect pour la partieDeClasse "},
-    {PDivision, &TableDivisionGEP, true, "NumeroDivisionGEP incorrect pour la partieDeClasse "},
+    {PPartition, nullptr, true, "NumeroPartition incorrect pour la partieDeClasse ", PartitionDeLaClasse,
+     ReparerClasseDePartition},
+    // Translated by PreparerFusion, which a merge of pass 3 only may leave the part out for.
+    {PDivision, nullptr, true, "NumeroDivisionGEP incorrect pour la partieDeClasse ", DivisionGEPExisteDeNumero,
+     ReparerDivision},
+    {MembreIdent, nullptr, false, "GenerationAutomatique incorrect pour la partieDeClasse ", GenerationValideCourante,
+     ReparerGeneration},
 };
 
 void Poser(void* article, std::string_view nom, uint32_t classe, uint32_t partition)
@@ -200,6 +250,8 @@ void InscrireTablePartiesDeClasse()
 {
     InscrireDeclarationTable(TablePartieDeClasse.nom, DeclarerTablePartieDeClasse);
     InscrireCascadesPartiesDeClasse();
+    // Before the links of the parts are brought up to date.
+    InscrireEtapeApresAncienFormat(ConvertirPartiesDeClasse);
     // A GEP division's parts forget it.
     InscrireEtapeSuppression(TableDivisionGEP, RangSuppressionDivisionGEP::PartiesDeClasse, [](uint32_t division) {
         for (uint32_t n : NumerosDansIndex(TablePartieDeClasse, 0))
@@ -476,6 +528,13 @@ bool ModifierDivisionGEPPartieDeClasseCourante(uint32_t division)
         true);
 }
 
+bool RetirerDivisionGEPPartieDeClasseCourante() { return ModifierDivisionGEPPartieDeClasseCourante(0); }
+
+bool AnnulerGenerationAutomatiquePartieDeClasseCourante()
+{
+    return ModifierGenerationAutomatiquePartieDeClasseCourante(0, 0);
+}
+
 bool ModifierNomDivisionGEPPartieDeClasseCourante(std::string_view nom)
 {
     return ModifierPartie(0x0A, [&](void* a) { PoserTexte(a, PNomDivision, LNomDivision, nom); });
@@ -488,6 +547,39 @@ void FixerEtatCoursPartieDeClasseCourante(uint8_t etat)
         return;
     p->EtatCours = etat;
     XiModifier(p);
+}
+
+// ---- Old format ---------------------------------------------------------------------------------
+
+void ConvertirPartiesDeClasse()
+{
+    TPartieDeClasse* p = Courante();
+    if (!p)
+        return;
+    XiPositionGuard garde(p);
+    const uint32_t partitions = ContexteTable(TablePartition.nom), divisions = ContexteTable(TableDivisionGEP.nom);
+    for (uint32_t n : NumerosDansIndex(TablePartieDeClasse, 0)) {
+        if (!XiLireArticle(p, n) || EstSansNom(p))
+            continue;
+        if (p->Partition != 0) {
+            uint32_t partition = p->Partition;
+            if (!AppliquerTranslation(partition, partitions)) {
+                // An old base holds no council entry to keep.
+                SupprimerPartieDeClasseCourante(true, false);
+                continue;
+            }
+            p->Partition = partition;
+            p->Classe = ClasseDePartition(partition);
+        } else {
+            // A part without partition keeps a class all the same: its own, else the placeholder, so
+            // that the base reads back.
+            uint32_t classe = p->Classe;
+            p->Classe = TraduireRessourceAncienne(classe, GenreRessource::Classe) ? classe : ClasseSansNomPourPartitions();
+        }
+        uint32_t division = p->DivisionGEP;
+        p->DivisionGEP = division != 0 && AppliquerTranslation(division, divisions) ? division : 0;
+        XiModifier(p);
+    }
 }
 
 // ---- Uses ---------------------------------------------------------------------------------------

@@ -96,8 +96,17 @@ bool ModifierEffectifPartieDeClasseCourante(int32_t effectif);
 bool ModifierHorsEnseignementPartieDeClasseCourante(bool hors);
 bool ModifierGenerationAutomatiquePartieDeClasseCourante(uint8_t generation, uint32_t valeur);
 bool ModifierDivisionGEPPartieDeClasseCourante(uint32_t division);
+bool RetirerDivisionGEPPartieDeClasseCourante();
+bool AnnulerGenerationAutomatiquePartieDeClasseCourante();
 bool ModifierNomDivisionGEPPartieDeClasseCourante(std::string_view nom);
 void FixerEtatCoursPartieDeClasseCourante(uint8_t etat);
+
+// ---- Old format ----
+// Once an old-format base is read: each part's partition, named by its rank in the stream, becomes
+// the partition read (the part goes when it has none) and gives the part its class; a part without
+// partition takes the class its older resource number became, else the placeholder class. GEP
+// divisions without translation are forgotten.
+void ConvertirPartiesDeClasse();
 
 // ---- Uses ----
 uint16_t UtilisationPartieDeClasseCourante(uint16_t questions);

@@ -1,7 +1,9 @@
 #include "model/records/Partitions.h"
 
+#include "datafile/AncienFormat.h"
 #include "datafile/ApresChargement.h"
 #include "datafile/Conversion.h"
+#include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/ChaineUnicode.h"
@@ -11,6 +13,8 @@
 #include "framework/time/ComparaisonCles.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/PartiesDeClasse.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/RessourcesAnciennes.h"
 #include "settings/InfosBase.h"
 
 #include <cctype>
@@ -114,6 +118,10 @@ constexpr ControleReference ReferencesPartition[] = {
 
 void DefautsPartitions() { TreatmentScope traitement(Code(TablePartition, 0)); }
 
+// Old-format partitions come after the resources, whose classes they name.
+constexpr int32_t RangAncienPartitions = 345;
+constexpr uint32_t TaillePartitionAvant85 = 24, TaillePartitionAvant10 = 28;
+
 struct NomCouleur {
     uint32_t valeur;
     const char* nom;
@@ -205,6 +213,9 @@ void DeclarerTablePartition(TNetBase& base) { Declarer(TablePartition, base); }
 void InscrireTablePartitions()
 {
     InscrireDeclarationTable(TablePartition.nom, DeclarerTablePartition);
+    InscrireLecteurTableAncienFormat(RangAncienPartitions, TablePartition.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
+        LirePartitionsAncienFormat(flux, CompteAncienFormat(TablePartition.nom), true);
+    });
     InscrireEtapeApresChargement(EtapeApresChargement::PartitionsParDefaut, [] {
         LibererNomsReservesDesPartitions();
         return false;
@@ -504,6 +515,58 @@ void LibererNomsReservesDesPartitions()
                 ModifierGenerationPartitionCourante(GenreGeneration::PourDedoublement);
         } else
             LibererNomReserve(n);
+    }
+}
+
+// ---- Old format ---------------------------------------------------------------------------------
+
+void LirePartitionsAncienFormat(TFluxAncienFormat& flux, uint32_t nombre, bool garder)
+{
+    const TypeVersion& v = EnteteBaseCourante;
+    const bool avant10 = VersionAnterieureA(v, 10, 0, 0, 0, 1);
+    const uint32_t taille = !avant10 ? TablePartition.dispositions.back().taille
+                            : VersionAnterieureA(v, 8, 5, 0, 0, 2) ? TaillePartitionAvant85
+                                                                   : TaillePartitionAvant10;
+    flux.ExigerReste(nombre, taille);
+    EtatTable* e = Etat(TablePartition);
+    if (!garder || !e || !e->h) {
+        flux.Sauter(size_t(nombre) * taille);
+        return;
+    }
+    TPartition* p = Courante();
+    const uint32_t contexte = ContexteTable(TablePartition.nom);
+    uint8_t fiche[32] = {};
+    for (uint32_t rang = 1; rang <= nombre; ++rang) {
+        flux.LireOctets(fiche, taille);
+        if (!avant10) {
+            // The current layout, its generation byte as it stands.
+            // A partition of a class that is not there is left out, not a failed reading.
+            if (!LireArticle(TablePartition, *e, DispositionCourante(TablePartition), fiche, p, 0))
+                XiResultat = 0;
+            else if (XiAjouter(p))
+                AjouterTranslation(contexte, rang, XiNumeroCourant(p));
+            else
+                XiResultat = -2;
+            ControlerChargement();
+            continue;
+        }
+        InitialiserPartitionCourante();
+        CopierTexte(p->Nom, LNom, fiche, LNom);
+        uint32_t classe = octets::GetU32(fiche + 16);
+        if (!TraduireRessourceAncienne(classe, GenreRessource::Classe) || classe == ClasseSansNomPourPartitions()) {
+            CompterEnregistrementSansTranslation();
+            XiResultat = 0;
+            continue;
+        }
+        p->Classe = classe;
+        p->CouleurParties = octets::GetU32(fiche + 20);
+        if (taille == TaillePartitionAvant10 && fiche[24] != 0)
+            p->CreeParRepartition = GenreGeneration::PourMatiere;
+        if (AjouterPartitionCourante())
+            AjouterTranslation(contexte, rang, XiNumeroCourant(p));
+        else
+            XiResultat = -2;
+        ControlerChargement();
     }
 }
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+class TFluxAncienFormat;
+
 #pragma pack(push, 1)
 struct TPartition {
     int32_t Position;
@@ -100,6 +102,12 @@ std::string NomLibreDePartition(std::string_view nom, uint32_t classe);
 uint8_t LibererNomReserve(uint32_t partition);
 uint32_t PartitionAutomatiqueDeClasse(uint32_t classe, uint8_t generation);
 void LibererNomsReservesDesPartitions();
+
+// ---- Old format ----
+// `nombre` partitions of an old-format stream: from 10 on in the current layout; before, 24-byte
+// records (28 from 8.5) naming their class by its older resource number. Each partition kept is
+// translated from its rank in the stream. Without `garder` the records are only passed over.
+void LirePartitionsAncienFormat(TFluxAncienFormat& flux, uint32_t nombre, bool garder);
 
 // ---- Check and dump ----
 bool VerifierTablePartition(bool reparer, bool signaler);

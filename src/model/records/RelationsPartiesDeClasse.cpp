@@ -1,6 +1,7 @@
 #include "model/records/RelationsPartiesDeClasse.h"
 
 #include "datafile/Conversion.h"
+#include "framework/codes/WinTranslation.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -58,6 +59,19 @@ constexpr ChampTrace TraceRelation[] = {
     {"Obligatoire = %s;", 0, 0, GenreTrace::Texte, TexteObligatoire},
     {"Création manuelle = %s;", 0, 0, GenreTrace::Texte, TexteManuelle},
 };
+
+// Both parts are translated into the destination's; a link of a part the merge left out goes too.
+bool PreparerFusion(void* article, const TypeTransfertBases&)
+{
+    TRelationPartiesDeClasse& r = R(article);
+    uint32_t partie1 = r.Partie1, partie2 = r.Partie2;
+    const uint32_t contexte = ContexteTable(TablePartieDeClasse.nom);
+    if (!AppliquerTranslation(partie1, contexte) || !AppliquerTranslation(partie2, contexte))
+        return false;
+    r.Partie1 = partie1;
+    r.Partie2 = partie2;
+    return true;
+}
 
 void DefautsRelations() { TreatmentScope traitement(Code(TableRelationPartiesDeClasse, 0)); }
 
@@ -142,6 +156,7 @@ const Table TableRelationPartiesDeClasse{
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la RelationPartiesDeClasse ",
     .defauts = DefautsRelations,
+    .preparerFusion = PreparerFusion,
     .etat = EtatDe<TRelationPartiesDeClasse>,
     .aDeclarer = EtatADeclarer<TRelationPartiesDeClasse>,
 };

@@ -1,21 +1,27 @@
 #include <gtest/gtest.h>
 
+#include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
+#include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
+#include "framework/codes/WinTranslation.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Partitions.h"
 #include "model/records/RelationsPartiesDeClasse.h"
+#include "model/records/RessourcesAnciennes.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinMatiere.h"
 #include "settings/InfosBase.h"
+#include "support/BaseDeTest.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
+#include <array>
 #include <cstring>
 #include <set>
 #include <string>
@@ -536,6 +542,347 @@ TEST_F(PartiesDeClasseTest, LinkingUnlinkingAndTheReciprocityCheck)
     EXPECT_TRUE(messages.Contient("Lien réciproque manquant pour la RelationPartiesDeClasse "));
     EXPECT_TRUE(messages.Contient(
         "Problème de réciprocité du champ 'Obligatoire' ou 'CreationManuelle' pour la RelationPartiesDeClasse "));
+}
+
+// An older resource record as the reading of the old resources keeps it: name at 0, partition at 48,
+// genre at 124.
+std::array<uint8_t, TailleRessourceAncienne> RessourceAncienneDeTest(uint8_t genre, uint32_t partition,
+                                                                      const std::string& nom)
+{
+    std::array<uint8_t, TailleRessourceAncienne> r{};
+    r[0] = uint8_t(nom.size());
+    std::memcpy(&r[1], nom.data(), nom.size());
+    octets::PutU32(&r[48], partition);
+    r[124] = genre;
+    return r;
+}
+
+// An older relation record: genres at 5 and 43, resources at 8 and 44.
+std::array<uint8_t, TailleRelationAncienne> RelationAncienneDeTest(uint8_t genre1, uint32_t ressource1, uint8_t genre2,
+                                                                   uint32_t ressource2)
+{
+    std::array<uint8_t, TailleRelationAncienne> r{};
+    r[5] = genre1;
+    octets::PutU32(&r[8], ressource1);
+    r[43] = genre2;
+    octets::PutU32(&r[44], ressource2);
+    return r;
+}
+
+TEST_F(PartiesDeClasseTest, OlderResourcesAndRelationsLiveWithTheTablesOfTheirBase)
+{
+    void* ressources = TableRessourcesAnciennes();
+    ASSERT_NE(ressources, nullptr);
+    ASSERT_NE(TableRelationsAnciennes(), nullptr);
+    // Numbered in the order of the stream; index 1 by genre, partition, name (case ignored), unique.
+    ASSERT_TRUE(AjouterRessourceAncienne(RessourceAncienneDeTest(2, 0, "6B")));
+    ASSERT_TRUE(AjouterRessourceAncienne(RessourceAncienneDeTest(0, 0, "Martin")));
+    ASSERT_TRUE(AjouterRessourceAncienne(RessourceAncienneDeTest(2, 0, "6A")));
+    ASSERT_TRUE(AjouterRessourceAncienne(RessourceAncienneDeTest(3, 1, "G1")));
+    EXPECT_FALSE(AjouterRessourceAncienne(RessourceAncienneDeTest(2, 0, "6a")));
+    EXPECT_EQ(NombreDeRessourcesAnciennes(), 4u);
+    EXPECT_EQ(cadre::NumerosDansIndex(ressources, 1), (std::vector<uint32_t>{2, 3, 1, 4}));
+
+    // The genre is read back at the older number; only a kept resource of the genre asked translates.
+    EXPECT_EQ(GenreRessourceAncienne(1), 2);
+    EXPECT_EQ(GenreRessourceAncienne(2), 0);
+    EXPECT_EQ(GenreRessourceAncienne(0), -1);
+    EXPECT_EQ(GenreRessourceAncienne(9), -1);
+    AjouterTranslation(ContexteRessourcesAnciennes, 1, 5);
+    AjouterTranslation(ContexteRessourcesAnciennes, 2, 7);
+    struct Cas {
+        uint32_t ancienne;
+        uint8_t genre;
+        uint32_t attendu;
+        bool traduite;
+    };
+    for (const Cas& c : {Cas{1, 2, 5, true}, Cas{2, 2, 2, false}, Cas{2, 0, 7, true}, Cas{3, 2, 3, false},
+                         Cas{9, 2, 9, false}}) {
+        SCOPED_TRACE(c.ancienne);
+        uint32_t n = c.ancienne;
+        EXPECT_EQ(TraduireRessourceAncienne(n, c.genre), c.traduite);
+        EXPECT_EQ(n, c.attendu);
+    }
+
+    // Relations: index 1 unique on both ends, index 2 by the second resource.
+    ASSERT_TRUE(AjouterRelationAncienne(RelationAncienneDeTest(1, 5, 3, 2)));
+    ASSERT_TRUE(AjouterRelationAncienne(RelationAncienneDeTest(1, 4, 3, 9)));
+    ASSERT_TRUE(AjouterRelationAncienne(RelationAncienneDeTest(2, 1, 3, 2)));
+    EXPECT_FALSE(AjouterRelationAncienne(RelationAncienneDeTest(1, 5, 3, 2)));
+    EXPECT_EQ(cadre::NumerosDansIndex(TableRelationsAnciennes(), 2), (std::vector<uint32_t>{1, 3, 2}));
+
+    // Another base has its own; they go with the tables, and come back empty with them.
+    {
+        vok::test::GardeEmplacementBase autre(Slot + 1);
+        RecreerToutesLesTables();
+        EXPECT_NE(TableRessourcesAnciennes(), nullptr);
+        EXPECT_NE(TableRessourcesAnciennes(), ressources);
+        EXPECT_EQ(NombreDeRessourcesAnciennes(), 0u);
+    }
+    EXPECT_EQ(NombreDeRessourcesAnciennes(), 4u);
+    EXPECT_EQ(NombreDeRelationsAnciennes(), 3u);
+    DetruireToutesLesTables();
+    EXPECT_EQ(TableRessourcesAnciennes(), nullptr);
+    EXPECT_EQ(TableRelationsAnciennes(), nullptr);
+    RecreerToutesLesTables();
+    EXPECT_EQ(NombreDeRessourcesAnciennes(), 0u);
+    EXPECT_EQ(NombreDeRelationsAnciennes(), 0u);
+}
+
+// Partition records before 10: name (length byte and 12 characters) at 0, the older class resource
+// at 16, the colour at 20 and, from 8.5 on (28 bytes), the flag of a partition made per subject at 24.
+std::vector<uint8_t> PartitionAncienne(size_t taille, const std::string& nom, uint8_t longueur, uint32_t classe,
+                                       uint32_t couleur, uint8_t drapeau)
+{
+    std::vector<uint8_t> f(taille, 0);
+    f[0] = longueur;
+    std::memcpy(&f[1], nom.data(), std::min<size_t>(nom.size(), 12));
+    octets::PutU32(&f[16], classe);
+    octets::PutU32(&f[20], couleur);
+    if (taille > 24)
+        f[24] = drapeau;
+    return f;
+}
+
+TEST_F(PartiesDeClasseTest, OldPartitionStreamsNameTheirClassByItsOlderResource)
+{
+    struct Cas {
+        uint32_t majeure, mineure;
+        size_t taille;
+    };
+    for (const Cas& c : {Cas{8, 4, 24}, Cas{8, 5, 28}, Cas{9, 0, 28}}) {
+        SCOPED_TRACE(std::to_string(c.majeure) + "." + std::to_string(c.mineure));
+        RecreerToutesLesTables();
+        InitialiserToutesLesTables();
+        InitialiserTranslations();
+        // Older resources: 1 a class that became class 5, 2 a teacher, 3 a class not kept, 4 one that
+        // became the class placeholder.
+        for (uint8_t genre : {2, 0, 2, 2})
+            ASSERT_TRUE(AjouterRessourceAncienne(RessourceAncienneDeTest(genre, 0, "R" + std::to_string(genre) +
+                                                                                      std::to_string(NombreDeRessourcesAnciennes()))));
+        AjouterTranslation(ContexteRessourcesAnciennes, 1, 5);
+        AjouterTranslation(ContexteRessourcesAnciennes, 2, 9);
+        AjouterTranslation(ContexteRessourcesAnciennes, 4, 1);
+        EnteteBaseCourante.Majeure = c.majeure;
+        EnteteBaseCourante.Mineure = c.mineure;
+        std::vector<uint8_t> flux;
+        for (const auto& f : {PartitionAncienne(c.taille, "Demi", 4, 1, 0x123456, 1),
+                              PartitionAncienne(c.taille, "Prof", 4, 2, 0, 0),
+                              PartitionAncienne(c.taille, "Perdue", 6, 3, 0, 0),
+                              PartitionAncienne(c.taille, "Aucune", 6, 4, 0, 0),
+                              // A length beyond the field is cut to its 12 characters.
+                              PartitionAncienne(c.taille, "Tiers-tempsXY", 200, 1, 0x00FFFF80, 0)})
+            flux.insert(flux.end(), f.begin(), f.end());
+        TFluxAncienFormat lecture(flux);
+        LirePartitionsAncienFormat(lecture, 5, true);
+        EXPECT_EQ(lecture.Reste(), 0u);
+        EXPECT_EQ(NombreDePartitions(), 2u);
+        EXPECT_EQ(NombreEnregistrementsSansTranslation(), 3u);
+        uint32_t demi = 1, tiers = 5, prof = 2;
+        ASSERT_TRUE(AppliquerTranslation(demi, ContexteTable("PARTITION")));
+        ASSERT_TRUE(AppliquerTranslation(tiers, ContexteTable("PARTITION")));
+        EXPECT_FALSE(AppliquerTranslation(prof, ContexteTable("PARTITION")));
+        EXPECT_EQ(NomPartition(demi), "Demi");
+        EXPECT_EQ(ClasseDePartition(demi), 5u);
+        EXPECT_EQ(CouleurPartiesPartition(demi), 0x123456u);
+        EXPECT_EQ(GenerationPartition(demi), c.taille == 28 ? GenreGeneration::PourMatiere : GenreGeneration::Manuelle);
+        EXPECT_EQ(NomPartition(tiers), "Tiers-tempsX");
+        EXPECT_EQ(GenerationPartition(tiers), GenreGeneration::Manuelle);
+
+        // Passed over without keeping.
+        TFluxAncienFormat passe(flux);
+        LirePartitionsAncienFormat(passe, 5, false);
+        EXPECT_EQ(passe.Reste(), 0u);
+        EXPECT_EQ(NombreDePartitions(), 2u);
+        // A count beyond the stream stops the reading before anything is read.
+        TFluxAncienFormat court(flux);
+        EXPECT_THROW(LirePartitionsAncienFormat(court, 6, true), EReadVokError);
+        EXPECT_EQ(court.Position(), 0u);
+        EXPECT_EQ(NombreDePartitions(), 2u);
+        ErreurChargement = false;
+    }
+    // A second partition of one name in a class fails its add, which stops the reading.
+    const std::vector<uint8_t> fiche = PartitionAncienne(28, "Demi", 4, 1, 0, 0);
+    TFluxAncienFormat doublon(fiche);
+    EXPECT_THROW(LirePartitionsAncienFormat(doublon, 1, true), EReadVokError);
+}
+
+TEST_F(PartiesDeClasseTest, OldPartitionStreamsFrom10AreInTheCurrentLayout)
+{
+    EnteteBaseCourante.Majeure = 10;
+    std::vector<uint8_t> flux = Fiche(32, {{0, 40}, {20, 105}, {24, 0x00FFFF80}}, {{4, "Moitié"}});
+    flux[28] = 3; // taken as it stands
+    const std::vector<uint8_t> inconnue = Fiche(32, {{0, 41}, {20, 177}}, {{4, "Autre"}});
+    flux.insert(flux.end(), inconnue.begin(), inconnue.end());
+    TFluxAncienFormat lecture(flux);
+    LirePartitionsAncienFormat(lecture, 2, true);
+    EXPECT_EQ(lecture.Reste(), 0u);
+    ASSERT_EQ(NombreDePartitions(), 1u);
+    const uint32_t p = PartitionDIdent(40);
+    EXPECT_EQ(ClasseDePartition(p), 5u);
+    EXPECT_EQ(GenerationPartition(p), GenreGeneration::UnTiersDeuxTiers);
+    uint32_t rang = 1;
+    ASSERT_TRUE(AppliquerTranslation(rang, ContexteTable("PARTITION")));
+    EXPECT_EQ(rang, p);
+    EXPECT_EQ(cadre::Etat(TablePartition)->dernierIdent, 40u);
+}
+
+// The parts of an old base as the reading of its resources leaves them: the partition as its rank in
+// the partition block, the class (for a part without partition) as an older resource number.
+TEST_F(PartiesDeClasseTest, OldPartsTakeTheirPartitionsClassOrTheirOwn)
+{
+    const uint32_t demi = Partition("Demi", 5);
+    AjouterTranslation(ContexteTable("PARTITION"), 2, demi);
+    AjouterTranslation(ContexteTable("DIVISIONGEP"), 4, 12);
+    ASSERT_TRUE(AjouterRessourceAncienne(RessourceAncienneDeTest(2, 0, "6B")));
+    ASSERT_TRUE(AjouterRessourceAncienne(RessourceAncienneDeTest(0, 0, "Martin")));
+    AjouterTranslation(ContexteRessourcesAnciennes, 1, 6);
+    AjouterTranslation(ContexteRessourcesAnciennes, 2, 9);
+    auto ancienne = [](const char* nom, uint32_t partition, uint32_t classe, uint32_t division) {
+        InitialiserPartieDeClasseCourante();
+        auto* p = cadre::Article<TPartieDeClasse>(TablePartieDeClasse);
+        cadre::PoserTexte(p, offsetof(TPartieDeClasse, Nom), 17, nom);
+        p->Partition = partition;
+        p->Classe = classe;
+        p->DivisionGEP = division;
+        EXPECT_TRUE(AjouterPartieDeClasseCourante()) << nom;
+        return XiNumeroCourant(p);
+    };
+    const uint32_t g1 = ancienne("G1", 2, 0, 4), perdue = ancienne("G2", 3, 0, 0), seule = ancienne("Seule", 0, 1, 0),
+                   prof = ancienne("Prof", 0, 2, 0), g3 = ancienne("G3", 2, 0, 8);
+    const uint32_t sansNom = PartieDeClasseSansNom();
+    // Run as after every old-format reading, before the links are brought up to date.
+    ExecuterEtapesApresAncienFormat();
+    struct Attendu {
+        uint32_t partie, partition, classe, division;
+    };
+    for (const Attendu& a : {Attendu{g1, demi, 5, 12}, Attendu{g3, demi, 5, 0}, Attendu{seule, 0, 6, 0},
+                             Attendu{prof, 0, 1, 0}, Attendu{sansNom, 0, 1, 0}}) {
+        SCOPED_TRACE(NomPartie(a.partie, 0));
+        ASSERT_TRUE(cadre::Chercher(TablePartieDeClasse, a.partie));
+        const auto* p = cadre::Article<TPartieDeClasse>(TablePartieDeClasse);
+        EXPECT_EQ(V(p->Partition), a.partition);
+        EXPECT_EQ(V(p->Classe), a.classe);
+        EXPECT_EQ(V(p->DivisionGEP), a.division);
+    }
+    EXPECT_FALSE(PartieDeClasseExiste(perdue));
+    EXPECT_EQ(NombreDePartiesDeClasse(), 5u);
+}
+
+TEST_F(PartiesDeClasseTest, TheCheckGivesBackThePartitionsClassAndClearsWhatItCannotKeep)
+{
+    vok::test::MessagesEnregistres messages;
+    ASSERT_TRUE(CreerMatiere("MATHS", "Mathématiques"));
+    const uint32_t matiere = XiNumeroCourant(cadre::Handle(TableMatiere));
+    const uint32_t demi = Partition("Demi", 5);
+    const uint32_t a = Partie("A", 5, demi);
+    auto fausser = [&](const std::function<void(TPartieDeClasse&)>& changer) {
+        ASSERT_TRUE(cadre::Chercher(TablePartieDeClasse, a));
+        changer(*cadre::Article<TPartieDeClasse>(TablePartieDeClasse));
+        ASSERT_TRUE(XiModifier(cadre::Handle(TablePartieDeClasse)));
+    };
+
+    // The partition of another class: the part takes the partition's class back.
+    fausser([](TPartieDeClasse& p) { p.Classe = 6; });
+    EXPECT_FALSE(VerifierTablePartieDeClasse(false, true));
+    EXPECT_TRUE(messages.Contient("NumeroPartition incorrect pour la partieDeClasse "));
+    EXPECT_EQ(ClasseDePartie(a), 6u);
+    EXPECT_FALSE(VerifierTablePartieDeClasse(true, false));
+    EXPECT_EQ(ClasseDePartie(a), 5u);
+    // A GEP division that is not there is taken away.
+    fausser([](TPartieDeClasse& p) { p.DivisionGEP = 77; });
+    EXPECT_FALSE(VerifierTablePartieDeClasse(true, true));
+    ASSERT_TRUE(cadre::Chercher(TablePartieDeClasse, a));
+    EXPECT_EQ(V(cadre::Article<TPartieDeClasse>(TablePartieDeClasse)->DivisionGEP), 0u);
+    EXPECT_TRUE(VerifierTablePartieDeClasse(false, false));
+
+    // Generations: 0 and 5 without value, 1 with a subject, 2 to 4 with the part's number 1 or 2.
+    struct Cas {
+        uint8_t genre;
+        uint32_t valeur;
+        bool valide;
+    };
+    for (const Cas& c : {Cas{0, 1, false}, Cas{5, 0, true}, Cas{5, 3, false}, Cas{1, matiere, true}, Cas{1, 999, false},
+                         Cas{2, 1, true}, Cas{4, 2, true}, Cas{3, 3, false}, Cas{3, 0, false}, Cas{6, 0, false}}) {
+        SCOPED_TRACE(std::to_string(c.genre) + " " + std::to_string(c.valeur));
+        fausser([&](TPartieDeClasse& p) {
+            p.GenerationAutomatique = c.genre;
+            p.ValeurGeneration = c.valeur;
+        });
+        EXPECT_EQ(VerifierTablePartieDeClasse(false, false), c.valide);
+        if (c.valide)
+            continue;
+        EXPECT_FALSE(VerifierTablePartieDeClasse(true, true));
+        EXPECT_EQ(GenerationAutomatiquePartie(a), 0);
+        EXPECT_EQ(ValeurGenerationPartie(a), 0u);
+        EXPECT_TRUE(VerifierTablePartieDeClasse(false, false));
+    }
+    EXPECT_TRUE(messages.Contient("GenerationAutomatique incorrect pour la partieDeClasse "));
+    EXPECT_TRUE(PartieDeClasseExiste(a));
+}
+
+TEST_F(PartiesDeClasseTest, MergeOfPartitionsPartsAndTheirLinks)
+{
+    TInstallationCrochet sansDebut(CrochetsDeLaBase().DebutPhase, {});
+    TInstallationCrochet sansFin(CrochetsDeLaBase().FinPhase, {});
+    constexpr int32_t Autre = Slot + 1;
+    for (uint8_t phase : {uint8_t(1), uint8_t(3)}) {
+        SCOPED_TRACE(int(phase));
+        RecreerToutesLesTables();
+        InitialiserToutesLesTables();
+        CreerPartiesDeClasseParDefaut();
+        const uint32_t demi = Partition("Demi", 6);
+        const uint32_t existante = Partie("a", 6, demi);
+        uint32_t c = 0, x = 0;
+        {
+            BaseCouranteGuard g(Autre);
+            RecreerToutesLesTables();
+            InitialiserToutesLesTables();
+            CreerPartiesDeClasseParDefaut();
+            const uint32_t d = Partition("Demi", 5), o = Partition("Opt", 5);
+            ASSERT_NE(Partie("A", 5, d), 0u);
+            c = Partie("C", 5, d);
+            x = Partie("X", 5, o);
+            // A GEP division the merge does not bring.
+            ASSERT_TRUE(cadre::Chercher(TablePartieDeClasse, c));
+            cadre::Article<TPartieDeClasse>(TablePartieDeClasse)->DivisionGEP = 77;
+            ASSERT_TRUE(XiModifier(cadre::Handle(TablePartieDeClasse)));
+        }
+        DetruireTranslations();
+        InitialiserTranslations();
+        AjouterTranslation(ContexteTable("CLASSE"), 5, 6);
+        ASSERT_TRUE(BaseCourante()->Fusionner(BasesOuvertes()[Autre].get(), phase, nullptr));
+
+        // "Demi" of class 5 is the destination's "Demi" of class 6; "A" its part "a".
+        EXPECT_EQ(NombreDePartitions(), 2u);
+        ASSERT_TRUE(ChercherPartitionDeNom(6, "Opt"));
+        const uint32_t opt = XiNumeroCourant(cadre::Handle(TablePartition));
+        uint32_t a = 2;
+        ASSERT_TRUE(AppliquerTranslation(a, ContexteTable("PARTIEDECLASSE")));
+        EXPECT_EQ(a, existante);
+        ASSERT_EQ(PartiesDePartition(opt).size(), 1u);
+        const uint32_t xd = PartiesDePartition(opt)[0];
+        EXPECT_EQ(ClasseDePartie(xd), 6u);
+        EXPECT_TRUE(PartiesDeClasseLiees(existante, xd));
+        EXPECT_TRUE(PartiesDeClasseLiees(xd, existante));
+        // Pass 1 keeps the part without its GEP division, pass 3 leaves it out with its links.
+        uint32_t cd = c;
+        const bool traduite = AppliquerTranslation(cd, ContexteTable("PARTIEDECLASSE"));
+        if (phase == 1) {
+            ASSERT_TRUE(traduite);
+            EXPECT_EQ(NomsParties(demi), (std::vector<std::string>{"a", "C"}));
+            ASSERT_TRUE(cadre::Chercher(TablePartieDeClasse, cd));
+            EXPECT_EQ(V(cadre::Article<TPartieDeClasse>(TablePartieDeClasse)->DivisionGEP), 0u);
+            EXPECT_TRUE(PartiesDeClasseLiees(cd, xd));
+            EXPECT_EQ(NombreDeRelationsPartiesDeClasse(), 4u);
+        } else {
+            EXPECT_FALSE(traduite);
+            EXPECT_EQ(NomsParties(demi), (std::vector<std::string>{"a"}));
+            EXPECT_EQ(NombreDeRelationsPartiesDeClasse(), 2u);
+        }
+        (void)x;
+        vok::test::LibererEmplacementBase(Autre);
+    }
 }
 
 } // namespace test_parties_de_classe
