@@ -10,9 +10,25 @@
 
 namespace {
 
+void Detruire(uint8_t*& h)
+{
+    XiDetruireTable(h);
+    h = nullptr;
+}
+
+// A base freed without its tables leaves its own here until its place is taken again, or the end.
 struct TablesAnciennes {
     uint8_t* ressources = nullptr;
     uint8_t* relations = nullptr;
+
+    TablesAnciennes() = default;
+    TablesAnciennes(const TablesAnciennes&) = delete;
+    TablesAnciennes& operator=(const TablesAnciennes&) = delete;
+    ~TablesAnciennes()
+    {
+        Detruire(ressources);
+        Detruire(relations);
+    }
 };
 
 std::map<TNetBase*, TablesAnciennes>& ParBase()
@@ -42,12 +58,6 @@ void DefinirIndex(uint8_t* h, int32_t index, bool unique, std::initializer_list<
     int32_t partie = 1;
     for (const Cle& c : cles)
         XiDefinirCle(h, index, partie++, h + c.position, c.largeur, c.comparer);
-}
-
-void Detruire(uint8_t*& h)
-{
-    XiDetruireTable(h);
-    h = nullptr;
 }
 
 void CreerRessources(uint8_t*& h)
@@ -109,8 +119,6 @@ void LibererTablesRessourcesAnciennes()
     auto i = ParBase().find(base);
     if (i == ParBase().end())
         return;
-    Detruire(i->second.ressources);
-    Detruire(i->second.relations);
     ParBase().erase(i);
 }
 
