@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "framework/base/Crochets.h"
 #include "framework/translation/EntitesHtml.h"
 #include "framework/translation/TableTraductions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view texte(reinterpret_cast<const char*>(data), size);
-    static const bool silence = (FixerJournalTraduction({}), true);
-    (void)silence;
+    static const TInstallationCrochet silence(CrochetsDeLaTraduction().Journal, TJournal{});
 
     TTableTraductions table;
     LireChaines(texte, "fuzz.xml", table, {});

@@ -29,8 +29,6 @@ bool ControlesSuspendus = false;
 
 namespace {
 
-TAjoutNomenclature AjoutNomenclature;
-
 int32_t Message(const std::string& texte, int32_t boutons = BoutonsMessage::OK)
 {
     return AfficherMessage(true, texte, "", true, 0, boutons, 0);
@@ -300,9 +298,10 @@ void SauvegardeTemporaire()
 
 // ---- nomenclatures ----
 
-void FixerAjoutNomenclature(TAjoutNomenclature ajouter)
+CrochetsAncienFormat& CrochetsDeLAncienFormat()
 {
-    AjoutNomenclature = std::move(ajouter);
+    static CrochetsAncienFormat crochets;
+    return crochets;
 }
 
 bool LireNomenclatures(const std::string& nomFichier)
@@ -316,8 +315,9 @@ bool LireNomenclatures(const std::string& nomFichier)
         std::ifstream f(nomFichier, std::ios::binary);
         std::string ligne;
         auto rendre = [&] {
-            if (!ligne.empty() && AjoutNomenclature)
-                AjoutNomenclature(Windows1252VersUtf8(ligne));
+            const TAjoutNomenclature& ajouter = CrochetsDeLAncienFormat().AjoutNomenclature;
+            if (!ligne.empty() && ajouter)
+                ajouter(Windows1252VersUtf8(ligne));
             ligne.clear();
         };
         // Lines end at a carriage return or a line feed; only the first 21 characters are kept.

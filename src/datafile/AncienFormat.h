@@ -76,5 +76,10 @@ void SauvegardeTemporaire();
 // Reads a nomenclature text file: each line (at most 21 characters kept) that is not empty is handed
 // to the unit of the nomenclatures, which adds it when it accepts it.
 using TAjoutNomenclature = std::function<bool(const std::string& ligne)>;
-void FixerAjoutNomenclature(TAjoutNomenclature ajouter);
 bool LireNomenclatures(const std::string& nomFichier);
+
+// What the old-format unit asks of later units: the nomenclatures' unit adds a line read.
+struct CrochetsAncienFormat {
+    TAjoutNomenclature AjoutNomenclature;
+};
+CrochetsAncienFormat& CrochetsDeLAncienFormat();

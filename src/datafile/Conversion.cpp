@@ -32,12 +32,6 @@ std::array<std::function<void()>, size_t(EtapeCompletion::Nombre)>& Completions(
     return completions;
 }
 
-TParcoursNaturesSupport& ParcoursNatures()
-{
-    static TParcoursNaturesSupport parcours;
-    return parcours;
-}
-
 bool Avant(const TypeVersion& v, uint32_t a, uint32_t b, uint32_t c, uint32_t d, int32_t n = 4)
 {
     return VersionAnterieureA(v, a, b, c, d, n);
@@ -369,15 +363,16 @@ const TNatureSupportRecodee* NatureSupportRecodee(std::string_view ancienCode)
     return &it->Nouveau;
 }
 
-void FixerParcoursNaturesSupport(TParcoursNaturesSupport parcours)
+CrochetsConversion& CrochetsDeLaConversion()
 {
-    ParcoursNatures() = std::move(parcours);
+    static CrochetsConversion crochets;
+    return crochets;
 }
 
 void RecoderNaturesSupport()
 {
-    if (ParcoursNatures())
-        ParcoursNatures()(NatureSupportRecodee);
+    if (const TParcoursNaturesSupport& parcours = CrochetsDeLaConversion().ParcoursNaturesSupport)
+        parcours(NatureSupportRecodee);
 }
 
 namespace {
@@ -495,12 +490,6 @@ namespace {
 
 constexpr const char* ValeurNePlusAfficher = "NePlusAfficherConversionCalendriers";
 
-TMessageAvecCaseACocher& MessageAvecCase()
-{
-    static TMessageAvecCaseACocher afficher;
-    return afficher;
-}
-
 } // namespace
 
 std::string TexteConversionCalendriers()
@@ -509,15 +498,11 @@ std::string TexteConversionCalendriers()
            TraduireCle("WinOldVeParametres") + " > " + TraduireCle("WinOldVePeriodes");
 }
 
-void FixerMessageAvecCaseACocher(TMessageAvecCaseACocher afficher)
-{
-    MessageAvecCase() = std::move(afficher);
-}
-
 void InformerConversionCalendriers()
 {
-    if (!MessageAvecCase() || LireValeurSession(ValeurNePlusAfficher) == "1")
+    const TMessageAvecCaseACocher& afficher = CrochetsDeLaConversion().MessageAvecCaseACocher;
+    if (!afficher || LireValeurSession(ValeurNePlusAfficher) == "1")
         return;
-    if (MessageAvecCase()(TexteConversionCalendriers(), TraduireCle("WinOldVeNePlusAfficher")))
+    if (afficher(TexteConversionCalendriers(), TraduireCle("WinOldVeNePlusAfficher")))
         EcrireValeurSession(ValeurNePlusAfficher, "1");
 }

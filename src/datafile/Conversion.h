@@ -152,7 +152,6 @@ void DesinscrireConversionApresChargement();
 // routine the interface installs, which answers whether the box was ticked; without it nothing shows.
 std::string TexteConversionCalendriers();
 using TMessageAvecCaseACocher = std::function<bool(const std::string& texte, const std::string& caseACocher)>;
-void FixerMessageAvecCaseACocher(TMessageAvecCaseACocher afficher);
 void InformerConversionCalendriers();
 
 // Recoding of the older codes of service support natures to the ministry's nomenclature.
@@ -167,6 +166,13 @@ const TNatureSupportRecodee* NatureSupportRecodee(std::string_view ancienCode);
 // it asks the routine with the record's code and, when an answer comes, writes the new code and labels.
 using TRecodageNatureSupport = std::function<const TNatureSupportRecodee*(std::string_view code)>;
 using TParcoursNaturesSupport = std::function<void(const TRecodageNatureSupport& recoder)>;
-void FixerParcoursNaturesSupport(TParcoursNaturesSupport parcours);
 // Applies the recoding to every record of the service support natures (nothing without the walk).
 void RecoderNaturesSupport();
+
+// What the conversion asks of later units: the box with a check box (the interface) and the walk of the
+// service support natures (their table unit).
+struct CrochetsConversion {
+    TMessageAvecCaseACocher MessageAvecCaseACocher;
+    TParcoursNaturesSupport ParcoursNaturesSupport;
+};
+CrochetsConversion& CrochetsDeLaConversion();

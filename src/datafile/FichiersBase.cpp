@@ -25,9 +25,6 @@ namespace {
 bool ErreurOuverture = false;
 bool ErreurTransfert = false;
 std::string NomBase;
-RoutinesConfigurationBase Routines;
-TAvertissementNoyau Avertir;
-std::function<bool()> ChargerBase;
 
 // A file held through a descriptor, with the program's sharing kept by advisory locks.
 class TFluxDescripteur : public TStream {
@@ -270,14 +267,10 @@ bool CopierFichier(const std::string& source, const std::string& destination, in
     return static_cast<bool>(CopierFichierSur(source, destination, modeEcrasement == 1));
 }
 
-void FixerRoutinesConfigurationBase(const RoutinesConfigurationBase& routines)
+CrochetsFichiersBase& CrochetsDesFichiersBase()
 {
-    Routines = routines;
-}
-
-void FixerAvertissementNoyau(TAvertissementNoyau avertir)
-{
-    Avertir = std::move(avertir);
+    static CrochetsFichiersBase crochets;
+    return crochets;
 }
 
 std::string NomConfigurationBase()
@@ -287,27 +280,28 @@ std::string NomConfigurationBase()
 
 bool LireConfigurationBase()
 {
+    const RoutinesConfigurationBase& routines = CrochetsDesFichiersBase().Configuration;
     const std::string nom = NomConfigurationBase();
     if (IgnorerConfigurationBase || !Existe(nom)) {
-        if (Routines.Defauts)
-            Routines.Defauts(nullptr);
+        if (routines.Defauts)
+            routines.Defauts(nullptr);
         return true;
     }
     TFluxFichier flux;
     OuvrirFluxAttendre(nom, ModeFichier::Lecture | ModeFichier::RefusEcriture, 0, flux, true);
     if (flux.Flux == nullptr) {
-        if (Routines.Defauts)
-            Routines.Defauts(nullptr);
-        if (Avertir)
-            Avertir(TraduireCle("ConfigurationBaseIndisponible"));
+        if (routines.Defauts)
+            routines.Defauts(nullptr);
+        if (const TAvertissementNoyau& avertir = CrochetsDesFichiersBase().Avertir)
+            avertir(TraduireCle("ConfigurationBaseIndisponible"));
         return false;
     }
     struct Fermeture {
         TFluxFichier& f;
         ~Fermeture() { FermerFlux(f); }
     } fermeture{flux};
-    if (Routines.Lire)
-        Routines.Lire(flux.Flux.get());
+    if (routines.Lire)
+        routines.Lire(flux.Flux.get());
     return true;
 }
 
@@ -317,8 +311,8 @@ void EcrireConfigurationBase()
         return;
     const std::string nom = NomConfigurationBase();
     TMemoryStream flux;
-    if (Routines.Ecrire)
-        Routines.Ecrire(&flux);
+    if (const TRoutineConfiguration& ecrire = CrochetsDesFichiersBase().Configuration.Ecrire)
+        ecrire(&flux);
     OptionsEcriture options;
     options.Sauvegarder = false;
     EcrireFichierSur(nom, std::string_view(reinterpret_cast<const char*>(flux.Memory()), flux.Octets().size()),
@@ -333,10 +327,6 @@ void EcrireConfigurationBase()
 
 bool ChargerBaseCourante()
 {
-    return ChargerBase ? ChargerBase() : false;
-}
-
-void FixerChargementBaseCourante(std::function<bool()> charger)
-{
-    ChargerBase = std::move(charger);
+    const std::function<bool()>& charger = CrochetsDesFichiersBase().ChargerBaseCourante;
+    return charger ? charger() : false;
 }

@@ -80,11 +80,18 @@ struct RoutinesConfigurationBase {
     TRoutineConfiguration Ecrire;
     TRoutineConfiguration Defauts;
 };
-void FixerRoutinesConfigurationBase(const RoutinesConfigurationBase& routines);
 
 // How the kernel tells the user something (installed by the interface; nothing is shown without it).
 using TAvertissementNoyau = std::function<void(const std::string& texte)>;
-void FixerAvertissementNoyau(TAvertissementNoyau avertir);
+
+// What the base's files ask of other units: the settings file's routines (the preferences), the
+// warning (the interface) and the loading of the current base (the base object).
+struct CrochetsFichiersBase {
+    RoutinesConfigurationBase Configuration;
+    TAvertissementNoyau Avertir;
+    std::function<bool()> ChargerBaseCourante;
+};
+CrochetsFichiersBase& CrochetsDesFichiersBase();
 
 // The settings file of the current base: "<base>.CFG" beside the base file.
 std::string NomConfigurationBase();
@@ -100,4 +107,3 @@ void EcrireConfigurationBase();
 // Loads the base of the current slot from the current base name, through the loading that the base
 // object installs; false without it.
 bool ChargerBaseCourante();
-void FixerChargementBaseCourante(std::function<bool()> charger);

@@ -16,8 +16,6 @@ std::array<std::array<uint32_t, 2>, 7> DebutApresMidiJour{};
 
 namespace {
 
-ParcoursCoursRessource ParcoursCours = nullptr;
-
 constexpr size_t PositionServices = 12;
 
 int32_t HeuresDansSixHeures(const TypeInfosBase& infos)
@@ -253,9 +251,10 @@ uint32_t CouleurTraitMiJournee()
     return InfosBase(-1).MiJournee.AvecDemiPension ? 0x00FF00 : 0xFF00FF;
 }
 
-void InstallerParcoursCoursDemiPension(ParcoursCoursRessource parcours)
+CrochetsDemiPension& CrochetsDeLaDemiPension()
 {
-    ParcoursCours = parcours;
+    static CrochetsDemiPension crochets;
+    return crochets;
 }
 
 namespace {
@@ -300,8 +299,8 @@ void CalculerServicesLibres(int32_t genre)
             actifs |= uint8_t(1u << j);
     for (auto& semaine : ServicesLibres)
         semaine.fill(actifs);
-    if (ParcoursCours)
-        ParcoursCours(genre, RetirerServicesDuCours, nullptr);
+    if (const ParcoursCoursRessource& parcours = CrochetsDeLaDemiPension().ParcoursCours)
+        parcours(genre, RetirerServicesDuCours, nullptr);
 }
 
 void CalculerLimitesMiJournee(int32_t genre)

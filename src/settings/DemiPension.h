@@ -80,9 +80,13 @@ constexpr int32_t SemaineCoursQ2 = 2;
 constexpr int32_t SemaineCoursQuinzaineLibre = 3;
 
 // Walks the courses of the current record of a resource genre (weeks 1 to 52), calling `visiter` for each.
-// Installed by the course model; while absent a resource has no course.
-using ParcoursCoursRessource = void (*)(int32_t genre, void (*visiter)(const CoursDemiPension&, void*), void* donnees);
-void InstallerParcoursCoursDemiPension(ParcoursCoursRessource parcours);
+using ParcoursCoursRessource =
+    std::function<void(int32_t genre, void (*visiter)(const CoursDemiPension&, void*), void* donnees)>;
+// What the half-board asks of the course model; while it is absent a resource has no course.
+struct CrochetsDemiPension {
+    ParcoursCoursRessource ParcoursCours;
+};
+CrochetsDemiPension& CrochetsDeLaDemiPension();
 
 void CalculerServicesLibres(int32_t genre);
 void CalculerLimitesMiJournee(int32_t genre);

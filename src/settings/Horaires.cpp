@@ -12,8 +12,6 @@
 
 namespace {
 
-SourceNumeroBaseCourante SourceBaseCourante = nullptr;
-
 std::string& LettreHeureCourante()
 {
     static std::string lettre;
@@ -43,16 +41,11 @@ bool DureesEgales(double a, double b)
 
 } // namespace
 
-void InstallerNumeroBaseCourante(SourceNumeroBaseCourante source)
-{
-    SourceBaseCourante = source;
-}
-
 int NumeroBase(int numeroBase)
 {
     if (numeroBase >= 0)
         return numeroBase;
-    return SourceBaseCourante ? SourceBaseCourante() : NumeroBaseCourante;
+    return NumeroBaseCourante;
 }
 
 bool DimensionsGrilleValides(int32_t jours, int32_t heuresParJour, int32_t placesParHeure)

@@ -12,10 +12,7 @@ struct TypeInfosBase;
 // Grid dimensions, hour tables and sequence labels of a base. Every routine taking a base number
 // accepts -1 for the current base.
 
-// The current base number is the data file kernel's NumeroBaseCourante; a source installed here
-// (tests, the kernel) replaces it.
-using SourceNumeroBaseCourante = int (*)();
-void InstallerNumeroBaseCourante(SourceNumeroBaseCourante source);
+// The base a number stands for: -1 is the data file kernel's NumeroBaseCourante.
 int NumeroBase(int numeroBase);
 
 struct TDimensionsGrille {

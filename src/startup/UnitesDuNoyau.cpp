@@ -7,6 +7,7 @@
 #include "datafile/articles/Referentiel.h"
 #include "datafile/Conversion.h"
 #include "datafile/EtapesChargement.h"
+#include "datafile/FichiersBase.h"
 #include "datafile/NetBase.h"
 #include "datafile/Noyau.h"
 #include "datafile/OuvertureBase.h"
@@ -95,6 +96,10 @@ void InscrireNoyauDeFichier()
     utilisateurs.ApresGroupeAdministration = CreerGroupesPersonnel;
 
     InscrireConversionApresChargement();
+    CrochetsDesFichiersBase().ChargerBaseCourante = [] {
+        TNetBase* base = BaseCourante();
+        return base != nullptr && base->Charger(NomBaseCourante());
+    };
 }
 
 void InscrireParametres()

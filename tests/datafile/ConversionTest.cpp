@@ -1,3 +1,4 @@
+#include "framework/base/Crochets.h"
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/Conversion.h"
@@ -51,7 +52,6 @@ protected:
     {
         for (int i = 0; i < int(E::Nombre); ++i)
             DesinscrireEtapeConversion(E(i));
-        FixerParcoursNaturesSupport(nullptr);
     }
     std::vector<E> Executer(const TypeVersion& v)
     {
@@ -199,11 +199,13 @@ TEST_F(Conversion, OlderServiceSupportCodesAreRecodedBefore13021)
     DesinscrireEtapeConversion(E::NaturesSupport); // the kernel's own step
     std::vector<NatureSupport> natures{{"050", "", ""}, {"153", "", ""}, {"191", "", ""},
                                        {"2412", "RES.R", "x"}, {"057", "a", "b"}, {"250", "", ""}};
-    FixerParcoursNaturesSupport([&natures](const TRecodageNatureSupport& recoder) {
-        for (NatureSupport& n : natures)
-            if (const TNatureSupportRecodee* r = recoder(n.Code))
-                n = {std::string(r->Code), std::string(r->LibelleCourt), std::string(r->LibelleLong)};
-    });
+    TInstallationCrochet parcours(CrochetsDeLaConversion().ParcoursNaturesSupport,
+                                  TParcoursNaturesSupport([&natures](const TRecodageNatureSupport& recoder) {
+                                      for (NatureSupport& n : natures)
+                                          if (const TNatureSupportRecodee* r = recoder(n.Code))
+                                              n = {std::string(r->Code), std::string(r->LibelleCourt),
+                                                   std::string(r->LibelleLong)};
+                                  }));
     Executer(Version(13, 0, 2, 1));
     EXPECT_EQ(natures[0].Code, "050");
     Executer(Version(13, 0, 2, 0));
@@ -404,11 +406,12 @@ TEST(ConversionMessage, CalendarsConvertedAreToldUntilTheBoxIsTicked)
     InformerConversionCalendriers(); // no routine installed: nothing shown, nothing kept
     std::vector<std::string> vus;
     bool cocher = false;
-    FixerMessageAvecCaseACocher([&](const std::string& texte, const std::string& caseACocher) {
-        vus.push_back(texte);
-        EXPECT_EQ(caseACocher, TraduireCle("WinOldVeNePlusAfficher"));
-        return cocher;
-    });
+    TInstallationCrochet message(CrochetsDeLaConversion().MessageAvecCaseACocher,
+                                 TMessageAvecCaseACocher([&](const std::string& texte, const std::string& caseACocher) {
+                                     vus.push_back(texte);
+                                     EXPECT_EQ(caseACocher, TraduireCle("WinOldVeNePlusAfficher"));
+                                     return cocher;
+                                 }));
     InformerConversionCalendriers();
     cocher = true;
     InformerConversionCalendriers();
@@ -417,7 +420,6 @@ TEST(ConversionMessage, CalendarsConvertedAreToldUntilTheBoxIsTicked)
     EXPECT_EQ(vus[0], TraduireCle("WinOldVeCalendriers1") + "\n" + TraduireCle("WinOldVeCalendriers2") + "\n" +
                           TraduireCle("WinOldVeParametres") + " > " + TraduireCle("WinOldVePeriodes"));
 
-    FixerMessageAvecCaseACocher(nullptr);
     LibererRegistre();
     RegistryStore::SetUserFile({});
 }

@@ -1,5 +1,6 @@
 #include "datafile/FichiersBase.h"
 #include "datafile/Noyau.h"
+#include "framework/base/Crochets.h"
 #include "framework/containers/VokList.h"
 
 #include "framework/codes/DataChange.h"
@@ -88,27 +89,9 @@ protected:
         FixerNomBaseCourante(base);
         IgnorerConfigurationBase = false;
         DelaiAttenteFluxMs = 5000;
-        FixerRoutinesConfigurationBase({
-            [this](TStream* f) {
-                journal.push_back("lire");
-                std::string s(static_cast<size_t>(f->Size()), '\0');
-                f->ReadBuffer(s.data(), static_cast<int32_t>(s.size()));
-                lu = s;
-            },
-            [this](TStream* f) {
-                journal.push_back("ecrire");
-                if (ecritureEchoue)
-                    throw std::runtime_error("disque plein");
-                f->WriteBuffer(aEcrire.data(), static_cast<int32_t>(aEcrire.size()));
-            },
-            [this](TStream* f) { journal.push_back(f == nullptr ? "defauts" : "defauts avec flux"); },
-        });
-        FixerAvertissementNoyau([this](const std::string& texte) { avertissements.push_back(texte); });
     }
     void TearDown() override
     {
-        FixerRoutinesConfigurationBase({});
-        FixerAvertissementNoyau(nullptr);
         FixerNomBaseCourante("");
         IgnorerConfigurationBase = false;
         DelaiAttenteFluxMs = 5000;
@@ -132,6 +115,24 @@ protected:
     std::string lu;
     std::string aEcrire = "REGLAGES";
     bool ecritureEchoue = false;
+    // The settings file's routines and the kernel's warnings are the test's while it lives.
+    TInstallationCrochet<RoutinesConfigurationBase> configuration{CrochetsDesFichiersBase().Configuration, {
+        [this](TStream* f) {
+            journal.push_back("lire");
+            std::string s(static_cast<size_t>(f->Size()), '\0');
+            f->ReadBuffer(s.data(), static_cast<int32_t>(s.size()));
+            lu = s;
+        },
+        [this](TStream* f) {
+            journal.push_back("ecrire");
+            if (ecritureEchoue)
+                throw std::runtime_error("disque plein");
+            f->WriteBuffer(aEcrire.data(), static_cast<int32_t>(aEcrire.size()));
+        },
+        [this](TStream* f) { journal.push_back(f == nullptr ? "defauts" : "defauts avec flux"); },
+    }};
+    TInstallationCrochet<TAvertissementNoyau> avertissement{
+        CrochetsDesFichiersBase().Avertir, [this](const std::string& texte) { avertissements.push_back(texte); }};
 };
 
 TEST_F(FichiersDeBase, CompanionsGoWithTheBaseButNotTheUsersFiles)

@@ -131,6 +131,11 @@ protected:
     std::deque<std::optional<std::string>> fichiersChoisis;
     int panneaux = 0, apresChargement = 0, lecturesConfiguration = 0;
     bool maj = false;
+    // Read from the settings file, or its defaults when the base has none yet.
+    TInstallationCrochet<RoutinesConfigurationBase> configuration{
+        CrochetsDesFichiersBase().Configuration,
+        {[this](TStream*) { ++lecturesConfiguration; }, [](TStream* f) { f->Write("CFG", 3); },
+         [this](TStream*) { ++lecturesConfiguration; }}};
 
     void SetUp() override
     {
@@ -139,10 +144,6 @@ protected:
             attentes.push_back(m);
             travail();
         });
-        // Read from the settings file, or its defaults when the base has none yet.
-        FixerRoutinesConfigurationBase({[this](TStream*) { ++lecturesConfiguration; },
-                                        [](TStream* f) { f->Write("CFG", 3); },
-                                        [this](TStream*) { ++lecturesConfiguration; }});
         // Other tests of the program may leave a slot marked modified (a merge does).
         for (int32_t i = 0; i < 3; ++i)
             EntreeFichierBase(i).SetModifie(false);
@@ -199,7 +200,6 @@ protected:
         EtapesDuChargement() = etapesAvant;
         CrochetsOuverture() = crochetsAvant;
         CrochetsDeLaPatience().Executer = nullptr;
-        FixerRoutinesConfigurationBase({});
         FixerNomBaseCourante("");
         fs::current_path(dossierInitial);
     }
@@ -755,11 +755,12 @@ TEST_F(AncienFormatTest, VersionsAreRefusedOrReadWithTheirMessages)
         {13, 0, 5, nullptr},
     };
     int conversionsAnnoncees = 0;
-    FixerMessageAvecCaseACocher([&](const std::string& texte, const std::string&) {
-        EXPECT_NE(texte.find(" > "), std::string::npos);
-        ++conversionsAnnoncees;
-        return false;
-    });
+    TInstallationCrochet message(CrochetsDeLaConversion().MessageAvecCaseACocher,
+                                 TMessageAvecCaseACocher([&](const std::string& texte, const std::string&) {
+                                     EXPECT_NE(texte.find(" > "), std::string::npos);
+                                     ++conversionsAnnoncees;
+                                     return false;
+                                 }));
     for (const auto& c : cas) {
         AncienneBase a(c.majeure, c.mineure, c.revision, 0);
         a.Comptes(c.majeure == 6 ? 128 : 324, 2);
@@ -793,7 +794,6 @@ TEST_F(AncienFormatTest, VersionsAreRefusedOrReadWithTheirMessages)
     }
     // Told once per base read, never for a refused one.
     EXPECT_EQ(conversionsAnnoncees, 2);
-    FixerMessageAvecCaseACocher(nullptr);
 }
 
 TEST_F(AncienFormatTest, AFailedCheckStopsTheReadingAndForcedReadingKeepsTheBounds)
@@ -885,17 +885,17 @@ TEST_F(OuvertureBaseTest, TemporaryCopyAndNomenclatures)
     EXPECT_TRUE(EntreeFichierBase(0).Modifie()); // the base itself is still to be saved
 
     std::vector<std::string> lignes;
-    FixerAjoutNomenclature([&](const std::string& l) {
-        lignes.push_back(l);
-        return true;
-    });
+    TInstallationCrochet ajout(CrochetsDeLAncienFormat().AjoutNomenclature,
+                               TAjoutNomenclature([&](const std::string& l) {
+                                   lignes.push_back(l);
+                                   return true;
+                               }));
     const std::string texte = "MEF1\r\n\r\nUNE LIGNE BIEN TROP LONGUE POUR LE CHAMP\nFIN";
     Ecrire(Chemin("nomenclatures.txt"), std::vector<uint8_t>(texte.begin(), texte.end()));
     EXPECT_TRUE(LireNomenclatures(Chemin("nomenclatures.txt")));
     EXPECT_EQ(lignes, (std::vector<std::string>{"MEF1", "UNE LIGNE BIEN TROP L", "FIN"}));
     EXPECT_FALSE(LireNomenclatures(Chemin("absent.txt")));
     EXPECT_TRUE(VuMessage("WinFichiLeFichier"));
-    FixerAjoutNomenclature(nullptr);
 }
 
 } // namespace

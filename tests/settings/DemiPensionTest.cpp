@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "framework/base/Crochets.h"
 #include "settings/DemiPension.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
@@ -13,7 +14,6 @@ protected:
     void SetUp() override { InitialiserToutesInfosBases(); }
     void TearDown() override
     {
-        InstallerParcoursCoursDemiPension(nullptr);
         InitialiserToutesInfosBases();
     }
 
@@ -248,14 +248,16 @@ TEST_F(DemiPensionTest, MorningAndAfternoonLimits)
     b.AvecDemiPension = true;
     // Monday: a course over services 1 and 2 every week; Tuesday: one over service 3 in week Q2 only;
     // Wednesday: every service taken.
-    InstallerParcoursCoursDemiPension([](int32_t, void (*visiter)(const CoursDemiPension&, void*), void* d) {
-        visiter({3, false, 8, 2, SemaineCoursToutes}, d);
-        visiter({3, false, 20 + 10, 1, SemaineCoursQ2}, d);
-        visiter({3, false, 40 + 7, 5, SemaineCoursToutes}, d);
-        visiter({4, false, 60 + 8, 4, SemaineCoursToutes}, d); // not placed
-        visiter({3, true, 60 + 8, 4, SemaineCoursToutes}, d);  // father course
-        visiter({3, false, 80 + 8, 4, SemaineCoursQuinzaineLibre}, d);
-    });
+    TInstallationCrochet parcours(
+        CrochetsDeLaDemiPension().ParcoursCours,
+        ParcoursCoursRessource([](int32_t, void (*visiter)(const CoursDemiPension&, void*), void* d) {
+            visiter({3, false, 8, 2, SemaineCoursToutes}, d);
+            visiter({3, false, 20 + 10, 1, SemaineCoursQ2}, d);
+            visiter({3, false, 40 + 7, 5, SemaineCoursToutes}, d);
+            visiter({4, false, 60 + 8, 4, SemaineCoursToutes}, d); // not placed
+            visiter({3, true, 60 + 8, 4, SemaineCoursToutes}, d);  // father course
+            visiter({3, false, 80 + 8, 4, SemaineCoursQuinzaineLibre}, d);
+        }));
     CalculerLimitesMiJournee(2);
     EXPECT_EQ(ServicesLibres[0][0], 0b100);
     EXPECT_EQ(FinMatinJour[0][0], 10u);

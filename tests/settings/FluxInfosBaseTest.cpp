@@ -5,6 +5,7 @@
 #include "framework/files/Codage.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/Horaires.h"
+#include "support/BaseDeTest.h"
 
 namespace {
 
@@ -63,7 +64,6 @@ protected:
     {
         CrochetsFluxInfosBase() = CrochetsInfosBase();
         OublierBlocsConserves();
-        InstallerNumeroBaseCourante(nullptr);
         InitialiserToutesInfosBases();
     }
 
@@ -373,15 +373,15 @@ TEST_F(FluxInfosBaseTest, RelaxationSettingsBelongToBaseZero)
     ASSERT_TRUE(EcrireInfosBase(base0));
     EXPECT_TRUE(std::equal(relaxation.begin(), relaxation.end(), base0.begin() + 6319));
 
-    static int courante = 3;
-    InstallerNumeroBaseCourante([] { return courante; });
-    InitialiserInfosBase(-1);
-    std::vector<uint8_t> base3;
-    ASSERT_TRUE(EcrireInfosBase(base3));
-    EXPECT_TRUE(std::all_of(base3.begin() + 6319, base3.begin() + 6515, [](uint8_t b) { return b == 0; }));
+    {
+        vok::test::GardeEmplacementBase courante(3);
+        InitialiserInfosBase(-1);
+        std::vector<uint8_t> base3;
+        ASSERT_TRUE(EcrireInfosBase(base3));
+        EXPECT_TRUE(std::all_of(base3.begin() + 6319, base3.begin() + 6515, [](uint8_t b) { return b == 0; }));
+    }
 
     // Without a relaxation set, the bytes read for base 0 are written back unchanged.
-    InstallerNumeroBaseCourante(nullptr);
     CrochetsFluxInfosBase().RelaxationAEcrire = nullptr;
     ASSERT_TRUE(LireInfosBase(base0, Version(13, 0, 5)));
     std::vector<uint8_t> encore;

@@ -2,6 +2,7 @@
 
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
+#include "support/BaseDeTest.h"
 
 namespace {
 
@@ -114,13 +115,13 @@ TEST_F(HorairesTest, DateBeforeTheYear)
 
 TEST_F(HorairesTest, CurrentBaseComesFromTheKernel)
 {
-    static int courante = 5;
-    InstallerNumeroBaseCourante([] { return courante; });
-    EXPECT_EQ(NumeroBase(-1), 5);
-    EXPECT_EQ(NumeroBase(2), 2);
-    InfosBases[5].DateDebutAnnee = 100;
-    EXPECT_TRUE(DateAvantAnnee(99));
-    InstallerNumeroBaseCourante(nullptr);
+    {
+        vok::test::GardeEmplacementBase courante(5);
+        EXPECT_EQ(NumeroBase(-1), 5);
+        EXPECT_EQ(NumeroBase(2), 2);
+        InfosBases[5].DateDebutAnnee = 100;
+        EXPECT_TRUE(DateAvantAnnee(99));
+    }
     EXPECT_EQ(NumeroBase(-1), 0);
 }
 

@@ -3,6 +3,8 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Conversion.h"
 #include "datafile/EtapesChargement.h"
+#include "datafile/FichiersBase.h"
+#include "datafile/AncienFormat.h"
 #include "datafile/NetBase.h"
 #include "datafile/Noyau.h"
 #include "datafile/OuvertureBase.h"
@@ -24,6 +26,7 @@
 #include "framework/codes/DataChange.h"
 #include "framework/containers/ArticleModelHooks.h"
 #include "framework/time/OutilDuree.h"
+#include "framework/translation/TableTraductions.h"
 #include "model/Fusion.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/CrochetsCalendrier.h"
@@ -34,6 +37,7 @@
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
 #include "model/records/Professeurs.h"
+#include "settings/DemiPension.h"
 #include "settings/FluxInfosBase.h"
 #include "model/records/Salles.h"
 #include "settings/InfosBase.h"
@@ -432,6 +436,17 @@ std::vector<CrochetVu> CrochetsApresDemarrage()
         CROCHET(CrochetsDesClasses(), CalendrierModifie),
         CROCHET(CrochetsDesClasses(), NiveauModifie),
         CROCHET(CrochetsDesClasses(), DivisionGEPModifiee),
+        CROCHET(CrochetsDeLAnneeScolaire(), JoursFeries),
+        CROCHET(CrochetsDesFichiersBase(), Configuration.Lire),
+        CROCHET(CrochetsDesFichiersBase(), Configuration.Ecrire),
+        CROCHET(CrochetsDesFichiersBase(), Configuration.Defauts),
+        CROCHET(CrochetsDesFichiersBase(), Avertir),
+        CROCHET(CrochetsDesFichiersBase(), ChargerBaseCourante),
+        CROCHET(CrochetsDeLaConversion(), MessageAvecCaseACocher),
+        CROCHET(CrochetsDeLaConversion(), ParcoursNaturesSupport),
+        CROCHET(CrochetsDeLAncienFormat(), AjoutNomenclature),
+        CROCHET(CrochetsDeLaTraduction(), Journal),
+        CROCHET(CrochetsDeLaDemiPension(), ParcoursCours),
     };
 }
 
@@ -574,6 +589,14 @@ std::vector<CrochetVu> RegistresApresDemarrage()
 
 // What the start-up cannot fill yet: the unit that will install it is not built. Each one names it.
 const std::map<std::string, std::string> InstallesPlusTard = {
+    {"CrochetsDesFichiersBase().Configuration.Lire", "les préférences de l'utilisateur"},
+    {"CrochetsDesFichiersBase().Configuration.Ecrire", "les préférences de l'utilisateur"},
+    {"CrochetsDesFichiersBase().Configuration.Defauts", "les préférences de l'utilisateur"},
+    {"CrochetsDesFichiersBase().Avertir", "l'interface (boîtes, fenêtre d'attente, pompe des messages)"},
+    {"CrochetsDeLaConversion().MessageAvecCaseACocher", "l'interface (fenêtres, listes et commandes)"},
+    {"CrochetsDeLaConversion().ParcoursNaturesSupport", "les tables des données (ressources, matières, élèves, établissement)"},
+    {"CrochetsDeLAncienFormat().AjoutNomenclature", "les tables des données (ressources, matières, élèves, établissement)"},
+    {"CrochetsDeLaDemiPension().ParcoursCours", "les cours et les ressources"},
     {"CrochetsDesProfesseurs().ProfesseurGEPDIdent", "l'import des données GEP"},
     {"CrochetsDesProfesseurs().LierProfesseurAProfesseurGEP", "l'import des données GEP"},
     {"CrochetsDApresChargement().ModeVieScolaire", "les modules et les élèves"},

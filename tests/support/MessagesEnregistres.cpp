@@ -1,26 +1,21 @@
 #include "support/MessagesEnregistres.h"
 
-#include <utility>
-
 namespace vok::test {
 
-MessagesEnregistres::MessagesEnregistres(int32_t reponseParDefaut) : ReponseParDefaut(reponseParDefaut)
+MessagesEnregistres::MessagesEnregistres(int32_t reponseParDefaut)
+    : ReponseParDefaut(reponseParDefaut),
+      FInstallation(CrochetsDuMessage().AfficherMessage,
+                    [this](bool afficher, const std::string& texte, const std::string& titre, uint8_t genre,
+                           uint8_t boutons, PanneauMessage panneau, int32_t r1, int32_t r2, int32_t r3,
+                           bool maintenant) {
+                        Recus.push_back({texte, titre, boutons, genre, afficher, panneau, {r1, r2, r3}, maintenant});
+                        if (Reponses.empty())
+                            return ReponseParDefaut;
+                        const int32_t r = Reponses.front();
+                        Reponses.pop_front();
+                        return r;
+                    })
 {
-    FPrecedent = FixerCrochetAfficherMessage(
-        [this](bool afficher, const std::string& texte, const std::string& titre, uint8_t genre, uint8_t boutons,
-               PanneauMessage panneau, int32_t r1, int32_t r2, int32_t r3, bool maintenant) {
-            Recus.push_back({texte, titre, boutons, genre, afficher, panneau, {r1, r2, r3}, maintenant});
-            if (Reponses.empty())
-                return ReponseParDefaut;
-            const int32_t r = Reponses.front();
-            Reponses.pop_front();
-            return r;
-        });
-}
-
-MessagesEnregistres::~MessagesEnregistres()
-{
-    FixerCrochetAfficherMessage(std::move(FPrecedent));
 }
 
 std::vector<std::string> MessagesEnregistres::Textes() const

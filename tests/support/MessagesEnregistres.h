@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/base/AfficherMessage.h"
+#include "framework/base/Crochets.h"
 
 #include <cstdint>
 #include <deque>
@@ -27,7 +28,6 @@ struct MessageRecu {
 class MessagesEnregistres {
 public:
     explicit MessagesEnregistres(int32_t reponseParDefaut = ResultatMessage::OK);
-    ~MessagesEnregistres();
     MessagesEnregistres(const MessagesEnregistres&) = delete;
     MessagesEnregistres& operator=(const MessagesEnregistres&) = delete;
 
@@ -44,7 +44,7 @@ public:
     void Effacer() { Recus.clear(); }
 
 private:
-    TCrochetAfficherMessage FPrecedent;
+    TInstallationCrochet<TCrochetAfficherMessage> FInstallation;
 };
 
 } // namespace vok::test

@@ -1,16 +1,9 @@
 #include "framework/base/AfficherMessage.h"
 
-#include <utility>
-
 CrochetsMessage& CrochetsDuMessage()
 {
     static CrochetsMessage crochets;
     return crochets;
-}
-
-TCrochetAfficherMessage FixerCrochetAfficherMessage(TCrochetAfficherMessage crochet)
-{
-    return std::exchange(CrochetsDuMessage().AfficherMessage, std::move(crochet));
 }
 
 int32_t AfficherMessage(bool afficher, const std::string& texte, const std::string& titre, uint8_t genre,

@@ -45,9 +45,6 @@ struct CrochetsMessage {
 };
 CrochetsMessage& CrochetsDuMessage();
 
-// Answers the routine it replaces, so that a scoped installer can put it back.
-TCrochetAfficherMessage FixerCrochetAfficherMessage(TCrochetAfficherMessage crochet);
-
 // Hands every argument to the routine installed (or the default box). Without any interface: a box not to
 // be shown answers OK when OK is among the buttons, else yes; a box to show answers Aucun.
 int32_t AfficherMessage(bool afficher, const std::string& texte, const std::string& titre, uint8_t genre,

@@ -20,7 +20,6 @@ struct EtatDictionnaire {
     int32_t Utilisateurs = 0;
     bool Arret = false;
     bool FinaliseurInscrit = false;
-    TJournal Journal = [](const std::string& ligne) { std::cerr << ligne << '\n'; };
     std::vector<std::pair<uint32_t, std::string>> Maps;
 };
 
@@ -279,16 +278,21 @@ std::recursive_mutex& VerrouTraduction()
     return verrou;
 }
 
-void FixerJournalTraduction(TJournal journal)
+void CrochetsTraduction::JournalErreurStandard(const std::string& ligne)
 {
-    std::lock_guard lock(VerrouTraduction());
-    Etat().Journal = std::move(journal);
+    std::cerr << ligne << '\n';
+}
+
+CrochetsTraduction& CrochetsDeLaTraduction()
+{
+    static CrochetsTraduction crochets;
+    return crochets;
 }
 
 TJournal JournalTraduction()
 {
     std::lock_guard lock(VerrouTraduction());
-    return Etat().Journal;
+    return CrochetsDeLaTraduction().Journal;
 }
 
 // ---- TDictionnaire

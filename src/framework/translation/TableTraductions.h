@@ -73,8 +73,13 @@ void InscrireMapRessources(uint32_t module, std::string texte);
 // The process-wide re-entrant lock around every access to the dictionary.
 std::recursive_mutex& VerrouTraduction();
 
-// Where the loaders report (malformed module input, blank keys); standard error unless replaced.
-void FixerJournalTraduction(TJournal journal);
+// Where the loaders report (malformed module input, blank keys): standard error until the interface
+// or a test installs another journal; an empty one silences them.
+struct CrochetsTraduction {
+    TJournal Journal = JournalErreurStandard;
+    static void JournalErreurStandard(const std::string& ligne);
+};
+CrochetsTraduction& CrochetsDeLaTraduction();
 TJournal JournalTraduction();
 
 class TDictionnaire : public TObjetInterfacable, public INotifiableChangementDeLangue {

@@ -18,12 +18,6 @@
 
 namespace {
 
-SourceJoursFeries& SourceFeries()
-{
-    static SourceJoursFeries source;
-    return source;
-}
-
 std::array<DecalageSemaines, size_t(EtapeChangementDates::Nombre)>& Etapes()
 {
     static std::array<DecalageSemaines, size_t(EtapeChangementDates::Nombre)> etapes;
@@ -142,11 +136,6 @@ std::string LibelleAnneeScolaire(std::string_view prefixe)
     return texte;
 }
 
-void InstallerSourceJoursFeries(SourceJoursFeries source)
-{
-    SourceFeries() = std::move(source);
-}
-
 TypeDomaineHebdomadaire CalculerSemainesFeriees(double premiere, double derniere,
                                                 const std::vector<PlageFeriee>& feries,
                                                 int32_t premierJour, const std::array<bool, 7>& joursOuvres)
@@ -196,8 +185,8 @@ TypeDomaineHebdomadaire CalculerSemainesFeriees(double premiere, double derniere
 {
     const TypeInfosBase& infos = InfosBase();
     std::vector<PlageFeriee> feries;
-    if (SourceFeries())
-        feries = SourceFeries()();
+    if (const SourceJoursFeries& source = CrochetsDeLAnneeScolaire().JoursFeries)
+        feries = source();
     return CalculerSemainesFeriees(premiere, derniere, feries, infos.PremierJour, infos.JoursOuvres);
 }
 

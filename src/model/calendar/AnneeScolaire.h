@@ -47,10 +47,8 @@ struct PlageFeriee {
     double DateDebut = 0;
     double DateFin = 0;
 };
-// The public holidays unit installs the source of its records, in date order; without it the
-// year has no holidays.
+// The holiday records, in date order (see CrochetsAnneeScolaire::JoursFeries).
 using SourceJoursFeries = std::function<std::vector<PlageFeriee>()>;
-void InstallerSourceJoursFeries(SourceJoursFeries source);
 
 // The holiday weeks of a year [premiere, derniere] of the current base, and the weeks after its
 // last week up to 52.
@@ -150,6 +148,8 @@ struct RectangleDialogueDate {
 // What the school-year operations ask of later subsystems and of the windows; each installs its
 // routine when it is built, an empty one answers "nothing" (no absence, no council, no window).
 struct CrochetsAnneeScolaire {
+    // The public holidays unit's records; without it the year has no holidays.
+    SourceJoursFeries JoursFeries;
     // Absences outside the weeks wF..wL (weeks counted from the old first date).
     std::function<bool(int32_t semainePremiere, int32_t semaineDerniere)> AbsencesHorsSemaines;
     // Class councils outside the new dates; council sessions cut by them.

@@ -191,7 +191,7 @@ CrochetsJoursFeries& CrochetsDesJoursFeries()
 void InscrireTableJoursFeries()
 {
     InscrireDeclarationTable("JOURFERIE", DeclarerJoursFeries);
-    InstallerSourceJoursFeries(PlagesFeriees);
+    CrochetsDeLAnneeScolaire().JoursFeries = PlagesFeriees;
     InscrireDecalageSemaines(EtapeChangementDates::ClipperJoursFeries, [](ContexteChangementDates& contexte) {
         ClipperJoursFeries(contexte.NouvellePremiere, contexte.NouvelleDerniere);
     });
@@ -200,7 +200,7 @@ void InscrireTableJoursFeries()
 void DesinscrireTableJoursFeries()
 {
     DesinscrireDeclarationTable("JOURFERIE");
-    InstallerSourceJoursFeries(nullptr);
+    CrochetsDeLAnneeScolaire().JoursFeries = nullptr;
     InscrireDecalageSemaines(EtapeChangementDates::ClipperJoursFeries, nullptr);
 }
 

@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "framework/base/Crochets.h"
 #include "framework/translation/TableTraductions.h"
 #include "support/DossierTemporaire.h"
 
@@ -22,8 +24,8 @@ protected:
         if (const char* d = std::getenv("VOK_DATA_DIR"))
             AncienDossier = d;
         ::setenv("VOK_DATA_DIR", Racine.c_str(), 1);
-        AncienJournal = JournalTraduction();
-        FixerJournalTraduction([this](const std::string& l) { Journal.push_back(l); });
+        JournalInstalle.emplace(CrochetsDeLaTraduction().Journal,
+                                TJournal([this](const std::string& l) { Journal.push_back(l); }));
         // The user's locale is French whatever the machine says.
         AncienneLocale = icu::Locale::getDefault();
         UErrorCode err = U_ZERO_ERROR;
@@ -36,7 +38,7 @@ protected:
         ReinitialiserDictionnaire();
         UErrorCode err = U_ZERO_ERROR;
         icu::Locale::setDefault(AncienneLocale, err);
-        FixerJournalTraduction(AncienJournal);
+        JournalInstalle.reset();
         if (AncienDossier.empty())
             ::unsetenv("VOK_DATA_DIR");
         else
@@ -54,7 +56,7 @@ protected:
     vok::test::DossierTemporaire dossier{"vok-langues"};
     const std::filesystem::path& Racine = dossier.Chemin();
     std::string AncienDossier;
-    TJournal AncienJournal;
+    std::optional<TInstallationCrochet<TJournal>> JournalInstalle;
     icu::Locale AncienneLocale;
     std::vector<std::string> Journal;
 

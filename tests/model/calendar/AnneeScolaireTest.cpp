@@ -1,5 +1,6 @@
 #include "model/calendar/AnneeScolaire.h"
 
+#include "framework/base/Crochets.h"
 #include "framework/base/DateUtils.h"
 #include "settings/InfosBase.h"
 
@@ -22,7 +23,6 @@ protected:
     }
     void TearDown() override
     {
-        InstallerSourceJoursFeries(nullptr);
         for (int etape = 0; etape < int(EtapeChangementDates::Nombre); ++etape)
             InscrireDecalageSemaines(EtapeChangementDates(etape), nullptr);
     }
@@ -113,7 +113,8 @@ TEST_F(AnneeScolaireTest, HolidayWeeks)
 
 TEST_F(AnneeScolaireTest, WeeksAfterAShortYearAreHolidays)
 {
-    InstallerSourceJoursFeries([] { return std::vector<PlageFeriee>{{Lundi + 7, Lundi + 11}}; });
+    TInstallationCrochet feries(CrochetsDeLAnneeScolaire().JoursFeries,
+                                SourceJoursFeries([] { return std::vector<PlageFeriee>{{Lundi + 7, Lundi + 11}}; }));
     TypeDomaineHebdomadaire d = CalculerSemainesFeriees(Lundi, Lundi + 40 * 7 - 1);
     TypeDomaineHebdomadaire attendu = TypeDomaineHebdomadaire::DeA(41, 52);
     attendu.Inclure(2);
@@ -124,7 +125,8 @@ TEST_F(AnneeScolaireTest, ChangeOfDatesRunsTheRegisteredShiftsInOrder)
 {
     std::vector<std::string> appels;
     ContexteChangementDates vu;
-    InstallerSourceJoursFeries([] { return std::vector<PlageFeriee>{{Lundi + 14, Lundi + 18}}; });
+    TInstallationCrochet feries(CrochetsDeLAnneeScolaire().JoursFeries,
+                                SourceJoursFeries([] { return std::vector<PlageFeriee>{{Lundi + 14, Lundi + 18}}; }));
     // Registered out of order on purpose: the steps run in their fixed order.
     InscrireDecalageSemaines(EtapeChangementDates::Periodes, [&](ContexteChangementDates& c) {
         appels.push_back("periodes");

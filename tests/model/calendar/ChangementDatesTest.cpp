@@ -1,5 +1,6 @@
 #include "BaseCalendrier.h"
 
+#include "framework/base/Crochets.h"
 #include "framework/translation/Dictionnaire.h"
 
 namespace {
@@ -15,13 +16,14 @@ protected:
     }
     void TearDown() override
     {
-        CrochetsDeLAnneeScolaire() = {};
-        InstallerSourceJoursFeries(nullptr);
         for (int etape = 0; etape < int(EtapeChangementDates::Nombre); ++etape)
             InscrireDecalageSemaines(EtapeChangementDates(etape), nullptr);
         BaseCalendrier::TearDown();
     }
     static std::string Cle(const std::string& nom) { return TraduireCle("WinParametreEtablissementAnneeScolaire" + nom); }
+
+    // Each test answers for the later units and the windows; the start-up's hooks come back after it.
+    TInstallationCrochet<CrochetsAnneeScolaire> crochetsAnnee{CrochetsDeLAnneeScolaire(), {}};
 };
 
 TEST_F(ChangementDatesTest, ClosedPeriodOutsideTheNewDatesRefusesTheChange)
@@ -72,7 +74,7 @@ TEST_F(ChangementDatesTest, WhatIsLostIsToldBeforeTheChange)
 TEST_F(ChangementDatesTest, HolidayWeeksAreRecomputedAndKeptWithTheParameters)
 {
     std::vector<PlageFeriee> feries = {{Lundi + 7, Lundi + 11}};
-    InstallerSourceJoursFeries([&] { return feries; });
+    CrochetsDeLAnneeScolaire().JoursFeries = [&] { return feries; };
     RecalculerSemainesFeriees(true, false);
     TypeDomaineHebdomadaire attendu{};
     attendu.Inclure(2);
