@@ -676,3 +676,22 @@ void RestaurerSemainesAffichees(const TDonneesFusion& donnees)
     Appeler(c.RecalculerPairesSemaines);
     Appeler(c.FixerSemainesAffichees, donnees.SemainesAffichees);
 }
+
+bool ConvertirSemainesFusion(TypeDomaineHebdomadaire& semaines, const TypeTransfertBases& transfert)
+{
+    const TOptionsFusion* options = OptionsFusion(transfert);
+    if (!options || (options->CasCalendrier() & EtatFusion::CalendriersDifferents) == 0 || semaines.EstVide())
+        return true;
+    const double debutSource = InfosBase(transfert.Source).DateDebutAnnee;
+    const double debutDestination = InfosBase(transfert.Destination).DateDebutAnnee;
+    TypeDomaineHebdomadaire converties;
+    for (int32_t semaine = 1; semaine <= SemainesMaxAnnee; ++semaine)
+        if (semaines.Contient(semaine))
+            converties.Inclure(TMethodesCalendrier::NumeroDeSemaine(false, debutSource + 7.0 * (semaine - 1),
+                                                                     debutDestination));
+    converties = converties & TypeDomaineHebdomadaire::Toutes();
+    if (converties.EstVide())
+        return false;
+    semaines = converties;
+    return true;
+}

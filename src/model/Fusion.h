@@ -228,5 +228,10 @@ void RecalculerApresFusion(const TListeCardinaux& coursComplexes, const TListeCa
 std::vector<uint32_t> SessionsConseilsDansAnnee(const std::vector<TSessionFusion>& sessions, double debut, double fin);
 std::vector<uint32_t> SessionsRencontresDansAnnee(const std::vector<TSessionFusion>& sessions, double debut, double fin);
 
+// The weeks of a source record carried to the destination's school year by the dates of their weeks,
+// when the calendar case of the options says the years differ (0x02); unchanged otherwise. False when
+// no week of the set falls in the destination's year.
+bool ConvertirSemainesFusion(TypeDomaineHebdomadaire& semaines, const TypeTransfertBases& transfert);
+
 void SauverSemainesAffichees(TDonneesFusion& donnees);
 void RestaurerSemainesAffichees(const TDonneesFusion& donnees);

@@ -52,6 +52,7 @@
 #include "model/records/Statuts.h"
 #include "model/records/TablesReference.h"
 #include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "model/records/WinContrat.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
@@ -202,6 +203,12 @@ void InscrireCours()
     InscrireTableLibellesCours();
     InscrireTableCours();
     InscrireTableRelationsCours();
+    InscrireTableRelationsCoursRessource();
+    // Bases of major version 10: duplicate relations removed, then Idents given again from 1.
+    InscrireEtapeConversion(EtapeConversion::RelationsCoursRessourcesMajeure10,
+                            [](const TContexteConversion&) { VerifierDoublonsRelationsCoursRessource(true, false); });
+    InscrireEtapeConversion(EtapeConversion::RelationsCoursRessources1023,
+                            [](const TContexteConversion&) { RenumeroterRelationsCoursRessource(); });
     CrochetsTableCoursExterne& cours = CrochetsExternesDeLaTableCours();
     cours.PonderationDIdent = PonderationDIdent;
     cours.IdentPonderation = IdentPonderation;

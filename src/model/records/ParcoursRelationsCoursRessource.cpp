@@ -1,0 +1,1338 @@
+#include "model/records/ParcoursRelationsCoursRessource.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "model/calendar/Alternances.h"
+#include "model/calendar/CrochetsCalendrier.h"
+#include "model/calendar/Periodes.h"
+#include "model/courses/Cours.h"
+#include "model/courses/RelationsCours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Classes.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/RelationsPartiesDeClasse.h"
+#include "model/records/RelationsSalles.h"
+#include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "settings/Sites.h"
+
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <limits>
+
+bool RessourceParcourueMultiple = false;
+uint32_t NombreOccurrencesRelationCourante = 0;
+
+namespace {
+
+using TRelation = TRelationCoursRessource;
+namespace G = GenreRessource;
+constexpr int32_t Index3 = IndexRelationCoursRessource::RessourceCours;
+constexpr int32_t Index4 = IndexRelationCoursRessource::CoursRessource;
+
+TRelation* H() { return RelationCoursRessourceCourante(); }
+TCours* CoursH() { return cadre::Article<TCours>(TableCours); }
+
+bool Rencontre(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) { return !(a & b).EstVide(); }
+
+const TypeDomaineHebdomadaire& Toutes()
+{
+    static const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Toutes();
+    return toutes;
+}
+
+// The snapshot buffers, one per nesting depth, kept from one walk to the next.
+class Instantane {
+public:
+    Instantane()
+    {
+        if (Profondeur() == Tampons().size())
+            Tampons().emplace_back();
+        FListe = &Tampons()[Profondeur()];
+        FListe->clear();
+        ++Profondeur();
+    }
+    ~Instantane() { --Profondeur(); }
+    Instantane(const Instantane&) = delete;
+    Instantane& operator=(const Instantane&) = delete;
+    std::vector<uint32_t>& operator*() { return *FListe; }
+    std::vector<uint32_t>* operator->() { return FListe; }
+
+private:
+    static std::deque<std::vector<uint32_t>>& Tampons()
+    {
+        static std::deque<std::vector<uint32_t>> tampons = [] {
+            std::deque<std::vector<uint32_t>> t(8);
+            for (auto& v : t)
+                v.reserve(64);
+            return t;
+        }();
+        return tampons;
+    }
+    static size_t& Profondeur()
+    {
+        static size_t profondeur = 0;
+        return profondeur;
+    }
+    // A deque keeps the buffers of the outer walks where they are when a deeper one is added.
+    std::vector<uint32_t>* FListe;
+};
+
+// The two globals of a visit, put back on leaving.
+class GardeGlobales {
+public:
+    GardeGlobales() : FMultiple(RessourceParcourueMultiple), FNombre(NombreOccurrencesRelationCourante) {}
+    ~GardeGlobales()
+    {
+        RessourceParcourueMultiple = FMultiple;
+        NombreOccurrencesRelationCourante = FNombre;
+    }
+    GardeGlobales(const GardeGlobales&) = delete;
+    GardeGlobales& operator=(const GardeGlobales&) = delete;
+
+private:
+    bool FMultiple;
+    uint32_t FNombre;
+};
+
+// The relations of (genre, resource) by index 3, or of a course (and genre when >= 0) by index 4.
+void ListerDeRessource(TRelation* r, uint8_t genre, uint32_t ressource, std::vector<uint32_t>& liste)
+{
+    *r = TRelation{};
+    r->GenreRessource = genre;
+    r->Ressource = ressource;
+    XiChercher(r, Index3);
+    if (XiResultat == 0)
+        return;
+    for (bool ok = XiNumeroCourant(r) != 0; ok && r->GenreRessource == genre && r->Ressource == ressource;
+         ok = XiSuivant(r, Index3))
+        liste.push_back(XiNumeroCourant(r));
+}
+
+void ListerDuCours(TRelation* r, uint32_t cours, int32_t genre, std::vector<uint32_t>& liste)
+{
+    *r = TRelation{};
+    r->Cours = cours;
+    r->GenreRessource = genre < 0 ? 0 : uint8_t(genre);
+    XiChercher(r, Index4);
+    if (XiResultat == 0)
+        return;
+    for (bool ok = XiNumeroCourant(r) != 0; ok && r->Cours == cours && (genre < 0 || r->GenreRessource == genre);
+         ok = XiSuivant(r, Index4))
+        liste.push_back(XiNumeroCourant(r));
+}
+
+// The relations of (genre, resource) in one course, index 3 order.
+void ListerDeRessourceDansCours(TRelation* r, uint8_t genre, uint32_t ressource, uint32_t cours,
+                                std::vector<uint32_t>& liste)
+{
+    *r = TRelation{};
+    r->GenreRessource = genre;
+    r->Ressource = ressource;
+    r->Cours = cours;
+    XiChercher(r, Index3);
+    if (XiResultat != 1)
+        return;
+    for (bool ok = XiNumeroCourant(r) != 0;
+         ok && r->GenreRessource == genre && r->Ressource == ressource && r->Cours == cours; ok = XiSuivant(r, Index3))
+        liste.push_back(XiNumeroCourant(r));
+}
+
+bool StatutDans(uint8_t statut, uint8_t statuts) { return statut < 8 && (statuts >> statut) & 1; }
+
+int32_t CoursDeRessource(uint8_t genre, uint32_t ressource, uint8_t statuts, TypeDomaineHebdomadaire semaines,
+                         const DrapeauxRelations& d, const TRoutineCours& routine)
+{
+    if (semaines.EstVide() && !d.vides && !d.toutes)
+        return 0;
+    TRelation* r = H();
+    TCours* c = CoursH();
+    if (!r || !c || !routine)
+        return 0;
+    GardeGlobales globales;
+    const bool multiple = NombreOccurrencesRessourceDeGenre(genre, ressource) > 1;
+    RessourceParcourueMultiple = multiple;
+    XiPositionGuard gardeRelations(r);
+    XiPositionGuard gardeCours(c);
+    Instantane liste;
+    ListerDeRessource(r, genre, ressource, *liste);
+    int32_t resultat = 0;
+    for (size_t i = 0; i < liste->size() && resultat == 0; ++i) {
+        if (!XiLireArticle(r, (*liste)[i]) || r->GenreRessource != genre || r->Ressource != ressource)
+            continue;
+        const uint32_t cours = r->Cours;
+        if (!XiLireArticle(c, cours) || !StatutDans(c->StatutCours, statuts))
+            continue;
+        TypeDomaineHebdomadaire w = r->DomaineRelation;
+        if (multiple && !d.sansFusion) {
+            uint32_t dernier = XiNumeroCourant(r);
+            while (i + 1 < liste->size() && XiLireArticle(r, (*liste)[i + 1]) && r->GenreRessource == genre &&
+                   r->Ressource == ressource && r->Cours == cours) {
+                w = w | r->DomaineRelation;
+                dernier = XiNumeroCourant(r);
+                ++i;
+            }
+            XiLireArticle(r, dernier);
+        }
+        if (d.toutes || Rencontre(w, semaines) || (d.vides && w.EstVide()))
+            resultat = routine();
+    }
+    return resultat;
+}
+
+void* TableDuGenreCourant(uint8_t genre) { return TableDeGenreRelation(genre); }
+
+int32_t RessourcesDuCours(uint32_t cours, int32_t genre, const TRoutineRessource& routine, void* donnees,
+                          TypeDomaineHebdomadaire semaines, bool toutes, bool sansFusion)
+{
+    if (semaines.EstVide() && !toutes)
+        return 0;
+    TRelation* r = H();
+    TCours* c = CoursH();
+    if (!r || !routine)
+        return 0;
+    GardeGlobales globales;
+    XiPositionGuard gardeRelations(r);
+    Instantane liste;
+    ListerDuCours(r, cours, genre, *liste);
+    int32_t resultat = 0;
+    for (size_t i = 0; i < liste->size() && resultat == 0; ++i) {
+        if (!XiLireArticle(r, (*liste)[i]) || r->Cours != cours || (genre >= 0 && r->GenreRessource != genre))
+            continue;
+        const uint8_t g = r->GenreRessource;
+        const uint32_t ressource = r->Ressource;
+        void* table = TableDuGenreCourant(g);
+        if (!table)
+            continue;
+        XiPositionGuard gardeRessource(table);
+        if (!XiLireArticle(table, ressource))
+            continue;
+        const uint32_t occurrences = NombreOccurrencesRessourceDeGenre(g, ressource);
+        RessourceParcourueMultiple = occurrences > 1;
+        TypeDomaineHebdomadaire w = r->DomaineRelation & semaines;
+        NombreOccurrencesRelationCourante = w.EstVide() ? 0 : 1;
+        if (occurrences > 1 && !sansFusion) {
+            uint32_t dernier = XiNumeroCourant(r);
+            while (i + 1 < liste->size() && XiLireArticle(r, (*liste)[i + 1]) && r->Cours == cours &&
+                   r->GenreRessource == g && r->Ressource == ressource) {
+                const TypeDomaineHebdomadaire x = r->DomaineRelation & semaines;
+                if (!x.EstVide())
+                    ++NombreOccurrencesRelationCourante;
+                w = w | x;
+                dernier = XiNumeroCourant(r);
+                ++i;
+            }
+            XiLireArticle(r, dernier);
+        }
+        if (!toutes && w.EstVide())
+            continue;
+        const TVisiteRessource visite{donnees, g, ressource, occurrences, w};
+        if (c) {
+            XiPositionGuard gardeCours(c);
+            resultat = routine(visite);
+        } else {
+            resultat = routine(visite);
+        }
+    }
+    return resultat;
+}
+
+uint32_t CoursCourant_() { return CoursH() ? XiNumeroCourant(CoursH()) : 0; }
+
+} // namespace
+
+std::vector<uint32_t> RelationsDeRessource(uint8_t genre, uint32_t ressource)
+{
+    std::vector<uint32_t> liste;
+    if (TRelation* r = H()) {
+        XiPositionGuard garde(r);
+        ListerDeRessource(r, genre, ressource, liste);
+    }
+    return liste;
+}
+
+std::vector<uint32_t> RelationsDuCours(uint32_t cours)
+{
+    std::vector<uint32_t> liste;
+    if (TRelation* r = H()) {
+        XiPositionGuard garde(r);
+        ListerDuCours(r, cours, -1, liste);
+    }
+    return liste;
+}
+
+// ---- Seeks ----------------------------------------------------------------------------------------
+
+bool RessourceDuCoursAuRang(uint8_t genre, uint32_t cours, uint32_t rang, TypeDomaineHebdomadaire semaines)
+{
+    TRelation* r = H();
+    if (!r || rang == 0)
+        return false;
+    Instantane liste;
+    {
+        XiPositionGuard garde(r);
+        ListerDuCours(r, cours, genre, *liste);
+    }
+    uint32_t vus = 0;
+    for (uint32_t n : *liste)
+        if (XiLireArticle(r, n) && Rencontre(r->DomaineRelation, semaines) && ++vus == rang)
+            return true;
+    return false;
+}
+
+bool CoursDeRessourceAuRang(uint8_t genre, uint32_t ressource, uint32_t cours, TypeDomaineHebdomadaire semaines,
+                            uint32_t rang)
+{
+    TRelation* r = H();
+    if (!r || rang == 0)
+        return false;
+    Instantane liste;
+    {
+        XiPositionGuard garde(r);
+        ListerDeRessourceDansCours(r, genre, ressource, cours, *liste);
+    }
+    uint32_t vus = 0;
+    for (uint32_t n : *liste)
+        if (XiLireArticle(r, n) && Rencontre(r->DomaineRelation, semaines) && ++vus == rang)
+            return true;
+    return false;
+}
+
+bool ChercherRelationDansSemaines(uint8_t genre, uint32_t ressource, uint32_t cours, bool sauver, bool elargir,
+                                  TypeDomaineHebdomadaire semaines)
+{
+    TRelation* r = H();
+    if (!r)
+        return false;
+    bool trouve = false;
+    {
+        Instantane liste;
+        {
+            XiPositionGuard garde(r);
+            ListerDeRessourceDansCours(r, genre, ressource, cours, *liste);
+        }
+        if (sauver)
+            XiEmpiler(r);
+        for (uint32_t n : *liste)
+            if (XiLireArticle(r, n) && Rencontre(r->DomaineRelation, semaines)) {
+                trouve = true;
+                break;
+            }
+        if (sauver)
+            XiDepiler(r);
+    }
+    if (trouve || !elargir || ParenteCoursDe(cours) != ParenteCours::Pere)
+        return trouve;
+    TCours* c = CoursH();
+    XiPositionGuard garde(c);
+    if (!XiLireArticle(c, cours))
+        return false;
+    return ParcourirCoursDeRessourcePourCoursPere(genre, ressource, [] { return 1; }, semaines) != 0;
+}
+
+bool ChercherRelationHomologueDansCoursCourant()
+{
+    TRelation* r = H();
+    const uint32_t cours = CoursCourant_();
+    if (!r || XiNumeroCourant(r) == 0 || cours == 0)
+        return false;
+    const uint32_t depart = XiNumeroCourant(r);
+    const uint8_t genre = r->GenreRessource;
+    const uint32_t ressource = r->Ressource;
+    uint32_t rang = 0;
+    {
+        Instantane liste;
+        XiPositionGuard garde(r);
+        ListerDeRessourceDansCours(r, genre, ressource, r->Cours, *liste);
+        for (uint32_t n : *liste) {
+            ++rang;
+            if (n == depart)
+                break;
+        }
+    }
+    Instantane autres;
+    {
+        XiPositionGuard garde(r);
+        ListerDeRessourceDansCours(r, genre, ressource, cours, *autres);
+    }
+    if (rang == 0 || rang > autres->size()) {
+        XiLireArticle(r, depart);
+        return false;
+    }
+    return XiLireArticle(r, (*autres)[rang - 1]);
+}
+
+uint32_t RangRelationDansCours(uint32_t relation, TypeDomaineHebdomadaire semaines)
+{
+    TRelation* r = H();
+    if (!r || relation == 0)
+        return 0;
+    XiPositionGuard garde(r);
+    if (!XiLireArticle(r, relation))
+        return 0;
+    const bool rencontre = Rencontre(r->DomaineRelation, semaines);
+    Instantane liste;
+    ListerDuCours(r, r->Cours, r->GenreRessource, *liste);
+    uint32_t rang = 0;
+    for (uint32_t n : *liste) {
+        if (XiLireArticle(r, n) && Rencontre(r->DomaineRelation, semaines))
+            ++rang;
+        if (rencontre && n == relation)
+            break;
+    }
+    return rang;
+}
+
+uint32_t RangRelationCouranteDansCours(TypeDomaineHebdomadaire semaines)
+{
+    return RangRelationDansCours(RelationCourante(), semaines);
+}
+
+// ---- Course walkers -------------------------------------------------------------------------------
+
+int32_t ParcourirCoursDeRessource(uint8_t genre, uint32_t ressource, uint8_t statut,
+                                  TypeDomaineHebdomadaire semaines, const DrapeauxRelations& drapeaux,
+                                  const TRoutineCours& routine)
+{
+    if (statut >= 8)
+        return 0;
+    return CoursDeRessource(genre, ressource, uint8_t(1u << statut), semaines, drapeaux, routine);
+}
+
+int32_t ParcourirCoursDeRessourceParStatuts(uint8_t genre, uint32_t ressource, uint8_t statuts,
+                                            TypeDomaineHebdomadaire semaines, const DrapeauxRelations& drapeaux,
+                                            const TRoutineCours& routine)
+{
+    return CoursDeRessource(genre, ressource, statuts, semaines, drapeaux, routine);
+}
+
+int32_t ParcourirCoursDeRessourceCourante(uint8_t genre, uint8_t statut, TypeDomaineHebdomadaire semaines,
+                                          const DrapeauxRelations& drapeaux, const TRoutineCours& routine)
+{
+    void* h = TableDeGenreRelation(genre);
+    return h ? ParcourirCoursDeRessource(genre, XiNumeroCourant(h), statut, semaines, drapeaux, routine) : 0;
+}
+
+int32_t ParcourirCoursDeRessourceCourante2(uint8_t genre, uint8_t statuts, TypeDomaineHebdomadaire semaines,
+                                           const DrapeauxRelations& drapeaux, const TRoutineCours& routine)
+{
+    void* h = TableDeGenreRelation(genre);
+    return h ? CoursDeRessource(genre, XiNumeroCourant(h), statuts, semaines, drapeaux, routine) : 0;
+}
+
+int32_t ParcourirCoursDeRessourcePourCoursPere(uint8_t genre, uint32_t ressource, const TRoutineCours& routine,
+                                               TypeDomaineHebdomadaire semaines)
+{
+    TCours* c = CoursH();
+    TRelation* r = H();
+    if (semaines.EstVide() || !c || !r || XiNumeroCourant(c) == 0 || c->Parente != ParenteCours::Pere)
+        return 0;
+    GardeGlobales globales;
+    XiPositionGuard gardeRelations(r);
+    void* table = TableDeGenreRelation(genre);
+    if (table)
+        XiEmpiler(table);
+    const int32_t resultat = ParcourirCoursFilsDuCoursCourant([&]() -> int32_t {
+        const uint32_t fils = XiNumeroCourant(c);
+        if (!RessourceOuApparenteeDansCours(genre, ressource, fils, false, false, false, false, semaines))
+            return 0;
+        uint32_t nombre = 0;
+        {
+            Instantane liste;
+            XiPositionGuard garde(r);
+            ListerDeRessourceDansCours(r, genre, ressource, fils, *liste);
+            for (uint32_t n : *liste)
+                if (XiLireArticle(r, n) && Rencontre(r->DomaineRelation, semaines))
+                    ++nombre;
+        }
+        NombreOccurrencesRelationCourante = nombre;
+        return routine();
+    });
+    if (table)
+        XiDepiler(table);
+    return resultat;
+}
+
+uint32_t NombreCoursFilsAvecRessource(uint8_t genre, uint32_t ressource, TypeDomaineHebdomadaire semaines)
+{
+    TCours* c = CoursH();
+    if (!c || XiNumeroCourant(c) == 0 || c->Parente != ParenteCours::Pere || c->StatutCours != StatutCours::Enseignement)
+        return 0;
+    TListeCardinaux fils{};
+    ParcourirCoursDeRessourcePourCoursPere(
+        genre, ressource,
+        [&] {
+            AjouterDansListeTrieeSansDoublon(XiNumeroCourant(c), fils);
+            return 0;
+        },
+        semaines);
+    const uint32_t nombre = fils.Nombre;
+    LibererListeCardinaux(fils);
+    return nombre;
+}
+
+bool ListerCoursDeRessourceEtApparentees(uint8_t genre, uint32_t ressource, TListeCardinaux& liste,
+                                         TypeDomaineHebdomadaire semaines)
+{
+    ReinitialiserListeCardinaux(liste);
+    if (!RessourceDeGenreExiste(genre, ressource))
+        return false;
+    DrapeauxParcours drapeaux;
+    drapeaux.parent = true;
+    drapeaux.contenus = true;
+    ParcourirRessourcesDeGenreAvecEleves(
+        genre, ressource,
+        [&](const TVisiteRessource& v) {
+            ParcourirCoursDeRessource(v.Genre, v.Ressource, StatutCours::Enseignement, semaines, {}, [&] {
+                if (CoursH()->Parente != ParenteCours::Pere)
+                    AjouterDansListeTrieeSansDoublon(XiNumeroCourant(CoursH()), liste);
+                return 0;
+            });
+            return false;
+        },
+        drapeaux, nullptr);
+    return true;
+}
+
+// ---- Resource walkers -----------------------------------------------------------------------------
+
+int32_t ParcourirRessourcesDuCours(uint32_t cours, const TRoutineRessource& routine, void* donnees,
+                                   TypeDomaineHebdomadaire semaines, bool toutes, bool sansFusion)
+{
+    return RessourcesDuCours(cours, -1, routine, donnees, semaines, toutes, sansFusion);
+}
+
+int32_t ParcourirRessourcesDuCoursCourant(const TRoutineRessource& routine, void* donnees, bool sansFusion,
+                                          TypeDomaineHebdomadaire semaines, bool toutes)
+{
+    return RessourcesDuCours(CoursCourant_(), -1, routine, donnees, semaines, toutes, sansFusion);
+}
+
+int32_t ParcourirRessourcesDeGenreDuCours(uint32_t cours, uint8_t genre, const TRoutineRessource& routine,
+                                          TypeDomaineHebdomadaire semaines, bool toutes, bool sansFusion,
+                                          void* donnees)
+{
+    return RessourcesDuCours(cours, genre, routine, donnees, semaines, toutes, sansFusion);
+}
+
+int32_t ParcourirRessourcesDeGenreDuCoursCourant(uint8_t genre, const TRoutineRessource& routine, void* donnees,
+                                                 TypeDomaineHebdomadaire semaines, bool toutes, bool sansFusion)
+{
+    return RessourcesDuCours(CoursCourant_(), genre, routine, donnees, semaines, toutes, sansFusion);
+}
+
+// ---- Counts and weeks -----------------------------------------------------------------------------
+
+namespace {
+
+// Each relation of the course (of the genre when >= 0) that meets the set, read in turn; the table kept.
+template <class F>
+void PourChaqueRelationDuCours(uint32_t cours, int32_t genre, F f)
+{
+    TRelation* r = H();
+    if (!r)
+        return;
+    XiPositionGuard garde(r);
+    Instantane liste;
+    ListerDuCours(r, cours, genre, *liste);
+    for (uint32_t n : *liste)
+        if (XiLireArticle(r, n))
+            f(*r);
+}
+
+} // namespace
+
+uint32_t NombreRessourcesDeGenreDuCours(uint32_t cours, uint8_t genre, TypeDomaineHebdomadaire semaines)
+{
+    uint32_t nombre = 0;
+    PourChaqueRelationDuCours(cours, genre, [&](const TRelation& r) {
+        if (Rencontre(r.DomaineRelation, semaines))
+            ++nombre;
+    });
+    return nombre;
+}
+
+uint32_t NombreRessourcesDeGenreDuCoursCourant(uint8_t genre, TypeDomaineHebdomadaire semaines)
+{
+    return NombreRessourcesDeGenreDuCours(CoursCourant_(), genre, semaines);
+}
+
+uint32_t NombreRessourcesDuCoursCourant(bool avecGroupes, TypeDomaineHebdomadaire semaines)
+{
+    uint32_t nombre = 0;
+    PourChaqueRelationDuCours(CoursCourant_(), -1, [&](const TRelation& r) {
+        if (Rencontre(r.DomaineRelation, semaines) && (avecGroupes || r.GenreRessource != G::Groupe))
+            ++nombre;
+    });
+    return nombre;
+}
+
+uint32_t NombreMaxRessourcesDeGenreParSemaine(uint32_t cours, uint8_t genre, TypeDomaineHebdomadaire semaines)
+{
+    std::array<uint32_t, 56> parSemaine{};
+    ParcourirRessourcesDeGenreDuCours(
+        cours, genre,
+        [&](const TVisiteRessource&) {
+            const TypeDomaineHebdomadaire domaine = H()->DomaineRelation;
+            for (int32_t s = 1; s <= 52; ++s)
+                if (domaine.Contient(s))
+                    parSemaine[size_t(s)] += NombreOccurrencesRelationCourante;
+            return 0;
+        },
+        semaines, false, false, nullptr);
+    uint32_t maximum = 0;
+    for (int32_t s = 1; s <= 52; ++s)
+        if (semaines.Contient(s))
+            maximum = std::max(maximum, parSemaine[size_t(s)]);
+    return maximum;
+}
+
+uint32_t NombreOccurrencesRessourceDansCours(uint8_t genre, uint32_t ressource, uint32_t cours, bool avecImpliquees,
+                                             TypeDomaineHebdomadaire semaines)
+{
+    if (semaines.EstVide())
+        return 0;
+    std::array<uint32_t, 56> parSemaine{};
+    const auto& impliquee = CrochetsDesRelationsCoursRessource().RessourceImpliquee;
+    PourChaqueRelationDuCours(cours, genre, [&](const TRelation& r) {
+        const bool compte = r.Ressource == ressource ||
+                            (avecImpliquees && impliquee && impliquee(genre, ressource, r.Ressource));
+        if (!compte)
+            return;
+        const TypeDomaineHebdomadaire x = r.DomaineRelation & semaines;
+        for (int32_t s = 0; s < 56; ++s)
+            if (x.Contient(s) && parSemaine[size_t(s)] < std::numeric_limits<uint32_t>::max())
+                ++parSemaine[size_t(s)];
+    });
+    uint32_t maximum = 0;
+    for (int32_t s = 0; s < 56; ++s)
+        if (semaines.Contient(s))
+            maximum = std::max(maximum, parSemaine[size_t(s)]);
+    return maximum;
+}
+
+uint32_t NombreOccurrencesRessourceDansCoursCourant(uint8_t genre, uint32_t ressource,
+                                                    TypeDomaineHebdomadaire semaines, bool avecImpliquees)
+{
+    return NombreOccurrencesRessourceDansCours(genre, ressource, CoursCourant_(), avecImpliquees, semaines);
+}
+
+void SemainesCommunesRessourceDuCours(uint8_t genre, uint32_t ressource, uint32_t cours, TypeDomaineHebdomadaire& communes,
+                                      TypeDomaineHebdomadaire semaines)
+{
+    communes = TypeDomaineHebdomadaire::Vide();
+    TRelation* r = H();
+    if (!r)
+        return;
+    XiPositionGuard garde(r);
+    Instantane liste;
+    ListerDeRessourceDansCours(r, genre, ressource, cours, *liste);
+    for (uint32_t n : *liste)
+        if (XiLireArticle(r, n))
+            communes = communes | (r->DomaineRelation & semaines);
+}
+
+void SemainesCommunesRessourceDuCoursCourant(uint8_t genre, uint32_t ressource, TypeDomaineHebdomadaire semaines,
+                                             TypeDomaineHebdomadaire& communes)
+{
+    SemainesCommunesRessourceDuCours(genre, ressource, CoursCourant_(), communes, semaines);
+}
+
+uint32_t NombreSemainesRelationCourante(TypeDomaineHebdomadaire semaines)
+{
+    TRelation* r = H();
+    TCours* c = CoursH();
+    if (!r || !c || XiNumeroCourant(r) == 0)
+        return 0;
+    XiPositionGuard garde(c);
+    if (!XiLireArticle(c, r->Cours))
+        return 0;
+    const TypeDomaineHebdomadaire x = r->DomaineRelation & semaines;
+    if (const auto& f = CrochetsDesCours().NombreSemainesCoursCourant)
+        return uint32_t(std::max(f(x, 1), 0));
+    return uint32_t(TMethodesDomaine::NombreDeSemaines(x));
+}
+
+namespace {
+
+void ClassesDuCours(uint32_t cours, TypeDomaineHebdomadaire semaines, TListeCardinaux& classes)
+{
+    TRelation* r = H();
+    if (!r)
+        return;
+    XiPositionGuard garde(r);
+    *r = TRelation{};
+    r->Cours = cours;
+    r->GenreRessource = G::Classe;
+    XiChercher(r, Index4);
+    if (XiResultat == 0)
+        return;
+    Instantane liste;
+    for (bool ok = XiNumeroCourant(r) != 0;
+         ok && r->Cours == cours && (r->GenreRessource == G::Classe || r->GenreRessource == G::Partie);
+         ok = XiSuivant(r, Index4))
+        liste->push_back(XiNumeroCourant(r));
+    for (uint32_t n : *liste)
+        if (XiLireArticle(r, n) && Rencontre(r->DomaineRelation, semaines)) {
+            const uint32_t classe = r->GenreRessource == G::Classe ? r->Ressource : ClasseDePartie(r->Ressource);
+            if (classe != 0)
+                AjouterDansListeTrieeSansDoublon(classe, classes);
+        }
+}
+
+} // namespace
+
+uint32_t NombreClassesDuCours(uint32_t cours, TypeDomaineHebdomadaire semaines)
+{
+    TListeCardinaux classes{};
+    ClassesDuCours(cours, semaines, classes);
+    const uint32_t nombre = classes.Nombre;
+    LibererListeCardinaux(classes);
+    return nombre;
+}
+
+bool ParcourirClassesDuCours(uint32_t cours, const std::function<bool()>& routine, TypeDomaineHebdomadaire semaines)
+{
+    if (semaines.EstVide() || !routine)
+        return false;
+    TListeCardinaux classes{};
+    ClassesDuCours(cours, semaines, classes);
+    bool arrete = false;
+    if (void* h = cadre::Handle(TableClasse)) {
+        XiPositionGuard garde(h);
+        for (uint32_t i = 0; i < classes.Nombre && !arrete; ++i)
+            arrete = XiLireArticle(h, classes.Elements[i]) && routine();
+    }
+    LibererListeCardinaux(classes);
+    return arrete;
+}
+
+bool ParcourirClassesDuCoursCourant(const std::function<bool()>& routine, TypeDomaineHebdomadaire semaines)
+{
+    return ParcourirClassesDuCours(CoursCourant_(), routine, semaines);
+}
+
+// ---- Counts over periods --------------------------------------------------------------------------
+
+namespace {
+
+// The count over each period of the current course's calendar, reduced by `garder`.
+template <class Compter, class Garder>
+uint32_t ParPeriode(uint32_t depart, Compter compter, Garder garder)
+{
+    uint32_t resultat = depart;
+    TPeriode* p = HandlePeriodes();
+    if (!p || CoursCourant_() == 0)
+        return resultat;
+    PourChaquePeriode(
+        [&] {
+            resultat = garder(resultat, compter(p->DomainePeriode));
+            return 0;
+        },
+        true, {});
+    return resultat;
+}
+
+uint32_t ClassesEtParties(const TypeDomaineHebdomadaire& s)
+{
+    return NombreRessourcesDeGenreDuCoursCourant(G::Classe, s) + NombreRessourcesDeGenreDuCoursCourant(G::Partie, s);
+}
+uint32_t Plus(uint32_t a, uint32_t b) { return std::max(a, b); }
+uint32_t Moins(uint32_t a, uint32_t b) { return std::min(a, b); }
+
+} // namespace
+
+uint32_t NombreMaxClassesEtPartiesParPeriode() { return ParPeriode(0, ClassesEtParties, Plus); }
+uint32_t NombreMinClassesEtPartiesParPeriode() { return ParPeriode(0xFFFFFFFFu, ClassesEtParties, Moins); }
+uint32_t NombreMaxPartiesParPeriode()
+{
+    return ParPeriode(0, [](const TypeDomaineHebdomadaire& s) { return NombreRessourcesDeGenreDuCoursCourant(G::Partie, s); }, Plus);
+}
+uint32_t NombreMaxProfesseursParPeriode()
+{
+    return ParPeriode(
+        0, [](const TypeDomaineHebdomadaire& s) { return NombreRessourcesDeGenreDuCoursCourant(G::Professeur, s); }, Plus);
+}
+uint32_t NombreMinProfesseursParPeriode()
+{
+    return ParPeriode(
+        0xFFFFFFFFu, [](const TypeDomaineHebdomadaire& s) { return NombreRessourcesDeGenreDuCoursCourant(G::Professeur, s); },
+        Moins);
+}
+bool SansClasseNiPartieDansSemaines(TypeDomaineHebdomadaire semaines) { return ClassesEtParties(semaines) == 0; }
+
+// ---- Lists ----------------------------------------------------------------------------------------
+
+void ListerRessourcesDuCoursCourant(bool toutes, bool avecVides, TypeDomaineHebdomadaire semaines,
+                                    TListesParGenre& listes)
+{
+    PourChaqueRelationDuCours(CoursCourant_(), -1, [&](const TRelation& r) {
+        if (r.GenreRessource <= 4 &&
+            (toutes || Rencontre(r.DomaineRelation, semaines) || (avecVides && r.DomaineRelation.EstVide())))
+            AjouterEnFinDeListe(XiNumeroCourant(H()), listes[r.GenreRessource]);
+    });
+}
+
+void ListerRessourcesDuCoursCourantParGenre(bool toutes, bool avecVides, bool avecDoublons, TListesParGenre& listes,
+                                            TypeDomaineHebdomadaire semaines)
+{
+    PourChaqueRelationDuCours(CoursCourant_(), -1, [&](const TRelation& r) {
+        if (r.GenreRessource > 4 ||
+            !(toutes || Rencontre(r.DomaineRelation, semaines) || (avecVides && r.DomaineRelation.EstVide())))
+            return;
+        if (avecDoublons)
+            AjouterDansListeTriee(r.Ressource, listes[r.GenreRessource]);
+        else
+            AjouterDansListeTrieeSansDoublon(r.Ressource, listes[r.GenreRessource]);
+    });
+}
+
+void AjouterClassesDuCoursCourantALaListe(TListeCardinaux& liste) { ClassesDuCours(CoursCourant_(), Toutes(), liste); }
+
+bool MemesRessourcesDansDeuxCours(uint32_t coursA, uint32_t coursB, TypeDomaineHebdomadaire semaines)
+{
+    TCours* c = CoursH();
+    if (!c)
+        return false;
+    XiPositionGuard garde(c);
+    TListesParGenre a{}, b{};
+    auto lister = [&](uint32_t cours, TListesParGenre& listes) {
+        if (!XiLireArticle(c, cours))
+            return;
+        ListerRessourcesDuCoursCourantParGenre(false, false, true, listes,
+                                               semaines.EstVide() ? c->DomainePotentiel : semaines);
+    };
+    lister(coursA, a);
+    lister(coursB, b);
+    bool memes = true;
+    for (size_t g = 0; g < 5; ++g) {
+        memes = memes && ComparerListesCardinaux(a[g], b[g]) == 0;
+        LibererListeCardinaux(a[g]);
+        LibererListeCardinaux(b[g]);
+    }
+    return memes;
+}
+
+// ---- Walks of relations -----------------------------------------------------------------------------
+
+namespace {
+
+template <class Filtre>
+int32_t RelationsFiltrees(Filtre filtre, const TRoutineCours& routine)
+{
+    TRelation* r = H();
+    if (!r || !routine)
+        return 0;
+    XiPositionGuard garde(r);
+    int32_t resultat = 0;
+    for (uint32_t n : cadre::NumerosDansIndex(TableRelationCoursRessource, 0))
+        if (XiLireArticle(r, n) && filtre(*r) && (resultat = routine()) != 0)
+            break;
+    return resultat;
+}
+
+} // namespace
+
+int32_t ParcourirRelationsDAlternance(uint32_t alternance, const TRoutineCours& routine)
+{
+    return RelationsFiltrees([&](const TRelation& r) { return r.Alternance == alternance; }, routine);
+}
+int32_t ParcourirRelationsDePonderation(uint32_t ponderation, const TRoutineCours& routine)
+{
+    return RelationsFiltrees([&](const TRelation& r) { return r.Ponderation == ponderation; }, routine);
+}
+int32_t ParcourirRelationsDeMatiere(uint32_t matiere, const TRoutineCours& routine)
+{
+    return RelationsFiltrees([&](const TRelation& r) { return r.Matiere == matiere; }, routine);
+}
+
+int32_t ParcourirRelationsDuCours(uint32_t cours, const TRoutineCours& routine, TypeDomaineHebdomadaire semaines)
+{
+    TRelation* r = H();
+    if (!r || !routine)
+        return 0;
+    XiPositionGuard garde(r);
+    Instantane liste;
+    ListerDuCours(r, cours, -1, *liste);
+    int32_t resultat = 0;
+    for (size_t i = 0; i < liste->size() && resultat == 0; ++i)
+        if (XiLireArticle(r, (*liste)[i]) && r->Cours == cours && Rencontre(r->DomaineRelation, semaines))
+            resultat = routine();
+    return resultat;
+}
+
+int32_t ParcourirRelationsDuCoursCourant(const TRoutineCours& routine, TypeDomaineHebdomadaire semaines)
+{
+    return ParcourirRelationsDuCours(CoursCourant_(), routine, semaines);
+}
+
+bool PourChaqueRelationDuTableau(TListeCardinaux& liste, const std::function<bool()>& routine)
+{
+    return cadre::PourChaqueDuTableau(TableRelationCoursRessource, liste, routine);
+}
+
+// ---- Tests on a course ----------------------------------------------------------------------------
+
+namespace {
+
+DrapeauxParcours DrapeauxApparentees(uint8_t genre, bool drapeau2, bool drapeau3)
+{
+    DrapeauxParcours d;
+    if (!drapeau3) {
+        d.parent = genre == G::Partie;
+        d.contenus = genre == G::Classe;
+    } else {
+        d.parent = genre != G::Salle;
+        d.contenus = !(genre == G::Salle || (genre != G::Classe && drapeau2));
+    }
+    return d;
+}
+
+template <class Test>
+bool ApparenteeDans(uint8_t genre, uint32_t ressource, uint32_t cours, bool fils, bool drapeau2, bool drapeau3,
+                    Test test)
+{
+    TCours* c = CoursH();
+    void* table = TableDeGenreRelation(genre);
+    if (!c || !table || cours == 0 || ressource == 0)
+        return false;
+    XiPositionGuard gardeCours(c);
+    XiPositionGuard gardeTable(table);
+    if (!XiLireArticle(c, cours) || !XiLireArticle(table, ressource))
+        return false;
+    const bool pere = c->Parente == ParenteCours::Pere && fils;
+    return ParcourirRessourcesDeGenre(
+        genre,
+        [&](const TVisiteRessource& v) {
+            if (!pere)
+                return test(v.Genre, v.Ressource, cours);
+            return ParcourirCoursFilsDeCours(cours, [&] {
+                       return test(v.Genre, v.Ressource, XiNumeroCourant(c)) ? 1 : 0;
+                   }) != 0;
+        },
+        nullptr, DrapeauxApparentees(genre, drapeau2, drapeau3));
+}
+
+} // namespace
+
+bool RessourceOuApparenteeDansCours(uint8_t genre, uint32_t ressource, uint32_t cours, bool sauver, bool fils,
+                                    bool drapeau2, bool drapeau3, TypeDomaineHebdomadaire semaines)
+{
+    return ApparenteeDans(genre, ressource, cours, fils, drapeau2, drapeau3, [&](uint8_t g, uint32_t x, uint32_t k) {
+        return ChercherRelationDansSemaines(g, x, k, sauver, false, semaines);
+    });
+}
+
+bool RelationConformeDansCours(uint8_t genre, uint32_t ressource, uint32_t cours, bool sauver,
+                               TypeDomaineHebdomadaire semaines)
+{
+    TRelation* r = H();
+    if (!r)
+        return false;
+    const TypeDomaineHebdomadaire potentiel = DomainePotentielCours(cours) & semaines;
+    Instantane liste;
+    {
+        XiPositionGuard garde(r);
+        ListerDeRessourceDansCours(r, genre, ressource, cours, *liste);
+    }
+    if (sauver)
+        XiEmpiler(r);
+    bool conforme = false;
+    for (uint32_t n : *liste)
+        if (XiLireArticle(r, n) && Rencontre(r->DomaineRelation, semaines) &&
+            (r->DomaineRelation & semaines) == potentiel) {
+            conforme = true;
+            break;
+        }
+    if (sauver)
+        XiDepiler(r);
+    return conforme;
+}
+
+bool RessourceOuApparenteeConformeDansCours(uint8_t genre, uint32_t ressource, uint32_t cours, bool sauver, bool fils,
+                                            bool drapeau2, bool drapeau3, TypeDomaineHebdomadaire semaines)
+{
+    return ApparenteeDans(genre, ressource, cours, fils, drapeau2, drapeau3, [&](uint8_t g, uint32_t x, uint32_t k) {
+        return RelationConformeDansCours(g, x, k, sauver, semaines);
+    });
+}
+
+bool RelationsConformesAuCoursCourant(TypeDomaineHebdomadaire semaines)
+{
+    TCours* c = CoursH();
+    if (!c || XiNumeroCourant(c) == 0)
+        return false;
+    const TypeDomaineHebdomadaire potentiel = c->DomainePotentiel & semaines;
+    bool conformes = true;
+    PourChaqueRelationDuCours(XiNumeroCourant(c), -1, [&](const TRelation& r) {
+        conformes = conformes && (r.DomaineRelation & semaines) == potentiel;
+    });
+    return conformes;
+}
+
+namespace {
+
+// The components (genre, record) of a group, through the groups' unit.
+std::vector<std::pair<uint8_t, uint32_t>> ComposantesDuGroupe(uint32_t groupe)
+{
+    std::vector<std::pair<uint8_t, uint32_t>> composantes;
+    const auto& c = CrochetsDuParcoursRessources();
+    void* table = TableDeGenreRelation(G::Groupe);
+    if (!table || !c.ComposantesDuGroupeCourant || groupe == 0)
+        return composantes;
+    XiPositionGuard garde(table);
+    if (!XiLireArticle(table, groupe))
+        return composantes;
+    c.ComposantesDuGroupeCourant([&](uint8_t genre, uint32_t composante) {
+        composantes.emplace_back(genre, composante);
+        return false;
+    });
+    return composantes;
+}
+
+} // namespace
+
+bool ComposanteDuGroupeDansCours(uint32_t groupe, uint32_t cours, TypeDomaineHebdomadaire semaines, bool sauver)
+{
+    for (const auto& [genre, composante] : ComposantesDuGroupe(groupe)) {
+        DrapeauxParcours d;
+        d.parent = genre == G::Partie;
+        d.contenus = genre == G::Classe;
+        const bool trouve = ParcourirRessourcesDeGenreAvecEleves(
+            genre, composante,
+            [&](const TVisiteRessource& v) {
+                if (v.Genre == genre && v.Ressource == composante)
+                    return false;
+                return ChercherRelationDansSemaines(v.Genre, v.Ressource, cours, sauver, false, semaines);
+            },
+            d, nullptr);
+        if (trouve)
+            return true;
+    }
+    return false;
+}
+
+bool GroupeAElevesCommunsDansCours(uint32_t groupe, uint32_t cours, TypeDomaineHebdomadaire semaines,
+                                   bool sauterLuiMeme)
+{
+    const auto siens = ComposantesDuGroupe(groupe);
+    if (siens.empty())
+        return false;
+    bool commun = false;
+    std::vector<uint32_t> autres;
+    PourChaqueRelationDuCours(cours, G::Groupe, [&](const TRelation& r) {
+        if (Rencontre(r.DomaineRelation, semaines) && !(sauterLuiMeme && r.Ressource == groupe))
+            autres.push_back(r.Ressource);
+    });
+    for (uint32_t autre : autres) {
+        for (const auto& composante : ComposantesDuGroupe(autre))
+            commun = commun || std::find(siens.begin(), siens.end(), composante) != siens.end();
+        if (commun)
+            break;
+    }
+    return commun;
+}
+
+bool ProfesseursDisjointsDansSemaines(TypeDomaineHebdomadaire semaines)
+{
+    TypeDomaineHebdomadaire vues;
+    bool disjoints = true;
+    PourChaqueRelationDuCours(CoursCourant_(), G::Professeur, [&](const TRelation& r) {
+        const TypeDomaineHebdomadaire x = r.DomaineRelation & semaines;
+        disjoints = disjoints && (x & vues).EstVide();
+        vues = vues | x;
+    });
+    return disjoints;
+}
+
+bool RessourceCouranteAPlusieursCoursEnEtat(uint8_t statut, uint8_t genre, TypeDomaineHebdomadaire semaines)
+{
+    uint32_t nombre = 0;
+    return ParcourirCoursDeRessourceCourante(genre, statut, semaines, {}, [&] {
+               const uint8_t etat = CoursH()->Etat;
+               if (etat >= 1 && etat <= 3)
+                   ++nombre;
+               return nombre >= 2 ? 1 : 0;
+           }) != 0;
+}
+
+bool CoursAvecRessourceObligatoire(uint32_t cours, TypeDomaineHebdomadaire semaines)
+{
+    bool obligatoire = false;
+    PourChaqueRelationDuCours(cours, -1, [&](const TRelation& r) {
+        obligatoire = obligatoire || (Rencontre(r.DomaineRelation, semaines) && r.RessourceObligatoire);
+    });
+    return obligatoire;
+}
+
+bool CoursAvecRessourceDeGenre(uint32_t cours, uint8_t genre, TypeDomaineHebdomadaire semaines)
+{
+    if (genre != G::Professeur && genre != G::Salle)
+        return false;
+    if (!cadre::Existe(TableCours, cours))
+        return false;
+    bool multiple = false;
+    PourChaqueRelationDuCours(cours, genre, [&](const TRelation& r) {
+        multiple = multiple || (Rencontre(r.DomaineRelation, semaines) &&
+                                NombreOccurrencesRessourceDeGenre(genre, r.Ressource) > 1);
+    });
+    return multiple;
+}
+
+bool CoursCourantAvecRessourceDeGenre(uint8_t genre, TypeDomaineHebdomadaire semaines)
+{
+    return CoursAvecRessourceDeGenre(CoursCourant_(), genre, semaines);
+}
+
+bool CoursCourantAvecSalleMultiple(TypeDomaineHebdomadaire semaines)
+{
+    bool multiple = false;
+    PourChaqueRelationDuCours(CoursCourant_(), G::Salle, [&](const TRelation& r) {
+        multiple = multiple || (Rencontre(r.DomaineRelation, semaines) &&
+                                (NombreOccurrencesRessourceDeGenre(G::Salle, r.Ressource) != 1 ||
+                                 SalleGroupeOuAvecMembres(r.Ressource)));
+    });
+    return multiple;
+}
+
+bool TousProfesseursNommes()
+{
+    bool nommes = true;
+    PourChaqueRelationDuCours(CoursCourant_(), G::Professeur,
+                              [&](const TRelation& r) { nommes = nommes && r.NomGroupe[0] != 0; });
+    return nommes;
+}
+
+bool ProfesseurDeNomGroupeDansCours(uint32_t cours, const std::string& nom)
+{
+    if (!cadre::Existe(TableCours, cours))
+        return false;
+    bool trouve = false;
+    PourChaqueRelationDuCours(cours, G::Professeur, [&](const TRelation& r) {
+        trouve = trouve || cadre::LireTexte(&r, offsetof(TRelation, NomGroupe), 17) == nom;
+    });
+    return trouve;
+}
+
+bool ProfesseurDeNomGroupeDansCoursCourant(const std::string& nom)
+{
+    return ProfesseurDeNomGroupeDansCours(CoursCourant_(), nom);
+}
+
+void NomGroupeProfesseurUniqueDuCoursCourant(TypeDomaineHebdomadaire semaines, std::string& nom)
+{
+    uint32_t nombre = 0;
+    std::string trouve;
+    PourChaqueRelationDuCours(CoursCourant_(), G::Professeur, [&](const TRelation& r) {
+        if (!Rencontre(r.DomaineRelation, semaines))
+            return;
+        ++nombre;
+        trouve = cadre::LireTexte(&r, offsetof(TRelation, NomGroupe), 17);
+    });
+    nom = nombre == 1 ? trouve : std::string();
+}
+
+bool TestPartiesDesCoursFils(uint32_t cours, TypeDomaineHebdomadaire semaines)
+{
+    if (StatutRelationCours(cours) != 1)
+        return true;
+    bool vrai = false;
+    for (uint32_t fils : ListerCoursFils(cours)) {
+        bool avecPartie = false;
+        PourChaqueRelationDuCours(fils, G::Partie, [&](const TRelation& r) {
+            avecPartie = true;
+            if (Rencontre(r.DomaineRelation, semaines)) {
+                const uint8_t generation = GenerationAutomatiquePartie(r.Ressource);
+                vrai = vrai || generation < 2 || generation > 4;
+            }
+        });
+        vrai = vrai || !avecPartie;
+        if (vrai)
+            break;
+    }
+    return vrai;
+}
+
+// ---- Callbacks on the current relation ------------------------------------------------------------
+
+namespace {
+
+template <class F>
+bool SurCourante(F f)
+{
+    const TRelation* r = H();
+    return r && XiNumeroCourant(H()) != 0 && f(*r);
+}
+
+uint32_t AlternanceParDefaut() { return AlternanceDIdent(IdentAlternanceParDefaut()); }
+
+} // namespace
+
+bool RelationAAlternance(uint32_t alternance)
+{
+    return SurCourante([&](const TRelation& r) { return r.Alternance == alternance; });
+}
+bool RelationAPonderation(uint32_t ponderation)
+{
+    return SurCourante([&](const TRelation& r) { return r.Ponderation == ponderation; });
+}
+bool RelationAMatiere(uint32_t matiere)
+{
+    return SurCourante([&](const TRelation& r) { return r.Matiere == matiere; });
+}
+bool RelationAAlternanceDifferenteDuCours()
+{
+    return SurCourante([](const TRelation& r) {
+        return r.GenreRessource == G::Professeur && r.Alternance != AlternanceParDefaut() &&
+               r.Alternance != AlternanceCours(r.Cours);
+    });
+}
+bool RelationAPonderationDifferenteDuCours()
+{
+    return SurCourante([](const TRelation& r) {
+        const auto& defaut = CrochetsExternesDeLaTableCours().PonderationParDefaut;
+        return r.GenreRessource == G::Professeur && r.Ponderation != 0 && (!defaut || r.Ponderation != defaut()) &&
+               r.Ponderation != PonderationCours(r.Cours);
+    });
+}
+bool RelationAvecPrecision()
+{
+    return SurCourante([](const TRelation& r) {
+        return r.Alternance != AlternanceParDefaut() || r.Ponderation != 0 || r.Matiere != MatiereSansNom();
+    });
+}
+bool RelationHorsPeriodesDuCalendrier(uint32_t calendrier)
+{
+    return SurCourante([&](const TRelation& r) {
+        const TypeDomaineHebdomadaire attendu =
+            calendrier != 0 ? DomaineSemainesCalendrier(r.DomaineRelation, calendrier) : Toutes();
+        return r.DomaineRelation != attendu;
+    });
+}
+bool RelationPartiellementDansSemaines(TypeDomaineHebdomadaire semaines, bool sansSalles)
+{
+    return SurCourante([&](const TRelation& r) {
+        if (sansSalles && r.GenreRessource == G::Salle)
+            return false;
+        return Rencontre(r.DomaineRelation, semaines) && (r.DomaineRelation & semaines) != semaines;
+    });
+}
+bool RelationDeNomGroupe(const std::string& nom) { return NomGroupeRelationCourante() == nom; }
+bool NomGroupeVide()
+{
+    return SurCourante([](const TRelation& r) { return r.NomGroupe[0] == 0; });
+}
+bool RelationObligatoire()
+{
+    return SurCourante([](const TRelation& r) { return r.RessourceObligatoire != 0; });
+}
+bool CoursDeRelationAvecCalendrier()
+{
+    return SurCourante([](const TRelation& r) {
+        return cadre::Existe(TableCours, r.Cours) && StatutCoursDe(r.Cours) == StatutCours::Enseignement &&
+               !DomainePotentielCours(r.Cours).EstVide();
+    });
+}
+bool AjouterRelationCoursRessourceCouranteALaListe(TListeCardinaux& liste)
+{
+    if (const uint32_t n = RelationCourante())
+        AjouterDansListeTrieeSansDoublon(n, liste);
+    return false;
+}
+bool RessourceAbsenteDuCoursCourant(const TVisiteRessource& visite)
+{
+    return !ChercherRelationDansSemaines(visite.Genre, visite.Ressource, CoursCourant_(), true, false, Toutes());
+}
+
+// ---- The courses' state of a part -----------------------------------------------------------------
+
+uint8_t CalculerEtatCoursPartieDeClasseCourante(TypeDomaineHebdomadaire semaines)
+{
+    TPartieDeClasse* p = cadre::Article<TPartieDeClasse>(TablePartieDeClasse);
+    TCours* c = CoursH();
+    if (!p || !c || XiNumeroCourant(p) == 0)
+        return 0;
+    const uint32_t partie = XiNumeroCourant(p);
+    const uint32_t classe = p->Classe;
+    TListeCardinaux cours{};
+    ParcourirCoursDeRessource(G::Partie, partie, StatutCours::Enseignement, semaines, {}, [&] {
+        AjouterDansListeTrieeSansDoublon(XiNumeroCourant(c), cours);
+        return 0;
+    });
+    uint8_t etat = 2;
+    bool partiesListees = false;
+    std::vector<uint32_t> parties;
+    {
+        XiPositionGuard garde(c);
+        for (uint32_t i = 0; i < cours.Nombre && etat == 2; ++i) {
+            const uint32_t k = cours.Elements[i];
+            if (!XiLireArticle(c, k))
+                continue;
+            if (c->Parente == ParenteCours::Pere) {
+                if (!(c->AnalyseCoursComplexe & 8)) {
+                    etat = 0;
+                    break;
+                }
+                TypeDomaineHebdomadaire communes;
+                SemainesCommunesRessourceDuCours(G::Classe, classe, k, communes, semaines);
+                if (communes.EstVide()) {
+                    etat = 1;
+                    break;
+                }
+            }
+            if (!partiesListees) {
+                partiesListees = true;
+                parties = PartiesDeLaClasse(classe);
+                for (uint32_t liee : PartiesLieesA(partie))
+                    if (liee != partie)
+                        parties.erase(std::remove(parties.begin(), parties.end(), liee), parties.end());
+            }
+            for (uint32_t autre : parties)
+                if (!ChercherRelationDansSemaines(G::Partie, autre, k, true, false, semaines)) {
+                    etat = 0;
+                    break;
+                }
+        }
+    }
+    LibererListeCardinaux(cours);
+    FixerEtatCoursPartieDeClasseCourante(etat);
+    return etat;
+}
+
+// ---- Hooks ----------------------------------------------------------------------------------------
+
+void InscrireCrochetsParcoursRelations()
+{
+    CrochetsSites& sites = CrochetsDesSites();
+    sites.ParcourirSallesDuCoursCourant = [](TypeDomaineHebdomadaire semaines,
+                                             const std::function<uint32_t(uint32_t)>& routine) -> uint32_t {
+        uint32_t resultat = 0;
+        ParcourirRessourcesDeGenreDuCoursCourant(
+            G::Salle,
+            [&](const TVisiteRessource& v) {
+                resultat = routine(v.Ressource);
+                return resultat != 0 ? 1 : 0;
+            },
+            nullptr, semaines, false, false);
+        return resultat;
+    };
+    sites.ParcourirCoursDeRessource = [](int32_t genre, uint32_t ressource,
+                                         const std::function<void(const TypeDomaineHebdomadaire&)>& routine) {
+        if (genre < 0 || genre > 4)
+            return;
+        ParcourirCoursDeRessource(uint8_t(genre), ressource, StatutCours::Enseignement, Toutes(), {}, [&] {
+            routine(H()->DomaineRelation);
+            return 0;
+        });
+    };
+    CrochetsCoursCalendrier& cours = CrochetsDesCours();
+    cours.AlternanceRelationCourante = [] {
+        const TRelation* r = H();
+        return r && XiNumeroCourant(H()) != 0 ? r->Alternance : 0u;
+    };
+    cours.SemainesRelationCourante = [] {
+        const TRelation* r = H();
+        return r && XiNumeroCourant(H()) != 0 ? r->DomaineRelation : TypeDomaineHebdomadaire::Vide();
+    };
+}

@@ -1,0 +1,174 @@
+#pragma once
+
+// The read-only walks of the course-resource relations: the courses of one resource (index 3), the
+// resources of one course (index 4), always filtered by a week set; the seeks of the n-th relation,
+// the counts and week computations derived from them, and the tests and small callbacks that other
+// units hand to them. A walk takes a snapshot of its relations first (from a buffer kept per nesting
+// depth), so a callback may change or delete the visited relation or start another walk.
+
+#include "framework/time/ListeCardinaux.h"
+#include "framework/time/Semaines.h"
+#include "model/records/ParcoursRessources.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// During a visit: the visited resource has several occurrences, and how many relations of it the
+// visit stands for. Each walker saves them on entry and puts them back on exit.
+extern bool RessourceParcourueMultiple;
+extern uint32_t NombreOccurrencesRelationCourante;
+
+// Flags of the walkers.
+struct DrapeauxRelations {
+    bool vides = false;  // E: relations with an empty week set pass (course walkers)
+    bool toutes = false; // A: every relation passes
+    bool sansFusion = false; // N: each occurrence is visited on its own
+};
+
+// Course routine: the course and the relation current; non-zero stops the walk and is answered.
+using TRoutineCours = std::function<int32_t()>;
+// Resource routine: the resource current in its genre's table, the relation on the visited one.
+using TRoutineRessource = std::function<int32_t(const TVisiteRessource&)>;
+
+// Statuses of courses as a set: bit n for status n.
+constexpr uint8_t TousStatutsCours = 0x1F;
+constexpr uint8_t StatutsCoursHorsConseil = 0x1D; // 0, 2, 3 and 4
+
+// The relations of a resource (index 3 order) and of a course (index 4 order), as record numbers.
+std::vector<uint32_t> RelationsDeRessource(uint8_t genre, uint32_t ressource);
+std::vector<uint32_t> RelationsDuCours(uint32_t cours);
+
+// ---- Seeks with a week filter -----------------------------------------------------------------------
+bool RessourceDuCoursAuRang(uint8_t genre, uint32_t cours, uint32_t rang, TypeDomaineHebdomadaire semaines);
+bool CoursDeRessourceAuRang(uint8_t genre, uint32_t ressource, uint32_t cours, TypeDomaineHebdomadaire semaines,
+                            uint32_t rang);
+bool ChercherRelationDansSemaines(uint8_t genre, uint32_t ressource, uint32_t cours, bool sauver, bool elargir,
+                                  TypeDomaineHebdomadaire semaines);
+bool ChercherRelationHomologueDansCoursCourant();
+uint32_t RangRelationDansCours(uint32_t relation, TypeDomaineHebdomadaire semaines);
+uint32_t RangRelationCouranteDansCours(TypeDomaineHebdomadaire semaines);
+
+// ---- Course walkers of one resource -------------------------------------------------------------------
+int32_t ParcourirCoursDeRessource(uint8_t genre, uint32_t ressource, uint8_t statut,
+                                  TypeDomaineHebdomadaire semaines, const DrapeauxRelations& drapeaux,
+                                  const TRoutineCours& routine);
+int32_t ParcourirCoursDeRessourceParStatuts(uint8_t genre, uint32_t ressource, uint8_t statuts,
+                                            TypeDomaineHebdomadaire semaines, const DrapeauxRelations& drapeaux,
+                                            const TRoutineCours& routine);
+// The same for the current record of the genre's table.
+int32_t ParcourirCoursDeRessourceCourante(uint8_t genre, uint8_t statut, TypeDomaineHebdomadaire semaines,
+                                          const DrapeauxRelations& drapeaux, const TRoutineCours& routine);
+int32_t ParcourirCoursDeRessourceCourante2(uint8_t genre, uint8_t statuts, TypeDomaineHebdomadaire semaines,
+                                           const DrapeauxRelations& drapeaux, const TRoutineCours& routine);
+// The son courses of the current father course that hold the resource or a related one.
+int32_t ParcourirCoursDeRessourcePourCoursPere(uint8_t genre, uint32_t ressource, const TRoutineCours& routine,
+                                               TypeDomaineHebdomadaire semaines);
+uint32_t NombreCoursFilsAvecRessource(uint8_t genre, uint32_t ressource, TypeDomaineHebdomadaire semaines);
+bool ListerCoursDeRessourceEtApparentees(uint8_t genre, uint32_t ressource, TListeCardinaux& liste,
+                                         TypeDomaineHebdomadaire semaines);
+
+// ---- Resource walkers of one course (genre -1: every genre) ---------------------------------------------
+int32_t ParcourirRessourcesDuCours(uint32_t cours, const TRoutineRessource& routine, void* donnees,
+                                   TypeDomaineHebdomadaire semaines, bool toutes, bool sansFusion);
+int32_t ParcourirRessourcesDuCoursCourant(const TRoutineRessource& routine, void* donnees, bool sansFusion,
+                                          TypeDomaineHebdomadaire semaines, bool toutes);
+int32_t ParcourirRessourcesDeGenreDuCours(uint32_t cours, uint8_t genre, const TRoutineRessource& routine,
+                                          TypeDomaineHebdomadaire semaines, bool toutes, bool sansFusion,
+                                          void* donnees);
+int32_t ParcourirRessourcesDeGenreDuCoursCourant(uint8_t genre, const TRoutineRessource& routine, void* donnees,
+                                                 TypeDomaineHebdomadaire semaines, bool toutes, bool sansFusion);
+
+// ---- Counts and weeks of one course ---------------------------------------------------------------------
+uint32_t NombreRessourcesDeGenreDuCours(uint32_t cours, uint8_t genre, TypeDomaineHebdomadaire semaines);
+uint32_t NombreRessourcesDeGenreDuCoursCourant(uint8_t genre, TypeDomaineHebdomadaire semaines);
+uint32_t NombreRessourcesDuCoursCourant(bool avecGroupes, TypeDomaineHebdomadaire semaines);
+uint32_t NombreMaxRessourcesDeGenreParSemaine(uint32_t cours, uint8_t genre, TypeDomaineHebdomadaire semaines);
+uint32_t NombreOccurrencesRessourceDansCours(uint8_t genre, uint32_t ressource, uint32_t cours, bool avecImpliquees,
+                                             TypeDomaineHebdomadaire semaines);
+uint32_t NombreOccurrencesRessourceDansCoursCourant(uint8_t genre, uint32_t ressource,
+                                                    TypeDomaineHebdomadaire semaines, bool avecImpliquees);
+void SemainesCommunesRessourceDuCours(uint8_t genre, uint32_t ressource, uint32_t cours, TypeDomaineHebdomadaire& communes,
+                                      TypeDomaineHebdomadaire semaines);
+void SemainesCommunesRessourceDuCoursCourant(uint8_t genre, uint32_t ressource, TypeDomaineHebdomadaire semaines,
+                                             TypeDomaineHebdomadaire& communes);
+uint32_t NombreSemainesRelationCourante(TypeDomaineHebdomadaire semaines);
+uint32_t NombreClassesDuCours(uint32_t cours, TypeDomaineHebdomadaire semaines);
+bool ParcourirClassesDuCours(uint32_t cours, const std::function<bool()>& routine, TypeDomaineHebdomadaire semaines);
+bool ParcourirClassesDuCoursCourant(const std::function<bool()>& routine, TypeDomaineHebdomadaire semaines);
+
+// Over the periods of the current course's calendar, each period's weeks as the filter.
+uint32_t NombreMaxClassesEtPartiesParPeriode();
+uint32_t NombreMinClassesEtPartiesParPeriode();
+uint32_t NombreMaxPartiesParPeriode();
+uint32_t NombreMaxProfesseursParPeriode();
+uint32_t NombreMinProfesseursParPeriode();
+bool SansClasseNiPartieDansSemaines(TypeDomaineHebdomadaire semaines);
+
+// ---- Lists ----------------------------------------------------------------------------------------------
+using TListesParGenre = std::array<TListeCardinaux, 5>;
+void ListerRessourcesDuCoursCourant(bool toutes, bool avecVides, TypeDomaineHebdomadaire semaines,
+                                    TListesParGenre& listes);
+void ListerRessourcesDuCoursCourantParGenre(bool toutes, bool avecVides, bool avecDoublons, TListesParGenre& listes,
+                                            TypeDomaineHebdomadaire semaines);
+void AjouterClassesDuCoursCourantALaListe(TListeCardinaux& liste);
+bool MemesRessourcesDansDeuxCours(uint32_t coursA, uint32_t coursB, TypeDomaineHebdomadaire semaines);
+
+// ---- Walks of relations ---------------------------------------------------------------------------------
+// The relation current during the routine; non-zero stops the walk.
+int32_t ParcourirRelationsDAlternance(uint32_t alternance, const TRoutineCours& routine);
+int32_t ParcourirRelationsDePonderation(uint32_t ponderation, const TRoutineCours& routine);
+int32_t ParcourirRelationsDeMatiere(uint32_t matiere, const TRoutineCours& routine);
+int32_t ParcourirRelationsDuCours(uint32_t cours, const TRoutineCours& routine, TypeDomaineHebdomadaire semaines);
+int32_t ParcourirRelationsDuCoursCourant(const TRoutineCours& routine, TypeDomaineHebdomadaire semaines);
+// Each relation of the list from the last; those the routine answers true for leave the list.
+bool PourChaqueRelationDuTableau(TListeCardinaux& liste, const std::function<bool()>& routine);
+
+// ---- Tests on a course ----------------------------------------------------------------------------------
+bool RessourceOuApparenteeDansCours(uint8_t genre, uint32_t ressource, uint32_t cours, bool sauver, bool fils,
+                                    bool drapeau2, bool drapeau3, TypeDomaineHebdomadaire semaines);
+bool RessourceOuApparenteeConformeDansCours(uint8_t genre, uint32_t ressource, uint32_t cours, bool sauver, bool fils,
+                                            bool drapeau2, bool drapeau3, TypeDomaineHebdomadaire semaines);
+bool RelationConformeDansCours(uint8_t genre, uint32_t ressource, uint32_t cours, bool sauver,
+                               TypeDomaineHebdomadaire semaines);
+bool RelationsConformesAuCoursCourant(TypeDomaineHebdomadaire semaines);
+bool ComposanteDuGroupeDansCours(uint32_t groupe, uint32_t cours, TypeDomaineHebdomadaire semaines, bool sauver);
+bool GroupeAElevesCommunsDansCours(uint32_t groupe, uint32_t cours, TypeDomaineHebdomadaire semaines,
+                                   bool sauterLuiMeme);
+bool ProfesseursDisjointsDansSemaines(TypeDomaineHebdomadaire semaines);
+bool RessourceCouranteAPlusieursCoursEnEtat(uint8_t statut, uint8_t genre, TypeDomaineHebdomadaire semaines);
+bool CoursAvecRessourceObligatoire(uint32_t cours, TypeDomaineHebdomadaire semaines);
+bool CoursCourantAvecRessourceDeGenre(uint8_t genre, TypeDomaineHebdomadaire semaines);
+bool CoursAvecRessourceDeGenre(uint32_t cours, uint8_t genre, TypeDomaineHebdomadaire semaines);
+bool CoursCourantAvecSalleMultiple(TypeDomaineHebdomadaire semaines);
+bool TousProfesseursNommes();
+bool ProfesseurDeNomGroupeDansCoursCourant(const std::string& nom);
+bool ProfesseurDeNomGroupeDansCours(uint32_t cours, const std::string& nom);
+void NomGroupeProfesseurUniqueDuCoursCourant(TypeDomaineHebdomadaire semaines, std::string& nom);
+bool TestPartiesDesCoursFils(uint32_t cours, TypeDomaineHebdomadaire semaines);
+
+// ---- Callbacks on the current relation --------------------------------------------------------------------
+bool RelationAAlternance(uint32_t alternance);
+bool RelationAPonderation(uint32_t ponderation);
+bool RelationAMatiere(uint32_t matiere);
+bool RelationAAlternanceDifferenteDuCours();
+bool RelationAPonderationDifferenteDuCours();
+bool RelationAvecPrecision();
+bool RelationHorsPeriodesDuCalendrier(uint32_t calendrier);
+bool RelationPartiellementDansSemaines(TypeDomaineHebdomadaire semaines, bool sansSalles);
+bool RelationDeNomGroupe(const std::string& nom);
+bool NomGroupeVide();
+bool RelationObligatoire();
+bool CoursDeRelationAvecCalendrier();
+bool AjouterRelationCoursRessourceCouranteALaListe(TListeCardinaux& liste);
+bool RessourceAbsenteDuCoursCourant(const TVisiteRessource& visite);
+
+// ---- The courses' state of a part of class ------------------------------------------------------------------
+// 2: every course of the current part also holds every part of its class not linked to it (or it has
+// no course); 0 or 1 otherwise. Written to the part without a treatment code.
+uint8_t CalculerEtatCoursPartieDeClasseCourante(TypeDomaineHebdomadaire semaines);
+
+// The hooks of the sites and of the calendar that these walks fill.
+void InscrireCrochetsParcoursRelations();

@@ -1,0 +1,1515 @@
+#include "model/records/WinRelationCoursRessource.h"
+
+#include "datafile/AncienFormat.h"
+#include "framework/base/AfficherMessage.h"
+#include "datafile/BaseCourante.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/Octets.h"
+#include "framework/codes/DataChange.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/Fusion.h"
+#include "model/calendar/Alternances.h"
+#include "model/calendar/Periodes.h"
+#include "model/courses/Cours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Classes.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Professeurs.h"
+#include "model/records/Salles.h"
+#include "model/records/WinMatiere.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+using namespace cadre;
+
+namespace {
+
+using TRelation = TRelationCoursRessource;
+
+constexpr uint16_t RCours = offsetof(TRelation, Cours), RRessource = offsetof(TRelation, Ressource),
+                   RGenre = offsetof(TRelation, GenreRessource), RNomGroupe = offsetof(TRelation, NomGroupe),
+                   RMatiere = offsetof(TRelation, Matiere);
+
+constexpr PartieCle CleRessourceCours[] = {
+    {RGenre, 1, ComparerOctet}, {RRessource, 4, ComparerCardinaux}, {RCours, 4, ComparerCardinaux}};
+constexpr PartieCle CleCoursRessource[] = {
+    {RCours, 4, ComparerCardinaux}, {RGenre, 1, ComparerOctet}, {RRessource, 4, ComparerCardinaux}};
+constexpr PartieCle CleMatiere[] = {{RGenre, 1, ComparerOctet}, {RMatiere, 4, ComparerCardinaux}};
+constexpr PartieCle CleNomGroupe[] = {{RNomGroupe, 17, ComparerChainesCourtes}};
+constexpr Index IndexRelation[] = {
+    {false, CleRessourceCours}, {false, CleCoursRessource}, {false, CleMatiere}, {false, CleNomGroupe}};
+
+// The frame reads and writes the Ident; the rest of the record is this unit's own (references by
+// genre, a week set, tables outside the frame).
+constexpr Champ ChampsRelation[] = {{0, 4, MembreIdent, 4}};
+constexpr Disposition DispositionsRelation[] = {{TailleRelationCoursRessourceFichier, ChampsRelation}};
+
+constexpr const char* Libelle = "RelationCoursRessource";
+constexpr const char* CorrectionImpossible = "Correction impossible pour la RelationCoursRessource ";
+
+TRelation* H() { return Article<TRelation>(TableRelationCoursRessource); }
+
+bool EstTemporaire(const TRelation& r) { return r.Ident >= PremierIdentRelationTemporaire; }
+
+bool PositionnerAlternance(uint32_t alternance)
+{
+    TAlternance* a = HandleAlternances();
+    return a && alternance != 0 && XiLireArticle(a, alternance);
+}
+
+CodeTraitement CodeRelation(uint8_t operation, uint8_t variante = 0)
+{
+    return Code(TableRelationCoursRessource, operation, variante);
+}
+
+TCours* CoursH() { return Article<TCours>(TableCours); }
+
+bool LireCours(uint32_t cours)
+{
+    TCours* c = CoursH();
+    return c && cours != 0 && XiLireArticle(c, cours);
+}
+
+// Weightings live in the forecast, above this layer: reached through the course table's hooks.
+bool PonderationExiste(uint32_t p)
+{
+    const auto& ident = CrochetsExternesDeLaTableCours().IdentPonderation;
+    return p != 0 && ident && ident(p) != 0;
+}
+uint32_t IdentPonderation(uint32_t p)
+{
+    const auto& ident = CrochetsExternesDeLaTableCours().IdentPonderation;
+    return p != 0 && ident ? ident(p) : 0;
+}
+uint32_t PonderationDIdent(uint32_t ident)
+{
+    const auto& numero = CrochetsExternesDeLaTableCours().PonderationDIdent;
+    return ident != 0 && numero ? numero(ident) : 0;
+}
+uint32_t PonderationParDefaut()
+{
+    const auto& defaut = CrochetsExternesDeLaTableCours().PonderationParDefaut;
+    return defaut ? defaut() : 0;
+}
+
+constexpr const char* NomsTablesGenres[] = {"PROFESSEUR", "GROUPE", "CLASSE", "PARTIEDECLASSE", "SALLE"};
+
+uint32_t IdentDansHandle(void* h, uint32_t numero)
+{
+    if (!h || numero == 0)
+        return 0;
+    XiPositionGuard garde(h);
+    if (!XiLireArticle(h, numero))
+        return 0;
+    uint32_t ident;
+    std::memcpy(&ident, static_cast<const uint8_t*>(h) + MembreIdent, 4);
+    return ident;
+}
+
+uint32_t NumeroDansHandle(void* h, uint32_t ident)
+{
+    if (!h || ident == 0)
+        return 0;
+    XiPositionGuard garde(h);
+    std::memcpy(static_cast<uint8_t*>(h) + MembreIdent, &ident, 4);
+    XiChercher(h, 1);
+    return XiResultat == 1 ? XiNumeroCourant(h) : 0;
+}
+
+std::string Formate(const char* format, int valeur)
+{
+    char tampon[64];
+    std::snprintf(tampon, sizeof tampon, format, valeur);
+    return tampon;
+}
+
+// A relation's work record, the one being read back: the field given by `f`; `defaut` when unknown.
+template <class R, class F>
+R SurRelation(uint32_t relation, R defaut, F f)
+{
+    return SurArticle(TableRelationCoursRessource, relation, defaut,
+                      [&](void* a) { return f(*static_cast<TRelation*>(a)); });
+}
+
+// Rewrites the current relation after `changer`; the record is put back when the engine refuses it.
+template <class Changer>
+bool Reecrire(Changer changer)
+{
+    TRelation* r = H();
+    if (!r || XiNumeroCourant(r) == 0)
+        return false;
+    const TRelation avant = *r;
+    changer(*r);
+    if (XiModifier(r))
+        return true;
+    *r = avant;
+    return false;
+}
+
+// The current relation made current again from its record number; false when it is gone.
+bool RelireCourante()
+{
+    TRelation* r = H();
+    if (!r)
+        return false;
+    const uint32_t n = XiNumeroCourant(r);
+    return n != 0 && XiLireArticle(r, n);
+}
+
+template <class F>
+bool SurRelationModifier(uint32_t relation, F f)
+{
+    TRelation* r = H();
+    if (!r || relation == 0)
+        return false;
+    XiPositionGuard garde(r);
+    return XiLireArticle(r, relation) && f();
+}
+
+std::string TexteSemaines(const TypeDomaineHebdomadaire& d)
+{
+    return TMethodesDomaine::DomaineEnChaine(d, 52);
+}
+
+} // namespace
+
+const Table TableRelationCoursRessource{
+    .nom = "RELATIONCOURSRESSOURCE",
+    .module = 0x1D,
+    .tailleArticle = sizeof(TRelation),
+    .index = IndexRelation,
+    .dispositions = DispositionsRelation,
+    .libelle = Libelle,
+    .libelleInconnu = Libelle,
+    .correctionImpossible = CorrectionImpossible,
+    .etat = EtatDe<TRelation>,
+    .aDeclarer = EtatADeclarer<TRelation>,
+};
+
+CrochetsRelationsCoursRessource& CrochetsDesRelationsCoursRessource()
+{
+    static CrochetsRelationsCoursRessource crochets;
+    return crochets;
+}
+
+// ---- Genres ---------------------------------------------------------------------------------------
+
+void* TableDeGenreRelation(uint8_t genre)
+{
+    switch (genre) {
+    case GenreRessource::Professeur:
+        return Handle(TableProfesseur);
+    case GenreRessource::Classe:
+        return Handle(TableClasse);
+    case GenreRessource::Partie:
+        return Handle(TablePartieDeClasse);
+    case GenreRessource::Salle:
+        return Handle(TableSalle);
+    case GenreRessource::Groupe: {
+        const auto& table = CrochetsDuParcoursRessources().Table;
+        return table ? table(genre) : nullptr;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+bool RessourceDeGenreExiste(uint8_t genre, uint32_t ressource)
+{
+    void* h = TableDeGenreRelation(genre);
+    if (!h || ressource == 0)
+        return false;
+    XiPositionGuard garde(h);
+    return XiLireArticle(h, ressource);
+}
+
+uint32_t IdentRessourceDeGenre(uint8_t genre, uint32_t ressource)
+{
+    return IdentDansHandle(TableDeGenreRelation(genre), ressource);
+}
+
+uint32_t RessourceDeGenreDIdent(uint8_t genre, uint32_t ident)
+{
+    return NumeroDansHandle(TableDeGenreRelation(genre), ident);
+}
+
+uint32_t NombreOccurrencesRessourceDeGenre(uint8_t genre, uint32_t ressource)
+{
+    if (genre == GenreRessource::Professeur)
+        return SurArticle(TableProfesseur, ressource, 1u,
+                          [](void* a) { return static_cast<const TProfesseur*>(a)->NombreDOccurences; });
+    if (genre == GenreRessource::Salle)
+        return SurArticle(TableSalle, ressource, 1u,
+                          [](void* a) { return static_cast<const TSalle*>(a)->NombreDOccurences; });
+    return 1;
+}
+
+std::string NomGenreRessource(uint8_t genre)
+{
+    static constexpr const char* Noms[] = {"Professeur", "Groupe", "Classe", "PartieDivision", "Salle"};
+    return genre <= 4 ? Noms[genre] : "???";
+}
+
+// ---- Record ---------------------------------------------------------------------------------------
+
+void InitialiserRelationCoursRessource(TRelation& r)
+{
+    r = TRelation{};
+    r.DomaineRelation = TypeDomaineHebdomadaire::Toutes();
+    r.Alternance = AlternanceDIdent(IdentAlternanceParDefaut());
+    r.Matiere = MatiereSansNom();
+    r.RessourceObligatoire = 1;
+}
+
+TRelationCoursRessource* RelationCoursRessourceCourante() { return H(); }
+
+uint32_t RelationCourante()
+{
+    TRelation* r = H();
+    return r ? XiNumeroCourant(r) : 0;
+}
+
+void EcrireArticleRelationCoursRessource(const TRelation& r, uint8_t* f)
+{
+    std::memset(f, 0, TailleRelationCoursRessourceFichier);
+    octets::PutU32(f, r.Ident);
+    octets::PutU32(f + 4, IdentCours(r.Cours));
+    octets::PutU32(f + 8, IdentRessourceDeGenre(r.GenreRessource, r.Ressource));
+    f[12] = r.GenreRessource;
+    CopierTexte(f + 13, 17, r.NomGroupe, 17);
+    std::memcpy(f + 30, r.DomaineRelation.Octets, 7);
+    octets::PutU32(f + 40, IdentDAlternance(r.Alternance));
+    octets::PutU32(f + 44, IdentPonderation(r.Ponderation));
+    octets::PutU32(f + 48, IdentMatiere(r.Matiere));
+    f[52] = r.RessourceObligatoire ? 1 : 0;
+}
+
+bool LireArticleRelationCoursRessource(const uint8_t* f, TRelation& r, uint32_t position)
+{
+    r = TRelation{};
+    r.Position = int32_t(position);
+    r.Ident = octets::GetU32(f);
+    r.Cours = CoursDIdent(octets::GetU32(f + 4));
+    r.GenreRessource = f[12];
+    if (r.Ident == 0 || r.Cours == 0 || r.GenreRessource > GenreRessource::Salle)
+        return false;
+    r.Ressource = RessourceDeGenreDIdent(r.GenreRessource, octets::GetU32(f + 8));
+    if (r.Ressource == 0)
+        return false;
+    CopierTexte(r.NomGroupe, 17, f + 13, 17);
+    std::memcpy(r.DomaineRelation.Octets, f + 30, 7);
+    r.Alternance = AlternanceDIdent(octets::GetU32(f + 40));
+    if (r.Alternance == 0)
+        return false;
+    if (const uint32_t ponderation = octets::GetU32(f + 44); ponderation != 0) {
+        r.Ponderation = PonderationDIdent(ponderation);
+        if (r.Ponderation == 0)
+            return false;
+    }
+    r.Matiere = MatiereDIdent(octets::GetU32(f + 48));
+    if (r.Matiere == 0)
+        return false;
+    r.RessourceObligatoire = f[52] != 0;
+    return true;
+}
+
+void DeclarerRelationCoursRessource(TNetBase& base)
+{
+    Declarer(TableRelationCoursRessource, base);
+    EtatTable* e = Unites<Unite<TRelation>>()[&base].get();
+    TNetXi* t = e->descripteur;
+    // A new base has no relation.
+    t->SurDefauts = [](TNetXi&) { TreatmentScope traitement(CodeRelation(0)); };
+    t->SurLireArticle = [e](void* b, void* h, uint32_t position, int32_t mode) {
+        if (mode == 2)
+            return true;
+        auto& r = *static_cast<TRelation*>(h);
+        if (!LireArticleRelationCoursRessource(static_cast<const uint8_t*>(b), r, position)) {
+            if (const auto& tracer = CrochetsDuCadreTables().TracerAbandon)
+                tracer(TableRelationCoursRessource.nom, octets::GetU32(static_cast<const uint8_t*>(b)),
+                       "référence inconnue");
+            return false;
+        }
+        // A temporary Ident read from a file is given a real one once the table is read.
+        if (!EstTemporaire(r))
+            e->dernierIdent = std::max(e->dernierIdent, r.Ident);
+        return true;
+    };
+    t->SurApresLecture = [e](TNetXi&) {
+        auto* r = static_cast<TRelation*>(e->h);
+        if (!r)
+            return true;
+        std::vector<uint32_t> temporaires;
+        for (bool ok = XiDernier(r, IndexRelationCoursRessource::Ident); ok && EstTemporaire(*r);
+             ok = XiPrecedent(r, IndexRelationCoursRessource::Ident))
+            temporaires.push_back(XiNumeroCourant(r));
+        for (uint32_t n : temporaires)
+            if (XiLireArticle(r, n) && e->dernierIdent < PremierIdentRelationTemporaire - 1) {
+                r->Ident = ++e->dernierIdent;
+                XiModifier(r);
+            }
+        return true;
+    };
+    t->SurEcrireArticle = [](void* h, void* b, uint32_t position, int32_t mode) {
+        if (mode == 2)
+            return false;
+        auto* r = static_cast<TRelation*>(h);
+        EcrireArticleRelationCoursRessource(*r, static_cast<uint8_t*>(b));
+        if (r->Position == int32_t(position))
+            return false;
+        r->Position = int32_t(position);
+        return true;
+    };
+    t->SurOmettreArticle = [](void* h) { return EstTemporaire(*static_cast<TRelation*>(h)); };
+    t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
+        return VerifierRelationsCoursRessource(reparer, signaler);
+    };
+    t->SurTransfert = [](TNetXi& source, TNetXi& destination, TypeTransfertBases& transfert) {
+        return FusionnerRelationsCoursRessource(source, destination, transfert);
+    };
+}
+
+// ---- Seeks ----------------------------------------------------------------------------------------
+
+bool ChercherRelationParIdent(uint32_t ident) { return ChercherIdent(TableRelationCoursRessource, ident); }
+
+bool ChercherRelationCoursRessource(uint8_t genre, uint32_t ressource, uint32_t cours)
+{
+    TRelation* r = H();
+    if (!r)
+        return false;
+    *r = TRelation{};
+    r->GenreRessource = genre;
+    r->Ressource = ressource;
+    r->Cours = cours;
+    XiChercher(r, IndexRelationCoursRessource::RessourceCours);
+    return XiResultat == 1;
+}
+
+bool ChercherRelationRessourceDuCours(uint32_t cours, uint8_t genre, uint32_t ressource)
+{
+    TRelation* r = H();
+    if (!r)
+        return false;
+    *r = TRelation{};
+    r->Cours = cours;
+    r->GenreRessource = genre;
+    r->Ressource = ressource;
+    XiChercher(r, IndexRelationCoursRessource::CoursRessource);
+    return XiResultat == 1;
+}
+
+// ---- Accessors ------------------------------------------------------------------------------------
+
+uint32_t CoursDeRelation(uint32_t relation) { return SurRelation(relation, 0u, [](const TRelation& r) { return r.Cours; }); }
+uint32_t RessourceDeRelation(uint32_t relation)
+{
+    return SurRelation(relation, 0u, [](const TRelation& r) { return r.Ressource; });
+}
+uint8_t GenreRessourceDeRelation(uint32_t relation)
+{
+    return SurRelation(relation, uint8_t(1), [](const TRelation& r) { return r.GenreRessource; });
+}
+void GenreEtRessourceDeRelation(uint32_t relation, uint8_t& genre, uint32_t& ressource)
+{
+    genre = 1;
+    ressource = 0;
+    SurRelation(relation, false, [&](const TRelation& r) {
+        genre = r.GenreRessource;
+        ressource = r.Ressource;
+        return true;
+    });
+}
+uint32_t MatiereDeRelation(uint32_t relation)
+{
+    return SurRelation(relation, 0u, [](const TRelation& r) { return r.Matiere; });
+}
+uint32_t AlternanceDeRelation(uint32_t relation)
+{
+    return SurRelation(relation, 0u, [](const TRelation& r) { return r.Alternance; });
+}
+uint32_t PonderationDeRelation(uint32_t relation)
+{
+    return SurRelation(relation, 0u, [](const TRelation& r) { return r.Ponderation; });
+}
+void DomaineRelationDeRelation(uint32_t relation, TypeDomaineHebdomadaire& semaines)
+{
+    semaines = SurRelation(relation, TypeDomaineHebdomadaire::Vide(),
+                           [](const TRelation& r) { return r.DomaineRelation; });
+}
+void NomGroupeRelation(uint32_t relation, std::string& nom)
+{
+    nom = SurRelation(relation, std::string(), [](const TRelation& r) { return LireTexte(&r, RNomGroupe, 17); });
+}
+std::string NomGroupeRelationCourante()
+{
+    const TRelation* r = H();
+    return r ? LireTexte(r, RNomGroupe, 17) : std::string();
+}
+uint32_t IdentRelationCoursRessource(uint32_t relation) { return IdentDe(TableRelationCoursRessource, relation); }
+uint32_t RelationCoursRessourceDIdent(uint32_t ident) { return NumeroDIdent(TableRelationCoursRessource, ident); }
+bool ExisteRelationDIdent(uint32_t ident) { return ExisteIdent(TableRelationCoursRessource, ident); }
+bool RelationCoursRessourceExiste(uint32_t relation) { return Existe(TableRelationCoursRessource, relation); }
+uint32_t RelationCoursRessourceSansNom() { return 0; }
+uint32_t NombreRelationsCoursRessource() { return Nombre(TableRelationCoursRessource); }
+bool EstRelationTemporaire()
+{
+    const TRelation* r = H();
+    return r && EstTemporaire(*r);
+}
+
+// ---- Effective precisions -----------------------------------------------------------------------------
+
+namespace {
+
+// The course of the current relation, read without moving the course table.
+template <class R, class F>
+R DuCoursDeLaRelation(R defaut, F f)
+{
+    const TRelation* r = H();
+    TCours* c = CoursH();
+    if (!r || !c)
+        return defaut;
+    XiPositionGuard garde(c);
+    if (!LireCours(r->Cours))
+        return defaut;
+    return f(*c);
+}
+
+bool AlternancePropre(const TRelation& r)
+{
+    return r.GenreRessource == GenreRessource::Professeur && r.Alternance != AlternanceDIdent(IdentAlternanceParDefaut()) &&
+           AlternanceExiste(r.Alternance);
+}
+bool PonderationPropre(const TRelation& r)
+{
+    return r.GenreRessource == GenreRessource::Professeur && r.Ponderation != 0 && PonderationExiste(r.Ponderation);
+}
+bool MatierePropre(const TRelation& r)
+{
+    if (r.GenreRessource != GenreRessource::Professeur || r.Matiere == MatiereSansNom() || !MatiereExiste(r.Matiere))
+        return false;
+    return DuCoursDeLaRelation(true, [&](const TCours& c) { return c.Matiere != r.Matiere; });
+}
+
+} // namespace
+
+bool RelationAMatierePropre()
+{
+    const TRelation* r = H();
+    return r && XiNumeroCourant(H()) != 0 && MatierePropre(*r) && Chercher(TableMatiere, r->Matiere);
+}
+bool RelationAPonderationPropre()
+{
+    const TRelation* r = H();
+    return r && XiNumeroCourant(H()) != 0 && PonderationPropre(*r);
+}
+bool RelationAAlternancePropre()
+{
+    const TRelation* r = H();
+    return r && XiNumeroCourant(H()) != 0 && AlternancePropre(*r) && PositionnerAlternance(r->Alternance);
+}
+
+uint32_t MatiereDeRelationCourante()
+{
+    const TRelation* r = H();
+    if (!r)
+        return 0;
+    const bool propre = MatierePropre(*r);
+    return DuCoursDeLaRelation(0u, [&](const TCours& c) { return propre ? r->Matiere : c.Matiere; });
+}
+uint32_t PonderationDeRelationCourante()
+{
+    const TRelation* r = H();
+    if (!r)
+        return 0;
+    const bool propre = PonderationPropre(*r);
+    return DuCoursDeLaRelation(0u, [&](const TCours& c) { return propre ? r->Ponderation : c.Ponderation; });
+}
+uint32_t AlternanceDeRelationCourante()
+{
+    const TRelation* r = H();
+    if (!r)
+        return 0;
+    const bool propre = AlternancePropre(*r);
+    return DuCoursDeLaRelation(0u, [&](const TCours& c) { return propre ? r->Alternance : c.Alternance; });
+}
+bool PositionnerMatiereDeRelationCourante()
+{
+    const uint32_t matiere = MatiereDeRelationCourante();
+    return matiere != 0 && Chercher(TableMatiere, matiere);
+}
+bool PositionnerAlternanceDeRelationCourante()
+{
+    const uint32_t alternance = AlternanceDeRelationCourante();
+    return alternance != 0 && PositionnerAlternance(alternance);
+}
+bool PositionnerMatiereDeRelation(uint32_t relation)
+{
+    return SurRelationModifier(relation, [] { return PositionnerMatiereDeRelationCourante(); });
+}
+bool PositionnerAlternanceDeRelation(uint32_t relation)
+{
+    return SurRelationModifier(relation, [] { return PositionnerAlternanceDeRelationCourante(); });
+}
+
+// ---- Edits ----------------------------------------------------------------------------------------
+
+bool AjouterRelationCoursRessourceCourante()
+{
+    TRelation* r = H();
+    if (!r)
+        return false;
+    if (!AjouterCourant(TableRelationCoursRessource))
+        return false;
+    MarkCurrentBaseModified();
+    return true;
+}
+
+bool AjouterRessourceAuCours(uint32_t cours, uint32_t ressource, uint8_t genre, const TypeDomaineHebdomadaire& semaines)
+{
+    TRelation* r = H();
+    if (!r || !Existe(TableCours, cours) || genre > GenreRessource::Salle || !RessourceDeGenreExiste(genre, ressource))
+        return false;
+    TreatmentScope traitement(CodeRelation(1));
+    InitialiserRelationCoursRessource(*r);
+    r->Cours = cours;
+    r->Ressource = ressource;
+    r->GenreRessource = genre;
+    r->DomaineRelation = semaines;
+    return AjouterRelationCoursRessourceCourante();
+}
+
+void SupprimerSaisiesPrecisionDeRelationCourante()
+{
+    if (const auto& f = CrochetsDesRelationsCoursRessource().SupprimerSaisiesPrecisionDeRelation)
+        if (const uint32_t n = RelationCourante())
+            f(n);
+}
+
+bool SupprimerRelationCoursRessourceCourante(bool, bool nettoyerPrecisions)
+{
+    return RunDataChange(CodeRelation(3), [&] {
+        TRelation* r = H();
+        if (!r)
+            return false;
+        {
+            XiPositionGuard garde(r);
+            if (!RelireCourante())
+                return false;
+        }
+        if (!RelireCourante())
+            return false;
+        const TRelation relation = *r;
+        const uint32_t numero = XiNumeroCourant(r);
+        if (nettoyerPrecisions || relation.GenreRessource == GenreRessource::Professeur)
+            if (const auto& f = CrochetsDesRelationsCoursRessource().SupprimerPrecisionsDeRelation) {
+                XiPositionGuard garde(r);
+                f(relation.GenreRessource, relation.Ressource, relation.Cours);
+            }
+        {
+            XiPositionGuard garde(r);
+            SupprimerSaisiesPrecisionDeRelationCourante();
+        }
+        return XiLireArticle(r, numero) && XiSupprimer(r);
+    });
+}
+
+bool SupprimerRelationCoursRessource(uint32_t relation)
+{
+    return SurRelationModifier(relation, [] { return SupprimerRelationCoursRessourceCourante(false, true); });
+}
+
+bool SupprimerRelationsCoursRessourceDuTableau(TListeCardinaux& liste)
+{
+    if (liste.Nombre == 0)
+        return true;
+    TreatmentScope traitement(CodeRelation(3, 1));
+    return PourChaqueDuTableau(TableRelationCoursRessource, liste,
+                               [] { return SupprimerRelationCoursRessourceCourante(false, true); });
+}
+
+namespace {
+
+// A change of the current relation under its code: pushed before the checks, popped on every way out.
+template <class Permis, class Modification>
+bool Changer(uint8_t variante, Permis permis, Modification changer)
+{
+    return RunDataChange(CodeRelation(2, variante), [&] {
+        TRelation* r = H();
+        if (!r || XiNumeroCourant(r) == 0 || !permis(*r))
+            return false;
+        return Reecrire(changer);
+    });
+}
+
+} // namespace
+
+bool ModifierCoursRelationCourante(uint32_t cours)
+{
+    return Changer(
+        0x00, [&](const TRelation&) { return Existe(TableCours, cours); }, [&](TRelation& r) { r.Cours = cours; });
+}
+bool ModifierCoursRelation(uint32_t relation, uint32_t cours)
+{
+    return SurRelationModifier(relation, [&] { return ModifierCoursRelationCourante(cours); });
+}
+
+bool ModifierRessourceRelationCourante(uint32_t ressource, uint8_t genre)
+{
+    return Changer(
+        0x02, [&](const TRelation&) { return genre <= GenreRessource::Salle && RessourceDeGenreExiste(genre, ressource); },
+        [&](TRelation& r) {
+            r.Ressource = ressource;
+            r.GenreRessource = genre;
+        });
+}
+
+bool ModifierSemainesRelationCourante(const TypeDomaineHebdomadaire& semaines)
+{
+    return Changer(
+        0x04, [](const TRelation&) { return true; }, [&](TRelation& r) { r.DomaineRelation = semaines; });
+}
+
+namespace {
+
+// The alternation, weighting and subject changes: refused for an unknown record, true without a write
+// when the value is already the relation's.
+template <class Existe, class Lire, class Poser>
+bool ChangerReference(uint8_t variante, uint32_t valeur, Existe existe, Lire lire, Poser poser)
+{
+    bool inchange = false;
+    const bool ecrit = RunDataChange(CodeRelation(2, variante), [&] {
+        TRelation* r = H();
+        if (!r || XiNumeroCourant(r) == 0 || !existe(valeur))
+            return false;
+        if (lire(*r) == valeur) {
+            inchange = true;
+            return false;
+        }
+        return Reecrire([&](TRelation& x) { poser(x, valeur); });
+    });
+    return ecrit || inchange;
+}
+
+} // namespace
+
+bool ModifierAlternanceRelationCourante(uint32_t alternance)
+{
+    return ChangerReference(
+        0x06, alternance, [](uint32_t a) { return AlternanceExiste(a); },
+        [](const TRelation& r) { return r.Alternance; }, [](TRelation& r, uint32_t v) { r.Alternance = v; });
+}
+bool ModifierAlternanceRelation(uint32_t relation, uint32_t alternance)
+{
+    return SurRelationModifier(relation, [&] { return ModifierAlternanceRelationCourante(alternance); });
+}
+
+bool ModifierPonderationRelationCourante(uint32_t ponderation)
+{
+    return ChangerReference(
+        0x08, ponderation, [](uint32_t p) { return p == 0 || PonderationExiste(p); },
+        [](const TRelation& r) { return r.Ponderation; }, [](TRelation& r, uint32_t v) { r.Ponderation = v; });
+}
+bool ModifierPonderationRelation(uint32_t relation, uint32_t ponderation)
+{
+    return SurRelationModifier(relation, [&] { return ModifierPonderationRelationCourante(ponderation); });
+}
+
+bool ModifierMatiereRelationCourante(uint32_t matiere)
+{
+    const TRelation* r = H();
+    const bool change = r && r->Matiere != matiere;
+    const bool resultat = ChangerReference(
+        0x0A, matiere, [](uint32_t m) { return MatiereExiste(m); }, [](const TRelation& x) { return x.Matiere; },
+        [](TRelation& x, uint32_t v) { x.Matiere = v; });
+    if (resultat && change)
+        if (const auto& f = CrochetsDesRelationsCoursRessource().SignalerChangementMatiere)
+            f();
+    return resultat;
+}
+bool ModifierMatiereRelation(uint32_t relation, uint32_t matiere)
+{
+    return SurRelationModifier(relation, [&] { return ModifierMatiereRelationCourante(matiere); });
+}
+
+bool ModifierNomGroupeRelationCourante(std::string_view nom)
+{
+    TRelation* r = H();
+    if (!r || XiNumeroCourant(r) == 0)
+        return false;
+    TRelation nouveau{};
+    PoserTexte(&nouveau, RNomGroupe, 17, nom);
+    if (std::memcmp(nouveau.NomGroupe, r->NomGroupe, size_t(nouveau.NomGroupe[0]) + 1) == 0)
+        return false;
+    return Changer(
+        0x0C, [](const TRelation&) { return true; },
+        [&](TRelation& x) { std::memcpy(x.NomGroupe, nouveau.NomGroupe, sizeof x.NomGroupe); });
+}
+bool ModifierNomGroupeRelation(uint32_t relation, std::string_view nom)
+{
+    return SurRelationModifier(relation, [&] { return ModifierNomGroupeRelationCourante(nom); });
+}
+bool ModifierNomGroupeRelationsDuTableau(TListeCardinaux& liste, std::string_view nom)
+{
+    if (liste.Nombre == 0)
+        return true;
+    TreatmentScope traitement(CodeRelation(2, 0x0D));
+    return PourChaqueDuTableau(TableRelationCoursRessource, liste, [&] { return ModifierNomGroupeRelationCourante(nom); });
+}
+
+bool ModifierRessourceObligatoireRelationCourante(bool obligatoire)
+{
+    TRelation* r = H();
+    if (!r || XiNumeroCourant(r) == 0 || (r->RessourceObligatoire != 0) == obligatoire)
+        return false;
+    return Changer(
+        0x0E, [](const TRelation&) { return true; }, [&](TRelation& x) { x.RessourceObligatoire = obligatoire ? 1 : 0; });
+}
+bool ModifierRessourceObligatoireRelation(uint32_t relation, bool obligatoire)
+{
+    return SurRelationModifier(relation, [&] { return ModifierRessourceObligatoireRelationCourante(obligatoire); });
+}
+
+bool MettreAlternanceParDefautRelationCourante()
+{
+    return ModifierAlternanceRelationCourante(AlternanceDIdent(IdentAlternanceParDefaut()));
+}
+bool MettrePonderationParDefautRelationCourante() { return ModifierPonderationRelationCourante(PonderationParDefaut()); }
+bool MettreMatiereSansNomRelationCourante() { return ModifierMatiereRelationCourante(MatiereSansNom()); }
+
+int32_t RemplacerParRessourceCouranteDuGenre(uint8_t genre)
+{
+    void* h = TableDeGenreRelation(genre);
+    if (!h || !ModifierRessourceRelationCourante(XiNumeroCourant(h), genre))
+        return 0;
+    TRelation* r = H();
+    if (r->GenreRessource == GenreRessource::Partie) {
+        const uint32_t classe = ClasseDePartie(r->Ressource);
+        if (classe != 0 &&
+            NombreOccurrencesRessourceDansCours(GenreRessource::Classe, classe, r->Cours, false, r->DomaineRelation) > 0)
+            SupprimerRelationCoursRessourceCourante(false, true);
+    }
+    return 0;
+}
+
+int32_t SupprimerRelationCouranteSurRappel()
+{
+    SupprimerRelationCoursRessourceCourante(false, true);
+    return 0;
+}
+
+// ---- Dump -----------------------------------------------------------------------------------------
+
+std::string TracerRelationCoursRessource(uint64_t champs, const std::string& suffixe, int32_t indentation,
+                                         bool recursif, bool idents)
+{
+    const TRelation* r = H();
+    std::string texte = std::string(size_t(std::max(indentation, 0)), ' ') + Libelle;
+    if (!r)
+        return texte;
+    if (champs != 0) {
+        texte += " :";
+        auto champ = [&](int n) { return (champs >> n) & 1; };
+        if (champ(0))
+            texte += " " + Formate("N\xC2\xB0%d;", int(XiNumeroCourant(H())));
+        if (champ(1)) {
+            char tampon[32];
+            std::snprintf(tampon, sizeof tampon, "Position = %8X;", unsigned(r->Position));
+            texte += std::string(" ") + tampon;
+        }
+        if (champ(2))
+            texte += " " + Formate("Ident = %d;", int(r->Ident));
+        if (champ(3))
+            texte += " " + Formate("Cours = %d;", int(idents ? IdentCours(r->Cours) : r->Cours));
+        if (champ(4)) {
+            static constexpr const char* Formats[] = {"Professeur = %d;", "Groupe = %d;", "Classe = %d;",
+                                                      "PartieDeClasse = %d;", "Salle = %d;"};
+            if (idents && r->GenreRessource <= 4)
+                texte += " " + Formate(Formats[r->GenreRessource],
+                                       int(IdentRessourceDeGenre(r->GenreRessource, r->Ressource)));
+            else
+                texte += " " + Formate("Composante = %d;", int(r->Ressource));
+        }
+        if (champ(5))
+            texte += " GenreRessource = " + NomGenreRessource(r->GenreRessource) + ";";
+        if (champ(6))
+            texte += " NomGroupe = '" + LireTexte(r, RNomGroupe, 17) + "';";
+        if (champ(7))
+            texte += " DomaineRelation = " + TexteSemaines(r->DomaineRelation) + ";";
+        if (champ(8))
+            texte += " " + Formate("Alternance = %d;", int(idents ? IdentDAlternance(r->Alternance) : r->Alternance));
+        if (champ(9))
+            texte += " " + Formate("Ponderation = %d;", int(idents ? IdentPonderation(r->Ponderation) : r->Ponderation));
+        if (champ(10))
+            texte += " " + Formate("Matiere = %d;", int(idents ? IdentMatiere(r->Matiere) : r->Matiere));
+        if (champ(11))
+            texte += " RessourceObligatoire = " +
+                     TraduireCle(r->RessourceObligatoire ? "WinConst/Vrai" : "WinConst/Faux") + ";";
+    }
+    if (!suffixe.empty())
+        texte += " " + suffixe;
+    if (recursif) {
+        const TRelation relation = *r;
+        const int32_t retrait = indentation + 2;
+        texte += "\r\n" + Tracer(TableCours, relation.Cours, 1, "", false, idents, retrait);
+        if (relation.GenreRessource == GenreRessource::Professeur)
+            texte += "\r\n" + Tracer(TableProfesseur, relation.Ressource, 1 << 3 | 1 << 4, "", false, idents, retrait);
+        else if (relation.GenreRessource == GenreRessource::Classe)
+            texte += "\r\n" + Tracer(TableClasse, relation.Ressource, 1 << 3, "", false, idents, retrait);
+        else if (relation.GenreRessource == GenreRessource::Partie)
+            texte += "\r\n" + TracerPartieDeClasse(relation.Ressource, 1 << 3, "", retrait, false, idents);
+        else if (relation.GenreRessource == GenreRessource::Salle)
+            texte += "\r\n" + Tracer(TableSalle, relation.Ressource, 1 << 3, "", false, idents, retrait);
+        texte += "\r\n" + std::string(size_t(retrait), ' ') + "Alternance : " + CodeAlternance(relation.Alternance);
+        texte += "\r\n" + Tracer(TableMatiere, relation.Matiere, 1 << 3, "", false, idents, retrait);
+    }
+    return texte;
+}
+
+std::string TracerRelationCoursRessourceDeNumero(uint32_t relation, uint64_t champs, const std::string& suffixe,
+                                                 int32_t indentation, bool recursif, bool idents)
+{
+    TRelation* r = H();
+    if (!r || relation == 0)
+        return TexteInconnu(Libelle, indentation, relation, suffixe);
+    XiPositionGuard garde(r);
+    if (!XiLireArticle(r, relation))
+        return TexteInconnu(Libelle, indentation, relation, suffixe);
+    return TracerRelationCoursRessource(champs, suffixe, indentation, recursif, idents);
+}
+
+// ---- Renumbering ----------------------------------------------------------------------------------
+
+void RenumeroterRelationsCoursRessource()
+{
+    TRelation* r = H();
+    EtatTable* e = Etat(TableRelationCoursRessource);
+    if (!r || !e)
+        return;
+    XiPositionGuard garde(r);
+    const std::vector<uint32_t> ordre = NumerosDansIndex(TableRelationCoursRessource, IndexRelationCoursRessource::Ident);
+    // Every Ident first goes one below its final value (the records are visited in ascending Ident
+    // order, so a lower Ident is always free), then each is raised by one from the top down.
+    e->dernierIdent = 0;
+    for (uint32_t n : ordre)
+        if (XiLireArticle(r, n)) {
+            r->Ident = e->dernierIdent;
+            if (XiModifier(r))
+                ++e->dernierIdent;
+        }
+    ++e->dernierIdent;
+    for (auto it = ordre.rbegin(); it != ordre.rend(); ++it)
+        if (XiLireArticle(r, *it)) {
+            ++r->Ident;
+            XiModifier(r);
+        }
+}
+
+// ---- Check ----------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr uint64_t ChampsNumero = 1;
+constexpr uint64_t ChampsCoursRessource = 1u << 3 | 1u << 4 | 1u << 5;
+constexpr const char* TexteAnnuler = "(annulez pour passer les autres messages sur ce problème)";
+
+// Raised by a Cancel answer to a components message: the following ones of the check are not shown.
+int32_t FSilenceComposantes = 0;
+
+std::string Trace(uint64_t champs) { return TracerRelationCoursRessource(champs); }
+
+bool SupprimerCourante() { return SupprimerRelationCoursRessourceCourante(false, true); }
+
+// One test of the check on the current relation (see VerifierAvecReparation).
+template <class Test, class Reparation>
+bool Tester(bool reparer, bool signaler, const char* message, Test test, Reparation reparation)
+{
+    // A fault found makes the check false even once mended.
+    if (test())
+        return true;
+    VerifierAvecReparation(
+        reparer, signaler, message, CorrectionImpossible, test, reparation, [] { return Trace(ChampsNumero); },
+        [] { SupprimerCourante(); });
+    return false;
+}
+
+void MessageComposantes(bool signaler, const char* texte)
+{
+    if (!signaler || FSilenceComposantes != 0)
+        return;
+    const std::string message =
+        std::string(texte) + Trace(ChampsNumero | ChampsCoursRessource) + "\r\n" + TexteAnnuler;
+    if (AfficherMessage(true, message, "", true, 0, BoutonsMessage::OK | BoutonsMessage::Annuler, 1) !=
+        ResultatMessage::OK)
+        FSilenceComposantes = 1;
+}
+
+// The components of the current group relation, as (genre, record).
+std::vector<std::pair<uint8_t, uint32_t>> ComposantesRelation(uint32_t groupe)
+{
+    std::vector<std::pair<uint8_t, uint32_t>> composantes;
+    const auto& c = CrochetsDuParcoursRessources();
+    void* table = TableDeGenreRelation(GenreRessource::Groupe);
+    if (!table || !c.ComposantesDuGroupeCourant)
+        return composantes;
+    XiPositionGuard garde(table);
+    if (XiLireArticle(table, groupe))
+        c.ComposantesDuGroupeCourant([&](uint8_t genre, uint32_t composante) {
+            composantes.emplace_back(genre, composante);
+            return false;
+        });
+    return composantes;
+}
+
+// One pass of the components test; answers whether it found a fault. `final`: a fault is not mended.
+bool PasseComposantes(const TRelation& relation, bool reparer, bool signaler, const char* texte, bool& arret)
+{
+    const auto& p = CrochetsDesRelationsCoursRessource();
+    std::vector<uint32_t> g;
+    for (const auto& [precision, prof] : p.PrecisionsDe(relation.Cours, GenreRessource::Groupe, relation.Ressource))
+        g.push_back(prof);
+    const auto composantes = ComposantesRelation(relation.Ressource);
+    std::vector<uint32_t> t;
+    std::vector<uint32_t> orphelines;
+    for (const auto& [genre, composante] : composantes)
+        for (const auto& [precision, prof] : p.PrecisionsDe(relation.Cours, genre, composante)) {
+            if (std::find(g.begin(), g.end(), prof) != g.end()) {
+                if (std::find(t.begin(), t.end(), prof) == t.end())
+                    t.push_back(prof);
+            } else {
+                orphelines.push_back(precision);
+            }
+        }
+    bool faute = false;
+    if (!orphelines.empty()) {
+        faute = true;
+        MessageComposantes(signaler, texte);
+        if (!reparer) {
+            arret = true;
+            return true;
+        }
+        for (uint32_t precision : orphelines)
+            p.SupprimerPrecision(precision);
+    }
+    for (uint32_t prof : t)
+        for (const auto& [genre, composante] : composantes) {
+            bool existe = false;
+            for (const auto& [precision, autre] : p.PrecisionsDe(relation.Cours, genre, composante))
+                existe = existe || autre == prof;
+            if (existe)
+                continue;
+            faute = true;
+            MessageComposantes(signaler, texte);
+            if (!reparer) {
+                arret = true;
+                return true;
+            }
+            p.CreerPrecision(prof, relation.Cours, RessourceDeRelation(prof), genre, composante);
+        }
+    for (const auto& [precision, prof] : p.PrecisionsDe(relation.Cours, GenreRessource::Groupe, relation.Ressource))
+        if (std::find(t.begin(), t.end(), prof) == t.end()) {
+            faute = true;
+            MessageComposantes(signaler, texte);
+            if (!reparer) {
+                arret = true;
+                return true;
+            }
+            p.SupprimerPrecision(precision);
+        }
+    return faute;
+}
+
+// Test 7: the precisions of a group's components agree with those of the group.
+bool TesterComposantes(bool reparer, bool signaler)
+{
+    const auto& p = CrochetsDesRelationsCoursRessource();
+    TRelation* r = H();
+    if (!p.PrecisionsDe || !p.SupprimerPrecision || !p.CreerPrecision || r->GenreRessource != GenreRessource::Groupe)
+        return true;
+    const TRelation relation = *r;
+    const uint32_t numero = XiNumeroCourant(r);
+    bool arret = false;
+    bool faute;
+    {
+        XiPositionGuard garde(r);
+        faute = PasseComposantes(relation, reparer, signaler, "Précisions des composantes incohérentes pour la relation cours-groupe ", arret);
+    }
+    if (!faute)
+        return true;
+    if (arret)
+        return false;
+    bool encore;
+    {
+        XiPositionGuard garde(r);
+        encore = PasseComposantes(relation, false, signaler, "Correction impossible pour la relation cours-groupe ", arret);
+    }
+    if (encore && XiLireArticle(r, numero))
+        SupprimerCourante();
+    return false;
+}
+
+// Test 12: every component of a group relation is in the course (a part also through its class).
+bool TesterGroupeComplet(bool reparer, bool signaler)
+{
+    TRelation* r = H();
+    if (r->GenreRessource != GenreRessource::Groupe)
+        return true;
+    const TRelation relation = *r;
+    const uint32_t numero = XiNumeroCourant(r);
+    auto present = [&](uint8_t genre, uint32_t composante) {
+        if (ChercherRelationDansSemaines(genre, composante, relation.Cours, true, false, TypeDomaineHebdomadaire::Toutes()))
+            return true;
+        if (genre != GenreRessource::Partie)
+            return false;
+        const uint32_t classe = ClasseDePartie(composante);
+        return classe != 0 && ChercherRelationDansSemaines(GenreRessource::Classe, classe, relation.Cours, true, false,
+                                                           TypeDomaineHebdomadaire::Toutes());
+    };
+    for (const auto& [genre, composante] : ComposantesRelation(relation.Ressource)) {
+        if (present(genre, composante))
+            continue;
+        if (signaler)
+            Signaler("Le cours contient un groupe mais pas toutes ses composantes " + Trace(ChampsCoursRessource));
+        if (!reparer)
+            return false;
+        {
+            XiPositionGuard garde(r);
+            AjouterRessourceAuCours(relation.Cours, composante, genre, relation.DomaineRelation);
+        }
+        XiLireArticle(r, numero);
+        if (!present(genre, composante)) {
+            if (signaler)
+                Signaler("Correction impossible pour la relation cours ressource" + Trace(ChampsNumero));
+            return false;
+        }
+        return false;
+    }
+    return true;
+}
+
+bool VerifierRelation(uint32_t n, bool reparer, bool signaler)
+{
+    TRelation* r = H();
+    auto lit = [&] { return XiLireArticle(r, n); };
+    bool correct = true;
+    auto etape = [&](auto test) {
+        if (lit())
+            correct = test() && correct;
+    };
+    etape([&] {
+        return Tester(reparer, signaler, "RelationCoursRessource temporaire non supprimée ! RelationCoursRessource = ",
+                      [&] { return !EstTemporaire(*r); }, [] {});
+    });
+    etape([&] {
+        return Tester(reparer, signaler, "NumeroCours incorrect pour la RelationCoursRessource ",
+                      [&] { return Existe(TableCours, r->Cours); }, [] {});
+    });
+    etape([&] {
+        return Tester(reparer, signaler, "GenreRessource incorrect pour la RelationCoursRessource ",
+                      [&] { return r->GenreRessource <= GenreRessource::Salle; }, [] {});
+    });
+    etape([&] {
+        return Tester(reparer, signaler, "NumeroRessource incorrect pour la RelationCoursRessource ",
+                      [&] { return RessourceDeGenreExiste(r->GenreRessource, r->Ressource); }, [] {});
+    });
+    if (!lit())
+        return correct;
+    auto potentiel = [&] { return DomainePotentielCours(r->Cours); };
+    etape([&] {
+        return Tester(
+            reparer, signaler,
+            "****** TEST POUR SUBSTITUTION ******* DomaineRelation trop grand  pour la RelationCoursRessource ",
+            [&] { return (r->DomaineRelation - potentiel()).EstVide(); },
+            [&] { ModifierSemainesRelationCourante(r->DomaineRelation & potentiel()); });
+    });
+    if (!lit())
+        return correct;
+    const uint8_t statut = StatutCoursDe(r->Cours);
+    if (statut == StatutCours::ConseilDeClasse || statut > StatutCours::Permanence)
+        return correct;
+    if (statut == StatutCours::Enseignement) {
+        // Within the course's weeks, or this test and the one before would undo each other.
+        auto calendrier = [&] {
+            return DomaineSemainesCalendrier(r->DomaineRelation, CalendrierCours(r->Cours)) & potentiel();
+        };
+        etape([&] {
+            return Tester(reparer, signaler, "DomaineRelation incorrect pour la RelationCoursRessource ",
+                          [&] { return r->DomaineRelation == calendrier(); },
+                          [&] { ModifierSemainesRelationCourante(calendrier()); });
+        });
+        etape([&] { return TesterComposantes(reparer, signaler); });
+        auto fils = [&] { return ParenteCoursDe(r->Cours) == ParenteCours::Fils; };
+        etape([&] {
+            return Tester(
+                reparer, signaler,
+                "ne relation cours d'un cours fils ne peut pas porté des précisions d'alternance et de pondérations ",
+                [&] {
+                    return !fils() || (r->Ponderation == 0 && r->Alternance == AlternanceDIdent(IdentAlternanceParDefaut()));
+                },
+                [&] {
+                    ModifierPonderationRelationCourante(0);
+                    MettreAlternanceParDefautRelationCourante();
+                });
+        });
+    }
+    etape([&] {
+        return Tester(reparer, signaler, "NumeroAlternance incorrect pour la RelationCoursRessource ",
+                      [&] { return AlternanceExiste(r->Alternance); },
+                      [] { MettreAlternanceParDefautRelationCourante(); });
+    });
+    etape([&] {
+        return Tester(reparer, signaler, "NumeroPonderation incorrect pour la RelationCoursRessource ",
+                      [&] { return r->Ponderation == 0 || PonderationExiste(r->Ponderation); },
+                      [&] {
+                          // The default weighting may be missing as well: no weighting then.
+                          if (!MettrePonderationParDefautRelationCourante())
+                              ModifierPonderationRelationCourante(0);
+                      });
+    });
+    etape([&] {
+        return Tester(reparer, signaler, "NumeroMatiere incorrect pour la RelationCoursRessource ",
+                      [&] { return MatiereExiste(r->Matiere); }, [] { MettreMatiereSansNomRelationCourante(); });
+    });
+    if (lit() && r->GenreRessource == GenreRessource::Groupe) {
+        const bool complet = TesterGroupeComplet(reparer, signaler);
+        correct = complet && correct;
+        if (complet && lit() &&
+            GroupeAElevesCommunsDansCours(r->Ressource, r->Cours, r->DomaineRelation, true)) {
+            correct = false;
+            if (signaler)
+                Signaler("Le cours contient un groupe ayant un élève en commun avec un autre groupe du cours" +
+                         Trace(ChampsCoursRessource));
+            if (reparer)
+                SupprimerCourante();
+        }
+    }
+    if (lit() && r->GenreRessource == GenreRessource::Partie) {
+        const uint32_t classe = ClasseDePartie(r->Ressource);
+        if (classe != 0 &&
+            NombreOccurrencesRessourceDansCours(GenreRessource::Classe, classe, r->Cours, false, r->DomaineRelation) > 0) {
+            correct = false;
+            if (signaler)
+                Signaler("Le cours contient en même temps une partie de classe et sa classe " +
+                         Trace(ChampsCoursRessource));
+            if (reparer)
+                SupprimerCourante();
+        }
+    }
+    return correct;
+}
+
+} // namespace
+
+bool VerifierRelationsCoursRessource(bool reparer, bool signaler)
+{
+    TRelation* r = H();
+    if (!r)
+        return true;
+    FSilenceComposantes = 0;
+    bool correct = true;
+    {
+        XiPositionGuard garde(r);
+        for (uint32_t n : NumerosDansIndex(TableRelationCoursRessource, 0))
+            correct = VerifierRelation(n, reparer, signaler) && correct;
+    }
+    FSilenceComposantes = 2;
+    return VerifierDoublonsRelationsCoursRessource(reparer, signaler) && correct;
+}
+
+bool VerifierDoublonsRelationsCoursRessource(bool reparer, bool signaler)
+{
+    TRelation* r = H();
+    TCours* c = CoursH();
+    if (!r)
+        return true;
+    XiPositionGuard garde(r);
+    bool correct = true;
+    bool avecPrecedente = false;
+    TRelation precedente{};
+    for (uint32_t n : NumerosDansIndex(TableRelationCoursRessource, IndexRelationCoursRessource::CoursRessource)) {
+        if (!XiLireArticle(r, n))
+            continue;
+        const TRelation courante = *r;
+        const uint8_t g = courante.GenreRessource;
+        const bool double_ = avecPrecedente && precedente.Cours == courante.Cours &&
+                             precedente.Ressource == courante.Ressource && precedente.GenreRessource == g &&
+                             ((g >= GenreRessource::Groupe && g <= GenreRessource::Partie) ||
+                              ((g == GenreRessource::Professeur || g == GenreRessource::Salle) &&
+                               NombreOccurrencesRessourceDeGenre(g, courante.Ressource) == 1));
+        if (!double_) {
+            precedente = courante;
+            avecPrecedente = true;
+            continue;
+        }
+        correct = false;
+        if (signaler)
+            Signaler("Doublon pour la RelationCoursRessource " + Trace(ChampsNumero));
+        if (!reparer) {
+            precedente = courante;
+            continue;
+        }
+        uint32_t pere = 0;
+        if (g == GenreRessource::Salle && c && ParenteCoursDe(courante.Cours) == ParenteCours::Fils) {
+            XiPositionGuard gardeCours(c);
+            if (XiLireArticle(c, courante.Cours))
+                pere = c->CoursPere;
+        }
+        if (pere != 0 && pere != courante.Cours && Existe(TableCours, pere)) {
+            bool tenue;
+            {
+                XiPositionGuard gardeRelation(r);
+                tenue = CoursDeRessourceAuRang(g, courante.Ressource, pere, TypeDomaineHebdomadaire::Toutes(), 1);
+            }
+            if (tenue || !ModifierCoursRelationCourante(pere))
+                SupprimerCourante();
+        } else {
+            SupprimerCourante();
+        }
+    }
+    return correct;
+}
+
+void CorrigerReferencesRelationsApresChargement()
+{
+    TRelation* r = H();
+    if (!r)
+        return;
+    XiPositionGuard garde(r);
+    const uint32_t defaut = AlternanceDIdent(IdentAlternanceParDefaut());
+    for (uint32_t n : NumerosDansIndex(TableRelationCoursRessource, 0)) {
+        if (!XiLireArticle(r, n))
+            continue;
+        TRelation avant = *r;
+        if (r->Alternance == 0 || !AlternanceExiste(r->Alternance))
+            r->Alternance = defaut;
+        if (r->Ponderation != 0 && !PonderationExiste(r->Ponderation))
+            r->Ponderation = PonderationParDefaut();
+        if (std::memcmp(&avant, r, sizeof avant) != 0 && !XiModifier(r))
+            *r = avant;
+        if (r->GenreRessource == GenreRessource::Groupe &&
+            GroupeAElevesCommunsDansCours(r->Ressource, r->Cours, r->DomaineRelation, true))
+            SupprimerCourante();
+    }
+}
+
+// ---- Older layouts ----------------------------------------------------------------------------------
+
+uint32_t TailleRelationCoursRessourceAncienne(const TypeVersion& v)
+{
+    if (VersionAnterieureA(v, 9, 0, 1, 0, 3))
+        return 44;
+    if (VersionAnterieureA(v, 10, 0, 1, 0, 3))
+        return 48;
+    return TailleRelationCoursRessourceFichier;
+}
+
+void LireRelationsCoursRessource(TFluxAncienFormat& flux, const TypeVersion& version, uint32_t nombre, bool garder)
+{
+    TRelation* r = H();
+    const uint32_t taille = TailleRelationCoursRessourceAncienne(version);
+    flux.ExigerReste(nombre, taille);
+    if (taille == TailleRelationCoursRessourceFichier) {
+        std::vector<uint8_t> f(taille);
+        for (uint32_t i = 0; i < nombre; ++i) {
+            flux.LireOctets(f.data(), taille);
+            if (garder && r && LireArticleRelationCoursRessource(f.data(), *r, 0)) {
+                if (EtatTable* e = Etat(TableRelationCoursRessource); e && !EstTemporaire(*r))
+                    e->dernierIdent = std::max(e->dernierIdent, r->Ident);
+                if (!XiAjouter(r))
+                    XiResultat = -2;
+                ControlerChargement();
+            }
+        }
+        return;
+    }
+    const bool avant612 = VersionAnterieureA(version, 6, 1, 2, 0, 3);
+    const bool avant901 = taille == 44;
+    const uint32_t contexte = ContexteTable(TableRelationCoursRessource.nom);
+    std::vector<uint8_t> f(taille);
+    for (uint32_t i = 1; i <= nombre; ++i) {
+        flux.LireOctets(f.data(), taille);
+        if (!garder || !r)
+            continue;
+        uint32_t ressource = octets::GetU32(f.data());
+        uint32_t cours = octets::GetU32(f.data() + 4);
+        uint32_t occurrences = avant901 ? octets::GetU32(f.data() + 8) : 1;
+        const uint8_t genre = avant612 ? f[24] : avant901 ? f[12] : f[8];
+        const uint8_t* nom = f.data() + (avant612 ? 25 : avant901 ? 13 : 9);
+        const size_t references = avant612 ? 12 : avant901 ? 32 : 36;
+        uint32_t alternance = octets::GetU32(f.data() + references);
+        uint32_t ponderation = octets::GetU32(f.data() + references + 4);
+        uint32_t matiere = octets::GetU32(f.data() + references + 8);
+        if (occurrences == 0)
+            occurrences = 1;
+        if (!AppliquerTranslation(matiere, ContexteTable(TableMatiere.nom)) || !MatiereExiste(matiere))
+            matiere = MatiereSansNom();
+        if (!AppliquerTranslation(cours, ContexteTable(TableCours.nom)) || genre > GenreRessource::Salle ||
+            !AppliquerTranslation(ressource, ContexteTable(NomsTablesGenres[genre]))) {
+            CompterEnregistrementSansTranslation();
+            continue;
+        }
+        TRelation lue{};
+        InitialiserRelationCoursRessource(lue);
+        lue.Cours = cours;
+        lue.Ressource = ressource;
+        lue.GenreRessource = genre;
+        if (StatutCoursDe(cours) == StatutCours::Enseignement) {
+            CopierTexte(lue.NomGroupe, 17, nom, 17);
+            if (!avant901)
+                std::memcpy(lue.DomaineRelation.Octets, f.data() + 26, 7);
+            lue.Alternance = AppliquerTranslation(alternance, ContexteTable("ALTERNANCE")) ? alternance : 0;
+            lue.Ponderation = ponderation != 0 && AppliquerTranslation(ponderation, ContexteTable("PONDERATION"))
+                                  ? ponderation
+                                  : (ponderation != 0 ? PonderationParDefaut() : 0);
+            lue.Matiere = matiere;
+        } else {
+            lue.RessourceObligatoire = f[references] != 0;
+        }
+        for (uint32_t k = 0; k < occurrences; ++k) {
+            *r = lue;
+            if (AjouterCourant(TableRelationCoursRessource))
+                AjouterTranslation(contexte, i, XiNumeroCourant(r));
+            else
+                XiResultat = -2;
+            ControlerChargement();
+        }
+    }
+}
+
+// ---- Merge ------------------------------------------------------------------------------------------
+
+bool FusionnerRelationsCoursRessource(TNetXi& source, TNetXi&, TypeTransfertBases& transfert)
+{
+    EtatTable* es = TableRelationCoursRessource.etat(source.Base);
+    if (!es || !es->h)
+        return true;
+    BaseCouranteGuard base(transfert.Destination);
+    TRelation* r = H();
+    TCours* c = CoursH();
+    if (!r)
+        return false;
+    const TOptionsFusion* options = OptionsFusion(transfert);
+    const uint8_t cas = options ? options->CasCalendrier() : 0;
+    const bool restriction = options && (cas & 0x08) != 0;
+    const bool dates = options && (cas & 0x02) != 0;
+    const TypeDomaineHebdomadaire semaines = options ? options->Semaines : TypeDomaineHebdomadaire::Toutes();
+    const auto& fusion = CrochetsDeLaFusion();
+    const uint32_t contexteCours =
+        fusion.ContexteTranslationCours ? fusion.ContexteTranslationCours() : ContexteTable(TableCours.nom);
+    const uint32_t contexte = ContexteTable(TableRelationCoursRessource.nom);
+    auto* hs = static_cast<TRelation*>(es->h);
+    XiPositionGuard gardeSource(hs);
+    XiPositionGuard gardeDestination(r);
+    std::vector<uint32_t> numeros;
+    numeros.reserve(XiNombreArticles(hs));
+    for (bool ok = XiPremier(hs, 0); ok; ok = XiSuivant(hs, 0))
+        numeros.push_back(XiNumeroCourant(hs));
+    for (uint32_t n : numeros) {
+        if (!XiLireArticle(hs, n))
+            continue;
+        TRelation x = *hs;
+        if (x.GenreRessource > GenreRessource::Salle ||
+            !AppliquerTranslation(x.Ressource, ContexteTable(NomsTablesGenres[x.GenreRessource])) ||
+            !AppliquerTranslation(x.Cours, contexteCours) || !AppliquerTranslation(x.Matiere, ContexteTable(TableMatiere.nom)))
+            continue;
+        if (transfert.PhaseCourante == 1 && restriction && semaines != TypeDomaineHebdomadaire::Toutes())
+            x.Alternance = AlternanceDIdent(IdentAlternanceParDefaut());
+        else if (!AppliquerTranslation(x.Alternance, ContexteTable("ALTERNANCE")))
+            continue;
+        if (x.Ponderation != 0 && !AppliquerTranslation(x.Ponderation, ContexteTable("PONDERATION")))
+            continue;
+        const uint8_t statut = Existe(TableCours, x.Cours) ? StatutCoursDe(x.Cours) : 0xFF;
+        if (restriction && statut == StatutCours::Enseignement)
+            x.DomaineRelation = x.DomaineRelation & semaines;
+        if (dates && statut >= StatutCours::Remplacement && statut <= StatutCours::Permanence &&
+            !ConvertirSemainesFusion(x.DomaineRelation, transfert))
+            continue;
+        (void)c;
+        *r = x;
+        r->Position = 0;
+        if (!AjouterCourant(TableRelationCoursRessource))
+            continue;
+        AjouterTranslation(contexte, n, XiNumeroCourant(r));
+    }
+    return true;
+}
+
+// ---- Start-up -------------------------------------------------------------------------------------
+
+namespace {
+
+// Every relation of a resource, deleted with the course precisions it holds.
+void SupprimerRelationsDeRessource(uint8_t genre, uint32_t ressource)
+{
+    TRelation* r = H();
+    if (!r)
+        return;
+    XiPositionGuard garde(r);
+    for (uint32_t n : RelationsDeRessource(genre, ressource))
+        if (XiLireArticle(r, n))
+            SupprimerRelationCoursRessourceCourante(false, true);
+}
+
+bool RessourceDansUnCours(uint8_t genre, uint32_t ressource) { return !RelationsDeRessource(genre, ressource).empty(); }
+
+// A relation has this subject, by a scan of the table.
+bool RelationAvecMatiere(uint32_t matiere)
+{
+    bool trouve = false;
+    Parcourir(TableRelationCoursRessource, 0, [&] {
+        trouve = H()->Matiere == matiere;
+        return trouve;
+    });
+    return trouve;
+}
+
+} // namespace
+
+void InscrireTableRelationsCoursRessource()
+{
+    InscrireDeclarationTable(TableRelationCoursRessource.nom, DeclarerRelationCoursRessource);
+
+    InscrireEtapeSuppression(TableProfesseur, RangSuppressionProfesseur::RelationsCoursRessource,
+                             [](uint32_t n) { SupprimerRelationsDeRessource(GenreRessource::Professeur, n); });
+    InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::RelationsCoursRessource,
+                             [](uint32_t n) { SupprimerRelationsDeRessource(GenreRessource::Classe, n); });
+    InscrireEtapeSuppression(TablePartieDeClasse, RangSuppressionPartieDeClasse::RelationsCours,
+                             [](uint32_t n) { SupprimerRelationsDeRessource(GenreRessource::Partie, n); });
+    InscrireEtapeSuppression(TableSalle, RangSuppressionSalle::RelationsCours,
+                             [](uint32_t n) { SupprimerRelationsDeRessource(GenreRessource::Salle, n); });
+    InscrireEtapeSuppression(TableCours, RangSuppressionCours::RelationsRessources, [](uint32_t cours) {
+        TRelation* r = H();
+        if (!r)
+            return;
+        XiPositionGuard garde(r);
+        for (uint32_t n : RelationsDuCours(cours))
+            if (XiLireArticle(r, n))
+                SupprimerRelationCoursRessourceCourante(false, true);
+    });
+    InscrireEtapeSuppression(TableMatiere, RangSuppressionMatiere::RelationCoursRessource, [](uint32_t matiere) {
+        TRelation* r = H();
+        if (!r)
+            return;
+        XiPositionGuard garde(r);
+        for (uint32_t n : NumerosDansIndex(TableRelationCoursRessource, 0))
+            if (XiLireArticle(r, n) && r->Matiere == matiere)
+                MettreMatiereSansNomRelationCourante();
+    });
+
+    InscrireSondeUtilisation(TableSalle, 4, [](uint32_t n) { return RessourceDansUnCours(GenreRessource::Salle, n); });
+    InscrireSondeUtilisation(TablePartieDeClasse, BitUtilisationPartieDeClasse::Cours,
+                             [](uint32_t n) { return RessourceDansUnCours(GenreRessource::Partie, n); });
+    InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::RelationCoursRessource,
+                             [](uint32_t n) { return RelationAvecMatiere(n); });
+
+    InscrireCrochetsParcoursRelations();
+}
