@@ -1477,7 +1477,12 @@ bool RelationAvecMatiere(uint32_t matiere)
 void InscrireTableRelationsCoursRessource()
 {
     InscrireDeclarationTable(TableRelationCoursRessource.nom, DeclarerRelationCoursRessource);
+    InscrireCascadesRelationsCoursRessource();
+    InscrireCrochetsParcoursRelations();
+}
 
+void InscrireCascadesRelationsCoursRessource()
+{
     InscrireEtapeSuppression(TableProfesseur, RangSuppressionProfesseur::RelationsCoursRessource,
                              [](uint32_t n) { SupprimerRelationsDeRessource(GenreRessource::Professeur, n); });
     InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::RelationsCoursRessource,
@@ -1510,6 +1515,4 @@ void InscrireTableRelationsCoursRessource()
                              [](uint32_t n) { return RessourceDansUnCours(GenreRessource::Partie, n); });
     InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::RelationCoursRessource,
                              [](uint32_t n) { return RelationAvecMatiere(n); });
-
-    InscrireCrochetsParcoursRelations();
 }

@@ -72,6 +72,8 @@ struct CrochetsRelationsCoursRessource {
 CrochetsRelationsCoursRessource& CrochetsDesRelationsCoursRessource();
 
 void InscrireTableRelationsCoursRessource();
+// The steps and uses the relations add to the tables they refer to.
+void InscrireCascadesRelationsCoursRessource();
 void DeclarerRelationCoursRessource(TNetBase& base);
 
 // ---- Record ---------------------------------------------------------------------------------------
