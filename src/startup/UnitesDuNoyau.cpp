@@ -14,6 +14,7 @@
 #include "exchange/gep/tables/WinAlternanceGEP.h"
 #include "exchange/gep/tables/WinConstanteGEP.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
+#include "exchange/gep/tables/WinEleveGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
@@ -243,6 +244,7 @@ void InscrireTablesGEP()
     InscrireTableSalleGEP();
     InscrireTableResponsableGEP();
     InscrireTableResponsablesEleveGEP();
+    InscrireTableEleveGEP();
     // The disciplines of teachers read from an old single stream are ranks until every block is read.
     InscrireEtapeApresAncienFormat(TraduireReferencesProfesseursGEP);
 }

@@ -856,7 +856,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"table PAYS", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table LIEU", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table MATIEREGEP", "l'import des données GEP"},
-    {"table ELEVEGEP", "l'import des données GEP"},
     {"table RELATIONGROUPEELEVEGEP", "l'import des données GEP"},
     {"table SERVICEGEP", "l'import des données GEP"},
     {"table GRADE", "les tables des données (ressources, matières, élèves, établissement)"},

@@ -1,0 +1,946 @@
+#include "exchange/gep/tables/WinEleveGEP.h"
+
+#include "datafile/AncienFormat.h"
+#include "datafile/EtapesChargement.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "exchange/gep/tables/PaysLieuxGEP.h"
+#include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinResponsableGEP.h"
+#include "exchange/gep/tables/WinResponsablesEleveGEP.h"
+#include "framework/base/ChaineUnicode.h"
+#include "framework/base/DateUtils.h"
+#include "framework/base/Version.h"
+#include "framework/codes/DataChange.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/time/ComparaisonCles.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/TablesReference.h"
+#include "model/records/WinDivisionGEP.h"
+
+#include <cctype>
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+using namespace cadre;
+
+namespace {
+
+using E = TEleveGEP;
+#define M(champ) uint16_t(offsetof(E, champ))
+#define L(champ) uint16_t(sizeof(E::champ))
+#define TEXTE(champ) M(champ), L(champ), Conversion::Texte
+#define REF(champ, table, regle) M(champ), 4, Conversion::Reference, &table, RegleReference::regle
+
+constexpr PartieCle CleIdentite[] = {{M(Nom), L(Nom), ComparerChainesCourtes},
+                                     {M(Prenom), L(Prenom), ComparerChainesCourtes},
+                                     {M(Date), 8, ComparerReels}};
+constexpr PartieCle CleNumero[] = {{M(NumeroDansEtablissement), L(NumeroDansEtablissement), ComparerChainesCourtes}};
+constexpr PartieCle CleResponsables[] = {{M(ResponsablesEleveGEP), 4, ComparerCardinaux}};
+constexpr PartieCle CleNumeroNational[] = {{M(NumeroNational), L(NumeroNational), ComparerChainesCourtes}};
+constexpr Index IndexEleveGEP[] = {
+    {true, CleIdentite}, {false, CleNumero}, {false, CleResponsables}, {false, CleNumeroNational}};
+
+// Places and countries are read as their Idents and looked up once the record is read (ApresLecture).
+// Up to the 280-byte layout the number in the establishment is a number, read into the first bytes of
+// its text and written out as text there too.
+#define IDENTITE {0, 4, MembreIdent, 4}, {4, 26, TEXTE(Nom)}, {30, 26, TEXTE(Prenom)}
+#define CHAMPS_120_A_128(d)                                                                                           \
+    IDENTITE, {56, 4, M(NumeroDansEtablissement), 4}, {60, 4, REF(ResponsablesEleveGEP, TableResponsablesEleveGEP, AbandonnerSiInconnue)}, \
+        {64, 17, TEXTE(NumeroNational)}, {80 + d, 8, M(Date), 8, Conversion::Reel}, {88 + d, 4, M(Lieu), 4},        \
+        {92 + d, 4, M(Nationalite), 4}, {96 + d, 1, M(Sexe), 1},                                                     \
+        {104 + d, 4, REF(InfoAnneeMEFGEP, TableMEFGEP, AbandonnerSiInconnue)}, {108 + d, 1, M(Redoublant), 1}
+constexpr Champ Champs120[] = {CHAMPS_120_A_128(0),
+                               {112, 4, REF(DivisionGEP, TableDivisionGEP, AbandonnerSiInconnue)},
+                               {116, 4, REF(MEFGEP, TableMEFGEP, AbandonnerSiInconnue)}};
+constexpr Champ Champs128[] = {CHAMPS_120_A_128(8),
+                               {120, 4, REF(DivisionGEP, TableDivisionGEP, AbandonnerSiInconnue)},
+                               {124, 4, REF(MEFGEP, TableMEFGEP, AbandonnerSiInconnue)}};
+#define CHAMPS_160                                                                                                    \
+    CHAMPS_120_A_128(8), {120, 4, REF(Regime, TableRegime, Abandonner)},                                             \
+        {124, 4, REF(DivisionGEP, TableDivisionGEP, AbandonnerSiInconnue)},                                          \
+        {128, 4, REF(MEFGEP, TableMEFGEP, AbandonnerSiInconnue)}, {132, 21, TEXTE(Telephone)}
+constexpr Champ Champs160[] = {CHAMPS_160};
+constexpr Champ Champs280[] = {CHAMPS_160,
+                               {153, 1, M(AvecSMS), 1},
+                               {154, 26, TEXTE(Adresse1)},
+                               {180, 26, TEXTE(Adresse2)},
+                               {206, 6, TEXTE(CodePostal)},
+                               {212, 4, REF(Ville, TableVille, AbandonnerSiInconnue)},
+                               {216, 61, TEXTE(EMail)}};
+#define CHAMPS_108_A_209                                                                                              \
+    {108, 12, TEXTE(NumeroDansEtablissement)},                                                                        \
+        {120, 4, REF(ResponsablesEleveGEP, TableResponsablesEleveGEP, AbandonnerSiInconnue)},                        \
+        {124, 17, TEXTE(NumeroNational)}, {144, 8, M(Date), 8, Conversion::Reel}, {152, 4, M(Lieu), 4},              \
+        {156, 4, M(Nationalite), 4}, {160, 1, M(Sexe), 1},                                                           \
+        {168, 4, REF(InfoAnneeMEFGEP, TableMEFGEP, AbandonnerSiInconnue)}, {172, 1, M(Redoublant), 1},               \
+        {176, 4, REF(Regime, TableRegime, Abandonner)},                                                              \
+        {180, 4, REF(DivisionGEP, TableDivisionGEP, AbandonnerSiInconnue)},                                          \
+        {184, 4, REF(MEFGEP, TableMEFGEP, AbandonnerSiInconnue)}, {188, 21, TEXTE(Telephone)}, {209, 1, M(AvecSMS), 1}
+constexpr Champ Champs336[] = {IDENTITE,
+                               CHAMPS_108_A_209,
+                               {210, 26, TEXTE(Adresse1)},
+                               {236, 26, TEXTE(Adresse2)},
+                               {262, 6, TEXTE(CodePostal)},
+                               {268, 4, REF(Ville, TableVille, AbandonnerSiInconnue)},
+                               {272, 61, TEXTE(EMail)}};
+#define CHAMPS_424                                                                                                    \
+    IDENTITE, {56, 26, TEXTE(Prenom2)}, {82, 26, TEXTE(Prenom3)}, CHAMPS_108_A_209, {210, 33, TEXTE(Adresse1)},      \
+        {243, 33, TEXTE(Adresse2)}, {276, 33, TEXTE(Adresse3)}, {309, 33, TEXTE(Adresse4)},                          \
+        {342, 6, TEXTE(CodePostal)}, {348, 4, REF(Ville, TableVille, AbandonnerSiInconnue)}, {352, 4, M(Pays), 4},   \
+        {356, 61, TEXTE(EMail)}
+constexpr Champ Champs424[] = {CHAMPS_424};
+constexpr Champ Champs432[] = {CHAMPS_424, {424, 8, M(DateSortieEtablissement), 8, Conversion::Reel}};
+#undef IDENTITE
+#undef CHAMPS_120_A_128
+#undef CHAMPS_160
+#undef CHAMPS_108_A_209
+#undef CHAMPS_424
+constexpr Disposition DispositionsEleveGEP[] = {
+    {120, Champs120, {11, 0, 0, 0}, 1},  {128, Champs128, {12, 0, 0, 0}, 1}, {160, Champs160, {12, 0, 2, 0}, 3},
+    {280, Champs280, {12, 0, 7, 0}, 3},  {336, Champs336, {13, 0, 0, 0}, 1}, {424, Champs424, {13, 0, 5, 0}, 3},
+    {432, Champs432},
+};
+
+// Old single streams: no Ident, each reference the rank of its record in the stream.
+constexpr Champ Champs112[] = {{0, 26, TEXTE(Nom)},          {26, 26, TEXTE(Prenom)},
+                               {52, 17, TEXTE(NumeroNational)}, {72, 8, M(Date), 8, Conversion::Reel},
+                               {80, 4, M(Lieu), 4},          {84, 4, M(Nationalite), 4},
+                               {88, 1, M(Sexe), 1},          {96, 4, M(InfoAnneeMEFGEP), 4},
+                               {100, 1, M(Redoublant), 1},   {104, 4, M(DivisionGEP), 4},
+                               {108, 4, M(MEFGEP), 4}};
+constexpr Disposition DispositionFlux112{112, Champs112};
+
+E* Courant() { return Article<E>(TableEleveGEP); }
+const E& Ev(const void* a) { return *static_cast<const E*>(a); }
+
+bool NumeroEnNombre(const Disposition& l) { return l.taille <= 280; }
+
+// 42 -> "00042"; 0 -> "".
+void NumeroEnTexte(E& e)
+{
+    uint32_t numero;
+    std::memcpy(&numero, e.NumeroDansEtablissement, 4);
+    std::string texte = numero == 0 ? std::string() : std::to_string(numero).substr(0, 11);
+    if (!texte.empty() && texte.size() < 5)
+        texte.insert(0, 5 - texte.size(), '0');
+    PoserTexte(&e, M(NumeroDansEtablissement), L(NumeroDansEtablissement), texte);
+}
+
+bool ApresLecture(void* article, const Disposition& lue)
+{
+    E& e = *static_cast<E*>(article);
+    if (&lue == &DispositionFlux112) {
+        uint32_t division = e.DivisionGEP;
+        e.DivisionGEP =
+            division != 0 && AppliquerTranslation(division, ContexteTable(TableDivisionGEP.nom)) ? division : 0;
+        return true;
+    }
+    if (NumeroEnNombre(lue))
+        NumeroEnTexte(e);
+    uint32_t lieu = e.Lieu, nationalite = e.Nationalite, pays = e.Pays;
+    if (!paysLieuxGEP::LieuLu(lieu) || !paysLieuxGEP::PaysLu(nationalite) || !paysLieuxGEP::PaysLu(pays))
+        return false;
+    e.Lieu = lieu;
+    e.Nationalite = nationalite;
+    e.Pays = pays;
+    e.RegimeSortie = lue.taille >= 160 ? RegimeSortieSansCode() : 0;
+    e.ATransferer = 0;
+    return true;
+}
+
+void Poser32(uint8_t* p, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i, v >>= 8)
+        p[i] = uint8_t(v);
+}
+
+void ApresEcriture(const void* article, uint8_t* fichier)
+{
+    const E& e = Ev(article);
+    Poser32(fichier + 152, paysLieuxGEP::IdentLieu(e.Lieu));
+    Poser32(fichier + 156, paysLieuxGEP::IdentPays(e.Nationalite));
+    Poser32(fichier + 352, paysLieuxGEP::IdentPays(e.Pays));
+}
+
+uint32_t Lire32(const void* article, uint16_t membre)
+{
+    uint32_t v;
+    std::memcpy(&v, static_cast<const uint8_t*>(article) + membre, 4);
+    return v;
+}
+
+void Ecrire32(void* article, uint16_t membre, uint32_t v)
+{
+    std::memcpy(static_cast<uint8_t*>(article) + membre, &v, 4);
+}
+
+// A reference through the translation of its table: false leaves the student out.
+bool Traduire(void* article, uint16_t membre, const char* table)
+{
+    uint32_t valeur = Lire32(article, membre);
+    if (valeur == 0)
+        return true;
+    if (!AppliquerTranslation(valeur, ContexteTable(table)))
+        return false;
+    Ecrire32(article, membre, valeur);
+    return true;
+}
+
+// Without translation, the MEF, the regime and the division take the placeholder, or leave the
+// student out in mode 3; the other references leave it out.
+bool TraduireOuRemplacer(void* article, uint16_t membre, const char* table, uint32_t remplacant, bool mode3)
+{
+    if (Traduire(article, membre, table))
+        return true;
+    Ecrire32(article, membre, remplacant);
+    return !mode3;
+}
+
+bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
+{
+    E& e = *static_cast<E*>(article);
+    const bool mode3 = transfert.PhaseDemandee == 3;
+    if (!Traduire(article, M(ResponsablesEleveGEP), TableResponsablesEleveGEP.nom) ||
+        !Traduire(article, M(Lieu), "LIEU") || !Traduire(article, M(Nationalite), "PAYS"))
+        return false;
+    if (!TraduireOuRemplacer(article, M(InfoAnneeMEFGEP), TableMEFGEP.nom, MEFGEPSansNom(), mode3))
+        return false;
+    // The regime is required: 0 has no translation either.
+    if (e.Regime == 0 || !Traduire(article, M(Regime), TableRegime.nom)) {
+        if (mode3)
+            return false;
+        e.Regime = RegimeSansLibelle();
+    }
+    if (!TraduireOuRemplacer(article, M(DivisionGEP), TableDivisionGEP.nom, DivisionGEPSansNom(), mode3) ||
+        !TraduireOuRemplacer(article, M(MEFGEP), TableMEFGEP.nom, MEFGEPSansNom(), mode3))
+        return false;
+    if (!Traduire(article, M(Ville), TableVille.nom) || !Traduire(article, M(Pays), "PAYS"))
+        return false;
+    e.RegimeSortie = RegimeSortieSansCode();
+    return true;
+}
+
+std::string TexteVraiFaux(uint8_t valeur) { return TraduireCle(valeur != 0 ? "WinConst/Vrai" : "WinConst/Faux"); }
+std::string TexteOuiNon(uint8_t valeur) { return valeur != 0 ? "OUI" : "NON"; }
+std::string TexteSexe(uint8_t sexe) { return TraduireCle(sexe != 0 ? "WinAffEleveF" : "WinAffEleveM"); }
+std::string TexteDate(double date) { return date > 0 ? DateToStr(date) : std::string(); }
+
+// The dump of the current record needs the Idents flag for its composite items: kept while it runs.
+bool& IdentsEnTrace()
+{
+    static bool idents = false;
+    return idents;
+}
+
+std::string Reference(uint32_t numero, uint32_t (*ident)(uint32_t))
+{
+    return std::to_string(int32_t(IdentsEnTrace() ? ident(numero) : numero));
+}
+
+constexpr ChampTrace TraceEleveGEP[] = {
+    {"Nom = '%s';", M(Nom), L(Nom)},
+    {"Prenom = '%s';", M(Prenom), L(Prenom)},
+    {"Prenom2 = '%s';", M(Prenom2), L(Prenom2)},
+    {"Prenom3 = '%s';", M(Prenom3), L(Prenom3)},
+    {"NumeroDansEtablissement = %s;", M(NumeroDansEtablissement), L(NumeroDansEtablissement)},
+    {"ResponsablesEleveGEP = %d;", M(ResponsablesEleveGEP), 4, GenreTrace::Reference, nullptr, nullptr, 0,
+     IdentResponsablesEleveGEP},
+    {"NumeroNational = '%s';", M(NumeroNational), L(NumeroNational)},
+    {"%s", 0, 0, GenreTrace::Texte,
+     [](const void* a) {
+         const E& e = Ev(a);
+         return "Date = " + TexteDate(e.Date) + "; Lieu = " + Reference(e.Lieu, paysLieuxGEP::IdentLieu) +
+                "; Nationalite = " + Reference(e.Nationalite, paysLieuxGEP::IdentPays) + "; Sexe = " +
+                TexteSexe(e.Sexe) + ";";
+     }},
+    {"%s", 0, 0, GenreTrace::Texte,
+     [](const void* a) {
+         const E& e = Ev(a);
+         return "InfoAnneeMEFGEP = " + Reference(e.InfoAnneeMEFGEP, IdentMEFGEP) + "; Redoublant = " +
+                TexteVraiFaux(e.Redoublant) + ";";
+     }},
+    {"DivisionGEP = %d;", M(DivisionGEP), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentDivisionGEP},
+    {"MEFGEP = %d;", M(MEFGEP), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentMEFGEP},
+    {"Regime = %d;", M(Regime), 4, GenreTrace::Reference, nullptr, &TableRegime},
+    {"Telephone = '%s';", M(Telephone), L(Telephone)},
+    {"AvecSMS = '%s';", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteOuiNon(Ev(a).AvecSMS); }},
+    {"Adresse1 = '%s';", M(Adresse1), L(Adresse1)},
+    {"Adresse2 = '%s';", M(Adresse2), L(Adresse2)},
+    {"Adresse3 = '%s';", M(Adresse3), L(Adresse3)},
+    {"Adresse4 = '%s';", M(Adresse4), L(Adresse4)},
+    {"Code postal = '%s';", M(CodePostal), L(CodePostal)},
+    {"EMail = '%s';", M(EMail), L(EMail)},
+    {"DateSortieEtablissement = '%s';", 0, 0, GenreTrace::Texte,
+     [](const void* a) { return DateToStr(Ev(a).DateSortieEtablissement); }},
+    {"Ville = '%s';", 0, 0, GenreTrace::Texte, [](const void* a) { return NomVille(Ev(a).Ville); }},
+    {"Pays = '%s';", 0, 0, GenreTrace::Texte, [](const void* a) { return paysLieuxGEP::NomPays(Ev(a).Pays); }},
+};
+
+bool Changer(uint8_t variante, const std::function<void(E&)>& changer)
+{
+    return ModifierCourant(TableEleveGEP, variante, [&](void* a) { changer(*static_cast<E*>(a)); });
+}
+
+bool ChangerTexte(uint8_t variante, uint16_t membre, uint16_t largeur, std::string_view texte)
+{
+    return ModifierCourant(TableEleveGEP, variante, [&](void* a) { PoserTexte(a, membre, largeur, texte); });
+}
+
+bool ChangerReference(uint8_t variante, uint16_t membre, uint32_t valeur)
+{
+    return ModifierCourant(TableEleveGEP, variante,
+                           [&](void* a) { std::memcpy(static_cast<uint8_t*>(a) + membre, &valeur, 4); });
+}
+
+template <class F>
+bool SurEleve(uint32_t eleve, F f)
+{
+    return SurArticle(TableEleveGEP, eleve, false, [&](void*) { return f(); });
+}
+
+bool ParcourirChamp(uint16_t membre, uint32_t valeur, int32_t index, const std::function<bool()>& routine)
+{
+    if (valeur == 0)
+        return false;
+    return Parcourir(TableEleveGEP, index, [&] {
+        uint32_t v;
+        std::memcpy(&v, reinterpret_cast<const uint8_t*>(Courant()) + membre, 4);
+        return v == valeur && routine();
+    });
+}
+
+uint32_t NumeroCourant(const Table& t)
+{
+    void* h = Handle(t);
+    return h ? XiNumeroCourant(h) : 0;
+}
+
+// Without case nor accents, through US-ASCII.
+std::string Simplifie(std::string_view texte)
+{
+    std::string ascii;
+    try {
+        ascii = TChaineUnicode::FromWide(TChaineUnicode::Utf8ToWide(texte), CodePageUsAscii);
+    } catch (const EConversionPageDeCode&) {
+        ascii = std::string(texte);
+    }
+    for (char& c : ascii)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    return ascii;
+}
+
+// What other tables' deletions do to the students that point to the record going.
+void InscrireCascades()
+{
+    InscrireEtapeSuppression(TableRegime, RangSuppression::RegimeElevesGEP, [](uint32_t regime) {
+        PourChaqueEleveGEPDeRegime(regime, [] {
+            const uint32_t sansLibelle = RegimeSansLibelle();
+            if (RegimeExiste(sansLibelle))
+                ModifierRegimeEleveGEPCourant(sansLibelle);
+            return false;
+        });
+    });
+    InscrireSondeUtilisation(TableRegime, 2, [](uint32_t regime) {
+        return PourChaqueEleveGEPDeRegime(regime, [] { return true; });
+    });
+    InscrireEtapeSuppression(TableVille, RangSuppression::VilleElevesGEP, [](uint32_t ville) {
+        PourChaqueEleveGEPDeVille(ville, [] {
+            ModifierVilleEleveGEPCourant(VilleSansLibelle());
+            return false;
+        });
+    });
+    InscrireSondeUtilisation(TableVille, 4, [](uint32_t ville) {
+        return PourChaqueEleveGEPDeVille(ville, [] { return true; });
+    });
+    InscrireEtapeSuppression(TableDivisionGEP, RangSuppressionDivisionGEP::ElevesGEP, [](uint32_t division) {
+        PourChaqueEleveGEPDeDivisionGEP(division, [] {
+            ModifierDivisionGEPEleveGEPCourant(DivisionGEPSansNom());
+            return false;
+        });
+    });
+    InscrireEtapeSuppression(TableMEFGEP, RangSuppressionMEFGEP::ElevesGEP, [](uint32_t mef) {
+        PourChaqueEleveGEPDeInfoAnneeMEFGEP(mef, [] {
+            ModifierInfoAnneeMEFGEPEleveGEPCourant(MEFGEPSansNom());
+            return false;
+        });
+        PourChaqueEleveGEPDeMEFGEP(mef, [] {
+            ModifierMEFGEPEleveGEPCourant(MEFGEPSansNom());
+            return false;
+        });
+    });
+    InscrireEtapeSuppression(TableResponsablesEleveGEP, RangSuppressionResponsablesEleveGEP::ElevesGEP,
+                             [](uint32_t paire) {
+                                 PourChaqueEleveGEPDeResponsables(paire, [] {
+                                     ModifierResponsablesEleveGEPCourant(ResponsablesEleveGEPSansNom());
+                                     return false;
+                                 });
+                             });
+}
+
+} // namespace
+
+const Table TableEleveGEP{
+    .nom = "ELEVEGEP",
+    .module = 0x4A,
+    .tailleArticle = sizeof(E),
+    .index = IndexEleveGEP,
+    .dispositions = DispositionsEleveGEP,
+    // Merges take the destination's student of the same name, first name and birth date.
+    .membreCle = M(Nom),
+    .largeurCle = L(Nom),
+    .libelle = "EleveGEP",
+    .libelleInconnu = "EleveGEP",
+    .trace = TraceEleveGEP,
+    .champsIdentifiants = 1,
+    .defauts = [] { TreatmentScope t(Code(TableEleveGEP, 0)); },
+    .preparerFusion = PreparerFusion,
+    .apresLecture = ApresLecture,
+    .apresEcriture = ApresEcriture,
+    .etat = EtatDe<E>,
+    .aDeclarer = EtatADeclarer<E>,
+};
+
+void InscrireTableEleveGEP()
+{
+    InscrireDeclarationTable(TableEleveGEP.nom, [](TNetBase& base) {
+        Declarer(TableEleveGEP, base);
+        base.ChercherTable(TableEleveGEP.nom)->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
+            void* h = Handle(TableEleveGEP);
+            if (!h)
+                return true;
+            bool resultat = true;
+            XiPositionGuard garde(h);
+            for (uint32_t n : NumerosDansIndex(TableEleveGEP, 0))
+                if (XiLireArticle(h, n) && !VerifierEleveGEPCourant(reparer, signaler))
+                    resultat = false;
+            return resultat;
+        };
+    });
+    InscrireCascades();
+    // The places, countries, pairs and MEF of students read from an old single stream are ranks until
+    // every block is read.
+    InscrireEtapeApresAncienFormat(TraduireReferencesElevesGEP);
+}
+
+void InitialiserEleveGEP()
+{
+    E* e = Courant();
+    if (!e)
+        return;
+    const uint32_t regime = RegimeSansLibelle(), regimeSortie = RegimeSortieSansCode();
+    InitialiserCourant(TableEleveGEP);
+    e->Regime = regime;
+    e->RegimeSortie = regimeSortie;
+}
+
+uint32_t EleveGEPSansNom() { return 0; }
+
+bool ChercherEleveGEPParIdentite(std::string_view nom, std::string_view prenom, double date)
+{
+    E* e = Courant();
+    if (!e)
+        return false;
+    PoserTexte(e, M(Nom), L(Nom), nom);
+    e->Date = date;
+    return ChercherTexte(TableEleveGEP, 3, M(Prenom), L(Prenom), prenom);
+}
+
+bool ChercherEleveGEPParNumero(std::string_view numero)
+{
+    return ChercherTexte(TableEleveGEP, 4, M(NumeroDansEtablissement), L(NumeroDansEtablissement), numero);
+}
+
+bool ChercherEleveGEPParNumeroNational(std::string_view numero)
+{
+    return ChercherTexte(TableEleveGEP, 6, M(NumeroNational), L(NumeroNational), numero);
+}
+
+bool ChercherEleveGEPParNumeroEtIdentite(std::string_view numero, std::string_view nom, std::string_view prenom,
+                                         double date)
+{
+    if (!ChercherEleveGEPParNumero(numero))
+        return false;
+    const E& e = *Courant();
+    const int accords = int(Simplifie(LireTexte(&e, M(Nom), L(Nom))) == Simplifie(nom)) +
+                        int(Simplifie(LireTexte(&e, M(Prenom), L(Prenom))) == Simplifie(prenom)) +
+                        int(e.Date == date);
+    return accords >= 2;
+}
+
+uint32_t IdentEleveGEP(uint32_t eleve) { return IdentDe(TableEleveGEP, eleve); }
+uint32_t EleveGEPDIdent(uint32_t ident) { return NumeroDIdent(TableEleveGEP, ident); }
+bool ExisteEleveGEPDIdent(uint32_t ident) { return ExisteIdent(TableEleveGEP, ident); }
+bool EleveGEPExiste(uint32_t eleve) { return Existe(TableEleveGEP, eleve); }
+uint32_t NombreElevesGEP() { return Nombre(TableEleveGEP); }
+
+bool AjouterEleveGEPCourant()
+{
+    E* e = Courant();
+    if (!e)
+        return false;
+    e->RegimeSortie = RegimeSortieSansCode();
+    return AjouterCourant(TableEleveGEP);
+}
+
+void FixerIdentiteEleveGEPCourant(std::string_view nom, std::string_view prenom, double date)
+{
+    if (E* e = Courant()) {
+        PoserTexte(e, M(Nom), L(Nom), nom);
+        PoserTexte(e, M(Prenom), L(Prenom), prenom);
+        e->Date = date;
+    }
+}
+
+bool SupprimerEleveGEPCourant(bool) { return SupprimerCourant(TableEleveGEP, true); }
+
+bool SupprimerEleveGEPEnParcours()
+{
+    SupprimerEleveGEPCourant();
+    return false;
+}
+
+bool SupprimerEleveGEP(uint32_t eleve) { return Supprimer(TableEleveGEP, eleve, true); }
+
+bool SupprimerTousLesElevesGEP()
+{
+    void* h = Handle(TableEleveGEP);
+    if (!h)
+        return false;
+    const bool supprimes = RunDataChange(Code(TableEleveGEP, 3, 2), [&] {
+        bool tous = true;
+        for (uint32_t n : NumerosDansIndex(TableEleveGEP, 0))
+            if (XiLireArticle(h, n) && !SupprimerEleveGEPCourant())
+                tous = false;
+        return tous;
+    });
+    TreatmentScope t(Code(TableEleveGEP, 0));
+    return supprimes;
+}
+
+void MarquerEleveGEPCourant(bool marque)
+{
+    E* e = Courant();
+    if (!e || XiNumeroCourant(e) == 0)
+        return;
+    e->ATransferer = marque ? 1 : 0;
+    XiModifier(e);
+}
+
+void EffacerMarquesElevesGEP()
+{
+    E* e = Courant();
+    if (!e)
+        return;
+    XiPositionGuard garde(e);
+    for (uint32_t n : NumerosDansIndex(TableEleveGEP, 0))
+        if (XiLireArticle(e, n) && e->ATransferer != 0) {
+            e->ATransferer = 0;
+            XiModifier(e);
+        }
+}
+
+bool ParcourirElevesGEP(int32_t index, const std::function<bool()>& routine)
+{
+    return Parcourir(TableEleveGEP, index, routine);
+}
+
+bool ModifierNomEleveGEPCourant(std::string_view t) { return ChangerTexte(0x00, M(Nom), L(Nom), t); }
+bool ModifierPrenomEleveGEPCourant(std::string_view t) { return ChangerTexte(0x02, M(Prenom), L(Prenom), t); }
+bool ModifierPrenom2EleveGEPCourant(std::string_view t) { return ChangerTexte(0x31, M(Prenom2), L(Prenom2), t); }
+bool ModifierPrenom3EleveGEPCourant(std::string_view t) { return ChangerTexte(0x33, M(Prenom3), L(Prenom3), t); }
+bool ModifierNumeroDansEtablissementEleveGEPCourant(std::string_view t)
+{
+    return ChangerTexte(0x04, M(NumeroDansEtablissement), L(NumeroDansEtablissement), t);
+}
+bool ModifierNumeroNationalEleveGEPCourant(std::string_view t)
+{
+    return ChangerTexte(0x08, M(NumeroNational), L(NumeroNational), t);
+}
+bool ModifierTelephoneEleveGEPCourant(std::string_view t) { return ChangerTexte(0x1C, M(Telephone), L(Telephone), t); }
+bool ModifierAdresse1EleveGEPCourant(std::string_view t) { return ChangerTexte(0x20, M(Adresse1), L(Adresse1), t); }
+bool ModifierAdresse2EleveGEPCourant(std::string_view t) { return ChangerTexte(0x22, M(Adresse2), L(Adresse2), t); }
+bool ModifierAdresse3EleveGEPCourant(std::string_view t) { return ChangerTexte(0x24, M(Adresse3), L(Adresse3), t); }
+bool ModifierAdresse4EleveGEPCourant(std::string_view t) { return ChangerTexte(0x26, M(Adresse4), L(Adresse4), t); }
+bool ModifierCodePostalEleveGEPCourant(std::string_view t)
+{
+    return ChangerTexte(0x28, M(CodePostal), L(CodePostal), t);
+}
+bool ModifierEMailEleveGEPCourant(std::string_view t) { return ChangerTexte(0x2E, M(EMail), L(EMail), t); }
+bool ModifierDateEleveGEPCourant(double date)
+{
+    return Changer(0x0A, [&](E& e) { e.Date = date; });
+}
+bool ModifierDateSortieEtablissementEleveGEPCourant(double date)
+{
+    return Changer(0x35, [&](E& e) { e.DateSortieEtablissement = date; });
+}
+bool ModifierSexeEleveGEPCourant(uint8_t sexe)
+{
+    return Changer(0x10, [&](E& e) { e.Sexe = sexe; });
+}
+bool ModifierRedoublantEleveGEPCourant(uint8_t redoublant)
+{
+    return Changer(0x14, [&](E& e) { e.Redoublant = redoublant; });
+}
+bool ModifierAvecSMSEleveGEPCourant(uint8_t avecSMS)
+{
+    return Changer(0x1E, [&](E& e) { e.AvecSMS = avecSMS; });
+}
+
+bool ModifierResponsablesEleveGEPCourant(uint32_t paire)
+{
+    if (paire != 0 && !ResponsablesEleveGEPExiste(paire))
+        return false;
+    return ChangerReference(0x06, M(ResponsablesEleveGEP), paire);
+}
+
+bool ModifierLieuEleveGEPCourant(uint32_t lieu)
+{
+    if (lieu != 0 && !paysLieuxGEP::LieuExiste(lieu))
+        return false;
+    return ChangerReference(0x0C, M(Lieu), lieu);
+}
+
+bool ModifierNationaliteEleveGEPCourant(uint32_t pays)
+{
+    if (pays != 0 && !paysLieuxGEP::PaysExiste(pays))
+        return false;
+    return ChangerReference(0x0E, M(Nationalite), pays);
+}
+
+bool ModifierInfoAnneeMEFGEPEleveGEPCourant(uint32_t mef)
+{
+    if (mef != 0 && !MEFGEPExiste(mef))
+        return false;
+    return ChangerReference(0x12, M(InfoAnneeMEFGEP), mef);
+}
+
+bool ModifierMEFGEPEleveGEPCourant(uint32_t mef)
+{
+    if (mef != 0 && !MEFGEPExiste(mef))
+        return false;
+    return ChangerReference(0x18, M(MEFGEP), mef);
+}
+
+bool ModifierDivisionGEPEleveGEPCourant(uint32_t division)
+{
+    if (division != 0 && !DivisionGEPExiste(division))
+        return false;
+    return ChangerReference(0x16, M(DivisionGEP), division);
+}
+
+bool ModifierRegimeEleveGEPCourant(uint32_t regime)
+{
+    if (!RegimeExiste(regime))
+        return false;
+    return ChangerReference(0x1A, M(Regime), regime);
+}
+
+// Only none can be checked here (any value is taken).
+bool ModifierVilleEleveGEPCourant(uint32_t ville) { return ChangerReference(0x2A, M(Ville), ville); }
+bool ModifierPaysEleveGEPCourant(uint32_t pays) { return ChangerReference(0x2C, M(Pays), pays); }
+
+bool ModifierResponsablesEleveGEP(uint32_t eleve, uint32_t paire)
+{
+    return SurEleve(eleve, [&] { return ModifierResponsablesEleveGEPCourant(paire); });
+}
+
+bool ModifierDivisionGEPEleveGEP(uint32_t eleve, uint32_t division)
+{
+    return SurEleve(eleve, [&] { return ModifierDivisionGEPEleveGEPCourant(division); });
+}
+
+std::string NomEleveGEPCourant() { return TexteCourant(TableEleveGEP, M(Nom), L(Nom)); }
+std::string PrenomEleveGEPCourant() { return TexteCourant(TableEleveGEP, M(Prenom), L(Prenom)); }
+std::string NumeroDansEtablissementEleveGEPCourant()
+{
+    return TexteCourant(TableEleveGEP, M(NumeroDansEtablissement), L(NumeroDansEtablissement));
+}
+std::string NumeroDansEtablissementEleveGEP(uint32_t eleve)
+{
+    return Texte(TableEleveGEP, eleve, M(NumeroDansEtablissement), L(NumeroDansEtablissement));
+}
+
+std::string DateEleveGEPCourant()
+{
+    const E* e = Courant();
+    return e ? TexteDate(e->Date) : std::string();
+}
+std::string SexeEleveGEPCourant()
+{
+    const E* e = Courant();
+    return TexteSexe(e ? e->Sexe : 0);
+}
+std::string RedoublantEleveGEPCourant()
+{
+    const E* e = Courant();
+    return TexteVraiFaux(e ? e->Redoublant : 0);
+}
+std::string AvecSMSEleveGEPCourant()
+{
+    const E* e = Courant();
+    return TexteOuiNon(e ? e->AvecSMS : 0);
+}
+std::string Adresse1EleveGEPCourant() { return TexteCourant(TableEleveGEP, M(Adresse1), L(Adresse1)); }
+std::string Adresse2EleveGEPCourant() { return TexteCourant(TableEleveGEP, M(Adresse2), L(Adresse2)); }
+std::string Adresse3EleveGEPCourant() { return TexteCourant(TableEleveGEP, M(Adresse3), L(Adresse3)); }
+std::string Adresse4EleveGEPCourant() { return TexteCourant(TableEleveGEP, M(Adresse4), L(Adresse4)); }
+std::string CodePostalEleveGEPCourant() { return TexteCourant(TableEleveGEP, M(CodePostal), L(CodePostal)); }
+std::string EMailEleveGEPCourant() { return TexteCourant(TableEleveGEP, M(EMail), L(EMail)); }
+std::string DateSortieEleveGEPCourant()
+{
+    const E* e = Courant();
+    return e ? DateToStr(e->DateSortieEtablissement) : std::string();
+}
+std::string VilleEleveGEPCourant()
+{
+    const E* e = Courant();
+    return e ? NomVille(e->Ville) : std::string();
+}
+std::string PaysEleveGEPCourant()
+{
+    const E* e = Courant();
+    return e ? paysLieuxGEP::NomPays(e->Pays) : std::string();
+}
+
+bool PourChaqueEleveGEPDeLieu(uint32_t lieu, const std::function<bool()>& r) { return ParcourirChamp(M(Lieu), lieu, 0, r); }
+bool PourChaqueEleveGEPDeNationalite(uint32_t pays, const std::function<bool()>& r)
+{
+    return ParcourirChamp(M(Nationalite), pays, 0, r);
+}
+bool PourChaqueEleveGEPDeInfoAnneeMEFGEP(uint32_t mef, const std::function<bool()>& r)
+{
+    return ParcourirChamp(M(InfoAnneeMEFGEP), mef, 0, r);
+}
+bool PourChaqueEleveGEPDeDivisionGEP(uint32_t division, const std::function<bool()>& r)
+{
+    return ParcourirChamp(M(DivisionGEP), division, 0, r);
+}
+bool PourChaqueEleveGEPDeMEFGEP(uint32_t mef, const std::function<bool()>& r)
+{
+    return ParcourirChamp(M(MEFGEP), mef, 0, r);
+}
+bool PourChaqueEleveGEPDeRegime(uint32_t regime, const std::function<bool()>& r)
+{
+    return ParcourirChamp(M(Regime), regime, 0, r);
+}
+bool PourChaqueEleveGEPDeVille(uint32_t ville, const std::function<bool()>& r)
+{
+    return ParcourirChamp(M(Ville), ville, 3, r);
+}
+bool PourChaqueEleveGEPDePays(uint32_t pays, const std::function<bool()>& r) { return ParcourirChamp(M(Pays), pays, 3, r); }
+bool PourChaqueEleveGEPDeResponsables(uint32_t paire, const std::function<bool()>& r)
+{
+    return paire != 0 && ParcourirValeur(TableEleveGEP, 5, M(ResponsablesEleveGEP), paire, r);
+}
+bool PourChaqueEleveGEPDeDivisionGEPCourante(const std::function<bool()>& r)
+{
+    return PourChaqueEleveGEPDeDivisionGEP(NumeroCourant(TableDivisionGEP), r);
+}
+bool PourChaqueEleveGEPDeMEFGEPCourant(const std::function<bool()>& r)
+{
+    return PourChaqueEleveGEPDeMEFGEP(NumeroCourant(TableMEFGEP), r);
+}
+bool PourChaqueEleveGEPDeInfoAnneeMEFGEPCourant(const std::function<bool()>& r)
+{
+    return PourChaqueEleveGEPDeInfoAnneeMEFGEP(NumeroCourant(TableMEFGEP), r);
+}
+bool PourChaqueEleveGEPDeRegimeCourant(const std::function<bool()>& r)
+{
+    return PourChaqueEleveGEPDeRegime(NumeroCourant(TableRegime), r);
+}
+bool PourChaqueEleveGEPDeVilleCourante(const std::function<bool()>& r)
+{
+    return PourChaqueEleveGEPDeVille(NumeroCourant(TableVille), r);
+}
+bool PourChaqueEleveGEPDeResponsablesCourant(const std::function<bool()>& r)
+{
+    return PourChaqueEleveGEPDeResponsables(NumeroCourant(TableResponsablesEleveGEP), r);
+}
+
+bool EleveGEPCourantAPourResponsable(uint32_t responsable)
+{
+    const E* e = Courant();
+    if (!e || e->ResponsablesEleveGEP == 0)
+        return false;
+    return SurArticle(TableResponsablesEleveGEP, e->ResponsablesEleveGEP, false, [&](void* a) {
+        const auto& p = *static_cast<const TResponsablesEleveGEP*>(a);
+        return p.ResponsableGEP1 == responsable || p.ResponsableGEP2 == responsable;
+    });
+}
+
+bool AjouterEleveGEPCourantALaListe(TListeCardinaux& liste)
+{
+    if (E* e = Courant())
+        AjouterDansListeTrieeSansDoublon(XiNumeroCourant(e), liste);
+    return false;
+}
+
+bool EleveGEPCourantDansEtablissement(uint32_t etablissement, bool defaut)
+{
+    const E* e = Courant();
+    if (!e || e->DivisionGEP == 0)
+        return defaut;
+    return DivisionGEPExiste(e->DivisionGEP) && EtablissementDivisionGEP(e->DivisionGEP) == etablissement;
+}
+
+bool EleveGEPCourantDansEtablissements(const TListeCardinaux* etablissements, bool defaut)
+{
+    if (!etablissements)
+        return false;
+    for (uint32_t i = 0; i < etablissements->Nombre; ++i)
+        if (EleveGEPCourantDansEtablissement(etablissements->Elements[i], defaut))
+            return true;
+    return false;
+}
+
+bool EleveGEPCourantSorti(double date)
+{
+    const E* e = Courant();
+    if (!e || e->DateSortieEtablissement == 0)
+        return false;
+    return e->DateSortieEtablissement < (date == 0 ? Today() : date);
+}
+
+void LireElevesGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    const bool ancien = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
+    LireBlocAncienFormat(TableEleveGEP, flux, nombre, ajouter, ancien ? DispositionFlux112 : DispositionCourante(TableEleveGEP));
+}
+
+void TraduireReferencesElevesGEP()
+{
+    // From version 10 the stream holds Idents, already looked up.
+    void* h = Handle(TableEleveGEP);
+    if (!h || !VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1))
+        return;
+    XiPositionGuard garde(h);
+    const uint32_t pays = ContexteTable("PAYS"), lieux = ContexteTable("LIEU"),
+                   paires = ContexteTable(TableResponsablesEleveGEP.nom), mef = ContexteTable(TableMEFGEP.nom);
+    const auto traduire = [h](uint16_t membre, uint32_t contexte) {
+        uint32_t valeur = Lire32(h, membre);
+        if (valeur != 0 && !AppliquerTranslation(valeur, contexte))
+            valeur = 0;
+        Ecrire32(h, membre, valeur);
+    };
+    for (uint32_t n : NumerosDansIndex(TableEleveGEP, 0)) {
+        if (!XiLireArticle(h, n))
+            continue;
+        traduire(M(Nationalite), pays);
+        traduire(M(Lieu), lieux);
+        traduire(M(ResponsablesEleveGEP), paires);
+        traduire(M(InfoAnneeMEFGEP), mef);
+        traduire(M(MEFGEP), mef);
+        XiModifier(h);
+    }
+}
+
+bool VerifierEleveGEPCourant(bool reparer, bool signaler)
+{
+    E* e = Courant();
+    if (!e || XiNumeroCourant(e) == 0)
+        return true;
+    const auto tracer = [] { return TracerCourant(TableEleveGEP, 1); };
+    const auto supprimer = [] { SupprimerEleveGEPCourant(); };
+    const char* impossible = "Correction impossible pour l'eleveGEP ";
+    const char* impossibleLe = "Correction impossible pour le EleveGEP ";
+    struct Test {
+        const char* message;
+        const char* impossible;
+        std::function<bool()> valide;
+        std::function<void()> reparer;
+    };
+    const Test tests[] = {
+        {"NumeroResponsablesEleveGEP incorrect pour l'eleveGEP ", impossible,
+         [e] { return e->ResponsablesEleveGEP == 0 || ResponsablesEleveGEPExiste(e->ResponsablesEleveGEP); },
+         [] { ChangerReference(0x06, M(ResponsablesEleveGEP), ResponsablesEleveGEPSansNom()); }},
+        {"NumeroLieu incorrect pour l'eleveGEP ", impossible,
+         [e] { return e->Lieu == 0 || paysLieuxGEP::LieuExiste(e->Lieu); },
+         [] { ChangerReference(0x0C, M(Lieu), 0); }},
+        {"Nationalite incorrect pour l'eleveGEP ", impossible,
+         [e] { return e->Nationalite == 0 || paysLieuxGEP::PaysExiste(e->Nationalite); },
+         [] { ChangerReference(0x0E, M(Nationalite), 0); }},
+        {"InfoAnnee.NumeroMEF incorrect pour l'eleveGEP ", impossible,
+         [e] { return e->InfoAnneeMEFGEP == 0 || MEFGEPExiste(e->InfoAnneeMEFGEP); },
+         [] { ChangerReference(0x12, M(InfoAnneeMEFGEP), MEFGEPSansNom()); }},
+        {"NumeroDivision incorrect pour l'eleveGEP ", impossible,
+         [e] { return e->DivisionGEP == 0 || DivisionGEPExiste(e->DivisionGEP); },
+         [] { ChangerReference(0x16, M(DivisionGEP), DivisionGEPSansNom()); }},
+        {"NumeroMEF incorrect pour l'eleveGEP ", impossible,
+         [e] { return e->MEFGEP == 0 || MEFGEPExiste(e->MEFGEP); },
+         [] { ChangerReference(0x18, M(MEFGEP), MEFGEPSansNom()); }},
+        {"NumeroRegime incorrect pour l'eleveGEP ", impossible, [e] { return RegimeExiste(e->Regime); },
+         [] { ModifierRegimeEleveGEPCourant(RegimeSansLibelle()); }},
+        {"NumeroRegimeSortie incorrect pour l'eleveGEP ", impossible,
+         [e] { return RegimeSortieExiste(e->RegimeSortie); },
+         [e] {
+             e->RegimeSortie = RegimeSortieSansCode();
+             XiModifier(e);
+         }},
+        {"NumeroVille incorrect pour le EleveGEP ", impossibleLe,
+         [e] { return e->Ville == VilleSansLibelle() || VilleExiste(e->Ville); },
+         [] { ChangerReference(0x2A, M(Ville), VilleSansLibelle()); }},
+        {"NumeroPays incorrect pour le EleveGEP ", impossibleLe,
+         [e] { return e->Pays == 0 || paysLieuxGEP::PaysExiste(e->Pays); },
+         [] { ChangerReference(0x2C, M(Pays), 0); }},
+    };
+    for (const Test& t : tests) {
+        if (t.valide())
+            continue;
+        VerifierAvecReparation(reparer, signaler, t.message, t.impossible, t.valide, t.reparer, tracer, supprimer);
+        return false;
+    }
+    return true;
+}
+
+std::string TracerEleveGEPCourant(uint64_t champs, const std::string& suffixe, int32_t indentation, bool recursif,
+                                  bool idents)
+{
+    bool& enCours = IdentsEnTrace();
+    const bool avant = enCours;
+    enCours = idents;
+    std::string texte = TracerCourant(TableEleveGEP, champs, suffixe, false, idents, indentation);
+    enCours = avant;
+    const E* e = Courant();
+    if (!recursif || !e)
+        return texte;
+    // Items 10 and 11 hold several references: the lines of the referenced records are written here,
+    // in the order of the fields.
+    const int32_t retrait = indentation + 2;
+    const uint32_t champsMEF = (1u << 4) | (1u << 6) | (1u << 7);
+    std::vector<std::string> lignes;
+    const auto dans = [champs](int champ) { return (champs >> champ & 1) != 0; };
+    if (dans(8) && e->ResponsablesEleveGEP != 0)
+        lignes.push_back(TracerResponsablesEleveGEP(e->ResponsablesEleveGEP, 1u << 3, "", false, idents, retrait));
+    if (dans(10) && e->Lieu != 0)
+        lignes.push_back(paysLieuxGEP::TracerLieu(e->Lieu, retrait));
+    if (dans(10) && e->Nationalite != 0)
+        lignes.push_back(paysLieuxGEP::TracerPays(e->Nationalite, retrait));
+    if (dans(11) && e->InfoAnneeMEFGEP != 0)
+        lignes.push_back(TracerMEFGEP(e->InfoAnneeMEFGEP, champsMEF, "", retrait, false, idents));
+    if (dans(12) && e->DivisionGEP != 0)
+        lignes.push_back(TracerDivisionGEP(e->DivisionGEP, 1u << 3, "", retrait, false, idents));
+    if (dans(13) && e->MEFGEP != 0)
+        lignes.push_back(TracerMEFGEP(e->MEFGEP, champsMEF, "", retrait, false, idents));
+    if (dans(14))
+        lignes.push_back(TracerRegime(e->Regime, 1u << 3, "", retrait));
+    for (const std::string& ligne : lignes)
+        if (!ligne.empty())
+            texte += "\r\n" + ligne;
+    return texte;
+}
+
+std::string TracerEleveGEP(uint32_t eleve, uint64_t champs, const std::string& suffixe, bool recursif, bool idents,
+                           int32_t indentation)
+{
+    void* h = Handle(TableEleveGEP);
+    if (h && eleve != 0) {
+        XiPositionGuard garde(h);
+        if (XiLireArticle(h, eleve))
+            return TracerEleveGEPCourant(champs, suffixe, indentation, recursif, idents);
+    }
+    return TexteInconnu(TableEleveGEP.libelleInconnu, indentation, eleve, suffixe);
+}
