@@ -305,4 +305,167 @@ TEST_F(Selecteur, AGridNarrowerThanItsWeeksKeepsTheWeekUnderThePointerInRange)
         EXPECT_EQ(S->Grille()->CelluleEnX(x), std::clamp(x < 0 ? 1 : x / 10 + 1, 1, 52)) << x;
 }
 
+// --- Periods ----------------------------------------------------------------------------------------------
+
+// In period mode on a selector 523 × 60 whose period font is 6 pixels high: the band of markers is 8 high
+// over the grid, at x 1 as the grid; a marker of week w is 8 wide from x 10(w - 1) - 4, its centre at 10(w - 1).
+struct Periodes : Selecteur {
+    Periodes()
+    {
+        QFont f = S->FontInfosPeriodes();
+        f.setPixelSize(6);
+        S->SetFontInfosPeriodes(f);
+        S->resize(523, 60);
+        S->SetModeEdition(ME::mePeriode);
+        S->AffecterDebutsPeriodes(Semaines({10, 20}));
+        S->SurRequeteCreationPeriode = [this](TCustomDomaine*, int32_t s) {
+            Journal.push_back("creer? " + std::to_string(s));
+            return Accorde;
+        };
+        S->SurRequeteModificationPeriode = [this](TCustomDomaine*, int32_t s) {
+            Journal.push_back("deplacer? " + std::to_string(s));
+            return Accorde;
+        };
+        S->SurRequeteSuppressionPeriode = [this](TCustomDomaine*, int32_t s) {
+            Journal.push_back("supprimer? " + std::to_string(s));
+            return Accorde;
+        };
+        S->SurCreationPeriode = [this](TCustomDomaine*, int32_t s) { Journal.push_back("creation " + std::to_string(s)); };
+        S->SurSelectionPeriode = [this](TCustomDomaine*, int32_t s) { Journal.push_back("selection " + std::to_string(s)); };
+        S->SurModificationPeriode = [this](TCustomDomaine*, int32_t a, int32_t b) {
+            Journal.push_back("deplacement " + std::to_string(a) + " " + std::to_string(b));
+        };
+        S->SurSuppressionPeriode = [this](TCustomDomaine*, int32_t s, bool agrandir) {
+            Journal.push_back("suppression " + std::to_string(s) + (agrandir ? " agrandir" : " seule"));
+        };
+        S->SurPostModificationDomaine = [this](QObject*) { Journal.push_back("post " + Texte(S->DebutsPeriodes())); };
+        S->SurCelluleMouseMove = nullptr;
+        Journal.clear();
+    }
+    bool Accorde = true;
+    void Tirer(int32_t depuis, int32_t vers)
+    {
+        Souris(S->BandePeriodes(), QEvent::MouseButtonPress, depuis, {}, 3);
+        Souris(S->BandePeriodes(), QEvent::MouseMove, vers, {}, 3);
+        Souris(S->BandePeriodes(), QEvent::MouseButtonRelease, vers, {}, 3);
+    }
+};
+
+TEST_F(Periodes, TheBandAndItsMarkersStandOverTheGrid)
+{
+    EXPECT_EQ(S->BandePeriodes()->geometry(), QRect(1, 1, 521, 8));
+    EXPECT_EQ(S->Grille()->geometry(), QRect(1, 9, 521, 48));
+    ASSERT_EQ(S->Marqueurs().size(), 3u);
+    EXPECT_EQ(S->Marqueurs()[1]->geometry(), QRect(86, 0, 8, 8));
+    EXPECT_EQ(S->Marqueurs()[2]->geometry(), QRect(186, 0, 8, 8));
+    // Labels run between the markers, the last one to the end of the weeks.
+    EXPECT_EQ(S->LibellesPeriodes()[1]->geometry(), QRect(94, 0, 92, 8));
+    EXPECT_EQ(S->LibellesPeriodes()[2]->geometry(), QRect(194, 0, 327, 8));
+    S->AffecterDebutsPeriodes({});
+    EXPECT_EQ(S->LibellesPeriodes()[0]->geometry().size(), QSize(0, 0));
+}
+
+TEST_F(Periodes, DoubleClicksOnTheGridCreateAndDeleteStarts)
+{
+    struct Cas {
+        const char* nom;
+        int32_t semaine;
+        bool accorde, suppression;
+        const char* debuts;
+        std::vector<std::string> journal;
+    };
+    const Cas cas[] = {
+        {"creation granted", 5, true, false, "[5,10,20]", {"creer? 5", "creation 5", "post [5,10,20]"}},
+        {"creation refused", 5, false, false, "[10,20]", {"creer? 5", "post [10,20]"}},
+        {"a start without deletion", 10, true, false, "[10,20]", {"post [10,20]"}},
+        {"a start deleted", 10, true, true, "[20]", {"supprimer? 10", "suppression 10 agrandir", "post [20]"}},
+        {"deletion refused", 10, false, true, "[10,20]", {"supprimer? 10", "post [10,20]"}},
+        {"week 1", 1, true, true, "[10,20]", {}},
+    };
+    for (const Cas& c : cas) {
+        S->AffecterDebutsPeriodes(Semaines({10, 20}));
+        Accorde = c.accorde;
+        S->SetAvecSuppressionPeriodeSurDblClick(c.suppression);
+        Journal.clear();
+        Souris(S->Grille(), QEvent::MouseButtonDblClick, X(c.semaine));
+        EXPECT_EQ(Texte(S->DebutsPeriodes()), c.debuts) << c.nom;
+        EXPECT_EQ(Journal, c.journal) << c.nom;
+    }
+    // A release on the grid selects the week's period.
+    Journal.clear();
+    Souris(S->Grille(), QEvent::MouseButtonPress, X(12));
+    Souris(S->Grille(), QEvent::MouseButtonRelease, X(12));
+    EXPECT_EQ(Journal, std::vector<std::string>{"selection 12"});
+}
+
+TEST_F(Periodes, ADroppedMarkerMovesDeletesOrSelectsItsPeriod)
+{
+    struct Cas {
+        const char* nom;
+        int32_t depuis, vers;
+        bool accorde;
+        const char* debuts;
+        std::vector<std::string> journal;
+    };
+    const Cas cas[] = {
+        {"onto the previous marker's week", 90, 0, true, "[20]",
+         {"supprimer? 10", "suppression 10 seule", "post [20]"}},
+        {"onto the next marker's week", 90, 191, true, "[20]",
+         {"supprimer? 10", "suppression 10 agrandir", "post [20]"}},
+        {"past the last week", 190, 600, true, "[10]", {"supprimer? 20", "suppression 20 agrandir", "post [10]"}},
+        {"deletion refused", 90, 191, false, "[10,20]", {"supprimer? 10", "post [10,20]"}},
+        {"moved", 90, 145, true, "[15,20]", {"deplacer? 10", "deplacement 10 15", "post [15,20]"}},
+        {"right of a cell's left edge: the next week", 90, 148, true, "[16,20]",
+         {"deplacer? 10", "deplacement 10 16", "post [16,20]"}},
+        {"move refused", 90, 145, false, "[10,20]", {"deplacer? 10", "post [10,20]"}},
+        {"the same week", 90, 92, true, "[10,20]", {"selection 10", "post [10,20]"}},
+        {"the hidden first marker", 1, 50, true, "[10,20]", {}},
+    };
+    for (const Cas& c : cas) {
+        S->AffecterDebutsPeriodes(Semaines({20}));
+        S->AffecterDebutsPeriodes(Semaines({10, 20}));
+        const TPeriodeDomaine* marqueur = S->Marqueurs()[1];
+        Accorde = c.accorde;
+        Journal.clear();
+        Tirer(c.depuis, c.vers);
+        EXPECT_EQ(Texte(S->DebutsPeriodes()), c.debuts) << c.nom;
+        EXPECT_EQ(Journal, c.journal) << c.nom;
+        if (std::string(c.nom) == "moved") {
+            // The markers are kept, the moved one on its new week.
+            ASSERT_EQ(S->Marqueurs().size(), 3u);
+            EXPECT_EQ(S->Marqueurs()[1], marqueur);
+            EXPECT_EQ(marqueur->Semaine(), 15);
+            EXPECT_EQ(marqueur->x(), 136);
+        }
+        if (std::string(c.nom) == "move refused") {
+            EXPECT_EQ(S->Marqueurs()[1]->x(), 86);
+        }
+    }
+}
+
+TEST_F(Periodes, DoubleClicksOnTheBandCreateAtTheNearestBoundaryOrDeleteAMarker)
+{
+    S->SetAvecSuppressionPeriodeSurDblClick(true);
+    Souris(S->BandePeriodes(), QEvent::MouseButtonDblClick, 43, {}, 3); // left half of week 5
+    Souris(S->BandePeriodes(), QEvent::MouseButtonDblClick, 58, {}, 3); // right half of week 6: 7
+    Souris(S->BandePeriodes(), QEvent::MouseButtonDblClick, 4, {}, 3);  // week 1: nothing
+    EXPECT_EQ(Texte(S->DebutsPeriodes()), "[5,7,10,20]");
+    Souris(S->BandePeriodes(), QEvent::MouseButtonDblClick, 191, {}, 3); // on the marker of week 20
+    EXPECT_EQ(Texte(S->DebutsPeriodes()), "[5,7,10]");
+    const std::vector<std::string> attendu = {"creer? 5", "creation 5", "post [5,10,20]", "creer? 7", "creation 7",
+                                              "post [5,7,10,20]", "supprimer? 20", "suppression 20 agrandir"};
+    EXPECT_EQ(Journal, attendu);
+}
+
+TEST_F(Selecteur, InFrequencyModeADoubleClickGivesTheWeek)
+{
+    S->SetModeEdition(ME::meFrequence);
+    std::vector<int32_t> semaines;
+    S->OnDblClick = [&](TCustomDomaine*, int32_t s) { semaines.push_back(s); };
+    Souris(S->Grille(), QEvent::MouseButtonDblClick, X(8));
+    Souris(S->Grille(), QEvent::MouseButtonDblClick, X(52));
+    EXPECT_EQ(semaines, (std::vector<int32_t>{8, 52}));
+    EXPECT_TRUE(S->Semaines().EstVide());
+}
+
 } // namespace
