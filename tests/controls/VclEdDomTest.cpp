@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QMouseEvent>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QApplication>
 
 #include <memory>
@@ -466,6 +468,181 @@ TEST_F(Selecteur, InFrequencyModeADoubleClickGivesTheWeek)
     Souris(S->Grille(), QEvent::MouseButtonDblClick, X(52));
     EXPECT_EQ(semaines, (std::vector<int32_t>{8, 52}));
     EXPECT_TRUE(S->Semaines().EstVide());
+}
+
+// --- Value panel and caption ------------------------------------------------------------------------------
+
+TEST_F(Selecteur, TheValueIsEnteredInItsPanelWithinItsBounds)
+{
+    struct Cas {
+        const char* nom;
+        int32_t valeur, mini;
+        const char* frappe; // nullptr: left as it opens
+        int32_t apres;
+        std::vector<std::string> journal;
+    };
+    const Cas cas[] = {
+        {"\"999\" left on none", -1, 1, nullptr, -1, {"clic", "pre", "post"}},
+        {"a value within", 5, 1, "12", 12, {"clic", "pre", "post"}},
+        {"above the maximum", 5, 1, "60", 5, {"clic", "pre", "hors", "post"}},
+        {"below the minimum", 5, 3, "2", 5, {"clic", "pre", "hors", "post"}},
+        {"negative under a minimum", 5, 1, "-3", 5, {"clic", "pre", "hors", "post"}},
+        {"negative without minimum", 5, -1, "-3", -3, {"clic", "pre", "post"}},
+        {"\"999\" typed on a value", 5, -1, "999", 5, {"clic", "pre", "hors", "post"}},
+    };
+    S->SetEditionValeur(true);
+    S->SurPostModificationDomaine = [this](QObject*) { Journal.push_back("post"); };
+    S->SurSaisieValeurHorsInterval = [this](QObject*) { Journal.push_back("hors"); };
+    for (const Cas& c : cas) {
+        S->SetValeurMinimale(c.mini);
+        S->SetValeur(c.valeur);
+        Journal.clear();
+        std::string ouvert;
+        int longueur = 0;
+        QTimer::singleShot(0, [&] {
+            QLineEdit* champ = ChampNombreOuvert();
+            ASSERT_NE(champ, nullptr);
+            ouvert = champ->text().toStdString();
+            longueur = champ->maxLength();
+            if (c.frappe != nullptr) {
+                champ->selectAll();
+                QTest::keyClicks(champ, QString::fromUtf8(c.frappe));
+            }
+            QTest::keyClick(champ, Qt::Key_Return);
+        });
+        Souris(S->PanneauValeur(), QEvent::MouseButtonPress, 10);
+        Souris(S->PanneauValeur(), QEvent::MouseButtonRelease, 10);
+        EXPECT_EQ(ouvert, c.valeur < 0 ? "999" : std::to_string(c.valeur)) << c.nom;
+        EXPECT_EQ(longueur, 3) << c.nom;
+        EXPECT_EQ(S->Valeur(), c.apres) << c.nom;
+        EXPECT_EQ(Journal, c.journal) << c.nom;
+    }
+    // A panel that cannot change opens nothing.
+    S->SetValeurMinimale(4);
+    S->SetValeurMaximale(4);
+    Journal.clear();
+    Souris(S->PanneauValeur(), QEvent::MouseButtonPress, 10);
+    Souris(S->PanneauValeur(), QEvent::MouseButtonRelease, 10);
+    EXPECT_TRUE(Journal.empty());
+}
+
+TEST_F(Selecteur, TheCaptionIsEditedInPlace)
+{
+    S->SetLibelle("  Absences ");
+    S->SetLibelleEditable(true);
+    S->SurModificationLibelle = [this](QObject*) { Journal.push_back("libelle " + S->Libelle()); };
+    QApplication::processEvents();
+    const QRect zone = S->ZoneLibelle();
+    ASSERT_FALSE(zone.isEmpty());
+    EXPECT_EQ(zone.left(), S->PanneauLibelle()->height() + 6);
+    auto editer = [&](const char* ouvert, const char* frappe) {
+        QTimer::singleShot(0, [&, ouvert, frappe] {
+            QLineEdit* champ = ChampTexteOuvert();
+            ASSERT_NE(champ, nullptr);
+            EXPECT_EQ(champ->maxLength(), 15);
+            EXPECT_EQ(champ->text().toStdString(), ouvert);
+            champ->selectAll();
+            QTest::keyClicks(champ, QString::fromUtf8(frappe));
+            QTest::keyClick(champ, Qt::Key_Return);
+        });
+        Souris(S->PanneauLibelle(), QEvent::MouseButtonPress, zone.center().x(), {}, zone.center().y());
+    };
+    editer("Absences", "  Absences ");
+    editer("Absences", "Cantine du midi et du soir");
+    editer("Cantine du midi", "Cantine du midi");
+    EXPECT_EQ(S->Libelle(), "Cantine du midi");
+    EXPECT_EQ(Journal,
+              (std::vector<std::string>{"clic", "libelle Absences", "clic", "libelle Cantine du midi", "clic"}));
+    // Outside the zone: a click only.
+    Journal.clear();
+    Souris(S->PanneauLibelle(), QEvent::MouseButtonPress, 2, {}, 2);
+    EXPECT_EQ(Journal, std::vector<std::string>{"clic"});
+    EXPECT_EQ(ChampTexteOuvert(), nullptr);
+}
+
+// --- Info ghost -------------------------------------------------------------------------------------------
+
+TEST_F(Selecteur, TheInfoGhostShowsAfterItsDelayWhileTheApplicationIsActive)
+{
+    bool actif = false;
+    FantomeDomaine::ApplicationActive = [&] { return actif; };
+    S->SetCellHint(true);
+    S->SurAccederInfoFantome = [](TCustomDomaine*, int32_t c) { return "Semaine " + std::to_string(c); };
+    // Inactive: hovering starts nothing.
+    Survol(X(4));
+    EXPECT_EQ(FantomeDomaine::Fenetre(), nullptr);
+    actif = true;
+    Survol(X(5));
+    ASSERT_NE(FantomeDomaine::Fenetre(), nullptr);
+    EXPECT_EQ(FantomeDomaine::Texte(), "Semaine 5");
+    EXPECT_TRUE(FantomeDomaine::MinuterieArmee());
+    EXPECT_EQ(FantomeDomaine::IntervalleMinuterie, 400);
+    EXPECT_FALSE(FantomeDomaine::Visible());
+    EXPECT_EQ(FantomeDomaine::Fenetre()->height(), S->Grille()->height());
+    EXPECT_EQ(FantomeDomaine::Fenetre()->pos(), S->Grille()->mapToGlobal(QPoint(41, 0)));
+    // The timer waits while the application is not active.
+    actif = false;
+    FantomeDomaine::TopMinuterie();
+    EXPECT_FALSE(FantomeDomaine::Visible());
+    EXPECT_TRUE(FantomeDomaine::MinuterieArmee());
+    actif = true;
+    FantomeDomaine::TopMinuterie();
+    EXPECT_TRUE(FantomeDomaine::Visible());
+    EXPECT_EQ(FantomeDomaine::Domaine(), S.get());
+    Survol(X(6));
+    EXPECT_EQ(FantomeDomaine::Texte(), "Semaine 6");
+    // Leaving hides it.
+    Survol(600);
+    EXPECT_FALSE(FantomeDomaine::Visible());
+    EXPECT_EQ(FantomeDomaine::Fenetre(), nullptr);
+    EXPECT_EQ(Journal, (std::vector<std::string>{"cellule 5", "cellule 6", "cellule -1"}));
+    // So do a release and disabling.
+    Survol(X(7));
+    FantomeDomaine::TopMinuterie();
+    EXPECT_TRUE(FantomeDomaine::Visible());
+    Souris(S->Grille(), QEvent::MouseButtonRelease, X(7));
+    EXPECT_EQ(FantomeDomaine::Fenetre(), nullptr);
+    Survol(X(8));
+    FantomeDomaine::TopMinuterie();
+    EXPECT_TRUE(FantomeDomaine::Visible());
+    S->setEnabled(false);
+    EXPECT_EQ(FantomeDomaine::Fenetre(), nullptr);
+}
+
+TEST_F(Selecteur, AnEntryOpenWhenTheGhostIsDueIsEndedInstead)
+{
+    S->SetCellHint(true);
+    S->SurAccederInfoFantome = [](TCustomDomaine*, int32_t) { return std::string("info"); };
+    S->SetEditionValeur(true);
+    Survol(X(5));
+    bool finie = false;
+    QTimer::singleShot(0, [&] {
+        FantomeDomaine::TopMinuterie();
+        finie = ChampNombreOuvert() == nullptr || FinsSaisie() != 0;
+        // Whatever happened, the entry must end.
+        if (ChampNombreOuvert() != nullptr && FinsSaisie() == 0)
+            QTest::keyClick(ChampNombreOuvert(), Qt::Key_Escape);
+    });
+    Souris(S->PanneauValeur(), QEvent::MouseButtonPress, 10);
+    Souris(S->PanneauValeur(), QEvent::MouseButtonRelease, 10);
+    EXPECT_TRUE(finie);
+    EXPECT_FALSE(FantomeDomaine::Visible());
+}
+
+TEST_F(Selecteur, DuringADragTheGhostFollowsTheCell)
+{
+    S->SetCellHint(true);
+    S->SurAccederInfoFantome = [](TCustomDomaine*, int32_t c) { return std::to_string(c); };
+    Souris(S->Grille(), QEvent::MouseButtonPress, X(3));
+    Souris(S->Grille(), QEvent::MouseMove, X(4));
+    EXPECT_EQ(FantomeDomaine::Texte(), "4");
+    Souris(S->Grille(), QEvent::MouseMove, X(5));
+    EXPECT_EQ(FantomeDomaine::Texte(), "5");
+    // The owner may switch the ghost off when the edit ends; the selector keeps what it had.
+    S->SurPostModificationDomaine = [this](QObject*) { S->SetCellHint(false); };
+    Souris(S->Grille(), QEvent::MouseButtonRelease, X(5));
+    EXPECT_TRUE(S->CellHint());
+    EXPECT_EQ(FantomeDomaine::Fenetre(), nullptr);
 }
 
 } // namespace
