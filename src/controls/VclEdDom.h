@@ -106,6 +106,8 @@ public:
     // Pixels per 1000 days of the grid; x of a date.
     int32_t Echelle() const;
     int32_t XDeLaDate(double date) const;
+    // Short month names when the longest one would not fit in 31 days.
+    bool NomsCourts() const;
 
 protected:
     void Paint(QPainter& peintre) override;
@@ -286,6 +288,8 @@ public:
     TGraphicPanel* BandePeriodes() const { return FBandePeriodes; }
     const std::vector<TPeriodeDomaine*>& Marqueurs() const { return FMarqueurs; }
     const std::vector<TGraphicPanel*>& LibellesPeriodes() const { return FLibellesPeriodes; }
+    // What a period label writes (a blank when nothing fits).
+    std::string TexteLibellePeriode(const TGraphicPanel* libelle) const;
     // Where a press edits the caption, as last painted.
     QRect ZoneLibelle() const { return FZoneLibelle; }
 

@@ -261,27 +261,37 @@ void TCustomDomaine::PeindreMarqueur(TPeriodeDomaine* m, QPainter& p)
     p.drawPolygon(QPolygon({QPoint(0, 0), QPoint(l, 0), QPoint(l / 2, h)}));
 }
 
-void TCustomDomaine::PeindreLibellePeriode(TGraphicPanel* panneau, QPainter& p)
+std::string TCustomDomaine::TexteLibellePeriode(const TGraphicPanel* panneau) const
 {
     const auto it = std::find(FLibellesPeriodes.begin(), FLibellesPeriodes.end(), panneau);
-    if (it == FLibellesPeriodes.end())
-        return;
     const size_t i = static_cast<size_t>(it - FLibellesPeriodes.begin());
-    if (i >= FMarqueurs.size())
-        return;
+    if (it == FLibellesPeriodes.end() || i >= FMarqueurs.size())
+        return " ";
     const int32_t semaine = FMarqueurs[i]->Semaine();
+    auto* moi = const_cast<TCustomDomaine*>(this);
+    if (!SurAccederNomPeriode || panneau->width() <= FGrille->LargeurCellule())
+        return " ";
+    std::string texte = SurAccederNomPeriode(moi, semaine);
+    if (QFontMetrics(FFontInfosPeriodes).horizontalAdvance(Q(texte)) >= panneau->width() &&
+        SurAccederAbreviationPeriode) {
+        std::string abreviation = SurAccederAbreviationPeriode(moi, semaine);
+        if (!abreviation.empty())
+            texte = std::move(abreviation);
+    }
+    return texte;
+}
+
+void TCustomDomaine::PeindreLibellePeriode(TGraphicPanel* panneau, QPainter& p)
+{
     p.setFont(FFontInfosPeriodes);
     p.setPen(Qt::black);
-    QString texte = QStringLiteral(" ");
-    if (SurAccederNomPeriode && panneau->width() > FGrille->LargeurCellule()) {
-        texte = Q(SurAccederNomPeriode(this, semaine));
-        if (p.fontMetrics().horizontalAdvance(texte) >= panneau->width() && SurAccederAbreviationPeriode) {
-            const std::string abreviation = SurAccederAbreviationPeriode(this, semaine);
-            if (!abreviation.empty())
-                texte = Q(abreviation);
-        }
-    }
-    DessinerTexte(p, panneau->rect(), texte, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    DessinerTexte(p, panneau->rect(), Q(TexteLibellePeriode(panneau)), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+bool TMoisDomaine::NomsCourts() const
+{
+    return QFontMetrics(FDomaine->FontInfosMois()).horizontalAdvance(Q(FormatSettings().LongMonthNames[8])) + 8 >
+           MulDiv(Echelle(), 31, 1000);
 }
 
 void TMoisDomaine::Paint(QPainter& p)
@@ -291,11 +301,9 @@ void TMoisDomaine::Paint(QPainter& p)
     const double premier = std::floor(d.DatePremierJour());
     const double dernier = premier + 7.0 * d.NombreSemaines() - 1;
     const double debut = TMethodesCalendrier::PremierJourDuMois(1, false, premier);
-    const int32_t echelle = Echelle();
     const TFormatSettings& fs = FormatSettings();
     p.setFont(d.FontInfosMois());
-    const bool courts =
-        p.fontMetrics().horizontalAdvance(Q(fs.LongMonthNames[8])) + 8 > MulDiv(echelle, 31, 1000);
+    const bool courts = NomsCourts();
     const bool actif = isEnabled();
     const bool mois = d.ModeEdition() == TypeModeEditionCustomDomaine::meMois;
     const TColor stylo = actif ? clBlack : Eclairci(true, clBlack);

@@ -1,5 +1,8 @@
 #include "controls/Saisies.h"
 #include "controls/VclEdDom.h"
+#include "controls/gfx/Couleurs.h"
+#include "controls/gfx/DessinCellule.h"
+#include "framework/time/Temps.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Exception.h"
 #include "framework/base/FormatSettings.h"
@@ -8,6 +11,7 @@
 
 #include <QtGui/QMouseEvent>
 #include <QtCore/QTimer>
+#include <QtGui/QPainter>
 #include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QApplication>
@@ -643,6 +647,276 @@ TEST_F(Selecteur, DuringADragTheGhostFollowsTheCell)
     Souris(S->Grille(), QEvent::MouseButtonRelease, X(5));
     EXPECT_TRUE(S->CellHint());
     EXPECT_EQ(FantomeDomaine::Fenetre(), nullptr);
+}
+
+// --- Layout -----------------------------------------------------------------------------------------------
+
+TEST_F(Selecteur, ThePartsStandWhereTheFlagsPutThem)
+{
+    struct Cas {
+        const char* nom;
+        std::function<void(TCustomDomaine&)> reglage;
+        QRect grille, libelle, valeur, mois, periodes, semaines; // empty: hidden
+    };
+    const QRect cache;
+    auto police = [](int pixels) {
+        QFont f;
+        f.setPixelSize(pixels);
+        return f;
+    };
+    const Cas cas[] = {
+        {"nothing but the grid", [](TCustomDomaine&) {}, {1, 1, 521, 58}, cache, cache, cache, cache, cache},
+        {"value without caption", [](TCustomDomaine& s) { s.SetEditionValeur(true); },
+         {31, 1, 492, 58}, cache, {1, 1, 30, 58}, cache, cache, cache},
+        {"caption at its left", [](TCustomDomaine& s) { s.SetLibelle("Abs"); s.SetLeftDomaine(100); },
+         {100, 1, 423, 58}, {1, 1, 99, 58}, cache, cache, cache, cache},
+        {"caption at an eighth", [](TCustomDomaine& s) { s.SetLibelle("Abs"); },
+         {65, 1, 458, 58}, {1, 1, 64, 58}, cache, cache, cache, cache},
+        {"caption and value, the grid at least at 32",
+         [](TCustomDomaine& s) { s.SetLibelle("Abs"); s.SetLeftDomaine(20); s.SetEditionValeur(true); },
+         {32, 1, 491, 58}, {1, 1, 0, 58}, {1, 1, 30, 58}, cache, cache, cache},
+        {"caption and value", [](TCustomDomaine& s) { s.SetLibelle("Abs"); s.SetLeftDomaine(100); s.SetEditionValeur(true); },
+         {100, 1, 423, 58}, {1, 1, 68, 58}, {69, 1, 30, 58}, cache, cache, cache},
+        {"month separators", [](TCustomDomaine& s) { s.SetSeparateursMois(true); },
+         {1, 1, 521, 48}, cache, cache, {1, 49, 521, 10}, cache, cache},
+        {"month names", [&](TCustomDomaine& s) { s.SetFontInfosMois(police(10)); s.SetInfosMois(true); },
+         {1, 1, 521, 46}, cache, cache, {1, 45, 521, 12}, cache, cache},
+        {"months edited", [&](TCustomDomaine& s) { s.SetFontInfosMois(police(10)); s.SetModeEdition(ME::meMois); },
+         {1, 1, 521, 41}, cache, cache, {1, 40, 521, 17}, cache, cache},
+        {"period band", [&](TCustomDomaine& s) { s.SetFontInfosPeriodes(police(6)); s.SetModeEdition(ME::mePeriode); },
+         {1, 9, 521, 48}, cache, cache, cache, {1, 1, 521, 8}, cache},
+        {"no period band", [&](TCustomDomaine& s) { s.SetInfosPeriodes(false); s.SetModeEdition(ME::mePeriode); },
+         {1, 1, 521, 58}, cache, cache, cache, cache, cache},
+        {"frequency: band and week strip",
+         [&](TCustomDomaine& s) { s.SetFontInfosPeriodes(police(6)); s.SetModeEdition(ME::meFrequence); },
+         {1, 23, 521, 33}, cache, cache, cache, {1, 1, 521, 8}, {1, 9, 521, 20}},
+        {"frequency: week strip alone",
+         [&](TCustomDomaine& s) { s.SetInfosPeriodes(false); s.SetModeEdition(ME::meFrequence); },
+         {1, 15, 521, 43}, cache, cache, cache, cache, {1, 1, 521, 20}},
+        {"the week strip only in frequency mode",
+         [&](TCustomDomaine& s) { s.SetInfosPeriodes(false); s.SetModeEdition(ME::mePeriode); },
+         {1, 1, 521, 58}, cache, cache, cache, cache, cache},
+    };
+    for (const Cas& c : cas) {
+        TCustomDomaine s;
+        s.resize(523, 60);
+        c.reglage(s);
+        s.show(); // a hidden widget hears of its size when shown
+        auto verifier = [&](const char* partie, QWidget* w, const QRect& attendu) {
+            if (attendu.isNull())
+                EXPECT_TRUE(w->isHidden()) << c.nom << ": " << partie;
+            else {
+                EXPECT_FALSE(w->isHidden()) << c.nom << ": " << partie;
+                EXPECT_EQ(w->geometry(), attendu) << c.nom << ": " << partie;
+            }
+        };
+        verifier("grid", s.Grille(), c.grille);
+        verifier("caption", s.PanneauLibelle(), c.libelle);
+        verifier("value", s.PanneauValeur(), c.valeur);
+        verifier("months", s.BandeMois(), c.mois);
+        verifier("periods", s.BandePeriodes(), c.periodes);
+        verifier("weeks", s.BandeSemaines(), c.semaines);
+    }
+    TCustomDomaine s;
+    EXPECT_EQ(s.HauteurBandeMois(), 0);
+    s.SetFontInfosMois(police(10));
+    s.SetInfosMois(true);
+    EXPECT_EQ(s.HauteurBandeMois(), 14);
+    s.SetEditionDomaine(false);
+    EXPECT_TRUE(s.Grille()->isHidden());
+}
+
+// --- Painting ---------------------------------------------------------------------------------------------
+
+QColor Pixel(const QImage& image, int x, int y)
+{
+    return image.pixelColor(x, y);
+}
+
+QColor Couleur(TColor c)
+{
+    return QCouleur(c);
+}
+
+// The pixels of a week's cell inside its outline and relief.
+QImage Interieur(const QImage& grille, int32_t semaine, int32_t largeur)
+{
+    return grille.copy(1 + (semaine - 1) * largeur + 2, 2, largeur - 4, grille.height() - 4);
+}
+
+bool Uni(const QImage& image, const QColor& couleur)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != couleur)
+                return false;
+    return true;
+}
+
+TEST_F(Selecteur, PeriodsTakeThePaletteInTurn)
+{
+    S->SetOptions(0);
+    S->SetInfosPeriodes(false);
+    S->SetModeEdition(ME::mePeriode);
+    S->AffecterDebutsPeriodes(D::DeA(2, 11));
+    const QImage g = S->Grille()->grab().toImage();
+    struct Cas {
+        int32_t semaine;
+        TColor couleur;
+    };
+    for (const Cas& c : {Cas{1, clPurple}, Cas{2, clOlive}, Cas{8, clSilver}, Cas{9, clRed}, Cas{10, clGreen}, Cas{11, clPurple},
+                         Cas{30, clPurple}})
+        EXPECT_TRUE(Uni(Interieur(g, c.semaine, 10), Couleur(c.couleur))) << c.semaine;
+    // The owner's colours win; in frequency mode, holidays are red.
+    S->SurAccederCouleurPeriode = [](TCustomDomaine*, int32_t s) { return s < 20 ? clTeal : clLime; };
+    EXPECT_TRUE(Uni(Interieur(S->Grille()->grab().toImage(), 19, 10), Couleur(clTeal)));
+    EXPECT_TRUE(Uni(Interieur(S->Grille()->grab().toImage(), 20, 10), Couleur(clLime)));
+    S->SurAccederCouleurPeriode = nullptr;
+    S->SetInfosSemaines(false);
+    S->SetModeEdition(ME::meFrequence);
+    S->AffecterSemainesFeriees(Semaines({4}));
+    const QImage f = S->Grille()->grab().toImage();
+    EXPECT_TRUE(Uni(Interieur(f, 3, 10), Couleur(clGreen)));
+    EXPECT_EQ(Pixel(f, 1 + 4 * 10 + 2, 2), Couleur(clRed));
+    EXPECT_EQ(Pixel(f, 1 + 5 * 10 + 2, 2), Couleur(clRed)); // the colour is kept from week to week
+}
+
+// The cell of week `semaine` as a selector 20 weeks long draws it (cells of 26 pixels).
+QImage Cellule(const std::function<void(TCustomDomaine&)>& reglage, int32_t semaine)
+{
+    TCustomDomaine s;
+    s.resize(523, 30);
+    s.SetNombreSemaines(20);
+    reglage(s);
+    const QImage g = s.Grille()->grab().toImage();
+    return g.copy(1 + (semaine - 1) * 26, 0, 26, g.height());
+}
+
+TEST_F(Selecteur, WeekNumbersAreCutToOneDigitButTheOwnersTextsAreNot)
+{
+    const QImage deux = Cellule([](TCustomDomaine& s) {
+        s.SetOptions(Ocd_Rect3d | Ocd_Textes);
+        s.SetTexteDomaine("...........2");
+    }, 12);
+    const QImage douze = Cellule([](TCustomDomaine& s) { s.SetOptions(Ocd_Rect3d | Ocd_Nombres); }, 12);
+    const QImage vide = Cellule([](TCustomDomaine& s) { s.SetOptions(Ocd_Rect3d); }, 12);
+    EXPECT_NE(deux, vide);
+    EXPECT_NE(douze, deux);
+    EXPECT_EQ(Cellule([](TCustomDomaine& s) {
+        s.SetOptions(Ocd_Rect3d | Ocd_Nombres);
+        s.SetSur1Chiffre(true);
+    }, 12), deux);
+    EXPECT_EQ(Cellule([](TCustomDomaine& s) {
+        s.SetOptions(Ocd_Rect3d | Ocd_Nombres);
+        s.SetSur1Chiffre(true);
+        s.SurAccederValeurCellule = [](TCustomDomaine*, int32_t c) { return std::to_string(c); };
+    }, 12), douze);
+    // Calendar numbers: 3 September 2007 + 11 weeks is in ISO week 47.
+    S->SetSemainesCalendaires(true);
+    EXPECT_EQ(S->LibelleDeLaSemaine(12), "47");
+}
+
+TEST_F(Selecteur, HolidaysWriteABoldFInAFontThatSuitsTheCell)
+{
+    for (const int32_t largeur : {8, 9}) {
+        TCustomDomaine s;
+        s.resize(2 + 1 + 52 * largeur, 30);
+        s.AffecterSemainesFeriees(Semaines({3}));
+        const QImage g = s.Grille()->grab().toImage();
+        EXPECT_EQ(s.Grille()->LargeurCellule(), largeur);
+        // What the letter should look like, written alone on the cell's colour.
+        const TColor fond = CouleurRGB(static_cast<uint8_t>(QCouleur(clBtnFace).red()),
+                                       static_cast<uint8_t>(QCouleur(clBtnFace).green()),
+                                       static_cast<uint8_t>(QCouleur(clBtnFace).blue()));
+        QImage attendu(g.size(), g.format());
+        attendu.fill(QCouleur(fond));
+        {
+            QPainter p(&attendu);
+            QFont f = s.FontNombres();
+            QRect zone(1 + 2 * largeur, 0, largeur, g.height());
+            if (largeur > 8) {
+                f.setFamily(QStringLiteral("Arial Black"));
+                zone.adjust(-1, -1, 1, 1);
+            } else {
+                f.setFamily(QStringLiteral("Arial"));
+                f.setPointSizeF(f.pointSizeF() - 1);
+            }
+            f.setBold(true);
+            p.setFont(f);
+            p.setPen(QCouleur(CouleurSurFond(clRed, fond)));
+            DessinerTexte(p, zone, QStringLiteral("F"), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        }
+        const QRect interieur(1 + 2 * largeur + 2, 2, largeur - 4, g.height() - 4);
+        EXPECT_EQ(g.copy(interieur), attendu.copy(interieur)) << largeur;
+        EXPECT_FALSE(Uni(attendu.copy(interieur), QCouleur(fond))) << largeur;
+    }
+}
+
+TEST_F(Selecteur, HatchedWeeksAndDisabledSelectors)
+{
+    S->SetCouleurInerte(CouleurHexa(0x40C0FF));
+    S->SetCouleurSelection(CouleurHexa(0x204080));
+    S->AffecterSemaines(Semaines({6}));
+    S->AffecterSemainesHachurees(Semaines({5}));
+    S->AffecterSemainesFeriees(Semaines({8}));
+    QImage g = S->Grille()->grab().toImage();
+    EXPECT_FALSE(Uni(Interieur(g, 5, 10), Pixel(g, 1 + 3 * 10 + 5, 15))) << "hatched";
+    EXPECT_TRUE(Uni(Interieur(g, 4, 10), Pixel(g, 1 + 3 * 10 + 5, 15)));
+    EXPECT_TRUE(Uni(Interieur(g, 6, 10), Couleur(CouleurHexa(0x204080)))) << "chosen";
+    // Disabled: every cell inert, no relief, no hatching, the marks still written.
+    S->setEnabled(false);
+    g = S->Grille()->grab().toImage();
+    const QColor inerte = Couleur(CouleurHexa(0x40C0FF));
+    for (int32_t semaine : {4, 5, 6})
+        EXPECT_TRUE(Uni(g.copy(1 + (semaine - 1) * 10 + 1, 1, 8, g.height() - 2), inerte)) << semaine;
+    EXPECT_FALSE(Uni(Interieur(g, 8, 10), inerte)) << "holiday";
+    // With the owner's colours: kept (darkened when chosen), and nothing written.
+    S->SetAvecCouleursParametrables(true);
+    S->SurCouleurCelluleInerte = [](QObject*, int32_t) { return CouleurHexa(0x00FF00); };
+    S->SurCouleurCelluleActive = [](QObject*, int32_t) { return CouleurHexa(0xFF0000); };
+    g = S->Grille()->grab().toImage();
+    EXPECT_TRUE(Uni(Interieur(g, 8, 10), Couleur(CouleurHexa(0x00FF00)))) << "holiday";
+    EXPECT_TRUE(Uni(Interieur(g, 6, 10), Couleur(Assombrir(true, CouleurHexa(0xFF0000))))) << "chosen";
+}
+
+TEST_F(Selecteur, MonthNamesFollowTheScaleAndTheSettings)
+{
+    // 52 weeks of 10 pixels from 3 September 2007: 520 pixels over 363 days.
+    S->SetInfosMois(true);
+    EXPECT_EQ(S->BandeMois()->Echelle(), 1433);
+    EXPECT_EQ(S->BandeMois()->XDeLaDate(EncodeDate(2007, 9, 1)), MulDiv(1433, -2, 1000) + 1);
+    EXPECT_EQ(S->BandeMois()->XDeLaDate(EncodeDate(2007, 10, 1)), MulDiv(1433, 30, 1000) + MulDiv(1433, -2, 1000) + 1);
+    EXPECT_TRUE(S->BandeMois()->NomsCourts());
+    S->SetNombreSemaines(10);
+    EXPECT_EQ(S->BandeMois()->Echelle(), MulDiv(520, 1000, 69));
+    EXPECT_FALSE(S->BandeMois()->NomsCourts());
+    // The names come from the settings.
+    const QImage avant = S->BandeMois()->grab().toImage();
+    FormatSettings().LongMonthNames[8] = "Sept";
+    EXPECT_NE(S->BandeMois()->grab().toImage(), avant);
+}
+
+TEST_F(Selecteur, MarkersAndPeriodLabels)
+{
+    QFont f;
+    f.setPixelSize(6);
+    S->SetFontInfosPeriodes(f);
+    S->resize(523, 60);
+    S->SetModeEdition(ME::mePeriode);
+    S->AffecterDebutsPeriodes(Semaines({10, 12}));
+    // A black triangle pointing down at the start of its week.
+    const QImage m = S->Marqueurs()[1]->grab().toImage();
+    EXPECT_EQ(Pixel(m, 4, 7), QColor(Qt::black));
+    EXPECT_EQ(Pixel(m, 0, 0), QColor(Qt::black));
+    EXPECT_NE(Pixel(m, 0, 7), QColor(Qt::black));
+    auto texte = [&](size_t i) { return S->TexteLibellePeriode(S->LibellesPeriodes()[i]); };
+    EXPECT_EQ(texte(1), " ");
+    S->SurAccederNomPeriode = [](TCustomDomaine*, int32_t s) { return s == 1 ? "T1" : "Deuxième période"; };
+    EXPECT_EQ(texte(0), "T1");
+    EXPECT_EQ(texte(1), "Deuxième période"); // 12 pixels: no room for it, no abbreviation either
+    S->SurAccederAbreviationPeriode = [](TCustomDomaine*, int32_t s) { return s == 10 ? "P2" : ""; };
+    EXPECT_EQ(texte(1), "P2");
+    EXPECT_EQ(texte(2), "Deuxième période"); // wide enough
 }
 
 } // namespace
