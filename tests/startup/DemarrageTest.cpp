@@ -1,10 +1,13 @@
+#include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
+#include "datafile/EtapesChargement.h"
 #include "datafile/FichiersBase.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/SauvegardeBase.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
+#include "framework/codes/WinTranslation.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "model/calendar/Alternances.h"
@@ -12,7 +15,10 @@
 #include "model/calendar/Periodes.h"
 #include "model/calendar/Quinzaines.h"
 #include "model/records/Classes.h"
+#include "model/records/PartiesDeClasse.h"
 #include "model/records/Partitions.h"
+#include "model/records/RelationsPartiesDeClasse.h"
+#include "model/records/RessourcesAnciennes.h"
 #include "settings/InfosBase.h"
 #include "settings/Sites.h"
 #include "settings/Trajets.h"
@@ -22,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -239,6 +246,87 @@ TEST_F(DemarrageTest, OldFormatBaseLoadsItsAlternationsPeriodsTheirLinksSitesAnd
     EXPECT_TRUE(ChercherRelation(IdentAlternanceParDefaut(), annee, 0));
     EXPECT_TRUE(ChercherRelation(t1, trimestre, 0));
     EXPECT_TRUE(ChercherRelation(IdentAlternanceParDefaut(), trimestre, 0));
+}
+
+// An old base of 9.0 whose class parts the reading of its resources left with the ranks of their
+// partitions in the file: the partitions' block names their class by its older resource number, the
+// parts are brought to the partitions read, the part colours are set again and the partition that
+// bears the splitting name with its two parts becomes a splitting partition.
+TEST_F(DemarrageTest, OldFormatBaseReadsItsPartitionsAndBringsItsPartsUpToDate)
+{
+    // The reading of the old resources stands here for its unit, before the partitions: class 6A is
+    // the first older resource; G1 and G2 are parts of the first partition, O1 of the second.
+    LecteursAncienFormat lecteurs = LecteursDuFormatAncien();
+    lecteurs.Tables[340] = {"RESSOURCES", [](TFluxAncienFormat&, const TypeVersion&) {
+                                ASSERT_TRUE(CreerClasse("6A"));
+                                ASSERT_TRUE(ChercherClasseDeNom("6A"));
+                                AjouterTranslation(ContexteRessourcesAnciennes, 1,
+                                                   XiNumeroCourant(cadre::Handle(TableClasse)));
+                                std::array<uint8_t, TailleRessourceAncienne> ressource{};
+                                FichierAncien::Texte(ressource.data(), "6A");
+                                ressource[124] = 2;
+                                ASSERT_TRUE(AjouterRessourceAncienne(ressource));
+                                std::vector<uint32_t> parties;
+                                for (auto [nom, partition] : {std::pair{"G1", 1u}, {"G2", 1u}, {"O1", 2u}}) {
+                                    InitialiserPartieDeClasseCourante();
+                                    auto* p = cadre::Article<TPartieDeClasse>(TablePartieDeClasse);
+                                    FichierAncien::Texte(p->Nom, nom);
+                                    p->Partition = partition;
+                                    ASSERT_TRUE(AjouterPartieDeClasseCourante());
+                                    parties.push_back(XiNumeroCourant(p));
+                                }
+                                // A link of older bases, never marked as made by hand.
+                                ASSERT_TRUE(CreerRelationPartiesDeClasse(parties[0], parties[2], false));
+                                ASSERT_TRUE(CreerRelationPartiesDeClasse(parties[2], parties[0], false));
+                            }};
+    TInstallationCrochet installation(LecteursDuFormatAncien(), lecteurs);
+
+    FichierAncien f;
+    f.Mot(0xFFFF);
+    f.Mot(9);
+    f.Poser(64, [](uint8_t*) {});
+    // Two partitions (count slot 15).
+    f.Poser(324, [](uint8_t* p) { octets::PutU32(p + 4 * 15, 2); });
+    // Partitions, 28 bytes: the name (length byte and 12 characters), the class as its older resource
+    // at 16, the colour at 20 and the flag of a partition made per subject at 24.
+    f.Poser(28, [](uint8_t* p) {
+        FichierAncien::Texte(p, "D\xE9" "doublement");
+        octets::PutU32(p + 16, 1);
+        octets::PutU32(p + 20, 0x0000FF);
+    });
+    f.Poser(28, [](uint8_t* p) {
+        FichierAncien::Texte(p, "Options");
+        octets::PutU32(p + 16, 1);
+        p[24] = 1;
+    });
+    const std::string chemin = Chemin("partitions-9.vok");
+    std::ofstream(chemin, std::ios::binary).write(reinterpret_cast<const char*>(f.Octets.data()),
+                                                  std::streamsize(f.Octets.size()));
+    ASSERT_TRUE(OuvrirBase(chemin, false)) << ::testing::PrintToString(messages.Textes());
+
+    ASSERT_TRUE(ChercherClasseDeNom("6A"));
+    const uint32_t classe = XiNumeroCourant(cadre::Handle(TableClasse));
+    ASSERT_EQ(NombreDePartitions(), 2u);
+    ASSERT_TRUE(ChercherPartitionDeNom(classe, "Dédoublement"));
+    const uint32_t dedoublement = XiNumeroCourant(cadre::Handle(TablePartition));
+    ASSERT_TRUE(ChercherPartitionDeNom(classe, "Options"));
+    const uint32_t options = XiNumeroCourant(cadre::Handle(TablePartition));
+    EXPECT_EQ(GenerationPartition(dedoublement), GenreGeneration::PourDedoublement);
+    EXPECT_EQ(GenerationPartition(options), GenreGeneration::PourMatiere);
+    EXPECT_EQ(CouleurPartiesPartition(dedoublement), 0x00FFFF80u);
+    EXPECT_EQ(CouleurPartiesPartition(options), 0x00800080u);
+    ASSERT_EQ(PartiesDePartition(dedoublement).size(), 2u);
+    ASSERT_EQ(PartiesDePartition(options).size(), 1u);
+    const uint32_t o1 = PartiesDePartition(options)[0];
+    EXPECT_EQ(NomPartie(o1, 0), "O1");
+    EXPECT_EQ(ClasseDePartie(o1), classe);
+    EXPECT_TRUE(VerifierTablePartieDeClasse(false, false));
+    // Parts of two partitions without students in common: their link is taken as made by hand.
+    const uint32_t g1 = PartiesDePartition(dedoublement)[0];
+    ASSERT_TRUE(ChercherRelationPartiesDeClasse(o1, g1));
+    EXPECT_EQ(+cadre::Article<TRelationPartiesDeClasse>(TableRelationPartiesDeClasse)->CreationManuelle, 1);
+    EXPECT_EQ(+cadre::Article<TRelationPartiesDeClasse>(TableRelationPartiesDeClasse)->Obligatoire, 0);
+    EXPECT_TRUE(VerifierTableRelationPartiesDeClasse(false, false));
 }
 
 } // namespace
