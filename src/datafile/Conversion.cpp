@@ -453,6 +453,7 @@ constexpr std::pair<std::string_view, size_t> EmplacementsComptes[] = {
     {"DIVISIONGEP", 13},
     {"GROUPEGEP", 14},
     {"PARTITION", 15},
+    {"LIBELLECOURS", 16},
 };
 
 } // namespace

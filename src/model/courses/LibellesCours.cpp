@@ -1,5 +1,6 @@
 #include "model/courses/LibellesCours.h"
 
+#include "datafile/EtapesChargement.h"
 #include "datafile/Xi.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/translation/Dictionnaire.h"
@@ -24,6 +25,9 @@ constexpr Disposition Dispositions[] = {
     {21, ChampsAnciens, {10, 0, 0, 0}, 1},
     {28, Champs},
 };
+
+// Old-format labels come before the courses that name them by their rank.
+constexpr int32_t RangAncienLibellesCours = 600;
 
 constexpr ChampTrace Trace[] = {{"Libelle = '%s';", SLibelle, LargeurLibelle}};
 
@@ -68,7 +72,20 @@ const Table TableLibelleCours{
 };
 
 void DeclarerTableLibelleCours(TNetBase& base) { Declarer(TableLibelleCours, base); }
-void InscrireTableLibellesCours() { InscrireDeclarationTable(TableLibelleCours.nom, DeclarerTableLibelleCours); }
+void InscrireTableLibellesCours()
+{
+    InscrireDeclarationTable(TableLibelleCours.nom, DeclarerTableLibelleCours);
+    InscrireLecteurTableAncienFormat(RangAncienLibellesCours, TableLibelleCours.nom,
+                                     [](TFluxAncienFormat& flux, const TypeVersion&) {
+                                         LireLibellesCours(flux, CompteAncienFormat(TableLibelleCours.nom), true);
+                                     });
+}
+
+void LireLibellesCours(TFluxAncienFormat& flux, uint32_t nombre, bool garder)
+{
+    LireBlocAncienFormat(TableLibelleCours, flux, nombre, garder,
+                         DispositionPourVersion(TableLibelleCours, EnteteBaseCourante));
+}
 
 bool ChercherLibelleCoursDIdent(uint32_t ident) { return ChercherIdent(TableLibelleCours, ident); }
 bool ExisteLibelleCoursDIdent(uint32_t ident) { return ExisteIdent(TableLibelleCours, ident); }

@@ -20,6 +20,9 @@ struct TLibelleCours {
 extern const cadre::Table TableLibelleCours;
 
 void InscrireTableLibellesCours();
+// `nombre` labels of an old-format stream: before 10 the label alone (21 bytes), each given the next
+// Ident and translated from its rank; from 10 on the current layout. Without `garder`, passed over.
+void LireLibellesCours(TFluxAncienFormat& flux, uint32_t nombre, bool garder);
 void DeclarerTableLibelleCours(TNetBase& base);
 
 bool ChercherLibelleCoursDIdent(uint32_t ident);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
@@ -7,6 +8,7 @@
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
+#include "framework/codes/WinTranslation.h"
 #include "model/calendar/Alternances.h"
 #include "model/courses/LibellesCours.h"
 #include "model/courses/RelationsCours.h"
@@ -383,6 +385,47 @@ TEST_F(TableCoursTest, LabelsOfCourses)
         EXPECT_EQ(V(Courant()->LibelleCours), 0u);
     }
     EXPECT_FALSE(LibelleCoursExiste(libelle));
+}
+
+TEST_F(TableCoursTest, LabelsOfOldBasesAreNumberedAndTranslatedByTheirRank)
+{
+    // An old base is read into empty tables: its defaults come after.
+    EnteteBaseCourante.Majeure = 9;
+    RecreerToutesLesTables();
+    ASSERT_EQ(NombreLibellesCours(), 0u);
+    // Before 10, 21 bytes: the label alone (length byte and 20 characters).
+    std::vector<uint8_t> flux(42, 0);
+    flux[0] = 5;
+    std::memcpy(&flux[1], "Cours", 5);
+    flux[21] = 2;
+    std::memcpy(&flux[22], "TD", 2);
+    TFluxAncienFormat passe(flux);
+    LireLibellesCours(passe, 2, false);
+    EXPECT_EQ(passe.Reste(), 0u);
+    EXPECT_EQ(NombreLibellesCours(), 0u);
+    TFluxAncienFormat lecture(flux);
+    LireLibellesCours(lecture, 2, true);
+    EXPECT_EQ(lecture.Reste(), 0u);
+    ASSERT_EQ(NombreLibellesCours(), 2u);
+    const char* textes[] = {"Cours", "TD"};
+    for (uint32_t rang = 1; rang <= 2; ++rang) {
+        uint32_t libelle = rang;
+        ASSERT_TRUE(AppliquerTranslation(libelle, ContexteTable("LIBELLECOURS")));
+        EXPECT_EQ(IdentLibelleCours(libelle), rang);
+        EXPECT_EQ(TexteLibelleCours(libelle), textes[rang - 1]);
+    }
+
+    // From 10 on, 28 bytes: the Ident, then the label at 4.
+    EnteteBaseCourante.Majeure = 10;
+    RecreerToutesLesTables();
+    std::vector<uint8_t> recent(28, 0);
+    octets::PutU32(&recent[0], 7);
+    recent[4] = 2;
+    std::memcpy(&recent[5], "TP", 2);
+    TFluxAncienFormat lu(recent);
+    LireLibellesCours(lu, 1, true);
+    EXPECT_EQ(lu.Reste(), 0u);
+    EXPECT_EQ(TexteLibelleCours(LibelleCoursDIdent(7)), "TP");
 }
 
 } // namespace test_table_cours

@@ -4,6 +4,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "model/records/ParcoursRessources.h"
+#include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"
 #include "support/TablesDeTest.h"
 
@@ -92,6 +93,59 @@ TEST_F(ParcoursRessourcesTest, ASingleRoomIsVisitedAloneWhateverTheFlags)
     EXPECT_FALSE(ParcourirRessourcesDeGenre(4, CompterRessource, &nombre, {}));
     EXPECT_EQ(nombre, 1u);
     EXPECT_FALSE(ParcourirRessourcesDeGenre(5, CompterRessource, &nombre, {}));
+}
+
+// H (6 occurrences) holds the group G (3) and the room R; G holds P and Q.
+TEST_F(ParcoursRessourcesTest, RoomGroupsByTheirKindAndTheFlagsAsked)
+{
+    auto groupe = [](const std::string& nom, uint32_t occurrences) {
+        const uint32_t s = Ressource(nom);
+        auto* h = static_cast<TSalle*>(Table());
+        EXPECT_TRUE(XiLireArticle(h, s));
+        h->NombreDOccurences = occurrences;
+        EXPECT_TRUE(XiModifier(h));
+        return s;
+    };
+    const uint32_t h = groupe("H", 6), g = groupe("G", 3), p = Ressource("P"), q = Ressource("Q"), r = Ressource("R");
+    ASSERT_TRUE(CreerRelationSalles(h, g, 1));
+    ASSERT_TRUE(CreerRelationSalles(g, p, 1));
+    ASSERT_TRUE(CreerRelationSalles(g, q, 2));
+    ASSERT_TRUE(CreerRelationSalles(h, r, 2));
+    struct Cas {
+        uint32_t depart;
+        DrapeauxParcours drapeaux;
+        std::vector<std::string> attendus;
+    };
+    const std::vector<std::string> toutH{"4:H", "4:G", "4:P", "4:Q", "4:R"};
+    const Cas cas[] = {
+        // The whole outermost group, from any room under it or from the group itself.
+        {p, {.groupeEntier = true}, toutH},
+        {r, {.groupeEntier = true, .contenus = true}, toutH},
+        {h, {.groupeEntier = true}, toutH},
+        // The direct group, then the room.
+        {p, {.parent = true}, {"4:G", "4:P"}},
+        // With contents: the rooms of the direct group; a group is visited before its rooms.
+        {p, {.parent = true, .contenus = true}, {"4:G", "4:P", "4:Q"}},
+        {g, {.contenus = true}, {"4:G", "4:P", "4:Q"}},
+        {g, {.parent = true, .contenus = true}, {"4:H", "4:G", "4:P", "4:Q"}},
+        {h, {.contenus = true}, toutH},
+        // A room of a group, without its parent, is visited alone.
+        {r, {.contenus = true}, {"4:R"}},
+        {g, {}, {"4:G"}},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(NomSalle(k.depart));
+        vus.clear();
+        ASSERT_TRUE(cadre::Chercher(TableSalle, q));
+        EXPECT_FALSE(ParcourirRessourcesDeGenreAvecEleves(4, k.depart, noter, k.drapeaux, nullptr));
+        EXPECT_EQ(vus, k.attendus);
+        EXPECT_EQ(XiNumeroCourant(Table()), q); // positions put back
+    }
+    // A true answer stops the walk of the group's rooms.
+    uint32_t compte = 0;
+    EXPECT_TRUE(ParcourirRessourcesDeGenreAvecEleves(
+        4, p, [&](const TVisiteRessource&) { return ++compte == 2; }, {.groupeEntier = true}, nullptr));
+    EXPECT_EQ(compte, 2u);
 }
 
 } // namespace test_parcours_ressources
