@@ -54,7 +54,7 @@ struct EtatCurseurs {
     std::array<std::unique_ptr<QCursor>, NombreCurseursProgramme> Table;
 };
 
-EtatCurseurs& Etat()
+EtatCurseurs& EtatCurseursGlobal()
 {
     static EtatCurseurs etat;
     return etat;
@@ -63,16 +63,16 @@ EtatCurseurs& Etat()
 // Cursors are Qt objects: they go with the application, not after it.
 void LibererTable()
 {
-    for (auto& curseur : Etat().Table)
+    for (auto& curseur : EtatCurseursGlobal().Table)
         curseur.reset();
-    Etat().Utilisateurs = 0;
+    EtatCurseursGlobal().Utilisateurs = 0;
 }
 
 } // namespace
 
 void ChargerCurseurs()
 {
-    EtatCurseurs& etat = Etat();
+    EtatCurseurs& etat = EtatCurseursGlobal();
     if (etat.Utilisateurs++ != 0)
         return;
     qAddPostRoutine(LibererTable);
@@ -88,21 +88,21 @@ void ChargerCurseurs()
 
 void LibererCurseurs()
 {
-    EtatCurseurs& etat = Etat();
+    EtatCurseurs& etat = EtatCurseursGlobal();
     if (etat.Utilisateurs > 0)
         --etat.Utilisateurs;
 }
 
 int32_t UtilisateursCurseurs()
 {
-    return Etat().Utilisateurs;
+    return EtatCurseursGlobal().Utilisateurs;
 }
 
 const QCursor* CurseurProgramme(int32_t numero)
 {
     if (numero < 1 || numero > NombreCurseursProgramme)
         return nullptr;
-    return Etat().Table[static_cast<size_t>(numero - 1)].get();
+    return EtatCurseursGlobal().Table[static_cast<size_t>(numero - 1)].get();
 }
 
 const char* NomCurseur(int32_t numero)

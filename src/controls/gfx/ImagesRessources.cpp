@@ -30,7 +30,7 @@ struct EtatImages {
     std::set<std::string, SansCasse> Variantes;
 };
 
-EtatImages& Etat()
+EtatImages& EtatImagesGlobal()
 {
     static EtatImages etat;
     return etat;
@@ -114,22 +114,22 @@ QImage ChargerImageRessource(TClasseGraphique classe, const std::string& nom)
 
 void FixerModeDaltonien(uint8_t mode)
 {
-    Etat().ModeDaltonien = mode;
+    EtatImagesGlobal().ModeDaltonien = mode;
 }
 
 uint8_t ModeDaltonien()
 {
-    return Etat().ModeDaltonien;
+    return EtatImagesGlobal().ModeDaltonien;
 }
 
 void DeclarerVarianteDaltonien(TClasseGraphique classe, const std::string& nom)
 {
-    Etat().Variantes.insert(Cle(classe, nom));
+    EtatImagesGlobal().Variantes.insert(Cle(classe, nom));
 }
 
 bool EstVarianteDeclaree(const std::string& cle)
 {
-    return Etat().Variantes.count(cle) != 0;
+    return EtatImagesGlobal().Variantes.count(cle) != 0;
 }
 
 bool AVarianteDaltonien(TClasseGraphique classe, const std::string& nom)
@@ -139,7 +139,7 @@ bool AVarianteDaltonien(TClasseGraphique classe, const std::string& nom)
 
 void OublierVariantesDaltonien()
 {
-    Etat().Variantes.clear();
+    EtatImagesGlobal().Variantes.clear();
 }
 
 void EcrireTexteSurImage(QImage& image, const QString& texte, const QString& police, uint8_t style,
