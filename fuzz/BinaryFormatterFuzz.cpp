@@ -11,6 +11,7 @@
 #include "framework/services/Parametre.h"
 #include "framework/services/ServiceTarvesk.h"
 #include "framework/files/Streams.h"
+#include "startup/UnitesDuNoyau.h"
 
 // A node holding any objects, strings and reals.
 class TFuzzNoeud : public TCustomSerializable {
@@ -44,9 +45,6 @@ class TFuzzParametre : public TCustomParametre {
 };
 
 namespace {
-
-TInscriptionClasse<TFuzzNoeud> inscription;
-TInscriptionClasse<TFuzzParametre> inscriptionParametre;
 
 void Lire(TBinaryFormatter& f, TMemoryStream& flux, bool objetSeul)
 {
@@ -83,6 +81,10 @@ void Lire(TBinaryFormatter& f, TMemoryStream& flux, bool objetSeul)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // The program's classes as its start-up enters them, and the target's own two.
+    static const bool inscrites =
+        (InscrireUnitesDuNoyau(), InscrireClasse<TFuzzNoeud>(), InscrireClasse<TFuzzParametre>(), true);
+    (void)inscrites;
     if (size < 2)
         return 0;
     const uint8_t mode = data[0];

@@ -7,9 +7,12 @@
 
 #include "datafile/TableauIndices.h"
 #include "framework/files/Streams.h"
+#include "startup/UnitesDuNoyau.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    static const bool inscrites = (InscrireUnitesDuNoyau(), true);
+    (void)inscrites;
     if (size == 0)
         return 0;
     std::vector<uint8_t> octets(data + 1, data + size);

@@ -1,4 +1,5 @@
 #include "datafile/TableauIndices.h"
+#include "datafile/articles/InscriptionsArticles.h"
 
 #include "framework/base/NomsDeClasse.h"
 #include "framework/base/Octets.h"
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace {
-
-TInscriptionClasse<TTableauIndices> inscriptionTableauIndices;
 
 bool StrictementCroissant(const uint32_t* v, int32_t n)
 {
@@ -405,4 +404,9 @@ std::string TTableauIndices::TracerElements(uint8_t detail, TCustomTraceur* trac
         texte += t.FermerBloc("Element");
     }
     return texte;
+}
+
+void InscrireClassesTableauIndices()
+{
+    InscrireClasse<TTableauIndices>();
 }

@@ -3,6 +3,7 @@
 #include "datafile/ApresChargement.h"
 #include "datafile/BaseUtilisateurs.h"
 #include "datafile/articles/Article.h"
+#include "datafile/articles/InscriptionsArticles.h"
 #include "datafile/articles/ChampPublie.h"
 #include "datafile/articles/Referentiel.h"
 #include "datafile/Conversion.h"
@@ -23,6 +24,7 @@
 #include "exchange/gep/tables/WinResponsablesEleveGEP.h"
 #include "exchange/gep/tables/WinSalleGEP.h"
 #include "framework/base/Format.h"
+#include "framework/base/InscriptionsFramework.h"
 #include "framework/codes/DataChange.h"
 #include "forecast/WinModalite.h"
 #include "forecast/WinPonderation.h"
@@ -83,6 +85,7 @@ void DefautsNouvelleBase()
 
 void InscrireNoyauDeFichier()
 {
+    InscrireClassesArticles();
     InscrireModeleArticles();
     InscrireReferentiel();
     InscrireChampsPublies();
@@ -251,6 +254,7 @@ void InscrireTablesGEP()
 
 void InscrireUnitesDuNoyau()
 {
+    InscrireClassesDuFramework();
     InscrireNoyauDeFichier();
     InscrireParametres();
     InscrireModele();

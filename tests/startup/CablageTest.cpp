@@ -11,6 +11,41 @@
 #include "datafile/SauvegardeBase.h"
 #include "datafile/TransfertEtablissements.h"
 #include "datafile/articles/ChampsTypes.h"
+#include "datafile/TableauIndices.h"
+#include "datafile/articles/ArrayOfBooleen.h"
+#include "datafile/articles/ArticlePersistant.h"
+#include "datafile/articles/ArticleReseau.h"
+#include "datafile/articles/Base.h"
+#include "datafile/articles/ChampReference.h"
+#include "datafile/articles/ChampsObjets.h"
+#include "datafile/articles/Ident.h"
+#include "datafile/articles/IdentificationReseau.h"
+#include "datafile/articles/ParametreReferenceArticle.h"
+#include "datafile/articles/ParametresPublies.h"
+#include "datafile/articles/ParametresTypes.h"
+#include "datafile/articles/Table.h"
+#include "framework/base/Arbre.h"
+#include "framework/base/Erreur.h"
+#include "framework/base/ErreurStatut.h"
+#include "framework/base/NomsDeClasse.h"
+#include "framework/containers/ArrayOfArrayOfTypeValeur.h"
+#include "framework/containers/ArrayOfCardinal.h"
+#include "framework/containers/ArrayOfClasses.h"
+#include "framework/containers/ArrayOfDomaine.h"
+#include "framework/containers/ArrayOfDouble.h"
+#include "framework/containers/ArrayOfDuree.h"
+#include "framework/containers/ArrayOfInt64.h"
+#include "framework/containers/ArrayOfInteger.h"
+#include "framework/containers/ArrayOfObject.h"
+#include "framework/containers/ArrayOfReal.h"
+#include "framework/containers/ArrayOfSingle.h"
+#include "framework/containers/ArrayOfString.h"
+#include "framework/containers/ArrayOfTDateTime.h"
+#include "framework/containers/ArrayOfTypeValeur.h"
+#include "framework/containers/ArrayOfWideString.h"
+#include "framework/containers/ParametreInterface.h"
+#include "framework/files/Codage.h"
+#include "framework/services/ProprietesPubliees.h"
 #include "datafile/articles/ReferentielHooks.h"
 #include "forecast/WinModalite.h"
 #include "model/courses/EtatsCours.h"
@@ -48,6 +83,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <utility>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -1061,6 +1098,79 @@ TEST(Cablage, EveryStepRegistryIsListedWholeAndEveryCascadeBelongsToADeclaredTab
     DeclarerToutesLesTables();
     for (const std::string& cascade : cadre::CascadesInscrites())
         EXPECT_NE(BaseCourante()->ChercherTable(cascade.substr(0, cascade.find(' '))), nullptr) << cascade;
+}
+
+#define CLASSE(T) std::pair<const char*, TClassRef>{#T, ClassOf<T>()}
+
+// The record engine's classes are entered by the start-up, not by objects of their units: each is
+// known by name, parameter and field types by their type names, and the article and table classes
+// by their descriptors, makers and published properties.
+TEST(Cablage, TheCoreClassesAreRegisteredByTheStartUp)
+{
+    const std::pair<const char*, TClassRef> classes[] = {
+        CLASSE(TArbre), CLASSE(TArbreTemporaire), CLASSE(TErreur), CLASSE(TErreurStatut), CLASSE(TProprietePubliee),
+        CLASSE(TListeProprietesPubliees), CLASSE(TCustomCodage), CLASSE(TErreurChaineEnDuree),
+        CLASSE(TArrayOfCardinal), CLASSE(TPagedArrayOfCardinal), CLASSE(TFixedArrayOfCardinal),
+        CLASSE(TArrayOfInteger), CLASSE(TPagedArrayOfInteger), CLASSE(TFixedArrayOfInteger),
+        CLASSE(TArrayOfTObject), CLASSE(TPagedArrayOfTObject), CLASSE(TFixedArrayOfTObject),
+        CLASSE(TArrayOfClasses), CLASSE(TArrayOfDuree), CLASSE(TPagedArrayOfDuree), CLASSE(TFixedArrayOfDuree),
+        CLASSE(TArrayOfDouble), CLASSE(TPagedArrayOfDouble), CLASSE(TFixedArrayOfDouble), CLASSE(TArrayOfInt64),
+        CLASSE(TPagedArrayOfInt64), CLASSE(TFixedArrayOfInt64), CLASSE(TArrayOfReal), CLASSE(TPagedArrayOfReal),
+        CLASSE(TFixedArrayOfReal), CLASSE(TArrayOfSingle), CLASSE(TPagedArrayOfSingle), CLASSE(TFixedArrayOfSingle),
+        CLASSE(TArrayOfString), CLASSE(TPagedArrayOfString), CLASSE(TFixedArrayOfString), CLASSE(TArrayOfTDateTime),
+        CLASSE(TPagedArrayOfTDateTime), CLASSE(TFixedArrayOfTDateTime), CLASSE(TArrayOfWideString),
+        CLASSE(TPagedArrayOfWideString), CLASSE(TFixedArrayOfWideString), CLASSE(TFixedArrayOfTypeValeur),
+        CLASSE(TFixedArrayOfArrayOfTypeValeur), CLASSE(TArrayOfDomaine), CLASSE(TPagedArrayOfTypeDomaine),
+        CLASSE(TFixedArrayOfTypeDomaine), CLASSE(TParametreInterface), CLASSE(TTableauIndices),
+        CLASSE(TArrayOfBooleen), CLASSE(TPagedArrayOfBooleen), CLASSE(TFixedArrayOfBooleen),
+        CLASSE(TParametreBooleen), CLASSE(TParametreCardinal), CLASSE(TParametreInteger), CLASSE(TParametreInt64),
+        CLASSE(TParametreDouble), CLASSE(TParametreReal), CLASSE(TParametreSingle), CLASSE(TParametreTDateTime),
+        CLASSE(TParametreDuree), CLASSE(TParametreString), CLASSE(TParametreWideString), CLASSE(TParametreObject),
+        CLASSE(TParametreIdent), CLASSE(TParametreReferenceArticle), CLASSE(TParametrePublie),
+        CLASSE(TListeParametresPublies), CLASSE(TParametrePublieReseau), CLASSE(TListeParametresPubliesReseau),
+        CLASSE(TFSDeclarationObjet), CLASSE(TFSObjetParReference), CLASSE(TFSContenuObjet), CLASSE(TFSModeRequete),
+        CLASSE(TFSModeReponse), CLASSE(TInfoDeclarationObjetReseau), CLASSE(TInfoDeclarationTableReseau),
+        CLASSE(TDeclarationObjetsReseau), CLASSE(TTableReseau), CLASSE(TArticleReseau), CLASSE(TBase),
+        CLASSE(TTable),
+    };
+    for (const auto& [nom, classe] : classes)
+        EXPECT_EQ(TGestionnaireNomsDeClasse::Classe(classe->ClassName()), classe) << nom;
+
+    const std::pair<const char*, TClassRef> typesParametres[] = {
+        {"BOOLEAN", ClassOf<TParametreBooleen>()}, {"UINT32", ClassOf<TParametreCardinal>()},
+        {"LONGINT", ClassOf<TParametreInteger>()}, {"INT64", ClassOf<TParametreInt64>()},
+        {"DOUBLE", ClassOf<TParametreDouble>()},   {"REAL", ClassOf<TParametreReal>()},
+        {"SINGLE", ClassOf<TParametreSingle>()},   {"TDATETIME", ClassOf<TParametreTDateTime>()},
+        {"TYPEDUREESTOCKEE", ClassOf<TParametreDuree>()}, {"STRING", ClassOf<TParametreString>()},
+        {"WIDESTRING", ClassOf<TParametreWideString>()},  {"TOBJECT", ClassOf<TParametreObject>()},
+        {"TYPEIDENT", ClassOf<TParametreIdent>()},
+    };
+    for (const auto& [type, classe] : typesParametres)
+        EXPECT_EQ(TCustomParametre::ClasseDeType(type), classe) << type;
+
+    for (TClassChamp champ : {
+        ClasseChamp<TChampBooleen>(), ClasseChamp<TChampCardinal>(), ClasseChamp<TChampInteger>(),
+        ClasseChamp<TChampInt64>(), ClasseChamp<TChampDouble>(), ClasseChamp<TChampReal>(),
+        ClasseChamp<TChampSingle>(), ClasseChamp<TChampTDateTime>(), ClasseChamp<TChampDuree>(),
+        ClasseChamp<TChampString>(), ClasseChamp<TChampWideString>(), ClasseChamp<TChampIdent>(),
+        ClasseChamp<TChampInterface>(), ClasseChamp<TChampObject>(),
+         }) {
+        // Interface and object fields stand for no type name: tables make them by the property's kind.
+        const std::optional<std::vector<std::string>> types = champ->TypesGeres();
+        for (const std::string& type : types.value_or(std::vector<std::string>{}))
+            EXPECT_NE(TCustomChamp::ClasseDuType(type), nullptr) << type;
+    }
+    EXPECT_TRUE(CreateursChamps().Interface);
+    EXPECT_TRUE(CreateursChamps().Objet);
+    EXPECT_TRUE(CreateursChamps().Reference);
+
+    EXPECT_NE(CreateurTable(ClassOf<TTable>()), nullptr);
+    EXPECT_NE(CreateurTable(ClassOf<TTableReseau>()), nullptr);
+    for (TClassRef article : {ClassOf<TArticle>(), ClassOf<TArticleImportExport>(), ClassOf<TArticleReseau>(),
+                              ClassOf<TArticlePersistant>()})
+        EXPECT_NE(ClasseArticleDe(article), nullptr) << article->ClassName();
+    EXPECT_NE(TInfosProprietes::Propriete(ClassOf<TArticlePersistant>(), "PositionFichier"), nullptr);
+    EXPECT_NE(TInfosProprietes::Propriete(ClassOf<TArticlePersistant>(), "Ident"), nullptr);
 }
 
 } // namespace

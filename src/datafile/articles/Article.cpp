@@ -1,4 +1,5 @@
 #include "datafile/articles/Article.h"
+#include "datafile/articles/InscriptionsArticles.h"
 
 #include "datafile/articles/ChampsObjets.h"
 #include "datafile/articles/ChampsTypes.h"
@@ -15,9 +16,6 @@
 namespace {
 
 int32_t CompteurArticles = 0;
-
-TInscriptionClasseArticle<TArticle> inscriptionArticle;
-TInscriptionClasseArticle<TArticleImportExport> inscriptionArticleImportExport;
 
 // What the framework's arrays of references and access steps ask of the article model.
 void InstallerModeleArticles()
@@ -540,4 +538,10 @@ void* TArticle::ObtenirInterface(const TGUID& iid)
     if (iid == ISauvegardeXML::IID)
         return static_cast<ISauvegardeXML*>(this);
     return TObjetInterfacable::ObtenirInterface(iid);
+}
+
+void InscrireClassesArticle()
+{
+    InscrireClasseArticle<TArticle>();
+    InscrireClasseArticle<TArticleImportExport>();
 }

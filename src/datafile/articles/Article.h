@@ -240,11 +240,12 @@ TInfoPropriete ProprieteArticle(std::string nom, std::string nomDuType, uint8_t 
     return info;
 }
 
-// An article class enters its descriptor when its unit starts, with one of these at namespace scope.
+// What a unit's registration routine runs for each of its article classes (the descriptor is made once).
 template <class T, class A = typename T::AncetreArticle>
-struct TInscriptionClasseArticle {
-    TInscriptionClasseArticle() { (void)ClasseArticle<T, A>(); }
-};
+void InscrireClasseArticle()
+{
+    (void)ClasseArticle<T, A>();
+}
 
 // What the framework's arrays of references and access steps ask of the article model; run at start.
 void InscrireModeleArticles();

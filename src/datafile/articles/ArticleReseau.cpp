@@ -1,4 +1,5 @@
 #include "datafile/articles/ArticleReseau.h"
+#include "datafile/articles/InscriptionsArticles.h"
 
 #include <memory>
 
@@ -6,19 +7,6 @@
 #include "datafile/articles/ServiceVerifiables.h"
 #include "framework/base/NomsDeClasse.h"
 #include "framework/containers/ArrayTemplate.h"
-
-namespace {
-
-const TInscriptionClasse<TTableReseau> InscriptionTable;
-const TInscriptionClasseTable<TTableReseau> InscriptionCreateurTable;
-const TInscriptionClasse<TArticleReseau> InscriptionNomArticle;
-const TPublicationProprietes<TArticleReseau, TArticle> PublicationArticle({
-    ProprieteDe<TArticleReseau, TypeIdent>("Ident", "TypeIdent", tkInteger, &TArticleReseau::Ident,
-                                           &TArticleReseau::SetIdent, 0),
-});
-const TInscriptionClasseArticle<TArticleReseau> InscriptionArticle;
-
-} // namespace
 
 TTableReseau::TTableReseau(TClassRef classeArticle, int32_t taillePage, bool avecIndexParDefaut, TBase* base)
     : TTable(classeArticle, taillePage, avecIndexParDefaut, base)
@@ -207,4 +195,16 @@ void TArticleReseau::LireReference(IFormatter& formatter)
     const int32_t position = PositionDeIdent(*table, ident);
     if (position != PositionAucune)
         Attacher(table, position + 1, false);
+}
+
+void InscrireClassesArticleReseau()
+{
+    InscrireClasse<TTableReseau>();
+    InscrireClasseTable<TTableReseau>();
+    InscrireClasse<TArticleReseau>();
+    PublierProprietes<TArticleReseau, TArticle>({
+        ProprieteDe<TArticleReseau, TypeIdent>("Ident", "TypeIdent", tkInteger, &TArticleReseau::Ident,
+                                               &TArticleReseau::SetIdent, 0),
+    });
+    InscrireClasseArticle<TArticleReseau>();
 }

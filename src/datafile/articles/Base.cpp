@@ -1,4 +1,5 @@
 #include "datafile/articles/Base.h"
+#include "datafile/articles/InscriptionsArticles.h"
 
 #include <map>
 
@@ -9,18 +10,13 @@
 #include "framework/base/NomsDeClasse.h"
 #include "framework/containers/ArrayTemplate.h"
 
-
 namespace {
-
-const TInscriptionClasse<TBase> Inscription;
 
 std::map<TClassRef, TCreateurTable>& CreateursTables()
 {
     static std::map<TClassRef, TCreateurTable> createurs;
     return createurs;
 }
-
-const TInscriptionClasseTable<TTable> InscriptionTable;
 
 } // namespace
 
@@ -169,4 +165,10 @@ std::string TBase::Tracer(uint8_t detail, TCustomTraceur* traceur)
     TTracerInstance tracer(detail, 0, traceur, false);
     PourChaqueTable(tracer);
     return tracer.Texte;
+}
+
+void InscrireClassesBase()
+{
+    InscrireClasse<TBase>();
+    InscrireClasseTable<TTable>();
 }

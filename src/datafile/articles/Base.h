@@ -21,17 +21,15 @@ void EnregistrerClasseTable(TClassRef classeTable, TCreateurTable createur);
 // The maker of a table class, null when the class was never entered.
 TCreateurTable CreateurTable(TClassRef classeTable);
 
-// A table unit enters its table class when it starts, with one of these at namespace scope.
+// What a table unit's registration routine runs for its table class.
 template <class T>
-struct TInscriptionClasseTable {
-    TInscriptionClasseTable()
-    {
-        EnregistrerClasseTable(ClassOf<T>(), [](TClassRef classeArticle, int32_t taillePage, bool avecIndexParDefaut,
-                                                TBase* base) -> TCustomTable* {
-            return new T(classeArticle, taillePage, avecIndexParDefaut, base);
-        });
-    }
-};
+void InscrireClasseTable()
+{
+    EnregistrerClasseTable(ClassOf<T>(), [](TClassRef classeArticle, int32_t taillePage, bool avecIndexParDefaut,
+                                            TBase* base) -> TCustomTable* {
+        return new T(classeArticle, taillePage, avecIndexParDefaut, base);
+    });
+}
 
 // A named set of tables of the article model, one per article class at most. The base does not hold
 // its tables: they are the tables the referential pairs with it.

@@ -1,4 +1,5 @@
 #include "datafile/articles/ChampReference.h"
+#include "datafile/articles/InscriptionsArticles.h"
 
 #include "datafile/articles/Article.h"
 #include "datafile/articles/ChampPublie.h"
@@ -7,28 +8,6 @@
 #include "datafile/articles/Index.h"
 #include "datafile/articles/ListeArticles.h"
 #include "datafile/articles/Referentiel.h"
-
-namespace {
-
-// Tables make a reference field for each published property whose class is an article class, with
-// the rules of its published field (by default: indexed, null allowed, reset on deletion).
-struct InstallationCreateur {
-    InstallationCreateur()
-    {
-        // Known by class name, so that a copied table remakes its reference fields.
-        (void)ClasseChamp<TChampReference>();
-        CreateursChamps().Reference = [](const std::string& nom, TCustomTable* table, TClassRef classeDesignee,
-                                         int32_t taillePage, const TProprietePubliee& publie) -> TCustomChamp* {
-            if (const auto* champ = dynamic_cast<const TChampPublie*>(&publie))
-                return new TChampReference(nom, champ->ReferenceIndexee,
-                                           static_cast<TypeRegleSuppressionReference>(champ->RegleSuppressionReference),
-                                           champ->ReferenceNulle, taillePage, classeDesignee, table);
-            return new TChampReference(nom, true, RSR_ValeurParDefaut, true, taillePage, classeDesignee, table);
-        };
-    }
-} installationCreateur;
-
-} // namespace
 
 TChampReference::TChampReference(const std::string& nom, bool referenceIndexee, TypeRegleSuppressionReference regle,
                                  bool referenceNulle, int32_t taillePage, TClassRef classeDesignee,
@@ -272,4 +251,20 @@ void TChampReference::AnnulerTable(const TCustomTable* table)
          p = FValeurs->PlaceOccupeeSuivante(p))
         if (FValeurs->ElementA(p).Table == table)
             EcrireReference(PositionAucune, nullptr, p);
+}
+
+// Tables make a reference field for each published property whose class is an article class, with
+// the rules of its published field (by default: indexed, null allowed, reset on deletion).
+void InscrireClassesChampReference()
+{
+    // Known by class name, so that a copied table remakes its reference fields.
+    (void)ClasseChamp<TChampReference>();
+    CreateursChamps().Reference = [](const std::string& nom, TCustomTable* table, TClassRef classeDesignee,
+                                     int32_t taillePage, const TProprietePubliee& publie) -> TCustomChamp* {
+        if (const auto* champ = dynamic_cast<const TChampPublie*>(&publie))
+            return new TChampReference(nom, champ->ReferenceIndexee,
+                                       static_cast<TypeRegleSuppressionReference>(champ->RegleSuppressionReference),
+                                       champ->ReferenceNulle, taillePage, classeDesignee, table);
+        return new TChampReference(nom, true, RSR_ValeurParDefaut, true, taillePage, classeDesignee, table);
+    };
 }

@@ -1,24 +1,5 @@
 #include "datafile/articles/ChampsObjets.h"
-
-namespace {
-
-struct TInscriptionChampsObjets {
-    TInscriptionChampsObjets()
-    {
-        TCustomChamp::EnregistrerTypes(ClasseChamp<TChampInterface>());
-        TCustomChamp::EnregistrerTypes(ClasseChamp<TChampObject>());
-        // Tables make these two from the kind of the property, not from its type name.
-        CreateursChamps().Interface = [](const std::string& nom, TCustomTable* table,
-                                         int32_t taillePage) -> TCustomChamp* {
-            return new TChampInterface(nom, table, taillePage, 0, 0);
-        };
-        CreateursChamps().Objet = [](const std::string& nom, TCustomTable* table, int32_t taillePage) -> TCustomChamp* {
-            return new TChampObject(nom, table, taillePage, 0, 0);
-        };
-    }
-} Inscription;
-
-} // namespace
+#include "datafile/articles/InscriptionsArticles.h"
 
 TChampObject::TChampObject(const std::string& nom, TCustomTable* table, int32_t taillePage, int32_t reserve,
                            int32_t option)
@@ -75,3 +56,17 @@ TObject* TChampObject::ValeurDepuisListe(TListeArticles& liste, uint32_t numeroC
 
 template class _CHAMP_CLASS_<InterfacePtr<>, TTypeChampInterface>;
 template class _CHAMP_CLASS_<TObject*, TTypeChampObject>;
+
+void InscrireClassesChampsObjets()
+{
+    TCustomChamp::EnregistrerTypes(ClasseChamp<TChampInterface>());
+    TCustomChamp::EnregistrerTypes(ClasseChamp<TChampObject>());
+    // Tables make these two from the kind of the property, not from its type name.
+    CreateursChamps().Interface = [](const std::string& nom, TCustomTable* table,
+                                     int32_t taillePage) -> TCustomChamp* {
+        return new TChampInterface(nom, table, taillePage, 0, 0);
+    };
+    CreateursChamps().Objet = [](const std::string& nom, TCustomTable* table, int32_t taillePage) -> TCustomChamp* {
+        return new TChampObject(nom, table, taillePage, 0, 0);
+    };
+}

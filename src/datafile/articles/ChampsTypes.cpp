@@ -1,30 +1,29 @@
 #include "datafile/articles/ChampsTypes.h"
+#include "datafile/articles/InscriptionsArticles.h"
 
 namespace {
 
 CrochetsValeursDerivees Hooks;
-
-// Each field class stands for its type names from the start.
-template <class T>
-struct TInscriptionChamp {
-    TInscriptionChamp() { TCustomChamp::EnregistrerTypes(ClasseChamp<T>()); }
-};
-
-const TInscriptionChamp<TChampBooleen> InscriptionBooleen;
-const TInscriptionChamp<TChampCardinal> InscriptionCardinal;
-const TInscriptionChamp<TChampInteger> InscriptionInteger;
-const TInscriptionChamp<TChampInt64> InscriptionInt64;
-const TInscriptionChamp<TChampDouble> InscriptionDouble;
-const TInscriptionChamp<TChampReal> InscriptionReal;
-const TInscriptionChamp<TChampSingle> InscriptionSingle;
-const TInscriptionChamp<TChampTDateTime> InscriptionTDateTime;
-const TInscriptionChamp<TChampDuree> InscriptionDuree;
-const TInscriptionChamp<TChampString> InscriptionString;
-const TInscriptionChamp<TChampWideString> InscriptionWideString;
 
 } // namespace
 
 CrochetsValeursDerivees& CrochetsDesValeursDerivees()
 {
     return Hooks;
+}
+
+// Each field class stands for its type names.
+void InscrireClassesChampsTypes()
+{
+    TCustomChamp::EnregistrerTypes(ClasseChamp<TChampBooleen>());
+    TCustomChamp::EnregistrerTypes(ClasseChamp<TChampCardinal>());
+    TCustomChamp::EnregistrerTypes(ClasseChamp<TChampInteger>());
+    TCustomChamp::EnregistrerTypes(ClasseChamp<TChampInt64>());
+    TCustomChamp::EnregistrerTypes(ClasseChamp<TChampDouble>());
+    TCustomChamp::EnregistrerTypes(ClasseChamp<TChampReal>());
+    TCustomChamp::EnregistrerTypes(ClasseChamp<TChampSingle>());
+    TCustomChamp::EnregistrerTypes(ClasseChamp<TChampTDateTime>());
+    TCustomChamp::EnregistrerTypes(ClasseChamp<TChampDuree>());
+    TCustomChamp::EnregistrerTypes(ClasseChamp<TChampString>());
+    TCustomChamp::EnregistrerTypes(ClasseChamp<TChampWideString>());
 }

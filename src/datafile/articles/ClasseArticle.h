@@ -17,7 +17,7 @@ class TTable;
 enum TModeArticle : uint8_t { MA_Table = 0, MA_Transitoire = 1, MA_Reflet = 2 };
 
 // An article class as the program knows it: its constructor and its class operations, which C++
-// classes do not carry. Every article class declares one beside itself (TInscriptionClasseArticle).
+// classes do not carry. Every article class enters one at start (InscrireClasseArticle).
 struct TClasseArticle {
     TClassRef Classe = nullptr;
     // The descriptor of the parent article class (Classe->ClassParent()); null for TArticle itself.

@@ -1,4 +1,5 @@
 #include "datafile/articles/IdentificationReseau.h"
+#include "datafile/articles/InscriptionsArticles.h"
 
 #include <cstring>
 #include <random>
@@ -7,15 +8,6 @@
 #include "framework/containers/ArrayTemplate.h"
 
 namespace {
-
-const TInscriptionClasse<TFSDeclarationObjet> InscriptionDeclaration;
-const TInscriptionClasse<TFSObjetParReference> InscriptionParReference;
-const TInscriptionClasse<TFSContenuObjet> InscriptionContenu;
-const TInscriptionClasse<TFSModeRequete> InscriptionRequete;
-const TInscriptionClasse<TFSModeReponse> InscriptionReponse;
-const TInscriptionClasse<TInfoDeclarationObjetReseau> InscriptionInfoObjet;
-const TInscriptionClasse<TInfoDeclarationTableReseau> InscriptionInfoTable;
-const TInscriptionClasse<TDeclarationObjetsReseau> InscriptionDeclarations;
 
 TAssociationIdentifiantObject* Gestionnaire = nullptr;
 
@@ -388,4 +380,16 @@ void TDeclarationObjetsReseau::Lire(IFormatter& formatter, TClassRef format)
     for (int32_t i = 0; i < nombre; ++i)
         lues.push_back(LireObjetDe<TInfoDeclarationObjetReseau>(formatter));
     FDeclarations = std::move(lues);
+}
+
+void InscrireClassesIdentificationReseau()
+{
+    InscrireClasse<TFSDeclarationObjet>();
+    InscrireClasse<TFSObjetParReference>();
+    InscrireClasse<TFSContenuObjet>();
+    InscrireClasse<TFSModeRequete>();
+    InscrireClasse<TFSModeReponse>();
+    InscrireClasse<TInfoDeclarationObjetReseau>();
+    InscrireClasse<TInfoDeclarationTableReseau>();
+    InscrireClasse<TDeclarationObjetsReseau>();
 }

@@ -1,11 +1,8 @@
 #include "datafile/articles/ParametreReferenceArticle.h"
+#include "datafile/articles/InscriptionsArticles.h"
 
 #include "datafile/articles/CustomTable.h"
 #include "framework/base/NomsDeClasse.h"
-
-namespace {
-const TInscriptionClasse<TParametreReferenceArticle> Inscription;
-} // namespace
 
 std::string TMethodesParametreReferenceArticle::TracerValeur(const TypeReferenceArticle& v, TCustomTraceur& t)
 {
@@ -25,3 +22,8 @@ std::string TParametreReferenceArticle::TracerProprietes(TCustomTraceur* traceur
 }
 
 template class _PARAMETRE_CLASS_<TypeReferenceArticle, TMethodesParametreReferenceArticle>;
+
+void InscrireClassesParametreReferenceArticle()
+{
+    InscrireClasse<TParametreReferenceArticle>();
+}

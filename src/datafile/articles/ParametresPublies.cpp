@@ -1,14 +1,8 @@
 #include "datafile/articles/ParametresPublies.h"
+#include "datafile/articles/InscriptionsArticles.h"
 
 #include "datafile/articles/ParametresTypes.h"
 #include "framework/base/NomsDeClasse.h"
-
-namespace {
-const TInscriptionClasse<TParametrePublie> InscriptionParametrePublie;
-const TInscriptionClasse<TListeParametresPublies> InscriptionListe;
-const TInscriptionClasse<TParametrePublieReseau> InscriptionParametreReseau;
-const TInscriptionClasse<TListeParametresPubliesReseau> InscriptionListeReseau;
-} // namespace
 
 TParametrePublie::~TParametrePublie() = default;
 
@@ -138,4 +132,12 @@ void TListeParametresPubliesReseau::Lire(IFormatter& formatter, TClassRef format
             element->Parametre()->Lire(formatter, format);
             Garder(element->Parametre());
         }
+}
+
+void InscrireClassesParametresPublies()
+{
+    InscrireClasse<TParametrePublie>();
+    InscrireClasse<TListeParametresPublies>();
+    InscrireClasse<TParametrePublieReseau>();
+    InscrireClasse<TListeParametresPubliesReseau>();
 }

@@ -1,4 +1,5 @@
 #include "datafile/articles/ParametresTypes.h"
+#include "datafile/articles/InscriptionsArticles.h"
 
 #include <memory>
 
@@ -8,32 +9,6 @@
 #include "framework/containers/ScalairesTableaux.h"
 #include "framework/services/RamasseMiettes.h"
 #include "framework/time/OutilDuree.h"
-
-namespace {
-
-// Each parameter class is known by its class name (so that a formatter re-creates it) and under its
-// type names.
-template <class T>
-struct TInscriptionParametreType {
-    TInscriptionParametreType(std::initializer_list<const char*> nomsTypes) : Types(nomsTypes) {}
-    TInscriptionClasse<T> Classe;
-    TInscriptionParametre<T> Types;
-};
-
-const TInscriptionParametreType<TParametreBooleen> InscriptionBooleen{"BOOLEAN"};
-const TInscriptionParametreType<TParametreCardinal> InscriptionCardinal{"CARDINAL", "LONGCARD", "UINT32"};
-const TInscriptionParametreType<TParametreInteger> InscriptionInteger{"INTEGER", "LongInt"};
-const TInscriptionParametreType<TParametreInt64> InscriptionInt64{"Int64"};
-const TInscriptionParametreType<TParametreDouble> InscriptionDouble{"Double"};
-const TInscriptionParametreType<TParametreReal> InscriptionReal{"Real"};
-const TInscriptionParametreType<TParametreSingle> InscriptionSingle{"Single"};
-const TInscriptionParametreType<TParametreTDateTime> InscriptionTDateTime{"TDateTime"};
-const TInscriptionParametreType<TParametreDuree> InscriptionDuree{"TypeDureeStockee"};
-const TInscriptionParametreType<TParametreString> InscriptionString{"STRING"};
-const TInscriptionParametreType<TParametreWideString> InscriptionWideString{"WideString"};
-const TInscriptionParametreType<TParametreObject> InscriptionObject{"TObject"};
-
-} // namespace
 
 bool TMethodesParametreBooleen::Lire(IFormatter& f)
 {
@@ -164,3 +139,33 @@ template class _PARAMETRE_CLASS_<TypeDureeStockee, TMethodesParametreDuree>;
 template class _PARAMETRE_CLASS_<std::string, TMethodesParametreString>;
 template class _PARAMETRE_CLASS_<std::u16string, TMethodesParametreWideString>;
 template class _PARAMETRE_CLASS_<TObject*, TMethodesParametreObject>;
+
+// Each parameter class is known by its class name (so that a formatter re-creates it) and under its
+// type names.
+void InscrireClassesParametresTypes()
+{
+    InscrireClasse<TParametreBooleen>();
+    InscrireTypesParametre<TParametreBooleen>({"BOOLEAN"});
+    InscrireClasse<TParametreCardinal>();
+    InscrireTypesParametre<TParametreCardinal>({"CARDINAL", "LONGCARD", "UINT32"});
+    InscrireClasse<TParametreInteger>();
+    InscrireTypesParametre<TParametreInteger>({"INTEGER", "LongInt"});
+    InscrireClasse<TParametreInt64>();
+    InscrireTypesParametre<TParametreInt64>({"Int64"});
+    InscrireClasse<TParametreDouble>();
+    InscrireTypesParametre<TParametreDouble>({"Double"});
+    InscrireClasse<TParametreReal>();
+    InscrireTypesParametre<TParametreReal>({"Real"});
+    InscrireClasse<TParametreSingle>();
+    InscrireTypesParametre<TParametreSingle>({"Single"});
+    InscrireClasse<TParametreTDateTime>();
+    InscrireTypesParametre<TParametreTDateTime>({"TDateTime"});
+    InscrireClasse<TParametreDuree>();
+    InscrireTypesParametre<TParametreDuree>({"TypeDureeStockee"});
+    InscrireClasse<TParametreString>();
+    InscrireTypesParametre<TParametreString>({"STRING"});
+    InscrireClasse<TParametreWideString>();
+    InscrireTypesParametre<TParametreWideString>({"WideString"});
+    InscrireClasse<TParametreObject>();
+    InscrireTypesParametre<TParametreObject>({"TObject"});
+}

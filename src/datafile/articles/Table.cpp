@@ -1,4 +1,5 @@
 #include "datafile/articles/Table.h"
+#include "datafile/articles/InscriptionsArticles.h"
 
 #include "datafile/articles/Article.h"
 #include "datafile/articles/ChampReference.h"
@@ -17,7 +18,6 @@
 
 namespace {
 // Known by class name, so that a base's copy remakes its tables.
-const TInscriptionClasse<TTable> InscriptionTable;
 
 // A whole number from a published value: integers, reals rounded, texts holding a decimal number.
 // Anything else raises, as a failed conversion does.
@@ -479,4 +479,9 @@ TArticle* TTable::ArticleALaPosition(int32_t k, int32_t position, bool nouveau)
     if (article != nullptr)
         article->FixerPositionIndex(position);
     return article;
+}
+
+void InscrireClassesTable()
+{
+    InscrireClasse<TTable>();
 }

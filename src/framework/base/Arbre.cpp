@@ -1,14 +1,10 @@
 #include "framework/base/Arbre.h"
+#include "framework/base/InscriptionsFramework.h"
 
 #include "framework/base/NomsDeClasse.h"
 #include "framework/files/Streams.h"
 #include "framework/files/TextesFlux.h"
 #include "framework/base/TraiterInstance.h"
-
-namespace {
-TInscriptionClasse<TArbre> inscriptionArbre;
-TInscriptionClasse<TArbreTemporaire> inscriptionArbreTemporaire;
-} // namespace
 
 TArbre::TArbre() : FFils(std::make_unique<TListeObjetsInterfacable>(true))
 {
@@ -161,4 +157,10 @@ void TArbreTemporaire::RetirerDuRamasseMiettes()
 bool TArbreTemporaire::DansRamasseMiettes()
 {
     return TRamasseMiettes::Contient(this);
+}
+
+void InscrireClassesArbre()
+{
+    InscrireClasse<TArbre>();
+    InscrireClasse<TArbreTemporaire>();
 }

@@ -1,13 +1,10 @@
 #include "framework/base/Erreur.h"
+#include "framework/base/InscriptionsFramework.h"
 
 #include "framework/base/NomsDeClasse.h"
 #include "framework/files/Streams.h"
 #include "framework/files/TextesFlux.h"
 #include "framework/translation/Dictionnaire.h"
-
-namespace {
-TInscriptionClasse<TErreur> inscriptionErreur;
-} // namespace
 
 TErreur::TErreur(const std::string& message) : Message(message.empty() ? TraduireCle("ErreurGlobale") : message)
 {
@@ -39,4 +36,9 @@ void AjouterErreur(TErreur*& erreur, TErreur* fils, const std::string& operation
     if (erreur == nullptr)
         erreur = new TErreur(operation);
     erreur->AjouterFils(fils);
+}
+
+void InscrireClassesErreur()
+{
+    InscrireClasse<TErreur>();
 }

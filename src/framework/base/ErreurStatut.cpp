@@ -1,11 +1,8 @@
 #include "framework/base/ErreurStatut.h"
+#include "framework/base/InscriptionsFramework.h"
 
 #include "framework/base/NomsDeClasse.h"
 #include "framework/translation/Dictionnaire.h"
-
-namespace {
-TInscriptionClasse<TErreurStatut> inscriptionErreurStatut;
-} // namespace
 
 TErreurStatut* TErreurStatut::DepuisErreurBaseDeDonnees(TErreur* erreur, TypeStatutErreur statut)
 {
@@ -13,4 +10,9 @@ TErreurStatut* TErreurStatut::DepuisErreurBaseDeDonnees(TErreur* erreur, TypeSta
         return nullptr;
     delete erreur;
     return new TErreurStatut(TraduireCle("TErreurStatutErreurDepuisSystemeBaseDeDonnees"), statut);
+}
+
+void InscrireClassesErreurStatut()
+{
+    InscrireClasse<TErreurStatut>();
 }

@@ -1,5 +1,6 @@
 #include "framework/base/NomsDeClasse.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "framework/base/ObjetInterfacable.h"
@@ -51,7 +52,9 @@ void TGestionnaireNomsDeClasse::Finaliser()
 
 void InscrireClasseAuDemarrage(TClassRef classe)
 {
-    InscriptionsDesUnites().push_back(classe);
+    std::vector<TClassRef>& inscriptions = InscriptionsDesUnites();
+    if (std::find(inscriptions.begin(), inscriptions.end(), classe) == inscriptions.end())
+        inscriptions.push_back(classe);
     if (Association != nullptr)
         Association->Affecter(classe->ClassName(), classe);
 }

@@ -14,12 +14,13 @@ public:
     static void Finaliser();
 };
 
-// Registration made when a unit starts: kept for the life of the program, so that a registry
-// emptied at shutdown and used again still knows the program's classes.
+// Registration made by the start-up: kept for the life of the program, so that a registry emptied at
+// shutdown and used again still knows the program's classes. A class entered again is kept once.
 void InscrireClasseAuDemarrage(TClassRef classe);
 
-// A unit registers its serialisable classes with one of these per class, at namespace scope.
+// What a unit's registration routine runs for each of its serialisable classes.
 template <class T>
-struct TInscriptionClasse {
-    TInscriptionClasse() { InscrireClasseAuDemarrage(ClassOf<T>()); }
-};
+void InscrireClasse()
+{
+    InscrireClasseAuDemarrage(ClassOf<T>());
+}

@@ -1,14 +1,11 @@
 #include "framework/containers/ArrayOfArrayOfTypeValeur.h"
+#include "framework/base/InscriptionsFramework.h"
 
 #include <memory>
 
 #include "framework/base/NomsDeClasse.h"
 #include "framework/files/TextesFlux.h"
 #include "framework/containers/ArrayTemplateStockage.h"
-
-namespace {
-const TInscriptionClasse<TFixedArrayOfArrayOfTypeValeur> inscriptionFixedArrayOfArrayOfTypeValeur;
-} // namespace
 
 void TMethodesArrayOfTypeValeur::Copier(TFixedArrayOfTypeValeur* source, TFixedArrayOfTypeValeur*& destination,
                                         TContexteAssignation* contexte)
@@ -112,3 +109,8 @@ void TFixedArrayOfArrayOfTypeValeur::MaximiserSurDomaine(const TFixedArrayOfArra
 template class _CUSTOM_ARRAY_CLASS_<TFixedArrayOfTypeValeur*, TMethodesArrayOfTypeValeur>;
 template class _ARRAY_CLASS_<TFixedArrayOfTypeValeur*, TMethodesArrayOfTypeValeur>;
 template class _FIXED_ARRAY_CLASS_<TFixedArrayOfTypeValeur*, TMethodesArrayOfTypeValeur>;
+
+void InscrireClassesArrayOfArrayOfTypeValeur()
+{
+    InscrireClasse<TFixedArrayOfArrayOfTypeValeur>();
+}

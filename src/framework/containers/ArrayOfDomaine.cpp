@@ -1,16 +1,11 @@
 #include "framework/containers/ArrayOfDomaine.h"
+#include "framework/base/InscriptionsFramework.h"
 
 #include <cstring>
 
 #include "framework/base/NomsDeClasse.h"
 #include "framework/containers/ArrayOfTypeValeur.h"
 #include "framework/containers/ArrayTemplateStockage.h"
-
-namespace {
-const TInscriptionClasse<TArrayOfDomaine> inscriptionArrayOfDomaine;
-const TInscriptionClasse<TPagedArrayOfTypeDomaine> inscriptionPagedArrayOfTypeDomaine;
-const TInscriptionClasse<TFixedArrayOfTypeDomaine> inscriptionFixedArrayOfTypeDomaine;
-} // namespace
 
 void TMethodesDomaineHebdomadaire::Copier(const TypeDomaineHebdomadaire& source, TypeDomaineHebdomadaire& destination,
                                           TContexteAssignation* contexte)
@@ -84,3 +79,10 @@ template class _CUSTOM_ARRAY_CLASS_<TypeDomaineHebdomadaire, TMethodesDomaineHeb
 template class _ARRAY_CLASS_<TypeDomaineHebdomadaire, TMethodesDomaineHebdomadaire>;
 template class _PAGED_ARRAY_CLASS_<TypeDomaineHebdomadaire, TMethodesDomaineHebdomadaire>;
 template class _FIXED_ARRAY_CLASS_<TypeDomaineHebdomadaire, TMethodesDomaineHebdomadaire>;
+
+void InscrireClassesArrayOfDomaine()
+{
+    InscrireClasse<TArrayOfDomaine>();
+    InscrireClasse<TPagedArrayOfTypeDomaine>();
+    InscrireClasse<TFixedArrayOfTypeDomaine>();
+}

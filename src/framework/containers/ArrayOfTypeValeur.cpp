@@ -1,12 +1,9 @@
 #include "framework/containers/ArrayOfTypeValeur.h"
+#include "framework/base/InscriptionsFramework.h"
 
 #include "framework/base/NomsDeClasse.h"
 #include "framework/services/BitSet.h"
 #include "framework/containers/ArrayTemplateStockage.h"
-
-namespace {
-const TInscriptionClasse<TFixedArrayOfTypeValeur> inscriptionFixedArrayOfTypeValeur;
-} // namespace
 
 TParametreDomaineInteger::TParametreDomaineInteger(const TypeDomaineHebdomadaire& domaine, TypeValeur valeur)
     : TCustomParametre(std::string(), true), Domaine(domaine), Valeur(valeur)
@@ -175,3 +172,8 @@ void TFixedArrayOfTypeValeur::CopierSurDomaine(TFixedArrayOfTypeValeur& source, 
 template class _CUSTOM_ARRAY_CLASS_<TypeValeur, TMethodesTypeValeur>;
 template class _ARRAY_CLASS_<TypeValeur, TMethodesTypeValeur>;
 template class _FIXED_ARRAY_CLASS_<TypeValeur, TMethodesTypeValeur>;
+
+void InscrireClassesArrayOfTypeValeur()
+{
+    InscrireClasse<TFixedArrayOfTypeValeur>();
+}

@@ -1,4 +1,5 @@
 #include "framework/base/NomsDeClasse.h"
+#include "framework/base/InscriptionsFramework.h"
 #include "framework/containers/ArrayOfCardinal.h"
 #include "framework/containers/ArrayOfClasses.h"
 #include "framework/containers/ArrayOfDuree.h"
@@ -7,22 +8,6 @@
 #include "framework/containers/ArrayTemplateStockage.h"
 
 // Stored arrays are re-created by class name.
-namespace {
-const TInscriptionClasse<TArrayOfCardinal> inscriptionArrayOfCardinal;
-const TInscriptionClasse<TPagedArrayOfCardinal> inscriptionPagedArrayOfCardinal;
-const TInscriptionClasse<TFixedArrayOfCardinal> inscriptionFixedArrayOfCardinal;
-const TInscriptionClasse<TArrayOfInteger> inscriptionArrayOfInteger;
-const TInscriptionClasse<TPagedArrayOfInteger> inscriptionPagedArrayOfInteger;
-const TInscriptionClasse<TFixedArrayOfInteger> inscriptionFixedArrayOfInteger;
-const TInscriptionClasse<TArrayOfTObject> inscriptionArrayOfTObject;
-const TInscriptionClasse<TPagedArrayOfTObject> inscriptionPagedArrayOfTObject;
-const TInscriptionClasse<TFixedArrayOfTObject> inscriptionFixedArrayOfTObject;
-const TInscriptionClasse<TArrayOfClasses> inscriptionArrayOfClasses;
-const TInscriptionClasse<TArrayOfDuree> inscriptionArrayOfDuree;
-const TInscriptionClasse<TPagedArrayOfDuree> inscriptionPagedArrayOfDuree;
-const TInscriptionClasse<TFixedArrayOfDuree> inscriptionFixedArrayOfDuree;
-} // namespace
-
 template class _CUSTOM_ARRAY_CLASS_<TypeDureeStockee, TMethodesDuree>;
 template class _ARRAY_CLASS_<TypeDureeStockee, TMethodesDuree>;
 template class _PAGED_ARRAY_CLASS_<TypeDureeStockee, TMethodesDuree>;
@@ -33,3 +18,20 @@ template class _PAGED_ARRAY_CLASS_<TObject*, TMethodesTObject>;
 template class _FIXED_ARRAY_CLASS_<TObject*, TMethodesTObject>;
 template class _CUSTOM_ARRAY_CLASS_<TClassRef, TMethodesClasses>;
 template class _ARRAY_CLASS_<TClassRef, TMethodesClasses>;
+
+void InscrireClassesArraysOf()
+{
+    InscrireClasse<TArrayOfCardinal>();
+    InscrireClasse<TPagedArrayOfCardinal>();
+    InscrireClasse<TFixedArrayOfCardinal>();
+    InscrireClasse<TArrayOfInteger>();
+    InscrireClasse<TPagedArrayOfInteger>();
+    InscrireClasse<TFixedArrayOfInteger>();
+    InscrireClasse<TArrayOfTObject>();
+    InscrireClasse<TPagedArrayOfTObject>();
+    InscrireClasse<TFixedArrayOfTObject>();
+    InscrireClasse<TArrayOfClasses>();
+    InscrireClasse<TArrayOfDuree>();
+    InscrireClasse<TPagedArrayOfDuree>();
+    InscrireClasse<TFixedArrayOfDuree>();
+}

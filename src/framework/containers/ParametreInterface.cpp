@@ -1,9 +1,9 @@
 #include "framework/containers/ParametreInterface.h"
+#include "framework/base/InscriptionsFramework.h"
 
 #include "framework/base/NomsDeClasse.h"
 
 namespace {
-const TInscriptionClasse<TParametreInterface> Inscription;
 }
 
 void TParametreInterface::Ecrire(IFormatter& formatter, TClassRef format)
@@ -32,4 +32,9 @@ std::string TParametreInterface::TracerProprietes(TCustomTraceur* traceur)
     TCustomTraceur& t = TraceurOuDefaut(traceur);
     texte += t.OuvrirBloc("Parametre", "Interface");
     return texte + t.FermerBloc("Parametre");
+}
+
+void InscrireClassesParametreInterface()
+{
+    InscrireClasse<TParametreInterface>();
 }

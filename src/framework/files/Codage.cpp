@@ -1,4 +1,5 @@
 #include "framework/files/Codage.h"
+#include "framework/base/InscriptionsFramework.h"
 
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/DateUtils.h"
@@ -41,8 +42,6 @@ Etat& Generateur()
     }();
     return etat;
 }
-
-TInscriptionClasse<TCustomCodage> inscriptionCodage;
 
 // A coded form is 16 bytes; a stream announcing far more is not one of ours.
 constexpr uint32_t TailleCodeMaximale = 256;
@@ -275,4 +274,9 @@ void TCustomCodage::Lire(IFormatter& formatter, TClassRef)
     if (taille > 0 && formatter.LireBloc(code.data(), static_cast<int32_t>(taille)) != static_cast<int32_t>(taille))
         throw EReadError(TexteErreurLectureFlux());
     FCode = std::move(code);
+}
+
+void InscrireClassesCodage()
+{
+    InscrireClasse<TCustomCodage>();
 }

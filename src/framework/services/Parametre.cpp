@@ -1,5 +1,6 @@
 #include "framework/services/Parametre.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -40,7 +41,10 @@ void TAssociationNomClasse::Finaliser()
 
 void InscrireTypeParametreAuDemarrage(TClassRef classe, const std::string& nomType)
 {
-    InscriptionsDesUnites().emplace_back(MajusculesAscii(nomType), classe);
+    std::pair<std::string, TClassRef> inscription(MajusculesAscii(nomType), classe);
+    auto& inscriptions = InscriptionsDesUnites();
+    if (std::find(inscriptions.begin(), inscriptions.end(), inscription) == inscriptions.end())
+        inscriptions.push_back(inscription);
     if (Types != nullptr)
         Types->Affecter(MajusculesAscii(nomType), classe);
 }

@@ -53,14 +53,13 @@ public:
     static void Finaliser();
 };
 
-// A typed parameter unit registers its class under each of its type names when it starts.
+// A typed parameter unit's registration routine enters its class under each of its type names; a name
+// entered again for the same class is kept once.
 void InscrireTypeParametreAuDemarrage(TClassRef classe, const std::string& nomType);
 
 template <class T>
-struct TInscriptionParametre {
-    explicit TInscriptionParametre(std::initializer_list<const char*> nomsTypes)
-    {
-        for (const char* nom : nomsTypes)
-            InscrireTypeParametreAuDemarrage(ClassOf<T>(), nom);
-    }
-};
+void InscrireTypesParametre(std::initializer_list<const char*> nomsTypes)
+{
+    for (const char* nom : nomsTypes)
+        InscrireTypeParametreAuDemarrage(ClassOf<T>(), nom);
+}

@@ -1,4 +1,5 @@
 #include "framework/services/ProprietesPubliees.h"
+#include "framework/base/InscriptionsFramework.h"
 
 #include <map>
 #include <memory>
@@ -119,9 +120,6 @@ bool Stockable(uint8_t type)
            type == tkClass;
 }
 
-const TInscriptionClasse<TProprietePubliee> inscriptionProprietePubliee;
-const TInscriptionClasse<TListeProprietesPubliees> inscriptionListeProprietesPubliees;
-
 } // namespace
 
 std::string NomTypeKind(uint8_t type)
@@ -139,7 +137,7 @@ void TInfosProprietes::Publier(TClassRef classe, TClassRef ancetre, std::vector<
 {
     if (classe == nullptr)
         return;
-    Classes()[classe] = TClassePubliee{ancetre, std::move(proprietes)};
+    Classes().try_emplace(classe, TClassePubliee{ancetre, std::move(proprietes)});
 }
 
 std::vector<const TInfoPropriete*> TInfosProprietes::Proprietes(TClassRef classe)
@@ -375,4 +373,10 @@ void TListeProprietesPubliees::Deserialiser(IFormatter& formatter, TClassRef con
     ExigerLecture(formatter.LireChaine(classe) >= 0 && formatter.LireChaine(classeElement) >= 0);
     Classe = TGestionnaireNomsDeClasse::Classe(classe);
     ClasseElement = TGestionnaireNomsDeClasse::Classe(classeElement);
+}
+
+void InscrireClassesProprietesPubliees()
+{
+    InscrireClasse<TProprietePubliee>();
+    InscrireClasse<TListeProprietesPubliees>();
 }

@@ -108,6 +108,7 @@ TInfoPropriete ProprieteDe(std::string nom, std::string nomDuType, uint8_t type,
 // once, beside the class, and names its ancestor so that inherited properties come first.
 class TInfosProprietes {
 public:
+    // A class already published keeps its table: what was read from it stays valid.
     static void Publier(TClassRef classe, TClassRef ancetre, std::vector<TInfoPropriete> proprietes);
     // Ancestors' properties first, then the class's own in declaration order; empty for a class
     // that publishes nothing.
@@ -118,16 +119,15 @@ public:
     static TClassRef ClasseDeNom(const std::string& nomClasse);
 };
 
+// Run by the unit's registration routine (see startup/UnitesDuNoyau.h).
 template <class T, class Ancetre = void>
-struct TPublicationProprietes {
-    explicit TPublicationProprietes(std::vector<TInfoPropriete> proprietes)
-    {
-        TClassRef ancetre = nullptr;
-        if constexpr (!std::is_void_v<Ancetre>)
-            ancetre = ClassOf<Ancetre>();
-        TInfosProprietes::Publier(ClassOf<T>(), ancetre, std::move(proprietes));
-    }
-};
+void PublierProprietes(std::vector<TInfoPropriete> proprietes)
+{
+    TClassRef ancetre = nullptr;
+    if constexpr (!std::is_void_v<Ancetre>)
+        ancetre = ClassOf<Ancetre>();
+    TInfosProprietes::Publier(ClassOf<T>(), ancetre, std::move(proprietes));
+}
 
 // Reading, writing, tracing and storing an object's published properties by name. The class is the
 // object's own publishing class (found from its class name when none is given).

@@ -1,4 +1,5 @@
 #include "framework/time/OutilDuree.h"
+#include "framework/base/InscriptionsFramework.h"
 #include "platform/TexteAscii.h"
 
 #include <algorithm>
@@ -14,8 +15,6 @@
 #include "framework/translation/Dictionnaire.h"
 
 namespace {
-
-TInscriptionClasse<TErreurChaineEnDuree> inscriptionErreurChaineEnDuree;
 
 constexpr double NonNombre = std::numeric_limits<double>::quiet_NaN();
 // Beyond this a number of hours no longer fits the arithmetic of durations; the reading stops growing.
@@ -564,4 +563,9 @@ void InitialiserAbreviationsDuree()
     if (!heure.empty())
         SeparateurHeure = heure.substr(0, 1);
     SuffixeMinutes = TraduireCle("WinConstAbreviationMinute").substr(0, 255);
+}
+
+void InscrireClassesOutilDuree()
+{
+    InscrireClasse<TErreurChaineEnDuree>();
 }

@@ -6,6 +6,7 @@
 #include "framework/base/NomsDeClasse.h"
 #include "datafile/articles/TableDeTransitoires.h"
 #include "framework/files/Streams.h"
+#include "support/InscriptionsDeTest.h"
 
 // A base whose tables are network tables.
 class TBaseReseau : public TBase {

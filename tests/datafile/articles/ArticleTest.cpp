@@ -5,6 +5,7 @@
 #include "datafile/articles/FabriqueArticles.h"
 #include "datafile/articles/Table.h"
 #include "datafile/articles/TableDeTransitoires.h"
+#include "support/InscriptionsDeTest.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "datafile/articles/ChampReference.h"
 #include "datafile/articles/ChampsTypes.h"
 #include "datafile/articles/Referentiel.h"
+#include "support/InscriptionsDeTest.h"
 
 // TSourcePrix holds a price (0); TLignePrix holds a quantity (0), designates a source (1) and shows
 // the source's price (2), derived in these tests.

@@ -6,6 +6,7 @@
 #include "datafile/articles/ReferentielHooks.h"
 #include "framework/services/ProprietesPubliees.h"
 #include "framework/services/ServiceTarvesk.h"
+#include "support/InscriptionsDeTest.h"
 
 // Quantite (0, cardinal), Cible (1, a reference to a test article), Relie (2, an interface),
 // Calcul (3, an object: derived in one test).

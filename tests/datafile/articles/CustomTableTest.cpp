@@ -6,6 +6,7 @@
 #include "datafile/articles/ListeArticles.h"
 #include "datafile/articles/ReferentielHooks.h"
 #include "datafile/articles/Table.h"
+#include "support/InscriptionsDeTest.h"
 
 // A table of the base class alone, as a copy is made: blank, then filled by Assigner.
 class TTableSimple : public TCustomTable {

@@ -6,6 +6,7 @@
 #include "datafile/articles/ListeArticles.h"
 #include "datafile/articles/Table.h"
 #include "framework/services/ProprietesPubliees.h"
+#include "support/InscriptionsDeTest.h"
 
 namespace {
 

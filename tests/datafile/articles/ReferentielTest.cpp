@@ -14,6 +14,7 @@
 #include "datafile/articles/TableDeTransitoires.h"
 #include "framework/services/ProprietesPubliees.h"
 #include "framework/files/Streams.h"
+#include "support/InscriptionsDeTest.h"
 
 // A small family: TRefParent (Poids) with two children, TRefEnfantA (adds Taille) and TRefEnfantB;
 // TRefDesignant designates a TRefEnfantB (Cible).

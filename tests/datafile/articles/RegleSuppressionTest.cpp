@@ -5,6 +5,7 @@
 #include "datafile/articles/ListeArticles.h"
 #include "datafile/articles/ReferentielHooks.h"
 #include "datafile/articles/Table.h"
+#include "support/InscriptionsDeTest.h"
 
 // An article designating an article of TArticleTest.
 class TArticleRenvoi : public TArticle {

@@ -7,6 +7,7 @@
 #include "framework/base/NomsDeClasse.h"
 #include "framework/services/ServiceTarvesk.h"
 #include "framework/files/Streams.h"
+#include "support/InscriptionsDeTest.h"
 
 // A serialisable object named across stations: its reference part is its identifier, its content one number.
 class TObjetReseauEssai : public TCustomSerializable,

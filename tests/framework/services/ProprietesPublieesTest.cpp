@@ -2,6 +2,7 @@
 
 #include "framework/services/ProprietesPubliees.h"
 #include "framework/files/Streams.h"
+#include "support/InscriptionsDeTest.h"
 
 // Publishing classes of the tests: one with index specifiers, a descendant without.
 class TEchantillonPublie : public TObject {
