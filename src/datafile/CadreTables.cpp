@@ -138,7 +138,7 @@ bool AjouterSousIdentSuivant(const Table& d, EtatTable& e)
 struct Cascades {
     std::multimap<int32_t, TEtapeSuppression> etapes;
     std::map<uint32_t, TSondeUtilisation> sondes;
-    uint32_t dernieres = 0;
+    uint64_t dernieres = 0;
 };
 
 std::map<const Table*, Cascades>& ToutesCascades()
@@ -609,7 +609,7 @@ bool SupprimerCourant(const Table& d, bool forcer)
         if (!forcer)
             return false;
         // Records still pointing to it would be left pointing to nothing.
-        if (UtilisationsCourant(d, ~1u) != 0)
+        if (UtilisationsEtenduesCourant(d, ~uint64_t(1)) != 0)
             return false;
     }
     return RunDataChange(Code(d, 3), [&] {
@@ -625,7 +625,11 @@ bool SupprimerCourant(const Table& d, bool forcer)
                     return false;
             }
         }
-        return XiLireArticle(h, numero) && XiSupprimer(h);
+        if (!XiLireArticle(h, numero) || !XiSupprimer(h))
+            return false;
+        if (d.apresSuppression)
+            d.apresSuppression(numero);
+        return true;
     });
 }
 
@@ -669,7 +673,7 @@ void InscrireEtapeSuppression(const Table& d, int32_t rang, TEtapeSuppression et
 
 void InscrireSondeUtilisation(const Table& d, uint32_t bit, TSondeUtilisation sonde)
 {
-    if (bit >= 1 && bit < 32)
+    if (bit >= 1 && bit < 64)
         ToutesCascades()[&d].sondes[bit] = std::move(sonde);
 }
 
@@ -680,6 +684,18 @@ void DesinscrireCascades(const Table& d)
         i->second.etapes.clear();
         i->second.sondes.clear();
     }
+}
+
+std::shared_ptr<const void> CopierCascades(const Table& d)
+{
+    auto i = ToutesCascades().find(&d);
+    return std::make_shared<const Cascades>(i == ToutesCascades().end() ? Cascades{} : i->second);
+}
+
+void RemettreCascades(const Table& d, const std::shared_ptr<const void>& copie)
+{
+    if (copie)
+        ToutesCascades()[&d] = *static_cast<const Cascades*>(copie.get());
 }
 
 std::vector<std::string> CascadesInscrites()
@@ -699,8 +715,13 @@ std::vector<std::string> CascadesInscrites()
 
 uint32_t UtilisationsCourant(const Table& d, uint32_t demandees)
 {
+    return uint32_t(UtilisationsEtenduesCourant(d, demandees));
+}
+
+uint64_t UtilisationsEtenduesCourant(const Table& d, uint64_t demandees)
+{
     void* h = Handle(d);
-    uint32_t resultat = 0;
+    uint64_t resultat = 0;
     Cascades& c = ToutesCascades()[&d];
     if (h && XiNumeroCourant(h) != 0) {
         if ((demandees & 1) && d.protege && d.protege(h))
@@ -711,14 +732,16 @@ uint32_t UtilisationsCourant(const Table& d, uint32_t demandees)
                 continue;
             XiPositionGuard garde(h);
             if (sonde(numero))
-                resultat |= 1u << bit;
+                resultat |= uint64_t(1) << bit;
         }
     }
     c.dernieres = resultat;
     return resultat;
 }
 
-uint32_t DernieresUtilisations(const Table& d)
+uint32_t DernieresUtilisations(const Table& d) { return uint32_t(DernieresUtilisationsEtendues(d)); }
+
+uint64_t DernieresUtilisationsEtendues(const Table& d)
 {
     auto i = ToutesCascades().find(&d);
     return i == ToutesCascades().end() ? 0 : i->second.dernieres;

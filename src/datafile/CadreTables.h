@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -160,6 +161,8 @@ struct Table {
     uint32_t nonSupprimableSi = 1; // the uses that forbid a deletion
     EtatTable* (*etat)(TNetBase*) = nullptr;
     EtatTable* (*aDeclarer)(TNetBase&) = nullptr;
+    // Record n just deleted, before the deletion's code is popped.
+    void (*apresSuppression)(uint32_t numero) = nullptr;
 };
 
 // ---- Per-base state ----------------------------------------------------------------------------
@@ -290,15 +293,23 @@ using TEtapeSuppression = std::function<void(uint32_t numero)>;
 // Whether something uses record n.
 using TSondeUtilisation = std::function<bool(uint32_t numero)>;
 void InscrireEtapeSuppression(const Table& d, int32_t rang, TEtapeSuppression etape);
-// Use `bit` (1 and up; 0 is the protection) of the table.
+// Use `bit` (1 to 63; 0 is the protection) of the table; bits from 32 on are the extra uses that
+// only UtilisationsEtenduesCourant tests.
 void InscrireSondeUtilisation(const Table& d, uint32_t bit, TSondeUtilisation sonde);
 void DesinscrireCascades(const Table& d);
+// A copy of what is registered on the table, and the table's registrations replaced by such a copy
+// (tests that register their own steps put back those of the start-up).
+std::shared_ptr<const void> CopierCascades(const Table& d);
+void RemettreCascades(const Table& d, const std::shared_ptr<const void>& copie);
 // What is registered, one line each ("<TABLE> suppression <rang>", "<TABLE> utilisation <bit>"), sorted.
 std::vector<std::string> CascadesInscrites();
 // The subset of the asked uses (bit i: use i) that hold for the current record; kept as the
 // table's last computed uses.
 uint32_t UtilisationsCourant(const Table& d, uint32_t demandees);
 uint32_t DernieresUtilisations(const Table& d);
+// The same over 64 bits, for the tables with more uses than one word holds.
+uint64_t UtilisationsEtenduesCourant(const Table& d, uint64_t demandees);
+uint64_t DernieresUtilisationsEtendues(const Table& d);
 bool CourantNonSupprimable(const Table& d);
 
 // ---- Check, merge, dump ------------------------------------------------------------------------

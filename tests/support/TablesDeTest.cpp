@@ -15,6 +15,9 @@ TablesDeTest::TablesDeTest(int32_t slot, std::initializer_list<const cadre::Tabl
 void TablesDeTest::SetUp()
 {
     FGarde = std::make_unique<GardeEmplacementBase>(FSlot);
+    FCascades.clear();
+    for (const cadre::Table* t : FTables)
+        FCascades.push_back(cadre::CopierCascades(*t));
     // The program's defaults, whatever ran before: a base saved here has a grid its file can hold.
     InitialiserInfosBase(FSlot);
     FCrochetsBase = CrochetsDeLaBase();
@@ -31,8 +34,8 @@ void TablesDeTest::TearDown()
     LibererEmplacementBase(FSlot + 1);
     FGarde.reset();
     CrochetsDeLaBase() = FCrochetsBase;
-    for (const cadre::Table* t : FTables)
-        cadre::DesinscrireCascades(*t);
+    for (size_t i = 0; i < FTables.size(); ++i)
+        cadre::RemettreCascades(*FTables[i], i < FCascades.size() ? FCascades[i] : nullptr);
     DetruireTranslations();
     cadre::ViderComptesAncienFormat();
     ErreurChargement = false;

@@ -16,7 +16,7 @@ namespace vok::test {
 
 // A fixture for record-table tests: the base of one slot with the program's default settings and every
 // table created, the load reports recorded in `rapports`, and on the way out the slot and the next one
-// freed, the cascades of the tables tested forgotten and the globals of loading put back.
+// freed, the cascades of the tables tested put back as they were and the globals of loading put back.
 class TablesDeTest : public ::testing::Test {
 protected:
     TablesDeTest(int32_t slot, std::initializer_list<const cadre::Table*> tables);
@@ -29,6 +29,7 @@ protected:
 private:
     int32_t FSlot;
     std::vector<const cadre::Table*> FTables;
+    std::vector<std::shared_ptr<const void>> FCascades;
     std::unique_ptr<GardeEmplacementBase> FGarde;
     CrochetsBase FCrochetsBase;
 };

@@ -285,6 +285,7 @@ void InscrireTableClasses()
 {
     InscrireDeclarationTable(TableClasse.nom, DeclarerTableClasse);
     InscrireClassesDansNiveaux();
+    InscrireClassesDansProfesseurs();
 }
 
 void CreerClassesParDefaut()
@@ -690,4 +691,38 @@ void SupprimerToutesLesClasses(bool drapeau)
                 SupprimerClasseCourante(drapeau, false);
     }
     CreerClassesParDefaut();
+}
+
+// ---- The classes in the deletion and uses of the teachers ----------------------------------------------
+
+bool ParcourirClassesDuProfesseurPrincipal(uint32_t professeur, bool second, const std::function<bool()>& routine)
+{
+    TClasse* c = Courante();
+    if (!c || professeur == 0)
+        return false;
+    XiPositionGuard garde(c);
+    for (uint32_t n : NumerosDansIndex(TableClasse, 0))
+        if (XiLireArticle(c, n) && (second ? c->ProfPrincipal2 : c->ProfPrincipal) == professeur && routine())
+            return true;
+    return false;
+}
+
+void InscrireClassesDansProfesseurs()
+{
+    // A teacher deleted leaves the classes it was the main teacher of: the second moves up to first.
+    InscrireEtapeSuppression(TableProfesseur, RangSuppressionProfesseur::ClassesProfPrincipal, [](uint32_t professeur) {
+        const uint32_t sansNom = ProfesseurSansNom();
+        ParcourirClassesDuProfesseurPrincipal(professeur, false, [&] {
+            ModifierProfPrincipalClasseCourante(sansNom);
+            return false;
+        });
+        ParcourirClassesDuProfesseurPrincipal(professeur, true, [&] {
+            Modifier(0x18, [&](TClasse& c) { c.ProfPrincipal2 = sansNom; }, true);
+            return false;
+        });
+    });
+    InscrireSondeUtilisation(TableProfesseur, BitUtilisationProfesseur::Classes, [](uint32_t professeur) {
+        return ParcourirClassesDuProfesseurPrincipal(professeur, false, [] { return true; }) ||
+               ParcourirClassesDuProfesseurPrincipal(professeur, true, [] { return true; });
+    });
 }

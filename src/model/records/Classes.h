@@ -72,6 +72,8 @@ bool DrapeauSuppressionClasse();
 void InscrireTableClasses();
 // The classes' share of the deletion and uses of the levels.
 void InscrireClassesDansNiveaux();
+// The classes' share of the deletion and uses of the teachers (part of InscrireTableClasses).
+void InscrireClassesDansProfesseurs();
 void DeclarerTableClasse(TNetBase& base);
 void CreerClassesParDefaut();
 
@@ -98,6 +100,9 @@ std::string TexteEffectifClasse(uint32_t classe);
 std::string TexteEffectifClasseCourante();
 std::string NomDivisionGEPClasseCourante();
 bool EstProfesseurPrincipalDeClasse(uint32_t professeur, uint32_t classe);
+// The classes whose first (second) main teacher is the teacher, made current in record order until the
+// routine answers true.
+bool ParcourirClassesDuProfesseurPrincipal(uint32_t professeur, bool second, const std::function<bool()>& routine);
 // Each class made current in the order of the index until the routine answers true.
 bool ParcourirClasses(int32_t index, const std::function<bool()>& routine);
 

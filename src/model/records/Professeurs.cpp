@@ -20,9 +20,11 @@
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
 using namespace cadre;
 
@@ -386,6 +388,11 @@ const Table TableProfesseur{
     .apresLecture = ApresLecture,
     .etat = EtatDe<TProfesseur>,
     .aDeclarer = EtatADeclarer<TProfesseur>,
+    .apresSuppression =
+        [](uint32_t professeur) {
+            if (const auto& supprimer = CrochetsDesProfesseurs().SupprimerStatistiquesProfesseur)
+                supprimer(professeur);
+        },
 };
 
 CrochetsProfesseurs& CrochetsDesProfesseurs()
@@ -419,7 +426,11 @@ void DeclarerTableProfesseur(TNetBase& base)
                  : nullptr;
 }
 
-void InscrireTableProfesseurs() { InscrireDeclarationTable(TableProfesseur.nom, DeclarerTableProfesseur); }
+void InscrireTableProfesseurs()
+{
+    InscrireDeclarationTable(TableProfesseur.nom, DeclarerTableProfesseur);
+    InscrireProfesseursDansReferences();
+}
 
 void CreerProfesseursParDefaut()
 {
@@ -446,17 +457,6 @@ void InitialiserProfesseurCourant()
 }
 
 bool AjouterProfesseurCourant() { return AjouterCourant(TableProfesseur); }
-
-bool CreerProfesseur(std::string_view nom, std::string_view prenom)
-{
-    return Creer(TableProfesseur, [&](void* a) {
-        Initialiser(P(a));
-        PoserTexte(a, PNom, LARGEUR(Nom), nom);
-        PoserTexte(a, PPrenom, LARGEUR(Prenom), prenom);
-    });
-}
-
-bool SupprimerProfesseurCourant(bool forcer) { return SupprimerCourant(TableProfesseur, forcer); }
 
 bool ChercherProfesseurDIdent(uint32_t ident) { return ChercherIdent(TableProfesseur, ident); }
 
@@ -500,46 +500,6 @@ std::string PrenomProfesseur(uint32_t professeur)
     return Texte(TableProfesseur, professeur, PPrenom, LARGEUR(Prenom));
 }
 
-bool ModifierCiviliteProfesseurCourant(uint32_t civilite)
-{
-    if (!CiviliteExiste(civilite))
-        return false;
-    return ModifierCourant(TableProfesseur, 0x0c, [&](void* a) { P(a).Civilite = civilite; }, true);
-}
-
-bool ModifierDisciplineProfesseurCourant(uint32_t discipline)
-{
-    TProfesseur* h = Courant();
-    if (!h || XiNumeroCourant(h) == 0 || !DisciplineExiste(discipline))
-        return false;
-    if (h->Discipline == discipline)
-        return true;
-    return ModifierCourant(TableProfesseur, 0x0e, [&](void* a) { P(a).Discipline = discipline; }, true);
-}
-
-bool ModifierStatutProfesseurCourant(uint32_t statut)
-{
-    const TProfesseur* h = Courant();
-    if (!h || EstSansNom(h) || !StatutExiste(statut))
-        return false;
-    return ModifierCourant(TableProfesseur, 0x28, [&](void* a) { P(a).Statut = statut; });
-}
-
-bool ModifierEtablissementVSProfesseurCourant(uint32_t etablissement)
-{
-    const TProfesseur* h = Courant();
-    if (!h || EstSansNom(h) || (etablissement != 0 && !EtablissementVSExiste(etablissement)))
-        return false;
-    return ModifierCourant(TableProfesseur, 0x34, [&](void* a) { P(a).EtablissementVS = etablissement; });
-}
-
-bool ModifierMatierePrefProfesseurCourant(uint32_t matiere)
-{
-    if (!MatiereExiste(matiere))
-        return false;
-    return ModifierCourant(TableProfesseur, 0x50, [&](void* a) { P(a).Matiere = matiere; }, true);
-}
-
 bool VerifierTableProfesseur(bool reparer, bool signaler) { return Verifier(TableProfesseur, reparer, signaler); }
 
 std::string TexteMaxHeures(uint32_t pas)
@@ -573,4 +533,812 @@ std::string TracerProfesseur(uint32_t professeur, uint64_t champs, const std::st
                              bool idents, int32_t indentation)
 {
     return Tracer(TableProfesseur, professeur, champs, suffixe, recursif, idents, indentation);
+}
+
+// ---- Creation and deletion ----------------------------------------------------------------------
+
+bool CreerProfesseur(std::string_view nom, std::string_view prenom)
+{
+    TProfesseur* h = Courant();
+    if (!h)
+        return false;
+    return RunDataChange(Code(TableProfesseur, 1), [&] {
+        Initialiser(*h);
+        PoserTexte(h, PNom, LARGEUR(Nom), nom);
+        PoserTexte(h, PPrenom, LARGEUR(Prenom), prenom);
+        if (!AjouterProfesseurCourant())
+            return false;
+        if (!NomProfesseurCourantVide() && !EstProfesseurNonDesigneCourant()) {
+            const CrochetsProfesseurs& c = Crochets();
+            if (c.AppliquerDisponibilitesParDefautCourante)
+                c.AppliquerDisponibilitesParDefautCourante();
+            if (c.RafraichirStatistiquesProfesseurs)
+                c.RafraichirStatistiquesProfesseurs();
+        }
+        return true;
+    });
+}
+
+bool SupprimerProfesseurCourant(bool forcer) { return SupprimerCourant(TableProfesseur, forcer); }
+
+bool SupprimerProfesseursDuTableau(TListeCardinaux& liste)
+{
+    if (liste.Nombre == 0)
+        return true;
+    TreatmentScope traitement(Code(TableProfesseur, 3, 1));
+    return PourChaqueDuTableau(TableProfesseur, liste, [] { return SupprimerProfesseurCourant(false); });
+}
+
+// ---- Seeks, lookups and the current teacher -------------------------------------------------------
+
+bool ChercherProfesseurSansPrenom(std::string_view nom)
+{
+    TProfesseur* h = Courant();
+    if (!h)
+        return false;
+    const size_t debut = nom.find_first_not_of(' ');
+    nom = debut == std::string_view::npos ? std::string_view() : nom.substr(debut, nom.find_last_not_of(' ') - debut + 1);
+    std::memset(h, 0, sizeof *h);
+    PoserTexte(h, PNom, LARGEUR(Nom), nom);
+    const std::string voulu(OctetsTexte(h, PNom, LARGEUR(Nom)));
+    XiChercher(h, 3);
+    // The index ignores case and holds one teacher per key at most: only the very name counts.
+    return XiResultat == 1 && h->Prenom[0] == 0 && OctetsTexte(h, PNom, LARGEUR(Nom)) == voulu;
+}
+
+namespace {
+
+// The current teacher, or null when the table has none.
+const TProfesseur* Lu()
+{
+    const TProfesseur* h = Courant();
+    return h && XiNumeroCourant(const_cast<TProfesseur*>(h)) != 0 ? h : nullptr;
+}
+
+template <class R, class F>
+R SurCourant(R defaut, F f)
+{
+    const TProfesseur* h = Lu();
+    return h ? f(*h) : defaut;
+}
+
+template <class R, class F>
+R SurNumero(uint32_t professeur, R defaut, F f)
+{
+    return SurArticle(TableProfesseur, professeur, defaut, [&](void* a) { return f(P(a)); });
+}
+
+std::string TexteDe(const TProfesseur& p, uint16_t membre, uint16_t largeur) { return LireTexte(&p, membre, largeur); }
+
+// The computed fields of the current teacher, once the resource cache has brought them up to date.
+template <class R, class F>
+R Calcule(F f)
+{
+    if (!Lu())
+        return R{};
+    if (const auto& mettreAJour = Crochets().MettreAJourProfesseurCourant)
+        mettreAJour();
+    return SurCourant(R{}, f);
+}
+
+} // namespace
+
+uint32_t MatierePrefProfesseur(uint32_t professeur)
+{
+    return SurNumero(professeur, 0u, [](const TProfesseur& p) { return uint32_t(p.Matiere); });
+}
+
+bool RemplacantPotentielProfesseur(uint32_t professeur)
+{
+    return SurNumero(professeur, false, [](const TProfesseur& p) { return p.RemplacantPotentiel != 0; });
+}
+
+bool NomProfesseurCourantVide()
+{
+    return SurCourant(false, [](const TProfesseur& p) { return EstSansNom(&p); });
+}
+
+bool EstProfesseurNonDesigneCourant()
+{
+    return SurCourant(false, [](const TProfesseur& p) {
+        TProfesseur cle{};
+        PoserTexte(&cle, PNom, LARGEUR(Nom), TraduireCle(CleNonDesigne));
+        return OctetsTexte(&p, PNom, LARGEUR(Nom)) == OctetsTexte(&cle, PNom, LARGEUR(Nom));
+    });
+}
+
+bool ProfesseurCourantAOccurrencesMultiples()
+{
+    return SurCourant(false, [](const TProfesseur& p) { return p.NombreDOccurences > 1; });
+}
+
+#define LECTEUR_TEXTE(nom, champ)                                                                       \
+    std::string nom##ProfesseurCourant()                                                                \
+    {                                                                                                   \
+        return SurCourant(std::string(), [](const TProfesseur& p) { return TexteDe(p, MEMBRE(champ), LARGEUR(champ)); }); \
+    }
+LECTEUR_TEXTE(Code, Abreviation)
+LECTEUR_TEXTE(Infos, Infos)
+LECTEUR_TEXTE(EMail, EMail)
+LECTEUR_TEXTE(NumeroIndividu, NumeroIndividu)
+LECTEUR_TEXTE(LieuNaissance, LieuNaissance)
+LECTEUR_TEXTE(Diplome, Diplome)
+LECTEUR_TEXTE(Commentaire, Commentaire)
+LECTEUR_TEXTE(NomInspecteur, NomInspecteur)
+LECTEUR_TEXTE(NumeroInsee, NumeroInsee)
+#undef LECTEUR_TEXTE
+
+std::string CodeProfesseur(uint32_t professeur)
+{
+    return Texte(TableProfesseur, professeur, MEMBRE(Abreviation), LARGEUR(Abreviation));
+}
+std::string InfosProfesseur(uint32_t professeur)
+{
+    return Texte(TableProfesseur, professeur, MEMBRE(Infos), LARGEUR(Infos));
+}
+std::string EMailProfesseur(uint32_t professeur)
+{
+    return Texte(TableProfesseur, professeur, MEMBRE(EMail), LARGEUR(EMail));
+}
+
+uint32_t MatierePrefProfesseurCourant()
+{
+    return SurCourant(0u, [](const TProfesseur& p) { return uint32_t(p.Matiere); });
+}
+
+double OccupationPondereeProfesseurCourant()
+{
+    return Calcule<double>([](const TProfesseur& p) { return double(p.OccupationPonderee); });
+}
+double AHEProfesseurCourant()
+{
+    return Calcule<double>([](const TProfesseur& p) { return double(p.AHE); });
+}
+double DechargeProfesseurCourant()
+{
+    return Calcule<double>([](const TProfesseur& p) { return double(p.Decharge); });
+}
+uint32_t DemiJourneesAbsenceProfesseurCourant()
+{
+    return Calcule<uint32_t>([](const TProfesseur& p) { return uint32_t(p.DemiJourneesAbsence); });
+}
+
+// ---- Display texts --------------------------------------------------------------------------------
+
+namespace {
+
+// The first character of a text; a letter from a to z in upper case, any other character as it is.
+std::string Initiale(const std::string& texte)
+{
+    if (texte.empty())
+        return {};
+    const auto c = static_cast<unsigned char>(texte[0]);
+    const size_t longueur = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    std::string initiale = texte.substr(0, longueur);
+    if (c >= 'a' && c <= 'z')
+        initiale[0] = char(c - 'a' + 'A');
+    return initiale;
+}
+
+// Two parts and their separator; an empty part goes with the separator.
+std::string Joindre(const std::string& a, std::string_view separateur, const std::string& b)
+{
+    if (a.empty())
+        return b;
+    if (b.empty())
+        return a;
+    return a + std::string(separateur) + b;
+}
+
+std::string NomComplet(const TProfesseur& p, int32_t forme)
+{
+    const std::string n = TexteDe(p, PNom, LARGEUR(Nom)), pr = TexteDe(p, PPrenom, LARGEUR(Prenom));
+    const auto civilite = [&] { return LibelleCivilite(p.Civilite); };
+    const auto avecPoint = [&] { return Joindre(n, " ", pr.empty() ? std::string() : Initiale(pr) + "."); };
+    switch (forme) {
+    case 0:
+        return n;
+    case 1:
+        return pr;
+    case 2:
+        return Joindre(n, " ", pr);
+    case 3:
+        return avecPoint();
+    case 4: {
+        const std::string initiales = Initiale(n) + Initiale(pr);
+        return n.empty() != pr.empty() ? initiales + "." : initiales;
+    }
+    case 5:
+        return Joindre(civilite(), " ", Joindre(n, " ", pr));
+    case 6:
+        return Joindre(civilite(), " ", avecPoint());
+    case 7:
+        return Joindre(civilite(), " ", n);
+    case 8:
+        return Joindre(pr, " ", n);
+    case 9:
+        return Joindre(civilite(), " ", Joindre(pr, " ", n));
+    case 10: {
+        const std::string c = civilite();
+        return c.empty() ? Joindre(n, " ", pr) : Joindre(n, " ", pr) + " (" + c + ")";
+    }
+    default:
+        return {};
+    }
+}
+
+std::string MaxHeures(uint32_t jour, uint32_t matin, uint32_t apresMidi)
+{
+    return TexteMaxHeures(jour) + "-" + TexteMaxHeures(matin) + "-" + TexteMaxHeures(apresMidi);
+}
+
+} // namespace
+
+std::string NomCompletProfesseurCourant(int32_t forme)
+{
+    return SurCourant(std::string(), [&](const TProfesseur& p) { return NomComplet(p, forme); });
+}
+
+std::string NomCompletProfesseur(uint32_t professeur, int32_t forme)
+{
+    return SurNumero(professeur, std::string(), [&](const TProfesseur& p) { return NomComplet(p, forme); });
+}
+
+#define TEXTE_COURANT(nom, expression)                                                                 \
+    std::string nom##ProfesseurCourant()                                                               \
+    {                                                                                                  \
+        return SurCourant(std::string(), [](const TProfesseur& p) { return expression; });            \
+    }
+TEXTE_COURANT(LibelleCivilite, LibelleCivilite(p.Civilite))
+TEXTE_COURANT(LibelleDiscipline, LibelleDeDiscipline(p.Discipline))
+TEXTE_COURANT(NomDiscipline, NomDeDiscipline(p.Discipline))
+TEXTE_COURANT(LibelleStatut, LibelleStatut(p.Statut))
+TEXTE_COURANT(NomEtablissementVS, NomEtablissementVS(p.EtablissementVS))
+TEXTE_COURANT(LibelleMatierePref, LibelleMatiere(p.Matiere))
+TEXTE_COURANT(TexteNombreDOccurences, EnChiffres(p.NombreDOccurences))
+TEXTE_COURANT(TexteJoursLibresGarantis, EnChiffres(p.JoursLibresGarantis))
+TEXTE_COURANT(TexteDemiJoursLibresGarantis, EnChiffres(p.DemiJoursLibresGarantis))
+TEXTE_COURANT(TexteNombreHeuresP1, EnChiffres(p.NombreHeuresP1))
+TEXTE_COURANT(TexteTravailEnDemiJournee, VraiFaux(p.TravailEnDemiJournee))
+TEXTE_COURANT(TexteRemplacantPotentiel, VraiFaux(p.RemplacantPotentiel))
+TEXTE_COURANT(TexteAccepteSMS, VraiFaux(p.AccepteSMS))
+TEXTE_COURANT(TexteQuotiteAnnuelle, Duree(p.QuotiteAnnuelle))
+TEXTE_COURANT(TexteQuotite, Duree(p.QuotiteService))
+TEXTE_COURANT(TexteMaxHeuresServices, Duree(p.MaxHeuresServices))
+TEXTE_COURANT(TexteDureeComplementaireService, Duree(p.DureeComplementaireService))
+TEXTE_COURANT(TexteDureeRestante, Duree(p.DureeRestante))
+TEXTE_COURANT(TexteMaxHeuresParJour, TexteMaxHeures(p.MaxHeuresParJour))
+TEXTE_COURANT(TexteMaxHeuresMatin, TexteMaxHeures(p.MaxHeuresMatin))
+TEXTE_COURANT(TexteMaxHeuresApresMidi, TexteMaxHeures(p.MaxHeuresApresMidi))
+TEXTE_COURANT(TexteMaxHeures, MaxHeures(p.MaxHeuresParJour, p.MaxHeuresMatin, p.MaxHeuresApresMidi))
+TEXTE_COURANT(TexteMaxMatinsTravailles, DemiJournees(p.MaxMatinsTravailles))
+TEXTE_COURANT(TexteMaxApresMidisTravailles, DemiJournees(p.MaxApresMidisTravailles))
+TEXTE_COURANT(TexteMaxDemiJourneesTravaillees,
+              DemiJournees(p.MaxMatinsTravailles) + "-" + DemiJournees(p.MaxApresMidisTravailles))
+TEXTE_COURANT(TextePlagesLibresGaranties, EnChiffres(p.JoursLibresGarantis) + "-" + EnChiffres(p.DemiJoursLibresGarantis))
+TEXTE_COURANT(TexteJoursEcourtesMatin, TexteJoursEcourtes(p.NombreMatinsEcourtes, p.HeureMatinsEcourtes, true))
+TEXTE_COURANT(TexteJoursEcourtesApresMidi,
+              TexteJoursEcourtes(p.NombreApresMidisEcourtes, p.HeureApresMidisEcourtes, false))
+TEXTE_COURANT(TexteJoursEcourtes, TexteJoursEcourtes(p.NombreMatinsEcourtes, p.HeureMatinsEcourtes, true) + "-" +
+                                      TexteJoursEcourtes(p.NombreApresMidisEcourtes, p.HeureApresMidisEcourtes, false))
+TEXTE_COURANT(TexteDateNaissance, DateCourte(p.DateNaissance))
+TEXTE_COURANT(TexteDateEntreeEchelon, DateCourte(p.DateEntreeEchelon))
+TEXTE_COURANT(TexteNoteInspection, Format("%.2f", {double(p.NoteInspection)}))
+#undef TEXTE_COURANT
+
+std::string LibelleCiviliteProfesseur(uint32_t professeur)
+{
+    return SurNumero(professeur, std::string(), [](const TProfesseur& p) { return LibelleCivilite(p.Civilite); });
+}
+
+std::string TexteDemiJourneesAbsenceProfesseurCourant()
+{
+    return Lu() ? EnChiffres(DemiJourneesAbsenceProfesseurCourant()) : std::string();
+}
+std::string TexteOccupationPondereeProfesseurCourant()
+{
+    return Lu() ? Duree(OccupationPondereeProfesseurCourant()) : std::string();
+}
+std::string TexteAHEProfesseurCourant() { return Lu() ? Duree(AHEProfesseurCourant()) : std::string(); }
+std::string TexteDechargeProfesseurCourant() { return Lu() ? Duree(DechargeProfesseurCourant()) : std::string(); }
+
+namespace {
+template <class F>
+std::string SurProfesseurCourant(uint32_t professeur, F f)
+{
+    TProfesseur* h = Courant();
+    if (!h || professeur == 0)
+        return {};
+    XiPositionGuard garde(h);
+    return XiLireArticle(h, professeur) ? f() : std::string();
+}
+} // namespace
+
+std::string TexteAHEProfesseur(uint32_t professeur)
+{
+    return SurProfesseurCourant(professeur, TexteAHEProfesseurCourant);
+}
+std::string TexteDechargeProfesseur(uint32_t professeur)
+{
+    return SurProfesseurCourant(professeur, TexteDechargeProfesseurCourant);
+}
+
+std::string TexteServiceHorsDechargeProfesseurCourant()
+{
+    if (!Lu())
+        return {};
+    const TypeDuree decharge{DechargeProfesseurCourant()};
+    const TypeDuree service{Lu()->QuotiteService};
+    return DureeSuperieureOuEgale(service, decharge) ? Duree(DifferenceDeDurees(service, decharge).Valeur)
+                                                     : std::string();
+}
+
+// ---- Changes --------------------------------------------------------------------------------------
+
+namespace {
+
+// By value: the record's fields are packed.
+uint32_t Min(uint32_t a, uint32_t b) { return a < b ? a : b; }
+uint32_t JoursSemaine() { return uint32_t(std::max(InfosBase().NombreJours, 0)); }
+uint32_t PasParJour() { return uint32_t(std::max(InfosBase().NombrePlacesParJour, 0)); }
+uint32_t SousPasParJour(uint32_t pas) { return pas >= PasParJour() && PasParJour() > 0 ? PasParJour() - 1 : pas; }
+
+// The placeholder is refused before anything is pushed, unless `memeSansNom`.
+template <class F>
+bool Modifier(uint8_t variante, F changer, bool memeSansNom = false)
+{
+    return ModifierCourant(
+        TableProfesseur, variante, [&](void* a) { changer(P(a)); }, memeSansNom);
+}
+
+// A field written only when the change makes the record differ.
+template <class F>
+bool ModifierSiDifferent(uint8_t variante, F changer)
+{
+    const TProfesseur* h = Lu();
+    if (!h || EstSansNom(h))
+        return false;
+    TProfesseur nouveau = *h;
+    changer(nouveau);
+    if (std::memcmp(&nouveau, h, sizeof nouveau) == 0)
+        return true;
+    return Modifier(variante, changer);
+}
+
+template <class F>
+bool SurLeProfesseur(uint32_t professeur, F modifier)
+{
+    TProfesseur* h = Courant();
+    if (!h || professeur == 0)
+        return false;
+    XiPositionGuard garde(h);
+    return XiLireArticle(h, professeur) && modifier();
+}
+
+bool SurTableau(TListeCardinaux& liste, uint8_t variante, const std::function<bool()>& modifier)
+{
+    if (liste.Nombre == 0)
+        return true;
+    TreatmentScope traitement(Code(TableProfesseur, 2, variante));
+    return PourChaqueDuTableau(TableProfesseur, liste, modifier);
+}
+
+#define TEXTE_DE(champ, valeur) [&](TProfesseur& p) { PoserTexte(&p, MEMBRE(champ), LARGEUR(champ), valeur); }
+
+} // namespace
+
+bool ModifierNomProfesseurCourant(std::string_view nom) { return Modifier(0x00, TEXTE_DE(Nom, nom)); }
+bool ModifierPrenomProfesseurCourant(std::string_view prenom) { return Modifier(0x02, TEXTE_DE(Prenom, prenom)); }
+bool ModifierAbreviationProfesseurCourant(std::string_view abreviation)
+{
+    return Modifier(0x04, TEXTE_DE(Abreviation, abreviation));
+}
+bool ModifierInfosProfesseurCourant(std::string_view infos) { return Modifier(0x06, TEXTE_DE(Infos, infos)); }
+bool ModifierEMailProfesseurCourant(std::string_view email) { return Modifier(0x08, TEXTE_DE(EMail, email)); }
+bool ModifierNomInspecteurProfesseurCourant(std::string_view nom) { return Modifier(0x66, TEXTE_DE(NomInspecteur, nom)); }
+bool ModifierLieuNaissanceProfesseurCourant(std::string_view lieu)
+{
+    return ModifierSiDifferent(0x30, TEXTE_DE(LieuNaissance, lieu));
+}
+bool ModifierDiplomeProfesseurCourant(std::string_view diplome)
+{
+    return ModifierSiDifferent(0x32, TEXTE_DE(Diplome, diplome));
+}
+bool ModifierCommentaireProfesseurCourant(std::string_view commentaire)
+{
+    return ModifierSiDifferent(0x38, TEXTE_DE(Commentaire, commentaire));
+}
+bool ModifierNumeroInseeProfesseurCourant(std::string_view numero)
+{
+    return ModifierSiDifferent(0x4e, TEXTE_DE(NumeroInsee, numero));
+}
+#undef TEXTE_DE
+
+bool ModifierDateEntreeEchelonProfesseurCourant(double date)
+{
+    return ModifierSiDifferent(0x3a, [&](TProfesseur& p) { p.DateEntreeEchelon = date; });
+}
+bool ModifierDateNaissanceProfesseurCourant(double date)
+{
+    return ModifierSiDifferent(0x3e, [&](TProfesseur& p) { p.DateNaissance = date; });
+}
+
+bool ModifierNombreDOccurencesProfesseurCourant(uint32_t nombre)
+{
+    return Modifier(0x0a, [&](TProfesseur& p) { p.NombreDOccurences = nombre; });
+}
+bool ModifierTravailEnDemiJourneeProfesseurCourant(bool demiJournee)
+{
+    return Modifier(0x12, [&](TProfesseur& p) { p.TravailEnDemiJournee = demiJournee ? 1 : 0; });
+}
+bool ModifierQuotiteProfesseurCourant(double duree)
+{
+    return Modifier(0x16, [&](TProfesseur& p) { p.QuotiteService = duree; });
+}
+
+bool ModifierMaxHeuresParJourProfesseurCourant(uint32_t pas)
+{
+    return Modifier(0x18, [&](TProfesseur& p) {
+        p.MaxHeuresParJour = pas;
+        if (pas != 0) {
+            p.MaxHeuresMatin = Min(p.MaxHeuresMatin, pas);
+            p.MaxHeuresApresMidi = Min(p.MaxHeuresApresMidi, pas);
+        }
+    });
+}
+bool ModifierMaxHeuresMatinProfesseurCourant(uint32_t pas)
+{
+    return Modifier(0x1a, [&](TProfesseur& p) {
+        p.MaxHeuresMatin = p.MaxHeuresParJour != 0 ? Min(pas, p.MaxHeuresParJour) : pas;
+    });
+}
+bool ModifierMaxHeuresApresMidiProfesseurCourant(uint32_t pas)
+{
+    return Modifier(0x1c, [&](TProfesseur& p) {
+        p.MaxHeuresApresMidi = p.MaxHeuresParJour != 0 ? Min(pas, p.MaxHeuresParJour) : pas;
+    });
+}
+bool ModifierMaxHeuresServicesProfesseurCourant(double duree)
+{
+    return Modifier(0x1e, [&](TProfesseur& p) { p.MaxHeuresServices = duree; });
+}
+bool ModifierMaxMatinsTravaillesProfesseurCourant(uint32_t nombre)
+{
+    return Modifier(0x20, [&](TProfesseur& p) { p.MaxMatinsTravailles = nombre; });
+}
+bool ModifierMaxApresMidisTravaillesProfesseurCourant(uint32_t nombre)
+{
+    return Modifier(0x22, [&](TProfesseur& p) { p.MaxApresMidisTravailles = nombre; });
+}
+bool ModifierJoursLibresGarantisProfesseurCourant(uint32_t nombre)
+{
+    return Modifier(0x24, [&](TProfesseur& p) { p.JoursLibresGarantis = nombre; });
+}
+bool ModifierDemiJoursLibresGarantisProfesseurCourant(uint32_t nombre)
+{
+    return Modifier(0x26, [&](TProfesseur& p) { p.DemiJoursLibresGarantis = nombre; });
+}
+bool ModifierRemplacantPotentielProfesseurCourant(bool remplacant)
+{
+    return Modifier(0x2a, [&](TProfesseur& p) { p.RemplacantPotentiel = remplacant ? 1 : 0; });
+}
+bool ModifierNombreHeuresP1ProfesseurCourant(uint32_t nombre)
+{
+    return Modifier(0x2c, [&](TProfesseur& p) { p.NombreHeuresP1 = nombre; });
+}
+bool ModifierDureeComplementaireServiceProfesseurCourant(double duree)
+{
+    return Modifier(0x36, [&](TProfesseur& p) { p.DureeComplementaireService = duree; });
+}
+bool ModifierNoteInspectionProfesseurCourant(double note)
+{
+    return Modifier(0x3c, [&](TProfesseur& p) { p.NoteInspection = note; });
+}
+bool ModifierAccepteSMSProfesseurCourant(bool accepte)
+{
+    return Modifier(0x52, [&](TProfesseur& p) { p.AccepteSMS = accepte ? 1 : 0; });
+}
+bool ModifierNombreMatinsEcourtesProfesseurCourant(uint32_t nombre)
+{
+    return Modifier(0x54, [&](TProfesseur& p) { p.NombreMatinsEcourtes = Min(nombre, JoursSemaine()); });
+}
+bool ModifierHeureMatinsEcourtesProfesseurCourant(uint32_t pas)
+{
+    return Modifier(0x56, [&](TProfesseur& p) { p.HeureMatinsEcourtes = SousPasParJour(pas); });
+}
+bool ModifierNombreApresMidisEcourtesProfesseurCourant(uint32_t nombre)
+{
+    return Modifier(0x58, [&](TProfesseur& p) { p.NombreApresMidisEcourtes = Min(nombre, JoursSemaine()); });
+}
+bool ModifierHeureApresMidisEcourtesProfesseurCourant(uint32_t pas)
+{
+    return Modifier(0x60, [&](TProfesseur& p) { p.HeureApresMidisEcourtes = SousPasParJour(pas); });
+}
+
+// The references: checked first; a civility, a discipline and a subject go to the placeholder too.
+bool ModifierCiviliteProfesseurCourant(uint32_t civilite)
+{
+    if (!CiviliteExiste(civilite))
+        return false;
+    return Modifier(0x0c, [&](TProfesseur& p) { p.Civilite = civilite; }, true);
+}
+
+bool ModifierDisciplineProfesseurCourant(uint32_t discipline)
+{
+    const TProfesseur* h = Lu();
+    if (!h || !DisciplineExiste(discipline))
+        return false;
+    if (h->Discipline == discipline)
+        return true;
+    if (!Modifier(0x0e, [&](TProfesseur& p) { p.Discipline = discipline; }, true))
+        return false;
+    if (const auto& suivre = Crochets().DisciplineProfesseurModifiee)
+        suivre(XiNumeroCourant(Courant()), discipline);
+    return true;
+}
+
+bool ModifierStatutProfesseurCourant(uint32_t statut)
+{
+    const TProfesseur* h = Lu();
+    if (!h || EstSansNom(h) || !StatutExiste(statut))
+        return false;
+    return Modifier(0x28, [&](TProfesseur& p) { p.Statut = statut; });
+}
+
+bool ModifierEtablissementVSProfesseurCourant(uint32_t etablissement)
+{
+    const TProfesseur* h = Lu();
+    if (!h || EstSansNom(h) || (etablissement != 0 && !EtablissementVSExiste(etablissement)))
+        return false;
+    return Modifier(0x34, [&](TProfesseur& p) { p.EtablissementVS = etablissement; });
+}
+
+bool ModifierMatierePrefProfesseurCourant(uint32_t matiere)
+{
+    if (!MatiereExiste(matiere))
+        return false;
+    return Modifier(0x50, [&](TProfesseur& p) { p.Matiere = matiere; }, true);
+}
+
+// The forms on a record: the teacher's position kept.
+#define SUR_PROFESSEUR(champ, type)                                                                     \
+    bool Modifier##champ##Professeur(uint32_t professeur, type valeur)                                  \
+    {                                                                                                   \
+        return SurLeProfesseur(professeur, [&] { return Modifier##champ##ProfesseurCourant(valeur); });   \
+    }
+SUR_PROFESSEUR(Discipline, uint32_t)
+SUR_PROFESSEUR(TravailEnDemiJournee, bool)
+SUR_PROFESSEUR(MaxHeuresParJour, uint32_t)
+SUR_PROFESSEUR(MaxHeuresMatin, uint32_t)
+SUR_PROFESSEUR(MaxHeuresApresMidi, uint32_t)
+SUR_PROFESSEUR(MaxMatinsTravailles, uint32_t)
+SUR_PROFESSEUR(MaxApresMidisTravailles, uint32_t)
+SUR_PROFESSEUR(JoursLibresGarantis, uint32_t)
+SUR_PROFESSEUR(DemiJoursLibresGarantis, uint32_t)
+SUR_PROFESSEUR(RemplacantPotentiel, bool)
+SUR_PROFESSEUR(NombreMatinsEcourtes, uint32_t)
+SUR_PROFESSEUR(HeureMatinsEcourtes, uint32_t)
+SUR_PROFESSEUR(NombreApresMidisEcourtes, uint32_t)
+SUR_PROFESSEUR(HeureApresMidisEcourtes, uint32_t)
+#undef SUR_PROFESSEUR
+
+// The forms on a list, under the list's own code.
+#define SUR_TABLEAU(champ, type, variante)                                                              \
+    bool Modifier##champ##TableauProfesseurs(TListeCardinaux& liste, type valeur)                      \
+    {                                                                                                   \
+        return SurTableau(liste, variante, [&] { return Modifier##champ##ProfesseurCourant(valeur); }); \
+    }
+SUR_TABLEAU(Nom, std::string_view, 0x01)
+SUR_TABLEAU(Prenom, std::string_view, 0x03)
+SUR_TABLEAU(Abreviation, std::string_view, 0x05)
+SUR_TABLEAU(Infos, std::string_view, 0x07)
+SUR_TABLEAU(EMail, std::string_view, 0x09)
+SUR_TABLEAU(Civilite, uint32_t, 0x0d)
+SUR_TABLEAU(Discipline, uint32_t, 0x0f)
+SUR_TABLEAU(Quotite, double, 0x17)
+SUR_TABLEAU(MaxHeuresServices, double, 0x1f)
+SUR_TABLEAU(Statut, uint32_t, 0x29)
+SUR_TABLEAU(RemplacantPotentiel, bool, 0x2b)
+SUR_TABLEAU(DateEntreeEchelon, double, 0x3b)
+SUR_TABLEAU(MatierePref, uint32_t, 0x51)
+SUR_TABLEAU(NombreMatinsEcourtes, uint32_t, 0x55)
+SUR_TABLEAU(HeureMatinsEcourtes, uint32_t, 0x57)
+SUR_TABLEAU(NombreApresMidisEcourtes, uint32_t, 0x59)
+SUR_TABLEAU(HeureApresMidisEcourtes, uint32_t, 0x61)
+#undef SUR_TABLEAU
+
+// ---- Uses -----------------------------------------------------------------------------------------
+
+namespace {
+TUtilisationsProfesseur UtilisationsRetenues;
+} // namespace
+
+uint8_t UtilisationsProfesseurCourant(const TUtilisationsProfesseur& demandees, TUtilisationsProfesseur& resultat)
+{
+    constexpr uint32_t NonDesigne = 1u << BitUtilisationProfesseur::NonDesigne;
+    const uint64_t sondes = (demandees.Bits & ~NonDesigne) | uint64_t(demandees.Supplement) << 32;
+    const uint64_t trouvees = UtilisationsEtenduesCourant(TableProfesseur, sondes);
+    resultat.Bits = uint32_t(trouvees);
+    resultat.Supplement = uint8_t(trouvees >> 32);
+    if ((demandees.Bits & NonDesigne) && EstProfesseurNonDesigneCourant())
+        resultat.Bits |= NonDesigne;
+    UtilisationsRetenues = resultat;
+    return resultat.Supplement;
+}
+
+TUtilisationsProfesseur DernieresUtilisationsProfesseur() { return UtilisationsRetenues; }
+
+// ---- Walks ----------------------------------------------------------------------------------------
+
+bool ParcourirProfesseurs(int32_t index, const std::function<bool()>& routine)
+{
+    return Parcourir(TableProfesseur, index, routine);
+}
+
+bool ParcourirProfesseursDuTableau(const TListeCardinaux& liste, const std::function<bool()>& routine)
+{
+    if (liste.Nombre == 0)
+        return true;
+    TProfesseur* h = Courant();
+    if (!h)
+        return false;
+    XiPositionGuard garde(h);
+    // The routine may change the list: the teachers are taken first.
+    const std::vector<uint32_t> professeurs(liste.Elements, liste.Elements + liste.Nombre);
+    bool unAuMoins = false;
+    for (auto i = professeurs.rbegin(); i != professeurs.rend(); ++i) {
+        if (!XiLireArticle(h, *i))
+            continue;
+        if (!routine())
+            break;
+        unAuMoins = true;
+    }
+    return unAuMoins;
+}
+
+namespace {
+
+// The teachers whose reference at `membre` is `valeur`, in record-number order, until a routine
+// answers true.
+bool ParcourirDeReference(uint16_t membre, uint32_t valeur, const std::function<bool()>& routine)
+{
+    TProfesseur* h = Courant();
+    if (!h || valeur == 0)
+        return false;
+    XiPositionGuard garde(h);
+    for (uint32_t n : NumerosDansIndex(TableProfesseur, 0))
+        if (XiLireArticle(h, n) && octets::GetU32(reinterpret_cast<const uint8_t*>(h) + membre) == valeur &&
+            routine())
+            return true;
+    return false;
+}
+
+uint32_t NumeroCourant(const Table& d)
+{
+    void* h = Handle(d);
+    return h ? XiNumeroCourant(h) : 0;
+}
+
+} // namespace
+
+bool ParcourirProfesseursDeDiscipline(uint32_t discipline, const std::function<bool()>& routine)
+{
+    return ParcourirDeReference(MEMBRE(Discipline), discipline, routine);
+}
+bool ParcourirProfesseursDeDisciplineCourante(const std::function<bool()>& routine)
+{
+    return ParcourirProfesseursDeDiscipline(NumeroCourant(TableDiscipline), routine);
+}
+bool ParcourirProfesseursDeStatut(uint32_t statut, const std::function<bool()>& routine)
+{
+    return ParcourirDeReference(MEMBRE(Statut), statut, routine);
+}
+bool ParcourirProfesseursDeStatutCourant(const std::function<bool()>& routine)
+{
+    return ParcourirProfesseursDeStatut(NumeroCourant(TableStatut), routine);
+}
+bool ParcourirProfesseursDEtablissementVS(uint32_t etablissement, const std::function<bool()>& routine)
+{
+    return ParcourirDeReference(MEMBRE(EtablissementVS), etablissement, routine);
+}
+bool ParcourirProfesseursDEtablissementVSCourant(const std::function<bool()>& routine)
+{
+    return ParcourirProfesseursDEtablissementVS(NumeroCourant(TableEtablissementVS), routine);
+}
+bool ParcourirProfesseursDeMatiere(uint32_t matiere, const std::function<bool()>& routine)
+{
+    return ParcourirDeReference(MEMBRE(Matiere), matiere, routine);
+}
+bool ParcourirProfesseursDeMatiereCourante(const std::function<bool()>& routine)
+{
+    return ParcourirProfesseursDeMatiere(NumeroCourant(TableMatiere), routine);
+}
+
+bool AjouterProfesseurCourantALaListe(TListeCardinaux& liste)
+{
+    if (const uint32_t n = NumeroCourant(TableProfesseur); n != 0)
+        AjouterDansListeTrieeSansDoublon(n, liste);
+    return false;
+}
+
+bool AjouterProfesseurCourantALaListe(TListeCardinaux* liste)
+{
+    return liste ? AjouterProfesseurCourantALaListe(*liste) : false;
+}
+
+bool AjouterPositionProfesseurCourantALaListe(TListeCardinaux& liste)
+{
+    TProfesseur* h = Courant();
+    if (h && XiNumeroCourant(h) != 0)
+        AjouterDansListeTrieeSansDoublon(XiPositionCourante(h, 3), liste);
+    return false;
+}
+
+// ---- Maintenance ----------------------------------------------------------------------------------
+
+void TraduireDisciplinesDesProfesseurs()
+{
+    TProfesseur* h = Courant();
+    if (!h)
+        return;
+    XiPositionGuard garde(h);
+    const uint32_t contexte = ContexteTable(TableDiscipline.nom);
+    const uint32_t sansNom = DisciplineSansNom();
+    bool modifiee = false;
+    for (uint32_t n : NumerosDansIndex(TableProfesseur, 0)) {
+        if (!XiLireArticle(h, n))
+            continue;
+        uint32_t discipline = h->Discipline;
+        if (discipline == 0 || !AppliquerTranslation(discipline, contexte))
+            discipline = sansNom;
+        h->Discipline = discipline;
+        modifiee = XiModifier(h) || modifiee;
+    }
+    if (modifiee)
+        MarkCurrentBaseModified();
+}
+
+// ---- The teachers in the deletions of the tables they refer to ------------------------------------
+
+void InscrireProfesseursDansReferences()
+{
+    // A status deleted: its teachers take the default definitive one (the placeholder keeps its own).
+    InscrireEtapeSuppression(TableStatut, RangSuppression::StatutProfesseurs, [](uint32_t statut) {
+        ParcourirProfesseursDeStatut(statut, [] {
+            ModifierStatutProfesseurCourant(StatutDefinitifParDefaut());
+            return false;
+        });
+    });
+    InscrireSondeUtilisation(TableStatut, 1, [](uint32_t statut) {
+        return ParcourirProfesseursDeStatut(statut, [] { return true; });
+    });
+    // A VS establishment deleted: its teachers have none any more.
+    InscrireEtapeSuppression(TableEtablissementVS, RangSuppression::EtablissementVSProfesseurs, [](uint32_t e) {
+        ParcourirProfesseursDEtablissementVS(e, [] {
+            ModifierEtablissementVSProfesseurCourant(0);
+            return false;
+        });
+    });
+    InscrireSondeUtilisation(TableEtablissementVS, 1, [](uint32_t e) {
+        return ParcourirProfesseursDEtablissementVS(e, [] { return true; });
+    });
+    // A discipline or a subject deleted: the teachers take the placeholder.
+    InscrireEtapeSuppression(TableDiscipline, RangSuppressionDiscipline::Professeurs, [](uint32_t discipline) {
+        ParcourirProfesseursDeDiscipline(discipline, [] {
+            Modifier(0x0e, [](TProfesseur& p) { p.Discipline = DisciplineSansNom(); }, true);
+            return false;
+        });
+    });
+    InscrireSondeUtilisation(TableDiscipline, BitUtilisationDiscipline::Professeurs, [](uint32_t discipline) {
+        return ParcourirProfesseursDeDiscipline(discipline, [] { return true; });
+    });
+    InscrireEtapeSuppression(TableMatiere, RangSuppressionMatiere::Professeur, [](uint32_t matiere) {
+        ParcourirProfesseursDeMatiere(matiere, [] {
+            ModifierMatierePrefProfesseurCourant(MatiereSansNom());
+            return false;
+        });
+    });
+    InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::Professeur, [](uint32_t matiere) {
+        return ParcourirProfesseursDeMatiere(matiere, [] { return true; });
+    });
 }

@@ -102,9 +102,9 @@ TEST_F(DisciplinesTest, NewBaseNamesAndThePlaceholder)
     EXPECT_FALSE(SupprimerDiscipline(false));
     EXPECT_EQ(PileDesTraitements().Nombre(), pile);
     EXPECT_EQ(NomDeDiscipline(sansNom), "");
-    // The placeholder subject holds it too.
+    // The placeholder subject and the placeholder teacher hold it too.
     EXPECT_EQ(TesterSuppressionDiscipline(UtilisationDiscipline::Bloquantes),
-              UtilisationDiscipline::SansNom | UtilisationDiscipline::Matieres);
+              UtilisationDiscipline::SansNom | UtilisationDiscipline::Matieres | UtilisationDiscipline::Professeurs);
     EXPECT_TRUE(DisciplineNonSupprimable());
 }
 

@@ -38,15 +38,20 @@ namespace test_professeurs {
 struct ProfesseursGEPDeTest {
     std::map<uint32_t, uint32_t> professeursGEP; // record by Ident
     std::vector<std::tuple<uint32_t, uint32_t, std::string>> liens;
-    TInstallationCrochet<CrochetsProfesseurs> installation{
-        CrochetsDesProfesseurs(),
-        CrochetsProfesseurs{
-            [this](uint32_t ident) {
-                auto i = professeursGEP.find(ident);
-                return i == professeursGEP.end() ? 0u : i->second;
-            },
-            [this](uint32_t p, uint32_t g, const std::string& numero) { liens.emplace_back(p, g, numero); },
-        }};
+    TInstallationCrochet<CrochetsProfesseurs> installation{CrochetsDesProfesseurs(), Crochets()};
+
+    CrochetsProfesseurs Crochets()
+    {
+        CrochetsProfesseurs c = CrochetsDesProfesseurs();
+        c.ProfesseurGEPDIdent = [this](uint32_t ident) {
+            auto i = professeursGEP.find(ident);
+            return i == professeursGEP.end() ? 0u : i->second;
+        };
+        c.LierProfesseurAProfesseurGEP = [this](uint32_t p, uint32_t g, const std::string& numero) {
+            liens.emplace_back(p, g, numero);
+        };
+        return c;
+    }
 };
 
 // The disciplines and subjects of the tests: record 2 has Ident 3 and record 3 Ident 4 in each table.
@@ -484,7 +489,11 @@ TEST_F(ProfesseursTest, FixedTeachersAreCheckedInOrderAndRepaired)
     auto extraire = [](uint32_t n) { Reecrire(n, [](TProfesseur& p) { p.EstExtrait = 1; }); };
     const Cas cas[] = {
         {"Il manque le professeur par d\xC3\xA9" "faut",
-         [] { ASSERT_TRUE(cadre::Supprimer(TableProfesseur, ProfesseurSansNom(), true)); }},
+         [] {
+             // Classes without main teacher hold the placeholder: nothing may use it here.
+             cadre::DesinscrireCascades(TableProfesseur);
+             ASSERT_TRUE(cadre::Supprimer(TableProfesseur, ProfesseurSansNom(), true));
+         }},
         {"Erreur : Le professeur par d\xC3\xA9" "faut est extrait", [&] { extraire(ProfesseurSansNom()); }},
         {"Il manque le professeur non d\xC3\xA9sign\xC3\xA9",
          [] { ASSERT_TRUE(cadre::Supprimer(TableProfesseur, ProfesseurNonDesigne(), false)); }},

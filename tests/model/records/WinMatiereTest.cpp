@@ -357,7 +357,9 @@ TEST_F(WinMatiereTest, DeletionStepsUsesAndTheTreatmentStack)
 
     const uint32_t pile = PileDesTraitements().Nombre();
     ASSERT_TRUE(ChercherMatiereSansNom());
-    EXPECT_EQ(MatiereCouranteUtilisee(0xFFFFFFFFu), 1u | 1u << BitUtilisationMatiere::Cours);
+    // The placeholder teacher prefers no subject: the placeholder.
+    EXPECT_EQ(MatiereCouranteUtilisee(0xFFFFFFFFu),
+              1u | 1u << BitUtilisationMatiere::Cours | 1u << BitUtilisationMatiere::Professeur);
     EXPECT_FALSE(SupprimerMatiereCourante(false));
     EXPECT_EQ(PileDesTraitements().Nombre(), pile);
     EXPECT_TRUE(ordre.empty());
