@@ -44,11 +44,7 @@ namespace IndexRelationCoursRessource {
 constexpr int32_t Ident = 1, Position = 2, RessourceCours = 3, CoursRessource = 4, Matiere = 5, NomGroupe = 6;
 }
 
-// The ranks and bits this table takes in the cascades and uses of the tables it refers to. The
-// teacher's deletion clears its relations at step 8 of its cascade.
-namespace RangSuppressionProfesseur {
-constexpr int32_t RelationsCoursRessource = 8;
-}
+// The teacher's deletion clears its relations at step 8 of its cascade (RangSuppressionProfesseur).
 
 // What later units give the relations; every member is optional.
 struct CrochetsRelationsCoursRessource {
