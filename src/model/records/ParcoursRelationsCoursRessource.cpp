@@ -814,6 +814,46 @@ bool MemesRessourcesDansDeuxCours(uint32_t coursA, uint32_t coursB, TypeDomaineH
     return memes;
 }
 
+bool AjouterClasseDeRessource(const TVisiteRessource& visite)
+{
+    auto& classes = *static_cast<TListeCardinaux*>(visite.Donnees);
+    switch (visite.Genre) {
+    case G::Classe:
+        AjouterDansListeTrieeSansDoublon(visite.Ressource, classes);
+        break;
+    case G::Partie:
+        if (const uint32_t classe = ClasseDePartie(visite.Ressource))
+            AjouterDansListeTrieeSansDoublon(classe, classes);
+        break;
+    case G::Groupe:
+        if (const auto& composantes = CrochetsDuParcoursRessources().ComposantesDuGroupeCourant)
+            composantes([&](uint8_t genre, uint32_t composante) {
+                return AjouterClasseDeRessource(TVisiteRessource{&classes, genre, composante, 1, visite.Semaines});
+            });
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void AjouterClassesDuCours(uint32_t cours, TListeCardinaux& classes)
+{
+    TCours* c = CoursH();
+    if (!c)
+        return;
+    XiPositionGuard garde(c);
+    if (XiLireArticle(c, cours))
+        ParcourirRessourcesDuCoursCourant([](const TVisiteRessource& v) { return AjouterClasseDeRessource(v) ? 1 : 0; },
+                                          &classes, false, Toutes(), false);
+}
+
+void AjouterClassesDesCours(const TListeCardinaux& cours, TListeCardinaux& classes)
+{
+    for (uint32_t i = 0; i < cours.Nombre; ++i)
+        AjouterClassesDuCours(cours.Elements[i], classes);
+}
+
 // ---- Walks of relations -----------------------------------------------------------------------------
 
 namespace {

@@ -116,6 +116,12 @@ void ListerRessourcesDuCoursCourantParGenre(bool toutes, bool avecVides, bool av
 void AjouterClassesDuCoursCourantALaListe(TListeCardinaux& liste);
 bool MemesRessourcesDansDeuxCours(uint32_t coursA, uint32_t coursB, TypeDomaineHebdomadaire semaines);
 
+// The classes of courses, sorted without duplicates: a class itself, a part's class, and for a group
+// the classes of its components (`Donnees` of the visit: the list).
+bool AjouterClasseDeRessource(const TVisiteRessource& visite);
+void AjouterClassesDuCours(uint32_t cours, TListeCardinaux& classes);
+void AjouterClassesDesCours(const TListeCardinaux& cours, TListeCardinaux& classes);
+
 // ---- Walks of relations ---------------------------------------------------------------------------------
 // The relation current during the routine; non-zero stops the walk.
 int32_t ParcourirRelationsDAlternance(uint32_t alternance, const TRoutineCours& routine);

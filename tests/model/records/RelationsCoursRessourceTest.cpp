@@ -30,6 +30,7 @@
 #include "support/TablesDeTest.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -652,6 +653,179 @@ TEST_F(RelationsCoursRessourceTest, MergedWeeksFollowTheDatesOfTheOtherSchoolYea
     semaines = Semaines(1, 2);
     EXPECT_TRUE(ConvertirSemainesFusion(semaines, transfert));
     EXPECT_EQ(semaines, Semaines(1, 2));
+}
+
+} // namespace test_relations_cours_ressource
+
+namespace test_relations_cours_ressource {
+
+// Groups of components and course precisions held by the test, given to the relations through the hooks
+// the units of groups and precisions will fill.
+class RelationsCoursGroupesTest : public RelationsCoursRessourceTest {
+protected:
+    struct TGroupeDeTest {
+        int32_t Position;
+        uint32_t Ident;
+    };
+    struct Precision {
+        uint32_t numero, relation, cours;
+        uint8_t genre;
+        uint32_t ressource;
+    };
+
+    void SetUp() override
+    {
+        RelationsCoursRessourceTest::SetUp();
+        XiCreerTable(groupes, -1, sizeof(TGroupeDeTest), 1);
+        CrochetsParcoursRessources crochets = CrochetsDuParcoursRessources();
+        const auto table = crochets.Table;
+        crochets.Table = [this, table](uint8_t genre) -> void* {
+            return genre == G::Groupe ? static_cast<void*>(groupes) : table(genre);
+        };
+        crochets.ComposantesDuGroupeCourant = [this](const std::function<bool(uint8_t, uint32_t)>& routine) {
+            for (const auto& [genre, composante] : composantes[XiNumeroCourant(groupes)])
+                if (routine(genre, composante))
+                    return true;
+            return false;
+        };
+        installationGroupes =
+            std::make_unique<TInstallationCrochet<CrochetsParcoursRessources>>(CrochetsDuParcoursRessources(), crochets);
+        CrochetsRelationsCoursRessource p;
+        p.PrecisionsDe = [this](uint32_t cours, uint8_t genre, uint32_t ressource) {
+            std::vector<std::pair<uint32_t, uint32_t>> trouvees;
+            for (const Precision& x : precisions)
+                if (x.cours == cours && x.genre == genre && x.ressource == ressource)
+                    trouvees.emplace_back(x.numero, x.relation);
+            return trouvees;
+        };
+        p.SupprimerPrecision = [this](uint32_t numero) {
+            std::erase_if(precisions, [&](const Precision& x) { return x.numero == numero; });
+        };
+        p.CreerPrecision = [this](uint32_t relation, uint32_t cours, uint32_t, uint8_t genre, uint32_t ressource) {
+            precisions.push_back({++dernierePrecision, relation, cours, genre, ressource});
+            return true;
+        };
+        installationPrecisions = std::make_unique<TInstallationCrochet<CrochetsRelationsCoursRessource>>(
+            CrochetsDesRelationsCoursRessource(), p);
+    }
+    void TearDown() override
+    {
+        installationPrecisions.reset();
+        installationGroupes.reset();
+        XiDetruireTable(groupes);
+        groupes = nullptr;
+        RelationsCoursRessourceTest::TearDown();
+    }
+
+    uint32_t Groupe(std::vector<std::pair<uint8_t, uint32_t>> lesComposantes)
+    {
+        *groupes = TGroupeDeTest{0, uint32_t(composantes.size() + 1)};
+        EXPECT_TRUE(XiAjouter(groupes));
+        composantes[XiNumeroCourant(groupes)] = std::move(lesComposantes);
+        return XiNumeroCourant(groupes);
+    }
+    void Preciser(uint32_t relation, uint32_t cours, uint8_t genre, uint32_t ressource)
+    {
+        precisions.push_back({++dernierePrecision, relation, cours, genre, ressource});
+    }
+
+    TGroupeDeTest* groupes = nullptr;
+    std::map<uint32_t, std::vector<std::pair<uint8_t, uint32_t>>> composantes;
+    std::vector<Precision> precisions;
+    uint32_t dernierePrecision = 0;
+    std::unique_ptr<TInstallationCrochet<CrochetsParcoursRessources>> installationGroupes;
+    std::unique_ptr<TInstallationCrochet<CrochetsRelationsCoursRessource>> installationPrecisions;
+};
+
+TEST_F(RelationsCoursGroupesTest, AGroupGetsItsMissingComponentAndTwoGroupsSharingOneLoseARelation)
+{
+    vok::test::MessagesEnregistres messages;
+    const uint32_t a = Classe("5A"), b = Classe("5B");
+    const uint32_t groupe = Groupe({{G::Classe, a}, {G::Classe, b}});
+    // A study hall: the weeks are not widened to the calendar's periods.
+    const uint32_t cours = Cours(StatutCours::Permanence);
+    Relation(cours, G::Groupe, groupe, Semaines(1, 10));
+    Relation(cours, G::Classe, a);
+    EXPECT_TRUE(ComposanteDuGroupeDansCours(groupe, cours, S::Toutes(), true) == false);
+    EXPECT_FALSE(VerifierRelationsCoursRessource(true, true));
+    EXPECT_TRUE(messages.Contient("Le cours contient un groupe mais pas toutes ses composantes "));
+    S semaines;
+    SemainesCommunesRessourceDuCours(G::Classe, b, cours, semaines, S::Toutes());
+    EXPECT_EQ(semaines, Semaines(1, 10));
+    TListeCardinaux classes{};
+    AjouterClassesDuCours(cours, classes);
+    EXPECT_EQ(std::vector<uint32_t>(classes.Elements, classes.Elements + classes.Nombre), (std::vector<uint32_t>{a, b}));
+    LibererListeCardinaux(classes);
+
+    // A second group sharing class B: its relation goes.
+    const uint32_t autre = Groupe({{G::Classe, b}});
+    Relation(cours, G::Groupe, autre, Semaines(1, 10));
+    EXPECT_TRUE(GroupeAElevesCommunsDansCours(autre, cours, S::Toutes(), true));
+    messages.Effacer();
+    EXPECT_FALSE(VerifierRelationsCoursRessource(true, true));
+    EXPECT_TRUE(messages.Contient("Le cours contient un groupe ayant un élève en commun avec un autre groupe du cours"));
+    EXPECT_EQ(NombreRessourcesDeGenreDuCours(cours, G::Groupe, S::Toutes()), 1u);
+}
+
+TEST_F(RelationsCoursGroupesTest, ComponentPrecisionsAreMendedInTwoPassesAndCancelSilencesTheRest)
+{
+    vok::test::MessagesEnregistres messages;
+    const uint32_t a = Classe("6A"), b = Classe("6B");
+    const uint32_t groupe = Groupe({{G::Classe, a}, {G::Classe, b}});
+    const uint32_t prof = Professeur("Blanc");
+    std::vector<uint32_t> cours;
+    for (int i = 0; i < 2; ++i) {
+        const uint32_t k = Cours();
+        cours.push_back(k);
+        const uint32_t t = Relation(k, G::Professeur, prof);
+        Relation(k, G::Groupe, groupe);
+        Relation(k, G::Classe, a);
+        Relation(k, G::Classe, b);
+        // The teacher takes the group, class A, not yet class B.
+        Preciser(t, k, G::Groupe, groupe);
+        Preciser(t, k, G::Classe, a);
+    }
+    // The first components message answered Cancel: the second course's is not shown.
+    messages.Repondre({ResultatMessage::Annuler});
+    EXPECT_FALSE(VerifierRelationsCoursRessource(true, true));
+    size_t composantes = 0;
+    for (const std::string& t : messages.Textes())
+        if (t.find("Précisions des composantes incohérentes pour la relation cours-groupe ") != std::string::npos) {
+            ++composantes;
+            EXPECT_NE(t.find("(annulez pour passer les autres messages sur ce problème)"), std::string::npos);
+        }
+    EXPECT_EQ(composantes, 1u);
+    for (uint32_t k : cours) {
+        const auto classeB = std::count_if(precisions.begin(), precisions.end(), [&](const Precision& x) {
+            return x.cours == k && x.genre == G::Classe && x.ressource == b;
+        });
+        EXPECT_EQ(classeB, 1) << k;
+        EXPECT_EQ(NombreRessourcesDeGenreDuCours(k, G::Groupe, S::Toutes()), 1u);
+    }
+    messages.Effacer();
+    EXPECT_TRUE(VerifierRelationsCoursRessource(true, true));
+    EXPECT_EQ(messages.Nombre(), 0u);
+}
+
+TEST_F(RelationsCoursRessourceTest, NarrowWeeksAreWidenedToThePeriodsTheyMeet)
+{
+    TInstallationCrochet annee(CrochetsDesCours().SemainesAnneeScolaire,
+                               std::function<S()>([] { return Semaines(1, 44); }));
+    ASSERT_TRUE(CreerPeriode("P1", Semaines(1, 17), 0));
+    ASSERT_TRUE(CreerPeriode("P2", Semaines(18, 52), 0));
+    const uint32_t cours = Cours();
+    // A course without a calendar of its own: the periods of the base.
+    auto* c = cadre::Article<TCours>(TableCours);
+    c->Calendrier = 0;
+    ASSERT_TRUE(XiModifier(c));
+    const uint32_t n = Relation(cours, G::Salle, Salle("Atelier"), Semaines(1, 3));
+    vok::test::MessagesEnregistres messages;
+    EXPECT_FALSE(VerifierRelationsCoursRessource(true, true));
+    EXPECT_TRUE(messages.Contient("DomaineRelation incorrect pour la RelationCoursRessource "));
+    S semaines;
+    DomaineRelationDeRelation(n, semaines);
+    EXPECT_EQ(semaines, Semaines(1, 17));
+    EXPECT_TRUE(VerifierRelationsCoursRessource(true, true));
 }
 
 } // namespace test_relations_cours_ressource
