@@ -919,4 +919,44 @@ TEST_F(Selecteur, MarkersAndPeriodLabels)
     EXPECT_EQ(texte(2), "Deuxième période"); // wide enough
 }
 
+TEST_F(Selecteur, InMonthModeTheBandEditsTheMonthsAsTheGridEditsWeeks)
+{
+    S->SetModeEdition(ME::meMois);
+    EXPECT_TRUE(S->InfosMois());
+    S->show();
+    QApplication::processEvents();
+    TMoisDomaine* bande = S->BandeMois();
+    auto x = [&](int mois, int jour) {
+        return bande->XDeLaDate(EncodeDate(mois >= 9 ? 2007 : 2008, mois, jour));
+    };
+    // The grid is not edited.
+    Geste(3, {4});
+    EXPECT_TRUE(S->Semaines().EstVide());
+    Journal.clear();
+    Souris(bande, QEvent::MouseButtonPress, x(10, 15), {}, 3);
+    Souris(bande, QEvent::MouseMove, x(12, 15), {}, 3);
+    Souris(bande, QEvent::MouseButtonRelease, x(12, 15), {}, 3);
+    EXPECT_EQ(S->MoisChoisis(), (1u << 2) | (1u << 3) | (1u << 4));
+    // Pressing a chosen month unchooses; Shift extends from the same anchor.
+    Souris(bande, QEvent::MouseButtonPress, x(11, 2), {}, 3);
+    Souris(bande, QEvent::MouseButtonRelease, x(11, 2), {}, 3);
+    EXPECT_EQ(S->MoisChoisis(), (1u << 2) | (1u << 4));
+    Souris(bande, QEvent::MouseButtonPress, x(9, 20), Qt::ShiftModifier, 3);
+    Souris(bande, QEvent::MouseButtonRelease, x(9, 20), Qt::ShiftModifier, 3);
+    EXPECT_EQ(S->MoisChoisis(), 1u << 4);
+    EXPECT_EQ(Journal, (std::vector<std::string>{"clic", "pre", "post []", "clic", "pre", "post []", "clic", "pre",
+                                                 "post []"}));
+}
+
+TEST_F(Selecteur, TheChoiceColoursFollowTheControlsColourUntilSet)
+{
+    S->SetColor(CouleurHexa(0x336699));
+    EXPECT_EQ(S->CouleurSelection(), CouleurHexa(0x336699));
+    EXPECT_EQ(S->CouleurNonSelection(), CouleurHexa(0x336699));
+    S->SetCouleurSelection(clRed);
+    S->SetColor(clWhite);
+    EXPECT_EQ(S->CouleurSelection(), clRed);
+    EXPECT_EQ(S->CouleurNonSelection(), CouleurHexa(0x336699));
+}
+
 } // namespace
