@@ -1035,7 +1035,10 @@ std::vector<std::pair<uint8_t, uint32_t>> ComposantesDuGroupe(uint32_t groupe)
 
 bool ComposanteDuGroupeDansCours(uint32_t groupe, uint32_t cours, TypeDomaineHebdomadaire semaines, bool sauver)
 {
-    for (const auto& [genre, composante] : ComposantesDuGroupe(groupe)) {
+    for (const auto& [genreLu, composanteLu] : ComposantesDuGroupe(groupe)) {
+        // Copies: a lambda cannot capture a structured binding with every compiler.
+        const auto genre = genreLu;
+        const auto composante = composanteLu;
         DrapeauxParcours d;
         d.parent = genre == G::Partie;
         d.contenus = genre == G::Classe;
