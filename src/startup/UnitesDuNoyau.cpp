@@ -44,9 +44,13 @@
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Domaines.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/Groupes.h"
 #include "model/records/Niveaux.h"
 #include "model/records/PartiesDeClasse.h"
+#include "model/records/ParcoursRessources.h"
 #include "model/records/Partitions.h"
+#include "model/records/RelationsGroupeComposante.h"
 #include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/RelationsSalles.h"
 #include "model/records/RessourcesAnciennes.h"
@@ -197,6 +201,23 @@ void InscrireEnregistrements()
         .Tracer = [](uint32_t classe, int32_t indentation) {
             return TracerClasse(classe, uint64_t(1) << 3, "", false, false, indentation);
         },
+    };
+    InscrireTableGroupes();
+    InscrireTableRelationsGroupeComposante();
+    InscrireEtapeConversion(EtapeConversion::Groupes11054,
+                            [](const TContexteConversion&) { VerifierContratsGroupes(true, false); });
+    // The groups follow the GEP division of their classes.
+    CrochetsDesClasses().DivisionGEPModifiee = MettreAJourContratsGroupesDeClasse;
+    // The walks of resources reach the tables of groups, classes and parts, and a group's components.
+    CrochetsParcoursRessources& parcours = CrochetsDuParcoursRessources();
+    parcours.Table = TableDeGenreRessource;
+    parcours.ComposantesDuGroupeCourant = [](const std::function<bool(uint8_t, uint32_t)>& routine) {
+        return ParcourirComposantesDuGroupeCourant(
+            [&](const TVisiteRessource& v) { return routine(v.Genre, v.Ressource); }, nullptr);
+    };
+    parcours.GroupesContenant = [](uint8_t genre, uint32_t ressource, const std::function<bool(uint32_t)>& routine) {
+        void* groupes = cadre::Handle(TableGroupe);
+        return ParcourirGroupesDeComposante(genre, ressource, [&] { return routine(XiNumeroCourant(groupes)); });
     };
     InscrireDomaines();
 }

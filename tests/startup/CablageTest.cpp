@@ -53,6 +53,8 @@
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/RelationsGroupeComposante.h"
 #include "model/records/Partitions.h"
 #include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/WinMatiere.h"
@@ -489,6 +491,11 @@ std::vector<CrochetVu> CrochetsApresDemarrage()
         CROCHET(CrochetsDeLAncienFormat(), AjoutNomenclature),
         CROCHET(CrochetsDeLaTraduction(), Journal),
         CROCHET(CrochetsDeLaDemiPension(), ParcoursCours),
+        CROCHET(CrochetsDesRelationsGroupeComposante(), CalendrierRessource),
+        CROCHET(CrochetsDesGenresRessources(), TableEleve),
+        CROCHET(CrochetsDesGenresRessources(), TableResponsable),
+        CROCHET(CrochetsDesGenresRessources(), NomEleveCourant),
+        CROCHET(CrochetsDesGenresRessources(), NomResponsableCourant),
     };
 }
 
@@ -874,15 +881,16 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsExternesDeLaTableCours().ApresEtatNonPlace", "les absences et les remplacements"},
     {"CrochetsExternesDeLaTableCours().AlternanceEffective", "les semaines et les places des cours"},
     {"CrochetsExternesDeLaTableCours().RetirerCoursDesSemaines", "les absences et les remplacements"},
-    {"CrochetsDuParcoursRessources().Table", "les groupes, les classes et les parties de classe"},
-    {"CrochetsDuParcoursRessources().ComposantesDuGroupeCourant", "les groupes, les classes et les parties de classe"},
-    {"CrochetsDuParcoursRessources().GroupesContenant", "les groupes, les classes et les parties de classe"},
     {"CrochetsDuParcoursRessources().PartiesDeClasseCourante", "les groupes, les classes et les parties de classe"},
     {"CrochetsDuParcoursRessources().ClasseDeLaPartieCourante", "les groupes, les classes et les parties de classe"},
     {"CrochetsDuParcoursRessources().PartiesLiees", "les groupes, les classes et les parties de classe"},
     {"CrochetsDesClasses().CalendrierModifie", "les cours et les disponibilités"},
     {"CrochetsDesClasses().NiveauModifie", "les groupes et le prévisionnel"},
-    {"CrochetsDesClasses().DivisionGEPModifiee", "les groupes"},
+    {"CrochetsDesRelationsGroupeComposante().CalendrierRessource", "la table des calendriers"},
+    {"CrochetsDesGenresRessources().TableEleve", "les élèves"},
+    {"CrochetsDesGenresRessources().TableResponsable", "les responsables des élèves"},
+    {"CrochetsDesGenresRessources().NomEleveCourant", "les élèves"},
+    {"CrochetsDesGenresRessources().NomResponsableCourant", "les responsables des élèves"},
     {"CrochetsDesEtatsCours().ListerCoursDeRelationsMatiere", "les cours et les ressources"},
     {"CrochetsDesEtatsCours().NombreRessourcesDeGenre", "les cours et les ressources"},
     {"CrochetsDesEtatsCours().RelationPartielle", "les cours et les ressources"},
@@ -913,8 +921,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"table CALENDRIER", "la table des calendriers"},
     {"table NOMENCLATURE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table RELATIONPROFESSEURPROFESSEURGEP", "l'import des données GEP"},
-    {"table GROUPE", "les tables des données (ressources, matières, élèves, établissement)"},
-    {"table RELATIONGROUPECOMPOSANTE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table RELATIONNOMENCLATURENIVEAU", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table ABSENCE", "les absences"},
     {"table RELATIONMATIEREMATIEREGEP", "l'import des données GEP"},
@@ -1046,7 +1052,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"EtapeConversion::Repartition", "les prévisions et la répartition"},
     {"EtapeConversion::MarcheCours11022", "les cours"},
     {"EtapeConversion::Responsables", "les tables des ressources et des élèves"},
-    {"EtapeConversion::Groupes11054", "les tables des ressources et des élèves"},
     {"EtapeConversion::AHE", "les prévisions et la répartition"},
     {"EtapeConversion::ElevesGroupesGEP", "l'import des données GEP"},
     {"EtapeConversion::MatieresGEP", "l'import des données GEP"},

@@ -11,7 +11,9 @@
 #include "framework/time/ListeCardinaux.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/records/Classes.h"
+#include "model/records/Groupes.h"
 #include "model/records/Niveaux.h"
+#include "model/records/RelationsGroupeComposante.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
@@ -93,6 +95,8 @@ protected:
     {
         TablesDeTest::TearDown();
         InscrireClassesDansNiveaux();
+        InscrireGroupesDansNiveaux();
+        InscrireComposantesDansClasses();
     }
 
     void SetUp() override

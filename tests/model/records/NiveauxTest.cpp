@@ -11,6 +11,7 @@
 #include "framework/codes/WinTranslation.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Classes.h"
+#include "model/records/Groupes.h"
 #include "model/records/Niveaux.h"
 #include "support/TablesDeTest.h"
 
@@ -29,6 +30,7 @@ protected:
         TablesDeTest::TearDown();
         // The classes' share of the levels' cascades, as the start-up left it.
         InscrireClassesDansNiveaux();
+        InscrireGroupesDansNiveaux();
     }
 
     static std::vector<std::string> Libelles()

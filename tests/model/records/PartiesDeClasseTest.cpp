@@ -12,6 +12,7 @@
 #include "framework/codes/WinTranslation.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Partitions.h"
+#include "model/records/RelationsGroupeComposante.h"
 #include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/RessourcesAnciennes.h"
 #include "model/records/WinDivisionGEP.h"
@@ -70,6 +71,7 @@ protected:
         TablesDeTest::TearDown();
         InscrireCascadesPartiesDeClasse();
         InscrireCascadesRelationsPartiesDeClasse();
+        InscrireComposantesDansParties();
     }
 
     static uint32_t Partition(std::string_view nom, uint32_t classe, uint8_t generation = 0)

@@ -1,0 +1,778 @@
+#include "model/records/Groupes.h"
+
+#include "datafile/EtapesChargement.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/Format.h"
+#include "framework/codes/DataChange.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/time/ComparaisonCles.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/courses/RessourcesParGenre.h"
+#include "model/records/Classes.h"
+#include "model/records/Niveaux.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/RelationsGroupeComposante.h"
+#include "model/records/WinContrat.h"
+#include "model/records/WinDivisionGEP.h"
+#include "model/records/WinEtablissement.h"
+#include "model/records/WinGroupeGEP.h"
+
+#include <cstddef>
+#include <cstring>
+
+using namespace cadre;
+
+namespace {
+
+#define MEMBRE(champ) uint16_t(offsetof(TGroupe, champ))
+#define LARGEUR(champ) uint16_t(sizeof(TGroupe::champ))
+
+constexpr uint16_t LNom = LARGEUR(Nom), LNomGEP = LARGEUR(NomGroupeGEP);
+
+constexpr PartieCle CleNom[] = {{MEMBRE(Nom), LNom, ComparerChainesCourtes}};
+// Extracted groups first, then by name.
+constexpr PartieCle CleExtraitNom[] = {{MEMBRE(EstExtrait), 1, ComparerOctetInverse},
+                                       {MEMBRE(Nom), LNom, ComparerChainesCourtes}};
+constexpr PartieCle CleGroupeGEP[] = {{MEMBRE(GroupeGEP), 4, ComparerCardinaux}};
+constexpr Index IndexGroupe[] = {{true, CleNom}, {false, CleExtraitNom}, {false, CleGroupeGEP}};
+
+#define CHAMPS_COMMUNS                                                                                            \
+    {0, 4, MembreIdent, 4}, {4, 17, MEMBRE(Nom), LNom, Conversion::Texte}, {24, 4, MEMBRE(Effectif), 4},           \
+        {28, 1, MEMBRE(QuotiteService), 1},                                                                       \
+        {32, 4, MEMBRE(Niveau), 4, Conversion::Reference, &TableNiveau, RegleReference::AbandonnerSiInconnue},    \
+        {36, 4, MEMBRE(GroupeGEP), 4, Conversion::Reference, &TableGroupeGEP,                                     \
+         RegleReference::AbandonnerSiInconnue},                                                                   \
+        {40, 17, MEMBRE(NomGroupeGEP), LNomGEP, Conversion::Texte }
+constexpr Champ Champs60[] = {CHAMPS_COMMUNS};
+constexpr Champ Champs64[] = {
+    CHAMPS_COMMUNS,
+    {60, 4, MEMBRE(Contrat), 4, Conversion::Reference, &TableContrat, RegleReference::AbandonnerSiInconnue},
+};
+#undef CHAMPS_COMMUNS
+constexpr Disposition DispositionsGroupe[] = {
+    {60, Champs60, {11, 0, 1, 0}, 4},
+    {64, Champs64},
+};
+
+TGroupe& G(void* article) { return *static_cast<TGroupe*>(article); }
+const TGroupe& G(const void* article) { return *static_cast<const TGroupe*>(article); }
+TGroupe* Courant() { return Article<TGroupe>(TableGroupe); }
+bool EstCourant(const TGroupe* g) { return g && XiNumeroCourant(const_cast<TGroupe*>(g)) != 0; }
+
+bool SansNom(const void* article) { return G(article).Nom[0] == 0; }
+
+bool ApresLecture(void* article, const Disposition& lue)
+{
+    TGroupe& g = G(article);
+    if (lue.taille == 60)
+        g.Contrat = ContratSansCode();
+    g.EstExtrait = 0;
+    return true;
+}
+
+// The level must come through; a GEP group that did not is dropped, or leaves the group out when
+// the merge was asked for pass 3; the contract goes through the contracts' merge, none without it.
+bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
+{
+    TGroupe& g = G(article);
+    if (g.Niveau != 0) {
+        uint32_t niveau = g.Niveau;
+        if (!AppliquerTranslation(niveau, ContexteTable(TableNiveau.nom)))
+            return false;
+        g.Niveau = niveau;
+    }
+    if (g.GroupeGEP != 0) {
+        uint32_t gep = g.GroupeGEP;
+        if (AppliquerTranslation(gep, ContexteTable(TableGroupeGEP.nom)))
+            g.GroupeGEP = gep;
+        else if (transfert.PhaseDemandee == 3)
+            return false;
+        else
+            g.GroupeGEP = GroupeGEPSansNom();
+    }
+    if (g.Contrat != 0) {
+        uint32_t contrat = g.Contrat;
+        g.Contrat = AppliquerTranslation(contrat, ContexteTable(TableContrat.nom)) ? contrat : ContratSansCode();
+    }
+    g.EstExtrait = 1;
+    return true;
+}
+
+std::string TexteEffectif(int32_t effectif) { return effectif == 0 ? "-" : std::to_string(effectif); }
+std::string TexteQuotite(bool quotite) { return TraduireCle(quotite ? "WinConst/Vrai" : "WinConst/Faux"); }
+
+std::string TracerNiveauExterne(uint32_t niveau, int32_t indentation)
+{
+    return TracerNiveau(niveau, uint64_t(1) << 3, "", indentation);
+}
+std::string TracerGroupeGEPExterne(uint32_t groupe, int32_t indentation)
+{
+    return TracerGroupeGEP(groupe, uint64_t(1) << 3, "", indentation);
+}
+std::string TracerContratExterne(uint32_t contrat, int32_t indentation)
+{
+    return TracerContrat(contrat, uint64_t(1) << 3, "", indentation);
+}
+
+constexpr ChampTrace TraceGroupe[] = {
+    {"Nom = '%s';", MEMBRE(Nom), LNom},
+    {"Effectif = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteEffectif(G(a).Effectif); }},
+    {"QuotiteService = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteQuotite(G(a).QuotiteService); }},
+    {"Niveau = %d;", MEMBRE(Niveau), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentNiveau, TracerNiveauExterne},
+    {"GroupeGEP = %d;", MEMBRE(GroupeGEP), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentGroupeGEP,
+     TracerGroupeGEPExterne},
+    {"NomGroupeGEP = '%s';", MEMBRE(NomGroupeGEP), LNomGEP},
+    {"EstExtrait = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return BooleenEnTexte(G(a).EstExtrait != 0); }},
+    {"Contrat = %d;", MEMBRE(Contrat), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentContrat,
+     TracerContratExterne},
+};
+
+constexpr TestFixe FixesGroupe[] = {
+    {[] { return GroupeSansNom() != 0; }, [] { CreerGroupe(""); }, "Il manque le Groupe par d\xC3\xA9" "faut",
+     "Cr\xC3\xA9" "ation impossible pour le Groupe par d\xC3\xA9" "faut"},
+};
+
+template <class F>
+bool Modifier(uint8_t variante, F changer, bool memeSansNom = false)
+{
+    return ModifierCourant(
+        TableGroupe, variante, [&](void* a) { changer(G(a)); }, memeSansNom);
+}
+
+template <class F>
+bool SurGroupe(uint32_t groupe, F f)
+{
+    TGroupe* g = Courant();
+    if (!g || groupe == 0)
+        return false;
+    XiPositionGuard garde(g);
+    return XiLireArticle(g, groupe) && f();
+}
+
+bool EtablissementPriveSTSWeb() { return OptionPremierEtablissement() == 2 && StatutEtablissementPrincipal() == 1; }
+
+uint32_t ContratDeDivision(uint32_t division, bool& lue)
+{
+    lue = false;
+    return SurArticle(TableDivisionGEP, division, 0u, [&](void* a) {
+        lue = true;
+        return static_cast<TDivisionGEP*>(a)->Contrat;
+    });
+}
+
+
+} // namespace
+
+const Table TableGroupe{
+    .nom = "GROUPE",
+    .module = 0x14,
+    .tailleArticle = sizeof(TGroupe),
+    .index = IndexGroupe,
+    .dispositions = DispositionsGroupe,
+    .membreCle = MEMBRE(Nom),
+    .largeurCle = LNom,
+    .avecSansLibelle = true,
+    .libelle = "Groupe",
+    .libelleInconnu = "Groupe",
+    .trace = TraceGroupe,
+    .champsIdentifiants = uint64_t(1) << 3,
+    .correctionImpossible = "Correction impossible pour le groupe ",
+    .fixes = FixesGroupe,
+    .defauts = CreerGroupesParDefaut,
+    .protege = SansNom,
+    .preparerFusion = PreparerFusion,
+    .apresLecture = ApresLecture,
+    .etat = EtatDe<TGroupe>,
+    .aDeclarer = EtatADeclarer<TGroupe>,
+};
+
+void DeclarerTableGroupe(TNetBase& base)
+{
+    Declarer(TableGroupe, base);
+    EtatTable* e = Unites<Unite<TGroupe>>()[&base].get();
+    e->descripteur->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
+        return VerifierTableGroupe(reparer, signaler);
+    };
+}
+
+void InscrireGroupesDansNiveaux()
+{
+    // A level deleted leaves its groups without level.
+    InscrireEtapeSuppression(TableNiveau, RangSuppressionNiveau::Groupes, [](uint32_t niveau) {
+        ParcourirGroupesDeNiveau(niveau, [] {
+            ModifierNiveauGroupeCourant(0);
+            return false;
+        });
+    });
+    InscrireSondeUtilisation(TableNiveau, BitUtilisationNiveau::Groupes, [](uint32_t niveau) {
+        return ParcourirGroupesDeNiveau(niveau, [] { return true; });
+    });
+}
+
+void InscrireTableGroupes()
+{
+    InscrireDeclarationTable(TableGroupe.nom, DeclarerTableGroupe);
+    InscrireGroupesDansNiveaux();
+    // A GEP group deleted leaves the groups made from it without one.
+    InscrireEtapeSuppression(TableGroupeGEP, RangSuppressionGroupeGEP::Groupes, [](uint32_t groupeGEP) {
+        ParcourirGroupesDeGroupeGEP(groupeGEP, [] {
+            ModifierGroupeGEPGroupeCourant(GroupeGEPSansNom());
+            return false;
+        });
+    });
+    InscrireEtapeApresAncienFormat(RetraduireReferencesGroupes);
+}
+
+void CreerGroupesParDefaut()
+{
+    TreatmentScope traitement(Code(TableGroupe, 0));
+    CreerGroupe("");
+}
+
+// ---- Lookups ------------------------------------------------------------------------------------
+
+void InitialiserGroupeCourant()
+{
+    TGroupe* g = Courant();
+    if (!g)
+        return;
+    std::memset(g, 0, sizeof(TGroupe));
+    g->Niveau = NiveauSansLibelle();
+    g->GroupeGEP = GroupeGEPSansNom();
+    g->Contrat = ContratSansCode();
+}
+
+bool NomGroupeCourantVide()
+{
+    const TGroupe* g = Courant();
+    return EstCourant(g) && SansNom(g);
+}
+
+bool ChercherGroupeSansNom() { return ChercherGroupeDeNom(""); }
+uint32_t GroupeSansNom() { return SansLibelle(TableGroupe); }
+bool ChercherGroupeDIdent(uint32_t ident) { return ChercherIdent(TableGroupe, ident); }
+uint32_t GroupeDIdent(uint32_t ident) { return NumeroDIdent(TableGroupe, ident); }
+uint32_t IdentGroupe(uint32_t groupe) { return IdentDe(TableGroupe, groupe); }
+bool ChercherGroupeDeNom(std::string_view nom) { return ChercherTexte(TableGroupe, 3, MEMBRE(Nom), LNom, nom); }
+
+bool ChercherGroupeDeGroupeGEP(uint32_t groupeGEP)
+{
+    TGroupe* g = Courant();
+    if (!g)
+        return false;
+    g->GroupeGEP = groupeGEP;
+    XiChercher(g, 5);
+    return XiResultat == 1;
+}
+
+bool GroupeExiste(uint32_t groupe) { return Existe(TableGroupe, groupe); }
+bool ExisteGroupeDIdent(uint32_t ident) { return ExisteIdent(TableGroupe, ident); }
+uint32_t NombreDeGroupes() { return Nombre(TableGroupe); }
+std::string NomGroupeCourant() { return TexteCourant(TableGroupe, MEMBRE(Nom), LNom); }
+std::string NomGroupe(uint32_t groupe) { return Texte(TableGroupe, groupe, MEMBRE(Nom), LNom); }
+
+std::string EffectifGroupeCourantEnTexte()
+{
+    const TGroupe* g = Courant();
+    return EstCourant(g) ? TexteEffectif(g->Effectif) : std::string();
+}
+
+std::string QuotiteServiceGroupeCourantEnTexte()
+{
+    const TGroupe* g = Courant();
+    return EstCourant(g) ? TexteQuotite(g->QuotiteService != 0) : std::string();
+}
+
+std::string LibelleNiveauGroupeCourant()
+{
+    const TGroupe* g = Courant();
+    return EstCourant(g) ? LibelleNiveau(g->Niveau) : std::string();
+}
+
+std::string NomGroupeGEPGroupeCourant() { return TexteCourant(TableGroupe, MEMBRE(NomGroupeGEP), LNomGEP); }
+
+uint32_t GroupeGEPDuGroupe(uint32_t groupe)
+{
+    return SurArticle(TableGroupe, groupe, 0u, [](void* a) { return G(a).GroupeGEP; });
+}
+uint32_t NiveauGroupe(uint32_t groupe)
+{
+    return SurArticle(TableGroupe, groupe, 0u, [](void* a) { return G(a).Niveau; });
+}
+uint32_t ContratGroupe(uint32_t groupe)
+{
+    return SurArticle(TableGroupe, groupe, 0u, [](void* a) { return G(a).Contrat; });
+}
+
+uint32_t NiveauDesClassesDuGroupe()
+{
+    uint32_t niveau = 1;
+    TClasse* c = Article<TClasse>(TableClasse);
+    ParcourirClassesDuGroupeCourant([&] {
+        const uint32_t sien = c->Niveau;
+        niveau = std::max(niveau, sien);
+        return false;
+    });
+    return niveau;
+}
+
+bool ClassesDuGroupeCourantDansEtablissementCourant(bool sansClasses)
+{
+    void* etablissements = Handle(TableEtablissement);
+    const uint32_t courant = etablissements ? XiNumeroCourant(etablissements) : 0;
+    bool avecClasses = false;
+    const bool autre = ParcourirClassesDuGroupeCourant([&] {
+        avecClasses = true;
+        return Article<TClasse>(TableClasse)->Etablissement != courant;
+    });
+    return avecClasses ? !autre : !sansClasses;
+}
+
+bool GroupeCourantAClasseDEtablissement(uint32_t etablissement)
+{
+    return ParcourirClassesDuGroupeCourant(
+        [&] { return Article<TClasse>(TableClasse)->Etablissement == etablissement; });
+}
+
+// ---- Walks --------------------------------------------------------------------------------------
+
+bool ParcourirGroupes(int32_t index, const std::function<bool()>& routine)
+{
+    return Parcourir(TableGroupe, index, routine);
+}
+
+bool ParcourirGroupesDeNiveau(uint32_t niveau, const std::function<bool()>& routine)
+{
+    return Parcourir(TableGroupe, 0, [&] { return Courant()->Niveau == niveau && routine(); });
+}
+
+bool ParcourirGroupesDeNiveauCourant(const std::function<bool()>& routine)
+{
+    void* niveaux = Handle(TableNiveau);
+    return niveaux && ParcourirGroupesDeNiveau(XiNumeroCourant(niveaux), routine);
+}
+
+bool ParcourirGroupesDeGroupeGEP(uint32_t groupeGEP, const std::function<bool()>& routine)
+{
+    TGroupe* g = Courant();
+    if (!g)
+        return false;
+    std::vector<uint32_t> groupes;
+    {
+        XiPositionGuard garde(g);
+        g->GroupeGEP = groupeGEP;
+        XiChercher(g, 5);
+        for (bool ok = XiResultat == 1; ok && g->GroupeGEP == groupeGEP; ok = XiSuivant(g, 5))
+            groupes.push_back(XiNumeroCourant(g));
+    }
+    XiPositionGuard garde(g);
+    for (uint32_t n : groupes)
+        if (XiLireArticle(g, n) && routine())
+            return true;
+    return false;
+}
+
+bool ParcourirGroupesDeGroupeGEPCourant(const std::function<bool()>& routine)
+{
+    void* geps = Handle(TableGroupeGEP);
+    return geps && XiNumeroCourant(geps) != 0 && ParcourirGroupesDeGroupeGEP(XiNumeroCourant(geps), routine);
+}
+
+uint32_t NombreDeGroupesDeGroupeGEPCourant()
+{
+    uint32_t nombre = 0;
+    ParcourirGroupesDeGroupeGEPCourant([&] {
+        ++nombre;
+        return false;
+    });
+    return nombre;
+}
+
+bool PourChaqueGroupeDuTableau(TListeCardinaux& liste, const std::function<bool()>& routine)
+{
+    return PourChaqueDuTableau(TableGroupe, liste, routine);
+}
+
+bool AjouterGroupeCourantALaListe(TListeCardinaux& liste)
+{
+    const TGroupe* g = Courant();
+    if (EstCourant(g))
+        AjouterDansListeTrieeSansDoublon(XiNumeroCourant(const_cast<TGroupe*>(g)), liste);
+    return false;
+}
+
+bool AjouterRangGroupeCourantALaListe(TListeCardinaux& liste)
+{
+    TGroupe* g = Courant();
+    if (EstCourant(g))
+        AjouterDansListeTrieeSansDoublon(XiPositionCourante(g, 3), liste);
+    return false;
+}
+
+bool AjouterNomGroupeCourant(std::string& texte)
+{
+    if (!EstCourant(Courant()))
+        return false;
+    if (!texte.empty())
+        texte += ", ";
+    texte += NomGroupeCourant();
+    return false;
+}
+
+bool RemplacerNiveauGroupeCourant(uint32_t ancien, uint32_t nouveau)
+{
+    const TGroupe* g = Courant();
+    if (EstCourant(g) && g->Niveau == ancien)
+        ModifierNiveauGroupeCourant(nouveau);
+    return false;
+}
+
+bool GroupeRecoupeGroupe(uint8_t genre, uint32_t ressource, uint32_t cible, bool sansCible)
+{
+    if (genre != 1 || (sansCible && ressource == cible))
+        return false;
+    return ParcourirComposantesDuGroupe(
+        ressource,
+        [cible](const TVisiteRessource& v) {
+            if (v.Genre == 2) {
+                if (EstComposanteDuGroupe(cible, 2, v.Ressource))
+                    return true;
+                for (uint32_t partie : PartiesDeLaClasse(v.Ressource))
+                    if (cadre::Chercher(TablePartieDeClasse, partie) && PartieCouranteAppartientAuGroupe(cible))
+                        return true;
+                return false;
+            }
+            return PartieCouranteAppartientAuGroupe(cible);
+        },
+        nullptr);
+}
+
+// ---- Edits --------------------------------------------------------------------------------------
+
+bool AjouterGroupeCourant() { return AjouterCourant(TableGroupe); }
+
+bool CreerGroupe(std::string_view nom)
+{
+    TGroupe* g = Courant();
+    if (!g)
+        return false;
+    return RunDataChange(Code(TableGroupe, 1), [&] {
+        InitialiserGroupeCourant();
+        PoserTexte(g, MEMBRE(Nom), LNom, nom);
+        g->Niveau = NiveauParDefautDeNom(nom);
+        return AjouterGroupeCourant();
+    });
+}
+
+bool ModifierNomGroupeCourant(std::string_view nom)
+{
+    return Modifier(0x00, [&](TGroupe& g) { PoserTexte(&g, MEMBRE(Nom), LNom, nom); });
+}
+
+bool ModifierNomGroupe(uint32_t groupe, std::string_view nom)
+{
+    return SurGroupe(groupe, [&] { return ModifierNomGroupeCourant(nom); });
+}
+
+bool ModifierEffectifGroupeCourant(int32_t effectif)
+{
+    return Modifier(0x02, [&](TGroupe& g) { g.Effectif = effectif; });
+}
+
+bool ModifierEffectifGroupesDuTableau(TListeCardinaux& liste, int32_t effectif)
+{
+    if (liste.Nombre == 0)
+        return true;
+    TreatmentScope traitement(Code(TableGroupe, 2, 0x03));
+    return PourChaqueGroupeDuTableau(liste, [&] { return ModifierEffectifGroupeCourant(effectif); });
+}
+
+bool ModifierQuotiteServiceGroupeCourant(bool quotite)
+{
+    return Modifier(0x04, [&](TGroupe& g) { g.QuotiteService = quotite ? 1 : 0; });
+}
+
+bool ModifierQuotiteServiceGroupe(uint32_t groupe, bool quotite)
+{
+    return SurGroupe(groupe, [&] { return ModifierQuotiteServiceGroupeCourant(quotite); });
+}
+
+bool ModifierNiveauGroupeCourant(uint32_t niveau)
+{
+    if (niveau != 0 && !NiveauExiste(niveau))
+        return false;
+    return Modifier(0x06, [&](TGroupe& g) { g.Niveau = niveau; }, true);
+}
+
+bool AffecterNiveauDesClassesAuGroupeCourant() { return ModifierNiveauGroupeCourant(NiveauDesClassesDuGroupe()); }
+
+bool ModifierGroupeGEPGroupeCourant(uint32_t groupeGEP)
+{
+    if (groupeGEP != 0 && !GroupeGEPExiste(groupeGEP))
+        return false;
+    const std::string nom = groupeGEP != 0 ? NomGroupeGEP(groupeGEP) : std::string();
+    return Modifier(
+        0x08,
+        [&](TGroupe& g) {
+            g.GroupeGEP = groupeGEP;
+            PoserTexte(&g, MEMBRE(NomGroupeGEP), LNomGEP, nom);
+        },
+        true);
+}
+
+bool ModifierNomGroupeGEPGroupeCourant(std::string_view nom)
+{
+    return Modifier(0x0A, [&](TGroupe& g) { PoserTexte(&g, MEMBRE(NomGroupeGEP), LNomGEP, nom); });
+}
+
+bool ModifierContratGroupeCourant(uint32_t contrat)
+{
+    if (contrat != 0 && !ContratExiste(contrat))
+        return false;
+    return Modifier(0x0C, [&](TGroupe& g) { g.Contrat = contrat; }, true);
+}
+
+// ---- Contracts ----------------------------------------------------------------------------------
+
+bool ContratAttenduDuGroupeCourant(uint32_t& attendu)
+{
+    const uint32_t sansCode = ContratSansCode();
+    attendu = sansCode;
+    const TGroupe* g = Courant();
+    if (!EstCourant(g))
+        return false;
+    bool coherent = true;
+    ParcourirClassesDuGroupeCourant([&] {
+        const uint32_t division = Article<TClasse>(TableClasse)->DivisionGEP;
+        if (division == DivisionGEPSansNom()) {
+            attendu = sansCode;
+            coherent = false;
+            return true;
+        }
+        bool lue = false;
+        const uint32_t contrat = ContratDeDivision(division, lue);
+        if (!lue)
+            return false;
+        if (attendu == sansCode) {
+            attendu = contrat;
+            return false;
+        }
+        if (contrat == attendu)
+            return false;
+        attendu = sansCode;
+        coherent = false;
+        return true;
+    });
+    const uint32_t contrat = g->Contrat;
+    if (coherent && contrat != sansCode && contrat == attendu)
+        return true;
+    if (attendu == sansCode || contrat == sansCode)
+        return false;
+    void* contrats = Handle(TableContrat);
+    if (!contrats)
+        return false;
+    XiPositionGuard garde(contrats);
+    return ChercherContratDeCode("3") && XiNumeroCourant(contrats) == attendu;
+}
+
+bool ContratAttenduEstCodeTrois()
+{
+    uint32_t attendu = 0;
+    if (!ContratAttenduDuGroupeCourant(attendu))
+        return false;
+    void* contrats = Handle(TableContrat);
+    if (!contrats)
+        return false;
+    XiPositionGuard garde(contrats);
+    return ChercherContratDeCode("3") && XiNumeroCourant(contrats) == attendu;
+}
+
+void MettreAJourContratGroupeCourant()
+{
+    if (!EtablissementPriveSTSWeb())
+        return;
+    const TGroupe* g = Courant();
+    if (!EstCourant(g))
+        return;
+    uint32_t attendu = 0;
+    if (!ContratAttenduDuGroupeCourant(attendu) && attendu != g->Contrat)
+        ModifierContratGroupeCourant(attendu);
+}
+
+void MettreAJourContratsGroupesDeClasse(uint32_t classe)
+{
+    if (!EtablissementPriveSTSWeb())
+        return;
+    void* classes = Handle(TableClasse);
+    TGroupe* g = Courant();
+    if (!classes || !g)
+        return;
+    XiPositionGuard gardeClasses(classes);
+    XiPositionGuard gardeGroupes(g);
+    TListeCardinaux groupes{};
+    InitialiserListeCardinaux(groupes);
+    auto ajouter = [&](uint8_t genre, uint32_t ressource) {
+        ParcourirGroupesDeComposante(genre, ressource, [&] { return AjouterGroupeCourantALaListe(groupes); });
+    };
+    ajouter(2, classe);
+    for (uint32_t partie : PartiesDeLaClasse(classe))
+        ajouter(3, partie);
+    for (uint32_t i = 0; i < groupes.Nombre; ++i)
+        if (XiLireArticle(g, groupes.Elements[i]))
+            MettreAJourContratGroupeCourant();
+    LibererListeCardinaux(groupes);
+}
+
+namespace {
+
+// The contract test of the check on the current group.
+bool VerifierContratGroupeCourant(bool reparer, bool signaler)
+{
+    TGroupe* g = Courant();
+    auto existe = [g] { return g->Contrat == 0 || ContratExiste(g->Contrat); };
+    auto accord = [] {
+        uint32_t attendu = 0;
+        return ContratAttenduDuGroupeCourant(attendu) || attendu == ContratSansCode();
+    };
+    if (existe() && accord())
+        return true;
+    auto dump = [] { return TracerGroupeCourant(uint64_t(1) << 3); };
+    if (signaler) {
+        if (!existe())
+            Signaler("NumeroContrat incorrect pour le groupe " + dump());
+        if (!accord())
+            Signaler("NumeroContrat incorrect vis \xC3\xA0 vis des composants du groupe " + dump());
+    }
+    if (!reparer)
+        return false;
+    uint32_t attendu = 0;
+    ContratAttenduDuGroupeCourant(attendu);
+    ModifierContratGroupeCourant(attendu);
+    if (existe() && accord())
+        return false;
+    if (signaler)
+        Signaler(std::string(TableGroupe.correctionImpossible) + dump());
+    SupprimerGroupeCourant(false);
+    return false;
+}
+
+} // namespace
+
+bool VerifierContratsGroupes(bool reparer, bool signaler)
+{
+    if (!EtablissementPriveSTSWeb())
+        return true;
+    TGroupe* g = Courant();
+    if (!g)
+        return true;
+    bool resultat = true;
+    XiPositionGuard garde(g);
+    for (uint32_t n : NumerosDansIndex(TableGroupe, 0))
+        if (XiLireArticle(g, n) && !VerifierContratGroupeCourant(reparer, signaler))
+            resultat = false;
+    return resultat;
+}
+
+// ---- Uses and deletion --------------------------------------------------------------------------
+
+uint32_t UtilisationGroupeCourant(uint32_t questions) { return UtilisationsCourant(TableGroupe, questions); }
+
+bool SupprimerGroupeCourant(bool forcer) { return SupprimerCourant(TableGroupe, forcer); }
+
+bool SupprimerGroupe(uint32_t groupe) { return Supprimer(TableGroupe, groupe, false); }
+
+bool SupprimerGroupesDuTableau(TListeCardinaux& liste)
+{
+    TreatmentScope traitement(Code(TableGroupe, 3, 0x01));
+    return PourChaqueGroupeDuTableau(liste, [] { return SupprimerGroupeCourant(false); });
+}
+
+// ---- Same components ----------------------------------------------------------------------------
+
+bool GroupeCourantAMemesComposantes(const RessourcesParGenre& ensemble)
+{
+    RessourcesParGenreLocales composantes;
+    ParcourirComposantesDuGroupeCourant(AjouterRessourceParGenre, &composantes.r);
+    return ComparerRessourcesParGenre(composantes.r, ensemble) == 0;
+}
+
+bool GroupeAMemesComposantes(uint32_t groupe, const RessourcesParGenre& ensemble)
+{
+    XiPositionGuard garde(Handle(TableRelationGroupeComposante));
+    return SurGroupe(groupe, [&] { return GroupeCourantAMemesComposantes(ensemble); });
+}
+
+// ---- Old formats, check and dump ------------------------------------------------------------------
+
+void RetraduireReferencesGroupes()
+{
+    TGroupe* g = Courant();
+    if (!g)
+        return;
+    const uint32_t niveaux = ContexteTable(TableNiveau.nom), geps = ContexteTable(TableGroupeGEP.nom);
+    auto traduire = [](uint32_t v, uint32_t contexte) { return v != 0 && AppliquerTranslation(v, contexte) ? v : 0; };
+    XiPositionGuard garde(g);
+    for (uint32_t n : NumerosDansIndex(TableGroupe, 0)) {
+        if (!XiLireArticle(g, n))
+            continue;
+        g->Niveau = traduire(g->Niveau, niveaux);
+        g->GroupeGEP = traduire(g->GroupeGEP, geps);
+        XiModifier(g);
+    }
+}
+
+bool VerifierTableGroupe(bool reparer, bool signaler)
+{
+    TGroupe* g = Courant();
+    if (!g)
+        return true;
+    if (!Verifier(TableGroupe, reparer, signaler))
+        return false;
+    bool resultat = true;
+    auto dump = [] { return TracerGroupeCourant(uint64_t(1) << 3); };
+    const std::string impossible = TableGroupe.correctionImpossible;
+    auto supprimer = [] { SupprimerGroupeCourant(false); };
+    XiPositionGuard garde(g);
+    for (uint32_t n : NumerosDansIndex(TableGroupe, 0)) {
+        if (!XiLireArticle(g, n))
+            continue;
+        auto niveau = [g] { return g->Niveau == 0 || NiveauExiste(g->Niveau); };
+        if (!niveau()) {
+            resultat = false;
+            VerifierAvecReparation(
+                reparer, signaler, "NumeroNiveau incorrect pour le groupe ", impossible, niveau,
+                [g] {
+                    g->Niveau = NiveauSansLibelle();
+                    if (XiModifier(g))
+                        MarkCurrentBaseModified();
+                },
+                dump, supprimer);
+            continue;
+        }
+        auto gep = [g] { return g->GroupeGEP == 0 || GroupeGEPExiste(g->GroupeGEP); };
+        if (!gep()) {
+            resultat = false;
+            VerifierAvecReparation(
+                reparer, signaler, "NumeroGroupeGEP incorrect pour le groupe ", impossible, gep,
+                [] { ModifierGroupeGEPGroupeCourant(GroupeGEPSansNom()); }, dump, supprimer);
+            continue;
+        }
+        if (!VerifierContratGroupeCourant(reparer, signaler))
+            resultat = false;
+    }
+    return resultat;
+}
+
+std::string TracerGroupeCourant(uint64_t champs, const std::string& suffixe, bool recursif, bool idents,
+                                int32_t indentation)
+{
+    return TracerCourant(TableGroupe, champs, suffixe, recursif, idents, indentation);
+}
+
+std::string TracerGroupe(uint32_t groupe, uint64_t champs, const std::string& suffixe, bool recursif, bool idents,
+                         int32_t indentation)
+{
+    return Tracer(TableGroupe, groupe, champs, suffixe, recursif, idents, indentation);
+}

@@ -1,0 +1,653 @@
+#include "model/records/RelationsGroupeComposante.h"
+
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "framework/codes/DataChange.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/time/ComparaisonCles.h"
+#include "model/courses/RessourcesParGenre.h"
+#include "model/records/Classes.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/Groupes.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/RelationsPartiesDeClasse.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+using namespace cadre;
+
+namespace {
+
+using R = TRelationGroupeComposante;
+#define MEMBRE(champ) uint16_t(offsetof(R, champ))
+
+constexpr uint8_t GenreClasse = 2, GenrePartie = 3;
+
+constexpr PartieCle CleGroupe[] = {{MEMBRE(Groupe), 4, ComparerCardinaux},
+                                   {MEMBRE(GenreComposante), 1, ComparerOctet},
+                                   {MEMBRE(Composante), 4, ComparerCardinaux}};
+constexpr PartieCle CleComposante[] = {{MEMBRE(GenreComposante), 1, ComparerOctet},
+                                       {MEMBRE(Composante), 4, ComparerCardinaux},
+                                       {MEMBRE(Groupe), 4, ComparerCardinaux}};
+constexpr Index IndexRelation[] = {{true, CleGroupe}, {false, CleComposante}};
+
+// The component is stored as the Ident of a class or of a part as its genre says (ApresLecture,
+// ApresEcriture).
+constexpr Champ ChampsRelation[] = {
+    {0, 4, MembreIdent, 4},
+    {4, 4, MEMBRE(Groupe), 4, Conversion::Reference, &TableGroupe, RegleReference::Abandonner},
+    {8, 4, MEMBRE(Composante), 4},
+    {12, 1, MEMBRE(GenreComposante), 1},
+};
+constexpr Disposition DispositionsRelation[] = {{16, ChampsRelation}};
+
+R& Rel(void* a) { return *static_cast<R*>(a); }
+const R& Rel(const void* a) { return *static_cast<const R*>(a); }
+R* Courante() { return Article<R>(TableRelationGroupeComposante); }
+
+uint32_t ComposanteDIdent(uint8_t genre, uint32_t ident)
+{
+    return genre == GenreClasse ? ClasseDIdent(ident) : PartieDeClasseDIdent(ident);
+}
+uint32_t IdentComposante(uint8_t genre, uint32_t composante)
+{
+    return genre == GenreClasse ? IdentClasse(composante) : IdentPartieDeClasse(composante);
+}
+
+bool ApresLecture(void* article, const Disposition&)
+{
+    R& r = Rel(article);
+    r.Composante = ComposanteDIdent(r.GenreComposante, r.Composante);
+    return r.Composante != 0;
+}
+
+void ApresEcriture(const void* article, uint8_t* fichier)
+{
+    const R& r = Rel(article);
+    const uint32_t ident = IdentComposante(r.GenreComposante, r.Composante);
+    for (size_t i = 0; i < 4; ++i)
+        fichier[8 + i] = uint8_t(ident >> (8 * i));
+}
+
+// The group and the component come through their tables' merges; a group with a calendar takes only
+// components of the same calendar.
+bool PreparerFusion(void* article, const TypeTransfertBases&)
+{
+    R& r = Rel(article);
+    uint32_t groupe = r.Groupe, composante = r.Composante;
+    if (!AppliquerTranslation(groupe, ContexteTable(TableGroupe.nom)) ||
+        !AppliquerTranslation(composante, ContexteTable(r.GenreComposante == GenreClasse ? TableClasse.nom
+                                                                                        : TablePartieDeClasse.nom)))
+        return false;
+    r.Groupe = groupe;
+    r.Composante = composante;
+    const auto& calendrier = CrochetsDesRelationsGroupeComposante().CalendrierRessource;
+    if (calendrier) {
+        const uint32_t duGroupe = calendrier(1, groupe);
+        if (duGroupe != 0 && calendrier(r.GenreComposante, composante) != duGroupe)
+            return false;
+    }
+    return true;
+}
+
+// The merged group's contract follows its components.
+void ApresFusion(const void*, void* destination, const TypeTransfertBases&)
+{
+    void* groupes = Handle(TableGroupe);
+    if (!groupes)
+        return;
+    XiPositionGuard garde(groupes);
+    if (XiLireArticle(groupes, Rel(destination).Groupe))
+        MettreAJourContratGroupeCourant();
+}
+
+bool ComposanteValide(uint8_t genre, uint32_t composante)
+{
+    if (genre == GenreClasse)
+        return ClasseExiste(composante) && composante != ClasseSansNom();
+    if (genre == GenrePartie)
+        return PartieDeClasseExiste(composante) && composante != PartieDeClasseSansNom();
+    return false;
+}
+
+bool GroupeValide(uint32_t groupe) { return GroupeExiste(groupe) && groupe != GroupeSansNom(); }
+
+// The relations of a group in index-3 order.
+std::vector<uint32_t> RelationsDuGroupe(uint32_t groupe)
+{
+    std::vector<uint32_t> relations;
+    R* r = Courante();
+    if (!r || groupe == 0)
+        return relations;
+    XiPositionGuard garde(r);
+    std::memset(r, 0, sizeof(R));
+    r->Groupe = groupe;
+    XiChercher(r, 3);
+    for (bool ok = XiResultat != 0; ok && r->Groupe == groupe; ok = XiSuivant(r, 3))
+        relations.push_back(XiNumeroCourant(r));
+    return relations;
+}
+
+// The groups of a component in index-4 order.
+std::vector<uint32_t> GroupesDe(uint8_t genre, uint32_t composante)
+{
+    std::vector<uint32_t> groupes;
+    R* r = Courante();
+    if (!r || composante == 0)
+        return groupes;
+    XiPositionGuard garde(r);
+    std::memset(r, 0, sizeof(R));
+    r->GenreComposante = genre;
+    r->Composante = composante;
+    XiChercher(r, 4);
+    for (bool ok = XiResultat != 0; ok && r->GenreComposante == genre && r->Composante == composante;
+         ok = XiSuivant(r, 4))
+        groupes.push_back(r->Groupe);
+    return groupes;
+}
+
+// The classes behind a group, ascending, once each.
+std::vector<uint32_t> ClassesDe(uint32_t groupe)
+{
+    std::vector<uint32_t> classes;
+    R* r = Courante();
+    if (!r)
+        return classes;
+    XiPositionGuard garde(r);
+    for (uint32_t n : RelationsDuGroupe(groupe)) {
+        if (!XiLireArticle(r, n))
+            continue;
+        const uint32_t classe = r->GenreComposante == GenreClasse ? r->Composante : ClasseDePartie(r->Composante);
+        if (classe != 0)
+            classes.push_back(classe);
+    }
+    std::sort(classes.begin(), classes.end());
+    classes.erase(std::unique(classes.begin(), classes.end()), classes.end());
+    return classes;
+}
+
+uint32_t GroupeCourantNumero()
+{
+    void* g = Handle(TableGroupe);
+    return g ? XiNumeroCourant(g) : 0;
+}
+
+std::string Texte(const char* format, uint32_t valeur)
+{
+    char tampon[64];
+    std::snprintf(tampon, sizeof tampon, format, int(valeur));
+    return tampon;
+}
+
+} // namespace
+
+const Table TableRelationGroupeComposante{
+    .nom = "RELATIONGROUPECOMPOSANTE",
+    .module = 0x1c,
+    .tailleArticle = sizeof(R),
+    .index = IndexRelation,
+    .dispositions = DispositionsRelation,
+    // Merges find an existing pair on index 3.
+    .membreCle = MEMBRE(Groupe),
+    .largeurCle = 4,
+    .libelle = "RelationGroupeComposante",
+    .libelleInconnu = "RelationGroupeComposante",
+    .champsIdentifiants = 1,
+    .correctionImpossible = "Correction impossible pour la relationGroupeComposante ",
+    .defauts = [] { TreatmentScope traitement(0x801c0000u); },
+    .preparerFusion = PreparerFusion,
+    .apresLecture = ApresLecture,
+    .apresEcriture = ApresEcriture,
+    .apresFusion = ApresFusion,
+    .etat = EtatDe<R>,
+    .aDeclarer = EtatADeclarer<R>,
+};
+
+CrochetsRelationsGroupeComposante& CrochetsDesRelationsGroupeComposante()
+{
+    static CrochetsRelationsGroupeComposante crochets;
+    return crochets;
+}
+
+void DeclarerTableRelationGroupeComposante(TNetBase& base)
+{
+    Declarer(TableRelationGroupeComposante, base);
+    EtatTable* e = Unites<Unite<R>>()[&base].get();
+    e->descripteur->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
+        return VerifierTableRelationGroupeComposante(reparer, signaler);
+    };
+}
+
+namespace {
+
+void SupprimerRelations(const std::vector<uint32_t>& relations)
+{
+    R* r = Courante();
+    if (!r)
+        return;
+    XiPositionGuard garde(r);
+    for (uint32_t n : relations)
+        if (XiLireArticle(r, n))
+            SupprimerRelationGroupeComposanteEnParcours();
+}
+
+std::vector<uint32_t> RelationsDeComposante(uint8_t genre, uint32_t composante)
+{
+    std::vector<uint32_t> relations;
+    R* r = Courante();
+    if (!r)
+        return relations;
+    XiPositionGuard garde(r);
+    for (uint32_t groupe : GroupesDe(genre, composante))
+        if (ChercherRelationGroupeComposante(groupe, composante, genre))
+            relations.push_back(XiNumeroCourant(r));
+    return relations;
+}
+
+} // namespace
+
+void InscrireCascadesRelationsGroupeComposante()
+{
+    InscrireEtapeSuppression(TableGroupe, RangSuppressionGroupe::Composantes,
+                             [](uint32_t groupe) { SupprimerRelations(RelationsDuGroupe(groupe)); });
+    InscrireSondeUtilisation(TableGroupe, BitUtilisationGroupe::Composantes,
+                             [](uint32_t groupe) { return !RelationsDuGroupe(groupe).empty(); });
+}
+
+// A class or a part deleted leaves the groups it was in.
+void InscrireComposantesDansClasses()
+{
+    InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::ComposantesDeGroupe, [](uint32_t classe) {
+        SupprimerRelations(RelationsDeComposante(GenreClasse, classe));
+    });
+}
+
+void InscrireComposantesDansParties()
+{
+    InscrireEtapeSuppression(TablePartieDeClasse, RangSuppressionPartieDeClasse::Composantes, [](uint32_t partie) {
+        SupprimerRelations(RelationsDeComposante(GenrePartie, partie));
+    });
+    InscrireSondeUtilisation(TablePartieDeClasse, BitUtilisationPartieDeClasse::Composantes,
+                             [](uint32_t partie) { return EstComposanteDUnGroupe(GenrePartie, partie); });
+}
+
+void InscrireTableRelationsGroupeComposante()
+{
+    InscrireDeclarationTable(TableRelationGroupeComposante.nom, DeclarerTableRelationGroupeComposante);
+    InscrireCascadesRelationsGroupeComposante();
+    InscrireComposantesDansClasses();
+    InscrireComposantesDansParties();
+}
+
+// ---- Seeks and counts -----------------------------------------------------------------------------
+
+void InitialiserRelationGroupeComposanteCourante() { InitialiserCourant(TableRelationGroupeComposante); }
+
+bool ChercherRelationGroupeComposante(uint32_t groupe, uint32_t composante, uint8_t genre)
+{
+    R* r = Courante();
+    if (!r)
+        return false;
+    r->Groupe = groupe;
+    r->Composante = composante;
+    r->GenreComposante = genre;
+    XiChercher(r, 3);
+    return XiResultat == 1;
+}
+
+bool ChercherGroupeDeComposante(uint32_t composante, uint8_t genre, uint32_t groupe)
+{
+    R* r = Courante();
+    if (!r)
+        return false;
+    r->Groupe = groupe;
+    r->Composante = composante;
+    r->GenreComposante = genre;
+    XiChercher(r, 4);
+    return XiResultat == 1;
+}
+
+bool EstComposanteDuGroupe(uint32_t groupe, uint8_t genre, uint32_t composante)
+{
+    R* r = Courante();
+    if (!r)
+        return false;
+    XiPositionGuard garde(r);
+    return ChercherRelationGroupeComposante(groupe, composante, genre);
+}
+
+bool EstComposanteDUnGroupe(uint8_t genre, uint32_t composante) { return !GroupesDe(genre, composante).empty(); }
+
+uint32_t NombreDeRelationsGroupeComposante() { return Nombre(TableRelationGroupeComposante); }
+
+uint32_t NombreComposantesDuGroupe(uint32_t groupe) { return uint32_t(RelationsDuGroupe(groupe).size()); }
+uint32_t NombreComposantesDuGroupeCourant() { return NombreComposantesDuGroupe(GroupeCourantNumero()); }
+
+uint32_t NombreComposantesDeGenreDuGroupe(uint8_t genre, uint32_t groupe)
+{
+    if (genre >= NombreGenresRessources)
+        return 0;
+    RessourcesParGenreLocales composantes;
+    ParcourirComposantesDuGroupe(groupe, AjouterRessourceParGenre, &composantes.r);
+    return composantes.r.Listes[genre].Nombre;
+}
+
+uint32_t NombreClassesDuGroupe(uint32_t groupe) { return uint32_t(ClassesDe(groupe).size()); }
+uint32_t NombreClassesDuGroupeCourant() { return NombreClassesDuGroupe(GroupeCourantNumero()); }
+
+// ---- Walks --------------------------------------------------------------------------------------
+
+bool ParcourirComposantesDuGroupe(uint32_t groupe, const TRoutineVisite& routine, void* donnees)
+{
+    R* r = Courante();
+    void* classes = Handle(TableClasse);
+    void* parties = Handle(TablePartieDeClasse);
+    if (!r || !routine)
+        return false;
+    XiPositionGuard garde(r);
+    for (uint32_t n : RelationsDuGroupe(groupe)) {
+        if (!XiLireArticle(r, n))
+            continue;
+        const uint8_t genre = r->GenreComposante;
+        const uint32_t composante = r->Composante;
+        void* h = genre == GenreClasse ? classes : parties;
+        if (!h)
+            continue;
+        XiPositionGuard gardeComposante(h);
+        if (!XiLireArticle(h, composante))
+            continue;
+        const TVisiteRessource visite{donnees, genre, composante, 1, TypeDomaineHebdomadaire{}};
+        if (routine(visite))
+            return true;
+    }
+    return false;
+}
+
+bool ParcourirComposantesDuGroupeCourant(const TRoutineVisite& routine, void* donnees)
+{
+    return ParcourirComposantesDuGroupe(GroupeCourantNumero(), routine, donnees);
+}
+
+bool ParcourirGroupesDeComposante(uint8_t genre, uint32_t composante, const std::function<bool()>& routine)
+{
+    if (genre != GenreClasse && genre != GenrePartie)
+        return false;
+    void* g = Handle(TableGroupe);
+    if (!g)
+        return false;
+    XiPositionGuard garde(g);
+    for (uint32_t groupe : GroupesDe(genre, composante))
+        if (XiLireArticle(g, groupe) && routine())
+            return true;
+    return false;
+}
+
+bool ParcourirGroupesDeComposanteCourante(uint8_t genre, const std::function<bool()>& routine)
+{
+    void* h = TableDeGenreRessource(genre);
+    return h && XiNumeroCourant(h) != 0 && ParcourirGroupesDeComposante(genre, XiNumeroCourant(h), routine);
+}
+
+bool ParcourirClassesDuGroupe(uint32_t groupe, const std::function<bool()>& routine)
+{
+    void* c = Handle(TableClasse);
+    if (!c)
+        return false;
+    XiPositionGuard garde(c);
+    for (uint32_t classe : ClassesDe(groupe))
+        if (XiLireArticle(c, classe) && routine())
+            return true;
+    return false;
+}
+
+bool ParcourirClassesDuGroupeCourant(const std::function<bool()>& routine)
+{
+    return ParcourirClassesDuGroupe(GroupeCourantNumero(), routine);
+}
+
+bool AjouterRelationGroupeComposanteCouranteALaListe(TListeCardinaux& liste)
+{
+    R* r = Courante();
+    if (r && XiNumeroCourant(r) != 0)
+        AjouterDansListeTrieeSansDoublon(XiNumeroCourant(r), liste);
+    return false;
+}
+
+bool AjouterGroupesDeRessourceCouranteALaListe(uint8_t genre, TListeCardinaux& liste)
+{
+    ParcourirGroupesDeComposanteCourante(genre, [&] { return AjouterGroupeCourantALaListe(liste); });
+    return false;
+}
+
+bool AjouterRangsGroupesDeRessourceCouranteALaListe(uint8_t genre, TListeCardinaux& liste)
+{
+    ParcourirGroupesDeComposanteCourante(genre, [&] { return AjouterRangGroupeCourantALaListe(liste); });
+    return false;
+}
+
+// ---- Edits --------------------------------------------------------------------------------------
+
+bool CreerRelationGroupeComposante(uint32_t groupe, uint32_t composante, uint8_t genre)
+{
+    R* r = Courante();
+    if (!r || !ComposanteValide(genre, composante) || !GroupeValide(groupe))
+        return false;
+    return RunDataChange(Code(TableRelationGroupeComposante, 1), [&] {
+        InitialiserRelationGroupeComposanteCourante();
+        r->Groupe = groupe;
+        r->Composante = composante;
+        r->GenreComposante = genre;
+        return AjouterRelationGroupeComposanteCourante();
+    });
+}
+
+bool AjouterRelationGroupeComposanteCourante()
+{
+    if (!AjouterCourant(TableRelationGroupeComposante))
+        return false;
+    MettreAJourContratGroupeCourant();
+    return true;
+}
+
+bool SupprimerRelationGroupeComposanteCourante(bool forcer)
+{
+    R* r = Courante();
+    if (!r || XiNumeroCourant(r) == 0)
+        return false;
+    if (!SupprimerCourant(TableRelationGroupeComposante, forcer))
+        return false;
+    MettreAJourContratGroupeCourant();
+    return true;
+}
+
+bool SupprimerRelationGroupeComposanteEnParcours()
+{
+    SupprimerRelationGroupeComposanteCourante(false);
+    return false;
+}
+
+// ---- Sets ---------------------------------------------------------------------------------------
+
+bool ComposantesDuGroupeIncluses(const TListeCardinaux& classes, const TListeCardinaux& parties, uint32_t groupe,
+                                 RessourcesParGenre& travail)
+{
+    ParcourirComposantesDuGroupe(groupe, AjouterRessourceParGenre, &travail);
+    uint32_t position = 0;
+    const TListeCardinaux& sesClasses = travail.Listes[GenreClasse];
+    for (uint32_t i = 0; i < sesClasses.Nombre; ++i)
+        if (!ChercherDansListeTriee(sesClasses.Elements[i], classes, position))
+            return false;
+    const TListeCardinaux& sesParties = travail.Listes[GenrePartie];
+    for (uint32_t i = 0; i < sesParties.Nombre; ++i)
+        if (!ChercherDansListeTriee(sesParties.Elements[i], parties, position))
+            return false;
+    return true;
+}
+
+void GroupesDeComposantes(const RessourcesParGenre& ensemble, TListeCardinaux& groupes)
+{
+    ParcourirGroupes(0, [&] {
+        if (GroupeCourantAMemesComposantes(ensemble))
+            AjouterGroupeCourantALaListe(groupes);
+        return false;
+    });
+}
+
+// ---- Membership ---------------------------------------------------------------------------------
+
+bool PartieCouranteAppartientAuGroupe(uint32_t groupe)
+{
+    void* p = Handle(TablePartieDeClasse);
+    if (!p || XiNumeroCourant(p) == 0)
+        return false;
+    const uint32_t partie = XiNumeroCourant(p);
+    if (EstComposanteDuGroupe(groupe, GenrePartie, partie))
+        return true;
+    for (uint32_t liee : PartiesLieesA(partie))
+        if (EstComposanteDuGroupe(groupe, GenrePartie, liee))
+            return true;
+    return EstComposanteDuGroupe(groupe, GenreClasse, static_cast<TPartieDeClasse*>(p)->Classe);
+}
+
+bool RessourceAppartientAuGroupe(uint32_t groupe, uint8_t genre, uint32_t ressource)
+{
+    if (genre == GenreClasse)
+        return EstComposanteDuGroupe(groupe, GenreClasse, ressource);
+    void* p = Handle(TablePartieDeClasse);
+    if (!p)
+        return false;
+    XiPositionGuard garde(p);
+    return XiLireArticle(p, ressource) && PartieCouranteAppartientAuGroupe(groupe);
+}
+
+bool RessourceOuSesPartiesAppartiennentAuGroupe(uint8_t genre, uint32_t ressource, uint32_t groupe)
+{
+    if (RessourceAppartientAuGroupe(groupe, genre, ressource))
+        return true;
+    if (genre != GenreClasse)
+        return false;
+    for (uint32_t partie : PartiesDeLaClasse(ressource))
+        if (RessourceAppartientAuGroupe(groupe, GenrePartie, partie))
+            return true;
+    return false;
+}
+
+// ---- Texts --------------------------------------------------------------------------------------
+
+std::string NomsComposantesDuGroupeCourant(bool avecEffectifs, int32_t formePartie, const std::string& separateur)
+{
+    RessourcesParGenreLocales composantes;
+    ParcourirComposantesDuGroupeCourant(AjouterRessourceParGenre, &composantes.r);
+    std::string texte;
+    auto ajouter = [&](const std::string& item) { texte = texte.empty() ? item : texte + separateur + " " + item; };
+    const TListeCardinaux& classes = composantes.r.Listes[GenreClasse];
+    for (uint32_t i = 0; i < classes.Nombre; ++i) {
+        const uint32_t classe = classes.Elements[i];
+        ajouter(NomClasse(classe) + (avecEffectifs ? "(" + TexteEffectifClasse(classe) + ")" : std::string()));
+    }
+    const TListeCardinaux& parties = composantes.r.Listes[GenrePartie];
+    void* p = Handle(TablePartieDeClasse);
+    for (uint32_t i = 0; i < parties.Nombre && p; ++i) {
+        XiPositionGuard garde(p);
+        if (!XiLireArticle(p, parties.Elements[i]))
+            continue;
+        std::string nom = NomPartieCourante(formePartie);
+        if (formePartie == 0)
+            nom = "<" + nom + ">";
+        ajouter(nom + (avecEffectifs ? "(" + TexteEffectifPartieCourante() + ")" : std::string()));
+    }
+    return texte;
+}
+
+std::string NomsComposantesDuGroupe(uint32_t groupe, bool avecEffectifs, int32_t formePartie,
+                                    const std::string& separateur)
+{
+    void* g = Handle(TableGroupe);
+    if (!g || groupe == 0)
+        return std::string();
+    XiPositionGuard garde(g);
+    return XiLireArticle(g, groupe) ? NomsComposantesDuGroupeCourant(avecEffectifs, formePartie, separateur)
+                                    : std::string();
+}
+
+// ---- Check and dump -----------------------------------------------------------------------------
+
+bool VerifierTableRelationGroupeComposante(bool reparer, bool signaler)
+{
+    R* r = Courante();
+    if (!r)
+        return true;
+    bool resultat = true;
+    auto dump = [] { return TracerRelationGroupeComposanteCourante(1); };
+    auto supprimer = [] { SupprimerRelationGroupeComposanteCourante(false); };
+    const std::string impossible = TableRelationGroupeComposante.correctionImpossible;
+    XiPositionGuard garde(r);
+    for (uint32_t n : NumerosDansIndex(TableRelationGroupeComposante, 0)) {
+        if (!XiLireArticle(r, n))
+            continue;
+        auto groupe = [r] { return GroupeValide(r->Groupe); };
+        if (!groupe()) {
+            resultat = false;
+            VerifierAvecReparation(reparer, signaler, "NumeroGroupe incorrect pour la relationGroupeComposante ",
+                                   impossible, groupe, [] {}, dump, supprimer);
+            continue;
+        }
+        if (r->GenreComposante != GenreClasse && r->GenreComposante != GenrePartie) {
+            resultat = false;
+            VerifierAvecReparation(reparer, signaler, "GenreComposante incorrect pour la RelationGroupeComposante ",
+                                   "Correction impossible pour la RelationGroupeComposante ", [] { return false; },
+                                   [] {}, dump, supprimer);
+            continue;
+        }
+        auto composante = [r] { return ComposanteValide(r->GenreComposante, r->Composante); };
+        if (!composante()) {
+            resultat = false;
+            VerifierAvecReparation(reparer, signaler,
+                                   "NumeroComposante incorrect pour la relationGroupeComposante ", impossible,
+                                   composante, [] {}, dump, supprimer);
+        }
+    }
+    return resultat;
+}
+
+std::string TracerRelationGroupeComposanteCourante(uint64_t champs, const std::string& suffixe, bool recursif,
+                                                   bool idents, int32_t indentation)
+{
+    R* r = Courante();
+    std::string texte = std::string(size_t(std::max(indentation, 0)), ' ') + TableRelationGroupeComposante.libelle;
+    if (r && champs != 0) {
+        texte += " :";
+        if (champs & 1)
+            texte += " " + Texte("N\xC2\xB0%d;", XiNumeroCourant(r));
+        if (champs & 2) {
+            char tampon[32];
+            std::snprintf(tampon, sizeof tampon, "Position = %8X;", unsigned(r->Position));
+            texte += std::string(" ") + tampon;
+        }
+        if (champs & 4)
+            texte += " " + Texte("Ident = %d;", r->Ident);
+        if (champs & 8)
+            texte += " " + Texte("Groupe = %d;", idents ? IdentGroupe(r->Groupe) : r->Groupe);
+        if (champs & 16)
+            texte += " " + Texte("Composante = %d;",
+                                 idents ? IdentComposante(r->GenreComposante, r->Composante) : r->Composante);
+        if (champs & 32)
+            texte += " GenreComposante = " + LibelleGenreRessource(r->GenreComposante) + ";";
+    }
+    if (!suffixe.empty())
+        texte += " " + suffixe;
+    if (r && recursif) {
+        if (champs & 8)
+            texte += "\r\n" + TracerGroupe(r->Groupe, uint64_t(1) << 3, "", false, idents, indentation + 2);
+        if (champs & 16)
+            texte += "\r\n" + (r->GenreComposante == GenreClasse
+                                   ? TracerClasse(r->Composante, uint64_t(1) << 3, "", false, idents, indentation + 2)
+                                   : TracerPartieDeClasse(r->Composante, uint64_t(1) << 3, "", indentation + 2,
+                                                          false, idents));
+    }
+    return texte;
+}
