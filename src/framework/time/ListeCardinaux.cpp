@@ -226,7 +226,8 @@ void FusionnerListesTriees(const TListeCardinaux& source, TListeCardinaux& cible
     }
     while (i < cible.Nombre)
         resultat.push_back(cible.Elements[i++]);
-    std::memcpy(cible.Elements, resultat.data(), resultat.size() * 4);
+    if (!resultat.empty())
+        std::memcpy(cible.Elements, resultat.data(), resultat.size() * 4);
     cible.Nombre = static_cast<uint32_t>(resultat.size());
 }
 
