@@ -202,12 +202,12 @@ void InscrireEnregistrements()
             return TracerClasse(classe, uint64_t(1) << 3, "", false, false, indentation);
         },
     };
-    InscrireTableGroupes();
+    groupes::InscrireTableGroupes();
     InscrireTableRelationsGroupeComposante();
     InscrireEtapeConversion(EtapeConversion::Groupes11054,
-                            [](const TContexteConversion&) { VerifierContratsGroupes(true, false); });
+                            [](const TContexteConversion&) { groupes::VerifierContratsGroupes(true, false); });
     // The groups follow the GEP division of their classes.
-    CrochetsDesClasses().DivisionGEPModifiee = MettreAJourContratsGroupesDeClasse;
+    CrochetsDesClasses().DivisionGEPModifiee = groupes::MettreAJourContratsGroupesDeClasse;
     // The walks of resources reach the tables of groups, classes and parts, and a group's components.
     CrochetsParcoursRessources& parcours = CrochetsDuParcoursRessources();
     parcours.Table = TableDeGenreRessource;
@@ -216,8 +216,8 @@ void InscrireEnregistrements()
             [&](const TVisiteRessource& v) { return routine(v.Genre, v.Ressource); }, nullptr);
     };
     parcours.GroupesContenant = [](uint8_t genre, uint32_t ressource, const std::function<bool(uint32_t)>& routine) {
-        void* groupes = cadre::Handle(TableGroupe);
-        return ParcourirGroupesDeComposante(genre, ressource, [&] { return routine(XiNumeroCourant(groupes)); });
+        void* table = cadre::Handle(groupes::TableGroupe);
+        return ParcourirGroupesDeComposante(genre, ressource, [&] { return routine(XiNumeroCourant(table)); });
     };
     InscrireDomaines();
 }

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cstring>
 
+using namespace groupes;
+
 namespace {
 
 constexpr uint8_t Professeur = 0, Groupe = 1, Classe = 2, Partie = 3, Salle = 4, Eleve = 5, Responsable = 6;

@@ -24,6 +24,8 @@
 
 using namespace cadre;
 
+namespace groupes {
+
 namespace {
 
 #define MEMBRE(champ) uint16_t(offsetof(TGroupe, champ))
@@ -776,3 +778,5 @@ std::string TracerGroupe(uint32_t groupe, uint64_t champs, const std::string& su
 {
     return Tracer(TableGroupe, groupe, champs, suffixe, recursif, idents, indentation);
 }
+
+} // namespace groupes

@@ -15,6 +15,10 @@
 
 struct RessourcesParGenre;
 
+// The users base has user groups of the same routine names: the timetable's groups live in their own
+// namespace.
+namespace groupes {
+
 #pragma pack(push, 1)
 struct TGroupe {
     int32_t Position;
@@ -155,3 +159,5 @@ std::string TracerGroupeCourant(uint64_t champs, const std::string& suffixe = ""
                                 bool idents = false, int32_t indentation = 0);
 std::string TracerGroupe(uint32_t groupe, uint64_t champs, const std::string& suffixe = "", bool recursif = false,
                          bool idents = false, int32_t indentation = 0);
+
+} // namespace groupes

@@ -19,6 +19,7 @@
 #include <vector>
 
 using namespace cadre;
+using namespace groupes;
 
 namespace {
 

@@ -95,7 +95,7 @@ protected:
     {
         TablesDeTest::TearDown();
         InscrireClassesDansNiveaux();
-        InscrireGroupesDansNiveaux();
+        groupes::InscrireGroupesDansNiveaux();
         InscrireComposantesDansClasses();
     }
 

@@ -16,6 +16,8 @@
 
 #include <string>
 
+using namespace groupes;
+
 namespace test_genres {
 
 uint32_t Numero(const cadre::Table& t) { return XiNumeroCourant(cadre::Handle(t)); }

@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+using namespace groupes;
+
 namespace test_groupes {
 
 template <class T>

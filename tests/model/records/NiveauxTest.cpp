@@ -30,7 +30,7 @@ protected:
         TablesDeTest::TearDown();
         // The classes' share of the levels' cascades, as the start-up left it.
         InscrireClassesDansNiveaux();
-        InscrireGroupesDansNiveaux();
+        groupes::InscrireGroupesDansNiveaux();
     }
 
     static std::vector<std::string> Libelles()

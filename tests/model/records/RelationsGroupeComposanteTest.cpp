@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+using namespace groupes;
+
 namespace test_composantes {
 
 uint32_t Numero(const cadre::Table& t) { return XiNumeroCourant(cadre::Handle(t)); }
