@@ -8,6 +8,7 @@
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
+#include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Civilites.h"
 #include "model/records/Classes.h"
