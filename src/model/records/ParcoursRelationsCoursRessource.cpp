@@ -495,6 +495,12 @@ bool ListerCoursDeRessourceEtApparentees(uint8_t genre, uint32_t ressource, TLis
     return true;
 }
 
+bool ListerCoursDeRessourceCouranteEtApparentees(uint8_t genre, TListeCardinaux& liste, TypeDomaineHebdomadaire semaines)
+{
+    void* h = TableDeGenreRelation(genre);
+    return h && ListerCoursDeRessourceEtApparentees(genre, XiNumeroCourant(h), liste, semaines);
+}
+
 // ---- Resource walkers -----------------------------------------------------------------------------
 
 int32_t ParcourirRessourcesDuCours(uint32_t cours, const TRoutineRessource& routine, void* donnees,
@@ -854,6 +860,42 @@ void AjouterClassesDesCours(const TListeCardinaux& cours, TListeCardinaux& class
         AjouterClassesDuCours(cours.Elements[i], classes);
 }
 
+bool CoursOntRessourceCommune(uint32_t coursA, uint32_t coursB, uint8_t genres, TypeDomaineHebdomadaire semaines)
+{
+    TCours* c = CoursH();
+    if (!c)
+        return false;
+    TListesParGenre a{}, b{};
+    {
+        XiPositionGuard garde(c);
+        if (XiLireArticle(c, coursA))
+            ListerRessourcesDuCoursCourantParGenre(false, false, false, a, semaines);
+        if (XiLireArticle(c, coursB))
+            ListerRessourcesDuCoursCourantParGenre(false, false, false, b, semaines);
+    }
+    DrapeauxParcours drapeaux;
+    drapeaux.parent = true;
+    drapeaux.contenus = true;
+    bool commune = false;
+    for (uint8_t g = 0; g < 5 && !commune; ++g) {
+        if (!((genres >> g) & 1))
+            continue;
+        for (uint32_t i = 0; i < a[g].Nombre && !commune; ++i)
+            commune = ParcourirRessourcesDeGenreAvecEleves(
+                g, a[g].Elements[i],
+                [&](const TVisiteRessource& v) {
+                    uint32_t position = 0;
+                    return v.Genre < 5 && ChercherDansListeTriee(v.Ressource, b[v.Genre], position);
+                },
+                drapeaux, nullptr);
+    }
+    for (size_t g = 0; g < 5; ++g) {
+        LibererListeCardinaux(a[g]);
+        LibererListeCardinaux(b[g]);
+    }
+    return commune;
+}
+
 // ---- Walks of relations -----------------------------------------------------------------------------
 
 namespace {
@@ -900,6 +942,21 @@ int32_t ParcourirRelationsDuCours(uint32_t cours, const TRoutineCours& routine, 
         if (XiLireArticle(r, (*liste)[i]) && r->Cours == cours && Rencontre(r->DomaineRelation, semaines))
             resultat = routine();
     return resultat;
+}
+
+bool ParcourirRelationsRessourceDuCours(uint8_t genre, uint32_t ressource, uint32_t cours, TypeDomaineHebdomadaire semaines,
+                                        const std::function<bool(const TypeDomaineHebdomadaire& semaines)>& routine)
+{
+    TRelation* r = H();
+    if (!r || !routine)
+        return false;
+    XiPositionGuard garde(r);
+    Instantane liste;
+    ListerDeRessourceDansCours(r, genre, ressource, cours, *liste);
+    for (uint32_t n : *liste)
+        if (XiLireArticle(r, n) && Rencontre(r->DomaineRelation, semaines) && routine(r->DomaineRelation & semaines))
+            return true;
+    return false;
 }
 
 int32_t ParcourirRelationsDuCoursCourant(const TRoutineCours& routine, TypeDomaineHebdomadaire semaines)
@@ -1286,6 +1343,45 @@ bool AjouterRelationCoursRessourceCouranteALaListe(TListeCardinaux& liste)
 bool RessourceAbsenteDuCoursCourant(const TVisiteRessource& visite)
 {
     return !ChercherRelationDansSemaines(visite.Genre, visite.Ressource, CoursCourant_(), true, false, Toutes());
+}
+
+bool RessourceAutreDansCoursCourant(const TVisiteRessource& visite, uint8_t genreExclu, uint32_t exclue)
+{
+    if (visite.Genre == genreExclu && visite.Ressource == exclue)
+        return false;
+    return ChercherRelationDansSemaines(visite.Genre, visite.Ressource, CoursCourant_(), true, false, visite.Semaines);
+}
+
+bool AjouterClasseOuPartieConforme(const TVisiteRessource& visite)
+{
+    if ((visite.Genre == G::Classe || visite.Genre == G::Partie) &&
+        RelationConformeDansCours(visite.Genre, visite.Ressource, CoursCourant_(), true, visite.Semaines))
+        AjouterDansListeTrieeSansDoublon(visite.Ressource, (*static_cast<TListesParGenre*>(visite.Donnees))[visite.Genre]);
+    return false;
+}
+
+bool PartieDeEleveDansCours(uint32_t cours, TypeDomaineHebdomadaire semaines, uint32_t& partie)
+{
+    void* h = cadre::Handle(TablePartieDeClasse);
+    if (!h || XiNumeroCourant(h) == 0 ||
+        !ChercherRelationDansSemaines(G::Partie, XiNumeroCourant(h), cours, true, false, semaines))
+        return false;
+    partie = XiNumeroCourant(h);
+    return true;
+}
+
+std::string CopierNomGroupeRelation() { return NomGroupeRelationCourante(); }
+
+bool PositionnerMatiereDuProfesseurDansCoursCourant(uint32_t professeur, uint32_t rang)
+{
+    return CoursDeRessourceAuRang(G::Professeur, professeur, CoursCourant_(), Toutes(), rang) &&
+           PositionnerMatiereDeRelationCourante();
+}
+
+bool PositionnerAlternanceDuProfesseurDansCoursCourant(uint32_t professeur, uint32_t rang)
+{
+    return CoursDeRessourceAuRang(G::Professeur, professeur, CoursCourant_(), Toutes(), rang) &&
+           PositionnerAlternanceDeRelationCourante();
 }
 
 // ---- The courses' state of a part -----------------------------------------------------------------

@@ -69,6 +69,7 @@ int32_t ParcourirCoursDeRessourcePourCoursPere(uint8_t genre, uint32_t ressource
 uint32_t NombreCoursFilsAvecRessource(uint8_t genre, uint32_t ressource, TypeDomaineHebdomadaire semaines);
 bool ListerCoursDeRessourceEtApparentees(uint8_t genre, uint32_t ressource, TListeCardinaux& liste,
                                          TypeDomaineHebdomadaire semaines);
+bool ListerCoursDeRessourceCouranteEtApparentees(uint8_t genre, TListeCardinaux& liste, TypeDomaineHebdomadaire semaines);
 
 // ---- Resource walkers of one course (genre -1: every genre) ---------------------------------------------
 int32_t ParcourirRessourcesDuCours(uint32_t cours, const TRoutineRessource& routine, void* donnees,
@@ -115,6 +116,8 @@ void ListerRessourcesDuCoursCourantParGenre(bool toutes, bool avecVides, bool av
                                             TypeDomaineHebdomadaire semaines);
 void AjouterClassesDuCoursCourantALaListe(TListeCardinaux& liste);
 bool MemesRessourcesDansDeuxCours(uint32_t coursA, uint32_t coursB, TypeDomaineHebdomadaire semaines);
+// A resource of A of one of the genres (bit g: genre g), or one related to it, is in B.
+bool CoursOntRessourceCommune(uint32_t coursA, uint32_t coursB, uint8_t genres, TypeDomaineHebdomadaire semaines);
 
 // The classes of courses, sorted without duplicates: a class itself, a part's class, and for a group
 // the classes of its components (`Donnees` of the visit: the list).
@@ -128,6 +131,9 @@ int32_t ParcourirRelationsDAlternance(uint32_t alternance, const TRoutineCours& 
 int32_t ParcourirRelationsDePonderation(uint32_t ponderation, const TRoutineCours& routine);
 int32_t ParcourirRelationsDeMatiere(uint32_t matiere, const TRoutineCours& routine);
 int32_t ParcourirRelationsDuCours(uint32_t cours, const TRoutineCours& routine, TypeDomaineHebdomadaire semaines);
+// The resource's relations in the course that meet the set, with their weeks within it; true stops.
+bool ParcourirRelationsRessourceDuCours(uint8_t genre, uint32_t ressource, uint32_t cours, TypeDomaineHebdomadaire semaines,
+                                        const std::function<bool(const TypeDomaineHebdomadaire& semaines)>& routine);
 int32_t ParcourirRelationsDuCoursCourant(const TRoutineCours& routine, TypeDomaineHebdomadaire semaines);
 // Each relation of the list from the last; those the routine answers true for leave the list.
 bool PourChaqueRelationDuTableau(TListeCardinaux& liste, const std::function<bool()>& routine);
@@ -170,6 +176,19 @@ bool RelationObligatoire();
 bool CoursDeRelationAvecCalendrier();
 bool AjouterRelationCoursRessourceCouranteALaListe(TListeCardinaux& liste);
 bool RessourceAbsenteDuCoursCourant(const TVisiteRessource& visite);
+// Unless the resource is the excluded one, it has a relation in the current course over the visit's weeks.
+bool RessourceAutreDansCoursCourant(const TVisiteRessource& visite, uint8_t genreExclu, uint32_t exclue);
+// A class or part of the visit conform in the current course goes to the list of its genre (`Donnees`:
+// the lists by genre).
+bool AjouterClasseOuPartieConforme(const TVisiteRessource& visite);
+// The current part has a relation in the course over the weeks; the part is then given back.
+bool PartieDeEleveDansCours(uint32_t cours, TypeDomaineHebdomadaire semaines, uint32_t& partie);
+std::string CopierNomGroupeRelation();
+
+// The n-th relation of the teacher in the current course made current, then the subject or alternation
+// that applies to it.
+bool PositionnerMatiereDuProfesseurDansCoursCourant(uint32_t professeur, uint32_t rang);
+bool PositionnerAlternanceDuProfesseurDansCoursCourant(uint32_t professeur, uint32_t rang);
 
 // ---- The courses' state of a part of class ------------------------------------------------------------------
 // 2: every course of the current part also holds every part of its class not linked to it (or it has

@@ -1394,7 +1394,6 @@ bool FusionnerRelationsCoursRessource(TNetXi& source, TNetXi&, TypeTransfertBase
         return true;
     BaseCouranteGuard base(transfert.Destination);
     TRelation* r = H();
-    TCours* c = CoursH();
     if (!r)
         return false;
     const TOptionsFusion* options = OptionsFusion(transfert);
@@ -1417,23 +1416,30 @@ bool FusionnerRelationsCoursRessource(TNetXi& source, TNetXi&, TypeTransfertBase
         if (!XiLireArticle(hs, n))
             continue;
         TRelation x = *hs;
+        // The record is packed: its references are translated through copies.
+        uint32_t ressource = x.Ressource, cours = x.Cours, matiere = x.Matiere, alternance = x.Alternance,
+                 ponderation = x.Ponderation;
         if (x.GenreRessource > GenreRessource::Salle ||
-            !AppliquerTranslation(x.Ressource, ContexteTable(NomsTablesGenres[x.GenreRessource])) ||
-            !AppliquerTranslation(x.Cours, contexteCours) || !AppliquerTranslation(x.Matiere, ContexteTable(TableMatiere.nom)))
+            !AppliquerTranslation(ressource, ContexteTable(NomsTablesGenres[x.GenreRessource])) ||
+            !AppliquerTranslation(cours, contexteCours) || !AppliquerTranslation(matiere, ContexteTable(TableMatiere.nom)))
             continue;
         if (transfert.PhaseCourante == 1 && restriction && semaines != TypeDomaineHebdomadaire::Toutes())
-            x.Alternance = AlternanceDIdent(IdentAlternanceParDefaut());
-        else if (!AppliquerTranslation(x.Alternance, ContexteTable("ALTERNANCE")))
+            alternance = AlternanceDIdent(IdentAlternanceParDefaut());
+        else if (!AppliquerTranslation(alternance, ContexteTable("ALTERNANCE")))
             continue;
-        if (x.Ponderation != 0 && !AppliquerTranslation(x.Ponderation, ContexteTable("PONDERATION")))
+        if (ponderation != 0 && !AppliquerTranslation(ponderation, ContexteTable("PONDERATION")))
             continue;
+        x.Ressource = ressource;
+        x.Cours = cours;
+        x.Matiere = matiere;
+        x.Alternance = alternance;
+        x.Ponderation = ponderation;
         const uint8_t statut = Existe(TableCours, x.Cours) ? StatutCoursDe(x.Cours) : 0xFF;
         if (restriction && statut == StatutCours::Enseignement)
             x.DomaineRelation = x.DomaineRelation & semaines;
         if (dates && statut >= StatutCours::Remplacement && statut <= StatutCours::Permanence &&
             !ConvertirSemainesFusion(x.DomaineRelation, transfert))
             continue;
-        (void)c;
         *r = x;
         r->Position = 0;
         if (!AjouterCourant(TableRelationCoursRessource))

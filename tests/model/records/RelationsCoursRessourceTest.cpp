@@ -829,3 +829,55 @@ TEST_F(RelationsCoursRessourceTest, NarrowWeeksAreWidenedToThePeriodsTheyMeet)
 }
 
 } // namespace test_relations_cours_ressource
+
+namespace test_relations_cours_ressource {
+
+TEST_F(RelationsCoursRessourceTest, MergedRelationsAreTranslatedAndCutToTheRestrictedWeeks)
+{
+    // The source: a course of its own with a room of two occurrences, weeks 1 to 30, and a teacher.
+    const int32_t source = Slot + 1;
+    InitialiserInfosBase(source);
+    uint32_t coursSource = 0, salleSource = 0, profSource = 0;
+    {
+        BaseCouranteGuard base(source);
+        RecreerToutesLesTables();
+        InitialiserToutesLesTables();
+        coursSource = Cours();
+        salleSource = Salle("Source", 2);
+        profSource = Professeur("Source");
+        Relation(coursSource, G::Salle, salleSource, Semaines(1, 30));
+        Relation(coursSource, G::Professeur, profSource, Semaines(1, 30));
+    }
+    const uint32_t cours = Cours();
+    const uint32_t salle = Salle("Destination", 2);
+    InitialiserTranslations();
+    AjouterTranslation(ContexteTable("COURS"), coursSource, cours);
+    AjouterTranslation(ContexteTable("SALLE"), salleSource, salle);
+    AjouterTranslation(ContexteTable("MATIERE"), MatiereSansNom(), MatiereSansNom());
+    // The teacher has no translation: its relation is not copied.
+    TDonneesFusion donnees;
+    donnees.Options.FixerCasCalendrier(EtatFusion::CalendriersDestination);
+    donnees.Options.Semaines = Semaines(1, 10);
+    TypeTransfertBases transfert;
+    transfert.Source = source;
+    transfert.Destination = Slot;
+    transfert.PhaseDemandee = GenreFusion;
+    transfert.PhaseCourante = GenreFusion;
+    transfert.Donnees = &donnees;
+    TNetXi* tableSource = BasesOuvertes()[size_t(source)]->ChercherTable(TableRelationCoursRessource.nom);
+    TNetXi* tableDestination = BaseCourante()->ChercherTable(TableRelationCoursRessource.nom);
+    ASSERT_NE(tableSource, nullptr);
+    ASSERT_TRUE(FusionnerRelationsCoursRessource(*tableSource, *tableDestination, transfert));
+    const std::vector<uint32_t> relations = RelationsDuCours(cours);
+    ASSERT_EQ(relations.size(), 1u);
+    EXPECT_EQ(RessourceDeRelation(relations[0]), salle);
+    S semaines;
+    DomaineRelationDeRelation(relations[0], semaines);
+    EXPECT_EQ(semaines, Semaines(1, 10));
+    EXPECT_EQ(AlternanceDeRelation(relations[0]), AlternanceDIdent(IdentAlternanceParDefaut()));
+    uint32_t traduite = 1;
+    EXPECT_TRUE(AppliquerTranslation(traduite, ContexteTable(TableRelationCoursRessource.nom)));
+    EXPECT_EQ(traduite, relations[0]);
+}
+
+} // namespace test_relations_cours_ressource
