@@ -910,6 +910,10 @@ bool Fusionner(const Table& d, TNetXi& source, TNetXi& destination, TypeTransfer
             // The record as prepared: a key may hold a reference translated above.
             std::memcpy(hd, prepare.data(), prepare.size());
             XiChercher(hd, d.indexCle);
+            if (XiResultat != 1 && d.indexCleSecours != 0) {
+                std::memcpy(hd, prepare.data(), prepare.size());
+                XiChercher(hd, d.indexCleSecours);
+            }
             if (XiResultat != 1)
                 continue;
         }

@@ -135,6 +135,7 @@ struct Table {
     uint16_t membreCle = 0;
     uint16_t largeurCle = 0;
     int32_t indexCle = 3;
+    int32_t indexCleSecours = 0; // merges: the unique index searched next when `indexCle` finds nothing
     bool avecSansLibelle = false; // the record of empty key stands for "none"
     bool cleVideRefusee = false;  // an empty key is never added
     // Dumps: "%*s<libelle>" and "%*s<libelleInconnu> N°%d inconnu".

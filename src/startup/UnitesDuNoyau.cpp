@@ -18,6 +18,7 @@
 #include "exchange/gep/tables/WinEleveGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
+#include "exchange/gep/tables/WinMatiereGEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
 #include "exchange/gep/tables/WinResponsableGEP.h"
@@ -262,6 +263,7 @@ void InscrireTablesGEP()
     InscrireTableConstanteGEP();
     InscrireTableMEFStat4GEP();
     InscrireTableDisciplineGEP();
+    InscrireTableMatiereGEP();
     InscrireTableProfesseurGEP();
     InscrireTableMEFGEP();
     InscrireTableRelationDivisionMEFGEP();

@@ -1,0 +1,400 @@
+#include "exchange/gep/tables/WinMatiereGEP.h"
+
+#include "datafile/AncienFormat.h"
+#include "datafile/BaseCourante.h"
+#include "datafile/NetBase.h"
+#include "datafile/TransfertEtablissements.h"
+#include "datafile/Xi.h"
+#include "framework/base/Version.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/time/ComparaisonCles.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/WinEtablissement.h"
+#include "model/records/WinMatiere.h"
+
+#include <cstddef>
+#include <cstring>
+
+using namespace cadre;
+
+namespace {
+
+using M = TMatiereGEP;
+constexpr uint16_t MMatricule = offsetof(M, Matricule), MCode = offsetof(M, Code), MLibelle = offsetof(M, Libelle),
+                   MLibelleLong = offsetof(M, LibelleLong), METP = offsetof(M, ETP), MTraite = offsetof(M, Traite),
+                   MEtablissement = offsetof(M, Etablissement);
+constexpr uint16_t LMatricule = sizeof(M::Matricule), LCode = sizeof(M::Code), LLibelle = sizeof(M::Libelle),
+                   LLibelleLong = sizeof(M::LibelleLong);
+
+constexpr PartieCle CleCode[] = {{MEtablissement, 4, ComparerCardinaux}, {MCode, LCode, ComparerChainesCourtes}};
+constexpr PartieCle CleMatricule[] = {
+    {MEtablissement, 4, ComparerCardinaux}, {MMatricule, LMatricule, ComparerChainesCourtes}};
+constexpr PartieCle CleLibelleLong[] = {{MLibelleLong, LLibelleLong, ComparerChainesCourtes}};
+constexpr PartieCle CleLibelle[] = {{MLibelle, LLibelle, ComparerChainesCourtes}};
+constexpr Index IndexMatiereGEP[] = {{true, CleCode}, {true, CleMatricule}, {false, CleLibelleLong}, {false, CleLibelle}};
+
+#define CHAMPS_88                                                                                                     \
+    {0, 4, MembreIdent, 4}, {4, 7, MMatricule, LMatricule, Conversion::Texte}, {11, 7, MCode, LCode, Conversion::Texte}, \
+        {18, 26, MLibelle, LLibelle, Conversion::Texte}, {44, 41, MLibelleLong, LLibelleLong, Conversion::Texte},      \
+        {85, 1, METP, 1}, {86, 1, MTraite, 1}
+constexpr Champ Champs88[] = {CHAMPS_88};
+constexpr Champ Champs92[] = {
+    CHAMPS_88, {88, 4, MEtablissement, 4, Conversion::Reference, &TableEtablissement, RegleReference::Abandonner}};
+#undef CHAMPS_88
+constexpr Disposition DispositionsMatiereGEP[] = {{88, Champs88, {11, 0, 0, 0}, 1}, {92, Champs92}};
+
+// Old single streams: no Ident, no establishment, shorter labels.
+constexpr Champ Champs69[] = {{0, 7, MMatricule, LMatricule, Conversion::Texte},
+                              {7, 7, MCode, LCode, Conversion::Texte},
+                              {14, 13, MLibelle, LLibelle, Conversion::Texte},
+                              {27, 41, MLibelleLong, LLibelleLong, Conversion::Texte},
+                              {68, 1, MTraite, 1}};
+constexpr Champ Champs70[] = {{0, 7, MMatricule, LMatricule, Conversion::Texte},
+                              {7, 7, MCode, LCode, Conversion::Texte},
+                              {14, 13, MLibelle, LLibelle, Conversion::Texte},
+                              {27, 41, MLibelleLong, LLibelleLong, Conversion::Texte},
+                              {68, 1, METP, 1},
+                              {69, 1, MTraite, 1}};
+constexpr Champ Champs78[] = {{0, 7, MMatricule, LMatricule, Conversion::Texte},
+                              {7, 7, MCode, LCode, Conversion::Texte},
+                              {14, 21, MLibelle, LLibelle, Conversion::Texte},
+                              {35, 41, MLibelleLong, LLibelleLong, Conversion::Texte},
+                              {76, 1, METP, 1},
+                              {77, 1, MTraite, 1}};
+constexpr Champ Champs83[] = {{0, 7, MMatricule, LMatricule, Conversion::Texte},
+                              {7, 7, MCode, LCode, Conversion::Texte},
+                              {14, 26, MLibelle, LLibelle, Conversion::Texte},
+                              {40, 41, MLibelleLong, LLibelleLong, Conversion::Texte},
+                              {81, 1, METP, 1},
+                              {82, 1, MTraite, 1}};
+constexpr Disposition DispositionFlux69{69, Champs69};
+constexpr Disposition DispositionFlux70{70, Champs70};
+constexpr Disposition DispositionFlux78{78, Champs78};
+constexpr Disposition DispositionFlux83{83, Champs83};
+
+M* Courant() { return Article<M>(TableMatiereGEP); }
+const M& Mv(const void* a) { return *static_cast<const M*>(a); }
+
+std::string TexteVraiFaux(bool vrai) { return TraduireCle(vrai ? "WinConst/Vrai" : "WinConst/Faux"); }
+
+void ReparerEtablissement()
+{
+    const uint32_t defaut = EtablissementParDefaut();
+    if (defaut != 0)
+        ModifierEtablissementDeMatiereGEP(defaut);
+}
+
+constexpr ControleReference ReferencesMatiereGEP[] = {{MEtablissement, &TableEtablissement, false,
+                                                       "NumeroEtablissement incorrect pour la Matiere GEP ", nullptr,
+                                                       ReparerEtablissement}};
+
+constexpr ChampTrace TraceMatiereGEP[] = {
+    {"Matricule = '%s';", MMatricule, LMatricule},
+    {"Code = '%s';", MCode, LCode},
+    {"Libelle = '%s';", MLibelle, LLibelle},
+    {"LibelleLong = '%s';", MLibelleLong, LLibelleLong},
+    {"ETP = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Mv(a).ETP != 0); }},
+    {"Traite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Mv(a).Traite != 0); }},
+    {"Etablissement = %s;", 0, 0, GenreTrace::Texte,
+     [](const void* a) { return NomEtablissement(Mv(a).Etablissement); }},
+};
+
+bool SansEtablissement(const Disposition& l) { return l.taille != 92; }
+
+bool ApresLecture(void* article, const Disposition& lue)
+{
+    if (SansEtablissement(lue))
+        static_cast<M*>(article)->Etablissement = EtablissementParDefaut();
+    return true;
+}
+
+// Bases older than 11 had one establishment: it must exist before their subjects take it.
+bool AvantChargement(TNetXi&, int32_t)
+{
+    CreerEtablissementsParDefaut();
+    return true;
+}
+
+bool Changer(uint8_t variante, const std::function<void(M&)>& changer)
+{
+    return ModifierCourant(TableMatiereGEP, variante, [&](void* a) { changer(*static_cast<M*>(a)); });
+}
+
+template <class F>
+bool SurMatiere(uint32_t matiere, F f)
+{
+    void* h = Handle(TableMatiereGEP);
+    if (!h || matiere == 0)
+        return false;
+    XiPositionGuard garde(h);
+    return XiLireArticle(h, matiere) && f();
+}
+
+bool& RelationsMatieresEnSuppression()
+{
+    static bool relations = true;
+    return relations;
+}
+
+uint32_t EtablissementDe(uint32_t matiere)
+{
+    return SurArticle(TableMatiereGEP, matiere, 0u, [](void* a) { return Mv(a).Etablissement; });
+}
+
+void InstallerCrochets()
+{
+    CrochetsDesMatieres().MatiereGEPDIdent = MatiereGEPDeIdent;
+    TMatieresGEPTransfert& t = CrochetsDuTransfert().MatieresGEP;
+    t.Enregistrements = [] { return NumerosDansIndex(TableMatiereGEP, 1); };
+    t.Etablissement = EtablissementDe;
+    t.Rattacher = [](uint32_t n, uint32_t etablissement) {
+        return SurMatiere(n, [&] { return ModifierEtablissementDeMatiereGEP(etablissement); });
+    };
+    t.Supprimer = [](uint32_t n) { SupprimerMatiereGEP(n); };
+    t.Code = [](uint32_t n) { return CodeMatiereGEP(n); };
+    t.FixerCode = [](uint32_t n, const std::string& code) { ModifierCodeMatiereGEPN(n, code); };
+    t.ChercherParCode = [](uint32_t etablissement, const std::string& code) {
+        void* h = Handle(TableMatiereGEP);
+        if (!h)
+            return 0u;
+        XiPositionGuard garde(h);
+        return ChercherMatiereGEPParCode(etablissement, code) ? XiNumeroCourant(h) : 0u;
+    };
+}
+
+} // namespace
+
+const Table TableMatiereGEP{
+    .nom = "MATIEREGEP",
+    .module = 0x49,
+    .tailleArticle = sizeof(M),
+    .index = IndexMatiereGEP,
+    .dispositions = DispositionsMatiereGEP,
+    // Merges take the destination's subject of the same establishment and code, else number.
+    .membreCle = MEtablissement,
+    .largeurCle = 4,
+    .indexCle = 3,
+    .indexCleSecours = 4,
+    .libelle = "MatiereGEP",
+    .libelleInconnu = "MatiereGEP",
+    .trace = TraceMatiereGEP,
+    .champsIdentifiants = 1,
+    .correctionImpossible = "Correction impossible pour a Matiere GEP ",
+    .references = ReferencesMatiereGEP,
+    .defauts = [] { TreatmentScope t(Code(TableMatiereGEP, 0)); },
+    .apresLecture = ApresLecture,
+    .etat = EtatDe<M>,
+    .aDeclarer = EtatADeclarer<M>,
+};
+
+bool AvecRelationsMatieresEnSuppression() { return RelationsMatieresEnSuppression(); }
+
+void InscrireTableMatiereGEP()
+{
+    InscrireDeclarationTable(TableMatiereGEP.nom, [](TNetBase& base) {
+        Declarer(TableMatiereGEP, base);
+        if (VersionAnterieureA(EnteteBaseCourante, 11, 0, 0, 0, 1))
+            base.ChercherTable(TableMatiereGEP.nom)->SurAvantLecture = AvantChargement;
+    });
+    InstallerCrochets();
+}
+
+void InitialiserMatiereGEP()
+{
+    M* m = Courant();
+    if (!m)
+        return;
+    InitialiserCourant(TableMatiereGEP);
+    m->Etablissement = EtablissementParDefaut();
+}
+
+uint32_t MatiereGEPParDefaut() { return 0; }
+bool ChercherMatiereGEPParIdent(uint32_t ident) { return ChercherIdent(TableMatiereGEP, ident); }
+
+bool ChercherMatiereGEPParCode(uint32_t etablissement, std::string_view code)
+{
+    M* m = Courant();
+    if (!m)
+        return false;
+    m->Etablissement = etablissement;
+    return ChercherTexte(TableMatiereGEP, 3, MCode, LCode, code);
+}
+
+bool ChercherMatiereGEPParMatricule(uint32_t etablissement, std::string_view matricule)
+{
+    M* m = Courant();
+    if (!m)
+        return false;
+    m->Etablissement = etablissement;
+    return ChercherTexte(TableMatiereGEP, 4, MMatricule, LMatricule, matricule);
+}
+
+uint32_t IdentMatiereGEP(uint32_t matiere) { return IdentDe(TableMatiereGEP, matiere); }
+uint32_t MatiereGEPDeIdent(uint32_t ident) { return NumeroDIdent(TableMatiereGEP, ident); }
+bool MatiereGEPExiste(uint32_t matiere) { return Existe(TableMatiereGEP, matiere); }
+bool MatiereGEPExisteParIdent(uint32_t ident) { return ExisteIdent(TableMatiereGEP, ident); }
+
+bool MatiereGEPEstDEtablissement(uint32_t matiere, uint32_t etablissement)
+{
+    return SurArticle(TableMatiereGEP, matiere, false,
+                      [&](void* a) { return Mv(a).Etablissement == etablissement; });
+}
+
+uint32_t NombreMatieresGEP() { return Nombre(TableMatiereGEP); }
+bool AjouterMatiereGEP() { return AjouterCourant(TableMatiereGEP); }
+
+void FixerMatiereGEPCourante(std::string_view matricule, std::string_view code, std::string_view libelle,
+                             std::string_view libelleLong)
+{
+    if (M* m = Courant()) {
+        PoserTexte(m, MMatricule, LMatricule, matricule);
+        PoserTexte(m, MCode, LCode, code);
+        PoserTexte(m, MLibelle, LLibelle, libelle);
+        PoserTexte(m, MLibelleLong, LLibelleLong, libelleLong);
+    }
+}
+
+bool SupprimerMatiereGEPCourante(bool, const std::string* texte)
+{
+    M* m = Courant();
+    if (!m || XiNumeroCourant(m) == 0)
+        return false;
+    bool& relations = RelationsMatieresEnSuppression();
+    const bool avant = relations;
+    relations = texte == nullptr || !texte->empty();
+    const bool supprime = SupprimerCourant(TableMatiereGEP, true);
+    relations = avant;
+    return supprime;
+}
+
+bool SupprimerMatiereGEP(uint32_t matiere)
+{
+    return SurMatiere(matiere, [] { return SupprimerMatiereGEPCourante(); });
+}
+
+bool SupprimerMatieresGEPDeListe(TListeCardinaux& liste)
+{
+    if (liste.Nombre == 0)
+        return true;
+    TreatmentScope t(Code(TableMatiereGEP, 3, 1));
+    return PourChaqueDuTableau(TableMatiereGEP, liste, [] { return SupprimerMatiereGEPCourante(); });
+}
+
+bool ModifierMatriculeMatiereGEP(std::string_view matricule)
+{
+    return Changer(0x00, [&](M& m) { PoserTexte(&m, MMatricule, LMatricule, matricule); });
+}
+
+bool ModifierCodeMatiereGEP(std::string_view code)
+{
+    return Changer(0x02, [&](M& m) { PoserTexte(&m, MCode, LCode, code); });
+}
+
+bool ModifierCodeMatiereGEPN(uint32_t matiere, std::string_view code)
+{
+    return SurMatiere(matiere, [&] { return ModifierCodeMatiereGEP(code); });
+}
+
+bool ModifierLibelleMatiereGEP(std::string_view libelle)
+{
+    return Changer(0x04, [&](M& m) { PoserTexte(&m, MLibelle, LLibelle, libelle); });
+}
+
+bool ModifierLibelleLongMatiereGEP(std::string_view libelle)
+{
+    return Changer(0x06, [&](M& m) { PoserTexte(&m, MLibelleLong, LLibelleLong, libelle); });
+}
+
+bool ModifierETPMatiereGEP(bool etp)
+{
+    return Changer(0x08, [&](M& m) { m.ETP = etp ? 1 : 0; });
+}
+
+bool ModifierMatiereGEPTraitee(bool traitee)
+{
+    return Changer(0x0A, [&](M& m) { m.Traite = traitee ? 1 : 0; });
+}
+
+bool ModifierMatiereGEPTraiteeN(uint32_t matiere, bool traitee)
+{
+    return SurMatiere(matiere, [&] { return ModifierMatiereGEPTraitee(traitee); });
+}
+
+bool ModifierEtablissementDeMatiereGEP(uint32_t etablissement)
+{
+    if (!EtablissementExiste(etablissement))
+        return false;
+    return Changer(0x0C, [&](M& m) { m.Etablissement = etablissement; });
+}
+
+std::string MatriculeMatiereGEP() { return TexteCourant(TableMatiereGEP, MMatricule, LMatricule); }
+std::string CodeMatiereGEP() { return TexteCourant(TableMatiereGEP, MCode, LCode); }
+std::string LibelleMatiereGEP() { return TexteCourant(TableMatiereGEP, MLibelle, LLibelle); }
+std::string LibelleLongMatiereGEP() { return TexteCourant(TableMatiereGEP, MLibelleLong, LLibelleLong); }
+std::string MatriculeMatiereGEP(uint32_t n) { return Texte(TableMatiereGEP, n, MMatricule, LMatricule); }
+std::string CodeMatiereGEP(uint32_t n) { return Texte(TableMatiereGEP, n, MCode, LCode); }
+std::string LibelleMatiereGEP(uint32_t n) { return Texte(TableMatiereGEP, n, MLibelle, LLibelle); }
+std::string LibelleLongMatiereGEP(uint32_t n) { return Texte(TableMatiereGEP, n, MLibelleLong, LLibelleLong); }
+
+bool PourChaqueMatiereGEPDEtablissement(uint32_t etablissement, const std::function<bool()>& action)
+{
+    return ParcourirValeur(TableMatiereGEP, 3, MEtablissement, etablissement, action);
+}
+
+bool PourChaqueMatiereGEPDeListe(TListeCardinaux& liste, const std::function<bool()>& action)
+{
+    return liste.Nombre != 0 && PourChaqueDuTableau(TableMatiereGEP, liste, action);
+}
+
+bool FiltreMatiereGEPDEtablissement(const uint32_t* etablissement)
+{
+    const M* m = Courant();
+    return m && etablissement && m->Etablissement == *etablissement;
+}
+
+bool FiltreMatiereGEPETP(const uint8_t* etp)
+{
+    const M* m = Courant();
+    return m && etp && m->ETP == *etp;
+}
+
+bool VerifierMatiereGEP(bool reparer, bool signaler)
+{
+    M* m = Courant();
+    if (!m || XiNumeroCourant(m) == 0)
+        return true;
+    const auto valide = [m] { return EtablissementExiste(m->Etablissement); };
+    if (valide())
+        return true;
+    // A repaired fault is still a fault.
+    VerifierAvecReparation(
+        reparer, signaler, ReferencesMatiereGEP[0].incorrect, TableMatiereGEP.correctionImpossible, valide,
+        ReparerEtablissement, [] { return TracerCourant(TableMatiereGEP, 1); },
+        [] { SupprimerMatiereGEPCourante(); });
+    return false;
+}
+
+std::string TracerMatiereGEP(uint64_t champs, const std::string& suffixe, int32_t indentation)
+{
+    return TracerCourant(TableMatiereGEP, champs, suffixe, false, false, indentation);
+}
+
+std::string TracerMatiereGEPNumero(uint32_t matiere, uint64_t champs, const std::string& suffixe, int32_t indentation)
+{
+    return Tracer(TableMatiereGEP, matiere, champs, suffixe, false, false, indentation);
+}
+
+void LireMatieresGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    const TypeVersion& v = EnteteBaseCourante;
+    const Disposition* l = &DispositionCourante(TableMatiereGEP);
+    if (VersionAnterieureA(v, 7, 0, 0, 0, 1))
+        l = &DispositionFlux69;
+    else if (VersionAnterieureA(v, 8, 0, 3, 0, 4))
+        l = &DispositionFlux70;
+    else if (VersionAnterieureA(v, 8, 5, 1, 0, 4))
+        l = &DispositionFlux78;
+    else if (VersionAnterieureA(v, 10, 0, 0, 0, 1))
+        l = &DispositionFlux83;
+    LireBlocAncienFormat(TableMatiereGEP, flux, nombre, ajouter, *l);
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+// The subjects of the ministry's GEP files, per establishment: the service number, the code under
+// which services and relations name them, a short and a long label, the full-time flag, and a mark set
+// once a subject of the base was built from, or matched with, one of them.
+
+#include "datafile/CadreTables.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+class TFluxAncienFormat;
+
+#pragma pack(push, 1)
+struct TMatiereGEP {
+    int32_t Position;
+    uint32_t Ident;
+    uint8_t Matricule[7];
+    uint8_t Code[7];
+    uint8_t Libelle[26];
+    uint8_t LibelleLong[41];
+    uint8_t ETP;
+    uint8_t Traite;
+    uint32_t Etablissement;
+};
+#pragma pack(pop)
+
+extern const cadre::Table TableMatiereGEP;
+
+// The steps of a GEP subject's deletion, in this order. The relations with the base's subjects go
+// only when the deletion asks for them (AvecRelationsMatieresEnSuppression).
+namespace RangSuppressionMatiereGEP {
+constexpr int32_t RelationsMatieres = 1;
+constexpr int32_t RelationsEleves = 2;
+constexpr int32_t RelationsMEF = 3;
+constexpr int32_t ServicesGEP = 4;
+} // namespace RangSuppressionMatiereGEP
+bool AvecRelationsMatieresEnSuppression();
+
+void InscrireTableMatiereGEP();
+
+// Cleared, with the default establishment.
+void InitialiserMatiereGEP();
+uint32_t MatiereGEPParDefaut();
+bool ChercherMatiereGEPParIdent(uint32_t ident);
+// By the first 6 characters, case ignored; the subject found is current.
+bool ChercherMatiereGEPParCode(uint32_t etablissement, std::string_view code);
+bool ChercherMatiereGEPParMatricule(uint32_t etablissement, std::string_view matricule);
+uint32_t IdentMatiereGEP(uint32_t matiere);
+uint32_t MatiereGEPDeIdent(uint32_t ident);
+bool MatiereGEPExiste(uint32_t matiere);
+bool MatiereGEPExisteParIdent(uint32_t ident);
+bool MatiereGEPEstDEtablissement(uint32_t matiere, uint32_t etablissement);
+uint32_t NombreMatieresGEP();
+// The work record as filled by the caller, under the next Ident; refused for a code or a number
+// already in its establishment.
+bool AjouterMatiereGEP();
+// Work-record filler for the imports, before AjouterMatiereGEP.
+void FixerMatiereGEPCourante(std::string_view matricule, std::string_view code, std::string_view libelle,
+                             std::string_view libelleLong);
+
+// `texte` given and empty: the relations with the base's subjects stay.
+bool SupprimerMatiereGEPCourante(bool forcer = false, const std::string* texte = nullptr);
+bool SupprimerMatiereGEP(uint32_t matiere);
+// From the last entry; the deleted ones leave the list. True when it was empty or one went.
+bool SupprimerMatieresGEPDeListe(TListeCardinaux& liste);
+
+bool ModifierMatriculeMatiereGEP(std::string_view matricule);
+bool ModifierCodeMatiereGEP(std::string_view code);
+bool ModifierCodeMatiereGEPN(uint32_t matiere, std::string_view code);
+bool ModifierLibelleMatiereGEP(std::string_view libelle);
+bool ModifierLibelleLongMatiereGEP(std::string_view libelle);
+bool ModifierETPMatiereGEP(bool etp);
+bool ModifierMatiereGEPTraitee(bool traitee);
+bool ModifierMatiereGEPTraiteeN(uint32_t matiere, bool traitee);
+bool ModifierEtablissementDeMatiereGEP(uint32_t etablissement);
+
+std::string MatriculeMatiereGEP();
+std::string CodeMatiereGEP();
+std::string LibelleMatiereGEP();
+std::string LibelleLongMatiereGEP();
+std::string MatriculeMatiereGEP(uint32_t matiere);
+std::string CodeMatiereGEP(uint32_t matiere);
+std::string LibelleMatiereGEP(uint32_t matiere);
+std::string LibelleLongMatiereGEP(uint32_t matiere);
+
+// Those of the establishment by code, each current; the routine may delete it. Stops at the first true.
+bool PourChaqueMatiereGEPDEtablissement(uint32_t etablissement, const std::function<bool()>& action);
+// From the last entry, each current; the entries whose subject exists and for which the action
+// answers true leave the list. True when one left.
+bool PourChaqueMatiereGEPDeListe(TListeCardinaux& liste, const std::function<bool()>& action);
+// Filters of the current subject.
+bool FiltreMatiereGEPDEtablissement(const uint32_t* etablissement);
+bool FiltreMatiereGEPETP(const uint8_t* etp);
+
+bool VerifierMatiereGEP(bool reparer, bool signaler);
+
+// Fields: 0 number, 1 position, 2 Ident, 3 number, 4 code, 5 label, 6 long label, 7 full time,
+// 8 processed, 9 establishment.
+std::string TracerMatiereGEP(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0);
+std::string TracerMatiereGEPNumero(uint32_t matiere, uint64_t champs, const std::string& suffixe = "",
+                                   int32_t indentation = 0);
+
+// The subjects of an old single-stream base: 69 bytes before 7, 70 before 8.0.3.0, 78 before 8.5.1.0,
+// 83 before 10, then current records; all in the default establishment.
+void LireMatieresGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);
