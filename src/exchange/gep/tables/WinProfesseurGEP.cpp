@@ -428,8 +428,10 @@ void LireProfesseursGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajout
 
 void TraduireReferencesProfesseursGEP()
 {
+    // From version 10 the stream holds Idents, already looked up: translating them again as ranks would
+    // point teachers at other disciplines or drop them.
     void* h = Handle(TableProfesseurGEP);
-    if (!h)
+    if (!h || !VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1))
         return;
     XiPositionGuard garde(h);
     const uint32_t contexte = ContexteTable(TableDisciplineGEP.nom);

@@ -284,6 +284,19 @@ TEST_F(GEPTest, OldStreamsOfTeachersKeepDisciplineRanksUntilTranslated)
     EXPECT_EQ(rang, XiNumeroCourant(cadre::Handle(TableProfesseurGEP)));
 }
 
+TEST_F(GEPTest, TeachersOfAVersion10StreamKeepTheirDisciplineAfterTheOldFormatSteps)
+{
+    EnteteBaseCourante = Version(11, 0, 0, 0);
+    ASSERT_TRUE(CreerDisciplineGEP("ANG"));
+    ASSERT_TRUE(ChercherDisciplineGEPParNom("ANG"));
+    const uint32_t anglais = XiNumeroCourant(cadre::Handle(TableDisciplineGEP));
+    Professeur("N1", "DUPONT", "Jean");
+    ASSERT_TRUE(ModifierDisciplineProfesseurGEPCourant(anglais));
+    TraduireReferencesProfesseursGEP();
+    ASSERT_TRUE(ChercherProfesseurGEPParNumero(EtablissementParDefaut(), "N1"));
+    EXPECT_EQ(NomDisciplineGEP(Courant().DisciplineGEP), "ANG");
+}
+
 TEST_F(GEPTest, MergesOfTeachersTranslateOrDropTheirDiscipline)
 {
     for (uint8_t phase : {uint8_t(1), uint8_t(3)}) {
