@@ -209,6 +209,12 @@ void InscrireEnregistrements()
                             [](const TContexteConversion&) { groupes::VerifierContratsGroupes(true, false); });
     // The groups follow the GEP division of their classes.
     CrochetsDesClasses().DivisionGEPModifiee = groupes::MettreAJourContratsGroupesDeClasse;
+    // A class's new level, when reported, goes to its groups of the old level; the forecast services of
+    // the class join this step when their unit exists.
+    CrochetsDesClasses().NiveauModifie = [](uint32_t classe, uint32_t ancien, uint32_t nouveau, bool reporter) {
+        if (reporter)
+            groupes::RemplacerNiveauGroupesDeClasse(classe, ancien, nouveau);
+    };
     // The walks of resources reach the tables of groups, classes and parts, and a group's components.
     CrochetsParcoursRessources& parcours = CrochetsDuParcoursRessources();
     parcours.Table = TableDeGenreRessource;

@@ -877,7 +877,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDuParcoursRessources().ClasseDeLaPartieCourante", "les groupes, les classes et les parties de classe"},
     {"CrochetsDuParcoursRessources().PartiesLiees", "les groupes, les classes et les parties de classe"},
     {"CrochetsDesClasses().CalendrierModifie", "les cours et les disponibilités"},
-    {"CrochetsDesClasses().NiveauModifie", "les groupes et le prévisionnel"},
     {"CrochetsDesRelationsGroupeComposante().CalendrierRessource", "la table des calendriers"},
     {"CrochetsDesGenresRessources().TableEleve", "les élèves"},
     {"CrochetsDesGenresRessources().TableResponsable", "les responsables des élèves"},

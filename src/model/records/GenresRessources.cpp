@@ -243,6 +243,38 @@ std::string LibelleGenreRessourceEx(uint8_t genre)
     return Masque(genre) <= Responsable ? TraduireCle(ClesGenres[Masque(genre)]) : std::string();
 }
 
+std::string NomRessourceExCourante(uint8_t genre, int32_t forme, int32_t option)
+{
+    const auto& c = CrochetsDesGenresRessources();
+    switch (Masque(genre)) {
+    case Professeur:
+        return NomCompletProfesseurCourant(forme);
+    case Groupe:
+        return NomGroupeCourant();
+    case Classe:
+        return NomClasseCourante();
+    case Partie:
+        return NomPartieCourante(option);
+    case Salle:
+        return NomSalleCourante();
+    case Eleve:
+        return c.NomEleveCourant ? c.NomEleveCourant() : std::string();
+    case Responsable:
+        return c.NomResponsableCourant ? c.NomResponsableCourant() : std::string();
+    default:
+        return std::string();
+    }
+}
+
+std::string NomRessourceEx(uint8_t genre, uint32_t ressource, int32_t forme, int32_t option)
+{
+    void* h = TableDeGenreRessourceEx(genre);
+    if (!h || ressource == 0)
+        return std::string();
+    XiPositionGuard garde(h);
+    return XiLireArticle(h, ressource) ? NomRessourceExCourante(genre, forme, option) : std::string();
+}
+
 // ---- Relations ----------------------------------------------------------------------------------
 
 namespace {

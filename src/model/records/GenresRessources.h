@@ -76,6 +76,11 @@ bool RessourceExExiste(uint8_t genre, uint32_t ressource);
 bool ExisteRessourceExDIdent(uint8_t genre, uint32_t ident);
 // Empty for no extended genre.
 std::string LibelleGenreRessourceEx(uint8_t genre);
+// The display name of the current record of the genre's table: a teacher's full name in `forme`, a
+// class part's name in form `option`, the name of the others; empty for no extended genre.
+std::string NomRessourceExCourante(uint8_t genre, int32_t forme, int32_t option);
+// The same for a record, the table put back; empty when it is unknown.
+std::string NomRessourceEx(uint8_t genre, uint32_t ressource, int32_t forme, int32_t option);
 
 // ---- Relations between resources (the byte as it stands) ----
 bool GenresIncompatibles(uint8_t a, uint8_t b);

@@ -431,6 +431,16 @@ bool RemplacerNiveauGroupeCourant(uint32_t ancien, uint32_t nouveau)
     return false;
 }
 
+void RemplacerNiveauGroupesDeClasse(uint32_t classe, uint32_t ancien, uint32_t nouveau)
+{
+    auto remplacer = [&](uint8_t genre, uint32_t ressource) {
+        ParcourirGroupesDeComposante(genre, ressource, [&] { return RemplacerNiveauGroupeCourant(ancien, nouveau); });
+    };
+    remplacer(2, classe);
+    for (uint32_t partie : PartiesDeLaClasse(classe))
+        remplacer(3, partie);
+}
+
 bool GroupeRecoupeGroupe(uint8_t genre, uint32_t ressource, uint32_t cible, bool sansCible)
 {
     if (genre != 1 || (sansCible && ressource == cible))

@@ -106,6 +106,8 @@ bool AjouterRangGroupeCourantALaListe(TListeCardinaux& liste);
 // ", " and the name, without the separator on an empty text.
 bool AjouterNomGroupeCourant(std::string& texte);
 bool RemplacerNiveauGroupeCourant(uint32_t ancien, uint32_t nouveau);
+// The groups of level `ancien` having the class or one of its parts as a component take `nouveau`.
+void RemplacerNiveauGroupesDeClasse(uint32_t classe, uint32_t ancien, uint32_t nouveau);
 // For a walked group (genre 1; other than `cible` with `sansCible`): whether one of its components,
 // or a part of a class component, belongs to the target group in the broad sense.
 bool GroupeRecoupeGroupe(uint8_t genre, uint32_t ressource, uint32_t cible, bool sansCible);

@@ -15,6 +15,7 @@
 #include "model/courses/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
+#include "model/records/Groupes.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/PartiesDeClasse.h"
@@ -1495,6 +1496,8 @@ void InscrireCascadesRelationsCoursRessource()
                              [](uint32_t n) { SupprimerRelationsDeRessource(GenreRessource::Classe, n); });
     InscrireEtapeSuppression(TablePartieDeClasse, RangSuppressionPartieDeClasse::RelationsCours,
                              [](uint32_t n) { SupprimerRelationsDeRessource(GenreRessource::Partie, n); });
+    InscrireEtapeSuppression(groupes::TableGroupe, groupes::RangSuppressionGroupe::RelationsCours,
+                             [](uint32_t n) { SupprimerRelationsDeRessource(GenreRessource::Groupe, n); });
     InscrireEtapeSuppression(TableSalle, RangSuppressionSalle::RelationsCours,
                              [](uint32_t n) { SupprimerRelationsDeRessource(GenreRessource::Salle, n); });
     InscrireEtapeSuppression(TableCours, RangSuppressionCours::RelationsRessources, [](uint32_t cours) {
@@ -1519,6 +1522,8 @@ void InscrireCascadesRelationsCoursRessource()
     InscrireSondeUtilisation(TableSalle, 4, [](uint32_t n) { return RessourceDansUnCours(GenreRessource::Salle, n); });
     InscrireSondeUtilisation(TablePartieDeClasse, BitUtilisationPartieDeClasse::Cours,
                              [](uint32_t n) { return RessourceDansUnCours(GenreRessource::Partie, n); });
+    InscrireSondeUtilisation(groupes::TableGroupe, groupes::BitUtilisationGroupe::Cours,
+                             [](uint32_t n) { return RessourceDansUnCours(GenreRessource::Groupe, n); });
     InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::RelationCoursRessource,
                              [](uint32_t n) { return RelationAvecMatiere(n); });
 }

@@ -115,6 +115,20 @@ TEST_F(GenresRessourcesTest, LabelsAndNames)
     EXPECT_EQ(NomDeGenreRessource(9), "???");
 }
 
+TEST_F(GenresRessourcesTest, DisplayNamesOfResources)
+{
+    EXPECT_EQ(NomRessourceEx(1, groupe, 0, 0), "Latin");
+    EXPECT_EQ(NomRessourceEx(3, partie, 0, 0), "All");
+    EXPECT_EQ(NomRessourceEx(3, partie, 0, 2), NomPartie(partie, 2));
+    EXPECT_EQ(NomRessourceEx(0, prof, 1, 0), NomCompletProfesseur(prof, 1));
+    EXPECT_EQ(NomRessourceEx(0x84, salle, 0, 0), "B12");
+    EXPECT_EQ(NomRessourceEx(2, 9999, 0, 0), "");
+    EXPECT_EQ(NomRessourceEx(5, 1, 0, 0), "");
+    ASSERT_TRUE(cadre::Chercher(TableClasse, classe));
+    EXPECT_EQ(NomRessourceExCourante(0x82, 0, 0), "4A");
+    EXPECT_EQ(NomRessourceExCourante(7, 0, 0), "");
+}
+
 TEST_F(GenresRessourcesTest, RelationsBetweenResources)
 {
     EXPECT_TRUE(GenresIncompatibles(0x80, 0));

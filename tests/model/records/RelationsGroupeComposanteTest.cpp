@@ -7,13 +7,18 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/WinTranslation.h"
+#include "model/courses/Cours.h"
 #include "model/courses/RessourcesParGenre.h"
+#include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/Groupes.h"
+#include "model/records/Niveaux.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Partitions.h"
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/RelationsPartiesDeClasse.h"
+#include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
@@ -217,6 +222,55 @@ TEST_F(ComposantesTest, SetQueriesAndMembershipInTheBroadSense)
 
     for (TListeCardinaux* l : {&classes, &parties, &trouves, &sansComposantes})
         LibererListeCardinaux(*l);
+}
+
+TEST_F(ComposantesTest, GroupsMadeOfTheClassesAndPartsOfACourse)
+{
+    ASSERT_TRUE(CreerRelationGroupeComposante(g, c, 2));
+    ASSERT_TRUE(CreerRelationGroupeComposante(g, all, 3));
+    ASSERT_TRUE(CreerRelationGroupeComposante(h, c, 2));
+    TCours modele{};
+    InitialiserCours(modele);
+    ASSERT_TRUE(CreerCours(StatutCours::Enseignement, MatiereSansNom(), modele.Ponderation));
+    ASSERT_TRUE(FixerDomainePotentielCoursCourant(TypeDomaineHebdomadaire::Toutes()));
+    const uint32_t cours = CoursCourant();
+    ASSERT_TRUE(AjouterRessourceAuCours(cours, c, 2, TypeDomaineHebdomadaire::DeA(1, 52)));
+    ASSERT_TRUE(AjouterRessourceAuCours(cours, all, 3, TypeDomaineHebdomadaire::DeA(10, 20)));
+    EXPECT_TRUE(GroupeCorrespondAuCours(cours, g));
+    EXPECT_FALSE(GroupeCorrespondAuCours(cours, h));
+    TListeCardinaux groupes{};
+    InitialiserListeCardinaux(groupes);
+    // Weeks 1 to 5 see the class alone.
+    EXPECT_TRUE(GroupesDesClassesDuCours(cours, TypeDomaineHebdomadaire::DeA(1, 5), groupes));
+    EXPECT_EQ(std::vector<uint32_t>(groupes.Elements, groupes.Elements + groupes.Nombre), std::vector<uint32_t>{h});
+    LibererListeCardinaux(groupes);
+
+    // A group in a course is used by it, and its deletion takes its course relations.
+    ASSERT_TRUE(AjouterRessourceAuCours(cours, g, 1, TypeDomaineHebdomadaire::DeA(1, 52)));
+    ASSERT_TRUE(cadre::Chercher(TableGroupe, g));
+    EXPECT_EQ(UtilisationGroupeCourant(UtilisationGroupe::Cours), UtilisationGroupe::Cours);
+    ASSERT_TRUE(SupprimerGroupeCourant(false));
+    ASSERT_TRUE(cadre::Chercher(TableGroupe, h));
+    EXPECT_EQ(UtilisationGroupeCourant(UtilisationGroupe::Cours), 0u);
+    EXPECT_FALSE(GroupeCorrespondAuCours(cours, g));
+}
+
+TEST_F(ComposantesTest, ANewLevelOfAClassGoesToItsGroupsOfTheOldLevelWhenReported)
+{
+    ASSERT_TRUE(CreerRelationGroupeComposante(g, all, 3));
+    ASSERT_TRUE(CreerRelationGroupeComposante(h, d, 2));
+    const uint32_t quatrieme = NiveauClasse(c), troisieme = NiveauParDefautDeNom("3");
+    for (uint32_t groupe : {g, h}) {
+        ASSERT_TRUE(cadre::Chercher(TableGroupe, groupe));
+        ASSERT_TRUE(ModifierNiveauGroupeCourant(quatrieme));
+    }
+    ASSERT_TRUE(cadre::Chercher(TableClasse, c));
+    ASSERT_TRUE(ModifierNiveauClasseCourante(troisieme, false));
+    EXPECT_EQ(NiveauGroupe(g), quatrieme);
+    ASSERT_TRUE(ModifierNiveauClasseCourante(quatrieme, false));
+    ASSERT_TRUE(ModifierNiveauClasseCourante(troisieme, true));
+    EXPECT_EQ(NiveauGroupe(g), troisieme);
+    EXPECT_EQ(NiveauGroupe(h), quatrieme);
 }
 
 TEST_F(ComposantesTest, NamesOfTheComponents)
