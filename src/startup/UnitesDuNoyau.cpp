@@ -60,6 +60,7 @@
 #include "model/records/Statuts.h"
 #include "model/records/TablesReference.h"
 #include "model/records/WinMatiere.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "model/records/WinContrat.h"
 #include "model/records/WinDivisionGEP.h"
@@ -256,6 +257,17 @@ void InscrirePrevisions()
 {
     InscrireTablePonderations();
     InscrireTableModalites();
+    // A weighting held by a course-resource relation is in use; deleted, its relations take the default
+    // one (second step of the deletion, after the courses).
+    cadre::InscrireSondeUtilisation(TablePonderation, BitPonderationRelationCoursRessource, [](uint32_t ponderation) {
+        return ParcourirRelationsDePonderation(ponderation, [] { return 1; }) != 0;
+    });
+    cadre::InscrireEtapeSuppression(TablePonderation, 2, [](uint32_t ponderation) {
+        ParcourirRelationsDePonderation(ponderation, [] {
+            MettrePonderationParDefautRelationCourante();
+            return 0;
+        });
+    });
 }
 
 } // namespace

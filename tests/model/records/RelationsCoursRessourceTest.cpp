@@ -378,6 +378,12 @@ TEST_F(RelationsCoursRessourceTest, AddingChangingAndDeletingRelations)
     EXPECT_FALSE(ModifierAlternanceRelationCourante(9999));
     EXPECT_TRUE(ModifierPonderationRelationCourante(0));
     EXPECT_FALSE(ModifierPonderationRelationCourante(9999));
+    const uint32_t ponderation = PonderationCours(cours);
+    if (ponderation != 0) {
+        EXPECT_TRUE(ModifierPonderationRelationCourante(ponderation));
+        EXPECT_TRUE(ParcourirRelationsDePonderation(ponderation, [] { return 1; }) != 0);
+        EXPECT_TRUE(ModifierPonderationRelationCourante(0));
+    }
     EXPECT_TRUE(ModifierMatiereRelationCourante(MatiereSansNom()));
     EXPECT_TRUE(ModifierNomGroupeRelationCourante("Un nom de vingt car"));
     EXPECT_EQ(NomGroupeRelationCourante(), "Un nom de vingt ");
