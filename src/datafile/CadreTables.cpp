@@ -759,8 +759,6 @@ void Signaler(const std::string& texte)
     AfficherMessage(true, texte, "", true, 0, BoutonsMessage::OK, 0);
 }
 
-namespace {
-
 void RecreerSansLibelle(const Table& d)
 {
     if (!d.avecSansLibelle || SansLibelle(d) != 0)
@@ -778,6 +776,8 @@ void RecreerSansLibelle(const Table& d)
         return AjouterCourant(d);
     });
 }
+
+namespace {
 
 bool ReferenceValide(const ControleReference& r, const void* article)
 {

@@ -316,6 +316,8 @@ bool CourantNonSupprimable(const Table& d);
 // ---- Check, merge, dump ------------------------------------------------------------------------
 
 void Signaler(const std::string& texte);
+// The table's placeholder made again when it is missing, before a reference is repaired to it.
+void RecreerSansLibelle(const Table& d);
 // The fixed-record tests then the reference tests of each record (see TestFixe, ControleReference);
 // a repaired fault still answers false.
 bool Verifier(const Table& d, bool reparer, bool signaler);

@@ -42,6 +42,7 @@
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Civilites.h"
+#include "model/records/Eleves.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Domaines.h"
@@ -194,6 +195,7 @@ void InscrireEnregistrements()
     InscrireTableProfesseurs();
     InscrireTableNiveaux();
     InscrireTableClasses();
+    InscrireTableEleve();
     // Partitions and class parts know the classes through their hooks, the class unit being built on them.
     CrochetsDesClassesDesPartitions() = CrochetsClassesDesPartitions{
         .ClasseDIdent = ClasseDIdent,
@@ -289,6 +291,15 @@ void InscrireTablesGEP()
     InscrireTableResponsableGEP();
     InscrireTableResponsablesEleveGEP();
     InscrireTableEleveGEP();
+    // The base's students keep the GEP student they came from.
+    CrochetsEleves& eleves = CrochetsDesEleves();
+    eleves.EleveGEPDIdent = EleveGEPDIdent;
+    eleves.IdentEleveGEP = IdentEleveGEP;
+    eleves.EleveGEPExiste = EleveGEPExiste;
+    eleves.NumeroDansEtablissementEleveGEP = NumeroDansEtablissementEleveGEP;
+    eleves.TracerEleveGEP = [](uint32_t eleve, uint64_t champs, int32_t indentation, bool recursif, bool idents) {
+        return TracerEleveGEP(eleve, champs, "", recursif, idents, indentation);
+    };
     // The disciplines of teachers read from an old single stream are ranks until every block is read.
     InscrireEtapeApresAncienFormat(TraduireReferencesProfesseursGEP);
 }

@@ -69,7 +69,8 @@
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/calendar/Quinzaines.h"
-#include "exchange/gep/tables/PaysLieuxGEP.h"
+#include "model/records/PaysLieuxGEP.h"
+#include "model/records/Eleves.h"
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
@@ -450,6 +451,15 @@ std::vector<CrochetVu> CrochetsApresDemarrage()
         CROCHET(CrochetsDesPaysLieuxGEP(), IdentLieu),
         CROCHET(CrochetsDesPaysLieuxGEP(), LieuExiste),
         CROCHET(CrochetsDesPaysLieuxGEP(), TracerLieu),
+        CROCHET(CrochetsDesEleves(), EleveGEPDIdent),
+        CROCHET(CrochetsDesEleves(), IdentEleveGEP),
+        CROCHET(CrochetsDesEleves(), EleveGEPExiste),
+        CROCHET(CrochetsDesEleves(), NumeroDansEtablissementEleveGEP),
+        CROCHET(CrochetsDesEleves(), TracerEleveGEP),
+        CROCHET(CrochetsDesEleves(), MEFDIdent),
+        CROCHET(CrochetsDesEleves(), IdentMEF),
+        CROCHET(CrochetsDesEleves(), MEFExiste),
+        CROCHET(CrochetsDesEleves(), TracerMEF),
         CROCHET(CrochetsDesSalles(), SupprimerDisponibilites),
         CROCHET(CrochetsDesSalles(), CopierDisponibilitesDuGroupe),
         CROCHET(CrochetsDesSalles(), FusionnerDisponibilites),
@@ -838,6 +848,10 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDesPaysLieuxGEP().IdentLieu", "les pays et les lieux"},
     {"CrochetsDesPaysLieuxGEP().LieuExiste", "les pays et les lieux"},
     {"CrochetsDesPaysLieuxGEP().TracerLieu", "les pays et les lieux"},
+    {"CrochetsDesEleves().MEFDIdent", "les MEF du prévisionnel"},
+    {"CrochetsDesEleves().IdentMEF", "les MEF du prévisionnel"},
+    {"CrochetsDesEleves().MEFExiste", "les MEF du prévisionnel"},
+    {"CrochetsDesEleves().TracerMEF", "les MEF du prévisionnel"},
     {"CrochetsDesSalles().SupprimerDisponibilites", "les disponibilités"},
     {"CrochetsDesSalles().CopierDisponibilitesDuGroupe", "les disponibilités"},
     {"CrochetsDesSalles().FusionnerDisponibilites", "les disponibilités"},
@@ -922,7 +936,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"table STRUCTUREPRV", "les prévisions et la répartition"},
     {"table RELATIONDISCIPLINESTRUCTUREPRV", "les prévisions et la répartition"},
     {"table MEF", "les tables des données (ressources, matières, élèves, établissement)"},
-    {"table ELEVE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table RELATIONCLASSEMEF", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table RELATIONMATIEREMEF", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table RELATIONSTRUCTUREMATIEREMEF", "les tables des données (ressources, matières, élèves, établissement)"},

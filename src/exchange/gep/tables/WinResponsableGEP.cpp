@@ -2,7 +2,7 @@
 
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
-#include "exchange/gep/tables/PaysLieuxGEP.h"
+#include "model/records/PaysLieuxGEP.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"

@@ -6,7 +6,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/FichesGEP.h"
-#include "exchange/gep/tables/PaysLieuxGEP.h"
+#include "model/records/PaysLieuxGEP.h"
 #include "exchange/gep/tables/WinResponsableGEP.h"
 #include "exchange/gep/tables/WinResponsablesEleveGEP.h"
 #include "exchange/gep/tables/WinSalleGEP.h"

@@ -1,4 +1,4 @@
-#include "exchange/gep/tables/PaysLieuxGEP.h"
+#include "model/records/PaysLieuxGEP.h"
 
 CrochetsPaysLieuxGEP& CrochetsDesPaysLieuxGEP()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-// The countries and birth places that GEP guardians and students point to. Their tables are kept by
+// The countries and birth places that students and GEP guardians and students point to. Their tables are kept by
 // a unit that the start-up installs here; until it does, a stored country or place is read as none
 // and none is the only value known to exist.
 

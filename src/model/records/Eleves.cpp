@@ -1,0 +1,530 @@
+#include "model/records/Eleves.h"
+
+#include "datafile/AncienFormat.h"
+#include "datafile/EtapesChargement.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/DateUtils.h"
+#include "framework/base/Version.h"
+#include "framework/codes/DataChange.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/time/ComparaisonCles.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/PaysLieuxGEP.h"
+#include "model/records/TablesReference.h"
+#include "model/records/WinDivisionGEP.h"
+
+#include <cstddef>
+#include <cstring>
+
+using namespace cadre;
+
+CrochetsEleves& CrochetsDesEleves()
+{
+    static CrochetsEleves crochets;
+    return crochets;
+}
+
+namespace {
+
+using E = TEleve;
+#define M(champ) uint16_t(offsetof(E, champ))
+#define L(champ) uint16_t(sizeof(E::champ))
+#define TEXTE(champ) M(champ), L(champ), Conversion::Texte
+#define REF(champ, table, regle) M(champ), 4, Conversion::Reference, &table, RegleReference::regle
+
+const CrochetsEleves& C() { return CrochetsDesEleves(); }
+
+constexpr PartieCle CleIdentite[] = {{M(Nom), L(Nom), ComparerChainesCourtes},
+                                     {M(Prenom), L(Prenom), ComparerChainesCourtes},
+                                     {M(Date), 8, ComparerReels}};
+constexpr PartieCle CleEleveGEP[] = {{M(EleveGEP), 4, ComparerCardinaux}};
+constexpr PartieCle CleExtraits[] = {{M(EstExtrait), 1, ComparerOctetInverse},
+                                     {M(Nom), L(Nom), ComparerChainesCourtes},
+                                     {M(Prenom), L(Prenom), ComparerChainesCourtes}};
+constexpr PartieCle CleNumeroNational[] = {{M(NumeroNational), L(NumeroNational), ComparerChainesCourtes}};
+constexpr PartieCle CleNumero[] = {{M(NumeroDansEtablissement), L(NumeroDansEtablissement), ComparerChainesCourtes}};
+constexpr Index IndexEleve[] = {
+    {true, CleIdentite}, {false, CleEleveGEP}, {false, CleExtraits}, {false, CleNumeroNational}, {false, CleNumero}};
+
+// Places, countries, MEF and GEP students are read as their Idents and looked up once the record is
+// read (ApresLecture): their tables are kept by other units.
+#define DEBUT_D                                                                                                       \
+    {0, 4, MembreIdent, 4}, {4, 26, TEXTE(Nom)}, {30, 26, TEXTE(Prenom)}, {56, 17, TEXTE(NumeroNational)},           \
+        {80, 8, M(Date), 8, Conversion::Reel}, {88, 4, M(Lieu), 4}, {92, 4, M(PaysNat), 4}, {96, 1, M(Sexe), 1},     \
+        {104, 4, M(MEF), 4}, {108, 1, M(Redoublant), 1}
+#define REGIMES(p)                                                                                                    \
+    {p, 4, REF(Regime, TableRegime, Abandonner)}, { p + 4, 4, REF(RegimeSortie, TableRegimeSortie, Abandonner) }
+#define DEBUT_C                                                                                                       \
+    DEBUT_D, REGIMES(112), {120, 17, TEXTE(NomDivisionGEP)}, {140, 4, M(EleveGEP), 4}, {144, 61, TEXTE(Email)},      \
+        {205, 21, TEXTE(Telephone)}, {226, 1, M(AvecSMS), 1}
+constexpr Champ ChampsA[] = {{0, 4, MembreIdent, 4},
+                             {4, 26, TEXTE(Nom)},
+                             {30, 26, TEXTE(Prenom)},
+                             {56, 16, TEXTE(NumeroNational)},
+                             {72, 8, M(Date), 8, Conversion::Reel},
+                             {80, 4, M(Lieu), 4},
+                             {84, 4, M(PaysNat), 4},
+                             {88, 1, M(Sexe), 1},
+                             {96, 4, M(MEF), 4},
+                             {100, 1, M(Redoublant), 1},
+                             {104, 17, TEXTE(NomDivisionGEP)},
+                             {124, 4, M(EleveGEP), 4},
+                             {128, 61, TEXTE(Email)}};
+constexpr Champ ChampsB[] = {DEBUT_D, {112, 17, TEXTE(NomDivisionGEP)}, {132, 4, M(EleveGEP), 4},
+                             {136, 61, TEXTE(Email)}};
+constexpr Champ ChampsC[] = {DEBUT_C};
+constexpr Champ ChampsD[] = {DEBUT_C,
+                             {227, 26, TEXTE(Adresse1)},
+                             {253, 26, TEXTE(Adresse2)},
+                             {279, 6, TEXTE(CodePostal)},
+                             {288, 4, REF(Ville, TableVille, AbandonnerSiInconnue)}};
+#define DEBUT_E                                                                                                       \
+    {0, 4, MembreIdent, 4}, {4, 26, TEXTE(Nom)}, {30, 26, TEXTE(Prenom)}, {56, 26, TEXTE(Prenom2)},                  \
+        {82, 26, TEXTE(Prenom3)}, {108, 17, TEXTE(NumeroNational)}, {128, 8, M(Date), 8, Conversion::Reel},          \
+        {136, 4, M(Lieu), 4}, {140, 4, M(PaysNat), 4}, {144, 1, M(Sexe), 1}, {152, 4, M(MEF), 4},                    \
+        {156, 1, M(Redoublant), 1}, REGIMES(160), {168, 17, TEXTE(NomDivisionGEP)}, {188, 4, M(EleveGEP), 4},       \
+        {192, 61, TEXTE(Email)}, {253, 21, TEXTE(Telephone)}, {274, 1, M(AvecSMS), 1}
+constexpr Champ ChampsE[] = {DEBUT_E,
+                             {275, 26, TEXTE(Adresse1)},
+                             {301, 26, TEXTE(Adresse2)},
+                             {327, 6, TEXTE(CodePostal)},
+                             {336, 4, REF(Ville, TableVille, AbandonnerSiInconnue)},
+                             {340, 12, TEXTE(NumeroDansEtablissement)}};
+#define DEBUT_F                                                                                                       \
+    DEBUT_E, {275, 33, TEXTE(Adresse1)}, {308, 33, TEXTE(Adresse2)}, {341, 33, TEXTE(Adresse3)},                     \
+        {374, 33, TEXTE(Adresse4)}, {407, 6, TEXTE(CodePostal)},                                                     \
+        {416, 4, REF(Ville, TableVille, AbandonnerSiInconnue)}, {420, 4, M(Pays), 4},                                \
+        {424, 12, TEXTE(NumeroDansEtablissement)}
+constexpr Champ ChampsF[] = {DEBUT_F};
+constexpr Champ ChampsG[] = {DEBUT_F, {440, 8, M(DateSortieEtablissement), 8, Conversion::Reel}};
+#undef DEBUT_D
+#undef REGIMES
+#undef DEBUT_C
+#undef DEBUT_E
+#undef DEBUT_F
+constexpr Disposition DispositionsEleve[] = {
+    {192, ChampsA, {11, 0, 0, 0}, 1}, {200, ChampsB, {12, 0, 0, 0}, 1}, {232, ChampsC, {12, 0, 2, 0}, 3},
+    {296, ChampsD, {12, 0, 7, 0}, 3}, {352, ChampsE, {13, 0, 0, 0}, 1}, {440, ChampsF, {13, 0, 5, 0}, 3},
+    {448, ChampsG},
+};
+
+// Old single streams before version 10: no Ident, the references record numbers of the old base.
+constexpr Champ ChampsFlux[] = {{0, 26, TEXTE(Nom)},
+                                {26, 26, TEXTE(Prenom)},
+                                {52, 17, TEXTE(NumeroNational)},
+                                {72, 8, M(Date), 8, Conversion::Reel},
+                                {80, 4, M(Lieu), 4},
+                                {84, 4, M(PaysNat), 4},
+                                {88, 1, M(Sexe), 1},
+                                {96, 4, M(MEF), 4},
+                                {100, 1, M(Redoublant), 1},
+                                {104, 17, TEXTE(NomDivisionGEP)},
+                                {124, 4, M(EleveGEP), 4},
+                                {128, 61, TEXTE(Email)},
+                                {189, 1, M(EstExtrait), 1}};
+constexpr Disposition DispositionFlux{192, ChampsFlux};
+
+uint32_t Lire32(const void* article, uint16_t membre)
+{
+    uint32_t v;
+    std::memcpy(&v, static_cast<const uint8_t*>(article) + membre, 4);
+    return v;
+}
+
+void Ecrire32(void* article, uint16_t membre, uint32_t v) { std::memcpy(static_cast<uint8_t*>(article) + membre, &v, 4); }
+
+E* Courant() { return Article<E>(TableEleve); }
+const E& Ev(const void* a) { return *static_cast<const E*>(a); }
+
+// A stored Ident through a unit's hook: 0 stays none; without the unit the record keeps none.
+bool Lu(const std::function<uint32_t(uint32_t)>& dIdent, uint32_t& valeur)
+{
+    if (valeur == 0)
+        return true;
+    valeur = dIdent ? dIdent(valeur) : 0;
+    return valeur != 0 || !dIdent;
+}
+
+uint32_t IdentMEF(uint32_t mef) { return mef != 0 && C().IdentMEF ? C().IdentMEF(mef) : 0; }
+uint32_t IdentEleveGEPDe(uint32_t e) { return e != 0 && C().IdentEleveGEP ? C().IdentEleveGEP(e) : 0; }
+bool MEFExiste(uint32_t mef) { return mef != 0 && C().MEFExiste && C().MEFExiste(mef); }
+bool EleveGEPExiste(uint32_t e) { return e != 0 && C().EleveGEPExiste && C().EleveGEPExiste(e); }
+
+uint32_t DivisionDeNom(const E& e)
+{
+    const std::string nom = LireTexte(&e, M(NomDivisionGEP), L(NomDivisionGEP));
+    return nom.empty() ? 0 : DivisionGEPDeNom(nom, false);
+}
+
+// A division name that names no division is cleared, without a word.
+void GarderDivisionConnue(E& e)
+{
+    if (e.NomDivisionGEP[0] != 0 && DivisionDeNom(e) == 0)
+        PoserTexte(&e, M(NomDivisionGEP), L(NomDivisionGEP), "");
+}
+
+void NumeroDuEleveGEP(E& e)
+{
+    const std::string numero = e.EleveGEP != 0 && C().NumeroDansEtablissementEleveGEP
+                                   ? C().NumeroDansEtablissementEleveGEP(e.EleveGEP)
+                                   : std::string();
+    PoserTexte(&e, M(NumeroDansEtablissement), L(NumeroDansEtablissement), numero);
+}
+
+uint32_t Traduit(uint32_t valeur, const char* table)
+{
+    return valeur != 0 && AppliquerTranslation(valeur, ContexteTable(table)) ? valeur : 0;
+}
+
+bool ApresLecture(void* article, const Disposition& lue)
+{
+    E& e = *static_cast<E*>(article);
+    if (&lue == &DispositionFlux) {
+        // Places and countries stay old numbers until TraduireLieuxEtPaysEleves.
+        e.MEF = Traduit(e.MEF, "MEF");
+        e.EleveGEP = Traduit(e.EleveGEP, "ELEVEGEP");
+        GarderDivisionConnue(e);
+        NumeroDuEleveGEP(e);
+        return true;
+    }
+    uint32_t lieu = e.Lieu, nationalite = e.PaysNat, pays = e.Pays, mef = e.MEF, gep = e.EleveGEP;
+    if (!paysLieuxGEP::LieuLu(lieu) || !paysLieuxGEP::PaysLu(nationalite) || !paysLieuxGEP::PaysLu(pays) ||
+        !Lu(C().MEFDIdent, mef) || !Lu(C().EleveGEPDIdent, gep))
+        return false;
+    e.Lieu = lieu;
+    e.PaysNat = nationalite;
+    e.Pays = pays;
+    e.MEF = mef;
+    e.EleveGEP = gep;
+    GarderDivisionConnue(e);
+    // Before 12.0.7 the number in the establishment was the GEP student's.
+    if (lue.taille < 352)
+        NumeroDuEleveGEP(e);
+    e.EstExtrait = 0;
+    return true;
+}
+
+void Poser32(uint8_t* p, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i, v >>= 8)
+        p[i] = uint8_t(v);
+}
+
+void ApresEcriture(const void* article, uint8_t* fichier)
+{
+    const E& e = Ev(article);
+    Poser32(fichier + 136, paysLieuxGEP::IdentLieu(e.Lieu));
+    Poser32(fichier + 140, paysLieuxGEP::IdentPays(e.PaysNat));
+    Poser32(fichier + 152, IdentMEF(e.MEF));
+    Poser32(fichier + 188, IdentEleveGEPDe(e.EleveGEP));
+    Poser32(fichier + 420, paysLieuxGEP::IdentPays(e.Pays));
+}
+
+// A reference through the translation of its table; false when it has none.
+bool Traduire(void* article, uint16_t membre, const char* table)
+{
+    uint32_t valeur = Lire32(article, membre);
+    if (valeur == 0)
+        return true;
+    if (!AppliquerTranslation(valeur, ContexteTable(table)))
+        return false;
+    Ecrire32(article, membre, valeur);
+    return true;
+}
+
+bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
+{
+    E& e = *static_cast<E*>(article);
+    const bool mode3 = transfert.PhaseDemandee == 3;
+    if (!Traduire(article, M(Lieu), "LIEU") || !Traduire(article, M(PaysNat), "PAYS") ||
+        !Traduire(article, M(MEF), "MEF"))
+        return false;
+    // The regimes are required: 0 has no translation either.
+    if (e.Regime == 0 || e.RegimeSortie == 0 || !Traduire(article, M(Regime), TableRegime.nom) ||
+        !Traduire(article, M(RegimeSortie), TableRegimeSortie.nom))
+        return false;
+    if (e.NomDivisionGEP[0] != 0 && DivisionDeNom(e) == 0) {
+        if (mode3)
+            return false;
+        PoserTexte(&e, M(NomDivisionGEP), L(NomDivisionGEP), "");
+    }
+    if (!Traduire(article, M(EleveGEP), "ELEVEGEP")) {
+        if (mode3)
+            return false;
+        e.EleveGEP = 0;
+    }
+    return Traduire(article, M(Ville), TableVille.nom) && Traduire(article, M(Pays), "PAYS");
+}
+
+// ---- Dump ----------------------------------------------------------------------------------------
+
+std::string TexteVraiFaux(uint8_t valeur) { return TraduireCle(valeur != 0 ? "WinConst/Vrai" : "WinConst/Faux"); }
+std::string TexteDate(double date) { return date > 0 ? DateToStr(date) : std::string(); }
+
+// The dump of the current record needs the Idents flag for the division: kept while it runs.
+bool& IdentsEnTrace()
+{
+    static bool idents = false;
+    return idents;
+}
+
+constexpr ChampTrace TraceEleve[] = {
+    {"Nom = '%s';", M(Nom), L(Nom)},
+    {"Prenom = '%s';", M(Prenom), L(Prenom)},
+    {"Prenom2 = '%s';", M(Prenom2), L(Prenom2)},
+    {"Prenom3 = '%s';", M(Prenom3), L(Prenom3)},
+    {"NumeroNational = '%s';", M(NumeroNational), L(NumeroNational)},
+    {"NumeroDansEtablissement = %s;", M(NumeroDansEtablissement), L(NumeroDansEtablissement)},
+    {"Date = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteDate(Ev(a).Date); }},
+    {"Lieu = %d;", M(Lieu), 4, GenreTrace::Reference, nullptr, nullptr, 0, paysLieuxGEP::IdentLieu},
+    {"PaysNat = %d;", M(PaysNat), 4, GenreTrace::Reference, nullptr, nullptr, 0, paysLieuxGEP::IdentPays},
+    {"Sexe = %s;", 0, 0, GenreTrace::Texte,
+     [](const void* a) { return TraduireCle(Ev(a).Sexe != 0 ? "WinAffEleveF" : "WinAffEleveM"); }},
+    {"MEF = %d;", M(MEF), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentMEF},
+    {"Redoublant = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Ev(a).Redoublant); }},
+    {"DivisionGEP = %s;", 0, 0, GenreTrace::Texte,
+     [](const void* a) {
+         const uint32_t division = DivisionDeNom(Ev(a));
+         return std::to_string(int32_t(IdentsEnTrace() ? IdentDivisionGEP(division) : division));
+     }},
+    {"EleveGEP = %d;", M(EleveGEP), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentEleveGEPDe},
+    {"Email = '%s';", M(Email), L(Email)},
+    {"DateSortieEtablissement = '%s';", 0, 0, GenreTrace::Texte,
+     [](const void* a) { return TexteDate(Ev(a).DateSortieEtablissement); }},
+    {"Regime = %d;", M(Regime), 4, GenreTrace::Reference, nullptr, &TableRegime},
+    {"RegimeSortie = %d;", M(RegimeSortie), 4, GenreTrace::Reference, nullptr, &TableRegimeSortie},
+    {"Telephone = '%s';", M(Telephone), L(Telephone)},
+    {"AvecSMS = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return std::string(Ev(a).AvecSMS ? "OUI" : "NON"); }},
+    {"Adresse1 = %s;", M(Adresse1), L(Adresse1)},
+    {"Adresse2 = %s;", M(Adresse2), L(Adresse2)},
+    {"Adresse3 = %s;", M(Adresse3), L(Adresse3)},
+    {"Adresse4 = %s;", M(Adresse4), L(Adresse4)},
+    {"CodePostal = %s;", M(CodePostal), L(CodePostal)},
+    {"Ville = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return NomVille(Ev(a).Ville); }},
+    {"Pays = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return paysLieuxGEP::NomPays(Ev(a).Pays); }},
+    {"EstExtrait = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Ev(a).EstExtrait); }},
+};
+
+constexpr uint64_t Bit(int n) { return uint64_t(1) << n; }
+
+// ---- Changes used by the check --------------------------------------------------------------------
+
+bool ChangerReference(uint8_t variante, uint16_t membre, uint32_t valeur)
+{
+    return ModifierCourant(TableEleve, variante,
+                           [&](void* a) { std::memcpy(static_cast<uint8_t*>(a) + membre, &valeur, 4); });
+}
+
+
+} // namespace
+
+const Table TableEleve{
+    .nom = "ELEVE",
+    .module = 0x5F,
+    .tailleArticle = sizeof(E),
+    .index = IndexEleve,
+    .dispositions = DispositionsEleve,
+    // Merges take the destination's student of the same name, first name and birth date.
+    .membreCle = M(Nom),
+    .largeurCle = L(Nom),
+    .libelle = "Eleve",
+    .libelleInconnu = "Eleve",
+    .trace = TraceEleve,
+    .champsIdentifiants = 1,
+    .defauts = [] { TreatmentScope t(Code(TableEleve, 0)); },
+    .preparerFusion = PreparerFusion,
+    .apresLecture = ApresLecture,
+    .apresEcriture = ApresEcriture,
+    .etat = EtatDe<E>,
+    .aDeclarer = EtatADeclarer<E>,
+};
+
+void InscrireTableEleve()
+{
+    InscrireDeclarationTable(TableEleve.nom, [](TNetBase& base) {
+        Declarer(TableEleve, base);
+        base.ChercherTable(TableEleve.nom)->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
+            void* h = Handle(TableEleve);
+            if (!h)
+                return true;
+            bool resultat = true;
+            XiPositionGuard garde(h);
+            for (uint32_t n : NumerosDansIndex(TableEleve, 0))
+                if (XiLireArticle(h, n) && !VerifierEleveCourant(reparer, signaler))
+                    resultat = false;
+            return resultat;
+        };
+    });
+    // The places and countries of students read from an old single stream are old numbers until
+    // every block is read.
+    InscrireEtapeApresAncienFormat(TraduireLieuxEtPaysEleves);
+}
+
+void InitialiserArticleEleve()
+{
+    E* e = Courant();
+    if (!e)
+        return;
+    const uint32_t regime = RegimeSansLibelle(), regimeSortie = RegimeSortieSansCode();
+    InitialiserCourant(TableEleve);
+    e->Regime = regime;
+    e->RegimeSortie = regimeSortie;
+}
+
+uint32_t EleveSansNom() { return 0; }
+uint32_t TailleArticleEleve(uint32_t nombre) { return nombre * uint32_t(sizeof(E)); }
+uint32_t NombreEleves() { return Nombre(TableEleve); }
+uint32_t IdentEleve(uint32_t eleve) { return IdentDe(TableEleve, eleve); }
+uint32_t EleveDIdent(uint32_t ident) { return NumeroDIdent(TableEleve, ident); }
+bool EleveExiste(uint32_t eleve) { return Existe(TableEleve, eleve); }
+bool EleveIdentExiste(uint32_t ident) { return ExisteIdent(TableEleve, ident); }
+bool ChercherEleveParIdent(uint32_t ident) { return ChercherIdent(TableEleve, ident); }
+
+bool ChercherEleveParNomPrenomDate(std::string_view nom, std::string_view prenom, double date)
+{
+    E* e = Courant();
+    if (!e)
+        return false;
+    PoserTexte(e, M(Nom), L(Nom), nom);
+    e->Date = date;
+    return ChercherTexte(TableEleve, 3, M(Prenom), L(Prenom), prenom);
+}
+
+bool AjouterEleveCourant() { return AjouterCourant(TableEleve); }
+
+void LireElevesFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    const bool ancien = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
+    LireBlocAncienFormat(TableEleve, flux, nombre, ajouter, ancien ? DispositionFlux : DispositionCourante(TableEleve));
+}
+
+void TraduireLieuxEtPaysEleves()
+{
+    // From version 10 the stream holds Idents, already looked up.
+    void* h = Handle(TableEleve);
+    if (!h || !VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1))
+        return;
+    XiPositionGuard garde(h);
+    for (uint32_t n : NumerosDansIndex(TableEleve, 0)) {
+        if (!XiLireArticle(h, n))
+            continue;
+        Ecrire32(h, M(PaysNat), Traduit(Lire32(h, M(PaysNat)), "PAYS"));
+        Ecrire32(h, M(Lieu), Traduit(Lire32(h, M(Lieu)), "LIEU"));
+        XiModifier(h);
+    }
+}
+
+bool VerifierEleveCourant(bool reparer, bool signaler)
+{
+    E* e = Courant();
+    if (!e)
+        return true;
+    const uint32_t numero = XiNumeroCourant(e);
+    struct Test {
+        const char* message;
+        const char* impossible;
+        bool (*valide)(const E&);
+        void (*reparation)();
+    };
+    static const Test tests[] = {
+        {"NumeroLieu incorrect pour le eleve ", "Correction impossible pour le eleve ",
+         [](const E& x) { return x.Lieu == 0 || paysLieuxGEP::LieuExiste(x.Lieu); },
+         [] { ChangerReference(0x08, M(Lieu), 0); }},
+        {"Nationalite incorrect pour le eleve ", "Correction impossible pour le eleve ",
+         [](const E& x) { return x.PaysNat == 0 || paysLieuxGEP::PaysExiste(x.PaysNat); },
+         [] { ChangerReference(0x0A, M(PaysNat), 0); }},
+        {"NumeroMEF incorrect pour le eleve ", "Correction impossible pour le eleve ",
+         [](const E& x) { return x.MEF == 0 || MEFExiste(x.MEF); }, [] { ChangerReference(0x0E, M(MEF), 0); }},
+        {"NumeroRegime incorrect pour le eleve ", "Correction impossible pour le eleve ",
+         [](const E& x) { return x.Regime != 0 && RegimeExiste(x.Regime); },
+         [] {
+             // The placeholder comes back before the student is deleted for want of it.
+             RecreerSansLibelle(TableRegime);
+             ChangerReference(0x18, M(Regime), RegimeSansLibelle());
+         }},
+        {"NumeroRegimeSortie incorrect pour le eleve ", "Correction impossible pour le eleve ",
+         [](const E& x) { return x.RegimeSortie != 0 && RegimeSortieExiste(x.RegimeSortie); },
+         [] {
+             RecreerSansLibelle(TableRegimeSortie);
+             ChangerReference(0x1A, M(RegimeSortie), RegimeSortieSansCode());
+         }},
+        {"NumeroVille incorrect pour l'\xC3\xA9leve ", "Correction impossible pour l'\xC3\xA9leve ",
+         [](const E& x) { return x.Ville == VilleSansLibelle() || VilleExiste(x.Ville); },
+         [] { ChangerReference(0x2A, M(Ville), VilleSansLibelle()); }},
+        {"NumeroPays incorrect pour l'\xC3\xA9l\xC3\xA8ve ", "Correction impossible pour l'\xC3\xA9l\xC3\xA8ve ",
+         [](const E& x) { return x.Pays == 0 || paysLieuxGEP::PaysExiste(x.Pays); },
+         [] { ChangerReference(0x2C, M(Pays), 0); }},
+        {"NomDivisionGEP incorrect pour le eleve ", "Correction impossible pour le eleve ",
+         [](const E& x) { return x.NomDivisionGEP[0] == 0 || DivisionDeNom(x) != 0; },
+         [] { ModifierCourant(TableEleve, 0x12, [](void* a) { PoserTexte(a, M(NomDivisionGEP), L(NomDivisionGEP), ""); }); }},
+        {"NumeroEleveGEP incorrect pour le eleve ", "Correction impossible pour le eleve ",
+         [](const E& x) { return x.EleveGEP == 0 || EleveGEPExiste(x.EleveGEP); },
+         [] { ChangerReference(0x14, M(EleveGEP), 0); }},
+    };
+    bool resultat = true;
+    bool premier = true;
+    for (const Test& t : tests) {
+        // A repair may have deleted the student: the tests end with it.
+        if (!premier && !Chercher(TableEleve, numero))
+            break;
+        premier = false;
+        if (t.valide(*Courant()))
+            continue;
+        resultat = false;
+        VerifierAvecReparation(
+            reparer, signaler, t.message, t.impossible, [&] { return t.valide(*Courant()); }, t.reparation,
+            [] { return TracerEleveCourant(1); }, [] { SupprimerCourant(TableEleve, false); });
+    }
+    return resultat;
+}
+
+std::string TracerEleveCourant(uint64_t champs, const std::string& suffixe, int32_t indentation, bool recursif,
+                               bool idents)
+{
+    E* e = Courant();
+    bool& drapeau = IdentsEnTrace();
+    const bool avant = drapeau;
+    drapeau = idents;
+    std::string texte = cadre::TracerCourant(TableEleve, champs, suffixe, false, idents, indentation);
+    drapeau = avant;
+    if (!e || !recursif)
+        return texte;
+    const int32_t retrait = indentation + 2;
+    const auto ligne = [&](std::string ajout) {
+        if (!ajout.empty())
+            texte += "\r\n" + ajout;
+    };
+    if (champs & Bit(10) && e->Lieu != 0)
+        ligne(paysLieuxGEP::TracerLieu(e->Lieu, retrait));
+    if (champs & Bit(11) && e->PaysNat != 0)
+        ligne(paysLieuxGEP::TracerPays(e->PaysNat, retrait));
+    if (champs & Bit(13) && e->MEF != 0 && C().TracerMEF)
+        ligne(C().TracerMEF(e->MEF, Bit(3) | Bit(4) | Bit(6) | Bit(8) | Bit(9) | Bit(11) | Bit(12), retrait, true,
+                            idents));
+    if (champs & Bit(15)) {
+        const uint32_t division = DivisionDeNom(*e);
+        if (division != 0)
+            ligne(TracerDivisionGEP(division, 0x1F8, "", retrait, true, idents));
+    }
+    if (champs & Bit(16) && e->EleveGEP != 0 && C().TracerEleveGEP)
+        ligne(C().TracerEleveGEP(e->EleveGEP, Bit(3) | Bit(4) | 0x3E00, retrait, true, idents));
+    if (champs & Bit(19))
+        ligne(TracerRegime(e->Regime, Bit(3), "", retrait));
+    if (champs & Bit(20))
+        ligne(TracerRegimeSortie(e->RegimeSortie, Bit(3), "", retrait));
+    return texte;
+}
+
+std::string TracerEleve(uint32_t eleve, uint64_t champs, const std::string& suffixe, int32_t indentation,
+                        bool recursif, bool idents)
+{
+    void* h = Handle(TableEleve);
+    if (h && eleve != 0) {
+        XiPositionGuard garde(h);
+        if (XiLireArticle(h, eleve))
+            return TracerEleveCourant(champs, suffixe, indentation, recursif, idents);
+    }
+    return TexteInconnu("Eleve", indentation, eleve, suffixe);
+}
