@@ -51,6 +51,7 @@
 #include "model/courses/EtatsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/ParcoursRessources.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
 #include "model/records/GenresRessources.h"
@@ -285,6 +286,13 @@ std::vector<CrochetVu> CrochetsApresDemarrage()
         CROCHET(CrochetsDuParcoursRessources(), PartiesDeClasseCourante),
         CROCHET(CrochetsDuParcoursRessources(), ClasseDeLaPartieCourante),
         CROCHET(CrochetsDuParcoursRessources(), PartiesLiees),
+        CROCHET(CrochetsDesRelationsCoursRessource(), SupprimerPrecisionsDeRelation),
+        CROCHET(CrochetsDesRelationsCoursRessource(), SupprimerSaisiesPrecisionDeRelation),
+        CROCHET(CrochetsDesRelationsCoursRessource(), SignalerChangementMatiere),
+        CROCHET(CrochetsDesRelationsCoursRessource(), PrecisionsDe),
+        CROCHET(CrochetsDesRelationsCoursRessource(), SupprimerPrecision),
+        CROCHET(CrochetsDesRelationsCoursRessource(), CreerPrecision),
+        CROCHET(CrochetsDesRelationsCoursRessource(), RessourceImpliquee),
         CROCHET(CrochetsDesEtatsCours(), ListerCoursDeRelationsMatiere),
         CROCHET(CrochetsDesEtatsCours(), NombreRessourcesDeGenre),
         CROCHET(CrochetsDesEtatsCours(), RelationPartielle),
@@ -890,6 +898,13 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDuParcoursRessources().PartiesDeClasseCourante", "les groupes, les classes et les parties de classe"},
     {"CrochetsDuParcoursRessources().ClasseDeLaPartieCourante", "les groupes, les classes et les parties de classe"},
     {"CrochetsDuParcoursRessources().PartiesLiees", "les groupes, les classes et les parties de classe"},
+    {"CrochetsDesRelationsCoursRessource().SupprimerPrecisionsDeRelation", "les cours"},
+    {"CrochetsDesRelationsCoursRessource().SupprimerSaisiesPrecisionDeRelation", "les cours"},
+    {"CrochetsDesRelationsCoursRessource().SignalerChangementMatiere", "le shell (fenêtre principale)"},
+    {"CrochetsDesRelationsCoursRessource().PrecisionsDe", "les cours"},
+    {"CrochetsDesRelationsCoursRessource().SupprimerPrecision", "les cours"},
+    {"CrochetsDesRelationsCoursRessource().CreerPrecision", "les cours"},
+    {"CrochetsDesRelationsCoursRessource().RessourceImpliquee", "les absences"},
     {"CrochetsDesClasses().CalendrierModifie", "les cours et les disponibilités"},
     {"CrochetsDesRelationsGroupeComposante().CalendrierRessource", "la table des calendriers"},
     {"CrochetsDesGenresRessources().TableEleve", "les élèves"},
