@@ -19,6 +19,7 @@
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
 #include "exchange/gep/tables/WinMatiereGEP.h"
+#include "exchange/gep/tables/WinModaliteGEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
 #include "exchange/gep/tables/WinResponsableGEP.h"
@@ -284,6 +285,7 @@ void InscrireTablesGEP()
     InscrireTableMEFStat4GEP();
     InscrireTableDisciplineGEP();
     InscrireTableMatiereGEP();
+    InscrireTableModaliteGEP();
     InscrireTableProfesseurGEP();
     InscrireTableMEFGEP();
     InscrireTableRelationDivisionMEFGEP();

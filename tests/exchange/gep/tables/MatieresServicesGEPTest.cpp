@@ -8,6 +8,8 @@
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/FichesGEP.h"
 #include "exchange/gep/tables/WinMatiereGEP.h"
+#include "exchange/gep/tables/WinModaliteGEP.h"
+#include "forecast/WinModalite.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/WinTranslation.h"
 #include "model/records/WinEtablissement.h"
@@ -16,6 +18,7 @@
 #include "support/TablesDeTest.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace test_matieres_services_gep {
@@ -38,7 +41,7 @@ class MatieresGEPTest : public vok::test::TablesDeTest {
 protected:
     static constexpr int32_t Slot = 28;
     static constexpr int32_t Autre = Slot + 1;
-    MatieresGEPTest() : TablesDeTest(Slot, {&TableEtablissement, &TableMatiereGEP}) {}
+    MatieresGEPTest() : TablesDeTest(Slot, {&TableEtablissement, &TableMatiereGEP, &TableModaliteGEP}) {}
     void SetUp() override
     {
         CascadesDuDemarrage();
@@ -55,6 +58,7 @@ protected:
             cadre::DesinscrireCascades(*t);
         InscrireTableEtablissement();
         InscrireTableMatiereGEP();
+        InscrireTableModaliteGEP();
     }
     static uint32_t Matiere(std::string_view matricule, std::string_view code, uint32_t etablissement = 0,
                             std::string_view libelle = "")
@@ -305,6 +309,60 @@ TEST_F(MatieresGEPTest, MergesFindSubjectsByCodeThenByNumber)
     EXPECT_EQ(un, parCode);
     EXPECT_EQ(deux, parNumero);
     EXPECT_EQ(CodeMatiereGEP(trois), "C");
+}
+
+TEST_F(MatieresGEPTest, ModalitiesCodesLayoutsAndOldStreams)
+{
+    EXPECT_EQ(ModaliteGEPParDefaut(), 0u);
+    ASSERT_TRUE(CreerModaliteGEP("ABC"));
+    EXPECT_EQ(CodeModaliteGEPCourante(), "AB");
+    EXPECT_FALSE(CreerModaliteGEP("ab"));
+    ASSERT_TRUE(ChercherModaliteGEPParCode("aB"));
+    ASSERT_TRUE(ModifierCoEnsModaliteGEP(true));
+    ASSERT_TRUE(ModifierTraiteModaliteGEP(true));
+    std::vector<uint8_t> attendu = Fiche(12, {{0, 1}}, {{4, "AB"}});
+    attendu[7] = 1;
+    attendu[8] = 1;
+    EXPECT_EQ(Ecrit<TModaliteGEP>(TableModaliteGEP), attendu);
+    EXPECT_EQ(TracerModaliteGEP(0x3F), "ModaliteGEP : N\xC2\xB0" "1; Position =        0; Ident = 1; Code = 'AB'; "
+                                       "CoEns = Vrai; Traite = Vrai;");
+    const uint32_t m = XiNumeroCourant(cadre::Handle(TableModaliteGEP));
+    EXPECT_TRUE(CrochetsDesModalitesGEP().CoEnseignement(m));
+    EXPECT_EQ(CrochetsDesModalitesGEP().Tracer(m, 1), " ModaliteGEP : Code = 'AB';");
+
+    // Before 11.0.1 the records hold no co-teaching flag.
+    cadre::EtatTable& e = *cadre::Etat(TableModaliteGEP);
+    for (auto [version, taille, coEns] : {std::tuple{Version(11, 0, 0, 9), 8u, 0}, std::tuple{Version(11, 0, 1, 0), 12u, 1}}) {
+        const cadre::Disposition& l = cadre::DispositionPourVersion(TableModaliteGEP, version);
+        ASSERT_EQ(l.taille, taille);
+        TModaliteGEP lu{};
+        ASSERT_TRUE(cadre::LireArticle(TableModaliteGEP, e, l, attendu.data(), &lu, 0));
+        EXPECT_EQ(+lu.CoEns, coEns);
+        EXPECT_EQ(+lu.Traite, 1);
+    }
+
+    // Old streams before 10 keep their modalities even when asked not to, each under its rank.
+    RecreerToutesLesTables();
+    InitialiserToutesLesTables();
+    EnteteBaseCourante = Version(9, 0, 0, 0);
+    std::vector<uint8_t> flux = Fiche(4, {}, {{0, "S"}});
+    const std::vector<uint8_t> o = Fiche(4, {}, {{0, "O"}});
+    flux.insert(flux.end(), o.begin(), o.end());
+    flux[7] = 1;
+    TFluxAncienFormat lecture(flux);
+    LireModalitesGEPFlux(lecture, 2, false);
+    EXPECT_EQ(lecture.Reste(), 0u);
+    ASSERT_EQ(NombreModalitesGEP(), 2u);
+    uint32_t rang = 2;
+    ASSERT_TRUE(AppliquerTranslation(rang, ContexteTable("MODALITEGEP")));
+    EXPECT_EQ(CodeModaliteGEP(rang), "O");
+    ASSERT_TRUE(ChercherModaliteGEPParCode("O"));
+    EXPECT_EQ(TexteTraiteModaliteGEP(), "Vrai");
+    EXPECT_EQ(TexteCoEnsModaliteGEP(), "Faux");
+    EnteteBaseCourante = Version(11, 0, 5, 0);
+    TFluxAncienFormat courant(attendu);
+    LireModalitesGEPFlux(courant, 1, false);
+    EXPECT_EQ(NombreModalitesGEP(), 2u);
 }
 
 } // namespace test_matieres_services_gep

@@ -1,0 +1,140 @@
+#include "exchange/gep/tables/WinModaliteGEP.h"
+
+#include "datafile/AncienFormat.h"
+#include "datafile/BaseCourante.h"
+#include "datafile/Xi.h"
+#include "forecast/WinModalite.h"
+#include "framework/base/Version.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/time/ComparaisonCles.h"
+#include "framework/translation/Dictionnaire.h"
+
+#include <cstddef>
+
+using namespace cadre;
+
+namespace {
+
+using M = TModaliteGEP;
+constexpr uint16_t MCode = offsetof(M, Code), MCoEns = offsetof(M, CoEns), MTraite = offsetof(M, Traite);
+constexpr uint16_t LCode = sizeof(M::Code);
+
+constexpr PartieCle CleCode[] = {{MCode, LCode, ComparerChainesCourtes}};
+constexpr Index IndexModaliteGEP[] = {{true, CleCode}};
+
+constexpr Champ Champs8[] = {{0, 4, MembreIdent, 4}, {4, 3, MCode, LCode, Conversion::Texte}, {7, 1, MTraite, 1}};
+constexpr Champ Champs12[] = {
+    {0, 4, MembreIdent, 4}, {4, 3, MCode, LCode, Conversion::Texte}, {7, 1, MTraite, 1}, {8, 1, MCoEns, 1}};
+constexpr Disposition DispositionsModaliteGEP[] = {{8, Champs8, {11, 0, 1, 0}, 3}, {12, Champs12}};
+// Old single streams: no Ident.
+constexpr Champ Champs4[] = {{0, 3, MCode, LCode, Conversion::Texte}, {3, 1, MTraite, 1}};
+constexpr Disposition DispositionFlux4{4, Champs4};
+
+const M& Mv(const void* a) { return *static_cast<const M*>(a); }
+M* Courant() { return Article<M>(TableModaliteGEP); }
+
+std::string TexteVraiFaux(bool vrai) { return TraduireCle(vrai ? "WinConst/Vrai" : "WinConst/Faux"); }
+
+constexpr ChampTrace TraceModaliteGEP[] = {
+    {"Code = '%s';", MCode, LCode},
+    {"CoEns = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Mv(a).CoEns != 0); }},
+    {"Traite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Mv(a).Traite != 0); }},
+};
+
+void InstallerCrochets()
+{
+    CrochetsModalitesGEP& c = CrochetsDesModalitesGEP();
+    c.ModaliteGEPDIdent = ModaliteGEPDeIdent;
+    c.IdentModaliteGEP = IdentModaliteGEP;
+    c.CoEnseignement = [](uint32_t n) {
+        return SurArticle(TableModaliteGEP, n, false, [](void* a) { return Mv(a).CoEns != 0; });
+    };
+    c.Tracer = [](uint32_t n, int32_t indentation) { return TracerModaliteGEPNumero(n, 1u << 3, "", indentation); };
+}
+
+} // namespace
+
+const Table TableModaliteGEP{
+    .nom = "MODALITEGEP",
+    .module = 0x3D,
+    .tailleArticle = sizeof(M),
+    .index = IndexModaliteGEP,
+    .dispositions = DispositionsModaliteGEP,
+    // Merges take the destination's modality of the same code.
+    .membreCle = MCode,
+    .largeurCle = LCode,
+    .libelle = "ModaliteGEP",
+    .libelleInconnu = "ModaliteGEP",
+    .trace = TraceModaliteGEP,
+    .champsIdentifiants = 1,
+    .defauts = [] { TreatmentScope t(Code(TableModaliteGEP, 0)); },
+    .etat = EtatDe<M>,
+    .aDeclarer = EtatADeclarer<M>,
+};
+
+void InscrireTableModaliteGEP()
+{
+    InscrireDeclarationTable(TableModaliteGEP.nom, [](TNetBase& base) { Declarer(TableModaliteGEP, base); });
+    InstallerCrochets();
+}
+
+void InitialiserModaliteGEP() { InitialiserCourant(TableModaliteGEP); }
+uint32_t ModaliteGEPParDefaut() { return 0; }
+bool ChercherModaliteGEPParIdent(uint32_t ident) { return ChercherIdent(TableModaliteGEP, ident); }
+bool ChercherModaliteGEPParCode(std::string_view code) { return ChercherTexte(TableModaliteGEP, 3, MCode, LCode, code); }
+uint32_t IdentModaliteGEP(uint32_t modalite) { return IdentDe(TableModaliteGEP, modalite); }
+uint32_t ModaliteGEPDeIdent(uint32_t ident) { return NumeroDIdent(TableModaliteGEP, ident); }
+bool ModaliteGEPExiste(uint32_t modalite) { return Existe(TableModaliteGEP, modalite); }
+bool ModaliteGEPExisteParIdent(uint32_t ident) { return ExisteIdent(TableModaliteGEP, ident); }
+uint32_t NombreModalitesGEP() { return Nombre(TableModaliteGEP); }
+bool AjouterModaliteGEP() { return AjouterCourant(TableModaliteGEP); }
+
+bool CreerModaliteGEP(std::string_view code)
+{
+    return Creer(TableModaliteGEP, [&](void* a) { PoserTexte(a, MCode, LCode, code); });
+}
+
+bool ModifierTraiteModaliteGEP(bool traite)
+{
+    return ModifierCourant(TableModaliteGEP, 0x02, [&](void* a) { static_cast<M*>(a)->Traite = traite ? 1 : 0; });
+}
+
+bool ModifierCoEnsModaliteGEP(bool coEns)
+{
+    return ModifierCourant(TableModaliteGEP, 0x04, [&](void* a) { static_cast<M*>(a)->CoEns = coEns ? 1 : 0; });
+}
+
+std::string CodeModaliteGEPCourante() { return TexteCourant(TableModaliteGEP, MCode, LCode); }
+std::string CodeModaliteGEP(uint32_t modalite) { return Texte(TableModaliteGEP, modalite, MCode, LCode); }
+
+std::string TexteTraiteModaliteGEP()
+{
+    const M* m = Courant();
+    return TexteVraiFaux(m && m->Traite != 0);
+}
+
+std::string TexteCoEnsModaliteGEP()
+{
+    const M* m = Courant();
+    return TexteVraiFaux(m && m->CoEns != 0);
+}
+
+void LireModalitesGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    // The services of the same stream name their modality by its rank: the oldest ones always stay.
+    if (VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1))
+        LireBlocAncienFormat(TableModaliteGEP, flux, nombre, true, DispositionFlux4);
+    else
+        LireBlocAncienFormat(TableModaliteGEP, flux, nombre, ajouter, DispositionCourante(TableModaliteGEP));
+}
+
+std::string TracerModaliteGEP(uint64_t champs, const std::string& suffixe, int32_t indentation)
+{
+    return TracerCourant(TableModaliteGEP, champs, suffixe, false, false, indentation);
+}
+
+std::string TracerModaliteGEPNumero(uint32_t modalite, uint64_t champs, const std::string& suffixe,
+                                    int32_t indentation)
+{
+    return Tracer(TableModaliteGEP, modalite, champs, suffixe, false, false, indentation);
+}

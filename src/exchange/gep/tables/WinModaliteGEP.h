@@ -1,0 +1,57 @@
+#pragma once
+
+// The teaching modalities of the ministry's GEP files: a code of at most two characters, a co-teaching
+// flag and a mark set once a modality of the base was built from, or matched with, one of them. They
+// are never deleted.
+
+#include "datafile/CadreTables.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class TFluxAncienFormat;
+
+#pragma pack(push, 1)
+struct TModaliteGEP {
+    int32_t Position;
+    uint32_t Ident;
+    uint8_t Code[3];
+    uint8_t CoEns;
+    uint8_t Traite;
+};
+#pragma pack(pop)
+
+extern const cadre::Table TableModaliteGEP;
+
+void InscrireTableModaliteGEP();
+
+void InitialiserModaliteGEP();
+uint32_t ModaliteGEPParDefaut();
+bool ChercherModaliteGEPParIdent(uint32_t ident);
+// By the first 2 characters, case ignored; the modality found is current.
+bool ChercherModaliteGEPParCode(std::string_view code);
+uint32_t IdentModaliteGEP(uint32_t modalite);
+uint32_t ModaliteGEPDeIdent(uint32_t ident);
+bool ModaliteGEPExiste(uint32_t modalite);
+bool ModaliteGEPExisteParIdent(uint32_t ident);
+uint32_t NombreModalitesGEP();
+// The work record as filled by the caller, under the next Ident.
+bool AjouterModaliteGEP();
+// Refused for a code already there.
+bool CreerModaliteGEP(std::string_view code);
+bool ModifierTraiteModaliteGEP(bool traite);
+bool ModifierCoEnsModaliteGEP(bool coEns);
+std::string CodeModaliteGEPCourante();
+std::string CodeModaliteGEP(uint32_t modalite);
+std::string TexteTraiteModaliteGEP();
+std::string TexteCoEnsModaliteGEP();
+
+// Old single streams: 4 bytes (code and mark) before version 10, kept whatever `ajouter` says; then
+// current records.
+void LireModalitesGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);
+
+// Fields: 0 number, 1 position, 2 Ident, 3 code, 4 co-teaching, 5 processed.
+std::string TracerModaliteGEP(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0);
+std::string TracerModaliteGEPNumero(uint32_t modalite, uint64_t champs, const std::string& suffixe = "",
+                                    int32_t indentation = 0);
