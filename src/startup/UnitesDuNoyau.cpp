@@ -25,6 +25,7 @@
 #include "exchange/gep/tables/WinResponsableGEP.h"
 #include "exchange/gep/tables/WinResponsablesEleveGEP.h"
 #include "exchange/gep/tables/WinSalleGEP.h"
+#include "exchange/gep/tables/WinServiceGEP.h"
 #include "framework/base/Format.h"
 #include "framework/base/InscriptionsFramework.h"
 #include "framework/codes/DataChange.h"
@@ -302,6 +303,7 @@ void InscrireTablesGEP()
     eleves.TracerEleveGEP = [](uint32_t eleve, uint64_t champs, int32_t indentation, bool recursif, bool idents) {
         return TracerEleveGEP(eleve, champs, "", recursif, idents, indentation);
     };
+    InscrireTableServiceGEP();
     // The disciplines of teachers read from an old single stream are ranks until every block is read.
     InscrireEtapeApresAncienFormat(TraduireReferencesProfesseursGEP);
 }

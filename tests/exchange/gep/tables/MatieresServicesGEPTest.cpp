@@ -9,6 +9,12 @@
 #include "exchange/gep/tables/FichesGEP.h"
 #include "exchange/gep/tables/WinMatiereGEP.h"
 #include "exchange/gep/tables/WinModaliteGEP.h"
+#include "exchange/gep/tables/WinDisciplineGEP.h"
+#include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/WinServiceGEP.h"
+#include "model/records/WinContrat.h"
+#include "model/records/WinDivisionGEP.h"
+#include "model/records/WinGroupeGEP.h"
 #include "forecast/WinModalite.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/WinTranslation.h"
@@ -17,6 +23,8 @@
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -363,6 +371,325 @@ TEST_F(MatieresGEPTest, ModalitiesCodesLayoutsAndOldStreams)
     TFluxAncienFormat courant(attendu);
     LireModalitesGEPFlux(courant, 1, false);
     EXPECT_EQ(NombreModalitesGEP(), 2u);
+}
+
+class ServicesGEPTest : public vok::test::TablesDeTest {
+protected:
+    static constexpr int32_t Slot = 28;
+    static constexpr int32_t Autre = Slot + 1;
+    ServicesGEPTest()
+        : TablesDeTest(Slot, {&TableEtablissement, &TableContrat, &TableMatiereGEP, &TableModaliteGEP, &TableDivisionGEP,
+                              &TableGroupeGEP, &TableProfesseurGEP, &TableDisciplineGEP, &TableServiceGEP})
+    {
+    }
+    void SetUp() override
+    {
+        CascadesDuDemarrage();
+        TablesDeTest::SetUp();
+    }
+    void TearDown() override
+    {
+        TablesDeTest::TearDown();
+        CascadesDuDemarrage();
+    }
+    static void CascadesDuDemarrage()
+    {
+        for (const cadre::Table* t : {&TableEtablissement, &TableContrat, &TableMatiereGEP, &TableDivisionGEP,
+                                      &TableGroupeGEP, &TableProfesseurGEP, &TableServiceGEP})
+            cadre::DesinscrireCascades(*t);
+        InscrireTableEtablissement();
+        InscrireTableContrat();
+        InscrireTableMatiereGEP();
+        InscrireTableDivisionGEP();
+        InscrireTableGroupeGEP();
+        InscrireTableProfesseurGEP();
+        InscrireTableServiceGEP();
+    }
+    // A subject, a modality, a division, a group and a teacher: each number 1.
+    static void References()
+    {
+        ASSERT_NE(Matiere(), 0u);
+        ASSERT_TRUE(CreerModaliteGEP("S"));
+        InitialiserDivisionGEPCourante();
+        FixerNomDivisionGEPCourante("3A");
+        ASSERT_TRUE(AjouterDivisionGEPCourante());
+        InitialiserGroupeGEPCourant();
+        cadre::PoserTexte(cadre::Handle(TableGroupeGEP), offsetof(TGroupeGEP, Nom), 17, "G1");
+        ASSERT_TRUE(AjouterGroupeGEPCourant());
+        InitialiserProfesseurGEP();
+        FixerIdentiteProfesseurGEPCourant("N1", "DUPONT", "Jean");
+        ASSERT_TRUE(AjouterProfesseurGEPCourant());
+        ASSERT_TRUE(CreerDisciplineGEP("L1"));
+    }
+    static uint32_t Matiere(std::string_view code = "MAT")
+    {
+        InitialiserMatiereGEP();
+        FixerMatiereGEPCourante(code, code, "", "");
+        return AjouterMatiereGEP() ? XiNumeroCourant(cadre::Handle(TableMatiereGEP)) : 0;
+    }
+    static uint32_t Service(std::string_view matricule, uint8_t type = 0, uint32_t professeur = 1, uint8_t election = 2,
+                            uint32_t matiere = 1)
+    {
+        InitialiserServiceGEP();
+        TServiceGEP& s = Courant();
+        s.TypeGroupe = type;
+        cadre::PoserTexte(&s, offsetof(TServiceGEP, Matricule), 6, matricule);
+        s.ModaliteGEP = 1;
+        s.MatiereGEP = matiere;
+        s.ProfesseurGEP = professeur;
+        s.GroupeOuDivision = 1;
+        s.ModaliteDElection = election;
+        return AjouterServiceGEP() ? XiNumeroCourant(&s) : 0;
+    }
+    static TNetXi& Descripteur(const cadre::Table& t) { return *BaseCourante()->ChercherTable(t.nom); }
+    static TServiceGEP& Courant() { return *cadre::Article<TServiceGEP>(TableServiceGEP); }
+};
+
+TEST_F(ServicesGEPTest, ServicesAreWrittenByteForByteAndReadInEveryLayout)
+{
+    References();
+    const uint32_t s = Service("12345", 1);
+    ASSERT_NE(s, 0u);
+    TServiceGEP& c = Courant();
+    cadre::PoserTexte(&c, offsetof(TServiceGEP, NumeroAgent), 11, "AG");
+    c.DureeEnseignee = 6;
+    c.DureeEnseignementGroupe = -1;
+    c.DureeCoursPlaces = 4;
+    c.DureePonderee = 5;
+    ASSERT_TRUE(XiModifier(&c));
+    ASSERT_TRUE(ModifierDisciplineGEPDuService(1));
+    EXPECT_FALSE(ModifierDisciplineGEPDuService(9));
+    EXPECT_FALSE(ModifierProfesseurGEPDuService(9));
+    EXPECT_FALSE(ModifierMatiereGEPDuService(0));
+    ASSERT_TRUE(ModifierServiceGEPTraite(true));
+    const uint32_t etablissement = IdentEtablissement(EtablissementParDefaut());
+    std::vector<uint8_t> attendu =
+        Fiche(68, {{0, 1}, {24, 1}, {28, 1}, {32, 1}, {36, 1}, {40, 1}, {44, 6}, {48, 0xFFFFFFFF}, {52, 4}, {56, 5},
+                   {64, etablissement}},
+              {{5, "12345"}, {11, "AG"}});
+    attendu[4] = 1;
+    attendu[60] = 2;
+    attendu[61] = 1;
+    EXPECT_EQ(Ecrit<TServiceGEP>(TableServiceGEP), attendu);
+    const std::string nom = NomEtablissement(EtablissementParDefaut());
+    EXPECT_EQ(TracerServiceGEP(~uint64_t(0) & ~uint64_t(6)),
+              "ServiceGEP : N\xC2\xB0" "1; TypeGroupe = Vrai; Matricule = '12345'; NumeroAgent = 'AG'; ModaliteGEP = 1; "
+              "MatiereGEP = 1; ProfesseurGEP = 1; GroupeGEP = 1; DisciplineGEP = 1; DureeEnseignee = 6; "
+              "DureeEnseignementGroupe = -1; DureeCoursPlaces = 4; DureePonderee = 5; ModaliteDElection = Obligatoire; "
+              "Traite = Vrai; Etablissement = " + nom);
+    EXPECT_EQ(TracerServiceGEPNumero(7, 1, "", false, false, 2), "  ServiceGEP N\xC2\xB0" "7 inconnu");
+
+    // A division service names its division, and expands to it.
+    ASSERT_NE(Service("D1", 0, 0), 0u);
+    Courant().ModaliteDElection = 9;
+    EXPECT_EQ(TracerServiceGEP((1u << 8) | (1u << 9) | (1u << 15), "", 0, true),
+              "ServiceGEP : ProfesseurGEP = 0; DivisionGEP = 1; ModaliteDElection = ??;\r\n"
+              "  " + TracerDivisionGEP(1, 56));
+
+    // Before 11, no establishment: the default one.
+    cadre::EtatTable& e = *cadre::Etat(TableServiceGEP);
+    ASSERT_EQ(cadre::DispositionPourVersion(TableServiceGEP, Version(10, 9, 0, 0)).taille, 64u);
+    struct Cas {
+        const char* quoi;
+        size_t position;
+        uint32_t valeur;
+        bool lu;
+        uint32_t professeur;
+    };
+    const Cas cas[] = {
+        {"tel quel", 0, 1, true, 1},          {"sans professeur", 32, 0, true, 0},
+        {"professeur inconnu", 32, 9, false, 0}, {"groupe inconnu", 36, 9, false, 0},
+        {"sans groupe", 36, 0, false, 0},     {"modalité inconnue", 24, 9, false, 0},
+        {"discipline inconnue", 40, 9, false, 0}, {"établissement inconnu", 64, 9, false, 0},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.quoi);
+        std::vector<uint8_t> fiche = attendu;
+        octets::PutU32(&fiche[k.position], k.valeur);
+        TServiceGEP lu{};
+        const bool ok = cadre::LireArticle(TableServiceGEP, e, cadre::DispositionCourante(TableServiceGEP), fiche.data(),
+                                           &lu, 0) &&
+                        TableServiceGEP.apresLecture(&lu, cadre::DispositionCourante(TableServiceGEP));
+        EXPECT_EQ(ok, k.lu);
+        if (ok) {
+            EXPECT_EQ(+lu.ProfesseurGEP, k.professeur);
+        }
+    }
+    TServiceGEP lu{};
+    const cadre::Disposition& l64 = cadre::DispositionPourVersion(TableServiceGEP, Version(10, 9, 0, 0));
+    ASSERT_TRUE(cadre::LireArticle(TableServiceGEP, e, l64, attendu.data(), &lu, 0));
+    ASSERT_TRUE(TableServiceGEP.apresLecture(&lu, l64));
+    EXPECT_EQ(+lu.Etablissement, EtablissementParDefaut());
+    EXPECT_EQ(+lu.GroupeOuDivision, 1u);
+}
+
+TEST_F(ServicesGEPTest, KeysNumbersAndWalks)
+{
+    References();
+    const uint32_t a = Service("AB1");
+    ASSERT_NE(a, 0u);
+    EXPECT_EQ(Service("XY"), 0u);        // the same teacher, division, subject, modality and kind
+    EXPECT_EQ(Service("ab1", 1), 0u);    // the same number, case ignored
+    const uint32_t b = Service("12345", 1);
+    const uint32_t c = Service("C3", 0, 0, 3);
+    ASSERT_NE(b, 0u);
+    ASSERT_NE(c, 0u);
+    EXPECT_TRUE(ChercherServiceGEPParMatricule(EtablissementParDefaut(), "1234567")); // its first 5
+    EXPECT_EQ(XiNumeroCourant(&Courant()), b);
+    EXPECT_TRUE(ChercherServiceGEP(EtablissementParDefaut(), 1, 0, 1, 1, 1, 2));
+    EXPECT_EQ(XiNumeroCourant(&Courant()), a);
+    EXPECT_FALSE(ChercherServiceGEP(EtablissementParDefaut(), 1, 0, 1, 1, 1, 4));
+    EXPECT_EQ(ServiceGEPDeIdent(IdentServiceGEP(c)), c);
+
+    auto parcours = [](const std::function<bool(const TActionServiceGEP&)>& marche) {
+        std::vector<uint32_t> vus;
+        EXPECT_FALSE(marche([&] {
+            vus.push_back(XiNumeroCourant(&Courant()));
+            return false;
+        }));
+        std::sort(vus.begin(), vus.end());
+        return vus;
+    };
+    EXPECT_EQ(parcours([](auto& f) { return PourChaqueServiceGEPDeDivision(1, f); }), (std::vector<uint32_t>{a, c}));
+    EXPECT_EQ(parcours([](auto& f) { return PourChaqueServiceGEPDeGroupe(1, f); }), (std::vector<uint32_t>{b}));
+    EXPECT_EQ(parcours([](auto& f) { return PourChaqueServiceGEPDeProfesseur(1, f); }), (std::vector<uint32_t>{a, b}));
+    EXPECT_EQ(parcours([](auto& f) { return PourChaqueServiceGEPDeMatiere(1, f); }), (std::vector<uint32_t>{a, b, c}));
+    EXPECT_EQ(parcours([](auto& f) { return PourChaqueServiceGEPDEtablissement(EtablissementParDefaut(), f); }),
+              (std::vector<uint32_t>{a, b, c}));
+    TListeCardinaux liste{};
+    InitialiserListeCardinaux(liste);
+    PourChaqueServiceGEPDeMatiere(1, [&] { return AjouterServiceGEPCourantALaListe(liste); });
+    EXPECT_EQ(liste.Nombre, 3u);
+    LibererListeCardinaux(liste);
+}
+
+TEST_F(ServicesGEPTest, DeletionsCascadeDownwards)
+{
+    References();
+    std::vector<uint32_t> liens;
+    cadre::InscrireEtapeSuppression(TableServiceGEP, RangSuppressionServiceGEP::RelationsCours,
+                                    [&](uint32_t n) { liens.push_back(n); });
+    const uint32_t a = Service("A"), b = Service("B", 1), c = Service("C", 0, 0);
+    ASSERT_TRUE(SupprimerProfesseurGEP(1)); // its services go, not the one without teacher
+    EXPECT_EQ(liens, (std::vector<uint32_t>{a, b}));
+    EXPECT_EQ(NombreServicesGEP(), 1u);
+    EXPECT_TRUE(ServiceGEPExiste(c));
+    ASSERT_TRUE(SupprimerDivisionGEP(1, true));
+    EXPECT_EQ(NombreServicesGEP(), 0u);
+
+    ASSERT_NE(Service("G", 1, 0), 0u);
+    ASSERT_TRUE(SupprimerGroupeGEP(1, true));
+    EXPECT_EQ(NombreServicesGEP(), 0u);
+    InitialiserDivisionGEPCourante();
+    FixerNomDivisionGEPCourante("3B");
+    ASSERT_TRUE(AjouterDivisionGEPCourante());
+    const uint32_t division = XiNumeroCourant(cadre::Handle(TableDivisionGEP));
+    ASSERT_NE(Service("M", 0, 0), 0u);
+    Courant().GroupeOuDivision = division;
+    ASSERT_TRUE(XiModifier(&Courant()));
+    ASSERT_TRUE(SupprimerMatiereGEP(1));
+    EXPECT_EQ(NombreServicesGEP(), 0u);
+}
+
+TEST_F(ServicesGEPTest, ChecksRepairTeacherAndDisciplineAndDeleteTheRest)
+{
+    References();
+    const uint32_t s = Service("A");
+    ASSERT_TRUE(ModifierDisciplineGEPDuService(1));
+    TServiceGEP& c = Courant();
+    c.ProfesseurGEP = 7;
+    c.DisciplineGEP = 8;
+    ASSERT_TRUE(XiModifier(&c));
+    MessagesEnregistres messages;
+    TNetXi& t = Descripteur(TableServiceGEP);
+    EXPECT_FALSE(t.SurVerifier(t, true, true));
+    EXPECT_FALSE(t.SurVerifier(t, true, true));
+    EXPECT_TRUE(t.SurVerifier(t, true, true));
+    EXPECT_EQ(messages.Textes(),
+              (std::vector<std::string>{"NumeroProfesseur incorrect pour le serviceGEP ServiceGEP : N\xC2\xB0" "1;",
+                                        "NumeroDiscipline incorrect pour le serviceGEP ServiceGEP : N\xC2\xB0" "1;"}));
+    ASSERT_TRUE(cadre::Chercher(TableServiceGEP, s));
+    EXPECT_EQ(+Courant().ProfesseurGEP, 0u);
+    EXPECT_EQ(+Courant().DisciplineGEP, 0u);
+
+    // No repair for a modality gone: the service goes.
+    messages.Effacer();
+    Courant().ModaliteGEP = 5;
+    ASSERT_TRUE(XiModifier(&Courant()));
+    EXPECT_FALSE(t.SurVerifier(t, false, false));
+    EXPECT_EQ(NombreServicesGEP(), 1u);
+    EXPECT_FALSE(t.SurVerifier(t, true, true));
+    EXPECT_EQ(messages.Textes(),
+              (std::vector<std::string>{"NumeroModalite incorrect pour le serviceGEP ServiceGEP : N\xC2\xB0" "1;",
+                                        "Correction impossible pour le serviceGEP ServiceGEP : N\xC2\xB0" "1;"}));
+    EXPECT_EQ(NombreServicesGEP(), 0u);
+}
+
+TEST_F(ServicesGEPTest, OldStreamsTranslateRanksAndMergesFindServices)
+{
+    References();
+    EnteteBaseCourante = Version(9, 0, 0, 0);
+    for (const char* t : {"MODALITEGEP", "MATIEREGEP", "PROFESSEURGEP", "GROUPEGEP", "DIVISIONGEP", "DISCIPLINEGEP"})
+        AjouterTranslation(ContexteTable(t), 3, 1);
+    auto fiche = [](uint8_t type, std::string_view matricule, uint32_t professeur, uint32_t discipline) {
+        std::vector<uint8_t> f = Fiche(60, {{20, 3}, {24, 3}, {28, professeur}, {32, 3}, {36, discipline}, {40, 8}},
+                                       {{1, matricule}, {7, "AG"}});
+        f[0] = type;
+        f[56] = 4;
+        return f;
+    };
+    std::vector<uint8_t> flux = fiche(1, "S1", 3, 3);
+    for (const auto& f : {fiche(0, "S2", 0, 5), fiche(0, "S3", 4, 0)})
+        flux.insert(flux.end(), f.begin(), f.end());
+    TFluxAncienFormat lecture(flux);
+    LireServicesGEPFlux(lecture, 3, true);
+    EXPECT_EQ(lecture.Reste(), 0u);
+    ASSERT_EQ(NombreServicesGEP(), 2u); // the third names a teacher the stream did not keep
+    ASSERT_TRUE(ChercherServiceGEPParMatricule(EtablissementParDefaut(), "S1"));
+    EXPECT_EQ(+Courant().ProfesseurGEP, 1u);
+    EXPECT_EQ(+Courant().DisciplineGEP, 1u);
+    EXPECT_EQ(+Courant().TypeGroupe, 1);
+    EXPECT_EQ(+Courant().DureeEnseignee, 8);
+    EXPECT_EQ(NumeroAgentServiceGEP(), "AG");
+    ASSERT_TRUE(ChercherServiceGEPParMatricule(EtablissementParDefaut(), "S2"));
+    EXPECT_EQ(+Courant().DisciplineGEP, 0u); // lost: none
+    EXPECT_EQ(+Courant().ProfesseurGEP, 0u);
+    EXPECT_EQ(+Courant().ModaliteDElection, 4);
+    uint32_t rang = 2;
+    ASSERT_TRUE(AppliquerTranslation(rang, ContexteTable("SERVICEGEP")));
+    EXPECT_EQ(rang, XiNumeroCourant(&Courant()));
+
+    // Merges: the same key, then the same number, else a copy.
+    const uint32_t s1 = XiNumeroCourant(&Courant());
+    EnteteBaseCourante = Version(13, 0, 0, 0);
+    {
+        BaseCouranteGuard g(Autre);
+        RecreerToutesLesTables();
+        InitialiserToutesLesTables();
+        References();
+        ASSERT_NE(Service("S9", 0, 0, 4), 0u); // the key of S2
+        ASSERT_NE(Service("s2", 0, 0, 3), 0u);  // the number of S2
+        ASSERT_NE(Service("S4", 0, 1, 1), 0u);
+    }
+    DetruireTranslations();
+    InitialiserTranslations();
+    for (const char* t : {"ETABLISSEMENT", "MODALITEGEP", "MATIEREGEP", "PROFESSEURGEP", "DIVISIONGEP", "GROUPEGEP"})
+        AjouterTranslation(ContexteTable(t), 1, 1);
+    TypeTransfertBases transfert;
+    transfert.Source = Autre;
+    transfert.Destination = Slot;
+    TNetXi& source = *BasesOuvertes()[Autre]->ChercherTable("SERVICEGEP");
+    ASSERT_TRUE(cadre::Fusionner(TableServiceGEP, source, Descripteur(TableServiceGEP), transfert));
+    EXPECT_EQ(NombreServicesGEP(), 3u);
+    const uint32_t contexte = ContexteTable("SERVICEGEP");
+    uint32_t un = 1, deux = 2, trois = 3;
+    ASSERT_TRUE(AppliquerTranslation(un, contexte));
+    ASSERT_TRUE(AppliquerTranslation(deux, contexte));
+    ASSERT_TRUE(AppliquerTranslation(trois, contexte));
+    EXPECT_EQ(un, s1);
+    EXPECT_EQ(deux, s1);
+    ASSERT_TRUE(cadre::Chercher(TableServiceGEP, trois));
+    EXPECT_EQ(MatriculeServiceGEP(), "S4");
 }
 
 } // namespace test_matieres_services_gep

@@ -1,0 +1,542 @@
+#include "exchange/gep/tables/WinServiceGEP.h"
+
+#include "datafile/AncienFormat.h"
+#include "datafile/BaseCourante.h"
+#include "datafile/NetBase.h"
+#include "datafile/TransfertEtablissements.h"
+#include "datafile/Xi.h"
+#include "exchange/gep/tables/WinDisciplineGEP.h"
+#include "exchange/gep/tables/WinMatiereGEP.h"
+#include "exchange/gep/tables/WinModaliteGEP.h"
+#include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "framework/base/Version.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/base/Octets.h"
+#include "framework/time/ComparaisonCles.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/WinDivisionGEP.h"
+#include "model/records/WinEtablissement.h"
+#include "model/records/WinGroupeGEP.h"
+
+#include <cstddef>
+#include <cstring>
+
+using namespace cadre;
+
+namespace {
+
+using S = TServiceGEP;
+constexpr uint16_t MType = offsetof(S, TypeGroupe), MMatricule = offsetof(S, Matricule),
+                   MAgent = offsetof(S, NumeroAgent), MModalite = offsetof(S, ModaliteGEP),
+                   MMatiere = offsetof(S, MatiereGEP), MProfesseur = offsetof(S, ProfesseurGEP),
+                   MGroupe = offsetof(S, GroupeOuDivision), MDiscipline = offsetof(S, DisciplineGEP),
+                   MDuree1 = offsetof(S, DureeEnseignee), MDuree2 = offsetof(S, DureeEnseignementGroupe),
+                   MDuree3 = offsetof(S, DureeCoursPlaces), MDuree4 = offsetof(S, DureePonderee),
+                   MElection = offsetof(S, ModaliteDElection), MTraite = offsetof(S, Traite),
+                   MEtablissement = offsetof(S, Etablissement);
+constexpr uint16_t LMatricule = sizeof(S::Matricule), LAgent = sizeof(S::NumeroAgent);
+
+constexpr PartieCle CleMatiere[] = {
+    {MMatiere, 4, ComparerCardinaux}, {MType, 1, ComparerOctet}, {MGroupe, 4, ComparerCardinaux}};
+constexpr PartieCle CleUnique[] = {{MEtablissement, 4, ComparerCardinaux}, {MProfesseur, 4, ComparerCardinaux},
+                                   {MType, 1, ComparerOctet},             {MGroupe, 4, ComparerCardinaux},
+                                   {MMatiere, 4, ComparerCardinaux},       {MModalite, 4, ComparerCardinaux},
+                                   {MElection, 1, ComparerOctet}};
+constexpr PartieCle CleMatricule[] = {
+    {MEtablissement, 4, ComparerCardinaux}, {MMatricule, LMatricule, ComparerChainesCourtes}};
+constexpr PartieCle CleModalite[] = {{MMatiere, 4, ComparerCardinaux}, {MModalite, 4, ComparerCardinaux},
+                                     {MType, 1, ComparerOctet},       {MGroupe, 4, ComparerCardinaux},
+                                     {MElection, 1, ComparerOctet}};
+constexpr Index IndexServiceGEP[] = {{false, CleMatiere}, {true, CleUnique}, {true, CleMatricule}, {false, CleModalite}};
+
+// The group or division is an Ident of one table or the other by the group flag: resolved after reading.
+#define CHAMPS_64                                                                                                     \
+    {0, 4, MembreIdent, 4}, {4, 1, MType, 1}, {5, 6, MMatricule, LMatricule, Conversion::Texte},                      \
+        {11, 11, MAgent, LAgent, Conversion::Texte},                                                                  \
+        {24, 4, MModalite, 4, Conversion::Reference, &TableModaliteGEP, RegleReference::Abandonner},                  \
+        {28, 4, MMatiere, 4, Conversion::Reference, &TableMatiereGEP, RegleReference::Abandonner},                    \
+        {32, 4, MProfesseur, 4, Conversion::Reference, &TableProfesseurGEP, RegleReference::AbandonnerSiInconnue},    \
+        {36, 4, MGroupe, 4},                                                                                          \
+        {40, 4, MDiscipline, 4, Conversion::Reference, &TableDisciplineGEP, RegleReference::AbandonnerSiInconnue},    \
+        {44, 4, MDuree1, 4}, {48, 4, MDuree2, 4}, {52, 4, MDuree3, 4}, {56, 4, MDuree4, 4}, {60, 1, MElection, 1},    \
+        {61, 1, MTraite, 1}
+constexpr Champ Champs64[] = {CHAMPS_64};
+constexpr Champ Champs68[] = {
+    CHAMPS_64, {64, 4, MEtablissement, 4, Conversion::Reference, &TableEtablissement, RegleReference::Abandonner}};
+#undef CHAMPS_64
+constexpr Disposition DispositionsServiceGEP[] = {{64, Champs64, {11, 0, 0, 0}, 1}, {68, Champs68}};
+
+// Old single streams: no Ident, references as ranks in the stream.
+constexpr Champ Champs60[] = {{0, 1, MType, 1},        {1, 6, MMatricule, LMatricule, Conversion::Texte},
+                              {7, 11, MAgent, LAgent, Conversion::Texte},
+                              {20, 4, MModalite, 4},   {24, 4, MMatiere, 4},
+                              {28, 4, MProfesseur, 4}, {32, 4, MGroupe, 4},
+                              {36, 4, MDiscipline, 4}, {40, 4, MDuree1, 4},
+                              {44, 4, MDuree2, 4},     {48, 4, MDuree3, 4},
+                              {52, 4, MDuree4, 4},     {56, 1, MElection, 1},
+                              {57, 1, MTraite, 1}};
+constexpr Disposition DispositionFlux60{60, Champs60};
+
+S* Courant() { return Article<S>(TableServiceGEP); }
+const S& Sv(const void* a) { return *static_cast<const S*>(a); }
+
+std::string TexteVraiFaux(bool vrai) { return TraduireCle(vrai ? "WinConst/Vrai" : "WinConst/Faux"); }
+
+std::string TexteElection(uint8_t election)
+{
+    static constexpr const char* noms[] = {"SansModalite", "Sans", "Obligatoire", "Facultative", "Normale", "Extra"};
+    return election < 6 ? noms[election] : "??";
+}
+
+const Table& TableDuGroupe(uint8_t typeGroupe) { return typeGroupe == 1 ? TableGroupeGEP : TableDivisionGEP; }
+
+bool GroupeValide(const S& s)
+{
+    return s.TypeGroupe == 1 ? GroupeGEPExiste(s.GroupeOuDivision) : DivisionGEPExiste(s.GroupeOuDivision);
+}
+
+bool Traduire(uint32_t& valeur, const Table& t) { return AppliquerTranslation(valeur, ContexteTable(t.nom)); }
+
+bool ApresLecture(void* article, const Disposition& lue)
+{
+    S& s = *static_cast<S*>(article);
+    if (&lue == &DispositionFlux60) {
+        // Skipped silently for a reference the stream did not keep; a lost discipline is none.
+        uint32_t modalite = s.ModaliteGEP, matiere = s.MatiereGEP, professeur = s.ProfesseurGEP,
+                 groupe = s.GroupeOuDivision, discipline = s.DisciplineGEP;
+        if (!Traduire(modalite, TableModaliteGEP) || !Traduire(matiere, TableMatiereGEP) ||
+            (professeur != 0 && !Traduire(professeur, TableProfesseurGEP)) ||
+            !Traduire(groupe, TableDuGroupe(s.TypeGroupe)))
+            return false;
+        if (discipline != 0 && !Traduire(discipline, TableDisciplineGEP))
+            discipline = DisciplineGEPSansNom();
+        s.ModaliteGEP = modalite;
+        s.MatiereGEP = matiere;
+        s.ProfesseurGEP = professeur;
+        s.GroupeOuDivision = groupe;
+        s.DisciplineGEP = discipline;
+        s.Etablissement = EtablissementParDefaut();
+        return true;
+    }
+    s.GroupeOuDivision = s.TypeGroupe == 1 ? GroupeGEPDIdent(s.GroupeOuDivision) : DivisionGEPDIdent(s.GroupeOuDivision);
+    if (s.GroupeOuDivision == 0)
+        return false;
+    if (lue.taille == 64)
+        s.Etablissement = EtablissementParDefaut();
+    return true;
+}
+
+void ApresEcriture(const void* article, uint8_t* fichier)
+{
+    const S& s = Sv(article);
+    octets::PutU32(fichier + 36, s.TypeGroupe == 1 ? IdentGroupeGEP(s.GroupeOuDivision)
+                                                   : IdentDivisionGEP(s.GroupeOuDivision));
+}
+
+bool PreparerFusion(void* article, const TypeTransfertBases&)
+{
+    S& s = *static_cast<S*>(article);
+    uint32_t groupe = s.GroupeOuDivision;
+    if (!Traduire(groupe, TableDuGroupe(s.TypeGroupe)))
+        return false;
+    s.GroupeOuDivision = groupe;
+    return true;
+}
+
+// The merge's translations; the check is the unit's own.
+constexpr ControleReference ReferencesServiceGEP[] = {
+    {MModalite, &TableModaliteGEP, false, ""},     {MMatiere, &TableMatiereGEP, false, ""},
+    {MProfesseur, &TableProfesseurGEP, true, ""},  {MDiscipline, &TableDisciplineGEP, true, ""},
+    {MEtablissement, &TableEtablissement, false, ""}};
+
+// The group or division: its label by the group flag of the service being dumped.
+uint32_t IdentGroupeOuDivision(uint32_t n)
+{
+    const S* s = Courant();
+    return s && s->TypeGroupe == 1 ? IdentGroupeGEP(n) : IdentDivisionGEP(n);
+}
+
+std::string TracerGroupeOuDivision(uint32_t n, int32_t indentation)
+{
+    const S* s = Courant();
+    if (s && s->TypeGroupe == 1)
+        return TracerGroupeGEP(n, 24, "", indentation);
+    return TracerDivisionGEP(n, 56, "", indentation);
+}
+
+constexpr ChampTrace TraceServiceGEP[] = {
+    {"TypeGroupe = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Sv(a).TypeGroupe != 0); }},
+    {"Matricule = '%s';", MMatricule, LMatricule},
+    {"NumeroAgent = '%s';", MAgent, LAgent},
+    {"ModaliteGEP = %d;", MModalite, 4, GenreTrace::Reference, nullptr, &TableModaliteGEP, 8},
+    {"MatiereGEP = %d;", MMatiere, 4, GenreTrace::Reference, nullptr, &TableMatiereGEP, 113},
+    {"ProfesseurGEP = %d;", MProfesseur, 4, GenreTrace::Reference, nullptr, nullptr, 0,
+     [](uint32_t n) { return IdentProfesseurGEP(n); },
+     [](uint32_t n, int32_t indentation) { return TracerProfesseurGEP(n, 120, "", false, false, indentation); }},
+    {"GroupeGEP = %d;", MGroupe, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentGroupeOuDivision,
+     TracerGroupeOuDivision},
+    {"DisciplineGEP = %d;", MDiscipline, 4, GenreTrace::Reference, nullptr, nullptr, 0,
+     [](uint32_t n) { return IdentDisciplineGEP(n); },
+     [](uint32_t n, int32_t indentation) { return TracerDisciplineGEP(n, 24, "", indentation); }},
+    {"DureeEnseignee = %d;", MDuree1, 4, GenreTrace::Entier},
+    {"DureeEnseignementGroupe = %d;", MDuree2, 4, GenreTrace::Entier},
+    {"DureeCoursPlaces = %d;", MDuree3, 4, GenreTrace::Entier},
+    {"DureePonderee = %d;", MDuree4, 4, GenreTrace::Entier},
+    {"ModaliteDElection = %s;", 0, 0, GenreTrace::Texte,
+     [](const void* a) { return TexteElection(Sv(a).ModaliteDElection); }},
+    {"Traite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Sv(a).Traite != 0); }},
+    {"Etablissement = %s", 0, 0, GenreTrace::Texte, [](const void* a) { return NomEtablissement(Sv(a).Etablissement); }},
+};
+
+bool Changer(uint8_t variante, const std::function<void(S&)>& changer)
+{
+    return ModifierCourant(TableServiceGEP, variante, [&](void* a) { changer(*static_cast<S*>(a)); });
+}
+
+template <class F>
+bool SurService(uint32_t service, F f)
+{
+    void* h = Handle(TableServiceGEP);
+    if (!h || service == 0)
+        return false;
+    XiPositionGuard garde(h);
+    return XiLireArticle(h, service) && f();
+}
+
+// Bases older than 11 had one establishment: it must exist before their services take it.
+bool AvantChargement(TNetXi&, int32_t)
+{
+    CreerEtablissementsParDefaut();
+    return true;
+}
+
+void SupprimerServices(const std::function<bool(const TActionServiceGEP&)>& parcours)
+{
+    parcours([] {
+        SupprimerServiceGEPCourant();
+        return false;
+    });
+}
+
+void InscrireCascades()
+{
+    InscrireEtapeSuppression(TableMatiereGEP, RangSuppressionMatiereGEP::ServicesGEP, [](uint32_t n) {
+        SupprimerServices([n](const TActionServiceGEP& a) { return PourChaqueServiceGEPDeMatiere(n, a); });
+    });
+    InscrireEtapeSuppression(TableProfesseurGEP, RangSuppressionProfesseurGEP::ServicesGEP, [](uint32_t n) {
+        SupprimerServices([n](const TActionServiceGEP& a) { return PourChaqueServiceGEPDeProfesseur(n, a); });
+    });
+    InscrireEtapeSuppression(TableDivisionGEP, RangSuppressionDivisionGEP::ServicesGEP, [](uint32_t n) {
+        SupprimerServices([n](const TActionServiceGEP& a) { return PourChaqueServiceGEPDeDivision(n, a); });
+    });
+    InscrireEtapeSuppression(TableGroupeGEP, RangSuppressionGroupeGEP::ServicesGEP, [](uint32_t n) {
+        SupprimerServices([n](const TActionServiceGEP& a) { return PourChaqueServiceGEPDeGroupe(n, a); });
+    });
+}
+
+void InstallerTransfert()
+{
+    TTableRattachee& t = CrochetsDuTransfert().ServicesGEP;
+    t.Enregistrements = [] { return NumerosDansIndex(TableServiceGEP, 1); };
+    t.Etablissement = [](uint32_t n) {
+        return SurArticle(TableServiceGEP, n, 0u, [](void* a) { return Sv(a).Etablissement; });
+    };
+    t.Rattacher = [](uint32_t n, uint32_t etablissement) {
+        return SurService(n, [&] { return ModifierEtablissementDuServiceGEP(etablissement); });
+    };
+    t.Supprimer = [](uint32_t n) { SupprimerServiceGEP(n); };
+}
+
+} // namespace
+
+const Table TableServiceGEP{
+    .nom = "SERVICEGEP",
+    .module = 0x4E,
+    .tailleArticle = sizeof(S),
+    .index = IndexServiceGEP,
+    .dispositions = DispositionsServiceGEP,
+    // Merges take the destination's service of the same key, else of the same number.
+    .membreCle = MEtablissement,
+    .largeurCle = 4,
+    .indexCle = 4,
+    .indexCleSecours = 5,
+    .libelle = "ServiceGEP",
+    .libelleInconnu = "ServiceGEP",
+    .trace = TraceServiceGEP,
+    .champsIdentifiants = 1,
+    .references = ReferencesServiceGEP,
+    .defauts = [] { TreatmentScope t(Code(TableServiceGEP, 0)); },
+    .preparerFusion = PreparerFusion,
+    .apresLecture = ApresLecture,
+    .apresEcriture = ApresEcriture,
+    .etat = EtatDe<S>,
+    .aDeclarer = EtatADeclarer<S>,
+};
+
+void InscrireTableServiceGEP()
+{
+    InscrireDeclarationTable(TableServiceGEP.nom, [](TNetBase& base) {
+        Declarer(TableServiceGEP, base);
+        TNetXi* t = base.ChercherTable(TableServiceGEP.nom);
+        t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
+            void* h = Handle(TableServiceGEP);
+            if (!h)
+                return true;
+            bool resultat = true;
+            XiPositionGuard garde(h);
+            for (uint32_t n : NumerosDansIndex(TableServiceGEP, 0))
+                if (XiLireArticle(h, n) && !VerifierServiceGEP(reparer, signaler))
+                    resultat = false;
+            return resultat;
+        };
+        if (VersionAnterieureA(EnteteBaseCourante, 11, 0, 0, 0, 1))
+            t->SurAvantLecture = AvantChargement;
+    });
+    InscrireCascades();
+    InstallerTransfert();
+}
+
+void InitialiserServiceGEP()
+{
+    S* s = Courant();
+    if (!s)
+        return;
+    InitialiserCourant(TableServiceGEP);
+    s->Etablissement = EtablissementParDefaut();
+}
+
+bool AjouterServiceGEP() { return AjouterCourant(TableServiceGEP); }
+bool ChercherServiceGEPParIdent(uint32_t ident) { return ChercherIdent(TableServiceGEP, ident); }
+
+bool ChercherServiceGEP(uint32_t etablissement, uint32_t professeur, uint8_t typeGroupe, uint32_t groupeOuDivision,
+                        uint32_t matiere, uint32_t modalite, uint8_t modaliteDElection)
+{
+    S* s = Courant();
+    if (!s)
+        return false;
+    s->Etablissement = etablissement;
+    s->ProfesseurGEP = professeur;
+    s->TypeGroupe = typeGroupe;
+    s->GroupeOuDivision = groupeOuDivision;
+    s->MatiereGEP = matiere;
+    s->ModaliteGEP = modalite;
+    s->ModaliteDElection = modaliteDElection;
+    XiChercher(s, 4);
+    return XiResultat == 1;
+}
+
+bool ChercherServiceGEPParMatricule(uint32_t etablissement, std::string_view matricule)
+{
+    S* s = Courant();
+    if (!s)
+        return false;
+    s->Etablissement = etablissement;
+    return ChercherTexte(TableServiceGEP, 5, MMatricule, LMatricule, matricule);
+}
+
+uint32_t IdentServiceGEP(uint32_t service) { return IdentDe(TableServiceGEP, service); }
+uint32_t ServiceGEPDeIdent(uint32_t ident) { return NumeroDIdent(TableServiceGEP, ident); }
+bool ServiceGEPExiste(uint32_t service) { return Existe(TableServiceGEP, service); }
+bool ServiceGEPExisteParIdent(uint32_t ident) { return ExisteIdent(TableServiceGEP, ident); }
+uint32_t NombreServicesGEP() { return Nombre(TableServiceGEP); }
+
+bool SupprimerServiceGEPCourant(bool)
+{
+    S* s = Courant();
+    if (!s || XiNumeroCourant(s) == 0)
+        return false;
+    return SupprimerCourant(TableServiceGEP, true);
+}
+
+bool SupprimerServiceGEP(uint32_t service)
+{
+    return SurService(service, [] { return SupprimerServiceGEPCourant(); });
+}
+
+bool ModifierMatiereGEPDuService(uint32_t matiere)
+{
+    if (!MatiereGEPExiste(matiere))
+        return false;
+    return Changer(0x08, [&](S& s) { s.MatiereGEP = matiere; });
+}
+
+bool ModifierMatiereGEPDuServiceN(uint32_t service, uint32_t matiere)
+{
+    return SurService(service, [&] { return ModifierMatiereGEPDuService(matiere); });
+}
+
+bool ModifierProfesseurGEPDuService(uint32_t professeur)
+{
+    if (professeur != 0 && !ProfesseurGEPExiste(professeur))
+        return false;
+    return Changer(0x0A, [&](S& s) { s.ProfesseurGEP = professeur; });
+}
+
+bool ModifierDisciplineGEPDuService(uint32_t discipline)
+{
+    if (discipline != 0 && !DisciplineGEPExiste(discipline))
+        return false;
+    return Changer(0x10, [&](S& s) { s.DisciplineGEP = discipline; });
+}
+
+bool ModifierServiceGEPTraite(bool traite)
+{
+    return Changer(0x1C, [&](S& s) { s.Traite = traite ? 1 : 0; });
+}
+
+bool ModifierEtablissementDuServiceGEP(uint32_t etablissement)
+{
+    if (!EtablissementExiste(etablissement))
+        return false;
+    return Changer(0x1E, [&](S& s) { s.Etablissement = etablissement; });
+}
+
+std::string NumeroAgentServiceGEP() { return TexteCourant(TableServiceGEP, MAgent, LAgent); }
+std::string MatriculeServiceGEP() { return TexteCourant(TableServiceGEP, MMatricule, LMatricule); }
+
+bool PourChaqueServiceGEPDeMatiere(uint32_t matiere, const TActionServiceGEP& action)
+{
+    return ParcourirValeur(TableServiceGEP, 3, MMatiere, matiere, action);
+}
+
+bool PourChaqueServiceGEPDeMatiereCourante(const TActionServiceGEP& action)
+{
+    void* h = Handle(TableMatiereGEP);
+    return h && PourChaqueServiceGEPDeMatiere(XiNumeroCourant(h), action);
+}
+
+bool PourChaqueServiceGEPDeProfesseur(uint32_t professeur, const TActionServiceGEP& action)
+{
+    return Parcourir(TableServiceGEP, 4, [&] { return Courant()->ProfesseurGEP == professeur && action(); });
+}
+
+bool PourChaqueServiceGEPDeProfesseurCourant(const TActionServiceGEP& action)
+{
+    void* h = Handle(TableProfesseurGEP);
+    return h && PourChaqueServiceGEPDeProfesseur(XiNumeroCourant(h), action);
+}
+
+bool PourChaqueServiceGEPDeGroupe(uint32_t groupe, const TActionServiceGEP& action)
+{
+    return Parcourir(TableServiceGEP, 0, [&] {
+        const S& s = *Courant();
+        return s.TypeGroupe == 1 && s.GroupeOuDivision == groupe && action();
+    });
+}
+
+bool PourChaqueServiceGEPDeGroupeCourant(const TActionServiceGEP& action)
+{
+    void* h = Handle(TableGroupeGEP);
+    return h && PourChaqueServiceGEPDeGroupe(XiNumeroCourant(h), action);
+}
+
+bool PourChaqueServiceGEPDeDivision(uint32_t division, const TActionServiceGEP& action)
+{
+    return Parcourir(TableServiceGEP, 0, [&] {
+        const S& s = *Courant();
+        return s.TypeGroupe == 0 && s.GroupeOuDivision == division && action();
+    });
+}
+
+bool PourChaqueServiceGEPDeDivisionCourante(const TActionServiceGEP& action)
+{
+    void* h = Handle(TableDivisionGEP);
+    return h && PourChaqueServiceGEPDeDivision(XiNumeroCourant(h), action);
+}
+
+bool PourChaqueServiceGEPDEtablissement(uint32_t etablissement, const TActionServiceGEP& action)
+{
+    return ParcourirValeur(TableServiceGEP, 4, MEtablissement, etablissement, action);
+}
+
+bool AjouterServiceGEPCourantALaListe(TListeCardinaux& liste)
+{
+    void* h = Handle(TableServiceGEP);
+    if (h)
+        AjouterDansListeTrieeSansDoublon(XiNumeroCourant(h), liste);
+    return false;
+}
+
+bool VerifierServiceGEP(bool reparer, bool signaler)
+{
+    S* s = Courant();
+    if (!s || XiNumeroCourant(s) == 0)
+        return true;
+    const auto tracer = [] { return TracerCourant(TableServiceGEP, 1); };
+    const auto supprimer = [] { SupprimerServiceGEPCourant(); };
+    const std::string impossible = "Correction impossible pour le serviceGEP ";
+    const auto sansReparation = [] {};
+    struct Test {
+        const char* message;
+        std::function<bool()> valide;
+        std::function<void()> reparation;
+    };
+    const Test tests[] = {
+        {"NumeroModalite incorrect pour le serviceGEP ", [s] { return ModaliteGEPExiste(s->ModaliteGEP); },
+         sansReparation},
+        {"NumeroMatiere incorrect pour le serviceGEP ", [s] { return MatiereGEPExiste(s->MatiereGEP); }, sansReparation},
+        {"NumeroProfesseur incorrect pour le serviceGEP ",
+         [s] { return s->ProfesseurGEP == 0 || ProfesseurGEPExiste(s->ProfesseurGEP); },
+         [] { ModifierProfesseurGEPDuService(ProfesseurGEPParDefaut()); }},
+        {"NumeroGroupe incorrect pour le serviceGEP ", [s] { return s->TypeGroupe != 1 || GroupeValide(*s); },
+         sansReparation},
+        {"NumeroDivision incorrect pour le serviceGEP ", [s] { return s->TypeGroupe != 0 || GroupeValide(*s); },
+         sansReparation},
+        {"NumeroDiscipline incorrect pour le serviceGEP ",
+         [s] { return s->DisciplineGEP == 0 || DisciplineGEPExiste(s->DisciplineGEP); },
+         [] { ModifierDisciplineGEPDuService(DisciplineGEPSansNom()); }},
+    };
+    for (const Test& t : tests) {
+        if (t.valide())
+            continue;
+        VerifierAvecReparation(reparer, signaler, t.message, impossible, t.valide, t.reparation, tracer, supprimer);
+        return false;
+    }
+    const auto etablissementValide = [s] { return EtablissementExiste(s->Etablissement); };
+    if (etablissementValide())
+        return true;
+    VerifierAvecReparation(
+        reparer, signaler, "NumeroEtablissement incorrect pour le service GEP ",
+        "Correction impossible pour le service GEP ", etablissementValide,
+        [] {
+            const uint32_t defaut = EtablissementParDefaut();
+            if (defaut != 0)
+                ModifierEtablissementDuServiceGEP(defaut);
+        },
+        tracer, supprimer);
+    return false;
+}
+
+std::string TracerServiceGEP(uint64_t champs, const std::string& suffixe, int32_t indentation, bool recursif,
+                             bool idents)
+{
+    std::string texte = TracerCourant(TableServiceGEP, champs, suffixe, recursif, idents, indentation);
+    const S* s = Courant();
+    // One field, named by the group flag.
+    if (s && s->TypeGroupe == 0 && (champs >> 9 & 1)) {
+        const size_t i = texte.find(" GroupeGEP = ");
+        if (i != std::string::npos)
+            texte.replace(i + 1, 9, "DivisionGEP");
+    }
+    return texte;
+}
+
+std::string TracerServiceGEPNumero(uint32_t service, uint64_t champs, const std::string& suffixe, bool recursif,
+                                   bool idents, int32_t indentation)
+{
+    void* h = Handle(TableServiceGEP);
+    if (h && service != 0) {
+        XiPositionGuard garde(h);
+        if (XiLireArticle(h, service))
+            return TracerServiceGEP(champs, suffixe, indentation, recursif, idents);
+    }
+    return TexteInconnu(TableServiceGEP.libelleInconnu, indentation, service, suffixe);
+}
+
+void LireServicesGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    const bool ancien = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
+    LireBlocAncienFormat(TableServiceGEP, flux, nombre, ajouter,
+                         ancien ? DispositionFlux60 : DispositionCourante(TableServiceGEP));
+}
