@@ -1,0 +1,185 @@
+#include "model/courses/MasqueCours.h"
+
+#include "datafile/Xi.h"
+#include "model/courses/Cours.h"
+#include "model/courses/RelationsCours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/RessourcesConcernees.h"
+#include "settings/InfosBase.h"
+
+#include <algorithm>
+
+namespace {
+
+bool SemaineValide(int32_t semaine) { return semaine >= 1 && semaine <= 52; }
+
+// A course never spans more than a day; a duration read from a damaged file must not size the mask.
+uint32_t PositionsAuPlus()
+{
+    const int32_t parJour = InfosBase().NombrePlacesParJour;
+    return parJour > 0 ? static_cast<uint32_t>(parJour) : 256u;
+}
+
+} // namespace
+
+TypeDomaineHebdomadaire SemainesDeFrequence(uint8_t periode)
+{
+    const TypeInfosBase& infos = InfosBase();
+    switch (periode) {
+    case PeriodeCours::SemaineA:
+        return infos.SemainesQ1;
+    case PeriodeCours::SemaineB:
+        return infos.SemainesQ2;
+    case PeriodeCours::SemaineAB:
+        return infos.SemainesAnnee;
+    default:
+        return TypeDomaineHebdomadaire::Vide();
+    }
+}
+
+TMasqueCours::TMasqueCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines, bool unePosition, uint8_t genre,
+                           uint32_t ressourceComptee, uint32_t ressourceFiltre)
+    : Cours(cours), RessourceFiltre(ressourceFiltre), RessourceComptee(ressourceComptee), Genre(genre),
+      Semaines(semaines)
+{
+    TCours* c = TableCoursCourante();
+    if (!c)
+        return;
+    XiPositionGuard garde(c);
+    if (cours == 0 || !XiLireArticle(c, cours))
+        return;
+    NombrePositions = unePosition ? 1u : std::min(c->Duree, PositionsAuPlus());
+    FPositions = std::make_unique<TPosition[]>(NombrePositions);
+    for (int32_t w = 1; w <= 52; ++w)
+        PremierePosition[static_cast<size_t>(w - 1)] =
+            semaines.Contient(w) ? static_cast<TypeValeur>(NombrePositions) : 0;
+    Semaines = semaines & c->DomainePotentiel;
+    if (Semaines.EstVide())
+        return;
+    if (c->Parente == ParenteCours::Pere) {
+        ModePere = true;
+        PereToutesSemaines = c->Periode == PeriodeCours::SemaineAB;
+        ParcourirCoursFilsDuCoursCourant([this] {
+            AjouterCoursCourant();
+            return 0;
+        });
+        return;
+    }
+    if (c->Parente == ParenteCours::Fils) {
+        XiPositionGuard gardePere(c);
+        if (LireCoursPereDuCoursCourant())
+            PereToutesSemaines = c->Periode == PeriodeCours::SemaineAB;
+    }
+    AjouterCoursCourant();
+}
+
+void TMasqueCours::AjouterCoursCourant()
+{
+    const TCours& c = *TableCoursCourante();
+    TypeDomaineHebdomadaire semaines = Semaines & c.DomainePotentiel;
+    const bool fils = c.Parente == ParenteCours::Fils;
+    if (ModePere && PereToutesSemaines && fils)
+        semaines = semaines & SemainesDeFrequence(c.Periode);
+    if (semaines.EstVide())
+        return;
+    const uint32_t cours = CoursCourant();
+    const uint32_t premiere = ModePere && fils ? c.Place : 0;
+    const uint32_t duree = c.Duree;
+    ParcourirRessourcesDuCoursCourant(
+        [&](const TVisiteRessource& v) {
+            AjouterRelation(v.Genre, v.Ressource, cours, v.Semaines & semaines, premiere, duree);
+            return 0;
+        },
+        nullptr, true, semaines, false);
+}
+
+void TMasqueCours::AjouterRelation(uint8_t genre, uint32_t ressource, uint32_t cours,
+                                   const TypeDomaineHebdomadaire& semaines, uint32_t premiere, uint32_t duree)
+{
+    if (semaines.EstVide() || premiere >= NombrePositions)
+        return;
+    const uint32_t derniere =
+        static_cast<uint32_t>(std::min<uint64_t>(uint64_t{duree} + premiere, NombrePositions)) - 1;
+    if (duree == 0 || derniere < premiere)
+        return;
+    if (RessourceComptee == 0 || RessourceConcernee(Genre, RessourceComptee, genre, ressource))
+        for (uint32_t i = premiere; i <= derniere; ++i)
+            for (int32_t w = 1; w <= 52; ++w)
+                if (semaines.Contient(w)) {
+                    TypeValeur& n = FPositions[i].NombreRelations[static_cast<size_t>(w - 1)];
+                    n = AdditionSaturee(n, 1);
+                }
+    if (RessourceFiltre != 0 && !RessourcesPartagentMembres(Genre, RessourceFiltre, genre, ressource))
+        return;
+    const auto occupant = static_cast<TypeValeur>(cours);
+    for (uint32_t i = premiere; i <= derniere; ++i) {
+        TPosition& p = FPositions[i];
+        p.Semaines = p.Semaines | semaines;
+        for (int32_t w = 1; w <= 52; ++w) {
+            if (!semaines.Contient(w))
+                continue;
+            const auto k = static_cast<size_t>(w - 1);
+            TypeValeur& o = p.CoursOccupant[k];
+            o = (o == 0 || o == occupant) ? occupant : PlusieursCoursOccupants;
+            const auto position = static_cast<TypeValeur>(i);
+            if (PremierePosition[k] > position)
+                PremierePosition[k] = position;
+            if (DernierePosition[k] < position)
+                DernierePosition[k] = position;
+        }
+    }
+}
+
+TypeDomaineHebdomadaire TMasqueCours::SemainesDePosition(uint32_t position) const
+{
+    return position < NombrePositions ? FPositions[position].Semaines : TypeDomaineHebdomadaire::Vide();
+}
+
+TypeValeur TMasqueCours::NombreDeRelations(int32_t semaine, uint32_t position) const
+{
+    if (position >= NombrePositions || !SemaineValide(semaine))
+        return 0;
+    return FPositions[position].NombreRelations[static_cast<size_t>(semaine - 1)];
+}
+
+TypeValeur TMasqueCours::NombreMaxDeRelations(const TypeDomaineHebdomadaire& semaines, uint32_t position) const
+{
+    TypeValeur maximum = 0;
+    if (position >= NombrePositions)
+        return 0;
+    for (int32_t w = 1; w <= 52; ++w)
+        if (semaines.Contient(w))
+            maximum = std::max(maximum, FPositions[position].NombreRelations[static_cast<size_t>(w - 1)]);
+    return maximum;
+}
+
+TypeValeur TMasqueCours::CoursOccupant(int32_t semaine, uint32_t position) const
+{
+    if (position >= NombrePositions || !SemaineValide(semaine))
+        return 0;
+    return FPositions[position].CoursOccupant[static_cast<size_t>(semaine - 1)];
+}
+
+bool TMasqueCours::EstVide() const
+{
+    for (uint32_t i = 0; i < NombrePositions; ++i)
+        if (!FPositions[i].Semaines.EstVide())
+            return false;
+    return true;
+}
+
+TypeEnsemble256 TMasqueCours::PlacesOccupees(int32_t semaine, uint32_t placeDepart) const
+{
+    TypeEnsemble256 places;
+    if (semaine < 0 || semaine > 55)
+        return places;
+    for (uint32_t i = 0; i < NombrePositions; ++i) {
+        const uint64_t place = uint64_t{placeDepart} + i;
+        if (place > 255)
+            break;
+        if (FPositions[i].Semaines.Contient(semaine))
+            places.Octets[place >> 3] |= static_cast<uint8_t>(1u << (place & 7));
+    }
+    return places;
+}
