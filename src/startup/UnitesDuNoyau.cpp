@@ -47,6 +47,7 @@
 #include "model/records/Eleves.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
+#include "model/records/Disponibilites.h"
 #include "model/records/Domaines.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/Groupes.h"
@@ -62,6 +63,7 @@
 #include "model/records/Professeurs.h"
 #include "model/records/Statuts.h"
 #include "model/records/TablesReference.h"
+#include "model/records/VuesDisponibilites.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/WinRelationCoursRessource.h"
@@ -254,6 +256,9 @@ void InscrireCours()
     cours.IdentModalite = IdentModalite;
     cours.ModaliteParDefaut = [] { return ModaliteParDefaut(); };
     InscrireEtatsCours();
+    // Availabilities belong to teachers, classes, rooms and courses: their table comes after them all.
+    InscrireTableDisponibilites();
+    InscrireVuesDisponibilites();
 }
 
 // The forecast's tables that courses, relations and services hold a reference to.

@@ -819,7 +819,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDesJoursFeries().NombreArrangementsSousDates", "les aménagements des absences"},
     {"CrochetsDesJoursFeries().SupprimerArrangementsSousDates", "les aménagements des absences"},
     {"CrochetsDesJoursFeries().PlaceCalendaire", "le placement"},
-    {"CrochetsDesQuinzaines().SuivreDisponibilites", "les cours et les ressources"},
     {"CrochetsDesQuinzaines().RecalculerSemainesCoursFrequence", "les cours et les ressources"},
     {"CrochetsDesQuinzaines().CorrigerAlternancesCours", "les cours et les ressources"},
     {"CrochetsDesQuinzaines().ReevaluerApresChangementQuinzaine", "le placement"},
@@ -852,10 +851,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDesEleves().IdentMEF", "les MEF du prévisionnel"},
     {"CrochetsDesEleves().MEFExiste", "les MEF du prévisionnel"},
     {"CrochetsDesEleves().TracerMEF", "les MEF du prévisionnel"},
-    {"CrochetsDesSalles().SupprimerDisponibilites", "les disponibilités"},
-    {"CrochetsDesSalles().CopierDisponibilitesDuGroupe", "les disponibilités"},
-    {"CrochetsDesSalles().FusionnerDisponibilites", "les disponibilités"},
-    {"CrochetsDesSalles().PlacesIndisponibles", "les disponibilités"},
     {"CrochetsDesSalles().SupprimerPriorites", "les priorités des groupes de salles"},
     {"CrochetsDesSalles().MettreAJourPriorites", "les priorités des groupes de salles"},
     {"CrochetsDesSalles().RemplirOccupation", "le placement (occupation annuelle)"},
@@ -959,7 +954,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"table INDISPONIBILITEPARTICIPANTCONSEIL", "les conseils de classe"},
     {"table ANNULATIONCOURS", "les cours"},
     {"table RELATIONCOURSSUBSTITUT", "les cours"},
-    {"table DISPONIBILITE", "les cours"},
     {"table CONSEILDECLASSE", "les conseils de classe"},
     {"table INDISPONIBILITECONSEIL", "les conseils de classe"},
     {"table CONVOCATIONCONSEIL", "les conseils de classe"},
@@ -1046,7 +1040,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"EtapeConversion::Calendriers", "la table des calendriers"},
     {"EtapeConversion::CalendriersDesClasses", "les tables des ressources et des élèves"},
     {"EtapeConversion::MatieresClassesDesCours", "les tables des ressources et des élèves"},
-    {"EtapeConversion::Disponibilites", "les tables des ressources et des élèves"},
     {"EtapeConversion::DefinitionsColonnes", "l'interface (fenêtres, listes et commandes)"},
     {"EtapeConversion::Conseils", "les conseils de classe"},
     {"EtapeConversion::ConseilsBasePrincipale", "les conseils de classe"},
@@ -1083,7 +1076,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"EtapeChangementDates::SessionsRencontres", "les rencontres"},
     {"EtapeChangementDates::SemainesCours", "les cours"},
     {"EtapeChangementDates::AutresTablesCours", "les cours"},
-    {"EtapeChangementDates::Disponibilites", "les tables des ressources et des élèves"},
 };
 
 // A hook or registration left empty after the start-up is either waiting for a later subsystem and
