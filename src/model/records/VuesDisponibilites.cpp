@@ -444,10 +444,8 @@ bool ConvertirPlagePlaces(int32_t baseSource, int32_t baseCible, uint8_t phase, 
     return true;
 }
 
-namespace {
-
-// The week sets of a source record in the destination (`fusion` the merge's options).
-TypeDomaineHebdomadaire SemainesCibles(const TypeDomaineHebdomadaire& w, int32_t baseSource, const TOptionsFusion* o)
+TypeDomaineHebdomadaire SemainesDisponibiliteFusionnee(const TypeDomaineHebdomadaire& w, int32_t baseSource,
+                                                       const TOptionsFusion* o)
 {
     const uint8_t cas = o ? o->CasCalendrier() : 0;
     if (!(cas & (EtatFusion::CalendriersDifferents | EtatFusion::CalendriersDestination)))
@@ -464,12 +462,14 @@ TypeDomaineHebdomadaire SemainesCibles(const TypeDomaineHebdomadaire& w, int32_t
     return r & o->Semaines;
 }
 
+namespace {
+
 // One source record into the current (destination) base on `article`.
 void FusionnerDisponibilite(const TDisponibilite& source, uint32_t article, int32_t baseSource,
                             const TypeTransfertBases& transfert)
 {
     const TOptionsFusion* options = OptionsFusion(transfert);
-    const TypeDomaineHebdomadaire w = SemainesCibles(source.DomaineDisponibilite, baseSource, options);
+    const TypeDomaineHebdomadaire w = SemainesDisponibiliteFusionnee(source.DomaineDisponibilite, baseSource, options);
     uint32_t debut = source.PlaceDebut, fin = source.PlaceFin;
     bool boucle = false;
     if (w.EstVide() || !ConvertirPlagePlaces(baseSource, transfert.Destination, transfert.PhaseDemandee, options, debut,

@@ -80,6 +80,11 @@ void RemplacerDisponibilitesCoursCourant(TLignesAB contexte, const TypeDomaineHe
 bool ConvertirPlagePlaces(int32_t baseSource, int32_t baseCible, uint8_t phase, const TOptionsFusion* options,
                           uint32_t& debut, uint32_t& fin, bool& boucle);
 
+// The weeks of a source record in the current (destination) base: when the calendars differ, the
+// source's weeks of the year, of week A or of week B become the destination's, cut to the options' weeks.
+TypeDomaineHebdomadaire SemainesDisponibiliteFusionnee(const TypeDomaineHebdomadaire& semaines, int32_t baseSource,
+                                                       const TOptionsFusion* options);
+
 // ---- Calendar upkeep ---------------------------------------------------------------------------------
 void RenumeroterSemainesDisponibilites(int32_t premiere, int32_t derniere, int32_t ancienneDerniere);
 void AjusterDisponibilitesChangementDAnnee(bool fin, const TypeDomaineHebdomadaire& semaines1,
