@@ -228,7 +228,7 @@ const Table TableDisponibilite{
     .libelleInconnu = "Disponibilite",
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la disponibilite ",
-    .defauts = [] { RunDataChange(Code(TableDisponibilite, 0), [] {}); },
+    .defauts = [] { TreatmentScope traitement(Code(TableDisponibilite, 0)); },
     .apresLecture = ApresLecture,
     .apresEcriture = ApresEcriture,
     .etat = EtatDe<TDisponibilite>,
