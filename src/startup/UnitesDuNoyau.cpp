@@ -48,6 +48,7 @@
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Disponibilites.h"
+#include "model/records/DonneesRessources.h"
 #include "model/records/Domaines.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/Groupes.h"
@@ -259,6 +260,7 @@ void InscrireCours()
     // Availabilities belong to teachers, classes, rooms and courses: their table comes after them all.
     InscrireTableDisponibilites();
     InscrireVuesDisponibilites();
+    InscrireDonneesRessources();
 }
 
 // The forecast's tables that courses, relations and services hold a reference to.

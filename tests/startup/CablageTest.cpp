@@ -53,6 +53,7 @@
 #include "model/records/ParcoursRessources.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "model/records/Classes.h"
+#include "model/records/DonneesRessources.h"
 #include "model/records/Disciplines.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/RelationsGroupeComposante.h"
@@ -468,6 +469,11 @@ std::vector<CrochetVu> CrochetsApresDemarrage()
         CROCHET(CrochetsDesEleves(), IdentMEF),
         CROCHET(CrochetsDesEleves(), MEFExiste),
         CROCHET(CrochetsDesEleves(), TracerMEF),
+        CROCHET(CrochetsDesDonneesRessources(), ParcourirCoursDeRessource),
+        CROCHET(CrochetsDesDonneesRessources(), ParcourirRessourcesDuCoursCourant),
+        CROCHET(CrochetsDesDonneesRessources(), OccupationMaxProfesseur),
+        CROCHET(CrochetsDesDonneesRessources(), ApresRecalculProfesseur),
+        CROCHET(CrochetsDesDonneesRessources(), ListeARafraichir),
         CROCHET(CrochetsDesSalles(), SupprimerDisponibilites),
         CROCHET(CrochetsDesSalles(), CopierDisponibilitesDuGroupe),
         CROCHET(CrochetsDesSalles(), FusionnerDisponibilites),
@@ -851,6 +857,11 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDesEleves().IdentMEF", "les MEF du prévisionnel"},
     {"CrochetsDesEleves().MEFExiste", "les MEF du prévisionnel"},
     {"CrochetsDesEleves().TracerMEF", "les MEF du prévisionnel"},
+    {"CrochetsDesDonneesRessources().ParcourirCoursDeRessource", "les cours et les ressources"},
+    {"CrochetsDesDonneesRessources().ParcourirRessourcesDuCoursCourant", "les cours et les ressources"},
+    {"CrochetsDesDonneesRessources().OccupationMaxProfesseur", "le placement (occupation annuelle)"},
+    {"CrochetsDesDonneesRessources().ApresRecalculProfesseur", "les absences et le prévisionnel"},
+    {"CrochetsDesDonneesRessources().ListeARafraichir", "l'interface (fenêtres, listes et commandes)"},
     {"CrochetsDesSalles().SupprimerPriorites", "les priorités des groupes de salles"},
     {"CrochetsDesSalles().MettreAJourPriorites", "les priorités des groupes de salles"},
     {"CrochetsDesSalles().RemplirOccupation", "le placement (occupation annuelle)"},
