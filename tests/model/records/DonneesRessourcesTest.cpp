@@ -8,6 +8,8 @@
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/DonneesRessources.h"
+#include "model/calendar/CrochetsCalendrier.h"
+#include "model/records/Domaines.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Professeurs.h"
 #include "settings/InfosBase.h"
@@ -65,6 +67,14 @@ protected:
             .ClasseDeLaPartieCourante = {},
             .PartiesLiees = {},
         }};
+    // The relation of every course given here runs over the course's weeks, without alternation.
+    TInstallationCrochet<CrochetsCoursCalendrier> relations{CrochetsDesCours(), [] {
+        CrochetsCoursCalendrier c = CrochetsDesCours();
+        c.AlternanceRelationCourante = [] { return 0u; };
+        c.SemainesRelationCourante = [] { return TypeDomaineHebdomadaire::Toutes(); };
+        c.SemainesCoursCourant = [] { return TypeDomaineHebdomadaire::Toutes(); };
+        return c;
+    }()};
     uint32_t prof = 0, autre = 0, classe = 0;
 
     DonneesRessourcesTest() : TablesDeTest(Slot, {}) {}
@@ -72,6 +82,9 @@ protected:
     void SetUp() override
     {
         TablesDeTest::SetUp();
+        // The year's weeks as a loading sets them: the durations are pro-rated over them.
+        InitialiserDomaines();
+        CalculerSemainesAnneeScolaire();
         CreerTableDonneesRessources();
         ASSERT_TRUE(CreerProfesseur("DUPONT", "Jean"));
         prof = cadre::Nombre(TableProfesseur);
