@@ -611,3 +611,37 @@ TEST_F(DisponibilitesTest, AlternationsCarryTheWeeksThatFollowedThem)
 }
 
 } // namespace test_disponibilites
+
+namespace test_disponibilites {
+
+TEST_F(DisponibilitesTest, PeriodShiftsRealignTheWeeksOfEachAlternation)
+{
+    InfosBase().SemainesQ1 = Semaines({1, 3, 5, 7});
+    InfosBase().SemainesQ2 = Semaines({2, 4, 6, 8});
+    ASSERT_TRUE(Peindre(GD_Voeu, Semaines({1, 2, 3, 4}), 0, 0));
+    ASSERT_TRUE(Peindre(GD_Voeu, Semaines({1, 3}), 1, 1));
+    ASSERT_TRUE(Peindre(GD_Voeu, Semaines({5, 6}), 2, 2));
+    // Weeks 5 to 7 follow the weeks before them; a record held only there is left with none.
+    RealignerSemainesDisponibilites(0, true, 5, 2);
+    EXPECT_EQ(Etat(), (std::vector<Ligne>{{0, 0, 0, "1,2,3,4,5,6,7"}, {0, 1, 1, "1,3,5,7"}}));
+    // Backwards: weeks 3 and 4 follow the weeks from week 5 on.
+    ASSERT_TRUE(SupprimerDisponibilitesArticle(GA_Professeur, prof));
+    ASSERT_TRUE(Peindre(GD_Voeu, Semaines({1, 5, 6}), 0, 0));
+    RealignerSemainesDisponibilites(0, false, 5, 2);
+    EXPECT_EQ(Etat(), (std::vector<Ligne>{{0, 0, 0, "1,3,4,5,6"}}));
+}
+
+TEST_F(DisponibilitesTest, AChangeOfSchoolYearRebuildsTheResourcesAndKeepsSubstitutionSlots)
+{
+    InfosBase().SemainesAnnee = TypeDomaineHebdomadaire::DeA(1, 52);
+    InfosBase().SemainesQ1 = Semaines({1, 3, 5, 7});
+    InfosBase().SemainesQ2 = Semaines({2, 4, 6, 8});
+    ASSERT_TRUE(Peindre(GD_IndisponibiliteDure, Toutes, 0, 1));
+    ASSERT_TRUE(Peindre(GD_RemplacementPriorite1, Toutes, 5, 5));
+    ASSERT_TRUE(Peindre(GD_Voeu, Semaines({3}), 8, 8));
+    AjusterDisponibilitesChangementDAnnee(false, InfosBase().SemainesQ1, InfosBase().SemainesQ2, 52, 52);
+    EXPECT_EQ(Etat(), (std::vector<Ligne>{{0, 8, 8, "1,3,5,7"}, {2, 0, 1, "1,2,3,4,5,6,7,8"},
+                                          {3, 5, 5, "1,2,3,4,5,6,7,8"}}));
+}
+
+} // namespace test_disponibilites
