@@ -49,6 +49,8 @@
 #include "model/records/Disciplines.h"
 #include "model/records/Disponibilites.h"
 #include "model/records/DonneesRessources.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/calendar/CrochetsCalendrier.h"
 #include "model/records/Domaines.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/Groupes.h"
@@ -261,6 +263,31 @@ void InscrireCours()
     InscrireTableDisponibilites();
     InscrireVuesDisponibilites();
     InscrireDonneesRessources();
+    // The cache reads a resource's courses through their relations, with the weighting that applies:
+    // a teacher relation's own, else the course's.
+    CrochetsDonneesRessources& donnees = CrochetsDesDonneesRessources();
+    donnees.ParcourirCoursDeRessource = [](uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                                           const std::function<void(const TCoursDeRessource&)>& routine) {
+        ParcourirCoursDeRessourceParStatuts(genre, ressource, TousStatutsCours, semaines, {}, [&] {
+            const uint32_t cours = CoursCourant();
+            const uint32_t ponderation =
+                genre == GenreRessource::Professeur ? PonderationDeRelationCourante() : PonderationCours(cours);
+            const auto& semainesRelation = CrochetsDesCours().SemainesRelationCourante;
+            routine(TCoursDeRessource{cours, genre,
+                                      semainesRelation ? semainesRelation() : TypeDomaineHebdomadaire::Toutes(),
+                                      ponderation != 0 ? CoefficientPonderation(ponderation) : 1.0});
+            return 0;
+        });
+    };
+    donnees.ParcourirRessourcesDuCoursCourant = [](const std::function<void(uint8_t, uint32_t)>& routine) {
+        const uint32_t cours = CoursCourant();
+        ParcourirRessourcesDuCoursCourant(
+            [&](const TVisiteRessource& v) {
+                routine(v.Genre, v.Ressource);
+                return 0;
+            },
+            nullptr, false, DomaineCours(cours) | DomainePotentielCours(cours), false);
+    };
 }
 
 // The forecast's tables that courses, relations and services hold a reference to.

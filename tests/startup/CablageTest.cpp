@@ -857,8 +857,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDesEleves().IdentMEF", "les MEF du prévisionnel"},
     {"CrochetsDesEleves().MEFExiste", "les MEF du prévisionnel"},
     {"CrochetsDesEleves().TracerMEF", "les MEF du prévisionnel"},
-    {"CrochetsDesDonneesRessources().ParcourirCoursDeRessource", "les cours et les ressources"},
-    {"CrochetsDesDonneesRessources().ParcourirRessourcesDuCoursCourant", "les cours et les ressources"},
     {"CrochetsDesDonneesRessources().OccupationMaxProfesseur", "le placement (occupation annuelle)"},
     {"CrochetsDesDonneesRessources().ApresRecalculProfesseur", "les absences et le prévisionnel"},
     {"CrochetsDesDonneesRessources().ListeARafraichir", "l'interface (fenêtres, listes et commandes)"},

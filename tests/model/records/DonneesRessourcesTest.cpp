@@ -8,6 +8,7 @@
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/DonneesRessources.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/records/Domaines.h"
 #include "model/records/ParcoursRessources.h"
@@ -211,6 +212,53 @@ TEST_F(DonneesRessourcesTest, TheCacheLivesFromLoadingToClosing)
     RecalculerToutesLesDonneesRessources();
     EXPECT_EQ(Parcours(0, prof), 3);
     EXPECT_EQ(Parcours(2, classe), 1);
+}
+
+} // namespace test_donnees_ressources
+
+namespace test_donnees_ressources {
+
+// The start-up's hooks: the courses come from the course-resource relations.
+class DonneesRessourcesParRelationsTest : public vok::test::TablesDeTest {
+protected:
+    DonneesRessourcesParRelationsTest() : TablesDeTest(25, {}) {}
+    void SetUp() override
+    {
+        TablesDeTest::SetUp();
+        InitialiserDomaines();
+        CalculerSemainesAnneeScolaire();
+        CreerTableDonneesRessources();
+    }
+    void TearDown() override
+    {
+        DetruireTableDonneesRessources();
+        TablesDeTest::TearDown();
+    }
+};
+
+TEST_F(DonneesRessourcesParRelationsTest, ATeachersTimeIsTheTimeOfTheCoursesItsRelationsReach)
+{
+    ASSERT_TRUE(CreerProfesseur("DUPONT", "Jean"));
+    const uint32_t prof = cadre::Nombre(TableProfesseur);
+    TCours* c = cadre::Article<TCours>(TableCours);
+    *c = TCours{};
+    InitialiserCours(*c);
+    c->Duree = 3;
+    c->Etat = EtatCours::Pose;
+    c->DomainePotentiel = TypeDomaineHebdomadaire::Toutes();
+    ASSERT_TRUE(AjouterCoursCourant());
+    const uint32_t cours = XiNumeroCourant(c);
+    TypeDuree avant{-1};
+    ASSERT_TRUE(DureeRessource(0, prof, avant));
+    EXPECT_DOUBLE_EQ(avant.Valeur, 0);
+    ASSERT_TRUE(AjouterRessourceAuCours(cours, prof, 0, TypeDomaineHebdomadaire::Toutes()));
+    ASSERT_TRUE(ChercherCours(cours));
+    MarquerRessourcesDuCoursCourantAMettreAJour();
+    EXPECT_TRUE(RessourceMarquee(0, prof));
+    TypeDuree apres{};
+    ASSERT_TRUE(DureeRessource(0, prof, apres));
+    EXPECT_GT(apres.Valeur, 0);
+    EXPECT_LE(apres.Valeur, 3 * InfosBase().DureePlace + 1e-12);
 }
 
 } // namespace test_donnees_ressources
