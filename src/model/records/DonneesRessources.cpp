@@ -9,7 +9,9 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/courses/Cours.h"
+#include "model/courses/RessourcesParGenre.h"
 #include "model/courses/TableCours.h"
+#include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Professeurs.h"
 #include "settings/InfosBase.h"
@@ -27,18 +29,13 @@ constexpr uint8_t NombreGenres = 5;
 // The cache and the update lists of one base.
 struct EtatDonnees {
     TDonneesRessource* h = nullptr;
-    std::array<TListeCardinaux, NombreGenres> aMettreAJour{};
+    RessourcesParGenre aMettreAJour{};
     std::string libelle;
 
-    EtatDonnees()
-    {
-        for (auto& l : aMettreAJour)
-            InitialiserListeCardinaux(l);
-    }
+    EtatDonnees() { InitialiserRessourcesParGenre(aMettreAJour); }
     ~EtatDonnees()
     {
-        for (auto& l : aMettreAJour)
-            LibererListeCardinaux(l);
+        LibererRessourcesParGenre(aMettreAJour);
         XiDetruireTable(h);
     }
     EtatDonnees(const EtatDonnees&) = delete;
@@ -88,7 +85,7 @@ TDonneesRessource* PositionnerCache(EtatDonnees& e, uint8_t genre, uint32_t ress
 bool Marquee(EtatDonnees& e, uint8_t genre, uint32_t ressource)
 {
     uint32_t position = 0;
-    return genre < NombreGenres && ChercherDansListeTriee(ressource, e.aMettreAJour[genre], position);
+    return genre < NombreGenres && ChercherDansListeTriee(ressource, e.aMettreAJour.Listes[genre], position);
 }
 
 } // namespace
@@ -131,8 +128,7 @@ void InitialiserMAJRessources()
     EtatDonnees* e = EtatCourant();
     if (!e)
         return;
-    for (auto& l : e->aMettreAJour)
-        ReinitialiserListeCardinaux(l);
+    ViderRessourcesParGenre(e->aMettreAJour);
     RoutineRecalculRessource() = [](uint8_t genre) {
         RecalculerDonneesRessourceCourante(genre);
         if (genre == GenreRessource::Professeur && CrochetsDesDonneesRessources().ApresRecalculProfesseur)
@@ -148,7 +144,7 @@ void MarquerRessourceAMettreAJour(uint8_t genre, uint32_t ressource)
     genre &= 0x7F;
     EtatDonnees* e = EtatCourant();
     if (e && genre < NombreGenres && ressource != 0)
-        AjouterDansListeTrieeSansDoublon(ressource, e->aMettreAJour[genre]);
+        AjouterDansListeTrieeSansDoublon(ressource, e->aMettreAJour.Listes[genre]);
 }
 
 void MarquerRessourceCouranteAMettreAJour(uint8_t genre) { MarquerRessourceAMettreAJour(genre, CourantDuGenre(genre & 0x7F)); }
@@ -199,12 +195,18 @@ void MarquerRessourcesLieesARessource(uint8_t genre, uint32_t ressource, bool to
     ParcourirRessourcesDeGenreAvecEleves(genre & 0x7F, ressource, Marquer, DrapeauxLies(genre & 0x7F, tous), nullptr);
 }
 
+void AjouterRessourcesAMettreAJour(const RessourcesParGenre& ressources)
+{
+    if (EtatDonnees* e = EtatCourant())
+        ReunirRessourcesParGenre(ressources, e->aMettreAJour);
+}
+
 void RetirerRessourceCouranteDeLaMAJ(uint8_t genre)
 {
     genre &= 0x7F;
     EtatDonnees* e = EtatCourant();
     if (e && genre < NombreGenres)
-        RetirerDeListeTriee(CourantDuGenre(genre), e->aMettreAJour[genre]);
+        RetirerDeListeTriee(CourantDuGenre(genre), e->aMettreAJour.Listes[genre]);
 }
 
 bool RessourceMarquee(uint8_t genre, uint32_t ressource)
@@ -219,7 +221,7 @@ bool MettreAJourRessource(uint8_t genre, uint32_t ressource)
 {
     genre &= 0x7F;
     EtatDonnees* e = EtatCourant();
-    if (!e || genre >= NombreGenres || !RetirerDeListeTriee(ressource, e->aMettreAJour[genre]))
+    if (!e || genre >= NombreGenres || !RetirerDeListeTriee(ressource, e->aMettreAJour.Listes[genre]))
         return false;
     if (RoutineRecalculRessource())
         RoutineRecalculRessource()(genre);
@@ -353,7 +355,7 @@ void RecalculerDonneesRessourceCourante(uint8_t genre)
         if (crochets.ListeARafraichir)
             crochets.ListeARafraichir(GenreRessource::Professeur);
     }
-    RetirerDeListeTriee(ressource, e->aMettreAJour[genre]);
+    RetirerDeListeTriee(ressource, e->aMettreAJour.Listes[genre]);
 }
 
 void RecalculerToutesLesDonneesRessources()

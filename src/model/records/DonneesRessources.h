@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 
+struct RessourcesParGenre;
+
 #pragma pack(push, 1)
 struct TDonneesRessource {
     uint8_t Genre;
@@ -64,6 +66,7 @@ void MarquerRessourcesDeGenreAMettreAJour(uint8_t genre);
 void MarquerToutesLesRessourcesAMettreAJour();
 void MarquerRessourcesLieesAGenreCourant(uint8_t genre, bool tous);
 void MarquerRessourcesLieesARessource(uint8_t genre, uint32_t ressource, bool tous);
+void AjouterRessourcesAMettreAJour(const RessourcesParGenre& ressources);
 void RetirerRessourceCouranteDeLaMAJ(uint8_t genre);
 bool RessourceMarquee(uint8_t genre, uint32_t ressource);
 

@@ -16,9 +16,7 @@ struct Parcours {
     TListeCardinaux partiesVues{};
 };
 
-} // namespace
-
-void* TableDeGenreRessource(uint8_t genre)
+void* TableDeGenre(uint8_t genre)
 {
     switch (genre) {
     case GenreRessource::Professeur:
@@ -32,8 +30,6 @@ void* TableDeGenreRessource(uint8_t genre)
     }
 }
 
-namespace {
-
 uint32_t Occurrences(uint8_t genre, void* h)
 {
     if (genre == GenreRessource::Professeur)
@@ -46,7 +42,7 @@ uint32_t Occurrences(uint8_t genre, void* h)
 // The current record of the genre's table visited.
 bool Visiter(Parcours& p, uint8_t genre)
 {
-    void* h = TableDeGenreRessource(genre);
+    void* h = TableDeGenre(genre);
     if (!h || XiNumeroCourant(h) == 0)
         return false;
     const uint32_t ressource = XiNumeroCourant(h);
@@ -64,7 +60,7 @@ bool Visiter(Parcours& p, uint8_t genre)
 // Record n of the genre made current and visited, the table put back.
 bool VisiterNumero(Parcours& p, uint8_t genre, uint32_t n)
 {
-    void* h = TableDeGenreRessource(genre);
+    void* h = TableDeGenre(genre);
     if (!h)
         return false;
     XiPositionGuard garde(h);
@@ -119,11 +115,11 @@ bool Salle(Parcours& p)
 bool Partie(Parcours& p)
 {
     const auto& c = CrochetsDuParcoursRessources();
-    void* h = TableDeGenreRessource(GenreRessource::Partie);
+    void* h = TableDeGenre(GenreRessource::Partie);
     if (!h || XiNumeroCourant(h) == 0)
         return false;
     const uint32_t partie = XiNumeroCourant(h);
-    void* classes = TableDeGenreRessource(GenreRessource::Classe);
+    void* classes = TableDeGenre(GenreRessource::Classe);
     if (p.drapeaux.contenants && Groupes(p, GenreRessource::Partie, partie))
         return true;
     if (p.drapeaux.parent && classes && c.ClasseDeLaPartieCourante) {
@@ -140,7 +136,7 @@ bool Partie(Parcours& p)
 bool Parcourir(Parcours& p, uint8_t genre)
 {
     const auto& c = CrochetsDuParcoursRessources();
-    void* h = TableDeGenreRessource(genre);
+    void* h = TableDeGenre(genre);
     if (!h)
         return false;
     XiPositionGuard garde(h);
@@ -200,7 +196,7 @@ bool ParcourirRessourcesDeGenre(uint8_t genre, const TRoutineVisite& routine, vo
 bool ParcourirRessourcesDeGenreAvecEleves(uint8_t genre, uint32_t ressource, const TRoutineVisite& routine,
                                           const DrapeauxParcours& drapeaux, void* donnees)
 {
-    void* h = TableDeGenreRessource(genre);
+    void* h = TableDeGenre(genre);
     if (!h || ressource == 0)
         return false;
     XiPositionGuard garde(h);

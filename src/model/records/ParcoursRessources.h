@@ -42,9 +42,6 @@ struct CrochetsParcoursRessources {
 };
 CrochetsParcoursRessources& CrochetsDuParcoursRessources();
 
-// The table of the genre in the current base (groups, classes and parts through the hook); nil without it.
-void* TableDeGenreRessource(uint8_t genre);
-
 struct DrapeauxParcours {
     bool groupeEntier = false; // rooms: the outermost room group and every room under it
     bool contenants = false;   // groups, classes, parts: the groups that contain them

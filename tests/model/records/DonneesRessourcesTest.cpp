@@ -8,6 +8,7 @@
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/DonneesRessources.h"
+#include "model/courses/RessourcesParGenre.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/records/Domaines.h"
@@ -57,16 +58,6 @@ protected:
             .OccupationMaxProfesseur = [](uint32_t, const TypeDomaineHebdomadaire&) { return 3u; },
             .ApresRecalculProfesseur = {},
             .ListeARafraichir = [this](uint8_t genre) { listes.push_back(genre); },
-        }};
-    // The classes' table as the groups' unit will give it.
-    TInstallationCrochet<CrochetsParcoursRessources> tables{
-        CrochetsDuParcoursRessources(), CrochetsParcoursRessources{
-            .Table = [](uint8_t genre) { return genre == 2 ? cadre::Handle(TableClasse) : nullptr; },
-            .ComposantesDuGroupeCourant = {},
-            .GroupesContenant = {},
-            .PartiesDeClasseCourante = {},
-            .ClasseDeLaPartieCourante = {},
-            .PartiesLiees = {},
         }};
     // The relation of every course given here runs over the course's weeks, without alternation.
     TInstallationCrochet<CrochetsCoursCalendrier> relations{CrochetsDesCours(), [] {
@@ -168,6 +159,19 @@ TEST_F(DonneesRessourcesTest, AResourceIsComputedOnceAfterAnyNumberOfMarks)
     Duree(0, prof);
     EXPECT_EQ(Parcours(0, prof), 4);
     RetirerRessourceCouranteDeLaMAJ(0);
+
+    // A set of resources gathered by genre is marked whole.
+    DetruireTableDonneesRessources();
+    CreerTableDonneesRessources();
+    RessourcesParGenre r{};
+    InitialiserRessourcesParGenre(r);
+    AjouterDansListeTriee(autre, r.Listes[0]);
+    AjouterDansListeTriee(classe, r.Listes[2]);
+    AjouterRessourcesAMettreAJour(r);
+    LibererRessourcesParGenre(r);
+    EXPECT_FALSE(RessourceMarquee(0, prof));
+    EXPECT_TRUE(RessourceMarquee(0, autre));
+    EXPECT_TRUE(RessourceMarquee(2, classe));
 }
 
 TEST_F(DonneesRessourcesTest, ClassesCountThePlacesOfTheirPlacedCoursesEachWeek)
