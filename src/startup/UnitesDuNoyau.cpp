@@ -45,6 +45,7 @@
 #include "model/courses/TableCours.h"
 #include "model/records/Civilites.h"
 #include "model/records/Eleves.h"
+#include "model/records/RelationsRessourceEleve.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Disponibilites.h"
@@ -203,6 +204,8 @@ void InscrireEnregistrements()
     InscrireTableNiveaux();
     InscrireTableClasses();
     InscrireTableEleve();
+    InscrireTableRelationsRessourceEleve();
+    CrochetsDesRelationsPartiesDeClasse().NombreDElevesCommuns = NombreDElevesCommunsAuxParties;
     // Partitions and class parts know the classes through their hooks, the class unit being built on them.
     CrochetsDesClassesDesPartitions() = CrochetsClassesDesPartitions{
         .ClasseDIdent = ClasseDIdent,

@@ -73,6 +73,7 @@
 #include "model/calendar/Quinzaines.h"
 #include "model/records/PaysLieuxGEP.h"
 #include "model/records/Eleves.h"
+#include "model/records/RelationsRessourceEleve.h"
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
@@ -263,6 +264,7 @@ std::vector<CrochetVu> CrochetsApresDemarrage()
         CROCHET(CrochetsDesClassesDesPartitions(), Nom),
         CROCHET(CrochetsDesClassesDesPartitions(), Tracer),
         CROCHET(CrochetsDesRelationsPartiesDeClasse(), NombreDElevesCommuns),
+        CROCHET(CrochetsDesRelationsRessourceEleve(), RetirerEleveDuConseil),
         CROCHET(CrochetsDesMatieres(), NomenclatureDIdent),
         CROCHET(CrochetsDesMatieres(), IdentNomenclature),
         CROCHET(CrochetsDesMatieres(), TracerNomenclature),
@@ -866,7 +868,7 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDesSalles().ParcourirCoursDeSalle", "les cours et les ressources"},
     {"CrochetsDArchivage().Horloge", "l'interface (fenêtres, listes et commandes)"},
     {"CrochetsDArchivage().AjouterUnDossierDArchivage", "l'interface (fenêtres, listes et commandes)"},
-    {"CrochetsDesRelationsPartiesDeClasse().NombreDElevesCommuns", "les élèves des parties de classe"},
+    {"CrochetsDesRelationsRessourceEleve().RetirerEleveDuConseil", "les conseils de classe"},
     {"CrochetsDesMatieres().NomenclatureDIdent", "les prévisions et la répartition"},
     {"CrochetsDesMatieres().IdentNomenclature", "les prévisions et la répartition"},
     {"CrochetsDesMatieres().TracerNomenclature", "les prévisions et la répartition"},
@@ -983,7 +985,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"table RELATIONMATIEREELEVEGEP", "l'import des données GEP"},
     {"table RELATIONMATIEREMEFGEP", "l'import des données GEP"},
     {"table RELATIONGROUPEDIVISIONGEP", "l'import des données GEP"},
-    {"table RELATIONRESSOURCEELEVE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table RELATIONMATIEREELEVE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table ALIGNEMENTPREVISIONNEL", "les prévisions et la répartition"},
     {"table ALIGNEMENTMATIEREPREVISIONNEL", "les prévisions et la répartition"},

@@ -1,0 +1,499 @@
+#include "model/records/RelationsRessourceEleve.h"
+
+#include "datafile/AncienFormat.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/Version.h"
+#include "framework/codes/DataChange.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/time/ComparaisonCles.h"
+#include "model/records/Classes.h"
+#include "model/records/Eleves.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/RelationsPartiesDeClasse.h"
+#include "model/records/RessourcesAnciennes.h"
+
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+using namespace cadre;
+
+CrochetsRelationsRessourceEleve& CrochetsDesRelationsRessourceEleve()
+{
+    static CrochetsRelationsRessourceEleve crochets;
+    return crochets;
+}
+
+namespace {
+
+using R = TRelationRessourceEleve;
+#define M(champ) uint16_t(offsetof(R, champ))
+
+constexpr uint8_t GenreClasse = 2, GenrePartie = 3;
+
+constexpr PartieCle CleRessource[] = {
+    {M(GenreRessource), 1, ComparerOctet}, {M(Ressource), 4, ComparerCardinaux}, {M(Eleve), 4, ComparerCardinaux}};
+constexpr PartieCle CleEleve[] = {
+    {M(Eleve), 4, ComparerCardinaux}, {M(GenreRessource), 1, ComparerOctet}, {M(Ressource), 4, ComparerCardinaux}};
+constexpr PartieCle CleGenreEleve[] = {{M(GenreRessource), 1, ComparerOctet}, {M(Eleve), 4, ComparerCardinaux}};
+constexpr Index IndexRelation[] = {{true, CleRessource}, {false, CleEleve}, {false, CleGenreEleve}};
+
+// The resource is read as its Ident and looked up in the table of its genre (ApresLecture).
+constexpr Champ Champs16[] = {{0, 4, MembreIdent, 4},
+                              {4, 1, M(GenreRessource), 1},
+                              {8, 4, M(Ressource), 4},
+                              {12, 4, M(Eleve), 4, Conversion::Reference, &TableEleve, RegleReference::Abandonner}};
+constexpr Disposition DispositionsRelation[] = {{16, Champs16}};
+// Old single streams: the genre, an older resource's number and a student's rank.
+constexpr Champ Champs12[] = {{0, 1, M(GenreRessource), 1}, {4, 4, M(Ressource), 4}, {8, 4, M(Eleve), 4}};
+constexpr Disposition DispositionFlux{12, Champs12};
+
+R* Courante() { return Article<R>(TableRelationRessourceEleve); }
+const R& Rv(const void* a) { return *static_cast<const R*>(a); }
+
+bool RessourceValide(uint8_t genre, uint32_t ressource)
+{
+    if (genre == GenreClasse)
+        return ressource != ClasseSansNom() && ClasseExiste(ressource);
+    if (genre == GenrePartie)
+        return ressource != PartieDeClasseSansNom() && PartieDeClasseExiste(ressource);
+    return false;
+}
+
+bool ApresLecture(void* article, const Disposition& lue)
+{
+    R& r = *static_cast<R*>(article);
+    if (r.GenreRessource != GenreClasse && r.GenreRessource != GenrePartie)
+        return false;
+    if (&lue == &DispositionFlux) {
+        uint32_t ressource = r.Ressource, eleve = r.Eleve;
+        if (!TraduireRessourceAncienne(ressource, r.GenreRessource) || !RessourceValide(r.GenreRessource, ressource) ||
+            !AppliquerTranslation(eleve, ContexteTable(TableEleve.nom)))
+            return false;
+        r.Ressource = ressource;
+        r.Eleve = eleve;
+        return true;
+    }
+    r.Ressource = r.GenreRessource == GenreClasse ? ClasseDIdent(r.Ressource) : PartieDeClasseDIdent(r.Ressource);
+    return r.Ressource != 0;
+}
+
+uint32_t IdentRessource(uint8_t genre, uint32_t ressource)
+{
+    return genre == GenreClasse ? IdentClasse(ressource) : genre == GenrePartie ? IdentPartieDeClasse(ressource) : 0;
+}
+
+void ApresEcriture(const void* article, uint8_t* fichier)
+{
+    uint32_t v = IdentRessource(Rv(article).GenreRessource, Rv(article).Ressource);
+    for (int i = 0; i < 4; ++i, v >>= 8)
+        fichier[8 + i] = uint8_t(v);
+}
+
+bool PreparerFusion(void* article, const TypeTransfertBases&)
+{
+    R& r = *static_cast<R*>(article);
+    if (r.GenreRessource != GenreClasse && r.GenreRessource != GenrePartie)
+        return false;
+    uint32_t ressource = r.Ressource, eleve = r.Eleve;
+    const char* table = r.GenreRessource == GenreClasse ? TableClasse.nom : TablePartieDeClasse.nom;
+    if (!AppliquerTranslation(ressource, ContexteTable(table)) ||
+        !AppliquerTranslation(eleve, ContexteTable(TableEleve.nom)))
+        return false;
+    r.Ressource = ressource;
+    r.Eleve = eleve;
+    return true;
+}
+
+bool& IdentsEnTrace()
+{
+    static bool idents = false;
+    return idents;
+}
+
+constexpr ChampTrace TraceRelation[] = {
+    {"GenreRessource = %s;", 0, 0, GenreTrace::Texte,
+     [](const void* a) { return LibelleGenreRessource(Rv(a).GenreRessource); }},
+    {"Ressource = %s;", 0, 0, GenreTrace::Texte,
+     [](const void* a) {
+         const R& r = Rv(a);
+         return std::to_string(int32_t(IdentsEnTrace() ? IdentRessource(r.GenreRessource, r.Ressource) : r.Ressource));
+     }},
+    {"Eleve = %d;", M(Eleve), 4, GenreTrace::Reference, nullptr, &TableEleve},
+};
+
+// The record numbers of the memberships whose key on `index` starts with the given fields.
+std::vector<uint32_t> Numeros(int32_t index, const std::function<void(R&)>& cle, const std::function<bool(const R&)>& garde)
+{
+    std::vector<uint32_t> numeros;
+    R* r = Courante();
+    if (!r)
+        return numeros;
+    XiPositionGuard position(r);
+    std::memset(r, 0, sizeof(R));
+    cle(*r);
+    XiChercher(r, index);
+    for (bool ok = XiResultat > 0; ok && garde(*r); ok = XiSuivant(r, index))
+        numeros.push_back(XiNumeroCourant(r));
+    return numeros;
+}
+
+std::vector<uint32_t> DeRessource(uint8_t genre, uint32_t ressource)
+{
+    return Numeros(
+        3,
+        [&](R& r) {
+            r.GenreRessource = genre;
+            r.Ressource = ressource;
+        },
+        [&](const R& r) { return r.GenreRessource == genre && r.Ressource == ressource; });
+}
+
+std::vector<uint32_t> DeEleve(uint32_t eleve, uint8_t genre)
+{
+    return Numeros(
+        4,
+        [&](R& r) {
+            r.Eleve = eleve;
+            r.GenreRessource = genre;
+        },
+        [&](const R& r) { return r.Eleve == eleve && r.GenreRessource == genre; });
+}
+
+// Each membership current (with `autre` made current on the student or the resource), until the
+// routine answers true; the membership's position kept.
+bool Visiter(const std::vector<uint32_t>& numeros, const std::function<void(const R&)>& autre,
+             const std::function<bool()>& routine)
+{
+    R* r = Courante();
+    if (!r)
+        return false;
+    XiPositionGuard position(r);
+    for (uint32_t n : numeros) {
+        if (!XiLireArticle(r, n))
+            continue;
+        autre(*r);
+        if (routine())
+            return true;
+    }
+    return false;
+}
+
+// Whether the two parts still go together once the student has left the first: only a student they
+// shared counts, and they go apart when no other student is in both.
+void EntretenirLien(uint32_t partie, uint32_t autre, uint32_t eleve, bool lien)
+{
+    {
+        R* r = Courante();
+        XiPositionGuard position(r);
+        if (!ChercherRelationRessourceEleve(GenrePartie, autre, eleve))
+            return;
+    }
+    uint32_t communs = 0;
+    for (uint32_t n : DeRessource(GenrePartie, autre)) {
+        const uint32_t e = SurArticle(TableRelationRessourceEleve, n, 0u, [](void* h) { return Rv(h).Eleve; });
+        if (e != eleve && e != 0) {
+            R* r = Courante();
+            XiPositionGuard position(r);
+            if (ChercherRelationRessourceEleve(GenrePartie, partie, e))
+                ++communs;
+        }
+    }
+    if (communs != 0)
+        return;
+    bool manuelle = false;
+    if (void* h = Handle(TableRelationPartiesDeClasse)) {
+        XiPositionGuard position(h);
+        if (ChercherRelationPartiesDeClasse(partie, autre))
+            manuelle = Article<TRelationPartiesDeClasse>(TableRelationPartiesDeClasse)->CreationManuelle != 0;
+    }
+    if (lien || !manuelle)
+        DelierPartiesDeClasse(partie, autre);
+    else
+        ModifierObligatoirePartiesDeClasse(partie, autre, false);
+}
+
+} // namespace
+
+const Table TableRelationRessourceEleve{
+    .nom = "RELATIONRESSOURCEELEVE",
+    .module = 0x5A,
+    .tailleArticle = sizeof(R),
+    .index = IndexRelation,
+    .dispositions = DispositionsRelation,
+    // Merges find an existing membership on index 3.
+    .membreCle = M(GenreRessource),
+    .largeurCle = 1,
+    .libelle = "RelationRessourceEleve",
+    .libelleInconnu = "RelationRessourceEleve",
+    .trace = TraceRelation,
+    .champsIdentifiants = 1,
+    .defauts = [] { TreatmentScope t(Code(TableRelationRessourceEleve, 0)); },
+    .preparerFusion = PreparerFusion,
+    .apresLecture = ApresLecture,
+    .apresEcriture = ApresEcriture,
+    .etat = EtatDe<R>,
+    .aDeclarer = EtatADeclarer<R>,
+};
+
+void InscrireTableRelationsRessourceEleve()
+{
+    InscrireDeclarationTable(TableRelationRessourceEleve.nom, [](TNetBase& base) {
+        Declarer(TableRelationRessourceEleve, base);
+        base.ChercherTable(TableRelationRessourceEleve.nom)->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
+            void* h = Handle(TableRelationRessourceEleve);
+            if (!h)
+                return true;
+            bool resultat = true;
+            XiPositionGuard garde(h);
+            for (uint32_t n : NumerosDansIndex(TableRelationRessourceEleve, 0))
+                if (XiLireArticle(h, n) && !VerifierRelationRessourceEleveCourante(reparer, signaler))
+                    resultat = false;
+            return resultat;
+        };
+    });
+    // A class or a part that goes takes its memberships with it.
+    InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::Eleves, [](uint32_t classe) {
+        ParcourirElevesDeClasse(classe, [] {
+            SupprimerRelationRessourceEleveCourante(DrapeauSuppressionClasse(), false);
+            return false;
+        });
+    });
+    InscrireEtapeSuppression(TablePartieDeClasse, RangSuppressionPartieDeClasse::Eleves, [](uint32_t partie) {
+        ParcourirElevesDePartie(partie, [] {
+            SupprimerRelationRessourceEleveCourante(false, false);
+            return false;
+        });
+    });
+}
+
+uint32_t TailleArticleRelationRessourceEleve(uint32_t nombre) { return nombre * uint32_t(sizeof(R)); }
+uint32_t NombreDeRelationsRessourceEleve() { return Nombre(TableRelationRessourceEleve); }
+
+bool ChercherRelationRessourceEleve(uint8_t genre, uint32_t ressource, uint32_t eleve)
+{
+    R* r = Courante();
+    if (!r)
+        return false;
+    std::memset(r, 0, sizeof(R));
+    r->GenreRessource = genre;
+    r->Ressource = ressource;
+    r->Eleve = eleve;
+    XiChercher(r, 3);
+    return XiResultat == 1;
+}
+
+bool ChercherRelationParGenreEtEleve(uint8_t genre, uint32_t eleve)
+{
+    const std::vector<uint32_t> numeros = Numeros(
+        5,
+        [&](R& r) {
+            r.GenreRessource = genre;
+            r.Eleve = eleve;
+        },
+        [&](const R& r) { return r.GenreRessource == genre && r.Eleve == eleve; });
+    return !numeros.empty() && XiLireArticle(Courante(), numeros.front());
+}
+
+uint32_t ClasseDeEleve(uint32_t eleve)
+{
+    R* r = Courante();
+    if (!r || eleve == 0)
+        return 0;
+    XiPositionGuard position(r);
+    return ChercherRelationParGenreEtEleve(GenreClasse, eleve) ? r->Ressource : 0;
+}
+
+uint32_t ClasseDeEleveCourant()
+{
+    void* e = Handle(TableEleve);
+    return e ? ClasseDeEleve(XiNumeroCourant(e)) : 0;
+}
+
+bool EleveCourantAUneClasse() { return ClasseDeEleveCourant() != 0; }
+
+bool EleveCourantMembreDeRessource(uint32_t ressource, uint8_t genre)
+{
+    void* e = Handle(TableEleve);
+    R* r = Courante();
+    if (!e || !r)
+        return false;
+    XiPositionGuard position(r);
+    return ChercherRelationRessourceEleve(genre, ressource, XiNumeroCourant(e));
+}
+
+bool AjouterRelationRessourceEleve() { return AjouterCourant(TableRelationRessourceEleve); }
+
+bool CreerRelationRessourceEleve(uint32_t ressource, uint32_t eleve, uint8_t genre)
+{
+    if (!RessourceValide(genre, ressource) || !EleveExiste(eleve))
+        return false;
+    return Creer(TableRelationRessourceEleve, [&](void* a) {
+        R& r = *static_cast<R*>(a);
+        r.GenreRessource = genre;
+        r.Ressource = ressource;
+        r.Eleve = eleve;
+    });
+}
+
+bool SupprimerRelationRessourceEleveCourante(bool conseil, bool lien)
+{
+    R* r = Courante();
+    if (!r)
+        return false;
+    const uint32_t numero = XiNumeroCourant(r);
+    TreatmentScope traitement(Code(TableRelationRessourceEleve, 3));
+    if (numero == 0 || !XiLireArticle(r, numero))
+        return false;
+    const R relation = *r;
+    if (relation.GenreRessource == GenreClasse) {
+        Visiter(DeEleve(relation.Eleve, GenrePartie), [](const R&) {}, [&] {
+            SupprimerRelationRessourceEleveCourante(conseil, lien);
+            return false;
+        });
+        if (const auto& retirer = CrochetsDesRelationsRessourceEleve().RetirerEleveDuConseil)
+            retirer(relation.Eleve, conseil);
+    } else if (relation.GenreRessource == GenrePartie) {
+        for (uint32_t autre : PartiesLieesA(relation.Ressource))
+            EntretenirLien(relation.Ressource, autre, relation.Eleve, lien);
+    }
+    return XiLireArticle(r, numero) && SupprimerCourant(TableRelationRessourceEleve, true);
+}
+
+bool SupprimerRelationRessourceEleve(uint8_t genre, uint32_t ressource, uint32_t eleve, bool conseil)
+{
+    if (genre != GenreClasse && genre != GenrePartie)
+        return false;
+    R* r = Courante();
+    if (!r)
+        return false;
+    XiPositionGuard position(r);
+    return ChercherRelationRessourceEleve(genre, ressource, eleve) && SupprimerRelationRessourceEleveCourante(conseil, false);
+}
+
+bool RetirerEleveDeSaClasse(uint32_t eleve, bool conseil)
+{
+    R* r = Courante();
+    if (!r)
+        return false;
+    XiPositionGuard position(r);
+    return ChercherRelationParGenreEtEleve(GenreClasse, eleve) && SupprimerRelationRessourceEleveCourante(conseil, false);
+}
+
+bool ParcourirElevesDeRessource(uint8_t genre, uint32_t ressource, const std::function<bool()>& routine)
+{
+    if (genre != GenreClasse && genre != GenrePartie)
+        return false;
+    return Visiter(DeRessource(genre, ressource), [](const R& r) { Chercher(TableEleve, r.Eleve); }, routine);
+}
+
+bool ParcourirElevesDeClasse(uint32_t classe, const std::function<bool()>& routine)
+{
+    return ParcourirElevesDeRessource(GenreClasse, classe, routine);
+}
+
+bool ParcourirElevesDePartie(uint32_t partie, const std::function<bool()>& routine)
+{
+    return ParcourirElevesDeRessource(GenrePartie, partie, routine);
+}
+
+bool ParcourirClassesDeEleve(uint32_t eleve, const std::function<bool()>& routine)
+{
+    return Visiter(DeEleve(eleve, GenreClasse), [](const R& r) { Chercher(TableClasse, r.Ressource); }, routine);
+}
+
+bool ParcourirPartiesDeEleve(uint32_t eleve, const std::function<bool()>& routine)
+{
+    return Visiter(DeEleve(eleve, GenrePartie), [](const R& r) { Chercher(TablePartieDeClasse, r.Ressource); },
+                   routine);
+}
+
+uint32_t NombreDElevesDeRessource(uint8_t genre, uint32_t ressource)
+{
+    return uint32_t(DeRessource(genre, ressource).size());
+}
+
+uint32_t NombreDElevesDeClasse(uint32_t classe) { return NombreDElevesDeRessource(GenreClasse, classe); }
+uint32_t NombreDePartiesDeEleve(uint32_t eleve) { return uint32_t(DeEleve(eleve, GenrePartie).size()); }
+
+uint32_t NombreDElevesCommunsAuxParties(uint32_t partie1, uint32_t partie2)
+{
+    R* r = Courante();
+    if (!r || NombreDElevesDeRessource(GenrePartie, partie1) == 0)
+        return 0;
+    XiPositionGuard position(r);
+    uint32_t communs = 0;
+    for (uint32_t n : DeRessource(GenrePartie, partie2))
+        if (XiLireArticle(r, n)) {
+            const uint32_t eleve = r->Eleve;
+            XiPositionGuard interieur(r);
+            if (ChercherRelationRessourceEleve(GenrePartie, partie1, eleve))
+                ++communs;
+        }
+    return communs;
+}
+
+void LireRelationsRessourceEleveFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    const bool ancien = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
+    LireBlocAncienFormat(TableRelationRessourceEleve, flux, nombre, ajouter,
+                         ancien ? DispositionFlux : DispositionCourante(TableRelationRessourceEleve));
+}
+
+bool VerifierRelationRessourceEleveCourante(bool reparer, bool signaler)
+{
+    R* r = Courante();
+    if (!r)
+        return true;
+    struct Test {
+        const char* message;
+        const char* impossible;
+        bool (*valide)(const R&);
+    };
+    static const Test tests[] = {
+        {"GenreRessource incorrect pour la RelationRessourceEleve ",
+         "Correction impossible pour la RelationRessourceEleve ",
+         [](const R& x) { return x.GenreRessource == GenreClasse || x.GenreRessource == GenrePartie; }},
+        {"NumeroRessource incorrect pour la relationRessourceEleve ",
+         "Correction impossible pour la relationRessourceEleve ",
+         [](const R& x) { return RessourceValide(x.GenreRessource, x.Ressource); }},
+        {"NumeroEleve incorrect pour la relationRessourceEleve ",
+         "Correction impossible pour la relationRessourceEleve ", [](const R& x) { return EleveExiste(x.Eleve); }},
+        {"PartieDeClasse incorrect pour la relationRessourceEleve ",
+         "Correction impossible pour la relationRessourceEleve ",
+         [](const R& x) { return x.GenreRessource != GenrePartie || ClasseDePartie(x.Ressource) == ClasseDeEleve(x.Eleve); }},
+    };
+    for (const Test& t : tests) {
+        if (t.valide(*r))
+            continue;
+        VerifierAvecReparation(
+            reparer, signaler, t.message, t.impossible, [&] { return t.valide(*Courante()); }, [] {},
+            [] { return TracerRelationRessourceEleveCourante(1); },
+            [] { SupprimerRelationRessourceEleveCourante(true, true); });
+        return false;
+    }
+    return true;
+}
+
+std::string TracerRelationRessourceEleveCourante(uint64_t champs, const std::string& suffixe, int32_t indentation,
+                                                 bool recursif, bool idents)
+{
+    R* r = Courante();
+    bool& drapeau = IdentsEnTrace();
+    const bool avant = drapeau;
+    drapeau = idents;
+    std::string texte = cadre::TracerCourant(TableRelationRessourceEleve, champs, suffixe, false, idents, indentation);
+    drapeau = avant;
+    if (!r || !recursif)
+        return texte;
+    if (champs >> 4 & 1)
+        texte += "\r\n" + (r->GenreRessource == GenreClasse
+                               ? TracerClasse(r->Ressource, uint64_t(1) << 3, "", true, idents, indentation + 2)
+                               : TracerPartieDeClasse(r->Ressource, uint64_t(1) << 3, "", indentation + 2, true, idents));
+    if (champs >> 5 & 1)
+        texte += "\r\n" + TracerEleve(r->Eleve, 0, "", indentation + 2, true, idents);
+    return texte;
+}
