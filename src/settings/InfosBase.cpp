@@ -174,8 +174,7 @@ void InitialiserInfosBase(int numeroBase)
         int jourSemaine = (r.PremierJour + jour - 2) % 7 + 1; // 1 = Sunday
         r.JoursOuvres[size_t(jour - 1)] = jourSemaine != 1;
     }
-    r.ApresMidisFermes[2] = true;
-    r.ApresMidisFermes[5] = true;
+    InitialiserDemiJourneesFermees(r.MatinsFermes, r.ApresMidisFermes);
     for (int jour = 1; jour <= 7; ++jour)
         r.JoursDemiPension[size_t(jour - 1)] = jour <= r.NombreJours;
     r.PlaceRecreationMatin = 255;
@@ -344,4 +343,57 @@ void CorrigerVueEleves()
         r.RegroupementEleves = VueParClasses;
         r.FiltreListeEleves = 0;
     }
+}
+
+bool PlaceDansDemiJourneeFermee(uint32_t place, int numeroBase)
+{
+    const TypeInfosBase& r = InfosBase(numeroBase);
+    if (r.NombrePlacesParJour <= 0)
+        return false;
+    const uint32_t parJour = uint32_t(r.NombrePlacesParJour);
+    const uint32_t jour = place / parJour, rang = place % parJour;
+    if (jour >= r.MatinsFermes.size())
+        return false;
+    const bool matin = r.MatinsFermes[jour], apresMidi = r.ApresMidisFermes[jour];
+    return (rang < r.MiJournee.DebutMiJournee && matin) || (rang >= r.MiJournee.DebutApresMidi && apresMidi) ||
+           (matin && apresMidi);
+}
+
+uint32_t NombrePlacesDemiJourneesFermees(int numeroBase)
+{
+    const TypeInfosBase& r = InfosBase(numeroBase);
+    const uint32_t parJour = uint32_t(std::max(r.NombrePlacesParJour, 0));
+    // Bounds read from a file may lie beyond the day.
+    const uint32_t finMatin = std::min(r.MiJournee.DebutMiJournee, parJour);
+    const uint32_t debutApresMidi = std::clamp(r.MiJournee.DebutApresMidi, finMatin, parJour);
+    uint32_t n = 0;
+    const int32_t jours = std::clamp(r.NombreJours, 0, int32_t(r.MatinsFermes.size()));
+    for (size_t jour = 0; jour < size_t(jours); ++jour) {
+        const bool matin = r.MatinsFermes[jour], apresMidi = r.ApresMidisFermes[jour];
+        if (matin)
+            n += finMatin;
+        if (apresMidi)
+            n += parJour - debutApresMidi;
+        if (matin && apresMidi)
+            n += debutApresMidi - finMatin;
+    }
+    return n;
+}
+
+uint32_t NombreDemiJourneesOuvertes()
+{
+    const TypeInfosBase& r = InfosBase();
+    uint32_t n = 0;
+    for (size_t jour = 0; jour < r.JoursOuvres.size(); ++jour)
+        if (r.JoursOuvres[jour])
+            n += uint32_t(!r.MatinsFermes[jour]) + uint32_t(!r.ApresMidisFermes[jour]);
+    return n;
+}
+
+void InitialiserDemiJourneesFermees(std::array<bool, 8>& matins, std::array<bool, 8>& apresMidis)
+{
+    matins.fill(false);
+    apresMidis.fill(false);
+    apresMidis[2] = true;
+    apresMidis[5] = true;
 }

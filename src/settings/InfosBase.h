@@ -228,6 +228,15 @@ constexpr int32_t HeuresJoursEcourtesParDefaut = 1;
 // That time in steps of the base's grid.
 uint32_t PasJoursEcourtesParDefaut(int numeroBase = NumeroBaseCouranteDemande);
 
+// Closed half-days: a morning before the midday break, an afternoon from its first place on; a day
+// with both closed is closed through the break too.
+bool PlaceDansDemiJourneeFermee(uint32_t place, int numeroBase = NumeroBaseCouranteDemande);
+uint32_t NombrePlacesDemiJourneesFermees(int numeroBase = NumeroBaseCouranteDemande);
+// Over the open days of the current base.
+uint32_t NombreDemiJourneesOuvertes();
+// All open but the afternoons of days 2 and 5.
+void InitialiserDemiJourneesFermees(std::array<bool, 8>& matins, std::array<bool, 8>& apresMidis);
+
 // Other subsystems add the defaults of their own blocks of the record (the logo settings, ...);
 // they run at the end of InitialiserInfosBase.
 using InitialisationInfosBase = void (*)(TypeInfosBase&);

@@ -42,6 +42,7 @@
 #include "model/courses/EtatsCours.h"
 #include "model/courses/LibellesCours.h"
 #include "model/courses/RelationsCours.h"
+#include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Civilites.h"
 #include "model/records/Eleves.h"
@@ -249,6 +250,7 @@ void InscrireCours()
     InscrireTableCours();
     InscrireTableRelationsCours();
     InscrireTableRelationsCoursRessource();
+    InscrireSemainesCours();
     // Bases of major version 10: duplicate relations removed, then Idents given again from 1.
     InscrireEtapeConversion(EtapeConversion::RelationsCoursRessourcesMajeure10,
                             [](const TContexteConversion&) { VerifierDoublonsRelationsCoursRessource(true, false); });

@@ -3,6 +3,9 @@
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 
+#include <array>
+#include <vector>
+
 namespace {
 
 class InfosBaseTest : public ::testing::Test {
@@ -116,6 +119,73 @@ TEST_F(InfosBaseTest, ConsultationPasswordsAreHashed)
     EXPECT_FALSE(VerifierMotDePasseConsultation(r, 2, "Secret"));
     EXPECT_FALSE(VerifierMotDePasseConsultation(r, 2, ""));
     EXPECT_TRUE(VerifierMotDePasseConsultation(r, 1, ""));
+}
+
+} // namespace
+
+namespace {
+
+class DemiJourneesFermeesTest : public InfosBaseTest {
+protected:
+    void SetUp() override
+    {
+        InfosBaseTest::SetUp();
+        TypeInfosBase& r = InfosBases[0];
+        r.NombrePlacesParJour = 9;
+        r.NombreJours = 5;
+        r.MiJournee.DebutMiJournee = 4;
+        r.MiJournee.DebutApresMidi = 5;
+        r.MatinsFermes.fill(false);
+        r.ApresMidisFermes.fill(false);
+        r.ApresMidisFermes[2] = true;
+    }
+};
+
+TEST_F(DemiJourneesFermeesTest, APlaceIsClosedByItsHalfDayAndAWholeClosedDayTakesTheBreak)
+{
+    TypeInfosBase& r = InfosBases[0];
+    struct Cas {
+        uint32_t place;
+        bool fermee;
+    };
+    // Day 2: places 18 to 26, the break at slot 4, the afternoon from slot 5.
+    for (const Cas& c : {Cas{18, false}, Cas{22, false}, Cas{23, true}, Cas{26, true}, Cas{27, false}, Cas{5000, false}})
+        EXPECT_EQ(PlaceDansDemiJourneeFermee(c.place, 0), c.fermee) << c.place;
+    EXPECT_EQ(NombrePlacesDemiJourneesFermees(0), 4u);
+
+    r.MatinsFermes[1] = true;
+    EXPECT_TRUE(PlaceDansDemiJourneeFermee(9 + 3, 0));
+    EXPECT_FALSE(PlaceDansDemiJourneeFermee(9 + 4, 0)); // the break of a day closed in the morning only
+    r.ApresMidisFermes[1] = true;
+    EXPECT_TRUE(PlaceDansDemiJourneeFermee(9 + 4, 0));
+    EXPECT_EQ(NombrePlacesDemiJourneesFermees(0), 4u + 9u);
+
+    // Bounds beyond the day, as a damaged file may give them, count no more than the day.
+    r.MiJournee.DebutMiJournee = 200;
+    r.MiJournee.DebutApresMidi = 300;
+    EXPECT_EQ(NombrePlacesDemiJourneesFermees(0), 9u);
+    r.NombrePlacesParJour = 0;
+    EXPECT_FALSE(PlaceDansDemiJourneeFermee(3, 0));
+}
+
+TEST_F(DemiJourneesFermeesTest, OpenHalfDaysAndTheDefaults)
+{
+    TypeInfosBase& r = InfosBases[0];
+    r.JoursOuvres = {true, true, true, true, true, false, false};
+    EXPECT_EQ(NombreDemiJourneesOuvertes(), 9u);
+    r.ApresMidisFermes[5] = true; // not an open day
+    EXPECT_EQ(NombreDemiJourneesOuvertes(), 9u);
+
+    std::array<bool, 8> matins;
+    std::array<bool, 8> apresMidis;
+    matins.fill(true);
+    apresMidis.fill(true);
+    InitialiserDemiJourneesFermees(matins, apresMidis);
+    std::vector<int> fermes;
+    for (int i = 0; i < 16; ++i)
+        if (i < 8 ? matins[size_t(i)] : apresMidis[size_t(i - 8)])
+            fermes.push_back(i);
+    EXPECT_EQ(fermes, (std::vector<int>{10, 13}));
 }
 
 } // namespace

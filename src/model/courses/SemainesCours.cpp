@@ -1,0 +1,147 @@
+#include "model/courses/SemainesCours.h"
+
+#include "datafile/Xi.h"
+#include "model/calendar/CrochetsCalendrier.h"
+#include "model/calendar/Periodes.h"
+#include "model/courses/Cours.h"
+#include "model/courses/MasqueCours.h"
+#include "model/courses/RelationsCours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Domaines.h"
+
+namespace {
+
+// Runs `f` on the course with the course table's position put back; `defaut` when it is unknown.
+template <typename T, typename F>
+T SurCours(uint32_t cours, T defaut, F f)
+{
+    TCours* c = TableCoursCourante();
+    if (!c)
+        return defaut;
+    XiPositionGuard garde(c);
+    if (cours == 0 || !XiLireArticle(c, cours))
+        return defaut;
+    return f();
+}
+
+bool StatutRemplacant(uint8_t statut)
+{
+    return statut == StatutCours::Remplacement || statut == StatutCours::Annule || statut == StatutCours::Permanence;
+}
+
+} // namespace
+
+uint8_t GenreAlternanceDeFrequence(uint8_t periode)
+{
+    return periode == PeriodeCours::SemaineA ? 1 : periode == PeriodeCours::SemaineB ? 2 : 0;
+}
+
+TypeDomaineHebdomadaire SemainesCoursCourant()
+{
+    const TCours* c = TableCoursCourante();
+    if (!c || XiNumeroCourant(const_cast<TCours*>(c)) == 0)
+        return {};
+    return c->DomainePotentiel & SemainesDesCalendriers(int32_t(RangCalendrierCoursCourant()));
+}
+
+TypeDomaineHebdomadaire SemainesCours(uint32_t cours)
+{
+    return SurCours(cours, TypeDomaineHebdomadaire{}, [] { return SemainesCoursCourant(); });
+}
+
+TypeDomaineHebdomadaire SemainesEffectivesCoursCourant(const TypeDomaineHebdomadaire& semaines, bool restreindre,
+                                                       bool exclure)
+{
+    const TCours* c = TableCoursCourante();
+    if (!c || XiNumeroCourant(const_cast<TCours*>(c)) == 0)
+        return {};
+    if (StatutRemplacant(c->StatutCours))
+        // The closed weeks of the replaced course's calendar come with the absences.
+        return c->DomaineCours & semaines;
+    TypeDomaineHebdomadaire r = c->DomainePotentiel;
+    if (c->Fractionnable || !restreindre)
+        r = r & semaines;
+    if (exclure)
+        r = r - SemainesClotureesDesCalendriers(int32_t(RangCalendrierCoursCourant()));
+    return DomaineSemainesCalendrier(r, c->Calendrier);
+}
+
+TypeDomaineHebdomadaire SemainesEffectivesCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                                bool restreindre, bool exclure)
+{
+    return SurCours(cours, TypeDomaineHebdomadaire{},
+                    [&] { return SemainesEffectivesCoursCourant(semaines, restreindre, exclure); });
+}
+
+int32_t NombreSemainesCoursCourant(const TypeDomaineHebdomadaire& semaines)
+{
+    const TCours* c = TableCoursCourante();
+    if (!c || XiNumeroCourant(const_cast<TCours*>(c)) == 0)
+        return 0;
+    const int32_t n = NombreDeSemainesOuvrees(c->DomainePotentiel & semaines);
+    return c->Periode == PeriodeCours::SemaineAB ? n : (n + 1) / 2;
+}
+
+int32_t NombreSemainesPlaceesCoursCourant(const TypeDomaineHebdomadaire& semaines)
+{
+    const TCours* c = TableCoursCourante();
+    if (c && XiNumeroCourant(const_cast<TCours*>(c)) != 0 && CoursEstPlace(*c))
+        return NombreDeSemainesOuvrees(c->DomaineCours & semaines);
+    return NombreSemainesCoursCourant(semaines);
+}
+
+TypeDomaineHebdomadaire SemainesAlterneesDesFils(uint32_t cours, const TypeDomaineHebdomadaire& semaines)
+{
+    TypeDomaineHebdomadaire resultat{};
+    TCours* c = TableCoursCourante();
+    if (!c)
+        return resultat;
+    XiPositionGuard garde(c);
+    if (cours == 0 || !XiLireArticle(c, cours))
+        return resultat;
+    if (c->Parente == ParenteCours::Fils && !LireCoursPereDuCoursCourant())
+        return resultat;
+    if (c->Parente != ParenteCours::Pere || c->Periode != PeriodeCours::SemaineAB)
+        return resultat;
+    const TypeDomaineHebdomadaire d = c->DomainePotentiel & semaines & SemainesCourantes();
+    const TypeDomaineHebdomadaire a = d & SemainesDeFrequence(PeriodeCours::SemaineA);
+    const TypeDomaineHebdomadaire b = d & SemainesDeFrequence(PeriodeCours::SemaineB);
+    ParcourirCoursFilsDuCoursCourant([&] {
+        const uint8_t periode = TableCoursCourante()->Periode;
+        if (periode == PeriodeCours::SemaineA)
+            resultat = resultat | b;
+        else if (periode == PeriodeCours::SemaineB)
+            resultat = resultat | a;
+        return 0;
+    });
+    return resultat;
+}
+
+bool FilsHorsDuPereApresDecalage(uint32_t pere, uint32_t longueur, int32_t decalage)
+{
+    if (ParenteCoursDe(pere) != ParenteCours::Pere)
+        return false;
+    TCours* c = TableCoursCourante();
+    if (!c)
+        return false;
+    XiPositionGuard garde(c);
+    if (!XiLireArticle(c, pere))
+        return false;
+    return ParcourirCoursFilsDuCoursCourant([&] {
+               const TCours& f = *TableCoursCourante();
+               const int64_t place = int64_t(f.Place) + decalage;
+               return int32_t(place < 0 || place + int64_t(f.Duree) > int64_t(longueur));
+           }) != 0;
+}
+
+void InscrireSemainesCours()
+{
+    CrochetsCoursCalendrier& cours = CrochetsDesCours();
+    cours.SemainesCoursCourant = [] { return SemainesCoursCourant(); };
+    cours.NombreSemainesCoursCourant = [](const TypeDomaineHebdomadaire& semaines, int32_t regle) {
+        if (regle != 1)
+            return NombreSemainesCoursCourant(semaines);
+        const TCours* c = TableCoursCourante();
+        return c ? NombreDeSemainesOuvrees(c->DomainePotentiel & semaines) : 0;
+    };
+}

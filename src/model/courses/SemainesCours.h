@@ -1,0 +1,37 @@
+#pragma once
+
+// What a course's raw weeks come to: the weeks in which it really runs, how many weeks it counts, the
+// weeks its sons leave to the other week kind.
+
+#include "framework/time/Semaines.h"
+
+#include <cstdint>
+
+// A course's week kind as an alternation kind: week A 1, week B 2, anything else 0 (every week).
+uint8_t GenreAlternanceDeFrequence(uint8_t periode);
+
+// The potential weeks within the weeks of the course's calendar rank; empty for an unknown course.
+TypeDomaineHebdomadaire SemainesCoursCourant();
+TypeDomaineHebdomadaire SemainesCours(uint32_t cours);
+
+// The weeks in which the course takes place within the set. A course that cannot be split keeps all
+// its weeks when `restreindre` is set; `exclure` drops the closed weeks of its calendar.
+TypeDomaineHebdomadaire SemainesEffectivesCoursCourant(const TypeDomaineHebdomadaire& semaines, bool restreindre,
+                                                       bool exclure);
+TypeDomaineHebdomadaire SemainesEffectivesCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                                bool restreindre, bool exclure);
+
+// Working weeks of the potential weeks within the set, halved (rounded up) unless every week.
+int32_t NombreSemainesCoursCourant(const TypeDomaineHebdomadaire& semaines);
+// For a placed course its placed weeks, not halved; otherwise as above.
+int32_t NombreSemainesPlaceesCoursCourant(const TypeDomaineHebdomadaire& semaines);
+
+// For an every-week father (or the father of a son): the week B weeks its week-A sons leave free and
+// the week A weeks its week-B sons leave free.
+TypeDomaineHebdomadaire SemainesAlterneesDesFils(uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+
+// For a father course: a son would leave the span 0 .. longueur once moved by `decalage` places.
+bool FilsHorsDuPereApresDecalage(uint32_t pere, uint32_t longueur, int32_t decalage);
+
+// The course weeks given to the calendars' computations.
+void InscrireSemainesCours();

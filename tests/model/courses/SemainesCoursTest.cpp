@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "datafile/Xi.h"
+#include "model/calendar/CrochetsCalendrier.h"
+#include "model/calendar/Periodes.h"
+#include "model/courses/Cours.h"
+#include "model/courses/RelationsCours.h"
+#include "model/courses/SemainesCours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Domaines.h"
+#include "model/records/WinMatiere.h"
+#include "settings/InfosBase.h"
+#include "support/TablesDeTest.h"
+
+namespace test_semaines_cours {
+
+using S = TypeDomaineHebdomadaire;
+
+S Semaines(int32_t premiere, int32_t derniere) { return S::DeA(premiere, derniere); }
+
+class SemainesCoursTest : public vok::test::TablesDeTest {
+protected:
+    static constexpr int32_t Slot = 34;
+    SemainesCoursTest() : TablesDeTest(Slot, {}) {}
+
+    void SetUp() override
+    {
+        TablesDeTest::SetUp();
+        TypeInfosBase& infos = InfosBase();
+        infos.SemainesAnnee = S::Toutes();
+        infos.SemainesQ1 = S::Vide();
+        infos.SemainesQ2 = S::Vide();
+        for (int32_t w = 1; w <= 52; ++w)
+            (w % 2 ? infos.SemainesQ1 : infos.SemainesQ2).Inclure(w);
+        infos.SemainesFeriees = S::Vide();
+    }
+
+    static uint32_t Cours(uint8_t periode, const S& potentiel, uint8_t parente = ParenteCours::Simple,
+                          uint8_t statut = StatutCours::Enseignement)
+    {
+        TCours c{};
+        InitialiserCours(c);
+        EXPECT_TRUE(CreerCours(statut, MatiereSansNom(), c.Ponderation));
+        TCours* t = TableCoursCourante();
+        t->DomainePotentiel = potentiel;
+        t->Periode = periode;
+        t->Parente = parente;
+        t->Duree = 2;
+        EXPECT_TRUE(XiModifier(t));
+        return CoursCourant();
+    }
+    static TCours& Courant() { return *TableCoursCourante(); }
+};
+
+TEST_F(SemainesCoursTest, AFortnightlyCourseCountsHalfItsWorkingWeeksRoundedUp)
+{
+    // 40 weeks, 7 of them holidays: 33 working weeks.
+    InfosBase().SemainesFeriees = Semaines(10, 16);
+    Cours(PeriodeCours::SemaineQ, Semaines(1, 40));
+    EXPECT_EQ(NombreSemainesCoursCourant(S::Toutes()), 17);
+    EXPECT_EQ(CrochetsDesCours().NombreSemainesCoursCourant(S::Toutes(), 1), 33);
+    EXPECT_EQ(CrochetsDesCours().NombreSemainesCoursCourant(S::Toutes(), 2), 17);
+    Courant().Periode = PeriodeCours::SemaineAB;
+    EXPECT_EQ(NombreSemainesCoursCourant(S::Toutes()), 33);
+    EXPECT_EQ(NombreSemainesCoursCourant(Semaines(1, 12)), 9);
+    // Placed: its placed weeks, never halved.
+    Courant().Periode = PeriodeCours::SemaineA;
+    Courant().Etat = EtatCours::Pose;
+    Courant().DomaineCours = Semaines(1, 5);
+    EXPECT_EQ(NombreSemainesPlaceesCoursCourant(S::Toutes()), 5);
+    Courant().Etat = EtatCours::NonPlace;
+    EXPECT_EQ(NombreSemainesPlaceesCoursCourant(S::Toutes()), 17);
+}
+
+TEST_F(SemainesCoursTest, EffectiveWeeksByFlagAndStatus)
+{
+    ASSERT_TRUE(CreerPeriode("P1", Semaines(1, 9), 0));
+    ASSERT_TRUE(CreerPeriode("P2", Semaines(10, 20), 0));
+    ASSERT_TRUE(CreerPeriode("P3", Semaines(21, 52), 0));
+    const uint32_t cours = Cours(PeriodeCours::SemaineAB, Semaines(12, 30));
+    EXPECT_EQ(SemainesCoursCourant(), Semaines(12, 30));
+    EXPECT_EQ(CrochetsDesCours().SemainesCoursCourant(), Semaines(12, 30));
+    EXPECT_EQ(SemainesCours(cours), Semaines(12, 30));
+    EXPECT_EQ(SemainesCours(9999), S::Vide());
+
+    struct Cas {
+        uint8_t statut;
+        bool fractionnable;
+        bool restreindre;
+        S attendu;
+    };
+    // Normal courses take the whole periods they meet.
+    const S demande = Semaines(25, 40);
+    const Cas cas[] = {
+        {StatutCours::Enseignement, false, false, Semaines(21, 52)},
+        {StatutCours::Enseignement, false, true, Semaines(10, 52)}, // cannot be split: all its weeks
+        {StatutCours::Enseignement, true, true, Semaines(21, 52)},
+        {StatutCours::Remplacement, false, true, Semaines(25, 28)},
+        {StatutCours::Annule, false, false, Semaines(25, 28)},
+        {StatutCours::Permanence, false, false, Semaines(25, 28)},
+    };
+    for (const Cas& c : cas) {
+        ASSERT_TRUE(ChercherCours(cours));
+        Courant().StatutCours = c.statut;
+        Courant().Fractionnable = c.fractionnable;
+        Courant().DomaineCours = Semaines(20, 28);
+        ASSERT_TRUE(XiModifier(TableCoursCourante()));
+        EXPECT_EQ(SemainesEffectivesCoursCourant(demande, c.restreindre, false), c.attendu)
+            << int(c.statut) << c.fractionnable << c.restreindre;
+        EXPECT_EQ(SemainesEffectivesCours(cours, demande, c.restreindre, false), c.attendu);
+    }
+    EXPECT_EQ(SemainesEffectivesCours(9999, demande, false, false), S::Vide());
+}
+
+TEST_F(SemainesCoursTest, AWeeklyFatherGivesTheOtherKindsWeeksOfItsAlternatingSons)
+{
+    const uint32_t pere = Cours(PeriodeCours::SemaineAB, Semaines(1, 20), ParenteCours::Pere);
+    const uint32_t filsA = Cours(PeriodeCours::SemaineA, Semaines(1, 20), ParenteCours::Fils);
+    ASSERT_TRUE(AjouterRelationCours(pere, filsA));
+    SemainesCourantes() = S::Toutes();
+    const S b = Semaines(1, 20) & InfosBase().SemainesQ2;
+    EXPECT_EQ(SemainesAlterneesDesFils(pere, S::Toutes()), b);
+    EXPECT_EQ(SemainesAlterneesDesFils(filsA, S::Toutes()), b); // a son answers for its father
+    EXPECT_EQ(SemainesAlterneesDesFils(pere, Semaines(1, 4)), Semaines(1, 4) & InfosBase().SemainesQ2);
+
+    const uint32_t filsB = Cours(PeriodeCours::SemaineB, Semaines(1, 20), ParenteCours::Fils);
+    ASSERT_TRUE(AjouterRelationCours(pere, filsB));
+    EXPECT_EQ(SemainesAlterneesDesFils(pere, S::Toutes()), Semaines(1, 20));
+
+    ASSERT_TRUE(ChercherCours(pere));
+    Courant().Periode = PeriodeCours::SemaineA;
+    ASSERT_TRUE(XiModifier(TableCoursCourante()));
+    EXPECT_EQ(SemainesAlterneesDesFils(pere, S::Toutes()), S::Vide());
+    const uint32_t simple = Cours(PeriodeCours::SemaineAB, S::Toutes());
+    EXPECT_EQ(SemainesAlterneesDesFils(simple, S::Toutes()), S::Vide());
+}
+
+TEST_F(SemainesCoursTest, ASonLeavesItsFatherOnceShifted)
+{
+    const uint32_t pere = Cours(PeriodeCours::SemaineAB, S::Toutes(), ParenteCours::Pere);
+    const uint32_t fils = Cours(PeriodeCours::SemaineAB, S::Toutes(), ParenteCours::Fils);
+    Courant().Place = 1; // duration 2: positions 1 and 2 of 4
+    ASSERT_TRUE(XiModifier(TableCoursCourante()));
+    ASSERT_TRUE(AjouterRelationCours(pere, fils));
+    EXPECT_FALSE(FilsHorsDuPereApresDecalage(pere, 4, 1));
+    EXPECT_TRUE(FilsHorsDuPereApresDecalage(pere, 4, 2));
+    EXPECT_FALSE(FilsHorsDuPereApresDecalage(pere, 4, -1));
+    EXPECT_TRUE(FilsHorsDuPereApresDecalage(pere, 4, -2));
+    EXPECT_FALSE(FilsHorsDuPereApresDecalage(fils, 4, 9)); // not a father
+}
+
+} // namespace test_semaines_cours
