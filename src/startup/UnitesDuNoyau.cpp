@@ -22,6 +22,7 @@
 #include "exchange/gep/tables/WinModaliteGEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
 #include "exchange/gep/tables/WinResponsableGEP.h"
 #include "exchange/gep/tables/WinResponsablesEleveGEP.h"
 #include "exchange/gep/tables/WinSalleGEP.h"
@@ -343,6 +344,7 @@ void InscrireTablesGEP()
         return TracerEleveGEP(eleve, champs, "", recursif, idents, indentation);
     };
     InscrireTableServiceGEP();
+    InscrireTableRelationGroupeDivisionGEP();
     // The disciplines of teachers read from an old single stream are ranks until every block is read.
     InscrireEtapeApresAncienFormat(TraduireReferencesProfesseursGEP);
 }

@@ -9,6 +9,7 @@
 #include "exchange/gep/tables/WinMatiereGEP.h"
 #include "exchange/gep/tables/WinModaliteGEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
@@ -21,6 +22,8 @@
 
 #include <cstddef>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 using namespace cadre;
 
@@ -443,6 +446,59 @@ bool PourChaqueServiceGEPDeDivisionCourante(const TActionServiceGEP& action)
 {
     void* h = Handle(TableDivisionGEP);
     return h && PourChaqueServiceGEPDeDivision(XiNumeroCourant(h), action);
+}
+
+bool PourChaqueServiceGEPDeMatiereEtDivision(uint32_t matiere, uint8_t modaliteDElection, uint32_t division,
+                                             const TActionServiceGEP& action)
+{
+    S* s = Courant();
+    auto* r = Article<TRelationGroupeDivisionGEP>(TableRelationGroupeDivisionGEP);
+    if (!s || !r)
+        return false;
+    XiPositionGuard gardeServices(s);
+    XiPositionGuard gardeRelations(r);
+    // The services of (subject, flag, group or division) of that kind, in the order of index 3.
+    const auto services = [&](uint8_t type, uint32_t groupe) {
+        std::memset(s, 0, sizeof *s);
+        s->MatiereGEP = matiere;
+        s->TypeGroupe = type;
+        s->GroupeOuDivision = groupe;
+        XiChercher(s, 3);
+        std::vector<uint32_t> numeros;
+        for (bool ok = XiResultat > 0;
+             ok && s->MatiereGEP == matiere && s->TypeGroupe == type && s->GroupeOuDivision == groupe;
+             ok = XiSuivant(s, 3))
+            if (s->ModaliteDElection == modaliteDElection)
+                numeros.push_back(XiNumeroCourant(s));
+        for (uint32_t n : numeros)
+            if (XiLireArticle(s, n) && action())
+                return true;
+        return false;
+    };
+    if (services(0, division))
+        return true;
+    // The relations at (flag, key part), in the order of the index.
+    const auto relations = [r](int32_t index, uint8_t estGroupe, uint32_t valeur) {
+        std::memset(r, 0, sizeof *r);
+        r->EstGroupe = estGroupe;
+        if (index == 3)
+            r->GroupeGEP = valeur;
+        else
+            r->DivisionGEP = valeur;
+        XiChercher(r, index);
+        std::vector<std::pair<uint32_t, uint32_t>> liens;
+        for (bool ok = XiResultat > 0;
+             ok && r->EstGroupe == estGroupe &&
+             (index == 3 ? uint32_t(r->GroupeGEP) : uint32_t(r->DivisionGEP)) == valeur;
+             ok = XiSuivant(r, index))
+            liens.emplace_back(uint32_t(r->GroupeGEP), uint32_t(r->DivisionGEP));
+        return liens;
+    };
+    for (const auto& [entiere, partie] : relations(3, 0, division))
+        for (const auto& lien : relations(4, 1, partie))
+            if (services(1, lien.first))
+                return true;
+    return false;
 }
 
 bool PourChaqueServiceGEPDEtablissement(uint32_t etablissement, const TActionServiceGEP& action)

@@ -83,6 +83,10 @@ bool PourChaqueServiceGEPDeGroupe(uint32_t groupe, const TActionServiceGEP& acti
 bool PourChaqueServiceGEPDeGroupeCourant(const TActionServiceGEP& action);
 bool PourChaqueServiceGEPDeDivision(uint32_t division, const TActionServiceGEP& action);
 bool PourChaqueServiceGEPDeDivisionCourante(const TActionServiceGEP& action);
+// The services of the subject and kind given to the division, then to the groups that hold its parts;
+// both tables' positions kept, even when the action stops the walk.
+bool PourChaqueServiceGEPDeMatiereEtDivision(uint32_t matiere, uint8_t modaliteDElection, uint32_t division,
+                                             const TActionServiceGEP& action);
 bool PourChaqueServiceGEPDEtablissement(uint32_t etablissement, const TActionServiceGEP& action);
 // Walk action: the current service into the sorted list; goes on.
 bool AjouterServiceGEPCourantALaListe(TListeCardinaux& liste);

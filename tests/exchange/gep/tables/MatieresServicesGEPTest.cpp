@@ -12,6 +12,7 @@
 #include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
 #include "model/records/WinContrat.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinGroupeGEP.h"
@@ -379,7 +380,8 @@ protected:
     static constexpr int32_t Autre = Slot + 1;
     ServicesGEPTest()
         : TablesDeTest(Slot, {&TableEtablissement, &TableContrat, &TableMatiereGEP, &TableModaliteGEP, &TableDivisionGEP,
-                              &TableGroupeGEP, &TableProfesseurGEP, &TableDisciplineGEP, &TableServiceGEP})
+                              &TableGroupeGEP, &TableProfesseurGEP, &TableDisciplineGEP, &TableServiceGEP,
+                              &TableRelationGroupeDivisionGEP})
     {
     }
     void SetUp() override
@@ -395,7 +397,8 @@ protected:
     static void CascadesDuDemarrage()
     {
         for (const cadre::Table* t : {&TableEtablissement, &TableContrat, &TableMatiereGEP, &TableDivisionGEP,
-                                      &TableGroupeGEP, &TableProfesseurGEP, &TableServiceGEP})
+                                      &TableGroupeGEP, &TableProfesseurGEP, &TableServiceGEP,
+                                      &TableRelationGroupeDivisionGEP})
             cadre::DesinscrireCascades(*t);
         InscrireTableEtablissement();
         InscrireTableContrat();
@@ -404,6 +407,20 @@ protected:
         InscrireTableGroupeGEP();
         InscrireTableProfesseurGEP();
         InscrireTableServiceGEP();
+        InscrireTableRelationGroupeDivisionGEP();
+    }
+    static uint32_t Division(std::string_view nom, bool partie)
+    {
+        InitialiserDivisionGEPCourante();
+        FixerNomDivisionGEPCourante(nom);
+        FixerPartieDivisionGEPCourante(partie);
+        return AjouterDivisionGEPCourante() ? XiNumeroCourant(cadre::Handle(TableDivisionGEP)) : 0;
+    }
+    static uint32_t Groupe(std::string_view nom)
+    {
+        InitialiserGroupeGEPCourant();
+        cadre::PoserTexte(cadre::Handle(TableGroupeGEP), offsetof(TGroupeGEP, Nom), 17, nom);
+        return AjouterGroupeGEPCourant() ? XiNumeroCourant(cadre::Handle(TableGroupeGEP)) : 0;
     }
     // A subject, a modality, a division, a group and a teacher: each number 1.
     static void References()
@@ -690,6 +707,87 @@ TEST_F(ServicesGEPTest, OldStreamsTranslateRanksAndMergesFindServices)
     EXPECT_EQ(deux, s1);
     ASSERT_TRUE(cadre::Chercher(TableServiceGEP, trois));
     EXPECT_EQ(MatriculeServiceGEP(), "S4");
+}
+
+TEST_F(ServicesGEPTest, GroupDivisionLinksAndTheWalksThroughThem)
+{
+    References(); // whole division 1 "3A", group 1
+    const uint32_t w = 1, g = 1;
+    const uint32_t p1 = Division("3A1", true), p2 = Division("3A2", true), g2 = Groupe("G2");
+    ASSERT_TRUE(CreerRelationGroupeDivisionGEP(false, w, p1));
+    EXPECT_EQ(Ecrit<TRelationGroupeDivisionGEP>(TableRelationGroupeDivisionGEP),
+              Fiche(16, {{0, 1}, {8, IdentDivisionGEP(w)}, {12, IdentDivisionGEP(p1)}}));
+    ASSERT_TRUE(CreerRelationGroupeDivisionGEP(false, w, p2));
+    ASSERT_TRUE(CreerRelationGroupeDivisionGEP(true, g, p1));
+    std::vector<uint8_t> groupe = Fiche(16, {{0, 4}, {8, IdentGroupeGEP(g2)}, {12, IdentDivisionGEP(p2)}});
+    groupe[4] = 1;
+    ASSERT_TRUE(CreerRelationGroupeDivisionGEP(true, g2, p2));
+    EXPECT_EQ(Ecrit<TRelationGroupeDivisionGEP>(TableRelationGroupeDivisionGEP), groupe);
+    EXPECT_FALSE(CreerRelationGroupeDivisionGEP(true, g2, p2));
+    EXPECT_FALSE(CreerRelationGroupeDivisionGEP(true, 9, p2));
+    EXPECT_FALSE(CreerRelationGroupeDivisionGEP(false, w, 9));
+    EXPECT_EQ(TracerRelationGroupeDivisionGEP(0x38, "", 0, true),
+              "RelationGroupeDivisionGEP : EstGroupe = Vrai; GroupeGEP = 2; DivisionGEP = 3;\r\n  " +
+                  TracerGroupeGEP(g2, 8) + "\r\n  " + TracerDivisionGEP(p2, 40));
+    EXPECT_EQ(DivisionGEPEntiereDe(p1), w);
+    EXPECT_EQ(DivisionGEPEntiereDe(w), 0u);
+    EXPECT_EQ(CrochetsDesDivisionsGEP().PartiesDeDivision(w), (std::vector<uint32_t>{p1, p2}));
+    EXPECT_EQ(CrochetsDesDivisionsGEP().DivisionsDuGroupeGEP(g), (std::vector<uint32_t>{p1}));
+    EXPECT_EQ(NombreDivisionsGEPDeGroupeGEP(g2), 1u);
+
+    // The subject's services of kind 2 reach the division and the groups of its parts.
+    const uint32_t a = Service("A", 0, 1, 2);
+    const uint32_t b = Service("B", 1, 1, 2);
+    ASSERT_NE(Service("C", 1, 1, 3), 0u); // another kind
+    const uint32_t d = Service("D", 1, 0, 2);
+    Courant().GroupeOuDivision = g2;
+    ASSERT_TRUE(XiModifier(&Courant()));
+    ASSERT_NE(Service("E", 0, 0, 2), 0u);
+    Courant().GroupeOuDivision = p1; // a part: not reached
+    ASSERT_TRUE(XiModifier(&Courant()));
+    std::vector<uint32_t> vus;
+    EXPECT_FALSE(PourChaqueServiceGEPDeMatiereEtDivision(1, 2, w, [&] {
+        vus.push_back(XiNumeroCourant(&Courant()));
+        return false;
+    }));
+    EXPECT_EQ(vus, (std::vector<uint32_t>{a, b, d}));
+    // Stopped at once: both tables as they were.
+    ASSERT_TRUE(cadre::Chercher(TableServiceGEP, b));
+    ASSERT_TRUE(ChercherRelationGroupeDivisionGEP(false, w, p2));
+    const uint32_t relation = XiNumeroCourant(cadre::Handle(TableRelationGroupeDivisionGEP));
+    EXPECT_TRUE(PourChaqueServiceGEPDeMatiereEtDivision(1, 2, w, [] { return true; }));
+    EXPECT_EQ(XiNumeroCourant(&Courant()), b);
+    EXPECT_EQ(XiNumeroCourant(cadre::Handle(TableRelationGroupeDivisionGEP)), relation);
+    EXPECT_EQ(+Courant().TypeGroupe, 1);
+
+    // A group service visits the whole division of the part its group holds; a division service its division.
+    for (auto [service, attendu] : {std::pair{b, w}, std::pair{a, w}}) {
+        ASSERT_TRUE(cadre::Chercher(TableServiceGEP, service));
+        std::vector<uint32_t> divisions;
+        EXPECT_FALSE(PourChaqueDivisionGEPDuServiceGEPCourant([&] {
+            divisions.push_back(XiNumeroCourant(cadre::Handle(TableDivisionGEP)));
+            return false;
+        }));
+        EXPECT_EQ(divisions, std::vector<uint32_t>{attendu});
+    }
+
+    // Check: the whole division gone (written over), the link goes.
+    ASSERT_TRUE(ChercherRelationGroupeDivisionGEP(false, w, p2));
+    cadre::Article<TRelationGroupeDivisionGEP>(TableRelationGroupeDivisionGEP)->GroupeGEP = 77;
+    ASSERT_TRUE(XiModifier(cadre::Handle(TableRelationGroupeDivisionGEP)));
+    MessagesEnregistres messages;
+    TNetXi& t = Descripteur(TableRelationGroupeDivisionGEP);
+    EXPECT_FALSE(t.SurVerifier(t, true, true));
+    EXPECT_EQ(messages.Textes(),
+              (std::vector<std::string>{
+                  "NumeroGroupe incorrect pour la relationGroupeDivisionGEP RelationGroupeDivisionGEP : N\xC2\xB0" "2;",
+                  "Correction impossible pour la relationGroupeDivisionGEP RelationGroupeDivisionGEP : N\xC2\xB0" "2;"}));
+    EXPECT_EQ(NombreRelationsGroupeDivisionGEP(), 3u);
+    // Deleting a group or a division takes its links.
+    ASSERT_TRUE(SupprimerGroupeGEP(g2, true));
+    EXPECT_EQ(NombreRelationsGroupeDivisionGEP(), 2u);
+    ASSERT_TRUE(SupprimerDivisionGEP(p1, true));
+    EXPECT_EQ(NombreRelationsGroupeDivisionGEP(), 0u);
 }
 
 } // namespace test_matieres_services_gep

@@ -1,0 +1,358 @@
+#include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
+
+#include "datafile/AncienFormat.h"
+#include "datafile/BaseCourante.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "exchange/gep/tables/WinServiceGEP.h"
+#include "framework/base/Octets.h"
+#include "framework/base/Version.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/time/ComparaisonCles.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/WinDivisionGEP.h"
+#include "model/records/WinGroupeGEP.h"
+
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+using namespace cadre;
+
+namespace {
+
+using R = TRelationGroupeDivisionGEP;
+constexpr uint16_t MEstGroupe = offsetof(R, EstGroupe), MGroupe = offsetof(R, GroupeGEP),
+                   MDivision = offsetof(R, DivisionGEP);
+
+constexpr PartieCle CleGroupe[] = {
+    {MEstGroupe, 1, ComparerOctet}, {MGroupe, 4, ComparerCardinaux}, {MDivision, 4, ComparerCardinaux}};
+constexpr PartieCle CleDivision[] = {
+    {MEstGroupe, 1, ComparerOctet}, {MDivision, 4, ComparerCardinaux}, {MGroupe, 4, ComparerCardinaux}};
+constexpr Index IndexRelation[] = {{true, CleGroupe}, {false, CleDivision}};
+
+// The group field is an Ident of one table or the other by the flag: resolved after reading.
+constexpr Champ Champs16[] = {
+    {0, 4, MembreIdent, 4}, {4, 1, MEstGroupe, 1}, {8, 4, MGroupe, 4},
+    {12, 4, MDivision, 4, Conversion::Reference, &TableDivisionGEP, RegleReference::Abandonner}};
+constexpr Disposition DispositionsRelation[] = {{16, Champs16}};
+constexpr Champ Champs12[] = {{0, 1, MEstGroupe, 1}, {4, 4, MGroupe, 4}, {8, 4, MDivision, 4}};
+constexpr Disposition DispositionFlux12{12, Champs12};
+
+R* Courant() { return Article<R>(TableRelationGroupeDivisionGEP); }
+const R& Rv(const void* a) { return *static_cast<const R*>(a); }
+
+const Table& TableDuGroupe(uint8_t estGroupe) { return estGroupe != 0 ? TableGroupeGEP : TableDivisionGEP; }
+bool GroupeValide(const R& r)
+{
+    return r.EstGroupe != 0 ? GroupeGEPExiste(r.GroupeGEP) : DivisionGEPExiste(r.GroupeGEP);
+}
+
+bool ApresLecture(void* article, const Disposition& lue)
+{
+    R& r = *static_cast<R*>(article);
+    if (&lue == &DispositionFlux12) {
+        uint32_t groupe = r.GroupeGEP, division = r.DivisionGEP;
+        if (!AppliquerTranslation(groupe, ContexteTable(TableDuGroupe(r.EstGroupe).nom)) ||
+            !AppliquerTranslation(division, ContexteTable(TableDivisionGEP.nom)))
+            return false;
+        r.GroupeGEP = groupe;
+        r.DivisionGEP = division;
+        return true;
+    }
+    r.GroupeGEP = r.EstGroupe != 0 ? GroupeGEPDIdent(r.GroupeGEP) : DivisionGEPDIdent(r.GroupeGEP);
+    return r.GroupeGEP != 0;
+}
+
+void ApresEcriture(const void* article, uint8_t* fichier)
+{
+    const R& r = Rv(article);
+    octets::PutU32(fichier + 8, r.EstGroupe != 0 ? IdentGroupeGEP(r.GroupeGEP) : IdentDivisionGEP(r.GroupeGEP));
+}
+
+bool PreparerFusion(void* article, const TypeTransfertBases&)
+{
+    R& r = *static_cast<R*>(article);
+    uint32_t groupe = r.GroupeGEP;
+    if (!AppliquerTranslation(groupe, ContexteTable(TableDuGroupe(r.EstGroupe).nom)))
+        return false;
+    r.GroupeGEP = groupe;
+    return true;
+}
+
+constexpr ControleReference ReferencesRelation[] = {{MDivision, &TableDivisionGEP, false, ""}};
+
+std::string TexteVraiFaux(bool vrai) { return TraduireCle(vrai ? "WinConst/Vrai" : "WinConst/Faux"); }
+
+constexpr ChampTrace TraceRelation[] = {
+    {"EstGroupe = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Rv(a).EstGroupe != 0); }},
+    {"GroupeGEP = %d;", MGroupe, 4, GenreTrace::Reference, nullptr, nullptr, 0,
+     [](uint32_t n) {
+         const R* r = Courant();
+         return r && r->EstGroupe != 0 ? IdentGroupeGEP(n) : IdentDivisionGEP(n);
+     },
+     [](uint32_t n, int32_t indentation) {
+         const R* r = Courant();
+         return r && r->EstGroupe != 0 ? TracerGroupeGEP(n, 1u << 3, "", indentation)
+                                       : TracerDivisionGEP(n, (1u << 3) | (1u << 5), "", indentation);
+     }},
+    {"DivisionGEP = %d;", MDivision, 4, GenreTrace::Reference, nullptr, nullptr, 0,
+     [](uint32_t n) { return IdentDivisionGEP(n); },
+     [](uint32_t n, int32_t indentation) { return TracerDivisionGEP(n, (1u << 3) | (1u << 5), "", indentation); }},
+};
+
+// The relations at (flag, first key part), in the order of the index, as record numbers.
+std::vector<uint32_t> Relations(int32_t index, bool estGroupe, uint32_t valeur)
+{
+    std::vector<uint32_t> numeros;
+    R* r = Courant();
+    if (!r)
+        return numeros;
+    XiPositionGuard garde(r);
+    std::memset(r, 0, sizeof *r);
+    r->EstGroupe = estGroupe ? 1 : 0;
+    if (index == 3)
+        r->GroupeGEP = valeur;
+    else
+        r->DivisionGEP = valeur;
+    XiChercher(r, index);
+    for (bool ok = XiResultat > 0; ok; ok = XiSuivant(r, index)) {
+        const uint32_t cle = index == 3 ? uint32_t(r->GroupeGEP) : uint32_t(r->DivisionGEP);
+        if (r->EstGroupe != (estGroupe ? 1 : 0) || cle != valeur)
+            break;
+        numeros.push_back(XiNumeroCourant(r));
+    }
+    return numeros;
+}
+
+// Each relation current, then the record of `cible` it names (by `membre`) current, and the routine.
+bool Parcourir(const std::vector<uint32_t>& relations, const Table& cible, uint16_t membre,
+               const std::function<bool()>& routine)
+{
+    R* r = Courant();
+    void* hc = Handle(cible);
+    if (!r || !hc)
+        return false;
+    XiPositionGuard garde(r);
+    XiPositionGuard gardeCible(hc);
+    for (uint32_t n : relations) {
+        if (!XiLireArticle(r, n))
+            continue;
+        uint32_t numero = 0;
+        std::memcpy(&numero, reinterpret_cast<const uint8_t*>(r) + membre, 4);
+        if (XiLireArticle(hc, numero) && routine())
+            return true;
+    }
+    return false;
+}
+
+std::vector<uint32_t> Numeros(const std::vector<uint32_t>& relations, uint16_t membre)
+{
+    std::vector<uint32_t> numeros;
+    void* h = Handle(TableRelationGroupeDivisionGEP);
+    if (!h)
+        return numeros;
+    XiPositionGuard garde(h);
+    for (uint32_t n : relations)
+        if (XiLireArticle(h, n)) {
+            uint32_t v = 0;
+            std::memcpy(&v, static_cast<const uint8_t*>(h) + membre, 4);
+            numeros.push_back(v);
+        }
+    return numeros;
+}
+
+void SupprimerRelations(const std::vector<uint32_t>& relations)
+{
+    for (uint32_t n : relations)
+        Supprimer(TableRelationGroupeDivisionGEP, n, true);
+}
+
+void InscrireCascades()
+{
+    // A division leaves its groups, its parts and its whole; a group its divisions.
+    InscrireEtapeSuppression(TableDivisionGEP, RangSuppressionDivisionGEP::LiensGroupesGEP, [](uint32_t n) {
+        SupprimerRelations(Relations(4, true, n));
+        SupprimerRelations(Relations(4, false, n));
+        SupprimerRelations(Relations(3, false, n));
+    });
+    InscrireEtapeSuppression(TableGroupeGEP, RangSuppressionGroupeGEP::LiensDivisions,
+                             [](uint32_t n) { SupprimerRelations(Relations(3, true, n)); });
+}
+
+void InstallerCrochets()
+{
+    CrochetsDivisionsGEP& c = CrochetsDesDivisionsGEP();
+    c.RattacheeADivisionParente = [](uint32_t division) { return DivisionGEPEntiereDe(division) != 0; };
+    c.DivisionParente = DivisionGEPEntiereDe;
+    c.PartiesDeDivision = [](uint32_t division) { return Numeros(Relations(3, false, division), MDivision); };
+    c.DivisionsDuGroupeGEP = [](uint32_t groupe) { return Numeros(Relations(3, true, groupe), MDivision); };
+}
+
+} // namespace
+
+const Table TableRelationGroupeDivisionGEP{
+    .nom = "RELATIONGROUPEDIVISIONGEP",
+    .module = 0x56,
+    .tailleArticle = sizeof(R),
+    .index = IndexRelation,
+    .dispositions = DispositionsRelation,
+    // Merges take the destination's relation of the same key.
+    .membreCle = MEstGroupe,
+    .largeurCle = 1,
+    .libelle = "RelationGroupeDivisionGEP",
+    .libelleInconnu = "RelationGroupeDivisionGEP",
+    .trace = TraceRelation,
+    .champsIdentifiants = 1,
+    .references = ReferencesRelation,
+    .defauts = [] { TreatmentScope t(Code(TableRelationGroupeDivisionGEP, 0)); },
+    .preparerFusion = PreparerFusion,
+    .apresLecture = ApresLecture,
+    .apresEcriture = ApresEcriture,
+    .etat = EtatDe<R>,
+    .aDeclarer = EtatADeclarer<R>,
+};
+
+void InscrireTableRelationGroupeDivisionGEP()
+{
+    InscrireDeclarationTable(TableRelationGroupeDivisionGEP.nom, [](TNetBase& base) {
+        Declarer(TableRelationGroupeDivisionGEP, base);
+        base.ChercherTable(TableRelationGroupeDivisionGEP.nom)->SurVerifier = [](TNetXi&, bool reparer,
+                                                                                   bool signaler) {
+            void* h = Handle(TableRelationGroupeDivisionGEP);
+            if (!h)
+                return true;
+            bool resultat = true;
+            XiPositionGuard garde(h);
+            for (uint32_t n : NumerosDansIndex(TableRelationGroupeDivisionGEP, 0))
+                if (XiLireArticle(h, n) && !VerifierRelationGroupeDivisionGEP(reparer, signaler))
+                    resultat = false;
+            return resultat;
+        };
+    });
+    InscrireCascades();
+    InstallerCrochets();
+}
+
+void InitialiserRelationGroupeDivisionGEP() { InitialiserCourant(TableRelationGroupeDivisionGEP); }
+
+bool ChercherRelationGroupeDivisionGEP(bool estGroupe, uint32_t groupe, uint32_t division)
+{
+    R* r = Courant();
+    if (!r)
+        return false;
+    r->EstGroupe = estGroupe ? 1 : 0;
+    r->GroupeGEP = groupe;
+    r->DivisionGEP = division;
+    XiChercher(r, 3);
+    return XiResultat == 1;
+}
+
+uint32_t DivisionGEPEntiereDe(uint32_t division)
+{
+    if (!PartieDivisionGEP(division))
+        return 0;
+    for (uint32_t entiere : Numeros(Relations(4, false, division), MGroupe))
+        return DivisionGEPExiste(entiere) ? entiere : 0;
+    return 0;
+}
+
+bool AjouterRelationGroupeDivisionGEP() { return AjouterCourant(TableRelationGroupeDivisionGEP); }
+
+bool CreerRelationGroupeDivisionGEP(bool estGroupe, uint32_t groupe, uint32_t division)
+{
+    const bool groupeValide = estGroupe ? GroupeGEPExiste(groupe) : DivisionGEPExiste(groupe);
+    if (!groupeValide || !DivisionGEPExiste(division))
+        return false;
+    return Creer(TableRelationGroupeDivisionGEP, [&](void* a) {
+        R& r = *static_cast<R*>(a);
+        r.EstGroupe = estGroupe ? 1 : 0;
+        r.GroupeGEP = groupe;
+        r.DivisionGEP = division;
+    });
+}
+
+bool SupprimerRelationGroupeDivisionGEPCourante(bool)
+{
+    R* r = Courant();
+    return r && XiNumeroCourant(r) != 0 && SupprimerCourant(TableRelationGroupeDivisionGEP, true);
+}
+
+uint32_t NombreRelationsGroupeDivisionGEP() { return Nombre(TableRelationGroupeDivisionGEP); }
+
+bool PourChaqueGroupeGEPDeDivisionGEP(uint32_t division, const std::function<bool()>& routine)
+{
+    return Parcourir(Relations(4, true, division), TableGroupeGEP, MGroupe, routine);
+}
+
+bool PourChaqueDivisionGEPDeGroupeGEP(uint32_t groupe, const std::function<bool()>& routine)
+{
+    return Parcourir(Relations(3, true, groupe), TableDivisionGEP, MDivision, routine);
+}
+
+uint32_t NombreDivisionsGEPDeGroupeGEP(uint32_t groupe) { return uint32_t(Relations(3, true, groupe).size()); }
+
+bool PourChaquePartieDeDivisionGEP(uint32_t division, const std::function<bool()>& routine)
+{
+    return Parcourir(Relations(3, false, division), TableDivisionGEP, MDivision, routine);
+}
+
+bool PourChaqueDivisionGEPDuServiceGEPCourant(const std::function<bool()>& routine)
+{
+    TServiceGEP* s = Article<TServiceGEP>(TableServiceGEP);
+    void* hd = Handle(TableDivisionGEP);
+    if (!s || !hd || XiNumeroCourant(s) == 0)
+        return false;
+    XiPositionGuard garde(hd);
+    if (s->TypeGroupe == 0)
+        return XiLireArticle(hd, s->GroupeOuDivision) && routine();
+    for (uint32_t division : Numeros(Relations(3, true, s->GroupeOuDivision), MDivision)) {
+        const uint32_t entiere = DivisionGEPEntiereDe(division);
+        if (XiLireArticle(hd, entiere != 0 ? entiere : division) && routine())
+            return true;
+    }
+    return false;
+}
+
+std::string TexteEstGroupe()
+{
+    const R* r = Courant();
+    return TexteVraiFaux(r && r->EstGroupe != 0);
+}
+
+bool VerifierRelationGroupeDivisionGEP(bool reparer, bool signaler)
+{
+    R* r = Courant();
+    if (!r || XiNumeroCourant(r) == 0)
+        return true;
+    const auto tracer = [] { return TracerCourant(TableRelationGroupeDivisionGEP, 1); };
+    const auto supprimer = [] { SupprimerRelationGroupeDivisionGEPCourante(); };
+    const std::string impossible = "Correction impossible pour la relationGroupeDivisionGEP ";
+    const auto groupeValide = [r] { return GroupeValide(*r); };
+    if (!groupeValide()) {
+        VerifierAvecReparation(reparer, signaler, "NumeroGroupe incorrect pour la relationGroupeDivisionGEP ",
+                               impossible, groupeValide, [] {}, tracer, supprimer);
+        return false;
+    }
+    const auto divisionValide = [r] { return DivisionGEPExiste(r->DivisionGEP); };
+    if (!divisionValide()) {
+        VerifierAvecReparation(reparer, signaler, "NumeroDivision incorrect pour la relationGroupeDivisionGEP ",
+                               impossible, divisionValide, [] {}, tracer, supprimer);
+        return false;
+    }
+    return true;
+}
+
+void LireRelationsGroupeDivisionGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    const bool ancien = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
+    LireBlocAncienFormat(TableRelationGroupeDivisionGEP, flux, nombre, ajouter,
+                         ancien ? DispositionFlux12 : DispositionCourante(TableRelationGroupeDivisionGEP));
+}
+
+std::string TracerRelationGroupeDivisionGEP(uint64_t champs, const std::string& suffixe, int32_t indentation,
+                                            bool recursif, bool idents)
+{
+    return TracerCourant(TableRelationGroupeDivisionGEP, champs, suffixe, recursif, idents, indentation);
+}
