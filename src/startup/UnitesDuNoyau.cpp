@@ -64,6 +64,7 @@
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/RelationsSalles.h"
+#include "model/records/Responsables.h"
 #include "model/records/RessourcesAnciennes.h"
 #include "model/records/Salles.h"
 #include "model/records/Professeurs.h"
@@ -208,6 +209,7 @@ void InscrireEnregistrements()
     InscrireTableEleve();
     InscrireTableRelationsRessourceEleve();
     CrochetsDesRelationsPartiesDeClasse().NombreDElevesCommuns = NombreDElevesCommunsAuxParties;
+    InscrireTableResponsable();
     // Partitions and class parts know the classes through their hooks, the class unit being built on them.
     CrochetsDesClassesDesPartitions() = CrochetsClassesDesPartitions{
         .ClasseDIdent = ClasseDIdent,

@@ -1,0 +1,558 @@
+#include "model/records/Responsables.h"
+
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/Civilites.h"
+#include "model/records/PaysLieuxGEP.h"
+#include "model/records/TablesReference.h"
+
+#include <cstddef>
+#include <cstring>
+
+using namespace cadre;
+
+namespace {
+
+using R = TResponsable;
+#define M(champ) uint16_t(offsetof(R, champ))
+#define L(champ) uint16_t(sizeof(R::champ))
+#define TEXTE(champ) M(champ), L(champ), Conversion::Texte
+#define MOTDEPASSE(p)                                                                                                 \
+    {p, 4, M(MotDePasse), 4}, {p + 4, 4, uint16_t(M(MotDePasse) + 4), 4}, {p + 8, 4, uint16_t(M(MotDePasse) + 8), 4}, \
+    {                                                                                                                 \
+        p + 12, 4, uint16_t(M(MotDePasse) + 12), 4                                                                    \
+    }
+
+constexpr PartieCle CleIdentite[] = {{M(Nom), L(Nom), ComparerChainesCourtes},
+                                     {M(Prenoms), L(Prenoms), ComparerChainesCourtes},
+                                     {M(Adresse1), L(Adresse1), ComparerChainesCourtes},
+                                     {M(Civilite), 4, ComparerCardinaux}};
+constexpr PartieCle CleVille[] = {{M(Ville), 4, ComparerCardinaux}};
+constexpr Index IndexResponsable[] = {{true, CleIdentite}, {false, CleVille}};
+
+// The country is read as its Ident and looked up once the record is read: its table is another unit's.
+#define DEBUT_ANCIEN                                                                                                  \
+    {0, 4, MembreIdent, 4}, {4, 21, TEXTE(Nom)}, {25, 26, TEXTE(Prenoms)}, {51, 26, TEXTE(Adresse1)},                \
+        {77, 26, TEXTE(Adresse2)}, {103, 6, TEXTE(CodePostal)},                                                      \
+        {112, 4, M(Ville), 4, Conversion::Reference, &TableVille, RegleReference::AbandonnerSiInconnue},             \
+        {116, 51, TEXTE(EMail)}, {167, 1, M(SeulResponsable), 1}, {168, 1, M(DestinataireBulletin), 1},              \
+        MOTDEPASSE(169), {185, 21, TEXTE(Telephone)}, {206, 21, TEXTE(TelephonePortable)}
+#define CIVILITE(p) p, 4, M(Civilite), 4, Conversion::Reference, &TableCivilite, RegleReference::Abandonner
+constexpr Champ Champs240[] = {DEBUT_ANCIEN,
+                               {CIVILITE(228)},
+                               {232, 4, M(NumeroSituation), 4},
+                               {236, 4, M(NumeroCategorieSociale), 4}};
+constexpr Champ Champs264[] = {DEBUT_ANCIEN,
+                               {227, 21, TEXTE(AutreTelephone)},
+                               {CIVILITE(248)},
+                               {252, 4, M(NumeroSituation), 4},
+                               {256, 4, M(NumeroCategorieSociale), 4},
+                               {260, 1, M(AvecSMS), 1}};
+constexpr Champ Champs348[] = {{0, 4, MembreIdent, 4},
+                               {4, 21, TEXTE(Nom)},
+                               {25, 26, TEXTE(Prenoms)},
+                               {51, 33, TEXTE(Adresse1)},
+                               {84, 33, TEXTE(Adresse2)},
+                               {117, 33, TEXTE(Adresse3)},
+                               {150, 33, TEXTE(Adresse4)},
+                               {183, 6, TEXTE(CodePostal)},
+                               {192, 4, M(Ville), 4, Conversion::Reference, &TableVille,
+                                RegleReference::AbandonnerSiInconnue},
+                               {196, 4, M(Pays), 4},
+                               {200, 51, TEXTE(EMail)},
+                               {251, 1, M(SeulResponsable), 1},
+                               {252, 1, M(DestinataireBulletin), 1},
+                               MOTDEPASSE(253),
+                               {269, 21, TEXTE(Telephone)},
+                               {290, 21, TEXTE(TelephonePortable)},
+                               {311, 21, TEXTE(AutreTelephone)},
+                               {CIVILITE(332)},
+                               {336, 4, M(NumeroSituation), 4},
+                               {340, 4, M(NumeroCategorieSociale), 4},
+                               {344, 1, M(AvecSMS), 1}};
+#undef DEBUT_ANCIEN
+#undef CIVILITE
+#undef MOTDEPASSE
+constexpr Disposition DispositionsResponsable[] = {
+    {240, Champs240, {12, 0, 0, 0}, 1}, {264, Champs264, {13, 0, 0, 0}, 1}, {348, Champs348}};
+
+R* Courant() { return Article<R>(TableResponsable); }
+const R& Rv(const void* a) { return *static_cast<const R*>(a); }
+
+bool ApresLecture(void* article, const Disposition& lue)
+{
+    R& r = *static_cast<R*>(article);
+    if (lue.taille < 348) {
+        r.Pays = 0;
+        return true;
+    }
+    uint32_t pays = r.Pays;
+    if (!paysLieuxGEP::PaysLu(pays))
+        return false;
+    r.Pays = pays;
+    return true;
+}
+
+void ApresEcriture(const void* article, uint8_t* fichier)
+{
+    uint32_t v = paysLieuxGEP::IdentPays(Rv(article).Pays);
+    for (int i = 0; i < 4; ++i, v >>= 8)
+        fichier[196 + i] = uint8_t(v);
+}
+
+// A reference through the translation of its table; none stays none when allowed.
+bool Traduire(uint32_t& valeur, const char* table, bool optionnelle)
+{
+    if (valeur == 0)
+        return optionnelle;
+    return AppliquerTranslation(valeur, ContexteTable(table));
+}
+
+bool PreparerFusion(void* article, const TypeTransfertBases&)
+{
+    R& r = *static_cast<R*>(article);
+    return Traduire(r.Ville, TableVille.nom, true) && Traduire(r.Civilite, TableCivilite.nom, false) &&
+           Traduire(r.Pays, "PAYS", true);
+}
+
+std::string TexteVraiFaux(uint8_t valeur) { return TraduireCle(valeur != 0 ? "WinConst/Vrai" : "WinConst/Faux"); }
+std::string TexteOuiNon(uint8_t valeur) { return valeur != 0 ? "OUI" : "NON"; }
+
+constexpr ChampTrace TraceResponsable[] = {
+    {"Nom = '%s';", M(Nom), L(Nom)},
+    {"Prenoms = '%s';", M(Prenoms), L(Prenoms)},
+    {"Adresse1 = '%s';", M(Adresse1), L(Adresse1)},
+    {"Adresse2 = '%s';", M(Adresse2), L(Adresse2)},
+    {"Adresse3 = '%s';", M(Adresse3), L(Adresse3)},
+    {"Adresse4 = '%s';", M(Adresse4), L(Adresse4)},
+    {"CodePostal = '%s';", M(CodePostal), L(CodePostal)},
+    {"Ville = %d;", M(Ville), 4, GenreTrace::Reference, nullptr, &TableVille},
+    {"", 0, 0}, // the country: never printed
+    {"EMail = '%s';", M(EMail), L(EMail)},
+    {"NumeroSituation = %d;", M(NumeroSituation), 4, GenreTrace::Entier},
+    {"NumeroCategorieSociale = %d;", M(NumeroCategorieSociale), 4, GenreTrace::Entier},
+    {"Civilite = %d;", M(Civilite), 4, GenreTrace::Reference, nullptr, &TableCivilite},
+    {"SeulResponsable = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Rv(a).SeulResponsable); }},
+    {"DestinataireBulletin = %s;", 0, 0, GenreTrace::Texte,
+     [](const void* a) { return TexteVraiFaux(Rv(a).DestinataireBulletin); }},
+    // Whatever it holds, the password never leaves the record.
+    {"MotDePasse = '%s';", 0, 0, GenreTrace::Texte, [](const void*) { return std::string("***"); }},
+    {"Telephone = '%s';", M(Telephone), L(Telephone)},
+    {"TelephonePortable = '%s';", M(TelephonePortable), L(TelephonePortable)},
+    {"AutreTelephone = '%s';", M(AutreTelephone), L(AutreTelephone)},
+    {"AvecSMS = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteOuiNon(Rv(a).AvecSMS); }},
+};
+
+constexpr uint64_t Bit(int n) { return uint64_t(1) << n; }
+
+constexpr uint16_t MembresAdresse[] = {M(Adresse1), M(Adresse2), M(Adresse3), M(Adresse4)};
+constexpr uint8_t VariantesAdresse[] = {0x04, 0x06, 0x08, 0x0A};
+
+template <class T>
+T SurResponsable(uint32_t responsable, T defaut, T (*f)())
+{
+    return SurArticle(TableResponsable, responsable, defaut, [&](void*) { return f(); });
+}
+
+std::string TexteDe(uint32_t responsable, uint16_t membre, uint16_t largeur)
+{
+    return responsable == 0 ? std::string() : Texte(TableResponsable, responsable, membre, largeur);
+}
+
+bool ChangerTexte(uint8_t variante, uint16_t membre, uint16_t largeur, std::string_view texte)
+{
+    return ModifierCourant(TableResponsable, variante, [&](void* a) { PoserTexte(a, membre, largeur, texte); });
+}
+
+bool ChangerReference(uint8_t variante, uint16_t membre, uint32_t valeur)
+{
+    return ModifierCourant(TableResponsable, variante,
+                           [&](void* a) { std::memcpy(static_cast<uint8_t*>(a) + membre, &valeur, 4); });
+}
+
+// A setter on a given guardian: read it, apply, put the table back where it stood.
+template <class F>
+bool SurLeResponsable(uint32_t responsable, F f)
+{
+    void* h = Handle(TableResponsable);
+    if (!h || responsable == 0)
+        return false;
+    XiPositionGuard garde(h);
+    return XiLireArticle(h, responsable) && f();
+}
+
+} // namespace
+
+const Table TableResponsable{
+    .nom = "RESPONSABLE",
+    .module = 0x34,
+    .tailleArticle = sizeof(R),
+    .index = IndexResponsable,
+    .dispositions = DispositionsResponsable,
+    // Merges take the destination's guardian of the same name, first names, first line and civility.
+    .membreCle = M(Nom),
+    .largeurCle = L(Nom),
+    .libelle = "Responsable",
+    .libelleInconnu = "Responsable",
+    .trace = TraceResponsable,
+    .champsIdentifiants = 1,
+    .defauts = [] { TreatmentScope t(Code(TableResponsable, 0)); },
+    .preparerFusion = PreparerFusion,
+    .apresLecture = ApresLecture,
+    .apresEcriture = ApresEcriture,
+    .etat = EtatDe<R>,
+    .aDeclarer = EtatADeclarer<R>,
+};
+
+void InscrireTableResponsable()
+{
+    InscrireDeclarationTable(TableResponsable.nom, [](TNetBase& base) {
+        Declarer(TableResponsable, base);
+        base.ChercherTable(TableResponsable.nom)->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
+            void* h = Handle(TableResponsable);
+            if (!h)
+                return true;
+            bool resultat = true;
+            XiPositionGuard garde(h);
+            for (uint32_t n : NumerosDansIndex(TableResponsable, 0))
+                if (XiLireArticle(h, n) && !VerifierResponsableCourant(reparer, signaler))
+                    resultat = false;
+            return resultat;
+        };
+    });
+}
+
+void InitialiserResponsableCourant()
+{
+    R* r = Courant();
+    if (!r)
+        return;
+    const uint32_t civilite = CiviliteSansLibelle();
+    InitialiserCourant(TableResponsable);
+    r->Civilite = civilite;
+}
+
+bool AjouterResponsableCourant() { return AjouterCourant(TableResponsable); }
+
+bool CreerResponsable(std::string_view nom, std::string_view prenoms, std::string_view adresse1, uint32_t civilite)
+{
+    if (!Courant() || !CiviliteExiste(civilite))
+        return false;
+    return Creer(TableResponsable, [&](void* a) {
+        PoserTexte(a, M(Nom), L(Nom), nom);
+        PoserTexte(a, M(Prenoms), L(Prenoms), prenoms);
+        PoserTexte(a, M(Adresse1), L(Adresse1), adresse1);
+        static_cast<R*>(a)->Civilite = civilite;
+    });
+}
+
+uint32_t IdentResponsable(uint32_t responsable) { return IdentDe(TableResponsable, responsable); }
+uint32_t ResponsableDIdent(uint32_t ident) { return NumeroDIdent(TableResponsable, ident); }
+bool ChercherResponsableDIdent(uint32_t ident) { return ChercherIdent(TableResponsable, ident); }
+bool ExisteResponsableDIdent(uint32_t ident) { return ExisteIdent(TableResponsable, ident); }
+
+bool ChercherResponsableParCle(std::string_view nom, std::string_view prenoms, std::string_view adresse1,
+                               uint32_t civilite)
+{
+    R* r = Courant();
+    if (!r)
+        return false;
+    PoserTexte(r, M(Nom), L(Nom), nom);
+    PoserTexte(r, M(Prenoms), L(Prenoms), prenoms);
+    r->Civilite = civilite;
+    return ChercherTexte(TableResponsable, 3, M(Adresse1), L(Adresse1), adresse1);
+}
+
+bool ResponsableExiste(uint32_t responsable) { return Existe(TableResponsable, responsable); }
+uint32_t ResponsableSansNom() { return 0; }
+uint32_t NombreDeResponsables() { return Nombre(TableResponsable); }
+
+uint32_t VilleResponsable(uint32_t responsable)
+{
+    return SurArticle(TableResponsable, responsable, 0u, [](void* a) {
+        const uint32_t v = Rv(a).Ville;
+        return VilleExiste(v) ? v : 0u;
+    });
+}
+
+uint32_t PaysResponsable(uint32_t responsable)
+{
+    return SurArticle(TableResponsable, responsable, 0u, [](void* a) {
+        const uint32_t p = Rv(a).Pays;
+        return paysLieuxGEP::PaysExiste(p) ? p : 0u;
+    });
+}
+
+std::string NomResponsableCourant() { return TexteCourant(TableResponsable, M(Nom), L(Nom)); }
+std::string NomResponsable(uint32_t r) { return TexteDe(r, M(Nom), L(Nom)); }
+std::string PrenomsResponsableCourant() { return TexteCourant(TableResponsable, M(Prenoms), L(Prenoms)); }
+std::string PrenomsResponsable(uint32_t r) { return TexteDe(r, M(Prenoms), L(Prenoms)); }
+
+std::string LibelleCiviliteResponsableCourant()
+{
+    const R* r = Courant();
+    return r ? LibelleCivilite(r->Civilite) : std::string();
+}
+std::string LibelleCiviliteResponsable(uint32_t r)
+{
+    return SurResponsable<std::string>(r, {}, LibelleCiviliteResponsableCourant);
+}
+
+std::string NomCompletResponsableCourant()
+{
+    if (!Courant())
+        return {};
+    return LibelleCiviliteResponsableCourant() + " " + PrenomsResponsableCourant() + " " + NomResponsableCourant();
+}
+std::string NomCompletResponsable(uint32_t r) { return SurResponsable<std::string>(r, {}, NomCompletResponsableCourant); }
+
+std::string CiviliteEtNomResponsableCourant()
+{
+    if (!Courant())
+        return {};
+    return LibelleCiviliteResponsableCourant() + " " + NomResponsableCourant();
+}
+std::string CiviliteEtNomResponsable(uint32_t r)
+{
+    return SurResponsable<std::string>(r, {}, CiviliteEtNomResponsableCourant);
+}
+
+std::string AdresseResponsableCourant(int ligne)
+{
+    if (ligne < 1 || ligne > 4)
+        return {};
+    return TexteCourant(TableResponsable, MembresAdresse[ligne - 1], L(Adresse1));
+}
+std::string AdresseResponsable(uint32_t r, int ligne)
+{
+    if (ligne < 1 || ligne > 4)
+        return {};
+    return TexteDe(r, MembresAdresse[ligne - 1], L(Adresse1));
+}
+
+std::string CodePostalResponsableCourant() { return TexteCourant(TableResponsable, M(CodePostal), L(CodePostal)); }
+std::string CodePostalResponsable(uint32_t r) { return TexteDe(r, M(CodePostal), L(CodePostal)); }
+
+std::string LibelleVilleResponsableCourant()
+{
+    const R* r = Courant();
+    return r && r->Ville != 0 ? LibelleVille(r->Ville) : std::string();
+}
+std::string LibelleVilleResponsable(uint32_t r)
+{
+    return SurResponsable<std::string>(r, {}, LibelleVilleResponsableCourant);
+}
+
+std::string NomPaysResponsableCourant()
+{
+    const R* r = Courant();
+    return r && r->Pays != 0 ? paysLieuxGEP::NomPays(r->Pays) : std::string();
+}
+
+std::string EMailResponsableCourant() { return TexteCourant(TableResponsable, M(EMail), L(EMail)); }
+std::string EMailResponsable(uint32_t r) { return TexteDe(r, M(EMail), L(EMail)); }
+
+std::string TexteSeulResponsableCourant()
+{
+    const R* r = Courant();
+    return r ? TexteVraiFaux(r->SeulResponsable) : std::string();
+}
+std::string TexteDestinataireBulletinCourant()
+{
+    const R* r = Courant();
+    return r ? TexteVraiFaux(r->DestinataireBulletin) : std::string();
+}
+
+std::string TelephoneResponsableCourant() { return TexteCourant(TableResponsable, M(Telephone), L(Telephone)); }
+std::string TelephoneResponsable(uint32_t r) { return TexteDe(r, M(Telephone), L(Telephone)); }
+std::string TelephonePortableResponsableCourant()
+{
+    return TexteCourant(TableResponsable, M(TelephonePortable), L(TelephonePortable));
+}
+std::string TelephonePortableResponsable(uint32_t r) { return TexteDe(r, M(TelephonePortable), L(TelephonePortable)); }
+std::string AutreTelephoneResponsableCourant()
+{
+    return TexteCourant(TableResponsable, M(AutreTelephone), L(AutreTelephone));
+}
+std::string AutreTelephoneResponsable(uint32_t r) { return TexteDe(r, M(AutreTelephone), L(AutreTelephone)); }
+
+std::string TexteAvecSMSResponsableCourant()
+{
+    const R* r = Courant();
+    return r ? TexteOuiNon(r->AvecSMS) : std::string();
+}
+std::string TexteAvecSMSResponsable(uint32_t r)
+{
+    return SurResponsable<std::string>(r, {}, TexteAvecSMSResponsableCourant);
+}
+
+bool ModifierNomResponsableCourant(std::string_view t) { return ChangerTexte(0x00, M(Nom), L(Nom), t); }
+bool ModifierPrenomsResponsableCourant(std::string_view t) { return ChangerTexte(0x02, M(Prenoms), L(Prenoms), t); }
+bool ModifierAdresseResponsableCourant(int ligne, std::string_view t)
+{
+    if (ligne < 1 || ligne > 4)
+        return false;
+    return ChangerTexte(VariantesAdresse[ligne - 1], MembresAdresse[ligne - 1], L(Adresse1), t);
+}
+bool ModifierCodePostalResponsableCourant(std::string_view t)
+{
+    return ChangerTexte(0x0C, M(CodePostal), L(CodePostal), t);
+}
+bool ModifierEMailResponsableCourant(std::string_view t) { return ChangerTexte(0x13, M(EMail), L(EMail), t); }
+bool ModifierTelephoneResponsableCourant(std::string_view t)
+{
+    return ChangerTexte(0x19, M(Telephone), L(Telephone), t);
+}
+bool ModifierTelephonePortableResponsableCourant(std::string_view t)
+{
+    return ChangerTexte(0x1B, M(TelephonePortable), L(TelephonePortable), t);
+}
+bool ModifierAutreTelephoneResponsableCourant(std::string_view t)
+{
+    return ChangerTexte(0x1D, M(AutreTelephone), L(AutreTelephone), t);
+}
+bool ModifierAvecSMSResponsableCourant(bool avec)
+{
+    return ModifierCourant(TableResponsable, 0x20, [&](void* a) { static_cast<R*>(a)->AvecSMS = avec ? 1 : 0; });
+}
+bool ModifierVilleResponsableCourant(uint32_t ville)
+{
+    if (ville != 0 && !VilleExiste(ville))
+        return false;
+    return ChangerReference(0x0E, M(Ville), ville);
+}
+bool ModifierPaysResponsableCourant(uint32_t pays)
+{
+    if (pays != 0 && !paysLieuxGEP::PaysExiste(pays))
+        return false;
+    return ChangerReference(0x11, M(Pays), pays);
+}
+bool ModifierCiviliteResponsableCourant(uint32_t civilite)
+{
+    if (!CiviliteExiste(civilite))
+        return false;
+    return ChangerReference(0x15, M(Civilite), civilite);
+}
+
+bool ModifierVilleResponsable(uint32_t r, uint32_t ville)
+{
+    return SurLeResponsable(r, [&] { return ModifierVilleResponsableCourant(ville); });
+}
+bool ModifierPaysResponsable(uint32_t r, uint32_t pays)
+{
+    return SurLeResponsable(r, [&] { return ModifierPaysResponsableCourant(pays); });
+}
+bool ModifierCiviliteResponsable(uint32_t r, uint32_t civilite)
+{
+    return SurLeResponsable(r, [&] { return ModifierCiviliteResponsableCourant(civilite); });
+}
+bool ModifierTelephoneResponsable(uint32_t r, std::string_view t)
+{
+    return SurLeResponsable(r, [&] { return ModifierTelephoneResponsableCourant(t); });
+}
+bool ModifierTelephonePortableResponsable(uint32_t r, std::string_view t)
+{
+    return SurLeResponsable(r, [&] { return ModifierTelephonePortableResponsableCourant(t); });
+}
+bool ModifierAutreTelephoneResponsable(uint32_t r, std::string_view t)
+{
+    return SurLeResponsable(r, [&] { return ModifierAutreTelephoneResponsableCourant(t); });
+}
+bool ModifierAvecSMSResponsable(uint32_t r, bool avec)
+{
+    return SurLeResponsable(r, [&] { return ModifierAvecSMSResponsableCourant(avec); });
+}
+
+bool SupprimerResponsableCourant() { return SupprimerCourant(TableResponsable, false); }
+
+bool SupprimerResponsables(TListeCardinaux& liste)
+{
+    TreatmentScope t(Code(TableResponsable, 3, 1));
+    return PourChaqueDuTableau(TableResponsable, liste, SupprimerResponsableCourant);
+}
+
+std::string SupprimerCaractere(char caractere, std::string_view texte)
+{
+    std::string resultat;
+    for (char c : texte)
+        if (c != caractere)
+            resultat += c;
+    return resultat;
+}
+
+std::string NormaliserTelephone(std::string_view texte)
+{
+    std::string resultat = SupprimerCaractere('-', SupprimerCaractere(' ', texte));
+    if (resultat.size() > 20)
+        resultat.resize(20);
+    return resultat;
+}
+
+bool VerifierResponsableCourant(bool reparer, bool signaler)
+{
+    R* r = Courant();
+    if (!r)
+        return true;
+    const uint32_t numero = XiNumeroCourant(r);
+    struct Test {
+        const char* message;
+        const char* impossible;
+        bool (*valide)(const R&);
+        void (*reparation)();
+    };
+    static const Test tests[] = {
+        {"NumeroCivilite incorrect pour le Responsable ", "Correction impossible pour le Responsable ",
+         [](const R& x) { return CiviliteExiste(x.Civilite); },
+         [] { ModifierCiviliteResponsableCourant(CiviliteSansLibelle()); }},
+        {"NumeroVille incorrect pour le responsable ", "Correction impossible pour le responsable ",
+         [](const R& x) { return x.Ville == 0 || VilleExiste(x.Ville); },
+         [] { ChangerReference(0x0E, M(Ville), VilleSansLibelle()); }},
+        {"NumeroPays incorrect pour le responsable ", "Correction impossible pour le responsable ",
+         [](const R& x) { return x.Pays == 0 || paysLieuxGEP::PaysExiste(x.Pays); },
+         [] { ChangerReference(0x11, M(Pays), 0); }},
+    };
+    bool resultat = true;
+    bool premier = true;
+    for (const Test& t : tests) {
+        // A repair may have deleted the guardian: the tests end with it.
+        if (!premier && !Chercher(TableResponsable, numero))
+            break;
+        premier = false;
+        if (t.valide(*Courant()))
+            continue;
+        resultat = false;
+        VerifierAvecReparation(
+            reparer, signaler, t.message, t.impossible, [&] { return t.valide(*Courant()); }, t.reparation,
+            [] { return TracerResponsableCourant(1); }, [] { SupprimerCourant(TableResponsable, false); });
+    }
+    return resultat;
+}
+
+std::string TracerResponsableCourant(uint64_t champs, const std::string& suffixe, int32_t indentation,
+                                     bool recursif, bool idents)
+{
+    R* r = Courant();
+    std::string texte = cadre::TracerCourant(TableResponsable, champs & ~Bit(11), suffixe, false, idents, indentation);
+    if (!r || !recursif)
+        return texte;
+    if (champs & Bit(10) && r->Ville != 0)
+        texte += "\r\n" + TracerVille(r->Ville, 0, "", indentation + 2);
+    if (champs & Bit(15))
+        texte += "\r\n" + TracerCivilite(r->Civilite, 0, "", indentation + 2);
+    return texte;
+}
+
+std::string TracerResponsable(uint32_t responsable, uint64_t champs, const std::string& suffixe,
+                              int32_t indentation, bool recursif, bool idents)
+{
+    void* h = Handle(TableResponsable);
+    if (h && responsable != 0) {
+        XiPositionGuard garde(h);
+        if (XiLireArticle(h, responsable))
+            return TracerResponsableCourant(champs, suffixe, indentation, recursif, idents);
+    }
+    return TexteInconnu("Responsable", indentation, responsable, suffixe);
+}

@@ -1,0 +1,131 @@
+#pragma once
+
+// The parents and other legal guardians of the students: identity, address, e-mail, telephones,
+// consent to SMS and two code numbers stored as they come. A guardian is known by its name, first
+// names, first address line and civility.
+
+#include "datafile/CadreTables.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#pragma pack(push, 1)
+struct TResponsable {
+    int32_t Position;
+    uint32_t Ident;
+    uint8_t Nom[21];
+    uint8_t Prenoms[26];
+    uint8_t Adresse1[33];
+    uint8_t Adresse2[33];
+    uint8_t Adresse3[33];
+    uint8_t Adresse4[33];
+    uint8_t CodePostal[6];
+    uint32_t Ville; // none allowed
+    uint32_t Pays;  // none allowed
+    uint8_t EMail[51];
+    uint8_t SeulResponsable;
+    uint8_t DestinataireBulletin;
+    uint8_t MotDePasse[16]; // opaque: never shown, never interpreted
+    uint8_t Telephone[21];
+    uint8_t TelephonePortable[21];
+    uint8_t AutreTelephone[21];
+    uint32_t Civilite; // required
+    int32_t NumeroSituation;
+    int32_t NumeroCategorieSociale;
+    uint8_t AvecSMS;
+};
+#pragma pack(pop)
+
+extern const cadre::Table TableResponsable;
+
+void InscrireTableResponsable();
+
+// Cleared, with the civility placeholder.
+void InitialiserResponsableCourant();
+bool AjouterResponsableCourant();
+// Refused for an unknown civility or a key already used; the guardian made is current.
+bool CreerResponsable(std::string_view nom, std::string_view prenoms, std::string_view adresse1, uint32_t civilite);
+
+uint32_t IdentResponsable(uint32_t responsable);
+uint32_t ResponsableDIdent(uint32_t ident);
+bool ChercherResponsableDIdent(uint32_t ident);
+bool ExisteResponsableDIdent(uint32_t ident);
+bool ChercherResponsableParCle(std::string_view nom, std::string_view prenoms, std::string_view adresse1,
+                               uint32_t civilite);
+bool ResponsableExiste(uint32_t responsable);
+uint32_t ResponsableSansNom();
+uint32_t NombreDeResponsables();
+uint32_t VilleResponsable(uint32_t responsable);
+uint32_t PaysResponsable(uint32_t responsable);
+
+std::string NomResponsableCourant();
+std::string NomResponsable(uint32_t responsable);
+std::string PrenomsResponsableCourant();
+std::string PrenomsResponsable(uint32_t responsable);
+std::string NomCompletResponsableCourant();
+std::string NomCompletResponsable(uint32_t responsable);
+std::string CiviliteEtNomResponsableCourant();
+std::string CiviliteEtNomResponsable(uint32_t responsable);
+// Lines 1 to 4.
+std::string AdresseResponsableCourant(int ligne);
+std::string AdresseResponsable(uint32_t responsable, int ligne);
+std::string CodePostalResponsableCourant();
+std::string CodePostalResponsable(uint32_t responsable);
+std::string LibelleVilleResponsableCourant();
+std::string LibelleVilleResponsable(uint32_t responsable);
+std::string NomPaysResponsableCourant();
+std::string EMailResponsableCourant();
+std::string EMailResponsable(uint32_t responsable);
+std::string LibelleCiviliteResponsableCourant();
+std::string LibelleCiviliteResponsable(uint32_t responsable);
+std::string TexteSeulResponsableCourant();
+std::string TexteDestinataireBulletinCourant();
+std::string TelephoneResponsableCourant();
+std::string TelephoneResponsable(uint32_t responsable);
+std::string TelephonePortableResponsableCourant();
+std::string TelephonePortableResponsable(uint32_t responsable);
+std::string AutreTelephoneResponsableCourant();
+std::string AutreTelephoneResponsable(uint32_t responsable);
+std::string TexteAvecSMSResponsableCourant();
+std::string TexteAvecSMSResponsable(uint32_t responsable);
+
+// Texts cut to their field; false and nothing changed for an unknown town, country or civility, or
+// a key another guardian holds.
+bool ModifierNomResponsableCourant(std::string_view texte);
+bool ModifierPrenomsResponsableCourant(std::string_view texte);
+bool ModifierAdresseResponsableCourant(int ligne, std::string_view texte);
+bool ModifierCodePostalResponsableCourant(std::string_view texte);
+bool ModifierEMailResponsableCourant(std::string_view texte);
+bool ModifierTelephoneResponsableCourant(std::string_view texte);
+bool ModifierTelephonePortableResponsableCourant(std::string_view texte);
+bool ModifierAutreTelephoneResponsableCourant(std::string_view texte);
+bool ModifierAvecSMSResponsableCourant(bool avec);
+bool ModifierVilleResponsableCourant(uint32_t ville);
+bool ModifierPaysResponsableCourant(uint32_t pays);
+bool ModifierCiviliteResponsableCourant(uint32_t civilite);
+bool ModifierVilleResponsable(uint32_t responsable, uint32_t ville);
+bool ModifierPaysResponsable(uint32_t responsable, uint32_t pays);
+bool ModifierCiviliteResponsable(uint32_t responsable, uint32_t civilite);
+bool ModifierTelephoneResponsable(uint32_t responsable, std::string_view texte);
+bool ModifierTelephonePortableResponsable(uint32_t responsable, std::string_view texte);
+bool ModifierAutreTelephoneResponsable(uint32_t responsable, std::string_view texte);
+bool ModifierAvecSMSResponsable(uint32_t responsable, bool avec);
+
+// The deletion steps registered on the table run first.
+bool SupprimerResponsableCourant();
+// True when the list is empty or one guardian at least went; the list keeps the failures.
+bool SupprimerResponsables(TListeCardinaux& liste);
+
+std::string SupprimerCaractere(char caractere, std::string_view texte);
+// Blanks and dashes removed, cut to 20 characters.
+std::string NormaliserTelephone(std::string_view texte);
+
+// Civility, town then country: each test runs, a repair that deletes the guardian ends them.
+bool VerifierResponsableCourant(bool reparer, bool signaler);
+
+// Fields 0 to 22; 11 (the country) prints nothing and the password only "***".
+std::string TracerResponsableCourant(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0,
+                                     bool recursif = false, bool idents = false);
+std::string TracerResponsable(uint32_t responsable, uint64_t champs, const std::string& suffixe = "",
+                              int32_t indentation = 0, bool recursif = false, bool idents = false);
