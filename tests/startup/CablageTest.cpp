@@ -953,7 +953,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"table HORAIRESESSION", "les conseils de classe"},
     {"table PRESIDENTCONSEIL", "les conseils de classe"},
     {"table ELEVECONSEIL", "les conseils de classe"},
-    {"table RESPONSABLE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table PARENTDELEVECONSEIL", "les conseils de classe"},
     {"table AUTREPARTICIPANTCONSEIL", "les conseils de classe"},
     {"table INDISPONIBILITEPARTICIPANTCONSEIL", "les conseils de classe"},
