@@ -65,6 +65,7 @@
 #include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/RelationsSalles.h"
 #include "model/records/Responsables.h"
+#include "model/records/ResponsablesEleves.h"
 #include "model/records/RessourcesAnciennes.h"
 #include "model/records/Salles.h"
 #include "model/records/Professeurs.h"
@@ -210,6 +211,7 @@ void InscrireEnregistrements()
     InscrireTableRelationsRessourceEleve();
     CrochetsDesRelationsPartiesDeClasse().NombreDElevesCommuns = NombreDElevesCommunsAuxParties;
     InscrireTableResponsable();
+    InscrireTableResponsablesEleve();
     // Partitions and class parts know the classes through their hooks, the class unit being built on them.
     CrochetsDesClassesDesPartitions() = CrochetsClassesDesPartitions{
         .ClasseDIdent = ClasseDIdent,

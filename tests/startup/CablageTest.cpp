@@ -74,6 +74,7 @@
 #include "model/records/PaysLieuxGEP.h"
 #include "model/records/Eleves.h"
 #include "model/records/RelationsRessourceEleve.h"
+#include "model/records/Responsables.h"
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
@@ -462,6 +463,8 @@ std::vector<CrochetVu> CrochetsApresDemarrage()
         CROCHET(CrochetsDesPaysLieuxGEP(), IdentLieu),
         CROCHET(CrochetsDesPaysLieuxGEP(), LieuExiste),
         CROCHET(CrochetsDesPaysLieuxGEP(), TracerLieu),
+        CROCHET(CrochetsDesResponsables(), RenommerParticipantConseil),
+        CROCHET(CrochetsDesResponsables(), CiviliteParticipantConseil),
         CROCHET(CrochetsDesEleves(), EleveGEPDIdent),
         CROCHET(CrochetsDesEleves(), IdentEleveGEP),
         CROCHET(CrochetsDesEleves(), EleveGEPExiste),
@@ -853,6 +856,8 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDesPaysLieuxGEP().IdentLieu", "les pays et les lieux"},
     {"CrochetsDesPaysLieuxGEP().LieuExiste", "les pays et les lieux"},
     {"CrochetsDesPaysLieuxGEP().TracerLieu", "les pays et les lieux"},
+    {"CrochetsDesResponsables().RenommerParticipantConseil", "les conseils de classe"},
+    {"CrochetsDesResponsables().CiviliteParticipantConseil", "les conseils de classe"},
     {"CrochetsDesEleves().MEFDIdent", "les MEF du prévisionnel"},
     {"CrochetsDesEleves().IdentMEF", "les MEF du prévisionnel"},
     {"CrochetsDesEleves().MEFExiste", "les MEF du prévisionnel"},
@@ -966,7 +971,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"table SESSIONRENCONTRE", "les rencontres"},
     {"table RENCONTRE", "les rencontres"},
     {"table RELATIONCLASSESESSIONRENCONTRE", "les rencontres"},
-    {"table RESPONSABLESELEVE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table RELATIONRENCONTRERESPONSABLE", "les rencontres"},
     {"table RELATIONSESSIONRENCONTREPROFSALLE", "les rencontres"},
     {"table DISPONIBILITERENCONTRE", "les rencontres"},
@@ -1054,7 +1058,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"EtapeConversion::CoursEnfants", "les cours"},
     {"EtapeConversion::Repartition", "les prévisions et la répartition"},
     {"EtapeConversion::MarcheCours11022", "les cours"},
-    {"EtapeConversion::Responsables", "les tables des ressources et des élèves"},
     {"EtapeConversion::AHE", "les prévisions et la répartition"},
     {"EtapeConversion::ElevesGroupesGEP", "l'import des données GEP"},
     {"EtapeConversion::MatieresGEP", "l'import des données GEP"},

@@ -14,6 +14,12 @@
 
 using namespace cadre;
 
+CrochetsResponsables& CrochetsDesResponsables()
+{
+    static CrochetsResponsables crochets;
+    return crochets;
+}
+
 namespace {
 
 using R = TResponsable;
@@ -389,8 +395,33 @@ std::string TexteAvecSMSResponsable(uint32_t r)
     return SurResponsable<std::string>(r, {}, TexteAvecSMSResponsableCourant);
 }
 
-bool ModifierNomResponsableCourant(std::string_view t) { return ChangerTexte(0x00, M(Nom), L(Nom), t); }
-bool ModifierPrenomsResponsableCourant(std::string_view t) { return ChangerTexte(0x02, M(Prenoms), L(Prenoms), t); }
+namespace {
+bool RenommerParticipant(bool fait)
+{
+    const auto& crochet = CrochetsDesResponsables().RenommerParticipantConseil;
+    if (fait && crochet) {
+        std::string nom = NomResponsableCourant() + " " + PrenomsResponsableCourant();
+        // 30 characters, not bytes: a cut never splits a UTF-8 sequence.
+        size_t octets = 0;
+        for (int caracteres = 0; octets < nom.size() && caracteres < 30; ++caracteres)
+            do
+                ++octets;
+            while (octets < nom.size() && (uint8_t(nom[octets]) & 0xC0) == 0x80);
+        nom.resize(octets);
+        crochet(XiNumeroCourant(Courant()), nom);
+    }
+    return fait;
+}
+} // namespace
+
+bool ModifierNomResponsableCourant(std::string_view t)
+{
+    return RenommerParticipant(ChangerTexte(0x00, M(Nom), L(Nom), t));
+}
+bool ModifierPrenomsResponsableCourant(std::string_view t)
+{
+    return RenommerParticipant(ChangerTexte(0x02, M(Prenoms), L(Prenoms), t));
+}
 bool ModifierAdresseResponsableCourant(int ligne, std::string_view t)
 {
     if (ligne < 1 || ligne > 4)
@@ -432,9 +463,11 @@ bool ModifierPaysResponsableCourant(uint32_t pays)
 }
 bool ModifierCiviliteResponsableCourant(uint32_t civilite)
 {
-    if (!CiviliteExiste(civilite))
+    if (!CiviliteExiste(civilite) || !ChangerReference(0x15, M(Civilite), civilite))
         return false;
-    return ChangerReference(0x15, M(Civilite), civilite);
+    if (const auto& crochet = CrochetsDesResponsables().CiviliteParticipantConseil)
+        crochet(XiNumeroCourant(Courant()), civilite);
+    return true;
 }
 
 bool ModifierVilleResponsable(uint32_t r, uint32_t ville)

@@ -7,6 +7,7 @@
 #include "datafile/CadreTables.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,14 @@ struct TResponsable {
 #pragma pack(pop)
 
 extern const cadre::Table TableResponsable;
+
+// The class councils keep a participant record per guardian; they install themselves here to follow
+// its name ("Nom Prenoms", cut to 30 characters) and civility.
+struct CrochetsResponsables {
+    std::function<void(uint32_t responsable, std::string_view nom)> RenommerParticipantConseil;
+    std::function<void(uint32_t responsable, uint32_t civilite)> CiviliteParticipantConseil;
+};
+CrochetsResponsables& CrochetsDesResponsables();
 
 void InscrireTableResponsable();
 

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -241,6 +242,27 @@ TEST_F(ResponsablesTest, TheKeyIsUniqueCaseIgnoredAndSettersCheckTheirReferences
     EXPECT_EQ(CiviliteEtNomResponsable(b), "Mme MARTIN");
     EXPECT_EQ(NomCompletResponsable(b), "Mme Paul MARTIN");
     EXPECT_EQ(NomResponsable(999), "");
+}
+
+TEST_F(ResponsablesTest, TheCouncilParticipantFollowsTheNameAndTheCivility)
+{
+    std::vector<std::string> appels;
+    TInstallationCrochet<std::function<void(uint32_t, std::string_view)>> renommer{
+        CrochetsDesResponsables().RenommerParticipantConseil,
+        [&](uint32_t r, std::string_view nom) { appels.push_back(std::to_string(r) + ":" + std::string(nom)); }};
+    TInstallationCrochet<std::function<void(uint32_t, uint32_t)>> civilite{
+        CrochetsDesResponsables().CiviliteParticipantConseil,
+        [&](uint32_t r, uint32_t c) { appels.push_back(std::to_string(r) + ":c" + std::to_string(c)); }};
+    const uint32_t m = Civilite("M."), mme = Civilite("Mme");
+    const uint32_t r = Responsable("DUPONT", "Jean", "", m);
+    ASSERT_NE(r, 0u);
+    ASSERT_TRUE(ModifierPrenomsResponsableCourant("\xC3\x89lise Marie Th\xC3\xA9r\xC3\xA8se Ang\xC3\xA8le"));
+    ASSERT_TRUE(ModifierCiviliteResponsableCourant(mme));
+    EXPECT_FALSE(ModifierCiviliteResponsableCourant(999));
+    const std::string n = std::to_string(r);
+    // 30 characters, the accented ones whole.
+    EXPECT_EQ(appels, (std::vector<std::string>{n + ":DUPONT \xC3\x89lise Marie Th\xC3\xA9r\xC3\xA8se Ang",
+                                                n + ":c" + std::to_string(mme)}));
 }
 
 TEST_F(ResponsablesTest, TelephonesAreNormalisedAndListsDeleted)

@@ -1,0 +1,490 @@
+#include "model/records/ResponsablesEleves.h"
+
+#include "datafile/Conversion.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/codes/WinTranslation.h"
+#include "model/records/Eleves.h"
+#include "model/records/Responsables.h"
+
+#include <cstddef>
+#include <cstring>
+
+using namespace cadre;
+
+namespace {
+
+using L = TResponsablesEleve;
+#define M(champ) uint16_t(offsetof(L, champ))
+
+constexpr PartieCle CleEleve[] = {{M(Eleve), 4, ComparerCardinaux}};
+constexpr PartieCle CleResponsable1[] = {{M(Responsable1), 4, ComparerCardinaux}};
+constexpr PartieCle CleResponsable2[] = {{M(Responsable2), 4, ComparerCardinaux}};
+constexpr Index IndexLien[] = {{true, CleEleve}, {false, CleResponsable1}, {false, CleResponsable2}};
+
+#define GARDIEN(p, champ) p, 4, M(champ), 4, Conversion::Reference, &TableResponsable, RegleReference::AbandonnerSiInconnue
+constexpr Champ Champs44[] = {{0, 4, MembreIdent, 4},
+                              {4, 4, M(NumeroEREGEP), 4},
+                              {8, 4, M(NbEnfantsACharge), 4},
+                              {12, 4, M(NbEnfantsSecondDegre), 4},
+                              {16, 4, M(NbEnfantsEtablissement), 4},
+                              {GARDIEN(20, Responsable1)},
+                              {24, 1, M(Responsable1Convoque), 1},
+                              {GARDIEN(28, Responsable2)},
+                              {32, 1, M(Responsable2Convoque), 1},
+                              {36, 4, M(Eleve), 4, Conversion::Reference, &TableEleve, RegleReference::Abandonner},
+                              {40, 1, M(RencontresSeparees), 1}};
+#undef GARDIEN
+constexpr Disposition DispositionsLien[] = {{44, Champs44}};
+
+L* Courant() { return Article<L>(TableResponsablesEleve); }
+const L& Lv(const void* a) { return *static_cast<const L*>(a); }
+
+bool Traduire(uint32_t& valeur, const char* table)
+{
+    return valeur == 0 || AppliquerTranslation(valeur, ContexteTable(table));
+}
+
+// A link naming nobody is not copied; a student that already has its link keeps it.
+bool PreparerFusion(void* article, const TypeTransfertBases&)
+{
+    L& l = *static_cast<L*>(article);
+    if (l.Responsable1 == 0 && l.Responsable2 == 0)
+        return false;
+    return Traduire(l.Responsable1, TableResponsable.nom) && Traduire(l.Responsable2, TableResponsable.nom) &&
+           l.Eleve != 0 && Traduire(l.Eleve, TableEleve.nom);
+}
+
+constexpr ChampTrace TraceLien[] = {
+    {"NumeroEREGEP = %d;", M(NumeroEREGEP), 4, GenreTrace::Entier},
+    {"NbEnfantsACharge = %d;", M(NbEnfantsACharge), 4, GenreTrace::Entier},
+    {"NbEnfantsSecondDegre = %d;", M(NbEnfantsSecondDegre), 4, GenreTrace::Entier},
+    {"NbEnfantsEtablissement = %d;", M(NbEnfantsEtablissement), 4, GenreTrace::Entier},
+    {"Responsable = %d;", M(Responsable1), 4, GenreTrace::Reference, nullptr, &TableResponsable},
+    {"Responsable = %d;", M(Responsable2), 4, GenreTrace::Reference, nullptr, &TableResponsable},
+    {"Eleve = %d;", M(Eleve), 4, GenreTrace::Reference, nullptr, &TableEleve},
+    {"RencontresSeparees = %s;", 0, 0, GenreTrace::Texte,
+     [](const void* a) { return std::string(Lv(a).RencontresSeparees ? "vrai" : "faux"); }},
+};
+
+constexpr uint64_t Bit(int n) { return uint64_t(1) << n; }
+
+bool ChangerReference(uint8_t variante, uint16_t membre, uint32_t valeur)
+{
+    return ModifierCourant(TableResponsablesEleve, variante,
+                           [&](void* a) { std::memcpy(static_cast<uint8_t*>(a) + membre, &valeur, 4); });
+}
+
+bool ChangerOctet(uint8_t variante, uint16_t membre, bool valeur)
+{
+    return ModifierCourant(TableResponsablesEleve, variante,
+                           [&](void* a) { static_cast<uint8_t*>(a)[membre] = valeur ? 1 : 0; });
+}
+
+uint32_t EleveCourant()
+{
+    void* h = Handle(TableEleve);
+    return h ? XiNumeroCourant(h) : 0;
+}
+
+uint32_t ResponsableCourant()
+{
+    void* h = Handle(TableResponsable);
+    return h ? XiNumeroCourant(h) : 0;
+}
+
+// The routine on the link of the student, when it has one; positions restored.
+template <class R, class F>
+R SurLien(uint32_t eleve, R defaut, F f)
+{
+    void* h = Handle(TableResponsablesEleve);
+    if (!h || eleve == 0)
+        return defaut;
+    XiPositionGuard garde(h);
+    if (!ChercherResponsablesEleve(eleve))
+        return defaut;
+    return f(*Courant());
+}
+
+bool ParcourirGardiens(int32_t quels, uint32_t eleve, bool convoques, const TRoutineLien& routine)
+{
+    uint32_t gardiens[2] = {0, 0};
+    if (!SurLien(eleve, false, [&](const L& l) {
+            if ((quels & 1) && (!convoques || l.Responsable1Convoque))
+                gardiens[0] = l.Responsable1;
+            if ((quels & 2) && (!convoques || l.Responsable2Convoque))
+                gardiens[1] = l.Responsable2;
+            return true;
+        }))
+        return false;
+    void* h = Handle(TableResponsable);
+    if (!h)
+        return false;
+    XiPositionGuard garde(h);
+    for (uint32_t r : gardiens)
+        if (r != 0 && XiLireArticle(h, r) && routine())
+            return true;
+    return false;
+}
+
+void Lister(int32_t quels, uint32_t eleve, bool convoques, TListeCardinaux& liste)
+{
+    ParcourirGardiens(quels, eleve, convoques, [&] {
+        AjouterDansListeTrieeSansDoublon(ResponsableCourant(), liste);
+        return false;
+    });
+}
+
+uint32_t Gardien(uint32_t eleve, int rang)
+{
+    return SurLien(eleve, 0u, [&](const L& l) {
+        const uint32_t r = rang == 1 ? l.Responsable1 : l.Responsable2;
+        return ResponsableExiste(r) ? r : 0u;
+    });
+}
+
+bool ChercherGardien(uint32_t eleve, int rang)
+{
+    const uint32_t r = Gardien(eleve, rang);
+    return r != 0 && Chercher(TableResponsable, r);
+}
+
+// Step of the deletion of a guardian: it leaves every link that names it.
+void RetirerDesLiens(uint32_t responsable)
+{
+    ParcourirLiensDeResponsable(responsable, [] {
+        RetirerResponsableCourantDuLien();
+        return false;
+    });
+}
+
+} // namespace
+
+const Table TableResponsablesEleve{
+    .nom = "RESPONSABLESELEVE",
+    .module = 0x43,
+    .tailleArticle = sizeof(L),
+    .index = IndexLien,
+    .dispositions = DispositionsLien,
+    // Merges keep the destination's link of the student.
+    .membreCle = M(Eleve),
+    .largeurCle = 4,
+    .libelle = "ResponsablesEleve",
+    .libelleInconnu = "ResponsablesEleve",
+    .trace = TraceLien,
+    .champsIdentifiants = 1,
+    .defauts = [] { TreatmentScope t(Code(TableResponsablesEleve, 0)); },
+    .preparerFusion = PreparerFusion,
+    .etat = EtatDe<L>,
+    .aDeclarer = EtatADeclarer<L>,
+};
+
+// The guardian's deletion steps before it (meetings, councils, letters...) come with their units.
+constexpr int32_t RangSuppressionLiensDuResponsable = 80;
+constexpr uint32_t BitUtilisationLiens = 3;
+
+void InscrireTableResponsablesEleve()
+{
+    InscrireDeclarationTable(TableResponsablesEleve.nom, [](TNetBase& base) {
+        Declarer(TableResponsablesEleve, base);
+        base.ChercherTable(TableResponsablesEleve.nom)->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
+            void* h = Handle(TableResponsablesEleve);
+            if (!h)
+                return true;
+            bool resultat = true;
+            XiPositionGuard garde(h);
+            for (uint32_t n : NumerosDansIndex(TableResponsablesEleve, 0))
+                if (XiLireArticle(h, n) && !VerifierResponsablesEleveCourant(reparer, signaler))
+                    resultat = false;
+            return resultat;
+        };
+    });
+    InscrireEtapeSuppression(TableResponsable, RangSuppressionLiensDuResponsable, RetirerDesLiens);
+    InscrireSondeUtilisation(TableResponsable, BitUtilisationLiens, [](uint32_t responsable) {
+        return ParcourirLiensDeResponsable(responsable, [] { return true; });
+    });
+    InscrireEtapeConversion(EtapeConversion::Responsables,
+                            [](const TContexteConversion&) { SupprimerResponsablesSansEleve(); });
+}
+
+bool ChercherResponsablesEleveCourant() { return ChercherResponsablesEleve(EleveCourant()); }
+
+bool ChercherResponsablesEleve(uint32_t eleve)
+{
+    L* l = Courant();
+    if (!l || eleve == 0)
+        return false;
+    std::memset(l, 0, sizeof(L));
+    l->Eleve = eleve;
+    XiChercher(l, 3);
+    return XiResultat == 1;
+}
+
+bool Responsable1ConvoqueEleve(uint32_t e)
+{
+    return SurLien(e, false, [](const L& l) { return l.Responsable1Convoque != 0; });
+}
+bool Responsable2ConvoqueEleve(uint32_t e)
+{
+    return SurLien(e, false, [](const L& l) { return l.Responsable2Convoque != 0; });
+}
+bool RencontresSepareesEleve(uint32_t e)
+{
+    return SurLien(e, false, [](const L& l) { return l.RencontresSeparees != 0; });
+}
+
+int32_t RangResponsableCourantDansLien()
+{
+    const L* l = Courant();
+    const uint32_t r = ResponsableCourant();
+    if (!l || r == 0)
+        return 0;
+    return l->Responsable1 == r ? 1 : l->Responsable2 == r ? 2 : 0;
+}
+
+int32_t RangResponsableEleve(uint32_t responsable, uint32_t eleve)
+{
+    if (responsable == 0)
+        return 0;
+    return SurLien(eleve, 0, [&](const L& l) {
+        return l.Responsable1 == responsable ? 1 : l.Responsable2 == responsable ? 2 : 0;
+    });
+}
+
+int32_t SituationResponsablesEleveCourant() { return SituationResponsablesEleve(EleveCourant()); }
+
+int32_t SituationResponsablesEleve(uint32_t eleve)
+{
+    return SurLien(eleve, 0, [](const L& l) {
+        const int nombre = (l.Responsable1 != 0) + (l.Responsable2 != 0);
+        if (nombre == 0)
+            return 0;
+        return nombre == 2 && l.RencontresSeparees ? 2 : 1;
+    });
+}
+
+bool EstResponsable1DuLienCourant(uint32_t responsable)
+{
+    const L* l = Courant();
+    return l && responsable != 0 && l->Responsable1 == responsable;
+}
+
+bool CreerResponsablesEleve(uint32_t eleve)
+{
+    if (!Courant() || !EleveExiste(eleve))
+        return false;
+    return Creer(TableResponsablesEleve, [&](void* a) { static_cast<L*>(a)->Eleve = eleve; });
+}
+
+bool AjouterResponsablesEleveCourant() { return AjouterCourant(TableResponsablesEleve); }
+
+bool ModifierResponsable1ResponsablesEleveCourant(uint32_t r)
+{
+    return (r == 0 || ResponsableExiste(r)) && ChangerReference(0x06, M(Responsable1), r);
+}
+bool ModifierResponsable2ResponsablesEleveCourant(uint32_t r)
+{
+    return (r == 0 || ResponsableExiste(r)) && ChangerReference(0x08, M(Responsable2), r);
+}
+bool ModifierRencontresSepareesCourant(bool v) { return ChangerOctet(0x0C, M(RencontresSeparees), v); }
+bool ModifierResponsable1ConvoqueCourant(bool v) { return ChangerOctet(0x0E, M(Responsable1Convoque), v); }
+bool ModifierResponsable2ConvoqueCourant(bool v) { return ChangerOctet(0x10, M(Responsable2Convoque), v); }
+bool ModifierNumeroEREGEPCourant(int32_t numero)
+{
+    return ModifierCourant(TableResponsablesEleve, 0x12, [&](void* a) { static_cast<L*>(a)->NumeroEREGEP = numero; });
+}
+
+bool SupprimerResponsablesEleveCourant(bool forcer) { return SupprimerCourant(TableResponsablesEleve, forcer); }
+
+bool RetirerResponsableCourantDuLien()
+{
+    L* l = Courant();
+    const uint32_t r = ResponsableCourant();
+    if (!l || r == 0)
+        return false;
+    if (l->Responsable1 == r && !ModifierResponsable1ResponsablesEleveCourant(0))
+        return false;
+    if (l->Responsable2 == r && !ModifierResponsable2ResponsablesEleveCourant(0))
+        return false;
+    if (l->Responsable1 == 0 && l->Responsable2 == 0)
+        return SupprimerResponsablesEleveCourant(false);
+    return true;
+}
+
+bool ParcourirLiensDeResponsable(uint32_t responsable, const TRoutineLien& routine)
+{
+    if (responsable == 0)
+        return false;
+    // The guardian stays current for the routines that act on it.
+    void* h = Handle(TableResponsable);
+    if (!h)
+        return false;
+    XiPositionGuard garde(h);
+    if (!XiLireArticle(h, responsable))
+        return false;
+    return ParcourirValeur(TableResponsablesEleve, 4, M(Responsable1), responsable, routine) ||
+           ParcourirValeur(TableResponsablesEleve, 5, M(Responsable2), responsable, routine);
+}
+
+bool ParcourirLiensDuResponsableCourant(const TRoutineLien& routine)
+{
+    return ParcourirLiensDeResponsable(ResponsableCourant(), routine);
+}
+
+bool ParcourirLiensDEleve(uint32_t eleve, const TRoutineLien& routine)
+{
+    return eleve != 0 && ParcourirValeur(TableResponsablesEleve, 3, M(Eleve), eleve, routine);
+}
+
+bool ParcourirLiensDeLEleveCourant(const TRoutineLien& routine) { return ParcourirLiensDEleve(EleveCourant(), routine); }
+
+bool ParcourirEnfantsDeResponsable(uint32_t responsable, const TRoutineLien& routine)
+{
+    void* h = Handle(TableEleve);
+    if (!h)
+        return false;
+    XiPositionGuard garde(h);
+    return ParcourirLiensDeResponsable(responsable, [&] {
+        return XiLireArticle(h, Courant()->Eleve) && routine();
+    });
+}
+
+bool ParcourirEnfantsDuResponsableCourant(const TRoutineLien& routine)
+{
+    return ParcourirEnfantsDeResponsable(ResponsableCourant(), routine);
+}
+
+bool ParcourirResponsablesDEleve(int32_t quels, uint32_t eleve, const TRoutineLien& routine)
+{
+    return ParcourirGardiens(quels, eleve, false, routine);
+}
+bool ParcourirResponsablesConvoquesDEleve(int32_t quels, uint32_t eleve, const TRoutineLien& routine)
+{
+    return ParcourirGardiens(quels, eleve, true, routine);
+}
+bool ParcourirResponsablesDeLEleveCourant(int32_t quels, const TRoutineLien& routine)
+{
+    return ParcourirGardiens(quels, EleveCourant(), false, routine);
+}
+
+uint32_t NombreResponsablesEleve(int32_t quels, uint32_t eleve)
+{
+    uint32_t nombre = 0;
+    ParcourirGardiens(quels, eleve, false, [&] {
+        ++nombre;
+        return false;
+    });
+    return nombre;
+}
+
+void ListeResponsablesEleveCourant(int32_t quels, TListeCardinaux& liste) { Lister(quels, EleveCourant(), false, liste); }
+void ListeResponsablesEleve(int32_t quels, uint32_t eleve, TListeCardinaux& liste) { Lister(quels, eleve, false, liste); }
+void ListeResponsablesConvoquesEleve(int32_t quels, uint32_t eleve, TListeCardinaux& liste)
+{
+    Lister(quels, eleve, true, liste);
+}
+
+bool ChercherResponsable1EleveCourant() { return ChercherResponsablesEleveCourant() && ChercherGardien(EleveCourant(), 1); }
+bool ChercherResponsable2EleveCourant() { return ChercherResponsablesEleveCourant() && ChercherGardien(EleveCourant(), 2); }
+bool ChercherResponsable1Eleve(uint32_t eleve) { return ChercherResponsablesEleve(eleve) && ChercherGardien(eleve, 1); }
+bool ChercherResponsable2Eleve(uint32_t eleve) { return ChercherResponsablesEleve(eleve) && ChercherGardien(eleve, 2); }
+uint32_t Responsable1EleveCourant() { return Gardien(EleveCourant(), 1); }
+uint32_t Responsable2EleveCourant() { return Gardien(EleveCourant(), 2); }
+uint32_t Responsable1Eleve(uint32_t eleve) { return Gardien(eleve, 1); }
+uint32_t Responsable2Eleve(uint32_t eleve) { return Gardien(eleve, 2); }
+
+std::string NomsResponsablesEleveCourant(int32_t quels, bool de)
+{
+    return NomsResponsablesEleve(EleveCourant(), quels, de);
+}
+
+std::string NomsResponsablesEleve(uint32_t eleve, int32_t quels, bool de)
+{
+    const uint32_t r1 = Responsable1Eleve(eleve), r2 = Responsable2Eleve(eleve);
+    switch (quels) {
+    case 1:
+        return r1 ? CiviliteEtNomResponsable(r1) : std::string();
+    case 2:
+        return r2 ? CiviliteEtNomResponsable(r2) : std::string();
+    case 3:
+        if (r1 && r2)
+            return CiviliteEtNomResponsable(r1) + (de ? " et de " : " et ") + CiviliteEtNomResponsable(r2);
+        return r1 ? CiviliteEtNomResponsable(r1) : r2 ? CiviliteEtNomResponsable(r2) : std::string();
+    default:
+        return {};
+    }
+}
+
+bool SupprimerResponsablesSansEleve()
+{
+    TListeCardinaux liste{};
+    InitialiserListeCardinaux(liste);
+    for (uint32_t r : NumerosDansIndex(TableResponsable, 0))
+        if (!ParcourirLiensDeResponsable(r, [] { return true; }))
+            AjouterDansListeTrieeSansDoublon(r, liste);
+    const bool resultat = SupprimerResponsables(liste);
+    LibererListeCardinaux(liste);
+    return resultat;
+}
+
+bool VerifierResponsablesEleveCourant(bool reparer, bool signaler)
+{
+    L* l = Courant();
+    if (!l)
+        return true;
+    struct Test {
+        const char* message;
+        bool (*valide)(const L&);
+        void (*reparation)();
+    };
+    static const Test tests[] = {
+        {"NumeroResponsable1 incorrect pour le responsablesEleve ",
+         [](const L& x) { return x.Responsable1 == 0 || ResponsableExiste(x.Responsable1); },
+         [] { ChangerReference(0x06, M(Responsable1), 0); }},
+        {"NumeroResponsable2 incorrect pour le responsablesEleve ",
+         [](const L& x) { return x.Responsable2 == 0 || ResponsableExiste(x.Responsable2); },
+         [] { ChangerReference(0x08, M(Responsable2), 0); }},
+        {"NumeroResponsable1 et NumeroResponsable2 nuls pour le ResponsablesEleve ",
+         [](const L& x) { return x.Responsable1 != 0 || x.Responsable2 != 0; }, [] {}},
+        {"NumeroEleve incorrect pour le responsablesEleve ", [](const L& x) { return EleveExiste(x.Eleve); }, [] {}},
+    };
+    for (const Test& t : tests) {
+        if (t.valide(*l))
+            continue;
+        VerifierAvecReparation(
+            reparer, signaler, t.message, "Correction impossible pour le responsablesEleve ",
+            [&] { return t.valide(*Courant()); }, t.reparation, [] { return TracerResponsablesEleveCourant(1); },
+            [] { SupprimerCourant(TableResponsablesEleve, true); });
+        return false;
+    }
+    return true;
+}
+
+std::string TracerResponsablesEleveCourant(uint64_t champs, const std::string& suffixe, int32_t indentation,
+                                           bool recursif, bool idents)
+{
+    L* l = Courant();
+    std::string texte = cadre::TracerCourant(TableResponsablesEleve, champs, suffixe, false, idents, indentation);
+    if (!l || !recursif)
+        return texte;
+    if (champs & Bit(7) && l->Responsable1 != 0)
+        texte += "\r\n" + TracerResponsable(l->Responsable1, 0, "", indentation + 2);
+    if (champs & Bit(8) && l->Responsable2 != 0)
+        texte += "\r\n" + TracerResponsable(l->Responsable2, 0, "", indentation + 2);
+    if (champs & Bit(9))
+        texte += "\r\n" + TracerEleve(l->Eleve, 0, "", indentation + 2);
+    return texte;
+}
+
+std::string TracerResponsablesEleve(uint32_t lien, uint64_t champs, const std::string& suffixe, int32_t indentation,
+                                    bool recursif, bool idents)
+{
+    void* h = Handle(TableResponsablesEleve);
+    if (h && lien != 0) {
+        XiPositionGuard garde(h);
+        if (XiLireArticle(h, lien))
+            return TracerResponsablesEleveCourant(champs, suffixe, indentation, recursif, idents);
+    }
+    return TexteInconnu("ResponsablesEleve", indentation, lien, suffixe);
+}
