@@ -298,6 +298,13 @@ void InscrireCours()
             },
             nullptr, false, DomaineCours(cours) | DomainePotentielCours(cours), false);
     };
+    // A teacher's computed fields come up to date through the cache before they are read, and a new teacher
+    // starts with the placeholder's availabilities.
+    CrochetsProfesseurs& professeurs = CrochetsDesProfesseurs();
+    professeurs.MettreAJourProfesseurCourant = [] { MettreAJourRessourceCourante(GenreRessource::Professeur); };
+    professeurs.AppliquerDisponibilitesParDefautCourante = [] {
+        AppliquerDisponibilitesParDefautCourante(GenreRessource::Professeur);
+    };
 }
 
 // The forecast's tables that courses, relations and services hold a reference to.

@@ -677,8 +677,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDeLaDemiPension().ParcoursCours", "les cours et les ressources"},
     {"CrochetsDesProfesseurs().ProfesseurGEPDIdent", "l'import des données GEP"},
     {"CrochetsDesProfesseurs().LierProfesseurAProfesseurGEP", "l'import des données GEP"},
-    {"CrochetsDesProfesseurs().MettreAJourProfesseurCourant", "le cache des données des ressources"},
-    {"CrochetsDesProfesseurs().AppliquerDisponibilitesParDefautCourante", "les disponibilités"},
     {"CrochetsDesProfesseurs().RafraichirStatistiquesProfesseurs", "le placement"},
     {"CrochetsDesProfesseurs().SupprimerStatistiquesProfesseur", "le placement"},
     {"CrochetsDesProfesseurs().DisciplineProfesseurModifiee", "les prévisions et la répartition"},

@@ -291,6 +291,16 @@ TEST_F(DisponibilitesTest, PlaceholderHoldsTheDefaultsAndResetsApplyThem)
     EXPECT_TRUE(Etat(GA_Professeur, autre).empty());
 }
 
+TEST_F(DisponibilitesTest, ANewTeacherStartsWithThePlaceholdersAvailabilities)
+{
+    const uint32_t sansNom = ProfesseurSansNom();
+    ASSERT_TRUE(AffecterDisponibilite(GA_Professeur, sansNom, GD_IndisponibiliteDure, Toutes, 3, 2));
+    ASSERT_TRUE(CreerProfesseur("MARTIN", "Paul"));
+    const uint32_t autre = cadre::Nombre(TableProfesseur);
+    EXPECT_EQ(Etat(GA_Professeur, autre), Etat(GA_Professeur, sansNom));
+    EXPECT_EQ(Etat(GA_Professeur, autre).size(), 1u);
+}
+
 TEST_F(DisponibilitesTest, WalksSeeOnlyTheWeeksAskedAndMayDeleteWhatTheyVisit)
 {
     ASSERT_TRUE(Peindre(GD_Voeu, Semaines({1}), 0, 1));

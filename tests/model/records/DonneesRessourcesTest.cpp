@@ -259,6 +259,10 @@ TEST_F(DonneesRessourcesParRelationsTest, ATeachersTimeIsTheTimeOfTheCoursesItsR
     ASSERT_TRUE(ChercherCours(cours));
     MarquerRessourcesDuCoursCourantAMettreAJour();
     EXPECT_TRUE(RessourceMarquee(0, prof));
+    // The teacher's own reader brings the teacher up to date before it answers.
+    ASSERT_TRUE(cadre::Chercher(TableProfesseur, prof));
+    EXPECT_GT(OccupationPondereeProfesseurCourant(), 0.0);
+    EXPECT_FALSE(RessourceMarquee(0, prof));
     TypeDuree apres{};
     ASSERT_TRUE(DureeRessource(0, prof, apres));
     EXPECT_GT(apres.Valeur, 0);
