@@ -4,6 +4,7 @@
 // five sorted sets of record numbers, teacher, group, class, class part and room, in that order.
 
 #include "framework/time/ListeCardinaux.h"
+#include "framework/time/Semaines.h"
 #include "model/records/ParcoursRessources.h"
 
 #include <cstdint>
@@ -29,6 +30,16 @@ int32_t ComparerRessourcesParGenre(const RessourcesParGenre& a, const Ressources
 // beyond the five is ignored.
 bool AjouterRessourceParGenre(const TVisiteRessource& visite);
 bool RetirerRessourceParGenre(const TVisiteRessource& visite);
+
+// The resources of the current course whose relations meet the weeks.
+void AjouterRessourcesDuCours(const TypeDomaineHebdomadaire& semaines, RessourcesParGenre& r);
+// The current record of the genre's table with what it brings: a class its parts, a part its class.
+void AjouterRessourcesDeGenre(RessourcesParGenre& r, uint8_t genre);
+void RetirerRessourcesDeGenre(RessourcesParGenre& r, uint8_t genre);
+// Each record number becomes the record's position in its genre's name index; dead records leave.
+void ConvertirRessourcesParGenreEnPositions(RessourcesParGenre& r);
+// The position of the current record of the genre's table into the list of the genre.
+void AjouterPositionRessourceParGenre(RessourcesParGenre& r, uint8_t genre);
 
 // Frees the set at the end of a scope.
 struct RessourcesParGenreLocales {
