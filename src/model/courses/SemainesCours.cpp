@@ -8,6 +8,8 @@
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Domaines.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/ParcoursRessources.h"
 
 namespace {
 
@@ -132,6 +134,45 @@ bool FilsHorsDuPereApresDecalage(uint32_t pere, uint32_t longueur, int32_t decal
                const int64_t place = int64_t(f.Place) + decalage;
                return int32_t(place < 0 || place + int64_t(f.Duree) > int64_t(longueur));
            }) != 0;
+}
+
+void ListerCoursDeRessourceALaPlace(uint8_t genre, uint32_t place, uint8_t periode, bool contenus,
+                                    TListeCardinaux& liste, const TypeDomaineHebdomadaire& semaines)
+{
+    TCours* c = TableCoursCourante();
+    if (!c)
+        return;
+    XiPositionGuard garde(c);
+    DrapeauxParcours drapeaux;
+    drapeaux.contenants = genre != GenreRessource::Salle;
+    drapeaux.contenus = contenus;
+    ParcourirRessourcesDeGenre(
+        genre,
+        [&](const TVisiteRessource& v) {
+            ParcourirCoursDeRessourceParStatuts(v.Genre, v.Ressource, TousStatutsCours, semaines, {}, [&] {
+                const TCours& k = *TableCoursCourante();
+                if (k.Parente == ParenteCours::Pere || (k.DomaineCours & semaines).EstVide())
+                    return 0;
+                const bool semaine = k.Periode == PeriodeCours::SemaineAB || k.Periode == periode ||
+                                     (k.Periode == PeriodeCours::SemaineQ && periode <= PeriodeCours::SemaineB);
+                const uint64_t debut = PlaceCoursCourant();
+                if (semaine && place >= debut && place < debut + k.Duree)
+                    AjouterEnFinDeListe(CoursCourant(), liste);
+                return 0;
+            });
+            return false;
+        },
+        nullptr, drapeaux);
+}
+
+bool CoursDeRessourceALaPlace(uint8_t genre, uint32_t place, uint8_t periode, const TypeDomaineHebdomadaire& semaines)
+{
+    TListeCardinaux liste{};
+    InitialiserListeCardinaux(liste);
+    ListerCoursDeRessourceALaPlace(genre, place, periode, false, liste, semaines);
+    const bool trouve = liste.Nombre > 0 && ChercherCours(liste.Elements[0]);
+    LibererListeCardinaux(liste);
+    return trouve;
 }
 
 void InscrireSemainesCours()

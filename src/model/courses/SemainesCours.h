@@ -3,6 +3,7 @@
 // What a course's raw weeks come to: the weeks in which it really runs, how many weeks it counts, the
 // weeks its sons leave to the other week kind.
 
+#include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
 
 #include <cstdint>
@@ -32,6 +33,14 @@ TypeDomaineHebdomadaire SemainesAlterneesDesFils(uint32_t cours, const TypeDomai
 
 // For a father course: a son would leave the span 0 .. longueur once moved by `decalage` places.
 bool FilsHorsDuPereApresDecalage(uint32_t pere, uint32_t longueur, int32_t decalage);
+
+// The courses of the current resource of the genre's table and of the resources it brings (its
+// containers unless a room; `contenus` as the caller says) that sit at the place in the week kind over
+// the weeks, fathers left out, appended to the list. A fortnightly course meets week A and week B.
+void ListerCoursDeRessourceALaPlace(uint8_t genre, uint32_t place, uint8_t periode, bool contenus,
+                                    TListeCardinaux& liste, const TypeDomaineHebdomadaire& semaines);
+// The first of them made current, the course table's position kept otherwise.
+bool CoursDeRessourceALaPlace(uint8_t genre, uint32_t place, uint8_t periode, const TypeDomaineHebdomadaire& semaines);
 
 // The course weeks given to the calendars' computations.
 void InscrireSemainesCours();

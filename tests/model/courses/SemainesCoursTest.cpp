@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
@@ -8,9 +9,15 @@
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Domaines.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/Professeurs.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "model/records/WinMatiere.h"
 #include "settings/InfosBase.h"
 #include "support/TablesDeTest.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace test_semaines_cours {
 
@@ -147,6 +154,51 @@ TEST_F(SemainesCoursTest, ASonLeavesItsFatherOnceShifted)
     EXPECT_FALSE(FilsHorsDuPereApresDecalage(pere, 4, -1));
     EXPECT_TRUE(FilsHorsDuPereApresDecalage(pere, 4, -2));
     EXPECT_FALSE(FilsHorsDuPereApresDecalage(fils, 4, 9)); // not a father
+}
+
+TEST_F(SemainesCoursTest, TheCoursesOfAResourceAtAPlaceByWeekKind)
+{
+    ASSERT_TRUE(CreerProfesseur("A", ""));
+    const uint32_t prof = XiNumeroCourant(cadre::Handle(TableProfesseur));
+    struct Donnee {
+        uint8_t periode;
+        uint32_t place;
+        uint32_t cours = 0;
+    };
+    Donnee cours[] = {{PeriodeCours::SemaineQ, 11}, {PeriodeCours::SemaineA, 11}, {PeriodeCours::SemaineB, 11},
+                      {PeriodeCours::SemaineAB, 12}};
+    for (Donnee& d : cours) {
+        d.cours = Cours(d.periode, S::Toutes());
+        Courant().Place = d.place;
+        Courant().Duree = 1;
+        Courant().DomaineCours = Semaines(1, 30);
+        ASSERT_TRUE(XiModifier(TableCoursCourante()));
+        ASSERT_TRUE(AjouterRessourceAuCours(d.cours, prof, GenreRessource::Professeur, S::Toutes()));
+    }
+    auto lister = [&](uint32_t place, uint8_t periode, const S& semaines) {
+        EXPECT_TRUE(XiLireArticle(cadre::Handle(TableProfesseur), prof));
+        TListeCardinaux liste{};
+        InitialiserListeCardinaux(liste);
+        ListerCoursDeRessourceALaPlace(GenreRessource::Professeur, place, periode, false, liste, semaines);
+        std::vector<uint32_t> v(liste.Elements, liste.Elements + liste.Nombre);
+        LibererListeCardinaux(liste);
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    const uint32_t q = cours[0].cours, a = cours[1].cours, b = cours[2].cours, ab = cours[3].cours;
+    EXPECT_EQ(lister(11, PeriodeCours::SemaineA, S::Toutes()), (std::vector<uint32_t>{q, a}));
+    EXPECT_EQ(lister(11, PeriodeCours::SemaineB, S::Toutes()), (std::vector<uint32_t>{q, b}));
+    EXPECT_EQ(lister(12, PeriodeCours::SemaineB, S::Toutes()), (std::vector<uint32_t>{ab}));
+    EXPECT_TRUE(lister(11, PeriodeCours::SemaineA, Semaines(40, 52)).empty()); // placed in other weeks
+    EXPECT_TRUE(lister(13, PeriodeCours::SemaineA, S::Toutes()).empty());
+
+    const uint32_t autre = Cours(PeriodeCours::SemaineAB, S::Toutes());
+    EXPECT_TRUE(XiLireArticle(cadre::Handle(TableProfesseur), prof));
+    EXPECT_TRUE(CoursDeRessourceALaPlace(GenreRessource::Professeur, 12, PeriodeCours::SemaineA, S::Toutes()));
+    EXPECT_EQ(CoursCourant(), ab);
+    ASSERT_TRUE(ChercherCours(autre));
+    EXPECT_FALSE(CoursDeRessourceALaPlace(GenreRessource::Professeur, 30, PeriodeCours::SemaineA, S::Toutes()));
+    EXPECT_EQ(CoursCourant(), autre);
 }
 
 } // namespace test_semaines_cours
