@@ -9,6 +9,7 @@
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
+#include "model/records/GenresRessources.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/RelationsSalles.h"
@@ -28,6 +29,10 @@ namespace {
 
 using TRelation = TRelationCoursRessource;
 namespace G = GenreRessource;
+
+// Relations hold genres 0 to 4 only: a caller's byte above, bit 7 set included, names no table here.
+void* TableDeRelation(uint8_t genre) { return genre <= G::Salle ? TableDeGenreRessource(genre) : nullptr; }
+
 constexpr int32_t Index3 = IndexRelationCoursRessource::RessourceCours;
 constexpr int32_t Index4 = IndexRelationCoursRessource::CoursRessource;
 
@@ -181,8 +186,6 @@ int32_t CoursDeRessource(uint8_t genre, uint32_t ressource, uint8_t statuts, Typ
     return resultat;
 }
 
-void* TableDuGenreCourant(uint8_t genre) { return TableDeGenreRelation(genre); }
-
 int32_t RessourcesDuCours(uint32_t cours, int32_t genre, const TRoutineRessource& routine, void* donnees,
                           TypeDomaineHebdomadaire semaines, bool toutes, bool sansFusion)
 {
@@ -202,7 +205,7 @@ int32_t RessourcesDuCours(uint32_t cours, int32_t genre, const TRoutineRessource
             continue;
         const uint8_t g = r->GenreRessource;
         const uint32_t ressource = r->Ressource;
-        void* table = TableDuGenreCourant(g);
+        void* table = TableDeGenreRessource(g);
         if (!table)
             continue;
         XiPositionGuard gardeRessource(table);
@@ -410,14 +413,14 @@ int32_t ParcourirCoursDeRessourceParStatuts(uint8_t genre, uint32_t ressource, u
 int32_t ParcourirCoursDeRessourceCourante(uint8_t genre, uint8_t statut, TypeDomaineHebdomadaire semaines,
                                           const DrapeauxRelations& drapeaux, const TRoutineCours& routine)
 {
-    void* h = TableDeGenreRelation(genre);
+    void* h = TableDeRelation(genre);
     return h ? ParcourirCoursDeRessource(genre, XiNumeroCourant(h), statut, semaines, drapeaux, routine) : 0;
 }
 
 int32_t ParcourirCoursDeRessourceCourante2(uint8_t genre, uint8_t statuts, TypeDomaineHebdomadaire semaines,
                                            const DrapeauxRelations& drapeaux, const TRoutineCours& routine)
 {
-    void* h = TableDeGenreRelation(genre);
+    void* h = TableDeRelation(genre);
     return h ? CoursDeRessource(genre, XiNumeroCourant(h), statuts, semaines, drapeaux, routine) : 0;
 }
 
@@ -430,7 +433,7 @@ int32_t ParcourirCoursDeRessourcePourCoursPere(uint8_t genre, uint32_t ressource
         return 0;
     GardeGlobales globales;
     XiPositionGuard gardeRelations(r);
-    void* table = TableDeGenreRelation(genre);
+    void* table = TableDeRelation(genre);
     if (table)
         XiEmpiler(table);
     const int32_t resultat = ParcourirCoursFilsDuCoursCourant([&]() -> int32_t {
@@ -476,7 +479,7 @@ bool ListerCoursDeRessourceEtApparentees(uint8_t genre, uint32_t ressource, TLis
                                          TypeDomaineHebdomadaire semaines)
 {
     ReinitialiserListeCardinaux(liste);
-    if (!RessourceDeGenreExiste(genre, ressource))
+    if (genre > G::Salle || !RessourceExiste(genre, ressource))
         return false;
     DrapeauxParcours drapeaux;
     drapeaux.parent = true;
@@ -497,7 +500,7 @@ bool ListerCoursDeRessourceEtApparentees(uint8_t genre, uint32_t ressource, TLis
 
 bool ListerCoursDeRessourceCouranteEtApparentees(uint8_t genre, TListeCardinaux& liste, TypeDomaineHebdomadaire semaines)
 {
-    void* h = TableDeGenreRelation(genre);
+    void* h = TableDeRelation(genre);
     return h && ListerCoursDeRessourceEtApparentees(genre, XiNumeroCourant(h), liste, semaines);
 }
 
@@ -991,7 +994,7 @@ bool ApparenteeDans(uint8_t genre, uint32_t ressource, uint32_t cours, bool fils
                     Test test)
 {
     TCours* c = CoursH();
-    void* table = TableDeGenreRelation(genre);
+    void* table = TableDeRelation(genre);
     if (!c || !table || cours == 0 || ressource == 0)
         return false;
     XiPositionGuard gardeCours(c);
@@ -1075,7 +1078,7 @@ std::vector<std::pair<uint8_t, uint32_t>> ComposantesDuGroupe(uint32_t groupe)
 {
     std::vector<std::pair<uint8_t, uint32_t>> composantes;
     const auto& c = CrochetsDuParcoursRessources();
-    void* table = TableDeGenreRelation(G::Groupe);
+    void* table = TableDeGenreRessource(G::Groupe);
     if (!table || !c.ComposantesDuGroupeCourant || groupe == 0)
         return composantes;
     XiPositionGuard garde(table);

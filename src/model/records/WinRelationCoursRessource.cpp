@@ -15,6 +15,7 @@
 #include "model/courses/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
+#include "model/records/GenresRessources.h"
 #include "model/records/Groupes.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
@@ -103,28 +104,6 @@ uint32_t PonderationParDefaut()
 
 constexpr const char* NomsTablesGenres[] = {"PROFESSEUR", "GROUPE", "CLASSE", "PARTIEDECLASSE", "SALLE"};
 
-uint32_t IdentDansHandle(void* h, uint32_t numero)
-{
-    if (!h || numero == 0)
-        return 0;
-    XiPositionGuard garde(h);
-    if (!XiLireArticle(h, numero))
-        return 0;
-    uint32_t ident;
-    std::memcpy(&ident, static_cast<const uint8_t*>(h) + MembreIdent, 4);
-    return ident;
-}
-
-uint32_t NumeroDansHandle(void* h, uint32_t ident)
-{
-    if (!h || ident == 0)
-        return 0;
-    XiPositionGuard garde(h);
-    std::memcpy(static_cast<uint8_t*>(h) + MembreIdent, &ident, 4);
-    XiChercher(h, 1);
-    return XiResultat == 1 ? XiNumeroCourant(h) : 0;
-}
-
 std::string Formate(const char* format, int valeur)
 {
     char tampon[64];
@@ -203,45 +182,6 @@ CrochetsRelationsCoursRessource& CrochetsDesRelationsCoursRessource()
 
 // ---- Genres ---------------------------------------------------------------------------------------
 
-void* TableDeGenreRelation(uint8_t genre)
-{
-    switch (genre) {
-    case GenreRessource::Professeur:
-        return Handle(TableProfesseur);
-    case GenreRessource::Classe:
-        return Handle(TableClasse);
-    case GenreRessource::Partie:
-        return Handle(TablePartieDeClasse);
-    case GenreRessource::Salle:
-        return Handle(TableSalle);
-    case GenreRessource::Groupe: {
-        const auto& table = CrochetsDuParcoursRessources().Table;
-        return table ? table(genre) : nullptr;
-    }
-    default:
-        return nullptr;
-    }
-}
-
-bool RessourceDeGenreExiste(uint8_t genre, uint32_t ressource)
-{
-    void* h = TableDeGenreRelation(genre);
-    if (!h || ressource == 0)
-        return false;
-    XiPositionGuard garde(h);
-    return XiLireArticle(h, ressource);
-}
-
-uint32_t IdentRessourceDeGenre(uint8_t genre, uint32_t ressource)
-{
-    return IdentDansHandle(TableDeGenreRelation(genre), ressource);
-}
-
-uint32_t RessourceDeGenreDIdent(uint8_t genre, uint32_t ident)
-{
-    return NumeroDansHandle(TableDeGenreRelation(genre), ident);
-}
-
 uint32_t NombreOccurrencesRessourceDeGenre(uint8_t genre, uint32_t ressource)
 {
     if (genre == GenreRessource::Professeur)
@@ -283,7 +223,7 @@ void EcrireArticleRelationCoursRessource(const TRelation& r, uint8_t* f)
     std::memset(f, 0, TailleRelationCoursRessourceFichier);
     octets::PutU32(f, r.Ident);
     octets::PutU32(f + 4, IdentCours(r.Cours));
-    octets::PutU32(f + 8, IdentRessourceDeGenre(r.GenreRessource, r.Ressource));
+    octets::PutU32(f + 8, IdentRessource(r.GenreRessource, r.Ressource));
     f[12] = r.GenreRessource;
     CopierTexte(f + 13, 17, r.NomGroupe, 17);
     std::memcpy(f + 30, r.DomaineRelation.Octets, 7);
@@ -302,7 +242,7 @@ bool LireArticleRelationCoursRessource(const uint8_t* f, TRelation& r, uint32_t 
     r.GenreRessource = f[12];
     if (r.Ident == 0 || r.Cours == 0 || r.GenreRessource > GenreRessource::Salle)
         return false;
-    r.Ressource = RessourceDeGenreDIdent(r.GenreRessource, octets::GetU32(f + 8));
+    r.Ressource = RessourceDIdent(r.GenreRessource, octets::GetU32(f + 8));
     if (r.Ressource == 0)
         return false;
     CopierTexte(r.NomGroupe, 17, f + 13, 17);
@@ -578,7 +518,7 @@ bool AjouterRelationCoursRessourceCourante()
 bool AjouterRessourceAuCours(uint32_t cours, uint32_t ressource, uint8_t genre, const TypeDomaineHebdomadaire& semaines)
 {
     TRelation* r = H();
-    if (!r || !Existe(TableCours, cours) || genre > GenreRessource::Salle || !RessourceDeGenreExiste(genre, ressource))
+    if (!r || !Existe(TableCours, cours) || genre > GenreRessource::Salle || !RessourceExiste(genre, ressource))
         return false;
     TreatmentScope traitement(CodeRelation(1));
     InitialiserRelationCoursRessource(*r);
@@ -667,7 +607,7 @@ bool ModifierCoursRelation(uint32_t relation, uint32_t cours)
 bool ModifierRessourceRelationCourante(uint32_t ressource, uint8_t genre)
 {
     return Changer(
-        0x02, [&](const TRelation&) { return genre <= GenreRessource::Salle && RessourceDeGenreExiste(genre, ressource); },
+        0x02, [&](const TRelation&) { return genre <= GenreRessource::Salle && RessourceExiste(genre, ressource); },
         [&](TRelation& r) {
             r.Ressource = ressource;
             r.GenreRessource = genre;
@@ -789,7 +729,7 @@ bool MettreMatiereSansNomRelationCourante() { return ModifierMatiereRelationCour
 
 int32_t RemplacerParRessourceCouranteDuGenre(uint8_t genre)
 {
-    void* h = TableDeGenreRelation(genre);
+    void* h = TableDeGenreRessource(genre);
     if (!h || !ModifierRessourceRelationCourante(XiNumeroCourant(h), genre))
         return 0;
     TRelation* r = H();
@@ -836,7 +776,7 @@ std::string TracerRelationCoursRessource(uint64_t champs, const std::string& suf
                                                       "PartieDeClasse = %d;", "Salle = %d;"};
             if (idents && r->GenreRessource <= 4)
                 texte += " " + Formate(Formats[r->GenreRessource],
-                                       int(IdentRessourceDeGenre(r->GenreRessource, r->Ressource)));
+                                       int(IdentRessource(r->GenreRessource, r->Ressource)));
             else
                 texte += " " + Formate("Composante = %d;", int(r->Ressource));
         }
@@ -959,7 +899,7 @@ std::vector<std::pair<uint8_t, uint32_t>> ComposantesRelation(uint32_t groupe)
 {
     std::vector<std::pair<uint8_t, uint32_t>> composantes;
     const auto& c = CrochetsDuParcoursRessources();
-    void* table = TableDeGenreRelation(GenreRessource::Groupe);
+    void* table = TableDeGenreRessource(GenreRessource::Groupe);
     if (!table || !c.ComposantesDuGroupeCourant)
         return composantes;
     XiPositionGuard garde(table);
@@ -1120,7 +1060,7 @@ bool VerifierRelation(uint32_t n, bool reparer, bool signaler)
     });
     etape([&] {
         return Tester(reparer, signaler, "NumeroRessource incorrect pour la RelationCoursRessource ",
-                      [&] { return RessourceDeGenreExiste(r->GenreRessource, r->Ressource); }, [] {});
+                      [&] { return RessourceExiste(r->GenreRessource, r->Ressource); }, [] {});
     });
     if (!lit())
         return correct;

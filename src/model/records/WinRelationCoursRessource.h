@@ -80,11 +80,7 @@ uint32_t RelationCourante();
 void EcrireArticleRelationCoursRessource(const TRelationCoursRessource& r, uint8_t* fichier);
 bool LireArticleRelationCoursRessource(const uint8_t* fichier, TRelationCoursRessource& r, uint32_t position);
 
-// The table of a genre (0 to 4) of the current base and the record lookups through it.
-void* TableDeGenreRelation(uint8_t genre);
-bool RessourceDeGenreExiste(uint8_t genre, uint32_t ressource);
-uint32_t IdentRessourceDeGenre(uint8_t genre, uint32_t ressource);
-uint32_t RessourceDeGenreDIdent(uint8_t genre, uint32_t ident);
+// A teacher's or room's count (1 otherwise), and the untranslated genre name of traces.
 uint32_t NombreOccurrencesRessourceDeGenre(uint8_t genre, uint32_t ressource);
 std::string NomGenreRessource(uint8_t genre);
 

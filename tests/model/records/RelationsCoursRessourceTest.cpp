@@ -16,10 +16,12 @@
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
+#include "model/records/Groupes.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Partitions.h"
 #include "model/records/Professeurs.h"
+#include "model/records/RelationsGroupeComposante.h"
 #include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/Salles.h"
 #include "model/records/WinMatiere.h"
@@ -30,7 +32,6 @@
 #include "support/TablesDeTest.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,11 +111,6 @@ protected:
         TablesDeTest::SetUp();
         // The class parts' side of the resource walks, as the unit of groups and parts will give it.
         CrochetsParcoursRessources crochets = CrochetsDuParcoursRessources();
-        crochets.Table = [](uint8_t genre) -> void* {
-            return genre == G::Classe ? cadre::Handle(TableClasse)
-                   : genre == G::Partie ? cadre::Handle(TablePartieDeClasse)
-                                        : nullptr;
-        };
         crochets.ClasseDeLaPartieCourante = [] {
             auto* p = cadre::Article<TPartieDeClasse>(TablePartieDeClasse);
             return p ? p->Classe : 0u;
@@ -669,10 +665,6 @@ namespace test_relations_cours_ressource {
 // the units of groups and precisions will fill.
 class RelationsCoursGroupesTest : public RelationsCoursRessourceTest {
 protected:
-    struct TGroupeDeTest {
-        int32_t Position;
-        uint32_t Ident;
-    };
     struct Precision {
         uint32_t numero, relation, cours;
         uint8_t genre;
@@ -682,20 +674,6 @@ protected:
     void SetUp() override
     {
         RelationsCoursRessourceTest::SetUp();
-        XiCreerTable(groupes, -1, sizeof(TGroupeDeTest), 1);
-        CrochetsParcoursRessources crochets = CrochetsDuParcoursRessources();
-        const auto table = crochets.Table;
-        crochets.Table = [this, table](uint8_t genre) -> void* {
-            return genre == G::Groupe ? static_cast<void*>(groupes) : table(genre);
-        };
-        crochets.ComposantesDuGroupeCourant = [this](const std::function<bool(uint8_t, uint32_t)>& routine) {
-            for (const auto& [genre, composante] : composantes[XiNumeroCourant(groupes)])
-                if (routine(genre, composante))
-                    return true;
-            return false;
-        };
-        installationGroupes =
-            std::make_unique<TInstallationCrochet<CrochetsParcoursRessources>>(CrochetsDuParcoursRessources(), crochets);
         CrochetsRelationsCoursRessource p;
         p.PrecisionsDe = [this](uint32_t cours, uint8_t genre, uint32_t ressource) {
             std::vector<std::pair<uint32_t, uint32_t>> trouvees;
@@ -717,29 +695,26 @@ protected:
     void TearDown() override
     {
         installationPrecisions.reset();
-        installationGroupes.reset();
-        XiDetruireTable(groupes);
-        groupes = nullptr;
         RelationsCoursRessourceTest::TearDown();
     }
 
-    uint32_t Groupe(std::vector<std::pair<uint8_t, uint32_t>> lesComposantes)
+    // A group of the groups' table with its components (genre, record).
+    uint32_t Groupe(const std::vector<std::pair<uint8_t, uint32_t>>& composantes)
     {
-        *groupes = TGroupeDeTest{0, uint32_t(composantes.size() + 1)};
-        EXPECT_TRUE(XiAjouter(groupes));
-        composantes[XiNumeroCourant(groupes)] = std::move(lesComposantes);
-        return XiNumeroCourant(groupes);
+        EXPECT_TRUE(groupes::CreerGroupe("Groupe " + std::to_string(++dernierGroupe)));
+        const uint32_t groupe = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+        for (const auto& [genre, composante] : composantes)
+            EXPECT_TRUE(CreerRelationGroupeComposante(groupe, composante, genre));
+        return groupe;
     }
     void Preciser(uint32_t relation, uint32_t cours, uint8_t genre, uint32_t ressource)
     {
         precisions.push_back({++dernierePrecision, relation, cours, genre, ressource});
     }
 
-    TGroupeDeTest* groupes = nullptr;
-    std::map<uint32_t, std::vector<std::pair<uint8_t, uint32_t>>> composantes;
     std::vector<Precision> precisions;
     uint32_t dernierePrecision = 0;
-    std::unique_ptr<TInstallationCrochet<CrochetsParcoursRessources>> installationGroupes;
+    uint32_t dernierGroupe = 0;
     std::unique_ptr<TInstallationCrochet<CrochetsRelationsCoursRessource>> installationPrecisions;
 };
 
@@ -771,6 +746,13 @@ TEST_F(RelationsCoursGroupesTest, AGroupGetsItsMissingComponentAndTwoGroupsShari
     EXPECT_FALSE(VerifierRelationsCoursRessource(true, true));
     EXPECT_TRUE(messages.Contient("Le cours contient un groupe ayant un élève en commun avec un autre groupe du cours"));
     EXPECT_EQ(NombreRessourcesDeGenreDuCours(cours, G::Groupe, S::Toutes()), 1u);
+
+    // Relations hold genres 0 to 4 only: a byte with bit 7 set names no group here.
+    TListeCardinaux liste{};
+    EXPECT_TRUE(ListerCoursDeRessourceEtApparentees(G::Groupe, groupe, liste, S::Toutes()));
+    EXPECT_FALSE(ListerCoursDeRessourceEtApparentees(G::Groupe | 0x80, groupe, liste, S::Toutes()));
+    EXPECT_EQ(liste.Nombre, 0u);
+    LibererListeCardinaux(liste);
 }
 
 TEST_F(RelationsCoursGroupesTest, ComponentPrecisionsAreMendedInTwoPassesAndCancelSilencesTheRest)
