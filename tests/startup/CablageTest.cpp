@@ -924,7 +924,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"table AHE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table PAYS", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table LIEU", "les tables des données (ressources, matières, élèves, établissement)"},
-    {"table RELATIONGROUPEELEVEGEP", "l'import des données GEP"},
     {"table GRADE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table NATURESUPPORT", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table MOTIFABSENCE", "les absences"},

@@ -13,6 +13,8 @@
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeEleveGEP.h"
+#include "exchange/gep/tables/WinEleveGEP.h"
 #include "model/records/WinContrat.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinGroupeGEP.h"
@@ -381,7 +383,7 @@ protected:
     ServicesGEPTest()
         : TablesDeTest(Slot, {&TableEtablissement, &TableContrat, &TableMatiereGEP, &TableModaliteGEP, &TableDivisionGEP,
                               &TableGroupeGEP, &TableProfesseurGEP, &TableDisciplineGEP, &TableServiceGEP,
-                              &TableRelationGroupeDivisionGEP})
+                              &TableRelationGroupeDivisionGEP, &TableEleveGEP, &TableRelationGroupeEleveGEP})
     {
     }
     void SetUp() override
@@ -398,7 +400,7 @@ protected:
     {
         for (const cadre::Table* t : {&TableEtablissement, &TableContrat, &TableMatiereGEP, &TableDivisionGEP,
                                       &TableGroupeGEP, &TableProfesseurGEP, &TableServiceGEP,
-                                      &TableRelationGroupeDivisionGEP})
+                                      &TableRelationGroupeDivisionGEP, &TableEleveGEP, &TableRelationGroupeEleveGEP})
             cadre::DesinscrireCascades(*t);
         InscrireTableEtablissement();
         InscrireTableContrat();
@@ -408,6 +410,8 @@ protected:
         InscrireTableProfesseurGEP();
         InscrireTableServiceGEP();
         InscrireTableRelationGroupeDivisionGEP();
+        InscrireTableEleveGEP();
+        InscrireTableRelationGroupeEleveGEP();
     }
     static uint32_t Division(std::string_view nom, bool partie)
     {
@@ -788,6 +792,54 @@ TEST_F(ServicesGEPTest, GroupDivisionLinksAndTheWalksThroughThem)
     EXPECT_EQ(NombreRelationsGroupeDivisionGEP(), 2u);
     ASSERT_TRUE(SupprimerDivisionGEP(p1, true));
     EXPECT_EQ(NombreRelationsGroupeDivisionGEP(), 0u);
+}
+
+TEST_F(ServicesGEPTest, StudentsOfGroups)
+{
+    References();
+    const uint32_t g2 = Groupe("G2");
+    std::vector<uint32_t> eleves;
+    for (const char* nom : {"A", "B"}) {
+        InitialiserEleveGEP();
+        FixerIdentiteEleveGEPCourant(nom, "X", 40000);
+        ASSERT_TRUE(AjouterEleveGEPCourant());
+        eleves.push_back(XiNumeroCourant(cadre::Handle(TableEleveGEP)));
+    }
+    ASSERT_TRUE(CreerRelationGroupeEleveGEP(eleves[1], g2));
+    EXPECT_EQ(Ecrit<TRelationGroupeEleveGEP>(TableRelationGroupeEleveGEP),
+              Fiche(12, {{0, 1}, {4, IdentEleveGEP(eleves[1])}, {8, IdentGroupeGEP(g2)}}));
+    EXPECT_FALSE(CreerRelationGroupeEleveGEP(eleves[1], g2));
+    EXPECT_FALSE(CreerRelationGroupeEleveGEP(eleves[1], 9));
+    ASSERT_TRUE(CreerRelationGroupeEleveGEP(eleves[0], g2));
+    ASSERT_TRUE(CreerRelationGroupeEleveGEP(eleves[0], 1));
+    std::vector<uint32_t> vus;
+    EXPECT_FALSE(PourChaqueEleveGEPDeGroupeGEP(g2, [&] {
+        vus.push_back(XiNumeroCourant(cadre::Handle(TableEleveGEP)));
+        return false;
+    }));
+    EXPECT_FALSE(PourChaqueGroupeGEPDeEleveGEP(eleves[0], [&] {
+        vus.push_back(XiNumeroCourant(cadre::Handle(TableGroupeGEP)));
+        return false;
+    }));
+    EXPECT_EQ(vus, (std::vector<uint32_t>{eleves[0], eleves[1], 1, g2}));
+
+    // A link to a group gone is deleted by the check; deleting a student or a group takes its links.
+    auto& r = *cadre::Article<TRelationGroupeEleveGEP>(TableRelationGroupeEleveGEP);
+    ASSERT_TRUE(cadre::Chercher(TableRelationGroupeEleveGEP, 1));
+    r.GroupeGEP = 50;
+    ASSERT_TRUE(XiModifier(&r));
+    MessagesEnregistres messages;
+    TNetXi& t = Descripteur(TableRelationGroupeEleveGEP);
+    EXPECT_FALSE(t.SurVerifier(t, true, true));
+    EXPECT_EQ(messages.Textes(),
+              (std::vector<std::string>{
+                  "NumeroGroupeGEP incorrect pour la relationGroupeEleveGEP RelationGroupeEleveGEP : N\xC2\xB0" "1;",
+                  "Correction impossible pour la relationGroupeEleveGEP RelationGroupeEleveGEP : N\xC2\xB0" "1;"}));
+    EXPECT_EQ(NombreRelationsGroupeEleveGEP(), 2u);
+    ASSERT_TRUE(SupprimerGroupeGEP(g2, true));
+    EXPECT_EQ(NombreRelationsGroupeEleveGEP(), 1u);
+    ASSERT_TRUE(cadre::Supprimer(TableEleveGEP, eleves[0], true));
+    EXPECT_EQ(NombreRelationsGroupeEleveGEP(), 0u);
 }
 
 } // namespace test_matieres_services_gep

@@ -1,0 +1,34 @@
+#pragma once
+
+// Which GEP students belong to which GEP group.
+
+#include "datafile/CadreTables.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#pragma pack(push, 1)
+struct TRelationGroupeEleveGEP {
+    int32_t Position;
+    uint32_t Ident;
+    uint32_t EleveGEP;
+    uint32_t GroupeGEP;
+};
+#pragma pack(pop)
+
+extern const cadre::Table TableRelationGroupeEleveGEP;
+
+void InscrireTableRelationGroupeEleveGEP();
+
+// Refused unless both are live, or for a pair already linked.
+bool CreerRelationGroupeEleveGEP(uint32_t eleve, uint32_t groupe);
+bool SupprimerRelationGroupeEleveGEPCourante(bool forcer = false);
+uint32_t NombreRelationsGroupeEleveGEP();
+// Each linked record current in turn; the walk stops at the first true answer, which it gives back.
+bool PourChaqueEleveGEPDeGroupeGEP(uint32_t groupe, const std::function<bool()>& routine);
+bool PourChaqueGroupeGEPDeEleveGEP(uint32_t eleve, const std::function<bool()>& routine);
+
+// Fields: 0 number, 1 position, 2 Ident, 3 student, 4 group.
+std::string TracerRelationGroupeEleveGEP(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0,
+                                         bool recursif = false, bool idents = false);
