@@ -4,6 +4,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "framework/codes/WinTranslation.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/WinMatiere.h"
@@ -37,6 +38,36 @@ protected:
         return fils;
     }
 };
+
+TEST_F(RelationsCoursTest, MergeKeepsOnlyTiesBetweenTranslatedCoursesAndPointsTheSonToItsFather)
+{
+    const int32_t autre = Slot + 1;
+    uint32_t pere = 0, fils1 = 0;
+    {
+        BaseCouranteGuard base(autre);
+        RecreerToutesLesTables();
+        InitialiserToutesLesTables();
+        pere = Nouveau(ParenteCours::Pere);
+        fils1 = Fils(pere);
+        Fils(pere);
+    }
+    const uint32_t p = Nouveau(ParenteCours::Pere), f = Nouveau(ParenteCours::Fils), g = Nouveau(ParenteCours::Fils);
+    // The second son has no counterpart here: its tie stays behind.
+    InitialiserTranslations();
+    AjouterTranslation(ContexteTable("COURS"), pere, p);
+    AjouterTranslation(ContexteTable("COURS"), fils1, f);
+    TypeTransfertBases transfert{autre, Slot, 1, 1, nullptr, 0};
+    ASSERT_TRUE(cadre::Fusionner(TableRelationCours, *BasesOuvertes()[autre]->ChercherTable("RELATIONCOURS"),
+                                 *BaseCourante()->ChercherTable("RELATIONCOURS"), transfert));
+    DetruireTranslations();
+    EXPECT_EQ(cadre::Nombre(TableRelationCours), 1u);
+    EXPECT_TRUE(ExisteRelationCours(p, f));
+    EXPECT_FALSE(ExisteRelationCours(p, g));
+    ASSERT_TRUE(ChercherCours(f));
+    EXPECT_EQ(uint32_t{TableCoursCourante()->CoursPere}, p);
+    ASSERT_TRUE(ChercherCours(g));
+    EXPECT_EQ(uint32_t{TableCoursCourante()->CoursPere}, g);
+}
 
 TEST_F(RelationsCoursTest, FathersSonsAndTheirStatus)
 {
