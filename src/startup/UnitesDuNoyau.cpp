@@ -47,6 +47,7 @@
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Civilites.h"
+#include "model/records/EffectifsCalcules.h"
 #include "model/records/Eleves.h"
 #include "model/records/RelationsRessourceEleve.h"
 #include "model/records/Classes.h"
@@ -213,6 +214,7 @@ void InscrireEnregistrements()
     CrochetsDesRelationsPartiesDeClasse().NombreDElevesCommuns = NombreDElevesCommunsAuxParties;
     InscrireTableResponsable();
     InscrireTableResponsablesEleve();
+    InscrireEffectifsCalcules();
     // Partitions and class parts know the classes through their hooks, the class unit being built on them.
     CrochetsDesClassesDesPartitions() = CrochetsClassesDesPartitions{
         .ClasseDIdent = ClasseDIdent,

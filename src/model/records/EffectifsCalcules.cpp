@@ -1,0 +1,159 @@
+#include "model/records/EffectifsCalcules.h"
+
+#include "datafile/ApresChargement.h"
+#include "datafile/BaseCourante.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "model/Fusion.h"
+#include "model/records/Classes.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/Groupes.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/RelationsGroupeComposante.h"
+#include "model/records/RelationsRessourceEleve.h"
+#include "model/records/Salles.h"
+#include "settings/InfosBase.h"
+
+#include <map>
+#include <utility>
+
+namespace {
+
+using TEffectifs = std::map<std::pair<uint8_t, uint32_t>, uint32_t>;
+
+// One side table per open base, dropped with the base's tables.
+std::map<TNetBase*, TEffectifs>& Tables()
+{
+    static std::map<TNetBase*, TEffectifs> tables;
+    return tables;
+}
+
+TEffectifs* Courantes()
+{
+    auto i = Tables().find(BaseCourante());
+    return i == Tables().end() ? nullptr : &i->second;
+}
+
+void Ajouter(uint8_t genre, uint32_t ressource, uint32_t effectif)
+{
+    if (TEffectifs* t = Courantes())
+        t->emplace(std::pair{genre, ressource}, effectif);
+}
+
+uint32_t NumeroCourant(uint8_t genre)
+{
+    void* h = TableDeGenreRessource(genre);
+    return h ? XiNumeroCourant(h) : 0;
+}
+
+// The number typed in the current record of the genre's table; 0 when not given.
+uint32_t EffectifSaisi(uint8_t genre)
+{
+    void* h = TableDeGenreRessource(genre);
+    if (!h || XiNumeroCourant(h) == 0)
+        return 0;
+    int32_t v = 0;
+    switch (genre) {
+    case 1: v = static_cast<const groupes::TGroupe*>(h)->Effectif; break;
+    case 2: v = static_cast<const TClasse*>(h)->Effectif; break;
+    case 3: v = static_cast<const TPartieDeClasse*>(h)->Effectif; break;
+    case 4: v = static_cast<const TSalle*>(h)->Capacite; break;
+    default: break;
+    }
+    return v > 0 ? uint32_t(v) : 0;
+}
+
+template <class F>
+uint32_t SurRessource(uint8_t genre, uint32_t ressource, F f)
+{
+    void* h = TableDeGenreRessource(genre);
+    if (!h || ressource == 0)
+        return 0;
+    XiPositionGuard garde(h);
+    return XiLireArticle(h, ressource) ? f() : 0;
+}
+
+} // namespace
+
+void InscrireEffectifsCalcules()
+{
+    CrochetsDeLaBase().AvantDestruction.push_back(LibererEffectifsCalcules);
+    InscrireEtapeApresChargement(EtapeApresChargement::EffectifsCalcules, [] {
+        ReconstruireEffectifsCalcules();
+        return false;
+    });
+    CrochetsDeLaFusion().ReconstruireEffectifsCalcules = ReconstruireEffectifsCalcules;
+}
+
+void LibererEffectifsCalcules() { Tables().erase(BaseCourante()); }
+
+void CreerTableEffectifsCalcules()
+{
+    if (TNetBase* base = BaseCourante())
+        Tables()[base].clear();
+}
+
+void ReconstruireEffectifsCalcules()
+{
+    CreerTableEffectifsCalcules();
+    if (InfosBase().GestionEleves) {
+        ParcourirClasses(0, [] {
+            const uint32_t classe = NumeroCourant(2);
+            Ajouter(2, classe, NombreDElevesDeRessource(2, classe));
+            return false;
+        });
+        ParcourirPartiesDeClasse(0, [] {
+            const uint32_t partie = NumeroCourant(3);
+            Ajouter(3, partie, NombreDElevesDeRessource(3, partie));
+            return false;
+        });
+    }
+    // The groups sum what their components count, once these are known.
+    groupes::ParcourirGroupes(0, [] {
+        const uint32_t groupe = NumeroCourant(1);
+        uint32_t somme = 0;
+        ParcourirComposantesDuGroupe(
+            groupe,
+            [&](const TVisiteRessource& visite) {
+                somme += EffectifRessourceCourante(visite.Genre);
+                return false;
+            },
+            nullptr);
+        Ajouter(1, groupe, somme);
+        return false;
+    });
+}
+
+uint32_t EffectifCalcule(uint8_t genre)
+{
+    const TEffectifs* t = Courantes();
+    if (!t)
+        return 0;
+    auto i = t->find(std::pair{genre, NumeroCourant(genre)});
+    return i == t->end() ? 0 : i->second;
+}
+
+uint32_t EffectifCalculeDe(uint8_t genre, uint32_t ressource)
+{
+    return SurRessource(genre, ressource, [genre] { return EffectifCalcule(genre); });
+}
+
+uint32_t EffectifRessourceCourante(uint8_t genre)
+{
+    if (genre < 1 || genre > 4)
+        return 0;
+    const uint32_t saisi = EffectifSaisi(genre);
+    return saisi != 0 ? saisi : EffectifCalcule(genre);
+}
+
+uint32_t EffectifRessource(uint8_t genre, uint32_t ressource)
+{
+    return SurRessource(genre, ressource, [genre] { return EffectifRessourceCourante(genre); });
+}
+
+std::string TexteEffectifCalcule(uint8_t genre) { return std::to_string(EffectifCalcule(genre)); }
+std::string TexteEffectifRessourceCourante(uint8_t genre) { return std::to_string(EffectifRessourceCourante(genre)); }
+std::string TexteEffectifRessource(uint8_t genre, uint32_t ressource)
+{
+    return std::to_string(EffectifRessource(genre, ressource));
+}

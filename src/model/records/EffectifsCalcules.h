@@ -1,0 +1,25 @@
+#pragma once
+
+// Head counts of groups (genre 1), classes (2), class parts (3) and rooms (4): the number typed in
+// the record, or, for the first three when it is 0, the number computed from the student
+// memberships and kept per base in a side table that is never saved and is rebuilt on demand.
+
+#include <cstdint>
+#include <string>
+
+void InscrireEffectifsCalcules();
+
+void LibererEffectifsCalcules();
+void CreerTableEffectifsCalcules();
+// With student management on, the classes and parts count their members; every group then sums the
+// head counts of its components. Memberships changed since keep the old numbers until the next one.
+void ReconstruireEffectifsCalcules();
+
+uint32_t EffectifCalcule(uint8_t genre);
+uint32_t EffectifCalculeDe(uint8_t genre, uint32_t ressource);
+// The typed number when it is not 0, else the computed one; 0 for another genre.
+uint32_t EffectifRessourceCourante(uint8_t genre);
+uint32_t EffectifRessource(uint8_t genre, uint32_t ressource);
+std::string TexteEffectifCalcule(uint8_t genre);
+std::string TexteEffectifRessourceCourante(uint8_t genre);
+std::string TexteEffectifRessource(uint8_t genre, uint32_t ressource);
