@@ -49,6 +49,7 @@
 #include "model/records/Civilites.h"
 #include "model/records/EffectifsCalcules.h"
 #include "model/records/Eleves.h"
+#include "model/records/OperationsEleves.h"
 #include "model/records/RelationsRessourceEleve.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
@@ -215,6 +216,7 @@ void InscrireEnregistrements()
     InscrireTableResponsable();
     InscrireTableResponsablesEleve();
     InscrireEffectifsCalcules();
+    InscrireCascadesEleves();
     // Partitions and class parts know the classes through their hooks, the class unit being built on them.
     CrochetsDesClassesDesPartitions() = CrochetsClassesDesPartitions{
         .ClasseDIdent = ClasseDIdent,
@@ -357,6 +359,20 @@ void InscrireTablesGEP()
     eleves.TracerEleveGEP = [](uint32_t eleve, uint64_t champs, int32_t indentation, bool recursif, bool idents) {
         return TracerEleveGEP(eleve, champs, "", recursif, idents, indentation);
     };
+    // A GEP student that goes leaves its students; a student that goes takes its GEP student.
+    cadre::InscrireEtapeSuppression(TableEleveGEP, RangSuppressionEleveGEP::Eleves, [](uint32_t eleveGEP) {
+        ParcourirElevesDeEleveGEP(eleveGEP, [] {
+            ModifierEleveGEPEleveCourant(0);
+            return false;
+        });
+    });
+    cadre::InscrireEtapeSuppression(TableEleve, RangSuppressionEleve::EleveGEP, [](uint32_t eleve) {
+        const uint32_t eleveGEP = cadre::SurArticle(TableEleve, eleve, 0u, [](void* h) {
+            return static_cast<const TEleve*>(h)->EleveGEP;
+        });
+        if (eleveGEP != 0 && EleveGEPExiste(eleveGEP))
+            SupprimerEleveGEP(eleveGEP);
+    });
     InscrireTableServiceGEP();
     InscrireTableRelationGroupeDivisionGEP();
     InscrireTableRelationGroupeEleveGEP();

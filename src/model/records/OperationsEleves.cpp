@@ -1,0 +1,404 @@
+#include "model/records/OperationsEleves.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "framework/base/DateUtils.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/Eleves.h"
+#include "model/records/PaysLieuxGEP.h"
+#include "model/records/RelationsRessourceEleve.h"
+#include "model/records/TablesReference.h"
+#include "model/records/WinDivisionGEP.h"
+
+#include <charconv>
+#include <cstddef>
+#include <cstring>
+
+using namespace cadre;
+
+namespace {
+
+using E = TEleve;
+#define M(champ) uint16_t(offsetof(E, champ))
+#define L(champ) uint16_t(sizeof(E::champ))
+
+E* Courant() { return Article<E>(TableEleve); }
+
+std::string TexteChamp(uint16_t membre, uint16_t largeur)
+{
+    const E* e = Courant();
+    return e ? LireTexte(e, membre, largeur) : std::string();
+}
+
+template <class F>
+auto SurEleve(uint32_t eleve, F f) -> decltype(f())
+{
+    return SurArticle(TableEleve, eleve, decltype(f()){}, [&](void*) { return f(); });
+}
+
+std::string TexteDate(double date) { return date > 0 ? DateToStr(date) : std::string(); }
+std::string TexteVraiFaux(uint8_t v) { return TraduireCle(v != 0 ? "WinConst/Vrai" : "WinConst/Faux"); }
+
+// The first word of a text, leading blanks skipped.
+std::string PremierMot(const std::string& texte)
+{
+    const size_t debut = texte.find_first_not_of(' ');
+    if (debut == std::string::npos)
+        return std::string();
+    const size_t fin = texte.find(' ', debut);
+    return texte.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
+}
+
+bool Changer(uint8_t variante, const std::function<void(E&)>& changer)
+{
+    return ModifierCourant(TableEleve, variante, [&](void* a) { changer(*static_cast<E*>(a)); });
+}
+
+bool ChangerTexte(uint8_t variante, uint16_t membre, uint16_t largeur, std::string_view texte)
+{
+    return ModifierCourant(TableEleve, variante, [&](void* a) { PoserTexte(a, membre, largeur, texte); });
+}
+
+bool ChangerReference(uint8_t variante, uint16_t membre, uint32_t valeur)
+{
+    return ModifierCourant(TableEleve, variante,
+                           [&](void* a) { std::memcpy(static_cast<uint8_t*>(a) + membre, &valeur, 4); });
+}
+
+bool& Conseil()
+{
+    static bool conseil = false;
+    return conseil;
+}
+
+// The students whose 32-bit field holds the value, in the order of the index.
+bool ParcourirChamp(uint16_t membre, uint32_t valeur, int32_t index, const std::function<bool()>& routine)
+{
+    return Parcourir(TableEleve, index, [&] {
+        uint32_t v;
+        std::memcpy(&v, reinterpret_cast<const uint8_t*>(Courant()) + membre, 4);
+        return v == valeur && routine();
+    });
+}
+
+uint32_t Compter(const std::function<bool(const std::function<bool()>&)>& parcourir)
+{
+    uint32_t n = 0;
+    parcourir([&] {
+        ++n;
+        return false;
+    });
+    return n;
+}
+
+} // namespace
+
+bool DrapeauSuppressionEleve() { return Conseil(); }
+
+void InscrireCascadesEleves()
+{
+    InscrireEtapeSuppression(TableEleve, RangSuppressionEleve::Appartenances, [](uint32_t eleve) {
+        while (ParcourirClassesDeEleve(eleve, [] { return true; }))
+            if (!RetirerEleveDeSaClasse(eleve, DrapeauSuppressionEleve()))
+                break;
+        ParcourirPartiesDeEleve(eleve, [] {
+            SupprimerRelationRessourceEleveCourante(DrapeauSuppressionEleve(), false);
+            return false;
+        });
+    });
+    InscrireEtapeSuppression(TableRegime, RangSuppression::RegimeEleves, [](uint32_t regime) {
+        ParcourirElevesDeRegime(regime, [] {
+            RecreerSansLibelle(TableRegime);
+            ModifierRegimeEleveCourant(RegimeSansLibelle());
+            return false;
+        });
+    });
+    InscrireSondeUtilisation(TableRegime, 1, [](uint32_t regime) {
+        return ParcourirElevesDeRegime(regime, [] { return true; });
+    });
+    InscrireEtapeSuppression(TableRegimeSortie, RangSuppression::RegimeSortieEleves, [](uint32_t regime) {
+        ParcourirElevesDeRegimeSortie(regime, [] {
+            RecreerSansLibelle(TableRegimeSortie);
+            ModifierRegimeSortieEleveCourant(RegimeSortieSansCode());
+            return false;
+        });
+    });
+    InscrireSondeUtilisation(TableRegimeSortie, 1, [](uint32_t regime) {
+        return ParcourirElevesDeRegimeSortie(regime, [] { return true; });
+    });
+    InscrireEtapeSuppression(TableVille, RangSuppression::VilleEleves, [](uint32_t ville) {
+        ParcourirElevesDeVille(ville, [] {
+            ModifierVilleEleveCourant(VilleSansLibelle());
+            return false;
+        });
+    });
+    InscrireSondeUtilisation(TableVille, 3, [](uint32_t ville) {
+        return ParcourirElevesDeVille(ville, [] { return true; });
+    });
+}
+
+// ---- Texts ----
+
+std::string NomEleveCourant() { return TexteChamp(M(Nom), L(Nom)); }
+std::string PrenomEleveCourant() { return TexteChamp(M(Prenom), L(Prenom)); }
+std::string NomCompletEleveCourant() { return NomEleveCourant() + " " + PrenomEleveCourant(); }
+std::string PremierPrenomEleveCourant() { return PremierMot(PrenomEleveCourant()); }
+std::string NomPrenomEleveCourant() { return NomEleveCourant() + " " + PremierPrenomEleveCourant(); }
+std::string PrenomNomEleveCourant() { return PremierPrenomEleveCourant() + " " + NomEleveCourant(); }
+std::string NomFamilleEleve(uint32_t eleve) { return SurEleve(eleve, NomEleveCourant); }
+std::string PrenomEleve(uint32_t eleve) { return SurEleve(eleve, PrenomEleveCourant); }
+std::string NomEleve(uint32_t eleve) { return SurEleve(eleve, NomCompletEleveCourant); }
+std::string PremierPrenomEleve(uint32_t eleve) { return SurEleve(eleve, PremierPrenomEleveCourant); }
+std::string NomPrenomEleve(uint32_t eleve) { return SurEleve(eleve, NomPrenomEleveCourant); }
+std::string PrenomNomEleve(uint32_t eleve) { return SurEleve(eleve, PrenomNomEleveCourant); }
+std::string NumeroNationalEleveCourant() { return TexteChamp(M(NumeroNational), L(NumeroNational)); }
+std::string NumeroDansEtablissementEleveCourant()
+{
+    return TexteChamp(M(NumeroDansEtablissement), L(NumeroDansEtablissement));
+}
+std::string DateNaissanceEleveCourante() { return Courant() ? TexteDate(Courant()->Date) : std::string(); }
+std::string SexeEleveCourant()
+{
+    return Courant() ? TraduireCle(Courant()->Sexe != 0 ? "WinAffEleveF" : "WinAffEleveM") : std::string();
+}
+uint8_t SexeEleve(uint32_t eleve)
+{
+    return SurEleve(eleve, [] { return Courant()->Sexe; });
+}
+std::string LibelleRegimeEleveCourant() { return Courant() ? LibelleLongRegime(Courant()->Regime) : std::string(); }
+std::string LibelleRegimeEleve(uint32_t eleve) { return SurEleve(eleve, LibelleRegimeEleveCourant); }
+std::string RedoublantEleveCourant() { return Courant() ? TexteVraiFaux(Courant()->Redoublant) : std::string(); }
+std::string EmailEleveCourant() { return TexteChamp(M(Email), L(Email)); }
+std::string EmailEleve(uint32_t eleve) { return SurEleve(eleve, EmailEleveCourant); }
+std::string DateSortieEtablissementEleveCourante()
+{
+    return Courant() ? TexteDate(Courant()->DateSortieEtablissement) : std::string();
+}
+std::string TelephoneEleveCourant() { return TexteChamp(M(Telephone), L(Telephone)); }
+std::string TelephoneEleve(uint32_t eleve) { return SurEleve(eleve, TelephoneEleveCourant); }
+std::string AvecSMSEleveCourant() { return Courant() && Courant()->AvecSMS ? "OUI" : "NON"; }
+std::string Adresse1EleveCourant() { return TexteChamp(M(Adresse1), L(Adresse1)); }
+std::string Adresse2EleveCourant() { return TexteChamp(M(Adresse2), L(Adresse2)); }
+std::string Adresse3EleveCourant() { return TexteChamp(M(Adresse3), L(Adresse3)); }
+std::string Adresse4EleveCourant() { return TexteChamp(M(Adresse4), L(Adresse4)); }
+std::string CodePostalEleveCourant() { return TexteChamp(M(CodePostal), L(CodePostal)); }
+std::string LibelleVilleEleveCourant() { return Courant() ? NomVille(Courant()->Ville) : std::string(); }
+std::string LibellePaysEleveCourant() { return Courant() ? paysLieuxGEP::NomPays(Courant()->Pays) : std::string(); }
+std::string EstExtraitEleveCourant() { return Courant() ? TexteVraiFaux(Courant()->EstExtrait) : std::string(); }
+uint32_t RegimeSortieEleve(uint32_t eleve)
+{
+    return SurEleve(eleve, [] { return Courant()->RegimeSortie; });
+}
+
+int32_t NumeroDansEtablissementEnEntier(std::string_view numero)
+{
+    const std::string_view debut = numero.substr(0, 5);
+    int32_t valeur = 0;
+    const auto [fin, erreur] = std::from_chars(debut.data(), debut.data() + debut.size(), valeur);
+    return erreur == std::errc() && fin != debut.data() ? valeur : 0;
+}
+
+bool EleveCourantSortiAvant(double date)
+{
+    const E* e = Courant();
+    if (!e || e->DateSortieEtablissement == 0)
+        return false;
+    return e->DateSortieEtablissement < (date == 0 ? Today() : date);
+}
+
+// ---- Changes ----
+
+bool ModifierNomEleveCourant(std::string_view t) { return ChangerTexte(0x00, M(Nom), L(Nom), t); }
+bool ModifierPrenomEleveCourant(std::string_view t) { return ChangerTexte(0x02, M(Prenom), L(Prenom), t); }
+bool ModifierPrenom2EleveCourant(std::string_view t) { return ChangerTexte(0x31, M(Prenom2), L(Prenom2), t); }
+bool ModifierPrenom3EleveCourant(std::string_view t) { return ChangerTexte(0x33, M(Prenom3), L(Prenom3), t); }
+bool ModifierNumeroNationalEleveCourant(std::string_view t)
+{
+    return ChangerTexte(0x04, M(NumeroNational), L(NumeroNational), t);
+}
+bool ModifierNumeroDansEtablissementEleveCourant(std::string_view t)
+{
+    return ChangerTexte(0x2E, M(NumeroDansEtablissement), L(NumeroDansEtablissement), t);
+}
+bool ModifierDateEleveCourant(double date)
+{
+    return Changer(0x06, [&](E& e) { e.Date = date; });
+}
+bool ModifierLieuEleveCourant(uint32_t lieu)
+{
+    return (lieu == 0 || paysLieuxGEP::LieuExiste(lieu)) && ChangerReference(0x08, M(Lieu), lieu);
+}
+bool ModifierPaysNatEleveCourant(uint32_t pays)
+{
+    return (pays == 0 || paysLieuxGEP::PaysExiste(pays)) && ChangerReference(0x0A, M(PaysNat), pays);
+}
+bool ModifierSexeEleveCourant(uint8_t sexe)
+{
+    return Changer(0x0C, [&](E& e) { e.Sexe = sexe; });
+}
+bool ModifierMEFEleveCourant(uint32_t mef)
+{
+    const auto& existe = CrochetsDesEleves().MEFExiste;
+    return (mef == 0 || (existe && existe(mef))) && ChangerReference(0x0E, M(MEF), mef);
+}
+bool ModifierRedoublantEleveCourant(uint8_t redoublant)
+{
+    return Changer(0x10, [&](E& e) { e.Redoublant = redoublant; });
+}
+bool ModifierNomDivisionGEPEleveCourant(std::string_view nom)
+{
+    return (nom.empty() || DivisionGEPDeNom(nom, false) != 0) &&
+           ChangerTexte(0x12, M(NomDivisionGEP), L(NomDivisionGEP), nom);
+}
+bool ModifierEleveGEPEleveCourant(uint32_t eleveGEP)
+{
+    const auto& existe = CrochetsDesEleves().EleveGEPExiste;
+    return (eleveGEP == 0 || (existe && existe(eleveGEP))) && ChangerReference(0x14, M(EleveGEP), eleveGEP);
+}
+bool ModifierEmailEleveCourant(std::string_view t) { return ChangerTexte(0x16, M(Email), L(Email), t); }
+bool ModifierRegimeEleveCourant(uint32_t regime)
+{
+    return regime != 0 && RegimeExiste(regime) && ChangerReference(0x18, M(Regime), regime);
+}
+bool ModifierRegimeSortieEleveCourant(uint32_t regime)
+{
+    return regime != 0 && RegimeSortieExiste(regime) && ChangerReference(0x1A, M(RegimeSortie), regime);
+}
+bool ModifierTelephoneEleveCourant(std::string_view t) { return ChangerTexte(0x1C, M(Telephone), L(Telephone), t); }
+bool ModifierAvecSMSEleveCourant(uint8_t avecSMS)
+{
+    return Changer(0x1E, [&](E& e) { e.AvecSMS = avecSMS; });
+}
+bool ModifierAdresse1EleveCourant(std::string_view t) { return ChangerTexte(0x20, M(Adresse1), L(Adresse1), t); }
+bool ModifierAdresse2EleveCourant(std::string_view t) { return ChangerTexte(0x22, M(Adresse2), L(Adresse2), t); }
+bool ModifierAdresse3EleveCourant(std::string_view t) { return ChangerTexte(0x24, M(Adresse3), L(Adresse3), t); }
+bool ModifierAdresse4EleveCourant(std::string_view t) { return ChangerTexte(0x26, M(Adresse4), L(Adresse4), t); }
+bool ModifierCodePostalEleveCourant(std::string_view t)
+{
+    return ChangerTexte(0x28, M(CodePostal), L(CodePostal), t);
+}
+// A town or a country that does not exist would be left pointing to nothing.
+bool ModifierVilleEleveCourant(uint32_t ville)
+{
+    return (ville == VilleSansLibelle() || VilleExiste(ville)) && ChangerReference(0x2A, M(Ville), ville);
+}
+bool ModifierPaysEleveCourant(uint32_t pays)
+{
+    return (pays == 0 || paysLieuxGEP::PaysExiste(pays)) && ChangerReference(0x2C, M(Pays), pays);
+}
+bool ModifierDateSortieEtablissementEleveCourant(double date)
+{
+    return Changer(0x35, [&](E& e) { e.DateSortieEtablissement = date; });
+}
+bool ModifierNomEleve(uint32_t eleve, std::string_view texte)
+{
+    return SurEleve(eleve, [&] { return ModifierNomEleveCourant(texte); });
+}
+bool ModifierPrenomEleve(uint32_t eleve, std::string_view texte)
+{
+    return SurEleve(eleve, [&] { return ModifierPrenomEleveCourant(texte); });
+}
+bool ModifierRegimeEleve(uint32_t eleve, uint32_t regime)
+{
+    return SurEleve(eleve, [&] { return ModifierRegimeEleveCourant(regime); });
+}
+bool ModifierRegimeSortieEleve(uint32_t eleve, uint32_t regime)
+{
+    return SurEleve(eleve, [&] { return ModifierRegimeSortieEleveCourant(regime); });
+}
+
+bool AjouterEleve() { return AjouterEleveCourant(); }
+
+bool SupprimerEleveCourant(bool conseil)
+{
+    bool& drapeau = Conseil();
+    const bool avant = drapeau;
+    drapeau = conseil;
+    const bool supprime = SupprimerCourant(TableEleve, true);
+    drapeau = avant;
+    return supprime;
+}
+
+bool SupprimerEleve(uint32_t eleve, bool conseil)
+{
+    void* h = Handle(TableEleve);
+    if (!h || eleve == 0)
+        return false;
+    XiPositionGuard garde(h);
+    return XiLireArticle(h, eleve) && SupprimerEleveCourant(conseil);
+}
+
+// ---- Walkers ----
+
+bool ParcourirEleves(int32_t index, const std::function<bool()>& routine) { return Parcourir(TableEleve, index, routine); }
+uint32_t NombreDEleves() { return NombreEleves(); }
+
+bool ParcourirElevesExtraits(const std::function<bool()>& routine)
+{
+    return Parcourir(TableEleve, 5, [&] { return Courant()->EstExtrait != 0 && routine(); });
+}
+
+uint32_t NombreDElevesExtraits()
+{
+    // Extracted students come first in index 5: their count is the rank of the first other one.
+    uint32_t n = 0;
+    for (uint32_t numero : NumerosDansIndex(TableEleve, 5)) {
+        if (!SurEleve(numero, [] { return Courant()->EstExtrait != 0; }))
+            break;
+        ++n;
+    }
+    return n;
+}
+
+bool ParcourirElevesDeLieu(uint32_t lieu, const std::function<bool()>& r) { return ParcourirChamp(M(Lieu), lieu, 0, r); }
+bool ParcourirElevesDePaysNat(uint32_t pays, const std::function<bool()>& r)
+{
+    return ParcourirChamp(M(PaysNat), pays, 0, r);
+}
+bool ParcourirElevesDeMEF(uint32_t mef, const std::function<bool()>& r) { return ParcourirChamp(M(MEF), mef, 0, r); }
+bool ParcourirElevesDeRegime(uint32_t regime, const std::function<bool()>& r)
+{
+    return ParcourirChamp(M(Regime), regime, 0, r);
+}
+uint32_t NombreDElevesDeRegime(uint32_t regime)
+{
+    return Compter([&](const std::function<bool()>& r) { return ParcourirElevesDeRegime(regime, r); });
+}
+bool ParcourirElevesDeRegimeSortie(uint32_t regime, const std::function<bool()>& r)
+{
+    return ParcourirChamp(M(RegimeSortie), regime, 0, r);
+}
+uint32_t NombreDElevesDeRegimeSortie(uint32_t regime)
+{
+    return Compter([&](const std::function<bool()>& r) { return ParcourirElevesDeRegimeSortie(regime, r); });
+}
+bool ParcourirElevesDeDivisionGEP(uint32_t division, const std::function<bool()>& routine)
+{
+    if (division == 0)
+        return false;
+    const std::string nom = NomDivisionGEP(division);
+    return Parcourir(TableEleve, 0, [&] {
+        return LireTexte(Courant(), M(NomDivisionGEP), L(NomDivisionGEP)) == nom && routine();
+    });
+}
+bool ParcourirElevesDeEleveGEP(uint32_t eleveGEP, const std::function<bool()>& routine)
+{
+    return eleveGEP != 0 && ParcourirValeur(TableEleve, 4, M(EleveGEP), eleveGEP, routine);
+}
+bool ParcourirElevesDeVille(uint32_t ville, const std::function<bool()>& r) { return ParcourirChamp(M(Ville), ville, 3, r); }
+bool ParcourirElevesDePays(uint32_t pays, const std::function<bool()>& r) { return ParcourirChamp(M(Pays), pays, 3, r); }
+
+bool FiltrerListeEleves(TListeCardinaux& liste, const std::function<bool()>& routine)
+{
+    if (liste.Nombre == 0)
+        return true;
+    bool retire = false;
+    for (uint32_t i = liste.Nombre; i-- > 0;) {
+        const uint32_t eleve = liste.Elements[i];
+        if (SurEleve(eleve, [&] { return routine(); })) {
+            SupprimerDeListeALaPosition(i + 1, liste);
+            retire = true;
+        }
+    }
+    return retire;
+}

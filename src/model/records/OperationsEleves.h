@@ -1,0 +1,128 @@
+#pragma once
+
+// What the rest of the program does with the students: texts built from their names, the change of
+// each field with its check, their deletion with everything that points to them, and the walkers.
+
+#include "framework/time/ListeCardinaux.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// The steps of a student's deletion, in this order; the units that keep what refers to a student
+// register theirs.
+namespace RangSuppressionEleve {
+constexpr int32_t ConseilsDetaches = 1, RelationsMatiere = 2, Appartenances = 3, Rencontres = 4, Responsable1 = 5,
+                  Responsable2 = 6, LienResponsables = 7, Familles = 8, Courriers = 9, SMS = 10, EleveGEP = 11,
+                  Modifications = 12, Publications = 13;
+} // namespace RangSuppressionEleve
+
+// The memberships' step of the deletion, and what the deletions of regimes and towns do to students.
+void InscrireCascadesEleves();
+// The council flag of the deletion under way (the memberships' step takes it).
+bool DrapeauSuppressionEleve();
+
+// ---- Texts and fields of the current student, or of a given one ----
+std::string NomEleveCourant();
+std::string PrenomEleveCourant();
+std::string NomCompletEleveCourant();
+std::string PremierPrenomEleveCourant();
+std::string NomPrenomEleveCourant();
+std::string PrenomNomEleveCourant();
+std::string NomFamilleEleve(uint32_t eleve);
+std::string PrenomEleve(uint32_t eleve);
+std::string NomEleve(uint32_t eleve);
+std::string PremierPrenomEleve(uint32_t eleve);
+std::string NomPrenomEleve(uint32_t eleve);
+std::string PrenomNomEleve(uint32_t eleve);
+std::string NumeroNationalEleveCourant();
+std::string NumeroDansEtablissementEleveCourant();
+std::string DateNaissanceEleveCourante();
+std::string SexeEleveCourant();
+uint8_t SexeEleve(uint32_t eleve);
+std::string LibelleRegimeEleveCourant();
+std::string LibelleRegimeEleve(uint32_t eleve);
+std::string RedoublantEleveCourant();
+std::string EmailEleveCourant();
+std::string EmailEleve(uint32_t eleve);
+std::string DateSortieEtablissementEleveCourante();
+std::string TelephoneEleveCourant();
+std::string TelephoneEleve(uint32_t eleve);
+std::string AvecSMSEleveCourant();
+std::string Adresse1EleveCourant();
+std::string Adresse2EleveCourant();
+std::string Adresse3EleveCourant();
+std::string Adresse4EleveCourant();
+std::string CodePostalEleveCourant();
+std::string LibelleVilleEleveCourant();
+std::string LibellePaysEleveCourant();
+std::string EstExtraitEleveCourant();
+uint32_t RegimeSortieEleve(uint32_t eleve);
+// The whole number of the first 5 characters; 0 when they are no number.
+int32_t NumeroDansEtablissementEnEntier(std::string_view numero);
+// Left before the date (0: today).
+bool EleveCourantSortiAvant(double date);
+
+// ---- Changes of the current student (texts cut to the field) ----
+bool ModifierNomEleveCourant(std::string_view texte);
+bool ModifierPrenomEleveCourant(std::string_view texte);
+bool ModifierPrenom2EleveCourant(std::string_view texte);
+bool ModifierPrenom3EleveCourant(std::string_view texte);
+bool ModifierNumeroNationalEleveCourant(std::string_view texte);
+bool ModifierNumeroDansEtablissementEleveCourant(std::string_view texte);
+bool ModifierDateEleveCourant(double date);
+bool ModifierLieuEleveCourant(uint32_t lieu);
+bool ModifierPaysNatEleveCourant(uint32_t pays);
+bool ModifierSexeEleveCourant(uint8_t sexe);
+bool ModifierMEFEleveCourant(uint32_t mef);
+bool ModifierRedoublantEleveCourant(uint8_t redoublant);
+// Empty, or the name of a GEP division.
+bool ModifierNomDivisionGEPEleveCourant(std::string_view nom);
+bool ModifierEleveGEPEleveCourant(uint32_t eleveGEP);
+bool ModifierEmailEleveCourant(std::string_view texte);
+// Never none.
+bool ModifierRegimeEleveCourant(uint32_t regime);
+bool ModifierRegimeSortieEleveCourant(uint32_t regime);
+bool ModifierTelephoneEleveCourant(std::string_view texte);
+bool ModifierAvecSMSEleveCourant(uint8_t avecSMS);
+bool ModifierAdresse1EleveCourant(std::string_view texte);
+bool ModifierAdresse2EleveCourant(std::string_view texte);
+bool ModifierAdresse3EleveCourant(std::string_view texte);
+bool ModifierAdresse4EleveCourant(std::string_view texte);
+bool ModifierCodePostalEleveCourant(std::string_view texte);
+// None, or a town or country that exists.
+bool ModifierVilleEleveCourant(uint32_t ville);
+bool ModifierPaysEleveCourant(uint32_t pays);
+bool ModifierDateSortieEtablissementEleveCourant(double date);
+bool ModifierNomEleve(uint32_t eleve, std::string_view texte);
+bool ModifierPrenomEleve(uint32_t eleve, std::string_view texte);
+bool ModifierRegimeEleve(uint32_t eleve, uint32_t regime);
+bool ModifierRegimeSortieEleve(uint32_t eleve, uint32_t regime);
+
+// The work record under the next Ident, no treatment code pushed; refused for a student already there.
+bool AjouterEleve();
+// The registered steps in their order, then the record; `conseil` says whether the council entry of
+// the student's class goes or is only detached.
+bool SupprimerEleveCourant(bool conseil);
+bool SupprimerEleve(uint32_t eleve, bool conseil);
+
+// ---- Walkers: each student current, the numbers taken first, until the routine answers true ----
+bool ParcourirEleves(int32_t index, const std::function<bool()>& routine);
+uint32_t NombreDEleves();
+bool ParcourirElevesExtraits(const std::function<bool()>& routine);
+uint32_t NombreDElevesExtraits();
+bool ParcourirElevesDeLieu(uint32_t lieu, const std::function<bool()>& routine);
+bool ParcourirElevesDePaysNat(uint32_t pays, const std::function<bool()>& routine);
+bool ParcourirElevesDeMEF(uint32_t mef, const std::function<bool()>& routine);
+bool ParcourirElevesDeRegime(uint32_t regime, const std::function<bool()>& routine);
+uint32_t NombreDElevesDeRegime(uint32_t regime);
+bool ParcourirElevesDeRegimeSortie(uint32_t regime, const std::function<bool()>& routine);
+uint32_t NombreDElevesDeRegimeSortie(uint32_t regime);
+bool ParcourirElevesDeDivisionGEP(uint32_t division, const std::function<bool()>& routine);
+bool ParcourirElevesDeEleveGEP(uint32_t eleveGEP, const std::function<bool()>& routine);
+bool ParcourirElevesDeVille(uint32_t ville, const std::function<bool()>& routine);
+bool ParcourirElevesDePays(uint32_t pays, const std::function<bool()>& routine);
+// From the end of the list: the students for which the routine answers true leave it. True when one
+// left, and for an empty list.
+bool FiltrerListeEleves(TListeCardinaux& liste, const std::function<bool()>& routine);

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "framework/base/Crochets.h"
+#include "framework/base/DateUtils.h"
+#include "framework/time/ListeCardinaux.h"
+#include "model/records/Classes.h"
+#include "model/records/Eleves.h"
+#include "model/records/OperationsEleves.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Partitions.h"
+#include "model/records/RelationsRessourceEleve.h"
+#include "model/records/TablesReference.h"
+#include "support/TablesDeTest.h"
+
+#include <string>
+#include <vector>
+
+namespace test_operations_eleves {
+
+class OperationsElevesTest : public vok::test::TablesDeTest {
+protected:
+    static constexpr int32_t Slot = 34;
+    OperationsElevesTest()
+        : TablesDeTest(Slot, {&TableEleve, &TableRelationRessourceEleve, &TableClasse, &TablePartition,
+                              &TablePartieDeClasse, &TableRegime, &TableRegimeSortie, &TableVille})
+    {
+    }
+    void SetUp() override
+    {
+        TablesDeTest::SetUp();
+        CreerPartiesDeClasseParDefaut();
+    }
+    static uint32_t Eleve(std::string_view nom, std::string_view prenom = "Jean", double date = 0)
+    {
+        InitialiserArticleEleve();
+        void* h = cadre::Handle(TableEleve);
+        cadre::PoserTexte(h, offsetof(TEleve, Nom), 26, nom);
+        cadre::PoserTexte(h, offsetof(TEleve, Prenom), 26, prenom);
+        static_cast<TEleve*>(h)->Date = date;
+        return AjouterEleve() ? XiNumeroCourant(h) : 0;
+    }
+    static TEleve& Courant() { return *cadre::Article<TEleve>(TableEleve); }
+    static bool Choisir(uint32_t eleve) { return cadre::Chercher(TableEleve, eleve); }
+};
+
+TEST_F(OperationsElevesTest, NamesNumbersAndExitDates)
+{
+    const uint32_t e = Eleve("DUPONT", "Marie Anne");
+    const uint32_t f = Eleve("MARTIN", "  Paul");
+    ASSERT_TRUE(Choisir(e));
+    EXPECT_EQ(PremierPrenomEleveCourant(), "Marie");
+    EXPECT_EQ(PrenomNomEleveCourant(), "Marie DUPONT");
+    EXPECT_EQ(NomCompletEleveCourant(), "DUPONT Marie Anne");
+    EXPECT_EQ(PremierPrenomEleve(f), "Paul");
+    EXPECT_EQ(NomPrenomEleve(f), "MARTIN Paul");
+    EXPECT_EQ(NomEleve(999), "");
+    for (auto [texte, valeur] : {std::pair{"00123ABC", 123}, std::pair{"AB123", 0}, std::pair{"", 0},
+                                 std::pair{"42", 42}, std::pair{"123456789", 12345}})
+        EXPECT_EQ(NumeroDansEtablissementEnEntier(texte), valeur) << texte;
+    ASSERT_TRUE(Choisir(e));
+    EXPECT_FALSE(EleveCourantSortiAvant(0));
+    ASSERT_TRUE(ModifierDateSortieEtablissementEleveCourant(Today() - 1));
+    EXPECT_TRUE(EleveCourantSortiAvant(0));
+    EXPECT_FALSE(EleveCourantSortiAvant(Today() - 2));
+}
+
+TEST_F(OperationsElevesTest, SettersCheckWhatTheyPointTo)
+{
+    ASSERT_NE(Eleve("DUPONT"), 0u);
+    EXPECT_FALSE(ModifierRegimeEleveCourant(0));
+    EXPECT_FALSE(ModifierRegimeEleveCourant(999));
+    EXPECT_FALSE(ModifierRegimeSortieEleveCourant(0));
+    EXPECT_EQ(+Courant().Regime, RegimeSansLibelle());
+    ASSERT_TRUE(CreerRegime("Pensionnaire du test"));
+    const uint32_t r = XiNumeroCourant(cadre::Handle(TableRegime));
+    EXPECT_TRUE(ModifierRegimeEleveCourant(r));
+    // A town or country must exist, or be none.
+    EXPECT_FALSE(ModifierVilleEleveCourant(77));
+    EXPECT_FALSE(ModifierPaysEleveCourant(77));
+    ASSERT_TRUE(CreerVille("LYON"));
+    const uint32_t v = XiNumeroCourant(cadre::Handle(TableVille));
+    EXPECT_TRUE(ModifierVilleEleveCourant(v));
+    EXPECT_EQ(LibelleVilleEleveCourant(), "LYON");
+    EXPECT_TRUE(ModifierPaysEleveCourant(0));
+    EXPECT_FALSE(ModifierNomDivisionGEPEleveCourant("9Z"));
+    EXPECT_TRUE(ModifierNomDivisionGEPEleveCourant(""));
+    EXPECT_FALSE(ModifierMEFEleveCourant(3));
+    EXPECT_TRUE(ModifierNomEleveCourant("UN NOM BIEN PLUS LONG QUE VINGT-CINQ"));
+    EXPECT_EQ(NomEleveCourant(), "UN NOM BIEN PLUS LONG QUE");
+    // The regime and town going move their students to the placeholder and to none.
+    ASSERT_TRUE(cadre::Supprimer(TableRegime, r, true));
+    ASSERT_TRUE(cadre::Supprimer(TableVille, v, true));
+    ASSERT_TRUE(Choisir(1));
+    EXPECT_EQ(+Courant().Regime, RegimeSansLibelle());
+    EXPECT_EQ(+Courant().Ville, 0u);
+}
+
+TEST_F(OperationsElevesTest, AddingPushesNoCodeAndDeletingTakesTheMemberships)
+{
+    const uint32_t e = Eleve("DUPONT", "Jean", 1.0);
+    ASSERT_NE(e, 0u);
+    EXPECT_EQ(Eleve("dupont", "JEAN", 1.0), 0u);
+    ASSERT_TRUE(CreerClasse("3A"));
+    const uint32_t c = XiNumeroCourant(cadre::Handle(TableClasse));
+    ASSERT_TRUE(CreerPartition("P", c, 0));
+    ASSERT_TRUE(CreerPartieDeClasse("G1", c, XiNumeroCourant(cadre::Handle(TablePartition)), false));
+    const uint32_t p = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
+    ASSERT_TRUE(CreerRelationRessourceEleve(c, e, 2));
+    ASSERT_TRUE(CreerRelationRessourceEleve(p, e, 3));
+    std::vector<bool> conseils;
+    TInstallationCrochet conseil(CrochetsDesRelationsRessourceEleve().RetirerEleveDuConseil,
+                                 std::function<void(uint32_t, bool)>([&](uint32_t, bool s) { conseils.push_back(s); }));
+    EXPECT_TRUE(SupprimerEleve(e, false));
+    EXPECT_FALSE(EleveExiste(e));
+    EXPECT_EQ(NombreDeRelationsRessourceEleve(), 0u);
+    EXPECT_EQ(conseils, std::vector<bool>{false});
+    EXPECT_FALSE(SupprimerEleve(e, false));
+}
+
+TEST_F(OperationsElevesTest, WalkersReadTheNextFirstAndListsAreFiltered)
+{
+    const uint32_t a = Eleve("A"), b = Eleve("B"), c = Eleve("C");
+    ASSERT_TRUE(Choisir(c));
+    Courant().EstExtrait = 1;
+    ASSERT_TRUE(XiModifier(&Courant()));
+    EXPECT_EQ(NombreDElevesExtraits(), 1u);
+    std::vector<uint32_t> vus;
+    ParcourirElevesExtraits([&] {
+        vus.push_back(XiNumeroCourant(&Courant()));
+        return false;
+    });
+    EXPECT_EQ(vus, std::vector<uint32_t>{c});
+    // Deleting the visited student does not stop the walk.
+    vus.clear();
+    ParcourirElevesDeRegime(RegimeSansLibelle(), [&] {
+        vus.push_back(XiNumeroCourant(&Courant()));
+        return !SupprimerEleveCourant(false);
+    });
+    EXPECT_EQ(vus, (std::vector<uint32_t>{a, b, c}));
+    EXPECT_EQ(NombreDEleves(), 0u);
+
+    const uint32_t d = Eleve("D"), e = Eleve("E");
+    TListeCardinaux liste;
+    InitialiserListeCardinaux(liste);
+    EXPECT_TRUE(FiltrerListeEleves(liste, [] { return true; }));
+    AjouterDansListeTrieeSansDoublon(d, liste);
+    AjouterDansListeTrieeSansDoublon(e, liste);
+    EXPECT_TRUE(FiltrerListeEleves(liste, [] { return NomEleveCourant() == "E"; }));
+    ASSERT_EQ(liste.Nombre, 1u);
+    EXPECT_EQ(liste.Elements[0], d);
+    EXPECT_FALSE(FiltrerListeEleves(liste, [] { return false; }));
+    LibererListeCardinaux(liste);
+}
+
+} // namespace test_operations_eleves
