@@ -217,6 +217,8 @@ void InscrireEnregistrements()
     InscrireTableResponsablesEleve();
     InscrireEffectifsCalcules();
     InscrireCascadesEleves();
+    CrochetsDesGenresRessources().TableEleve = [] { return &TableEleve; };
+    CrochetsDesGenresRessources().NomEleveCourant = NomCompletEleveCourant;
     // Partitions and class parts know the classes through their hooks, the class unit being built on them.
     CrochetsDesClassesDesPartitions() = CrochetsClassesDesPartitions{
         .ClasseDIdent = ClasseDIdent,

@@ -2,6 +2,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "framework/base/ChaineUnicode.h"
 #include "framework/base/DateUtils.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Eleves.h"
@@ -10,6 +11,7 @@
 #include "model/records/TablesReference.h"
 #include "model/records/WinDivisionGEP.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstddef>
 #include <cstring>
@@ -401,4 +403,176 @@ bool FiltrerListeEleves(TListeCardinaux& liste, const std::function<bool()>& rou
         }
     }
     return retire;
+}
+
+// ---- Matching of imported students ----
+
+std::string NomEnAscii(std::string_view texte)
+{
+    std::string ascii;
+    for (char16_t c : TChaineUnicode::Utf8ToWide(texte)) {
+        switch (c) {
+        case u'œ': case u'Œ': ascii += "OE"; break;
+        case u'æ': case u'Æ': ascii += "AE"; break;
+        case u'ß': ascii += "SS"; break;
+        default: ascii += TChaineUnicode::FromWide(std::u16string_view(&c, 1), CodePageUsAscii); break;
+        }
+    }
+    for (char& c : ascii)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    return ascii;
+}
+
+namespace {
+
+enum class Issue { Trouve, Rien, Homonymes };
+
+std::string Texte(const E& e, uint16_t membre, uint16_t largeur) { return LireTexte(&e, membre, largeur); }
+
+bool PrenomsEgaux(const E& a, const E& b, int n)
+{
+    const uint16_t membres[] = {M(Prenom), M(Prenom2), M(Prenom3)};
+    for (int i = 0; i < n; ++i)
+        if (NomEnAscii(Texte(a, membres[i], 26)) != NomEnAscii(Texte(b, membres[i], 26)))
+            return false;
+    return true;
+}
+
+// Walks index 3 from the first student of the name, while `memeNom` holds; `accepter` says whether
+// the current student is a candidate and whether to stop there.
+void ParcourirNom(std::string_view nom, const std::function<bool(const E&)>& memeNom,
+                  const std::function<bool(const E&)>& accepter)
+{
+    E* e = Courant();
+    if (!e)
+        return;
+    std::memset(e, 0, sizeof(E));
+    PoserTexte(e, M(Nom), L(Nom), nom);
+    XiChercher(e, 3);
+    for (bool ok = XiResultat > 0; ok && memeNom(*e); ok = XiSuivant(e, 3))
+        if (accepter(*e))
+            return;
+}
+
+Issue RechercheN(const E& r, int n)
+{
+    const std::string nom = Texte(r, M(Nom), L(Nom)), prenom = Texte(r, M(Prenom), L(Prenom));
+    if (ChercherEleveParNomPrenomDate(nom, prenom, r.Date))
+        return Issue::Trouve;
+    uint32_t trouve = 0;
+    const auto accepter = [&](const E& c) {
+        if (c.Date == r.Date && PrenomsEgaux(c, r, n))
+            trouve = XiNumeroCourant(Courant());
+        return trouve != 0;
+    };
+    const std::string majuscules = MajusculesLocales(nom), ascii = NomEnAscii(nom);
+    ParcourirNom(nom, [&](const E& c) { return MajusculesLocales(Texte(c, M(Nom), L(Nom))) == majuscules; }, accepter);
+    if (trouve == 0)
+        ParcourirNom(ascii, [&](const E& c) { return NomEnAscii(Texte(c, M(Nom), L(Nom))) == ascii; }, accepter);
+    return trouve != 0 && Chercher(TableEleve, trouve) ? Issue::Trouve : Issue::Rien;
+}
+
+// Candidates over the two passes; the first taken when single or alone, none among homonyms.
+Issue RechercheCandidats(const E& r, bool seul, const std::function<bool(const E&)>& candidat)
+{
+    const std::string nom = Texte(r, M(Nom), L(Nom));
+    const std::string majuscules = MajusculesLocales(nom), ascii = NomEnAscii(nom);
+    TListeCardinaux candidats;
+    InitialiserListeCardinaux(candidats);
+    uint32_t premier = 0;
+    const auto accepter = [&](const E& c) {
+        if (!candidat(c))
+            return false;
+        const uint32_t n = XiNumeroCourant(Courant());
+        AjouterDansListeTrieeSansDoublon(n, candidats);
+        if (premier == 0)
+            premier = n;
+        return seul;
+    };
+    ParcourirNom(nom, [&](const E& c) { return MajusculesLocales(Texte(c, M(Nom), L(Nom))) == majuscules; }, accepter);
+    if (!(seul && premier != 0))
+        ParcourirNom(ascii, [&](const E& c) { return NomEnAscii(Texte(c, M(Nom), L(Nom))) == ascii; }, accepter);
+    const uint32_t nombre = candidats.Nombre;
+    LibererListeCardinaux(candidats);
+    if (premier == 0)
+        return Issue::Rien;
+    if (seul || nombre == 1)
+        return Chercher(TableEleve, premier) ? Issue::Trouve : Issue::Rien;
+    return Issue::Homonymes;
+}
+
+Issue RechercheH(const E& r, bool seul)
+{
+    const std::string prenom = PremierMot(NomEnAscii(Texte(r, M(Prenom), L(Prenom))));
+    return RechercheCandidats(r, seul, [&](const E& c) {
+        return c.Date == r.Date && PremierMot(NomEnAscii(Texte(c, M(Prenom), L(Prenom)))) == prenom;
+    });
+}
+
+Issue RechercheP(const E& r, int n, bool seul)
+{
+    return RechercheCandidats(r, seul, [&](const E& c) { return PrenomsEgaux(c, r, n); });
+}
+
+bool DeuxSurTrois(const E& c, const E& r)
+{
+    int accords = 0;
+    accords += NomEnAscii(Texte(c, M(Nom), L(Nom))) == NomEnAscii(Texte(r, M(Nom), L(Nom)));
+    accords += NomEnAscii(Texte(c, M(Prenom), L(Prenom))) == NomEnAscii(Texte(r, M(Prenom), L(Prenom)));
+    accords += c.Date == r.Date;
+    return accords >= 2;
+}
+
+} // namespace
+
+bool ChercherEleveCorrespondant(const TEleve& donne, uint32_t criteres, bool seul)
+{
+    E* e = Courant();
+    if (!e)
+        return false;
+    // The record given may be the work record, which the searches use.
+    const E eleve = donne;
+    const auto copie = [&](bool sansDate, bool sansPrenom) {
+        E r = eleve;
+        if (sansDate)
+            r.Date = 0;
+        if (sansPrenom)
+            PoserTexte(&r, M(Prenom), L(Prenom), "");
+        return r;
+    };
+    if (criteres & 0x80) {
+        const std::string numero = Texte(eleve, M(NumeroNational), L(NumeroNational));
+        if (!numero.empty() && ChercherTexte(TableEleve, 6, M(NumeroNational), L(NumeroNational), numero))
+            return true;
+    }
+    if (criteres & 0x100) {
+        const std::string numero = Texte(eleve, M(NumeroDansEtablissement), L(NumeroDansEtablissement));
+        if (!numero.empty() &&
+            ChercherTexte(TableEleve, 7, M(NumeroDansEtablissement), L(NumeroDansEtablissement), numero) &&
+            DeuxSurTrois(*Courant(), eleve))
+            return true;
+    }
+    struct Etape {
+        uint32_t bit;
+        std::function<Issue()> chercher;
+    };
+    const Etape etapes[] = {
+        {0x01, [&] { return RechercheN(copie(false, false), 1); }},
+        {0x02, [&] { return RechercheH(copie(false, false), seul); }},
+        {0x04, [&] { return RechercheN(copie(true, false), 1); }},
+        {0x08, [&] { return RechercheN(copie(true, false), 3); }},
+        {0x10, [&] { return RechercheN(copie(false, true), 1); }},
+        {0x20, [&] { return RechercheP(copie(true, false), 1, seul); }},
+        {0x40, [&] { return RechercheP(copie(true, false), 3, seul); }},
+    };
+    for (const Etape& etape : etapes) {
+        if (!(criteres & etape.bit))
+            continue;
+        const Issue issue = etape.chercher();
+        if (issue == Issue::Trouve)
+            return true;
+        if (issue == Issue::Homonymes)
+            return false;
+    }
+    return false;
 }

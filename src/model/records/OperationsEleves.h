@@ -4,6 +4,7 @@
 // each field with its check, their deletion with everything that points to them, and the walkers.
 
 #include "framework/time/ListeCardinaux.h"
+#include "model/records/Eleves.h"
 
 #include <cstdint>
 #include <functional>
@@ -126,3 +127,12 @@ bool ParcourirElevesDePays(uint32_t pays, const std::function<bool()>& routine);
 // From the end of the list: the students for which the routine answers true leave it. True when one
 // left, and for an empty list.
 bool FiltrerListeEleves(TListeCardinaux& liste, const std::function<bool()>& routine);
+
+// The base student matching an imported one (its record given whole), by the searches that the
+// criteria bits ask for, in a fixed order (0x80 national number, 0x100 establishment number with two
+// of name, first name and birth date, 0x01 to 0x40 names, given names and dates, 0x02, 0x20 and 0x40
+// ending the matching on homonyms unless `seul`); names are compared in upper-case US-ASCII.
+// The student found is current.
+bool ChercherEleveCorrespondant(const TEleve& eleve, uint32_t criteres, bool seul);
+// Upper-case US-ASCII: accents dropped, œ, æ and ß written OE, AE and SS.
+std::string NomEnAscii(std::string_view texte);

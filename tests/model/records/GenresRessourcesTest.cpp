@@ -4,6 +4,7 @@
 #include "datafile/Xi.h"
 #include "framework/containers/ArrayOfCardinal.h"
 #include "model/records/Classes.h"
+#include "model/records/Eleves.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/Groupes.h"
 #include "model/records/PartiesDeClasse.h"
@@ -98,7 +99,7 @@ TEST_F(GenresRessourcesTest, DispatchMasksBitSevenWhereCountsAndTestsTakeTheByte
     EXPECT_EQ(GenreExDeGenreRessource(4), TGenreRessourceEx::Salle);
     EXPECT_EQ(GenreExDeGenreRessource(5), TGenreRessourceEx::Professeur);
     EXPECT_EQ(TableDeGenreRessourceEx(0x81), cadre::Handle(TableGroupe));
-    EXPECT_EQ(TableDeGenreRessourceEx(5), nullptr);
+    EXPECT_EQ(TableDeGenreRessourceEx(5), cadre::Handle(TableEleve));
     EXPECT_EQ(IdentRessourceEx(2, classe), IdentClasse(classe));
 }
 

@@ -154,4 +154,55 @@ TEST_F(OperationsElevesTest, WalkersReadTheNextFirstAndListsAreFiltered)
     LibererListeCardinaux(liste);
 }
 
+TEST_F(OperationsElevesTest, ImportedStudentsAreMatchedByTheAskedSearches)
+{
+    EXPECT_EQ(NomEnAscii("Hélène Œdipe-Straße æ"), "HELENE OEDIPE-STRASSE AE");
+    const uint32_t h = Eleve("HÉLÈNE", "Zoé Marie", 100.0);
+    const uint32_t a = Eleve("MARTIN", "Paul", 200.0), b = Eleve("MARTIN", "Paul Louis", 200.0);
+    const uint32_t d = Eleve("DURAND", "Luc", 0.0);
+    ASSERT_TRUE(Choisir(h));
+    ASSERT_TRUE(ModifierNumeroDansEtablissementEleveCourant("00042"));
+    ASSERT_TRUE(ModifierNumeroNationalEleveCourant("NAT1"));
+    const auto importe = [](std::string_view nom, std::string_view prenom, double date) {
+        TEleve r{};
+        cadre::PoserTexte(&r, offsetof(TEleve, Nom), 26, nom);
+        cadre::PoserTexte(&r, offsetof(TEleve, Prenom), 26, prenom);
+        r.Date = date;
+        return r;
+    };
+    struct Cas {
+        TEleve eleve;
+        uint32_t criteres;
+        bool seul;
+        uint32_t trouve;
+    };
+    TEleve numero = importe("HELENE", "Chloé", 100.0);
+    cadre::PoserTexte(&numero, offsetof(TEleve, NumeroDansEtablissement), 12, "00042");
+    TEleve national = importe("X", "Y", 1.0);
+    cadre::PoserTexte(&national, offsetof(TEleve, NumeroNational), 17, "NAT1");
+    const Cas cas[] = {
+        {importe("HELENE", "zoe marie", 100.0), 0x01, false, h},
+        {importe("Hélène", "Zoé", 100.0), 0x01, false, 0},
+        {importe("HELENE", "ZOE", 100.0), 0x02, false, h},
+        {importe("durand", "luc", 0.0), 0x04, false, d},
+        {importe("HELENE", "Zoé Marie", 5.0), 0x04, false, 0},
+        {numero, 0x100, false, h},
+        {importe("X", "Chloé", 100.0), 0x100, false, 0},
+        {national, 0x80, false, h},
+        // Two MARTIN Paul born the same day: the homonyms stop the matching, unless single.
+        {importe("MARTIN", "Paul", 200.0), 0x02 | 0x04, false, 0},
+        {importe("MARTIN", "Paul", 200.0), 0x02, true, a},
+        {importe("martin", "PAUL", 9.0), 0x20, false, a},
+        {importe("martin", "PAUL LOUIS", 9.0), 0x40, false, b},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(cadre::LireTexte(&k.eleve, offsetof(TEleve, Nom), 26) + " " + std::to_string(k.criteres));
+        const bool trouve = ChercherEleveCorrespondant(k.eleve, k.criteres, k.seul);
+        EXPECT_EQ(trouve, k.trouve != 0);
+        if (trouve) {
+            EXPECT_EQ(XiNumeroCourant(&Courant()), k.trouve);
+        }
+    }
+}
+
 } // namespace test_operations_eleves
