@@ -244,6 +244,16 @@ void InscrireEnregistrements()
     // The walks of resources reach the tables of groups, classes and parts, and a group's components.
     CrochetsParcoursRessources& parcours = CrochetsDuParcoursRessources();
     parcours.Table = TableDeGenreRessource;
+    // A class brings its parts into the walks, a part its class.
+    parcours.ClasseDeLaPartieCourante = [] {
+        return ClasseDePartie(XiNumeroCourant(cadre::Handle(TablePartieDeClasse)));
+    };
+    parcours.PartiesDeClasseCourante = [](const std::function<bool(uint32_t)>& routine) {
+        for (uint32_t partie : PartiesDeLaClasse(XiNumeroCourant(cadre::Handle(TableClasse))))
+            if (routine(partie))
+                return true;
+        return false;
+    };
     parcours.ComposantesDuGroupeCourant = [](const std::function<bool(uint8_t, uint32_t)>& routine) {
         return ParcourirComposantesDuGroupeCourant(
             [&](const TVisiteRessource& v) { return routine(v.Genre, v.Ressource); }, nullptr);

@@ -889,8 +889,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsExternesDeLaTableCours().ApresEtatNonPlace", "les absences et les remplacements"},
     {"CrochetsExternesDeLaTableCours().AlternanceEffective", "les semaines et les places des cours"},
     {"CrochetsExternesDeLaTableCours().RetirerCoursDesSemaines", "les absences et les remplacements"},
-    {"CrochetsDuParcoursRessources().PartiesDeClasseCourante", "les groupes, les classes et les parties de classe"},
-    {"CrochetsDuParcoursRessources().ClasseDeLaPartieCourante", "les groupes, les classes et les parties de classe"},
     {"CrochetsDuParcoursRessources().PartiesLiees", "les groupes, les classes et les parties de classe"},
     {"CrochetsDesRelationsCoursRessource().SupprimerPrecisionsDeRelation", "les cours"},
     {"CrochetsDesRelationsCoursRessource().SupprimerSaisiesPrecisionDeRelation", "les cours"},
