@@ -12,6 +12,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/Noyau.h"
 #include "datafile/OuvertureBase.h"
+#include "exchange/gep/tables/PaysLieuxGEP.h"
 #include "exchange/gep/tables/WinAlternanceGEP.h"
 #include "exchange/gep/tables/WinConstanteGEP.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
@@ -82,6 +83,8 @@
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
 #include "model/records/WinGroupeGEP.h"
+#include "model/records/WinLieu.h"
+#include "model/records/WinPays.h"
 #include "settings/DemiPension.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/InfosBase.h"
@@ -193,6 +196,8 @@ void InscrireEnregistrements()
     InscrireTableCivilites();
     InscrireTablesDeReference();
     InscrireTableStatuts();
+    InscrireTablePays();
+    InscrireTableLieu();
     InscrireTableSalles();
     InscrireTableRelationsSalles();
     InscrireTableDisciplines();
@@ -342,6 +347,61 @@ void InscrirePrevisions()
     });
 }
 
+// The GEP students and guardians reach the countries and places through their hook; the students' uses
+// of them count, and every reference goes to none when its country or place is deleted.
+void InscrirePaysLieuxGEP()
+{
+    const uint64_t nom = uint64_t(1) << 3;
+    CrochetsDesPaysLieuxGEP() = CrochetsPaysLieuxGEP{
+        .PaysDIdent = PaysDIdent,
+        .IdentPays = IdentPays,
+        .PaysExiste = PaysExiste,
+        .NomPays = NomPays,
+        .TracerPays = [nom](uint32_t pays, int32_t indentation) {
+            return TracerPays(pays, nom, "", false, false, indentation);
+        },
+        .LieuDIdent = LieuDIdent,
+        .IdentLieu = IdentLieu,
+        .LieuExiste = LieuExiste,
+        .TracerLieu = [nom](uint32_t lieu, int32_t indentation) {
+            return TracerLieu(lieu, nom, "", false, false, indentation);
+        },
+    };
+    cadre::InscrireSondeUtilisation(TablePays, BitUtilisationPays::EleveGEPNationalite, [](uint32_t pays) {
+        return PourChaqueEleveGEPDeNationalite(pays, [] { return true; });
+    });
+    cadre::InscrireEtapeSuppression(TablePays, RangSuppressionPays::ElevesGEP, [](uint32_t pays) {
+        PourChaqueEleveGEPDeNationalite(pays, [] {
+            ModifierNationaliteEleveGEPCourant(PaysSansNom());
+            return false;
+        });
+        PourChaqueEleveGEPDePays(pays, [] {
+            ModifierPaysEleveGEPCourant(PaysSansNom());
+            return false;
+        });
+    });
+    // A GEP guardian's country would be left pointing to nothing.
+    cadre::InscrireEtapeSuppression(TablePays, RangSuppressionPays::ResponsablesGEP, [](uint32_t pays) {
+        cadre::Parcourir(TableResponsableGEP, 0, [pays] {
+            const auto* r = cadre::Article<TResponsableGEP>(TableResponsableGEP);
+            // Their setter takes only an existing country; none is what their files hold for no country.
+            if (r && r->Pays == pays)
+                cadre::ModifierCourant(TableResponsableGEP, 0x11,
+                                       [](void* a) { static_cast<TResponsableGEP*>(a)->Pays = PaysSansNom(); });
+            return false;
+        });
+    });
+    cadre::InscrireSondeUtilisation(TableLieu, BitUtilisationLieu::EleveGEP, [](uint32_t lieu) {
+        return PourChaqueEleveGEPDeLieu(lieu, [] { return true; });
+    });
+    cadre::InscrireEtapeSuppression(TableLieu, RangSuppressionLieu::ElevesGEP, [](uint32_t lieu) {
+        PourChaqueEleveGEPDeLieu(lieu, [] {
+            ModifierLieuEleveGEPCourant(LieuSansNom());
+            return false;
+        });
+    });
+}
+
 } // namespace
 
 // One routine per layer, in the layers' build order; within a layer, a unit comes after the units whose
@@ -390,6 +450,7 @@ void InscrireTablesGEP()
     InscrireTableRelationGroupeEleveGEP();
     // The disciplines of teachers read from an old single stream are ranks until every block is read.
     InscrireEtapeApresAncienFormat(TraduireReferencesProfesseursGEP);
+    InscrirePaysLieuxGEP();
 }
 
 void InscrireUnitesDuNoyau()

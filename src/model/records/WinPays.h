@@ -1,0 +1,89 @@
+#pragma once
+
+// The countries of a base: name, nationality and short code. Students, GEP students, guardians,
+// teacher information and places point to them; a reference 0 stands for no country (there is no
+// placeholder record).
+
+#include "datafile/CadreTables.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class TFluxAncienFormat;
+
+#pragma pack(push, 1)
+struct TPays {
+    int32_t Position;
+    uint32_t Ident;
+    uint8_t Code[4];
+    uint8_t Nom[31];
+    uint8_t Nationalite[31];
+};
+#pragma pack(pop)
+
+extern const cadre::Table TablePays;
+
+// The uses of a country, each asked by its own bit; the units that point to countries register theirs.
+namespace BitUtilisationPays {
+constexpr uint32_t ElevePaysNat = 1;
+constexpr uint32_t ElevePays = 2;
+constexpr uint32_t EleveGEPNationalite = 3;
+constexpr uint32_t Lieu = 4;
+constexpr uint32_t Responsable = 5;
+constexpr uint32_t InfosProfesseur = 6;
+} // namespace BitUtilisationPays
+
+// The steps of a country's deletion that set the references to it to none, in this order.
+namespace RangSuppressionPays {
+constexpr int32_t ElevesPaysNat = 1;
+constexpr int32_t ElevesPays = 2;
+constexpr int32_t ElevesGEP = 3;
+constexpr int32_t Lieux = 4;
+constexpr int32_t Responsables = 5;
+constexpr int32_t InfosProfesseur = 6;
+constexpr int32_t ResponsablesGEP = 7;
+} // namespace RangSuppressionPays
+
+void InscrireTablePays();
+void DeclarerTablePays(TNetBase& base);
+
+uint32_t PaysSansNom();
+uint32_t PaysDIdent(uint32_t ident);
+bool ExistePaysDIdent(uint32_t ident);
+uint32_t IdentPays(uint32_t pays);
+bool PaysExiste(uint32_t pays);
+uint32_t NombreDePays();
+// Name and nationality are cut to 30 characters, the code to 3; a name or nationality that another
+// country has, whatever the case, is refused.
+bool CreerPays(std::string_view nom, std::string_view nationalite, std::string_view code);
+bool ChercherPaysParNom(std::string_view nom);
+bool ChercherPaysParNationalite(std::string_view nationalite);
+bool ChercherPaysParIdent(uint32_t ident);
+bool ChercherPaysParPosition(uint32_t position);
+std::string NomPays(uint32_t pays);
+std::string NationalitePays(uint32_t pays);
+std::string CodePays(uint32_t pays);
+std::string NomPaysCourant();
+std::string NationalitePaysCourant();
+std::string CodePaysCourant();
+bool ModifierNomPaysCourant(std::string_view nom);
+bool ModifierNationalitePaysCourant(std::string_view nationalite);
+bool ModifierCodePaysCourant(std::string_view code);
+// The asked uses (BitUtilisationPays) that hold for the current country; kept as UtilisationPays.
+uint32_t PaysCourantUtilise(uint32_t demandees);
+uint32_t UtilisationPays();
+// Any use but a student's nationality forbids the deletion from the list.
+bool PaysCourantNonSupprimable();
+// Every reference to the country is set to none first.
+bool SupprimerPaysCourant(bool forcer);
+bool AjouterPaysCourant();
+void InitialiserPays();
+bool VerifierTablePays(bool reparer, bool signaler);
+std::string TracerPays(uint32_t pays, uint64_t champs, const std::string& suffixe = "", bool recursif = false,
+                       bool idents = false, int32_t indentation = 0);
+std::string TracerPaysCourant(uint64_t champs, const std::string& suffixe = "", bool recursif = false,
+                              bool idents = false, int32_t indentation = 0);
+// The countries of an old single-stream base: 66-byte records before version 10 (their rank
+// translated to the country they became), the file layout from it.
+void LirePaysAnciens(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);
