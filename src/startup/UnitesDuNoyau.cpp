@@ -62,6 +62,7 @@
 #include "model/records/GenresRessources.h"
 #include "model/records/Groupes.h"
 #include "model/records/Niveaux.h"
+#include "model/records/NomenclaturesProfesseurs.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Partitions.h"
@@ -196,6 +197,7 @@ void InscrireEnregistrements()
     InscrireTableCivilites();
     InscrireTablesDeReference();
     InscrireTableStatuts();
+    InscrireTablesNomenclaturesProfesseurs();
     InscrireTablePays();
     InscrireTableLieu();
     InscrireTableSalles();

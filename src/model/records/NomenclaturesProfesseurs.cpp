@@ -1,0 +1,168 @@
+#include "model/records/NomenclaturesProfesseurs.h"
+
+#include "datafile/AncienFormat.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/Version.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/time/ComparaisonCles.h"
+#include "framework/translation/Dictionnaire.h"
+
+#include <cstddef>
+#include <cstring>
+#include <initializer_list>
+#include <span>
+
+using namespace cadre;
+
+namespace {
+
+constexpr uint16_t MLibelle = offsetof(TNomenclatureProfesseur, Libelle);
+constexpr PartieCle CleLibelle[] = {{MLibelle, 26, ComparerChainesCourtes}};
+constexpr Index IndexNomenclature[] = {{true, CleLibelle}};
+constexpr Champ ChampsNomenclature[] = {
+    {0, 4, MembreIdent, 4},
+    {4, 26, MLibelle, 26, Conversion::Texte},
+};
+constexpr Disposition DispositionsNomenclature[] = {{32, ChampsNomenclature}};
+// Single stream before version 10: the label alone.
+constexpr Champ ChampsFluxAncien[] = {{0, 26, MLibelle, 26, Conversion::Texte}};
+constexpr Disposition DispositionFluxAncienne{26, ChampsFluxAncien};
+constexpr ChampTrace TraceNomenclature[] = {{"Libelle = '%s';", MLibelle, 26}};
+
+constexpr const char* ClesGrade[] = {"WinGrade/PEGC", "WinGrade/AGREGE", "WinGrade/AE"};
+constexpr const char* ClesNatureSupport[] = {"WinNatureSupport/CH", "WinNatureSupport/PEPS", "WinNatureSupport/BMP",
+                                             "WinNatureSupport/SNB"};
+constexpr const char* ClesModaliteService[] = {"WinModaliteService/DefautMITMPS", "WinModaliteService/DefautTMPSPLEIN",
+                                               "WinModaliteService/DefautTMPSPART"};
+constexpr const char* ClesModaliteAffectation[] = {"WinModaliteAffectation/POSTEDEF",
+                                                   "WinModaliteAffectation/REMPLACEME"};
+
+// A default row is one whose label is, character for character, the text of one of its keys in the
+// dictionary in use.
+bool ParDefaut(std::span<const char* const> cles, const void* article)
+{
+    TNomenclatureProfesseur texte{};
+    for (const char* cle : cles) {
+        PoserTexte(&texte, MLibelle, 26, TraduireCle(cle));
+        if (std::memcmp(texte.Libelle, static_cast<const uint8_t*>(article) + MLibelle, size_t(texte.Libelle[0]) + 1) == 0)
+            return true;
+    }
+    return false;
+}
+
+void CreerParDefaut(const Table& d, std::span<const char* const> cles)
+{
+    TreatmentScope traitement(Code(d, 0));
+    for (const char* cle : cles)
+        Creer(d, [&](void* a) { PoserTexte(a, MLibelle, 26, TraduireCle(cle)); });
+}
+
+} // namespace
+
+#define VOK_TABLE_NOMENCLATURE(N, Nom, Module, Cles, Interdits)                                              \
+    namespace {                                                                                             \
+    struct T##N : TNomenclatureProfesseur {};                                                               \
+    }                                                                                                       \
+    const Table Table##N{                                                                                   \
+        .nom = Nom,                                                                                         \
+        .module = Module,                                                                                   \
+        .tailleArticle = sizeof(TNomenclatureProfesseur),                                                   \
+        .index = IndexNomenclature,                                                                         \
+        .dispositions = DispositionsNomenclature,                                                           \
+        .membreCle = MLibelle,                                                                              \
+        .largeurCle = 26,                                                                                   \
+        .libelle = #N,                                                                                      \
+        .libelleInconnu = #N,                                                                               \
+        .trace = TraceNomenclature,                                                                         \
+        .defauts = [] { CreerParDefaut(Table##N, Cles); },                                                  \
+        .protege = [](const void* a) { return ParDefaut(Cles, a); },                                        \
+        .nonSupprimableSi = Interdits,                                                                      \
+        .etat = EtatDe<T##N>,                                                                               \
+        .aDeclarer = EtatADeclarer<T##N>,                                                                   \
+    };
+
+VOK_TABLE_NOMENCLATURE(Grade, "GRADE", 0x08, ClesGrade, 0b11)
+VOK_TABLE_NOMENCLATURE(NatureSupport, "NATURESUPPORT", 0x0B, ClesNatureSupport, 0b01)
+VOK_TABLE_NOMENCLATURE(ModaliteService, "MODALITESERVICE", 0x0E, ClesModaliteService, 0b11)
+VOK_TABLE_NOMENCLATURE(ModaliteAffectation, "MODALITEAFFECTATION", 0x0D, ClesModaliteAffectation, 0b11)
+
+namespace {
+
+bool ChercherPosition(const Table& d, uint32_t position)
+{
+    auto* h = Article<TNomenclatureProfesseur>(d);
+    if (!h)
+        return false;
+    h->Position = int32_t(position);
+    XiChercher(h, 2);
+    return XiResultat == 1;
+}
+
+bool CourantParDefaut(const Table& d)
+{
+    void* h = Handle(d);
+    return h && XiNumeroCourant(h) != 0 && d.protege(h);
+}
+
+void LireFlux(const Table& d, TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    const bool ancien = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
+    LireBlocAncienFormat(d, flux, nombre, ajouter, ancien ? DispositionFluxAncienne : DispositionCourante(d));
+}
+
+} // namespace
+
+void InscrireTablesNomenclaturesProfesseurs()
+{
+    for (const Table* d : {&TableGrade, &TableNatureSupport, &TableModaliteService, &TableModaliteAffectation})
+        InscrireDeclarationTable(d->nom, [d](TNetBase& base) { Declarer(*d, base); });
+}
+
+#define VOK_ROUTINES_NOMENCLATURE(N, Pluriel)                                                               \
+    uint32_t N##SansNom() { return 0; }                                                                     \
+    uint32_t Ident##N(uint32_t n) { return IdentDe(Table##N, n); }                                          \
+    uint32_t N##DIdent(uint32_t ident) { return NumeroDIdent(Table##N, ident); }                            \
+    bool N##Existe(uint32_t n) { return Existe(Table##N, n); }                                              \
+    bool Existe##N##DIdent(uint32_t ident) { return ExisteIdent(Table##N, ident); }                         \
+    bool Chercher##N##ParIdent(uint32_t ident) { return ChercherIdent(Table##N, ident); }                   \
+    bool Chercher##N##ParPosition(uint32_t position) { return ChercherPosition(Table##N, position); }       \
+    bool Chercher##N##ParLibelle(std::string_view libelle)                                                  \
+    {                                                                                                       \
+        return ChercherTexte(Table##N, 3, MLibelle, 26, libelle);                                           \
+    }                                                                                                       \
+    bool Est##N##ParDefaut() { return CourantParDefaut(Table##N); }                                         \
+    void Initialiser##N() { InitialiserCourant(Table##N); }                                                 \
+    bool Ajouter##N() { return AjouterCourant(Table##N); }                                                  \
+    bool Creer##N(std::string_view libelle)                                                                 \
+    {                                                                                                       \
+        return Creer(Table##N, [&](void* a) { PoserTexte(a, MLibelle, 26, libelle); });                     \
+    }                                                                                                       \
+    bool ModifierLibelle##N(std::string_view libelle)                                                       \
+    {                                                                                                       \
+        return ModifierCourant(Table##N, 0, [&](void* a) { PoserTexte(a, MLibelle, 26, libelle); });        \
+    }                                                                                                       \
+    uint32_t TesterSuppression##N(uint32_t raisons) { return UtilisationsCourant(Table##N, raisons & 0b11); } \
+    uint32_t DernieresRaisons##N() { return DernieresUtilisations(Table##N); }                              \
+    bool N##NonSupprimable() { return TesterSuppression##N(Table##N.nonSupprimableSi) != 0; }               \
+    bool Supprimer##N(bool forcer) { return SupprimerCourant(Table##N, forcer); }                           \
+    std::string Libelle##N##Courant() { return TexteCourant(Table##N, MLibelle, 26); }                      \
+    std::string Libelle##N(uint32_t n) { return Texte(Table##N, n, MLibelle, 26); }                         \
+    bool VerifierTable##N(bool reparer, bool signaler) { return Verifier(Table##N, reparer, signaler); }    \
+    std::string Tracer##N##Courant(uint64_t champs, const std::string& suffixe, int32_t indentation)        \
+    {                                                                                                       \
+        return TracerCourant(Table##N, champs, suffixe, false, false, indentation);                         \
+    }                                                                                                       \
+    std::string Tracer##N(uint32_t n, uint64_t champs, const std::string& suffixe, int32_t indentation)     \
+    {                                                                                                       \
+        return Tracer(Table##N, n, champs, suffixe, false, false, indentation);                             \
+    }                                                                                                       \
+    void Lire##Pluriel##Flux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)                        \
+    {                                                                                                       \
+        LireFlux(Table##N, flux, nombre, ajouter);                                                          \
+    }
+
+VOK_ROUTINES_NOMENCLATURE(Grade, Grades)
+VOK_ROUTINES_NOMENCLATURE(NatureSupport, NaturesSupport)
+VOK_ROUTINES_NOMENCLATURE(ModaliteService, ModalitesService)
+VOK_ROUTINES_NOMENCLATURE(ModaliteAffectation, ModalitesAffectation)
