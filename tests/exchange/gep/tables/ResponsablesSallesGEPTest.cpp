@@ -172,8 +172,12 @@ TEST_F(ResponsablesGEPTest, GuardiansAreWrittenByteForByteAndReadInEveryLayout)
     std::vector<uint8_t> avecPays = attendu;
     octets::PutU32(&avecPays[240], 5);
     TResponsableGEP lu{};
-    EXPECT_TRUE(cadre::LireArticle(TableResponsableGEP, e, courante, avecPays.data(), &lu, 0));
-    EXPECT_EQ(+lu.Pays, 0u);
+    {
+        // Without the countries' unit the country is read as none.
+        TInstallationCrochet sansPays(CrochetsDesPaysLieuxGEP().PaysDIdent, std::function<uint32_t(uint32_t)>());
+        EXPECT_TRUE(cadre::LireArticle(TableResponsableGEP, e, courante, avecPays.data(), &lu, 0));
+        EXPECT_EQ(+lu.Pays, 0u);
+    }
     {
         TInstallationCrochet pays(CrochetsDesPaysLieuxGEP().PaysDIdent,
                                   std::function<uint32_t(uint32_t)>([](uint32_t ident) { return ident == 5 ? 3u : 0u; }));
