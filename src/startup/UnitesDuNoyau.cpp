@@ -12,7 +12,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/Noyau.h"
 #include "datafile/OuvertureBase.h"
-#include "exchange/gep/tables/PaysLieuxGEP.h"
+#include "model/records/PaysLieuxGEP.h"
 #include "exchange/gep/tables/WinAlternanceGEP.h"
 #include "exchange/gep/tables/WinConstanteGEP.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
