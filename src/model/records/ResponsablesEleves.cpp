@@ -6,6 +6,7 @@
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
 #include "model/records/Eleves.h"
+#include "model/records/OperationsEleves.h"
 #include "model/records/Responsables.h"
 
 #include <cstddef>
@@ -206,6 +207,43 @@ void InscrireTableResponsablesEleve()
     });
     InscrireEtapeConversion(EtapeConversion::Responsables,
                             [](const TContexteConversion&) { SupprimerResponsablesSansEleve(); });
+    InscrireEtapeSuppression(TableEleve, RangSuppressionEleve::Responsable1,
+                             [](uint32_t eleve) { DetacherResponsableDeEleve(eleve, 1); });
+    InscrireEtapeSuppression(TableEleve, RangSuppressionEleve::Responsable2,
+                             [](uint32_t eleve) { DetacherResponsableDeEleve(eleve, 2); });
+    InscrireEtapeSuppression(TableEleve, RangSuppressionEleve::LienResponsables, [](uint32_t eleve) {
+        if (ChercherResponsablesEleve(eleve))
+            SupprimerResponsablesEleveCourant(true);
+    });
+}
+
+void DetacherResponsableDeEleve(uint32_t eleve, int32_t rang)
+{
+    if (!ChercherResponsablesEleve(eleve))
+        return;
+    const uint32_t responsable = rang == 1 ? Courant()->Responsable1 : Courant()->Responsable2;
+    if (responsable == 0)
+        return;
+    bool autreEleve = false;
+    ParcourirLiensDeResponsable(responsable, [&] {
+        autreEleve = Courant()->Eleve != eleve;
+        return autreEleve;
+    });
+    if (!autreEleve) {
+        // Its only student goes: the guardian goes with its own cascade, which also empties this link.
+        if (cadre::Chercher(TableResponsable, responsable))
+            SupprimerResponsableCourant();
+        return;
+    }
+    // Meetings about this student come with the meetings' unit; here the guardian leaves the link.
+    if (!ChercherResponsablesEleve(eleve))
+        return;
+    if (rang == 1)
+        ModifierResponsable1ResponsablesEleveCourant(0);
+    else
+        ModifierResponsable2ResponsablesEleveCourant(0);
+    if (Courant()->Responsable1 == 0 && Courant()->Responsable2 == 0)
+        SupprimerResponsablesEleveCourant(false);
 }
 
 bool ChercherResponsablesEleveCourant() { return ChercherResponsablesEleve(EleveCourant()); }

@@ -92,6 +92,9 @@ std::string NomsResponsablesEleveCourant(int32_t quels, bool de);
 std::string NomsResponsablesEleve(uint32_t eleve, int32_t quels, bool de);
 // The guardians that are no student's first or second guardian go.
 bool SupprimerResponsablesSansEleve();
+// Guardian 1 or 2 of a student being deleted: deleted when the student was its only one, else taken
+// out of the student's link (a link left without guardian goes).
+void DetacherResponsableDeEleve(uint32_t eleve, int32_t rang);
 
 // The four tests, stopping at the first fault.
 bool VerifierResponsablesEleveCourant(bool reparer, bool signaler);

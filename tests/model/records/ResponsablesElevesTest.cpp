@@ -7,6 +7,7 @@
 #include "framework/base/Octets.h"
 #include "model/records/Civilites.h"
 #include "model/records/Eleves.h"
+#include "model/records/OperationsEleves.h"
 #include "model/records/Responsables.h"
 #include "model/records/ResponsablesEleves.h"
 #include "model/records/TablesReference.h"
@@ -57,6 +58,21 @@ protected:
         return XiNumeroCourant(&Lien());
     }
 };
+
+TEST_F(ResponsablesElevesTest, ADeletedStudentTakesAlongTheGuardiansItAloneHad)
+{
+    const uint32_t seul = Eleve("SEUL"), frere = Eleve("FRERE"), a = Responsable("A"), b = Responsable("B");
+    ASSERT_NE(Lier(seul, a, b), 0u);
+    ASSERT_NE(Lier(frere, 0, b), 0u);
+    ASSERT_TRUE(SupprimerEleve(seul, true));
+    EXPECT_FALSE(cadre::Existe(TableResponsable, a));
+    EXPECT_TRUE(cadre::Existe(TableResponsable, b));
+    EXPECT_FALSE(ChercherResponsablesEleve(seul));
+    ASSERT_TRUE(ChercherResponsablesEleve(frere));
+    EXPECT_EQ(+Lien().Responsable1, 0u);
+    EXPECT_EQ(+Lien().Responsable2, b);
+    EXPECT_EQ(cadre::Nombre(TableResponsablesEleve), 1u);
+}
 
 TEST_F(ResponsablesElevesTest, LinksAreWrittenByteForByteAndDroppedForUnknownReferences)
 {
