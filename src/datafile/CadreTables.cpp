@@ -817,6 +817,20 @@ bool VerifierReference(const Table& d, const ControleReference& r, bool reparer,
 
 } // namespace
 
+bool VerifierChaqueArticle(const Table& d, const std::function<bool(bool, bool)>& verifierCourant, bool reparer,
+                           bool signaler)
+{
+    void* h = Handle(d);
+    if (!h)
+        return true;
+    bool resultat = true;
+    XiPositionGuard garde(h);
+    for (uint32_t n : NumerosDansIndex(d, 0))
+        if (XiLireArticle(h, n) && !verifierCourant(reparer, signaler))
+            resultat = false;
+    return resultat;
+}
+
 bool Verifier(const Table& d, bool reparer, bool signaler)
 {
     void* h = Handle(d);

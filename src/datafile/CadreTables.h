@@ -321,6 +321,10 @@ void RecreerSansLibelle(const Table& d);
 // The fixed-record tests then the reference tests of each record (see TestFixe, ControleReference);
 // a repaired fault still answers false.
 bool Verifier(const Table& d, bool reparer, bool signaler);
+// The check of one record run on every record in record order, each made current in turn; true when
+// all passed.
+bool VerifierChaqueArticle(const Table& d, const std::function<bool(bool reparer, bool signaler)>& verifierCourant,
+                           bool reparer, bool signaler);
 // Copies the source base's records into the destination: references translated, added under a new
 // Ident or matched by key, and each source number translated to the record it became.
 bool Fusionner(const Table& d, TNetXi& source, TNetXi& destination, TypeTransfertBases& transfert);

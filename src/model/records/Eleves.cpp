@@ -346,15 +346,7 @@ void InscrireTableEleve()
     InscrireDeclarationTable(TableEleve.nom, [](TNetBase& base) {
         Declarer(TableEleve, base);
         base.ChercherTable(TableEleve.nom)->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
-            void* h = Handle(TableEleve);
-            if (!h)
-                return true;
-            bool resultat = true;
-            XiPositionGuard garde(h);
-            for (uint32_t n : NumerosDansIndex(TableEleve, 0))
-                if (XiLireArticle(h, n) && !VerifierEleveCourant(reparer, signaler))
-                    resultat = false;
-            return resultat;
+            return cadre::VerifierChaqueArticle(TableEleve, VerifierEleveCourant, reparer, signaler);
         };
     });
     // The places and countries of students read from an old single stream are old numbers until

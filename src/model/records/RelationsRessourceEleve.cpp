@@ -244,15 +244,7 @@ void InscrireTableRelationsRessourceEleve()
     InscrireDeclarationTable(TableRelationRessourceEleve.nom, [](TNetBase& base) {
         Declarer(TableRelationRessourceEleve, base);
         base.ChercherTable(TableRelationRessourceEleve.nom)->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
-            void* h = Handle(TableRelationRessourceEleve);
-            if (!h)
-                return true;
-            bool resultat = true;
-            XiPositionGuard garde(h);
-            for (uint32_t n : NumerosDansIndex(TableRelationRessourceEleve, 0))
-                if (XiLireArticle(h, n) && !VerifierRelationRessourceEleveCourante(reparer, signaler))
-                    resultat = false;
-            return resultat;
+            return cadre::VerifierChaqueArticle(TableRelationRessourceEleve, VerifierRelationRessourceEleveCourante, reparer, signaler);
         };
     });
     // A class or a part that goes takes its memberships with it.

@@ -218,15 +218,7 @@ void InscrireTableResponsable()
     InscrireDeclarationTable(TableResponsable.nom, [](TNetBase& base) {
         Declarer(TableResponsable, base);
         base.ChercherTable(TableResponsable.nom)->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
-            void* h = Handle(TableResponsable);
-            if (!h)
-                return true;
-            bool resultat = true;
-            XiPositionGuard garde(h);
-            for (uint32_t n : NumerosDansIndex(TableResponsable, 0))
-                if (XiLireArticle(h, n) && !VerifierResponsableCourant(reparer, signaler))
-                    resultat = false;
-            return resultat;
+            return cadre::VerifierChaqueArticle(TableResponsable, VerifierResponsableCourant, reparer, signaler);
         };
     });
 }

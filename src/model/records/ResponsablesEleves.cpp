@@ -190,15 +190,7 @@ void InscrireTableResponsablesEleve()
     InscrireDeclarationTable(TableResponsablesEleve.nom, [](TNetBase& base) {
         Declarer(TableResponsablesEleve, base);
         base.ChercherTable(TableResponsablesEleve.nom)->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
-            void* h = Handle(TableResponsablesEleve);
-            if (!h)
-                return true;
-            bool resultat = true;
-            XiPositionGuard garde(h);
-            for (uint32_t n : NumerosDansIndex(TableResponsablesEleve, 0))
-                if (XiLireArticle(h, n) && !VerifierResponsablesEleveCourant(reparer, signaler))
-                    resultat = false;
-            return resultat;
+            return cadre::VerifierChaqueArticle(TableResponsablesEleve, VerifierResponsablesEleveCourant, reparer, signaler);
         };
     });
     InscrireEtapeSuppression(TableResponsable, RangSuppressionLiensDuResponsable, RetirerDesLiens);

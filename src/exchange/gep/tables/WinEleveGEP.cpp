@@ -408,15 +408,7 @@ void InscrireTableEleveGEP()
     InscrireDeclarationTable(TableEleveGEP.nom, [](TNetBase& base) {
         Declarer(TableEleveGEP, base);
         base.ChercherTable(TableEleveGEP.nom)->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
-            void* h = Handle(TableEleveGEP);
-            if (!h)
-                return true;
-            bool resultat = true;
-            XiPositionGuard garde(h);
-            for (uint32_t n : NumerosDansIndex(TableEleveGEP, 0))
-                if (XiLireArticle(h, n) && !VerifierEleveGEPCourant(reparer, signaler))
-                    resultat = false;
-            return resultat;
+            return cadre::VerifierChaqueArticle(TableEleveGEP, VerifierEleveGEPCourant, reparer, signaler);
         };
     });
     InscrireCascades();

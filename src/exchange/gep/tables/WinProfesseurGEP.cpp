@@ -213,15 +213,7 @@ void InscrireTableProfesseurGEP()
         Declarer(TableProfesseurGEP, base);
         TNetXi* t = base.ChercherTable(TableProfesseurGEP.nom);
         t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
-            void* h = Handle(TableProfesseurGEP);
-            if (!h)
-                return true;
-            bool resultat = true;
-            XiPositionGuard garde(h);
-            for (uint32_t n : NumerosDansIndex(TableProfesseurGEP, 0))
-                if (XiLireArticle(h, n) && !VerifierProfesseurGEPCourant(reparer, signaler))
-                    resultat = false;
-            return resultat;
+            return cadre::VerifierChaqueArticle(TableProfesseurGEP, VerifierProfesseurGEPCourant, reparer, signaler);
         };
         if (VersionAnterieureA(EnteteBaseCourante, 11, 0, 0, 0, 1))
             t->SurAvantLecture = AvantChargement;

@@ -218,17 +218,8 @@ void InscrireTableRelationGroupeDivisionGEP()
 {
     InscrireDeclarationTable(TableRelationGroupeDivisionGEP.nom, [](TNetBase& base) {
         Declarer(TableRelationGroupeDivisionGEP, base);
-        base.ChercherTable(TableRelationGroupeDivisionGEP.nom)->SurVerifier = [](TNetXi&, bool reparer,
-                                                                                   bool signaler) {
-            void* h = Handle(TableRelationGroupeDivisionGEP);
-            if (!h)
-                return true;
-            bool resultat = true;
-            XiPositionGuard garde(h);
-            for (uint32_t n : NumerosDansIndex(TableRelationGroupeDivisionGEP, 0))
-                if (XiLireArticle(h, n) && !VerifierRelationGroupeDivisionGEP(reparer, signaler))
-                    resultat = false;
-            return resultat;
+        base.ChercherTable(TableRelationGroupeDivisionGEP.nom)->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
+            return cadre::VerifierChaqueArticle(TableRelationGroupeDivisionGEP, VerifierRelationGroupeDivisionGEP, reparer, signaler);
         };
     });
     InscrireCascades();

@@ -283,15 +283,7 @@ void InscrireTableServiceGEP()
         Declarer(TableServiceGEP, base);
         TNetXi* t = base.ChercherTable(TableServiceGEP.nom);
         t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
-            void* h = Handle(TableServiceGEP);
-            if (!h)
-                return true;
-            bool resultat = true;
-            XiPositionGuard garde(h);
-            for (uint32_t n : NumerosDansIndex(TableServiceGEP, 0))
-                if (XiLireArticle(h, n) && !VerifierServiceGEP(reparer, signaler))
-                    resultat = false;
-            return resultat;
+            return cadre::VerifierChaqueArticle(TableServiceGEP, VerifierServiceGEP, reparer, signaler);
         };
         if (VersionAnterieureA(EnteteBaseCourante, 11, 0, 0, 0, 1))
             t->SurAvantLecture = AvantChargement;
