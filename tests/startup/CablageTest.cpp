@@ -50,6 +50,7 @@
 #include "forecast/WinModalite.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/WinCompactageCours.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "model/records/Classes.h"
@@ -297,6 +298,8 @@ std::vector<CrochetVu> CrochetsApresDemarrage()
         CROCHET(CrochetsDesRelationsCoursRessource(), SupprimerPrecision),
         CROCHET(CrochetsDesRelationsCoursRessource(), CreerPrecision),
         CROCHET(CrochetsDesRelationsCoursRessource(), RessourceImpliquee),
+        CROCHET(CrochetsDeLEmploiDuTempsParSemaine(), Recalculer),
+        CROCHET(CrochetsDeLEmploiDuTempsParSemaine(), TransfererCours),
         CROCHET(CrochetsDesEtatsCours(), ListerCoursDeRelationsMatiere),
         CROCHET(CrochetsDesEtatsCours(), NombreRessourcesDeGenre),
         CROCHET(CrochetsDesEtatsCours(), RelationPartielle),
@@ -892,6 +895,8 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDesRelationsGroupeComposante().CalendrierRessource", "la table des calendriers"},
     {"CrochetsDesGenresRessources().TableResponsable", "les responsables des élèves"},
     {"CrochetsDesGenresRessources().NomResponsableCourant", "les responsables des élèves"},
+    {"CrochetsDeLEmploiDuTempsParSemaine().Recalculer", "les absences (emploi du temps par semaine)"},
+    {"CrochetsDeLEmploiDuTempsParSemaine().TransfererCours", "les absences (emploi du temps par semaine)"},
     {"CrochetsDesEtatsCours().ListerCoursDeRelationsMatiere", "les cours et les ressources"},
     {"CrochetsDesEtatsCours().NombreRessourcesDeGenre", "les cours et les ressources"},
     {"CrochetsDesEtatsCours().RelationPartielle", "les cours et les ressources"},
