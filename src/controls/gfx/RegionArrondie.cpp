@@ -56,3 +56,38 @@ QRegion CadreRegion(const QRegion& region, int32_t largeur)
                      & region.translated(0, -d);
     return region - interieur;
 }
+
+QRegion RegionCoinsCoupes(QSize taille, int32_t kind)
+{
+    const int W = taille.width(), H = taille.height();
+    if (W <= 0 || H <= 0)
+        return QRegion();
+    QRegion region(0, 0, W, H);
+    // Rectangles given as (left, top, right, bottom), right and bottom excluded.
+    auto retirer = [&region](int l, int t, int r, int b) {
+        if (r > l && b > t)
+            region -= QRect(l, t, r - l, b - t);
+    };
+    if (kind == 0) {
+        retirer(0, 0, 2, 1);
+        retirer(0, 1, 1, 2);
+        retirer(W - 2, 0, W, 1);
+        retirer(W - 1, 1, W, 2);
+        retirer(0, H - 1, 2, H);
+        retirer(0, H - 2, 1, H - 1);
+        retirer(W - 2, H - 1, W, H);
+        retirer(W - 1, H - 2, W, H - 1);
+    } else if (kind == 1) {
+        retirer(0, 0, 2, 1);
+        retirer(0, 1, 1, 2);
+        retirer(0, H - 2, 1, H - 1);
+        retirer(0, H - 1, 2, H);
+        retirer(W - 3, 0, W, 1);
+        retirer(W - 2, 0, W, 2);
+        retirer(W - 1, 0, W, 3);
+        retirer(W - 1, H - 3, W, H - 2);
+        retirer(W - 2, H - 2, W, H - 1);
+        retirer(W - 3, H - 1, W, H);
+    }
+    return region;
+}

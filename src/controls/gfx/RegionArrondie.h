@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QRect>
+#include <QtCore/QSize>
 #include <QtGui/QRegion>
 
 #include <cstdint>
@@ -30,3 +31,8 @@ constexpr TCoinsArrondis CoinsArrondisParDefaut{14};
 QRegion CreerRegion(const QRect& rect, int32_t rayon, TCoinsArrondis coins);
 // The band of `largeur` pixels along the region's edges, inside it.
 QRegion CadreRegion(const QRegion& region, int32_t largeur);
+
+// The outline given to the entry fields, lists, panels and bars of the skin, for a control of `taille`:
+// kind 0 rounds every corner as a 5 × 5 ellipse (the outer row loses 2 pixels, the next 1); kind 1 cuts the
+// left corners by 2 and 1 pixels and the right ones by 3, 2 and 1; any other kind is the plain rectangle.
+QRegion RegionCoinsCoupes(QSize taille, int32_t kind);
