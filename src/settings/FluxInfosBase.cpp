@@ -104,8 +104,8 @@ template <size_t N> bool LireEntiers(ByteReader& r, std::array<int32_t, N>& t)
     return true;
 }
 
-// Keeps exactly `nombre` open days: the ones after the first `nombre` are closed, and closed days are
-// opened from the first day on when too few are open.
+} // namespace
+
 void AjusterJoursOuvres(std::array<bool, 7>& jours, int32_t nombre)
 {
     int32_t ouverts = 0;
@@ -121,6 +121,8 @@ void AjusterJoursOuvres(std::array<bool, 7>& jours, int32_t nombre)
         }
     }
 }
+
+namespace {
 
 double JourEntier(double date)
 {

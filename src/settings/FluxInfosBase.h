@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -22,6 +23,10 @@ enum class EchecLectureInfosBase {
     TropRecente, // written by a later version of the program
     GrilleHorsLimites, // days, hours or places per hour outside what a grid holds
 };
+
+// Keeps exactly `nombre` open days: the ones after the first `nombre` are closed, and closed days are
+// opened from the first day on when too few are open.
+void AjusterJoursOuvres(std::array<bool, 7>& jours, int32_t nombre);
 
 // The clear text of a password in the system's older coded form.
 std::string DecoderMotDePasseCode(std::string_view forme);

@@ -73,6 +73,7 @@
 #include "model/records/ResponsablesEleves.h"
 #include "model/records/RessourcesAnciennes.h"
 #include "model/records/Salles.h"
+#include "model/records/PolesDisciplinaires.h"
 #include "model/records/Professeurs.h"
 #include "model/records/Statuts.h"
 #include "model/records/TablesReference.h"
@@ -215,6 +216,7 @@ void InscrireEnregistrements()
     InscrireEtapeConversion(EtapeConversion::DivisionsGEPHomonymes,
                             [](const TContexteConversion&) { FusionnerDivisionsGEPHomonymes(); });
     InscrireTableProfesseurs();
+    InscrireTablesPolesDisciplinaires();
     InscrireTableNiveaux();
     InscrireTableClasses();
     InscrireTableEleve();

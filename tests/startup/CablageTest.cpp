@@ -83,6 +83,7 @@
 #include "settings/DemiPension.h"
 #include "settings/FluxInfosBase.h"
 #include "model/records/Salles.h"
+#include "model/records/WinEquipePedagogique.h"
 #include "settings/InfosBase.h"
 #include "settings/Sites.h"
 #include "settings/WinArchivageEtSauvegarde.h"
@@ -490,6 +491,7 @@ std::vector<CrochetVu> CrochetsApresDemarrage()
         CROCHET(CrochetsDesSalles(), MettreAJourPriorites),
         CROCHET(CrochetsDesSalles(), RemplirOccupation),
         CROCHET(CrochetsDesSalles(), ParcourirCoursDeSalle),
+        CROCHET(CrochetsDeLEquipePedagogique(), ProfesseursPrecisionCours),
         CROCHET(CrochetsDArchivage(), Horloge),
         CROCHET(CrochetsDArchivage(), ModeConsultation),
         CROCHET(CrochetsDArchivage(), MarquerBaseModifiee),
@@ -856,6 +858,7 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDesDonneesRessources().OccupationMaxProfesseur", "le placement (occupation annuelle)"},
     {"CrochetsDesDonneesRessources().ApresRecalculProfesseur", "les absences et le prévisionnel"},
     {"CrochetsDesDonneesRessources().ListeARafraichir", "l'interface (fenêtres, listes et commandes)"},
+    {"CrochetsDeLEquipePedagogique().ProfesseursPrecisionCours", "les cours"},
     {"CrochetsDesSalles().SupprimerPriorites", "les priorités des groupes de salles"},
     {"CrochetsDesSalles().MettreAJourPriorites", "les priorités des groupes de salles"},
     {"CrochetsDesSalles().RemplirOccupation", "le placement (occupation annuelle)"},
@@ -980,8 +983,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"table RELATIONVIOLATIONCOURS", "le placement"},
     {"table RELATIONASSOUPLISSEMENTMATIERERESSOURCE", "le placement"},
     {"table PRIORITERESSOURCEGROUPEDESALLES", "le placement"},
-    {"table POLEDISCIPLINAIRE", "les tables des données (ressources, matières, élèves, établissement)"},
-    {"table RELATIONPROFPOLE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table CLASSEPREV", "les prévisions et la répartition"},
     {"table RELATIONCLASSEPREVMEF", "les prévisions et la répartition"},
     {"table SERVICECLASSEPREV", "les prévisions et la répartition"},

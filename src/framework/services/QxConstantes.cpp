@@ -48,3 +48,13 @@ const TJeuxCouleurs& JeuCouleursParDefaut()
 {
     return JeuxCouleursPredefinis()[0];
 }
+
+bool ReconnaitreJeuCouleurs(TJeuxCouleurs& jeu)
+{
+    for (const TJeuxCouleurs& predefini : JeuxCouleursPredefinis())
+        if (predefini.Couleurs == jeu.Couleurs) {
+            jeu.Nom = predefini.Nom;
+            return true;
+        }
+    return false;
+}

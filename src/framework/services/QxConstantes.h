@@ -23,3 +23,7 @@ const std::array<TJeuxCouleurs, NombreJeuxCouleurs>& JeuxCouleursPredefinis();
 const TJeuxCouleurs& JeuCouleursParDefaut();
 // Colour 3 of the default set: the border colour of rounded outlines.
 constexpr TColor CouleurBordureParDefaut = CouleurHexa(0xB3B3B3);
+
+// Names a colour set after the built-in set of the very same seven colours (whole 32-bit values, in
+// order); false, the set left as it is, when none has them.
+bool ReconnaitreJeuCouleurs(TJeuxCouleurs& jeu);

@@ -33,11 +33,6 @@ bool StatutRemplacant(uint8_t statut)
 
 } // namespace
 
-uint8_t GenreAlternanceDeFrequence(uint8_t periode)
-{
-    return periode == PeriodeCours::SemaineA ? 1 : periode == PeriodeCours::SemaineB ? 2 : 0;
-}
-
 TypeDomaineHebdomadaire SemainesCoursCourant()
 {
     const TCours* c = TableCoursCourante();

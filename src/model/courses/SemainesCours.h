@@ -5,11 +5,9 @@
 
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
+#include "model/records/FrequencesCours.h"
 
 #include <cstdint>
-
-// A course's week kind as an alternation kind: week A 1, week B 2, anything else 0 (every week).
-uint8_t GenreAlternanceDeFrequence(uint8_t periode);
 
 // The potential weeks within the weeks of the course's calendar rank; empty for an unknown course.
 TypeDomaineHebdomadaire SemainesCoursCourant();

@@ -13,7 +13,7 @@ TypeDuree Pas(int32_t base) { return TypeDuree{InfosBase(base).DureePlace}; }
 
 bool JourOuvert(int32_t base, double date)
 {
-    return InfosBase(base).JoursOuvres[size_t(JourDeSemaineDeDate(base, date))];
+    return InfosBase(base).JoursOuvres[size_t(JourSemaineDeDate(base, date))];
 }
 
 // The dates are whole days here.
@@ -49,7 +49,7 @@ int32_t RangDansCible(const Session& s, double date)
     int32_t n;
     {
         BaseCouranteGuard guard(s.S);
-        n = NombreJoursOuvresEntre(JoursOuvresDeBase(s.S), u, t);
+        n = NombreDeJoursOuvresEntre(JoursOuvresDeBase(s.S), u, t);
     }
     double w = u;
     do {
