@@ -42,6 +42,7 @@
 #include "model/calendar/HorairesCreneaux.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/calendar/Quinzaines.h"
+#include "model/courses/ChangementsSemainesCours.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/LibellesCours.h"
 #include "model/courses/RelationsCours.h"
@@ -295,6 +296,7 @@ void InscrireCours()
     cours.IdentModalite = IdentModalite;
     cours.ModaliteParDefaut = [] { return ModaliteParDefaut(); };
     InscrireEtatsCours();
+    InscrireChangementsSemainesCours();
     // Availabilities belong to teachers, classes, rooms and courses: their table comes after them all.
     InscrireTableDisponibilites();
     InscrireVuesDisponibilites();

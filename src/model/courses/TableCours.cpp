@@ -492,6 +492,12 @@ uint32_t PereDuCoursCourant()
     return h ? h->CoursPere : 0;
 }
 
+TypeDuree DureeCoursCouranteEnDuree()
+{
+    const TCours* h = Courante();
+    return h ? ReelMultiplieParDuree(double(h->Duree), TypeDuree{InfosBase().DureePlace}) : AffecterDuree(0);
+}
+
 // ---- Creation ---------------------------------------------------------------------------------------
 
 void InitialiserCours(TCours& c)

@@ -7,6 +7,7 @@
 #include "datafile/CadreTables.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
+#include "framework/time/Temps.h"
 #include "model/courses/Cours.h"
 
 #include <cstdint>
@@ -98,6 +99,8 @@ bool CoursFilsVolatilesCours(uint32_t cours);
 uint32_t AlternanceCours(uint32_t cours);
 uint32_t CalendrierCours(uint32_t cours);
 uint32_t PereDuCoursCourant();
+// The current course's length in places as a duration; zero without a current course.
+TypeDuree DureeCoursCouranteEnDuree();
 
 // ---- Creation ---------------------------------------------------------------------------------------
 void InitialiserCours(TCours& cours);

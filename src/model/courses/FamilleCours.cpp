@@ -1,0 +1,294 @@
+#include "model/courses/FamilleCours.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "framework/base/DateUtils.h"
+#include "model/calendar/AlternancesPeriodesCalendriers.h"
+#include "model/courses/Cours.h"
+#include "model/courses/CrochetsOperationsCours.h"
+#include "model/courses/EtatsCours.h"
+#include "model/courses/RelationsCours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Classes.h"
+#include "model/records/Domaines.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+
+#include <exception>
+
+namespace {
+
+using S = TypeDomaineHebdomadaire;
+
+TCours* C() { return TableCoursCourante(); }
+
+bool Lire(uint32_t cours)
+{
+    TCours* c = C();
+    return c && cours != 0 && XiLireArticle(c, cours);
+}
+
+uint32_t Courant()
+{
+    TCours* c = C();
+    return c ? XiNumeroCourant(c) : 0;
+}
+
+// The strict option of the free-resource test off for the lifetime of the object.
+class SansOptionStricte {
+public:
+    SansOptionStricte()
+    {
+        if (const auto& fixer = CrochetsDesOperationsCours().FixerOptionStricte) {
+            FAvant = fixer(false);
+            FPosee = true;
+        }
+    }
+    ~SansOptionStricte()
+    {
+        if (const auto& fixer = CrochetsDesOperationsCours().FixerOptionStricte; FPosee && fixer)
+            fixer(FAvant);
+    }
+    SansOptionStricte(const SansOptionStricte&) = delete;
+    SansOptionStricte& operator=(const SansOptionStricte&) = delete;
+
+private:
+    bool FAvant = false;
+    bool FPosee = false;
+};
+
+} // namespace
+
+// ---- Volume and flags ----
+
+void DureeProrataCoursCourant(TypeDuree& duree)
+{
+    const TCours* c = C();
+    if (!c) {
+        duree = AffecterDuree(0);
+        return;
+    }
+    duree = DureeProrataSemainesAlternance(DureeCoursCouranteEnDuree(), SemainesCourantes(), S::Toutes(),
+                                           int64_t(c->Alternance));
+}
+
+int32_t AjouterDureeProrataCoursCourant(TypeDuree& duree)
+{
+    TypeDuree part;
+    DureeProrataCoursCourant(part);
+    AjouterADuree(duree, part);
+    return 0;
+}
+
+void VolumeHebdomadaireCoursCourant(TypeDuree& duree)
+{
+    duree = AffecterDuree(0);
+    const TCours* c = C();
+    if (!c || Courant() == 0)
+        return;
+    if (c->Parente == ParenteCours::Pere)
+        ParcourirCoursFilsDuCoursCourant([&] { return AjouterDureeProrataCoursCourant(duree); });
+    else
+        AjouterDureeProrataCoursCourant(duree);
+}
+
+void CalculerBitRessourceInutilisee(bool drapeau)
+{
+    TCours* c = C();
+    if (!c || Courant() == 0)
+        return;
+    const auto& controle = CrochetsDesOperationsCours().ControleCoursCourantAvantCalcul;
+    const bool inutilisee =
+        c->Parente != ParenteCours::Fils && c->ModeRepartition != 0 && controle && controle(false, drapeau);
+    if (inutilisee)
+        c->InfosCours = uint16_t(c->InfosCours | C_BitRessourceInutilisee);
+    else
+        c->InfosCours = uint16_t(c->InfosCours & ~C_BitRessourceInutilisee);
+    XiModifier(c);
+}
+
+int32_t PersonnaliserFamilleCoursCourant()
+{
+    const TCours* c = C();
+    if (!c || Courant() == 0)
+        return 0;
+    if (c->Parente == ParenteCours::Fils)
+        PersonnaliserFamilleCours(c->CoursPere);
+    else if (c->Parente == ParenteCours::Pere)
+        FixerModeRepartitionReelCoursCourant(5);
+    return 0;
+}
+
+void PersonnaliserFamilleCours(uint32_t cours)
+{
+    TCours* c = C();
+    if (!c)
+        return;
+    XiPositionGuard garde(c);
+    if (Lire(cours))
+        PersonnaliserFamilleCoursCourant();
+}
+
+bool ReunirCoursPere(uint32_t cours)
+{
+    if (ParenteCoursDe(cours) != ParenteCours::Pere || !CoursExiste(cours))
+        return false;
+    const auto& seances = CrochetsDesOperationsCours().SupprimerSeances;
+    if (!seances)
+        return false;
+    {
+        TCours* c = C();
+        XiPositionGuard garde(c);
+        if (!Lire(cours))
+            return false;
+        try {
+            seances();
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    FixerModeRepartitionCours(cours, 0);
+    FixerModeRepartitionReelCours(cours, 0);
+    return true;
+}
+
+void FixerMatiereEtModaliteCours(uint32_t cours, uint32_t matiere, uint8_t modalite)
+{
+    FixerMatiereCours(cours, matiere);
+    FixerModaliteDElectionCours(cours, modalite);
+    TCours* c = C();
+    if (!c)
+        return;
+    XiPositionGuard garde(c);
+    if (!Lire(cours))
+        return;
+    const double maintenant = Now();
+    c->DerniereModif = maintenant;
+    XiModifier(c);
+    if (const auto& noter = CrochetsDesOperationsCours().NoterModificationRessourcesDuCours)
+        noter(3, maintenant, S::Toutes());
+}
+
+void PropagerExtractionAuxFils(bool extrait)
+{
+    TCours* c = C();
+    if (!c)
+        return;
+    XiPositionGuard garde(c);
+    for (uint32_t pere : cadre::NumerosDansIndex(TableCours, IndexCours::Parente)) {
+        if (!Lire(pere) || c->StatutCours != StatutCours::Enseignement || c->Parente != ParenteCours::Pere)
+            continue;
+        const uint8_t valeur = c->EstExtrait != 0 && extrait ? 1 : 0;
+        ParcourirCoursFilsDuCoursCourant([&] {
+            c->EstExtrait = valeur;
+            XiModifier(c);
+            return 0;
+        });
+    }
+}
+
+// ---- Placement tests ----
+
+bool RetirerCoursCourantSiNonReplacable()
+{
+    TCours* c = C();
+    if (!c || Courant() == 0 || c->StatutCours != StatutCours::Enseignement || c->Parente == ParenteCours::Fils ||
+        c->Etat == EtatCours::EnEchec || c->Etat == EtatCours::NonPlace)
+        return false;
+    SansOptionStricte strict;
+    const uint8_t etat = c->Etat, periode = c->Periode;
+    const uint32_t place = c->Place;
+    const S potentiel = c->DomainePotentiel;
+    PlacerCoursCourantParCrochet(EtatCours::NonPlace, NONPLACE(), c->EstExtrait != 0, periode, potentiel);
+    // Without the placement model nothing says the place is taken: the course goes back.
+    const auto& placable = CrochetsDesOperationsCours().CoursPlacable;
+    if (!placable || placable(place, c->Duree, periode, potentiel)) {
+        PlacerCoursCourantParCrochet(etat, place, c->EstExtrait != 0, periode, potentiel);
+        return false;
+    }
+    return true;
+}
+
+void ListerCoursNonReplacables(const TListeCardinaux& cours, TListeCardinaux& deposes)
+{
+    deposes.Nombre = 0;
+    TCours* c = C();
+    if (!c)
+        return;
+    XiPositionGuard garde(c);
+    for (uint32_t i = 0; i < cours.Nombre; ++i)
+        if (Lire(cours.Elements[i]) && RetirerCoursCourantSiNonReplacable())
+            AjouterCoursCourantALaListe(deposes);
+}
+
+// ---- Classes of a course ----
+
+uint32_t EtablissementsDuCours(uint32_t cours, std::vector<uint32_t>* etablissements,
+                               const TypeDomaineHebdomadaire& semaines)
+{
+    if (!etablissements)
+        return 0;
+    ParcourirClassesDuCours(
+        cours,
+        [&] {
+            if (const auto* classe = cadre::Article<TClasse>(TableClasse))
+                etablissements->push_back(classe->Etablissement);
+            return false;
+        },
+        semaines);
+    return uint32_t(etablissements->size());
+}
+
+int32_t NiveauMaxCoursCourant(uint32_t& niveau)
+{
+    niveau = 1;
+    ParcourirClassesDuCoursCourant(
+        [&] {
+            if (const auto* classe = cadre::Article<TClasse>(TableClasse); classe && classe->Niveau > niveau)
+                niveau = classe->Niveau;
+            return false;
+        },
+        S::Toutes());
+    return 0;
+}
+
+bool RemplacementAvecPlusieursProfesseurs()
+{
+    const TCours* c = C();
+    return c && Courant() != 0 && c->StatutCours == StatutCours::Remplacement && NombreMaxProfesseursParPeriode() > 1;
+}
+
+// ---- Clean-up ----
+
+int32_t SupprimerConseilDuCoursCourant()
+{
+    if (const auto& supprimer = CrochetsDesOperationsCours().SupprimerConseilDuCours)
+        if (const uint32_t cours = Courant())
+            supprimer(cours);
+    return 0;
+}
+
+void SupprimerSubstitutsSansRessource()
+{
+    TCours* c = C();
+    if (!c)
+        return;
+    std::vector<uint32_t> aSupprimer;
+    constexpr uint8_t substituts = 1 << StatutCours::Remplacement | 1 << StatutCours::Annule | 1 << StatutCours::Permanence;
+    ParcourirCoursDeStatutsSurSemaines(
+        [&] {
+            if (SubstitutSansRessource(Courant(), S::Toutes()))
+                aSupprimer.push_back(Courant());
+            return 0;
+        },
+        substituts, S::Toutes());
+    for (uint32_t cours : aSupprimer)
+        SupprimerCours(cours);
+}
+
+bool RecalculerEtatsDerivesCours()
+{
+    RecalculerAlternancesAutomatiques();
+    if (const auto& dansDomaine = CrochetsDesOperationsCours().CalculerCoursDansDomaine)
+        dansDomaine();
+    return true;
+}

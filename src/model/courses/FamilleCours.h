@@ -1,0 +1,50 @@
+#pragma once
+
+// Small course operations of the editors, lists, exports and base-level steps: the weekly volume of a
+// course, the modes and flags a father shares with its sons, the tests that unplace a course to see
+// whether it can go back, the occupation recomputed where a course's resources change, the schools
+// and levels of a course's classes and the clean-up of councils and of substitutes left without
+// resource. Each works on the current base and, unless said, on the current course.
+
+#include "framework/time/ListeCardinaux.h"
+#include "framework/time/Semaines.h"
+#include "framework/time/Temps.h"
+
+#include <cstdint>
+#include <vector>
+
+// Bit 0 of InfosCours.
+constexpr uint16_t C_BitRessourceInutilisee = 0x0001;
+
+// ---- Volume and flags ----
+void DureeProrataCoursCourant(TypeDuree& duree);
+int32_t AjouterDureeProrataCoursCourant(TypeDuree& duree);
+void VolumeHebdomadaireCoursCourant(TypeDuree& duree);
+void CalculerBitRessourceInutilisee(bool drapeau);
+int32_t PersonnaliserFamilleCoursCourant();
+void PersonnaliserFamilleCours(uint32_t cours);
+// A father turned back into one course without sessions; false for any other course or when the
+// session generator fails (the modes are then left as they were).
+bool ReunirCoursPere(uint32_t cours);
+void FixerMatiereEtModaliteCours(uint32_t cours, uint32_t matiere, uint8_t modalite);
+// The sons of every extracted normal father get `extrait`; those of the others are not extracted.
+void PropagerExtractionAuxFils(bool extrait);
+
+// ---- Placement tests ----
+// True when the current course was placed and cannot go back to its place (it stays unplaced).
+bool RetirerCoursCourantSiNonReplacable();
+// The listed courses that could not go back to their places, sorted.
+void ListerCoursNonReplacables(const TListeCardinaux& cours, TListeCardinaux& deposes);
+
+// ---- Classes of a course ----
+// The school of each class of the course over the weeks appended to the array when given; answers
+// the number of its elements.
+uint32_t EtablissementsDuCours(uint32_t cours, std::vector<uint32_t>* etablissements,
+                               const TypeDomaineHebdomadaire& semaines);
+int32_t NiveauMaxCoursCourant(uint32_t& niveau);
+bool RemplacementAvecPlusieursProfesseurs();
+
+// ---- Clean-up ----
+int32_t SupprimerConseilDuCoursCourant();
+void SupprimerSubstitutsSansRessource();
+bool RecalculerEtatsDerivesCours();
