@@ -122,3 +122,41 @@ private:
     std::function<void(QWidget*)> FNotificationActivation;
     QWidget* FControle;
 };
+
+// ISkinnable answered by the control's helper, for the controls that own one.
+template <class Aide>
+class TSkinnableDelegue : public ISkinnable {
+public:
+    explicit TSkinnableDelegue(QWidget* controle) : FSkin(controle) {}
+
+    Aide& QxSkinInformations() { return FSkin; }
+    TQxbsSkinData* QxSkinData() const override { return FSkin.QxSkinData(); }
+    void SetQxSkinData(TQxbsSkinData* skin) override { FSkin.SetQxSkinData(skin); }
+    bool EstActif() const override { return FSkin.EstActif(); }
+    const TNotificationSkin& NotificationSkin() const override { return FSkin.NotificationSkin(); }
+    void SetNotificationSkin(TNotificationSkin notification) override
+    {
+        FSkin.SetNotificationSkin(std::move(notification));
+    }
+    bool UseSkinFont() const override { return FSkin.UseSkinFont(); }
+    void SetUseSkinFont(bool utiliser) override { FSkin.SetUseSkinFont(utiliser); }
+    void OublierSkinData(bool notifier) override { FSkin.OublierSkinData(notifier); }
+
+protected:
+    ~TSkinnableDelegue() = default;
+    Aide FSkin;
+};
+
+// The same for the controls that keep their skin data themselves.
+class TSkinnableBSDelegue : public TSkinnableDelegue<TQxBSCustomSkinnable>, public IControleSkinne {
+public:
+    using TSkinnableDelegue<TQxBSCustomSkinnable>::TSkinnableDelegue;
+    TQxbsSkinData* SkinDataControle() const override { return FSkinDataControle; }
+    void FixerSkinDataControle(TQxbsSkinData* skin) override { FSkinDataControle = skin; }
+
+protected:
+    ~TSkinnableBSDelegue() = default;
+
+private:
+    TQxbsSkinData* FSkinDataControle = nullptr;
+};

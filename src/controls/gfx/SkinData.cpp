@@ -150,6 +150,27 @@ bool TBitmapChangeColor::Transformer(QImage& image)
     return true;
 }
 
+// ---- TElementSkin
+
+const QImage& TElementSkin::Image(const std::string& nom) const
+{
+    static const QImage aucune;
+    const auto it = Images.find(nom);
+    return it != Images.end() ? it->second : aucune;
+}
+
+QRect TElementSkin::Zone(const std::string& nom) const
+{
+    const auto it = Zones.find(nom);
+    return it != Zones.end() ? it->second : QRect();
+}
+
+TColor TElementSkin::Couleur(const std::string& nom, TColor defaut) const
+{
+    const auto it = Couleurs.find(nom);
+    return it != Couleurs.end() ? it->second : defaut;
+}
+
 // ---- TQxbsSkinData
 
 TQxbsSkinData::TQxbsSkinData()
@@ -251,6 +272,17 @@ TQxbsSkinData::ImageNommee* TQxbsSkinData::Chercher(std::vector<ImageNommee>& li
         if (MemeNom(e.Nom, nom))
             return &e;
     return nullptr;
+}
+
+void TQxbsSkinData::DefinirElement(const std::string& nom, TElementSkin element)
+{
+    FElements[Majuscules(nom)] = std::move(element);
+}
+
+const TElementSkin* TQxbsSkinData::Element(const std::string& nom) const
+{
+    const auto it = FElements.find(Majuscules(nom));
+    return it != FElements.end() ? &it->second : nullptr;
 }
 
 QImage* TQxbsSkinData::BitmapNomme(const std::string& nom)

@@ -6,7 +6,10 @@
 #include <QtGui/QFont>
 #include <QtGui/QImage>
 
+#include <QtCore/QRect>
+
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +77,22 @@ public:
     bool Transformer(QImage& image);
 };
 
+// One element of a skin ("button", "gauge", "scrollbar"...): its pictures, the areas inside them, its colours
+// and its font, each by name. A control finds the element of its kind or draws without skin.
+struct TElementSkin {
+    std::map<std::string, QImage> Images;
+    std::map<std::string, QRect> Zones;
+    std::map<std::string, TColor> Couleurs;
+    QString NomPolice;
+    int32_t HauteurPolice = 0;
+    uint8_t StylePolice = 0;
+
+    // A null picture, an empty area, or `defaut`, when the element has none of that name.
+    const QImage& Image(const std::string& nom) const;
+    QRect Zone(const std::string& nom) const;
+    TColor Couleur(const std::string& nom, TColor defaut) const;
+};
+
 // A font of the skinned controls, with its colour.
 struct TPoliceSkin {
     QFont Police;
@@ -104,6 +123,13 @@ public:
     bool RecolorerAvecCouleur(const std::vector<QImage*>& cible, TColor source, bool seulementConnues,
                               TColor nouvelle);
 
+    // The elements of the skin, by name (whatever the case); a skin without element or picture is empty.
+    void DefinirElement(const std::string& nom, TElementSkin element);
+    const TElementSkin* Element(const std::string& nom) const;
+    bool EstVide() const { return FElements.empty() && FImagesSkin.empty(); }
+    // The colour of disabled texts of the skinned buttons.
+    TColor CouleurTexteInactif = CouleurHexa(0x808080);
+
     // The program's own pictures, by name (whatever the case); the skin data keeps them.
     void AjouterBitmap(const QImage& image, const std::string& nom);
     QImage* BitmapNomme(const std::string& nom);
@@ -128,4 +154,5 @@ private:
     std::vector<ImageNommee> FImagesSkin;
     std::vector<ImageNommee> FBitmapsPropres;
     std::vector<std::unique_ptr<TPoliceSkin>> FPolices;
+    std::map<std::string, TElementSkin> FElements;
 };
