@@ -48,6 +48,7 @@
 #include "model/courses/RelationsCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/TextesCours.h"
 #include "model/records/Civilites.h"
 #include "model/records/EffectifsCalcules.h"
 #include "model/records/Eleves.h"
@@ -295,6 +296,10 @@ void InscrireCours()
     cours.ModaliteDIdent = ModaliteDIdent;
     cours.IdentModalite = IdentModalite;
     cours.ModaliteParDefaut = [] { return ModaliteParDefaut(); };
+    // The course texts name the modalities and weightings of the forecast.
+    CrochetsTextesCours& textes = CrochetsDesTextesCours();
+    textes.CodeModalite = CodeModalite;
+    textes.LibellePonderation = LibellePonderation;
     InscrireEtatsCours();
     InscrireChangementsSemainesCours();
     // Availabilities belong to teachers, classes, rooms and courses: their table comes after them all.

@@ -52,6 +52,9 @@
 #include "model/courses/EtatsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinCompactageCours.h"
+#include "model/courses/TextesCours.h"
+#include "model/courses/WinRubri.h"
+#include "model/records/WinAffRessource.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "model/records/Classes.h"
@@ -316,6 +319,22 @@ std::vector<CrochetVu> CrochetsApresDemarrage()
         CROCHET(CrochetsDesEtatsCours(), SemainesEffectives),
         CROCHET(CrochetsDesEtatsCours(), SeuilRaisonEchec),
         CROCHET(CrochetsDesEtatsCours(), RemplacerAlternanceHorsCours),
+        CROCHET(CrochetsDuContexteCours(), CreerOccupations),
+        CROCHET(CrochetsDuContexteCours(), LibererOccupations),
+        CROCHET(CrochetsDuContexteCours(), LibererOccupationNoeud),
+        CROCHET(CrochetsDuContexteCours(), Preparer),
+        CROCHET(CrochetsDuContexteCours(), DureeParDefaut),
+        CROCHET(CrochetsDuContexteCours(), ModeFicheCours),
+        CROCHET(CrochetsDuContexteCours(), DerniereRessourceVue),
+        CROCHET(CrochetsDuContexteCours(), GenreVue),
+        CROCHET(CrochetsDesTextesCours(), CalculVisible),
+        CROCHET(CrochetsDesTextesCours(), ReevaluerCoursMarque),
+        CROCHET(CrochetsDesTextesCours(), CodeModalite),
+        CROCHET(CrochetsDesTextesCours(), LibellePonderation),
+        CROCHET(CrochetsDesTextesCours(), NomGroupeGEPCours),
+        CROCHET(CrochetsDesTextesCours(), AvecCodesMatieres),
+        CROCHET(CrochetsDeAffRessource(), Selection),
+        CROCHET(CrochetsDeAffRessource(), ProfesseurRenomme),
         CROCHET(CrochetsDesEtatsCours(), CoursDEtablissement),
         CROCHET(CrochetsDesOperationsCours(), SupprimerSeanceCourante),
         CROCHET(CrochetsDesOperationsCours(), CoursPlacable),
@@ -703,6 +722,20 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDesFichiersBase().Configuration.Defauts", "les préférences de l'utilisateur"},
     {"CrochetsDesFichiersBase().Avertir", "l'interface (boîtes, fenêtre d'attente, pompe des messages)"},
     {"CrochetsDeLaConversion().MessageAvecCaseACocher", "l'interface (fenêtres, listes et commandes)"},
+    {"CrochetsDuContexteCours().CreerOccupations", "le placement"},
+    {"CrochetsDuContexteCours().LibererOccupations", "le placement"},
+    {"CrochetsDuContexteCours().LibererOccupationNoeud", "le placement"},
+    {"CrochetsDuContexteCours().Preparer", "le placement"},
+    {"CrochetsDuContexteCours().DureeParDefaut", "les paramètres de la grille"},
+    {"CrochetsDuContexteCours().ModeFicheCours", "l'interface (fenêtres, listes et commandes)"},
+    {"CrochetsDuContexteCours().DerniereRessourceVue", "l'interface (fenêtres, listes et commandes)"},
+    {"CrochetsDuContexteCours().GenreVue", "l'interface (fenêtres, listes et commandes)"},
+    {"CrochetsDesTextesCours().CalculVisible", "l'interface (fenêtres, listes et commandes)"},
+    {"CrochetsDesTextesCours().ReevaluerCoursMarque", "le placement"},
+    {"CrochetsDesTextesCours().NomGroupeGEPCours", "l'échange GEP"},
+    {"CrochetsDesTextesCours().AvecCodesMatieres", "les préférences de l'utilisateur"},
+    {"CrochetsDeAffRessource().Selection", "l'interface (fenêtres, listes et commandes)"},
+    {"CrochetsDeAffRessource().ProfesseurRenomme", "les prévisions et la répartition"},
     {"CrochetsDeLaConversion().ParcoursNaturesSupport", "les tables des données (ressources, matières, élèves, établissement)"},
     {"CrochetsDeLAncienFormat().AjoutNomenclature", "les tables des données (ressources, matières, élèves, établissement)"},
     {"CrochetsDeLaDemiPension().ParcoursCours", "les cours et les ressources"},

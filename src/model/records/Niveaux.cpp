@@ -134,6 +134,41 @@ bool NiveauCourantParDefaut()
     return n && XiNumeroCourant(n) != 0 && ParDefaut(n);
 }
 
+uint32_t RangDuNiveau(uint32_t niveau)
+{
+    if (niveau == 0 || !NiveauExiste(niveau))
+        return 0;
+    const std::string libelle = LibelleNiveau(niveau);
+    for (int32_t rang = 1; rang <= NombreNiveauxParDefaut; ++rang)
+        if (libelle == LibelleNiveauParDefaut(rang))
+            return uint32_t(rang);
+    // Among the others, by label.
+    uint32_t avant = 0;
+    ParcourirNiveaux(3, [&] {
+        TNiveau* n = Courant();
+        if (XiNumeroCourant(n) == niveau)
+            return true;
+        if (!ParDefaut(n))
+            ++avant;
+        return false;
+    });
+    return NombreNiveauxParDefaut + 1 + avant;
+}
+
+uint32_t NiveauDeRang(uint32_t rang)
+{
+    if (rang == 0)
+        return 0;
+    uint32_t trouve = 0;
+    ParcourirNiveaux(0, [&] {
+        const uint32_t n = XiNumeroCourant(Courant());
+        if (RangDuNiveau(n) == rang)
+            trouve = n;
+        return trouve != 0;
+    });
+    return trouve;
+}
+
 uint32_t NiveauParDefautDeNom(std::string_view nom)
 {
     if (nom.empty())

@@ -65,6 +65,10 @@ bool ExisteNiveauDIdent(uint32_t ident);
 bool NiveauExiste(uint32_t niveau);
 uint32_t NombreDeNiveaux();
 bool NiveauCourantParDefaut();
+// The rank of a level: 1 to 7 for the default levels (their key), 8 and up for the others in label
+// order; 0 when it does not exist. The level of a rank: the first in record order, 0 for rank 0 or none.
+uint32_t RangDuNiveau(uint32_t niveau);
+uint32_t NiveauDeRang(uint32_t rang);
 // The default level that the first character of a name designates; 0 when none.
 uint32_t NiveauParDefautDeNom(std::string_view nom);
 bool ChercherNiveauParIdent(uint32_t ident);
