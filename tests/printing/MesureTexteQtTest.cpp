@@ -1,6 +1,15 @@
 #include "printing/MesureTexteQt.h"
 
 #include "controls/gfx/OutilsDessin.h"
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "framework/base/Crochets.h"
+#include "model/records/Classes.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Partitions.h"
+#include "model/records/WinAffRessource.h"
+#include "support/TablesDeTest.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +67,40 @@ TEST(MesureTexteQt, FittingMatchesTheCanvasCutting)
             EXPECT_LT(mesure.LargeurTexte(ajuste), largeur);
         }
     }
+}
+
+class NomsMesuresTest : public vok::test::TablesDeTest {
+protected:
+    NomsMesuresTest() : TablesDeTest(30, {}) {}
+};
+
+// A class part named in the list font: too wide, the shorter forms, then the cut.
+TEST_F(NomsMesuresTest, AClassPartFallsBackToShorterFormsThenIsCut)
+{
+    TInstallationCrochet etat(EtatAffRessource(), EtatAffichageRessources{});
+    ASSERT_TRUE(CreerClasse("3A"));
+    const uint32_t classe = XiNumeroCourant(cadre::Handle(TableClasse));
+    ASSERT_TRUE(CreerPartition("Langues", classe, 0));
+    ASSERT_TRUE(CreerPartieDeClasse("Groupe1", classe, XiNumeroCourant(cadre::Handle(TablePartition)), true));
+    const uint32_t partie = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
+    EtatAffRessource().GenreListeDessinee = GenreRessource::Professeur;
+    EtatAffRessource().ModeNommageParties = 1;
+
+    const TMesureTexteQt mesure(TMesureTexteQt::PoliceDesListes(false));
+    const int32_t longue = mesure.LargeurTexte("<3A> <Langues> Groupe1");
+    const int32_t moyenne = mesure.LargeurTexte("<3A> Groupe1");
+    const int32_t courte = mesure.LargeurTexte("Groupe1");
+    ASSERT_LT(courte, moyenne);
+    std::string texte;
+    NomRessourceAffichable(GenreRessource::Partie, partie, &mesure, texte, "", false, 0, longue + 1);
+    EXPECT_EQ(texte, "<3A> <Langues> Groupe1");
+    NomRessourceAffichable(GenreRessource::Partie, partie, &mesure, texte, "", false, 0, longue);
+    EXPECT_EQ(texte, "<3A> Groupe1");
+    NomRessourceAffichable(GenreRessource::Partie, partie, &mesure, texte, "", false, 0, moyenne);
+    EXPECT_EQ(texte, "Groupe1");
+    NomRessourceAffichable(GenreRessource::Partie, partie, &mesure, texte, "", false, 0, courte);
+    EXPECT_TRUE(texte.ends_with("...")) << texte;
+    EXPECT_LT(mesure.LargeurTexte(texte), courte);
 }
 
 } // namespace
