@@ -75,6 +75,7 @@
 #include "model/records/ResponsablesEleves.h"
 #include "model/records/RessourcesAnciennes.h"
 #include "model/records/Salles.h"
+#include "model/records/Familles.h"
 #include "model/records/PolesDisciplinaires.h"
 #include "model/records/Professeurs.h"
 #include "model/records/Statuts.h"
@@ -222,6 +223,7 @@ void InscrireEnregistrements()
     InscrireTableNiveaux();
     InscrireTableClasses();
     InscrireTableEleve();
+    InscrireTablesFamilles();
     InscrireTableRelationsRessourceEleve();
     CrochetsDesRelationsPartiesDeClasse().NombreDElevesCommuns = NombreDElevesCommunsAuxParties;
     InscrireTableResponsable();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "datafile/Xi.h"
+#include "framework/translation/Dictionnaire.h"
 #include "model/courses/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/FrequencesCours.h"
