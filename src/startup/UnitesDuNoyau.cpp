@@ -75,6 +75,7 @@
 #include "model/records/ResponsablesEleves.h"
 #include "model/records/RessourcesAnciennes.h"
 #include "model/records/Salles.h"
+#include "model/records/WinPrioriteRessourceGroupeDeSalles.h"
 #include "model/records/Familles.h"
 #include "model/records/PolesDisciplinaires.h"
 #include "model/records/Professeurs.h"
@@ -224,6 +225,7 @@ void InscrireEnregistrements()
     InscrireTableClasses();
     InscrireTableEleve();
     InscrireTablesFamilles();
+    InscrirePrioritesGroupesDeSalles();
     InscrireTableRelationsRessourceEleve();
     CrochetsDesRelationsPartiesDeClasse().NombreDElevesCommuns = NombreDElevesCommunsAuxParties;
     InscrireTableResponsable();

@@ -87,7 +87,9 @@
 #include "settings/DemiPension.h"
 #include "settings/FluxInfosBase.h"
 #include "model/records/Salles.h"
+#include "model/records/PermutationGroupes.h"
 #include "model/records/WinEquipePedagogique.h"
+#include "model/records/WinPrioriteRessourceGroupeDeSalles.h"
 #include "settings/InfosBase.h"
 #include "settings/Sites.h"
 #include "settings/WinArchivageEtSauvegarde.h"
@@ -537,6 +539,9 @@ std::vector<CrochetVu> CrochetsApresDemarrage()
         CROCHET(CrochetsDesSalles(), RemplirOccupation),
         CROCHET(CrochetsDesSalles(), ParcourirCoursDeSalle),
         CROCHET(CrochetsDeLEquipePedagogique(), ProfesseursPrecisionCours),
+        CROCHET(CrochetsDeLaPermutationGroupes(), SemainesExtraction),
+        CROCHET(CrochetsDeLaPermutationGroupes(), DupliquerCours),
+        CROCHET(CrochetsDesPrioritesGroupesDeSalles(), RessourcesPrecisionRelationCourante),
         CROCHET(CrochetsDArchivage(), Horloge),
         CROCHET(CrochetsDArchivage(), ModeConsultation),
         CROCHET(CrochetsDArchivage(), MarquerBaseModifiee),
@@ -915,8 +920,9 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDesDonneesRessources().ApresRecalculProfesseur", "les absences et le prévisionnel"},
     {"CrochetsDesDonneesRessources().ListeARafraichir", "l'interface (fenêtres, listes et commandes)"},
     {"CrochetsDeLEquipePedagogique().ProfesseursPrecisionCours", "les cours"},
-    {"CrochetsDesSalles().SupprimerPriorites", "les priorités des groupes de salles"},
-    {"CrochetsDesSalles().MettreAJourPriorites", "les priorités des groupes de salles"},
+    {"CrochetsDeLaPermutationGroupes().SemainesExtraction", "l'interface (fenêtres, listes et commandes)"},
+    {"CrochetsDeLaPermutationGroupes().DupliquerCours", "les cours"},
+    {"CrochetsDesPrioritesGroupesDeSalles().RessourcesPrecisionRelationCourante", "les cours"},
     {"CrochetsDesSalles().RemplirOccupation", "le placement (occupation annuelle)"},
     {"CrochetsDesSalles().ParcourirCoursDeSalle", "les cours et les ressources"},
     {"CrochetsDArchivage().Horloge", "l'interface (fenêtres, listes et commandes)"},
@@ -1060,7 +1066,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"table VIOLATION", "le placement"},
     {"table RELATIONVIOLATIONCOURS", "le placement"},
     {"table RELATIONASSOUPLISSEMENTMATIERERESSOURCE", "le placement"},
-    {"table PRIORITERESSOURCEGROUPEDESALLES", "le placement"},
     {"table CLASSEPREV", "les prévisions et la répartition"},
     {"table RELATIONCLASSEPREVMEF", "les prévisions et la répartition"},
     {"table SERVICECLASSEPREV", "les prévisions et la répartition"},

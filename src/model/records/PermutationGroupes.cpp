@@ -1,0 +1,152 @@
+#include "model/records/PermutationGroupes.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "model/courses/Cours.h"
+#include "model/courses/RelationsCours.h"
+#include "model/courses/SemainesCours.h"
+#include "model/courses/TableCours.h"
+#include "model/courses/WinCompactageCours.h"
+#include "model/records/Domaines.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/WinRelationCoursRessource.h"
+
+#include <map>
+#include <vector>
+
+namespace {
+
+TypeDomaineHebdomadaire SemainesExtraction()
+{
+    const auto& semaines = CrochetsDeLaPermutationGroupes().SemainesExtraction;
+    return semaines ? semaines() : TypeDomaineHebdomadaire::DeA(1, 52);
+}
+
+const TRelationCoursRessource* Relation(uint32_t relation)
+{
+    void* h = cadre::Handle(TableRelationCoursRessource);
+    return h && XiLireArticle(h, relation) ? static_cast<const TRelationCoursRessource*>(h) : nullptr;
+}
+
+// The first relation of the son by kind, its teacher; 0 when it has none or it is no teacher.
+uint32_t ProfesseurDuFils(uint32_t fils)
+{
+    void* h = cadre::Handle(TableRelationCoursRessource);
+    if (!h)
+        return 0;
+    XiPositionGuard garde(h);
+    const std::vector<uint32_t> relations = RelationsDuCours(fils);
+    const TRelationCoursRessource* r = relations.empty() ? nullptr : Relation(relations.front());
+    return r && r->GenreRessource == GenreRessource::Professeur ? r->Ressource : 0;
+}
+
+bool GroupeOuClasse(uint8_t genre)
+{
+    return genre == GenreRessource::Groupe || genre == GenreRessource::Classe || genre == GenreRessource::Partie;
+}
+
+// The son's relations over the extraction weeks.
+std::vector<uint32_t> RelationsDuFils(uint32_t fils, const TypeDomaineHebdomadaire& semaines)
+{
+    std::vector<uint32_t> relations;
+    ParcourirRelationsDuCours(
+        fils,
+        [&] {
+            relations.push_back(RelationCourante());
+            return 0;
+        },
+        semaines);
+    return relations;
+}
+
+// The group, class and class-part relations of the list go to the son.
+void Deplacer(const std::vector<uint32_t>& relations, uint32_t fils)
+{
+    void* h = cadre::Handle(TableRelationCoursRessource);
+    if (!h)
+        return;
+    XiPositionGuard garde(h);
+    for (uint32_t n : relations)
+        if (const TRelationCoursRessource* r = Relation(n); r && GroupeOuClasse(r->GenreRessource))
+            ModifierCoursRelation(n, fils);
+}
+
+} // namespace
+
+CrochetsPermutationGroupes& CrochetsDeLaPermutationGroupes()
+{
+    static CrochetsPermutationGroupes crochets;
+    return crochets;
+}
+
+int32_t PermutationGroupesPossible(uint32_t cours)
+{
+    if (ParenteCoursDe(cours) != ParenteCours::Pere)
+        return RefusPermutation::PasUnPere;
+    const TypeDomaineHebdomadaire extraction = SemainesExtraction();
+    if (NombreRessourcesDeGenreDuCours(cours, GenreRessource::Professeur, extraction) < 2)
+        return RefusPermutation::Professeurs;
+    for (uint32_t fils : ListerCoursFils(cours))
+        if (ProfesseurDuFils(fils) == 0)
+            return RefusPermutation::Professeurs;
+    if (ModeRepartitionReelCours(cours) != 1)
+        return RefusPermutation::ModeRepartition;
+    TypeDomaineHebdomadaire semaines{};
+    if (void* h = cadre::Handle(TableCours)) {
+        XiPositionGuard garde(h);
+        if (XiLireArticle(h, cours))
+            semaines = SemainesCoursCourant();
+    }
+    if (!(semaines == extraction))
+        return RefusPermutation::Semaines;
+    if (!(semaines & SemainesClotureesDesCalendriers(int32_t(RangCalendrierCours(cours)))).EstVide())
+        return RefusPermutation::Cloture;
+    return RefusPermutation::Possible;
+}
+
+bool DupliquerEtPermuterGroupes(uint32_t cours, TListeCardinaux& liste)
+{
+    const auto& dupliquer = CrochetsDeLaPermutationGroupes().DupliquerCours;
+    if (PermutationGroupesPossible(cours) != RefusPermutation::Possible || !dupliquer)
+        return false;
+    void* hc = cadre::Handle(TableCours);
+    void* hr = cadre::Handle(TableRelationCoursRessource);
+    if (!hc || !hr)
+        return false;
+    XiPositionGuard gardeCours(hc);
+    XiPositionGuard gardeRelations(hr);
+    TSuspensionRecalcul suspension;
+    AjouterDansListeTrieeSansDoublon(cours, liste);
+    const TypeDomaineHebdomadaire extraction = SemainesExtraction();
+    const size_t k = ListerCoursFils(cours).size();
+    uint32_t dernier = cours;
+    for (size_t copie = 1; copie < k; ++copie) {
+        const uint32_t nouveau = dupliquer(dernier);
+        if (nouveau == 0)
+            break;
+        AjouterDansListeTrieeSansDoublon(nouveau, liste);
+        // The sons ordered by their teacher.
+        std::map<uint32_t, uint32_t> fils;
+        for (uint32_t f : ListerCoursFils(nouveau))
+            fils.emplace(ProfesseurDuFils(f), f);
+        std::vector<uint32_t> ordre;
+        for (const auto& [professeur, f] : fils)
+            ordre.push_back(f);
+        if (ordre.size() < 2) {
+            dernier = nouveau;
+            continue;
+        }
+        // Each son takes the groups the previous son had; the first son those of the last.
+        std::vector<uint32_t> precedentes = RelationsDuFils(ordre.front(), extraction);
+        const std::vector<uint32_t> premieres = precedentes;
+        for (size_t i = 1; i < ordre.size(); ++i) {
+            std::vector<uint32_t> propres = RelationsDuFils(ordre[i], extraction);
+            Deplacer(precedentes, ordre[i]);
+            precedentes = std::move(propres);
+        }
+        Deplacer(precedentes, ordre.front());
+        dernier = nouveau;
+    }
+    return true;
+}

@@ -1,0 +1,670 @@
+#include "model/records/WinPrioriteRessourceGroupeDeSalles.h"
+
+#include "datafile/BaseCourante.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/Octets.h"
+#include "framework/codes/DataChange.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/time/ComparaisonCles.h"
+#include "model/courses/Cours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Classes.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Professeurs.h"
+#include "model/records/RelationsSalles.h"
+#include "model/records/Salles.h"
+#include "model/records/WinRelationCoursRessource.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+using namespace cadre;
+
+// ---- Cousin search ----
+
+namespace {
+
+// The resources of a search by genre, each with the weeks it was reached in.
+using EnsembleCousins = std::array<std::map<uint32_t, TypeDomaineHebdomadaire>, 5>;
+
+void Ajouter(EnsembleCousins& ensemble, uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines)
+{
+    if (genre >= ensemble.size() || ressource == 0)
+        return;
+    auto [i, nouveau] = ensemble[genre].try_emplace(ressource, semaines);
+    if (!nouveau)
+        i->second = i->second | semaines;
+}
+
+// The resources tied to r (r included): a room's whole room group, or the walk of the resource genres.
+void AjouterFamille(EnsembleCousins& ensemble, uint8_t genre, uint32_t ressource, bool sallesParGroupe,
+                    const DrapeauxParcours& drapeaux, const TypeDomaineHebdomadaire& semaines)
+{
+    if (genre == GenreRessource::Salle && sallesParGroupe) {
+        uint32_t groupe = GroupeDeSallesDeSalle(ressource);
+        if (groupe == 0)
+            groupe = ressource;
+        Ajouter(ensemble, genre, groupe, semaines);
+        void* salles = Handle(TableSalle);
+        ParcourirMembresGroupe(
+            groupe,
+            [&] {
+                Ajouter(ensemble, genre, salles ? XiNumeroCourant(salles) : 0, semaines);
+                return false;
+            },
+            MembresSimples | MembresGroupes | MembresDesSousGroupes);
+        return;
+    }
+    ParcourirRessourcesDeGenreAvecEleves(
+        genre, ressource,
+        [&](const TVisiteRessource& v) {
+            Ajouter(ensemble, v.Genre, v.Ressource, semaines);
+            return false;
+        },
+        drapeaux, nullptr);
+}
+
+// The courses of every resource of the set but groups; the action on each relation.
+bool VisiterCours(const EnsembleCousins& ensemble, uint8_t statuts, const TRechercheCousins& recherche,
+                  TFiltreCousinRecherche& filtre, bool semainesCollectees)
+{
+    DrapeauxRelations drapeaux;
+    drapeaux.sansFusion = true;
+    for (uint8_t genre = 0; genre < ensemble.size(); ++genre) {
+        if (genre == GenreRessource::Groupe)
+            continue;
+        for (const auto& [ressource, collectees] : ensemble[genre]) {
+            const TypeDomaineHebdomadaire semaines = semainesCollectees ? collectees : recherche.SemainesRecherche;
+            if (semaines.EstVide())
+                continue;
+            const int32_t arret = ParcourirCoursDeRessourceParStatuts(genre, ressource, statuts, semaines, drapeaux, [&] {
+                const TRelationCoursRessource* r = RelationCoursRessourceCourante();
+                if (!r)
+                    return 0;
+                return recherche.Action(recherche.ContexteAction, genre, r->DomaineRelation & semaines, filtre) ? 1 : 0;
+            });
+            if (arret != 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool TFiltreCousin::CoursPlace(void*, uint8_t, const TypeDomaineHebdomadaire& semaines, int32_t)
+{
+    const TCours* c = TableCoursCourante();
+    return c && c->Parente != ParenteCours::Pere && CoursEstPlace(*c) && !(c->DomaineCours & semaines).EstVide();
+}
+
+bool TFiltreCousin::CoursPotentiel(void*, uint8_t, const TypeDomaineHebdomadaire& semaines, int32_t)
+{
+    const TCours* c = TableCoursCourante();
+    return c && c->Parente != ParenteCours::Pere && !(c->DomainePotentiel & semaines).EstVide();
+}
+
+bool ParcourirCousinsDeRessourceCourante(uint8_t genre, uint8_t statuts, const TypeDomaineHebdomadaire& semaines,
+                                         bool sallesParGroupe, TFiltreCousinRecherche& filtre,
+                                         const TActionCousin& action, void* contexte)
+{
+    void* h = TableDeGenreRessource(genre);
+    if (!h || XiNumeroCourant(h) == 0 || !action)
+        return false;
+    TRechercheCousins recherche{{}, semaines, sallesParGroupe, action, contexte};
+    EnsembleCousins ensemble;
+    DrapeauxParcours drapeaux;
+    drapeaux.parent = sallesParGroupe || genre != GenreRessource::Salle;
+    drapeaux.contenus = true;
+    AjouterFamille(ensemble, genre, XiNumeroCourant(h), sallesParGroupe, drapeaux, semaines);
+    return VisiterCours(ensemble, statuts, recherche, filtre, false);
+}
+
+bool ParcourirCousinsDuCoursCourant(const TypeDomaineHebdomadaire& semaines, uint8_t statuts,
+                                    TFiltreCousinRecherche& filtre, bool sallesParGroupe,
+                                    const TActionCousin& action, void* contexte)
+{
+    if (!TableCoursCourante() || !action)
+        return false;
+    TRechercheCousins recherche{{}, semaines, sallesParGroupe, action, contexte};
+    EnsembleCousins ensemble;
+    ParcourirRessourcesDuCoursCourant(
+        [&](const TVisiteRessource& v) {
+            recherche.SemainesCourantes = v.Semaines & semaines;
+            DrapeauxParcours drapeaux;
+            drapeaux.groupeEntier = true;
+            drapeaux.contenus = sallesParGroupe || v.Genre != GenreRessource::Salle;
+            AjouterFamille(ensemble, v.Genre, v.Ressource, sallesParGroupe, drapeaux, recherche.SemainesCourantes);
+            return 0;
+        },
+        nullptr, false, semaines, false);
+    return VisiterCours(ensemble, statuts, recherche, filtre, true);
+}
+
+bool AjouterCousinALaListe(void*, uint8_t genre, const TypeDomaineHebdomadaire& semaines, TFiltreCousinRecherche& filtre)
+{
+    if (!filtre.Liste || (filtre.Filtre && !filtre.Filtre(filtre.Donnees, genre, semaines, filtre.Argument)))
+        return false;
+    const uint32_t numero = filtre.Relations ? RelationCourante() : CoursCourant();
+    if (numero != 0)
+        AjouterDansListeTrieeSansDoublon(numero, *filtre.Liste);
+    return false;
+}
+
+void ListerCousinsDeRessourceCourante(uint8_t genre, uint8_t statuts, const TypeDomaineHebdomadaire& semaines,
+                                      bool sallesParGroupe, bool relations, int32_t argument,
+                                      TRoutineFiltreCousin filtre, void* donnees, TListeCardinaux& liste)
+{
+    TFiltreCousinRecherche f{filtre, donnees, argument, relations, &liste};
+    ParcourirCousinsDeRessourceCourante(genre, statuts, semaines, sallesParGroupe, f, AjouterCousinALaListe, nullptr);
+}
+
+void ListerCousinsDeRessource(uint8_t genre, uint32_t ressource, uint8_t statuts, bool sallesParGroupe,
+                              bool relations, int32_t argument, TRoutineFiltreCousin filtre, void* donnees,
+                              TListeCardinaux& liste, const TypeDomaineHebdomadaire& semaines)
+{
+    void* h = TableDeGenreRessource(genre);
+    if (!h)
+        return;
+    XiPositionGuard garde(h);
+    if (ressource == 0 || !XiLireArticle(h, ressource))
+        return;
+    ListerCousinsDeRessourceCourante(genre, statuts, semaines, sallesParGroupe, relations, argument, filtre, donnees,
+                                     liste);
+}
+
+void ListerCousinsDuCoursCourant(const TypeDomaineHebdomadaire& semaines, uint8_t statuts, void* donnees,
+                                 bool sallesParGroupe, bool relations, TListeCardinaux& liste,
+                                 TRoutineFiltreCousin filtre, int32_t argument)
+{
+    TFiltreCousinRecherche f{filtre, donnees, argument, relations, &liste};
+    ParcourirCousinsDuCoursCourant(semaines, statuts, f, sallesParGroupe, AjouterCousinALaListe, nullptr);
+}
+
+// ---- Priorities in room groups ----
+
+namespace {
+
+using P = TPrioriteRessourceGroupeDeSalles;
+constexpr uint16_t PGroupe = offsetof(P, GroupeDeSalles), PRessource = offsetof(P, Ressource),
+                   PGenre = offsetof(P, GenreRessource), PPriorite = offsetof(P, PrioriteRessource);
+
+constexpr PartieCle CleRessource[] = {
+    {PGroupe, 4, ComparerCardinaux}, {PGenre, 1, ComparerOctet}, {PRessource, 4, ComparerCardinaux}};
+constexpr PartieCle ClePriorite[] = {
+    {PGroupe, 4, ComparerCardinaux}, {PGenre, 1, ComparerOctet}, {PPriorite, 4, ComparerCardinaux}};
+constexpr Index IndexPriorite[] = {{true, CleRessource}, {false, ClePriorite}};
+// The resource's Ident is resolved in the table of its genre once the genre is read.
+constexpr Champ ChampsPriorite[] = {
+    {0, 4, MembreIdent, 4},
+    {4, 4, PGroupe, 4, Conversion::Reference, &TableSalle, RegleReference::Abandonner},
+    {8, 4, PRessource, 4},
+    {12, 1, PGenre, 1},
+    {16, 4, PPriorite, 4}};
+constexpr Disposition DispositionsPriorite[] = {{20, ChampsPriorite}};
+
+const Table* TableDuGenre(uint8_t genre)
+{
+    return genre == GenreRessource::Professeur ? &TableProfesseur
+           : genre == GenreRessource::Classe   ? &TableClasse
+                                               : nullptr;
+}
+
+bool RessourcePrioriteExiste(uint8_t genre, uint32_t ressource)
+{
+    const Table* t = TableDuGenre(genre);
+    return t && Existe(*t, ressource);
+}
+
+bool ApresLecture(void* article, const Disposition&)
+{
+    P& p = *static_cast<P*>(article);
+    const Table* t = TableDuGenre(p.GenreRessource);
+    p.Ressource = t ? NumeroDIdent(*t, p.Ressource) : 0;
+    return p.Ressource != 0;
+}
+
+void ApresEcriture(const void* article, uint8_t* fichier)
+{
+    const P& p = *static_cast<const P*>(article);
+    const Table* t = TableDuGenre(p.GenreRessource);
+    octets::PutU32(fichier + 8, t ? IdentDe(*t, p.Ressource) : 0);
+}
+
+bool Vide(const void* article)
+{
+    const P& p = *static_cast<const P*>(article);
+    return p.GroupeDeSalles == 0 && p.Ressource == 0 && p.GenreRessource == GenreRessource::Classe;
+}
+
+// The largest rank of each (room group, genre) of the destination before a merge outside pass 3.
+std::map<std::pair<uint32_t, uint8_t>, uint32_t>& RangsMaxDestination()
+{
+    static std::map<std::pair<uint32_t, uint8_t>, uint32_t> rangs;
+    return rangs;
+}
+
+bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
+{
+    P& p = *static_cast<P*>(article);
+    const Table* t = TableDuGenre(p.GenreRessource);
+    uint32_t ressource = p.Ressource;
+    if (!t || !AppliquerTranslation(ressource, ContexteTable(t->nom)) || SalleAPlusieursOccurences(p.GroupeDeSalles) == 0)
+        return false;
+    p.Ressource = ressource;
+    if (transfert.PhaseCourante != 3) {
+        const auto i = RangsMaxDestination().find({p.GroupeDeSalles, p.GenreRessource});
+        p.PrioriteRessource += (i == RangsMaxDestination().end() ? 0 : i->second) + 1;
+    }
+    return true;
+}
+
+std::string Formate(const char* format, long valeur)
+{
+    char texte[64];
+    std::snprintf(texte, sizeof texte, format, valeur);
+    return texte;
+}
+
+P* Priorite() { return Article<P>(TablePrioriteRessourceGroupeDeSalles); }
+
+std::vector<uint32_t> NumerosDe(uint32_t groupe)
+{
+    std::vector<uint32_t> numeros;
+    P* p = Priorite();
+    if (!p)
+        return numeros;
+    XiPositionGuard garde(p);
+    std::memset(p, 0, sizeof *p);
+    p->GroupeDeSalles = groupe;
+    XiChercher(p, 4);
+    for (bool ok = XiResultat > 0; ok && p->GroupeDeSalles == groupe; ok = XiSuivant(p, 4))
+        numeros.push_back(XiNumeroCourant(p));
+    return numeros;
+}
+
+bool Visiter(const std::vector<uint32_t>& numeros, const std::function<bool()>& routine)
+{
+    P* p = Priorite();
+    if (!p)
+        return false;
+    XiPositionGuard garde(p);
+    for (uint32_t n : numeros)
+        if (XiLireArticle(p, n) && routine())
+            return true;
+    return false;
+}
+
+void SupprimerPrioritesDe(uint8_t genre, uint32_t ressource)
+{
+    TListeCardinaux liste;
+    InitialiserListeCardinaux(liste);
+    ParcourirPrioritesDeRessource(genre, ressource, [&] {
+        AjouterEnFinDeListe(XiNumeroCourant(Priorite()), liste);
+        return false;
+    });
+    SupprimerPrioritesDuTableau(liste);
+    LibererListeCardinaux(liste);
+}
+
+void SupprimerPrioritesDuGroupe(uint32_t groupe)
+{
+    TListeCardinaux liste;
+    InitialiserListeCardinaux(liste);
+    for (uint32_t n : NumerosDe(groupe))
+        AjouterEnFinDeListe(n, liste);
+    SupprimerPrioritesDuTableau(liste);
+    LibererListeCardinaux(liste);
+}
+
+// The teachers, classes and parts of the current relation's course as the relation sees them.
+std::vector<std::pair<uint8_t, uint32_t>> RessourcesDeLaRelation(uint32_t cours)
+{
+    const auto& precision = CrochetsDesPrioritesGroupesDeSalles().RessourcesPrecisionRelationCourante;
+    if (precision)
+        return precision();
+    std::vector<std::pair<uint8_t, uint32_t>> ressources;
+    void* h = Handle(TableRelationCoursRessource);
+    if (!h)
+        return ressources;
+    XiPositionGuard garde(h);
+    for (uint32_t n : RelationsDuCours(cours)) {
+        const auto* r = static_cast<const TRelationCoursRessource*>(h);
+        if (XiLireArticle(h, n) && (r->GenreRessource == GenreRessource::Professeur ||
+                                    r->GenreRessource == GenreRessource::Classe ||
+                                    r->GenreRessource == GenreRessource::Partie))
+            ressources.emplace_back(r->GenreRessource, r->Ressource);
+    }
+    return ressources;
+}
+
+} // namespace
+
+const Table TablePrioriteRessourceGroupeDeSalles{
+    .nom = "PRIORITERESSOURCEGROUPEDESALLES",
+    .module = 0x7D,
+    .tailleArticle = sizeof(P),
+    .index = IndexPriorite,
+    .dispositions = DispositionsPriorite,
+    .membreCle = PGroupe,
+    .largeurCle = 4,
+    .libelle = "PrioriteRessourceGroupeDeSalles",
+    .libelleInconnu = "PrioriteRessourceGroupeDeSalles",
+    .correctionImpossible = "Correction impossible pour la PrioriteRessourceGroupeDeSalles ",
+    .defauts = [] { TreatmentScope t(Code(TablePrioriteRessourceGroupeDeSalles, 0)); },
+    .protege = Vide,
+    .preparerFusion = PreparerFusion,
+    .apresLecture = ApresLecture,
+    .apresEcriture = ApresEcriture,
+    .etat = EtatDe<P>,
+    .aDeclarer = EtatADeclarer<P>,
+};
+
+CrochetsPrioritesGroupesDeSalles& CrochetsDesPrioritesGroupesDeSalles()
+{
+    static CrochetsPrioritesGroupesDeSalles crochets;
+    return crochets;
+}
+
+void InscrirePrioritesGroupesDeSalles()
+{
+    const Table& d = TablePrioriteRessourceGroupeDeSalles;
+    InscrireDeclarationTable(d.nom, [&d](TNetBase& base) {
+        Declarer(d, base);
+        TNetXi* t = base.ChercherTable(d.nom);
+        t->SurVerifier = [&d](TNetXi&, bool reparer, bool signaler) {
+            return VerifierChaqueArticle(d, VerifierPrioriteCourante, reparer, signaler);
+        };
+        t->SurTransfert = [&d](TNetXi& source, TNetXi& destination, TypeTransfertBases& transfert) {
+            RangsMaxDestination().clear();
+            if (transfert.PhaseCourante != 3) {
+                BaseCouranteGuard garde(transfert.Destination);
+                for (uint32_t n : NumerosDansIndex(d, 4)) {
+                    const P* p = SurArticle(d, n, static_cast<const P*>(nullptr), [](void* a) { return static_cast<const P*>(a); });
+                    if (!p)
+                        continue;
+                    uint32_t& rang = RangsMaxDestination()[{p->GroupeDeSalles, p->GenreRessource}];
+                    rang = std::max(rang, uint32_t(p->PrioriteRessource));
+                }
+            }
+            const bool resultat = Fusionner(d, source, destination, transfert);
+            RangsMaxDestination().clear();
+            return resultat;
+        };
+    });
+    CrochetsSalles& salles = CrochetsDesSalles();
+    salles.SupprimerPriorites = SupprimerPrioritesDuGroupe;
+    salles.MettreAJourPriorites = [](uint32_t salle) {
+        MettreAJourPrioritesGroupeDeSalles(salle, nullptr, nullptr, false, TypeDomaineHebdomadaire::DeA(1, 52));
+    };
+    InscrireEtapeSuppression(TableProfesseur, RangSuppressionProfesseur::PrioritesGroupesSalles,
+                             [](uint32_t n) { SupprimerPrioritesDe(GenreRessource::Professeur, n); });
+    InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::PrioritesGroupesSalles,
+                             [](uint32_t n) { SupprimerPrioritesDe(GenreRessource::Classe, n); });
+    InscrireSondeUtilisation(TableProfesseur, BitUtilisationProfesseur::PrioritesGroupesSalles, [](uint32_t n) {
+        bool trouve = false;
+        ParcourirPrioritesDeRessource(GenreRessource::Professeur, n, [&] { return trouve = true; });
+        return trouve;
+    });
+}
+
+void InitialiserPrioriteCourante()
+{
+    InitialiserCourant(TablePrioriteRessourceGroupeDeSalles);
+    if (P* p = Priorite())
+        p->GenreRessource = GenreRessource::Classe;
+}
+
+bool AjouterPrioriteCourante() { return AjouterCourant(TablePrioriteRessourceGroupeDeSalles); }
+
+bool CreerPriorite(uint32_t groupe, uint32_t ressource, uint8_t genre, uint32_t priorite)
+{
+    if ((groupe != 0 && !SalleExiste(groupe)) || (ressource != 0 && !RessourcePrioriteExiste(genre, ressource)))
+        return false;
+    return Creer(TablePrioriteRessourceGroupeDeSalles, [&](void* a) {
+        P& p = *static_cast<P*>(a);
+        p.GroupeDeSalles = groupe;
+        p.Ressource = ressource;
+        p.GenreRessource = genre;
+        p.PrioriteRessource = priorite;
+    });
+}
+
+bool ChercherPriorite(uint32_t groupe, uint8_t genre, uint32_t ressource)
+{
+    P* p = Priorite();
+    if (!p)
+        return false;
+    p->GroupeDeSalles = groupe;
+    p->GenreRessource = genre;
+    p->Ressource = ressource;
+    XiChercher(p, 3);
+    return XiResultat == 1;
+}
+
+bool EstPrioriteVide()
+{
+    P* p = Priorite();
+    return p && Vide(p);
+}
+
+bool ModifierPrioriteCourante(uint32_t priorite)
+{
+    return ModifierCourant(TablePrioriteRessourceGroupeDeSalles, 0x00,
+                           [&](void* a) { static_cast<P*>(a)->PrioriteRessource = priorite; });
+}
+
+bool SupprimerPrioriteCourante(bool forcer) { return SupprimerCourant(TablePrioriteRessourceGroupeDeSalles, forcer); }
+
+bool SupprimerPrioritesDuTableau(TListeCardinaux& liste)
+{
+    if (liste.Nombre == 0)
+        return true;
+    return RunDataChange(Code(TablePrioriteRessourceGroupeDeSalles, 3, 1), [&] {
+        return PourChaqueDuTableau(TablePrioriteRessourceGroupeDeSalles, liste,
+                                   [] { return SupprimerPrioriteCourante(false); });
+    });
+}
+
+bool ParcourirPriorites(int32_t index, const std::function<bool()>& routine)
+{
+    return Parcourir(TablePrioriteRessourceGroupeDeSalles, index, routine);
+}
+
+bool ParcourirPrioritesDeGroupeDeSalles(uint32_t groupe, const std::function<bool()>& routine)
+{
+    return Visiter(NumerosDe(groupe), routine);
+}
+
+bool ParcourirPrioritesDeGroupeDeSallesCourant(const std::function<bool()>& routine)
+{
+    void* h = Handle(TableSalle);
+    return h && ParcourirPrioritesDeGroupeDeSalles(XiNumeroCourant(h), routine);
+}
+
+bool ParcourirPrioritesDeRessource(uint8_t genre, uint32_t ressource, const std::function<bool()>& routine)
+{
+    std::vector<uint32_t> numeros;
+    for (uint32_t n : NumerosDansIndex(TablePrioriteRessourceGroupeDeSalles, 0))
+        if (SurArticle(TablePrioriteRessourceGroupeDeSalles, n, false, [&](void* a) {
+                const P& p = *static_cast<const P*>(a);
+                return p.GenreRessource == genre && p.Ressource == ressource;
+            }))
+            numeros.push_back(n);
+    return Visiter(numeros, routine);
+}
+
+bool ParcourirPrioritesDeRessourceCourante(uint8_t genre, const std::function<bool()>& routine)
+{
+    const Table* t = TableDuGenre(genre);
+    void* h = t ? Handle(*t) : nullptr;
+    return h && ParcourirPrioritesDeRessource(genre, XiNumeroCourant(h), routine);
+}
+
+void MettreAJourPrioritesGroupeDeSalles(uint32_t groupe, std::vector<uint32_t>* professeurs,
+                                        std::vector<uint32_t>* classes, bool restreindre,
+                                        const TypeDomaineHebdomadaire& semaines)
+{
+    P* p = Priorite();
+    void* relations = Handle(TableRelationCoursRessource);
+    if (!p || !relations)
+        return;
+    // The resources of the courses of status 0 that hold the group or one of its rooms.
+    TListeCardinaux cousins;
+    InitialiserListeCardinaux(cousins);
+    ListerCousinsDeRessource(GenreRessource::Salle, groupe, 0x01, true, true, 0, TFiltreCousin::CoursPotentiel,
+                             nullptr, cousins, TypeDomaineHebdomadaire::DeA(1, 52));
+    std::array<std::map<uint32_t, TypeDomaineHebdomadaire>, 2> associations, sorties; // teachers, classes
+    const bool sortie = professeurs || classes;
+    {
+        XiPositionGuard garde(relations);
+        for (uint32_t i = 0; i < cousins.Nombre; ++i) {
+            if (!XiLireArticle(relations, cousins.Elements[i]))
+                continue;
+            const auto* r = static_cast<const TRelationCoursRessource*>(relations);
+            const uint32_t cours = r->Cours;
+            const TypeDomaineHebdomadaire semainesRelation = r->DomaineRelation;
+            bool participe = false;
+            if (sortie)
+                SurArticle(TableCours, cours, false, [&](void* a) {
+                    const TCours& c = *static_cast<const TCours*>(a);
+                    participe = c.DansDomaine != 0 && (!restreindre || c.EstExtrait != 0);
+                    return true;
+                });
+            for (const auto& [genre, ressource] : RessourcesDeLaRelation(cours)) {
+                TypeDomaineHebdomadaire communes{};
+                SemainesCommunesRessourceDuCours(genre, ressource, cours, communes, semainesRelation);
+                if (communes.EstVide())
+                    continue;
+                const size_t k = genre == GenreRessource::Professeur ? 0 : 1;
+                const uint32_t r2 = genre == GenreRessource::Partie ? ClasseDePartie(ressource) : ressource;
+                if (r2 == 0)
+                    continue;
+                auto [j, nouveau] = associations[k].try_emplace(r2, communes);
+                if (!nouveau)
+                    j->second = j->second | communes;
+                if (participe && !(communes & semaines).EstVide()) {
+                    auto [s, neuf] = sorties[k].try_emplace(r2, communes & semaines);
+                    if (!neuf)
+                        s->second = s->second | (communes & semaines);
+                }
+            }
+        }
+    }
+    LibererListeCardinaux(cousins);
+
+    // The records in rank order, teachers then classes; one whose resource no longer uses the group
+    // makes the list stale.
+    std::array<std::vector<uint32_t>, 2> ordonnees;
+    bool perime = false;
+    TListeCardinaux anciens;
+    InitialiserListeCardinaux(anciens);
+    Visiter(NumerosDe(groupe), [&] {
+        AjouterEnFinDeListe(XiNumeroCourant(p), anciens);
+        const size_t k = p->GenreRessource == GenreRessource::Professeur ? 0 : 1;
+        if ((p->GenreRessource == GenreRessource::Professeur || p->GenreRessource == GenreRessource::Classe) &&
+            associations[k].count(p->Ressource))
+            ordonnees[k].push_back(p->Ressource);
+        else
+            perime = true;
+        return false;
+    });
+    for (size_t k = 0; k < 2; ++k)
+        perime = perime || ordonnees[k].size() != associations[k].size();
+    if (perime) {
+        SupprimerPrioritesDuTableau(anciens);
+        for (size_t k = 0; k < 2; ++k) {
+            for (const auto& [ressource, s] : associations[k])
+                if (std::find(ordonnees[k].begin(), ordonnees[k].end(), ressource) == ordonnees[k].end())
+                    ordonnees[k].push_back(ressource);
+            const uint8_t genre = k == 0 ? GenreRessource::Professeur : GenreRessource::Classe;
+            for (uint32_t rang = 0; rang < ordonnees[k].size(); ++rang)
+                CreerPriorite(groupe, ordonnees[k][rang], genre, rang + 1);
+        }
+    }
+    LibererListeCardinaux(anciens);
+    std::vector<uint32_t>* sortiesDemandees[2] = {professeurs, classes};
+    for (size_t k = 0; k < 2; ++k) {
+        if (!sortiesDemandees[k])
+            continue;
+        sortiesDemandees[k]->clear();
+        for (uint32_t ressource : ordonnees[k])
+            if (sorties[k].count(ressource))
+                sortiesDemandees[k]->push_back(ressource);
+    }
+}
+
+void MettreAJourPrioritesDeSalleCourante()
+{
+    void* h = Handle(TableSalle);
+    if (h)
+        MettreAJourPrioritesGroupeDeSalles(XiNumeroCourant(h), nullptr, nullptr, false,
+                                           TypeDomaineHebdomadaire::DeA(1, 52));
+}
+
+void ActualiserPrioritesApresModificationCours(uint32_t, uint8_t, uint32_t, uint32_t) {}
+
+std::string TracerPrioriteCourante(uint64_t champs, const std::string& suffixe, bool recursif, bool idents,
+                                   int32_t indentation)
+{
+    P* p = Priorite();
+    std::string texte = std::string(size_t(std::max(indentation, 0)), ' ') + "PrioriteRessourceGroupeDeSalles";
+    if (!p)
+        return texte;
+    const Table* t = TableDuGenre(p->GenreRessource);
+    if (champs != 0) {
+        texte += " :";
+        if (champs & 1)
+            texte += " " + Formate("N\xC2\xB0%ld;", long(XiNumeroCourant(p)));
+        if (champs & 2)
+            texte += " " + Formate("Position = %8lX;", long(uint32_t(p->Position)));
+        if (champs & 4)
+            texte += " " + Formate("Ident = %ld;", long(p->Ident));
+        if (champs & 8)
+            texte += " " + Formate("Salle = %ld;", long(idents ? IdentDe(TableSalle, p->GroupeDeSalles) : p->GroupeDeSalles));
+        if (champs & 16)
+            texte += " " + Formate("Ressource = %ld;", long(idents && t ? IdentDe(*t, p->Ressource) : p->Ressource));
+        if (champs & 32)
+            texte += " GenreRessource = '" + NomDeGenreRessource(p->GenreRessource) + "';";
+        if (champs & 64)
+            texte += " " + Formate("PrioriteRessource = %ld;", long(p->PrioriteRessource));
+    }
+    if (!suffixe.empty())
+        texte += " " + suffixe;
+    if (recursif) {
+        texte += "\r\n" + Tracer(TableSalle, p->GroupeDeSalles, 0b1001, "", false, idents, indentation + 2);
+        texte += "\r\n" + Tracer(t ? *t : TableProfesseur, p->Ressource, 0b1001, "", false, idents, indentation + 2);
+    }
+    return texte;
+}
+
+bool VerifierPrioriteCourante(bool reparer, bool signaler)
+{
+    P* p = Priorite();
+    if (!p)
+        return true;
+    const std::string impossible = TablePrioriteRessourceGroupeDeSalles.correctionImpossible;
+    auto tracer = [] { return TracerPrioriteCourante(1); };
+    auto supprimer = [] { SupprimerPrioriteCourante(true); };
+    return VerifierAvecReparation(
+               reparer, signaler, "NumeroGroupeDeSalles incorrect pour la PrioriteRessourceGroupeDeSalles ",
+               impossible,
+               [p] {
+                   return SalleExiste(p->GroupeDeSalles) && p->GroupeDeSalles != SalleSansNom() &&
+                          SalleAPlusieursOccurences(p->GroupeDeSalles) != 0;
+               },
+               [] {}, tracer, supprimer) &&
+           VerifierAvecReparation(reparer, signaler,
+                                  "NumeroRessource incorrect pour la PrioriteRessourceGroupeDeSalles ", impossible,
+                                  [p] { return RessourcePrioriteExiste(p->GenreRessource, p->Ressource); }, [] {}, tracer,
+                                  supprimer);
+}
