@@ -77,6 +77,7 @@
 #include "model/records/Salles.h"
 #include "model/records/WinPrioriteRessourceGroupeDeSalles.h"
 #include "model/records/Familles.h"
+#include "model/records/LectureRessourcesAnciennes.h"
 #include "model/records/PolesDisciplinaires.h"
 #include "model/records/Professeurs.h"
 #include "model/records/Statuts.h"
@@ -226,6 +227,7 @@ void InscrireEnregistrements()
     InscrireTableEleve();
     InscrireTablesFamilles();
     InscrirePrioritesGroupesDeSalles();
+    InscrireLectureRessourcesAnciennes();
     InscrireTableRelationsRessourceEleve();
     CrochetsDesRelationsPartiesDeClasse().NombreDElevesCommuns = NombreDElevesCommunsAuxParties;
     InscrireTableResponsable();
