@@ -9,7 +9,11 @@
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/GenresRessources.h"
+#include "model/records/Groupes.h"
+#include "model/records/ParcoursRessources.h"
 #include "model/records/PartiesDeClasse.h"
+#include "model/records/RelationsGroupeComposante.h"
+#include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/Partitions.h"
 #include "model/records/Professeurs.h"
 #include "model/records/Salles.h"
@@ -177,6 +181,28 @@ TEST_F(PrioritesTest, CousinsOfAPartAndOfAGroup)
     ReinitialiserListeCardinaux(liste);
     ListerCousinsDeRessource(3, partie, 0x1F, false, false, 0, TFiltreCousin::CoursPlace, nullptr, liste, S::Toutes());
     EXPECT_EQ(liste.Nombre, 0u); // none is placed
+    // A linked part brings its courses; a group brings its components' courses but not its own.
+    ASSERT_TRUE(CreerPartieDeClasse("Espagnol", classe, partition, false));
+    const uint32_t espagnol = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
+    ASSERT_TRUE(CreerRelationPartiesDeClasse(partie, espagnol, false));
+    // The linked parts as the parts' unit will give them to the resource walks.
+    auto& liees = CrochetsDuParcoursRessources().PartiesLiees;
+    TInstallationCrochet lien(liees, std::remove_reference_t<decltype(liees)>(
+                                         [&](uint32_t p, const std::function<bool(uint32_t)>& routine) {
+                                             return p == partie && routine(espagnol);
+                                         }));
+    const uint32_t coursEspagnol = Cours({{3, espagnol}});
+    ReinitialiserListeCardinaux(liste);
+    ListerCousinsDeRessource(3, partie, 0x1F, false, false, 0, nullptr, nullptr, liste, S::Toutes());
+    EXPECT_EQ(std::vector<uint32_t>(liste.Elements, liste.Elements + liste.Nombre),
+              (std::vector<uint32_t>{coursClasse, coursPartie, coursEspagnol}));
+    ASSERT_TRUE(groupes::CreerGroupe("G1"));
+    const uint32_t groupe = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+    ASSERT_TRUE(CreerRelationGroupeComposante(groupe, classe, 2));
+    Cours({{1, groupe}});
+    ReinitialiserListeCardinaux(liste);
+    ListerCousinsDeRessource(1, groupe, 0x1F, false, false, 0, nullptr, nullptr, liste, S::Toutes());
+    EXPECT_EQ(std::vector<uint32_t>(liste.Elements, liste.Elements + liste.Nombre), std::vector<uint32_t>{coursClasse});
     LibererListeCardinaux(liste);
 }
 
