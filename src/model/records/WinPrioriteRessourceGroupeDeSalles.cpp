@@ -211,6 +211,9 @@ constexpr Champ ChampsPriorite[] = {
     {12, 1, PGenre, 1},
     {16, 4, PPriorite, 4}};
 constexpr Disposition DispositionsPriorite[] = {{20, ChampsPriorite}};
+// For the merge, which translates the room group and skips a record without translation; the check is
+// VerifierPrioriteCourante.
+constexpr ControleReference ReferencesPriorite[] = {{PGroupe, &TableSalle, false, ""}};
 
 const Table* TableDuGenre(uint8_t genre)
 {
@@ -360,6 +363,7 @@ const Table TablePrioriteRessourceGroupeDeSalles{
     .libelle = "PrioriteRessourceGroupeDeSalles",
     .libelleInconnu = "PrioriteRessourceGroupeDeSalles",
     .correctionImpossible = "Correction impossible pour la PrioriteRessourceGroupeDeSalles ",
+    .references = ReferencesPriorite,
     .defauts = [] { TreatmentScope t(Code(TablePrioriteRessourceGroupeDeSalles, 0)); },
     .protege = Vide,
     .preparerFusion = PreparerFusion,

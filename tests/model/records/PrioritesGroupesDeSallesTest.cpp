@@ -145,6 +145,7 @@ TEST_F(PrioritesTest, MergedRanksFollowTheTargetsOutsidePassThree)
         BaseCouranteGuard garde(autre);
         RecreerToutesLesTables();
         InitialiserToutesLesTables();
+        ASSERT_TRUE(CreerSalle("AUTRE")); // the group at another record number there
         const uint32_t g2 = GroupeDeSalles("LABOS");
         const uint32_t p = Professeur("P"), q = Professeur("Q"), r = Professeur("R");
         ASSERT_TRUE(CreerPriorite(g2, p, 0, 1));
