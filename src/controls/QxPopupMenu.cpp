@@ -23,6 +23,10 @@ public:
         if (qobject_cast<const TQxMenuDessine*>(widget) != nullptr
             && (m == PM_MenuPanelWidth || m == PM_MenuHMargin || m == PM_MenuVMargin || m == PM_MenuDesktopFrameWidth))
             return 0;
+        if (dynamic_cast<const IDessinMenu*>(widget) != nullptr && qobject_cast<const QMenu*>(widget) == nullptr
+            && (m == PM_MenuBarPanelWidth || m == PM_MenuBarItemSpacing || m == PM_MenuBarHMargin
+                || m == PM_MenuBarVMargin))
+            return 0;
         return QProxyStyle::pixelMetric(m, option, widget);
     }
 
@@ -34,9 +38,16 @@ public:
                 if (auto* element = qobject_cast<QAction*>(option->styleObject))
                     if (IDessinMenu* dessin = menu->DessinDe(element))
                         return dessin->MesurerElement(const_cast<TQxMenuDessine*>(menu), element);
+        // A menu bar that draws its own items measures them too.
+        if (type == CT_MenuBarItem && option != nullptr)
+            if (auto* dessin = dynamic_cast<IDessinMenu*>(const_cast<QWidget*>(widget)))
+                if (auto* element = qobject_cast<QAction*>(option->styleObject))
+                    return dessin->MesurerElement(const_cast<QWidget*>(widget), element);
         return QProxyStyle::sizeFromContents(type, option, taille, widget);
     }
 };
+
+} // namespace
 
 QStyle* StyleMenus()
 {
@@ -47,6 +58,8 @@ QStyle* StyleMenus()
     }
     return style;
 }
+
+namespace {
 
 QString TexteRaccourci(const QAction* element)
 {
@@ -211,6 +224,7 @@ void TQxPopupMenu::Popup(int32_t x, int32_t y)
         OnInitBeforePopup(this);
     FPlacementEnAttente = true;
     FPointPopup = QPoint(x, y);
+    QPointer<TQxPopupMenu> garde(this);
     {
         GardeEffetApplication sansAnimation(Qt::UI_AnimateMenu);
         QPoint point(x, y);
@@ -218,6 +232,9 @@ void TQxPopupMenu::Popup(int32_t x, int32_t y)
             point.rx() -= sizeHint().width();
         exec(point);
     }
+    // A chosen item may have freed the menu's owner, and the menu with it.
+    if (!garde)
+        return;
     FPlacementEnAttente = false;
     MenuFerme();
 }
@@ -228,19 +245,13 @@ void TQxPopupMenu::MenuFerme()
         OnPopupClosed(this);
 }
 
-QSize TQxPopupMenu::MesurerElement(QMenu* menu, QAction* element)
+QSize TQxPopupMenu::MesurerElement(QWidget* menu, QAction* element)
 {
     const bool separateur = element->isSeparator() || element->text() == QStringLiteral("-");
     int hauteur = separateur ? Reglages.SeparatorHeight : Reglages.MenuItemHeight;
     if (menu->actions().indexOf(element) == 0)
         hauteur += 4;
-    QFont police;
-    QColor couleur;
-    if (Reglages.UseSystemFont)
-        TMenuUtilitaires::PoliceMenuSysteme(police, couleur);
-    else
-        police = QFont(Reglages.FontName, Reglages.FontSize);
-    const QFontMetrics fm(police);
+    const QFontMetrics fm(PoliceElementsMenu(Reglages));
     const int largeur = fm.horizontalAdvance(element->text()) + fm.horizontalAdvance(TexteRaccourci(element))
                         + Reglages.BarWidth + 20;
     return {largeur, hauteur};
@@ -268,30 +279,58 @@ void TQxPopupMenu::AjusterFenetreMenu(QMenu* fenetre)
         fenetre->clearMask();
 }
 
-void TQxPopupMenu::DessinerElement(QMenu* menu, QPainter& peintre, QAction* element, const QRect& rect,
+void TQxPopupMenu::DessinerElement(QWidget* menu, QPainter& peintre, QAction* element, const QRect& rect,
                                    bool selectionne)
 {
-    const TReglagesMenu& r = Reglages;
+    TOptionsDessinMenu options;
+    options.Coche = &ImageCoche(true);
+    options.CocheInactive = &ImageCoche(false);
+    if (OnCustomText)
+        options.TexteSpecifique = &OnCustomText;
+    if (OnCustomFontColorNonSelected)
+        options.CouleurSpecifique = &OnCustomFontColorNonSelected;
+    if (OnCustomStyleColorNonSelected)
+        options.StyleSpecifique = &OnCustomStyleColorNonSelected;
+    DessinerElementMenu(Reglages, options, menu, peintre, element, rect, selectionne);
+}
+
+QFont PoliceElementsMenu(const TReglagesMenu& r)
+{
+    QFont police;
+    QColor couleur;
+    if (r.UseSystemFont)
+        TMenuUtilitaires::PoliceMenuSysteme(police, couleur);
+    else
+        police = QFont(r.FontName, r.FontSize);
+    return police;
+}
+
+void DessinerElementMenu(const TReglagesMenu& r, const TOptionsDessinMenu& options, QWidget* menu,
+                         QPainter& peintre, QAction* element, const QRect& rect, bool selectionne)
+{
     auto* item = qobject_cast<TQxMenuItem*>(element);
     const bool gaucheADroite = menu->layoutDirection() != Qt::RightToLeft;
     const int indice = menu->actions().indexOf(element);
-    const bool dernier = indice == TMenuUtilitaires::DernierVisible(menu);
-    const bool titre = item != nullptr && item->EstTitre();
+    const bool dernier = !options.HautNiveau && indice == TMenuUtilitaires::DernierVisible(menu);
+    const bool titre = !options.HautNiveau && item != nullptr && item->EstTitre();
+    const int largeurBarre = options.HautNiveau ? 0 : r.BarWidth;
+    const bool degrade = r.Degrade && !options.HautNiveau;
+    const int premier = options.DecalagePremierVisible ? TMenuUtilitaires::PremierVisible(menu) : 0;
     const bool separateur = element->isSeparator() || element->text() == QStringLiteral("-");
     const bool actif = element->isEnabled();
 
     // The last item's painting reaches 7 pixels lower, to the bottom of the window.
     const QRect zone = dernier && !selectionne ? rect.adjusted(0, 0, 0, 7) : rect;
     QRect contenu = rect;
-    if (indice == 0) {
-        if (r.Degrade)
+    if (indice == premier && !options.HautNiveau) {
+        if (degrade)
             TMenuUtilitaires::RemplirDegrade(peintre, zone, {r.Color, r.EndGradientColor}, true);
         contenu.setTop(contenu.top() + 4);
     }
-    const QRect barre = gaucheADroite ? QRect(zone.left(), zone.top(), r.BarWidth, zone.height())
-                                      : QRect(zone.right() + 1 - r.BarWidth, zone.top(), r.BarWidth, zone.height());
+    const QRect barre = gaucheADroite ? QRect(zone.left(), zone.top(), largeurBarre, zone.height())
+                                      : QRect(zone.right() + 1 - largeurBarre, zone.top(), largeurBarre, zone.height());
     const auto fond = [&] {
-        if (r.Degrade) {
+        if (degrade) {
             TMenuUtilitaires::RemplirDegrade(peintre, zone, {r.Color, r.EndGradientColor}, true);
         } else {
             TMenuUtilitaires::RemplirRectangle(peintre, zone, r.Color);
@@ -301,7 +340,7 @@ void TQxPopupMenu::DessinerElement(QMenu* menu, QPainter& peintre, QAction* elem
 
     if (separateur) {
         fond();
-        TMenuUtilitaires::LigneSeparation(peintre, contenu, gaucheADroite, r.BarWidth, r.SeparatorColor);
+        TMenuUtilitaires::LigneSeparation(peintre, contenu, gaucheADroite, largeurBarre, r.SeparatorColor);
         return;
     }
 
@@ -312,15 +351,8 @@ void TQxPopupMenu::DessinerElement(QMenu* menu, QPainter& peintre, QAction* elem
         fond();
     }
 
-    const QString texte = OnCustomText ? OnCustomText(element) : element->text();
-    QFont police;
-    QColor couleurSysteme;
-    if (titre)
-        police = r.FontMenuTitre;
-    else if (r.UseSystemFont)
-        TMenuUtilitaires::PoliceMenuSysteme(police, couleurSysteme);
-    else
-        police = QFont(r.FontName, r.FontSize);
+    const QString texte = options.TexteSpecifique != nullptr ? (*options.TexteSpecifique)(element) : element->text();
+    QFont police = titre ? r.FontMenuTitre : PoliceElementsMenu(r);
     const int format = Qt::AlignVCenter | Qt::TextSingleLine;
     if (titre) {
         peintre.setFont(police);
@@ -332,10 +364,10 @@ void TQxPopupMenu::DessinerElement(QMenu* menu, QPainter& peintre, QAction* elem
             couleur = CouleurHexa(0x808080);
         else if (selectionne)
             couleur = r.SelectedFontColor;
-        else if (OnCustomFontColorNonSelected)
-            couleur = OnCustomFontColorNonSelected(element);
-        if (actif && !selectionne && OnCustomStyleColorNonSelected) {
-            const uint8_t styles = OnCustomStyleColorNonSelected(element);
+        else if (options.CouleurSpecifique != nullptr)
+            couleur = (*options.CouleurSpecifique)(element);
+        if (actif && !selectionne && options.StyleSpecifique != nullptr) {
+            const uint8_t styles = (*options.StyleSpecifique)(element);
             police.setBold(police.bold() || (styles & 1) != 0);
             police.setItalic(police.italic() || (styles & 2) != 0);
             police.setUnderline(police.underline() || (styles & 4) != 0);
@@ -347,10 +379,10 @@ void TQxPopupMenu::DessinerElement(QMenu* menu, QPainter& peintre, QAction* elem
         peintre.setPen(QCouleur(couleur));
         QRect zoneTexte = contenu;
         if (gaucheADroite) {
-            zoneTexte.setLeft(contenu.left() + r.BarWidth + 4);
+            zoneTexte.setLeft(contenu.left() + largeurBarre + 4);
             peintre.drawText(zoneTexte, format | Qt::AlignLeft | Qt::TextShowMnemonic, texte);
         } else {
-            zoneTexte.setRight(contenu.right() + 1 - r.BarWidth);
+            zoneTexte.setRight(contenu.right() + 1 - largeurBarre);
             zoneTexte.setTop(zoneTexte.top() + 4);
             peintre.drawText(zoneTexte, format | Qt::AlignRight | Qt::TextShowMnemonic, texte);
         }
@@ -379,12 +411,14 @@ void TQxPopupMenu::DessinerElement(QMenu* menu, QPainter& peintre, QAction* elem
             TMenuUtilitaires::RemplirRectangle(
                 peintre, QRect(QPoint(colonne - 2, haut + 1), QPoint(colonne + bitmap.width() + 1, contenu.bottom() - 1)),
                 r.CheckedColor);
-        } else {
-            peintre.drawImage(colonne, haut + 3, ImageCoche(actif));
+        } else if (const QImage* coche = actif ? options.Coche : options.CocheInactive) {
+            peintre.drawImage(colonne, haut + 3, *coche);
         }
     }
     if (imageIndexee)
-        r.Images->Dessiner(peintre, colonne, haut + 3, indiceImage, actif);
+        r.Images->Dessiner(peintre, colonne,
+                           options.ImageCentree ? contenu.top() + (contenu.height() - r.Images->Height()) / 2 : haut + 3,
+                           indiceImage, actif);
     else if (!bitmap.isNull())
         peintre.drawImage(colonne, haut + (contenu.height() - bitmap.height()) / 2, bitmap);
 }
@@ -453,7 +487,7 @@ void TMenuUtilitaires::RemplirDegrade(QPainter& peintre, const QRect& rect, cons
     peintre.fillRect(rect, degrade);
 }
 
-int32_t TMenuUtilitaires::DernierVisible(const QMenu* menu)
+int32_t TMenuUtilitaires::DernierVisible(const QWidget* menu)
 {
     if (menu == nullptr)
         return 0;
@@ -464,7 +498,7 @@ int32_t TMenuUtilitaires::DernierVisible(const QMenu* menu)
     return 0;
 }
 
-int32_t TMenuUtilitaires::PremierVisible(const QMenu* menu)
+int32_t TMenuUtilitaires::PremierVisible(const QWidget* menu)
 {
     if (menu == nullptr)
         return 0;

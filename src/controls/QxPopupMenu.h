@@ -79,8 +79,9 @@ private:
 // What a menu draws and measures its items with.
 class IDessinMenu {
 public:
-    virtual QSize MesurerElement(QMenu* menu, QAction* element) = 0;
-    virtual void DessinerElement(QMenu* menu, QPainter& peintre, QAction* element, const QRect& rect,
+    // `menu` is the drop-down or the menu bar holding the item.
+    virtual QSize MesurerElement(QWidget* menu, QAction* element) = 0;
+    virtual void DessinerElement(QWidget* menu, QPainter& peintre, QAction* element, const QRect& rect,
                                  bool selectionne) = 0;
     // Shapes a drop-down window of the menu (flat, rounded, placed) once it is laid out.
     virtual void AjusterFenetreMenu(QMenu* fenetre) = 0;
@@ -166,8 +167,8 @@ public:
     // Opens the menu at a screen point and returns once it is closed.
     void Popup(int32_t x, int32_t y);
 
-    QSize MesurerElement(QMenu* menu, QAction* element) override;
-    void DessinerElement(QMenu* menu, QPainter& peintre, QAction* element, const QRect& rect,
+    QSize MesurerElement(QWidget* menu, QAction* element) override;
+    void DessinerElement(QWidget* menu, QPainter& peintre, QAction* element, const QRect& rect,
                          bool selectionne) override;
     void AjusterFenetreMenu(QMenu* fenetre) override;
 
@@ -181,6 +182,26 @@ private:
     bool FPlacementEnAttente = false;
     QPoint FPointPopup;
 };
+
+// What differs between the items of the popup menu and those of the main menu.
+struct TOptionsDessinMenu {
+    // A menu-bar item: no bar, a plain background, never a title.
+    bool HautNiveau = false;
+    // The first visible item takes the gradient and the 4-pixel offset, rather than the item of index 0.
+    bool DecalagePremierVisible = false;
+    // The check mark of checked items without image.
+    const QImage* Coche = nullptr;
+    const QImage* CocheInactive = nullptr;
+    // Indexed images centred vertically rather than 3 below the top.
+    bool ImageCentree = false;
+    const std::function<QString(QAction*)>* TexteSpecifique = nullptr;
+    const std::function<TColor(QAction*)>* CouleurSpecifique = nullptr;
+    const std::function<uint8_t(QAction*)>* StyleSpecifique = nullptr;
+};
+void DessinerElementMenu(const TReglagesMenu& r, const TOptionsDessinMenu& options, QWidget* menu,
+                         QPainter& peintre, QAction* element, const QRect& rect, bool selectionne);
+// The font of the items.
+QFont PoliceElementsMenu(const TReglagesMenu& r);
 
 // Helpers of the owner-drawn menus.
 class TMenuUtilitaires {
@@ -198,9 +219,12 @@ public:
     static void RemplirDegrade(QPainter& peintre, const QRect& rect, const std::vector<TColor>& couleurs,
                                bool horizontal);
     // Menu index of the last (first) visible item; 0 when none.
-    static int32_t DernierVisible(const QMenu* menu);
-    static int32_t PremierVisible(const QMenu* menu);
+    static int32_t DernierVisible(const QWidget* menu);
+    static int32_t PremierVisible(const QWidget* menu);
 };
+
+// The style of the owner-drawn menus and menu bars: item sizes come from their measure.
+QStyle* StyleMenus();
 
 // The shape of a flat menu window of w × h: rounded corners, the top-left one square.
 QRegion RegionMenuPlate(const QSize& taille, int32_t rayon);

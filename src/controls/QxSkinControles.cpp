@@ -1,6 +1,7 @@
 #include "controls/QxSkinControles.h"
 
 #include "controls/gfx/Couleurs.h"
+#include "controls/gfx/RegionArrondie.h"
 #include "controls/gfx/SkinData.h"
 
 #include <QtGui/QPainter>
@@ -13,6 +14,15 @@ namespace {
 const TElementSkin* ElementDe(const TQxbsSkinData* skin, const std::string& nom)
 {
     return skin != nullptr ? skin->Element(nom) : nullptr;
+}
+
+// A control drawn from its skin element has its corners cut; without one, its plain rectangle.
+void RegionSelonElement(QWidget* controle, const TElementSkin* element)
+{
+    if (element != nullptr)
+        controle->setMask(RegionCoinsCoupes(controle->size(), 0));
+    else
+        controle->clearMask();
 }
 
 Qt::Alignment AlignementQt(TAlignment a)
@@ -39,6 +49,7 @@ TQxbsSkinScrollBar::TQxbsSkinScrollBar(Qt::Orientation orientation, QWidget* par
 void TQxbsSkinScrollBar::SetNomElement(const std::string& nom)
 {
     FNomElement = nom;
+    AppliquerRegion();
     update();
 }
 
@@ -47,6 +58,23 @@ const TElementSkin* TQxbsSkinScrollBar::Element() const
     const std::string nom =
         !FNomElement.empty() ? FNomElement : (orientation() == Qt::Horizontal ? "hscrollbar" : "vscrollbar");
     return ElementDe(QxSkinData(), nom);
+}
+
+void TQxbsSkinScrollBar::FixerSkinDataControle(TQxbsSkinData* skin)
+{
+    TSkinnableBSDelegue::FixerSkinDataControle(skin);
+    AppliquerRegion();
+}
+
+void TQxbsSkinScrollBar::AppliquerRegion()
+{
+    RegionSelonElement(this, Element());
+}
+
+void TQxbsSkinScrollBar::resizeEvent(QResizeEvent* e)
+{
+    QScrollBar::resizeEvent(e);
+    AppliquerRegion();
 }
 
 void TQxbsSkinScrollBar::paintEvent(QPaintEvent* e)
@@ -83,6 +111,23 @@ TQxbsSkinGauge::TQxbsSkinGauge(QWidget* parent) : QWidget(parent), TSkinnableBSD
 const TElementSkin* TQxbsSkinGauge::Element() const
 {
     return ElementDe(QxSkinData(), "gauge");
+}
+
+void TQxbsSkinGauge::FixerSkinDataControle(TQxbsSkinData* skin)
+{
+    TSkinnableBSDelegue::FixerSkinDataControle(skin);
+    AppliquerRegion();
+}
+
+void TQxbsSkinGauge::AppliquerRegion()
+{
+    RegionSelonElement(this, Element());
+}
+
+void TQxbsSkinGauge::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    AppliquerRegion();
 }
 
 void TQxbsSkinGauge::ChargerElement()

@@ -29,11 +29,15 @@ public:
     const std::string& NomElement() const { return FNomElement; }
     void SetNomElement(const std::string& nom);
     const TElementSkin* Element() const;
+    void FixerSkinDataControle(TQxbsSkinData* skin) override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void AppliquerRegion();
+
     std::string FNomElement;
 };
 
@@ -64,12 +68,15 @@ public:
     // The gauge's own copy of the skin's bar; none before the skin.
     const QImage* Barre() const { return FBarre ? &*FBarre : nullptr; }
     const TElementSkin* Element() const;
+    void FixerSkinDataControle(TQxbsSkinData* skin) override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void ChargerElement();
+    void AppliquerRegion();
 
     int32_t FMinValue = 0;
     int32_t FMaxValue = 100;

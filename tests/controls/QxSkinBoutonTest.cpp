@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QPainter>
 #include <QtTest/QTest>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
@@ -108,12 +109,12 @@ TEST(BoutonSkinne, ReleasingOutsideAPressedPlainButtonClearsDownWithoutClick)
     EXPECT_EQ(clics, 1);
 }
 
-struct Dialogue {
+struct DialogueSkinne {
     std::unique_ptr<QDialog> Fiche = std::make_unique<QDialog>();
     QLineEdit* Saisie = new QLineEdit(Fiche.get());
     TQxbsSkinButton* Ok = new TQxbsSkinButton(Fiche.get());
     TQxbsSkinButton* Annuler = new TQxbsSkinButton(Fiche.get());
-    Dialogue()
+    DialogueSkinne()
     {
         Ok->move(0, 40);
         Annuler->move(80, 40);
@@ -132,7 +133,7 @@ struct Dialogue {
 
 TEST(BoutonSkinne, EscapeIgnoresADisabledCancelButton)
 {
-    Dialogue d;
+    DialogueSkinne d;
     int annulations = 0;
     d.Annuler->OnClick = [&](QObject*) { ++annulations; };
     d.Annuler->setEnabled(false);
@@ -150,7 +151,7 @@ TEST(BoutonSkinne, EscapeIgnoresADisabledCancelButton)
 
 TEST(BoutonSkinne, ActiveDefaultFollowsTheFocus)
 {
-    Dialogue d;
+    DialogueSkinne d;
     d.Ok->SetModalResult(0);
     d.Annuler->SetModalResult(0);
     EXPECT_TRUE(d.Ok->DefautActif());
@@ -175,7 +176,7 @@ TEST(BoutonSkinne, ActiveDefaultFollowsTheFocus)
 
 TEST(BoutonSkinne, ResultReachesTheDialogBeforeTheClick)
 {
-    Dialogue d;
+    DialogueSkinne d;
     int resultatPendant = -1;
     d.Ok->OnClick = [&](QObject*) { resultatPendant = d.Fiche->result(); };
     d.Ok->Cliquer();

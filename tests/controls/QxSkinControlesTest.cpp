@@ -65,6 +65,14 @@ TEST(ControlesSkinnes, DisabledScrollBarDrawsTheSkinsDisabledTrack)
     // No disabled track in the skin: the normal one, stretched.
     QImage image = vok::test::Capturer(fenetre, QStringLiteral("barre-inactive"));
     EXPECT_EQ(image.pixelColor(60, 8), QColor(0, 0, 200));
+    // Drawn from its element, the bar has its corners cut.
+    EXPECT_FALSE(barre->mask().contains(QPoint(0, 0)));
+    EXPECT_TRUE(barre->mask().contains(QPoint(60, 0)));
+    auto* sansElement = new TQxbsSkinScrollBar(Qt::Vertical, &fenetre);
+    sansElement->resize(17, 100);
+    vok::test::Capturer(fenetre, QStringLiteral("barre-inactive"));
+    EXPECT_EQ(sansElement->QxSkinData(), &skin);
+    EXPECT_TRUE(sansElement->mask().isEmpty());
     piste.fill(QColor(200, 0, 0));
     element.Images["PisteInactive"] = piste;
     skin.DefinirElement("hscrollbar", element);

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "controls/QxArrondi.h"
+#include "controls/QxSkinnable.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QPlainTextEdit>
+
+class TQxbsSkinScrollBar;
+
+// A multi-line text without native border nor scroll bars: a thin rounded outline is painted around it, and an
+// external skinned scroll bar, when one is attached, follows its text.
+class TQxSkinMemo : public QPlainTextEdit, public TSkinnableDelegue<TQxCustomSkinnable>, public IArrondi {
+    Q_OBJECT
+
+public:
+    explicit TQxSkinMemo(QWidget* parent = nullptr);
+    ~TQxSkinMemo() override;
+
+    // Not owned; attaching it resets it to 0 … 0 at 0 and makes it move the text.
+    TQxbsSkinScrollBar* VScrollBar() const { return FBarre; }
+    void SetVScrollBar(TQxbsSkinScrollBar* barre);
+    TQxCustomArrondi& Arrondi() { return FArrondi; }
+    // The lines the client area shows (1 at least).
+    int32_t LignesVisibles() const;
+    int32_t NombreLignes() const;
+    int32_t PremiereLigneVisible() const;
+    void MettreAJourBarre();
+
+    int32_t RayonCourbure() const override { return FArrondi.RayonCourbure(); }
+    void SetRayonCourbure(int32_t rayon) override { FArrondi.SetRayonCourbure(rayon); }
+    bool ParentRayonCourbure() const override { return FArrondi.ParentRayonCourbure(); }
+    void SetParentRayonCourbure(bool parent) override { FArrondi.SetParentRayonCourbure(parent); }
+    TCoinsArrondis CoinsArrondis() const override { return FArrondi.CoinsArrondis(); }
+    void SetCoinsArrondis(TCoinsArrondis coins) override { FArrondi.SetCoinsArrondis(coins); }
+    bool ParentCoinsArrondis() const override { return FArrondi.ParentCoinsArrondis(); }
+    void SetParentCoinsArrondis(bool parent) override { FArrondi.SetParentCoinsArrondis(parent); }
+    bool Bordure() const override { return FArrondi.Bordure(); }
+    void SetBordure(bool bordure) override { FArrondi.SetBordure(bordure); }
+    uint32_t LargeurBordure() const override { return FArrondi.LargeurBordure(); }
+    void SetLargeurBordure(uint32_t largeur) override { FArrondi.SetLargeurBordure(largeur); }
+    TQxCouleurActive& CouleurBordure() override { return FArrondi.CouleurBordure(); }
+    bool AReconstruire() const override { return FArrondi.AReconstruire(); }
+    void SetAReconstruire(bool reconstruire) override { FArrondi.SetAReconstruire(reconstruire); }
+    void Appliquer(bool fenetre, QPainter& peintre, const QRect& rect, QRegion& region) override
+    {
+        FArrondi.Appliquer(fenetre, peintre, rect, region);
+    }
+    void RafraichirCadre() override { FArrondi.RafraichirCadre(); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void BarreDeplacee(int position);
+
+    TQxCustomArrondi FArrondi;
+    QRegion FRegion;
+    QPointer<TQxbsSkinScrollBar> FBarre;
+    QMetaObject::Connection FConnexionBarre;
+};
