@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 
@@ -267,6 +269,43 @@ TEST(BandeOnglets, DropDownListsTheDescendantsWithTheirColours)
     q->OnClick();
     EXPECT_EQ(e.Groupes.Courant(), e.A);
     EXPECT_EQ(e.A->Onglets()->Courant(), e.Q);
+}
+
+TEST(BandeOnglets, PointerElsewhereClosesTheOpenDropDownItself)
+{
+    GardeMinuterie garde;
+    Espace e;
+    TQxControleCollectionAffichage bande;
+    bande.resize(600, 23);
+    bande.show();
+    bande.AffecterCollection(&e.Groupes);
+    TGraphicTab* onglet = bande.OngletDe(e.A);
+    onglet->Entrer();
+    bool survolPendant = false, ouvertPendant = false;
+    QTimer::singleShot(0, &bande, [&] {
+        ouvertPendant = onglet->MenuOuvert() != nullptr && onglet->MenuOuvert()->isVisible();
+        // Leaving the tab while its menu is open keeps it highlighted.
+        onglet->Quitter();
+        survolPendant = onglet->EstSurvole();
+        garde.M.Onglet = onglet;
+        garde.M.PositionCurseur = [] { return QPoint(-5000, -5000); };
+        garde.M.Tic();
+    });
+    // Should the tick not close it, the test ends all the same.
+    QTimer::singleShot(3000, &bande, [&] {
+        if (onglet->MenuOuvert() != nullptr)
+            onglet->MenuOuvert()->close();
+    });
+    QElapsedTimer chrono;
+    chrono.start();
+    EXPECT_TRUE(onglet->AfficherMenu(QPoint(5, 5)));
+    EXPECT_LT(chrono.elapsed(), 2500);
+    EXPECT_TRUE(ouvertPendant);
+    EXPECT_TRUE(survolPendant);
+    EXPECT_EQ(onglet->MenuOuvert(), nullptr);
+    // The closing was recorded: the pointer away, the tab was left.
+    EXPECT_NE(garde.M.DerniereFermeture, 0);
+    EXPECT_FALSE(onglet->EstSurvole());
 }
 
 TEST(BandeOnglets, RightClickOutsideTheRoundedCornerOpensNothing)

@@ -160,7 +160,10 @@ TEST(Bulles, RoundedWhiteAndTitledHints)
     const QRect r = titre.CalcHintRect(300, texte, nullptr);
     titre.ActivateHintData(r.translated(10, 10), texte, nullptr);
     const QImage image = vok::test::Capturer(titre, QStringLiteral("bulle-titre"));
-    EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2 + 2).lightness() > 0, true);
+    // White inside its rounded outline, framed in black.
+    EXPECT_NE(image.pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(image.width() / 2, 0), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(image.width() - 3, image.height() / 2), QColor(Qt::white));
     // The title is drawn bold above the regular body: its strokes are thicker.
     const QRect zone = titre.ZoneTexte();
     const QFontMetrics fm(titre.font());
