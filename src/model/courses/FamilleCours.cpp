@@ -4,6 +4,8 @@
 #include "datafile/Xi.h"
 #include "framework/base/DateUtils.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
+#include "model/calendar/CrochetsCalendrier.h"
+#include "model/courses/CopiesCours.h"
 #include "model/courses/Cours.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/EtatsCours.h"
@@ -12,6 +14,7 @@
 #include "model/records/Classes.h"
 #include "model/records/Domaines.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/WinRelationCoursRessource.h"
 
 #include <exception>
 
@@ -220,6 +223,68 @@ void ListerCoursNonReplacables(const TListeCardinaux& cours, TListeCardinaux& de
             AjouterCoursCourantALaListe(deposes);
 }
 
+// ---- Occupation where the resources change ----
+
+void SemainesChangementRessources(const TypeDomaineHebdomadaire& potentiel, const TypeDomaineHebdomadaire& relation,
+                                  const TypeDomaineHebdomadaire& annee, TypeDomaineHebdomadaire& marquees)
+{
+    if (relation == potentiel || relation.EstVide())
+        return;
+    const int32_t premiere = TMethodesDomaine::PremiereSemaine(potentiel);
+    const int32_t derniere = TMethodesDomaine::DerniereSemaine(potentiel);
+    S reste = potentiel - relation;
+    while (!reste.EstVide()) {
+        int32_t debut = 0, fin = 0;
+        TMethodesDomaine::PremierBloc(reste, debut, fin);
+        if (debut > premiere && annee.Contient(debut))
+            marquees.Inclure(debut);
+        if (derniere > fin)
+            for (int32_t w = fin + 1; w <= 52; ++w)
+                if (potentiel.Contient(w) && annee.Contient(w)) {
+                    marquees.Inclure(w);
+                    break;
+                }
+        reste = reste - S::DeA(debut, fin);
+    }
+}
+
+TSuspensionRecalcul RecalculerOccupationAuxChangementsDeRessources(const TListeCardinaux& cours, bool avecSalles)
+{
+    TSuspensionRecalcul suspension = SuspendreRecalculEmploiDuTemps();
+    TCours* c = C();
+    if (!c)
+        return suspension;
+    XiPositionGuard garde(c);
+    const auto& recalculer = CrochetsDesOperationsCours().RecalculerOccupationCours;
+    const S annee = SemainesAnneeScolaire();
+    for (uint32_t i = 0; i < cours.Nombre; ++i) {
+        if (!Lire(cours.Elements[i]))
+            continue;
+        const S potentiel = c->DomainePotentiel;
+        S marquees;
+        for (uint32_t relation : RelationsDuCours(cours.Elements[i])) {
+            if (!avecSalles && GenreRessourceDeRelation(relation) == GenreRessource::Salle)
+                continue;
+            S semaines;
+            DomaineRelationDeRelation(relation, semaines);
+            SemainesChangementRessources(potentiel, semaines, annee, marquees);
+        }
+        if (marquees.EstVide() || !recalculer)
+            continue;
+        for (int32_t n = 52; n >= 1; --n) {
+            if (!marquees.Contient(n) || XiNumeroCourant(c) == 0 || !XiLireArticle(c, XiNumeroCourant(c)))
+                continue;
+            const S semaine = S::DeA(n, n);
+            if (!DomainePotentielRencontreSemaines(semaine) &&
+                ParcourirCoursDeMemeIdentifiant([&] { return DomainePotentielRencontreSemaines(semaine) ? 1 : 0; },
+                                                true) == 0)
+                continue;
+            recalculer(S::DeA(n, 52));
+        }
+    }
+    return suspension;
+}
+
 // ---- Classes of a course ----
 
 uint32_t EtablissementsDuCours(uint32_t cours, std::vector<uint32_t>* etablissements,
@@ -231,7 +296,7 @@ uint32_t EtablissementsDuCours(uint32_t cours, std::vector<uint32_t>* etablissem
         cours,
         [&] {
             if (const auto* classe = cadre::Article<TClasse>(TableClasse))
-                etablissements->push_back(classe->Etablissement);
+                etablissements->push_back(uint32_t{classe->Etablissement});
             return false;
         },
         semaines);

@@ -9,6 +9,7 @@
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
 #include "framework/time/Temps.h"
+#include "model/courses/WinCompactageCours.h"
 
 #include <cstdint>
 #include <vector>
@@ -35,6 +36,16 @@ void PropagerExtractionAuxFils(bool extrait);
 bool RetirerCoursCourantSiNonReplacable();
 // The listed courses that could not go back to their places, sorted.
 void ListerCoursNonReplacables(const TListeCardinaux& cours, TListeCardinaux& deposes);
+
+// ---- Occupation where the resources change ----
+// The weeks at which a course of those potential weeks sees the relation's resource come or go, within
+// the school year's weeks, added to `marquees`.
+void SemainesChangementRessources(const TypeDomaineHebdomadaire& potentiel, const TypeDomaineHebdomadaire& relation,
+                                  const TypeDomaineHebdomadaire& annee, TypeDomaineHebdomadaire& marquees);
+// The occupation of each listed course recomputed from each week where its resources (rooms only when
+// asked) change. The recomputation of the weekly timetable stays held until the caller, whose whole
+// change this is, lets the returned hold go.
+TSuspensionRecalcul RecalculerOccupationAuxChangementsDeRessources(const TListeCardinaux& cours, bool avecSalles);
 
 // ---- Classes of a course ----
 // The school of each class of the course over the weeks appended to the array when given; answers

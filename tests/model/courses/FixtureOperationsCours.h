@@ -11,6 +11,7 @@
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
+#include "model/records/Domaines.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/PartiesDeClasse.h"
@@ -46,6 +47,10 @@ protected:
         for (int32_t w = 1; w <= 52; ++w)
             (w % 2 ? infos.SemainesQ1 : infos.SemainesQ2).Inclure(w);
         infos.SemainesFeriees = S::Vide();
+        // A year of 52 weeks from Monday 3 September 2029.
+        infos.DateDebutAnnee = 47364;
+        infos.DateFinAnnee = infos.DateDebutAnnee + 363;
+        CalculerSemainesAnneeScolaire();
         operations = std::make_unique<TInstallationCrochet<CrochetsOperationsCours>>(CrochetsDesOperationsCours(),
                                                                                      CrochetsOperationsCours{});
         relations = std::make_unique<TInstallationCrochet<CrochetsRelationsCoursRessource>>(
