@@ -43,6 +43,7 @@
 #include "model/calendar/JoursFeries.h"
 #include "model/calendar/Quinzaines.h"
 #include "model/courses/ChangementsSemainesCours.h"
+#include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/LibellesCours.h"
 #include "model/courses/RelationsCours.h"
@@ -308,6 +309,7 @@ void InscrireCours()
     textes.LibellePonderation = LibellePonderation;
     InscrireEtatsCours();
     InscrireChangementsSemainesCours();
+    CrochetsDesOperationsCours().LibellePonderation = [](uint32_t ponderation) { return LibellePonderation(ponderation); };
     // Availabilities belong to teachers, classes, rooms and courses: their table comes after them all.
     InscrireTableDisponibilites();
     InscrireVuesDisponibilites();

@@ -3,7 +3,9 @@
 #include "datafile/Xi.h"
 #include "framework/codes/DataChange.h"
 #include "model/courses/Cours.h"
+#include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
+#include "settings/InfosBase.h"
 
 TPositionCopie& PositionCopie()
 {
@@ -39,7 +41,12 @@ void PlacerCoursCourantParCrochet(uint8_t etat, uint32_t place, bool extrait, ui
     c->Place = place;
     c->EstExtrait = extrait ? 1 : 0;
     c->Periode = periode;
-    c->DomaineCours = place_ ? semaines : TypeDomaineHebdomadaire{};
+    // Placed in the weeks of its week kind.
+    const TypeInfosBase& infos = InfosBase();
+    const uint8_t genre = GenreAlternanceDeFrequence(periode);
+    const TypeDomaineHebdomadaire semainesGenre =
+        genre == 1 ? semaines & infos.SemainesQ1 : genre == 2 ? semaines & infos.SemainesQ2 : semaines;
+    c->DomaineCours = place_ ? semainesGenre : TypeDomaineHebdomadaire{};
     if (!XiModifier(c)) {
         *c = avant;
         return;

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 // The position that the session editor works out for a copy of a session.
 struct TPositionCopie {
@@ -81,6 +82,12 @@ struct CrochetsOperationsCours {
     // The precisions and the precision entries of a relation copied to another relation of a course.
     std::function<void(uint32_t relationSource, uint32_t relationCopie, uint32_t cours)> CopierPrecisionsDeRelation;
     std::function<void(uint32_t relationSource, uint32_t relationCopie)> CopierSaisiesPrecision;
+    // The number of resources a precision stands for, and its change; the genre of a precision.
+    std::function<uint32_t(uint32_t precision)> NombreRessourcesPrecision;
+    std::function<void(uint32_t precision, uint32_t nombre)> FixerNombreRessourcesPrecision;
+    std::function<void(uint32_t precision, uint8_t genre)> ChangerGenrePrecision;
+    // ---- Forecast ----
+    std::function<std::string(uint32_t ponderation)> LibellePonderation;
 };
 CrochetsOperationsCours& CrochetsDesOperationsCours();
 
