@@ -10,7 +10,10 @@
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/RelationsCours.h"
+#include "model/courses/PrecisionsProfesseurs.h"
+#include "model/courses/RessourcesParGenre.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/WinRubri.h"
 #include "model/records/Classes.h"
 #include "model/records/Domaines.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
@@ -320,6 +323,56 @@ bool RemplacementAvecPlusieursProfesseurs()
 {
     const TCours* c = C();
     return c && Courant() != 0 && c->StatutCours == StatutCours::Remplacement && NombreMaxProfesseursParPeriode() > 1;
+}
+
+// ---- Context reduction ----
+
+namespace {
+
+// Every node of the kind but its header taken out of the context, its resource handed to `prendre`.
+template <class F>
+void RetirerNoeudsDeGenre(ContexteCours& contexte, uint8_t genreNoeud, F prendre)
+{
+    std::vector<TNoeudContexte*> noeuds;
+    ParcourirNoeudsContexte(contexte.Noeuds, [&](TNoeudContexte& n) {
+        if (n.Genre == genreNoeud && n.Ressource != 0)
+            noeuds.push_back(&n);
+        return false;
+    });
+    for (TNoeudContexte* n : noeuds) {
+        RetirerNoeudContexte(n, contexte);
+        prendre(n->Ressource);
+        LibererNoeudContexte(n);
+    }
+}
+
+} // namespace
+
+void RemplirContexteDepuisContexteCourant(ContexteCours& contexte)
+{
+    ContexteCours& courant = ContexteCoursCourant();
+    for (uint32_t i = 0; i < courant.Cours.Nombre; ++i)
+        RemplirContexteRessourcesCours(courant.Cours.Elements[i], false, contexte, SemainesCourantes());
+    PreparerContexteCoursCourant(courant);
+    if (contexte.NombreGenre[GenreNoeud::Matiere] > 2)
+        RetirerNoeudsDeGenre(contexte, GenreNoeud::Matiere, [](uint32_t) {});
+}
+
+void ReduireContexteCours(ContexteCours& contexte)
+{
+    RemplirContexteDepuisContexteCourant(contexte);
+    RetirerNoeudsDeGenre(contexte, GenreNoeud::Groupe, [](uint32_t) {});
+    RessourcesParGenreLocales recueil;
+    RetirerNoeudsDeGenre(contexte, GenreNoeud::Classe,
+                         [&](uint32_t classe) { RecueillirClasseOuPartie(classe, GenreRessource::Classe, recueil.r); });
+    RetirerNoeudsDeGenre(contexte, GenreNoeud::Partie,
+                         [&](uint32_t partie) { RecueillirClasseOuPartie(partie, GenreRessource::Partie, recueil.r); });
+    const TListeCardinaux& classes = recueil.r.Listes[GenreRessource::Classe];
+    for (uint32_t i = 0; i < classes.Nombre; ++i)
+        AjouterNoeudContexte(classes.Elements[i], 0, 1, contexte, GenreNoeud::Classe);
+    const TListeCardinaux& parties = recueil.r.Listes[GenreRessource::Partie];
+    for (uint32_t i = 0; i < parties.Nombre; ++i)
+        AjouterNoeudContexte(parties.Elements[i], 0, 1, contexte, GenreNoeud::Partie);
 }
 
 // ---- Clean-up ----

@@ -55,6 +55,15 @@ uint32_t EtablissementsDuCours(uint32_t cours, std::vector<uint32_t>* etablissem
 int32_t NiveauMaxCoursCourant(uint32_t& niveau);
 bool RemplacementAvecPlusieursProfesseurs();
 
+// ---- Context reduction ----
+struct ContexteCours;
+// The resources of the courses of the shared current context, in its order, over the current weeks;
+// a set of several subjects carries none.
+void RemplirContexteDepuisContexteCourant(ContexteCours& contexte);
+// The same reduced to classes and class parts: groups go, a part meets its class or a linked part in
+// the class.
+void ReduireContexteCours(ContexteCours& contexte);
+
 // ---- Clean-up ----
 int32_t SupprimerConseilDuCoursCourant();
 void SupprimerSubstitutsSansRessource();

@@ -6,6 +6,7 @@
 #include "framework/base/Octets.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTraitement.h"
+#include "framework/time/OutilDuree.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/courses/LibellesCours.h"
@@ -495,7 +496,7 @@ uint32_t PereDuCoursCourant()
 TypeDuree DureeCoursCouranteEnDuree()
 {
     const TCours* h = Courante();
-    return h ? ReelMultiplieParDuree(double(h->Duree), TypeDuree{InfosBase().DureePlace}) : AffecterDuree(0);
+    return h ? TOutilDuree::DureeDeNombreDePas(h->Duree) : AffecterDuree(0);
 }
 
 // ---- Creation ---------------------------------------------------------------------------------------

@@ -3,7 +3,10 @@
 #include "model/courses/FamilleCours.h"
 #include "model/courses/FixtureOperationsCours.h"
 #include "model/courses/WinCompactageCours.h"
+#include "model/courses/WinRubri.h"
+#include "model/records/RelationsPartiesDeClasse.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace test_famille_cours {
@@ -161,6 +164,54 @@ TEST_F(FamilleCoursTest, SchoolsAndLevelsOfTheClassesOfACourse)
     ASSERT_EQ(etablissements.size(), 2u);
     EXPECT_EQ(etablissements[0], etablissements[1]);
     EXPECT_EQ(EtablissementsDuCours(cours, nullptr, S::Toutes()), 0u);
+}
+
+TEST_F(FamilleCoursTest, AContextIsReducedToItsClassesAndTheirParts)
+{
+    const uint32_t classe = Classe("6A");
+    const uint32_t p1 = Partie("6A1", classe);
+    const uint32_t p2 = Partie("6A2", classe);
+    LierPartiesDeClasse(p1, p2, false);
+    ASSERT_TRUE(PartiesDeClasseLiees(p1, p2));
+    const uint32_t autre = Partie("5B1", Classe("5B"));
+    struct Cas {
+        std::vector<std::pair<uint8_t, uint32_t>> ressources;
+        std::vector<uint32_t> classes, parties;
+    };
+    const Cas cas[] = {
+        {{{G::Classe, classe}, {G::Partie, p1}}, {classe}, {}},
+        {{{G::Partie, p1}, {G::Partie, p2}}, {classe}, {}},
+        {{{G::Partie, p1}, {G::Partie, autre}, {G::Professeur, Professeur("Durand")}}, {}, {p1, autre}},
+    };
+    for (const Cas& c : cas) {
+        const uint32_t cours = Cours(S::Toutes());
+        for (const auto& [genre, ressource] : c.ressources)
+            Relation(cours, genre, ressource);
+        ContexteCours& courant = ContexteCoursCourant();
+        ViderContexteCours(courant);
+        InitialiserContexteCours(courant);
+        RemplirContexteRessourcesCours(cours, false, courant, S::Toutes());
+        ContexteCours reduit;
+        InitialiserContexteCours(reduit);
+        ReduireContexteCours(reduit);
+        std::vector<uint32_t> classes, parties;
+        for (const TNoeudContexte* n = reduit.Noeuds; n; n = n->Suivant) {
+            if (n->Ressource == 0)
+                continue;
+            if (n->Genre == GenreNoeud::Classe)
+                classes.push_back(n->Ressource);
+            if (n->Genre == GenreNoeud::Partie)
+                parties.push_back(n->Ressource);
+            EXPECT_NE(n->Genre, GenreNoeud::Groupe);
+        }
+        std::sort(parties.begin(), parties.end());
+        std::vector<uint32_t> attendues = c.parties;
+        std::sort(attendues.begin(), attendues.end());
+        EXPECT_EQ(classes, c.classes);
+        EXPECT_EQ(parties, attendues);
+        ViderContexteCours(reduit);
+        ViderContexteCours(courant);
+    }
 }
 
 } // namespace test_famille_cours
