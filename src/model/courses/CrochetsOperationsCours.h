@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The position that the session editor works out for a copy of a session.
 struct TPositionCopie {
@@ -86,6 +88,16 @@ struct CrochetsOperationsCours {
     std::function<uint32_t(uint32_t precision)> NombreRessourcesPrecision;
     std::function<void(uint32_t precision, uint32_t nombre)> FixerNombreRessourcesPrecision;
     std::function<void(uint32_t precision, uint8_t genre)> ChangerGenrePrecision;
+    // A teacher's share of a course: the groups, classes and parts it teaches, its rooms, its subject
+    // and weighting (0 when none), over the weeks.
+    struct PartProfesseur {
+        std::vector<std::pair<uint8_t, uint32_t>> Eleves;
+        std::vector<uint32_t> Salles;
+        uint32_t Matiere = 0;
+        uint32_t Ponderation = 0;
+    };
+    std::function<PartProfesseur(uint32_t cours, uint32_t professeur, const TypeDomaineHebdomadaire& semaines)>
+        PartDuProfesseur;
     // ---- Forecast ----
     std::function<std::string(uint32_t ponderation)> LibellePonderation;
 };

@@ -7,6 +7,7 @@
 #include "model/courses/Cours.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/SemainesCours.h"
+#include "model/courses/TextesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/Domaines.h"
@@ -705,4 +706,96 @@ void ChangerGenrePrecisionsDeRessource(uint8_t genre, uint8_t nouveauGenre)
     for (uint32_t n : cours)
         for (const auto& [precision, relation] : precisions(n, genre, ressource))
             changer(precision, nouveauGenre);
+}
+
+void PrecisionsDuCoursCree(const TListeCardinaux& sources)
+{
+    TCours* c = C();
+    TRelationCoursRessource* r = R();
+    if (!c || !r || XiNumeroCourant(c) == 0)
+        return;
+    const uint32_t cree = XiNumeroCourant(c);
+    TListeCardinaux seul{};
+    AjouterDansListeTrieeSansDoublon(cree, seul);
+    RetirerToutesRessourcesDesLignes(seul);
+    ConstruirePrecisionsProfesseurs(seul);
+    LibererListeCardinaux(seul);
+    const auto& part = CrochetsDesOperationsCours().PartDuProfesseur;
+    const S semaines = SemainesCourantes();
+    std::vector<uint32_t> professeurs;
+    for (uint32_t relation : RelationsDuCours(cree))
+        if (XiLireArticle(r, relation) && r->GenreRessource == G::Professeur && Rencontre(r->DomaineRelation, semaines))
+            professeurs.push_back(r->Ressource);
+    for (uint32_t professeur : professeurs) {
+        RessourcesParGenreLocales recueil;
+        std::set<uint32_t> salles;
+        uint32_t matiere = 0, ponderation = 0, alternance = 0;
+        bool premiere = true;
+        std::string nomGEP;
+        for (uint32_t i = 0; i < sources.Nombre; ++i) {
+            const uint32_t source = sources.Elements[i];
+            if (!Existe(TableCours, source) || !RessourceDansCours(source, G::Professeur, professeur, semaines))
+                continue;
+            if (part) {
+                const CrochetsOperationsCours::PartProfesseur p = part(source, professeur, semaines);
+                for (const auto& [genre, ressource] : p.Eleves) {
+                    if (genre == G::Groupe) {
+                        RessourcesParGenreLocales composantes;
+                        ParcourirComposantesDuGroupe(ressource, AjouterRessourceParGenre, &composantes.r);
+                        for (uint8_t g : {G::Classe, G::Partie})
+                            for (uint32_t k = 0; k < composantes.r.Listes[g].Nombre; ++k)
+                                RecueillirClasseOuPartie(composantes.r.Listes[g].Elements[k], g, recueil.r);
+                    } else
+                        RecueillirClasseOuPartie(ressource, genre, recueil.r);
+                }
+                salles.insert(p.Salles.begin(), p.Salles.end());
+                if (matiere == 0)
+                    matiere = p.Matiere;
+                if (ponderation == 0)
+                    ponderation = p.Ponderation;
+            }
+            XiPositionGuard garde(c);
+            if (XiLireArticle(c, source)) {
+                if (premiere) {
+                    if (const uint32_t relation = RelationDuProfesseur(source, professeur, 1, semaines);
+                        relation != 0 && XiLireArticle(r, relation))
+                        alternance = AlternanceDeRelationCourante();
+                    premiere = false;
+                }
+                if (nomGEP.empty())
+                    TexteGroupeGEPDuCours(semaines, nomGEP);
+            }
+        }
+        if (const uint32_t relation = RelationDuProfesseur(cree, professeur, 1, semaines)) {
+            if (matiere != 0)
+                ModifierMatiereRelation(relation, matiere);
+            const uint32_t alternanceCours = AlternanceCours(cree), ponderationCours = PonderationCours(cree);
+            if (alternance != 0 && alternance != alternanceCours)
+                ModifierAlternanceRelation(relation, alternance);
+            if (ponderation != 0 && ponderation != ponderationCours)
+                ModifierPonderationRelation(relation, ponderation);
+            if (!nomGEP.empty())
+                ModifierNomGroupeRelation(relation, nomGEP);
+        }
+        if (!ChoisirLignePrecisions(PositionDeRessource(G::Professeur, professeur), 1))
+            continue;
+        // A part the new course does not hold stands for its class.
+        TListeCardinaux& parties = recueil.r.Listes[G::Partie];
+        for (uint32_t k = parties.Nombre; k > 0; --k) {
+            const uint32_t partie = parties.Elements[k - 1];
+            if (!RessourceDansCours(cree, G::Partie, partie, semaines)) {
+                SupprimerDeListeALaPosition(k, parties);
+                AjouterDansListeTrieeSansDoublon(ClasseDePartie(partie), recueil.r.Listes[G::Classe]);
+            }
+        }
+        TListeCardinaux listeSalles{};
+        for (uint32_t salle : salles)
+            AjouterDansListeTrieeSansDoublon(salle, listeSalles);
+        AppliquerRessourcesLigne(G::Classe, recueil.r.Listes[G::Classe]);
+        AppliquerRessourcesLigne(G::Partie, recueil.r.Listes[G::Partie]);
+        AppliquerRessourcesLigne(G::Salle, listeSalles);
+        LibererListeCardinaux(listeSalles);
+    }
+    LibererPrecisionsProfesseurs();
+    XiLireArticle(c, cree);
 }

@@ -71,6 +71,10 @@ void AppliquerMatieresDesProfesseurs();
 void AppliquerRessourcesLigne(uint8_t genre, const TListeCardinaux& choisies);
 void RetirerToutesRessourcesDesLignes(const TListeCardinaux& cours);
 
+// With the current course made from the listed source courses: each of its teachers gets the shares
+// it has in the sources.
+void PrecisionsDuCoursCree(const TListeCardinaux& sources);
+
 // Every precision of the courses of the current resource of the genre takes the new genre.
 void ChangerGenrePrecisionsDeRessource(uint8_t genre, uint8_t nouveauGenre);
 

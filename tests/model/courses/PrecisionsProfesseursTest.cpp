@@ -6,6 +6,7 @@
 #include "model/records/Groupes.h"
 #include "model/records/RelationsPartiesDeClasse.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -240,6 +241,58 @@ TEST_F(PrecisionsProfesseursTest, ClassesAndPartsAreGatheredIntoClassesWhereThey
         EXPECT_EQ(classes, c.classes);
         EXPECT_EQ(parties, attendues);
     }
+}
+
+} // namespace test_precisions_professeurs
+
+namespace test_precisions_professeurs {
+
+TEST_F(PrecisionsProfesseursTest, ACourseMadeFromOthersGivesEachTeacherItsShares)
+{
+    const uint32_t durand = Professeur("Durand");
+    const uint32_t martin = Professeur("Martin");
+    const uint32_t a = Classe("6A");
+    const uint32_t b = Classe("6B");
+    const uint32_t sourceDurand = Cours(S::Toutes());
+    Relation(sourceDurand, G::Professeur, durand);
+    Relation(sourceDurand, G::Classe, a);
+    const uint32_t sourceMartin = Cours(S::Toutes());
+    Relation(sourceMartin, G::Professeur, martin);
+    Relation(sourceMartin, G::Classe, b);
+    ASSERT_TRUE(CreerMatiere("MATH", "Mathématiques"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    CrochetsDesOperationsCours().PartDuProfesseur = [&](uint32_t cours, uint32_t professeur, const S&) {
+        CrochetsOperationsCours::PartProfesseur part;
+        if (cours == sourceDurand && professeur == durand) {
+            part.Eleves = {{G::Classe, a}};
+            part.Matiere = maths;
+        }
+        if (cours == sourceMartin && professeur == martin)
+            part.Eleves = {{G::Classe, b}};
+        return part;
+    };
+    const uint32_t cree = Cours(S::Toutes());
+    const uint32_t relationDurand = Relation(cree, G::Professeur, durand);
+    const uint32_t relationMartin = Relation(cree, G::Professeur, martin);
+    Relation(cree, G::Classe, a);
+    Relation(cree, G::Classe, b);
+    ASSERT_TRUE(XiLireArticle(TableCoursCourante(), cree));
+    TListeCardinaux sources = Liste({sourceDurand, sourceMartin});
+    PrecisionsDuCoursCree(sources);
+    LibererListeCardinaux(sources);
+    EXPECT_EQ(CoursCourant(), cree);
+    EXPECT_FALSE(PrecisionsProfesseursConstruites());
+    // Each teacher is excluded from the class it does not teach.
+    std::vector<std::tuple<uint32_t, uint8_t, uint32_t>> exclusions;
+    for (const auto& [n, p] : precisions)
+        exclusions.emplace_back(p.relation, p.genre, p.ressource);
+    std::sort(exclusions.begin(), exclusions.end());
+    std::vector<std::tuple<uint32_t, uint8_t, uint32_t>> attendues{{relationDurand, G::Classe, b},
+                                                                   {relationMartin, G::Classe, a}};
+    std::sort(attendues.begin(), attendues.end());
+    EXPECT_EQ(exclusions, attendues);
+    EXPECT_EQ(MatiereDeRelation(relationDurand), maths);
+    EXPECT_NE(MatiereDeRelation(relationMartin), maths);
 }
 
 } // namespace test_precisions_professeurs
