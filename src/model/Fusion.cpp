@@ -579,6 +579,8 @@ bool FinaliserPhaseFusion(TypeTransfertBases& transfert)
     if (!NumeroValide(transfert.Destination))
         return true;
     BaseCouranteGuard courante(transfert.Destination);
+    if (const TDonneesFusion* donnees = DonneesFusion(transfert))
+        Appeler(c.SeparerFilsFusionnes, donnees->CoursComplexes);
     Appeler(c.ReconstruireOccupationAnnuelle);
     ReplacerCoursFusionnes(transfert);
     Appeler(c.RafraichirRelationsClassesMatieres);

@@ -164,6 +164,9 @@ struct CrochetsFusion {
     std::function<bool(uint32_t numero)> TropDeCombinaisons;
     std::function<void(uint32_t numero)> PlacerHebdomadaire;
     std::function<void(uint32_t numero)> RetirerHebdomadaire;
+    // After the data phase, the merged fathers (destination records) whose sons sharing a teacher are
+    // made disjoint before the courses are placed again.
+    std::function<void(const TListeCardinaux& peres)> SeparerFilsFusionnes;
     // After the data phase, and after the merge (destination current), in this order.
     std::function<void()> ReconstruireOccupationAnnuelle;
     std::function<void()> RafraichirRelationsClassesMatieres;

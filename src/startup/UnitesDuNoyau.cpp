@@ -45,6 +45,7 @@
 #include "model/courses/ChangementsSemainesCours.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/EtatsCours.h"
+#include "model/courses/FusionCours.h"
 #include "model/courses/LibellesCours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/SemainesCours.h"
@@ -290,6 +291,7 @@ void InscrireCours()
     InscrireTableCours();
     InscrireTableRelationsCours();
     InscrireTableRelationsCoursRessource();
+    InscrireFusionCours();
     InscrireSemainesCours();
     // Bases of major version 10: duplicate relations removed, then Idents given again from 1.
     InscrireEtapeConversion(EtapeConversion::RelationsCoursRessourcesMajeure10,

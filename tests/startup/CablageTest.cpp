@@ -50,6 +50,7 @@
 #include "forecast/WinModalite.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/EtatsCours.h"
+#include "model/courses/FusionCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinCompactageCours.h"
 #include "model/courses/TextesCours.h"
@@ -406,6 +407,9 @@ std::vector<CrochetVu> CrochetsApresDemarrage()
         CROCHET(CrochetsDeLaFusion(), CoursSource),
         CROCHET(CrochetsDeLaFusion(), ContexteTranslationCours),
         CROCHET(CrochetsDeLaFusion(), LireCours),
+        CROCHET(CrochetsDeLaFusion(), SeparerFilsFusionnes),
+        CROCHET(CrochetsDeLaFusionCours(), SessionDuConseil),
+        CROCHET(CrochetsDeLaFusionCours(), ConvertirPlaceConseil),
         CROCHET(CrochetsDeLaFusion(), DebutReplacement),
         CROCHET(CrochetsDeLaFusion(), FinReplacement),
         CROCHET(CrochetsDeLaFusion(), FixerMaintenuEnPlace),
@@ -827,7 +831,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDeLaFusion().LireSemainesAffichees", "l'interface (fenêtres, listes et commandes)"},
     {"CrochetsDeLaFusion().FixerSemainesAffichees", "l'interface (fenêtres, listes et commandes)"},
     {"CrochetsDeLaFusion().RecalculerPairesSemaines", "les cours et le placement"},
-    {"CrochetsDeLaFusion().AjouterCompteurCours", "les cours et les ressources"},
     {"CrochetsDeLaFusion().InvaliderDureesCours", "les cours et les ressources"},
     {"CrochetsDeLaFusion().AfficherListeCours", "l'interface (fenêtres, listes et commandes)"},
     {"CrochetsDeLaFusion().RecalculerCalendriers", "les cours et le placement"},
@@ -841,9 +844,8 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDeLaFusion().AmenagementsPresents", "les cours et les ressources"},
     {"CrochetsDeLaFusion().SessionsConseils", "les conseils de classe"},
     {"CrochetsDeLaFusion().SessionsRencontres", "les rencontres"},
-    {"CrochetsDeLaFusion().CoursSource", "les cours et les ressources"},
-    {"CrochetsDeLaFusion().ContexteTranslationCours", "les cours et les ressources"},
-    {"CrochetsDeLaFusion().LireCours", "les cours et les ressources"},
+    {"CrochetsDeLaFusionCours().SessionDuConseil", "les conseils de classe"},
+    {"CrochetsDeLaFusionCours().ConvertirPlaceConseil", "les conseils de classe"},
     {"CrochetsDeLaFusion().DebutReplacement", "le placement"},
     {"CrochetsDeLaFusion().FinReplacement", "le placement"},
     {"CrochetsDeLaFusion().FixerMaintenuEnPlace", "le placement"},

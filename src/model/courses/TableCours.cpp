@@ -9,6 +9,7 @@
 #include "framework/time/OutilDuree.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/CrochetsCalendrier.h"
+#include "model/courses/FusionCours.h"
 #include "model/courses/LibellesCours.h"
 #include "model/records/Disciplines.h"
 #include "model/records/WinMatiere.h"
@@ -335,8 +336,8 @@ void DeclarerTableCours(TNetBase& base)
         c->CoursPere = XiNumeroCourant(h);
         XiModifier(h);
     };
-    // Courses are merged with their references translated by the merge of courses, not record by record.
-    t->SurTransfert = nullptr;
+    // Courses are merged with their references translated and their places carried to the grid.
+    t->SurTransfert = CopierCoursDepuisBase;
     // A temporary course has no place in the file.
     t->SurOmettreArticle = [](void* h) { return EstTemporaire(*static_cast<TCours*>(h)); };
 }
@@ -387,6 +388,27 @@ uint32_t DernierIdentifiantCours()
 {
     const UniteCours* u = UniteDeLaBase();
     return u ? u->dernierIdentifiant : 0;
+}
+
+void ReleverDernierIdentifiantCours(uint32_t identifiant)
+{
+    if (UniteCours* u = UniteDeLaBase())
+        u->dernierIdentifiant = std::max(u->dernierIdentifiant, identifiant);
+}
+
+void AjouterCompteurIdentifiantsCours(int32_t source, int32_t destination)
+{
+    UniteCours* s = UniteDeBase<UniteCours>(source);
+    UniteCours* d = UniteDeBase<UniteCours>(destination);
+    if (!s || !d)
+        return;
+    uint64_t compteur = uint64_t(d->dernierIdentifiant) + s->dernierIdentifiant;
+    if (auto* h = static_cast<TCours*>(d->h)) {
+        XiPositionGuard garde(h);
+        for (bool ok = XiPremier(h, 0); ok; ok = XiSuivant(h, 0))
+            compteur = std::max<uint64_t>(compteur, h->IdentifiantCours);
+    }
+    d->dernierIdentifiant = uint32_t(std::min<uint64_t>(compteur, UINT32_MAX));
 }
 
 // ---- Lookups and accessors ------------------------------------------------------------------------

@@ -67,6 +67,11 @@ void EcrireArticleCours(const TCours& cours, uint8_t* fichier);
 const cadre::Disposition& DispositionCoursPourVersion(const TypeVersion& version);
 uint32_t DernierIdentCours();
 uint32_t DernierIdentifiantCours();
+// After a merge: the destination's counter of course identifiers grows by the source's, and never
+// stays below an identifier its courses hold.
+void AjouterCompteurIdentifiantsCours(int32_t source, int32_t destination);
+// The current base's counter raised to an identifier read.
+void ReleverDernierIdentifiantCours(uint32_t identifiant);
 
 // ---- Lookups and accessors ------------------------------------------------------------------------
 uint32_t IdentCours(uint32_t cours);
