@@ -1106,7 +1106,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"EtapeApresChargement::RencontresVerrouillees", "les rencontres"},
     {"EtapeApresChargement::CoursComplexes", "les cours"},
     {"EtapeApresChargement::AnciennesAbsences", "les absences"},
-    {"EtapeApresChargement::StatutsCours", "les cours"},
     {"EtapeApresChargement::ImagesHTML", "la publication"},
     {"EtapeConversion::ReparationCours90022", "les cours"},
     {"EtapeConversion::MarcheTablesCours1000", "les cours"},

@@ -4,6 +4,7 @@
 // never a second one. Every course unit adds its own here.
 
 #include "model/courses/EtatsCours.h"
+#include "model/courses/FusionCours.h"
 #include "model/courses/TableCours.h"
 
 // The number of courses of a status.
@@ -12,3 +13,5 @@ inline constexpr auto& NombreCoursDeNature = NombreCoursDeStatut;
 inline constexpr auto& ChercherCoursDesGenres = ParcourirCoursDeStatutsSurSemaines;
 // The calendar of the current course, of its father for a son.
 inline constexpr auto& ModifierCalendrierCoursCourant = FixerCalendrierCoursCourant;
+// The statuses of father courses given again after loading an older base.
+inline constexpr auto& RecalculerStatutsCours = InitialiserImpressionsPeres;

@@ -2,6 +2,7 @@
 
 #include "datafile/BaseCourante.h"
 #include "datafile/AncienFormat.h"
+#include "datafile/ApresChargement.h"
 #include "datafile/CadreTables.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/Xi.h"
@@ -813,6 +814,48 @@ void CorrigerReferencesCoursAncienFormat()
     }
 }
 
+// ---- Print settings of fathers in bases before 13.0.3 -------------------------------------------------
+
+uint8_t TypeImpressionSeancesParDefaut()
+{
+    TCours* c = TableCoursCourante();
+    if (!c || XiNumeroCourant(c) == 0 || c->Parente != ParenteCours::Pere)
+        return 0;
+    const uint32_t cours = XiNumeroCourant(c);
+    if (CoursDeGroupesNommes())
+        return 3;
+    const auto toutes = TypeDomaineHebdomadaire::Toutes();
+    const uint32_t groupes = NombreRessourcesDeGenreDuCours(cours, GenreRessource::Groupe, toutes);
+    const uint32_t classes = NombreRessourcesDeGenreDuCours(cours, GenreRessource::Classe, toutes);
+    const uint32_t parties = NombreRessourcesDeGenreDuCours(cours, GenreRessource::Partie, toutes);
+    if (groupes + classes + parties == 0)
+        return 1;
+    if (groupes + classes == 0)
+        return 2;
+    return FilsMemesRessources(cours, toutes) ? 1 : 2;
+}
+
+void InitialiserImpressionsPeres()
+{
+    TCours* c = TableCoursCourante();
+    if (!c)
+        return;
+    XiPositionGuard garde(c);
+    for (uint32_t n : NumerosDansIndex(TableCours, 0)) {
+        if (!XiLireArticle(c, n) || c->Parente != ParenteCours::Pere)
+            continue;
+        uint8_t impression = c->Impression;
+        if (c->ModeRepartitionReel == 1 && FilsMemesRessources(n, TypeDomaineHebdomadaire::Toutes()))
+            impression |= 1;
+        const uint8_t type = TypeImpressionSeancesParDefaut();
+        if (!XiLireArticle(c, n))
+            continue;
+        c->Impression = impression;
+        c->TypeImpressionSeances = type;
+        XiModifier(c);
+    }
+}
+
 // ---- Start-up ---------------------------------------------------------------------------------------
 
 namespace {
@@ -854,4 +897,8 @@ void InscrireFusionCours()
                                              flux, version, CompteAncienFormat(TableRelationCoursRessource.nom), true);
                                      });
     InscrireEtapeApresAncienFormat(CorrigerReferencesCoursAncienFormat);
+    InscrireEtapeApresChargement(EtapeApresChargement::StatutsCours, [] {
+        InitialiserImpressionsPeres();
+        return false;
+    });
 }

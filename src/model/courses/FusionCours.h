@@ -50,5 +50,13 @@ void CorrigerReferencesCoursAncienFormat();
 // The size of a course record of the old format in a base of that version.
 uint32_t TailleCoursAncienFormat(const TypeVersion& version);
 
+// Bases before 13.0.3: every father prints its sessions in one block when it runs as one and its sons
+// share their resources, and gets the default kind of its session prints.
+void InitialiserImpressionsPeres();
+// For the current father: 3 by groups when its teachers name their groups; else 1 by classes without
+// class, group or part, 2 by parts with parts only, 2 when its sons' resources differ, else 1. 0 for any
+// other course.
+uint8_t TypeImpressionSeancesParDefaut();
+
 // Installs the merge step, the merge hooks and the old-format readers of courses and of their resources.
 void InscrireFusionCours();

@@ -1322,6 +1322,36 @@ bool RelationPartiellementDansSemaines(TypeDomaineHebdomadaire semaines, bool sa
     });
 }
 bool RelationDeNomGroupe(const std::string& nom) { return NomGroupeRelationCourante() == nom; }
+bool FilsMemesRessources(uint32_t cours, TypeDomaineHebdomadaire semaines)
+{
+    if (ParenteCoursDe(cours) != ParenteCours::Pere)
+        return true;
+    const std::vector<uint32_t> fils = ListerCoursFils(cours);
+    for (size_t i = 1; i < fils.size(); ++i)
+        if (!MemesRessourcesDansDeuxCours(fils[0], fils[i], semaines))
+            return false;
+    return true;
+}
+
+bool CoursDeGroupesNommes()
+{
+    TCours* c = CoursH();
+    if (!c || XiNumeroCourant(c) == 0)
+        return false;
+    bool professeur = false;
+    const bool sansNom = ParcourirRelationsDuCours(
+                             XiNumeroCourant(c),
+                             [&]() -> int32_t {
+                                 const TRelation* r = H();
+                                 if (r->GenreRessource != GenreRessource::Professeur)
+                                     return 0;
+                                 professeur = true;
+                                 return NomGroupeVide() ? 1 : 0;
+                             },
+                             TypeDomaineHebdomadaire::Toutes()) != 0;
+    return professeur && !sansNom;
+}
+
 bool NomGroupeVide()
 {
     return SurCourante([](const TRelation& r) { return r.NomGroupe[0] == 0; });

@@ -158,6 +158,10 @@ bool CoursCourantAvecSalleMultiple(TypeDomaineHebdomadaire semaines);
 bool TousProfesseursNommes();
 bool ProfesseurDeNomGroupeDansCoursCourant(const std::string& nom);
 bool ProfesseurDeNomGroupeDansCours(uint32_t cours, const std::string& nom);
+// For a father: every son holds the same resources over the weeks as the others; true for any other course.
+bool FilsMemesRessources(uint32_t cours, TypeDomaineHebdomadaire semaines);
+// The current course has teacher relations and every one of them names its group.
+bool CoursDeGroupesNommes();
 void NomGroupeProfesseurUniqueDuCoursCourant(TypeDomaineHebdomadaire semaines, std::string& nom);
 bool TestPartiesDesCoursFils(uint32_t cours, TypeDomaineHebdomadaire semaines);
 

@@ -8,10 +8,13 @@
 #include "framework/codes/WinTranslation.h"
 #include "model/Fusion.h"
 #include "model/calendar/Alternances.h"
+#include "model/courses/AliasCours.h"
 #include "model/courses/FusionCours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Partitions.h"
 #include "model/records/Disciplines.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Professeurs.h"
@@ -352,6 +355,65 @@ TEST_F(SeparerFilsTest, SonsSharingATeacherTakeTheFirstFreeRunOfTheirPlaces)
             EXPECT_EQ(+TableCoursCourante()->Duree, x.fils[i].nouvelleDuree) << i;
         }
     }
+}
+
+// ---- Print settings of fathers of older bases ------------------------------------------------------------
+
+TEST_F(SeparerFilsTest, FathersOfOlderBasesGetTheirDefaultPrintSettings)
+{
+    ASSERT_TRUE(CreerProfesseur("Durand", ""));
+    const uint32_t prof = XiNumeroCourant(cadre::Handle(TableProfesseur));
+    ASSERT_TRUE(CreerClasse("3A"));
+    const uint32_t classe = XiNumeroCourant(cadre::Handle(TableClasse));
+    ASSERT_TRUE(CreerPartition("Moitiés", classe, 0));
+    ASSERT_TRUE(CreerPartieDeClasse("G1", classe, XiNumeroCourant(cadre::Handle(TablePartition)), false));
+    const uint32_t partie = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
+    using G = std::pair<uint8_t, uint32_t>;
+    struct Cas {
+        const char* nom;
+        std::vector<G> ressources;
+        bool groupeNomme;
+        std::vector<std::vector<G>> fils;
+        uint8_t modeReel;
+        uint8_t type, impression;
+    };
+    const G p{GenreRessource::Professeur, prof}, c{GenreRessource::Classe, classe}, q{GenreRessource::Partie, partie};
+    const Cas cas[] = {
+        {"teachers naming their groups: by groups", {p}, true, {{p}, {p}}, 0, 3, 0},
+        {"no class, group or part: by classes", {p}, false, {{p}, {p}}, 0, 1, 0},
+        {"parts only: by parts", {q}, false, {{q}, {q}}, 0, 2, 0},
+        {"sons of other resources: by parts", {c}, false, {{c, p}, {c}}, 1, 2, 0},
+        {"sons of the same resources, one block", {c}, false, {{c, p}, {c, p}}, 1, 1, 1},
+        {"same resources but not run as one", {c}, false, {{c}, {c}}, 0, 1, 0},
+    };
+    std::vector<uint32_t> peres;
+    for (const Cas& x : cas) {
+        const uint32_t pere = Cours(StatutCours::Enseignement, 0, 3, EtatCours::Pose, ParenteCours::Pere);
+        TableCoursCourante()->ModeRepartitionReel = x.modeReel;
+        ASSERT_TRUE(XiModifier(TableCoursCourante()));
+        for (const G& r : x.ressources) {
+            ASSERT_TRUE(AjouterRessourceAuCours(pere, r.second, r.first, S::Toutes()));
+            if (x.groupeNomme) {
+                ASSERT_TRUE(ModifierNomGroupeRelationCourante("Atelier"));
+            }
+        }
+        for (const auto& ressources : x.fils) {
+            const uint32_t n = Cours(StatutCours::Enseignement, 0, 1, EtatCours::Pose, ParenteCours::Fils);
+            ASSERT_TRUE(AjouterRelationCours(pere, n));
+            for (const G& r : ressources)
+                ASSERT_TRUE(AjouterRessourceAuCours(n, r.second, r.first, S::Toutes()));
+        }
+        peres.push_back(pere);
+    }
+    const uint32_t simple = Cours(StatutCours::Enseignement, 0, 1, EtatCours::Pose);
+    RecalculerStatutsCours();
+    for (size_t i = 0; i < peres.size(); ++i) {
+        SCOPED_TRACE(cas[i].nom);
+        EXPECT_EQ(+TypeImpressionSeancesCours(peres[i]), cas[i].type);
+        EXPECT_EQ(+ImpressionCours(peres[i]), cas[i].impression);
+    }
+    ASSERT_TRUE(ChercherCours(simple));
+    EXPECT_EQ(+TypeImpressionSeancesParDefaut(), 0);
 }
 
 } // namespace test_fusion_cours
