@@ -59,6 +59,7 @@
 #include "model/records/ParcoursRessources.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "model/records/Classes.h"
+#include "model/records/ConversionClasses.h"
 #include "model/records/DonneesRessources.h"
 #include "model/records/Disciplines.h"
 #include "model/records/GenresRessources.h"
@@ -410,6 +411,12 @@ std::vector<CrochetVu> CrochetsApresDemarrage()
         CROCHET(CrochetsDeLaFusion(), SeparerFilsFusionnes),
         CROCHET(CrochetsDeLaFusionCours(), SessionDuConseil),
         CROCHET(CrochetsDeLaFusionCours(), ConvertirPlaceConseil),
+        CROCHET(CrochetsDeLaConversionClasses(), ConseilsCrees),
+        CROCHET(CrochetsDeLaConversionClasses(), OccupationsCompatibles),
+        CROCHET(CrochetsDeLaConversionClasses(), MettreAJourCorrespondanceGEP),
+        CROCHET(CrochetsDeLaConversionClasses(), ChangerGenrePrecisions),
+        CROCHET(CrochetsDeLaConversionClasses(), StatistiquesClasses),
+        CROCHET(CrochetsDeLaConversionClasses(), ApresConversion),
         CROCHET(CrochetsDeLaFusion(), DebutReplacement),
         CROCHET(CrochetsDeLaFusion(), FinReplacement),
         CROCHET(CrochetsDeLaFusion(), FixerMaintenuEnPlace),
@@ -845,6 +852,12 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDeLaFusion().SessionsConseils", "les conseils de classe"},
     {"CrochetsDeLaFusion().SessionsRencontres", "les rencontres"},
     {"CrochetsDeLaFusionCours().SessionDuConseil", "les conseils de classe"},
+    {"CrochetsDeLaConversionClasses().ConseilsCrees", "les conseils de classe"},
+    {"CrochetsDeLaConversionClasses().OccupationsCompatibles", "le placement"},
+    {"CrochetsDeLaConversionClasses().MettreAJourCorrespondanceGEP", "l'échange GEP (correspondances)"},
+    {"CrochetsDeLaConversionClasses().ChangerGenrePrecisions", "les précisions des cours"},
+    {"CrochetsDeLaConversionClasses().StatistiquesClasses", "le placement"},
+    {"CrochetsDeLaConversionClasses().ApresConversion", "l'interface (fenêtres, listes et commandes)"},
     {"CrochetsDeLaFusionCours().ConvertirPlaceConseil", "les conseils de classe"},
     {"CrochetsDeLaFusion().DebutReplacement", "le placement"},
     {"CrochetsDeLaFusion().FinReplacement", "le placement"},
