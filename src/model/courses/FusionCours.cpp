@@ -217,6 +217,11 @@ int32_t CopierCoursCourantDepuisBase(TypeTransfertBases& t)
         return 0;
     if (!Traduire(deposePar, TableCours.nom))
         deposePar = 0;
+    // Recomputed once added; until then the destination's default, never a record of the source.
+    if (alternanceRecalculee && !Traduire(alternance, "ALTERNANCE")) {
+        BaseCouranteGuard destination(t.Destination);
+        alternance = AlternanceDIdent(IdentAlternanceParDefaut());
+    }
 
     if (t.PhaseDemandee == GenreFusion && options.o) {
         const bool normalOuRemplacement =
@@ -696,6 +701,8 @@ void LireCoursAncienFormat(TFluxAncienFormat& flux, uint32_t nombre, bool ajoute
 {
     const TypeVersion& v = EnteteBaseCourante;
     const uint32_t taille = TailleCoursAncienFormat(v);
+    // Nothing is left of a reading that stopped halfway.
+    CoursAReferencesAnciennes().clear();
     flux.ExigerReste(nombre, taille);
     TCours* h = TableCoursCourante();
     const uint32_t contexte = ContexteTable(TableCours.nom);

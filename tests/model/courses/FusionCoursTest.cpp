@@ -276,11 +276,23 @@ TEST_F(FusionCoursTest, CoursesOnAnotherCalendarThanTheForcedOneAreRefusedAndCou
         classe = XiNumeroCourant(cadre::Handle(TableClasse));
     }
     AjouterTranslation(ContexteTable("CLASSE"), classeSource, classe);
+    uint32_t libre = 0;
+    {
+        BaseCouranteGuard base(Source);
+        libre = Cours(StatutCours::Enseignement, 20, 1, EtatCours::Pose);
+    }
     donnees.Options.FixerCasCalendrier(EtatFusion::CalendriersDestination);
     donnees.Options.Calendrier = 1; // the class has none
+    donnees.Options.Semaines = S::DeA(10, 60);
     Fusionner();
     EXPECT_EQ(Devenu(cours), 0u);
     EXPECT_EQ(donnees.Options.CoursNonImportes, 1);
+    // A course of no class takes the forced calendar and weeks, and an alternation of the destination.
+    BaseCouranteGuard base(Cible);
+    const TCours c = Lu(Devenu(libre));
+    EXPECT_EQ(c.DomainePotentiel, S::DeA(10, 52));
+    EXPECT_EQ(+c.Calendrier, 1u);
+    EXPECT_EQ(+c.Alternance, AlternanceDIdent(IdentAlternanceParDefaut()));
 }
 
 TEST_F(FusionCoursTest, TheDestinationsIdentifierCounterGrowsByTheSources)
