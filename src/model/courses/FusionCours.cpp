@@ -16,6 +16,7 @@
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
+#include "model/records/GenresRessources.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
@@ -129,7 +130,8 @@ uint32_t PlusGrandIdentifiant(const TypeTransfertBases& t)
 bool CalendrierRessourcesDifferentDe(TypeTransfertBases& t, uint32_t calendrier)
 {
     TCours* s = CoursDeBase(t.Source);
-    if (!s || XiNumeroCourant(s) == 0 || !EstNormal(*s))
+    if (!s || XiNumeroCourant(s) == 0 ||
+        (s->StatutCours != StatutCours::Enseignement && s->StatutCours != StatutCours::Remplacement))
         return false;
     const uint32_t cours = XiNumeroCourant(s);
     struct Ressource {
@@ -150,10 +152,10 @@ bool CalendrierRessourcesDifferentDe(TypeTransfertBases& t, uint32_t calendrier)
                 TypeDomaineHebdomadaire::Toutes(), false, false, nullptr);
     }
     BaseCouranteGuard destination(t.Destination);
-    static const char* const Tables[] = {"PROFESSEUR", "GROUPE", "CLASSE", "PARTIEDECLASSE", "SALLE"};
     for (const Ressource& r : ressources) {
         uint32_t numero = r.numero;
-        if (!AppliquerTranslation(numero, ContexteTable(Tables[r.genre])))
+        const cadre::Table* table = DescriptionDeGenreRessource(r.genre);
+        if (!table || !AppliquerTranslation(numero, ContexteTable(table->nom)))
             continue;
         const uint32_t sien = CalendrierDeRessource(r.genre, numero);
         if (sien != CalendrierInconnu && sien != calendrier) {

@@ -31,7 +31,7 @@ bool CopierCoursDepuisBase(TNetXi& source, TNetXi& destination, TypeTransfertBas
 // The current course of the source copied: references translated, identifiers moved past the
 // destination's, places carried to its grid. Always 0, so that the walk goes on.
 int32_t CopierCoursCourantDepuisBase(TypeTransfertBases& transfert);
-// A normal course of the source (current there) whose groups, classes or parts are on another calendar
+// A normal or substitute course of the source (current there) whose groups, classes or parts are on another calendar
 // in the destination than its own, or than the forced one; each true answer is counted in the options.
 bool CalendrierRessourcesDifferent(TypeTransfertBases& transfert);
 bool CalendrierRessourcesDifferentDe(TypeTransfertBases& transfert, uint32_t calendrier);
