@@ -875,8 +875,10 @@ void LireSousFamillesAncienFormat(TFluxAncienFormat& flux, uint32_t nombre, bool
     LireAnciens(TableSousFamille, flux, nombre, garder, 16, [](void* h, const uint8_t* fiche) {
         CopierTexte(static_cast<uint8_t*>(h) + SNom, 31, fiche, 12);
         uint32_t famille = octets::GetU32(fiche + 12);
+        if (!Traduire(famille, TableFamille))
+            return false;
         static_cast<S*>(h)->Famille = famille;
-        return Traduire(static_cast<S*>(h)->Famille, TableFamille);
+        return true;
     });
 }
 

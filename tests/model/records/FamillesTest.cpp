@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
+#include "framework/codes/WinTranslation.h"
 #include "model/records/Classes.h"
 #include "model/records/Familles.h"
 #include "model/records/Professeurs.h"
@@ -219,6 +221,40 @@ TEST_F(FamillesTest, FileRecordsOfEveryLayout)
                                                    "; Famille = " + std::to_string(f) +
                                                    "; SousFamille = " + std::to_string(s) + ";");
     EXPECT_EQ(TracerFamille(f, 0b11000), "Famille : Nom = 'Statut'; GenreFamille = FamProfesseur;");
+}
+
+// Bases before version 10: records without Ident whose references are older ranks; a placement takes its
+// kind from the family its older family became.
+TEST_F(FamillesTest, OlderRecordsFollowTheTranslationsOfTheTablesReadBefore)
+{
+    Famille("Autre", GenreFamille::Professeur); // record 1, of another kind
+    ASSERT_TRUE(CreerMatiere("MATH", "Mathématiques"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    InitialiserTranslations();
+    AjouterTranslation(ContexteTable(TableMatiere.nom), 7, maths);
+    EnteteBaseCourante.Majeure = 9;
+
+    std::vector<uint8_t> familles(11, 0), sousFamilles(16, 0), relations(12, 0);
+    familles[0] = 6;
+    std::memcpy(&familles[1], "Sujets", 6);
+    familles[10] = GenreFamille::Matiere;
+    sousFamilles[0] = 8;
+    std::memcpy(&sousFamilles[1], "Sciences", 8);
+    octets::PutU32(&sousFamilles[12], 1);
+    octets::PutU32(&relations[0], 7);
+    octets::PutU32(&relations[4], 1);
+    octets::PutU32(&relations[8], 1);
+    TFluxAncienFormat f1(familles), f2(sousFamilles), f3(relations);
+    LireFamillesAncienFormat(f1, 1, true);
+    LireSousFamillesAncienFormat(f2, 1, true);
+    LireRelationsFamilleAncienFormat(f3, 1, true);
+    ASSERT_TRUE(ChercherFamilleDeNom(GenreFamille::Matiere, "Sujets"));
+    const uint32_t sujets = FamilleCourante();
+    ASSERT_TRUE(ChercherSousFamilleDeNom(sujets, "Sciences"));
+    ASSERT_TRUE(ChercherRelationFamille(sujets, maths));
+    EXPECT_EQ(+cadre::Article<TRelationFamille>(TableRelationFamille)->SousFamille, SousFamilleCourante());
+    DetruireTranslations();
+    InitialiserTranslations();
 }
 
 } // namespace test_familles
