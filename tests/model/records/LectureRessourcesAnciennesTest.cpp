@@ -115,6 +115,14 @@ TEST_F(RessourcesAnciennesTest, RoomNamesAreMadeUniqueOrTheRoomIsLeftOut)
     nom = "SALLE DE SCIENCES";
     ASSERT_TRUE(RendreNomSalleUnique(nom));
     EXPECT_EQ(nom, "SALLE DE SCI100");
+    // Every variant taken: the room cannot be named and is left out.
+    for (int i = 100; i < 1000; ++i) {
+        char n[32];
+        std::snprintf(n, sizeof n, "SALLE DE SCI%.3d", i);
+        ASSERT_TRUE(CreerSalle(n));
+    }
+    nom = "SALLE DE SCIENCES";
+    EXPECT_FALSE(RendreNomSalleUnique(nom));
     std::string court = "B12";
     ASSERT_TRUE(RendreNomSalleUnique(court));
     EXPECT_EQ(court, "B12");
