@@ -1,5 +1,6 @@
 #include "controls/QxSkinBouton.h"
 #include "controls/gfx/Couleurs.h"
+#include "controls/gfx/SkinData.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
@@ -255,6 +256,45 @@ TEST(BoutonSkinne, ColoursWithoutSkin)
     image = vok::test::Capturer(fiche, QStringLiteral("bouton-sans-skin"));
     EXPECT_EQ(image.pixelColor(0, 0), QColor(0, 0, 0x80));
     EXPECT_EQ(image.pixelColor(3, 3), QColor(0xB6, 0xBD, 0xD2));
+}
+
+class FicheSkinBouton : public QWidget, public TSkinnableDelegue<TQxCustomSkinnable> {
+public:
+    FicheSkinBouton() : TSkinnableDelegue(this) { resize(200, 60); }
+};
+
+TEST(BoutonSkinne, SkinPictureByState)
+{
+    TQxbsSkinData skin;
+    TElementSkin element;
+    const auto image = [](QColor c) {
+        QImage i(75, 26, QImage::Format_RGB32);
+        i.fill(c);
+        // Fuchsia corners show the parent.
+        i.setPixelColor(0, 0, QColor(255, 0, 255));
+        return i;
+    };
+    element.Images["Normal"] = image(QColor(200, 0, 0));
+    element.Images["Survol"] = image(QColor(0, 200, 0));
+    element.Zones["Texte"] = QRect(5, 5, 65, 16);
+    skin.DefinirElement("button", element);
+    FicheSkinBouton fiche;
+    fiche.SetQxSkinData(&skin);
+    auto* bouton = new TQxbsSkinButton(&fiche);
+    bouton->move(10, 10);
+    QImage capture = vok::test::Capturer(fiche, QStringLiteral("bouton-skin"));
+    EXPECT_EQ(bouton->QxSkinData(), &skin);
+    EXPECT_EQ(capture.pixelColor(12, 12), QColor(200, 0, 0));
+    EXPECT_EQ(capture.pixelColor(10, 10), fiche.palette().color(QPalette::Window));
+    QEnterEvent entree(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(bouton, &entree);
+    capture = vok::test::Capturer(fiche, QStringLiteral("bouton-skin"));
+    EXPECT_EQ(capture.pixelColor(12, 12), QColor(0, 200, 0));
+    // No pressed picture: the hover one serves.
+    bouton->SetGroupIndex(1);
+    bouton->SetDown(true);
+    capture = vok::test::Capturer(fiche, QStringLiteral("bouton-skin"));
+    EXPECT_EQ(capture.pixelColor(12, 12), QColor(0, 200, 0));
 }
 
 TEST(BoutonSkinne, DottedFrameSkipsTheFirstPixel)
