@@ -117,6 +117,21 @@ void TQxbsSkinButton::LibererGroupe()
         }
 }
 
+void TQxbsSkinButton::SetAction(QAction* action)
+{
+    FAction = action;
+    if (action == nullptr || !FGlyph.isNull() || action->icon().isNull())
+        return;
+    const QSize taille = action->icon().availableSizes().isEmpty() ? QSize(16, 16)
+                                                                   : action->icon().availableSizes().constFirst();
+    QImage glyphe(taille, QImage::Format_RGB32);
+    glyphe.fill(QColor(255, 0, 255));
+    QPainter peintre(&glyphe);
+    action->icon().paint(&peintre, glyphe.rect());
+    peintre.end();
+    SetGlyph(glyphe);
+}
+
 void TQxbsSkinButton::SetGlyph(const QImage& glyphe)
 {
     FGlyph = glyphe;
@@ -248,10 +263,10 @@ void TQxbsSkinButton::Cliquer()
     auto* dialogue = qobject_cast<QDialog*>(window());
     if (FCanFocused && dialogue != nullptr)
         dialogue->setResult(FModalResult);
-    if (OnClick && Action != nullptr)
+    if (OnClick && FAction)
         OnClick(this);
-    else if (Action != nullptr)
-        Action->trigger();
+    else if (FAction)
+        FAction->trigger();
     else if (OnClick)
         OnClick(this);
     // As a modal form ends once its result is set: after the click, which may still change it.

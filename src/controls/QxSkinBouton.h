@@ -61,8 +61,10 @@ public:
     void SetGroupeAlignement(TAlignment alignement);
     int32_t GroupeAlignementIndex() const { return FGroupeAlignementIndex; }
     void SetGroupeAlignementIndex(int32_t groupe);
-    // An action run by the click in place of OnClick when OnClick is not set.
-    QAction* Action = nullptr;
+    // An action run by the click in place of OnClick when OnClick is not set; without a glyph of its own, the
+    // button shows the action's image drawn on fuchsia.
+    QAction* Action() const { return FAction; }
+    void SetAction(QAction* action);
     TNotifyEvent OnClick;
 
     // Enter clicks it now.
@@ -130,6 +132,7 @@ private:
     int32_t FGroupeAlignementIndex = -1;
     QPointer<QWidget> FFenetreEcoutee;
     bool FEnConstruction = false;
+    QPointer<QAction> FAction;
 };
 
 // Where the glyph and the caption of a button go, their top-left corners.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QAction>
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
 #include <QtWidgets/QDialog>
@@ -189,6 +190,27 @@ TEST(BoutonSkinne, ResultReachesTheDialogBeforeTheClick)
     d.Annuler->OnClick = [&](QObject*) { d.Fiche->setResult(0); };
     d.Annuler->Cliquer();
     EXPECT_TRUE(d.Fiche->isVisible());
+}
+
+TEST(BoutonSkinne, LinkedActionRunsWithoutHandlerAndLendsItsImage)
+{
+    QWidget fiche;
+    auto* bouton = new TQxbsSkinButton(&fiche);
+    QPixmap rouge(16, 16);
+    rouge.fill(Qt::red);
+    QAction action(QIcon(rouge), QStringLiteral("Ouvrir"));
+    int declenchements = 0, clics = 0;
+    QObject::connect(&action, &QAction::triggered, [&] { ++declenchements; });
+    bouton->SetAction(&action);
+    ASSERT_EQ(bouton->Glyph().size(), QSize(16, 16));
+    EXPECT_EQ(bouton->Glyph().pixelColor(8, 8), QColor(Qt::red));
+    bouton->Cliquer();
+    EXPECT_EQ(declenchements, 1);
+    // With a handler, the handler runs.
+    bouton->OnClick = [&](QObject*) { ++clics; };
+    bouton->Cliquer();
+    EXPECT_EQ(declenchements, 1);
+    EXPECT_EQ(clics, 1);
 }
 
 TEST(BoutonSkinne, GlyphPlacementTable)
