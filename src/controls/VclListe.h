@@ -499,6 +499,10 @@ protected:
     void LigneDeplacee(int32_t depuis, int32_t vers) override;
 };
 
+// Offsets after an edited cell when the owner gives none: the creation loop moves along the entry
+// order, the modification loop over the shown columns and the rows.
+TListCoord DecalageParDefaut(TypeToucheDeValidation touche, bool creation);
+
 // The shift state (Shift, Alt, Ctrl, buttons, double click) of the last key-down or mouse event any
 // list received; windows read it after a selection change.
 struct TEtatTouches {

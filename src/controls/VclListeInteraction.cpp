@@ -597,8 +597,8 @@ namespace {
 // Set while an edit routine of any list runs.
 bool RoutineDeListeEnCours = false;
 
-// Offsets after an edited cell when the owner gives none: the creation loop moves along the entry
-// order, the modification loop over the shown columns and the rows.
+} // namespace
+
 TListCoord DecalageParDefaut(TypeToucheDeValidation touche, bool creation)
 {
     using TV = TypeToucheDeValidation;
@@ -617,8 +617,6 @@ TListCoord DecalageParDefaut(TypeToucheDeValidation touche, bool creation)
     default: return {0, 0};
     }
 }
-
-} // namespace
 
 bool RoutineSaisieDeListeEnCours()
 {
