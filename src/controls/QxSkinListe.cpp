@@ -1,6 +1,7 @@
 #include "controls/QxSkinListe.h"
 
 #include "controls/QxFlatBoutonImage.h"
+#include "controls/QxSkinControles.h"
 #include "controls/gfx/SkinData.h"
 #include "framework/services/QxConstantes.h"
 #include "framework/time/Temps.h"
@@ -39,7 +40,7 @@ void PlacerOuCacher(QWidget* w, int x, int y, int largeur, int hauteur)
 // ---- TQxAscenseurListe
 
 TQxAscenseurListe::TQxAscenseurListe(TQxSkinListe* liste, Qt::Orientation orientation)
-    : TVokCustomPanel(liste), FListe(liste), FBarre(new QScrollBar(orientation, this))
+    : TVokCustomPanel(liste), FListe(liste), FBarre(new TQxbsSkinScrollBar(orientation, this))
 {
     SetBevelOuter(TBevelCut::bvNone);
     SetBevelInner(TBevelCut::bvNone);

@@ -6,6 +6,7 @@
 
 #include <QtCore/QPointer>
 #include <QtGui/QImage>
+#include <QtWidgets/QMenu>
 
 #include <array>
 #include <cstdint>
@@ -15,9 +16,9 @@
 #include <vector>
 
 class QLabel;
-class QMenu;
 class QScrollBar;
 class TQxFlatBoutonImage;
+class TQxPopupMenu;
 class TQxSkinListe;
 
 // The skinned list of the list windows: a named-column list framed by a title band that carries up to two
@@ -205,7 +206,7 @@ public:
     TCurseurTri* CurseurTri(int32_t cle) const { return cle == 1 ? FCurseurs[0] : cle == 2 ? FCurseurs[1] : nullptr; }
     TInfosLibelle& LibelleExtraction() { return *FLibelleExtraction; }
     TInfosLibelle& LibelleSelection() { return *FLibelleSelection; }
-    QMenu* MenuTri() const { return FMenuTri; }
+    TQxPopupMenu* MenuTri() const { return FMenuTri; }
 
     // --- Skin
     TQxCustomSkinnable& QxSkinInformations() { return *FQxSkinInformations; }
@@ -335,6 +336,8 @@ public:
     void AffecterLibelleTri(int32_t cle, const QString& texte);
     void RecalerCurseursTri();
     void MettreAJourMenuTri();
+    // The sort menu in the skin's colours, or the list's before any skin.
+    void ColorerMenuTri();
     void ChoisirColonneTri(int32_t cle);
     // The sort title band was clicked at x (band coordinates).
     void TitreTriRelache(Qt::MouseButton bouton, int32_t x, int32_t y);
@@ -444,7 +447,7 @@ private:
     bool ListeMonoColonne() const { return FListe->ColCount() == 1; }
 
     std::unique_ptr<TQxCustomSkinnable> FQxSkinInformations;
-    QMenu* FMenuTri = nullptr;
+    TQxPopupMenu* FMenuTri = nullptr;
     TypeNomColonne FColonneCliquee;
     TQxAscenseurVListe* FAscenseurV = nullptr;
     TQxAscenseurHListe* FAscenseurH = nullptr;

@@ -1,6 +1,7 @@
 #include "controls/QxSkinListe.h"
 
 #include "controls/QxFlatBoutonImage.h"
+#include "controls/QxPopupMenu.h"
 #include "controls/Saisies.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/SkinData.h"
@@ -285,15 +286,29 @@ void TQxSkinListe::MettreAJourMenuTri()
     if (FMenuTri == nullptr) {
         if (FNombreTris != 2)
             return;
-        FMenuTri = new QMenu(this);
+        FMenuTri = new TQxPopupMenu(this);
+        FMenuTri->Reglages.Degrade = false;
+        FMenuTri->Reglages.BarWidth = 10;
+        ColorerMenuTri();
     }
     FMenuTri->clear();
     for (int32_t cle = 1; cle <= FNombreTris; ++cle) {
         const QString libelle = LibelleTri(cle);
-        QAction* action = FMenuTri->addAction(libelle.isEmpty() ? QStringLiteral("Trier") : libelle);
-        action->setData(cle);
-        connect(action, &QAction::triggered, this, [this, cle] { ChoisirColonneTri(cle); });
+        TQxMenuItem* element =
+            FMenuTri->Ajouter(libelle.isEmpty() ? QStringLiteral("Trier") : libelle, [this, cle] { ChoisirColonneTri(cle); });
+        element->setData(cle);
     }
+}
+
+void TQxSkinListe::ColorerMenuTri()
+{
+    if (FMenuTri == nullptr)
+        return;
+    const TJeuxCouleurs& jeu = JeuCouleurs();
+    FMenuTri->Reglages.Color = jeu.Couleurs[3];
+    FMenuTri->Reglages.BarColor = jeu.Couleurs[3];
+    FMenuTri->Reglages.SelectedColor = jeu.Couleurs[5];
+    FMenuTri->Reglages.SelectedBorderColor = jeu.Couleurs[3];
 }
 
 void TQxSkinListe::ChoisirColonneTri(int32_t cle)
@@ -964,6 +979,7 @@ void TQxSkinListe::AppliquerSkinData(TQxbsSkinData* skin)
     if (skin == nullptr)
         return;
     AppliquerCouleurs(skin->SkinJeuxCouleurs(), true);
+    ColorerMenuTri();
     // The pictures are read again in the list's colours, then recoloured to the skin.
     std::vector<TQxFlatBoutonImage*> boutons{FAscenseurV->BoutonCle, FAscenseurV->BoutonDeploiement,
                                              FAscenseurV->BoutonStat, FAscenseurV->BoutonSansCumul};

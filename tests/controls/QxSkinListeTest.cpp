@@ -1,4 +1,5 @@
 #include "controls/QxFlatBoutonImage.h"
+#include "controls/QxPopupMenu.h"
 #include "controls/QxSkinListe.h"
 #include "controls/Saisies.h"
 #include "controls/gfx/SkinData.h"
@@ -557,7 +558,12 @@ TEST(SkinListe, ColoursBeforeAndAfterTheSkin)
     TQxbsSkinData skin;
     skin.SetSkinJeuxCouleurs(C);
     l->Liste()->SetCreateColor(0x123456);
+    l->SetNombreTris(2);
+    EXPECT_EQ(l->MenuTri()->Reglages.SelectedColor, L.Couleurs[5]);
     l->SetQxSkinData(&skin);
+    EXPECT_EQ(l->MenuTri()->Reglages.Color, C.Couleurs[3]);
+    EXPECT_EQ(l->MenuTri()->Reglages.SelectedColor, C.Couleurs[5]);
+    EXPECT_EQ(l->MenuTri()->Reglages.BarWidth, 10);
     EXPECT_EQ(l->Color(), C.Couleurs[3]);
     EXPECT_EQ(l->Liste()->FixedColor(), C.Couleurs[0]);
     EXPECT_EQ(l->Liste()->CouleurTexteFixeSkin, C.Couleurs[5]);
