@@ -432,6 +432,35 @@ TEST(SkinListe, EveryInnerEventReachesTheListWithItsDefault)
     EXPECT_EQ(fond, CouleurRGB(0, 0x80, 0));
 }
 
+TEST(SkinListe, KeysAndMouseOfTheInnerListReachTheList)
+{
+    auto l = ListeDe(2);
+    l->SetRowCount(5);
+    l->show();
+    std::vector<std::string> recus;
+    l->OnKeyDown = [&](QObject* s, int& touche, Qt::KeyboardModifiers) {
+        EXPECT_EQ(s, l.get());
+        recus.push_back("touche " + std::to_string(touche));
+        touche = 0;
+    };
+    l->OnMouseDown = [&](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int32_t x, int32_t y) {
+        recus.push_back("bas " + std::to_string(x) + "," + std::to_string(y));
+    };
+    l->OnMouseUp = [&](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int32_t, int32_t) { recus.push_back("haut"); };
+    QKeyEvent touche(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(l->Liste(), &touche);
+    QWidget* vue = l->Liste()->viewport();
+    QMouseEvent bas(QEvent::MouseButtonPress, QPointF(10, 30), vue->mapToGlobal(QPointF(10, 30)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vue, &bas);
+    QMouseEvent haut(QEvent::MouseButtonRelease, QPointF(10, 30), vue->mapToGlobal(QPointF(10, 30)), Qt::LeftButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(vue, &haut);
+    EXPECT_EQ(recus, (std::vector<std::string>{"touche " + std::to_string(Qt::Key_Down), "bas 10,30", "haut"}));
+    // The key taken by the owner moved nothing.
+    EXPECT_EQ(l->Liste()->Courant().Y, 1);
+}
+
 TEST(SkinListe, AutomaticCounts)
 {
     auto l = ListeDe(2);
