@@ -2,6 +2,7 @@
 #include "controls/QxPopupMenu.h"
 #include "controls/QxSkinListe.h"
 #include "controls/Saisies.h"
+#include "controls/gfx/Couleurs.h"
 #include "controls/gfx/SkinData.h"
 #include "framework/services/QxConstantes.h"
 #include "support/ui/Fenetres.h"
@@ -624,6 +625,21 @@ TEST(SkinListe, ColoursBeforeAndAfterTheSkin)
         EXPECT_EQ(TQxSkinListe::CouleurNiveauListe(l->Liste(), c.niveau, c.reference), c.attendue)
             << c.niveau << " " << c.reference;
     EXPECT_EQ(TQxSkinListe::CouleurNiveauListe(&seule, 0, 0), clWhite);
+}
+
+TEST(SkinListe, PaintedInItsColours)
+{
+    auto l = ListeDe(3);
+    l->SetRowCount(4);
+    l->SetNombreTris(1);
+    l->AffecterColonneDeTri(1, "C2");
+    l->SetNombreNiveaux(2);
+    l->show();
+    const QImage image = vok::test::Capturer(*l, QStringLiteral("skinliste"));
+    const TJeuxCouleurs& L = TQxSkinListe::JeuCouleursListeParDefaut();
+    // The title band above the list and the vertical strip beside its scroll bar.
+    EXPECT_EQ(image.pixelColor(150, 7), QCouleur(L.Couleurs[0]));
+    EXPECT_EQ(image.pixelColor(199, 100), QCouleur(L.Couleurs[3]));
 }
 
 // A list whose creation row takes a colour of its own under the skin.
