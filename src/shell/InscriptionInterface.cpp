@@ -1,5 +1,7 @@
 #include "shell/InscriptionInterface.h"
 
+#include "controls/Patienc2.h"
+#include "controls/Patience.h"
 #include "controls/SaisieDuree.h"
 #include "controls/Saisies.h"
 #include "controls/VokMessage.h"
@@ -10,4 +12,12 @@ void InscrireUnitesDeLInterface()
     CrochetsDuMessage().AfficherMessageParDefaut = AfficherMessageParDefaut;
     // The in-place entries that run their own loop (the dialogs' date field will add its own).
     InscrireTestEntreeEnCours(EstSaisieDureeEnCours);
+    // The plain wait forms; the shell puts its progress window in their place.
+    CrochetsPatience& patience = CrochetsDeLaPatience();
+    patience.Executer = PatienterParDefaut;
+    patience.ExecuterAvecDonnee = PatienterParDefaut;
+    patience.Executer2 = Patience2ParDefaut;
+    patience.Executer2AvecDonnee = Patience2AvecDonneeParDefaut;
+    patience.Executer2Methode = Patience2ParDefaut;
+    patience.Executer2MethodeAvecDonnee = Patience2AvecDonneeParDefaut;
 }
