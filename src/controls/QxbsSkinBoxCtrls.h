@@ -1,0 +1,190 @@
+#pragma once
+
+#include "controls/QxSkinnable.h"
+#include "controls/VclPanel.h"
+
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QSpinBox>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class QToolButton;
+class TQxbsSkinPopupMonthCalendar;
+class TQxSkinPopupMenu;
+
+// The entry fields of the dialogs in the program's skin: each finds its skin data on its parents when first
+// erased, takes the cut-corner outline instead of the skin's mask, and is 17 pixels high.
+
+// Combo box with a drop-down as wide as its longest item when asked, and selection by text.
+class TQxbsSkinComboBox : public QComboBox, public TSkinnableBSDelegue {
+    Q_OBJECT
+
+public:
+    explicit TQxbsSkinComboBox(QWidget* parent = nullptr);
+
+    bool AutoListSize = false;
+    // No selection, then no items.
+    void Vider();
+    // Exact match; −1 when absent.
+    int32_t IndiceTexte(const QString& texte) const;
+    // −1 and the selection kept when absent.
+    int32_t SelectionnerTexte(const QString& texte);
+    // The drop-down's width for the items (0: the combo box's own), as computed before it drops down.
+    int32_t LargeurListe() const;
+
+    void showPopup() override;
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;
+};
+
+class TQxbsSkinSpinEdit : public QSpinBox, public TSkinnableBSDelegue {
+    Q_OBJECT
+
+public:
+    explicit TQxbsSkinSpinEdit(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;
+};
+
+// Plain edit with a French context menu, showing the start of its text once it loses the focus.
+class TQxbsSkinEdit : public QLineEdit, public TSkinnableBSDelegue {
+    Q_OBJECT
+
+public:
+    explicit TQxbsSkinEdit(QWidget* parent = nullptr);
+
+    // The menu the context request shows (rebuilt at each request); the edit owns it.
+    TQxSkinPopupMenu* ConstruireMenuContextuel();
+    TQxSkinPopupMenu* MenuContextuel() const { return FMenu; }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* evenement) override;
+    void focusOutEvent(QFocusEvent* evenement) override;
+    void paintEvent(QPaintEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;
+
+private:
+    TQxSkinPopupMenu* FMenu = nullptr;
+};
+
+class TQxbsSkinMaskEdit : public QLineEdit, public TSkinnableBSDelegue {
+    Q_OBJECT
+
+public:
+    explicit TQxbsSkinMaskEdit(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;
+};
+
+class TQxbsSkinPasswordEdit : public QLineEdit, public TSkinnableBSDelegue {
+    Q_OBJECT
+
+public:
+    explicit TQxbsSkinPasswordEdit(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;
+};
+
+// Numeric edit: the keypad's point gives the decimal separator; leaving a value out of range says so before
+// the value is brought back into it.
+class TQxbsSkinNumericEdit : public QLineEdit, public TSkinnableBSDelegue {
+    Q_OBJECT
+
+public:
+    enum TTypeValeur { vtEntier, vtReel };
+    explicit TQxbsSkinNumericEdit(QWidget* parent = nullptr);
+
+    TTypeValeur ValueType = vtEntier;
+    double MinValue = 0;
+    double MaxValue = 0;
+    double Value() const { return FValeur; }
+    void SetValue(double valeur);
+    TNotifyEvent OnAutoCorrectionMinMax;
+
+protected:
+    void keyPressEvent(QKeyEvent* evenement) override;
+    void focusOutEvent(QFocusEvent* evenement) override;
+    void paintEvent(QPaintEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;
+
+private:
+    void VerifierBornes();
+    double FValeur = 0;
+};
+
+// A scroll box in colour 0 of its skin.
+class TQxbsSkinScrollBox : public QScrollArea, public TSkinnableBSDelegue {
+    Q_OBJECT
+
+public:
+    explicit TQxbsSkinScrollBox(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override;
+};
+
+// ---- Dates ----
+
+// Days of the week as a set: bit 0 Sunday .. bit 6 Saturday.
+using TJoursSemaine = uint8_t;
+constexpr TJoursSemaine JourSemaine(int jourDeSemaine) // 1 = Sunday .. 7 = Saturday
+{
+    return static_cast<TJoursSemaine>(1u << (jourDeSemaine - 1));
+}
+
+// Outside the bounds (0: none) or on a forbidden day of the week.
+bool DateInterditeParBornes(double date, double minDate, double maxDate, TJoursSemaine interdits);
+// Whether a date field may hold the text once a key is typed, in the short date format of the settings
+// (blanks are spaces): parts are checked as they are typed, a complete date must exist and be allowed.
+bool TexteDateAcceptable(const std::string& texte, double minDate, double maxDate, TJoursSemaine interdits);
+
+// Date field with a drop-down month calendar, date bounds and forbidden days of the week.
+class TQxbsSkinDateEdit : public QLineEdit, public TSkinnableBSDelegue {
+    Q_OBJECT
+
+public:
+    explicit TQxbsSkinDateEdit(QWidget* parent = nullptr);
+
+    TJoursSemaine JoursInterdits() const { return FJoursInterdits; }
+    void SetJoursInterdits(TJoursSemaine jours);
+    double MinDate() const { return FMinDate; }
+    void SetMinDate(double date);
+    double MaxDate() const { return FMaxDate; }
+    void SetMaxDate(double date);
+
+    bool DateInterdite(double date) const;
+    bool TexteAcceptable(const QString& texte) const;
+    // 0 while the text is no complete date.
+    double Date() const;
+    void SetDate(double date);
+    void FixerDateSansEvenement(double date);
+    // The date changed (typed, picked or set).
+    TNotifyEvent OnChange;
+
+    TQxbsSkinPopupMonthCalendar* Calendrier() const { return FCalendrier; }
+    void OuvrirCalendrier();
+
+protected:
+    void keyPressEvent(QKeyEvent* evenement) override;
+    void paintEvent(QPaintEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;
+
+private:
+    TJoursSemaine FJoursInterdits = 0;
+    double FMinDate = 0;
+    double FMaxDate = 0;
+    QToolButton* FBouton;
+    TQxbsSkinPopupMonthCalendar* FCalendrier;
+};
