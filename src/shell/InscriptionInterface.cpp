@@ -2,6 +2,7 @@
 
 #include "controls/Patienc2.h"
 #include "controls/Patience.h"
+#include "controls/QxPatience.h"
 #include "controls/SaisieDuree.h"
 #include "controls/Saisies.h"
 #include "controls/VokMessage.h"
@@ -20,4 +21,5 @@ void InscrireUnitesDeLInterface()
     patience.Executer2AvecDonnee = Patience2AvecDonneeParDefaut;
     patience.Executer2Methode = Patience2ParDefaut;
     patience.Executer2MethodeAvecDonnee = Patience2AvecDonneeParDefaut;
+    patience.CreerPatience = CreerFenetrePatience;
 }

@@ -1,0 +1,110 @@
+#include "controls/QxGaugeInfinie.h"
+#include "controls/QxPatience.h"
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinControles.h"
+
+#include "support/ui/Fenetres.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FenetreProgression, CountingDownShowsTheValueAndStopsAtZero)
+{
+    TQxCustomPatience patience("Calcul", QxPOChiffreProgression | QxPODecroissant);
+    patience.FixerValeurMax(40);
+    EXPECT_EQ(patience.Jauge->ProgressText(), QStringLiteral("40"));
+    for (const char* attendu : {"30", "20", "10", "0", "0"}) {
+        patience.Avancer(10);
+        EXPECT_EQ(patience.Jauge->ProgressText(), QString::fromLatin1(attendu));
+    }
+    EXPECT_TRUE(patience.Jauge->isVisibleTo(&patience));
+    EXPECT_FALSE(patience.JaugeInfinie->isVisibleTo(&patience));
+}
+
+TEST(FenetreProgression, TheProgressTextIsTheRemainderUnlessCountingDown)
+{
+    struct Cas {
+        TQxPatienceOptions options;
+        const char* texte;
+    };
+    for (const Cas& c : {Cas{0x18, "70"}, Cas{0x38, "30"}, Cas{0x08, "30"}}) {
+        TQxCustomPatience patience("Calcul", c.options);
+        patience.FixerValeurMax(100);
+        patience.FixerValeur(30);
+        EXPECT_EQ(patience.Jauge->ProgressText(), QString::fromLatin1(c.texte)) << c.options;
+    }
+}
+
+TEST(FenetreProgression, OnATimerValuesRefreshTwiceASecondAtMostAndANewMaximumAtOnce)
+{
+    TQxCustomPatience patience("Calcul", QxPOActualisationSurTimer);
+    int64_t maintenant = 10000;
+    patience.Horloge = [&] { return maintenant; };
+    patience.FixerValeurMax(100);
+    maintenant += 600;
+    patience.FixerValeur(10);
+    EXPECT_EQ(patience.Jauge->Value(), 10);
+    maintenant += 100;
+    patience.FixerValeur(20);
+    EXPECT_EQ(patience.Valeur(), 20u);
+    EXPECT_EQ(patience.Jauge->Value(), 10);
+    maintenant += 50;
+    patience.FixerValeurMax(200);
+    EXPECT_EQ(patience.Jauge->Value(), 20);
+    EXPECT_EQ(patience.Jauge->MaxValue(), 200);
+}
+
+TEST(FenetreProgression, WhileShownEscapeAndCloseOnlyAskForTheInterrupt)
+{
+    for (bool avecBouton : {false, true}) {
+        TQxCustomPatience patience("Calcul", avecBouton ? TQxPatienceOptions(QxPOAvecInterruption) : TQxPatienceOptions(0));
+        patience.Afficher();
+        EXPECT_TRUE(patience.isVisible());
+        EXPECT_EQ(patience.windowModality(), Qt::ApplicationModal);
+        QTest::keyClick(&patience, Qt::Key_Escape);
+        EXPECT_FALSE(patience.close());
+        EXPECT_TRUE(patience.isVisible());
+        EXPECT_EQ(patience.Interrompu(), avecBouton);
+        patience.Masquer();
+        EXPECT_FALSE(patience.isVisible());
+    }
+}
+
+TEST(FenetreProgression, TheInterruptButtonInterruptsForGood)
+{
+    TQxCustomPatience patience("Calcul", QxPOAvecInterruption);
+    patience.Afficher();
+    EXPECT_FALSE(patience.Interrompu());
+    ASSERT_TRUE(patience.BoutonInterrompre->isVisible());
+    QTest::mouseClick(patience.BoutonInterrompre, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(patience.Interrompu());
+    patience.FixerValeur(3);
+    EXPECT_TRUE(patience.Interrompu());
+    patience.Masquer();
+}
+
+TEST(FenetreProgression, LongWorkGetsTheWindowWithTheEndlessGaugeFromTheCore)
+{
+    std::shared_ptr<IPatience> patience = CreerPatience("Chargement");
+    auto* fenetre = dynamic_cast<TQxCustomPatience*>(patience.get());
+    ASSERT_NE(fenetre, nullptr);
+    EXPECT_EQ(fenetre->Caption(), QStringLiteral("Chargement"));
+    fenetre->Afficher();
+    EXPECT_TRUE(fenetre->JaugeInfinie->isVisible());
+    EXPECT_TRUE(fenetre->JaugeInfinie->Demarree());
+    EXPECT_FALSE(fenetre->Jauge->isVisible());
+    EXPECT_FALSE(fenetre->BoutonInterrompre->isVisible());
+    EXPECT_GE(fenetre->width(), 416);
+    EXPECT_GE(fenetre->height(), 96);
+    vok::test::Capturer(*fenetre, QStringLiteral("fenetre-progression"));
+    fenetre->Masquer();
+    QPointer<QWidget> suivi(fenetre);
+    patience.reset();
+    EXPECT_TRUE(suivi.isNull());
+}
+
+} // namespace
