@@ -51,6 +51,7 @@
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/TextesCours.h"
+#include "model/courses/WinSaisiePrecision.h"
 #include "model/records/Civilites.h"
 #include "model/records/EffectifsCalcules.h"
 #include "model/records/Eleves.h"
@@ -293,6 +294,7 @@ void InscrireCours()
     InscrireTableRelationsCoursRessource();
     InscrireFusionCours();
     InscrireSemainesCours();
+    InscrireTableSaisiePrecision();
     // Bases of major version 10: duplicate relations removed, then Idents given again from 1.
     InscrireEtapeConversion(EtapeConversion::RelationsCoursRessourcesMajeure10,
                             [](const TContexteConversion&) { VerifierDoublonsRelationsCoursRessource(true, false); });
@@ -364,6 +366,16 @@ void InscrirePrevisions()
         ParcourirRelationsDePonderation(ponderation, [] {
             MettrePonderationParDefautRelationCourante();
             return 0;
+        });
+    });
+    // So does one held by a precision entry, which takes the default one.
+    cadre::InscrireSondeUtilisation(TablePonderation, BitPonderationSaisiePrecision, [](uint32_t ponderation) {
+        return ponderation != PonderationParDefaut() && ParcourirSaisiesDePonderation(ponderation, [] { return true; });
+    });
+    cadre::InscrireEtapeSuppression(TablePonderation, 3, [](uint32_t ponderation) {
+        ParcourirSaisiesDePonderation(ponderation, [] {
+            ModifierPonderationPrecisee(PonderationParDefaut());
+            return false;
         });
     });
 }
