@@ -51,6 +51,7 @@
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/TextesCours.h"
+#include "model/courses/VerificationCours.h"
 #include "model/courses/WinSaisiePrecision.h"
 #include "model/records/Civilites.h"
 #include "model/records/EffectifsCalcules.h"
@@ -295,6 +296,7 @@ void InscrireCours()
     InscrireFusionCours();
     InscrireSemainesCours();
     InscrireTableSaisiePrecision();
+    InscrireVerificationCours();
     // Bases of major version 10: duplicate relations removed, then Idents given again from 1.
     InscrireEtapeConversion(EtapeConversion::RelationsCoursRessourcesMajeure10,
                             [](const TContexteConversion&) { VerifierDoublonsRelationsCoursRessource(true, false); });

@@ -52,6 +52,7 @@
 #include "model/courses/EtatsCours.h"
 #include "model/courses/FusionCours.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/VerificationCours.h"
 #include "model/courses/WinCompactageCours.h"
 #include "model/courses/TextesCours.h"
 #include "model/courses/WinRubri.h"
@@ -307,6 +308,14 @@ std::vector<CrochetVu> CrochetsApresDemarrage()
         CROCHET(CrochetsDesRelationsCoursRessource(), SupprimerPrecision),
         CROCHET(CrochetsDesRelationsCoursRessource(), CreerPrecision),
         CROCHET(CrochetsDesRelationsCoursRessource(), RessourceImpliquee),
+        CROCHET(CrochetsDeLaVerificationCours(), ConseilDuCoursCourantExiste),
+        CROCHET(CrochetsDeLaVerificationCours(), SubstitutNonConforme),
+        CROCHET(CrochetsDeLaVerificationCours(), NomGroupeGEPCours),
+        CROCHET(CrochetsDeLaVerificationCours(), RegenererSeances),
+        CROCHET(CrochetsDeLaVerificationCours(), PlacerCoursCourant),
+        CROCHET(CrochetsDeLaVerificationCours(), TracerPonderation),
+        CROCHET(CrochetsDeLaVerificationCours(), TracerModalite),
+        CROCHET(CrochetsDeLaVerificationCours(), TracerPresident),
         CROCHET(CrochetsDeLEmploiDuTempsParSemaine(), Recalculer),
         CROCHET(CrochetsDeLEmploiDuTempsParSemaine(), TransfererCours),
         CROCHET(CrochetsDesEtatsCours(), ListerCoursDeRelationsMatiere),
@@ -780,10 +789,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDApresChargement().FixerAffichageDOuverture", "l'interface (fenêtres, listes et commandes)"},
     {"CrochetsDApresChargement().Colonnes.Chercher", "les cours et les ressources"},
     {"CrochetsDApresChargement().Colonnes.Ecrire", "les cours et les ressources"},
-    {"CrochetsDApresChargement().Precisions.PourChaqueCoursOrdinaire", "les cours et les ressources"},
-    {"CrochetsDApresChargement().Precisions.NomsGroupesEnDouble", "les cours et les ressources"},
-    {"CrochetsDApresChargement().Precisions.Corriger", "les cours et les ressources"},
-    {"CrochetsDApresChargement().Precisions.Extraire", "les cours et les ressources"},
     {"EtapesDuChargement().ReevaluerApresChangementQuinzaines", "le placement"},
     {"EtapesDuChargement().AncienneBaseAutoriseConsultation", "la lecture des anciennes bases"},
     {"EtapesDuChargement().LireSuiteEnteteAncien", "la lecture des anciennes bases"},
@@ -991,6 +996,14 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDesRelationsGroupeComposante().CalendrierRessource", "la table des calendriers"},
     {"CrochetsDesGenresRessources().TableResponsable", "les responsables des élèves"},
     {"CrochetsDesGenresRessources().NomResponsableCourant", "les responsables des élèves"},
+    {"CrochetsDeLaVerificationCours().ConseilDuCoursCourantExiste", "les conseils de classe"},
+    {"CrochetsDeLaVerificationCours().SubstitutNonConforme", "les absences (remplacements)"},
+    {"CrochetsDeLaVerificationCours().NomGroupeGEPCours", "l'import des données GEP"},
+    {"CrochetsDeLaVerificationCours().RegenererSeances", "les cours complexes"},
+    {"CrochetsDeLaVerificationCours().PlacerCoursCourant", "le placement"},
+    {"CrochetsDeLaVerificationCours().TracerPonderation", "les prévisions et la répartition"},
+    {"CrochetsDeLaVerificationCours().TracerModalite", "les prévisions et la répartition"},
+    {"CrochetsDeLaVerificationCours().TracerPresident", "les conseils de classe"},
     {"CrochetsDeLEmploiDuTempsParSemaine().Recalculer", "les absences (emploi du temps par semaine)"},
     {"CrochetsDeLEmploiDuTempsParSemaine().TransfererCours", "les absences (emploi du temps par semaine)"},
     {"CrochetsDesEtatsCours().ListerCoursDeRelationsMatiere", "les cours et les ressources"},
@@ -1169,7 +1182,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"EtapeConversion::Cours13025", "les cours"},
     {"EtapeConversion::RelationsCoursParent", "les cours"},
     {"EtapeConversion::SuperpositionCours", "les cours"},
-    {"EtapeConversion::RelationsCours13056", "les cours"},
     {"EtapeCompletion::Eleves", "les tables des ressources et des élèves"},
     {"EtapeCompletion::Professeurs", "les tables des ressources et des élèves"},
     {"EtapeCompletion::Relations", "les tables des ressources et des élèves"},

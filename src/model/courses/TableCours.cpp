@@ -11,6 +11,7 @@
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/courses/FusionCours.h"
 #include "model/courses/LibellesCours.h"
+#include "model/courses/VerificationCours.h"
 #include "model/records/Disciplines.h"
 #include "model/records/WinMatiere.h"
 #include "settings/InfosBase.h"
@@ -306,6 +307,7 @@ void DeclarerTableCours(TNetBase& base)
         e->dernierIdentifiant = 0;
     };
     t->SurDefauts = [](TNetXi&) { TreatmentScope traitement(Code(TableCours, 0)); };
+    t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) { return VerifierTableCours(reparer, signaler); };
     t->SurEcrireDonnees = [e](uint8_t* d) {
         octets::PutU32(d, e->dernierIdent);
         octets::PutU32(d + 4, e->dernierIdentifiant);

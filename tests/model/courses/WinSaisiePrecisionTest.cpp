@@ -8,6 +8,7 @@
 #include "model/courses/WinSaisiePrecision.h"
 #include "model/records/Classes.h"
 #include "model/records/Partitions.h"
+#include "model/records/ParcoursRessources.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
