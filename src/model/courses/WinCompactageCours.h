@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 // The weekly timetable (courses, cancellations and substitutes week by week) that the absences keep.
 struct CrochetsEmploiDuTempsParSemaine {
@@ -49,3 +50,43 @@ void ReprendreRecalculEmploiDuTemps();
 
 // True while FusionnerCours runs; the deletion of the absorbed course reads it.
 bool FusionCoursEnCours();
+
+// ---- Compaction -------------------------------------------------------------------------------------
+
+// A precision of a teacher relation, as the compaction compares them.
+struct TPrecisionDeRelation {
+    uint8_t GenreRessource;
+    uint32_t Ressource;
+    uint32_t NbRessources;
+};
+
+// What later units give the compaction; every member is optional.
+struct CrochetsCompactageCours {
+    // The precisions of a course-resource relation.
+    std::function<std::vector<TPrecisionDeRelation>(uint32_t relation)> PrecisionsDeRelation;
+    // The current course deleted as the course list deletes a session (its sons with it); without it the
+    // course table's own deletion.
+    std::function<bool()> SupprimerSeanceCourante;
+    // The violations recorded for the absorbed course moved onto the current course.
+    std::function<void(uint32_t absorbe)> ReporterViolationsSurCoursCourant;
+};
+CrochetsCompactageCours& CrochetsDuCompactageCours();
+
+// Every criterion of CoursIdentiques.
+constexpr uint32_t TousCriteresCoursIdentiques = 0x3FFFFF;
+
+// Compacts the current course (its father for a son): every piece of it identical but for its weeks is
+// merged into it. False, with nothing done, while a hold is open, and when nothing was merged. The current
+// course is the same afterwards.
+bool CompacterCoursCourant();
+// Each listed course that still exists; true only when each had a merge (true for an empty list).
+bool CompacterListeDeCours(const TListeCardinaux& liste);
+// Every criterion of the mask holds for A against B; the current course kept.
+bool CoursIdentiques(uint32_t a, uint32_t b, uint32_t criteres);
+// The teacher relations of A and B do not differ; `donneesPropres` tells whether one carries data of its own.
+bool RelationsProfesseursIdentiques(uint32_t a, uint32_t b, bool& donneesPropres);
+// The pieces that may be merged into the current course (simple or father), sorted; true when any.
+bool ExisteCoursCompactable(std::vector<uint32_t>& liste);
+// Merges B (with its sons) into K and deletes B; K is current afterwards. When a piece of B's family
+// that K needs is missing, nothing is merged nor deleted and the answer is false.
+bool FusionnerCours(uint32_t garde, uint32_t absorbe);
