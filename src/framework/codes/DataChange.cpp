@@ -18,8 +18,15 @@ NetworkSectionScope::~NetworkSectionScope()
         fin(false);
 }
 
+namespace {
+uint64_t GGeneration = 0;
+}
+
+uint64_t GenerationDesModifications() { return GGeneration; }
+
 void MarkCurrentBaseModified()
 {
+    ++GGeneration;
     if (const auto& marquer = CrochetsDesModifications().MarquerModifiee)
         marquer();
 }

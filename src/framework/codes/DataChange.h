@@ -26,6 +26,8 @@ public:
 };
 
 void MarkCurrentBaseModified();
+// Grows at each change marked: what is computed from the records holds while it stays the same.
+uint64_t GenerationDesModifications();
 
 // Runs one data-changing command: pushes its treatment, opens the section, runs the change, marks
 // the base modified when the change succeeded (returned normally, and true when it returns a

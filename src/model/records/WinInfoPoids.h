@@ -1,0 +1,85 @@
+#pragma once
+
+// Pedagogical weights: how heavy a course is for a class (the largest weight of the class-subject
+// relations of the subjects the class follows in it), cached per base; the weekly loads of a class and
+// whether its week can fit within the establishment's limits; the class-subject relations kept in step
+// with the courses.
+
+#include "framework/time/ListeCardinaux.h"
+#include "framework/time/Semaines.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// What the class-subject relations, the precisions and the weights window answer; every member is optional.
+struct CrochetsInfoPoids {
+    // The weight of the class-subject relation; false when the relation does not exist.
+    std::function<bool(uint32_t classe, uint32_t matiere, uint32_t& poids)> PoidsRelationClasseMatiere;
+    // The weight given to the existing relation; false when there is none.
+    std::function<bool(uint32_t classe, uint32_t matiere, uint32_t poids)> ModifierPoidsRelationClasseMatiere;
+    // The missing relations (class, subject) of the subjects each class follows in a course, created;
+    // true when one was.
+    std::function<bool(uint32_t cours)> CreerRelationsClasseMatiereDuCours;
+    // The unused relations deleted, of the whole base (no list) or of the classes listed; true when one was.
+    std::function<bool(const std::vector<uint32_t>* classes)> SupprimerRelationsClasseMatiereInutilisees;
+    // A resource of a course lies in the share of one of its teachers (its relation given).
+    std::function<bool(uint32_t relationProfesseur, uint8_t genre, uint32_t ressource)> DansPartDuProfesseur;
+    // The weights window: refreshed in a mode; the demand recorded for a class (false without its table);
+    // the hour totals of a class cleared and one class-subject total raised.
+    std::function<void(int32_t mode)> RafraichirFenetrePoids;
+    std::function<bool(uint32_t classe, uint32_t& demande)> DemandeDeClasse;
+    std::function<void(uint32_t classe)> EffacerHeuresClasse;
+    std::function<void(uint32_t classe, uint32_t matiere, double heures)> AjouterHeuresClasseMatiere;
+    // A class is available at a place over the weeks.
+    std::function<bool(uint32_t classe, uint32_t place, const TypeDomaineHebdomadaire& semaines)> ClasseDisponible;
+};
+CrochetsInfoPoids& CrochetsDesPoids();
+
+// ---- Limits ----------------------------------------------------------------------------------------
+// Kept with the establishment parameters: default half-day, morning, day, afternoon.
+struct TLimitesPoids {
+    int32_t DemiJourneeParDefaut = 0, Matin = 0, Journee = 0, ApresMidi = 0;
+};
+TLimitesPoids LimitesPoids();
+// The default half-day limit n x 10, the three others 0.
+void InitialiserLimitesPoids(int32_t n, std::array<int32_t, 4>& limites);
+
+// ---- Weekly loads (weeks 1 to 52) --------------------------------------------------------------------
+using TChargesHebdomadaires = std::array<uint32_t, 52>;
+uint32_t MaxPoidsSurSemaines(const TChargesHebdomadaires& charges, const TypeDomaineHebdomadaire& semaines);
+// The largest load of the weeks divided by the steps of an hour, rounded up.
+uint32_t PoidsArrondi(const TChargesHebdomadaires& charges, const TypeDomaineHebdomadaire& semaines);
+
+// ---- Subjects and weight of a course --------------------------------------------------------------------
+// The subjects the resource follows in the course (the course's own with `avecMatiereCours`), over every
+// week, into the sorted list; nothing for an unknown course.
+void MatieresDeRessourceDansCours(uint32_t cours, uint8_t genre, uint32_t ressource, bool avecMatiereCours,
+                                  std::vector<uint32_t>& matieres);
+void MatieresDeRessourceDansCoursCourant(uint8_t genre, uint32_t ressource, bool avecMatiereCours,
+                                         std::vector<uint32_t>& matieres, const TypeDomaineHebdomadaire& semaines);
+// The course's weight for the class (genre 2) or the class of the part (genre 3); see the unit. Cached
+// with `stocker`; a cached answer is a lookup without allocation.
+uint32_t PoidsDuCoursPourClasse(uint8_t genre, uint32_t ressource, uint32_t cours, bool stocker);
+void ReinitialiserCachePoids();
+void DetruireCachePoids();
+
+// The loads of the class and its parts' courses over the current weeks, week by week.
+void ChargesHebdomadairesClasse(uint32_t classe, TChargesHebdomadaires& charges);
+
+// ---- Capacity -------------------------------------------------------------------------------------------
+struct TCapacitePoids {
+    uint32_t Demande = 0;
+    uint32_t Capacite = 0;
+    bool Depassement = false;
+};
+// Modes 1 and 4 take the demand the weights window recorded; any other computes it.
+TCapacitePoids CapacitePoidsClasse(uint32_t classe, int32_t mode);
+
+// ---- Class-subject relations in step with the courses -----------------------------------------------------
+void MettreAJourRelationsClasseMatiereDeLaBase(bool patience);
+void MettreAJourRelationsClasseMatiereDesCours(const std::vector<uint32_t>& cours, bool patience,
+                                               const std::vector<uint32_t>* classes);
+void ModifierPoidsClassesMatieres(uint32_t poids, const std::vector<uint32_t>& classes,
+                                  const std::vector<uint32_t>& matieres);

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "framework/base/Crochets.h"
+#include "framework/base/Patience.h"
+#include "framework/codes/DataChange.h"
+#include "model/courses/Cours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Classes.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/Professeurs.h"
+#include "model/records/WinInfoPoids.h"
+#include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "settings/InfosBase.h"
+#include "support/TablesDeTest.h"
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace test_info_poids {
+
+using S = TypeDomaineHebdomadaire;
+
+class InfoPoidsTest : public vok::test::TablesDeTest {
+protected:
+    InfoPoidsTest() : TablesDeTest(23, {&TableCours, &TableRelationCoursRessource}) {}
+    void SetUp() override
+    {
+        TablesDeTest::SetUp();
+        for (const char* code : {"MATHS", "PHYS"}) {
+            ASSERT_TRUE(CreerMatiere(code, code));
+            matieres.push_back(XiNumeroCourant(cadre::Handle(TableMatiere)));
+        }
+        for (const char* nom : {"3A", "3B"}) {
+            ASSERT_TRUE(CreerClasse(nom));
+            classes.push_back(XiNumeroCourant(cadre::Handle(TableClasse)));
+        }
+        ASSERT_TRUE(CreerProfesseur("MARTIN", ""));
+        professeur = XiNumeroCourant(cadre::Handle(TableProfesseur));
+        ReinitialiserCachePoids();
+    }
+    // A course of the subject with the classes, every week, unplaced.
+    uint32_t Cours(uint32_t matiere, std::vector<uint32_t> avec, uint8_t periode = PeriodeCours::SemaineAB)
+    {
+        TCours c{};
+        InitialiserCours(c);
+        EXPECT_TRUE(CreerCours(StatutCours::Enseignement, matiere, c.Ponderation));
+        const uint32_t n = CoursCourant();
+        for (uint32_t classe : avec)
+            EXPECT_TRUE(AjouterRessourceAuCours(n, classe, GenreRessource::Classe, S::Toutes()));
+        auto* h = cadre::Article<TCours>(TableCours);
+        EXPECT_TRUE(XiLireArticle(h, n));
+        h->CoursPere = n;
+        h->Duree = 3;
+        h->Etat = EtatCours::NonPlace;
+        h->Periode = periode;
+        h->DomainePotentiel = S::Toutes();
+        EXPECT_TRUE(XiModifier(h));
+        return n;
+    }
+
+    std::vector<uint32_t> matieres, classes;
+    uint32_t professeur = 0;
+    std::map<std::pair<uint32_t, uint32_t>, uint32_t> poids;
+    int demandes = 0;
+    TInstallationCrochet<CrochetsInfoPoids> crochets{CrochetsDesPoids(), Crochets()};
+    CrochetsInfoPoids Crochets()
+    {
+        CrochetsInfoPoids c;
+        c.PoidsRelationClasseMatiere = [this](uint32_t classe, uint32_t matiere, uint32_t& p) {
+            ++demandes;
+            auto it = poids.find({classe, matiere});
+            if (it == poids.end())
+                return false;
+            p = it->second;
+            return true;
+        };
+        return c;
+    }
+};
+
+TEST_F(InfoPoidsTest, AClassWithoutRelationToTheSubjectsWeighsOneUnstoredOrNothingStored)
+{
+    const uint32_t cours = Cours(matieres[0], {classes[0]});
+    EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, classes[0], cours, false), 1u);
+    EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, classes[0], cours, true), 0u);
+    poids[{classes[0], matieres[0]}] = 5;
+    // Nothing was stored: the relation now counts.
+    EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, classes[0], cours, true), 5u);
+    EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, classes[0], cours + 50, true), 0u);
+    EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Salle, classes[0], cours, true), 0u);
+}
+
+TEST_F(InfoPoidsTest, EachClassKeepsItsCachedValueUntilTheRecordsChange)
+{
+    const uint32_t cours = Cours(matieres[0], {classes[0], classes[1]});
+    poids[{classes[0], matieres[0]}] = 4;
+    poids[{classes[1], matieres[0]}] = 6;
+    EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, classes[0], cours, true), 4u);
+    EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, classes[1], cours, true), 6u);
+    poids[{classes[0], matieres[0]}] = 9;
+    demandes = 0;
+    EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, classes[0], cours, true), 4u);
+    EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, classes[1], cours, true), 6u);
+    EXPECT_EQ(demandes, 0);
+    MarkCurrentBaseModified();
+    EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, classes[0], cours, true), 9u);
+    poids[{classes[0], matieres[0]}] = 2;
+    ModifierPoidsClassesMatieres(2, {classes[0]}, {matieres[0]});
+    EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, classes[0], cours, true), 2u);
+}
+
+TEST_F(InfoPoidsTest, ATeachersOwnSubjectWinsInItsShare)
+{
+    const uint32_t cours = Cours(matieres[0], {classes[0]});
+    ASSERT_TRUE(AjouterRessourceAuCours(cours, professeur, GenreRessource::Professeur, S::Toutes()));
+    ASSERT_TRUE(ModifierMatiereRelationCourante(matieres[1]));
+    poids[{classes[0], matieres[0]}] = 9;
+    poids[{classes[0], matieres[1]}] = 2;
+    std::vector<uint32_t> suivies;
+    MatieresDeRessourceDansCours(cours, GenreRessource::Classe, classes[0], false, suivies);
+    EXPECT_EQ(suivies, std::vector<uint32_t>{matieres[1]});
+    EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, classes[0], cours, true), 2u);
+    // Without the relation's own subject, the course's.
+    ASSERT_TRUE(ModifierMatiereRelationCourante(MatiereSansNom()));
+    EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, classes[0], cours, true), 9u);
+}
+
+TEST_F(InfoPoidsTest, AFortnightlyUnplacedCourseLoadsItsHalvesInWeeksAAndB)
+{
+    TypeInfosBase& infos = InfosBase();
+    infos.SemainesQ1 = S();
+    infos.SemainesQ2 = S();
+    for (int32_t s = 1; s <= 52; ++s)
+        (s % 2 ? infos.SemainesQ1 : infos.SemainesQ2).Inclure(s);
+    Cours(matieres[0], {classes[0]}, PeriodeCours::SemaineQ);
+    poids[{classes[0], matieres[0]}] = 4;
+    TChargesHebdomadaires charges{};
+    ChargesHebdomadairesClasse(classes[0], charges);
+    EXPECT_EQ(charges[0], 4u);  // week 1: A
+    EXPECT_EQ(charges[1], 8u);  // week 2: B
+    EXPECT_EQ(charges[50], 4u);
+    EXPECT_EQ(MaxPoidsSurSemaines(charges, S::Toutes()), 8u);
+    infos.NombrePlacesParHeure = 3;
+    EXPECT_EQ(PoidsArrondi(charges, S::Toutes()), 3u);
+}
+
+TEST_F(InfoPoidsTest, TheWeekCapacityOfAClass)
+{
+    TypeInfosBase& infos = InfosBase();
+    InitialiserLimitesPoids(10, infos.PoidsPedagogiques);
+    EXPECT_EQ(LimitesPoids().DemiJourneeParDefaut, 100);
+    infos.NombrePlacesParHeure = 2;
+    infos.NombrePlacesParJour = 16;
+    infos.DernierJour = 4;
+    infos.JoursOuvres.fill(true);
+    infos.MiJournee.AvecDemiPension = false;
+    infos.MiJournee.DebutMiJournee = 7;
+    infos.MiJournee.DebutApresMidi = 9;
+    const TCapacitePoids c = CapacitePoidsClasse(classes[0], 0);
+    EXPECT_EQ(c.Capacite, 2000u);
+    EXPECT_EQ(c.Demande, 0u);
+    EXPECT_FALSE(c.Depassement);
+    // Modes 1 and 4 stop at once without the weights window's demand.
+    EXPECT_EQ(CapacitePoidsClasse(classes[0], 1).Capacite, 0u);
+}
+
+TEST_F(InfoPoidsTest, TheBaseWideRelationUpdateShowsTheWaitWindowAboveSevenHundredCourses)
+{
+    std::vector<std::string> attentes;
+    TInstallationCrochet patience(CrochetsDeLaPatience().Executer,
+                                  TCrochetPatience([&](const std::string& m, const std::function<void()>& travail) {
+                                      attentes.push_back(m);
+                                      travail();
+                                  }));
+    int suppressions = 0;
+    CrochetsDesPoids().SupprimerRelationsClasseMatiereInutilisees = [&](const std::vector<uint32_t>*) {
+        ++suppressions;
+        return false;
+    };
+    for (int i = 0; i < 700; ++i)
+        Cours(matieres[0], {});
+    MettreAJourRelationsClasseMatiereDeLaBase(true);
+    EXPECT_TRUE(attentes.empty());
+    Cours(matieres[0], {});
+    MettreAJourRelationsClasseMatiereDeLaBase(true);
+    MettreAJourRelationsClasseMatiereDeLaBase(false);
+    ASSERT_EQ(attentes.size(), 1u);
+    EXPECT_EQ(attentes[0], "Mise à jour des relations entre classes et matières…");
+    EXPECT_EQ(suppressions, 3);
+}
+
+} // namespace test_info_poids
