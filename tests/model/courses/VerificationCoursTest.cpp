@@ -4,6 +4,7 @@
 #include "datafile/Conversion.h"
 #include "datafile/Xi.h"
 #include "model/courses/Cours.h"
+#include "model/courses/EtatsCours.h"
 #include "model/courses/LibellesCours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
