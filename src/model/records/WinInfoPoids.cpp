@@ -35,6 +35,7 @@ struct EntreeCache {
 struct CachePoids {
     std::vector<EntreeCache> Entrees;
     uint64_t Generation = 0;
+    const TNetBase* Base = nullptr;
 };
 std::array<CachePoids, NombreCaches> GCaches;
 
@@ -43,10 +44,11 @@ CachePoids* Cache()
     if (NumeroBaseCourante < 0 || NumeroBaseCourante >= NombreCaches)
         return nullptr;
     CachePoids& c = GCaches[size_t(NumeroBaseCourante)];
-    // Any change of the records since empties it.
-    if (c.Generation != GenerationDesModifications()) {
+    // Any change of the records since, or another base in the slot, empties it.
+    if (c.Generation != GenerationDesModifications() || c.Base != BaseCourante()) {
         c.Entrees.clear();
         c.Generation = GenerationDesModifications();
+        c.Base = BaseCourante();
     }
     return &c;
 }
