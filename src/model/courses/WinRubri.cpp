@@ -30,6 +30,8 @@ ContexteCours::~ContexteCours() { ViderContexteCours(*this); }
 
 ContexteCours& ContexteCoursCourant()
 {
+    // The hooks first, so that they outlive the shared context, which may call them when it goes.
+    CrochetsDuContexteCours();
     static ContexteCours contexte;
     return contexte;
 }

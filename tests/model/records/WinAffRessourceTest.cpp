@@ -202,6 +202,14 @@ TEST_F(AffRessourceTest, NamesByGenreAndInLists)
     NomRessourceDansListe(G::Partie, partie, 0, texte, true);
     EXPECT_EQ(texte, "      <Langues> Groupe1");
 
+    // In the services workgroup a group is named alone, whatever the suffix.
+    EtatAffRessource().GroupeDeTravail = GroupeDeTravailAff::Services;
+    NomRessourceAffichable(G::Groupe, groupe, nullptr, texte, " (2)", true, 0, 0);
+    EXPECT_EQ(texte, "LV2");
+    EtatAffRessource().GroupeDeTravail = 0;
+    NomRessourceAffichable(G::Groupe, groupe, nullptr, texte, " (2)", true, 0, 0);
+    EXPECT_EQ(texte, "LV2 (2)");
+
     // A text of resources: groups in brackets, parts in angle brackets in naming mode 0.
     EtatAffRessource().ModeNommageParties = 0;
     std::string liste;
@@ -435,6 +443,29 @@ TEST_F(AffRessourceTest, ExtractionByGenreAndWhatAResourceNeedsToShow)
     EXPECT_FALSE(change);
     RendreRessourceVisible(G::Professeur, prof, change);
     EXPECT_FALSE(change);
+    // A class already extracted while the list does not show parts: only the parts are to show.
+    EtatAffRessource().ClassesAvecParties = false;
+    RendreRessourceVisible(G::Partie, partie, change);
+    EXPECT_TRUE(change);
+    // A room of several occurrences in a group stops at its group.
+    const uint32_t grande = Salle("Gymnase");
+    ASSERT_TRUE(ModifierNombreDOccurencesSalleCourante(3));
+    ASSERT_TRUE(CreerRelationSalles(groupe, grande, 2));
+    ASSERT_TRUE(ExtraireRessource(G::Salle, groupe, false));
+    EtatAffRessource().SallesAvecOccurrencesMultiples = false;
+    RendreRessourceVisible(G::Salle, grande, change);
+    EXPECT_TRUE(change);
+    EXPECT_FALSE(EtatAffRessource().SallesAvecOccurrencesMultiples);
+    // Groups and classes through their own flags; the placeholder never.
+    ASSERT_TRUE(groupes::CreerGroupe("LV2"));
+    const uint32_t lv2 = Courant(groupes::TableGroupe);
+    EXPECT_TRUE(ExtraireRessource(G::Groupe, lv2, true));
+    EXPECT_TRUE(RessourceExtraite(G::Groupe, lv2));
+    EXPECT_TRUE(ExtraireToutesLesRessources(G::Classe, false));
+    EXPECT_FALSE(RessourceExtraite(G::Classe, classe));
+    if (ProfesseurSansNom() != 0) {
+        EXPECT_FALSE(ExtraireRessource(G::Professeur, ProfesseurSansNom(), true));
+    }
 }
 
 TEST_F(AffRessourceTest, SelectingAResourceShowsItAloneInItsList)
