@@ -8,6 +8,8 @@
 #include "model/courses/Cours.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/WinRubri.h"
+#include "model/records/Civilites.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
 #include "model/records/GenresRessources.h"
@@ -486,6 +488,69 @@ TEST_F(AffRessourceTest, SelectingAResourceShowsItAloneInItsList)
     for (uint8_t g : {GenreAffichage::Professeurs, GenreAffichage::Classes, GenreAffichage::Groupes,
                       GenreAffichage::Salles})
         EXPECT_TRUE(EstGenreDAffichageDeRessources(g));
+}
+
+TEST_F(AffRessourceTest, HeadCountAndCivilityOfTheSelection)
+{
+    vok::test::MessagesEnregistres messages(ResultatMessage::Oui);
+    ASSERT_TRUE(groupes::CreerGroupe("LV1"));
+    const uint32_t a = Courant(groupes::TableGroupe);
+    ASSERT_TRUE(groupes::ModifierEffectifGroupeCourant(12));
+    ASSERT_TRUE(groupes::CreerGroupe("LV2"));
+    const uint32_t b = Courant(groupes::TableGroupe);
+    selection.genreCourant = GenreAffichage::Groupes;
+    selection.selections[GenreAffichage::Groupes] = {a, b};
+    selection.effectif = 25;
+    ModifierEffectifDeLaSelection();
+    EXPECT_EQ(selection.effectifPropose, 12); // the first selected one's
+    EXPECT_EQ(+Lire<groupes::TGroupe>(groupes::TableGroupe, a).Effectif, 25);
+    EXPECT_EQ(+Lire<groupes::TGroupe>(groupes::TableGroupe, b).Effectif, 25);
+    EXPECT_EQ(messages.Nombre(), 1u);
+
+    const uint32_t prof = Professeur("Martin");
+    ASSERT_TRUE(CreerCivilite("Dr"));
+    const uint32_t civilite = Courant(TableCivilite);
+    std::vector<uint32_t> renommes;
+    CrochetsDeAffRessource().ProfesseurRenomme = [&](uint32_t p) { renommes.push_back(p); };
+    selection.genreCourant = GenreAffichage::Professeurs;
+    selection.selections[GenreAffichage::Professeurs] = {prof};
+    selection.ligne = int32_t(XiPositionDeArticle(cadre::Handle(TableCivilite), civilite, 3));
+    ModifierCiviliteDeLaSelection();
+    EXPECT_EQ(+Lire<TProfesseur>(TableProfesseur, prof).Civilite, civilite);
+    EXPECT_EQ(renommes, std::vector<uint32_t>{prof});
+}
+
+TEST_F(AffRessourceTest, TheCourseWindowShowsAResourceOfItsSet)
+{
+    const uint32_t prof = Professeur("Martin");
+    const uint32_t salle = Salle("B12");
+    const uint32_t cours = Cours({{G::Professeur, prof}, {G::Salle, salle}});
+    ContexteCours contexte;
+    InitialiserContexteCours(contexte);
+    RemplirContexteRessourcesCours(cours, false, contexte, S::Toutes());
+
+    CrochetsContexteCours vue = CrochetsDuContexteCours();
+    uint8_t genreVue = G::Salle;
+    uint32_t derniere = 0;
+    vue.GenreVue = [&] { return genreVue; };
+    vue.DerniereRessourceVue = [&](uint8_t& genre, uint32_t& ressource) {
+        genre = G::Professeur;
+        ressource = derniere;
+        return derniere != 0;
+    };
+    TInstallationCrochet garde(CrochetsDuContexteCours(), vue);
+    // The view's genre first; a resource the view showed that the set holds is kept.
+    ChoisirRessourceContexte(contexte);
+    EXPECT_EQ(selection.selections[GenreAffichage::Salles], std::vector<uint32_t>{salle});
+    derniere = prof;
+    ChoisirRessourceContexte(contexte);
+    EXPECT_EQ(selection.selections[GenreAffichage::Professeurs], std::vector<uint32_t>{prof});
+    // A class view with no class nor group in the set: the first resource.
+    derniere = 0;
+    genreVue = G::Classe;
+    selection.selections.clear();
+    ChoisirRessourceContexte(contexte);
+    EXPECT_EQ(selection.selections[GenreAffichage::Professeurs], std::vector<uint32_t>{prof});
 }
 
 } // namespace test_aff_ressource
