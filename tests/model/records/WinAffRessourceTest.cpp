@@ -12,6 +12,7 @@
 #include "model/records/Civilites.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
+#include "model/records/Domaines.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/Groupes.h"
 #include "model/records/Niveaux.h"
@@ -30,6 +31,7 @@
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -102,7 +104,8 @@ public:
     void SelectionnerSeul(uint8_t g, uint32_t element) override { selections[g] = {element}; }
     void SelectionnerToutesLesLignes() override {}
     void AbandonnerSelectionsDesGrilles() override {}
-    void AfficherMasqueCours() override {}
+    void AfficherMasqueCours() override { ++masques; }
+    int32_t masques = 0;
     void RestaurerSelectionCours() override {}
 };
 
@@ -551,6 +554,25 @@ TEST_F(AffRessourceTest, TheCourseWindowShowsAResourceOfItsSet)
     selection.selections.clear();
     ChoisirRessourceContexte(contexte);
     EXPECT_EQ(selection.selections[GenreAffichage::Professeurs], std::vector<uint32_t>{prof});
+}
+
+TEST_F(AffRessourceTest, SelectingAllAfterAGridSelectionPutsTheResourcesCoursesInTheCourseWindow)
+{
+    const uint32_t prof = Professeur("Martin");
+    const uint32_t a = Cours({{G::Professeur, prof}});
+    const uint32_t b = Cours({{G::Professeur, prof}});
+    Cours({});
+    TInstallationCrochet semaines(SemainesCourantes(), S::Toutes());
+    EtatAffRessource().DerniereSelectionDansGrille = true;
+    selection.selections[GenreAffichage::Professeurs] = {prof};
+    SelectionnerTout();
+    ContexteCours& contexte = ContexteCoursCourant();
+    ASSERT_EQ(contexte.Cours.Nombre, 2u);
+    EXPECT_EQ(contexte.Cours.Elements[0], std::min(a, b));
+    EXPECT_EQ(selection.masques, 1);
+    EXPECT_EQ(selection.actualisations, 1);
+    InitialiserContexteCours(contexte);
+    ViderContexteCours(contexte);
 }
 
 } // namespace test_aff_ressource
