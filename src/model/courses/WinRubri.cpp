@@ -2,7 +2,6 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "framework/time/OutilDuree.h"
 #include "model/courses/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
@@ -43,8 +42,6 @@ uint32_t DureeDUnContexteVide()
     const auto& d = CrochetsDuContexteCours().DureeParDefaut;
     return d ? d() : 0;
 }
-
-TypeDuree DureeCoursCouranteEnDuree(const TCours& c) { return TOutilDuree::DureeDeNombreDePas(c.Duree); }
 
 bool CoursEstFils(const TCours& c) { return c.Parente == ParenteCours::Fils; }
 
@@ -161,7 +158,7 @@ void RemplirContexteRessourcesCours(uint32_t cours, bool preparer, ContexteCours
     if (contexte.Cours.Nombre > 0) {
         contexte.Duree += c->Duree;
         if (c->EstExtrait)
-            contexte.DureeExtraite = SommeDeDurees(contexte.DureeExtraite, DureeCoursCouranteEnDuree(*c));
+            contexte.DureeExtraite = SommeDeDurees(contexte.DureeExtraite, DureeCoursCouranteEnDuree());
         if (c->Periode == PeriodeCours::SemaineAB)
             contexte.Periode = PeriodeCours::SemaineAB;
         contexte.TousFils = contexte.TousFils && fils;
@@ -172,7 +169,7 @@ void RemplirContexteRessourcesCours(uint32_t cours, bool preparer, ContexteCours
         contexte.Periode = c->Periode;
         contexte.Duree = c->Duree;
         contexte.AvecInterClasse = c->AvecInterClasse;
-        contexte.DureeExtraite = c->EstExtrait ? DureeCoursCouranteEnDuree(*c) : TypeDuree{};
+        contexte.DureeExtraite = c->EstExtrait ? DureeCoursCouranteEnDuree() : TypeDuree{};
         contexte.TousFils = fils;
         contexte.SansPlace = CoursCourantSansPlacePossible();
     }
@@ -210,7 +207,7 @@ void RetirerCoursDuContexte(uint32_t cours, bool preparer, ContexteCours& contex
     if (const TCours* c = LireCours(cours)) {
         duree = c->Duree;
         if (c->EstExtrait)
-            dureeExtraite = DureeCoursCouranteEnDuree(*c);
+            dureeExtraite = DureeCoursCouranteEnDuree();
         // The subject node this course brought, whatever the modality of the set's other courses.
         DiminuerNoeud(c->Matiere, c->ModaliteDElection, 1, contexte, false, GenreNoeud::Matiere);
         PourChaqueRessourceDuCours(cours, semaines, [&](uint8_t genre, uint32_t ressource) {
