@@ -154,6 +154,38 @@ TEST_F(OperationsElevesTest, WalkersReadTheNextFirstAndListsAreFiltered)
     LibererListeCardinaux(liste);
 }
 
+TEST_F(OperationsElevesTest, RegimesAreListedOnlyForStudentsInAClass)
+{
+    const uint32_t a = Eleve("A"), b = Eleve("B"), c = Eleve("C");
+    ASSERT_TRUE(CreerClasse("3A"));
+    const uint32_t classe = XiNumeroCourant(cadre::Handle(TableClasse));
+    ASSERT_TRUE(CreerRelationRessourceEleve(classe, a, 2));
+    ASSERT_TRUE(CreerRelationRessourceEleve(classe, c, 2));
+    ASSERT_TRUE(CreerRegime("Interne du test"));
+    const uint32_t r = XiNumeroCourant(cadre::Handle(TableRegime));
+    ASSERT_TRUE(CreerRegime("Sans classe"));
+    const uint32_t horsClasse = XiNumeroCourant(cadre::Handle(TableRegime));
+    ASSERT_TRUE(CreerRegimeSortie("S1", ""));
+    const uint32_t rs = XiNumeroCourant(cadre::Handle(TableRegimeSortie));
+    ASSERT_TRUE(CreerRegimeSortie("S2", ""));
+    const uint32_t rsHorsClasse = XiNumeroCourant(cadre::Handle(TableRegimeSortie));
+    ASSERT_TRUE(ModifierRegimeEleve(a, r));
+    ASSERT_TRUE(ModifierRegimeSortieEleve(a, rs));
+    ASSERT_TRUE(ModifierRegimeEleve(b, horsClasse));
+    ASSERT_TRUE(ModifierRegimeSortieEleve(b, rsHorsClasse));
+
+    TListeCardinaux liste;
+    InitialiserListeCardinaux(liste);
+    AjouterEnFinDeListe(999, liste);
+    ListerRegimesDesEleves(liste);
+    EXPECT_EQ(std::vector<uint32_t>(liste.Elements, liste.Elements + liste.Nombre),
+              (std::vector<uint32_t>{RegimeSansLibelle(), r}));
+    ListerRegimesSortieDesEleves(liste);
+    EXPECT_EQ(std::vector<uint32_t>(liste.Elements, liste.Elements + liste.Nombre),
+              (std::vector<uint32_t>{RegimeSortieSansCode(), rs}));
+    LibererListeCardinaux(liste);
+}
+
 TEST_F(OperationsElevesTest, ImportedStudentsAreMatchedByTheAskedSearches)
 {
     EXPECT_EQ(NomEnAscii("Hélène Œdipe-Straße æ"), "HELENE OEDIPE-STRASSE AE");
