@@ -383,7 +383,7 @@ bool AlternanceCouranteSurCalendrierCloture()
 int32_t ParcourirAlternances(int32_t index, const TRoutineAlternance& routine)
 {
     TAlternance* h = HandleAlternances();
-    return PourChaqueNumero(h, NumerosDansIndex(h, index), routine);
+    return PourChaqueNumero(h, cadre::NumerosDansIndex(h, index), routine);
 }
 
 // ---- Modifiers ---------------------------------------------------------------------------------
@@ -521,7 +521,7 @@ bool VerifierAlternanceParDefaut(const std::string& code, uint32_t attendu, bool
 {
     TAlternance* h = HandleAlternances();
     // Nothing to dump and nothing to delete: a missing default alternation is created again.
-    return Verifier(
+    return cadre::VerifierAvecReparation(
         reparer, signaler,
         Format("L'alternance par défaut de code %s n'existe pas ou n'a pas le numérateur voulu %d", {code, int(attendu)}),
         Format("Impossible de recreer l'alternance par défaut de code %s", {code}),
@@ -554,17 +554,17 @@ bool VerifierAlternances(bool reparer, bool signaler)
     auto tracer = [] { return TracerAlternanceCourante(8, "", 0); };
     auto supprimer = [] { SupprimerAlternanceCourante(false); };
     const uint32_t anneeComplete = IdentPeriodeAnneeComplete();
-    for (uint32_t numero : NumerosDansIndex(h, 0)) {
+    for (uint32_t numero : cadre::NumerosDansIndex(h, 0)) {
         if (!XiLireArticle(h, numero))
             continue;
-        bool ok = Verifier(
+        bool ok = cadre::VerifierAvecReparation(
             reparer, signaler, "Numérateur incorrect pour l'alternance ", impossible, [&] { return h->Numerateur <= n; },
             [&] { ModifierNumerateurAlternanceCourante(n); }, tracer, supprimer);
         auto domaineAttendu = [&] {
             return h->Code[0] == 0 ? TypeDomaineHebdomadaire{} : DomainePeriodesAlternanceCourante();
         };
         if (ok)
-            ok = Verifier(
+            ok = cadre::VerifierAvecReparation(
                 reparer, signaler, "Domaine incorrect pour l'alternance ", impossible,
                 [&] { return h->DomaineAlternance == domaineAttendu(); },
                 [&] { ModifierDomaineAlternanceCourante(domaineAttendu()); }, tracer, supprimer);
@@ -576,7 +576,7 @@ bool VerifierAlternances(bool reparer, bool signaler)
             return FrequenceHebdomadaire;
         };
         if (ok)
-            ok = Verifier(
+            ok = cadre::VerifierAvecReparation(
                 reparer, signaler, "Frequence incorrect pour l'alternance ", impossible,
                 [&] { return h->ChoixFrequence == frequenceAttendue(); },
                 [&] { ModifierChoixFrequenceAlternanceCourante(frequenceAttendue()); }, tracer, supprimer);
@@ -620,7 +620,7 @@ bool FusionnerDans(TAlternance* s, TAlternance* d, uint8_t phase, bool semainesP
     const uint32_t contexte = ContexteTable(NomTable);
     const uint32_t n = SemainesOuvrees();
     const std::string codes[] = {CodeAlternanceH(), CodeAlternanceQ(), CodeAlternanceQ1(), CodeAlternanceQ2()};
-    for (uint32_t numero : NumerosDansIndex(s, 0)) {
+    for (uint32_t numero : cadre::NumerosDansIndex(s, 0)) {
         if (!XiLireArticle(s, numero))
             continue;
         if (phase == 1 && semainesPartielles && !EstDomaineAnneeComplete(semainesOptions))

@@ -452,7 +452,7 @@ std::string TextePeriodesAlternanceCourante()
     bool premier = true;
     uint32_t calendrier = 0;
     XiPositionGuard garde(h);
-    for (uint32_t n : NumerosDansIndex(h, IndexRelationIdent)) {
+    for (uint32_t n : cadre::NumerosDansIndex(h, IndexRelationIdent)) {
         if (!XiLireArticle(h, n) || h->Alternance != alternance || h->Periode == anneeComplete)
             continue;
         if (!premier)
@@ -673,7 +673,8 @@ void CalculerCorrespondanceSemaines()
     const TypeInfosBase& infos = InfosBase();
     TypeDomaineHebdomadaire s = infos.SemainesAnnee;
     TPeriode* p = HandlePeriodes();
-    std::vector<uint32_t> periodes = p ? NumerosDansIndex(p, IndexPeriodeDomaineLibelle) : std::vector<uint32_t>{};
+    std::vector<uint32_t> periodes =
+        p ? cadre::NumerosDansIndex(p, IndexPeriodeDomaineLibelle) : std::vector<uint32_t>{};
     auto entree = [&](int32_t w) -> uint32_t* { return w >= 1 && w <= 52 ? &correspondance[size_t(w - 1)] : nullptr; };
     while (!s.EstVide()) {
         // Weeks 0 and 53 to 55 are never looked at by the week operations: drop them first.
@@ -716,7 +717,7 @@ void CalculerSemainesEvaluation(const TypeDomaineHebdomadaire& semaines)
         return;
     const TypeInfosBase& infos = InfosBase();
     XiPositionGuard garde(p);
-    for (uint32_t n : NumerosDansIndex(p, IndexPeriodeDomaineLibelle)) {
+    for (uint32_t n : cadre::NumerosDansIndex(p, IndexPeriodeDomaineLibelle)) {
         if (!XiLireArticle(p, n))
             continue;
         const TypeDomaineHebdomadaire x = semaines & p->DomainePeriode;
@@ -751,22 +752,25 @@ bool VerifierRelations(bool reparer, bool signaler)
     auto supprimer = [] { SupprimerRelationCourante(false); };
     auto rien = [] {};
     bool resultat = true;
-    for (uint32_t n : NumerosDansIndex(h, 0)) {
+    for (uint32_t n : cadre::NumerosDansIndex(h, 0)) {
         if (!XiLireArticle(h, n))
             continue;
         const TRelation r = *h;
         auto relire = [h, n] { XiLireArticle(h, n); };
-        bool ok = Verifier(reparer, signaler, "NumeroAlternance incorrect pour la relationAlternancePeriodeCalendrier ",
-                           impossible, [&] { return AlternanceExiste(r.Alternance); }, rien, tracer0, supprimer);
+        bool ok = cadre::VerifierAvecReparation(
+            reparer, signaler, "NumeroAlternance incorrect pour la relationAlternancePeriodeCalendrier ", impossible,
+            [&] { return AlternanceExiste(r.Alternance); }, rien, tracer0, supprimer);
         if (ok)
-            ok = Verifier(reparer, signaler, "NumeroPeriode incorrect pour la relationAlternancePeriodeCalendrier ",
-                          impossible, [&] { return PeriodeExiste(r.Periode); }, rien, tracer0, supprimer);
+            ok = cadre::VerifierAvecReparation(
+                reparer, signaler, "NumeroPeriode incorrect pour la relationAlternancePeriodeCalendrier ", impossible,
+                [&] { return PeriodeExiste(r.Periode); }, rien, tracer0, supprimer);
         if (ok)
-            ok = Verifier(reparer, signaler, "NumeroCalendrier incorrect pour la relationAlternancePeriodeCalendrier ",
-                          impossible, [&] { return r.Calendrier == 0 || CalendrierExiste(r.Calendrier); }, rien,
-                          tracer0, supprimer);
+            ok = cadre::VerifierAvecReparation(
+                reparer, signaler, "NumeroCalendrier incorrect pour la relationAlternancePeriodeCalendrier ",
+                impossible, [&] { return r.Calendrier == 0 || CalendrierExiste(r.Calendrier); }, rien, tracer0,
+                supprimer);
         if (ok)
-            ok = Verifier(
+            ok = cadre::VerifierAvecReparation(
                 reparer, signaler, "La période n'est pas liée au calendrier par l'alternance par défaut ", impossible,
                 [&] {
                     XiPositionGuard g(h);
@@ -822,7 +826,7 @@ std::string TracerRelationCourante(uint32_t masque, const std::string& suffixe, 
 bool FusionnerRelations(int32_t baseSource, int32_t baseDestination, uint8_t, bool)
 {
     return FusionnerTables<UniteRelations>(baseSource, baseDestination, [](TRelation* s, TRelation* d) {
-        for (uint32_t n : NumerosDansIndex(s, 0)) {
+        for (uint32_t n : cadre::NumerosDansIndex(s, 0)) {
             if (!XiLireArticle(s, n))
                 continue;
             uint32_t alternance = s->Alternance, periode = s->Periode, calendrier = s->Calendrier;
@@ -847,7 +851,7 @@ void RetablirDomainesAlternances()
     if (!a)
         return;
     XiPositionGuard garde(a);
-    for (uint32_t n : NumerosDansIndex(a, 0)) {
+    for (uint32_t n : cadre::NumerosDansIndex(a, 0)) {
         if (!XiLireArticle(a, n))
             continue;
         if (a->Code[0] == 0) {
@@ -913,7 +917,7 @@ uint32_t NumerateurAlternanceHebdomadaire(const TypeDomaineHebdomadaire& semaine
     if (!a || !HandleRelations())
         return 0;
     XiPositionGuard garde(a);
-    for (uint32_t n : NumerosDansIndex(a, IndexAlternanceDomaine)) {
+    for (uint32_t n : cadre::NumerosDansIndex(a, IndexAlternanceDomaine)) {
         if (!XiLireArticle(a, n) || !(a->DomaineAlternance == semaines) || a->ChoixFrequence != FrequenceHebdomadaire)
             continue;
         const uint32_t numerateur = a->Numerateur;

@@ -533,7 +533,7 @@ bool SupprimerPeriodes(TListeCardinaux& liste)
 
 bool AppliquerAuxPeriodesDeLaListe(TListeCardinaux& liste, const std::function<bool()>& routine)
 {
-    return AppliquerALaListe(HandlePeriodes(), liste, routine);
+    return cadre::PourChaqueDuTableau(HandlePeriodes(), liste, routine);
 }
 
 // ---- Periods and calendars ---------------------------------------------------------------------
@@ -576,7 +576,7 @@ void RemplacerPeriodeDansCalendrier(uint32_t ancienne, uint32_t calendrier, uint
 int32_t RangPeriodeDansCalendrier(uint32_t calendrier, uint32_t periode)
 {
     int32_t rang = 0;
-    for (uint32_t n : NumerosDansIndex(HandlePeriodes(), IndexPeriodeDomaine)) {
+    for (uint32_t n : cadre::NumerosDansIndex(HandlePeriodes(), IndexPeriodeDomaine)) {
         if (PeriodeDansCalendrier(n, calendrier))
             ++rang;
         if (n == periode)
@@ -651,7 +651,7 @@ TypeDomaineHebdomadaire DomaineSemainesCalendrier(const TypeDomaineHebdomadaire&
         return 0;
     };
     if (calendrier == 0) {
-        for (uint32_t n : NumerosDansIndex(h, IndexPeriodeDomaineLibelle)) {
+        for (uint32_t n : cadre::NumerosDansIndex(h, IndexPeriodeDomaineLibelle)) {
             XiPositionGuard garde(h);
             if (XiLireArticle(h, n))
                 visiter();
@@ -681,8 +681,8 @@ bool TrouverDansIndex3(const std::function<bool(const TPeriode&)>& test)
 {
     TPeriode* h = HandlePeriodes();
     return PourChaqueNumero(
-               h, NumerosDansIndex(h, IndexPeriodeDomaineLibelle), [&] { return PeriodeCompte() && test(*h) ? 1 : 0; },
-               false) != 0;
+               h, cadre::NumerosDansIndex(h, IndexPeriodeDomaineLibelle),
+               [&] { return PeriodeCompte() && test(*h) ? 1 : 0; }, false) != 0;
 }
 
 // Walks the periods of a calendar, the full year kept, without saving: the period found stays current.
@@ -724,7 +724,7 @@ bool PeriodeHorsSemaines(int32_t premiere, int32_t derniere)
         return !EstDomaineAnneeComplete(d) &&
                (TMethodesDomaine::PremiereSemaine(d) > derniere || TMethodesDomaine::DerniereSemaine(d) < premiere);
     };
-    return PourChaqueNumero(h, NumerosDansIndex(h, 0), [&] { return dehors() ? 1 : 0; }) != 0;
+    return PourChaqueNumero(h, cadre::NumerosDansIndex(h, 0), [&] { return dehors() ? 1 : 0; }) != 0;
 }
 
 bool PeriodeCouranteEntreDates(double debut, double fin)
@@ -741,7 +741,7 @@ bool PeriodeCouranteEntreDates(double debut, double fin)
 bool PeriodeClotureeHorsDates(double debut, double fin)
 {
     TPeriode* h = HandlePeriodes();
-    return PourChaqueNumero(h, NumerosDansIndex(h, 0), [&] {
+    return PourChaqueNumero(h, cadre::NumerosDansIndex(h, 0), [&] {
                return h->EstCloturee && !PeriodeCouranteEntreDates(debut, fin) ? 1 : 0;
            }) != 0;
 }
@@ -755,7 +755,7 @@ bool ListerPeriodesSemainesAB(TListeCardinaux& liste)
         return false;
     const TypeInfosBase& infos = InfosBase();
     XiPositionGuard garde(h);
-    for (uint32_t n : NumerosDansIndex(h, 0)) {
+    for (uint32_t n : cadre::NumerosDansIndex(h, 0)) {
         if (!XiLireArticle(h, n))
             continue;
         if ((h->DomainePeriode - infos.SemainesQ1).EstVide() || (h->DomainePeriode - infos.SemainesQ2).EstVide())
@@ -778,7 +778,7 @@ TypeDomaineHebdomadaire DomainePeriodesSemainesAB()
 int32_t ParcourirPeriodes(int32_t index, const TRoutinePeriode& routine, bool sauver)
 {
     TPeriode* h = HandlePeriodes();
-    return PourChaqueNumero(h, NumerosDansIndex(h, index), routine, sauver);
+    return PourChaqueNumero(h, cadre::NumerosDansIndex(h, index), routine, sauver);
 }
 
 // ---- Integrity check and dump ------------------------------------------------------------------
@@ -793,14 +793,14 @@ bool VerifierPeriodes(bool reparer, bool signaler)
     auto supprimer = [] { SupprimerPeriodeCourante(false); };
     const TypeDomaineHebdomadaire annee = SemainesAnneeScolaire();
     bool resultat = true;
-    for (uint32_t n : NumerosDansIndex(h, 0)) {
+    for (uint32_t n : cadre::NumerosDansIndex(h, 0)) {
         if (!XiLireArticle(h, n))
             continue;
-        bool ok = Verifier(
+        bool ok = cadre::VerifierAvecReparation(
             reparer, signaler, "La période est dans aucun calendrier : ", impossible,
             [&] { return EstAnneeComplete(*h) || NombreCalendriersDePeriode(n) != 0; }, [] {}, tracer, supprimer);
         if (ok)
-            ok = Verifier(
+            ok = cadre::VerifierAvecReparation(
                 reparer, signaler, "La période est hors année scolaire : ", impossible,
                 [&] { return EstAnneeComplete(*h) || (h->DomainePeriode - annee).EstVide(); }, [] {}, tracer,
                 supprimer);
@@ -846,7 +846,7 @@ void RefuserFusion(const char* cle)
 
 bool FusionnerDans(TPeriode* s, TPeriode* d, uint8_t phase, bool copier)
 {
-    const std::vector<uint32_t> numeros = NumerosDansIndex(s, 0);
+    const std::vector<uint32_t> numeros = cadre::NumerosDansIndex(s, 0);
     if (copier) {
         const uint32_t contexte = ContexteTable(NomTable);
         for (uint32_t n : numeros) {

@@ -16,7 +16,7 @@
 #include <vector>
 
 using calendrier::NombreSemainesScolaires;
-using calendrier::NumerosDansIndex;
+using cadre::NumerosDansIndex;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the calendar table units share: per-base state, short texts of the records, the check
-// pattern, walks, dumps, readers of file records and merges. Internal to src/model/calendar.
+// What the calendar table units share: per-base state, short texts of the records, walks, dumps,
+// readers of file records and merges. Internal to src/model/calendar.
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
@@ -159,13 +159,6 @@ bool ModifierArticleCourant(T* h, CodeTraitement code, F changer)
 
 // ---- Walks -------------------------------------------------------------------------------------
 
-// The record numbers of a table in the order of an index (0: record-number order), the current
-// record kept; walks take them first so that their routines may delete records.
-inline std::vector<uint32_t> NumerosDansIndex(void* handle, int32_t index)
-{
-    return cadre::NumerosDansIndex(handle, index);
-}
-
 // Makes each record of the list current in turn until the routine answers non-zero, and answers
 // that. With `garder`, the current record is kept; without it, the last one read stays current.
 template <class T, class Routine>
@@ -183,15 +176,8 @@ int32_t PourChaqueNumero(T* h, const std::vector<uint32_t>& numeros, const Routi
     return 0;
 }
 
-// Runs the routine on each record of the list from its last entry, the current record kept; each
-// entry it treats leaves the list. True when the list was empty or one entry at least was treated.
-template <class T>
-bool AppliquerALaListe(T* h, TListeCardinaux& liste, const std::function<bool()>& routine)
-{
-    return cadre::PourChaqueDuTableau(h, liste, routine);
-}
-
-// The same under one command for the whole list, opened only when there is something to do.
+// Runs the routine on each record of the list as the frame does, under one command for the whole list,
+// opened only when there is something to do.
 template <class T>
 bool AppliquerALaListeSousCommande(T* h, TListeCardinaux& liste, CodeTraitement code,
                                    const std::function<bool()>& routine)
@@ -201,20 +187,10 @@ bool AppliquerALaListeSousCommande(T* h, TListeCardinaux& liste, CodeTraitement 
     if (!h)
         return false;
     TreatmentScope traitement(code);
-    return AppliquerALaListe(h, liste, routine);
+    return cadre::PourChaqueDuTableau(h, liste, routine);
 }
 
-// ---- Checks and dumps --------------------------------------------------------------------------
-
-using cadre::Signaler;
-
-// The integrity check pattern of the frame.
-template <class Test, class Reparer, class Tracer, class Supprimer>
-bool Verifier(bool reparer, bool signaler, const std::string& message, const std::string& impossible, Test test,
-              Reparer reparation, Tracer tracer, Supprimer supprimer)
-{
-    return cadre::VerifierAvecReparation(reparer, signaler, message, impossible, test, reparation, tracer, supprimer);
-}
+// ---- Dumps -------------------------------------------------------------------------------------
 
 // printf-style text for the dumps, cut to 159 bytes.
 template <class... Valeurs>
