@@ -4,26 +4,25 @@
 #include <cstring>
 
 #include "datafile/AncienFormat.h"
+#include "datafile/CadreTables.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
-#include "datafile/UnitesParBase.h"
 #include "datafile/Xi.h"
-#include "framework/base/ChaineUnicode.h"
-#include "framework/base/Format.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/translation/Dictionnaire.h"
-#include "settings/TablesSites.h"
 #include "settings/Trajets.h"
 
+#include <array>
+#include <cstddef>
 #include <map>
 #include <memory>
 
 using namespace octets;
-using namespace tablesites;
+using namespace cadre;
 
 void EcrireImageParametresSites(const TypeParametresSites& b, std::span<uint8_t, TailleParametresSites> o)
 {
@@ -127,49 +126,77 @@ EnregistrementTrajet LireEnregistrementTrajet(std::span<const uint8_t> o, bool a
 
 namespace {
 
-using UniteSites = Unite<TSite, TailleEnregistrementSite>;
+constexpr uint16_t SNom = offsetof(TSite, Nom);
+constexpr uint16_t SCouleur = offsetof(TSite, Couleur);
+constexpr uint16_t LargeurNom = LongueurNomSite + 1;
 
-void PoserNom(TSite& s, const std::string& nomUtf8)
+constexpr PartieCle CleSite[] = {{SNom, LargeurNom, ComparerChainesCourtes}};
+constexpr Index IndexSite[] = {{true, CleSite}};
+constexpr Champ ChampsSite[] = {
+    {0, 4, MembreIdent, 4}, {4, LargeurNom, SNom, LargeurNom, Conversion::Texte}, {36, 4, SCouleur, 4}};
+constexpr Disposition DispositionsSite[] = {{TailleEnregistrementSite, ChampsSite}};
+constexpr ChampTrace TraceSite[] = {{"Nom = '%s';", SNom, LargeurNom},
+                                    {"Couleur = %8X;", SCouleur, 4, GenreTrace::Entier}};
+
+// The default site is the one bearing the default name in the user's language.
+bool SiteProtege(const void* article)
 {
-    std::string n = Utf8VersWindows1252(nomUtf8);
-    if (n.size() > size_t(LongueurNomSite))
-        n.resize(LongueurNomSite);
-    std::memset(s.Nom, 0, sizeof s.Nom);
-    s.Nom[0] = uint8_t(n.size());
-    std::memcpy(&s.Nom[1], n.data(), n.size());
+    return LireTexte(article, SNom, LargeurNom) == NomSiteParDefaut();
 }
 
-std::string LireNom(const TSite& s)
+void CreerSiteParDefaut();
+
+} // namespace
+
+const Table TableSite{
+    .nom = "SITE",
+    .module = 0x30,
+    .tailleArticle = sizeof(TSite),
+    .index = IndexSite,
+    .dispositions = DispositionsSite,
+    .membreCle = SNom,
+    .largeurCle = LargeurNom,
+    .libelle = "Site",
+    .libelleInconnu = "Site",
+    .trace = TraceSite,
+    .defauts = CreerSiteParDefaut,
+    .protege = SiteProtege,
+    .etat = EtatDe<TSite>,
+    .aDeclarer = EtatADeclarer<TSite>,
+};
+
+namespace {
+
+bool AjouterSite(const std::string& nom, int32_t couleur)
 {
-    return Windows1252VersUtf8(std::string_view(reinterpret_cast<const char*>(&s.Nom[1]),
-                                                std::min<size_t>(s.Nom[0], LongueurNomSite)));
+    TSite* h = HandleSites();
+    if (!h)
+        return false;
+    InitialiserCourant(TableSite);
+    PoserTexte(h, SNom, LargeurNom, nom);
+    h->Couleur = couleur;
+    return AjouterCourant(TableSite);
 }
 
-// A site's file record into the work record.
-void PoserEnregistrement(TSite& s, const EnregistrementSite& e)
+// Only a base without sites gets the default one.
+void CreerSiteParDefaut()
 {
-    std::memset(&s, 0, sizeof s);
-    s.Ident = e.Ident;
-    s.Nom[0] = uint8_t(e.Nom.size());
-    std::memcpy(&s.Nom[1], e.Nom.data(), e.Nom.size());
-    s.Couleur = e.Couleur;
+    if (Nombre(TableSite) != 0)
+        return;
+    TreatmentScope traitement(Code(TableSite, 0));
+    AjouterSite(NomSiteParDefaut(), CouleurSiteParDefaut);
 }
 
-bool AjouterSite(UniteSites& u, const std::string& nom, int32_t couleur)
+// A site of an older layout under a new Ident, with the stored name of `lu`.
+bool AjouterSiteNomme(const TSite& lu, int32_t couleur)
 {
-    return AjouterAvecIdentSuivant(u, [&](TSite& s) {
-        PoserNom(s, nom);
-        s.Couleur = couleur;
-    });
-}
-
-// A site of another base or of an older layout under a new Ident, with the stored name of `lu`.
-bool AjouterSiteNomme(UniteSites& u, const TSite& lu, int32_t couleur)
-{
-    return AjouterAvecIdentSuivant(u, [&](TSite& s) {
-        std::memcpy(s.Nom, lu.Nom, sizeof lu.Nom);
-        s.Couleur = couleur;
-    });
+    TSite* h = HandleSites();
+    if (!h)
+        return false;
+    InitialiserCourant(TableSite);
+    std::memcpy(h->Nom, lu.Nom, sizeof lu.Nom);
+    h->Couleur = couleur;
+    return AjouterCourant(TableSite);
 }
 
 // The site of that name in the table (0 when none); the cursor is kept.
@@ -180,65 +207,6 @@ uint32_t SiteDeNom(TSite* h, const TSite& modele)
     return (XiChercher(h, IndexSiteNom), XiResultat == 1) ? XiNumeroCourant(h) : 0;
 }
 
-// Each site of the other base is added with a new Ident, or stands for the site of the same name.
-bool FusionnerSites(TNetXi& source, TNetXi& destination, TypeTransfertBases& transfert)
-{
-    return FusionnerTable<UniteSites>(source, destination, transfert, IndexSiteNumero, [](TSite& hs, UniteSites& u) {
-        const TSite lu = hs;
-        uint32_t cible = SiteDeNom(u.h, lu);
-        if (cible == 0) {
-            if (!AjouterSiteNomme(u, lu, lu.Couleur))
-                return;
-            cible = XiNumeroCourant(u.h);
-        }
-        AjouterTranslation(ContexteTranslationSites(), XiNumeroCourant(&hs), cible);
-    });
-}
-
-void DeclarerSites(TNetBase& base)
-{
-    UniteSites* u = UniteADeclarer<UniteSites>(base);
-    TNetXi* t = base.DeclarerTable(u->tampon, u->h, TailleEnregistrementSite, "SITE");
-    t->SurCreer = [u](TNetXi&) {
-        XiCreerTable(u->h, -1, sizeof(TSite), 2);
-        XiDefinirIndex(u->h, IndexSiteIdent, 1, true);
-        XiDefinirCle(u->h, IndexSiteIdent, 1, &u->h->Ident, 4, ComparerEntiers);
-        XiDefinirIndex(u->h, IndexSiteNom, 1, true);
-        XiDefinirCle(u->h, IndexSiteNom, 1, u->h->Nom, sizeof u->h->Nom, ComparerChainesCourtes);
-        u->dernierIdent = 0;
-    };
-    t->SurDefauts = [u](TNetXi&) {
-        if (XiNombreArticles(u->h) != 0)
-            return;
-        TreatmentScope traitement(0x80300000);
-        AjouterSite(*u, NomSiteParDefaut(), CouleurSiteParDefaut);
-    };
-    GarderCompteurIdent(t, u);
-    t->SurLireArticle = [u](void* b, void* handle, uint32_t position, int32_t) {
-        auto* s = static_cast<TSite*>(handle);
-        EnregistrementSite e =
-            LireEnregistrementSite(std::span<const uint8_t, TailleEnregistrementSite>(static_cast<uint8_t*>(b), TailleEnregistrementSite));
-        PoserEnregistrement(*s, e);
-        s->Position = position;
-        // A counter behind the records read would hand out an Ident already taken.
-        u->dernierIdent = std::max(u->dernierIdent, e.Ident);
-        return true;
-    };
-    t->SurEcrireArticle = [](void* handle, void* b, uint32_t position, int32_t) {
-        auto* s = static_cast<TSite*>(handle);
-        EnregistrementSite e;
-        e.Ident = s->Ident;
-        e.Nom.assign(reinterpret_cast<const char*>(&s->Nom[1]), std::min<size_t>(s->Nom[0], LongueurNomSite));
-        e.Couleur = s->Couleur;
-        EcrireEnregistrementSite(e, std::span<uint8_t, TailleEnregistrementSite>(static_cast<uint8_t*>(b), TailleEnregistrementSite));
-        if (s->Position == position)
-            return false;
-        s->Position = position;
-        return true;
-    };
-    t->SurTransfert = FusionnerSites;
-}
-
 } // namespace
 
 // Sites come before the travels between them in an old-format file.
@@ -246,17 +214,18 @@ constexpr int32_t RangAncienSites = 300;
 
 void InscrireTableSites()
 {
-    InscrireDeclarationTable("SITE", DeclarerSites);
-    InscrireLecteurTableAncienFormat(RangAncienSites, "SITE", [](TFluxAncienFormat& flux, const TypeVersion& version) {
-        LireSitesAncienFormat(flux, version, cadre::CompteAncienFormat("SITE"));
-    });
+    InscrireDeclarationTable(TableSite.nom, [](TNetBase& b) { Declarer(TableSite, b); });
+    InscrireLecteurTableAncienFormat(RangAncienSites, TableSite.nom,
+                                     [](TFluxAncienFormat& flux, const TypeVersion& version) {
+                                         LireSitesAncienFormat(flux, version, CompteAncienFormat(TableSite.nom));
+                                     });
 }
 
-void DesinscrireTableSites() { DesinscrireDeclarationTable("SITE"); }
+void DesinscrireTableSites() { DesinscrireDeclarationTable(TableSite.nom); }
 
 uint32_t ContexteTranslationSites()
 {
-    static const uint32_t contexte = ContexteTable("SITE");
+    static const uint32_t contexte = ContexteTable(TableSite.nom);
     return contexte;
 }
 
@@ -271,31 +240,34 @@ uint32_t TailleSiteAncienFormat(const TypeVersion& v)
 
 void LireSitesAncienFormat(TFluxAncienFormat& flux, const TypeVersion& version, uint32_t nombre)
 {
-    UniteSites* u = UniteCourante<UniteSites>();
+    EtatTable* e = Etat(TableSite);
+    TSite* h = HandleSites();
     const uint32_t taille = TailleSiteAncienFormat(version);
-    LireBlocAncienFormat<TailleEnregistrementSite>(flux, nombre, taille, u, [&](uint32_t rang, const auto& o) {
+    flux.ExigerReste(nombre, taille);
+    std::array<uint8_t, TailleEnregistrementSite> o{};
+    for (uint32_t rang = 1; rang <= nombre; ++rang) {
+        flux.LireOctets(o.data(), taille);
+        if (h == nullptr)
+            continue;
         if (taille == TailleEnregistrementSite) {
-            const EnregistrementSite e = LireEnregistrementSite(o);
-            PoserEnregistrement(*u->h, e);
-            if (XiAjouter(u->h)) {
-                u->dernierIdent = std::max(u->dernierIdent, e.Ident);
-                AjouterTranslation(ContexteTranslationSites(), rang, XiNumeroCourant(u->h));
-            }
+            if (LireArticle(TableSite, *e, DispositionCourante(TableSite), o.data(), h, 0) && XiAjouter(h))
+                AjouterTranslation(ContexteTranslationSites(), rang, XiNumeroCourant(h));
         } else {
             TSite lu{};
             lu.Nom[0] = std::min<uint8_t>(o[0], LongueurNomSite);
             std::memcpy(&lu.Nom[1], &o[1], lu.Nom[0]);
-            uint32_t site = SiteDeNom(u->h, lu);
+            uint32_t site = SiteDeNom(h, lu);
             if (site == 0) {
-                if (AjouterSiteNomme(*u, lu, taille == 36 ? int32_t(GetU32(&o[32])) : CouleurSiteParDefaut))
-                    site = XiNumeroCourant(u->h);
+                if (AjouterSiteNomme(lu, taille == 36 ? int32_t(GetU32(&o[32])) : CouleurSiteParDefaut))
+                    site = XiNumeroCourant(h);
             } else {
                 XiResultat = 1; // the site of that name stands for it
             }
             if (site != 0)
                 AjouterTranslation(ContexteTranslationSites(), rang, site);
         }
-    });
+        ControlerChargement();
+    }
 }
 
 CrochetsSites& CrochetsDesSites()
@@ -304,116 +276,49 @@ CrochetsSites& CrochetsDesSites()
     return crochets;
 }
 
-TSite* HandleSites()
-{
-    UniteSites* u = UniteCourante<UniteSites>();
-    return u ? u->h : nullptr;
-}
+TSite* HandleSites() { return Article<TSite>(TableSite); }
 
 std::string NomSiteParDefaut() { return TraduireCle("WinEtatNomSiteDefaut"); }
 
-int32_t NombreDeSites()
-{
-    TSite* h = HandleSites();
-    return h ? int32_t(XiNombreArticles(h)) : 0;
-}
+int32_t NombreDeSites() { return int32_t(Nombre(TableSite)); }
 
-std::string NomDuSite(uint32_t site)
-{
-    TSite* h = HandleSites();
-    if (!h || site == 0)
-        return {};
-    XiPositionGuard garde(h);
-    return XiLireArticle(h, site) ? LireNom(*h) : std::string();
-}
+std::string NomDuSite(uint32_t site) { return Texte(TableSite, site, SNom, LargeurNom); }
 
-uint32_t SiteDIdent(int32_t ident)
-{
-    TSite* h = HandleSites();
-    if (!h)
-        return 0;
-    XiPositionGuard garde(h);
-    h->Ident = ident;
-    return (XiChercher(h, IndexSiteIdent), XiResultat == 1) ? XiNumeroCourant(h) : 0;
-}
+uint32_t SiteDIdent(int32_t ident) { return NumeroDIdent(TableSite, uint32_t(ident)); }
 
-uint32_t SiteParDefaut()
-{
-    TSite* h = HandleSites();
-    if (!h)
-        return 0;
-    TSite modele{};
-    PoserNom(modele, NomSiteParDefaut());
-    return SiteDeNom(h, modele);
-}
+uint32_t SiteParDefaut() { return NumeroDeTexte(TableSite, IndexSiteNom, SNom, LargeurNom, NomSiteParDefaut()); }
 
 bool CreerSite(const std::string& nom, int32_t couleur)
 {
-    UniteSites* u = UniteCourante<UniteSites>();
-    if (!u)
+    if (!HandleSites())
         return false;
-    return RunDataChange(0x80300100, [&] { return AjouterSite(*u, nom, couleur); });
+    return RunDataChange(Code(TableSite, 1), [&] { return AjouterSite(nom, couleur); });
 }
 
 bool RenommerSite(const std::string& nom)
 {
-    TSite* h = HandleSites();
-    if (!h || XiNumeroCourant(h) == 0 || LireNom(*h) == NomSiteParDefaut())
-        return false;
-    return RunDataChange(0x80300200, [&] {
-        TSite avant = *h;
-        PoserNom(*h, nom);
-        if (XiModifier(h))
-            return true;
-        *h = avant;
-        return false;
-    });
+    return ModifierCourant(TableSite, 0, [&](void* a) { PoserTexte(a, SNom, LargeurNom, nom); });
 }
 
-namespace {
+bool SiteExiste(uint32_t site) { return Existe(TableSite, site); }
 
-template <class F>
-auto SurSite(uint32_t site, F lire) -> decltype(lire(std::declval<TSite&>()))
-{
-    TSite* h = HandleSites();
-    if (!h || site == 0)
-        return {};
-    XiPositionGuard garde(h);
-    return XiLireArticle(h, site) ? lire(*h) : decltype(lire(*h)){};
-}
-
-} // namespace
-
-bool SiteExiste(uint32_t site)
-{
-    return SurSite(site, [](TSite&) { return true; });
-}
-
-int32_t IdentDuSite(uint32_t site)
-{
-    return SurSite(site, [](TSite& s) { return int32_t{s.Ident}; });
-}
+int32_t IdentDuSite(uint32_t site) { return int32_t(IdentDe(TableSite, site)); }
 
 int32_t CouleurDuSite(uint32_t site)
 {
-    return SurSite(site, [](TSite& s) { return int32_t{s.Couleur}; });
+    return SurArticle(TableSite, site, int32_t{0}, [](void* a) { return static_cast<TSite*>(a)->Couleur; });
 }
 
 bool EstSiteParDefaut()
 {
     TSite* h = HandleSites();
-    return h && XiNumeroCourant(h) != 0 && LireNom(*h) == NomSiteParDefaut();
+    return h && XiNumeroCourant(h) != 0 && SiteProtege(h);
 }
 
 bool ChangerCouleurSite(int32_t couleur)
 {
-    TSite* h = HandleSites();
-    if (!h || XiNumeroCourant(h) == 0)
-        return false;
-    return RunDataChange(0x80300202, [&] {
-        h->Couleur = couleur;
-        return XiModifier(h);
-    });
+    // Only the default site's name is protected: its colour may change.
+    return ModifierCourant(TableSite, 2, [&](void* a) { static_cast<TSite*>(a)->Couleur = couleur; }, true);
 }
 
 bool SupprimerSite(bool force)
@@ -421,7 +326,7 @@ bool SupprimerSite(bool force)
     TSite* h = HandleSites();
     if (!h || XiNumeroCourant(h) == 0 || (!force && EstSiteParDefaut()))
         return false;
-    return RunDataChange(0x80300300, [&] {
+    return RunDataChange(Code(TableSite, 3), [&] {
         const uint32_t site = XiNumeroCourant(h);
         const CrochetsSites& crochets = CrochetsDesSites();
         if (crochets.RetirerSiteDesCours)
@@ -445,7 +350,7 @@ bool ParcourirSites(int32_t index, TXiRoutine routine, void* donnees)
 std::string NomDuSiteCourant()
 {
     TSite* h = HandleSites();
-    return h && XiNumeroCourant(h) != 0 ? LireNom(*h) : std::string();
+    return h && XiNumeroCourant(h) != 0 ? TexteCourant(TableSite, SNom, LargeurNom) : std::string();
 }
 
 int32_t CouleurDuSiteCourant()
@@ -505,22 +410,10 @@ void SitesDeRessource(int32_t genre, uint32_t ressource, std::vector<uint32_t>& 
 
 std::string TracerSiteCourant(uint8_t champs, const std::string& commentaire, int32_t indentation)
 {
-    TSite* h = HandleSites();
-    std::string texte = EnteteTrace(indentation, "Site");
-    if (h != nullptr && champs != 0) {
-        texte += " :" + ChampsCommunsTrace(h, champs);
-        if (champs & 0x08)
-            texte += " " + Format("Nom = '%s';", {LireNom(*h)});
-        if (champs & 0x10)
-            texte += " " + Format("Couleur = %8X;", {unsigned(h->Couleur)});
-    }
-    if (!commentaire.empty())
-        texte += " " + commentaire;
-    return texte;
+    return TracerCourant(TableSite, champs, commentaire, false, false, indentation);
 }
 
 std::string TracerSite(uint32_t site, uint8_t champs, const std::string& commentaire, int32_t indentation)
 {
-    return TracerEnregistrement(HandleSites(), site, "Site", commentaire, indentation,
-                                [&] { return TracerSiteCourant(champs, commentaire, indentation); });
+    return Tracer(TableSite, site, champs, commentaire, false, false, indentation);
 }

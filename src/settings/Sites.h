@@ -79,17 +79,17 @@ EnregistrementTrajet LireEnregistrementTrajet(std::span<const uint8_t> octets, b
 // French order.
 #pragma pack(push, 1)
 struct TSite {
+    uint32_t Position; // slot in the base file read or written last
     int32_t Ident;
     uint8_t Nom[LongueurNomSite + 1];
     int32_t Couleur;
-    uint32_t Position; // slot in the base file read or written last
 };
 #pragma pack(pop)
 
-// Index 0 of the record engine gives the record-number order.
+// Index 0 of the record engine gives the record-number order; 2 is the file slot.
 constexpr int32_t IndexSiteNumero = 0;
 constexpr int32_t IndexSiteIdent = 1;
-constexpr int32_t IndexSiteNom = 2;
+constexpr int32_t IndexSiteNom = 3;
 
 // Both site tables are registered with the base declarations when the program starts; these let a
 // caller register or withdraw them again.

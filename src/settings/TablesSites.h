@@ -1,6 +1,6 @@
 #pragma once
 
-// What the site and travel table units share: per-base state, declaration, adding under the next
+// What the travel table unit builds on: per-base state, declaration, adding under the next
 // identifier, merges, readers of old-format blocks and dumps. Internal to src/settings.
 
 #include "datafile/AncienFormat.h"
