@@ -2,7 +2,9 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "model/records/Eleves.h"
 #include "model/records/Professeurs.h"
+#include "model/records/RelationsRessourceEleve.h"
 #include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"
 
@@ -14,6 +16,7 @@ struct Parcours {
     void* donnees;
     DrapeauxParcours drapeaux;
     TListeCardinaux partiesVues{};
+    bool memoriserParties = true;
 };
 
 void* TableDeGenre(uint8_t genre)
@@ -46,7 +49,7 @@ bool Visiter(Parcours& p, uint8_t genre)
     if (!h || XiNumeroCourant(h) == 0)
         return false;
     const uint32_t ressource = XiNumeroCourant(h);
-    if (genre == GenreRessource::Partie) {
+    if (genre == GenreRessource::Partie && p.memoriserParties) {
         uint32_t position = 0;
         if (ChercherDansListeTriee(ressource, p.partiesVues, position))
             return false;
@@ -201,6 +204,37 @@ bool ParcourirRessourcesDeGenreAvecEleves(uint8_t genre, uint32_t ressource, con
         return false;
     XiPositionGuard garde(h);
     return XiLireArticle(h, ressource) && ParcourirRessourcesDeGenre(genre, routine, donnees, drapeaux);
+}
+
+bool ParcourirRessourcesDeEleveCourant(uint8_t genre, const TRoutineVisite& routine, void* donnees)
+{
+    if (genre != GenreRessource::Classe && genre != GenreRessource::Partie)
+        return false;
+    void* h = TableDeGenre(genre);
+    void* eleves = cadre::Handle(TableEleve);
+    void* relations = cadre::Handle(TableRelationRessourceEleve);
+    if (!h || !eleves || !relations || XiNumeroCourant(eleves) == 0)
+        return false;
+    XiPositionGuard garde(h);
+    // Each membership is visited, even a part reached twice.
+    Parcours p{routine, donnees, {}};
+    p.memoriserParties = false;
+    auto visiter = [&] {
+        const uint32_t ressource = static_cast<const TRelationRessourceEleve*>(relations)->Ressource;
+        return ressource != 0 && XiLireArticle(h, ressource) && Visiter(p, genre);
+    };
+    const uint32_t eleve = XiNumeroCourant(eleves);
+    return genre == GenreRessource::Classe ? ParcourirClassesDeEleve(eleve, visiter)
+                                           : ParcourirPartiesDeEleve(eleve, visiter);
+}
+
+bool ParcourirRessourcesDeEleve(uint32_t eleve, uint8_t genre, const TRoutineVisite& routine, void* donnees)
+{
+    void* eleves = cadre::Handle(TableEleve);
+    if (!eleves || eleve == 0)
+        return false;
+    XiPositionGuard garde(eleves);
+    return XiLireArticle(eleves, eleve) && ParcourirRessourcesDeEleveCourant(genre, routine, donnees);
 }
 
 bool AjouterSemainesRessource(const TVisiteRessource& v)

@@ -56,6 +56,12 @@ bool ParcourirRessourcesDeGenre(uint8_t genre, const TRoutineVisite& routine, vo
 bool ParcourirRessourcesDeGenreAvecEleves(uint8_t genre, uint32_t ressource, const TRoutineVisite& routine,
                                           const DrapeauxParcours& drapeaux, void* donnees);
 
+// The classes (genre 2) or the class parts (genre 3) the current student belongs to, in the memberships'
+// index order; every membership is visited. The second form makes the student current first and
+// answers false when it is no live record.
+bool ParcourirRessourcesDeEleveCourant(uint8_t genre, const TRoutineVisite& routine, void* donnees);
+bool ParcourirRessourcesDeEleve(uint32_t eleve, uint8_t genre, const TRoutineVisite& routine, void* donnees);
+
 // Ready-made routines; `Donnees` is a week set, a counter or a sorted list.
 bool AjouterSemainesRessource(const TVisiteRessource& visite);
 bool CompterRessource(const TVisiteRessource& visite);

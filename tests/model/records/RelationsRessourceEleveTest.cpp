@@ -10,6 +10,7 @@
 #include "framework/codes/WinTranslation.h"
 #include "model/records/Classes.h"
 #include "model/records/Eleves.h"
+#include "model/records/ParcoursRessources.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Partitions.h"
 #include "model/records/RelationsPartiesDeClasse.h"
@@ -153,6 +154,59 @@ TEST_F(RelationsRessourceEleveTest, LeavingAClassTakesThePartsAndTheCouncilEntry
     ASSERT_TRUE(CreerRelationRessourceEleve(b, f, 2));
     ASSERT_TRUE(cadre::Supprimer(TableClasse, b, true));
     EXPECT_EQ(NombreDeRelationsRessourceEleve(), 0u);
+}
+
+TEST_F(RelationsRessourceEleveTest, AStudentsClassesAndPartsAreWalkedEachOnce)
+{
+    TInstallationCrochet tables(CrochetsDuParcoursRessources().Table, std::function<void*(uint8_t)>([](uint8_t genre) {
+                                    return cadre::Handle(genre == 2 ? TableClasse : TablePartieDeClasse);
+                                }));
+    const uint32_t a = Classe("3A"), b = Classe("3B");
+    const uint32_t pa = Partie("A1", a, Partition("P", a)), pb = Partie("B1", b, Partition("Q", b));
+    const uint32_t e = Eleve("DUPONT"), f = Eleve("MARTIN"), sans = Eleve("SANSCLASSE");
+    for (auto [r, g] : {std::pair{b, 2}, std::pair{a, 2}, std::pair{pb, 3}, std::pair{pa, 3}})
+        ASSERT_TRUE(CreerRelationRessourceEleve(r, e, uint8_t(g)));
+    ASSERT_TRUE(CreerRelationRessourceEleve(a, f, 2));
+    void* classes = cadre::Handle(TableClasse);
+    void* parties = cadre::Handle(TablePartieDeClasse);
+    std::vector<std::pair<uint8_t, uint32_t>> vus;
+    int donnee = 0;
+    const TRoutineVisite noter = [&](const TVisiteRessource& v) {
+        vus.emplace_back(v.Genre, v.Ressource);
+        EXPECT_EQ(XiNumeroCourant(v.Genre == 2 ? classes : parties), v.Ressource);
+        EXPECT_EQ(v.Donnees, &donnee);
+        EXPECT_EQ(v.Occurrences, 1u);
+        return false;
+    };
+    struct Cas {
+        uint32_t eleve;
+        uint8_t genre;
+        std::vector<std::pair<uint8_t, uint32_t>> attendus;
+    };
+    const Cas cas[] = {
+        {e, 2, {{2, a}, {2, b}}}, {e, 3, {{3, pa}, {3, pb}}}, {f, 2, {{2, a}}},
+        {f, 3, {}},              {sans, 2, {}},              {e, 1, {}},
+    };
+    for (const Cas& k : cas) {
+        vus.clear();
+        ASSERT_TRUE(cadre::Chercher(TableClasse, a));
+        ASSERT_TRUE(cadre::Chercher(TablePartieDeClasse, pb));
+        ASSERT_TRUE(cadre::Chercher(TableEleve, sans));
+        EXPECT_FALSE(ParcourirRessourcesDeEleve(k.eleve, k.genre, noter, &donnee));
+        EXPECT_EQ(vus, k.attendus) << k.eleve << " " << int(k.genre);
+        // Every table is left where it was.
+        EXPECT_EQ(XiNumeroCourant(classes), a);
+        EXPECT_EQ(XiNumeroCourant(parties), pb);
+        EXPECT_EQ(XiNumeroCourant(cadre::Handle(TableEleve)), sans);
+    }
+    EXPECT_FALSE(ParcourirRessourcesDeEleve(999, 2, noter, &donnee));
+    // The current student's walk stops at the first true answer.
+    ASSERT_TRUE(cadre::Chercher(TableEleve, e));
+    uint32_t nombre = 0;
+    EXPECT_TRUE(ParcourirRessourcesDeEleveCourant(2, [&](const TVisiteRessource&) { return ++nombre > 0; }, nullptr));
+    EXPECT_EQ(nombre, 1u);
+    EXPECT_FALSE(ParcourirRessourcesDeEleveCourant(3, CompterRessource, &nombre));
+    EXPECT_EQ(nombre, 3u);
 }
 
 TEST_F(RelationsRessourceEleveTest, PartsWithoutAStudentInCommonGoApart)
