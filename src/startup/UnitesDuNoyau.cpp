@@ -45,6 +45,7 @@
 #include "model/courses/ChangementsSemainesCours.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/EtatsCours.h"
+#include "model/courses/FamilleCours.h"
 #include "model/courses/FusionCours.h"
 #include "model/courses/LibellesCours.h"
 #include "model/courses/RelationsCours.h"
@@ -309,6 +310,7 @@ void InscrireCours()
     cours.ModaliteDIdent = ModaliteDIdent;
     cours.IdentModalite = IdentModalite;
     cours.ModaliteParDefaut = [] { return ModaliteParDefaut(); };
+    cours.ApresPonderation = SuivrePonderationCoursCourant;
     // The course texts name the modalities and weightings of the forecast.
     CrochetsTextesCours& textes = CrochetsDesTextesCours();
     textes.CodeModalite = CodeModalite;

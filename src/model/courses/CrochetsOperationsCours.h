@@ -57,6 +57,8 @@ struct CrochetsOperationsCours {
     std::function<bool(bool actif)> FixerVerificateur;
     // ---- Lists ----
     std::function<void(int32_t quoi)> MettreAJourClesDeTriCours;
+    // The sort keys (2 primary, 4 secondary) of the course lists whose sort column is that column.
+    std::function<int32_t(int32_t colonne)> ClesDeTriSurColonne;
     // The course list display holds its updates, then resumes and refreshes.
     std::function<void()> SuspendreListeCours;
     std::function<void()> ReprendreListeCours;

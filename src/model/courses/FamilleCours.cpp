@@ -5,6 +5,7 @@
 #include "framework/base/DateUtils.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/CrochetsCalendrier.h"
+#include "model/calendar/Periodes.h"
 #include "model/courses/CopiesCours.h"
 #include "model/courses/Cours.h"
 #include "model/courses/CrochetsOperationsCours.h"
@@ -13,8 +14,10 @@
 #include "model/courses/PrecisionsProfesseurs.h"
 #include "model/courses/RessourcesParGenre.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/WinCompactageCours.h"
 #include "model/courses/WinRubri.h"
 #include "model/records/Classes.h"
+#include "model/records/DonneesRessources.h"
 #include "model/records/Domaines.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/WinRelationCoursRessource.h"
@@ -409,4 +412,25 @@ bool RecalculerEtatsDerivesCours()
     if (const auto& dansDomaine = CrochetsDesOperationsCours().CalculerCoursDansDomaine)
         dansDomaine();
     return true;
+}
+
+void SuivrePonderationCoursCourant(const TypeDomaineHebdomadaire& semaines)
+{
+    TCours* c = C();
+    const uint32_t cours = Courant();
+    if (cours == 0)
+        return;
+    const auto& operations = CrochetsDesOperationsCours();
+    if (operations.RecalculerOccupationCours)
+        operations.RecalculerOccupationCours(semaines & DomaineSemainesCalendrier(semaines, c->Calendrier));
+    // The compaction may merge other pieces into this course; it stays the current one.
+    if (Lire(cours))
+        CompacterCoursCourant();
+    if (!Lire(cours))
+        return;
+    constexpr int32_t ColonnePonderation = 22;
+    if (operations.MettreAJourClesDeTriCours && operations.ClesDeTriSurColonne)
+        if (const int32_t cles = operations.ClesDeTriSurColonne(ColonnePonderation) & 6; cles != 0)
+            operations.MettreAJourClesDeTriCours(cles);
+    MarquerRessourcesDuCoursCourantAMettreAJour();
 }

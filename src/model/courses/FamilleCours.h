@@ -68,3 +68,7 @@ void ReduireContexteCours(ContexteCours& contexte);
 int32_t SupprimerConseilDuCoursCourant();
 void SupprimerSubstitutsSansRessource();
 bool RecalculerEtatsDerivesCours();
+// What follows a new weighting written on the current course: its occupation over the weeks of its
+// calendar among those given, its compaction, the course lists' keys sorted on the weighting, its
+// resources marked for update. The course is current again afterwards.
+void SuivrePonderationCoursCourant(const TypeDomaineHebdomadaire& semaines);

@@ -149,6 +149,32 @@ TEST_F(FamilleCoursTest, TheOccupationIsRecomputedFromEachChangeUnderAHoldLeftTo
     LibererListeCardinaux(liste);
 }
 
+TEST_F(FamilleCoursTest, ANewWeightingRecomputesTheOccupationAndTheKeysSortedOnIt)
+{
+    std::vector<S> occupations;
+    std::vector<int32_t> cles, colonnes;
+    int32_t triees = 0;
+    auto& operations = CrochetsDesOperationsCours();
+    operations.RecalculerOccupationCours = [&](const S& semaines) { occupations.push_back(semaines); };
+    operations.ClesDeTriSurColonne = [&](int32_t colonne) {
+        colonnes.push_back(colonne);
+        return triees;
+    };
+    operations.MettreAJourClesDeTriCours = [&](int32_t quoi) { cles.push_back(quoi); };
+    const uint32_t cours = Cours(Semaines(1, 40));
+    for (int32_t cas : {0, 2, 6}) {
+        triees = cas;
+        occupations.clear();
+        cles.clear();
+        ASSERT_TRUE(XiLireArticle(TableCoursCourante(), cours));
+        SuivrePonderationCoursCourant(Semaines(1, 30));
+        EXPECT_EQ(occupations, std::vector<S>{Semaines(1, 30)});
+        EXPECT_EQ(cles, cas == 0 ? std::vector<int32_t>{} : std::vector<int32_t>{cas});
+        EXPECT_EQ(XiNumeroCourant(TableCoursCourante()), cours);
+    }
+    EXPECT_EQ(colonnes, (std::vector<int32_t>{22, 22, 22}));
+}
+
 TEST_F(FamilleCoursTest, SchoolsAndLevelsOfTheClassesOfACourse)
 {
     const uint32_t cours = Cours(S::Toutes());
