@@ -921,7 +921,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDesCalendriers().ExisteCalendrierSemestriel", "les calendriers"},
     {"CrochetsDesCalendriers().TexteChoixFrequence", "les calendriers"},
     {"CrochetsDesCalendriers().SupprimerTousLesCalendriers", "les calendriers"},
-    {"CrochetsDesCours().AlternanceSurCalendrierCloture", "les cours et les ressources"},
     {"CrochetsDesCours().RetirerPeriodeDesSessions", "les cours"},
     {"CrochetsDesCours().RafraichirPeriodeCourante", "l'interface (fenêtres, listes et commandes)"},
     {"CrochetsDesCours().RecalculerSemainesCoursDuCalendrier", "les cours et les ressources"},

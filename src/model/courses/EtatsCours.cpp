@@ -9,6 +9,9 @@
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Disciplines.h"
+#include "model/records/Domaines.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "model/records/WinMatiere.h"
 #include "settings/InfosBase.h"
 #include "settings/Sites.h"
@@ -892,6 +895,23 @@ void RemplacerDisciplineDesCours(uint32_t discipline, uint32_t remplacement)
                  [&] { FixerDisciplineCoursCourant(remplacement); });
 }
 
+bool AlternanceSurCalendrierCloture(uint32_t alternance)
+{
+    TCours* c = Table();
+    if (!c || alternance == 0)
+        return false;
+    auto cloture = [c] {
+        return c->Calendrier != 0 && !SemainesClotureesDesCalendriers(int32_t(RangCalendrierCoursCourant())).EstVide();
+    };
+    if (ParcourirCoursDAlternance(alternance, [&] { return cloture() ? 1 : 0; }) != 0)
+        return true;
+    XiPositionGuard garde(c);
+    return ParcourirRelationsDAlternance(alternance, [&] {
+               const auto* r = cadre::Article<TRelationCoursRessource>(TableRelationCoursRessource);
+               return r && XiLireArticle(c, r->Cours) && cloture() ? 1 : 0;
+           }) != 0;
+}
+
 // ---- Start-up -----------------------------------------------------------------------------------
 
 void InscrireEtatsCours()
@@ -911,6 +931,7 @@ void InscrireEtatsCours()
             autres(alternance, remplacement);
     };
     calendrier.RemplacerAlternanceCoursDuCalendrier = RemplacerAlternanceCoursDuCalendrier;
+    calendrier.AlternanceSurCalendrierCloture = AlternanceSurCalendrierCloture;
 }
 
 void InscrireEtapesDesCours()

@@ -73,6 +73,9 @@ int32_t ParcourirCoursDeDiscipline(uint32_t discipline, const TRoutineCours& rou
 int32_t ParcourirCoursDeSite(uint32_t site, const TRoutineCours& routine);
 int32_t ParcourirCoursDePonderation(uint32_t ponderation, const TRoutineCours& routine);
 int32_t ParcourirCoursDAlternance(uint32_t alternance, const TRoutineCours& routine);
+// A course following the alternation, or the course of a relation following it, has a calendar whose
+// rank has closed weeks.
+bool AlternanceSurCalendrierCloture(uint32_t alternance);
 int32_t ParcourirCoursDeModalite(uint32_t modalite, const TRoutineCours& routine);
 int32_t ParcourirCoursDeCalendrier(uint32_t calendrier, const TRoutineCours& routine);
 int32_t ParcourirCoursDePresidentConseil(uint32_t president, const TRoutineCours& routine);

@@ -3,12 +3,14 @@
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "model/calendar/Alternances.h"
+#include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/AliasCours.h"
 #include "model/courses/Cours.h"
 #include "model/courses/EtatsCours.h"
 #include "model/records/Disciplines.h"
+#include "model/records/Domaines.h"
 #include "model/records/WinMatiere.h"
 #include "settings/InfosBase.h"
 #include "settings/Sites.h"
@@ -569,6 +571,47 @@ TEST_F(EtatsCoursTest, OutsideAPeriodStepByStep)
     EXPECT_FALSE(FamilleHorsPeriode(t2));
     EXPECT_TRUE(FamilleHorsPeriode(vacances));
     EXPECT_EQ(XiNumeroCourant(table), fils);
+}
+
+TEST_F(EtatsCoursTest, AnAlternationIsOnAClosedCalendarThroughItsCourses)
+{
+    constexpr uint32_t calendrier = 5;
+    CrochetsCalendriers& calendriers = CrochetsDesCalendriers();
+    TInstallationCrochet existe(calendriers.CalendrierExiste, std::function<bool(uint32_t)>([](uint32_t c) {
+                                    return c == calendrier;
+                                }));
+    TInstallationCrochet deRang(calendriers.CalendrierDeRang, std::function<uint32_t(int32_t)>([](int32_t r) {
+                                    return r == 1 ? calendrier : 0u;
+                                }));
+    TInstallationCrochet rang(calendriers.RangCalendrier, std::function<int32_t(uint32_t)>([](uint32_t c) {
+                                  return c == calendrier ? 1 : -1;
+                              }));
+    std::vector<uint32_t> alternances;
+    for (uint32_t n = 1; n < 100 && alternances.size() < 3; ++n)
+        if (AlternanceExiste(n))
+            alternances.push_back(n);
+    ASSERT_EQ(alternances.size(), 3u);
+    const uint32_t surCalendrier = alternances[0], sansCalendrier = alternances[1], aucunCours = alternances[2];
+    Cours([&](TCours& c) {
+        c.Alternance = surCalendrier;
+        c.Calendrier = calendrier;
+    });
+    Cours([&](TCours& c) { c.Alternance = sansCalendrier; });
+    ASSERT_TRUE(CreerPeriode("T1", Semaines(1, 11), 0));
+    const uint32_t t1 = PeriodeCourante();
+    ASSERT_TRUE(CreerRelation(surCalendrier, t1, calendrier));
+    auto cas = [&] {
+        CalculerSemainesDesCalendriersCourants();
+        return std::array{AlternanceSurCalendrierCloture(surCalendrier),
+                          AlternanceSurCalendrierCloture(sansCalendrier),
+                          AlternanceSurCalendrierCloture(aucunCours)};
+    };
+    EXPECT_EQ(cas(), (std::array{false, false, false}));
+    TListeCardinaux closes{};
+    AjouterDansListeTrieeSansDoublon(t1, closes);
+    ASSERT_TRUE(ModifierEstClotureePeriodes(closes, true));
+    LibererListeCardinaux(closes);
+    EXPECT_EQ(cas(), (std::array{true, false, false}));
 }
 
 TEST_F(EtatsCoursTest, ReferencesReplacedInTheCourses)
