@@ -152,6 +152,7 @@ void TQxCustomPatience::AppliquerOptions()
     JaugeInfinie->SetStartAuto(infinie);
     Jauge->setVisible(!infinie);
     Jauge->SetShowProgressText((FOptions & QxPOChiffreProgression) != 0);
+    Jauge->SetShowPercent((FOptions & QxPOPourcentageProgression) != 0);
     LabelInfo->setVisible((FOptions & QxPOInfoSecondaire) != 0);
     BoutonInterrompre->setVisible((FOptions & QxPOAvecInterruption) != 0);
 }

@@ -188,6 +188,26 @@ void TQxbsSkinGauge::SetShowProgressText(bool montrer)
     update();
 }
 
+void TQxbsSkinGauge::SetShowPercent(bool montrer)
+{
+    FShowPercent = montrer;
+    update();
+}
+
+QString TQxbsSkinGauge::TexteAffiche() const
+{
+    QString texte = FShowProgressText ? FProgressText : QString();
+    if (FShowPercent) {
+        const int64_t etendue = static_cast<int64_t>(FMaxValue) - FMinValue;
+        const int64_t fait = std::clamp<int64_t>(static_cast<int64_t>(FValue) - FMinValue, 0, std::max<int64_t>(etendue, 0));
+        const int64_t pourcentage = etendue > 0 ? fait * 100 / etendue : 0;
+        if (!texte.isEmpty())
+            texte += QLatin1Char(' ');
+        texte += QString::number(pourcentage) + QLatin1Char('%');
+    }
+    return texte;
+}
+
 void TQxbsSkinGauge::paintEvent(QPaintEvent*)
 {
     FSkin.VerifierSkinData();
@@ -212,9 +232,9 @@ void TQxbsSkinGauge::paintEvent(QPaintEvent*)
         else
             peintre.fillRect(barre, QCouleur(FQxCouleur));
     }
-    if (FShowProgressText && !FProgressText.isEmpty()) {
+    if (const QString texte = TexteAffiche(); !texte.isEmpty()) {
         peintre.setPen(QCouleur(clBtnText));
-        peintre.drawText(rect(), Qt::AlignCenter, FProgressText);
+        peintre.drawText(rect(), Qt::AlignCenter, texte);
     }
 }
 

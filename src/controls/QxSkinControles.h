@@ -58,6 +58,10 @@ public:
     void SetProgressText(const QString& texte);
     bool ShowProgressText() const { return FShowProgressText; }
     void SetShowProgressText(bool montrer);
+    bool ShowPercent() const { return FShowPercent; }
+    void SetShowPercent(bool montrer);
+    // What the bar shows over itself: the progress text when shown, then the percentage when shown.
+    QString TexteAffiche() const;
 
     // The bar's colour: set before any skin it is only kept, and the bar is recoloured to it when the skin
     // comes; under a skin the bar changes from the old colour to the new one.
@@ -83,6 +87,7 @@ private:
     int32_t FValue = 0;
     QString FProgressText;
     bool FShowProgressText = false;
+    bool FShowPercent = false;
     TColor FQxCouleur = CouleurHexa(0x33FF33);
     TColor FCouleurReference = 0;
     std::optional<QImage> FBarre;

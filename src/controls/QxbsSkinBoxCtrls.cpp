@@ -19,6 +19,7 @@
 #include <QtWidgets/QToolButton>
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <vector>
 
@@ -334,6 +335,54 @@ void TQxbsSkinScrollBox::paintEvent(QPaintEvent* evenement)
 {
     QxSkinInformations().VerifierSkinData();
     QScrollArea::paintEvent(evenement);
+}
+
+// ---- Up-down buttons -------------------------------------------------------------------------------------------
+
+TQxbsSkinUpDown::TQxbsSkinUpDown(QWidget* parent)
+    : QWidget(parent), TSkinnableBSDelegue(this), FHaut(new QToolButton(this)), FBas(new QToolButton(this))
+{
+    FHaut->setArrowType(Qt::UpArrow);
+    FBas->setArrowType(Qt::DownArrow);
+    for (QToolButton* bouton : {FHaut, FBas}) {
+        bouton->setAutoRepeat(true);
+        bouton->setFocusPolicy(Qt::NoFocus);
+    }
+    connect(FHaut, &QToolButton::clicked, this, [this] { Cliquer(true); });
+    connect(FBas, &QToolButton::clicked, this, [this] { Cliquer(false); });
+    resize(17, 22);
+}
+
+void TQxbsSkinUpDown::SetPosition(int32_t position)
+{
+    FPosition = std::clamp(position, std::min(Min, Max), std::max(Min, Max));
+}
+
+void TQxbsSkinUpDown::Cliquer(bool haut)
+{
+    const int64_t suivante = static_cast<int64_t>(FPosition) + (haut ? Increment : -int64_t(Increment));
+    if (Wrap && suivante > Max)
+        FPosition = Min;
+    else if (Wrap && suivante < Min)
+        FPosition = Max;
+    else
+        SetPosition(static_cast<int32_t>(std::clamp<int64_t>(suivante, INT32_MIN, INT32_MAX)));
+    if (OnClick)
+        OnClick(this, haut);
+}
+
+void TQxbsSkinUpDown::paintEvent(QPaintEvent* evenement)
+{
+    QxSkinInformations().VerifierSkinData();
+    QWidget::paintEvent(evenement);
+}
+
+void TQxbsSkinUpDown::resizeEvent(QResizeEvent* evenement)
+{
+    const int moitie = height() / 2;
+    FHaut->setGeometry(0, 0, width(), moitie);
+    FBas->setGeometry(0, moitie, width(), height() - moitie);
+    QWidget::resizeEvent(evenement);
 }
 
 // ---- Dates -----------------------------------------------------------------------------------------------------

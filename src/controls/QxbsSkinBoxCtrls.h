@@ -135,6 +135,38 @@ protected:
     void paintEvent(QPaintEvent* evenement) override;
 };
 
+// Two arrow buttons stepping a position between its bounds; it only finds its skin data (no height, no region).
+class TQxbsSkinUpDown : public QWidget, public TSkinnableBSDelegue {
+    Q_OBJECT
+
+public:
+    explicit TQxbsSkinUpDown(QWidget* parent = nullptr);
+
+    int32_t Min = 0;
+    int32_t Max = 100;
+    int32_t Increment = 1;
+    // Past a bound the position goes round to the other one.
+    bool Wrap = false;
+    int32_t Position() const { return FPosition; }
+    // Kept within the bounds.
+    void SetPosition(int32_t position);
+    // One step up (true) or down, as a click on that arrow.
+    void Cliquer(bool haut);
+    // After each click, with the arrow clicked.
+    std::function<void(QObject*, bool haut)> OnClick;
+    QToolButton* BoutonHaut() const { return FHaut; }
+    QToolButton* BoutonBas() const { return FBas; }
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;
+
+private:
+    QToolButton* FHaut;
+    QToolButton* FBas;
+    int32_t FPosition = 0;
+};
+
 // ---- Dates ----
 
 // Days of the week as a set: bit 0 Sunday .. bit 6 Saturday.

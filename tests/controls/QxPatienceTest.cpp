@@ -39,6 +39,24 @@ TEST(FenetreProgression, TheProgressTextIsTheRemainderUnlessCountingDown)
     }
 }
 
+TEST(FenetreProgression, ThePercentageOptionShowsThePercentageAfterTheProgressText)
+{
+    struct Cas {
+        TQxPatienceOptions options;
+        uint32_t maximum, valeur;
+        const char* texte;
+    };
+    for (const Cas& c : {Cas{QxPOPourcentageProgression, 200, 50, "25%"},
+                         Cas{QxPOPourcentageProgression | QxPOChiffreProgression, 100, 30, "30 30%"},
+                         Cas{QxPOPourcentageProgression, 0, 0, "0%"}, Cas{QxPOChiffreProgression, 100, 30, "30"},
+                         Cas{0, 100, 30, ""}}) {
+        TQxCustomPatience patience("Calcul", c.options);
+        patience.FixerValeurMax(c.maximum);
+        patience.FixerValeur(c.valeur);
+        EXPECT_EQ(patience.Jauge->TexteAffiche(), QString::fromLatin1(c.texte)) << c.options;
+    }
+}
+
 TEST(FenetreProgression, OnATimerValuesRefreshTwiceASecondAtMostAndANewMaximumAtOnce)
 {
     TQxCustomPatience patience("Calcul", QxPOActualisationSurTimer);

@@ -9,6 +9,7 @@
 
 #include <QtGui/QFocusEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
@@ -151,6 +152,48 @@ TEST(ChampsSkin, ThePopupMenuTakesTheControlsSkinColours)
     const TColor avant = autre->Reglages.Color;
     autre->AppliquerCouleursSkin();
     EXPECT_EQ(autre->Reglages.Color, avant);
+}
+
+class FenetreAFleches : public QWidget, public TSkinnableDelegue<TQxCustomSkinnable> {
+public:
+    FenetreAFleches() : TSkinnableDelegue(this) { resize(100, 60); }
+};
+
+TEST(ChampsSkin, UpDownArrowsStepWithinTheBoundsAndFindTheParentsSkin)
+{
+    struct Cas {
+        int32_t depart;
+        bool haut;
+        bool tour;
+        int32_t attendu;
+    };
+    // Bounds 0..10, steps of 4.
+    for (const Cas& c : {Cas{0, true, false, 4}, Cas{8, true, false, 10}, Cas{2, false, false, 0},
+                         Cas{8, true, true, 0}, Cas{2, false, true, 10}, Cas{10, false, false, 6}}) {
+        TQxbsSkinUpDown fleches;
+        fleches.Max = 10;
+        fleches.Increment = 4;
+        fleches.Wrap = c.tour;
+        fleches.SetPosition(c.depart);
+        std::vector<bool> clics;
+        fleches.OnClick = [&](QObject*, bool haut) { clics.push_back(haut); };
+        QTest::mouseClick(c.haut ? fleches.BoutonHaut() : fleches.BoutonBas(), Qt::LeftButton);
+        EXPECT_EQ(fleches.Position(), c.attendu) << c.depart << c.haut << c.tour;
+        EXPECT_EQ(clics, std::vector<bool>{c.haut});
+    }
+    TQxbsSkinUpDown hors;
+    hors.SetPosition(500);
+    EXPECT_EQ(hors.Position(), 100);
+
+    TQxbsSkinData skin;
+    FenetreAFleches fenetre;
+    fenetre.SetQxSkinData(&skin);
+    auto* fleches = new TQxbsSkinUpDown(&fenetre);
+    EXPECT_NE(fleches->height(), 17);
+    EXPECT_TRUE(fleches->mask().isEmpty());
+    vok::test::Capturer(fenetre, QStringLiteral("fleches-skinnees"));
+    EXPECT_EQ(fleches->QxSkinData(), &skin);
+    EXPECT_TRUE(fleches->mask().isEmpty());
 }
 
 // ---- Dates ----
