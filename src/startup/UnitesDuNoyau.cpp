@@ -276,6 +276,12 @@ void InscrireEnregistrements()
                 return true;
         return false;
     };
+    parcours.PartiesLiees = [](uint32_t partie, const std::function<bool(uint32_t)>& routine) {
+        for (uint32_t liee : PartiesLieesA(partie))
+            if (routine(liee))
+                return true;
+        return false;
+    };
     parcours.ComposantesDuGroupeCourant = [](const std::function<bool(uint8_t, uint32_t)>& routine) {
         return ParcourirComposantesDuGroupeCourant(
             [&](const TVisiteRessource& v) { return routine(v.Genre, v.Ressource); }, nullptr);

@@ -984,7 +984,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsExternesDeLaTableCours().ApresEtatNonPlace", "les absences et les remplacements"},
     {"CrochetsExternesDeLaTableCours().AlternanceEffective", "les semaines et les places des cours"},
     {"CrochetsExternesDeLaTableCours().RetirerCoursDesSemaines", "les absences et les remplacements"},
-    {"CrochetsDuParcoursRessources().PartiesLiees", "les groupes, les classes et les parties de classe"},
     {"CrochetsDesRelationsCoursRessource().SupprimerPrecisionsDeRelation", "les cours"},
     {"CrochetsDesRelationsCoursRessource().SignalerChangementMatiere", "le shell (fenêtre principale)"},
     {"CrochetsDesRelationsCoursRessource().PrecisionsDe", "les cours"},

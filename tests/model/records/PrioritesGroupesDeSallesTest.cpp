@@ -186,12 +186,6 @@ TEST_F(PrioritesTest, CousinsOfAPartAndOfAGroup)
     ASSERT_TRUE(CreerPartieDeClasse("Espagnol", classe, partition, false));
     const uint32_t espagnol = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
     ASSERT_TRUE(CreerRelationPartiesDeClasse(partie, espagnol, false));
-    // The linked parts as the parts' unit will give them to the resource walks.
-    auto& liees = CrochetsDuParcoursRessources().PartiesLiees;
-    TInstallationCrochet lien(liees, std::remove_reference_t<decltype(liees)>(
-                                         [&](uint32_t p, const std::function<bool(uint32_t)>& routine) {
-                                             return p == partie && routine(espagnol);
-                                         }));
     const uint32_t coursEspagnol = Cours({{3, espagnol}});
     ReinitialiserListeCardinaux(liste);
     ListerCousinsDeRessource(3, partie, 0x1F, false, false, 0, nullptr, nullptr, liste, S::Toutes());
