@@ -7,6 +7,7 @@
 #include "model/courses/Cours.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/RelationsCours.h"
+#include "model/courses/RemplacementRessource.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinCompactageCours.h"
@@ -252,8 +253,11 @@ void DupliquerCoursCourant(const TypeDomaineHebdomadaire& semaines, bool sansSal
             if (genre == GenreRessource::Salle && sansSalles)
                 continue;
             for (uint32_t i = 0; i < relations[genre].Nombre; ++i)
-                if (r && XiLireArticle(r, relations[genre].Elements[i]))
-                    AjouterRessourceAuCours(copie, r->Ressource, genre, S::Toutes());
+                if (r && XiLireArticle(r, relations[genre].Elements[i])) {
+                    const uint32_t ressource = r->Ressource;
+                    if (Lire(copie))
+                        RemplacerRessourceDansCours(genre, 0, 1, true, S::Toutes(), NONPLACE(), ressource);
+                }
         }
         if (Lire(copie)) {
             c->ValeurTri1 = source.ValeurTri1;

@@ -1,0 +1,26 @@
+#pragma once
+
+// The central edit of a course's resources: a resource replaced, added or removed over a set of
+// weeks, with what follows on the course's calendar, relations and son courses. Every resource
+// edit of a course goes through here.
+
+#include "framework/time/Semaines.h"
+
+#include <cstdint>
+
+// On the current course (which stays current). No old resource: an addition; no new one: a
+// removal. `rang` is the rank of the old resource's relation among its relations with the course,
+// from 1; `fils` asks for the weeks of the sons too. False when nothing was done.
+bool RemplacerRessourceDansCours(uint8_t genre, uint32_t ancienne, uint32_t rang, bool fils,
+                                 const TypeDomaineHebdomadaire& semaines, uint32_t place, uint32_t nouvelle);
+// The groups of the course holding the resource go first, then the resource itself.
+bool RetirerRessourceDuCours(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines);
+bool AjouterRessourceAuCoursSurSemaines(const TypeDomaineHebdomadaire& semaines, uint8_t genre, uint32_t ressource);
+// For a class or part of class: each group of the course having it as a component leaves the
+// course (and the sons of a father) over the weeks.
+void RetirerGroupesContenantRessource(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines);
+
+// The two halves, on the current course; each answers the relation touched (0: none).
+uint32_t EnleverRessourceDuCoursCourant(uint8_t genre, uint32_t ressource, uint32_t rang,
+                                        const TypeDomaineHebdomadaire& semaines, uint32_t remplacante);
+uint32_t AjouterRessourceAuCoursCourant(uint8_t genre, const TypeDomaineHebdomadaire& semaines, uint32_t nouvelle);

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "model/calendar/CrochetsCalendrier.h"
+#include "model/calendar/Periodes.h"
+#include "model/courses/FixtureOperationsCours.h"
+#include "model/courses/RemplacementRessource.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace test_remplacement_ressource {
+
+using namespace vok::test;
+namespace G = GenreRessource;
+
+class RemplacementRessourceTest : public FixtureOperationsCours {
+protected:
+    void SetUp() override
+    {
+        FixtureOperationsCours::SetUp();
+        ASSERT_TRUE(CreerPeriode("P1", Semaines(1, 26), 0));
+        ASSERT_TRUE(CreerPeriode("P2", Semaines(27, 52), 0));
+    }
+    static std::vector<std::pair<uint8_t, uint32_t>> Ressources(uint32_t cours)
+    {
+        std::vector<std::pair<uint8_t, uint32_t>> r;
+        for (uint32_t relation : RelationsDuCours(cours))
+            r.emplace_back(GenreRessourceDeRelation(relation), RessourceDeRelation(relation));
+        return r;
+    }
+    static bool Remplacer(uint32_t cours, uint8_t genre, uint32_t ancienne, uint32_t nouvelle, const S& semaines)
+    {
+        EXPECT_TRUE(XiLireArticle(TableCoursCourante(), cours));
+        const bool fait = RemplacerRessourceDansCours(genre, ancienne, 1, true, semaines, NONPLACE(), nouvelle);
+        EXPECT_EQ(CoursCourant(), cours); // the course stays current
+        return fait;
+    }
+    // A course that may be split over weeks: a change over some weeks stays over them.
+    static uint32_t CoursFractionnable()
+    {
+        const uint32_t cours = Cours(S::Toutes());
+        TCours* c = TableCoursCourante();
+        c->Fractionnable = 1;
+        EXPECT_TRUE(XiModifier(c));
+        return cours;
+    }
+};
+
+TEST_F(RemplacementRessourceTest, ARoomRemovedOverSomeWeeksKeepsTheRestOfTheYearAndOverAllItsWeeksGoes)
+{
+    const uint32_t salle = Salle("B12");
+    struct Cas {
+        S retirees;
+        std::vector<S> restantes;
+    };
+    const Cas cas[] = {
+        {Semaines(1, 26), {SemainesAnneeScolaire() - Semaines(1, 26)}},
+        {S::Toutes(), {}},
+    };
+    for (const Cas& c : cas) {
+        const uint32_t cours = CoursFractionnable();
+        Relation(cours, G::Salle, salle);
+        EXPECT_TRUE(Remplacer(cours, G::Salle, salle, 0, c.retirees));
+        std::vector<S> restantes;
+        for (uint32_t relation : RelationsDuCours(cours))
+            restantes.push_back(SemainesRelation(relation));
+        EXPECT_EQ(restantes, c.restantes);
+    }
+}
+
+TEST_F(RemplacementRessourceTest, NothingChangesForACouncilTheSameResourceOrNoResource)
+{
+    const uint32_t a = Salle("A1");
+    const uint32_t b = Salle("B1");
+    const uint32_t conseil = Cours(S::Toutes(), PeriodeCours::SemaineAB, ParenteCours::Simple,
+                                   StatutCours::ConseilDeClasse);
+    Relation(conseil, G::Salle, a);
+    const uint32_t cours = Cours(S::Toutes());
+    Relation(cours, G::Salle, a);
+    EXPECT_FALSE(Remplacer(conseil, G::Salle, a, b, S::Toutes()));
+    EXPECT_FALSE(Remplacer(cours, G::Salle, a, a, S::Toutes()));
+    EXPECT_FALSE(Remplacer(cours, G::Salle, 0, 0, S::Toutes()));
+    const std::vector<std::pair<uint8_t, uint32_t>> seulA{{G::Salle, a}};
+    EXPECT_EQ(Ressources(conseil), seulA);
+    EXPECT_EQ(Ressources(cours), seulA);
+    EXPECT_EQ(SemainesRelation(RelationsDuCours(cours).front()), S::Toutes());
+}
+
+TEST_F(RemplacementRessourceTest, ATeacherReplacedByATeacherKeepsItsRelationRecord)
+{
+    const uint32_t durand = Professeur("Durand");
+    const uint32_t martin = Professeur("Martin");
+    const uint32_t cours = Cours(S::Toutes());
+    const uint32_t relation = Relation(cours, G::Professeur, durand);
+    ASSERT_TRUE(ModifierNomGroupeRelationCourante("Atelier"));
+    const uint32_t ident = IdentRelationCoursRessource(relation);
+    EXPECT_TRUE(Remplacer(cours, G::Professeur, durand, martin, S::Toutes()));
+    ASSERT_EQ(RelationsDuCours(cours), std::vector<uint32_t>{relation});
+    EXPECT_EQ(RessourceDeRelation(relation), martin);
+    EXPECT_EQ(IdentRelationCoursRessource(relation), ident);
+    std::string nom;
+    NomGroupeRelation(relation, nom);
+    EXPECT_EQ(nom, "Atelier");
+}
+
+TEST_F(RemplacementRessourceTest, AdditionsWidenTheRelationOfAOneOccurrenceResourceOrTakeAFreeOccurrence)
+{
+    const uint32_t classe = Classe("5A");
+    const uint32_t salles = Salle("Labo", 2);
+    const uint32_t cours = CoursFractionnable();
+    Relation(cours, G::Classe, classe, Semaines(1, 10));
+    Relation(cours, G::Salle, salles, Semaines(1, 10));
+    ASSERT_TRUE(XiLireArticle(TableCoursCourante(), cours));
+    EXPECT_TRUE(AjouterRessourceAuCoursSurSemaines(Semaines(11, 20), G::Classe, classe));
+    // The first room relation already meets weeks 5 to 12: a second occurrence is taken.
+    EXPECT_TRUE(AjouterRessourceAuCoursSurSemaines(Semaines(5, 12), G::Salle, salles));
+    std::vector<std::pair<uint32_t, S>> vu;
+    for (uint32_t relation : RelationsDuCours(cours))
+        vu.emplace_back(RessourceDeRelation(relation), SemainesRelation(relation));
+    // The course's weeks go by whole periods (1 to 26 here).
+    const std::vector<std::pair<uint32_t, S>> attendu{
+        {classe, Semaines(1, 26)}, {salles, Semaines(1, 10)}, {salles, Semaines(1, 26)}};
+    EXPECT_EQ(vu, attendu);
+
+    // A course that cannot be split takes the resource over all its weeks.
+    const uint32_t entier = Cours(S::Toutes());
+    Relation(entier, G::Classe, classe, Semaines(1, 10));
+    ASSERT_TRUE(XiLireArticle(TableCoursCourante(), entier));
+    EXPECT_TRUE(AjouterRessourceAuCoursSurSemaines(Semaines(11, 20), G::Classe, classe));
+    EXPECT_EQ(SemainesRelation(RelationsDuCours(entier).front()), S::Toutes());
+}
+
+TEST_F(RemplacementRessourceTest, AFathersSonsFollowAReplacedClassAndATeacherRemovedTakesItsSonAway)
+{
+    const uint32_t a = Classe("5A");
+    const uint32_t b = Classe("5B");
+    const uint32_t prof = Professeur("Durand");
+    const uint32_t pere = Cours(S::Toutes());
+    const uint32_t fils = Cours(S::Toutes());
+    Famille(pere, fils);
+    Relation(pere, G::Classe, a);
+    Relation(fils, G::Classe, a);
+    Relation(pere, G::Professeur, prof);
+    Relation(fils, G::Professeur, prof);
+    bool supprime = false;
+    CrochetsDesOperationsCours().SupprimerSeanceCourante = [&] {
+        supprime = CoursCourant() == fils;
+        return true;
+    };
+    EXPECT_TRUE(Remplacer(pere, G::Classe, a, b, S::Toutes()));
+    EXPECT_EQ(Ressources(fils), (std::vector<std::pair<uint8_t, uint32_t>>{{G::Professeur, prof}, {G::Classe, b}}));
+    EXPECT_FALSE(supprime);
+    EXPECT_TRUE(Remplacer(pere, G::Professeur, prof, 0, S::Toutes()));
+    EXPECT_TRUE(supprime);
+}
+
+TEST_F(RemplacementRessourceTest, AClassOfAnotherCalendarGivesTheCourseItsCalendarAndNarrowsEveryRelation)
+{
+    CrochetsCalendriers calendriers = CrochetsDesCalendriers();
+    calendriers.CalendrierExiste = [](uint32_t n) { return n == 1; };
+    calendriers.IdentDeCalendrier = [](uint32_t n) { return n == 1 ? 1u : 0u; };
+    calendriers.CalendrierDIdent = [](uint32_t ident) { return ident == 1 ? 1u : 0u; };
+    calendriers.RangCalendrier = [](uint32_t n) { return n == 1 ? 1 : 0; };
+    calendriers.NombreDeCalendriers = [] { return 1; };
+    TInstallationCrochet<CrochetsCalendriers> garde(CrochetsDesCalendriers(), calendriers);
+    ASSERT_TRUE(CreerPeriode("S1", Semaines(1, 13), 1));
+    ASSERT_TRUE(CreerPeriode("S2", Semaines(14, 26), 1));
+    const uint32_t classe = Classe("5A");
+    auto* c = cadre::Article<TClasse>(TableClasse);
+    c->Calendrier = 1;
+    ASSERT_TRUE(XiModifier(c));
+    const uint32_t salle = Salle("B12");
+    const uint32_t prof = Professeur("Durand");
+    const uint32_t cours = Cours(S::Toutes());
+    Relation(cours, G::Salle, salle);
+    Relation(cours, G::Professeur, prof, Semaines(20, 40));
+
+    EXPECT_TRUE(Remplacer(cours, G::Classe, 0, classe, S::Toutes()));
+    EXPECT_EQ(+Lu(cours).Calendrier, 1u);
+    EXPECT_EQ(Lu(cours).DomainePotentiel, Semaines(1, 26));
+    std::vector<std::pair<uint8_t, S>> vu;
+    for (uint32_t relation : RelationsDuCours(cours))
+        vu.emplace_back(GenreRessourceDeRelation(relation), SemainesRelation(relation));
+    const std::vector<std::pair<uint8_t, S>> attendu{
+        {G::Professeur, Semaines(20, 26)}, {G::Classe, Semaines(1, 26)}, {G::Salle, Semaines(1, 26)}};
+    EXPECT_EQ(vu, attendu);
+}
+
+} // namespace test_remplacement_ressource
