@@ -926,7 +926,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDesCours().RecalculerSemainesCoursDuCalendrier", "les cours et les ressources"},
     {"CrochetsDesCours().RessourceCourante", "les cours et les ressources"},
     {"CrochetsDesCours().AlternanceDePrecision", "les cours et les ressources"},
-    {"CrochetsDesCours().DonnerCalendrierSansLibelle", "les cours"},
     {"CrochetsDesJoursFeries().NombreArrangementsSousDates", "les aménagements des absences"},
     {"CrochetsDesJoursFeries().SupprimerArrangementsSousDates", "les aménagements des absences"},
     {"CrochetsDesJoursFeries().PlaceCalendaire", "le placement"},

@@ -8,6 +8,7 @@
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
+#include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Domaines.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
@@ -912,6 +913,19 @@ bool AlternanceSurCalendrierCloture(uint32_t alternance)
            }) != 0;
 }
 
+void DonnerCalendrierSansLibelle()
+{
+    ParcourirClasses(0, [] {
+        const auto* c = cadre::Article<TClasse>(TableClasse);
+        if (c && c->Calendrier != 0)
+            ModifierCalendrierClasseCourante(0);
+        return false;
+    });
+    // A son's calendar is its father's: the setter gives it to the whole family.
+    ChangerCours([](const TRoutineCours& r) { return ParcourirFiltres([](const TCours& c) { return c.Calendrier != 0; }, r); },
+                 [] { FixerCalendrierCoursCourant(0); });
+}
+
 // ---- Start-up -----------------------------------------------------------------------------------
 
 void InscrireEtatsCours()
@@ -932,6 +946,7 @@ void InscrireEtatsCours()
     };
     calendrier.RemplacerAlternanceCoursDuCalendrier = RemplacerAlternanceCoursDuCalendrier;
     calendrier.AlternanceSurCalendrierCloture = AlternanceSurCalendrierCloture;
+    calendrier.DonnerCalendrierSansLibelle = DonnerCalendrierSansLibelle;
 }
 
 void InscrireEtapesDesCours()

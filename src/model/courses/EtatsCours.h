@@ -76,6 +76,8 @@ int32_t ParcourirCoursDAlternance(uint32_t alternance, const TRoutineCours& rout
 // A course following the alternation, or the course of a relation following it, has a calendar whose
 // rank has closed weeks.
 bool AlternanceSurCalendrierCloture(uint32_t alternance);
+// Every class and every teaching course loses its calendar (the calendars are gone).
+void DonnerCalendrierSansLibelle();
 int32_t ParcourirCoursDeModalite(uint32_t modalite, const TRoutineCours& routine);
 int32_t ParcourirCoursDeCalendrier(uint32_t calendrier, const TRoutineCours& routine);
 int32_t ParcourirCoursDePresidentConseil(uint32_t president, const TRoutineCours& routine);

@@ -9,6 +9,7 @@
 #include "model/courses/AliasCours.h"
 #include "model/courses/Cours.h"
 #include "model/courses/EtatsCours.h"
+#include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Domaines.h"
 #include "model/records/WinMatiere.h"
@@ -612,6 +613,38 @@ TEST_F(EtatsCoursTest, AnAlternationIsOnAClosedCalendarThroughItsCourses)
     ASSERT_TRUE(ModifierEstClotureePeriodes(closes, true));
     LibererListeCardinaux(closes);
     EXPECT_EQ(cas(), (std::array{true, false, false}));
+}
+
+TEST_F(EtatsCoursTest, ClassesAndTeachingCoursesLoseTheirCalendar)
+{
+    constexpr uint32_t calendrier = 5;
+    TInstallationCrochet existe(CrochetsDesCalendriers().CalendrierExiste,
+                                std::function<bool(uint32_t)>([](uint32_t c) { return c == calendrier; }));
+    ASSERT_TRUE(CreerClasse("6A"));
+    const uint32_t classe = XiNumeroCourant(cadre::Handle(TableClasse));
+    ASSERT_TRUE(ModifierCalendrierClasseCourante(calendrier));
+    auto avec = [](TCours& c) { c.Calendrier = calendrier; };
+    const uint32_t simple = Cours(avec);
+    const uint32_t pere = Cours([&](TCours& c) {
+        avec(c);
+        c.Parente = ParenteCours::Pere;
+    });
+    const uint32_t fils = Cours([&](TCours& c) {
+        avec(c);
+        c.Parente = ParenteCours::Fils;
+        c.CoursPere = pere;
+    });
+    const uint32_t conseil = Cours([&](TCours& c) {
+        avec(c);
+        c.StatutCours = StatutCours::ConseilDeClasse;
+    });
+    DonnerCalendrierSansLibelle();
+    ASSERT_TRUE(cadre::Chercher(TableClasse, classe));
+    EXPECT_EQ(+cadre::Article<TClasse>(TableClasse)->Calendrier, 0u);
+    for (uint32_t n : {simple, pere, fils, conseil}) {
+        ASSERT_TRUE(RendreCourant(n));
+        EXPECT_EQ(+Courant().Calendrier, n == conseil ? calendrier : 0u) << n;
+    }
 }
 
 TEST_F(EtatsCoursTest, ReferencesReplacedInTheCourses)
