@@ -5,15 +5,19 @@
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "model/Fusion.h"
+#include "model/calendar/Periodes.h"
 #include "model/records/Classes.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/Groupes.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/RelationsRessourceEleve.h"
 #include "model/records/Salles.h"
 #include "settings/InfosBase.h"
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -71,6 +75,18 @@ uint32_t SurRessource(uint8_t genre, uint32_t ressource, F f)
         return 0;
     XiPositionGuard garde(h);
     return XiLireArticle(h, ressource) ? f() : 0;
+}
+
+TypeDomaineHebdomadaire SemainesPeriodeCourante()
+{
+    TPeriode* p = HandlePeriodes();
+    return p && PeriodeCourante() != 0 ? p->DomainePeriode : TypeDomaineHebdomadaire::Toutes();
+}
+
+// Each period of the course's calendar that meets the weeks, made current; non-zero stops.
+int32_t PourChaquePeriodeDuCours(const TypeDomaineHebdomadaire& semaines, const std::function<int32_t()>& routine)
+{
+    return PourChaquePeriode(routine, true, [&] { return FiltrePeriodeRencontreSemaines(semaines); });
 }
 
 } // namespace
@@ -156,4 +172,46 @@ std::string TexteEffectifRessourceCourante(uint8_t genre) { return std::to_strin
 std::string TexteEffectifRessource(uint8_t genre, uint32_t ressource)
 {
     return std::to_string(EffectifRessource(genre, ressource));
+}
+
+uint32_t EffectifCoursCourant()
+{
+    const TypeDomaineHebdomadaire semaines = SemainesPeriodeCourante();
+    uint32_t total = 0;
+    for (uint8_t genre : {uint8_t(2), uint8_t(3)})
+        ParcourirRessourcesDeGenreDuCoursCourant(
+            genre,
+            [&](const TVisiteRessource&) {
+                total += EffectifRessourceCourante(genre);
+                return 0;
+            },
+            nullptr, semaines, false, false);
+    return total;
+}
+
+int32_t CapaciteSallesCoursCourant()
+{
+    int32_t total = 0;
+    ParcourirRessourcesDeGenreDuCoursCourant(
+        4, [&](const TVisiteRessource&) { return SommerCapaciteSalleCourante(total) ? 1 : 0; }, nullptr,
+        SemainesPeriodeCourante(), false, false);
+    return total;
+}
+
+uint32_t EffectifMaximalCoursCourant(const TypeDomaineHebdomadaire& semaines)
+{
+    uint32_t maximum = 0;
+    PourChaquePeriodeDuCours(semaines, [&] {
+        maximum = std::max(maximum, EffectifCoursCourant());
+        return 0;
+    });
+    return maximum;
+}
+
+bool SallesTropPetitesPourCoursCourant(const TypeDomaineHebdomadaire& semaines)
+{
+    return PourChaquePeriodeDuCours(semaines, [] {
+               const int64_t capacite = CapaciteSallesCoursCourant();
+               return capacite < CapaciteInfinie && capacite < int64_t(EffectifCoursCourant()) ? 1 : 0;
+           }) != 0;
 }

@@ -4,6 +4,8 @@
 // the record, or, for the first three when it is 0, the number computed from the student
 // memberships and kept per base in a side table that is never saved and is rebuilt on demand.
 
+#include "framework/time/Semaines.h"
+
 #include <cstdint>
 #include <string>
 
@@ -23,3 +25,11 @@ uint32_t EffectifRessource(uint8_t genre, uint32_t ressource);
 std::string TexteEffectifCalcule(uint8_t genre);
 std::string TexteEffectifRessourceCourante(uint8_t genre);
 std::string TexteEffectifRessource(uint8_t genre, uint32_t ressource);
+
+// The current course over the weeks of the current period: the head counts of its classes and
+// class parts, and the capacity of its rooms (CapaciteInfinie as soon as one room has none).
+uint32_t EffectifCoursCourant();
+int32_t CapaciteSallesCoursCourant();
+// Over the periods of the course's calendar that meet the weeks, each made current in turn.
+uint32_t EffectifMaximalCoursCourant(const TypeDomaineHebdomadaire& semaines);
+bool SallesTropPetitesPourCoursCourant(const TypeDomaineHebdomadaire& semaines);

@@ -5,17 +5,25 @@
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "model/Fusion.h"
+#include "model/calendar/CrochetsCalendrier.h"
+#include "model/calendar/Periodes.h"
+#include "model/courses/Cours.h"
+#include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/EffectifsCalcules.h"
 #include "model/records/Eleves.h"
 #include "model/records/Groupes.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Partitions.h"
+#include "model/records/Salles.h"
+#include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/RelationsRessourceEleve.h"
 #include "settings/InfosBase.h"
 #include "support/TablesDeTest.h"
 
+#include <functional>
 #include <string>
 
 namespace test_effectifs_calcules {
@@ -100,6 +108,89 @@ TEST_F(EffectifsCalculesTest, TypedNumbersWinAndGroupsSumTheirComponents)
     EXPECT_EQ(EffectifRessource(2, b), 3u);
     ReconstruireEffectifsCalcules();
     EXPECT_EQ(EffectifRessource(2, b), 4u);
+}
+
+// ---- Courses ------------------------------------------------------------------------------------
+
+using S = TypeDomaineHebdomadaire;
+
+class EffectifsDesCoursTest : public vok::test::TablesDeTest {
+protected:
+    static constexpr int32_t Slot = 33;
+    EffectifsDesCoursTest() : TablesDeTest(Slot, {}) {}
+
+    static uint32_t Classe(const std::string& nom, int32_t effectif)
+    {
+        EXPECT_TRUE(CreerClasse(nom));
+        EXPECT_TRUE(ModifierEffectifClasseCourante(effectif));
+        return XiNumeroCourant(cadre::Handle(TableClasse));
+    }
+    static uint32_t Salle(const std::string& nom, int32_t capacite)
+    {
+        EXPECT_TRUE(CreerSalle(nom));
+        EXPECT_TRUE(ModifierCapaciteSalleCourante(capacite));
+        return XiNumeroCourant(cadre::Handle(TableSalle));
+    }
+    static void Periode(const std::string& libelle)
+    {
+        TPeriode* p = HandlePeriodes();
+        ASSERT_TRUE(XiPremier(p, 0));
+        do {
+            if (LibellePeriodeCourante() == libelle)
+                return;
+        } while (XiSuivant(p, 0));
+        FAIL() << libelle;
+    }
+};
+
+TEST_F(EffectifsDesCoursTest, TheRoomsOfACourseAreTooSmallInThePeriodsWhereItsClassesOutnumberThem)
+{
+    TInstallationCrochet annee(CrochetsDesCours().SemainesAnneeScolaire,
+                               std::function<S()>([] { return S::DeA(1, 44); }));
+    ASSERT_TRUE(CreerPeriode("P1", S::DeA(1, 17), 0));
+    ASSERT_TRUE(CreerPeriode("P2", S::DeA(18, 44), 0));
+    TCours c{};
+    InitialiserCours(c);
+    ASSERT_TRUE(CreerCours(StatutCours::Enseignement, MatiereSansNom(), c.Ponderation));
+    ASSERT_TRUE(FixerDomainePotentielCoursCourant(S::Toutes()));
+    const uint32_t cours = CoursCourant();
+    auto* h = cadre::Article<TCours>(TableCours);
+    h->Calendrier = 0; // the periods of the base
+    ASSERT_TRUE(XiModifier(h));
+
+    // 20 and 25 in the first period; the second class leaves before the second period, where a part of
+    // 10 joins.
+    const uint32_t a = Classe("3A", 20), b = Classe("3B", 25);
+    ASSERT_TRUE(CreerPartition("P", a, 0));
+    ASSERT_TRUE(CreerPartieDeClasse("G1", a, XiNumeroCourant(cadre::Handle(TablePartition)), false));
+    ASSERT_TRUE(ModifierEffectifPartieDeClasseCourante(10));
+    const uint32_t p = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
+    ASSERT_TRUE(AjouterRessourceAuCours(cours, a, 2, S::Toutes()));
+    ASSERT_TRUE(AjouterRessourceAuCours(cours, b, 2, S::DeA(1, 17)));
+    ASSERT_TRUE(AjouterRessourceAuCours(cours, p, 3, S::DeA(18, 44)));
+    const uint32_t salle = Salle("S40", 40);
+    ASSERT_TRUE(AjouterRessourceAuCours(cours, salle, 4, S::Toutes()));
+
+    ASSERT_TRUE(ChercherCours(cours));
+    Periode("P1");
+    EXPECT_EQ(EffectifCoursCourant(), 45u);
+    EXPECT_EQ(CapaciteSallesCoursCourant(), 40);
+    Periode("P2");
+    EXPECT_EQ(EffectifCoursCourant(), 30u);
+
+    Periode("P2");
+    EXPECT_EQ(EffectifMaximalCoursCourant(S::Toutes()), 45u);
+    EXPECT_EQ(EffectifMaximalCoursCourant(S::DeA(18, 44)), 30u);
+    EXPECT_EQ(LibellePeriodeCourante(), "P2"); // the walk puts the period back
+    EXPECT_TRUE(SallesTropPetitesPourCoursCourant(S::Toutes()));
+    EXPECT_FALSE(SallesTropPetitesPourCoursCourant(S::DeA(18, 44)));
+
+    // A second room without capacity lifts the limit.
+    ASSERT_TRUE(AjouterRessourceAuCours(cours, Salle("Cour", 0), 4, S::Toutes()));
+    ASSERT_TRUE(ChercherCours(cours));
+    Periode("P1");
+    EXPECT_EQ(CapaciteSallesCoursCourant(), CapaciteInfinie);
+    EXPECT_FALSE(SallesTropPetitesPourCoursCourant(S::Toutes()));
 }
 
 } // namespace test_effectifs_calcules
