@@ -5,12 +5,19 @@
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/DateUtils.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/courses/Cours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Classes.h"
 #include "model/records/Eleves.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/PartiesDeClasse.h"
 #include "model/records/PaysLieuxGEP.h"
 #include "model/records/RelationsRessourceEleve.h"
 #include "model/records/TablesReference.h"
 #include "model/records/WinDivisionGEP.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstddef>
@@ -575,4 +582,47 @@ bool ChercherEleveCorrespondant(const TEleve& donne, uint32_t criteres, bool seu
             return false;
     }
     return false;
+}
+
+void ListerProfesseursDeEleveCourant(TListeCardinaux& liste, const TypeDomaineHebdomadaire& semaines)
+{
+    ReinitialiserListeCardinaux(liste);
+    void* e = cadre::Handle(TableEleve);
+    if (!e || XiNumeroCourant(e) == 0)
+        return;
+    const uint32_t eleve = XiNumeroCourant(e);
+    auto professeurs = [&] {
+        const auto* cours = cadre::Article<TCours>(TableCours);
+        if (!cours || cours->Parente == ParenteCours::Pere)
+            return 0;
+        ParcourirRessourcesDeGenreDuCoursCourant(
+            GenreRessource::Professeur,
+            [&](const TVisiteRessource& visite) {
+                AjouterDansListeTrieeSansDoublon(visite.Ressource, liste);
+                return 0;
+            },
+            nullptr, semaines, false, false);
+        return 0;
+    };
+    ParcourirClassesDeEleve(eleve, [&] {
+        ParcourirCoursDeRessourceParStatuts(GenreRessource::Classe, XiNumeroCourant(cadre::Handle(TableClasse)),
+                                            TousStatutsCours, semaines, {}, professeurs);
+        return false;
+    });
+    ParcourirPartiesDeEleve(eleve, [&] {
+        ParcourirCoursDeRessourceParStatuts(GenreRessource::Partie,
+                                            XiNumeroCourant(cadre::Handle(TablePartieDeClasse)), TousStatutsCours,
+                                            semaines, {}, professeurs);
+        return false;
+    });
+}
+
+uint32_t NombreMaximalDeGroupesParEleve()
+{
+    uint32_t maximum = 0;
+    ParcourirEleves(3, [&] {
+        maximum = std::max(maximum, NombreDeGroupesDeEleveCourant());
+        return false;
+    });
+    return maximum;
 }

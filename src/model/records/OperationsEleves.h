@@ -4,6 +4,7 @@
 // each field with its check, their deletion with everything that points to them, and the walkers.
 
 #include "framework/time/ListeCardinaux.h"
+#include "framework/time/Semaines.h"
 #include "model/records/Eleves.h"
 
 #include <cstdint>
@@ -127,6 +128,12 @@ bool ParcourirElevesDePays(uint32_t pays, const std::function<bool()>& routine);
 // From the end of the list: the students for which the routine answers true leave it. True when one
 // left, and for an empty list.
 bool FiltrerListeEleves(TListeCardinaux& liste, const std::function<bool()>& routine);
+
+// The teachers of the courses of the current student's classes and parts over the weeks (father
+// courses left out), once each, sorted; the list is emptied first.
+void ListerProfesseursDeEleveCourant(TListeCardinaux& liste, const TypeDomaineHebdomadaire& semaines);
+// The most groups one student has.
+uint32_t NombreMaximalDeGroupesParEleve();
 
 // The base student matching an imported one (its record given whole), by the searches that the
 // criteria bits ask for, in a fixed order (0x80 national number, 0x100 establishment number with two

@@ -7,16 +7,21 @@
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
+#include "framework/time/ListeCardinaux.h"
 #include "framework/time/ComparaisonCles.h"
 #include "model/records/Classes.h"
 #include "model/records/Eleves.h"
 #include "model/records/GenresRessources.h"
+#include "model/records/Groupes.h"
 #include "model/records/PartiesDeClasse.h"
+#include "model/records/RelationsGroupeComposante.h"
 #include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/RessourcesAnciennes.h"
+#include "settings/InfosBase.h"
 
 #include <cstddef>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 using namespace cadre;
@@ -426,6 +431,112 @@ uint32_t NombreDElevesCommunsAuxParties(uint32_t partie1, uint32_t partie2)
                 ++communs;
         }
     return communs;
+}
+
+namespace {
+
+// The student's classes then parts, as (genre, resource).
+std::vector<std::pair<uint8_t, uint32_t>> AppartenancesDe(uint32_t eleve)
+{
+    std::vector<std::pair<uint8_t, uint32_t>> appartenances;
+    R* r = Courante();
+    if (!r || eleve == 0)
+        return appartenances;
+    XiPositionGuard position(r);
+    for (uint8_t genre : {GenreClasse, GenrePartie})
+        for (uint32_t n : DeEleve(eleve, genre))
+            if (XiLireArticle(r, n))
+                appartenances.emplace_back(uint8_t(r->GenreRessource), uint32_t(r->Ressource));
+    return appartenances;
+}
+
+uint32_t EleveCourant()
+{
+    void* e = Handle(TableEleve);
+    return e ? XiNumeroCourant(e) : 0;
+}
+
+} // namespace
+
+void RetirerElevesDesParties(const TListeCardinaux& parties)
+{
+    R* r = Courante();
+    if (!r)
+        return;
+    const bool conseil = InfosBase().GestionEleves;
+    XiPositionGuard position(r);
+    for (uint32_t i = 0; i < parties.Nombre; ++i) {
+        std::vector<uint32_t> eleves;
+        for (uint32_t n : DeRessource(GenrePartie, parties.Elements[i]))
+            if (XiLireArticle(r, n))
+                eleves.push_back(uint32_t(r->Eleve));
+        // The class first: it takes the student's parts with it.
+        for (uint32_t eleve : eleves)
+            for (uint8_t genre : {GenreClasse, GenrePartie})
+                for (uint32_t n : DeEleve(eleve, genre))
+                    if (XiLireArticle(r, n))
+                        SupprimerRelationRessourceEleveCourante(conseil, false);
+    }
+}
+
+void ListerGroupesDeEleve(uint32_t eleve, TListeCardinaux& liste)
+{
+    ReinitialiserListeCardinaux(liste);
+    void* g = Handle(groupes::TableGroupe);
+    if (!g)
+        return;
+    for (auto [genre, ressource] : AppartenancesDe(eleve))
+        ParcourirGroupesDeComposante(genre, ressource, [&] {
+            AjouterDansListeTrieeSansDoublon(XiNumeroCourant(g), liste);
+            return false;
+        });
+}
+
+bool EleveDansGroupe(uint32_t eleve, uint32_t groupe)
+{
+    for (auto [genre, ressource] : AppartenancesDe(eleve))
+        if (EstComposanteDuGroupe(groupe, genre, ressource))
+            return true;
+    return false;
+}
+
+bool EleveCourantDansUnGroupe()
+{
+    for (auto [genre, ressource] : AppartenancesDe(EleveCourant()))
+        if (EstComposanteDUnGroupe(genre, ressource))
+            return true;
+    return false;
+}
+
+bool EleveCourantSansGroupe() { return !EleveCourantDansUnGroupe(); }
+
+bool ParcourirGroupesDeEleve(uint32_t eleve, const std::function<bool()>& routine)
+{
+    TListeCardinaux liste;
+    ListerGroupesDeEleve(eleve, liste);
+    bool resultat = false;
+    for (uint32_t i = 0; i < liste.Nombre && !resultat; ++i)
+        resultat = Chercher(groupes::TableGroupe, liste.Elements[i]) && routine();
+    LibererListeCardinaux(liste);
+    return resultat;
+}
+
+uint32_t NombreDeGroupesDeEleve(uint32_t eleve)
+{
+    TListeCardinaux liste;
+    ListerGroupesDeEleve(eleve, liste);
+    const uint32_t nombre = liste.Nombre;
+    LibererListeCardinaux(liste);
+    return nombre;
+}
+
+uint32_t NombreDeGroupesDeEleveCourant() { return NombreDeGroupesDeEleve(EleveCourant()); }
+
+bool ParcourirElevesDeGroupe(uint32_t groupe, const std::function<bool()>& routine)
+{
+    return ParcourirComposantesDuGroupe(
+        groupe, [&](const TVisiteRessource& visite) { return ParcourirElevesDeRessource(visite.Genre, visite.Ressource, routine); },
+        nullptr);
 }
 
 void LireRelationsRessourceEleveFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)

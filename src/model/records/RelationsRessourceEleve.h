@@ -10,6 +10,7 @@
 #include <string>
 
 class TFluxAncienFormat;
+struct TListeCardinaux;
 
 #pragma pack(push, 1)
 struct TRelationRessourceEleve {
@@ -67,6 +68,22 @@ uint32_t NombreDElevesDeClasse(uint32_t classe);
 uint32_t NombreDePartiesDeEleve(uint32_t eleve);
 // The students of part 2 that also belong to part 1.
 uint32_t NombreDElevesCommunsAuxParties(uint32_t partie1, uint32_t partie2);
+
+// Every membership of the students of each listed part goes, the council entries by the student
+// management preference.
+void RetirerElevesDesParties(const TListeCardinaux& parties);
+
+// Groups of a student: those having one of its classes or parts as a component.
+void ListerGroupesDeEleve(uint32_t eleve, TListeCardinaux& groupes);
+bool EleveDansGroupe(uint32_t eleve, uint32_t groupe);
+bool EleveCourantDansUnGroupe();
+bool EleveCourantSansGroupe();
+// Each group current; stops at the first true answer.
+bool ParcourirGroupesDeEleve(uint32_t eleve, const std::function<bool()>& routine);
+uint32_t NombreDeGroupesDeEleve(uint32_t eleve);
+uint32_t NombreDeGroupesDeEleveCourant();
+// The students of each component in turn, membership and student current.
+bool ParcourirElevesDeGroupe(uint32_t groupe, const std::function<bool()>& routine);
 
 // Old single streams: 12 bytes before version 10, the resource an older resource's number and the
 // student a student's rank; then current records.
