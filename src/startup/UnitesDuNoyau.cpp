@@ -69,6 +69,7 @@
 #include "model/records/GenresRessources.h"
 #include "model/records/Groupes.h"
 #include "model/records/Niveaux.h"
+#include "model/records/InfosProfesseurs.h"
 #include "model/records/NomenclaturesProfesseurs.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/ParcoursRessources.h"
@@ -226,6 +227,7 @@ void InscrireEnregistrements()
     InscrireEtapeConversion(EtapeConversion::DivisionsGEPHomonymes,
                             [](const TContexteConversion&) { FusionnerDivisionsGEPHomonymes(); });
     InscrireTableProfesseurs();
+    InscrireTableInfosProfesseur();
     InscrireTablesPolesDisciplinaires();
     InscrireTableNiveaux();
     InscrireTableClasses();

@@ -1092,7 +1092,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"table RELATIONPROFSINCOMPATIBLES", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table RELATIONPROFNIVEAU", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table RELATIONREMPLACANTMATIERE", "les absences"},
-    {"table INFOSPROFESSEUR", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table RELATIONCOURSSERVICEGEP", "l'import des données GEP"},
     {"table RELATIONMATIEREELEVEGEP", "l'import des données GEP"},
     {"table RELATIONMATIEREMEFGEP", "l'import des données GEP"},
