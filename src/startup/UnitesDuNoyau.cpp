@@ -105,6 +105,9 @@
 #include "settings/Trajets.h"
 #include "settings/WinArchivageEtSauvegarde.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // What every module sets in a base just created, after its dates and comment.
@@ -361,6 +364,35 @@ void InscrireCours()
     professeurs.MettreAJourProfesseurCourant = [] { MettreAJourRessourceCourante(GenreRessource::Professeur); };
     professeurs.AppliquerDisponibilitesParDefautCourante = [] {
         AppliquerDisponibilitesParDefautCourante(GenreRessource::Professeur);
+    };
+    // A new class starts with the placeholder's availabilities; a class's new calendar drops the
+    // availabilities outside its weeks and reaches the courses of the class and of its parts.
+    CrochetsDesClasses().ClasseCreee = [](uint32_t classe) {
+        AppliquerDisponibilitesParDefaut(GenreRessource::Classe, classe);
+    };
+    CrochetsDesClasses().CalendrierModifie = [](uint32_t classe, uint32_t calendrier) {
+        std::vector<uint32_t> disponibilites;
+        ParcourirToutesDisponibilitesArticleObjet(GA_Classe, classe, TypeDomaineHebdomadaire::Toutes(), true,
+                                                  nullptr, [&](void*) {
+                                                      disponibilites.push_back(
+                                                          XiNumeroCourant(cadre::Handle(TableDisponibilite)));
+                                                      return 0;
+                                                  });
+        for (uint32_t d : disponibilites)
+            if (XiLireArticle(cadre::Handle(TableDisponibilite), d))
+                SupprimerDisponibiliteHorsSemainesCalendrier(calendrier);
+        std::vector<uint32_t> ressources{classe};
+        std::vector<uint32_t> cours;
+        for (uint32_t partie : PartiesDeLaClasse(classe))
+            ressources.push_back(partie);
+        for (size_t i = 0; i < ressources.size(); ++i)
+            for (uint32_t relation : RelationsDeRessource(i == 0 ? GenreRessource::Classe : GenreRessource::Partie,
+                                                          ressources[i]))
+                cours.push_back(CoursDeRelation(relation));
+        std::sort(cours.begin(), cours.end());
+        cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
+        for (uint32_t c : cours)
+            FixerCalendrierCours(c, calendrier);
     };
 }
 

@@ -372,11 +372,15 @@ bool AjouterClasse() { return AjouterCourant(TableClasse); }
 
 bool CreerClasse(std::string_view nom)
 {
-    return Creer(TableClasse, [&](void* a) {
+    const bool creee = Creer(TableClasse, [&](void* a) {
         InitialiserClasse(C(a));
         PoserTexte(a, MEMBRE(Nom), LARGEUR(Nom), nom);
         C(a).Niveau = NiveauParDefautDeNom(nom);
     });
+    if (creee && XiNumeroCourant(Courante()) != ClasseSansNom())
+        if (const auto& creation = CrochetsDesClasses().ClasseCreee)
+            creation(XiNumeroCourant(Courante()));
+    return creee;
 }
 
 // ---- Check and dump -----------------------------------------------------------------------------

@@ -52,6 +52,8 @@ struct CrochetsClasses {
     std::function<void(uint32_t classe, uint32_t ancien, uint32_t nouveau, bool reporter)> NiveauModifie;
     // The groups having the class as a component follow its GEP division.
     std::function<void(uint32_t classe)> DivisionGEPModifiee;
+    // A new class other than the placeholder gets its availability records.
+    std::function<void(uint32_t classe)> ClasseCreee;
 };
 CrochetsClasses& CrochetsDesClasses();
 

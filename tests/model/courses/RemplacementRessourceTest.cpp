@@ -4,6 +4,7 @@
 #include "model/calendar/Periodes.h"
 #include "model/courses/FixtureOperationsCours.h"
 #include "model/courses/RemplacementRessource.h"
+#include "model/records/Disponibilites.h"
 
 #include <memory>
 #include <utility>
@@ -185,6 +186,32 @@ TEST_F(RemplacementRessourceTest, AClassOfAnotherCalendarGivesTheCourseItsCalend
     const std::vector<std::pair<uint8_t, S>> attendu{
         {G::Professeur, Semaines(20, 26)}, {G::Classe, Semaines(1, 26)}, {G::Salle, Semaines(1, 26)}};
     EXPECT_EQ(vu, attendu);
+}
+
+TEST_F(RemplacementRessourceTest, ANewClassTakesThePlaceholdersAvailabilitiesAndItsCalendarReachesItsCourses)
+{
+    ASSERT_TRUE(CreerDisponibilite(GA_Classe, ClasseSansNom(), GD_IndisponibiliteDure, S::Toutes(), 3, 2));
+    const uint32_t classe = Classe("5A");
+    uint32_t vues = 0;
+    ParcourirToutesDisponibilitesArticleObjet(GA_Classe, classe, S::Toutes(), true, nullptr, [&](void*) {
+        ++vues;
+        return 0;
+    });
+    EXPECT_EQ(vues, 1u);
+
+    CrochetsCalendriers calendriers = CrochetsDesCalendriers();
+    calendriers.CalendrierExiste = [](uint32_t n) { return n == 1; };
+    calendriers.IdentDeCalendrier = [](uint32_t n) { return n == 1 ? 1u : 0u; };
+    calendriers.CalendrierDIdent = [](uint32_t ident) { return ident == 1 ? 1u : 0u; };
+    TInstallationCrochet<CrochetsCalendriers> garde(CrochetsDesCalendriers(), calendriers);
+    const uint32_t partie = Partie("G1", classe);
+    const uint32_t duPartie = Cours(S::Toutes());
+    Relation(duPartie, G::Partie, partie);
+    const uint32_t autre = Cours(S::Toutes());
+    ASSERT_TRUE(XiLireArticle(cadre::Handle(TableClasse), classe));
+    ASSERT_TRUE(ModifierCalendrierClasseCourante(1));
+    EXPECT_EQ(+Lu(duPartie).Calendrier, 1u);
+    EXPECT_EQ(+Lu(autre).Calendrier, 0u);
 }
 
 } // namespace test_remplacement_ressource
