@@ -15,6 +15,7 @@
 #include "model/records/PaysLieuxGEP.h"
 #include "model/records/RelationsRessourceEleve.h"
 #include "model/records/TablesReference.h"
+#include "settings/InfosBase.h"
 #include "model/records/WinDivisionGEP.h"
 
 #include <algorithm>
@@ -625,4 +626,58 @@ uint32_t NombreMaximalDeGroupesParEleve()
         return false;
     });
     return maximum;
+}
+
+void AffecterEleveCourantSelonDivisionGEP()
+{
+    TEleve* e = Courant();
+    if (!e || XiNumeroCourant(e) == 0)
+        return;
+    const uint32_t eleve = XiNumeroCourant(e);
+    const std::string nom = LireTexte(e, M(NomDivisionGEP), L(NomDivisionGEP));
+    void* d = cadre::Handle(TableDivisionGEP);
+    uint32_t division = 0;
+    {
+        if (!d)
+            return;
+        XiPositionGuard position(d);
+        if (nom.empty() || !ChercherDivisionGEPParNom(false, nom))
+            return;
+        division = XiNumeroCourant(d);
+    }
+    uint32_t classe = 0;
+    {
+        void* c = cadre::Handle(TableClasse);
+        XiPositionGuard position(c);
+        ParcourirClasses(0, [&] {
+            if (static_cast<const TClasse*>(c)->DivisionGEP != division)
+                return false;
+            classe = XiNumeroCourant(c);
+            return true;
+        });
+    }
+    if (classe != 0 && ClasseDeEleve(eleve) == classe)
+        return;
+    RetirerEleveDeSaClasse(eleve, InfosBase().GestionEleves);
+    if (classe != 0)
+        AffecterEleveARessource(classe, eleve, 2, false);
+}
+
+bool AffecterEleveSansClasseSelonDivisionGEP()
+{
+    if (!EleveCourantAUneClasse())
+        AffecterEleveCourantSelonDivisionGEP();
+    return false;
+}
+
+void AffecterEleveCourantAuxParties(const TListeCardinaux& parties, bool& echec)
+{
+    const uint32_t classe = ClasseDeEleveCourant();
+    void* e = cadre::Handle(TableEleve);
+    if (classe == 0 || !e)
+        return;
+    const uint32_t eleve = XiNumeroCourant(e);
+    for (uint32_t i = 0; i < parties.Nombre; ++i)
+        if (ClasseDePartie(parties.Elements[i]) == classe && !AffecterEleveARessource(parties.Elements[i], eleve, 3, false))
+            echec = true;
 }

@@ -132,6 +132,12 @@ bool FiltrerListeEleves(TListeCardinaux& liste, const std::function<bool()>& rou
 // The teachers of the courses of the current student's classes and parts over the weeks (father
 // courses left out), once each, sorted; the list is emptied first.
 void ListerProfesseursDeEleveCourant(TListeCardinaux& liste, const TypeDomaineHebdomadaire& semaines);
+// The current student put in the class of its GEP division, or out of any class when none has it;
+// nothing when no whole GEP division bears that name. The second only for a student without class.
+void AffecterEleveCourantSelonDivisionGEP();
+bool AffecterEleveSansClasseSelonDivisionGEP();
+// The listed parts of the current student's class given to it; a refused one sets `echec`.
+void AffecterEleveCourantAuxParties(const TListeCardinaux& parties, bool& echec);
 // The most groups one student has.
 uint32_t NombreMaximalDeGroupesParEleve();
 

@@ -3,16 +3,19 @@
 #include "datafile/AncienFormat.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "framework/base/AfficherMessage.h"
 #include "framework/base/Version.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ListeCardinaux.h"
+#include "framework/translation/Dictionnaire.h"
 #include "framework/time/ComparaisonCles.h"
 #include "model/records/Classes.h"
 #include "model/records/Eleves.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/Groupes.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/RelationsPartiesDeClasse.h"
@@ -477,6 +480,38 @@ void RetirerElevesDesParties(const TListeCardinaux& parties)
                     if (XiLireArticle(r, n))
                         SupprimerRelationRessourceEleveCourante(conseil, false);
     }
+}
+
+bool PartiesEnConflit(uint32_t partie, uint32_t autre)
+{
+    void* g = Handle(groupes::TableGroupe);
+    if (g && ParcourirGroupesDeComposante(GenrePartie, partie,
+                                          [&] { return EstComposanteDuGroupe(XiNumeroCourant(g), GenrePartie, autre); }))
+        return true;
+    const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Toutes();
+    return ParcourirCoursDeRessourceParStatuts(GenrePartie, partie, TousStatutsCours, toutes, {}, [&] {
+               return NombreOccurrencesRessourceDansCoursCourant(GenrePartie, autre, toutes, false) != 0 ? 1 : 0;
+           }) != 0;
+}
+
+bool AffecterEleveARessource(uint32_t ressource, uint32_t eleve, uint8_t genre, bool avertir)
+{
+    if (genre == GenreClasse) {
+        RetirerEleveDeSaClasse(eleve, InfosBase().GestionEleves);
+    } else if (genre == GenrePartie) {
+        bool refusee = ClasseDePartie(ressource) != ClasseDeEleve(eleve);
+        for (auto [g, autre] : AppartenancesDe(eleve))
+            refusee = refusee || (g == GenrePartie && autre != ressource && PartiesEnConflit(ressource, autre));
+        if (refusee) {
+            if (avertir)
+                AfficherMessage(true,
+                                TraduireCle("WinRelationRessourceEleveAffectationImpossible") + "\n" +
+                                    TraduireCle("WinRelationRessourceElevePartiesOntCoursSimultanes"),
+                                std::string(), true, 0, BoutonsMessage::OK, 3 /* information */);
+            return false;
+        }
+    }
+    return CreerRelationRessourceEleve(ressource, eleve, genre);
 }
 
 void ListerGroupesDeEleve(uint32_t eleve, TListeCardinaux& liste)

@@ -73,6 +73,12 @@ uint32_t NombreDElevesCommunsAuxParties(uint32_t partie1, uint32_t partie2);
 // management preference.
 void RetirerElevesDesParties(const TListeCardinaux& parties);
 
+// Two class parts sharing a group or a course.
+bool PartiesEnConflit(uint32_t partie, uint32_t autre);
+// A class taken after leaving the old one; a part refused (with `avertir`, a message says why) when it
+// is not of the student's class or clashes with one of its parts. True when the membership was made.
+bool AffecterEleveARessource(uint32_t ressource, uint32_t eleve, uint8_t genre, bool avertir);
+
 // Groups of a student: those having one of its classes or parts as a component.
 void ListerGroupesDeEleve(uint32_t eleve, TListeCardinaux& groupes);
 bool EleveDansGroupe(uint32_t eleve, uint32_t groupe);

@@ -18,6 +18,7 @@
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "settings/InfosBase.h"
+#include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
 #include <functional>
@@ -178,6 +179,41 @@ TEST_F(ElevesGroupesProfesseursTest, TheTeachersOfAStudentAreThoseOfItsCoursesIn
     ListerProfesseursDeEleveCourant(liste, S::DeA(11, 44));
     EXPECT_TRUE(Contenu(liste).empty());
     LibererListeCardinaux(liste);
+}
+
+TEST_F(ElevesGroupesProfesseursTest, AssignmentsMoveBetweenClassesAndRefuseClashingParts)
+{
+    ASSERT_TRUE(CreerPartieDeClasse("G2", a, XiNumeroCourant(cadre::Handle(TablePartition)), false));
+    const uint32_t p2 = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
+    Cours(ParenteCours::Simple, {{3, p, S::Toutes()}, {3, p2, S::Toutes()}});
+    EXPECT_TRUE(PartiesEnConflit(p, p2));
+
+    vok::test::MessagesEnregistres messages;
+    // A part of another class, and a part sharing a course with the student's own.
+    EXPECT_FALSE(AffecterEleveARessource(p, lea, 3, true));
+    EXPECT_TRUE(messages.Contient("L'élève ne peut pas être affecté à cette partie de classe."));
+    EXPECT_FALSE(AffecterEleveARessource(p2, marie, 3, false));
+    EXPECT_EQ(NombreDePartiesDeEleve(marie), 1u);
+    EXPECT_TRUE(AffecterEleveARessource(p2, paul, 3, false));
+
+    // A new class: the old one goes, with its parts.
+    EXPECT_TRUE(AffecterEleveARessource(b, paul, 2, false));
+    EXPECT_EQ(ClasseDeEleve(paul), b);
+    EXPECT_EQ(NombreDePartiesDeEleve(paul), 0u);
+
+    // The parts of the student's class only; a refused one is marked.
+    bool echec = false;
+    TListeCardinaux parties;
+    AjouterEnFinDeListe(p, parties);
+    ASSERT_TRUE(cadre::Chercher(TableEleve, lea));
+    AffecterEleveCourantAuxParties(parties, echec);
+    EXPECT_FALSE(echec);
+    EXPECT_EQ(NombreDePartiesDeEleve(lea), 0u);
+    AjouterEnFinDeListe(p2, parties);
+    ASSERT_TRUE(cadre::Chercher(TableEleve, marie));
+    AffecterEleveCourantAuxParties(parties, echec);
+    EXPECT_TRUE(echec);
+    LibererListeCardinaux(parties);
 }
 
 } // namespace test_eleves_groupes_professeurs
