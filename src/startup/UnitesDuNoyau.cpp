@@ -25,6 +25,7 @@
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeEleveGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
 #include "exchange/gep/tables/WinResponsableGEP.h"
 #include "exchange/gep/tables/WinResponsablesEleveGEP.h"
 #include "exchange/gep/tables/WinSalleGEP.h"
@@ -491,6 +492,7 @@ void InscrireTablesGEP()
     InscrireTableMEFStat4GEP();
     InscrireTableDisciplineGEP();
     InscrireTableMatiereGEP();
+    InscrireTableRelationMatiereMatiereGEP();
     InscrireTableModaliteGEP();
     InscrireTableProfesseurGEP();
     InscrireTableMEFGEP();

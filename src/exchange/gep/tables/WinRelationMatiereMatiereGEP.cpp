@@ -1,0 +1,212 @@
+#include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
+
+#include "datafile/Xi.h"
+#include "exchange/gep/tables/WinMatiereGEP.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/time/ComparaisonCles.h"
+#include "model/records/WinMatiere.h"
+
+#include <cstddef>
+
+using namespace cadre;
+
+namespace {
+
+using R = TRelationMatiereMatiereGEP;
+constexpr uint16_t MMatiere = offsetof(R, Matiere), MMatiereGEP = offsetof(R, MatiereGEP),
+                   MCode = offsetof(R, CodeMatiereGEP), MMatricule = offsetof(R, MatriculeMatiereGEP);
+
+constexpr PartieCle CleMatiere[] = {{MMatiere, 4, ComparerCardinaux}, {MMatiereGEP, 4, ComparerCardinaux}};
+constexpr PartieCle CleMatiereGEP[] = {{MMatiereGEP, 4, ComparerCardinaux}, {MMatiere, 4, ComparerCardinaux}};
+constexpr Index IndexRelation[] = {{true, CleMatiere}, {true, CleMatiereGEP}};
+
+constexpr Champ Champs28[] = {
+    {0, 4, MembreIdent, 4},
+    {4, 4, MMatiere, 4, Conversion::Reference, &TableMatiere, RegleReference::Abandonner},
+    {8, 4, MMatiereGEP, 4, Conversion::Reference, &TableMatiereGEP, RegleReference::Abandonner},
+    {12, 7, MCode, 7, Conversion::Texte},
+    {19, 7, MMatricule, 7, Conversion::Texte},
+};
+constexpr Disposition DispositionsRelation[] = {{28, Champs28}};
+
+// No repair: a link to a record gone is deleted.
+constexpr ControleReference ReferencesRelation[] = {
+    {MMatiere, &TableMatiere, false, "NumeroMatiere incorrect pour la relationMatiereMatiereGEP ", nullptr, [] {}},
+    {MMatiereGEP, &TableMatiereGEP, false, "NumeroMatiereGEP incorrect pour la relationMatiereMatiereGEP ", nullptr,
+     [] {}}};
+
+constexpr ChampTrace TraceRelation[] = {
+    {"Matiere = %d;", MMatiere, 4, GenreTrace::Reference, nullptr, &TableMatiere, 0},
+    {"MatiereGEP = %d;", MMatiereGEP, 4, GenreTrace::Reference, nullptr, &TableMatiereGEP, 0},
+    {"CodeMatiereGEP = '%s';", MCode, 7},
+    {"MatriculeMatiereGEP = '%s';", MMatricule, 7},
+};
+
+R* Courante() { return Article<R>(TableRelationMatiereMatiereGEP); }
+
+std::string SansEspaces(std::string texte)
+{
+    const size_t debut = texte.find_first_not_of(' ');
+    if (debut == std::string::npos)
+        return {};
+    return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
+}
+
+void SupprimerLiens(int32_t index, uint16_t membre, uint32_t valeur)
+{
+    ParcourirValeur(TableRelationMatiereMatiereGEP, index, membre, valeur, [] {
+        SupprimerRelationMatiereMatiereGEPCourante();
+        return false;
+    });
+}
+
+uint32_t Compter(int32_t index, uint16_t membre, uint32_t valeur)
+{
+    uint32_t nombre = 0;
+    ParcourirValeur(TableRelationMatiereMatiereGEP, index, membre, valeur, [&] {
+        ++nombre;
+        return false;
+    });
+    return nombre;
+}
+
+} // namespace
+
+const Table TableRelationMatiereMatiereGEP{
+    .nom = "RELATIONMATIEREMATIEREGEP",
+    .module = 0x7F,
+    .tailleArticle = sizeof(R),
+    .index = IndexRelation,
+    .dispositions = DispositionsRelation,
+    // Merges map a pair already linked onto the destination's link.
+    .membreCle = MMatiere,
+    .largeurCle = 4,
+    .libelle = "RelationMatiereMatiereGEP",
+    .libelleInconnu = "RelationMatiereMatiereGEP",
+    .trace = TraceRelation,
+    .champsIdentifiants = 1,
+    .correctionImpossible = "Correction impossible pour la relationMatiereMatiereGEP ",
+    .references = ReferencesRelation,
+    .defauts = [] { TreatmentScope t(Code(TableRelationMatiereMatiereGEP, 0)); },
+    .etat = EtatDe<R>,
+    .aDeclarer = EtatADeclarer<R>,
+};
+
+void InscrireTableRelationMatiereMatiereGEP()
+{
+    InscrireDeclarationTable(TableRelationMatiereMatiereGEP.nom,
+                             [](TNetBase& base) { Declarer(TableRelationMatiereMatiereGEP, base); });
+    InscrireEtapeSuppression(TableMatiere, RangSuppressionMatiere::RelationMatiereMatiereGEP,
+                             [](uint32_t n) { SupprimerLiens(3, MMatiere, n); });
+    InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::RelationMatiereMatiereGEP,
+                             [](uint32_t n) { return NombreMatieresGEPDeMatiere(n) != 0; });
+    // A GEP subject deleted with an empty text keeps its links with the base's subjects.
+    InscrireEtapeSuppression(TableMatiereGEP, RangSuppressionMatiereGEP::RelationsMatieres, [](uint32_t n) {
+        if (AvecRelationsMatieresEnSuppression())
+            SupprimerLiens(4, MMatiereGEP, n);
+    });
+    CrochetsDesMatieres().CreerRelationMatiereMatiereGEP = [](uint32_t matiere, uint32_t matiereGEP,
+                                                              const std::string& code, const std::string& matricule) {
+        return CreerRelationMatiereMatiereGEP(matiere, matiereGEP, code, matricule);
+    };
+}
+
+bool CreerRelationMatiereMatiereGEP(uint32_t matiere, uint32_t matiereGEP, std::string_view code,
+                                    std::string_view matricule)
+{
+    if (!MatiereExiste(matiere) || !MatiereGEPExiste(matiereGEP))
+        return false;
+    return Creer(TableRelationMatiereMatiereGEP, [&](void* a) {
+        R& r = *static_cast<R*>(a);
+        r.Matiere = matiere;
+        r.MatiereGEP = matiereGEP;
+        PoserTexte(a, MCode, 7, code);
+        PoserTexte(a, MMatricule, 7, matricule);
+    });
+}
+
+bool ChercherRelationMatiereMatiereGEP(uint32_t matiere, uint32_t matiereGEP)
+{
+    R* h = Courante();
+    if (!h)
+        return false;
+    h->Matiere = matiere;
+    h->MatiereGEP = matiereGEP;
+    XiChercher(h, 3);
+    return XiResultat == 1;
+}
+
+bool ChercherRelationMatiereMatiereGEPDEtablissement(uint32_t matiere, uint32_t etablissement)
+{
+    const uint32_t matiereGEP = MatiereGEPAssociee(matiere, etablissement);
+    return matiereGEP != 0 && ChercherRelationMatiereMatiereGEP(matiere, matiereGEP);
+}
+
+bool SupprimerRelationMatiereMatiereGEPCourante(bool)
+{
+    void* h = Handle(TableRelationMatiereMatiereGEP);
+    return h && XiNumeroCourant(h) != 0 && SupprimerCourant(TableRelationMatiereMatiereGEP, true);
+}
+
+uint32_t NombreRelationsMatiereMatiereGEP() { return Nombre(TableRelationMatiereMatiereGEP); }
+
+uint32_t MatiereGEPAssociee(uint32_t matiere, uint32_t etablissement)
+{
+    uint32_t trouvee = 0;
+    ParcourirValeur(TableRelationMatiereMatiereGEP, 3, MMatiere, matiere, [&] {
+        const uint32_t m = Courante()->MatiereGEP;
+        if (!MatiereGEPEstDEtablissement(m, etablissement))
+            return false;
+        trouvee = m;
+        return true;
+    });
+    return trouvee;
+}
+
+uint32_t MatiereDeMatiereGEP(uint32_t matiereGEP)
+{
+    if (matiereGEP == 0)
+        return 0;
+    const std::string code = SansEspaces(CodeMatiereGEP(matiereGEP));
+    uint32_t premiere = 0, trouvee = 0;
+    ParcourirValeur(TableRelationMatiereMatiereGEP, 4, MMatiereGEP, matiereGEP, [&] {
+        const uint32_t m = Courante()->Matiere;
+        if (premiere == 0)
+            premiere = m;
+        if (SansEspaces(CodeMatiere(m)) != code)
+            return false;
+        trouvee = m;
+        return true;
+    });
+    return trouvee != 0 ? trouvee : premiere;
+}
+
+uint32_t NombreRelationsDeMatiereGEP(uint32_t matiereGEP) { return Compter(4, MMatiereGEP, matiereGEP); }
+uint32_t NombreMatieresGEPDeMatiere(uint32_t matiere) { return Compter(3, MMatiere, matiere); }
+
+bool PourChaqueRelationDeMatiere(uint32_t matiere, const std::function<bool()>& routine)
+{
+    return ParcourirValeur(TableRelationMatiereMatiereGEP, 3, MMatiere, matiere, routine);
+}
+
+bool PourChaqueRelationDeMatiereGEP(uint32_t matiereGEP, const std::function<bool()>& routine)
+{
+    return ParcourirValeur(TableRelationMatiereMatiereGEP, 4, MMatiereGEP, matiereGEP, routine);
+}
+
+std::string CodeMatiereGEPDeRelationCourante() { return TexteCourant(TableRelationMatiereMatiereGEP, MCode, 7); }
+std::string MatriculeMatiereGEPDeRelationCourante()
+{
+    return TexteCourant(TableRelationMatiereMatiereGEP, MMatricule, 7);
+}
+
+bool VerifierRelationMatiereMatiereGEP(bool reparer, bool signaler)
+{
+    return Verifier(TableRelationMatiereMatiereGEP, reparer, signaler);
+}
+
+std::string TracerRelationMatiereMatiereGEP(uint64_t champs, const std::string& suffixe, int32_t indentation,
+                                            bool recursif, bool idents)
+{
+    return TracerCourant(TableRelationMatiereMatiereGEP, champs, suffixe, recursif, idents, indentation);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+// Which subject of the base stands for which GEP subject, with the GEP subject's code and number as
+// they were when the link was made. A subject may have one GEP subject per establishment.
+
+#include "datafile/CadreTables.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#pragma pack(push, 1)
+struct TRelationMatiereMatiereGEP {
+    int32_t Position;
+    uint32_t Ident;
+    uint32_t Matiere;
+    uint32_t MatiereGEP;
+    uint8_t CodeMatiereGEP[7];
+    uint8_t MatriculeMatiereGEP[7];
+};
+#pragma pack(pop)
+
+extern const cadre::Table TableRelationMatiereMatiereGEP;
+
+void InscrireTableRelationMatiereMatiereGEP();
+
+// Refused (false, nothing changed) unless both records are live: a link with none would be dropped
+// at the next load. A pair already linked is refused too. Code and number are cut to 6 characters.
+bool CreerRelationMatiereMatiereGEP(uint32_t matiere, uint32_t matiereGEP, std::string_view code,
+                                    std::string_view matricule);
+bool ChercherRelationMatiereMatiereGEP(uint32_t matiere, uint32_t matiereGEP);
+bool ChercherRelationMatiereMatiereGEPDEtablissement(uint32_t matiere, uint32_t etablissement);
+bool SupprimerRelationMatiereMatiereGEPCourante(bool forcer = false);
+uint32_t NombreRelationsMatiereMatiereGEP();
+// The subject's GEP subject of that establishment; 0 when none.
+uint32_t MatiereGEPAssociee(uint32_t matiere, uint32_t etablissement);
+// Among the subjects linked to the GEP subject, the first (by record number) whose code, trimmed,
+// is the GEP subject's code, trimmed; else the first linked; 0 without link.
+uint32_t MatiereDeMatiereGEP(uint32_t matiereGEP);
+uint32_t NombreRelationsDeMatiereGEP(uint32_t matiereGEP);
+uint32_t NombreMatieresGEPDeMatiere(uint32_t matiere);
+// The relation current; the routine may delete it; the first true answer stops the walk.
+bool PourChaqueRelationDeMatiere(uint32_t matiere, const std::function<bool()>& routine);
+bool PourChaqueRelationDeMatiereGEP(uint32_t matiereGEP, const std::function<bool()>& routine);
+std::string CodeMatiereGEPDeRelationCourante();
+std::string MatriculeMatiereGEPDeRelationCourante();
+
+// The subject missing or the GEP subject missing: reported, deleted with the repair flag.
+bool VerifierRelationMatiereMatiereGEP(bool reparer, bool signaler);
+// Fields: 0 number, 1 position, 2 Ident, 3 subject, 4 GEP subject, 5 code, 6 number.
+std::string TracerRelationMatiereMatiereGEP(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0,
+                                            bool recursif = false, bool idents = false);
