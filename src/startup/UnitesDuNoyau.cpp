@@ -52,6 +52,7 @@
 #include "model/courses/RelationsCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/TablePrecisions.h"
 #include "model/courses/TextesCours.h"
 #include "model/courses/VerificationCours.h"
 #include "model/courses/WinSaisiePrecision.h"
@@ -306,6 +307,7 @@ void InscrireCours()
     InscrireTableCours();
     InscrireTableRelationsCours();
     InscrireTableRelationsCoursRessource();
+    InscrireTablePrecisions();
     InscrireFusionCours();
     InscrireSemainesCours();
     InscrireTableSaisiePrecision();
