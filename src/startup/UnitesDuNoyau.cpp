@@ -49,6 +49,7 @@
 #include "model/courses/FamilleCours.h"
 #include "model/courses/FusionCours.h"
 #include "model/courses/LibellesCours.h"
+#include "model/courses/PrecisionCours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
@@ -308,6 +309,7 @@ void InscrireCours()
     InscrireTableRelationsCours();
     InscrireTableRelationsCoursRessource();
     InscrireTablePrecisions();
+    InstallerCrochetsPrecisionCours();
     InscrireFusionCours();
     InscrireSemainesCours();
     InscrireTableSaisiePrecision();
