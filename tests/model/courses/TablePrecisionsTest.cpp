@@ -1,6 +1,7 @@
 #include "model/courses/TablePrecisions.h"
 
 #include "datafile/AncienFormat.h"
+#include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/WinTranslation.h"
@@ -203,6 +204,49 @@ TEST_F(TablePrecisionsTest, AWrongTeacherIsRepairedFromTheRelation)
     ASSERT_TRUE(ChercherPrecision(relationProf, GenreRessource::Classe, classe));
     EXPECT_EQ(PrecisionCourante()->Professeur, prof);
     EXPECT_TRUE(VerifierTablePrecision(false, true));
+}
+
+TEST_F(TablePrecisionsTest, AMergedPrecisionThatTheBaseAlreadyHoldsStandsForIt)
+{
+    const int32_t autre = Slot + 1;
+    uint32_t sCours = 0, sProf = 0, sSalle = 0, sClasse = 0, sRelation = 0, sDoublon = 0, sNouvelle = 0;
+    {
+        BaseCouranteGuard base(autre);
+        RecreerToutesLesTables();
+        InitialiserToutesLesTables();
+        sCours = Cours(S::Toutes());
+        sProf = Professeur("DUPONT");
+        sSalle = Salle("S1");
+        sClasse = Classe("6A");
+        sRelation = Relation(sCours, GenreRessource::Professeur, sProf);
+        Relation(sCours, GenreRessource::Salle, sSalle);
+        Relation(sCours, GenreRessource::Classe, sClasse);
+        ASSERT_TRUE(AjouterPrecision(sRelation, sCours, sProf, GenreRessource::Salle, sSalle));
+        sDoublon = NumeroPrecisionCourante();
+        ASSERT_TRUE(AjouterPrecision(sRelation, sCours, sProf, GenreRessource::Classe, sClasse));
+        sNouvelle = NumeroPrecisionCourante();
+    }
+    ASSERT_TRUE(AjouterPrecision(relationProf, cours, prof, GenreRessource::Salle, salle));
+    const uint32_t existante = NumeroPrecisionCourante();
+    InitialiserTranslations();
+    AjouterTranslation(ContexteTable(TableCours.nom), sCours, cours);
+    AjouterTranslation(ContexteTable(TableProfesseur.nom), sProf, prof);
+    AjouterTranslation(ContexteTable(TableSalle.nom), sSalle, salle);
+    AjouterTranslation(ContexteTable(TableClasse.nom), sClasse, classe);
+    AjouterTranslation(ContexteTable(TableRelationCoursRessource.nom), sRelation, relationProf);
+    TypeTransfertBases transfert{autre, Slot, 1, 1, nullptr, 0};
+    TNetXi* source = BasesOuvertes()[autre]->ChercherTable(TablePrecision.nom);
+    TNetXi* destination = BaseCourante()->ChercherTable(TablePrecision.nom);
+    ASSERT_TRUE(source && destination && destination->SurTransfert);
+    ASSERT_TRUE(destination->SurTransfert(*source, *destination, transfert));
+    uint32_t doublon = sDoublon, nouvelle = sNouvelle;
+    EXPECT_TRUE(AppliquerTranslation(doublon, ContexteTable(TablePrecision.nom)));
+    EXPECT_TRUE(AppliquerTranslation(nouvelle, ContexteTable(TablePrecision.nom)));
+    DetruireTranslations();
+    EXPECT_EQ(doublon, existante);
+    EXPECT_EQ(NombrePrecisions(), 2u);
+    ASSERT_TRUE(ChercherPrecision(relationProf, GenreRessource::Classe, classe));
+    EXPECT_EQ(NumeroPrecisionCourante(), nouvelle);
 }
 
 // Old records: 20 bytes before major 7 (no relation), 24 from 7 to 9; references are ranks of the
