@@ -13,6 +13,19 @@
 
 namespace {
 
+// A loaded machine may run a drag timer late: wait for it to have fired rather than fail.
+bool MinuterieGlisserEcoulee(const QWidget& liste)
+{
+    return QTest::qWaitFor(
+        [&] {
+            for (const TListTimer* t : liste.findChildren<TListTimer*>())
+                if (t->isActive())
+                    return false;
+            return true;
+        },
+        5000);
+}
+
 // Columns A (fixed, 40), B (50), C (60), D (70); one title row and ten data rows of 20, lines of 1:
 // row r spans y 21r..21r+19, column B x 41..90, C 92..151, D 153..222.
 struct Interaction : ::testing::Test {
@@ -309,6 +322,7 @@ TEST_F(Interaction, ADeleteDragDroppedInsideDeletesNothingAndOutsideOnce)
     Journal.clear();
     Souris(QEvent::MouseButtonPress, Centre(2, 4), Qt::LeftButton);
     QTest::qWait(450);
+    ASSERT_TRUE(MinuterieGlisserEcoulee(*L));
     Souris(QEvent::MouseButtonRelease, {-30, 50}, Qt::LeftButton);
     EXPECT_EQ(Journal, (std::vector<std::string>{"selection 4", "suppression"}));
     // Refused by the owner: no drag.
@@ -326,6 +340,7 @@ TEST_F(Interaction, CtrlAltStartsAMoveDragAfterTenMilliseconds)
     Selectionner({2});
     Souris(QEvent::MouseButtonPress, Centre(1, 2), Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier);
     QTest::qWait(40);
+    ASSERT_TRUE(MinuterieGlisserEcoulee(*L));
     Souris(QEvent::MouseButtonRelease, Centre(1, 6), Qt::LeftButton);
     EXPECT_EQ(Journal, std::vector<std::string>{"deplacement"});
     EXPECT_EQ(Selection(), "2");
