@@ -14,6 +14,7 @@
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/translation/Dictionnaire.h"
+#include "settings/TablesSites.h"
 #include "settings/Trajets.h"
 
 #include <array>

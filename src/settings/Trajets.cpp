@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
 
-#include "framework/base/AfficherMessage.h"
 #include "datafile/AncienFormat.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
-#include "datafile/UnitesParBase.h"
+#include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Format.h"
@@ -27,16 +27,10 @@
 #include "settings/TablesSites.h"
 
 using namespace octets;
+using namespace cadre;
 using namespace tablesites;
 
 namespace {
-
-using UniteTrajets = Unite<TTrajetSite, TailleEnregistrementTrajet>;
-
-bool AncienneTaille()
-{
-    return VersionAnterieureA(EnteteBaseCourante, 13, 0, 0, 0, 1);
-}
 
 // The base of a table made current for the length of a step; a base outside the open slots is
 // taken as it is (its callers made it current).
@@ -61,25 +55,6 @@ private:
     int32_t FNumero;
 };
 
-// A travel into the work record, from zero.
-void PoserTrajet(TTrajetSite& t, int32_t ident, uint32_t siteA, uint32_t siteB, double duree)
-{
-    std::memset(&t, 0, sizeof t);
-    t.Ident = ident;
-    t.SiteA = siteA;
-    t.SiteB = siteB;
-    t.DureeTrajet = duree;
-}
-
-bool AjouterTrajet(UniteTrajets& u, uint32_t siteA, uint32_t siteB, double duree)
-{
-    return AjouterAvecIdentSuivant(u, [&](TTrajetSite& t) {
-        t.SiteA = siteA;
-        t.SiteB = siteB;
-        t.DureeTrajet = duree;
-    });
-}
-
 uint32_t TrajetDesSites(TTrajetSite* h, uint32_t siteA, uint32_t siteB)
 {
     h->SiteA = siteA;
@@ -98,92 +73,102 @@ double ConvertirDureeEntreBases(double duree, int32_t baseSource, int32_t baseDe
     return std::round(duree / pasSource * pasDestination * 1440) / 1440;
 }
 
-// Each travel of the other base joins the sites its sites became; a pair already there takes the
-// duration brought.
-bool FusionnerTrajets(TNetXi& source, TNetXi& destination, TypeTransfertBases& transfert)
+constexpr uint16_t TSiteA = offsetof(TTrajetSite, SiteA);
+constexpr uint16_t TSiteB = offsetof(TTrajetSite, SiteB);
+constexpr uint16_t TDuree = offsetof(TTrajetSite, DureeTrajet);
+
+constexpr PartieCle CleSites[] = {{TSiteA, 4, ComparerCardinaux}, {TSiteB, 4, ComparerCardinaux}};
+constexpr PartieCle CleSitesInverses[] = {{TSiteB, 4, ComparerCardinaux}, {TSiteA, 4, ComparerCardinaux}};
+constexpr Index IndexTrajet[] = {{true, CleSites}, {false, CleSitesInverses}};
+
+// A travel between sites that are not known is not loaded. Older bases count durations in
+// minutes on 16 bytes.
+constexpr Champ ChampsTrajetMinutes[] = {
+    {0, 4, MembreIdent, 4},
+    {4, 4, TSiteA, 4, Conversion::Reference, &TableSite, RegleReference::Abandonner},
+    {8, 4, TSiteB, 4, Conversion::Reference, &TableSite, RegleReference::Abandonner},
+    {12, 4, TDuree, 8, Conversion::MinutesEnJours}};
+constexpr Champ ChampsTrajet[] = {
+    {0, 4, MembreIdent, 4},
+    {4, 4, TSiteA, 4, Conversion::Reference, &TableSite, RegleReference::Abandonner},
+    {8, 4, TSiteB, 4, Conversion::Reference, &TableSite, RegleReference::Abandonner},
+    {16, 8, TDuree, 8, Conversion::Reel}};
+constexpr Disposition DispositionsTrajet[] = {
+    {TailleEnregistrementTrajetAncien, ChampsTrajetMinutes, {13, 0, 0, 0}, 1},
+    {TailleEnregistrementTrajet, ChampsTrajet}};
+
+// A travel of the other base joins the sites its sites became, its duration kept as the same
+// share of a place.
+bool PreparerFusionTrajet(void* article, const TypeTransfertBases& transfert)
 {
-    return FusionnerTable<UniteTrajets>(
-        source, destination, transfert, IndexTrajetNumero, [&transfert](TTrajetSite& hs, UniteTrajets& u) {
-            uint32_t a = hs.SiteA, b = hs.SiteB;
-            if (!AppliquerTranslation(a, ContexteTranslationSites()) ||
-                !AppliquerTranslation(b, ContexteTranslationSites())) {
-                CompterEnregistrementSansTranslation();
-                return;
-            }
-            const double duree = ConvertirDureeEntreBases(hs.DureeTrajet, transfert.Source, transfert.Destination);
-            uint32_t cible = TrajetDesSites(u.h, a, b);
-            if (cible != 0) {
-                u.h->DureeTrajet = duree;
-                XiModifier(u.h);
-            } else if (AjouterTrajet(u, a, b, duree)) {
-                cible = XiNumeroCourant(u.h);
-            } else {
-                return;
-            }
-            AjouterTranslation(ContexteTranslationTrajetsSites(), XiNumeroCourant(&hs), cible);
-        });
+    auto* t = static_cast<TTrajetSite*>(article);
+    uint32_t a = t->SiteA, b = t->SiteB;
+    if (!AppliquerTranslation(a, ContexteTranslationSites()) || !AppliquerTranslation(b, ContexteTranslationSites())) {
+        CompterEnregistrementSansTranslation();
+        return false;
+    }
+    t->SiteA = a;
+    t->SiteB = b;
+    t->DureeTrajet = ConvertirDureeEntreBases(t->DureeTrajet, transfert.Source, transfert.Destination);
+    return true;
 }
+
+// A pair of sites already travelled takes the duration brought.
+void ApresFusionTrajet(const void* source, void* destination, const TypeTransfertBases& transfert)
+{
+    auto* t = static_cast<TTrajetSite*>(destination);
+    const double duree = ConvertirDureeEntreBases(static_cast<const TTrajetSite*>(source)->DureeTrajet,
+                                                  transfert.Source, transfert.Destination);
+    if (t->DureeTrajet != duree) {
+        t->DureeTrajet = duree;
+        XiModifier(t);
+    }
+}
+
+const Table TableTrajetSite{
+    .nom = "TRAJETSITE",
+    .module = 0x2F,
+    .tailleArticle = sizeof(TTrajetSite),
+    .index = IndexTrajet,
+    .dispositions = DispositionsTrajet,
+    // Merges match a travel by its pair of sites.
+    .membreCle = TSiteA,
+    .largeurCle = 8,
+    .libelle = "TrajetSite",
+    .libelleInconnu = "TrajetSite",
+    .preparerFusion = PreparerFusionTrajet,
+    .apresFusion = ApresFusionTrajet,
+    .etat = EtatDe<TTrajetSite>,
+    .aDeclarer = EtatADeclarer<TTrajetSite>,
+};
 
 void DeclarerTrajets(TNetBase& base)
 {
-    UniteTrajets* u = UniteADeclarer<UniteTrajets>(base);
-    TNetXi* t = base.DeclarerTable(u->tampon, u->h, TailleEnregistrementTrajet, "TRAJETSITE");
-    t->SurCreer = [u](TNetXi&) {
-        XiCreerTable(u->h, -1, sizeof(TTrajetSite), 3);
-        XiDefinirIndex(u->h, IndexTrajetIdent, 1, true);
-        XiDefinirCle(u->h, IndexTrajetIdent, 1, &u->h->Ident, 4, ComparerEntiers);
-        XiDefinirIndex(u->h, IndexTrajetSites, 2, true);
-        XiDefinirCle(u->h, IndexTrajetSites, 1, &u->h->SiteA, 4, ComparerCardinaux);
-        XiDefinirCle(u->h, IndexTrajetSites, 2, &u->h->SiteB, 4, ComparerCardinaux);
-        XiDefinirIndex(u->h, IndexTrajetSitesInverses, 2, false);
-        XiDefinirCle(u->h, IndexTrajetSitesInverses, 1, &u->h->SiteB, 4, ComparerCardinaux);
-        XiDefinirCle(u->h, IndexTrajetSitesInverses, 2, &u->h->SiteA, 4, ComparerCardinaux);
-        u->dernierIdent = 0;
-    };
-    GarderCompteurIdent(t, u);
-    // Older bases store 16-byte travels; the table is written back in the current layout.
-    t->SurAvantLecture = [](TNetXi& table, int32_t) {
-        table.TailleDeclaree = AncienneTaille() ? TailleEnregistrementTrajetAncien : TailleEnregistrementTrajet;
+    Declarer(TableTrajetSite, base);
+    TNetXi* t = base.ChercherTable(TableTrajetSite.nom);
+    if (!t)
+        return;
+    // A file read into tables declared beforehand holds the layout of its own version; the table
+    // is written back in the current one.
+    TNetBase* proprietaire = &base;
+    t->SurAvantLecture = [proprietaire](TNetXi& table, int32_t) {
+        const Disposition& lue = DispositionPourVersion(TableTrajetSite, EnteteBaseCourante);
+        EtatTable* e = TableTrajetSite.etat(proprietaire);
+        if (!e)
+            return false;
+        e->lue = &lue;
+        table.TailleDeclaree = lue.taille;
         return true;
     };
     t->SurApresLecture = [](TNetXi& table) {
-        table.TailleDeclaree = table.TailleArticle = TailleEnregistrementTrajet;
+        table.TailleDeclaree = table.TailleArticle = DispositionCourante(TableTrajetSite).taille;
         return true;
     };
-    TNetBase* proprietaire = &base;
-    t->SurLireArticle = [u, proprietaire](void* b, void* handle, uint32_t position, int32_t) {
-        // Site Idents are sought among the sites of the base being read.
-        BaseDeLaTable courante(proprietaire);
-        const bool ancien = AncienneTaille();
-        const size_t taille = ancien ? TailleEnregistrementTrajetAncien : TailleEnregistrementTrajet;
-        const EnregistrementTrajet e =
-            LireEnregistrementTrajet(std::span<const uint8_t>(static_cast<uint8_t*>(b), taille), ancien);
-        u->dernierIdent = std::max(u->dernierIdent, e.Ident);
-        // A travel between sites that are not known is not loaded.
-        const uint32_t a = SiteDIdent(e.IdentSiteA), s = SiteDIdent(e.IdentSiteB);
-        if (a == 0 || s == 0)
-            return false;
-        auto* t = static_cast<TTrajetSite*>(handle);
-        PoserTrajet(*t, e.Ident, a, s, e.DureeTrajet);
-        t->Position = position;
-        return true;
-    };
-    t->SurEcrireArticle = [proprietaire](void* handle, void* b, uint32_t position, int32_t) {
-        BaseDeLaTable courante(proprietaire);
-        auto* t = static_cast<TTrajetSite*>(handle);
-        const EnregistrementTrajet e{t->Ident, IdentDuSite(t->SiteA), IdentDuSite(t->SiteB), t->DureeTrajet};
-        EcrireEnregistrementTrajet(e, std::span<uint8_t, TailleEnregistrementTrajet>(static_cast<uint8_t*>(b),
-                                                                                     TailleEnregistrementTrajet));
-        if (t->Position == position)
-            return false;
-        t->Position = position;
-        return true;
-    };
+    // The travels' own check, run with their base current.
     t->SurVerifier = [](TNetXi& table, bool reparer, bool signaler) {
-        BaseDeLaTable base(table.Base);
+        BaseDeLaTable courante(table.Base);
         return VerifierTrajetsSites(reparer, signaler);
     };
-    t->SurTransfert = FusionnerTrajets;
 }
 
 } // namespace
@@ -193,17 +178,18 @@ constexpr int32_t RangAncienTrajets = 310;
 
 void InscrireTableTrajetsSites()
 {
-    InscrireDeclarationTable("TRAJETSITE", DeclarerTrajets);
-    InscrireLecteurTableAncienFormat(RangAncienTrajets, "TRAJETSITE", [](TFluxAncienFormat& flux, const TypeVersion& version) {
-        LireTrajetsAncienFormat(flux, version, cadre::CompteAncienFormat("TRAJETSITE"));
-    });
+    InscrireDeclarationTable(TableTrajetSite.nom, DeclarerTrajets);
+    InscrireLecteurTableAncienFormat(RangAncienTrajets, TableTrajetSite.nom,
+                                     [](TFluxAncienFormat& flux, const TypeVersion& version) {
+                                         LireTrajetsAncienFormat(flux, version, CompteAncienFormat(TableTrajetSite.nom));
+                                     });
 }
 
-void DesinscrireTableTrajetsSites() { DesinscrireDeclarationTable("TRAJETSITE"); }
+void DesinscrireTableTrajetsSites() { DesinscrireDeclarationTable(TableTrajetSite.nom); }
 
 uint32_t ContexteTranslationTrajetsSites()
 {
-    static const uint32_t contexte = ContexteTable("TRAJETSITE");
+    static const uint32_t contexte = ContexteTable(TableTrajetSite.nom);
     return contexte;
 }
 
@@ -216,59 +202,60 @@ uint32_t TailleTrajetAncienFormat(const TypeVersion& v)
 
 void LireTrajetsAncienFormat(TFluxAncienFormat& flux, const TypeVersion& version, uint32_t nombre)
 {
-    UniteTrajets* u = UniteCourante<UniteTrajets>();
+    EtatTable* e = Etat(TableTrajetSite);
+    TTrajetSite* h = HandleTrajetsSites();
     const uint32_t taille = TailleTrajetAncienFormat(version);
-    LireBlocAncienFormat<TailleEnregistrementTrajet>(flux, nombre, taille, u, [&](uint32_t rang, const auto& o) {
-        uint32_t a = 0, b = 0;
-        int32_t ident = 0;
-        double duree = 0;
+    const Disposition& l = taille == TailleEnregistrementTrajetAncien ? TableTrajetSite.dispositions.front()
+                                                                       : DispositionCourante(TableTrajetSite);
+    flux.ExigerReste(nombre, taille);
+    std::array<uint8_t, TailleEnregistrementTrajet> o{};
+    for (uint32_t rang = 1; rang <= nombre; ++rang) {
+        flux.LireOctets(o.data(), taille);
+        if (h == nullptr)
+            continue;
+        bool lu = false;
         if (taille == 12) {
-            a = GetU32(&o[0]);
-            b = GetU32(&o[4]);
-            duree = int32_t(GetU32(&o[8])) / 1440.0;
-            if (!AppliquerTranslation(a, ContexteTranslationSites()) || !AppliquerTranslation(b, ContexteTranslationSites()))
-                a = b = 0;
-            ident = u->dernierIdent + 1;
+            // Without Idents: the sites are the ranks of the sites read before.
+            uint32_t a = GetU32(&o[0]), b = GetU32(&o[4]);
+            lu = AppliquerTranslation(a, ContexteTranslationSites()) && AppliquerTranslation(b, ContexteTranslationSites());
+            if (lu) {
+                InitialiserCourant(TableTrajetSite);
+                h->Ident = int32_t(e->dernierIdent + 1);
+                h->SiteA = a;
+                h->SiteB = b;
+                h->DureeTrajet = int32_t(GetU32(&o[8])) / 1440.0;
+            }
         } else {
-            const EnregistrementTrajet e = LireEnregistrementTrajet(std::span<const uint8_t>(o.data(), taille),
-                                                                    taille == TailleEnregistrementTrajetAncien);
-            a = SiteDIdent(e.IdentSiteA);
-            b = SiteDIdent(e.IdentSiteB);
-            duree = e.DureeTrajet;
-            ident = e.Ident;
+            lu = LireArticle(TableTrajetSite, *e, l, o.data(), h, 0);
         }
-        if (a == 0 || b == 0) {
+        if (!lu) {
             CompterEnregistrementSansTranslation();
             XiResultat = 0;
-        } else {
-            PoserTrajet(*u->h, ident, a, b, duree);
-            if (XiAjouter(u->h)) {
-                u->dernierIdent = std::max(u->dernierIdent, ident);
-                AjouterTranslation(ContexteTranslationTrajetsSites(), rang, XiNumeroCourant(u->h));
-            }
+        } else if (XiAjouter(h)) {
+            e->dernierIdent = std::max(e->dernierIdent, uint32_t(h->Ident));
+            AjouterTranslation(ContexteTranslationTrajetsSites(), rang, XiNumeroCourant(h));
         }
-    });
+        ControlerChargement();
+    }
 }
 
-TTrajetSite* HandleTrajetsSites()
-{
-    UniteTrajets* u = UniteCourante<UniteTrajets>();
-    return u ? u->h : nullptr;
-}
+TTrajetSite* HandleTrajetsSites() { return Article<TTrajetSite>(TableTrajetSite); }
 
-int32_t NombreDeTrajets()
-{
-    TTrajetSite* h = HandleTrajetsSites();
-    return h ? int32_t(XiNombreArticles(h)) : 0;
-}
+int32_t NombreDeTrajets() { return int32_t(Nombre(TableTrajetSite)); }
 
 bool CreerTrajet(uint32_t siteA, uint32_t siteB, double duree)
 {
-    UniteTrajets* u = UniteCourante<UniteTrajets>();
+    TTrajetSite* h = HandleTrajetsSites();
     // A travel from a site to itself is refused as the check of the table would delete it.
-    if (!u || siteA == siteB || !SiteExiste(siteA) || !SiteExiste(siteB))
+    if (!h || siteA == siteB || !SiteExiste(siteA) || !SiteExiste(siteB))
         return false;
-    return RunDataChange(0x802F0100, [&] { return AjouterTrajet(*u, siteA, siteB, duree); });
+    return RunDataChange(Code(TableTrajetSite, 1), [&] {
+        InitialiserCourant(TableTrajetSite);
+        h->SiteA = siteA;
+        h->SiteB = siteB;
+        h->DureeTrajet = duree;
+        return AjouterCourant(TableTrajetSite);
+    });
 }
 
 namespace {
@@ -323,7 +310,7 @@ bool ModifierDureeTrajet(uint32_t trajet, double duree)
     TTrajetSite* h = HandleTrajetsSites();
     if (!h || trajet == 0 || !XiLireArticle(h, trajet))
         return false;
-    return RunDataChange(0x802F0200, [&] {
+    return RunDataChange(Code(TableTrajetSite, 2), [&] {
         h->DureeTrajet = duree;
         return XiModifier(h);
     });
@@ -334,7 +321,7 @@ bool SupprimerTrajet(uint32_t trajet)
     TTrajetSite* h = HandleTrajetsSites();
     if (!h || trajet == 0 || !XiLireArticle(h, trajet))
         return false;
-    return RunDataChange(0x802F0300, [&] { return XiSupprimer(h); });
+    return RunDataChange(Code(TableTrajetSite, 3), [&] { return XiSupprimer(h); });
 }
 
 int32_t ParcourirTrajetsDuSite(uint32_t site, const TRoutineTrajet& routine, void* donnees)
@@ -385,11 +372,6 @@ std::string TexteDureeTrajet(uint32_t trajet)
 namespace {
 
 constexpr uint8_t ChampsTrajetVerification = 0x3D; // all but the position
-
-void Signaler(const std::string& texte)
-{
-    AfficherMessage(true, texte, "", true, 0, BoutonsMessage::OK, 0);
-}
 
 } // namespace
 

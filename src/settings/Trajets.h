@@ -11,19 +11,19 @@
 // record numbers of the site table in memory and their Ident in the base file; durations are days.
 #pragma pack(push, 1)
 struct TTrajetSite {
+    uint32_t Position; // slot in the base file read or written last
     int32_t Ident;
     uint32_t SiteA;
     uint32_t SiteB;
     double DureeTrajet;
-    uint32_t Position; // slot in the base file read or written last
 };
 #pragma pack(pop)
 
 // Index 0 of the record engine gives the record-number order.
 constexpr int32_t IndexTrajetNumero = 0;
 constexpr int32_t IndexTrajetIdent = 1;
-constexpr int32_t IndexTrajetSites = 2;         // (SiteA, SiteB), unique
-constexpr int32_t IndexTrajetSitesInverses = 3; // (SiteB, SiteA)
+constexpr int32_t IndexTrajetSites = 3;         // (SiteA, SiteB), unique; 2 is the file slot
+constexpr int32_t IndexTrajetSitesInverses = 4; // (SiteB, SiteA)
 
 void InscrireTableTrajetsSites();
 void DesinscrireTableTrajetsSites();

@@ -3,6 +3,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
+#include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/ChaineUnicode.h"
@@ -363,9 +364,17 @@ TEST(TrajetsTest, TravelsOfAnOlderBaseAreSixteenBytesInMinutes)
     b->SurLireBloc = nullptr; // no parameters block in this file
     b->CreerTables();
     const TypeVersion avant = EnteteBaseCourante;
+    std::vector<std::string> abandons;
+    TInstallationCrochet tracer(cadre::CrochetsDuCadreTables().TracerAbandon,
+                                [&abandons](std::string_view table, uint32_t ident, std::string_view raison) {
+                                    abandons.push_back(std::string(table) + " " + std::to_string(ident) + " " +
+                                                       std::string(raison));
+                                });
     ASSERT_TRUE(b->ChargerOctets(f));
     ASSERT_EQ(NombreDeSites(), 2);
     ASSERT_EQ(NombreDeTrajets(), 2);
+    // The travel to no site is left out and reported.
+    EXPECT_EQ(abandons, std::vector<std::string>{"TRAJETSITE 3 référence inconnue"});
     const uint32_t nord = SiteDIdent(1), sud = SiteDIdent(2);
     ASSERT_TRUE(ChercherTrajet(nord, sud));
     EXPECT_DOUBLE_EQ(HandleTrajetsSites()->DureeTrajet, 45.0 / 1440);
