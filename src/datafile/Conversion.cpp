@@ -447,6 +447,7 @@ constexpr std::pair<std::string_view, size_t> EmplacementsComptes[] = {
     {"MODALITE", 6},
     {"ALTERNANCE", 7},
     {"PERIODE", 8},
+    {"CALENDRIER", 9},
     {"RELATIONALTERNANCEPERIODECALENDRIER", 10},
     {"MATIERE", 11},
     {"DISCIPLINE", 12},

@@ -73,6 +73,7 @@
 #include "model/records/Groupes.h"
 #include "model/records/Niveaux.h"
 #include "model/records/InfosProfesseurs.h"
+#include "model/records/Calendriers.h"
 #include "model/records/NomenclaturesProfesseurs.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/ParcoursRessources.h"
@@ -237,6 +238,7 @@ void InscrireEnregistrements()
     InscrireTablesPolesDisciplinaires();
     InscrireTableNiveaux();
     InscrireTableClasses();
+    InscrireTableCalendriers();
     InscrireTableEleve();
     InscrireTablesFamilles();
     InscrirePrioritesGroupesDeSalles();
