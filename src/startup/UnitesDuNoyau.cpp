@@ -74,6 +74,7 @@
 #include "model/records/Niveaux.h"
 #include "model/records/InfosProfesseurs.h"
 #include "model/records/Calendriers.h"
+#include "model/records/RelationsMatiereEleve.h"
 #include "model/records/NomenclaturesProfesseurs.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/ParcoursRessources.h"
@@ -240,6 +241,7 @@ void InscrireEnregistrements()
     InscrireTableClasses();
     InscrireTableCalendriers();
     InscrireTableEleve();
+    InscrireTableRelationsMatiereEleve();
     InscrireTablesFamilles();
     InscrirePrioritesGroupesDeSalles();
     InscrireLectureRessourcesAnciennes();

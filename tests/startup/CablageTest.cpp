@@ -1062,7 +1062,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"table RELATIONCOURSSERVICEGEP", "l'import des données GEP"},
     {"table RELATIONMATIEREELEVEGEP", "l'import des données GEP"},
     {"table RELATIONMATIEREMEFGEP", "l'import des données GEP"},
-    {"table RELATIONMATIEREELEVE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table ALIGNEMENTPREVISIONNEL", "les prévisions et la répartition"},
     {"table ALIGNEMENTMATIEREPREVISIONNEL", "les prévisions et la répartition"},
     {"table RELATIONALIGNEMENTMATIERE", "les tables des données (ressources, matières, élèves, établissement)"},

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "datafile/BaseCourante.h"
+#include "datafile/CadreTables.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/Octets.h"
+#include "model/records/Eleves.h"
+#include "model/records/OperationsEleves.h"
+#include "model/records/RelationsMatiereEleve.h"
+#include "model/records/WinMatiere.h"
+#include "support/MessagesEnregistres.h"
+#include "support/TablesDeTest.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace test_relations_matiere_eleve {
+
+class RelationsMatiereEleveTest : public vok::test::TablesDeTest {
+protected:
+    static constexpr int32_t Slot = 31;
+    RelationsMatiereEleveTest() : TablesDeTest(Slot, {&TableRelationMatiereEleve, &TableEleve, &TableMatiere}) { }
+    void SetUp() override
+    {
+        TablesDeTest::SetUp();
+        for (int i = 0; i < 14; ++i) {
+            const std::string code = "M" + std::to_string(i);
+            ASSERT_TRUE(CreerMatiere(code, "Matière " + code));
+            matieres.push_back(XiNumeroCourant(cadre::Handle(TableMatiere)));
+        }
+        eleve = Eleve("DURAND");
+        ASSERT_NE(eleve, 0u);
+    }
+    static uint32_t Eleve(std::string_view nom)
+    {
+        InitialiserArticleEleve();
+        auto* e = cadre::Article<TEleve>(TableEleve);
+        cadre::PoserTexte(e, offsetof(TEleve, Nom), 26, nom);
+        return AjouterEleveCourant() ? XiNumeroCourant(e) : 0;
+    }
+    // The student's subjects by rank, 0 where a rank is free.
+    std::vector<uint32_t> Rangs() const
+    {
+        std::vector<uint32_t> rangs;
+        for (uint32_t k = 1; k <= 12; ++k)
+            rangs.push_back(MatiereDeEleveAuRang(eleve, k));
+        return rangs;
+    }
+    std::vector<uint32_t> matieres;
+    uint32_t eleve = 0;
+};
+
+TEST_F(RelationsMatiereEleveTest, PlacingShiftsTheRanksDownToAFreeOne)
+{
+    const auto& m = matieres;
+    ASSERT_TRUE(CreerRelationMatiereEleve(m[0], eleve, 1));
+    ASSERT_TRUE(CreerRelationMatiereEleve(m[1], eleve, 2));
+    ASSERT_TRUE(CreerRelationMatiereEleve(m[2], eleve, 3));
+    ASSERT_TRUE(CreerRelationMatiereEleve(m[5], eleve, 5));
+    EXPECT_TRUE(PlacerMatiereEleve(m[3], eleve, 2));
+    EXPECT_EQ(Rangs(), (std::vector<uint32_t>{m[0], m[3], m[1], m[2], m[5], 0, 0, 0, 0, 0, 0, 0}));
+    // A subject already taken fails at the first shift, nothing moved.
+    EXPECT_FALSE(PlacerMatiereEleve(m[5], eleve, 1));
+    EXPECT_EQ(Rangs(), (std::vector<uint32_t>{m[0], m[3], m[1], m[2], m[5], 0, 0, 0, 0, 0, 0, 0}));
+    // Ranks from 5 on: 5 moves to 6, free.
+    EXPECT_TRUE(PlacerMatiereEleve(m[6], eleve, 5));
+    EXPECT_EQ(MatiereDeEleveAuRang(eleve, 6), m[5]);
+    EXPECT_EQ(NombreMatieresDeEleve(eleve), 6u);
+    // No subject, the placeholder, an unknown student, a rank outside 1 to 12.
+    EXPECT_FALSE(PlacerMatiereEleve(MatiereSansNom(), eleve, 7));
+    EXPECT_FALSE(PlacerMatiereEleve(m[7], 999, 7));
+    EXPECT_FALSE(PlacerMatiereEleve(m[7], eleve, 13));
+    EXPECT_FALSE(PlacerMatiereEleve(m[7], eleve, 0));
+    EXPECT_FALSE(CreerRelationMatiereEleve(m[0], eleve, 9));
+}
+
+TEST_F(RelationsMatiereEleveTest, PlacingIsRefusedWhenEveryRankToTheLastIsTaken)
+{
+    for (uint32_t k = 1; k <= 12; ++k)
+        ASSERT_TRUE(CreerRelationMatiereEleve(matieres[k - 1], eleve, k));
+    const std::vector<uint32_t> avant = Rangs();
+    // Nothing pushed off the last rank, nothing changed.
+    EXPECT_FALSE(PlacerMatiereEleve(matieres[12], eleve, 12));
+    EXPECT_FALSE(PlacerMatiereEleve(matieres[12], eleve, 3));
+    EXPECT_EQ(Rangs(), avant);
+    EXPECT_FALSE(ExisteRelationMatiereEleve(eleve, matieres[12]));
+    // A free rank on the way is enough.
+    SupprimerRelationMatiereEleve(matieres[9], eleve);
+    EXPECT_TRUE(PlacerMatiereEleve(matieres[12], eleve, 3));
+    EXPECT_EQ(MatiereDeEleveAuRang(eleve, 3), matieres[12]);
+    EXPECT_EQ(MatiereDeEleveAuRang(eleve, 10), matieres[8]);
+    EXPECT_EQ(MatiereDeEleveAuRang(eleve, 11), matieres[10]);
+}
+
+TEST_F(RelationsMatiereEleveTest, StoredRecordWalksDeletionsAndCheck)
+{
+    ASSERT_TRUE(CreerRelationMatiereEleve(matieres[1], eleve, 4));
+    auto* r = cadre::Article<TRelationMatiereEleve>(TableRelationMatiereEleve);
+    std::vector<uint8_t> attendu(16, 0);
+    octets::PutU32(&attendu[0], r->Ident);
+    octets::PutU32(&attendu[4], IdentMatiere(matieres[1]));
+    octets::PutU32(&attendu[8], IdentEleve(eleve));
+    octets::PutU32(&attendu[12], 4);
+    std::vector<uint8_t> o(16, 0);
+    cadre::EcrireArticle(TableRelationMatiereEleve, *cadre::Etat(TableRelationMatiereEleve), r, o.data());
+    EXPECT_EQ(o, attendu);
+    EXPECT_EQ(TracerRelationMatiereEleveCourante(0b111000),
+        "RelationMatiereEleve : Matiere = " + std::to_string(matieres[1]) + "; Eleve = " + std::to_string(eleve)
+            + "; Ordre = 4;");
+
+    const uint32_t autre = Eleve("MARTIN");
+    ASSERT_TRUE(CreerRelationMatiereEleve(matieres[1], autre, 1));
+    ASSERT_TRUE(CreerRelationMatiereEleve(matieres[2], eleve, 1));
+    std::vector<uint32_t> vus;
+    ParcourirMatieresDeEleve(eleve, [&] {
+        vus.push_back(XiNumeroCourant(cadre::Handle(TableMatiere)));
+        return false;
+    });
+    EXPECT_EQ(vus, (std::vector<uint32_t>{matieres[2], matieres[1]}));
+    vus.clear();
+    ParcourirElevesDeMatiere(matieres[1], [&] {
+        vus.push_back(XiNumeroCourant(cadre::Handle(TableEleve)));
+        return false;
+    });
+    EXPECT_EQ(vus.size(), 2u);
+
+    // A student or a subject that goes takes its relations.
+    ASSERT_TRUE(SupprimerEleve(autre, true));
+    EXPECT_FALSE(ExisteRelationMatiereEleve(autre, matieres[1]));
+    ASSERT_TRUE(cadre::Chercher(TableMatiere, matieres[2]));
+    ASSERT_TRUE(cadre::SupprimerCourant(TableMatiere, true));
+    EXPECT_EQ(NombreMatieresDeEleve(eleve), 1u);
+
+    // A relation whose student disappeared behind the unit's back is reported and deleted.
+    ASSERT_TRUE(cadre::Chercher(TableEleve, eleve));
+    ASSERT_TRUE(XiSupprimer(cadre::Handle(TableEleve)));
+    vok::test::MessagesEnregistres boite;
+    EXPECT_FALSE(VerifierRelationsMatiereEleve(true, true));
+    ASSERT_EQ(boite.Nombre(), 2u);
+    EXPECT_EQ(
+        boite.Recus[0].Texte.rfind("NumeroEleve incorrect pour la relationMatiereEleve RelationMatiereEleve", 0), 0u);
+    EXPECT_EQ(cadre::Nombre(TableRelationMatiereEleve), 0u);
+    EXPECT_TRUE(VerifierRelationsMatiereEleve(true, true));
+}
+
+} // namespace test_relations_matiere_eleve
