@@ -75,6 +75,7 @@
 #include "model/records/InfosProfesseurs.h"
 #include "model/records/Calendriers.h"
 #include "model/records/RelationsMatiereEleve.h"
+#include "model/records/RelationsGroupeMatiere.h"
 #include "model/records/NomenclaturesProfesseurs.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/ParcoursRessources.h"
@@ -264,6 +265,7 @@ void InscrireEnregistrements()
         },
     };
     groupes::InscrireTableGroupes();
+    InscrireTableRelationsGroupeMatiere();
     InscrireTableRelationsGroupeComposante();
     InscrireEtapeConversion(EtapeConversion::Groupes11054,
                             [](const TContexteConversion&) { groupes::VerifierContratsGroupes(true, false); });

@@ -1026,7 +1026,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"table ABSENCE", "les absences"},
     {"table RELATIONPROFMATIERE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table RELATIONCLASSEMATIERE", "les tables des données (ressources, matières, élèves, établissement)"},
-    {"table RELATIONGROUPEMATIERE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table RELATIONPROFAHE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table CONTRAINTEMATIERECLASSE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table STRUCTUREPRV", "les prévisions et la répartition"},

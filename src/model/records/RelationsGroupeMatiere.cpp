@@ -1,0 +1,186 @@
+#include "model/records/RelationsGroupeMatiere.h"
+
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/time/ComparaisonCles.h"
+#include "model/records/Groupes.h"
+#include "model/records/WinMatiere.h"
+
+#include <cstddef>
+#include <optional>
+
+using namespace cadre;
+
+namespace {
+
+using R = TRelationGroupeMatiere;
+constexpr uint16_t MGroupe = offsetof(R, Groupe);
+constexpr uint16_t MMatiere = offsetof(R, Matiere);
+constexpr int32_t IndexGroupe = 3;
+
+constexpr PartieCle CleGroupe[] = {{MGroupe, 4, ComparerCardinaux}};
+constexpr Index IndexRelation[] = {{true, CleGroupe}};
+
+constexpr Champ ChampsRelation[] = {
+    {0, 4, MembreIdent, 4},
+    {4, 4, MGroupe, 4, Conversion::Reference, &groupes::TableGroupe, RegleReference::Abandonner},
+    {8, 4, MMatiere, 4, Conversion::Reference, &TableMatiere, RegleReference::Abandonner},
+};
+constexpr Disposition DispositionsRelation[] = {{12, ChampsRelation}};
+
+constexpr ChampTrace TraceRelation[] = {
+    {"Groupe = %d;", MGroupe, 4, GenreTrace::Reference, nullptr, &groupes::TableGroupe, 0x8},
+    {"Matiere = %d;", MMatiere, 4, GenreTrace::Reference, nullptr, &TableMatiere, 0x10},
+};
+
+bool MatiereReelle(uint32_t matiere)
+{
+    return matiere != 0 && matiere != MatiereSansNom() && Existe(TableMatiere, matiere);
+}
+bool GroupeReel(uint32_t groupe)
+{
+    return groupe != 0 && groupe != groupes::GroupeSansNom() && Existe(groupes::TableGroupe, groupe);
+}
+
+R* Courante() { return Article<R>(TableRelationGroupeMatiere); }
+
+bool TesterGroupe()
+{
+    const R* r = Courante();
+    return r && GroupeReel(r->Groupe);
+}
+bool TesterMatiere()
+{
+    const R* r = Courante();
+    return r && MatiereReelle(r->Matiere);
+}
+
+void CreerParDefaut() { TreatmentScope traitement(Code(TableRelationGroupeMatiere, 0)); }
+
+} // namespace
+
+// A merged relation whose group already has a subject in the destination stands for that one.
+const Table TableRelationGroupeMatiere{
+    .nom = "RELATIONGROUPEMATIERE",
+    .module = 0x54,
+    .tailleArticle = sizeof(R),
+    .index = IndexRelation,
+    .dispositions = DispositionsRelation,
+    .membreCle = MGroupe,
+    .largeurCle = 4,
+    .indexCle = IndexGroupe,
+    .libelle = "RelationGroupeMatiere",
+    .libelleInconnu = "RelationGroupeMatiere",
+    .trace = TraceRelation,
+    .champsIdentifiants = 1,
+    .defauts = CreerParDefaut,
+    .etat = EtatDe<R>,
+    .aDeclarer = EtatADeclarer<R>,
+};
+
+void DeclarerTableRelationGroupeMatiere(TNetBase& base)
+{
+    Declarer(TableRelationGroupeMatiere, base);
+    TNetXi* t = base.ChercherTable(TableRelationGroupeMatiere.nom);
+    t->SurVerifier
+        = [](TNetXi&, bool reparer, bool signaler) { return VerifierRelationsGroupeMatiere(reparer, signaler); };
+}
+
+void InscrireTableRelationsGroupeMatiere()
+{
+    InscrireDeclarationTable(TableRelationGroupeMatiere.nom, DeclarerTableRelationGroupeMatiere);
+    InscrireEtapeSuppression(
+        groupes::TableGroupe, groupes::RangSuppressionGroupe::RelationMatiere, [](uint32_t groupe) {
+            R* h = Courante();
+            if (!h)
+                return;
+            XiPositionGuard garde(h);
+            if (ChercherRelationGroupeMatiere(groupe))
+                SupprimerRelationGroupeMatiereCourante(true);
+        });
+    InscrireSondeUtilisation(groupes::TableGroupe, groupes::BitUtilisationGroupe::RelationMatiere,
+        [](uint32_t groupe) { return MatiereDuGroupe(groupe) != 0; });
+    InscrireEtapeSuppression(TableMatiere, RangSuppressionMatiere::RelationGroupeMatiere, [](uint32_t matiere) {
+        ParcourirGroupesDeMatiere(matiere, [] { return RetirerRelationGroupeMatiereCourante() != 0; });
+    });
+    InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::RelationGroupeMatiere,
+        [](uint32_t matiere) { return ParcourirGroupesDeMatiere(matiere, [] { return true; }); });
+}
+
+bool ChercherRelationGroupeMatiere(uint32_t groupe)
+{
+    R* h = Courante();
+    if (!h)
+        return false;
+    h->Groupe = groupe;
+    XiChercher(h, IndexGroupe);
+    return XiResultat == 1;
+}
+
+uint32_t MatiereDuGroupe(uint32_t groupe)
+{
+    R* h = Courante();
+    if (!h)
+        return 0;
+    XiPositionGuard garde(h);
+    return ChercherRelationGroupeMatiere(groupe) ? h->Matiere : 0;
+}
+
+bool AjouterRelationGroupeMatiereCourante() { return AjouterCourant(TableRelationGroupeMatiere); }
+
+bool CreerRelationGroupeMatiere(uint32_t groupe, uint32_t matiere)
+{
+    if (!GroupeReel(groupe) || !MatiereReelle(matiere) || MatiereDuGroupe(groupe) != 0)
+        return false;
+    return Creer(TableRelationGroupeMatiere, [&](void* a) {
+        static_cast<R*>(a)->Groupe = groupe;
+        static_cast<R*>(a)->Matiere = matiere;
+    });
+}
+
+bool SupprimerRelationGroupeMatiereCourante(bool forcer)
+{
+    return SupprimerCourant(TableRelationGroupeMatiere, forcer);
+}
+
+int32_t RetirerRelationGroupeMatiereCourante()
+{
+    SupprimerRelationGroupeMatiereCourante(true);
+    return 0;
+}
+
+bool ParcourirGroupesDeMatiere(uint32_t matiere, const std::function<bool()>& routine)
+{
+    R* h = Courante();
+    void* g = Handle(groupes::TableGroupe);
+    if (!h || !g)
+        return false;
+    XiPositionGuard gardeGroupes(g);
+    return Parcourir(TableRelationGroupeMatiere, 0,
+        [&] { return h->Matiere == matiere && XiLireArticle(g, h->Groupe) && routine(); });
+}
+
+bool VerifierRelationsGroupeMatiere(bool reparer, bool signaler)
+{
+    return VerifierChaqueArticle(
+        TableRelationGroupeMatiere,
+        [](bool repare, bool signale) {
+            const auto tracer = [] { return TracerRelationGroupeMatiereCourante(1); };
+            const auto supprimer = [] { SupprimerRelationGroupeMatiereCourante(true); };
+            if (!VerifierAvecReparation(
+                    repare, signale, "NumeroGroupe incorrect pour la relationGroupeMatiere ",
+                    "Correction impossible pour la relationGroupeMatiere ", TesterGroupe, [] {}, tracer, supprimer))
+                return false;
+            return VerifierAvecReparation(
+                repare, signale, "NumeroMatiere incorrect pour la relationGroupeMatiere ",
+                "Correction impossible pour la relationGroupeMatiere ", TesterMatiere, [] {}, tracer, supprimer);
+        },
+        reparer, signaler);
+}
+
+std::string TracerRelationGroupeMatiereCourante(
+    uint64_t champs, const std::string& suffixe, bool recursif, int32_t indentation)
+{
+    return TracerCourant(TableRelationGroupeMatiere, champs, suffixe, recursif, false, indentation);
+}
