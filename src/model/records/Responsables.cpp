@@ -4,6 +4,7 @@
 #include "datafile/Xi.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
+#include "framework/time/ListeCardinaux.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Civilites.h"
 #include "model/records/PaysLieuxGEP.h"
@@ -497,6 +498,32 @@ bool SupprimerResponsables(TListeCardinaux& liste)
 {
     TreatmentScope t(Code(TableResponsable, 3, 1));
     return PourChaqueDuTableau(TableResponsable, liste, SupprimerResponsableCourant);
+}
+
+uint32_t UtilisationsResponsableCourant(uint32_t demandees) { return UtilisationsCourant(TableResponsable, demandees & 0x7E); }
+
+bool ParcourirResponsables(int32_t index, const std::function<bool()>& routine)
+{
+    return Parcourir(TableResponsable, index, routine);
+}
+
+bool ParcourirResponsablesDeVille(uint32_t ville, const std::function<bool()>& routine)
+{
+    return ParcourirValeur(TableResponsable, 4, M(Ville), ville, routine);
+}
+
+bool ParcourirResponsablesDePays(uint32_t pays, const std::function<bool()>& routine)
+{
+    return Parcourir(TableResponsable, 3, [&] {
+        const R* r = Courant();
+        return r && r->Pays == pays && routine();
+    });
+}
+
+bool AjouterResponsableCourantALaListe(TListeCardinaux& liste)
+{
+    R* r = Courant();
+    return r && XiNumeroCourant(r) != 0 && AjouterDansListeTrieeSansDoublon(XiNumeroCourant(r), liste);
 }
 
 std::string SupprimerCaractere(char caractere, std::string_view texte)

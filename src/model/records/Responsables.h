@@ -48,6 +48,13 @@ struct CrochetsResponsables {
 };
 CrochetsResponsables& CrochetsDesResponsables();
 
+// The uses UtilisationsResponsableCourant asks about (bit i: probe i of the table); each holder
+// registers its probe under its bit.
+namespace BitUtilisationResponsable {
+constexpr uint32_t DisponibilitesRencontre = 1, RelationsRencontre = 2, LiensEleves = 3, ParticipantsConseil = 4,
+                   SMS = 5, Courriers = 6;
+} // namespace BitUtilisationResponsable
+
 void InscrireTableResponsable();
 
 // Cleared, with the civility placeholder.
@@ -125,6 +132,17 @@ bool ModifierAvecSMSResponsable(uint32_t responsable, bool avec);
 bool SupprimerResponsableCourant();
 // True when the list is empty or one guardian at least went; the list keeps the failures.
 bool SupprimerResponsables(TListeCardinaux& liste);
+
+// The asked uses (values 2 to 64 of BitUtilisationResponsable's bits) that the current guardian has.
+uint32_t UtilisationsResponsableCourant(uint32_t demandees);
+
+// Each guardian made current, until the routine answers true: in the order of the index; of a town
+// (its index); of a country, in the order of their identity.
+bool ParcourirResponsables(int32_t index, const std::function<bool()>& routine);
+bool ParcourirResponsablesDeVille(uint32_t ville, const std::function<bool()>& routine);
+bool ParcourirResponsablesDePays(uint32_t pays, const std::function<bool()>& routine);
+// For the walks: the current guardian into the sorted list, once.
+bool AjouterResponsableCourantALaListe(TListeCardinaux& liste);
 
 std::string SupprimerCaractere(char caractere, std::string_view texte);
 // Blanks and dashes removed, cut to 20 characters.

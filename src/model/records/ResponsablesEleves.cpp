@@ -183,7 +183,7 @@ const Table TableResponsablesEleve{
 
 // The guardian's deletion steps before it (meetings, councils, letters...) come with their units.
 constexpr int32_t RangSuppressionLiensDuResponsable = 80;
-constexpr uint32_t BitUtilisationLiens = 3;
+constexpr uint32_t BitUtilisationLiens = BitUtilisationResponsable::LiensEleves;
 
 void InscrireTableResponsablesEleve()
 {

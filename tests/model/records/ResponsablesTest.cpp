@@ -7,12 +7,14 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
 #include "model/records/Civilites.h"
+#include "framework/time/ListeCardinaux.h"
 #include "model/records/PaysLieuxGEP.h"
 #include "model/records/Responsables.h"
 #include "model/records/TablesReference.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <functional>
@@ -330,6 +332,37 @@ TEST_F(ResponsablesTest, TheCheckRunsItsThreeTestsAndTheDumpHidesThePassword)
     EXPECT_EQ(+Courant().Pays, 0u);
     TNetXi& t = *BaseCourante()->ChercherTable("RESPONSABLE");
     EXPECT_TRUE(t.SurVerifier(t, true, true));
+}
+
+TEST_F(ResponsablesTest, WalkersByTownAndCountryFillASortedList)
+{
+    const uint32_t c = Civilite("M."), lyon = Ville("LYON"), nice = Ville("NICE");
+    const uint32_t a = Responsable("A", "", "", c), b = Responsable("B", "", "", c), d = Responsable("D", "", "", c);
+    ASSERT_TRUE(ModifierVilleResponsable(d, lyon));
+    ASSERT_TRUE(ModifierVilleResponsable(a, lyon));
+    ASSERT_TRUE(ModifierVilleResponsable(b, nice));
+    ASSERT_TRUE(ModifierPaysResponsable(b, 3));
+    ASSERT_TRUE(ModifierPaysResponsable(d, 3));
+    const auto liste = [](const std::function<bool(const std::function<bool()>&)>& parcourir) {
+        TListeCardinaux l{};
+        parcourir([&] {
+            AjouterResponsableCourantALaListe(l);
+            AjouterResponsableCourantALaListe(l);
+            return false;
+        });
+        std::vector<uint32_t> v(l.Elements, l.Elements + l.Nombre);
+        LibererListeCardinaux(l);
+        return v;
+    };
+    EXPECT_EQ(liste([&](const auto& r) { return ParcourirResponsablesDeVille(lyon, r); }),
+              (std::vector<uint32_t>{std::min(a, d), std::max(a, d)}));
+    EXPECT_EQ(liste([&](const auto& r) { return ParcourirResponsablesDePays(3, r); }),
+              (std::vector<uint32_t>{std::min(b, d), std::max(b, d)}));
+    EXPECT_EQ(liste([&](const auto& r) { return ParcourirResponsablesDePays(0, r); }), (std::vector<uint32_t>{a}));
+    // The walk stops at the first true answer.
+    int vus = 0;
+    EXPECT_TRUE(ParcourirResponsables(3, [&] { return ++vus == 2; }));
+    EXPECT_EQ(vus, 2);
 }
 
 } // namespace test_responsables
