@@ -14,27 +14,12 @@
 #include "settings/InfosBase.h"
 #include "startup/UnitesDuNoyau.h"
 
+#include "CompteurAllocations.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
-
-namespace {
-std::atomic<uint64_t> FAllocations{0};
-} // namespace
-
-void* operator new(std::size_t taille)
-{
-    FAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(taille ? taille : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

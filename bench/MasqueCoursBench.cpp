@@ -17,28 +17,13 @@
 #include "settings/InfosBase.h"
 #include "startup/UnitesDuNoyau.h"
 
+#include "CompteurAllocations.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <memory>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
-
-namespace {
-std::atomic<uint64_t> FAllocationsMasque{0};
-} // namespace
-
-void* operator new(std::size_t taille)
-{
-    FAllocationsMasque.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(taille ? taille : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -106,7 +91,7 @@ void ConstructionDesMasques(benchmark::State& state)
     const std::vector<uint32_t>& peres = LesPeres();
     uint64_t masques = 0, positions = 0;
     { const TMasqueCours chaud(peres[0], S::Toutes(), false, 0, 0, 0); }
-    const uint64_t avant = FAllocationsMasque.load();
+    const uint64_t avant = FAllocations.load();
     for (auto _ : state)
         for (uint32_t p : peres) {
             const TMasqueCours m(p, S::Toutes(), false, 0, 0, 0);
@@ -114,7 +99,7 @@ void ConstructionDesMasques(benchmark::State& state)
             ++masques;
         }
     benchmark::DoNotOptimize(positions);
-    state.counters["allocations/masque"] = double(FAllocationsMasque.load() - avant) / double(masques ? masques : 1);
+    state.counters["allocations/masque"] = double(FAllocations.load() - avant) / double(masques ? masques : 1);
 }
 BENCHMARK(ConstructionDesMasques)->Unit(benchmark::kMillisecond);
 
@@ -126,7 +111,7 @@ void LecturesDesMasques(benchmark::State& state)
         masques.push_back(std::make_unique<TMasqueCours>(p, S::Toutes(), false, 0, 0, 0));
     const S semainesA = SemainesDeFrequence(PeriodeCours::SemaineA);
     uint64_t somme = 0, lectures = 0;
-    const uint64_t avant = FAllocationsMasque.load();
+    const uint64_t avant = FAllocations.load();
     for (auto _ : state)
         for (const auto& m : masques)
             for (uint32_t position = 0; position < m->NombrePositions; ++position) {
@@ -136,7 +121,7 @@ void LecturesDesMasques(benchmark::State& state)
                 lectures += 105;
             }
     benchmark::DoNotOptimize(somme);
-    state.counters["allocations/lecture"] = double(FAllocationsMasque.load() - avant) / double(lectures ? lectures : 1);
+    state.counters["allocations/lecture"] = double(FAllocations.load() - avant) / double(lectures ? lectures : 1);
 }
 BENCHMARK(LecturesDesMasques)->Unit(benchmark::kMillisecond);
 
