@@ -46,7 +46,7 @@ const std::string& Preparer()
             ordre[i] = i + 1;
         std::shuffle(ordre.begin(), ordre.end(), alea);
         for (uint32_t i = 0; i < Nombre; ++i) {
-            std::memset(h, 0, sizeof(TPeriode));
+            *h = TPeriode{};
             h->Ident = i + 2;
             std::string libelle = "P\xE9riode " + std::to_string(ordre[i]);
             h->Libelle[0] = static_cast<uint8_t>(libelle.size());
