@@ -1,4 +1,5 @@
 #include "controls/QxSkinBouton.h"
+#include "controls/VclBtns.h"
 
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/SkinData.h"
@@ -321,13 +322,7 @@ void TQxbsSkinButton::keyReleaseEvent(QKeyEvent* e)
 
 void TQxbsSkinButton::EcouterFenetre()
 {
-    QWidget* fenetre = window();
-    if (fenetre == FFenetreEcoutee || fenetre == this)
-        return;
-    if (FFenetreEcoutee)
-        FFenetreEcoutee->removeEventFilter(this);
-    FFenetreEcoutee = fenetre;
-    fenetre->installEventFilter(this);
+    EcouterFenetreDuControle(this, FFenetreEcoutee);
 }
 
 // The keys the focused control leaves reach the window: Enter for the active default button, Escape for the

@@ -332,15 +332,20 @@ void TVokSpeedButton::showEvent(QShowEvent* e)
 
 // The window's keys reach the button through a filter: a windowless button of the system answers the
 // dialog keys of its form the same way.
+void EcouterFenetreDuControle(QWidget* controle, QPointer<QWidget>& ecoutee)
+{
+    QWidget* fenetre = controle->window();
+    if (fenetre == ecoutee || fenetre == controle)
+        return;
+    if (ecoutee)
+        ecoutee->removeEventFilter(controle);
+    ecoutee = fenetre;
+    fenetre->installEventFilter(controle);
+}
+
 void TVokSpeedButton::EcouterFenetre()
 {
-    QWidget* fenetre = window();
-    if (fenetre == FFenetreEcoutee || fenetre == this)
-        return;
-    if (FFenetreEcoutee)
-        FFenetreEcoutee->removeEventFilter(this);
-    FFenetreEcoutee = fenetre;
-    fenetre->installEventFilter(this);
+    EcouterFenetreDuControle(this, FFenetreEcoutee);
 }
 
 bool TVokSpeedButton::eventFilter(QObject* objet, QEvent* e)

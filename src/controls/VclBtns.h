@@ -15,6 +15,10 @@
 
 enum class TButtonState { bsUp, bsDisabled, bsDown, bsExclusive };
 
+// Filters the keys of the control's window for it (a button answers its form's dialog keys), following the
+// control when it moves to another window; `ecoutee` is the window filtered so far.
+void EcouterFenetreDuControle(QWidget* controle, QPointer<QWidget>& ecoutee);
+
 class TVokSpeedButton : public QWidget {
     Q_OBJECT
 
