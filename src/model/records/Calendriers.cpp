@@ -523,11 +523,15 @@ bool ControlerCalendriers(TNetXi& source, TypeTransfertBases& transfert)
     }
     TCalendrier* h = Courant();
     XiPositionGuard garde(h);
-    for (const Calendrier& c : sources)
+    // Each matched calendar is known from now on, so that the checks of the classes see it.
+    const uint32_t contexte = ContexteTable(TableCalendrier.nom);
+    for (const Calendrier& c : sources) {
         if (!ChercherCalendrierParCle(LireTexte(&c.article, MLibelle, LLibelle), c.article.ModeleCalendrier)) {
             RefuserFusionCalendriers("WinFusionErreurCalendrier");
             return false;
         }
+        AjouterTranslation(contexte, c.numero, XiNumeroCourant(h));
+    }
     return true;
 }
 

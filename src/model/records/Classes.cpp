@@ -1,13 +1,16 @@
 #include "model/records/Classes.h"
 
+#include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "framework/base/AfficherMessage.h"
 #include "framework/base/Format.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/translation/Dictionnaire.h"
 #include "framework/time/ComparaisonCles.h"
+#include "model/Fusion.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/records/Niveaux.h"
 #include "model/records/Professeurs.h"
@@ -20,6 +23,7 @@
 #include <cstddef>
 #include <utility>
 #include <cstring>
+#include <vector>
 
 using namespace cadre;
 
@@ -109,16 +113,40 @@ void ApresEcriture(const void* article, uint8_t* fichier)
 
 // ---- Merge --------------------------------------------------------------------------------------
 
-// The calendar translated (none without translation); the limits converted to the grid of the
-// destination.
+// The calendar the options force on every class brought over: the destination has calendars and
+// the source none. 0 when none is forced.
+bool CalendrierImpose(const TypeTransfertBases& transfert, uint32_t& calendrier)
+{
+    const TOptionsFusion* options = OptionsFusion(transfert);
+    if (!options || (options->CasCalendrier() & EtatFusion::CalendriersDestination) == 0)
+        return false;
+    calendrier = options->Calendrier;
+    return true;
+}
+
+// The calendar forced or translated (the class left out without translation); a GEP division
+// without translation leaves the class out of a conversion and is dropped by a merge; the limits
+// converted to the grid of the destination.
 bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
 {
     TClasse& c = C(article);
-    if (c.Calendrier != 0) {
+    uint32_t impose = 0;
+    if (CalendrierImpose(transfert, impose)) {
+        c.Calendrier = impose;
+    } else if (c.Calendrier != 0) {
         uint32_t calendrier = c.Calendrier;
         if (!AppliquerTranslation(calendrier, ContexteTable("CALENDRIER")))
             return false;
         c.Calendrier = calendrier;
+    }
+    if (c.DivisionGEP != 0) {
+        uint32_t division = c.DivisionGEP;
+        if (AppliquerTranslation(division, ContexteTable(TableDivisionGEP.nom)))
+            c.DivisionGEP = division;
+        else if (transfert.PhaseDemandee == GenreConversion)
+            return false;
+        else
+            c.DivisionGEP = 0;
     }
     uint32_t jour = c.MaxHeuresParJour, matin = c.MaxHeuresMatin, apresMidi = c.MaxHeuresApresMidi;
     ConvertirMaxHeures(jour, matin, apresMidi, transfert.Destination, transfert.Source);
@@ -130,6 +158,56 @@ bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
     c.PasJoursEcourtesApresMidi = e[3];
     c.EstExtraite = 1;
     return true;
+}
+
+// Before anything moves: a class of the source that the destination holds under its name must have
+// the calendar the destination's class has (the source's translated, or none on both sides).
+bool VerifierFusionClasses(TNetXi& source, const TypeTransfertBases& transfert)
+{
+    EtatTable* es = TableClasse.etat(source.Base);
+    if (!es || !es->h)
+        return true;
+    struct Paire {
+        std::string nom;
+        uint32_t calendrier;
+    };
+    std::vector<Paire> classes;
+    {
+        XiPositionGuard garde(es->h);
+        for (uint32_t n : NumerosDansIndex(es->h, 0))
+            if (XiLireArticle(es->h, n))
+                classes.push_back({LireTexte(es->h, MEMBRE(Nom), LARGEUR(Nom)), C(es->h).Calendrier});
+    }
+    BaseCouranteGuard base(transfert.Destination);
+    TClasse* h = Courante();
+    if (!h)
+        return true;
+    XiPositionGuard garde(h);
+    const uint32_t contexte = ContexteTable("CALENDRIER");
+    for (const Paire& p : classes) {
+        if (!ChercherClasseDeNom(p.nom))
+            continue;
+        uint32_t attendu = p.calendrier;
+        if (attendu != 0 && !AppliquerTranslation(attendu, contexte))
+            continue;
+        if (h->Calendrier != attendu) {
+            AfficherMessage(true,
+                            TraduireCle("WinFusionImpossible") + "\r\n" + TraduireCle("WinFusionErreurCalendrierClasse"),
+                            "", true, 0, BoutonsMessage::OK, 0);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool FusionnerClasses(TNetXi& source, TNetXi& destination, TypeTransfertBases& transfert)
+{
+    if (transfert.PhaseCourante != 0)
+        return Fusionner(TableClasse, source, destination, transfert);
+    uint32_t impose = 0;
+    if (transfert.PhaseDemandee == GenreConversion || CalendrierImpose(transfert, impose))
+        return true;
+    return VerifierFusionClasses(source, transfert);
 }
 
 // ---- Check --------------------------------------------------------------------------------------
@@ -160,7 +238,8 @@ constexpr ControleReference ReferencesClasse[] = {
      [] { RectifierCourante([](TClasse& c) { c.ProfPrincipal = ProfesseurSansNom(); }); }},
     {MEMBRE(ProfPrincipal2), &TableProfesseur, false, "NumeroProfPrincipal2 incorrect pour la classe ", nullptr,
      [] { RectifierCourante([](TClasse& c) { c.ProfPrincipal2 = ProfesseurSansNom(); }); }},
-    {MEMBRE(DivisionGEP), &TableDivisionGEP, true, "NumeroDivisionGEP incorrect pour la classe ", nullptr,
+    // Translated by the merge itself: an unknown division is dropped there, not the class.
+    {MEMBRE(DivisionGEP), nullptr, true, "NumeroDivisionGEP incorrect pour la classe ", DivisionGEPExiste,
      [] { RectifierCourante([](TClasse& c) { c.DivisionGEP = 0; }); }},
     {MEMBRE(Etablissement), &TableEtablissement, false, "NumeroEtablissement incorrect pour la classe ", nullptr,
      [] { RectifierCourante([](TClasse& c) { c.Etablissement = EtablissementParDefaut(); }); }},
@@ -238,6 +317,8 @@ const Table TableClasse{
     .correctionImpossible = "Correction impossible pour la classe ",
     .fixes = FixesClasse,
     .references = ReferencesClasse,
+    // Phase 0 checks the calendars of the classes both bases hold.
+    .passesFusion = 0b1011,
     .defauts = CreerClassesParDefaut,
     .protege = SansNom,
     .preparerFusion = PreparerFusion,
@@ -251,6 +332,7 @@ void DeclarerTableClasse(TNetBase& base)
 {
     Declarer(TableClasse, base);
     EtatTable* e = Unites<Unite<TClasse>>()[&base].get();
+    e->descripteur->SurTransfert = FusionnerClasses;
     // After every load, whoever the user: the placeholder comes back.
     e->descripteur->SurApresLecture = [](TNetXi&) {
         CreerClassesParDefaut();

@@ -8,8 +8,12 @@
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/translation/Dictionnaire.h"
 #include "framework/time/ListeCardinaux.h"
+#include "model/Fusion.h"
 #include "model/calendar/CrochetsCalendrier.h"
+#include "model/records/Calendriers.h"
 #include "model/records/Classes.h"
 #include "model/records/Groupes.h"
 #include "model/records/Niveaux.h"
@@ -509,6 +513,139 @@ TEST_F(ClassesTest, DeletionRunsItsStepsInOrderAndKeepsThePlaceholder)
     EXPECT_EQ(NiveauCourantUtilise(0xFFFF), UtilisationNiveau::Classes);
     ASSERT_TRUE(SupprimerNiveauCourant(false));
     EXPECT_EQ(NiveauClasse(Classe("6A")), 0u);
+}
+
+// Two bases with the real calendar table: the destination in the fixture's slot, the source in the next.
+class FusionClassesTest : public vok::test::TablesDeTest {
+protected:
+    static constexpr int32_t Slot = 27, Source = Slot + 1;
+    vok::test::MessagesEnregistres boite;
+    FusionClassesTest() : TablesDeTest(Slot, {&TableClasse, &TableCalendrier}) {}
+
+    struct ClasseVoulue {
+        const char* nom;
+        int32_t rangCalendrier; // 0 none
+    };
+    // The current base emptied, given calendars A and B (ranks 1 and 2) when asked, and the classes.
+    static void Remplir(bool calendriers, std::initializer_list<ClasseVoulue> classes)
+    {
+        RecreerToutesLesTables();
+        InitialiserToutesLesTables();
+        if (calendriers) {
+            ASSERT_TRUE(CreerCalendrier("A", 0, 1));
+            ASSERT_TRUE(CreerCalendrier("B", 1, 2));
+        }
+        for (const ClasseVoulue& c : classes) {
+            ASSERT_TRUE(CreerClasse(c.nom));
+            if (c.rangCalendrier != 0) {
+                ASSERT_TRUE(ModifierCalendrierClasseCourante(CalendrierDuRang(uint32_t(c.rangCalendrier))));
+            }
+        }
+    }
+
+    // One table's step of the merge from the source, in the phase given.
+    static bool Etape(const char* table, TDonneesFusion& donnees, uint8_t demandee, uint8_t phase)
+    {
+        TypeTransfertBases transfert;
+        transfert.Source = Source;
+        transfert.Destination = Slot;
+        transfert.PhaseDemandee = demandee;
+        transfert.PhaseCourante = phase;
+        transfert.Donnees = &donnees;
+        TNetXi* d = BasesOuvertes()[Slot]->ChercherTable(table);
+        TNetXi* s = BasesOuvertes()[Source]->ChercherTable(table);
+        EXPECT_TRUE(d && s && d->SurTransfert);
+        return d && s && d->SurTransfert(*s, *d, transfert);
+    }
+};
+
+TEST_F(FusionClassesTest, TheCheckRefusesANamesakeOfAnotherCalendarUnlessOneIsForcedOrInAConversion)
+{
+    struct Cas {
+        const char* nom;
+        bool calendriersSource;
+        ClasseVoulue source;
+        uint8_t demandee;
+        bool accepte;
+    };
+    const Cas cas[] = {
+        {"même calendrier", true, {"5A", 1}, GenreFusion, true},
+        {"autre calendrier", true, {"5A", 2}, GenreFusion, false},
+        {"calendrier contre aucun", true, {"5B", 1}, GenreFusion, false},
+        {"aucun contre calendrier", true, {"5A", 0}, GenreFusion, false},
+        {"aucun des deux côtés", true, {"5B", 0}, GenreFusion, true},
+        {"classe nouvelle", true, {"6C", 2}, GenreFusion, true},
+        {"conversion", true, {"5A", 2}, GenreConversion, true},
+        // The source has no calendar: one is forced, nothing is compared.
+        {"calendrier imposé", false, {"5A", 0}, GenreFusion, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Remplir(true, {{"5A", 1}, {"5B", 0}});
+        {
+            BaseCouranteGuard g(Source);
+            Remplir(c.calendriersSource, {c.source});
+        }
+        InitialiserTranslations();
+        TDonneesFusion donnees;
+        boite.Effacer();
+        ASSERT_TRUE(Etape("CALENDRIER", donnees, c.demandee, 0));
+        EXPECT_EQ(Etape("CLASSE", donnees, c.demandee, 0), c.accepte);
+        if (c.accepte) {
+            EXPECT_TRUE(boite.Textes().empty());
+        } else {
+            EXPECT_EQ(boite.Textes(), std::vector<std::string>{TraduireCle("WinFusionImpossible") + "\r\n" +
+                                                               TraduireCle("WinFusionErreurCalendrierClasse")});
+        }
+    }
+}
+
+TEST_F(FusionClassesTest, ClassesBroughtOverTakeTheForcedCalendarAndLoseAnUnknownDivisionUnlessConverted)
+{
+    for (const uint8_t demandee : {GenreFusion, GenreConversion}) {
+        SCOPED_TRACE(int(demandee));
+        Remplir(true, {{"5A", 1}});
+        const uint32_t cinqA = XiNumeroCourant(cadre::Handle(TableClasse));
+        {
+            BaseCouranteGuard g(Source);
+            Remplir(false, {{"5A", 0}, {"6C", 0}, {"4D", 0}});
+            InitialiserDivisionGEPCourante();
+            FixerNomDivisionGEPCourante("4EME D");
+            ASSERT_TRUE(AjouterDivisionGEPCourante());
+            const uint32_t division = XiNumeroCourant(cadre::Handle(TableDivisionGEP));
+            ASSERT_TRUE(ChercherClasseDeNom("4D"));
+            ASSERT_TRUE(ModifierDivisionGEPClasseCourante(division));
+        }
+        InitialiserTranslations();
+        // The teachers and schools the classes name, as their own steps would have matched them.
+        {
+            BaseCouranteGuard g(Source);
+            const uint32_t prof = ProfesseurSansNom(), etab = EtablissementParDefaut();
+            BaseCouranteGuard d(Slot);
+            AjouterTranslation(ContexteTable("PROFESSEUR"), prof, ProfesseurSansNom());
+            AjouterTranslation(ContexteTable("ETABLISSEMENT"), etab, EtablissementParDefaut());
+        }
+        TDonneesFusion donnees;
+        ASSERT_TRUE(Etape("CALENDRIER", donnees, demandee, 0));
+        ASSERT_EQ(donnees.Options.CasCalendrier(), EtatFusion::CalendriersDestination);
+        donnees.Options.Calendrier = CalendrierDuRang(2);
+        ASSERT_TRUE(Etape("CLASSE", donnees, demandee, 0));
+        ASSERT_TRUE(Etape("NIVEAU", donnees, demandee, demandee));
+        ASSERT_TRUE(Etape("CLASSE", donnees, demandee, demandee));
+        // The namesake stays as it was; the new classes take the calendar chosen.
+        EXPECT_EQ(CalendrierRessource(2, cinqA), CalendrierDuRang(1));
+        const uint32_t sixC = Classe("6C"), quatreD = Classe("4D");
+        ASSERT_NE(sixC, 0u);
+        EXPECT_EQ(CalendrierRessource(2, sixC), CalendrierDuRang(2));
+        if (demandee == GenreFusion) {
+            ASSERT_NE(quatreD, 0u);
+            ASSERT_TRUE(cadre::Chercher(TableClasse, quatreD));
+            EXPECT_EQ(V(Courante()->DivisionGEP), 0u);
+            EXPECT_EQ(NomDivisionGEPClasseCourante(), "4EME D");
+        } else {
+            EXPECT_EQ(quatreD, 0u);
+        }
+    }
 }
 
 } // namespace test_classes
