@@ -25,6 +25,8 @@
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeEleveGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
 #include "exchange/gep/tables/WinResponsableGEP.h"
 #include "exchange/gep/tables/WinResponsablesEleveGEP.h"
@@ -537,6 +539,8 @@ void InscrireTablesGEP()
     InscrireTableServiceGEP();
     InscrireTableRelationGroupeDivisionGEP();
     InscrireTableRelationGroupeEleveGEP();
+    InscrireTableRelationMatiereEleveGEP();
+    InscrireTableRelationMatiereMEFGEP();
     // The disciplines of teachers read from an old single stream are ranks until every block is read.
     InscrireEtapeApresAncienFormat(TraduireReferencesProfesseursGEP);
     InscrirePaysLieuxGEP();

@@ -1059,8 +1059,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"table RELATIONPROFNIVEAU", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table RELATIONREMPLACANTMATIERE", "les absences"},
     {"table RELATIONCOURSSERVICEGEP", "l'import des données GEP"},
-    {"table RELATIONMATIEREELEVEGEP", "l'import des données GEP"},
-    {"table RELATIONMATIEREMEFGEP", "l'import des données GEP"},
     {"table ALIGNEMENTPREVISIONNEL", "les prévisions et la répartition"},
     {"table ALIGNEMENTMATIEREPREVISIONNEL", "les prévisions et la répartition"},
     {"table RELATIONALIGNEMENTMATIERE", "les tables des données (ressources, matières, élèves, établissement)"},

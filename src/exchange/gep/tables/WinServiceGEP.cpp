@@ -86,11 +86,6 @@ const S& Sv(const void* a) { return *static_cast<const S*>(a); }
 
 std::string TexteVraiFaux(bool vrai) { return TraduireCle(vrai ? "WinConst/Vrai" : "WinConst/Faux"); }
 
-std::string TexteElection(uint8_t election)
-{
-    static constexpr const char* noms[] = {"SansModalite", "Sans", "Obligatoire", "Facultative", "Normale", "Extra"};
-    return election < 6 ? noms[election] : "??";
-}
 
 const Table& TableDuGroupe(uint8_t typeGroupe) { return typeGroupe == 1 ? TableGroupeGEP : TableDivisionGEP; }
 
@@ -187,7 +182,7 @@ constexpr ChampTrace TraceServiceGEP[] = {
     {"DureeCoursPlaces = %d;", MDuree3, 4, GenreTrace::Entier},
     {"DureePonderee = %d;", MDuree4, 4, GenreTrace::Entier},
     {"ModaliteDElection = %s;", 0, 0, GenreTrace::Texte,
-     [](const void* a) { return TexteElection(Sv(a).ModaliteDElection); }},
+     [](const void* a) { return NomModaliteDElection(Sv(a).ModaliteDElection); }},
     {"Traite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Sv(a).Traite != 0); }},
     {"Etablissement = %s", 0, 0, GenreTrace::Texte, [](const void* a) { return NomEtablissement(Sv(a).Etablissement); }},
 };
@@ -587,4 +582,10 @@ void LireServicesGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
     const bool ancien = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
     LireBlocAncienFormat(TableServiceGEP, flux, nombre, ajouter,
                          ancien ? DispositionFlux60 : DispositionCourante(TableServiceGEP));
+}
+
+std::string NomModaliteDElection(uint8_t modalite)
+{
+    static constexpr const char* noms[] = {"SansModalite", "Sans", "Obligatoire", "Facultative", "Normale", "Extra"};
+    return modalite < 6 ? noms[modalite] : "??";
 }

@@ -93,6 +93,9 @@ bool AjouterServiceGEPCourantALaListe(TListeCardinaux& liste);
 
 bool VerifierServiceGEP(bool reparer, bool signaler);
 
+// The long name of a modality of election (0 "SansModalite" to 5 "Extra"), "??" for another value.
+std::string NomModaliteDElection(uint8_t modalite);
+
 // Fields: 0 number, 1 position, 2 Ident, 3 group flag, 4 number, 5 agent, 6 modality, 7 subject,
 // 8 teacher, 9 group or division, 10 discipline, 11-14 durations, 15 kind, 16 processed, 17 establishment.
 std::string TracerServiceGEP(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0,

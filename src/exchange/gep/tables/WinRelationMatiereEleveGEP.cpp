@@ -1,0 +1,241 @@
+#include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
+
+#include "datafile/AncienFormat.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "exchange/gep/tables/WinEleveGEP.h"
+#include "exchange/gep/tables/WinMatiereGEP.h"
+#include "framework/base/Version.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/time/ComparaisonCles.h"
+
+#include <cstddef>
+#include <vector>
+
+using namespace cadre;
+
+namespace {
+
+using R = TRelationMatiereEleveGEP;
+constexpr uint16_t MRang = offsetof(R, Rang), MEleve = offsetof(R, EleveGEP), MMatiere = offsetof(R, MatiereGEP);
+
+constexpr PartieCle CleEleve[] = {
+    {MEleve, 4, ComparerCardinaux}, {MRang, 4, ComparerCardinaux}, {MMatiere, 4, ComparerCardinaux}};
+constexpr Index IndexRelation[] = {{true, CleEleve}};
+
+constexpr Champ Champs16[] = {
+    {0, 4, MembreIdent, 4},
+    {4, 4, MRang, 4},
+    {8, 4, MEleve, 4, Conversion::Reference, &TableEleveGEP, RegleReference::Abandonner},
+    {12, 4, MMatiere, 4, Conversion::Reference, &TableMatiereGEP, RegleReference::Abandonner},
+};
+constexpr Disposition DispositionsRelation[] = {{16, Champs16}};
+constexpr Champ Champs12[] = {{0, 4, MRang, 4}, {4, 4, MEleve, 4}, {8, 4, MMatiere, 4}};
+constexpr Disposition DispositionFlux12{12, Champs12};
+
+// No repair: an option of a record gone is deleted.
+constexpr ControleReference ReferencesRelation[] = {
+    {MEleve, &TableEleveGEP, false, "NumeroEleveGEP incorrect pour la relationMatiereEleveGEP ", nullptr, [] {}},
+    {MMatiere, &TableMatiereGEP, false, "NumeroMatiereGEP incorrect pour la relationMatiereEleveGEP ", nullptr,
+     [] {}}};
+
+constexpr ChampTrace TraceRelation[] = {
+    {"Rang = %d;", MRang, 4, GenreTrace::Entier},
+    {"EleveGEP = %d;", MEleve, 4, GenreTrace::Reference, nullptr, &TableEleveGEP, (1u << 3) | (1u << 4)},
+    {"MatiereGEP = %d;", MMatiere, 4, GenreTrace::Reference, nullptr, &TableMatiereGEP,
+     (1u << 4) | (1u << 5) | (1u << 6)},
+};
+
+// Old streams hold the ranks of the student and of the subject in their own blocks.
+bool ApresLecture(void* article, const Disposition& lue)
+{
+    if (&lue != &DispositionFlux12)
+        return true;
+    R& r = *static_cast<R*>(article);
+    uint32_t eleve = r.EleveGEP, matiere = r.MatiereGEP;
+    if (!AppliquerTranslation(eleve, ContexteTable(TableEleveGEP.nom)) ||
+        !AppliquerTranslation(matiere, ContexteTable(TableMatiereGEP.nom)))
+        return false;
+    r.EleveGEP = eleve;
+    r.MatiereGEP = matiere;
+    return true;
+}
+
+R* Courante() { return Article<R>(TableRelationMatiereEleveGEP); }
+
+// The relations of the subject, in record order.
+std::vector<uint32_t> RelationsDeMatiere(uint32_t matiere)
+{
+    std::vector<uint32_t> numeros;
+    R* r = Courante();
+    if (!r || matiere == 0)
+        return numeros;
+    XiPositionGuard garde(r);
+    for (uint32_t n : NumerosDansIndex(TableRelationMatiereEleveGEP, 0))
+        if (XiLireArticle(r, n) && r->MatiereGEP == matiere)
+            numeros.push_back(n);
+    return numeros;
+}
+
+// The relations of the student from rank `rang` on, by rank then subject.
+std::vector<uint32_t> RelationsDEleve(uint32_t eleve, int32_t rang)
+{
+    std::vector<uint32_t> numeros;
+    R* r = Courante();
+    if (!r || eleve == 0)
+        return numeros;
+    XiPositionGuard garde(r);
+    r->EleveGEP = eleve;
+    r->Rang = rang;
+    r->MatiereGEP = 0;
+    XiChercher(r, 3);
+    for (bool ok = XiResultat > 0; ok && r->EleveGEP == eleve; ok = XiSuivant(r, 3))
+        numeros.push_back(XiNumeroCourant(r));
+    return numeros;
+}
+
+// Each relation current, then the record it names in `cible` current, and the routine.
+bool Parcourir(const std::vector<uint32_t>& relations, const Table& cible, uint16_t membre,
+               const std::function<bool()>& routine)
+{
+    R* r = Courante();
+    void* hc = Handle(cible);
+    if (!r || !hc)
+        return false;
+    XiPositionGuard garde(r);
+    XiPositionGuard gardeCible(hc);
+    for (uint32_t n : relations) {
+        if (!XiLireArticle(r, n))
+            continue;
+        const uint32_t numero = membre == MEleve ? r->EleveGEP : r->MatiereGEP;
+        if (XiLireArticle(hc, numero) && routine())
+            return true;
+    }
+    return false;
+}
+
+void SupprimerRelations(const std::vector<uint32_t>& relations)
+{
+    for (uint32_t n : relations)
+        Supprimer(TableRelationMatiereEleveGEP, n, true);
+}
+
+} // namespace
+
+const Table TableRelationMatiereEleveGEP{
+    .nom = "RELATIONMATIEREELEVEGEP",
+    .module = 0x51,
+    .tailleArticle = sizeof(R),
+    .index = IndexRelation,
+    .dispositions = DispositionsRelation,
+    // Merges take the destination's option of the same student, rank and subject.
+    .membreCle = MEleve,
+    .largeurCle = 4,
+    .libelle = "RelationMatiereEleveGEP",
+    .libelleInconnu = "RelationMatiereEleveGEP",
+    .trace = TraceRelation,
+    .champsIdentifiants = 1,
+    .correctionImpossible = "Correction impossible pour la relationMatiereEleveGEP ",
+    .references = ReferencesRelation,
+    .passesFusion = 0b1000,
+    .defauts = [] { TreatmentScope t(Code(TableRelationMatiereEleveGEP, 0)); },
+    .apresLecture = ApresLecture,
+    .etat = EtatDe<R>,
+    .aDeclarer = EtatADeclarer<R>,
+};
+
+void InscrireTableRelationMatiereEleveGEP()
+{
+    InscrireDeclarationTable(TableRelationMatiereEleveGEP.nom,
+                             [](TNetBase& base) { Declarer(TableRelationMatiereEleveGEP, base); });
+    InscrireEtapeSuppression(TableEleveGEP, RangSuppressionEleveGEP::MatieresGEP,
+                             [](uint32_t eleve) { SupprimerRelations(RelationsDEleve(eleve, 0)); });
+    InscrireEtapeSuppression(TableMatiereGEP, RangSuppressionMatiereGEP::RelationsEleves,
+                             [](uint32_t matiere) { SupprimerRelations(RelationsDeMatiere(matiere)); });
+}
+
+void InitialiserRelationMatiereEleveGEP() { InitialiserCourant(TableRelationMatiereEleveGEP); }
+
+bool ChercherRelationMatiereEleveGEP(uint32_t eleve, int32_t rang, uint32_t matiere)
+{
+    R* r = Courante();
+    if (!r)
+        return false;
+    r->EleveGEP = eleve;
+    r->Rang = rang;
+    r->MatiereGEP = matiere;
+    XiChercher(r, 3);
+    return XiResultat == 1;
+}
+
+bool AjouterRelationMatiereEleveGEP() { return AjouterCourant(TableRelationMatiereEleveGEP); }
+
+bool CreerRelationMatiereEleveGEP(int32_t rang, uint32_t eleve, uint32_t matiere)
+{
+    if (!EleveGEPExiste(eleve) || !MatiereGEPExiste(matiere))
+        return false;
+    return Creer(TableRelationMatiereEleveGEP, [&](void* a) {
+        R& r = *static_cast<R*>(a);
+        r.Rang = rang;
+        r.EleveGEP = eleve;
+        r.MatiereGEP = matiere;
+    });
+}
+
+bool SupprimerRelationMatiereEleveGEPCourante(bool)
+{
+    R* r = Courante();
+    return r && XiNumeroCourant(r) != 0 && SupprimerCourant(TableRelationMatiereEleveGEP, true);
+}
+
+bool ModifierMatiereGEPDeRelationMatiereEleveGEP(uint32_t matiere)
+{
+    if (!MatiereGEPExiste(matiere))
+        return false;
+    return ModifierCourant(TableRelationMatiereEleveGEP, 0x02,
+                           [matiere](void* a) { static_cast<R*>(a)->MatiereGEP = matiere; });
+}
+
+uint32_t NombreRelationsMatiereEleveGEP() { return Nombre(TableRelationMatiereEleveGEP); }
+
+bool PourChaqueEleveGEPDeMatiereGEP(uint32_t matiere, const std::function<bool()>& routine)
+{
+    return Parcourir(RelationsDeMatiere(matiere), TableEleveGEP, MEleve, routine);
+}
+
+bool PourChaqueEleveGEPDeMatiereGEPCourante(const std::function<bool()>& routine)
+{
+    void* h = Handle(TableMatiereGEP);
+    return h && PourChaqueEleveGEPDeMatiereGEP(XiNumeroCourant(h), routine);
+}
+
+bool PourChaqueMatiereGEPDeEleveGEP(uint32_t eleve, const std::function<bool()>& routine)
+{
+    return Parcourir(RelationsDEleve(eleve, 1), TableMatiereGEP, MMatiere, routine);
+}
+
+bool PourChaqueMatiereGEPDeEleveGEPCourant(const std::function<bool()>& routine)
+{
+    void* h = Handle(TableEleveGEP);
+    return h && PourChaqueMatiereGEPDeEleveGEP(XiNumeroCourant(h), routine);
+}
+
+void LireRelationsMatiereEleveGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    LireBlocAncienFormat(TableRelationMatiereEleveGEP, flux, nombre, ajouter,
+                         VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1)
+                             ? DispositionFlux12
+                             : DispositionCourante(TableRelationMatiereEleveGEP));
+}
+
+bool VerifierRelationMatiereEleveGEP(bool reparer, bool signaler)
+{
+    return Verifier(TableRelationMatiereEleveGEP, reparer, signaler);
+}
+
+std::string TracerRelationMatiereEleveGEP(uint64_t champs, const std::string& suffixe, int32_t indentation,
+                                          bool recursif, bool idents)
+{
+    return TracerCourant(TableRelationMatiereEleveGEP, champs, suffixe, recursif, idents, indentation);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+// The options of a GEP student: which GEP subjects it follows, each at its rank (1 to 12 from the
+// GEP files).
+
+#include "datafile/CadreTables.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class TFluxAncienFormat;
+
+#pragma pack(push, 1)
+struct TRelationMatiereEleveGEP {
+    int32_t Position;
+    uint32_t Ident;
+    int32_t Rang;
+    uint32_t EleveGEP;
+    uint32_t MatiereGEP;
+};
+#pragma pack(pop)
+
+extern const cadre::Table TableRelationMatiereEleveGEP;
+
+void InscrireTableRelationMatiereEleveGEP();
+
+void InitialiserRelationMatiereEleveGEP();
+bool ChercherRelationMatiereEleveGEP(uint32_t eleve, int32_t rang, uint32_t matiere);
+// The work record as filled by the caller, under the next Ident.
+bool AjouterRelationMatiereEleveGEP();
+// Refused (false, nothing changed) unless both records are live, or for a student, rank and subject
+// already linked.
+bool CreerRelationMatiereEleveGEP(int32_t rang, uint32_t eleve, uint32_t matiere);
+bool SupprimerRelationMatiereEleveGEPCourante(bool forcer = false);
+// Refused for none as for a record gone: such an option would be dropped at the next load.
+bool ModifierMatiereGEPDeRelationMatiereEleveGEP(uint32_t matiere);
+uint32_t NombreRelationsMatiereEleveGEP();
+
+// The students of the subject, in the order of the relations' numbers, each current; stops at the
+// first true answer, which it gives back. Both tables' positions kept.
+bool PourChaqueEleveGEPDeMatiereGEP(uint32_t matiere, const std::function<bool()>& routine);
+bool PourChaqueEleveGEPDeMatiereGEPCourante(const std::function<bool()>& routine);
+// The options of the student by rank, then subject; rank 0 is not an option.
+bool PourChaqueMatiereGEPDeEleveGEP(uint32_t eleve, const std::function<bool()>& routine);
+bool PourChaqueMatiereGEPDeEleveGEPCourant(const std::function<bool()>& routine);
+
+// Old single streams: 12 bytes without Ident before version 10, the student and the subject as ranks
+// in their blocks; then current records. Without `ajouter` the records are only passed over.
+void LireRelationsMatiereEleveGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);
+
+// The student missing, then the subject missing: reported, deleted with the repair flag.
+bool VerifierRelationMatiereEleveGEP(bool reparer, bool signaler);
+// Fields: 0 number, 1 position, 2 Ident, 3 rank, 4 student, 5 subject.
+std::string TracerRelationMatiereEleveGEP(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0,
+                                          bool recursif = false, bool idents = false);

@@ -1,0 +1,332 @@
+#include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
+
+#include "datafile/AncienFormat.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinMatiereGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
+#include "exchange/gep/tables/WinServiceGEP.h"
+#include "framework/base/Version.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/time/ComparaisonCles.h"
+#include "model/records/WinMatiere.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+using namespace cadre;
+
+namespace {
+
+using R = TRelationMatiereMEFGEP;
+constexpr uint16_t MMatiere = offsetof(R, MatiereGEP), MMEF = offsetof(R, MEFGEP),
+                   MService = offsetof(R, DureeService), MMinimum = offsetof(R, DureeMinimum),
+                   MMaximum = offsetof(R, DureeMaximum), MDedoublee = offsetof(R, DureeDedoublee),
+                   MModalite = offsetof(R, ModaliteDElection);
+
+constexpr PartieCle CleMatiere[] = {
+    {MMatiere, 4, ComparerCardinaux}, {MMEF, 4, ComparerCardinaux}, {MModalite, 1, ComparerOctet}};
+constexpr PartieCle CleMEF[] = {{MMEF, 4, ComparerCardinaux}};
+constexpr Index IndexRelation[] = {{true, CleMatiere}, {false, CleMEF}};
+
+constexpr Champ Champs32[] = {
+    {0, 4, MembreIdent, 4},
+    {4, 4, MMatiere, 4, Conversion::Reference, &TableMatiereGEP, RegleReference::Abandonner},
+    {8, 4, MMEF, 4, Conversion::Reference, &TableMEFGEP, RegleReference::Abandonner},
+    {12, 4, MService, 4},
+    {16, 4, MMinimum, 4},
+    {20, 4, MMaximum, 4},
+    {24, 4, MDedoublee, 4},
+    {28, 1, MModalite, 1},
+};
+constexpr Disposition DispositionsRelation[] = {{32, Champs32}};
+// The same records read from an old single stream, where a modality out of range is mended.
+constexpr Disposition DispositionFlux32{32, Champs32};
+constexpr Champ Champs28[] = {{0, 4, MMatiere, 4}, {4, 4, MMEF, 4},       {8, 4, MService, 4},  {12, 4, MMinimum, 4},
+                              {16, 4, MMaximum, 4}, {20, 4, MDedoublee, 4}, {24, 1, MModalite, 1}};
+constexpr Disposition DispositionFlux28{28, Champs28};
+constexpr Champ Champs9[] = {{0, 4, MMatiere, 4}, {4, 4, MMEF, 4}, {8, 1, MModalite, 1}};
+constexpr Disposition DispositionFlux9{9, Champs9};
+
+// No repair: a relation of a record gone is deleted.
+constexpr ControleReference ReferencesRelation[] = {
+    {MMatiere, &TableMatiereGEP, false, "NumeroMatiere incorrect pour la relationMatiereMEFGEP ", nullptr, [] {}},
+    {MMEF, &TableMEFGEP, false, "NumeroMEF incorrect pour la relationMatiereMEFGEP ", nullptr, [] {}}};
+
+const R& Rv(const void* a) { return *static_cast<const R*>(a); }
+
+constexpr ChampTrace TraceRelation[] = {
+    {"MatiereGEP = %d;", MMatiere, 4, GenreTrace::Reference, nullptr, &TableMatiereGEP,
+     (1u << 3) | (1u << 4) | (1u << 5) | (1u << 6)},
+    {"MEFGEP = %d;", MMEF, 4, GenreTrace::Reference, nullptr, &TableMEFGEP,
+     (1u << 3) | (1u << 4) | (1u << 6) | (1u << 7)},
+    {"DureeService = %s;", 0, 0, GenreTrace::Texte,
+     [](const void* a) { return std::to_string(Rv(a).DureeService); }},
+    {"DureeMinimum = %s;", 0, 0, GenreTrace::Texte,
+     [](const void* a) { return std::to_string(Rv(a).DureeMinimum); }},
+    {"DureeMaximum = %s;", 0, 0, GenreTrace::Texte,
+     [](const void* a) { return std::to_string(Rv(a).DureeMaximum); }},
+    {"DureeDedoublee = %s;", 0, 0, GenreTrace::Texte,
+     [](const void* a) { return std::to_string(Rv(a).DureeDedoublee); }},
+    {"ModaliteDElection = %s;", 0, 0, GenreTrace::Texte,
+     [](const void* a) { return NomModaliteDElection(Rv(a).ModaliteDElection); }},
+};
+
+bool ApresLecture(void* article, const Disposition& lue)
+{
+    if (&lue == &DispositionsRelation[0])
+        return true;
+    R& r = *static_cast<R*>(article);
+    if (r.ModaliteDElection > 5)
+        r.ModaliteDElection = 0;
+    if (&lue == &DispositionFlux32)
+        return true;
+    // Old streams hold the ranks of the subject and of the MEF in their own blocks.
+    uint32_t matiere = r.MatiereGEP, mef = r.MEFGEP;
+    if (!AppliquerTranslation(matiere, ContexteTable(TableMatiereGEP.nom)) ||
+        !AppliquerTranslation(mef, ContexteTable(TableMEFGEP.nom)))
+        return false;
+    r.MatiereGEP = matiere;
+    r.MEFGEP = mef;
+    return true;
+}
+
+R* Courante() { return Article<R>(TableRelationMatiereMEFGEP); }
+
+// The relations whose first key part of `index` is `valeur`, in the order of the index.
+std::vector<uint32_t> Relations(int32_t index, uint32_t valeur)
+{
+    std::vector<uint32_t> numeros;
+    R* r = Courante();
+    if (!r || valeur == 0)
+        return numeros;
+    XiPositionGuard garde(r);
+    InitialiserCourant(TableRelationMatiereMEFGEP);
+    const auto cle = [r, index] { return index == 3 ? uint32_t(r->MatiereGEP) : uint32_t(r->MEFGEP); };
+    if (index == 3)
+        r->MatiereGEP = valeur;
+    else
+        r->MEFGEP = valeur;
+    XiChercher(r, index);
+    for (bool ok = XiResultat > 0; ok && cle() == valeur; ok = XiSuivant(r, index))
+        numeros.push_back(XiNumeroCourant(r));
+    return numeros;
+}
+
+// Each relation current, then the record it names in `cible` current, and the routine.
+bool Parcourir(const std::vector<uint32_t>& relations, const Table& cible, const std::function<bool()>& routine)
+{
+    R* r = Courante();
+    void* hc = Handle(cible);
+    if (!r || !hc)
+        return false;
+    XiPositionGuard garde(r);
+    XiPositionGuard gardeCible(hc);
+    for (uint32_t n : relations) {
+        if (!XiLireArticle(r, n))
+            continue;
+        const uint32_t numero = &cible == &TableMEFGEP ? r->MEFGEP : r->MatiereGEP;
+        if (XiLireArticle(hc, numero) && routine())
+            return true;
+    }
+    return false;
+}
+
+void SupprimerRelations(const std::vector<uint32_t>& relations)
+{
+    for (uint32_t n : relations)
+        Supprimer(TableRelationMatiereMEFGEP, n, true);
+}
+
+bool ModifierDuree(uint8_t variante, uint16_t membre, uint32_t duree)
+{
+    return ModifierCourant(TableRelationMatiereMEFGEP, variante,
+                           [=](void* a) { std::memcpy(static_cast<uint8_t*>(a) + membre, &duree, sizeof duree); });
+}
+
+} // namespace
+
+const Table TableRelationMatiereMEFGEP{
+    .nom = "RELATIONMATIEREMEFGEP",
+    .module = 0x53,
+    .tailleArticle = sizeof(R),
+    .index = IndexRelation,
+    .dispositions = DispositionsRelation,
+    // Merges take the destination's relation of the same subject, MEF and modality.
+    .membreCle = MMatiere,
+    .largeurCle = 4,
+    .libelle = "RelationMatiereMEFGEP",
+    .libelleInconnu = "RelationMatiereMEFGEP",
+    .trace = TraceRelation,
+    .champsIdentifiants = 1,
+    .correctionImpossible = "Correction impossible pour la relationMatiereMEFGEP ",
+    .references = ReferencesRelation,
+    .defauts = [] { TreatmentScope t(Code(TableRelationMatiereMEFGEP, 0)); },
+    .apresLecture = ApresLecture,
+    .etat = EtatDe<R>,
+    .aDeclarer = EtatADeclarer<R>,
+};
+
+void InscrireTableRelationMatiereMEFGEP()
+{
+    InscrireDeclarationTable(TableRelationMatiereMEFGEP.nom,
+                             [](TNetBase& base) { Declarer(TableRelationMatiereMEFGEP, base); });
+    InscrireEtapeSuppression(TableMatiereGEP, RangSuppressionMatiereGEP::RelationsMEF,
+                             [](uint32_t matiere) { SupprimerRelations(Relations(3, matiere)); });
+    InscrireEtapeSuppression(TableMEFGEP, RangSuppressionMEFGEP::RelationsMatieres,
+                             [](uint32_t mef) { SupprimerRelations(Relations(4, mef)); });
+}
+
+void InitialiserRelationMatiereMEFGEP() { InitialiserCourant(TableRelationMatiereMEFGEP); }
+
+bool ChercherRelationMatiereMEFGEP(uint32_t matiere, uint32_t mef, uint8_t modalite)
+{
+    R* r = Courante();
+    if (!r)
+        return false;
+    r->MatiereGEP = matiere;
+    r->MEFGEP = mef;
+    r->ModaliteDElection = modalite;
+    XiChercher(r, 3);
+    return XiResultat == 1;
+}
+
+bool AjouterRelationMatiereMEFGEP() { return AjouterCourant(TableRelationMatiereMEFGEP); }
+
+bool CreerRelationMatiereMEFGEP(uint32_t matiere, uint32_t mef, uint8_t modalite)
+{
+    if (!MatiereGEPExiste(matiere) || !MEFGEPExiste(mef))
+        return false;
+    return Creer(TableRelationMatiereMEFGEP, [&](void* a) {
+        R& r = *static_cast<R*>(a);
+        r.MatiereGEP = matiere;
+        r.MEFGEP = mef;
+        r.ModaliteDElection = modalite;
+    });
+}
+
+bool SupprimerRelationMatiereMEFGEPCourante(bool)
+{
+    R* r = Courante();
+    return r && XiNumeroCourant(r) != 0 && SupprimerCourant(TableRelationMatiereMEFGEP, true);
+}
+
+bool ModifierMatiereGEPDeRelationMatiereMEFGEP(uint32_t matiere)
+{
+    if (!MatiereGEPExiste(matiere))
+        return false;
+    return ModifierCourant(TableRelationMatiereMEFGEP, 0x00,
+                           [matiere](void* a) { static_cast<R*>(a)->MatiereGEP = matiere; });
+}
+
+bool ModifierDureeServiceMatiereMEFGEP(uint32_t duree) { return ModifierDuree(0x02, MService, duree); }
+bool ModifierDureeMinimumMatiereMEFGEP(uint32_t duree) { return ModifierDuree(0x04, MMinimum, duree); }
+bool ModifierDureeMaximumMatiereMEFGEP(uint32_t duree) { return ModifierDuree(0x06, MMaximum, duree); }
+bool ModifierDureeDedoubleeMatiereMEFGEP(uint32_t duree) { return ModifierDuree(0x08, MDedoublee, duree); }
+
+uint32_t NombreRelationsMatiereMEFGEP() { return Nombre(TableRelationMatiereMEFGEP); }
+
+uint32_t NombreRelationsMatiereMEFGEPDEtablissement(uint32_t etablissement)
+{
+    uint32_t nombre = 0;
+    Parcourir(TableRelationMatiereMEFGEP, 0, [&] {
+        if (MatiereGEPEstDEtablissement(Courante()->MatiereGEP, etablissement))
+            ++nombre;
+        return false;
+    });
+    return nombre;
+}
+
+bool PourChaqueMatiereGEPDeMEFGEP(uint32_t mef, const std::function<bool()>& routine)
+{
+    return Parcourir(Relations(4, mef), TableMatiereGEP, routine);
+}
+
+bool PourChaqueMatiereGEPDeMEFGEPCourant(const std::function<bool()>& routine)
+{
+    void* h = Handle(TableMEFGEP);
+    return h && PourChaqueMatiereGEPDeMEFGEP(XiNumeroCourant(h), routine);
+}
+
+bool PourChaqueMEFGEPDeMatiereGEP(uint32_t matiere, const std::function<bool()>& routine)
+{
+    return Parcourir(Relations(3, matiere), TableMEFGEP, routine);
+}
+
+bool PourChaqueMEFGEPDeMatiereGEPCourante(const std::function<bool()>& routine)
+{
+    void* h = Handle(TableMatiereGEP);
+    return h && PourChaqueMEFGEPDeMatiereGEP(XiNumeroCourant(h), routine);
+}
+
+void PourChaqueMEFGEPDeMatiere(uint32_t matiere, const std::function<bool()>& routine)
+{
+    std::vector<uint32_t> matieresGEP;
+    PourChaqueRelationDeMatiere(matiere, [&] {
+        matieresGEP.push_back(Article<TRelationMatiereMatiereGEP>(TableRelationMatiereMatiereGEP)->MatiereGEP);
+        return false;
+    });
+    std::sort(matieresGEP.begin(), matieresGEP.end());
+    matieresGEP.erase(std::unique(matieresGEP.begin(), matieresGEP.end()), matieresGEP.end());
+    for (uint32_t matiereGEP : matieresGEP)
+        PourChaqueMEFGEPDeMatiereGEP(matiereGEP, routine);
+}
+
+void PourChaqueMEFGEPDeMatiereCourante(const std::function<bool()>& routine)
+{
+    if (void* h = Handle(TableMatiere))
+        PourChaqueMEFGEPDeMatiere(XiNumeroCourant(h), routine);
+}
+
+std::string TexteDureeServiceMatiereMEFGEP()
+{
+    const R* r = Courante();
+    return r ? std::to_string(r->DureeService) : std::string();
+}
+
+std::string TexteDureeMinimumMatiereMEFGEP()
+{
+    const R* r = Courante();
+    return r ? std::to_string(r->DureeMinimum) : std::string();
+}
+
+std::string TexteDureeMaximumMatiereMEFGEP()
+{
+    const R* r = Courante();
+    return r ? std::to_string(r->DureeMaximum) : std::string();
+}
+
+std::string TexteDureeDedoubleeMatiereMEFGEP()
+{
+    const R* r = Courante();
+    return r ? std::to_string(r->DureeDedoublee) : std::string();
+}
+
+std::string TexteModaliteDElectionMatiereMEFGEP()
+{
+    const R* r = Courante();
+    return r ? NomModaliteDElection(r->ModaliteDElection) : std::string();
+}
+
+void LireRelationsMatiereMEFGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    const Disposition& l = !VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1) ? DispositionFlux32
+                           : EnteteBaseCourante.Majeure == 6                          ? DispositionFlux9
+                                                                                       : DispositionFlux28;
+    LireBlocAncienFormat(TableRelationMatiereMEFGEP, flux, nombre, ajouter, l);
+}
+
+bool VerifierRelationMatiereMEFGEP(bool reparer, bool signaler)
+{
+    return Verifier(TableRelationMatiereMEFGEP, reparer, signaler);
+}
+
+std::string TracerRelationMatiereMEFGEP(uint64_t champs, const std::string& suffixe, int32_t indentation,
+                                        bool recursif, bool idents)
+{
+    return TracerCourant(TableRelationMatiereMEFGEP, champs, suffixe, recursif, idents, indentation);
+}
