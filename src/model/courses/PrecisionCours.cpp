@@ -1,19 +1,27 @@
 #include "model/courses/PrecisionCours.h"
 
 #include "datafile/CadreTables.h"
+#include "datafile/TableauIndices.h"
 #include "datafile/Xi.h"
+#include "framework/containers/ArrayOfCardinal.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/courses/Cours.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/EtatsCours.h"
+#include "model/courses/RelationsCours.h"
+#include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/TablePrecisions.h"
+#include "model/courses/VerificationCours.h"
+#include "model/records/DonneesRessources.h"
 #include "model/records/GenresRessources.h"
+#include "model/records/Groupes.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Professeurs.h"
 #include "model/records/RelationsGroupeComposante.h"
+#include "model/records/RelationsRessourceEleve.h"
 #include "model/records/Salles.h"
 #include "model/records/WinEquipePedagogique.h"
 #include "model/records/WinMatiere.h"
@@ -641,6 +649,425 @@ uint32_t EtatPrecisionsDuCours(uint32_t cours)
     if (lu.c.ModeRepartition != 0)
         etat |= 4;
     return etat;
+}
+
+// ---- A student's share, subjects seen from resources ----------------------------------------------
+
+void ListerRessourcesPrecisionEleve(uint32_t eleve, uint8_t part, uint32_t cours, TPrecisionCours& p, const S& semaines)
+{
+    uint32_t partie = 0;
+    ParcourirRessourcesDeEleve(
+        eleve, G::Partie,
+        [&](const TVisiteRessource& v) {
+            if (partie == 0 && ChercherRelationDansSemaines(G::Partie, v.Ressource, cours, true, true, semaines))
+                partie = v.Ressource;
+            return partie != 0;
+        },
+        nullptr);
+    if (partie != 0) {
+        ListerRessourcesPrecisionCours(part, cours, partie, true, p, semaines, G::Partie);
+        return;
+    }
+    const uint32_t classe = ClasseDeEleve(eleve);
+    if (classe != 0 && ChercherRelationDansSemaines(G::Classe, classe, cours, true, true, semaines)) {
+        ListerRessourcesPrecisionCours(part, cours, classe, true, p, semaines, G::Classe);
+        return;
+    }
+    LibererPrecisionCours(p);
+    InitialiserPrecisionCours(p);
+}
+
+uint32_t MatiereVueDeRessource(uint32_t cours, uint8_t genre, uint32_t ressource, const S& semaines)
+{
+    PrecisionCoursLocale part;
+    ListerRessourcesPrecisionCours(PartCours::Matieres, cours, ressource, true, part.p, semaines, genre);
+    return part.p.Matieres.Nombre > 0 ? part.p.Matieres.Elements[0] : 0;
+}
+
+int32_t MatieresDesProfesseursDuCoursCourant(TArrayOfCardinal& matieres)
+{
+    auto ajouter = [&](uint32_t m) {
+        if (!matieres.Contient(m))
+            matieres.Ajouter(m);
+    };
+    CoursLu lu;
+    if (!LireCours(CoursCourant(), lu))
+        return matieres.NombreElements();
+    if (lu.c.Parente == ParenteCours::Fils) {
+        ajouter(lu.c.Matiere);
+        return matieres.NombreElements();
+    }
+    const std::vector<uint32_t> professeurs = DeGenre(lu, G::Professeur, S::Toutes());
+    for (uint32_t prof : professeurs)
+        if (const uint32_t m = MatiereVueDeRessource(lu.numero, G::Professeur, prof, S::Toutes()); m != 0)
+            ajouter(m);
+    if (professeurs.empty())
+        ajouter(lu.c.Matiere);
+    return matieres.NombreElements();
+}
+
+bool MatiereDuCoursParmiCellesDesProfesseurs()
+{
+    if (ParenteCoursDe(CoursCourant()) == ParenteCours::Fils)
+        return true;
+    void* m = Handle(TableMatiere);
+    const uint32_t matiere = m ? XiNumeroCourant(m) : 0;
+    TArrayOfCardinal matieres;
+    matieres.SetAvecDoublons(false);
+    MatieresDesProfesseursDuCoursCourant(matieres);
+    return matiere != 0 && matieres.Contient(matiere);
+}
+
+// ---- Classes and class parts inside the groups of courses -----------------------------------------------
+
+namespace {
+
+// The weeks of the first relation of the resource to the course; none when it has none.
+bool PremiereRelationRencontre(uint32_t cours, uint8_t genre, uint32_t ressource, const S& semaines)
+{
+    TRelationCoursRessource* r = RelationCoursRessourceCourante();
+    if (!r)
+        return false;
+    XiPositionGuard garde(r);
+    return ChercherRelationRessourceDuCours(cours, genre, ressource) && Rencontre(r->DomaineRelation, semaines);
+}
+
+std::vector<uint32_t> GroupesDeComposante(uint8_t genre, uint32_t ressource)
+{
+    std::vector<uint32_t> groupes;
+    void* t = Handle(groupes::TableGroupe);
+    if (!t)
+        return groupes;
+    ParcourirGroupesDeComposante(genre, ressource, [&] {
+        groupes.push_back(XiNumeroCourant(t));
+        return false;
+    });
+    return groupes;
+}
+
+} // namespace
+
+uint32_t RessourceDansUnGroupeDesCours(uint8_t genre, uint32_t ressource, const TListeCardinaux& cours,
+                                       uint32_t& groupe, const S& semaines)
+{
+    groupe = 0;
+    if (genre != G::Classe && genre != G::Partie)
+        return 1;
+    const std::vector<uint32_t> groupes = GroupesDeComposante(genre, ressource);
+    uint32_t bits = 0;
+    // Once two different groups hold it, no group is given back, whatever the order of the courses.
+    bool plusieurs = false;
+    for (uint32_t i = 0; i < cours.Nombre && bits != 3; ++i) {
+        const uint32_t c = cours.Elements[i];
+        if (!PremiereRelationRencontre(c, genre, ressource, semaines))
+            continue;
+        bool dedans = false;
+        for (uint32_t g : groupes) {
+            if (!PremiereRelationRencontre(c, G::Groupe, g, semaines))
+                continue;
+            dedans = true;
+            bits |= 2;
+            if (groupe == 0 && !plusieurs && (bits & 1) == 0)
+                groupe = g;
+            else if (groupe != g) {
+                groupe = 0;
+                plusieurs = true;
+            }
+        }
+        if (!dedans) {
+            bits |= 1;
+            groupe = 0;
+        }
+    }
+    return bits;
+}
+
+bool RessourceDansUnGroupe(uint8_t genre, uint32_t ressource, uint32_t cours, uint32_t& groupe, const S& semaines)
+{
+    TListeCardinaux liste{};
+    InitialiserListeCardinaux(liste);
+    AjouterEnFinDeListe(cours, liste);
+    const uint32_t bits = RessourceDansUnGroupeDesCours(genre, ressource, liste, groupe, semaines);
+    LibererListeCardinaux(liste);
+    return (bits & 2) != 0;
+}
+
+bool RessourceDuCoursDansSemaines(uint8_t genre, uint32_t ressource, uint32_t cours, const S& semaines)
+{
+    uint32_t groupe = 0;
+    return RessourceDansUnGroupe(genre, ressource, cours, groupe, semaines);
+}
+
+void RessourcesDuCoursHorsGroupesDuPere(uint32_t cours, RessourcesParGenre& ressources, TListeCardinaux* autresGroupes)
+{
+    ViderRessourcesParGenre(ressources);
+    CoursLu lu;
+    if (!LireCours(cours, lu))
+        return;
+    CoursLu pere;
+    const bool fils = lu.c.Parente == ParenteCours::Fils && LireCours(lu.c.CoursPere, pere);
+    for (const auto& [n, r] : lu.relations) {
+        if (r.GenreRessource >= NombreGenresRessources)
+            continue;
+        if (r.GenreRessource == G::Groupe && fils && !RelationAuRang(pere, G::Groupe, r.Ressource, 1, S::Toutes())) {
+            if (autresGroupes)
+                Ajouter(*autresGroupes, r.Ressource);
+            continue;
+        }
+        Ajouter(ressources.Listes[r.GenreRessource], r.Ressource);
+    }
+    RessourcesParGenreLocales composantes;
+    const TListeCardinaux& groupes = ressources.Listes[G::Groupe];
+    for (uint32_t i = 0; i < groupes.Nombre; ++i)
+        ParcourirComposantesDuGroupe(groupes.Elements[i], AjouterRessourceParGenre, &composantes.r);
+    for (uint8_t genre : {G::Classe, G::Partie})
+        RetirerListeDeListeTriee(composantes.r.Listes[genre], ressources.Listes[genre]);
+}
+
+uint8_t GenresPresentsDansCours(const TListeCardinaux& cours)
+{
+    uint8_t genres = 0;
+    RessourcesParGenreLocales ressources;
+    for (uint32_t i = 0; i < cours.Nombre; ++i) {
+        RessourcesDuCoursHorsGroupesDuPere(cours.Elements[i], ressources.r, nullptr);
+        for (uint8_t g = 0; g < NombreGenresRessources; ++g)
+            if (ressources.r.Listes[g].Nombre > 0)
+                genres |= static_cast<uint8_t>(1u << g);
+    }
+    return genres;
+}
+
+void RelationsDeGenreDansUnGroupe(uint32_t cours, uint8_t genre, TTableauIndices& relations, const S& semaines)
+{
+    if (genre != G::Classe && genre != G::Partie)
+        return;
+    CoursLu lu;
+    if (!LireCours(cours, lu))
+        return;
+    for (const auto& [n, r] : lu.relations)
+        if (r.GenreRessource == genre && Rencontre(r.DomaineRelation, semaines) &&
+            RessourceDuCoursDansSemaines(genre, r.Ressource, cours, semaines))
+            relations.AjouterTrie(n);
+}
+
+// ---- Precisions of a teacher relation ---------------------------------------------------------------------
+
+bool CopierPrecisionVersRelation(uint32_t relation, uint32_t cours)
+{
+    TPrecision* p = PrecisionCourante();
+    if (!p || NumeroPrecisionCourante() == 0)
+        return false;
+    const TPrecision copie = *p;
+    XiPositionGuard garde(p);
+    *p = copie;
+    p->RelationCoursRessource = relation;
+    p->Cours = cours;
+    InsererPrecision();
+    return false;
+}
+
+void AppliquerPrecisionsRelation(uint32_t cours, uint32_t professeur, uint32_t drapeaux)
+{
+    TRelationCoursRessource* r = RelationCoursRessourceCourante();
+    CoursLu lu;
+    if (!r || !LireCours(cours, lu))
+        return;
+    uint32_t relation = 0;
+    {
+        XiPositionGuard garde(r);
+        if (!ChercherRelationRessourceDuCours(cours, G::Professeur, professeur))
+            return;
+        relation = RelationCourante();
+        if (drapeaux & DrapeauPrecisionsRelation::MatiereSansNom)
+            ModifierMatiereRelationCourante(MatiereSansNom());
+        if (drapeaux & DrapeauPrecisionsRelation::PonderationParDefaut)
+            ModifierPonderationRelationCourante(0);
+        if (drapeaux & DrapeauPrecisionsRelation::AlternanceParDefaut)
+            ModifierAlternanceRelationCourante(AlternanceParDefaut());
+    }
+    if (drapeaux & DrapeauPrecisionsRelation::ExclureEleves)
+        for (uint8_t genre : {G::Groupe, G::Classe, G::Partie})
+            for (uint32_t x : DeGenre(lu, genre, S::Toutes()))
+                AjouterPrecision(relation, cours, professeur, genre, x);
+    if (drapeaux & DrapeauPrecisionsRelation::SansSalles) {
+        const std::vector<uint32_t> salles = DeGenre(lu, G::Salle, S::Toutes());
+        ParcourirPrecisionsDeRelation(relation, [&] {
+            const TPrecision* x = PrecisionCourante();
+            if (x->GenreRessource == G::Salle && std::find(salles.begin(), salles.end(), x->Ressource) != salles.end())
+                SupprimerPrecisionCourante();
+            return false;
+        });
+    }
+}
+
+// ---- The sons of a father --------------------------------------------------------------------------------
+
+namespace {
+
+// The current son, its first teacher over every week and the sons of its father that teacher takes.
+struct FreresDuFils {
+    CoursLu fils;
+    uint32_t professeur = 0;
+    std::vector<CoursLu> freres;
+};
+
+bool LireFreres(FreresDuFils& f)
+{
+    if (!LireCours(CoursCourant(), f.fils) || f.fils.c.Parente != ParenteCours::Fils)
+        return false;
+    const std::vector<uint32_t> profs = DeGenre(f.fils, G::Professeur, S::Toutes());
+    if (profs.empty())
+        return false;
+    f.professeur = profs.front();
+    for (uint32_t n : ListerCoursFils(f.fils.c.CoursPere)) {
+        CoursLu frere;
+        if (LireCours(n, frere) && RelationAuRang(frere, G::Professeur, f.professeur, 1, S::Toutes()))
+            f.freres.push_back(std::move(frere));
+    }
+    return true;
+}
+
+template <typename Egal> bool TousPareils(Egal egal)
+{
+    FreresDuFils f;
+    if (!LireFreres(f))
+        return false;
+    for (const CoursLu& frere : f.freres)
+        if (!egal(f.fils.c, frere.c))
+            return false;
+    return true;
+}
+
+// The current son's first teacher's relation to the father made current (under the caller's guard).
+bool RelationDuProfesseurDansPere(FreresDuFils& f)
+{
+    return LireFreres(f) && RelationCoursRessourceCourante() &&
+           ChercherRelationRessourceDuCours(f.fils.c.CoursPere, G::Professeur, f.professeur);
+}
+
+template <typename Modifier> bool VersRelationDuPere(Modifier modifier)
+{
+    TRelationCoursRessource* r = RelationCoursRessourceCourante();
+    if (!r)
+        return false;
+    XiPositionGuard garde(r);
+    FreresDuFils f;
+    return RelationDuProfesseurDansPere(f) && modifier(f);
+}
+
+} // namespace
+
+bool FilsMemeMatiere()
+{
+    return TousPareils([](const TCours& a, const TCours& b) { return a.Matiere == b.Matiere; });
+}
+
+bool FilsMemeAlternance()
+{
+    return TousPareils([](const TCours& a, const TCours& b) { return a.Alternance == b.Alternance; });
+}
+
+bool FilsMemePonderation()
+{
+    return TousPareils([](const TCours& a, const TCours& b) { return a.Ponderation == b.Ponderation; });
+}
+
+bool FilsMemesSalles(uint32_t salle, bool avec)
+{
+    FreresDuFils f;
+    if (!LireFreres(f))
+        return false;
+    for (const CoursLu& frere : f.freres)
+        if ((RelationAuRang(frere, G::Salle, salle, 1, S::Toutes()) != nullptr) != avec)
+            return false;
+    return true;
+}
+
+bool FilsDifferents()
+{
+    CoursLu pere;
+    if (!LireCours(CoursCourant(), pere) || pere.c.Parente != ParenteCours::Pere)
+        return false;
+    std::vector<CoursLu> fils;
+    for (uint32_t n : ListerCoursFils(pere.numero)) {
+        fils.emplace_back();
+        if (!LireCours(n, fils.back()))
+            fils.pop_back();
+    }
+    for (const CoursLu& a : fils)
+        for (uint32_t prof : DeGenre(a, G::Professeur, S::Toutes()))
+            for (const CoursLu& b : fils)
+                if (RelationAuRang(b, G::Professeur, prof, 1, S::Toutes()) &&
+                    (a.c.Matiere != b.c.Matiere || a.c.Ponderation != b.c.Ponderation ||
+                     DeGenre(a, G::Salle, S::Toutes()) != DeGenre(b, G::Salle, S::Toutes())))
+                    return true;
+    return false;
+}
+
+bool MatiereDuFilsVersRelation()
+{
+    return VersRelationDuPere([](FreresDuFils& f) { return ModifierMatiereRelationCourante(f.fils.c.Matiere); });
+}
+
+bool AlternanceDuFilsVersRelation()
+{
+    return VersRelationDuPere([](FreresDuFils& f) {
+        const bool fait = ModifierAlternanceRelationCourante(f.fils.c.Alternance);
+        MarquerRessourceAMettreAJour(G::Professeur, f.professeur);
+        return fait;
+    });
+}
+
+bool PonderationDuFilsVersRelation()
+{
+    return VersRelationDuPere([](FreresDuFils& f) {
+        const bool fait = ModifierPonderationRelationCourante(f.fils.c.Ponderation);
+        MarquerRessourceAMettreAJour(G::Professeur, f.professeur);
+        return fait;
+    });
+}
+
+bool SalleDuFilsVersPrecision(uint32_t salle, bool avec)
+{
+    return VersRelationDuPere([&](FreresDuFils& f) {
+        const uint32_t relation = RelationCourante();
+        TPrecision* p = PrecisionCourante();
+        if (!p)
+            return false;
+        XiPositionGuard garde(p);
+        if (ChercherPrecision(relation, G::Salle, salle))
+            return avec || SupprimerPrecisionCourante();
+        if (!avec)
+            return true;
+        return AjouterPrecision(relation, f.fils.c.CoursPere, f.professeur, G::Salle, salle) &&
+               ModifierNbRessourcesPrecisionCourante(1);
+    });
+}
+
+void EffacerNomGroupeNonGEP()
+{
+    CoursLu lu;
+    if (!LireCours(CoursCourant(), lu) || lu.c.Parente == ParenteCours::Fils ||
+        lu.c.StatutCours != StatutCours::Enseignement)
+        return;
+    const S effectives = SemainesEffectivesCoursCourant(S::Toutes(), false, false);
+    uint32_t relation = 0, professeurs = 0;
+    for (const auto& [n, r] : lu.relations)
+        if (r.GenreRessource == G::Professeur && Rencontre(r.DomaineRelation, effectives)) {
+            ++professeurs;
+            relation = n;
+        }
+    if (professeurs != 1)
+        return;
+    std::string nom;
+    NomGroupeRelation(relation, nom);
+    if (nom.empty())
+        return;
+    const auto& gep = CrochetsDeLaVerificationCours().NomGroupeGEPCours;
+    const std::string nomGEP = gep ? gep(lu.numero) : std::string();
+    if (!nomGEP.empty() && nomGEP == nom)
+        return;
+    ModifierNomGroupeRelation(relation, "");
 }
 
 void InstallerCrochetsPrecisionCours()

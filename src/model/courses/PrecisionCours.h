@@ -11,6 +11,9 @@
 #include <cstdint>
 #include <string>
 
+class TArrayOfCardinal;
+class TTableauIndices;
+
 struct TPrecisionCours {
     RessourcesParGenre Ressources;
     TListeCardinaux Matieres;
@@ -66,5 +69,67 @@ void ReporterPrecisionsDeRessource(uint8_t genre, uint32_t ressource, uint32_t p
 void ReinitialiserPrecisionsDuCours(uint32_t cours, bool garder);
 // 1 the course has precisions; 2 a teacher relation has data of its own; 4 it has a distribution mode.
 uint32_t EtatPrecisionsDuCours(uint32_t cours);
+
+// The share seen from a student: its first class part in the course (or in a son of it) over the
+// weeks, else its class when that is; otherwise the record is only cleared.
+void ListerRessourcesPrecisionEleve(uint32_t eleve, uint8_t part, uint32_t cours, TPrecisionCours& p,
+                                    const TypeDomaineHebdomadaire& semaines);
+// The first subject of the share seen from the resource; 0 when it has none.
+uint32_t MatiereVueDeRessource(uint32_t cours, uint8_t genre, uint32_t ressource,
+                               const TypeDomaineHebdomadaire& semaines);
+// The subjects taught in the current course added to the array (once each); their number.
+int32_t MatieresDesProfesseursDuCoursCourant(TArrayOfCardinal& matieres);
+// The current subject record is one of them (always for a son course).
+bool MatiereDuCoursParmiCellesDesProfesseurs();
+
+// ---- Classes and class parts inside the groups of courses ---------------------------------------------
+// Bit 2: the class or part stands inside a group of one of the courses over the weeks; bit 1: outside
+// every group of one of them. `groupe` is the group when one group only holds it, else 0. Other genres
+// answer 1.
+uint32_t RessourceDansUnGroupeDesCours(uint8_t genre, uint32_t ressource, const TListeCardinaux& cours,
+                                       uint32_t& groupe, const TypeDomaineHebdomadaire& semaines);
+bool RessourceDansUnGroupe(uint8_t genre, uint32_t ressource, uint32_t cours, uint32_t& groupe,
+                           const TypeDomaineHebdomadaire& semaines);
+bool RessourceDuCoursDansSemaines(uint8_t genre, uint32_t ressource, uint32_t cours,
+                                  const TypeDomaineHebdomadaire& semaines);
+// The resources of the course (emptied first) without the classes and parts of its groups; a son keeps
+// only its father's groups, the others going to `autresGroupes` when given.
+void RessourcesDuCoursHorsGroupesDuPere(uint32_t cours, RessourcesParGenre& ressources,
+                                        TListeCardinaux* autresGroupes);
+// Bit g: genre g has a resource in one of the courses, as above.
+uint8_t GenresPresentsDansCours(const TListeCardinaux& cours);
+// The relations of the genre (class or part) of the course whose resource stands inside a group of it.
+void RelationsDeGenreDansUnGroupe(uint32_t cours, uint8_t genre, TTableauIndices& relations,
+                                  const TypeDomaineHebdomadaire& semaines);
+
+// ---- Precisions of a teacher relation ------------------------------------------------------------------
+// A copy of the current precision for the relation and course (callback of the relation walk).
+bool CopierPrecisionVersRelation(uint32_t relation, uint32_t cours);
+namespace DrapeauPrecisionsRelation {
+constexpr uint32_t ExclureEleves = 4, SansSalles = 8, MatiereSansNom = 0x10, PonderationParDefaut = 0x20,
+                   AlternanceParDefaut = 0x40;
+}
+void AppliquerPrecisionsRelation(uint32_t cours, uint32_t professeur, uint32_t drapeaux);
+
+// ---- The sons of a father --------------------------------------------------------------------------------
+// For the current son: the sons of its father taught by its first teacher agree with it (false without
+// a teacher).
+bool FilsMemeMatiere();
+bool FilsMemeAlternance();
+bool FilsMemePonderation();
+// Every one of them has the room (`avec`), or none has.
+bool FilsMemesSalles(uint32_t salle, bool avec);
+// For the current father: the sons of one of its teachers differ in subject, weighting or rooms.
+bool FilsDifferents();
+// The current son's subject, alternation or weighting given to its first teacher's relation to the
+// father; the room as a precision of that relation (`avec`) or taken from it.
+bool MatiereDuFilsVersRelation();
+bool AlternanceDuFilsVersRelation();
+bool PonderationDuFilsVersRelation();
+bool SalleDuFilsVersPrecision(uint32_t salle, bool avec);
+
+// The group name of the only teacher of the current simple or father course emptied unless it is the
+// course's GEP group name.
+void EffacerNomGroupeNonGEP();
 
 void InstallerCrochetsPrecisionCours();

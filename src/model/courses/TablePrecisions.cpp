@@ -290,6 +290,8 @@ bool PrecisionsDeRessourceExistent(uint8_t genre, uint32_t ressource)
     return ParcourirPrecisionsDeRessource(genre, ressource, [] { return true; });
 }
 
+} // namespace
+
 // The precisions of a resource in a course: for a teacher all of its own, for a group, a class or a
 // class part all of the course's, for a room one of them (the room has one occurrence less).
 void SupprimerPrecisionsDeRessourceDuCours(uint8_t genre, uint32_t ressource, uint32_t cours)
@@ -309,6 +311,8 @@ void SupprimerPrecisionsDeRessourceDuCours(uint8_t genre, uint32_t ressource, ui
         return genre == GenreRessource::Salle;
     });
 }
+
+namespace {
 
 std::vector<std::pair<uint32_t, uint32_t>> PrecisionsDe(uint32_t cours, uint8_t genre, uint32_t ressource)
 {

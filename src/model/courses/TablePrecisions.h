@@ -55,6 +55,9 @@ bool SupprimerPrecision(uint32_t precision);
 // From the end of the list; the deleted entries leave it. True when one at least was deleted.
 bool SupprimerPrecisionsListees(TListeCardinaux& liste);
 void SupprimerPrecisionsDeGenreDuCoursCourant(uint8_t genre);
+// The precisions of a resource in a course: a teacher's all, a group's, class's or part's all, one of
+// a room's.
+void SupprimerPrecisionsDeRessourceDuCours(uint8_t genre, uint32_t ressource, uint32_t cours);
 bool ModifierRelationPrecisionCourante(uint32_t relation);
 bool ModifierCoursPrecisionCourante(uint32_t cours);
 bool ModifierProfesseurPrecisionCourante(uint32_t professeur);

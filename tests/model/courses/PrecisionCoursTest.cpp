@@ -2,7 +2,10 @@
 
 #include "model/calendar/Alternances.h"
 #include "model/courses/FixtureOperationsCours.h"
+#include "datafile/TableauIndices.h"
+#include "framework/containers/ArrayOfCardinal.h"
 #include "model/courses/TablePrecisions.h"
+#include "model/courses/VerificationCours.h"
 #include "model/records/Groupes.h"
 #include "model/records/RelationsGroupeComposante.h"
 
@@ -131,6 +134,181 @@ TEST_F(PrecisionCoursTest, ResettingACourseDeletesItsPrecisionsAndTheTeachersOwn
     ASSERT_TRUE(ChercherPrecision(relationAutre, G::Classe, classe));
     EXPECT_EQ(PrecisionCourante()->Professeur, autre);
     EXPECT_EQ(NombrePrecisions(), 1u);
+}
+
+TEST_F(PrecisionCoursTest, AClassOrPartStandsInsideOrOutsideTheGroupsOfCourses)
+{
+    ASSERT_TRUE(groupes::CreerGroupe("G1"));
+    const uint32_t g1 = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+    ASSERT_TRUE(groupes::CreerGroupe("G2"));
+    const uint32_t g2 = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+    ASSERT_TRUE(CreerRelationGroupeComposante(g1, classe, G::Classe));
+    ASSERT_TRUE(CreerRelationGroupeComposante(g2, classe, G::Classe));
+    const uint32_t hors = Cours(S::Toutes());
+    Relation(hors, G::Classe, classe);
+    ASSERT_TRUE(ChercherRelationRessourceDuCours(cours, G::Classe, classe));
+    const uint32_t relationClasse = RelationCourante();
+    uint32_t groupe = 99;
+    // Not inside a group yet; another genre answers 1 with no group.
+    EXPECT_FALSE(RessourceDansUnGroupe(G::Classe, classe, cours, groupe, S::Toutes()));
+    EXPECT_EQ(groupe, 0u);
+    groupe = 99;
+    TListeCardinaux liste{};
+    InitialiserListeCardinaux(liste);
+    AjouterEnFinDeListe(cours, liste);
+    EXPECT_EQ(RessourceDansUnGroupeDesCours(G::Salle, s1, liste, groupe, S::Toutes()), 1u);
+    EXPECT_EQ(groupe, 0u);
+
+    Relation(cours, G::Groupe, g1, Semaines(1, 10));
+    EXPECT_TRUE(RessourceDansUnGroupe(G::Classe, classe, cours, groupe, S::Toutes()));
+    EXPECT_EQ(groupe, g1);
+    EXPECT_TRUE(RessourceDuCoursDansSemaines(G::Classe, classe, cours, Semaines(1, 10)));
+    EXPECT_FALSE(RessourceDuCoursDansSemaines(G::Classe, classe, cours, Semaines(20, 30)));
+    TTableauIndices relations(16);
+    RelationsDeGenreDansUnGroupe(cours, G::Classe, relations, S::Toutes());
+    ASSERT_EQ(relations.NombreElements, 1);
+    EXPECT_EQ(relations.Element(1), relationClasse);
+
+    // Inside in one course, outside in the other; two groups give none back.
+    AjouterEnFinDeListe(hors, liste);
+    EXPECT_EQ(RessourceDansUnGroupeDesCours(G::Classe, classe, liste, groupe, S::Toutes()), 3u);
+    EXPECT_EQ(groupe, 0u);
+    Relation(cours, G::Groupe, g2);
+    EXPECT_TRUE(RessourceDansUnGroupe(G::Classe, classe, cours, groupe, S::Toutes()));
+    EXPECT_EQ(groupe, 0u);
+
+    // A son keeps its father's groups only, the others go to the list; the group's classes leave.
+    const uint32_t pere = Cours(S::Toutes());
+    const uint32_t fils = Cours(S::Toutes());
+    Famille(pere, fils);
+    Relation(pere, G::Groupe, g1);
+    Relation(fils, G::Groupe, g1);
+    Relation(fils, G::Groupe, g2);
+    Relation(fils, G::Classe, classe);
+    Relation(fils, G::Salle, s1);
+    RessourcesParGenreLocales r;
+    TListeCardinaux autres{};
+    InitialiserListeCardinaux(autres);
+    RessourcesDuCoursHorsGroupesDuPere(fils, r.r, &autres);
+    auto valeurs = [](const TListeCardinaux& l) { return V(l.Elements, l.Elements + l.Nombre); };
+    EXPECT_EQ(valeurs(r.r.Listes[G::Groupe]), V{g1});
+    EXPECT_EQ(r.r.Listes[G::Classe].Nombre, 0u);
+    EXPECT_EQ(valeurs(autres), V{g2});
+    TListeCardinaux lesFils{};
+    InitialiserListeCardinaux(lesFils);
+    AjouterEnFinDeListe(fils, lesFils);
+    EXPECT_EQ(GenresPresentsDansCours(lesFils), (1u << G::Groupe) | (1u << G::Salle));
+    for (TListeCardinaux* l : {&liste, &autres, &lesFils})
+        LibererListeCardinaux(*l);
+}
+
+class FilsPrecisionCoursTest : public PrecisionCoursTest {
+protected:
+    void SetUp() override
+    {
+        PrecisionCoursTest::SetUp();
+        ASSERT_TRUE(CreerMatiere("MATH", "Mathématiques"));
+        math = XiNumeroCourant(cadre::Handle(TableMatiere));
+        ASSERT_TRUE(CreerMatiere("PHYS", "Physique"));
+        phys = XiNumeroCourant(cadre::Handle(TableMatiere));
+        pere = Cours(S::Toutes());
+        relationPere = Relation(pere, G::Professeur, prof);
+        for (uint32_t* f : {&fils1, &fils2}) {
+            *f = Cours(S::Toutes());
+            Famille(pere, *f);
+            Relation(*f, G::Professeur, prof);
+            Relation(*f, G::Salle, s1);
+            ASSERT_TRUE(FixerMatiereCours(*f, math));
+        }
+    }
+    static void Courant(uint32_t c) { ASSERT_TRUE(XiLireArticle(TableCoursCourante(), c)); }
+    uint32_t math = 0, phys = 0, pere = 0, relationPere = 0, fils1 = 0, fils2 = 0;
+};
+
+TEST_F(FilsPrecisionCoursTest, SonsOfOneTeacherAreComparedAndCopiedToTheFathersRelation)
+{
+    Courant(fils1);
+    EXPECT_TRUE(FilsMemeMatiere());
+    EXPECT_TRUE(FilsMemePonderation());
+    EXPECT_TRUE(FilsMemesSalles(s1, true));
+    EXPECT_TRUE(FilsMemesSalles(s2, false));
+    EXPECT_FALSE(FilsMemesSalles(s1, false));
+    Courant(pere);
+    EXPECT_FALSE(FilsDifferents());
+
+    ASSERT_TRUE(FixerMatiereCours(fils2, phys));
+    Relation(fils2, G::Salle, s2);
+    Courant(fils1);
+    EXPECT_FALSE(FilsMemeMatiere());
+    EXPECT_FALSE(FilsMemesSalles(s2, false));
+    EXPECT_FALSE(FilsMemesSalles(s2, true));
+    Courant(pere);
+    EXPECT_TRUE(FilsDifferents());
+
+    // The son's subject and room go to its teacher's relation in the father, and the room comes back.
+    Courant(fils2);
+    EXPECT_TRUE(MatiereDuFilsVersRelation());
+    EXPECT_EQ(MatiereDeRelation(relationPere), phys);
+    EXPECT_TRUE(SalleDuFilsVersPrecision(s2, true));
+    ASSERT_TRUE(ChercherPrecision(relationPere, G::Salle, s2));
+    EXPECT_EQ(PrecisionCourante()->NbRessources, 1);
+    EXPECT_EQ(PrecisionCourante()->Cours, pere);
+    EXPECT_TRUE(SalleDuFilsVersPrecision(s2, false));
+    EXPECT_EQ(NombrePrecisions(), 0u);
+
+    // A son without a teacher compares as different and copies nothing.
+    const uint32_t seul = Cours(S::Toutes());
+    Famille(pere, seul);
+    Courant(seul);
+    EXPECT_FALSE(FilsMemeMatiere());
+    EXPECT_FALSE(FilsMemesSalles(s1, false));
+    EXPECT_FALSE(MatiereDuFilsVersRelation());
+}
+
+TEST_F(PrecisionCoursTest, FlagsAppliedToATeachersRelation)
+{
+    const uint32_t relationAutre = Relation(cours, G::Professeur, autre);
+    ASSERT_TRUE(ModifierPonderationRelationCourante(0));
+    ASSERT_TRUE(AjouterPrecision(relationAutre, cours, autre, G::Salle, s1));
+    ASSERT_TRUE(AjouterPrecision(relationAutre, cours, autre, G::Salle, s2));
+    AppliquerPrecisionsRelation(cours, autre, DrapeauPrecisionsRelation::ExclureEleves);
+    EXPECT_TRUE(ChercherPrecision(relationAutre, G::Classe, classe));
+    EXPECT_EQ(NombrePrecisions(), 3u);
+    AppliquerPrecisionsRelation(cours, autre, DrapeauPrecisionsRelation::SansSalles);
+    EXPECT_EQ(NombrePrecisions(), 1u);
+    EXPECT_TRUE(ChercherPrecision(relationAutre, G::Classe, classe));
+    // The teacher's precisions copied onto another relation.
+    ParcourirPrecisionsDeRelation(relationAutre, [&] { return CopierPrecisionVersRelation(relationProf, cours); });
+    EXPECT_TRUE(ChercherPrecision(relationProf, G::Classe, classe));
+}
+
+TEST_F(PrecisionCoursTest, TheGroupNameOfTheOnlyTeacherIsClearedUnlessItIsTheGEPOne)
+{
+    std::string gep;
+    CrochetsVerificationCours v = CrochetsDeLaVerificationCours();
+    v.NomGroupeGEPCours = [&](uint32_t) { return gep; };
+    TInstallationCrochet<CrochetsVerificationCours> installe(CrochetsDeLaVerificationCours(), v);
+    auto nom = [&](uint32_t relation) {
+        std::string n;
+        NomGroupeRelation(relation, n);
+        return n;
+    };
+    struct Cas {
+        const char* gep;
+        bool deuxProfesseurs;
+        const char* reste;
+    };
+    for (const Cas& c : {Cas{"", false, ""}, Cas{"AUTRE", false, ""}, Cas{"GR", false, "GR"}, Cas{"", true, "GR"}}) {
+        const uint32_t x = Cours(S::Toutes());
+        const uint32_t r = Relation(x, G::Professeur, prof);
+        if (c.deuxProfesseurs)
+            Relation(x, G::Professeur, autre);
+        ASSERT_TRUE(ModifierNomGroupeRelation(r, "GR"));
+        gep = c.gep;
+        ASSERT_TRUE(XiLireArticle(TableCoursCourante(), x));
+        EffacerNomGroupeNonGEP();
+        EXPECT_EQ(nom(r), c.reste) << c.gep << ' ' << c.deuxProfesseurs;
+    }
 }
 
 } // namespace
