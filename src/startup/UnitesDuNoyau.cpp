@@ -522,6 +522,10 @@ void InscrireTablesGEP()
     eleves.TracerEleveGEP = [](uint32_t eleve, uint64_t champs, int32_t indentation, bool recursif, bool idents) {
         return TracerEleveGEP(eleve, champs, "", recursif, idents, indentation);
     };
+    eleves.EleveGEPCourant = [] {
+        void* h = cadre::Handle(TableEleveGEP);
+        return h ? XiNumeroCourant(h) : 0u;
+    };
     // A GEP student that goes leaves its students; a student that goes takes its GEP student.
     cadre::InscrireEtapeSuppression(TableEleveGEP, RangSuppressionEleveGEP::Eleves, [](uint32_t eleveGEP) {
         ParcourirElevesDeEleveGEP(eleveGEP, [] {

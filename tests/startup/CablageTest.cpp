@@ -553,6 +553,7 @@ std::vector<CrochetVu> CrochetsApresDemarrage()
         CROCHET(CrochetsDesEleves(), EleveGEPExiste),
         CROCHET(CrochetsDesEleves(), NumeroDansEtablissementEleveGEP),
         CROCHET(CrochetsDesEleves(), TracerEleveGEP),
+        CROCHET(CrochetsDesEleves(), EleveGEPCourant),
         CROCHET(CrochetsDesEleves(), MEFDIdent),
         CROCHET(CrochetsDesEleves(), IdentMEF),
         CROCHET(CrochetsDesEleves(), MEFExiste),

@@ -59,6 +59,8 @@ struct CrochetsEleves {
     std::function<std::string(uint32_t eleveGEP)> NumeroDansEtablissementEleveGEP;
     std::function<std::string(uint32_t eleveGEP, uint64_t champs, int32_t indentation, bool recursif, bool idents)>
         TracerEleveGEP;
+    // The record the GEP students' table stands on, 0 for none.
+    std::function<uint32_t()> EleveGEPCourant;
     std::function<uint32_t(uint32_t ident)> MEFDIdent;
     std::function<uint32_t(uint32_t mef)> IdentMEF;
     std::function<bool(uint32_t mef)> MEFExiste;

@@ -395,6 +395,11 @@ bool ParcourirElevesDeEleveGEP(uint32_t eleveGEP, const std::function<bool()>& r
 {
     return eleveGEP != 0 && ParcourirValeur(TableEleve, 4, M(EleveGEP), eleveGEP, routine);
 }
+bool ParcourirElevesDeEleveGEPCourant(const std::function<bool()>& routine)
+{
+    const auto& courant = CrochetsDesEleves().EleveGEPCourant;
+    return courant && ParcourirElevesDeEleveGEP(courant(), routine);
+}
 bool ParcourirElevesDeVille(uint32_t ville, const std::function<bool()>& r) { return ParcourirChamp(M(Ville), ville, 3, r); }
 bool ParcourirElevesDePays(uint32_t pays, const std::function<bool()>& r) { return ParcourirChamp(M(Pays), pays, 3, r); }
 
@@ -411,6 +416,31 @@ bool FiltrerListeEleves(TListeCardinaux& liste, const std::function<bool()>& rou
         }
     }
     return retire;
+}
+
+bool AjouterEleveCourantALaListe(TListeCardinaux& liste)
+{
+    E* e = Courant();
+    if (e && XiNumeroCourant(e) != 0)
+        AjouterDansListeTrieeSansDoublon(XiNumeroCourant(e), liste);
+    return false;
+}
+
+bool AjouterRangEleveCourantALaListe(TListeCardinaux& liste)
+{
+    E* e = Courant();
+    if (e && XiNumeroCourant(e) != 0)
+        AjouterDansListeTrieeSansDoublon(XiPositionCourante(e, 3), liste);
+    return false;
+}
+
+bool AjouterEleveDeEleveGEPCourantALaListe(TListeCardinaux& liste)
+{
+    ParcourirElevesDeEleveGEPCourant([&] {
+        AjouterEleveCourantALaListe(liste);
+        return true;
+    });
+    return false;
 }
 
 // ---- Matching of imported students ----

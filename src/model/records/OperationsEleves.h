@@ -123,11 +123,19 @@ bool ParcourirElevesDeRegimeSortie(uint32_t regime, const std::function<bool()>&
 uint32_t NombreDElevesDeRegimeSortie(uint32_t regime);
 bool ParcourirElevesDeDivisionGEP(uint32_t division, const std::function<bool()>& routine);
 bool ParcourirElevesDeEleveGEP(uint32_t eleveGEP, const std::function<bool()>& routine);
+// The current record of the GEP students' table (through CrochetsDesEleves().EleveGEPCourant).
+bool ParcourirElevesDeEleveGEPCourant(const std::function<bool()>& routine);
 bool ParcourirElevesDeVille(uint32_t ville, const std::function<bool()>& routine);
 bool ParcourirElevesDePays(uint32_t pays, const std::function<bool()>& routine);
 // From the end of the list: the students for which the routine answers true leave it. True when one
 // left, and for an empty list.
 bool FiltrerListeEleves(TListeCardinaux& liste, const std::function<bool()>& routine);
+// Walk actions filling a sorted list without duplicates; they never stop the walk (false). The record
+// number of the current student; its rank in name order (index 3); the student that comes from the
+// current GEP student, when there is one.
+bool AjouterEleveCourantALaListe(TListeCardinaux& liste);
+bool AjouterRangEleveCourantALaListe(TListeCardinaux& liste);
+bool AjouterEleveDeEleveGEPCourantALaListe(TListeCardinaux& liste);
 
 // The teachers of the courses of the current student's classes and parts over the weeks (father
 // courses left out), once each, sorted; the list is emptied first.

@@ -69,6 +69,9 @@ bool ParcourirLiensDeLEleveCourant(const TRoutineLien& routine);
 // The link and the student current.
 bool ParcourirEnfantsDeResponsable(uint32_t responsable, const TRoutineLien& routine);
 bool ParcourirEnfantsDuResponsableCourant(const TRoutineLien& routine);
+// The name the students' walkers know them by: the same routines.
+inline constexpr auto& ParcourirElevesDeResponsable = ParcourirEnfantsDeResponsable;
+inline constexpr auto& ParcourirElevesDeResponsableCourant = ParcourirEnfantsDuResponsableCourant;
 // quels: 1 first, 2 second, 3 both; the guardian current, the first before the second.
 bool ParcourirResponsablesDEleve(int32_t quels, uint32_t eleve, const TRoutineLien& routine);
 bool ParcourirResponsablesConvoquesDEleve(int32_t quels, uint32_t eleve, const TRoutineLien& routine);

@@ -12,6 +12,7 @@
 #include "model/records/Partitions.h"
 #include "model/records/RelationsRessourceEleve.h"
 #include "model/records/TablesReference.h"
+#include "model/records/WinDivisionGEP.h"
 #include "support/TablesDeTest.h"
 
 #include <string>
@@ -235,6 +236,92 @@ TEST_F(OperationsElevesTest, ImportedStudentsAreMatchedByTheAskedSearches)
             EXPECT_EQ(XiNumeroCourant(&Courant()), k.trouve);
         }
     }
+}
+
+// Built in another order than their names: the record numbers and the ranks in name order differ.
+TEST_F(OperationsElevesTest, ListActionsAddRecordNumbersOrNameRanksWithoutStopping)
+{
+    const uint32_t c = Eleve("C"), a = Eleve("A"), b = Eleve("B");
+    ASSERT_NE(a * b * c, 0u);
+    TListeCardinaux numeros, rangs;
+    InitialiserListeCardinaux(numeros);
+    InitialiserListeCardinaux(rangs);
+    for (int fois = 0; fois < 2; ++fois) // no duplicate on a second walk
+        EXPECT_FALSE(ParcourirEleves(0, [&] {
+            if (NomEleveCourant() == "A")
+                return false;
+            return AjouterEleveCourantALaListe(numeros) || AjouterRangEleveCourantALaListe(rangs);
+        }));
+    EXPECT_EQ(std::vector<uint32_t>(numeros.Elements, numeros.Elements + numeros.Nombre),
+              (std::vector<uint32_t>{c, b}));
+    EXPECT_EQ(std::vector<uint32_t>(rangs.Elements, rangs.Elements + rangs.Nombre),
+              (std::vector<uint32_t>{2, 3}));
+    LibererListeCardinaux(numeros);
+    LibererListeCardinaux(rangs);
+}
+
+// A student goes to the class of its GEP division, leaving its own; a division no class has takes it
+// out of its class; a name that is no division changes nothing.
+TEST_F(OperationsElevesTest, StudentsAreAssignedToTheClassOfTheirGEPDivision)
+{
+    const auto division = [](std::string_view nom) {
+        InitialiserDivisionGEPCourante();
+        FixerNomDivisionGEPCourante(nom);
+        EXPECT_TRUE(AjouterDivisionGEPCourante());
+        return XiNumeroCourant(cadre::Handle(TableDivisionGEP));
+    };
+    const auto classe = [](std::string_view nom, uint32_t divisionGEP) {
+        EXPECT_TRUE(CreerClasse(nom));
+        EXPECT_TRUE(ChercherClasseDeNom(nom));
+        if (divisionGEP != 0) {
+            EXPECT_TRUE(ModifierDivisionGEPClasseCourante(divisionGEP));
+        }
+        return XiNumeroCourant(cadre::Handle(TableClasse));
+    };
+    const uint32_t d3 = division("3EME A");
+    division("5EME C");
+    const uint32_t c3 = classe("3A", d3), c4 = classe("4B", 0);
+    struct Cas {
+        const char* nom;
+        const char* divisionGEP;
+        uint32_t avant, apres;
+        bool sansClasseSeulement;
+    };
+    const Cas cas[] = {
+        {"SANSCLASSE", "3EME A", 0, c3, false},
+        {"AUTRECLASSE", "3EME A", c4, c3, false},
+        {"DEJALA", "3EME A", c3, c3, false},
+        {"SANSDIVISION", "9Z", c4, c4, false},
+        {"VIDE", "", c4, c4, false},
+        {"DIVISIONSANSCLASSE", "5EME C", c4, 0, false},
+        {"GARDESACLASSE", "3EME A", c4, c4, true},
+        {"PRENDUNECLASSE", "3EME A", 0, c3, true},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
+        const uint32_t e = Eleve(k.nom);
+        ASSERT_NE(e, 0u);
+        if (k.avant != 0) {
+            ASSERT_TRUE(CreerRelationRessourceEleve(k.avant, e, 2));
+        }
+        ASSERT_TRUE(Choisir(e));
+        // Stored as an import leaves it, a name that no division bears included.
+        cadre::PoserTexte(&Courant(), offsetof(TEleve, NomDivisionGEP), 17, k.divisionGEP);
+        ASSERT_TRUE(XiModifier(&Courant()));
+        if (k.sansClasseSeulement) {
+            EXPECT_FALSE(AffecterEleveSansClasseSelonDivisionGEP());
+        } else {
+            AffecterEleveCourantSelonDivisionGEP();
+        }
+        EXPECT_EQ(ClasseDeEleve(e), k.apres);
+    }
+    // The one who left 4B is no longer counted there.
+    uint32_t dans4B = 0;
+    ParcourirEleves(0, [&] {
+        dans4B += ClasseDeEleveCourant() == c4;
+        return false;
+    });
+    EXPECT_EQ(dans4B, 3u);
 }
 
 } // namespace test_operations_eleves

@@ -14,6 +14,9 @@
 #include "framework/base/Octets.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/translation/Dictionnaire.h"
+#include "framework/time/ListeCardinaux.h"
+#include "model/records/Eleves.h"
+#include "model/records/OperationsEleves.h"
 #include "model/records/TablesReference.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
@@ -407,6 +410,38 @@ TEST_F(ElevesGEPTest, DeletionsOfStudentsAndOfWhatTheyPointTo)
     EXPECT_EQ(etapes, (std::vector<std::string>{"eleves " + n, "matieres " + n, "groupes " + n}));
     EXPECT_TRUE(SupprimerTousLesElevesGEP());
     EXPECT_EQ(NombreElevesGEP(), 0u);
+}
+
+// The base's students reach the GEP student the GEP table stands on, set up at start.
+TEST_F(ElevesGEPTest, TheBaseStudentOfTheCurrentGEPStudentIsWalkedAndListed)
+{
+    const uint32_t g1 = Eleve("A", "A", 1.0), g2 = Eleve("B", "B", 2.0);
+    const auto eleve = [](std::string_view nom, uint32_t eleveGEP) {
+        InitialiserArticleEleve();
+        void* h = cadre::Handle(TableEleve);
+        cadre::PoserTexte(h, offsetof(TEleve, Nom), 26, nom);
+        EXPECT_TRUE(AjouterEleve());
+        if (eleveGEP != 0) {
+            EXPECT_TRUE(ModifierEleveGEPEleveCourant(eleveGEP));
+        }
+        return XiNumeroCourant(h);
+    };
+    eleve("SANS", 0);
+    const uint32_t issu = eleve("ISSU", g1);
+    for (auto [courant, attendus] : {std::pair{g1, std::vector<uint32_t>{issu}}, {g2, {}}}) {
+        ASSERT_TRUE(Choisir(courant));
+        std::vector<uint32_t> vus;
+        EXPECT_FALSE(ParcourirElevesDeEleveGEPCourant([&] {
+            vus.push_back(XiNumeroCourant(cadre::Handle(TableEleve)));
+            return false;
+        }));
+        EXPECT_EQ(vus, attendus);
+        TListeCardinaux liste;
+        InitialiserListeCardinaux(liste);
+        EXPECT_FALSE(AjouterEleveDeEleveGEPCourantALaListe(liste));
+        EXPECT_EQ(std::vector<uint32_t>(liste.Elements, liste.Elements + liste.Nombre), attendus);
+        LibererListeCardinaux(liste);
+    }
 }
 
 TEST_F(ElevesGEPTest, ChecksStopAtTheFirstFaultAndMendIt)
