@@ -251,6 +251,7 @@ void InscrireEnregistrements()
     InscrireTableRelationsRessourceEleve();
     CrochetsDesRelationsPartiesDeClasse().NombreDElevesCommuns = NombreDElevesCommunsAuxParties;
     InscrireTableResponsable();
+    InscrireCascadesResponsables();
     InscrireTableResponsablesEleve();
     InscrireEffectifsCalcules();
     InscrireCascadesEleves();

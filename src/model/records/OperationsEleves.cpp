@@ -15,6 +15,8 @@
 #include "model/records/PaysLieuxGEP.h"
 #include "model/records/RelationsRessourceEleve.h"
 #include "model/records/TablesReference.h"
+#include "model/records/WinLieu.h"
+#include "model/records/WinPays.h"
 #include "settings/InfosBase.h"
 #include "model/records/WinDivisionGEP.h"
 
@@ -144,6 +146,34 @@ void InscrireCascadesEleves()
     });
     InscrireSondeUtilisation(TableVille, 3, [](uint32_t ville) {
         return ParcourirElevesDeVille(ville, [] { return true; });
+    });
+    // A country or a place that goes leaves its students with none.
+    InscrireSondeUtilisation(TablePays, BitUtilisationPays::ElevePaysNat, [](uint32_t pays) {
+        return ParcourirElevesDePaysNat(pays, [] { return true; });
+    });
+    InscrireSondeUtilisation(TablePays, BitUtilisationPays::ElevePays, [](uint32_t pays) {
+        return ParcourirElevesDePays(pays, [] { return true; });
+    });
+    InscrireEtapeSuppression(TablePays, RangSuppressionPays::ElevesPaysNat, [](uint32_t pays) {
+        ParcourirElevesDePaysNat(pays, [] {
+            ModifierPaysNatEleveCourant(PaysSansNom());
+            return false;
+        });
+    });
+    InscrireEtapeSuppression(TablePays, RangSuppressionPays::ElevesPays, [](uint32_t pays) {
+        ParcourirElevesDePays(pays, [] {
+            ModifierPaysEleveCourant(PaysSansNom());
+            return false;
+        });
+    });
+    InscrireSondeUtilisation(TableLieu, BitUtilisationLieu::Eleve, [](uint32_t lieu) {
+        return ParcourirElevesDeLieu(lieu, [] { return true; });
+    });
+    InscrireEtapeSuppression(TableLieu, RangSuppressionLieu::Eleves, [](uint32_t lieu) {
+        ParcourirElevesDeLieu(lieu, [] {
+            ModifierLieuEleveCourant(LieuSansNom());
+            return false;
+        });
     });
 }
 

@@ -20,7 +20,8 @@ constexpr int32_t ConseilsDetaches = 1, RelationsMatiere = 2, Appartenances = 3,
                   Modifications = 12, Publications = 13;
 } // namespace RangSuppressionEleve
 
-// The memberships' step of the deletion, and what the deletions of regimes and towns do to students.
+// The memberships' step of the deletion, and what the deletions of regimes, towns, countries and places
+// do to students (with their uses of them).
 void InscrireCascadesEleves();
 // The council flag of the deletion under way (the memberships' step takes it).
 bool DrapeauSuppressionEleve();

@@ -9,6 +9,7 @@
 #include "model/records/Civilites.h"
 #include "model/records/PaysLieuxGEP.h"
 #include "model/records/TablesReference.h"
+#include "model/records/WinPays.h"
 
 #include <cstddef>
 #include <cstring>
@@ -221,6 +222,28 @@ void InscrireTableResponsable()
         base.ChercherTable(TableResponsable.nom)->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
             return cadre::VerifierChaqueArticle(TableResponsable, VerifierResponsableCourant, reparer, signaler);
         };
+    });
+}
+
+void InscrireCascadesResponsables()
+{
+    InscrireSondeUtilisation(TableVille, 1, [](uint32_t ville) {
+        return ParcourirResponsablesDeVille(ville, [] { return true; });
+    });
+    InscrireEtapeSuppression(TableVille, RangSuppression::VilleResponsables, [](uint32_t ville) {
+        ParcourirResponsablesDeVille(ville, [] {
+            ModifierVilleResponsableCourant(VilleSansLibelle());
+            return false;
+        });
+    });
+    InscrireSondeUtilisation(TablePays, BitUtilisationPays::Responsable, [](uint32_t pays) {
+        return ParcourirResponsablesDePays(pays, [] { return true; });
+    });
+    InscrireEtapeSuppression(TablePays, RangSuppressionPays::Responsables, [](uint32_t pays) {
+        ParcourirResponsablesDePays(pays, [] {
+            ModifierPaysResponsableCourant(PaysSansNom());
+            return false;
+        });
     });
 }
 

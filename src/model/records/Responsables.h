@@ -56,6 +56,8 @@ constexpr uint32_t DisponibilitesRencontre = 1, RelationsRencontre = 2, LiensEle
 } // namespace BitUtilisationResponsable
 
 void InscrireTableResponsable();
+// A town or country that goes leaves its guardians with none; their uses of them.
+void InscrireCascadesResponsables();
 
 // Cleared, with the civility placeholder.
 void InitialiserResponsableCourant();

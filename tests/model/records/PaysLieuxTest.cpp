@@ -4,6 +4,11 @@
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/codes/WinTranslation.h"
+#include "model/records/Civilites.h"
+#include "model/records/Eleves.h"
+#include "model/records/OperationsEleves.h"
+#include "model/records/Responsables.h"
+#include "model/records/TablesReference.h"
 #include "model/records/WinLieu.h"
 #include "model/records/WinPays.h"
 #include "support/MessagesEnregistres.h"
@@ -110,6 +115,73 @@ TEST_F(PaysLieuxTest, UsesAndDeletionOfACountry)
     EXPECT_EQ(PaysDuLieu(rome), 0u);
     EXPECT_FALSE(LieuCourantNonSupprimable());
     EXPECT_EQ(LieuCourantUtilise(0xFF), 0u);
+}
+
+// The students' and guardians' own uses and steps: each reference goes to none with its country, place
+// or town, and a guardian's country forbids the deletion from the list where a nationality does not.
+TEST_F(PaysLieuxTest, StudentsAndGuardiansUseCountriesPlacesAndTowns)
+{
+    ASSERT_TRUE(CreerPays("France", "Française", "FRA"));
+    ASSERT_TRUE(CreerPays("Italie", "Italienne", "ITA"));
+    ASSERT_TRUE(CreerPays("Espagne", "Espagnole", "ESP"));
+    const uint32_t france = Pays("France"), italie = Pays("Italie"), espagne = Pays("Espagne");
+    const uint32_t lyon = LieuAvecPays("Lyon", france);
+    ASSERT_TRUE(CreerVille("BREST"));
+    const uint32_t brest = XiNumeroCourant(cadre::Handle(TableVille));
+    const auto eleve = [](std::string_view nom) {
+        InitialiserArticleEleve();
+        cadre::PoserTexte(cadre::Handle(TableEleve), offsetof(TEleve, Nom), 26, nom);
+        EXPECT_TRUE(AjouterEleve());
+        return XiNumeroCourant(cadre::Handle(TableEleve));
+    };
+    const uint32_t a = eleve("A"), b = eleve("B");
+    ASSERT_TRUE(cadre::Chercher(TableEleve, a));
+    ASSERT_TRUE(ModifierPaysNatEleveCourant(italie));
+    ASSERT_TRUE(cadre::Chercher(TableEleve, b));
+    ASSERT_TRUE(ModifierPaysEleveCourant(france));
+    ASSERT_TRUE(ModifierLieuEleveCourant(lyon));
+    ASSERT_TRUE(CreerResponsable("DUPONT", "Jean", "", CiviliteSansLibelle()));
+    const uint32_t g = XiNumeroCourant(cadre::Handle(TableResponsable));
+    ASSERT_TRUE(ModifierPaysResponsableCourant(france));
+    ASSERT_TRUE(ModifierVilleResponsableCourant(brest));
+    ASSERT_TRUE(CreerResponsable("GARCIA", "Ana", "", CiviliteSansLibelle()));
+    const uint32_t h = XiNumeroCourant(cadre::Handle(TableResponsable));
+    ASSERT_TRUE(ModifierPaysResponsableCourant(espagne));
+
+    const struct {
+        uint32_t pays, utilisations;
+        bool nonSupprimable;
+    } cas[] = {{france, 0x04 | 0x10 | 0x20, true}, {italie, 0x02, false}, {espagne, 0x20, true}};
+    for (const auto& c : cas) {
+        ASSERT_TRUE(cadre::Chercher(TablePays, c.pays));
+        EXPECT_EQ(PaysCourantUtilise(0xFF), c.utilisations) << NomPaysCourant();
+        EXPECT_EQ(PaysCourantNonSupprimable(), c.nonSupprimable) << NomPaysCourant();
+    }
+    ASSERT_TRUE(cadre::Chercher(TableLieu, lyon));
+    EXPECT_EQ(LieuCourantUtilise(0xFF), 0x02u);
+    EXPECT_FALSE(LieuCourantNonSupprimable());
+    ASSERT_TRUE(ChercherVilleParLibelle("BREST"));
+    EXPECT_EQ(UtilisationsVilleCourante(0xFF), Utilisation::VilleResponsable);
+
+    for (uint32_t pays : {france, italie, espagne}) {
+        ASSERT_TRUE(cadre::Chercher(TablePays, pays));
+        ASSERT_TRUE(SupprimerPaysCourant(false));
+    }
+    ASSERT_TRUE(cadre::Chercher(TableLieu, lyon));
+    ASSERT_TRUE(SupprimerLieuCourant(false));
+    ASSERT_TRUE(ChercherVilleParLibelle("BREST"));
+    ASSERT_TRUE(SupprimerVilleCourante(false));
+    for (uint32_t e : {a, b}) {
+        ASSERT_TRUE(cadre::Chercher(TableEleve, e));
+        const TEleve& lu = *cadre::Article<TEleve>(TableEleve);
+        EXPECT_EQ(+lu.PaysNat, 0u);
+        EXPECT_EQ(+lu.Pays, 0u);
+        EXPECT_EQ(+lu.Lieu, 0u);
+    }
+    EXPECT_EQ(PaysResponsable(g), 0u);
+    EXPECT_EQ(PaysResponsable(h), 0u);
+    EXPECT_EQ(VilleResponsable(g), 0u);
+    EXPECT_EQ(NombreDeLieux(), 0u);
 }
 
 TEST_F(PaysLieuxTest, AWalkThatDeletesEachPlaceVisitsEachOnce)
