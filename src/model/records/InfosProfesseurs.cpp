@@ -736,10 +736,10 @@ void LireInfosProfesseurFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajou
     }
     const uint32_t contexte = ContexteTable(TableInfosProfesseur.nom);
     std::array<uint8_t, TailleFluxAncien> b{};
-    const auto traduire = [&b](size_t position, const Table& d, uint32_t& champ) {
+    // The fields are packed: the translated value is returned, never bound by reference.
+    const auto traduire = [&b](size_t position, const Table& d, uint32_t defaut) {
         uint32_t v = octets::GetU32(b.data() + position);
-        if (v != 0 && AppliquerTranslation(v, ContexteTable(d.nom)))
-            champ = v;
+        return v != 0 && AppliquerTranslation(v, ContexteTable(d.nom)) ? v : defaut;
     };
     for (uint32_t rang = 1; rang <= nombre; ++rang) {
         flux.LireOctets(b.data(), b.size());
@@ -757,12 +757,12 @@ void LireInfosProfesseurFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajou
         h->Ville = libelle.empty() ? VilleSansLibelle() : TrouverOuCreerVille(libelle);
         CopierTexte(h->NumeroTel1, 21, b.data() + 133, 21);
         CopierTexte(h->NumeroTel2, 21, b.data() + 154, 21);
-        traduire(176, TableGrade, h->Grade);
+        h->Grade = traduire(176, TableGrade, h->Grade);
         h->EchelonGrade = int32_t(octets::GetU32(b.data() + 180));
-        traduire(184, TableModaliteAffectation, h->ModaliteAffectation);
-        traduire(188, TableModaliteService, h->ModaliteService);
-        traduire(192, TableFonctionProf, h->FonctionProf);
-        traduire(196, TableNatureSupport, h->NatureSupport);
+        h->ModaliteAffectation = traduire(184, TableModaliteAffectation, h->ModaliteAffectation);
+        h->ModaliteService = traduire(188, TableModaliteService, h->ModaliteService);
+        h->FonctionProf = traduire(192, TableFonctionProf, h->FonctionProf);
+        h->NatureSupport = traduire(196, TableNatureSupport, h->NatureSupport);
         uint32_t discipline = octets::GetU32(b.data() + 200);
         if (AppliquerTranslation(discipline, ContexteTable(TableDiscipline.nom)))
             h->Discipline = discipline;

@@ -11,11 +11,13 @@
 #include "model/records/InfosProfesseurs.h"
 #include "model/records/NomenclaturesProfesseurs.h"
 #include "model/records/Professeurs.h"
+#include "model/records/RessourcesAnciennes.h"
 #include "model/records/TablesReference.h"
 #include "model/records/WinPays.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -300,6 +302,102 @@ TEST_F(InfosProfesseursTest, RecordsOlderThan13SplitTheAddressAndFindTheirTown)
         EXPECT_EQ(+lu.DateAffectation, 3.0);
     }
     EXPECT_NE(Ville("Brest"), 0u);
+}
+
+// Before 10 the stream holds 232-byte blocks naming the teacher by its older resource and the grade,
+// modalities, function, nature of post and discipline by their ranks in the old base.
+TEST_F(InfosProfesseursTest, StreamRecordsOlderThan10ByteForByte)
+{
+    ASSERT_TRUE(CreerProfesseur("Martin", "P"));
+    const uint32_t martin = Courant(TableProfesseur);
+    ASSERT_TRUE(CreerFonctionProf("Documentaliste"));
+    const uint32_t fonction = Courant(TableFonctionProf);
+    ASSERT_TRUE(CreerDiscipline("Lettres"));
+    const uint32_t lettres = Courant(TableDiscipline);
+    // Older resource 1 is a teacher kept as Martin, 2 a class.
+    for (uint8_t genre : {uint8_t(0), uint8_t(2)}) {
+        std::array<uint8_t, TailleRessourceAncienne> ressource{};
+        ressource[124] = genre;
+        ASSERT_TRUE(AjouterRessourceAncienne(ressource));
+    }
+    AjouterTranslation(ContexteRessourcesAnciennes, 1, martin);
+    AjouterTranslation(ContexteRessourcesAnciennes, 2, 1);
+    AjouterTranslation(ContexteTable(TableGrade.nom), 4, GradeDIdent(2));
+    AjouterTranslation(ContexteTable(TableModaliteService.nom), 1, ModaliteServiceDIdent(1));
+    AjouterTranslation(ContexteTable(TableFonctionProf.nom), 3, fonction);
+    AjouterTranslation(ContexteTable(TableNatureSupport.nom), 1, NatureSupportDIdent(1));
+    AjouterTranslation(ContexteTable(TableDiscipline.nom), 5, lettres);
+
+    const auto texte = [](std::vector<uint8_t>& o, size_t position, const std::string& t) {
+        o[position] = uint8_t(t.size());
+        std::memcpy(&o[position + 1], t.data(), t.size());
+    };
+    const std::string adresse = std::string(30, 'a') + std::string(15, 'b');
+    std::vector<uint8_t> bloc(232, 0);
+    octets::PutU32(&bloc[0], 1);
+    texte(bloc, 4, "DURAND");
+    texte(bloc, 35, adresse);
+    texte(bloc, 96, "29200");
+    texte(bloc, 102, "Brest");
+    texte(bloc, 133, "0102030405");
+    texte(bloc, 154, "0607080910");
+    bloc[175] = 0xEE; // unused bytes are not read
+    octets::PutU32(&bloc[176], 4);
+    octets::PutU32(&bloc[180], 7);
+    octets::PutU32(&bloc[184], 2); // an assignment modality that was not kept: none
+    octets::PutU32(&bloc[188], 1);
+    octets::PutU32(&bloc[192], 3);
+    octets::PutU32(&bloc[196], 1);
+    octets::PutU32(&bloc[200], 5);
+    bloc[204] = 1;
+    std::memset(&bloc[205], 0xEE, 3);
+    octets::PutDouble(&bloc[208], 100.0);
+    octets::PutDouble(&bloc[216], 200.0);
+    octets::PutDouble(&bloc[224], 300.0);
+    // The same block for the class and for an older resource that does not exist: both left out.
+    std::vector<uint8_t> flux = bloc;
+    for (uint32_t autre : {2u, 9u}) {
+        octets::PutU32(&bloc[0], autre);
+        flux.insert(flux.end(), bloc.begin(), bloc.end());
+    }
+
+    EnteteBaseCourante.Majeure = 9;
+    TFluxAncienFormat f(flux);
+    LireInfosProfesseurFlux(f, 3, true);
+    EXPECT_EQ(f.Reste(), 0u);
+    ASSERT_EQ(NombreDInfosProfesseur(), 1u);
+    uint32_t premier = 1;
+    ASSERT_TRUE(AppliquerTranslation(premier, ContexteTable(TableInfosProfesseur.nom)));
+    ASSERT_TRUE(cadre::Chercher(TableInfosProfesseur, premier));
+    const TInfosProfesseur& lu = Article();
+    EXPECT_EQ(+lu.Professeur, martin);
+    EXPECT_EQ(cadre::LireTexte(&lu, offsetof(TInfosProfesseur, NomJeuneFille), 31), "DURAND");
+    EXPECT_EQ(cadre::LireTexte(&lu, offsetof(TInfosProfesseur, Adresse1), 33), std::string(30, 'a'));
+    EXPECT_EQ(cadre::LireTexte(&lu, offsetof(TInfosProfesseur, Adresse2), 33), std::string(15, 'b'));
+    EXPECT_EQ(+lu.Adresse3[0], 0);
+    EXPECT_EQ(cadre::LireTexte(&lu, offsetof(TInfosProfesseur, CodePostal), 6), "29200");
+    EXPECT_EQ(+lu.Ville, Ville("Brest"));
+    EXPECT_NE(+lu.Ville, 0u);
+    EXPECT_EQ(+lu.Pays, 0u);
+    EXPECT_EQ(cadre::LireTexte(&lu, offsetof(TInfosProfesseur, NumeroTel1), 21), "0102030405");
+    EXPECT_EQ(cadre::LireTexte(&lu, offsetof(TInfosProfesseur, NumeroTel2), 21), "0607080910");
+    EXPECT_EQ(+lu.Grade, GradeDIdent(2));
+    EXPECT_EQ(+lu.EchelonGrade, 7);
+    EXPECT_EQ(+lu.ModaliteAffectation, 0u);
+    EXPECT_EQ(+lu.ModaliteService, ModaliteServiceDIdent(1));
+    EXPECT_EQ(+lu.FonctionProf, fonction);
+    EXPECT_EQ(+lu.NatureSupport, NatureSupportDIdent(1));
+    EXPECT_EQ(+lu.Discipline, lettres);
+    EXPECT_EQ(+lu.Support, 1);
+    EXPECT_EQ(+lu.DateGrade, 100.0);
+    EXPECT_EQ(+lu.DateAffectation, 200.0);
+    EXPECT_EQ(+lu.DateInspection, 300.0);
+
+    // Without the keep flag the blocks are passed over.
+    TFluxAncienFormat saute(flux);
+    LireInfosProfesseurFlux(saute, 3, false);
+    EXPECT_EQ(saute.Reste(), 0u);
+    EXPECT_EQ(NombreDInfosProfesseur(), 1u);
 }
 
 TEST_F(InfosProfesseursTest, TheCheckDeletesARecordWithoutTeacherAndRepairsTheOthers)
