@@ -553,6 +553,11 @@ void InscrireTablesGEP()
 
 void InscrireUnitesDuNoyau()
 {
+    // Once: a second call would register every step again.
+    static bool inscrites = false;
+    if (inscrites)
+        return;
+    inscrites = true;
     InscrireClassesDuFramework();
     InscrireNoyauDeFichier();
     InscrireParametres();
