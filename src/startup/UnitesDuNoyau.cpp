@@ -78,6 +78,7 @@
 #include "model/records/Calendriers.h"
 #include "model/records/RelationsMatiereEleve.h"
 #include "model/records/RelationsGroupeMatiere.h"
+#include "model/records/RelationsClasseMatiere.h"
 #include "model/records/NomenclaturesProfesseurs.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/ParcoursRessources.h"
@@ -268,6 +269,7 @@ void InscrireEnregistrements()
         },
     };
     groupes::InscrireTableGroupes();
+    InscrireTableRelationsClasseMatiere();
     InscrireTableRelationsGroupeMatiere();
     InscrireTableRelationsGroupeComposante();
     InscrireEtapeConversion(EtapeConversion::Groupes11054,

@@ -68,6 +68,7 @@
 #include "model/records/Partitions.h"
 #include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/WinMatiere.h"
+#include "model/records/WinInfoPoids.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
 #include "framework/codes/DataChange.h"
@@ -610,6 +611,16 @@ std::vector<CrochetVu> CrochetsApresDemarrage()
         CROCHET(CrochetsDeLaTraduction(), Journal),
         CROCHET(CrochetsDeLaDemiPension(), ParcoursCours),
         CROCHET(CrochetsDesRelationsGroupeComposante(), CalendrierRessource),
+        CROCHET(CrochetsDesPoids(), PoidsRelationClasseMatiere),
+        CROCHET(CrochetsDesPoids(), ModifierPoidsRelationClasseMatiere),
+        CROCHET(CrochetsDesPoids(), CreerRelationsClasseMatiereDuCours),
+        CROCHET(CrochetsDesPoids(), SupprimerRelationsClasseMatiereInutilisees),
+        CROCHET(CrochetsDesPoids(), DansPartDuProfesseur),
+        CROCHET(CrochetsDesPoids(), RafraichirFenetrePoids),
+        CROCHET(CrochetsDesPoids(), DemandeDeClasse),
+        CROCHET(CrochetsDesPoids(), EffacerHeuresClasse),
+        CROCHET(CrochetsDesPoids(), AjouterHeuresClasseMatiere),
+        CROCHET(CrochetsDesPoids(), ClasseDisponible),
         CROCHET(CrochetsDesGenresRessources(), TableEleve),
         CROCHET(CrochetsDesGenresRessources(), TableResponsable),
         CROCHET(CrochetsDesGenresRessources(), NomEleveCourant),
@@ -1019,6 +1030,12 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDesOperationsCours().SupprimerConseilDuCours", "les conseils de classe"},
     {"CrochetsDesOperationsCours().CopierRelationsServiceGEP", "l'import des données GEP"},
     {"CrochetsDesOperationsCours().CopierSaisiesPrecision", "les cours"},
+    {"CrochetsDesPoids().DansPartDuProfesseur", "les cours"},
+    {"CrochetsDesPoids().RafraichirFenetrePoids", "l'interface (fenêtres, listes et commandes)"},
+    {"CrochetsDesPoids().DemandeDeClasse", "l'interface (fenêtres, listes et commandes)"},
+    {"CrochetsDesPoids().EffacerHeuresClasse", "l'interface (fenêtres, listes et commandes)"},
+    {"CrochetsDesPoids().AjouterHeuresClasseMatiere", "l'interface (fenêtres, listes et commandes)"},
+    {"CrochetsDesPoids().ClasseDisponible", "les tables des ressources et des élèves"},
     {"table AHE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table MOTIFABSENCE", "les absences"},
     {"table NOMENCLATURE", "les tables des données (ressources, matières, élèves, établissement)"},
@@ -1026,7 +1043,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"table RELATIONNOMENCLATURENIVEAU", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table ABSENCE", "les absences"},
     {"table RELATIONPROFMATIERE", "les tables des données (ressources, matières, élèves, établissement)"},
-    {"table RELATIONCLASSEMATIERE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table RELATIONPROFAHE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table CONTRAINTEMATIERECLASSE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table STRUCTUREPRV", "les prévisions et la répartition"},

@@ -29,6 +29,12 @@ constexpr Champ ChampsRelation[] = {
 };
 constexpr Disposition DispositionsRelation[] = {{12, ChampsRelation}};
 
+// Merges translate both references; the check is the unit's own.
+constexpr ControleReference ReferencesRelation[] = {
+    {MGroupe, &groupes::TableGroupe, false, ""},
+    {MMatiere, &TableMatiere, false, ""},
+};
+
 constexpr ChampTrace TraceRelation[] = {
     {"Groupe = %d;", MGroupe, 4, GenreTrace::Reference, nullptr, &groupes::TableGroupe, 0x8},
     {"Matiere = %d;", MMatiere, 4, GenreTrace::Reference, nullptr, &TableMatiere, 0x10},
@@ -74,6 +80,7 @@ const Table TableRelationGroupeMatiere{
     .libelleInconnu = "RelationGroupeMatiere",
     .trace = TraceRelation,
     .champsIdentifiants = 1,
+    .references = ReferencesRelation,
     .defauts = CreerParDefaut,
     .etat = EtatDe<R>,
     .aDeclarer = EtatADeclarer<R>,

@@ -43,6 +43,12 @@ constexpr Disposition DispositionsRelation[] = {{16, ChampsRelation}};
 constexpr Champ ChampsFlux12[] = {{0, 4, MMatiere, 4}, {4, 4, MEleve, 4}, {8, 4, MOrdre, 4}};
 constexpr Disposition DispositionFlux12{12, ChampsFlux12};
 
+// Merges translate both references; the check is the unit's own.
+constexpr ControleReference ReferencesRelation[] = {
+    {MMatiere, &TableMatiere, false, ""},
+    {MEleve, &TableEleve, false, ""},
+};
+
 constexpr ChampTrace TraceRelation[] = {
     {"Matiere = %d;", MMatiere, 4, GenreTrace::Reference, nullptr, &TableMatiere, 0x98},
     {"Eleve = %d;", MEleve, 4, GenreTrace::Reference, nullptr, &TableEleve, 0x2018},
@@ -104,10 +110,15 @@ const Table TableRelationMatiereEleve{
     .tailleArticle = sizeof(R),
     .index = IndexRelation,
     .dispositions = DispositionsRelation,
+    // A merged relation whose pair the destination holds stands for that one.
+    .membreCle = MEleve,
+    .largeurCle = 8,
+    .indexCle = IndexEleveMatiere,
     .libelle = "RelationMatiereEleve",
     .libelleInconnu = "RelationMatiereEleve",
     .trace = TraceRelation,
     .champsIdentifiants = 1,
+    .references = ReferencesRelation,
     .defauts = CreerParDefaut,
     .apresLecture = ApresLecture,
     .etat = EtatDe<R>,

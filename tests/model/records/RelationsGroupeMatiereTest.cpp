@@ -78,8 +78,11 @@ TEST_F(RelationsGroupeMatiereTest, AMergedGroupKeepsTheDestinationSubject)
         BaseCouranteGuard g(autre);
         RecreerToutesLesTables();
         InitialiserToutesLesTables();
-        ASSERT_TRUE(CreerRelationGroupeMatiere(Groupe("Latin"), Matiere("HG")));
-        ASSERT_TRUE(CreerRelationGroupeMatiere(Groupe("Grec"), Matiere("LCA")));
+        // Other record numbers than in the destination: the references are translated.
+        const uint32_t grec = Groupe("Grec");
+        const uint32_t hg = Matiere("HG"), lca = Matiere("LCA");
+        ASSERT_TRUE(CreerRelationGroupeMatiere(Groupe("Latin"), hg));
+        ASSERT_TRUE(CreerRelationGroupeMatiere(grec, lca));
     }
     DetruireTranslations();
     InitialiserTranslations();
@@ -88,7 +91,12 @@ TEST_F(RelationsGroupeMatiereTest, AMergedGroupKeepsTheDestinationSubject)
     ASSERT_TRUE(BaseCourante()->Fusionner(BasesOuvertes()[autre].get(), 1, nullptr));
     EXPECT_EQ(cadre::Nombre(TableRelationGroupeMatiere), 2u);
     ASSERT_TRUE(ChercherMatiereParCode("LCA"));
-    EXPECT_EQ(MatiereDuGroupe(latin), NumeroCourant(TableMatiere));
+    const uint32_t lca = NumeroCourant(TableMatiere);
+    EXPECT_EQ(MatiereDuGroupe(latin), lca);
+    ASSERT_TRUE(groupes::ChercherGroupeDeNom("Grec"));
+    const uint32_t grec = NumeroCourant(groupes::TableGroupe);
+    EXPECT_EQ(MatiereDuGroupe(grec), lca);
+    EXPECT_TRUE(VerifierRelationsGroupeMatiere(false, false));
 }
 
 } // namespace test_relations_groupe_matiere

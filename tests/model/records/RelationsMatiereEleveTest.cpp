@@ -4,6 +4,8 @@
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "framework/base/Crochets.h"
+#include "framework/codes/WinTranslation.h"
 #include "framework/base/Octets.h"
 #include "model/records/Eleves.h"
 #include "model/records/OperationsEleves.h"
@@ -143,6 +145,39 @@ TEST_F(RelationsMatiereEleveTest, StoredRecordWalksDeletionsAndCheck)
         boite.Recus[0].Texte.rfind("NumeroEleve incorrect pour la relationMatiereEleve RelationMatiereEleve", 0), 0u);
     EXPECT_EQ(cadre::Nombre(TableRelationMatiereEleve), 0u);
     EXPECT_TRUE(VerifierRelationsMatiereEleve(true, true));
+}
+
+TEST_F(RelationsMatiereEleveTest, AMergeTranslatesBothReferencesAndKeepsTheDestinationsPair)
+{
+    ASSERT_TRUE(CreerRelationMatiereEleve(matieres[3], eleve, 1));
+    const int32_t autre = Slot + 1;
+    {
+        BaseCouranteGuard g(autre);
+        RecreerToutesLesTables();
+        InitialiserToutesLesTables();
+        // Other record numbers than in the destination: the references are translated.
+        const uint32_t martin = Eleve("MARTIN"), durand = Eleve("DURAND");
+        ASSERT_TRUE(CreerMatiere("M3", "Matière M3"));
+        const uint32_t m3 = XiNumeroCourant(cadre::Handle(TableMatiere));
+        ASSERT_TRUE(CreerMatiere("LATIN", "Latin"));
+        const uint32_t latin = XiNumeroCourant(cadre::Handle(TableMatiere));
+        ASSERT_TRUE(CreerRelationMatiereEleve(m3, durand, 5));
+        ASSERT_TRUE(CreerRelationMatiereEleve(latin, durand, 2));
+        ASSERT_TRUE(CreerRelationMatiereEleve(latin, martin, 1));
+    }
+    DetruireTranslations();
+    InitialiserTranslations();
+    TInstallationCrochet sansDebut(CrochetsDeLaBase().DebutPhase, {});
+    TInstallationCrochet sansFin(CrochetsDeLaBase().FinPhase, {});
+    ASSERT_TRUE(BaseCourante()->Fusionner(BasesOuvertes()[autre].get(), 1, nullptr));
+    ASSERT_TRUE(ChercherMatiereParCode("LATIN"));
+    const uint32_t latin = XiNumeroCourant(cadre::Handle(TableMatiere));
+    // The pair the destination holds keeps its rank.
+    EXPECT_EQ(MatiereDeEleveAuRang(eleve, 1), matieres[3]);
+    EXPECT_EQ(MatiereDeEleveAuRang(eleve, 2), latin);
+    EXPECT_EQ(MatiereDeEleveAuRang(eleve, 5), 0u);
+    EXPECT_EQ(cadre::Nombre(TableRelationMatiereEleve), 3u);
+    EXPECT_TRUE(VerifierRelationsMatiereEleve(false, false));
 }
 
 } // namespace test_relations_matiere_eleve
