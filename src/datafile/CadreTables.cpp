@@ -89,6 +89,15 @@ double LireReelMembre(const uint8_t* p)
 
 void PoserReelMembre(uint8_t* p, double v) { std::memcpy(p, &v, 8); }
 
+// Raw bytes between fields of different widths: what both hold is copied, the rest of the
+// destination is cleared.
+void CopierOctets(uint8_t* vers, uint16_t largeurVers, const uint8_t* de, uint16_t largeurDe)
+{
+    const uint16_t n = std::min(largeurVers, largeurDe);
+    std::memcpy(vers, de, n);
+    std::memset(vers + n, 0, size_t(largeurVers - n));
+}
+
 uint32_t NumeroDIdentDans(const Table& d, EtatTable* e, uint32_t ident)
 {
     if (!e || !e->h || ident == 0)
@@ -312,6 +321,9 @@ bool LireArticle(const Table& d, EtatTable& e, const Disposition& l, const uint8
             PoserEntierMembre(m, c.largeurMembre, numero);
             break;
         }
+        case Conversion::Octets:
+            CopierOctets(m, c.largeurMembre, f, c.largeur);
+            break;
         }
     }
     Poser32(a, MembrePosition, position);
@@ -362,6 +374,9 @@ void EcrireArticle(const Table& d, const EtatTable& e, const void* article, uint
             PoserEntierFichier(f, c.largeur, IdentDeDans(cible, LireEntierMembre(m, c.largeurMembre)));
             break;
         }
+        case Conversion::Octets:
+            CopierOctets(f, c.largeur, m, c.largeurMembre);
+            break;
         }
     }
     if (d.apresEcriture)

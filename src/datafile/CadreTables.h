@@ -43,6 +43,7 @@ enum class Conversion : uint8_t {
     MilliemesEnReel,  // a whole number of thousandths on file, a real in memory
     EntierEnReel,     // an unsigned whole number on file, a real in memory
     Reference,        // the Ident of a record of `cible` on file, its record number in memory
+    Octets,           // bytes copied as they stand (week sets), the narrower width's worth, the rest zero
 };
 
 // What a reader does with a stored Ident it cannot resolve: drop the record, store 0 (which the

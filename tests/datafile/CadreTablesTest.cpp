@@ -489,4 +489,42 @@ TEST_F(CadreTablesTest, MergeTranslatesReferencesAndMatchesByKey)
     EXPECT_EQ(Fiche("Beta"), 0u);
 }
 
+// Raw bytes (a week set of 7) between file fields narrower and wider than the record's.
+#pragma pack(push, 1)
+struct TSemainierTest {
+    int32_t Position;
+    uint32_t Ident;
+    uint8_t Semaines[7];
+};
+#pragma pack(pop)
+constexpr uint16_t SSemaines = offsetof(TSemainierTest, Semaines);
+constexpr Champ ChampsSemainierAncien[] = {{0, 4, MembreIdent, 4}, {4, 5, SSemaines, 7, Conversion::Octets}};
+constexpr Champ ChampsSemainier[] = {{0, 4, MembreIdent, 4}, {4, 8, SSemaines, 7, Conversion::Octets}};
+constexpr Disposition DispositionsSemainier[] = {{9, ChampsSemainierAncien, {9, 0, 0, 0}, 1}, {12, ChampsSemainier}};
+const Table TableSemainierTest{
+    .nom = "SEMAINIER",
+    .tailleArticle = sizeof(TSemainierTest),
+    .dispositions = DispositionsSemainier,
+};
+
+TEST(CadreTablesOctets, RawBytesAreCopiedToTheNarrowerWidthAndTheRestCleared)
+{
+    EtatTable e;
+    TSemainierTest s;
+    std::memset(&s, 0xEE, sizeof s);
+
+    const std::vector<uint8_t> ancien{5, 0, 0, 0, 0x11, 0x22, 0x33, 0x44, 0x55};
+    ASSERT_TRUE(LireArticle(TableSemainierTest, e, TableSemainierTest.dispositions[0], ancien.data(), &s, 3));
+    const std::vector<uint8_t> lu(s.Semaines, s.Semaines + 7);
+    EXPECT_EQ(lu, (std::vector<uint8_t>{0x11, 0x22, 0x33, 0x44, 0x55, 0, 0}));
+
+    const std::vector<uint8_t> courant{6, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8};
+    ASSERT_TRUE(LireArticle(TableSemainierTest, e, TableSemainierTest.dispositions[1], courant.data(), &s, 3));
+    EXPECT_EQ(std::vector<uint8_t>(s.Semaines, s.Semaines + 7), (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7}));
+
+    std::vector<uint8_t> ecrit(12, 0xFF);
+    EcrireArticle(TableSemainierTest, e, &s, ecrit.data());
+    EXPECT_EQ(ecrit, (std::vector<uint8_t>{6, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 0}));
+}
+
 } // namespace test_cadre_tables

@@ -23,13 +23,52 @@ using namespace calendrier;
 
 namespace {
 
-using UniteAlternances = Unite<TAlternance, TailleEnregistrementAlternance>;
+constexpr uint16_t ACode = offsetof(TAlternance, Code);
+constexpr uint16_t ANumerateur = offsetof(TAlternance, Numerateur);
+constexpr uint16_t AChoix = offsetof(TAlternance, ChoixFrequence);
+constexpr uint16_t ADomaine = offsetof(TAlternance, DomaineAlternance);
+constexpr uint16_t LargeurCode = LongueurCodeAlternance + 1;
+
+constexpr cadre::PartieCle CleCode[] = {{ACode, LargeurCode, ComparerChainesCourtes}};
+constexpr cadre::PartieCle CleNumerateur[] = {{ANumerateur, 4, ComparerCardinaux},
+                                              {ACode, LargeurCode, ComparerChainesCourtes}};
+constexpr cadre::PartieCle CleDomaine[] = {{ADomaine, 7, ComparerDomainesParLeDebut},
+                                           {ACode, LargeurCode, ComparerChainesCourtes}};
+constexpr cadre::Index IndexAlternance[] = {{true, CleCode}, {true, CleNumerateur}, {false, CleDomaine}};
+
+constexpr cadre::Champ ChampsAlternance[] = {
+    {0, 4, cadre::MembreIdent, 4},
+    {4, LargeurCode, ACode, LargeurCode, cadre::Conversion::Texte},
+    {8, 4, ANumerateur, 4},
+    {12, 1, AChoix, 1},
+    {13, 7, ADomaine, 7, cadre::Conversion::Octets}};
+constexpr cadre::Disposition DispositionsAlternance[] = {{TailleEnregistrementAlternance, ChampsAlternance}};
+
+} // namespace
+
+// Merges, checks and defaults are the unit's own (see DeclarerAlternances).
+const cadre::Table TableAlternance{
+    .nom = "ALTERNANCE",
+    .module = 0x5E,
+    .tailleArticle = sizeof(TAlternance),
+    .index = IndexAlternance,
+    .dispositions = DispositionsAlternance,
+    .membreCle = ACode,
+    .largeurCle = LargeurCode,
+    .libelle = "Alternance",
+    .libelleInconnu = "Alternance",
+    .etat = cadre::EtatDe<TAlternance>,
+    .aDeclarer = cadre::EtatADeclarer<TAlternance>,
+};
+
+namespace {
+
 constexpr std::string_view NomTable = "ALTERNANCE";
 bool ReparationAuChargement = false;
 
-UniteAlternances* Courante()
+cadre::EtatTable* Courante()
 {
-    return UniteCourante<UniteAlternances>();
+    return cadre::Etat(TableAlternance);
 }
 
 uint32_t SemainesOuvrees()
@@ -57,22 +96,6 @@ std::string Code(const TAlternance& a)
     return LireCourte(a.Code, LongueurCodeAlternance);
 }
 
-void DefinirTable(UniteAlternances* u)
-{
-    XiCreerTable(u->h, -1, sizeof(TAlternance), 5);
-    TAlternance* h = u->h;
-    DefinirIndexIdentPosition(h);
-    XiDefinirIndex(h, IndexAlternanceCode, 1, true);
-    XiDefinirCle(h, IndexAlternanceCode, 1, h->Code, sizeof h->Code, ComparerChainesCourtes);
-    XiDefinirIndex(h, IndexAlternanceNumerateur, 2, true);
-    XiDefinirCle(h, IndexAlternanceNumerateur, 1, &h->Numerateur, 4, ComparerCardinaux);
-    XiDefinirCle(h, IndexAlternanceNumerateur, 2, h->Code, sizeof h->Code, ComparerChainesCourtes);
-    XiDefinirIndex(h, IndexAlternanceDomaine, 2, false);
-    XiDefinirCle(h, IndexAlternanceDomaine, 1, &h->DomaineAlternance, 7, ComparerDomainesParLeDebut);
-    XiDefinirCle(h, IndexAlternanceDomaine, 2, h->Code, sizeof h->Code, ComparerChainesCourtes);
-    u->dernierIdent = 0;
-}
-
 void CopierCode(uint8_t* champ, const uint8_t* source)
 {
     CopierCourte(champ, source, LongueurCodeAlternance);
@@ -80,24 +103,15 @@ void CopierCode(uint8_t* champ, const uint8_t* source)
 
 void DeclarerAlternances(TNetBase& base)
 {
-    UniteAlternances* u = UniteADeclarer<UniteAlternances>(base);
-    TNetXi* t = base.DeclarerTable(u->tampon, u->h, TailleEnregistrementAlternance, NomTable);
-    t->SurCreer = [u](TNetXi&) { DefinirTable(u); };
-    t->SurDefauts = [u](TNetXi&) {
-        if (u->h && XiNombreArticles(u->h) == 0)
+    cadre::Declarer(TableAlternance, base);
+    TNetXi* t = base.ChercherTable(TableAlternance.nom);
+    if (!t)
+        return;
+    t->SurDefauts = [](TNetXi& table) {
+        cadre::EtatTable* e = TableAlternance.etat(table.Base);
+        if (e && XiNombreArticles(e->h) == 0)
             CreerAlternancesParDefaut();
     };
-    GarderCompteurIdent(t, u);
-    EchangerEnregistrements(
-        t, u,
-        [](const uint8_t* o, TAlternance& a) {
-            LireAlternanceFichier(
-                std::span<const uint8_t, TailleEnregistrementAlternance>(o, TailleEnregistrementAlternance), a);
-        },
-        [](const TAlternance& a, uint8_t* o) {
-            EcrireAlternanceFichier(a,
-                                    std::span<uint8_t, TailleEnregistrementAlternance>(o, TailleEnregistrementAlternance));
-        });
     t->SurApresLectureArticle = [](void*, void* handle, uint32_t, int32_t mode) {
         auto* a = static_cast<TAlternance*>(handle);
         if (ReparationAuChargement && mode == 0 && a->Code[0] == 0 && !a->DomaineAlternance.EstVide()) {
@@ -105,7 +119,6 @@ void DeclarerAlternances(TNetBase& base)
             XiModifier(a);
         }
     };
-    t->SurLocaliser = [](uint32_t position) { return ChercherAlternanceDePosition(position); };
     t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) { return VerifierAlternances(reparer, signaler); };
     // The source's timetable going into chosen weeks (calendar case 8) leaves its alternations out.
     t->SurTransfert = [](TNetXi&, TNetXi&, TypeTransfertBases& transfert) {
@@ -130,8 +143,7 @@ void DesinscrireTableAlternances()
 
 TAlternance* HandleAlternances()
 {
-    UniteAlternances* u = Courante();
-    return u ? u->h : nullptr;
+    return cadre::Article<TAlternance>(TableAlternance);
 }
 
 void FixerReparationAuChargement(bool reparer)
@@ -185,20 +197,21 @@ bool LireAlternances(ByteReader& flux, uint32_t nombre, bool garder, const std::
 {
     if (VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1))
         return LireAlternancesAnciennes(flux, nombre, garder, controle);
-    UniteAlternances* u = Courante();
+    cadre::EtatTable* e = Courante();
     return LireEnregistrements<TailleEnregistrementAlternance>(flux, nombre, controle, [&](uint32_t, const uint8_t* o) {
-        if (!garder || !u)
+        if (!garder || !e)
             return;
+        auto* h = static_cast<TAlternance*>(e->h);
         LireAlternanceFichier(std::span<const uint8_t, TailleEnregistrementAlternance>(o, TailleEnregistrementAlternance),
-                              *u->h);
-        u->dernierIdent = std::max(u->dernierIdent, u->h->Ident);
-        XiAjouter(u->h);
+                              *h);
+        e->dernierIdent = std::max(e->dernierIdent, uint32_t{h->Ident});
+        XiAjouter(h);
     });
 }
 
 bool LireAlternancesAnciennes(ByteReader& flux, uint32_t nombre, bool garder, const std::function<void()>& controle)
 {
-    UniteAlternances* u = Courante();
+    TAlternance* alternances = HandleAlternances();
     const bool seize = EnteteBaseCourante.Majeure > 8;
     const uint32_t taille = seize ? TailleEnregistrementAlternanceV9 : TailleEnregistrementAlternanceAncien;
     const uint32_t contexte = ContexteTable(NomTable);
@@ -206,9 +219,9 @@ bool LireAlternancesAnciennes(ByteReader& flux, uint32_t nombre, bool garder, co
     const bool lus = LireEnregistrements<TailleEnregistrementAlternanceV9>(
         flux, nombre, controle,
         [&](uint32_t i, const uint8_t* o) {
-            if (!garder || !u)
+            if (!garder || !alternances)
                 return;
-            TAlternance& a = *u->h;
+            TAlternance& a = *alternances;
             InitialiserAlternance(a);
             CopierCode(a.Code, &o[0]);
             a.Numerateur = GetU32(&o[4]);
@@ -232,14 +245,14 @@ bool LireAlternancesAnciennes(ByteReader& flux, uint32_t nombre, bool garder, co
                 std::memcpy(a.Code + 1, nouveau.data(), nouveau.size());
             }
             if (AjouterAlternance())
-                AjouterTranslation(contexte, i, XiNumeroCourant(u->h));
+                AjouterTranslation(contexte, i, XiNumeroCourant(alternances));
             else
                 XiResultat = -2;
         },
         taille);
     if (!lus)
         return false;
-    if (garder && u && !seize)
+    if (garder && alternances && !seize)
         CreerRelationsParDefautDuCalendrier(0);
     return true;
 }
@@ -425,7 +438,7 @@ void InitialiserAlternance(TAlternance& a)
 
 bool AjouterAlternance()
 {
-    return AjouterAvecIdentSuivant(Courante());
+    return cadre::AjouterCourant(TableAlternance);
 }
 
 bool CreerAlternance(const std::string& code, uint32_t numerateur, uint8_t choix, const TypeDomaineHebdomadaire& semaines)
@@ -644,7 +657,7 @@ bool FusionnerDans(TAlternance* s, TAlternance* d, uint8_t phase, bool semainesP
 bool FusionnerAlternances(int32_t baseSource, int32_t baseDestination, uint8_t phase, bool semainesPartielles,
                           const TypeDomaineHebdomadaire& semainesOptions)
 {
-    return FusionnerTables<UniteAlternances>(baseSource, baseDestination, [&](TAlternance* s, TAlternance* d) {
+    return FusionnerTables<TAlternance>(TableAlternance, baseSource, baseDestination, [&](TAlternance* s, TAlternance* d) {
         return FusionnerDans(s, d, phase, semainesPartielles, semainesOptions);
     });
 }

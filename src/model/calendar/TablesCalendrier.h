@@ -28,6 +28,9 @@
 
 class TFluxAncienFormat;
 
+// The calendar tables as the frame describes them.
+extern const cadre::Table TableAlternance;
+
 namespace calendrier {
 
 template <class T, uint32_t TailleFichier>
@@ -276,6 +279,26 @@ bool FusionnerTables(int32_t baseSource, int32_t baseDestination, Etape etape)
     XiPositionGuard gardeSource(source->h);
     XiPositionGuard gardeDestination(destination->h);
     return etape(source->h, destination->h);
+}
+
+// The same over a table of the frame, its records typed T.
+template <class T, class Etape>
+bool FusionnerTables(const cadre::Table& d, int32_t baseSource, int32_t baseDestination, Etape etape)
+{
+    auto etat = [&d](int32_t numero) -> cadre::EtatTable* {
+        if (numero < 0 || numero >= NombreBasesOuvertes)
+            return nullptr;
+        cadre::EtatTable* e = d.etat(BasesOuvertes()[size_t(numero)].get());
+        return e && e->h ? e : nullptr;
+    };
+    cadre::EtatTable* source = etat(baseSource);
+    cadre::EtatTable* destination = etat(baseDestination);
+    if (!source || !destination)
+        return false;
+    BaseCouranteGuard garde(baseDestination);
+    XiPositionGuard gardeSource(source->h);
+    XiPositionGuard gardeDestination(destination->h);
+    return etape(static_cast<T*>(source->h), static_cast<T*>(destination->h));
 }
 
 // A merge step's record placed in the destination (added, or the record standing for it found)
