@@ -2,6 +2,7 @@
 #include "controls/VclEdDom.h"
 
 #include "controls/Saisies.h"
+#include "controls/VclFanto.h"
 #include "framework/base/DateUtils.h"
 #include "framework/time/Temps.h"
 
@@ -10,7 +11,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtWidgets/QLabel>
+#include <QtCore/QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -44,7 +45,7 @@ void Borner(int32_t& x, int32_t mini, int32_t maxi)
 
 // The unit's info ghost.
 struct EtatFantome {
-    QLabel* Fenetre = nullptr;
+    QPointer<TFantome> Fenetre;
     QTimer* Minuterie = nullptr;
     bool Visible = false;
     QPointer<TCustomPanelDomaine> Grille;
@@ -52,7 +53,7 @@ struct EtatFantome {
     std::string Texte;
 };
 
-EtatFantome& Fantome()
+EtatFantome& EtatFantomeDomaine()
 {
     static EtatFantome etat;
     return etat;
@@ -60,22 +61,19 @@ EtatFantome& Fantome()
 
 void PreparerFantome(TCustomDomaine* domaine, TCustomPanelDomaine* grille, int32_t cellule)
 {
-    EtatFantome& f = Fantome();
-    if (f.Fenetre == nullptr) {
-        f.Fenetre = new QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
-        f.Fenetre->setAttribute(Qt::WA_ShowWithoutActivating);
-        f.Fenetre->setAlignment(Qt::AlignCenter);
-        f.Fenetre->setStyleSheet(QStringLiteral("background: #FFFFE1; border: 1px solid black;"));
+    EtatFantome& f = EtatFantomeDomaine();
+    if (f.Fenetre.isNull() || f.Fenetre != Fantome()) {
+        f.Fenetre = CreerFantomeDomaine(domaine);
+        f.Visible = false;
     }
     f.Grille = grille;
     f.Domaine = domaine;
     f.Texte = domaine->SurAccederInfoFantome(domaine, cellule);
-    const QString texte = QString::fromStdString(f.Texte);
-    f.Fenetre->setText(texte);
-    f.Fenetre->resize(QFontMetrics(f.Fenetre->font()).horizontalAdvance(texte) + 8, grille->height());
+    f.Fenetre->resize(f.Fenetre->width(), grille->height());
+    f.Fenetre->SetTexte(QString::fromStdString(f.Texte));
     const QRect r = grille->RectangleCellule(cellule);
     const QPoint coin = domaine->ModeEdition() == Mode::mePeriode ? r.bottomRight() : r.topLeft();
-    f.Fenetre->move(grille->mapToGlobal(coin));
+    PlacerFantome(grille->mapToGlobal(coin), false);
     if (f.Minuterie == nullptr) {
         f.Minuterie = new QTimer;
         f.Minuterie->setInterval(FantomeDomaine::IntervalleMinuterie);
@@ -93,33 +91,33 @@ std::function<bool()> ApplicationActive;
 
 bool Visible()
 {
-    return Fantome().Visible;
+    return EtatFantomeDomaine().Visible;
 }
 
 bool MinuterieArmee()
 {
-    return Fantome().Minuterie != nullptr && Fantome().Minuterie->isActive();
+    return EtatFantomeDomaine().Minuterie != nullptr && EtatFantomeDomaine().Minuterie->isActive();
 }
 
 const TCustomDomaine* Domaine()
 {
-    return Fantome().Domaine.data();
+    return EtatFantomeDomaine().Domaine.data();
 }
 
 QWidget* Fenetre()
 {
-    return Fantome().Fenetre;
+    return EtatFantomeDomaine().Fenetre;
 }
 
 std::string Texte()
 {
-    return Fantome().Texte;
+    return EtatFantomeDomaine().Texte;
 }
 
 void TopMinuterie()
 {
-    EtatFantome& f = Fantome();
-    if (f.Fenetre == nullptr) {
+    EtatFantome& f = EtatFantomeDomaine();
+    if (f.Fenetre.isNull()) {
         Masquer();
         return;
     }
@@ -139,8 +137,10 @@ void TopMinuterie()
 
 void Masquer()
 {
-    EtatFantome& f = Fantome();
-    delete f.Fenetre;
+    EtatFantome& f = EtatFantomeDomaine();
+    // Only the ghost this unit made: a list may have its own up by now.
+    if (!f.Fenetre.isNull() && f.Fenetre == Fantome())
+        LibererFantome();
     f.Fenetre = nullptr;
     delete f.Minuterie;
     f.Minuterie = nullptr;
@@ -162,7 +162,7 @@ TCustomPanelDomaine::TCustomPanelDomaine(TCustomDomaine* domaine) : TVokPanel(do
 
 TCustomPanelDomaine::~TCustomPanelDomaine()
 {
-    if (Fantome().Grille == this)
+    if (EtatFantomeDomaine().Grille == this)
         FantomeDomaine::Masquer();
 }
 
@@ -541,7 +541,7 @@ TCustomDomaine::TCustomDomaine(QWidget* parent) : TVokCustomPanel(parent)
 
 TCustomDomaine::~TCustomDomaine()
 {
-    if (Fantome().Domaine == this)
+    if (EtatFantomeDomaine().Domaine == this)
         FantomeDomaine::Masquer();
     LibererMarqueurs();
 }
@@ -859,7 +859,7 @@ void TCustomDomaine::changeEvent(QEvent* e)
 {
     TVokCustomPanel::changeEvent(e);
     if (e->type() == QEvent::EnabledChange) {
-        if (!isEnabled() && Fantome().Domaine == this)
+        if (!isEnabled() && EtatFantomeDomaine().Domaine == this)
             FantomeDomaine::Masquer();
         FPanneauLibelle->setEnabled(isEnabled());
         ToutRedessiner();

@@ -1,5 +1,7 @@
 #include "controls/VclListe.h"
 
+#include "controls/VclFanto.h"
+
 #include "controls/gfx/Curseurs.h"
 
 #include <QtCore/QDateTime>
@@ -95,6 +97,8 @@ TVokCustomList::TVokCustomList(QWidget* parent) : QAbstractScrollArea(parent)
     InitialiserListeCardinaux(FSelection);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
+    // Titles with a hint change the cursor under a pointer that presses nothing.
+    viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -113,6 +117,9 @@ TVokCustomList::~TVokCustomList()
         FMinuterieGlisser->stop();
         delete FMinuterieGlisser;
     }
+    // A ghost of this list does not outlive it.
+    if (FFantomeAffiche || FFantomeConseilAffiche)
+        LibererFantome();
     LibererCurseurs();
     LibererListeCardinaux(FSelection);
 }
@@ -771,11 +778,9 @@ void TVokCustomList::ToutRedessiner()
 {
     if (FFantomeAffiche) {
         FFantomeAffiche = false;
+        LibererFantome();
         releaseMouse();
-        if (FConseilsSuspendus) {
-            FConseilsSuspendus = false;
-            ShowVokHint = FShowHintSauve;
-        }
+        RestaurerConseils();
     }
     Invalidate();
 }

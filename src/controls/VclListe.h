@@ -8,6 +8,7 @@
 #include <QtCore/QPoint>
 #include <QtCore/QRect>
 #include <QtCore/QTimer>
+#include <QtGui/QCursor>
 #include <QtGui/QImage>
 #include <QtWidgets/QAbstractScrollArea>
 
@@ -89,6 +90,15 @@ inline constexpr const char* IndexHorsLimites = "Index de grille hors limites";
 inline constexpr const char* TropSupprimees = "Trop de lignes ou colonnes supprimées";
 inline constexpr const char* GrilleTropGrande = "Grille trop grande pour l'opération";
 } // namespace TextesListe
+
+// Editing modes of a list, one at a time.
+namespace ModeEditionListe {
+constexpr int32_t Aucun = 0;
+constexpr int32_t Creation = 2;
+constexpr int32_t GlisserSuppression = 4;
+constexpr int32_t Modification = 8;
+constexpr int32_t GlisserDeplacement = 64;
+} // namespace ModeEditionListe
 
 // Timer of the drag start, keeping the screen point and the cell it started from.
 class TListTimer : public QTimer {
@@ -224,12 +234,28 @@ public:
     bool ShowVokHint = false;
     bool ShowVokLigne = false;
     bool TabStop = true;
+    // The ordinary hints (tooltips) of the list; off while a ghost is shown.
+    bool ShowHint = true;
+    // The light look of the list's ghosts: pale, black text, a frame with a white top-left edge.
+    bool FantomeClair = false;
     void* Donnee = nullptr;
     QWidget* Fiche() const { return FFiche; }
     int32_t ModeEdition() const { return FModeEdition; }
     TListCoord CelluleEditee() const { return FCelluleEditee; }
     TEtatGrille EtatGrille() const { return FEtatGrille; }
     bool RoutineSaisieEnCours() const { return FRoutineSaisieEnCours; }
+    // Whether a cell is filled white before its edit routine runs.
+    bool ViderAvantEdition() const { return FViderAvantEdition; }
+    void SetViderAvantEdition(bool valeur) { FViderAvantEdition = valeur; }
+    // The ghost that follows a drag of rows, and the hint bubble of a column title.
+    bool FantomeAffiche() const { return FFantomeAffiche; }
+    bool FantomeConseilAffiche() const { return FFantomeConseilAffiche; }
+    // Colours of the drag ghost when the owner gives none: white text on the selection blue over the
+    // list, red out of it for a delete, green for a move.
+    void CouleursFantomeParDefaut(TColor& fond, TColor& forme) const;
+    // Ordinary hints off while a ghost is up: the first call saves ShowHint, the matching one puts it back.
+    void SuspendreConseils();
+    void RestaurerConseils();
 
     // --- Drawing information, hit tests, rectangles --------------------------------------------
     TInfosDessinListe CalculerInfosDessin() const;
@@ -387,6 +413,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
 
     int32_t FModeEdition = 0;
     TListCoord FCelluleEditee{-1, -1};
@@ -402,6 +429,11 @@ protected:
     // The rows being dragged: where the drag started (screen) and its cell.
     TListCoord FCelluleFantome{-1, -1};
     QPoint FPointFantome;
+    // The last pointer position a mouse event gave (screen).
+    QPoint FDernierPointEcran;
+    // The cell shown blank while its edit routine runs.
+    TListCoord FCelluleBlanche{-1, -1};
+    bool FFantomeLigne = false;
     int32_t FCibleColonne = 0;
 
     // The drag of rows: it started, the pointer moved (screen), it ended; the ghost follows them.
@@ -423,6 +455,11 @@ protected:
     virtual bool CelluleEditable(int32_t colonneGrille) const;
     virtual void AppelerRoutineSaisie(int32_t colonneGrille, int32_t ligne, TypeToucheDeValidation& finale,
                                       bool& continuer);
+    // What the title hints need of the columns (the string list answers): whether the list has them, a
+    // grid column's hint, the cursor over a title that has one.
+    virtual bool AConseilsDeTitres() const { return false; }
+    virtual std::string ConseilColonneGrille(int32_t colonne) const;
+    virtual int32_t CurseurConseil() const { return 0; }
 
 private:
     void Peindre(QPainter& peintre, const QRect& clip);
@@ -449,6 +486,15 @@ private:
     bool RechercherFrappe(QKeyEvent* e);
     void ClicDonnee(QMouseEvent* e, TListCoord cellule);
     void DebuterGlisser();
+    void ColorerFantome();
+    // The hint of a title cell, empty when it has none; whether the cell may show one.
+    bool CelluleAConseil(TListCoord cellule) const;
+    std::string TexteConseil(TListCoord cellule);
+    void PlacerFantomeConseil(TListCoord cellule);
+    void LibererFantomeConseil();
+    void SuivreConseil(int32_t x, int32_t y);
+    void BlanchirCellule(TListCoord cellule);
+    void DessinerTraitGeste(QPainter& peintre, const TInfosDessinListe& infos);
     int64_t Maintenant() const;
 
     int32_t FColCount = 5, FRowCount = 5;
@@ -475,6 +521,8 @@ private:
     QPainter* FCanevas = nullptr;
     int FBarresPresentes = 0; // 1 horizontal, 2 vertical
     bool FDansBarres = false;
+    bool FCurseurConseil = false;
+    QCursor FCurseurSauve;
 };
 
 // The list with its drawing and selecting events.

@@ -1,12 +1,16 @@
 #include "controls/VclListe.h"
 
 #include "controls/Saisies.h"
+#include "controls/VclFanto.h"
+#include "controls/gfx/Curseurs.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QToolTip>
 
 #include <algorithm>
 
@@ -20,12 +24,18 @@ constexpr int DelaiGlisserSuppressionMs = 400;
 constexpr int DelaiGlisserDeplacementMs = 10;
 constexpr int SeuilGlisserPixels = 5;
 
-// Editing modes.
-constexpr int32_t ModeAucun = 0;
-constexpr int32_t ModeCreation = 2;
-constexpr int32_t ModeGlisserSuppression = 4;
-constexpr int32_t ModeModification = 8;
-constexpr int32_t ModeGlisserDeplacement = 64;
+constexpr int32_t ModeAucun = ModeEditionListe::Aucun;
+constexpr int32_t ModeCreation = ModeEditionListe::Creation;
+constexpr int32_t ModeGlisserSuppression = ModeEditionListe::GlisserSuppression;
+constexpr int32_t ModeModification = ModeEditionListe::Modification;
+constexpr int32_t ModeGlisserDeplacement = ModeEditionListe::GlisserDeplacement;
+// Without a text of its own the drag ghost still shows a band.
+const QString TexteFantomeVide = QString(12, u' ');
+
+QString TexteFantomeDe(const std::string& texte)
+{
+    return texte.empty() ? TexteFantomeVide : QString::fromStdString(texte);
+}
 
 // A list of rows released on every exit.
 struct ListeLocale {
@@ -120,6 +130,105 @@ void TVokCustomList::NotifierSelection()
         SurSelection(this);
     if (SurAfficherInfos)
         SurAfficherInfos(this);
+}
+
+// --- Hints and ghosts ----------------------------------------------------------------------------
+
+void TVokCustomList::SuspendreConseils()
+{
+    if (FConseilsSuspendus)
+        return;
+    FConseilsSuspendus = true;
+    FShowHintSauve = ShowHint;
+    ShowHint = false;
+    setToolTip(QString());
+    QToolTip::hideText();
+}
+
+void TVokCustomList::RestaurerConseils()
+{
+    if (!FConseilsSuspendus)
+        return;
+    FConseilsSuspendus = false;
+    ShowHint = FShowHintSauve;
+}
+
+bool TVokCustomList::viewportEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip && !ShowHint)
+        return true;
+    return QAbstractScrollArea::viewportEvent(e);
+}
+
+void TVokCustomList::CouleursFantomeParDefaut(TColor& fond, TColor& forme) const
+{
+    forme = clWhite;
+    if (viewport()->rect().contains(viewport()->mapFromGlobal(FDernierPointEcran)))
+        fond = 0x800000;
+    else
+        fond = FModeEdition == ModeGlisserSuppression ? 0x0000FF : 0x008000;
+}
+
+void TVokCustomList::ColorerFantome()
+{
+    TFantome* f = Fantome();
+    if (f == nullptr)
+        return;
+    TColor fond = f->Couleur(), forme = f->CouleurTexte();
+    if (SurAccederCouleursFantome)
+        SurAccederCouleursFantome(this, fond, forme);
+    else
+        CouleursFantomeParDefaut(fond, forme);
+    f->SetCouleur(fond);
+    f->SetCouleurTexte(forme);
+}
+
+std::string TVokCustomList::ConseilColonneGrille(int32_t colonne) const
+{
+    (void)colonne;
+    return {};
+}
+
+bool TVokCustomList::CelluleAConseil(TListCoord cellule) const
+{
+    if (!ShowVokHint || !AConseilsDeTitres() || cellule.X < 0 || cellule.X >= FColCount || cellule.Y < 0)
+        return false;
+    const bool titre = cellule.Y == 0 || (cellule.Y < FFixedRows && !EstLigneCreation(cellule.Y));
+    return titre && (OnVokHint || !ConseilColonneGrille(cellule.X).empty());
+}
+
+std::string TVokCustomList::TexteConseil(TListCoord cellule)
+{
+    return OnVokHint ? OnVokHint(this, cellule.X, cellule.Y) : ConseilColonneGrille(cellule.X);
+}
+
+void TVokCustomList::PlacerFantomeConseil(TListCoord cellule)
+{
+    TFantome* f = Fantome();
+    if (f == nullptr)
+        return;
+    f->AjusterTaille();
+    QPoint coin;
+    if (FCouleursSkinnees) {
+        // Centred over the title, its bottom on the title's top.
+        const QRect r = RectangleCelluleEcran(cellule.X, cellule.Y);
+        coin = QPoint(r.left() + (r.width() - f->width()) / 2, r.top() - f->height());
+    } else {
+        const bool basse = height() < (FFixedRows + 1) * FDefaultRowHeight;
+        const int32_t ligne = basse || cellule.Y + 1 >= FRowCount ? cellule.Y : cellule.Y + 1;
+        coin = RectangleCelluleEcran(cellule.X, ligne).topLeft();
+    }
+    f->move(coin);
+}
+
+void TVokCustomList::LibererFantomeConseil()
+{
+    if (!FFantomeConseilAffiche)
+        return;
+    FFantomeConseilAffiche = false;
+    viewport()->releaseMouse();
+    LibererFantome();
+    RestaurerConseils();
 }
 
 // --- Selection gestures --------------------------------------------------------------------------
@@ -249,6 +358,28 @@ void TVokCustomList::mousePressEvent(QMouseEvent* e)
     }
     const auto x = static_cast<int32_t>(e->position().x());
     const auto y = static_cast<int32_t>(e->position().y());
+    FDernierPointEcran = viewport()->mapToGlobal(e->position().toPoint());
+    if (e->button() == Qt::RightButton) {
+        const TListCoord cellule = CelluleAuPoint(x, y);
+        if (CelluleAConseil(cellule)) {
+            LibererFantomeConseil();
+            SuspendreConseils();
+            TFantome* f = CreerFantomeBulle(this);
+            const std::string texte = TexteConseil(cellule);
+            if (texte.empty()) {
+                // Nothing to show: no bubble left behind, the hints come back.
+                LibererFantome();
+                RestaurerConseils();
+            } else {
+                f->SetTexte(QString::fromStdString(texte));
+                PlacerFantomeConseil(cellule);
+                f->show();
+                f->raise();
+                viewport()->grabMouse();
+                FFantomeConseilAffiche = true;
+            }
+        }
+    }
     if (e->button() == Qt::LeftButton) {
         int32_t index = 0, position = 0, decalage = 0;
         if (EtatDimensionnement(x, y, index, position, decalage)) {
@@ -334,23 +465,66 @@ void TVokCustomList::DebuterGlisser()
                         (FModeEdition == ModeGlisserDeplacement && PeutDeplacer(cellule));
     if (!permis)
         return;
+    SuspendreConseils();
     FFantomeAffiche = true;
     FCelluleFantome = cellule;
     FPointFantome = depart;
     GlisserDebute();
 }
 
-void TVokCustomList::GlisserDebute() {}
-void TVokCustomList::GlisserSuit(const QPoint& pointEcran) { (void)pointEcran; }
-void TVokCustomList::GlisserFini() {}
+void TVokCustomList::GlisserDebute()
+{
+    TFantome* f = CreerFantomeSelection(this);
+    const std::string texte =
+        SurAccederInfoFantome ? SurAccederInfoFantome(this, FCelluleFantome.X, FCelluleFantome.Y) : std::string();
+    f->SetTexte(TexteFantomeDe(texte));
+    FFantomeLigne = ShowVokLigne && SurAccederInfoFantome;
+    if (!FFantomeLigne)
+        ColorerFantome();
+    PlacerFantome(FPointFantome, false);
+    f->show();
+    f->raise();
+}
+
+void TVokCustomList::GlisserSuit(const QPoint& pointEcran)
+{
+    TFantome* f = Fantome();
+    if (f == nullptr)
+        return;
+    if (FFantomeLigne) {
+        // The line ghost tells about the row under the pointer.
+        const QPoint client = viewport()->mapFromGlobal(pointEcran);
+        const TListCoord cellule = CelluleAuPoint(client.x(), client.y());
+        if (cellule != FCelluleFantome) {
+            FCelluleFantome = cellule;
+            f->hide();
+            f->SetTexte(TexteFantomeDe(SurAccederInfoFantome(this, cellule.X, cellule.Y)));
+            f->show();
+        }
+        PlacerFantome(pointEcran, false);
+        return;
+    }
+    // A ghost without a text stays as it is.
+    if (f->Texte().isEmpty())
+        return;
+    ColorerFantome();
+    PlacerFantome(pointEcran, false);
+}
+
+void TVokCustomList::GlisserFini()
+{
+    LibererFantome();
+    RestaurerConseils();
+}
 
 void TVokCustomList::mouseMoveEvent(QMouseEvent* e)
 {
     NoterEtat(e->modifiers(), e->buttons(), false);
     const auto x = static_cast<int32_t>(e->position().x());
     const auto y = static_cast<int32_t>(e->position().y());
+    FDernierPointEcran = viewport()->mapToGlobal(e->position().toPoint());
     if (FFantomeAffiche) {
-        GlisserSuit(viewport()->mapToGlobal(e->position().toPoint()));
+        GlisserSuit(FDernierPointEcran);
         return;
     }
     if (FMinuterieGlisser != nullptr) {
@@ -382,9 +556,53 @@ void TVokCustomList::mouseMoveEvent(QMouseEvent* e)
         break;
     }
     default:
+        SuivreConseil(x, y);
         break;
     }
     QAbstractScrollArea::mouseMoveEvent(e);
+}
+
+void TVokCustomList::SuivreConseil(int32_t x, int32_t y)
+{
+    const TListCoord cellule = CelluleAuPoint(x, y);
+    if ((cellule.X < 0 || cellule.Y < 0) && FMinuterieGlisser == nullptr && !FFantomeConseilAffiche)
+        viewport()->releaseMouse();
+    if (!ShowVokHint || !AConseilsDeTitres())
+        return;
+    if (CelluleAConseil(cellule)) {
+        if (!FCurseurConseil) {
+            FCurseurSauve = viewport()->cursor();
+            FCurseurConseil = true;
+        }
+        if (const QCursor* curseur = CurseurProgramme(CurseurConseil()))
+            viewport()->setCursor(*curseur);
+        TFantome* f = Fantome();
+        if (FFantomeConseilAffiche && f != nullptr) {
+            const QString texte = QString::fromStdString(TexteConseil(cellule));
+            if (texte != f->Texte() && !texte.isEmpty()) {
+                f->SetTexte(texte);
+                PlacerFantomeConseil(cellule);
+                f->show();
+                f->raise();
+                viewport()->grabMouse();
+            }
+        }
+        return;
+    }
+    if (FFantomeConseilAffiche) {
+        if (!viewport()->rect().contains(x, y)) {
+            LibererFantomeConseil();
+        } else if (TFantome* f = Fantome()) {
+            // Off the titles the bubble says nothing until the pointer comes back to one.
+            f->SetTexte(QString());
+            f->hide();
+            viewport()->releaseMouse();
+        }
+    }
+    if (FCurseurConseil) {
+        FCurseurConseil = false;
+        viewport()->setCursor(FCurseurSauve);
+    }
 }
 
 void TVokCustomList::mouseReleaseEvent(QMouseEvent* e)
@@ -394,6 +612,10 @@ void TVokCustomList::mouseReleaseEvent(QMouseEvent* e)
         FMinuterieGlisser->stop();
         FMinuterieGlisser->deleteLater();
         FMinuterieGlisser = nullptr;
+    }
+    if (e->button() == Qt::RightButton && FFantomeConseilAffiche) {
+        LibererFantomeConseil();
+        return;
     }
     if (FFantomeAffiche) {
         FFantomeAffiche = false;
@@ -667,7 +889,30 @@ struct DrapeauxEdition {
     }
 };
 
+// The cell blank while its routine runs, shown again on every exit the list survives.
+struct CelluleBlanchie {
+    QPointer<TVokCustomList> Liste;
+    TListCoord& Cellule;
+    CelluleBlanchie(TVokCustomList* liste, TListCoord& cellule) : Liste(liste), Cellule(cellule) {}
+    ~CelluleBlanchie()
+    {
+        if (Liste.isNull() || Cellule == TListCoord{-1, -1})
+            return;
+        const TListCoord c = Cellule;
+        Cellule = {-1, -1};
+        Liste->InvaliderCellule(c.X, c.Y);
+    }
+};
+
 } // namespace
+
+void TVokCustomList::BlanchirCellule(TListCoord cellule)
+{
+    if (!FViderAvantEdition)
+        return;
+    FCelluleBlanche = cellule;
+    InvaliderCellule(cellule.X, cellule.Y);
+}
 
 void TVokCustomList::EditerCreation(TListCoord cellule)
 {
@@ -712,6 +957,8 @@ void TVokCustomList::EditerCreation(TListCoord cellule)
                 if (colonne >= FFixedCols && (colonne < FCoin.X || colonne > CalculerInfosDessin().Horz.DernierVisible))
                     DeplacerCoin(std::min(colonne, CoinMaximum().X), FCoin.Y);
                 {
+                    const CelluleBlanchie blanche(this, FCelluleBlanche);
+                    BlanchirCellule({colonne, ligne});
                     const DrapeauxEdition drapeaux(FEditionEnCours);
                     AppelerRoutineSaisie(colonne, ligne, finale, continuer);
                 }
@@ -781,6 +1028,9 @@ void TVokCustomList::EditerModification(TListCoord cellule)
         TypeToucheDeValidation finale = TypeToucheDeValidation::tvAucune;
         FCelluleEditee = c;
         try {
+            const CelluleBlanchie blanche(this, FCelluleBlanche);
+            BlanchirCellule(c);
+            SuspendreConseils();
             const DrapeauxEdition drapeaux(FEditionEnCours);
             FRoutineSaisieEnCours = true;
             AppelerRoutineSaisie(c.X, c.Y, finale, continuer);
@@ -789,6 +1039,7 @@ void TVokCustomList::EditerModification(TListCoord cellule)
                 FCelluleEditee = {-1, -1};
                 FEditionEnCours = false;
                 FRoutineSaisieEnCours = false;
+                RestaurerConseils();
             }
             throw;
         }
@@ -797,6 +1048,7 @@ void TVokCustomList::EditerModification(TListCoord cellule)
         FCelluleEditee = {-1, -1};
         FEditionEnCours = false;
         FRoutineSaisieEnCours = false;
+        RestaurerConseils();
         if (!continuer)
             break;
         TListCoord decalage{0, 0};

@@ -100,6 +100,39 @@ void TVokCustomList::Peindre(QPainter& peintre, const QRect& clip)
         peintre.fillRect(QRect(0, grilleY, largeur, hauteur - grilleY) & clip, fond);
 
     PeindreLibelleCreation(peintre, infos);
+    DessinerTraitGeste(peintre, infos);
+}
+
+// The line of a column sizing (1 pixel down to the grid's end) or of a row or column move (5 pixels
+// across the list, on the target's far edge when moving forward): dotted, inverting what is under it.
+void TVokCustomList::DessinerTraitGeste(QPainter& peintre, const TInfosDessinListe& infos)
+{
+    if (FEtatGrille == TEtatGrille::gsNormal)
+        return;
+    peintre.save();
+    peintre.setClipping(false);
+    peintre.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    QPen plume(Qt::white);
+    plume.setStyle(Qt::DotLine);
+    plume.setCapStyle(Qt::FlatCap);
+    if (FEtatGrille == TEtatGrille::gsColSizing) {
+        plume.setWidth(1);
+        peintre.setPen(plume);
+        peintre.drawLine(FPositionTaille, 0, FPositionTaille, std::max(0, infos.Vert.LimiteGrille - 1));
+    } else {
+        const bool colonne = FEtatGrille == TEtatGrille::gsColMoving;
+        const int32_t cible = FPositionDeplacement;
+        int32_t bord = PositionAxe(colonne, cible, infos);
+        if (cible > FIndexDeplacement)
+            bord += colonne ? LargeurColonneGrille(cible) : HauteurLigneGrille(cible);
+        plume.setWidth(5);
+        peintre.setPen(plume);
+        if (colonne)
+            peintre.drawLine(bord, 0, bord, infos.Vert.TailleClient);
+        else
+            peintre.drawLine(0, bord, infos.Horz.TailleClient, bord);
+    }
+    peintre.restore();
 }
 
 void TVokCustomList::PeindreLignes(QPainter& peintre, const TInfosDessinListe& infos, int32_t x0, int32_t y0,
@@ -178,6 +211,11 @@ void TVokCustomList::PeindreCellules(QPainter& peintre, const TInfosDessinListe&
             x += w + lh;
             if (w <= 0 || h <= 0 || !cellule.intersects(clip))
                 continue;
+            // The cell about to be typed in shows blank under its field.
+            if (FCelluleBlanche == TListCoord{c, r}) {
+                peintre.fillRect(cellule, Qt::white);
+                continue;
+            }
             TListVokDrawState etat = etatZone;
             if (selectionnee)
                 etat |= gdSelected;

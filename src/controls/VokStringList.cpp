@@ -445,6 +445,11 @@ std::string TVokStringList::ConseilColonne(int32_t position) const
     return d != nullptr ? d->Conseil : std::string();
 }
 
+std::string TVokStringList::ConseilColonneGrille(int32_t colonne) const
+{
+    return ColonneAConseil(colonne + 1) ? ConseilColonne(colonne + 1) : std::string();
+}
+
 void TVokStringList::AffecterConseilColonne(int32_t position, const std::string& texte)
 {
     if (TDefinitionColonne* d = DefinitionAfficheeEn(position))

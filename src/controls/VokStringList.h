@@ -109,6 +109,9 @@ protected:
     bool CelluleEditable(int32_t colonneGrille) const override;
     void AppelerRoutineSaisie(int32_t colonneGrille, int32_t ligne, TypeToucheDeValidation& finale,
                               bool& continuer) override;
+    bool AConseilsDeTitres() const override { return true; }
+    std::string ConseilColonneGrille(int32_t colonne) const override;
+    int32_t CurseurConseil() const override { return HintCursor; }
 
 private:
     void ReconstruireColonnes();

@@ -162,8 +162,7 @@ TEST_F(Entree, AnExceptionInAHandlerEndsTheEntryAndTheDefaultHandlerComesBack)
     EXPECT_EQ(messages.Textes(), std::vector<std::string>{"Panne de la fenêtre"});
     // Outside an entry the default handler shows it and the loop goes on.
     QTimer::singleShot(0, [] { throw std::runtime_error("bad alloc"); });
-    QTest::qWait(20);
-    ASSERT_EQ(messages.Nombre(), 2u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.Nombre() == 2u; }, 5000));
     EXPECT_EQ(messages.Textes()[1], "Une erreur inattendue est survenue (« bad alloc »).");
 }
 

@@ -1,5 +1,6 @@
 #include "controls/Saisies.h"
 #include "controls/VclEdDom.h"
+#include "controls/VclFanto.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
 #include "framework/time/Temps.h"
@@ -568,6 +569,7 @@ TEST_F(Selecteur, TheCaptionIsEditedInPlace)
 
 TEST_F(Selecteur, TheInfoGhostShowsAfterItsDelayWhileTheApplicationIsActive)
 {
+    const GardeEcransFantome ecrans({{}, [] { return QRect(-5000, -5000, 20000, 20000); }});
     bool actif = false;
     FantomeDomaine::ApplicationActive = [&] { return actif; };
     S->SetCellHint(true);
@@ -582,8 +584,14 @@ TEST_F(Selecteur, TheInfoGhostShowsAfterItsDelayWhileTheApplicationIsActive)
     EXPECT_TRUE(FantomeDomaine::MinuterieArmee());
     EXPECT_EQ(FantomeDomaine::IntervalleMinuterie, 400);
     EXPECT_FALSE(FantomeDomaine::Visible());
-    EXPECT_EQ(FantomeDomaine::Fenetre()->height(), S->Grille()->height());
-    EXPECT_EQ(FantomeDomaine::Fenetre()->pos(), S->Grille()->mapToGlobal(QPoint(41, 0)));
+    // The shared ghost in its selector look, raised by three quarters of its height beside the cell.
+    ASSERT_EQ(FantomeDomaine::Fenetre(), Fantome());
+    EXPECT_EQ(Fantome()->Couleur(), clYellow);
+    EXPECT_FALSE(Fantome()->Bulle || Fantome()->SousLeCurseur || Fantome()->Clair || Fantome()->AvecPointe);
+    const int32_t h = S->Grille()->height();
+    EXPECT_EQ(Fantome()->height(), h);
+    const QPoint coin = S->Grille()->mapToGlobal(QPoint(41, 0));
+    EXPECT_EQ(Fantome()->pos(), QPoint(coin.x() + 3, coin.y() - h * 3 / 4));
     // The timer waits while the application is not active.
     actif = false;
     FantomeDomaine::TopMinuterie();

@@ -1,4 +1,6 @@
+#include "controls/VclFanto.h"
 #include "controls/VokStringList.h"
+#include "controls/gfx/Curseurs.h"
 
 #include <gtest/gtest.h>
 
@@ -13,22 +15,27 @@
 
 namespace {
 
-// A loaded machine may run a drag timer late: wait for it to have fired rather than fail.
-bool MinuterieGlisserEcoulee(const QWidget& liste)
+// The drag timer the last press started, null when none runs.
+const TListTimer* MinuterieGlisser(const QWidget& liste)
 {
-    return QTest::qWaitFor(
-        [&] {
-            for (const TListTimer* t : liste.findChildren<TListTimer*>())
-                if (t->isActive())
-                    return false;
-            return true;
-        },
-        5000);
+    for (const TListTimer* t : liste.findChildren<TListTimer*>())
+        if (t->isActive())
+            return t;
+    return nullptr;
+}
+
+// A loaded machine may run a drag timer late: wait for the ghost rather than for a fixed time.
+bool GlisserDemarre(const TVokCustomList& liste)
+{
+    return QTest::qWaitFor([&] { return liste.FantomeAffiche(); }, 5000);
 }
 
 // Columns A (fixed, 40), B (50), C (60), D (70); one title row and ten data rows of 20, lines of 1:
 // row r spans y 21r..21r+19, column B x 41..90, C 92..151, D 153..222.
 struct Interaction : ::testing::Test {
+    // Room enough on the desktop for the ghost to stand where the pointer is.
+    GardeEcransFantome Ecrans{{[](const QPoint&) { return QRect(-5000, -5000, 20000, 20000); },
+                               [] { return QRect(-5000, -5000, 20000, 20000); }}};
     std::unique_ptr<TVokStringList> L = std::make_unique<TVokStringList>();
     std::vector<std::string> Journal;
     int64_t Heure = 1000000;
@@ -54,6 +61,7 @@ struct Interaction : ::testing::Test {
         L->activateWindow();
         QApplication::processEvents();
     }
+    ~Interaction() override { LibererFantome(); }
 
     std::string Selection() const
     {
@@ -75,7 +83,9 @@ struct Interaction : ::testing::Test {
     }
     void Souris(QEvent::Type type, QPoint p, Qt::MouseButton bouton, Qt::KeyboardModifiers m = {})
     {
-        const Qt::MouseButtons tenus = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons tenus = type == QEvent::MouseButtonRelease ? Qt::NoButton
+                                       : bouton == Qt::NoButton ? Qt::NoButton
+                                                                : Qt::MouseButtons(bouton);
         QMouseEvent e(type, p, L->viewport()->mapToGlobal(p), bouton, tenus, m);
         QApplication::sendEvent(L->viewport(), &e);
     }
@@ -321,10 +331,24 @@ TEST_F(Interaction, ADeleteDragDroppedInsideDeletesNothingAndOutsideOnce)
     // Outside, after the 400 ms.
     Journal.clear();
     Souris(QEvent::MouseButtonPress, Centre(2, 4), Qt::LeftButton);
-    QTest::qWait(450);
-    ASSERT_TRUE(MinuterieGlisserEcoulee(*L));
+    ASSERT_NE(MinuterieGlisser(*L), nullptr);
+    EXPECT_EQ(MinuterieGlisser(*L)->interval(), 400);
+    ASSERT_TRUE(GlisserDemarre(*L));
+    // The red ghost says "Sélection" in blanks without an owner's text, blue over the list, red out of it.
+    ASSERT_NE(Fantome(), nullptr);
+    EXPECT_TRUE(Fantome()->isVisible());
+    EXPECT_EQ(Fantome()->Texte(), QString(12, u' '));
+    EXPECT_EQ(Fantome()->Couleur(), TColor(0x800000));
+    EXPECT_EQ(Fantome()->CouleurTexte(), clWhite);
+    EXPECT_FALSE(L->ShowHint);
+    Souris(QEvent::MouseMove, {-30, 50}, Qt::NoButton);
+    EXPECT_EQ(Fantome()->Couleur(), TColor(0x0000FF));
+    EXPECT_EQ(Fantome()->pos(), L->viewport()->mapToGlobal(QPoint(-30, 50)) + QPoint(3, 3));
     Souris(QEvent::MouseButtonRelease, {-30, 50}, Qt::LeftButton);
     EXPECT_EQ(Journal, (std::vector<std::string>{"selection 4", "suppression"}));
+    EXPECT_EQ(Fantome(), nullptr);
+    EXPECT_FALSE(L->FantomeAffiche());
+    EXPECT_TRUE(L->ShowHint);
     // Refused by the owner: no drag.
     Journal.clear();
     L->SurRequeteSuppression = [](TVokCustomList*, TListCoord) { return false; };
@@ -339,18 +363,152 @@ TEST_F(Interaction, CtrlAltStartsAMoveDragAfterTenMilliseconds)
     L->SetVokOptions(AvecMultiSelec | AvecDeplacement);
     Selectionner({2});
     Souris(QEvent::MouseButtonPress, Centre(1, 2), Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier);
-    QTest::qWait(40);
-    ASSERT_TRUE(MinuterieGlisserEcoulee(*L));
+    ASSERT_NE(MinuterieGlisser(*L), nullptr);
+    EXPECT_EQ(MinuterieGlisser(*L)->interval(), 10);
+    ASSERT_TRUE(GlisserDemarre(*L));
+    // Out of the list the move ghost is green.
+    Souris(QEvent::MouseMove, {-30, 50}, Qt::NoButton);
+    EXPECT_EQ(Fantome()->Couleur(), TColor(0x008000));
     Souris(QEvent::MouseButtonRelease, Centre(1, 6), Qt::LeftButton);
     EXPECT_EQ(Journal, std::vector<std::string>{"deplacement"});
     EXPECT_EQ(Selection(), "2");
+    EXPECT_EQ(Fantome(), nullptr);
     // Without the option Ctrl+Alt does nothing.
     Journal.clear();
     L->SetVokOptions(AvecMultiSelec);
     Souris(QEvent::MouseButtonPress, Centre(1, 4), Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier);
-    QTest::qWait(40);
+    EXPECT_EQ(MinuterieGlisser(*L), nullptr);
     Souris(QEvent::MouseButtonRelease, Centre(1, 6), Qt::LeftButton);
     EXPECT_TRUE(Journal.empty());
+}
+
+TEST_F(Interaction, TheDragGhostTakesTheOwnersTextAndColoursOrFollowsTheRowsInLineMode)
+{
+    L->SetVokOptions(AvecMultiSelec | AvecDeplacement);
+    L->SurAccederInfoFantome = [](TVokCustomList*, int32_t c, int32_t r) {
+        return r == 2 ? std::string() : "ligne " + std::to_string(r) + " colonne " + std::to_string(c);
+    };
+    L->SurAccederCouleursFantome = [](TVokCustomList*, TColor& fond, TColor& forme) {
+        EXPECT_EQ(fond, clGreen); // the ghost's own colours come in
+        fond = clYellow;
+        forme = clBlack;
+    };
+    Souris(QEvent::MouseButtonPress, Centre(1, 3), Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier);
+    ASSERT_TRUE(GlisserDemarre(*L));
+    EXPECT_EQ(Fantome()->Texte(), QStringLiteral("ligne 3 colonne 1"));
+    EXPECT_EQ(Fantome()->Couleur(), clYellow);
+    EXPECT_EQ(Fantome()->CouleurTexte(), clBlack);
+    Souris(QEvent::MouseButtonRelease, Centre(1, 3), Qt::LeftButton);
+    // Line mode: the text follows the row under the pointer (blanks when it has none), colours untouched.
+    L->ShowVokLigne = true;
+    Souris(QEvent::MouseButtonPress, Centre(1, 3), Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier);
+    ASSERT_TRUE(GlisserDemarre(*L));
+    EXPECT_EQ(Fantome()->Couleur(), clGreen);
+    Souris(QEvent::MouseMove, Centre(2, 5), Qt::NoButton);
+    EXPECT_EQ(Fantome()->Texte(), QStringLiteral("ligne 5 colonne 2"));
+    Souris(QEvent::MouseMove, Centre(2, 2), Qt::NoButton);
+    EXPECT_EQ(Fantome()->Texte(), QString(12, u' '));
+    EXPECT_EQ(Fantome()->Couleur(), clGreen);
+    EXPECT_EQ(Fantome()->pos(), L->viewport()->mapToGlobal(Centre(2, 2)) + QPoint(3, 3));
+    Souris(QEvent::MouseButtonRelease, Centre(2, 2), Qt::LeftButton);
+    EXPECT_EQ(Fantome(), nullptr);
+}
+
+TEST_F(Interaction, ARightClickOnATitleWithAHintShowsTheHintGhost)
+{
+    L->ShowVokHint = true;
+    L->AffecterConseilColonne(2, "Nom de l'élève");
+    // No hint on a data row or on a title without one.
+    Souris(QEvent::MouseButtonPress, Centre(1, 3), Qt::RightButton);
+    Souris(QEvent::MouseButtonRelease, Centre(1, 3), Qt::RightButton);
+    Souris(QEvent::MouseButtonPress, Centre(2, 0), Qt::RightButton);
+    EXPECT_EQ(Fantome(), nullptr);
+    Souris(QEvent::MouseButtonRelease, Centre(2, 0), Qt::RightButton);
+    // On B's title: at the top-left corner of the cell below.
+    Souris(QEvent::MouseButtonPress, Centre(1, 0), Qt::RightButton);
+    ASSERT_NE(Fantome(), nullptr);
+    EXPECT_TRUE(L->FantomeConseilAffiche());
+    EXPECT_TRUE(Fantome()->isVisible());
+    EXPECT_TRUE(Fantome()->AvecPointe);
+    EXPECT_EQ(Fantome()->Texte(), QStringLiteral("Nom de l'élève"));
+    EXPECT_EQ(Fantome()->pos(), L->RectangleCelluleEcran(1, 1).topLeft());
+    EXPECT_FALSE(L->ShowHint);
+    // Off the titles it says nothing, back on B it shows again.
+    Souris(QEvent::MouseMove, Centre(2, 0), Qt::NoButton);
+    EXPECT_TRUE(Fantome()->Texte().isEmpty());
+    EXPECT_FALSE(Fantome()->isVisible());
+    Souris(QEvent::MouseMove, Centre(1, 0), Qt::NoButton);
+    EXPECT_EQ(Fantome()->Texte(), QStringLiteral("Nom de l'élève"));
+    EXPECT_TRUE(Fantome()->isVisible());
+    Souris(QEvent::MouseButtonRelease, Centre(1, 0), Qt::RightButton);
+    EXPECT_EQ(Fantome(), nullptr);
+    EXPECT_FALSE(L->FantomeConseilAffiche());
+    EXPECT_TRUE(L->ShowHint);
+    // Skinned, the bubble stands centred above the title; leaving the list frees it.
+    L->SetCouleursSkinnees(true);
+    Souris(QEvent::MouseButtonPress, Centre(1, 0), Qt::RightButton);
+    ASSERT_NE(Fantome(), nullptr);
+    EXPECT_TRUE(Fantome()->Bulle);
+    const QRect titre = L->RectangleCelluleEcran(1, 0);
+    EXPECT_EQ(Fantome()->y() + Fantome()->height(), titre.top());
+    EXPECT_EQ(Fantome()->x(), titre.left() + (titre.width() - Fantome()->width()) / 2);
+    Souris(QEvent::MouseMove, {400, 400}, Qt::NoButton);
+    EXPECT_EQ(Fantome(), nullptr);
+    EXPECT_TRUE(L->ShowHint);
+    // The owner's hint comes first; an empty one shows nothing and gives the hints back.
+    L->OnVokHint = [](TVokCustomList*, int32_t, int32_t) { return std::string(); };
+    Souris(QEvent::MouseButtonPress, Centre(2, 0), Qt::RightButton);
+    EXPECT_EQ(Fantome(), nullptr);
+    EXPECT_FALSE(L->FantomeConseilAffiche());
+    EXPECT_TRUE(L->ShowHint);
+    Souris(QEvent::MouseButtonRelease, Centre(2, 0), Qt::RightButton);
+}
+
+TEST_F(Interaction, TheHintCursorShowsOverATitleWithAHint)
+{
+    L->ShowVokHint = true;
+    L->AffecterConseilColonne(2, "Nom");
+    const QCursor* curseur = CurseurProgramme(L->HintCursor);
+    ASSERT_NE(curseur, nullptr);
+    L->viewport()->setCursor(Qt::IBeamCursor);
+    Souris(QEvent::MouseMove, Centre(1, 0), Qt::NoButton);
+    EXPECT_EQ(L->viewport()->cursor().shape(), curseur->shape());
+    Souris(QEvent::MouseMove, Centre(1, 4), Qt::NoButton);
+    EXPECT_EQ(L->viewport()->cursor().shape(), Qt::IBeamCursor);
+    // Without ShowVokHint nothing changes.
+    L->ShowVokHint = false;
+    Souris(QEvent::MouseMove, Centre(1, 0), Qt::NoButton);
+    EXPECT_EQ(L->viewport()->cursor().shape(), Qt::IBeamCursor);
+}
+
+TEST_F(Interaction, SizingAndMovingDrawADottedInvertedLine)
+{
+    // Pixels of the viewport's column x that differ from the picture without the line.
+    auto changes = [&](const QImage& avant, int x) {
+        const QImage apres = L->viewport()->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < 200; ++y)
+            n += apres.pixel(x, y) != avant.pixel(x, y);
+        return n;
+    };
+    L->SetOptions(static_cast<TListOptions>(L->Options() | goColSizing | goColMoving));
+    const QImage sans = L->viewport()->grab().toImage();
+    Souris(QEvent::MouseButtonPress, {91, 5}, Qt::LeftButton);
+    Souris(QEvent::MouseMove, {120, 5}, Qt::NoButton);
+    const int trait = changes(sans, 120);
+    EXPECT_GT(trait, 40);
+    EXPECT_LT(trait, 160); // dotted, not solid
+    EXPECT_EQ(changes(sans, 130), 0);
+    Souris(QEvent::MouseButtonRelease, {120, 5}, Qt::LeftButton);
+    L->AffecterLargeurColonneGrille(1, 50);
+    // B's title taken to D: the line stands on D's right edge (x 223), 5 pixels wide.
+    const QImage avant = L->viewport()->grab().toImage();
+    Souris(QEvent::MouseButtonPress, {66, 5}, Qt::LeftButton);
+    Souris(QEvent::MouseMove, {188, 5}, Qt::NoButton);
+    EXPECT_GT(changes(avant, 223), 40);
+    EXPECT_GT(changes(avant, 221), 40);
+    EXPECT_EQ(changes(avant, 200), 0);
+    Souris(QEvent::MouseButtonRelease, {66, 5}, Qt::LeftButton);
 }
 
 } // namespace
