@@ -24,10 +24,12 @@
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
+#include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeEleveGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
+#include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "exchange/gep/tables/WinResponsableGEP.h"
 #include "exchange/gep/tables/WinResponsablesEleveGEP.h"
 #include "exchange/gep/tables/WinSalleGEP.h"
@@ -510,6 +512,7 @@ void InscrireTablesGEP()
     InscrireTableRelationMatiereMatiereGEP();
     InscrireTableModaliteGEP();
     InscrireTableProfesseurGEP();
+    InscrireTableRelationProfesseurProfesseurGEP();
     InscrireTableMEFGEP();
     InscrireTableRelationDivisionMEFGEP();
     InscrireTableSalleGEP();
@@ -548,6 +551,7 @@ void InscrireTablesGEP()
     InscrireTableRelationGroupeEleveGEP();
     InscrireTableRelationMatiereEleveGEP();
     InscrireTableRelationMatiereMEFGEP();
+    InscrireTableRelationCoursServiceGEP();
     // The disciplines of teachers read from an old single stream are ranks until every block is read.
     InscrireEtapeApresAncienFormat(TraduireReferencesProfesseursGEP);
     InscrirePaysLieuxGEP();

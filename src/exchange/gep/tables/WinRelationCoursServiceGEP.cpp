@@ -1,0 +1,294 @@
+#include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
+
+#include "datafile/AncienFormat.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "exchange/gep/tables/WinServiceGEP.h"
+#include "framework/base/Version.h"
+#include "framework/codes/DataChange.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/time/ComparaisonCles.h"
+#include "model/courses/CrochetsOperationsCours.h"
+#include "model/courses/TableCours.h"
+#include "model/courses/TextesCours.h"
+#include "model/courses/VerificationCours.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/WinGroupeGEP.h"
+#include "model/records/WinRelationCoursRessource.h"
+
+#include <cstddef>
+#include <vector>
+
+using namespace cadre;
+
+namespace {
+
+using R = TRelationCoursServiceGEP;
+constexpr uint16_t MCours = offsetof(R, Cours), MService = offsetof(R, ServiceGEP);
+constexpr int32_t IndexLienCours = 3, IndexLienService = 4;
+
+constexpr PartieCle CleCours[] = {{MCours, 4, ComparerCardinaux}, {MService, 4, ComparerCardinaux}};
+constexpr PartieCle CleService[] = {{MService, 4, ComparerCardinaux}, {MCours, 4, ComparerCardinaux}};
+constexpr Index IndexRelation[] = {{true, CleCours}, {false, CleService}};
+
+constexpr Champ Champs12[] = {
+    {0, 4, MembreIdent, 4},
+    {4, 4, MCours, 4, Conversion::Reference, &TableCours, RegleReference::Abandonner},
+    {8, 4, MService, 4, Conversion::Reference, &TableServiceGEP, RegleReference::Abandonner},
+};
+constexpr Disposition DispositionsRelation[] = {{12, Champs12}};
+constexpr Champ Champs8[] = {{0, 4, MCours, 4}, {4, 4, MService, 4}};
+constexpr Disposition DispositionFlux8{8, Champs8};
+
+// No repair: a link to a record gone is deleted.
+constexpr ControleReference ReferencesRelation[] = {
+    {MCours, &TableCours, false, "NumeroCoursVok incorrect pour la relationCoursServiceGEP ", nullptr, [] {}},
+    {MService, &TableServiceGEP, false, "NumeroServiceGEP incorrect pour la relationCoursServiceGEP ", nullptr,
+     [] {}}};
+
+constexpr uint64_t ChampLibelleCours = uint64_t(1) << 18;
+constexpr uint64_t ChampsService = (1u << 3) | (1u << 4) | (1u << 7) | (1u << 8) | (1u << 9);
+
+constexpr ChampTrace TraceRelation[] = {
+    {"Cours = %d;", MCours, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentCours,
+     [](uint32_t n, int32_t indentation) { return TracerCours(n, ChampLibelleCours, "", false, false, indentation); }},
+    {"ServiceGEP = %d;", MService, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentServiceGEP,
+     [](uint32_t n, int32_t indentation) {
+         return TracerServiceGEPNumero(n, ChampsService, "", false, false, indentation);
+     }},
+};
+
+// Old streams hold the ranks of the course and of the service in their own blocks.
+bool ApresLecture(void* article, const Disposition& lue)
+{
+    if (&lue != &DispositionFlux8)
+        return true;
+    R& r = *static_cast<R*>(article);
+    uint32_t cours = r.Cours, service = r.ServiceGEP;
+    if (!AppliquerTranslation(cours, ContexteTable(TableCours.nom)) ||
+        !AppliquerTranslation(service, ContexteTable(TableServiceGEP.nom)))
+        return false;
+    r.Cours = cours;
+    r.ServiceGEP = service;
+    return true;
+}
+
+R* Courante() { return Article<R>(TableRelationCoursServiceGEP); }
+
+std::vector<uint32_t> Liens(int32_t index, uint16_t membre, uint32_t valeur)
+{
+    std::vector<uint32_t> numeros;
+    if (valeur == 0)
+        return numeros;
+    ParcourirValeur(TableRelationCoursServiceGEP, index, membre, valeur, [&] {
+        numeros.push_back(XiNumeroCourant(Courante()));
+        return false;
+    });
+    return numeros;
+}
+
+// Each link current, then the record it leads to in `cible`, and the routine.
+bool Parcourir(const std::vector<uint32_t>& liens, const Table& cible, const std::function<bool()>& routine)
+{
+    R* r = Courante();
+    void* hc = Handle(cible);
+    if (!r || !hc)
+        return false;
+    XiPositionGuard garde(r);
+    XiPositionGuard gardeCible(hc);
+    for (uint32_t n : liens) {
+        if (!XiLireArticle(r, n))
+            continue;
+        const uint32_t numero = &cible == &TableCours ? r->Cours : r->ServiceGEP;
+        if (XiLireArticle(hc, numero) && routine())
+            return true;
+    }
+    return false;
+}
+
+void SupprimerLiens(const std::vector<uint32_t>& liens)
+{
+    void* h = Handle(TableRelationCoursServiceGEP);
+    if (!h)
+        return;
+    XiPositionGuard garde(h);
+    for (uint32_t n : liens)
+        if (XiLireArticle(h, n))
+            SupprimerRelationCoursServiceGEPCourante();
+}
+
+// The copy of a course stands for the same services.
+void CopierLiens(uint32_t source, uint32_t copie)
+{
+    std::vector<uint32_t> services;
+    for (uint32_t n : Liens(IndexLienCours, MCours, source))
+        services.push_back(SurArticle(TableRelationCoursServiceGEP, n, 0u,
+                                      [](void* h) { return uint32_t(static_cast<const R*>(h)->ServiceGEP); }));
+    for (uint32_t service : services)
+        CreerRelationCoursServiceGEP(copie, service);
+}
+
+} // namespace
+
+const Table TableRelationCoursServiceGEP{
+    .nom = "RELATIONCOURSSERVICEGEP",
+    .module = 0x50,
+    .tailleArticle = sizeof(R),
+    .index = IndexRelation,
+    .dispositions = DispositionsRelation,
+    // Merges take the destination's link of the same pair.
+    .membreCle = MCours,
+    .largeurCle = 4,
+    .libelle = "RelationCoursServiceGEP",
+    .libelleInconnu = "RelationCoursServiceGEP",
+    .trace = TraceRelation,
+    .champsIdentifiants = 1,
+    .correctionImpossible = "Correction impossible pour la relationCoursServiceGEP ",
+    .references = ReferencesRelation,
+    .defauts = [] { TreatmentScope t(Code(TableRelationCoursServiceGEP, 0)); },
+    .apresLecture = ApresLecture,
+    .etat = EtatDe<R>,
+    .aDeclarer = EtatADeclarer<R>,
+};
+
+void InscrireTableRelationCoursServiceGEP()
+{
+    InscrireDeclarationTable(TableRelationCoursServiceGEP.nom,
+                             [](TNetBase& base) { Declarer(TableRelationCoursServiceGEP, base); });
+    InscrireEtapeSuppression(TableCours, RangSuppressionCours::RelationsGEP,
+                             [](uint32_t cours) { SupprimerLiens(Liens(IndexLienCours, MCours, cours)); });
+    InscrireEtapeSuppression(TableServiceGEP, RangSuppressionServiceGEP::RelationsCours,
+                             [](uint32_t service) { SupprimerLiens(Liens(IndexLienService, MService, service)); });
+    CrochetsDeLaVerificationCours().NomGroupeGEPCours = NomGroupeGEPDuCours;
+    CrochetsDesTextesCours().NomGroupeGEPCours = [] { return NomGroupeGEPDuCours(CoursCourant()); };
+    CrochetsDesOperationsCours().CopierRelationsServiceGEP = CopierLiens;
+}
+
+void InitialiserRelationCoursServiceGEP() { InitialiserCourant(TableRelationCoursServiceGEP); }
+
+bool ChercherRelationCoursServiceGEP(uint32_t cours, uint32_t service)
+{
+    R* r = Courante();
+    if (!r)
+        return false;
+    r->Cours = cours;
+    r->ServiceGEP = service;
+    XiChercher(r, IndexLienCours);
+    return XiResultat == 1;
+}
+
+std::string NomGroupeGEPDuCours(uint32_t cours)
+{
+    for (uint32_t n : Liens(IndexLienCours, MCours, cours)) {
+        const uint32_t service = SurArticle(TableRelationCoursServiceGEP, n, 0u,
+                                            [](void* h) { return uint32_t(static_cast<const R*>(h)->ServiceGEP); });
+        return SurArticle(TableServiceGEP, service, std::string(), [](void* h) {
+            const auto& s = *static_cast<const TServiceGEP*>(h);
+            return s.TypeGroupe != 0 ? NomGroupeGEP(s.GroupeOuDivision) : std::string();
+        });
+    }
+    return {};
+}
+
+bool AjouterRelationCoursServiceGEP() { return AjouterCourant(TableRelationCoursServiceGEP); }
+
+bool CreerRelationCoursServiceGEP(uint32_t cours, uint32_t service)
+{
+    if (!Existe(TableCours, cours) || !ServiceGEPExiste(service))
+        return false;
+    return Creer(TableRelationCoursServiceGEP, [&](void* a) {
+        R& r = *static_cast<R*>(a);
+        r.Cours = cours;
+        r.ServiceGEP = service;
+    });
+}
+
+void OterNomGroupeGEPDuCours()
+{
+    R* r = Courante();
+    if (!r || XiNumeroCourant(r) == 0)
+        return;
+    const uint32_t cours = r->Cours;
+    const std::string nomGEP = SurArticle(TableServiceGEP, r->ServiceGEP, std::string(), [](void* h) {
+        const auto& s = *static_cast<const TServiceGEP*>(h);
+        return s.TypeGroupe != 0 ? NomGroupeGEP(s.GroupeOuDivision) : std::string();
+    });
+    if (nomGEP.empty() || !Existe(TableCours, cours) || StatutCoursDe(cours) != StatutCours::Enseignement ||
+        ParenteCoursDe(cours) == ParenteCours::Fils)
+        return;
+    const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::DeA(1, 52);
+    if (NombreRessourcesDeGenreDuCours(cours, GenreRessource::Professeur, annee) > 1)
+        return;
+    void* relations = Handle(TableRelationCoursRessource);
+    if (!relations)
+        return;
+    XiPositionGuard garde(relations);
+    if (RessourceDuCoursAuRang(GenreRessource::Professeur, cours, 1, annee) && NomGroupeRelationCourante() == nomGEP)
+        ModifierNomGroupeRelationCourante("");
+}
+
+bool SupprimerRelationCoursServiceGEPCourante(bool)
+{
+    R* r = Courante();
+    if (!r || XiNumeroCourant(r) == 0)
+        return false;
+    return RunDataChange(Code(TableRelationCoursServiceGEP, 3), [&] {
+        const uint32_t numero = XiNumeroCourant(r);
+        if (!XiLireArticle(r, numero))
+            return false;
+        OterNomGroupeGEPDuCours();
+        return XiLireArticle(r, numero) && SupprimerCourant(TableRelationCoursServiceGEP, true);
+    });
+}
+
+bool SupprimerRelationCoursServiceGEPEnParcours()
+{
+    SupprimerRelationCoursServiceGEPCourante();
+    return false;
+}
+
+uint32_t NombreRelationsCoursServiceGEP() { return Nombre(TableRelationCoursServiceGEP); }
+
+std::vector<uint32_t> RelationsCoursServiceGEPDuCours(uint32_t cours) { return Liens(IndexLienCours, MCours, cours); }
+
+bool PourChaqueCoursDeServiceGEP(uint32_t service, const std::function<bool()>& routine)
+{
+    return Parcourir(Liens(IndexLienService, MService, service), TableCours, routine);
+}
+
+bool PourChaqueCoursDeServiceGEPCourant(const std::function<bool()>& routine)
+{
+    void* h = Handle(TableServiceGEP);
+    return h && PourChaqueCoursDeServiceGEP(XiNumeroCourant(h), routine);
+}
+
+bool PourChaqueServiceGEPDeCours(uint32_t cours, const std::function<bool()>& routine)
+{
+    return Parcourir(Liens(IndexLienCours, MCours, cours), TableServiceGEP, routine);
+}
+
+bool PourChaqueServiceGEPDeCoursCourant(const std::function<bool()>& routine)
+{
+    return PourChaqueServiceGEPDeCours(CoursCourant(), routine);
+}
+
+void LireRelationsCoursServiceGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    LireBlocAncienFormat(TableRelationCoursServiceGEP, flux, nombre, ajouter,
+                         VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1)
+                             ? DispositionFlux8
+                             : DispositionCourante(TableRelationCoursServiceGEP));
+}
+
+bool VerifierRelationCoursServiceGEP(bool reparer, bool signaler)
+{
+    return Verifier(TableRelationCoursServiceGEP, reparer, signaler);
+}
+
+std::string TracerRelationCoursServiceGEP(uint64_t champs, const std::string& suffixe, int32_t indentation,
+                                          bool recursif, bool idents)
+{
+    return TracerCourant(TableRelationCoursServiceGEP, champs, suffixe, recursif, idents, indentation);
+}
