@@ -13,6 +13,8 @@
 #include "datafile/Noyau.h"
 #include "datafile/OuvertureBase.h"
 #include "model/records/PaysLieuxGEP.h"
+#include "datafile/TransfertEtablissements.h"
+#include "exchange/gep/WinGEP.h"
 #include "exchange/gep/tables/WinAlternanceGEP.h"
 #include "exchange/gep/tables/WinConstanteGEP.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
@@ -552,9 +554,20 @@ void InscrireTablesGEP()
     InscrireTableRelationMatiereEleveGEP();
     InscrireTableRelationMatiereMEFGEP();
     InscrireTableRelationCoursServiceGEP();
+    // A GEP subject moved to an establishment that has its homonym leaves it what named it.
+    CrochetsDuTransfert().MatieresGEP.RedirigerReferences = [](uint32_t ancienne, uint32_t nouvelle) {
+        RedirigerRelationsMatiereEleveGEP(ancienne, nouvelle);
+        RedirigerRelationsMatiereMatiereGEP(ancienne, nouvelle);
+        PourChaqueServiceGEPDeMatiere(ancienne, [nouvelle] {
+            ModifierMatiereGEPDuService(nouvelle);
+            return false;
+        });
+    };
     // The disciplines of teachers read from an old single stream are ranks until every block is read.
     InscrireEtapeApresAncienFormat(TraduireReferencesProfesseursGEP);
     InscrirePaysLieuxGEP();
+    // The rules the course, list, repartition and forecast units call when courses or resources change.
+    InscrireLiensGEP();
 }
 
 void InscrireUnitesDuNoyau()

@@ -50,6 +50,7 @@
 #include "forecast/WinModalite.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/EtatsCours.h"
+#include "model/courses/LiensGEP.h"
 #include "model/courses/FusionCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/VerificationCours.h"
@@ -196,6 +197,11 @@ std::vector<CrochetVu> CrochetsApresDemarrage()
         CROCHET(CrochetsDeLaSauvegardeAutomatique(), Suspendre),
         CROCHET(CrochetsDeLaSauvegardeAutomatique(), Reprendre),
         CROCHET(CrochetsDeLaSauvegardeAutomatique(), ConfirmerEnregistrementDansArchives),
+        CROCHET(CrochetsDesLiensGEP(), RecalerCorrespondancesGEPDuCours),
+        CROCHET(CrochetsDesLiensGEP(), SupprimerCorrespondanceRessource),
+        CROCHET(CrochetsDesLiensGEP(), CoursHorsProgrammeMEF),
+        CROCHET(CrochetsDesLiensGEP(), MatiereAuProgrammeMEFDeLaClasse),
+        CROCHET(CrochetsDesLiensGEP(), UtiliserProgrammeGEP),
         CROCHET(CrochetsDuTransfert(), Etablissements.DeRang),
         CROCHET(CrochetsDuTransfert(), Etablissements.Rang),
         CROCHET(CrochetsDuTransfert(), Etablissements.FixerRang),
@@ -831,7 +837,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsOuverture().AjusterGestionEleves", "les modules et les élèves"},
     {"CrochetsOuverture().LecteurAmovible", "l'interface (fenêtres, listes et commandes)"},
     {"CrochetsDuTransfert().Etablissements.ParametreOptionPremierEtablissement", "l'import des données GEP (version des fichiers)"},
-    {"CrochetsDuTransfert().MatieresGEP.RedirigerReferences", "les tables des ressources et des élèves"},
     {"CrochetsDuTransfert().ProfesseursGEP.Enregistrements", "les tables des ressources et des élèves"},
     {"CrochetsDuTransfert().ProfesseursGEP.Etablissement", "les tables des ressources et des élèves"},
     {"CrochetsDuTransfert().ProfesseursGEP.Rattacher", "les tables des ressources et des élèves"},
@@ -962,7 +967,8 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDesMatieres().IdentNomenclature", "les prévisions et la répartition"},
     {"CrochetsDesMatieres().TracerNomenclature", "les prévisions et la répartition"},
     {"CrochetsDesMatieres().EffectifParGroupeParDefaut", "les prévisions et la répartition"},
-    {"CrochetsDesMatieres().AjouterRelationMatiereMatiereGEPAncienne", "l'import des données GEP"},
+    {"CrochetsDesLiensGEP().MatiereAuProgrammeMEFDeLaClasse", "les prévisions et la répartition"},
+    {"CrochetsDesLiensGEP().UtiliserProgrammeGEP", "les paramètres de la base"},
     {"CrochetsDesMatieres().EffectifParGroupeChange", "les prévisions et la répartition"},
     {"CrochetsDesMatieres().DisciplineChangee", "les prévisions et la répartition"},
     {"CrochetsDesEtablissements().NomLogicielGestion", "l'import des données GEP"},

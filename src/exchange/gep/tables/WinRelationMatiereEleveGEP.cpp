@@ -189,6 +189,23 @@ bool SupprimerRelationMatiereEleveGEPCourante(bool)
     return r && XiNumeroCourant(r) != 0 && SupprimerCourant(TableRelationMatiereEleveGEP, true);
 }
 
+bool SupprimerRelationMatiereEleveGEPEnParcours()
+{
+    SupprimerRelationMatiereEleveGEPCourante();
+    return false;
+}
+
+void RedirigerRelationsMatiereEleveGEP(uint32_t ancienne, uint32_t nouvelle)
+{
+    void* h = Handle(TableRelationMatiereEleveGEP);
+    if (!h)
+        return;
+    XiPositionGuard garde(h);
+    for (uint32_t n : RelationsDeMatiere(ancienne))
+        if (XiLireArticle(h, n))
+            ModifierMatiereGEPDeRelationMatiereEleveGEP(nouvelle);
+}
+
 bool ModifierMatiereGEPDeRelationMatiereEleveGEP(uint32_t matiere)
 {
     if (!MatiereGEPExiste(matiere))

@@ -33,6 +33,11 @@ bool AjouterRelationMatiereEleveGEP();
 // already linked.
 bool CreerRelationMatiereEleveGEP(int32_t rang, uint32_t eleve, uint32_t matiere);
 bool SupprimerRelationMatiereEleveGEPCourante(bool forcer = false);
+// Walk action: deletes the option the walk stands on; the walk goes on.
+bool SupprimerRelationMatiereEleveGEPEnParcours();
+// Every option of the first GEP subject goes to the second; one the student has already stays on the
+// first (and goes with it).
+void RedirigerRelationsMatiereEleveGEP(uint32_t ancienne, uint32_t nouvelle);
 // Refused for none as for a record gone: such an option would be dropped at the next load.
 bool ModifierMatiereGEPDeRelationMatiereEleveGEP(uint32_t matiere);
 uint32_t NombreRelationsMatiereEleveGEP();

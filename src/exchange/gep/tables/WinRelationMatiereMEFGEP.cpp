@@ -215,6 +215,20 @@ bool SupprimerRelationMatiereMEFGEPCourante(bool)
     return r && XiNumeroCourant(r) != 0 && SupprimerCourant(TableRelationMatiereMEFGEP, true);
 }
 
+bool SupprimerRelationMatiereMEFGEPEnParcours()
+{
+    SupprimerRelationMatiereMEFGEPCourante();
+    return false;
+}
+
+bool AjouterRelationMatiereMEFGEPALaListe(TListeCardinaux& liste)
+{
+    R* r = Courante();
+    if (r && XiNumeroCourant(r) != 0)
+        AjouterDansListeTrieeSansDoublon(XiNumeroCourant(r), liste);
+    return false;
+}
+
 bool ModifierMatiereGEPDeRelationMatiereMEFGEP(uint32_t matiere)
 {
     if (!MatiereGEPExiste(matiere))

@@ -4,6 +4,7 @@
 // durations of the subject in that MEF, in the count the GEP reader gives them (0: not given).
 
 #include "datafile/CadreTables.h"
+#include "framework/time/ListeCardinaux.h"
 
 #include <cstdint>
 #include <functional>
@@ -37,6 +38,10 @@ bool AjouterRelationMatiereMEFGEP();
 // already there. The durations start at 0.
 bool CreerRelationMatiereMEFGEP(uint32_t matiere, uint32_t mef, uint8_t modalite);
 bool SupprimerRelationMatiereMEFGEPCourante(bool forcer = false);
+// Walk actions: delete the relation the walk stands on; add its record number to the sorted list. The
+// walk goes on.
+bool SupprimerRelationMatiereMEFGEPEnParcours();
+bool AjouterRelationMatiereMEFGEPALaListe(TListeCardinaux& liste);
 // Refused for none as for a record gone: such a relation would be dropped at the next load.
 bool ModifierMatiereGEPDeRelationMatiereMEFGEP(uint32_t matiere);
 bool ModifierDureeServiceMatiereMEFGEP(uint32_t duree);

@@ -1,12 +1,16 @@
 #include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
 
+#include "datafile/EtapesChargement.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinMatiereGEP.h"
 #include "framework/codes/WinTraitement.h"
+#include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
 #include "model/records/WinMatiere.h"
 
 #include <cstddef>
+#include <tuple>
+#include <vector>
 
 using namespace cadre;
 
@@ -109,6 +113,130 @@ void InscrireTableRelationMatiereMatiereGEP()
                                                               const std::string& code, const std::string& matricule) {
         return CreerRelationMatiereMatiereGEP(matiere, matiereGEP, code, matricule);
     };
+    // Subjects of an old single stream name their GEP subject by its rank there, which
+    // RecalerMatieresGEPDesRelations turns into a record once every block is read.
+    CrochetsDesMatieres().AjouterRelationMatiereMatiereGEPAncienne =
+        [](uint32_t matiere, uint32_t rang, const std::string& code, const std::string& matricule) {
+            if (matiere == 0 || rang == 0)
+                return;
+            InitialiserRelationMatiereMatiereGEP();
+            R& r = *Courante();
+            r.Matiere = matiere;
+            r.MatiereGEP = rang;
+            PoserTexte(&r, MCode, 7, code);
+            PoserTexte(&r, MMatricule, 7, matricule);
+            AjouterRelationMatiereMatiereGEP();
+        };
+    InscrireEtapeApresAncienFormat(RecalerMatieresGEPDesRelations);
+}
+
+void InitialiserRelationMatiereMatiereGEP() { InitialiserCourant(TableRelationMatiereMatiereGEP); }
+
+bool AjouterRelationMatiereMatiereGEP() { return AjouterCourant(TableRelationMatiereMatiereGEP); }
+
+bool SupprimerRelationMatiereMatiereGEPEnParcours()
+{
+    SupprimerRelationMatiereMatiereGEPCourante();
+    return false;
+}
+
+bool SupprimerRelationSansMatiereGEP()
+{
+    R* r = Courante();
+    if (r && XiNumeroCourant(r) != 0 && !MatiereGEPExiste(r->MatiereGEP))
+        SupprimerRelationMatiereMatiereGEPCourante();
+    return false;
+}
+
+bool AjouterMatiereGEPDeRelationALaListe(TListeCardinaux& liste)
+{
+    if (const R* r = Courante())
+        AjouterDansListeTrieeSansDoublon(r->MatiereGEP, liste);
+    return false;
+}
+
+bool ChercherMatiereDeMatiereGEP(uint32_t matiereGEP)
+{
+    const uint32_t matiere = MatiereDeMatiereGEP(matiereGEP);
+    return matiere != 0 && Chercher(TableMatiere, matiere);
+}
+
+bool PourChaqueRelationDeMatiereCourante(const std::function<bool()>& routine)
+{
+    void* h = Handle(TableMatiere);
+    return h && PourChaqueRelationDeMatiere(XiNumeroCourant(h), routine);
+}
+
+bool PourChaqueRelationDeMatiereGEPCourante(const std::function<bool()>& routine)
+{
+    void* h = Handle(TableMatiereGEP);
+    return h && PourChaqueRelationDeMatiereGEP(XiNumeroCourant(h), routine);
+}
+
+bool ParcourirRelationsMatiereMatiereGEP(int32_t index, const std::function<bool()>& routine)
+{
+    return Parcourir(TableRelationMatiereMatiereGEP, index, routine);
+}
+
+bool PourChaqueMatiereDeMatiereGEP(uint32_t matiereGEP, const std::function<bool()>& routine)
+{
+    void* h = Handle(TableMatiere);
+    if (!h)
+        return false;
+    XiPositionGuard garde(h);
+    return PourChaqueRelationDeMatiereGEP(matiereGEP,
+                                          [&] { return XiLireArticle(h, Courante()->Matiere) && routine(); });
+}
+
+bool PourChaqueMatiereDeMatiereGEPCourante(const std::function<bool()>& routine)
+{
+    void* h = Handle(TableMatiereGEP);
+    return h && PourChaqueMatiereDeMatiereGEP(XiNumeroCourant(h), routine);
+}
+
+bool PourChaqueMatiereGEPDeMatiere(uint32_t matiere, const std::function<bool()>& routine)
+{
+    void* h = Handle(TableMatiereGEP);
+    if (!h)
+        return false;
+    XiPositionGuard garde(h);
+    return PourChaqueRelationDeMatiere(matiere, [&] { return XiLireArticle(h, Courante()->MatiereGEP) && routine(); });
+}
+
+void RecalerMatieresGEPDesRelations()
+{
+    void* h = Handle(TableRelationMatiereMatiereGEP);
+    if (!h)
+        return;
+    XiPositionGuard garde(h);
+    const uint32_t contexte = ContexteTable(TableMatiereGEP.nom);
+    for (uint32_t n : NumerosDansIndex(TableRelationMatiereMatiereGEP, 0)) {
+        if (!XiLireArticle(h, n))
+            continue;
+        uint32_t matiereGEP = Courante()->MatiereGEP;
+        // Left as a rank, the relation would name whatever GEP subject holds that record number.
+        if (!AppliquerTranslation(matiereGEP, contexte)) {
+            XiSupprimer(h);
+            continue;
+        }
+        Courante()->MatiereGEP = matiereGEP;
+        if (!XiModifier(h) && XiLireArticle(h, n))
+            XiSupprimer(h);
+    }
+}
+
+void RedirigerRelationsMatiereMatiereGEP(uint32_t ancienne, uint32_t nouvelle)
+{
+    std::vector<std::tuple<uint32_t, std::string, std::string>> liens;
+    PourChaqueRelationDeMatiereGEP(ancienne, [&] {
+        liens.emplace_back(Courante()->Matiere, CodeMatiereGEPDeRelationCourante(),
+                           MatriculeMatiereGEPDeRelationCourante());
+        SupprimerRelationMatiereMatiereGEPCourante();
+        return false;
+    });
+    // No modifier: a link changes by being deleted and made again.
+    for (const auto& [matiere, code, matricule] : liens)
+        CreerRelationMatiereMatiereGEP(matiere, nouvelle, code, matricule);
 }
 
 bool CreerRelationMatiereMatiereGEP(uint32_t matiere, uint32_t matiereGEP, std::string_view code,

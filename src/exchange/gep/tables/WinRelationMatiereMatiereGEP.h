@@ -4,6 +4,7 @@
 // they were when the link was made. A subject may have one GEP subject per establishment.
 
 #include "datafile/CadreTables.h"
+#include "framework/time/ListeCardinaux.h"
 
 #include <cstdint>
 #include <functional>
@@ -29,22 +30,47 @@ void InscrireTableRelationMatiereMatiereGEP();
 // at the next load. A pair already linked is refused too. Code and number are cut to 6 characters.
 bool CreerRelationMatiereMatiereGEP(uint32_t matiere, uint32_t matiereGEP, std::string_view code,
                                     std::string_view matricule);
+void InitialiserRelationMatiereMatiereGEP();
+// The work record as filled by the caller, under the next Ident.
+bool AjouterRelationMatiereMatiereGEP();
 bool ChercherRelationMatiereMatiereGEP(uint32_t matiere, uint32_t matiereGEP);
 bool ChercherRelationMatiereMatiereGEPDEtablissement(uint32_t matiere, uint32_t etablissement);
 bool SupprimerRelationMatiereMatiereGEPCourante(bool forcer = false);
+// Walk actions: delete the relation the walk stands on (the second only when its GEP subject is gone);
+// the walk goes on.
+bool SupprimerRelationMatiereMatiereGEPEnParcours();
+bool SupprimerRelationSansMatiereGEP();
+// Walk action: the current relation's GEP subject into the sorted list; the walk goes on.
+bool AjouterMatiereGEPDeRelationALaListe(TListeCardinaux& liste);
 uint32_t NombreRelationsMatiereMatiereGEP();
 // The subject's GEP subject of that establishment; 0 when none.
 uint32_t MatiereGEPAssociee(uint32_t matiere, uint32_t etablissement);
 // Among the subjects linked to the GEP subject, the first (by record number) whose code, trimmed,
 // is the GEP subject's code, trimmed; else the first linked; 0 without link.
 uint32_t MatiereDeMatiereGEP(uint32_t matiereGEP);
+// That subject made current; false when there is none.
+bool ChercherMatiereDeMatiereGEP(uint32_t matiereGEP);
 uint32_t NombreRelationsDeMatiereGEP(uint32_t matiereGEP);
 uint32_t NombreMatieresGEPDeMatiere(uint32_t matiere);
 // The relation current; the routine may delete it; the first true answer stops the walk.
 bool PourChaqueRelationDeMatiere(uint32_t matiere, const std::function<bool()>& routine);
 bool PourChaqueRelationDeMatiereGEP(uint32_t matiereGEP, const std::function<bool()>& routine);
+bool PourChaqueRelationDeMatiereCourante(const std::function<bool()>& routine);
+bool PourChaqueRelationDeMatiereGEPCourante(const std::function<bool()>& routine);
+// Every relation in the order of the index, each current.
+bool ParcourirRelationsMatiereMatiereGEP(int32_t index, const std::function<bool()>& routine);
+// The relation current, then the subject (or the GEP subject) it leads to; positions kept.
+bool PourChaqueMatiereDeMatiereGEP(uint32_t matiereGEP, const std::function<bool()>& routine);
+bool PourChaqueMatiereDeMatiereGEPCourante(const std::function<bool()>& routine);
+bool PourChaqueMatiereGEPDeMatiere(uint32_t matiere, const std::function<bool()>& routine);
 std::string CodeMatiereGEPDeRelationCourante();
 std::string MatriculeMatiereGEPDeRelationCourante();
+
+// After an old single-stream base is read: the GEP subjects, ranks in the stream until then, become
+// records; a relation whose rank has no record, or that would then repeat another, is deleted.
+void RecalerMatieresGEPDesRelations();
+// Every relation of the first GEP subject goes to the second; one the second has already is deleted.
+void RedirigerRelationsMatiereMatiereGEP(uint32_t ancienne, uint32_t nouvelle);
 
 // The subject missing or the GEP subject missing: reported, deleted with the repair flag.
 bool VerifierRelationMatiereMatiereGEP(bool reparer, bool signaler);

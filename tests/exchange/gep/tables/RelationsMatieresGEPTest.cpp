@@ -3,6 +3,7 @@
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
+#include "datafile/TransfertEtablissements.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/FichesGEP.h"
@@ -12,6 +13,8 @@
 #include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
+#include "exchange/gep/tables/WinServiceGEP.h"
+#include "framework/time/ListeCardinaux.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/WinTranslation.h"
 #include "model/records/WinEtablissement.h"
@@ -423,6 +426,73 @@ TEST_F(RelationsMatieresGEPTest, MergesTranslateOrSkipAndMapAnExistingKeyOntoIts
     un = 1;
     ASSERT_TRUE(AppliquerTranslation(un, ContexteTable("RELATIONMATIEREMATIEREGEP")));
     EXPECT_EQ(un, lien);
+}
+
+TEST_F(RelationsMatieresGEPTest, SubjectLinksOfOldStreamsNameTheirGEPSubjectByRank)
+{
+    ASSERT_TRUE(CreerMatiere("MAT", "Maths"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    ASSERT_TRUE(CreerMatiere("FR", "Fran\xC3\xA7" "ais"));
+    const uint32_t francais = XiNumeroCourant(cadre::Handle(TableMatiere));
+    const uint32_t m = MatiereGEP("M1"), autre = MatiereGEP("M2");
+    const auto& ajouter = CrochetsDesMatieres().AjouterRelationMatiereMatiereGEPAncienne;
+    ASSERT_TRUE(ajouter);
+    ajouter(maths, 7, "M1", "M1");
+    ajouter(francais, 8, "M2", "M2");   // no GEP subject of that rank
+    ajouter(francais, m, "M1", "M1");   // a rank that is another record's number, left untranslated
+    ajouter(maths, 0, "", "");          // none: no link
+    EXPECT_EQ(NombreRelationsMatiereMatiereGEP(), 3u);
+    AjouterTranslation(ContexteTable("MATIEREGEP"), 7, m);
+    RecalerMatieresGEPDesRelations();
+    EXPECT_EQ(NombreRelationsMatiereMatiereGEP(), 1u);
+    ASSERT_TRUE(ChercherRelationMatiereMatiereGEP(maths, m));
+    EXPECT_EQ(CodeMatiereGEPDeRelationCourante(), "M1");
+    EXPECT_FALSE(ChercherRelationMatiereMatiereGEP(francais, autre));
+}
+
+TEST_F(RelationsMatieresGEPTest, AGEPSubjectTakesOverTheReferencesOfItsHomonym)
+{
+    const uint32_t ancienne = MatiereGEP("M1"), nouvelle = MatiereGEP("M9");
+    const uint32_t e1 = Eleve("A"), e2 = Eleve("B");
+    ASSERT_TRUE(CreerRelationMatiereEleveGEP(1, e1, ancienne));
+    ASSERT_TRUE(CreerRelationMatiereEleveGEP(2, e2, ancienne));
+    ASSERT_TRUE(CreerRelationMatiereEleveGEP(2, e2, nouvelle)); // the student has it already
+    ASSERT_TRUE(CreerMatiere("MAT", "Maths"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    ASSERT_TRUE(CreerRelationMatiereMatiereGEP(maths, ancienne, "M1", "M1"));
+    const auto& rediriger = CrochetsDuTransfert().MatieresGEP.RedirigerReferences;
+    ASSERT_TRUE(rediriger);
+    rediriger(ancienne, nouvelle);
+    EXPECT_TRUE(ChercherRelationMatiereEleveGEP(e1, 1, nouvelle));
+    EXPECT_TRUE(ChercherRelationMatiereEleveGEP(e2, 2, ancienne));
+    EXPECT_FALSE(ChercherRelationMatiereMatiereGEP(maths, ancienne));
+    ASSERT_TRUE(ChercherRelationMatiereMatiereGEP(maths, nouvelle));
+    EXPECT_EQ(CodeMatiereGEPDeRelationCourante(), "M1");
+
+    // The walk actions over the subject's relations.
+    TListeCardinaux liste{};
+    InitialiserListeCardinaux(liste);
+    ASSERT_TRUE(CreerRelationMatiereMatiereGEP(maths, ancienne, "M1", "M1"));
+    PourChaqueRelationDeMatiere(maths, [&] { return AjouterMatiereGEPDeRelationALaListe(liste); });
+    ASSERT_EQ(liste.Nombre, 2u);
+    EXPECT_EQ(liste.Elements[0], ancienne);
+    EXPECT_EQ(liste.Elements[1], nouvelle);
+    LibererListeCardinaux(liste);
+    std::vector<uint32_t> matieres;
+    ASSERT_TRUE(cadre::Chercher(TableMatiereGEP, nouvelle));
+    EXPECT_FALSE(PourChaqueMatiereDeMatiereGEPCourante([&] {
+        matieres.push_back(XiNumeroCourant(cadre::Handle(TableMatiere)));
+        return false;
+    }));
+    EXPECT_EQ(matieres, std::vector<uint32_t>{maths});
+    ASSERT_TRUE(ChercherMatiereDeMatiereGEP(nouvelle));
+    EXPECT_EQ(XiNumeroCourant(cadre::Handle(TableMatiere)), maths);
+    cadre::DesinscrireCascades(TableMatiereGEP);
+    ASSERT_TRUE(cadre::Supprimer(TableMatiereGEP, ancienne, true));
+    EXPECT_FALSE(ParcourirRelationsMatiereMatiereGEP(3, SupprimerRelationSansMatiereGEP));
+    EXPECT_EQ(NombreRelationsMatiereMatiereGEP(), 1u);
+    EXPECT_FALSE(PourChaqueRelationDeMatiere(maths, SupprimerRelationMatiereMatiereGEPEnParcours));
+    EXPECT_EQ(NombreRelationsMatiereMatiereGEP(), 0u);
 }
 
 } // namespace test_relations_matieres_gep

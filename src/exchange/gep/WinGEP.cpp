@@ -1,0 +1,329 @@
+#include "exchange/gep/WinGEP.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
+#include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
+#include "exchange/gep/tables/WinServiceGEP.h"
+#include "model/courses/Cours.h"
+#include "model/courses/LiensGEP.h"
+#include "model/courses/RelationsCours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Classes.h"
+#include "model/records/Groupes.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/WinDivisionGEP.h"
+#include "model/records/WinGroupeGEP.h"
+#include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "settings/InfosBase.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+using namespace cadre;
+
+namespace {
+
+const TypeDomaineHebdomadaire& Annee()
+{
+    static const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::DeA(1, 52);
+    return annee;
+}
+
+uint32_t ChampDe(const Table& t, uint32_t numero, uint32_t (*lire)(const void*))
+{
+    return SurArticle(t, numero, 0u, [lire](void* h) { return lire(h); });
+}
+
+uint32_t DivisionDeClasse(uint32_t classe)
+{
+    return ChampDe(TableClasse, classe, [](const void* h) { return uint32_t(static_cast<const TClasse*>(h)->DivisionGEP); });
+}
+
+uint32_t ClasseDePartie(uint32_t partie)
+{
+    return ChampDe(TablePartieDeClasse, partie,
+                   [](const void* h) { return uint32_t(static_cast<const TPartieDeClasse*>(h)->Classe); });
+}
+
+// The GEP division no longer processed.
+void DivisionNonTraitee(uint32_t division)
+{
+    void* h = Handle(TableDivisionGEP);
+    if (!h)
+        return;
+    XiPositionGuard garde(h);
+    if (XiLireArticle(h, division))
+        ModifierTraiteDivisionGEPCourante(false);
+}
+
+// Whether a group other than the excluded one holds the class or the part.
+bool DansUnAutreGroupe(uint8_t genre, uint32_t ressource, uint32_t groupeExclu)
+{
+    const auto& contenant = CrochetsDuParcoursRessources().GroupesContenant;
+    return contenant &&
+           contenant(genre, ressource, [groupeExclu](uint32_t groupe) { return groupe != groupeExclu; });
+}
+
+// Removes what ties the resource to GEP; true when something was removed.
+bool RetirerCorrespondance(uint8_t genre, uint32_t ressource, uint32_t groupeExclu)
+{
+    switch (genre) {
+    case GenreRessource::Groupe: {
+        const uint32_t groupeGEP = groupes::GroupeGEPDuGroupe(ressource);
+        void* h = Handle(groupes::TableGroupe);
+        if (groupeGEP == 0 || !h)
+            return false;
+        ModifierTraiteGroupeGEP(groupeGEP, false);
+        XiPositionGuard garde(h);
+        return XiLireArticle(h, ressource) && groupes::ModifierGroupeGEPGroupeCourant(0);
+    }
+    case GenreRessource::Classe: {
+        const uint32_t division = DivisionDeClasse(ressource);
+        void* h = Handle(TableClasse);
+        if (division == 0 || !h || (groupeExclu != 0 && DansUnAutreGroupe(genre, ressource, groupeExclu)))
+            return false;
+        DivisionNonTraitee(division);
+        XiPositionGuard garde(h);
+        return XiLireArticle(h, ressource) && ModifierDivisionGEPClasseCourante(0);
+    }
+    case GenreRessource::Partie: {
+        const uint32_t division = ChampDe(TablePartieDeClasse, ressource, [](const void* h) {
+            return uint32_t(static_cast<const TPartieDeClasse*>(h)->DivisionGEP);
+        });
+        void* h = Handle(TablePartieDeClasse);
+        if (division == 0 || !h || (groupeExclu != 0 && DansUnAutreGroupe(genre, ressource, groupeExclu)))
+            return false;
+        DivisionNonTraitee(division);
+        XiPositionGuard garde(h);
+        return XiLireArticle(h, ressource) && ModifierDivisionGEPPartieDeClasseCourante(0);
+    }
+    default: return false;
+    }
+}
+
+// The classes of the current course over the base's weeks: those of its groups' components, its
+// classes, its parts' classes.
+std::vector<uint32_t> ClassesDuCoursCourant()
+{
+    std::vector<uint32_t> classes;
+    const TypeDomaineHebdomadaire semaines = InfosBase().SemainesAnnee;
+    const auto ajouter = [&](uint8_t genre, uint32_t ressource) {
+        if (genre == GenreRessource::Classe)
+            classes.push_back(ressource);
+        else if (genre == GenreRessource::Partie)
+            classes.push_back(ClasseDePartie(ressource));
+    };
+    for (uint32_t relation : RelationsDuCours(CoursCourant())) {
+        uint8_t genre = 0;
+        uint32_t ressource = 0;
+        GenreEtRessourceDeRelation(relation, genre, ressource);
+        TypeDomaineHebdomadaire domaine;
+        DomaineRelationDeRelation(relation, domaine);
+        if (semaines.EstVide() || !(domaine & semaines).EstVide()) {
+            if (genre != GenreRessource::Groupe) {
+                ajouter(genre, ressource);
+                continue;
+            }
+            void* h = Handle(groupes::TableGroupe);
+            const auto& composantes = CrochetsDuParcoursRessources().ComposantesDuGroupeCourant;
+            if (!h || !composantes)
+                continue;
+            XiPositionGuard garde(h);
+            if (XiLireArticle(h, ressource))
+                composantes([&](uint8_t g, uint32_t composante) {
+                    ajouter(g, composante);
+                    return false;
+                });
+        }
+    }
+    std::sort(classes.begin(), classes.end());
+    classes.erase(std::unique(classes.begin(), classes.end()), classes.end());
+    classes.erase(std::remove(classes.begin(), classes.end(), 0u), classes.end());
+    return classes;
+}
+
+// A son course's own subject; else the subjects its relations carry, the course's own for those
+// without one.
+std::vector<uint32_t> MatieresDuCoursCourant()
+{
+    const uint32_t cours = CoursCourant();
+    const uint32_t matiere = MatiereCours(cours);
+    std::vector<uint32_t> matieres;
+    if (ParenteCoursDe(cours) == ParenteCours::Fils)
+        matieres.push_back(matiere);
+    else
+        for (uint32_t relation : RelationsDuCours(cours)) {
+            const uint32_t propre = MatiereDeRelation(relation);
+            matieres.push_back(propre != 0 && propre != MatiereSansNom() ? propre : matiere);
+        }
+    if (matieres.empty())
+        matieres.push_back(matiere);
+    std::sort(matieres.begin(), matieres.end());
+    matieres.erase(std::unique(matieres.begin(), matieres.end()), matieres.end());
+    return matieres;
+}
+
+} // namespace
+
+void InscrireLiensGEP()
+{
+    CrochetsLiensGEP& c = CrochetsDesLiensGEP();
+    c.RecalerCorrespondancesGEPDuCours = RecalerCorrespondancesGEPDuCours;
+    c.SupprimerCorrespondanceRessource = SupprimerCorrespondanceRessource;
+    c.CoursHorsProgrammeMEF = CoursHorsProgrammeMEF;
+}
+
+void EffacerNomGroupeProfesseurUniqueDuCoursCourant(const TypeDomaineHebdomadaire& semaines)
+{
+    void* relations = Handle(TableRelationCoursRessource);
+    const uint32_t cours = CoursCourant();
+    if (!relations || cours == 0 || NombreRessourcesDeGenreDuCours(cours, GenreRessource::Professeur, semaines) != 1)
+        return;
+    XiPositionGuard garde(relations);
+    if (RessourceDuCoursAuRang(GenreRessource::Professeur, cours, 1, semaines))
+        ModifierNomGroupeRelationCourante("");
+}
+
+void RecalerCorrespondancesGEPDuCours()
+{
+    void* liens = Handle(TableRelationCoursServiceGEP);
+    const uint32_t cours = CoursCourant();
+    if (!liens || cours == 0 || StatutCoursDe(cours) != StatutCours::Enseignement)
+        return;
+    void* groupes = Handle(TableGroupeGEP);
+    std::unique_ptr<XiPositionGuard> gardeGroupes = groupes ? std::make_unique<XiPositionGuard>(groupes) : nullptr;
+    std::string nom;
+    NomGroupeProfesseurUniqueDuCoursCourant(Annee(), nom);
+    XiPositionGuard garde(liens);
+    for (uint32_t lien : RelationsCoursServiceGEPDuCours(cours)) {
+        if (!XiLireArticle(liens, lien))
+            continue;
+        const uint32_t service = static_cast<const TRelationCoursServiceGEP*>(liens)->ServiceGEP;
+        void* hs = Handle(TableServiceGEP);
+        if (hs && ServiceGEPExiste(service)) {
+            XiPositionGuard gardeService(hs);
+            XiLireArticle(hs, service);
+            ModifierServiceGEPTraite(false);
+            const auto* s = static_cast<const TServiceGEP*>(hs);
+            const std::string groupe = s->TypeGroupe != 0 ? NomGroupeGEP(s->GroupeOuDivision) : std::string();
+            if (!groupe.empty() && groupe == nom)
+                EffacerNomGroupeProfesseurUniqueDuCoursCourant(Annee());
+        }
+        if (XiLireArticle(liens, lien))
+            SupprimerRelationCoursServiceGEPCourante();
+    }
+}
+
+void SupprimerCorrespondanceRessource(uint8_t genre, uint32_t ressource, uint32_t groupeExclu)
+{
+    if (!Handle(TableDivisionGEP) || !RetirerCorrespondance(genre, ressource, groupeExclu))
+        return;
+    ParcourirCoursDeRessource(genre, ressource, StatutCours::Enseignement, Annee(), {}, [] {
+        RecalerCorrespondancesGEPDuCours();
+        return 0;
+    });
+}
+
+void SupprimerCorrespondancePartieEnParcours(uint32_t groupeExclu)
+{
+    void* h = Handle(TablePartieDeClasse);
+    const uint32_t partie = h ? XiNumeroCourant(h) : 0;
+    if (partie == 0)
+        return;
+    std::vector<uint32_t> groupes;
+    if (const auto& contenant = CrochetsDuParcoursRessources().GroupesContenant)
+        contenant(GenreRessource::Partie, partie, [&](uint32_t groupe) {
+            groupes.push_back(groupe);
+            return false;
+        });
+    for (uint32_t groupe : groupes)
+        SupprimerCorrespondanceRessource(GenreRessource::Groupe, groupe, groupeExclu);
+    SupprimerCorrespondanceRessource(GenreRessource::Partie, partie, groupeExclu);
+}
+
+void SupprimerCorrespondanceClasseCourante()
+{
+    void* h = Handle(TableClasse);
+    const uint32_t classe = h ? XiNumeroCourant(h) : 0;
+    if (classe == 0 || DivisionDeClasse(classe) == 0)
+        return;
+    DrapeauxParcours drapeaux;
+    drapeaux.contenants = true;
+    drapeaux.contenus = true;
+    // Gathered first: each removal changes the records the walk stands on.
+    std::vector<std::pair<uint8_t, uint32_t>> ressources;
+    ParcourirRessourcesDeGenre(
+        GenreRessource::Classe,
+        [&](const TVisiteRessource& v) {
+            ressources.emplace_back(v.Genre, v.Ressource);
+            return false;
+        },
+        nullptr, drapeaux);
+    for (const auto& [genre, ressource] : ressources)
+        SupprimerCorrespondanceRessource(genre, ressource, 0);
+}
+
+uint8_t MatiereAuProgrammeGEPDeLaClasse(uint8_t modalite)
+{
+    void* classe = Handle(TableClasse);
+    void* matiere = Handle(TableMatiere);
+    if (!classe || !matiere || XiNumeroCourant(classe) == 0)
+        return HorsProgramme;
+    const auto& c = *static_cast<const TClasse*>(classe);
+    const uint32_t matiereGEP = MatiereGEPAssociee(XiNumeroCourant(matiere), c.Etablissement);
+    if (matiereGEP == 0)
+        return HorsProgramme;
+    const bool trouve = ParcourirMEFsDeLaDivisionGEP(c.DivisionGEP, [&] {
+        const uint32_t mef = XiNumeroCourant(Handle(TableMEFGEP));
+        void* relations = Handle(TableRelationMatiereMEFGEP);
+        XiPositionGuard garde(relations);
+        return ChercherRelationMatiereMEFGEP(matiereGEP, mef, modalite);
+    });
+    return trouve ? AuProgramme : HorsProgramme;
+}
+
+uint8_t MatiereAuProgrammeDesClasses(uint8_t modalite, const std::vector<uint32_t>& classes, bool programmeGEP)
+{
+    void* h = Handle(TableClasse);
+    if (classes.empty() || !h)
+        return AuProgramme;
+    const auto& mef = CrochetsDesLiensGEP().MatiereAuProgrammeMEFDeLaClasse;
+    // Without the base's own programme nothing is out of it.
+    if (!programmeGEP && !mef)
+        return AuProgramme;
+    XiPositionGuard garde(h);
+    for (uint32_t classe : classes)
+        if (XiLireArticle(h, classe) &&
+            (programmeGEP ? MatiereAuProgrammeGEPDeLaClasse(modalite) : mef(modalite)) == AuProgramme)
+            return AuProgramme;
+    return HorsProgramme;
+}
+
+bool CoursHorsProgrammeMEF(const uint8_t* programmeGEP)
+{
+    TCours* c = TableCoursCourante();
+    if (!c || XiNumeroCourant(c) == 0 || c->StatutCours != StatutCours::Enseignement)
+        return false;
+    if (c->Parente == ParenteCours::Pere || c->ModeRepartition == 5)
+        return ParcourirCoursFilsDuCoursCourant([programmeGEP] { return CoursHorsProgrammeMEF(programmeGEP) ? 1 : 0; }) != 0;
+    const auto& reglage = CrochetsDesLiensGEP().UtiliserProgrammeGEP;
+    const bool gep = programmeGEP ? *programmeGEP != 0 : reglage && reglage();
+    const uint8_t modalite = c->ModaliteDElection;
+    const std::vector<uint32_t> classes = ClassesDuCoursCourant();
+    void* matieres = Handle(TableMatiere);
+    if (!matieres)
+        return false;
+    XiPositionGuard garde(matieres);
+    for (uint32_t matiere : MatieresDuCoursCourant())
+        if (XiLireArticle(matieres, matiere) && MatiereAuProgrammeDesClasses(modalite, classes, gep) == HorsProgramme)
+            return true;
+    return false;
+}

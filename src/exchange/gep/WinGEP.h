@@ -1,0 +1,39 @@
+#pragma once
+
+// The GEP correspondence rules about courses and resources: the GEP service links a course loses
+// when it changes, the correspondence a group, class or part of class loses, and the test of a
+// course's subjects against the MEF programme of its classes.
+
+#include "framework/time/Semaines.h"
+
+#include <cstdint>
+#include <vector>
+
+// Installs the rules in the hooks of the units that call them.
+void InscrireLiensGEP();
+
+// For the current course of status 0: every GEP service link deleted, each linked service no longer
+// processed; the single teacher's group name cleared when it is the name of a linked GEP group.
+void RecalerCorrespondancesGEPDuCours();
+// Clears the group name of the current course's teacher relation when the course has exactly one
+// teacher over the weeks.
+void EffacerNomGroupeProfesseurUniqueDuCoursCourant(const TypeDomaineHebdomadaire& semaines);
+// Genre 1 group, 2 class, 3 part of class; a class or part that is a component of a group other than
+// `groupeExclu` (when not 0) keeps its GEP division. The resource's courses are realigned when
+// something was removed. Nothing without GEP divisions in the base.
+void SupprimerCorrespondanceRessource(uint8_t genre, uint32_t ressource, uint32_t groupeExclu = 0);
+// For the current part of class: the groups that hold it, then the part itself.
+void SupprimerCorrespondancePartieEnParcours(uint32_t groupeExclu = 0);
+// For the current class with a GEP division: the groups that hold it, the class and its parts.
+void SupprimerCorrespondanceClasseCourante();
+
+// 1 in programme, 2 out of it.
+constexpr uint8_t AuProgramme = 1, HorsProgramme = 2;
+// The current course (of status 0) has a subject out of the MEF programme of every one of its classes
+// (a course without classes never does); `programmeGEP` null for the base's setting.
+bool CoursHorsProgrammeMEF(const uint8_t* programmeGEP = nullptr);
+// The current subject against the classes, each made current in turn; 1 for an empty list.
+uint8_t MatiereAuProgrammeDesClasses(uint8_t modalite, const std::vector<uint32_t>& classes, bool programmeGEP);
+// The current subject's GEP subject of the current class's establishment in the GEP programme of a MEF
+// of the class's GEP division, with the modality.
+uint8_t MatiereAuProgrammeGEPDeLaClasse(uint8_t modalite);

@@ -1,0 +1,7 @@
+#include "model/courses/LiensGEP.h"
+
+CrochetsLiensGEP& CrochetsDesLiensGEP()
+{
+    static CrochetsLiensGEP crochets;
+    return crochets;
+}

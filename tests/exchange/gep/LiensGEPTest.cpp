@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "exchange/gep/WinGEP.h"
+#include "framework/base/Crochets.h"
+#include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinMatiereGEP.h"
+#include "exchange/gep/tables/WinModaliteGEP.h"
+#include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
+#include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
+#include "exchange/gep/tables/WinServiceGEP.h"
+#include "model/courses/Cours.h"
+#include "model/courses/LiensGEP.h"
+#include "model/courses/RelationsCours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Classes.h"
+#include "model/records/Groupes.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Partitions.h"
+#include "model/records/Professeurs.h"
+#include "model/records/RelationsGroupeComposante.h"
+#include "model/records/WinDivisionGEP.h"
+#include "model/records/WinEtablissement.h"
+#include "model/records/WinGroupeGEP.h"
+#include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "settings/InfosBase.h"
+#include "support/TablesDeTest.h"
+
+#include <string>
+#include <vector>
+
+using namespace groupes;
+
+namespace test_liens_gep {
+
+using S = TypeDomaineHebdomadaire;
+
+uint32_t Numero(const cadre::Table& t) { return XiNumeroCourant(cadre::Handle(t)); }
+
+class LiensGEPTest : public vok::test::TablesDeTest {
+protected:
+    static constexpr int32_t Slot = 34;
+    LiensGEPTest() : TablesDeTest(Slot, {&TableServiceGEP, &TableCours}) {}
+    void SetUp() override
+    {
+        TablesDeTest::SetUp();
+        InfosBase().SemainesAnnee = S::DeA(1, 52);
+        cadre::DesinscrireCascades(TableServiceGEP);
+        InscrireTableServiceGEP();
+        InscrireTableRelationCoursServiceGEP();
+        // GEP subject 1, modality 1, whole division 1 "3A" and GEP group 1 "G1", all processed.
+        InitialiserMatiereGEP();
+        FixerMatiereGEPCourante("MAT", "MAT", "", "");
+        ASSERT_TRUE(AjouterMatiereGEP());
+        matiereGEP = Numero(TableMatiereGEP);
+        ASSERT_TRUE(CreerModaliteGEP("S"));
+        InitialiserDivisionGEPCourante();
+        FixerNomDivisionGEPCourante("3A");
+        ASSERT_TRUE(AjouterDivisionGEPCourante());
+        division = Numero(TableDivisionGEP);
+        ASSERT_TRUE(ModifierTraiteDivisionGEPCourante(true));
+        ASSERT_TRUE(CreerGroupeGEP(EtablissementParDefaut(), "G1"));
+        groupeGEP = Numero(TableGroupeGEP);
+        ASSERT_TRUE(ModifierTraiteGroupeGEP(groupeGEP, true));
+        serviceDivision = Service("S1", 0);
+        serviceGroupe = Service("S2", 1);
+    }
+    static uint32_t Service(std::string_view matricule, uint8_t typeGroupe)
+    {
+        InitialiserServiceGEP();
+        TServiceGEP& s = *cadre::Article<TServiceGEP>(TableServiceGEP);
+        s.TypeGroupe = typeGroupe;
+        cadre::PoserTexte(&s, offsetof(TServiceGEP, Matricule), 6, matricule);
+        s.ModaliteGEP = 1;
+        s.MatiereGEP = 1;
+        s.GroupeOuDivision = 1;
+        s.Traite = 1;
+        return AjouterServiceGEP() ? XiNumeroCourant(&s) : 0;
+    }
+    static bool Traite(uint32_t service)
+    {
+        return cadre::SurArticle(TableServiceGEP, service, false,
+                                 [](void* h) { return static_cast<const TServiceGEP*>(h)->Traite != 0; });
+    }
+    static uint32_t Cours(uint32_t matiere, uint8_t statut = StatutCours::Enseignement)
+    {
+        TCours c{};
+        InitialiserCours(c);
+        EXPECT_TRUE(CreerCours(statut, matiere, c.Ponderation));
+        return CoursCourant();
+    }
+    static uint32_t Relation(uint32_t cours, uint8_t genre, uint32_t ressource)
+    {
+        EXPECT_TRUE(AjouterRessourceAuCours(cours, ressource, genre, S::DeA(1, 52)));
+        return RelationCourante();
+    }
+    static std::string NomGroupe(uint32_t relation)
+    {
+        std::string nom;
+        NomGroupeRelation(relation, nom);
+        return nom;
+    }
+    static void Courant(uint32_t cours) { ASSERT_TRUE(XiLireArticle(TableCoursCourante(), cours)); }
+    static uint32_t DivisionDeClasse(uint32_t classe)
+    {
+        return cadre::SurArticle(TableClasse, classe, 0u, [](void* h) { return uint32_t(static_cast<TClasse*>(h)->DivisionGEP); });
+    }
+    static uint32_t DivisionDePartie(uint32_t partie)
+    {
+        return cadre::SurArticle(TablePartieDeClasse, partie, 0u,
+                                 [](void* h) { return uint32_t(static_cast<TPartieDeClasse*>(h)->DivisionGEP); });
+    }
+    static bool DivisionTraitee(uint32_t d)
+    {
+        return cadre::SurArticle(TableDivisionGEP, d, false, [](void* h) { return static_cast<TDivisionGEP*>(h)->Traite != 0; });
+    }
+
+    uint32_t matiereGEP = 0, division = 0, groupeGEP = 0, serviceDivision = 0, serviceGroupe = 0;
+};
+
+TEST_F(LiensGEPTest, ACourseIsRealignedOnlyWhenItIsATeachingCourse)
+{
+    const uint32_t professeur = CreerProfesseur("DURAND", "") ? Numero(TableProfesseur) : 0;
+    const uint32_t normal = Cours(MatiereSansNom()), etude = Cours(MatiereSansNom(), StatutCours::Permanence);
+    const uint32_t relation = Relation(normal, GenreRessource::Professeur, professeur);
+    ASSERT_TRUE(ModifierNomGroupeRelationCourante("G1"));
+    for (uint32_t c : {normal, etude}) {
+        ASSERT_TRUE(CreerRelationCoursServiceGEP(c, serviceDivision));
+        ASSERT_TRUE(CreerRelationCoursServiceGEP(c, serviceGroupe));
+    }
+    Courant(etude);
+    CrochetsDesLiensGEP().RecalerCorrespondancesGEPDuCours();
+    EXPECT_EQ(RelationsCoursServiceGEPDuCours(etude).size(), 2u);
+    EXPECT_TRUE(Traite(serviceDivision));
+
+    Courant(normal);
+    RecalerCorrespondancesGEPDuCours();
+    EXPECT_TRUE(RelationsCoursServiceGEPDuCours(normal).empty());
+    EXPECT_FALSE(Traite(serviceDivision));
+    EXPECT_FALSE(Traite(serviceGroupe));
+    EXPECT_EQ(NomGroupe(relation), "");
+    EXPECT_EQ(CoursCourant(), normal);
+}
+
+TEST_F(LiensGEPTest, GroupsClassesAndPartsLoseTheirCorrespondenceAndTheirCoursesTheirLinks)
+{
+    ASSERT_TRUE(CreerClasse("3A"));
+    const uint32_t classe = Numero(TableClasse);
+    ASSERT_TRUE(ModifierDivisionGEPClasseCourante(division));
+    ASSERT_TRUE(CreerPartition("Langues", classe, 0));
+    ASSERT_TRUE(CreerPartieDeClasse("All", classe, Numero(TablePartition), false));
+    const uint32_t partie = Numero(TablePartieDeClasse);
+    ASSERT_TRUE(ModifierDivisionGEPPartieDeClasseCourante(division));
+    ASSERT_TRUE(CreerGroupe("Latin"));
+    const uint32_t latin = Numero(TableGroupe);
+    ASSERT_TRUE(ModifierGroupeGEPGroupeCourant(groupeGEP));
+    ASSERT_TRUE(CreerGroupe("Chorale"));
+    const uint32_t chorale = Numero(TableGroupe);
+    ASSERT_TRUE(CreerRelationGroupeComposante(latin, classe, GenreRessource::Classe));
+    ASSERT_TRUE(CreerRelationGroupeComposante(chorale, classe, GenreRessource::Classe));
+    const uint32_t coursGroupe = Cours(MatiereSansNom()), coursClasse = Cours(MatiereSansNom());
+    Relation(coursGroupe, GenreRessource::Groupe, latin);
+    Relation(coursClasse, GenreRessource::Classe, classe);
+    ASSERT_TRUE(CreerRelationCoursServiceGEP(coursGroupe, serviceGroupe));
+    ASSERT_TRUE(CreerRelationCoursServiceGEP(coursClasse, serviceDivision));
+
+    // The group: its GEP group no longer processed, its courses without links; the class stays.
+    CrochetsDesLiensGEP().SupprimerCorrespondanceRessource(GenreRessource::Groupe, latin, 0);
+    EXPECT_EQ(GroupeGEPDuGroupe(latin), 0u);
+    ASSERT_TRUE(cadre::Chercher(TableGroupe, latin));
+    EXPECT_EQ(NomGroupeGEPGroupeCourant(), "");
+    EXPECT_FALSE(cadre::SurArticle(TableGroupeGEP, groupeGEP, true,
+                                   [](void* h) { return static_cast<TGroupeGEP*>(h)->Traite != 0; }));
+    EXPECT_TRUE(RelationsCoursServiceGEPDuCours(coursGroupe).empty());
+    EXPECT_EQ(RelationsCoursServiceGEPDuCours(coursClasse).size(), 1u);
+
+    // A class in a group other than the excluded one keeps its division; excluded or not, it goes.
+    SupprimerCorrespondanceRessource(GenreRessource::Classe, classe, latin);
+    EXPECT_EQ(DivisionDeClasse(classe), division);
+    SupprimerCorrespondanceRessource(GenreRessource::Classe, classe, 0);
+    EXPECT_EQ(DivisionDeClasse(classe), 0u);
+    EXPECT_FALSE(DivisionTraitee(division));
+    EXPECT_TRUE(RelationsCoursServiceGEPDuCours(coursClasse).empty());
+
+    ASSERT_TRUE(cadre::Chercher(TablePartieDeClasse, partie));
+    SupprimerCorrespondancePartieEnParcours();
+    EXPECT_EQ(DivisionDePartie(partie), 0u);
+}
+
+TEST_F(LiensGEPTest, ACourseIsOutOfTheProgrammeWhenNoClassHasItsSubject)
+{
+    ASSERT_TRUE(CreerMatiere("MAT", "Maths"));
+    const uint32_t maths = Numero(TableMatiere);
+    ASSERT_TRUE(CreerClasse("3A"));
+    const uint32_t classe = Numero(TableClasse);
+    ASSERT_TRUE(ModifierDivisionGEPClasseCourante(division));
+    const uint32_t etablissement = static_cast<TClasse*>(cadre::Handle(TableClasse))->Etablissement;
+    ASSERT_TRUE(cadre::Chercher(TableMatiereGEP, matiereGEP));
+    ASSERT_TRUE(ModifierEtablissementDeMatiereGEP(etablissement));
+    ASSERT_TRUE(CreerRelationMatiereMatiereGEP(maths, matiereGEP, "MAT", "MAT"));
+    InitialiserMEFGEP();
+    FixerCodesMEFGEP("10010", "");
+    ASSERT_TRUE(AjouterMEFGEP());
+    const uint32_t mef = Numero(TableMEFGEP);
+    ASSERT_TRUE(AjouterRelationDivisionMEFGEP(division, mef));
+    ASSERT_TRUE(CreerRelationMatiereMEFGEP(matiereGEP, mef, 2));
+
+    const uint8_t gep = 1;
+    const uint32_t sansClasse = Cours(maths);
+    Courant(sansClasse);
+    EXPECT_FALSE(CoursHorsProgrammeMEF(&gep));
+    const uint32_t cours = Cours(maths);
+    Relation(cours, GenreRessource::Classe, classe);
+    struct Cas {
+        uint8_t modalite;
+        bool hors;
+    };
+    for (const Cas& k : {Cas{2, false}, Cas{3, true}}) {
+        SCOPED_TRACE(int(k.modalite));
+        ASSERT_TRUE(FixerModaliteDElectionCours(cours, k.modalite));
+        Courant(cours);
+        EXPECT_EQ(CrochetsDesLiensGEP().CoursHorsProgrammeMEF(&gep), k.hors);
+    }
+    // A father course answers for its sons: the son out of the programme makes it out.
+    const uint32_t pere = Cours(maths);
+    ASSERT_TRUE(AjouterRelationCours(pere, cours));
+    TCours* t = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(t, pere));
+    t->Parente = ParenteCours::Pere;
+    ASSERT_TRUE(XiModifier(t));
+    ASSERT_TRUE(XiLireArticle(t, cours));
+    t->Parente = ParenteCours::Fils;
+    t->CoursPere = pere;
+    ASSERT_TRUE(XiModifier(t));
+    Courant(pere);
+    EXPECT_TRUE(CoursHorsProgrammeMEF(&gep));
+    ASSERT_TRUE(FixerModaliteDElectionCours(cours, 2));
+    Courant(pere);
+    EXPECT_FALSE(CoursHorsProgrammeMEF(&gep));
+    ASSERT_TRUE(FixerModaliteDElectionCours(cours, 3));
+
+    // A course of another status is never out; the base's own programme answers through its hook.
+    Courant(cours);
+    std::vector<uint8_t> demandees;
+    {
+        CrochetsLiensGEP c = CrochetsDesLiensGEP();
+        c.MatiereAuProgrammeMEFDeLaClasse = [&](uint8_t m) {
+            demandees.push_back(m);
+            return HorsProgramme;
+        };
+        TInstallationCrochet<CrochetsLiensGEP> garde(CrochetsDesLiensGEP(), c);
+        const uint8_t base = 0;
+        EXPECT_TRUE(CoursHorsProgrammeMEF(&base));
+    }
+    EXPECT_EQ(demandees, std::vector<uint8_t>{3});
+    ASSERT_TRUE(FixerStatutCours(cours, StatutCours::Permanence));
+    Courant(cours);
+    EXPECT_FALSE(CoursHorsProgrammeMEF(&gep));
+}
+
+} // namespace test_liens_gep
