@@ -58,6 +58,7 @@
 #include "model/courses/PrecisionCours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/SemainesCours.h"
+#include "model/courses/RemplacementRessource.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/TablePrecisions.h"
 #include "model/courses/TextesCours.h"
@@ -348,6 +349,7 @@ void InscrireCours()
     textes.LibellePonderation = LibellePonderation;
     InscrireEtatsCours();
     InscrireChangementsSemainesCours();
+    InscrireRemplacementRessource();
     CrochetsDesOperationsCours().LibellePonderation = [](uint32_t ponderation) { return LibellePonderation(ponderation); };
     // Availabilities belong to teachers, classes, rooms and courses: their table comes after them all.
     InscrireTableDisponibilites();

@@ -304,3 +304,31 @@ bool AjouterRessourceAuCoursSurSemaines(const S& semaines, uint8_t genre, uint32
         cles(6);
     return fait;
 }
+
+bool RetirerRessourceDeRelationCourante()
+{
+    TRelationCoursRessource* r = R();
+    TCours* c = C();
+    if (!r || !c || XiNumeroCourant(r) == 0)
+        return false;
+    XiPositionGuard gardeRelation(r);
+    XiPositionGuard gardeCours(c);
+    const uint32_t cours = r->Cours, ressource = r->Ressource;
+    const uint8_t genre = r->GenreRessource;
+    const S semaines = r->DomaineRelation;
+    return XiLireArticle(c, cours) && RetirerRessourceDuCours(genre, ressource, semaines);
+}
+
+void InscrireRemplacementRessource()
+{
+    // Each relation still there when its turn comes (an earlier removal may have taken it).
+    cadre::InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::RelationsCoursRessource, [](uint32_t classe) {
+        TRelationCoursRessource* r = R();
+        if (!r)
+            return;
+        XiPositionGuard garde(r);
+        for (uint32_t relation : RelationsDeRessource(GenreRessource::Classe, classe))
+            if (XiLireArticle(r, relation) && r->GenreRessource == GenreRessource::Classe && r->Ressource == classe)
+                RetirerRessourceDeRelationCourante();
+    });
+}

@@ -16,6 +16,9 @@ bool RemplacerRessourceDansCours(uint8_t genre, uint32_t ancienne, uint32_t rang
 // The groups of the course holding the resource go first, then the resource itself.
 bool RetirerRessourceDuCours(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines);
 bool AjouterRessourceAuCoursSurSemaines(const TypeDomaineHebdomadaire& semaines, uint8_t genre, uint32_t ressource);
+// The resource of the current course-resource relation removed from its course over the relation's
+// weeks (the relation table keeps its position).
+bool RetirerRessourceDeRelationCourante();
 // For a class or part of class: each group of the course having it as a component leaves the
 // course (and the sons of a father) over the weeks.
 void RetirerGroupesContenantRessource(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines);
@@ -24,3 +27,6 @@ void RetirerGroupesContenantRessource(uint8_t genre, uint32_t ressource, const T
 uint32_t EnleverRessourceDuCoursCourant(uint8_t genre, uint32_t ressource, uint32_t rang,
                                         const TypeDomaineHebdomadaire& semaines, uint32_t remplacante);
 uint32_t AjouterRessourceAuCoursCourant(uint8_t genre, const TypeDomaineHebdomadaire& semaines, uint32_t nouvelle);
+
+// A deleted class leaves its courses through the edit above.
+void InscrireRemplacementRessource();

@@ -326,6 +326,11 @@ const Table TableClasse{
     .apresEcriture = ApresEcriture,
     .etat = EtatDe<TClasse>,
     .aDeclarer = EtatADeclarer<TClasse>,
+    .apresSuppression =
+        [](uint32_t classe) {
+            if (const auto& supprimer = CrochetsDesClasses().SupprimerStatistiques)
+                supprimer(classe);
+        },
 };
 
 void DeclarerTableClasse(TNetBase& base)
@@ -459,9 +464,15 @@ bool CreerClasse(std::string_view nom)
         PoserTexte(a, MEMBRE(Nom), LARGEUR(Nom), nom);
         C(a).Niveau = NiveauParDefautDeNom(nom);
     });
-    if (creee && XiNumeroCourant(Courante()) != ClasseSansNom())
-        if (const auto& creation = CrochetsDesClasses().ClasseCreee)
-            creation(XiNumeroCourant(Courante()));
+    const uint32_t classe = creee ? XiNumeroCourant(Courante()) : 0;
+    if (classe == 0 || classe == ClasseSansNom())
+        return creee;
+    const CrochetsClasses& c = CrochetsDesClasses();
+    for (const auto* crochet : {&c.ClasseCreee, &c.CreerContraintesMatiere, &c.CreerStatistiques})
+        if (*crochet) {
+            (*crochet)(classe);
+            Chercher(TableClasse, classe);
+        }
     return creee;
 }
 

@@ -54,6 +54,11 @@ struct CrochetsClasses {
     std::function<void(uint32_t classe)> DivisionGEPModifiee;
     // A new class other than the placeholder gets its availability records.
     std::function<void(uint32_t classe)> ClasseCreee;
+    // Then the class-subject constraints kept for every class are made for it, and the statistics
+    // records of the class and of its parts; a deleted class loses its statistics record.
+    std::function<void(uint32_t classe)> CreerContraintesMatiere;
+    std::function<void(uint32_t classe)> CreerStatistiques;
+    std::function<void(uint32_t classe)> SupprimerStatistiques;
 };
 CrochetsClasses& CrochetsDesClasses();
 

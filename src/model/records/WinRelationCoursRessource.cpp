@@ -1432,7 +1432,9 @@ void InscrireCascadesRelationsCoursRessource()
 {
     InscrireEtapeSuppression(TableProfesseur, RangSuppressionProfesseur::RelationsCoursRessource,
                              [](uint32_t n) { SupprimerRelationsDeRessource(GenreRessource::Professeur, n); });
-    InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::RelationsCoursRessource,
+    // After the class has left its courses through their edit: what those edits leave (the courses
+    // that are not lessons).
+    InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::RelationsCoursRessource2,
                              [](uint32_t n) { SupprimerRelationsDeRessource(GenreRessource::Classe, n); });
     InscrireEtapeSuppression(TablePartieDeClasse, RangSuppressionPartieDeClasse::RelationsCours,
                              [](uint32_t n) { SupprimerRelationsDeRessource(GenreRessource::Partie, n); });

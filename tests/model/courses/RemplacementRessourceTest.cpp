@@ -214,4 +214,26 @@ TEST_F(RemplacementRessourceTest, ANewClassTakesThePlaceholdersAvailabilitiesAnd
     EXPECT_EQ(+Lu(autre).Calendrier, 0u);
 }
 
+TEST_F(RemplacementRessourceTest, ADeletedClassLeavesItsCoursesThroughTheirEditAndItsCouncilsAllTheSame)
+{
+    const uint32_t classe = Classe("5A");
+    const uint32_t salle = Salle("B12");
+    const uint32_t cours = Cours(S::Toutes());
+    Relation(cours, G::Classe, classe);
+    Relation(cours, G::Salle, salle);
+    const uint32_t conseil = Cours(S::Toutes(), PeriodeCours::SemaineAB, ParenteCours::Simple,
+                                   StatutCours::ConseilDeClasse);
+    Relation(conseil, G::Classe, classe);
+    int32_t clesDeTri = 0;
+    CrochetsDesOperationsCours().MettreAJourClesDeTriCours = [&](int32_t quoi) { clesDeTri += quoi == 6 ? 1 : 0; };
+    ASSERT_TRUE(cadre::Chercher(TableClasse, classe));
+    ASSERT_TRUE(SupprimerClasseCourante(false, false));
+    EXPECT_EQ(Ressources(cours), (std::vector<std::pair<uint8_t, uint32_t>>{{G::Salle, salle}}));
+    // The council is no lesson: the edit leaves it, the relation goes all the same.
+    EXPECT_TRUE(Ressources(conseil).empty());
+    EXPECT_TRUE(RelationsDeRessource(G::Classe, classe).empty());
+    // Each course the class left had its list keys brought up to date by the edit.
+    EXPECT_EQ(clesDeTri, 2);
+}
+
 } // namespace test_remplacement_ressource

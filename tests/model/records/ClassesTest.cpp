@@ -469,6 +469,34 @@ TEST_F(ClassesTest, ListFormsAndNotifications)
     EXPECT_EQ(niveauxDonnes, (std::vector<std::vector<uint32_t>>{{a, 0, sixieme, 1}}));
 }
 
+TEST_F(ClassesTest, TheConstraintsAndStatisticsFollowANewClassAndADeletedOne)
+{
+    std::vector<std::string> vu;
+    CrochetsClasses crochets;
+    crochets.ClasseCreee = [&](uint32_t c) { vu.push_back("disponibilites " + NomClasse(c)); };
+    crochets.CreerContraintesMatiere = [&](uint32_t c) { vu.push_back("contraintes " + NomClasse(c)); };
+    crochets.CreerStatistiques = [&](uint32_t c) {
+        // Whatever the earlier steps made current, the new class is read back.
+        EXPECT_EQ(NomClasseCourante(), NomClasse(c));
+        ASSERT_TRUE(ChercherClasseSansNom());
+        vu.push_back("statistiques " + NomClasse(c));
+    };
+    crochets.SupprimerStatistiques = [&](uint32_t c) { vu.push_back("fin statistiques " + std::to_string(c)); };
+    TInstallationCrochet installation(CrochetsDesClasses(), crochets);
+    ASSERT_TRUE(CreerClasse("3C"));
+    EXPECT_EQ(NomClasseCourante(), "3C");
+    const uint32_t c = Classe("3C"), sansNom = ClasseSansNom();
+    // Nothing is made for the placeholder, nor for a class refused.
+    ASSERT_TRUE(cadre::Supprimer(TableClasse, sansNom, true));
+    CreerClassesParDefaut();
+    EXPECT_FALSE(CreerClasse("3c"));
+    ASSERT_TRUE(ChercherClasseDeNom("3C"));
+    ASSERT_TRUE(SupprimerClasseCourante(false, false));
+    EXPECT_EQ(vu, (std::vector<std::string>{"disponibilites 3C", "contraintes 3C", "statistiques 3C",
+                                            "fin statistiques " + std::to_string(sansNom),
+                                            "fin statistiques " + std::to_string(c)}));
+}
+
 TEST_F(ClassesTest, DeletionRunsItsStepsInOrderAndKeepsThePlaceholder)
 {
     std::vector<int32_t> ordre;
