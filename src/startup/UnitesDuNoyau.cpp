@@ -348,6 +348,10 @@ void InscrireCours()
     textes.CodeModalite = CodeModalite;
     textes.LibellePonderation = LibellePonderation;
     InscrireEtatsCours();
+    // The course states count a course's resources through its relations.
+    CrochetsDesEtatsCours().NombreRessourcesDeGenre = [](uint8_t genre, const TypeDomaineHebdomadaire& semaines) {
+        return NombreRessourcesDeGenreDuCoursCourant(genre, semaines);
+    };
     InscrireChangementsSemainesCours();
     InscrireRemplacementRessource();
     CrochetsDesOperationsCours().LibellePonderation = [](uint32_t ponderation) { return LibellePonderation(ponderation); };
@@ -355,6 +359,9 @@ void InscrireCours()
     InscrireTableDisponibilites();
     InscrireVuesDisponibilites();
     InscrireDonneesRessources();
+    // After the kernel's own two steps of a load (completion, then conversion, registered first) and the
+    // resources' cache: substitutes left without resource go and the courses' derived states follow.
+    CrochetsDeLaBase().ApresChargement.push_back(NettoyerCoursApresChargement);
     // The cache reads a resource's courses through their relations, with the weighting that applies:
     // a teacher relation's own, else the course's.
     CrochetsDonneesRessources& donnees = CrochetsDesDonneesRessources();

@@ -1002,7 +1002,6 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDeLEmploiDuTempsParSemaine().Recalculer", "les absences (emploi du temps par semaine)"},
     {"CrochetsDeLEmploiDuTempsParSemaine().TransfererCours", "les absences (emploi du temps par semaine)"},
     {"CrochetsDesEtatsCours().ListerCoursDeRelationsMatiere", "les cours et les ressources"},
-    {"CrochetsDesEtatsCours().NombreRessourcesDeGenre", "les cours et les ressources"},
     {"CrochetsDesEtatsCours().RelationPartielle", "les cours et les ressources"},
     {"CrochetsDesEtatsCours().FixerModeRepartition", "les cours et les ressources"},
     {"CrochetsDesEtatsCours().ComptesParPeriode", "les cours et les ressources"},

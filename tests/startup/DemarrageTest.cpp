@@ -14,8 +14,14 @@
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Periodes.h"
 #include "model/calendar/Quinzaines.h"
+#include "model/courses/Cours.h"
+#include "model/courses/CrochetsOperationsCours.h"
+#include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/PartiesDeClasse.h"
+#include "model/records/Professeurs.h"
+#include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "model/records/Partitions.h"
 #include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/RessourcesAnciennes.h"
@@ -134,6 +140,53 @@ TEST_F(DemarrageTest, APartitionOfAClassIsSavedAndReadBack)
     }
     ASSERT_TRUE(OuvrirBase(chemin, false)) << ::testing::PrintToString(messages.Textes());
     EXPECT_EQ(NombreDePartitions(), 1u);
+}
+
+// Once the kernel has completed and converted a base it opens, the substitutes left without any resource
+// go and the courses' derived states are computed again.
+TEST_F(DemarrageTest, AnOpenedBaseLosesItsSubstitutesWithoutResource)
+{
+    const std::string chemin = Chemin("substituts.vok");
+    uint32_t seul = 0, avecProfesseur = 0, normal = 0;
+    {
+        GardeEmplacementBase autre(5);
+        RecreerToutesLesTables();
+        InitialiserInfosBase(5);
+        InitialiserToutesLesTables();
+        ASSERT_TRUE(CreerProfesseur("MARTIN", ""));
+        const uint32_t professeur = XiNumeroCourant(cadre::Handle(TableProfesseur));
+        auto cours = [](uint8_t statut) {
+            TCours c{};
+            InitialiserCours(c);
+            EXPECT_TRUE(CreerCours(statut, MatiereSansNom(), c.Ponderation));
+            TCours* t = TableCoursCourante();
+            t->Duree = 2;
+            t->Place = 3;
+            t->Etat = EtatCours::Pose;
+            t->DomaineCours = TypeDomaineHebdomadaire::DeA(1, 10);
+            EXPECT_TRUE(XiModifier(t));
+            return IdentCours(CoursCourant());
+        };
+        seul = cours(StatutCours::Remplacement);
+        avecProfesseur = cours(StatutCours::Permanence);
+        ASSERT_TRUE(AjouterRessourceAuCours(CoursDIdent(avecProfesseur), professeur, GenreRessource::Professeur,
+                                            TypeDomaineHebdomadaire::DeA(1, 10)));
+        normal = cours(StatutCours::Enseignement);
+        FixerNomBaseCourante(chemin);
+        ASSERT_TRUE(EnregistrerBaseCourante());
+        FixerNomBaseCourante("");
+    }
+    // Whether the substitute without resource was already gone each time the displayed weeks were
+    // computed again: the load's own clean-up does it first.
+    std::vector<bool> parti;
+    TInstallationCrochet<std::function<void()>> domaine{CrochetsDesOperationsCours().CalculerCoursDansDomaine,
+                                                        [&] { parti.push_back(CoursDIdent(seul) == 0); }};
+    ASSERT_TRUE(OuvrirBase(chemin, false)) << ::testing::PrintToString(messages.Textes());
+    EXPECT_EQ(CoursDIdent(seul), 0u);
+    EXPECT_NE(CoursDIdent(avecProfesseur), 0u);
+    EXPECT_NE(CoursDIdent(normal), 0u);
+    ASSERT_FALSE(parti.empty());
+    EXPECT_TRUE(parti.front());
 }
 
 // An old-format file of version 9.0, as that version laid it out: little-endian words, fixed records.

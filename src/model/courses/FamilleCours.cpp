@@ -291,6 +291,49 @@ TSuspensionRecalcul RecalculerOccupationAuxChangementsDeRessources(const TListeC
     return suspension;
 }
 
+// ---- Courses sharing an identifier ----
+
+namespace {
+// The course list waits while its courses are merged, and is refreshed whatever happens.
+class ListeCoursSuspendue {
+public:
+    ListeCoursSuspendue()
+    {
+        if (const auto& suspendre = CrochetsDesOperationsCours().SuspendreListeCours)
+            suspendre();
+    }
+    ~ListeCoursSuspendue()
+    {
+        if (const auto& reprendre = CrochetsDesOperationsCours().ReprendreListeCours)
+            reprendre();
+    }
+    ListeCoursSuspendue(const ListeCoursSuspendue&) = delete;
+    ListeCoursSuspendue& operator=(const ListeCoursSuspendue&) = delete;
+};
+
+class ListeLiberee {
+public:
+    ListeLiberee() { InitialiserListeCardinaux(FListe); }
+    ~ListeLiberee() { LibererListeCardinaux(FListe); }
+    ListeLiberee(const ListeLiberee&) = delete;
+    ListeLiberee& operator=(const ListeLiberee&) = delete;
+    TListeCardinaux& operator*() { return FListe; }
+
+private:
+    TListeCardinaux FListe{};
+};
+} // namespace
+
+bool CompacterTousLesCoursPartages()
+{
+    if (!C())
+        return false;
+    ListeCoursSuspendue suspension;
+    ListeLiberee liste;
+    ParcourirCoursSelonIndex(0, [&] { return CollecterCoursAIdentifiantPartage(*liste); });
+    return CompacterListeDeCours(*liste);
+}
+
 // ---- Classes of a course ----
 
 uint32_t EtablissementsDuCours(uint32_t cours, std::vector<uint32_t>* etablissements,
@@ -412,6 +455,14 @@ bool RecalculerEtatsDerivesCours()
     if (const auto& dansDomaine = CrochetsDesOperationsCours().CalculerCoursDansDomaine)
         dansDomaine();
     return true;
+}
+
+bool NettoyerCoursApresChargement()
+{
+    if (!C())
+        return true;
+    SupprimerSubstitutsSansRessource();
+    return RecalculerEtatsDerivesCours();
 }
 
 void SuivrePonderationCoursCourant(const TypeDomaineHebdomadaire& semaines)

@@ -47,6 +47,11 @@ void SemainesChangementRessources(const TypeDomaineHebdomadaire& potentiel, cons
 // change this is, lets the returned hold go.
 TSuspensionRecalcul RecalculerOccupationAuxChangementsDeRessources(const TListeCardinaux& cours, bool avecSalles);
 
+// ---- Courses sharing an identifier ----
+// Every normal course sharing its identifier with another, in record order, compacted as a list (the
+// answer of CompacterListeDeCours); the course list holds its updates meanwhile, on every path.
+bool CompacterTousLesCoursPartages();
+
 // ---- Classes of a course ----
 // The school of each class of the course over the weeks appended to the array when given; answers
 // the number of its elements.
@@ -68,6 +73,9 @@ void ReduireContexteCours(ContexteCours& contexte);
 int32_t SupprimerConseilDuCoursCourant();
 void SupprimerSubstitutsSansRessource();
 bool RecalculerEtatsDerivesCours();
+// What a loaded base's after-load hook runs once the kernel has completed and converted it: the
+// substitutes left without resource go, then the courses' derived states are computed again.
+bool NettoyerCoursApresChargement();
 // What follows a new weighting written on the current course: its occupation over the weeks of its
 // calendar among those given, its compaction, the course lists' keys sorted on the weighting, its
 // resources marked for update. The course is current again afterwards.

@@ -77,7 +77,9 @@ TEST_F(SuspensionRecalculTest, ACommandThatFailsHalfWayLeavesTheCounterWhereItSt
 #include "datafile/Xi.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/courses/Cours.h"
+#include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/EtatsCours.h"
+#include "model/courses/FamilleCours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
@@ -292,6 +294,44 @@ TEST_F(CompactageCoursTest, AListIsCompactedWholeAndAnswersWhetherEachMerged)
     EXPECT_TRUE(CoursExiste(a));
     EXPECT_FALSE(CoursExiste(b));
     LibererListeCardinaux(liste);
+}
+
+// Every shared identifier is compacted at once; the course list waits meanwhile and is given back even
+// when a merge fails half-way.
+TEST_F(CompactageCoursTest, EveryCourseSharingItsIdentifierIsCompactedWhileTheListWaits)
+{
+    std::vector<std::string> liste;
+    TInstallationCrochet<std::function<void()>> suspendre{CrochetsDesOperationsCours().SuspendreListeCours,
+                                                          [&] { liste.push_back("suspendue"); }};
+    TInstallationCrochet<std::function<void()>> reprendre{CrochetsDesOperationsCours().ReprendreListeCours,
+                                                          [&] { liste.push_back("reprise"); }};
+    const uint32_t a = Piece(Semaines(1, 20), {0});
+    const uint32_t b = Piece(Semaines(21, 40), {0});
+    const uint32_t c = Piece(Semaines(1, 20), {1}, EtatCours::NonPlace, 9);
+    const uint32_t d = Piece(Semaines(21, 40), {1}, EtatCours::NonPlace, 9);
+    const uint32_t seul = Piece(Semaines(1, 20), {2}, EtatCours::NonPlace, 12);
+    // Council courses are never collected, even sharing an identifier.
+    const uint32_t conseil = Piece(Semaines(1, 20), {0}, EtatCours::NonPlace, 15);
+    const uint32_t autreConseil = Piece(Semaines(21, 40), {0}, EtatCours::NonPlace, 15);
+    for (uint32_t n : {conseil, autreConseil})
+        Modifier(n, [](TCours& x) { x.StatutCours = StatutCours::ConseilDeClasse; });
+    EXPECT_TRUE(CompacterTousLesCoursPartages());
+    EXPECT_EQ(liste, (std::vector<std::string>{"suspendue", "reprise"}));
+    for (auto [cours, existe] : {std::pair{a, true}, std::pair{b, false}, std::pair{c, true}, std::pair{d, false},
+                                 std::pair{seul, true}, std::pair{conseil, true},
+                                 std::pair{autreConseil, true}})
+        EXPECT_EQ(CoursExiste(cours), existe) << cours;
+    EXPECT_EQ(Lire(a).DomainePotentiel, Semaines(1, 40));
+    EXPECT_EQ(Lire(c).DomainePotentiel, Semaines(1, 40));
+
+    liste.clear();
+    Piece(Semaines(41, 52), {0});
+    TInstallationCrochet<std::function<bool()>> echec{CrochetsDuCompactageCours().SupprimerSeanceCourante, [] {
+                                                          throw std::runtime_error("échec");
+                                                          return false;
+                                                      }};
+    EXPECT_THROW(CompacterTousLesCoursPartages(), std::runtime_error);
+    EXPECT_EQ(liste, (std::vector<std::string>{"suspendue", "reprise"}));
 }
 
 } // namespace test_compactage_cours
