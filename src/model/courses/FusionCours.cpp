@@ -14,6 +14,7 @@
 #include "model/courses/Cours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/VerificationCours.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
 #include "model/records/GenresRessources.h"
@@ -821,6 +822,11 @@ void CorrigerReferencesCoursAncienFormat()
             }
         }
     }
+    // The course checks repair what the old file left wrong, once every family is rebuilt: checked
+    // before its sons' relations exist, a father would pass for one without sons.
+    for (uint32_t n : NumerosDansIndex(TableCours, 0))
+        if (XiLireArticle(h, n))
+            VerifierCoursCourant(true, false);
 }
 
 // ---- Print settings of fathers in bases before 13.0.3 -------------------------------------------------

@@ -257,6 +257,29 @@ TEST_F(CoursAncienFormatTest, ReferencesFallBackToThePlaceholdersAndFathersFindT
     EXPECT_TRUE(ExisteRelationCours(n[0], n[1]));
 }
 
+// The course checks close the rebuilding: a father whose only son the old file could not give back (its
+// subject unknown) is a simple course again, kept at its place; a sound course stays as read.
+TEST_F(CoursAncienFormatTest, TheChecksRepairAFatherWhoseSonWasLeftOut)
+{
+    Version(8, 0, 0);
+    InfosBase().SemainesAnnee = S::Toutes();
+    const auto pere = Avant9(192, 0, 3, 2, 8, 2).o8(41, ParenteCours::Pere);
+    const auto fils = Avant9(192, 0, 3, 2, 0, 1).o8(41, ParenteCours::Fils).o32(48, 1).o32(60, 5);
+    const auto simple = Avant9(192, 0, 3, 2, 16, 2);
+    const auto n = Lire({pere.octets, Rangees(), fils.octets, Rangees(), simple.octets, Rangees()}, 3);
+    ASSERT_EQ(n.size(), 2u);
+    const TCours avant = Lu(n[1]);
+    CorrigerReferencesCoursAncienFormat();
+    const TCours p = Lu(n[0]);
+    EXPECT_EQ(+p.Parente, ParenteCours::Simple);
+    EXPECT_EQ(+p.CoursPere, n[0]);
+    EXPECT_EQ(+p.Place, 8u);
+    const TCours s = Lu(n[1]);
+    EXPECT_EQ(+s.Etat, +avant.Etat);
+    EXPECT_EQ(+s.Place, +avant.Place);
+    EXPECT_EQ(s.DomaineCours, avant.DomaineCours);
+}
+
 TEST_F(CoursAncienFormatTest, ARefusedInsertionStopsTheLoad)
 {
     Version(9, 5, 0);
