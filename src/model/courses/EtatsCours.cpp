@@ -921,9 +921,20 @@ void DonnerCalendrierSansLibelle()
             ModifierCalendrierClasseCourante(0);
         return false;
     });
-    // A son's calendar is its father's: the setter gives it to the whole family.
+    // A son's calendar is its father's: the whole family loses it at once, and is not met again.
     ChangerCours([](const TRoutineCours& r) { return ParcourirFiltres([](const TCours& c) { return c.Calendrier != 0; }, r); },
-                 [] { FixerCalendrierCoursCourant(0); });
+                 [] { RetirerCalendrierCoursCourant(); });
+}
+
+void RetirerCalendrierDesCours(uint32_t calendrier)
+{
+    if (calendrier == 0)
+        return;
+    ChangerCours(
+        [&](const TRoutineCours& r) {
+            return ParcourirFiltres([calendrier](const TCours& c) { return c.Calendrier == calendrier; }, r);
+        },
+        [] { RetirerCalendrierCoursCourant(); });
 }
 
 // ---- Start-up -----------------------------------------------------------------------------------

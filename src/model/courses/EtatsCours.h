@@ -76,8 +76,10 @@ int32_t ParcourirCoursDAlternance(uint32_t alternance, const TRoutineCours& rout
 // A course following the alternation, or the course of a relation following it, has a calendar whose
 // rank has closed weeks.
 bool AlternanceSurCalendrierCloture(uint32_t alternance);
-// Every class and every teaching course loses its calendar (the calendars are gone).
+// Every class and every course, whatever its status, loses its calendar (the calendars are gone).
 void DonnerCalendrierSansLibelle();
+// Every course on the calendar, whatever its status, loses it (the calendar is going).
+void RetirerCalendrierDesCours(uint32_t calendrier);
 int32_t ParcourirCoursDeModalite(uint32_t modalite, const TRoutineCours& routine);
 int32_t ParcourirCoursDeCalendrier(uint32_t calendrier, const TRoutineCours& routine);
 int32_t ParcourirCoursDePresidentConseil(uint32_t president, const TRoutineCours& routine);

@@ -709,17 +709,25 @@ bool FixerModaliteCoursCourant(uint32_t modalite)
         [&](TCours& c) { c.Modalite = modalite; });
 }
 
-bool FixerCalendrierCoursCourant(uint32_t calendrier)
+namespace {
+// The calendar of the current course's family: a son's is its father's, a father gives it to its sons.
+// The user's setter keeps it to teaching courses and known calendars; a calendar that goes is taken from
+// every course, whatever its status, and a son whose father is unreadable loses it alone.
+bool DonnerCalendrierFamille(uint32_t calendrier, bool retrait)
 {
     return RunDataChange(CodeCours(0x2B), [&] {
         TCours* h = Courante();
-        if (!h || XiNumeroCourant(h) == 0 || h->StatutCours != StatutCours::Enseignement)
+        if (!h || XiNumeroCourant(h) == 0 || (!retrait && h->StatutCours != StatutCours::Enseignement))
             return false;
-        if (calendrier != 0 && CalendrierDIdent(IdentDeCalendrier(calendrier)) != calendrier)
+        if (!retrait && calendrier != 0 && CalendrierDIdent(IdentDeCalendrier(calendrier)) != calendrier)
             return false;
         XiPositionGuard garde(h);
-        if (h->Parente == ParenteCours::Fils && (h->CoursPere == 0 || !XiLireArticle(h, h->CoursPere)))
-            return false;
+        const uint32_t courant = XiNumeroCourant(h);
+        if (h->Parente == ParenteCours::Fils && (h->CoursPere == 0 || !XiLireArticle(h, h->CoursPere))) {
+            if (!retrait)
+                return false;
+            XiLireArticle(h, courant);
+        }
         const uint32_t pere = XiNumeroCourant(h);
         const uint32_t avant = h->Calendrier;
         h->Calendrier = calendrier;
@@ -741,6 +749,10 @@ bool FixerCalendrierCoursCourant(uint32_t calendrier)
         return true;
     });
 }
+} // namespace
+
+bool FixerCalendrierCoursCourant(uint32_t calendrier) { return DonnerCalendrierFamille(calendrier, false); }
+bool RetirerCalendrierCoursCourant() { return DonnerCalendrierFamille(0, true); }
 bool FixerCalendrierCours(uint32_t cours, uint32_t calendrier)
 {
     return SurCoursFixer(cours, [&] { return FixerCalendrierCoursCourant(calendrier); });
@@ -823,6 +835,9 @@ void RecalculerAlternanceAutomatique()
 
 void RecalculerAlternancesAutomatiques()
 {
+    // Without the weeks' unit there is nothing to compare with: the stored flags stay as they are.
+    if (!CrochetsExternesDeLaTableCours().AlternanceEffective)
+        return;
     Parcourir(TableCours, 0, [] {
         RecalculerAlternanceAutomatique();
         return false;

@@ -145,6 +145,9 @@ bool FixerAlternanceCoursCourant(uint32_t alternance);
 bool FixerModaliteCoursCourant(uint32_t modalite);
 bool FixerCalendrierCoursCourant(uint32_t calendrier);
 bool FixerCalendrierCours(uint32_t cours, uint32_t calendrier);
+// The current course (its family) left without calendar whatever its status, for a calendar that goes;
+// the user's setter above refuses courses other than teaching ones.
+bool RetirerCalendrierCoursCourant();
 bool FixerCoursFilsVolatilesCoursCourant(bool v);
 bool FixerPresidentConseilCoursCourant(uint32_t president);
 bool FixerStatutExportationCoursCourant(uint8_t v);

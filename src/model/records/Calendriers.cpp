@@ -203,12 +203,7 @@ void InscrireTableCalendriers()
             return 0;
         });
     });
-    InscrireEtapeSuppression(TableCalendrier, RangSuppressionCalendrier::Cours, [](uint32_t calendrier) {
-        ParcourirCoursDeCalendrier(calendrier, [] {
-            FixerCalendrierCoursCourant(0);
-            return 0;
-        });
-    });
+    InscrireEtapeSuppression(TableCalendrier, RangSuppressionCalendrier::Cours, RetirerCalendrierDesCours);
 }
 
 // ---- Lookups ------------------------------------------------------------------------------------

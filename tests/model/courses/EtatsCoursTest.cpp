@@ -615,7 +615,7 @@ TEST_F(EtatsCoursTest, AnAlternationIsOnAClosedCalendarThroughItsCourses)
     EXPECT_EQ(cas(), (std::array{true, false, false}));
 }
 
-TEST_F(EtatsCoursTest, ClassesAndTeachingCoursesLoseTheirCalendar)
+TEST_F(EtatsCoursTest, ClassesAndCoursesOfEveryStatusLoseTheirCalendar)
 {
     constexpr uint32_t calendrier = 5;
     TInstallationCrochet existe(CrochetsDesCalendriers().CalendrierExiste,
@@ -638,12 +638,20 @@ TEST_F(EtatsCoursTest, ClassesAndTeachingCoursesLoseTheirCalendar)
         avec(c);
         c.StatutCours = StatutCours::ConseilDeClasse;
     });
+    const uint32_t permanence = Cours([&](TCours& c) {
+        avec(c);
+        c.StatutCours = StatutCours::Permanence;
+    });
+    // The user may not give a calendar to a council course: its removal is not the user's.
+    ASSERT_TRUE(RendreCourant(conseil));
+    EXPECT_FALSE(FixerCalendrierCoursCourant(0));
     DonnerCalendrierSansLibelle();
     ASSERT_TRUE(cadre::Chercher(TableClasse, classe));
     EXPECT_EQ(+cadre::Article<TClasse>(TableClasse)->Calendrier, 0u);
-    for (uint32_t n : {simple, pere, fils, conseil}) {
+    // No course is left pointing at a calendar that goes, whatever its status.
+    for (uint32_t n : {simple, pere, fils, conseil, permanence}) {
         ASSERT_TRUE(RendreCourant(n));
-        EXPECT_EQ(+Courant().Calendrier, n == conseil ? calendrier : 0u) << n;
+        EXPECT_EQ(+Courant().Calendrier, 0u) << n;
     }
 }
 

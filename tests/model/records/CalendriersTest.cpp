@@ -14,12 +14,15 @@
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
+#include "model/courses/Cours.h"
+#include "model/courses/TableCours.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Classes.h"
 #include "model/records/Groupes.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Partitions.h"
 #include "model/records/RelationsGroupeComposante.h"
+#include "model/records/WinMatiere.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
@@ -201,8 +204,24 @@ TEST_F(CalendriersTest, DeletionCleansClassesAndPeriodsInOrder)
     const uint32_t commune = PeriodeCourante();
     ASSERT_NE(commune, seule);
     ASSERT_TRUE(CreerRelation(IdentAlternanceParDefaut(), commune, deux));
+    // Courses of every status on each calendar.
+    std::vector<uint32_t> coursUn, coursDeux;
+    for (uint8_t statut : {StatutCours::Enseignement, StatutCours::ConseilDeClasse, StatutCours::Remplacement})
+        for (uint32_t calendrier : {un, deux}) {
+            TCours c{};
+            InitialiserCours(c);
+            ASSERT_TRUE(CreerCours(statut, MatiereSansNom(), c.Ponderation));
+            TableCoursCourante()->Calendrier = calendrier;
+            ASSERT_TRUE(XiModifier(TableCoursCourante()));
+            (calendrier == un ? coursUn : coursDeux).push_back(CoursCourant());
+        }
 
     EXPECT_TRUE(SupprimerCalendrier(un));
+    // No course is left on the deleted calendar, whatever its status; the others keep theirs.
+    for (uint32_t n : coursUn)
+        EXPECT_EQ(CalendrierCours(n), 0u) << n;
+    for (uint32_t n : coursDeux)
+        EXPECT_EQ(CalendrierCours(n), deux) << n;
     EXPECT_FALSE(CalendrierEnregistre(un));
     EXPECT_EQ(CalendrierRessource(2, a), 0u);
     EXPECT_EQ(CalendrierRessource(2, b), deux);
