@@ -64,6 +64,7 @@ struct CrochetsEleves {
     std::function<uint32_t(uint32_t ident)> MEFDIdent;
     std::function<uint32_t(uint32_t mef)> IdentMEF;
     std::function<bool(uint32_t mef)> MEFExiste;
+    std::function<uint32_t()> MEFCourant;
     std::function<std::string(uint32_t mef, uint64_t champs, int32_t indentation, bool recursif, bool idents)>
         TracerMEF;
 };

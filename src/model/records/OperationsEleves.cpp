@@ -433,6 +433,44 @@ bool ParcourirElevesDeEleveGEPCourant(const std::function<bool()>& routine)
 bool ParcourirElevesDeVille(uint32_t ville, const std::function<bool()>& r) { return ParcourirChamp(M(Ville), ville, 3, r); }
 bool ParcourirElevesDePays(uint32_t pays, const std::function<bool()>& r) { return ParcourirChamp(M(Pays), pays, 3, r); }
 
+namespace {
+// The record the table stands on; 0 without it.
+uint32_t Courante(const Table& d)
+{
+    void* h = Handle(d);
+    return h ? XiNumeroCourant(h) : 0;
+}
+} // namespace
+
+bool ParcourirElevesDeLieuCourant(const std::function<bool()>& r) { return ParcourirElevesDeLieu(Courante(TableLieu), r); }
+bool ParcourirElevesDePaysNatCourant(const std::function<bool()>& r)
+{
+    return ParcourirElevesDePaysNat(Courante(TablePays), r);
+}
+bool ParcourirElevesDeMEFCourant(const std::function<bool()>& r)
+{
+    const auto& courant = CrochetsDesEleves().MEFCourant;
+    return courant && ParcourirElevesDeMEF(courant(), r);
+}
+uint32_t NombreDElevesDeMEFCourant() { return Compter(ParcourirElevesDeMEFCourant); }
+bool ParcourirElevesDeRegimeCourant(const std::function<bool()>& r)
+{
+    return ParcourirElevesDeRegime(Courante(TableRegime), r);
+}
+bool ParcourirElevesDeRegimeSortieCourant(const std::function<bool()>& r)
+{
+    return ParcourirElevesDeRegimeSortie(Courante(TableRegimeSortie), r);
+}
+bool ParcourirElevesDeDivisionGEPCourante(const std::function<bool()>& r)
+{
+    return ParcourirElevesDeDivisionGEP(Courante(TableDivisionGEP), r);
+}
+bool ParcourirElevesDeVilleCourante(const std::function<bool()>& r)
+{
+    return ParcourirElevesDeVille(Courante(TableVille), r);
+}
+bool ParcourirElevesDePaysCourant(const std::function<bool()>& r) { return ParcourirElevesDePays(Courante(TablePays), r); }
+
 bool FiltrerListeEleves(TListeCardinaux& liste, const std::function<bool()>& routine)
 {
     if (liste.Nombre == 0)

@@ -128,6 +128,16 @@ bool ParcourirElevesDeEleveGEP(uint32_t eleveGEP, const std::function<bool()>& r
 bool ParcourirElevesDeEleveGEPCourant(const std::function<bool()>& routine);
 bool ParcourirElevesDeVille(uint32_t ville, const std::function<bool()>& routine);
 bool ParcourirElevesDePays(uint32_t pays, const std::function<bool()>& routine);
+// The same for the record each table stands on (the MEF through CrochetsDesEleves().MEFCourant).
+bool ParcourirElevesDeLieuCourant(const std::function<bool()>& routine);
+bool ParcourirElevesDePaysNatCourant(const std::function<bool()>& routine);
+bool ParcourirElevesDeMEFCourant(const std::function<bool()>& routine);
+uint32_t NombreDElevesDeMEFCourant();
+bool ParcourirElevesDeRegimeCourant(const std::function<bool()>& routine);
+bool ParcourirElevesDeRegimeSortieCourant(const std::function<bool()>& routine);
+bool ParcourirElevesDeDivisionGEPCourante(const std::function<bool()>& routine);
+bool ParcourirElevesDeVilleCourante(const std::function<bool()>& routine);
+bool ParcourirElevesDePaysCourant(const std::function<bool()>& routine);
 // From the end of the list: the students for which the routine answers true leave it. True when one
 // left, and for an empty list.
 bool FiltrerListeEleves(TListeCardinaux& liste, const std::function<bool()>& routine);

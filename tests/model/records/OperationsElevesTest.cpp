@@ -13,6 +13,8 @@
 #include "model/records/RelationsRessourceEleve.h"
 #include "model/records/TablesReference.h"
 #include "model/records/WinDivisionGEP.h"
+#include "model/records/WinLieu.h"
+#include "model/records/WinPays.h"
 #include "support/TablesDeTest.h"
 
 #include <string>
@@ -236,6 +238,53 @@ TEST_F(OperationsElevesTest, ImportedStudentsAreMatchedByTheAskedSearches)
             EXPECT_EQ(XiNumeroCourant(&Courant()), k.trouve);
         }
     }
+}
+
+// The forms on the record another table stands on visit the students that point to it.
+TEST_F(OperationsElevesTest, CurrentFormsWalkTheStudentsOfTheRecordTheOtherTableStandsOn)
+{
+    ASSERT_TRUE(CreerVille("LYON"));
+    const uint32_t lyon = XiNumeroCourant(cadre::Handle(TableVille));
+    ASSERT_TRUE(CreerPays("Italie", "Italienne", "ITA"));
+    const uint32_t italie = XiNumeroCourant(cadre::Handle(TablePays));
+    ASSERT_TRUE(CreerLieu("Rome"));
+    const uint32_t rome = XiNumeroCourant(cadre::Handle(TableLieu));
+    ASSERT_TRUE(CreerRegime("Interne du test"));
+    const uint32_t interne = XiNumeroCourant(cadre::Handle(TableRegime));
+    TInstallationCrochet mefExiste(CrochetsDesEleves().MEFExiste,
+                                   std::function<bool(uint32_t)>([](uint32_t mef) { return mef == 7; }));
+    uint32_t mefCourant = 7;
+    TInstallationCrochet mef(CrochetsDesEleves().MEFCourant, std::function<uint32_t()>([&] { return mefCourant; }));
+    Eleve("AUTRE");
+    const uint32_t e = Eleve("VISE");
+    ASSERT_TRUE(Choisir(e));
+    ASSERT_TRUE(ModifierVilleEleveCourant(lyon));
+    ASSERT_TRUE(ModifierPaysEleveCourant(italie));
+    ASSERT_TRUE(ModifierPaysNatEleveCourant(italie));
+    ASSERT_TRUE(ModifierLieuEleveCourant(rome));
+    ASSERT_TRUE(ModifierRegimeEleveCourant(interne));
+    ASSERT_TRUE(ModifierMEFEleveCourant(7));
+    ASSERT_TRUE(cadre::Chercher(TableVille, lyon));
+    ASSERT_TRUE(cadre::Chercher(TablePays, italie));
+    ASSERT_TRUE(cadre::Chercher(TableLieu, rome));
+    ASSERT_TRUE(cadre::Chercher(TableRegime, interne));
+    using Parcours = bool (*)(const std::function<bool()>&);
+    const std::pair<const char*, Parcours> parcours[] = {
+        {"ville", ParcourirElevesDeVilleCourante}, {"pays", ParcourirElevesDePaysCourant},
+        {"nationalité", ParcourirElevesDePaysNatCourant}, {"lieu", ParcourirElevesDeLieuCourant},
+        {"régime", ParcourirElevesDeRegimeCourant}, {"MEF", ParcourirElevesDeMEFCourant},
+    };
+    for (const auto& [nom, parcourir] : parcours) {
+        std::vector<uint32_t> vus;
+        EXPECT_FALSE(parcourir([&] {
+            vus.push_back(XiNumeroCourant(&Courant()));
+            return false;
+        }));
+        EXPECT_EQ(vus, std::vector<uint32_t>{e}) << nom;
+    }
+    EXPECT_EQ(NombreDElevesDeMEFCourant(), 1u);
+    mefCourant = 8;
+    EXPECT_EQ(NombreDElevesDeMEFCourant(), 0u);
 }
 
 // Built in another order than their names: the record numbers and the ranks in name order differ.
