@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "framework/containers/ArrayOfTDateTime.h"
+#include "framework/containers/ArrayTemplate.h"
 #include "framework/files/Codage.h"
 #include "platform/PasswordHash.h"
 #include "settings/Horaires.h"
@@ -308,12 +310,12 @@ bool EcrireInfosBase(std::vector<uint8_t>& flux, int64_t reste)
     w.I32(int32_t(r.ChaineReservee.size())), bloc();
     w.Bytes(r.ChaineReservee.data(), r.ChaineReservee.size()), bloc();
     w.I32(r.NombreDemiJourneesDEP), bloc();
-    for (size_t l = 0; l < 2; ++l) {
-        const std::vector<double>* dates = r.DatesDEP ? &(*r.DatesDEP)[l] : nullptr;
-        w.I32(dates ? int32_t(dates->size()) : 0);
+    for (uint32_t l = 0; l < 2; ++l) {
+        const TArrayOfTDateTime* dates = r.DatesDEP ? &r.DatesDEP->DemiJournee(l) : nullptr;
+        w.I32(dates ? dates->NombreElements() : 0);
         if (dates)
-            for (double d : *dates)
-                w.F64(d);
+            for (int32_t k = 0; k < dates->NombreElements(); ++k)
+                w.F64(dates->Element(k));
         bloc();
     }
     w.Bool(r.NommageAutoPartiesClasse);
@@ -619,13 +621,18 @@ bool LireInfosBase(std::span<const uint8_t> section, const TypeVersion& v, Echec
     if (!Anterieure(v, 13)) {
         if (!in.I32(r.NombreDemiJourneesDEP))
             return illisible();
-        for (auto& liste : *r.DatesDEP) {
-            liste.clear();
+        if (!r.DatesDEP)
+            r.DatesDEP = std::make_unique<TArrayDemiJourOfTDateTime>();
+        for (uint32_t l = 0; l < 2; ++l) {
+            TArrayOfTDateTime& liste = r.DatesDEP->DemiJournee(l);
+            liste.Vider();
             if (!in.I32(entier) || entier < 0 || !in.Fits(8 * size_t(entier)))
                 return illisible();
-            liste.resize(size_t(entier));
-            for (double& d : liste)
+            for (int32_t k = 0; k < entier; ++k) {
+                double d = 0;
                 in.F64(d);
+                liste.Ajouter(d);
+            }
         }
         if (!in.Bool(r.NommageAutoPartiesClasse) || !in.Bool(r.NommageAutoPartiesMatiere))
             return illisible();

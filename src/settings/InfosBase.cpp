@@ -219,7 +219,7 @@ void InitialiserInfosBase(int numeroBase)
     r.SeuilDEP = 2.0 / 24;
     for (auto initialisation : Initialisations())
         initialisation(r);
-    r.DatesDEP = std::make_unique<std::array<std::vector<double>, 2>>();
+    r.DatesDEP = std::make_unique<TArrayDemiJourOfTDateTime>();
 }
 
 void InitialiserToutesInfosBases()
@@ -269,7 +269,7 @@ bool RestaurerInfosBase(int numeroBase, bool garderCopie)
     }
     base = std::move(copie);
     copie = TypeInfosBase();
-    copie.DatesDEP = std::make_unique<std::array<std::vector<double>, 2>>();
+    copie.DatesDEP = std::make_unique<TArrayDemiJourOfTDateTime>();
     SauvegardeTenue = false;
     return true;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/base/Version.h"
+#include "framework/containers/ArrayDemiJourOfTDateTime.h"
 #include "framework/time/Semaines.h"
 #include "settings/DemiPension.h"
 #include "settings/Sites.h"
@@ -182,8 +183,8 @@ struct TypeInfosBase {
     std::array<uint8_t, 4> ExportationAutoSolvane{};
     double DateSMS = 0;
     std::string ChaineReservee; // bytes as stored
-    // Half-day dates of the DEP statistics: two lists of dates.
-    std::unique_ptr<std::array<std::vector<double>, 2>> DatesDEP;
+    // Half-day dates of the DEP statistics.
+    std::unique_ptr<TArrayDemiJourOfTDateTime> DatesDEP;
     int32_t NombreDemiJourneesDEP = 0;
     bool NommageAutoPartiesClasse = false;
     bool NommageAutoPartiesMatiere = false;

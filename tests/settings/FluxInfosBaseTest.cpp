@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "framework/containers/ArrayOfTDateTime.h"
+#include "framework/containers/ArrayTemplate.h"
 #include "framework/files/Codage.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/Horaires.h"
@@ -113,8 +115,9 @@ protected:
         r.DateSMS = 45999.5;
         r.ChaineReservee = "abc";
         r.NombreDemiJourneesDEP = 3;
-        (*r.DatesDEP)[0] = {45000.0};
-        (*r.DatesDEP)[1] = {45001.5, 45002};
+        r.DatesDEP->DemiJournee(0).Ajouter(45000.0);
+        r.DatesDEP->DemiJournee(1).Ajouter(45001.5);
+        r.DatesDEP->DemiJournee(1).Ajouter(45002);
         r.NommageParties.fill("");
         r.NommageParties[0] = "Std";
     }
@@ -253,7 +256,9 @@ TEST_F(FluxInfosBaseTest, ReadsBackEveryStoredField)
     EXPECT_EQ(r.ParametresLogo[4], 84);
     EXPECT_EQ(r.ConfigurationStructure.Valeur2, -4);
     EXPECT_EQ(r.ChaineReservee, "abc");
-    EXPECT_EQ((*r.DatesDEP)[1], (std::vector<double>{45001.5, 45002}));
+    ASSERT_EQ(r.DatesDEP->DemiJournee(1).NombreElements(), 2);
+    EXPECT_EQ(r.DatesDEP->DemiJournee(1).Element(0), 45001.5);
+    EXPECT_EQ(r.DatesDEP->DemiJournee(1).Element(1), 45002);
     EXPECT_EQ(r.NommageParties[0], "Std");
     EXPECT_EQ(r.EtatVueAnnee.Mode, 0) << "not stored";
     EXPECT_TRUE(r.RecreationMatin);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "settings/Horaires.h"
+#include "framework/containers/ArrayOfTDateTime.h"
+#include "framework/containers/ArrayTemplate.h"
 #include "settings/InfosBase.h"
 
 #include <array>
@@ -43,7 +45,7 @@ TEST_F(InfosBaseTest, DefaultsOfEverySlot)
         EXPECT_EQ(r.ParametresSites.MaxChangementsClasses, 3);
         EXPECT_FALSE(r.HorairesDebut || r.HorairesFin || r.Sequences);
         ASSERT_TRUE(r.DatesDEP);
-        EXPECT_TRUE((*r.DatesDEP)[0].empty());
+        EXPECT_EQ(r.DatesDEP->DemiJournee(0).NombreElements(), 0);
         EXPECT_EQ(r.MiJournee, TypeMiJournee());
         EXPECT_EQ(r.Commentaire, "Base de données de l'emploi du temps");
         EXPECT_EQ(r.NommageParties[3], "Garçons");
@@ -81,20 +83,21 @@ TEST_F(InfosBaseTest, SnapshotOfABatch)
     CreerSequences();
     InitialiserSequences();
     FixerValeurHoraire(GenreHoraireDebut, 0, 0, 8.0 / 24);
-    (*r.DatesDEP)[1].push_back(45000);
+    r.DatesDEP->DemiJournee(1).Ajouter(45000);
     r.NombreJours = 4;
 
     ASSERT_TRUE(SauverInfosBase(0));
     r.NombreJours = 6;
     FixerValeurHoraire(GenreHoraireDebut, 0, 0, 9.0 / 24);
-    (*r.DatesDEP)[1].clear();
+    r.DatesDEP->DemiJournee(1).Vider();
     EXPECT_FALSE(SauverInfosBase(0)) << "a second snapshot must not replace the first";
 
     // Keeping the copy restores the base and leaves the snapshot for another restore.
     ASSERT_TRUE(RestaurerInfosBase(0, true));
     EXPECT_EQ(r.NombreJours, 4);
     EXPECT_EQ(TexteHoraire(GenreHoraireDebut, 0, 0), "08h00");
-    EXPECT_EQ((*r.DatesDEP)[1], std::vector<double>{45000});
+    ASSERT_EQ(r.DatesDEP->DemiJournee(1).NombreElements(), 1);
+    EXPECT_EQ(r.DatesDEP->DemiJournee(1).Element(0), 45000);
     EXPECT_NE(r.HorairesDebut.get(), InfosBases[SlotSauvegardeInfosBase].HorairesDebut.get());
     EXPECT_TRUE(SauvegardeInfosBaseTenue());
 

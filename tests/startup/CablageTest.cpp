@@ -52,6 +52,8 @@
 #include "model/courses/EtatsCours.h"
 #include "model/courses/LiensGEP.h"
 #include "model/courses/FusionCours.h"
+#include "model/courses/MasqueCours.h"
+#include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/VerificationCours.h"
 #include "model/courses/WinCompactageCours.h"
@@ -302,6 +304,9 @@ std::vector<CrochetVu> CrochetsApresDemarrage()
         CROCHET(CrochetsExternesDeLaTableCours(), ApresEtatNonPlace),
         CROCHET(CrochetsExternesDeLaTableCours(), AlternanceEffective),
         CROCHET(CrochetsExternesDeLaTableCours(), RetirerCoursDesSemaines),
+        CROCHET(CrochetsDuMasqueCours(), OccupationABRessource),
+        CROCHET(CrochetsDesSemainesCours(), CoursAnnuleOuRemplaceDansSemaines),
+        CROCHET(CrochetsDesSemainesCours(), ProfesseurAbsentALaPlace),
         CROCHET(CrochetsDuParcoursRessources(), Table),
         CROCHET(CrochetsDuParcoursRessources(), ComposantesDuGroupeCourant),
         CROCHET(CrochetsDuParcoursRessources(), GroupesContenant),
@@ -985,10 +990,11 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDesDivisionsGEP().NommerDansClasses", "les classes et les parties de classe"},
     {"CrochetsExternesDeLaTableCours().PresidentConseilDIdent", "les conseils de classe"},
     {"CrochetsExternesDeLaTableCours().IdentPresidentConseil", "les conseils de classe"},
-    {"CrochetsExternesDeLaTableCours().ImpressionMonoBlocPossible", "les semaines et les places des cours"},
     {"CrochetsExternesDeLaTableCours().ApresCalendrier", "les semaines et les places des cours"},
     {"CrochetsExternesDeLaTableCours().ApresEtatNonPlace", "les absences et les remplacements"},
-    {"CrochetsExternesDeLaTableCours().AlternanceEffective", "les semaines et les places des cours"},
+    {"CrochetsDuMasqueCours().OccupationABRessource", "le placement (occupation annuelle)"},
+    {"CrochetsDesSemainesCours().CoursAnnuleOuRemplaceDansSemaines", "les absences (emploi du temps par semaine)"},
+    {"CrochetsDesSemainesCours().ProfesseurAbsentALaPlace", "les absences"},
     {"CrochetsExternesDeLaTableCours().RetirerCoursDesSemaines", "les absences et les remplacements"},
     {"CrochetsDesRelationsCoursRessource().SignalerChangementMatiere", "le shell (fenêtre principale)"},
     {"CrochetsDesRelationsCoursRessource().RessourceImpliquee", "les absences"},

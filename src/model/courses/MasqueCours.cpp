@@ -4,7 +4,9 @@
 #include "model/courses/Cours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
+#include "model/records/Domaines.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/ParcoursRessources.h"
 #include "model/records/RessourcesConcernees.h"
 #include "settings/InfosBase.h"
 
@@ -22,6 +24,12 @@ uint32_t PositionsAuPlus()
 }
 
 } // namespace
+
+CrochetsMasqueCours& CrochetsDuMasqueCours()
+{
+    static CrochetsMasqueCours crochets;
+    return crochets;
+}
 
 TypeDomaineHebdomadaire SemainesDeFrequence(uint8_t periode)
 {
@@ -182,4 +190,141 @@ TypeEnsemble256 TMasqueCours::PlacesOccupees(int32_t semaine, uint32_t placeDepa
             places.Octets[place >> 3] |= static_cast<uint8_t>(1u << (place & 7));
     }
     return places;
+}
+
+namespace {
+
+// The father's window: its place (0 unplaced) and its positions, bounded by a day.
+struct FenetrePere {
+    uint32_t pere = 0;
+    bool place = false;
+    uint32_t debut = 0;
+    uint32_t longueur = 0;
+};
+
+void Compter(std::span<uint32_t> ligne, uint64_t indice)
+{
+    if (indice < ligne.size())
+        ++ligne[size_t(indice)];
+}
+
+// Places [debut, debut + duree) of a course, clipped to the window, counted in its week kinds.
+void CompterCours(const FenetrePere& f, uint64_t debut, uint32_t duree, uint8_t periode, std::span<uint32_t> a,
+                  std::span<uint32_t> b)
+{
+    const uint64_t de = std::max<uint64_t>(debut, f.debut);
+    const uint64_t a_ = std::min<uint64_t>(debut + duree, uint64_t{f.debut} + f.longueur);
+    for (uint64_t p = de; p < a_; ++p) {
+        if (periode != PeriodeCours::SemaineB)
+            Compter(a, p - f.debut);
+        if (periode != PeriodeCours::SemaineA)
+            Compter(b, p - f.debut);
+    }
+}
+
+void OccupationRessource(const FenetrePere& f, const TVisiteRessource& v, uint32_t besoin, std::span<uint32_t> a,
+                         std::span<uint32_t> b)
+{
+    TCours* c = TableCoursCourante();
+    XiPositionGuard garde(c);
+    if (!XiLireArticle(c, f.pere))
+        return;
+    const uint32_t n = v.Occurrences;
+    const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Toutes();
+    if (n <= 1) {
+        auto compter = [&]() -> int32_t {
+            const TCours& k = *TableCoursCourante();
+            if (k.StatutCours != StatutCours::Enseignement || k.Parente == ParenteCours::Pere)
+                return 0;
+            uint64_t debut = k.Place;
+            // The sons of an unplaced father count at their place in it.
+            if (f.place) {
+                if (!CoursEstPlace(k))
+                    return 0;
+                if (k.Parente == ParenteCours::Fils) {
+                    const uint32_t pereDuCours = k.CoursPere;
+                    if (pereDuCours == 0 || EtatCoursDe(pereDuCours) < 1 || EtatCoursDe(pereDuCours) > 3)
+                        return 0;
+                    debut += PlaceCours(pereDuCours);
+                }
+            }
+            CompterCours(f, debut, k.Duree, k.Periode, a, b);
+            return 0;
+        };
+        if (f.place)
+            ParcourirCoursDeRessourceCourante(v.Genre, StatutCours::Enseignement, toutes, {}, compter);
+        else
+            ParcourirCoursDeRessourcePourCoursPere(v.Genre, v.Ressource, compter, toutes);
+        return;
+    }
+    std::vector<uint32_t> chargeA(f.longueur, 0), chargeB(f.longueur, 0);
+    if (!f.place) {
+        ParcourirCoursDeRessourcePourCoursPere(
+            v.Genre, v.Ressource,
+            [&]() -> int32_t {
+                const TCours& k = *TableCoursCourante();
+                const uint32_t nombre = NombreOccurrencesRelationCourante;
+                for (uint64_t p = k.Place; p < uint64_t{k.Place} + k.Duree && p < f.longueur; ++p) {
+                    if (k.Periode != PeriodeCours::SemaineB)
+                        chargeA[size_t(p)] += nombre;
+                    if (k.Periode != PeriodeCours::SemaineA)
+                        chargeB[size_t(p)] += nombre;
+                }
+                return 0;
+            },
+            toutes);
+    } else {
+        const auto& occupation = CrochetsDuMasqueCours().OccupationABRessource;
+        std::vector<uint32_t> lignes[2];
+        if (!occupation || !occupation(v.Genre, v.Ressource, SemainesCourantes(), lignes[0], lignes[1]))
+            return;
+        for (uint32_t i = 0; i < f.longueur; ++i) {
+            const uint64_t p = uint64_t{f.debut} + i;
+            if (p < lignes[0].size())
+                chargeA[i] = lignes[0][size_t(p)] & 0x00FFFFFFu;
+            if (p < lignes[1].size())
+                chargeB[i] = lignes[1][size_t(p)] & 0x00FFFFFFu;
+        }
+    }
+    for (uint32_t i = 0; i < f.longueur; ++i) {
+        if (uint64_t{chargeA[i]} + besoin > n)
+            Compter(a, i);
+        if (uint64_t{chargeB[i]} + besoin > n)
+            Compter(b, i);
+    }
+}
+
+} // namespace
+
+void OccupationPositionsDuCoursPere(std::span<uint32_t> semaineA, std::span<uint32_t> semaineB)
+{
+    TCours* c = TableCoursCourante();
+    if (!c || XiNumeroCourant(c) == 0 || c->Parente != ParenteCours::Fils)
+        return;
+    XiPositionGuard garde(c);
+    FenetrePere f;
+    f.pere = c->CoursPere;
+    {
+        XiPositionGuard gardePere(c);
+        if (!XiLireArticle(c, f.pere))
+            return;
+        f.place = CoursEstPlace(*c);
+        f.debut = f.place ? c->Place : 0;
+        f.longueur = std::min(c->Duree, PositionsAuPlus());
+    }
+    ParcourirRessourcesDuCoursCourant(
+        [&](const TVisiteRessource& relation) {
+            const uint32_t besoin = NombreOccurrencesRelationCourante;
+            DrapeauxParcours drapeaux;
+            drapeaux.parent = relation.Genre == GenreRessource::Partie;
+            ParcourirRessourcesDeGenre(
+                relation.Genre,
+                [&](const TVisiteRessource& v) {
+                    OccupationRessource(f, v, besoin, semaineA, semaineB);
+                    return false;
+                },
+                nullptr, drapeaux);
+            return 0;
+        },
+        nullptr, false, TypeDomaineHebdomadaire::Toutes(), false);
 }

@@ -9,7 +9,20 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
+#include <vector>
+
+// What the placement model gives the mask's unit; optional.
+struct CrochetsMasqueCours {
+    // The week A and week B rows of a resource's annual occupancy over the weeks, one cell per place of
+    // the week (the count of courses in the low 24 bits); false when it has none.
+    std::function<bool(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                       std::vector<uint32_t>& semaineA, std::vector<uint32_t>& semaineB)>
+        OccupationABRessource;
+};
+CrochetsMasqueCours& CrochetsDuMasqueCours();
 
 // Two different courses occupy the position in that week.
 constexpr TypeValeur PlusieursCoursOccupants = 0x7FFFFFFF;
@@ -63,3 +76,8 @@ private:
                          uint32_t premiere, uint32_t duree);
     std::unique_ptr<TPosition[]> FPositions;
 };
+
+// For the current son course: adds to each cell (one per position of its father, week A then week B,
+// zeroed by the caller) the number of the son's resources already busy at that position. Cells beyond
+// the rows are never written; the course table's position is put back.
+void OccupationPositionsDuCoursPere(std::span<uint32_t> semaineA, std::span<uint32_t> semaineB);

@@ -252,4 +252,64 @@ TEST_F(MasqueCoursTest, OccupiedPlacesStopAt255AndADamagedDurationStaysWithinADa
     EXPECT_EQ(abime.DernierePosition[0], 8);
 }
 
+TEST_F(MasqueCoursTest, TheFathersPositionsAlreadyBusyForASonsResources)
+{
+    const uint32_t prof = Professeur("A");
+    auto occupation = [](uint32_t fils, size_t n) {
+        std::vector<uint32_t> a(n, 0), b(n, 0);
+        EXPECT_TRUE(ChercherCours(fils));
+        OccupationPositionsDuCoursPere(a, b);
+        EXPECT_EQ(CoursCourant(), fils);
+        return std::pair{a, b};
+    };
+    using V = std::vector<uint32_t>;
+    // An unplaced father: its sons that take the teacher, week A and week B.
+    const uint32_t pere = Cours(4, ParenteCours::Pere, NONPLACE());
+    const uint32_t s1 = Fils(pere, 2, 0);
+    const uint32_t s2 = Fils(pere, 1, 2, PeriodeCours::SemaineA);
+    Relation(s1, G::Professeur, prof);
+    Relation(s2, G::Professeur, prof);
+    EXPECT_EQ(occupation(s1, 4), (std::pair{V{1, 1, 1, 0}, V{1, 1, 0, 0}}));
+    // Rows shorter than the father are never overrun.
+    EXPECT_EQ(occupation(s1, 2), (std::pair{V{1, 1}, V{1, 1}}));
+
+    // Placed at 10, with another course of the teacher at 12 to 14.
+    TCours* c = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(c, pere));
+    c->Place = 10;
+    c->Etat = EtatCours::Pose;
+    ASSERT_TRUE(XiModifier(c));
+    for (uint32_t f : {s1, s2}) {
+        ASSERT_TRUE(XiLireArticle(c, f));
+        c->Etat = EtatCours::Pose;
+        ASSERT_TRUE(XiModifier(c));
+    }
+    const uint32_t autre = Cours(3, ParenteCours::Simple, 12);
+    ASSERT_TRUE(XiLireArticle(c, autre));
+    c->Etat = EtatCours::Pose;
+    ASSERT_TRUE(XiModifier(c));
+    Relation(autre, G::Professeur, prof);
+    EXPECT_EQ(occupation(s1, 4), (std::pair{V{1, 1, 2, 1}, V{1, 1, 1, 1}}));
+}
+
+TEST_F(MasqueCoursTest, ASharedRoomIsBusyWhereTheSonsLoadPassesItsOccurrences)
+{
+    ASSERT_TRUE(CreerSalle("R"));
+    auto* salle = cadre::Article<TSalle>(TableSalle);
+    salle->NombreDOccurences = 2;
+    ASSERT_TRUE(XiModifier(salle));
+    const uint32_t r = XiNumeroCourant(salle);
+    const uint32_t pere = Cours(4, ParenteCours::Pere, NONPLACE());
+    const uint32_t s1 = Fils(pere, 2, 0);
+    const uint32_t s2 = Fils(pere, 2, 1, PeriodeCours::SemaineA);
+    Relation(s1, G::Salle, r);
+    Relation(s2, G::Salle, r);
+    Relation(s2, G::Salle, r);
+    std::vector<uint32_t> a(4, 0), b(4, 0);
+    ASSERT_TRUE(ChercherCours(s1));
+    OccupationPositionsDuCoursPere(a, b);
+    EXPECT_EQ(a, (std::vector<uint32_t>{0, 1, 1, 0}));
+    EXPECT_EQ(b, (std::vector<uint32_t>{0, 0, 0, 0}));
+}
+
 } // namespace test_masque_cours

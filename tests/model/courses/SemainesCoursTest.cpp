@@ -2,12 +2,15 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "model/calendar/Alternances.h"
+#include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/Cours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
+#include "model/records/Disponibilites.h"
 #include "model/records/Domaines.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Professeurs.h"
@@ -15,6 +18,7 @@
 #include "model/records/WinMatiere.h"
 #include "settings/InfosBase.h"
 #include "support/TablesDeTest.h"
+#include "framework/base/Crochets.h"
 
 #include <algorithm>
 #include <vector>
@@ -199,6 +203,164 @@ TEST_F(SemainesCoursTest, TheCoursesOfAResourceAtAPlaceByWeekKind)
     ASSERT_TRUE(ChercherCours(autre));
     EXPECT_FALSE(CoursDeRessourceALaPlace(GenreRessource::Professeur, 30, PeriodeCours::SemaineA, S::Toutes()));
     EXPECT_EQ(CoursCourant(), autre);
+    // A course the absences cancel or replace in the weeks is left out when asked.
+    CrochetsSemainesCours crochets;
+    crochets.CoursAnnuleOuRemplaceDansSemaines = [&](uint32_t c, const S& w) { return c == q && w.Contient(5); };
+    TInstallationCrochet<CrochetsSemainesCours> installe(CrochetsDesSemainesCours(), crochets);
+    TListeCardinaux liste{};
+    InitialiserListeCardinaux(liste);
+    EXPECT_TRUE(XiLireArticle(cadre::Handle(TableProfesseur), prof));
+    ListerCoursDeRessourceALaPlace(GenreRessource::Professeur, 11, PeriodeCours::SemaineA, false, liste, S::Toutes(), 8);
+    EXPECT_EQ(std::vector<uint32_t>(liste.Elements, liste.Elements + liste.Nombre), std::vector<uint32_t>{a});
+    LibererListeCardinaux(liste);
+    EXPECT_EQ(lister(11, PeriodeCours::SemaineA, S::Toutes()), (std::vector<uint32_t>{q, a}));
+}
+
+TEST_F(SemainesCoursTest, TheEffectiveAlternationIsTheExactKindsElseTheMostWantedThenFewest)
+{
+    ASSERT_TRUE(CreerPeriode("P", S::Toutes(), 0));
+    const uint32_t periode = PeriodeCourante();
+    const S semaines = Semaines(1, 30);
+    auto alternance = [&](const char* code, uint8_t choix, bool liee) {
+        EXPECT_TRUE(CreerAlternance(code, 1, choix, semaines));
+        const uint32_t a = AlternanceCourante();
+        if (liee) {
+            EXPECT_TRUE(CreerRelation(a, periode, 0));
+        }
+        return a;
+    };
+    const uint32_t defaut = AlternanceDIdent(IdentAlternanceParDefaut());
+    alternance("Z7", FrequenceHebdomadaire | FrequenceQ, true);
+    const uint32_t z3 = alternance("Z3", FrequenceHebdomadaire | FrequenceQ1, true);
+    alternance("Z2", FrequenceQ1, true);
+    alternance("ZX", FrequenceHebdomadaire, false); // not of the course's calendar
+    const uint32_t hebdomadaire = Cours(PeriodeCours::SemaineAB, semaines);
+    EXPECT_EQ(AlternanceEffectiveCoursCourant(), z3);
+    const uint32_t automatique = Cours(PeriodeCours::SemaineAB, semaines);
+    Courant().AlternanceAutomatique = 1;
+    ASSERT_TRUE(XiModifier(TableCoursCourante()));
+    const uint32_t z1 = alternance("Z1", FrequenceHebdomadaire, true);
+    EXPECT_EQ(AlternanceEffectiveCours(hebdomadaire), z1);
+    // Weeks 1 to 20 in week A: the default one.
+    Cours(PeriodeCours::SemaineA, Semaines(1, 20));
+    EXPECT_EQ(AlternanceEffectiveCoursCourant(), defaut);
+    EXPECT_EQ(AlternanceEffectiveCours(99999), defaut);
+
+    AppliquerAlternancesEffectives(Semaines(1, 2), 0, true);
+    EXPECT_EQ(AlternanceCours(automatique), z1);
+    EXPECT_NE(AlternanceCours(hebdomadaire), z1);
+    AppliquerAlternancesEffectives(Semaines(40, 52), 0, false);
+    EXPECT_NE(AlternanceCours(hebdomadaire), z1) << "weeks not met";
+    AppliquerAlternancesEffectives(Semaines(1, 2), 0, false);
+    EXPECT_EQ(AlternanceCours(hebdomadaire), z1);
+}
+
+class DureeExtensibleTest : public SemainesCoursTest {
+protected:
+    void SetUp() override
+    {
+        SemainesCoursTest::SetUp();
+        InfosBase().NombrePlacesParJour = 9;
+        ASSERT_TRUE(CreerProfesseur("A", ""));
+        prof = XiNumeroCourant(cadre::Handle(TableProfesseur));
+    }
+    uint32_t Place(uint32_t place, uint32_t duree, uint8_t parente = ParenteCours::Simple)
+    {
+        const uint32_t c = Cours(PeriodeCours::SemaineAB, S::Toutes(), parente);
+        Courant().Place = place;
+        Courant().Duree = duree;
+        Courant().Etat = EtatCours::Pose;
+        Courant().DomaineCours = S::Toutes();
+        EXPECT_TRUE(XiModifier(TableCoursCourante()));
+        EXPECT_TRUE(AjouterRessourceAuCours(c, prof, GenreRessource::Professeur, S::Toutes()));
+        return c;
+    }
+    static uint32_t Duree(uint32_t cours, int32_t direction, bool etendre = true, bool remplacant = false,
+                          bool disponibilite = false)
+    {
+        EXPECT_TRUE(XiLireArticle(TableCoursCourante(), cours));
+        return DureeExtensibleCoursCourant(direction, etendre, disponibilite, false, remplacant);
+    }
+    uint32_t prof = 0;
+};
+
+TEST_F(DureeExtensibleTest, ACourseStretchesUpToTheFirstBusyPlaceOfItsDay)
+{
+    const uint32_t cours = Place(12, 2); // day 1, places 12 and 13
+    Place(16, 1);
+    EXPECT_EQ(Duree(cours, 0), 2u);
+    EXPECT_EQ(Duree(cours, 1), 4u);  // 14 and 15
+    EXPECT_EQ(Duree(cours, -1), 5u); // 9 to 11
+    EXPECT_EQ(Duree(cours, 1, false), 1u) << "only a father shrinks";
+    ASSERT_TRUE(XiLireArticle(TableCoursCourante(), cours));
+    EXPECT_EQ(DureeExtensibleCoursCourant(1, true, false, true, false), 1u);
+    const uint32_t libre = Cours(PeriodeCours::SemaineAB, S::Toutes());
+    EXPECT_EQ(Duree(libre, 1), 9u);
+
+    // An absent teacher stops a substitute's stretch.
+    CrochetsSemainesCours crochets;
+    crochets.ProfesseurAbsentALaPlace = [&](uint32_t p, uint32_t place, int32_t) { return p == prof && place == 14; };
+    TInstallationCrochet<CrochetsSemainesCours> installe(CrochetsDesSemainesCours(), crochets);
+    EXPECT_EQ(Duree(cours, 1), 4u);
+    EXPECT_EQ(Duree(cours, 1, true, true), 2u);
+}
+
+TEST_F(DureeExtensibleTest, FathersShrinkToTheirSonsAndSonsStretchInsideTheirFather)
+{
+    const uint32_t pere = Cours(PeriodeCours::SemaineAB, S::Toutes(), ParenteCours::Pere);
+    Courant().Duree = 5;
+    ASSERT_TRUE(XiModifier(TableCoursCourante()));
+    auto fils = [&](uint32_t place) {
+        const uint32_t f = Cours(PeriodeCours::SemaineAB, S::Toutes(), ParenteCours::Fils);
+        Courant().Place = place;
+        Courant().Duree = 1;
+        Courant().CoursPere = pere;
+        EXPECT_TRUE(XiModifier(TableCoursCourante()));
+        EXPECT_TRUE(AjouterRelationCours(pere, f));
+        EXPECT_TRUE(AjouterRessourceAuCours(f, prof, GenreRessource::Professeur, S::Toutes()));
+        return f;
+    };
+    const uint32_t f1 = fils(1);
+    fils(3);
+    EXPECT_EQ(Duree(pere, -1, false), 4u); // the empty last position goes
+    EXPECT_EQ(Duree(pere, 1, false), 4u);  // the empty first one
+    EXPECT_EQ(Duree(pere, 1), 9u);         // unplaced, it may take a day
+    // The unplaced father's places its teacher leaves free around the son.
+    EXPECT_EQ(Duree(f1, 1), 2u);
+    EXPECT_EQ(Duree(f1, -1), 2u);
+
+    // Printed in one block only when every son is as long as the father, in its week kind.
+    const auto& monoBloc = CrochetsExternesDeLaTableCours().ImpressionMonoBlocPossible;
+    ASSERT_TRUE(monoBloc);
+    ASSERT_TRUE(XiLireArticle(TableCoursCourante(), pere));
+    EXPECT_FALSE(monoBloc());
+    for (uint32_t f : ListerCoursFils(pere)) {
+        ASSERT_TRUE(XiLireArticle(TableCoursCourante(), f));
+        Courant().Duree = 5;
+        ASSERT_TRUE(XiModifier(TableCoursCourante()));
+    }
+    ASSERT_TRUE(XiLireArticle(TableCoursCourante(), pere));
+    EXPECT_TRUE(monoBloc());
+    ASSERT_TRUE(XiLireArticle(TableCoursCourante(), f1));
+    EXPECT_FALSE(monoBloc());
+}
+
+TEST_F(DureeExtensibleTest, ASonOfAPlacedFatherStaysInsideItAndAnUnavailablePlaceStopsIt)
+{
+    const uint32_t pere = Place(10, 5, ParenteCours::Pere); // places 10 to 14
+    const uint32_t fils = Place(1, 1, ParenteCours::Fils);  // place 11
+    ASSERT_TRUE(XiLireArticle(TableCoursCourante(), fils));
+    Courant().CoursPere = pere;
+    ASSERT_TRUE(XiModifier(TableCoursCourante()));
+    ASSERT_TRUE(AjouterRelationCours(pere, fils));
+    EXPECT_EQ(Duree(fils, 1), 4u);
+    EXPECT_EQ(Duree(fils, -1), 2u);
+    Place(13, 1);
+    EXPECT_EQ(Duree(fils, 1), 2u);
+    ASSERT_TRUE(CreerDisponibilite(GenreArticleDeGenreRessource(GenreRessource::Professeur), prof,
+                                   GD_IndisponibiliteDure, S::Toutes(), 10, 10));
+    EXPECT_EQ(Duree(fils, -1), 2u);
+    EXPECT_EQ(Duree(fils, -1, true, false, true), 1u);
 }
 
 } // namespace test_semaines_cours
