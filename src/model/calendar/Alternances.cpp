@@ -43,6 +43,16 @@ constexpr cadre::Champ ChampsAlternance[] = {
     {12, 1, AChoix, 1},
     {13, 7, ADomaine, 7, cadre::Conversion::Octets}};
 constexpr cadre::Disposition DispositionsAlternance[] = {{TailleEnregistrementAlternance, ChampsAlternance}};
+// Old-format streams: without Ident from major version 9, without choice nor weeks before.
+constexpr cadre::Champ ChampsAlternanceV9[] = {{0, LargeurCode, ACode, LargeurCode, cadre::Conversion::Texte},
+                                               {4, 4, ANumerateur, 4},
+                                               {8, 1, AChoix, 1},
+                                               {9, 7, ADomaine, 7, cadre::Conversion::Octets}};
+constexpr cadre::Disposition DispositionAlternanceV9{TailleEnregistrementAlternanceV9, ChampsAlternanceV9};
+constexpr cadre::Champ ChampsAlternanceAncienne[] = {{0, LargeurCode, ACode, LargeurCode, cadre::Conversion::Texte},
+                                                     {4, 4, ANumerateur, 4}};
+constexpr cadre::Disposition DispositionAlternanceAncienne{TailleEnregistrementAlternanceAncien,
+                                                           ChampsAlternanceAncienne};
 
 } // namespace
 
@@ -94,11 +104,6 @@ bool ModifierCourante(CodeTraitement code, F changer)
 std::string Code(const TAlternance& a)
 {
     return LireCourte(a.Code, LongueurCodeAlternance);
-}
-
-void CopierCode(uint8_t* champ, const uint8_t* source)
-{
-    CopierCourte(champ, source, LongueurCodeAlternance);
 }
 
 void DeclarerAlternances(TNetBase& base)
@@ -176,21 +181,13 @@ std::string CodeAlternanceQ2()
 void EcrireAlternanceFichier(const TAlternance& a, std::span<uint8_t, TailleEnregistrementAlternance> o)
 {
     std::fill(o.begin(), o.end(), uint8_t(0));
-    PutU32(&o[0], a.Ident);
-    CopierCode(&o[4], a.Code);
-    PutU32(&o[8], a.Numerateur);
-    o[12] = a.ChoixFrequence;
-    std::memcpy(&o[13], a.DomaineAlternance.Octets, 7);
+    cadre::EcrireArticle(TableAlternance, cadre::EtatTable{}, &a, o.data());
 }
 
 void LireAlternanceFichier(std::span<const uint8_t, TailleEnregistrementAlternance> o, TAlternance& a)
 {
-    a = TAlternance{};
-    a.Ident = GetU32(&o[0]);
-    CopierCode(a.Code, &o[4]);
-    a.Numerateur = GetU32(&o[8]);
-    a.ChoixFrequence = o[12];
-    std::memcpy(a.DomaineAlternance.Octets, &o[13], 7);
+    cadre::EtatTable e;
+    cadre::LireArticle(TableAlternance, e, cadre::DispositionCourante(TableAlternance), o.data(), &a, 0);
 }
 
 bool LireAlternances(ByteReader& flux, uint32_t nombre, bool garder, const std::function<void()>& controle)
@@ -199,13 +196,10 @@ bool LireAlternances(ByteReader& flux, uint32_t nombre, bool garder, const std::
         return LireAlternancesAnciennes(flux, nombre, garder, controle);
     cadre::EtatTable* e = Courante();
     return LireEnregistrements<TailleEnregistrementAlternance>(flux, nombre, controle, [&](uint32_t, const uint8_t* o) {
-        if (!garder || !e)
-            return;
-        auto* h = static_cast<TAlternance*>(e->h);
-        LireAlternanceFichier(std::span<const uint8_t, TailleEnregistrementAlternance>(o, TailleEnregistrementAlternance),
-                              *h);
-        e->dernierIdent = std::max(e->dernierIdent, uint32_t{h->Ident});
-        XiAjouter(h);
+        // A record of Ident 0 is left out and reported.
+        if (garder && e &&
+            cadre::LireArticle(TableAlternance, *e, cadre::DispositionCourante(TableAlternance), o, e->h, 0))
+            XiAjouter(e->h);
     });
 }
 
@@ -222,13 +216,10 @@ bool LireAlternancesAnciennes(ByteReader& flux, uint32_t nombre, bool garder, co
             if (!garder || !alternances)
                 return;
             TAlternance& a = *alternances;
-            InitialiserAlternance(a);
-            CopierCode(a.Code, &o[0]);
-            a.Numerateur = GetU32(&o[4]);
-            if (seize) {
-                a.ChoixFrequence = o[8];
-                std::memcpy(a.DomaineAlternance.Octets, &o[9], 7);
-            } else {
+            cadre::EtatTable* e = Courante();
+            cadre::LireArticle(TableAlternance, *e, seize ? DispositionAlternanceV9 : DispositionAlternanceAncienne, o,
+                               &a, 0);
+            if (!seize) {
                 const std::string code = Code(a);
                 a.ChoixFrequence = code == q ? FrequenceQ : code == q1 ? FrequenceQ1 : code == q2 ? FrequenceQ2 : 1;
                 if (code == h || code == q || code == q1 || code == q2)

@@ -27,11 +27,73 @@ const std::array<int32_t, 15> PalettePeriodes = {0xFFCCFF, 0xFFFFCC, 0x00FF00, 0
 
 namespace {
 
-using UnitePeriodes = Unite<TPeriode, TailleEnregistrementPeriode>;
+constexpr uint16_t PLibelle = offsetof(TPeriode, Libelle);
+constexpr uint16_t PDomaine = offsetof(TPeriode, DomainePeriode);
+constexpr uint16_t PAbreviation = offsetof(TPeriode, Abreviation);
+constexpr uint16_t PRacine = offsetof(TPeriode, LibelleRacine);
+constexpr uint16_t PCouleur = offsetof(TPeriode, Couleur);
+constexpr uint16_t PCloturee = offsetof(TPeriode, EstCloturee);
+constexpr uint16_t LargeurLibelle = LongueurLibellePeriode + 1;
+constexpr uint16_t LargeurAbreviation = LongueurAbreviationPeriode + 1;
 
-UnitePeriodes* Courante()
+constexpr cadre::PartieCle CleDomaineLibelle[] = {{PDomaine, 7, ComparerDomainesParLeDebut},
+                                                  {PLibelle, LargeurLibelle, ComparerChainesCourtes}};
+constexpr cadre::PartieCle CleDomaine[] = {{PDomaine, 7, ComparerDomainesParLeDebut}};
+constexpr cadre::PartieCle CleLibelle[] = {{PLibelle, LargeurLibelle, ComparerChainesCourtes}};
+constexpr cadre::Index IndexPeriode[] = {{true, CleDomaineLibelle}, {false, CleDomaine}, {false, CleLibelle}};
+
+constexpr cadre::Champ ChampsPeriode[] = {
+    {0, 4, cadre::MembreIdent, 4},
+    {4, LargeurLibelle, PLibelle, LargeurLibelle, cadre::Conversion::Texte},
+    {30, 7, PDomaine, 7, cadre::Conversion::Octets},
+    {37, LargeurAbreviation, PAbreviation, LargeurAbreviation, cadre::Conversion::Texte},
+    {40, LargeurLibelle, PRacine, LargeurLibelle, cadre::Conversion::Texte},
+    {68, 4, PCouleur, 4},
+    {72, 1, PCloturee, 1}};
+constexpr cadre::Disposition DispositionsPeriode[] = {{TailleEnregistrementPeriode, ChampsPeriode}};
+// Old-format streams before major version 10: no Ident, the fields in another order.
+constexpr cadre::Champ ChampsPeriodeAncienne[] = {
+    {0, LargeurLibelle, PLibelle, LargeurLibelle, cadre::Conversion::Texte},
+    {26, LargeurAbreviation, PAbreviation, LargeurAbreviation, cadre::Conversion::Texte},
+    {29, 7, PDomaine, 7, cadre::Conversion::Octets},
+    {36, 4, PCouleur, 4},
+    {40, LargeurLibelle, PRacine, LargeurLibelle, cadre::Conversion::Texte},
+    {66, 1, PCloturee, 1}};
+constexpr cadre::Disposition DispositionPeriodeAncienne{TailleEnregistrementPeriodeAncien, ChampsPeriodeAncienne};
+
+// Any byte but 0 stored for the closed flag reads as true.
+bool NormaliserCloture(void* article, const cadre::Disposition&)
 {
-    return UniteCourante<UnitePeriodes>();
+    uint8_t* octet = static_cast<uint8_t*>(article) + PCloturee;
+    *octet = *octet != 0 ? 1 : 0;
+    return true;
+}
+
+} // namespace
+
+// Merges, checks and defaults are the unit's own (see DeclarerPeriodes).
+const cadre::Table TablePeriode{
+    .nom = "PERIODE",
+    .module = 0x60,
+    .tailleArticle = sizeof(TPeriode),
+    .index = IndexPeriode,
+    .dispositions = DispositionsPeriode,
+    .membreCle = PLibelle,
+    .largeurCle = LargeurLibelle,
+    .libelle = "Periode",
+    .libelleInconnu = "Periode",
+    // Phase 0 compares the periods of the two bases.
+    .passesFusion = 0b1011,
+    .apresLecture = NormaliserCloture,
+    .etat = cadre::EtatDe<TPeriode>,
+    .aDeclarer = cadre::EtatADeclarer<TPeriode>,
+};
+
+namespace {
+
+cadre::EtatTable* Courante()
+{
+    return cadre::Etat(TablePeriode);
 }
 
 constexpr std::string_view NomTable = "PERIODE";
@@ -75,44 +137,20 @@ void RelirePeriode(TPeriode* h, uint32_t n)
         XiLireArticle(h, n);
 }
 
-void DefinirTable(UnitePeriodes* u)
-{
-    XiCreerTable(u->h, -1, sizeof(TPeriode), 5);
-    TPeriode* h = u->h;
-    DefinirIndexIdentPosition(h);
-    XiDefinirIndex(h, IndexPeriodeDomaineLibelle, 2, true);
-    XiDefinirCle(h, IndexPeriodeDomaineLibelle, 1, &h->DomainePeriode, 7, ComparerDomainesParLeDebut);
-    XiDefinirCle(h, IndexPeriodeDomaineLibelle, 2, h->Libelle, sizeof h->Libelle, ComparerChainesCourtes);
-    XiDefinirIndex(h, IndexPeriodeDomaine, 1, false);
-    XiDefinirCle(h, IndexPeriodeDomaine, 1, &h->DomainePeriode, 7, ComparerDomainesParLeDebut);
-    XiDefinirIndex(h, IndexPeriodeLibelle, 1, false);
-    XiDefinirCle(h, IndexPeriodeLibelle, 1, h->Libelle, sizeof h->Libelle, ComparerChainesCourtes);
-    u->dernierIdent = 0;
-}
-
 void DeclarerPeriodes(TNetBase& base)
 {
-    UnitePeriodes* u = UniteADeclarer<UnitePeriodes>(base);
-    TNetXi* t = base.DeclarerTable(u->tampon, u->h, TailleEnregistrementPeriode, NomTable);
-    t->Phases |= 1;
-    t->SurCreer = [u](TNetXi&) { DefinirTable(u); };
-    t->SurDefauts = [u](TNetXi&) {
-        if (!u->h || XiNombreArticles(u->h) != 0)
+    cadre::Declarer(TablePeriode, base);
+    TNetXi* t = base.ChercherTable(TablePeriode.nom);
+    if (!t)
+        return;
+    t->SurDefauts = [](TNetXi& table) {
+        cadre::EtatTable* e = TablePeriode.etat(table.Base);
+        if (!e || XiNombreArticles(e->h) != 0)
             return;
         TreatmentScope traitement(0x80600000);
-        InitialiserPeriode(*u->h);
+        InitialiserPeriode(*static_cast<TPeriode*>(e->h));
         AjouterPeriode();
     };
-    GarderCompteurIdent(t, u);
-    EchangerEnregistrements(
-        t, u,
-        [](const uint8_t* o, TPeriode& p) {
-            LirePeriodeFichier(std::span<const uint8_t, TailleEnregistrementPeriode>(o, TailleEnregistrementPeriode), p);
-        },
-        [](const TPeriode& p, uint8_t* o) {
-            EcrirePeriodeFichier(p, std::span<uint8_t, TailleEnregistrementPeriode>(o, TailleEnregistrementPeriode));
-        });
-    t->SurLocaliser = [](uint32_t position) { return ChercherPeriodeDePosition(position); };
     t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) { return VerifierPeriodes(reparer, signaler); };
     // Phase 0 compares the periods of the two bases; the data phase copies them.
     t->SurTransfert = [](TNetXi&, TNetXi&, TypeTransfertBases& transfert) {
@@ -135,8 +173,7 @@ void DesinscrireTablePeriodes()
 
 TPeriode* HandlePeriodes()
 {
-    UnitePeriodes* u = Courante();
-    return u ? u->h : nullptr;
+    return cadre::Article<TPeriode>(TablePeriode);
 }
 
 // ---- File records ------------------------------------------------------------------------------
@@ -145,59 +182,37 @@ void EcrirePeriodeFichier(const TPeriode& p, std::span<uint8_t, TailleEnregistre
 {
     // Only the texts' characters are written: what lies past a text's length stays zero.
     std::fill(o.begin(), o.end(), uint8_t(0));
-    PutU32(&o[0], p.Ident);
-    CopierCourte(&o[4], p.Libelle, LongueurLibellePeriode);
-    std::memcpy(&o[30], p.DomainePeriode.Octets, 7);
-    CopierCourte(&o[37], p.Abreviation, LongueurAbreviationPeriode);
-    CopierCourte(&o[40], p.LibelleRacine, LongueurLibellePeriode);
-    PutU32(&o[68], uint32_t(p.Couleur));
-    o[72] = p.EstCloturee ? 1 : 0;
+    cadre::EcrireArticle(TablePeriode, cadre::EtatTable{}, &p, o.data());
 }
 
 void LirePeriodeFichier(std::span<const uint8_t, TailleEnregistrementPeriode> o, TPeriode& p)
 {
-    p = TPeriode{};
-    p.Ident = GetU32(&o[0]);
-    CopierCourte(p.Libelle, &o[4], LongueurLibellePeriode);
-    std::memcpy(p.DomainePeriode.Octets, &o[30], 7);
-    CopierCourte(p.Abreviation, &o[37], LongueurAbreviationPeriode);
-    CopierCourte(p.LibelleRacine, &o[40], LongueurLibellePeriode);
-    p.Couleur = int32_t(GetU32(&o[68]));
-    p.EstCloturee = o[72] != 0;
+    cadre::EtatTable e;
+    cadre::LireArticle(TablePeriode, e, cadre::DispositionCourante(TablePeriode), o.data(), &p, 0);
 }
 
 bool LirePeriodes(ByteReader& flux, uint32_t nombre, bool garder, const std::function<void()>& controle)
 {
     if (VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1))
         return LirePeriodesAnciennes(flux, nombre, garder, controle);
-    UnitePeriodes* u = Courante();
+    cadre::EtatTable* e = Courante();
     return LireEnregistrements<TailleEnregistrementPeriode>(flux, nombre, controle, [&](uint32_t, const uint8_t* o) {
-        if (!garder || !u)
-            return;
-        LirePeriodeFichier(std::span<const uint8_t, TailleEnregistrementPeriode>(o, TailleEnregistrementPeriode), *u->h);
-        u->h->Position = 0;
-        u->dernierIdent = std::max(u->dernierIdent, u->h->Ident);
-        XiAjouter(u->h);
+        // A record of Ident 0 is left out and reported.
+        if (garder && e && cadre::LireArticle(TablePeriode, *e, cadre::DispositionCourante(TablePeriode), o, e->h, 0))
+            XiAjouter(e->h);
     });
 }
 
 bool LirePeriodesAnciennes(ByteReader& flux, uint32_t nombre, bool garder, const std::function<void()>& controle)
 {
-    UnitePeriodes* u = Courante();
+    cadre::EtatTable* e = Courante();
     const uint32_t contexte = ContexteTable(NomTable);
     return LireEnregistrements<TailleEnregistrementPeriodeAncien>(flux, nombre, controle, [&](uint32_t i, const uint8_t* o) {
-        if (!garder || !u)
+        if (!garder || !e)
             return;
-        TPeriode& p = *u->h;
-        InitialiserPeriode(p);
-        CopierCourte(p.Libelle, &o[0], LongueurLibellePeriode);
-        CopierCourte(p.Abreviation, &o[26], LongueurAbreviationPeriode);
-        std::memcpy(p.DomainePeriode.Octets, &o[29], 7);
-        p.Couleur = int32_t(GetU32(&o[36]));
-        CopierCourte(p.LibelleRacine, &o[40], LongueurLibellePeriode);
-        p.EstCloturee = o[66] != 0;
+        cadre::LireArticle(TablePeriode, *e, DispositionPeriodeAncienne, o, e->h, 0);
         if (AjouterPeriode())
-            AjouterTranslation(contexte, i, XiNumeroCourant(u->h));
+            AjouterTranslation(contexte, i, XiNumeroCourant(e->h));
         else
             XiResultat = -2;
     });
@@ -470,7 +485,7 @@ void InitialiserPeriode(TPeriode& p)
 
 bool AjouterPeriode()
 {
-    return AjouterAvecIdentSuivant(Courante());
+    return cadre::AjouterCourant(TablePeriode);
 }
 
 bool CreerPeriode(const std::string& libelle, const TypeDomaineHebdomadaire& semaines, uint32_t calendrier)
@@ -892,7 +907,7 @@ bool FusionnerDans(TPeriode* s, TPeriode* d, uint8_t phase, bool copier)
 
 bool FusionnerPeriodes(int32_t baseSource, int32_t baseDestination, uint8_t phase, bool copier)
 {
-    return FusionnerTables<UnitePeriodes>(baseSource, baseDestination,
+    return FusionnerTables<TPeriode>(TablePeriode, baseSource, baseDestination,
                                           [&](TPeriode* s, TPeriode* d) { return FusionnerDans(s, d, phase, copier); });
 }
 

@@ -30,6 +30,7 @@ class TFluxAncienFormat;
 
 // The calendar tables as the frame describes them.
 extern const cadre::Table TableAlternance;
+extern const cadre::Table TablePeriode;
 
 namespace calendrier {
 
