@@ -28,84 +28,78 @@ using namespace calendrier;
 namespace {
 
 using TRelation = TRelationAlternancePeriodeCalendrier;
-using UniteRelations = Unite<TRelation, TailleEnregistrementRelation>;
 constexpr std::string_view NomTable = "RELATIONALTERNANCEPERIODECALENDRIER";
 
-UniteRelations* Courante()
+constexpr uint16_t RAlternance = offsetof(TRelation, Alternance);
+constexpr uint16_t RPeriode = offsetof(TRelation, Periode);
+constexpr uint16_t RCalendrier = offsetof(TRelation, Calendrier);
+
+constexpr cadre::PartieCle CleAlternance[] = {{RAlternance, 4, ComparerCardinaux},
+                                              {RCalendrier, 4, ComparerCardinaux},
+                                              {RPeriode, 4, ComparerCardinaux}};
+constexpr cadre::PartieCle CleCalendrier[] = {{RCalendrier, 4, ComparerCardinaux}, {RPeriode, 4, ComparerCardinaux}};
+constexpr cadre::PartieCle ClePeriode[] = {{RPeriode, 4, ComparerCardinaux}, {RCalendrier, 4, ComparerCardinaux}};
+constexpr cadre::Index IndexRelation[] = {{true, CleAlternance}, {false, CleCalendrier}, {false, ClePeriode}};
+
+// The calendar is kept by a later unit: its Ident goes through the hooks (see the two routines below).
+constexpr cadre::Champ ChampsRelation[] = {
+    {0, 4, cadre::MembreIdent, 4},
+    {4, 4, RAlternance, 4, cadre::Conversion::Reference, &TableAlternance, cadre::RegleReference::Abandonner},
+    {8, 4, RPeriode, 4, cadre::Conversion::Reference, &TablePeriode, cadre::RegleReference::Abandonner},
+    {12, 4, RCalendrier, 4}};
+constexpr cadre::Disposition DispositionsRelation[] = {{TailleEnregistrementRelation, ChampsRelation}};
+
+// The calendar's Ident read into its record number; a relation to an unknown calendar is left out.
+bool ResoudreCalendrier(void* article, const cadre::Disposition&)
 {
-    return UniteCourante<UniteRelations>();
+    auto* r = static_cast<TRelation*>(article);
+    const uint32_t ident = r->Calendrier;
+    r->Calendrier = ident == 0 ? 0 : CalendrierDIdent(ident);
+    return ident == 0 || r->Calendrier != 0;
 }
 
-void DefinirTable(UniteRelations* u)
+void EcrireIdentCalendrier(const void* article, uint8_t* fichier)
 {
-    XiCreerTable(u->h, -1, sizeof(TRelation), 5);
-    TRelation* h = u->h;
-    DefinirIndexIdentPosition(h);
-    XiDefinirIndex(h, IndexRelationAlternance, 3, true);
-    XiDefinirCle(h, IndexRelationAlternance, 1, &h->Alternance, 4, ComparerCardinaux);
-    XiDefinirCle(h, IndexRelationAlternance, 2, &h->Calendrier, 4, ComparerCardinaux);
-    XiDefinirCle(h, IndexRelationAlternance, 3, &h->Periode, 4, ComparerCardinaux);
-    XiDefinirIndex(h, IndexRelationCalendrier, 2, false);
-    XiDefinirCle(h, IndexRelationCalendrier, 1, &h->Calendrier, 4, ComparerCardinaux);
-    XiDefinirCle(h, IndexRelationCalendrier, 2, &h->Periode, 4, ComparerCardinaux);
-    XiDefinirIndex(h, IndexRelationPeriode, 2, false);
-    XiDefinirCle(h, IndexRelationPeriode, 1, &h->Periode, 4, ComparerCardinaux);
-    XiDefinirCle(h, IndexRelationPeriode, 2, &h->Calendrier, 4, ComparerCardinaux);
-    u->dernierIdent = 0;
+    PutU32(fichier + 12, IdentDeCalendrier(static_cast<const TRelation*>(article)->Calendrier));
 }
 
-// The file record into the work record: false when a reference names no record.
-bool LireFichier(const uint8_t* o, TRelation& r)
+} // namespace
+
+// Merges and checks are the unit's own (see DeclarerRelations).
+const cadre::Table TableRelationAlternancePeriode{
+    .nom = "RELATIONALTERNANCEPERIODECALENDRIER",
+    .module = 0x62,
+    .tailleArticle = sizeof(TRelation),
+    .index = IndexRelation,
+    .dispositions = DispositionsRelation,
+    .libelle = "RelationAlternancePeriodeCalendrier",
+    .libelleInconnu = "RelationAlternancePeriodeCalendrier",
+    .apresLecture = ResoudreCalendrier,
+    .apresEcriture = EcrireIdentCalendrier,
+    .etat = cadre::EtatDe<TRelation>,
+    .aDeclarer = cadre::EtatADeclarer<TRelation>,
+};
+
+namespace {
+
+cadre::EtatTable* Courante()
 {
-    r.Ident = GetU32(o);
-    const uint32_t alternance = AlternanceDIdent(GetU32(o + 4));
-    const uint32_t periode = PeriodeDIdent(GetU32(o + 8));
-    const uint32_t identCalendrier = GetU32(o + 12);
-    const uint32_t calendrier = identCalendrier == 0 ? 0 : CalendrierDIdent(identCalendrier);
-    if (alternance == 0 || periode == 0 || (identCalendrier != 0 && calendrier == 0))
-        return false;
-    r.Alternance = alternance;
-    r.Periode = periode;
-    r.Calendrier = calendrier;
-    return true;
+    return cadre::Etat(TableRelationAlternancePeriode);
 }
 
 void DeclarerRelations(TNetBase& base)
 {
-    UniteRelations* u = UniteADeclarer<UniteRelations>(base);
-    TNetXi* t = base.DeclarerTable(u->tampon, u->h, TailleEnregistrementRelation, NomTable);
-    t->SurCreer = [u](TNetXi&) { DefinirTable(u); };
-    t->SurDefauts = [u](TNetXi&) {
-        if (!u->h || XiNombreArticles(u->h) != 0)
+    cadre::Declarer(TableRelationAlternancePeriode, base);
+    TNetXi* t = base.ChercherTable(TableRelationAlternancePeriode.nom);
+    if (!t)
+        return;
+    t->SurDefauts = [](TNetXi& table) {
+        cadre::EtatTable* e = TableRelationAlternancePeriode.etat(table.Base);
+        if (!e || XiNombreArticles(e->h) != 0)
             return;
         TreatmentScope traitement(0x80620000);
         CreerRelationsParDefautDuCalendrier(0);
     };
-    GarderCompteurIdent(t, u);
-    t->SurLireArticle = [u](void* b, void* handle, uint32_t position, int32_t mode) {
-        if (mode == 2)
-            return true;
-        auto* r = static_cast<TRelation*>(handle);
-        r->Position = position;
-        if (!LireFichier(static_cast<uint8_t*>(b), *r))
-            return false;
-        u->dernierIdent = std::max(u->dernierIdent, r->Ident);
-        return true;
-    };
-    t->SurEcrireArticle = [](void* handle, void* b, uint32_t position, int32_t mode) {
-        if (mode == 2)
-            return false;
-        auto* r = static_cast<TRelation*>(handle);
-        auto* o = static_cast<uint8_t*>(b);
-        PutU32(o, r->Ident);
-        PutU32(o + 4, IdentDAlternance(r->Alternance));
-        PutU32(o + 8, IdentDePeriode(r->Periode));
-        PutU32(o + 12, IdentDeCalendrier(r->Calendrier));
-        const bool change = r->Position != position;
-        r->Position = position;
-        return change;
-    };
-    t->SurLocaliser = [](uint32_t position) { return ChercherRelationDePosition(position); };
     t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) { return VerifierRelations(reparer, signaler); };
     t->SurTransfert = [](TNetXi&, TNetXi&, TypeTransfertBases& transfert) {
         return FusionnerRelations(transfert.Source, transfert.Destination, transfert.PhaseDemandee,
@@ -246,8 +240,7 @@ void DesinscrireTablesCalendrier()
 
 TRelationAlternancePeriodeCalendrier* HandleRelations()
 {
-    UniteRelations* u = Courante();
-    return u ? u->h : nullptr;
+    return cadre::Article<TRelation>(TableRelationAlternancePeriode);
 }
 
 // ---- Readers -----------------------------------------------------------------------------------
@@ -256,15 +249,11 @@ bool LireRelations(ByteReader& flux, uint32_t nombre, bool garder, const std::fu
 {
     if (VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1))
         return LireRelationsAnciennes(flux, nombre, garder, controle);
-    UniteRelations* u = Courante();
+    cadre::EtatTable* e = Courante();
+    const cadre::Disposition& l = cadre::DispositionCourante(TableRelationAlternancePeriode);
     return LireEnregistrements<TailleEnregistrementRelation>(flux, nombre, controle, [&](uint32_t, const uint8_t* o) {
-        if (!garder || !u)
-            return;
-        std::memset(u->h, 0, sizeof(TRelation));
-        if (LireFichier(o, *u->h)) {
-            u->dernierIdent = std::max(u->dernierIdent, u->h->Ident);
-            XiAjouter(u->h);
-        }
+        if (garder && e && cadre::LireArticle(TableRelationAlternancePeriode, *e, l, o, e->h, 0))
+            XiAjouter(e->h);
     });
 }
 
@@ -485,7 +474,7 @@ void InitialiserRelation(TRelation& relation)
 
 bool AjouterRelation()
 {
-    return AjouterAvecIdentSuivant(Courante());
+    return cadre::AjouterCourant(TableRelationAlternancePeriode);
 }
 
 bool CreerRelation(uint32_t alternance, uint32_t periode, uint32_t calendrier)
@@ -825,7 +814,7 @@ std::string TracerRelationCourante(uint32_t masque, const std::string& suffixe, 
 
 bool FusionnerRelations(int32_t baseSource, int32_t baseDestination, uint8_t, bool)
 {
-    return FusionnerTables<UniteRelations>(baseSource, baseDestination, [](TRelation* s, TRelation* d) {
+    return FusionnerTables<TRelation>(TableRelationAlternancePeriode, baseSource, baseDestination, [](TRelation* s, TRelation* d) {
         for (uint32_t n : cadre::NumerosDansIndex(s, 0)) {
             if (!XiLireArticle(s, n))
                 continue;

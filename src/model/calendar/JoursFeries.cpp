@@ -42,14 +42,47 @@ struct JoursEnCache {
     uint32_t Numero;
 };
 
-struct UniteJoursFeries {
-    TJourFerie* h = nullptr;
-    uint8_t tampon[TailleEnregistrementJourFerie] = {};
-    uint32_t dernierIdent = 0;
+} // namespace
+
+// The frame's state of the holidays of a base, with their cache.
+template <>
+struct cadre::Unite<TJourFerie> : cadre::EtatTable {
+    TJourFerie* Jour() const { return static_cast<TJourFerie*>(h); }
     bool cacheValide = false;
-    std::vector<JoursEnCache> jours;     // index 3 order
+    std::vector<JoursEnCache> jours;               // index 3 order
     std::vector<std::pair<double, double>> plages; // the same, joined where they overlap
 };
+
+namespace {
+
+using UniteJoursFeries = cadre::Unite<TJourFerie>;
+
+constexpr uint16_t JDebut = offsetof(TJourFerie, DateDebut);
+constexpr uint16_t JFin = offsetof(TJourFerie, DateFin);
+constexpr cadre::PartieCle CleDate[] = {{JDebut, 8, ComparerReels}};
+constexpr cadre::Index IndexJourFerie[] = {{true, CleDate}};
+// Bytes 4 to 7 are no field: they are left as they are.
+constexpr cadre::Champ ChampsJourFerie[] = {{0, 4, cadre::MembreIdent, 4},
+                                            {8, 8, JDebut, 8, cadre::Conversion::Reel},
+                                            {16, 8, JFin, 8, cadre::Conversion::Reel}};
+constexpr cadre::Disposition DispositionsJourFerie[] = {{TailleEnregistrementJourFerie, ChampsJourFerie}};
+
+} // namespace
+
+// Merges, checks and defaults are the unit's own (see DeclarerJoursFeries).
+const cadre::Table TableJourFerie{
+    .nom = "JOURFERIE",
+    .module = 0x09,
+    .tailleArticle = sizeof(TJourFerie),
+    .index = IndexJourFerie,
+    .dispositions = DispositionsJourFerie,
+    .libelle = "JourFerie",
+    .libelleInconnu = "JourFerie",
+    .etat = cadre::EtatDe<TJourFerie>,
+    .aDeclarer = cadre::EtatADeclarer<TJourFerie>,
+};
+
+namespace {
 
 void Invalider(UniteJoursFeries& u)
 {
@@ -63,11 +96,11 @@ UniteJoursFeries* UniteAJour()
         return u;
     u->jours.clear();
     u->plages.clear();
-    u->jours.reserve(XiNombreArticles(u->h));
+    u->jours.reserve(XiNombreArticles(u->Jour()));
     {
-        XiPositionGuard garde(u->h);
-        for (bool ok = XiPremier(u->h, IndexJourFerieDate); ok; ok = XiSuivant(u->h, IndexJourFerieDate))
-            u->jours.push_back({u->h->DateDebut, u->h->DateFin, XiNumeroCourant(u->h)});
+        XiPositionGuard garde(u->Jour());
+        for (bool ok = XiPremier(u->Jour(), IndexJourFerieDate); ok; ok = XiSuivant(u->Jour(), IndexJourFerieDate))
+            u->jours.push_back({u->Jour()->DateDebut, u->Jour()->DateFin, XiNumeroCourant(u->Jour())});
     }
     for (const JoursEnCache& j : u->jours) {
         if (!(j.DateDebut <= j.DateFin))
@@ -106,50 +139,27 @@ void Vider(TJourFerie& j)
 
 void DeclarerJoursFeries(TNetBase& base)
 {
-    UniteJoursFeries* u = UniteADeclarer<UniteJoursFeries>(base);
-    // Every replacement of the table (creation, snapshot restored) goes through here.
-    TNetXi* t = base.DeclarerTable(
-        u->tampon, [u] { return static_cast<void*>(u->h); },
-        [u](void* h) {
-            u->h = static_cast<TJourFerie*>(h);
-            Invalider(*u);
-        },
-        TailleEnregistrementJourFerie, "JOURFERIE");
-    t->SurCreer = [u](TNetXi&) {
-        u->dernierIdent = 0;
-        XiCreerTable(u->h, -1, sizeof(TJourFerie), 3);
-        DefinirIndexIdentPosition(u->h);
-        XiDefinirIndex(u->h, IndexJourFerieDate, 1, true);
-        XiDefinirCle(u->h, IndexJourFerieDate, 1, &u->h->DateDebut, 8, ComparerReels);
+    cadre::Declarer(TableJourFerie, base);
+    TNetXi* t = base.ChercherTable(TableJourFerie.nom);
+    UniteJoursFeries* u = Unites<UniteJoursFeries>()[&base].get();
+    if (!t || !u)
+        return;
+    // Every replacement of the table (creation, snapshot restored) empties the cache.
+    t->FixerHandle = [u, fixer = t->FixerHandle](void* h) {
+        fixer(h);
+        Invalider(*u);
+    };
+    t->SurCreer = [u, creer = t->SurCreer](TNetXi& table) {
+        creer(table);
         Invalider(*u);
     };
     t->SurDefauts = [](TNetXi&) { CreerJoursFeriesParDefaut(); };
-    GarderCompteurIdent(t, u);
-    t->SurLireArticle = [u](void* b, void* handle, uint32_t position, int32_t mode) {
+    // A holiday outside the year is dropped, one across its ends cut to it.
+    t->SurLireArticle = [u, lire = t->SurLireArticle](void* b, void* handle, uint32_t position, int32_t mode) {
         Invalider(*u);
         if (mode == 2)
             return false;
-        auto* j = static_cast<TJourFerie*>(handle);
-        const TJourFerie lu = LireEnregistrementJourFerie(
-            std::span<const uint8_t, TailleEnregistrementJourFerie>(static_cast<uint8_t*>(b), TailleEnregistrementJourFerie));
-        j->Position = position;
-        j->Ident = lu.Ident;
-        j->DateDebut = lu.DateDebut;
-        j->DateFin = lu.DateFin;
-        u->dernierIdent = std::max(u->dernierIdent, uint32_t{lu.Ident});
-        // A holiday outside the year is dropped, one across its ends cut to it.
-        return ClipperAnnee(*j, true);
-    };
-    t->SurEcrireArticle = [](void* handle, void* b, uint32_t position, int32_t mode) {
-        if (mode == 2)
-            return false;
-        auto* j = static_cast<TJourFerie*>(handle);
-        EcrireEnregistrementJourFerie(
-            *j, std::span<uint8_t, TailleEnregistrementJourFerie>(static_cast<uint8_t*>(b), TailleEnregistrementJourFerie));
-        // Written back only when the slot moved, so that a save where nothing moved re-indexes nothing.
-        const bool change = j->Position != position;
-        j->Position = position;
-        return change;
+        return lire(b, handle, position, mode) && ClipperAnnee(*static_cast<TJourFerie*>(handle), true);
     };
     t->SurLocaliser = [](uint32_t position) { return ChercherJourFerieParPosition(position); };
     t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) { return VerifierJoursFeries(reparer, signaler); };
@@ -163,17 +173,14 @@ void DeclarerJoursFeries(TNetBase& base)
 
 void EcrireEnregistrementJourFerie(const TJourFerie& j, std::span<uint8_t, TailleEnregistrementJourFerie> o)
 {
-    PutU32(&o[0], j.Ident);
-    PutDouble(&o[8], j.DateDebut);
-    PutDouble(&o[16], j.DateFin);
+    cadre::EcrireArticle(TableJourFerie, cadre::EtatTable{}, &j, o.data());
 }
 
 TJourFerie LireEnregistrementJourFerie(std::span<const uint8_t, TailleEnregistrementJourFerie> o)
 {
     TJourFerie j{};
-    j.Ident = GetU32(&o[0]);
-    j.DateDebut = GetDouble(&o[8]);
-    j.DateFin = GetDouble(&o[16]);
+    cadre::EtatTable e;
+    cadre::LireArticle(TableJourFerie, e, cadre::DispositionCourante(TableJourFerie), o.data(), &j, 0);
     return j;
 }
 
@@ -207,7 +214,7 @@ void DesinscrireTableJoursFeries()
 TJourFerie* HandleJoursFeries()
 {
     UniteJoursFeries* u = UniteCourante<UniteJoursFeries>();
-    return u ? u->h : nullptr;
+    return u ? u->Jour() : nullptr;
 }
 
 uint32_t NombreJoursFeries()
@@ -336,8 +343,8 @@ bool AjouterJourFerieCourant()
     UniteJoursFeries* u = UniteCourante<UniteJoursFeries>();
     if (!u)
         return false;
-    u->h->Ident = u->dernierIdent + 1;
-    if (!Accepte(*u, XiAjouter(u->h)))
+    u->Jour()->Ident = u->dernierIdent + 1;
+    if (!Accepte(*u, XiAjouter(u->Jour())))
         return false;
     ++u->dernierIdent;
     return true;
@@ -349,7 +356,7 @@ bool AjouterJourFerie(double d1, double d2)
     // A run ending before it starts holds no day.
     if (!u || !(d1 <= d2))
         return false;
-    TJourFerie* h = u->h;
+    TJourFerie* h = u->Jour();
     return RunDataChange(CM_CREER_JOURFERIE, [&] {
         // The last holiday starting on or before d2.
         h->DateDebut = d2 + 1;
@@ -390,15 +397,15 @@ bool CreerJourFerie(double debut, double fin)
 bool ModifierDatesJourFerie(double debut, double fin)
 {
     UniteJoursFeries* u = UniteCourante<UniteJoursFeries>();
-    if (!u || XiNumeroCourant(u->h) == 0)
+    if (!u || XiNumeroCourant(u->Jour()) == 0)
         return false;
     return RunDataChange(CM_MODIFIER_DATES_JOURFERIE, [&] {
-        const TJourFerie avant = *u->h;
-        u->h->DateDebut = debut;
-        u->h->DateFin = fin;
-        if (Accepte(*u, XiModifier(u->h)))
+        const TJourFerie avant = *u->Jour();
+        u->Jour()->DateDebut = debut;
+        u->Jour()->DateFin = fin;
+        if (Accepte(*u, XiModifier(u->Jour())))
             return true;
-        *u->h = avant;
+        *u->Jour() = avant;
         return false;
     });
 }
@@ -408,11 +415,11 @@ bool SupprimerJourFerie()
     UniteJoursFeries* u = UniteCourante<UniteJoursFeries>();
     if (!u)
         return false;
-    const uint32_t numero = XiNumeroCourant(u->h);
+    const uint32_t numero = XiNumeroCourant(u->Jour());
     if (numero == 0)
         return false;
     return RunDataChange(CM_SUPPRIMER_JOURFERIE,
-                         [&] { return XiLireArticle(u->h, numero) && Accepte(*u, XiSupprimer(u->h)); });
+                         [&] { return XiLireArticle(u->Jour(), numero) && Accepte(*u, XiSupprimer(u->Jour())); });
 }
 
 void CreerJoursFeriesParDefaut()
@@ -427,8 +434,8 @@ void SupprimerTousLesJoursFeries()
     if (!u)
         return;
     RunDataChange(CM_SUPPRIMER_TOUS_LES_JOURSFERIES, [&] {
-        while (XiPremier(u->h, 0))
-            if (!Accepte(*u, XiSupprimer(u->h)))
+        while (XiPremier(u->Jour(), 0))
+            if (!Accepte(*u, XiSupprimer(u->Jour())))
                 break;
     });
     CreerJoursFeriesParDefaut();
@@ -676,13 +683,13 @@ int32_t LireJoursFeries(ByteReader& flux, uint32_t nombre, bool garder, const Ty
                 return;
             const TJourFerie lu = LireEnregistrementJourFerie(
                 std::span<const uint8_t, TailleEnregistrementJourFerie>(octets, TailleEnregistrementJourFerie));
-            Vider(*u->h);
-            u->h->Ident = lu.Ident;
-            u->h->DateDebut = lu.DateDebut;
-            u->h->DateFin = lu.DateFin;
+            Vider(*u->Jour());
+            u->Jour()->Ident = lu.Ident;
+            u->Jour()->DateDebut = lu.DateDebut;
+            u->Jour()->DateFin = lu.DateFin;
             u->dernierIdent = std::max(u->dernierIdent, uint32_t{lu.Ident});
             if (ClipperJourFerieAnnee(true))
-                Accepte(*u, XiAjouter(u->h));
+                Accepte(*u, XiAjouter(u->Jour()));
         });
     return lus ? 0 : -1;
 }
@@ -696,16 +703,16 @@ int32_t LireJoursFeriesAnciens(ByteReader& flux, uint32_t nombre, bool garder, c
         flux, nombre, controle, [&](uint32_t rang, const uint8_t* octets) {
             if (!garder || !u)
                 return;
-            Vider(*u->h);
-            u->h->DateDebut = GetDouble(&octets[0]);
-            u->h->DateFin = GetDouble(&octets[8]);
+            Vider(*u->Jour());
+            u->Jour()->DateDebut = GetDouble(&octets[0]);
+            u->Jour()->DateFin = GetDouble(&octets[8]);
             if (version.Majeure < 6) {
-                u->h->DateDebut = u->h->DateDebut - DecalageDatesAnciennes;
-                u->h->DateFin = u->h->DateFin - DecalageDatesAnciennes;
+                u->Jour()->DateDebut = u->Jour()->DateDebut - DecalageDatesAnciennes;
+                u->Jour()->DateFin = u->Jour()->DateFin - DecalageDatesAnciennes;
             }
             if (ClipperJourFerieAnnee(true)) {
                 if (AjouterJourFerieCourant()) {
-                    AjouterTranslation(ContexteTranslationJoursFeries(), rang, XiNumeroCourant(u->h));
+                    AjouterTranslation(ContexteTranslationJoursFeries(), rang, XiNumeroCourant(u->Jour()));
                 } else {
                     XiResultat = -2;
                     resultat = -2;
@@ -740,12 +747,12 @@ bool FusionnerJoursFeries(int32_t baseSource, int32_t baseDestination, int32_t m
         return source.empty();
     bool resultat = true;
     for (size_t i = 0; i < source.size(); ++i) {
-        *u->h = source[i];
+        *u->Jour() = source[i];
         uint32_t cible = 0;
         if (AjouterJourFerieCourant()) {
-            cible = XiNumeroCourant(u->h);
+            cible = XiNumeroCourant(u->Jour());
         } else if (ChercherJourFerieParDateDebut(source[i].DateDebut)) {
-            cible = XiNumeroCourant(u->h);
+            cible = XiNumeroCourant(u->Jour());
         } else {
             resultat = false;
             continue;

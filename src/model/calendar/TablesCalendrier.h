@@ -1,12 +1,11 @@
 #pragma once
 
-// What the calendar table units share: per-base state, short texts of the records, walks, dumps,
-// readers of file records and merges. Internal to src/model/calendar.
+// What the calendar table units share: their frame descriptions, short texts of the records, walks,
+// dumps, readers of file records and merges. Internal to src/model/calendar.
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
-#include "datafile/UnitesParBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/DataChange.h"
@@ -23,7 +22,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 class TFluxAncienFormat;
@@ -31,51 +29,10 @@ class TFluxAncienFormat;
 // The calendar tables as the frame describes them.
 extern const cadre::Table TableAlternance;
 extern const cadre::Table TablePeriode;
+extern const cadre::Table TableRelationAlternancePeriode;
+extern const cadre::Table TableJourFerie;
 
 namespace calendrier {
-
-template <class T, uint32_t TailleFichier>
-using Unite = UniteTable<T, TailleFichier>;
-
-// ---- Declaring a table -------------------------------------------------------------------------
-
-// File records in and out of a table of fixed records: `lire` and `ecrire` convert one record; mode 2
-// leaves the records alone. A record read takes its file position and moves the counter up to its
-// identifier; a record written answers whether its position changed.
-template <class U, class Lire, class Ecrire>
-void EchangerEnregistrements(TNetXi* t, U* u, Lire lire, Ecrire ecrire)
-{
-    using T = std::remove_pointer_t<decltype(u->h)>;
-    t->SurLireArticle = [u, lire](void* b, void* handle, uint32_t position, int32_t mode) {
-        if (mode == 2)
-            return true;
-        auto* e = static_cast<T*>(handle);
-        lire(static_cast<const uint8_t*>(b), *e);
-        e->Position = position;
-        u->dernierIdent = std::max(u->dernierIdent, e->Ident);
-        return true;
-    };
-    t->SurEcrireArticle = [ecrire](void* handle, void* b, uint32_t position, int32_t mode) {
-        if (mode == 2)
-            return false;
-        auto* e = static_cast<T*>(handle);
-        ecrire(*e, static_cast<uint8_t*>(b));
-        const bool change = e->Position != position;
-        e->Position = position;
-        return change;
-    };
-}
-
-// The two indexes every calendar table opens with: 1 on the identifier (unique), 2 on the file
-// position.
-template <class T>
-void DefinirIndexIdentPosition(T* h)
-{
-    XiDefinirIndex(h, 1, 1, true);
-    XiDefinirCle(h, 1, 1, &h->Ident, 4, ComparerCardinaux);
-    XiDefinirIndex(h, 2, 1, false);
-    XiDefinirCle(h, 2, 1, &h->Position, 4, ComparerCardinaux);
-}
 
 // ---- Records -----------------------------------------------------------------------------------
 
@@ -98,20 +55,6 @@ inline std::string_view OctetsCourte(const uint8_t* champ, int32_t longueur)
 inline void CopierCourte(uint8_t* champ, const uint8_t* source, int32_t longueur)
 {
     cadre::CopierTexte(champ, uint16_t(longueur + 1), source, uint16_t(longueur + 1));
-}
-
-// Adds the unit's current record under the next identifier; the counter moves only when the record went in.
-template <class U>
-bool AjouterAvecIdentSuivant(U* u)
-{
-    if (!u)
-        return false;
-    u->h->Ident = u->dernierIdent + 1;
-    if (!XiAjouter(u->h))
-        return false;
-    ++u->dernierIdent;
-    MarkCurrentBaseModified();
-    return true;
 }
 
 // Seeks on an index the record whose key field holds the value; found, it is current.
@@ -267,22 +210,9 @@ bool LireEnregistrements(octets::ByteReader& flux, uint32_t nombre, const std::f
 using TLecteurOctets = std::function<bool(octets::ByteReader&, uint32_t, bool, const std::function<void()>&)>;
 void LireBlocAncienFormat(TFluxAncienFormat& flux, uint32_t nombre, uint32_t taille, const TLecteurOctets& lire);
 
-// A merge step over one table of two open bases: the destination base is current and both tables'
-// current records are kept while `etape` runs on their handles; false when a base lacks the table.
-template <class U, class Etape>
-bool FusionnerTables(int32_t baseSource, int32_t baseDestination, Etape etape)
-{
-    U* source = UniteDeBase<U>(baseSource);
-    U* destination = UniteDeBase<U>(baseDestination);
-    if (!source || !destination)
-        return false;
-    BaseCouranteGuard garde(baseDestination);
-    XiPositionGuard gardeSource(source->h);
-    XiPositionGuard gardeDestination(destination->h);
-    return etape(source->h, destination->h);
-}
-
-// The same over a table of the frame, its records typed T.
+// A merge step over one table of two open bases, its records typed T: the destination base is
+// current and both tables' current records are kept while `etape` runs on their handles; false when
+// a base lacks the table.
 template <class T, class Etape>
 bool FusionnerTables(const cadre::Table& d, int32_t baseSource, int32_t baseDestination, Etape etape)
 {
