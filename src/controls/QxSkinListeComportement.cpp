@@ -757,7 +757,7 @@ void TQxSkinListe::GererHint(int32_t x, int32_t y)
     const TListCoord cellule = FListe->CelluleAuPoint(x, y);
     const int32_t c = cellule.X + 1;
     const int32_t r = cellule.Y - FListe->FixedRows() + 1;
-    if (!FListe->ShowVokHint || cellule.X < 0 || cellule.Y < 0 || c <= 0 || r < 1) {
+    if (!FListe->ShowVokHint || !FListe->ShowHint || cellule.X < 0 || cellule.Y < 0 || c <= 0 || r < 1) {
         AfficherHint(QString(), false);
         return;
     }

@@ -9,7 +9,9 @@
 #include <QtCore/QPointer>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QPolygon>
 
 #include <vector>
 
@@ -18,6 +20,7 @@ namespace {
 uint8_t Fins = 0;
 QPointer<TChampsSaisieSimple> ChampTexte;
 QPointer<TChampsSaisieNumerique> ChampNombre;
+QPointer<TCompteurSaisie> Compteur;
 
 std::vector<TTestEntreeEnCours>& TestsEntree()
 {
@@ -46,6 +49,7 @@ struct Reglages {
     bool Masque = false;
     bool Nombre = false;
     bool NegatifAutorise = false;
+    bool AvecCompteur = false;
     bool PoliceNoire = false;
     QFont Police;
     int32_t MargeDroite = 2;
@@ -60,11 +64,17 @@ bool Saisir(QWidget* controle, const Reglages& r, TFonctionTouche fonctionTouche
         return false;
     QPointer<QWidget> garde(controle);
     QPointer<TChampsSaisieSimple> champ;
+    QPointer<TCompteurSaisie> compteur;
     if (r.Nombre) {
         auto* n = new TChampsSaisieNumerique(controle);
         n->NegatifAutorise = r.NegatifAutorise;
         ChampNombre = n;
         champ = n;
+        if (r.AvecCompteur) {
+            compteur = new TCompteurSaisie(n, controle);
+            compteur->hide();
+            Compteur = compteur;
+        }
     } else {
         champ = new TChampsSaisieSimple(controle);
         ChampTexte = champ;
@@ -94,13 +104,21 @@ bool Saisir(QWidget* controle, const Reglages& r, TFonctionTouche fonctionTouche
             AfficherException(e);
         });
         if (!r.Rectangle.isEmpty()) {
-            champ->setGeometry(r.Rectangle.left(), r.Rectangle.top(), r.Rectangle.width() - 1,
-                               r.Rectangle.height() - 1);
+            const int hauteur = r.Rectangle.height() - 1;
+            int largeur = r.Rectangle.width() - 1;
+            // The spinner takes its room from the field, one pixel higher and two taller.
+            if (compteur)
+                largeur -= (hauteur - 1) / 2;
+            champ->setGeometry(r.Rectangle.left(), r.Rectangle.top(), largeur, hauteur);
+            if (compteur)
+                compteur->setGeometry(r.Rectangle.left() + largeur, r.Rectangle.top() - 1, hauteur / 2, hauteur + 2);
             champ->setTextMargins(2, 0, r.MargeDroite, 0);
             champ->show();
             champ->setFocus(Qt::OtherFocusReason);
             if (r.SelectionAuto || r.Nombre)
                 champ->selectAll();
+            if (compteur)
+                compteur->show();
         }
         while (Fins == 0) {
             if (garde.isNull() || champ.isNull()) {
@@ -110,8 +128,14 @@ bool Saisir(QWidget* controle, const Reglages& r, TFonctionTouche fonctionTouche
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
     }
-    if (garde.isNull() || champ.isNull())
+    if (compteur) {
+        compteur->raise();
+        compteur->hide();
+    }
+    if (garde.isNull() || champ.isNull()) {
+        delete compteur.data();
         return false;
+    }
     champ->hide();
     toucheFinale = champ->ToucheFinale;
     if (depuisListe && (Fins & FinSaisie::DeLExterieur) != 0 && champ->Obligatoire && champ->text().trimmed().isEmpty())
@@ -127,6 +151,7 @@ bool Saisir(QWidget* controle, const Reglages& r, TFonctionTouche fonctionTouche
         texte = t.toStdString();
         resultat = true;
     }
+    delete compteur.data();
     delete champ.data();
     return resultat;
 }
@@ -253,6 +278,61 @@ bool TChampsSaisieNumerique::FiltrerCaractere(QKeyEvent* e)
     return true;
 }
 
+TCompteurSaisie::TCompteurSaisie(TChampsSaisieNumerique* champ, QWidget* parent) : QWidget(parent), FChamp(champ)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::ArrowCursor);
+}
+
+void TCompteurSaisie::Pas(int sens)
+{
+    if (FChamp.isNull())
+        return;
+    const QChar separateur = QChar::fromLatin1(FormatSettings().DecimalSeparator);
+    QString texte = FChamp->text().trimmed();
+    texte.replace(u',', u'.').replace(separateur, u'.');
+    const qsizetype point = texte.indexOf(u'.');
+    const int decimales = point < 0 ? 0 : static_cast<int>(texte.size() - point - 1);
+    bool ok = true;
+    const double valeur = texte.isEmpty() ? 0.0 : texte.toDouble(&ok);
+    if (!ok)
+        return;
+    double nouvelle = valeur + sens;
+    if (nouvelle < 0 && !FChamp->NegatifAutorise)
+        nouvelle = 0;
+    QString resultat = QString::number(nouvelle, 'f', decimales);
+    resultat.replace(u'.', separateur);
+    // A full field takes nothing longer.
+    if (resultat.size() > FChamp->maxLength())
+        return;
+    FChamp->setText(resultat);
+    FChamp->selectAll();
+}
+
+void TCompteurSaisie::mousePressEvent(QMouseEvent* e)
+{
+    e->accept();
+    if (e->button() == Qt::LeftButton)
+        Pas(e->position().y() < height() / 2.0 ? 1 : -1);
+}
+
+void TCompteurSaisie::paintEvent(QPaintEvent* e)
+{
+    (void)e;
+    QPainter p(this);
+    const int w = width(), h = height(), moitie = h / 2;
+    p.fillRect(rect(), palette().button());
+    p.setPen(palette().mid().color());
+    p.drawRect(0, 0, w - 1, moitie - 1);
+    p.drawRect(0, moitie, w - 1, h - moitie - 1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(palette().buttonText());
+    const int cx = w / 2, demi = std::max(1, (w - 4) / 2);
+    const int haut = moitie / 2, bas = moitie + (h - moitie) / 2;
+    p.drawPolygon(QPolygon({QPoint(cx - demi, haut + 1), QPoint(cx + demi, haut + 1), QPoint(cx, haut - demi + 1)}));
+    p.drawPolygon(QPolygon({QPoint(cx - demi, bas - 1), QPoint(cx + demi, bas - 1), QPoint(cx, bas + demi - 1)}));
+}
+
 // --- Routines ------------------------------------------------------------------------------------
 
 bool SaisirTexteDansListe(TVokCustomList* liste, TypeDonnee type, int32_t colonne, int32_t ligne,
@@ -315,7 +395,6 @@ bool SaisirNombre(QWidget* controle, TypeDonnee type, const QRect& rectangle, co
                   bool avecCompteur, bool selectionAuto, bool obligatoire, TFonctionTouche fonctionTouche,
                   TypeToucheDeValidation& toucheFinale, std::string& texte, bool negatifAutorise)
 {
-    (void)avecCompteur;
     if (TerminerSaisieEnCours(false))
         return false;
     if (controle == nullptr)
@@ -328,6 +407,7 @@ bool SaisirNombre(QWidget* controle, TypeDonnee type, const QRect& rectangle, co
     r.Obligatoire = obligatoire;
     r.Nombre = true;
     r.NegatifAutorise = negatifAutorise;
+    r.AvecCompteur = avecCompteur;
     r.Police = controle->font();
     r.MargeDroite = 1;
     return Saisir(controle, r, fonctionTouche, toucheFinale, texte, false);
@@ -341,6 +421,11 @@ TChampsSaisieSimple* ChampTexteOuvert()
 TChampsSaisieNumerique* ChampNombreOuvert()
 {
     return ChampNombre.data();
+}
+
+TCompteurSaisie* CompteurOuvert()
+{
+    return Compteur.data();
 }
 
 bool EntreeEnCours()

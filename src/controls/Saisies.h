@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QPointer>
 #include <QtCore/QRect>
 #include <QtCore/Qt>
 #include <QtWidgets/QLineEdit>
@@ -80,6 +81,23 @@ protected:
     bool FiltrerCaractere(QKeyEvent* e) override;
 };
 
+// The spinner beside a number field: its upper half adds one, its lower half takes one away, within the
+// field's length and sign; the field keeps the keyboard.
+class TCompteurSaisie : public QWidget {
+    Q_OBJECT
+
+public:
+    TCompteurSaisie(TChampsSaisieNumerique* champ, QWidget* parent);
+    void Pas(int sens);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    QPointer<TChampsSaisieNumerique> FChamp;
+};
+
 // The entries: a field over the spot, a local loop until it ends; true with the typed text (trimmed)
 // when validated. Texte is kept otherwise. Without a key function, Enter ends the entry.
 bool SaisirTexteDansListe(TVokCustomList* liste, TypeDonnee type, int32_t colonne, int32_t ligne,
@@ -101,6 +119,7 @@ bool SaisirNombre(QWidget* controle, TypeDonnee type, const QRect& rectangle, co
 // The open fields, null when none.
 TChampsSaisieSimple* ChampTexteOuvert();
 TChampsSaisieNumerique* ChampNombreOuvert();
+TCompteurSaisie* CompteurOuvert();
 
 // Whether any in-place entry of the program is open: the fields here and the tests registered by other
 // entries (the duration entry, the date field of the dialogs).

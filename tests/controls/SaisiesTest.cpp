@@ -166,6 +166,54 @@ TEST_F(Entree, AnExceptionInAHandlerEndsTheEntryAndTheDefaultHandlerComesBack)
     EXPECT_EQ(messages.Textes()[1], "Une erreur inattendue est survenue (« bad alloc »).");
 }
 
+TEST_F(Entree, TheSpinnerStandsBesideTheNumberAndStepsItWithinTheField)
+{
+    Texte = "12";
+    Ensuite([] {
+        TCompteurSaisie* c = CompteurOuvert();
+        ASSERT_NE(c, nullptr);
+        // A 120 x 20 spot: the field loses (19 - 1) / 2 pixels, the spinner stands right of it.
+        EXPECT_EQ(Champ()->geometry(), QRect(10, 10, 110, 19));
+        EXPECT_EQ(c->geometry(), QRect(120, 9, 9, 21));
+        EXPECT_TRUE(c->isVisible());
+        const QPoint haut(4, 2), bas(4, 18);
+        QTest::mouseClick(c, Qt::LeftButton, {}, haut);
+        EXPECT_EQ(Champ()->text(), QStringLiteral("13"));
+        EXPECT_TRUE(Champ()->hasFocus());
+        Champ()->setText(QStringLiteral("99")); // full: 100 does not fit
+        QTest::mouseClick(c, Qt::LeftButton, {}, haut);
+        EXPECT_EQ(Champ()->text(), QStringLiteral("99"));
+        Champ()->setText(QStringLiteral("0")); // no negatives
+        QTest::mouseClick(c, Qt::LeftButton, {}, bas);
+        EXPECT_EQ(Champ()->text(), QStringLiteral("0"));
+        Champ()->setText(QStringLiteral("14"));
+        QTest::mouseClick(c, Qt::LeftButton, {}, bas);
+        Touche(Qt::Key_Return);
+    });
+    EXPECT_TRUE(SaisirNombre(&Fenetre, TypeDonnee::Entier, QRect(10, 10, 120, 20), "99", true, false, false, nullptr,
+                             Finale, Texte, false));
+    EXPECT_EQ(Texte, "13");
+    EXPECT_EQ(CompteurOuvert(), nullptr);
+    // Decimals keep their count; negatives go below zero when allowed.
+    Texte = "0,5";
+    Ensuite([] {
+        QTest::mouseClick(CompteurOuvert(), Qt::LeftButton, {}, QPoint(4, 18));
+        EXPECT_EQ(Champ()->text(), QStringLiteral("-0,5"));
+        Touche(Qt::Key_Return);
+    });
+    EXPECT_TRUE(SaisirNombre(&Fenetre, TypeDonnee::Reel, QRect(10, 10, 120, 20), "", true, false, false, nullptr,
+                             Finale, Texte, true));
+    EXPECT_EQ(Texte, "-0,5");
+    // Without it there is none.
+    Ensuite([] {
+        EXPECT_EQ(CompteurOuvert(), nullptr);
+        EXPECT_EQ(Champ()->width(), 119);
+        Touche(Qt::Key_Escape);
+    });
+    EXPECT_FALSE(SaisirNombre(&Fenetre, TypeDonnee::Entier, QRect(10, 10, 120, 20), "99", false, false, false,
+                              nullptr, Finale, Texte, false));
+}
+
 TEST_F(Entree, TheControlDestroyedDuringTheEntryEndsItCancelled)
 {
     auto* controle = new QWidget(&Fenetre);

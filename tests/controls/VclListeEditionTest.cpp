@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,6 +24,8 @@ struct Edition : ::testing::Test {
     std::unique_ptr<TVokStringList> L = std::make_unique<TVokStringList>();
     std::deque<TV> Touches;
     std::vector<std::string> Journal;
+    // What a test looks at while a routine runs.
+    std::function<void(TVokStringList*, int32_t, int32_t)> Pendant;
 
     Edition()
     {
@@ -31,6 +36,8 @@ struct Edition : ::testing::Test {
             L->AjouterColonne(std::string(1, static_cast<char>('A' + i)), 40 + 10 * i, {}, {}, {},
                               [this](TVokStringList* l, int32_t colonne, int32_t ligne, TV& finale, bool& continuer) {
                                   Journal.push_back(l->NomColonneVisible(colonne + 1) + std::to_string(ligne));
+                                  if (Pendant)
+                                      Pendant(l, colonne, ligne);
                                   EXPECT_TRUE(l->RoutineSaisieEnCours());
                                   if (Touches.empty()) {
                                       continuer = false;
@@ -71,6 +78,27 @@ TEST_F(Edition, TheCreationLoopFollowsTheEntryOrderPassAfterPass)
     EXPECT_EQ(L->Options() & goEditing, 0);
 }
 
+TEST_F(Edition, TheCellShowsBlankWhileItsRoutineRunsUnlessTheListKeepsIt)
+{
+    L->SetColor(clAqua);
+    L->SetCreateColor(clAqua);
+    auto couleur = [&](int32_t c, int32_t r) {
+        return L->viewport()->grab().toImage().pixel(L->RectangleCellule(c, r).center()) & 0xFFFFFF;
+    };
+    for (const bool vider : {true, false}) {
+        SCOPED_TRACE(vider ? "vidée" : "gardée");
+        L->SetViderAvantEdition(vider);
+        std::vector<bool> blanches;
+        Pendant = [&](TVokStringList*, int32_t c, int32_t r) { blanches.push_back(couleur(c, r) == 0xFFFFFF); };
+        QTest::mouseDClick(L->viewport(), Qt::LeftButton, {}, Centre(1, 3));
+        QTest::mouseClick(L->viewport(), Qt::LeftButton, {}, Centre(1, 1));
+        EXPECT_EQ(blanches, (std::vector<bool>{vider, vider}));
+        Pendant = nullptr;
+        // Drawn again once the routine is over.
+        EXPECT_NE(couleur(0, 1), 0xFFFFFFu);
+    }
+}
+
 TEST_F(Edition, APassWithNothingEditedEndsTheCreationLoop)
 {
     for (int32_t n = 1; n <= 3; ++n)
@@ -80,6 +108,45 @@ TEST_F(Edition, APassWithNothingEditedEndsTheCreationLoop)
     QTest::mouseClick(L->viewport(), Qt::LeftButton, {}, Centre(0, 1));
     EXPECT_EQ(Journal, std::vector<std::string>{"fin"});
     EXPECT_FALSE(demande);
+}
+
+// The loops run straight from the test, with no event of the list under them.
+struct ListeEditee : TVokStringList {
+    using TVokCustomList::EditerCreation;
+    using TVokCustomList::EditerModification;
+};
+
+TEST(EditionListeDetruite, TheListDestroyedDuringAnEntryEndsTheLoopWithoutTouchingIt)
+{
+    for (const bool creation : {true, false}) {
+        SCOPED_TRACE(creation ? "création" : "modification");
+        QPointer<ListeEditee> l = new ListeEditee;
+        bool resultat = true;
+        int fins = 0;
+        l->AjouterColonne("A", 60, {}, {}, {},
+                          [&](TVokStringList* liste, int32_t c, int32_t r, TV& finale, bool&) {
+                              QTimer::singleShot(0, [&] { delete l.data(); });
+                              std::string texte = "x";
+                              resultat = SaisirTexteDansListe(liste, TypeDonnee::Texte, c, r, 10, false, false,
+                                                              nullptr, finale, texte);
+                          },
+                          "");
+        l->SetFixedCols(0);
+        l->SetFixedRows(2);
+        l->SetVokOptions(AvecCreation | AvecModification);
+        l->InitialiserLignes(3, 0, 0);
+        l->SurTerminerEdition = [&](TVokCustomList*) { ++fins; };
+        l->resize(200, 200);
+        l->show();
+        if (creation)
+            l->EditerCreation({0, 1});
+        else
+            l->EditerModification({0, 2});
+        EXPECT_TRUE(l.isNull());
+        EXPECT_FALSE(resultat);
+        EXPECT_EQ(fins, 0);
+        EXPECT_EQ(ChampTexteOuvert(), nullptr);
+    }
 }
 
 TEST_F(Edition, TheModificationLoopSkipsLockedColumnsAndEndsAtTheEdges)
