@@ -574,6 +574,9 @@ void InscrireTablesGEP()
     };
     // The disciplines of teachers read from an old single stream are ranks until every block is read.
     InscrireEtapeApresAncienFormat(TraduireReferencesProfesseursGEP);
+    // So are the GEP teachers and subjects that the teachers and subjects of such a stream name.
+    InscrireEtapeApresAncienFormat(RecalerProfesseursGEPDesRelations);
+    InscrireEtapeApresAncienFormat(RecalerMatieresGEPDesRelations);
     InscrirePaysLieuxGEP();
     // The rules the course, list, repartition and forecast units call when courses or resources change.
     InscrireLiensGEP();

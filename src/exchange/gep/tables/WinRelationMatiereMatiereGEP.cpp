@@ -1,8 +1,8 @@
 #include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
 
-#include "datafile/EtapesChargement.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinMatiereGEP.h"
+#include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
@@ -127,7 +127,6 @@ void InscrireTableRelationMatiereMatiereGEP()
             PoserTexte(&r, MMatricule, 7, matricule);
             AjouterRelationMatiereMatiereGEP();
         };
-    InscrireEtapeApresAncienFormat(RecalerMatieresGEPDesRelations);
 }
 
 void InitialiserRelationMatiereMatiereGEP() { InitialiserCourant(TableRelationMatiereMatiereGEP); }
@@ -205,8 +204,9 @@ bool PourChaqueMatiereGEPDeMatiere(uint32_t matiere, const std::function<bool()>
 
 void RecalerMatieresGEPDesRelations()
 {
+    // From version 10 old streams hold no such ranks.
     void* h = Handle(TableRelationMatiereMatiereGEP);
-    if (!h)
+    if (!h || !VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1))
         return;
     XiPositionGuard garde(h);
     const uint32_t contexte = ContexteTable(TableMatiereGEP.nom);

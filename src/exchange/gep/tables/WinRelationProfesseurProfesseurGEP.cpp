@@ -1,9 +1,9 @@
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 
-#include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
@@ -151,7 +151,6 @@ void InscrireTableRelationProfesseurProfesseurGEP()
         PoserTexte(&r, MNumero, LNumero, numero);
         AjouterRelationProfesseurProfesseurGEP();
     };
-    InscrireEtapeApresAncienFormat(RecalerProfesseursGEPDesRelations);
 }
 
 void InitialiserRelationProfesseurProfesseurGEP() { InitialiserCourant(TableRelationProfesseurProfesseurGEP); }
@@ -322,8 +321,9 @@ std::string NumeroIndividuGEPDeLaRelation()
 
 void RecalerProfesseursGEPDesRelations()
 {
+    // From version 10 the GEP teacher is a record already.
     void* h = Handle(TableRelationProfesseurProfesseurGEP);
-    if (!h)
+    if (!h || !VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1))
         return;
     XiPositionGuard garde(h);
     const uint32_t contexte = ContexteTable(TableProfesseurGEP.nom);

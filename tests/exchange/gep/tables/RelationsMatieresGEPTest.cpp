@@ -443,6 +443,7 @@ TEST_F(RelationsMatieresGEPTest, SubjectLinksOfOldStreamsNameTheirGEPSubjectByRa
     ajouter(maths, 0, "", "");          // none: no link
     EXPECT_EQ(NombreRelationsMatiereMatiereGEP(), 3u);
     AjouterTranslation(ContexteTable("MATIEREGEP"), 7, m);
+    EnteteBaseCourante = Version(9);
     RecalerMatieresGEPDesRelations();
     EXPECT_EQ(NombreRelationsMatiereMatiereGEP(), 1u);
     ASSERT_TRUE(ChercherRelationMatiereMatiereGEP(maths, m));

@@ -260,6 +260,9 @@ TEST_F(LiensGEPTest, TeacherLinksOfOldBasesAndMerges)
     lier(p2, 0, "N2");
     EXPECT_EQ(NombreRelationsProfesseurProfesseurGEP(), 2u);
     AjouterTranslation(ContexteTable("PROFESSEURGEP"), 5, g1);
+    RecalerProfesseursGEPDesRelations(); // a base of this version names records already
+    EXPECT_EQ(NombreRelationsProfesseurProfesseurGEP(), 2u);
+    EnteteBaseCourante = Version(9);
     RecalerProfesseursGEPDesRelations();
     EXPECT_EQ(NombreRelationsProfesseurProfesseurGEP(), 1u); // rank 6 had no record
     EXPECT_TRUE(ChercherRelationProfesseurProfesseurGEP(p1, g1));
