@@ -63,6 +63,7 @@
 #include "model/records/ParcoursRessources.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "model/records/Classes.h"
+#include "model/records/Domaines.h"
 #include "model/records/ConversionClasses.h"
 #include "model/records/DonneesRessources.h"
 #include "model/records/Disciplines.h"
@@ -370,6 +371,7 @@ std::vector<CrochetVu> CrochetsApresDemarrage()
         CROCHET(CrochetsDesOperationsCours(), ControleCoursCourantAvantCalcul),
         CROCHET(CrochetsDesOperationsCours(), PlacerCoursCourant),
         CROCHET(CrochetsDesOperationsCours(), RecalculerDonneesContraintes),
+        CROCHET(CrochetsDesOperationsCours(), OccupationABProfesseur),
         CROCHET(CrochetsDesOperationsCours(), InvaliderDureesCours),
         CROCHET(CrochetsDesOperationsCours(), CalculerCoursDansDomaine),
         CROCHET(CrochetsDesOperationsCours(), FixerVerificateur),
@@ -378,6 +380,7 @@ std::vector<CrochetVu> CrochetsApresDemarrage()
         CROCHET(CrochetsDesOperationsCours(), SuspendreListeCours),
         CROCHET(CrochetsDesOperationsCours(), ReprendreListeCours),
         CROCHET(CrochetsDesOperationsCours(), ModeRepartitionValide),
+        CROCHET(CrochetsDesOperationsCours(), AjusterRelationSemaineAB),
         CROCHET(CrochetsDesOperationsCours(), MettreAJourRemplacementsCours),
         CROCHET(CrochetsDesOperationsCours(), DecalerLiensEtAnnulations),
         CROCHET(CrochetsDesOperationsCours(), SupprimerToutesLesAnnulations),
@@ -499,6 +502,9 @@ std::vector<CrochetVu> CrochetsApresDemarrage()
         CROCHET(CrochetsDesCours(), OuvrirSemainesCalendriers),
         CROCHET(CrochetsDesCours(), RestaurerSemainesCalendriers),
         CROCHET(CrochetsDesCours(), RafraichirPeriodeCourante),
+        CROCHET(CrochetsDesDomaines(), SemainesImposeesParAffichage),
+        CROCHET(CrochetsDesDomaines(), ChangerDomaineAffichage),
+        CROCHET(CrochetsDesDomaines(), MettreAJourChoixPeriodes),
         CROCHET(CrochetsDesCours(), RecalculerSemainesCoursDuCalendrier),
         CROCHET(CrochetsDesCours(), AlternanceCoursCourant),
         CROCHET(CrochetsDesCours(), AlternanceRelationCourante),
@@ -936,7 +942,9 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDeLAnneeScolaire().ApresChangementDates", "l'interface (fenêtres, listes et commandes)"},
     {"CrochetsDesCalendriers().TexteChoixFrequence", "les calendriers"},
     {"CrochetsDesCours().RetirerPeriodeDesSessions", "les rencontres"},
-    {"CrochetsDesCours().RafraichirPeriodeCourante", "l'interface (fenêtres, listes et commandes)"},
+    {"CrochetsDesDomaines().SemainesImposeesParAffichage", "les absences"},
+    {"CrochetsDesDomaines().ChangerDomaineAffichage", "l'interface (fenêtres, listes et commandes)"},
+    {"CrochetsDesDomaines().MettreAJourChoixPeriodes", "l'interface (fenêtres, listes et commandes)"},
     {"CrochetsDesCours().RecalculerSemainesCoursDuCalendrier", "les cours et les ressources"},
     {"CrochetsDesCours().RessourceCourante", "les classes et les parties de classe"},
     {"CrochetsDesJoursFeries().NombreArrangementsSousDates", "les aménagements des absences"},
@@ -1030,6 +1038,7 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDesOperationsCours().ControleCoursCourantAvantCalcul", "les états des cours"},
     {"CrochetsDesOperationsCours().PlacerCoursCourant", "le placement"},
     {"CrochetsDesOperationsCours().RecalculerDonneesContraintes", "le placement"},
+    {"CrochetsDesOperationsCours().OccupationABProfesseur", "le placement"},
     {"CrochetsDesOperationsCours().InvaliderDureesCours", "le shell (fenêtre principale)"},
     {"CrochetsDesOperationsCours().CalculerCoursDansDomaine", "le shell (fenêtre principale)"},
     {"CrochetsDesOperationsCours().FixerVerificateur", "le shell (fenêtre principale)"},
@@ -1038,6 +1047,7 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDesOperationsCours().SuspendreListeCours", "l'interface (fenêtres, listes et commandes)"},
     {"CrochetsDesOperationsCours().ReprendreListeCours", "l'interface (fenêtres, listes et commandes)"},
     {"CrochetsDesOperationsCours().ModeRepartitionValide", "les prévisions et la répartition"},
+    {"CrochetsDesOperationsCours().AjusterRelationSemaineAB", "les prévisions et la répartition"},
     {"CrochetsDesOperationsCours().MettreAJourRemplacementsCours", "les absences"},
     {"CrochetsDesOperationsCours().DecalerLiensEtAnnulations", "les absences"},
     {"CrochetsDesOperationsCours().SupprimerToutesLesAnnulations", "les absences"},

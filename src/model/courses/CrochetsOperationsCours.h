@@ -50,6 +50,11 @@ struct CrochetsOperationsCours {
         PlacerCoursCourant;
     // The constraint data recomputed after the courses' weeks moved.
     std::function<void()> RecalculerDonneesContraintes;
+    // The week-A and week-B occupation of a teacher over the weeks: one cell a place of the week, its
+    // count in the low 24 bits, its marks 0x20000000 and 0x40000000 above.
+    std::function<void(uint32_t professeur, const TypeDomaineHebdomadaire& semaines, std::vector<uint32_t>& semaineA,
+                       std::vector<uint32_t>& semaineB)>
+        OccupationABProfesseur;
     // ---- Main window ----
     std::function<void()> InvaliderDureesCours;
     std::function<void()> CalculerCoursDansDomaine;
@@ -65,6 +70,9 @@ struct CrochetsOperationsCours {
     // ---- Service repartition ----
     // The distribution mode of the current simple course is still valid for it.
     std::function<bool()> ModeRepartitionValide;
+    // A teacher relation of a father course set to its own share of the course: from that many places
+    // after the course's, over that length, in that week kind.
+    std::function<void(uint32_t relation, uint32_t decalage, uint32_t duree, uint8_t periode)> AjusterRelationSemaineAB;
     // ---- Absences ----
     // The substitutions and cancellations of the current course follow its new placed weeks.
     std::function<void()> MettreAJourRemplacementsCours;

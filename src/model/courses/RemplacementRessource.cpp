@@ -18,6 +18,7 @@
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/WinRelationCoursRessource.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -133,7 +134,74 @@ uint32_t RemplacerProfesseur(uint32_t relation, uint32_t nouveau)
     return ModifierRessourceRelationCourante(nouveau, GenreRessource::Professeur) ? relation : 0;
 }
 
+// The teacher just added to the current father course takes its week there; a fortnightly father
+// goes by the week kind of its first son.
+void PlacerProfesseurDansSaSemaine(uint32_t relation, uint32_t professeur, const S& semaines)
+{
+    const auto& ajuster = CrochetsDesOperationsCours().AjusterRelationSemaineAB;
+    TCours* c = C();
+    const uint32_t cours = N();
+    if (!ajuster || c->Place >= NONPLACE())
+        return;
+    const uint32_t place = c->Place, duree = c->Duree;
+    uint8_t periode = c->Periode;
+    if (periode == PeriodeCours::SemaineQ) {
+        const std::vector<uint32_t> fils = ListerCoursFils(cours);
+        if (!fils.empty() && XiLireArticle(c, fils.front()))
+            periode = c->Periode;
+        XiLireArticle(c, cours);
+    }
+    const TChoixSemaineAB choix = ChoisirSemaineABProfesseur(professeur, place, duree, periode, semaines);
+    if (choix.Place < NONPLACE())
+        ajuster(relation, choix.Place - place, choix.Nombre, choix.Periode);
+    XiLireArticle(c, cours);
+}
+
 } // namespace
+
+TChoixSemaineAB ChoisirSemaineABProfesseur(uint32_t professeur, uint32_t place, uint32_t nombre, uint8_t periode,
+                                           const S& semaines)
+{
+    const uint32_t aucune = NONPLACE();
+    TChoixSemaineAB choix{aucune, 0, periode};
+    if (place >= aucune)
+        return choix;
+    std::vector<uint32_t> a, b;
+    if (const auto& occupation = CrochetsDesOperationsCours().OccupationABProfesseur)
+        occupation(professeur, semaines, a, b);
+    // A cell the teacher's occupation does not reach is free.
+    auto libre = [](const std::vector<uint32_t>& ligne, uint32_t q, uint32_t marques) {
+        return q >= ligne.size() || (ligne[q] & (0x00FFFFFFu | marques)) == 0;
+    };
+    const uint32_t fin = std::min(aucune, place + nombre);
+    for (const uint32_t marques : {0x60000000u, 0x40000000u, 0u}) {
+        choix = {aucune, 0, periode};
+        for (uint32_t q = place; q < fin; ++q) {
+            const bool libreA = libre(a, q, marques), libreB = libre(b, q, marques);
+            if (choix.Place == aucune) {
+                const bool trouve = periode == PeriodeCours::SemaineAB ? (libreA || libreB)
+                                    : periode == PeriodeCours::SemaineA ? libreA
+                                                                        : libreB;
+                if (!trouve)
+                    continue;
+                choix.Place = q;
+                choix.Nombre = 1;
+                if (periode == PeriodeCours::SemaineAB)
+                    choix.Periode = !libreA ? PeriodeCours::SemaineB : !libreB ? PeriodeCours::SemaineA : periode;
+                continue;
+            }
+            const bool suite = choix.Periode == PeriodeCours::SemaineA   ? libreA
+                               : choix.Periode == PeriodeCours::SemaineB ? libreB
+                                                                         : libreA && libreB;
+            if (!suite)
+                break;
+            ++choix.Nombre;
+        }
+        if (choix.Place != aucune)
+            return choix;
+    }
+    return choix;
+}
 
 uint32_t EnleverRessourceDuCoursCourant(uint8_t genre, uint32_t ressource, uint32_t rang, const S& semaines,
                                         uint32_t remplacante)
@@ -204,6 +272,8 @@ uint32_t AjouterRessourceAuCoursCourant(uint8_t genre, const S& semaines, uint32
             resultat = elargie;
     }
     XiLireArticle(c, cours);
+    if (resultat != 0 && genre == GenreRessource::Professeur && c->Parente == ParenteCours::Pere)
+        PlacerProfesseurDansSaSemaine(resultat, nouvelle, w);
     return resultat;
 }
 

@@ -28,5 +28,18 @@ uint32_t EnleverRessourceDuCoursCourant(uint8_t genre, uint32_t ressource, uint3
                                         const TypeDomaineHebdomadaire& semaines, uint32_t remplacante);
 uint32_t AjouterRessourceAuCoursCourant(uint8_t genre, const TypeDomaineHebdomadaire& semaines, uint32_t nouvelle);
 
+// Where and in which week a teacher joining a father course teaches: from the place over `nombre`
+// places, the first place free in the half the week kind needs (either half for every week, the week
+// kind then following the half found free), and the places after it that stay free. Cells marked
+// 0x20000000 or 0x40000000 count as taken first, then those marked 0x40000000, then none. The place
+// is NONPLACE when nothing is free.
+struct TChoixSemaineAB {
+    uint32_t Place;
+    uint32_t Nombre;
+    uint8_t Periode;
+};
+TChoixSemaineAB ChoisirSemaineABProfesseur(uint32_t professeur, uint32_t place, uint32_t nombre, uint8_t periode,
+                                           const TypeDomaineHebdomadaire& semaines);
+
 // A deleted class leaves its courses through the edit above.
 void InscrireRemplacementRessource();

@@ -1,6 +1,7 @@
 #include "model/records/Classes.h"
 
 #include "datafile/BaseCourante.h"
+#include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
@@ -371,6 +372,7 @@ void InscrireClassesDansNiveaux()
 void InscrireTableClasses()
 {
     InscrireDeclarationTable(TableClasse.nom, DeclarerTableClasse);
+    InscrireEtapeApresAncienFormat(RetraduireReferencesClasses);
     InscrireClassesDansNiveaux();
     InscrireClassesDansProfesseurs();
 }
@@ -479,6 +481,27 @@ bool CreerClasse(std::string_view nom)
 // ---- Check and dump -----------------------------------------------------------------------------
 
 bool VerifierTableClasse(bool reparer, bool signaler) { return Verifier(TableClasse, reparer, signaler); }
+
+void RetraduireReferencesClasses()
+{
+    TClasse* c = Courante();
+    if (!c)
+        return;
+    const uint32_t calendriers = ContexteTable("CALENDRIER"), niveaux = ContexteTable(TableNiveau.nom),
+                   divisions = ContexteTable(TableDivisionGEP.nom);
+    auto traduire = [](uint32_t v, uint32_t contexte, uint32_t aucun) {
+        return v != 0 && AppliquerTranslation(v, contexte) ? v : aucun;
+    };
+    XiPositionGuard garde(c);
+    for (uint32_t n : NumerosDansIndex(TableClasse, 0)) {
+        if (!XiLireArticle(c, n))
+            continue;
+        c->Calendrier = traduire(c->Calendrier, calendriers, 0);
+        c->Niveau = traduire(c->Niveau, niveaux, NiveauSansLibelle());
+        c->DivisionGEP = traduire(c->DivisionGEP, divisions, DivisionGEPSansNom());
+        XiModifier(c);
+    }
+}
 
 std::string TracerClasseCourante(uint64_t champs, const std::string& suffixe, bool recursif, bool idents,
                                  int32_t indentation)

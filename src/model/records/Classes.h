@@ -181,6 +181,9 @@ void SupprimerToutesLesClasses(bool drapeau);
 
 // ---- Check and dump ----
 bool VerifierTableClasse(bool reparer, bool signaler);
+// Once an old-format base is read: the calendar, level and GEP division of each class, kept as the
+// numbers of the stream, take what they became; one that became nothing is none.
+void RetraduireReferencesClasses();
 // Fields: 0 number, 1 position, 2 Ident, 3 Nom ... 19 JoursEcourtes (see the unit).
 std::string TracerClasseCourante(uint64_t champs, const std::string& suffixe = "", bool recursif = false,
                                  bool idents = false, int32_t indentation = 0);

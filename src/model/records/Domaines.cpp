@@ -212,6 +212,47 @@ std::array<TypeDomaineHebdomadaire, 3> DecalerSemainesAlternance(int32_t premier
     return s;
 }
 
+CrochetsDomaines& CrochetsDesDomaines()
+{
+    static CrochetsDomaines crochets;
+    return crochets;
+}
+
+void ActualiserDomaines(bool relire)
+{
+    EtatDomaines& e = Etat();
+    CalculerSemainesDesCalendriersCourants();
+    CalculerSemainesDesCalendriers();
+    RetablirDomainesAlternances();
+    const CrochetsDomaines& c = CrochetsDesDomaines();
+    const std::optional<TypeDomaineHebdomadaire> imposees =
+        c.SemainesImposeesParAffichage ? c.SemainesImposeesParAffichage() : std::nullopt;
+    const uint32_t gardee = e.periode;
+    if (imposees) {
+        e.periode = IdentPeriodeAnneeComplete();
+        e.courantes = TypeDomaineHebdomadaire::Toutes();
+    }
+    if (relire) {
+        if (!(e.courantes == TypeDomaineHebdomadaire::Toutes())) {
+            if (PeriodeExiste(e.periode)) {
+                e.courantes = DomaineSemainesPeriode(e.periode);
+            } else {
+                e.periode = IdentPeriodeAnneeComplete();
+                e.courantes = TypeDomaineHebdomadaire::Toutes();
+            }
+        }
+        if (c.ChangerDomaineAffichage)
+            c.ChangerDomaineAffichage();
+    } else if (c.MettreAJourChoixPeriodes) {
+        c.MettreAJourChoixPeriodes();
+    }
+    if (imposees) {
+        e.periode = gardee;
+        e.courantes = *imposees;
+        e.calendriers.fill(*imposees);
+    }
+}
+
 void InscrireDomaines()
 {
     auto& cours = CrochetsDesCours();
@@ -231,6 +272,7 @@ void InscrireDomaines()
         if (e.ouvertures > 0 && --e.ouvertures == 0)
             e.calendriers = e.misDeCote;
     };
+    cours.RafraichirPeriodeCourante = ActualiserDomaines;
     CrochetsDeLAnneeScolaire().CalculerSemainesAnnee = CalculerSemainesAnneeScolaire;
     CrochetsDeLaBase().ApresCreation.push_back(InitialiserDomaines);
     CrochetsDeLaBase().ApresChargement.push_back([] {

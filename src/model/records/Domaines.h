@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 TypeDomaineHebdomadaire& SemainesCourantes();
 uint32_t& PeriodeChoisie();
@@ -42,6 +44,24 @@ std::array<TypeDomaineHebdomadaire, 3> SemainesDeTableauHebdomadaire(const std::
 // The base's working weeks and its week A and week B sets moved to a year starting at week
 // `premiere` of the old one; the weeks new at either end take A and B in turn.
 std::array<TypeDomaineHebdomadaire, 3> DecalerSemainesAlternance(int32_t premiere, int32_t derniere, int32_t limite);
+
+// What the windows tell the week sets.
+struct CrochetsDomaines {
+    // The week set that the shown absences grid of teachers, else of classes, else the workgroup of
+    // the weeks keeps: the displays then follow it; none when none of them shows.
+    std::function<std::optional<TypeDomaineHebdomadaire>()> SemainesImposeesParAffichage;
+    // The displays are told that the current weeks changed.
+    std::function<void()> ChangerDomaineAffichage;
+    // The period chooser of the main menu is filled again.
+    std::function<void()> MettreAJourChoixPeriodes;
+};
+CrochetsDomaines& CrochetsDesDomaines();
+
+// Everything computed again after calendars, periods or the school year changed: the closed weeks and
+// the weeks of the calendars, the weeks of the alternations; with `relire` the current period is read
+// again (the full year when it is gone) and the displays told, without it the period chooser is
+// filled again. A display that keeps its own weeks has them back at the end.
+void ActualiserDomaines(bool relire);
 
 // Installs the week sets in the hooks of the calendars, the school year and the base.
 void InscrireDomaines();

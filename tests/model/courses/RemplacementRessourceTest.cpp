@@ -236,4 +236,75 @@ TEST_F(RemplacementRessourceTest, ADeletedClassLeavesItsCoursesThroughTheirEditA
     EXPECT_EQ(clesDeTri, 2);
 }
 
+// The teacher's occupation of places 10 to 13 in weeks A and B: a count, or one of the two marks.
+TEST_F(RemplacementRessourceTest, TheWeekOfATeacherJoiningAFatherGoesThroughTheThreeMarkLevels)
+{
+    constexpr uint32_t Un = 1, M1 = 0x20000000, M2 = 0x40000000;
+    using Ligne = std::vector<uint32_t>;
+    auto ligne = [](std::initializer_list<uint32_t> de10) {
+        Ligne l(10, 0);
+        l.insert(l.end(), de10);
+        return l;
+    };
+    struct Cas {
+        const char* nom;
+        Ligne a, b;
+        uint8_t periode;
+        TChoixSemaineAB attendu;
+    };
+    const uint32_t aucune = NONPLACE();
+    ASSERT_GT(aucune, 14u);
+    const Cas cas[] = {
+        {"tout libre", {}, {}, 2, {10, 4, 2}},
+        {"A occupée : semaine B", ligne({Un}), {}, 2, {10, 4, 1}},
+        {"B occupée : semaine A", {}, ligne({Un}), 2, {10, 4, 0}},
+        {"deux places prises", ligne({Un, Un}), ligne({Un, Un}), 2, {12, 2, 2}},
+        {"semaine B jusqu'à une place prise", {}, ligne({0, 0, Un}), 1, {10, 2, 1}},
+        {"marque 0x20000000 : deuxième niveau", ligne({M1, M1, M1, M1}), {}, 0, {10, 4, 0}},
+        {"marque 0x20000000 libre au deuxième niveau", ligne({M2, M2, M1, M2}), {}, 0, {12, 1, 0}},
+        {"marque 0x40000000 : troisième niveau", ligne({M2, M2, M2, M2}), {}, 0, {10, 4, 0}},
+        {"marque au premier niveau seulement", ligne({M1}), {}, 2, {10, 4, 1}},
+        {"rien de libre", ligne({Un, Un, Un, Un}), {}, 0, {aucune, 0, 0}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        S vues;
+        CrochetsDesOperationsCours().OccupationABProfesseur = [&](uint32_t professeur, const S& semaines, Ligne& a,
+                                                                  Ligne& b) {
+            EXPECT_EQ(professeur, 7u);
+            vues = semaines;
+            a = c.a;
+            b = c.b;
+        };
+        const TChoixSemaineAB choix = ChoisirSemaineABProfesseur(7, 10, 4, c.periode, Semaines(1, 26));
+        EXPECT_EQ(vues, Semaines(1, 26));
+        EXPECT_EQ(choix.Place, c.attendu.Place);
+        EXPECT_EQ(choix.Nombre, c.attendu.Nombre);
+        EXPECT_EQ(+choix.Periode, +c.attendu.Periode);
+    }
+    EXPECT_EQ(ChoisirSemaineABProfesseur(7, aucune, 4, 2, S::Toutes()).Place, aucune);
+
+    // A teacher added to a placed father takes the share found, relative to the father's place.
+    const uint32_t prof = Professeur("Durand");
+    const uint32_t pere = Cours(S::Toutes());
+    const uint32_t fils = Cours(S::Toutes());
+    Famille(pere, fils);
+    Placer(pere, 10, S::Toutes());
+    ASSERT_TRUE(XiLireArticle(TableCoursCourante(), pere));
+    TCours* p = TableCoursCourante();
+    p->Duree = 4;
+    ASSERT_TRUE(XiModifier(p));
+    CrochetsDesOperationsCours().OccupationABProfesseur = [&](uint32_t, const S&, Ligne& a, Ligne&) {
+        a = ligne({Un});
+    };
+    std::vector<std::vector<uint32_t>> ajustees;
+    CrochetsDesOperationsCours().AjusterRelationSemaineAB = [&](uint32_t relation, uint32_t decalage, uint32_t duree,
+                                                                uint8_t periode) {
+        ajustees.push_back({relation, decalage, duree, periode});
+    };
+    EXPECT_TRUE(AjouterRessourceAuCoursSurSemaines(S::Toutes(), G::Professeur, prof));
+    ASSERT_EQ(RelationsDuCours(pere).size(), 1u);
+    EXPECT_EQ(ajustees, (std::vector<std::vector<uint32_t>>{{RelationsDuCours(pere).front(), 0, 4, 1}}));
+}
+
 } // namespace test_remplacement_ressource

@@ -295,6 +295,39 @@ TEST_F(ClassesTest, CheckRepairsThePlaceholderThenOneReferenceAClassAPass)
     EXPECT_TRUE(VerifierTableClasse(true, true));
 }
 
+// After an old-format base, the stream's numbers of calendars, levels and divisions become records.
+TEST_F(ClassesTest, OldFormatReferencesTakeTheirTranslationOrBecomeNone)
+{
+    ASSERT_TRUE(CreerClasse("A"));
+    ASSERT_TRUE(CreerClasse("B"));
+    const uint32_t a = Classe("A"), b = Classe("B"), sixieme = NiveauParDefautDeNom("6");
+    Reecrire(a, [](TClasse& k) {
+        k.Calendrier = 1;
+        k.Niveau = 3;
+        k.DivisionGEP = 4;
+    });
+    Reecrire(b, [](TClasse& k) {
+        k.Calendrier = 5;
+        k.Niveau = 1;
+        k.DivisionGEP = 0;
+    });
+    InitialiserTranslations();
+    AjouterTranslation(ContexteTable("CALENDRIER"), 1, 2);
+    AjouterTranslation(ContexteTable("NIVEAU"), 1, sixieme);
+    AjouterTranslation(ContexteTable("DIVISIONGEP"), 3, 7);
+    RetraduireReferencesClasses();
+    struct Attendu {
+        uint32_t classe, calendrier, niveau, division;
+    };
+    for (const Attendu& x : {Attendu{a, 2, 0, 0}, Attendu{b, 0, sixieme, 0}}) {
+        ASSERT_TRUE(cadre::Chercher(TableClasse, x.classe));
+        EXPECT_EQ(V(Courante()->Calendrier), x.calendrier);
+        EXPECT_EQ(V(Courante()->Niveau), x.niveau);
+        EXPECT_EQ(V(Courante()->DivisionGEP), x.division);
+    }
+    DetruireTranslations();
+}
+
 TEST_F(ClassesTest, Traces)
 {
     EXPECT_EQ(TracerClasse(ClasseSansNom(), 8), "Classe : Nom = '';");

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "framework/base/Crochets.h"
 #include "framework/base/DateUtils.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/CrochetsCalendrier.h"
+#include "model/calendar/Periodes.h"
 #include "model/records/Domaines.h"
 #include "settings/InfosBase.h"
 #include "support/TablesDeTest.h"
@@ -107,6 +109,42 @@ TEST_F(DomainesTest, SchoolYearAndCalendarsWithoutCalendar)
     EXPECT_DOUBLE_EQ(ProportionDansSemainesCourantes(S::DeA(27, 28)), 0.5);
     InitialiserDomaines();
     EXPECT_EQ(SemainesCourantes(), S::Toutes());
+}
+
+TEST_F(DomainesTest, TheCurrentPeriodIsReadAgainOrGivesWayToTheFullYearAndAKeptWeekSetWins)
+{
+    ASSERT_TRUE(CreerPeriode("P1", S::DeA(1, 20), 0));
+    const uint32_t p1 = PeriodeCourante();
+    PeriodeChoisie() = p1;
+    SemainesCourantes() = S::DeA(1, 20);
+    int32_t affichages = 0, choix = 0;
+    CrochetsDomaines crochets;
+    crochets.ChangerDomaineAffichage = [&] { ++affichages; };
+    crochets.MettreAJourChoixPeriodes = [&] { ++choix; };
+    TInstallationCrochet installation(CrochetsDesDomaines(), crochets);
+
+    // Through the hook the calendar units call.
+    ASSERT_TRUE(ModifierDomainePeriode(p1, S::DeA(1, 10)));
+    CrochetsDesCours().RafraichirPeriodeCourante(true);
+    EXPECT_EQ(SemainesCourantes(), S::DeA(1, 10));
+    EXPECT_EQ(PeriodeChoisie(), p1);
+    EXPECT_EQ(affichages, 1);
+    ActualiserDomaines(false);
+    EXPECT_EQ(choix, 1);
+    EXPECT_EQ(affichages, 1);
+
+    ASSERT_TRUE(SupprimerPeriode(p1));
+    ActualiserDomaines(true);
+    EXPECT_EQ(SemainesCourantes(), S::Toutes());
+    EXPECT_EQ(PeriodeChoisie(), IdentPeriodeAnneeComplete());
+
+    // A grid of absences shown keeps its weeks, and the period chosen stays for later.
+    PeriodeChoisie() = 5;
+    CrochetsDesDomaines().SemainesImposeesParAffichage = [] { return S::DeA(3, 4); };
+    ActualiserDomaines(true);
+    EXPECT_EQ(SemainesCourantes(), S::DeA(3, 4));
+    EXPECT_EQ(SemainesDesCalendriers(0), S::DeA(3, 4));
+    EXPECT_EQ(PeriodeChoisie(), 5u);
 }
 
 } // namespace test_domaines
