@@ -256,6 +256,18 @@ TEST_F(FilsPrecisionCoursTest, SonsOfOneTeacherAreComparedAndCopiedToTheFathersR
     EXPECT_TRUE(SalleDuFilsVersPrecision(s2, false));
     EXPECT_EQ(NombrePrecisions(), 0u);
 
+    // The father's teacher now teaches the son's subject: what the course's subject lists give.
+    EXPECT_EQ(MatiereVueDeRessource(pere, G::Professeur, prof, S::Toutes()), phys);
+    Courant(pere);
+    TArrayOfCardinal matieres;
+    matieres.SetAvecDoublons(false);
+    EXPECT_EQ(MatieresDesProfesseursDuCoursCourant(matieres), 1);
+    EXPECT_TRUE(matieres.Contient(phys));
+    ASSERT_TRUE(XiLireArticle(cadre::Handle(TableMatiere), math));
+    EXPECT_FALSE(MatiereDuCoursParmiCellesDesProfesseurs());
+    ASSERT_TRUE(XiLireArticle(cadre::Handle(TableMatiere), phys));
+    EXPECT_TRUE(MatiereDuCoursParmiCellesDesProfesseurs());
+
     // A son without a teacher compares as different and copies nothing.
     const uint32_t seul = Cours(S::Toutes());
     Famille(pere, seul);
