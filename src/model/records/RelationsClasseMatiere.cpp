@@ -221,6 +221,7 @@ void InscrireTableRelationsClasseMatiere()
         return ChercherRelationClasseMatiere(classe, matiere) && ModifierPoidsRelationClasseMatiereCourante(valeur);
     };
     poids.CreerRelationsClasseMatiereDuCours = CompleterRelationsDuCours;
+    poids.ViderClassesTouchees = [] { ClassesDesRelationsSupprimees().Nombre = 0; };
     poids.SupprimerRelationsClasseMatiereInutilisees = [](const std::vector<uint32_t>* classes) {
         return classes ? SupprimerRelationsClasseMatiereInjustifieesDesClasses(*classes)
                        : SupprimerRelationsClasseMatiereInjustifiees();

@@ -423,6 +423,8 @@ void MettreAJourRelationsClasseMatiereDesCours(const std::vector<uint32_t>& cour
 {
     const auto& c = CrochetsDesPoids();
     bool change = false;
+    if (!cours.empty() && c.ViderClassesTouchees)
+        c.ViderClassesTouchees();
     if (c.CreerRelationsClasseMatiereDuCours)
         for (uint32_t n : cours)
             change = c.CreerRelationsClasseMatiereDuCours(n) || change;

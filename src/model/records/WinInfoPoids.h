@@ -22,6 +22,8 @@ struct CrochetsInfoPoids {
     // The missing relations (class, subject) of the subjects each class follows in a course, created;
     // true when one was.
     std::function<bool(uint32_t cours)> CreerRelationsClasseMatiereDuCours;
+    // The classes whose relations were deleted, collected by the relation table, forgotten.
+    std::function<void()> ViderClassesTouchees;
     // The unused relations deleted, of the whole base (no list) or of the classes listed; true when one was.
     std::function<bool(const std::vector<uint32_t>* classes)> SupprimerRelationsClasseMatiereInutilisees;
     // A resource of a course lies in the share of one of its teachers (its relation given).

@@ -290,4 +290,55 @@ TEST_F(RelationsClasseMatiereTest, AMergeTranslatesBothReferencesAndKeepsTheDest
     EXPECT_TRUE(VerifierRelationsClasseMatiere(false, false));
 }
 
+// The weight of a course for a class is the largest weight of the relations of the subjects it follows
+// there, cached per base until a change of the records.
+TEST_F(RelationsClasseMatiereTest, TheCourseWeightCacheFollowsTheRelations)
+{
+    const uint32_t sixA = Classe("6A"), sixB = Classe("6B");
+    const uint32_t groupe = Partie("G1", sixB);
+    const uint32_t maths = Matiere("MATHS"), hg = Matiere("HG");
+    const uint32_t cours = Cours(maths, {{GenreRessource::Classe, sixA}, {GenreRessource::Partie, groupe}});
+    ReinitialiserCachePoids();
+    EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, sixA, cours, true), 0u);
+    EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, sixA, cours, false), 1u);
+
+    // The base-wide update creates the relations the courses need and drops the others.
+    ASSERT_TRUE(CreerRelationClasseMatiere(sixA, hg, 8));
+    MettreAJourRelationsClasseMatiereDeLaBase(false);
+    EXPECT_FALSE(ExisteRelationClasseMatiere(sixA, hg));
+    EXPECT_EQ(Poids(sixB, maths), 1u);
+    ModifierPoidsClassesMatieres(4, {sixA}, {maths});
+    ModifierPoidsClassesMatieres(6, {sixB}, {maths});
+    // Two classes of one course keep their own value; a part answers for its class.
+    EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, sixA, cours, true), 4u);
+    EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Partie, groupe, cours, true), 6u);
+
+    // Cached: a weight written behind the unit's back is not seen...
+    ASSERT_TRUE(ChercherRelationClasseMatiere(sixA, maths));
+    auto* r = cadre::Article<TRelationClasseMatiere>(TableRelationClasseMatiere);
+    r->Poids = 30;
+    ASSERT_TRUE(XiModifier(r));
+    EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, sixA, cours, true), 4u);
+    // ...until a change goes through the tables, which empties the cache.
+    ASSERT_TRUE(ChercherRelationClasseMatiere(sixA, maths));
+    ASSERT_TRUE(ModifierPoidsRelationClasseMatiereCourante(9));
+    EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, sixA, cours, true), 9u);
+    EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, sixB, cours, true), 6u);
+
+    // The course gone, the update of its classes prunes their relations and collects them.
+    InitialiserListeCardinaux(ClassesDesRelationsSupprimees());
+    AjouterDansListeTriee(999, ClassesDesRelationsSupprimees()); // from an earlier update
+    const uint32_t autre = Cours(hg, {{GenreRessource::Classe, sixA}});
+    ASSERT_TRUE(SupprimerCours(cours));
+    const std::vector<uint32_t> classes{sixA, sixB};
+    MettreAJourRelationsClasseMatiereDesCours({autre}, false, &classes);
+    EXPECT_EQ(Poids(sixA, hg), 1u);
+    EXPECT_FALSE(ExisteRelationClasseMatiere(sixA, maths));
+    EXPECT_FALSE(ExisteRelationClasseMatiere(sixB, maths));
+    const TListeCardinaux& touchees = ClassesDesRelationsSupprimees();
+    EXPECT_EQ(std::vector<uint32_t>(touchees.Elements, touchees.Elements + touchees.Nombre),
+              (std::vector<uint32_t>{sixA, sixB}));
+    EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, sixA, autre, true), 1u);
+}
+
 } // namespace test_relations_classe_matiere
