@@ -1,10 +1,15 @@
 #include "model/records/RelationsGroupeMatiere.h"
 
+#include "datafile/AncienFormat.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
+#include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
+#include "model/records/GenresRessources.h"
 #include "model/records/Groupes.h"
+#include "model/records/RessourcesAnciennes.h"
 #include "model/records/WinMatiere.h"
 
 #include <cstddef>
@@ -28,6 +33,10 @@ constexpr Champ ChampsRelation[] = {
     {8, 4, MMatiere, 4, Conversion::Reference, &TableMatiere, RegleReference::Abandonner},
 };
 constexpr Disposition DispositionsRelation[] = {{12, ChampsRelation}};
+
+// Old single-stream bases before version 10: older numbers, translated after reading.
+constexpr Champ ChampsFlux8[] = {{0, 4, MGroupe, 4}, {4, 4, MMatiere, 4}};
+constexpr Disposition DispositionFlux8{8, ChampsFlux8};
 
 // Merges translate both references; the check is the unit's own.
 constexpr ControleReference ReferencesRelation[] = {
@@ -62,6 +71,20 @@ bool TesterMatiere()
     return r && MatiereReelle(r->Matiere);
 }
 
+bool ApresLecture(void* article, const Disposition& lue)
+{
+    if (&lue != &DispositionFlux8)
+        return true;
+    R& r = *static_cast<R*>(article);
+    uint32_t groupe = r.Groupe, matiere = r.Matiere;
+    if (!TraduireRessourceAncienne(groupe, GenreRessource::Groupe)
+        || !AppliquerTranslation(matiere, ContexteTable(TableMatiere.nom)))
+        return false;
+    r.Groupe = groupe;
+    r.Matiere = matiere;
+    return true;
+}
+
 void CreerParDefaut() { TreatmentScope traitement(Code(TableRelationGroupeMatiere, 0)); }
 
 } // namespace
@@ -82,6 +105,7 @@ const Table TableRelationGroupeMatiere{
     .champsIdentifiants = 1,
     .references = ReferencesRelation,
     .defauts = CreerParDefaut,
+    .apresLecture = ApresLecture,
     .etat = EtatDe<R>,
     .aDeclarer = EtatADeclarer<R>,
 };
@@ -190,4 +214,11 @@ std::string TracerRelationGroupeMatiereCourante(
     uint64_t champs, const std::string& suffixe, bool recursif, int32_t indentation)
 {
     return TracerCourant(TableRelationGroupeMatiere, champs, suffixe, recursif, false, indentation);
+}
+
+void LireRelationsGroupeMatiereBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    LireBlocAncienFormat(TableRelationGroupeMatiere, flux, nombre, ajouter,
+        VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1) ? DispositionFlux8
+                                                                : DispositionCourante(TableRelationGroupeMatiere));
 }

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+class TFluxAncienFormat;
+
 #pragma pack(push, 1)
 struct TRelationGroupeMatiere {
     int32_t Position;
@@ -40,3 +42,6 @@ bool VerifierRelationsGroupeMatiere(bool reparer, bool signaler);
 // Fields: 0 number, 1 position, 2 Ident, 3 Groupe, 4 Matiere.
 std::string TracerRelationGroupeMatiereCourante(
     uint64_t champs, const std::string& suffixe = "", bool recursif = false, int32_t indentation = 0);
+
+// Before 10: 8-byte records of the older group resource and the older subject.
+void LireRelationsGroupeMatiereBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
@@ -7,11 +8,14 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/WinTranslation.h"
+#include "model/records/GenresRessources.h"
 #include "model/records/Groupes.h"
+#include "model/records/RessourcesAnciennes.h"
 #include "model/records/RelationsGroupeMatiere.h"
 #include "model/records/WinMatiere.h"
 #include "support/TablesDeTest.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -97,6 +101,52 @@ TEST_F(RelationsGroupeMatiereTest, AMergedGroupKeepsTheDestinationSubject)
     const uint32_t grec = NumeroCourant(groupes::TableGroupe);
     EXPECT_EQ(MatiereDuGroupe(grec), lca);
     EXPECT_TRUE(VerifierRelationsGroupeMatiere(false, false));
+}
+
+// Before version 10, 8-byte records of older numbers: the older resource must be a group that was kept
+// and the older subject translated; from 10, the current layout.
+TEST_F(RelationsGroupeMatiereTest, OldStreamsByVersion)
+{
+    const uint32_t latin = Groupe("Latin");
+    const uint32_t lca = Matiere("LCA");
+    std::array<uint8_t, TailleRessourceAncienne> ressource{};
+    for (uint8_t genre : {GenreRessource::Groupe, GenreRessource::Classe}) {
+        ressource[0] = genre; // a name of its own for each
+        ressource[1] = 'A';
+        ressource[RessourceAncienne::Genre] = genre;
+        ASSERT_TRUE(AjouterRessourceAncienne(ressource));
+    }
+    DetruireTranslations();
+    InitialiserTranslations();
+    AjouterTranslation(ContexteRessourcesAnciennes, 1, latin);
+    AjouterTranslation(ContexteRessourcesAnciennes, 2, latin);
+    AjouterTranslation(ContexteTable(TableMatiere.nom), 3, lca);
+    std::vector<uint8_t> flux8;
+    for (const auto& [groupe, matiere] : {std::pair<uint32_t, uint32_t>{2, 3}, {1, 9}, {1, 3}}) {
+        uint8_t r[8];
+        octets::PutU32(r, groupe);
+        octets::PutU32(r + 4, matiere);
+        flux8.insert(flux8.end(), r, r + 8);
+    }
+    EnteteBaseCourante.Majeure = 9;
+    TFluxAncienFormat lu(flux8);
+    LireRelationsGroupeMatiereBaseAncienne(lu, 3, true);
+    EXPECT_EQ(lu.Reste(), 0u);
+    EXPECT_EQ(cadre::Nombre(TableRelationGroupeMatiere), 1u);
+    EXPECT_EQ(MatiereDuGroupe(latin), lca);
+
+    ASSERT_TRUE(ChercherRelationGroupeMatiere(latin));
+    ASSERT_TRUE(SupprimerRelationGroupeMatiereCourante(true));
+    EnteteBaseCourante.Majeure = 10;
+    std::vector<uint8_t> flux12(12);
+    octets::PutU32(&flux12[0], 50);
+    octets::PutU32(&flux12[4], groupes::IdentGroupe(latin));
+    octets::PutU32(&flux12[8], IdentMatiere(lca));
+    TFluxAncienFormat courant(flux12);
+    LireRelationsGroupeMatiereBaseAncienne(courant, 1, true);
+    EXPECT_EQ(MatiereDuGroupe(latin), lca);
+    TFluxAncienFormat court(flux12);
+    EXPECT_THROW(LireRelationsGroupeMatiereBaseAncienne(court, 2, true), EReadVokError);
 }
 
 } // namespace test_relations_groupe_matiere

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
@@ -7,6 +8,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/base/Octets.h"
+#include "framework/base/Version.h"
 #include "model/records/Eleves.h"
 #include "model/records/OperationsEleves.h"
 #include "model/records/RelationsMatiereEleve.h"
@@ -14,6 +16,7 @@
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -178,6 +181,36 @@ TEST_F(RelationsMatiereEleveTest, AMergeTranslatesBothReferencesAndKeepsTheDesti
     EXPECT_EQ(MatiereDeEleveAuRang(eleve, 5), 0u);
     EXPECT_EQ(cadre::Nombre(TableRelationMatiereEleve), 3u);
     EXPECT_TRUE(VerifierRelationsMatiereEleve(false, false));
+}
+
+// Before version 10, 12-byte records of the older subject and student numbers and the rank: kept when
+// both translate and the subject is not the placeholder.
+TEST_F(RelationsMatiereEleveTest, OldStreamsOfTwelveBytes)
+{
+    DetruireTranslations();
+    InitialiserTranslations();
+    AjouterTranslation(ContexteTable(TableMatiere.nom), 1, matieres[4]);
+    AjouterTranslation(ContexteTable(TableMatiere.nom), 2, MatiereSansNom());
+    AjouterTranslation(ContexteTable(TableEleve.nom), 1, eleve);
+    std::vector<uint8_t> flux;
+    for (const auto& [matiere, leleve, ordre] :
+         {std::array<uint32_t, 3>{1, 1, 3}, {2, 1, 4}, {1, 7, 1}, {5, 1, 2}}) {
+        uint8_t r[12];
+        octets::PutU32(r, matiere);
+        octets::PutU32(r + 4, leleve);
+        octets::PutU32(r + 8, ordre);
+        flux.insert(flux.end(), r, r + 12);
+    }
+    EnteteBaseCourante.Majeure = 9;
+    TFluxAncienFormat lu(flux);
+    LireRelationsMatiereEleveBaseAncienne(lu, 4, true);
+    EXPECT_EQ(lu.Reste(), 0u);
+    EXPECT_EQ(Rangs(), (std::vector<uint32_t>{0, 0, matieres[4], 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(cadre::Nombre(TableRelationMatiereEleve), 1u);
+    TFluxAncienFormat passe(flux);
+    LireRelationsMatiereEleveBaseAncienne(passe, 4, false);
+    EXPECT_EQ(passe.Reste(), 0u);
+    EXPECT_EQ(cadre::Nombre(TableRelationMatiereEleve), 1u);
 }
 
 } // namespace test_relations_matiere_eleve
