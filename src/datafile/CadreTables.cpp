@@ -1029,6 +1029,12 @@ TypeDomaineHebdomadaire SemainesSelectionnees()
     return c.SemainesSelectionnees ? c.SemainesSelectionnees() : TypeDomaineHebdomadaire::Toutes();
 }
 
+TypeDomaineHebdomadaire SemainesExtraction()
+{
+    const auto& c = CrochetsDuCadreTables();
+    return c.SemainesExtraction ? c.SemainesExtraction() : TypeDomaineHebdomadaire::Toutes();
+}
+
 bool ModeConsultation()
 {
     const auto& c = CrochetsDuCadreTables();

@@ -342,6 +342,8 @@ std::string TracerCourant(const Table& d, uint64_t champs, const std::string& su
 struct CrochetsCadreTables {
     // The week set chosen in the main window (weeks 1 to 52 when unset).
     std::function<TypeDomaineHebdomadaire()> SemainesSelectionnees;
+    // The weeks of the current extraction of the resource lists (weeks 1 to 52 when unset).
+    std::function<TypeDomaineHebdomadaire()> SemainesExtraction;
     // 2 while the open base is consulted only.
     std::function<uint8_t()> ModeConsultation;
     // The displays to refresh after a change of data (flags of the shell).
@@ -352,6 +354,7 @@ struct CrochetsCadreTables {
 CrochetsCadreTables& CrochetsDuCadreTables();
 
 TypeDomaineHebdomadaire SemainesSelectionnees();
+TypeDomaineHebdomadaire SemainesExtraction();
 bool ModeConsultation();
 
 // ---- Building blocks on a handle, for the units that keep their own record layouts ----------------

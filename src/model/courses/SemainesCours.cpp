@@ -88,6 +88,21 @@ TypeDomaineHebdomadaire SemainesEffectivesCours(uint32_t cours, const TypeDomain
                     [&] { return SemainesEffectivesCoursCourant(semaines, restreindre, exclure); });
 }
 
+bool CoursCompatibleCalendrier(uint32_t calendrier)
+{
+    TCours* c = TableCoursCourante();
+    if (!c || XiNumeroCourant(c) == 0)
+        return false;
+    const TypeDomaineHebdomadaire annee = SemainesAnneeScolaire();
+    const auto tient = [&] {
+        const TypeDomaineHebdomadaire semaines = c->DomainePotentiel & annee;
+        return (DomaineSemainesCalendrier(semaines, calendrier) & annee) == semaines;
+    };
+    if (!tient())
+        return false;
+    return c->Parente != ParenteCours::Pere || ParcourirCoursFilsDuCoursCourant([&] { return tient() ? 0 : 1; }) == 0;
+}
+
 int32_t NombreSemainesCoursCourant(const TypeDomaineHebdomadaire& semaines)
 {
     const TCours* c = TableCoursCourante();

@@ -71,5 +71,9 @@ bool CoursDeRessourceALaPlace(uint8_t genre, uint32_t place, uint8_t periode, co
 uint32_t DureeExtensibleCoursCourant(int32_t direction, bool etendre, bool disponibilite, bool ignorerFils,
                                      bool commeRemplacant);
 
+// The current course's potential weeks within the school year, and those of its sons for a father, are
+// whole periods of the calendar (every week for a calendar of one period).
+bool CoursCompatibleCalendrier(uint32_t calendrier);
+
 // The course weeks given to the calendars' computations.
 void InscrireSemainesCours();

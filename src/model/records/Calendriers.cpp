@@ -16,9 +16,12 @@
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
+#include "model/courses/Cours.h"
 #include "model/courses/EtatsCours.h"
+#include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
+#include "model/records/Domaines.h"
 #include "model/records/Groupes.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
@@ -119,6 +122,24 @@ const Table* TableDeGenre(uint8_t genre)
     case 3: return &TablePartieDeClasse;
     default: return nullptr;
     }
+}
+
+// The weeks of the current course under calendar N (the resource's) against those of its own
+// calendar C and of the extraction: N's periods must cover no closed week of N, and unless the course's
+// weeks are whole periods of N, N's periods within C's weeks must be the extraction less C's closed weeks.
+bool SemainesCompatiblesCalendrier(uint32_t calendrier)
+{
+    const int32_t rangCours = int32_t(RangCalendrierCoursCourant());
+    const int32_t rang = calendrier != 0 ? int32_t(RangDuCalendrier(calendrier)) : 0;
+    const TypeDomaineHebdomadaire& clotureesCours = SemainesClotureesDesCalendriers(rangCours);
+    const TypeDomaineHebdomadaire& cloturees = SemainesClotureesDesCalendriers(rang);
+    const TypeDomaineHebdomadaire extraction = cadre::SemainesExtraction() - clotureesCours;
+    if (!CoursCompatibleCalendrier(calendrier)) {
+        const TypeDomaineHebdomadaire domaine = DomaineSemainesCalendrier(SemainesDesCalendriers(rangCours), calendrier);
+        if (!(domaine == extraction) || !(cloturees & domaine).EstVide())
+            return false;
+    }
+    return (cloturees & DomaineSemainesCalendrier(extraction, calendrier)).EstVide();
 }
 
 uint32_t NumeroCourantDe(const Table& t)
@@ -398,8 +419,10 @@ bool CalendrierCompatibleCours(uint8_t genre, uint32_t ressource, uint32_t cours
     }
     for (TListeCardinaux& l : listes)
         LibererListeCardinaux(l);
-    (void)verifierSemaines;
-    return compatible;
+    if (!compatible || !verifierSemaines)
+        return compatible;
+    const TCours* c = TableCoursCourante();
+    return c->DomainePotentiel == annee || SemainesCompatiblesCalendrier(calendrier);
 }
 
 // ---- Edits --------------------------------------------------------------------------------------

@@ -17,12 +17,6 @@
 
 namespace {
 
-TypeDomaineHebdomadaire SemainesExtraction()
-{
-    const auto& semaines = CrochetsDeLaPermutationGroupes().SemainesExtraction;
-    return semaines ? semaines() : TypeDomaineHebdomadaire::DeA(1, 52);
-}
-
 const TRelationCoursRessource* Relation(uint32_t relation)
 {
     void* h = cadre::Handle(TableRelationCoursRessource);
@@ -84,7 +78,7 @@ int32_t PermutationGroupesPossible(uint32_t cours)
 {
     if (ParenteCoursDe(cours) != ParenteCours::Pere)
         return RefusPermutation::PasUnPere;
-    const TypeDomaineHebdomadaire extraction = SemainesExtraction();
+    const TypeDomaineHebdomadaire extraction = cadre::SemainesExtraction();
     if (NombreRessourcesDeGenreDuCours(cours, GenreRessource::Professeur, extraction) < 2)
         return RefusPermutation::Professeurs;
     for (uint32_t fils : ListerCoursFils(cours))
@@ -118,7 +112,7 @@ bool DupliquerEtPermuterGroupes(uint32_t cours, TListeCardinaux& liste)
     XiPositionGuard gardeRelations(hr);
     TSuspensionRecalcul suspension;
     AjouterDansListeTrieeSansDoublon(cours, liste);
-    const TypeDomaineHebdomadaire extraction = SemainesExtraction();
+    const TypeDomaineHebdomadaire extraction = cadre::SemainesExtraction();
     const size_t k = ListerCoursFils(cours).size();
     uint32_t dernier = cours;
     for (size_t copie = 1; copie < k; ++copie) {

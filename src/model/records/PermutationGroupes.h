@@ -10,8 +10,6 @@
 #include <functional>
 
 struct CrochetsPermutationGroupes {
-    // The weeks of the current extraction of the resource lists.
-    std::function<TypeDomaineHebdomadaire()> SemainesExtraction;
     // The course table's duplication of a course over its own weeks, sons and relations included; the
     // copy's record number, 0 when it failed.
     std::function<uint32_t(uint32_t cours)> DupliquerCours;

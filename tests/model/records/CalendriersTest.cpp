@@ -18,16 +18,20 @@
 #include "model/courses/TableCours.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Classes.h"
+#include "model/records/Domaines.h"
 #include "model/records/Groupes.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Partitions.h"
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "framework/base/Crochets.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace test_calendriers {
@@ -322,6 +326,110 @@ TEST_F(CalendriersTest, MergeCasesAndTheSourceCalendarCopied)
     EXPECT_EQ(traduit, CalendrierDuRang(1));
     ASSERT_TRUE(ApresFusionCalendriers(transfert));
     EXPECT_EQ(CalendrierRessource(2, sans), CalendrierDuRang(1));
+}
+
+// Whether a resource may join a course without mixing calendars: trimesters (rank 1) and semesters
+// (rank 2), classes on each, courses on each with or without classes.
+TEST_F(CalendriersTest, ACourseTakesResourcesOfItsOwnCalendarAndWeeksTheirCalendarCovers)
+{
+    using S = TypeDomaineHebdomadaire;
+    const uint32_t trimestres = Calendrier("Trimestres", 0, 1);
+    ASSERT_TRUE(CreerMatiere("MATHS", "Mathématiques"));
+    const uint32_t maths = Numero(TableMatiere);
+    const auto cours = [&](std::vector<std::pair<uint8_t, uint32_t>> avec, uint32_t calendrier, S semaines) {
+        TCours c{};
+        InitialiserCours(c);
+        EXPECT_TRUE(CreerCours(StatutCours::Enseignement, maths, c.Ponderation));
+        const uint32_t n = CoursCourant();
+        for (const auto& [genre, ressource] : avec)
+            EXPECT_TRUE(AjouterRessourceAuCours(n, ressource, genre, S::Toutes()));
+        EXPECT_TRUE(ChercherCours(n));
+        EXPECT_TRUE(FixerCalendrierCoursCourant(calendrier));
+        EXPECT_TRUE(FixerDomainePotentielCoursCourant(semaines));
+        return n;
+    };
+    const uint32_t a = Classe("6A", trimestres), c6 = Classe("6C", trimestres);
+    const uint32_t x = cours({{2, a}}, trimestres, S::Toutes());
+    const uint32_t sansCalendrier = Classe("6S", 0);
+    // With one calendar anything goes.
+    EXPECT_TRUE(CalendrierCompatibleCours(2, sansCalendrier, x, true, S::Toutes(), 0));
+
+    const uint32_t semestres = Calendrier("Semestres", 1, 2);
+    for (const auto& [libelle, semaines, calendrier] :
+         {std::tuple{"T1", S::DeA(1, 12), trimestres}, {"T2", S::DeA(13, 24), trimestres},
+          {"T3", S::DeA(25, 52), trimestres}, {"S1", S::DeA(1, 24), semestres}, {"S2", S::DeA(25, 52), semestres}}) {
+        ASSERT_TRUE(CreerPeriode(libelle, semaines, calendrier));
+    }
+    const uint32_t b = Classe("6B", semestres);
+    ASSERT_TRUE(CreerPartition("Langues", b, 0));
+    ASSERT_TRUE(CreerPartieDeClasse("All", b, Numero(TablePartition), false));
+    const uint32_t allemand = Numero(TablePartieDeClasse);
+    ASSERT_TRUE(groupes::CreerGroupe("Latin"));
+    const uint32_t latin = Numero(groupes::TableGroupe);
+    ASSERT_TRUE(CreerRelationGroupeComposante(latin, c6, 2));
+    // Courses of the semesters with a teacher only: over the first semester, and over weeks 1 to 20.
+    const uint32_t premierSemestre = cours({}, semestres, S::DeA(1, 24));
+    const uint32_t vingtSemaines = cours({}, semestres, S::DeA(1, 20));
+    const uint32_t touteLAnnee = cours({}, semestres, S::Toutes());
+    const auto calculer = [] {
+        CalculerSemainesDesCalendriersCourants();
+        CalculerSemainesDesCalendriers();
+    };
+    calculer();
+
+    S extraction = S::Toutes();
+    TInstallationCrochet<std::function<S()>> crochet{
+        cadre::CrochetsDuCadreTables().SemainesExtraction, [&] { return extraction; }};
+    struct Cas {
+        const char* nom;
+        uint8_t genre;
+        uint32_t ressource, cours;
+        bool semaines;
+        S donnees;
+        uint32_t laissee;
+        bool attendu;
+    };
+    const auto verifier = [&](std::initializer_list<Cas> liste) {
+        for (const Cas& c : liste) {
+            SCOPED_TRACE(c.nom);
+            EXPECT_EQ(CalendrierCompatibleCours(c.genre, c.ressource, c.cours, c.semaines, c.donnees, c.laissee),
+                      c.attendu);
+        }
+    };
+    verifier({
+        {"un professeur", 0, 1, x, true, S::Toutes(), 0, true},
+        {"une salle", 4, 1, x, true, S::Toutes(), 0, true},
+        {"une classe du même calendrier", 2, c6, x, true, S::Toutes(), 0, true},
+        {"un groupe de cette classe", 1, latin, x, true, S::Toutes(), 0, true},
+        {"une classe d'un autre calendrier", 2, b, x, false, S::Toutes(), 0, false},
+        {"une partie d'un autre calendrier", 3, allemand, x, false, S::Toutes(), 0, false},
+        {"une classe sans calendrier", 2, sansCalendrier, x, false, S::Toutes(), 0, false},
+        {"la classe remplacée laissée de côté", 2, b, x, false, S::Toutes(), a, true},
+        {"la classe remplacée sur une partie de ses semaines", 2, b, x, false, S::DeA(1, 12), a, false},
+        {"un cours inconnu", 2, b, 999, false, S::Toutes(), 0, true},
+        {"des semaines en périodes entières", 2, a, premierSemestre, true, S::Toutes(), 0, true},
+        {"les semaines de l'extraction", 2, a, vingtSemaines, true, S::Toutes(), 0, true},
+    });
+
+    // A closed trimester: the trimester classes no longer join a semester course that does not run
+    // every week, unless the weeks are not checked.
+    ASSERT_TRUE(ChercherPeriode(S::DeA(13, 24), "T2"));
+    ASSERT_TRUE(ModifierEstClotureePeriodeCourante(true));
+    calculer();
+    verifier({
+        {"période close", 2, a, premierSemestre, true, S::Toutes(), 0, false},
+        {"période close, semaines non vérifiées", 2, a, premierSemestre, false, S::Toutes(), 0, true},
+        {"période close, cours de toute l'année", 2, a, touteLAnnee, true, S::Toutes(), 0, true},
+    });
+    ASSERT_TRUE(ChercherPeriode(S::DeA(13, 24), "T2"));
+    ASSERT_TRUE(ModifierEstClotureePeriodeCourante(false));
+    calculer();
+    // An extraction of part of the year that the semesters' weeks do not match.
+    extraction = S::DeA(1, 24);
+    verifier({
+        {"extraction partielle, semaines hors périodes", 2, a, vingtSemaines, true, S::Toutes(), 0, false},
+        {"extraction partielle, périodes entières", 2, a, premierSemestre, true, S::Toutes(), 0, true},
+    });
 }
 
 } // namespace test_calendriers

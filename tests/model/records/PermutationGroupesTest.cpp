@@ -83,7 +83,7 @@ protected:
 
     TInstallationCrochet<std::function<uint32_t(uint32_t)>> duplication{CrochetsDeLaPermutationGroupes().DupliquerCours,
                                                                         Dupliquer};
-    TInstallationCrochet<std::function<S()>> extraction{CrochetsDeLaPermutationGroupes().SemainesExtraction,
+    TInstallationCrochet<std::function<S()>> extraction{cadre::CrochetsDuCadreTables().SemainesExtraction,
                                                         [] { return S::DeA(1, 52); }};
 };
 
@@ -146,7 +146,7 @@ TEST_F(PermutationTest, RefusalsInTheirOrder)
     EXPECT_EQ(PermutationGroupesPossible(pere), 3);
     ASSERT_TRUE(FixerModeRepartitionReelCours(pere, 1));
     {
-        TInstallationCrochet<std::function<S()>> autres{CrochetsDeLaPermutationGroupes().SemainesExtraction,
+        TInstallationCrochet<std::function<S()>> autres{cadre::CrochetsDuCadreTables().SemainesExtraction,
                                                         [] { return S::DeA(1, 20); }};
         EXPECT_EQ(PermutationGroupesPossible(pere), 4);
         EXPECT_FALSE(DupliquerEtPermuterGroupes(pere, liste));
