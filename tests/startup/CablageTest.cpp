@@ -73,6 +73,7 @@
 #include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinInfoPoids.h"
+#include "model/records/ResponsablesEleves.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
 #include "framework/codes/DataChange.h"
@@ -105,6 +106,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <utility>
@@ -632,6 +634,16 @@ std::vector<CrochetVu> CrochetsApresDemarrage()
         CROCHET(CrochetsDeLaTraduction(), Journal),
         CROCHET(CrochetsDeLaDemiPension(), ParcoursCours),
         CROCHET(CrochetsDesRelationsGroupeComposante(), CalendrierRessource),
+        CROCHET(CrochetsDesRencontresResponsables(), EleveARencontreDansSession),
+        CROCHET(CrochetsDesRencontresResponsables(), ClasseDansSession),
+        CROCHET(CrochetsDesRencontresResponsables(), RencontresDuResponsable),
+        CROCHET(CrochetsDesRencontresResponsables(), NombreResponsablesRencontre),
+        CROCHET(CrochetsDesRencontresResponsables(), ResponsableDansRencontre),
+        CROCHET(CrochetsDesRencontresResponsables(), LierResponsable),
+        CROCHET(CrochetsDesRencontresResponsables(), DelierResponsable),
+        CROCHET(CrochetsDesRencontresResponsables(), CopierRencontreNonPlacee),
+        CROCHET(CrochetsDesRencontresResponsables(), SupprimerRencontre),
+        CROCHET(CrochetsDesRencontresResponsables(), DeplacerSiResponsableIndisponible),
         CROCHET(CrochetsDesPoids(), PoidsRelationClasseMatiere),
         CROCHET(CrochetsDesPoids(), ModifierPoidsRelationClasseMatiere),
         CROCHET(CrochetsDesPoids(), CreerRelationsClasseMatiereDuCours),
@@ -777,6 +789,10 @@ std::vector<CrochetVu> RegistresApresDemarrage()
     tables.push_back("CIVILITE");
     for (std::string_view table : tables)
         vus.push_back({"lecteur ancien format " + std::string(table), LecteurAncienFormatInscrit(table)});
+    // Deletion steps whose rank waits for a later subsystem.
+    const std::vector<std::string> cascades = cadre::CascadesInscrites();
+    for (const char* etape : {"CALENDRIER suppression 5"})
+        vus.push_back({etape, std::find(cascades.begin(), cascades.end(), etape) != cascades.end()});
     vus.push_back({"InitialisationsInfosBase", NombreInitialisationsInfosBase() > 0});
     vus.push_back({"EtapesApresAncienFormat", !EtapesApresAncienFormat().empty()});
     for (auto* liste : {EtapesApresChargementVues, EtapesConversionVues, EtapesCompletionVues, DecalagesSemainesVus})
@@ -1056,6 +1072,17 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDesOperationsCours().RecalculerSessionsGenees", "les conseils de classe"},
     {"CrochetsDesOperationsCours().SupprimerConseilDuCours", "les conseils de classe"},
     {"CrochetsDesOperationsCours().CopierSaisiesPrecision", "les cours"},
+    {"CrochetsDesRencontresResponsables().EleveARencontreDansSession", "les rencontres"},
+    {"CrochetsDesRencontresResponsables().ClasseDansSession", "les rencontres"},
+    {"CrochetsDesRencontresResponsables().RencontresDuResponsable", "les rencontres"},
+    {"CrochetsDesRencontresResponsables().NombreResponsablesRencontre", "les rencontres"},
+    {"CrochetsDesRencontresResponsables().ResponsableDansRencontre", "les rencontres"},
+    {"CrochetsDesRencontresResponsables().LierResponsable", "les rencontres"},
+    {"CrochetsDesRencontresResponsables().DelierResponsable", "les rencontres"},
+    {"CrochetsDesRencontresResponsables().CopierRencontreNonPlacee", "les rencontres"},
+    {"CrochetsDesRencontresResponsables().SupprimerRencontre", "les rencontres"},
+    {"CrochetsDesRencontresResponsables().DeplacerSiResponsableIndisponible", "les rencontres"},
+    {"CALENDRIER suppression 5", "la publication"},
     {"CrochetsDesPoids().DansPartDuProfesseur", "les cours"},
     {"CrochetsDesPoids().RafraichirFenetrePoids", "l'interface (fenêtres, listes et commandes)"},
     {"CrochetsDesPoids().DemandeDeClasse", "l'interface (fenêtres, listes et commandes)"},

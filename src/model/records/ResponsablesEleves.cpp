@@ -7,10 +7,14 @@
 #include "framework/codes/WinTranslation.h"
 #include "model/records/Eleves.h"
 #include "model/records/OperationsEleves.h"
+#include "model/records/RelationsRessourceEleve.h"
 #include "model/records/Responsables.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 using namespace cadre;
 
@@ -517,4 +521,190 @@ std::string TracerResponsablesEleve(uint32_t lien, uint64_t champs, const std::s
             return TracerResponsablesEleveCourant(champs, suffixe, indentation, recursif, idents);
     }
     return TexteInconnu("ResponsablesEleve", indentation, lien, suffixe);
+}
+
+// ---- Meeting sessions -----------------------------------------------------------------------------
+
+CrochetsRencontresResponsables& CrochetsDesRencontresResponsables()
+{
+    static CrochetsRencontresResponsables c;
+    return c;
+}
+
+namespace {
+
+std::vector<uint32_t> RencontresDe(uint32_t responsable, uint32_t eleve, uint32_t session)
+{
+    const auto& c = CrochetsDesRencontresResponsables();
+    return c.RencontresDuResponsable ? c.RencontresDuResponsable(responsable, eleve, session) : std::vector<uint32_t>{};
+}
+
+// The student's first and second guardians; false unless there are two.
+bool DeuxGardiens(uint32_t eleve, uint32_t& premier, uint32_t& second)
+{
+    premier = Gardien(eleve, 1);
+    second = Gardien(eleve, 2);
+    return premier != 0 && second != 0 && premier != second;
+}
+
+// One of the student's meetings in the session has more than one guardian (`plusieurs`) or exactly one.
+bool RencontreAvecGardiens(uint32_t eleve, uint32_t session, bool plusieurs)
+{
+    uint32_t a = 0, b = 0;
+    const auto& nombre = CrochetsDesRencontresResponsables().NombreResponsablesRencontre;
+    if (!nombre || !DeuxGardiens(eleve, a, b))
+        return false;
+    for (uint32_t responsable : {a, b})
+        for (uint32_t rencontre : RencontresDe(responsable, eleve, session)) {
+            const uint32_t n = nombre(rencontre);
+            if (plusieurs ? n > 1 : n == 1)
+                return true;
+        }
+    return false;
+}
+
+std::vector<uint32_t> EnfantsDansSession(uint32_t responsable, uint32_t session)
+{
+    std::vector<uint32_t> enfants;
+    ParcourirEnfantsDeResponsableDansSession(responsable, session, [&] {
+        enfants.push_back(Courant()->Eleve);
+        return false;
+    });
+    std::sort(enfants.begin(), enfants.end());
+    enfants.erase(std::unique(enfants.begin(), enfants.end()), enfants.end());
+    return enfants;
+}
+
+} // namespace
+
+bool EleveConcerneParSession(uint32_t eleve, uint32_t session)
+{
+    const auto& c = CrochetsDesRencontresResponsables();
+    if (c.EleveARencontreDansSession && c.EleveARencontreDansSession(eleve, session))
+        return true;
+    const uint32_t classe = ClasseDeEleve(eleve);
+    return classe != 0 && c.ClasseDansSession && c.ClasseDansSession(classe, session);
+}
+
+bool ParcourirEnfantsDeResponsableDansSession(uint32_t responsable, uint32_t session, const TRoutineLien& routine)
+{
+    return ParcourirEnfantsDeResponsable(
+        responsable, [&] { return EleveConcerneParSession(Courant()->Eleve, session) && routine(); });
+}
+
+bool ParcourirEnfantsCommunsDansSession(uint32_t a, uint32_t b, uint32_t session, const TRoutineLien& routine)
+{
+    TListeCardinaux liens{};
+    ParcourirLiensDeResponsable(a, [&] {
+        const L& l = *Courant();
+        if (((l.Responsable1 == a && l.Responsable2 == b) || (l.Responsable1 == b && l.Responsable2 == a))
+            && EleveConcerneParSession(l.Eleve, session))
+            AjouterDansListeTrieeSansDoublon(XiNumeroCourant(Courant()), liens);
+        return false;
+    });
+    void* h = Handle(TableResponsablesEleve);
+    void* e = Handle(TableEleve);
+    bool arrete = false;
+    if (h && e) {
+        XiPositionGuard gardeLiens(h);
+        XiPositionGuard gardeEleves(e);
+        for (uint32_t i = 0; i < liens.Nombre && !arrete; ++i)
+            arrete = XiLireArticle(h, liens.Elements[i]) && XiLireArticle(e, Courant()->Eleve) && routine();
+    }
+    LibererListeCardinaux(liens);
+    return arrete;
+}
+
+uint32_t NombreEnfantsDeResponsableDansSession(uint32_t responsable, uint32_t session)
+{
+    uint32_t n = 0;
+    ParcourirEnfantsDeResponsableDansSession(responsable, session, [&] {
+        ++n;
+        return false;
+    });
+    return n;
+}
+
+uint32_t NombreEnfantsCommunsDansSession(uint32_t a, uint32_t b, uint32_t session)
+{
+    uint32_t n = 0;
+    ParcourirEnfantsCommunsDansSession(a, b, session, [&] {
+        ++n;
+        return false;
+    });
+    return n;
+}
+
+bool ResponsablePlusieursEnfantsDansSession(uint32_t responsable, uint32_t session)
+{
+    uint32_t n = 0;
+    return ParcourirEnfantsDeResponsableDansSession(responsable, session, [&] { return ++n >= 2; });
+}
+
+bool ResponsablesMemesEnfantsDansSession(uint32_t eleve, uint32_t session)
+{
+    uint32_t a = 0, b = 0;
+    if (!DeuxGardiens(eleve, a, b))
+        return true;
+    return EnfantsDansSession(a, session) == EnfantsDansSession(b, session);
+}
+
+void AppliquerRencontresSepareesEleve(uint32_t eleve, uint32_t session)
+{
+    void* e = Handle(TableEleve);
+    if (!e || !SurLien(eleve, false, [](const L&) { return true; }))
+        return;
+    XiPositionGuard garde(e);
+    if (!XiLireArticle(e, eleve))
+        return;
+    if (RencontresSepareesEleve(eleve)) {
+        if (RencontreAvecGardiens(eleve, session, true))
+            SeparerRencontresEleveCourant(session);
+    } else if (RencontreAvecGardiens(eleve, session, false)) {
+        RegrouperRencontresEleveCourant(session);
+    }
+}
+
+void SeparerRencontresEleveCourant(uint32_t session)
+{
+    const uint32_t eleve = EleveCourant();
+    uint32_t a = 0, b = 0;
+    const auto& c = CrochetsDesRencontresResponsables();
+    if (!RencontreAvecGardiens(eleve, session, true) || !DeuxGardiens(eleve, a, b) || !c.ResponsableDansRencontre
+        || !c.DelierResponsable || !c.CopierRencontreNonPlacee || !c.LierResponsable)
+        return;
+    if (b < a)
+        std::swap(a, b);
+    for (uint32_t rencontre : RencontresDe(a, eleve, session)) {
+        if (!c.ResponsableDansRencontre(rencontre, b))
+            continue;
+        c.DelierResponsable(rencontre, b);
+        if (const uint32_t copie = c.CopierRencontreNonPlacee(rencontre))
+            c.LierResponsable(copie, b);
+    }
+}
+
+void RegrouperRencontresEleveCourant(uint32_t session)
+{
+    const uint32_t eleve = EleveCourant();
+    uint32_t premier = 0, second = 0;
+    const auto& c = CrochetsDesRencontresResponsables();
+    if (!DeuxGardiens(eleve, premier, second) || !c.NombreResponsablesRencontre || !c.SupprimerRencontre
+        || !c.DelierResponsable || !c.ResponsableDansRencontre || !c.LierResponsable)
+        return;
+    const bool premierGarde = !RencontresDe(premier, eleve, session).empty();
+    const uint32_t garde = premierGarde ? premier : second, autre = premierGarde ? second : premier;
+    for (uint32_t rencontre : RencontresDe(autre, eleve, session)) {
+        if (c.NombreResponsablesRencontre(rencontre) <= 1)
+            c.SupprimerRencontre(rencontre);
+        else
+            c.DelierResponsable(rencontre, autre);
+    }
+    for (uint32_t rencontre : RencontresDe(garde, eleve, session)) {
+        if (c.ResponsableDansRencontre(rencontre, autre))
+            continue;
+        c.LierResponsable(rencontre, autre);
+        if (c.DeplacerSiResponsableIndisponible)
+            c.DeplacerSiResponsableIndisponible(rencontre, autre);
+    }
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #pragma pack(push, 1)
 struct TResponsablesEleve {
@@ -28,6 +29,26 @@ struct TResponsablesEleve {
 #pragma pack(pop)
 
 extern const cadre::Table TableResponsablesEleve;
+
+// What the parent-teacher meetings tell the links and do for them; every member is optional (a
+// student is then concerned by no session and no meeting moves).
+struct CrochetsRencontresResponsables {
+    // The student has a meeting in the session; the class is linked to the session.
+    std::function<bool(uint32_t eleve, uint32_t session)> EleveARencontreDansSession;
+    std::function<bool(uint32_t classe, uint32_t session)> ClasseDansSession;
+    // The meetings of the session about the student that the guardian attends, in record order.
+    std::function<std::vector<uint32_t>(uint32_t responsable, uint32_t eleve, uint32_t session)> RencontresDuResponsable;
+    std::function<uint32_t(uint32_t rencontre)> NombreResponsablesRencontre;
+    std::function<bool(uint32_t rencontre, uint32_t responsable)> ResponsableDansRencontre;
+    std::function<void(uint32_t rencontre, uint32_t responsable)> LierResponsable;
+    std::function<void(uint32_t rencontre, uint32_t responsable)> DelierResponsable;
+    // A copy of the meeting, not placed; 0 when refused.
+    std::function<uint32_t(uint32_t rencontre)> CopierRencontreNonPlacee;
+    std::function<void(uint32_t rencontre)> SupprimerRencontre;
+    // A placed meeting where the guardian is unavailable is taken out of its place.
+    std::function<void(uint32_t rencontre, uint32_t responsable)> DeplacerSiResponsableIndisponible;
+};
+CrochetsRencontresResponsables& CrochetsDesRencontresResponsables();
 
 // The table, the cleaning of the links when a guardian goes, the guardians' use of links and the
 // removal of guardians without students when an old base is converted.
@@ -80,6 +101,29 @@ uint32_t NombreResponsablesEleve(int32_t quels, uint32_t eleve);
 void ListeResponsablesEleveCourant(int32_t quels, TListeCardinaux& liste);
 void ListeResponsablesEleve(int32_t quels, uint32_t eleve, TListeCardinaux& liste);
 void ListeResponsablesConvoquesEleve(int32_t quels, uint32_t eleve, TListeCardinaux& liste);
+
+// ---- Meeting sessions ----
+// A student is concerned by a session when it has a meeting there or its class is linked to it.
+bool EleveConcerneParSession(uint32_t eleve, uint32_t session);
+// The guardian's students concerned by the session, as ParcourirEnfantsDeResponsable.
+bool ParcourirEnfantsDeResponsableDansSession(uint32_t responsable, uint32_t session, const TRoutineLien& routine);
+// The students whose link names both guardians (either order) concerned by the session, by link
+// record order; the link and the student current.
+bool ParcourirEnfantsCommunsDansSession(uint32_t a, uint32_t b, uint32_t session, const TRoutineLien& routine);
+uint32_t NombreEnfantsDeResponsableDansSession(uint32_t responsable, uint32_t session);
+uint32_t NombreEnfantsCommunsDansSession(uint32_t a, uint32_t b, uint32_t session);
+bool ResponsablePlusieursEnfantsDansSession(uint32_t responsable, uint32_t session);
+// With exactly two guardians, whether their students concerned by the session are the same; true
+// otherwise.
+bool ResponsablesMemesEnfantsDansSession(uint32_t eleve, uint32_t session);
+// The meetings of the student's two guardians in the session follow its RencontresSeparees flag.
+void AppliquerRencontresSepareesEleve(uint32_t eleve, uint32_t session);
+// Each meeting of the first guardian (lower record) that the other attends too is split: the other
+// leaves it for a copy, not placed.
+void SeparerRencontresEleveCourant(uint32_t session);
+// The other guardian leaves its own meetings about the student and joins those of the kept one (the
+// first when it has any), which leave their place where it is unavailable.
+void RegrouperRencontresEleveCourant(uint32_t session);
 
 // The guardians of a student, through its link.
 bool ChercherResponsable1EleveCourant();
