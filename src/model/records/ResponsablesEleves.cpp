@@ -567,7 +567,7 @@ std::vector<uint32_t> EnfantsDansSession(uint32_t responsable, uint32_t session)
 {
     std::vector<uint32_t> enfants;
     ParcourirEnfantsDeResponsableDansSession(responsable, session, [&] {
-        enfants.push_back(Courant()->Eleve);
+        enfants.push_back(uint32_t(Courant()->Eleve));
         return false;
     });
     std::sort(enfants.begin(), enfants.end());

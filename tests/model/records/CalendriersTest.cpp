@@ -26,6 +26,8 @@
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "framework/base/Crochets.h"
+#include "framework/base/DateUtils.h"
+#include "settings/InfosBase.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
@@ -333,6 +335,9 @@ TEST_F(CalendriersTest, MergeCasesAndTheSourceCalendarCopied)
 TEST_F(CalendriersTest, ACourseTakesResourcesOfItsOwnCalendarAndWeeksTheirCalendarCovers)
 {
     using S = TypeDomaineHebdomadaire;
+    // A school year of 52 weeks.
+    InfosBase().DateDebutAnnee = EncodeDate(2026, 8, 31);
+    InfosBase().DateFinAnnee = EncodeDate(2027, 8, 29);
     const uint32_t trimestres = Calendrier("Trimestres", 0, 1);
     ASSERT_TRUE(CreerMatiere("MATHS", "Mathématiques"));
     const uint32_t maths = Numero(TableMatiere);
@@ -376,7 +381,6 @@ TEST_F(CalendriersTest, ACourseTakesResourcesOfItsOwnCalendarAndWeeksTheirCalend
         CalculerSemainesDesCalendriers();
     };
     calculer();
-
     S extraction = S::Toutes();
     TInstallationCrochet<std::function<S()>> crochet{
         cadre::CrochetsDuCadreTables().SemainesExtraction, [&] { return extraction; }};

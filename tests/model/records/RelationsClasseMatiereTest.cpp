@@ -104,7 +104,7 @@ TEST_F(RelationsClasseMatiereTest, StoredRecordRefusalsWalksDeletionsCheckAndDum
     ASSERT_TRUE(ModifierPoidsRelationClasseMatiereCourante(250000));
     EXPECT_EQ(Poids(sixA, hg), 250000u);
     InitialiserRelationClasseMatiereCourante();
-    EXPECT_EQ(r->Poids, 1u);
+    EXPECT_EQ(+r->Poids, 1u);
 
     std::vector<uint32_t> vus;
     ParcourirMatieresDeClasse(sixA, [&] {
