@@ -215,6 +215,7 @@ bool TQxCustomArrondi::ChercherCoinsParent(QWidget* controle, TCoinsArrondis& co
 
 TQxCustomPanelArrondi::TQxCustomPanelArrondi(QWidget* parent) : TVokCustomPanel(parent), FArrondi(this)
 {
+    DeleguerA(&FArrondi);
     SetBevelOuter(TBevelCut::bvNone);
     SetBevelInner(TBevelCut::bvNone);
     SetBevelWidth(1);

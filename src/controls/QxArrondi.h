@@ -104,8 +104,42 @@ private:
     QWidget* FControle;
 };
 
+// The outline interface answered by the settings the control owns: the forwarding is written once.
+class TArrondiDelegue : public IArrondi {
+public:
+    int32_t RayonCourbure() const override { return FDelegue->RayonCourbure(); }
+    void SetRayonCourbure(int32_t rayon) override { FDelegue->SetRayonCourbure(rayon); }
+    bool ParentRayonCourbure() const override { return FDelegue->ParentRayonCourbure(); }
+    void SetParentRayonCourbure(bool parent) override { FDelegue->SetParentRayonCourbure(parent); }
+    TCoinsArrondis CoinsArrondis() const override { return FDelegue->CoinsArrondis(); }
+    void SetCoinsArrondis(TCoinsArrondis coins) override { FDelegue->SetCoinsArrondis(coins); }
+    bool ParentCoinsArrondis() const override { return FDelegue->ParentCoinsArrondis(); }
+    void SetParentCoinsArrondis(bool parent) override { FDelegue->SetParentCoinsArrondis(parent); }
+    bool Bordure() const override { return FDelegue->Bordure(); }
+    void SetBordure(bool bordure) override { FDelegue->SetBordure(bordure); }
+    uint32_t LargeurBordure() const override { return FDelegue->LargeurBordure(); }
+    void SetLargeurBordure(uint32_t largeur) override { FDelegue->SetLargeurBordure(largeur); }
+    TQxCouleurActive& CouleurBordure() override { return FDelegue->CouleurBordure(); }
+    bool AReconstruire() const override { return FDelegue->AReconstruire(); }
+    void SetAReconstruire(bool reconstruire) override { FDelegue->SetAReconstruire(reconstruire); }
+    void Appliquer(bool fenetre, QPainter& peintre, const QRect& rect, QRegion& region) override
+    {
+        FDelegue->Appliquer(fenetre, peintre, rect, region);
+    }
+    void RafraichirCadre() override { FDelegue->RafraichirCadre(); }
+
+protected:
+    TArrondiDelegue() = default;
+    ~TArrondiDelegue() = default;
+    // From the control's constructor, once its settings exist.
+    void DeleguerA(TQxCustomArrondi* arrondi) { FDelegue = arrondi; }
+
+private:
+    TQxCustomArrondi* FDelegue = nullptr;
+};
+
 // The panel with rounded settings: flat, no bevel, Arial 8, the parent's colour.
-class TQxCustomPanelArrondi : public TVokCustomPanel, public IArrondi {
+class TQxCustomPanelArrondi : public TVokCustomPanel, public TArrondiDelegue {
     Q_OBJECT
 
 public:
@@ -114,26 +148,6 @@ public:
     TQxCustomArrondi& Arrondi() { return FArrondi; }
     const QRegion& Region() const { return FRegion; }
 
-    int32_t RayonCourbure() const override { return FArrondi.RayonCourbure(); }
-    void SetRayonCourbure(int32_t rayon) override { FArrondi.SetRayonCourbure(rayon); }
-    bool ParentRayonCourbure() const override { return FArrondi.ParentRayonCourbure(); }
-    void SetParentRayonCourbure(bool parent) override { FArrondi.SetParentRayonCourbure(parent); }
-    TCoinsArrondis CoinsArrondis() const override { return FArrondi.CoinsArrondis(); }
-    void SetCoinsArrondis(TCoinsArrondis coins) override { FArrondi.SetCoinsArrondis(coins); }
-    bool ParentCoinsArrondis() const override { return FArrondi.ParentCoinsArrondis(); }
-    void SetParentCoinsArrondis(bool parent) override { FArrondi.SetParentCoinsArrondis(parent); }
-    bool Bordure() const override { return FArrondi.Bordure(); }
-    void SetBordure(bool bordure) override { FArrondi.SetBordure(bordure); }
-    uint32_t LargeurBordure() const override { return FArrondi.LargeurBordure(); }
-    void SetLargeurBordure(uint32_t largeur) override { FArrondi.SetLargeurBordure(largeur); }
-    TQxCouleurActive& CouleurBordure() override { return FArrondi.CouleurBordure(); }
-    bool AReconstruire() const override { return FArrondi.AReconstruire(); }
-    void SetAReconstruire(bool reconstruire) override { FArrondi.SetAReconstruire(reconstruire); }
-    void Appliquer(bool fenetre, QPainter& peintre, const QRect& rect, QRegion& region) override
-    {
-        FArrondi.Appliquer(fenetre, peintre, rect, region);
-    }
-    void RafraichirCadre() override { FArrondi.RafraichirCadre(); }
 
 protected:
     void Paint(QPainter& peintre) override;

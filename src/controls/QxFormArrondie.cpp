@@ -91,6 +91,7 @@ TQxCustomFormArrondie::~TQxCustomFormArrondie() = default;
 void TQxCustomFormArrondie::InitialiserProprietes(bool skinne)
 {
     FArrondi = std::make_unique<TQxCustomArrondi>(this);
+    DeleguerA(FArrondi.get());
     FArrondi->SetRayonCourbure(8);
     FArrondi->SetParentRayonCourbure(false);
     FArrondi->SetParentCoinsArrondis(false);

@@ -78,7 +78,7 @@ protected:
     bool event(QEvent* e) override;
 };
 
-class TQxCustomFormArrondie : public QDialog, public IArrondi {
+class TQxCustomFormArrondie : public QDialog, public TArrondiDelegue {
     Q_OBJECT
 
 public:
@@ -133,27 +133,6 @@ public:
     void BoutonFermerClick();
     void BoutonConfigurationClick();
 
-    // IArrondi
-    int32_t RayonCourbure() const override { return FArrondi->RayonCourbure(); }
-    void SetRayonCourbure(int32_t rayon) override { FArrondi->SetRayonCourbure(rayon); }
-    bool ParentRayonCourbure() const override { return FArrondi->ParentRayonCourbure(); }
-    void SetParentRayonCourbure(bool parent) override { FArrondi->SetParentRayonCourbure(parent); }
-    TCoinsArrondis CoinsArrondis() const override { return FArrondi->CoinsArrondis(); }
-    void SetCoinsArrondis(TCoinsArrondis coins) override { FArrondi->SetCoinsArrondis(coins); }
-    bool ParentCoinsArrondis() const override { return FArrondi->ParentCoinsArrondis(); }
-    void SetParentCoinsArrondis(bool parent) override { FArrondi->SetParentCoinsArrondis(parent); }
-    bool Bordure() const override { return FArrondi->Bordure(); }
-    void SetBordure(bool bordure) override { FArrondi->SetBordure(bordure); }
-    uint32_t LargeurBordure() const override { return FArrondi->LargeurBordure(); }
-    void SetLargeurBordure(uint32_t largeur) override { FArrondi->SetLargeurBordure(largeur); }
-    TQxCouleurActive& CouleurBordure() override { return FArrondi->CouleurBordure(); }
-    bool AReconstruire() const override { return FArrondi->AReconstruire(); }
-    void SetAReconstruire(bool reconstruire) override { FArrondi->SetAReconstruire(reconstruire); }
-    void Appliquer(bool fenetre, QPainter& peintre, const QRect& rect, QRegion& region) override
-    {
-        FArrondi->Appliquer(fenetre, peintre, rect, region);
-    }
-    void RafraichirCadre() override { FArrondi->RafraichirCadre(); }
 
 protected:
     // `skinne` chooses the banner the title banners give.

@@ -12,6 +12,7 @@
 TQxSkinMemo::TQxSkinMemo(QWidget* parent)
     : QPlainTextEdit(parent), TSkinnableDelegue(this), FArrondi(this)
 {
+    DeleguerA(&FArrondi);
     setFrameStyle(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -10,7 +10,7 @@ class TQxbsSkinScrollBar;
 
 // A multi-line text without native border nor scroll bars: a thin rounded outline is painted around it, and an
 // external skinned scroll bar, when one is attached, follows its text.
-class TQxSkinMemo : public QPlainTextEdit, public TSkinnableDelegue<TQxCustomSkinnable>, public IArrondi {
+class TQxSkinMemo : public QPlainTextEdit, public TSkinnableDelegue<TQxCustomSkinnable>, public TArrondiDelegue {
     Q_OBJECT
 
 public:
@@ -27,26 +27,6 @@ public:
     int32_t PremiereLigneVisible() const;
     void MettreAJourBarre();
 
-    int32_t RayonCourbure() const override { return FArrondi.RayonCourbure(); }
-    void SetRayonCourbure(int32_t rayon) override { FArrondi.SetRayonCourbure(rayon); }
-    bool ParentRayonCourbure() const override { return FArrondi.ParentRayonCourbure(); }
-    void SetParentRayonCourbure(bool parent) override { FArrondi.SetParentRayonCourbure(parent); }
-    TCoinsArrondis CoinsArrondis() const override { return FArrondi.CoinsArrondis(); }
-    void SetCoinsArrondis(TCoinsArrondis coins) override { FArrondi.SetCoinsArrondis(coins); }
-    bool ParentCoinsArrondis() const override { return FArrondi.ParentCoinsArrondis(); }
-    void SetParentCoinsArrondis(bool parent) override { FArrondi.SetParentCoinsArrondis(parent); }
-    bool Bordure() const override { return FArrondi.Bordure(); }
-    void SetBordure(bool bordure) override { FArrondi.SetBordure(bordure); }
-    uint32_t LargeurBordure() const override { return FArrondi.LargeurBordure(); }
-    void SetLargeurBordure(uint32_t largeur) override { FArrondi.SetLargeurBordure(largeur); }
-    TQxCouleurActive& CouleurBordure() override { return FArrondi.CouleurBordure(); }
-    bool AReconstruire() const override { return FArrondi.AReconstruire(); }
-    void SetAReconstruire(bool reconstruire) override { FArrondi.SetAReconstruire(reconstruire); }
-    void Appliquer(bool fenetre, QPainter& peintre, const QRect& rect, QRegion& region) override
-    {
-        FArrondi.Appliquer(fenetre, peintre, rect, region);
-    }
-    void RafraichirCadre() override { FArrondi.RafraichirCadre(); }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
