@@ -5,6 +5,7 @@
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
+#include "model/records/Calendriers.h"
 #include "model/records/Domaines.h"
 #include "settings/InfosBase.h"
 #include "support/TablesDeTest.h"
@@ -145,6 +146,24 @@ TEST_F(DomainesTest, TheCurrentPeriodIsReadAgainOrGivesWayToTheFullYearAndAKeptW
     EXPECT_EQ(SemainesCourantes(), S::DeA(3, 4));
     EXPECT_EQ(SemainesDesCalendriers(0), S::DeA(3, 4));
     EXPECT_EQ(PeriodeChoisie(), 5u);
+}
+
+TEST_F(DomainesTest, AWeekClosedInBothCalendarsIsOutOfTheWeeksOfResourcesWithoutCalendar)
+{
+    ASSERT_TRUE(CreerCalendrier("A", 0, 1));
+    const uint32_t a = CalendrierDuRang(1);
+    ASSERT_TRUE(CreerCalendrier("B", 1, 2));
+    const uint32_t b = CalendrierDuRang(2);
+    ASSERT_TRUE(CreerPeriode("A1", S::DeA(1, 5), a));
+    ASSERT_TRUE(ModifierEstClotureePeriodeCourante(true));
+    ASSERT_TRUE(CreerPeriode("B1", S::DeA(5, 8), b));
+    ASSERT_TRUE(ModifierEstClotureePeriodeCourante(true));
+    InitialiserDomaines();
+    CalculerSemainesDesCalendriers();
+    EXPECT_TRUE(SemainesClotureesDesCalendriers(1).Contient(5));
+    EXPECT_TRUE(SemainesClotureesDesCalendriers(2).Contient(5));
+    EXPECT_FALSE(SemainesDesCalendriers(0).Contient(5));
+    EXPECT_TRUE(SemainesDesCalendriers(0).Contient(9));
 }
 
 } // namespace test_domaines
