@@ -14,6 +14,8 @@
 #include "model/Fusion.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/records/Niveaux.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Partitions.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
@@ -373,6 +375,16 @@ void InscrireTableClasses()
 {
     InscrireDeclarationTable(TableClasse.nom, DeclarerTableClasse);
     InscrireEtapeApresAncienFormat(RetraduireReferencesClasses);
+    // A class's partitions go with it (their parts with them), then its parts without partition.
+    InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::Partitions, [](uint32_t classe) {
+        for (uint32_t partition : PartitionsDeClasse(classe))
+            Supprimer(TablePartition, partition, true);
+    });
+    InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::PartiesDeClasse, [](uint32_t classe) {
+        for (uint32_t partie : PartiesDeLaClasse(classe))
+            if (Chercher(TablePartieDeClasse, partie))
+                SupprimerPartieDeClasseCourante(DrapeauSuppressionClasse(), false);
+    });
     InscrireClassesDansNiveaux();
     InscrireClassesDansProfesseurs();
 }

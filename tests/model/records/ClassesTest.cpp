@@ -17,6 +17,8 @@
 #include "model/records/Classes.h"
 #include "model/records/Groupes.h"
 #include "model/records/Niveaux.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Partitions.h"
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinDivisionGEP.h"
@@ -500,6 +502,24 @@ TEST_F(ClassesTest, ListFormsAndNotifications)
     ASSERT_TRUE(ModifierNiveauClasseCourante(sixieme, true)); // unchanged: nothing told
     EXPECT_EQ(calendriersDonnes, (std::vector<std::pair<uint32_t, uint32_t>>{{a, 1}}));
     EXPECT_EQ(niveauxDonnes, (std::vector<std::vector<uint32_t>>{{a, 0, sixieme, 1}}));
+}
+
+TEST_F(ClassesTest, ADeletedClassTakesItsPartitionsAndItsParts)
+{
+    ASSERT_TRUE(CreerClasse("4A"));
+    ASSERT_TRUE(CreerClasse("4B"));
+    const uint32_t a = Classe("4A"), b = Classe("4B");
+    auto partition = [](uint32_t classe, const char* nom) {
+        EXPECT_TRUE(CreerPartition(nom, classe, 0));
+        return XiNumeroCourant(cadre::Handle(TablePartition));
+    };
+    ASSERT_TRUE(CreerPartieDeClasse("Anglais", a, partition(a, "Langues"), false));
+    ASSERT_TRUE(CreerPartieDeClasse("Autre", b, partition(b, "Groupes"), false));
+    ASSERT_TRUE(cadre::Chercher(TableClasse, a));
+    ASSERT_TRUE(SupprimerClasseCourante(true, false));
+    EXPECT_TRUE(PartitionsDeClasse(a).empty());
+    EXPECT_TRUE(PartiesDeLaClasse(a).empty());
+    EXPECT_EQ(PartiesDeLaClasse(b).size(), 1u);
 }
 
 TEST_F(ClassesTest, TheConstraintsAndStatisticsFollowANewClassAndADeletedOne)

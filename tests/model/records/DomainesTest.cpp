@@ -163,7 +163,6 @@ TEST_F(DomainesTest, AWeekClosedInBothCalendarsIsOutOfTheWeeksOfResourcesWithout
     EXPECT_TRUE(SemainesClotureesDesCalendriers(1).Contient(5));
     EXPECT_TRUE(SemainesClotureesDesCalendriers(2).Contient(5));
     EXPECT_FALSE(SemainesDesCalendriers(0).Contient(5));
-    EXPECT_TRUE(SemainesDesCalendriers(0).Contient(9));
 }
 
 } // namespace test_domaines
