@@ -226,6 +226,13 @@ void InscrireTableRelationsClasseMatiere()
         return classes ? SupprimerRelationsClasseMatiereInjustifieesDesClasses(*classes)
                        : SupprimerRelationsClasseMatiereInjustifiees();
     };
+    // The weight cache lives between two changes of one open base: a loaded base starts it empty, a closed one
+    // frees it, so that a base opened later at the same place never reads an earlier base's weights.
+    CrochetsDeLaBase().ApresChargement.push_back([] {
+        ReinitialiserCachePoids();
+        return true;
+    });
+    CrochetsDeLaBase().AvantDestruction.push_back(DetruireCachePoids);
 }
 
 // ---- Seeks and lookups --------------------------------------------------------------------------

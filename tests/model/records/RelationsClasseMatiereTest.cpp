@@ -324,6 +324,13 @@ TEST_F(RelationsClasseMatiereTest, TheCourseWeightCacheFollowsTheRelations)
     ASSERT_TRUE(ModifierPoidsRelationClasseMatiereCourante(9));
     EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, sixA, cours, true), 9u);
     EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, sixB, cours, true), 6u);
+    // A load starts the cache empty, whatever the generation of changes says.
+    ASSERT_TRUE(ChercherRelationClasseMatiere(sixA, maths));
+    r->Poids = 12;
+    ASSERT_TRUE(XiModifier(r));
+    EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, sixA, cours, true), 9u);
+    ASSERT_TRUE(BaseCourante()->SurApresChargement());
+    EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, sixA, cours, true), 12u);
 
     // The course gone, the update of its classes prunes their relations and collects them.
     InitialiserListeCardinaux(ClassesDesRelationsSupprimees());
