@@ -132,6 +132,14 @@ public:
     template <class Avant>
     uint32_t PremierNonAvant(Avant&& avant) const
     {
+        Entree trouvee;
+        return PremierNonAvant(avant, trouvee);
+    }
+
+    // The same, giving the entry at that position when there is one.
+    template <class Avant>
+    uint32_t PremierNonAvant(Avant&& avant, Entree& trouvee) const
+    {
         size_t bas = 0, haut = FBlocs.size();
         while (bas < haut) {
             size_t milieu = (bas + haut) / 2;
@@ -154,6 +162,7 @@ public:
             reste -= moitie;
         }
         FDernier = bas;
+        trouvee = *premier;
         return FDebuts[bas] + static_cast<uint32_t>(premier - b.Valeurs) + 1;
     }
 
@@ -599,6 +608,19 @@ bool ConflitUnique(Table& t, uint32_t numero)
     return false;
 }
 
+// Makes record n (at `position` of the index) current; XiResultat tells whether its key is the one looked for.
+void Placer(Table& t, int32_t index, Index& ix, uint32_t position, uint32_t n, bool egal)
+{
+    uint8_t* slot = t.Slot(n);
+    XiResultat = egal ? 1 : 2;
+    std::memcpy(t.Travail, slot, t.TailleArticle);
+    t.NumeroCourant = n;
+    t.SlotCourant = slot;
+    t.IndexMemorise = index;
+    t.PositionMemorisee = position;
+    ix.PositionMemorisee = position;
+}
+
 bool Positionner(Table& t, int32_t index, Index& ix, uint32_t position)
 {
     if (position == 0 || position > ix.Numeros.Nombre()) {
@@ -609,14 +631,7 @@ bool Positionner(Table& t, int32_t index, Index& ix, uint32_t position)
         return false;
     }
     uint32_t n = ix.Numeros.Lire(position);
-    uint8_t* slot = t.Slot(n);
-    XiResultat = ComparerIndex(ix, slot, t.Travail) == 0 ? 1 : 2;
-    std::memcpy(t.Travail, slot, t.TailleArticle);
-    t.NumeroCourant = n;
-    t.SlotCourant = slot;
-    t.IndexMemorise = index;
-    t.PositionMemorisee = position;
-    ix.PositionMemorisee = position;
+    Placer(t, index, ix, position, n, ComparerIndex(ix, t.Slot(n), t.Travail) == 0);
     return true;
 }
 
@@ -1085,6 +1100,17 @@ uint32_t XiChercher(void* handle, int32_t index)
     if (ix == nullptr) {
         XiResultat = 0;
         return 0;
+    }
+    if (ix->Genre != GenreCle::Generale) {
+        // The key sits in the entries: the entry found answers without a second lookup or reading the record.
+        const Entree cible = ix->EntreeDe(t->Travail, 0);
+        Entree e = 0;
+        uint32_t p = ix->Numeros.PremierNonAvant([cible](Entree x) { return x < cible; }, e);
+        if (p > ix->Numeros.Nombre())
+            Positionner(*t, index, *ix, p);
+        else
+            Placer(*t, index, *ix, p, static_cast<uint32_t>(e), (e >> 32) == (cible >> 32));
+        return p;
     }
     uint32_t p = Rechercher(*t, *ix, t->Travail, 0, false);
     Positionner(*t, index, *ix, p);
