@@ -71,10 +71,6 @@ EtatUnite& EtatDeLUnite()
     return etat;
 }
 
-bool MatiereReelle(uint32_t matiere)
-{
-    return matiere != 0 && matiere != MatiereSansNom() && Existe(TableMatiere, matiere);
-}
 bool ClasseReelle(uint32_t classe) { return classe != 0 && classe != ClasseSansNom() && Existe(TableClasse, classe); }
 
 R* Courante() { return Article<R>(TableRelationClasseMatiere); }

@@ -49,10 +49,6 @@ constexpr ChampTrace TraceRelation[] = {
     {"Matiere = %d;", MMatiere, 4, GenreTrace::Reference, nullptr, &TableMatiere, 0x10},
 };
 
-bool MatiereReelle(uint32_t matiere)
-{
-    return matiere != 0 && matiere != MatiereSansNom() && Existe(TableMatiere, matiere);
-}
 bool GroupeReel(uint32_t groupe)
 {
     return groupe != 0 && groupe != groupes::GroupeSansNom() && Existe(groupes::TableGroupe, groupe);

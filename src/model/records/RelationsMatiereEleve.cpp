@@ -55,10 +55,6 @@ constexpr ChampTrace TraceRelation[] = {
     {"Ordre = %d;", MOrdre, 4, GenreTrace::Entier},
 };
 
-bool MatiereReelle(uint32_t matiere)
-{
-    return matiere != 0 && matiere != MatiereSansNom() && Existe(TableMatiere, matiere);
-}
 bool EleveConnu(uint32_t eleve) { return eleve != 0 && Existe(TableEleve, eleve); }
 
 bool TesterMatiere()

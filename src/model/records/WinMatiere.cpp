@@ -364,6 +364,7 @@ bool MatiereCouranteSansNom()
 bool ChercherMatiereSansNom() { return ChercherMatiereParLibelleEtCode("", ""); }
 
 bool MatiereExiste(uint32_t matiere) { return Existe(TableMatiere, matiere); }
+bool MatiereReelle(uint32_t matiere) { return matiere != 0 && matiere != MatiereSansNom() && MatiereExiste(matiere); }
 uint32_t IdentMatiere(uint32_t matiere) { return IdentDe(TableMatiere, matiere); }
 uint32_t MatiereDIdent(uint32_t ident) { return NumeroDIdent(TableMatiere, ident); }
 bool ExisteMatiereDIdent(uint32_t ident) { return ExisteIdent(TableMatiere, ident); }

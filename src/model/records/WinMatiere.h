@@ -103,6 +103,8 @@ uint32_t MatiereSansNom();
 bool MatiereCouranteSansNom();
 bool ChercherMatiereSansNom();
 bool MatiereExiste(uint32_t matiere);
+// An existing subject other than the placeholder: what a relation may point at.
+bool MatiereReelle(uint32_t matiere);
 uint32_t IdentMatiere(uint32_t matiere);
 uint32_t MatiereDIdent(uint32_t ident);
 bool ExisteMatiereDIdent(uint32_t ident);
