@@ -30,7 +30,10 @@ constexpr uint32_t Recherches = 1000; // finds per timed round
 struct Donnees {
     std::vector<uint32_t> idents; // insertion order
     std::vector<uint32_t> cles;
-    std::vector<uint32_t> ordre; // search and deletion order
+    std::vector<uint32_t> ordre; // deletion order
+    // Keys searched: a long random draw, so that no run of searches repeats often enough for the
+    // processor to learn the outcome of each comparison.
+    std::vector<uint32_t> cherchees;
     explicit Donnees(uint32_t nombre)
     {
         std::mt19937 alea(42);
@@ -41,6 +44,9 @@ struct Donnees {
             cles.push_back(alea() % std::max(1u, nombre / 4));
         ordre = idents;
         std::shuffle(ordre.begin(), ordre.end(), alea);
+        cherchees.resize(size_t{1} << 20);
+        for (uint32_t& c : cherchees)
+            c = idents[alea() % nombre];
     }
 };
 
@@ -96,8 +102,8 @@ void Xi_Recherche(benchmark::State& state)
     size_t i = 0;
     for (auto _ : state) {
         for (uint32_t k = 0; k < Recherches; ++k) {
-            h->Ident = d.ordre[i];
-            i = i + 1 == d.ordre.size() ? 0 : i + 1;
+            h->Ident = d.cherchees[i];
+            i = (i + 1) & (d.cherchees.size() - 1);
             benchmark::DoNotOptimize(XiChercher(h, 1));
         }
     }
@@ -178,8 +184,8 @@ void Map_Recherche(benchmark::State& state)
     size_t i = 0;
     for (auto _ : state) {
         for (uint32_t k = 0; k < Recherches; ++k) {
-            auto it = m.parIdent.lower_bound(d.ordre[i]);
-            i = i + 1 == d.ordre.size() ? 0 : i + 1;
+            auto it = m.parIdent.lower_bound(d.cherchees[i]);
+            i = (i + 1) & (d.cherchees.size() - 1);
             // The engine copies the record found into the work record: so does the map side.
             if (it != m.parIdent.end())
                 travail = it->second;
