@@ -35,7 +35,7 @@ using Entree = uint64_t;
 class TableauNumeros {
 public:
     TableauNumeros() = default;
-    TableauNumeros(const TableauNumeros& autre) : FDebuts(autre.FDebuts), FNombre(autre.FNombre)
+    TableauNumeros(const TableauNumeros& autre) : FDebuts(autre.FDebuts), FFins(autre.FFins), FNombre(autre.FNombre)
     {
         FBlocs.reserve(autre.FBlocs.size());
         for (const auto& b : autre.FBlocs)
@@ -47,8 +47,10 @@ public:
             TableauNumeros copie(autre);
             std::swap(FBlocs, copie.FBlocs);
             std::swap(FDebuts, copie.FDebuts);
+            std::swap(FFins, copie.FFins);
             FNombre = copie.FNombre;
             FDernier = 0;
+            FLu = {};
         }
         return *this;
     }
@@ -56,10 +58,26 @@ public:
     uint32_t Nombre() const { return FNombre; }
 
     // 1 <= position <= Nombre().
-    uint32_t Lire(uint32_t position) const
+    uint32_t Lire(uint32_t position) const { return static_cast<uint32_t>(LireEntree(position)); }
+
+    // The entry at `position` when it lies in the chunk read last.
+    bool LireSiLu(uint32_t position, Entree& e) const
     {
+        const uint32_t k = position - FLu.Debut - 1;
+        if (k >= FLu.Nombre)
+            return false;
+        e = FLu.Valeurs[k];
+        return true;
+    }
+
+    // 1 <= position <= Nombre(). Walks stay in the chunk read last: a subtraction and a comparison.
+    Entree LireEntree(uint32_t position) const
+    {
+        const uint32_t k = position - FLu.Debut - 1;
+        if (k < FLu.Nombre) [[likely]]
+            return FLu.Valeurs[k];
         size_t i = Localiser(position);
-        return static_cast<uint32_t>(FBlocs[i]->Valeurs[position - FDebuts[i] - 1]);
+        return FBlocs[i]->Valeurs[position - FDebuts[i] - 1];
     }
 
     // 1 <= position <= Nombre() + 1.
@@ -72,6 +90,7 @@ public:
             // Appending to a full last chunk opens a new one: sequential fills keep chunks full.
             FBlocs.push_back(std::make_unique<Bloc>());
             FDebuts.push_back(FNombre);
+            FFins.push_back(Sentinelle);
             i = FBlocs.size() - 1;
             decalage = 0;
         } else {
@@ -80,9 +99,13 @@ public:
             if (FBlocs[i]->Nombre == Capacite) {
                 auto nouveau = std::make_unique<Bloc>();
                 constexpr uint32_t moitie = Capacite / 2;
-                std::memcpy(nouveau->Valeurs, FBlocs[i]->Valeurs + moitie, (Capacite - moitie) * sizeof(Entree));
+                Bloc& plein = *FBlocs[i];
+                std::memcpy(nouveau->Valeurs, plein.Valeurs + moitie, (Capacite - moitie) * sizeof(Entree));
+                std::fill(plein.Valeurs + moitie, plein.Valeurs + Capacite, Sentinelle);
                 nouveau->Nombre = Capacite - moitie;
-                FBlocs[i]->Nombre = moitie;
+                plein.Nombre = moitie;
+                FFins.insert(FFins.begin() + static_cast<ptrdiff_t>(i) + 1, nouveau->Valeurs[Capacite - moitie - 1]);
+                FFins[i] = plein.Valeurs[moitie - 1];
                 FBlocs.insert(FBlocs.begin() + static_cast<ptrdiff_t>(i) + 1, std::move(nouveau));
                 FDebuts.insert(FDebuts.begin() + static_cast<ptrdiff_t>(i) + 1, FDebuts[i] + moitie);
                 if (decalage > moitie) {
@@ -91,10 +114,12 @@ public:
                 }
             }
         }
+        FLu = {};
         Bloc& b = *FBlocs[i];
         std::memmove(b.Valeurs + decalage + 1, b.Valeurs + decalage, (b.Nombre - decalage) * sizeof(Entree));
         b.Valeurs[decalage] = valeur;
         ++b.Nombre;
+        FFins[i] = b.Valeurs[b.Nombre - 1];
         for (size_t j = i + 1; j < FDebuts.size(); ++j)
             ++FDebuts[j];
         ++FNombre;
@@ -106,10 +131,12 @@ public:
     {
         assert(position >= 1 && position <= FNombre);
         size_t i = Localiser(position);
+        FLu = {};
         Bloc& b = *FBlocs[i];
         uint32_t decalage = position - FDebuts[i] - 1;
         std::memmove(b.Valeurs + decalage, b.Valeurs + decalage + 1, (b.Nombre - decalage - 1) * sizeof(Entree));
         --b.Nombre;
+        b.Valeurs[b.Nombre] = Sentinelle;
         for (size_t j = i + 1; j < FDebuts.size(); ++j)
             --FDebuts[j];
         --FNombre;
@@ -117,8 +144,10 @@ public:
         if (b.Nombre == 0) {
             FBlocs.erase(FBlocs.begin() + static_cast<ptrdiff_t>(i));
             FDebuts.erase(FDebuts.begin() + static_cast<ptrdiff_t>(i));
+            FFins.erase(FFins.begin() + static_cast<ptrdiff_t>(i));
             return;
         }
+        FFins[i] = b.Valeurs[b.Nombre - 1];
         // Neighbours that fit together in half a chunk are joined, so deletions leave no dust.
         if (i + 1 < FBlocs.size() && b.Nombre + FBlocs[i + 1]->Nombre <= Capacite / 2)
             Fusionner(i);
@@ -140,11 +169,10 @@ public:
     template <class Avant>
     uint32_t PremierNonAvant(Avant&& avant, Entree& trouvee) const
     {
-        size_t bas = 0, haut = FBlocs.size();
+        size_t bas = 0, haut = FFins.size();
         while (bas < haut) {
             size_t milieu = (bas + haut) / 2;
-            const Bloc& b = *FBlocs[milieu];
-            if (avant(b.Valeurs[b.Nombre - 1]))
+            if (avant(FFins[milieu]))
                 bas = milieu + 1;
             else
                 haut = milieu;
@@ -161,9 +189,31 @@ public:
             premier += moitie & (0u - static_cast<uint32_t>(avant(premier[moitie - 1])));
             reste -= moitie;
         }
-        FDernier = bas;
+        Retenir(bas);
         trouvee = *premier;
         return FDebuts[bas] + static_cast<uint32_t>(premier - b.Valeurs) + 1;
+    }
+
+    // The first position (from 1) whose entry is not below `cible`, and that entry; Nombre() + 1 when
+    // every entry is below. Without branches on the entries: the outcome of a comparison cannot be
+    // guessed, and seven comparisons made side by side cost about what one costs.
+    uint32_t PremierNonInferieur(Entree cible, Entree& trouvee) const
+    {
+        const size_t nombre = FFins.size();
+        if (nombre == 0 || FFins[nombre - 1] < cible)
+            return FNombre + 1;
+        const size_t i = PremierNonInferieurDans(FFins.data(), nombre, cible);
+        // Chunks are padded with entries above every other: each search takes the same steps.
+        const Entree* p = FBlocs[i]->Valeurs;
+        static_assert(Capacite == 128);
+        p += 16 * ((p[15] < cible) + (p[31] < cible) + (p[47] < cible) + (p[63] < cible) + (p[79] < cible) +
+                   (p[95] < cible) + (p[111] < cible));
+        p += 2 * ((p[1] < cible) + (p[3] < cible) + (p[5] < cible) + (p[7] < cible) + (p[9] < cible) +
+                  (p[11] < cible) + (p[13] < cible));
+        p += p[0] < cible;
+        Retenir(i);
+        trouvee = *p;
+        return FDebuts[i] + static_cast<uint32_t>(p - FBlocs[i]->Valeurs) + 1;
     }
 
     // Replaces the content by entries already in order, chunks full.
@@ -175,6 +225,7 @@ public:
             b->Nombre = static_cast<uint32_t>(std::min<size_t>(Capacite, entrees.size() - debut));
             std::memcpy(b->Valeurs, entrees.data() + debut, b->Nombre * sizeof(Entree));
             FDebuts.push_back(static_cast<uint32_t>(debut));
+            FFins.push_back(b->Valeurs[b->Nombre - 1]);
             FBlocs.push_back(std::move(b));
         }
         FNombre = static_cast<uint32_t>(entrees.size());
@@ -184,16 +235,40 @@ public:
     {
         FBlocs.clear();
         FDebuts.clear();
+        FFins.clear();
         FNombre = 0;
         FDernier = 0;
+        FLu = {};
     }
 
 private:
     static constexpr uint32_t Capacite = 128;
+    static constexpr Entree Sentinelle = ~Entree{0};
     struct Bloc {
         uint32_t Nombre = 0;
-        Entree Valeurs[Capacite];
+        Entree Valeurs[Capacite]; // Sentinelle past Nombre
+        Bloc() { std::fill(Valeurs, Valeurs + Capacite, Sentinelle); }
     };
+
+    // The first index of a[0..nombre) whose entry is not below `cible`, a[nombre - 1] being known not
+    // to be. Steps of seven comparisons side by side, then halvings; the steps depend on the count alone.
+    static size_t PremierNonInferieurDans(const Entree* a, size_t nombre, Entree cible)
+    {
+        const Entree* p = a;
+        while (nombre >= 8) {
+            const size_t q = nombre / 8;
+            const Entree* r = p + q - 1;
+            p += q * ((r[0] < cible) + (r[q] < cible) + (r[2 * q] < cible) + (r[3 * q] < cible) +
+                      (r[4 * q] < cible) + (r[5 * q] < cible) + (r[6 * q] < cible));
+            nombre -= 7 * q;
+        }
+        while (nombre > 1) {
+            const size_t moitie = nombre / 2;
+            p += moitie & (size_t{0} - static_cast<size_t>(p[moitie - 1] < cible));
+            nombre -= moitie;
+        }
+        return static_cast<size_t>(p - a);
+    }
 
     size_t Localiser(uint32_t position) const
     {
@@ -201,8 +276,14 @@ private:
             position <= FDebuts[FDernier] + FBlocs[FDernier]->Nombre)
             return FDernier;
         auto it = std::upper_bound(FDebuts.begin(), FDebuts.end(), position - 1);
-        FDernier = static_cast<size_t>(it - FDebuts.begin()) - 1;
+        Retenir(static_cast<size_t>(it - FDebuts.begin()) - 1);
         return FDernier;
+    }
+
+    void Retenir(size_t i) const
+    {
+        FDernier = i;
+        FLu = {FBlocs[i]->Valeurs, FDebuts[i], FBlocs[i]->Nombre};
     }
 
     void Fusionner(size_t i)
@@ -211,6 +292,9 @@ private:
         Bloc& b = *FBlocs[i + 1];
         std::memcpy(a.Valeurs + a.Nombre, b.Valeurs, b.Nombre * sizeof(Entree));
         a.Nombre += b.Nombre;
+        FLu = {};
+        FFins[i] = FFins[i + 1];
+        FFins.erase(FFins.begin() + static_cast<ptrdiff_t>(i) + 1);
         FBlocs.erase(FBlocs.begin() + static_cast<ptrdiff_t>(i) + 1);
         FDebuts.erase(FDebuts.begin() + static_cast<ptrdiff_t>(i) + 1);
         FDernier = 0;
@@ -218,8 +302,16 @@ private:
 
     std::vector<std::unique_ptr<Bloc>> FBlocs;
     std::vector<uint32_t> FDebuts; // number of entries before each chunk
+    std::vector<Entree> FFins;     // last entry of each chunk
     uint32_t FNombre = 0;
     mutable size_t FDernier = 0;
+    // The chunk read last, for reads only: emptied by every change.
+    struct Lu {
+        const Entree* Valeurs = nullptr;
+        uint32_t Debut = 0;
+        uint32_t Nombre = 0;
+    };
+    mutable Lu FLu;
 };
 
 // Keys of one unsigned or signed 32-bit part, the commonest, are compared in place; others go
@@ -428,6 +520,7 @@ struct Table {
     uint8_t* Travail = nullptr;
     uint8_t* SlotCourant = nullptr;
     std::vector<Index> Indexes;
+    uint32_t NombreIndexes = 0; // Indexes.size(), read on every call
     NumerosLibres Libres;
     std::vector<Page> Pages;
     uint32_t Capacite = 0;
@@ -453,9 +546,11 @@ struct Table {
         return static_cast<uint32_t>((static_cast<unsigned __int128>(Inverse) * rang) >> 64);
     }
 
-    uint8_t* Slot(uint32_t numero) const
+    [[gnu::always_inline]] uint8_t* Slot(uint32_t numero) const
     {
         uint32_t rang = numero - 1;
+        if (Puissance != 0xFF)
+            return Pages[rang >> Puissance].Bloc.get() + size_t{rang & (ArticlesParPage - 1)} * TailleArticle;
         uint32_t page = PageDe(rang);
         return Pages[page].Bloc.get() + size_t{rang - page * ArticlesParPage} * TailleArticle;
     }
@@ -507,7 +602,7 @@ void LibererTable(Table* t)
 
 Index* IndexDe(Table* t, int32_t index)
 {
-    if (index < 0 || static_cast<size_t>(index) >= t->Indexes.size())
+    if (static_cast<uint32_t>(index) >= t->NombreIndexes)
         return nullptr;
     return &t->Indexes[static_cast<size_t>(index)];
 }
@@ -580,7 +675,8 @@ uint32_t Rechercher(const Table& t, Index& ix, const uint8_t* cle, uint32_t nume
         return ix.PositionMemorisee;
     if (ix.Genre != GenreCle::Generale) {
         Entree cible = ix.EntreeDe(cle, numero);
-        return ix.Numeros.PremierNonAvant([cible](Entree e) { return e < cible; });
+        Entree trouvee;
+        return ix.Numeros.PremierNonInferieur(cible, trouvee);
     }
     CleGenerale comparer{&ix};
     return ix.Numeros.PremierNonAvant([&](Entree e) {
@@ -608,30 +704,37 @@ bool ConflitUnique(Table& t, uint32_t numero)
     return false;
 }
 
-// Makes record n (at `position` of the index) current; XiResultat tells whether its key is the one looked for.
-void Placer(Table& t, int32_t index, Index& ix, uint32_t position, uint32_t n, bool egal)
+// Makes record n (at `position` of the index, in `slot`) current; XiResultat tells whether its key is
+// the one looked for.
+[[gnu::always_inline]] inline void Placer(Table& t, int32_t index, Index& ix, uint32_t position, uint32_t n,
+                                          uint8_t* slot, bool egal)
 {
-    uint8_t* slot = t.Slot(n);
     XiResultat = egal ? 1 : 2;
-    std::memcpy(t.Travail, slot, t.TailleArticle);
     t.NumeroCourant = n;
     t.SlotCourant = slot;
     t.IndexMemorise = index;
     t.PositionMemorisee = position;
     ix.PositionMemorisee = position;
+    // Last: nothing is left to keep across the call.
+    std::memcpy(t.Travail, slot, t.TailleArticle);
 }
 
-bool Positionner(Table& t, int32_t index, Index& ix, uint32_t position)
+[[gnu::always_inline]] inline bool Positionner(Table& t, int32_t index, Index& ix, uint32_t position)
 {
-    if (position == 0 || position > ix.Numeros.Nombre()) {
+    if (position - 1 >= ix.Numeros.Nombre()) {
         t.SansCourant();
         ix.PositionMemorisee = 0;
         t.Oublier();
         XiResultat = 0;
         return false;
     }
-    uint32_t n = ix.Numeros.Lire(position);
-    Placer(t, index, ix, position, n, ComparerIndex(ix, t.Slot(n), t.Travail) == 0);
+    const Entree e = ix.Numeros.LireEntree(position);
+    const auto n = static_cast<uint32_t>(e);
+    uint8_t* slot = t.Slot(n);
+    // A key held in the entry is compared there, without reading the record's.
+    const bool egal = ix.Genre == GenreCle::Generale ? ComparerCles(ix, slot, t.Travail) == 0
+                                                     : (e >> 32) == (ix.EntreeDe(t.Travail, 0) >> 32);
+    Placer(t, index, ix, position, n, slot, egal);
     return true;
 }
 
@@ -940,6 +1043,7 @@ void XiCreerTable(void*& handle, int64_t maximum, uint32_t tailleArticle, int32_
         t->FixerArticlesParPage(1);
     }
     t->Indexes.resize(static_cast<size_t>(nombreIndex) + 1);
+    t->NombreIndexes = static_cast<uint32_t>(t->Indexes.size());
     t->PositionsUniques.resize(t->Indexes.size());
     handle = t->Travail;
     XiResultat = 0;
@@ -1002,6 +1106,7 @@ void XiDupliquerTable(void* handle, void*& copie)
     t->FixerArticlesParPage(s.ArticlesParPage);
     t->PositionsUniques = s.PositionsUniques;
     t->Indexes = s.Indexes;
+    t->NombreIndexes = s.NombreIndexes;
     t->Libres = s.Libres;
     t->Capacite = s.Capacite;
     t->Pile = s.Pile;
@@ -1064,7 +1169,9 @@ bool XiDernier(void* handle, int32_t index)
     return XiAllerALaPosition(handle, index, TableDe(handle)->NombreArticles);
 }
 
-bool XiSuivant(void* handle, int32_t index)
+namespace {
+
+[[gnu::noinline]] bool Suivant(void* handle, int32_t index)
 {
     if (handle == nullptr)
         return Refuser(0);
@@ -1073,6 +1180,29 @@ bool XiSuivant(void* handle, int32_t index)
     if (ix == nullptr)
         return Refuser(0);
     return Positionner(*t, index, *ix, PositionCourante(*t, index, *ix) + 1);
+}
+
+} // namespace
+
+bool XiSuivant(void* handle, int32_t index)
+{
+    // A walk under way in the chunk read last: the next entry, its record copied, nothing else.
+    if (handle != nullptr) [[likely]] {
+        Table& t = *TableDe(handle);
+        if (t.IndexMemorise == index && t.PositionMemorisee != 0 && static_cast<uint32_t>(index) < t.NombreIndexes &&
+            !t.EnCours) {
+            Index& ix = t.Indexes[static_cast<size_t>(index)];
+            const uint32_t position = t.PositionMemorisee + 1;
+            Entree e;
+            if (ix.Genre != GenreCle::Generale && ix.Numeros.LireSiLu(position, e)) [[likely]] {
+                const auto n = static_cast<uint32_t>(e);
+                uint8_t* slot = t.Slot(n);
+                Placer(t, index, ix, position, n, slot, (e >> 32) == (ix.EntreeDe(t.Travail, 0) >> 32));
+                return true;
+            }
+        }
+    }
+    return Suivant(handle, index);
 }
 
 bool XiPrecedent(void* handle, int32_t index)
@@ -1105,11 +1235,12 @@ uint32_t XiChercher(void* handle, int32_t index)
         // The key sits in the entries: the entry found answers without a second lookup or reading the record.
         const Entree cible = ix->EntreeDe(t->Travail, 0);
         Entree e = 0;
-        uint32_t p = ix->Numeros.PremierNonAvant([cible](Entree x) { return x < cible; }, e);
+        uint32_t p = ix->Numeros.PremierNonInferieur(cible, e);
         if (p > ix->Numeros.Nombre())
             Positionner(*t, index, *ix, p);
         else
-            Placer(*t, index, *ix, p, static_cast<uint32_t>(e), (e >> 32) == (cible >> 32));
+            Placer(*t, index, *ix, p, static_cast<uint32_t>(e), t->Slot(static_cast<uint32_t>(e)),
+                   (e >> 32) == (cible >> 32));
         return p;
     }
     uint32_t p = Rechercher(*t, *ix, t->Travail, 0, false);
