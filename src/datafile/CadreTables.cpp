@@ -261,7 +261,13 @@ void Declarer(const Table& d, TNetBase& base)
         Poser32(h, MembrePosition, position);
         return true;
     };
-    t->SurVerifier = [pd](TNetXi&, bool reparer, bool signaler) { return Verifier(*pd, reparer, signaler); };
+    t->SurVerifier = [pd](TNetXi&, bool reparer, bool signaler) {
+        if (pd->verifier)
+            return pd->verifier(reparer, signaler);
+        if (pd->verifierCourant)
+            return VerifierChaqueArticle(*pd, pd->verifierCourant, reparer, signaler);
+        return Verifier(*pd, reparer, signaler);
+    };
     t->SurTransfert = [pd](TNetXi& source, TNetXi& destination, TypeTransfertBases& transfert) {
         return Fusionner(*pd, source, destination, transfert);
     };

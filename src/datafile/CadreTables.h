@@ -165,6 +165,10 @@ struct Table {
     EtatTable* (*aDeclarer)(TNetBase&) = nullptr;
     // Record n just deleted, before the deletion's code is popped.
     void (*apresSuppression)(uint32_t numero) = nullptr;
+    // The table's own check in place of the fixed tests and references: of the whole table, or of the
+    // current record, called for each record in turn.
+    bool (*verifier)(bool reparer, bool signaler) = nullptr;
+    bool (*verifierCourant)(bool reparer, bool signaler) = nullptr;
 };
 
 // ---- Per-base state ----------------------------------------------------------------------------

@@ -69,6 +69,7 @@ const cadre::Table TableAlternance{
     .libelleInconnu = "Alternance",
     .etat = cadre::EtatDe<TAlternance>,
     .aDeclarer = cadre::EtatADeclarer<TAlternance>,
+    .verifier = VerifierAlternances,
 };
 
 namespace {
@@ -124,7 +125,6 @@ void DeclarerAlternances(TNetBase& base)
             XiModifier(a);
         }
     };
-    t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) { return VerifierAlternances(reparer, signaler); };
     // The source's timetable going into chosen weeks (calendar case 8) leaves its alternations out.
     t->SurTransfert = [](TNetXi&, TNetXi&, TypeTransfertBases& transfert) {
         const TOptionsFusion* options = OptionsFusion(transfert);

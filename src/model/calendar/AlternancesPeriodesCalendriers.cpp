@@ -78,6 +78,7 @@ const cadre::Table TableRelationAlternancePeriode{
     .apresEcriture = EcrireIdentCalendrier,
     .etat = cadre::EtatDe<TRelation>,
     .aDeclarer = cadre::EtatADeclarer<TRelation>,
+    .verifier = VerifierRelations,
 };
 
 namespace {
@@ -100,7 +101,6 @@ void DeclarerRelations(TNetBase& base)
         TreatmentScope traitement(0x80620000);
         CreerRelationsParDefautDuCalendrier(0);
     };
-    t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) { return VerifierRelations(reparer, signaler); };
     t->SurTransfert = [](TNetXi&, TNetXi&, TypeTransfertBases& transfert) {
         return FusionnerRelations(transfert.Source, transfert.Destination, transfert.PhaseDemandee,
                                   transfert.PhaseCourante != 0);

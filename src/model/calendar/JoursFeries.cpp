@@ -80,6 +80,7 @@ const cadre::Table TableJourFerie{
     .libelleInconnu = "JourFerie",
     .etat = cadre::EtatDe<TJourFerie>,
     .aDeclarer = cadre::EtatADeclarer<TJourFerie>,
+    .verifier = VerifierJoursFeries,
 };
 
 namespace {
@@ -162,7 +163,6 @@ void DeclarerJoursFeries(TNetBase& base)
         return lire(b, handle, position, mode) && ClipperAnnee(*static_cast<TJourFerie*>(handle), true);
     };
     t->SurLocaliser = [](uint32_t position) { return ChercherJourFerieParPosition(position); };
-    t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) { return VerifierJoursFeries(reparer, signaler); };
     // A merge (kind 1) keeps the destination's holidays; a conversion (kind 3) copies the source's.
     t->SurTransfert = [](TNetXi&, TNetXi&, TypeTransfertBases& transfert) {
         return FusionnerJoursFeries(transfert.Source, transfert.Destination, transfert.PhaseDemandee);

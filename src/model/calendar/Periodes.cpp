@@ -87,6 +87,7 @@ const cadre::Table TablePeriode{
     .apresLecture = NormaliserCloture,
     .etat = cadre::EtatDe<TPeriode>,
     .aDeclarer = cadre::EtatADeclarer<TPeriode>,
+    .verifier = VerifierPeriodes,
 };
 
 namespace {
@@ -151,7 +152,6 @@ void DeclarerPeriodes(TNetBase& base)
         InitialiserPeriode(*static_cast<TPeriode*>(e->h));
         AjouterPeriode();
     };
-    t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) { return VerifierPeriodes(reparer, signaler); };
     // Phase 0 compares the periods of the two bases; the data phase copies them.
     t->SurTransfert = [](TNetXi&, TNetXi&, TypeTransfertBases& transfert) {
         return FusionnerPeriodes(transfert.Source, transfert.Destination, transfert.PhaseDemandee,

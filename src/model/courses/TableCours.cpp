@@ -260,6 +260,7 @@ const Table TableCours{
     .apresEcriture = ApresEcriture,
     .etat = EtatDesCours,
     .aDeclarer = EtatCoursADeclarer,
+    .verifier = VerifierTableCours,
 };
 
 CrochetsTableCoursExterne& CrochetsExternesDeLaTableCours()
@@ -307,7 +308,6 @@ void DeclarerTableCours(TNetBase& base)
         e->dernierIdentifiant = 0;
     };
     t->SurDefauts = [](TNetXi&) { TreatmentScope traitement(Code(TableCours, 0)); };
-    t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) { return VerifierTableCours(reparer, signaler); };
     t->SurEcrireDonnees = [e](uint8_t* d) {
         octets::PutU32(d, e->dernierIdent);
         octets::PutU32(d + 4, e->dernierIdentifiant);

@@ -400,6 +400,7 @@ const Table TablePrecision{
     .correctionImpossible = CorrectionImpossible,
     .etat = EtatDe<TPrecision>,
     .aDeclarer = EtatADeclarer<TPrecision>,
+    .verifier = VerifierTablePrecision,
 };
 
 // ---- Record ---------------------------------------------------------------------------------------
@@ -469,7 +470,6 @@ void DeclarerTablePrecision(TNetBase& base)
         p->Position = int32_t(position);
         return true;
     };
-    t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) { return VerifierTablePrecision(reparer, signaler); };
     t->SurTransfert = [](TNetXi& source, TNetXi&, TypeTransfertBases& transfert) {
         return FusionnerPrecisions(source, transfert);
     };

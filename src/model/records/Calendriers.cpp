@@ -164,13 +164,13 @@ const Table TableCalendrier{
     .defauts = CreerCalendriersParDefaut,
     .etat = EtatDe<TCalendrier>,
     .aDeclarer = EtatADeclarer<TCalendrier>,
+    .verifier = VerifierTableCalendrier,
 };
 
 void DeclarerTableCalendrier(TNetBase& base)
 {
     Declarer(TableCalendrier, base);
     TNetXi* t = base.ChercherTable(TableCalendrier.nom);
-    t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) { return VerifierTableCalendrier(reparer, signaler); };
     t->SurTransfert = FusionCalendriers;
 }
 

@@ -233,6 +233,7 @@ const Table TableDisponibilite{
     .apresEcriture = ApresEcriture,
     .etat = EtatDe<TDisponibilite>,
     .aDeclarer = EtatADeclarer<TDisponibilite>,
+    .verifier = VerifierTableDisponibilites,
 };
 
 // ---- Kinds and carriers ---------------------------------------------------------------------------
@@ -1123,9 +1124,6 @@ void InscrireTableDisponibilites()
     InscrireDeclarationTable(TableDisponibilite.nom, [](TNetBase& b) {
         Declarer(TableDisponibilite, b);
         if (TNetXi* t = b.ChercherTable(TableDisponibilite.nom)) {
-            t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
-                return VerifierTableDisponibilites(reparer, signaler);
-            };
             t->SurTransfert = FusionnerDisponibilites;
         }
     });

@@ -339,15 +339,13 @@ const Table TableEleve{
     .apresEcriture = ApresEcriture,
     .etat = EtatDe<E>,
     .aDeclarer = EtatADeclarer<E>,
+    .verifierCourant = VerifierEleveCourant,
 };
 
 void InscrireTableEleve()
 {
     InscrireDeclarationTable(TableEleve.nom, [](TNetBase& base) {
         Declarer(TableEleve, base);
-        base.ChercherTable(TableEleve.nom)->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
-            return cadre::VerifierChaqueArticle(TableEleve, VerifierEleveCourant, reparer, signaler);
-        };
     });
     // The places and countries of students read from an old single stream are old numbers until
     // every block is read.

@@ -286,16 +286,6 @@ void InscrireCascades()
     InscrireEtapeSuppression(TableEleve, RangSuppressionEleve::Familles, retirer(GenreFamille::Eleve));
 }
 
-void DeclarerAvecVerification(const Table& d, bool (*verifierCourant)(bool, bool))
-{
-    InscrireDeclarationTable(d.nom, [&d, verifierCourant](TNetBase& base) {
-        Declarer(d, base);
-        base.ChercherTable(d.nom)->SurVerifier = [&d, verifierCourant](TNetXi&, bool reparer, bool signaler) {
-            return VerifierChaqueArticle(d, verifierCourant, reparer, signaler);
-        };
-    });
-}
-
 } // namespace
 
 const Table TableFamille{
@@ -314,6 +304,7 @@ const Table TableFamille{
     .defauts = [] { TreatmentScope t(Code(TableFamille, 0)); },
     .etat = EtatDe<F>,
     .aDeclarer = EtatADeclarer<F>,
+    .verifierCourant = VerifierFamilleCourante,
 };
 
 const Table TableSousFamille{
@@ -333,6 +324,7 @@ const Table TableSousFamille{
     .defauts = [] { TreatmentScope t(Code(TableSousFamille, 0)); },
     .etat = EtatDe<S>,
     .aDeclarer = EtatADeclarer<S>,
+    .verifierCourant = VerifierSousFamilleCourante,
 };
 
 const Table TableRelationFamille{
@@ -354,13 +346,13 @@ const Table TableRelationFamille{
     .apresEcriture = ApresEcritureRelation,
     .etat = EtatDe<R>,
     .aDeclarer = EtatADeclarer<R>,
+    .verifierCourant = VerifierRelationFamilleCourante,
 };
 
 void InscrireTablesFamilles()
 {
-    DeclarerAvecVerification(TableFamille, VerifierFamilleCourante);
-    DeclarerAvecVerification(TableSousFamille, VerifierSousFamilleCourante);
-    DeclarerAvecVerification(TableRelationFamille, VerifierRelationFamilleCourante);
+    for (const Table* d : {&TableFamille, &TableSousFamille, &TableRelationFamille})
+        InscrireDeclarationTable(d->nom, [d](TNetBase& base) { Declarer(*d, base); });
     InscrireLecteurTableAncienFormat(RangAncienFamilles, TableFamille.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
         LireFamillesAncienFormat(flux, CompteAncienFormat(TableFamille.nom), true);
     });

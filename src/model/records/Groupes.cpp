@@ -188,15 +188,12 @@ const Table TableGroupe{
     .apresLecture = ApresLecture,
     .etat = EtatDe<TGroupe>,
     .aDeclarer = EtatADeclarer<TGroupe>,
+    .verifier = VerifierTableGroupe,
 };
 
 void DeclarerTableGroupe(TNetBase& base)
 {
     Declarer(TableGroupe, base);
-    EtatTable* e = Unites<Unite<TGroupe>>()[&base].get();
-    e->descripteur->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
-        return VerifierTableGroupe(reparer, signaler);
-    };
 }
 
 void InscrireGroupesDansNiveaux()

@@ -346,13 +346,12 @@ const Table TableInfosProfesseur{
     .nonSupprimableSi = 0,
     .etat = EtatDe<T>,
     .aDeclarer = EtatADeclarer<T>,
+    .verifier = VerifierTableInfosProfesseur,
 };
 
 void DeclarerTableInfosProfesseur(TNetBase& base)
 {
     Declarer(TableInfosProfesseur, base);
-    if (TNetXi* t = base.ChercherTable(TableInfosProfesseur.nom))
-        t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) { return VerifierTableInfosProfesseur(reparer, signaler); };
 }
 
 void InscrireTableInfosProfesseur()

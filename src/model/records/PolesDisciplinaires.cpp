@@ -175,6 +175,7 @@ const Table TableRelationProfPole{
     .defauts = [] { TreatmentScope t(Code(TableRelationProfPole, 0)); },
     .etat = EtatDe<R>,
     .aDeclarer = EtatADeclarer<R>,
+    .verifierCourant = VerifierRelationProfPoleCourante,
 };
 
 void InscrireTablesPolesDisciplinaires()
@@ -182,9 +183,6 @@ void InscrireTablesPolesDisciplinaires()
     InscrireDeclarationTable(TablePoleDisciplinaire.nom, [](TNetBase& base) { Declarer(TablePoleDisciplinaire, base); });
     InscrireDeclarationTable(TableRelationProfPole.nom, [](TNetBase& base) {
         Declarer(TableRelationProfPole, base);
-        base.ChercherTable(TableRelationProfPole.nom)->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
-            return VerifierChaqueArticle(TableRelationProfPole, VerifierRelationProfPoleCourante, reparer, signaler);
-        };
     });
     InscrireCascades();
 }

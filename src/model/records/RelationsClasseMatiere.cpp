@@ -185,14 +185,12 @@ const Table TableRelationClasseMatiere{
     .apresLecture = ApresLecture,
     .etat = EtatDe<R>,
     .aDeclarer = EtatADeclarer<R>,
+    .verifier = VerifierRelationsClasseMatiere,
 };
 
 void DeclarerTableRelationClasseMatiere(TNetBase& base)
 {
     Declarer(TableRelationClasseMatiere, base);
-    TNetXi* t = base.ChercherTable(TableRelationClasseMatiere.nom);
-    t->SurVerifier
-        = [](TNetXi&, bool reparer, bool signaler) { return VerifierRelationsClasseMatiere(reparer, signaler); };
 }
 
 void InscrireTableRelationsClasseMatiere()

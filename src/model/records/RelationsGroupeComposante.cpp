@@ -207,6 +207,7 @@ const Table TableRelationGroupeComposante{
     .apresFusion = ApresFusion,
     .etat = EtatDe<R>,
     .aDeclarer = EtatADeclarer<R>,
+    .verifier = VerifierTableRelationGroupeComposante,
 };
 
 CrochetsRelationsGroupeComposante& CrochetsDesRelationsGroupeComposante()
@@ -218,10 +219,6 @@ CrochetsRelationsGroupeComposante& CrochetsDesRelationsGroupeComposante()
 void DeclarerTableRelationGroupeComposante(TNetBase& base)
 {
     Declarer(TableRelationGroupeComposante, base);
-    EtatTable* e = Unites<Unite<R>>()[&base].get();
-    e->descripteur->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
-        return VerifierTableRelationGroupeComposante(reparer, signaler);
-    };
 }
 
 namespace {

@@ -104,14 +104,12 @@ const Table TableRelationGroupeMatiere{
     .apresLecture = ApresLecture,
     .etat = EtatDe<R>,
     .aDeclarer = EtatADeclarer<R>,
+    .verifier = VerifierRelationsGroupeMatiere,
 };
 
 void DeclarerTableRelationGroupeMatiere(TNetBase& base)
 {
     Declarer(TableRelationGroupeMatiere, base);
-    TNetXi* t = base.ChercherTable(TableRelationGroupeMatiere.nom);
-    t->SurVerifier
-        = [](TNetXi&, bool reparer, bool signaler) { return VerifierRelationsGroupeMatiere(reparer, signaler); };
 }
 
 void InscrireTableRelationsGroupeMatiere()

@@ -119,14 +119,12 @@ const Table TableRelationMatiereEleve{
     .apresLecture = ApresLecture,
     .etat = EtatDe<R>,
     .aDeclarer = EtatADeclarer<R>,
+    .verifier = VerifierRelationsMatiereEleve,
 };
 
 void DeclarerTableRelationMatiereEleve(TNetBase& base)
 {
     Declarer(TableRelationMatiereEleve, base);
-    TNetXi* t = base.ChercherTable(TableRelationMatiereEleve.nom);
-    t->SurVerifier
-        = [](TNetXi&, bool reparer, bool signaler) { return VerifierRelationsMatiereEleve(reparer, signaler); };
 }
 
 void InscrireTableRelationsMatiereEleve()

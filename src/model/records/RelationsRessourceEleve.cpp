@@ -245,15 +245,13 @@ const Table TableRelationRessourceEleve{
     .apresEcriture = ApresEcriture,
     .etat = EtatDe<R>,
     .aDeclarer = EtatADeclarer<R>,
+    .verifierCourant = VerifierRelationRessourceEleveCourante,
 };
 
 void InscrireTableRelationsRessourceEleve()
 {
     InscrireDeclarationTable(TableRelationRessourceEleve.nom, [](TNetBase& base) {
         Declarer(TableRelationRessourceEleve, base);
-        base.ChercherTable(TableRelationRessourceEleve.nom)->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
-            return cadre::VerifierChaqueArticle(TableRelationRessourceEleve, VerifierRelationRessourceEleveCourante, reparer, signaler);
-        };
     });
     // A class or a part that goes takes its memberships with it.
     InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::Eleves, [](uint32_t classe) {

@@ -132,6 +132,7 @@ const Table TableRelationSalles{
     .apresLecture = ApresLecture,
     .etat = EtatDe<TRelationSalles>,
     .aDeclarer = EtatADeclarer<TRelationSalles>,
+    .verifier = VerifierTableRelationsSalles,
 };
 
 void InscrireTableRelationsSalles()
@@ -139,9 +140,6 @@ void InscrireTableRelationsSalles()
     InscrireDeclarationTable(TableRelationSalles.nom, [](TNetBase& b) {
         Declarer(TableRelationSalles, b);
         if (TNetXi* t = b.ChercherTable(TableRelationSalles.nom)) {
-            t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
-                return VerifierTableRelationsSalles(reparer, signaler);
-            };
             t->SurTransfert = FusionnerRelationsSalles;
         }
     });

@@ -213,15 +213,13 @@ const Table TableResponsable{
     .apresEcriture = ApresEcriture,
     .etat = EtatDe<R>,
     .aDeclarer = EtatADeclarer<R>,
+    .verifierCourant = VerifierResponsableCourant,
 };
 
 void InscrireTableResponsable()
 {
     InscrireDeclarationTable(TableResponsable.nom, [](TNetBase& base) {
         Declarer(TableResponsable, base);
-        base.ChercherTable(TableResponsable.nom)->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
-            return cadre::VerifierChaqueArticle(TableResponsable, VerifierResponsableCourant, reparer, signaler);
-        };
     });
 }
 

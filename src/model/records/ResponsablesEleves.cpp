@@ -183,6 +183,7 @@ const Table TableResponsablesEleve{
     .preparerFusion = PreparerFusion,
     .etat = EtatDe<L>,
     .aDeclarer = EtatADeclarer<L>,
+    .verifierCourant = VerifierResponsablesEleveCourant,
 };
 
 // The guardian's deletion steps before it (meetings, councils, letters...) come with their units.
@@ -193,9 +194,6 @@ void InscrireTableResponsablesEleve()
 {
     InscrireDeclarationTable(TableResponsablesEleve.nom, [](TNetBase& base) {
         Declarer(TableResponsablesEleve, base);
-        base.ChercherTable(TableResponsablesEleve.nom)->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
-            return cadre::VerifierChaqueArticle(TableResponsablesEleve, VerifierResponsablesEleveCourant, reparer, signaler);
-        };
     });
     InscrireEtapeSuppression(TableResponsable, RangSuppressionLiensDuResponsable, RetirerDesLiens);
     InscrireSondeUtilisation(TableResponsable, BitUtilisationLiens, [](uint32_t responsable) {

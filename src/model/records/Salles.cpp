@@ -189,6 +189,7 @@ const Table TableSalle{
     .apresEcriture = ApresEcriture,
     .etat = EtatDe<TSalle>,
     .aDeclarer = EtatADeclarer<TSalle>,
+    .verifier = VerifierTableSalles,
 };
 
 CrochetsSalles& CrochetsDesSalles()
@@ -232,10 +233,6 @@ void InscrireTableSalles()
 {
     InscrireDeclarationTable(TableSalle.nom, [](TNetBase& b) {
         Declarer(TableSalle, b);
-        if (TNetXi* t = b.ChercherTable(TableSalle.nom))
-            t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
-                return VerifierTableSalles(reparer, signaler);
-            };
     });
     InscrireEtapeApresAncienFormat(RetablirReferencesSalles);
     CrochetsSites& sites = CrochetsDesSites();

@@ -295,6 +295,7 @@ const Table TableDivisionGEP{
     .apresEcriture = ApresEcriture,
     .etat = EtatDe<D>,
     .aDeclarer = EtatADeclarer<D>,
+    .verifier = VerifierDivisionsGEP,
 };
 
 CrochetsDivisionsGEP& CrochetsDesDivisionsGEP()
@@ -307,7 +308,6 @@ void DeclarerTableDivisionGEP(TNetBase& base)
 {
     Declarer(TableDivisionGEP, base);
     TNetXi* t = base.ChercherTable(TableDivisionGEP.nom);
-    t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) { return VerifierDivisionsGEP(reparer, signaler); };
     if (VersionAnterieureA(EnteteBaseCourante, 11, 0, 1, 0, 4))
         t->SurAvantLecture = AvantChargement;
 }

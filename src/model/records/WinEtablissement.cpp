@@ -393,6 +393,7 @@ const Table TableEtablissement{
     .apresLecture = ApresLecture,
     .etat = EtatDe<E>,
     .aDeclarer = EtatADeclarer<E>,
+    .verifier = VerifierEtablissements,
 };
 
 CrochetsEtablissements& CrochetsDesEtablissements()
@@ -405,7 +406,6 @@ void DeclarerTableEtablissement(TNetBase& base)
 {
     Declarer(TableEtablissement, base);
     TNetXi* t = base.ChercherTable(TableEtablissement.nom);
-    t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) { return VerifierEtablissements(reparer, signaler); };
     t->SurTransfert = FusionEtablissements;
     t->SurApresLecture = ApresChargementEtablissements;
 }

@@ -225,13 +225,13 @@ const Table TableGroupeGEP{
     .apresLecture = ApresLecture,
     .etat = EtatDe<G>,
     .aDeclarer = EtatADeclarer<G>,
+    .verifier = VerifierGroupesGEP,
 };
 
 void DeclarerTableGroupeGEP(TNetBase& base)
 {
     Declarer(TableGroupeGEP, base);
     TNetXi* t = base.ChercherTable(TableGroupeGEP.nom);
-    t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) { return VerifierGroupesGEP(reparer, signaler); };
     if (VersionAnterieureA(EnteteBaseCourante, 11, 0, 1, 0, 4))
         t->SurAvantLecture = AvantChargement;
 }

@@ -371,6 +371,7 @@ const Table TablePrioriteRessourceGroupeDeSalles{
     .apresEcriture = ApresEcriture,
     .etat = EtatDe<P>,
     .aDeclarer = EtatADeclarer<P>,
+    .verifierCourant = VerifierPrioriteCourante,
 };
 
 CrochetsPrioritesGroupesDeSalles& CrochetsDesPrioritesGroupesDeSalles()
@@ -385,9 +386,6 @@ void InscrirePrioritesGroupesDeSalles()
     InscrireDeclarationTable(d.nom, [&d](TNetBase& base) {
         Declarer(d, base);
         TNetXi* t = base.ChercherTable(d.nom);
-        t->SurVerifier = [&d](TNetXi&, bool reparer, bool signaler) {
-            return VerifierChaqueArticle(d, VerifierPrioriteCourante, reparer, signaler);
-        };
         t->SurTransfert = [&d](TNetXi& source, TNetXi& destination, TypeTransfertBases& transfert) {
             RangsMaxDestination().clear();
             if (transfert.PhaseCourante != 3) {

@@ -172,6 +172,7 @@ const Table TableRelationCoursRessource{
     .correctionImpossible = CorrectionImpossible,
     .etat = EtatDe<TRelation>,
     .aDeclarer = EtatADeclarer<TRelation>,
+    .verifier = VerifierRelationsCoursRessource,
 };
 
 CrochetsRelationsCoursRessource& CrochetsDesRelationsCoursRessource()
@@ -310,9 +311,6 @@ void DeclarerRelationCoursRessource(TNetBase& base)
         return true;
     };
     t->SurOmettreArticle = [](void* h) { return EstTemporaire(*static_cast<TRelation*>(h)); };
-    t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
-        return VerifierRelationsCoursRessource(reparer, signaler);
-    };
     t->SurTransfert = [](TNetXi& source, TNetXi& destination, TypeTransfertBases& transfert) {
         return FusionnerRelationsCoursRessource(source, destination, transfert);
     };

@@ -401,15 +401,13 @@ const Table TableEleveGEP{
     .apresEcriture = ApresEcriture,
     .etat = EtatDe<E>,
     .aDeclarer = EtatADeclarer<E>,
+    .verifierCourant = VerifierEleveGEPCourant,
 };
 
 void InscrireTableEleveGEP()
 {
     InscrireDeclarationTable(TableEleveGEP.nom, [](TNetBase& base) {
         Declarer(TableEleveGEP, base);
-        base.ChercherTable(TableEleveGEP.nom)->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
-            return cadre::VerifierChaqueArticle(TableEleveGEP, VerifierEleveGEPCourant, reparer, signaler);
-        };
     });
     InscrireCascades();
     // The places, countries, pairs and MEF of students read from an old single stream are ranks until

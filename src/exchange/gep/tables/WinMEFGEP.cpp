@@ -130,15 +130,13 @@ const Table TableMEFGEP{
     .apresLecture = ApresLecture,
     .etat = EtatDe<M>,
     .aDeclarer = EtatADeclarer<M>,
+    .verifier = VerifierMEFGEP,
 };
 
 void InscrireTableMEFGEP()
 {
     InscrireDeclarationTable(TableMEFGEP.nom, [](TNetBase& base) {
         Declarer(TableMEFGEP, base);
-        base.ChercherTable(TableMEFGEP.nom)->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
-            return VerifierMEFGEP(reparer, signaler);
-        };
     });
 }
 

@@ -203,6 +203,7 @@ const Table TableProfesseurGEP{
     .apresLecture = ApresLecture,
     .etat = EtatDe<P>,
     .aDeclarer = EtatADeclarer<P>,
+    .verifierCourant = VerifierProfesseurGEPCourant,
 };
 
 bool AvecRelationsEnSuppression() { return RelationsEnSuppression(); }
@@ -212,9 +213,6 @@ void InscrireTableProfesseurGEP()
     InscrireDeclarationTable(TableProfesseurGEP.nom, [](TNetBase& base) {
         Declarer(TableProfesseurGEP, base);
         TNetXi* t = base.ChercherTable(TableProfesseurGEP.nom);
-        t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
-            return cadre::VerifierChaqueArticle(TableProfesseurGEP, VerifierProfesseurGEPCourant, reparer, signaler);
-        };
         if (VersionAnterieureA(EnteteBaseCourante, 11, 0, 0, 0, 1))
             t->SurAvantLecture = AvantChargement;
     });

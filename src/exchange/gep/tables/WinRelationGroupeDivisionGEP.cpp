@@ -212,15 +212,13 @@ const Table TableRelationGroupeDivisionGEP{
     .apresEcriture = ApresEcriture,
     .etat = EtatDe<R>,
     .aDeclarer = EtatADeclarer<R>,
+    .verifierCourant = VerifierRelationGroupeDivisionGEP,
 };
 
 void InscrireTableRelationGroupeDivisionGEP()
 {
     InscrireDeclarationTable(TableRelationGroupeDivisionGEP.nom, [](TNetBase& base) {
         Declarer(TableRelationGroupeDivisionGEP, base);
-        base.ChercherTable(TableRelationGroupeDivisionGEP.nom)->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
-            return cadre::VerifierChaqueArticle(TableRelationGroupeDivisionGEP, VerifierRelationGroupeDivisionGEP, reparer, signaler);
-        };
     });
     InscrireCascades();
     InstallerCrochets();

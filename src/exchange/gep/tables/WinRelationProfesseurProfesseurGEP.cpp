@@ -110,17 +110,13 @@ const Table TableRelationProfesseurProfesseurGEP{
     .preparerFusion = PreparerFusion,
     .etat = EtatDe<R>,
     .aDeclarer = EtatADeclarer<R>,
+    .verifierCourant = VerifierRelationProfesseurProfesseurGEP,
 };
 
 void InscrireTableRelationProfesseurProfesseurGEP()
 {
     InscrireDeclarationTable(TableRelationProfesseurProfesseurGEP.nom, [](TNetBase& base) {
         Declarer(TableRelationProfesseurProfesseurGEP, base);
-        base.ChercherTable(TableRelationProfesseurProfesseurGEP.nom)->SurVerifier = [](TNetXi&, bool reparer,
-                                                                                         bool signaler) {
-            return VerifierChaqueArticle(TableRelationProfesseurProfesseurGEP, VerifierRelationProfesseurProfesseurGEP,
-                                         reparer, signaler);
-        };
     });
     InscrireEtapeSuppression(TableProfesseur, RangSuppressionProfesseur::ServicesGEP, [](uint32_t professeur) {
         PourChaqueRelationDuProfesseur(professeur, [] {

@@ -270,6 +270,7 @@ const Table TableServiceGEP{
     .apresEcriture = ApresEcriture,
     .etat = EtatDe<S>,
     .aDeclarer = EtatADeclarer<S>,
+    .verifierCourant = VerifierServiceGEP,
 };
 
 void InscrireTableServiceGEP()
@@ -277,9 +278,6 @@ void InscrireTableServiceGEP()
     InscrireDeclarationTable(TableServiceGEP.nom, [](TNetBase& base) {
         Declarer(TableServiceGEP, base);
         TNetXi* t = base.ChercherTable(TableServiceGEP.nom);
-        t->SurVerifier = [](TNetXi&, bool reparer, bool signaler) {
-            return cadre::VerifierChaqueArticle(TableServiceGEP, VerifierServiceGEP, reparer, signaler);
-        };
         if (VersionAnterieureA(EnteteBaseCourante, 11, 0, 0, 0, 1))
             t->SurAvantLecture = AvantChargement;
     });
