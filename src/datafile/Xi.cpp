@@ -73,9 +73,9 @@ public:
     // 1 <= position <= Nombre(). Walks stay in the chunk read last: a subtraction and a comparison.
     Entree LireEntree(uint32_t position) const
     {
-        const uint32_t k = position - FLu.Debut - 1;
-        if (k < FLu.Nombre) [[likely]]
-            return FLu.Valeurs[k];
+        Entree e;
+        if (LireSiLu(position, e)) [[likely]]
+            return e;
         size_t i = Localiser(position);
         return FBlocs[i]->Valeurs[position - FDebuts[i] - 1];
     }
@@ -719,6 +719,15 @@ bool ConflitUnique(Table& t, uint32_t numero)
     std::memcpy(t.Travail, slot, t.TailleArticle);
 }
 
+// Whether the key of record e, in `slot`, is the work record's. A key held in the entry is compared
+// there, without reading the record's.
+[[gnu::always_inline]] inline bool CleDuTravail(const Table& t, const Index& ix, Entree e, const uint8_t* slot)
+{
+    if (ix.Genre == GenreCle::Generale)
+        return ComparerCles(ix, slot, t.Travail) == 0;
+    return (e >> 32) == (ix.EntreeDe(t.Travail, 0) >> 32);
+}
+
 [[gnu::always_inline]] inline bool Positionner(Table& t, int32_t index, Index& ix, uint32_t position)
 {
     if (position - 1 >= ix.Numeros.Nombre()) {
@@ -731,10 +740,7 @@ bool ConflitUnique(Table& t, uint32_t numero)
     const Entree e = ix.Numeros.LireEntree(position);
     const auto n = static_cast<uint32_t>(e);
     uint8_t* slot = t.Slot(n);
-    // A key held in the entry is compared there, without reading the record's.
-    const bool egal = ix.Genre == GenreCle::Generale ? ComparerCles(ix, slot, t.Travail) == 0
-                                                     : (e >> 32) == (ix.EntreeDe(t.Travail, 0) >> 32);
-    Placer(t, index, ix, position, n, slot, egal);
+    Placer(t, index, ix, position, n, slot, CleDuTravail(t, ix, e, slot));
     return true;
 }
 
@@ -1197,7 +1203,7 @@ bool XiSuivant(void* handle, int32_t index)
             if (ix.Genre != GenreCle::Generale && ix.Numeros.LireSiLu(position, e)) [[likely]] {
                 const auto n = static_cast<uint32_t>(e);
                 uint8_t* slot = t.Slot(n);
-                Placer(t, index, ix, position, n, slot, (e >> 32) == (ix.EntreeDe(t.Travail, 0) >> 32));
+                Placer(t, index, ix, position, n, slot, CleDuTravail(t, ix, e, slot));
                 return true;
             }
         }
