@@ -1,11 +1,15 @@
 #include "framework/time/ComparaisonCles.h"
 
 #include <unicode/ucol.h>
+#include <unicode/ucoleitr.h>
+#include <unicode/uset.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -72,6 +76,7 @@ public:
             ucol_setStrength(FCollateur, UCOL_SECONDARY);
             statut = U_ZERO_ERROR;
             ucol_setAttribute(FCollateur, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &statut);
+            FPoids = TablePoids(FCollateur);
         }
     }
     ~Collateur()
@@ -114,8 +119,170 @@ public:
     }
     bool Present() const { return FCollateur != nullptr; }
 
+    // The key of a Windows-1252 text from the weights of its characters, with the collator's order;
+    // false when the collator's rules do not allow it (the caller then asks the collator).
+    bool AjouterCleDepuisPoids(const uint8_t* texte, uint32_t longueur, std::vector<uint8_t>& sortie) const
+    {
+        if (!FPoids)
+            return false;
+        const TablePoidsOctets& t = *FPoids;
+        uint8_t cle[255 * (MaxPrimaires + MaxSecondaires) + 2];
+        if (longueur > 255)
+            return false;
+        uint8_t* p = cle;
+        auto element = [&](uint32_t& i) -> uint32_t {
+            const uint8_t c = texte[i];
+            if (t.Suite[c] >= 0 && i + 1 < longueur && texte[i + 1] == t.Suite[c]) {
+                ++i;
+                return 256u + c;
+            }
+            return c;
+        };
+        for (uint32_t i = 0; i < longueur; ++i) {
+            const uint32_t e = element(i);
+            std::memcpy(p, t.Primaires[e].data(), MaxPrimaires);
+            p += t.NombrePrimaires[e];
+        }
+        *p++ = 0;
+        for (uint32_t i = 0; i < longueur; ++i) {
+            const uint32_t e = element(i);
+            std::memcpy(p, t.Secondaires[e].data(), MaxSecondaires);
+            p += t.NombreSecondaires[e];
+        }
+        *p++ = 0;
+        sortie.insert(sortie.end(), cle, p);
+        return true;
+    }
+
 private:
+    static constexpr size_t MaxPrimaires = 4;
+    static constexpr size_t MaxSecondaires = 4;
+
+    // Per byte, then per pair of bytes the collator weighs as one (at 256 + the first byte): the
+    // ranks of its non-zero primary weights, then of its non-zero secondary weights, one byte each.
+    // Ranks start at 1, so 0 ends a run below any weight.
+    struct TablePoidsOctets {
+        std::array<std::array<uint8_t, MaxPrimaires>, 512> Primaires{};
+        std::array<uint8_t, 512> NombrePrimaires{};
+        std::array<std::array<uint8_t, MaxSecondaires>, 512> Secondaires{};
+        std::array<uint8_t, 512> NombreSecondaires{};
+        std::array<int16_t, 256> Suite{}; // the byte that makes a pair with this one, or -1
+    };
+
+    // Without reordering, backward accents or a case level, the collator compares two texts by
+    // their runs of non-zero primary weights, then of non-zero secondary weights, each character
+    // giving its own weights, except the pairs it weighs as one ("l·"): the weights of the page's
+    // characters and of those pairs then order every text of the code page. Null when the
+    // collator's rules ask for more.
+    static std::unique_ptr<TablePoidsOctets> TablePoids(UCollator* collateur)
+    {
+        UErrorCode statut = U_ZERO_ERROR;
+        if (ucol_getAttribute(collateur, UCOL_FRENCH_COLLATION, &statut) != UCOL_OFF ||
+            ucol_getAttribute(collateur, UCOL_CASE_LEVEL, &statut) != UCOL_OFF ||
+            ucol_getAttribute(collateur, UCOL_NUMERIC_COLLATION, &statut) != UCOL_OFF ||
+            ucol_getAttribute(collateur, UCOL_NORMALIZATION_MODE, &statut) != UCOL_OFF ||
+            ucol_getReorderCodes(collateur, nullptr, 0, &statut) != 0 || U_FAILURE(statut))
+            return nullptr;
+        UChar page[256];
+        for (int c = 0; c < 256; ++c) {
+            const uint8_t octet = static_cast<uint8_t>(c);
+            VersUtf16(&octet, 1, &page[c]);
+        }
+        // The sequences weighed as one that the page's characters alone make: pairs, at most one
+        // per first character.
+        std::array<int16_t, 256> suite;
+        suite.fill(-1);
+        USet* contractions = uset_openEmpty();
+        ucol_getContractionsAndExpansions(collateur, contractions, nullptr, true, &statut);
+        bool simples = U_SUCCESS(statut);
+        for (int32_t k = 0, n = uset_getItemCount(contractions); simples && k < n; ++k) {
+            UChar32 de = 0, a = 0;
+            UChar chaine[64];
+            int32_t longueur = uset_getItem(contractions, k, &de, &a, chaine, 64, &statut);
+            if (U_FAILURE(statut) || longueur > 64) {
+                simples = false;
+                break;
+            }
+            int octets[64];
+            bool tousDeLaPage = longueur > 0;
+            for (int32_t i = 0; i < longueur && tousDeLaPage; ++i) {
+                octets[i] = static_cast<int>(std::find(page, page + 256, chaine[i]) - page);
+                tousDeLaPage = octets[i] < 256;
+            }
+            if (!tousDeLaPage)
+                continue;
+            simples = longueur == 2 && suite[octets[0]] < 0;
+            if (simples)
+                suite[octets[0]] = static_cast<int16_t>(octets[1]);
+        }
+        uset_close(contractions);
+        if (!simples)
+            return nullptr;
+
+        // The weights of each character: the iterator gives each element in two halves, the
+        // second marked 0xC0 when it carries the low bits of the primary or secondary weight.
+        std::array<std::vector<std::pair<uint32_t, uint32_t>>, 512> elements;
+        UCollationElements* iterateur = ucol_openElements(collateur, page, 1, &statut);
+        for (int c = 0; c < 512 && U_SUCCESS(statut); ++c) {
+            if (c >= 256 && suite[c - 256] < 0)
+                continue;
+            const UChar paire[2] = {page[c & 0xFF], c >= 256 ? page[suite[c - 256]] : UChar{0}};
+            ucol_setText(iterateur, paire, c >= 256 ? 2 : 1, &statut);
+            for (int32_t e = ucol_next(iterateur, &statut); U_SUCCESS(statut) && e != UCOL_NULLORDER;
+                 e = ucol_next(iterateur, &statut)) {
+                const uint32_t v = static_cast<uint32_t>(e);
+                if ((v & 0xC0) == 0xC0 && !elements[c].empty()) {
+                    elements[c].back().first |= v >> 16;
+                    elements[c].back().second |= (v >> 8) & 0xFF;
+                } else {
+                    elements[c].emplace_back(v & 0xFFFF0000u, v & 0xFF00u);
+                }
+            }
+        }
+        if (iterateur != nullptr)
+            ucol_closeElements(iterateur);
+        if (U_FAILURE(statut))
+            return nullptr;
+
+        std::vector<uint32_t> primaires, secondaires;
+        for (const auto& liste : elements)
+            for (auto [p, s] : liste) {
+                if (p != 0)
+                    primaires.push_back(p);
+                if (s != 0)
+                    secondaires.push_back(s);
+            }
+        for (auto* v : {&primaires, &secondaires}) {
+            std::sort(v->begin(), v->end());
+            v->erase(std::unique(v->begin(), v->end()), v->end());
+        }
+        if (primaires.size() >= 0xFF || secondaires.size() >= 0xFF)
+            return nullptr;
+        auto rang = [](const std::vector<uint32_t>& v, uint32_t poids) {
+            return static_cast<uint32_t>(std::lower_bound(v.begin(), v.end(), poids) - v.begin()) + 1;
+        };
+        auto table = std::make_unique<TablePoidsOctets>();
+        table->Suite = suite;
+        for (int c = 0; c < 512; ++c) {
+            for (auto [p, s] : elements[c]) {
+                if (p != 0) {
+                    if (table->NombrePrimaires[c] == MaxPrimaires)
+                        return nullptr;
+                    table->Primaires[c][table->NombrePrimaires[c]++] = static_cast<uint8_t>(rang(primaires, p));
+                }
+                if (s != 0) {
+                    if (table->NombreSecondaires[c] == MaxSecondaires)
+                        return nullptr;
+                    table->Secondaires[c][table->NombreSecondaires[c]++] =
+                        static_cast<uint8_t>(rang(secondaires, s));
+                }
+            }
+        }
+        return table;
+    }
+
     UCollator* FCollateur = nullptr;
+    std::unique_ptr<TablePoidsOctets> FPoids;
 };
 
 const Collateur& CollateurDuThread()
@@ -335,9 +502,20 @@ void AjouterGrosBoutiste(uint32_t valeur, std::vector<uint8_t>& sortie)
         sortie.push_back(static_cast<uint8_t>(valeur >> decalage));
 }
 
+// Bit 0 becomes bit 63, bit 1 bit 62, and so on.
+uint64_t BitsInverses(uint64_t v)
+{
+    v = ((v >> 1) & 0x5555555555555555u) | ((v & 0x5555555555555555u) << 1);
+    v = ((v >> 2) & 0x3333333333333333u) | ((v & 0x3333333333333333u) << 2);
+    v = ((v >> 4) & 0x0F0F0F0F0F0F0F0Fu) | ((v & 0x0F0F0F0F0F0F0F0Fu) << 4);
+    return __builtin_bswap64(v);
+}
+
 bool AjouterCourte(const uint8_t* s, uint32_t maximum, std::vector<uint8_t>& sortie)
 {
     uint32_t n = std::min<uint32_t>(s[0], maximum);
+    if (CollateurDuThread().AjouterCleDepuisPoids(s + 1, n, sortie))
+        return true;
     UChar texte[255];
     VersUtf16(s + 1, static_cast<int32_t>(n), texte);
     return CollateurDuThread().AjouterCle(texte, static_cast<int32_t>(n), sortie);
@@ -402,13 +580,11 @@ bool AjouterCleDeTri(TComparaisonCle comparer, const void* champ, uint32_t large
     if (comparer == C(ComparerDomainesParLeDebut)) {
         // Weeks 1 to 52 in order, a week held written as 0: the set holding the first differing
         // week comes first.
-        const uint64_t mot = ~MotDeSemaines(p);
-        uint64_t cle = 0;
-        for (int semaine = 1; semaine <= 52; ++semaine)
-            cle = (cle << 1) | ((mot >> semaine) & 1);
-        cle <<= 12;
-        for (int decalage = 56; decalage >= 8; decalage -= 8)
-            sortie.push_back(static_cast<uint8_t>(cle >> decalage));
+        const uint64_t cle = (BitsInverses(~MotDeSemaines(p)) << 1) & ~uint64_t{0xFFF};
+        const size_t debut = sortie.size();
+        sortie.resize(debut + 7);
+        for (int i = 0; i < 7; ++i)
+            sortie[debut + static_cast<size_t>(i)] = static_cast<uint8_t>(cle >> (56 - 8 * i));
         return true;
     }
     return false;

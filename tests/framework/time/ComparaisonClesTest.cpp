@@ -183,6 +183,42 @@ namespace {
 
 // Sort keys against the routines on fields drawn from few values, so that equal, near and different
 // fields all come up: the key order is the routine's, equality included.
+// Text keys are made from each character's weights, not by the collator: sorted by key, every text
+// of one or two characters of the code page, and longer ones, must meet the collator's answer with
+// each neighbour (its order being total, agreeing with each neighbour agrees with all).
+TEST(ComparaisonCles, TextKeysFollowTheCollatorOnTheWholeCodePage)
+{
+    std::vector<std::string> textes;
+    for (int a = 0; a < 256; ++a) {
+        textes.emplace_back(1, static_cast<char>(a));
+        for (int b = 0; b < 256; ++b)
+            textes.push_back({static_cast<char>(a), static_cast<char>(b)});
+    }
+    // Letters with and without accents and case, ligatures, "l·" weighed as one, digits, separators,
+    // ignorable bytes.
+    const std::string frequents = "aAeE\xE9\xC9\xE8\xEA\xEBoO\x9C\x8C\xE6\xC6sS\xDF\xE7\xC7iIlL\xB7\xEF" "0129 -'.,\x85\x96\x81\x01";
+    std::mt19937 alea(7);
+    for (int essai = 0; essai < 30000; ++essai) {
+        std::string t;
+        for (int n = 3 + static_cast<int>(alea() % 6); n > 0; --n)
+            t += alea() % 8 == 0 ? static_cast<char>(alea() % 256) : frequents[alea() % frequents.size()];
+        textes.push_back(t);
+    }
+    std::vector<std::vector<uint8_t>> cles(textes.size());
+    for (size_t i = 0; i < textes.size(); ++i)
+        ASSERT_TRUE(AjouterCleDeTri(ComparerChainesCourtes, Courte(textes[i]).Octets, 0, cles[i]));
+    std::vector<size_t> ordre(textes.size());
+    for (size_t i = 0; i < ordre.size(); ++i)
+        ordre[i] = i;
+    std::sort(ordre.begin(), ordre.end(), [&](size_t a, size_t b) { return cles[a] < cles[b]; });
+    for (size_t k = 1; k < ordre.size(); ++k) {
+        const size_t a = ordre[k - 1], b = ordre[k];
+        const int32_t attendu = ComparerChainesCourtes(Courte(textes[a]).Octets, Courte(textes[b]).Octets, 0);
+        ASSERT_EQ(cles[a] == cles[b] ? 0 : -1, attendu) << k;
+    }
+}
+
+
 TEST(ComparaisonCles, SortKeysOrderFieldsAsTheirRoutines)
 {
     struct Cas {
