@@ -4,6 +4,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "model/calendar/Periodes.h"
+#include "platform/Memoire.h"
 
 #include <benchmark/benchmark.h>
 
@@ -121,6 +122,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    // As the program's start-up routine does.
+    GarderLaMemoireLiberee();
     Rapporteur rapporteur;
     benchmark::RunSpecifiedBenchmarks(&rapporteur);
     rapporteur.ImprimerRapport();

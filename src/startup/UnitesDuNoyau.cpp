@@ -112,6 +112,7 @@
 #include "model/records/WinGroupeGEP.h"
 #include "model/records/WinLieu.h"
 #include "model/records/WinPays.h"
+#include "platform/Memoire.h"
 #include "settings/DemiPension.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/InfosBase.h"
@@ -589,6 +590,7 @@ void InscrireUnitesDuNoyau()
     if (inscrites)
         return;
     inscrites = true;
+    GarderLaMemoireLiberee();
     InscrireClassesDuFramework();
     InscrireNoyauDeFichier();
     InscrireParametres();
