@@ -130,22 +130,14 @@ public:
         if (longueur > 255)
             return false;
         uint8_t* p = cle;
-        auto element = [&](uint32_t& i) -> uint32_t {
-            const uint8_t c = texte[i];
-            if (t.Suite[c] >= 0 && i + 1 < longueur && texte[i + 1] == t.Suite[c]) {
-                ++i;
-                return 256u + c;
-            }
-            return c;
-        };
         for (uint32_t i = 0; i < longueur; ++i) {
-            const uint32_t e = element(i);
+            const uint32_t e = t.Element(texte, longueur, i);
             std::memcpy(p, t.Primaires[e].data(), MaxPrimaires);
             p += t.NombrePrimaires[e];
         }
         *p++ = 0;
         for (uint32_t i = 0; i < longueur; ++i) {
-            const uint32_t e = element(i);
+            const uint32_t e = t.Element(texte, longueur, i);
             std::memcpy(p, t.Secondaires[e].data(), MaxSecondaires);
             p += t.NombreSecondaires[e];
         }
@@ -154,9 +146,52 @@ public:
         return true;
     }
 
+    // Two Windows-1252 texts compared as their keys would be, without making them; false when the
+    // collator's rules do not allow it.
+    bool ComparerDepuisPoids(const uint8_t* a, uint32_t na, const uint8_t* b, uint32_t nb, int32_t& resultat) const
+    {
+        if (!FPoids)
+            return false;
+        const TablePoidsOctets& t = *FPoids;
+        // The bytes both begin with weigh the same in both, up to the last element that lies wholly
+        // within them: a byte that may start a pair could be weighed with the first differing one.
+        uint32_t debut = 0;
+        const uint32_t commun = std::min(na, nb);
+        while (debut < commun && a[debut] == b[debut])
+            ++debut;
+        if (debut == na && na == nb) {
+            resultat = 0;
+            return true;
+        }
+        while (debut > 0 && t.Suite[a[debut - 1]] >= 0)
+            --debut;
+        for (int niveau = 0; niveau < 2; ++niveau) {
+            Curseur x{a, na, debut}, y{b, nb, debut};
+            for (;;) {
+                const uint8_t p = t.Prochain(x, niveau), q = t.Prochain(y, niveau);
+                if (p != q) {
+                    resultat = p < q ? -1 : 1;
+                    return true;
+                }
+                if (p == 0)
+                    break;
+            }
+        }
+        resultat = 0;
+        return true;
+    }
+
 private:
     static constexpr size_t MaxPrimaires = 4;
     static constexpr size_t MaxSecondaires = 4;
+
+    struct Curseur {
+        const uint8_t* Texte;
+        uint32_t Longueur;
+        uint32_t I;
+        const uint8_t* Poids = nullptr;
+        uint32_t Reste = 0;
+    };
 
     // Per byte, then per pair of bytes the collator weighs as one (at 256 + the first byte): the
     // ranks of its non-zero primary weights, then of its non-zero secondary weights, one byte each.
@@ -167,6 +202,32 @@ private:
         std::array<std::array<uint8_t, MaxSecondaires>, 512> Secondaires{};
         std::array<uint8_t, 512> NombreSecondaires{};
         std::array<int16_t, 256> Suite{}; // the byte that makes a pair with this one, or -1
+
+        // The element at i (a byte, or a pair, i then passing its first byte).
+        uint32_t Element(const uint8_t* texte, uint32_t longueur, uint32_t& i) const
+        {
+            const uint8_t c = texte[i];
+            if (Suite[c] >= 0 && i + 1 < longueur && texte[i + 1] == Suite[c]) {
+                ++i;
+                return 256u + c;
+            }
+            return c;
+        }
+
+        // The next weight of the level (0 primary, 1 secondary), 0 past the end.
+        uint8_t Prochain(Curseur& c, int niveau) const
+        {
+            while (c.Reste == 0) {
+                if (c.I >= c.Longueur)
+                    return 0;
+                const uint32_t e = Element(c.Texte, c.Longueur, c.I);
+                ++c.I;
+                c.Poids = niveau == 0 ? Primaires[e].data() : Secondaires[e].data();
+                c.Reste = niveau == 0 ? NombrePrimaires[e] : NombreSecondaires[e];
+            }
+            --c.Reste;
+            return *c.Poids++;
+        }
     };
 
     // Without reordering, backward accents or a case level, the collator compares two texts by
@@ -301,6 +362,10 @@ int32_t ComparerCourtes(const void* a, const void* b, uint32_t maximum)
         na = static_cast<int32_t>(maximum);
     if (static_cast<uint32_t>(nb) > maximum)
         nb = static_cast<int32_t>(maximum);
+    int32_t resultat = 0;
+    if (CollateurDuThread().ComparerDepuisPoids(sa + 1, static_cast<uint32_t>(na), sb + 1, static_cast<uint32_t>(nb),
+                                                resultat))
+        return resultat;
     UChar ua[255];
     UChar ub[255];
     VersUtf16(sa + 1, na, ua);

@@ -1,5 +1,7 @@
 #include "framework/time/ComparaisonCles.h"
 
+#include "framework/base/ChaineUnicode.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -183,9 +185,10 @@ namespace {
 
 // Sort keys against the routines on fields drawn from few values, so that equal, near and different
 // fields all come up: the key order is the routine's, equality included.
-// Text keys are made from each character's weights, not by the collator: sorted by key, every text
-// of one or two characters of the code page, and longer ones, must meet the collator's answer with
-// each neighbour (its order being total, agreeing with each neighbour agrees with all).
+// Text keys and comparisons are made from each character's weights, not by the collator: sorted by
+// key, every text of one or two characters of the code page, and longer ones, must meet the
+// collator's answer with each neighbour (its order being total, agreeing with each neighbour agrees
+// with all), and so must the comparison routine, on neighbours and on texts drawn at random.
 TEST(ComparaisonCles, TextKeysFollowTheCollatorOnTheWholeCodePage)
 {
     std::vector<std::string> textes;
@@ -211,10 +214,23 @@ TEST(ComparaisonCles, TextKeysFollowTheCollatorOnTheWholeCodePage)
     for (size_t i = 0; i < ordre.size(); ++i)
         ordre[i] = i;
     std::sort(ordre.begin(), ordre.end(), [&](size_t a, size_t b) { return cles[a] < cles[b]; });
+    auto collateur = [&](size_t a, size_t b) {
+        return ComparerTextesSansCasse(TChaineUnicode::ToWide(textes[a], CodePageWindows1252),
+                                       TChaineUnicode::ToWide(textes[b], CodePageWindows1252));
+    };
+    auto routine = [&](size_t a, size_t b) {
+        return ComparerChainesCourtes(Courte(textes[a]).Octets, Courte(textes[b]).Octets, 0);
+    };
     for (size_t k = 1; k < ordre.size(); ++k) {
         const size_t a = ordre[k - 1], b = ordre[k];
-        const int32_t attendu = ComparerChainesCourtes(Courte(textes[a]).Octets, Courte(textes[b]).Octets, 0);
+        const int32_t attendu = collateur(a, b);
         ASSERT_EQ(cles[a] == cles[b] ? 0 : -1, attendu) << k;
+        ASSERT_EQ(routine(a, b), attendu) << k;
+        ASSERT_EQ(routine(b, a), -attendu) << k;
+    }
+    for (int essai = 0; essai < 100000; ++essai) {
+        const size_t a = alea() % textes.size(), b = alea() % textes.size();
+        ASSERT_EQ(routine(a, b), collateur(a, b)) << essai;
     }
 }
 
