@@ -21,11 +21,6 @@ constexpr std::array<char16_t, 32> Haut1252{
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char16_t CaractereDepuis1252(unsigned char c)
-{
-    return (c >= 0x80 && c < 0xA0) ? Haut1252[c - 0x80] : static_cast<char16_t>(c);
-}
-
 // 0 when the page lacks the character.
 unsigned char OctetVers1252(char16_t w)
 {
@@ -174,6 +169,11 @@ Convertisseur OuvrirConvertisseur(int32_t page)
 }
 
 } // namespace
+
+char16_t CaractereDepuis1252(unsigned char c)
+{
+    return (c >= 0x80 && c < 0xA0) ? Haut1252[c - 0x80] : static_cast<char16_t>(c);
+}
 
 std::u16string TChaineUnicode::Utf8ToWide(std::string_view texte)
 {

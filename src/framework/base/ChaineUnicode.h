@@ -58,6 +58,8 @@ private:
     uint8_t FEtat = EtatLesDeux;
 };
 
+// The character of a Windows-1252 byte; the five holes of the page give the C1 control of the same value.
+char16_t CaractereDepuis1252(unsigned char c);
 // UTF-8 to Windows-1252 and back, the conversions of fixed records and 8-bit files.
 std::string Utf8VersWindows1252(std::string_view texte);
 std::string Windows1252VersUtf8(std::string_view texte);

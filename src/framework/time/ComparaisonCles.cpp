@@ -1,5 +1,7 @@
 #include "framework/time/ComparaisonCles.h"
 
+#include "framework/base/ChaineUnicode.h"
+
 #include <unicode/ucol.h>
 #include <unicode/ucoleitr.h>
 #include <unicode/uset.h>
@@ -43,20 +45,10 @@ uint8_t MajusculeCp1252(uint8_t c)
     }
 }
 
-// Unicode of the Windows-1252 bytes 0x80..0x9F; the rest maps to itself. Unassigned bytes keep
-// their C1 code point so that they still compare distinctly.
-constexpr char16_t Cp1252Haut[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
 int32_t VersUtf16(const uint8_t* s, int32_t n, UChar* sortie)
 {
-    for (int32_t i = 0; i < n; ++i) {
-        uint8_t c = s[i];
-        sortie[i] = (c >= 0x80 && c <= 0x9F) ? Cp1252Haut[c - 0x80] : static_cast<UChar>(c);
-    }
+    for (int32_t i = 0; i < n; ++i)
+        sortie[i] = CaractereDepuis1252(s[i]);
     return n;
 }
 
