@@ -506,6 +506,10 @@ struct Chargement {
     std::vector<bool> ParComparaison;             // per index: general, sorted by its routines
     std::vector<std::vector<uint64_t>> Cases;     // per unique index: record numbers by key hash
     std::vector<std::pair<uint64_t*, uint64_t>> Places; // the empty case the record added takes
+    // Per unique whole-number index: true while its keys came in increasing order, none equal, so
+    // that the cases are left empty until the first key out of order; then the last key.
+    std::vector<uint8_t> EnOrdre;
+    std::vector<uint32_t> Derniere;
 };
 
 struct Table {
@@ -857,6 +861,25 @@ void Grandir(Chargement& c, size_t index)
     }
 }
 
+// Cases for the records added so far to a unique index whose keys all came in increasing order,
+// room made for the one being added.
+void RemplirCases(const Table& t, Chargement& c, size_t index, uint32_t numero)
+{
+    std::vector<uint64_t>& cases = c.Cases[index];
+    size_t taille = 64;
+    while ((size_t{numero} + 1) * 2 > taille)
+        taille *= 2;
+    cases.assign(taille, 0);
+    const size_t masque = taille - 1;
+    for (uint32_t m = 1; m < numero; ++m) {
+        const uint64_t marque = Marque(t, c, index, m, t.Slot(m));
+        size_t i = (marque >> 32) & masque;
+        while (cases[i] != 0)
+            i = (i + 1) & masque;
+        cases[i] = marque | m;
+    }
+}
+
 // Sets the table loading when it holds nothing and every unique index can find its keys again.
 void CommencerChargement(Table& t)
 {
@@ -867,9 +890,13 @@ void CommencerChargement(Table& t)
     c->ParComparaison.assign(t.Indexes.size(), false);
     c->Cases.resize(t.Indexes.size());
     c->Places.resize(t.Indexes.size());
+    c->EnOrdre.assign(t.Indexes.size(), 0);
+    c->Derniere.assign(t.Indexes.size(), 0);
     for (size_t i = 1; i < t.Indexes.size(); ++i) {
         const Index& ix = t.Indexes[i];
-        if (ix.Unique)
+        if (ix.Unique && (ix.Genre == GenreCle::Cardinal || ix.Genre == GenreCle::Entier))
+            c->EnOrdre[i] = 1;
+        else if (ix.Unique)
             c->Cases[i].assign(64, 0);
         if (ix.Genre != GenreCle::Generale)
             continue;
@@ -1005,6 +1032,15 @@ bool AjouterEnChargement(Table& t, int32_t& code)
     for (size_t i = 1; i < t.Indexes.size(); ++i) {
         if (!t.Indexes[i].Unique)
             continue;
+        if (c.EnOrdre[i]) {
+            const auto cle = static_cast<uint32_t>(t.Indexes[i].EntreeDe(t.Travail, 0) >> 32);
+            if (numero == 1 || cle > c.Derniere[i]) {
+                c.Places[i] = {nullptr, 0};
+                continue;
+            }
+            RemplirCases(t, c, i, numero);
+            c.EnOrdre[i] = 0;
+        }
         if ((numero + 1) * 2 > c.Cases[i].size())
             Grandir(c, i);
         const uint64_t marque = Marque(t, c, i, numero, t.Travail);
@@ -1027,7 +1063,10 @@ void NoterChargement(Table& t, uint32_t numero)
     for (size_t i = 1; i < t.Indexes.size(); ++i) {
         if (!t.Indexes[i].Unique)
             continue;
-        *c.Places[i].first = c.Places[i].second | numero;
+        if (c.EnOrdre[i])
+            c.Derniere[i] = static_cast<uint32_t>(t.Indexes[i].EntreeDe(t.Slot(numero), 0) >> 32);
+        else
+            *c.Places[i].first = c.Places[i].second | numero;
     }
 }
 

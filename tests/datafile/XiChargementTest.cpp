@@ -91,8 +91,13 @@ TEST(XiChargement, FillingWhileLoadingMatchesAdditionsOneByOne)
         LigneChargee* b = NouvelleTableLignes();
         XiDebutChargement(b);
         const int ajouts = 50 + static_cast<int>(graine) * 60;
+        uint32_t montant = 0;
         for (int k = 0; k < ajouts; ++k) {
             LigneChargee l = TirerLigne(alea);
+            // Seeds 4 and 5 bring most idents in increasing order, as files hold them (the fifth
+            // repeating the last one now and then), then at random.
+            if ((graine == 4 || graine == 5) && k < ajouts * 2 / 3)
+                l.Ident = montant += (graine == 5 && alea() % 8 == 0) ? 0 : 1 + alea() % 3;
             *a = l;
             *b = l;
             bool ra = XiAjouter(a);
