@@ -8,6 +8,7 @@
 #include "datafile/Xi.h"
 #include "framework/files/Disque.h"
 #include "platform/EcritureSure.h"
+#include "platform/GrandesZones.h"
 #include "framework/files/UtilitaireXML.h"
 #include "framework/translation/Dictionnaire.h"
 
@@ -60,7 +61,7 @@ void EcrirePrefixe(uint8_t* p, const TypePrefixeBase& prefixe)
 }
 
 // Whole file in memory; files beyond 32-bit positions cannot be a base.
-bool LireFichier(const std::string& nom, std::vector<uint8_t>& octets)
+bool LireFichier(const std::string& nom, GrandVecteur<uint8_t>& octets)
 {
     std::ifstream f(nom, std::ios::binary);
     if (!f)
@@ -412,7 +413,7 @@ bool TNetBase::Charger(const std::string& nomFichier)
             return false;
         }
     }
-    std::vector<uint8_t> octets;
+    GrandVecteur<uint8_t> octets;
     if (!LireFichier(NomFichier, octets)) {
         Refus = {CauseRefusBase::Illisible, 0, {}, {}};
         return false;
@@ -442,7 +443,7 @@ bool TNetBase::LireEntete(const std::string& nomFichier)
     NomFichier = AvecExtension(nomFichier, Extension);
     if (SurAvantChargement && !SurAvantChargement())
         return false;
-    std::vector<uint8_t> octets;
+    GrandVecteur<uint8_t> octets;
     if (!LireFichier(NomFichier, octets)) {
         Refus = {CauseRefusBase::Illisible, 0, {}, {}};
         return false;

@@ -1,4 +1,5 @@
 #include "datafile/Xi.h"
+#include "platform/GrandesZones.h"
 
 #include <algorithm>
 #include <bit>
@@ -7,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <span>
 #include <vector>
 
 thread_local int32_t XiResultat = 0;
@@ -217,7 +219,7 @@ public:
     }
 
     // Replaces the content by entries already in order, chunks full.
-    void Remplir(const std::vector<Entree>& entrees)
+    void Remplir(std::span<const Entree> entrees)
     {
         Vider();
         for (size_t debut = 0; debut < entrees.size(); debut += Capacite) {
@@ -485,8 +487,8 @@ struct Chargement {
         TComparaisonCle Comparer = nullptr;
         uint32_t Decalage = 0;
         uint32_t Largeur = 0;
-        std::vector<uint8_t> Octets;
-        std::vector<uint32_t> Fins{0}; // record n's key runs from Fins[n - 1] to Fins[n]
+        GrandVecteur<uint8_t> Octets;
+        GrandVecteur<uint32_t> Fins{0}; // record n's key runs from Fins[n - 1] to Fins[n]
 
         const uint8_t* Cle(uint32_t n) const { return Octets.data() + Fins[n - 1]; }
         uint32_t Longueur(uint32_t n) const { return Fins[n] - Fins[n - 1]; }
@@ -504,12 +506,13 @@ struct Chargement {
     std::vector<Partie> Parties;
     std::vector<std::vector<uint32_t>> PartiesDe; // per index: its parts, when its keys are sort keys
     std::vector<bool> ParComparaison;             // per index: general, sorted by its routines
-    std::vector<std::vector<uint64_t>> Cases;     // per unique index: record numbers by key hash
+    std::vector<GrandVecteur<uint64_t>> Cases;    // per unique index: record numbers by key hash
     std::vector<std::pair<uint64_t*, uint64_t>> Places; // the empty case the record added takes
     // Per unique whole-number index: true while its keys came in increasing order, none equal, so
     // that the cases are left empty until the first key out of order; then the last key.
     std::vector<uint8_t> EnOrdre;
     std::vector<uint32_t> Derniere;
+    std::vector<uint8_t> Cle;                           // the key being made
 };
 
 struct Table {
@@ -830,7 +833,7 @@ bool MemesCles(const Table& t, const Chargement& c, size_t index, uint32_t a, co
 // so growing reads no key, and the keys of other records are seldom read.
 uint64_t& CaseDe(const Table& t, Chargement& c, size_t index, uint32_t n, const uint8_t* article, uint64_t marque)
 {
-    std::vector<uint64_t>& cases = c.Cases[index];
+    GrandVecteur<uint64_t>& cases = c.Cases[index];
     const size_t masque = cases.size() - 1;
     for (size_t i = (marque >> 32) & masque;; i = (i + 1) & masque) {
         uint64_t e = cases[i];
@@ -847,8 +850,8 @@ uint64_t Marque(const Table& t, const Chargement& c, size_t index, uint32_t n, c
 
 void Grandir(Chargement& c, size_t index)
 {
-    std::vector<uint64_t>& cases = c.Cases[index];
-    std::vector<uint64_t> anciennes(cases.size() * 2, 0);
+    GrandVecteur<uint64_t>& cases = c.Cases[index];
+    GrandVecteur<uint64_t> anciennes(cases.size() * 2, 0);
     anciennes.swap(cases);
     const size_t masque = cases.size() - 1;
     for (uint64_t e : anciennes) {
@@ -865,7 +868,7 @@ void Grandir(Chargement& c, size_t index)
 // room made for the one being added.
 void RemplirCases(const Table& t, Chargement& c, size_t index, uint32_t numero)
 {
-    std::vector<uint64_t>& cases = c.Cases[index];
+    GrandVecteur<uint64_t>& cases = c.Cases[index];
     size_t taille = 64;
     while ((size_t{numero} + 1) * 2 > taille)
         taille *= 2;
@@ -936,7 +939,7 @@ void TerminerChargement(Table& t)
     if (!c)
         return;
     const uint32_t nombre = t.NombreArticles;
-    std::vector<Entree> entrees(nombre);
+    GrandVecteur<Entree> entrees(nombre);
     for (size_t i = 1; i < t.Indexes.size(); ++i) {
         Index& ix = t.Indexes[i];
         for (uint32_t n = 1; n <= nombre; ++n)
@@ -970,7 +973,7 @@ void TerminerChargement(Table& t)
                 octets(n, [&](uint8_t o) { return j < commun && o == premiere[j] && ++j; });
                 commun = j;
             }
-            std::vector<std::pair<uint64_t, uint32_t>> cles(nombre);
+            GrandVecteur<std::pair<uint64_t, uint32_t>> cles(nombre);
             for (uint32_t n = 1; n <= nombre; ++n) {
                 uint64_t prefixe = 0;
                 size_t j = 0;
@@ -1021,12 +1024,14 @@ bool AjouterEnChargement(Table& t, int32_t& code)
         }
     };
     for (Chargement::Partie& p : c.Parties) {
-        if (!AjouterCleDeTri(p.Comparer, t.Travail + p.Decalage, p.Largeur, p.Octets)) {
+        c.Cle.clear();
+        if (!AjouterCleDeTri(p.Comparer, t.Travail + p.Decalage, p.Largeur, c.Cle)) {
             annuler();
             TerminerChargement(t);
             code = 0;
             return false;
         }
+        p.Octets.insert(p.Octets.end(), c.Cle.begin(), c.Cle.end());
         p.Fins.push_back(static_cast<uint32_t>(p.Octets.size()));
     }
     for (size_t i = 1; i < t.Indexes.size(); ++i) {
