@@ -2,6 +2,7 @@
 #include "platform/GrandesZones.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cassert>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <mutex>
 #include <new>
 #include <span>
+#include <utility>
 #include <vector>
 
 thread_local int32_t XiResultat = 0;
@@ -931,6 +933,30 @@ void CommencerChargement(Table& t)
     t.EnCours = std::move(c);
 }
 
+// Sorts (prefix, number) pairs by prefix, equal prefixes keeping their order: a byte at a time from
+// the lowest, skipping the bytes where every prefix is alike.
+void TrierParPrefixes(GrandVecteur<std::pair<uint64_t, uint32_t>>& v)
+{
+    if (v.size() < 2)
+        return;
+    std::array<std::array<uint32_t, 256>, 8> comptes{};
+    for (const auto& e : v)
+        for (int o = 0; o < 8; ++o)
+            ++comptes[o][(e.first >> (8 * o)) & 0xFF];
+    GrandVecteur<std::pair<uint64_t, uint32_t>> autre(v.size());
+    for (int o = 0; o < 8; ++o) {
+        std::array<uint32_t, 256>& places = comptes[o];
+        if (places[(v[0].first >> (8 * o)) & 0xFF] == v.size())
+            continue;
+        uint32_t somme = 0;
+        for (uint32_t& p : places)
+            somme += std::exchange(p, somme);
+        for (const auto& e : v)
+            autre[places[(e.first >> (8 * o)) & 0xFF]++] = e;
+        v.swap(autre);
+    }
+}
+
 // Builds every index above 0 from the records added while loading, one sort each: the order is
 // (key, record number), the one additions one by one give.
 void TerminerChargement(Table& t)
@@ -974,25 +1000,36 @@ void TerminerChargement(Table& t)
                 commun = j;
             }
             GrandVecteur<std::pair<uint64_t, uint32_t>> cles(nombre);
+            // Keys held whole in their eight bytes: equal eight bytes then mean equal keys, since
+            // no key starts with another.
+            GrandVecteur<uint8_t> entieres(nombre);
             for (uint32_t n = 1; n <= nombre; ++n) {
                 uint64_t prefixe = 0;
-                size_t j = 0;
+                size_t saut = commun, longueur = 0;
                 int reste = 8;
-                octets(n, [&](uint8_t o) {
-                    if (j++ >= commun) {
-                        prefixe = (prefixe << 8) | o;
-                        --reste;
-                    }
-                    return reste > 0;
-                });
+                for (uint32_t k : parties) {
+                    const Chargement::Partie& p = c->Parties[k];
+                    const uint32_t l = p.Longueur(n);
+                    longueur += l;
+                    for (size_t j = std::min<size_t>(saut, l); j < l && reste > 0; ++j, --reste)
+                        prefixe = (prefixe << 8) | p.Cle(n)[j];
+                    saut -= std::min<size_t>(saut, l);
+                }
                 cles[n - 1] = {reste == 8 ? 0 : prefixe << (8 * reste), n};
+                entieres[n - 1] = longueur <= commun + 8;
             }
-            std::sort(cles.begin(), cles.end(), [&](const auto& a, const auto& b) {
-                if (a.first != b.first)
-                    return a.first < b.first;
-                int32_t r = ComparerParCles(*c, parties, a.second, b.second);
-                return r != 0 ? r < 0 : a.second < b.second;
-            });
+            TrierParPrefixes(cles);
+            for (size_t debut = 0, fin = 0; debut < cles.size(); debut = fin) {
+                bool entiere = true;
+                for (fin = debut; fin < cles.size() && cles[fin].first == cles[debut].first; ++fin)
+                    entiere = entiere && entieres[cles[fin].second - 1];
+                if (!entiere)
+                    std::sort(cles.begin() + static_cast<ptrdiff_t>(debut), cles.begin() + static_cast<ptrdiff_t>(fin),
+                              [&](const auto& a, const auto& b) {
+                                  int32_t r = ComparerParCles(*c, parties, a.second, b.second);
+                                  return r != 0 ? r < 0 : a.second < b.second;
+                              });
+            }
             for (uint32_t k = 0; k < nombre; ++k)
                 entrees[k] = cles[k].second;
         }

@@ -162,6 +162,29 @@ TEST(XiChargement, FillingWhileLoadingMatchesAdditionsOneByOne)
     }
 }
 
+// Keys past the bytes all share are sorted on eight bytes first: two keys alike on those eight and
+// differing on the ninth must still come in key order, not in the order they were added.
+TEST(XiChargement, KeysLongerThanTheirEightSortedBytesAreOrderedWhole)
+{
+    struct Zone {
+        uint8_t Octets[10];
+    };
+    Zone* h = nullptr;
+    XiCreerTable(h, -1, sizeof(Zone), 1);
+    XiDefinirIndex(h, 1, 1, false);
+    XiDefinirCle(h, 1, 1, h->Octets, 10, ComparerZones);
+    XiDebutChargement(h);
+    for (const char* cle : {"XAAAAAAAAC", "XAAAAAAAAB", "XBBBBBBBBB", "XAAAAAAAAB"}) {
+        std::memcpy(h->Octets, cle, 10);
+        ASSERT_TRUE(XiAjouter(h));
+    }
+    XiFinChargement(h);
+    const uint32_t attendus[] = {2, 4, 1, 3};
+    for (uint32_t p = 1; p <= 4; ++p)
+        EXPECT_EQ(XiArticleALaPosition(h, p, 1), attendus[p - 1]) << p;
+    XiDetruireTable(h);
+}
+
 TEST(XiChargement, LoadingStopsAtTheFirstChangeAndIsRefusedWhereItCannotHelp)
 {
     std::mt19937 alea(11);
