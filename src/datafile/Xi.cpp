@@ -10,6 +10,7 @@
 #include <mutex>
 #include <new>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -800,14 +801,143 @@ int32_t ComparerParCles(const Chargement& c, const std::vector<uint32_t>& partie
     return 0;
 }
 
+// Stable sort of v[0, nombre) by cle(element), a 64-bit number: one pass per byte, the least
+// significant first, leaving out the bytes every element has alike. `tampon` holds nombre elements.
+template <class T, class Cle>
+void TrierParOctets(T* v, T* tampon, size_t nombre, Cle cle)
+{
+    static_assert(std::is_trivially_copyable_v<T>);
+    if (nombre < 2)
+        return;
+    std::array<std::array<uint32_t, 256>, 8> comptes{};
+    for (size_t i = 0; i < nombre; ++i) {
+        const uint64_t k = cle(v[i]);
+        for (unsigned o = 0; o < 8; ++o)
+            ++comptes[o][(k >> (8 * o)) & 0xFF];
+    }
+    const uint64_t premiere = cle(v[0]);
+    T* de = v;
+    T* vers = tampon;
+    for (unsigned o = 0; o < 8; ++o) {
+        std::array<uint32_t, 256>& places = comptes[o];
+        if (places[(premiere >> (8 * o)) & 0xFF] == nombre)
+            continue;
+        uint32_t somme = 0;
+        for (uint32_t& p : places)
+            somme += std::exchange(p, somme);
+        for (size_t i = 0; i < nombre; ++i)
+            vers[places[(cle(de[i]) >> (8 * o)) & 0xFF]++] = de[i];
+        std::swap(de, vers);
+    }
+    if (de != v)
+        std::memcpy(v, de, nombre * sizeof(T));
+}
+
+// A record of a general index being sorted, with eight bytes of its key.
+struct PaireCle {
+    uint64_t Morceau;
+    uint32_t Numero;
+};
+
+// Bytes [debut, debut + 8) of record n's key, the sort keys of its parts one after the other, as a
+// big-endian number with zeros past the key's end.
+uint64_t MorceauDeCle(const Chargement& c, const std::vector<uint32_t>& parties, uint32_t n, size_t debut)
+{
+    uint64_t morceau = 0;
+    if (parties.size() == 1) {
+        const Chargement::Partie& p = c.Parties[parties[0]];
+        if (debut + 8 <= p.Longueur(n)) {
+            std::memcpy(&morceau, p.Cle(n) + debut, 8);
+            return __builtin_bswap64(morceau);
+        }
+    }
+    size_t pris = 0, position = 0;
+    for (uint32_t k : parties) {
+        const Chargement::Partie& p = c.Parties[k];
+        const size_t longueur = p.Longueur(n);
+        if (position + longueur > debut) {
+            const uint8_t* o = p.Cle(n);
+            for (size_t j = debut > position ? debut - position : 0; j < longueur && pris < 8; ++j, ++pris)
+                morceau = (morceau << 8) | o[j];
+            if (pris == 8)
+                return morceau;
+        }
+        position += longueur;
+    }
+    return pris == 0 ? 0 : morceau << (8 * (8 - pris));
+}
+
+size_t LongueurDeCle(const Chargement& c, const std::vector<uint32_t>& parties, uint32_t n)
+{
+    size_t longueur = 0;
+    for (uint32_t k : parties)
+        longueur += c.Parties[k].Longueur(n);
+    return longueur;
+}
+
+// Sorts v[0, nombre), records whose keys share their first `debut` bytes, in the order (key, record
+// number); they come in record order. Keys being sorted by eight bytes at a time, those alike in
+// them are sorted again by the next eight; few records, or keys ending there, are compared whole.
+// Bytes decide as the whole comparison does: no key of a part starts with another of the same part.
+void TrierParCles(const Chargement& c, const std::vector<uint32_t>& parties, PaireCle* v, PaireCle* tampon,
+                  size_t nombre, size_t debut)
+{
+    auto avant = [&](const PaireCle& a, const PaireCle& b) {
+        int32_t r = ComparerParCles(c, parties, a.Numero, b.Numero);
+        return r != 0 ? r < 0 : a.Numero < b.Numero;
+    };
+    constexpr size_t Peu = 64;
+    if (nombre <= Peu) {
+        std::sort(v, v + nombre, avant);
+        return;
+    }
+    bool pareils = true;
+    for (size_t k = 0; k < nombre; ++k) {
+        v[k].Morceau = MorceauDeCle(c, parties, v[k].Numero, debut);
+        pareils = pareils && v[k].Morceau == v[0].Morceau;
+    }
+    if (!pareils)
+        TrierParOctets(v, tampon, nombre, [](const PaireCle& p) { return p.Morceau; });
+    for (size_t a = 0, b; a < nombre; a = b) {
+        b = a + 1;
+        while (b < nombre && v[b].Morceau == v[a].Morceau)
+            ++b;
+        if (b - a < 2)
+            continue;
+        bool plusLongues = true;
+        for (size_t k = a; k < b && plusLongues; ++k)
+            plusLongues = LongueurDeCle(c, parties, v[k].Numero) > debut + 8;
+        if (plusLongues) {
+            TrierParCles(c, parties, v + a, tampon + a, b - a, debut + 8);
+            continue;
+        }
+        // Alike up to the end of one of them: the same keys, left in record order.
+        bool memes = true;
+        for (size_t k = a + 1; k < b && memes; ++k)
+            memes = ComparerParCles(c, parties, v[a].Numero, v[k].Numero) == 0;
+        if (!memes)
+            std::sort(v + a, v + b, avant);
+    }
+}
+
 // Keys of record n of a unique index: the work record stands for the record being added.
 uint64_t Empreinte(const Table& t, const Chargement& c, size_t index, uint32_t n, const uint8_t* article)
 {
     const Index& ix = t.Indexes[index];
+    // Eight bytes at a time; the rest with its length.
     uint64_t h = 0xcbf29ce484222325ull;
     auto melanger = [&h](const uint8_t* o, size_t longueur) {
+        for (; longueur >= 8; o += 8, longueur -= 8) {
+            uint64_t m;
+            std::memcpy(&m, o, 8);
+            h = (h ^ m) * 0x9e3779b97f4a7c15ull;
+            h ^= h >> 32;
+        }
+        uint64_t m = longueur;
         for (size_t i = 0; i < longueur; ++i)
-            h = (h ^ o[i]) * 0x100000001b3ull;
+            m = (m << 8) | o[i];
+        h = (h ^ m) * 0x9e3779b97f4a7c15ull;
+        h ^= h >> 32;
     };
     if (ix.Genre == GenreCle::Cardinal || ix.Genre == GenreCle::Entier)
         melanger(article + ix.Decalage, 4);
@@ -933,30 +1063,6 @@ void CommencerChargement(Table& t)
     t.EnCours = std::move(c);
 }
 
-// Sorts (prefix, number) pairs by prefix, equal prefixes keeping their order: a byte at a time from
-// the lowest, skipping the bytes where every prefix is alike.
-void TrierParPrefixes(GrandVecteur<std::pair<uint64_t, uint32_t>>& v)
-{
-    if (v.size() < 2)
-        return;
-    std::array<std::array<uint32_t, 256>, 8> comptes{};
-    for (const auto& e : v)
-        for (int o = 0; o < 8; ++o)
-            ++comptes[o][(e.first >> (8 * o)) & 0xFF];
-    GrandVecteur<std::pair<uint64_t, uint32_t>> autre(v.size());
-    for (int o = 0; o < 8; ++o) {
-        std::array<uint32_t, 256>& places = comptes[o];
-        if (places[(v[0].first >> (8 * o)) & 0xFF] == v.size())
-            continue;
-        uint32_t somme = 0;
-        for (uint32_t& p : places)
-            somme += std::exchange(p, somme);
-        for (const auto& e : v)
-            autre[places[(e.first >> (8 * o)) & 0xFF]++] = e;
-        v.swap(autre);
-    }
-}
-
 // Builds every index above 0 from the records added while loading, one sort each: the order is
 // (key, record number), the one additions one by one give.
 void TerminerChargement(Table& t)
@@ -966,72 +1072,33 @@ void TerminerChargement(Table& t)
         return;
     const uint32_t nombre = t.NombreArticles;
     GrandVecteur<Entree> entrees(nombre);
+    GrandVecteur<Entree> tamponEntrees;
+    GrandVecteur<PaireCle> paires, tampon;
     for (size_t i = 1; i < t.Indexes.size(); ++i) {
         Index& ix = t.Indexes[i];
         for (uint32_t n = 1; n <= nombre; ++n)
             entrees[n - 1] = ix.EntreeDe(t.Slot(n), n);
         if (ix.Genre == GenreCle::Cardinal || ix.Genre == GenreCle::Entier) {
-            if (!std::is_sorted(entrees.begin(), entrees.end()))
-                std::sort(entrees.begin(), entrees.end());
+            if (!std::is_sorted(entrees.begin(), entrees.end())) {
+                tamponEntrees.resize(nombre);
+                // Entries are all different: any sort gives the only order there is.
+                TrierParOctets(entrees.data(), tamponEntrees.data(), nombre, [](Entree e) { return e; });
+            }
         } else if (ix.Genre == GenreCle::Generale && c->ParComparaison[i]) {
             std::stable_sort(entrees.begin(), entrees.end(), [&](Entree a, Entree b) {
                 int32_t r = ComparerCles(ix, t.Slot(static_cast<uint32_t>(a)), t.Slot(static_cast<uint32_t>(b)));
                 return r != 0 && r != 1;
             });
         } else if (ix.Genre == GenreCle::Generale) {
-            // Eight bytes of each key beside its number decide most comparisons: those that follow
-            // the bytes every key begins with.
-            const std::vector<uint32_t>& parties = c->PartiesDe[i];
-            auto octets = [&](uint32_t n, auto&& suivre) {
-                for (uint32_t k : parties) {
-                    const Chargement::Partie& p = c->Parties[k];
-                    for (uint32_t j = 0; j < p.Longueur(n); ++j)
-                        if (!suivre(p.Cle(n)[j]))
-                            return;
-                }
-            };
-            std::vector<uint8_t> premiere;
-            if (nombre > 0)
-                octets(1, [&](uint8_t o) { return premiere.push_back(o), true; });
-            size_t commun = premiere.size();
-            for (uint32_t n = 2; n <= nombre && commun > 0; ++n) {
-                size_t j = 0;
-                octets(n, [&](uint8_t o) { return j < commun && o == premiere[j] && ++j; });
-                commun = j;
+            if (paires.size() < nombre) {
+                paires.resize(nombre);
+                tampon.resize(nombre);
             }
-            GrandVecteur<std::pair<uint64_t, uint32_t>> cles(nombre);
-            // Keys held whole in their eight bytes: equal eight bytes then mean equal keys, since
-            // no key starts with another.
-            GrandVecteur<uint8_t> entieres(nombre);
-            for (uint32_t n = 1; n <= nombre; ++n) {
-                uint64_t prefixe = 0;
-                size_t saut = commun, longueur = 0;
-                int reste = 8;
-                for (uint32_t k : parties) {
-                    const Chargement::Partie& p = c->Parties[k];
-                    const uint32_t l = p.Longueur(n);
-                    longueur += l;
-                    for (size_t j = std::min<size_t>(saut, l); j < l && reste > 0; ++j, --reste)
-                        prefixe = (prefixe << 8) | p.Cle(n)[j];
-                    saut -= std::min<size_t>(saut, l);
-                }
-                cles[n - 1] = {reste == 8 ? 0 : prefixe << (8 * reste), n};
-                entieres[n - 1] = longueur <= commun + 8;
-            }
-            TrierParPrefixes(cles);
-            for (size_t debut = 0, fin = 0; debut < cles.size(); debut = fin) {
-                bool entiere = true;
-                for (fin = debut; fin < cles.size() && cles[fin].first == cles[debut].first; ++fin)
-                    entiere = entiere && entieres[cles[fin].second - 1];
-                if (!entiere)
-                    std::sort(cles.begin() + static_cast<ptrdiff_t>(debut), cles.begin() + static_cast<ptrdiff_t>(fin),
-                              [&](const auto& a, const auto& b) {
-                                  int32_t r = ComparerParCles(*c, parties, a.second, b.second);
-                                  return r != 0 ? r < 0 : a.second < b.second;
-                              });
-            }
+            for (uint32_t n = 1; n <= nombre; ++n)
+                paires[n - 1].Numero = n;
+            TrierParCles(*c, c->PartiesDe[i], paires.data(), tampon.data(), nombre, 0);
             for (uint32_t k = 0; k < nombre; ++k)
-                entrees[k] = cles[k].second;
+                entrees[k] = paires[k].Numero;
         }
         ix.Numeros.Remplir(entrees);
         ix.PositionMemorisee = 0;

@@ -84,7 +84,7 @@ void ComparerOrdresLignes(LigneChargee* a, LigneChargee* b)
 
 TEST(XiChargement, FillingWhileLoadingMatchesAdditionsOneByOne)
 {
-    for (uint32_t graine = 1; graine <= 6; ++graine) {
+    for (uint32_t graine = 1; graine <= 7; ++graine) {
         SCOPED_TRACE(testing::Message() << "seed " << graine);
         std::mt19937 alea(graine);
         LigneChargee* a = NouvelleTableLignes();
@@ -98,6 +98,12 @@ TEST(XiChargement, FillingWhileLoadingMatchesAdditionsOneByOne)
             // repeating the last one now and then), then at random.
             if ((graine == 4 || graine == 5) && k < ajouts * 2 / 3)
                 l.Ident = montant += (graine == 5 && alea() % 8 == 0) ? 0 : 1 + alea() % 3;
+            // Seed 7: labels alike in their first bytes, more than the sorts take eight at a time.
+            if (graine == 7) {
+                const std::string libelle = "Semaine " + std::to_string(alea() % 150);
+                l.Libelle[0] = static_cast<uint8_t>(libelle.size());
+                std::memcpy(l.Libelle + 1, libelle.data(), libelle.size());
+            }
             *a = l;
             *b = l;
             bool ra = XiAjouter(a);
