@@ -536,7 +536,7 @@ struct Table {
     uint32_t Capacite = 0;
     std::vector<uint32_t> Pile; // saved record numbers; keeps its room, so saving allocates nothing
     std::vector<uint32_t> PositionsUniques; // where an addition found each unique key's place
-    std::unique_ptr<Chargement> EnCours;    // while loading: the indexes above 0 wait
+    std::unique_ptr<Chargement> EnCours;    // while loading: the indexes wait
     // Page and rank of a record number without a division: a shift for a power of two, else a
     // multiplication by the rounded-up inverse (exact for every 32-bit number).
     uint8_t Puissance = 0xFF;
@@ -1063,8 +1063,8 @@ void CommencerChargement(Table& t)
     t.EnCours = std::move(c);
 }
 
-// Builds every index above 0 from the records added while loading, one sort each: the order is
-// (key, record number), the one additions one by one give.
+// Builds every index from the records added while loading, one sort each: the order is (key, record
+// number), the one additions one by one give; the record order is numbers 1 to the count.
 void TerminerChargement(Table& t)
 {
     std::unique_ptr<Chargement> c = std::move(t.EnCours);
@@ -1074,10 +1074,14 @@ void TerminerChargement(Table& t)
     GrandVecteur<Entree> entrees(nombre);
     GrandVecteur<Entree> tamponEntrees;
     GrandVecteur<PaireCle> paires, tampon;
-    for (size_t i = 1; i < t.Indexes.size(); ++i) {
+    for (size_t i = 0; i < t.Indexes.size(); ++i) {
         Index& ix = t.Indexes[i];
-        for (uint32_t n = 1; n <= nombre; ++n)
-            entrees[n - 1] = ix.EntreeDe(t.Slot(n), n);
+        if (ix.Genre == GenreCle::Cardinal || ix.Genre == GenreCle::Entier)
+            for (uint32_t n = 1; n <= nombre; ++n)
+                entrees[n - 1] = ix.EntreeDe(t.Slot(n), n);
+        else
+            for (uint32_t n = 1; n <= nombre; ++n)
+                entrees[n - 1] = n;
         if (ix.Genre == GenreCle::Cardinal || ix.Genre == GenreCle::Entier) {
             if (!std::is_sorted(entrees.begin(), entrees.end())) {
                 tamponEntrees.resize(nombre);
@@ -1508,7 +1512,9 @@ bool XiAjouter(void* handle)
     t.NumeroCourant = numero;
     t.SlotCourant = slot;
     // The lowest free number is always used first, so in record order it goes at its own number.
-    t.Indexes[0].Numeros.Inserer(numero, numero);
+    // While loading, the record order is built with the other indexes.
+    if (!charge)
+        t.Indexes[0].Numeros.Inserer(numero, numero);
     if (charge)
         NoterChargement(t, numero);
     for (size_t i = 1; i < t.Indexes.size() && !charge; ++i) {

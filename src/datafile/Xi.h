@@ -58,7 +58,7 @@ void XiDupliquerTable(void* handle, T*& copie)
 }
 
 // Loading a table that holds nothing: from XiDebutChargement, XiAjouter stores and numbers the
-// records and refuses duplicates of unique indexes as always, but builds the other indexes only at
+// records and refuses duplicates of unique indexes as always, but builds the indexes only at
 // XiFinChargement, one sort each, or as soon as another operation needs them. Results, codes and
 // orders are those of additions one by one. Without effect on a table holding records, or whose
 // unique index has a key part without sort key.
