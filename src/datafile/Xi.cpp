@@ -496,6 +496,22 @@ struct Chargement {
         const uint8_t* Cle(uint32_t n) const { return Octets.data() + Fins[n - 1]; }
         uint32_t Longueur(uint32_t n) const { return Fins[n] - Fins[n - 1]; }
 
+        // Bytes [depuis, depuis + combien) of record n's key, 0 < combien <= 8, as a big-endian
+        // number: eight bytes read at once where the keys go on that far.
+        uint64_t Octets8(uint32_t n, size_t depuis, size_t combien) const
+        {
+            const size_t debut = Fins[n - 1] + depuis;
+            uint64_t v = 0;
+            if (debut + 8 <= Octets.size()) [[likely]] {
+                std::memcpy(&v, Octets.data() + debut, 8);
+                v = __builtin_bswap64(v);
+            } else {
+                for (size_t j = 0; j < combien; ++j)
+                    v |= uint64_t{Octets[debut + j]} << (56 - 8 * j);
+            }
+            return combien == 8 ? v : v >> (64 - 8 * combien);
+        }
+
         // Keys never start with another key of the same part: a plain byte order.
         int32_t ComparerCles(uint32_t a, uint32_t b) const
         {
@@ -843,22 +859,25 @@ struct PaireCle {
 // big-endian number with zeros past the key's end.
 uint64_t MorceauDeCle(const Chargement& c, const std::vector<uint32_t>& parties, uint32_t n, size_t debut)
 {
-    uint64_t morceau = 0;
     if (parties.size() == 1) {
         const Chargement::Partie& p = c.Parties[parties[0]];
-        if (debut + 8 <= p.Longueur(n)) {
-            std::memcpy(&morceau, p.Cle(n) + debut, 8);
-            return __builtin_bswap64(morceau);
-        }
+        const size_t longueur = p.Longueur(n);
+        if (debut >= longueur)
+            return 0;
+        const size_t combien = std::min<size_t>(longueur - debut, 8);
+        return p.Octets8(n, debut, combien) << (8 * (8 - combien));
     }
+    uint64_t morceau = 0;
     size_t pris = 0, position = 0;
     for (uint32_t k : parties) {
         const Chargement::Partie& p = c.Parties[k];
         const size_t longueur = p.Longueur(n);
         if (position + longueur > debut) {
-            const uint8_t* o = p.Cle(n);
-            for (size_t j = debut > position ? debut - position : 0; j < longueur && pris < 8; ++j, ++pris)
-                morceau = (morceau << 8) | o[j];
+            const size_t depuis = debut > position ? debut - position : 0;
+            const size_t combien = std::min(longueur - depuis, 8 - pris);
+            const uint64_t octets = p.Octets8(n, depuis, combien);
+            morceau = pris == 0 ? octets : (morceau << (8 * combien)) | octets;
+            pris += combien;
             if (pris == 8)
                 return morceau;
         }
