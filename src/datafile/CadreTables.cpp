@@ -68,6 +68,8 @@ void PoserEntierMembre(uint8_t* p, uint16_t largeur, uint32_t v)
 
 uint32_t LireEntierFichier(const uint8_t* p, uint16_t largeur)
 {
+    if (largeur >= 4)
+        return octets::GetU32(p);
     uint32_t v = 0;
     for (uint16_t i = std::min<uint16_t>(largeur, 4); i-- > 0;)
         v = v << 8 | p[i];
