@@ -531,7 +531,6 @@ struct Chargement {
     // that the cases are left empty until the first key out of order; then the last key.
     std::vector<uint8_t> EnOrdre;
     std::vector<uint32_t> Derniere;
-    std::vector<uint8_t> Cle;                           // the key being made
 };
 
 struct Table {
@@ -1095,13 +1094,10 @@ void TerminerChargement(Table& t)
     GrandVecteur<PaireCle> paires, tampon;
     for (size_t i = 0; i < t.Indexes.size(); ++i) {
         Index& ix = t.Indexes[i];
-        if (ix.Genre == GenreCle::Cardinal || ix.Genre == GenreCle::Entier)
-            for (uint32_t n = 1; n <= nombre; ++n)
-                entrees[n - 1] = ix.EntreeDe(t.Slot(n), n);
-        else
-            for (uint32_t n = 1; n <= nombre; ++n)
-                entrees[n - 1] = n;
-        if (ix.Genre == GenreCle::Cardinal || ix.Genre == GenreCle::Entier) {
+        const bool entiere = ix.Genre == GenreCle::Cardinal || ix.Genre == GenreCle::Entier;
+        for (uint32_t n = 1; n <= nombre; ++n)
+            entrees[n - 1] = entiere ? ix.EntreeDe(t.Slot(n), n) : n;
+        if (entiere) {
             if (!std::is_sorted(entrees.begin(), entrees.end())) {
                 tamponEntrees.resize(nombre);
                 // Entries are all different: any sort gives the only order there is.
@@ -1151,14 +1147,12 @@ bool AjouterEnChargement(Table& t, int32_t& code)
         }
     };
     for (Chargement::Partie& p : c.Parties) {
-        c.Cle.clear();
-        if (!AjouterCleDeTri(p.Comparer, t.Travail + p.Decalage, p.Largeur, c.Cle)) {
+        if (!AjouterCleDeTri(p.Comparer, t.Travail + p.Decalage, p.Largeur, p.Octets)) {
             annuler();
             TerminerChargement(t);
             code = 0;
             return false;
         }
-        p.Octets.insert(p.Octets.end(), c.Cle.begin(), c.Cle.end());
         p.Fins.push_back(static_cast<uint32_t>(p.Octets.size()));
     }
     for (size_t i = 1; i < t.Indexes.size(); ++i) {

@@ -95,7 +95,7 @@ public:
     }
 
     // Appends the collation key of the text with its closing zero; false without a collator.
-    bool AjouterCle(const UChar* texte, int32_t longueur, std::vector<uint8_t>& sortie) const
+    bool AjouterCle(const UChar* texte, int32_t longueur, GrandVecteur<uint8_t>& sortie) const
     {
         if (FCollateur == nullptr)
             return false;
@@ -113,7 +113,7 @@ public:
 
     // The key of a Windows-1252 text from the weights of its characters, with the collator's order;
     // false when the collator's rules do not allow it (the caller then asks the collator).
-    bool AjouterCleDepuisPoids(const uint8_t* texte, uint32_t longueur, std::vector<uint8_t>& sortie) const
+    bool AjouterCleDepuisPoids(const uint8_t* texte, uint32_t longueur, GrandVecteur<uint8_t>& sortie) const
     {
         if (!FPoids)
             return false;
@@ -553,7 +553,7 @@ int32_t ComparerTextesSansCasse(std::u16string_view a, std::u16string_view b)
 
 namespace {
 
-void AjouterGrosBoutiste(uint32_t valeur, std::vector<uint8_t>& sortie)
+void AjouterGrosBoutiste(uint32_t valeur, GrandVecteur<uint8_t>& sortie)
 {
     for (int decalage = 24; decalage >= 0; decalage -= 8)
         sortie.push_back(static_cast<uint8_t>(valeur >> decalage));
@@ -568,7 +568,7 @@ uint64_t BitsInverses(uint64_t v)
     return __builtin_bswap64(v);
 }
 
-bool AjouterCourte(const uint8_t* s, uint32_t maximum, std::vector<uint8_t>& sortie)
+bool AjouterCourte(const uint8_t* s, uint32_t maximum, GrandVecteur<uint8_t>& sortie)
 {
     uint32_t n = std::min<uint32_t>(s[0], maximum);
     if (CollateurDuThread().AjouterCleDepuisPoids(s + 1, n, sortie))
@@ -593,7 +593,7 @@ bool ACleDeTri(TComparaisonCle comparer)
            comparer == C(ComparerDomainesParLeDebut);
 }
 
-bool AjouterCleDeTri(TComparaisonCle comparer, const void* champ, uint32_t largeur, std::vector<uint8_t>& sortie)
+bool AjouterCleDeTri(TComparaisonCle comparer, const void* champ, uint32_t largeur, GrandVecteur<uint8_t>& sortie)
 {
     using C = TComparaisonCle;
     auto p = static_cast<const uint8_t*>(champ);

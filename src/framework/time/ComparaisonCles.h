@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/time/Semaines.h"
+#include "platform/GrandesZones.h"
 
 #include <cstdint>
 #include <string_view>
@@ -67,4 +68,4 @@ int32_t ComparerTextesSansCasse(std::u16string_view a, std::u16string_view b);
 // are collated once here instead of at every comparison.
 bool ACleDeTri(TComparaisonCle comparer);
 // Appends the field's key; false when the routine has no sort key.
-bool AjouterCleDeTri(TComparaisonCle comparer, const void* champ, uint32_t largeur, std::vector<uint8_t>& sortie);
+bool AjouterCleDeTri(TComparaisonCle comparer, const void* champ, uint32_t largeur, GrandVecteur<uint8_t>& sortie);

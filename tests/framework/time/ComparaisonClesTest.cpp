@@ -207,7 +207,7 @@ TEST(ComparaisonCles, TextKeysFollowTheCollatorOnTheWholeCodePage)
             t += alea() % 8 == 0 ? static_cast<char>(alea() % 256) : frequents[alea() % frequents.size()];
         textes.push_back(t);
     }
-    std::vector<std::vector<uint8_t>> cles(textes.size());
+    std::vector<GrandVecteur<uint8_t>> cles(textes.size());
     for (size_t i = 0; i < textes.size(); ++i)
         ASSERT_TRUE(AjouterCleDeTri(ComparerChainesCourtes, Courte(textes[i]).Octets, 0, cles[i]));
     std::vector<size_t> ordre(textes.size());
@@ -274,7 +274,7 @@ TEST(ComparaisonCles, SortKeysOrderFieldsAsTheirRoutines)
                 a[0] = static_cast<uint8_t>(alea() % 6);
                 b[0] = alea() % 2 == 0 ? a[0] : static_cast<uint8_t>(alea() % 6);
             }
-            std::vector<uint8_t> ka, kb;
+            GrandVecteur<uint8_t> ka, kb;
             ASSERT_TRUE(AjouterCleDeTri(c.comparer, a, c.largeur, ka));
             ASSERT_TRUE(AjouterCleDeTri(c.comparer, b, c.largeur, kb));
             int32_t attendu = c.comparer(a, b, c.largeur);
@@ -289,7 +289,7 @@ TEST(ComparaisonCles, SortKeysOrderFieldsAsTheirRoutines)
         }
     }
     uint8_t zero[8] = {};
-    std::vector<uint8_t> k;
+    GrandVecteur<uint8_t> k;
     EXPECT_FALSE(ACleDeTri(ComparerReels));
     EXPECT_FALSE(AjouterCleDeTri(ComparerReels, zero, 8, k));
 }
