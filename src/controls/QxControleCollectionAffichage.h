@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/QxPopupMenu.h"
 #include "controls/VclPanel.h"
 #include "controls/gfx/ObjetsAffichage.h"
 
@@ -16,7 +17,6 @@
 
 class TQxControleCollectionAffichage;
 class TQxMenuItem;
-class TQxPopupMenu;
 
 // One collection of the workspace model shown as overlapping rounded tabs; hovering a tab for a moment, or
 // right-clicking it, drops down the menu of its descendants.
