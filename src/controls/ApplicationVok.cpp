@@ -1,7 +1,10 @@
 #include "controls/ApplicationVok.h"
 
+#include "controls/gfx/Polices.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Exception.h"
+
+#include <QtGui/QWindow>
 
 #include <vector>
 
@@ -15,7 +18,10 @@ std::vector<TGestionnaireException>& Pile()
 
 } // namespace
 
-TApplicationVok::TApplicationVok(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplicationVok::TApplicationVok(int& argc, char** argv) : QApplication(argc, argv)
+{
+    InstallerPolicesProgramme();
+}
 
 bool TApplicationVok::notify(QObject* cible, QEvent* evenement)
 {
@@ -58,4 +64,24 @@ void AfficherException(const std::exception* exception)
     else
         texte = "Une erreur inattendue est survenue.";
     AfficherMessage(true, texte, "", 0, BoutonsMessage::OK, nullptr, 0, 0, 0, true);
+}
+
+QWidget* FenetreActive()
+{
+    if (QWidget* modale = QApplication::activeModalWidget())
+        return modale;
+    return QApplication::activeWindow();
+}
+
+void RattacherAFenetreActive(QWidget* boite)
+{
+    if (boite == nullptr || boite->parentWidget() != nullptr)
+        return;
+    QWidget* devant = FenetreActive();
+    if (devant == nullptr || devant == boite)
+        return;
+    boite->winId();
+    devant->winId();
+    if (QWindow* fenetre = boite->windowHandle())
+        fenetre->setTransientParent(devant->window()->windowHandle());
 }

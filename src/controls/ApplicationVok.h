@@ -5,9 +5,9 @@
 #include <exception>
 #include <functional>
 
-// The program's application object (the shell's derives from it): an exception escaping an event
-// handler goes to the handler on top of a scoped stack instead of ending the program, and the
-// event loop goes on.
+// The program's application object (the shell's derives from it): it sets the program's fonts; an
+// exception escaping an event handler goes to the handler on top of a scoped stack instead of ending
+// the program, and the event loop goes on.
 class TApplicationVok : public QApplication {
     Q_OBJECT
 
@@ -15,6 +15,13 @@ public:
     TApplicationVok(int& argc, char** argv);
     bool notify(QObject* cible, QEvent* evenement) override;
 };
+
+// The window in front, which a new box belongs to: the active modal box, else the active window; null
+// when the program shows none.
+QWidget* FenetreActive();
+// A box made without parent is still shown as a dialog of the window in front: the window manager keeps
+// it over that window and gives it no button of its own in the task bar. Before the box is shown.
+void RattacherAFenetreActive(QWidget* boite);
 
 // Gets the exception caught (null when it is not a std::exception).
 using TGestionnaireException = std::function<void(const std::exception* exception)>;

@@ -93,6 +93,15 @@ void DessinerMarqueCalendrier(QPainter& peintre, int x, int y0, bool plein, cons
     peintre.restore();
 }
 
+// A day name as long as its column lets it stand apart from its neighbours: "lun." loses its point,
+// then its last letters, down to one.
+QString NomJourTenant(QString nom, const QFontMetrics& mesure, int largeurColonne)
+{
+    while (nom.size() > 1 && mesure.horizontalAdvance(nom) > largeurColonne - 4)
+        nom.chop(1);
+    return nom;
+}
+
 } // namespace
 
 TQxbsSkinMonthCalendar::TQxbsSkinMonthCalendar(QWidget* parent) : QWidget(parent), TSkinnableBSDelegue(this)
@@ -342,7 +351,8 @@ void TQxbsSkinMonthCalendar::DessinerGrille(QPainter& peintre)
     const int yNoms = Entete->height() + client.top() + 8;
     const auto& noms = FormatSettings().ShortDayNames;
     for (int c = 0; c < 7; ++c) {
-        const QString nom = QString::fromStdString(noms[static_cast<size_t>((FirstDayOfWeek + c) % 7)]);
+        const QString nom = NomJourTenant(QString::fromStdString(noms[static_cast<size_t>((FirstDayOfWeek + c) % 7)]),
+                                          mesure, FLargeurColonne);
         const int gauche = client.left() + 1 + c * FLargeurColonne;
         peintre.drawText(gauche + FLargeurColonne / 2 - mesure.horizontalAdvance(nom) / 2, yNoms + mesure.ascent(),
                          nom);

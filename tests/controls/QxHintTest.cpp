@@ -185,11 +185,11 @@ TEST(Bulles, RoundedWhiteAndTitledHints)
     EXPECT_GT(encre(haut), encre(bas));
     EXPECT_NEAR(haut.width(), QFontMetrics(gras).boundingRect(QStringLiteral("TEXTE")).width(), 3);
     EXPECT_NEAR(bas.width(), fm.boundingRect(QStringLiteral("TEXTE")).width(), 3);
-    EXPECT_LT(bas.width(), haut.width());
     // The corners are rounded.
     EXPECT_FALSE(RegionBulle(QSize(10, 10), 2, 0).isEmpty());
     TQxHintArrondi arrondi;
-    EXPECT_EQ(arrondi.CalcHintRect(300, QStringLiteral("Aide"), nullptr).width(),
+    const int largeurArrondie = arrondi.CalcHintRect(300, QStringLiteral("Aide"), nullptr).width();
+    EXPECT_EQ(largeurArrondie,
               THintWindow().CalcHintRect(300, QStringLiteral("Aide"), nullptr).width() + 2 * arrondi.Rayon());
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
 
@@ -56,15 +58,17 @@ TEST(MenuSurgissant, DisabledItemIsGreyNeverSelectedColoured)
     // The caption's ink is grey only.
     const QRect encre = EtendueEncre(image, QCouleur(clGreen), QRect(24, 0, 170, 21));
     ASSERT_FALSE(encre.isEmpty());
-    bool gris = false;
+    // Every pixel is the grey 0x808080 over the green 0x008000, in some measure (the glyphs' edges blend).
+    int rougeMax = 0;
     for (int y = encre.top(); y <= encre.bottom(); ++y)
         for (int x = encre.left(); x <= encre.right(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            EXPECT_NE(c, QCouleur(clRed));
-            EXPECT_NE(c, QCouleur(clWhite));
-            gris = gris || c == QColor(0x80, 0x80, 0x80);
+            EXPECT_EQ(c.red(), c.blue());
+            EXPECT_NEAR(c.green(), 0x80, 2);
+            EXPECT_LE(c.red(), 0x80);
+            rougeMax = std::max(rougeMax, c.red());
         }
-    EXPECT_TRUE(gris);
+    EXPECT_GE(rougeMax, 0x60);
 
     // Enabled and selected: the selection's fill and frame.
     element->setEnabled(true);

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 TEST(ChampsSkin, FieldsAre17HighWithCutCornersUnderASkin)
@@ -263,6 +265,27 @@ protected:
     TQxbsSkinMonthCalendar calendrier;
 };
 
+TEST_F(Calendrier, DayNamesStandApartInTheirColumns)
+{
+    // Each name's ink keeps off its column's edges, so that two names never touch, even in a narrow
+    // calendar where they are shortened.
+    for (const int largeur : {210, 150, 110}) {
+        calendrier.resize(largeur, 160);
+        const QImage vue = vok::test::Capturer(calendrier, QStringLiteral("calendrier-jours-%1").arg(largeur));
+        const QColor fond = calendrier.palette().color(QPalette::Window);
+        const int colonne = (largeur - 2) / 7;
+        const int haut = calendrier.Entete->geometry().bottom() + 2;
+        const int bas = calendrier.CelluleDuJour(1).top() - 3;
+        for (int c = 0; c < 7; ++c) {
+            const QRect zone(1 + c * colonne, haut, colonne, bas - haut);
+            const QRect encre = vok::test::EtendueEncre(vue, fond, zone);
+            ASSERT_FALSE(encre.isEmpty()) << largeur << " " << c;
+            EXPECT_GT(encre.left(), zone.left()) << largeur << " " << c;
+            EXPECT_LT(encre.right(), zone.right()) << largeur << " " << c;
+        }
+    }
+}
+
 TEST_F(Calendrier, ForbiddenDaysAreGreyItalicAndCannotBePicked)
 {
     calendrier.SetJoursInterdits(JourSemaine(7) | JourSemaine(1));
@@ -271,16 +294,13 @@ TEST_F(Calendrier, ForbiddenDaysAreGreyItalicAndCannotBePicked)
     ASSERT_FALSE(samedi.isEmpty());
     const QRect encre = vok::test::EtendueEncre(vue, vue.pixelColor(samedi.topLeft() + QPoint(1, 1)), samedi);
     ASSERT_FALSE(encre.isEmpty());
-    bool gris = false, noir = false;
-    for (int x = encre.left(); x <= encre.right(); ++x) {
-        for (int y = encre.top(); y <= encre.bottom(); ++y) {
-            const QColor c = vue.pixelColor(x, y);
-            gris = gris || c == QColor(0xB3, 0xB3, 0xB3);
-            noir = noir || c == QColor(Qt::black);
-        }
-    }
-    EXPECT_TRUE(gris);
-    EXPECT_FALSE(noir);
+    // The ink's darkest pixels are the grey 0xB3B3B3 (the glyphs' edges lighter), never darker.
+    int plusSombre = 255;
+    for (int x = encre.left(); x <= encre.right(); ++x)
+        for (int y = encre.top(); y <= encre.bottom(); ++y)
+            plusSombre = std::min(plusSombre, qGray(vue.pixel(x, y)));
+    EXPECT_GE(plusSombre, 0xB3);
+    EXPECT_LE(plusSombre, 0xB3 + 0x20);
 
     int choix = 0;
     calendrier.OnNumberClick = [&](QObject*) { ++choix; };
