@@ -116,9 +116,10 @@ void TQxSkinMemo::resizeEvent(QResizeEvent* e)
 
 void TQxSkinMemo::wheelEvent(QWheelEvent* e)
 {
-    // One line per notch.
-    const int pas = e->angleDelta().y() <= 0 ? 1 : -1;
-    verticalScrollBar()->setValue(verticalScrollBar()->value() + pas);
+    // One line a notch, as the list scrolls one row: a touchpad's small moves add up to it.
+    const int32_t pas = FMolette.Pas(*e, fontMetrics().lineSpacing());
+    if (pas != 0)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + pas);
     e->accept();
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "controls/DefilementMolette.h"
 #include "controls/QxArrondi.h"
+#include "controls/QxSkinControles.h"
 #include "controls/QxSkinnable.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QPlainTextEdit>
-
-class TQxbsSkinScrollBar;
 
 // A multi-line text without native border nor scroll bars: a thin rounded outline is painted around it, and an
 // external skinned scroll bar, when one is attached, follows its text.
@@ -27,7 +27,6 @@ public:
     int32_t PremiereLigneVisible() const;
     void MettreAJourBarre();
 
-
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -43,4 +42,5 @@ private:
     QRegion FRegion;
     QPointer<TQxbsSkinScrollBar> FBarre;
     QMetaObject::Connection FConnexionBarre;
+    TAccumulateurMolette FMolette;
 };

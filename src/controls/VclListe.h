@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/DefilementMolette.h"
 #include "controls/VclPanel.h"
 #include "controls/gfx/Couleurs.h"
 #include "framework/base/Exception.h"
@@ -503,6 +504,7 @@ private:
     std::vector<int32_t> FLargeurs, FTabulations, FHauteurs;
     bool FAvecLargeurs = false, FAvecTabulations = false, FAvecHauteurs = false;
     int32_t FListLineWidth = 1;
+    TAccumulateurMolette FMolette;
     TListCoord FCourant, FAncre, FCoin;
     int32_t FDecalageColonne = 0;
     TListOptions FOptions = OptionsListeParDefaut;

@@ -558,13 +558,13 @@ void TVokCustomList::resizeEvent(QResizeEvent* e)
 
 void TVokCustomList::wheelEvent(QWheelEvent* e)
 {
-    const int delta = e->angleDelta().y();
-    if (delta < 0) {
-        if (FCoin.Y < CoinMaximum().Y)
-            DeplacerCoin(FCoin.X, FCoin.Y + 1);
-    } else if (delta > 0) {
-        if (FCoin.Y > FFixedRows)
-            DeplacerCoin(FCoin.X, FCoin.Y - 1);
+    // One row a notch; a touchpad's pixels count one row a default row height.
+    const int32_t pas = FMolette.Pas(*e, FDefaultRowHeight + FListLineWidth);
+    if (pas != 0) {
+        const int64_t cible = std::clamp<int64_t>(int64_t{FCoin.Y} + pas, FFixedRows,
+                                                  std::max(FFixedRows, CoinMaximum().Y));
+        if (cible != FCoin.Y)
+            DeplacerCoin(FCoin.X, static_cast<int32_t>(cible));
     }
     e->accept();
 }

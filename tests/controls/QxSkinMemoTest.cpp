@@ -70,19 +70,27 @@ TEST(MemoSkinne, ExternalBarFollowsTheText)
     EXPECT_TRUE(f.Barre->isHidden());
 }
 
-TEST(MemoSkinne, WheelMovesOneLine)
+TEST(MemoSkinne, WheelMovesOneLineANotch)
 {
     FicheMemo f;
     f.Memo->setPlainText(Lignes(10));
-    QWheelEvent bas(QPointF(5, 5), f.Memo->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -360), Qt::NoButton,
-                    Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(f.Memo->viewport(), &bas);
+    auto molette = [&](int angle) {
+        QWheelEvent e(QPointF(5, 5), f.Memo->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(f.Memo->viewport(), &e);
+    };
+    molette(-240);
+    EXPECT_EQ(f.Memo->PremiereLigneVisible(), 2);
+    EXPECT_EQ(f.Barre->value(), 2);
+    molette(120);
     EXPECT_EQ(f.Memo->PremiereLigneVisible(), 1);
-    EXPECT_EQ(f.Barre->value(), 1);
-    QWheelEvent haut(QPointF(5, 5), f.Memo->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
-                     Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(f.Memo->viewport(), &haut);
-    EXPECT_EQ(f.Memo->PremiereLigneVisible(), 0);
+    // A touchpad's small moves, and a sideways wheel, move nothing until they make a notch.
+    molette(-40);
+    molette(0);
+    molette(-40);
+    EXPECT_EQ(f.Memo->PremiereLigneVisible(), 1);
+    molette(-40);
+    EXPECT_EQ(f.Memo->PremiereLigneVisible(), 2);
 }
 
 TEST(MemoSkinne, ThinRoundedOutline)

@@ -402,6 +402,48 @@ TEST_F(Liste, LineWheelPageAndThumbMoves)
     EXPECT_EQ(L->TopRow(), 1);
 }
 
+// A wheel event on the list: a mouse's angle, or a touchpad's pixels with the angle Qt makes of them.
+void Molette(TVokCustomList& liste, int angle, int pixels = 0)
+{
+    QWheelEvent e(QPointF(10, 10), liste.mapToGlobal(QPointF(10, 10)), QPoint(0, pixels), QPoint(0, angle),
+                  Qt::NoButton, Qt::NoModifier, pixels != 0 ? Qt::ScrollUpdate : Qt::NoScrollPhase, false);
+    QApplication::sendEvent(liste.viewport(), &e);
+}
+
+TEST_F(Liste, TheWheelScrollsARowANotchAndATouchpadAsFarForTheSameTurn)
+{
+    L->SetRowCount(100);
+    L->DeplacerCoin(1, 10);
+    // Three notches in one event: three rows.
+    Molette(*L, -360);
+    EXPECT_EQ(L->TopRow(), 13);
+    // A touchpad's eighths of a notch add up to one row.
+    for (int i = 0; i < 7; ++i)
+        Molette(*L, -15);
+    EXPECT_EQ(L->TopRow(), 13);
+    Molette(*L, -15);
+    EXPECT_EQ(L->TopRow(), 14);
+    // Turning back first takes back what was left: half a notch down, one up, half a notch up.
+    Molette(*L, -60);
+    Molette(*L, 120);
+    EXPECT_EQ(L->TopRow(), 14);
+    Molette(*L, 60);
+    EXPECT_EQ(L->TopRow(), 13);
+    // Pixels, where Qt gives them, count one row a row height (20 and a line of 1).
+    Molette(*L, -12, -10);
+    Molette(*L, -12, -10);
+    EXPECT_EQ(L->TopRow(), 13);
+    Molette(*L, -1, -1);
+    EXPECT_EQ(L->TopRow(), 14);
+    Molette(*L, 120, 63);
+    EXPECT_EQ(L->TopRow(), 11);
+    // Never past the ends.
+    Molette(*L, 120 * 50);
+    EXPECT_EQ(L->TopRow(), 1);
+    Molette(*L, -120 * 500);
+    EXPECT_EQ(L->TopRow(), L->CoinMaximum().Y);
+}
+
 TEST_F(Liste, ASingleColumnScrollsByPixels)
 {
     L->SetScrollBars(TScrollStyle::ssHorizontal);
