@@ -96,10 +96,10 @@ void TChampsSaisieDuree::SupprimerCaractere(int touche)
     Ecrire(moins ? QStringLiteral("-") + t : t, moins ? caret + 1 : caret);
 }
 
-void TChampsSaisieDuree::TaperCaractere(QChar c)
+bool TChampsSaisieDuree::TaperCaractere(QChar c)
 {
     if (isReadOnly())
-        return;
+        return false;
     const bool separateur = c == u',' || c == u'.' || (!AffichageEnCentiemes && (c == u':' || c == u'h' || c == u'H'));
     const bool retour = c == QChar(8);
     if (separateur) {
@@ -107,24 +107,23 @@ void TChampsSaisieDuree::TaperCaractere(QChar c)
         deselect();
         setCursorPosition(debut);
     } else if (retour) {
-        TVokEdit::TaperCaractere(c);
-        return;
+        return TVokEdit::TaperCaractere(c);
     } else {
         SupprimerSelection();
     }
     const bool chiffre = c >= u'0' && c <= u'9';
     const bool signe = c == u'+' || c == u'-';
     if (!separateur && !chiffre && !signe)
-        return;
+        return false;
     if (signe && MinValue >= 0)
-        return;
+        return false;
     const QString texte = text();
     int32_t caret = cursorPosition();
     if (caret >= texte.size() && !separateur)
-        return;
+        return false;
     if (separateur) {
         setCursorPosition(static_cast<int32_t>(texte.size()) - 2);
-        return;
+        return true;
     }
     QString t = texte;
     QChar s = u'+';
@@ -147,7 +146,7 @@ void TChampsSaisieDuree::TaperCaractere(QChar c)
     } else if (caret > sep) {
         // The tens of minutes go up to 5.
         if (!AffichageEnCentiemes && caret == sep + 1 && c > u'5')
-            return;
+            return false;
         t[caret] = c;
         ++caret;
     } else {
@@ -173,6 +172,7 @@ void TChampsSaisieDuree::TaperCaractere(QChar c)
         Ecrire(QStringLiteral("-") + t, caret + 1);
     else
         Ecrire(t, caret);
+    return true;
 }
 
 void TChampsSaisieDuree::keyPressEvent(QKeyEvent* e)

@@ -22,7 +22,7 @@ public:
 
 protected:
     void SupprimerCaractere(int touche) override;
-    void TaperCaractere(QChar c) override;
+    bool TaperCaractere(QChar c) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 

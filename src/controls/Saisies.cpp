@@ -12,6 +12,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPolygon>
+#include <QtWidgets/QApplication>
 
 #include <vector>
 
@@ -49,6 +50,7 @@ struct Reglages {
     bool Masque = false;
     bool Nombre = false;
     bool NegatifAutorise = false;
+    std::string MasqueNombre;
     bool AvecCompteur = false;
     bool PoliceNoire = false;
     QFont Police;
@@ -67,7 +69,7 @@ bool Saisir(QWidget* controle, const Reglages& r, TFonctionTouche fonctionTouche
     QPointer<TCompteurSaisie> compteur;
     if (r.Nombre) {
         auto* n = new TChampsSaisieNumerique(controle);
-        n->NegatifAutorise = r.NegatifAutorise;
+        n->FixerMasque(r.MasqueNombre, r.NegatifAutorise, QString::fromStdString(texte));
         ChampNombre = n;
         champ = n;
         if (r.AvecCompteur) {
@@ -88,7 +90,8 @@ bool Saisir(QWidget* controle, const Reglages& r, TFonctionTouche fonctionTouche
         p.setColor(QPalette::Text, Qt::black);
         champ->setPalette(p);
     }
-    champ->setMaxLength(r.LongueurMax);
+    if (!r.Nombre)
+        champ->setMaxLength(r.LongueurMax);
     champ->setText(QString::fromStdString(texte));
     champ->setCursorPosition(0);
     champ->Obligatoire = r.Obligatoire;
@@ -266,16 +269,89 @@ void TChampsSaisieSimple::focusOutEvent(QFocusEvent* e)
     }
 }
 
-bool TChampsSaisieNumerique::FiltrerCaractere(QKeyEvent* e)
+TValidateurMasque::TValidateurMasque(const std::string& masque, bool negatifAutorise, QObject* parent)
+    : QValidator(parent), FNegatifAutorise(negatifAutorise)
 {
-    const QString t = e->text();
-    if (t == QStringLiteral("-") && !NegatifAutorise)
-        return false;
-    if (t == QStringLiteral(".")) {
-        insert(QString(QChar::fromLatin1(FormatSettings().DecimalSeparator)));
-        return false;
+    if (masque.empty())
+        return;
+    bool separateur = false;
+    int32_t entiers = 0, decimales = 0;
+    for (const char c : masque) {
+        if (c == '.' || c == ',')
+            separateur = true;
+        else if (c == '9' || c == '#' || c == '0')
+            ++(separateur ? decimales : entiers);
     }
-    return true;
+    FEntiers = entiers;
+    FDecimales = separateur ? decimales : 0;
+}
+
+QValidator::State TValidateurMasque::validate(QString& texte, int& position) const
+{
+    for (qsizetype i = texte.size() - 1; i >= 0; --i) {
+        if (texte[i].isSpace()) {
+            texte.remove(i, 1);
+            if (i < position)
+                --position;
+        }
+    }
+    if (!Tolere.isEmpty() && texte == Tolere)
+        return Intermediate;
+    const auto chiffre = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const qsizetype n = texte.size();
+    qsizetype i = 0;
+    if (i < n && texte[i] == u'-') {
+        if (!FNegatifAutorise)
+            return Invalid;
+        ++i;
+    }
+    int32_t entiers = 0, decimales = 0;
+    for (; i < n && chiffre(texte[i]); ++i)
+        ++entiers;
+    if (FEntiers >= 0 && entiers > FEntiers)
+        return Invalid;
+    const QChar separateur = QChar::fromLatin1(FormatSettings().DecimalSeparator);
+    if (i < n && (texte[i] == u',' || texte[i] == u'.' || texte[i] == separateur)) {
+        if (FDecimales == 0)
+            return Invalid;
+        texte[i] = separateur;
+        for (++i; i < n && chiffre(texte[i]); ++i)
+            ++decimales;
+        if (FDecimales > 0 && decimales > FDecimales)
+            return Invalid;
+    }
+    if (i != n)
+        return Invalid;
+    // Empty, a lone sign or separator: on the way to a number.
+    return entiers + decimales > 0 ? Acceptable : Intermediate;
+}
+
+TChampsSaisieNumerique::TChampsSaisieNumerique(QWidget* parent) : TChampsSaisieSimple(parent)
+{
+    // The mask bounds the length; a full field refuses a further digit instead of cutting a paste.
+    setMaxLength(255);
+    connect(this, &QLineEdit::inputRejected, this, [] { QApplication::beep(); });
+}
+
+void TChampsSaisieNumerique::FixerMasque(const std::string& masque, bool negatifAutorise, const QString& texte)
+{
+    NegatifAutorise = negatifAutorise;
+    delete FValidateur;
+    FValidateur = new TValidateurMasque(masque, negatifAutorise, this);
+    QString copie = texte;
+    int position = 0;
+    if (FValidateur->validate(copie, position) == QValidator::Invalid)
+        FValidateur->Tolere = texte;
+    setValidator(FValidateur);
+}
+
+bool TChampsSaisieNumerique::Accepte(const QString& texte) const
+{
+    if (FValidateur == nullptr)
+        return true;
+    QString copie = texte;
+    int position = 0;
+    return FValidateur->validate(copie, position) != QValidator::Invalid;
 }
 
 TCompteurSaisie::TCompteurSaisie(TChampsSaisieNumerique* champ, QWidget* parent) : QWidget(parent), FChamp(champ)
@@ -303,7 +379,7 @@ void TCompteurSaisie::Pas(int sens)
     QString resultat = QString::number(nouvelle, 'f', decimales);
     resultat.replace(u'.', separateur);
     // A full field takes nothing longer.
-    if (resultat.size() > FChamp->maxLength())
+    if (!FChamp->Accepte(resultat))
         return;
     FChamp->setText(resultat);
     FChamp->selectAll();
@@ -402,7 +478,7 @@ bool SaisirNombre(QWidget* controle, TypeDonnee type, const QRect& rectangle, co
     Reglages r;
     r.Type = type;
     r.Rectangle = rectangle;
-    r.LongueurMax = masque.empty() ? 255 : static_cast<int32_t>(masque.size());
+    r.MasqueNombre = masque;
     r.SelectionAuto = selectionAuto;
     r.Obligatoire = obligatoire;
     r.Nombre = true;

@@ -3,6 +3,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QRect>
 #include <QtCore/Qt>
+#include <QtGui/QValidator>
 #include <QtWidgets/QLineEdit>
 
 #include <cstdint>
@@ -69,16 +70,38 @@ protected:
     bool Vide() const { return text().trimmed().isEmpty(); }
 };
 
-// The field of a number entry: "-" only when allowed, "." typed as the decimal separator.
+// What a number field takes, from its picture mask: each "9" (or "#", "0") a digit, one "." or "," the
+// decimal separator with the digits after it as decimals; an empty mask takes any count of digits and
+// decimals. "-" leads only when negatives are allowed. Blanks take no place: they are dropped from what is
+// typed or pasted. The separator may be typed as "," or "." and reads as the one of the settings. A text
+// the mask does not allow is refused whole, so the field keeps what it held.
+class TValidateurMasque : public QValidator {
+public:
+    TValidateurMasque(const std::string& masque, bool negatifAutorise, QObject* parent = nullptr);
+    State validate(QString& texte, int& position) const override;
+    // A text the caller gave (a value out of the mask's reach) stands until it is edited.
+    QString Tolere;
+
+private:
+    int32_t FEntiers = -1;  // -1: no limit
+    int32_t FDecimales = -1; // -1: no limit, 0: no separator
+    bool FNegatifAutorise = false;
+};
+
+// The field of a number entry: takes only what its mask allows, typed or pasted; a refusal beeps.
 class TChampsSaisieNumerique : public TChampsSaisieSimple {
     Q_OBJECT
 
 public:
-    using TChampsSaisieSimple::TChampsSaisieSimple;
+    explicit TChampsSaisieNumerique(QWidget* parent = nullptr);
     bool NegatifAutorise = false;
+    // The mask and the sign, with the text the field starts from.
+    void FixerMasque(const std::string& masque, bool negatifAutorise, const QString& texte);
+    // Whether the mask allows the text (blanks dropped).
+    bool Accepte(const QString& texte) const;
 
-protected:
-    bool FiltrerCaractere(QKeyEvent* e) override;
+private:
+    TValidateurMasque* FValidateur = nullptr;
 };
 
 // The spinner beside a number field: its upper half adds one, its lower half takes one away, within the

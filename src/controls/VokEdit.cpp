@@ -7,6 +7,8 @@
 #include <QtGui/QFocusEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
 
 #include <algorithm>
 
@@ -23,8 +25,10 @@ TVokEdit::TVokEdit(QWidget* parent) : QLineEdit(parent)
 {
     resize(73, height());
     SetAlignment(Qt::AlignRight);
-    // The menu's cut and paste would skip the key rules.
+    // The menu's cut and paste, and a drop, would skip the key rules.
     setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
+    connect(this, &QLineEdit::inputRejected, this, [] { QApplication::beep(); });
     SetValue(0);
 }
 
@@ -118,10 +122,10 @@ void TVokEdit::SupprimerSelection()
     setCursorPosition(debut);
 }
 
-void TVokEdit::TaperCaractere(QChar c)
+bool TVokEdit::TaperCaractere(QChar c)
 {
     if (isReadOnly())
-        return;
+        return false;
     const bool separateur = c == u',' || c == u'.';
     const bool retour = c == QChar(8);
     if (separateur) {
@@ -133,38 +137,39 @@ void TVokEdit::TaperCaractere(QChar c)
             SupprimerSelection();
         else
             SupprimerCaractere(Qt::Key_Backspace);
-        return;
+        return true;
     } else {
         SupprimerSelection();
     }
     const bool chiffre = c >= u'0' && c <= u'9';
     if (!separateur && !chiffre)
-        return;
+        return false;
     if (separateur && FDecimals == 0)
-        return;
+        return false;
     QString t = text();
     const auto longueur = static_cast<int32_t>(t.size());
     const int32_t p = cursorPosition();
     if (p >= longueur && FDecimals > 0 && !separateur)
-        return;
+        return false;
     if (separateur) {
         setCursorPosition(longueur - FDecimals);
-        return;
+        return true;
     }
     if ((p == 0 || p == 1) && !t.isEmpty() && t[0] == u'0') {
         t[0] = c;
         Ecrire(t, 1);
-        return;
+        return true;
     }
     const bool inserer = FDecimals == 0 || p == longueur - FDecimals - 1;
     if (inserer) {
         if (maxLength() > 0 && longueur >= maxLength())
-            return;
+            return false;
         t.insert(p, c);
     } else {
         t[p] = c;
     }
     Ecrire(t, p + 1);
+    return true;
 }
 
 void TVokEdit::Couper()
@@ -175,12 +180,32 @@ void TVokEdit::Couper()
     SupprimerSelection();
 }
 
-void TVokEdit::Coller()
+void TVokEdit::Coller(QClipboard::Mode mode)
 {
+    const QString avant = text();
+    const int32_t caret = cursorPosition();
+    const int32_t debut = hasSelectedText() ? selectionStart() : -1;
+    const auto longueurSelection = static_cast<int32_t>(selectedText().size());
     SupprimerSelection();
-    const QString texte = QGuiApplication::clipboard()->text();
-    for (const QChar c : texte)
-        TaperCaractere(c);
+    const QString colle = QGuiApplication::clipboard()->text(mode);
+    bool pris = true;
+    for (const QChar c : colle) {
+        if (c.isSpace())
+            continue;
+        if (!TaperCaractere(c)) {
+            pris = false;
+            break;
+        }
+    }
+    if (pris)
+        return;
+    // Half a paste would leave a value the user never typed (an "abc" over "1h15" would read 0h00).
+    setText(avant);
+    if (debut >= 0)
+        setSelection(debut, longueurSelection);
+    else
+        setCursorPosition(caret);
+    emit inputRejected();
 }
 
 bool TVokEdit::event(QEvent* e)
@@ -237,6 +262,18 @@ void TVokEdit::keyPressEvent(QKeyEvent* e)
     }
     // Moves of the caret and the rest.
     QLineEdit::keyPressEvent(e);
+}
+
+void TVokEdit::mouseReleaseEvent(QMouseEvent* e)
+{
+    // The middle button pastes the X selection: through the key rules too.
+    if (e->button() == Qt::MiddleButton) {
+        if (!isReadOnly() && QGuiApplication::clipboard()->supportsSelection())
+            Coller(QClipboard::Selection);
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
 }
 
 void TVokEdit::focusInEvent(QFocusEvent* e)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGui/QClipboard>
 #include <QtWidgets/QLineEdit>
 
 #include <cstdint>
@@ -41,15 +42,16 @@ public:
     void Montrer(const QRect& rectangle, bool forcerDessin);
     void MontrerDans(const QRect& rectangle) { Montrer(rectangle, true); }
 
-    // Cut and paste go through the key rules.
+    // Cut and paste go through the key rules. A paste the field cannot take whole changes nothing and is
+    // refused (inputRejected, a beep); blanks in it take no place.
     void Couper();
-    void Coller();
+    void Coller(QClipboard::Mode mode = QClipboard::Clipboard);
 
 protected:
     // Deletes one character for Backspace (Qt::Key_Backspace) or Delete (Qt::Key_Delete).
     virtual void SupprimerCaractere(int touche);
-    // One typed character, after the key's own handling.
-    virtual void TaperCaractere(QChar c);
+    // One typed character, after the key's own handling; false when the field did not take it.
+    virtual bool TaperCaractere(QChar c);
     // The separator's index (0-based), -1 without decimals.
     int32_t IndexSeparateur() const;
 
@@ -57,6 +59,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
     void Ecrire(const QString& texte, int32_t caret);
 

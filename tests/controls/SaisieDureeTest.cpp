@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTimer>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
@@ -108,6 +110,30 @@ TEST_F(Duree, AboveTheMaximumEnterShowsTheRange)
     EXPECT_EQ(Messages.Textes()[0], "La durée doit être comprise entre  0h00 et 10h00.");
     EXPECT_EQ(Messages.Recus[0].Genre, 0);
     EXPECT_EQ(Messages.Recus[0].Boutons, BoutonsMessage::OK);
+}
+
+TEST_F(Duree, APasteTheFieldCannotTakeKeepsTheValue)
+{
+    // Pasted over the whole text: "abc" would have left 0h00 for Enter to store.
+    struct Cas {
+        const char* colle;
+        std::string texte;
+        int32_t valeur;
+    };
+    for (const Cas& c : {Cas{"abc", "1h15", 75}, Cas{"2h7", "1h15", 75}, Cas{" 2h30\n", "2h30", 150}}) {
+        std::string vu;
+        Ensuite([&] {
+            ChampDureeOuvert()->selectAll();
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(c.colle));
+            QTest::keyClick(ChampDureeOuvert(), Qt::Key_V, Qt::ControlModifier);
+            vu = ChampDureeOuvert()->text().toStdString();
+            Touche(Qt::Key_Return);
+        });
+        int32_t v = 75;
+        EXPECT_TRUE(Saisir(v)) << c.colle;
+        EXPECT_EQ(vu, c.texte) << c.colle;
+        EXPECT_EQ(v, c.valeur) << c.colle;
+    }
 }
 
 TEST_F(Duree, ASecondEntryWhileOneIsOpenAnswersFalse)

@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTimer>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
 
@@ -121,6 +124,62 @@ TEST_F(Entree, NumbersComeBackWithTheDecimalSeparatorOfTheSettings)
                                  Finale, t, c.negatif));
         EXPECT_EQ(t, c.attendu) << c.tape;
     }
+}
+
+TEST_F(Entree, ANumberFieldTakesOnlyWhatItsMaskAllowsTypedOrPasted)
+{
+    struct Cas {
+        const char* masque;
+        bool negatif;
+        bool colle; // else typed
+        const char* entree;
+        const char* resultat; // over "12", all selected
+        int refus;
+    };
+    const Cas cas[] = {
+        {"999", false, false, "1a2", "12", 1},     {"999", false, true, "1a2", "12", 1},
+        {"999", false, false, "abc", "12", 3},     {"999", false, true, "abc", "12", 1},
+        {"999", false, false, "1,2,3", "123", 2},  {"999", false, true, "1,2,3", "12", 1},
+        {"999", false, false, "12e3", "123", 1},   {"999", false, true, "12e3", "12", 1},
+        {"999", false, true, "1234", "12", 1},     {"99", false, true, "7 8", "78", 0},
+        {"99", false, false, "7 8", "78", 0},      {"99", false, true, " 45\n", "45", 0},
+        {"99", false, true, "-5", "12", 1},        {"99", true, true, "-5", "-5", 0},
+        {"99", true, false, "5-", "5", 1},         {"99.9", false, true, "3.5", "3,5", 0},
+        {"99.9", false, true, "3,55", "12", 1},    {"99", false, true, "3,5", "12", 1},
+        {"", false, false, "123456.75", "123456,75", 0},
+    };
+    for (const Cas& c : cas) {
+        const std::string nom = std::string(c.masque) + (c.colle ? " collé " : " tapé ") + c.entree;
+        std::string texte = "12";
+        QString vu;
+        int refus = -1;
+        Ensuite([&] {
+            QLineEdit* champ = Champ();
+            QSignalSpy refusEntendus(champ, &QLineEdit::inputRejected);
+            const QString entree = QString::fromUtf8(c.entree);
+            if (c.colle) {
+                QGuiApplication::clipboard()->setText(entree);
+                QTest::keyClick(champ, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                QTest::keyClicks(champ, entree);
+            }
+            vu = champ->text();
+            refus = static_cast<int>(refusEntendus.count());
+            Touche(Qt::Key_Return);
+        });
+        EXPECT_TRUE(SaisirNombre(&Fenetre, TypeDonnee::Entier, QRect(10, 10, 120, 20), c.masque, false, false, false,
+                                 nullptr, Finale, texte, c.negatif))
+            << nom;
+        EXPECT_EQ(vu, QString::fromUtf8(c.resultat)) << nom;
+        EXPECT_EQ(texte, c.resultat) << nom;
+        EXPECT_EQ(refus, c.refus) << nom;
+    }
+    // A value the caller gives beyond the mask stands until it is edited.
+    std::string texte = "1500";
+    Ensuite([] { Touche(Qt::Key_Return); });
+    EXPECT_TRUE(SaisirNombre(&Fenetre, TypeDonnee::Entier, QRect(10, 10, 120, 20), "999", false, false, false,
+                             nullptr, Finale, texte, false));
+    EXPECT_EQ(texte, "1500");
 }
 
 TEST_F(Entree, AnEmptyRectangleHidesTheFieldWhileTheLoopWaits)

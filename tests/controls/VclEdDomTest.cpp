@@ -7,11 +7,14 @@
 #include "framework/base/DateUtils.h"
 #include "framework/base/Exception.h"
 #include "framework/base/FormatSettings.h"
+#include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
 
 #include <QtGui/QMouseEvent>
 #include <QtCore/QTimer>
+#include <QtGui/QFontDatabase>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
@@ -503,12 +506,14 @@ TEST_F(Selecteur, TheValueIsEnteredInItsPanelWithinItsBounds)
         S->SetValeur(c.valeur);
         Journal.clear();
         std::string ouvert;
-        int longueur = 0;
+        bool masque = false;
         QTimer::singleShot(0, [&] {
-            QLineEdit* champ = ChampNombreOuvert();
+            TChampsSaisieNumerique* champ = ChampNombreOuvert();
             ASSERT_NE(champ, nullptr);
             ouvert = champ->text().toStdString();
-            longueur = champ->maxLength();
+            // Three digits, a sign, no separator.
+            masque = champ->Accepte(QStringLiteral("-999")) && !champ->Accepte(QStringLiteral("1000")) &&
+                     !champ->Accepte(QStringLiteral("1,5"));
             if (c.frappe != nullptr) {
                 champ->selectAll();
                 QTest::keyClicks(champ, QString::fromUtf8(c.frappe));
@@ -518,7 +523,7 @@ TEST_F(Selecteur, TheValueIsEnteredInItsPanelWithinItsBounds)
         Souris(S->PanneauValeur(), QEvent::MouseButtonPress, 10);
         Souris(S->PanneauValeur(), QEvent::MouseButtonRelease, 10);
         EXPECT_EQ(ouvert, c.valeur < 0 ? "999" : std::to_string(c.valeur)) << c.nom;
-        EXPECT_EQ(longueur, 3) << c.nom;
+        EXPECT_TRUE(masque) << c.nom;
         EXPECT_EQ(S->Valeur(), c.apres) << c.nom;
         EXPECT_EQ(Journal, c.journal) << c.nom;
     }
@@ -836,28 +841,51 @@ TEST_F(Selecteur, HolidaysWriteABoldFInAFontThatSuitsTheCell)
         const TColor fond = CouleurRGB(static_cast<uint8_t>(QCouleur(clBtnFace).red()),
                                        static_cast<uint8_t>(QCouleur(clBtnFace).green()),
                                        static_cast<uint8_t>(QCouleur(clBtnFace).blue()));
-        QImage attendu(g.size(), g.format());
-        attendu.fill(QCouleur(fond));
-        {
-            QPainter p(&attendu);
-            QFont f = s.FontNombres();
+        // Drawn in a bold face named outright: the family itself where the system has it, else the
+        // Liberation family of its metrics (the program's substitute), never a system fallback.
+        auto dessin = [&](bool gras) {
+            QImage image(g.size(), g.format());
+            image.fill(QCouleur(fond));
+            QPainter p(&image);
+            const QString nommee = largeur > 8 ? QStringLiteral("Arial Black") : QStringLiteral("Arial");
+            QFont f(QFontDatabase::hasFamily(nommee) ? nommee : QStringLiteral("Liberation Sans"));
+            f.setPointSizeF(largeur > 8 ? s.FontNombres().pointSizeF() : s.FontNombres().pointSizeF() - 1);
             QRect zone(1 + 2 * largeur, 0, largeur, g.height());
-            if (largeur > 8) {
-                f.setFamily(QStringLiteral("Arial Black"));
+            if (largeur > 8)
                 zone.adjust(-1, -1, 1, 1);
-            } else {
-                f.setFamily(QStringLiteral("Arial"));
-                f.setPointSizeF(f.pointSizeF() - 1);
-            }
-            f.setBold(true);
+            f.setBold(gras);
             p.setFont(f);
             p.setPen(QCouleur(CouleurSurFond(clRed, fond)));
             DessinerTexte(p, zone, QStringLiteral("F"), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        }
+            return image;
+        };
         const QRect interieur(1 + 2 * largeur + 2, 2, largeur - 4, g.height() - 4);
-        EXPECT_EQ(g.copy(interieur), attendu.copy(interieur)) << largeur;
-        EXPECT_FALSE(Uni(attendu.copy(interieur), QCouleur(fond))) << largeur;
+        EXPECT_EQ(g.copy(interieur), dessin(true).copy(interieur)) << largeur;
+        EXPECT_NE(g.copy(interieur), dessin(false).copy(interieur)) << largeur;
+        EXPECT_FALSE(Uni(g.copy(interieur), QCouleur(fond))) << largeur;
     }
+}
+
+TEST_F(Selecteur, ACaptionCutForLackOfRoomEndsWithAnEllipsis)
+{
+    // The caption panel as wide as its square, the room before the text and "Période de l'a…".
+    const QString coupe = QStringLiteral("Période de l'a…");
+    auto poser = [](TCustomDomaine& s, const std::string& libelle, int32_t largeurTexte) {
+        s.SetLibelle(libelle);
+        s.SetLeftDomaine(200);
+        const int32_t voulue = s.PanneauLibelle()->height() + 6 + largeurTexte;
+        s.SetLeftDomaine(200 + voulue - s.PanneauLibelle()->width());
+        ASSERT_EQ(s.PanneauLibelle()->width(), voulue);
+    };
+    const int32_t largeur = QFontMetrics(S->FontLibelle()).horizontalAdvance(coupe) + 1;
+    poser(*S, "Période de l'année", largeur);
+    TCustomDomaine attendu;
+    attendu.resize(S->size());
+    attendu.SetPremierJour("03/09/2007");
+    poser(attendu, coupe.toStdString(), largeur);
+    attendu.show();
+    const QImage vu = vok::test::Capturer(*S->PanneauLibelle(), QStringLiteral("selecteur-libelle-coupe"));
+    EXPECT_EQ(vu, attendu.PanneauLibelle()->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(Selecteur, HatchedWeeksAndDisabledSelectors)

@@ -6,6 +6,7 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
 
@@ -113,10 +114,18 @@ TEST_F(Champ, CutAndPastePassThroughTheKeyRules)
     QTest::keyClick(&E, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("34"));
     EXPECT_EQ(Etat(), "12,00|3");
+    // A paste the field cannot take whole changes nothing, and says so; blanks take no place.
+    QSignalSpy refus(&E, &QLineEdit::inputRejected);
     QGuiApplication::clipboard()->setText(QStringLiteral("8a.7"));
     E.setSelection(0, 2);
     QTest::keyClick(&E, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(E.text(), QStringLiteral("12,00"));
+    EXPECT_EQ(E.selectedText(), QStringLiteral("12"));
+    EXPECT_EQ(refus.count(), 1);
+    QGuiApplication::clipboard()->setText(QStringLiteral(" 8 .7 "));
+    QTest::keyClick(&E, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Etat(), "8,70|3");
+    EXPECT_EQ(refus.count(), 1);
 }
 
 TEST(ChampFenetre, LeavingChecksTheRangeOnlyWhenItHasOne)
