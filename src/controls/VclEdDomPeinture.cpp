@@ -201,7 +201,7 @@ void TCustomDomaine::PeindreLibelle(QPainter& p)
     const uint16_t alignement = Alignment() == TAlignment::taCenter       ? DT_CENTER
                                 : Alignment() == TAlignment::taRightJustify ? DT_RIGHT
                                                                             : DT_LEFT;
-    DessinerTexte(p, texte.adjusted(2, 0, 0, 0), Q(FLibelle), alignement | DT_SINGLELINE | DT_VCENTER);
+    DessinerTexte(p, texte.adjusted(2, 0, 0, 0), Q(FLibelle), alignement | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
     // The square, with the number of chosen weeks.
     const int32_t hauteur = std::max(0, client.height() - 2);
     const QRect carre = Rect(3, 1, 3 + std::max(15, hauteur), client.bottom());

@@ -62,7 +62,9 @@ void DessinerTexte(QPainter& peintre, const QRect& rect, const QString& texte, u
     }
     if (!(format & DT_WORDBREAK))
         format |= DT_SINGLELINE;
-    Ecrire(peintre, zone, texte, static_cast<uint16_t>(format | DT_NOPREFIX));
+    const bool points = (format & DT_END_ELLIPSIS) && !(format & DT_WORDBREAK) && zone.width() > 0;
+    Ecrire(peintre, zone, points ? peintre.fontMetrics().elidedText(texte, Qt::ElideRight, zone.width()) : texte,
+           static_cast<uint16_t>(format | DT_NOPREFIX));
 }
 
 void DessinerTexteCellule(QPainter& peintre, const QRect& cellule, int32_t margeH, int32_t margeHaut,

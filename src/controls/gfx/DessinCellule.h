@@ -24,10 +24,12 @@ constexpr uint16_t DT_WORDBREAK = 0x10;
 constexpr uint16_t DT_SINGLELINE = 0x20;
 constexpr uint16_t DT_CALCRECT = 0x400;
 constexpr uint16_t DT_NOPREFIX = 0x800;
+constexpr uint16_t DT_END_ELLIPSIS = 0x8000;
 
 // The text in the rectangle, transparent background. A centred text wider than the rectangle less 3
 // starts 3 pixels in from the left and is cut 3 pixels in from the right (it still wraps, centred, with
-// DT_WORDBREAK); without DT_WORDBREAK it stays on one line; "&" is shown as it is.
+// DT_WORDBREAK); without DT_WORDBREAK it stays on one line; "&" is shown as it is. With DT_END_ELLIPSIS a
+// line cut for lack of room ends with "…", so that a reader sees that it goes on.
 void DessinerTexte(QPainter& peintre, const QRect& rect, const QString& texte, uint16_t format);
 // Fills the cell with the brush, then writes the text in the cell less the horizontal margin on both sides
 // and the top margin; the bottom edge is kept.

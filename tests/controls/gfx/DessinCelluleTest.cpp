@@ -88,6 +88,28 @@ TEST(DessinTexte, NoWrapWithoutWordBreakAndAmpersandShown)
     EXPECT_GT(encre.width(), u.Largeur(QStringLiteral("WW")) + 2);
 }
 
+TEST(DessinTexte, ALineCutForLackOfRoomEndsWithAnEllipsis)
+{
+    const QString texte = QStringLiteral("Période de l'année");
+    const QString coupe = QStringLiteral("Période de l'a…");
+    Toile attendu;
+    const QRect zone(4, 0, attendu.Largeur(coupe) + 1, 40);
+    attendu.Peindre([&](QPainter& p) { DessinerTexte(p, zone, coupe, DT_LEFT | DT_VCENTER); });
+    Toile points;
+    points.Peindre([&](QPainter& p) { DessinerTexte(p, zone, texte, DT_LEFT | DT_VCENTER | DT_END_ELLIPSIS); });
+    EXPECT_EQ(points.Image, attendu.Image);
+    // Without the flag the line is only cut; a line that fits keeps its text with it.
+    Toile coupee;
+    coupee.Peindre([&](QPainter& p) { DessinerTexte(p, zone, texte, DT_LEFT | DT_VCENTER); });
+    EXPECT_NE(coupee.Image, attendu.Image);
+    Toile entiere, entiereAvecPoints;
+    const QRect large(4, 0, entiere.Largeur(texte) + 10, 40);
+    entiere.Peindre([&](QPainter& p) { DessinerTexte(p, large, texte, DT_CENTER | DT_VCENTER); });
+    entiereAvecPoints.Peindre(
+        [&](QPainter& p) { DessinerTexte(p, large, texte, DT_CENTER | DT_VCENTER | DT_END_ELLIPSIS); });
+    EXPECT_EQ(entiereAvecPoints.Image, entiere.Image);
+}
+
 TEST(DessinTexte, CellFillsThenWritesInsideItsMargins)
 {
     Toile t(100, 30);
