@@ -953,7 +953,8 @@ void TQxSkinListe::AppliquerCouleurs(const TJeuxCouleurs& jeu, bool skin)
     FListe->SetFixedColor(c[0]);
     FListe->SetColor(clWhite);
     FListe->CouleurTexteFixeSkin = c[5];
-    FListe->CouleurSelection = clHighlight;
+    // A skin selects in its own colour, the one of its menus; only a list without skin takes the system's.
+    FListe->CouleurSelection = skin ? c[5] : clHighlight;
     FListe->CouleurFondSkin = c[0];
     FListe->CouleurLignesSkin = c[3];
     FListe->CouleurLignesFixesSkin = c[3];

@@ -583,6 +583,7 @@ TEST(SkinListe, ColoursBeforeAndAfterTheSkin)
     EXPECT_EQ(l->Liste()->CreateColor(), clWhite);
     EXPECT_EQ(l->BandeTitreTri()->Color(), L.Couleurs[0]);
     EXPECT_EQ(l->CouleurFondSkin(), CouleurRGB(0x80, 0x80, 0x80));
+    EXPECT_EQ(l->Liste()->CouleurSelection, clHighlight);
 
     const TJeuxCouleurs C = JeuxCouleursPredefinis()[5];
     TQxbsSkinData skin;
@@ -600,6 +601,7 @@ TEST(SkinListe, ColoursBeforeAndAfterTheSkin)
     EXPECT_EQ(l->AscenseurH()->Color(), C.Couleurs[3]);
     EXPECT_EQ(l->Liste()->CreateColor(), clWhite);
     EXPECT_EQ(l->CouleurFondSkin(), C.Couleurs[1]);
+    EXPECT_EQ(l->Liste()->CouleurSelection, C.Couleurs[5]);
 
     // Owner-drawn cells.
     EXPECT_EQ(TQxSkinListe::SkinListeDeListe(l->Liste()), l.get());
@@ -640,6 +642,19 @@ TEST(SkinListe, PaintedInItsColours)
     // The title band above the list and the vertical strip beside its scroll bar.
     EXPECT_EQ(image.pixelColor(150, 7), QCouleur(L.Couleurs[0]));
     EXPECT_EQ(image.pixelColor(199, 100), QCouleur(L.Couleurs[3]));
+
+    // A selected row in the system's highlight, then in the skin's selection colour.
+    l->SelectionnerLigne(2);
+    const QRect cellule = l->Liste()->RectangleCellule(1, 2);
+    const QPoint dansLaCellule = l->Liste()->viewport()->mapTo(l.get(), cellule.topLeft() + QPoint(3, 3));
+    EXPECT_EQ(vok::test::Capturer(*l, QStringLiteral("skinliste-selection")).pixelColor(dansLaCellule),
+              QCouleur(clHighlight));
+    const TJeuxCouleurs C = JeuxCouleursPredefinis()[4];
+    TQxbsSkinData skin;
+    skin.SetSkinJeuxCouleurs(C);
+    l->SetQxSkinData(&skin);
+    EXPECT_EQ(vok::test::Capturer(*l, QStringLiteral("skinliste-selection-skin")).pixelColor(dansLaCellule),
+              QCouleur(C.Couleurs[5]));
 }
 
 // A list whose creation row takes a colour of its own under the skin.
