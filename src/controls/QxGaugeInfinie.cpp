@@ -13,7 +13,7 @@ TQxGaugeInfinie::TQxGaugeInfinie(QWidget* parent) : QWidget(parent)
     FMinuterie.setInterval(10);
     connect(&FMinuterie, &QTimer::timeout, this, &TQxGaugeInfinie::Avancer);
     QImage image;
-    if (LireImageRessource(TClasseGraphique::Bitmap, "ImageJaugeInfinie", image))
+    if (LireImageRessource(TClasseGraphique::Png, "ImageJaugeInfinie", image))
         SetPicture(image);
 }
 

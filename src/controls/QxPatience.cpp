@@ -1,5 +1,6 @@
 #include "controls/QxPatience.h"
 
+#include "controls/ApplicationVok.h"
 #include "controls/QxGaugeInfinie.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinControles.h"
@@ -95,7 +96,7 @@ TQxCustomPatience::TQxCustomPatience(const std::string& message, TQxPatienceOpti
 
     Logo = new QLabel(this);
     Logo->setScaledContents(true);
-    Logo->setPixmap(QPixmap::fromImage(ChargerImageRessource(TClasseGraphique::Bitmap, "LogoTarveskFairePatienter")));
+    Logo->setPixmap(QPixmap::fromImage(ChargerImageRessource(TClasseGraphique::Png, "LogoTarveskFairePatienter")));
 
     BoutonInterrompre = new TQxbsSkinButton(this);
     BoutonInterrompre->setFixedHeight(25);
@@ -212,6 +213,7 @@ void TQxCustomPatience::Afficher()
     FAffichee = true;
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
         move(ecran->availableGeometry().center() - rect().center());
+    RattacherAFenetreActive(this);
     show();
     repaint();
 }

@@ -26,6 +26,9 @@ std::vector<int> DebutsDesBlocs(const QImage& trame)
 TEST(JaugeInfinie, ThreeRedBlocksSlideOnATimerOfTheMainThreadAndComeBackFromTheLeft)
 {
     TQxGaugeInfinie jauge;
+    // Without its picture the gauge slides blocks.
+    ASSERT_FALSE(jauge.Picture().isNull());
+    jauge.SetPicture(QImage());
     jauge.SetStartAuto(false);
     jauge.resize(100, 17);
     jauge.show();

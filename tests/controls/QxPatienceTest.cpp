@@ -5,6 +5,7 @@
 
 #include "support/ui/Fenetres.h"
 
+#include <QtCore/QSet>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
@@ -118,7 +119,21 @@ TEST(FenetreProgression, LongWorkGetsTheWindowWithTheEndlessGaugeFromTheCore)
     EXPECT_FALSE(fenetre->BoutonInterrompre->isVisible());
     EXPECT_GE(fenetre->width(), 416);
     EXPECT_GE(fenetre->height(), 96);
-    vok::test::Capturer(*fenetre, QStringLiteral("fenetre-progression"));
+    const QImage vue = vok::test::Capturer(*fenetre, QStringLiteral("fenetre-progression"));
+    // The logo is drawn in its square: the clock's face, rim and hands, not an empty square.
+    const QRect logo = fenetre->Logo->geometry();
+    ASSERT_GE(logo.width(), 40);
+    const QColor fond = vue.pixelColor(logo.topLeft() + QPoint(1, 1));
+    const QRect encre = vok::test::EtendueEncre(vue, fond, logo);
+    EXPECT_GE(encre.width(), logo.width() * 8 / 10);
+    EXPECT_GE(encre.height(), logo.height() * 8 / 10);
+    QSet<QRgb> couleurs;
+    for (int y = logo.top(); y <= logo.bottom(); ++y)
+        for (int x = logo.left(); x <= logo.right(); ++x)
+            couleurs.insert(vue.pixel(x, y));
+    EXPECT_GE(couleurs.size(), 4);
+    // The endless gauge slides its picture, not plain blocks.
+    EXPECT_FALSE(fenetre->JaugeInfinie->Picture().isNull());
     fenetre->Masquer();
     QPointer<QWidget> suivi(fenetre);
     patience.reset();
