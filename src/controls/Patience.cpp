@@ -1,5 +1,6 @@
 #include "controls/Patience.h"
 
+#include "controls/ApplicationVok.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/ImagesRessources.h"
 
@@ -51,6 +52,7 @@ void TFenetreAttente::Montrer(TFenetreAttente* fenetre, const std::function<void
     else if (const QScreen* ecran = QGuiApplication::primaryScreen())
         cadre = ecran->availableGeometry();
     fenetre->move(cadre.center() - fenetre->rect().center());
+    RattacherAFenetreActive(fenetre);
     fenetre->show();
     fenetre->repaint();
     if (travail)

@@ -1,5 +1,6 @@
 #include "controls/QxFormArrondie.h"
 
+#include "controls/ApplicationVok.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/SkinData.h"
 #include "framework/services/QxConstantes.h"
@@ -320,6 +321,8 @@ void TQxCustomFormArrondie::showEvent(QShowEvent* e)
         if (QScreen* ecran = QGuiApplication::primaryScreen())
             move(ecran->availableGeometry().center() - rect().center());
     }
+    // Made without owner, it still stands over the window in front, as its dialog.
+    RattacherAFenetreActive(this);
     QDialog::showEvent(e);
 }
 

@@ -1,5 +1,6 @@
 #include "controls/VokMessage.h"
 
+#include "controls/ApplicationVok.h"
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtGui/QGuiApplication>
@@ -130,13 +131,18 @@ public:
                 FPanneau->setVisible(FVisible && FParent);
             }
         }
+        // A box that went with its parent is not freed twice.
+        if (FForme && FGardeForme.isNull())
+            (void)FForme.release();
         FForme.reset();
     }
+    void Suivre(TVokMessageForm* forme) { FGardeForme = forme; }
     RetourDesPanneaux(const RetourDesPanneaux&) = delete;
     RetourDesPanneaux& operator=(const RetourDesPanneaux&) = delete;
 
 private:
     std::unique_ptr<TVokMessageForm>& FForme;
+    QPointer<TVokMessageForm> FGardeForme;
     QPointer<QWidget> FPanneau;
     QPointer<QWidget> FParent;
     bool FAvaitParent;
@@ -150,8 +156,12 @@ int32_t AfficherPremierMessage()
     std::unique_ptr<TVokMessageForm> forme;
     RetourDesPanneaux retour(m.Panneau, forme);
     forme = CreerFormeMessage(m.Texte, m.Titre.toStdString(), m.Genre, m.Boutons, m.Panneau);
+    retour.Suivre(forme.get());
+    const QPointer<TVokMessageForm> garde(forme.get());
     const TMontrerMessage& montrer = Etat().Montrer;
-    return montrer ? montrer(*forme) : forme->exec();
+    const int32_t resultat = montrer ? montrer(*forme) : forme->exec();
+    // Gone with its parent: closed without an answer.
+    return garde.isNull() ? ResultatMessage::Annuler : resultat;
 }
 
 } // namespace
@@ -215,11 +225,21 @@ void TVokMessageJPEG::ReprendrePanneaux()
         p->setParent(this);
 }
 
-TVokMessageForm::TVokMessageForm()
-    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+TVokMessageForm::TVokMessageForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setFont(QApplication::font("QMessageBox"));
     setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+TVokMessageForm::~TVokMessageForm()
+{
+    if (EtatModule& e = Etat(); e.Forme != nullptr)
+        e.Forme->ReprendrePanneaux();
+    if (PanneauPrete && PanneauPrete->parentWidget() == this) {
+        PanneauPrete->hide();
+        PanneauPrete->setParent(nullptr);
+    }
 }
 
 void TVokMessageForm::reject()
@@ -287,8 +307,9 @@ std::unique_ptr<TVokMessageForm> CreerFormeMessage(const std::string& texte, con
                                                    uint8_t genre, uint8_t boutons, QWidget* panneau)
 {
     TVokMessageJPEG& porteur = FormeMessages();
-    auto forme = std::make_unique<TVokMessageForm>();
+    auto forme = std::make_unique<TVokMessageForm>(FenetreActive());
     forme->setSizeGripEnabled(false);
+    forme->PanneauPrete = panneau;
     if (panneau) {
         panneau->setParent(forme.get());
         panneau->move(58, 4);
@@ -334,10 +355,15 @@ std::unique_ptr<TVokMessageForm> CreerFormeMessage(const std::string& texte, con
             porteur.PanelTitreEtTexte->setGeometry(0, 0, cadre->width(), d.H);
         }
     }
-    if (QWidget* principale = QApplication::activeWindow(); principale && principale != forme.get())
-        forme->move(principale->geometry().center() - forme->rect().center());
-    else if (QScreen* ecran = QGuiApplication::primaryScreen())
+    // Centred over the window in front; alone, on the screen. The box's frame is not known before the
+    // window manager has taken it: that of the window in front stands for it.
+    if (const QWidget* parent = forme->parentWidget()) {
+        const QWidget* fiche = parent->window();
+        const QPoint bord = fiche->geometry().topLeft() - fiche->frameGeometry().topLeft();
+        forme->move(fiche->geometry().center() - forme->rect().center() - bord);
+    } else if (QScreen* ecran = QGuiApplication::primaryScreen()) {
         forme->move(ecran->availableGeometry().center() - forme->rect().center());
+    }
 
     // Caption, colours and picture by kind.
     static constexpr TColor vert = CouleurRGB(0x99, 0xCC, 0x99);

@@ -4,6 +4,7 @@
 #include "controls/VclPanel.h"
 #include "framework/base/AfficherMessage.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QDialog>
 
 #include <cstdint>
@@ -70,8 +71,13 @@ class TVokMessageForm : public QDialog {
     Q_OBJECT
 
 public:
-    TVokMessageForm();
+    // Made over the window in front (its parent), which the window manager shows it a dialog of.
+    explicit TVokMessageForm(QWidget* parent = nullptr);
+    // Should its parent go while it is shown, the panels lent to it are given back first.
+    ~TVokMessageForm() override;
     void reject() override;
+    // The caller's panel shown in the box.
+    QPointer<QWidget> PanneauPrete;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -1,5 +1,6 @@
 #include "controls/VokStringList.h"
 
+#include "controls/ApplicationVok.h"
 #include "framework/containers/Chaines.h"
 #include "framework/services/Association.h"
 
@@ -41,6 +42,7 @@ void MessageSimple(const std::string& texte)
 {
     QMessageBox boite(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString::fromStdString(texte),
                       QMessageBox::Ok);
+    RattacherAFenetreActive(&boite);
     boite.exec();
 }
 

@@ -10,6 +10,7 @@
 #include <QtWidgets/QScrollBar>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -289,6 +290,39 @@ TEST_F(BoiteMessage, CallerDestroyedUnderTheModalLoop)
     });
     EXPECT_EQ(Montrer("", 3, 8, true, autre), 1);
     EXPECT_EQ(FormeMessages().PanelPourLesImages->parentWidget(), &FormeMessages());
+}
+
+TEST_F(BoiteMessage, TheBoxBelongsToTheWindowInFrontAndSurvivesItsGoing)
+{
+    auto fiche = std::make_unique<QWidget>();
+    fiche->resize(400, 300);
+    fiche->show();
+    fiche->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fiche.get()));
+    QWidget* parent = nullptr;
+    {
+        MontreurMessageTemporaire lire([&](TVokMessageForm& f) {
+            parent = f.parentWidget();
+            return 1;
+        });
+        EXPECT_EQ(Montrer("premier", 3, 8), 1);
+    }
+    EXPECT_EQ(parent, fiche.get());
+    // The window goes while its box is up: the box goes with it, closed without an answer, and the panels
+    // lent to it (the caller's too) come back.
+    auto* panneau = new QWidget;
+    panneau->resize(100, 50);
+    QPointer<QWidget> suivi(panneau);
+    MontreurMessageTemporaire fermer([&](TVokMessageForm&) {
+        fiche.reset();
+        return 1;
+    });
+    EXPECT_EQ(Montrer("", 3, 8, true, panneau), ResultatMessage::Annuler);
+    ASSERT_TRUE(suivi);
+    EXPECT_EQ(panneau->parentWidget(), nullptr);
+    EXPECT_EQ(FormeMessages().PanelPourLesImages->parentWidget(), &FormeMessages());
+    EXPECT_EQ(FormeMessages().PanelPourLesBoutons->parentWidget(), &FormeMessages());
+    delete panneau;
 }
 
 TEST_F(BoiteMessage, AnExceptionDropsTheBoxAndKeepsTheQueueUsable)

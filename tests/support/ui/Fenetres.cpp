@@ -7,18 +7,35 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 namespace vok::test {
 
-QImage Capturer(QWidget& widget, const QString& nom)
+namespace {
+
+QImage Enregistrer(const QImage& capture, const QString& nom)
 {
-    QImage image = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage image = capture.convertToFormat(QImage::Format_RGB32);
     const QString dossier = QCoreApplication::applicationDirPath() + QStringLiteral("/captures");
     QDir().mkpath(dossier);
     image.save(dossier + QLatin1Char('/') + nom + QStringLiteral(".png"));
     return image;
+}
+
+} // namespace
+
+QImage Capturer(QWidget& widget, const QString& nom)
+{
+    return Enregistrer(widget.grab().toImage(), nom);
+}
+
+QImage CapturerEcran(const QString& nom)
+{
+    QScreen* ecran = QGuiApplication::primaryScreen();
+    return Enregistrer(ecran != nullptr ? ecran->grabWindow(0).toImage() : QImage(), nom);
 }
 
 QRect EtendueEncre(const QImage& image, const QColor& fond, QRect zone)

@@ -14,6 +14,9 @@ namespace vok::test {
 // The widget drawn into an image, saved as PNG in captures/ beside the test program for a look by eye.
 QImage Capturer(QWidget& widget, const QString& nom);
 
+// The whole screen, window frames of the window manager included (on a real X server), saved the same way.
+QImage CapturerEcran(const QString& nom);
+
 // The smallest rectangle of `zone` (the whole image when empty) holding every pixel that is not `fond`.
 QRect EtendueEncre(const QImage& image, const QColor& fond, QRect zone = {});
 

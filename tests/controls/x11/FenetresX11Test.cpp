@@ -1,0 +1,141 @@
+#include "controls/QxFormArrondie.h"
+#include "controls/QxPatience.h"
+#include "controls/VokMessage.h"
+#include "support/ui/Fenetres.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QProcess>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+#include <memory>
+
+// What a person sees of the windows on a real X server with a window manager (the runner sous-x11 starts
+// both, the manager being IceWM, which honours what a window asks of its frame): a box is a dialog of the
+// window in front, with only the buttons it allows, centred over it.
+
+namespace {
+
+bool SurX11()
+{
+    return QGuiApplication::platformName() == QStringLiteral("xcb");
+}
+
+// The properties of a window as the window manager and xprop see them.
+QString Proprietes(const QWidget& fenetre, const QStringList& noms)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+                QStringList{QStringLiteral("-id"), QString::number(fenetre.winId())} + noms);
+    if (!xprop.waitForFinished(10000))
+        return {};
+    return QString::fromUtf8(xprop.readAllStandardOutput());
+}
+
+// The window manager writes what it allows once it has taken the window.
+QString ActionsPermises(const QWidget& fenetre)
+{
+    QString actions;
+    (void)QTest::qWaitFor(
+        [&] {
+            actions = Proprietes(fenetre, {QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
+            return actions.contains(QStringLiteral("_NET_WM_ACTION"));
+        },
+        5000);
+    return actions;
+}
+
+QString IdentifiantX(const QWidget& fenetre)
+{
+    return QStringLiteral("0x") + QString::number(fenetre.winId(), 16);
+}
+
+// The form in front, as a person works in it.
+struct FicheDevant : ::testing::Test {
+    std::unique_ptr<QWidget> Fiche = std::make_unique<QWidget>();
+
+    void SetUp() override
+    {
+        if (!SurX11())
+            GTEST_SKIP() << "ces tests demandent un serveur X (tests/support/ui/sous-x11 les lance ainsi)";
+        Fiche->setWindowTitle(QStringLiteral("Fiche"));
+        Fiche->setGeometry(150, 120, 760, 520);
+        Fiche->show();
+        Fiche->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Fiche.get()));
+    }
+};
+
+TEST_F(FicheDevant, TheMessageBoxIsADialogOfTheFormWithOnlyItsCloseButton)
+{
+    QString type, actions, transitoire, taille;
+    QRect boite;
+    const int reponses = vok::test::RepondreAuxModales(
+        [] {
+            AfficherMessageParDefaut(true, "La base a été enregistrée.", "", 3, BoutonsMessage::OK, nullptr, 0, 0, 0,
+                                     true);
+        },
+        [&](QWidget& modale) {
+            if (!QTest::qWaitForWindowExposed(&modale))
+                ADD_FAILURE() << "boîte jamais montrée";
+            actions = ActionsPermises(modale);
+            type = Proprietes(modale, {QStringLiteral("_NET_WM_WINDOW_TYPE")});
+            transitoire = Proprietes(modale, {QStringLiteral("WM_TRANSIENT_FOR")});
+            taille = Proprietes(modale, {QStringLiteral("WM_NORMAL_HINTS")});
+            boite = modale.geometry();
+            vok::test::CapturerEcran(QStringLiteral("boite-message-x11"));
+            modale.close();
+        });
+    EXPECT_EQ(reponses, 1);
+    EXPECT_TRUE(type.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DIALOG"))) << type.toStdString();
+    EXPECT_TRUE(transitoire.contains(IdentifiantX(*Fiche))) << transitoire.toStdString();
+    // What the window manager allows: moving and closing, no minimising, no maximising; no resizing either
+    // (its least size is its greatest).
+    EXPECT_TRUE(actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE"))) << actions.toStdString();
+    EXPECT_TRUE(actions.contains(QStringLiteral("_NET_WM_ACTION_MOVE"))) << actions.toStdString();
+    for (const char* interdite : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+                                  "_NET_WM_ACTION_MAXIMIZE_VERT"})
+        EXPECT_FALSE(actions.contains(QLatin1String(interdite))) << interdite;
+    const QString dimensions = QStringLiteral("%1 by %2").arg(boite.width()).arg(boite.height());
+    EXPECT_TRUE(taille.contains(QStringLiteral("minimum size: ") + dimensions)) << taille.toStdString();
+    EXPECT_TRUE(taille.contains(QStringLiteral("maximum size: ") + dimensions)) << taille.toStdString();
+    // Centred over the form (the window manager may frame a dialog a little otherwise than a form).
+    const QPoint ecart = boite.center() - Fiche->geometry().center();
+    EXPECT_LE(std::abs(ecart.x()), 8) << ecart.x();
+    EXPECT_LE(std::abs(ecart.y()), 8) << ecart.y();
+}
+
+TEST_F(FicheDevant, RoundedFormsAndTheProgressWindowStandOverTheForm)
+{
+    QString transitoireFiche;
+    const int reponses = vok::test::RepondreAuxModales(
+        [] {
+            TQxSkinFormArrondie forme;
+            forme.SetCaption(QStringLiteral("Choix de la période"));
+            forme.AfficherModal();
+        },
+        [&](QWidget& modale) {
+            if (!QTest::qWaitForWindowExposed(&modale))
+                ADD_FAILURE() << "fiche jamais montrée";
+            transitoireFiche = Proprietes(modale, {QStringLiteral("WM_TRANSIENT_FOR")});
+            modale.close();
+        });
+    EXPECT_EQ(reponses, 1);
+    EXPECT_TRUE(transitoireFiche.contains(IdentifiantX(*Fiche))) << transitoireFiche.toStdString();
+
+    // Back in the form, a long work shows its progress window.
+    Fiche->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Fiche.get()));
+    TQxSkinPatience patience("Chargement de la base", QxPOInfinie);
+    patience.Afficher();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&patience));
+    const QString transitoire = Proprietes(patience, {QStringLiteral("WM_TRANSIENT_FOR")});
+    vok::test::CapturerEcran(QStringLiteral("patience-x11"));
+    patience.Masquer();
+    EXPECT_TRUE(transitoire.contains(IdentifiantX(*Fiche))) << transitoire.toStdString();
+}
+
+} // namespace
