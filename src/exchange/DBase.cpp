@@ -433,6 +433,12 @@ uint8_t DBaseAjouterChamp(const std::string& nom, TTypeChampDBase type, uint8_t 
                           uint8_t decimales)
 {
     static constexpr char lettres[] = {'D', 'L', 'M', 'C', 'N'};
+    // Both lengths are 16-bit in the header: a field that would take either past it is refused before
+    // anything changes, so that no file with a wrapped length is ever written.
+    if (uint32_t(fichier.LongueurEntete()) + 32 > 0xFFFF)
+        throw EDBError(TraduireCleFormat("DBaseEnteteTropLongue_S", {fichier.NomFichier}));
+    if (uint32_t(fichier.LongueurArticle()) + longueur > 0xFFFF)
+        throw EDBError(TraduireCleFormat("DBaseArticleTropLong_S", {fichier.NomFichier}));
     TChampDBase champ;
     champ.Position = fichier.LongueurArticle();
     const std::string oem = Utf8VersCp850(nom).substr(0, 10);

@@ -11,6 +11,8 @@
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/courses/TableCours.h"
+#include "model/records/WinEtablissement.h"
 
 #include <cstddef>
 #include <cstring>
@@ -247,6 +249,23 @@ bool ModaliteEnCoEnseignement(uint32_t modalite)
     const uint32_t gep = SurArticle(TableModalite, modalite, 0u, [](void* a) { return M(a).ModaliteGEP; });
     const auto& c = CrochetsDesModalitesGEP();
     return gep != 0 && c.CoEnseignement && c.CoEnseignement(gep);
+}
+
+bool CoEnseignementAutoriseParModalite()
+{
+    const TCours* cours = TableCoursCourante();
+    if (!cours || XiNumeroCourant(TableCoursCourante()) == 0)
+        return false;
+    return OptionPremierEtablissement() != 2 || ModaliteEnCoEnseignement(cours->Modalite);
+}
+
+bool CoEnseignementAutoriseParModaliteCours(uint32_t cours)
+{
+    TCours* c = TableCoursCourante();
+    if (!c || cours == 0)
+        return false;
+    XiPositionGuard garde(c);
+    return XiLireArticle(c, cours) && CoEnseignementAutoriseParModalite();
 }
 
 // ---- Changes ------------------------------------------------------------------------------------

@@ -71,6 +71,11 @@ std::string CodeModalite(uint32_t modalite);
 std::string LibelleModaliteCourante();
 std::string LibelleModalite(uint32_t modalite);
 bool ModaliteEnCoEnseignement(uint32_t modalite);
+// Co-teaching is left to the GEP modality of the course's modality when the first establishment's
+// option is 2; any course may be co-taught otherwise. On the current course, or on a course (false
+// when unknown).
+bool CoEnseignementAutoriseParModalite();
+bool CoEnseignementAutoriseParModaliteCours(uint32_t cours);
 
 void ViderModaliteCourante();
 bool AjouterModaliteCourante();

@@ -64,8 +64,13 @@ bool QuotientUn(const TPonderation& p)
 
 bool Protegee(const void* article) { return QuotientUn(P(article)); }
 
-// A pair that is not two finite numbers would break the order of the pair index.
-bool PaireValide(const TPonderation& p) { return std::isfinite(p.Numerateur) && std::isfinite(p.Denominateur); }
+// A pair that is not two finite numbers, or whose quotient is not (1e308 / 1e-10), would break the
+// order of the pair index and every sum of weighted hours.
+bool PaireValide(const TPonderation& p)
+{
+    return std::isfinite(p.Numerateur) && std::isfinite(p.Denominateur) &&
+           std::isfinite(Quotient(p.Numerateur, p.Denominateur));
+}
 
 bool ApresLecture(void* article, const Disposition& lue)
 {
@@ -105,6 +110,13 @@ TPonderation* Courante() { return Article<TPonderation>(TablePonderation); }
 
 bool ChangerPaire(uint8_t variante, double TPonderation::*champ, double valeur)
 {
+    const TPonderation* courante = Courante();
+    if (!courante)
+        return false;
+    TPonderation essai = *courante;
+    essai.*champ = valeur;
+    if (!PaireValide(essai))
+        return false;
     return ModifierCourant(TablePonderation, variante, [&](void* a) {
         auto& p = *static_cast<TPonderation*>(a);
         p.*champ = valeur;

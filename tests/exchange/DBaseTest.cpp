@@ -600,6 +600,44 @@ TEST_F(DBaseTest, LeFichierPrecedentDevientLaSauvegarde)
     EXPECT_EQ(std::distance(fs::directory_iterator(dossier.Chemin()), fs::directory_iterator()), 2);
 }
 
+// Both lengths are 16-bit in the header: the field that would take the record or the header past 65,535
+// bytes is refused with the file's name, the fields before it stay, and no file is written.
+TEST_F(DBaseTest, UnEnteteOuUnArticleDePlusDe65535OctetsEstRefuse)
+{
+    struct Cas {
+        const char* nom;
+        uint32_t champs;
+        uint8_t longueur;
+        uint32_t refuse; // from 1
+        const char* cle;
+    };
+    const Cas cas[] = {
+        {"LONGS.DBF", 300, 255, 257, "DBaseArticleTropLong_S"},
+        {"NOMBREUX.DBF", 2100, 1, 2047, "DBaseEnteteTropLongue_S"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const std::string nom = Chemin(c.nom);
+        TFichierDBase f;
+        DBaseNouveau(nom, f);
+        uint32_t refuse = 0;
+        for (uint32_t i = 1; i <= c.champs && refuse == 0; ++i) {
+            try {
+                DBaseAjouterChamp("C" + std::to_string(i), tcdCaractere, c.longueur, f);
+            } catch (const EDBError& e) {
+                refuse = i;
+                EXPECT_EQ(e.Message, TraduireCleFormat(c.cle, {nom}));
+            }
+        }
+        EXPECT_EQ(refuse, c.refuse);
+        EXPECT_EQ(f.Champs.size(), c.refuse - 1);
+        EXPECT_EQ(f.LongueurEntete(), 34u + 32u * f.Champs.size());
+        EXPECT_EQ(f.LongueurArticle(), 1u + uint32_t(c.longueur) * f.Champs.size());
+        DBaseFermer(f);
+        EXPECT_FALSE(fs::exists(nom));
+    }
+}
+
 TEST_F(DBaseTest, CeQuiEstEcritSeRelit)
 {
     const std::string nom = Chemin("A.DBF");
@@ -624,7 +662,7 @@ TEST(DBaseTextes, ChaqueMessageASonTexte)
           "DBaseChampManquant_SS", "DBaseErreurConversionEnChaine", "DBaseErreurConversionEnDate",
           "DBaseErreurConversionEnNombre", "DBaseNomFichierNomDuChamp_SS", "DBaseFichierTropCourt",
           "DBaseLongueurEnteteIncorrecte_D", "DBaseChampDeLongueurNulle_S", "DBaseLongueurArticleIncorrecte_D",
-          "DBaseNombreIncorrect_S"})
+          "DBaseNombreIncorrect_S", "DBaseEnteteTropLongue_S", "DBaseArticleTropLong_S"})
         EXPECT_FALSE(TraduireCle(cle).empty()) << cle;
 }
 

@@ -5,7 +5,11 @@
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "exchange/gep/tables/WinModaliteGEP.h"
 #include "forecast/WinModalite.h"
+#include "model/courses/TableCours.h"
+#include "model/records/WinEtablissement.h"
+#include "model/records/WinMatiere.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
@@ -250,6 +254,46 @@ TEST(ModaliteDElection, TextsAndLetters)
         EXPECT_EQ(TexteModaliteDElectionCourt(valeurs[i], true), lettres[i]);
         EXPECT_EQ(TexteModaliteDElectionCourt(valeurs[i], false), textes[i]);
     }
+}
+
+// Only a first establishment built from STS-Web (option 2) leaves co-teaching to the GEP modality of
+// the course's modality; the GEP modalities are the program's own table.
+TEST_F(WinModaliteTest, CoTeachingAllowedByTheGepModalityOfTheCourse)
+{
+    auto modaliteGEP = [](const char* code, bool coEns) {
+        EXPECT_TRUE(CreerModaliteGEP(code));
+        EXPECT_TRUE(ModifierCoEnsModaliteGEP(coEns));
+        return XiNumeroCourant(cadre::Handle(TableModaliteGEP));
+    };
+    ASSERT_TRUE(CreerModalite(modaliteGEP("CO", true), "CO", "Co-enseignement"));
+    const uint32_t co = XiNumeroCourant(cadre::Handle(TableModalite));
+    ASSERT_TRUE(CreerModalite(modaliteGEP("DE", false), "DE", ""));
+    const uint32_t de = XiNumeroCourant(cadre::Handle(TableModalite));
+    auto cours = [](uint32_t modalite) {
+        TCours c{};
+        InitialiserCours(c);
+        EXPECT_TRUE(CreerCours(StatutCours::Enseignement, MatiereSansNom(), c.Ponderation));
+        EXPECT_TRUE(FixerModaliteCoursCourant(modalite));
+        return CoursCourant();
+    };
+    const uint32_t avecCo = cours(co), avecDe = cours(de), parDefaut = cours(ModaliteParDefaut());
+    struct Cas {
+        uint8_t option;
+        uint32_t cours;
+        bool autorise;
+    };
+    const Cas cas[] = {
+        {0, avecDe, true}, {1, parDefaut, true}, {2, avecCo, true},
+        {2, avecDe, false}, {2, parDefaut, false}, {2, 9999, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << int(c.option) << " " << c.cours);
+        ASSERT_TRUE(ModifierOrigineConstructionEtablissement(EtablissementParDefaut(), c.option));
+        ASSERT_EQ(OptionPremierEtablissement(), c.option);
+        EXPECT_EQ(CoEnseignementAutoriseParModaliteCours(c.cours), c.autorise);
+    }
+    ASSERT_TRUE(XiLireArticle(TableCoursCourante(), avecCo));
+    EXPECT_TRUE(CoEnseignementAutoriseParModalite());
 }
 
 } // namespace test_win_modalite

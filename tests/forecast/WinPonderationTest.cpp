@@ -72,6 +72,7 @@ TEST_F(WinPonderationTest, CreationsChangesAndIdents)
         {3, 0, false, 0, ""},        // a base of 0
         {std::numeric_limits<double>::infinity(), 1, false, 0, ""},
         {std::nan(""), 1, false, 0, ""},
+        {1e308, 1e-10, false, 0, ""}, // two finite numbers, a quotient that is not
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.valeur);
@@ -106,6 +107,9 @@ TEST_F(WinPonderationTest, CreationsChangesAndIdents)
     EXPECT_FALSE(ModifierBasePonderation(0));
     EXPECT_FALSE(ModifierValeurPonderation(2.5) && ModifierBasePonderation(2));
     EXPECT_EQ(LibellePonderation(PonderationDIdent(10)), "2,5/4");
+    EXPECT_FALSE(ModifierBasePonderation(1e-310));
+    EXPECT_FALSE(ModifierValeurPonderation(std::numeric_limits<double>::max()) && ModifierBasePonderation(0.5));
+    EXPECT_TRUE(std::isfinite(CoefficientPonderation(PonderationDIdent(10))));
 
     // Idents are never given twice.
     ASSERT_TRUE(ChercherPonderationDIdent(10));
@@ -256,6 +260,11 @@ TEST_F(WinPonderationTest, StoredLayouts)
     TPonderation p{};
     EXPECT_FALSE(cadre::LireArticle(TablePonderation, e, cadre::DispositionCourante(TablePonderation), infini.data(),
                                     &p, 0));
+    std::vector<uint8_t> demesure = attendu;
+    octets::PutDouble(&demesure[8], 1e308);
+    octets::PutDouble(&demesure[16], 1e-10);
+    EXPECT_FALSE(cadre::LireArticle(TablePonderation, e, cadre::DispositionCourante(TablePonderation),
+                                    demesure.data(), &p, 0));
 }
 
 TEST_F(WinPonderationTest, SavedAndLoadedWithTheCoefficientsAndDrops)

@@ -4,10 +4,13 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/codes/DataChange.h"
+#include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
+#include "model/courses/SemainesCours.h"
+#include "model/courses/TextesCours.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Domaines.h"
@@ -630,6 +633,140 @@ int32_t TesterCalendrierCoursCourant(uint32_t periode)
     return PeriodeDansCalendrier(periode, h->Calendrier) ? 1 : 0;
 }
 
+bool CalendrierModifieCoursCourant(uint32_t calendrier)
+{
+    TCours* h = Table();
+    if (Courant() == 0 || h->StatutCours != 0)
+        return false;
+    const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Toutes();
+    const TypeDomaineHebdomadaire attendu =
+        calendrier != 0 ? DomaineSemainesCalendrier(h->DomainePotentiel, calendrier) : toutes;
+    if (attendu != h->DomainePotentiel)
+        return true;
+    return ParcourirRelationsDuCoursCourant([&] { return RelationHorsPeriodesDuCalendrier(calendrier) ? 1 : 0; },
+                                            toutes) != 0;
+}
+
+bool CalendrierModifieFamille(uint32_t calendrier)
+{
+    TCours* h = Table();
+    if (Courant() == 0)
+        return false;
+    XiPositionGuard garde(h);
+    if (h->Parente == ParenteCours::Fils && !XiLireArticle(h, h->CoursPere))
+        return false;
+    if (h->Parente == ParenteCours::Pere) {
+        const uint32_t pere = Courant();
+        for (uint32_t n : Fils(h, pere))
+            if (XiLireArticle(h, n) && CalendrierModifieCoursCourant(calendrier))
+                return true;
+        if (!XiLireArticle(h, pere))
+            return false;
+    }
+    return CalendrierModifieCoursCourant(calendrier);
+}
+
+bool CalendrierCompatibleFamille(uint32_t calendrier)
+{
+    TCours* h = Table();
+    if (Courant() == 0)
+        return false;
+    if (h->StatutCours != 0)
+        return true;
+    if (h->Parente == ParenteCours::Fils && !CoursExiste(h->CoursPere))
+        return false;
+    return !CalendrierModifieFamille(calendrier);
+}
+
+bool CoursPartagentRessource(uint32_t coursA, uint32_t coursB, bool seule)
+{
+    auto horsTable = [](uint32_t n) { return n == 0 || n >= 0xFFFFFFFEu; };
+    if (horsTable(coursA) || horsTable(coursB))
+        return false;
+    const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Toutes();
+    auto dansB = [&](const TVisiteRessource& atteinte) {
+        return CoursDeRessourceAuRang(atteinte.Genre, atteinte.Ressource, coursB, toutes, 1);
+    };
+    return ParcourirRessourcesDuCours(
+               coursA,
+               [&](const TVisiteRessource& v) -> int32_t {
+                   if (v.Genre == GenreRessource::Groupe)
+                       return 0;
+                   const uint32_t occurrences =
+                       NombreOccurrencesRessourceDansCours(v.Genre, v.Ressource, coursA, false, toutes);
+                   if (seule && occurrences != 1)
+                       return 0;
+                   // A room held once reaches neither its group nor, unless A holds it twice, its rooms.
+                   const bool salle = v.Genre == GenreRessource::Salle;
+                   DrapeauxParcours drapeaux;
+                   drapeaux.contenants = true;
+                   drapeaux.parent = !(salle && seule);
+                   drapeaux.contenus = !(salle && occurrences < 2);
+                   return ParcourirRessourcesDeGenreAvecEleves(v.Genre, v.Ressource, dansB, drapeaux, nullptr) ? 1 : 0;
+               },
+               nullptr, toutes, false, false) != 0;
+}
+
+bool DureeFilsParProfesseurDifferente(const TypeDomaineHebdomadaire& semaines)
+{
+    TCours* h = Table();
+    if (Courant() == 0 || h->Parente != ParenteCours::Pere)
+        return false;
+    XiPositionGuard garde(h);
+    const uint32_t pere = Courant();
+    const uint32_t duree = h->Duree;
+    const bool deuxSemaines = h->Periode == PeriodeCours::SemaineAB;
+    std::vector<uint32_t> professeurs;
+    ParcourirRessourcesDeGenreDuCoursCourant(
+        GenreRessource::Professeur,
+        [&](const TVisiteRessource& v) {
+            professeurs.push_back(v.Ressource);
+            return 0;
+        },
+        nullptr, semaines, false, false);
+    for (uint32_t professeur : professeurs) {
+        TypeDomaineHebdomadaire lie;
+        SemainesCommunesRessourceDuCours(GenreRessource::Professeur, professeur, pere, lie, semaines);
+        if (!XiLireArticle(h, pere))
+            return false;
+        uint32_t a = 0, b = 0;
+        ParcourirCoursDeRessourcePourCoursPere(
+            GenreRessource::Professeur, professeur,
+            [&] {
+                const TCours& fils = *Table();
+                const bool tous = fils.Periode == PeriodeCours::SemaineAB;
+                if (!deuxSemaines || tous || fils.Periode == PeriodeCours::SemaineA)
+                    a += fils.Duree;
+                if (deuxSemaines && (tous || fils.Periode == PeriodeCours::SemaineB))
+                    b += fils.Duree;
+                return 0;
+            },
+            lie);
+        if (a != duree || (deuxSemaines && b != duree))
+            return true;
+    }
+    return false;
+}
+
+bool AlternanceEffectiveIdentique()
+{
+    TCours* h = Table();
+    return Courant() != 0 && h->StatutCours == 0 && AlternanceEffectiveCoursCourant() == h->Alternance;
+}
+
+bool CoursCourantPlaceEtExtrait(bool extrait)
+{
+    TCours* h = Table();
+    if (Courant() == 0 || h->StatutCours != 0 || h->Parente == ParenteCours::Pere || !CoursEstPlace(*h) ||
+        h->DomaineCours.EstVide())
+        return false;
+    if (!extrait)
+        return true;
+    if (h->Parente != ParenteCours::Fils)
+        return h->EstExtrait != 0;
+    return SurCours(h->CoursPere, [](const TCours& pere) { return pere.EstExtrait != 0; });
+}
+
 namespace {
 bool ModeAdmetSemaines(uint8_t mode, const TypeDomaineHebdomadaire& semaines)
 {
@@ -771,6 +908,21 @@ uint32_t NombreCoursCoEnseignesDeListe(const TListeCardinaux& liste)
     return nombre;
 }
 
+uint32_t NombreCoursCoEnseignementPossibleDeListe(const TListeCardinaux& liste)
+{
+    TCours* h = Table();
+    if (!h)
+        return 0;
+    XiPositionGuard garde(h);
+    uint32_t nombre = 0;
+    uint8_t raisons = 0;
+    for (uint32_t i = 0; i < liste.Nombre; ++i)
+        if (XiLireArticle(h, liste.Elements[i]) &&
+            CoEnseignementPossible(SemainesDesCalendriers(int32_t(RangCalendrierCoursCourant())), raisons))
+            ++nombre;
+    return nombre;
+}
+
 // ---- Export state -------------------------------------------------------------------------------
 
 uint32_t EvaluerCoursCourant()
@@ -837,6 +989,80 @@ void CompterCoursExportablesSolvane(ComptesExportSolvane& comptes)
             ++comptes.parStatut[cours.StatutExportationSolvane];
         return 0;
     });
+}
+
+// ---- Texts of single fields ---------------------------------------------------------------------
+
+std::string TexteStatutCours(uint8_t statut)
+{
+    static const char* const cles[] = {"WinCoursEnseignementNormal", "WinCoursConseilDeClasse",
+                                       "WinCoursEnseignementRemplacement", "WinCoursEnseignementAnnule",
+                                       "WinCoursEnseignementPermanence"};
+    const uint32_t v = statut % 128u;
+    return v < std::size(cles) ? TraduireCle(cles[v]) : "??";
+}
+
+std::string TexteModeRepartition(uint8_t mode)
+{
+    static const char* const noms[] = {"Aucun", "Simple", "Alterné", "SimpleQ", "AlternéQ",
+                                       "Personnalisé", "QUnProf", "AUnProf"};
+    const uint32_t v = mode % 128u;
+    return v < std::size(noms) ? noms[v] : "?";
+}
+
+std::string TexteTypeImpressionSeances(uint8_t type)
+{
+    static const char* const cles[] = {"WinCoursClasses", "WinCoursParties", "WinCoursGroupes"};
+    return type >= 1 && type <= 3 ? TraduireCle(cles[type - 1]) : std::string();
+}
+
+void TexteStatutCoursCourant(std::string& texte)
+{
+    texte = Courant() != 0 ? TexteStatutCours(Table()->StatutCours) : std::string();
+}
+
+void TexteLibelleDuCoursCourant(std::string& texte)
+{
+    texte.clear();
+    if (Courant() != 0)
+        TexteLibelleCoursCourant(texte);
+}
+
+void TexteModeRepartitionReelCours(uint32_t cours, std::string& texte)
+{
+    texte.clear();
+    SurCours(cours, [&](const TCours& c) {
+        texte = TexteModeRepartition(c.ModeRepartitionReel);
+        return true;
+    });
+}
+
+void TextePonderationCoursCourant(std::string& texte)
+{
+    const auto& libelle = CrochetsDesTextesCours().LibellePonderation;
+    texte = Courant() != 0 && libelle ? libelle(Table()->Ponderation) : std::string();
+}
+
+void TexteAlternanceCoursCourant(std::string& texte)
+{
+    texte = Courant() != 0 ? CodeAlternance(Table()->Alternance) : std::string();
+}
+
+void TexteTypeImpressionSeancesCoursCourant(std::string& texte)
+{
+    TCours* h = Table();
+    texte.clear();
+    if (Courant() == 0)
+        return;
+    const uint8_t type =
+        h->Parente == ParenteCours::Fils ? TypeImpressionSeancesCours(h->CoursPere) : h->TypeImpressionSeances;
+    texte = TexteTypeImpressionSeances(type);
+}
+
+void TextePresidentConseilCoursCourant(std::string& texte)
+{
+    const auto& nom = CrochetsDesTextesCours().NomPresidentConseil;
+    texte = Courant() != 0 && nom && Table()->PresidentConseil != 0 ? nom(Table()->PresidentConseil) : std::string();
 }
 
 // ---- Replacements -------------------------------------------------------------------------------
@@ -958,6 +1184,7 @@ void InscrireEtatsCours()
     calendrier.RemplacerAlternanceCoursDuCalendrier = RemplacerAlternanceCoursDuCalendrier;
     calendrier.AlternanceSurCalendrierCloture = AlternanceSurCalendrierCloture;
     calendrier.DonnerCalendrierSansLibelle = DonnerCalendrierSansLibelle;
+    CrochetsDesEtatsCours().CalendrierModifieFamille = CalendrierModifieFamille;
 }
 
 void InscrireEtapesDesCours()

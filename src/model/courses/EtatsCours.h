@@ -139,6 +139,25 @@ bool CoursCourantMultiClasses();
 bool CoursCourantHorsPeriode(uint32_t periode);
 bool FamilleHorsPeriode(uint32_t periode);
 int32_t TesterCalendrierCoursCourant(uint32_t periode);
+// A course of StatutCours 0 whose potential weeks, or the weeks of one of its relations, the calendar
+// (0: weeks 1 to 52) would change.
+bool CalendrierModifieCoursCourant(uint32_t calendrier);
+// The same over the family: a son answers through its father, a father for its sons first, then itself.
+bool CalendrierModifieFamille(uint32_t calendrier);
+// No member of the family would change (true for another StatutCours; false when a son's father is
+// gone).
+bool CalendrierCompatibleFamille(uint32_t calendrier);
+// Neither number is 0 or one of the two highest; a resource of A other than a group (with `seule`, only
+// one that A holds once) reaches, through its groups, class, parts or room group, a resource that B
+// holds over the year.
+bool CoursPartagentRessource(uint32_t coursA, uint32_t coursB, bool seule);
+// For a father: a teacher's sons over the weeks where the teacher is linked to it do not add up to its
+// duration (week A and week B apart for a father of both weeks).
+bool DureeFilsParProfesseurDifferente(const TypeDomaineHebdomadaire& semaines);
+bool AlternanceEffectiveIdentique();
+// A placed normal course with weeks that is not a father; with `extrait`, whether it (its father for a
+// son) is extracted.
+bool CoursCourantPlaceEtExtrait(bool extrait);
 
 // ---- Co-teaching ----
 namespace RaisonCoEnseignement {
@@ -151,6 +170,8 @@ bool CoEnseignementPossible(const TypeDomaineHebdomadaire& semaines, uint8_t& ra
 bool PreparerCoEnseignement(const TypeDomaineHebdomadaire& semaines, uint8_t& raisons);
 bool RespecteCoEnseignement(const TypeDomaineHebdomadaire& semaines);
 uint32_t NombreCoursCoEnseignesDeListe(const TListeCardinaux& liste);
+// The listed courses for which co-teaching is possible over the weeks of their calendar's rank.
+uint32_t NombreCoursCoEnseignementPossibleDeListe(const TListeCardinaux& liste);
 
 // ---- Export state toward the school-life product ----
 uint32_t EvaluerCoursCourant();
@@ -164,6 +185,21 @@ struct ComptesExportSolvane {
     uint32_t parStatut[3] = {0, 0, 0};
 };
 void CompterCoursExportablesSolvane(ComptesExportSolvane& comptes);
+
+// ---- Texts of single fields of the current course (empty for none) ----
+void TexteStatutCoursCourant(std::string& texte);
+void TexteLibelleDuCoursCourant(std::string& texte);
+// The names of the course dump: "Aucun", "Simple", "Alterné" ...
+void TexteModeRepartitionReelCours(uint32_t cours, std::string& texte);
+void TextePonderationCoursCourant(std::string& texte);
+void TexteAlternanceCoursCourant(std::string& texte);
+// A son's is its father's.
+void TexteTypeImpressionSeancesCoursCourant(std::string& texte);
+void TextePresidentConseilCoursCourant(std::string& texte);
+// The same texts from their values, which the course dump writes too.
+std::string TexteStatutCours(uint8_t statut);
+std::string TexteModeRepartition(uint8_t mode);
+std::string TexteTypeImpressionSeances(uint8_t type);
 
 // ---- Replacements of a referenced record in the courses (status 0, as the walks by reference) ----
 void RetirerSiteDesCours(uint32_t site);

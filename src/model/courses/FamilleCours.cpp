@@ -334,6 +334,24 @@ bool CompacterTousLesCoursPartages()
     return CompacterListeDeCours(*liste);
 }
 
+int32_t SeparerIdentifiantCours(uint32_t cours)
+{
+    TCours* c = C();
+    if (!c || cours == 0)
+        return 0;
+    XiPositionGuard garde(c);
+    if (!XiLireArticle(c, cours) || (c->Parente == ParenteCours::Fils && !XiLireArticle(c, c->CoursPere)))
+        return 0;
+    if (NombreCoursDeMemeIdentifiant() == 0)
+        return 0;
+    NouvelIdentifiantCoursCourant();
+    if (c->Parente == ParenteCours::Pere)
+        for (uint32_t fils : ListerCoursFils(XiNumeroCourant(c)))
+            if (XiLireArticle(c, fils))
+                NouvelIdentifiantCoursCourant();
+    return 0;
+}
+
 // ---- Classes of a course ----
 
 uint32_t EtablissementsDuCours(uint32_t cours, std::vector<uint32_t>* etablissements,

@@ -51,6 +51,9 @@ TSuspensionRecalcul RecalculerOccupationAuxChangementsDeRessources(const TListeC
 // Every normal course sharing its identifier with another, in record order, compacted as a list (the
 // answer of CompacterListeDeCours); the course list holds its updates meanwhile, on every path.
 bool CompacterTousLesCoursPartages();
+// The course (its father for a son) takes an identifier of its own when another course shares its
+// identifier, and a father's sons each one of their own too. Answers 0; the position is kept.
+int32_t SeparerIdentifiantCours(uint32_t cours);
 
 // ---- Classes of a course ----
 // The school of each class of the course over the weeks appended to the array when given; answers

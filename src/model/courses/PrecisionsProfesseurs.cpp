@@ -250,7 +250,9 @@ void DonnerSalle(const CleLigne& cle, uint32_t professeur, uint32_t salle)
 {
     const auto& relations = CrochetsDesRelationsCoursRessource();
     TRessourceLigne* rl = RessourceDeLigne(cle, G::Salle, salle);
-    PourChaqueCours([&](uint32_t cours, const S& semaines) {
+    const S calendrier = SemainesCalendrierRessource(G::Salle, salle);
+    PourChaqueCours([&](uint32_t cours, const S& effectives) {
+        const S semaines = effectives & calendrier;
         if (!RessourceDansCours(cours, G::Salle, salle, semaines))
             return;
         const uint32_t relation = RelationDuProfesseur(cours, professeur, cle.second, semaines);
@@ -699,7 +701,7 @@ void ChangerGenrePrecisionsDeRessource(uint8_t genre, uint8_t nouveauGenre)
         return;
     const uint32_t ressource = XiNumeroCourant(table);
     std::vector<uint32_t> cours;
-    ParcourirCoursDeRessourceCourante2(genre, TousStatutsCours, S::Toutes(), {}, [&] {
+    ParcourirCoursDeRessourceCourante2(genre, TousStatutsCours, SemainesCalendrierRessourceCourante(genre), {}, [&] {
         cours.push_back(CoursCourant());
         return 0;
     });

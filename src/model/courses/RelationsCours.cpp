@@ -1,5 +1,6 @@
 #include "model/courses/RelationsCours.h"
 
+#include "datafile/TableauIndices.h"
 #include "datafile/Xi.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTraitement.h"
@@ -190,6 +191,15 @@ std::vector<uint32_t> ListerCoursFils(uint32_t pere)
         return 0;
     });
     return fils;
+}
+
+bool AjouterCoursFilsAuTableau(TTableauIndices& tableau, uint32_t pere)
+{
+    ParcourirCoursFilsDeCours(pere, [&] {
+        tableau.Ajouter(CoursCourant());
+        return 0;
+    });
+    return tableau.NombreElements > 0;
 }
 
 uint32_t NombreCoursFils(uint32_t pere)

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class TTableauIndices;
+
 #pragma pack(push, 1)
 struct TRelationCours {
     int32_t Position;
@@ -49,6 +51,8 @@ int32_t ParcourirCoursFilsDuCoursCourant(const TRoutineFils& routine);
 uint32_t NombreCoursFils(uint32_t pere);
 uint32_t NombreCoursFilsDuCoursCourant();
 std::vector<uint32_t> ListerCoursFils(uint32_t pere);
+// Every son of the father appended to the array; true when the array then holds something.
+bool AjouterCoursFilsAuTableau(TTableauIndices& tableau, uint32_t pere);
 
 bool AjouterRelationCoursCourante();
 // Refused for a missing course, a course of itself or a son that has a father already.

@@ -12,6 +12,7 @@
 #include "model/courses/TableCours.h"
 #include "model/courses/WinCompactageCours.h"
 #include "model/records/Classes.h"
+#include "model/records/Salles.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/PartiesDeClasse.h"
@@ -389,16 +390,25 @@ bool RetirerRessourceDeRelationCourante()
     return XiLireArticle(c, cours) && RetirerRessourceDuCours(genre, ressource, semaines);
 }
 
+namespace {
+// Each relation still there when its turn comes (an earlier removal may have taken it).
+void RetirerDeSesCours(uint8_t genre, uint32_t ressource)
+{
+    TRelationCoursRessource* r = R();
+    if (!r)
+        return;
+    XiPositionGuard garde(r);
+    for (uint32_t relation : RelationsDeRessource(genre, ressource))
+        if (XiLireArticle(r, relation) && r->GenreRessource == genre && r->Ressource == ressource)
+            RetirerRessourceDeRelationCourante();
+}
+} // namespace
+
 void InscrireRemplacementRessource()
 {
-    // Each relation still there when its turn comes (an earlier removal may have taken it).
-    cadre::InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::RelationsCoursRessource, [](uint32_t classe) {
-        TRelationCoursRessource* r = R();
-        if (!r)
-            return;
-        XiPositionGuard garde(r);
-        for (uint32_t relation : RelationsDeRessource(GenreRessource::Classe, classe))
-            if (XiLireArticle(r, relation) && r->GenreRessource == GenreRessource::Classe && r->Ressource == classe)
-                RetirerRessourceDeRelationCourante();
-    });
+    cadre::InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::RelationsCoursRessource,
+                                    [](uint32_t classe) { RetirerDeSesCours(GenreRessource::Classe, classe); });
+    // A room leaves its courses through the same edit before the relations that remain are deleted.
+    cadre::InscrireEtapeSuppression(TableSalle, RangSuppressionSalle::Cours,
+                                    [](uint32_t salle) { RetirerDeSesCours(GenreRessource::Salle, salle); });
 }

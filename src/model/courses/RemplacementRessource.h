@@ -41,5 +41,5 @@ struct TChoixSemaineAB {
 TChoixSemaineAB ChoisirSemaineABProfesseur(uint32_t professeur, uint32_t place, uint32_t nombre, uint8_t periode,
                                            const TypeDomaineHebdomadaire& semaines);
 
-// A deleted class leaves its courses through the edit above.
+// A deleted class or room leaves its courses through the edit above.
 void InscrireRemplacementRessource();

@@ -510,6 +510,8 @@ void InscrireTablePrecisions()
     });
     InscrireSondeUtilisation(groupes::TableGroupe, groupes::BitUtilisationGroupe::Precisions,
                              [](uint32_t groupe) { return PrecisionsDeRessourceExistent(GenreRessource::Groupe, groupe); });
+    InscrireSondeUtilisation(TableClasse, BitUtilisationClasse::PrecisionsCours,
+                             [](uint32_t classe) { return PrecisionsDeRessourceExistent(GenreRessource::Classe, classe); });
     InscrireSondeUtilisation(TablePartieDeClasse, BitUtilisationPartieDeClasse::Precisions,
                              [](uint32_t partie) { return PrecisionsDeRessourceExistent(GenreRessource::Partie, partie); });
     InscrireSondeUtilisation(TableSalle, 2,

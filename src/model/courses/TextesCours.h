@@ -24,6 +24,8 @@ struct CrochetsTextesCours {
     std::function<std::string(uint32_t ponderation)> LibellePonderation;
     // The GEP exchange: the GEP group name of the current course.
     std::function<std::string()> NomGroupeGEPCours;
+    // The class councils (not built yet): the name of a council president.
+    std::function<std::string(uint32_t president)> NomPresidentConseil;
     // The preferences: subject codes shown before their labels.
     std::function<bool()> AvecCodesMatieres;
 };

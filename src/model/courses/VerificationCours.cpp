@@ -60,11 +60,6 @@ const char* Etat(uint8_t v)
     return Parmi({"EnEchec", "Imposé", "ToujoursPosé", "Posé", "NonPlacé"}, v % 128u, "?");
 }
 const char* Semaine(uint8_t v) { return Parmi({"SemaineA", "SemaineB", "SemaineAB", "SemaineQ"}, v); }
-const char* Mode(uint8_t v)
-{
-    return Parmi({"Aucun", "Simple", "Alterné", "SimpleQ", "AlternéQ", "Personnalisé", "QUnProf", "AUnProf"},
-                 v % 128u, "?");
-}
 
 uint32_t IdentExterne(const std::function<uint32_t(uint32_t)>& ident, uint32_t v) { return ident && v ? ident(v) : 0; }
 
@@ -83,13 +78,7 @@ std::string Item(const TCours& c, uint32_t n, int pos, bool idents)
     case 0: return Formater("N°%d;", int(n));
     case 1: return Formater("Position = %8X;", unsigned(c.Position));
     case 2: return Formater("Ident = %d;", int(c.Ident));
-    case 3: {
-        static const char* cles[] = {"WinCoursEnseignementNormal", "WinCoursConseilDeClasse",
-                                     "WinCoursEnseignementRemplacement", "WinCoursEnseignementAnnule",
-                                     "WinCoursEnseignementPermanence"};
-        const uint32_t v = c.StatutCours % 128u;
-        return Formater("StatutCours = %s;", v < 5 ? TraduireCle(cles[v]).c_str() : "??");
-    }
+    case 3: return Formater("StatutCours = %s;", TexteStatutCours(c.StatutCours).c_str());
     case 4: return Formater("DansDomaine = %s;", Booleen(c.DansDomaine).c_str());
     case 5: return Formater("ChoixSemaine = %s;", Parmi({"", "S1", "S2"}, c.ChoixSemaine, "H"));
     case 6: return Formater("DomaineCours = %s;", Semaines(c.DomaineCours).c_str());
@@ -121,8 +110,8 @@ std::string Item(const TCours& c, uint32_t n, int pos, bool idents)
                                "TropDuréeCoursMM", "PlageAvecInterclasse", "PasDePlaceAvecPlagesLibres", "PlageAvecDP",
                                "AucuneSolution", "QuinzaineCoursFilsIncompatibleDomaine"},
                               c.RaisonEchec % 128u, "?"));
-    case 30: return Formater("ModeRepartition = %s;", Mode(c.ModeRepartition));
-    case 31: return Formater("ModeRepartitionReel = %s;", Mode(c.ModeRepartitionReel));
+    case 30: return Formater("ModeRepartition = %s;", TexteModeRepartition(c.ModeRepartition).c_str());
+    case 31: return Formater("ModeRepartitionReel = %s;", TexteModeRepartition(c.ModeRepartitionReel).c_str());
     case 32: return Formater("Parente = %s;", Parmi({"CoursSimple", "CoursPère", "CoursFils"}, c.Parente, "?"));
     case 33: return ref("CoursPere = %d;", c.CoursPere, IdentCours(c.CoursPere));
     case 34: return Formater("IdentifiantCours = %s;", std::to_string(c.IdentifiantCours).c_str());
@@ -160,13 +149,9 @@ std::string Item(const TCours& c, uint32_t n, int pos, bool idents)
             t = TraduireCle("WinConst/Faux");
         return Formater("Impression MonoBloc = %s;", t.c_str());
     }
-    case 53: {
-        const uint8_t type = TypeImpression(c);
-        const std::string t = type >= 1 && type <= 3
-                                  ? TraduireCle(Parmi({"", "WinCoursClasses", "WinCoursParties", "WinCoursGroupes"}, type))
-                                  : std::string();
-        return Formater("Type d'impression des séances des professeurs = %s;", t.c_str());
-    }
+    case 53:
+        return Formater("Type d'impression des séances des professeurs = %s;",
+                        TexteTypeImpressionSeances(TypeImpression(c)).c_str());
     default: return {};
     }
 }
@@ -1069,7 +1054,7 @@ void InscrireVerificationCours()
             }
     };
     // Course relations rebuilt: the courses that disagree with them go, then every course is checked
-    // again on what older versions left wrong.
+    // again on what older versions left wrong; last, the courses kept take the Idents 1 to n.
     InscrireEtapeConversion(EtapeConversion::RelationsCours13056, [](const TContexteConversion&) {
         TCours* c = C();
         if (!c)
@@ -1098,5 +1083,6 @@ void InscrireVerificationCours()
             if (c->StatutCours >= StatutCours::Remplacement && c->StatutCours <= StatutCours::Permanence)
                 VerifierCoursSubstitutEtat(true, false);
         }
+        RenumeroterCours();
     });
 }

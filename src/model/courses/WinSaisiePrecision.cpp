@@ -448,6 +448,9 @@ void InscrireTableSaisiePrecision()
             return false;
         });
     });
+    InscrireSondeUtilisation(TablePartition, BitUtilisationPartition::Precisions, [](uint32_t partition) {
+        return ParcourirSaisiesDePartition(partition, [] { return true; });
+    });
     InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::SaisiePrecision, [](uint32_t matiere) {
         return matiere != MatiereSansNom() && ParcourirSaisiesDeMatiere(matiere, [] { return true; });
     });

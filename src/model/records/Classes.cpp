@@ -13,7 +13,11 @@
 #include "framework/time/ComparaisonCles.h"
 #include "model/Fusion.h"
 #include "model/calendar/CrochetsCalendrier.h"
+#include "datafile/TableauIndices.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Calendriers.h"
 #include "model/records/Niveaux.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Partitions.h"
 #include "model/records/Professeurs.h"
@@ -83,6 +87,12 @@ const Disposition& Disposition152 = DispositionsClasse[2];
 TClasse& C(void* article) { return *static_cast<TClasse*>(article); }
 const TClasse& C(const void* article) { return *static_cast<const TClasse*>(article); }
 TClasse* Courante() { return Article<TClasse>(TableClasse); }
+
+uint32_t NumeroCourantDe(const Table& t)
+{
+    void* h = Handle(t);
+    return h ? XiNumeroCourant(h) : 0;
+}
 
 bool SansNom(const void* article) { return C(article).Nom[0] == 0; }
 
@@ -378,13 +388,42 @@ void InscrireTableClasses()
     // A class's partitions go with it (their parts with them), then its parts without partition.
     InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::Partitions, [](uint32_t classe) {
         for (uint32_t partition : PartitionsDeClasse(classe))
-            Supprimer(TablePartition, partition, true);
+            if (Chercher(TablePartition, partition))
+                SupprimerPartitionCourante(DrapeauSuppressionClasse(), true);
     });
     InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::PartiesDeClasse, [](uint32_t classe) {
         for (uint32_t partie : PartiesDeLaClasse(classe))
             if (Chercher(TablePartieDeClasse, partie))
                 SupprimerPartieDeClasseCourante(DrapeauSuppressionClasse(), false);
     });
+    // The placeholder part, which the placeholder class holds, is no use of it.
+    InscrireSondeUtilisation(TableClasse, BitUtilisationClasse::PartiesDeClasse, [](uint32_t classe) {
+        for (uint32_t partie : PartiesDeLaClasse(classe))
+            if (partie != PartieDeClasseSansNom())
+                return true;
+        return false;
+    });
+    InscrireSondeUtilisation(TableClasse, BitUtilisationClasse::Partitions,
+                             [](uint32_t classe) { return !PartitionsDeClasse(classe).empty(); });
+    InscrireSondeUtilisation(TableClasse, BitUtilisationClasse::PartitionUtilisee, [](uint32_t classe) {
+        for (uint32_t partition : PartitionsDeClasse(classe))
+            if (SurArticle(TablePartition, partition, false, [](void*) { return PartitionCouranteUtilisee(); }))
+                return true;
+        return false;
+    });
+    InscrireSondeUtilisation(TableClasse, BitUtilisationClasse::PartieUtilisee, [](uint32_t classe) {
+        for (uint32_t partie : PartiesDeLaClasse(classe))
+            if (partie != PartieDeClasseSansNom() &&
+                SurArticle(TablePartieDeClasse, partie, false, [](void*) { return PartieDeClasseCouranteUtilisee(); }))
+                return true;
+        return false;
+    });
+    // The prorated durations ask for the class or part of class in hand.
+    CrochetsDesCours().RessourceCourante = [](int32_t genre) -> uint32_t {
+        if (genre == GenreRessource::Classe)
+            return NumeroCourantDe(TableClasse);
+        return genre == GenreRessource::Partie ? NumeroCourantDe(TablePartieDeClasse) : 0;
+    };
     InscrireClassesDansNiveaux();
     InscrireClassesDansProfesseurs();
 }
@@ -457,6 +496,329 @@ bool ParcourirClasses(int32_t index, const std::function<bool()>& routine)
 {
     return Parcourir(TableClasse, index, routine);
 }
+
+namespace {
+// The current class, null without one.
+TClasse* Vivante()
+{
+    TClasse* c = Courante();
+    return c && XiNumeroCourant(c) != 0 ? c : nullptr;
+}
+
+template <class R, class F>
+R SurCourante(R defaut, F f)
+{
+    const TClasse* c = Vivante();
+    return c ? f(*c) : defaut;
+}
+
+// The classes that pass the test, each current in the order of the index, until the routine answers true.
+template <class Test>
+bool ParcourirSi(int32_t index, Test test, const std::function<bool()>& routine)
+{
+    return Parcourir(TableClasse, index, [&] { return test(*Courante()) && routine(); });
+}
+
+template <class Test>
+uint32_t Compter(Test test)
+{
+    uint32_t nombre = 0;
+    ParcourirSi(0, test, [&] {
+        ++nombre;
+        return false;
+    });
+    return nombre;
+}
+
+std::string NomProfesseurOuVide(uint32_t professeur, int32_t forme)
+{
+    return professeur != 0 && professeur != ProfesseurSansNom() ? NomCompletProfesseur(professeur, forme)
+                                                                : std::string();
+}
+} // namespace
+
+uint32_t DivisionGEPClasseCourante()
+{
+    return SurCourante(0u, [](const TClasse& c) { return uint32_t{c.DivisionGEP}; });
+}
+
+bool ChercherClasseDeDivisionGEP(uint32_t division)
+{
+    TClasse* c = Courante();
+    if (!c)
+        return false;
+    std::memset(c, 0, sizeof *c);
+    c->DivisionGEP = division;
+    XiChercher(c, 5);
+    return XiResultat == 1 && XiNumeroCourant(c) != 0;
+}
+
+bool ExisteClasseDeNomDivisionGEP(std::string_view nom)
+{
+    return ParcourirSi(0, [&](const TClasse&) { return ClasseCouranteDeNomDivisionGEP(nom); }, [] { return true; });
+}
+
+bool ClasseAvecNiveau(uint32_t classe)
+{
+    return SurArticle(TableClasse, classe, false, [](void* a) { return C(a).Niveau != NiveauSansLibelle(); });
+}
+bool ClasseCouranteAvecNiveau()
+{
+    return SurCourante(false, [](const TClasse& c) { return c.Niveau != NiveauSansLibelle(); });
+}
+
+bool DivisionGEPDeClasseHorsEtablissement(uint32_t classe, uint32_t etablissement)
+{
+    const uint32_t division = SurArticle(TableClasse, classe, 0u, [](void* a) { return uint32_t{C(a).DivisionGEP}; });
+    return division != 0 && DivisionGEPExiste(division) && EtablissementDivisionGEP(division) != etablissement;
+}
+
+bool ClasseAvecCoursDansSemaines(uint32_t classe, const TypeDomaineHebdomadaire& semaines)
+{
+    if (!ClasseExiste(classe))
+        return false;
+    auto coursDans = [&](uint8_t genre, uint32_t ressource) {
+        return ParcourirCoursDeRessource(genre, ressource, 0, TypeDomaineHebdomadaire::Toutes(), {}, [&] {
+                   const TCours* cours = TableCoursCourante();
+                   return !(cours->DomainePotentiel & semaines).EstVide() ? 1 : 0;
+               }) != 0;
+    };
+    if (coursDans(GenreRessource::Classe, classe))
+        return true;
+    for (uint32_t partie : PartiesDeLaClasse(classe))
+        if (coursDans(GenreRessource::Partie, partie))
+            return true;
+    return false;
+}
+
+// ---- Texts --------------------------------------------------------------------------------------
+
+std::string TexteMaxDemiJournees(uint32_t nombre) { return DemiJournees(nombre); }
+
+#define TEXTE_CLASSE(nom, expression)                                                                              \
+    std::string nom() { return SurCourante(std::string(), [](const TClasse& c) { return expression; }); }
+TEXTE_CLASSE(TexteMaxHeuresParJourClasseCourante, TexteMaxHeures(c.MaxHeuresParJour))
+TEXTE_CLASSE(TexteMaxHeuresMatinClasseCourante, TexteMaxHeures(c.MaxHeuresMatin))
+TEXTE_CLASSE(TexteMaxHeuresApresMidiClasseCourante, TexteMaxHeures(c.MaxHeuresApresMidi))
+TEXTE_CLASSE(TexteMaxHeuresClasseCourante, TexteMaxHeures(c.MaxHeuresParJour) + "-" + TexteMaxHeures(c.MaxHeuresMatin) +
+                                               "-" + TexteMaxHeures(c.MaxHeuresApresMidi))
+TEXTE_CLASSE(TexteMaxMatinsTravaillesClasseCourante, DemiJournees(c.MaxMatinsTravailles))
+TEXTE_CLASSE(TexteMaxApresMidisTravaillesClasseCourante, DemiJournees(c.MaxApresMidisTravailles))
+TEXTE_CLASSE(TexteMaxDemiJourneesClasseCourante,
+             DemiJournees(c.MaxMatinsTravailles) + "-" + DemiJournees(c.MaxApresMidisTravailles))
+TEXTE_CLASSE(TexteJoursEcourtesMatinClasseCourante,
+             TexteJoursEcourtes(c.NombreJoursEcourtesMatin, c.PasJoursEcourtesMatin, true))
+TEXTE_CLASSE(TexteJoursEcourtesApresMidiClasseCourante,
+             TexteJoursEcourtes(c.NombreJoursEcourtesApresMidi, c.PasJoursEcourtesApresMidi, false))
+TEXTE_CLASSE(TexteJoursEcourtesClasseCourante,
+             TexteJoursEcourtes(c.NombreJoursEcourtesMatin, c.PasJoursEcourtesMatin, true) + "-" +
+                 TexteJoursEcourtes(c.NombreJoursEcourtesApresMidi, c.PasJoursEcourtesApresMidi, false))
+TEXTE_CLASSE(LibelleCalendrierClasseCourante, LibelleDuCalendrier(c.Calendrier))
+TEXTE_CLASSE(NomEtablissementClasseCourante, NomEtablissement(c.Etablissement))
+#undef TEXTE_CLASSE
+
+std::string NomProfPrincipalClasseCourante(int32_t forme)
+{
+    return SurCourante(std::string(), [&](const TClasse& c) { return NomProfesseurOuVide(c.ProfPrincipal, forme); });
+}
+std::string NomProfPrincipal2ClasseCourante(int32_t forme)
+{
+    return SurCourante(std::string(), [&](const TClasse& c) { return NomProfesseurOuVide(c.ProfPrincipal2, forme); });
+}
+std::string NomProfPrincipalClasse(uint32_t classe, int32_t forme)
+{
+    return SurArticle(TableClasse, classe, std::string(), [&](void*) { return NomProfPrincipalClasseCourante(forme); });
+}
+std::string NomProfPrincipal2Classe(uint32_t classe, int32_t forme)
+{
+    return SurArticle(TableClasse, classe, std::string(), [&](void*) { return NomProfPrincipal2ClasseCourante(forme); });
+}
+
+std::string NomsProfesseursPrincipauxClasseCourante(int32_t forme, std::string_view separateur)
+{
+    std::string noms = NomProfPrincipalClasseCourante(forme);
+    const std::string second = NomProfPrincipal2ClasseCourante(forme);
+    if (!second.empty())
+        noms += std::string(separateur) + second;
+    return noms;
+}
+
+uint32_t NombreProfesseursPrincipauxClasseCourante()
+{
+    return uint32_t(!NomProfPrincipalClasseCourante(5).empty()) + uint32_t(!NomProfPrincipal2ClasseCourante(5).empty());
+}
+
+// ---- Walks --------------------------------------------------------------------------------------
+
+bool ParcourirClassesDeCalendrier(uint32_t calendrier, const std::function<bool()>& routine)
+{
+    return ParcourirSi(0, [&](const TClasse& c) { return c.Calendrier == calendrier; }, routine);
+}
+bool ParcourirClassesDuCalendrierCourant(const std::function<bool()>& routine)
+{
+    const uint32_t calendrier = NumeroCourantDe(TableCalendrier);
+    return calendrier != 0 && ParcourirClassesDeCalendrier(calendrier, routine);
+}
+
+bool ParcourirClassesDeNiveau(uint32_t niveau, int32_t index, const std::function<bool()>& routine)
+{
+    return ParcourirSi(index, [&](const TClasse& c) { return c.Niveau == niveau; }, routine);
+}
+bool ParcourirClassesDuNiveauCourant(int32_t index, const std::function<bool()>& routine)
+{
+    const uint32_t niveau = NumeroCourantDe(TableNiveau);
+    return niveau != 0 && ParcourirClassesDeNiveau(niveau, index, routine);
+}
+uint32_t NombreDeClassesDeNiveau(uint32_t niveau)
+{
+    return Compter([&](const TClasse& c) { return c.Niveau == niveau; });
+}
+bool ClassesDeNiveau(uint32_t niveau, TTableauIndices* tableau)
+{
+    if (!tableau)
+        return false;
+    ParcourirClassesDeNiveau(niveau, 3, [&] { return AjouterClasseCouranteAuTableau(*tableau); });
+    return true;
+}
+
+bool ParcourirClassesDeProfPrincipal(uint32_t professeur, const std::function<bool()>& routine)
+{
+    return ParcourirSi(0, [&](const TClasse& c) { return c.ProfPrincipal == professeur; }, routine);
+}
+bool ParcourirClassesDeProfPrincipal2(uint32_t professeur, const std::function<bool()>& routine)
+{
+    return ParcourirSi(0, [&](const TClasse& c) { return c.ProfPrincipal2 == professeur; }, routine);
+}
+bool ParcourirClassesDuProfPrincipalCourant(const std::function<bool()>& routine)
+{
+    const uint32_t professeur = NumeroCourantDe(TableProfesseur);
+    return professeur != 0 && ParcourirClassesDeProfPrincipal(professeur, routine);
+}
+bool ParcourirClassesDuProfPrincipal2Courant(const std::function<bool()>& routine)
+{
+    const uint32_t professeur = NumeroCourantDe(TableProfesseur);
+    return professeur != 0 && ParcourirClassesDeProfPrincipal2(professeur, routine);
+}
+uint32_t NombreDeClassesDeProfPrincipal(uint32_t professeur)
+{
+    return Compter([&](const TClasse& c) { return c.ProfPrincipal == professeur; });
+}
+uint32_t NombreDeClassesDeProfPrincipal2(uint32_t professeur)
+{
+    return Compter([&](const TClasse& c) { return c.ProfPrincipal2 == professeur; });
+}
+uint32_t NombreDeClassesDuProfPrincipalCourant()
+{
+    const uint32_t professeur = NumeroCourantDe(TableProfesseur);
+    return professeur != 0 ? NombreDeClassesDeProfPrincipal(professeur) : 0;
+}
+uint32_t NombreDeClassesDuProfPrincipal2Courant()
+{
+    const uint32_t professeur = NumeroCourantDe(TableProfesseur);
+    return professeur != 0 ? NombreDeClassesDeProfPrincipal2(professeur) : 0;
+}
+
+bool ParcourirClassesDeProfesseurPrincipal(uint32_t professeur, const std::function<bool()>& routine)
+{
+    return professeur != 0 &&
+           ParcourirSi(3, [&](const TClasse&) { return ClasseCouranteDeProfesseurPrincipal(professeur); }, routine);
+}
+bool ParcourirClassesDuProfesseurPrincipalCourant(const std::function<bool()>& routine)
+{
+    return ParcourirClassesDeProfesseurPrincipal(NumeroCourantDe(TableProfesseur), routine);
+}
+
+bool ParcourirClassesDeDivisionGEP(uint32_t division, const std::function<bool()>& routine)
+{
+    return ParcourirSi(5, [&](const TClasse& c) { return c.DivisionGEP == division; }, routine);
+}
+bool ParcourirClassesDeDivisionGEPCourante(const std::function<bool()>& routine)
+{
+    const uint32_t division = NumeroCourantDe(TableDivisionGEP);
+    return division != 0 && ParcourirClassesDeDivisionGEP(division, routine);
+}
+
+// ---- Filters ------------------------------------------------------------------------------------
+
+#define FILTRE_CLASSE(nom, type, test)                                                                             \
+    bool nom(type valeur) { return SurCourante(false, [&](const TClasse& c) { return test; }); }
+FILTRE_CLASSE(ClasseCouranteDeCalendrier, uint32_t, c.Calendrier == valeur)
+FILTRE_CLASSE(ClasseCouranteDeNiveau, uint32_t, c.Niveau == valeur)
+FILTRE_CLASSE(ClasseCouranteDeProfPrincipal, uint32_t, c.ProfPrincipal == valeur)
+FILTRE_CLASSE(ClasseCouranteDeProfPrincipal2, uint32_t, c.ProfPrincipal2 == valeur)
+FILTRE_CLASSE(ClasseCouranteDeProfesseurPrincipal, uint32_t, c.ProfPrincipal == valeur || c.ProfPrincipal2 == valeur)
+FILTRE_CLASSE(ClasseCouranteDeDivisionGEP, uint32_t, c.DivisionGEP == valeur)
+FILTRE_CLASSE(ClasseCouranteDEtablissement, uint32_t, c.Etablissement == valeur)
+#undef FILTRE_CLASSE
+
+bool ClasseCouranteDeNomDivisionGEP(std::string_view nom)
+{
+    return Vivante() && OctetsTexte(Courante(), MEMBRE(NomDivisionGEP), LARGEUR(NomDivisionGEP)) == nom;
+}
+
+// ---- Callbacks ----------------------------------------------------------------------------------
+
+bool AjouterClasseCouranteAuTableau(TTableauIndices& tableau)
+{
+    if (Vivante())
+        tableau.Ajouter(XiNumeroCourant(Courante()));
+    return false;
+}
+bool AjouterClasseCouranteALaListe(TListeCardinaux& liste)
+{
+    if (Vivante())
+        AjouterDansListeTrieeSansDoublon(XiNumeroCourant(Courante()), liste);
+    return false;
+}
+bool AjouterClasseCouranteALaListeDe(TListeCardinaux* liste) { return liste && AjouterClasseCouranteALaListe(*liste); }
+bool AjouterRangClasseCouranteALaListe(TListeCardinaux& liste)
+{
+    if (Vivante())
+        AjouterDansListeTrieeSansDoublon(XiPositionCourante(Courante(), 3), liste);
+    return false;
+}
+bool NiveauMaximumClasseCourante(uint32_t& niveau)
+{
+    if (const TClasse* c = Vivante())
+        niveau = std::max(niveau, uint32_t{c->Niveau});
+    return false;
+}
+bool ProfesseursPrincipauxClasseCourante(TListeCardinaux& liste)
+{
+    const TClasse* c = Vivante();
+    const uint32_t sansNom = ProfesseurSansNom();
+    if (!c || c->ProfPrincipal == sansNom)
+        return false;
+    AjouterDansListeTrieeSansDoublon(c->ProfPrincipal, liste);
+    if (c->ProfPrincipal2 != sansNom)
+        AjouterDansListeTrieeSansDoublon(c->ProfPrincipal2, liste);
+    return false;
+}
+
+void CoursDeClasseEtParties(uint32_t classe, TListeCardinaux& cours)
+{
+    if (!ClasseExiste(classe))
+        return;
+    auto ajouter = [&](uint8_t genre, uint32_t ressource) {
+        ParcourirCoursDeRessource(genre, ressource, 0, TypeDomaineHebdomadaire::Toutes(), {}, [&] {
+            AjouterDansListeTrieeSansDoublon(XiNumeroCourant(TableCoursCourante()), cours);
+            return 0;
+        });
+    };
+    ajouter(GenreRessource::Classe, classe);
+    for (uint32_t partie : PartiesDeLaClasse(classe))
+        ajouter(GenreRessource::Partie, partie);
+}
+
+void CoursDesClassesDuTableau(const TListeCardinaux& classes, TListeCardinaux& cours)
+{
+    for (uint32_t i = 0; i < classes.Nombre; ++i)
+        CoursDeClasseEtParties(classes.Elements[i], cours);
+}
+
+// ---- Uses ---------------------------------------------------------------------------------------
+
+uint32_t UtilisationsClasseCourante(uint32_t demandees) { return UtilisationsCourant(TableClasse, demandees); }
 
 // ---- Creation -----------------------------------------------------------------------------------
 
@@ -827,34 +1189,21 @@ void SupprimerToutesLesClasses(bool drapeau)
 
 // ---- The classes in the deletion and uses of the teachers ----------------------------------------------
 
-bool ParcourirClassesDuProfesseurPrincipal(uint32_t professeur, bool second, const std::function<bool()>& routine)
-{
-    TClasse* c = Courante();
-    if (!c || professeur == 0)
-        return false;
-    XiPositionGuard garde(c);
-    for (uint32_t n : NumerosDansIndex(TableClasse, 0))
-        if (XiLireArticle(c, n) && (second ? c->ProfPrincipal2 : c->ProfPrincipal) == professeur && routine())
-            return true;
-    return false;
-}
-
 void InscrireClassesDansProfesseurs()
 {
     // A teacher deleted leaves the classes it was the main teacher of: the second moves up to first.
     InscrireEtapeSuppression(TableProfesseur, RangSuppressionProfesseur::ClassesProfPrincipal, [](uint32_t professeur) {
         const uint32_t sansNom = ProfesseurSansNom();
-        ParcourirClassesDuProfesseurPrincipal(professeur, false, [&] {
+        ParcourirClassesDeProfPrincipal(professeur, [&] {
             ModifierProfPrincipalClasseCourante(sansNom);
             return false;
         });
-        ParcourirClassesDuProfesseurPrincipal(professeur, true, [&] {
+        ParcourirClassesDeProfPrincipal2(professeur, [&] {
             Modifier(0x18, [&](TClasse& c) { c.ProfPrincipal2 = sansNom; }, true);
             return false;
         });
     });
     InscrireSondeUtilisation(TableProfesseur, BitUtilisationProfesseur::Classes, [](uint32_t professeur) {
-        return ParcourirClassesDuProfesseurPrincipal(professeur, false, [] { return true; }) ||
-               ParcourirClassesDuProfesseurPrincipal(professeur, true, [] { return true; });
+        return ParcourirClassesDeProfesseurPrincipal(professeur, [] { return true; });
     });
 }

@@ -5,11 +5,15 @@
 // is always there and takes a calendar, a level, main teachers, a division and a school, nothing else.
 
 #include "datafile/CadreTables.h"
+#include "framework/time/ListeCardinaux.h"
+#include "framework/time/Semaines.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+
+class TTableauIndices;
 
 #pragma pack(push, 1)
 struct TClasse {
@@ -107,11 +111,90 @@ std::string TexteEffectifClasse(uint32_t classe);
 std::string TexteEffectifClasseCourante();
 std::string NomDivisionGEPClasseCourante();
 bool EstProfesseurPrincipalDeClasse(uint32_t professeur, uint32_t classe);
-// The classes whose first (second) main teacher is the teacher, made current in record order until the
-// routine answers true.
-bool ParcourirClassesDuProfesseurPrincipal(uint32_t professeur, bool second, const std::function<bool()>& routine);
 // Each class made current in the order of the index until the routine answers true.
 bool ParcourirClasses(int32_t index, const std::function<bool()>& routine);
+uint32_t DivisionGEPClasseCourante();
+// The first class of the GEP division made current.
+bool ChercherClasseDeDivisionGEP(uint32_t division);
+bool ExisteClasseDeNomDivisionGEP(std::string_view nom);
+bool ClasseAvecNiveau(uint32_t classe);
+bool ClasseCouranteAvecNiveau();
+// The class has a GEP division that exists and belongs to another school.
+bool DivisionGEPDeClasseHorsEtablissement(uint32_t classe, uint32_t etablissement);
+// The class, or one of its parts, has a normal course over the year whose weeks meet the set.
+bool ClasseAvecCoursDansSemaines(uint32_t classe, const TypeDomaineHebdomadaire& semaines);
+
+// ---- Texts of the current class (and of a class) ----
+// "*" for 8 half-days, else the count.
+std::string TexteMaxDemiJournees(uint32_t nombre);
+std::string TexteMaxHeuresParJourClasseCourante();
+std::string TexteMaxHeuresMatinClasseCourante();
+std::string TexteMaxHeuresApresMidiClasseCourante();
+// Day, morning and afternoon joined by "-".
+std::string TexteMaxHeuresClasseCourante();
+std::string TexteMaxMatinsTravaillesClasseCourante();
+std::string TexteMaxApresMidisTravaillesClasseCourante();
+std::string TexteMaxDemiJourneesClasseCourante();
+std::string TexteJoursEcourtesMatinClasseCourante();
+std::string TexteJoursEcourtesApresMidiClasseCourante();
+std::string TexteJoursEcourtesClasseCourante();
+// The main teachers' names in a form of NomCompletProfesseur.
+std::string NomProfPrincipalClasseCourante(int32_t forme);
+std::string NomProfPrincipal2ClasseCourante(int32_t forme);
+std::string NomProfPrincipalClasse(uint32_t classe, int32_t forme);
+std::string NomProfPrincipal2Classe(uint32_t classe, int32_t forme);
+// The first, then the separator and the second when it has a name.
+std::string NomsProfesseursPrincipauxClasseCourante(int32_t forme, std::string_view separateur);
+// How many of the two main teachers have a name.
+uint32_t NombreProfesseursPrincipauxClasseCourante();
+std::string LibelleCalendrierClasseCourante();
+std::string NomEtablissementClasseCourante();
+
+// ---- Walks: each class made current until the routine answers true, which is answered ----
+bool ParcourirClassesDeCalendrier(uint32_t calendrier, const std::function<bool()>& routine);
+bool ParcourirClassesDuCalendrierCourant(const std::function<bool()>& routine);
+bool ParcourirClassesDeNiveau(uint32_t niveau, int32_t index, const std::function<bool()>& routine);
+bool ParcourirClassesDuNiveauCourant(int32_t index, const std::function<bool()>& routine);
+uint32_t NombreDeClassesDeNiveau(uint32_t niveau);
+// The classes of the level appended in name order; false without an array.
+bool ClassesDeNiveau(uint32_t niveau, TTableauIndices* tableau);
+bool ParcourirClassesDeProfPrincipal(uint32_t professeur, const std::function<bool()>& routine);
+bool ParcourirClassesDeProfPrincipal2(uint32_t professeur, const std::function<bool()>& routine);
+bool ParcourirClassesDuProfPrincipalCourant(const std::function<bool()>& routine);
+bool ParcourirClassesDuProfPrincipal2Courant(const std::function<bool()>& routine);
+uint32_t NombreDeClassesDeProfPrincipal(uint32_t professeur);
+uint32_t NombreDeClassesDeProfPrincipal2(uint32_t professeur);
+uint32_t NombreDeClassesDuProfPrincipalCourant();
+uint32_t NombreDeClassesDuProfPrincipal2Courant();
+// Either slot, in name order.
+bool ParcourirClassesDeProfesseurPrincipal(uint32_t professeur, const std::function<bool()>& routine);
+bool ParcourirClassesDuProfesseurPrincipalCourant(const std::function<bool()>& routine);
+bool ParcourirClassesDeDivisionGEP(uint32_t division, const std::function<bool()>& routine);
+bool ParcourirClassesDeDivisionGEPCourante(const std::function<bool()>& routine);
+
+// ---- Filters of the current class ----
+bool ClasseCouranteDeCalendrier(uint32_t calendrier);
+bool ClasseCouranteDeNiveau(uint32_t niveau);
+bool ClasseCouranteDeProfPrincipal(uint32_t professeur);
+bool ClasseCouranteDeProfPrincipal2(uint32_t professeur);
+bool ClasseCouranteDeProfesseurPrincipal(uint32_t professeur);
+bool ClasseCouranteDeDivisionGEP(uint32_t division);
+// The stored name, byte for byte.
+bool ClasseCouranteDeNomDivisionGEP(std::string_view nom);
+bool ClasseCouranteDEtablissement(uint32_t etablissement);
+
+// ---- Callbacks: the current class, or what it gives, into the list (sorted, once); false ----
+bool AjouterClasseCouranteAuTableau(TTableauIndices& tableau);
+bool AjouterClasseCouranteALaListe(TListeCardinaux& liste);
+bool AjouterClasseCouranteALaListeDe(TListeCardinaux* liste);
+// Its position in name order.
+bool AjouterRangClasseCouranteALaListe(TListeCardinaux& liste);
+// Raises the level to the class's level when greater.
+bool NiveauMaximumClasseCourante(uint32_t& niveau);
+bool ProfesseursPrincipauxClasseCourante(TListeCardinaux& liste);
+// The normal courses of the class and of its parts over the year.
+void CoursDeClasseEtParties(uint32_t classe, TListeCardinaux& cours);
+void CoursDesClassesDuTableau(const TListeCardinaux& classes, TListeCardinaux& cours);
 
 // ---- Creation ----
 // The work record with the defaults of a new class.
@@ -171,6 +254,21 @@ bool ModifierNombreJoursEcourtesMatinClassesDuTableau(TListeCardinaux& classes, 
 bool ModifierPasJoursEcourtesMatinClassesDuTableau(TListeCardinaux& classes, uint32_t pas);
 bool ModifierNombreJoursEcourtesApresMidiClassesDuTableau(TListeCardinaux& classes, uint32_t jours);
 bool ModifierPasJoursEcourtesApresMidiClassesDuTableau(TListeCardinaux& classes, uint32_t pas);
+
+// ---- Uses ----
+// What UtilisationsClasseCourante asks (bit i: use i; bit 0 the placeholder); each holder registers its
+// probe under its bit.
+namespace BitUtilisationClasse {
+constexpr uint32_t SansNom = 0, ContraintesMatiere = 1, Disponibilites = 2, Conseils = 3, PartiesDeClasse = 4,
+                   Partitions = 5, PrecisionsCours = 6, AssouplissementsMatiereRessource = 7,
+                   RelationsClasseMatiere = 8, RelationsClasseMEF = 9, RelationsSessionsRencontre = 10,
+                   Cours = 11, Cours2 = 12, RelationsDisciplineStructurePRV = 13, ComposanteDeGroupe = 14,
+                   Eleves = 15, ServicesRepartition = 16, RencontresParents = 17, ServicesPrevisionnels = 18,
+                   PartitionUtilisee = 19, PartieUtilisee = 20, Violations = 21, PrioritesGroupesSalles = 22,
+                   ModificationsRessource = 23, Publications = 24;
+} // namespace BitUtilisationClasse
+// The asked uses that hold for the current class, kept as the table's last uses.
+uint32_t UtilisationsClasseCourante(uint32_t demandees);
 
 // ---- Deletion ----
 // The placeholder goes only by force. `drapeau` is handed to the steps of the other tables.

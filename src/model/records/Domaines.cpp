@@ -5,6 +5,7 @@
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
+#include "model/records/Calendriers.h"
 #include "settings/InfosBase.h"
 
 namespace {
@@ -56,6 +57,15 @@ const TypeDomaineHebdomadaire& SemainesDesCalendriers(int32_t rang) { return Eta
 const TypeDomaineHebdomadaire& SemainesClotureesDesCalendriers(int32_t rang)
 {
     return Etat().cloturees[size_t(RangBorne(rang))];
+}
+
+const TypeDomaineHebdomadaire& SemainesCalendrierRessource(uint8_t genre, uint32_t ressource)
+{
+    return SemainesDesCalendriers(int32_t(RangDuCalendrier(CalendrierRessource(genre, ressource))));
+}
+const TypeDomaineHebdomadaire& SemainesCalendrierRessourceCourante(uint8_t genre)
+{
+    return SemainesDesCalendriers(int32_t(RangDuCalendrier(CalendrierRessourceCourante(genre))));
 }
 
 void InitialiserDomaines()

@@ -26,6 +26,10 @@ void InitialiserSemainesDesCalendriers();
 void CalculerSemainesDesCalendriers();
 void CalculerSemainesDesCalendriersCourants();
 
+// The weeks of the calendar of a resource (rank 0's for a resource without calendar), of a resource
+// or of the current record of the genre's table.
+const TypeDomaineHebdomadaire& SemainesCalendrierRessource(uint8_t genre, uint32_t ressource);
+const TypeDomaineHebdomadaire& SemainesCalendrierRessourceCourante(uint8_t genre);
 // The weeks of the set covered by the calendar's periods, less its closed weeks when asked; without
 // calendar, less the weeks closed in every calendar.
 TypeDomaineHebdomadaire SemainesOuvertesCalendrier(uint32_t calendrier, const TypeDomaineHebdomadaire& semaines,

@@ -26,6 +26,9 @@
 #include <cstdio>
 #include <cstring>
 #include <span>
+#include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -64,6 +67,37 @@ struct Disposition {
     std::vector<Place> communs, professeur, groupe, classe, salle;
 };
 
+uint16_t LargeurLue(const Place& p) { return p.largeur; }
+uint16_t LargeurEcrite(const Place& p) { return p.largeur == Octet || p.largeur == 4 ? p.largeur : p.largeurVers; }
+
+// A layout whose places of one genre run past its record, over each other, or past the unified record
+// would read or write outside its buffer: refused when the layouts are made, at start-up.
+void VerifierDisposition(const Disposition& d)
+{
+    auto refuser = [&](const char* raison) {
+        throw std::logic_error("disposition des ressources de " + std::to_string(d.taille) + " octets : " + raison);
+    };
+    for (const std::vector<Place>* propres : {&d.professeur, &d.groupe, &d.classe, &d.salle}) {
+        std::vector<std::pair<uint32_t, uint32_t>> lus = {{0, d.largeurNom}, {d.genre, d.genre + 1u}};
+        std::vector<std::pair<uint32_t, uint32_t>> ecrits = {{U::Nom, 31u}, {U::Genre, U::Genre + 1u}};
+        for (const std::vector<Place>* liste : {&d.communs, propres})
+            for (const Place& p : *liste) {
+                lus.emplace_back(p.de, p.de + LargeurLue(p));
+                ecrits.emplace_back(p.vers, p.vers + LargeurEcrite(p));
+            }
+        for (auto* plages : {&lus, &ecrits}) {
+            std::sort(plages->begin(), plages->end());
+            const uint32_t fin = plages == &lus ? d.taille : TailleRessourceAncienne;
+            for (size_t i = 0; i < plages->size(); ++i) {
+                if ((*plages)[i].second > fin)
+                    refuser("un champ dépasse l'enregistrement");
+                if (i > 0 && (*plages)[i].first < (*plages)[i - 1].second)
+                    refuser("deux champs se chevauchent");
+            }
+        }
+    }
+}
+
 // The layouts, oldest first.
 const std::vector<Disposition>& Dispositions()
 {
@@ -83,11 +117,12 @@ const std::vector<Disposition>& Dispositions()
         d112.taille = 112;
         d112.professeur.push_back(Texte(104, 188, 6, 6));
         v.push_back(d112);
-        // 144 and 152 bytes.
+        // 144 and 152 bytes. The teachers' Infos at 104 runs up to the field at 116: 11 characters at
+        // most (40 would run over the fields that follow, and past the end of the 144-byte record).
         Disposition d144{144, 31, 72,
                          {{32, 48}, {36, 52}, {44, 56}, {48, 60}, {52, 64}, {56, 68}, {60, 72}},
                          {{76, 128}, {80, 132}, {84, 140}, {88, 144}, {92, 148}, {96, 152, Octet}, {97, 153, Octet},
-                          Texte(104, 76, 41, 41), {116, 156}, {120, 160}, {124, 164}, {128, 168},
+                          Texte(104, 76, 12, 41), {116, 156}, {120, 160}, {124, 164}, {128, 168},
                           Texte(132, 176, 11, 11), {143, 187, Octet}},
                          {{76, 128}, Texte(80, 132, 17, 17)},
                          {{76, 128}, {80, 132}, Texte(84, 140, 17, 17), {101, 157, Octet}},
@@ -140,6 +175,8 @@ const std::vector<Disposition>& Dispositions()
                             {161, 153, Octet}, {168, 156}, {172, 160}, {176, 164}, {180, 168}, {184, 172},
                             Texte(188, 176, 11, 11), {199, 187, Octet}, Texte(200, 188, 6, 6), {206, 194, Octet}};
         v.push_back(d208b);
+        for (const Disposition& l : v)
+            VerifierDisposition(l);
         return v;
     }();
     return d;
@@ -464,8 +501,11 @@ void LireRessourcesAncienneVersion(TFluxAncienFormat& flux, uint32_t nombre, boo
     }
 }
 
+void VerifierDispositionsRessourcesAnciennes() { (void)Dispositions(); }
+
 void InscrireLectureRessourcesAnciennes()
 {
+    VerifierDispositionsRessourcesAnciennes();
     InscrireLecteurTableAncienFormat(RangAncienRessources, "RESSOURCE", [](TFluxAncienFormat& flux, const TypeVersion&) {
         LireRessourcesAncienneVersion(flux, cadre::CompteAncienFormat("RESSOURCE"), true);
     });

@@ -33,4 +33,6 @@ bool RendreNomSalleUnique(std::string& nom);
 // Reads `nombre` records with their occupancy; with `garder`, converts and adds each.
 void LireRessourcesAncienneVersion(TFluxAncienFormat& flux, uint32_t nombre, bool garder);
 
+// Throws std::logic_error when a field of an older layout runs past its record or over another field.
+void VerifierDispositionsRessourcesAnciennes();
 void InscrireLectureRessourcesAnciennes();

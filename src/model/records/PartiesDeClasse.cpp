@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 using namespace cadre;
 
@@ -206,6 +207,37 @@ bool ModifierPartie(uint8_t variante, const std::function<void(void*)>& changer,
 
 } // namespace
 
+namespace {
+
+// The partition and class of the part being deleted, noted by the last step of its deletion.
+struct PartieEnSuppression {
+    uint32_t numero = 0, partition = 0, classe = 0;
+};
+PartieEnSuppression& EnSuppression()
+{
+    static PartieEnSuppression p;
+    return p;
+}
+
+// However a part goes (its own deletion, its partition's, its class's), the colours of the class's
+// partitions follow once its partition is left without parts.
+void ApresSuppression(uint32_t numero)
+{
+    const PartieEnSuppression p = std::exchange(EnSuppression(), PartieEnSuppression{});
+    if (p.numero == numero && p.partition != 0 && PartiesDePartition(p.partition).empty())
+        RecolorerPartitionsDeClasse(p.classe);
+}
+
+// A part merged in as the first of its partition colours the partitions of its class, as an addition does.
+void ApresFusion(const void*, void* destination, const TypeTransfertBases&)
+{
+    const uint32_t partition = P(destination).Partition;
+    if (partition != 0 && PartiesDePartition(partition).size() == 1)
+        RecolorerPartitionsDeClasse(ClasseDePartition(partition));
+}
+
+} // namespace
+
 const Table TablePartieDeClasse{
     .nom = "PARTIEDECLASSE",
     .module = 0x17,
@@ -225,9 +257,11 @@ const Table TablePartieDeClasse{
     .preparerFusion = PreparerFusion,
     .apresLecture = ApresLecture,
     .apresEcriture = ApresEcriture,
+    .apresFusion = ApresFusion,
     .nonSupprimableSi = UtilisationPartieDeClasse::SansNom,
     .etat = EtatDe<TPartieDeClasse>,
     .aDeclarer = EtatADeclarer<TPartieDeClasse>,
+    .apresSuppression = ApresSuppression,
 };
 
 void DeclarerTablePartieDeClasse(TNetBase& base) { Declarer(TablePartieDeClasse, base); }
@@ -238,11 +272,23 @@ void InscrireCascadesPartiesDeClasse()
         const uint8_t g = GenerationPartition(PartitionDePartie(n));
         return g >= 2 && g <= 4;
     });
+    InscrireEtapeSuppression(TablePartieDeClasse, RangSuppressionPartieDeClasse::Couleurs, [](uint32_t partie) {
+        if (const TPartieDeClasse* p = Courante())
+            EnSuppression() = {partie, p->Partition, p->Classe};
+    });
     // A partition goes with its parts.
     InscrireEtapeSuppression(TablePartition, 1, [](uint32_t partition) {
         for (uint32_t partie : PartiesDePartition(partition))
             if (Chercher(TablePartieDeClasse, partie))
-                SupprimerPartieDeClasseCourante(true, false);
+                SupprimerPartieDeClasseCourante(DrapeauSuppressionPartition(), false);
+    });
+    InscrireSondeUtilisation(TablePartition, BitUtilisationPartition::Parties,
+                             [](uint32_t partition) { return !PartiesDePartition(partition).empty(); });
+    InscrireSondeUtilisation(TablePartition, BitUtilisationPartition::PartieUtilisee, [](uint32_t partition) {
+        for (uint32_t partie : PartiesDePartition(partition))
+            if (SurArticle(TablePartieDeClasse, partie, false, [](void*) { return PartieDeClasseCouranteUtilisee(); }))
+                return true;
+        return false;
     });
 }
 
@@ -474,13 +520,7 @@ bool SupprimerPartieDeClasseCourante(bool conseil, bool forcer)
     TPartieDeClasse* p = Courante();
     if (!p || XiNumeroCourant(p) == 0)
         return false;
-    const uint32_t partition = p->Partition;
-    const uint32_t classe = p->Classe;
-    if (!SupprimerCourant(TablePartieDeClasse, forcer))
-        return false;
-    if (partition != 0 && PartiesDePartition(partition).empty())
-        RecolorerPartitionsDeClasse(classe);
-    return true;
+    return SupprimerCourant(TablePartieDeClasse, forcer);
 }
 
 bool ModifierNomPartieDeClasseCourante(std::string_view nom)

@@ -47,6 +47,8 @@ constexpr uint32_t Precisions = 1, Cours = 2, Liens = 3, Composantes = 4, Eleves
 namespace RangSuppressionPartieDeClasse {
 constexpr int32_t Precisions = 1, Composantes = 2, Eleves = 3, Cours = 4, RelationsCours = 5, Liens = 6,
                   Violations = 7, Modifications = 8, Publications = 9;
+// Last: the part's partition noted, for the colours once the part is gone.
+constexpr int32_t Couleurs = 100;
 } // namespace RangSuppressionPartieDeClasse
 
 void InscrireTablePartiesDeClasse();

@@ -20,6 +20,7 @@
 #include <cctype>
 #include <cstddef>
 #include <cstdio>
+#include <utility>
 
 using namespace cadre;
 
@@ -231,6 +232,33 @@ void InscrireTablePartitions()
         for (uint32_t classe : classes)
             RecolorerPartitionsDeClasse(classe);
     });
+}
+
+namespace {
+bool DrapeauSuppression = false;
+} // namespace
+
+bool DrapeauSuppressionPartition() { return DrapeauSuppression; }
+
+bool SupprimerPartitionCourante(bool drapeau, bool forcer)
+{
+    TPartition* p = Courante();
+    if (!p || XiNumeroCourant(p) == 0)
+        return false;
+    const bool avant = std::exchange(DrapeauSuppression, drapeau);
+    const bool supprimee = SupprimerCourant(TablePartition, forcer);
+    DrapeauSuppression = avant;
+    return supprimee;
+}
+
+uint8_t UtilisationPartitionCourante(uint8_t demandees)
+{
+    return uint8_t(UtilisationsCourant(TablePartition, demandees));
+}
+
+bool PartitionCouranteUtilisee()
+{
+    return UtilisationPartitionCourante(UtilisationPartition::SansNom | UtilisationPartition::PartieUtilisee) != 0;
 }
 
 std::string CouleurEnTexte(uint32_t couleur)

@@ -90,6 +90,24 @@ bool ModifierNomPartition(uint32_t partition, std::string_view nom);
 bool ModifierGenerationPartitionCourante(uint8_t generation);
 // The partitions of the class with parts take 0x00FFFF80 and 0x00800080 in turn, in name order.
 void RecolorerPartitionsDeClasse(uint32_t classe);
+// Its parts go first, deleted unforced with the flag (passed on to their students' memberships), then
+// the precision entries that impose it lose it.
+bool SupprimerPartitionCourante(bool drapeau, bool forcer);
+// The flag of the deletion under way.
+bool DrapeauSuppressionPartition();
+
+// ---- Uses ----
+// What UtilisationPartitionCourante asks (0x01 the placeholder: never); each holder registers its probe
+// under its bit.
+namespace UtilisationPartition {
+constexpr uint8_t SansNom = 0x01, Parties = 0x02, Precisions = 0x04, PartieUtilisee = 0x08;
+} // namespace UtilisationPartition
+namespace BitUtilisationPartition {
+constexpr uint32_t Parties = 1, Precisions = 2, PartieUtilisee = 3;
+} // namespace BitUtilisationPartition
+uint8_t UtilisationPartitionCourante(uint8_t demandees);
+// One of its parts is in use.
+bool PartitionCouranteUtilisee();
 
 // ---- Naming ----
 std::string NomReserveDePartition(uint8_t generation);

@@ -1,6 +1,7 @@
 #include "model/records/RelationsClasseMatiere.h"
 
 #include "datafile/AncienFormat.h"
+#include "datafile/Conversion.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Version.h"
@@ -196,12 +197,17 @@ void DeclarerTableRelationClasseMatiere(TNetBase& base)
 void InscrireTableRelationsClasseMatiere()
 {
     InscrireDeclarationTable(TableRelationClasseMatiere.nom, DeclarerTableRelationClasseMatiere);
+    // Bases older than 10.0.2.6: the subjects of the classes follow their courses.
+    InscrireEtapeConversion(EtapeConversion::MatieresClassesDesCours,
+                            [](const TContexteConversion&) { CompleterRelationsClasseMatiere(); });
     InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::RelationsClasseMatiere, [](uint32_t classe) {
         ParcourirMatieresDeClasse(classe, [] { return RetirerRelationClasseMatiereCourante() != 0; });
     });
     InscrireEtapeSuppression(TableMatiere, RangSuppressionMatiere::RelationClasseMatiere, [](uint32_t matiere) {
         ParcourirClassesDeMatiere(matiere, [] { return RetirerRelationClasseMatiereCourante() != 0; });
     });
+    InscrireSondeUtilisation(TableClasse, BitUtilisationClasse::RelationsClasseMatiere,
+        [](uint32_t classe) { return ParcourirMatieresDeClasse(classe, [] { return true; }); });
     InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::RelationClasseMatiere,
         [](uint32_t matiere) { return ParcourirClassesDeMatiere(matiere, [] { return true; }); });
 

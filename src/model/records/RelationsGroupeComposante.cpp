@@ -263,6 +263,8 @@ void InscrireComposantesDansClasses()
     InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::ComposantesDeGroupe, [](uint32_t classe) {
         SupprimerRelations(RelationsDeComposante(GenreClasse, classe));
     });
+    InscrireSondeUtilisation(TableClasse, BitUtilisationClasse::ComposanteDeGroupe,
+                             [](uint32_t classe) { return EstComposanteDUnGroupe(GenreClasse, classe); });
 }
 
 void InscrireComposantesDansParties()

@@ -260,6 +260,8 @@ void InscrireTableRelationsRessourceEleve()
             return false;
         });
     });
+    InscrireSondeUtilisation(TableClasse, BitUtilisationClasse::Eleves,
+                             [](uint32_t classe) { return ParcourirElevesDeClasse(classe, [] { return true; }); });
     InscrireEtapeSuppression(TablePartieDeClasse, RangSuppressionPartieDeClasse::Eleves, [](uint32_t partie) {
         ParcourirElevesDePartie(partie, [] {
             SupprimerRelationRessourceEleveCourante(false, false);

@@ -818,4 +818,5 @@ void InscrireCascadesDisponibilites()
         };
     };
     InscrireSondeUtilisation(TableSalle, 1, aDesDisponibilites(GA_Salle));
+    InscrireSondeUtilisation(TableClasse, BitUtilisationClasse::Disponibilites, aDesDisponibilites(GA_Classe));
 }

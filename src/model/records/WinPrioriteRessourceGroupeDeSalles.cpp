@@ -412,11 +412,17 @@ void InscrirePrioritesGroupesDeSalles()
                              [](uint32_t n) { SupprimerPrioritesDe(GenreRessource::Professeur, n); });
     InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::PrioritesGroupesSalles,
                              [](uint32_t n) { SupprimerPrioritesDe(GenreRessource::Classe, n); });
-    InscrireSondeUtilisation(TableProfesseur, BitUtilisationProfesseur::PrioritesGroupesSalles, [](uint32_t n) {
-        bool trouve = false;
-        ParcourirPrioritesDeRessource(GenreRessource::Professeur, n, [&] { return trouve = true; });
-        return trouve;
-    });
+    auto aDesPriorites = [](uint8_t genre) {
+        return [genre](uint32_t n) {
+            bool trouve = false;
+            ParcourirPrioritesDeRessource(genre, n, [&] { return trouve = true; });
+            return trouve;
+        };
+    };
+    InscrireSondeUtilisation(TableProfesseur, BitUtilisationProfesseur::PrioritesGroupesSalles,
+                             aDesPriorites(GenreRessource::Professeur));
+    InscrireSondeUtilisation(TableClasse, BitUtilisationClasse::PrioritesGroupesSalles,
+                             aDesPriorites(GenreRessource::Classe));
 }
 
 void InitialiserPrioriteCourante()

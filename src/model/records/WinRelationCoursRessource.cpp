@@ -1460,6 +1460,23 @@ void InscrireCascadesRelationsCoursRessource()
     });
 
     InscrireSondeUtilisation(TableSalle, 4, [](uint32_t n) { return RessourceDansUnCours(GenreRessource::Salle, n); });
+    // A course of a status (or of a set of statuses) holds the resource over the year.
+    auto dansCoursDe = [](uint8_t genre, uint8_t statut) {
+        return [genre, statut](uint32_t n) {
+            return ParcourirCoursDeRessource(genre, n, statut, TypeDomaineHebdomadaire::Toutes(), {},
+                                             [] { return 1; }) != 0;
+        };
+    };
+    InscrireSondeUtilisation(TableProfesseur, BitUtilisationProfesseur::CoursStatut0,
+                             dansCoursDe(GenreRessource::Professeur, StatutCours::Enseignement));
+    InscrireSondeUtilisation(TableProfesseur, BitUtilisationProfesseur::CoursStatut1,
+                             dansCoursDe(GenreRessource::Professeur, StatutCours::ConseilDeClasse));
+    InscrireSondeUtilisation(TableClasse, BitUtilisationClasse::Cours,
+                             dansCoursDe(GenreRessource::Classe, StatutCours::Enseignement));
+    InscrireSondeUtilisation(TableClasse, BitUtilisationClasse::Cours2, [](uint32_t n) {
+        return ParcourirCoursDeRessourceParStatuts(GenreRessource::Classe, n, StatutsCoursHorsConseil,
+                                                   TypeDomaineHebdomadaire::Toutes(), {}, [] { return 1; }) != 0;
+    });
     InscrireSondeUtilisation(TablePartieDeClasse, BitUtilisationPartieDeClasse::Cours,
                              [](uint32_t n) { return RessourceDansUnCours(GenreRessource::Partie, n); });
     InscrireSondeUtilisation(groupes::TableGroupe, groupes::BitUtilisationGroupe::Cours,

@@ -236,6 +236,25 @@ TEST_F(RemplacementRessourceTest, ADeletedClassLeavesItsCoursesThroughTheirEditA
     EXPECT_EQ(clesDeTri, 2);
 }
 
+TEST_F(RemplacementRessourceTest, ADeletedRoomLeavesItsCoursesThroughTheirEdit)
+{
+    const uint32_t classe = Classe("5B");
+    const uint32_t salle = Salle("LABO"), autre = Salle("C3");
+    const uint32_t cours = Cours(S::Toutes()), partiel = Cours(S::Toutes());
+    Relation(cours, G::Classe, classe);
+    Relation(cours, G::Salle, salle);
+    Relation(partiel, G::Salle, salle, Semaines(1, 20));
+    Relation(partiel, G::Salle, autre);
+    int32_t clesDeTri = 0;
+    CrochetsDesOperationsCours().MettreAJourClesDeTriCours = [&](int32_t quoi) { clesDeTri += quoi == 6 ? 1 : 0; };
+    ASSERT_TRUE(cadre::Chercher(TableSalle, salle));
+    ASSERT_TRUE(SupprimerSalleCourante(false));
+    EXPECT_EQ(Ressources(cours), (std::vector<std::pair<uint8_t, uint32_t>>{{G::Classe, classe}}));
+    EXPECT_EQ(Ressources(partiel), (std::vector<std::pair<uint8_t, uint32_t>>{{G::Salle, autre}}));
+    EXPECT_TRUE(RelationsDeRessource(G::Salle, salle).empty());
+    EXPECT_EQ(clesDeTri, 2);
+}
+
 // The teacher's occupation of places 10 to 13 in weeks A and B: a count, or one of the two marks.
 TEST_F(RemplacementRessourceTest, TheWeekOfATeacherJoiningAFatherGoesThroughTheThreeMarkLevels)
 {

@@ -231,11 +231,18 @@ TEST_F(VerificationCoursTest, TheConversionStepDeletesCoursesOutOfStepWithTheirR
 {
     const uint32_t juste = Cours();
     const uint32_t faux = Cours([](TCours& c) { c.Parente = ParenteCours::Fils; });
+    const uint32_t avant = Cours();
+    Modifier(juste, [](TCours& x) { x.Ident = 40; });
+    Modifier(avant, [](TCours& x) { x.Ident = 12; });
     ASSERT_TRUE(EtapeConversionInstallee(EtapeConversion::RelationsCours13056));
     const TypeVersion version{};
     EtapesDeConversion()[size_t(EtapeConversion::RelationsCours13056)](TContexteConversion{version, 21, false});
     EXPECT_TRUE(CoursExiste(juste));
     EXPECT_FALSE(CoursExiste(faux));
+    // The courses kept are numbered again from 1, in their former order.
+    EXPECT_EQ(+Lire(avant).Ident, 1u);
+    EXPECT_EQ(+Lire(juste).Ident, 2u);
+    EXPECT_EQ(DernierIdentCours(), 3u);
 }
 
 } // namespace test_verification_cours

@@ -16,6 +16,7 @@
 #include "settings/InfosBase.h"
 #include "support/TablesDeTest.h"
 
+#include <cstddef>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -177,6 +178,38 @@ TEST_F(RessourcesAnciennesTest, ReadingAddsTheRecordsAndTheirTranslations)
     TFluxAncienFormat court(std::span<const uint8_t>(flux.data(), flux.size() - 1));
     EXPECT_ANY_THROW(LireRessourcesAncienneVersion(court, 3, true));
     EXPECT_EQ(court.Position(), 0u);
+}
+
+// The input of the older resources' fuzz target that read past the 144-byte record: version 7.0.1, no
+// place, one teacher whose Infos at 104 says 40 characters. Its text runs up to the field at 116, and
+// the fields after it keep their own bytes.
+TEST_F(RessourcesAnciennesTest, TheTeachersInfosOfThe144ByteLayoutStopAtTheNextField)
+{
+    EXPECT_NO_THROW(VerifierDispositionsRessourcesAnciennes());
+    std::vector<uint8_t> entree = {1, 0, 1, 0, 1};
+    std::vector<uint8_t> o(144, 'x');
+    Texte(o, 0, "PETIT");
+    o[72] = 0;
+    o[104] = 40;
+    octets::PutU32(&o[116], 4800); // QuotiteAnnuelle: 48 h
+    Texte(o, 132, "0123456789");
+    o[143] = 0;
+    entree.insert(entree.end(), o.begin(), o.end());
+
+    EnteteBaseCourante = Version(6u + entree[0] % 5u, entree[1] % 6u, entree[2] % 8u);
+    InfosBase().NombrePlacesParSemaine = entree[3] % 16;
+    ASSERT_EQ(TailleRessourceAncienneVersion(EnteteBaseCourante), 144u);
+    // The record alone in a buffer of its size, so that a read past it is a read past the buffer.
+    std::vector<uint8_t> flux(entree.begin() + 4, entree.end());
+    TFluxAncienFormat f(flux);
+    LireRessourcesAncienneVersion(f, f.Lire8(), true);
+    EXPECT_EQ(f.Reste(), 0u);
+
+    ASSERT_TRUE(ChercherProfesseurSansPrenom("PETIT"));
+    const auto* p = cadre::Article<TProfesseur>(TableProfesseur);
+    EXPECT_EQ(cadre::LireTexte(p, offsetof(TProfesseur, Infos), sizeof p->Infos), std::string(11, 'x'));
+    EXPECT_DOUBLE_EQ(p->QuotiteAnnuelle, 2.0);
+    EXPECT_EQ(cadre::LireTexte(p, offsetof(TProfesseur, NumeroIndividu), sizeof p->NumeroIndividu), "0123456789");
 }
 
 } // namespace test_ressources_anciennes

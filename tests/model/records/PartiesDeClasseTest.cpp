@@ -849,6 +849,10 @@ TEST_F(PartiesDeClasseTest, MergeOfPartitionsPartsAndTheirLinks)
             ASSERT_TRUE(cadre::Chercher(TablePartieDeClasse, c));
             cadre::Article<TPartieDeClasse>(TablePartieDeClasse)->DivisionGEP = 77;
             ASSERT_TRUE(XiModifier(cadre::Handle(TablePartieDeClasse)));
+            // A colour the destination's order of partitions does not give.
+            ASSERT_TRUE(cadre::Chercher(TablePartition, o));
+            cadre::Article<TPartition>(TablePartition)->CouleurParties = 0x123456;
+            ASSERT_TRUE(XiModifier(cadre::Handle(TablePartition)));
         }
         DetruireTranslations();
         InitialiserTranslations();
@@ -867,6 +871,9 @@ TEST_F(PartiesDeClasseTest, MergeOfPartitionsPartsAndTheirLinks)
         EXPECT_EQ(ClasseDePartie(xd), 6u);
         EXPECT_TRUE(PartiesDeClasseLiees(existante, xd));
         EXPECT_TRUE(PartiesDeClasseLiees(xd, existante));
+        // The partition merged in with its first part is coloured in the destination's order.
+        EXPECT_EQ(CouleurPartiesPartition(demi), 0x00FFFF80u);
+        EXPECT_EQ(CouleurPartiesPartition(opt), 0x00800080u);
         // Pass 1 keeps the part without its GEP division, pass 3 leaves it out with its links.
         uint32_t cd = c;
         const bool traduite = AppliquerTranslation(cd, ContexteTable("PARTIEDECLASSE"));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "datafile/Conversion.h"
+#include "framework/base/Version.h"
+
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
@@ -156,7 +159,10 @@ TEST_F(RelationsClasseMatiereTest, CoursesOfStatusZeroCompleteTheRelationsAndThe
     // A course of another status gives nothing.
     Cours(eps, {{GenreRessource::Classe, cinqA}}, StatutCours::Remplacement);
 
-    CompleterRelationsClasseMatiere();
+    // As the conversion of a base older than 10.0.2.6 runs it.
+    ASSERT_TRUE(EtapeConversionInstallee(EtapeConversion::MatieresClassesDesCours));
+    const TypeVersion version{};
+    EtapesDeConversion()[size_t(EtapeConversion::MatieresClassesDesCours)](TContexteConversion{version, 0, false});
     struct Attendu {
         uint32_t classe, matiere, poids;
     };

@@ -9,6 +9,7 @@
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
+#include "model/records/Classes.h"
 #include "model/records/WinDivisionGEP.h"
 
 #include <cstddef>
@@ -133,6 +134,7 @@ void InscrireTableRelationDivisionMEFGEP()
                              [](uint32_t division) { SupprimerRelationsOu(MDivision, division); });
     InscrireEtapeSuppression(TableMEFGEP, RangSuppressionMEFGEP::RelationsDivisions,
                              [](uint32_t mef) { SupprimerRelationsOu(MMEF, mef); });
+    CrochetsDesRelationsDivisionMEFGEP().DivisionGEPDeLaClasseCourante = DivisionGEPClasseCourante;
 }
 
 bool AjouterRelationDivisionMEFGEP(uint32_t division, uint32_t mef)

@@ -21,8 +21,7 @@ struct TRelationDivisionMEFGEP {
 
 extern const cadre::Table TableRelationDivisionMEFGEP;
 
-// What the relations need of the classes, which a later unit keeps: the GEP division of the
-// current class (0 none).
+// What the relations need of the classes: the GEP division of the current class (0 none).
 struct CrochetsRelationsDivisionMEFGEP {
     std::function<uint32_t()> DivisionGEPDeLaClasseCourante;
 };

@@ -101,6 +101,17 @@ bool CreerRelationGroupeEleveGEP(uint32_t eleve, uint32_t groupe)
     });
 }
 
+bool ChercherRelationGroupeEleveGEP(uint32_t eleve, uint32_t groupe)
+{
+    R* r = Article<R>(TableRelationGroupeEleveGEP);
+    if (!r || eleve == 0 || groupe == 0)
+        return false;
+    r->EleveGEP = eleve;
+    r->GroupeGEP = groupe;
+    XiChercher(r, 3);
+    return XiResultat == 1 && XiNumeroCourant(r) != 0;
+}
+
 bool SupprimerRelationGroupeEleveGEPCourante(bool)
 {
     void* h = Handle(TableRelationGroupeEleveGEP);

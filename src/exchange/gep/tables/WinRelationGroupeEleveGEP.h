@@ -24,6 +24,8 @@ void InscrireTableRelationGroupeEleveGEP();
 // Refused unless both are live, or for a pair already linked.
 bool CreerRelationGroupeEleveGEP(uint32_t eleve, uint32_t groupe);
 bool SupprimerRelationGroupeEleveGEPCourante(bool forcer = false);
+// The link of the pair made current; false when there is none.
+bool ChercherRelationGroupeEleveGEP(uint32_t eleve, uint32_t groupe);
 uint32_t NombreRelationsGroupeEleveGEP();
 // Each linked record current in turn; the walk stops at the first true answer, which it gives back.
 bool PourChaqueEleveGEPDeGroupeGEP(uint32_t groupe, const std::function<bool()>& routine);

@@ -822,6 +822,14 @@ TEST_F(ServicesGEPTest, StudentsOfGroups)
         return false;
     }));
     EXPECT_EQ(vus, (std::vector<uint32_t>{eleves[0], eleves[1], 1, g2}));
+    // The link of a pair made current; none for a pair not linked.
+    auto& courante = *cadre::Article<TRelationGroupeEleveGEP>(TableRelationGroupeEleveGEP);
+    ASSERT_TRUE(ChercherRelationGroupeEleveGEP(eleves[0], g2));
+    EXPECT_EQ(uint32_t{courante.EleveGEP}, eleves[0]);
+    EXPECT_EQ(uint32_t{courante.GroupeGEP}, g2);
+    EXPECT_EQ(XiNumeroCourant(&courante), 2u);
+    EXPECT_FALSE(ChercherRelationGroupeEleveGEP(eleves[1], 1));
+    EXPECT_FALSE(ChercherRelationGroupeEleveGEP(0, g2));
 
     // A link to a group gone is deleted by the check; deleting a student or a group takes its links.
     auto& r = *cadre::Article<TRelationGroupeEleveGEP>(TableRelationGroupeEleveGEP);
