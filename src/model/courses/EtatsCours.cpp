@@ -895,7 +895,10 @@ bool PreparerCoEnseignement(const TypeDomaineHebdomadaire& semaines, uint8_t& ra
 
 bool RespecteCoEnseignement(const TypeDomaineHebdomadaire& semaines) { return ConditionsCoEnseignement(semaines) == 0; }
 
-uint32_t NombreCoursCoEnseignesDeListe(const TListeCardinaux& liste)
+namespace {
+// The listed courses that pass the test, each made current in turn; the position kept.
+template <class Test>
+uint32_t CompterDansListe(const TListeCardinaux& liste, Test test)
 {
     TCours* h = Table();
     if (!h)
@@ -903,24 +906,23 @@ uint32_t NombreCoursCoEnseignesDeListe(const TListeCardinaux& liste)
     XiPositionGuard garde(h);
     uint32_t nombre = 0;
     for (uint32_t i = 0; i < liste.Nombre; ++i)
-        if (XiLireArticle(h, liste.Elements[i]) && TestCoursCourantSimple())
+        if (XiLireArticle(h, liste.Elements[i]) && test())
             ++nombre;
     return nombre;
+}
+} // namespace
+
+uint32_t NombreCoursCoEnseignesDeListe(const TListeCardinaux& liste)
+{
+    return CompterDansListe(liste, TestCoursCourantSimple);
 }
 
 uint32_t NombreCoursCoEnseignementPossibleDeListe(const TListeCardinaux& liste)
 {
-    TCours* h = Table();
-    if (!h)
-        return 0;
-    XiPositionGuard garde(h);
-    uint32_t nombre = 0;
-    uint8_t raisons = 0;
-    for (uint32_t i = 0; i < liste.Nombre; ++i)
-        if (XiLireArticle(h, liste.Elements[i]) &&
-            CoEnseignementPossible(SemainesDesCalendriers(int32_t(RangCalendrierCoursCourant())), raisons))
-            ++nombre;
-    return nombre;
+    return CompterDansListe(liste, [] {
+        uint8_t raisons = 0;
+        return CoEnseignementPossible(SemainesDesCalendriers(int32_t(RangCalendrierCoursCourant())), raisons);
+    });
 }
 
 // ---- Export state -------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/records/Classes.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Partitions.h"
 #include "model/records/RelationsPartiesDeClasse.h"
@@ -396,6 +397,111 @@ bool ParcourirPartiesDeClasse(int32_t index, const std::function<bool()>& routin
     return Parcourir(TablePartieDeClasse, index, routine);
 }
 
+namespace {
+uint32_t CouranteDe(const Table& t)
+{
+    void* h = Handle(t);
+    return h ? XiNumeroCourant(h) : 0;
+}
+template <class Test>
+bool ParcourirSi(int32_t index, Test test, const std::function<bool()>& routine)
+{
+    return Parcourir(TablePartieDeClasse, index, [&] { return test(*Courante()) && routine(); });
+}
+uint32_t Compter(const std::function<bool(const std::function<bool()>&)>& parcours)
+{
+    uint32_t nombre = 0;
+    parcours([&] {
+        ++nombre;
+        return false;
+    });
+    return nombre;
+}
+} // namespace
+
+bool ParcourirPartiesDeLaClasse(uint32_t classe, const std::function<bool()>& routine)
+{
+    return ParcourirSi(0, [&](const TPartieDeClasse& p) { return p.Classe == classe; }, routine);
+}
+bool ParcourirPartiesDeClasseCourante(const std::function<bool()>& routine)
+{
+    const uint32_t classe = CouranteDe(TableClasse);
+    return classe != 0 && ParcourirPartiesDeLaClasse(classe, routine);
+}
+bool ParcourirPartiesDePartition(uint32_t partition, const std::function<bool()>& routine)
+{
+    return partition != 0 && ParcourirSi(0, [&](const TPartieDeClasse& p) { return p.Partition == partition; }, routine);
+}
+bool ParcourirPartiesDePartitionCourante(const std::function<bool()>& routine)
+{
+    return ParcourirPartiesDePartition(CouranteDe(TablePartition), routine);
+}
+bool ParcourirPartiesDeDivisionGEP(uint32_t division, const std::function<bool()>& routine)
+{
+    return ParcourirSi(4, [&](const TPartieDeClasse& p) { return p.DivisionGEP == division; }, routine);
+}
+bool ParcourirPartiesDeDivisionGEPCourante(const std::function<bool()>& routine)
+{
+    const uint32_t division = CouranteDe(TableDivisionGEP);
+    return division != 0 && ParcourirPartiesDeDivisionGEP(division, routine);
+}
+
+bool ParcourirPartiesDeClasseDuTableau(const TListeCardinaux& parties, const std::function<bool()>& routine)
+{
+    TPartieDeClasse* p = Courante();
+    if (parties.Nombre == 0)
+        return true;
+    if (!p)
+        return false;
+    XiPositionGuard garde(p);
+    bool une = false;
+    for (uint32_t i = parties.Nombre; i-- > 0;) {
+        if (!XiLireArticle(p, parties.Elements[i]))
+            continue;
+        if (!routine())
+            break;
+        une = true;
+    }
+    return une;
+}
+
+uint32_t NombrePartiesDeLaClasse(uint32_t classe)
+{
+    return Compter([&](const std::function<bool()>& r) { return ParcourirPartiesDeLaClasse(classe, r); });
+}
+uint32_t NombrePartiesDeClasseCourante() { return Compter(ParcourirPartiesDeClasseCourante); }
+uint32_t NombrePartiesDePartition(uint32_t partition)
+{
+    return Compter([&](const std::function<bool()>& r) { return ParcourirPartiesDePartition(partition, r); });
+}
+uint32_t NombrePartiesDePartitionCourante() { return Compter(ParcourirPartiesDePartitionCourante); }
+
+void LireGenerationAutomatiquePartie(uint32_t partie, std::pair<uint8_t, uint32_t>& generation)
+{
+    generation = SurArticle(TablePartieDeClasse, partie, std::pair<uint8_t, uint32_t>{0, 0}, [](void* a) {
+        return std::pair<uint8_t, uint32_t>{P(a).GenerationAutomatique, P(a).ValeurGeneration};
+    });
+}
+bool EstPartieGeneree(uint32_t partie) { return GenerationAutomatiquePartie(partie) != 0; }
+bool PartieCouranteHorsPartitionAutomatique()
+{
+    const TPartieDeClasse* p = Courante();
+    return p && XiNumeroCourant(Courante()) != 0 &&
+           (p->GenerationAutomatique < GenreGeneration::PourDedoublement ||
+            p->GenerationAutomatique > GenreGeneration::FillesGarcons);
+}
+uint32_t PartieGenereeDePartition(uint32_t partition, uint32_t valeur)
+{
+    uint32_t trouvee = 0;
+    ParcourirPartiesDePartition(partition, [&] {
+        if (Courante()->ValeurGeneration != valeur)
+            return false;
+        trouvee = XiNumeroCourant(Courante());
+        return true;
+    });
+    return trouvee;
+}
+
 // ---- Texts --------------------------------------------------------------------------------------
 
 std::string NomPartieCourante(int32_t forme)
@@ -432,6 +538,28 @@ std::string TexteEffectifPartieCourante()
 {
     TPartieDeClasse* p = Courante();
     return p ? TexteEffectif(p->Effectif) : std::string();
+}
+
+std::string TexteEffectifPartie(uint32_t partie)
+{
+    return SurArticle(TablePartieDeClasse, partie, std::string(), [](void* a) { return TexteEffectif(P(a).Effectif); });
+}
+
+std::string TexteHorsEnseignementPartieCourante()
+{
+    const TPartieDeClasse* p = Courante();
+    return p ? TexteHors(p) : std::string();
+}
+
+std::string NomClasseDePartieCourante()
+{
+    const TPartieDeClasse* p = Courante();
+    const auto& nom = CrochetsDesClassesDesPartitions().Nom;
+    return p && XiNumeroCourant(Courante()) != 0 && nom ? nom(p->Classe) : std::string();
+}
+std::string NomClasseDePartie(uint32_t partie)
+{
+    return SurArticle(TablePartieDeClasse, partie, std::string(), [](void*) { return NomClasseDePartieCourante(); });
 }
 
 std::string NomDivisionGEPPartieCourante() { return TexteCourant(TablePartieDeClasse, PNomDivision, LNomDivision); }
@@ -521,6 +649,23 @@ bool SupprimerPartieDeClasseCourante(bool conseil, bool forcer)
     if (!p || XiNumeroCourant(p) == 0)
         return false;
     return SupprimerCourant(TablePartieDeClasse, forcer);
+}
+
+bool SupprimerPartiesDeClasseDuTableau(TListeCardinaux& parties, bool conseil)
+{
+    if (parties.Nombre == 0)
+        return true;
+    TreatmentScope traitement(Code(TablePartieDeClasse, 3, 0x01));
+    return PourChaqueDuTableau(TablePartieDeClasse, parties, [&] { return SupprimerPartieDeClasseCourante(conseil, false); });
+}
+
+bool ModifierEffectifPartiesDeClasseDuTableau(TListeCardinaux& parties, int32_t effectif)
+{
+    if (parties.Nombre == 0)
+        return true;
+    TreatmentScope traitement(Code(TablePartieDeClasse, 2, 0x03));
+    return PourChaqueDuTableau(TablePartieDeClasse, parties,
+                               [&] { return ModifierEffectifPartieDeClasseCourante(effectif); });
 }
 
 bool ModifierNomPartieDeClasseCourante(std::string_view nom)
@@ -623,6 +768,26 @@ void ConvertirPartiesDeClasse()
 }
 
 // ---- Uses ---------------------------------------------------------------------------------------
+
+bool AjouterPartieCouranteALaListe(TListeCardinaux& liste)
+{
+    if (const uint32_t n = CouranteDe(TablePartieDeClasse))
+        AjouterDansListeTrieeSansDoublon(n, liste);
+    return false;
+}
+bool AjouterPartieCouranteALaListeDe(TListeCardinaux* liste) { return liste && AjouterPartieCouranteALaListe(*liste); }
+bool RetirerPartieCouranteDeLaListe(TListeCardinaux& liste)
+{
+    if (const uint32_t n = CouranteDe(TablePartieDeClasse))
+        RetirerDeListeTriee(n, liste);
+    return false;
+}
+bool AjouterRangPartieCouranteALaListe(TListeCardinaux& liste)
+{
+    if (CouranteDe(TablePartieDeClasse) != 0)
+        AjouterDansListeTrieeSansDoublon(XiPositionCourante(Courante(), 3), liste);
+    return false;
+}
 
 uint16_t UtilisationPartieDeClasseCourante(uint16_t questions)
 {

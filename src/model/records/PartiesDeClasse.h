@@ -5,11 +5,13 @@
 // for none; its name, head count and teaching flag cannot change.
 
 #include "datafile/CadreTables.h"
+#include "framework/time/ListeCardinaux.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #pragma pack(push, 1)
@@ -76,12 +78,38 @@ uint32_t NombreDePartiesDeClasse();
 std::vector<uint32_t> PartiesDeLaClasse(uint32_t classe);
 std::vector<uint32_t> PartiesDePartition(uint32_t partition);
 bool ParcourirPartiesDeClasse(int32_t index, const std::function<bool()>& routine);
+// Each part of the class, partition or GEP division current in record order until the routine answers
+// true, which is answered; the forms ending in Courante take the current record of that table.
+bool ParcourirPartiesDeLaClasse(uint32_t classe, const std::function<bool()>& routine);
+bool ParcourirPartiesDeClasseCourante(const std::function<bool()>& routine);
+bool ParcourirPartiesDePartition(uint32_t partition, const std::function<bool()>& routine);
+bool ParcourirPartiesDePartitionCourante(const std::function<bool()>& routine);
+bool ParcourirPartiesDeDivisionGEP(uint32_t division, const std::function<bool()>& routine);
+bool ParcourirPartiesDeDivisionGEPCourante(const std::function<bool()>& routine);
+// From the last entry to the first, unknown parts skipped; the first false answer ends the walk. True
+// for an empty list, else when one answer was true before the end.
+bool ParcourirPartiesDeClasseDuTableau(const TListeCardinaux& parties, const std::function<bool()>& routine);
+uint32_t NombrePartiesDeLaClasse(uint32_t classe);
+uint32_t NombrePartiesDeClasseCourante();
+uint32_t NombrePartiesDePartition(uint32_t partition);
+uint32_t NombrePartiesDePartitionCourante();
+// (kind, value), (0, 0) for an unknown part.
+void LireGenerationAutomatiquePartie(uint32_t partie, std::pair<uint8_t, uint32_t>& generation);
+bool EstPartieGeneree(uint32_t partie);
+// The current part is no half, third or girls-and-boys part of an automatic partition.
+bool PartieCouranteHorsPartitionAutomatique();
+// The first part of the partition whose value of generation is the one given; 0 when none.
+uint32_t PartieGenereeDePartition(uint32_t partition, uint32_t valeur);
 
 // ---- Texts ----
 // Form 0 the name; 1 "<partition> name"; 2 "<class> name"; 3 "<class> <partition> name".
 std::string NomPartieCourante(int32_t forme);
 std::string NomPartie(uint32_t partie, int32_t forme);
 std::string TexteEffectifPartieCourante();
+std::string TexteEffectifPartie(uint32_t partie);
+std::string TexteHorsEnseignementPartieCourante();
+std::string NomClasseDePartieCourante();
+std::string NomClasseDePartie(uint32_t partie);
 std::string NomDivisionGEPPartieCourante();
 
 // ---- Edits ----
@@ -93,6 +121,9 @@ bool CreerPartieDeClasse(std::string_view nom, uint32_t classe, uint32_t partiti
 // answers the number used (0 for the name itself).
 uint32_t CreerPartieNommee(std::string_view nom, uint32_t partition);
 bool SupprimerPartieDeClasseCourante(bool conseil, bool forcer);
+// The list forms: the parts treated leave the list; true for an empty one or when one part was treated.
+bool SupprimerPartiesDeClasseDuTableau(TListeCardinaux& parties, bool conseil);
+bool ModifierEffectifPartiesDeClasseDuTableau(TListeCardinaux& parties, int32_t effectif);
 bool ModifierNomPartieDeClasseCourante(std::string_view nom);
 bool ModifierEffectifPartieDeClasseCourante(int32_t effectif);
 bool ModifierHorsEnseignementPartieDeClasseCourante(bool hors);
@@ -109,6 +140,13 @@ void FixerEtatCoursPartieDeClasseCourante(uint8_t etat);
 // partition takes the class its older resource number became, else the placeholder class. GEP
 // divisions without translation are forgotten.
 void ConvertirPartiesDeClasse();
+
+// ---- Walk callbacks: false, so that walks go on ----
+bool AjouterPartieCouranteALaListe(TListeCardinaux& liste);
+bool AjouterPartieCouranteALaListeDe(TListeCardinaux* liste);
+bool RetirerPartieCouranteDeLaListe(TListeCardinaux& liste);
+// Its position in partition-then-name order.
+bool AjouterRangPartieCouranteALaListe(TListeCardinaux& liste);
 
 // ---- Uses ----
 uint16_t UtilisationPartieDeClasseCourante(uint16_t questions);

@@ -6,6 +6,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/TableauIndices.h"
 #include "datafile/Xi.h"
+#include "framework/translation/Dictionnaire.h"
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
@@ -13,6 +14,7 @@
 #include "model/courses/WinSaisiePrecision.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Classes.h"
+#include "model/records/Domaines.h"
 #include "model/records/Groupes.h"
 #include "model/records/Niveaux.h"
 #include "model/records/ParcoursRessources.h"
@@ -28,6 +30,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace test_classes_parcours {
@@ -319,6 +322,131 @@ TEST_F(ClassesParcoursTest, DeletingAPartitionAndThePartColoursThatFollow)
     ASSERT_TRUE(cadre::Chercher(TablePartition, b));
     EXPECT_TRUE(SupprimerPartitionCourante(false, false));
     EXPECT_FALSE(PartitionExiste(b));
+}
+
+TEST_F(ClassesParcoursTest, PartsByClassPartitionAndDivisionTheirCountsTextsAndListForms)
+{
+    const uint32_t a = Classe("2A"), b = Classe("2B");
+    const uint32_t langues = Partition("Langues", a), options = Partition("Options", a), autres = Partition("X", b);
+    const uint32_t anglais = Partie("Anglais", a, langues), allemand = Partie("Allemand", a, langues);
+    const uint32_t latin = Partie("Latin", a, options), x1 = Partie("X1", b, autres);
+    const uint32_t d = Division("2A-LV");
+    ASSERT_TRUE(cadre::Chercher(TablePartieDeClasse, allemand));
+    ASSERT_TRUE(ModifierDivisionGEPPartieDeClasseCourante(d));
+    ASSERT_TRUE(ModifierGenerationAutomatiquePartieDeClasseCourante(GenreGeneration::PourDedoublement, 2));
+    ASSERT_TRUE(ModifierEffectifPartieDeClasseCourante(14));
+    ASSERT_TRUE(ModifierHorsEnseignementPartieDeClasseCourante(true));
+
+    auto parties = [](const std::function<bool(const std::function<bool()>&)>& parcours) {
+        std::vector<uint32_t> vues;
+        parcours([&] {
+            vues.push_back(Numero(TablePartieDeClasse));
+            return false;
+        });
+        return vues;
+    };
+    using V = std::vector<uint32_t>;
+    using P = std::function<bool()>;
+    EXPECT_EQ(parties([&](const P& r) { return ParcourirPartiesDeLaClasse(a, r); }), (V{anglais, allemand, latin}));
+    EXPECT_EQ(parties([&](const P& r) { return ParcourirPartiesDePartition(langues, r); }), (V{anglais, allemand}));
+    EXPECT_EQ(parties([&](const P& r) { return ParcourirPartiesDeDivisionGEP(d, r); }), (V{allemand}));
+    EXPECT_TRUE(parties([&](const P& r) { return ParcourirPartiesDePartition(0, r); }).empty());
+    ASSERT_TRUE(cadre::Chercher(TableClasse, b));
+    ASSERT_TRUE(cadre::Chercher(TablePartition, options));
+    ASSERT_TRUE(cadre::Chercher(TableDivisionGEP, d));
+    EXPECT_EQ(parties(ParcourirPartiesDeClasseCourante), (V{x1}));
+    EXPECT_EQ(parties(ParcourirPartiesDePartitionCourante), (V{latin}));
+    EXPECT_EQ(parties(ParcourirPartiesDeDivisionGEPCourante), (V{allemand}));
+    EXPECT_EQ(NombrePartiesDeLaClasse(a), 3u);
+    EXPECT_EQ(NombrePartiesDeClasseCourante(), 1u);
+    EXPECT_EQ(NombrePartiesDePartition(langues), 2u);
+    EXPECT_EQ(NombrePartiesDePartitionCourante(), 1u);
+
+    // Generation, texts.
+    std::pair<uint8_t, uint32_t> generation{9, 9};
+    LireGenerationAutomatiquePartie(allemand, generation);
+    EXPECT_EQ(generation, (std::pair<uint8_t, uint32_t>{GenreGeneration::PourDedoublement, 2}));
+    LireGenerationAutomatiquePartie(9999, generation);
+    EXPECT_EQ(generation, (std::pair<uint8_t, uint32_t>{0, 0}));
+    EXPECT_TRUE(EstPartieGeneree(allemand));
+    EXPECT_FALSE(EstPartieGeneree(anglais));
+    EXPECT_EQ(PartieGenereeDePartition(langues, 2), allemand);
+    EXPECT_EQ(PartieGenereeDePartition(langues, 1), 0u);
+    ASSERT_TRUE(cadre::Chercher(TablePartieDeClasse, allemand));
+    EXPECT_FALSE(PartieCouranteHorsPartitionAutomatique());
+    EXPECT_EQ(TexteHorsEnseignementPartieCourante(), TraduireCle("WinConst/Vrai"));
+    EXPECT_EQ(NomClasseDePartieCourante(), "2A");
+    ASSERT_TRUE(cadre::Chercher(TablePartieDeClasse, anglais));
+    EXPECT_TRUE(PartieCouranteHorsPartitionAutomatique());
+    EXPECT_EQ(TexteHorsEnseignementPartieCourante(), TraduireCle("WinConst/Faux"));
+    EXPECT_EQ(TexteEffectifPartie(allemand), "14");
+    EXPECT_EQ(TexteEffectifPartie(anglais), "-");
+    EXPECT_EQ(NomClasseDePartie(x1), "2B");
+    EXPECT_EQ(NomClasseDePartie(9999), "");
+
+    // The array walk from the last entry; the callbacks.
+    TListeCardinaux liste{};
+    EXPECT_TRUE(ParcourirPartiesDeClasseDuTableau(liste, [] { return false; }));
+    for (uint32_t n : {anglais, allemand, latin, 9999u})
+        AjouterDansListeTrieeSansDoublon(n, liste);
+    std::vector<uint32_t> vues;
+    EXPECT_TRUE(ParcourirPartiesDeClasseDuTableau(liste, [&] {
+        vues.push_back(Numero(TablePartieDeClasse));
+        return vues.size() < 2;
+    }));
+    EXPECT_EQ(vues, (V{latin, allemand}));
+    TListeCardinaux numeros{}, rangs{};
+    ParcourirPartiesDeLaClasse(a, [&] {
+        AjouterPartieCouranteALaListeDe(&numeros);
+        return AjouterRangPartieCouranteALaListe(rangs);
+    });
+    EXPECT_EQ(numeros.Nombre, 3u);
+    ASSERT_TRUE(cadre::Chercher(TablePartieDeClasse, latin));
+    RetirerPartieCouranteDeLaListe(numeros);
+    EXPECT_EQ(numeros.Nombre, 2u);
+    // Partition, then name: Allemand and Anglais of Langues come before Latin of Options.
+    ASSERT_EQ(rangs.Nombre, 3u);
+    EXPECT_EQ(rangs.Elements[0] + 1, rangs.Elements[1]);
+    EXPECT_EQ(XiPositionCourante(cadre::Handle(TablePartieDeClasse), 3), rangs.Elements[2]);
+    LibererListeCardinaux(numeros);
+    LibererListeCardinaux(rangs);
+
+    // The list forms keep what they could not treat.
+    LibererListeCardinaux(liste);
+    for (uint32_t n : {anglais, PartieDeClasseSansNom()})
+        AjouterDansListeTrieeSansDoublon(n, liste);
+    EXPECT_TRUE(ModifierEffectifPartiesDeClasseDuTableau(liste, 12));
+    EXPECT_EQ(liste.Nombre, 1u);
+    EXPECT_EQ(TexteEffectifPartie(anglais), "12");
+    AjouterDansListeTrieeSansDoublon(latin, liste);
+    EXPECT_TRUE(SupprimerPartiesDeClasseDuTableau(liste, false));
+    EXPECT_EQ(liste.Nombre, 1u);
+    EXPECT_FALSE(PartieDeClasseExiste(latin));
+    LibererListeCardinaux(liste);
+    EXPECT_TRUE(SupprimerPartiesDeClasseDuTableau(liste, false));
+}
+
+// The weeks of a resource's calendar: its rank's, rank 0's without one.
+TEST_F(ClassesParcoursTest, TheCalendarWeeksOfAResource)
+{
+    ASSERT_TRUE(CreerCalendrier("Semestres", 1, 1));
+    const uint32_t calendrier = Numero(TableCalendrier);
+    const uint32_t avec = Classe("1A"), sans = Classe("1B");
+    ASSERT_TRUE(cadre::Chercher(TableClasse, avec));
+    ASSERT_TRUE(ModifierCalendrierClasseCourante(calendrier));
+    const uint32_t partie = Partie("G", avec, Partition("P", avec));
+    struct Cas {
+        uint8_t genre;
+        uint32_t ressource;
+        int32_t rang;
+    };
+    for (const Cas& c : {Cas{G::Classe, avec, 1}, Cas{G::Partie, partie, 1}, Cas{G::Classe, sans, 0},
+                         Cas{G::Salle, 1, 0}, Cas{G::Classe, 9999, 0}}) {
+        SCOPED_TRACE(testing::Message() << int(c.genre) << " " << c.ressource);
+        EXPECT_EQ(&SemainesCalendrierRessource(c.genre, c.ressource), &SemainesDesCalendriers(c.rang));
+    }
+    ASSERT_TRUE(cadre::Chercher(TableClasse, avec));
+    EXPECT_EQ(&SemainesCalendrierRessourceCourante(G::Classe), &SemainesDesCalendriers(1));
 }
 
 // Bits 10 and 11 of a teacher's uses: a normal course, a council course holds the teacher.
