@@ -307,7 +307,6 @@ void TCustomGrille::Construire()
     FConteneur = CreerConteneur();
     FGrille = new TGrille(this);
     Conteneur()->setWidget(FGrille);
-    FGrilleColor = clBtnFace;
     InitialiserConteneur();
     MettreEnPage();
 }
@@ -397,28 +396,28 @@ void TCustomGrille::SetCell3D(bool v)
     RafraichirGrille();
 }
 
-void TCustomGrille::SetColCount(int32_t n)
+bool TCustomGrille::ChangerNombre(int32_t& nombre, int32_t n)
 {
-    if (n < 0 || n == FColCount)
-        return;
-    FColCount = n;
+    if (n < 0 || n == nombre)
+        return false;
+    nombre = n;
     // The layout shows the container for two counts that are not 0, and hides it otherwise.
     MettreEnPage();
     if (FColCount != 0 && FRowCount != 0)
         AllerA(0, 0);
-    ColCountChanged();
+    return true;
+}
+
+void TCustomGrille::SetColCount(int32_t n)
+{
+    if (ChangerNombre(FColCount, n))
+        ColCountChanged();
 }
 
 void TCustomGrille::SetRowCount(int32_t n)
 {
-    if (n < 0 || n == FRowCount)
-        return;
-    FRowCount = n;
-    // The layout shows the container for two counts that are not 0, and hides it otherwise.
-    MettreEnPage();
-    if (FColCount != 0 && FRowCount != 0)
-        AllerA(0, 0);
-    RowCountChanged();
+    if (ChangerNombre(FRowCount, n))
+        RowCountChanged();
 }
 
 void TCustomGrille::SetColWidth(int32_t w)

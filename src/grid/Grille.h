@@ -476,6 +476,8 @@ protected:
 
 private:
     void Initialiser();
+    // Negative values and the current one change nothing.
+    bool ChangerNombre(int32_t& nombre, int32_t n);
     void PlacerConteneur(int32_t b, int32_t& w, int32_t& h);
     void AfficherBarres();
 

@@ -247,14 +247,16 @@ void TShapeLibelles::Paint(QPainter& peintre)
     const int32_t nombre = (colonnes ? g.ColCount() : g.RowCount()) + (FCadre->Ajustement() == TCadreAdjust::caBarre ? 1 : 0);
     const int32_t titres = static_cast<int32_t>(FCadre->Titres().size());
     const bool separateur = colonnes ? g.SeparateurTitreColonne() : g.SeparateurTitreLigne();
+    // Column labels stand on the band's bottom, as high as the font's size in points plus 10 (10 for the
+    // owner's drawing).
+    const int32_t basColonnes = y() + height() - 4;
+    const int32_t hautColonnes =
+        g.OnDrawLabelTitreColonne ? basColonnes - 10 : basColonnes - QFontInfo(g.font()).pointSize() - 10;
     for (int32_t i = 1; i <= nombre && i <= titres; ++i) {
         QRect r;
         if (colonnes) {
-            const int32_t bas = y() + height() - 4;
-            const int32_t points = QFontInfo(g.font()).pointSize();
-            const int32_t haut = g.OnDrawLabelTitreColonne ? bas - 10 : bas - points - 10;
             const int32_t gauche = 1 + (i - 1) * g.ColWidth();
-            r = RectangleBords(gauche, haut, gauche + g.ColWidth() - 1, bas);
+            r = RectangleBords(gauche, hautColonnes, gauche + g.ColWidth() - 1, basColonnes);
         } else {
             const int32_t haut = 1 + (i - 1) * g.RowHeight();
             r = RectangleBords(1, haut, width() - 1, haut + g.RowHeight());
