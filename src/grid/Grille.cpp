@@ -61,12 +61,15 @@ protected:
         switch (e->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
-                FCible = objet;
+            if (static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton)
+                return false;
+            FCible = objet;
             return true;
         case QEvent::MouseButtonRelease: {
             auto* souris = static_cast<QMouseEvent*>(e);
-            if (souris->button() == Qt::LeftButton && FCible == objet) {
+            if (souris->button() != Qt::LeftButton)
+                return false;
+            if (FCible == objet) {
                 FCible = nullptr;
                 auto* w = qobject_cast<QWidget*>(objet);
                 if (w != nullptr && w->rect().contains(souris->position().toPoint()))

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QKeyEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QPushButton>
@@ -291,9 +292,26 @@ TEST_F(SourisGrille, EscapeFromTheKeyboardAndFromClicksElsewhere)
     EXPECT_EQ(Journal, std::vector<std::string>{"clic"});
 }
 
-TEST_F(SourisGrille, InsideADialogTheGridKeepsEscapeAndTab)
+namespace {
+
+// A dialog that records the keys that reach it.
+class DialogueTemoin : public QDialog {
+public:
+    std::vector<int> Touches;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        Touches.push_back(e->key());
+        QDialog::keyPressEvent(e);
+    }
+};
+
+} // namespace
+
+TEST_F(SourisGrille, InsideADialogTheGridKeepsEscapeTabAndArrows)
 {
-    QDialog dialogue;
+    DialogueTemoin dialogue;
     auto* grille = new TCustomGrille(&dialogue);
     auto* bouton = new QPushButton(QStringLiteral("OK"), &dialogue);
     grille->setGeometry(0, 0, 300, 200);
@@ -308,6 +326,9 @@ TEST_F(SourisGrille, InsideADialogTheGridKeepsEscapeAndTab)
     EXPECT_TRUE(echap);
     EXPECT_TRUE(dialogue.isVisible());
     EXPECT_EQ(dialogue.result(), 0);
+    for (Qt::Key touche : {Qt::Key_Down, Qt::Key_Left, Qt::Key_Return, Qt::Key_Tab})
+        QTest::keyClick(grille, touche);
+    EXPECT_TRUE(dialogue.Touches.empty());
     if (QTest::qWaitForWindowActive(&dialogue)) {
         grille->setFocus();
         QTest::keyClick(grille, Qt::Key_Tab);
