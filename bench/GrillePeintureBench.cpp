@@ -40,12 +40,16 @@ void PeindrePlanning(benchmark::State& etat)
         if ((occupation[ligne] >> colonne) & 1u)
             peintre.fillRect(rect, cours);
     };
+    grille.show();
+    QApplication::processEvents();
     grille.AllerA(10, ressources / 2);
     QWidget* zone = grille.ZoneDessin();
     const QPoint decalage = -zone->pos();
     const QRect page(decalage, grille.Conteneur()->viewport()->size());
     QImage image(page.size(), QImage::Format_RGB32);
     zone->render(&image, QPoint(), QRegion(page));
+    etat.counters["cellules/page"] = static_cast<double>(page.width() / grille.ColWidth()) *
+                                     static_cast<double>(page.height() / grille.RowHeight());
     uint64_t allocations = 0;
     for (auto _ : etat) {
         const uint64_t avant = FAllocations.load(std::memory_order_relaxed);
