@@ -71,6 +71,11 @@ TCreationBlocManuelle::~TCreationBlocManuelle()
         FixerCurseurEcran(0);
 }
 
+TCustomGrille* TCreationBlocManuelle::Grille() const
+{
+    return FGrille;
+}
+
 bool TCreationBlocManuelle::Position(int32_t x, int32_t y, int32_t colonne, int32_t ligne,
                                      TPositionCreation& position) const
 {

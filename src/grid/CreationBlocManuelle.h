@@ -87,7 +87,7 @@ public:
     bool Position(int32_t x, int32_t y, int32_t colonne, int32_t ligne, TPositionCreation& position) const;
 
     TEtat Etat() const { return FEtat; }
-    TCustomGrille* Grille() const { return FGrille; }
+    TCustomGrille* Grille() const;
     TTimerHint& MinuterieBulle() { return FMinuterie; }
     // The hint shown, none when hidden.
     THintWindow* Bulle() const { return FBulle.get(); }
