@@ -49,6 +49,7 @@
 #include "datafile/articles/ReferentielHooks.h"
 #include "forecast/WinModalite.h"
 #include "model/courses/CrochetsOperationsCours.h"
+#include "model/courses/CrochetsRoutinesCours.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/LiensGEP.h"
 #include "model/courses/FusionCours.h"
@@ -311,6 +312,7 @@ std::vector<CrochetVu> CrochetsApresDemarrage()
         CROCHET(CrochetsDuMasqueCours(), OccupationABRessource),
         CROCHET(CrochetsDesSemainesCours(), CoursAnnuleOuRemplaceDansSemaines),
         CROCHET(CrochetsDesSemainesCours(), ProfesseurAbsentALaPlace),
+        CROCHET(CrochetsDesRoutinesCours(), EstRemplacantDe),
         CROCHET(CrochetsDuParcoursRessources(), Table),
         CROCHET(CrochetsDuParcoursRessources(), ComposantesDuGroupeCourant),
         CROCHET(CrochetsDuParcoursRessources(), GroupesContenant),
@@ -1020,6 +1022,7 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDuMasqueCours().OccupationABRessource", "le placement (occupation annuelle)"},
     {"CrochetsDesSemainesCours().CoursAnnuleOuRemplaceDansSemaines", "les absences (emploi du temps par semaine)"},
     {"CrochetsDesSemainesCours().ProfesseurAbsentALaPlace", "les absences"},
+    {"CrochetsDesRoutinesCours().EstRemplacantDe", "les absences"},
     {"CrochetsExternesDeLaTableCours().RetirerCoursDesSemaines", "les absences et les remplacements"},
     {"CrochetsDesRelationsCoursRessource().SignalerChangementMatiere", "le shell (fenêtre principale)"},
     {"CrochetsDesRelationsCoursRessource().RessourceImpliquee", "les absences"},

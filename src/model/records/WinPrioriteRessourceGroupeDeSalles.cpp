@@ -26,6 +26,8 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <vector>
 
 using namespace cadre;
 
@@ -33,32 +35,71 @@ using namespace cadre;
 
 namespace {
 
-// The resources of a search by genre, each with the weeks it was reached in.
-using EnsembleCousins = std::array<std::map<uint32_t, TypeDomaineHebdomadaire>, 5>;
+// The resources of a search by genre, each with the weeks it was reached in, sorted by resource. The
+// sets are kept per nesting depth (an action may start another search), so a warm search does not
+// allocate: the overlap analyser runs one for every move of a run.
+using ListeCousins = std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>>;
+using EnsembleCousins = std::array<ListeCousins, 5>;
+
+int32_t ProfondeurRecherche = 0;
+
+class GardeEnsemble {
+public:
+    GardeEnsemble()
+    {
+        static std::vector<std::unique_ptr<EnsembleCousins>> reserve;
+        if (size_t(ProfondeurRecherche) == reserve.size())
+            reserve.push_back(std::make_unique<EnsembleCousins>());
+        FEnsemble = reserve[size_t(ProfondeurRecherche++)].get();
+        for (ListeCousins& l : *FEnsemble)
+            l.clear();
+    }
+    ~GardeEnsemble() { --ProfondeurRecherche; }
+    GardeEnsemble(const GardeEnsemble&) = delete;
+    GardeEnsemble& operator=(const GardeEnsemble&) = delete;
+    EnsembleCousins& operator*() const { return *FEnsemble; }
+
+private:
+    EnsembleCousins* FEnsemble;
+};
 
 void Ajouter(EnsembleCousins& ensemble, uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines)
 {
     if (genre >= ensemble.size() || ressource == 0)
         return;
-    auto [i, nouveau] = ensemble[genre].try_emplace(ressource, semaines);
-    if (!nouveau)
+    ListeCousins& l = ensemble[genre];
+    const auto i = std::lower_bound(l.begin(), l.end(), ressource,
+                                    [](const auto& p, uint32_t r) { return p.first < r; });
+    if (i != l.end() && i->first == ressource)
         i->second = i->second | semaines;
+    else
+        l.insert(i, {ressource, semaines});
 }
+
+// What the walks' routines reach, behind one pointer so that the routines fit a std::function
+// without an allocation.
+struct ContexteFamille {
+    EnsembleCousins* ensemble;
+    uint8_t genre;
+    const TypeDomaineHebdomadaire* semaines;
+    void* salles;
+};
 
 // The resources tied to r (r included): a room's whole room group, or the walk of the resource genres.
 void AjouterFamille(EnsembleCousins& ensemble, uint8_t genre, uint32_t ressource, bool sallesParGroupe,
                     const DrapeauxParcours& drapeaux, const TypeDomaineHebdomadaire& semaines)
 {
+    ContexteFamille ctx{&ensemble, genre, &semaines, nullptr};
     if (genre == GenreRessource::Salle && sallesParGroupe) {
         uint32_t groupe = GroupeDeSallesDeSalle(ressource);
         if (groupe == 0)
             groupe = ressource;
         Ajouter(ensemble, genre, groupe, semaines);
-        void* salles = Handle(TableSalle);
+        ctx.salles = Handle(TableSalle);
         ParcourirMembresGroupe(
             groupe,
-            [&] {
-                Ajouter(ensemble, genre, salles ? XiNumeroCourant(salles) : 0, semaines);
+            [c = &ctx] {
+                Ajouter(*c->ensemble, c->genre, c->salles ? XiNumeroCourant(c->salles) : 0, *c->semaines);
                 return false;
             },
             MembresSimples | MembresGroupes | MembresDesSousGroupes);
@@ -66,12 +107,19 @@ void AjouterFamille(EnsembleCousins& ensemble, uint8_t genre, uint32_t ressource
     }
     ParcourirRessourcesDeGenreAvecEleves(
         genre, ressource,
-        [&](const TVisiteRessource& v) {
-            Ajouter(ensemble, v.Genre, v.Ressource, semaines);
+        [c = &ctx](const TVisiteRessource& v) {
+            Ajouter(*c->ensemble, v.Genre, v.Ressource, *c->semaines);
             return false;
         },
         drapeaux, nullptr);
 }
+
+struct ContexteVisite {
+    const TRechercheCousins* recherche;
+    TFiltreCousinRecherche* filtre;
+    uint8_t genre;
+    TypeDomaineHebdomadaire semaines;
+};
 
 // The courses of every resource of the set but groups; the action on each relation.
 bool VisiterCours(const EnsembleCousins& ensemble, uint8_t statuts, const TRechercheCousins& recherche,
@@ -79,20 +127,26 @@ bool VisiterCours(const EnsembleCousins& ensemble, uint8_t statuts, const TReche
 {
     DrapeauxRelations drapeaux;
     drapeaux.sansFusion = true;
+    ContexteVisite ctx{&recherche, &filtre, 0, {}};
+    const TRoutineCours routine = [c = &ctx] {
+        const TRelationCoursRessource* r = RelationCoursRessourceCourante();
+        if (!r)
+            return 0;
+        return c->recherche->Action(c->recherche->ContexteAction, c->genre, r->DomaineRelation & c->semaines, *c->filtre)
+                   ? 1
+                   : 0;
+    };
     for (uint8_t genre = 0; genre < ensemble.size(); ++genre) {
         if (genre == GenreRessource::Groupe)
             continue;
-        for (const auto& [ressource, collectees] : ensemble[genre]) {
-            const TypeDomaineHebdomadaire semaines = semainesCollectees ? collectees : recherche.SemainesRecherche;
-            if (semaines.EstVide())
+        // By index: an action may not add to this set, but the walk must not hold an iterator across it.
+        for (size_t i = 0; i < ensemble[genre].size(); ++i) {
+            const auto& [ressource, collectees] = ensemble[genre][i];
+            ctx.genre = genre;
+            ctx.semaines = semainesCollectees ? collectees : recherche.SemainesRecherche;
+            if (ctx.semaines.EstVide())
                 continue;
-            const int32_t arret = ParcourirCoursDeRessourceParStatuts(genre, ressource, statuts, semaines, drapeaux, [&] {
-                const TRelationCoursRessource* r = RelationCoursRessourceCourante();
-                if (!r)
-                    return 0;
-                return recherche.Action(recherche.ContexteAction, genre, r->DomaineRelation & semaines, filtre) ? 1 : 0;
-            });
-            if (arret != 0)
+            if (ParcourirCoursDeRessourceParStatuts(genre, ressource, statuts, ctx.semaines, drapeaux, routine) != 0)
                 return true;
         }
     }
@@ -121,7 +175,8 @@ bool ParcourirCousinsDeRessourceCourante(uint8_t genre, uint8_t statuts, const T
     if (!h || XiNumeroCourant(h) == 0 || !action)
         return false;
     TRechercheCousins recherche{{}, semaines, sallesParGroupe, action, contexte};
-    EnsembleCousins ensemble;
+    GardeEnsemble garde;
+    EnsembleCousins& ensemble = *garde;
     DrapeauxParcours drapeaux;
     drapeaux.parent = sallesParGroupe || genre != GenreRessource::Salle;
     drapeaux.contenus = true;
@@ -136,14 +191,22 @@ bool ParcourirCousinsDuCoursCourant(const TypeDomaineHebdomadaire& semaines, uin
     if (!TableCoursCourante() || !action)
         return false;
     TRechercheCousins recherche{{}, semaines, sallesParGroupe, action, contexte};
-    EnsembleCousins ensemble;
+    GardeEnsemble garde;
+    EnsembleCousins& ensemble = *garde;
+    struct Contexte {
+        TRechercheCousins* recherche;
+        EnsembleCousins* ensemble;
+        const TypeDomaineHebdomadaire* semaines;
+        bool sallesParGroupe;
+    } ctx{&recherche, &ensemble, &semaines, sallesParGroupe};
     ParcourirRessourcesDuCoursCourant(
-        [&](const TVisiteRessource& v) {
-            recherche.SemainesCourantes = v.Semaines & semaines;
+        [c = &ctx](const TVisiteRessource& v) {
+            c->recherche->SemainesCourantes = v.Semaines & *c->semaines;
             DrapeauxParcours drapeaux;
             drapeaux.groupeEntier = true;
-            drapeaux.contenus = sallesParGroupe || v.Genre != GenreRessource::Salle;
-            AjouterFamille(ensemble, v.Genre, v.Ressource, sallesParGroupe, drapeaux, recherche.SemainesCourantes);
+            drapeaux.contenus = c->sallesParGroupe || v.Genre != GenreRessource::Salle;
+            AjouterFamille(*c->ensemble, v.Genre, v.Ressource, c->sallesParGroupe, drapeaux,
+                           c->recherche->SemainesCourantes);
             return 0;
         },
         nullptr, false, semaines, false);

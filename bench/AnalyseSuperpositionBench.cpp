@@ -1,0 +1,119 @@
+// The overlap analyser on a base of 2,000 placed courses and 10,000 relations (two teachers, a class and a
+// room of one to three occurrences held twice by each course, the layout of the relations bench): every
+// course analysed at its own place, with the masks of the course list's check (0x8F) and of the grid's
+// drag (0x8C), counting the allocations of a warm pass.
+#include "datafile/BaseCourante.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/Version.h"
+#include "model/courses/TableCours.h"
+#include "model/courses/WinAnalyseSuperposition.h"
+#include "model/records/Classes.h"
+#include "model/records/Domaines.h"
+#include "model/records/Professeurs.h"
+#include "model/records/Salles.h"
+#include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "settings/InfosBase.h"
+#include "startup/UnitesDuNoyau.h"
+
+#include "CompteurAllocations.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t NombreCours = 2000, NombreProfesseurs = 200, NombreSalles = 100, NombreClasses = 60;
+
+struct Base {
+    std::vector<uint32_t> cours;
+    std::vector<TOccupationCours> occupations;
+};
+
+const Base& LaBase()
+{
+    static const Base base = [] {
+        InscrireUnitesDuNoyau();
+        NumeroBaseCourante = 3;
+        InitialiserVersionDuProgramme(EnteteBaseCourante);
+        InitialiserInfosBase(3);
+        RecreerToutesLesTables();
+        InitialiserToutesLesTables();
+        CalculerSemainesDesCalendriers();
+        const uint32_t places = uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 2));
+        Base b;
+        std::vector<uint32_t> professeurs, salles, classes;
+        for (uint32_t i = 0; i < NombreProfesseurs; ++i) {
+            CreerProfesseur("Professeur " + std::to_string(i), "");
+            professeurs.push_back(XiNumeroCourant(cadre::Handle(TableProfesseur)));
+        }
+        for (uint32_t i = 0; i < NombreSalles; ++i) {
+            CreerSalle("Salle " + std::to_string(i));
+            auto* s = cadre::Article<TSalle>(TableSalle);
+            s->NombreDOccurences = 1 + i % 3;
+            XiModifier(s);
+            salles.push_back(XiNumeroCourant(s));
+        }
+        for (uint32_t i = 0; i < NombreClasses; ++i) {
+            CreerClasse("Classe " + std::to_string(i));
+            classes.push_back(XiNumeroCourant(cadre::Handle(TableClasse)));
+        }
+        TCours modele{};
+        InitialiserCours(modele);
+        const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Toutes();
+        for (uint32_t i = 0; i < NombreCours; ++i) {
+            CreerCours(StatutCours::Enseignement, MatiereSansNom(), modele.Ponderation);
+            const uint32_t k = CoursCourant();
+            b.cours.push_back(k);
+            AjouterRessourceAuCours(k, professeurs[i % NombreProfesseurs], GenreRessource::Professeur, toutes);
+            AjouterRessourceAuCours(k, professeurs[(i * 7 + 3) % NombreProfesseurs], GenreRessource::Professeur, toutes);
+            AjouterRessourceAuCours(k, classes[i % NombreClasses], GenreRessource::Classe, toutes);
+            const uint32_t salle = salles[i % NombreSalles];
+            AjouterRessourceAuCours(k, salle, GenreRessource::Salle, TypeDomaineHebdomadaire::DeA(1, 20));
+            AjouterRessourceAuCours(k, salle, GenreRessource::Salle, TypeDomaineHebdomadaire::DeA(21, 52));
+            // Placed over the week, two places each, so that teachers, classes and rooms meet.
+            TCours* c = TableCoursCourante();
+            XiLireArticle(c, k);
+            c->Duree = 2;
+            c->Place = (i * 13) % (places - 1);
+            c->Etat = EtatCours::Pose;
+            c->DomainePotentiel = toutes;
+            c->DomaineCours = toutes;
+            c->Periode = PeriodeCours::SemaineAB;
+            XiModifier(c);
+            b.occupations.push_back({c->Place, 2, PeriodeCours::SemaineAB, toutes});
+        }
+        return b;
+    }();
+    return base;
+}
+
+void AnalyserChaqueCours(benchmark::State& state)
+{
+    const Base& b = LaBase();
+    const uint16_t masque = uint16_t(state.range(0));
+    TAnalyseurSuperposition analyseur(1);
+    uint64_t drapeaux = 0, conflits = 0;
+    auto analyser = [&] {
+        for (size_t i = 0; i < b.cours.size(); ++i) {
+            drapeaux += analyseur.Analyser(b.cours[i], b.occupations[i], masque);
+            conflits += analyseur.ListeCoursEnConflit().size();
+        }
+    };
+    analyser();
+    const uint64_t avant = FAllocations.load();
+    uint64_t analyses = 0;
+    for (auto _ : state) {
+        analyser();
+        analyses += b.cours.size();
+    }
+    benchmark::DoNotOptimize(drapeaux);
+    state.counters["allocations/analyse"] = double(FAllocations.load() - avant) / double(analyses ? analyses : 1);
+    state.counters["conflits/analyse"] = double(conflits) / double(analyses + b.cours.size());
+}
+BENCHMARK(AnalyserChaqueCours)->Arg(0x8F)->Arg(0x8C)->Unit(benchmark::kMillisecond);
+
+} // namespace

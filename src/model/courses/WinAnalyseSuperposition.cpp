@@ -1,0 +1,640 @@
+#include "model/courses/WinAnalyseSuperposition.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/TableauIndices.h"
+#include "datafile/Xi.h"
+#include "model/calendar/Periodes.h"
+#include "framework/services/AssociationCardinalDomaine.h"
+#include "model/courses/Cours.h"
+#include "model/courses/CrochetsRoutinesCours.h"
+#include "model/courses/EtatsCours.h"
+#include "model/courses/RelationsCours.h"
+#include "model/courses/SemainesCours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Domaines.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/Professeurs.h"
+#include "model/records/RelationsSalles.h"
+#include "model/records/Salles.h"
+#include "model/records/WinPrioriteRessourceGroupeDeSalles.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "settings/InfosBase.h"
+
+#include <algorithm>
+#include <climits>
+
+using S = TypeDomaineHebdomadaire;
+
+CrochetsRoutinesCours& CrochetsDesRoutinesCours()
+{
+    static CrochetsRoutinesCours crochets;
+    return crochets;
+}
+
+namespace {
+
+const S& SemainesDeLaPeriode(uint8_t periode)
+{
+    const TypeInfosBase& infos = InfosBase();
+    return periode == PeriodeCours::SemaineA   ? infos.SemainesQ1
+           : periode == PeriodeCours::SemaineB ? infos.SemainesQ2
+                                               : infos.SemainesAnnee;
+}
+
+bool StatutHorsEnseignement(uint8_t statut)
+{
+    return statut == StatutCours::Remplacement || statut == StatutCours::Annule || statut == StatutCours::Permanence;
+}
+
+// Enclosing room groups are climbed at most this far: a cycle in stored relations must not hang.
+constexpr int32_t ProfondeurGroupesMax = 16;
+
+// Flags of the current course as a conflicting course over the weeks.
+uint16_t DrapeauxConflitCours(const TCours& c, const S& semaines)
+{
+    uint16_t f = c.Etat == EtatCours::Impose ? 0x11 : 0x10;
+    if (c.Etat == EtatCours::ToujoursPose)
+        f |= DrapeauSuperposition::ToujoursPose;
+    const S& calendrier = SemainesDesCalendriers(int32_t(RangCalendrierCoursCourant()));
+    if ((semaines & calendrier).EstVide() || (!c.Fractionnable && (c.DomainePotentiel & calendrier).EstVide()))
+        f |= DrapeauSuperposition::HorsCalendrier;
+    const S reste = c.DomainePotentiel - semaines;
+    if (!(reste & S::Toutes()).EstVide() && PotentielCoursCourantDansSemaines(reste))
+        f |= DrapeauSuperposition::AutresSemaines;
+    return f;
+}
+
+uint16_t DrapeauxStatut(uint8_t statut)
+{
+    return statut == StatutCours::Enseignement ? DrapeauSuperposition::Enseignement
+           : StatutHorsEnseignement(statut)    ? DrapeauSuperposition::NonEnseignement
+                                               : 0;
+}
+
+// The room table's position, kept as the course table's is.
+struct GardeSalles {
+    void* h = cadre::Handle(TableSalle);
+    GardeSalles()
+    {
+        if (h)
+            XiEmpiler(h);
+    }
+    ~GardeSalles()
+    {
+        if (h)
+            XiDepiler(h);
+    }
+    GardeSalles(const GardeSalles&) = delete;
+    GardeSalles& operator=(const GardeSalles&) = delete;
+};
+
+} // namespace
+
+// ---- TInfoOccurrences ----
+
+void TInfoOccurrences::Preparer(const TOccupationCours& occupation)
+{
+    Occupation = occupation;
+    Drapeaux = 0;
+    StatutCours = 0;
+    FPlaces = int32_t(std::min<uint32_t>(occupation.Duree, 4096));
+    while (Vecteurs.size() < size_t(FPlaces))
+        Vecteurs.push_back(std::make_unique<TVecteurSemaineInteger>());
+    for (int32_t i = 0; i < FPlaces; ++i)
+        Vecteurs[size_t(i)]->Valeurs.fill(0);
+}
+
+void TInfoOccurrences::AjouterCours(uint32_t place, const S& semaines)
+{
+    const TCours* c = TableCoursCourante();
+    if (!c)
+        return;
+    Drapeaux |= DrapeauxConflitCours(*c, semaines);
+    const uint64_t debut = std::max<uint64_t>(place, Occupation.Place);
+    const uint64_t fin = std::min<uint64_t>(uint64_t(place) + c->Duree, uint64_t(Occupation.Place) + uint32_t(FPlaces));
+    for (uint64_t p = debut; p < fin; ++p)
+        Vecteurs[size_t(p - Occupation.Place)]->AjouterDomaine(semaines, 1);
+}
+
+void TInfoOccurrences::Vider()
+{
+    Drapeaux = 0;
+    for (int32_t i = 0; i < FPlaces; ++i)
+        Vecteurs[size_t(i)]->Valeurs.fill(0);
+}
+
+void TInfoOccurrences::Ajouter(const TInfoOccurrences& autre)
+{
+    Drapeaux |= autre.Drapeaux;
+    const int32_t n = std::min(FPlaces, autre.FPlaces);
+    for (int32_t i = 0; i < n; ++i)
+        for (int32_t w = 1; w <= 52; ++w)
+            Vecteurs[size_t(i)]->Valeurs[size_t(w)] += autre.Vecteurs[size_t(i)]->Valeurs[size_t(w)];
+}
+
+void TInfoOccurrences::Retrancher(const TInfoOccurrences& autre)
+{
+    const int32_t n = std::min(FPlaces, autre.FPlaces);
+    for (int32_t i = 0; i < n; ++i)
+        for (int32_t w = 1; w <= 52; ++w)
+            Vecteurs[size_t(i)]->Valeurs[size_t(w)] -= autre.Vecteurs[size_t(i)]->Valeurs[size_t(w)];
+}
+
+S TInfoOccurrences::SemainesAuDela(int32_t n) const
+{
+    S s;
+    for (int32_t i = 0; i < FPlaces; ++i)
+        s = s | Vecteurs[size_t(i)]->DomaineSuperieurA(n);
+    return s;
+}
+
+S TInfoOccurrences::SemainesExcedant(const TInfoOccurrences& autre) const
+{
+    S s;
+    const int32_t n = std::min(FPlaces, autre.FPlaces);
+    for (int32_t i = 0; i < n; ++i)
+        s = s | Vecteurs[size_t(i)]->DomaineSuperieurAVecteur(*autre.Vecteurs[size_t(i)]);
+    return s;
+}
+
+// ---- TAnalyseurSuperposition ----
+
+TAnalyseurSuperposition::TAnalyseurSuperposition(uint8_t type)
+    : FType(type), FSemainesLiberees(std::make_unique<TAssociationCardinalDomaine>())
+{
+}
+
+TAnalyseurSuperposition::~TAnalyseurSuperposition() = default;
+
+void TAnalyseurSuperposition::Vider()
+{
+    for (auto& sous : FSousAnalyseurs)
+        sous->Vider();
+    ViderInfosSalles();
+    FConflits.clear();
+    if (FSemainesLiberees->NombreCouples() > 0)
+        FSemainesLiberees->Vider();
+    CoursComplexe = 0;
+    FDrapeaux = 0;
+}
+
+void TAnalyseurSuperposition::Reinitialiser()
+{
+    FConflits.clear();
+    if (FSemainesLiberees->NombreCouples() > 0)
+        FSemainesLiberees->Vider();
+}
+
+void TAnalyseurSuperposition::ViderInfosSalles()
+{
+    for (size_t i = 0; i < FSallesUtilisees; ++i)
+        FInfosSalles[i].Occurrences.clear();
+    FSallesUtilisees = 0;
+    FReserveUtilisee = 0;
+}
+
+TInfoOccurrences& TAnalyseurSuperposition::Prendre()
+{
+    if (FReserveUtilisee == FReserve.size())
+        FReserve.push_back(std::make_unique<TInfoOccurrences>());
+    TInfoOccurrences& info = *FReserve[FReserveUtilisee++];
+    info.Preparer(Occupation);
+    return info;
+}
+
+const TInfoGroupe* TAnalyseurSuperposition::ChercherInfoGroupe(uint32_t salle) const
+{
+    const auto fin = FInfosSalles.begin() + std::ptrdiff_t(FSallesUtilisees);
+    const auto i = std::lower_bound(FInfosSalles.begin(), fin, salle,
+                                    [](const TInfoGroupe& g, uint32_t s) { return g.Salle < s; });
+    return i != fin && i->Salle == salle ? &*i : nullptr;
+}
+
+TInfoGroupe& TAnalyseurSuperposition::InfoGroupe(uint32_t salle)
+{
+    const auto fin = FInfosSalles.begin() + std::ptrdiff_t(FSallesUtilisees);
+    auto i = std::lower_bound(FInfosSalles.begin(), fin, salle,
+                              [](const TInfoGroupe& g, uint32_t s) { return g.Salle < s; });
+    if (i != fin && i->Salle == salle)
+        return *i;
+    // A slot past those in use keeps its vector's room; bring it to the sorted place.
+    const size_t position = size_t(i - FInfosSalles.begin());
+    if (FSallesUtilisees == FInfosSalles.size())
+        FInfosSalles.emplace_back();
+    std::rotate(FInfosSalles.begin() + std::ptrdiff_t(position),
+                FInfosSalles.begin() + std::ptrdiff_t(FSallesUtilisees),
+                FInfosSalles.begin() + std::ptrdiff_t(FSallesUtilisees + 1));
+    ++FSallesUtilisees;
+    TInfoGroupe& g = FInfosSalles[position];
+    g.Salle = salle;
+    g.NombreOccurrences = NombreDOccurencesSalle(salle);
+    g.Occurrences.clear();
+    return g;
+}
+
+bool TAnalyseurSuperposition::EstEnConflitListe(uint32_t cours) const
+{
+    return std::binary_search(FConflits.begin(), FConflits.end(), cours);
+}
+
+void TAnalyseurSuperposition::AjouterAuxConflits(uint32_t cours)
+{
+    const auto i = std::lower_bound(FConflits.begin(), FConflits.end(), cours);
+    if (i == FConflits.end() || *i != cours)
+        FConflits.insert(i, cours);
+}
+
+bool TAnalyseurSuperposition::NonDesigne(uint32_t professeur)
+{
+    if (FNonDesigne == 0) {
+        const uint32_t p = ProfesseurNonDesigne();
+        FNonDesigne = p == 0 ? UINT32_MAX : p;
+    }
+    return professeur == FNonDesigne;
+}
+
+uint16_t TAnalyseurSuperposition::Analyser(uint32_t cours, const TOccupationCours& occupation, uint16_t masque)
+{
+    Vider();
+    FNonDesigne = 0;
+    TCours* h = TableCoursCourante();
+    if (!h || cours == 0)
+        return 0;
+    XiPositionGuard garde(h);
+    GardeSalles gardeSalles;
+    if (!XiLireArticle(h, cours))
+        return 0;
+    TOccupationCours o = occupation;
+    o.Semaines = o.Semaines & h->DomainePotentiel & SemainesDeLaPeriode(o.Periode);
+    StatutAnalyse = h->StatutCours;
+    switch (h->Parente) {
+    case ParenteCours::Pere:
+        return AnalyserCoursComplexe(cours, o, masque);
+    case ParenteCours::Fils:
+        if (FType & 1) {
+            const uint32_t pere = h->CoursPere;
+            const uint32_t placeFils = h->Place;
+            if (pere == 0 || pere == cours || !XiLireArticle(h, pere))
+                break;
+            o.Place = o.Place >= placeFils ? o.Place - placeFils : 0;
+            o.Duree = h->Duree;
+            if (h->Periode == PeriodeCours::SemaineAB) {
+                o.Periode = PeriodeCours::SemaineAB;
+                o.Semaines = DomaineSemainesCalendrier(S::Toutes(), h->Calendrier);
+            }
+            return AnalyserCoursComplexe(pere, o, masque);
+        }
+        break;
+    default:
+        break;
+    }
+    CoursComplexe = 0;
+    Decalage = uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0));
+    Reinitialiser();
+    return AnalyserCoursSimple(cours, o, masque);
+}
+
+bool TAnalyseurSuperposition::EstEnConflit(uint32_t cours, const TOccupationCours& occupation, uint16_t masque)
+{
+    return (Analyser(cours, occupation, masque) & masque) != 0;
+}
+
+void TAnalyseurSuperposition::CoursEnConflit(TTableauIndices& tableau) const
+{
+    tableau.Vider();
+    for (uint32_t c : FConflits)
+        tableau.Ajouter(c);
+}
+
+uint16_t TAnalyseurSuperposition::AnalyserCoursComplexe(uint32_t pere, const TOccupationCours& occupation,
+                                                        uint16_t masque)
+{
+    FFils.clear();
+    ParcourirCoursFilsDeCours(pere, [this] {
+        FFils.push_back(CoursCourant());
+        return 0;
+    });
+    CoursComplexe = pere;
+    Decalage = occupation.Place;
+    const bool separe = !(masque & DrapeauSuperposition::SalleSaturee);
+    if (separe)
+        while (FSousAnalyseurs.size() < FFils.size())
+            // The precondition keeps kind bit 0 out of separate mode: a son never climbs back here.
+            FSousAnalyseurs.push_back(std::make_unique<TAnalyseurSuperposition>(uint8_t(FType & ~1u)));
+    Reinitialiser();
+    TCours* h = TableCoursCourante();
+    uint16_t drapeaux = 0;
+    for (size_t i = 0; i < FFils.size(); ++i) {
+        if (!XiLireArticle(h, FFils[i]))
+            continue;
+        TOccupationCours o;
+        o.Place = h->Place + occupation.Place;
+        o.Duree = h->Duree;
+        o.Periode = occupation.Periode == PeriodeCours::SemaineAB ? h->Periode : occupation.Periode;
+        o.Semaines = occupation.Semaines & SemainesDeLaPeriode(o.Periode);
+        if (separe) {
+            TAnalyseurSuperposition& sous = *FSousAnalyseurs[i];
+            drapeaux |= sous.Analyser(FFils[i], o, masque);
+            for (uint32_t c : sous.FConflits)
+                AjouterAuxConflits(c);
+        } else {
+            drapeaux |= AnalyserCoursSimple(FFils[i], o, masque);
+        }
+        if (drapeaux & masque)
+            break;
+    }
+    return drapeaux;
+}
+
+void TAnalyseurSuperposition::AjouterSalleACompter(uint32_t salle)
+{
+    for (int32_t profondeur = 0; salle != 0 && profondeur < ProfondeurGroupesMax; ++profondeur) {
+        if (NombreDOccurencesSalle(salle) > 1) {
+            const auto i = std::lower_bound(FSallesACompter.begin(), FSallesACompter.end(), salle);
+            if (i == FSallesACompter.end() || *i != salle)
+                FSallesACompter.insert(i, salle);
+        }
+        const uint32_t groupe = GroupeDeSallesDeSalle(salle);
+        if (groupe == salle)
+            break;
+        salle = groupe;
+    }
+}
+
+uint16_t TAnalyseurSuperposition::AnalyserCoursSimple(uint32_t cours, const TOccupationCours& occupation,
+                                                      uint16_t masque)
+{
+    Cours = cours;
+    Occupation = occupation;
+    Masque = masque;
+    FDrapeaux = 0;
+    ViderInfosSalles();
+    TCours* h = TableCoursCourante();
+    if (!XiLireArticle(h, cours))
+        return 0;
+    FSallesACompter.clear();
+    ParcourirRessourcesDeGenreDuCoursCourant(
+        GenreRessource::Salle,
+        [this](const TVisiteRessource& v) {
+            AjouterSalleACompter(v.Ressource);
+            return 0;
+        },
+        nullptr, Occupation.Semaines, false, false);
+    TFiltreCousinRecherche filtre;
+    const bool arrete = ParcourirCousinsDuCoursCourant(
+        Occupation.Semaines, TousStatutsCours, filtre, false,
+        [](void* contexte, uint8_t genre, const S& semaines, TFiltreCousinRecherche&) {
+            return static_cast<TAnalyseurSuperposition*>(contexte)->TraiterCousin(genre, semaines);
+        },
+        this);
+    uint16_t resultat = FDrapeaux;
+    if (!arrete) {
+        for (uint32_t salle : FSallesACompter) {
+            const TInfoGroupe* info = ChercherInfoGroupe(salle);
+            if (!info)
+                continue;
+            FBlames.clear();
+            resultat |= AnalyserSalle(*info, masque);
+            if (resultat & masque)
+                break;
+            for (uint32_t c : FBlames)
+                AjouterAuxConflits(c);
+        }
+    }
+    FDrapeaux = resultat;
+    return resultat;
+}
+
+bool TAnalyseurSuperposition::TraiterCousin(uint8_t genre, const S& semaines)
+{
+    const TCours* c = TableCoursCourante();
+    const TRelationCoursRessource* relation = RelationCoursRessourceCourante();
+    if (!c || !relation || c->Parente == ParenteCours::Pere)
+        return false;
+    const uint32_t autre = CoursCourant();
+    bool famille = true;
+    uint32_t debut;
+    if (CoursComplexe != 0 && c->Parente == ParenteCours::Fils && c->CoursPere == CoursComplexe)
+        debut = c->Place + Decalage;
+    else if (c->CoursPere == Cours || autre == Cours)
+        debut = Occupation.Place;
+    else {
+        if (!CoursEstPlace(*c))
+            return false;
+        famille = false;
+        debut = PlaceCoursCourant();
+    }
+    if (uint64_t(debut) >= uint64_t(Occupation.Place) + Occupation.Duree
+        || uint64_t(Occupation.Place) >= uint64_t(debut) + c->Duree)
+        return false;
+    S w = semaines;
+    if (StatutHorsEnseignement(StatutAnalyse) && c->StatutCours == StatutCours::Enseignement) {
+        S liberees;
+        const auto& annule = CrochetsDesSemainesCours().CoursAnnuleOuRemplaceDansSemaines;
+        if (annule)
+            for (int32_t s = 1; s <= 52; ++s)
+                if (w.Contient(s)) {
+                    S une;
+                    une.Inclure(s);
+                    if (annule(autre, une))
+                        liberees.Inclure(s);
+                }
+        const auto& remplacant = CrochetsDesRoutinesCours().EstRemplacantDe;
+        if (!liberees.EstVide() && !(remplacant && remplacant(autre, Cours))) {
+            FSemainesLiberees->AjouterDomaine(autre, liberees);
+            w = w - liberees;
+            if (w.EstVide())
+                return false;
+        }
+    }
+    if (famille) {
+        w = w & c->DomainePotentiel;
+        if (c->Periode != PeriodeCours::SemaineAB)
+            w = w & SemainesDeLaPeriode(c->Periode);
+    } else {
+        w = w & c->DomaineCours & SemainesDeLaPeriode(c->Periode);
+    }
+    if ((w & S::Toutes()).EstVide())
+        return false;
+    const uint32_t ressource = relation->Ressource;
+    bool compte = true;
+    if (genre == GenreRessource::Professeur)
+        compte = !NonDesigne(ressource);
+    else if (genre == GenreRessource::Salle)
+        compte = SalleAPlusieursOccurences(ressource) == 0
+                 && ChercherRelationDansSemaines(GenreRessource::Salle, ressource, Cours, true, false, w);
+    if (!famille && compte)
+        AjouterConflit(w);
+    else if (genre == GenreRessource::Salle)
+        AjouterOccupationSalle(debut, ressource, w);
+    return (FDrapeaux & Masque) != 0;
+}
+
+void TAnalyseurSuperposition::AjouterConflit(const S& semaines)
+{
+    const TCours* c = TableCoursCourante();
+    if ((CoursComplexe != 0 && c->Parente == ParenteCours::Fils && c->CoursPere == CoursComplexe)
+        || c->CoursPere == Cours)
+        return;
+    AjouterAuxConflits(CoursCourant());
+    FDrapeaux |= DrapeauxConflitCours(*c, semaines) | DrapeauxStatut(c->StatutCours);
+}
+
+void TAnalyseurSuperposition::AjouterOccupationSalle(uint32_t place, uint32_t salle, const S& semaines)
+{
+    const TCours* c = TableCoursCourante();
+    const uint32_t tete = c->CoursPere != 0 ? c->CoursPere : CoursCourant();
+    for (int32_t profondeur = 0; salle != 0 && profondeur < ProfondeurGroupesMax; ++profondeur) {
+        if (NombreDOccurencesSalle(salle) > 1) {
+            TInfoGroupe& info = InfoGroupe(salle);
+            auto i = std::lower_bound(info.Occurrences.begin(), info.Occurrences.end(), tete,
+                                      [](const auto& p, uint32_t t) { return p.first < t; });
+            if (i == info.Occurrences.end() || i->first != tete) {
+                TInfoOccurrences& nouvelle = Prendre();
+                nouvelle.StatutCours = c->StatutCours;
+                i = info.Occurrences.insert(i, {tete, &nouvelle});
+            }
+            i->second->AjouterCours(place, semaines);
+        }
+        const uint32_t groupe = GroupeDeSallesDeSalle(salle);
+        if (groupe == salle)
+            break;
+        salle = groupe;
+    }
+}
+
+uint16_t TAnalyseurSuperposition::AnalyserSalle(const TInfoGroupe& info, uint16_t masque)
+{
+    const int32_t n = int32_t(std::min<uint32_t>(info.NombreOccurrences, INT32_MAX));
+    if (info.Occurrences.empty() || n <= 0)
+        return 0;
+    TInfoOccurrences& total = Prendre();
+    TInfoOccurrences& obligatoire = Prendre();
+    uint16_t drapeauxObligatoires = 0;
+    auto estObligatoire = [&](uint32_t tete, const TInfoOccurrences& o) {
+        return (o.Drapeaux & masque) != 0 || tete == Cours || (CoursComplexe != 0 && tete == CoursComplexe);
+    };
+    for (const auto& [tete, o] : info.Occurrences) {
+        if (EstEnConflitListe(tete))
+            continue;
+        total.Ajouter(*o);
+        if (estObligatoire(tete, *o)) {
+            obligatoire.Ajouter(*o);
+            drapeauxObligatoires |= o->Drapeaux;
+        }
+    }
+    if (total.SemainesAuDela(n).EstVide())
+        return 0;
+    // The capacity left by the mandatory usage, N - usage over the analysed weeks, shrinks with each
+    // course kept, so that the courses beyond the occurrences are blamed and not those before them.
+    TInfoOccurrences& restant = Prendre();
+    restant.Ajouter(obligatoire);
+    for (int32_t i = 0; i < restant.NombrePlaces(); ++i) {
+        restant.Place(i).RetirerDomaine(Occupation.Semaines, n);
+        restant.Place(i).Multiplier(-1);
+    }
+    TInfoOccurrences& garde = Prendre();
+    garde.Ajouter(obligatoire);
+    uint16_t resultat = 0;
+    for (const auto& [tete, o] : info.Occurrences) {
+        if (EstEnConflitListe(tete) || estObligatoire(tete, *o))
+            continue;
+        if (!o->SemainesExcedant(restant).EstVide()
+            || (StatutHorsEnseignement(o->StatutCours) && StatutAnalyse == StatutCours::Enseignement)) {
+            FBlames.push_back(tete);
+            resultat |= o->Drapeaux | DrapeauxStatut(o->StatutCours);
+        } else {
+            garde.Ajouter(*o);
+            restant.Retrancher(*o);
+        }
+    }
+    if (!garde.SemainesAuDela(n).EstVide()) {
+        FBlames.clear();
+        return drapeauxObligatoires | DrapeauSuperposition::SalleSaturee;
+    }
+    return resultat;
+}
+
+uint32_t TAnalyseurSuperposition::OccurrencesLibres(uint32_t cours, uint32_t salle, bool maximum, const S& semaines)
+{
+    TCours* h = TableCoursCourante();
+    if (!h || cours == 0 || salle == 0)
+        return 0;
+    XiPositionGuard garde(h);
+    GardeSalles gardeSalles;
+    if (!XiLireArticle(h, cours))
+        return 0;
+    const uint32_t occurrences = NombreDOccurencesSalle(salle);
+    if (h->Parente == ParenteCours::Pere) {
+        std::vector<uint32_t> fils;
+        ParcourirCoursFilsDeCours(cours, [&fils] {
+            fils.push_back(CoursCourant());
+            return 0;
+        });
+        uint32_t resultat = maximum ? 0 : UINT32_MAX;
+        for (uint32_t f : fils) {
+            const uint32_t v = OccurrencesLibres(f, salle, maximum, semaines);
+            if (maximum) {
+                resultat = std::max(resultat, v);
+                if (resultat >= occurrences)
+                    break;
+            } else {
+                resultat = std::min(resultat, v);
+                if (resultat < 1)
+                    break;
+            }
+        }
+        return resultat;
+    }
+    Vider();
+    Cours = cours;
+    CoursComplexe = 0;
+    Occupation.Place = PlaceCoursCourant();
+    Occupation.Duree = h->Duree;
+    Occupation.Periode = PeriodeCours::SemaineAB;
+    Occupation.Semaines = semaines & h->DomaineCours;
+    void* salles = cadre::Handle(TableSalle);
+    if (!salles || !XiLireArticle(salles, salle))
+        return 0;
+    TFiltreCousinRecherche filtre;
+    ParcourirCousinsDeRessourceCourante(
+        GenreRessource::Salle, TousStatutsCours, Occupation.Semaines, true, filtre,
+        [](void* contexte, uint8_t, const S& commun, TFiltreCousinRecherche&) {
+            auto& a = *static_cast<TAnalyseurSuperposition*>(contexte);
+            const TCours* c = TableCoursCourante();
+            const TRelationCoursRessource* r = RelationCoursRessourceCourante();
+            if (!c || !r || c->Parente == ParenteCours::Pere || !CoursEstPlace(*c))
+                return false;
+            const uint32_t debut = PlaceCoursCourant();
+            if (uint64_t(debut) >= uint64_t(a.Occupation.Place) + a.Occupation.Duree
+                || uint64_t(a.Occupation.Place) >= uint64_t(debut) + c->Duree)
+                return false;
+            const S w = commun & c->DomaineCours & a.Occupation.Semaines;
+            if (!(w & S::Toutes()).EstVide())
+                a.AjouterOccupationSalle(debut, r->Ressource, w);
+            return false;
+        },
+        this);
+    uint32_t resultat = occurrences;
+    uint32_t s = salle;
+    for (int32_t profondeur = 0; s != 0 && resultat > 0 && profondeur < ProfondeurGroupesMax; ++profondeur) {
+        if (const TInfoGroupe* info = ChercherInfoGroupe(s)) {
+            TInfoOccurrences& usage = Prendre();
+            for (const auto& tete : info->Occurrences)
+                usage.Ajouter(*tete.second);
+            for (int32_t p = 0; p < usage.NombrePlaces(); ++p) {
+                const int32_t plusGrand = std::max(usage.Place(p).Maximum(S::Toutes()), 0);
+                const int64_t libre = int64_t(info->NombreOccurrences) - plusGrand;
+                if (libre < 1)
+                    return 0;
+                resultat = std::min<uint32_t>(resultat, uint32_t(libre));
+            }
+        }
+        const uint32_t groupe = GroupeDeSallesDeSalle(s);
+        if (groupe == s)
+            break;
+        s = groupe;
+    }
+    return resultat;
+}

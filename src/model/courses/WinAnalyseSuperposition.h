@@ -1,0 +1,142 @@
+#pragma once
+
+// The overlap analyser: if a course occupied these places in these weeks, which other courses would it
+// overlap through a shared resource (teachers, classes, parts of classes, rooms; not groups), and how
+// serious each overlap is. Rooms standing for several identical rooms (more than one occurrence, or a
+// room group) are counted place by place and week by week, and only the courses beyond the room's
+// occurrences are reported. Every course move, substitution and check asks it, so one analyser keeps its
+// lists, maps and week vectors from one analysis to the next: a warm analyser does not allocate.
+
+#include "framework/services/VecteursSemaine.h"
+#include "framework/time/Semaines.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TTableauIndices;
+class TAssociationCardinalDomaine;
+
+// An occupation: first place in the week grid, number of places, week kind (0 weeks Q1, 1 weeks Q2,
+// 2 every week) and weeks.
+struct TOccupationCours {
+    uint32_t Place = 0;
+    uint32_t Duree = 0;
+    uint8_t Periode = 2;
+    TypeDomaineHebdomadaire Semaines{};
+};
+
+// Conflict flags.
+namespace DrapeauSuperposition {
+constexpr uint16_t Impose = 0x01;            // a conflicting course is imposed
+constexpr uint16_t ToujoursPose = 0x02;      // a conflicting course is always placed
+constexpr uint16_t HorsCalendrier = 0x04;    // the conflict weeks miss the conflicting course's calendar
+constexpr uint16_t SalleSaturee = 0x08;      // a room of several occurrences stays full without the movable courses
+constexpr uint16_t Conflit = 0x10;           // with every conflicting course
+constexpr uint16_t NonEnseignement = 0x20;   // a replacement, cancelled or study-hall course
+constexpr uint16_t Enseignement = 0x40;      // a normal course
+constexpr uint16_t AutresSemaines = 0x80;    // the conflicting course has possible weeks outside these
+} // namespace DrapeauSuperposition
+
+// The usage of a room by one course head (a father for a son, the course otherwise): one week vector
+// per place of the analysed occupation.
+class TInfoOccurrences : public TListeVecteursSemaineInteger {
+public:
+    TInfoOccurrences() : TListeVecteursSemaineInteger(0) {}
+
+    // Ready for an occupation: flags 0, one vector per place, each 0 (vectors are kept for reuse).
+    void Preparer(const TOccupationCours& occupation);
+    // Flags of the current course over the weeks added, and 1 on each week at each place shared
+    // with the occupation.
+    void AjouterCours(uint32_t place, const TypeDomaineHebdomadaire& semaines);
+    void Vider();
+    void Ajouter(const TInfoOccurrences& autre);
+    void Retrancher(const TInfoOccurrences& autre);
+    // The weeks whose counter is above n at some place.
+    TypeDomaineHebdomadaire SemainesAuDela(int32_t n) const;
+    // The weeks whose counter is above the other's at the same place and week.
+    TypeDomaineHebdomadaire SemainesExcedant(const TInfoOccurrences& autre) const;
+    int32_t NombrePlaces() const { return FPlaces; }
+    TVecteurSemaineInteger& Place(int32_t i) const { return *Vecteurs[size_t(i)]; }
+
+    uint16_t Drapeaux = 0;
+    TOccupationCours Occupation;
+    uint8_t StatutCours = 0; // of the head's courses
+
+private:
+    int32_t FPlaces = 0;
+};
+
+// A room of several occurrences and the usage of each head.
+struct TInfoGroupe {
+    uint32_t Salle = 0;
+    uint32_t NombreOccurrences = 0;
+    // By head, sorted.
+    std::vector<std::pair<uint32_t, TInfoOccurrences*>> Occurrences;
+};
+
+class TAnalyseurSuperposition {
+public:
+    // Kind bit 0: a son course is analysed through its complex course.
+    explicit TAnalyseurSuperposition(uint8_t type);
+    ~TAnalyseurSuperposition();
+    TAnalyseurSuperposition(const TAnalyseurSuperposition&) = delete;
+    TAnalyseurSuperposition& operator=(const TAnalyseurSuperposition&) = delete;
+
+    void Vider();
+    // The conflict flags of the course at the occupation; the analysis stops at the first flag of the
+    // mask. The course table's and the room table's positions are kept, also on failure.
+    uint16_t Analyser(uint32_t cours, const TOccupationCours& occupation, uint16_t masque);
+    bool EstEnConflit(uint32_t cours, const TOccupationCours& occupation, uint16_t masque);
+    // The conflicting courses of the last analysis, sorted.
+    void CoursEnConflit(TTableauIndices& tableau) const;
+    const std::vector<uint32_t>& ListeCoursEnConflit() const { return FConflits; }
+    // For a replacement, cancelled or study-hall course analysed against normal courses: the shared
+    // weeks in which each normal course is not held (cancelled or replaced).
+    const TAssociationCardinalDomaine& SemainesLiberees() const { return *FSemainesLiberees; }
+    // The occurrences of the room (and of its enclosing room groups) still free over the course's
+    // places in the weeks; for a complex course the largest (maximum) or smallest over its sons.
+    uint32_t OccurrencesLibres(uint32_t cours, uint32_t salle, bool maximum, const TypeDomaineHebdomadaire& semaines);
+
+    uint8_t TypeAnalyse() const { return FType; }
+
+private:
+    friend struct AccesAnalyseur;
+    void Reinitialiser();
+    uint16_t AnalyserCoursComplexe(uint32_t pere, const TOccupationCours& occupation, uint16_t masque);
+    uint16_t AnalyserCoursSimple(uint32_t cours, const TOccupationCours& occupation, uint16_t masque);
+    bool TraiterCousin(uint8_t genre, const TypeDomaineHebdomadaire& semaines);
+    void AjouterConflit(const TypeDomaineHebdomadaire& semaines);
+    void AjouterOccupationSalle(uint32_t place, uint32_t salle, const TypeDomaineHebdomadaire& semaines);
+    uint16_t AnalyserSalle(const TInfoGroupe& info, uint16_t masque);
+    void AjouterSalleACompter(uint32_t salle);
+    TInfoGroupe& InfoGroupe(uint32_t salle);
+    const TInfoGroupe* ChercherInfoGroupe(uint32_t salle) const;
+    TInfoOccurrences& Prendre();
+    void ViderInfosSalles();
+    bool EstEnConflitListe(uint32_t cours) const;
+    void AjouterAuxConflits(uint32_t cours);
+    bool NonDesigne(uint32_t professeur);
+
+    uint8_t FType;
+    uint32_t Cours = 0;
+    TOccupationCours Occupation;
+    uint16_t Masque = 0;
+    uint32_t CoursComplexe = 0;
+    uint32_t Decalage = 0;
+    uint8_t StatutAnalyse = 0;
+    uint16_t FDrapeaux = 0;
+    // Cached per analysis: the teacher "not designated" (0 unknown yet, UINT32_MAX none).
+    uint32_t FNonDesigne = 0;
+
+    std::vector<uint32_t> FConflits; // sorted
+    std::unique_ptr<TAssociationCardinalDomaine> FSemainesLiberees;
+    std::vector<TInfoGroupe> FInfosSalles; // sorted by room; FSallesUtilisees in use
+    size_t FSallesUtilisees = 0;
+    std::vector<std::unique_ptr<TInfoOccurrences>> FReserve; // FReserveUtilisee in use
+    size_t FReserveUtilisee = 0;
+    std::vector<uint32_t> FSallesACompter;
+    std::vector<uint32_t> FFils;
+    std::vector<uint32_t> FBlames;
+    std::vector<std::unique_ptr<TAnalyseurSuperposition>> FSousAnalyseurs;
+};

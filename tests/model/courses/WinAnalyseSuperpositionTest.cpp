@@ -1,0 +1,250 @@
+// The overlap analyser on placed courses: conflicts through teachers and rooms, rooms of several
+// occurrences, replacement courses against cancelled ones, complex courses moved through a son, the
+// free occurrences of a room, the stopping mask and the table positions kept on failure.
+#include "FixtureOperationsCours.h"
+
+#include "datafile/TableauIndices.h"
+#include "framework/base/Crochets.h"
+#include "framework/services/AssociationCardinalDomaine.h"
+#include "model/courses/CrochetsRoutinesCours.h"
+#include "model/courses/SemainesCours.h"
+#include "model/courses/WinAnalyseSuperposition.h"
+#include "model/records/GenresRessources.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace vok::test {
+namespace {
+
+using Liste = std::vector<uint32_t>;
+constexpr uint16_t Tout = 0xFFFF;
+
+class AnalyseSuperposition : public FixtureOperationsCours {
+protected:
+    void SetUp() override
+    {
+        FixtureOperationsCours::SetUp();
+        InfosBase().NombrePlacesParSemaine = 50;
+        CalculerSemainesDesCalendriers();
+    }
+    // A course of two places on every week, with its resources, placed at the place unless it is NONPLACE.
+    uint32_t CoursAvec(std::initializer_list<std::pair<uint8_t, uint32_t>> ressources, uint32_t place,
+                       uint8_t etat = EtatCours::Pose, uint8_t statut = StatutCours::Enseignement)
+    {
+        const uint32_t c = Cours(S::Toutes(), PeriodeCours::SemaineAB, ParenteCours::Simple, statut);
+        for (const auto& [genre, r] : ressources)
+            Relation(c, genre, r);
+        if (place != NONPLACE())
+            Placer(c, place, S::Toutes(), etat);
+        return c;
+    }
+    static TOccupationCours A(uint32_t place, uint32_t duree = 2, const S& semaines = S::Toutes())
+    {
+        return {place, duree, PeriodeCours::SemaineAB, semaines};
+    }
+    static constexpr uint8_t Prof = GenreRessource::Professeur, Salle_ = GenreRessource::Salle;
+};
+
+TEST_F(AnalyseSuperposition, ACourseOverlappingOnlyItselfOrTheUndesignatedTeacherHasNoConflict)
+{
+    const uint32_t p = Professeur("Martin");
+    if (ProfesseurNonDesigne() == 0) {
+        ASSERT_TRUE(CreerProfesseurNonDesigne());
+    }
+    const uint32_t nd = ProfesseurNonDesigne();
+    ASSERT_NE(nd, 0u);
+    const uint32_t salle = Salle("S1");
+    const uint32_t a = CoursAvec({{Prof, p}, {Salle_, salle}}, 10);
+    const uint32_t b = CoursAvec({{Prof, nd}}, 10);
+    Relation(a, Prof, nd);
+    TAnalyseurSuperposition analyseur(1);
+    EXPECT_EQ(analyseur.Analyser(a, A(10), Tout), 0);
+    EXPECT_TRUE(analyseur.ListeCoursEnConflit().empty());
+    EXPECT_EQ(analyseur.Analyser(b, A(10), Tout), 0);
+}
+
+// The flags a conflicting course brings, by its state, its status and the weeks analysed.
+TEST_F(AnalyseSuperposition, EachConflictingCourseBringsTheFlagsOfItsStateAndStatus)
+{
+    struct Cas {
+        uint8_t etat;
+        uint8_t statut;
+        S semaines;
+        uint16_t attendu;
+    };
+    const Cas cas[] = {
+        {EtatCours::Pose, StatutCours::Enseignement, S::Toutes(), 0x50},
+        {EtatCours::Impose, StatutCours::Enseignement, S::Toutes(), 0x51},
+        {EtatCours::ToujoursPose, StatutCours::Enseignement, S::Toutes(), 0x52},
+        {EtatCours::Pose, StatutCours::Permanence, S::Toutes(), 0x30},
+        // Weeks left to the other course outside those analysed.
+        {EtatCours::Pose, StatutCours::Enseignement, Semaines(1, 20), 0xD0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "état " << int(c.etat) << " statut " << int(c.statut));
+        const uint32_t p = Professeur("P" + std::to_string(c.attendu) + std::to_string(c.etat));
+        const uint32_t a = CoursAvec({{Prof, p}}, NONPLACE());
+        const uint32_t b = CoursAvec({{Prof, p}}, 10, c.etat, c.statut);
+        CoursAvec({{Prof, p}}, 12); // next to it: no overlap
+        TAnalyseurSuperposition analyseur(1);
+        EXPECT_EQ(analyseur.Analyser(a, A(10, 2, c.semaines), Tout), c.attendu);
+        EXPECT_EQ(analyseur.ListeCoursEnConflit(), Liste{b});
+        TTableauIndices tableau(16);
+        analyseur.CoursEnConflit(tableau);
+        ASSERT_EQ(tableau.NombreElements, 1);
+        EXPECT_EQ(tableau.Element(1), b);
+        EXPECT_TRUE(analyseur.EstEnConflit(a, A(11), 0x10));
+        EXPECT_FALSE(analyseur.EstEnConflit(a, A(14), Tout));
+    }
+}
+
+TEST_F(AnalyseSuperposition, ARoomOfThreeOccurrencesBlamesOnlyTheCoursesBeyondItsCapacity)
+{
+    const uint32_t salle = Salle("Gymnase", 3);
+    struct Cas {
+        uint8_t etat;
+        uint16_t masque;
+        uint16_t attendu;
+        bool dernierBlame;
+    };
+    const Cas cas[] = {
+        {EtatCours::Pose, 0x01, 0x50, true},
+        {EtatCours::Pose, 0x00, 0x50, true},
+        // The three imposed and in the mask: nothing to move, the room stays full.
+        {EtatCours::Impose, 0x01, 0x11 | 0x08, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "état " << int(c.etat) << " masque " << c.masque);
+        const uint32_t a = CoursAvec({{Salle_, salle}, {Prof, Professeur("A" + std::to_string(c.masque) + std::to_string(c.etat))}}, NONPLACE());
+        std::vector<uint32_t> autres;
+        for (int32_t i = 0; i < 3; ++i)
+            autres.push_back(CoursAvec({{Salle_, salle}}, 20, c.etat));
+        TAnalyseurSuperposition analyseur(1);
+        EXPECT_EQ(analyseur.Analyser(a, A(20), c.masque), c.attendu);
+        EXPECT_EQ(analyseur.ListeCoursEnConflit(), c.dernierBlame ? Liste{autres.back()} : Liste{});
+        // Elsewhere the room is free.
+        EXPECT_EQ(analyseur.Analyser(a, A(30), c.masque), 0);
+        for (uint32_t k : autres)
+            ASSERT_TRUE(SupprimerCours(k));
+    }
+}
+
+TEST_F(AnalyseSuperposition, AReplacementCourseIgnoresTheWeeksInWhichTheNormalCourseIsNotHeld)
+{
+    const uint32_t p = Professeur("Martin");
+    const uint32_t normal = CoursAvec({{Prof, p}}, 10);
+    const uint32_t remplacement = CoursAvec({{Prof, p}}, NONPLACE(), EtatCours::Pose, StatutCours::Remplacement);
+    S annulees = S::Toutes();
+    TInstallationCrochet<CrochetsSemainesCours> absences(CrochetsDesSemainesCours(), [&] {
+        // Stands for the weekly timetable of the absences, not built yet.
+        CrochetsSemainesCours c = CrochetsDesSemainesCours();
+        c.CoursAnnuleOuRemplaceDansSemaines = [&](uint32_t cours, const S& w) {
+            return cours == normal && !(w & annulees).EstVide();
+        };
+        return c;
+    }());
+    TAnalyseurSuperposition analyseur(28);
+    EXPECT_EQ(analyseur.Analyser(remplacement, A(10), Tout), 0);
+    EXPECT_TRUE(analyseur.ListeCoursEnConflit().empty());
+    EXPECT_EQ(analyseur.SemainesLiberees().Valeur(normal), S::Toutes());
+
+    annulees = Semaines(1, 10);
+    EXPECT_EQ(analyseur.Analyser(remplacement, A(10), Tout), 0x50 | 0x80);
+    EXPECT_EQ(analyseur.ListeCoursEnConflit(), Liste{normal});
+    EXPECT_EQ(analyseur.SemainesLiberees().Valeur(normal), Semaines(1, 10));
+
+    // A normal course analysed against the normal course: the cancellations do not matter.
+    const uint32_t autre = CoursAvec({{Prof, p}}, NONPLACE());
+    EXPECT_EQ(analyseur.Analyser(autre, A(10), Tout), 0x50);
+    EXPECT_EQ(analyseur.SemainesLiberees().NombreCouples(), 0);
+}
+
+TEST_F(AnalyseSuperposition, ASonAnalysedThroughItsComplexCourseMovesTheWholeFamily)
+{
+    const uint32_t p1 = Professeur("Un"), p2 = Professeur("Deux");
+    const uint32_t pere = Cours(S::Toutes());
+    const uint32_t f1 = Cours(S::Toutes()), f2 = Cours(S::Toutes());
+    Famille(pere, f1);
+    Famille(pere, f2);
+    {
+        TCours* c = TableCoursCourante();
+        ASSERT_TRUE(XiLireArticle(c, pere));
+        c->Duree = 4;
+        ASSERT_TRUE(XiModifier(c));
+    }
+    Placer(pere, 10, S::Toutes());
+    Placer(f1, 0, S::Toutes());
+    Placer(f2, 2, S::Toutes());
+    Relation(f1, Prof, p1);
+    Relation(f2, Prof, p2);
+    // At 14, where the second son lands when the family moves two places later.
+    const uint32_t x = CoursAvec({{Prof, p2}}, 14);
+    for (uint16_t masque : {uint16_t(0x8F), uint16_t(0x87)}) {
+        SCOPED_TRACE(masque);
+        TAnalyseurSuperposition famille(1);
+        EXPECT_EQ(famille.Analyser(f1, A(12), masque), 0x50);
+        EXPECT_EQ(famille.ListeCoursEnConflit(), Liste{x});
+        EXPECT_EQ(famille.Analyser(f1, A(10), masque), 0);
+        TAnalyseurSuperposition seul(0);
+        EXPECT_EQ(seul.Analyser(f1, A(12), masque), 0);
+        EXPECT_EQ(seul.Analyser(f2, A(14), masque), 0x50);
+    }
+}
+
+TEST_F(AnalyseSuperposition, FreeOccurrencesOfARoomOverTheCoursePlaces)
+{
+    const uint32_t salle = Salle("Labo", 2);
+    const uint32_t cours = CoursAvec({{Prof, Professeur("Martin")}}, 10);
+    TAnalyseurSuperposition analyseur(1);
+    EXPECT_EQ(analyseur.OccurrencesLibres(cours, salle, false, S::Toutes()), 2u);
+    CoursAvec({{Salle_, salle}}, 10);
+    EXPECT_EQ(analyseur.OccurrencesLibres(cours, salle, false, S::Toutes()), 1u);
+    const uint32_t c = CoursAvec({{Salle_, salle}}, 11);
+    EXPECT_EQ(analyseur.OccurrencesLibres(cours, salle, false, S::Toutes()), 0u);
+    // Outside the weeks the third course holds, one stays free.
+    Placer(c, 11, Semaines(1, 10));
+    EXPECT_EQ(analyseur.OccurrencesLibres(cours, salle, false, Semaines(11, 52)), 1u);
+}
+
+TEST_F(AnalyseSuperposition, TheMaskStopsTheWalkAtTheFirstFlagItHolds)
+{
+    const uint32_t p = Professeur("Martin");
+    const uint32_t a = CoursAvec({{Prof, p}}, NONPLACE());
+    CoursAvec({{Prof, p}}, 10);
+    CoursAvec({{Prof, p}}, 10, EtatCours::Impose);
+    TAnalyseurSuperposition analyseur(1);
+    EXPECT_EQ(analyseur.Analyser(a, A(10), 0), 0x51);
+    EXPECT_EQ(analyseur.ListeCoursEnConflit().size(), 2u);
+    EXPECT_NE(analyseur.Analyser(a, A(10), 0x10) & 0x10, 0);
+    EXPECT_EQ(analyseur.ListeCoursEnConflit().size(), 1u);
+}
+
+TEST_F(AnalyseSuperposition, TheCourseAndRoomPositionsComeBackAlsoWhenARoutineThrows)
+{
+    const uint32_t p = Professeur("Martin");
+    const uint32_t salle = Salle("S1"), autreSalle = Salle("S2", 2);
+    const uint32_t normal = CoursAvec({{Prof, p}, {Salle_, autreSalle}}, 10);
+    const uint32_t remplacement =
+        CoursAvec({{Prof, p}, {Salle_, autreSalle}}, NONPLACE(), EtatCours::Pose, StatutCours::Remplacement);
+    TInstallationCrochet<CrochetsSemainesCours> absences(CrochetsDesSemainesCours(), [] {
+        // Injects a failure in place of the absences.
+        CrochetsSemainesCours c = CrochetsDesSemainesCours();
+        c.CoursAnnuleOuRemplaceDansSemaines = [](uint32_t, const S&) -> bool { throw std::runtime_error("échec"); };
+        return c;
+    }());
+    void* salles = cadre::Handle(TableSalle);
+    ASSERT_TRUE(XiLireArticle(salles, salle));
+    ASSERT_TRUE(ChercherCours(normal));
+    TAnalyseurSuperposition analyseur(28);
+    EXPECT_THROW(analyseur.Analyser(remplacement, A(10), Tout), std::runtime_error);
+    EXPECT_EQ(CoursCourant(), normal);
+    EXPECT_EQ(XiNumeroCourant(salles), salle);
+    // The analyser is usable again afterwards.
+    EXPECT_EQ(analyseur.Analyser(normal, A(30), Tout), 0);
+}
+
+} // namespace
+} // namespace vok::test
