@@ -484,7 +484,7 @@ void TAnalyseurSuperposition::AjouterConflit(const S& semaines)
 void TAnalyseurSuperposition::AjouterOccupationSalle(uint32_t place, uint32_t salle, const S& semaines)
 {
     const TCours* c = TableCoursCourante();
-    const uint32_t tete = c->CoursPere != 0 ? c->CoursPere : CoursCourant();
+    const uint32_t tete = c->CoursPere != 0 ? uint32_t(c->CoursPere) : CoursCourant();
     for (int32_t profondeur = 0; salle != 0 && profondeur < ProfondeurGroupesMax; ++profondeur) {
         if (NombreDOccurencesSalle(salle) > 1) {
             TInfoGroupe& info = InfoGroupe(salle);

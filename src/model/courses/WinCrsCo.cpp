@@ -1,0 +1,423 @@
+#include "model/courses/WinCrsCo.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "framework/base/DateUtils.h"
+#include "model/calendar/Alternances.h"
+#include "model/calendar/AlternancesPeriodesCalendriers.h"
+#include "model/calendar/Periodes.h"
+#include "model/courses/Cours.h"
+#include "model/courses/CrochetsOperationsCours.h"
+#include "model/courses/CrochetsRoutinesCours.h"
+#include "model/courses/RelationsCours.h"
+#include "model/courses/SemainesCours.h"
+#include "model/courses/TableCours.h"
+#include "model/courses/WinCompactageCours.h"
+#include "model/records/Calendriers.h"
+#include "model/records/Disponibilites.h"
+#include "model/records/Domaines.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "settings/InfosBase.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+#include <string>
+#include <utility>
+
+namespace {
+
+using S = TypeDomaineHebdomadaire;
+
+bool FSeparationEnCours = false;
+
+TCours* C() { return TableCoursCourante(); }
+TRelationCoursRessource* R() { return cadre::Article<TRelationCoursRessource>(TableRelationCoursRessource); }
+
+bool Lire(uint32_t cours)
+{
+    TCours* c = C();
+    return c && cours != 0 && XiLireArticle(c, cours);
+}
+
+S SemainesDeLAnnee() { return InfosBase().SemainesAnnee & S::Toutes(); }
+
+// The closed weeks of the calendar of the current course.
+S SemainesCloturees(uint32_t calendrier)
+{
+    const int32_t rang = calendrier == 0 ? 0 : int32_t(RangDuCalendrier(calendrier));
+    return SemainesClotureesDesCalendriers(rang >= 0 && rang < 3 ? rang : 0);
+}
+
+uint32_t AlternanceParDefaut()
+{
+    TAlternance* h = HandleAlternances();
+    if (!h)
+        return 0;
+    XiPositionGuard garde(h);
+    return ChercherAlternanceParDefaut() ? XiNumeroCourant(h) : 0;
+}
+
+// The value of the alternation of frequency 1 that the calendar's relations define on exactly the
+// weeks: the union of the periods related to it in the calendar; 0 when none.
+uint32_t ValeurAlternanceCalendrier(const S& semaines, uint32_t calendrier)
+{
+    TAlternance* a = HandleAlternances();
+    if (!a)
+        return 0;
+    XiPositionGuard garde(a);
+    uint32_t valeur = 0;
+    ParcourirAlternances(IndexAlternanceNumerateur, [&] {
+        if (a->ChoixFrequence != FrequenceHebdomadaire || a->Numerateur == 0)
+            return 0;
+        const uint32_t alternance = XiNumeroCourant(a);
+        const uint32_t numerateur = a->Numerateur;
+        S definies;
+        PourChaqueRelationDeCalendrier(calendrier, [&] {
+            const TRelationAlternancePeriodeCalendrier* r = HandleRelations();
+            if (r && r->Alternance == alternance)
+                definies = definies | DomaineSemainesPeriode(r->Periode);
+            return 0;
+        });
+        if (!definies.EstVide() && (definies & S::Toutes()) == (semaines & S::Toutes())) {
+            valeur = numerateur;
+            return 1;
+        }
+        return 0;
+    });
+    return valeur;
+}
+
+// x / y to the nearest integer, halves away from zero.
+uint64_t DivisionArrondie(uint64_t x, uint64_t y) { return (x + y / 2) / y; }
+
+// The setter of the link between the course's unplacing and the source's (step 2 of both halves).
+void DeplacerSiVide(bool forcer)
+{
+    TCours* c = C();
+    if (!((c->DomaineCours & S::Toutes()).EstVide() && CoursEstPlace(*c)) && !forcer)
+        return;
+    c->Etat = EtatCours::NonPlace;
+    c->DomaineCours = {};
+    if (c->Parente != ParenteCours::Fils) {
+        c->Place = NONPLACE();
+        if (c->Periode == PeriodeCours::SemaineA || c->Periode == PeriodeCours::SemaineB)
+            c->Periode = PeriodeCours::SemaineQ;
+    }
+    XiModifier(c);
+}
+
+void CalculerDansDomaine()
+{
+    if (const auto& calculer = CrochetsDesOperationsCours().CalculerCoursDansDomaine)
+        calculer();
+}
+
+// The teacher link's alternation when its weeks became `nouvelles`.
+void AlternanceDeRelationAuxSemaines(const S& anciennes, const S& nouvelles, uint32_t calendrier)
+{
+    TRelationCoursRessource* r = R();
+    const uint32_t defaut = AlternanceParDefaut();
+    if (!r || r->GenreRessource != GenreRessource::Professeur || r->Alternance == defaut)
+        return;
+    if ((nouvelles & SemainesCloturees(calendrier)).EstVide()) {
+        ModifierAlternanceRelationCourante(defaut);
+        return;
+    }
+    uint32_t v = NumerateurAlternance(r->Alternance);
+    if (v == 0)
+        v = uint32_t(NombreDeSemainesOuvrees(anciennes));
+    ModifierAlternanceRelationCourante(AlternanceProportionnelle(v, anciennes, nouvelles, calendrier));
+}
+
+// The link's weeks within the course's potential weeks; a link left without any goes.
+void AjusterRelationAuxSemainesDuCours(const S& potentiel, uint32_t calendrier)
+{
+    TRelationCoursRessource* r = R();
+    const S anciennes = r->DomaineRelation;
+    const S k = anciennes & potentiel;
+    if ((k & S::Toutes()).EstVide()) {
+        SupprimerRelationCoursRessourceCourante(true, true);
+        return;
+    }
+    ModifierSemainesRelationCourante(k);
+    AlternanceDeRelationAuxSemaines(anciennes, k, calendrier);
+}
+
+// Copies each link of the source meeting the weeks to the copy over those weeks, with its data and
+// precisions.
+void CopierRelations(uint32_t source, uint32_t copie, const S& semaines, uint32_t calendrier)
+{
+    TRelationCoursRessource* r = R();
+    if (!r)
+        return;
+    const auto& operations = CrochetsDesOperationsCours();
+    for (uint32_t relation : RelationsDuCours(source)) {
+        if (!XiLireArticle(r, relation))
+            continue;
+        const S dans = r->DomaineRelation & semaines;
+        if ((dans & S::Toutes()).EstVide())
+            continue;
+        const TRelationCoursRessource lue = *r;
+        if (!AjouterRessourceAuCours(copie, lue.Ressource, lue.GenreRessource, dans))
+            continue;
+        const uint32_t nouvelle = RelationCourante();
+        std::string nom;
+        NomGroupeRelation(relation, nom);
+        ModifierNomGroupeRelation(nouvelle, nom);
+        ModifierMatiereRelation(nouvelle, lue.Matiere);
+        ModifierPonderationRelation(nouvelle, lue.Ponderation);
+        ModifierAlternanceRelation(nouvelle, lue.Alternance);
+        ModifierRessourceObligatoireRelation(nouvelle, lue.RessourceObligatoire != 0);
+        if (XiLireArticle(r, nouvelle))
+            AlternanceDeRelationAuxSemaines(lue.DomaineRelation, r->DomaineRelation, calendrier);
+        if (operations.CopierPrecisionsDeRelation)
+            operations.CopierPrecisionsDeRelation(relation, nouvelle, copie);
+        if (operations.CopierSaisiesPrecision)
+            operations.CopierSaisiesPrecision(relation, nouvelle);
+    }
+}
+
+// One course of the family separated; the copy of a father becomes the new father of the sons' copies.
+void IsolerMembreSurSemaines(uint32_t cours, const S& w, bool forcerDansW, bool forcerHorsW, uint32_t& nouveauPere)
+{
+    if (!Lire(cours) || !ModificationPartielleCours(w))
+        return;
+    TCours* c = C();
+    const uint8_t parente = c->Parente;
+    const S annee = SemainesDeLAnnee();
+    const S autres = (c->DomainePotentiel - w) & annee;
+    const S retires = (S::Toutes() - annee) | autres;
+    if (!DupliquerCoursCourantSurSemaines(autres, forcerHorsW))
+        return;
+    const uint32_t copie = CoursCourant();
+    if (parente == ParenteCours::Pere)
+        nouveauPere = copie;
+    else if (parente == ParenteCours::Fils && nouveauPere != 0) {
+        AjouterRelationCours(nouveauPere, copie);
+        if (Lire(copie)) {
+            c->Parente = ParenteCours::Fils;
+            c->CoursPere = nouveauPere;
+            XiModifier(c);
+        }
+        if (Lire(nouveauPere))
+            CalculerDansDomaine();
+    }
+    if (Lire(copie) && c->StatutCours == StatutCours::Enseignement)
+        if (const auto& transferer = CrochetsDesRoutinesCours().TransfererSemainesCours)
+            transferer(cours, copie, retires);
+    if (Lire(cours))
+        RetirerSemainesCoursCourant(retires, forcerDansW);
+}
+
+} // namespace
+
+bool SeparationEnCours() { return FSeparationEnCours; }
+
+bool ModificationPartielleCours(const S& semaines)
+{
+    const TCours* c = C();
+    if (!c || CoursCourant() == 0 || c->StatutCours != StatutCours::Enseignement)
+        return false;
+    if ((c->DomainePotentiel & semaines & S::Toutes()).EstVide())
+        return false;
+    return !(((c->DomainePotentiel - semaines) - InfosBase().SemainesFeriees) & S::Toutes()).EstVide();
+}
+
+void IsolerCoursSurSemaines(const S& w)
+{
+    TCours* c = C();
+    if (!c || CoursCourant() == 0)
+        return;
+    const uint32_t depart = CoursCourant();
+    // Released once at the end, after the current course is back (the guard below goes first).
+    TSuspensionRecalcul suspension = SuspendreRecalculEmploiDuTemps();
+    struct Garde {
+        uint32_t depart;
+        bool avant = std::exchange(FSeparationEnCours, true);
+        ~Garde()
+        {
+            Lire(depart);
+            FSeparationEnCours = avant;
+        }
+    } garde{depart};
+    const uint32_t tete = c->Parente == ParenteCours::Fils && c->CoursPere != 0 ? uint32_t(c->CoursPere) : depart;
+    if (!Lire(tete) || !ModificationPartielleCours(w))
+        return;
+    bool forcerDansW = false, forcerHorsW = false;
+    if (CoursEstPlace(*c)) {
+        forcerDansW = (c->DomaineCours & w & S::Toutes()).EstVide();
+        forcerHorsW = ((c->DomaineCours - w) & S::Toutes()).EstVide();
+    }
+    std::vector<uint32_t> fils;
+    if (c->Parente == ParenteCours::Pere) {
+        fils = ListerCoursFils(tete);
+        if (CoursEstPlace(*c) && !(forcerDansW && forcerHorsW))
+            for (uint32_t f : fils)
+                if (Lire(f)) {
+                    forcerDansW = forcerDansW || (c->DomaineCours & w & S::Toutes()).EstVide();
+                    forcerHorsW = forcerHorsW || ((c->DomaineCours - w) & S::Toutes()).EstVide();
+                }
+    }
+    uint32_t nouveauPere = 0;
+    IsolerMembreSurSemaines(tete, w, forcerDansW, forcerHorsW, nouveauPere);
+    for (uint32_t f : fils)
+        IsolerMembreSurSemaines(f, w, forcerDansW, forcerHorsW, nouveauPere);
+}
+
+void IsolerCoursSurPeriode(const TListeCardinaux& cours, uint32_t periode)
+{
+    const S semaines = DomaineSemainesPeriode(periode);
+    for (uint32_t i = 0; i < cours.Nombre; ++i) {
+        if (!Lire(cours.Elements[i]))
+            continue;
+        IsolerCoursSurSemaines(semaines - SemainesCloturees(C()->Calendrier));
+    }
+}
+
+bool DupliquerCoursCourantSurSemaines(const S& semaines, bool forcer)
+{
+    TCours* c = C();
+    if (!c || CoursCourant() == 0 || c->StatutCours != StatutCours::Enseignement)
+        return false;
+    const TCours source = *c;
+    const uint32_t o = CoursCourant();
+    c->RaisonEchec = 0;
+    c->DerniereModif = Now();
+    c->DomainePotentiel = c->DomainePotentiel & semaines;
+    c->DomaineCours = c->DomaineCours & semaines;
+    if (!AjouterCoursCourant()) {
+        *c = source;
+        XiLireArticle(c, o);
+        return false;
+    }
+    const uint32_t copie = CoursCourant();
+    DeplacerSiVide(forcer);
+    CalculerDansDomaine();
+    c->DerniereModif = Now();
+    XiModifier(c);
+    AjusterAlternanceCoursCourant(source.DomainePotentiel, source.DomaineCours, c->DomainePotentiel);
+    Lire(copie);
+    CopierDisponibilitesDuCours(o);
+    if (Lire(copie)) {
+        c->CoursPere = copie;
+        XiModifier(c);
+    }
+    CopierRelations(o, copie, semaines, source.Calendrier);
+    const auto& operations = CrochetsDesOperationsCours();
+    if (operations.CopierRelationsServiceGEP)
+        operations.CopierRelationsServiceGEP(o, copie);
+    Lire(copie);
+    const bool pere = c->Parente == ParenteCours::Pere;
+    if (!pere && operations.RecalculerSessionsGenees)
+        operations.RecalculerSessionsGenees();
+    if (operations.MettreAJourClesDeTriCours)
+        operations.MettreAJourClesDeTriCours(6);
+    Lire(copie);
+    if (!pere && c->Etat != EtatCours::NonPlace)
+        if (const auto& copier = CrochetsDesRoutinesCours().CopierViolationsDuCours)
+            copier(o, copie);
+    Lire(copie);
+    return true;
+}
+
+void RetirerSemainesCoursCourant(const S& semaines, bool forcer)
+{
+    TCours* c = C();
+    if (!c || CoursCourant() == 0)
+        return;
+    const uint32_t cours = CoursCourant();
+    const S ancienPotentiel = c->DomainePotentiel, ancienPlace = c->DomaineCours;
+    c->DomainePotentiel = c->DomainePotentiel - semaines;
+    c->DomaineCours = c->DomaineCours - semaines;
+    XiModifier(c);
+    AjusterAlternanceCoursCourant(ancienPotentiel, ancienPlace, c->DomainePotentiel);
+    Lire(cours);
+    DeplacerSiVide(forcer);
+    const S potentiel = c->DomainePotentiel;
+    const uint32_t calendrier = c->Calendrier;
+    TRelationCoursRessource* r = R();
+    if (r)
+        for (uint32_t relation : RelationsDuCours(cours))
+            if (XiLireArticle(r, relation) && !(r->DomaineRelation & semaines & S::Toutes()).EstVide())
+                AjusterRelationAuxSemainesDuCours(potentiel, calendrier);
+    Lire(cours);
+    CalculerDansDomaine();
+    Lire(cours);
+    c->DerniereModif = Now();
+    XiModifier(c);
+    if (c->Parente != ParenteCours::Pere && CoursEstPlace(*c))
+        if (const auto& retirer = CrochetsDesRoutinesCours().RetirerViolationsSurSemaines)
+            retirer(semaines, PlaceCoursCourant());
+    Lire(cours);
+}
+
+// ---- Alternations ----
+
+uint32_t AlternanceProportionnelle(uint32_t valeur, const S& anciennes, const S& nouvelles, uint32_t calendrier)
+{
+    const uint64_t d = ValeurAlternanceCalendrier(anciennes, calendrier);
+    const uint64_t n = ValeurAlternanceCalendrier(nouvelles, calendrier);
+    uint64_t x;
+    if (d != 0 && n != 0)
+        x = DivisionArrondie(uint64_t(valeur) * n, d);
+    else {
+        const uint64_t comptees = uint64_t(NombreDeSemainesOuvrees(anciennes));
+        // Old weeks without a counted week give no ratio: the value is kept as it was.
+        x = comptees == 0 ? valeur : DivisionArrondie(uint64_t(valeur) * uint64_t(NombreDeSemainesOuvrees(nouvelles)), comptees);
+    }
+    x = std::min<uint64_t>(x, UINT32_MAX);
+    TAlternance* a = HandleAlternances();
+    if (!a)
+        return 0;
+    {
+        XiPositionGuard garde(a);
+        uint32_t trouvee = 0;
+        ParcourirAlternances(IndexAlternanceNumerateur, [&] {
+            if (a->Numerateur == x) {
+                trouvee = XiNumeroCourant(a);
+                return 1;
+            }
+            return 0;
+        });
+        if (trouvee != 0)
+            return trouvee;
+    }
+    const std::string chiffres = std::to_string(x);
+    const std::string code = chiffres.size() == 1 ? "Al" + chiffres : chiffres.size() == 2 ? "A" + chiffres : chiffres.substr(0, 3);
+    {
+        XiPositionGuard garde(a);
+        if (CreerAlternance(code, uint32_t(x), FrequenceHebdomadaire, {}))
+            return XiNumeroCourant(a);
+    }
+    return AlternanceParDefaut();
+}
+
+void RecalculerAlternanceRelation(const S& anciennes, uint32_t calendrier)
+{
+    TRelationCoursRessource* r = R();
+    if (r && RelationCourante() != 0)
+        AlternanceDeRelationAuxSemaines(anciennes, r->DomaineRelation, calendrier);
+}
+
+void AjusterAlternanceCoursCourant(const S& ancienPotentiel, const S& ancienPlace, const S& nouveauPotentiel)
+{
+    TCours* c = C();
+    if (!c || CoursCourant() == 0)
+        return;
+    if ((nouveauPotentiel & SemainesCloturees(c->Calendrier)).EstVide()) {
+        FixerAlternanceCoursCourant(AlternanceEffectiveCoursCourant());
+        return;
+    }
+    const uint32_t defaut = AlternanceParDefaut();
+    const uint32_t alternance = c->AlternanceAutomatique ? AlternanceEffectiveCoursCourant() : defaut;
+    if (alternance != defaut) {
+        FixerAlternanceCoursCourant(alternance);
+        return;
+    }
+    const uint32_t v = c->Alternance != defaut && c->Alternance != 0 ? NumerateurAlternance(c->Alternance)
+                                                                      : uint32_t(NombreDeSemainesOuvrees(ancienPlace));
+    FixerAlternanceCoursCourant(AlternanceProportionnelle(v, ancienPotentiel, nouveauPotentiel, c->Calendrier));
+}
