@@ -10,6 +10,7 @@
 #include "model/courses/WinAnalyseSuperposition.h"
 #include "model/records/Classes.h"
 #include "model/records/Domaines.h"
+#include "model/records/GenresRessources.h"
 #include "model/records/Professeurs.h"
 #include "model/records/Salles.h"
 #include "model/records/WinMatiere.h"
@@ -21,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,15 @@ const Base& LaBase()
         InitialiserInfosBase(3);
         RecreerToutesLesTables();
         InitialiserToutesLesTables();
+        // A year of 52 weeks, weeks Q1 and Q2 alternating.
+        TypeInfosBase& infos = InfosBase();
+        infos.SemainesAnnee = TypeDomaineHebdomadaire::Toutes();
+        infos.SemainesQ1 = infos.SemainesQ2 = TypeDomaineHebdomadaire::Vide();
+        for (int32_t w = 1; w <= 52; ++w)
+            (w % 2 ? infos.SemainesQ1 : infos.SemainesQ2).Inclure(w);
+        infos.DateDebutAnnee = 47364;
+        infos.DateFinAnnee = infos.DateDebutAnnee + 363;
+        CalculerSemainesAnneeScolaire();
         CalculerSemainesDesCalendriers();
         const uint32_t places = uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 2));
         Base b;

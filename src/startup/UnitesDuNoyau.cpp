@@ -121,6 +121,7 @@
 #include "settings/WinArchivageEtSauvegarde.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -295,8 +296,20 @@ void InscrireEnregistrements()
     parcours.ClasseDeLaPartieCourante = [] {
         return ClasseDePartie(XiNumeroCourant(cadre::Handle(TablePartieDeClasse)));
     };
+    // The parts are taken first (the routine may move on the parts' table), into a vector kept per
+    // nesting depth: the overlap analyser walks them for every move of a run.
     parcours.PartiesDeClasseCourante = [](const std::function<bool(uint32_t)>& routine) {
-        for (uint32_t partie : PartiesDeLaClasse(XiNumeroCourant(cadre::Handle(TableClasse))))
+        static std::vector<std::unique_ptr<std::vector<uint32_t>>> tampons;
+        static size_t profondeur = 0;
+        if (profondeur == tampons.size())
+            tampons.push_back(std::make_unique<std::vector<uint32_t>>());
+        std::vector<uint32_t>& parties = *tampons[profondeur];
+        struct Niveau {
+            Niveau() { ++profondeur; }
+            ~Niveau() { --profondeur; }
+        } niveau;
+        ListerPartiesDeLaClasse(XiNumeroCourant(cadre::Handle(TableClasse)), parties);
+        for (uint32_t partie : parties)
             if (routine(partie))
                 return true;
         return false;

@@ -247,6 +247,10 @@ void TAnalyseurSuperposition::AjouterAuxConflits(uint32_t cours)
 
 bool TAnalyseurSuperposition::NonDesigne(uint32_t professeur)
 {
+    // Only the teacher "not designated" has that many occurrences: the search by name (which
+    // translates its key) runs only then.
+    if (NombreDOccurencesRessource(GenreRessource::Professeur, professeur) != OccurrencesProfesseurNonDesigne)
+        return false;
     if (FNonDesigne == 0) {
         const uint32_t p = ProfesseurNonDesigne();
         FNonDesigne = p == 0 ? UINT32_MAX : p;

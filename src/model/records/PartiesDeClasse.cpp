@@ -381,6 +381,18 @@ std::vector<uint32_t> PartiesDeLaClasse(uint32_t classe)
     return resultat;
 }
 
+void ListerPartiesDeLaClasse(uint32_t classe, std::vector<uint32_t>& parties)
+{
+    parties.clear();
+    auto* h = static_cast<TPartieDeClasse*>(Handle(TablePartieDeClasse));
+    if (!h)
+        return;
+    XiPositionGuard garde(h);
+    for (bool ok = XiPremier(h, 0); ok; ok = XiSuivant(h, 0))
+        if (h->Classe == classe)
+            parties.push_back(XiNumeroCourant(h));
+}
+
 std::vector<uint32_t> PartiesDePartition(uint32_t partition)
 {
     std::vector<uint32_t> resultat;

@@ -76,6 +76,8 @@ uint32_t ValeurGenerationPartie(uint32_t partie);
 uint32_t NombreDePartiesDeClasse();
 // Record-number order.
 std::vector<uint32_t> PartiesDeLaClasse(uint32_t classe);
+// The same into the caller's vector, emptied first: a walk that keeps its vector does not allocate.
+void ListerPartiesDeLaClasse(uint32_t classe, std::vector<uint32_t>& parties);
 std::vector<uint32_t> PartiesDePartition(uint32_t partition);
 bool ParcourirPartiesDeClasse(int32_t index, const std::function<bool()>& routine);
 // Each part of the class, partition or GEP division current in record order until the routine answers
