@@ -209,6 +209,30 @@ TEST_F(AnalyseSuperposition, FreeOccurrencesOfARoomOverTheCoursePlaces)
     EXPECT_EQ(analyseur.OccurrencesLibres(cours, salle, false, Semaines(11, 52)), 1u);
 }
 
+TEST_F(AnalyseSuperposition, AComplexCourseHasTheLargestOrSmallestFreeOccurrencesOfItsSons)
+{
+    const uint32_t salle = Salle("Labo", 2);
+    const uint32_t pere = Cours(S::Toutes()), f1 = Cours(S::Toutes()), f2 = Cours(S::Toutes());
+    Famille(pere, f1);
+    Famille(pere, f2);
+    {
+        TCours* c = TableCoursCourante();
+        ASSERT_TRUE(XiLireArticle(c, pere));
+        c->Duree = 4;
+        ASSERT_TRUE(XiModifier(c));
+    }
+    Placer(pere, 10, S::Toutes());
+    Placer(f1, 0, S::Toutes());
+    Placer(f2, 2, S::Toutes());
+    // Both occurrences taken where the first son sits, none where the second does.
+    CoursAvec({{Salle_, salle}}, 10);
+    CoursAvec({{Salle_, salle}}, 10);
+    TAnalyseurSuperposition analyseur(1);
+    EXPECT_EQ(analyseur.OccurrencesLibres(pere, salle, true, S::Toutes()), 2u);
+    EXPECT_EQ(analyseur.OccurrencesLibres(pere, salle, false, S::Toutes()), 0u);
+    EXPECT_EQ(analyseur.OccurrencesLibres(f2, salle, false, S::Toutes()), 2u);
+}
+
 TEST_F(AnalyseSuperposition, TheMaskStopsTheWalkAtTheFirstFlagItHolds)
 {
     const uint32_t p = Professeur("Martin");
