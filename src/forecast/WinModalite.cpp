@@ -11,8 +11,11 @@
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/courses/Cours.h"
+#include "model/courses/EtatsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/WinEtablissement.h"
+#include "model/courses/TextesCours.h"
 
 #include <cstddef>
 #include <cstring>
@@ -193,6 +196,23 @@ void InscrireTableModalites()
     InscrireDeclarationTable(TableModalite.nom, [](TNetBase& b) { Declarer(TableModalite, b); });
     InscrireLecteurTableAncienFormat(RangAncienModalites, TableModalite.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
         LireModalitesAncienneVersion(flux, CompteAncienFormat(TableModalite.nom), true);
+    });
+    // The course table stores modalities by Ident and names them in its texts.
+    CrochetsTableCoursExterne& cours = CrochetsExternesDeLaTableCours();
+    cours.ModaliteDIdent = ModaliteDIdent;
+    cours.IdentModalite = IdentModalite;
+    cours.ModaliteParDefaut = [] { return ModaliteParDefaut(); };
+    CrochetsDesTextesCours().CodeModalite = CodeModalite;
+    // A modality held by a course is in use; deleted, the course takes the default one.
+    InscrireSondeUtilisation(TableModalite, BitModaliteCours, [](uint32_t modalite) {
+        return ParcourirCoursDeModalite(modalite, [] { return 1; }) != 0;
+    });
+    InscrireEtapeSuppression(TableModalite, 1, [](uint32_t modalite) {
+        Parcourir(TableCours, 0, [modalite] {
+            if (TableCoursCourante()->Modalite == modalite)
+                FixerModaliteCoursCourant(ModaliteParDefaut());
+            return false;
+        });
     });
 }
 

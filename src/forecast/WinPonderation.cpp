@@ -10,6 +10,17 @@
 #include "framework/codes/WinTraitement.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/courses/Cours.h"
+#include "model/courses/EtatsCours.h"
+#include "model/courses/TableCours.h"
+#include "model/courses/WinSaisiePrecision.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "model/calendar/CrochetsCalendrier.h"
+#include "model/courses/CrochetsOperationsCours.h"
+#include "model/courses/TextesCours.h"
+#include "model/records/DonneesRessources.h"
+#include "model/records/ParcoursRessources.h"
 
 #include <cmath>
 #include <cstddef>
@@ -146,12 +157,74 @@ const Table TablePonderation{
     .aDeclarer = EtatADeclarer<TPonderation>,
 };
 
+namespace {
+
+// The courses, their resource relations and their precision entries hold weightings: such a weighting is
+// in use, and one deleted leaves them the default one, in this order.
+void InscrireDetenteursPonderations()
+{
+    InscrireSondeUtilisation(TablePonderation, BitPonderationCours, [](uint32_t ponderation) {
+        return ParcourirCoursDePonderation(ponderation, [] { return 1; }) != 0;
+    });
+    InscrireEtapeSuppression(TablePonderation, 1, [](uint32_t ponderation) {
+        Parcourir(TableCours, 0, [ponderation] {
+            if (TableCoursCourante()->Ponderation == ponderation)
+                FixerPonderationCoursCourant(PonderationParDefaut(), TypeDomaineHebdomadaire::Toutes());
+            return false;
+        });
+    });
+    InscrireSondeUtilisation(TablePonderation, BitPonderationRelationCoursRessource, [](uint32_t ponderation) {
+        return ParcourirRelationsDePonderation(ponderation, [] { return 1; }) != 0;
+    });
+    InscrireEtapeSuppression(TablePonderation, 2, [](uint32_t ponderation) {
+        ParcourirRelationsDePonderation(ponderation, [] {
+            MettrePonderationParDefautRelationCourante();
+            return 0;
+        });
+    });
+    InscrireSondeUtilisation(TablePonderation, BitPonderationSaisiePrecision, [](uint32_t ponderation) {
+        return ponderation != PonderationParDefaut() && ParcourirSaisiesDePonderation(ponderation, [] { return true; });
+    });
+    InscrireEtapeSuppression(TablePonderation, 3, [](uint32_t ponderation) {
+        ParcourirSaisiesDePonderation(ponderation, [] {
+            ModifierPonderationPrecisee(PonderationParDefaut());
+            return false;
+        });
+    });
+}
+
+} // namespace
+
 void InscrireTablePonderations()
 {
     InscrireDeclarationTable(TablePonderation.nom, [](TNetBase& b) { Declarer(TablePonderation, b); });
     InscrireLecteurTableAncienFormat(RangAncienPonderations, TablePonderation.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
         LirePonderationsAncienneVersion(flux, CompteAncienFormat(TablePonderation.nom), true);
     });
+    InscrireDetenteursPonderations();
+    // The course table stores weightings by Ident and names them in its texts.
+    CrochetsTableCoursExterne& cours = CrochetsExternesDeLaTableCours();
+    cours.PonderationDIdent = PonderationDIdent;
+    cours.IdentPonderation = IdentPonderation;
+    cours.PonderationParDefaut = [] { return PonderationParDefaut(); };
+    CrochetsDesTextesCours().LibellePonderation = LibellePonderation;
+    CrochetsDesOperationsCours().LibellePonderation = [](uint32_t ponderation) { return LibellePonderation(ponderation); };
+    // The resources' cache reads a resource's courses through their relations, with the weighting that
+    // applies: a teacher relation's own, else the course's.
+    CrochetsDesDonneesRessources().ParcourirCoursDeRessource =
+        [](uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+           const std::function<void(const TCoursDeRessource&)>& routine) {
+            ParcourirCoursDeRessourceParStatuts(genre, ressource, TousStatutsCours, semaines, {}, [&] {
+                const uint32_t cours = CoursCourant();
+                const uint32_t ponderation =
+                    genre == GenreRessource::Professeur ? PonderationDeRelationCourante() : PonderationCours(cours);
+                const auto& semainesRelation = CrochetsDesCours().SemainesRelationCourante;
+                routine(TCoursDeRessource{cours, genre,
+                                          semainesRelation ? semainesRelation() : TypeDomaineHebdomadaire::Toutes(),
+                                          ponderation != 0 ? CoefficientPonderation(ponderation) : 1.0});
+                return 0;
+            });
+        };
 }
 
 void CreerPonderationsParDefaut()

@@ -243,8 +243,6 @@ void InscrireEnregistrements()
     InscrireTablePartiesDeClasse();
     InscrireTableRelationsPartiesDeClasse();
     InscrireTableGroupeGEP();
-    InscrireEtapeConversion(EtapeConversion::DivisionsGEPHomonymes,
-                            [](const TContexteConversion&) { FusionnerDivisionsGEPHomonymes(); });
     InscrireTableProfesseurs();
     InscrireTableInfosProfesseur();
     InscrireTablesPolesDisciplinaires();
@@ -257,77 +255,17 @@ void InscrireEnregistrements()
     InscrirePrioritesGroupesDeSalles();
     InscrireLectureRessourcesAnciennes();
     InscrireTableRelationsRessourceEleve();
-    CrochetsDesRelationsPartiesDeClasse().NombreDElevesCommuns = NombreDElevesCommunsAuxParties;
     InscrireTableResponsable();
     InscrireCascadesResponsables();
     InscrireTableResponsablesEleve();
     InscrireEffectifsCalcules();
     InscrireCascadesEleves();
-    CrochetsDesGenresRessources().TableEleve = [] { return &TableEleve; };
-    CrochetsDesGenresRessources().NomEleveCourant = NomCompletEleveCourant;
-    // Partitions and class parts know the classes through their hooks, the class unit being built on them.
-    CrochetsDesClassesDesPartitions() = CrochetsClassesDesPartitions{
-        .ClasseDIdent = ClasseDIdent,
-        .IdentClasse = IdentClasse,
-        .ClasseSansNom = [] { return ClasseSansNom(); },
-        .Nom = NomClasse,
-        .Tracer = [](uint32_t classe, int32_t indentation) {
-            return TracerClasse(classe, uint64_t(1) << 3, "", false, false, indentation);
-        },
-    };
     groupes::InscrireTableGroupes();
     InscrireTableRelationsClasseMatiere();
     InscrireTableRelationsGroupeMatiere();
     InscrireTableRelationsGroupeComposante();
-    InscrireEtapeConversion(EtapeConversion::Groupes11054,
-                            [](const TContexteConversion&) { groupes::VerifierContratsGroupes(true, false); });
-    // The groups follow the GEP division of their classes.
-    CrochetsDesClasses().DivisionGEPModifiee = groupes::MettreAJourContratsGroupesDeClasse;
-    // A class's new level, when reported, goes to its groups of the old level; the forecast services of
-    // the class join this step when their unit exists.
-    CrochetsDesClasses().NiveauModifie = [](uint32_t classe, uint32_t ancien, uint32_t nouveau, bool reporter) {
-        if (reporter)
-            groupes::RemplacerNiveauGroupesDeClasse(classe, ancien, nouveau);
-    };
-    // The walks of resources reach the tables of groups, classes and parts, and a group's components.
-    CrochetsParcoursRessources& parcours = CrochetsDuParcoursRessources();
-    parcours.Table = TableDeGenreRessource;
-    // A class brings its parts into the walks, a part its class.
-    parcours.ClasseDeLaPartieCourante = [] {
-        return ClasseDePartie(XiNumeroCourant(cadre::Handle(TablePartieDeClasse)));
-    };
-    // The parts are taken first (the routine may move on the parts' table), into a vector kept per
-    // nesting depth: the overlap analyser walks them for every move of a run.
-    parcours.PartiesDeClasseCourante = [](const std::function<bool(uint32_t)>& routine) {
-        static std::vector<std::unique_ptr<std::vector<uint32_t>>> tampons;
-        static size_t profondeur = 0;
-        if (profondeur == tampons.size())
-            tampons.push_back(std::make_unique<std::vector<uint32_t>>());
-        std::vector<uint32_t>& parties = *tampons[profondeur];
-        struct Niveau {
-            Niveau() { ++profondeur; }
-            ~Niveau() { --profondeur; }
-        } niveau;
-        ListerPartiesDeLaClasse(XiNumeroCourant(cadre::Handle(TableClasse)), parties);
-        for (uint32_t partie : parties)
-            if (routine(partie))
-                return true;
-        return false;
-    };
-    parcours.PartiesLiees = [](uint32_t partie, const std::function<bool(uint32_t)>& routine) {
-        for (uint32_t liee : PartiesLieesA(partie))
-            if (routine(liee))
-                return true;
-        return false;
-    };
-    parcours.ComposantesDuGroupeCourant = [](const std::function<bool(uint8_t, uint32_t)>& routine) {
-        return ParcourirComposantesDuGroupeCourant(
-            [&](const TVisiteRessource& v) { return routine(v.Genre, v.Ressource); }, nullptr);
-    };
-    parcours.GroupesContenant = [](uint8_t genre, uint32_t ressource, const std::function<bool(uint32_t)>& routine) {
-        void* table = cadre::Handle(groupes::TableGroupe);
-        return ParcourirGroupesDeComposante(genre, ressource, [&] { return routine(XiNumeroCourant(table)); });
-    };
+    // The walks of resources reach the tables of groups, classes and parts.
+    CrochetsDuParcoursRessources().Table = TableDeGenreRessource;
     InscrireDomaines();
 }
 
@@ -344,31 +282,10 @@ void InscrireCours()
     InscrireSemainesCours();
     InscrireTableSaisiePrecision();
     InscrireVerificationCours();
-    // Bases of major version 10: duplicate relations removed, then Idents given again from 1.
-    InscrireEtapeConversion(EtapeConversion::RelationsCoursRessourcesMajeure10,
-                            [](const TContexteConversion&) { VerifierDoublonsRelationsCoursRessource(true, false); });
-    InscrireEtapeConversion(EtapeConversion::RelationsCoursRessources1023,
-                            [](const TContexteConversion&) { RenumeroterRelationsCoursRessource(); });
-    CrochetsTableCoursExterne& cours = CrochetsExternesDeLaTableCours();
-    cours.PonderationDIdent = PonderationDIdent;
-    cours.IdentPonderation = IdentPonderation;
-    cours.PonderationParDefaut = [] { return PonderationParDefaut(); };
-    cours.ModaliteDIdent = ModaliteDIdent;
-    cours.IdentModalite = IdentModalite;
-    cours.ModaliteParDefaut = [] { return ModaliteParDefaut(); };
-    cours.ApresPonderation = SuivrePonderationCoursCourant;
-    // The course texts name the modalities and weightings of the forecast.
-    CrochetsTextesCours& textes = CrochetsDesTextesCours();
-    textes.CodeModalite = CodeModalite;
-    textes.LibellePonderation = LibellePonderation;
+    CrochetsExternesDeLaTableCours().ApresPonderation = SuivrePonderationCoursCourant;
     InscrireEtatsCours();
-    // The course states count a course's resources through its relations.
-    CrochetsDesEtatsCours().NombreRessourcesDeGenre = [](uint8_t genre, const TypeDomaineHebdomadaire& semaines) {
-        return NombreRessourcesDeGenreDuCoursCourant(genre, semaines);
-    };
     InscrireChangementsSemainesCours();
     InscrireRemplacementRessource();
-    CrochetsDesOperationsCours().LibellePonderation = [](uint32_t ponderation) { return LibellePonderation(ponderation); };
     // Availabilities belong to teachers, classes, rooms and courses: their table comes after them all.
     InscrireTableDisponibilites();
     InscrireVuesDisponibilites();
@@ -376,67 +293,6 @@ void InscrireCours()
     // After the kernel's own two steps of a load (completion, then conversion, registered first) and the
     // resources' cache: substitutes left without resource go and the courses' derived states follow.
     CrochetsDeLaBase().ApresChargement.push_back(NettoyerCoursApresChargement);
-    // The cache reads a resource's courses through their relations, with the weighting that applies:
-    // a teacher relation's own, else the course's.
-    CrochetsDonneesRessources& donnees = CrochetsDesDonneesRessources();
-    donnees.ParcourirCoursDeRessource = [](uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
-                                           const std::function<void(const TCoursDeRessource&)>& routine) {
-        ParcourirCoursDeRessourceParStatuts(genre, ressource, TousStatutsCours, semaines, {}, [&] {
-            const uint32_t cours = CoursCourant();
-            const uint32_t ponderation =
-                genre == GenreRessource::Professeur ? PonderationDeRelationCourante() : PonderationCours(cours);
-            const auto& semainesRelation = CrochetsDesCours().SemainesRelationCourante;
-            routine(TCoursDeRessource{cours, genre,
-                                      semainesRelation ? semainesRelation() : TypeDomaineHebdomadaire::Toutes(),
-                                      ponderation != 0 ? CoefficientPonderation(ponderation) : 1.0});
-            return 0;
-        });
-    };
-    donnees.ParcourirRessourcesDuCoursCourant = [](const std::function<void(uint8_t, uint32_t)>& routine) {
-        const uint32_t cours = CoursCourant();
-        ParcourirRessourcesDuCoursCourant(
-            [&](const TVisiteRessource& v) {
-                routine(v.Genre, v.Ressource);
-                return 0;
-            },
-            nullptr, false, DomaineCours(cours) | DomainePotentielCours(cours), false);
-    };
-    // A teacher's computed fields come up to date through the cache before they are read, and a new teacher
-    // starts with the placeholder's availabilities.
-    CrochetsProfesseurs& professeurs = CrochetsDesProfesseurs();
-    professeurs.MettreAJourProfesseurCourant = [] { MettreAJourRessourceCourante(GenreRessource::Professeur); };
-    professeurs.AppliquerDisponibilitesParDefautCourante = [] {
-        AppliquerDisponibilitesParDefautCourante(GenreRessource::Professeur);
-    };
-    // A new class starts with the placeholder's availabilities; a class's new calendar drops the
-    // availabilities outside its weeks and reaches the courses of the class and of its parts.
-    CrochetsDesClasses().ClasseCreee = [](uint32_t classe) {
-        AppliquerDisponibilitesParDefaut(GenreRessource::Classe, classe);
-    };
-    CrochetsDesClasses().CalendrierModifie = [](uint32_t classe, uint32_t calendrier) {
-        std::vector<uint32_t> disponibilites;
-        ParcourirToutesDisponibilitesArticleObjet(GA_Classe, classe, TypeDomaineHebdomadaire::Toutes(), true,
-                                                  nullptr, [&](void*) {
-                                                      disponibilites.push_back(
-                                                          XiNumeroCourant(cadre::Handle(TableDisponibilite)));
-                                                      return 0;
-                                                  });
-        for (uint32_t d : disponibilites)
-            if (XiLireArticle(cadre::Handle(TableDisponibilite), d))
-                SupprimerDisponibiliteHorsSemainesCalendrier(calendrier);
-        std::vector<uint32_t> ressources{classe};
-        std::vector<uint32_t> cours;
-        for (uint32_t partie : PartiesDeLaClasse(classe))
-            ressources.push_back(partie);
-        for (size_t i = 0; i < ressources.size(); ++i)
-            for (uint32_t relation : RelationsDeRessource(i == 0 ? GenreRessource::Classe : GenreRessource::Partie,
-                                                          ressources[i]))
-                cours.push_back(CoursDeRelation(relation));
-        std::sort(cours.begin(), cours.end());
-        cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
-        for (uint32_t c : cours)
-            FixerCalendrierCours(c, calendrier);
-    };
 }
 
 // The forecast's tables that courses, relations and services hold a reference to.
@@ -444,82 +300,6 @@ void InscrirePrevisions()
 {
     InscrireTablePonderations();
     InscrireTableModalites();
-    // A weighting held by a course-resource relation is in use; deleted, its relations take the default
-    // one (second step of the deletion, after the courses).
-    cadre::InscrireSondeUtilisation(TablePonderation, BitPonderationRelationCoursRessource, [](uint32_t ponderation) {
-        return ParcourirRelationsDePonderation(ponderation, [] { return 1; }) != 0;
-    });
-    cadre::InscrireEtapeSuppression(TablePonderation, 2, [](uint32_t ponderation) {
-        ParcourirRelationsDePonderation(ponderation, [] {
-            MettrePonderationParDefautRelationCourante();
-            return 0;
-        });
-    });
-    // So does one held by a precision entry, which takes the default one.
-    cadre::InscrireSondeUtilisation(TablePonderation, BitPonderationSaisiePrecision, [](uint32_t ponderation) {
-        return ponderation != PonderationParDefaut() && ParcourirSaisiesDePonderation(ponderation, [] { return true; });
-    });
-    cadre::InscrireEtapeSuppression(TablePonderation, 3, [](uint32_t ponderation) {
-        ParcourirSaisiesDePonderation(ponderation, [] {
-            ModifierPonderationPrecisee(PonderationParDefaut());
-            return false;
-        });
-    });
-}
-
-// The GEP students and guardians reach the countries and places through their hook; the students' uses
-// of them count, and every reference goes to none when its country or place is deleted.
-void InscrirePaysLieuxGEP()
-{
-    const uint64_t nom = uint64_t(1) << 3;
-    CrochetsDesPaysLieuxGEP() = CrochetsPaysLieuxGEP{
-        .PaysDIdent = PaysDIdent,
-        .IdentPays = IdentPays,
-        .PaysExiste = PaysExiste,
-        .NomPays = NomPays,
-        .TracerPays = [nom](uint32_t pays, int32_t indentation) {
-            return TracerPays(pays, nom, "", false, false, indentation);
-        },
-        .LieuDIdent = LieuDIdent,
-        .IdentLieu = IdentLieu,
-        .LieuExiste = LieuExiste,
-        .TracerLieu = [nom](uint32_t lieu, int32_t indentation) {
-            return TracerLieu(lieu, nom, "", false, false, indentation);
-        },
-    };
-    cadre::InscrireSondeUtilisation(TablePays, BitUtilisationPays::EleveGEPNationalite, [](uint32_t pays) {
-        return PourChaqueEleveGEPDeNationalite(pays, [] { return true; });
-    });
-    cadre::InscrireEtapeSuppression(TablePays, RangSuppressionPays::ElevesGEP, [](uint32_t pays) {
-        PourChaqueEleveGEPDeNationalite(pays, [] {
-            ModifierNationaliteEleveGEPCourant(PaysSansNom());
-            return false;
-        });
-        PourChaqueEleveGEPDePays(pays, [] {
-            ModifierPaysEleveGEPCourant(PaysSansNom());
-            return false;
-        });
-    });
-    // A GEP guardian's country would be left pointing to nothing.
-    cadre::InscrireEtapeSuppression(TablePays, RangSuppressionPays::ResponsablesGEP, [](uint32_t pays) {
-        cadre::Parcourir(TableResponsableGEP, 0, [pays] {
-            const auto* r = cadre::Article<TResponsableGEP>(TableResponsableGEP);
-            // Their setter takes only an existing country; none is what their files hold for no country.
-            if (r && r->Pays == pays)
-                cadre::ModifierCourant(TableResponsableGEP, 0x11,
-                                       [](void* a) { static_cast<TResponsableGEP*>(a)->Pays = PaysSansNom(); });
-            return false;
-        });
-    });
-    cadre::InscrireSondeUtilisation(TableLieu, BitUtilisationLieu::EleveGEP, [](uint32_t lieu) {
-        return PourChaqueEleveGEPDeLieu(lieu, [] { return true; });
-    });
-    cadre::InscrireEtapeSuppression(TableLieu, RangSuppressionLieu::ElevesGEP, [](uint32_t lieu) {
-        PourChaqueEleveGEPDeLieu(lieu, [] {
-            ModifierLieuEleveGEPCourant(LieuSansNom());
-            return false;
-        });
-    });
 }
 
 } // namespace
@@ -544,54 +324,17 @@ void InscrireTablesGEP()
     InscrireTableResponsableGEP();
     InscrireTableResponsablesEleveGEP();
     InscrireTableEleveGEP();
-    // The base's students keep the GEP student they came from.
-    CrochetsEleves& eleves = CrochetsDesEleves();
-    eleves.EleveGEPDIdent = EleveGEPDIdent;
-    eleves.IdentEleveGEP = IdentEleveGEP;
-    eleves.EleveGEPExiste = EleveGEPExiste;
-    eleves.NumeroDansEtablissementEleveGEP = NumeroDansEtablissementEleveGEP;
-    eleves.TracerEleveGEP = [](uint32_t eleve, uint64_t champs, int32_t indentation, bool recursif, bool idents) {
-        return TracerEleveGEP(eleve, champs, "", recursif, idents, indentation);
-    };
-    eleves.EleveGEPCourant = [] {
-        void* h = cadre::Handle(TableEleveGEP);
-        return h ? XiNumeroCourant(h) : 0u;
-    };
-    // A GEP student that goes leaves its students; a student that goes takes its GEP student.
-    cadre::InscrireEtapeSuppression(TableEleveGEP, RangSuppressionEleveGEP::Eleves, [](uint32_t eleveGEP) {
-        ParcourirElevesDeEleveGEP(eleveGEP, [] {
-            ModifierEleveGEPEleveCourant(0);
-            return false;
-        });
-    });
-    cadre::InscrireEtapeSuppression(TableEleve, RangSuppressionEleve::EleveGEP, [](uint32_t eleve) {
-        const uint32_t eleveGEP = cadre::SurArticle(TableEleve, eleve, 0u, [](void* h) {
-            return static_cast<const TEleve*>(h)->EleveGEP;
-        });
-        if (eleveGEP != 0 && EleveGEPExiste(eleveGEP))
-            SupprimerEleveGEP(eleveGEP);
-    });
     InscrireTableServiceGEP();
     InscrireTableRelationGroupeDivisionGEP();
     InscrireTableRelationGroupeEleveGEP();
     InscrireTableRelationMatiereEleveGEP();
     InscrireTableRelationMatiereMEFGEP();
     InscrireTableRelationCoursServiceGEP();
-    // A GEP subject moved to an establishment that has its homonym leaves it what named it.
-    CrochetsDuTransfert().MatieresGEP.RedirigerReferences = [](uint32_t ancienne, uint32_t nouvelle) {
-        RedirigerRelationsMatiereEleveGEP(ancienne, nouvelle);
-        RedirigerRelationsMatiereMatiereGEP(ancienne, nouvelle);
-        PourChaqueServiceGEPDeMatiere(ancienne, [nouvelle] {
-            ModifierMatiereGEPDuService(nouvelle);
-            return false;
-        });
-    };
     // The disciplines of teachers read from an old single stream are ranks until every block is read.
     InscrireEtapeApresAncienFormat(TraduireReferencesProfesseursGEP);
     // So are the GEP teachers and subjects that the teachers and subjects of such a stream name.
     InscrireEtapeApresAncienFormat(RecalerProfesseursGEPDesRelations);
     InscrireEtapeApresAncienFormat(RecalerMatieresGEPDesRelations);
-    InscrirePaysLieuxGEP();
     // The rules the course, list, repartition and forecast units call when courses or resources change.
     InscrireLiensGEP();
 }

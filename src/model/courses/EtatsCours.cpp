@@ -15,6 +15,7 @@
 #include "model/records/Disciplines.h"
 #include "model/records/Domaines.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/RelationsGroupeComposante.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "model/records/WinMatiere.h"
 #include "settings/InfosBase.h"
@@ -1167,8 +1168,74 @@ void RetirerCalendrierDesCours(uint32_t calendrier)
 
 // ---- Start-up -----------------------------------------------------------------------------------
 
+namespace {
+
+// Over the weeks, one group of the current course holds every class and class part of the course as its
+// components (true when the course has neither).
+bool GroupeUniqueContientClasses(const TypeDomaineHebdomadaire& semaines)
+{
+    std::vector<TVisiteRessource> membres, groupes;
+    const auto lister = [&](uint8_t genre, std::vector<TVisiteRessource>& liste) {
+        ParcourirRessourcesDeGenreDuCoursCourant(
+            genre,
+            [&](const TVisiteRessource& v) {
+                liste.push_back(v);
+                return 0;
+            },
+            nullptr, semaines, false, false);
+    };
+    lister(GenreRessource::Classe, membres);
+    lister(GenreRessource::Partie, membres);
+    if (membres.empty())
+        return true;
+    lister(GenreRessource::Groupe, groupes);
+    return std::any_of(groupes.begin(), groupes.end(), [&](const TVisiteRessource& g) {
+        return std::all_of(membres.begin(), membres.end(), [&](const TVisiteRessource& m) {
+            return EstComposanteDuGroupe(g.Ressource, m.Genre, m.Ressource);
+        });
+    });
+}
+
+// The state questions that read the course's relations and periods.
+void InstallerCrochetsEtatsCours()
+{
+    CrochetsEtatsCours& etats = CrochetsDesEtatsCours();
+    etats.NombreRessourcesDeGenre = [](uint8_t genre, const TypeDomaineHebdomadaire& semaines) {
+        return NombreRessourcesDeGenreDuCoursCourant(genre, semaines);
+    };
+    etats.ComptesParPeriode = [] {
+        CrochetsEtatsCours::Comptes n{};
+        n.maxClassesEtParties = NombreMaxClassesEtPartiesParPeriode();
+        n.minClassesEtParties = std::min(NombreMinClassesEtPartiesParPeriode(), n.maxClassesEtParties);
+        n.maxParties = NombreMaxPartiesParPeriode();
+        n.maxProfesseurs = NombreMaxProfesseursParPeriode();
+        n.minProfesseurs = std::min(NombreMinProfesseursParPeriode(), n.maxProfesseurs);
+        return n;
+    };
+    etats.RelationsProfesseursDisjointes = [] { return ProfesseursDisjointsDansSemaines(TypeDomaineHebdomadaire::Toutes()); };
+    etats.ClassesHorsGroupeUnique = [] {
+        TPeriode* p = HandlePeriodes();
+        if (!p || CoursCourant() == 0)
+            return false;
+        return PourChaquePeriode([&] { return GroupeUniqueContientClasses(p->DomainePeriode) ? 0 : 1; }, true, {}) != 0;
+    };
+    etats.FixerModeRepartition = FixerModeRepartitionCoursCourant;
+    // Placed weeks count, a son's are its own.
+    etats.SemainesEffectives = [](const TypeDomaineHebdomadaire& semaines) {
+        return SemainesEffectivesCoursCourant(semaines, false, true);
+    };
+    etats.RelationPartielle = [](const TypeDomaineHebdomadaire& semaines) {
+        return ParcourirRessourcesDuCoursCourant(
+                   [&](const TVisiteRessource&) { return RelationPartiellementDansSemaines(semaines, true) ? 1 : 0; },
+                   nullptr, true, semaines, false) != 0;
+    };
+}
+
+} // namespace
+
 void InscrireEtatsCours()
 {
+    InstallerCrochetsEtatsCours();
     cadre::InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::Cours, [](uint32_t matiere) {
         return ParcourirCoursDeMatiere(matiere, [] { return 1; }, true, false) != 0;
     });

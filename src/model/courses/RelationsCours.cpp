@@ -94,6 +94,11 @@ void DeclarerTableRelationCours(TNetBase& base)
         const auto* r = static_cast<const TRelationCours*>(h);
         PoserPereDuFils(r->CoursPere, r->CoursFils);
     };
+    // The family of a temporary course stays out of the file with it.
+    e->descripteur->SurOmettreArticle = [](void* h) {
+        const auto* r = static_cast<const TRelationCours*>(h);
+        return CoursNonEnregistre(r->CoursPere) || CoursNonEnregistre(r->CoursFils);
+    };
 }
 
 bool ParcoursCoursFilsEnCours() { return FParcours; }

@@ -172,6 +172,13 @@ bool ModaliteExiste(uint32_t m)
 
 bool EstTemporaire(const TCours& c) { return c.Ident >= PremierIdentCoursTemporaire; }
 
+// A son goes with its temporary father.
+bool NonEnregistre(const TCours& c)
+{
+    return EstTemporaire(c) || (c.Parente == ParenteCours::Fils && c.CoursPere != 0 &&
+                                IdentDe(TableCours, c.CoursPere) >= PremierIdentCoursTemporaire);
+}
+
 // The father of the current son made current, the son put back after.
 template <class R, class F>
 R DuPere(TCours* h, F f)
@@ -340,8 +347,8 @@ void DeclarerTableCours(TNetBase& base)
     };
     // Courses are merged with their references translated and their places carried to the grid.
     t->SurTransfert = CopierCoursDepuisBase;
-    // A temporary course has no place in the file.
-    t->SurOmettreArticle = [](void* h) { return EstTemporaire(*static_cast<TCours*>(h)); };
+    // A temporary course has no place in the file, nor have its sons.
+    t->SurOmettreArticle = [](void* h) { return NonEnregistre(*static_cast<TCours*>(h)); };
 }
 
 void InscrireTableCours()
@@ -429,6 +436,10 @@ bool EstCoursTemporaire()
 {
     const TCours* h = Courante();
     return h && EstTemporaire(*h);
+}
+bool CoursNonEnregistre(uint32_t cours)
+{
+    return SurArticle(TableCours, cours, false, [](void* a) { return NonEnregistre(*static_cast<const TCours*>(a)); });
 }
 
 uint32_t PlaceCoursCourant()

@@ -81,6 +81,9 @@ bool ChercherCours(uint32_t cours);
 uint32_t NombreCours();
 uint32_t CoursCourant();
 bool EstCoursTemporaire();
+// A temporary course, or a son of one: neither it nor what hangs on it (relations, precisions, family
+// links) is written to the file.
+bool CoursNonEnregistre(uint32_t cours);
 uint32_t PlaceCoursCourant();
 uint8_t StatutCoursDe(uint32_t cours);
 uint32_t DureeCours(uint32_t cours);

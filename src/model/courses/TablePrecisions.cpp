@@ -12,6 +12,7 @@
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/records/ConversionClasses.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/WinCompactageCours.h"
 #include "model/records/Classes.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/Groupes.h"
@@ -385,6 +386,16 @@ void InstallerCrochetsPrecisions()
             Modifier(0x0A, [genre](TPrecision& x) { x.GenreRessource = genre; });
     };
     CrochetsDeLaConversionClasses().ChangerGenrePrecisions = ChangerRessourceDesPrecisions;
+    // The compaction compares the precisions of two pieces' teacher relations.
+    CrochetsDuCompactageCours().PrecisionsDeRelation = [](uint32_t relation) {
+        std::vector<TPrecisionDeRelation> precisions;
+        ParcourirPrecisionsDeRelation(relation, [&] {
+            const TPrecision* p = H();
+            precisions.push_back({p->GenreRessource, p->Ressource, uint32_t(p->NbRessources)});
+            return false;
+        });
+        return precisions;
+    };
 }
 
 } // namespace
@@ -473,6 +484,8 @@ void DeclarerTablePrecision(TNetBase& base)
     t->SurTransfert = [](TNetXi& source, TNetXi&, TypeTransfertBases& transfert) {
         return FusionnerPrecisions(source, transfert);
     };
+    // The precisions of a temporary course stay out of the file with it.
+    t->SurOmettreArticle = [](void* h) { return CoursNonEnregistre(static_cast<const TPrecision*>(h)->Cours); };
 }
 
 void InscrireTablePrecisions()

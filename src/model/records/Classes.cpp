@@ -3,6 +3,7 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
+#include "datafile/TransfertEtablissements.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Format.h"
@@ -381,6 +382,62 @@ void InscrireClassesDansNiveaux()
     });
 }
 
+namespace {
+
+// The classes hold a GEP division and an establishment: what goes of them leaves the classes, and a
+// transfer between establishments moves them.
+void InscrireClassesDansEtablissements()
+{
+    InscrireEtapeSuppression(TableDivisionGEP, RangSuppressionDivisionGEP::Classes, [](uint32_t division) {
+        std::vector<uint32_t> classes;
+        ParcourirClassesDeDivisionGEP(division, [&] {
+            classes.push_back(NumeroCourantDe(TableClasse));
+            return false;
+        });
+        for (uint32_t classe : classes)
+            if (Chercher(TableClasse, classe))
+                ModifierDivisionGEPClasseCourante(0);
+    });
+    CrochetsDivisionsGEP& divisions = CrochetsDesDivisionsGEP();
+    divisions.UtiliseeParClasse = [](uint32_t division) {
+        return ParcourirClassesDeDivisionGEP(division, [] { return true; }) ||
+               ParcourirPartiesDeDivisionGEP(division, [] { return true; });
+    };
+    divisions.NommerDansClasses = [](uint32_t division, const std::string& nom) {
+        ParcourirClassesDeDivisionGEP(division, [&] {
+            ModifierNomDivisionGEPClasseCourante(nom);
+            return false;
+        });
+        ParcourirPartiesDeDivisionGEP(division, [&] {
+            ModifierNomDivisionGEPPartieDeClasseCourante(nom);
+            return false;
+        });
+    };
+    // The classes of an establishment deleted go to the one that replaces it.
+    InscrireEtapeSuppression(TableEtablissement, RangSuppressionEtablissement::Classes, [](uint32_t etablissement) {
+        const uint32_t remplacant = EtablissementDeRemplacement(etablissement);
+        if (remplacant == 0)
+            return;
+        for (uint32_t classe : NumerosDansIndex(TableClasse, 0))
+            if (Chercher(TableClasse, classe) && Courante()->Etablissement == etablissement)
+                ModifierEtablissementClasseCourante(remplacant);
+    });
+    TTableRattachee& transfert = CrochetsDuTransfert().Classes;
+    transfert.Enregistrements = [] { return NumerosDansIndex(TableClasse, 1); };
+    transfert.Etablissement = [](uint32_t classe) {
+        return SurArticle(TableClasse, classe, 0u, [](void* a) { return uint32_t{C(a).Etablissement}; });
+    };
+    transfert.Rattacher = [](uint32_t classe, uint32_t etablissement) {
+        return Chercher(TableClasse, classe) && ModifierEtablissementClasseCourante(etablissement);
+    };
+    transfert.Supprimer = [](uint32_t classe) {
+        if (Chercher(TableClasse, classe))
+            SupprimerClasseCourante(false, false);
+    };
+}
+
+} // namespace
+
 void InscrireTableClasses()
 {
     InscrireDeclarationTable(TableClasse.nom, DeclarerTableClasse);
@@ -426,6 +483,17 @@ void InscrireTableClasses()
     };
     InscrireClassesDansNiveaux();
     InscrireClassesDansProfesseurs();
+    InscrireClassesDansEtablissements();
+    // Partitions and class parts know the classes through their hooks, the class unit being built on them.
+    CrochetsDesClassesDesPartitions() = CrochetsClassesDesPartitions{
+        .ClasseDIdent = ClasseDIdent,
+        .IdentClasse = IdentClasse,
+        .ClasseSansNom = [] { return ClasseSansNom(); },
+        .Nom = NomClasse,
+        .Tracer = [](uint32_t classe, int32_t indentation) {
+            return TracerClasse(classe, uint64_t(1) << 3, "", false, false, indentation);
+        },
+    };
 }
 
 void CreerClassesParDefaut()

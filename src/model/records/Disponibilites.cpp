@@ -1127,4 +1127,9 @@ void InscrireTableDisponibilites()
             t->SurTransfert = FusionnerDisponibilites;
         }
     });
+    // A new teacher or class starts with the placeholder's availabilities.
+    CrochetsDesProfesseurs().AppliquerDisponibilitesParDefautCourante = [] {
+        AppliquerDisponibilitesParDefautCourante(GenreRessource::Professeur);
+    };
+    CrochetsDesClasses().ClasseCreee = [](uint32_t classe) { AppliquerDisponibilitesParDefaut(GenreRessource::Classe, classe); };
 }

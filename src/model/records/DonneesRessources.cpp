@@ -15,6 +15,7 @@
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Professeurs.h"
 #include "settings/InfosBase.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
 
 #include <array>
 #include <cstring>
@@ -383,4 +384,15 @@ void InscrireDonneesRessources()
         return true;
     });
     base.AvantDestruction.push_back(DetruireTableDonneesRessources);
+    CrochetsDesDonneesRessources().ParcourirRessourcesDuCoursCourant = [](const std::function<void(uint8_t, uint32_t)>& routine) {
+        const uint32_t cours = CoursCourant();
+        ParcourirRessourcesDuCoursCourant(
+            [&](const TVisiteRessource& v) {
+                routine(v.Genre, v.Ressource);
+                return 0;
+            },
+            nullptr, false, DomaineCours(cours) | DomainePotentielCours(cours), false);
+    };
+    // A teacher's computed fields come up to date through the cache before they are read.
+    CrochetsDesProfesseurs().MettreAJourProfesseurCourant = [] { MettreAJourRessourceCourante(GenreRessource::Professeur); };
 }

@@ -18,6 +18,7 @@
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
 #include "model/records/WinGroupeGEP.h"
+#include "datafile/Conversion.h"
 
 #include <cstddef>
 #include <cstring>
@@ -222,6 +223,16 @@ void InscrireTableGroupes()
         });
     });
     InscrireEtapeApresAncienFormat(RetraduireReferencesGroupes);
+    InscrireEtapeConversion(EtapeConversion::Groupes11054,
+                            [](const TContexteConversion&) { VerifierContratsGroupes(true, false); });
+    // The groups follow the GEP division of their classes, and a class's new level, when reported,
+    // goes to its groups of the old level.
+    CrochetsClasses& classes = CrochetsDesClasses();
+    classes.DivisionGEPModifiee = MettreAJourContratsGroupesDeClasse;
+    classes.NiveauModifie = [](uint32_t classe, uint32_t ancien, uint32_t nouveau, bool reporter) {
+        if (reporter)
+            RemplacerNiveauGroupesDeClasse(classe, ancien, nouveau);
+    };
 }
 
 void CreerGroupesParDefaut()

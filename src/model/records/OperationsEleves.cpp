@@ -109,6 +109,13 @@ bool DrapeauSuppressionEleve() { return Conseil(); }
 
 void InscrireCascadesEleves()
 {
+    // A GEP division that goes leaves the students that name it.
+    InscrireEtapeSuppression(TableDivisionGEP, RangSuppressionDivisionGEP::Eleves, [](uint32_t division) {
+        ParcourirElevesDeDivisionGEP(division, [] {
+            ModifierNomDivisionGEPEleveCourant("");
+            return false;
+        });
+    });
     InscrireEtapeSuppression(TableEleve, RangSuppressionEleve::Appartenances, [](uint32_t eleve) {
         while (ParcourirClassesDeEleve(eleve, [] { return true; }))
             if (!RetirerEleveDeSaClasse(eleve, DrapeauSuppressionEleve()))

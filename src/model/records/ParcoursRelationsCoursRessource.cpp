@@ -13,6 +13,7 @@
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/RelationsSalles.h"
+#include "model/records/Salles.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "settings/Sites.h"
@@ -1496,6 +1497,22 @@ void InscrireCrochetsParcoursRelations()
         ParcourirCoursDeRessource(uint8_t(genre), ressource, StatutCours::Enseignement, Toutes(), {}, [&] {
             routine(H()->DomaineRelation);
             return 0;
+        });
+    };
+    // A room's courses as the admission of the room into a group judges them.
+    CrochetsDesSalles().ParcourirCoursDeSalle = [](uint32_t salle, uint32_t groupe,
+                                                   const std::function<bool(const TCoursDeSalle&)>& routine) {
+        ParcourirCoursDeRessource(G::Salle, salle, StatutCours::Enseignement, Toutes(), {}, [&] {
+            const TCours& c = *CoursH();
+            TCoursDeSalle cours;
+            cours.Semaines = H()->DomaineRelation & c.DomaineCours;
+            cours.Place = c.Parente != ParenteCours::Pere && c.Etat >= EtatCours::Impose && c.Etat <= EtatCours::Pose;
+            if (cours.Place)
+                for (uint32_t i = 0; i < c.Duree; ++i)
+                    cours.Places.push_back(c.Place + i);
+            cours.OccurrencesGroupeEtSalle = NombreOccurrencesRessourceDansCoursCourant(G::Salle, groupe, Toutes(), false) +
+                                             NombreOccurrencesRessourceDansCoursCourant(G::Salle, salle, Toutes(), false);
+            return routine(cours) ? 1 : 0;
         });
     };
     CrochetsCoursCalendrier& cours = CrochetsDesCours();

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <utility>
 
 using namespace cadre;
@@ -299,6 +300,27 @@ void InscrireTablePartiesDeClasse()
     InscrireCascadesPartiesDeClasse();
     // Before the links of the parts are brought up to date.
     InscrireEtapeApresAncienFormat(ConvertirPartiesDeClasse);
+    // A class brings its parts into the walks of resources, a part its class.
+    CrochetsParcoursRessources& parcours = CrochetsDuParcoursRessources();
+    parcours.ClasseDeLaPartieCourante = [] { return ClasseDePartie(XiNumeroCourant(Handle(TablePartieDeClasse))); };
+    // The parts are taken first (the routine may move on the parts' table), into a vector kept per
+    // nesting depth: the overlap analyser walks them for every move of a run.
+    parcours.PartiesDeClasseCourante = [](const std::function<bool(uint32_t)>& routine) {
+        static std::vector<std::unique_ptr<std::vector<uint32_t>>> tampons;
+        static size_t profondeur = 0;
+        if (profondeur == tampons.size())
+            tampons.push_back(std::make_unique<std::vector<uint32_t>>());
+        std::vector<uint32_t>& parties = *tampons[profondeur];
+        struct Niveau {
+            Niveau() { ++profondeur; }
+            ~Niveau() { --profondeur; }
+        } niveau;
+        ListerPartiesDeLaClasse(XiNumeroCourant(Handle(TableClasse)), parties);
+        for (uint32_t partie : parties)
+            if (routine(partie))
+                return true;
+        return false;
+    };
     // A GEP division's parts forget it.
     InscrireEtapeSuppression(TableDivisionGEP, RangSuppressionDivisionGEP::PartiesDeClasse, [](uint32_t division) {
         for (uint32_t n : NumerosDansIndex(TablePartieDeClasse, 0))

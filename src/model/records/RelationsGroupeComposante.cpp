@@ -13,6 +13,7 @@
 #include "model/records/Groupes.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/RelationsPartiesDeClasse.h"
+#include "model/records/ParcoursRessources.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -282,6 +283,16 @@ void InscrireTableRelationsGroupeComposante()
     InscrireCascadesRelationsGroupeComposante();
     InscrireComposantesDansClasses();
     InscrireComposantesDansParties();
+    // The walks of resources reach a group's components, and the groups of a component.
+    CrochetsParcoursRessources& parcours = CrochetsDuParcoursRessources();
+    parcours.ComposantesDuGroupeCourant = [](const std::function<bool(uint8_t, uint32_t)>& routine) {
+        return ParcourirComposantesDuGroupeCourant(
+            [&](const TVisiteRessource& v) { return routine(v.Genre, v.Ressource); }, nullptr);
+    };
+    parcours.GroupesContenant = [](uint8_t genre, uint32_t ressource, const std::function<bool(uint32_t)>& routine) {
+        void* table = Handle(groupes::TableGroupe);
+        return ParcourirGroupesDeComposante(genre, ressource, [&] { return routine(XiNumeroCourant(table)); });
+    };
 }
 
 // ---- Seeks and counts -----------------------------------------------------------------------------

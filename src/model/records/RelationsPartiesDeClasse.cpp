@@ -10,6 +10,7 @@
 #include "framework/time/ComparaisonCles.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/PartiesDeClasse.h"
+#include "model/records/ParcoursRessources.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -174,6 +175,13 @@ void InscrireTableRelationsPartiesDeClasse()
     InscrireDeclarationTable(TableRelationPartiesDeClasse.nom, DeclarerTableRelationPartiesDeClasse);
     InscrireCascadesRelationsPartiesDeClasse();
     InscrireEtapeApresAncienFormat(MettreAJourTousLesLiensPartiesDeClasse);
+    // The walks of resources reach the parts linked to a part.
+    CrochetsDuParcoursRessources().PartiesLiees = [](uint32_t partie, const std::function<bool(uint32_t)>& routine) {
+        for (uint32_t liee : PartiesLieesA(partie))
+            if (routine(liee))
+                return true;
+        return false;
+    };
     InscrireEtapeConversion(EtapeConversion::LiensPartiesDeClasseManuels,
                             [](const TContexteConversion&) { MettreAJourManuelTousLesLiensPartiesDeClasse(); });
 }

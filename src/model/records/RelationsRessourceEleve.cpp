@@ -253,6 +253,7 @@ void InscrireTableRelationsRessourceEleve()
     InscrireDeclarationTable(TableRelationRessourceEleve.nom, [](TNetBase& base) {
         Declarer(TableRelationRessourceEleve, base);
     });
+    CrochetsDesRelationsPartiesDeClasse().NombreDElevesCommuns = NombreDElevesCommunsAuxParties;
     // A class or a part that goes takes its memberships with it.
     InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::Eleves, [](uint32_t classe) {
         ParcourirElevesDeClasse(classe, [] {

@@ -1,6 +1,7 @@
 #include "model/records/Responsables.h"
 
 #include "datafile/NetBase.h"
+#include "model/records/GenresRessources.h"
 #include "datafile/Xi.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
@@ -221,6 +222,10 @@ void InscrireTableResponsable()
     InscrireDeclarationTable(TableResponsable.nom, [](TNetBase& base) {
         Declarer(TableResponsable, base);
     });
+    // The guardians are the extended genre 6 of the resources.
+    CrochetsGenresRessources& genres = CrochetsDesGenresRessources();
+    genres.TableResponsable = [] { return &TableResponsable; };
+    genres.NomResponsableCourant = NomCompletResponsableCourant;
 }
 
 void InscrireCascadesResponsables()

@@ -20,6 +20,9 @@
 #include "model/records/Salles.h"
 #include "model/records/WinMultiBases.h"
 #include "settings/InfosBase.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/WinRelationCoursRessource.h"
 
 #include <algorithm>
 #include <vector>
@@ -762,6 +765,32 @@ int32_t SupprimerDisponibiliteHorsSemainesCalendrier(uint32_t calendrier)
 
 void InscrireVuesDisponibilites()
 {
+    // A class's new calendar drops the availabilities outside its weeks and reaches the courses of the
+    // class and of its parts.
+    CrochetsDesClasses().CalendrierModifie = [](uint32_t classe, uint32_t calendrier) {
+        std::vector<uint32_t> disponibilites;
+        ParcourirToutesDisponibilitesArticleObjet(GA_Classe, classe, TypeDomaineHebdomadaire::Toutes(), true, nullptr,
+                                                  [&](void*) {
+                                                      disponibilites.push_back(
+                                                          XiNumeroCourant(cadre::Handle(TableDisponibilite)));
+                                                      return 0;
+                                                  });
+        for (uint32_t d : disponibilites)
+            if (XiLireArticle(cadre::Handle(TableDisponibilite), d))
+                SupprimerDisponibiliteHorsSemainesCalendrier(calendrier);
+        std::vector<uint32_t> ressources{classe};
+        std::vector<uint32_t> cours;
+        for (uint32_t partie : PartiesDeLaClasse(classe))
+            ressources.push_back(partie);
+        for (size_t i = 0; i < ressources.size(); ++i)
+            for (uint32_t relation : RelationsDeRessource(i == 0 ? GenreRessource::Classe : GenreRessource::Partie,
+                                                          ressources[i]))
+                cours.push_back(CoursDeRelation(relation));
+        std::sort(cours.begin(), cours.end());
+        cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
+        for (uint32_t c : cours)
+            FixerCalendrierCours(c, calendrier);
+    };
     CrochetsSalles& salles = CrochetsDesSalles();
     salles.SupprimerDisponibilites = [](uint32_t salle) { SupprimerDisponibilitesArticle(GA_Salle, salle); };
     salles.CopierDisponibilitesDuGroupe = [](uint32_t groupe, uint32_t salle) {

@@ -15,6 +15,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/WinContrat.h"
 #include "model/records/WinEtablissement.h"
+#include "datafile/Conversion.h"
 
 #include <cstddef>
 #include <cstring>
@@ -321,6 +322,8 @@ void InscrireTableDivisionGEP()
     InscrireEtapeSuppression(TableDivisionGEP, RangSuppressionDivisionGEP::Parente, SupprimerParties);
     InscrireEtapeSuppression(TableEtablissement, RangSuppressionEtablissement::DivisionsGEP, RetirerEtablissement);
     InstallerTransfert();
+    InscrireEtapeConversion(EtapeConversion::DivisionsGEPHomonymes,
+                            [](const TContexteConversion&) { FusionnerDivisionsGEPHomonymes(); });
 }
 
 // ---- Lookups ----

@@ -8,6 +8,7 @@
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
+#include "model/records/PaysLieuxGEP.h"
 #include "model/records/WinPays.h"
 
 #include <cstddef>
@@ -93,6 +94,14 @@ void InscrireTableLieu()
         });
     });
     InscrireEtapeApresAncienFormat(TraduireReferencesLieux);
+    // The GEP students reach the birth places through their hook.
+    CrochetsPaysLieuxGEP& gep = CrochetsDesPaysLieuxGEP();
+    gep.LieuDIdent = LieuDIdent;
+    gep.IdentLieu = IdentLieu;
+    gep.LieuExiste = LieuExiste;
+    gep.TracerLieu = [](uint32_t lieu, int32_t indentation) {
+        return TracerLieu(lieu, uint64_t(1) << 3, "", false, false, indentation);
+    };
 }
 
 uint32_t LieuSansNom() { return 0; }

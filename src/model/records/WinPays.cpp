@@ -6,6 +6,7 @@
 #include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/time/ComparaisonCles.h"
+#include "model/records/PaysLieuxGEP.h"
 
 #include <cstddef>
 
@@ -65,7 +66,19 @@ const Table TablePays{
 };
 
 void DeclarerTablePays(TNetBase& base) { Declarer(TablePays, base); }
-void InscrireTablePays() { InscrireDeclarationTable(TablePays.nom, DeclarerTablePays); }
+void InscrireTablePays()
+{
+    InscrireDeclarationTable(TablePays.nom, DeclarerTablePays);
+    // The GEP students and guardians reach the countries through their hook.
+    CrochetsPaysLieuxGEP& gep = CrochetsDesPaysLieuxGEP();
+    gep.PaysDIdent = PaysDIdent;
+    gep.IdentPays = IdentPays;
+    gep.PaysExiste = PaysExiste;
+    gep.NomPays = NomPays;
+    gep.TracerPays = [](uint32_t pays, int32_t indentation) {
+        return TracerPays(pays, uint64_t(1) << 3, "", false, false, indentation);
+    };
+}
 
 uint32_t PaysSansNom() { return 0; }
 uint32_t PaysDIdent(uint32_t ident) { return NumeroDIdent(TablePays, ident); }

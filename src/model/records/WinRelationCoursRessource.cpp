@@ -23,6 +23,7 @@
 #include "model/records/Professeurs.h"
 #include "model/records/Salles.h"
 #include "model/records/WinMatiere.h"
+#include "datafile/Conversion.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -310,7 +311,10 @@ void DeclarerRelationCoursRessource(TNetBase& base)
         r->Position = int32_t(position);
         return true;
     };
-    t->SurOmettreArticle = [](void* h) { return EstTemporaire(*static_cast<TRelation*>(h)); };
+    t->SurOmettreArticle = [](void* h) {
+        const auto& r = *static_cast<const TRelation*>(h);
+        return EstTemporaire(r) || CoursNonEnregistre(r.Cours);
+    };
     t->SurTransfert = [](TNetXi& source, TNetXi& destination, TypeTransfertBases& transfert) {
         return FusionnerRelationsCoursRessource(source, destination, transfert);
     };
@@ -1424,6 +1428,11 @@ void InscrireTableRelationsCoursRessource()
     InscrireDeclarationTable(TableRelationCoursRessource.nom, DeclarerRelationCoursRessource);
     InscrireCascadesRelationsCoursRessource();
     InscrireCrochetsParcoursRelations();
+    // Bases of major version 10: duplicate relations removed, then Idents given again from 1.
+    InscrireEtapeConversion(EtapeConversion::RelationsCoursRessourcesMajeure10,
+                            [](const TContexteConversion&) { VerifierDoublonsRelationsCoursRessource(true, false); });
+    InscrireEtapeConversion(EtapeConversion::RelationsCoursRessources1023,
+                            [](const TContexteConversion&) { RenumeroterRelationsCoursRessource(); });
 }
 
 void InscrireCascadesRelationsCoursRessource()

@@ -1,6 +1,7 @@
 // The state tests of courses that read the course-resource relations, the calendars and the other
 // tables, on the tables and hooks of the start-up.
 
+#include "forecast/WinModalite.h"
 #include "forecast/WinPonderation.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Alternances.h"
@@ -9,6 +10,9 @@
 #include "model/courses/EtatsCours.h"
 #include "model/courses/FamilleCours.h"
 #include "model/courses/SemainesCours.h"
+#include "model/courses/TablePrecisions.h"
+#include "model/records/Groupes.h"
+#include "model/records/RelationsGroupeComposante.h"
 #include "model/courses/TextesCours.h"
 #include "model/records/Calendriers.h"
 
@@ -297,6 +301,137 @@ TEST_F(EtatsCoursDemarrageTest, SeparatingAnIdentifierAndTheSonsOfAFather)
     EXPECT_EQ(+Lu(b).IdentifiantCours, 7u);
     SeparerIdentifiantCours(seul);
     EXPECT_EQ(+Lu(seul).IdentifiantCours, identifiantSeul);
+}
+
+// The export state reads the counts of each period: a placed course of one teacher and one class is
+// exportable; a co-taught course of two classes that no group of it holds calls for a detail.
+TEST_F(EtatsCoursDemarrageTest, TheExportStateCountsTheResourcesOfEachPeriod)
+{
+    CalendrierCoupe();
+    const uint32_t prof = Professeur("MARTIN"), autre = Professeur("DURAND");
+    const uint32_t sixA = Classe("6A"), sixB = Classe("6B");
+    const uint32_t cours = Cours(S::Toutes());
+    Relation(cours, G::Professeur, prof);
+    Relation(cours, G::Classe, sixA);
+    Placer(cours, 3, S::Toutes());
+    ASSERT_TRUE(Sur(cours, [] { return true; }));
+    const uint32_t bits = EvaluerCoursCourant();
+    EXPECT_EQ(bits & 0x140u, 0u) << bits;
+    EXPECT_EQ(CoursCourantNonExportableSolvane(), 0u);
+
+    const uint32_t coEnseigne = Cours(S::Toutes());
+    Relation(coEnseigne, G::Professeur, prof);
+    Relation(coEnseigne, G::Professeur, autre);
+    Relation(coEnseigne, G::Classe, sixA);
+    Relation(coEnseigne, G::Classe, sixB);
+    Placer(coEnseigne, 5, S::Toutes());
+    Modifier(coEnseigne, [](TCours& c) { c.CoEnseignement = 1; });
+    EXPECT_TRUE(Sur(coEnseigne, [] { return (EvaluerCoursCourant() & 0x800) != 0; }));
+    EXPECT_TRUE(groupes::CreerGroupe("6AB"));
+    const uint32_t groupe = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+    ASSERT_TRUE(CreerRelationGroupeComposante(groupe, sixA, G::Classe));
+    ASSERT_TRUE(CreerRelationGroupeComposante(groupe, sixB, G::Classe));
+    Relation(coEnseigne, G::Groupe, groupe);
+    EXPECT_TRUE(Sur(coEnseigne, [] { return (EvaluerCoursCourant() & 0x800) == 0; }));
+
+    // Weeks that the calendar would cut.
+    const uint32_t court = Cours(Semaines(5, 20));
+    Relation(court, G::Professeur, prof);
+    EXPECT_TRUE(Sur(court, [] { return (EvaluerCoursCourant() & 0x400) != 0; }));
+}
+
+// Co-teaching: the distribution mode is cleared by its preparation; a teacher over part of the weeks
+// blocks it.
+TEST_F(EtatsCoursDemarrageTest, CoTeachingClearsTheDistributionModeAndStopsAtPartialTeachers)
+{
+    const uint32_t un = Professeur("UN"), deux = Professeur("DEUX");
+    const uint32_t cours = Cours(S::Toutes());
+    Relation(cours, G::Professeur, un);
+    Relation(cours, G::Professeur, deux);
+    Modifier(cours, [](TCours& c) { c.ModeRepartition = 1; });
+    uint8_t raisons = 0xFF;
+    EXPECT_TRUE(Sur(cours, [&] { return PreparerCoEnseignement(S::Toutes(), raisons); }));
+    EXPECT_EQ(raisons, 0u);
+    EXPECT_EQ(+Lu(cours).ModeRepartition, 0u);
+
+    const uint32_t partiel = Cours(S::Toutes());
+    Relation(partiel, G::Professeur, un);
+    Relation(partiel, G::Professeur, deux, Semaines(1, 20));
+    ASSERT_TRUE(Sur(partiel, [] { return true; }));
+    EXPECT_NE(ConditionsCoEnseignement(S::Toutes()) & RaisonCoEnseignement::RessourcesPartielles, 0u);
+    EXPECT_FALSE(CoEnseignementPossible(S::Toutes(), raisons));
+}
+
+// A period that holds none of the course's weeks leaves it nothing to change.
+TEST_F(EtatsCoursDemarrageTest, APeriodOutsideTheCoursesWeeksIsOutsideTheCourse)
+{
+    ASSERT_TRUE(CreerCalendrier("Semestres", 1, 1));
+    const uint32_t calendrier = XiNumeroCourant(cadre::Handle(TableCalendrier));
+    ASSERT_TRUE(CreerPeriode("S1", Semaines(1, 20), calendrier));
+    const uint32_t premier = XiNumeroCourant(HandlePeriodes());
+    ASSERT_TRUE(CreerPeriode("S2", Semaines(21, 52), calendrier));
+    const uint32_t second = XiNumeroCourant(HandlePeriodes());
+    const uint32_t cours = Cours(Semaines(1, 20));
+    Modifier(cours, [&](TCours& c) { c.Calendrier = calendrier; });
+    EXPECT_TRUE(Sur(cours, [&] { return CoursCourantHorsPeriode(second); }));
+    EXPECT_FALSE(Sur(cours, [&] { return CoursCourantHorsPeriode(premier); }));
+}
+
+// A temporary course is never written, nor its relations, precisions and sons: the base opens again
+// without a word.
+TEST_F(EtatsCoursDemarrageTest, ATemporaryCourseLeavesAllThatHangsOnItOutOfTheFile)
+{
+    const uint32_t prof = Professeur("MARTIN"), salle = Salle("B12");
+    const uint32_t garde = Cours(S::Toutes());
+    Relation(garde, G::Professeur, prof);
+    const uint32_t temporaire = Cours(S::Toutes()), fils = Cours(S::Toutes());
+    const uint32_t relation = Relation(temporaire, G::Professeur, prof);
+    Relation(temporaire, G::Salle, salle);
+    ASSERT_TRUE(AjouterPrecision(relation, temporaire, prof, G::Salle, salle));
+    Famille(temporaire, fils);
+    Relation(fils, G::Professeur, prof);
+    Modifier(temporaire, [](TCours& c) { c.Ident = 0xFFFFFFF0u; });
+
+    const std::vector<uint8_t> image = BaseCourante()->ConstruireImage(true);
+    RecreerToutesLesTables();
+    rapports.clear();
+    ASSERT_TRUE(BaseCourante()->ChargerOctets(image));
+    EXPECT_EQ(rapports, std::vector<std::string>{});
+    EXPECT_EQ(NombreCours(), 1u);
+    EXPECT_EQ(NombreRelationsCoursRessource(), 1u);
+    EXPECT_EQ(NombrePrecisions(), 0u);
+    EXPECT_EQ(cadre::Nombre(TableRelationCours), 0u);
+}
+
+// Courses hold weightings and modalities: such one is in use, and one deleted leaves its courses the
+// default, which a new one in its record never takes back; the courses all load again.
+TEST_F(EtatsCoursDemarrageTest, ADeletedWeightingOrModalityLeavesItsCoursesTheDefault)
+{
+    ASSERT_TRUE(CreerPonderation(2.5, 2, false));
+    const uint32_t ponderation = XiNumeroCourant(cadre::Handle(TablePonderation));
+    ASSERT_TRUE(CreerModalite(0, "M1", "Modalité 1"));
+    const uint32_t modalite = XiNumeroCourant(cadre::Handle(TableModalite));
+    const uint32_t cours = Cours(S::Toutes()), autre = Cours(S::Toutes());
+    ASSERT_TRUE(Sur(cours, [&] { return FixerPonderationCoursCourant(ponderation, S::Toutes()); }));
+    ASSERT_TRUE(Sur(autre, [&] { return FixerModaliteCoursCourant(modalite); }));
+
+    ASSERT_TRUE(cadre::Chercher(TablePonderation, ponderation));
+    EXPECT_EQ(UtilisationsPonderation(PonderationDansCours), PonderationDansCours);
+    ASSERT_TRUE(SupprimerPonderation(true));
+    EXPECT_EQ(+Lu(cours).Ponderation, PonderationParDefaut());
+    ASSERT_TRUE(CreerPonderation(3, 1, false));
+    EXPECT_EQ(+Lu(cours).Ponderation, PonderationParDefaut());
+
+    ASSERT_TRUE(cadre::Chercher(TableModalite, modalite));
+    EXPECT_EQ(UtilisationsModalite(0x02), 0x02);
+    ASSERT_TRUE(SupprimerModalite(false));
+    EXPECT_EQ(+Lu(autre).Modalite, ModaliteParDefaut());
+
+    const uint32_t nombre = NombreCours();
+    const std::vector<uint8_t> image = BaseCourante()->ConstruireImage(true);
+    RecreerToutesLesTables();
+    ASSERT_TRUE(BaseCourante()->ChargerOctets(image));
+    EXPECT_EQ(NombreCours(), nombre);
 }
 
 } // namespace test_etats_cours_demarrage

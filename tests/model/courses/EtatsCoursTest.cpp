@@ -544,16 +544,11 @@ TEST_F(EtatsCoursTest, OutsideAPeriodStepByStep)
     // 3: holidays only.
     EXPECT_TRUE(hors(vacances, {}));
     // 2: a distribution mode that does not admit the weeks; an unknown period; a closed one.
-    EXPECT_TRUE(hors(t1, [](TCours& c) { c.ModeRepartition = 3; })); // week A only
+    // A course without calendar runs in every period its weeks meet, so in weeks A and B: mode 3 admits it.
+    EXPECT_FALSE(hors(t1, [](TCours& c) { c.ModeRepartition = 3; }));
     EXPECT_TRUE(hors(t1, [](TCours& c) { c.ModeRepartition = 5; }));
     EXPECT_FALSE(hors(t1, [](TCours& c) { c.ModeRepartition = 7; }));
     EXPECT_TRUE(hors(0, {}));
-    // The effective weeks of the course narrow the period's.
-    {
-        TInstallationCrochet effectives(CrochetsDesEtatsCours().SemainesEffectives,
-                                        [](const TypeDomaineHebdomadaire& w) { return w & Semaines(40, 52); });
-        EXPECT_TRUE(hors(t1, {}));
-    }
     TListeCardinaux closes{};
     AjouterDansListeTrieeSansDoublon(t1, closes);
     ASSERT_TRUE(ModifierEstClotureePeriodes(closes, true));

@@ -84,7 +84,9 @@ TEST_F(SuspensionRecalculTest, ACommandThatFailsHalfWayLeavesTheCounterWhereItSt
 #include "model/courses/TableCours.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
+#include "model/courses/TablePrecisions.h"
 #include "model/records/Professeurs.h"
+#include "model/records/Salles.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "support/TablesDeTest.h"
@@ -253,6 +255,25 @@ TEST_F(CompactageCoursTest, RelationsWithDataOfTheirOwnMakeDifferentTeachersCoun
     EXPECT_TRUE(propres);
     EXPECT_FALSE(CoursIdentiques(a, b, TousCriteresCoursIdentiques));
     EXPECT_FALSE(Compacter(a));
+}
+
+// A room precision on one piece's teacher relation only: the pieces differ, and the precision stays.
+TEST_F(CompactageCoursTest, APrecisionOnOnePieceKeepsThePiecesApart)
+{
+    ASSERT_TRUE(CreerSalle("B12"));
+    const uint32_t salle = XiNumeroCourant(cadre::Handle(TableSalle));
+    const uint32_t a = Piece(Semaines(1, 20), {0});
+    const uint32_t b = Piece(Semaines(21, 40), {0});
+    ASSERT_TRUE(AjouterRessourceAuCours(a, salle, GenreRessource::Salle, Semaines(1, 20)));
+    ASSERT_TRUE(AjouterRessourceAuCours(b, salle, GenreRessource::Salle, Semaines(21, 40)));
+    uint32_t relationB = 0;
+    for (uint32_t r : RelationsDuCours(b))
+        if (GenreRessourceDeRelation(r) == GenreRessource::Professeur)
+            relationB = r;
+    ASSERT_TRUE(AjouterPrecision(relationB, b, professeurs[0], GenreRessource::Salle, salle));
+    EXPECT_FALSE(Compacter(a));
+    EXPECT_TRUE(CoursExiste(b));
+    EXPECT_EQ(NombrePrecisions(), 1u);
 }
 
 TEST_F(CompactageCoursTest, FathersMergeWithTheirSonsOrNotAtAll)

@@ -14,6 +14,7 @@
 #include "framework/codes/WinTranslation.h"
 #include "model/courses/Cours.h"
 #include "model/courses/TableCours.h"
+#include "model/records/ParcoursRessources.h"
 #include "model/records/Classes.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Partitions.h"

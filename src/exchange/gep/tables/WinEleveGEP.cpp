@@ -16,7 +16,11 @@
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/records/Eleves.h"
+#include "model/records/OperationsEleves.h"
 #include "model/records/TablesReference.h"
+#include "model/records/WinLieu.h"
+#include "model/records/WinPays.h"
 #include "model/records/WinDivisionGEP.h"
 
 #include <cctype>
@@ -380,6 +384,63 @@ void InscrireCascades()
                              });
 }
 
+// The base's students keep the GEP student they came from: a GEP student that goes leaves its students;
+// a student that goes takes its GEP student.
+void InscrireElevesDesElevesGEP()
+{
+    CrochetsEleves& eleves = CrochetsDesEleves();
+    eleves.EleveGEPDIdent = EleveGEPDIdent;
+    eleves.IdentEleveGEP = IdentEleveGEP;
+    eleves.EleveGEPExiste = EleveGEPExiste;
+    eleves.NumeroDansEtablissementEleveGEP = NumeroDansEtablissementEleveGEP;
+    eleves.TracerEleveGEP = [](uint32_t eleve, uint64_t champs, int32_t indentation, bool recursif, bool idents) {
+        return TracerEleveGEP(eleve, champs, "", recursif, idents, indentation);
+    };
+    eleves.EleveGEPCourant = [] {
+        void* h = Handle(TableEleveGEP);
+        return h ? XiNumeroCourant(h) : 0u;
+    };
+    InscrireEtapeSuppression(TableEleveGEP, RangSuppressionEleveGEP::Eleves, [](uint32_t eleveGEP) {
+        ParcourirElevesDeEleveGEP(eleveGEP, [] {
+            ModifierEleveGEPEleveCourant(0);
+            return false;
+        });
+    });
+    InscrireEtapeSuppression(TableEleve, RangSuppressionEleve::EleveGEP, [](uint32_t eleve) {
+        const uint32_t eleveGEP =
+            SurArticle(TableEleve, eleve, 0u, [](void* h) { return static_cast<const TEleve*>(h)->EleveGEP; });
+        if (eleveGEP != 0 && EleveGEPExiste(eleveGEP))
+            SupprimerEleveGEP(eleveGEP);
+    });
+}
+
+// The GEP students' uses of countries and places count, and go to none when their country or place goes.
+void InscrirePaysLieuxDesElevesGEP()
+{
+    InscrireSondeUtilisation(TablePays, BitUtilisationPays::EleveGEPNationalite, [](uint32_t pays) {
+        return PourChaqueEleveGEPDeNationalite(pays, [] { return true; });
+    });
+    InscrireEtapeSuppression(TablePays, RangSuppressionPays::ElevesGEP, [](uint32_t pays) {
+        PourChaqueEleveGEPDeNationalite(pays, [] {
+            ModifierNationaliteEleveGEPCourant(PaysSansNom());
+            return false;
+        });
+        PourChaqueEleveGEPDePays(pays, [] {
+            ModifierPaysEleveGEPCourant(PaysSansNom());
+            return false;
+        });
+    });
+    InscrireSondeUtilisation(TableLieu, BitUtilisationLieu::EleveGEP, [](uint32_t lieu) {
+        return PourChaqueEleveGEPDeLieu(lieu, [] { return true; });
+    });
+    InscrireEtapeSuppression(TableLieu, RangSuppressionLieu::ElevesGEP, [](uint32_t lieu) {
+        PourChaqueEleveGEPDeLieu(lieu, [] {
+            ModifierLieuEleveGEPCourant(LieuSansNom());
+            return false;
+        });
+    });
+}
+
 } // namespace
 
 const Table TableEleveGEP{
@@ -413,6 +474,8 @@ void InscrireTableEleveGEP()
     // The places, countries, pairs and MEF of students read from an old single stream are ranks until
     // every block is read.
     InscrireEtapeApresAncienFormat(TraduireReferencesElevesGEP);
+    InscrireElevesDesElevesGEP();
+    InscrirePaysLieuxDesElevesGEP();
 }
 
 void InitialiserEleveGEP()

@@ -2,8 +2,10 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
+#include "datafile/TransfertEtablissements.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
+#include "exchange/gep/tables/WinServiceGEP.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
@@ -178,6 +180,37 @@ void InstallerCrochets()
     c.ProfesseurGEPCourant = [] {
         void* h = Handle(TableProfesseurGEP);
         return h ? XiNumeroCourant(h) : 0u;
+    };
+    // The transfer between establishments moves the GEP teachers, or merges them by name.
+    TProfesseursGEPTransfert& t = CrochetsDuTransfert().ProfesseursGEP;
+    t.Enregistrements = [] { return NumerosDansIndex(TableProfesseurGEP, 1); };
+    t.Etablissement = [](uint32_t n) {
+        return SurArticle(TableProfesseurGEP, n, 0u, [](void* a) { return static_cast<const P*>(a)->Etablissement; });
+    };
+    t.Rattacher = [](uint32_t n, uint32_t etablissement) {
+        return Chercher(TableProfesseurGEP, n) && ModifierEtablissementProfesseurGEPCourant(etablissement);
+    };
+    t.Supprimer = [](uint32_t n) { SupprimerProfesseurGEP(n); };
+    t.Nom = [](uint32_t n) { return NomProfesseurGEP(n); };
+    t.ChercherParNom = [](uint32_t etablissement, const std::string& nom) {
+        uint32_t trouve = 0;
+        ParcourirProfesseursGEPDEtablissement(etablissement, [&] {
+            if (NomProfesseurGEPCourant().substr(0, nom.size()) != nom)
+                return false;
+            trouve = XiNumeroCourant(Handle(TableProfesseurGEP));
+            return true;
+        });
+        return trouve;
+    };
+    t.RedirigerReferences = [](uint32_t ancien, uint32_t nouveau) {
+        ParcourirDivisionsGEPDeProfesseurGEP(ancien, [nouveau] {
+            ModifierProfPrincipalDivisionGEPCourante(nouveau);
+            return false;
+        });
+        PourChaqueServiceGEPDeProfesseur(ancien, [nouveau] {
+            ModifierProfesseurGEPDuService(nouveau);
+            return false;
+        });
     };
 }
 

@@ -8,6 +8,7 @@
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
 #include "model/records/Civilites.h"
+#include "model/records/WinPays.h"
 
 #include <cstddef>
 #include <cstring>
@@ -155,6 +156,17 @@ const Table TableResponsableGEP{
 void InscrireTableResponsableGEP()
 {
     InscrireDeclarationTable(TableResponsableGEP.nom, [](TNetBase& base) { Declarer(TableResponsableGEP, base); });
+    // A GEP guardian's country would be left pointing to nothing.
+    InscrireEtapeSuppression(TablePays, RangSuppressionPays::ResponsablesGEP, [](uint32_t pays) {
+        Parcourir(TableResponsableGEP, 0, [pays] {
+            const auto* r = Article<TResponsableGEP>(TableResponsableGEP);
+            // Their setter takes only an existing country; none is what their files hold for no country.
+            if (r && r->Pays == pays)
+                ModifierCourant(TableResponsableGEP, 0x11,
+                                [](void* a) { static_cast<TResponsableGEP*>(a)->Pays = PaysSansNom(); });
+            return false;
+        });
+    });
 }
 
 void InitialiserResponsableGEP()

@@ -10,6 +10,8 @@
 #include "exchange/gep/tables/WinModaliteGEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
@@ -282,6 +284,15 @@ void InscrireTableServiceGEP()
             t->SurAvantLecture = AvantChargement;
     });
     InscrireCascades();
+    // A GEP subject moved to an establishment that has its homonym leaves it what named it.
+    CrochetsDuTransfert().MatieresGEP.RedirigerReferences = [](uint32_t ancienne, uint32_t nouvelle) {
+        RedirigerRelationsMatiereEleveGEP(ancienne, nouvelle);
+        RedirigerRelationsMatiereMatiereGEP(ancienne, nouvelle);
+        PourChaqueServiceGEPDeMatiere(ancienne, [nouvelle] {
+            ModifierMatiereGEPDuService(nouvelle);
+            return false;
+        });
+    };
     InstallerTransfert();
 }
 
