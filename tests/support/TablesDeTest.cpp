@@ -31,6 +31,8 @@ void TablesDeTest::SetUp()
 
 void TablesDeTest::TearDown()
 {
+    while (!FInstallations.empty())
+        FInstallations.pop_back();
     LibererEmplacementBase(FSlot + 1);
     FGarde.reset();
     CrochetsDeLaBase() = FCrochetsBase;

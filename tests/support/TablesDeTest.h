@@ -2,6 +2,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
+#include "framework/base/Crochets.h"
 #include "support/BaseDeTest.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vok::test {
@@ -24,6 +26,13 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // A hook member answered by the test until its end (the last installed is put back first).
+    template <class T, class V>
+    void Installer(T& crochet, V&& valeur)
+    {
+        FInstallations.push_back(std::make_shared<TInstallationCrochet<T>>(crochet, T(std::forward<V>(valeur))));
+    }
+
     std::vector<std::string> rapports;
 
 private:
@@ -31,6 +40,7 @@ private:
     std::vector<const cadre::Table*> FTables;
     std::vector<std::shared_ptr<const void>> FCascades;
     std::unique_ptr<GardeEmplacementBase> FGarde;
+    std::vector<std::shared_ptr<void>> FInstallations;
     CrochetsBase FCrochetsBase;
 };
 

@@ -28,9 +28,9 @@ protected:
 TEST_F(ChangementsSemainesCoursTest, AShiftOfTwoWeeksMovesCutsAndDeletesCoursesAndRelations)
 {
     std::vector<std::tuple<uint8_t, uint32_t, uint32_t>> precisionsSupprimees;
-    CrochetsDesRelationsCoursRessource().SupprimerPrecisionsDeRelation = [&](uint8_t genre, uint32_t r, uint32_t c) {
+    Installer(CrochetsDesRelationsCoursRessource().SupprimerPrecisionsDeRelation, [&](uint8_t genre, uint32_t r, uint32_t c) {
         precisionsSupprimees.emplace_back(genre, r, c);
-    };
+    });
     const uint32_t prof = Professeur("Durand");
     const uint32_t salle = Salle("B12");
     const uint32_t moyen = Cours(Semaines(5, 10));
@@ -90,7 +90,7 @@ TEST_F(ChangementsSemainesCoursTest, SubstitutesShiftTheirPlacedWeeksOrLeaveTheW
     externes.RetirerCoursDesSemaines = [&](uint32_t cours) { retires.push_back(cours); };
     TInstallationCrochet garde(CrochetsExternesDeLaTableCours(), externes);
     int32_t decalageLiens = -1;
-    CrochetsDesOperationsCours().DecalerLiensEtAnnulations = [&](int32_t d, int32_t, int32_t) { decalageLiens = d; };
+    Installer(CrochetsDesOperationsCours().DecalerLiensEtAnnulations, [&](int32_t d, int32_t, int32_t) { decalageLiens = d; });
     const uint32_t gardee = Cours(Semaines(6, 8), PeriodeCours::SemaineAB, ParenteCours::Simple, StatutCours::Remplacement);
     Placer(gardee, 1, Semaines(6, 8));
     const uint32_t partie = Cours(Semaines(1, 2), PeriodeCours::SemaineAB, ParenteCours::Simple, StatutCours::Annule);
@@ -193,7 +193,7 @@ TEST_F(ChangementsSemainesCoursTest, NewWeeksOfWeekAReplaceOrUnplaceTheWeekACour
     const uint32_t b = Cours(Semaines(1, 10), PeriodeCours::SemaineB);
     Placer(b, 5, Semaines(1, 10) & InfosBase().SemainesQ2);
     int32_t dansDomaine = 0;
-    CrochetsDesOperationsCours().CalculerCoursDansDomaine = [&] { ++dansDomaine; };
+    Installer(CrochetsDesOperationsCours().CalculerCoursDansDomaine, [&] { ++dansDomaine; });
     CrochetsDesQuinzaines().RecalculerSemainesCoursFrequence(1, Semaines(1, 4));
     EXPECT_EQ(Lu(a).DomaineCours, Semaines(1, 4));
     EXPECT_EQ(+Lu(vide).Etat, EtatCours::NonPlace);

@@ -34,7 +34,7 @@ TEST_F(FamilleCoursTest, AFatherWithoutSonsHasNoWeeklyVolume)
 
 TEST_F(FamilleCoursTest, TheUnusedResourceBitFollowsTheModeAndIsNeverSetOnASon)
 {
-    CrochetsDesOperationsCours().ControleCoursCourantAvantCalcul = [](bool, bool) { return true; };
+    Installer(CrochetsDesOperationsCours().ControleCoursCourantAvantCalcul, [](bool, bool) { return true; });
     struct Cas {
         uint8_t parente, mode;
         bool attendu;
@@ -77,12 +77,12 @@ TEST_F(FamilleCoursTest, ACourseGoesBackToItsPlaceWhenItStillFits)
 {
     bool libre = true;
     std::vector<uint32_t> essais;
-    CrochetsDesOperationsCours().CoursPlacable = [&](uint32_t place, uint32_t duree, uint8_t, const S&) {
+    Installer(CrochetsDesOperationsCours().CoursPlacable, [&](uint32_t place, uint32_t duree, uint8_t, const S&) {
         essais.push_back(place);
         EXPECT_EQ(duree, 2u);
         EXPECT_EQ(+TableCoursCourante()->Etat, EtatCours::NonPlace); // tested unplaced
         return libre;
-    };
+    });
     const uint32_t impose = Cours(S::Toutes());
     Placer(impose, 7, S::Toutes(), EtatCours::Impose);
     ASSERT_TRUE(XiLireArticle(TableCoursCourante(), impose));
@@ -126,10 +126,10 @@ TEST_F(FamilleCoursTest, TheWeeksWhereAResourceComesOrGoesAreMarked)
 TEST_F(FamilleCoursTest, TheOccupationIsRecomputedFromEachChangeUnderAHoldLeftToTheCaller)
 {
     std::vector<int32_t> depuis;
-    CrochetsDesOperationsCours().RecalculerOccupationCours = [&](const S& semaines) {
+    Installer(CrochetsDesOperationsCours().RecalculerOccupationCours, [&](const S& semaines) {
         depuis.push_back(TMethodesDomaine::PremiereSemaine(semaines));
         EXPECT_EQ(TMethodesDomaine::DerniereSemaine(semaines), 52);
-    };
+    });
     const uint32_t cours = Cours(Semaines(1, 40));
     Relation(cours, G::Professeur, Professeur("Durand"), Semaines(1, 20));
     Relation(cours, G::Salle, Salle("B12"), Semaines(1, 30));
@@ -154,13 +154,12 @@ TEST_F(FamilleCoursTest, ANewWeightingRecomputesTheOccupationAndTheKeysSortedOnI
     std::vector<S> occupations;
     std::vector<int32_t> cles, colonnes;
     int32_t triees = 0;
-    auto& operations = CrochetsDesOperationsCours();
-    operations.RecalculerOccupationCours = [&](const S& semaines) { occupations.push_back(semaines); };
-    operations.ClesDeTriSurColonne = [&](int32_t colonne) {
+    Installer(CrochetsDesOperationsCours().RecalculerOccupationCours, [&](const S& semaines) { occupations.push_back(semaines); });
+    Installer(CrochetsDesOperationsCours().ClesDeTriSurColonne, [&](int32_t colonne) {
         colonnes.push_back(colonne);
         return triees;
-    };
-    operations.MettreAJourClesDeTriCours = [&](int32_t quoi) { cles.push_back(quoi); };
+    });
+    Installer(CrochetsDesOperationsCours().MettreAJourClesDeTriCours, [&](int32_t quoi) { cles.push_back(quoi); });
     const uint32_t cours = Cours(Semaines(1, 40));
     for (int32_t cas : {0, 2, 6}) {
         triees = cas;

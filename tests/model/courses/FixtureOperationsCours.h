@@ -1,7 +1,7 @@
 #pragma once
 
 // A base with courses, teachers, rooms, classes and their relations, for the tests of the operations
-// on courses; the course operations' hooks are put back after each test.
+// on courses, under the hooks of the start-up; a test answers for a hook through Installer.
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -51,24 +51,10 @@ protected:
         infos.DateDebutAnnee = 47364;
         infos.DateFinAnnee = infos.DateDebutAnnee + 363;
         CalculerSemainesAnneeScolaire();
-        operations = std::make_unique<TInstallationCrochet<CrochetsOperationsCours>>(CrochetsDesOperationsCours(),
-                                                                                     CrochetsOperationsCours{});
-        relations = std::make_unique<TInstallationCrochet<CrochetsRelationsCoursRessource>>(
-            CrochetsDesRelationsCoursRessource(), CrochetsDesRelationsCoursRessource());
-        CrochetsParcoursRessources parcours = CrochetsDuParcoursRessources();
-        parcours.ClasseDeLaPartieCourante = [] {
-            auto* p = cadre::Article<TPartieDeClasse>(TablePartieDeClasse);
-            return p ? p->Classe : 0u;
-        };
-        parcoursRessources = std::make_unique<TInstallationCrochet<CrochetsParcoursRessources>>(
-            CrochetsDuParcoursRessources(), parcours);
         PositionCopieFixee() = false;
     }
     void TearDown() override
     {
-        parcoursRessources.reset();
-        relations.reset();
-        operations.reset();
         PositionCopieFixee() = false;
         TablesDeTest::TearDown();
     }
@@ -154,9 +140,6 @@ protected:
         return *c;
     }
 
-    std::unique_ptr<TInstallationCrochet<CrochetsOperationsCours>> operations;
-    std::unique_ptr<TInstallationCrochet<CrochetsRelationsCoursRessource>> relations;
-    std::unique_ptr<TInstallationCrochet<CrochetsParcoursRessources>> parcoursRessources;
 };
 
 } // namespace vok::test

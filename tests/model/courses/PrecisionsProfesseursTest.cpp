@@ -28,26 +28,25 @@ protected:
     void SetUp() override
     {
         FixtureOperationsCours::SetUp();
-        CrochetsRelationsCoursRessource& r = CrochetsDesRelationsCoursRessource();
-        r.PrecisionsDe = [this](uint32_t cours, uint8_t genre, uint32_t ressource) {
+        // The precision records stand apart from their table here: the test reads and counts them itself.
+        Installer(CrochetsDesRelationsCoursRessource().PrecisionsDe, [this](uint32_t cours, uint8_t genre, uint32_t ressource) {
             std::vector<std::pair<uint32_t, uint32_t>> trouvees;
             for (const auto& [n, p] : precisions)
                 if (p.cours == cours && p.genre == genre && p.ressource == ressource)
                     trouvees.emplace_back(n, p.relation);
             return trouvees;
-        };
-        r.SupprimerPrecision = [this](uint32_t n) { precisions.erase(n); };
-        r.CreerPrecision = [this](uint32_t relation, uint32_t cours, uint32_t professeur, uint8_t genre,
+        });
+        Installer(CrochetsDesRelationsCoursRessource().SupprimerPrecision, [this](uint32_t n) { precisions.erase(n); });
+        Installer(CrochetsDesRelationsCoursRessource().CreerPrecision, [this](uint32_t relation, uint32_t cours, uint32_t professeur, uint8_t genre,
                                   uint32_t ressource) {
             for (const auto& [n, p] : precisions)
                 if (p.relation == relation && p.genre == genre && p.ressource == ressource)
                     return false;
             precisions[++dernier] = {relation, cours, professeur, genre, ressource, 1};
             return true;
-        };
-        CrochetsOperationsCours& o = CrochetsDesOperationsCours();
-        o.NombreRessourcesPrecision = [this](uint32_t n) { return precisions.at(n).nombre; };
-        o.FixerNombreRessourcesPrecision = [this](uint32_t n, uint32_t nombre) { precisions.at(n).nombre = nombre; };
+        });
+        Installer(CrochetsDesOperationsCours().NombreRessourcesPrecision, [this](uint32_t n) { return precisions.at(n).nombre; });
+        Installer(CrochetsDesOperationsCours().FixerNombreRessourcesPrecision, [this](uint32_t n, uint32_t nombre) { precisions.at(n).nombre = nombre; });
     }
     void TearDown() override
     {
@@ -261,7 +260,7 @@ TEST_F(PrecisionsProfesseursTest, ACourseMadeFromOthersGivesEachTeacherItsShares
     Relation(sourceMartin, G::Classe, b);
     ASSERT_TRUE(CreerMatiere("MATH", "Mathématiques"));
     const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
-    CrochetsDesOperationsCours().PartDuProfesseur = [&](uint32_t cours, uint32_t professeur, const S&) {
+    Installer(CrochetsDesOperationsCours().PartDuProfesseur, [&](uint32_t cours, uint32_t professeur, const S&) {
         CrochetsOperationsCours::PartProfesseur part;
         if (cours == sourceDurand && professeur == durand) {
             part.Eleves = {{G::Classe, a}};
@@ -270,7 +269,7 @@ TEST_F(PrecisionsProfesseursTest, ACourseMadeFromOthersGivesEachTeacherItsShares
         if (cours == sourceMartin && professeur == martin)
             part.Eleves = {{G::Classe, b}};
         return part;
-    };
+    });
     const uint32_t cree = Cours(S::Toutes());
     const uint32_t relationDurand = Relation(cree, G::Professeur, durand);
     const uint32_t relationMartin = Relation(cree, G::Professeur, martin);

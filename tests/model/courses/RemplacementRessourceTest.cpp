@@ -145,10 +145,10 @@ TEST_F(RemplacementRessourceTest, AFathersSonsFollowAReplacedClassAndATeacherRem
     Relation(pere, G::Professeur, prof);
     Relation(fils, G::Professeur, prof);
     bool supprime = false;
-    CrochetsDesOperationsCours().SupprimerSeanceCourante = [&] {
+    Installer(CrochetsDesOperationsCours().SupprimerSeanceCourante, [&] {
         supprime = CoursCourant() == fils;
         return true;
-    };
+    });
     EXPECT_TRUE(Remplacer(pere, G::Classe, a, b, S::Toutes()));
     EXPECT_EQ(Ressources(fils), (std::vector<std::pair<uint8_t, uint32_t>>{{G::Professeur, prof}, {G::Classe, b}}));
     EXPECT_FALSE(supprime);
@@ -225,7 +225,7 @@ TEST_F(RemplacementRessourceTest, ADeletedClassLeavesItsCoursesThroughTheirEditA
                                    StatutCours::ConseilDeClasse);
     Relation(conseil, G::Classe, classe);
     int32_t clesDeTri = 0;
-    CrochetsDesOperationsCours().MettreAJourClesDeTriCours = [&](int32_t quoi) { clesDeTri += quoi == 6 ? 1 : 0; };
+    Installer(CrochetsDesOperationsCours().MettreAJourClesDeTriCours, [&](int32_t quoi) { clesDeTri += quoi == 6 ? 1 : 0; });
     ASSERT_TRUE(cadre::Chercher(TableClasse, classe));
     ASSERT_TRUE(SupprimerClasseCourante(false, false));
     EXPECT_EQ(Ressources(cours), (std::vector<std::pair<uint8_t, uint32_t>>{{G::Salle, salle}}));
@@ -246,7 +246,7 @@ TEST_F(RemplacementRessourceTest, ADeletedRoomLeavesItsCoursesThroughTheirEdit)
     Relation(partiel, G::Salle, salle, Semaines(1, 20));
     Relation(partiel, G::Salle, autre);
     int32_t clesDeTri = 0;
-    CrochetsDesOperationsCours().MettreAJourClesDeTriCours = [&](int32_t quoi) { clesDeTri += quoi == 6 ? 1 : 0; };
+    Installer(CrochetsDesOperationsCours().MettreAJourClesDeTriCours, [&](int32_t quoi) { clesDeTri += quoi == 6 ? 1 : 0; });
     ASSERT_TRUE(cadre::Chercher(TableSalle, salle));
     ASSERT_TRUE(SupprimerSalleCourante(false));
     EXPECT_EQ(Ressources(cours), (std::vector<std::pair<uint8_t, uint32_t>>{{G::Classe, classe}}));
@@ -288,13 +288,13 @@ TEST_F(RemplacementRessourceTest, TheWeekOfATeacherJoiningAFatherGoesThroughTheT
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         S vues;
-        CrochetsDesOperationsCours().OccupationABProfesseur = [&](uint32_t professeur, const S& semaines, Ligne& a,
+        Installer(CrochetsDesOperationsCours().OccupationABProfesseur, [&](uint32_t professeur, const S& semaines, Ligne& a,
                                                                   Ligne& b) {
             EXPECT_EQ(professeur, 7u);
             vues = semaines;
             a = c.a;
             b = c.b;
-        };
+        });
         const TChoixSemaineAB choix = ChoisirSemaineABProfesseur(7, 10, 4, c.periode, Semaines(1, 26));
         EXPECT_EQ(vues, Semaines(1, 26));
         EXPECT_EQ(choix.Place, c.attendu.Place);
@@ -313,14 +313,14 @@ TEST_F(RemplacementRessourceTest, TheWeekOfATeacherJoiningAFatherGoesThroughTheT
     TCours* p = TableCoursCourante();
     p->Duree = 4;
     ASSERT_TRUE(XiModifier(p));
-    CrochetsDesOperationsCours().OccupationABProfesseur = [&](uint32_t, const S&, Ligne& a, Ligne&) {
+    Installer(CrochetsDesOperationsCours().OccupationABProfesseur, [&](uint32_t, const S&, Ligne& a, Ligne&) {
         a = ligne({Un});
-    };
+    });
     std::vector<std::vector<uint32_t>> ajustees;
-    CrochetsDesOperationsCours().AjusterRelationSemaineAB = [&](uint32_t relation, uint32_t decalage, uint32_t duree,
+    Installer(CrochetsDesOperationsCours().AjusterRelationSemaineAB, [&](uint32_t relation, uint32_t decalage, uint32_t duree,
                                                                 uint8_t periode) {
         ajustees.push_back({relation, decalage, duree, periode});
-    };
+    });
     EXPECT_TRUE(AjouterRessourceAuCoursSurSemaines(S::Toutes(), G::Professeur, prof));
     ASSERT_EQ(RelationsDuCours(pere).size(), 1u);
     EXPECT_EQ(ajustees, (std::vector<std::vector<uint32_t>>{{RelationsDuCours(pere).front(), 0, 4, 1}}));

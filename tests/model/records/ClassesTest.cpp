@@ -22,6 +22,7 @@
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinDivisionGEP.h"
+#include "model/records/WinGroupeGEP.h"
 #include "model/records/WinEtablissement.h"
 #include "settings/InfosBase.h"
 #include "support/MessagesEnregistres.h"
@@ -96,13 +97,9 @@ protected:
     static constexpr int32_t Slot = 27;
     CalendriersDeTest calendriers;
     vok::test::MessagesEnregistres boite;
-    ClassesTest() : TablesDeTest(Slot, {&TableClasse, &TableNiveau}) {}
-    void TearDown() override
+    ClassesTest()
+        : TablesDeTest(Slot, {&TableClasse, &TableNiveau, &TablePartieDeClasse, &TableGroupeGEP, &TableDivisionGEP})
     {
-        TablesDeTest::TearDown();
-        InscrireClassesDansNiveaux();
-        groupes::InscrireGroupesDansNiveaux();
-        InscrireComposantesDansClasses();
     }
 
     void SetUp() override

@@ -66,13 +66,6 @@ protected:
         // The placeholder part needs the class placeholder, which the hooks only give now.
         CreerPartiesDeClasseParDefaut();
     }
-    void TearDown() override
-    {
-        TablesDeTest::TearDown();
-        InscrireCascadesPartiesDeClasse();
-        InscrireCascadesRelationsPartiesDeClasse();
-        InscrireComposantesDansParties();
-    }
 
     static uint32_t Partition(std::string_view nom, uint32_t classe, uint8_t generation = 0)
     {

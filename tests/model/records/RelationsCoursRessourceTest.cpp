@@ -420,11 +420,6 @@ TEST_F(RelationsCoursRessourceTest, DeletingAResourceOrACourseDeletesItsRelation
     const uint32_t prof = Professeur("Morel");
     Relation(cours, G::Salle, salle);
     Relation(cours, G::Professeur, prof);
-    // Tests of the rooms' own table forget the steps of their room deletions: the relations' taken again.
-    const std::vector<std::string> inscrites = cadre::CascadesInscrites();
-    auto absente = [&](const char* ligne) { return std::find(inscrites.begin(), inscrites.end(), ligne) == inscrites.end(); };
-    if (absente("SALLE suppression 20") || absente("SALLE utilisation 4") || absente("COURS suppression 20"))
-        InscrireCascadesRelationsCoursRessource();
     ASSERT_TRUE(ChercherSalleDeNom("Labo"));
     EXPECT_NE(DependancesSalleCourante(DependanceSalle::RelationsCours) & DependanceSalle::RelationsCours, 0u);
     ASSERT_TRUE(cadre::Supprimer(TableSalle, salle, true));

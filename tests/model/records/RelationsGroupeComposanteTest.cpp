@@ -35,7 +35,10 @@ TRelationGroupeComposante* Courante() { return cadre::Article<TRelationGroupeCom
 class ComposantesTest : public vok::test::TablesDeTest {
 protected:
     static constexpr int32_t Slot = 35;
-    ComposantesTest() : TablesDeTest(Slot, {&TableGroupe, &TableRelationGroupeComposante}) {}
+    ComposantesTest()
+        : TablesDeTest(Slot, {&TableGroupe, &TableRelationGroupeComposante, &TableClasse, &TablePartieDeClasse})
+    {
+    }
     void SetUp() override
     {
         TablesDeTest::SetUp();
@@ -56,11 +59,6 @@ protected:
         g = Numero(TableGroupe);
         ASSERT_TRUE(CreerGroupe("Chorale"));
         h = Numero(TableGroupe);
-    }
-    void TearDown() override
-    {
-        TablesDeTest::TearDown();
-        InscrireCascadesRelationsGroupeComposante();
     }
     static uint32_t Classe(std::string_view nom) { return CreerClasse(nom) ? Numero(TableClasse) : 0; }
 

@@ -21,7 +21,7 @@
 namespace vok::test {
 
 // The establishment, contract and GEP tables of a base, with the cascades the start-up gives them:
-// a test may add steps of its own, which leave with it.
+// a test may add steps of its own, which leave with it (TablesDeTest puts the cascades back).
 class TablesEtablissementDeTest : public TablesDeTest {
 protected:
     explicit TablesEtablissementDeTest(int32_t slot)
@@ -29,28 +29,6 @@ protected:
                               &TableGenreEtablissement})
     {
     }
-    void SetUp() override
-    {
-        CascadesDuDemarrage();
-        TablesDeTest::SetUp();
-    }
-    void TearDown() override
-    {
-        TablesDeTest::TearDown();
-        CascadesDuDemarrage();
-    }
-
-    static void CascadesDuDemarrage()
-    {
-        for (const cadre::Table* t :
-             {&TableEtablissement, &TableContrat, &TableDivisionGEP, &TableGroupeGEP, &TableGenreEtablissement})
-            cadre::DesinscrireCascades(*t);
-        InscrireTableEtablissement();
-        InscrireTableContrat();
-        InscrireTableDivisionGEP();
-        InscrireTableGroupeGEP();
-    }
-
     static TypeVersion Version(uint32_t a, uint32_t b, uint32_t c, uint32_t d)
     {
         TypeVersion v{};
