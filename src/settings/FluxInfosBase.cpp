@@ -9,6 +9,12 @@
 #include "settings/Horaires.h"
 #include "framework/base/Octets.h"
 #include "framework/files/Registre.h"
+#include "datafile/ApresChargement.h"
+#include "datafile/NetBase.h"
+#include "framework/base/Format.h"
+#include "framework/time/OutilDuree.h"
+#include "framework/translation/Dictionnaire.h"
+#include "settings/InfosBase.h"
 
 using namespace octets;
 
@@ -688,4 +694,42 @@ bool LireInfosBase(std::span<const uint8_t> section, const TypeVersion& v, Echec
         }
     }
     return true;
+}
+
+void InscrireParametresBase()
+{
+    CrochetsParametresBase& parametres = CrochetsDesParametresBase();
+    parametres.EcrireBloc = [](std::vector<uint8_t>& bloc, int64_t limite) { return EcrireInfosBase(bloc, limite); };
+    parametres.LireBloc = [](std::span<const uint8_t> bloc, const TypeVersion& version, std::string& detail) {
+        EchecLectureInfosBase echec{};
+        const bool lu = LireInfosBase(bloc, version, &echec);
+        if (echec == EchecLectureInfosBase::GrilleHorsLimites) {
+            const TypeInfosBase& infos = InfosBase(-1);
+            detail = Format(TraduireCle("NetBaseRefusGrille"),
+                            {infos.NombreJours, infos.NombreHeuresParJour, infos.NombrePlacesParHeure});
+        }
+        return lu;
+    };
+    parametres.NouvelleBase = [](const TypeVersion& version, const std::string& commentaire) {
+        InfosBase().VersionBase = version;
+        InfosBase().Commentaire = commentaire;
+    };
+    parametres.MotDePasseConsultationDemande = [] {
+        const TypeInfosBase& infos = InfosBase();
+        return !infos.MotDePasseConsultation1.empty() || !infos.MotDePasseConsultation2.empty();
+    };
+    parametres.ModeConsultationDuMotDePasse = [](const std::string& texte) -> int32_t {
+        const TypeInfosBase& infos = InfosBase();
+        if (!infos.MotDePasseConsultation1.empty() && VerifierMotDePasseConsultation(infos, 1, texte))
+            return 1;
+        if (!texte.empty() && !infos.MotDePasseConsultation2.empty() && VerifierMotDePasseConsultation(infos, 2, texte))
+            return 2;
+        return 0;
+    };
+    CrochetsDeLOutilDuree().PasDeLaBase = [] { return TypeDuree{InfosBase().DureePlace}; };
+    InscrireEtapeApresChargement(EtapeApresChargement::VueEleves, [] {
+        CorrigerVueEleves();
+        return false;
+    });
+    CrochetsFluxInfosBase().DeclarerTables = DeclarerToutesLesTables;
 }

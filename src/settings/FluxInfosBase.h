@@ -70,3 +70,7 @@ bool LireInfosBase(std::span<const uint8_t> section, const TypeVersion& version,
 
 // The stored bytes kept for blocks whose subsystem is not installed, so that they are written back.
 void OublierBlocsConserves();
+
+// The base file reads and writes its parameters block, makes the parameters of a new base and asks
+// for the consultation password through this unit; the grid's step is the base's place duration.
+void InscrireParametresBase();

@@ -2,6 +2,7 @@
 
 #include "framework/base/DateUtils.h"
 #include "settings/Horaires.h"
+#include "settings/FluxInfosBase.h"
 #include "settings/InfosBase.h"
 #include "framework/base/AfficherMessage.h"
 #include "datafile/ApresChargement.h"
@@ -468,6 +469,8 @@ void RecalculerPeriodeCourante()
 
 void InscrireAnneeScolaire()
 {
+    // The year's dates read from a base are aligned on its weeks.
+    CrochetsFluxInfosBase().NormaliserDatesAnnee = [](TypeInfosBase&) { AlignerDatesAnnee(); };
     InscrireEtapeApresChargement(EtapeApresChargement::SemainesFeriees, [] {
         RecalculerSemainesFeriees(false, true);
         return true;
