@@ -53,27 +53,6 @@ protected:
                               &TableVille, &TableDivisionGEP, &TableMEFGEP})
     {
     }
-    void SetUp() override
-    {
-        CascadesDuDemarrage();
-        TablesDeTest::SetUp();
-    }
-    void TearDown() override
-    {
-        TablesDeTest::TearDown();
-        CascadesDuDemarrage();
-    }
-    static void CascadesDuDemarrage()
-    {
-        for (const cadre::Table* t : {&TableEleveGEP, &TableResponsableGEP, &TableResponsablesEleveGEP, &TableRegime,
-                                      &TableVille, &TableDivisionGEP, &TableMEFGEP})
-            cadre::DesinscrireCascades(*t);
-        InscrireTableDivisionGEP();
-        InscrireTableMEFGEP();
-        InscrireTableResponsableGEP();
-        InscrireTableResponsablesEleveGEP();
-        InscrireTableEleveGEP();
-    }
     static uint32_t Eleve(std::string_view nom, std::string_view prenom, double date, std::string_view numero = "")
     {
         InitialiserEleveGEP();

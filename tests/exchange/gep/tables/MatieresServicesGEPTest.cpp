@@ -53,24 +53,6 @@ protected:
     static constexpr int32_t Slot = 28;
     static constexpr int32_t Autre = Slot + 1;
     MatieresGEPTest() : TablesDeTest(Slot, {&TableEtablissement, &TableMatiereGEP, &TableModaliteGEP}) {}
-    void SetUp() override
-    {
-        CascadesDuDemarrage();
-        TablesDeTest::SetUp();
-    }
-    void TearDown() override
-    {
-        TablesDeTest::TearDown();
-        CascadesDuDemarrage();
-    }
-    static void CascadesDuDemarrage()
-    {
-        for (const cadre::Table* t : {&TableEtablissement, &TableMatiereGEP})
-            cadre::DesinscrireCascades(*t);
-        InscrireTableEtablissement();
-        InscrireTableMatiereGEP();
-        InscrireTableModaliteGEP();
-    }
     static uint32_t Matiere(std::string_view matricule, std::string_view code, uint32_t etablissement = 0,
                             std::string_view libelle = "")
     {
@@ -385,33 +367,6 @@ protected:
                               &TableGroupeGEP, &TableProfesseurGEP, &TableDisciplineGEP, &TableServiceGEP,
                               &TableRelationGroupeDivisionGEP, &TableEleveGEP, &TableRelationGroupeEleveGEP})
     {
-    }
-    void SetUp() override
-    {
-        CascadesDuDemarrage();
-        TablesDeTest::SetUp();
-    }
-    void TearDown() override
-    {
-        TablesDeTest::TearDown();
-        CascadesDuDemarrage();
-    }
-    static void CascadesDuDemarrage()
-    {
-        for (const cadre::Table* t : {&TableEtablissement, &TableContrat, &TableMatiereGEP, &TableDivisionGEP,
-                                      &TableGroupeGEP, &TableProfesseurGEP, &TableServiceGEP,
-                                      &TableRelationGroupeDivisionGEP, &TableEleveGEP, &TableRelationGroupeEleveGEP})
-            cadre::DesinscrireCascades(*t);
-        InscrireTableEtablissement();
-        InscrireTableContrat();
-        InscrireTableMatiereGEP();
-        InscrireTableDivisionGEP();
-        InscrireTableGroupeGEP();
-        InscrireTableProfesseurGEP();
-        InscrireTableServiceGEP();
-        InscrireTableRelationGroupeDivisionGEP();
-        InscrireTableEleveGEP();
-        InscrireTableRelationGroupeEleveGEP();
     }
     static uint32_t Division(std::string_view nom, bool partie)
     {

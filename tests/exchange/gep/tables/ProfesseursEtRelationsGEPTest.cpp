@@ -52,28 +52,6 @@ protected:
                               &TableProfesseurGEP, &TableRelationDivisionMEFGEP, &TableDisciplineGEP})
     {
     }
-    void SetUp() override
-    {
-        CascadesDuDemarrage();
-        TablesDeTest::SetUp();
-    }
-    void TearDown() override
-    {
-        TablesDeTest::TearDown();
-        CascadesDuDemarrage();
-    }
-    static void CascadesDuDemarrage()
-    {
-        for (const cadre::Table* t : {&TableEtablissement, &TableContrat, &TableDivisionGEP, &TableGroupeGEP,
-                                      &TableMEFGEP, &TableProfesseurGEP, &TableRelationDivisionMEFGEP})
-            cadre::DesinscrireCascades(*t);
-        InscrireTableEtablissement();
-        InscrireTableContrat();
-        InscrireTableDivisionGEP();
-        InscrireTableGroupeGEP();
-        InscrireTableProfesseurGEP();
-        InscrireTableRelationDivisionMEFGEP();
-    }
 
     static uint32_t Professeur(std::string_view numero, std::string_view nom, std::string_view prenom,
                                uint32_t etablissement = 0)

@@ -50,20 +50,6 @@ protected:
                               &TableRelationMatiereMEFGEP})
     {
     }
-    void SetUp() override
-    {
-        TablesDeTest::SetUp();
-        // Whatever an earlier test left, the steps of the start-up on the tables deleted here (put
-        // back at the end).
-        for (const cadre::Table* t : {&TableMatiereGEP, &TableEleveGEP, &TableMEFGEP})
-            cadre::DesinscrireCascades(*t);
-        InscrireTableMatiereGEP();
-        InscrireTableMEFGEP();
-        InscrireTableEleveGEP();
-        InscrireTableRelationMatiereMatiereGEP();
-        InscrireTableRelationMatiereEleveGEP();
-        InscrireTableRelationMatiereMEFGEP();
-    }
     static uint32_t MatiereGEP(std::string_view code, uint32_t etablissement = 0)
     {
         InitialiserMatiereGEP();

@@ -58,18 +58,6 @@ protected:
                               &TableCours, &TableRelationProfesseurProfesseurGEP, &TableRelationCoursServiceGEP})
     {
     }
-    void SetUp() override
-    {
-        TablesDeTest::SetUp();
-        // Whatever an earlier test left, the steps of the start-up on the GEP tables deleted here (put
-        // back at the end).
-        for (const cadre::Table* t : {&TableProfesseurGEP, &TableServiceGEP})
-            cadre::DesinscrireCascades(*t);
-        InscrireTableProfesseurGEP();
-        InscrireTableServiceGEP();
-        InscrireTableRelationProfesseurProfesseurGEP();
-        InscrireTableRelationCoursServiceGEP();
-    }
     static uint32_t ProfesseurGEP(std::string_view numero, std::string_view nom, uint32_t etablissement = 0)
     {
         InitialiserProfesseurGEP();

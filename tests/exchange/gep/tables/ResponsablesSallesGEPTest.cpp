@@ -42,23 +42,6 @@ protected:
     static constexpr int32_t Slot = 24;
     static constexpr int32_t Autre = Slot + 1;
     ResponsablesGEPTest() : TablesDeTest(Slot, {&TableResponsableGEP, &TableResponsablesEleveGEP, &TableSalleGEP}) {}
-    void SetUp() override
-    {
-        CascadesDuDemarrage();
-        TablesDeTest::SetUp();
-    }
-    void TearDown() override
-    {
-        TablesDeTest::TearDown();
-        CascadesDuDemarrage();
-    }
-    static void CascadesDuDemarrage()
-    {
-        for (const cadre::Table* t : {&TableResponsableGEP, &TableResponsablesEleveGEP})
-            cadre::DesinscrireCascades(*t);
-        InscrireTableResponsableGEP();
-        InscrireTableResponsablesEleveGEP();
-    }
     static uint32_t Civilite(std::string_view libelle)
     {
         void* h = cadre::Handle(TableCivilite);
