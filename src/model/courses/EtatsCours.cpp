@@ -1220,6 +1220,19 @@ void InstallerCrochetsEtatsCours()
         return PourChaquePeriode([&] { return GroupeUniqueContientClasses(p->DomainePeriode) ? 0 : 1; }, true, {}) != 0;
     };
     etats.FixerModeRepartition = FixerModeRepartitionCoursCourant;
+    // The teaching courses that one of their relations gives the subject as its own.
+    etats.ListerCoursDeRelationsMatiere = [](uint32_t matiere, TListeCardinaux& liste) {
+        ParcourirRelationsDeMatiere(matiere, [&] {
+            const uint32_t cours = CoursDeRelation(RelationCourante());
+            if (StatutCoursDe(cours) == StatutCours::Enseignement)
+                AjouterDansListeTrieeSansDoublon(cours, liste);
+            return 0;
+        });
+    };
+    etats.CoursDEtablissement = [](uint32_t etablissement) {
+        return ParcourirClassesDuCoursCourant([etablissement] { return ClasseCouranteDEtablissement(etablissement); },
+                                              TypeDomaineHebdomadaire::Toutes());
+    };
     // Placed weeks count, a son's are its own.
     etats.SemainesEffectives = [](const TypeDomaineHebdomadaire& semaines) {
         return SemainesEffectivesCoursCourant(semaines, false, true);

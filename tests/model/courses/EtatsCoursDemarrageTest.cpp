@@ -12,6 +12,7 @@
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TablePrecisions.h"
 #include "model/records/Groupes.h"
+#include "model/records/WinEtablissement.h"
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/courses/TextesCours.h"
 #include "model/records/Calendriers.h"
@@ -401,6 +402,26 @@ TEST_F(EtatsCoursDemarrageTest, ATemporaryCourseLeavesAllThatHangsOnItOutOfTheFi
     EXPECT_EQ(NombreRelationsCoursRessource(), 1u);
     EXPECT_EQ(NombrePrecisions(), 0u);
     EXPECT_EQ(cadre::Nombre(TableRelationCours), 0u);
+}
+
+// A subject reaches the courses whose relations carry it; a course belongs to the establishments of
+// its classes.
+TEST_F(EtatsCoursDemarrageTest, ASubjectOfARelationAndTheEstablishmentsOfTheClasses)
+{
+    ASSERT_TRUE(CreerMatiere("MATHS", "Mathématiques"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    const uint32_t prof = Professeur("MARTIN"), sixA = Classe("6A");
+    const uint32_t cours = Cours(S::Toutes()), autre = Cours(S::Toutes());
+    ASSERT_TRUE(ModifierMatiereRelation(Relation(cours, G::Professeur, prof), maths));
+    Relation(autre, G::Professeur, prof);
+    Relation(cours, G::Classe, sixA);
+    std::vector<uint32_t> vus;
+    ParcourirCoursDeMatiere(maths, [&] { return vus.push_back(CoursCourant()), 0; }, false, true);
+    EXPECT_EQ(vus, std::vector<uint32_t>{cours});
+    const uint32_t principal = EtablissementParDefaut();
+    const auto& deLEtablissement = CrochetsDesEtatsCours().CoursDEtablissement;
+    EXPECT_TRUE(Sur(cours, [&] { return deLEtablissement(principal); }));
+    EXPECT_FALSE(Sur(autre, [&] { return deLEtablissement(principal); }));
 }
 
 // Courses hold weightings and modalities: such one is in use, and one deleted leaves its courses the
