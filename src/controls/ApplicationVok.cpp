@@ -20,6 +20,7 @@ std::vector<TGestionnaireException>& Pile()
 
 TApplicationVok::TApplicationVok(int& argc, char** argv) : QApplication(argc, argv)
 {
+    setApplicationName(QStringLiteral("VOK"));
     InstallerPolicesProgramme();
 }
 
@@ -64,6 +65,11 @@ void AfficherException(const std::exception* exception)
     else
         texte = "Une erreur inattendue est survenue.";
     AfficherMessage(true, texte, "", 0, BoutonsMessage::OK, nullptr, 0, 0, 0, true);
+}
+
+QString NomApplication()
+{
+    return QCoreApplication::applicationName();
 }
 
 QWidget* FenetreActive()

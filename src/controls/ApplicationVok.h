@@ -16,6 +16,10 @@ public:
     bool notify(QObject* cible, QEvent* evenement) override;
 };
 
+// The program's name, given to the application object at its creation; message boxes show it in their
+// titles.
+QString NomApplication();
+
 // The window in front, which a new box belongs to: the active modal box, else the active window; null
 // when the program shows none.
 QWidget* FenetreActive();

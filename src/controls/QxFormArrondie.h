@@ -34,7 +34,7 @@ public:
     virtual void SupprimerBoutonNomme(const QString& nom) = 0;
     // The banner tells its height changes (old, new).
     virtual void SetSurHauteurChange(std::function<void(int32_t ancienne, int32_t nouvelle)> e) = 0;
-    // The control of the banner under a point of the banner; null on its background.
+    // The button of the banner under a point of the banner; null elsewhere (the banner then moves the form).
     virtual QWidget* ControleAuPoint(QPoint point) const = 0;
     // Paints the banner again (its buttons' hover and pressed states included).
     virtual void Peindre() = 0;
@@ -44,7 +44,7 @@ public:
 struct CrochetsFicheArrondie {
     // The banner of a form, parented to it; `skinne` for the skinned forms.
     std::function<IBandeauTitre*(QWidget* fiche, bool skinne)> CreerTitre;
-    // Shows the help text stored under a key (the shell's help).
+    // Shows the help text stored under a key (the shell's help); absent until the stored help texts exist.
     std::function<int32_t(const std::string& cle)> EditerTraduction;
 };
 CrochetsFicheArrondie& CrochetsDeFicheArrondie();

@@ -43,11 +43,14 @@ TQxbsSkinButton::TQxbsSkinButton(QWidget* parent) : QWidget(parent), TSkinnableB
     setFont(PoliceBoutonParDefaut());
     resize(75, 26);
     FEnConstruction = false;
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* nouveau) { FocusChange(nouveau); });
+    FSuiviFocus =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* nouveau) { FocusChange(nouveau); });
 }
 
 TQxbsSkinButton::~TQxbsSkinButton()
 {
+    // A focused button that goes moves the focus while its widget is destroyed: no longer ours to hear.
+    disconnect(FSuiviFocus);
     if (FFenetreEcoutee)
         FFenetreEcoutee->removeEventFilter(this);
 }

@@ -133,6 +133,7 @@ private:
     QPointer<QWidget> FFenetreEcoutee;
     bool FEnConstruction = false;
     QPointer<QAction> FAction;
+    QMetaObject::Connection FSuiviFocus;
 };
 
 // Where the glyph and the caption of a button go, their top-left corners.

@@ -267,4 +267,5 @@ void TQxCustomFrame::Initialiser()
         return;
     FInitialise = true;
     ConstruireControles();
+    ApresConstruction();
 }

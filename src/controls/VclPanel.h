@@ -128,6 +128,8 @@ public:
 
 protected:
     virtual void ConstruireControles() {}
+    // Once its controls are built.
+    virtual void ApresConstruction() {}
 
 private:
     bool FInitialise = false;

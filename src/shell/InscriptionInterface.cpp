@@ -2,6 +2,7 @@
 
 #include "controls/Patienc2.h"
 #include "controls/Patience.h"
+#include "controls/QxPanelTitre.h"
 #include "controls/QxPatience.h"
 #include "controls/SaisieDuree.h"
 #include "controls/Saisies.h"
@@ -22,4 +23,6 @@ void InscrireUnitesDeLInterface()
     patience.Executer2Methode = Patience2ParDefaut;
     patience.Executer2MethodeAvecDonnee = Patience2AvecDonneeParDefaut;
     patience.CreerPatience = CreerFenetrePatience;
+    // The rounded forms' banners.
+    InscrirePanelTitre();
 }

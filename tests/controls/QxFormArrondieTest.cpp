@@ -70,6 +70,9 @@ struct AvecFauxBandeau {
 
 TEST(FormeArrondie, DefaultsWithoutBanner)
 {
+    // The form without the hook that the title banners fill at start-up.
+    TInstallationCrochet<std::function<IBandeauTitre*(QWidget*, bool)>> sansBandeau(CrochetsDeFicheArrondie().CreerTitre,
+                                                                                    nullptr);
     TQxSkinFormArrondie fiche;
     EXPECT_TRUE(fiche.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(fiche.Titre(), nullptr);

@@ -7,6 +7,7 @@
 
 #include "support/ui/Fenetres.h"
 
+#include <QtWidgets/QAbstractItemView>
 #include <QtGui/QFocusEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QToolButton>

@@ -49,6 +49,11 @@ const TJeuxCouleurs& JeuCouleursParDefaut()
     return JeuxCouleursPredefinis()[0];
 }
 
+const TJeuxCouleurs& JeuCouleursViolet()
+{
+    return JeuxCouleursPredefinis()[8];
+}
+
 bool ReconnaitreJeuCouleurs(TJeuxCouleurs& jeu)
 {
     for (const TJeuxCouleurs& predefini : JeuxCouleursPredefinis())

@@ -21,6 +21,8 @@ constexpr int32_t NombreJeuxCouleurs = 20;
 // The named sets that skins and preferences offer; set 0 is the default one.
 const std::array<TJeuxCouleurs, NombreJeuxCouleurs>& JeuxCouleursPredefinis();
 const TJeuxCouleurs& JeuCouleursParDefaut();
+// The purple set ("Violette"), the dialog boxes' own colours.
+const TJeuxCouleurs& JeuCouleursViolet();
 // Colour 3 of the default set: the border colour of rounded outlines.
 constexpr TColor CouleurBordureParDefaut = CouleurHexa(0xB3B3B3);
 
