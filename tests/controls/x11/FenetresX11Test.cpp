@@ -1,4 +1,6 @@
 #include "controls/QxFormArrondie.h"
+#include "controls/QxMessages.h"
+#include "controls/QxSkinBouton.h"
 #include "controls/QxPatience.h"
 #include "controls/VokMessage.h"
 #include "support/ui/Fenetres.h"
@@ -136,6 +138,29 @@ TEST_F(FicheDevant, RoundedFormsAndTheProgressWindowStandOverTheForm)
     vok::test::CapturerEcran(QStringLiteral("patience-x11"));
     patience.Masquer();
     EXPECT_TRUE(transitoire.contains(IdentifiantX(*Fiche))) << transitoire.toStdString();
+}
+
+TEST_F(FicheDevant, TheConfirmationBoxStandsOverTheFormWithoutFrame)
+{
+    QString transitoire;
+    QImage ecran;
+    QRect boite;
+    TQxConfirmation confirmation;
+    const int reponses = vok::test::RepondreAuxModales([&] { confirmation.Executer(); }, [&](QWidget& modale) {
+        if (!QTest::qWaitForWindowExposed(&modale))
+            ADD_FAILURE() << "boîte jamais montrée";
+        transitoire = Proprietes(modale, {QStringLiteral("WM_TRANSIENT_FOR")});
+        QTest::qWait(200);
+        boite = modale.frameGeometry();
+        ecran = vok::test::CapturerEcran(QStringLiteral("confirmation-x11"));
+        QTest::mouseClick(confirmation.Bouton(QxBNo), Qt::LeftButton, {}, QPoint(10, 10));
+    });
+    EXPECT_EQ(reponses, 1);
+    EXPECT_EQ(confirmation.BoutonPresse(), QxBNo);
+    EXPECT_TRUE(transitoire.contains(IdentifiantX(*Fiche))) << transitoire.toStdString();
+    // No frame of the manager: the window's own border is its edge.
+    EXPECT_EQ(boite.size(), confirmation.size());
+    EXPECT_EQ(ecran.pixelColor(boite.center().x(), boite.top() + 1), QColor(0x73, 0x73, 0x73));
 }
 
 } // namespace
