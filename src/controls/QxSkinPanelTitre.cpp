@@ -28,25 +28,10 @@ void TQxSkinPanelTitre::AppliquerSkinData(TQxbsSkinData* skin)
         return;
     const bool principal = FTypeTitre == EnumTypeTitre::TT_Principal;
     SetColor(skin->SkinJeuxCouleurs().Couleurs[principal ? 5 : 3]);
-    const TPoliceSkin* source = skin->Police(principal ? 3 : 5);
-    // Field by field, each only when it differs, whatever UseSkinFont says.
-    QFont police = font();
-    if (police.family() != source->Police.family())
-        police.setFamily(source->Police.family());
-    if (police.pointSize() != source->Police.pointSize())
-        police.setPointSize(source->Police.pointSize());
-    if (police.bold() != source->Police.bold())
-        police.setBold(source->Police.bold());
-    if (police.italic() != source->Police.italic())
-        police.setItalic(source->Police.italic());
-    if (police.underline() != source->Police.underline())
-        police.setUnderline(source->Police.underline());
-    if (police.strikeOut() != source->Police.strikeOut())
-        police.setStrikeOut(source->Police.strikeOut());
-    if (police != font())
-        setFont(police);
-    if (CouleurPolice() != source->Couleur)
-        SetCouleurPolice(source->Couleur);
+    // Whatever UseSkinFont says.
+    const TColor couleur = CopierPoliceSkin(*this, *skin, principal ? 3 : 5);
+    if (CouleurPolice() != couleur)
+        SetCouleurPolice(couleur);
 }
 
 void TQxSkinPanelTitre::paintEvent(QPaintEvent* e)

@@ -1,5 +1,7 @@
 #include "controls/QxSkinnable.h"
 
+#include "controls/gfx/SkinData.h"
+
 namespace {
 
 template <class F>
@@ -162,3 +164,25 @@ void TQxTransmetteurActivation::Transmettre(bool actif)
         FNotificationActivation(FControle);
     FControle->update();
 }
+
+int32_t CopierPoliceSkin(QWidget& controle, TQxbsSkinData& skin, int32_t genre)
+{
+    const TPoliceSkin* source = skin.Police(genre);
+    QFont police = controle.font();
+    if (police.family() != source->Police.family())
+        police.setFamily(source->Police.family());
+    if (police.pointSize() != source->Police.pointSize())
+        police.setPointSize(source->Police.pointSize());
+    if (police.bold() != source->Police.bold())
+        police.setBold(source->Police.bold());
+    if (police.italic() != source->Police.italic())
+        police.setItalic(source->Police.italic());
+    if (police.underline() != source->Police.underline())
+        police.setUnderline(source->Police.underline());
+    if (police.strikeOut() != source->Police.strikeOut())
+        police.setStrikeOut(source->Police.strikeOut());
+    if (police != controle.font())
+        controle.setFont(police);
+    return source->Couleur;
+}
+

@@ -2,6 +2,7 @@
 
 #include <QtWidgets/QWidget>
 
+#include <cstdint>
 #include <functional>
 
 class TQxbsSkinData;
@@ -10,6 +11,10 @@ class TQxbsSkinData;
 // that have none; a control without it takes the one of its nearest active parent.
 
 using TNotificationSkin = std::function<void(TQxbsSkinData* skin)>;
+
+// The skin font of a kind copied into a control, field by field, each only when it differs; answers the
+// font's colour, which the control keeps as it keeps its colours.
+int32_t CopierPoliceSkin(QWidget& controle, TQxbsSkinData& skin, int32_t genre);
 
 class ISkinnable {
 public:

@@ -5,6 +5,7 @@
 
 #include "support/ui/Fenetres.h"
 
+#include <QtWidgets/QLabel>
 #include <QtCore/QSet>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
