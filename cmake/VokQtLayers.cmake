@@ -1,6 +1,6 @@
 # vok_gfx (Qt Gui: what draws without a window) and vok_ui (Qt Widgets: controls and windows), on top of the
 # core. Sources are taken from src/ by vok_layer_of; included from src/CMakeLists.txt.
-find_package(Qt6 REQUIRED COMPONENTS Gui Widgets)
+find_package(Qt6 REQUIRED COMPONENTS Gui Widgets Network)
 
 # Each layer sees the headers of its own folders (a top folder, or a gfx/ or ui/ subfolder), on top of
 # the core's: its include root holds a link to each of them.
@@ -24,6 +24,10 @@ set(vok_gfx_sources "")
 set(vok_ui_sources "")
 foreach(f IN LISTS vok_qt_all_sources)
   file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR} ${f})
+  # The program's entry builds into the executable only.
+  if(rel STREQUAL "shell/main.cpp")
+    continue()
+  endif()
   vok_layer_of(${rel} layer)
   if(layer STREQUAL "vok_gfx")
     list(APPEND vok_gfx_sources ${f})
@@ -43,12 +47,21 @@ target_precompile_headers(vok_gfx PRIVATE
   <QtGui/QFontMetrics> <QtGui/QImage> <QtGui/QPainter>)
 vok_layer_link_target(vok_gfx)
 
+# These files take the core's event type (TNotifyEvent on TObject: timers, open files), which the controls'
+# panel header names for Qt objects: they compile on their own, outside the batches.
+set_source_files_properties(shell/ApplicationTarvesk.cpp shell/EcranPrincipal.cpp PROPERTIES
+  SKIP_UNITY_BUILD_INCLUSION ON)
 add_library(vok_ui ${vok_ui_sources})
 set_target_properties(vok_ui PROPERTIES AUTOMOC ON UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-target_link_libraries(vok_ui PUBLIC vok_gfx_link Qt6::Widgets)
+# Network: the local socket through which a second instance brings the first one to the front.
+target_link_libraries(vok_ui PUBLIC vok_gfx_link Qt6::Widgets Qt6::Network)
 target_include_directories(vok_ui PUBLIC ${CMAKE_BINARY_DIR}/layers/vok_ui)
 target_precompile_headers(vok_ui PRIVATE
   <cstdint> <string> <vector> <functional> <memory> <QtCore/QPointer> <QtCore/QString> <QtGui/QPainter>
   <QtGui/QKeyEvent> <QtWidgets/QApplication> <QtWidgets/QDialog> <QtWidgets/QLabel> <QtWidgets/QScrollBar>
   <QtWidgets/QWidget>)
 vok_layer_link_target(vok_ui)
+
+# The program.
+add_executable(vok shell/main.cpp)
+vok_link_layers(vok vok_ui)

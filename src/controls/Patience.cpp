@@ -1,6 +1,6 @@
 #include "controls/Patience.h"
 
-#include "controls/ApplicationVok.h"
+#include "controls/Application.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/ImagesRessources.h"
 

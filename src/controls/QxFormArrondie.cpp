@@ -1,6 +1,6 @@
 #include "controls/QxFormArrondie.h"
 
-#include "controls/ApplicationVok.h"
+#include "controls/Application.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/SkinData.h"
 #include "framework/services/QxConstantes.h"

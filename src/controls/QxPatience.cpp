@@ -1,6 +1,6 @@
 #include "controls/QxPatience.h"
 
-#include "controls/ApplicationVok.h"
+#include "controls/Application.h"
 #include "controls/QxGaugeInfinie.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinControles.h"

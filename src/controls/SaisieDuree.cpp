@@ -1,6 +1,6 @@
 #include "controls/SaisieDuree.h"
 
-#include "controls/ApplicationVok.h"
+#include "controls/Application.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Exception.h"
 #include "framework/translation/Dictionnaire.h"

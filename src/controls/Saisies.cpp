@@ -1,6 +1,6 @@
 #include "controls/Saisies.h"
 
-#include "controls/ApplicationVok.h"
+#include "controls/Application.h"
 #include "controls/VclListe.h"
 #include "framework/base/FormatSettings.h"
 

@@ -1,6 +1,6 @@
 #include "controls/VokMessage.h"
 
-#include "controls/ApplicationVok.h"
+#include "controls/Application.h"
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtGui/QGuiApplication>

@@ -1,6 +1,6 @@
 #include "controls/VokStringList.h"
 
-#include "controls/ApplicationVok.h"
+#include "controls/Application.h"
 #include "framework/containers/Chaines.h"
 #include "framework/services/Association.h"
 

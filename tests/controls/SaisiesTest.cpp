@@ -1,4 +1,4 @@
-#include "controls/ApplicationVok.h"
+#include "controls/Application.h"
 #include "controls/Saisies.h"
 #include "controls/VokStringList.h"
 #include "framework/base/Exception.h"

@@ -3,7 +3,7 @@
 #include "shell/InscriptionInterface.h"
 #include "support/TestEnvironment.h"
 
-#include "controls/ApplicationVok.h"
+#include "controls/Application.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplicationVok application(argc, argv);
+    TApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new vok::test::TestEnvironment);
     ::testing::AddGlobalTestEnvironment(new EnvironnementFenetres);

@@ -135,7 +135,7 @@ struct CrochetVu {
 
 #define CROCHET(acces, membre) CrochetVu{#acces "." #membre, Rempli(acces.membre)}
 
-// Every hook member of the core, as the start-up left it.
+// Every hook member of the core, as the start-ups of the core and of the interface left it.
 std::vector<CrochetVu> CrochetsApresDemarrage()
 {
     return {
@@ -809,7 +809,8 @@ std::vector<CrochetVu> RegistresApresDemarrage()
 
 
 
-// What the start-up cannot fill yet: the unit that will install it is not built. Each one names it.
+// What the start-ups (the core's, then the interface's) cannot fill yet: the unit that will install it is not
+// built. Each one names it.
 const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDesFichiersBase().Configuration.Lire", "les préférences de l'utilisateur"},
     {"CrochetsDesFichiersBase().Configuration.Ecrire", "les préférences de l'utilisateur"},
@@ -860,17 +861,12 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDeLaBase().ApresRestaurer", "les tables qui suivent la base (placement, cours)"},
     {"CrochetsDeLaBase().UtilisateurSuperviseur", "le shell (session de l'utilisateur)"},
     {"CrochetsDeLaBase().RapportChargement", "l'interface (rapport de chargement)"},
-    {"CrochetsDeLaPompeMessages().Avant", "l'interface (boîtes, fenêtre d'attente, pompe des messages)"},
-    {"CrochetsDeLaPompeMessages().Pompe", "l'interface (boîtes, fenêtre d'attente, pompe des messages)"},
-    {"CrochetsDeLaPompeMessages().Apres", "l'interface (boîtes, fenêtre d'attente, pompe des messages)"},
-    {"CrochetsDeLaPompeMessages().ActivationPremiereInstance", "l'interface (boîtes, fenêtre d'attente, pompe des messages)"},
     {"CrochetsOuverture().ConfirmerModeOuverture", "l'interface (fenêtres, listes et commandes)"},
     {"CrochetsOuverture().SaisirMotDePasseConsultation", "l'interface (fenêtres, listes et commandes)"},
     {"CrochetsOuverture().ToucheMajEnfoncee", "l'interface (fenêtres, listes et commandes)"},
     {"CrochetsOuverture().AfficherPanneauDemarrage", "l'interface (fenêtres, listes et commandes)"},
     {"CrochetsOuverture().ActualiserApresOuverture", "l'interface (fenêtres, listes et commandes)"},
     {"CrochetsOuverture().EffacerEcranPrincipal", "l'interface (fenêtres, listes et commandes)"},
-    {"CrochetsOuverture().ActualiserTitre", "l'interface (fenêtres, listes et commandes)"},
     {"CrochetsOuverture().ActualiserMenu", "l'interface (fenêtres, listes et commandes)"},
     {"CrochetsOuverture().ChoisirFichierEnregistrement", "l'interface (fenêtres, listes et commandes)"},
     {"CrochetsOuverture().SelectionnerUtilisateurCourant", "le shell (session et droits)"},
@@ -881,19 +877,10 @@ const std::map<std::string, std::string> InstallesPlusTard = {
     {"CrochetsDuTransfert().Etablissements.ParametreOptionPremierEtablissement", "l'import des données GEP (version des fichiers)"},
     {"CrochetsDuTransfert().AfficherMessageAvecChoix", "l'interface (fenêtres, listes et commandes)"},
     {"CrochetsDuReferentiel().TesterSuppression", "les règles de suppression des articles"},
-    {"CrochetsDuMessage().AfficherMessage", "le shell (fenêtre principale)"},
-    {"CrochetsDuMessage().AfficherMessageParDefaut", "le démarrage de l'interface (boîte de message par défaut)"},
     {"cadre::CrochetsDuCadreTables().SemainesSelectionnees", "le shell (fenêtre principale)"},
     {"cadre::CrochetsDuCadreTables().ModeConsultation", "le shell (session et droits)"},
     {"cadre::CrochetsDuCadreTables().ActualiserAffichages", "l'interface (fenêtres, listes et commandes)"},
     {"cadre::CrochetsDuCadreTables().TracerAbandon", "l'interface (rapport de chargement)"},
-    {"CrochetsDeLaPatience().Executer", "l'interface (boîtes, fenêtre d'attente, pompe des messages)"},
-    {"CrochetsDeLaPatience().ExecuterAvecDonnee", "l'interface (boîtes, fenêtre d'attente, pompe des messages)"},
-    {"CrochetsDeLaPatience().Executer2", "l'interface (boîtes, fenêtre d'attente, pompe des messages)"},
-    {"CrochetsDeLaPatience().Executer2AvecDonnee", "l'interface (boîtes, fenêtre d'attente, pompe des messages)"},
-    {"CrochetsDeLaPatience().Executer2Methode", "l'interface (boîtes, fenêtre d'attente, pompe des messages)"},
-    {"CrochetsDeLaPatience().Executer2MethodeAvecDonnee", "l'interface (boîtes, fenêtre d'attente, pompe des messages)"},
-    {"CrochetsDeLaPatience().CreerPatience", "l'interface (boîtes, fenêtre d'attente, pompe des messages)"},
     {"CrochetsDuModeleArticles().TableDeClasse", "les cours et les ressources"},
     {"CrochetsDeLaFusion().ChoisirFichier", "l'interface (fenêtres, listes et commandes)"},
     {"CrochetsDeLaFusion().OuvrirBase", "le shell (sans lui, l'ouverture du noyau)"},

@@ -1,4 +1,4 @@
-#include "controls/ApplicationVok.h"
+#include "controls/Application.h"
 
 #include "controls/gfx/Polices.h"
 #include "framework/base/AfficherMessage.h"
@@ -18,16 +18,25 @@ std::vector<TGestionnaireException>& Pile()
 
 } // namespace
 
-TApplicationVok::TApplicationVok(int& argc, char** argv) : QApplication(argc, argv)
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("VOK"));
     InstallerPolicesProgramme();
 }
 
-bool TApplicationVok::notify(QObject* cible, QEvent* evenement)
+TApplication* Application()
+{
+    return qobject_cast<TApplication*>(QCoreApplication::instance());
+}
+
+bool TApplication::notify(QObject* cible, QEvent* evenement)
 {
     try {
-        return QApplication::notify(cible, evenement);
+        const bool resultat = QApplication::notify(cible, evenement);
+        // Closing the main form ends the program, as the class library does.
+        if (evenement->type() == QEvent::Close && cible == FMainForm.data() && evenement->isAccepted())
+            FTerminated = true;
+        return resultat;
     } catch (const std::exception& e) {
         TraiterException(&e);
     } catch (...) {

@@ -1,20 +1,36 @@
 #pragma once
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 
 #include <exception>
 #include <functional>
 
-// The program's application object (the shell's derives from it): it sets the program's fonts; an
-// exception escaping an event handler goes to the handler on top of a scoped stack instead of ending
-// the program, and the event loop goes on.
-class TApplicationVok : public QApplication {
+// The class library's application, which the shell's application object (TApplicationVok) wraps: it sets
+// the program's fonts; an exception escaping an event handler goes to the handler on top of a scoped stack
+// instead of ending the program, and the event loop goes on. It knows the main form and whether the
+// program was asked to end (closing the main form asks it), which the shell's message loop reads.
+class TApplication : public QApplication {
     Q_OBJECT
 
 public:
-    TApplicationVok(int& argc, char** argv);
+    TApplication(int& argc, char** argv);
     bool notify(QObject* cible, QEvent* evenement) override;
+
+    QWidget* MainForm() const { return FMainForm; }
+    void SetMainForm(QWidget* fiche) { FMainForm = fiche; }
+    bool Terminated() const { return FTerminated; }
+    void Terminate() { FTerminated = true; }
+    // Before another run of the message loop in the same process (start-up tests).
+    void Reprendre() { FTerminated = false; }
+
+private:
+    QPointer<QWidget> FMainForm;
+    bool FTerminated = false;
 };
+// The class library's application of the process; null before it is made.
+TApplication* Application();
 
 // The program's name, given to the application object at its creation; message boxes show it in their
 // titles.

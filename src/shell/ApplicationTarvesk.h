@@ -1,0 +1,86 @@
+#pragma once
+
+#include "framework/services/ObjetEvent.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+class QWidget;
+class TApplication;
+class TApplicationTarvesk;
+
+// The in-house application object: it wraps the class library's application (TApplication), names the
+// program, hooks the end of the session, creates forms, owns an idle event of its own and runs the message
+// loop, in which the pending services run before every message. One per process, reached through
+// TInstanceApplicationTarvesk; the shell's TApplicationVok derives from it.
+
+// Enters a form among those the exit procedure destroys.
+void RetenirFormulaire(QWidget* fiche);
+
+using TEvenementInactivite = std::function<void(TApplicationTarvesk& application)>;
+
+class TApplicationTarvesk : public TObjetAbonne {
+public:
+    TApplicationTarvesk();
+    ~TApplicationTarvesk() override;
+
+    // The program file's name without extension; a derived class puts its own.
+    std::string Nom;
+    // Fired by the loop when no message waits.
+    TEvenementInactivite SurInactivite;
+
+    // A help text by key (nothing here).
+    virtual void EditerTraduction(const std::string& cle);
+    // Makes a form of the class library's application: it lives until the exit procedure destroys it.
+    template <class F, class... A>
+    F* CreerFormulaire(A&&... arguments)
+    {
+        F* fiche = new F(std::forward<A>(arguments)...);
+        RetenirFormulaire(fiche);
+        return fiche;
+    }
+    // Starts nest: the first hooks the end of the session and makes the timers tick; only the matching
+    // last end unhooks.
+    virtual void Demarrer();
+    virtual void Terminer();
+    // The message loop, until the class library's application is terminated.
+    virtual void Executer();
+
+    // Calls SurInactivite; what it raises is shown and goes no further.
+    void DeclencherInactivite();
+    int32_t NombreDemarrages() const { return FDemarrages; }
+    bool FinDeSessionInterceptee() const { return FFinDeSession != nullptr; }
+
+private:
+    int32_t FDemarrages = 0;
+    std::unique_ptr<class TInterceptionFinDeSession> FFinDeSession;
+    std::unique_ptr<class TPiloteMinuteries> FPilote;
+};
+
+// The holder of the one application object: created on first use through the registered factory,
+// freed at shutdown.
+class TInstanceApplicationTarvesk {
+public:
+    using TFabrique = std::function<std::unique_ptr<TApplicationTarvesk>()>;
+    static TApplicationTarvesk& Instance();
+    // The class it creates (TApplicationVok, registered by the interface's start-up).
+    static void EnregistrerClasse(TFabrique fabrique);
+    static bool Existe();
+    static void Finaliser();
+};
+
+// The hook of the main window while the application is started: the session manager's end of the
+// session is claimed, so that the toolkit does nothing of its own with it (the program's own closing
+// saves what must be). Every other event goes on.
+bool IntercepterFinDeSession(int typeEvenement);
+// The exit procedure of the loop: hides the windows, switches hints off and destroys every form of the
+// class library's application.
+void FermerApplicationALaSortie();
+
+// One turn of the loop: the pending services, then one pass over what waits (input, posted events,
+// timers, paints); when nothing waited, the idle event fires and the turn waits for the next message.
+// An exception escaping a handler is shown and the loop goes on.
+void TourDeBoucle(TApplicationTarvesk& application);

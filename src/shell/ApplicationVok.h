@@ -1,0 +1,83 @@
+#pragma once
+
+#include "shell/ApplicationTarvesk.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TErreurStatut;
+class THintManager;
+class TNoeudXML;
+class TQxbsSkinData;
+
+// The program's application object: the start-up checks, the settings file, the hint manager, the
+// temporary folder, the automatic-export marks and the translation editor. Reached from anywhere through
+// ApplicationVok().
+class TApplicationVok : public TApplicationTarvesk {
+public:
+    TApplicationVok();
+    ~TApplicationVok() override;
+
+    // Stops with CodeArret set when the language module is missing (5040).
+    void Demarrer() override;
+    void Terminer() override;
+    void EditerTraduction(const std::string& cle) override;
+    // The modal result of the translation editor; 0 for an empty key or no editor.
+    int32_t ExecuterEditeurTraduction(const std::string& cle);
+
+    // Set by Demarrer when the program must stop: the process's exit code.
+    int32_t CodeArret = 0;
+
+    // The skin of that index (high bit ignored), null past the end.
+    TQxbsSkinData* SkinData(uint32_t index) const;
+    THintManager* GestionnaireBulles() const { return FBulles.get(); }
+
+    // ---- settings file ----
+    // The settings file of the user: "VOK2007.xcfg" in the user's configuration folder.
+    static std::string FichierParametres();
+    void LireParametres();
+    // True when written; a failure is told once and leaves the previous file whole.
+    bool EcrireParametres();
+    TErreurStatut* LireVersionParametres(TNoeudXML racine, std::string& version);
+    TErreurStatut* LireOptions(TNoeudXML racine);
+    TErreurStatut* LireGroupesDeTravail(TNoeudXML racine, const std::string& version);
+    TErreurStatut* EcrireVersion(TNoeudXML racine);
+    TErreurStatut* EcrireOptions(TNoeudXML racine);
+    TErreurStatut* EcrireGroupesDeTravail(TNoeudXML racine);
+    // The workgroups read and write their element through these (empty until they exist).
+    std::function<TErreurStatut*(TNoeudXML element, const std::string& version)> LecteurGroupesDeTravail;
+    std::function<TErreurStatut*(TNoeudXML element)> EcrivainGroupesDeTravail;
+    bool AccessibiliteCouleur = false;
+
+    // ---- temporary folder ----
+    // $TMPDIR (else the system's) followed by "VOK_13_0", made for the user alone; answered in any case.
+    static std::string DossierTemporaire();
+
+    // ---- automatic-export marks ----
+    void MarquerExportation(int32_t index);
+    bool ExportationMarquee(int32_t index) const;
+    void ViderMarquesExportation();
+    size_t NombreMarquesExportation() const { return FMarques ? FMarques->size() : 0; }
+
+    // ---- the program's version at the previous start ----
+    // The empty "Archive" folder of the user's data is removed after a start of a version before 12.0.5.
+    static bool NettoyageArchiveNecessaire(const std::string& versionStockee);
+    static void NettoyerArchive();
+
+private:
+    void InitialiserBullesAide();
+
+    std::unique_ptr<THintManager> FBulles;
+    std::vector<std::unique_ptr<TQxbsSkinData>> FSkins;
+    std::unique_ptr<std::vector<bool>> FMarques;
+};
+
+// The application object (TApplicationVok is the class the holder makes).
+TApplicationVok& ApplicationVok();
+void MarquerExportationAutomatique(int32_t index);
+
+// The program's version text "13.0.5.7".
+std::string VersionProgramme();

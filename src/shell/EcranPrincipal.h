@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QtWidgets/QWidget>
+
+#include <string>
+
+class QLabel;
+
+// The program's main window: for now its frame (caption, placement, closing); the toolbar, the workgroups
+// and the displays come to fill it. Created hidden first among the resident forms; shown by the start-up.
+class TEcranPrincipal : public QWidget {
+    Q_OBJECT
+
+public:
+    TEcranPrincipal();
+    ~TEcranPrincipal() override;
+
+    // Sets the caption from the program, the consultation mode and the main base.
+    void RafraichirTitre();
+    static std::string Titre();
+    // The placement of a first start: the top left, 80 % of the screen's width and height.
+    static QRect PlacementParDefaut(const QSize& ecran);
+
+    QLabel* LabelTestPolice;
+    QWidget* PanelCommandeNavigation;
+    QWidget* PanelZoneClient;
+
+protected:
+    void showEvent(QShowEvent* evenement) override;
+    void closeEvent(QCloseEvent* evenement) override;
+
+private:
+    // FormCloseQuery: false while an entry stays open or the base's closing is refused.
+    bool PeutFermer();
+    bool FPlacementRestaure = false;
+};
+
+// The main window, null outside the program's run.
+TEcranPrincipal* EcranPrincipal();
+
+// Set from the main window at start: true when the screen runs at 96 dots per inch (small fonts).
+extern bool PetitesPolices;
+// 16 pixels of Times New Roman measure 12 points exactly at 96 dots per inch.
+bool PolicesPetitesPourResolution(double pointsParPouce);

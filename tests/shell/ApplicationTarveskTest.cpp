@@ -1,0 +1,176 @@
+#include "controls/Application.h"
+#include "framework/services/ServiceTarvesk.h"
+#include "framework/time/VCLTimer.h"
+#include "shell/ApplicationTarvesk.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QEvent>
+#include <QtCore/QTimer>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records the events it gets (1) and the idle passes seen meanwhile (0); each event may post the next.
+class TraceBoucle : public QObject {
+public:
+    std::vector<int> Trace;
+    int Suivants = 0;
+
+    bool event(QEvent* e) override
+    {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        Trace.push_back(1);
+        if (Suivants > 0) {
+            --Suivants;
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+        }
+        return true;
+    }
+    int Evenements() const { return static_cast<int>(std::count(Trace.begin(), Trace.end(), 1)); }
+    int Inactivites() const { return static_cast<int>(std::count(Trace.begin(), Trace.end(), 0)); }
+};
+
+// Turns the loop until the condition holds; a ticking timer keeps the wait short. False after 5 s.
+template <class C>
+bool TournerJusqua(TApplicationTarvesk& application, C condition)
+{
+    QTimer reveil;
+    reveil.start(5);
+    QElapsedTimer chrono;
+    chrono.start();
+    while (!condition()) {
+        if (chrono.elapsed() > 5000)
+            return false;
+        TourDeBoucle(application);
+    }
+    return true;
+}
+
+// A service that counts its runs.
+class ServiceCompte : public TServiceTarvesk {
+public:
+    ServiceCompte() : TServiceTarvesk("compte", 1) {}
+    ~ServiceCompte() override { Terminer(); }
+    TObject* Executer() override
+    {
+        ++Executions;
+        return nullptr;
+    }
+    int Executions = 0;
+};
+
+TEST(ApplicationTarvesk, NestedStartsHookOnceAndOnlyTheLastEndUnhooks)
+{
+    TApplicationTarvesk application;
+    application.Demarrer();
+    EXPECT_TRUE(application.FinDeSessionInterceptee());
+    application.Demarrer();
+    EXPECT_EQ(application.NombreDemarrages(), 2);
+    application.Terminer();
+    EXPECT_TRUE(application.FinDeSessionInterceptee()) << "un départ reste ouvert";
+    application.Terminer();
+    EXPECT_FALSE(application.FinDeSessionInterceptee());
+    EXPECT_EQ(application.NombreDemarrages(), 0);
+    application.Terminer();
+    EXPECT_EQ(application.NombreDemarrages(), 0);
+
+    EXPECT_TRUE(IntercepterFinDeSession(QEvent::Quit));
+    for (QEvent::Type autre : {QEvent::Paint, QEvent::Close, QEvent::KeyPress, QEvent::Timer})
+        EXPECT_FALSE(IntercepterFinDeSession(autre)) << autre;
+}
+
+// The idle event fires only when nothing waits: a burst of posted events, and a chain of events each
+// posting the next, are all handled before it.
+TEST(ApplicationTarvesk, IdleWaitsUntilTheQueueIsEmpty)
+{
+    TApplicationTarvesk application;
+    TraceBoucle trace;
+    application.SurInactivite = [&](TApplicationTarvesk& a) {
+        EXPECT_EQ(&a, &application);
+        trace.Trace.push_back(0);
+    };
+    trace.Suivants = 20;
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::postEvent(&trace, new QEvent(QEvent::User));
+    ASSERT_TRUE(TournerJusqua(application, [&] { return trace.Inactivites() > 0; }));
+    const auto premiere = std::find(trace.Trace.begin(), trace.Trace.end(), 0);
+    EXPECT_EQ(std::count(trace.Trace.begin(), premiere, 1), 25);
+}
+
+TEST(ApplicationTarvesk, AnExceptionOfTheIdleEventIsShownOnceAndTheLoopGoesOn)
+{
+    std::vector<std::string> montrees;
+    GardeGestionnaireException garde([&](const std::exception* e) { montrees.push_back(e ? e->what() : "?"); });
+    TApplicationTarvesk application;
+    TraceBoucle trace;
+    int appels = 0;
+    application.SurInactivite = [&](TApplicationTarvesk&) {
+        if (appels++ == 0) {
+            QCoreApplication::postEvent(&trace, new QEvent(QEvent::User));
+            throw std::runtime_error("inactivité en échec");
+        }
+    };
+    ASSERT_TRUE(TournerJusqua(application, [&] { return trace.Evenements() == 1 && appels >= 2; }));
+    EXPECT_EQ(montrees, std::vector<std::string>{"inactivité en échec"});
+}
+
+// Pending services run at each turn; the core's timers tick once the application is started.
+TEST(ApplicationTarvesk, ServicesRunEachTurnAndTimersTickWhileStarted)
+{
+    TApplicationTarvesk application;
+    ServiceCompte service;
+    ASSERT_TRUE(TServicesApplication::Enregistrer(&service));
+    service.SetEnAttente(true);
+    TourDeBoucle(application);
+    EXPECT_EQ(service.Executions, 1);
+    EXPECT_FALSE(service.GetEnAttente());
+    TServicesApplication::Desinscrire(&service);
+
+    application.Demarrer();
+    {
+        TTimer minuterie;
+        int battements = 0;
+        minuterie.SetInterval(5);
+        minuterie.SetOnTimer([&](TObject*) { ++battements; });
+        EXPECT_TRUE(TournerJusqua(application, [&] { return battements >= 2; }));
+    }
+    application.Terminer();
+}
+
+// The loop returns once the class library's application is terminated (closing the main form does it),
+// and no service is left pending.
+TEST(ApplicationTarvesk, TheLoopEndsWithTheMainFormAndClearsPendingServices)
+{
+    TApplication* app = Application();
+    ASSERT_NE(app, nullptr);
+    app->Reprendre();
+    TApplicationTarvesk application;
+    ServiceCompte service;
+    ASSERT_TRUE(TServicesApplication::Enregistrer(&service));
+    auto* fiche = new QWidget;
+    app->SetMainForm(fiche);
+    int inactivites = 0;
+    application.SurInactivite = [&](TApplicationTarvesk&) {
+        if (++inactivites == 3) {
+            service.SetEnAttente(true);
+            fiche->close();
+        }
+    };
+    application.Executer();
+    EXPECT_TRUE(app->Terminated());
+    EXPECT_FALSE(service.GetEnAttente());
+    TServicesApplication::Desinscrire(&service);
+    app->SetMainForm(nullptr);
+    app->Reprendre();
+    delete fiche;
+}
+
+} // namespace
