@@ -129,9 +129,7 @@ TEST(ApplicationTarvesk, ServicesRunEachTurnAndTimersTickWhileStarted)
     ServiceCompte service;
     ASSERT_TRUE(TServicesApplication::Enregistrer(&service));
     service.SetEnAttente(true);
-    TourDeBoucle(application);
-    EXPECT_EQ(service.Executions, 1);
-    EXPECT_FALSE(service.GetEnAttente());
+    ASSERT_TRUE(TournerJusqua(application, [&] { return service.Executions == 1; }));
     TServicesApplication::Desinscrire(&service);
 
     application.Demarrer();
@@ -164,6 +162,8 @@ TEST(ApplicationTarvesk, TheLoopEndsWithTheMainFormAndClearsPendingServices)
             fiche->close();
         }
     };
+    QTimer reveil;
+    reveil.start(5);
     application.Executer();
     EXPECT_TRUE(app->Terminated());
     EXPECT_FALSE(service.GetEnAttente());

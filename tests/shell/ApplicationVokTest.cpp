@@ -1,6 +1,6 @@
 #include "framework/files/Registre.h"
 #include "framework/base/Version.h"
-#include "framework/translation/ModuleDeLangue.h"
+#include "framework/translation/TableTraductions.h"
 #include "shell/ApplicationVok.h"
 #include "shell/DossiersDeTest.h"
 #include "support/DossierTemporaire.h"
@@ -105,12 +105,12 @@ TEST_F(ApplicationVokTest, WithoutTheLanguageModuleTheStartStopsWith5040)
 {
     {
         vok::test::GardeVariable donnees("VOK_DATA_DIR", (dossiers.Dossier / "tmp").string());
-        ReinitialiserModulesDeLangue();
+        ReinitialiserDictionnaire();
         application.Demarrer();
         EXPECT_EQ(application.CodeArret, 5040);
         application.Terminer();
     }
-    ReinitialiserModulesDeLangue();
+    ReinitialiserDictionnaire();
     ASSERT_EQ(messages.Nombre(), 1u);
     EXPECT_EQ(messages.Recus[0].Texte, "Installation incorrecte : impossible de charger le module de ressources.");
     EXPECT_EQ(messages.Recus[0].Boutons, 8);

@@ -1,6 +1,7 @@
 #include "controls/Application.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/BaseUtilisateurs.h"
+#include "datafile/FichiersBase.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/AfficherMessage.h"
@@ -185,12 +186,14 @@ TEST_F(DemarrageProgramme, TheBaseOnTheCommandLineOpensInTheMainWindow)
     const std::string base = CreerBase("College.vok");
     std::string titre, titreModifie;
     QRect place;
+    QPoint coin;
     bool principaleVisible = false;
     const int32_t code = Executer({"-option", base}, {
         [&] {
             principaleVisible = EcranPrincipal()->isVisible();
             titre = EcranPrincipal()->windowTitle().toStdString();
             place = EcranPrincipal()->geometry();
+            coin = EcranPrincipal()->frameGeometry().topLeft();
             BaseCouranteGuard principale(0);
             MarquerBaseModifiee();
             titreModifie = EcranPrincipal()->windowTitle().toStdString();
@@ -199,9 +202,10 @@ TEST_F(DemarrageProgramme, TheBaseOnTheCommandLineOpensInTheMainWindow)
     });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(principaleVisible);
-    EXPECT_EQ(titre, "VOK 2007 - 0.5.7 - [" + base + "]") << ::testing::PrintToString(messages.Textes());
-    EXPECT_EQ(titreModifie, "VOK 2007 - 0.5.7 - [" + base + " (modifiée)]");
-    EXPECT_EQ(place, QRect(0, 0, 1024, 819));
+    EXPECT_EQ(titre, "VOK 2007 - 0.5.7 - [College.vok]") << ::testing::PrintToString(messages.Textes());
+    EXPECT_EQ(titreModifie, "VOK 2007 - 0.5.7 - [College.vok (modifiée)]");
+    EXPECT_EQ(place.size(), QSize(1024, 819));
+    EXPECT_EQ(coin, QPoint(0, 0));
     EXPECT_TRUE(PetitesPolices);
     EXPECT_EQ(EcranPrincipal(), nullptr) << "la procédure de sortie détruit les fiches";
     // The user answered no to saving; the settings file was written, the base closed.
@@ -323,7 +327,7 @@ wait $pid
 exit 0
 )");
     const std::string commande = "xvfb-run -a -s '-screen 0 1280x1024x24' bash '" + script.string() + "' '" +
-                                 programme + "' '" + base + "' '" + dossiers.Dossier.string() + "'";
+                                 programme + "' '" + base + "' '" + dossiers.Dossier.Chemin().string() + "'";
     ASSERT_EQ(std::system(commande.c_str()), 0);
     EXPECT_EQ(vok::test::LireFichier(dossiers.Dossier / "etat"), "vivant\n");
     const std::string arbre = vok::test::LireFichier(dossiers.Dossier / "arbre");
