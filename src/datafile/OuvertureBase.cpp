@@ -630,10 +630,9 @@ bool OuvrirBaseDeLaLigneDeCommande(const std::vector<std::string>& arguments, bo
 {
     if (!ouvrir)
         return false;
-    // Switches are skipped: "-x", or "/x" naming nothing (a path here begins with "/").
+    // Options start with "-"; any other argument is a path, taken against the current folder.
     for (const std::string& a : arguments) {
-        std::error_code e;
-        if (a.empty() || a[0] == '-' || (a[0] == '/' && !fs::exists(a, e)))
+        if (a.empty() || a[0] == '-')
             continue;
         return OuvrirBase(NomNormalise(a), true);
     }

@@ -148,7 +148,7 @@ std::string NomNormalise(const std::string& nomFichier);
 bool OuvrirBase(const std::string& nomFichier, bool silencieux);
 bool LireLaBase(const std::string& nomFichier, const TypeVersion* version);
 bool LireEnteteBaseFichier(const std::string& nomFichier);
-// Opens the first argument that is not empty and not a switch, as a full name.
+// Opens the first argument that is not empty and not an option (options start with "-"), as a full name.
 bool OuvrirBaseDeLaLigneDeCommande(const std::vector<std::string>& arguments, bool ouvrir);
 
 // A base is waiting to be loaded, and the load failure of the last connection.

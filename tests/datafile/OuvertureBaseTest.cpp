@@ -435,9 +435,11 @@ TEST_F(OuvertureBaseTest, AReadingCheckThatFailsLeavesNoBaseAndTellsItOnce)
     EXPECT_FALSE(fs::exists(Chemin("ecole.CFG")));
     EXPECT_EQ(contrats.h, nullptr);
 
-    // From the command line: switches are passed over, the first base named is opened.
+    // From the command line: options ("-...") and empty arguments are passed over; the first other one is
+    // the base, a path even when it starts with "/".
     contrats.refuserLecture = false;
-    EXPECT_TRUE(OuvrirBaseDeLaLigneDeCommande({"-debug", "/inconnu", "", base}, true));
+    EXPECT_FALSE(OuvrirBaseDeLaLigneDeCommande({"-debug", "/inconnu.vok", base}, true));
+    EXPECT_TRUE(OuvrirBaseDeLaLigneDeCommande({"-debug", "", base}, true));
     EXPECT_EQ(contrats.Idents(), (std::vector<uint32_t>{1, 2}));
 }
 
