@@ -234,6 +234,21 @@ TEST_F(DemarrageProgramme, WithoutArgumentNoBaseOpensAndClosingWritesTheSettings
     EXPECT_EQ(messages.Nombre(), 0u) << ::testing::PrintToString(messages.Textes());
 }
 
+// The window comes back where the user left it.
+TEST_F(DemarrageProgramme, ThePlacementIsRestoredAtTheNextStart)
+{
+    Executer({}, {
+        [] { EcranPrincipal()->setGeometry(100, 50, 1100, 800); },
+        [] { EcranPrincipal()->close(); },
+    });
+    QRect place;
+    Executer({}, {
+        [&] { place = EcranPrincipal()->geometry(); },
+        [] { EcranPrincipal()->close(); },
+    });
+    EXPECT_EQ(place, QRect(100, 50, 1100, 800));
+}
+
 // Closing waits while the base's closing is refused: nothing is written then.
 TEST_F(DemarrageProgramme, ARefusedClosingKeepsTheWindowAndWritesNothing)
 {
