@@ -1,5 +1,6 @@
 #include "controls/Patienc2.h"
 #include "controls/Patience.h"
+#include "framework/base/Crochets.h"
 #include "framework/base/Patience.h"
 
 #include <QtGui/QFontMetrics>
@@ -13,8 +14,11 @@
 
 namespace {
 
-TEST(FenetresAttente, TheStartUpShowsAModalFormForTheLengthOfTheWork)
+// The plain forms, which the program's start-up replaces by its skinned progress window.
+TEST(FenetresAttente, TheDefaultShowsAModalFormForTheLengthOfTheWork)
 {
+    TInstallationCrochet<TCrochetPatience> plain(CrochetsDeLaPatience().Executer, PatienterParDefaut);
+    TInstallationCrochet<TCrochetPatience> seconde(CrochetsDeLaPatience().Executer2Methode, Patience2ParDefaut);
     QWidget autre;
     autre.show();
     QWidget* pendant = nullptr;

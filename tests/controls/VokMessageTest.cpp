@@ -90,7 +90,8 @@ TEST_F(BoiteMessage, NotShownAnswersAtOnce)
         int32_t attendu;
     };
     for (const Cas& c : {Cas{3, 6}, Cas{8, 1}, Cas{12, 1}, Cas{7, 6}})
-        EXPECT_EQ(AfficherMessage(false, "Rien", "", 0, c.boutons, nullptr, 0, 0, 0, true), c.attendu) << int(c.boutons);
+        EXPECT_EQ(AfficherMessageParDefaut(false, "Rien", "", 0, c.boutons, nullptr, 0, 0, 0, true), c.attendu)
+            << int(c.boutons);
     EXPECT_TRUE(vues.empty());
     EXPECT_EQ(NombreMessagesEnAttente(), 0u);
 }

@@ -5,6 +5,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/AfficherMessage.h"
+#include "framework/base/Patience.h"
 #include "framework/files/Registre.h"
 #include "framework/files/VclFichi.h"
 #include "settings/InfosBase.h"
@@ -25,6 +26,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -108,6 +110,34 @@ TEST(BlocPrincipal, WithoutDisplayTheProgramSaysHowToGetOne)
         EXPECT_EQ(AffichageGraphiqueDisponible(), c.Disponible);
     }
     EXPECT_NE(std::string(TexteSansAffichage).find("xvfb-run ./run.sh"), std::string::npos);
+}
+
+// The wait entries show the skinned progress window while the work runs, also when it throws; the entry
+// with data publishes it meanwhile.
+TEST(BlocPrincipal, WaitEntriesShowTheSkinnedProgressWindow)
+{
+    const auto visibles = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += w->inherits("TQxSkinPatience") && w->isVisible();
+        return n;
+    };
+    int pendant = 0;
+    IPatience* publiee = nullptr;
+    ExecuterSousPatience("Chargement", [&] {
+        pendant = visibles();
+        publiee = PatienceCourante();
+    });
+    EXPECT_EQ(pendant, 1);
+    EXPECT_EQ(publiee, nullptr);
+    ExecuterSousPatienceAvecDonnee("Calcul", [&] { publiee = PatienceCourante(); });
+    EXPECT_NE(publiee, nullptr);
+    EXPECT_EQ(PatienceCourante(), nullptr);
+    int donnee = 0;
+    ExecuterSousPatience2AvecDonnee("Donnée", [](void* d) { *static_cast<int*>(d) = 7; }, &donnee);
+    EXPECT_EQ(donnee, 7);
+    EXPECT_THROW(ExecuterSousPatience2("Échec", [] { throw std::runtime_error("échec"); }), std::runtime_error);
+    EXPECT_EQ(visibles(), 0);
 }
 
 // The staff functions follow the administration's group: each added once, as staff, with no right.
@@ -202,8 +232,8 @@ TEST_F(DemarrageProgramme, TheBaseOnTheCommandLineOpensInTheMainWindow)
     });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(principaleVisible);
-    EXPECT_EQ(titre, "VOK 2007 - 0.5.7 - [College.vok]") << ::testing::PrintToString(messages.Textes());
-    EXPECT_EQ(titreModifie, "VOK 2007 - 0.5.7 - [College.vok (modifiée)]");
+    EXPECT_EQ(titre, "VOK Emploi du temps 2007 - 0.5.7 - [College.vok]") << ::testing::PrintToString(messages.Textes());
+    EXPECT_EQ(titreModifie, "VOK Emploi du temps 2007 - 0.5.7 - [College.vok (modifiée)]");
     EXPECT_EQ(place.size(), QSize(1024, 819));
     EXPECT_EQ(coin, QPoint(0, 0));
     EXPECT_TRUE(PetitesPolices);
@@ -228,7 +258,7 @@ TEST_F(DemarrageProgramme, WithoutArgumentNoBaseOpensAndClosingWritesTheSettings
         [] { EcranPrincipal()->close(); },
     });
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(titre, "VOK 2007 - 0.5.7");
+    EXPECT_EQ(titre, "VOK Emploi du temps 2007 - 0.5.7");
     EXPECT_FALSE(charge);
     EXPECT_TRUE(fs::exists(dossiers.Config() / "VOK2007.xcfg"));
     EXPECT_EQ(messages.Nombre(), 0u) << ::testing::PrintToString(messages.Textes());
@@ -241,6 +271,8 @@ TEST_F(DemarrageProgramme, ThePlacementIsRestoredAtTheNextStart)
         [] { EcranPrincipal()->setGeometry(100, 50, 1100, 800); },
         [] { EcranPrincipal()->close(); },
     });
+    // Another run of the program in this process: its own lock of the single instance.
+    vok::test::GardeVariable execution("XDG_RUNTIME_DIR", (dossiers.Dossier / "tmp").string());
     QRect place;
     Executer({}, {
         [&] { place = EcranPrincipal()->geometry(); },
