@@ -345,20 +345,29 @@ TEST(ProgrammeVok, ASecondProcessEndsAtOnce)
     premier.waitForFinished();
 }
 
-// The real program on a real X server (the only test that loads the X11 platform and the installed data):
+// The real program on a real X server of its own (the only test that loads the X11 platform and the installed
+// data):
 // it keeps running on a base, and its window carries the base's name.
 TEST(ProgrammeVok, RunsUnderXvfbWithTheBaseInItsCaption)
 {
     const char* programme = std::getenv("VOK_PROGRAMME");
     if (programme == nullptr)
         GTEST_SKIP() << "VOK_PROGRAMME n'est pas donné (ctest le donne)";
-    if (std::system("command -v xvfb-run >/dev/null && command -v xwininfo >/dev/null") != 0)
-        GTEST_SKIP() << "xvfb-run ou xwininfo manque (scripts/install-deps les installe)";
+    if (std::system("command -v Xvfb >/dev/null && command -v xwininfo >/dev/null") != 0)
+        GTEST_SKIP() << "Xvfb ou xwininfo manque (scripts/install-deps les installe)";
     DossiersUtilisateurDeTest dossiers;
     const std::string base = CreerBaseDeTest(dossiers.Dossier / "Fumee.vok");
     const fs::path script = dossiers.Dossier / "fumee.sh";
-    vok::test::EcrireFichier(script, R"(
+    // The server picks a free display and writes its number, so that test programs run side by side.
+    vok::test::EcrireFichier(script, R"SCRIPT(
 programme=$1; base=$2; sortie=$3
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$sortie/ecran" 2>"$sortie/xvfb.log" &
+serveur=$!
+for _ in $(seq 100); do
+  [ -s "$sortie/ecran" ] && break
+  sleep 0.1
+done
+export DISPLAY=":$(tr -d '[:space:]' <"$sortie/ecran")"
 DBUS_SESSION_BUS_ADDRESS=disabled: env -u QT_QPA_PLATFORM -u VOK_DATA_DIR "$programme" "$base" 2>"$sortie/erreurs" &
 pid=$!
 for _ in $(seq 120); do
@@ -371,10 +380,12 @@ kill -0 $pid 2>/dev/null && echo vivant >"$sortie/etat"
 xwininfo -root -tree >"$sortie/arbre" 2>&1
 kill $pid
 wait $pid
+kill $serveur
+wait $serveur
 exit 0
-)");
-    const std::string commande = "xvfb-run -a -s '-screen 0 1280x1024x24' bash '" + script.string() + "' '" +
-                                 programme + "' '" + base + "' '" + dossiers.Dossier.Chemin().string() + "'";
+)SCRIPT");
+    const std::string commande =
+        "bash '" + script.string() + "' '" + programme + "' '" + base + "' '" + dossiers.Dossier.Chemin().string() + "'";
     ASSERT_EQ(std::system(commande.c_str()), 0);
     EXPECT_EQ(vok::test::LireFichier(dossiers.Dossier / "etat"), "vivant\n");
     const std::string arbre = vok::test::LireFichier(dossiers.Dossier / "arbre");
