@@ -1,6 +1,6 @@
 #include "controls/QxBoiteDeDialogue.h"
 
-#include "controls/ApplicationVok.h"
+#include "controls/Application.h"
 #include "controls/QxPanelTitre.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinPanelTitre.h"

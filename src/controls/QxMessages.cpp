@@ -1,6 +1,6 @@
 #include "controls/QxMessages.h"
 
-#include "controls/ApplicationVok.h"
+#include "controls/Application.h"
 #include "controls/QxPanelTitre.h"
 #include "controls/VokMessage.h"
 #include "controls/gfx/ImagesRessources.h"

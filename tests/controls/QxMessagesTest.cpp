@@ -1,4 +1,4 @@
-#include "controls/ApplicationVok.h"
+#include "controls/Application.h"
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/QxMessages.h"
 #include "controls/QxMrFiche.h"
