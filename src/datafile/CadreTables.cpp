@@ -217,8 +217,46 @@ const Disposition& DispositionPourVersion(const Table& d, const TypeVersion& ver
 
 const Disposition& DispositionCourante(const Table& d) { return d.dispositions.back(); }
 
+namespace {
+std::map<std::string, const Table*, std::less<>>& TablesDecrites()
+{
+    static std::map<std::string, const Table*, std::less<>> tables;
+    return tables;
+}
+} // namespace
+
+const Table* TableDecrite(std::string_view nom)
+{
+    auto it = TablesDecrites().find(nom);
+    return it == TablesDecrites().end() ? nullptr : it->second;
+}
+
+std::vector<Lien> Liens(const Table& d)
+{
+    std::vector<Lien> liens(d.liens.begin(), d.liens.end());
+    auto connu = [&](uint16_t membre) {
+        return std::any_of(liens.begin(), liens.end(), [membre](const Lien& l) { return l.membre == membre; });
+    };
+    // A test written on the Ident checks the record as a whole, not a reference.
+    for (const ControleReference& r : d.references)
+        if (r.membre != MembreIdent && !connu(r.membre))
+            liens.push_back({.nom = r.incorrect, .membre = r.membre, .optionnelle = r.optionnelle, .cible = r.cible,
+                             .existe = r.existe});
+    if (!d.dispositions.empty())
+        for (const Champ& c : DispositionCourante(d).champs)
+            if (c.conversion == Conversion::Reference && !connu(c.membre))
+                liens.push_back({.nom = "",
+                                 .membre = c.membre,
+                                 .largeur = uint8_t(c.largeurMembre),
+                                 .optionnelle = c.regle == RegleReference::Optionnelle ||
+                                                c.regle == RegleReference::AbandonnerSiInconnue,
+                                 .cible = c.cible});
+    return liens;
+}
+
 void Declarer(const Table& d, TNetBase& base)
 {
+    TablesDecrites()[d.nom] = &d;
     EtatTable* e = d.aDeclarer(base);
     const Disposition& lue = DispositionPourVersion(d, EnteteBaseCourante);
     e->lue = &lue;

@@ -124,6 +124,24 @@ struct ControleReference {
     void (*reparer)() = nullptr;
 };
 
+// A reference field the current layout and the reference tests do not describe: one the table resolves
+// itself (an Ident kept through another unit's hooks, a resource named with its genre, a record of a
+// later unit). With the layout's reference fields and the reference tests, these are every reference
+// a record holds (see Liens).
+struct Lien {
+    const char* nom;
+    uint16_t membre;
+    uint8_t largeur = 4;
+    bool optionnelle = true; // 0 names nothing
+    const Table* cible = nullptr;
+    // The table named, chosen by the record (a resource by its genre); null: a genre that names none.
+    const Table* (*cibleDe)(const void* article) = nullptr;
+    // Without a table: whether the record exists where a later unit keeps it.
+    bool (*existe)(uint32_t numero) = nullptr;
+    // A value that names nothing besides 0 (a temporary record, a field left unused by the record's kind).
+    bool (*sansObjet)(const void* article) = nullptr;
+};
+
 struct EtatTable;
 
 struct Table {
@@ -147,6 +165,7 @@ struct Table {
     const char* correctionImpossible = "";
     std::span<const TestFixe> fixes{};
     std::span<const ControleReference> references{};
+    std::span<const Lien> liens{};
     uint8_t passesFusion = 0b1010;
     void (*defauts)() = nullptr;
     // The placeholder made again by the reference repairs of other tables; without it, a cleared record.
@@ -317,6 +336,14 @@ uint32_t DernieresUtilisations(const Table& d);
 uint64_t UtilisationsEtenduesCourant(const Table& d, uint64_t demandees);
 uint64_t DernieresUtilisationsEtendues(const Table& d);
 bool CourantNonSupprimable(const Table& d);
+
+// ---- References ------------------------------------------------------------------------------
+
+// Every reference field of the table: its own `liens`, then its reference tests, then the reference
+// fields of its current layout, one entry per field.
+std::vector<Lien> Liens(const Table& d);
+// The description of every table declared so far, by name (the reference walks of whole bases).
+const Table* TableDecrite(std::string_view nom);
 
 // ---- Check, merge, dump ------------------------------------------------------------------------
 

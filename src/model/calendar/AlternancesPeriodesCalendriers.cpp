@@ -63,6 +63,9 @@ void EcrireIdentCalendrier(const void* article, uint8_t* fichier)
     PutU32(fichier + 12, IdentDeCalendrier(static_cast<const TRelation*>(article)->Calendrier));
 }
 
+// The calendar, kept by the records, is known through its hooks.
+constexpr cadre::Lien LiensRelation[] = {{.nom = "Calendrier", .membre = RCalendrier, .existe = CalendrierExiste}};
+
 } // namespace
 
 // Merges and checks are the unit's own (see DeclarerRelations).
@@ -74,6 +77,7 @@ const cadre::Table TableRelationAlternancePeriode{
     .dispositions = DispositionsRelation,
     .libelle = "RelationAlternancePeriodeCalendrier",
     .libelleInconnu = "RelationAlternancePeriodeCalendrier",
+    .liens = LiensRelation,
     .apresLecture = ResoudreCalendrier,
     .apresEcriture = EcrireIdentCalendrier,
     .etat = cadre::EtatDe<TRelation>,

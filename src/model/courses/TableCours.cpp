@@ -12,10 +12,13 @@
 #include "model/courses/FusionCours.h"
 #include "model/courses/LibellesCours.h"
 #include "model/courses/VerificationCours.h"
+#include "model/calendar/TablesCalendrier.h"
+#include "model/records/Calendriers.h"
 #include "model/records/Disciplines.h"
 #include "model/records/WinMatiere.h"
 #include "settings/InfosBase.h"
 #include "settings/Sites.h"
+#include "settings/TablesSites.h"
 
 #include <cstddef>
 #include <cstring>
@@ -254,6 +257,24 @@ bool FixerListe(CodeTraitement code, TListeCardinaux& liste, F f)
 
 constexpr CodeTraitement CodeCours(uint8_t variante) { return 0x80680200u | variante; }
 
+bool PresidentExiste(uint32_t p)
+{
+    const auto& ident = CrochetsExternesDeLaTableCours().IdentPresidentConseil;
+    return ident && ident(p) != 0;
+}
+
+// Weighting, modality, site, alternation, calendar and president are kept as record numbers that
+// ApresLecture and ApresEcriture translate; the father is set again after each load.
+constexpr Lien LiensCours[] = {
+    {.nom = "CoursPere", .membre = offsetof(TCours, CoursPere), .cible = &TableCours},
+    {.nom = "Site", .membre = offsetof(TCours, Site), .cible = &TableSite},
+    {.nom = "Ponderation", .membre = offsetof(TCours, Ponderation), .optionnelle = false, .existe = PonderationExiste},
+    {.nom = "Alternance", .membre = offsetof(TCours, Alternance), .optionnelle = false, .cible = &TableAlternance},
+    {.nom = "Modalite", .membre = offsetof(TCours, Modalite), .optionnelle = false, .existe = ModaliteExiste},
+    {.nom = "Calendrier", .membre = offsetof(TCours, Calendrier), .cible = &TableCalendrier},
+    {.nom = "PresidentConseil", .membre = offsetof(TCours, PresidentConseil), .existe = PresidentExiste},
+};
+
 } // namespace
 
 const Table TableCours{
@@ -263,6 +284,7 @@ const Table TableCours{
     .dispositions = Dispositions,
     .libelle = "Cours",
     .libelleInconnu = "Cours",
+    .liens = LiensCours,
     .apresLecture = ApresLecture,
     .apresEcriture = ApresEcriture,
     .etat = EtatDesCours,

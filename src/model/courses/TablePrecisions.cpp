@@ -398,6 +398,19 @@ void InstallerCrochetsPrecisions()
     };
 }
 
+const Table* TableDeLaRessource(const void* article)
+{
+    const uint8_t genre = static_cast<const TPrecision*>(article)->GenreRessource;
+    return GenreValide(genre) ? DescriptionDeGenreRessource(genre) : nullptr;
+}
+
+constexpr Lien LiensPrecision[] = {
+    {.nom = "RelationCoursRessource", .membre = PRelation, .optionnelle = false, .cible = &TableRelationCoursRessource},
+    {.nom = "Cours", .membre = PCours, .optionnelle = false, .cible = &TableCours},
+    {.nom = "Professeur", .membre = PProfesseur, .optionnelle = false, .cible = &TableProfesseur},
+    {.nom = "Ressource", .membre = PRessource, .optionnelle = false, .cibleDe = TableDeLaRessource},
+};
+
 } // namespace
 
 const Table TablePrecision{
@@ -409,6 +422,7 @@ const Table TablePrecision{
     .libelle = Libelle,
     .libelleInconnu = Libelle,
     .correctionImpossible = CorrectionImpossible,
+    .liens = LiensPrecision,
     .etat = EtatDe<TPrecision>,
     .aDeclarer = EtatADeclarer<TPrecision>,
     .verifier = VerifierTablePrecision,

@@ -216,6 +216,14 @@ uint32_t ClasseDUnePartie(uint32_t partie) { return ClasseDePartie(partie); }
 
 bool EstCoursFils(uint32_t cours) { return ParenteCoursDe(cours) == ParenteCours::Fils; }
 
+const Table* TableDeLArticle(const void* article)
+{
+    return TableDuGenreArticle(static_cast<const TDisponibilite*>(article)->GenreArticle);
+}
+
+constexpr Lien LiensDisponibilite[] = {
+    {.nom = "NumeroArticle", .membre = MArticle, .optionnelle = false, .cibleDe = TableDeLArticle}};
+
 } // namespace
 
 const Table TableDisponibilite{
@@ -228,6 +236,7 @@ const Table TableDisponibilite{
     .libelleInconnu = "Disponibilite",
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la disponibilite ",
+    .liens = LiensDisponibilite,
     .defauts = [] { TreatmentScope traitement(Code(TableDisponibilite, 0)); },
     .apresLecture = ApresLecture,
     .apresEcriture = ApresEcriture,

@@ -320,6 +320,18 @@ bool ChangerReference(uint8_t variante, uint16_t membre, uint32_t valeur)
 }
 
 
+// Places and countries are reached through their hooks, MEF and GEP students through the exchange unit's.
+constexpr Lien LiensEleve[] = {
+    {.nom = "Lieu", .membre = M(Lieu), .existe = paysLieuxGEP::LieuExiste},
+    {.nom = "PaysNat", .membre = M(PaysNat), .existe = paysLieuxGEP::PaysExiste},
+    {.nom = "MEF", .membre = M(MEF), .existe = MEFExiste},
+    {.nom = "Regime", .membre = M(Regime), .optionnelle = false, .cible = &TableRegime},
+    {.nom = "RegimeSortie", .membre = M(RegimeSortie), .optionnelle = false, .cible = &TableRegimeSortie},
+    {.nom = "EleveGEP", .membre = M(EleveGEP), .existe = EleveGEPExiste},
+    {.nom = "Ville", .membre = M(Ville), .cible = &TableVille},
+    {.nom = "Pays", .membre = M(Pays), .existe = paysLieuxGEP::PaysExiste},
+};
+
 } // namespace
 
 const Table TableEleve{
@@ -335,6 +347,7 @@ const Table TableEleve{
     .libelleInconnu = "Eleve",
     .trace = TraceEleve,
     .champsIdentifiants = 1,
+    .liens = LiensEleve,
     .defauts = [] { TreatmentScope t(Code(TableEleve, 0)); },
     .preparerFusion = PreparerFusion,
     .apresLecture = ApresLecture,

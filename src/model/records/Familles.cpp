@@ -286,6 +286,15 @@ void InscrireCascades()
     InscrireEtapeSuppression(TableEleve, RangSuppressionEleve::Familles, retirer(GenreFamille::Eleve));
 }
 
+// The member's table is the one of its family's kind.
+const Table* TableDuMembre(const void* article)
+{
+    return TableDeGenreFamille(GenreDeFamille(static_cast<const R*>(article)->Famille));
+}
+
+constexpr Lien LiensRelation[] = {
+    {.nom = "Ressource", .membre = RRessource, .optionnelle = false, .cibleDe = TableDuMembre}};
+
 } // namespace
 
 const Table TableFamille{
@@ -340,6 +349,7 @@ const Table TableRelationFamille{
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationFamille ",
     .references = ReferencesRelation,
+    .liens = LiensRelation,
     .defauts = [] { TreatmentScope t(Code(TableRelationFamille, 0)); },
     .preparerFusion = PreparerFusionRelation,
     .apresLecture = ApresLectureRelation,

@@ -238,6 +238,13 @@ void ApresFusion(const void*, void* destination, const TypeTransfertBases&)
         RecolorerPartitionsDeClasse(ClasseDePartition(partition));
 }
 
+// The generation's value names a subject for generation 1 only.
+constexpr Lien LiensPartie[] = {{.nom = "ValeurGeneration",
+                                 .membre = PValeur,
+                                 .optionnelle = false,
+                                 .cible = &TableMatiere,
+                                 .sansObjet = [](const void* a) { return P(a).GenerationAutomatique != 1; }}};
+
 } // namespace
 
 const Table TablePartieDeClasse{
@@ -254,6 +261,7 @@ const Table TablePartieDeClasse{
     .champsIdentifiants = 1u << 3,
     .correctionImpossible = "Correction impossible pour la partieDeClasse ",
     .references = ReferencesPartie,
+    .liens = LiensPartie,
     .defauts = CreerPartiesDeClasseParDefaut,
     .protege = EstSansNom,
     .preparerFusion = PreparerFusion,

@@ -186,6 +186,15 @@ std::string Texte(const char* format, uint32_t valeur)
     return tampon;
 }
 
+const Table* TableDeLaComposante(const void* article)
+{
+    const uint8_t genre = static_cast<const R*>(article)->GenreComposante;
+    return genre == GenreClasse || genre == GenrePartie ? DescriptionDeGenreRessource(genre) : nullptr;
+}
+
+constexpr Lien LiensRelation[] = {
+    {.nom = "Composante", .membre = offsetof(R, Composante), .optionnelle = false, .cibleDe = TableDeLaComposante}};
+
 } // namespace
 
 const Table TableRelationGroupeComposante{
@@ -201,6 +210,7 @@ const Table TableRelationGroupeComposante{
     .libelleInconnu = "RelationGroupeComposante",
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationGroupeComposante ",
+    .liens = LiensRelation,
     .defauts = [] { TreatmentScope traitement(0x801c0000u); },
     .preparerFusion = PreparerFusion,
     .apresLecture = ApresLecture,

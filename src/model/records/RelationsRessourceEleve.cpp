@@ -224,6 +224,15 @@ void EntretenirLien(uint32_t partie, uint32_t autre, uint32_t eleve, bool lien)
         ModifierObligatoirePartiesDeClasse(partie, autre, false);
 }
 
+const Table* TableDeLaRessource(const void* article)
+{
+    const uint8_t genre = static_cast<const R*>(article)->GenreRessource;
+    return genre == GenreClasse || genre == GenrePartie ? DescriptionDeGenreRessource(genre) : nullptr;
+}
+
+constexpr Lien LiensRelation[] = {
+    {.nom = "Ressource", .membre = offsetof(R, Ressource), .optionnelle = false, .cibleDe = TableDeLaRessource}};
+
 } // namespace
 
 const Table TableRelationRessourceEleve{
@@ -239,6 +248,7 @@ const Table TableRelationRessourceEleve{
     .libelleInconnu = "RelationRessourceEleve",
     .trace = TraceRelation,
     .champsIdentifiants = 1,
+    .liens = LiensRelation,
     .defauts = [] { TreatmentScope t(Code(TableRelationRessourceEleve, 0)); },
     .preparerFusion = PreparerFusion,
     .apresLecture = ApresLecture,

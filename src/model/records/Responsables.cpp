@@ -193,6 +193,8 @@ bool SurLeResponsable(uint32_t responsable, F f)
     return XiLireArticle(h, responsable) && f();
 }
 
+constexpr Lien LiensResponsable[] = {{.nom = "Pays", .membre = M(Pays), .existe = paysLieuxGEP::PaysExiste}};
+
 } // namespace
 
 const Table TableResponsable{
@@ -208,6 +210,7 @@ const Table TableResponsable{
     .libelleInconnu = "Responsable",
     .trace = TraceResponsable,
     .champsIdentifiants = 1,
+    .liens = LiensResponsable,
     .defauts = [] { TreatmentScope t(Code(TableResponsable, 0)); },
     .preparerFusion = PreparerFusion,
     .apresLecture = ApresLecture,

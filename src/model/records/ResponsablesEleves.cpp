@@ -164,6 +164,11 @@ void RetirerDesLiens(uint32_t responsable)
     });
 }
 
+constexpr Lien LiensResponsablesEleve[] = {
+    {.nom = "Responsable1", .membre = M(Responsable1), .cible = &TableResponsable},
+    {.nom = "Responsable2", .membre = M(Responsable2), .cible = &TableResponsable},
+};
+
 } // namespace
 
 const Table TableResponsablesEleve{
@@ -179,6 +184,7 @@ const Table TableResponsablesEleve{
     .libelleInconnu = "ResponsablesEleve",
     .trace = TraceLien,
     .champsIdentifiants = 1,
+    .liens = LiensResponsablesEleve,
     .defauts = [] { TreatmentScope t(Code(TableResponsablesEleve, 0)); },
     .preparerFusion = PreparerFusion,
     .etat = EtatDe<L>,

@@ -14,6 +14,7 @@
 #include "model/Fusion.h"
 #include "model/records/RelationsSalles.h"
 #include "settings/Sites.h"
+#include "settings/TablesSites.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -163,6 +164,12 @@ constexpr TestFixe FixesSalle[] = {
 
 uint32_t DernieresDependances = 0;
 
+// The GEP room is kept by the exchange unit.
+constexpr Lien LiensSalle[] = {
+    {.nom = "Site", .membre = SSite, .optionnelle = false, .cible = &TableSite},
+    {.nom = "SalleGEP", .membre = SSalleGEP, .existe = SalleGEPExiste},
+};
+
 } // namespace
 
 const Table TableSalle{
@@ -181,6 +188,7 @@ const Table TableSalle{
     .champsIdentifiants = ChampNom,
     .correctionImpossible = "Correction impossible pour la salle ",
     .fixes = FixesSalle,
+    .liens = LiensSalle,
     .defauts = CreerSallesParDefaut,
     .recreerSansLibelle = RecreerSalleParDefaut,
     .protege = SansNom,

@@ -276,6 +276,9 @@ std::string SansBlancsFinaux(std::string nom)
     return nom;
 }
 
+// The main teacher is a GEP teacher, whose table the exchange unit keeps.
+constexpr Lien LiensDivision[] = {{.nom = "ProfPrincipal", .membre = MProf, .existe = ProfesseurGEPExiste}};
+
 } // namespace
 
 const Table TableDivisionGEP{
@@ -291,6 +294,7 @@ const Table TableDivisionGEP{
     .libelleInconnu = "DivisionGEP",
     .trace = TraceDivisionGEP,
     .champsIdentifiants = 1,
+    .liens = LiensDivision,
     .preparerFusion = PreparerFusion,
     .apresLecture = ApresLecture,
     .apresEcriture = ApresEcriture,

@@ -413,6 +413,14 @@ std::vector<std::pair<uint8_t, uint32_t>> RessourcesDeLaRelation(uint32_t cours)
     return ressources;
 }
 
+const Table* TableDeLaRessource(const void* article)
+{
+    return TableDuGenre(static_cast<const P*>(article)->GenreRessource);
+}
+
+constexpr Lien LiensPriorite[] = {
+    {.nom = "Ressource", .membre = PRessource, .optionnelle = false, .cibleDe = TableDeLaRessource}};
+
 } // namespace
 
 const Table TablePrioriteRessourceGroupeDeSalles{
@@ -427,6 +435,7 @@ const Table TablePrioriteRessourceGroupeDeSalles{
     .libelleInconnu = "PrioriteRessourceGroupeDeSalles",
     .correctionImpossible = "Correction impossible pour la PrioriteRessourceGroupeDeSalles ",
     .references = ReferencesPriorite,
+    .liens = LiensPriorite,
     .defauts = [] { TreatmentScope t(Code(TablePrioriteRessourceGroupeDeSalles, 0)); },
     .protege = Vide,
     .preparerFusion = PreparerFusion,

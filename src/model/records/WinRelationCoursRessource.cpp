@@ -12,6 +12,7 @@
 #include "model/Fusion.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/Periodes.h"
+#include "model/calendar/TablesCalendrier.h"
 #include "model/courses/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
@@ -160,6 +161,20 @@ std::string TexteSemaines(const TypeDomaineHebdomadaire& d)
     return TMethodesDomaine::DomaineEnChaine(d, 52);
 }
 
+const Table* TableDeLaRessource(const void* article)
+{
+    const uint8_t genre = static_cast<const TRelation*>(article)->GenreRessource;
+    return genre <= GenreRessource::Salle ? DescriptionDeGenreRessource(genre) : nullptr;
+}
+
+constexpr Lien LiensRelation[] = {
+    {.nom = "Cours", .membre = RCours, .optionnelle = false, .cible = &TableCours},
+    {.nom = "Ressource", .membre = RRessource, .optionnelle = false, .cibleDe = TableDeLaRessource},
+    {.nom = "Alternance", .membre = offsetof(TRelation, Alternance), .optionnelle = false, .cible = &TableAlternance},
+    {.nom = "Ponderation", .membre = offsetof(TRelation, Ponderation), .existe = PonderationExiste},
+    {.nom = "Matiere", .membre = RMatiere, .optionnelle = false, .cible = &TableMatiere},
+};
+
 } // namespace
 
 const Table TableRelationCoursRessource{
@@ -171,6 +186,7 @@ const Table TableRelationCoursRessource{
     .libelle = Libelle,
     .libelleInconnu = Libelle,
     .correctionImpossible = CorrectionImpossible,
+    .liens = LiensRelation,
     .etat = EtatDe<TRelation>,
     .aDeclarer = EtatADeclarer<TRelation>,
     .verifier = VerifierRelationsCoursRessource,

@@ -441,6 +441,20 @@ void InscrirePaysLieuxDesElevesGEP()
     });
 }
 
+// Places and countries are reached through their hooks.
+constexpr Lien LiensEleveGEP[] = {
+    {.nom = "ResponsablesEleveGEP", .membre = M(ResponsablesEleveGEP), .cible = &TableResponsablesEleveGEP},
+    {.nom = "Lieu", .membre = M(Lieu), .existe = paysLieuxGEP::LieuExiste},
+    {.nom = "Nationalite", .membre = M(Nationalite), .existe = paysLieuxGEP::PaysExiste},
+    {.nom = "InfoAnneeMEFGEP", .membre = M(InfoAnneeMEFGEP), .cible = &TableMEFGEP},
+    {.nom = "Regime", .membre = M(Regime), .optionnelle = false, .cible = &TableRegime},
+    {.nom = "RegimeSortie", .membre = M(RegimeSortie), .optionnelle = false, .cible = &TableRegimeSortie},
+    {.nom = "DivisionGEP", .membre = M(DivisionGEP), .cible = &TableDivisionGEP},
+    {.nom = "MEFGEP", .membre = M(MEFGEP), .cible = &TableMEFGEP},
+    {.nom = "Ville", .membre = M(Ville), .cible = &TableVille},
+    {.nom = "Pays", .membre = M(Pays), .existe = paysLieuxGEP::PaysExiste},
+};
+
 } // namespace
 
 const Table TableEleveGEP{
@@ -456,6 +470,7 @@ const Table TableEleveGEP{
     .libelleInconnu = "EleveGEP",
     .trace = TraceEleveGEP,
     .champsIdentifiants = 1,
+    .liens = LiensEleveGEP,
     .defauts = [] { TreatmentScope t(Code(TableEleveGEP, 0)); },
     .preparerFusion = PreparerFusion,
     .apresLecture = ApresLecture,

@@ -190,6 +190,13 @@ void InstallerCrochets()
     c.DivisionsDuGroupeGEP = [](uint32_t groupe) { return Numeros(Relations(3, true, groupe), MDivision); };
 }
 
+constexpr Lien LiensRelation[] = {{.nom = "GroupeGEP",
+                                   .membre = MGroupe,
+                                   .optionnelle = false,
+                                   .cibleDe = [](const void* a) {
+                                       return &TableDuGroupe(static_cast<const R*>(a)->EstGroupe);
+                                   }}};
+
 } // namespace
 
 const Table TableRelationGroupeDivisionGEP{
@@ -206,6 +213,7 @@ const Table TableRelationGroupeDivisionGEP{
     .trace = TraceRelation,
     .champsIdentifiants = 1,
     .references = ReferencesRelation,
+    .liens = LiensRelation,
     .defauts = [] { TreatmentScope t(Code(TableRelationGroupeDivisionGEP, 0)); },
     .preparerFusion = PreparerFusion,
     .apresLecture = ApresLecture,

@@ -128,6 +128,8 @@ bool ChangerTexte(uint8_t variante, uint16_t membre, uint16_t largeur, std::stri
     return ModifierCourant(TableResponsableGEP, variante, [&](void* a) { PoserTexte(a, membre, largeur, texte); });
 }
 
+constexpr Lien LiensResponsableGEP[] = {{.nom = "Pays", .membre = M(Pays), .existe = paysLieuxGEP::PaysExiste}};
+
 } // namespace
 
 const Table TableResponsableGEP{
@@ -145,6 +147,7 @@ const Table TableResponsableGEP{
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour le responsableGEP ",
     .references = ReferencesResponsableGEP,
+    .liens = LiensResponsableGEP,
     .defauts = [] { TreatmentScope t(Code(TableResponsableGEP, 0)); },
     .preparerFusion = PreparerFusion,
     .apresLecture = ApresLecture,

@@ -248,6 +248,14 @@ void InstallerTransfert()
     t.Supprimer = [](uint32_t n) { SupprimerServiceGEP(n); };
 }
 
+// A GEP group or a GEP division, by the service's kind.
+constexpr Lien LiensServiceGEP[] = {{.nom = "GroupeOuDivision",
+                                     .membre = MGroupe,
+                                     .optionnelle = false,
+                                     .cibleDe = [](const void* a) {
+                                         return Sv(a).TypeGroupe == 1 ? &TableGroupeGEP : &TableDivisionGEP;
+                                     }}};
+
 } // namespace
 
 const Table TableServiceGEP{
@@ -266,6 +274,7 @@ const Table TableServiceGEP{
     .trace = TraceServiceGEP,
     .champsIdentifiants = 1,
     .references = ReferencesServiceGEP,
+    .liens = LiensServiceGEP,
     .defauts = [] { TreatmentScope t(Code(TableServiceGEP, 0)); },
     .preparerFusion = PreparerFusion,
     .apresLecture = ApresLecture,
