@@ -906,9 +906,13 @@ bool PereSansFilsEnCoursSimple()
     if (!FilsDe(h, h->StatutCours, XiNumeroCourant(h)).empty())
         return true;
     NetworkSectionScope section;
+    const TCours avant = *h;
     h->Parente = ParenteCours::Simple;
+    // The distribution mode of a father's sons means nothing for a simple course: the course check
+    // would report it.
+    h->ModeRepartitionReel = 0;
     if (!XiModifier(h)) {
-        h->Parente = ParenteCours::Pere;
+        *h = avant;
         return false;
     }
     MarkCurrentBaseModified();

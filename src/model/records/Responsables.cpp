@@ -123,8 +123,13 @@ bool Traduire(uint32_t& valeur, const char* table, bool optionnelle)
 bool PreparerFusion(void* article, const TypeTransfertBases&)
 {
     R& r = *static_cast<R*>(article);
-    return Traduire(r.Ville, TableVille.nom, true) && Traduire(r.Civilite, TableCivilite.nom, false) &&
-           Traduire(r.Pays, "PAYS", true);
+    // The record is packed: its references are translated in aligned copies.
+    uint32_t ville = r.Ville, civilite = r.Civilite, pays = r.Pays;
+    if (!Traduire(ville, TableVille.nom, true) || !Traduire(civilite, TableCivilite.nom, false) ||
+        !Traduire(pays, "PAYS", true))
+        return false;
+    r.Ville = ville, r.Civilite = civilite, r.Pays = pays;
+    return true;
 }
 
 std::string TexteVraiFaux(uint8_t valeur) { return TraduireCle(valeur != 0 ? "WinConst/Vrai" : "WinConst/Faux"); }

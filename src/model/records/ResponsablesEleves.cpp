@@ -57,8 +57,13 @@ bool PreparerFusion(void* article, const TypeTransfertBases&)
     L& l = *static_cast<L*>(article);
     if (l.Responsable1 == 0 && l.Responsable2 == 0)
         return false;
-    return Traduire(l.Responsable1, TableResponsable.nom) && Traduire(l.Responsable2, TableResponsable.nom) &&
-           l.Eleve != 0 && Traduire(l.Eleve, TableEleve.nom);
+    // The record is packed: its references are translated in aligned copies.
+    uint32_t responsable1 = l.Responsable1, responsable2 = l.Responsable2, eleve = l.Eleve;
+    if (!Traduire(responsable1, TableResponsable.nom) || !Traduire(responsable2, TableResponsable.nom) || eleve == 0 ||
+        !Traduire(eleve, TableEleve.nom))
+        return false;
+    l.Responsable1 = responsable1, l.Responsable2 = responsable2, l.Eleve = eleve;
+    return true;
 }
 
 constexpr ChampTrace TraceLien[] = {

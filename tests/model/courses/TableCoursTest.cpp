@@ -333,8 +333,13 @@ TEST_F(TableCoursTest, TheCalendarOfASonIsTheFamilys)
     EXPECT_TRUE(PereSansFilsEnCoursSimpleDeCours(pere)); // a son is left
     EXPECT_EQ(ParenteCoursDe(pere), ParenteCours::Pere);
     EXPECT_TRUE(FilsEnCoursSimpleDeCours(fils1));
+    ASSERT_TRUE(cadre::Chercher(TableCours, pere));
+    Courant()->ModeRepartitionReel = 5;
+    ASSERT_TRUE(XiModifier(Courant()));
     EXPECT_TRUE(PereSansFilsEnCoursSimpleDeCours(pere));
     EXPECT_EQ(ParenteCoursDe(pere), ParenteCours::Simple);
+    ASSERT_TRUE(cadre::Chercher(TableCours, pere));
+    EXPECT_EQ(Courant()->ModeRepartitionReel, 0) << "a simple course has no distribution of sons";
 }
 
 TEST_F(TableCoursTest, DeletionStepsRunInTheirRankOrder)
