@@ -489,6 +489,38 @@ TEST_F(CadreTablesTest, MergeTranslatesReferencesAndMatchesByKey)
     EXPECT_EQ(Fiche("Beta"), 0u);
 }
 
+TEST_F(CadreTablesTest, ReferenceFieldsComeFromTheOwnLinksTheTestsAndTheLayout)
+{
+    auto resume = [](const Table& d) {
+        std::vector<std::string> r;
+        for (const Lien& l : Liens(d))
+            r.push_back(std::to_string(l.membre) + (l.optionnelle ? "?" : "!") + (l.cible ? l.cible->nom : "-"));
+        return r;
+    };
+    auto champ = [](uint16_t membre, const char* regle, const char* table) {
+        return std::to_string(membre) + regle + table;
+    };
+    // From the current layout alone, the rule telling whether 0 names nothing.
+    Table t = TableFicheTest;
+    t.references = {};
+    EXPECT_EQ(resume(t), (std::vector<std::string>{champ(FA, "!", "LIEU"), champ(FB, "!", "LIEU"),
+                                                   champ(FC, "?", "LIEU"), champ(FP, "?", "PAYS")}));
+    // The reference tests come before the layout, the table's own links before all; one entry a
+    // field, and a test written on the Ident is no reference.
+    static constexpr Lien propres[] = {{.nom = "LieuB", .membre = FB, .existe = [](uint32_t) { return true; }}};
+    static constexpr ControleReference tests[] = {
+        {FC, &TableLieuTest, false, "NumeroLieuC incorrect pour la fiche "},
+        {MembreIdent, nullptr, false, "Fiche incorrecte ", [](uint32_t) { return true; }},
+    };
+    t.liens = propres;
+    t.references = tests;
+    EXPECT_EQ(resume(t), (std::vector<std::string>{champ(FB, "?", "-"), champ(FC, "!", "LIEU"),
+                                                   champ(FA, "!", "LIEU"), champ(FP, "?", "PAYS")}));
+    // The description of each declared table is known by its name.
+    EXPECT_EQ(TableDecrite("PAYS"), &TableFicheTest);
+    EXPECT_EQ(TableDecrite("INCONNUE"), nullptr);
+}
+
 // Raw bytes (a week set of 7) between file fields narrower and wider than the record's.
 #pragma pack(push, 1)
 struct TSemainierTest {

@@ -362,6 +362,38 @@ protected:
     vok::test::MessagesEnregistres boite;
 };
 
+TEST_F(ReferencesTest, TheCheckListsEveryReferenceToAMissingRecord)
+{
+    // A class whose main teacher is gone, a relation naming a room by the genre of a class, a
+    // course whose weighting (kept by a later unit) is gone.
+    auto* c = cadre::Article<TClasse>(TableClasse);
+    ASSERT_TRUE(XiLireArticle(c, ecole.classe6A));
+    c->ProfPrincipal = 9999;
+    ASSERT_TRUE(XiModifier(c));
+    auto* r = cadre::Article<TRelationCoursRessource>(TableRelationCoursRessource);
+    ASSERT_TRUE(XiLireArticle(r, ecole.relationProf1));
+    r->GenreRessource = GenreRessource::Classe;
+    r->Ressource = 9998;
+    ASSERT_TRUE(XiModifier(r));
+    TCours* k = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(k, ecole.fils));
+    k->Ponderation = 9999;
+    ASSERT_TRUE(XiModifier(k));
+    const auto ident = [](const cadre::Table& t, uint32_t n) { return std::to_string(cadre::IdentDe(t, n)); };
+    std::vector<std::string> pendantes = ReferencesPendantes();
+    std::sort(pendantes.begin(), pendantes.end());
+    EXPECT_EQ(pendantes,
+              (std::vector<std::string>{
+                  "CLASSE " + ident(TableClasse, ecole.classe6A) + " NumeroProfPrincipal (octet " +
+                      std::to_string(offsetof(TClasse, ProfPrincipal)) + ") -> PROFESSEUR 9999",
+                  "COURS " + ident(TableCours, ecole.fils) + " Ponderation (octet " +
+                      std::to_string(offsetof(TCours, Ponderation)) + ") -> ? 9999",
+                  "RELATIONCOURSRESSOURCE " + ident(TableRelationCoursRessource, ecole.relationProf1) +
+                      " Ressource (octet " + std::to_string(offsetof(TRelationCoursRessource, Ressource)) +
+                      ") -> CLASSE 9998",
+              }));
+}
+
 // ---- Deletions ------------------------------------------------------------------------------------
 
 struct Suppression {
