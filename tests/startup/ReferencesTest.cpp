@@ -40,6 +40,7 @@
 #include "model/courses/WinSaisiePrecision.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Civilites.h"
+#include "model/records/Disciplines.h"
 #include "model/records/Classes.h"
 #include "model/records/Disponibilites.h"
 #include "model/records/Domaines.h"
@@ -102,7 +103,7 @@ struct Ecole {
     uint32_t eleve1 = 0, eleve2 = 0, responsable = 0;
     uint32_t niveau = 0, famille = 0, pole = 0;
     uint32_t divisionGEP = 0, groupeGEP = 0, professeurGEP = 0, matiereGEP = 0, modaliteGEP = 0, mefGEP = 0;
-    uint32_t eleveGEP = 0, responsableGEP = 0, serviceGEP = 0;
+    uint32_t eleveGEP = 0, responsableGEP = 0, serviceGEP = 0, salleGEP = 0, disciplineGEP = 0, libelle = 0;
     uint32_t ponderation = 0, modalite = 0;
     uint32_t cours = 0, pere = 0, fils = 0, relationProf1 = 0, precision = 0;
 };
@@ -251,6 +252,10 @@ protected:
         e.professeurGEP = Courant(TableProfesseurGEP);
         EXPECT_TRUE(CreerRelationProfesseurProfesseurGEP(e.prof1, e.professeurGEP, "N1"));
         EXPECT_TRUE(CreerDisciplineGEP("L1300"));
+        e.disciplineGEP = Courant(TableDisciplineGEP);
+        const uint32_t discipline = cadre::NumerosDansIndex(TableDiscipline, 0).back();
+        EXPECT_TRUE(cadre::Chercher(TableDiscipline, discipline));
+        EXPECT_TRUE(ModifierDisciplineGEPDiscipline(e.disciplineGEP));
         InitialiserMatiereGEP();
         FixerMatiereGEPCourante("030201", "MATHS", "Maths", "Mathematiques");
         EXPECT_TRUE(AjouterMatiereGEP());
@@ -283,6 +288,11 @@ protected:
         EXPECT_TRUE(CreerRelationGroupeEleveGEP(e.eleveGEP, e.groupeGEP));
         EXPECT_TRUE(CreerRelationMatiereEleveGEP(1, e.eleveGEP, e.matiereGEP));
         EXPECT_TRUE(CreerSalleGEP("S101"));
+        e.salleGEP = Courant(TableSalleGEP);
+        EXPECT_TRUE(cadre::Chercher(TableSalle, e.salle1));
+        EXPECT_TRUE(ModifierSalleGEPSalleCourante(e.salleGEP));
+        EXPECT_TRUE(cadre::Chercher(TableEleve, e.eleve1));
+        EXPECT_TRUE(ModifierEleveGEPEleveCourant(e.eleveGEP));
         InitialiserServiceGEP();
         auto* sv = cadre::Article<TServiceGEP>(TableServiceGEP);
         sv->TypeGroupe = 0;
@@ -305,7 +315,9 @@ protected:
         // Courses: one with teachers, class, part, group and rooms, a precision and a precision entry; a
         // father and its son.
         EXPECT_TRUE(AjouterLibelleCours("TP"));
+        e.libelle = Courant(TableLibelleCours);
         e.cours = Cours(e.maths, e.ponderation);
+        EXPECT_TRUE(FixerLibelleCoursCourant(e.libelle));
         e.relationProf1 = Relation(e.cours, GenreRessource::Professeur, e.prof1);
         Relation(e.cours, GenreRessource::Professeur, e.prof2);
         Relation(e.cours, GenreRessource::Classe, e.classe6A);
@@ -427,6 +439,10 @@ const std::vector<Suppression>& Suppressions()
         {"level", [](const Ecole& e) { return Sur(TableNiveau, e.niveau, [] { return SupprimerNiveauCourant(true); }); }},
         {"family", [](const Ecole& e) { return Sur(TableFamille, e.famille, [] { return SupprimerFamilleCourante(true); }); }},
         {"pole", [](const Ecole& e) { return SupprimerPole(e.pole); }},
+        {"course label", [](const Ecole& e) { return Sur(TableLibelleCours, e.libelle, [] { return SupprimerLibelleCoursCourant(true); }); }},
+        {"GEP room", [](const Ecole& e) { return cadre::Supprimer(TableSalleGEP, e.salleGEP, true); }},
+        {"GEP discipline", [](const Ecole& e) { return cadre::Supprimer(TableDisciplineGEP, e.disciplineGEP, true); }},
+        {"GEP guardian", [](const Ecole& e) { return cadre::Supprimer(TableResponsableGEP, e.responsableGEP, true); }},
         {"GEP group", [](const Ecole& e) { return SupprimerGroupeGEP(e.groupeGEP, true); }},
         {"GEP teacher", [](const Ecole& e) { return SupprimerProfesseurGEP(e.professeurGEP); }},
         {"GEP subject", [](const Ecole& e) { return SupprimerMatiereGEP(e.matiereGEP); }},

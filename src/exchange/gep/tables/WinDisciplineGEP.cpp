@@ -88,6 +88,16 @@ void InscrireTableDisciplineGEP()
 {
     InscrireDeclarationTable(TableDisciplineGEP.nom, [](TNetBase& base) { Declarer(TableDisciplineGEP, base); });
     InstallerCrochets();
+    // A GEP discipline deleted leaves the disciplines linked to it without GEP discipline.
+    InscrireEtapeSuppression(TableDisciplineGEP, 0, [](uint32_t disciplineGEP) {
+        void* h = Handle(TableDiscipline);
+        if (!h)
+            return;
+        XiPositionGuard garde(h);
+        for (uint32_t n = Nombre(TableDiscipline); n > 0 && ChercherDisciplineParDisciplineGEP(disciplineGEP); --n)
+            if (!ModifierDisciplineGEPDiscipline(0))
+                break;
+    });
 }
 
 void InitialiserDisciplineGEP() { InitialiserCourant(TableDisciplineGEP); }

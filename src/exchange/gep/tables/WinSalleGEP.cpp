@@ -65,6 +65,14 @@ void InscrireTableSalleGEP()
     salles.TracerSalleGEP = [](uint32_t salle, int32_t indentation) {
         return TracerSalleGEP(salle, uint64_t(1) << 3, "", indentation);
     };
+    // A GEP room deleted leaves the rooms linked to it without GEP room.
+    InscrireEtapeSuppression(TableSalleGEP, 0, [](uint32_t salleGEP) {
+        Parcourir(TableSalle, 0, [salleGEP] {
+            if (Article<TSalle>(TableSalle)->SalleGEP == salleGEP)
+                ModifierSalleGEPSalleCourante(0);
+            return false;
+        });
+    });
 }
 
 void InitialiserSalleGEP() { InitialiserCourant(TableSalleGEP); }
