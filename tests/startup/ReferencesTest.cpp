@@ -37,6 +37,7 @@
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/TablePrecisions.h"
+#include "model/courses/WinCompactageCours.h"
 #include "model/courses/WinSaisiePrecision.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Civilites.h"
@@ -509,6 +510,21 @@ TEST_F(ReferencesTest, DISABLED_HomonymousGEPDivisionsMergedKeepEveryReference)
     ASSERT_TRUE(ModifierDivisionGEPClasseCourante(Courant(TableDivisionGEP)));
     FusionnerDivisionsGEPHomonymes();
     Verifier("merge of homonymous GEP divisions");
+}
+
+TEST_F(ReferencesTest, CompactingTwoPiecesOfACourseKeepsEveryReference)
+{
+    // A second piece of the course, with a precision of its own on its first teacher.
+    const uint32_t piece = Cours(ecole.maths, ecole.ponderation);
+    const uint32_t relation = Relation(piece, GenreRessource::Professeur, ecole.prof1);
+    Relation(piece, GenreRessource::Classe, ecole.classe6A);
+    Relation(piece, GenreRessource::Salle, ecole.salle2);
+    ASSERT_TRUE(AjouterPrecision(relation, piece, ecole.prof1, GenreRessource::Salle, ecole.salle2));
+    ASSERT_TRUE(CreerSaisiePrecision(relation, 0));
+    avant = VerificationDeLaBase().Signales;
+    EXPECT_TRUE(FusionnerCours(ecole.cours, piece));
+    EXPECT_FALSE(cadre::Existe(TableCours, piece));
+    Verifier("compaction of two courses");
 }
 
 TEST_F(ReferencesTest, MergingTheSchoolIntoItselfKeepsEveryReference)
