@@ -467,31 +467,27 @@ TEST_F(ReferencesTest, DeletingARecordOfAnyKindLeavesNoReferenceToIt)
     }
 }
 
-// Fault: class 6A keeps the GEP division deleted under it.
-TEST_F(ReferencesTest, DISABLED_DeletingAGEPDivisionLeavesNoReferenceToIt)
+TEST_F(ReferencesTest, DeletingAGEPDivisionLeavesNoReferenceToIt)
 {
     EXPECT_TRUE(SupprimerDivisionGEP(ecole.divisionGEP, true));
     Verifier("deletion of a GEP division");
 }
 
-// Fault: the courses keep the weighting a forced deletion took away.
-TEST_F(ReferencesTest, DISABLED_DeletingAWeightingLeavesNoReferenceToIt)
+TEST_F(ReferencesTest, DeletingAWeightingLeavesNoReferenceToIt)
 {
     ASSERT_TRUE(cadre::Chercher(TablePonderation, ecole.ponderation));
     EXPECT_TRUE(SupprimerPonderation(true));
     Verifier("deletion of a weighting");
 }
 
-// Fault: the course keeps the modality deleted under it.
-TEST_F(ReferencesTest, DISABLED_DeletingAModalityLeavesNoReferenceToIt)
+TEST_F(ReferencesTest, DeletingAModalityLeavesNoReferenceToIt)
 {
     ASSERT_TRUE(cadre::Chercher(TableModalite, ecole.modalite));
     EXPECT_TRUE(SupprimerModalite(true));
     Verifier("deletion of a modality");
 }
 
-// Fault: class 5C stays in the second establishment once it is deleted.
-TEST_F(ReferencesTest, DISABLED_DeletingAnEstablishmentLeavesNoReferenceToIt)
+TEST_F(ReferencesTest, DeletingAnEstablishmentLeavesNoReferenceToIt)
 {
     ASSERT_TRUE(cadre::Chercher(TableEtablissement, ecole.second));
     EXPECT_TRUE(SupprimerEtablissementCourant(true));
@@ -500,8 +496,7 @@ TEST_F(ReferencesTest, DISABLED_DeletingAnEstablishmentLeavesNoReferenceToIt)
 
 // ---- Merges, transfers, conversion, save and reopen -------------------------------------------------
 
-// Fault: class 5C keeps the homonymous GEP division the merge deletes.
-TEST_F(ReferencesTest, DISABLED_HomonymousGEPDivisionsMergedKeepEveryReference)
+TEST_F(ReferencesTest, HomonymousGEPDivisionsMergedKeepEveryReference)
 {
     InitialiserDivisionGEPCourante();
     FixerNomDivisionGEPCourante("4B ");
@@ -550,8 +545,7 @@ TEST_F(ReferencesTest, MergingTheSchoolIntoItselfKeepsEveryReference)
     Verifier("merge of two bases");
 }
 
-// Fault: class 5C stays in the transferred establishment, which the transfer deletes.
-TEST_F(ReferencesTest, DISABLED_TransferBetweenEstablishmentsKeepsEveryReference)
+TEST_F(ReferencesTest, TransferBetweenEstablishmentsKeepsEveryReference)
 {
     boite.ReponseParDefaut = ResultatMessage::Oui;
     TArrayOfCardinal liste;
