@@ -21,7 +21,7 @@ endfunction()
 # one before it and sees the headers of its own folder and of the folders before it only, so that an
 # include that runs back up does not build. A new folder takes its place here; `startup` stays last,
 # since it wires every unit of the core.
-set(VOK_CORE_LAYERS platform framework datafile settings model placement forecast exchange startup)
+set(VOK_CORE_LAYERS platform framework datafile settings model placement coherence forecast exchange startup)
 
 # Folders whose code draws (vok_gfx) or shows windows (vok_ui); every gfx/ subfolder is vok_gfx and every
 # ui/ subfolder vok_ui too.
