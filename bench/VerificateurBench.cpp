@@ -1,0 +1,173 @@
+// The coherence checker's own frame over every teacher, class and room of generated schools of 500, 1,000
+// and 2,000 courses: the runs, the cascades of kind sets, the failures filed and copied, the progress.
+// The resources and the zonal calculation are scripted and answer at once, so that only the frame is
+// measured; one resource in six fails, deep enough in its cascade to file several failures.
+#include "coherence/DomaineFrequence.h"
+#include "coherence/VerificateurAcces.h"
+#include "coherence/Zones.h"
+#include "datafile/BaseCourante.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/Version.h"
+#include "model/records/Classes.h"
+#include "model/records/Professeurs.h"
+#include "model/records/Salles.h"
+#include "settings/InfosBase.h"
+#include "startup/UnitesDuNoyau.h"
+
+#include "CompteurAllocations.h"
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A school of n courses, drawn from a fixed seed: about one teacher for 20 courses, one class for 28 and
+// one room for 25; each course goes to one teacher, one class and one room, a part of class one time in
+// four, and is weekly or fortnightly.
+struct Ecole {
+    int32_t Slot = 0;
+    // The courses of each resource record, by genre (0, 2, 4), with their weeks.
+    std::map<uint32_t, std::vector<TVCoursNote>> Cours[5];
+    std::map<uint32_t, std::vector<uint8_t>> Frequences[5];
+};
+
+const Ecole& LEcole(int32_t nombreCours)
+{
+    static std::map<int32_t, Ecole> ecoles;
+    auto it = ecoles.find(nombreCours);
+    if (it != ecoles.end())
+        return it->second;
+    static bool inscrit = (InscrireUnitesDuNoyau(), true);
+    (void)inscrit;
+    Ecole& e = ecoles[nombreCours];
+    e.Slot = 3 + int32_t(ecoles.size());
+    NumeroBaseCourante = e.Slot;
+    InitialiserVersionDuProgramme(EnteteBaseCourante);
+    InitialiserInfosBase(e.Slot);
+    RecreerToutesLesTables();
+    InitialiserToutesLesTables();
+    std::mt19937 alea(20261215u + uint32_t(nombreCours));
+    std::vector<uint32_t> profs, classes, salles;
+    for (int32_t i = 0; i < nombreCours / 20; ++i) {
+        CreerProfesseur("Professeur " + std::to_string(i), "P");
+        profs.push_back(XiNumeroCourant(cadre::Handle(TableProfesseur)));
+    }
+    for (int32_t i = 0; i < nombreCours / 28; ++i) {
+        CreerClasse("Classe " + std::to_string(i));
+        classes.push_back(XiNumeroCourant(cadre::Handle(TableClasse)));
+    }
+    for (int32_t i = 0; i < nombreCours / 25; ++i) {
+        CreerSalle("Salle " + std::to_string(i));
+        salles.push_back(XiNumeroCourant(cadre::Handle(TableSalle)));
+    }
+    for (int32_t k = 1; k <= nombreCours; ++k) {
+        const uint8_t frequence = alea() % 5 == 0 ? uint8_t(alea() % 2) : ClasseFrequence::ToutesSemaines;
+        const TVCoursNote note{uint32_t(k), alea() % 4 == 0 ? uint32_t(1 + alea() % 200) : 0u};
+        for (auto [genre, liste] : {std::pair{0, &profs}, std::pair{2, &classes}, std::pair{4, &salles}}) {
+            const uint32_t r = (*liste)[alea() % liste->size()];
+            e.Cours[genre][r].push_back(note);
+            e.Frequences[genre][r].push_back(frequence);
+        }
+    }
+    return e;
+}
+
+// The frequency domains of a scripted resource: the weekly courses, and the fortnight ones when there are.
+struct Domaine final : IDomaineFrequence {
+    uint8_t Genre = 0;
+    const std::vector<TVCoursNote>* Cours = nullptr;
+    uint8_t GenreRessource() const override { return Genre; }
+    bool LireEcourtes(uint32_t&, uint32_t&) override { return false; }
+    bool PlacePerdue(uint8_t, uint8_t, uint32_t) const override { return false; }
+    void RemplirEchec(TVEchec& echec) override { echec.NoterCours(*Cours); }
+};
+
+class Ressource final : public TVRessource {
+public:
+    Ressource(TVerificateur& v, uint8_t genre, uint32_t numero, const Ecole& ecole)
+        : TVRessource(&v, genre, numero, 1), FEcole(ecole)
+    {
+    }
+    bool Preparer() override
+    {
+        auto it = FEcole.Cours[GenreRessource].find(Numero);
+        if (it == FEcole.Cours[GenreRessource].end())
+            return false;
+        FDomaine.Genre = GenreRessource;
+        FDomaine.Cours = &it->second;
+        return true;
+    }
+    bool Tester() override
+    {
+        TVerificateur& v = Verificateur();
+        v.ZonesCourantes().PreparerLimites(FDomaine);
+        return v.VerifierCascade(FDomaine);
+    }
+    void Liberer() override {}
+
+private:
+    const Ecole& FEcole;
+    Domaine FDomaine;
+};
+
+void VerifierEcole(benchmark::State& state)
+{
+    const Ecole& ecole = LEcole(int32_t(state.range(0)));
+    BaseCouranteGuard base(ecole.Slot);
+    TVerificateurAcces acces(ecole.Slot);
+    TVerificateur& v = *acces.Verificateur();
+    v.FixerFabriqueRessources([&ecole](TVerificateur& ver, uint8_t genre, uint8_t, uint32_t numero) -> TVRessource* {
+        return new Ressource(ver, genre, numero, ecole);
+    });
+    int32_t progressions = 0;
+    acces.FixerRappels([&progressions](int32_t) { ++progressions; }, [] { return false; });
+    // The zonal check answers at once: one resource in six fails under every set holding its weak
+    // family (the resource unavailabilities for rooms, the worked half-days or the shortened days for the
+    // others), which sends its cascade through several families.
+    for (int32_t i = 0; i < v.ZonesPool.Nombre(); ++i)
+        static_cast<TVZones*>(v.ZonesPool.Element(i))
+            ->FixerVerification([&v](TypeDiagnostics types, IDomaineFrequence& domaine, TypeDiagnostics& appliques) {
+                appliques = types;
+                const TVRessource& r = *static_cast<const TVRessource*>(
+                    v.ElementDuGenre(v.GenrePool, v.Position));
+                const bool faible = r.Numero % 6 == 0;
+                const int32_t famille = r.GenreRessource == GenreVerif::Salle ? DiagIndisponibiliteDureRessource
+                                        : r.Numero % 12 == 0                ? DiagDemiJourneeTravaillee
+                                                                            : DiagJoursEcourtesGarantis;
+                if (!faible || !types.Contient(famille))
+                    return true;
+                auto* echec = new TVEchec(&v, types);
+                domaine.RemplirEchec(*echec);
+                return false;
+            });
+
+    size_t copies = 0;
+    auto verifier = [&] {
+        for (uint8_t genre : {GenreVerif::Professeur, GenreVerif::Classe, GenreVerif::Salle}) {
+            TCollectionEchecs resultat;
+            acces.CollecterRessources(genre, resultat);
+            for (const auto& [nature, liste] : resultat)
+                copies += liste.size();
+        }
+    };
+    verifier();
+    const size_t copiesParRun = copies;
+    const uint64_t avant = FAllocations.load();
+    uint64_t runs = 0;
+    for (auto _ : state) {
+        verifier();
+        ++runs;
+    }
+    benchmark::DoNotOptimize(progressions);
+    state.counters["ressources"] = double(ecole.Cours[0].size() + ecole.Cours[2].size() + ecole.Cours[4].size());
+    state.counters["echecs copies"] = double(copiesParRun);
+    state.counters["allocations/run"] = double(FAllocations.load() - avant) / double(runs ? runs : 1);
+}
+BENCHMARK(VerifierEcole)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+} // namespace
