@@ -6,6 +6,7 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -318,6 +319,12 @@ TVParamTri::TVParamTri(TVZones* zones, uint8_t unite, const TOrdreZones& ordreBa
     : TVElementDeZones(zones, GenreElement::ParamTri), Cle(cle), Options(OptionsDeCle[cle < 6 ? cle : 0]), Unite(unite),
       ListeZones(listeZones)
 {
+    Reinitialiser(ordreBase);
+}
+
+void TVParamTri::Reinitialiser(const TOrdreZones& ordreBase)
+{
+    Tries.fill(false);
     Ordres.fill(ordreBase);
     for (auto& l : Limites)
         l.fill(SansLimite);
@@ -593,11 +600,26 @@ void TVZones::PreparerLimites(IDomaineFrequence& domaine)
 
 void TVZones::RemplacerParametresTri()
 {
-    ParamsParCle[0].clear();
-    ParamsParCle[1].clear();
-    ParamsTri.Vider();
-    for (uint8_t unite = 0; unite < 2; ++unite)
-        ParamsParCle[unite][0] = new TVParamTri(this, unite, OrdreBase, &ZonesTriees, 0);
+    // Done before each frequency domain: the key-0 parameters of both weeks are started afresh in place
+    // rather than made again, the others go.
+    for (auto& parCle : ParamsParCle)
+        for (auto it = parCle.begin(); it != parCle.end();)
+            it = it->first == 0 ? std::next(it) : parCle.erase(it);
+    for (int32_t i = ParamsTri.Nombre() - 1; i >= 0; --i) {
+        const auto* p = static_cast<const TVParamTri*>(ParamsTri.Element(i));
+        auto it = ParamsParCle[p->Unite & 1].find(0);
+        if (p->Cle != 0 || it == ParamsParCle[p->Unite & 1].end() || it->second != p)
+            ParamsTri.Supprimer(i);
+    }
+    for (int32_t i = 0; i < ParamsTri.Nombre(); ++i)
+        ParamsTri.Element(i)->Indice = i;
+    for (uint8_t unite = 0; unite < 2; ++unite) {
+        auto it = ParamsParCle[unite].find(0);
+        if (it != ParamsParCle[unite].end())
+            it->second->Reinitialiser(OrdreBase);
+        else
+            ParamsParCle[unite][0] = new TVParamTri(this, unite, OrdreBase, &ZonesTriees, 0);
+    }
 }
 
 TVParamTri* TVZones::ParametresTri(uint8_t cle, uint8_t unite)

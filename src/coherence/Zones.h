@@ -102,6 +102,8 @@ public:
     static constexpr uint8_t OptionsDeCle[6] = {1, 5, 13, 9, 133, 129};
 
     TVParamTri(TVZones* zones, uint8_t unite, const TOrdreZones& ordreBase, TVListeZones* listeZones, uint8_t cle);
+    // As made: nothing sorted, the base order for every index, no limit.
+    void Reinitialiser(const TOrdreZones& ordreBase);
 
     uint32_t LimiteDemiJournee(uint8_t indice, uint8_t demiJournee) const { return Limites[indice][demiJournee]; }
     uint32_t Limite(uint8_t indice, uint8_t numero) const { return Limites[indice][numero]; }

@@ -213,7 +213,15 @@ TEST_F(ZonesTest, LostPlacesLowerTheShortenedCapacities)
     DomaineScripte d;
     d.Matins = CoderEcourte(2, 3); // mornings start at place 3: 2 usable places
     d.Perdues = {4, 6, 10 + 7};   // day 0: morning place 4, afternoon place 6; day 1: a place of the closed afternoon
+    TVParamTri* cle0 = zones->ParametresTri(0, 0);
+    TOrdreZones ordre{};
+    cle0->ActualiserOrdre({}, 1, {SansLimite, SansLimite, SansLimite}, ordre);
+    ASSERT_TRUE(cle0->Tries[1]);
+    zones->ParametresTri(2, 1);
     zones->PreparerLimites(d);
+    EXPECT_EQ(zones->ParametresTri(0, 0), cle0) << "started afresh in place";
+    EXPECT_FALSE(cle0->Tries[1]);
+    EXPECT_EQ(zones->ParamsTri.Nombre(), 2);
     for (uint8_t w = 0; w < 2; ++w) {
         EXPECT_EQ(zones->Ecourtes[0][w][1][0], 2u) << "a lost place inside the shortened morning";
         EXPECT_EQ(zones->Ecourtes[0][w][2][0], 3u) << "other indexes keep theirs";
@@ -274,6 +282,33 @@ TEST_F(ZonesTest, SortParametersResortOnlyWhenTheMaximaChange)
     p->ActualiserOrdre(TypeDiagnostics{DiagMaximumHoraireRessourceMatinAB, DiagMaximumHoraireRessourceSoirAB}, 0,
                        {SansLimite, 2, SansLimite}, ordre);
     EXPECT_EQ(ordre[0] & 1, 0u);
+}
+
+TEST_F(ZonesTest, SharesOfADayUnderItsLimit)
+{
+    auto zones = Construire({}); // mornings 9, afternoons 7
+    TVParamTri* p = zones->ParametresTri(1, 0);
+    const TVZone& matin = *zones->Zone(2);
+    const TVZone& apresMidi = *zones->Zone(3);
+    // No limit: each half keeps its capacity; the larger half dominates.
+    EXPECT_EQ(matin.Part(0, p), 9u);
+    EXPECT_EQ(apresMidi.Part(0, p), 7u);
+    EXPECT_EQ(matin.EcartPart(0, p), 2);
+    EXPECT_EQ(matin.Dominance(0, p), -1);
+    EXPECT_EQ(apresMidi.Dominance(0, p), 1);
+    // A day limit of 12: the dominant morning keeps 9, the afternoon has the 3 left, so that the two
+    // shares never pass the day's limit.
+    p->Limites[0][2] = 12;
+    EXPECT_EQ(matin.CapaciteUtileJour(0, p, nullptr), 12u);
+    EXPECT_EQ(matin.Part(0, p), 9u);
+    EXPECT_EQ(apresMidi.Part(0, p), 3u);
+    EXPECT_EQ(apresMidi.EcartPart(0, p), -6);
+    // Without parameters the share is the capacity.
+    EXPECT_EQ(apresMidi.Part(0, nullptr), 7u);
+    // A worked half dominates an unworked one whatever their capacities.
+    auto fermee = Construire(G(16, 8, 9, 5, {1}));
+    EXPECT_EQ(fermee->Zone(3)->Dominance(0, nullptr), -1);
+    EXPECT_EQ(fermee->Zone(2)->Dominance(0, nullptr), 1);
 }
 
 TEST_F(ZonesTest, WholeDayZone)
