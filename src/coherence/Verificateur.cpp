@@ -301,7 +301,7 @@ bool TVerificateur::PreparerRessources(uint8_t mode, uint8_t genre, std::optiona
     else
         numeros = cadre::NumerosDansIndex(*table, 3); // name order; the unnamed record is passed over below
 
-    const std::string nonDesigne = genre == GenreVerif::Professeur ? TraduireCle("WinProfesseur/NomProfNonDesigné") : "";
+    const uint32_t nonDesigne = genre == GenreVerif::Professeur ? ProfesseurNonDesigne() : 0;
     for (uint32_t n : numeros) {
         struct Fiche {
             bool lue = false;
@@ -312,9 +312,10 @@ bool TVerificateur::PreparerRessources(uint8_t mode, uint8_t genre, std::optiona
             Fiche r{true, false, 1};
             if (genre == GenreVerif::Professeur) {
                 const auto* p = static_cast<const TProfesseur*>(a);
+                // The not-designated teacher (found by its translated name) has nothing to check.
                 const std::string nom = cadre::LireTexte(a, offsetof(TProfesseur, Nom), sizeof p->Nom);
                 const std::string prenom = cadre::LireTexte(a, offsetof(TProfesseur, Prenom), sizeof p->Prenom);
-                r.retenue = nom != nonDesigne && !(nom.empty() && prenom.empty());
+                r.retenue = n != nonDesigne && !(nom.empty() && prenom.empty());
             } else if (genre == GenreVerif::Classe) {
                 r.retenue = !cadre::LireTexte(a, offsetof(TClasse, Nom), sizeof TClasse::Nom).empty();
             } else {
