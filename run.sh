@@ -14,4 +14,4 @@ cmake --build "$build" --target vok
 
 # Without a display the program itself says how to get one (exit code 1).
 cd "$appel"
-exec "$racine/$build/vok" "$@"
+exec "$racine/$build/src/vok" "$@"
