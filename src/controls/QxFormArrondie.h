@@ -3,6 +3,7 @@
 #include "controls/QxArrondi.h"
 #include "controls/QxSkinnable.h"
 #include "controls/VclPanel.h"
+#include "framework/base/Crochets.h"
 
 #include <QtGui/QImage>
 #include <QtWidgets/QDialog>
@@ -46,7 +47,9 @@ struct CrochetsFicheArrondie {
     std::function<IBandeauTitre*(QWidget* fiche, bool skinne)> CreerTitre;
     // Shows the help text stored under a key (the shell's help); absent until the stored help texts exist.
     std::function<int32_t(const std::string& cle)> EditerTraduction;
+    VOK_ATTEND(EditerTraduction, "controls/QxTraductionEditeur", "l'éditeur des traductions");
 };
+VOK_CROCHETS(CrochetsFicheArrondie, CreerTitre, EditerTraduction);
 CrochetsFicheArrondie& CrochetsDeFicheArrondie();
 
 // Where a point of a rounded form falls: in the client area, on a button of the banner, on the rest of the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/base/Crochets.h"
 #include "framework/base/Exception.h"
 #include "framework/base/Version.h"
 
@@ -81,5 +82,7 @@ bool LireNomenclatures(const std::string& nomFichier);
 // What the old-format unit asks of later units: the nomenclatures' unit adds a line read.
 struct CrochetsAncienFormat {
     TAjoutNomenclature AjoutNomenclature;
+    VOK_A_CABLER(AjoutNomenclature, "les tables des données (ressources, matières, élèves, établissement)");
 };
+VOK_CROCHETS(CrochetsAncienFormat, AjoutNomenclature);
 CrochetsAncienFormat& CrochetsDeLAncienFormat();

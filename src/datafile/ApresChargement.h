@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/base/Crochets.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -64,6 +66,7 @@ struct AccesColonnesCours {
     std::function<TDefinitionColonneCours*(int32_t genre, std::string_view nom)> Chercher;
     std::function<void(int32_t genre, std::string_view nom, const TDefinitionColonneCours& definition)> Ecrire;
 };
+VOK_CROCHETS(AccesColonnesCours, Chercher, Ecrire);
 
 // The courses examined by the correction of the group names of their precisions (the course model
 // installs them).
@@ -75,6 +78,7 @@ struct AccesPrecisionsCours {
     // Clears the extracted flag of every course, then sets it on each course given.
     std::function<void(const std::vector<uint32_t>& cours)> Extraire;
 };
+VOK_CROCHETS(AccesPrecisionsCours, PourChaqueCoursOrdinaire, NomsGroupesEnDouble, Corriger, Extraire);
 
 // What the steps need of the application; unset routines answer false (0) or do nothing. The base is
 // marked modified through the kernel's routine unless a test puts its own.
@@ -83,21 +87,32 @@ struct CrochetsApresChargement {
 
     // Module settings of the program.
     std::function<bool()> ModeVieScolaire;
+    VOK_ATTEND(ModeVieScolaire, "shell/EcranPrincipal", "les modules et les élèves");
     std::function<bool()> NiveauxProposes;
+    VOK_ATTEND(NiveauxProposes, "shell/EcranPrincipal", "les modules et les élèves");
     std::function<bool()> ExportSolvanePropose;
+    VOK_ATTEND(ExportSolvanePropose, "shell/EcranPrincipal", "les modules et les élèves");
     std::function<bool()> EchangeSTSWebPropose;
+    VOK_ATTEND(EchangeSTSWebPropose, "shell/EcranPrincipal", "les modules et les élèves");
     std::function<int32_t()> OptionPremierEtablissement;
     // The Backspace key is held down now.
     std::function<bool()> ToucheRetourArriere;
+    VOK_ATTEND(ToucheRetourArriere, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // The display path of a workgroup's tab's display, and the display shown when the main screen next
     // shows the base.
     std::function<std::string(std::string_view groupe, std::string_view onglet, std::string_view affichage)>
         CheminAffichage;
+    VOK_ATTEND(CheminAffichage, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void(const std::string& chemin)> FixerAffichageDOuverture;
+    VOK_ATTEND(FixerAffichageDOuverture, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void()> MarquerBaseModifiee;
     AccesColonnesCours Colonnes;
+    VOK_A_CABLER(Colonnes, "les cours et les ressources");
     AccesPrecisionsCours Precisions;
 };
+VOK_CROCHETS(CrochetsApresChargement, ModeVieScolaire, NiveauxProposes, ExportSolvanePropose, EchangeSTSWebPropose,
+             OptionPremierEtablissement, ToucheRetourArriere, CheminAffichage, FixerAffichageDOuverture,
+             MarquerBaseModifiee, Colonnes, Precisions);
 CrochetsApresChargement& CrochetsDApresChargement();
 
 // The steps, in order, under their guards; nothing unless the current base is slot 0.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/base/Crochets.h"
+
 #include <functional>
 
 #include <cstdint>
@@ -124,6 +126,7 @@ struct CrochetsUtilisateurs {
     std::function<void(bool drapeau)> ApresUtilisateursPredefinis;
     std::function<bool(bool drapeau)> ApresGroupeAdministration;
 };
+VOK_CROCHETS(CrochetsUtilisateurs, ApresUtilisateursPredefinis, ApresGroupeAdministration);
 CrochetsUtilisateurs& CrochetsDesUtilisateurs();
 // The application's hook that creates the staff groups with Niveau 1 when they are missing.
 bool CreerGroupesPersonnel(bool drapeau);

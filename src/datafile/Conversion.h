@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/base/Crochets.h"
 #include "framework/base/Version.h"
 
 #include <array>
@@ -173,6 +174,9 @@ void RecoderNaturesSupport();
 // service support natures (their table unit).
 struct CrochetsConversion {
     TMessageAvecCaseACocher MessageAvecCaseACocher;
+    VOK_ATTEND(MessageAvecCaseACocher, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     TParcoursNaturesSupport ParcoursNaturesSupport;
+    VOK_A_CABLER(ParcoursNaturesSupport, "les tables des données (ressources, matières, élèves, établissement)");
 };
+VOK_CROCHETS(CrochetsConversion, MessageAvecCaseACocher, ParcoursNaturesSupport);
 CrochetsConversion& CrochetsDeLaConversion();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/base/Crochets.h"
 #include "framework/base/Version.h"
 
 #include <cstdint>
@@ -17,6 +18,7 @@ class TFluxAncienFormat;
 struct EtapesChargement {
     // The placement model's first opening control (re-evaluation after a change of fortnights).
     std::function<void()> ReevaluerApresChangementQuinzaines;
+    VOK_ATTEND(ReevaluerApresChangementQuinzaines, "placement/WinCalcu", "le placement");
 
     // Old format. The 64-byte record that follows the two leading words: the minor version, release
     // and build are its first three 16-bit values (already put in the version when this runs); the
@@ -24,10 +26,14 @@ struct EtapesChargement {
     std::function<void(const uint8_t* enregistrement, const TypeVersion& version)> LireEnteteAncien;
     // False when the old header does not allow the base to be consulted.
     std::function<bool()> AncienneBaseAutoriseConsultation;
+    VOK_A_CABLER(AncienneBaseAutoriseConsultation, "la lecture des anciennes bases");
     // The block of record counts, whose size depends on the version, then the rest of the header.
     std::function<void(TFluxAncienFormat& flux, const TypeVersion& version)> LireComptesAncienFormat;
     std::function<void(TFluxAncienFormat& flux, const TypeVersion& version)> LireSuiteEnteteAncien;
+    VOK_A_CABLER(LireSuiteEnteteAncien, "la lecture des anciennes bases");
 };
+VOK_CROCHETS(EtapesChargement, ReevaluerApresChangementQuinzaines, LireEnteteAncien, AncienneBaseAutoriseConsultation,
+             LireComptesAncienFormat, LireSuiteEnteteAncien);
 EtapesChargement& EtapesDuChargement();
 
 // A table unit's reader of its block in an old-format file, and the readers of the setting blocks

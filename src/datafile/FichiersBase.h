@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/base/Crochets.h"
 #include "framework/files/Streams.h"
 
 #include <array>
@@ -80,6 +81,7 @@ struct RoutinesConfigurationBase {
     TRoutineConfiguration Ecrire;
     TRoutineConfiguration Defauts;
 };
+VOK_CROCHETS(RoutinesConfigurationBase, Lire, Ecrire, Defauts);
 
 // How the kernel tells the user something (installed by the interface; nothing is shown without it).
 using TAvertissementNoyau = std::function<void(const std::string& texte)>;
@@ -88,9 +90,12 @@ using TAvertissementNoyau = std::function<void(const std::string& texte)>;
 // warning (the interface) and the loading of the current base (the base object).
 struct CrochetsFichiersBase {
     RoutinesConfigurationBase Configuration;
+    VOK_ATTEND(Configuration, "shell/EcranPrincipal", "les préférences de l'utilisateur");
     TAvertissementNoyau Avertir;
+    VOK_ATTEND(Avertir, "shell/EcranPrincipal", "l'interface (boîtes, fenêtre d'attente, pompe des messages)");
     std::function<bool()> ChargerBaseCourante;
 };
+VOK_CROCHETS(CrochetsFichiersBase, Configuration, Avertir, ChargerBaseCourante);
 CrochetsFichiersBase& CrochetsDesFichiersBase();
 
 // The settings file of the current base: "<base>.CFG" beside the base file.

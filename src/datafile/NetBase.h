@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/base/Crochets.h"
 #include "framework/base/Exception.h"
 #include "framework/base/ObjetInterfacable.h"
 #include "framework/base/Version.h"
@@ -306,6 +307,8 @@ struct CrochetsParametresBase {
     std::function<bool()> MotDePasseConsultationDemande;
     std::function<int32_t(const std::string& texte)> ModeConsultationDuMotDePasse;
 };
+VOK_CROCHETS(CrochetsParametresBase, EcrireBloc, LireBloc, NouvelleBase, MotDePasseConsultationDemande,
+             ModeConsultationDuMotDePasse);
 CrochetsParametresBase& CrochetsDesParametresBase();
 
 // Steps of later subsystems around the current base, registered when they are built and run in the
@@ -315,18 +318,29 @@ struct CrochetsBase {
     std::vector<std::function<void()>> AvantDestruction;
     std::vector<std::function<bool()>> ApresChargement;
     std::vector<std::function<void()>> AvantDupliquer;
+    VOK_ATTEND(AvantDupliquer, "placement/WinCalcu", "les tables qui suivent la base (placement, cours)");
     std::vector<std::function<void()>> ApresDupliquer;
+    VOK_ATTEND(ApresDupliquer, "placement/WinCalcu", "les tables qui suivent la base (placement, cours)");
     std::vector<std::function<void()>> AvantLiberer;
+    VOK_ATTEND(AvantLiberer, "placement/WinCalcu", "les tables qui suivent la base (placement, cours)");
     std::vector<std::function<void()>> ApresLiberer;
+    VOK_ATTEND(ApresLiberer, "placement/WinCalcu", "les tables qui suivent la base (placement, cours)");
     std::vector<std::function<void(bool)>> AvantRestaurer;
+    VOK_ATTEND(AvantRestaurer, "placement/WinCalcu", "les tables qui suivent la base (placement, cours)");
     std::vector<std::function<void(bool)>> ApresRestaurer;
+    VOK_ATTEND(ApresRestaurer, "placement/WinCalcu", "les tables qui suivent la base (placement, cours)");
     std::vector<std::function<bool(TNetBase*, TNetBase*, TypeTransfertBases&)>> DebutPhase;
     std::vector<std::function<bool(TNetBase*, TNetBase*, TypeTransfertBases&)>> FinPhase;
     // The users base tells whether the current user is the supervisor (false without it).
     std::function<bool()> UtilisateurSuperviseur;
+    VOK_ATTEND(UtilisateurSuperviseur, "shell/EcranPrincipal", "le shell (session de l'utilisateur)");
     // Told when a table's records read and added differ.
     std::function<void(TNetBase&, TNetXi&, uint32_t lus, uint32_t ajoutes)> RapportChargement;
+    VOK_ATTEND(RapportChargement, "shell/EcranPrincipal", "l'interface (rapport de chargement)");
 };
+VOK_CROCHETS(CrochetsBase, ApresCreation, AvantDestruction, ApresChargement, AvantDupliquer, ApresDupliquer,
+             AvantLiberer, ApresLiberer, AvantRestaurer, ApresRestaurer, DebutPhase, FinPhase, UtilisateurSuperviseur,
+             RapportChargement);
 CrochetsBase& CrochetsDeLaBase();
 
 // Over the current base.

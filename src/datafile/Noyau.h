@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/base/Crochets.h"
+
 #include <functional>
 #include <string>
 
@@ -18,10 +20,16 @@ using TActivationInstance = std::function<void(const std::string& classeFenetre,
 // first instance when a second one starts. Unset ones are skipped.
 struct CrochetsPompeMessages {
     std::function<void()> Avant;
+    VOK_ATTEND(Avant, "shell/EcranPrincipal", "l'interface (boîtes, fenêtre d'attente, pompe des messages)");
     std::function<void()> Pompe;
+    VOK_ATTEND(Pompe, "shell/EcranPrincipal", "l'interface (boîtes, fenêtre d'attente, pompe des messages)");
     std::function<void()> Apres;
+    VOK_ATTEND(Apres, "shell/EcranPrincipal", "l'interface (boîtes, fenêtre d'attente, pompe des messages)");
     TActivationInstance ActivationPremiereInstance;
+    VOK_ATTEND(ActivationPremiereInstance, "shell/EcranPrincipal",
+               "l'interface (boîtes, fenêtre d'attente, pompe des messages)");
 };
+VOK_CROCHETS(CrochetsPompeMessages, Avant, Pompe, Apres, ActivationPremiereInstance);
 CrochetsPompeMessages& CrochetsDeLaPompeMessages();
 
 // Lets the interface breathe during long work: before hook, pending messages, after hook.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/base/Crochets.h"
 #include "framework/base/Version.h"
 
 #include <cstdint>
@@ -81,31 +82,49 @@ struct TDemandeFichier {
 // An unset routine is skipped (a question then gets its negative answer).
 struct CrochetsOuvertureBase {
     std::function<int32_t(const TDemandeModeOuverture&)> ConfirmerModeOuverture;
+    VOK_ATTEND(ConfirmerModeOuverture, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // The login window asking for a consultation password: the text typed, none when cancelled.
     std::function<std::optional<std::string>()> SaisirMotDePasseConsultation;
+    VOK_ATTEND(SaisirMotDePasseConsultation, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<bool()> ToucheMajEnfoncee;
+    VOK_ATTEND(ToucheMajEnfoncee, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void()> AfficherPanneauDemarrage;
+    VOK_ATTEND(AfficherPanneauDemarrage, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // After an opening: list columns and displays reset, title and main menu refreshed.
     std::function<void()> ActualiserApresOuverture;
+    VOK_ATTEND(ActualiserApresOuverture, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void()> EffacerEcranPrincipal;
+    VOK_ATTEND(EffacerEcranPrincipal, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void()> ActualiserTitre;
+    VOK_ATTEND(ActualiserTitre, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void()> ActualiserMenu;
+    VOK_ATTEND(ActualiserMenu, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // The shell's save dialog: the chosen name, none when cancelled.
     std::function<std::optional<std::string>(const TDemandeFichier&)> ChoisirFichierEnregistrement;
+    VOK_ATTEND(ChoisirFichierEnregistrement, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // The users base: the current user selected again, and whether a teacher is logged in.
     std::function<void()> SelectionnerUtilisateurCourant;
+    VOK_ATTEND(SelectionnerUtilisateurCourant, "shell/EcranPrincipal", "le shell (session et droits)");
     std::function<bool()> EnseignantConnecte;
+    VOK_ATTEND(EnseignantConnecte, "shell/EcranPrincipal", "le shell (session et droits)");
     // The base's consultation permission (allowed when unset).
     std::function<bool()> ConsultationAutorisee;
+    VOK_ATTEND(ConsultationAutorisee, "shell/EcranPrincipal", "le shell (session et droits)");
     // A merge is loading its source base (FusionEnCours tells it as well).
     std::function<bool()> FusionEnCours;
     // The student management's adjustment after an opening.
     std::function<void()> AjusterGestionEleves;
+    VOK_ATTEND(AjusterGestionEleves, "shell/EcranPrincipal", "les modules et les élèves");
     // The modules' settings of a new base (display, grid, lists, prints, preferences).
     std::function<void()> DefautsNouvelleBase;
     // Tells removable drives (the system's answer when unset).
     std::function<bool(const std::string&)> LecteurAmovible;
+    VOK_ATTEND(LecteurAmovible, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
 };
+VOK_CROCHETS(CrochetsOuvertureBase, ConfirmerModeOuverture, SaisirMotDePasseConsultation, ToucheMajEnfoncee,
+             AfficherPanneauDemarrage, ActualiserApresOuverture, EffacerEcranPrincipal, ActualiserTitre,
+             ActualiserMenu, ChoisirFichierEnregistrement, SelectionnerUtilisateurCourant, EnseignantConnecte,
+             ConsultationAutorisee, FusionEnCours, AjusterGestionEleves, DefautsNouvelleBase, LecteurAmovible);
 CrochetsOuvertureBase& CrochetsOuverture();
 
 // The consultation mode accepted by the last password typed (1 or 2), 0 when none was asked.

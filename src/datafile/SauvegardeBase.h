@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/base/Crochets.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,6 +20,7 @@ struct CrochetsSauvegardeAutomatique {
     // Asked before the base is saved under a new name inside the archive folder: true to go on.
     std::function<bool(const std::string& fichier)> ConfirmerEnregistrementDansArchives;
 };
+VOK_CROCHETS(CrochetsSauvegardeAutomatique, Defauts, Suspendre, Reprendre, ConfirmerEnregistrementDansArchives);
 CrochetsSauvegardeAutomatique& CrochetsDeLaSauvegardeAutomatique();
 
 // Pauses the automatic backups while it lives, even when an exception leaves the scope.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/base/Crochets.h"
 #include "framework/containers/ArrayOfCardinal.h"
 
 #include <cstdint>
@@ -22,6 +23,7 @@ struct TTableRattachee {
     std::function<bool(uint32_t numero, uint32_t etablissement)> Rattacher; // false when the write is refused
     std::function<void(uint32_t numero)> Supprimer;
 };
+VOK_CROCHETS(TTableRattachee, Enregistrements, Etablissement, Rattacher, Supprimer);
 
 // GEP subjects also carry a code (renumbered, and matched over its first 6 characters).
 struct TMatieresGEPTransfert : TTableRattachee {
@@ -31,6 +33,8 @@ struct TMatieresGEPTransfert : TTableRattachee {
     // Every subject-student, subject-subject and service reference to the first goes to the second.
     std::function<void(uint32_t ancienne, uint32_t nouvelle)> RedirigerReferences;
 };
+VOK_CROCHETS(TMatieresGEPTransfert, Enregistrements, Etablissement, Rattacher, Supprimer, Code, FixerCode,
+             ChercherParCode, RedirigerReferences);
 
 // GEP teachers are matched by name (first 9 characters).
 struct TProfesseursGEPTransfert : TTableRattachee {
@@ -39,6 +43,8 @@ struct TProfesseursGEPTransfert : TTableRattachee {
     // Every division and service reference to the first goes to the second.
     std::function<void(uint32_t ancien, uint32_t nouveau)> RedirigerReferences;
 };
+VOK_CROCHETS(TProfesseursGEPTransfert, Enregistrements, Etablissement, Rattacher, Supprimer, Nom, ChercherParNom,
+             RedirigerReferences);
 
 // The establishment records, reached by their rank (0 the first, 1 the second).
 struct TEtablissementsTransfert {
@@ -55,7 +61,11 @@ struct TEtablissementsTransfert {
     // The first establishment's option byte, and the base parameter it goes with.
     std::function<uint8_t()> OptionPremierEtablissement;
     std::function<int32_t()> ParametreOptionPremierEtablissement;
+    VOK_ATTEND(ParametreOptionPremierEtablissement, "exchange/gep/import/",
+               "l'import des données GEP (version des fichiers)");
 };
+VOK_CROCHETS(TEtablissementsTransfert, DeRang, Rang, FixerRang, LibelleGenre, Nom, Numero, Date, FixerDate, Supprimer,
+             RendreCourant, OptionPremierEtablissement, ParametreOptionPremierEtablissement);
 
 // One choice of the check-box message dialog: its text and whether it is ticked.
 using TChoixMessage = std::pair<std::string, bool>;
@@ -66,12 +76,17 @@ struct CrochetsTransfert {
     TTableRattachee GroupesGEP;
     TMatieresGEPTransfert MatieresGEP;
     TProfesseursGEPTransfert ProfesseursGEP;
+    VOK_A_CABLER(ProfesseursGEP, "les tables des ressources et des élèves");
     TTableRattachee ServicesGEP;
     TTableRattachee Classes;
+    VOK_A_CABLER(Classes, "les tables des ressources et des élèves");
     // The message dialog with check boxes: 1 when confirmed, the ticks given back.
     std::function<int32_t(const std::string& titre, const std::string& message, std::vector<TChoixMessage>& choix)>
         AfficherMessageAvecChoix;
+    VOK_ATTEND(AfficherMessageAvecChoix, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
 };
+VOK_CROCHETS(CrochetsTransfert, Etablissements, DivisionsGEP, GroupesGEP, MatieresGEP, ProfesseursGEP, ServicesGEP,
+             Classes, AfficherMessageAvecChoix);
 CrochetsTransfert& CrochetsDuTransfert();
 
 constexpr int32_t ModeConserverEtablissement = 0;

@@ -6,6 +6,7 @@
 // modality that courses, relations and services carry.
 
 #include "datafile/CadreTables.h"
+#include "framework/base/Crochets.h"
 
 #include <cstdint>
 #include <functional>
@@ -35,6 +36,7 @@ struct CrochetsModalitesGEP {
     // Its dump line with its code alone.
     std::function<std::string(uint32_t modaliteGEP, int32_t indentation)> Tracer;
 };
+VOK_CROCHETS(CrochetsModalitesGEP, ModaliteGEPDIdent, IdentModaliteGEP, CoEnseignement, Tracer);
 CrochetsModalitesGEP& CrochetsDesModalitesGEP();
 
 // The places UtilisationsModalite tests; each holder registers its probe under its bit number and

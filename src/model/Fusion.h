@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datafile/NetBase.h"
+#include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
 
@@ -127,63 +128,119 @@ struct TCoursFusionne {
 struct CrochetsFusion {
     // Shell and files.
     std::function<bool(const std::string& filtre, const std::string& dossier, std::string& nom)> ChoisirFichier;
+    VOK_ATTEND(ChoisirFichier, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // The opening and closing of the base of the current slot; unset, those of the opening unit.
     std::function<bool(const std::string& nom, bool silencieux)> OuvrirBase;
+    VOK_ATTEND(OuvrirBase, "shell/EcranPrincipal", "le shell (sans lui, l'ouverture du noyau)");
     std::function<void()> FermerBase;
+    VOK_ATTEND(FermerBase, "shell/EcranPrincipal", "le shell (sans lui, la fermeture du noyau)");
     std::function<bool()> LireVerificateurActif;
+    VOK_ATTEND(LireVerificateurActif, "placement/WinCalcu", "le placement");
     std::function<void(bool)> FixerVerificateurActif;
+    VOK_ATTEND(FixerVerificateurActif, "placement/WinCalcu", "le placement");
     std::function<TypeDomaineHebdomadaire()> LireSemainesAffichees;
+    VOK_ATTEND(LireSemainesAffichees, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void(const TypeDomaineHebdomadaire&)> FixerSemainesAffichees;
+    VOK_ATTEND(FixerSemainesAffichees, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void()> RecalculerPairesSemaines;
+    VOK_ATTEND(RecalculerPairesSemaines, "placement/WinCalcu", "les cours et le placement");
     std::function<void(int32_t source, int32_t destination)> AjouterCompteurCours;
     std::function<void()> InvaliderDureesCours;
+    VOK_A_CABLER(InvaliderDureesCours, "les cours et les ressources");
     std::function<void()> AfficherListeCours;
+    VOK_ATTEND(AfficherListeCours, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void()> RecalculerCalendriers; // calendar case 4, after the merge
     std::function<bool()> ModeVieScolaire;
+    VOK_ATTEND(ModeVieScolaire, "shell/EcranPrincipal", "les modules et les élèves");
+    VOK_ATTEND(RecalculerCalendriers, "placement/WinCalcu", "les cours et le placement");
     // Windows of the merge.
     std::function<bool(TChoixOptionsFusion&)> ChoisirOptions; // true when closed with OK
     std::function<void(TypeTransfertBases&)> CreerRapportFusion;
+    VOK_ATTEND(ChoisirOptions, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
+    VOK_ATTEND(CreerRapportFusion, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void()> AfficherRapportFusion;
+    VOK_ATTEND(AfficherRapportFusion, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void()> LibererRapportFusion;
+    VOK_ATTEND(LibererRapportFusion, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<bool(TypeTransfertBases&)> ConvertirParametresBase;
+    VOK_ATTEND(ConvertirParametresBase, "placement/WinCalcu", "les cours et le placement");
     // Data of the source (current) that the options depend on.
     std::function<bool()> AbsencesPresentes;
+    VOK_ATTEND(AbsencesPresentes, "absences/", "les absences");
     std::function<bool()> AmenagementsPresents;
+    VOK_A_CABLER(AmenagementsPresents, "les cours et les ressources");
     std::function<std::vector<TSessionFusion>()> SessionsConseils;
+    VOK_ATTEND(SessionsConseils, "councils/", "les conseils de classe");
     std::function<std::vector<TSessionFusion>()> SessionsRencontres;
+    VOK_ATTEND(SessionsRencontres, "meetings/", "les rencontres");
     // Courses: the walk of the source, then operations on the destination (current).
     std::function<std::vector<TCoursSourceFusion>()> CoursSource;
     std::function<uint32_t()> ContexteTranslationCours;
     std::function<bool(uint32_t numero, TCoursFusionne& cours)> LireCours;
     std::function<void()> DebutReplacement; // holds the timetable's recomputation, opens its batch
     std::function<void()> FinReplacement;
+    VOK_ATTEND(DebutReplacement, "placement/WinCalcu", "le placement");
+    VOK_ATTEND(FinReplacement, "placement/WinCalcu", "le placement");
     std::function<void(uint32_t numero, bool maintenu)> FixerMaintenuEnPlace; // writes the course
     std::function<bool(uint32_t numero, int32_t place)> PeutEtrePlace;
+    VOK_ATTEND(FixerMaintenuEnPlace, "placement/WinCalcu", "le placement");
+    VOK_ATTEND(PeutEtrePlace, "placement/WinCalcu", "le placement");
     std::function<void(uint32_t numero, int32_t place)> Placer;
+    VOK_ATTEND(Placer, "placement/WinCalcu", "le placement");
     std::function<void(uint32_t numero)> Deplacer;
+    VOK_ATTEND(Deplacer, "placement/WinCalcu", "le placement");
     std::function<bool(uint32_t numero)> TropDeCombinaisons;
+    VOK_ATTEND(TropDeCombinaisons, "placement/WinCalcu", "le placement");
     std::function<void(uint32_t numero)> PlacerHebdomadaire;
+    VOK_ATTEND(PlacerHebdomadaire, "placement/WinCalcu", "le placement");
     std::function<void(uint32_t numero)> RetirerHebdomadaire;
+    VOK_ATTEND(RetirerHebdomadaire, "placement/WinCalcu", "le placement");
     // After the data phase, the merged fathers (destination records) whose sons sharing a teacher are
     // made disjoint before the courses are placed again.
     std::function<void(const TListeCardinaux& peres)> SeparerFilsFusionnes;
     // After the data phase, and after the merge (destination current), in this order.
     std::function<void()> ReconstruireOccupationAnnuelle;
+    VOK_ATTEND(ReconstruireOccupationAnnuelle, "placement/WinCalcu", "le placement");
     std::function<void()> RafraichirRelationsClassesMatieres;
+    VOK_ATTEND(RafraichirRelationsClassesMatieres, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void()> AppliquerToutesLesAbsences;
+    VOK_ATTEND(AppliquerToutesLesAbsences, "absences/", "les absences");
     std::function<void(uint32_t numero)> ActualiserCours;
+    VOK_ATTEND(ActualiserCours, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void(const TypeDomaineHebdomadaire& semaines)> CalculerCoursDansDomaine;
+    VOK_A_CABLER(CalculerCoursDansDomaine, "les cours et les ressources");
     std::function<void()> PartitionnerPartiesClasses;
+    VOK_A_CABLER(PartitionnerPartiesClasses, "les cours et les ressources");
     std::function<void()> RecalculerStatistiques;
+    VOK_ATTEND(RecalculerStatistiques, "placement/WinCalcu", "le placement");
     std::function<void()> ReconstruireEffectifsCalcules;
     std::function<void()> RecalculerCoursGenantConseils;
+    VOK_ATTEND(RecalculerCoursGenantConseils, "councils/", "les conseils de classe");
     std::function<void()> RecalculerTrajetsSites;
+    VOK_A_CABLER(RecalculerTrajetsSites, "les cours et les ressources");
     std::function<void()> RafraichirAbsencesProfesseurs;
+    VOK_ATTEND(RafraichirAbsencesProfesseurs, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void(uint32_t numero)> ReevaluerCoursComplexe;
+    VOK_ATTEND(ReevaluerCoursComplexe, "placement/WinCalcu", "le placement");
     std::function<bool()> PlacesRelacheesARecalculer;
+    VOK_ATTEND(PlacesRelacheesARecalculer, "placement/WinCalcu", "le placement");
     std::function<void()> RecalculerPlacesRelachees;
+    VOK_ATTEND(RecalculerPlacesRelachees, "placement/WinCalcu", "le placement");
     std::function<void()> TrierListes;
+    VOK_ATTEND(TrierListes, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
 };
+VOK_CROCHETS(CrochetsFusion, ChoisirFichier, OuvrirBase, FermerBase, LireVerificateurActif, FixerVerificateurActif,
+             LireSemainesAffichees, FixerSemainesAffichees, RecalculerPairesSemaines, AjouterCompteurCours,
+             InvaliderDureesCours, AfficherListeCours, RecalculerCalendriers, ModeVieScolaire, ChoisirOptions,
+             CreerRapportFusion, AfficherRapportFusion, LibererRapportFusion, ConvertirParametresBase,
+             AbsencesPresentes, AmenagementsPresents, SessionsConseils, SessionsRencontres, CoursSource,
+             ContexteTranslationCours, LireCours, DebutReplacement, FinReplacement, FixerMaintenuEnPlace,
+             PeutEtrePlace, Placer, Deplacer, TropDeCombinaisons, PlacerHebdomadaire, RetirerHebdomadaire,
+             SeparerFilsFusionnes, ReconstruireOccupationAnnuelle, RafraichirRelationsClassesMatieres,
+             AppliquerToutesLesAbsences, ActualiserCours, CalculerCoursDansDomaine, PartitionnerPartiesClasses,
+             RecalculerStatistiques, ReconstruireEffectifsCalcules, RecalculerCoursGenantConseils,
+             RecalculerTrajetsSites, RafraichirAbsencesProfesseurs, ReevaluerCoursComplexe,
+             PlacesRelacheesARecalculer, RecalculerPlacesRelachees, TrierListes);
 CrochetsFusion& CrochetsDeLaFusion();
 
 // Raised while a source base is loaded: the opening then neither reads nor writes the settings file

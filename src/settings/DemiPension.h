@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/base/Crochets.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -85,7 +87,9 @@ using ParcoursCoursRessource =
 // What the half-board asks of the course model; while it is absent a resource has no course.
 struct CrochetsDemiPension {
     ParcoursCoursRessource ParcoursCours;
+    VOK_A_CABLER(ParcoursCours, "les cours et les ressources");
 };
+VOK_CROCHETS(CrochetsDemiPension, ParcoursCours);
 CrochetsDemiPension& CrochetsDeLaDemiPension();
 
 void CalculerServicesLibres(int32_t genre);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/base/Crochets.h"
 #include "settings/InfosBase.h"
 
 // The parameters section of the base file: the record of the current base, its hour tables, sequence
@@ -37,27 +38,44 @@ struct CrochetsInfosBase {
     void (*DeclarerTables)() = nullptr;
     void (*NormaliserDatesAnnee)(TypeInfosBase&) = nullptr;
     void (*PreparerCalendrierAbsences)() = nullptr;
+    VOK_ATTEND(PreparerCalendrierAbsences, "absences/", "les absences");
     void (*PreparerSemainesRemplacements)() = nullptr;
+    VOK_ATTEND(PreparerSemainesRemplacements, "absences/", "les absences");
     void (*NormaliserCriteresPlacement)(TypeInfosBase&) = nullptr;
+    VOK_ATTEND(NormaliserCriteresPlacement, "placement/WinCalcu", "le placement");
     // The relaxation settings of base 0: what to write, and what was read in the layout of `version`
     // (133 or 196 bytes); `ReinitialiserRelaxation` for bases before version 10.
     std::vector<uint8_t> (*RelaxationAEcrire)() = nullptr;
+    VOK_ATTEND(RelaxationAEcrire, "placement/WinCalcu", "le placement");
     void (*ChargerRelaxation)(std::span<const uint8_t>, const TypeVersion& version) = nullptr;
+    VOK_ATTEND(ChargerRelaxation, "placement/WinCalcu", "le placement");
     void (*ReinitialiserRelaxation)() = nullptr;
+    VOK_ATTEND(ReinitialiserRelaxation, "placement/WinCalcu", "le placement");
     // Establishment data of bases before version 11.
     void (*ChargerEtablissementAncien)(std::span<const uint8_t>) = nullptr;
+    VOK_A_CABLER(ChargerEtablissementAncien, "l'établissement");
     void (*ChargerValeurEtablissementAncienne)(double) = nullptr;
+    VOK_A_CABLER(ChargerValeurEtablissementAncienne, "l'établissement");
     // The post-read set-up of the placement (the hour tables are allocated before it runs).
     void (*MiseEnPlaceApresLecture)() = nullptr;
+    VOK_ATTEND(MiseEnPlaceApresLecture, "placement/WinCalcu", "le placement");
     // The establishment logo: its picture stream, emptied at each read and loaded from the stored bytes.
     std::vector<uint8_t> (*SauverLogo)() = nullptr;
+    VOK_A_CABLER(SauverLogo, "l'établissement");
     void (*ChargerLogo)(std::span<const uint8_t>) = nullptr;
+    VOK_A_CABLER(ChargerLogo, "l'établissement");
     void (*ViderLogo)() = nullptr;
+    VOK_A_CABLER(ViderLogo, "l'établissement");
     // The archive folder of the previous program version, replaced by the default in bases before 13.
     std::string (*DossierArchivesVersionPrecedente)() = nullptr;
     // Clear text of a password in the older 16-character coded form.
     std::string (*DecoderMotDePasseAncien)(std::string_view forme) = DecoderMotDePasseCode;
 };
+VOK_CROCHETS(CrochetsInfosBase, DeclarerTables, NormaliserDatesAnnee, PreparerCalendrierAbsences,
+             PreparerSemainesRemplacements, NormaliserCriteresPlacement, RelaxationAEcrire, ChargerRelaxation,
+             ReinitialiserRelaxation, ChargerEtablissementAncien, ChargerValeurEtablissementAncienne,
+             MiseEnPlaceApresLecture, SauverLogo, ChargerLogo, ViderLogo, DossierArchivesVersionPrecedente,
+             DecoderMotDePasseAncien);
 
 CrochetsInfosBase& CrochetsFluxInfosBase();
 

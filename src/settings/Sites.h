@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "datafile/Xi.h"
+#include "framework/base/Crochets.h"
 #include "framework/base/Version.h"
 #include "framework/time/Semaines.h"
 
@@ -127,6 +128,8 @@ struct CrochetsSites {
     std::function<void(uint32_t site)> RetirerSiteDesCours;
     std::function<void(uint32_t site, uint32_t siteParDefaut)> DeplacerSallesDuSite;
 };
+VOK_CROCHETS(CrochetsSites, SitePropreDuCoursCourant, ParcourirSallesDuCoursCourant, SiteDeSalle,
+             SiteDuGroupeDeSalles, ParcourirCoursDeRessource, RetirerSiteDesCours, DeplacerSallesDuSite);
 CrochetsSites& CrochetsDesSites();
 
 constexpr int32_t GenreSalle = 4;

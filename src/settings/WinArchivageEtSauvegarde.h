@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datafile/SauvegardeBase.h"
+#include "framework/base/Crochets.h"
 #include "framework/base/Version.h"
 
 #include <cstdint>
@@ -41,6 +42,7 @@ struct CrochetsArchivage {
     std::function<double()> Horloge;        // local date and time now
     std::function<bool()> ModeConsultation; // the open base is in consultation mode
     std::function<void()> MarquerBaseModifiee;
+    VOK_ATTEND(Horloge, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // Saves the open base as a copy into the file (replacing it), the base keeping its own name.
     std::function<bool(const std::string& fichier)> EnregistrerCopieSous;
     // The automatic backup the save timer makes (a temporary copy of the base when it was modified).
@@ -49,9 +51,12 @@ struct CrochetsArchivage {
     std::function<void(const std::string& texte, const std::function<void()>& travail)> ExecuterSousPatience;
     // Remembers a folder among the archive folders of the program (the shell's).
     std::function<void(const std::string& dossier)> AjouterUnDossierDArchivage;
+    VOK_ATTEND(AjouterUnDossierDArchivage, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
 
     CrochetsArchivage();
 };
+VOK_CROCHETS(CrochetsArchivage, Horloge, ModeConsultation, MarquerBaseModifiee, EnregistrerCopieSous,
+             EnregistrerCopieTemporaire, ExecuterSousPatience, AjouterUnDossierDArchivage);
 CrochetsArchivage& CrochetsDArchivage();
 
 // Defaults of the current base's settings.

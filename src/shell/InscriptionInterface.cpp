@@ -1,6 +1,8 @@
 #include "shell/InscriptionInterface.h"
 
+#include "controls/QxFormArrondie.h"
 #include "controls/QxPanelTitre.h"
+#include "controls/QxReouvertureBases.h"
 #include "controls/QxPatience.h"
 #include "controls/SaisieDuree.h"
 #include "controls/Saisies.h"
@@ -12,6 +14,9 @@
 
 void InscrireUnitesDeLInterface()
 {
+    // The hook structs of the interface, for the wiring test to walk with the core's.
+    VOK_INSCRIRE_CROCHETS(CrochetsDeFicheArrondie);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesBasesRecentes);
     CrochetsDuMessage().AfficherMessageParDefaut = AfficherMessageParDefaut;
     // The in-place entries that run their own loop (the dialogs' date field will add its own).
     InscrireTestEntreeEnCours(EstSaisieDureeEnCours);

@@ -1,5 +1,7 @@
 #include "startup/UnitesDuNoyau.h"
 
+#include "startup/CrochetsDuNoyau.h"
+
 #include "datafile/ApresChargement.h"
 #include "datafile/BaseUtilisateurs.h"
 #include "datafile/articles/Article.h"
@@ -311,6 +313,7 @@ void InscrireUnitesDuNoyau()
         return;
     inscrites = true;
     GarderLaMemoireLiberee();
+    InscrireCrochetsDuNoyau();
     InscrireClassesDuFramework();
     InscrireNoyauDeFichier();
     InscrireParametres();

@@ -14,6 +14,7 @@
 #include "datafile/articles/InterfaceTypee.h"
 #include "datafile/articles/ListeArticles.h"
 #include "datafile/articles/ParametresTypes.h"
+#include "framework/base/Crochets.h"
 #include "framework/containers/ArrayOfCardinal.h"
 #include "framework/containers/ArrayOfDouble.h"
 #include "framework/containers/ArrayOfDuree.h"
@@ -34,6 +35,7 @@ struct CrochetsValeursDerivees {
     std::function<TListeArticles*(TObject* infosAcces, const TypeReferenceArticle& depart,
                                         uint32_t& numeroChamp)> ArticlesAtteints;
 };
+VOK_CROCHETS(CrochetsValeursDerivees, ArticlesAtteints);
 
 CrochetsValeursDerivees& CrochetsDesValeursDerivees();
 

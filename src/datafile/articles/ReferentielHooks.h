@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/base/Classe.h"
+#include "framework/base/Crochets.h"
 
 class TObject;
 class TCustomTable;
@@ -37,6 +38,9 @@ struct CrochetsReferentiel {
     // When installed, says in place of the walk over the designating articles why the article may not
     // be deleted (null when it may).
     std::function<TErreur*(TArticle& article)> TesterSuppression;
+    VOK_A_CABLER(TesterSuppression, "les règles de suppression des articles");
 };
+VOK_CROCHETS(CrochetsReferentiel, EnregistrerClasse, ChampsPublies, CreerInfosAccesPourChamp, InfosAccesModifiees,
+             EnregistrerTable, RetirerTable, ArticlesReferencant, TesterSuppression);
 
 CrochetsReferentiel& CrochetsDuReferentiel();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/base/Crochets.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -40,9 +42,13 @@ using TCrochetAfficherMessage =
 struct CrochetsMessage {
     // The routine that shows boxes (the shell's, a test's); when empty, the default.
     TCrochetAfficherMessage AfficherMessage;
+    VOK_ATTEND(AfficherMessage, "shell/EcranPrincipal", "le shell (fenêtre principale)");
     // The default box, set by the start-up of the interface.
     TCrochetAfficherMessage AfficherMessageParDefaut;
+    VOK_ATTEND(AfficherMessageParDefaut, "shell/InscriptionInterface",
+               "le démarrage de l'interface (boîte de message par défaut)");
 };
+VOK_CROCHETS(CrochetsMessage, AfficherMessage, AfficherMessageParDefaut);
 CrochetsMessage& CrochetsDuMessage();
 
 // Hands every argument to the routine installed (or the default box). Without any interface: a box not to

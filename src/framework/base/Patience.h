@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/base/Crochets.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,14 +48,26 @@ using TCreationPatience =
 
 struct CrochetsPatience {
     TCrochetPatience Executer;
+    VOK_ATTEND(Executer, "controls/Patience", "l'interface (boîtes, fenêtre d'attente, pompe des messages)");
     TCrochetPatience ExecuterAvecDonnee;
+    VOK_ATTEND(ExecuterAvecDonnee, "controls/Patience",
+               "l'interface (boîtes, fenêtre d'attente, pompe des messages)");
     TCrochetPatience Executer2;
+    VOK_ATTEND(Executer2, "controls/Patience", "l'interface (boîtes, fenêtre d'attente, pompe des messages)");
     TCrochetPatienceAvecDonnee Executer2AvecDonnee;
+    VOK_ATTEND(Executer2AvecDonnee, "controls/Patience",
+               "l'interface (boîtes, fenêtre d'attente, pompe des messages)");
     TCrochetPatience Executer2Methode;
+    VOK_ATTEND(Executer2Methode, "controls/Patience", "l'interface (boîtes, fenêtre d'attente, pompe des messages)");
     TCrochetPatienceAvecDonnee Executer2MethodeAvecDonnee;
+    VOK_ATTEND(Executer2MethodeAvecDonnee, "controls/Patience",
+               "l'interface (boîtes, fenêtre d'attente, pompe des messages)");
     // The progress window; without it, one that shows nothing and is never interrupted.
     TCreationPatience CreerPatience;
+    VOK_ATTEND(CreerPatience, "controls/Patience", "l'interface (boîtes, fenêtre d'attente, pompe des messages)");
 };
+VOK_CROCHETS(CrochetsPatience, Executer, ExecuterAvecDonnee, Executer2, Executer2AvecDonnee, Executer2Methode,
+             Executer2MethodeAvecDonnee, CreerPatience);
 CrochetsPatience& CrochetsDeLaPatience();
 
 // Runs the routine while a wait window shows the message; the routine's exception passes through.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/base/Crochets.h"
 #include "framework/codes/WinTraitement.h"
 
 #include <functional>
@@ -14,6 +15,7 @@ struct CrochetsModifications {
     // Marks the current base as modified.
     std::function<void()> MarquerModifiee;
 };
+VOK_CROCHETS(CrochetsModifications, DebutSectionReseau, FinSectionReseau, MarquerModifiee);
 CrochetsModifications& CrochetsDesModifications();
 
 // Opens the kernel's section on construction and closes it on leaving, even by an exception.

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "framework/base/Classe.h"
+#include "framework/base/Crochets.h"
 
 #include <cstdint>
 #include <string>
@@ -34,6 +35,9 @@ struct CrochetsModeleArticles {
     std::function<TClassRef(TCustomTable* table)> ClasseArticlesDeTable;
     // The base's only table holding articles of the class; null when it has none or several.
     std::function<TCustomTable*(TBase* base, TClassRef classe)> TableDeClasse;
+    VOK_A_CABLER(TableDeClasse, "les cours et les ressources");
 };
+VOK_CROCHETS(CrochetsModeleArticles, ClasseArticle, TracerTable, TracerArticle, TexteArticle, ComparerArticles,
+             BaseDestinationDeContexte, ClasseArticlesDeTable, TableDeClasse);
 
 CrochetsModeleArticles& CrochetsDuModeleArticles();

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/base/Crochets.h"
 #include "framework/base/Erreur.h"
 #include "framework/base/Format.h"
 #include "framework/time/Temps.h"
@@ -93,6 +94,7 @@ std::string GrouperChiffres(const std::string& chiffres, std::string_view separa
 struct CrochetsOutilDuree {
     std::function<TypeDuree()> PasDeLaBase;
 };
+VOK_CROCHETS(CrochetsOutilDuree, PasDeLaBase);
 CrochetsOutilDuree& CrochetsDeLOutilDuree();
 
 // The single access point for showing, reading and converting durations to time steps of the current

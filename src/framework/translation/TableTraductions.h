@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "framework/base/ChaineUnicode.h"
+#include "framework/base/Crochets.h"
 #include "framework/base/ObjetInterfacable.h"
 #include "framework/translation/ModuleDeLangue.h"
 
@@ -79,6 +80,7 @@ struct CrochetsTraduction {
     TJournal Journal = JournalErreurStandard;
     static void JournalErreurStandard(const std::string& ligne);
 };
+VOK_CROCHETS(CrochetsTraduction, Journal);
 CrochetsTraduction& CrochetsDeLaTraduction();
 TJournal JournalTraduction();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
 
 #include <cstdint>
@@ -30,9 +31,14 @@ struct CrochetsCalendriers {
     std::function<bool()> ExisteCalendrierTrimestriel;
     std::function<bool()> ExisteCalendrierSemestriel;
     std::function<std::string(uint8_t choixFrequence)> TexteChoixFrequence;
+    VOK_A_CABLER(TexteChoixFrequence, "les calendriers");
     // Every calendar of the base is deleted (a new school year that drops the periods).
     std::function<void()> SupprimerTousLesCalendriers;
 };
+VOK_CROCHETS(CrochetsCalendriers, CalendrierExiste, IdentDeCalendrier, CalendrierDIdent, LibelleCalendrier,
+             ModeleCalendrier, CalendrierDeRang, RangCalendrier, NombreDeCalendriers, CalendrierCourant,
+             TracerCalendrier, ExisteCalendrierTrimestriel, ExisteCalendrierSemestriel, TexteChoixFrequence,
+             SupprimerTousLesCalendriers);
 
 struct CrochetsCoursCalendrier {
     // Courses, course-resource relations and course precisions that follow the alternation are given
@@ -50,6 +56,7 @@ struct CrochetsCoursCalendrier {
     std::function<bool(uint32_t alternance)> AlternanceSurCalendrierCloture;
     // Meeting sessions of the period are given the full-year period, then the rest deleted.
     std::function<void(uint32_t periode, uint32_t anneeComplete)> RetirerPeriodeDesSessions;
+    VOK_ATTEND(RetirerPeriodeDesSessions, "meetings/", "les rencontres");
     // The calendars' cached week sets: saved and set to weeks 1 to 52, then restored.
     std::function<void()> OuvrirSemainesCalendriers;
     std::function<void()> RestaurerSemainesCalendriers;
@@ -57,6 +64,7 @@ struct CrochetsCoursCalendrier {
     std::function<void(bool remplacee)> RafraichirPeriodeCourante;
     // The weeks of the courses of the calendar are computed again (after its periods changed).
     std::function<void(uint32_t calendrier)> RecalculerSemainesCoursDuCalendrier;
+    VOK_A_CABLER(RecalculerSemainesCoursDuCalendrier, "les cours et les ressources");
     // The current course and course-resource relation, read by the prorated durations. Kinds of
     // the governing alternation: 0 the relation's, 2 the current class's, 3 the current part of
     // class's, other kinds the course's.
@@ -79,6 +87,12 @@ struct CrochetsCoursCalendrier {
     // The shared week set of the school year (weeks 1 to the last week, 1 to 52 when above 51).
     std::function<TypeDomaineHebdomadaire()> SemainesAnneeScolaire;
 };
+VOK_CROCHETS(CrochetsCoursCalendrier, RemplacerAlternanceDesCours, RemplacerAlternanceCoursDuCalendrier,
+             RecalculerCoursAlternance, AlternanceSurCalendrierCloture, RetirerPeriodeDesSessions,
+             OuvrirSemainesCalendriers, RestaurerSemainesCalendriers, RafraichirPeriodeCourante,
+             RecalculerSemainesCoursDuCalendrier, AlternanceCoursCourant, AlternanceRelationCourante,
+             CalendrierCoursCourant, SemainesCoursCourant, SemainesRelationCourante, RessourceCourante,
+             AlternanceDePrecision, NombreSemainesCoursCourant, DonnerCalendrierSansLibelle, SemainesAnneeScolaire);
 
 CrochetsCalendriers& CrochetsDesCalendriers();
 CrochetsCoursCalendrier& CrochetsDesCours();

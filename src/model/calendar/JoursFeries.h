@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "framework/time/Semaines.h"
@@ -47,10 +48,14 @@ TJourFerie LireEnregistrementJourFerie(std::span<const uint8_t, TailleEnregistre
 struct CrochetsJoursFeries {
     // Week arrangements of courses (substitutions, cancellations for a week) between two dates.
     std::function<uint32_t(double debut, double fin)> NombreArrangementsSousDates;
+    VOK_ATTEND(NombreArrangementsSousDates, "absences/", "les aménagements des absences");
     std::function<void(double debut, double fin)> SupprimerArrangementsSousDates;
+    VOK_ATTEND(SupprimerArrangementsSousDates, "absences/", "les aménagements des absences");
     // The calendar place of a place of the week in a week (places of seven days from week 1).
     std::function<int64_t(int32_t place, int32_t semaine)> PlaceCalendaire;
+    VOK_ATTEND(PlaceCalendaire, "placement/WinCalcu", "le placement");
 };
+VOK_CROCHETS(CrochetsJoursFeries, NombreArrangementsSousDates, SupprimerArrangementsSousDates, PlaceCalendaire);
 CrochetsJoursFeries& CrochetsDesJoursFeries();
 
 // The translation context under which older or merged holiday records are recorded.

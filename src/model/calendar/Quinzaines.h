@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
 
 #include <array>
@@ -41,15 +42,23 @@ struct CrochetsQuinzaines {
     std::function<void(int32_t genreEnsemble, const TypeDomaineHebdomadaire& nouveau)> RecalculerSemainesCoursFrequence;
     // Courses (not son courses) whose alternation no longer fits their weeks get the default one.
     std::function<void()> CorrigerAlternancesCours;
+    VOK_A_CABLER(CorrigerAlternancesCours, "les cours et les ressources");
     std::function<void()> ReevaluerApresChangementQuinzaine;
+    VOK_ATTEND(ReevaluerApresChangementQuinzaine, "placement/WinCalcu", "le placement");
     // Fortnight courses whose potential weeks hold every week of one of the periods (in its calendar).
     std::function<std::vector<uint32_t>(const std::vector<uint32_t>& periodes)> CoursAReverifierQuinzaine;
+    VOK_A_CABLER(CoursAReverifierQuinzaine, "les cours et les ressources");
     // Unplaces those of the courses that can no longer keep their place; answers how many.
     std::function<uint32_t(const std::vector<uint32_t>& cours)> DeposerCoursQuinzaine;
     std::function<void()> AppliquerToutesLesAbsences;
+    VOK_ATTEND(AppliquerToutesLesAbsences, "absences/", "les absences");
     // Runs the work under the modal wait window showing the text; without it the work just runs.
     std::function<void(const std::string& texte, const std::function<void()>& travail)> SousFenetreAttente;
+    VOK_ATTEND(SousFenetreAttente, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
 };
+VOK_CROCHETS(CrochetsQuinzaines, ListerPeriodesSemainesAB, DomaineSemainesPeriode, SuivreDisponibilites,
+             RecalculerSemainesCoursFrequence, CorrigerAlternancesCours, ReevaluerApresChangementQuinzaine,
+             CoursAReverifierQuinzaine, DeposerCoursQuinzaine, AppliquerToutesLesAbsences, SousFenetreAttente);
 CrochetsQuinzaines& CrochetsDesQuinzaines();
 
 void CouleursQuinzainesParDefaut();

@@ -4,6 +4,7 @@
 // The course table itself (its declaration with the base, its file layouts and setters) belongs to
 // the course table's unit, which gives its handle through CrochetsDeLaTableCours.
 
+#include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
 
 #include <cstdint>
@@ -98,6 +99,7 @@ struct CrochetsTableCours {
     // The course table of the current base; null when there is none.
     std::function<void*()> Handle;
 };
+VOK_CROCHETS(CrochetsTableCours, Handle);
 CrochetsTableCours& CrochetsDeLaTableCours();
 
 // The course table of the current base, or null.

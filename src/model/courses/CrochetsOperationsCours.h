@@ -6,6 +6,7 @@
 // Each subsystem installs its routines when it is built. An empty routine is not called; where the
 // record itself must still change (a course unplaced, a course deleted) the course table does it.
 
+#include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
 
 #include <cstdint>
@@ -30,63 +31,88 @@ struct CrochetsOperationsCours {
     // ---- Course list and session editor ----
     // The current course deleted through the course list (its sessions and displays with it).
     std::function<bool()> SupprimerSeanceCourante;
+    VOK_ATTEND(SupprimerSeanceCourante, "courses/", "les listes et les éditeurs de cours");
     // The current course may be placed at the place with that length, week kind and weeks.
     std::function<bool(uint32_t place, uint32_t duree, uint8_t periode, const TypeDomaineHebdomadaire& semaines)>
         CoursPlacable;
+    VOK_ATTEND(CoursPlacable, "courses/", "les listes et les éditeurs de cours");
     // The strict option of the free-resource test: set, answering the previous value.
     std::function<bool(bool strict)> FixerOptionStricte;
+    VOK_ATTEND(FixerOptionStricte, "courses/", "les listes et les éditeurs de cours");
     // The occupation of the current course recomputed over the weeks.
     std::function<void(const TypeDomaineHebdomadaire& semaines)> RecalculerOccupationCours;
+    VOK_ATTEND(RecalculerOccupationCours, "courses/", "les listes et les éditeurs de cours");
     // The session generator turns the current father back into one course; it may throw.
     std::function<void()> SupprimerSeances;
+    VOK_ATTEND(SupprimerSeances, "courses/", "les listes et les éditeurs de cours");
     // Fills the copy position for the current session; its Place is NONPLACE when there is none.
     std::function<void(TPositionCopie& position)> EtatSeanceCourante;
+    VOK_ATTEND(EtatSeanceCourante, "courses/", "les listes et les éditeurs de cours");
     // The check of the current course before a calculation (resources present, distribution possible).
     std::function<bool(bool avecSalles, bool complet)> ControleCoursCourantAvantCalcul;
+    VOK_A_CABLER(ControleCoursCourantAvantCalcul, "les états des cours");
     // ---- Placement ----
     // The current course placed (state 1 to 3) or unplaced (0, 4) at the place over the weeks.
     std::function<void(uint8_t etat, uint32_t place, bool extrait, uint8_t periode,
                        const TypeDomaineHebdomadaire& semaines)>
         PlacerCoursCourant;
+    VOK_ATTEND(PlacerCoursCourant, "placement/WinCalcu", "le placement");
     // The constraint data recomputed after the courses' weeks moved.
     std::function<void()> RecalculerDonneesContraintes;
+    VOK_ATTEND(RecalculerDonneesContraintes, "placement/WinCalcu", "le placement");
     // The week-A and week-B occupation of a teacher over the weeks: one cell a place of the week, its
     // count in the low 24 bits, its marks 0x20000000 and 0x40000000 above.
     std::function<void(uint32_t professeur, const TypeDomaineHebdomadaire& semaines, std::vector<uint32_t>& semaineA,
                        std::vector<uint32_t>& semaineB)>
         OccupationABProfesseur;
+    VOK_ATTEND(OccupationABProfesseur, "placement/WinCalcu", "le placement");
     // ---- Main window ----
     std::function<void()> InvaliderDureesCours;
+    VOK_ATTEND(InvaliderDureesCours, "shell/EcranPrincipal", "le shell (fenêtre principale)");
     std::function<void()> CalculerCoursDansDomaine;
+    VOK_ATTEND(CalculerCoursDansDomaine, "shell/EcranPrincipal", "le shell (fenêtre principale)");
     // The live base checker switched on or off, answering its previous state.
     std::function<bool(bool actif)> FixerVerificateur;
+    VOK_ATTEND(FixerVerificateur, "shell/EcranPrincipal", "le shell (fenêtre principale)");
     // ---- Lists ----
     std::function<void(int32_t quoi)> MettreAJourClesDeTriCours;
+    VOK_ATTEND(MettreAJourClesDeTriCours, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // The sort keys (2 primary, 4 secondary) of the course lists whose sort column is that column.
     std::function<int32_t(int32_t colonne)> ClesDeTriSurColonne;
+    VOK_ATTEND(ClesDeTriSurColonne, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // The course list display holds its updates, then resumes and refreshes.
     std::function<void()> SuspendreListeCours;
+    VOK_ATTEND(SuspendreListeCours, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void()> ReprendreListeCours;
+    VOK_ATTEND(ReprendreListeCours, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // ---- Service repartition ----
     // The distribution mode of the current simple course is still valid for it.
     std::function<bool()> ModeRepartitionValide;
+    VOK_ATTEND(ModeRepartitionValide, "repartition/", "les prévisions et la répartition");
     // A teacher relation of a father course set to its own share of the course: from that many places
     // after the course's, over that length, in that week kind.
     std::function<void(uint32_t relation, uint32_t decalage, uint32_t duree, uint8_t periode)> AjusterRelationSemaineAB;
+    VOK_ATTEND(AjusterRelationSemaineAB, "repartition/", "les prévisions et la répartition");
     // ---- Absences ----
     // The substitutions and cancellations of the current course follow its new placed weeks.
     std::function<void()> MettreAJourRemplacementsCours;
+    VOK_ATTEND(MettreAJourRemplacementsCours, "absences/", "les absences");
     // Substitution links and cancellations shifted (weeks w become w - decalage up to derniere).
     std::function<void(int32_t decalage, int32_t derniere, int32_t ancienneDerniere)> DecalerLiensEtAnnulations;
+    VOK_ATTEND(DecalerLiensEtAnnulations, "absences/", "les absences");
     std::function<void()> SupprimerToutesLesAnnulations;
+    VOK_ATTEND(SupprimerToutesLesAnnulations, "absences/", "les absences");
     // A change of the resources of the current course of that kind, dated, over the weeks.
     std::function<void(uint8_t type, double date, const TypeDomaineHebdomadaire& semaines)>
         NoterModificationRessourcesDuCours;
+    VOK_ATTEND(NoterModificationRessourcesDuCours, "publication/", "la publication");
     // ---- Councils ----
     // The council sessions that the current course hinders recomputed.
     std::function<void()> RecalculerSessionsGenees;
+    VOK_ATTEND(RecalculerSessionsGenees, "councils/", "les conseils de classe");
     // The class council of the course deleted; none when no council refers to it.
     std::function<void(uint32_t cours)> SupprimerConseilDuCours;
+    VOK_ATTEND(SupprimerConseilDuCours, "councils/", "les conseils de classe");
     // ---- GEP ----
     // The course-service links of the source course inserted again for the copy.
     std::function<void(uint32_t source, uint32_t copie)> CopierRelationsServiceGEP;
@@ -94,6 +120,7 @@ struct CrochetsOperationsCours {
     // The precisions and the precision entries of a relation copied to another relation of a course.
     std::function<void(uint32_t relationSource, uint32_t relationCopie, uint32_t cours)> CopierPrecisionsDeRelation;
     std::function<void(uint32_t relationSource, uint32_t relationCopie)> CopierSaisiesPrecision;
+    VOK_A_CABLER(CopierSaisiesPrecision, "les cours");
     // The number of resources a precision stands for, and its change; the genre of a precision.
     std::function<uint32_t(uint32_t precision)> NombreRessourcesPrecision;
     std::function<void(uint32_t precision, uint32_t nombre)> FixerNombreRessourcesPrecision;
@@ -111,6 +138,15 @@ struct CrochetsOperationsCours {
     // ---- Forecast ----
     std::function<std::string(uint32_t ponderation)> LibellePonderation;
 };
+VOK_CROCHETS(CrochetsOperationsCours, SupprimerSeanceCourante, CoursPlacable, FixerOptionStricte,
+             RecalculerOccupationCours, SupprimerSeances, EtatSeanceCourante, ControleCoursCourantAvantCalcul,
+             PlacerCoursCourant, RecalculerDonneesContraintes, OccupationABProfesseur, InvaliderDureesCours,
+             CalculerCoursDansDomaine, FixerVerificateur, MettreAJourClesDeTriCours, ClesDeTriSurColonne,
+             SuspendreListeCours, ReprendreListeCours, ModeRepartitionValide, AjusterRelationSemaineAB,
+             MettreAJourRemplacementsCours, DecalerLiensEtAnnulations, SupprimerToutesLesAnnulations,
+             NoterModificationRessourcesDuCours, RecalculerSessionsGenees, SupprimerConseilDuCours,
+             CopierRelationsServiceGEP, CopierPrecisionsDeRelation, CopierSaisiesPrecision, NombreRessourcesPrecision,
+             FixerNombreRessourcesPrecision, ChangerGenrePrecision, PartDuProfesseur, LibellePonderation);
 CrochetsOperationsCours& CrochetsDesOperationsCours();
 
 // The routines through the hooks. Without the placement, a course is placed or unplaced on its record

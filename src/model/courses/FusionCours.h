@@ -5,6 +5,7 @@
 // the course blocks of old-format bases with the fixes run once every table is read.
 
 #include "datafile/NetBase.h"
+#include "framework/base/Crochets.h"
 #include "framework/base/Version.h"
 #include "framework/time/ListeCardinaux.h"
 
@@ -19,10 +20,13 @@ class TFluxAncienFormat;
 struct CrochetsFusionCours {
     // The session of the council of a source course; 0 when it has none.
     std::function<uint32_t(uint32_t cours)> SessionDuConseil;
+    VOK_ATTEND(SessionDuConseil, "councils/", "les conseils de classe");
     // A place of a source council course carried through its session into the destination;
     // AucunePlaceSession when it cannot be.
     std::function<uint32_t(const TypeTransfertBases& transfert, uint32_t cours, uint32_t place)> ConvertirPlaceConseil;
+    VOK_ATTEND(ConvertirPlaceConseil, "councils/", "les conseils de classe");
 };
+VOK_CROCHETS(CrochetsFusionCours, SessionDuConseil, ConvertirPlaceConseil);
 CrochetsFusionCours& CrochetsDeLaFusionCours();
 
 // The merge step of the course table: every course of the source copied into the destination in

@@ -3,6 +3,8 @@
 // The GEP correspondence rules that the course, list, repartition and forecast units call after they
 // change courses or resources. The GEP exchange installs them at start; until then nothing is done.
 
+#include "framework/base/Crochets.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -19,6 +21,10 @@ struct CrochetsLiensGEP {
     // relation of the base (not deactivated) holds the modality, else 2; and the base's setting of the
     // programme the test uses (true: GEP's).
     std::function<uint8_t(uint8_t modalite)> MatiereAuProgrammeMEFDeLaClasse;
+    VOK_ATTEND(MatiereAuProgrammeMEFDeLaClasse, "repartition/", "les prévisions et la répartition");
     std::function<bool()> UtiliserProgrammeGEP;
+    VOK_A_CABLER(UtiliserProgrammeGEP, "les paramètres de la base");
 };
+VOK_CROCHETS(CrochetsLiensGEP, RecalerCorrespondancesGEPDuCours, SupprimerCorrespondanceRessource,
+             CoursHorsProgrammeMEF, MatiereAuProgrammeMEFDeLaClasse, UtiliserProgrammeGEP);
 CrochetsLiensGEP& CrochetsDesLiensGEP();

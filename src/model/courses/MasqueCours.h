@@ -4,6 +4,7 @@
 // by how many resource relations, possibly seen from one resource only. Built once, read many times
 // while the places of the course are valued.
 
+#include "framework/base/Crochets.h"
 #include "framework/containers/ArrayOfTypeValeur.h"
 #include "framework/time/Semaines.h"
 
@@ -21,7 +22,9 @@ struct CrochetsMasqueCours {
     std::function<bool(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
                        std::vector<uint32_t>& semaineA, std::vector<uint32_t>& semaineB)>
         OccupationABRessource;
+    VOK_ATTEND(OccupationABRessource, "placement/WinDispo", "le placement (occupation annuelle)");
 };
+VOK_CROCHETS(CrochetsMasqueCours, OccupationABRessource);
 CrochetsMasqueCours& CrochetsDuMasqueCours();
 
 // Two different courses occupy the position in that week.

@@ -3,6 +3,7 @@
 // What a course's raw weeks come to: the weeks in which it really runs, how many weeks it counts, the
 // weeks its sons leave to the other week kind.
 
+#include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
 #include "model/records/FrequencesCours.h"
@@ -15,9 +16,12 @@
 struct CrochetsSemainesCours {
     // The weekly timetable has a cancellation or a substitution of the course in one of the weeks.
     std::function<bool(uint32_t cours, const TypeDomaineHebdomadaire& semaines)> CoursAnnuleOuRemplaceDansSemaines;
+    VOK_ATTEND(CoursAnnuleOuRemplaceDansSemaines, "absences/", "les absences (emploi du temps par semaine)");
     // The teacher is absent at the place in the week.
     std::function<bool(uint32_t professeur, uint32_t place, int32_t semaine)> ProfesseurAbsentALaPlace;
+    VOK_ATTEND(ProfesseurAbsentALaPlace, "absences/", "les absences");
 };
+VOK_CROCHETS(CrochetsSemainesCours, CoursAnnuleOuRemplaceDansSemaines, ProfesseurAbsentALaPlace);
 CrochetsSemainesCours& CrochetsDesSemainesCours();
 
 // The potential weeks within the weeks of the course's calendar rank; empty for an unknown course.

@@ -5,6 +5,7 @@
 // calls, structure changes and the deletion with its cascade.
 
 #include "datafile/CadreTables.h"
+#include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
 #include "framework/time/Temps.h"
@@ -27,20 +28,29 @@ struct CrochetsTableCoursExterne {
     std::function<uint32_t()> ModaliteParDefaut;
     // The council presidents: record number of an Ident, Ident of a record number, existence.
     std::function<uint32_t(uint32_t ident)> PresidentConseilDIdent;
+    VOK_ATTEND(PresidentConseilDIdent, "councils/", "les conseils de classe");
     std::function<uint32_t(uint32_t president)> IdentPresidentConseil;
+    VOK_ATTEND(IdentPresidentConseil, "councils/", "les conseils de classe");
     // Whether the current course may print its sessions in one block.
     std::function<bool()> ImpressionMonoBlocPossible;
     // After the weighting of the current course changed over the weeks (occupation, compaction,
     // sort keys, resources), and after its calendar changed (weeks displayed).
     std::function<void(const TypeDomaineHebdomadaire& semaines)> ApresPonderation;
     std::function<void()> ApresCalendrier;
+    VOK_A_CABLER(ApresCalendrier, "les semaines et les places des cours");
     // A state of 0 or 4 given to the current course: its substitutes and cancellations.
     std::function<void()> ApresEtatNonPlace;
+    VOK_ATTEND(ApresEtatNonPlace, "absences/", "les absences et les remplacements");
     // A course of a status other than teaching withdrawn from the weekly timetable over weeks 1 to 52.
     std::function<void(uint32_t cours)> RetirerCoursDesSemaines;
+    VOK_ATTEND(RetirerCoursDesSemaines, "absences/", "les absences et les remplacements");
     // The effective alternation of the current course.
     std::function<uint32_t()> AlternanceEffective;
 };
+VOK_CROCHETS(CrochetsTableCoursExterne, PonderationDIdent, IdentPonderation, PonderationParDefaut, ModaliteDIdent,
+             IdentModalite, ModaliteParDefaut, PresidentConseilDIdent, IdentPresidentConseil,
+             ImpressionMonoBlocPossible, ApresPonderation, ApresCalendrier, ApresEtatNonPlace,
+             RetirerCoursDesSemaines, AlternanceEffective);
 CrochetsTableCoursExterne& CrochetsExternesDeLaTableCours();
 
 // The ranks of the steps of a course's deletion, in the order they run.

@@ -5,6 +5,7 @@
 // of the course table, positioned by the caller), empties its text first and never leaves the course
 // table elsewhere. A routine given weeks considers only the resources whose relation meets them.
 
+#include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
 
@@ -18,7 +19,9 @@ struct CrochetsTextesCours {
     // shown (the count of possible places is then read as it stands), and the re-evaluation of the current
     // course when it is marked.
     std::function<bool()> CalculVisible;
+    VOK_ATTEND(CalculVisible, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void()> ReevaluerCoursMarque;
+    VOK_ATTEND(ReevaluerCoursMarque, "placement/WinCalcu", "le placement");
     // The forecast: the code of a modality, the label of a weighting.
     std::function<std::string(uint32_t modalite)> CodeModalite;
     std::function<std::string(uint32_t ponderation)> LibellePonderation;
@@ -26,9 +29,13 @@ struct CrochetsTextesCours {
     std::function<std::string()> NomGroupeGEPCours;
     // The class councils (not built yet): the name of a council president.
     std::function<std::string(uint32_t president)> NomPresidentConseil;
+    VOK_ATTEND(NomPresidentConseil, "councils/", "les conseils de classe");
     // The preferences: subject codes shown before their labels.
     std::function<bool()> AvecCodesMatieres;
+    VOK_ATTEND(AvecCodesMatieres, "shell/EcranPrincipal", "les préférences de l'utilisateur");
 };
+VOK_CROCHETS(CrochetsTextesCours, CalculVisible, ReevaluerCoursMarque, CodeModalite, LibellePonderation,
+             NomGroupeGEPCours, NomPresidentConseil, AvecCodesMatieres);
 CrochetsTextesCours& CrochetsDesTextesCours();
 
 void TexteDureeCoursCourant(std::string& texte);

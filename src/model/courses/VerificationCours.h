@@ -3,6 +3,7 @@
 // The maintenance of the course table: the dump of a course (one line, and on request the lines of the
 // records it names) and the integrity checks that report, repair or delete faulty courses.
 
+#include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
 
@@ -16,21 +17,30 @@
 struct CrochetsVerificationCours {
     // The class council of the current council course exists.
     std::function<bool()> ConseilDuCoursCourantExiste;
+    VOK_ATTEND(ConseilDuCoursCourantExiste, "councils/", "les conseils de classe");
     // The substitution of the current substitute names a normal course that does not fit it (not a
     // placed normal course, a father, or placed outside the substitution's weeks).
     std::function<bool()> SubstitutNonConforme;
+    VOK_ATTEND(SubstitutNonConforme, "absences/", "les absences (remplacements)");
     // The group name the GEP services give the course.
     std::function<std::string(uint32_t cours)> NomGroupeGEPCours;
     // The sessions of the current father course generated again; false when that fails.
     std::function<bool()> RegenererSeances;
+    VOK_ATTEND(RegenererSeances, "courses/", "les cours complexes");
     // The current course handed to the placement in a state, with its extracted flag, weeks and week kind.
     std::function<void(uint8_t etat, bool extrait, const TypeDomaineHebdomadaire& semaines, uint8_t periode)>
         PlacerCoursCourant;
+    VOK_ATTEND(PlacerCoursCourant, "placement/WinCalcu", "le placement");
     // Dump lines of the weighting (its Valeur), modality (Libelle) and council president (Nom).
     std::function<std::string(uint32_t ponderation, int32_t indentation)> TracerPonderation;
+    VOK_A_CABLER(TracerPonderation, "les prévisions et la répartition");
     std::function<std::string(uint32_t modalite, int32_t indentation)> TracerModalite;
+    VOK_A_CABLER(TracerModalite, "les prévisions et la répartition");
     std::function<std::string(uint32_t president, int32_t indentation)> TracerPresident;
+    VOK_ATTEND(TracerPresident, "councils/", "les conseils de classe");
 };
+VOK_CROCHETS(CrochetsVerificationCours, ConseilDuCoursCourantExiste, SubstitutNonConforme, NomGroupeGEPCours,
+             RegenererSeances, PlacerCoursCourant, TracerPonderation, TracerModalite, TracerPresident);
 CrochetsVerificationCours& CrochetsDeLaVerificationCours();
 
 // ---- Dump -------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // The hold on the recomputation of the weekly timetable, and the compaction of courses: pieces of one
 // course (one IdentifiantCours) that differ only by their weeks are merged back into one.
 
+#include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
 
@@ -14,9 +15,12 @@
 struct CrochetsEmploiDuTempsParSemaine {
     // Brings the weekly timetable in step with the current courses.
     std::function<void()> Recalculer;
+    VOK_ATTEND(Recalculer, "absences/", "les absences (emploi du temps par semaine)");
     // The entries of the absorbed course within the weeks go to the kept course.
     std::function<void(uint32_t absorbe, uint32_t garde, const TypeDomaineHebdomadaire& semaines)> TransfererCours;
+    VOK_ATTEND(TransfererCours, "absences/", "les absences (emploi du temps par semaine)");
 };
+VOK_CROCHETS(CrochetsEmploiDuTempsParSemaine, Recalculer, TransfererCours);
 CrochetsEmploiDuTempsParSemaine& CrochetsDeLEmploiDuTempsParSemaine();
 
 // ---- Recompute hold ---------------------------------------------------------------------------------
@@ -70,6 +74,8 @@ struct CrochetsCompactageCours {
     // The violations recorded for the absorbed course moved onto the current course.
     std::function<void(uint32_t absorbe)> ReporterViolationsSurCoursCourant;
 };
+VOK_CROCHETS(CrochetsCompactageCours, PrecisionsDeRelation, SupprimerSeanceCourante,
+             ReporterViolationsSurCoursCourant);
 CrochetsCompactageCours& CrochetsDuCompactageCours();
 
 // Every criterion of CoursIdentiques.

@@ -4,6 +4,7 @@
 // they share, and their subject and resources as a chain of nodes grouped by kind, each counting the
 // courses of the set that use it. The chain shows as rows: a header row per kind, then its resources.
 
+#include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
 #include "framework/time/Temps.h"
@@ -62,17 +63,27 @@ struct CrochetsContexteCours {
     // The placement model: the context's three occupancy structures made and freed, a node's pair freed,
     // and the occupancy pass of PreparerContexteCoursCourant.
     std::function<void(ContexteCours&)> CreerOccupations;
+    VOK_ATTEND(CreerOccupations, "placement/WinCalcu", "le placement");
     std::function<void(ContexteCours&)> LibererOccupations;
+    VOK_ATTEND(LibererOccupations, "placement/WinCalcu", "le placement");
     std::function<void(TNoeudContexte&)> LibererOccupationNoeud;
+    VOK_ATTEND(LibererOccupationNoeud, "placement/WinCalcu", "le placement");
     std::function<void(ContexteCours&)> Preparer;
+    VOK_ATTEND(Preparer, "placement/WinCalcu", "le placement");
     // The grid parameters: the duration of an empty set (0 without them).
     std::function<uint32_t()> DureeParDefaut;
+    VOK_A_CABLER(DureeParDefaut, "les paramètres de la grille");
     // The course sheet's mode (0 to 4; 0 without it).
     std::function<uint8_t()> ModeFicheCours;
+    VOK_ATTEND(ModeFicheCours, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // The resource view: the last resource it showed (false when none) and its current genre.
     std::function<bool(uint8_t& genre, uint32_t& ressource)> DerniereRessourceVue;
+    VOK_ATTEND(DerniereRessourceVue, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<uint8_t()> GenreVue;
+    VOK_ATTEND(GenreVue, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
 };
+VOK_CROCHETS(CrochetsContexteCours, CreerOccupations, LibererOccupations, LibererOccupationNoeud, Preparer,
+             DureeParDefaut, ModeFicheCours, DerniereRessourceVue, GenreVue);
 CrochetsContexteCours& CrochetsDuContexteCours();
 
 // The shared current context of the course window.

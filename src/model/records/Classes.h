@@ -5,6 +5,7 @@
 // is always there and takes a calendar, a level, main teachers, a division and a school, nothing else.
 
 #include "datafile/CadreTables.h"
+#include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
 
@@ -61,9 +62,14 @@ struct CrochetsClasses {
     // Then the class-subject constraints kept for every class are made for it, and the statistics
     // records of the class and of its parts; a deleted class loses its statistics record.
     std::function<void(uint32_t classe)> CreerContraintesMatiere;
+    VOK_ATTEND(CreerContraintesMatiere, "placement/WinCalcu", "le placement");
     std::function<void(uint32_t classe)> CreerStatistiques;
+    VOK_ATTEND(CreerStatistiques, "placement/WinCalcu", "le placement");
     std::function<void(uint32_t classe)> SupprimerStatistiques;
+    VOK_ATTEND(SupprimerStatistiques, "placement/WinCalcu", "le placement");
 };
+VOK_CROCHETS(CrochetsClasses, CalendrierModifie, NiveauModifie, DivisionGEPModifiee, ClasseCreee,
+             CreerContraintesMatiere, CreerStatistiques, SupprimerStatistiques);
 CrochetsClasses& CrochetsDesClasses();
 
 // The order in which a deletion clears what refers to the class; each holder registers its step

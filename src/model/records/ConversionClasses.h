@@ -4,6 +4,8 @@
 // own, taking along their group memberships, course relations and precisions. The class windows call
 // these when a row is dropped on the parts list or on the class list.
 
+#include "framework/base/Crochets.h"
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -13,20 +15,27 @@
 struct CrochetsConversionClasses {
     // Class councils have been created for the class.
     std::function<bool(uint32_t classe)> ConseilsCrees;
+    VOK_ATTEND(ConseilsCrees, "councils/", "les conseils de classe");
     // The class's occupation over the year fits beside the receiving class without the parts of the
     // receiving partition.
     std::function<bool(uint32_t classe, uint32_t classeReceptrice, uint32_t partition)> OccupationsCompatibles;
+    VOK_ATTEND(OccupationsCompatibles, "placement/WinCalcu", "le placement");
     // The GEP correspondence of a resource and of its tied resources brought up to date.
     std::function<void(uint8_t genre, uint32_t ressource)> MettreAJourCorrespondanceGEP;
+    VOK_ATTEND(MettreAJourCorrespondanceGEP, "exchange/gep/import/", "l'échange GEP (correspondances)");
     // The precisions of a resource in its courses given to what it became.
     std::function<void(uint8_t genre, uint32_t ressource, uint8_t nouveauGenre, uint32_t nouvelle)>
         ChangerGenrePrecisions;
     // The placement statistics of a class deleted, or of every class rebuilt (0).
     std::function<void(uint32_t classe)> StatistiquesClasses;
+    VOK_ATTEND(StatistiquesClasses, "placement/WinCalcu", "le placement");
     // Once done: the courses concerned marked to be placed again, the classes to update, the course
     // context and the displays refreshed.
     std::function<void(const std::vector<uint32_t>& cours)> ApresConversion;
+    VOK_ATTEND(ApresConversion, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
 };
+VOK_CROCHETS(CrochetsConversionClasses, ConseilsCrees, OccupationsCompatibles, MettreAJourCorrespondanceGEP,
+             ChangerGenrePrecisions, StatistiquesClasses, ApresConversion);
 CrochetsConversionClasses& CrochetsDeLaConversionClasses();
 
 // The class becomes a part of the partition of the receiving class; the user is told why it cannot or

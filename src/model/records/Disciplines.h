@@ -5,6 +5,7 @@
 // only by force. Deleting a discipline moves every reference to it onto that placeholder.
 
 #include "datafile/CadreTables.h"
+#include "framework/base/Crochets.h"
 
 #include <cstdint>
 #include <functional>
@@ -40,6 +41,7 @@ struct CrochetsDisciplinesGEP {
     // Its dump line (code, label and processed flag).
     std::function<std::string(uint32_t disciplineGEP, int32_t indentation)> Tracer;
 };
+VOK_CROCHETS(CrochetsDisciplinesGEP, DisciplineGEPDIdent, IdentDisciplineGEP, Code, MarquerTraitee, Tracer);
 CrochetsDisciplinesGEP& CrochetsDesDisciplinesGEP();
 
 // The places TesterSuppressionDiscipline asks about (bit i: probe i of the table; bit 0 the

@@ -3,6 +3,7 @@
 // The week sets the displays show and that edits use by default, and the week sets of the calendars
 // of the current base (at most two calendars), with the computations that depend on them.
 
+#include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
 
 #include <array>
@@ -54,11 +55,15 @@ struct CrochetsDomaines {
     // The week set that the shown absences grid of teachers, else of classes, else the workgroup of
     // the weeks keeps: the displays then follow it; none when none of them shows.
     std::function<std::optional<TypeDomaineHebdomadaire>()> SemainesImposeesParAffichage;
+    VOK_ATTEND(SemainesImposeesParAffichage, "absences/", "les absences");
     // The displays are told that the current weeks changed.
     std::function<void()> ChangerDomaineAffichage;
+    VOK_ATTEND(ChangerDomaineAffichage, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // The period chooser of the main menu is filled again.
     std::function<void()> MettreAJourChoixPeriodes;
+    VOK_ATTEND(MettreAJourChoixPeriodes, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
 };
+VOK_CROCHETS(CrochetsDomaines, SemainesImposeesParAffichage, ChangerDomaineAffichage, MettreAJourChoixPeriodes);
 CrochetsDomaines& CrochetsDesDomaines();
 
 // Everything computed again after calendars, periods or the school year changed: the closed weeks and

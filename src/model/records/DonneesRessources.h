@@ -5,6 +5,7 @@
 // the resources marked since their last read. Every change that can alter them marks the resources
 // concerned; readers go through ObtenirDonneesRessource or DureeRessource.
 
+#include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
 #include "framework/time/Temps.h"
 
@@ -43,11 +44,16 @@ struct CrochetsDonneesRessources {
         ParcourirRessourcesDuCoursCourant;
     // The highest number of its own courses that meet at one place, for a teacher of several occurrences.
     std::function<uint32_t(uint32_t professeur, const TypeDomaineHebdomadaire& semaines)> OccupationMaxProfesseur;
+    VOK_ATTEND(OccupationMaxProfesseur, "placement/WinDispo", "le placement (occupation annuelle)");
     // After a teacher's values: its absence tables and its AHE totals.
     std::function<void(uint32_t professeur)> ApresRecalculProfesseur;
+    VOK_ATTEND(ApresRecalculProfesseur, "absences/", "les absences et le prévisionnel");
     // The list of the genre is to be refreshed when it is shown again.
     std::function<void(uint8_t genre)> ListeARafraichir;
+    VOK_ATTEND(ListeARafraichir, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
 };
+VOK_CROCHETS(CrochetsDonneesRessources, ParcourirCoursDeRessource, ParcourirRessourcesDuCoursCourant,
+             OccupationMaxProfesseur, ApresRecalculProfesseur, ListeARafraichir);
 CrochetsDonneesRessources& CrochetsDesDonneesRessources();
 
 // ---- Life of the cache, over the current base --------------------------------------------------------

@@ -5,6 +5,7 @@
 // table or a label ignore bit 7 of the byte; occurrence counts, relation tests and walk callbacks
 // take the byte as it stands, so that for them a value with bit 7 set is no genre.
 
+#include "framework/base/Crochets.h"
 #include "model/records/ParcoursRessources.h"
 
 #include <cstdint>
@@ -34,10 +35,13 @@ constexpr uint8_t Octet(TGenreRessourceEx g) { return uint8_t(g); }
 struct CrochetsGenresRessources {
     std::function<const cadre::Table*()> TableEleve;
     std::function<const cadre::Table*()> TableResponsable;
+    VOK_A_CABLER(TableResponsable, "les responsables des élèves");
     // The display name of the current student or guardian.
     std::function<std::string()> NomEleveCourant;
     std::function<std::string()> NomResponsableCourant;
+    VOK_A_CABLER(NomResponsableCourant, "les responsables des élèves");
 };
+VOK_CROCHETS(CrochetsGenresRessources, TableEleve, TableResponsable, NomEleveCourant, NomResponsableCourant);
 CrochetsGenresRessources& CrochetsDesGenresRessources();
 
 // ---- Dispatch (bit 7 ignored) ----

@@ -4,6 +4,7 @@
 // resources tied to it: the groups that contain it, a part's class, a class's parts, a group's
 // components, the parts linked to a part, the rooms of a room group. Every table is left where it was.
 
+#include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
 
@@ -40,6 +41,8 @@ struct CrochetsParcoursRessources {
     // The class parts linked to a part.
     std::function<bool(uint32_t partie, const std::function<bool(uint32_t partie)>&)> PartiesLiees;
 };
+VOK_CROCHETS(CrochetsParcoursRessources, Table, ComposantesDuGroupeCourant, GroupesContenant, PartiesDeClasseCourante,
+             ClasseDeLaPartieCourante, PartiesLiees);
 CrochetsParcoursRessources& CrochetsDuParcoursRessources();
 
 struct DrapeauxParcours {

@@ -5,6 +5,7 @@
 // no placeholder.
 
 #include "datafile/CadreTables.h"
+#include "framework/base/Crochets.h"
 
 #include <cstdint>
 #include <functional>
@@ -41,6 +42,7 @@ struct CrochetsClassesDesPartitions {
     // Its dump line (name only).
     std::function<std::string(uint32_t classe, int32_t indentation)> Tracer;
 };
+VOK_CROCHETS(CrochetsClassesDesPartitions, ClasseDIdent, IdentClasse, ClasseSansNom, Nom, Tracer);
 CrochetsClassesDesPartitions& CrochetsDesClassesDesPartitions();
 uint32_t ClasseDIdentPourPartitions(uint32_t ident);
 uint32_t IdentClassePourPartitions(uint32_t classe);

@@ -4,6 +4,8 @@
 // a unit that the start-up installs here; until it does, a stored country or place is read as none
 // and none is the only value known to exist.
 
+#include "framework/base/Crochets.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -19,6 +21,8 @@ struct CrochetsPaysLieuxGEP {
     std::function<bool(uint32_t lieu)> LieuExiste;
     std::function<std::string(uint32_t lieu, int32_t indentation)> TracerLieu;
 };
+VOK_CROCHETS(CrochetsPaysLieuxGEP, PaysDIdent, IdentPays, PaysExiste, NomPays, TracerPays, LieuDIdent, IdentLieu,
+             LieuExiste, TracerLieu);
 CrochetsPaysLieuxGEP& CrochetsDesPaysLieuxGEP();
 
 namespace paysLieuxGEP {

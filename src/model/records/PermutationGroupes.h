@@ -3,6 +3,7 @@
 // Duplication of a complex course with its groups rotating among its teachers: with k son courses, the
 // course and k - 1 copies in which each group, class and class part meets each teacher once.
 
+#include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
 
@@ -13,7 +14,9 @@ struct CrochetsPermutationGroupes {
     // The course table's duplication of a course over its own weeks, sons and relations included; the
     // copy's record number, 0 when it failed.
     std::function<uint32_t(uint32_t cours)> DupliquerCours;
+    VOK_A_CABLER(DupliquerCours, "les cours");
 };
+VOK_CROCHETS(CrochetsPermutationGroupes, DupliquerCours);
 CrochetsPermutationGroupes& CrochetsDeLaPermutationGroupes();
 
 namespace RefusPermutation {

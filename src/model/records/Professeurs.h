@@ -6,6 +6,7 @@
 // désigné", who may hold any number of courses at once.
 
 #include "datafile/CadreTables.h"
+#include "framework/base/Crochets.h"
 
 #include <cstdint>
 #include <functional>
@@ -74,6 +75,7 @@ struct CrochetsProfesseurs {
     // The GEP teachers, kept by the GEP exchange: bases older than version 11 tie each teacher to its
     // own (0 the default one).
     std::function<uint32_t(uint32_t ident)> ProfesseurGEPDIdent;
+    VOK_A_CABLER(ProfesseurGEPDIdent, "l'import des données GEP");
     std::function<void(uint32_t professeur, uint32_t professeurGEP, const std::string& numeroIndividu)>
         LierProfesseurAProfesseurGEP;
     // The resource data cache brings the computed fields of the current teacher up to date.
@@ -82,10 +84,16 @@ struct CrochetsProfesseurs {
     std::function<void()> AppliquerDisponibilitesParDefautCourante;
     // The placement statistics of the teachers: refreshed after a creation, a deleted teacher's removed.
     std::function<void()> RafraichirStatistiquesProfesseurs;
+    VOK_ATTEND(RafraichirStatistiquesProfesseurs, "placement/WinCalcu", "le placement");
     std::function<void(uint32_t professeur)> SupprimerStatistiquesProfesseur;
+    VOK_ATTEND(SupprimerStatistiquesProfesseur, "placement/WinCalcu", "le placement");
     // The service repartition records of the teacher follow its new discipline.
     std::function<void(uint32_t professeur, uint32_t discipline)> DisciplineProfesseurModifiee;
+    VOK_ATTEND(DisciplineProfesseurModifiee, "repartition/", "les prévisions et la répartition");
 };
+VOK_CROCHETS(CrochetsProfesseurs, ProfesseurGEPDIdent, LierProfesseurAProfesseurGEP, MettreAJourProfesseurCourant,
+             AppliquerDisponibilitesParDefautCourante, RafraichirStatistiquesProfesseurs,
+             SupprimerStatistiquesProfesseur, DisciplineProfesseurModifiee);
 CrochetsProfesseurs& CrochetsDesProfesseurs();
 
 // The order in which a deletion clears what refers to the teacher; each unit that keeps such records

@@ -6,6 +6,7 @@
 // classes behind a group.
 
 #include "datafile/CadreTables.h"
+#include "framework/base/Crochets.h"
 #include "model/records/ParcoursRessources.h"
 
 #include <cstdint>
@@ -31,6 +32,7 @@ struct CrochetsRelationsGroupeComposante {
     // The calendar of a resource (0 none).
     std::function<uint32_t(uint8_t genre, uint32_t ressource)> CalendrierRessource;
 };
+VOK_CROCHETS(CrochetsRelationsGroupeComposante, CalendrierRessource);
 CrochetsRelationsGroupeComposante& CrochetsDesRelationsGroupeComposante();
 
 void InscrireTableRelationsGroupeComposante();

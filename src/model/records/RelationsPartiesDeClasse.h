@@ -4,6 +4,7 @@
 // taught at the same time. Every link is kept in both directions with the same two flags.
 
 #include "datafile/CadreTables.h"
+#include "framework/base/Crochets.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,6 +28,7 @@ extern const cadre::Table TableRelationPartiesDeClasse;
 struct CrochetsRelationsPartiesDeClasse {
     std::function<uint32_t(uint32_t partie1, uint32_t partie2)> NombreDElevesCommuns;
 };
+VOK_CROCHETS(CrochetsRelationsPartiesDeClasse, NombreDElevesCommuns);
 CrochetsRelationsPartiesDeClasse& CrochetsDesRelationsPartiesDeClasse();
 
 void InscrireTableRelationsPartiesDeClasse();

@@ -4,6 +4,7 @@
 // class is its first class membership.
 
 #include "datafile/CadreTables.h"
+#include "framework/base/Crochets.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,7 +29,9 @@ extern const cadre::Table TableRelationRessourceEleve;
 // entry deleted with what hangs on it, or only detached from the student.
 struct CrochetsRelationsRessourceEleve {
     std::function<void(uint32_t eleve, bool supprimer)> RetirerEleveDuConseil;
+    VOK_ATTEND(RetirerEleveDuConseil, "councils/", "les conseils de classe");
 };
+VOK_CROCHETS(CrochetsRelationsRessourceEleve, RetirerEleveDuConseil);
 CrochetsRelationsRessourceEleve& CrochetsDesRelationsRessourceEleve();
 
 void InscrireTableRelationsRessourceEleve();

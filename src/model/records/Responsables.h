@@ -5,6 +5,7 @@
 // names, first address line and civility.
 
 #include "datafile/CadreTables.h"
+#include "framework/base/Crochets.h"
 
 #include <cstdint>
 #include <functional>
@@ -44,8 +45,11 @@ extern const cadre::Table TableResponsable;
 // its name ("Nom Prenoms", cut to 30 characters) and civility.
 struct CrochetsResponsables {
     std::function<void(uint32_t responsable, std::string_view nom)> RenommerParticipantConseil;
+    VOK_ATTEND(RenommerParticipantConseil, "councils/", "les conseils de classe");
     std::function<void(uint32_t responsable, uint32_t civilite)> CiviliteParticipantConseil;
+    VOK_ATTEND(CiviliteParticipantConseil, "councils/", "les conseils de classe");
 };
+VOK_CROCHETS(CrochetsResponsables, RenommerParticipantConseil, CiviliteParticipantConseil);
 CrochetsResponsables& CrochetsDesResponsables();
 
 // The uses UtilisationsResponsableCourant asks about (bit i: probe i of the table); each holder

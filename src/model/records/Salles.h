@@ -5,6 +5,7 @@
 // name is the placeholder. The members of the groups are in RelationsSalles.h.
 
 #include "datafile/CadreTables.h"
+#include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
 
@@ -88,10 +89,15 @@ struct CrochetsSalles {
     // The annual occupancy of a room over the weeks.
     std::function<void(uint32_t salle, const TypeDomaineHebdomadaire& semaines, TOccupationSalle& occupation)>
         RemplirOccupation;
+    VOK_ATTEND(RemplirOccupation, "placement/WinDispo", "le placement (occupation annuelle)");
     // The courses of a room with what the admission into the group needs; true stops the walk.
     std::function<void(uint32_t salle, uint32_t groupe, const std::function<bool(const TCoursDeSalle&)>& routine)>
         ParcourirCoursDeSalle;
+    VOK_A_CABLER(ParcourirCoursDeSalle, "les cours et les ressources");
 };
+VOK_CROCHETS(CrochetsSalles, SalleGEPDIdent, IdentSalleGEP, TracerSalleGEP, SupprimerDisponibilites,
+             CopierDisponibilitesDuGroupe, FusionnerDisponibilites, PlacesIndisponibles, SupprimerPriorites,
+             MettreAJourPriorites, RemplirOccupation, ParcourirCoursDeSalle);
 CrochetsSalles& CrochetsDesSalles();
 
 // The uses of a room (DependancesSalleCourante), bit i being use i of the table: each unit registers

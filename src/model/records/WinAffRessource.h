@@ -5,6 +5,7 @@
 // of the row of a resource, and the commands that change one property of every resource selected in
 // the current list. The list windows and the shell answer through TSelectionRessources.
 
+#include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
 #include "model/records/ParcoursRessources.h"
 
@@ -130,9 +131,12 @@ public:
 struct CrochetsAffRessource {
     // The shell's side; without it the commands do nothing.
     TSelectionRessources* Selection = nullptr;
+    VOK_ATTEND(Selection, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // The forecast: a teacher renamed (civility) in the service computations.
     std::function<void(uint32_t professeur)> ProfesseurRenomme;
+    VOK_ATTEND(ProfesseurRenomme, "repartition/", "les prévisions et la répartition");
 };
+VOK_CROCHETS(CrochetsAffRessource, Selection, ProfesseurRenomme);
 CrochetsAffRessource& CrochetsDeAffRessource();
 
 bool LocaliserRessourceDansListe(uint8_t genreAffichage, uint32_t element, int32_t& ligne, uint8_t& genre,

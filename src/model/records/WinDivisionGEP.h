@@ -6,6 +6,7 @@
 // GEP group-division link table, which the GEP exchange keeps.
 
 #include "datafile/CadreTables.h"
+#include "framework/base/Crochets.h"
 
 #include <cstdint>
 #include <functional>
@@ -47,8 +48,13 @@ struct CrochetsDivisionsGEP {
     std::function<std::vector<uint32_t>(uint32_t groupeGEP)> DivisionsDuGroupeGEP;
     // A class or a class part stands for the division; and the name they keep of it.
     std::function<bool(uint32_t division)> UtiliseeParClasse;
+    VOK_A_CABLER(UtiliseeParClasse, "les classes et les parties de classe");
     std::function<void(uint32_t division, const std::string& nom)> NommerDansClasses;
+    VOK_A_CABLER(NommerDansClasses, "les classes et les parties de classe");
 };
+VOK_CROCHETS(CrochetsDivisionsGEP, ProfesseurGEPDIdent, IdentProfesseurGEP, TracerProfesseurGEP, ProfesseurGEPCourant,
+             RattacheeADivisionParente, DivisionParente, PartiesDeDivision, DivisionsDuGroupeGEP, UtiliseeParClasse,
+             NommerDansClasses);
 CrochetsDivisionsGEP& CrochetsDesDivisionsGEP();
 
 // The steps of a division's deletion, in this order; the units that keep what refers to a division

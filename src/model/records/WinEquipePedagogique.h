@@ -3,6 +3,7 @@
 // The teaching team of a resource: the teachers who teach its courses over given weeks. Teachers that
 // stand for several people (an occurrence count other than 1) never belong to a team.
 
+#include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
 
@@ -17,6 +18,7 @@ struct CrochetsEquipePedagogique {
                                         const TypeDomaineHebdomadaire& semaines)>
         ProfesseursPrecisionCours;
 };
+VOK_CROCHETS(CrochetsEquipePedagogique, ProfesseursPrecisionCours);
 CrochetsEquipePedagogique& CrochetsDeLEquipePedagogique();
 
 // The list its callers share; emptied and filled again by ListerEquipePedagogique.

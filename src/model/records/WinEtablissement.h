@@ -6,6 +6,7 @@
 // imports and the origin of the base's construction.
 
 #include "datafile/CadreTables.h"
+#include "framework/base/Crochets.h"
 
 #include <cstdint>
 #include <functional>
@@ -46,7 +47,9 @@ extern const cadre::Table TableEtablissement;
 // from the principal establishment's origin after the table is loaded.
 struct CrochetsEtablissements {
     std::function<void()> NomLogicielGestion;
+    VOK_ATTEND(NomLogicielGestion, "exchange/gep/import/", "l'import des données GEP");
 };
+VOK_CROCHETS(CrochetsEtablissements, NomLogicielGestion);
 CrochetsEtablissements& CrochetsDesEtablissements();
 
 // The steps of an establishment's deletion: the records that name it are given another one first,

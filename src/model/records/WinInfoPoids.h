@@ -5,6 +5,7 @@
 // whether its week can fit within the establishment's limits; the class-subject relations kept in step
 // with the courses.
 
+#include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
 
@@ -28,15 +29,25 @@ struct CrochetsInfoPoids {
     std::function<bool(const std::vector<uint32_t>* classes)> SupprimerRelationsClasseMatiereInutilisees;
     // A resource of a course lies in the share of one of its teachers (its relation given).
     std::function<bool(uint32_t relationProfesseur, uint8_t genre, uint32_t ressource)> DansPartDuProfesseur;
+    VOK_A_CABLER(DansPartDuProfesseur, "les cours");
     // The weights window: refreshed in a mode; the demand recorded for a class (false without its table);
     // the hour totals of a class cleared and one class-subject total raised.
     std::function<void(int32_t mode)> RafraichirFenetrePoids;
+    VOK_ATTEND(RafraichirFenetrePoids, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<bool(uint32_t classe, uint32_t& demande)> DemandeDeClasse;
+    VOK_ATTEND(DemandeDeClasse, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void(uint32_t classe)> EffacerHeuresClasse;
+    VOK_ATTEND(EffacerHeuresClasse, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void(uint32_t classe, uint32_t matiere, double heures)> AjouterHeuresClasseMatiere;
+    VOK_ATTEND(AjouterHeuresClasseMatiere, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // A class is available at a place over the weeks.
     std::function<bool(uint32_t classe, uint32_t place, const TypeDomaineHebdomadaire& semaines)> ClasseDisponible;
+    VOK_A_CABLER(ClasseDisponible, "les tables des ressources et des élèves");
 };
+VOK_CROCHETS(CrochetsInfoPoids, PoidsRelationClasseMatiere, ModifierPoidsRelationClasseMatiere,
+             CreerRelationsClasseMatiereDuCours, ViderClassesTouchees, SupprimerRelationsClasseMatiereInutilisees,
+             DansPartDuProfesseur, RafraichirFenetrePoids, DemandeDeClasse, EffacerHeuresClasse,
+             AjouterHeuresClasseMatiere, ClasseDisponible);
 CrochetsInfoPoids& CrochetsDesPoids();
 
 // ---- Limits ----------------------------------------------------------------------------------------

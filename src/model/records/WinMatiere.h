@@ -5,6 +5,7 @@
 // texts, colour and head-count stay, and it goes only by force.
 
 #include "datafile/CadreTables.h"
+#include "framework/base/Crochets.h"
 
 #include <cstdint>
 #include <functional>
@@ -45,11 +46,15 @@ extern const cadre::Table TableMatiere;
 // Until a unit fills its hooks, no nomenclature entry and no GEP subject exists.
 struct CrochetsMatieres {
     std::function<uint32_t(uint32_t ident)> NomenclatureDIdent;
+    VOK_ATTEND(NomenclatureDIdent, "repartition/", "les prévisions et la répartition");
     std::function<uint32_t(uint32_t nomenclature)> IdentNomenclature;
+    VOK_ATTEND(IdentNomenclature, "repartition/", "les prévisions et la répartition");
     // Its dump line with its label alone.
     std::function<std::string(uint32_t nomenclature, int32_t indentation, bool idents)> TracerNomenclature;
+    VOK_ATTEND(TracerNomenclature, "repartition/", "les prévisions et la répartition");
     // The base's default head-count per group.
     std::function<int32_t()> EffectifParGroupeParDefaut;
+    VOK_ATTEND(EffectifParGroupeParDefaut, "repartition/", "les prévisions et la répartition");
     std::function<uint32_t(uint32_t ident)> MatiereGEPDIdent;
     // Creates the correspondence between a subject and a GEP subject; false when refused.
     std::function<bool(uint32_t matiere, uint32_t matiereGEP, const std::string& code, const std::string& matricule)>
@@ -61,9 +66,14 @@ struct CrochetsMatieres {
     // After a subject's head-count per group changed: the subject-MEF relations that held the old
     // value take the new one.
     std::function<void(uint32_t matiere, int32_t ancien, int32_t nouveau)> EffectifParGroupeChange;
+    VOK_ATTEND(EffectifParGroupeChange, "repartition/", "les prévisions et la répartition");
     // After a subject's discipline changed: its subject-MEF relations and forecast structures follow.
     std::function<void(uint32_t matiere, uint32_t ancienne, uint32_t nouvelle)> DisciplineChangee;
+    VOK_ATTEND(DisciplineChangee, "repartition/", "les prévisions et la répartition");
 };
+VOK_CROCHETS(CrochetsMatieres, NomenclatureDIdent, IdentNomenclature, TracerNomenclature, EffectifParGroupeParDefaut,
+             MatiereGEPDIdent, CreerRelationMatiereMatiereGEP, AjouterRelationMatiereMatiereGEPAncienne,
+             EffectifParGroupeChange, DisciplineChangee);
 CrochetsMatieres& CrochetsDesMatieres();
 
 // The places MatiereCouranteUtilisee asks about (bit i: probe i of the table; bit 0 the placeholder;

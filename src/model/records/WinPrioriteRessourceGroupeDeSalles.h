@@ -5,6 +5,7 @@
 // priorities of the teachers and classes that use each room group ("PRIORITERESSOURCEGROUPEDESALLES").
 
 #include "datafile/CadreTables.h"
+#include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
 
@@ -89,6 +90,7 @@ struct CrochetsPrioritesGroupesDeSalles {
     // class and part of the course counts.
     std::function<std::vector<std::pair<uint8_t, uint32_t>>()> RessourcesPrecisionRelationCourante;
 };
+VOK_CROCHETS(CrochetsPrioritesGroupesDeSalles, RessourcesPrecisionRelationCourante);
 CrochetsPrioritesGroupesDeSalles& CrochetsDesPrioritesGroupesDeSalles();
 
 void InscrirePrioritesGroupesDeSalles();

@@ -6,6 +6,7 @@
 // teacher's own subject, alternation, weighting and group name for the course.
 
 #include "datafile/CadreTables.h"
+#include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
 
@@ -55,6 +56,7 @@ struct CrochetsRelationsCoursRessource {
     std::function<void(uint32_t relation)> SupprimerSaisiesPrecisionDeRelation;
     // The change of a relation's subject told to the application object.
     std::function<void()> SignalerChangementMatiere;
+    VOK_ATTEND(SignalerChangementMatiere, "shell/EcranPrincipal", "le shell (fenêtre principale)");
     // The course precisions (table "PRECISION") of a resource in a course, as (precision, teacher
     // relation) pairs; their deletion and creation. The components test of the check runs through them.
     std::function<std::vector<std::pair<uint32_t, uint32_t>>(uint32_t cours, uint8_t genre, uint32_t ressource)>
@@ -64,7 +66,10 @@ struct CrochetsRelationsCoursRessource {
         CreerPrecision;
     // A resource of the same genre that the resource implies (linked part, related room).
     std::function<bool(uint8_t genre, uint32_t ressource, uint32_t autre)> RessourceImpliquee;
+    VOK_ATTEND(RessourceImpliquee, "absences/", "les absences");
 };
+VOK_CROCHETS(CrochetsRelationsCoursRessource, SupprimerPrecisionsDeRelation, SupprimerSaisiesPrecisionDeRelation,
+             SignalerChangementMatiere, PrecisionsDe, SupprimerPrecision, CreerPrecision, RessourceImpliquee);
 CrochetsRelationsCoursRessource& CrochetsDesRelationsCoursRessource();
 
 void InscrireTableRelationsCoursRessource();

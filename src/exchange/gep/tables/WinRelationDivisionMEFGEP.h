@@ -3,6 +3,7 @@
 // Which GEP MEF each GEP division belongs to.
 
 #include "datafile/CadreTables.h"
+#include "framework/base/Crochets.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,6 +26,7 @@ extern const cadre::Table TableRelationDivisionMEFGEP;
 struct CrochetsRelationsDivisionMEFGEP {
     std::function<uint32_t()> DivisionGEPDeLaClasseCourante;
 };
+VOK_CROCHETS(CrochetsRelationsDivisionMEFGEP, DivisionGEPDeLaClasseCourante);
 CrochetsRelationsDivisionMEFGEP& CrochetsDesRelationsDivisionMEFGEP();
 
 void InscrireTableRelationDivisionMEFGEP();

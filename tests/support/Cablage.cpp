@@ -1,0 +1,107 @@
+#include "support/Cablage.h"
+
+#include "framework/base/Crochets.h"
+#include "platform/Installation.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace vok::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path DossierSources()
+{
+    return DossierDonneesInstallation().parent_path() / "src";
+}
+
+// As cmake/VokLayers.cmake: printing/, controls/, grid/, shell/ and every gfx/ or ui/ subfolder draw.
+bool DansLInterface(const std::string& chemin)
+{
+    const std::string haut = chemin.substr(0, chemin.find('/'));
+    if (haut == "printing" || haut == "controls" || haut == "grid" || haut == "shell")
+        return true;
+    const std::string avecBarre = "/" + chemin;
+    return avecBarre.find("/gfx/") != std::string::npos || avecBarre.find("/ui/") != std::string::npos;
+}
+
+// A folder ("absences/") or a unit ("placement/WinCalcu": its header or its source).
+bool Existe(const std::string& unite)
+{
+    const fs::path chemin = DossierSources() / unite;
+    if (!unite.empty() && unite.back() == '/')
+        return fs::is_directory(chemin);
+    return fs::exists(fs::path(chemin.string() + ".h")) || fs::exists(fs::path(chemin.string() + ".cpp"));
+}
+
+// Every `struct Crochets...` declared in the headers of src/, with its header.
+std::vector<std::pair<std::string, std::string>> StructsDesSources()
+{
+    std::vector<std::pair<std::string, std::string>> structs;
+    const std::regex declaration(R"(^\s*struct\s+(Crochets\w+)\s*(:[^;{]*)?\{)");
+    for (const fs::directory_entry& entree : fs::recursive_directory_iterator(DossierSources())) {
+        if (entree.path().extension() != ".h")
+            continue;
+        std::ifstream flux(entree.path());
+        std::string ligne;
+        std::smatch trouve;
+        while (std::getline(flux, ligne))
+            if (std::regex_search(ligne, trouve, declaration))
+                structs.emplace_back(trouve[1], fs::relative(entree.path(), DossierSources()).generic_string());
+    }
+    return structs;
+}
+
+} // namespace
+
+BilanCablage VerifierCablage(bool interface)
+{
+    BilanCablage bilan;
+    if (!fs::is_directory(DossierSources())) {
+        bilan.Fautes.push_back("le dossier des sources " + DossierSources().string() + " est introuvable");
+        return bilan;
+    }
+    const std::vector<std::string> types = TypesDesCrochetsInscrits();
+    for (const auto& [type, entete] : StructsDesSources()) {
+        if (!interface && DansLInterface(entete))
+            continue;
+        if (std::find(types.begin(), types.end(), type) == types.end())
+            bilan.Fautes.push_back(type + " (" + entete + ") n'est pas inscrit : VOK_CROCHETS après la struct et "
+                                   "VOK_INSCRIRE_CROCHETS au démarrage");
+    }
+    for (const MembreCrochet& membre : MembresDesCrochetsInscrits()) {
+        const AttenteCrochet* attente = membre.Attente;
+        if (attente == nullptr) {
+            if (!membre.Rempli)
+                bilan.Fautes.push_back(membre.Nom + " est vide après le démarrage et n'attend aucune unité");
+            continue;
+        }
+        if (attente->Unite == nullptr) {
+            if (membre.Rempli)
+                bilan.Fautes.push_back(membre.Nom + " est installé au démarrage : retirer son VOK_A_CABLER");
+            else
+                bilan.ACabler.push_back(membre.Nom + " (" + attente->Qui + ")");
+            continue;
+        }
+        const std::string unite = attente->Unite;
+        const bool parLInterface = DansLInterface(unite);
+        if (parLInterface && !interface)
+            continue;
+        const bool existe = Existe(unite);
+        if (existe && !membre.Rempli)
+            bilan.Fautes.push_back(membre.Nom + " attend " + attente->Qui + " (src/" + unite +
+                                   "), qui existe : l'installer au démarrage");
+        else if (!existe && membre.Rempli)
+            bilan.Fautes.push_back(membre.Nom + " est installé au démarrage : retirer son VOK_ATTEND");
+        else if (existe && !parLInterface)
+            bilan.Fautes.push_back(membre.Nom + " est installé au démarrage : retirer son VOK_ATTEND");
+    }
+    return bilan;
+}
+
+} // namespace vok::test

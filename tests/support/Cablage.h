@@ -1,0 +1,20 @@
+#pragma once
+
+// The wiring check of the hook structs (framework/base/Crochets.h), shared by the core's wiring test and
+// the interface's: it walks every member of every registered struct as the start-up left it.
+
+#include <string>
+#include <vector>
+
+namespace vok::test {
+
+struct BilanCablage {
+    std::vector<std::string> Fautes;  // one sentence per fault
+    std::vector<std::string> ACabler; // members whose filler has landed, still to wire, with who
+};
+
+// `interface`: the interface's start-up ran too; without it, members waiting for a window unit are left
+// to the interface's test. Reads the source tree beside the data folder.
+BilanCablage VerifierCablage(bool interface);
+
+} // namespace vok::test
