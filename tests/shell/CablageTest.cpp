@@ -397,6 +397,99 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"EtapeChangementDates::SessionsRencontres", "les rencontres"},
 };
 
+// A struct of hooks as a test declares one: a nested struct shared by two members, one of which waits
+// as a whole, a list, a function pointer, and a member waiting for a folder.
+struct CrochetsDEssaiImbriques {
+    std::function<void()> Lire;
+    std::function<void()> Ecrire;
+    VOK_ATTEND(Ecrire, "absences/", "les absences");
+};
+VOK_CROCHETS(CrochetsDEssaiImbriques, Lire, Ecrire);
+
+struct CrochetsDEssai {
+    std::function<int()> Simple;
+    CrochetsDEssaiImbriques Premiers;
+    CrochetsDEssaiImbriques Seconds;
+    VOK_A_CABLER(Seconds, "les cours");
+    std::vector<std::function<void()>> Liste;
+    void (*Pointeur)() = nullptr;
+};
+VOK_CROCHETS(CrochetsDEssai, Simple, Premiers, Seconds, Liste, Pointeur);
+
+TEST(Cablage, AStructNamesEachMemberNestedOnesIncludedWithTheWaitBesideIt)
+{
+    CrochetsDEssai essai;
+    essai.Premiers.Lire = [] {};
+    essai.Liste.push_back([] {});
+    std::vector<MembreCrochet> membres;
+    crochets::Description description(membres, "Essai()");
+    DecrireCrochets(essai, description);
+    EXPECT_EQ(description.Type(), "CrochetsDEssai");
+
+    struct Attendu {
+        const char* Nom;
+        bool Rempli;
+        const char* Qui; // null: no wait
+    };
+    const Attendu attendus[] = {
+        {"Essai().Simple", false, nullptr},
+        {"Essai().Premiers.Lire", true, nullptr},
+        {"Essai().Premiers.Ecrire", false, "les absences"},
+        {"Essai().Seconds.Lire", false, "les cours"},
+        {"Essai().Seconds.Ecrire", false, "les absences"}, // its own wait before the outer one
+        {"Essai().Liste", true, nullptr},
+        {"Essai().Pointeur", false, nullptr},
+    };
+    ASSERT_EQ(membres.size(), std::size(attendus));
+    for (size_t i = 0; i < membres.size(); ++i) {
+        EXPECT_EQ(membres[i].Nom, attendus[i].Nom);
+        EXPECT_EQ(membres[i].Rempli, attendus[i].Rempli) << attendus[i].Nom;
+        EXPECT_EQ(std::string(membres[i].Attente == nullptr ? "" : membres[i].Attente->Qui),
+                  std::string(attendus[i].Qui == nullptr ? "" : attendus[i].Qui))
+            << attendus[i].Nom;
+    }
+    EXPECT_EQ(membres[3].Attente->Unite, nullptr);
+}
+
+// Each way a member can stand after a start-up, judged by the core's test (no interface) and by the
+// interface's, "absences/" and "shell/Present" existing.
+TEST(Cablage, TheCheckFaultsAnEmptyMemberAStaleWaitAndALandedUnitLeftUnwired)
+{
+    static constexpr AttenteCrochet absences{"absences/", "les absences"};
+    static constexpr AttenteCrochet conseils{"councils/", "les conseils"};
+    static constexpr AttenteCrochet fenetre{"shell/Present", "une fenêtre"};
+    static constexpr AttenteCrochet fenetreAVenir{"lists/ui/", "une liste"};
+    static constexpr AttenteCrochet aCabler{nullptr, "les cours"};
+    const auto existe = [](const std::string& unite) { return unite == "absences/" || unite == "shell/Present"; };
+    struct Cas {
+        MembreCrochet Membre;
+        bool FauteNoyau;
+        bool FauteInterface;
+    };
+    const Cas cas[] = {
+        {{"rempli", true, nullptr}, false, false},
+        {{"vide sans attente", false, nullptr}, true, true},
+        {{"attend un dossier absent", false, &conseils}, false, false},
+        {{"rempli malgré son attente", true, &conseils}, true, true},
+        {{"attend un dossier présent", false, &absences}, true, true},
+        {{"rempli par son unité présente, attente restée", true, &absences}, true, true},
+        {{"rempli par l'interface", true, &fenetre}, false, false},
+        {{"vide, la fenêtre présente", false, &fenetre}, false, true},
+        {{"vide, la fenêtre à venir", false, &fenetreAVenir}, false, false},
+        {{"à câbler", false, &aCabler}, false, false},
+        {{"à câbler mais rempli", true, &aCabler}, true, true},
+    };
+    for (const Cas& c : cas) {
+        for (const bool interface : {false, true}) {
+            vok::test::BilanCablage bilan;
+            vok::test::JugerMembres({c.Membre}, interface, existe, bilan);
+            EXPECT_EQ(bilan.Fautes.size(), (interface ? c.FauteInterface : c.FauteNoyau) ? 1u : 0u)
+                << c.Membre.Nom << (interface ? " (interface)" : " (noyau)");
+            EXPECT_EQ(bilan.ACabler.size(), c.Membre.Attente == &aCabler && !c.Membre.Rempli ? 1u : 0u);
+        }
+    }
+}
+
 // Every member of every hook struct registered at start (framework/base/Crochets.h) is filled, or waits,
 // beside its declaration, for a unit that does not exist yet; the structs of src/ are all registered.
 TEST(Cablage, EveryHookMemberIsInstalledAtStartOrWaitsForAUnitNotBuilt)

@@ -51,7 +51,7 @@ std::vector<std::pair<std::string, std::string>> StructsDesSources()
         std::string ligne;
         std::smatch trouve;
         while (std::getline(flux, ligne))
-            if (std::regex_search(ligne, trouve, declaration))
+            if (ligne.find("struct Crochets") != std::string::npos && std::regex_search(ligne, trouve, declaration))
                 structs.emplace_back(trouve[1], fs::relative(entree.path(), DossierSources()).generic_string());
     }
     return structs;
@@ -59,22 +59,10 @@ std::vector<std::pair<std::string, std::string>> StructsDesSources()
 
 } // namespace
 
-BilanCablage VerifierCablage(bool interface)
+void JugerMembres(const std::vector<MembreCrochet>& membres, bool interface,
+                  const std::function<bool(const std::string& unite)>& existe, BilanCablage& bilan)
 {
-    BilanCablage bilan;
-    if (!fs::is_directory(DossierSources())) {
-        bilan.Fautes.push_back("le dossier des sources " + DossierSources().string() + " est introuvable");
-        return bilan;
-    }
-    const std::vector<std::string> types = TypesDesCrochetsInscrits();
-    for (const auto& [type, entete] : StructsDesSources()) {
-        if (!interface && DansLInterface(entete))
-            continue;
-        if (std::find(types.begin(), types.end(), type) == types.end())
-            bilan.Fautes.push_back(type + " (" + entete + ") n'est pas inscrit : VOK_CROCHETS après la struct et "
-                                   "VOK_INSCRIRE_CROCHETS au démarrage");
-    }
-    for (const MembreCrochet& membre : MembresDesCrochetsInscrits()) {
+    for (const MembreCrochet& membre : membres) {
         const AttenteCrochet* attente = membre.Attente;
         if (attente == nullptr) {
             if (!membre.Rempli)
@@ -92,15 +80,31 @@ BilanCablage VerifierCablage(bool interface)
         const bool parLInterface = DansLInterface(unite);
         if (parLInterface && !interface)
             continue;
-        const bool existe = Existe(unite);
-        if (existe && !membre.Rempli)
+        const bool present = existe(unite);
+        if (present && !membre.Rempli)
             bilan.Fautes.push_back(membre.Nom + " attend " + attente->Qui + " (src/" + unite +
                                    "), qui existe : l'installer au démarrage");
-        else if (!existe && membre.Rempli)
-            bilan.Fautes.push_back(membre.Nom + " est installé au démarrage : retirer son VOK_ATTEND");
-        else if (existe && !parLInterface)
+        else if (membre.Rempli && (!present || !parLInterface))
             bilan.Fautes.push_back(membre.Nom + " est installé au démarrage : retirer son VOK_ATTEND");
     }
+}
+
+BilanCablage VerifierCablage(bool interface)
+{
+    BilanCablage bilan;
+    if (!fs::is_directory(DossierSources())) {
+        bilan.Fautes.push_back("le dossier des sources " + DossierSources().string() + " est introuvable");
+        return bilan;
+    }
+    const std::vector<std::string> types = TypesDesCrochetsInscrits();
+    for (const auto& [type, entete] : StructsDesSources()) {
+        if (!interface && DansLInterface(entete))
+            continue;
+        if (std::find(types.begin(), types.end(), type) == types.end())
+            bilan.Fautes.push_back(type + " (" + entete + ") n'est pas inscrit : VOK_CROCHETS après la struct et "
+                                   "VOK_INSCRIRE_CROCHETS au démarrage");
+    }
+    JugerMembres(MembresDesCrochetsInscrits(), interface, Existe, bilan);
     return bilan;
 }
 

@@ -3,6 +3,9 @@
 // The wiring check of the hook structs (framework/base/Crochets.h), shared by the core's wiring test and
 // the interface's: it walks every member of every registered struct as the start-up left it.
 
+#include "framework/base/Crochets.h"
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,11 @@ struct BilanCablage {
     std::vector<std::string> Fautes;  // one sentence per fault
     std::vector<std::string> ACabler; // members whose filler has landed, still to wire, with who
 };
+
+// Judges members as a start-up left them; `existe` says whether a folder ("absences/") or a unit
+// ("placement/WinCalcu") of src/ exists.
+void JugerMembres(const std::vector<MembreCrochet>& membres, bool interface,
+                  const std::function<bool(const std::string& unite)>& existe, BilanCablage& bilan);
 
 // `interface`: the interface's start-up ran too; without it, members waiting for a window unit are left
 // to the interface's test. Reads the source tree beside the data folder.

@@ -68,11 +68,14 @@ struct TPrecisionDeRelation {
 struct CrochetsCompactageCours {
     // The precisions of a course-resource relation.
     std::function<std::vector<TPrecisionDeRelation>(uint32_t relation)> PrecisionsDeRelation;
+    VOK_A_CABLER(PrecisionsDeRelation, "les cours (table des précisions)");
     // The current course deleted as the course list deletes a session (its sons with it); without it the
     // course table's own deletion.
     std::function<bool()> SupprimerSeanceCourante;
+    VOK_ATTEND(SupprimerSeanceCourante, "courses/", "les listes et les éditeurs de cours");
     // The violations recorded for the absorbed course moved onto the current course.
     std::function<void(uint32_t absorbe)> ReporterViolationsSurCoursCourant;
+    VOK_ATTEND(ReporterViolationsSurCoursCourant, "placement/WinCalcu", "le placement (violations)");
 };
 VOK_CROCHETS(CrochetsCompactageCours, PrecisionsDeRelation, SupprimerSeanceCourante,
              ReporterViolationsSurCoursCourant);
