@@ -5,6 +5,7 @@
 // Each member is filled by the unit named beside it when that unit is built; an empty member is not
 // called and the routine goes on as if the answer were "none".
 
+#include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
 
 #include <cstdint>
@@ -14,14 +15,20 @@ struct CrochetsRoutinesCours {
     // ---- Absences (the weekly timetable) ----
     // The course `remplacant` is a substitute of the course `cours` (a substitution links them).
     std::function<bool(uint32_t cours, uint32_t remplacant)> EstRemplacantDe;
+    VOK_ATTEND(EstRemplacantDe, "absences/", "les absences");
     // The cancellations and substitution links of the source course in the weeks go to the copy.
     std::function<void(uint32_t source, uint32_t copie, const TypeDomaineHebdomadaire& semaines)>
         TransfererSemainesCours;
+    VOK_ATTEND(TransfererSemainesCours, "absences/", "les absences");
     // ---- Placement ----
     // The potential violations of the current course over the weeks removed, and the course evaluated
     // again at its place.
     std::function<void(const TypeDomaineHebdomadaire& semaines, uint32_t place)> RetirerViolationsSurSemaines;
+    VOK_ATTEND(RetirerViolationsSurSemaines, "placement/WinCalcu", "le placement");
     // The potential violations of the source course repeated for the copy.
     std::function<void(uint32_t source, uint32_t copie)> CopierViolationsDuCours;
+    VOK_ATTEND(CopierViolationsDuCours, "placement/WinCalcu", "le placement");
 };
+VOK_CROCHETS(CrochetsRoutinesCours, EstRemplacantDe, TransfererSemainesCours, RetirerViolationsSurSemaines,
+             CopierViolationsDuCours);
 CrochetsRoutinesCours& CrochetsDesRoutinesCours();
