@@ -87,13 +87,13 @@ struct CrochetsApresChargement {
 
     // Module settings of the program.
     std::function<bool()> ModeVieScolaire;
-    VOK_ATTEND(ModeVieScolaire, "shell/EcranPrincipal", "les modules et les élèves");
+    VOK_ATTEND(ModeVieScolaire, "shell/Modules", "les modules et les élèves");
     std::function<bool()> NiveauxProposes;
-    VOK_ATTEND(NiveauxProposes, "shell/EcranPrincipal", "les modules et les élèves");
+    VOK_ATTEND(NiveauxProposes, "shell/Modules", "les modules et les élèves");
     std::function<bool()> ExportSolvanePropose;
-    VOK_ATTEND(ExportSolvanePropose, "shell/EcranPrincipal", "les modules et les élèves");
+    VOK_ATTEND(ExportSolvanePropose, "shell/Modules", "les modules et les élèves");
     std::function<bool()> EchangeSTSWebPropose;
-    VOK_ATTEND(EchangeSTSWebPropose, "shell/EcranPrincipal", "les modules et les élèves");
+    VOK_ATTEND(EchangeSTSWebPropose, "shell/Modules", "les modules et les élèves");
     std::function<int32_t()> OptionPremierEtablissement;
     // The Backspace key is held down now.
     std::function<bool()> ToucheRetourArriere;

@@ -374,19 +374,19 @@ std::string TracerCourant(const Table& d, uint64_t champs, const std::string& su
 struct CrochetsCadreTables {
     // The week set chosen in the main window (weeks 1 to 52 when unset).
     std::function<TypeDomaineHebdomadaire()> SemainesSelectionnees;
-    VOK_ATTEND(SemainesSelectionnees, "shell/EcranPrincipal", "le shell (fenêtre principale)");
+    VOK_ATTEND(SemainesSelectionnees, "shell/Affichages", "le shell (fenêtre principale)");
     // The weeks of the current extraction of the resource lists (weeks 1 to 52 when unset).
     std::function<TypeDomaineHebdomadaire()> SemainesExtraction;
     VOK_ATTEND(SemainesExtraction, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // 2 while the open base is consulted only.
     std::function<uint8_t()> ModeConsultation;
-    VOK_ATTEND(ModeConsultation, "shell/EcranPrincipal", "le shell (session et droits)");
+    VOK_ATTEND(ModeConsultation, "shell/Session", "le shell (session et droits)");
     // The displays to refresh after a change of data (flags of the shell).
     std::function<void(uint32_t drapeaux)> ActualiserAffichages;
     VOK_ATTEND(ActualiserAffichages, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // A record left out while a base loads: table, Ident and reason.
     std::function<void(std::string_view table, uint32_t ident, std::string_view raison)> TracerAbandon;
-    VOK_ATTEND(TracerAbandon, "shell/EcranPrincipal", "l'interface (rapport de chargement)");
+    VOK_ATTEND(TracerAbandon, "shell/RapportChargement", "l'interface (rapport de chargement)");
 };
 VOK_CROCHETS(CrochetsCadreTables, SemainesSelectionnees, SemainesExtraction, ModeConsultation, ActualiserAffichages,
              TracerAbandon);

@@ -90,9 +90,9 @@ using TAvertissementNoyau = std::function<void(const std::string& texte)>;
 // warning (the interface) and the loading of the current base (the base object).
 struct CrochetsFichiersBase {
     RoutinesConfigurationBase Configuration;
-    VOK_ATTEND(Configuration, "shell/EcranPrincipal", "les préférences de l'utilisateur");
+    VOK_ATTEND(Configuration, "shell/Preferences", "les préférences de l'utilisateur");
     TAvertissementNoyau Avertir;
-    VOK_ATTEND(Avertir, "shell/EcranPrincipal", "l'interface (boîtes, fenêtre d'attente, pompe des messages)");
+    VOK_A_CABLER(Avertir, "la boîte de message du bloc principal");
     std::function<bool()> ChargerBaseCourante;
 };
 VOK_CROCHETS(CrochetsFichiersBase, Configuration, Avertir, ChargerBaseCourante);

@@ -96,7 +96,7 @@ struct CrochetsOuvertureBase {
     std::function<void()> EffacerEcranPrincipal;
     VOK_ATTEND(EffacerEcranPrincipal, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void()> ActualiserTitre;
-    VOK_ATTEND(ActualiserTitre, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
+    VOK_ATTEND(ActualiserTitre, "shell/BlocPrincipal", "le titre de la fenêtre principale");
     std::function<void()> ActualiserMenu;
     VOK_ATTEND(ActualiserMenu, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // The shell's save dialog: the chosen name, none when cancelled.
@@ -104,17 +104,17 @@ struct CrochetsOuvertureBase {
     VOK_ATTEND(ChoisirFichierEnregistrement, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // The users base: the current user selected again, and whether a teacher is logged in.
     std::function<void()> SelectionnerUtilisateurCourant;
-    VOK_ATTEND(SelectionnerUtilisateurCourant, "shell/EcranPrincipal", "le shell (session et droits)");
+    VOK_ATTEND(SelectionnerUtilisateurCourant, "shell/Session", "le shell (session et droits)");
     std::function<bool()> EnseignantConnecte;
-    VOK_ATTEND(EnseignantConnecte, "shell/EcranPrincipal", "le shell (session et droits)");
+    VOK_ATTEND(EnseignantConnecte, "shell/Session", "le shell (session et droits)");
     // The base's consultation permission (allowed when unset).
     std::function<bool()> ConsultationAutorisee;
-    VOK_ATTEND(ConsultationAutorisee, "shell/EcranPrincipal", "le shell (session et droits)");
+    VOK_ATTEND(ConsultationAutorisee, "shell/Session", "le shell (session et droits)");
     // A merge is loading its source base (FusionEnCours tells it as well).
     std::function<bool()> FusionEnCours;
     // The student management's adjustment after an opening.
     std::function<void()> AjusterGestionEleves;
-    VOK_ATTEND(AjusterGestionEleves, "shell/EcranPrincipal", "les modules et les élèves");
+    VOK_ATTEND(AjusterGestionEleves, "shell/Modules", "les modules et les élèves");
     // The modules' settings of a new base (display, grid, lists, prints, preferences).
     std::function<void()> DefautsNouvelleBase;
     // Tells removable drives (the system's answer when unset).

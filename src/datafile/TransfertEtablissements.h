@@ -76,10 +76,8 @@ struct CrochetsTransfert {
     TTableRattachee GroupesGEP;
     TMatieresGEPTransfert MatieresGEP;
     TProfesseursGEPTransfert ProfesseursGEP;
-    VOK_A_CABLER(ProfesseursGEP, "les tables des ressources et des élèves");
     TTableRattachee ServicesGEP;
     TTableRattachee Classes;
-    VOK_A_CABLER(Classes, "les tables des ressources et des élèves");
     // The message dialog with check boxes: 1 when confirmed, the ticks given back.
     std::function<int32_t(const std::string& titre, const std::string& message, std::vector<TChoixMessage>& choix)>
         AfficherMessageAvecChoix;

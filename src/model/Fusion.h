@@ -131,9 +131,9 @@ struct CrochetsFusion {
     VOK_ATTEND(ChoisirFichier, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // The opening and closing of the base of the current slot; unset, those of the opening unit.
     std::function<bool(const std::string& nom, bool silencieux)> OuvrirBase;
-    VOK_ATTEND(OuvrirBase, "shell/EcranPrincipal", "le shell (sans lui, l'ouverture du noyau)");
+    VOK_ATTEND(OuvrirBase, "shell/CommandesFichier", "le shell (sans lui, l'ouverture du noyau)");
     std::function<void()> FermerBase;
-    VOK_ATTEND(FermerBase, "shell/EcranPrincipal", "le shell (sans lui, la fermeture du noyau)");
+    VOK_ATTEND(FermerBase, "shell/CommandesFichier", "le shell (sans lui, la fermeture du noyau)");
     std::function<bool()> LireVerificateurActif;
     VOK_ATTEND(LireVerificateurActif, "placement/WinCalcu", "le placement");
     std::function<void(bool)> FixerVerificateurActif;
@@ -151,7 +151,7 @@ struct CrochetsFusion {
     VOK_ATTEND(AfficherListeCours, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void()> RecalculerCalendriers; // calendar case 4, after the merge
     std::function<bool()> ModeVieScolaire;
-    VOK_ATTEND(ModeVieScolaire, "shell/EcranPrincipal", "les modules et les élèves");
+    VOK_ATTEND(ModeVieScolaire, "shell/Modules", "les modules et les élèves");
     VOK_ATTEND(RecalculerCalendriers, "placement/WinCalcu", "les cours et le placement");
     // Windows of the merge.
     std::function<bool(TChoixOptionsFusion&)> ChoisirOptions; // true when closed with OK

@@ -42,7 +42,7 @@ using TCrochetAfficherMessage =
 struct CrochetsMessage {
     // The routine that shows boxes (the shell's, a test's); when empty, the default.
     TCrochetAfficherMessage AfficherMessage;
-    VOK_ATTEND(AfficherMessage, "shell/EcranPrincipal", "le shell (fenêtre principale)");
+    VOK_ATTEND(AfficherMessage, "shell/BlocPrincipal", "la boîte de message du bloc principal");
     // The default box, set by the start-up of the interface.
     TCrochetAfficherMessage AfficherMessageParDefaut;
     VOK_ATTEND(AfficherMessageParDefaut, "shell/InscriptionInterface",

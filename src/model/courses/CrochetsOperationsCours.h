@@ -68,12 +68,12 @@ struct CrochetsOperationsCours {
     VOK_ATTEND(OccupationABProfesseur, "placement/WinCalcu", "le placement");
     // ---- Main window ----
     std::function<void()> InvaliderDureesCours;
-    VOK_ATTEND(InvaliderDureesCours, "shell/EcranPrincipal", "le shell (fenêtre principale)");
+    VOK_ATTEND(InvaliderDureesCours, "shell/Affichages", "le shell (fenêtre principale)");
     std::function<void()> CalculerCoursDansDomaine;
-    VOK_ATTEND(CalculerCoursDansDomaine, "shell/EcranPrincipal", "le shell (fenêtre principale)");
+    VOK_ATTEND(CalculerCoursDansDomaine, "shell/Affichages", "le shell (fenêtre principale)");
     // The live base checker switched on or off, answering its previous state.
     std::function<bool(bool actif)> FixerVerificateur;
-    VOK_ATTEND(FixerVerificateur, "shell/EcranPrincipal", "le shell (fenêtre principale)");
+    VOK_ATTEND(FixerVerificateur, "shell/Affichages", "le shell (fenêtre principale)");
     // ---- Lists ----
     std::function<void(int32_t quoi)> MettreAJourClesDeTriCours;
     VOK_ATTEND(MettreAJourClesDeTriCours, "lists/ui/", "l'interface (fenêtres, listes et commandes)");

@@ -18,19 +18,16 @@
 struct CrochetsEtatsCours {
     // The courses of StatutCours 0 whose resource relation carries the subject as its own.
     std::function<void(uint32_t matiere, TListeCardinaux& liste)> ListerCoursDeRelationsMatiere;
-    VOK_A_CABLER(ListerCoursDeRelationsMatiere, "les cours et les ressources");
     // The number of resources of a genre (0 teachers, 1 groups, 2 classes, 3 parts, 4 rooms) of the
     // current course over the weeks.
     std::function<uint32_t(uint8_t genre, const TypeDomaineHebdomadaire& semaines)> NombreRessourcesDeGenre;
     // One resource relation of the current course, rooms apart, meets the weeks only in part.
     std::function<bool(const TypeDomaineHebdomadaire& semaines)> RelationPartielle;
-    VOK_A_CABLER(RelationPartielle, "les cours et les ressources");
     // The current course has precisions other than of rooms, or a teacher relation with its own
     // alternation, weighting or subject.
     std::function<bool()> PrecisionsOuRelationsPropres;
     // Course setters and precision reset of the current course.
     std::function<bool(uint8_t mode)> FixerModeRepartition;
-    VOK_A_CABLER(FixerModeRepartition, "les cours et les ressources");
     std::function<void()> ReinitialiserPrecisions;
     // Export state: per-period counts of the current course over the year's periods.
     struct Comptes {
@@ -39,25 +36,20 @@ struct CrochetsEtatsCours {
         uint32_t maxProfesseurs, minProfesseurs;
     };
     std::function<Comptes()> ComptesParPeriode;
-    VOK_A_CABLER(ComptesParPeriode, "les cours et les ressources");
     std::function<bool()> RessourcesNonAttribuees;
     VOK_ATTEND(RessourcesNonAttribuees, "repartition/", "les prévisions et la répartition");
     std::function<bool(uint32_t calendrier)> CalendrierModifieFamille;
     std::function<bool()> RelationsProfesseursDisjointes;
-    VOK_A_CABLER(RelationsProfesseursDisjointes, "les cours et les ressources");
     // For some period of the year, the classes and parts of the course are not all components of one
     // single group of the course.
     std::function<bool()> ClassesHorsGroupeUnique;
-    VOK_A_CABLER(ClassesHorsGroupeUnique, "les cours et les ressources");
     // The effective weeks of the current course within the weeks (placed state, without the sons).
     std::function<TypeDomaineHebdomadaire(const TypeDomaineHebdomadaire& semaines)> SemainesEffectives;
-    VOK_A_CABLER(SemainesEffectives, "les cours et les ressources");
     // The placement's reason threshold of the failures counted by NombreCoursEnEchecAnalyses.
     std::function<uint8_t()> SeuilRaisonEchec;
     VOK_ATTEND(SeuilRaisonEchec, "placement/WinCalcu", "le placement");
     // Whether an establishment is one of those of the classes of the current course over the year.
     std::function<bool(uint32_t etablissement)> CoursDEtablissement;
-    VOK_A_CABLER(CoursDEtablissement, "les cours et les ressources");
     // The relations and precisions that follow an alternation are given its replacement.
     std::function<void(uint32_t alternance, uint32_t remplacement)> RemplacerAlternanceHorsCours;
     VOK_A_CABLER(RemplacerAlternanceHorsCours, "les cours et les ressources");

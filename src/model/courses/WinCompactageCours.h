@@ -68,7 +68,6 @@ struct TPrecisionDeRelation {
 struct CrochetsCompactageCours {
     // The precisions of a course-resource relation.
     std::function<std::vector<TPrecisionDeRelation>(uint32_t relation)> PrecisionsDeRelation;
-    VOK_A_CABLER(PrecisionsDeRelation, "les cours (table des précisions)");
     // The current course deleted as the course list deletes a session (its sons with it); without it the
     // course table's own deletion.
     std::function<bool()> SupprimerSeanceCourante;

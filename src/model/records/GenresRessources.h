@@ -35,11 +35,9 @@ constexpr uint8_t Octet(TGenreRessourceEx g) { return uint8_t(g); }
 struct CrochetsGenresRessources {
     std::function<const cadre::Table*()> TableEleve;
     std::function<const cadre::Table*()> TableResponsable;
-    VOK_A_CABLER(TableResponsable, "les responsables des élèves");
     // The display name of the current student or guardian.
     std::function<std::string()> NomEleveCourant;
     std::function<std::string()> NomResponsableCourant;
-    VOK_A_CABLER(NomResponsableCourant, "les responsables des élèves");
 };
 VOK_CROCHETS(CrochetsGenresRessources, TableEleve, TableResponsable, NomEleveCourant, NomResponsableCourant);
 CrochetsGenresRessources& CrochetsDesGenresRessources();

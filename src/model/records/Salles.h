@@ -93,7 +93,6 @@ struct CrochetsSalles {
     // The courses of a room with what the admission into the group needs; true stops the walk.
     std::function<void(uint32_t salle, uint32_t groupe, const std::function<bool(const TCoursDeSalle&)>& routine)>
         ParcourirCoursDeSalle;
-    VOK_A_CABLER(ParcourirCoursDeSalle, "les cours et les ressources");
 };
 VOK_CROCHETS(CrochetsSalles, SalleGEPDIdent, IdentSalleGEP, TracerSalleGEP, SupprimerDisponibilites,
              CopierDisponibilitesDuGroupe, FusionnerDisponibilites, PlacesIndisponibles, SupprimerPriorites,

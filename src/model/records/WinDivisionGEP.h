@@ -48,9 +48,7 @@ struct CrochetsDivisionsGEP {
     std::function<std::vector<uint32_t>(uint32_t groupeGEP)> DivisionsDuGroupeGEP;
     // A class or a class part stands for the division; and the name they keep of it.
     std::function<bool(uint32_t division)> UtiliseeParClasse;
-    VOK_A_CABLER(UtiliseeParClasse, "les classes et les parties de classe");
     std::function<void(uint32_t division, const std::string& nom)> NommerDansClasses;
-    VOK_A_CABLER(NommerDansClasses, "les classes et les parties de classe");
 };
 VOK_CROCHETS(CrochetsDivisionsGEP, ProfesseurGEPDIdent, IdentProfesseurGEP, TracerProfesseurGEP, ProfesseurGEPCourant,
              RattacheeADivisionParente, DivisionParente, PartiesDeDivision, DivisionsDuGroupeGEP, UtiliseeParClasse,
