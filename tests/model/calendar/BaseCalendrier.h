@@ -85,7 +85,8 @@ protected:
         infos.NombreSemaines = NombreSemaines();
         SemainesFeriees() = {};
         InitialiserTranslations();
-        CrochetsCalendriers& c = CrochetsDesCalendriers();
+        // The calendar table and course side of the test's own, put back when the test ends.
+        CrochetsCalendriers c = CrochetsDesCalendriers();
         c.CalendrierExiste = [this](uint32_t n) { return n >= 1 && n <= calendriers.size(); };
         c.IdentDeCalendrier = [this](uint32_t n) { return n >= 1 && n <= calendriers.size() ? calendriers[n - 1].Ident : 0; };
         c.CalendrierDIdent = [this](uint32_t ident) {
@@ -110,9 +111,12 @@ protected:
                     return true;
             return false;
         };
-        CrochetsDesCours().RemplacerAlternanceDesCours = [this](uint32_t a, uint32_t r) {
+        calendriersInstalles.emplace(CrochetsDesCalendriers(), std::move(c));
+        CrochetsCoursCalendrier cours = CrochetsDesCours();
+        cours.RemplacerAlternanceDesCours = [this](uint32_t a, uint32_t r) {
             coursRemplaces.push_back(std::to_string(a) + "->" + std::to_string(r));
         };
+        coursInstalles.emplace(CrochetsDesCours(), std::move(cours));
         marquage.emplace(CrochetsDesModifications().MarquerModifiee, NoterTraitement);
         TraitementsVus().clear();
         RecreerToutesLesTables();
@@ -125,9 +129,9 @@ protected:
         LibererEmplacementBase(Slot + 1); // the second base of a merge
         // Back to what the program registers at start.
         InscrireTablesCalendrier();
-        CrochetsDesCalendriers() = calendriersAvant;
-        CrochetsDesCours() = coursAvant;
         marquage.reset();
+        coursInstalles.reset();
+        calendriersInstalles.reset();
         DetruireTranslations();
     }
 
@@ -152,8 +156,8 @@ protected:
     }
 
 private:
-    const CrochetsCalendriers calendriersAvant = CrochetsDesCalendriers();
-    const CrochetsCoursCalendrier coursAvant = CrochetsDesCours();
+    std::optional<TInstallationCrochet<CrochetsCalendriers>> calendriersInstalles;
+    std::optional<TInstallationCrochet<CrochetsCoursCalendrier>> coursInstalles;
     std::unique_ptr<GardeEmplacementBase> garde;
 };
 

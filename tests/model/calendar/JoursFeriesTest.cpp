@@ -1,6 +1,7 @@
 #include "model/calendar/JoursFeries.h"
 
 #include "framework/base/AfficherMessage.h"
+#include "framework/base/Crochets.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -54,7 +55,6 @@ protected:
     }
     void TearDown() override
     {
-        CrochetsDesJoursFeries() = joursFeriesAvant;
         garde.reset();
     }
     static void Annee(double premiere, double derniere)
@@ -66,7 +66,6 @@ protected:
         infos.DateFinAnnee = derniere;
     }
 
-    const CrochetsJoursFeries joursFeriesAvant = CrochetsDesJoursFeries();
     std::unique_ptr<vok::test::GardeEmplacementBase> garde;
     vok::test::MessagesEnregistres boite{ResultatMessage::Oui};
     std::vector<vok::test::MessageRecu>& questions = boite.Recus;
@@ -242,11 +241,12 @@ TEST_F(JoursFeriesTest, ChecksReportRepairAndDelete)
     ASSERT_TRUE(ModifierDatesJourFerie(premiere + 360, premiere + 362));
     uint32_t arrangements = 2;
     std::vector<std::pair<double, double>> retraits;
-    CrochetsDesJoursFeries().NombreArrangementsSousDates = [&](double, double) { return arrangements; };
-    CrochetsDesJoursFeries().SupprimerArrangementsSousDates = [&](double a, double b) {
+    TInstallationCrochet nombre(CrochetsDesJoursFeries().NombreArrangementsSousDates,
+                                [&](double, double) { return arrangements; });
+    TInstallationCrochet suppression(CrochetsDesJoursFeries().SupprimerArrangementsSousDates, [&](double a, double b) {
         retraits.emplace_back(a, b);
         arrangements = 0;
-    };
+    });
     questions.clear();
     EXPECT_FALSE(VerifierJoursFeries(true, false));
     EXPECT_EQ(retraits, (Plages{{premiere + 360, premiere + 362}}));
@@ -431,9 +431,9 @@ TEST_F(JoursFeriesTest, PlacesOfAnOccurrenceOnHolidays)
 {
     InfosBase().NombrePlacesParJour = 10;
     // Place 23 of the week: the third day (Wednesday), in calendar places of seven-day weeks.
-    CrochetsDesJoursFeries().PlaceCalendaire = [](int32_t place, int32_t semaine) {
+    TInstallationCrochet place(CrochetsDesJoursFeries().PlaceCalendaire, [](int32_t place, int32_t semaine) {
         return int64_t(semaine - 1) * 70 + place;
-    };
+    });
     ASSERT_TRUE(AjouterJourFerie(D(2008, 11, 11), D(2008, 11, 12))); // Tuesday and Wednesday of week 11
     TypeDomaineHebdomadaire semaines{};
     semaines.Inclure(10);

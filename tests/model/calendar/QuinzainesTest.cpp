@@ -35,11 +35,7 @@ protected:
         infos.DateFinAnnee = infos.DateDebutAnnee + 363;
         infos.SemainesAnnee = infos.SemainesQ1 = infos.SemainesQ2 = {};
     }
-    void TearDown() override
-    {
-        CrochetsDesQuinzaines() = quinzainesAvant;
-        garde.reset();
-    }
+    void TearDown() override { garde.reset(); }
     // The numbers of weeks `premiere` to `derniere`.
     static std::vector<int32_t> Numeros(int32_t premiere, int32_t derniere)
     {
@@ -47,7 +43,6 @@ protected:
         return {n.begin() + premiere, n.begin() + derniere + 1};
     }
 
-    const CrochetsQuinzaines quinzainesAvant = CrochetsDesQuinzaines();
     std::unique_ptr<vok::test::GardeEmplacementBase> garde;
     vok::test::MessagesEnregistres boite;
 };
@@ -127,14 +122,7 @@ TEST_F(QuinzainesTest, RenumberedWhenAWeekBecomesAHolidayWeek)
 }
 
 // Over a base holding periods: period A in Q1 weeks 1 and 3, period B in Q2 week 2.
-class QuinzainesPeriodesTest : public vok::test::BaseCalendrier {
-protected:
-    void TearDown() override
-    {
-        CrochetsDesQuinzaines() = {};
-        BaseCalendrier::TearDown();
-    }
-};
+class QuinzainesPeriodesTest : public vok::test::BaseCalendrier {};
 
 TEST_F(QuinzainesPeriodesTest, ApplyingTellsTheOtherSubsystems)
 {
@@ -147,7 +135,7 @@ TEST_F(QuinzainesPeriodesTest, ApplyingTellsTheOtherSubsystems)
     ASSERT_TRUE(CreerPeriode("C", Semaines({5, 7}), 0)); // stays in Q1
 
     std::vector<std::string> appels;
-    CrochetsQuinzaines& c = CrochetsDesQuinzaines();
+    CrochetsQuinzaines c = CrochetsDesQuinzaines();
     c.SuivreDisponibilites = [&](const TContexteQuinzaine&) { appels.push_back("disponibilites"); };
     c.RecalculerSemainesCoursFrequence = [&](int32_t genre, const TypeDomaineHebdomadaire&) {
         appels.push_back("cours " + std::to_string(genre));
@@ -166,6 +154,7 @@ TEST_F(QuinzainesPeriodesTest, ApplyingTellsTheOtherSubsystems)
         travail();
     };
     c.AppliquerToutesLesAbsences = [&] { appels.push_back("absences"); };
+    TInstallationCrochet installation(CrochetsDesQuinzaines(), std::move(c));
 
     // Weeks 1 and 2 swapped: Q1 and Q2 change, the year's weeks do not.
     TNumerotationQuinzaines n = NumerotationQuinzaines();
