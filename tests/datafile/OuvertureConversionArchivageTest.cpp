@@ -1,4 +1,5 @@
 #include "framework/base/AfficherMessage.h"
+#include "framework/base/Crochets.h"
 #include "datafile/ApresChargement.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/Conversion.h"
@@ -23,6 +24,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,10 +39,9 @@ namespace {
 // and the arming of both timers.
 class OuvertureConversionArchivage : public ::testing::Test {
 protected:
-    // The hooks the start-up installed, put back at the end for the tests that follow.
-    const CrochetsOuvertureBase crochetsAvant = CrochetsOuverture();
-    const CrochetsArchivage archivageAvant = CrochetsDArchivage();
-    const CrochetsBase crochetsBaseAvant = CrochetsDeLaBase();
+    // The test's clock and conversion step; the start-up's come back when the test ends.
+    std::optional<TInstallationCrochet<std::function<double()>>> horloge;
+    std::optional<TInstallationCrochet<TEtapeConversion>> etape;
     vok::test::DossierTemporaire Racine{"vok-ouverture-archivage"};
     const fs::path DossierInitial = fs::current_path();
     vok::test::GardeEmplacementBase principale{0};
@@ -55,11 +57,9 @@ protected:
         // Again now that the user's data folder is the test's: the archive folder's default comes from it.
         InitialiserInfosBase(0);
         ModeProgramme = ModesProgramme::Normal;
-        InscrireConversionApresChargement();
-        InscrireArchivage();
-        CrochetsDArchivage().Horloge = [] { return EncodeDateTime(2026, 9, 5, 14, 0, 0, 0); };
-        InscrireEtapeConversion(EtapeConversion::PrecisionsSalleGroupe,
-                                [this](const TContexteConversion& c) { Conversions.push_back(c.NumeroBase); });
+        horloge.emplace(CrochetsDArchivage().Horloge, [] { return EncodeDateTime(2026, 9, 5, 14, 0, 0, 0); });
+        etape.emplace(EtapesDeConversion()[size_t(EtapeConversion::PrecisionsSalleGroupe)],
+                      [this](const TContexteConversion& c) { Conversions.push_back(c.NumeroBase); });
     }
     void TearDown() override
     {
@@ -70,10 +70,8 @@ protected:
             FermerBase();
             LibererVerrou(NomBaseCourante());
         }
-        DesinscrireEtapeConversion(EtapeConversion::PrecisionsSalleGroupe);
-        CrochetsDeLaBase() = crochetsBaseAvant;
-        CrochetsOuverture() = crochetsAvant;
-        CrochetsDArchivage() = archivageAvant;
+        etape.reset();
+        horloge.reset();
         FinaliserArchivage();
         FixerNomBaseCourante("");
         fs::current_path(DossierInitial);
