@@ -1,4 +1,5 @@
 #include "framework/base/AfficherMessage.h"
+#include "framework/base/Crochets.h"
 #include "datafile/ApresChargement.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/Conversion.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,18 +38,23 @@ protected:
 
     void SetUp() override
     {
+        TEtapesApresChargement etapes;
         for (int i = 0; i < int(EA::Nombre); ++i)
-            InscrireEtapeApresChargement(EA(i), [this, i] {
+            etapes[size_t(i)] = [this, i] {
                 Executees.push_back(EA(i));
                 return Reponse11 && EA(i) == EA::GroupesDeSalles;
-            });
+            };
+        etapesInstallees.emplace(EtapesApresChargement(), std::move(etapes));
+        // The tests set members of their own: the start-up's come back when the test ends.
+        crochetsInstalles.emplace(CrochetsDApresChargement(), CrochetsDApresChargement());
     }
     void TearDown() override
     {
-        for (int i = 0; i < int(EA::Nombre); ++i)
-            DesinscrireEtapeApresChargement(EA(i));
-        CrochetsDApresChargement() = CrochetsApresChargement();
+        crochetsInstalles.reset();
+        etapesInstallees.reset();
     }
+    std::optional<TInstallationCrochet<TEtapesApresChargement>> etapesInstallees;
+    std::optional<TInstallationCrochet<CrochetsApresChargement>> crochetsInstalles;
     std::vector<EA> Executer()
     {
         Executees.clear();
