@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -41,18 +42,18 @@ protected:
 
     void SetUp() override
     {
+        TEtapesConversion etapes;
         for (int i = 0; i < int(E::Nombre); ++i)
-            InscrireEtapeConversion(E(i), [this, i](const TContexteConversion& c) {
+            etapes[size_t(i)] = [this, i](const TContexteConversion& c) {
                 Executees.push_back(E(i));
                 if (E(i) == E::PrecisionsSalleGroupe)
                     Drapeau = c.Anterieure13024;
-            });
+            };
+        etapesInstallees.emplace(EtapesDeConversion(), std::move(etapes));
     }
-    void TearDown() override
-    {
-        for (int i = 0; i < int(E::Nombre); ++i)
-            DesinscrireEtapeConversion(E(i));
-    }
+    void TearDown() override { etapesInstallees.reset(); }
+    TEtapeConversion& Etape(E e) { return EtapesDeConversion()[size_t(e)]; }
+    std::optional<TInstallationCrochet<TEtapesConversion>> etapesInstallees;
     std::vector<E> Executer(const TypeVersion& v)
     {
         Executees.clear();
@@ -181,7 +182,8 @@ TEST(ConversionGardes, BoundariesOfTheVersionGuards)
 
 TEST_F(Conversion, AFailingStepIsTracedAndTheOthersStillRun)
 {
-    InscrireEtapeConversion(E::Groupes13023, [](const TContexteConversion&) { throw std::runtime_error("panne"); });
+    TInstallationCrochet panne(Etape(E::Groupes13023),
+                               TEtapeConversion([](const TContexteConversion&) { throw std::runtime_error("panne"); }));
     TTraceurParDefaut::Traceur().Actif = true;
     auto etapes = Executer(Version(13, 0, 2, 2));
     EXPECT_EQ(etapes.back(), E::DivisionsGEPHomonymes);
@@ -196,7 +198,7 @@ struct NatureSupport {
 
 TEST_F(Conversion, OlderServiceSupportCodesAreRecodedBefore13021)
 {
-    DesinscrireEtapeConversion(E::NaturesSupport); // the kernel's own step
+    TInstallationCrochet sansEtape(Etape(E::NaturesSupport), TEtapeConversion()); // the kernel's own step runs
     std::vector<NatureSupport> natures{{"050", "", ""}, {"153", "", ""}, {"191", "", ""},
                                        {"2412", "RES.R", "x"}, {"057", "a", "b"}, {"250", "", ""}};
     TInstallationCrochet parcours(CrochetsDeLaConversion().ParcoursNaturesSupport,
@@ -254,25 +256,25 @@ TEST(ConversionRecodage, TheWholeTable)
 // stops on a failed check.
 class ConversionChargement : public ::testing::Test {
 protected:
-    const CrochetsBase crochetsAvant = CrochetsDeLaBase();
-    const EtapesChargement etapesAvant = EtapesDuChargement();
+    // Copies of the start-up's, which the test registers into again.
+    TInstallationCrochet<CrochetsBase> crochets{CrochetsDeLaBase(), CrochetsDeLaBase()};
+    TInstallationCrochet<EtapesChargement> etapesChargement{EtapesDuChargement(), EtapesDuChargement()};
     std::vector<std::string> ordre;
 
     void SetUp() override
     {
         InscrireEtapeCompletion(EtapeCompletion::Professeurs, [this] { ordre.push_back("professeurs"); });
         InscrireEtapeCompletion(EtapeCompletion::Eleves, [this] { ordre.push_back("eleves"); });
-        InscrireEtapeConversion(E::Repartition, [this](const TContexteConversion& c) {
+        repartition.emplace(EtapesDeConversion()[size_t(E::Repartition)], [this](const TContexteConversion& c) {
             ordre.push_back("repartition " + std::to_string(c.NumeroBase));
         });
     }
+    std::optional<TInstallationCrochet<TEtapeConversion>> repartition;
     void TearDown() override
     {
         InscrireEtapeCompletion(EtapeCompletion::Eleves, nullptr);
         InscrireEtapeCompletion(EtapeCompletion::Professeurs, nullptr);
-        DesinscrireEtapeConversion(E::Repartition);
-        CrochetsDeLaBase() = crochetsAvant;
-        EtapesDuChargement() = etapesAvant;
+        repartition.reset();
     }
 };
 
