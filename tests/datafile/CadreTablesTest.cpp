@@ -173,7 +173,7 @@ protected:
     std::vector<std::string> rapports;
     std::unique_ptr<vok::test::GardeEmplacementBase> garde;
     std::unique_ptr<TInstallationCrochet<CrochetsCadreTables>> crochets;
-    CrochetsBase crochetsBase;
+    std::unique_ptr<TInstallationCrochet<decltype(CrochetsBase::RapportChargement)>> rapport;
 
     void SetUp() override
     {
@@ -185,10 +185,10 @@ protected:
             abandons.push_back(std::string(table) + "/" + std::to_string(ident) + "/" + std::string(raison));
         };
         crochets = std::make_unique<TInstallationCrochet<CrochetsCadreTables>>(CrochetsDuCadreTables(), std::move(c));
-        crochetsBase = CrochetsDeLaBase();
-        CrochetsDeLaBase().RapportChargement = [this](TNetBase&, TNetXi& t, uint32_t lus, uint32_t ajoutes) {
-            rapports.push_back(t.Nom + " " + std::to_string(lus) + "/" + std::to_string(ajoutes));
-        };
+        rapport = std::make_unique<TInstallationCrochet<decltype(CrochetsBase::RapportChargement)>>(
+            CrochetsDeLaBase().RapportChargement, [this](TNetBase&, TNetXi& t, uint32_t lus, uint32_t ajoutes) {
+                rapports.push_back(t.Nom + " " + std::to_string(lus) + "/" + std::to_string(ajoutes));
+            });
         InitialiserTranslations();
     }
 
@@ -209,7 +209,7 @@ protected:
         vok::test::LibererEmplacementBase(AutreSlot);
         crochets.reset();
         garde.reset();
-        CrochetsDeLaBase() = crochetsBase;
+        rapport.reset();
         DesinscrireCascades(TableLieuTest);
         DesinscrireCascades(TableFicheTest);
         DetruireTranslations();
