@@ -108,10 +108,12 @@ void Ecrire(const std::string& nom, const std::vector<uint8_t>& octets)
 
 class OuvertureBaseTest : public ::testing::Test {
 protected:
-    // The hooks the start-up installed, put back at the end for the tests that follow.
-    const CrochetsOuvertureBase crochetsAvant = CrochetsOuverture();
-    const CrochetsBase crochetsBaseAvant = CrochetsDeLaBase();
-    const EtapesChargement etapesAvant = EtapesDuChargement();
+    // The test's opening hooks, and copies of the start-up's load hooks that the tests change; the
+    // start-up's own come back at the end, before the slots are freed.
+    std::optional<TInstallationCrochet<CrochetsOuvertureBase>> ouverture;
+    std::optional<TInstallationCrochet<CrochetsBase>> crochetsBase;
+    std::optional<TInstallationCrochet<EtapesChargement>> etapesChargement;
+    std::optional<TInstallationCrochet<TCrochetPatience>> patience;
     // Old bases are read by the test's units alone; the start-up's readers and steps after loading
     // come back at the end.
     TInstallationCrochet<LecteursAncienFormat> lecteurs{LecteursDuFormatAncien(), LecteursAncienFormat{}};
@@ -140,16 +142,18 @@ protected:
     void SetUp() override
     {
         InscrireDeclarationTable("CONTRAT", [this](TNetBase& b) { contrats.Declarer(b); });
-        CrochetsDeLaPatience().Executer = ([this](const std::string& m, const std::function<void()>& travail) {
-            attentes.push_back(m);
-            travail();
-        });
+        crochetsBase.emplace(CrochetsDeLaBase(), CrochetsDeLaBase());
+        etapesChargement.emplace(EtapesDuChargement(), EtapesDuChargement());
+        patience.emplace(CrochetsDeLaPatience().Executer,
+                         [this](const std::string& m, const std::function<void()>& travail) {
+                             attentes.push_back(m);
+                             travail();
+                         });
         // Other tests of the program may leave a slot marked modified (a merge does).
         for (int32_t i = 0; i < 3; ++i)
             EntreeFichierBase(i).SetModifie(false);
         ToutesBasesModifiees = false;
-        auto& c = CrochetsOuverture();
-        c = CrochetsOuvertureBase{};
+        CrochetsOuvertureBase c;
         c.ConfirmerModeOuverture = [this](const TDemandeModeOuverture& d) {
             demandesMode.push_back(d);
             int32_t r = reponsesMode.empty() ? ResultatMessage::Non : reponsesMode.front();
@@ -174,6 +178,7 @@ protected:
         c.AfficherPanneauDemarrage = [this] { ++panneaux; };
         c.ToucheMajEnfoncee = [this] { return maj; };
         c.LecteurAmovible = [](const std::string&) { return false; };
+        ouverture.emplace(CrochetsOuverture(), std::move(c));
         // As at the program's start: completion and conversion after every load, the old header and
         // its counts read by the program's readers.
         InscrireConversionApresChargement();
@@ -196,10 +201,10 @@ protected:
         FermerBase();
         LibererVerrou(NomBaseCourante());
         DesinscrireDeclarationTable("CONTRAT");
-        CrochetsDeLaBase() = crochetsBaseAvant;
-        EtapesDuChargement() = etapesAvant;
-        CrochetsOuverture() = crochetsAvant;
-        CrochetsDeLaPatience().Executer = nullptr;
+        crochetsBase.reset();
+        etapesChargement.reset();
+        ouverture.reset();
+        patience.reset();
         FixerNomBaseCourante("");
         fs::current_path(dossierInitial);
     }
