@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,7 +103,8 @@ struct UniteEleves {
 
 class FusionTest : public ::testing::Test {
 protected:
-    const CrochetsFusion fusionAvant = CrochetsDeLaFusion();
+    // A copy of the start-up's merge hooks, which the tests change; the start-up's come back at the end.
+    std::optional<TInstallationCrochet<CrochetsFusion>> fusion;
     UniteEleves eleves, professeurs;
     // After the tables' units: the bases are freed before them. The merge loads its source in slot 2.
     vok::test::GardeEmplacementBase base2{2}, base1{1}, principale{0};
@@ -113,6 +115,7 @@ protected:
     void SetUp() override
     {
         InscrireFusion();
+        fusion.emplace(CrochetsDeLaFusion(), CrochetsDeLaFusion());
         Destination = CreerBase(0, {1, 2});
         Source = CreerBase(1, {5, 6, 7});
         NumeroBaseCourante = 0;
@@ -121,7 +124,7 @@ protected:
     void TearDown() override
     {
         // The merge stays registered, as the start-up leaves it.
-        CrochetsDeLaFusion() = fusionAvant;
+        fusion.reset();
         FusionEnCours = false;
     }
 
