@@ -363,10 +363,15 @@ TEST(ProgrammeVok, RunsUnderXvfbWithTheBaseInItsCaption)
 programme=$1; base=$2; sortie=$3
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$sortie/ecran" 2>"$sortie/xvfb.log" &
 serveur=$!
-for _ in $(seq 100); do
+# A loaded machine may take a while to start the server: wait up to a minute, then say why.
+for _ in $(seq 600); do
   [ -s "$sortie/ecran" ] && break
   sleep 0.1
 done
+if [ ! -s "$sortie/ecran" ]; then
+  cat "$sortie/xvfb.log" >&2
+  exit 1
+fi
 export DISPLAY=":$(tr -d '[:space:]' <"$sortie/ecran")"
 DBUS_SESSION_BUS_ADDRESS=disabled: env -u QT_QPA_PLATFORM -u VOK_DATA_DIR "$programme" "$base" 2>"$sortie/erreurs" &
 pid=$!
