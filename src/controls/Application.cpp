@@ -4,6 +4,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Exception.h"
 
+#include <QtGui/QScreen>
 #include <QtGui/QWindow>
 
 #include <vector>
@@ -86,6 +87,16 @@ QWidget* FenetreActive()
     if (QWidget* modale = QApplication::activeModalWidget())
         return modale;
     return QApplication::activeWindow();
+}
+
+void PlacerBoiteSansParent(QWidget* boite, bool& positionnee)
+{
+    if (!positionnee && boite->parentWidget() == nullptr) {
+        positionnee = true;
+        if (QScreen* ecran = QGuiApplication::primaryScreen())
+            boite->move(ecran->availableGeometry().center() - boite->rect().center());
+    }
+    RattacherAFenetreActive(boite);
 }
 
 void RattacherAFenetreActive(QWidget* boite)

@@ -42,6 +42,9 @@ QWidget* FenetreActive();
 // A box made without parent is still shown as a dialog of the window in front: the window manager keeps
 // it over that window and gives it no button of its own in the task bar. Before the box is shown.
 void RattacherAFenetreActive(QWidget* boite);
+// What a box without parent does as it shows: centred on the screen the first time (`positionnee` remembers
+// it), then attached to the window in front.
+void PlacerBoiteSansParent(QWidget* boite, bool& positionnee);
 
 // Gets the exception caught (null when it is not a std::exception).
 using TGestionnaireException = std::function<void(const std::exception* exception)>;

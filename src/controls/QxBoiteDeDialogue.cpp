@@ -7,11 +7,9 @@
 #include "controls/gfx/Couleurs.h"
 #include "framework/services/QxConstantes.h"
 
-#include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtGui/QScreen>
 #include <QtGui/QWindow>
 
 #include <algorithm>
@@ -497,12 +495,7 @@ void TQxCustomBoiteDeDialogue::paintEvent(QPaintEvent*)
 
 void TQxCustomBoiteDeDialogue::showEvent(QShowEvent* e)
 {
-    if (!FPositionnee && parentWidget() == nullptr) {
-        FPositionnee = true;
-        if (QScreen* ecran = QGuiApplication::primaryScreen())
-            move(ecran->availableGeometry().center() - rect().center());
-    }
-    RattacherAFenetreActive(this);
+    PlacerBoiteSansParent(this, FPositionnee);
     QDialog::showEvent(e);
 }
 

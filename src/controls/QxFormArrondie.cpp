@@ -6,10 +6,8 @@
 #include "framework/services/QxConstantes.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <QtWidgets/QStyle>
 
@@ -315,14 +313,7 @@ void TQxCustomFormArrondie::resizeEvent(QResizeEvent* e)
 
 void TQxCustomFormArrondie::showEvent(QShowEvent* e)
 {
-    // Centred on the screen the first time it shows.
-    if (!FPositionnee && parentWidget() == nullptr) {
-        FPositionnee = true;
-        if (QScreen* ecran = QGuiApplication::primaryScreen())
-            move(ecran->availableGeometry().center() - rect().center());
-    }
-    // Made without owner, it still stands over the window in front, as its dialog.
-    RattacherAFenetreActive(this);
+    PlacerBoiteSansParent(this, FPositionnee);
     QDialog::showEvent(e);
 }
 

@@ -22,6 +22,18 @@
 #include <string>
 #include <vector>
 
+// The relation's own data (group name, subject, weighting, alternation, mandatory flag) given to another.
+void CopierDonneesRelation(uint32_t relation, const TRelationCoursRessource& lue, uint32_t nouvelle)
+{
+    std::string nom;
+    NomGroupeRelation(relation, nom);
+    ModifierNomGroupeRelation(nouvelle, nom);
+    ModifierMatiereRelation(nouvelle, lue.Matiere);
+    ModifierPonderationRelation(nouvelle, lue.Ponderation);
+    ModifierAlternanceRelation(nouvelle, lue.Alternance);
+    ModifierRessourceObligatoireRelation(nouvelle, lue.RessourceObligatoire != 0);
+}
+
 namespace {
 
 using S = TypeDomaineHebdomadaire;
@@ -92,13 +104,7 @@ void CopierRelations(uint32_t source, uint32_t copie, const S& semaines, bool sa
         if (!AjouterRessourceAuCours(copie, lue.Ressource, lue.GenreRessource, dans))
             continue;
         const uint32_t nouvelle = RelationCourante();
-        std::string nom;
-        NomGroupeRelation(relation, nom);
-        ModifierNomGroupeRelation(nouvelle, nom);
-        ModifierMatiereRelation(nouvelle, lue.Matiere);
-        ModifierPonderationRelation(nouvelle, lue.Ponderation);
-        ModifierAlternanceRelation(nouvelle, lue.Alternance);
-        ModifierRessourceObligatoireRelation(nouvelle, lue.RessourceObligatoire != 0);
+        CopierDonneesRelation(relation, lue, nouvelle);
         if (operations.CopierPrecisionsDeRelation)
             operations.CopierPrecisionsDeRelation(relation, nouvelle, copie);
         if (operations.CopierSaisiesPrecision)

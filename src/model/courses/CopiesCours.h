@@ -15,6 +15,11 @@
 // is set only with `rafraichir`, or by the copy of a son.
 void CopierCoursSurSemaines(std::optional<uint32_t> duree, const TypeDomaineHebdomadaire& semaines, bool sansSalles,
                             bool& fait, bool rafraichir);
+struct TRelationCoursRessource;
+
+// The relation's own data (group name, subject, weighting, alternation, mandatory flag) given to another.
+void CopierDonneesRelation(uint32_t relation, const TRelationCoursRessource& lue, uint32_t nouvelle);
+
 struct TSemainesEtDuree {
     TypeDomaineHebdomadaire Semaines{};
     std::optional<uint32_t> Duree;

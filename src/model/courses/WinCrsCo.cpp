@@ -6,6 +6,7 @@
 #include "model/calendar/Alternances.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Periodes.h"
+#include "model/courses/CopiesCours.h"
 #include "model/courses/Cours.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/CrochetsRoutinesCours.h"
@@ -164,13 +165,7 @@ void CopierRelations(uint32_t source, uint32_t copie, const S& semaines, uint32_
         if (!AjouterRessourceAuCours(copie, lue.Ressource, lue.GenreRessource, dans))
             continue;
         const uint32_t nouvelle = RelationCourante();
-        std::string nom;
-        NomGroupeRelation(relation, nom);
-        ModifierNomGroupeRelation(nouvelle, nom);
-        ModifierMatiereRelation(nouvelle, lue.Matiere);
-        ModifierPonderationRelation(nouvelle, lue.Ponderation);
-        ModifierAlternanceRelation(nouvelle, lue.Alternance);
-        ModifierRessourceObligatoireRelation(nouvelle, lue.RessourceObligatoire != 0);
+        CopierDonneesRelation(relation, lue, nouvelle);
         if (XiLireArticle(r, nouvelle))
             AlternanceDeRelationAuxSemaines(lue.DomaineRelation, r->DomaineRelation, calendrier);
         if (operations.CopierPrecisionsDeRelation)
