@@ -2,6 +2,9 @@
 
 #include "controls/gfx/Couleurs.h"
 
+#include <QtWidgets/QApplication>
+
+#include <QtCore/QPointer>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 
@@ -35,6 +38,34 @@ void TQxCustomRadioButton::DecocherGroupe()
         autre->SetChecked(false);
         autre->SetTabStop(false);
     }
+}
+
+namespace {
+
+// The radio button that has just given the focus to another one; null when the focus went elsewhere.
+QPointer<QWidget>& RadioQuittee()
+{
+    static QPointer<QWidget> radio;
+    return radio;
+}
+
+} // namespace
+
+void TQxCustomRadioButton::focusOutEvent(QFocusEvent* e)
+{
+    // The focus is already on its new owner when this one loses it.
+    QWidget* suivant = QApplication::focusWidget();
+    RadioQuittee() = suivant != this && qobject_cast<TQxCustomRadioButton*>(suivant) != nullptr ? this : nullptr;
+    TQxCustomCBRB::focusOutEvent(e);
+}
+
+void TQxCustomRadioButton::focusInEvent(QFocusEvent* e)
+{
+    TQxCustomCBRB::focusInEvent(e);
+    QWidget* quittee = RadioQuittee();
+    RadioQuittee() = nullptr;
+    if (quittee != nullptr && quittee != this)
+        Cliquer();
 }
 
 void TQxCustomRadioButton::ActionClic()

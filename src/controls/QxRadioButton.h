@@ -23,6 +23,9 @@ protected:
     int32_t TailleCase() const override { return DiametreRond(); }
     bool MargeSansTexte() const override { return true; }
     void Dessiner(QPainter& peintre) override;
+    // Focus coming from another radio button checks this one, as moving through a group does.
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     int32_t FGroupeIndex = 0;

@@ -1,6 +1,7 @@
 #include "shell/InscriptionInterface.h"
 
 #include "controls/QxFormArrondie.h"
+#include "controls/QxMessagesNCheckBox.h"
 #include "controls/QxPanelTitre.h"
 #include "controls/QxReouvertureBases.h"
 #include "controls/QxPatience.h"
@@ -9,6 +10,7 @@
 #include "controls/VokMessage.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
+#include "shell/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
 #include "shell/BlocPrincipal.h"
 
@@ -17,6 +19,11 @@ void InscrireUnitesDeLInterface()
     // The hook structs of the interface, for the wiring test to walk with the core's.
     VOK_INSCRIRE_CROCHETS(CrochetsDeFicheArrondie);
     VOK_INSCRIRE_CROCHETS(CrochetsDesBasesRecentes);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesMessagesNCheckBox);
+    // The ready-made questions take the application's skin 1, none before the application object exists.
+    CrochetsDesMessagesNCheckBox().SkinDataApplication = []() -> TQxbsSkinData* {
+        return TInstanceApplicationTarvesk::Existe() ? ApplicationVok().SkinData(1) : nullptr;
+    };
     CrochetsDuMessage().AfficherMessageParDefaut = AfficherMessageParDefaut;
     // The in-place entries that run their own loop (the dialogs' date field will add its own).
     InscrireTestEntreeEnCours(EstSaisieDureeEnCours);

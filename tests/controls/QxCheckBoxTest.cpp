@@ -240,4 +240,31 @@ TEST(CaseACocher, TitleRuleAndSkin)
     EXPECT_TRUE(cb->ParentColor());
 }
 
+// Focus handed from one radio button to another checks the new one; from another control it does not.
+TEST(CaseACocher, RadioFocusedFromAnotherRadioChecksItself)
+{
+    QWidget fenetre;
+    auto* a = new TQxRadioButton(&fenetre);
+    auto* b = new TQxRadioButton(&fenetre);
+    auto* c = new TQxRadioButton(&fenetre);
+    auto* autre = new TQxCheckBox(&fenetre);
+    for (QWidget* w : std::initializer_list<QWidget*>{a, b, c, autre})
+        w->setFocusPolicy(Qt::StrongFocus);
+    a->SetChecked(true);
+    fenetre.show();
+    fenetre.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    int clicsB = 0;
+    b->OnClick = [&](QObject*) { ++clicsB; };
+    a->setFocus(Qt::TabFocusReason);
+    b->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(b->Checked());
+    EXPECT_FALSE(a->Checked());
+    EXPECT_EQ(clicsB, 1);
+    autre->setFocus(Qt::TabFocusReason);
+    c->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(c->Checked());
+    EXPECT_TRUE(b->Checked());
+}
+
 } // namespace
