@@ -3,10 +3,9 @@
 #include "controls/QxMessagesNCheckBox.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
 
 #include <cstdint>
-
-class QTimer;
 
 // A box that closes itself when its delay runs out, as if closed without a button.
 class IAvecDelai {

@@ -1,5 +1,8 @@
 #include "controls/QxFormArrondie.h"
 #include "controls/QxMessages.h"
+#include "controls/QxMessagesAvecDelai.h"
+#include "controls/QxSkinCadreNCheckBox.h"
+#include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxPatience.h"
 #include "controls/VokMessage.h"
@@ -161,6 +164,46 @@ TEST_F(FicheDevant, TheConfirmationBoxStandsOverTheFormWithoutFrame)
     // No frame of the manager: the window's own border is its edge.
     EXPECT_EQ(boite.size(), confirmation.size());
     EXPECT_EQ(ecran.pixelColor(boite.center().x(), boite.top() + 1), QColor(0x73, 0x73, 0x73));
+}
+
+// A question with its lines, named options and bottom check box, closing itself when nobody answers.
+TEST_F(FicheDevant, TheSelfClosingQuestionShowsItsLinesAndOptions)
+{
+    TQxConfirmationNCheckBoxAvecDelai question;
+    question.SetTitreMessage(QStringLiteral("Suppression des cours"));
+    question.SetMessage(QStringLiteral("Les cours sélectionnés seront supprimés de l'emploi du temps."));
+    question.SetTitreQuestion(QStringLiteral("Et les cours liés ?"));
+    question.AjouterBoutonRadio(QStringLiteral("Les garder"), 0, QStringLiteral("VRAI"), 1, true, nullptr);
+    question.AjouterBoutonRadio(QStringLiteral("Les supprimer aussi"), 0, QStringLiteral("FAUX"), 2, false, nullptr);
+    question.AjouterCaseACocher(QStringLiteral("Prévenir les professeurs concernés"), 1, QString(), -1, true, nullptr);
+    question.SetLibelleCaseBas(QStringLiteral("Ne plus poser la question"));
+    QString transitoire;
+    QImage ecran;
+    QRect zoneCase;
+    int32_t resultat = -1;
+    const int reponses = vok::test::RepondreAuxModales(
+        [&] {
+            question.SetDelai(1500);
+            resultat = question.Executer();
+        },
+        [&](QWidget& modale) {
+            if (!QTest::qWaitForWindowExposed(&modale))
+                ADD_FAILURE() << "boîte jamais montrée";
+            transitoire = Proprietes(modale, {QStringLiteral("WM_TRANSIENT_FOR")});
+            QTest::qWait(200);
+            TQxSkinCheckBox* bas = qobject_cast<TFrameNCheckBox*>(question.Cadre())->CheckBoxBas();
+            zoneCase = QRect(bas->mapToGlobal(QPoint(0, 0)), bas->size());
+            ecran = vok::test::CapturerEcran(QStringLiteral("question-cases-x11"));
+        });
+    EXPECT_EQ(reponses, 1);
+    EXPECT_EQ(resultat, 0);
+    EXPECT_EQ(question.BoutonPresse(), QxBAucun);
+    EXPECT_FALSE(question.isVisible());
+    EXPECT_TRUE(transitoire.contains(IdentifiantX(*Fiche))) << transitoire.toStdString();
+    // The bottom check box's caption is drawn on screen, right of its square.
+    const QRect texte = vok::test::EtendueEncre(ecran, ecran.pixelColor(zoneCase.topRight() + QPoint(-1, 1)),
+                                                zoneCase.adjusted(20, 0, 0, 0));
+    EXPECT_GT(texte.width(), 80);
 }
 
 } // namespace
