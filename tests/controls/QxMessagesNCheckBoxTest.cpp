@@ -196,6 +196,20 @@ TEST(MessagesNCheckBox, NamedOptionsReadBackAfterClosing)
     EXPECT_EQ(boite.NombreControles(), 0);
     EXPECT_TRUE(cadre->PanelCheckBox()->isHidden());
     EXPECT_EQ(cadre->height(), 118);
+
+    // A push button among the options runs its handler and leaves the box open; it has no checked state.
+    boite.AjouterBoutonCadre(QStringLiteral("Détails…"), QString(), -1, [&](QObject*) { journal.push_back("détails"); });
+    auto* details = qobject_cast<TQxbsSkinButton*>(cadre->Controle(QStringLiteral("Détails…")));
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->pos(), QPoint(0, 0));
+    EXPECT_FALSE(boite.CaseCochee(QStringLiteral("Détails…")));
+    RepondreAuxModales([&] { resultat = boite.Executer(); }, [&](QWidget&) {
+        QTest::mouseClick(details, Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_TRUE(boite.isVisible());
+        CliquerBoutonNCheckBox(boite, QxBNo);
+    });
+    EXPECT_EQ(resultat, 7);
+    EXPECT_EQ(journal, (std::vector<std::string>{"faux", "détails"}));
 }
 
 TEST(MessagesNCheckBox, FourKindsOfBox)
