@@ -115,6 +115,7 @@
 #include "model/records/WinLieu.h"
 #include "model/records/WinPays.h"
 #include "platform/Memoire.h"
+#include "settings/DefautsParametres.h"
 #include "settings/DemiPension.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/InfosBase.h"
@@ -175,6 +176,7 @@ void InscrireParametres()
 
     InscrireTableSites();
     InscrireTableTrajetsSites();
+    InscrireDefautsParametresDesReglages();
 }
 
 void InscrireModele()
@@ -185,6 +187,7 @@ void InscrireModele()
     InscrireQuinzaines();
     InscrireConversionTextesHoraires();
     CrochetsOuverture().DefautsNouvelleBase = DefautsNouvelleBase;
+    InscrireDefautParametres(EtapeDefautsParametres::DatesAnneeScolaire, DatesAnneeParDefaut);
     InscrireFusion();
 }
 
