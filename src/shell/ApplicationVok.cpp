@@ -10,6 +10,9 @@
 #include "framework/files/UtilitaireXML.h"
 #include "framework/translation/Dictionnaire.h"
 #include "platform/DossiersUtilisateur.h"
+#include "shell/FicheGlobale.h"
+#include "shell/ImagesApplication.h"
+#include "shell/WinParametre.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,7 +55,7 @@ void MarquerExportationAutomatique(int32_t index)
     ApplicationVok().MarquerExportation(index);
 }
 
-TApplicationVok::TApplicationVok()
+TApplicationVok::TApplicationVok() : FImages(std::make_unique<TImagesApplication>())
 {
     Nom = "VOK 2007";
 }
@@ -74,7 +77,14 @@ void TApplicationVok::Demarrer()
     }
     // The system check has no meaning here: every Linux the program builds on runs it.
     TApplicationTarvesk::Demarrer();
+    // Names of days and months, rights in force and the defaults of the parameters, as the dictionary
+    // now stands.
+    InitialiserWinParametre();
+    TImagesApplication::DeclarerImagesDaltoniennes();
+    FImages->CreerImagesLettres();
     LireParametres();
+    AppliquerAccessibiliteCouleur();
+    CreerSkins();
     InitialiserBullesAide();
     if (NettoyageArchiveNecessaire(LireValeurSession("Version executable")))
         NettoyerArchive();
@@ -88,6 +98,8 @@ void TApplicationVok::Terminer()
         FBulles->Desinstaller();
     FBulles.reset();
     FSkins.clear();
+    FImages->LibererTraitementsImages();
+    LibererFicheGlobale();
     TApplicationTarvesk::Terminer();
 }
 
@@ -109,6 +121,14 @@ int32_t TApplicationVok::ExecuterEditeurTraduction(const std::string& cle)
 void TApplicationVok::EditerTraduction(const std::string& cle)
 {
     ExecuterEditeurTraduction(cle);
+}
+
+void TApplicationVok::AppliquerAccessibiliteCouleur()
+{
+    // The course lists' colours of normal and study-hall courses follow the option once the lists exist
+    // (CouleurCoursNormal, CouleurCoursPermanence answer it meanwhile).
+    FixerModeDaltonien(AccessibiliteCouleur ? 1 : 0);
+    FImages->OublierImagesDaltoniennes();
 }
 
 TQxbsSkinData* TApplicationVok::SkinData(uint32_t index) const

@@ -11,7 +11,11 @@
 class TErreurStatut;
 class THintManager;
 class TNoeudXML;
+class QImage;
+class QWidget;
+class TImagesApplication;
 class TQxbsSkinData;
+struct TJeuxCouleurs;
 
 // The program's application object: the start-up checks, the settings file, the hint manager, the
 // temporary folder, the automatic-export marks and the translation editor. Reached from anywhere through
@@ -33,6 +37,28 @@ public:
 
     // The skin of that index (high bit ignored), null past the end.
     TQxbsSkinData* SkinData(uint32_t index) const;
+    TQxbsSkinData* SkinDesFiches() const { return SkinData(1); }
+
+    // ---- skins (SkinsApplication.cpp) ----
+    // The local copy of a shared file, in the user's configuration folder: refreshed first from the folder
+    // that the registry names under "Software\Tarvesk\Skin" (else from the installed data) when that
+    // copy is newer or the local one is missing. A failed copy keeps the local file.
+    static std::string CheminFichierCommun(const std::string& nom);
+    // "VOKSkin2007.skn"; false, after telling the user, when it does not exist.
+    static bool FichierSkin(std::string& chemin);
+    // Skin 0, the plain one, then skin 1 (CreerSkinGroupesDeTravail).
+    void CreerSkins();
+    // Skin 1 made again from the file (looked up again when none is given): the workgroups' colours.
+    void CreerSkinGroupesDeTravail(const std::string& fichier = {});
+    void AppliquerSkin(QWidget* controle, uint32_t index) const;
+    void JeuxCouleursDuSkin(uint32_t index, TJeuxCouleurs& jeu) const;
+    // The workgroups' colour set, given to skin 1 (empty until the workgroups exist).
+    std::function<TJeuxCouleurs()> JeuxCouleursGroupesDeTravail;
+
+    // ---- pictures and state colours (ImagesApplication.h) ----
+    TImagesApplication& Images() const { return *FImages; }
+    // The option applied to the pictures and the course colours.
+    void AppliquerAccessibiliteCouleur();
     THintManager* GestionnaireBulles() const { return FBulles.get(); }
 
     // ---- settings file ----
@@ -72,12 +98,16 @@ private:
 
     std::unique_ptr<THintManager> FBulles;
     std::vector<std::unique_ptr<TQxbsSkinData>> FSkins;
+    std::unique_ptr<TImagesApplication> FImages;
     std::unique_ptr<std::vector<bool>> FMarques;
 };
 
 // The application object (TApplicationVok is the class the holder makes).
 TApplicationVok& ApplicationVok();
 void MarquerExportationAutomatique(int32_t index);
+
+// The picture of that name held by the skin of that index; null when that skin or picture does not exist.
+QImage* ImageDuSkin(const std::string& nom, uint32_t index);
 
 // The program's version text "13.0.5.7".
 std::string VersionProgramme();

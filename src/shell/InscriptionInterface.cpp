@@ -13,6 +13,8 @@
 #include "shell/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
 #include "shell/BlocPrincipal.h"
+#include "shell/FicheGlobale.h"
+#include "shell/WinParametre.h"
 
 void InscrireUnitesDeLInterface()
 {
@@ -34,4 +36,7 @@ void InscrireUnitesDeLInterface()
     InscrireBlocPrincipal();
     // The rounded forms' banners.
     InscrirePanelTitre();
+    // The archive folders of the global form; the letter flag among the parameters' defaults.
+    InscrireFicheGlobale();
+    InscrireWinParametre();
 }

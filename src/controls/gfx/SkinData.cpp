@@ -1,5 +1,7 @@
 #include "controls/gfx/SkinData.h"
 
+#include "framework/files/FichierSkin.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -181,6 +183,36 @@ TQxbsSkinData::TQxbsSkinData()
 
 TQxbsSkinData::~TQxbsSkinData() = default;
 
+bool TQxbsSkinData::ChargerFichier(const std::string& chemin, std::string& raison)
+{
+    if (!FSkinJeuxCouleurs.EstVide() || !FImagesSkin.empty()) {
+        raison = "l'apparence est déjà chargée";
+        return false;
+    }
+    TContenuSkin contenu;
+    if (!LireFichierSkin(chemin, contenu, raison))
+        return false;
+    if (contenu.Couleurs.EstVide()) {
+        raison = "jeu de couleurs vide (octet 12)";
+        return false;
+    }
+    std::vector<std::pair<std::string, QImage>> images;
+    images.reserve(contenu.Images.size());
+    for (const TImageFichierSkin& e : contenu.Images) {
+        QImage image = QImage::fromData(e.Png.data(), static_cast<int>(e.Png.size()), "PNG");
+        if (image.isNull()) {
+            raison = "image « " + e.Nom + " » illisible";
+            return false;
+        }
+        images.emplace_back(e.Nom, image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                                  : QImage::Format_RGB32));
+    }
+    for (auto& [nom, image] : images)
+        AjouterImageSkin(image, nom);
+    SetSkinJeuxCouleurs(contenu.Couleurs);
+    return true;
+}
+
 void TQxbsSkinData::AjouterImageSkin(const QImage& image, const std::string& nom)
 {
     ImageNommee e{nom, image, {}, false};
@@ -283,6 +315,12 @@ const TElementSkin* TQxbsSkinData::Element(const std::string& nom) const
 {
     const auto it = FElements.find(Majuscules(nom));
     return it != FElements.end() ? &it->second : nullptr;
+}
+
+QImage* TQxbsSkinData::ImageSkinNommee(const std::string& nom)
+{
+    ImageNommee* e = Chercher(FImagesSkin, nom);
+    return e != nullptr ? &e->Image : nullptr;
 }
 
 QImage* TQxbsSkinData::BitmapNomme(const std::string& nom)

@@ -111,10 +111,19 @@ public:
     void SetSkinJeuxCouleurs(const TJeuxCouleurs& jeu);
     const TJeuxCouleurs& CouleursOrigine() const { return FCouleursOrigine; }
 
+    // Reads a skin file (framework/files/FichierSkin.h): its pictures become the skin's own and its colours
+    // the set they are drawn in. A skin that already has a set or pictures is refused, and so is a damaged
+    // file, with the reason: the skin is then left as it was.
+    bool ChargerFichier(const std::string& chemin, std::string& raison);
+    // The skin pack's effects (shadows, animations); the program switches them off.
+    bool Effets = true;
+
     // The skin's own pictures and their names (none until skin files are read).
     void AjouterImageSkin(const QImage& image, const std::string& nom);
     int32_t NombreImagesSkin() const { return static_cast<int32_t>(FImagesSkin.size()); }
     const QImage& ImageSkin(int32_t i) const { return FImagesSkin[static_cast<size_t>(i)].Image; }
+    // The skin's own picture of that name (whatever the case), null when none.
+    QImage* ImageSkinNommee(const std::string& nom);
 
     // Recolours pictures from `actuelles` to `nouvelles` (the current set when none); false when one failed,
     // the others being recoloured all the same.

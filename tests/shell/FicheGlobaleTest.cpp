@@ -1,0 +1,121 @@
+#include "shell/FicheGlobale.h"
+
+#include "framework/base/Version.h"
+#include "framework/files/Registre.h"
+#include "settings/WinArchivageEtSauvegarde.h"
+#include "shell/DossiersDeTest.h"
+#include "support/MessagesEnregistres.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QRegularExpression>
+
+namespace {
+
+// The registry store of the test's own folders; the global form made afresh from it.
+class FicheGlobaleTest : public ::testing::Test {
+protected:
+    vok::test::DossiersUtilisateurDeTest dossiers;
+    vok::test::MessagesEnregistres messages;
+
+    void SetUp() override
+    {
+        TypeVersion version;
+        InitialiserVersionDuProgramme(version);
+        InitialiserRegistre(version);
+        LibererFicheGlobale();
+    }
+    void TearDown() override { LibererFicheGlobale(); }
+};
+
+// Qt compares patterns with the file system's case; ours match every case of the extension.
+TEST_F(FicheGlobaleTest, FiltersMatchExtensionsInAnyCase)
+{
+    const QStringList filtres = FicheGlobale().OpenDialogVok.FiltresQt();
+    ASSERT_EQ(filtres.size(), 4);
+    EXPECT_EQ(filtres[0], QStringLiteral("Bases VOK (*.Vok) (*.[Vv][Oo][Kk])"));
+    EXPECT_EQ(filtres[3], QStringLiteral("Bases VOK (*.Arch) (*.[Aa][Rr][Cc][Hh])"));
+    EXPECT_EQ(FicheGlobale().OpenDialogVok.ExtensionParDefaut, QStringLiteral("Vok"));
+    EXPECT_EQ(FicheGlobale().OpenDialogDAT.Titre, QStringLiteral("Charger les nomenclatures"));
+    EXPECT_EQ(FicheGlobale().TitreColorDialog, QStringLiteral("Choix de la couleur"));
+
+    const auto motif = [](const QString& filtre) {
+        const QString m = filtre.mid(filtre.lastIndexOf('(') + 1).chopped(1);
+        return QRegularExpression::fromWildcard(m, Qt::CaseSensitive);
+    };
+    const struct {
+        const char* Fichier;
+        bool Vok;
+    } cas[] = {{"college.Vok", true}, {"college.VOK", true}, {"college.vok", true}, {"college.vOk", true},
+               {"college.vok.bak", false}, {"collegevok", false}, {"college.Bak", false}};
+    for (const auto& c : cas)
+        EXPECT_EQ(motif(filtres[0]).match(QString::fromUtf8(c.Fichier)).hasMatch(), c.Vok) << c.Fichier;
+    EXPECT_TRUE(motif(filtres[1]).match(QStringLiteral("college.BAK")).hasMatch());
+    EXPECT_TRUE(motif(FicheGlobale().OpenDialogDAT.FiltresQt()[0]).match(QStringLiteral("nomen.dat")).hasMatch());
+    EXPECT_EQ(FiltresQtDepuisFiltre(QStringLiteral("Textes|*.txt;*.csv")),
+              QStringList{QStringLiteral("Textes (*.[Tt][Xx][Tt] *.[Cc][Ss][Vv])")});
+}
+
+TEST_F(FicheGlobaleTest, ArchiveFoldersAreKeptSortedInTheRegistry)
+{
+    // Through the archives' hook, as the archives call it.
+    ASSERT_TRUE(CrochetsDArchivage().AjouterUnDossierDArchivage);
+    CrochetsDArchivage().AjouterUnDossierDArchivage("/srv/b");
+    CrochetsDArchivage().AjouterUnDossierDArchivage("/srv/a");
+    EXPECT_EQ(LireValeurSession("RepArch1"), "/srv/a");
+    EXPECT_EQ(LireValeurSession("RepArch2"), "/srv/b");
+    EXPECT_EQ(LireValeurSession("NombreRepertoiresArchives"), "2");
+    EXPECT_TRUE(FicheGlobale().AjouterUnDossierDArchivage("/srv/b"));
+    EXPECT_EQ(FicheGlobale().DossiersArchivage(), (std::vector<std::string>{"/srv/a", "/srv/b"}));
+    EXPECT_EQ(LireValeurSession("RepArch2"), "/srv/b");
+    EXPECT_EQ(LireValeurSession("NombreRepertoiresArchives"), "2");
+    EXPECT_EQ(LireValeurSession("RepArch3"), "");
+
+    // The next start reads them back.
+    LibererFicheGlobale();
+    EXPECT_EQ(FicheGlobale().DossiersArchivage(), (std::vector<std::string>{"/srv/a", "/srv/b"}));
+    EXPECT_TRUE(messages.Recus.empty());
+}
+
+TEST_F(FicheGlobaleTest, StoredListsAsTheyMayBeFound)
+{
+    const struct {
+        const char* Nombre;
+        std::vector<std::string> Valeurs;
+        std::vector<std::string> Attendus;
+    } cas[] = {
+        {"3", {"/b", "", "/a"}, {"/a", "/b"}},
+        {"", {"/a"}, {}},
+        {"deux", {"/a", "/b"}, {}},
+        {"2", {"/a", "/a"}, {"/a"}},
+        {"1", {"/a", "/b"}, {"/a"}},
+    };
+    for (const auto& c : cas) {
+        EcrireValeurSession("NombreRepertoiresArchives", c.Nombre);
+        for (size_t i = 0; i < 3; ++i)
+            EcrireValeurSession("RepArch" + std::to_string(i + 1), i < c.Valeurs.size() ? c.Valeurs[i] : "");
+        FicheGlobale().ChargerDossiersArchivage();
+        EXPECT_EQ(FicheGlobale().DossiersArchivage(), c.Attendus) << c.Nombre;
+    }
+}
+
+// Once 50 folders are kept, a new one is refused and the user told; the list and the registry stay.
+TEST_F(FicheGlobaleTest, AFifthyFirstFolderIsRefusedAndTold)
+{
+    for (int i = 0; i < 50; ++i)
+        ASSERT_TRUE(FicheGlobale().AjouterUnDossierDArchivage("/archives/" + std::to_string(100 + i)));
+    EXPECT_TRUE(messages.Recus.empty());
+    EXPECT_FALSE(FicheGlobale().AjouterUnDossierDArchivage("/archives/000"));
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_TRUE(messages.Contient("/archives/000"));
+    EXPECT_TRUE(messages.Contient("50"));
+    EXPECT_EQ(FicheGlobale().DossiersArchivage().size(), 50u);
+    EXPECT_EQ(FicheGlobale().DossiersArchivage().front(), "/archives/100");
+    EXPECT_EQ(LireValeurSession("NombreRepertoiresArchives"), "50");
+    EXPECT_EQ(LireValeurSession("RepArch51"), "");
+    // One already there is no new folder.
+    EXPECT_TRUE(FicheGlobale().AjouterUnDossierDArchivage("/archives/120"));
+    EXPECT_EQ(messages.Nombre(), 1u);
+}
+
+} // namespace
