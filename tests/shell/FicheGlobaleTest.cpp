@@ -1,5 +1,6 @@
 #include "shell/FicheGlobale.h"
 
+
 #include "framework/base/Version.h"
 #include "framework/files/Registre.h"
 #include "settings/WinArchivageEtSauvegarde.h"
