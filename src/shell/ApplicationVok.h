@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TErreurStatut;
@@ -51,6 +52,14 @@ public:
     // Skin 1 made again from the file (looked up again when none is given): the workgroups' colours.
     void CreerSkinGroupesDeTravail(const std::string& fichier = {});
     void AppliquerSkin(QWidget* controle, uint32_t index) const;
+    // A form made with its arguments and given skin 1; the caller owns it.
+    template <class F, class... A>
+    std::unique_ptr<F> CreerFiche(A&&... arguments) const
+    {
+        auto fiche = std::make_unique<F>(std::forward<A>(arguments)...);
+        AppliquerSkin(fiche.get(), 1);
+        return fiche;
+    }
     void JeuxCouleursDuSkin(uint32_t index, TJeuxCouleurs& jeu) const;
     // The workgroups' colour set, given to skin 1 (empty until the workgroups exist).
     std::function<TJeuxCouleurs()> JeuxCouleursGroupesDeTravail;
