@@ -63,6 +63,9 @@ void TFrameChoixDates::ConstruireControles()
     FComboPeriode->setMaxVisibleItems(28);
     FComboPeriode->setEditable(false);
     FComboPeriode->setCurrentIndex(-1);
+    // The list takes what the label leaves of its panel.
+    FLabelComboPeriode->adjustSize();
+    FComboPeriode->resize(std::max(80, 215 - FLabelComboPeriode->width() - 5), 23);
     connect(FComboPeriode, &QComboBox::activated, this, [this](int index) { PeriodeChoisie(index); });
     QFont tahomaGras(QStringLiteral("Tahoma"));
     tahomaGras.setBold(true);

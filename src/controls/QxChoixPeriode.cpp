@@ -186,7 +186,11 @@ void TCustomPanelPeriode::Paint(QPainter& p)
             HachurerRectangle(p, r, 4, clBlack, clBlack);
         police.setBold(gras);
         p.setFont(police);
-        p.setPen(QCouleur(CouleurTexteContrastee(remplissage)));
+        // A system colour is read as the colour it stands for.
+        const QColor fond = QCouleur(remplissage);
+        p.setPen(QCouleur(CouleurTexteContrastee(CouleurRGB(static_cast<uint8_t>(fond.red()),
+                                                            static_cast<uint8_t>(fond.green()),
+                                                            static_cast<uint8_t>(fond.blue())))));
         if (r.width() > 0)
             DessinerTexteAjuste(p, r, texte, 20, 8, DT_CENTER | DT_VCENTER);
         // The size found stays for the next cell.

@@ -180,6 +180,12 @@ TEST_F(UnCalendrier, DefaultColoursAndNamesAndHowCellsLook)
             noirsChoisie += pixel(x, y) == QColor(Qt::black);
     EXPECT_GT(noirs, 100) << "hatched cell";
     EXPECT_EQ(noirsChoisie, 0) << "a navy cell writes in white and is not hatched";
+    // A cell outside the choice, on the button face, writes in a dark colour.
+    int32_t sombres = 0;
+    for (int32_t x = X(25); x < X(52); ++x)
+        for (int32_t y = 2; y < 22; ++y)
+            sombres += pixel(x, y).lightness() < 80;
+    EXPECT_GT(sombres, 10);
 }
 
 TEST_F(UnCalendrier, HoverTellsTheCellAndItsHint)
@@ -362,6 +368,20 @@ TEST_F(DeuxCalendriers, LayoutStacksTheCalendarsRightOfTheLabel)
     EXPECT_EQ(P->Calendrier(1)->y(), 4);
     EXPECT_EQ(P->Calendrier(2)->y(), 31);
     EXPECT_EQ(P->PanneauLibelle()->geometry(), QRect(4, 4, 600 - 521 - 8, 50));
+    // As the main window fills it: names and colours of the periods, the second trimester chosen.
+    P->SurAccederNomPeriode = [](QObject*, uint32_t c, const D& d) {
+        const int32_t s = TMethodesDomaine::PremiereSemaine(d);
+        return c == 1 ? (s == 1 ? "1er trimestre" : s == 13 ? "2e trimestre" : "3e trimestre")
+                      : (s == 1 ? "1er semestre" : "2e semestre");
+    };
+    P->SurAccederCouleurPeriode = [](QObject*, uint32_t c, const D& d) {
+        return c == 1 ? (d.Contient(13) ? CouleurRGB(0x99, 0xCC, 0xFF) : CouleurRGB(0xCC, 0xE5, 0xFF))
+                      : CouleurRGB(0xFF, 0xE0, 0xB0);
+    };
+    P->SelectionnerDomaine(1, D::DeA(13, 24));
+    P->FixerDomaine(2, D{});
+    const QImage image = vok::test::Capturer(*P, "choix-periodes-trimestres");
+    EXPECT_EQ(image.pixelColor(P->Calendrier(1)->x() + 10 * 12 + 6, P->Calendrier(1)->y() + 3), QColor(0x99, 0xCC, 0xFF));
     EXPECT_TRUE(P->TexteTientDansDomaine("T1", D::DeA(1, 12)));
     EXPECT_FALSE(P->TexteTientDansDomaine("Un nom de période bien trop long", D::DeA(1, 1)));
 }
