@@ -488,6 +488,68 @@ void TObjetDomaine::SetCopieEnabled(bool v)
     FCopie->setEnabled(v);
 }
 
+bool TObjetDomaine::BoutonCalendrier2Enabled() const
+{
+    return FBoutonCalendrier2->isEnabled();
+}
+
+void TObjetDomaine::SetBoutonCalendrier2Enabled(bool v)
+{
+    FBoutonCalendrier2->setEnabled(v);
+}
+
+bool TObjetDomaine::ListeCalendrierEnabled() const
+{
+    return FListeCalendriers->isEnabled();
+}
+
+void TObjetDomaine::SetListeCalendrierEnabled(bool v)
+{
+    FListeCalendriers->setEnabled(v);
+}
+
+QFont TObjetDomaine::FontInfosMois() const
+{
+    return FPanneauDomaines->font();
+}
+
+void TObjetDomaine::SetFontInfosMois(const QFont& f)
+{
+    FPanneauDomaines->setFont(f);
+    if (TCustomDomaine* d = Domaine(1))
+        d->SetFontInfosMois(f);
+    Disposer();
+}
+
+QFont TObjetDomaine::FontNombres() const
+{
+    const TCustomDomaine* d = Domaine(1);
+    return d != nullptr ? d->FontNombres() : font();
+}
+
+void TObjetDomaine::SetFontNombres(const QFont& f)
+{
+    for (TCustomDomaine* d : FDomaines)
+        d->SetFontNombres(f);
+    DisposerDomaines();
+}
+
+QFont TObjetDomaine::FontLibelleBouton() const
+{
+    return FBoutons[0]->font();
+}
+
+void TObjetDomaine::SetFontLibelleBouton(const QFont& f)
+{
+    for (int32_t i = 0; i < NombreBoutons; ++i)
+        for (QWidget* b : {static_cast<QWidget*>(FBoutons[static_cast<size_t>(i)]),
+                           static_cast<QWidget*>(FPlus[static_cast<size_t>(i)]),
+                           static_cast<QWidget*>(FMoins[static_cast<size_t>(i)])}) {
+            b->setFont(f);
+            b->update();
+        }
+}
+
 // --- Dates ---------------------------------------------------------------------------------------------
 
 std::string TObjetDomaine::PremierJour() const

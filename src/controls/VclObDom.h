@@ -103,6 +103,17 @@ public:
     void SetInfoDomaineEnabled(bool v);
     bool CopieEnabled() const;
     void SetCopieEnabled(bool v);
+    bool BoutonCalendrier2Enabled() const;
+    void SetBoutonCalendrier2Enabled(bool v);
+    bool ListeCalendrierEnabled() const;
+    void SetListeCalendrierEnabled(bool v);
+    // The month band's font (selector 1), the week numbers' font (every selector), the buttons' font.
+    QFont FontInfosMois() const;
+    void SetFontInfosMois(const QFont& f);
+    QFont FontNombres() const;
+    void SetFontNombres(const QFont& f);
+    QFont FontLibelleBouton() const;
+    void SetFontLibelleBouton(const QFont& f);
 
     // First and last day as short-date texts (EConvertError on an unreadable text, nothing changed).
     std::string PremierJour() const;
