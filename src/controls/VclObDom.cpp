@@ -9,9 +9,11 @@
 
 #include <QtCore/QTimer>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QToolButton>
 
 #include <algorithm>
@@ -53,6 +55,31 @@ constexpr const char* ImagesDefinition[TObjetDomaine::NombreBoutons] = {"BTOUT",
 constexpr const char* ClesDefinition[TObjetDomaine::NombreBoutons] = {
     "VclObDomToutes", "VclObDomAucune", "", "VclObDomUneSur2", "VclObDomUneSur3", "VclObDomUneSur4"};
 
+// The calendar list's rows: the owner's drawing, else the row filled and its text 2 pixels from the left.
+class DelegueCalendriers : public QStyledItemDelegate {
+public:
+    DelegueCalendriers(TObjetDomaine* panneau, QComboBox* liste)
+        : QStyledItemDelegate(liste), FPanneau(panneau), FListe(liste)
+    {
+    }
+    void paint(QPainter* peintre, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool choisi = option.state & QStyle::State_Selected;
+        if (FPanneau->SurDrawItemCalendrier) {
+            FPanneau->SurDrawItemCalendrier(FListe, *peintre, index.row(), option.rect, choisi);
+            return;
+        }
+        peintre->fillRect(option.rect, option.palette.color(choisi ? QPalette::Highlight : QPalette::Base));
+        peintre->setPen(option.palette.color(choisi ? QPalette::HighlightedText : QPalette::Text));
+        peintre->drawText(option.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                          index.data(Qt::DisplayRole).toString());
+    }
+
+private:
+    TObjetDomaine* FPanneau;
+    QComboBox* FListe;
+};
+
 } // namespace objet_domaine
 
 
@@ -81,6 +108,12 @@ TObjetDomaine::TObjetDomaine(QWidget* parent) : TVokCustomPanel(parent)
     FLibelleCalendrier->installEventFilter(this);
     FListeCalendriers = new QComboBox(FPanneauCalendrier);
     FListeCalendriers->setMaxVisibleItems(8);
+    FListeCalendriers->setItemDelegate(new objet_domaine::DelegueCalendriers(this, FListeCalendriers));
+    FListeCalendriers->installEventFilter(this);
+    connect(FListeCalendriers, &QComboBox::activated, this, [this](int) {
+        if (SurClickCalendrier)
+            SurClickCalendrier(FListeCalendriers);
+    });
     connect(FListeCalendriers, &QComboBox::currentIndexChanged, this, [this](int index) {
         FItemIndexCalendriers = index;
         if (SurChangeCalendrier)
@@ -763,6 +796,8 @@ bool TObjetDomaine::eventFilter(QObject* objet, QEvent* e)
         Notifier(SurClickEditer);
         return true;
     }
+    if (objet == FListeCalendriers && e->type() == QEvent::MouseButtonDblClick && SurDblClickCalendrier)
+        SurDblClickCalendrier(FListeCalendriers);
     return TVokCustomPanel::eventFilter(objet, e);
 }
 

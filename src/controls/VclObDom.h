@@ -15,6 +15,7 @@
 #include <vector>
 
 class QComboBox;
+class QPainter;
 class QPushButton;
 class QTimer;
 class QToolButton;
@@ -36,6 +37,9 @@ using TypeNotifyDomaineEvent = std::function<void(QObject* sender, int32_t numer
 using TChaineCelluleObjetDomaineEvent = std::function<std::string(QObject* sender, int32_t cellule)>;
 using TCelluleObjetDomaineEvent = std::function<void(QObject* sender, int32_t cellule)>;
 using TColorCelluleObjetDomaineEvent = std::function<TColor(QObject* sender, int32_t cellule)>;
+// The owner draws a row of the calendar list (Sender the list): its index, its rectangle, whether chosen.
+using TDrawItemCalendrierEvent =
+    std::function<void(QObject* sender, QPainter& peintre, int32_t index, const QRect& rect, bool choisi)>;
 
 class TObjetDomaine : public TVokCustomPanel {
     Q_OBJECT
@@ -163,6 +167,9 @@ public:
     TypeInfoDomaineEvent SurClickInfoDomaine;
     TypeBoutonCalendrier2ClickEvent SurClickBoutonCalendrier2;
     TypeNotifyDomaineEvent SurChangeCalendrier;
+    TNotifyEvent SurClickCalendrier;
+    TNotifyEvent SurDblClickCalendrier;
+    TDrawItemCalendrierEvent SurDrawItemCalendrier;
     TNotifyEvent SurModificationLibelle;
     TypeNotifyDomaineEvent SurPreModificationDomaine;
     TypeNotifyDomaineEvent SurPostModificationDomaine;

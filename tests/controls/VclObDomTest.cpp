@@ -244,6 +244,17 @@ TEST_F(PanneauDomaines, DatesReachEverySelector)
     P->SetNombreCalendriers(2);
     EXPECT_EQ(P->ItemIndexCalendriers(), 0);
     EXPECT_EQ(choix, std::vector<int32_t>{2});
+
+    // The list's clicks and the label's double click reach the owner, the list as Sender.
+    std::vector<std::string> journal;
+    P->SurClickCalendrier = [&](QObject* s) { journal.push_back(s == P->ListeCalendriers() ? "clic" : "?"); };
+    P->SurDblClickCalendrier = [&](QObject* s) { journal.push_back(s == P->ListeCalendriers() ? "double" : "?"); };
+    P->SurClickEditer = [&](QObject* s) { journal.push_back(s == P ? "editer" : "?"); };
+    emit P->ListeCalendriers()->activated(1);
+    QTest::mouseDClick(P->ListeCalendriers(), Qt::LeftButton);
+    P->ListeCalendriers()->hidePopup();
+    QTest::mouseDClick(P->LibelleCalendrier(), Qt::LeftButton);
+    EXPECT_EQ(journal, (std::vector<std::string>{"clic", "double", "editer"}));
 }
 
 } // namespace
