@@ -298,9 +298,14 @@ void TFrameChoixDates::SuivreLeParent(TQxbsSkinData*)
     QWidget* parent = parentWidget();
     if (parent == nullptr || !SuivreParent)
         return;
-    for (QWidget* w : std::initializer_list<QWidget*>{this, FLabelDu, FLabelAu}) {
+    // The panel that fills the frame shows the parent's colour; the labels take its colour and font.
+    const QColor fond = parent->palette().color(QPalette::Window);
+    FPanelCombo->SetColor(CouleurRGB(static_cast<uint8_t>(fond.red()), static_cast<uint8_t>(fond.green()),
+                                     static_cast<uint8_t>(fond.blue())));
+    setFont(parent->font());
+    for (QWidget* w : std::initializer_list<QWidget*>{FLabelDu, FLabelAu}) {
         QPalette palette = w->palette();
-        palette.setColor(QPalette::Window, parent->palette().color(QPalette::Window));
+        palette.setColor(QPalette::Window, fond);
         w->setPalette(palette);
         w->setFont(parent->font());
     }

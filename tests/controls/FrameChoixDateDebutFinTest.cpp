@@ -1,5 +1,7 @@
 #include "controls/FrameChoixDateDebutFin.h"
 #include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/gfx/SkinData.h"
+#include "framework/services/QxConstantes.h"
 #include "framework/base/DateUtils.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Calendriers.h"
@@ -122,6 +124,26 @@ TEST_F(CadreDates, TodayHasItsRowWhenAllowed)
     EXPECT_EQ(F->LabelDu()->x(), F->PanelSaisieMois()->geometry().right() + 1 + 5);
     EXPECT_EQ(F->DateDebutPicker()->x(), F->LabelDu()->geometry().right() + 1 + 5);
     EXPECT_EQ(F->DateFinPicker()->x(), F->LabelAu()->geometry().right() + 1 + 5);
+}
+
+TEST(CadreDatesSkin, FollowsItsParentWhenAsked)
+{
+    TQxbsSkinData skin;
+    skin.SetSkinJeuxCouleurs(JeuxCouleursPredefinis()[6]);
+    QWidget parent;
+    QPalette palette = parent.palette();
+    palette.setColor(QPalette::Window, QColor(10, 20, 30));
+    parent.setPalette(palette);
+    parent.setFont(QFont(QStringLiteral("Times New Roman"), 11));
+    for (bool suivre : {false, true}) {
+        auto* f = TQxCustomFrame::Creer<TFrameChoixDates>(&parent);
+        f->SuivreParent = suivre;
+        f->SetQxSkinData(&skin);
+        f->resize(637, 40);
+        EXPECT_EQ(f->grab().toImage().pixelColor(1, 1) == QColor(10, 20, 30), suivre);
+        EXPECT_EQ(f->LabelAu()->font().family() == QStringLiteral("Times New Roman"), suivre);
+        delete f;
+    }
 }
 
 // The periods of the base's calendars, one row per run of weeks.
