@@ -157,10 +157,10 @@ void TCustomPanelPeriode::Paint(QPainter& p)
         const QString texte = choix_periode::Q(FChoix->NomCellule(i)).left(255);
         TColor remplissage = c, stylo = c, ombre = c;
         bool gras = false;
-        if (FChoix->Domaine() == tout) {
-        } else if (choix_periode::Inclus(w, FChoix->Domaine())) {
+        // The whole year: every cell in its colour; a period chosen: its cells bold, the others greyed.
+        if (FChoix->Domaine() != tout && choix_periode::Inclus(w, FChoix->Domaine())) {
             gras = true;
-        } else {
+        } else if (FChoix->Domaine() != tout) {
             remplissage = FChoix->CouleurSelection();
             stylo = FChoix->JeuCouleurs().Couleurs[1];
             ombre = FChoix->JeuCouleurs().Couleurs[5];
