@@ -66,6 +66,7 @@
 #include "model/records/WinMatiere.h"
 #include "model/records/WinPrioriteRessourceGroupeDeSalles.h"
 #include "model/records/WinRelationCoursRessource.h"
+#include "placement/CrochetsPlacement.h"
 #include "settings/DemiPension.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/Sites.h"
@@ -138,6 +139,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDeAffRessource);
     VOK_INSCRIRE_CROCHETS(CrochetsDesDivisionsGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLEquipePedagogique);
+    VOK_INSCRIRE_CROCHETS(CrochetsDuPlacement);
     VOK_INSCRIRE_CROCHETS(CrochetsDesEtablissements);
     VOK_INSCRIRE_CROCHETS(CrochetsDesPoids);
     VOK_INSCRIRE_CROCHETS(CrochetsDesMatieres);

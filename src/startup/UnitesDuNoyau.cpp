@@ -114,6 +114,7 @@
 #include "model/records/WinGroupeGEP.h"
 #include "model/records/WinLieu.h"
 #include "model/records/WinPays.h"
+#include "placement/CrochetsPlacement.h"
 #include "platform/Memoire.h"
 #include "settings/DefautsParametres.h"
 #include "settings/DemiPension.h"
@@ -325,4 +326,6 @@ void InscrireUnitesDuNoyau()
     InscrireCours();
     InscrirePrevisions();
     InscrireTablesGEP();
+    // The placement's pools; its hooks wait for the units named beside them.
+    InscrirePlacement();
 }

@@ -1,0 +1,17 @@
+#include "placement/CrochetsPlacement.h"
+
+#include "placement/Contraintes.h"
+#include "placement/ValeursPlaces.h"
+
+CrochetsPlacement& CrochetsDuPlacement()
+{
+    static CrochetsPlacement crochets;
+    return crochets;
+}
+
+void InscrirePlacement()
+{
+    (void)ReserveVI();
+    (void)ReserveCumuls();
+    NiveauTracePlacement() = 0;
+}

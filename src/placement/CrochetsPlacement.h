@@ -1,0 +1,35 @@
+#pragma once
+
+// What the placement asks of the units built after it (the grid's course swap, the distribution of
+// complex courses, the placement's calculation weeks) and that later issues grow. Each member is filled
+// by the unit named beside it when that unit is built; until then the placement goes on with the
+// answer written beside the member.
+
+#include "framework/base/Crochets.h"
+#include "framework/time/Semaines.h"
+
+#include <cstdint>
+#include <functional>
+
+struct CrochetsPlacement {
+    // The distributor's test of a complex course (bit 0: its father is read directly). Empty: the flag
+    // the distributor left in the course record answers.
+    std::function<uint8_t(uint32_t cours)> AnalyserCoursComplexe;
+    VOK_ATTEND(AnalyserCoursComplexe, "model/courses/WinRepartitionCoursComplexe",
+               "la répartition des cours complexes");
+    // The weeks that stand for the others in the placement's computation. Empty: every week asked
+    // counts when values are reused.
+    std::function<TypeDomaineHebdomadaire()> SemainesRepresentatives;
+    VOK_ATTEND(SemainesRepresentatives, "placement/WinCalcu", "le placement (semaines de calcul)");
+    // Whether a swap of courses is under way and the course is one of the swapped, with the two week
+    // sets of its entry. Empty: no swap.
+    std::function<bool(uint32_t cours, TypeDomaineHebdomadaire& semaines1, TypeDomaineHebdomadaire& semaines2)>
+        CoursDansPermutation;
+    VOK_ATTEND(CoursDansPermutation, "grid/WinPermutationCours", "la permutation de cours de la grille");
+};
+VOK_CROCHETS(CrochetsPlacement, AnalyserCoursComplexe, SemainesRepresentatives, CoursDansPermutation);
+CrochetsPlacement& CrochetsDuPlacement();
+
+// The placement's start-up: the process-wide pools are made, the trace level set to 0. It installs
+// nothing of the hooks above.
+void InscrirePlacement();

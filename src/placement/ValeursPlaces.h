@@ -1,0 +1,518 @@
+#pragma once
+
+// The values of one evaluation: for each place of the week and each week 1 to 52 one signed 32-bit
+// value, which the constraints forbid or weigh and the placement reads to find the best start of a
+// course. Every table is one contiguous block, place by place (a row of 52 values); the weeks
+// forbidden at a place are one 64-bit word (week w in bit w), the kinds that forbade a week one 64-bit
+// word per place and week. Tables are kept from one evaluation to the next: Initialiser, Vider and
+// Copier never allocate once a table of that size exists, and the intermediate tables of indirect
+// constraints and the cumulative counts come from pools.
+//
+// A week set walk visits the set's weeks 1 to 52 only. Valeur, Fixer and Ajouter expect a week from 1
+// to 52 and a place of the table, which their callers guarantee.
+
+#include "placement/TypesDiagnostics.h"
+#include "framework/time/Semaines.h"
+#include "settings/Horaires.h"
+
+#include <bit>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+class TDiagnostics;
+class TContexteContraintes;
+class TMasqueCours;
+class TValeursPlaces;
+
+// The special values.
+constexpr int32_t Interdit = int32_t(0x80000001);      // the week is forbidden at the place
+constexpr int32_t PlafondValeurs = 0x7FFFFFFF;          // ceiling of additions
+constexpr int32_t PlancherValeurs = int32_t(0x80000002); // lowest value still allowed
+constexpr int32_t ValeurMinimale = int32_t(0x80000000); // the maximum over no week
+
+// A week set as a word (week w in bit w) and back; only weeks 1 to 52 count in the walks.
+inline uint64_t MotSemaines(const TypeDomaineHebdomadaire& s) { return MotDeSemaines(s.Octets); }
+TypeDomaineHebdomadaire DomaineDeMot(uint64_t mot);
+inline uint64_t MotSemaine(int32_t semaine) { return semaine >= 1 && semaine <= 52 ? uint64_t{1} << semaine : 0; }
+inline int32_t NombreSemaines(uint64_t mot) { return std::popcount(mot & MasqueSemainesAnnee); }
+// Calls f(w) for every week w from 1 to 52 of the word, in order.
+template <class F>
+inline void PourChaqueSemaine(uint64_t mot, F&& f)
+{
+    for (uint64_t m = mot & MasqueSemainesAnnee; m != 0; m &= m - 1)
+        f(int32_t(std::countr_zero(m)));
+}
+
+// Saturating addition of the tables: never leaves Interdit, never reaches it nor 0x80000000.
+inline int32_t AjouterValeur(int32_t v, int32_t delta)
+{
+    if (delta == 0 || v == Interdit)
+        return v;
+    if (delta > 0)
+        return v >= PlafondValeurs - delta ? PlafondValeurs : v + delta;
+    return int64_t(v) + delta <= int64_t(Interdit) ? PlancherValeurs : v + delta;
+}
+
+// The constraint behind a reason (Objet1 0: none), as the diagnostics store keeps it.
+struct TCauseValeurs {
+    uint32_t A = 0;
+    uint32_t B = 0;
+};
+// The cause of a decrement: the amount taken from the counter, then the constraint behind it.
+struct TCauseMontant {
+    int32_t Montant = 0;
+    uint32_t A = 0;
+    uint32_t B = 0;
+};
+
+// Weeks excluded per start: one word per place of a day, indexed by the start less the first place of
+// its day; empty when there is none.
+using TExclusions = std::span<const uint64_t>;
+
+class TValeursHebdoParPlace {
+public:
+    explicit TValeursHebdoParPlace(uint32_t nbPlaces);
+    virtual ~TValeursHebdoParPlace() = default;
+    TValeursHebdoParPlace(const TValeursHebdoParPlace&) = delete;
+    TValeursHebdoParPlace& operator=(const TValeursHebdoParPlace&) = delete;
+
+    uint32_t NombrePlaces() const { return FNbPlaces; }
+    int32_t Valeur(int32_t semaine, uint32_t place) const { return FValeurs[Indice(semaine, place)]; }
+    // The row of the place: week w at w - 1.
+    const int32_t* Ligne(uint32_t place) const { return &FValeurs[size_t(place) * 52]; }
+
+    virtual void FixerSemaines(const TypeDomaineHebdomadaire& semaines, uint32_t place, int32_t valeur);
+    virtual void Fixer(int32_t semaine, uint32_t place, int32_t valeur);
+    virtual void FixerPartout(int32_t valeur, const TypeDomaineHebdomadaire& semaines);
+    void FixerMot(uint64_t semaines, uint32_t place, int32_t valeur);
+
+    // 0x7FFFFFFF over no week; stops at the first forbidden week.
+    int32_t MinimumSemaines(const TypeDomaineHebdomadaire& semaines, uint32_t place) const;
+    int32_t MinimumMot(uint64_t semaines, uint32_t place) const;
+    // 0x80000000 over no week; stops at the ceiling.
+    int32_t MaximumSemaines(const TypeDomaineHebdomadaire& semaines, uint32_t place) const;
+    int32_t MaximumMot(uint64_t semaines, uint32_t place) const;
+    void Ajouter(int32_t semaine, uint32_t place, int32_t delta)
+    {
+        int32_t& v = FValeurs[Indice(semaine, place)];
+        v = AjouterValeur(v, delta);
+    }
+    void AjouterSemaines(const TypeDomaineHebdomadaire& semaines, uint32_t place, int32_t delta);
+    void AjouterMot(uint64_t semaines, uint32_t place, int32_t delta);
+    void Vider();
+
+protected:
+    static size_t Indice(int32_t semaine, uint32_t place) { return size_t(place) * 52 + size_t(semaine - 1); }
+    // The table of n places, its values all 0; allocates only when it grows.
+    void Redimensionner(uint32_t nbPlaces);
+    void CopierValeurs(const TValeursHebdoParPlace& source);
+
+    uint32_t FNbPlaces = 0;
+    std::vector<int32_t> FValeurs;
+};
+
+class TValeursHebdoParPlacePlus : public TValeursHebdoParPlace {
+public:
+    explicit TValeursHebdoParPlacePlus(const TDimensionsGrille& dimensions);
+
+    const TDimensionsGrille& Dimensions() const { return FDimensions; }
+    bool IgnorerExclusions = false;
+
+    uint32_t PlacesParJour() const { return uint32_t(FDimensions.NombrePlacesParJour); }
+    uint32_t PremierePlaceDuJour(uint32_t place) const
+    {
+        const uint32_t n = PlacesParJour();
+        return n == 0 ? 0 : place - place % n;
+    }
+    // The earliest start of a course of the duration that still covers the place (the place for 0).
+    uint32_t PremierDebut(uint32_t place, uint32_t duree) const;
+    // The latest start not after the place at which the course still ends within the day.
+    uint32_t DernierDebut(uint32_t place, uint32_t duree) const;
+
+    // For each start covering c..g (entries indexed from the first place of the day of c), the weeks
+    // of W at the smallest offset of the mask that lies in c..g and meets W. `sortie` holds at least
+    // the places of a day; its other entries are emptied.
+    void SemainesParDebut(uint64_t semaines, uint32_t premiere, const TMasqueCours& masque, uint32_t duree,
+                          uint32_t derniere, std::span<uint64_t> sortie) const;
+    // W met with the union of the mask's offsets that a start at s puts within c..g.
+    static uint64_t SemainesMasqueCouvrant(uint64_t semaines, uint32_t debut, uint32_t duree,
+                                           const TMasqueCours& masque, uint32_t derniere, uint32_t premiere);
+
+    // The walks of the starts covering premiere..derniere. The action gets (week or weeks, start) and
+    // answers whether it forbade; the walk answers whether one did (for ParcourirDebuts), or gathers the
+    // weeks the actions give (the Semaines walks).
+    template <class Action>
+    bool ParcourirDebuts(int32_t semaine, uint32_t premiere, TExclusions exclusions, const TMasqueCours* masque,
+                         uint32_t duree, uint32_t derniere, Action&& action);
+    template <class Action>
+    uint64_t ParcourirDebutsSemaines(uint64_t semaines, uint32_t premiere, TExclusions exclusions,
+                                     const TMasqueCours* masque, uint32_t duree, uint32_t derniere, Action&& action);
+    template <class Action>
+    uint64_t ParcourirDebutsCouvrants(uint64_t semaines, uint32_t premiere, TExclusions exclusions,
+                                      const TMasqueCours* masque, uint32_t duree, uint32_t derniere, Action&& action);
+
+protected:
+    uint64_t Exclusion(TExclusions exclusions, uint32_t debut, uint32_t premierePlaceJour) const
+    {
+        if (IgnorerExclusions || exclusions.empty())
+            return 0;
+        const uint32_t i = debut - premierePlaceJour;
+        return i < exclusions.size() ? exclusions[i] : 0;
+    }
+    void ChangerDimensions(const TDimensionsGrille& dimensions);
+
+    TDimensionsGrille FDimensions;
+    // The per-start weeks of a walk, one word per place of a day; kept so that a walk allocates nothing.
+    std::vector<uint64_t> FParDebut;
+};
+
+// The weeks of each period of a calendar, read once and handed to the week choices.
+struct TPeriodesCalendrier {
+    static constexpr uint32_t Maximum = 64;
+    uint32_t Nombre = 0;
+    uint64_t Semaines[Maximum]{};
+    // The periods of the calendar of the current base (none for calendar 0).
+    void Charger(uint32_t calendrier);
+};
+
+class TValeursIntermediaires;
+
+class TValeursPlaces : public TValeursHebdoParPlacePlus {
+public:
+    explicit TValeursPlaces(const TDimensionsGrille& dimensions);
+    explicit TValeursPlaces(const TValeursHebdoParPlacePlus& modele);
+
+    // The weeks of each place (word per place).
+    uint64_t DomaineInterdit(uint32_t place) const { return FDomaineInterdit[place]; }
+    uint64_t DomaineInterditOuAssoupli(uint32_t place) const { return FDomaineInterditOuAssoupli[place]; }
+    uint64_t DomaineContrainte(uint32_t place) const { return FDomaineContrainte[place]; }
+    uint64_t DomaineContrainteOuAssoupli(uint32_t place) const { return FDomaineContrainteOuAssoupli[place]; }
+    // The relaxed values write into the second domain alone.
+    void AssouplirSemaines(uint64_t semaines, uint32_t place)
+    {
+        FDomaineInterditOuAssoupli[place] |= semaines;
+        FDomaineContrainteOuAssoupli[place] |= semaines;
+    }
+    TypeDiagnostics TypesParSemaine(int32_t semaine, uint32_t place) const
+    {
+        return TypeDiagnostics::DeMot(FTypes[Indice(semaine, place)]);
+    }
+
+    TDiagnostics* Diagnostics = nullptr;
+    bool ExclusionsIgnorables = false;
+    TContexteContraintes* Contexte = nullptr;
+    // The key of the values computed: course (0 when not valid), place (or the places of the week for
+    // all), weeks and ignored kinds.
+    uint32_t CoursCalcule = 0;
+    uint32_t PlaceCalculee = 0;
+    TypeDomaineHebdomadaire SemainesCalculees{};
+    TypeDiagnostics TypesIgnoresCalcules;
+
+    virtual bool Interdire(int32_t semaine, uint32_t place, TCauseValeurs cause, bool parRessource, uint32_t type);
+    virtual void InterdireSemaines(uint64_t semaines, uint32_t place, uint64_t& sortie, TCauseValeurs cause,
+                                   bool parRessource, uint32_t type);
+    virtual void Copier(const TValeursPlaces& source);
+    virtual TValeursIntermediaires* NouvellesValeursIntermediaires();
+    virtual void ViderReserve();
+    virtual void Initialiser(TContexteContraintes* contexte, TDiagnostics* diagnostics, bool exclusionsIgnorables,
+                             const TypeDomaineHebdomadaire& semaines);
+
+    bool InterdirePlace(int32_t semaine, uint32_t place, uint32_t causeA, uint32_t causeB, bool nouvelleContrainte,
+                        bool parRessource, uint32_t type);
+    void InterdireSemainesPlace(uint64_t semaines, uint32_t place, uint64_t& sortie, uint32_t causeA,
+                                uint32_t causeB, bool nouvelleContrainte, bool parRessource, uint32_t type);
+    bool InterdireDebuts(int32_t semaine, uint32_t premiere, uint32_t causeA, uint32_t causeB,
+                         bool nouvelleContrainte, bool parRessource, uint32_t type, TExclusions exclusions,
+                         const TMasqueCours* masque, uint32_t duree, uint32_t derniere);
+    void InterdireDebutsSemaines(uint64_t semaines, uint32_t premiere, uint64_t& sortie, uint32_t causeA,
+                                 uint32_t causeB, bool nouvelleContrainte, bool parRessource, uint32_t type,
+                                 TExclusions exclusions, const TMasqueCours* masque, uint32_t duree,
+                                 uint32_t derniere);
+    bool InterdireChevauchement(int32_t semaine, uint32_t place, bool parRessource, uint32_t type,
+                                const TMasqueCours* masque, uint32_t duree)
+    {
+        return InterdireDebuts(semaine, place, 0, 0, true, parRessource, type, {}, masque, duree, place);
+    }
+    void InterdireChevauchementSemaines(uint64_t semaines, uint32_t place, bool parRessource, uint32_t type,
+                                        const TMasqueCours* masque, uint32_t duree)
+    {
+        uint64_t sortie = 0;
+        InterdireDebutsSemaines(semaines, place, sortie, 0, 0, true, parRessource, type, {}, masque, duree, place);
+    }
+    void InterdireDebutsVoisins(uint64_t semaines, uint32_t place, bool parRessource, uint32_t type,
+                                const TMasqueCours& masque, uint32_t duree, uint32_t derniere);
+
+    void Penaliser(int32_t semaine, uint32_t place, bool parRessource, uint32_t type, int32_t montant);
+    void PenaliserSemaines(uint64_t semaines, uint32_t place, bool parRessource, uint32_t type, int32_t montant);
+    void PenaliserDebuts(int32_t semaine, uint32_t premiere, bool parRessource, uint32_t type, TExclusions exclusions,
+                         int32_t montant, const TMasqueCours* masque, uint32_t duree, uint32_t derniere);
+    void PenaliserDebutsSemaines(uint64_t semaines, uint32_t premiere, bool parRessource, uint32_t type,
+                                 TExclusions exclusions, int32_t montant, const TMasqueCours* masque, uint32_t duree,
+                                 uint32_t derniere);
+
+    void ReprendreSemaines(const TValeursPlaces& source, uint64_t semaines, uint32_t place);
+    void OublierContrainteCourante();
+    void DiagnostiquerContrainteCourante(uint64_t semaines, uint32_t premiere, bool parRessource, uint32_t type,
+                                         uint32_t duree, uint32_t derniere);
+
+    void Valider();
+    void Invalider(uint32_t cours);
+    bool EstValide(uint32_t cours, const TypeDomaineHebdomadaire& semaines, uint32_t place,
+                   TypeDiagnostics typesIgnores) const;
+
+    bool EstPossible(int32_t semaine, uint32_t place) const { return (FDomaineInterdit[place] & MotSemaine(semaine)) == 0; }
+    bool SemainesPossibles(uint64_t semaines, uint32_t place) const;
+    bool SemainesAdmises(uint64_t semaines, uint32_t place) const;
+    uint64_t SemainesInterdites(uint32_t place) const { return FDomaineInterdit[place]; }
+    TypeDiagnostics TypesInterdits(uint32_t place, uint64_t semaines) const;
+
+    // The weeks of W that the course takes at the place (see the week choice); the calendar's periods
+    // count only for a course that may be split.
+    uint64_t ChoisirSemaines(uint32_t place, uint64_t semaines, bool fractionnable,
+                             const TPeriodesCalendrier& calendrier, bool quinzaine) const;
+    // The best weeks any place offers.
+    uint64_t MeilleuresSemaines(uint64_t semaines, bool quinzaine, bool fractionnable,
+                                const TPeriodesCalendrier& calendrier) const;
+
+    // Gives an intermediate table back to the pool and forgets it.
+    static void LibererValeursIntermediaires(TValeursIntermediaires*& vi);
+
+private:
+    // G0, G1, G2: every week, the weeks A, the weeks B of the base.
+    struct TReferences {
+        uint64_t G[3];
+    };
+    static TReferences References();
+    uint64_t Choisir(uint32_t place, uint64_t semaines, bool fractionnable, const TPeriodesCalendrier& calendrier,
+                     bool quinzaine, const TReferences& g) const;
+    void Dimensionner();
+    void Marquer(uint64_t semaines, uint32_t place, uint32_t type);
+
+    std::vector<uint64_t> FDomaineInterdit;
+    std::vector<uint64_t> FDomaineInterditOuAssoupli;
+    std::vector<uint64_t> FDomaineContrainte;
+    std::vector<uint64_t> FDomaineContrainteOuAssoupli;
+    std::vector<uint64_t> FTypes; // per place and week
+};
+
+class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
+public:
+    explicit TValeursIntermediaires(TValeursPlaces& proprietaire);
+    ~TValeursIntermediaires() override { Proprietaire = nullptr; }
+
+    TValeursPlaces* Proprietaire = nullptr;
+    bool DeficitParQuatre = false;
+
+    virtual int32_t Seuil(int32_t semaine, uint32_t place) const;
+    virtual bool Decrementer(int32_t semaine, uint32_t place, TCauseMontant cause, bool parRessource, uint32_t type);
+    virtual void DecrementerSemaines(uint64_t semaines, uint32_t place, uint64_t& sortie, TCauseMontant cause,
+                                     bool parRessource, uint32_t type);
+    virtual bool RetirerBits(int32_t semaine, uint32_t place, uint32_t masque, bool parRessource, uint32_t type);
+    virtual void RetirerBitsSemaines(uint64_t semaines, uint32_t place, uint64_t& sortie, uint32_t masque,
+                                     bool parRessource, uint32_t type);
+
+    bool Diminuer(int32_t semaine, uint32_t place, int32_t montant);
+    void DiminuerSemaines(uint64_t semaines, uint32_t place, uint64_t& sortie, int32_t montant);
+    void AjouterBits(int32_t semaine, uint32_t premiere, uint32_t masque, uint32_t derniere);
+    bool DecrementerPlace(int32_t semaine, uint32_t place, uint32_t causeA, uint32_t causeB, bool nouvelleContrainte,
+                          bool parRessource, uint32_t type, int32_t montant);
+    bool DecrementerDebuts(int32_t semaine, uint32_t premiere, uint32_t causeA, uint32_t causeB,
+                           bool nouvelleContrainte, bool parRessource, uint32_t type, TExclusions exclusions,
+                           const TValeursHebdoParPlace& cumul, const TMasqueCours* masque, uint32_t duree,
+                           uint32_t derniere);
+    void DecrementerDebutsSemaines(uint64_t semaines, uint32_t premiere, uint64_t& sortie, uint32_t causeA,
+                                   uint32_t causeB, bool nouvelleContrainte, bool parRessource, uint32_t type,
+                                   TExclusions exclusions, int32_t montant, const TMasqueCours* masque,
+                                   uint32_t duree, uint32_t derniere);
+    void DecrementerChevauchementSemaines(uint64_t semaines, uint32_t place, uint64_t& sortie, bool parRessource,
+                                          uint32_t type, int32_t montant, const TMasqueCours* masque, uint32_t duree)
+    {
+        DecrementerDebutsSemaines(semaines, place, sortie, 0, 0, true, parRessource, type, {}, montant, masque,
+                                  duree, place);
+    }
+    bool RetirerBitsDebuts(int32_t semaine, uint32_t premiere, bool nouvelleContrainte, bool parRessource,
+                           uint32_t type, TExclusions exclusions, uint32_t masqueBits, const TMasqueCours* masque,
+                           uint32_t duree, uint32_t derniere);
+    bool DiminuerEtInterdireChevauchement(int32_t semaine, uint32_t place, bool nouvelleContrainte,
+                                          bool parRessource, uint32_t type, int32_t montant,
+                                          const TMasqueCours* masque, uint32_t duree);
+    int32_t Manque(int32_t semaine, uint32_t place) const;
+
+private:
+    friend class TReserveVI;
+    void Preter(TValeursPlaces& proprietaire);
+};
+
+class TCumulParPlace : public TValeursHebdoParPlace {
+public:
+    explicit TCumulParPlace(const TDimensionsGrille& dimensions);
+    const TDimensionsGrille& Dimensions() const { return FDimensions; }
+    // The amount added at every place of the day in the week, but where the exclusions hold the week.
+    void AjouterJour(int32_t semaine, uint32_t jour, int32_t montant, TExclusions exclusions);
+
+private:
+    TDimensionsGrille FDimensions;
+};
+
+// The intermediate tables, ordered by number of places; each is lent to one owner at a time.
+class TReserveVI {
+public:
+    explicit TReserveVI(uint32_t capacite) { FMembres.reserve(capacite); }
+    // A free member of the owner's size, lent to it; none when the pool has none.
+    TValeursIntermediaires* Prendre(TValeursPlaces& proprietaire);
+    // Takes the table in, before the first member of more places.
+    void Ajouter(std::unique_ptr<TValeursIntermediaires> vi);
+    void Vider() { FMembres.clear(); }
+    uint32_t Nombre() const { return uint32_t(FMembres.size()); }
+    const TValeursIntermediaires& Membre(uint32_t i) const { return *FMembres[i]; }
+
+private:
+    std::vector<std::unique_ptr<TValeursIntermediaires>> FMembres;
+};
+
+class TReserveCumuls {
+public:
+    explicit TReserveCumuls(uint32_t capacite) { FMembres.reserve(capacite); }
+    // A member made for the same grid, emptied, or a new one.
+    std::unique_ptr<TCumulParPlace> Prendre(const TDimensionsGrille& dimensions);
+    void Rendre(std::unique_ptr<TCumulParPlace>& cumul);
+    void Vider() { FMembres.clear(); }
+    uint32_t Nombre() const { return uint32_t(FMembres.size()); }
+
+private:
+    std::vector<std::unique_ptr<TCumulParPlace>> FMembres;
+};
+
+// The process-wide pools, made at start-up (InscrirePlacement) and kept for the whole run, and the
+// values of the course being evaluated (made by the placement, freed when the base closes).
+TReserveVI& ReserveVI();
+TReserveCumuls& ReserveCumuls();
+std::unique_ptr<TValeursPlaces>& ValeursPlacesCourantes();
+std::unique_ptr<TCumulParPlace> PrendreCumul(const TDimensionsGrille& dimensions);
+void RendreCumul(std::unique_ptr<TCumulParPlace>& cumul);
+
+// ---- Week vectors --------------------------------------------------------------------------------------
+
+// One unsigned value per week 1 to 52, no places.
+class TVecteurSemaineCardinal {
+public:
+    enum Operation : int32_t { Addition = 0, Soustraction = 1, Multiplication = 2, Minimum = 3, Maximum = 4 };
+
+    uint32_t Valeur(int32_t semaine) const { return semaine >= 1 && semaine <= 52 ? FValeurs[semaine - 1] : 0; }
+    void AffecterSemaines(const TypeDomaineHebdomadaire& semaines, uint32_t v);
+    void AjouterVecteur(const TVecteurSemaineCardinal& autre, const TypeDomaineHebdomadaire& semaines)
+    {
+        Operer(Addition, autre.FValeurs, semaines);
+    }
+    void SoustraireVecteur(const TVecteurSemaineCardinal& autre, const TypeDomaineHebdomadaire& semaines)
+    {
+        Operer(Soustraction, autre.FValeurs, semaines);
+    }
+    void Plafonner(uint32_t a, const TypeDomaineHebdomadaire& semaines) { Operer(Minimum, a, semaines); }
+    void Relever(uint32_t a, const TypeDomaineHebdomadaire& semaines) { Operer(Maximum, a, semaines); }
+    // One operand for every week, or one per week (element w - 1 for week w); any other code changes
+    // nothing. Values wrap.
+    void Operer(int32_t code, uint32_t operande, const TypeDomaineHebdomadaire& semaines);
+    void Operer(int32_t code, const uint32_t (&operandes)[52], const TypeDomaineHebdomadaire& semaines);
+    // True and the value when every week of the set holds it (true and 0 for the empty set); false
+    // when they differ or the set holds no week from 1 to 52.
+    bool ValeurCommune(const TypeDomaineHebdomadaire& semaines, uint32_t& valeur) const;
+    TypeDomaineHebdomadaire SemainesAuDessus(uint32_t seuil) const;
+    TypeDomaineHebdomadaire SemainesEgales(uint32_t v) const;
+
+private:
+    uint32_t FValeurs[52]{};
+};
+
+class TVecteursSemaineCardinal {
+public:
+    explicit TVecteursSemaineCardinal(uint32_t n) : FVecteurs(n) {}
+    uint32_t Nombre() const { return uint32_t(FVecteurs.size()); }
+    TVecteurSemaineCardinal& Vecteur(uint32_t i) { return FVecteurs[i]; }
+    const TVecteurSemaineCardinal& Vecteur(uint32_t i) const { return FVecteurs[i]; }
+
+private:
+    std::vector<TVecteurSemaineCardinal> FVecteurs;
+};
+
+// ---- Walks -----------------------------------------------------------------------------------------------
+
+// The mask's weeks at an offset, as a word.
+uint64_t MotMasque(const TMasqueCours& masque, uint32_t position);
+
+template <class Action>
+bool TValeursHebdoParPlacePlus::ParcourirDebuts(int32_t semaine, uint32_t premiere, TExclusions exclusions,
+                                                const TMasqueCours* masque, uint32_t duree, uint32_t derniere,
+                                                Action&& action)
+{
+    const uint32_t debut = PremierDebut(premiere, duree);
+    const uint32_t fin = DernierDebut(derniere, duree);
+    if (fin < debut)
+        return false;
+    const uint64_t s = MotSemaine(semaine);
+    const uint32_t jour = PremierePlaceDuJour(premiere);
+    const bool parDebut = masque != nullptr && derniere != premiere;
+    if (parDebut)
+        SemainesParDebut(s, premiere, *masque, duree, derniere, FParDebut);
+    bool resultat = false;
+    for (uint32_t d = debut; d <= fin; ++d) {
+        if (Exclusion(exclusions, d, jour) & s)
+            continue;
+        if (masque != nullptr) {
+            const uint64_t m = parDebut ? FParDebut[d - jour] : MotMasque(*masque, derniere - d);
+            if ((m & s) == 0)
+                continue;
+        }
+        if (action(semaine, d))
+            resultat = true;
+    }
+    return resultat;
+}
+
+template <class Action>
+uint64_t TValeursHebdoParPlacePlus::ParcourirDebutsSemaines(uint64_t semaines, uint32_t premiere,
+                                                            TExclusions exclusions, const TMasqueCours* masque,
+                                                            uint32_t duree, uint32_t derniere, Action&& action)
+{
+    uint64_t sortie = 0;
+    if ((semaines & MasqueSemainesAnnee) == 0)
+        return sortie;
+    const uint32_t debut = PremierDebut(premiere, duree);
+    const uint32_t fin = DernierDebut(derniere, duree);
+    if (fin < debut)
+        return sortie;
+    const uint32_t jour = PremierePlaceDuJour(premiere);
+    const bool parDebut = masque != nullptr && derniere != premiere;
+    if (parDebut)
+        SemainesParDebut(semaines, premiere, *masque, duree, derniere, FParDebut);
+    for (uint32_t d = debut; d <= fin; ++d) {
+        uint64_t m = semaines;
+        if (masque != nullptr)
+            m = parDebut ? FParDebut[d - jour] : semaines & MotMasque(*masque, derniere - d);
+        m &= ~Exclusion(exclusions, d, jour);
+        sortie |= action(m, d);
+    }
+    return sortie;
+}
+
+template <class Action>
+uint64_t TValeursHebdoParPlacePlus::ParcourirDebutsCouvrants(uint64_t semaines, uint32_t premiere,
+                                                             TExclusions exclusions, const TMasqueCours* masque,
+                                                             uint32_t duree, uint32_t derniere, Action&& action)
+{
+    uint64_t sortie = 0;
+    if ((semaines & MasqueSemainesAnnee) == 0)
+        return sortie;
+    const uint32_t debut = PremierDebut(premiere, duree);
+    const uint32_t fin = DernierDebut(derniere, duree);
+    const uint32_t jour = PremierePlaceDuJour(premiere);
+    for (uint32_t d = debut; d <= fin && fin >= debut; ++d) {
+        uint64_t m = masque != nullptr ? SemainesMasqueCouvrant(semaines, d, duree, *masque, derniere, premiere)
+                                       : semaines;
+        m &= ~Exclusion(exclusions, d, jour);
+        sortie |= action(m, d);
+    }
+    return sortie;
+}

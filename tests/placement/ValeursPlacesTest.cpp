@@ -1,0 +1,480 @@
+#include <gtest/gtest.h>
+
+#include "model/courses/MasqueCours.h"
+#include "placement/Contraintes.h"
+#include "placement/Diagnostics.h"
+#include "placement/ValeursPlaces.h"
+#include "support/EcolePlacement.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace test_valeurs_places {
+
+using S = TypeDomaineHebdomadaire;
+
+TDimensionsGrille Grille(int32_t jours, int32_t parJour)
+{
+    TDimensionsGrille d;
+    d.NombreJours = jours;
+    d.DernierJour = jours - 1;
+    d.NombreHeuresParJour = parJour;
+    d.NombrePlacesParHeure = 1;
+    d.NombrePlacesParJour = parJour;
+    d.DernierePlaceJour = parJour - 1;
+    d.NombrePlacesParSemaine = jours * parJour;
+    d.DernierePlaceSemaine = jours * parJour - 1;
+    d.NombreMotsPlaces = jours * parJour / 32;
+    d.TailleMasquePlaces = d.NombreMotsPlaces + 1;
+    return d;
+}
+
+uint64_t Mot(std::initializer_list<int32_t> semaines)
+{
+    uint64_t m = 0;
+    for (int32_t w : semaines)
+        m |= MotSemaine(w);
+    return m;
+}
+
+// The pools are the program's: each test empties them on its way in and out.
+struct GardeReserves {
+    GardeReserves()
+    {
+        ReserveVI().Vider();
+        ReserveCumuls().Vider();
+    }
+    ~GardeReserves()
+    {
+        ReserveVI().Vider();
+        ReserveCumuls().Vider();
+    }
+};
+
+TEST(ValeursPlaces, AdditionSatureeNeQuittePasInterdit)
+{
+    struct Cas {
+        int32_t Avant, Delta, Apres;
+    };
+    const Cas cas[] = {
+        {0x7FFFFFF8, 10, 0x7FFFFFFF},
+        {int32_t(0x80000005), -10, int32_t(0x80000002)},
+        {Interdit, 1000, Interdit},
+        {Interdit, -1000, Interdit},
+        {0x7FFFFFFF, -1, 0x7FFFFFFE},
+        {5, 0, 5},
+        {5, -8, -3},
+        {int32_t(0x80000003), -1, int32_t(0x80000002)},
+    };
+    TValeursHebdoParPlace v(1);
+    for (const Cas& c : cas) {
+        v.Fixer(7, 0, c.Avant);
+        v.Ajouter(7, 0, c.Delta);
+        EXPECT_EQ(v.Valeur(7, 0), c.Apres) << c.Avant << " + " << c.Delta;
+    }
+    // Over a set: weeks outside 1 to 52 are left alone, a forbidden week stays.
+    v.Vider();
+    v.Fixer(3, 0, Interdit);
+    v.AjouterSemaines(S::DeA(1, 4), 0, 7);
+    EXPECT_EQ(v.Valeur(1, 0), 7);
+    EXPECT_EQ(v.Valeur(3, 0), Interdit);
+    EXPECT_EQ(v.Valeur(5, 0), 0);
+}
+
+TEST(ValeursPlaces, MinimumEtMaximumSurDesSemaines)
+{
+    TValeursHebdoParPlace v(2);
+    EXPECT_EQ(v.MinimumSemaines(S::Vide(), 1), 0x7FFFFFFF);
+    EXPECT_EQ(v.MaximumSemaines(S::Vide(), 1), int32_t(0x80000000));
+    v.Fixer(2, 1, 40);
+    v.Fixer(4, 1, Interdit);
+    // A value below the forbidden one, which no operation stores: the walk has stopped before it.
+    v.Fixer(9, 1, int32_t(0x80000000));
+    EXPECT_EQ(v.MinimumSemaines(S::DeA(1, 10), 1), Interdit);
+    EXPECT_EQ(v.MinimumSemaines(S::DeA(1, 3), 1), 0);
+    EXPECT_EQ(v.MaximumSemaines(S::DeA(1, 3), 1), 40);
+}
+
+TEST(ValeursPlaces, DebutsCouvrantUnePlace)
+{
+    TValeursPlaces v(Grille(5, 8));
+    struct Cas {
+        uint32_t Place, Duree, Premier, Dernier;
+    };
+    const Cas cas[] = {{9, 3, 8, 9}, {14, 3, 12, 13}, {9, 0, 9, 9}, {3, 2, 2, 3}, {15, 1, 15, 15}, {10, 8, 8, 8}};
+    for (const Cas& c : cas) {
+        EXPECT_EQ(v.PremierDebut(c.Place, c.Duree), c.Premier) << c.Place << "/" << c.Duree;
+        EXPECT_EQ(v.DernierDebut(c.Place, c.Duree), c.Dernier) << c.Place << "/" << c.Duree;
+    }
+}
+
+TEST(ValeursPlaces, InitialiserInterditLesFinsDeJourneeHorsGrille)
+{
+    GardeReserves reserves;
+    TValeursPlaces v(Grille(5, 8));
+    TContexteContraintes contexte(v.Dimensions());
+    contexte.Duree = 3;
+    v.Fixer(1, 0, 12);
+    v.Initialiser(&contexte, nullptr, false, S::DeA(1, 10));
+    for (uint32_t p = 0; p < 40; ++p) {
+        const bool fin = p % 8 >= 6;
+        EXPECT_EQ(v.Valeur(5, p), fin ? Interdit : 0) << p;
+        EXPECT_EQ(v.Valeur(11, p), 0) << p;
+        EXPECT_EQ(v.SemainesInterdites(p), fin ? MotSemaines(S::DeA(1, 10)) : 0) << p;
+        EXPECT_EQ(v.TypesInterdits(p, MotSemaines(S::Toutes())),
+                  fin ? TypeDiagnostics{DiagHorsGrille} : TypeDiagnostics{}) << p;
+    }
+    EXPECT_EQ(v.SemainesCalculees, S::DeA(1, 10));
+
+    contexte.Duree = 1;
+    v.Initialiser(&contexte, nullptr, false, S::Toutes());
+    for (uint32_t p = 0; p < 40; ++p)
+        EXPECT_EQ(v.SemainesInterdites(p), 0u) << p;
+}
+
+TEST(ValeursPlaces, InterdireSansTypeNeChangeRien)
+{
+    TValeursPlaces v(Grille(5, 8));
+    v.Fixer(3, 4, 9);
+    EXPECT_FALSE(v.InterdirePlace(3, 4, 1, 2, true, false, DiagAucun));
+    uint64_t sortie = 1;
+    v.InterdireSemainesPlace(Mot({3}), 4, sortie, 1, 2, true, false, DiagAucun);
+    EXPECT_FALSE(v.InterdireDebuts(3, 4, 0, 0, true, false, DiagAucun, {}, nullptr, 2, 4));
+    EXPECT_EQ(v.Valeur(3, 4), 9);
+    EXPECT_EQ(v.SemainesInterdites(4), 0u);
+    EXPECT_EQ(sortie, 0u);
+
+    EXPECT_TRUE(v.InterdirePlace(3, 4, 1, 2, true, false, DiagOccupe));
+    EXPECT_EQ(v.Valeur(3, 4), Interdit);
+    EXPECT_FALSE(v.EstPossible(3, 4));
+    EXPECT_TRUE(v.EstPossible(5, 4));
+    EXPECT_FALSE(v.SemainesPossibles(Mot({3, 5}), 4));
+    EXPECT_FALSE(v.SemainesPossibles(0, 5));
+    EXPECT_TRUE(v.SemainesAdmises(0, 4));
+    // A kind of 64 or more forbids without being kept.
+    EXPECT_TRUE(v.InterdirePlace(6, 4, 0, 0, false, false, 70));
+    EXPECT_EQ(v.TypesInterdits(4, Mot({3, 6})), TypeDiagnostics{DiagOccupe});
+}
+
+TEST(ValeursPlaces, CopierGardeLesTypesDeLaCible)
+{
+    TValeursPlaces source(Grille(5, 8)), cible(Grille(5, 8));
+    source.InterdirePlace(2, 7, 0, 0, false, false, DiagOccupe);
+    source.Fixer(4, 7, 33);
+    source.CoursCalcule = 12;
+    source.PlaceCalculee = 40;
+    cible.InterdirePlace(9, 1, 0, 0, false, false, DiagVoeuCours);
+    cible.Copier(source);
+    EXPECT_EQ(cible.Valeur(2, 7), Interdit);
+    EXPECT_EQ(cible.Valeur(4, 7), 33);
+    EXPECT_EQ(cible.Valeur(9, 1), 0);
+    EXPECT_EQ(cible.SemainesInterdites(7), Mot({2}));
+    EXPECT_EQ(cible.SemainesInterdites(1), 0u);
+    EXPECT_EQ(cible.CoursCalcule, 12u);
+    EXPECT_EQ(cible.PlaceCalculee, 40u);
+    // Its own kinds stay, the source's do not come.
+    EXPECT_EQ(cible.TypesInterdits(1, Mot({9})), TypeDiagnostics{DiagVoeuCours});
+    EXPECT_TRUE(cible.TypesInterdits(7, Mot({2})).EstVide());
+}
+
+TEST(ValeursPlaces, ValiderEtReutiliser)
+{
+    TValeursPlaces v(Grille(5, 8));
+    TContexteContraintes contexte(v.Dimensions());
+    contexte.Cours = 4;
+    contexte.Duree = 1;
+    contexte.Place = 40;
+    contexte.FixerTypesIgnores({DiagVoeuCours});
+    v.Initialiser(&contexte, nullptr, false, S::DeA(1, 20));
+    EXPECT_FALSE(v.EstValide(4, S::DeA(1, 20), 3, contexte.TypesIgnores));
+    v.Valider();
+    EXPECT_EQ(v.Contexte, nullptr);
+    EXPECT_TRUE(v.EstValide(4, S::DeA(1, 20), 3, contexte.TypesIgnores));
+    EXPECT_FALSE(v.EstValide(4, S::DeA(1, 21), 3, contexte.TypesIgnores));
+    EXPECT_FALSE(v.EstValide(4, S::DeA(1, 20), 3, {}));
+    EXPECT_FALSE(v.EstValide(5, S::DeA(1, 20), 3, contexte.TypesIgnores));
+    v.Invalider(4);
+    EXPECT_TRUE(v.EstValide(4, S::DeA(1, 20), 3, contexte.TypesIgnores));
+    v.Invalider(5);
+    EXPECT_FALSE(v.EstValide(4, S::DeA(1, 20), 3, contexte.TypesIgnores));
+}
+
+TEST(ValeursPlaces, ChevauchementNoteLaPlaceCouverteDansLeStore)
+{
+    TValeursPlaces v(Grille(5, 8));
+    TContexteContraintes contexte(v.Dimensions());
+    contexte.Duree = 2;
+    TDiagnostics diagnostics(39, S::Toutes());
+    v.Initialiser(&contexte, &diagnostics, false, S::Toutes());
+    v.InterdireChevauchement(5, 10, false, DiagOccupe, nullptr, 2);
+    EXPECT_EQ(v.SemainesInterdites(9), Mot({5}));
+    EXPECT_EQ(v.SemainesInterdites(10), Mot({5}));
+    EXPECT_EQ(v.SemainesInterdites(11), 0u);
+    const S semaine5 = S::DeA(5, 5);
+    EXPECT_TRUE(diagnostics.DiagnosticsALaPlace(semaine5, 9, DiagnosticsTous).Contient(DiagOccupe));
+    EXPECT_TRUE(diagnostics.DiagnosticsALaPlace(semaine5, 10, DiagnosticsTous).Contient(DiagOccupe));
+    // Every start covering place 10 is forbidden by this constraint: the place itself is reported.
+    EXPECT_TRUE(diagnostics.DiagnosticsALaPlace(semaine5, 10, DiagnosticsPlages).Contient(DiagOccupe));
+    EXPECT_FALSE(diagnostics.DiagnosticsALaPlace(semaine5, 9, DiagnosticsPlages).Contient(DiagOccupe));
+    // The next constraint starts afresh.
+    v.InterdirePlace(6, 20, 0, 0, true, false, DiagVoeuCours);
+    EXPECT_EQ(v.DomaineContrainte(10), 0u);
+    EXPECT_EQ(v.DomaineContrainte(20), Mot({6}));
+}
+
+TEST(ValeursPlaces, ReserveNePreteQueDesTablesDeLaTaille)
+{
+    GardeReserves reserves;
+    TValeursPlaces petite(Grille(5, 40)), grande(Grille(1, 1440));
+    TValeursIntermediaires* vi200 = petite.NouvellesValeursIntermediaires();
+    ASSERT_EQ(vi200->NombrePlaces(), 200u);
+    TValeursPlaces::LibererValeursIntermediaires(vi200);
+    EXPECT_EQ(vi200, nullptr);
+    // A free table of 200 places is never lent to a table of 1,440.
+    EXPECT_EQ(ReserveVI().Prendre(grande), nullptr);
+    TValeursIntermediaires* vi1440 = grande.NouvellesValeursIntermediaires();
+    EXPECT_EQ(vi1440->NombrePlaces(), 1440u);
+    EXPECT_EQ(vi1440->Proprietaire, &grande);
+    // Ordered by size; a table lent is not lent twice, and one given back serves again.
+    ASSERT_EQ(ReserveVI().Nombre(), 2u);
+    EXPECT_EQ(ReserveVI().Membre(0).NombrePlaces(), 200u);
+    TValeursIntermediaires* autre = grande.NouvellesValeursIntermediaires();
+    EXPECT_NE(autre, vi1440);
+    TValeursIntermediaires* garde = vi1440;
+    TValeursPlaces::LibererValeursIntermediaires(vi1440);
+    EXPECT_EQ(grande.NouvellesValeursIntermediaires(), garde);
+    // A table of another grid with as many places takes that grid's days.
+    TValeursPlaces autreGrille(Grille(25, 8));
+    TValeursIntermediaires* vi = autreGrille.NouvellesValeursIntermediaires();
+    EXPECT_EQ(vi->NombrePlaces(), 200u);
+    EXPECT_EQ(vi->Dimensions(), autreGrille.Dimensions());
+}
+
+TEST(ValeursPlaces, ReserveDeCumulsParGrille)
+{
+    GardeReserves reserves;
+    std::unique_ptr<TCumulParPlace> cumul = PrendreCumul(Grille(5, 8));
+    cumul->AjouterJour(3, 1, 4, {});
+    const uint64_t exclusions[8] = {0, Mot({3}), 0, 0, 0, 0, 0, 0};
+    cumul->AjouterJour(3, 2, 5, exclusions);
+    EXPECT_EQ(cumul->Valeur(3, 8), 4);
+    EXPECT_EQ(cumul->Valeur(3, 15), 4);
+    EXPECT_EQ(cumul->Valeur(3, 16), 5);
+    EXPECT_EQ(cumul->Valeur(3, 17), 0);
+    TCumulParPlace* adresse = cumul.get();
+    RendreCumul(cumul);
+    EXPECT_EQ(cumul, nullptr);
+    EXPECT_NE(PrendreCumul(Grille(8, 5)).get(), adresse);
+    std::unique_ptr<TCumulParPlace> repris = PrendreCumul(Grille(5, 8));
+    EXPECT_EQ(repris.get(), adresse);
+    EXPECT_EQ(repris->Valeur(3, 8), 0);
+}
+
+TEST(ValeursPlaces, ValeursIntermediairesDecomptentEtInterdisent)
+{
+    GardeReserves reserves;
+    TValeursPlaces v(Grille(5, 8));
+    TValeursIntermediaires* vi = v.NouvellesValeursIntermediaires();
+    vi->Fixer(2, 5, 2);
+    EXPECT_FALSE(vi->DecrementerPlace(2, 5, 0, 0, true, false, DiagMaximumHoraireRessourceJourneeAB, 1));
+    EXPECT_TRUE(v.EstPossible(2, 5));
+    EXPECT_TRUE(vi->DecrementerPlace(2, 5, 0, 0, true, false, DiagMaximumHoraireRessourceJourneeAB, 1));
+    EXPECT_FALSE(v.EstPossible(2, 5));
+    EXPECT_EQ(vi->Manque(2, 5), 1);
+    // Already forbidden by this constraint: not again.
+    EXPECT_FALSE(vi->Diminuer(2, 5, 1));
+
+    vi->Fixer(4, 6, 0b101);
+    EXPECT_FALSE(vi->RetirerBits(4, 6, 0b001, false, DiagOccupe));
+    EXPECT_TRUE(vi->RetirerBits(4, 6, 0b100, false, DiagOccupe));
+    EXPECT_FALSE(v.EstPossible(4, 6));
+
+    struct Cas {
+        int32_t Valeur;
+        bool ParQuatre;
+        int32_t Manque;
+    };
+    for (const Cas& c : {Cas{-6, false, 7}, Cas{-6, true, 2}, Cas{Interdit, false, 0x7FFFFFFF},
+                         Cas{int32_t(0x80000000), false, 0x7FFFFFFF}, Cas{1, false, 0}}) {
+        vi->DeficitParQuatre = c.ParQuatre;
+        vi->Fixer(9, 9, c.Valeur);
+        EXPECT_EQ(vi->Manque(9, 9), c.Manque) << c.Valeur;
+    }
+}
+
+TEST(VecteursSemaine, OperationsParCode)
+{
+    struct Cas {
+        int32_t Code;
+        uint32_t Operande, Apres;
+    };
+    const Cas cas[] = {{0, 3, 10}, {1, 9, 0xFFFFFFFE}, {2, 3, 21}, {3, 4, 4}, {4, 9, 9}, {3, 9, 7}, {5, 3, 7}, {-1, 3, 7}};
+    for (const Cas& c : cas) {
+        TVecteurSemaineCardinal v;
+        v.AffecterSemaines(S::DeA(1, 52), 7);
+        v.Operer(c.Code, c.Operande, S::DeA(2, 2));
+        EXPECT_EQ(v.Valeur(2), c.Apres) << c.Code;
+        EXPECT_EQ(v.Valeur(3), 7u) << c.Code;
+    }
+    TVecteurSemaineCardinal v, autre;
+    uint32_t operandes[52]{};
+    operandes[4] = 6;
+    v.Operer(TVecteurSemaineCardinal::Addition, operandes, S::DeA(4, 6));
+    EXPECT_EQ(v.Valeur(5), 6u);
+    autre.AffecterSemaines(S::Toutes(), 2);
+    v.SoustraireVecteur(autre, S::DeA(5, 5));
+    EXPECT_EQ(v.Valeur(5), 4u);
+    v.Plafonner(3, S::DeA(5, 5));
+    EXPECT_EQ(v.Valeur(5), 3u);
+    v.Relever(8, S::DeA(5, 5));
+    EXPECT_EQ(v.Valeur(5), 8u);
+
+    TVecteursSemaineCardinal liste(3);
+    liste.Vecteur(2).AffecterSemaines(S::DeA(1, 1), 4);
+    EXPECT_EQ(liste.Nombre(), 3u);
+    EXPECT_EQ(liste.Vecteur(2).Valeur(1), 4u);
+    EXPECT_EQ(liste.Vecteur(1).Valeur(1), 0u);
+}
+
+TEST(VecteursSemaine, ValeurCommuneEtSemainesAuDessus)
+{
+    TVecteurSemaineCardinal v;
+    v.AffecterSemaines(S::DeA(1, 2), 3);
+    v.AffecterSemaines(S::DeA(3, 3), 4);
+    uint32_t valeur = 99;
+    EXPECT_TRUE(v.ValeurCommune(S::Vide(), valeur));
+    EXPECT_EQ(valeur, 0u);
+    EXPECT_TRUE(v.ValeurCommune(S::DeA(1, 2), valeur));
+    EXPECT_EQ(valeur, 3u);
+    EXPECT_FALSE(v.ValeurCommune(S::DeA(1, 3), valeur));
+    S horsAnnee;
+    horsAnnee.Inclure(54);
+    EXPECT_FALSE(v.ValeurCommune(horsAnnee, valeur));
+
+    TVecteurSemaineCardinal w;
+    w.AffecterSemaines(S::DeA(1, 1), 5);
+    w.AffecterSemaines(S::DeA(2, 2), 6);
+    EXPECT_EQ(w.SemainesAuDessus(5), S::DeA(2, 2));
+    EXPECT_EQ(w.SemainesEgales(5), S::DeA(1, 1));
+}
+
+// ---- On the placement school: masks of a complex course and week choices ------------------------------
+
+class ValeursPlacesEcole : public vok::test::EcolePlacement {
+protected:
+    uint64_t A() const { return MotSemaines(SemainesA()); }
+    uint64_t B() const { return MotSemaines(SemainesB()); }
+    uint64_t Toutes() const { return MotSemaines(S::Toutes()); }
+};
+
+TEST_F(ValeursPlacesEcole, MasqueDuCoursComplexeDifferentParPosition)
+{
+    const TMasqueCours masque(pere, S::Toutes(), false, 0, 0, 0);
+    ASSERT_EQ(masque.NombrePositions, 3u);
+    EXPECT_EQ(MotMasque(masque, 0), A());
+    EXPECT_EQ(MotMasque(masque, 1), Toutes());
+    EXPECT_EQ(MotMasque(masque, 2), B());
+    EXPECT_EQ(MotMasque(masque, 3), 0u);
+}
+
+TEST_F(ValeursPlacesEcole, DebutsSelonLeMasque)
+{
+    const TMasqueCours masque(pere, S::Toutes(), false, 0, 0, 0);
+    TValeursPlaces v(dimensions);
+    // Place 10 busy in every week: a start at s puts offset 10 - s there.
+    v.InterdireChevauchementSemaines(Toutes(), 10, false, DiagOccupe, &masque, 3);
+    EXPECT_EQ(v.SemainesInterdites(8), B());
+    EXPECT_EQ(v.SemainesInterdites(9), Toutes());
+    EXPECT_EQ(v.SemainesInterdites(10), A());
+    EXPECT_EQ(v.SemainesInterdites(7), 0u);
+    EXPECT_EQ(v.SemainesInterdites(11), 0u);
+
+    // Places 10 and 11 busy: each start takes the weeks of its first offset in the range.
+    TValeursPlaces w(dimensions);
+    uint64_t sortie = 0;
+    w.InterdireDebutsSemaines(Toutes(), 10, sortie, 0, 0, true, false, DiagOccupe, {}, &masque, 3, 11);
+    EXPECT_EQ(sortie, Toutes());
+    EXPECT_EQ(w.SemainesInterdites(8), B());
+    EXPECT_EQ(w.SemainesInterdites(9), Toutes());
+    EXPECT_EQ(w.SemainesInterdites(10), A());
+    EXPECT_EQ(w.SemainesInterdites(11), A());
+    EXPECT_EQ(w.SemainesInterdites(12), 0u);
+
+    // One week B at place 10: the starts whose offset there runs in weeks B.
+    TValeursPlaces x(dimensions);
+    EXPECT_TRUE(x.InterdireDebuts(2, 10, 0, 0, true, false, DiagOccupe, {}, &masque, 3, 10));
+    EXPECT_EQ(x.SemainesInterdites(8), MotSemaine(2));
+    EXPECT_EQ(x.SemainesInterdites(9), MotSemaine(2));
+    EXPECT_EQ(x.SemainesInterdites(10), 0u);
+    // The exclusions of the day spare start 9 in week 2.
+    TValeursPlaces y(dimensions);
+    uint64_t exclusions[8]{};
+    exclusions[1] = MotSemaine(2);
+    y.InterdireDebuts(2, 10, 0, 0, true, false, DiagOccupe, exclusions, &masque, 3, 10);
+    EXPECT_EQ(y.SemainesInterdites(9), 0u);
+    EXPECT_EQ(y.SemainesInterdites(8), MotSemaine(2));
+    // Weighing walks the same starts.
+    TValeursPlaces z(dimensions);
+    z.PenaliserDebuts(2, 10, false, DiagVoeuCours, {}, -5, &masque, 3, 10);
+    EXPECT_EQ(z.Valeur(2, 8), -5);
+    EXPECT_EQ(z.Valeur(2, 9), -5);
+    EXPECT_EQ(z.Valeur(2, 10), 0);
+}
+
+TEST_F(ValeursPlacesEcole, ChoixDesSemaines)
+{
+    TPeriodesCalendrier deuxPeriodes;
+    deuxPeriodes.Nombre = 2;
+    deuxPeriodes.Semaines[0] = MotSemaines(S::DeA(1, 26));
+    deuxPeriodes.Semaines[1] = MotSemaines(S::DeA(27, 52));
+    struct Cas {
+        const char* Nom;
+        uint64_t Interdites;
+        bool Fractionnable, Quinzaine;
+        uint64_t Choisies;
+    };
+    const Cas cas[] = {
+        {"tout libre", 0, false, false, Toutes()},
+        {"rien de libre", Toutes(), true, true, 0},
+        {"quinzaine bloquée en B", MotSemaine(2) | MotSemaine(30), false, true, A()},
+        {"quinzaine bloquée en A", MotSemaine(3), true, true, B()},
+        // Step 3 does not apply and the course may not be split: its free weeks.
+        {"non fractionnable", MotSemaine(3) | MotSemaine(4), false, true, Toutes() & ~(MotSemaine(3) | MotSemaine(4))},
+        {"non fractionnable chaque semaine", MotSemaine(30), false, false, Toutes() & ~MotSemaine(30)},
+        // A period met by a forbidden week goes whole.
+        {"fractionnable par période", MotSemaine(30), true, false, MotSemaines(S::DeA(1, 26))},
+        {"fractionnable quinzaine", MotSemaine(3) | MotSemaine(30), true, true, MotSemaines(S::DeA(27, 52)) & A()},
+    };
+    for (const Cas& c : cas) {
+        TValeursPlaces t(dimensions);
+        if (c.Interdites != 0) {
+            uint64_t sortie = 0;
+            t.InterdireSemainesPlace(c.Interdites, 5, sortie, 0, 0, true, false, DiagOccupe);
+        }
+        EXPECT_EQ(t.ChoisirSemaines(5, Toutes(), c.Fractionnable, deuxPeriodes, c.Quinzaine), c.Choisies) << c.Nom;
+    }
+}
+
+TEST_F(ValeursPlacesEcole, MeilleuresSemaines)
+{
+    const TPeriodesCalendrier aucune;
+    TValeursPlaces v(dimensions);
+    uint64_t sortie = 0;
+    for (uint32_t p = 0; p < 40; ++p)
+        v.InterdireSemainesPlace(MotSemaine(1 + p % 8), p, sortie, 0, 0, false, false, DiagOccupe);
+    // No place free in every week; a fortnight course takes the weeks of one alternation where the
+    // other holds every forbidden week.
+    EXPECT_EQ(v.MeilleuresSemaines(Toutes(), true, false, aucune), B());
+    EXPECT_EQ(v.MeilleuresSemaines(Toutes(), false, false, aucune), 0u);
+    // One place free: every week.
+    TValeursPlaces w(dimensions);
+    for (uint32_t p = 0; p < 40; ++p)
+        if (p != 17)
+            w.InterdireSemainesPlace(MotSemaine(5), p, sortie, 0, 0, false, false, DiagOccupe);
+    EXPECT_EQ(w.MeilleuresSemaines(Toutes(), false, false, aucune), Toutes());
+}
+
+} // namespace test_valeurs_places
