@@ -209,3 +209,27 @@ TEST_F(ContexteCours, PlaceEtSemainesDuCoursCourant)
 }
 
 } // namespace test_contexte_cours
+
+namespace test_contexte_cours {
+
+TEST_F(ContexteCours, ContreUneSecondeRessourceSeulsSesCoursMarquent)
+{
+    contexte->CreerCache();
+    contexte->Cours = c9;
+    contexte->Options = OptionsContexte::RessourceSeule;
+    contexte->Genre = GClasse;
+    contexte->Ressource = classe1;
+    // The second teacher's courses: c4 holds a part of the first class, c11 none of it.
+    ASSERT_TRUE(ChercherRelationCoursRessource(GProf, prof2, c4));
+    EXPECT_TRUE(contexte->ConstruireDomaine(c4, false));
+    EXPECT_TRUE(Vide());
+    ASSERT_TRUE(ChercherRelationCoursRessource(GProf, prof2, c4));
+    contexte->CreerCache();
+    // Through its part of a halving partition.
+    EXPECT_TRUE(contexte->ConstruireDomaine(c4, true));
+    EXPECT_EQ(Entree(1), S::Toutes()); // placed at 17, place 1 of its day
+    EXPECT_EQ(Entree(2), S::Toutes());
+    contexte->LibererCache();
+}
+
+} // namespace test_contexte_cours

@@ -478,3 +478,49 @@ TEST_F(ValeursPlacesEcole, MeilleuresSemaines)
 }
 
 } // namespace test_valeurs_places
+
+namespace test_valeurs_places {
+
+TEST(ValeursPlaces, ReprendreEtVoisins)
+{
+    TValeursPlaces source(Grille(5, 8)), cible(Grille(5, 8));
+    source.Fixer(2, 3, 8);
+    source.InterdirePlace(4, 3, 0, 0, false, false, DiagOccupe);
+    cible.InterdirePlace(9, 3, 0, 0, false, false, DiagOccupe);
+    cible.Fixer(2, 3, 50);
+    // Weeks 2 to 4 come from the source (their minimum), week 9 stays the target's.
+    cible.ReprendreSemaines(source, Mot({2, 3, 4}), 3);
+    EXPECT_EQ(cible.Valeur(2, 3), Interdit);
+    EXPECT_EQ(cible.Valeur(3, 3), Interdit);
+    EXPECT_EQ(cible.SemainesInterdites(3), Mot({4, 9}));
+    EXPECT_EQ(cible.DomaineInterditOuAssoupli(3), Mot({4, 9}));
+}
+
+TEST(ValeursPlaces, DecompteDesDebutsSurUnCumul)
+{
+    GardeReserves reserves;
+    TValeursPlaces v(Grille(5, 8));
+    TValeursIntermediaires* vi = v.NouvellesValeursIntermediaires();
+    std::unique_ptr<TCumulParPlace> cumul = PrendreCumul(v.Dimensions());
+    // A capacity of 3 at every start of Tuesday; the course weighs 2 at start 9, 4 at start 10.
+    for (uint32_t p = 8; p < 16; ++p)
+        vi->Fixer(6, p, 3);
+    cumul->Fixer(6, 9, 2);
+    cumul->Fixer(6, 10, 4);
+    EXPECT_TRUE(vi->DecrementerDebuts(6, 10, 0, 0, true, false, DiagMaximumHoraireRessourceJourneeAB, {}, *cumul,
+                                      nullptr, 2, 10));
+    EXPECT_TRUE(v.EstPossible(6, 9));
+    EXPECT_FALSE(v.EstPossible(6, 10));
+    EXPECT_EQ(vi->Valeur(6, 9), 1);
+    EXPECT_EQ(vi->Manque(6, 10), 2);
+    // Over weeks, every covering start loses the amount.
+    uint64_t sortie = 0;
+    vi->DecrementerChevauchementSemaines(Mot({6}), 9, sortie, false, DiagMaximumHoraireRessourceJourneeAB, 1,
+                                         nullptr, 2);
+    EXPECT_EQ(sortie, Mot({6}));
+    EXPECT_FALSE(v.EstPossible(6, 9));
+    EXPECT_TRUE(v.EstPossible(6, 8));
+    RendreCumul(cumul);
+}
+
+} // namespace test_valeurs_places
