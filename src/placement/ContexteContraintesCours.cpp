@@ -22,8 +22,8 @@ constexpr uint8_t GenreClasse = 2;
 
 // Puts back the position of a table and the current context on every exit of a walk.
 struct [[nodiscard]] GardeContexteCourant {
-    explicit GardeContexteCourant(TContexteContraintesCours* contexte) { ContexteCoursCourant() = contexte; }
-    ~GardeContexteCourant() { ContexteCoursCourant() = nullptr; }
+    explicit GardeContexteCourant(TContexteContraintesCours* contexte) { ContexteContraintesCoursCourant() = contexte; }
+    ~GardeContexteCourant() { ContexteContraintesCoursCourant() = nullptr; }
 };
 
 void LireCours(TCours* t, uint32_t cours)
@@ -34,7 +34,7 @@ void LireCours(TCours* t, uint32_t cours)
 
 } // namespace
 
-TContexteContraintesCours*& ContexteCoursCourant()
+TContexteContraintesCours*& ContexteContraintesCoursCourant()
 {
     static TContexteContraintesCours* contexte = nullptr;
     return contexte;

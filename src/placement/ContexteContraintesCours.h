@@ -136,4 +136,4 @@ private:
 };
 
 // The context whose course domain is being built, none otherwise.
-TContexteContraintesCours*& ContexteCoursCourant();
+TContexteContraintesCours*& ContexteContraintesCoursCourant();

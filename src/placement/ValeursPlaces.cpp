@@ -219,6 +219,7 @@ void TValeursPlaces::Marquer(uint64_t semaines, uint32_t place, uint32_t type)
     FDomaineInterditOuAssoupli[place] |= semaines;
     FDomaineContrainte[place] |= semaines;
     FDomaineContrainteOuAssoupli[place] |= semaines;
+    Toucher(place);
     if (type <= 63) {
         const uint64_t bit = uint64_t{1} << type;
         uint64_t* types = &FTypes[size_t(place) * 52];
@@ -377,8 +378,14 @@ void TValeursPlaces::ReprendreSemaines(const TValeursPlaces& source, uint64_t se
 
 void TValeursPlaces::OublierContrainteCourante()
 {
-    std::fill(FDomaineContrainte.begin(), FDomaineContrainte.end(), 0);
-    std::fill(FDomaineContrainteOuAssoupli.begin(), FDomaineContrainteOuAssoupli.end(), 0);
+    if (FPremiereTouchee > FDerniereTouchee)
+        return;
+    const uint32_t fin = std::min<uint32_t>(FDerniereTouchee + 1, uint32_t(FDomaineContrainte.size()));
+    std::fill(FDomaineContrainte.begin() + FPremiereTouchee, FDomaineContrainte.begin() + fin, 0);
+    std::fill(FDomaineContrainteOuAssoupli.begin() + FPremiereTouchee, FDomaineContrainteOuAssoupli.begin() + fin,
+              0);
+    FPremiereTouchee = UINT32_MAX;
+    FDerniereTouchee = 0;
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include "framework/time/Semaines.h"
 #include "settings/Horaires.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <memory>
@@ -194,6 +195,7 @@ public:
     {
         FDomaineInterditOuAssoupli[place] |= semaines;
         FDomaineContrainteOuAssoupli[place] |= semaines;
+        Toucher(place);
     }
     TypeDiagnostics TypesParSemaine(int32_t semaine, uint32_t place) const
     {
@@ -294,6 +296,14 @@ private:
     std::vector<uint64_t> FDomaineInterditOuAssoupli;
     std::vector<uint64_t> FDomaineContrainte;
     std::vector<uint64_t> FDomaineContrainteOuAssoupli;
+    // The places the current constraint wrote, first to last: forgetting it clears only those.
+    uint32_t FPremiereTouchee = UINT32_MAX;
+    uint32_t FDerniereTouchee = 0;
+    void Toucher(uint32_t place)
+    {
+        FPremiereTouchee = std::min(FPremiereTouchee, place);
+        FDerniereTouchee = std::max(FDerniereTouchee, place);
+    }
     std::vector<uint64_t> FTypes; // per place and week
 };
 
