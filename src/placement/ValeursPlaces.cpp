@@ -136,8 +136,19 @@ uint32_t TValeursHebdoParPlacePlus::PremierDebut(uint32_t place, uint32_t duree)
 uint32_t TValeursHebdoParPlacePlus::DernierDebut(uint32_t place, uint32_t duree) const
 {
     const int64_t fin = int64_t(PremierePlaceDuJour(place)) + PlacesParJour() - int64_t(duree);
-    // A course longer than the day has no start: the result stays below the first start.
-    return uint32_t(std::max<int64_t>(std::min<int64_t>(place, fin), -1));
+    return uint32_t(std::max<int64_t>(std::min<int64_t>(place, fin), 0));
+}
+
+bool TValeursHebdoParPlacePlus::BornesDebuts(uint32_t premiere, uint32_t duree, uint32_t derniere, uint32_t& debut,
+                                             uint32_t& fin) const
+{
+    debut = PremierDebut(premiere, duree);
+    const int64_t dernier = std::min<int64_t>(
+        derniere, int64_t(PremierePlaceDuJour(derniere)) + PlacesParJour() - int64_t(duree));
+    if (dernier < int64_t(debut))
+        return false;
+    fin = uint32_t(dernier);
+    return true;
 }
 
 void TValeursHebdoParPlacePlus::SemainesParDebut(uint64_t semaines, uint32_t premiere, const TMasqueCours& masque,
@@ -320,10 +331,10 @@ void TValeursPlaces::InterdireDebutsVoisins(uint64_t semaines, uint32_t place, b
     if ((semaines & MasqueSemainesAnnee) == 0 || type == DiagAucun)
         return;
     SemainesParDebut(semaines, place, masque, duree, derniere, FParDebut);
-    const uint32_t debut = PremierDebut(place, duree);
-    const uint32_t fin = DernierDebut(derniere, duree);
+    uint32_t debut = 0, fin = 0;
+    const bool debuts = BornesDebuts(place, duree, derniere, debut, fin);
     const uint32_t jour = PremierePlaceDuJour(place);
-    for (uint32_t d = debut; d <= fin && fin >= debut; ++d) {
+    for (uint32_t d = debut; debuts && d <= fin; ++d) {
         if (d == place)
             continue;
         uint64_t sortie = 0;
@@ -410,10 +421,9 @@ void TValeursPlaces::DiagnostiquerContrainteCourante(uint64_t semaines, uint32_t
     const bool aLaPlace = DiagnosticsALaPlaceMeme.Contient(int32_t(type));
     for (uint32_t q = premiere; q <= derniere; ++q) {
         uint64_t h = semaines, r = semaines;
-        if (!aLaPlace) {
-            const uint32_t debut = PremierDebut(q, duree);
-            const uint32_t fin = DernierDebut(q, duree);
-            for (uint32_t s = debut; s <= fin && fin >= debut; ++s) {
+        uint32_t debut = 0, fin = 0;
+        if (!aLaPlace && BornesDebuts(q, duree, q, debut, fin)) {
+            for (uint32_t s = debut; s <= fin; ++s) {
                 r &= FDomaineContrainteOuAssoupli[s];
                 h &= FDomaineContrainte[s];
             }

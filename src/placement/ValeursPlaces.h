@@ -129,8 +129,11 @@ public:
     }
     // The earliest start of a course of the duration that still covers the place (the place for 0).
     uint32_t PremierDebut(uint32_t place, uint32_t duree) const;
-    // The latest start not after the place at which the course still ends within the day.
+    // The latest start not after the place at which the course still ends within the day (0 at the
+    // least: a course longer than the day has no start, which BornesDebuts tells).
     uint32_t DernierDebut(uint32_t place, uint32_t duree) const;
+    // The starts that cover premiere..derniere; false when there is none.
+    bool BornesDebuts(uint32_t premiere, uint32_t duree, uint32_t derniere, uint32_t& debut, uint32_t& fin) const;
 
     // For each start covering c..g (entries indexed from the first place of the day of c), the weeks
     // of W at the smallest offset of the mask that lies in c..g and meets W. `sortie` holds at least
@@ -457,9 +460,8 @@ bool TValeursHebdoParPlacePlus::ParcourirDebuts(int32_t semaine, uint32_t premie
                                                 const TMasqueCours* masque, uint32_t duree, uint32_t derniere,
                                                 Action&& action)
 {
-    const uint32_t debut = PremierDebut(premiere, duree);
-    const uint32_t fin = DernierDebut(derniere, duree);
-    if (fin < debut)
+    uint32_t debut = 0, fin = 0;
+    if (!BornesDebuts(premiere, duree, derniere, debut, fin))
         return false;
     const uint64_t s = MotSemaine(semaine);
     const uint32_t jour = PremierePlaceDuJour(premiere);
@@ -489,9 +491,8 @@ uint64_t TValeursHebdoParPlacePlus::ParcourirDebutsSemaines(uint64_t semaines, u
     uint64_t sortie = 0;
     if ((semaines & MasqueSemainesAnnee) == 0)
         return sortie;
-    const uint32_t debut = PremierDebut(premiere, duree);
-    const uint32_t fin = DernierDebut(derniere, duree);
-    if (fin < debut)
+    uint32_t debut = 0, fin = 0;
+    if (!BornesDebuts(premiere, duree, derniere, debut, fin))
         return sortie;
     const uint32_t jour = PremierePlaceDuJour(premiere);
     const bool parDebut = masque != nullptr && derniere != premiere;
@@ -515,10 +516,11 @@ uint64_t TValeursHebdoParPlacePlus::ParcourirDebutsCouvrants(uint64_t semaines, 
     uint64_t sortie = 0;
     if ((semaines & MasqueSemainesAnnee) == 0)
         return sortie;
-    const uint32_t debut = PremierDebut(premiere, duree);
-    const uint32_t fin = DernierDebut(derniere, duree);
+    uint32_t debut = 0, fin = 0;
+    if (!BornesDebuts(premiere, duree, derniere, debut, fin))
+        return sortie;
     const uint32_t jour = PremierePlaceDuJour(premiere);
-    for (uint32_t d = debut; d <= fin && fin >= debut; ++d) {
+    for (uint32_t d = debut; d <= fin; ++d) {
         uint64_t m = masque != nullptr ? SemainesMasqueCouvrant(semaines, d, duree, *masque, derniere, premiere)
                                        : semaines;
         m &= ~Exclusion(exclusions, d, jour);

@@ -109,6 +109,11 @@ TEST(ValeursPlaces, DebutsCouvrantUnePlace)
         EXPECT_EQ(v.PremierDebut(c.Place, c.Duree), c.Premier) << c.Place << "/" << c.Duree;
         EXPECT_EQ(v.DernierDebut(c.Place, c.Duree), c.Dernier) << c.Place << "/" << c.Duree;
     }
+    // A course longer than the day has no start: nothing is forbidden, even on the first day.
+    EXPECT_FALSE(v.InterdireChevauchement(3, 2, false, DiagOccupe, nullptr, 9));
+    v.InterdireChevauchementSemaines(MotSemaine(3), 2, false, DiagOccupe, nullptr, 9);
+    for (uint32_t p = 0; p < 40; ++p)
+        EXPECT_EQ(v.SemainesInterdites(p), 0u) << p;
 }
 
 TEST(ValeursPlaces, InitialiserInterditLesFinsDeJourneeHorsGrille)
