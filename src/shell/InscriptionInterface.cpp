@@ -4,6 +4,7 @@
 #include "controls/QxMessagesNCheckBox.h"
 #include "controls/QxPanelTitre.h"
 #include "controls/QxReouvertureBases.h"
+#include "controls/QxSelecStd.h"
 #include "controls/QxPatience.h"
 #include "controls/SaisieDuree.h"
 #include "controls/Saisies.h"
@@ -24,6 +25,11 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDesMessagesNCheckBox);
     // The ready-made questions take the application's skin 1, none before the application object exists.
     CrochetsDesMessagesNCheckBox().SkinDataApplication = []() -> TQxbsSkinData* {
+        return TInstanceApplicationTarvesk::Existe() ? ApplicationVok().SkinData(1) : nullptr;
+    };
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaSaisie);
+    // The choosers pop up in the application's skin 1 as well.
+    CrochetsDeLaSaisie().DonneesSkin = []() -> TQxbsSkinData* {
         return TInstanceApplicationTarvesk::Existe() ? ApplicationVok().SkinData(1) : nullptr;
     };
     CrochetsDuMessage().AfficherMessageParDefaut = AfficherMessageParDefaut;
