@@ -342,6 +342,14 @@ void TQxSkinTransfert::PasserTout(bool versDestination)
         AjouterDansListeTrieeSansDoublon(element, Passe(element) ? acceptes.Liste : refuses.Liste);
     }
     if (!SurRequeteTransfert || SurRequeteTransfert(this, demandes, acceptes.Liste.Nombre)) {
+        // The target's selection is kept: it follows its elements, whose rows move as others come in.
+        const TListeCardinaux& elementsCible = versDestination ? ElementsDestination : ElementsOrigine;
+        ListeTemporaire gardes;
+        for (int32_t i = 1; i <= cible->NombreLignesSelectionnees(); ++i) {
+            const uint32_t ligne = cible->LigneSelectionnee(i);
+            if (ligne >= 1 && ligne <= elementsCible.Nombre)
+                AjouterDansListeTrieeSansDoublon(ElementA(elementsCible, ligne), gardes.Liste);
+        }
         for (uint32_t i = 1; i <= acceptes.Liste.Nombre; ++i) {
             const uint32_t element = ElementA(acceptes.Liste, i);
             if (versDestination) {
@@ -356,10 +364,11 @@ void TQxSkinTransfert::PasserTout(bool versDestination)
         }
         ListeOrigine->InitialiserLignes(static_cast<int32_t>(ElementsOrigine.Nombre), 0, 0);
         ListeDestination->InitialiserLignes(static_cast<int32_t>(ElementsDestination.Nombre), 0, 0);
-        const TListeCardinaux& elementsCible = versDestination ? ElementsDestination : ElementsOrigine;
+        cible->ViderSelection();
         for (uint32_t p = 1; p <= elementsCible.Nombre; ++p) {
             uint32_t position = 0;
-            if (ChercherDansListeTriee(ElementA(elementsCible, p), acceptes.Liste, position))
+            if (ChercherDansListeTriee(ElementA(elementsCible, p), acceptes.Liste, position)
+                || ChercherDansListeTriee(ElementA(elementsCible, p), gardes.Liste, position))
                 cible->SelectionnerLigne(p);
         }
         if (versDestination) {
