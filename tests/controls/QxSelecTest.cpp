@@ -144,6 +144,8 @@ TEST(Selec, ChoisirNombreWithAFixedFirstText)
                 }
                 // The initial value 3 is row 3, selected.
                 EXPECT_EQ(s.Selection(), TSelectionSelec{3});
+                if (c.ligne == 5)
+                    Capturer(s, "selec-nombre");
                 if (c.ligne < 0) {
                     CliquerBoutonSelec(s.BoutonFermer);
                     return;
@@ -154,6 +156,67 @@ TEST(Selec, ChoisirNombreWithAFixedFirstText)
         EXPECT_EQ(resultat, c.attendu) << c.ligne;
         EXPECT_EQ(textes, (std::vector<std::string>{"Aucun", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     }
+}
+
+TEST(Selec, ChoisirDureeAndChoisirDansListe)
+{
+    for (const auto& [ligne, attendu] : {std::pair{0, 0}, std::pair{2, 2}, std::pair{-1, -1}}) {
+        std::string premier;
+        int32_t resultat = 0;
+        RepondreAuxModales([&] { resultat = TSaisie::ChoisirDuree("Durée", 1, false, nullptr, "Aucune", {}, -1, 3, 4); },
+                           [&](QWidget& m) {
+                               TQxSelec& s = FenetreSelec(m);
+                               TCelluleSelec cellule;
+                               s.TexteCellule(0, 0, false, cellule);
+                               premier = cellule.Texte;
+                               EXPECT_EQ(s.NombreLignes(), 5);
+                               if (ligne < 0) {
+                                   QTest::keyClick(&s, Qt::Key_Escape);
+                                   return;
+                               }
+                               CliquerLigneSelec(s, ligne);
+                               CliquerBoutonSelec(s.BoutonValider);
+                           });
+        EXPECT_EQ(resultat, attendu) << ligne;
+        EXPECT_EQ(premier, "Aucune");
+    }
+    int32_t resultat = 0;
+    RepondreAuxModales([&] { resultat = TSaisie().ChoisirDansListe("Matière", MatieresSelec, 0, -1, {}); },
+                       [&](QWidget& m) {
+                           TQxSelec& s = FenetreSelec(m);
+                           CliquerLigneSelec(s, 1, true);
+                       });
+    EXPECT_EQ(resultat, 1);
+}
+
+TEST(Selec, NouveauRefillsTheWindow)
+{
+    struct Nouveaux : FournisseurSelec {
+        std::vector<int32_t> Modes;
+        bool Nouveau(TQxSelec*) override
+        {
+            ++Lignes;
+            return true;
+        }
+        bool Remplir(TQxSelec* s, TSelectionSelec& selection, int32_t& n, int32_t mode) override
+        {
+            Modes.push_back(mode);
+            return FournisseurSelec::Remplir(s, selection, n, mode);
+        }
+    } fournisseur;
+    TQxSelecAvecHandlers f(nullptr, {}, nullptr, {}, nullptr);
+    int32_t lignes = 0;
+    bool visible = false;
+    RepondreAuxModales([&] { f.Executer(&fournisseur, osModale | osBoutonNouveau); }, [&](QWidget& m) {
+        TQxSelec& s = FenetreSelec(m);
+        visible = s.BoutonNouveau->isVisible();
+        CliquerBoutonSelec(s.BoutonNouveau);
+        lignes = s.ListeChoix->RowCount();
+        CliquerBoutonSelec(s.BoutonFermer);
+    });
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(fournisseur.Modes, (std::vector<int32_t>{0, 1}));
+    EXPECT_EQ(lignes, 5);
 }
 
 TEST(Selec, TypeAheadInSortedAndPrefixModes)
@@ -374,6 +437,7 @@ TEST(DecoSelec, HeaderAndProviderForOneRunThenFree)
             parentPendant = deco.parentWidget();
             hautListe = s.ListeChoix->y();
             EXPECT_EQ(deco.y(), 0);
+            Capturer(s, "selec-decoree");
             // The window's own type-ahead search.
             QTest::keyClicks(&s, "ma");
             CliquerBoutonSelec(s.BoutonValider);
