@@ -101,7 +101,7 @@ void TQxSelec::Construire()
         int32_t c = static_cast<int32_t>(colonne) - 1 - ((FOptions & osCoches) != 0 ? 1 : 0);
         std::string texte;
         if (c >= 0)
-            TexteConseil(c, static_cast<int32_t>(ligne) - ListeChoix->Liste()->FixedRows(), texte);
+            TexteConseil(c, static_cast<int32_t>(ligne) - 1, texte); // the list gives data rows from 1
         return texte;
     };
     l->viewport()->installEventFilter(this);

@@ -1,4 +1,5 @@
 #include "controls/QxMultiListe.h"
+#include "controls/gfx/SkinData.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,26 @@ TEST(MultiListes, ListNumbersOutOfRangeAreRefused)
     EXPECT_THROW(p->ChangerNombreLignes(-1, 4), EInvalidListOperation);
     EXPECT_EQ(HauteurListePourLignes(p->Liste(1), 0), 2);
     EXPECT_EQ(HauteurListePourLignes(p->Liste(1), 2), 1 + 48 + 2);
+}
+
+TEST(MultiListes, SkinColours)
+{
+    TJeuxCouleurs jeu;
+    jeu.Couleurs = {CouleurRGB(0xF0, 0xE0, 0xD0), CouleurRGB(0xE0, 0xD0, 0xC0), CouleurRGB(0xD0, 0xC0, 0xB0),
+                    CouleurRGB(0xC0, 0xB0, 0xA0), CouleurRGB(0xB0, 0xA0, 0x90), CouleurRGB(0xA0, 0x90, 0x80),
+                    CouleurRGB(0x90, 0x80, 0x70)};
+    TQxbsSkinData skin;
+    skin.SetSkinJeuxCouleurs(jeu);
+    TQxMultiListes p;
+    auto* l = static_cast<TQxMListe*>(p.Liste(1));
+    EXPECT_EQ(l->CouleurFond(), clWhite);
+    p.SetQxSkinData(&skin);
+    EXPECT_EQ(p.Color(), jeu.Couleurs[0]);
+    p.SetPourFicheT(true);
+    EXPECT_EQ(p.Color(), jeu.Couleurs[1]);
+    l->SetQxSkinData(&skin);
+    EXPECT_EQ(l->CouleurFond(), jeu.Couleurs[1]);
+    EXPECT_EQ(l->CouleurTexte(), jeu.Couleurs[5]);
 }
 
 TEST(MultiListes, DeleteKeyEmptiesTheListSelectionAndObjectsGoWithTheList)

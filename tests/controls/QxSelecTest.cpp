@@ -219,6 +219,23 @@ TEST(Selec, NouveauRefillsTheWindow)
     EXPECT_EQ(lignes, 5);
 }
 
+TEST(Selec, HintsOfTheCellsWhenAsked)
+{
+    std::vector<std::pair<int32_t, int32_t>> demandes;
+    TQxSelecAvecHandlers f(nullptr, {}, nullptr, {}, nullptr, nullptr,
+                           [&](TQxSelec*, int32_t colonne, int32_t ligne, std::string& texte) {
+                               demandes.emplace_back(colonne, ligne);
+                               texte = "conseil";
+                           });
+    TQxSkinListe* l = f.ListeChoix;
+    TypeNomColonne nom;
+    int32_t sup = 0;
+    EXPECT_FALSE(l->SurAutoriserHint(l, 1, nom));
+    // The list gives its column and data row from 1; the window's cells count from 0.
+    EXPECT_EQ(l->SurAccederHint(l, 1, 3, nom, sup), "conseil");
+    EXPECT_EQ(demandes, (std::vector<std::pair<int32_t, int32_t>>{{0, 2}}));
+}
+
 TEST(Selec, TypeAheadInSortedAndPrefixModes)
 {
     TQxSelecEnum f(nullptr, {}, nullptr, {}, MatieresSelec);
