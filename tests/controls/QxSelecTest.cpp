@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
@@ -234,6 +235,48 @@ TEST(Selec, HintsOfTheCellsWhenAsked)
     // The list gives its column and data row from 1; the window's cells count from 0.
     EXPECT_EQ(l->SurAccederHint(l, 1, 3, nom, sup), "conseil");
     EXPECT_EQ(demandes, (std::vector<std::pair<int32_t, int32_t>>{{0, 2}}));
+}
+
+TEST(Selec, LosingTheFocusCancelsUnlessItStaysOpen)
+{
+    for (const TOptionsSelec options : {TOptionsSelec{osModale}, TOptionsSelec{osModale | osResterOuverte}}) {
+        FournisseurSelec fournisseur;
+        TQxSelecAvecHandlers f(nullptr, {}, nullptr, {}, nullptr);
+        bool ouverte = false;
+        int32_t resultat = 0;
+        RepondreAuxModales([&] { resultat = f.Executer(&fournisseur, options); }, [&](QWidget& m) {
+            QEvent desactivation(QEvent::WindowDeactivate);
+            QApplication::sendEvent(&m, &desactivation);
+            ouverte = m.isVisible();
+            if (ouverte)
+                CliquerBoutonSelec(FenetreSelec(m).BoutonFermer);
+        });
+        EXPECT_EQ(ouverte, (options & osResterOuverte) != 0);
+        EXPECT_EQ(resultat, ResultatSelec::Annule);
+    }
+}
+
+TEST(Selec, UsersWidthIsSpreadOverTheColumns)
+{
+    TQxSelecEnum f(nullptr, {}, nullptr, {}, MatieresSelec);
+    f.FixerLargeursColonnes({-200, 100});
+    int32_t avant = 0, apres = 0;
+    std::vector<int32_t> largeurs;
+    RepondreAuxModales([&] { f.Choisir(4, -1, osRedimensionnable, -1); }, [&](QWidget& m) {
+        TQxSelec& s = FenetreSelec(m);
+        avant = s.width();
+        s.resize(avant + 120, s.height());
+        apres = s.width();
+        largeurs = s.LargeursColonnes();
+        // Too narrow for the proportional column: refused, the window keeps its size.
+        s.resize(60, s.height());
+        EXPECT_EQ(s.width(), apres);
+        CliquerBoutonSelec(s.BoutonFermer);
+    });
+    EXPECT_EQ(apres, avant + 120);
+    ASSERT_EQ(largeurs.size(), 2u);
+    EXPECT_EQ(largeurs[0], -200);
+    EXPECT_EQ(f.ListeChoix->LargeurColonne(2), largeurs[1]);
 }
 
 TEST(Selec, TypeAheadInSortedAndPrefixModes)
@@ -467,6 +510,19 @@ TEST(DecoSelec, HeaderAndProviderForOneRunThenFree)
         EXPECT_EQ(deco.Fenetre, nullptr);
     }
     EXPECT_EQ(deco.Validees, (std::vector<TSelectionSelec>{{2}, {2}}));
+}
+
+TEST(DecoSelec, AWindowFreedOnClosingTakesTheFrame)
+{
+    QPointer<DecoSelecSimple> deco = new DecoSelecSimple;
+    QPointer<TQxSelecAvecHandlers> fenetre = new TQxSelecAvecHandlers(nullptr, {}, nullptr, {}, nullptr);
+    EXPECT_EQ(deco->ExecuterDans(fenetre, osLibererALaFermeture | osResterOuverte, true), ResultatSelec::Aucun);
+    EXPECT_TRUE(fenetre->isVisible());
+    EXPECT_EQ(deco->Fenetre, fenetre.data());
+    CliquerBoutonSelec(fenetre->BoutonFermer);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(fenetre.isNull());
+    EXPECT_TRUE(deco.isNull());
 }
 
 } // namespace
