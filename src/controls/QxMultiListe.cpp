@@ -117,6 +117,15 @@ TColor TQxMListe::CouleurTexte() const
     return skin != nullptr ? skin->SkinJeuxCouleurs().Couleurs[5] : Liste()->CouleurPolice();
 }
 
+void TQxMListe::AppliquerSkinData(TQxbsSkinData* skin)
+{
+    TQxSkinListe::AppliquerSkinData(skin);
+    if (skin == nullptr)
+        return;
+    Liste()->SetColor(CouleurFond());
+    Liste()->SetCouleurPolice(CouleurTexte());
+}
+
 void TQxMListe::keyPressEvent(QKeyEvent* e)
 {
     TQxSkinListe::keyPressEvent(e);

@@ -48,6 +48,8 @@ public:
     // The skin's colour 1 (background) and 5 (text); white and the list's own text colour before any skin.
     TColor CouleurFond() const;
     TColor CouleurTexte() const;
+    // The rows of a skinned multi-list take its background and text colours.
+    void AppliquerSkinData(TQxbsSkinData* skin) override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

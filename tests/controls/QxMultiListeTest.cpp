@@ -192,6 +192,8 @@ TEST(MultiListes, SkinColours)
     l->SetQxSkinData(&skin);
     EXPECT_EQ(l->CouleurFond(), jeu.Couleurs[1]);
     EXPECT_EQ(l->CouleurTexte(), jeu.Couleurs[5]);
+    EXPECT_EQ(l->Liste()->Color(), jeu.Couleurs[1]);
+    EXPECT_EQ(l->Liste()->CouleurPolice(), jeu.Couleurs[5]);
 }
 
 TEST(MultiListes, DeleteKeyEmptiesTheListSelectionAndObjectsGoWithTheList)
