@@ -20,6 +20,9 @@ struct CrochetsRoutinesCours {
     std::function<void(uint32_t source, uint32_t copie, const TypeDomaineHebdomadaire& semaines)>
         TransfererSemainesCours;
     VOK_ATTEND(TransfererSemainesCours, "absences/", "les absences");
+    // The absences that meet the course's occupation applied to it again.
+    std::function<void(uint32_t cours)> AppliquerAbsencesAuCours;
+    VOK_ATTEND(AppliquerAbsencesAuCours, "absences/", "les absences");
     // ---- Placement ----
     // The potential violations of the current course over the weeks removed, and the course evaluated
     // again at its place.
@@ -28,7 +31,11 @@ struct CrochetsRoutinesCours {
     // The potential violations of the source course repeated for the copy.
     std::function<void(uint32_t source, uint32_t copie)> CopierViolationsDuCours;
     VOK_ATTEND(CopierViolationsDuCours, "placement/WinCalcu", "le placement");
+    // A simple copy of the placed father, without its sons, fits at the father's place (marked cells
+    // counted free).
+    std::function<bool(uint32_t pere)> DepersonnalisationSansSuperposition;
+    VOK_ATTEND(DepersonnalisationSansSuperposition, "placement/WinCalcu", "le placement");
 };
-VOK_CROCHETS(CrochetsRoutinesCours, EstRemplacantDe, TransfererSemainesCours, RetirerViolationsSurSemaines,
-             CopierViolationsDuCours);
+VOK_CROCHETS(CrochetsRoutinesCours, EstRemplacantDe, TransfererSemainesCours, AppliquerAbsencesAuCours,
+             RetirerViolationsSurSemaines, CopierViolationsDuCours, DepersonnalisationSansSuperposition);
 CrochetsRoutinesCours& CrochetsDesRoutinesCours();
