@@ -6,8 +6,10 @@
 // simple course.
 
 #include "framework/base/Exception.h"
+#include "framework/time/Semaines.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,3 +64,70 @@ private:
     // Part created for the complement index of a generated part, per group.
     std::vector<std::vector<uint32_t>> FPartiesCreees;
 };
+
+// ---- Distribution: a part of every shared class and a half of every halved class for each group ----
+
+// How well a part of a class suits a teacher of the course.
+namespace CompatibilitePartieProf {
+constexpr uint8_t MatiereExclusiveVoyantProf = 0, MatiereExclusive = 1, VoyantProfMemeMatiere = 2, NomDeMatiere = 3,
+                  IncompatibleVoyantAutreMatiere = 4;
+}
+
+// One assignment of the parts of one partition to the groups: a part, 0 none, 0xFFFFFFFF no need.
+struct TSolutionPartitionPartage {
+    uint32_t Nombre = 0;
+    std::vector<uint32_t> Parties;
+    std::vector<uint8_t> Compatibilites;
+    uint32_t NombreAffectes() const;
+    bool ToutesExclusives() const;
+    int32_t Score(uint32_t n) const;
+};
+
+// What a course of a half counts for the halving teachers and subjects.
+struct TComptesMoitie {
+    int32_t t1 = 0, t2 = 0, s1 = 0, s2 = 0;
+};
+// The halving rules: true when the second half goes to the first halving group.
+bool EchangerMoities(const TComptesMoitie& h1, const TComptesMoitie& h2);
+
+class TRepartiteurCoursComplexe {
+public:
+    static constexpr uint8_t OptionMatiereDuCours = 0x10;
+    // 0 distributed and complete; 1 distributed but incomplete or with resources of no group;
+    // 2 inconsistent precisions; 3 interrupted by an error; 4 a mode the course does not allow.
+    uint8_t Repartir(TPrecisionsCoursComplexe& precisions, uint8_t mode, uint8_t options);
+
+    // The best assignment of the partition's parts to the teachers (0: no group there), or none.
+    bool ChercherPartage(uint32_t partition, const std::vector<uint32_t>& professeurs,
+                         const std::vector<uint32_t>& exclues, TSolutionPartitionPartage& solution) const;
+    void DiagnostiquerParties();
+    bool Distribuer();
+    TComptesMoitie EvaluerMoitie(uint32_t moitie, uint32_t t1, uint32_t t2, uint32_t s1, uint32_t s2) const;
+
+    TPrecisionsCoursComplexe* Precisions = nullptr;
+    uint8_t Mode = 0;
+    uint8_t Options = 0;
+    // Per category: teacher record -> parts, in the order found.
+    std::vector<std::pair<uint32_t, uint32_t>> Compatibilites[5];
+
+private:
+    void DiagnostiquerPartie(uint32_t partie, const std::vector<std::pair<uint32_t, std::pair<uint32_t, uint32_t>>>& paires);
+    void AppliquerLiensDonnes();
+    void RepartirDedoublements();
+    void PartagerPartitions();
+    void CompleterPartiesGenerees();
+    bool Complete() const;
+};
+
+// Bit 0: the sons of the father take every resource of it at each of its places and weeks; then bit 1
+// every son has the father's subject, bit 2 its site. 0 otherwise.
+uint8_t AnalyserCoursComplexe(uint32_t cours);
+// A simple course distributed from its stored mode: 0 nothing to do, else as Repartir, 3 when the
+// sessions could not be made. The stored precisions are removed in every case.
+uint8_t RepartirCoursComplexe(uint32_t cours);
+// The precisions of a simple course that has some, from its links and its stored precisions; null
+// otherwise or when they cannot be read.
+std::unique_ptr<TPrecisionsCoursComplexe> PrecisionsDuCours(uint32_t cours);
+bool CoursAvecGroupeNecessaire(uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+// The group of students of the course (0 when none is needed).
+uint32_t GroupeDuCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines);
