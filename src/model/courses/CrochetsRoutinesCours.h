@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 struct CrochetsRoutinesCours {
     // ---- Absences (the weekly timetable) ----
@@ -35,7 +36,14 @@ struct CrochetsRoutinesCours {
     // counted free).
     std::function<bool(uint32_t pere)> DepersonnalisationSansSuperposition;
     VOK_ATTEND(DepersonnalisationSansSuperposition, "placement/WinCalcu", "le placement");
+    // The annual occupancy of a resource without the ignored course, at a place of the week and a week:
+    // the number of courses there and the cell's flags (bits 29 and 30 mark cells held otherwise).
+    std::function<std::pair<uint32_t, uint32_t>(uint8_t genre, uint32_t ressource, uint32_t place, int32_t semaine,
+                                                uint32_t ignore)>
+        CaseAnnuelleRessource;
+    VOK_ATTEND(CaseAnnuelleRessource, "placement/WinCalcu", "le placement (occupation annuelle)");
 };
 VOK_CROCHETS(CrochetsRoutinesCours, EstRemplacantDe, TransfererSemainesCours, AppliquerAbsencesAuCours,
-             RetirerViolationsSurSemaines, CopierViolationsDuCours, DepersonnalisationSansSuperposition);
+             RetirerViolationsSurSemaines, CopierViolationsDuCours, DepersonnalisationSansSuperposition,
+             CaseAnnuelleRessource);
 CrochetsRoutinesCours& CrochetsDesRoutinesCours();

@@ -19,10 +19,14 @@
 #include "model/records/Domaines.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Partitions.h"
 #include "model/records/WinRelationCoursRessource.h"
+#include "datafile/OuvertureBase.h"
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 #include <string>
@@ -416,3 +420,205 @@ void AjusterAlternanceCoursCourant(const S& ancienPotentiel, const S& ancienPlac
                                                                       : uint32_t(NombreDeSemainesOuvrees(ancienPlace));
     FixerAlternanceCoursCourant(AlternanceProportionnelle(v, ancienPotentiel, nouveauPotentiel, c->Calendrier));
 }
+
+// ---- Sessions of a complex course -------------------------------------------------------------------
+
+namespace {
+
+TEtatSeance FEtatSeance{};
+std::vector<TLignePartitionsDeClasse> FPartitionsDeClasse;
+
+bool SurLeCote(uint8_t periode, int32_t cote)
+{
+    return cote == 0 ? periode != PeriodeCours::SemaineB : periode != PeriodeCours::SemaineA;
+}
+
+// Week sides that can meet: a course of A never meets one of B.
+bool CotesCompatibles(uint8_t a, uint8_t b)
+{
+    return !((a == PeriodeCours::SemaineA && b == PeriodeCours::SemaineB) ||
+             (a == PeriodeCours::SemaineB && b == PeriodeCours::SemaineA));
+}
+
+std::vector<std::pair<uint8_t, uint32_t>> RessourcesDe(uint32_t cours)
+{
+    std::vector<std::pair<uint8_t, uint32_t>> v;
+    for (uint32_t r : RelationsDuCours(cours)) {
+        uint8_t g = 0;
+        uint32_t x = 0;
+        GenreEtRessourceDeRelation(r, g, x);
+        v.emplace_back(g, x);
+    }
+    return v;
+}
+
+} // namespace
+
+const TEtatSeance& EtatSeanceCourante() { return FEtatSeance; }
+
+uint32_t AlternancePourSeance()
+{
+    const uint32_t cours = CoursCourant();
+    TCours* c = TableCoursCourante();
+    if (!c || cours == 0)
+        return 0;
+    const uint8_t periode = c->Periode;
+    const uint32_t pere = c->Parente == ParenteCours::Fils ? uint32_t{c->CoursPere} : cours;
+    uint32_t alternance = 0;
+    uint8_t periodePere = periode;
+    if (ChercherCours(pere)) {
+        alternance = TableCoursCourante()->Alternance;
+        periodePere = TableCoursCourante()->Periode;
+    }
+    ChercherCours(cours);
+    return periodePere == periode ? alternance : AlternanceEffectiveCoursCourant();
+}
+
+bool SeanceSoeurAvecRessource(uint8_t genre, uint32_t ressource)
+{
+    const uint32_t cours = CoursCourant();
+    const TCours* c = TableCoursCourante();
+    if (!c || cours == 0 || c->Parente != ParenteCours::Fils)
+        return false;
+    const TCours seance = *c;
+    bool trouvee = false;
+    for (uint32_t s : ListerCoursFils(seance.CoursPere)) {
+        if (s == cours || !ChercherCours(s))
+            continue;
+        const TCours soeur = *TableCoursCourante();
+        const bool chevauche = soeur.Place < seance.Place + seance.Duree && seance.Place < soeur.Place + soeur.Duree;
+        if (chevauche && CotesCompatibles(soeur.Periode, seance.Periode) &&
+            ChercherRelationRessourceDuCours(s, genre, ressource)) {
+            trouvee = true;
+            break;
+        }
+    }
+    ChercherCours(cours);
+    return trouvee;
+}
+
+void EvaluerSeanceCourante()
+{
+    const uint32_t cours = CoursCourant();
+    TCours* h = TableCoursCourante();
+    if (!h || cours == 0)
+        return;
+    const TCours c = *h;
+    const uint32_t pereNo = c.Parente == ParenteCours::Fils ? uint32_t{c.CoursPere} : cours;
+    if (!ChercherCours(pereNo))
+        return;
+    const TCours f = *TableCoursCourante();
+    ChercherCours(cours);
+    const auto& ponderationDefaut = CrochetsExternesDeLaTableCours().PonderationParDefaut;
+    TEtatSeance e;
+    e.SeanceAVider = (ponderationDefaut && c.Ponderation != ponderationDefaut()) || c.Alternance != AlternancePourSeance();
+    ChercherCours(cours);
+    const std::vector<uint32_t> liens = RelationsDuCours(cours);
+    const auto premier = std::find_if(liens.begin(), liens.end(),
+                                      [](uint32_t r) { return GenreRessourceDeRelation(r) == GenreRessource::Professeur; });
+    const std::vector<uint32_t> fils = ListerCoursFils(pereNo);
+    if (!ModeConsultation() && premier != liens.end()) {
+        const uint32_t prof = RessourceDeRelation(*premier);
+        int32_t seances = 0;
+        for (uint32_t s : fils)
+            seances += ChercherRelationRessourceDuCours(s, GenreRessource::Professeur, prof) ? 1 : 0;
+        e.ProfesseurDansPlusieursSeances = seances > 1;
+        e.SeanceAVider = e.SeanceAVider || c.Matiere != f.Matiere || premier + 1 != liens.end();
+    } else {
+        e.SeanceAVider = false;
+        e.ProfesseurDansPlusieursSeances = false;
+    }
+    const uint32_t aucune = uint32_t(InfosBase().NombrePlacesParSemaine);
+    e.PremierePlaceLibre = aucune;
+    e.LongueurPlaceLibre = 0;
+    e.CotePlaceLibre = 2;
+    e.EtatSeance = c.Etat;
+    if (ModeConsultation()) {
+        ChercherCours(cours);
+        FEtatSeance = e;
+        return;
+    }
+    // Both in "SemaineQ": no side is fixed, either one will do.
+    uint8_t cote = f.Periode == PeriodeCours::SemaineQ ? c.Periode : f.Periode;
+    if (cote == PeriodeCours::SemaineQ)
+        cote = PeriodeCours::SemaineAB;
+    const std::vector<std::pair<uint8_t, uint32_t>> ressources = RessourcesDe(cours);
+    const bool perePlace = CoursEstPlace(f);
+    const auto& caseAnnuelle = CrochetsDesRoutinesCours().CaseAnnuelleRessource;
+    std::vector<std::array<bool, 2>> occupee(f.Duree, {false, false});
+    for (uint32_t p = 0; p < f.Duree; ++p)
+        for (int32_t k = 0; k < 2; ++k)
+            for (const auto& [g, r] : ressources) {
+                const uint32_t n = std::max<uint32_t>(1, NombreOccurrencesRessourceDeGenre(g, r));
+                uint32_t utilisees = 0;
+                if (!perePlace) {
+                    for (uint32_t s : fils) {
+                        if (s == cours || !ChercherCours(s))
+                            continue;
+                        const TCours& soeur = *TableCoursCourante();
+                        if (soeur.Place <= p && p < soeur.Place + soeur.Duree && SurLeCote(soeur.Periode, k) &&
+                            ChercherRelationRessourceDuCours(s, g, r))
+                            ++utilisees;
+                    }
+                } else if (caseAnnuelle) {
+                    const TypeInfosBase& infos = InfosBase();
+                    const S semaines = (k == 0 ? infos.SemainesQ1 : infos.SemainesQ2) & c.DomainePotentiel;
+                    for (int32_t w = 1; w <= 52 && utilisees < n; ++w)
+                        if (semaines.Contient(w))
+                            utilisees = std::max(utilisees, caseAnnuelle(g, r, f.Place + p, w, cours).first);
+                }
+                if (utilisees >= n) {
+                    occupee[p][size_t(k)] = true;
+                    break;
+                }
+            }
+    ChercherCours(cours);
+    bool trouve = false;
+    for (uint32_t p = 0; p < f.Duree; ++p) {
+        const bool libreA = !occupee[p][0], libreB = !occupee[p][1];
+        if (!trouve) {
+            int32_t debut = -1;
+            if (cote == PeriodeCours::SemaineAB && (libreA || libreB))
+                debut = libreA && libreB ? 2 : libreA ? 0 : 1;
+            else if (cote == PeriodeCours::SemaineA && libreA)
+                debut = 0;
+            else if (cote == PeriodeCours::SemaineB && libreB)
+                debut = 1;
+            if (debut >= 0) {
+                trouve = true;
+                e.PremierePlaceLibre = p;
+                e.LongueurPlaceLibre = 1;
+                e.CotePlaceLibre = uint8_t(debut);
+            }
+            continue;
+        }
+        const bool fin = (e.CotePlaceLibre == 0 && !libreA) || (e.CotePlaceLibre == 1 && !libreB) ||
+                         (e.CotePlaceLibre == 2 && (!libreA || !libreB));
+        if (fin)
+            break;
+        ++e.LongueurPlaceLibre;
+    }
+    FEtatSeance = e;
+}
+
+void PreparerPartitionsDeClasse(uint32_t classe)
+{
+    FPartitionsDeClasse.clear();
+    for (uint32_t partition : PartitionsDeClasse(classe)) {
+        TLignePartitionsDeClasse l;
+        l.LignePartition = 1;
+        l.LignePartition2 = 1;
+        l.Enregistrement = partition;
+        FPartitionsDeClasse.push_back(l);
+        for (uint32_t partie : PartiesDePartition(partition)) {
+            TLignePartitionsDeClasse q;
+            q.LignePartie = 1;
+            q.Enregistrement = partie;
+            FPartitionsDeClasse.push_back(q);
+        }
+    }
+}
+
+uint32_t NombreLignesPartitionsDeClasse() { return uint32_t(FPartitionsDeClasse.size()); }
+const std::vector<TLignePartitionsDeClasse>& PartitionsDeClasseLignes() { return FPartitionsDeClasse; }
+void LibererPartitionsDeClasse() { FPartitionsDeClasse.clear(); }

@@ -9,6 +9,7 @@
 #include "framework/time/Semaines.h"
 
 #include <cstdint>
+#include <vector>
 
 // True while IsolerCoursSurSemaines runs.
 bool SeparationEnCours();
@@ -38,3 +39,40 @@ void RecalculerAlternanceRelation(const TypeDomaineHebdomadaire& anciennes, uint
 void AjusterAlternanceCoursCourant(const TypeDomaineHebdomadaire& ancienPotentiel,
                                    const TypeDomaineHebdomadaire& ancienPlace,
                                    const TypeDomaineHebdomadaire& nouveauPotentiel);
+
+// ---- Sessions of a complex course ----
+// What EvaluerSeanceCourante found for the current session: the first free run of places in its
+// father (relative; the number of places per week when none) with its length and week side (0 A,
+// 1 B, 2 both), whether its teacher runs other sessions, whether the session has data of its own
+// that emptying it would lose, and its state.
+struct TEtatSeance {
+    uint32_t PremierePlaceLibre = 0;
+    uint32_t LongueurPlaceLibre = 0;
+    uint8_t CotePlaceLibre = 2;
+    bool ProfesseurDansPlusieursSeances = true;
+    bool SeanceAVider = true;
+    uint8_t EtatSeance = 4;
+};
+const TEtatSeance& EtatSeanceCourante();
+void EvaluerSeanceCourante();
+// The alternation a son should have: its father's when both run on the same weeks, else its own
+// effective one.
+uint32_t AlternancePourSeance();
+// Another son of the current son's father, over the same places on a compatible week side, has the
+// resource.
+bool SeanceSoeurAvecRessource(uint8_t genre, uint32_t ressource);
+
+// The rows of the partition chooser of a class: each partition followed by its parts.
+struct TLignePartitionsDeClasse {
+    uint8_t Cle = 1;
+    uint8_t Zero1 = 0;
+    uint8_t LignePartition = 0;
+    uint8_t Zero2 = 0;
+    uint8_t LignePartie = 0;
+    uint8_t LignePartition2 = 0;
+    uint32_t Enregistrement = 0;
+};
+void PreparerPartitionsDeClasse(uint32_t classe);
+uint32_t NombreLignesPartitionsDeClasse();
+const std::vector<TLignePartitionsDeClasse>& PartitionsDeClasseLignes();
+void LibererPartitionsDeClasse();

@@ -1229,8 +1229,9 @@ std::unique_ptr<TPrecisionsCoursComplexe> PrecisionsDuCours(uint32_t cours)
                 break;
             case G::Salle: {
                 // A room of several occurrences: one link per occurrence, the next one not yet attached.
-                for (int32_t k = 0; k < std::max(1, e.NbRessources); ++k) {
-                    auto& deja = sallesAttachees[e.Ressource];
+                const uint32_t salle = e.Ressource;
+                for (int32_t k = 0; k < std::max<int32_t>(1, int32_t{e.NbRessources}); ++k) {
+                    auto& deja = sallesAttachees[salle];
                     lien = 0;
                     for (uint32_t r : RelationsDuCours(cours))
                         if (GenreRessourceDeRelation(r) == G::Salle && RessourceDeRelation(r) == e.Ressource &&
