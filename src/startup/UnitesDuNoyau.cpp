@@ -65,6 +65,7 @@
 #include "model/courses/TablePrecisions.h"
 #include "model/courses/TextesCours.h"
 #include "model/courses/VerificationCours.h"
+#include "model/courses/WinRepartitionCoursComplexe.h"
 #include "model/courses/WinSaisiePrecision.h"
 #include "model/records/Civilites.h"
 #include "model/records/EffectifsCalcules.h"
@@ -256,6 +257,7 @@ void InscrireCours()
     InscrireEtatsCours();
     InscrireChangementsSemainesCours();
     InscrireRemplacementRessource();
+    InscrireRoutinesCours();
     // Availabilities belong to teachers, classes, rooms and courses: their table comes after them all.
     InscrireTableDisponibilites();
     InscrireVuesDisponibilites();

@@ -1,6 +1,8 @@
 #include "model/courses/WinRepartitionCoursComplexe.h"
 
+#include "datafile/ApresChargement.h"
 #include "datafile/CadreTables.h"
+#include "datafile/Conversion.h"
 #include "datafile/TableauIndices.h"
 #include "datafile/Xi.h"
 #include "framework/base/ChaineUnicode.h"
@@ -15,6 +17,7 @@
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinCompactageCours.h"
+#include "model/courses/WinAnalyseSuperposition.h"
 #include "model/courses/WinCrsCo.h"
 #include "model/courses/WinPrecisionCoursComplexe.h"
 #include "model/records/Classes.h"
@@ -1354,4 +1357,61 @@ uint32_t GroupeDuCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines)
     if (!ChercherCours(cours))
         return 0;
     return TGenerateurSeancesCoursComplexe::GroupePourSeance(nom, matiere);
+}
+
+// ---- Whole base ---------------------------------------------------------------------------------------
+
+void RepartirTousLesCoursComplexes()
+{
+    if (!TableCoursCourante())
+        return;
+    CoursCourantGarde garde;
+    for (uint32_t cours : cadre::NumerosDansIndex(static_cast<void*>(TableCoursCourante()), IndexCours::Ident)) {
+        if (!ChercherCours(cours))
+            continue;
+        const uint32_t matiere = TableCoursCourante()->Matiere;
+        for (uint32_t lien : RelationsDuCours(cours))
+            if (MatiereDeRelation(lien) == matiere && matiere != MatiereSansNom())
+                ModifierMatiereRelation(lien, MatiereSansNom());
+        RepartirCoursComplexe(cours);
+    }
+}
+
+void AnalyserSuperpositionsDesCours()
+{
+    if (!TableCoursCourante())
+        return;
+    CoursCourantGarde garde;
+    TAnalyseurSuperposition analyseur(0);
+    for (uint32_t cours : cadre::NumerosDansIndex(static_cast<void*>(TableCoursCourante()), IndexCours::Ident)) {
+        if (!ChercherCours(cours))
+            continue;
+        const TCours c = *TableCoursCourante();
+        if (c.Parente == ParenteCours::Pere && ListerCoursFils(cours).empty()) {
+            PereSansFilsEnCoursSimpleDeCours(cours);
+            continue;
+        }
+        if (c.Parente == ParenteCours::Fils || !CoursEstPlace(c))
+            continue;
+        for (int32_t semaine = 1; semaine <= 52; ++semaine) {
+            if (!c.DomaineCours.Contient(semaine))
+                continue;
+            TOccupationCours o;
+            o.Place = c.Place;
+            o.Duree = c.Duree;
+            o.Periode = c.Periode;
+            o.Semaines = S::DeA(semaine, semaine);
+            analyseur.Analyser(cours, o, 0);
+        }
+    }
+}
+
+void InscrireRoutinesCours()
+{
+    InscrireEtapeConversion(EtapeConversion::SuperpositionCours,
+                            [](const TContexteConversion&) { AnalyserSuperpositionsDesCours(); });
+    InscrireEtapeApresChargement(EtapeApresChargement::CoursComplexes, [] {
+        RepartirTousLesCoursComplexes();
+        return false;
+    });
 }

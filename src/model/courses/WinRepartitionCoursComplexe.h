@@ -131,3 +131,11 @@ std::unique_ptr<TPrecisionsCoursComplexe> PrecisionsDuCours(uint32_t cours);
 bool CoursAvecGroupeNecessaire(uint32_t cours, const TypeDomaineHebdomadaire& semaines);
 // The group of students of the course (0 when none is needed).
 uint32_t GroupeDuCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+// Every simple course with precisions distributed from its stored mode; the links that repeat the
+// course's own subject first lose it.
+void RepartirTousLesCoursComplexes();
+// The overlap of every placed course analysed week by week, fathers left without sons made simple.
+void AnalyserSuperpositionsDesCours();
+
+// The steps of loading and converting a base that these routines own.
+void InscrireRoutinesCours();

@@ -4,6 +4,8 @@
 // of a son.
 #include "FixtureOperationsCours.h"
 
+#include "datafile/ApresChargement.h"
+#include "datafile/Conversion.h"
 #include "datafile/TableauIndices.h"
 #include "model/courses/PrecisionCours.h"
 #include "model/courses/TablePrecisions.h"
@@ -281,6 +283,36 @@ TEST_F(RepartitionCoursComplexe, TheGroupOfASonIsNamedAfterItsTeachersLinkInTheF
     ASSERT_NE(groupe, 0u);
     EXPECT_EQ(groupes::NomGroupe(groupe), "GREC");
     EXPECT_EQ(GroupeDuCours(g, S::Toutes()), 0u);
+}
+
+TEST_F(RepartitionCoursComplexe, TheStepsOfLoadingAndConvertingABaseRunThroughTheStartUp)
+{
+    // A father left without sons is simple again after the conversion's overlap step.
+    const uint32_t seul = Cours(S::Toutes());
+    ASSERT_TRUE(ChercherCours(seul));
+    TableCoursCourante()->Parente = ParenteCours::Pere;
+    ASSERT_TRUE(XiModifier(TableCoursCourante()));
+    const uint32_t place = Cours(S::Toutes());
+    Relation(place, G::Professeur, a);
+    Placer(place, 10, Semaines(1, 3));
+    const auto& conversion = EtapesDeConversion()[size_t(EtapeConversion::SuperpositionCours)];
+    ASSERT_TRUE(conversion);
+    TypeVersion version{};
+    conversion(TContexteConversion{version, 0, false});
+    EXPECT_EQ(+Lu(seul).Parente, ParenteCours::Simple);
+    EXPECT_EQ(+Lu(place).Etat, EtatCours::Pose);
+    // A simple course with precisions is made into sessions after a load.
+    const uint32_t c = Cours(S::Toutes());
+    const uint32_t l1 = Relation(c, G::Professeur, a), l2 = Relation(c, G::Professeur, b);
+    const uint32_t sixB = Classe("6B");
+    Relation(c, G::Classe, sixA);
+    Relation(c, G::Classe, sixB);
+    ASSERT_TRUE(AjouterPrecision(l1, c, a, G::Classe, sixA));
+    ASSERT_TRUE(AjouterPrecision(l2, c, b, G::Classe, sixB));
+    const auto& apres = EtapesApresChargement()[size_t(EtapeApresChargement::CoursComplexes)];
+    ASSERT_TRUE(apres);
+    apres();
+    EXPECT_EQ(ListerCoursFils(c).size(), 2u);
 }
 
 } // namespace
