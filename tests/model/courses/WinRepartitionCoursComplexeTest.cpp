@@ -337,5 +337,22 @@ TEST_F(SeancesCoursComplexe, TheGroupOfASession)
     EXPECT_EQ(Gen::NomGroupeSeance("ANG"), "ANG6_#");
 }
 
+TEST_F(SeancesCoursComplexe, AGroupThatCannotBeNamedStopsTheGeneration)
+{
+    ASSERT_TRUE(groupes::CreerGroupe("GRP"));
+    for (int32_t n = 1; n <= 1000; ++n)
+        ASSERT_TRUE(groupes::CreerGroupe("GRP_" + std::to_string(n)));
+    const uint32_t cours = Cours(S::Toutes());
+    Relation(cours, G::Classe, Classe("6A"));
+    Relation(cours, G::Classe, Classe("6B"));
+    ASSERT_TRUE(ChercherCours(cours));
+    try {
+        Gen::GroupePourSeance("GRP", 0);
+        ADD_FAILURE();
+    } catch (const ENommageRessource& e) {
+        EXPECT_STREQ(e.what(), "Impossibilite répétée de créer des groupes");
+    }
+}
+
 } // namespace
 } // namespace vok::test
