@@ -1,5 +1,7 @@
 #include "placement/ContexteContraintesCours.h"
 
+#include "model/courses/WinRepartitionCoursComplexe.h"
+
 #include "datafile/Xi.h"
 #include "framework/containers/TableauDomaine.h"
 #include "framework/services/AssociationCardinalCardinal.h"
@@ -86,14 +88,7 @@ bool TContexteContraintesCours::LectureDirecte(uint32_t cours) const
 {
     if (ParenteCoursDe(Cours) != ParenteCours::Pere)
         return true;
-    if (const auto& analyser = CrochetsDuPlacement().AnalyserCoursComplexe)
-        return (analyser(cours) & 1) != 0;
-    // Until the distributor is there, the flag it left in the record.
-    TCours* t = TableCoursCourante();
-    if (t == nullptr)
-        return false;
-    XiPositionGuard garde(t);
-    return XiLireArticle(t, cours) && (t->AnalyseCoursComplexe & 1) != 0;
+    return (AnalyserCoursComplexe(cours) & 1) != 0;
 }
 
 // ---- Cache ---------------------------------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the placement asks of the units built after it (the grid's course swap, the distribution of
-// complex courses, the placement's calculation weeks) and that later issues grow. Each member is filled
+// What the placement asks of the units built after it (the grid's course swap, the placement's
+// calculation weeks) and that later issues grow. Each member is filled
 // by the unit named beside it when that unit is built; until then the placement goes on with the
 // answer written beside the member.
 
@@ -12,11 +12,6 @@
 #include <functional>
 
 struct CrochetsPlacement {
-    // The distributor's test of a complex course (bit 0: its father is read directly). Empty: the flag
-    // the distributor left in the course record answers.
-    std::function<uint8_t(uint32_t cours)> AnalyserCoursComplexe;
-    VOK_ATTEND(AnalyserCoursComplexe, "model/courses/WinRepartitionCoursComplexe",
-               "la répartition des cours complexes");
     // The weeks that stand for the others in the placement's computation. Empty: every week asked
     // counts when values are reused.
     std::function<TypeDomaineHebdomadaire()> SemainesRepresentatives;
@@ -27,7 +22,7 @@ struct CrochetsPlacement {
         CoursDansPermutation;
     VOK_ATTEND(CoursDansPermutation, "grid/WinPermutationCours", "la permutation de cours de la grille");
 };
-VOK_CROCHETS(CrochetsPlacement, AnalyserCoursComplexe, SemainesRepresentatives, CoursDansPermutation);
+VOK_CROCHETS(CrochetsPlacement, SemainesRepresentatives, CoursDansPermutation);
 CrochetsPlacement& CrochetsDuPlacement();
 
 // The placement's start-up: the process-wide pools are made, the trace level set to 0. It installs

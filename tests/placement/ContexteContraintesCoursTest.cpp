@@ -2,6 +2,7 @@
 
 #include "framework/containers/TableauDomaine.h"
 #include "framework/services/AssociationCardinalCardinal.h"
+#include "model/courses/WinRepartitionCoursComplexe.h"
 #include "placement/ContexteContraintesCours.h"
 #include "placement/CrochetsPlacement.h"
 #include "placement/Diagnostics.h"
@@ -178,15 +179,9 @@ TEST_F(ContexteCours, LectureDirecteDuPere)
     EXPECT_TRUE(contexte->LectureDirecte(c1));
     EXPECT_FALSE(contexte->LectureParPlages());
     contexte->Cours = pere;
-    // Until the distribution is built the flag it leaves in the record answers.
-    EXPECT_FALSE(contexte->LectureDirecte(pere));
-    TCours* t = TableCoursCourante();
-    ASSERT_TRUE(XiLireArticle(t, pere));
-    t->AnalyseCoursComplexe = 1;
-    ASSERT_TRUE(XiModifier(t));
-    EXPECT_TRUE(contexte->LectureDirecte(pere));
-    // A fake stands for the distributor's test, which is not built yet.
-    Installer(CrochetsDuPlacement().AnalyserCoursComplexe, [](uint32_t) { return uint8_t(6); });
+    // The distributor's test: the sons leave the father's class alone at its first place in week B
+    // (the son of week B starts one place later), so the father is read place by place.
+    EXPECT_EQ(AnalyserCoursComplexe(pere) & 1, 0);
     EXPECT_FALSE(contexte->LectureDirecte(pere));
     EXPECT_TRUE(contexte->LectureParPlages());
 
