@@ -107,7 +107,7 @@ struct CrochetsApresChargement {
     VOK_ATTEND(FixerAffichageDOuverture, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void()> MarquerBaseModifiee;
     AccesColonnesCours Colonnes;
-    VOK_A_CABLER(Colonnes, "les cours et les ressources");
+    VOK_ATTEND(Colonnes, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     AccesPrecisionsCours Precisions;
 };
 VOK_CROCHETS(CrochetsApresChargement, ModeVieScolaire, NiveauxProposes, ExportSolvanePropose, EchangeSTSWebPropose,

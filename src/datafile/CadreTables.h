@@ -327,6 +327,19 @@ void DesinscrireCascades(const Table& d);
 // (tests that register their own steps put back those of the start-up).
 std::shared_ptr<const void> CopierCascades(const Table& d);
 void RemettreCascades(const Table& d, const std::shared_ptr<const void>& copie);
+// The table's steps and uses emptied for the life of the object, and those registered before put back
+// when it goes (a test registering its own, or deleting a record without its cascades).
+class [[nodiscard]] TCascadesRetirees {
+public:
+    explicit TCascadesRetirees(const Table& d) : FTable(d), FCopie(CopierCascades(d)) { DesinscrireCascades(d); }
+    ~TCascadesRetirees() { RemettreCascades(FTable, FCopie); }
+    TCascadesRetirees(const TCascadesRetirees&) = delete;
+    TCascadesRetirees& operator=(const TCascadesRetirees&) = delete;
+
+private:
+    const Table& FTable;
+    std::shared_ptr<const void> FCopie;
+};
 // What is registered, one line each ("<TABLE> suppression <rang>", "<TABLE> utilisation <bit>"), sorted.
 std::vector<std::string> CascadesInscrites();
 // The subset of the asked uses (bit i: use i) that hold for the current record; kept as the

@@ -92,7 +92,6 @@ struct CrochetsFichiersBase {
     RoutinesConfigurationBase Configuration;
     VOK_ATTEND(Configuration, "shell/Preferences", "les préférences de l'utilisateur");
     TAvertissementNoyau Avertir;
-    VOK_A_CABLER(Avertir, "la boîte de message du bloc principal");
     std::function<bool()> ChargerBaseCourante;
 };
 VOK_CROCHETS(CrochetsFichiersBase, Configuration, Avertir, ChargerBaseCourante);

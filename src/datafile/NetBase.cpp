@@ -1060,3 +1060,11 @@ bool EnregistrerCopieBaseCourante()
     DeclarerPourEnregistrer();
     return base->Enregistrer(NomBaseCourante(), true);
 }
+
+void InscrireChargementBaseCourante()
+{
+    CrochetsDesFichiersBase().ChargerBaseCourante = [] {
+        TNetBase* base = BaseCourante();
+        return base != nullptr && base->Charger(NomBaseCourante());
+    };
+}

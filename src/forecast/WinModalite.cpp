@@ -16,6 +16,7 @@
 #include "model/courses/TableCours.h"
 #include "model/records/WinEtablissement.h"
 #include "model/courses/TextesCours.h"
+#include "model/courses/VerificationCours.h"
 
 #include <cstddef>
 #include <cstring>
@@ -203,6 +204,10 @@ void InscrireTableModalites()
     cours.IdentModalite = IdentModalite;
     cours.ModaliteParDefaut = [] { return ModaliteParDefaut(); };
     CrochetsDesTextesCours().CodeModalite = CodeModalite;
+    // The course's dump names its modality by its label.
+    CrochetsDeLaVerificationCours().TracerModalite = [](uint32_t modalite, int32_t indentation) {
+        return TracerModalite(modalite, 1u << 5, "", indentation);
+    };
     // A modality held by a course is in use; deleted, the course takes the default one.
     InscrireSondeUtilisation(TableModalite, BitModaliteCours, [](uint32_t modalite) {
         return ParcourirCoursDeModalite(modalite, [] { return 1; }) != 0;

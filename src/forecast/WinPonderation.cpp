@@ -19,6 +19,7 @@
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/TextesCours.h"
+#include "model/courses/VerificationCours.h"
 #include "model/records/DonneesRessources.h"
 #include "model/records/ParcoursRessources.h"
 
@@ -208,6 +209,10 @@ void InscrireTablePonderations()
     cours.IdentPonderation = IdentPonderation;
     cours.PonderationParDefaut = [] { return PonderationParDefaut(); };
     CrochetsDesTextesCours().LibellePonderation = LibellePonderation;
+    // The course's dump names its weighting by its value.
+    CrochetsDeLaVerificationCours().TracerPonderation = [](uint32_t ponderation, int32_t indentation) {
+        return TracerPonderation(ponderation, 1u << 5, "", indentation);
+    };
     CrochetsDesOperationsCours().LibellePonderation = [](uint32_t ponderation) { return LibellePonderation(ponderation); };
     // The resources' cache reads a resource's courses through their relations, with the weighting that
     // applies: a teacher relation's own, else the course's.

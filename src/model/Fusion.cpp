@@ -194,23 +194,6 @@ void InscrireFusion()
     FInscrit = true;
 }
 
-void DesinscrireFusion()
-{
-    if (!FInscrit)
-        return;
-    auto retirer = [](auto& liste, auto* routine) {
-        using Routine = bool (*)(TNetBase*, TNetBase*, TypeTransfertBases&);
-        std::erase_if(liste, [routine](const auto& f) {
-            const Routine* r = f.template target<Routine>();
-            return r != nullptr && *r == routine;
-        });
-    };
-    retirer(CrochetsDeLaBase().DebutPhase, HookDebutPhase);
-    retirer(CrochetsDeLaBase().FinPhase, HookFinPhase);
-    CrochetsOuverture().FusionEnCours = nullptr;
-    FInscrit = false;
-}
-
 // ---- command ----
 
 bool EstFichierPrevisionnel(const std::string& nomFichier)

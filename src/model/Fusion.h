@@ -146,7 +146,6 @@ struct CrochetsFusion {
     VOK_ATTEND(RecalculerPairesSemaines, "placement/WinCalcu", "les cours et le placement");
     std::function<void(int32_t source, int32_t destination)> AjouterCompteurCours;
     std::function<void()> InvaliderDureesCours;
-    VOK_A_CABLER(InvaliderDureesCours, "les cours et les ressources");
     std::function<void()> AfficherListeCours;
     VOK_ATTEND(AfficherListeCours, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void()> RecalculerCalendriers; // calendar case 4, after the merge
@@ -168,7 +167,7 @@ struct CrochetsFusion {
     std::function<bool()> AbsencesPresentes;
     VOK_ATTEND(AbsencesPresentes, "absences/", "les absences");
     std::function<bool()> AmenagementsPresents;
-    VOK_A_CABLER(AmenagementsPresents, "les cours et les ressources");
+    VOK_ATTEND(AmenagementsPresents, "absences/", "les aménagements des absences");
     std::function<std::vector<TSessionFusion>()> SessionsConseils;
     VOK_ATTEND(SessionsConseils, "councils/", "les conseils de classe");
     std::function<std::vector<TSessionFusion>()> SessionsRencontres;
@@ -208,16 +207,15 @@ struct CrochetsFusion {
     std::function<void(uint32_t numero)> ActualiserCours;
     VOK_ATTEND(ActualiserCours, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void(const TypeDomaineHebdomadaire& semaines)> CalculerCoursDansDomaine;
-    VOK_A_CABLER(CalculerCoursDansDomaine, "les cours et les ressources");
+    VOK_ATTEND(CalculerCoursDansDomaine, "shell/Affichages", "le shell (fenêtre principale)");
     std::function<void()> PartitionnerPartiesClasses;
-    VOK_A_CABLER(PartitionnerPartiesClasses, "les cours et les ressources");
     std::function<void()> RecalculerStatistiques;
     VOK_ATTEND(RecalculerStatistiques, "placement/WinCalcu", "le placement");
     std::function<void()> ReconstruireEffectifsCalcules;
     std::function<void()> RecalculerCoursGenantConseils;
     VOK_ATTEND(RecalculerCoursGenantConseils, "councils/", "les conseils de classe");
     std::function<void()> RecalculerTrajetsSites;
-    VOK_A_CABLER(RecalculerTrajetsSites, "les cours et les ressources");
+    VOK_ATTEND(RecalculerTrajetsSites, "placement/WinCalcu", "le placement (trajets entre les sites des cours)");
     std::function<void()> RafraichirAbsencesProfesseurs;
     VOK_ATTEND(RafraichirAbsencesProfesseurs, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void(uint32_t numero)> ReevaluerCoursComplexe;
@@ -250,7 +248,6 @@ extern bool FusionEnCours;
 // Installs the phase hooks on every base object (through the base's phase lists) and tells the opening
 // of a base whether a merge runs; run at start.
 void InscrireFusion();
-void DesinscrireFusion();
 
 // The merge command: asks for the file, refuses a forecast structures file, merges under the wait
 // window. False when cancelled or refused.

@@ -87,7 +87,6 @@ using ParcoursCoursRessource =
 // What the half-board asks of the course model; while it is absent a resource has no course.
 struct CrochetsDemiPension {
     ParcoursCoursRessource ParcoursCours;
-    VOK_A_CABLER(ParcoursCours, "les cours et les ressources");
 };
 VOK_CROCHETS(CrochetsDemiPension, ParcoursCours);
 CrochetsDemiPension& CrochetsDeLaDemiPension();

@@ -5,6 +5,7 @@
 #include "controls/VokMessage.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "datafile/BaseUtilisateurs.h"
+#include "datafile/FichiersBase.h"
 #include "datafile/NetBase.h"
 #include "datafile/Noyau.h"
 #include "datafile/OuvertureBase.h"
@@ -196,6 +197,10 @@ void ActiverPremiereInstance(const std::string&, const std::string&)
 void InscrireBlocPrincipal()
 {
     CrochetsDuMessage().AfficherMessage = AfficherMessageSkin;
+    // The kernel's warnings (a base's settings file held by another workstation) go to the same box.
+    CrochetsDesFichiersBase().Avertir = [](const std::string& texte) {
+        AfficherMessage(true, texte, "", true, 0, BoutonsMessage::OK, 0);
+    };
 
     CrochetsPatience& patience = CrochetsDeLaPatience();
     patience.Executer = [](const std::string& m, const std::function<void()>& t) { PatienceSkin(m, t, false); };

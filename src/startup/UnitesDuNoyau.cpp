@@ -52,6 +52,7 @@
 #include "model/calendar/JoursFeries.h"
 #include "model/calendar/Quinzaines.h"
 #include "model/courses/ChangementsSemainesCours.h"
+#include "model/courses/CopiesCours.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/FamilleCours.h"
@@ -131,20 +132,6 @@
 
 namespace {
 
-// What every module sets in a base just created, after its dates and comment.
-void DefautsNouvelleBase()
-{
-    TypeInfosBase& infos = InfosBase();
-    FixerValeursNouvelleBase(infos);
-    DatesAnneeParDefaut();
-    CouleursQuinzainesParDefaut();
-    ActiverQuinzaines();
-    QuinzainesParDefaut(false);
-    InitialiserDemiPension(infos.MiJournee);
-    InitialiserJoursDemiPension(infos.JoursDemiPension);
-    ReinitialiserRecreations();
-}
-
 void InscrireNoyauDeFichier()
 {
     InscrireClassesArticles();
@@ -157,16 +144,8 @@ void InscrireNoyauDeFichier()
     changements.FinSectionReseau = FinSectionReseau;
     changements.MarquerModifiee = MarquerBaseModifiee;
 
-    // The built-in users need nothing more once created; the staff groups follow the administration's.
-    CrochetsUtilisateurs& utilisateurs = CrochetsDesUtilisateurs();
-    utilisateurs.ApresUtilisateursPredefinis = [](bool) {};
-    utilisateurs.ApresGroupeAdministration = CreerGroupesPersonnel;
-
     InscrireConversionApresChargement();
-    CrochetsDesFichiersBase().ChargerBaseCourante = [] {
-        TNetBase* base = BaseCourante();
-        return base != nullptr && base->Charger(NomBaseCourante());
-    };
+    InscrireChargementBaseCourante();
 }
 
 void InscrireParametres()
@@ -188,7 +167,6 @@ void InscrireModele()
     InscrireAnneeScolaire();
     InscrireQuinzaines();
     InscrireConversionTextesHoraires();
-    CrochetsOuverture().DefautsNouvelleBase = DefautsNouvelleBase;
     InscrireDefautParametres(EtapeDefautsParametres::DatesAnneeScolaire, DatesAnneeParDefaut);
     InscrireFusion();
 }
@@ -253,9 +231,10 @@ void InscrireCours()
     InscrireSemainesCours();
     InscrireTableSaisiePrecision();
     InscrireVerificationCours();
-    CrochetsExternesDeLaTableCours().ApresPonderation = SuivrePonderationCoursCourant;
+    InscrireFamilleCours();
     InscrireEtatsCours();
     InscrireChangementsSemainesCours();
+    InscrireCopiesCours();
     InscrireRemplacementRessource();
     InscrireRoutinesCours();
     // Availabilities belong to teachers, classes, rooms and courses: their table comes after them all.
@@ -264,7 +243,7 @@ void InscrireCours()
     InscrireDonneesRessources();
     // After the kernel's own two steps of a load (completion, then conversion, registered first) and the
     // resources' cache: substitutes left without resource go and the courses' derived states follow.
-    CrochetsDeLaBase().ApresChargement.push_back(NettoyerCoursApresChargement);
+    InscrireNettoyageCoursApresChargement();
 }
 
 // The forecast's tables that courses, relations and services hold a reference to.

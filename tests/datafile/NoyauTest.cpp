@@ -131,6 +131,7 @@ protected:
         },
         [this](TStream* f) { journal.push_back(f == nullptr ? "defauts" : "defauts avec flux"); },
     }};
+    // The program's box belongs to the interface, which this program does not hold.
     TInstallationCrochet<TAvertissementNoyau> avertissement{
         CrochetsDesFichiersBase().Avertir, [this](const std::string& texte) { avertissements.push_back(texte); }};
 };

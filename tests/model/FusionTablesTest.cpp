@@ -30,9 +30,6 @@ protected:
 
     void SetUp() override
     {
-        InscrireTableJoursFeries();
-        InscrireTablesCalendrier();
-        InscrireFusion();
         for (int32_t slot : {0, 1}) {
             TypeInfosBase& infos = InfosBases[size_t(slot)];
             infos.PremierJour = 2;

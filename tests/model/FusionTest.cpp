@@ -114,7 +114,6 @@ protected:
 
     void SetUp() override
     {
-        InscrireFusion();
         fusion.emplace(CrochetsDeLaFusion(), CrochetsDeLaFusion());
         Destination = CreerBase(0, {1, 2});
         Source = CreerBase(1, {5, 6, 7});
@@ -178,19 +177,15 @@ TEST(FusionFichiers, ForecastStructureFilesAreRecognisedInAnyCase)
         EXPECT_EQ(EstFichierPrevisionnel(c.nom), c.previsionnel) << c.nom;
 }
 
-TEST(FusionInscription, PhaseHooksAreInstalledOnceAndTakenBack)
+TEST(FusionInscription, TheStartUpInstallsThePhaseHooksOnce)
 {
-    DesinscrireFusion(); // from no merge hooks, whatever the start-up and the tests before left
+    // The start-up has run: a second registration adds nothing.
     const size_t debut = CrochetsDeLaBase().DebutPhase.size(), fin = CrochetsDeLaBase().FinPhase.size();
+    ASSERT_TRUE(CrochetsOuverture().FusionEnCours);
+    EXPECT_FALSE(CrochetsOuverture().FusionEnCours());
     InscrireFusion();
-    InscrireFusion();
-    EXPECT_EQ(CrochetsDeLaBase().DebutPhase.size(), debut + 1);
-    EXPECT_EQ(CrochetsDeLaBase().FinPhase.size(), fin + 1);
-    DesinscrireFusion();
     EXPECT_EQ(CrochetsDeLaBase().DebutPhase.size(), debut);
     EXPECT_EQ(CrochetsDeLaBase().FinPhase.size(), fin);
-    EXPECT_FALSE(CrochetsOuverture().FusionEnCours);
-    InscrireFusion(); // as the start-up leaves it
 }
 
 TEST_F(FusionTest, ForecastFileIsRefusedBeforeLoading)

@@ -8,12 +8,14 @@
 #include "framework/base/Patience.h"
 #include "framework/files/Registre.h"
 #include "framework/files/VclFichi.h"
+#include "framework/translation/Dictionnaire.h"
 #include "settings/InfosBase.h"
 #include "shell/ApplicationVok.h"
 #include "shell/BlocPrincipal.h"
 #include "shell/DossiersDeTest.h"
 #include "shell/EcranPrincipal.h"
 #include "support/BaseDeTest.h"
+#include "support/DossierTemporaire.h"
 #include "support/MessagesEnregistres.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +31,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -110,6 +113,30 @@ TEST(BlocPrincipal, WithoutDisplayTheProgramSaysHowToGetOne)
         EXPECT_EQ(AffichageGraphiqueDisponible(), c.Disponible);
     }
     EXPECT_NE(std::string(TexteSansAffichage).find("xvfb-run ./run.sh"), std::string::npos);
+}
+
+// A base's settings file held by another workstation: the defaults apply and the user is told in the
+// program's box.
+TEST(BlocPrincipal, ASettingsFileHeldElsewhereIsSaidInTheProgramsBox)
+{
+    vok::test::DossierTemporaire dossier;
+    const std::string ancienNom = NomBaseCourante();
+    FixerNomBaseCourante(dossier.Fichier("College.Vok"));
+    vok::test::EcrireFichier(dossier / "College.CFG", "ANCIENS");
+    TFluxFichier autrePoste;
+    OuvrirFlux(NomConfigurationBase(), ModeEcritureConfiguration(), 0, autrePoste);
+    ASSERT_FALSE(ErreurOuvertureFlux());
+    const int32_t delai = std::exchange(DelaiAttenteFluxMs, 100);
+    {
+        MessagesEnregistres messages;
+        EXPECT_FALSE(LireConfigurationBase());
+        ASSERT_EQ(messages.Nombre(), 1u);
+        EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("ConfigurationBaseIndisponible"));
+        EXPECT_EQ(messages.Recus[0].Boutons, BoutonsMessage::OK);
+    }
+    DelaiAttenteFluxMs = delai;
+    FermerFlux(autrePoste);
+    FixerNomBaseCourante(ancienNom);
 }
 
 // The wait entries show the skinned progress window while the work runs, also when it throws; the entry

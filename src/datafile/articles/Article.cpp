@@ -1,6 +1,7 @@
 #include "datafile/articles/Article.h"
 #include "datafile/articles/InscriptionsArticles.h"
 
+#include "datafile/articles/Base.h"
 #include "datafile/articles/ChampsObjets.h"
 #include "datafile/articles/ChampsTypes.h"
 #include "datafile/articles/FabriqueArticles.h"
@@ -49,6 +50,10 @@ void InstallerModeleArticles()
     };
     crochets.ClasseArticlesDeTable = [](TCustomTable* table) {
         return table != nullptr ? table->ClasseArticle() : nullptr;
+    };
+    // A reference copied into another base names that base's table of the same class.
+    crochets.TableDeClasse = [](TBase* base, TClassRef classe) {
+        return base != nullptr ? base->Table(classe) : nullptr;
     };
     CrochetsDuModeleArticles() = crochets;
 }

@@ -35,7 +35,6 @@ struct CrochetsModeleArticles {
     std::function<TClassRef(TCustomTable* table)> ClasseArticlesDeTable;
     // The base's only table holding articles of the class; null when it has none or several.
     std::function<TCustomTable*(TBase* base, TClassRef classe)> TableDeClasse;
-    VOK_A_CABLER(TableDeClasse, "les cours et les ressources");
 };
 VOK_CROCHETS(CrochetsModeleArticles, ClasseArticle, TracerTable, TracerArticle, TexteArticle, ComparerArticles,
              BaseDestinationDeContexte, ClasseArticlesDeTable, TableDeClasse);

@@ -1,11 +1,13 @@
 #include "model/calendar/AnneeScolaire.h"
 
 #include "framework/base/DateUtils.h"
+#include "settings/DemiPension.h"
 #include "settings/Horaires.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/InfosBase.h"
 #include "framework/base/AfficherMessage.h"
 #include "datafile/ApresChargement.h"
+#include "datafile/OuvertureBase.h"
 #include "framework/codes/DataChange.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/CrochetsCalendrier.h"
@@ -467,8 +469,25 @@ void RecalculerPeriodeCourante()
         f(false);
 }
 
+namespace {
+// What the settings and the calendar set in a base just created, after its dates and comment.
+void DefautsNouvelleBase()
+{
+    TypeInfosBase& infos = InfosBase();
+    FixerValeursNouvelleBase(infos);
+    DatesAnneeParDefaut();
+    CouleursQuinzainesParDefaut();
+    ActiverQuinzaines();
+    QuinzainesParDefaut(false);
+    InitialiserDemiPension(infos.MiJournee);
+    InitialiserJoursDemiPension(infos.JoursDemiPension);
+    ReinitialiserRecreations();
+}
+} // namespace
+
 void InscrireAnneeScolaire()
 {
+    CrochetsOuverture().DefautsNouvelleBase = DefautsNouvelleBase;
     // The year's dates read from a base are aligned on its weeks.
     CrochetsFluxInfosBase().NormaliserDatesAnnee = [](TypeInfosBase&) { AlignerDatesAnnee(); };
     InscrireEtapeApresChargement(EtapeApresChargement::SemainesFeriees, [] {

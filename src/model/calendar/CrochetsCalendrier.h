@@ -31,7 +31,6 @@ struct CrochetsCalendriers {
     std::function<bool()> ExisteCalendrierTrimestriel;
     std::function<bool()> ExisteCalendrierSemestriel;
     std::function<std::string(uint8_t choixFrequence)> TexteChoixFrequence;
-    VOK_A_CABLER(TexteChoixFrequence, "les calendriers");
     // Every calendar of the base is deleted (a new school year that drops the periods).
     std::function<void()> SupprimerTousLesCalendriers;
 };

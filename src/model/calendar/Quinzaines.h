@@ -42,12 +42,11 @@ struct CrochetsQuinzaines {
     std::function<void(int32_t genreEnsemble, const TypeDomaineHebdomadaire& nouveau)> RecalculerSemainesCoursFrequence;
     // Courses (not son courses) whose alternation no longer fits their weeks get the default one.
     std::function<void()> CorrigerAlternancesCours;
-    VOK_A_CABLER(CorrigerAlternancesCours, "les cours et les ressources");
+    VOK_ATTEND(CorrigerAlternancesCours, "repartition/", "les prévisions et la répartition");
     std::function<void()> ReevaluerApresChangementQuinzaine;
     VOK_ATTEND(ReevaluerApresChangementQuinzaine, "placement/WinCalcu", "le placement");
     // Fortnight courses whose potential weeks hold every week of one of the periods (in its calendar).
     std::function<std::vector<uint32_t>(const std::vector<uint32_t>& periodes)> CoursAReverifierQuinzaine;
-    VOK_A_CABLER(CoursAReverifierQuinzaine, "les cours et les ressources");
     // Unplaces those of the courses that can no longer keep their place; answers how many.
     std::function<uint32_t(const std::vector<uint32_t>& cours)> DeposerCoursQuinzaine;
     std::function<void()> AppliquerToutesLesAbsences;

@@ -6,6 +6,7 @@
 #include "model/calendar/Alternances.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/CrochetsCalendrier.h"
+#include "model/calendar/Periodes.h"
 #include "model/calendar/Quinzaines.h"
 #include "model/courses/Cours.h"
 #include "model/courses/CrochetsOperationsCours.h"
@@ -21,6 +22,7 @@
 #include "model/records/WinRelationCoursRessource.h"
 #include "settings/InfosBase.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -573,6 +575,32 @@ void ModifierDomainePotentielCoursCourant(const TypeDomaineHebdomadaire& nouvell
     InvaliderDureesCours();
 }
 
+// ---- Fortnight numbering ----
+
+std::vector<uint32_t> CoursAReverifierQuinzaine(const std::vector<uint32_t>& periodes)
+{
+    std::vector<uint32_t> cours;
+    TCours* c = C();
+    if (!c)
+        return cours;
+    XiPositionGuard garde(c);
+    for (uint32_t n : TousLesCours()) {
+        if (!Lire(n) || c->StatutCours != StatutCours::Enseignement || c->Parente == ParenteCours::Fils ||
+            !CoursEstPlace(*c) || c->Periode == PeriodeCours::SemaineAB || c->DomainePotentiel == S::DeA(1, 52) ||
+            c->DomainePotentiel == S::Toutes())
+            continue;
+        // A course without calendar follows every period.
+        const uint32_t calendrier = c->Calendrier;
+        const bool couvre = std::any_of(periodes.begin(), periodes.end(), [&](uint32_t p) {
+            return (calendrier == 0 || PeriodeDansCalendrier(p, calendrier)) &&
+                   (DomaineSemainesPeriode(p) - c->DomainePotentiel).EstVide();
+        });
+        if (couvre)
+            cours.push_back(n);
+    }
+    return cours;
+}
+
 // ---- Standard alternations ----
 
 void AttribuerAlternanceStandard(uint32_t alternance)
@@ -611,6 +639,7 @@ void InscrireChangementsSemainesCours()
     CrochetsDesCours().RecalculerCoursAlternance = AttribuerAlternanceStandard;
     CrochetsQuinzaines& quinzaines = CrochetsDesQuinzaines();
     quinzaines.RecalculerSemainesCoursFrequence = RecalculerDomaineCoursDeSemaine;
+    quinzaines.CoursAReverifierQuinzaine = CoursAReverifierQuinzaine;
     quinzaines.DeposerCoursQuinzaine = [](const std::vector<uint32_t>& cours) {
         TListeCardinaux liste{}, deposes{};
         for (uint32_t n : cours)

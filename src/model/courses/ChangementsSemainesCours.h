@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // The base's week tables by alternation kind: 0 the working weeks, 1 week A, 2 week B.
 using TablesSemaines = std::array<TypeDomaineHebdomadaire, 3>;
@@ -50,6 +51,9 @@ int32_t AdapterCoursAuxPeriodes(uint32_t calendrier, const TypeDomaineHebdomadai
 // The placed courses of the alternation kind (0 every week, 1 week A, 2 week B) take their potential
 // weeks within the kind's new weeks as placed weeks.
 void RecalculerDomaineCoursDeSemaine(int32_t genre, const TypeDomaineHebdomadaire& nouvelles);
+// The placed fortnight courses (not sons) whose potential weeks, short of the whole year, hold every week of
+// one of the periods that their calendar has: their place is to be checked after a new fortnight numbering.
+std::vector<uint32_t> CoursAReverifierQuinzaine(const std::vector<uint32_t>& periodes);
 
 // The current normal course, and each son of a father, get the new potential weeks; the weeks added
 // and removed within `concernees` follow in each resource relation.

@@ -14,6 +14,7 @@
 #include "model/records/Disponibilites.h"
 #include "model/records/DonneesRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/PermutationGroupes.h"
 #include "model/records/WinRelationCoursRessource.h"
 
 #include <algorithm>
@@ -334,4 +335,18 @@ bool DomainePotentielRencontreSemaines(const TypeDomaineHebdomadaire& semaines)
 {
     const TCours* c = C();
     return c && XiNumeroCourant(const_cast<TCours*>(c)) != 0 && !(c->DomainePotentiel & semaines).EstVide();
+}
+
+void InscrireCopiesCours()
+{
+    // The permutation of groups duplicates a complex course over its own weeks, its sons and relations with it.
+    CrochetsDeLaPermutationGroupes().DupliquerCours = [](uint32_t cours) -> uint32_t {
+        TCours* c = C();
+        if (!c || !Lire(cours))
+            return 0;
+        bool fait = false;
+        CopierCoursSurSemaines(std::nullopt, c->DomainePotentiel, false, fait, true);
+        const uint32_t copie = XiNumeroCourant(c);
+        return fait && copie != cours ? copie : 0;
+    };
 }

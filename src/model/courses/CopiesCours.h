@@ -34,3 +34,6 @@ int32_t CopierCoursFilsSurSemaines(const TypeDomaineHebdomadaire& semaines, bool
 bool CoursCourantPlaceSurSemaines(const TypeDomaineHebdomadaire& semaines);
 bool CoursPlaceSurSemaines(uint32_t cours, const TypeDomaineHebdomadaire& semaines);
 bool DomainePotentielRencontreSemaines(const TypeDomaineHebdomadaire& semaines);
+
+// What the copies give the units below them (the permutation of groups).
+void InscrireCopiesCours();

@@ -50,7 +50,8 @@ struct CrochetsOperationsCours {
     VOK_ATTEND(EtatSeanceCourante, "courses/", "les listes et les éditeurs de cours");
     // The check of the current course before a calculation (resources present, distribution possible).
     std::function<bool(bool avecSalles, bool complet)> ControleCoursCourantAvantCalcul;
-    VOK_A_CABLER(ControleCoursCourantAvantCalcul, "les états des cours");
+    // It asks whether the course can be distributed (the repartition's rule).
+    VOK_ATTEND(ControleCoursCourantAvantCalcul, "repartition/", "les prévisions et la répartition");
     // ---- Placement ----
     // The current course placed (state 1 to 3) or unplaced (0, 4) at the place over the weeks.
     std::function<void(uint8_t etat, uint32_t place, bool extrait, uint8_t periode,
@@ -120,7 +121,6 @@ struct CrochetsOperationsCours {
     // The precisions and the precision entries of a relation copied to another relation of a course.
     std::function<void(uint32_t relationSource, uint32_t relationCopie, uint32_t cours)> CopierPrecisionsDeRelation;
     std::function<void(uint32_t relationSource, uint32_t relationCopie)> CopierSaisiesPrecision;
-    VOK_A_CABLER(CopierSaisiesPrecision, "les cours");
     // The number of resources a precision stands for, and its change; the genre of a precision.
     std::function<uint32_t(uint32_t precision)> NombreRessourcesPrecision;
     std::function<void(uint32_t precision, uint32_t nombre)> FixerNombreRessourcesPrecision;

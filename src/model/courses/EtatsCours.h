@@ -52,7 +52,6 @@ struct CrochetsEtatsCours {
     std::function<bool(uint32_t etablissement)> CoursDEtablissement;
     // The relations and precisions that follow an alternation are given its replacement.
     std::function<void(uint32_t alternance, uint32_t remplacement)> RemplacerAlternanceHorsCours;
-    VOK_A_CABLER(RemplacerAlternanceHorsCours, "les cours et les ressources");
 };
 VOK_CROCHETS(CrochetsEtatsCours, ListerCoursDeRelationsMatiere, NombreRessourcesDeGenre, RelationPartielle,
              PrecisionsOuRelationsPropres, FixerModeRepartition, ReinitialiserPrecisions, ComptesParPeriode,

@@ -1,6 +1,7 @@
 #include "model/courses/FamilleCours.h"
 
 #include "datafile/CadreTables.h"
+#include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/DateUtils.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
@@ -502,4 +503,14 @@ void SuivrePonderationCoursCourant(const TypeDomaineHebdomadaire& semaines)
         if (const int32_t cles = operations.ClesDeTriSurColonne(ColonnePonderation) & 6; cles != 0)
             operations.MettreAJourClesDeTriCours(cles);
     MarquerRessourcesDuCoursCourantAMettreAJour();
+}
+
+void InscrireFamilleCours()
+{
+    CrochetsExternesDeLaTableCours().ApresPonderation = SuivrePonderationCoursCourant;
+}
+
+void InscrireNettoyageCoursApresChargement()
+{
+    CrochetsDeLaBase().ApresChargement.push_back(NettoyerCoursApresChargement);
 }

@@ -83,3 +83,8 @@ bool NettoyerCoursApresChargement();
 // calendar among those given, its compaction, the course lists' keys sorted on the weighting, its
 // resources marked for update. The course is current again afterwards.
 void SuivrePonderationCoursCourant(const TypeDomaineHebdomadaire& semaines);
+
+// The course table's follow-up of a new weighting.
+void InscrireFamilleCours();
+// The courses' after-load step, after the kernel's completion and conversion and the resources' cache.
+void InscrireNettoyageCoursApresChargement();

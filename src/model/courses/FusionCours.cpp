@@ -1,4 +1,5 @@
 #include "model/courses/FusionCours.h"
+#include "model/courses/CrochetsOperationsCours.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/AncienFormat.h"
@@ -902,6 +903,7 @@ void InscrireFusionCours()
         });
     };
     fusion.AjouterCompteurCours = AjouterCompteurCours;
+    fusion.InvaliderDureesCours = [] { InvaliderDureesCours(); };
     fusion.SeparerFilsFusionnes = SeparerFilsApresFusion;
     InscrireLecteurTableAncienFormat(RangAncienCours, TableCours.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
         LireCoursAncienFormat(flux, CompteAncienFormat(TableCours.nom), true);

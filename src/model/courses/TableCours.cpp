@@ -15,7 +15,9 @@
 #include "model/calendar/TablesCalendrier.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Disciplines.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/WinMatiere.h"
+#include "settings/DemiPension.h"
 #include "settings/InfosBase.h"
 #include "settings/Sites.h"
 #include "settings/TablesSites.h"
@@ -377,6 +379,25 @@ void InscrireTableCours()
 {
     InscrireDeclarationTable(TableCours.nom, DeclarerTableCours);
     CrochetsDeLaTableCours().Handle = [] { return Handle(TableCours); };
+    // The half-board frees the services that the current teacher's or class's placed courses take.
+    CrochetsDeLaDemiPension().ParcoursCours = [](int32_t genre, void (*visiter)(const CoursDemiPension&, void*),
+                                                 void* donnees) {
+        ParcourirCoursDeRessourceCourante(uint8_t(genre), StatutCours::Enseignement, TypeDomaineHebdomadaire::DeA(1, 52),
+                                          {}, [&] {
+            const TCours* h = Courante();
+            CoursDemiPension cours;
+            cours.Etat = h->Etat;
+            cours.EstPere = h->Parente == ParenteCours::Pere;
+            cours.Place = int32_t(PlaceCoursCourant());
+            cours.DureeEnPlaces = int32_t(h->Duree);
+            cours.Semaine = h->Periode == PeriodeCours::SemaineA   ? SemaineCoursQ1
+                            : h->Periode == PeriodeCours::SemaineB ? SemaineCoursQ2
+                            : h->Periode == PeriodeCours::SemaineQ ? SemaineCoursQuinzaineLibre
+                                                                   : SemaineCoursToutes;
+            visiter(cours, donnees);
+            return 0;
+        });
+    };
     CrochetsCoursCalendrier& calendrier = CrochetsDesCours();
     calendrier.AlternanceCoursCourant = [] {
         const TCours* h = Courante();

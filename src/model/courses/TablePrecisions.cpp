@@ -21,6 +21,7 @@
 #include "model/records/Professeurs.h"
 #include "model/records/RessourcesAnciennes.h"
 #include "model/records/Salles.h"
+#include "model/records/WinInfoPoids.h"
 #include "model/records/WinRelationCoursRessource.h"
 
 #include <cstddef>
@@ -506,6 +507,15 @@ void InscrireTablePrecisions()
 {
     InscrireDeclarationTable(TablePrecision.nom, DeclarerTablePrecision);
     InstallerCrochetsPrecisions();
+    // A teacher's share of a course: a precision withdraws a group, class or part from it and gives it a room.
+    CrochetsDesPoids().DansPartDuProfesseur = [](uint32_t relationProfesseur, uint8_t genre, uint32_t ressource) {
+        TPrecision* p = H();
+        if (!p)
+            return genre != GenreRessource::Salle;
+        XiPositionGuard garde(p);
+        const bool precise = ChercherPrecision(relationProfesseur, genre, ressource);
+        return genre == GenreRessource::Salle ? precise : !precise;
+    };
     InscrireLecteurTableAncienFormat(RangAncienPrecisions, TablePrecision.nom,
                                      [](TFluxAncienFormat& flux, const TypeVersion& version) {
                                          LirePrecisionsAncienFormat(flux, version,

@@ -33,9 +33,7 @@ struct CrochetsVerificationCours {
     VOK_ATTEND(PlacerCoursCourant, "placement/WinCalcu", "le placement");
     // Dump lines of the weighting (its Valeur), modality (Libelle) and council president (Nom).
     std::function<std::string(uint32_t ponderation, int32_t indentation)> TracerPonderation;
-    VOK_A_CABLER(TracerPonderation, "les prévisions et la répartition");
     std::function<std::string(uint32_t modalite, int32_t indentation)> TracerModalite;
-    VOK_A_CABLER(TracerModalite, "les prévisions et la répartition");
     std::function<std::string(uint32_t president, int32_t indentation)> TracerPresident;
     VOK_ATTEND(TracerPresident, "councils/", "les conseils de classe");
 };

@@ -6,6 +6,8 @@
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTranslation.h"
 #include "model/calendar/Alternances.h"
+#include "model/courses/CrochetsOperationsCours.h"
+#include "model/courses/EtatsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/Partitions.h"
@@ -438,6 +440,31 @@ void InscrireTableSaisiePrecision()
     CrochetsDesRelationsCoursRessource().SupprimerSaisiesPrecisionDeRelation = [](uint32_t relation) {
         ParcourirSaisiesDeRelation(relation, [] {
             SupprimerSaisiePrecisionCourante();
+            return false;
+        });
+    };
+    // An alternation replaced (deleted) leaves the relations and the entries that name it its replacement.
+    CrochetsDesEtatsCours().RemplacerAlternanceHorsCours = [](uint32_t alternance, uint32_t remplacement) {
+        if (alternance == 0 || alternance == remplacement)
+            return;
+        ParcourirRelationsDAlternance(alternance, [remplacement] {
+            ModifierAlternanceRelationCourante(remplacement);
+            return 0;
+        });
+        ParcourirSaisiesDAlternance(alternance, [remplacement] {
+            ModifierAlternancePrecisee(remplacement);
+            return false;
+        });
+    };
+    // A course copied keeps what was entered for its relations' precision groups.
+    CrochetsDesOperationsCours().CopierSaisiesPrecision = [](uint32_t source, uint32_t copie) {
+        TSaisie* h = H();
+        if (!h || source == 0 || copie == 0 || source == copie)
+            return;
+        XiPositionGuard garde(h);
+        ParcourirSaisiesDeRelation(source, [h, copie] {
+            h->RelationCoursRessource = copie;
+            InsererSaisiePrecision();
             return false;
         });
     };

@@ -13,6 +13,7 @@
 #include "framework/time/ListeCardinaux.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/Fusion.h"
+#include "model/calendar/Alternances.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
@@ -29,6 +30,7 @@
 #include "model/records/RelationsGroupeComposante.h"
 
 #include <cstddef>
+#include <utility>
 
 using namespace cadre;
 
@@ -196,6 +198,16 @@ void InscrireTableCalendriers()
     c.ExisteCalendrierTrimestriel = ExisteCalendrierDeTrimestres;
     c.ExisteCalendrierSemestriel = ExisteCalendrierDeSemestres;
     c.SupprimerTousLesCalendriers = SupprimerTousCalendriers;
+    // The frequency choice of an alternation named by its bits: every week, weeks Q1, weeks Q2.
+    c.TexteChoixFrequence = [](uint8_t choix) {
+        std::string texte;
+        const std::pair<uint8_t, std::string> bits[] = {
+            {1, CodeAlternanceH()}, {2, CodeAlternanceQ1()}, {4, CodeAlternanceQ2()}};
+        for (const auto& [bit, nom] : bits)
+            if ((choix & bit) != 0)
+                texte += (texte.empty() ? "" : ",") + nom;
+        return "[" + texte + "]";
+    };
     CrochetsDesRelationsGroupeComposante().CalendrierRessource = CalendrierRessource;
     // After the data passes, once classes and courses are in.
     if (!FInscrit)

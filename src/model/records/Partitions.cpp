@@ -12,6 +12,7 @@
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/Fusion.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/RessourcesAnciennes.h"
@@ -222,16 +223,22 @@ void InscrireTablePartitions()
         return false;
     });
     // The part colours once followed another rule: every class's are set again.
-    InscrireEtapeConversion(EtapeConversion::CouleursPartitions, [](const TContexteConversion&) {
-        std::vector<uint32_t> classes;
-        for (uint32_t n : NumerosDansIndex(TablePartition, 3)) {
-            const uint32_t classe = ClasseDePartition(n);
-            if (classes.empty() || classes.back() != classe)
-                classes.push_back(classe);
-        }
-        for (uint32_t classe : classes)
-            RecolorerPartitionsDeClasse(classe);
-    });
+    InscrireEtapeConversion(EtapeConversion::CouleursPartitions,
+                            [](const TContexteConversion&) { RecolorerPartitionsDesClasses(); });
+    // A merge brings partitions of both bases into the classes.
+    CrochetsDeLaFusion().PartitionnerPartiesClasses = RecolorerPartitionsDesClasses;
+}
+
+void RecolorerPartitionsDesClasses()
+{
+    std::vector<uint32_t> classes;
+    for (uint32_t n : NumerosDansIndex(TablePartition, 3)) {
+        const uint32_t classe = ClasseDePartition(n);
+        if (classes.empty() || classes.back() != classe)
+            classes.push_back(classe);
+    }
+    for (uint32_t classe : classes)
+        RecolorerPartitionsDeClasse(classe);
 }
 
 namespace {

@@ -92,6 +92,8 @@ bool ModifierNomPartition(uint32_t partition, std::string_view nom);
 bool ModifierGenerationPartitionCourante(uint8_t generation);
 // The partitions of the class with parts take 0x00FFFF80 and 0x00800080 in turn, in name order.
 void RecolorerPartitionsDeClasse(uint32_t classe);
+// The same for every class that has partitions.
+void RecolorerPartitionsDesClasses();
 // Its parts go first, deleted unforced with the flag (passed on to their students' memberships), then
 // the precision entries that impose it lose it.
 bool SupprimerPartitionCourante(bool drapeau, bool forcer);

@@ -14,7 +14,6 @@ struct CrochetsPermutationGroupes {
     // The course table's duplication of a course over its own weeks, sons and relations included; the
     // copy's record number, 0 when it failed.
     std::function<uint32_t(uint32_t cours)> DupliquerCours;
-    VOK_A_CABLER(DupliquerCours, "les cours");
 };
 VOK_CROCHETS(CrochetsPermutationGroupes, DupliquerCours);
 CrochetsPermutationGroupes& CrochetsDeLaPermutationGroupes();

@@ -75,7 +75,6 @@ struct CrochetsProfesseurs {
     // The GEP teachers, kept by the GEP exchange: bases older than version 11 tie each teacher to its
     // own (0 the default one).
     std::function<uint32_t(uint32_t ident)> ProfesseurGEPDIdent;
-    VOK_A_CABLER(ProfesseurGEPDIdent, "l'import des données GEP");
     std::function<void(uint32_t professeur, uint32_t professeurGEP, const std::string& numeroIndividu)>
         LierProfesseurAProfesseurGEP;
     // The resource data cache brings the computed fields of the current teacher up to date.

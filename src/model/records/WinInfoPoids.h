@@ -29,7 +29,6 @@ struct CrochetsInfoPoids {
     std::function<bool(const std::vector<uint32_t>* classes)> SupprimerRelationsClasseMatiereInutilisees;
     // A resource of a course lies in the share of one of its teachers (its relation given).
     std::function<bool(uint32_t relationProfesseur, uint8_t genre, uint32_t ressource)> DansPartDuProfesseur;
-    VOK_A_CABLER(DansPartDuProfesseur, "les cours");
     // The weights window: refreshed in a mode; the demand recorded for a class (false without its table);
     // the hour totals of a class cleared and one class-subject total raised.
     std::function<void(int32_t mode)> RafraichirFenetrePoids;
@@ -42,7 +41,6 @@ struct CrochetsInfoPoids {
     VOK_ATTEND(AjouterHeuresClasseMatiere, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // A class is available at a place over the weeks.
     std::function<bool(uint32_t classe, uint32_t place, const TypeDomaineHebdomadaire& semaines)> ClasseDisponible;
-    VOK_A_CABLER(ClasseDisponible, "les tables des ressources et des élèves");
 };
 VOK_CROCHETS(CrochetsInfoPoids, PoidsRelationClasseMatiere, ModifierPoidsRelationClasseMatiere,
              CreerRelationsClasseMatiereDuCours, ViderClassesTouchees, SupprimerRelationsClasseMatiereInutilisees,

@@ -85,8 +85,10 @@ inline CrochetsModeleArticles Crochets(TClassRef classeArticle)
 // Installs the stand-in for one test and takes it away afterwards.
 class ModeleInstalle {
 public:
-    explicit ModeleInstalle(TClassRef classeArticle) { CrochetsDuModeleArticles() = Crochets(classeArticle); }
-    ~ModeleInstalle() { CrochetsDuModeleArticles() = {}; }
+    explicit ModeleInstalle(TClassRef classeArticle) : FInstallation(CrochetsDuModeleArticles(), Crochets(classeArticle)) {}
+
+private:
+    TInstallationCrochet<CrochetsModeleArticles> FInstallation;
 };
 
 } // namespace fixture

@@ -1,9 +1,11 @@
 #include "BaseCalendrier.h"
 
 #include "framework/base/Octets.h"
+#include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/TablesCalendrier.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -141,7 +143,10 @@ TEST_F(AlternancesTest, DumpAndMerge)
     XiLireArticle(HandleAlternances(), Alternance("Q1"));
     EXPECT_EQ(TracerAlternanceCourante(0b1111111, "", 0),
               "Alternance : N\xC2\xB0" "4; Position =        0; Ident = 4; Code = 'Q1'; Numerateur = 18; "
-              "ChoixFrequence = 2; DomaineAlternance = [1..52];");
+              "ChoixFrequence = [Q1]; DomaineAlternance = [1..52];");
+    // The frequency choice is named by its bits.
+    for (const auto& [choix, texte] : {std::pair<uint8_t, const char*>{1, "[H]"}, {4, "[Q2]"}, {6, "[Q1,Q2]"}, {0, "[]"}})
+        EXPECT_EQ(TexteChoixFrequence(choix), texte);
     EXPECT_EQ(TracerAlternance(99, 8, "", 0), "Alternance N\xC2\xB0" "99 inconnu");
 
     {

@@ -47,7 +47,6 @@ protected:
 
     void SetUp() override
     {
-        InscrireTableJoursFeries();
         garde = std::make_unique<vok::test::GardeEmplacementBase>(Slot);
         Annee(D(2008, 9, 1), D(2008, 9, 1) + 363);
         RecreerToutesLesTables();

@@ -182,8 +182,6 @@ TEST_F(QuinzainesPeriodesTest, ApplyingTellsTheOtherSubsystems)
 
 TEST_F(QuinzainesTest, ChangeOfTheYearsDatesCarriesTheFortnights)
 {
-    InscrireTableJoursFeries();
-    InscrireQuinzaines();
     RecreerToutesLesTables();
     const double premiere = PremiereDate();
     ASSERT_TRUE(AjouterJourFerie(premiere + 1, premiere + 3));   // in week 1, lost

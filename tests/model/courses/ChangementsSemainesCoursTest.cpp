@@ -3,6 +3,7 @@
 #include "model/calendar/Alternances.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/CrochetsCalendrier.h"
+#include "model/calendar/Periodes.h"
 #include "model/calendar/Quinzaines.h"
 #include "model/courses/ChangementsSemainesCours.h"
 #include "model/courses/EtatsCours.h"
@@ -199,6 +200,39 @@ TEST_F(ChangementsSemainesCoursTest, NewWeeksOfWeekAReplaceOrUnplaceTheWeekACour
     EXPECT_EQ(+Lu(vide).Etat, EtatCours::NonPlace);
     EXPECT_EQ(Lu(b).DomaineCours, Semaines(1, 10) & InfosBase().SemainesQ2);
     EXPECT_EQ(dansDomaine, 1);
+}
+
+// After a new fortnight numbering, the placed fortnight courses holding every week of a period touched are
+// the ones whose place is checked again.
+TEST_F(ChangementsSemainesCoursTest, TheFortnightCoursesCoveringATouchedPeriodAreCheckedAgain)
+{
+    ASSERT_TRUE(CreerPeriode("P1", Semaines(1, 10), 0));
+    const uint32_t periode = PeriodeCourante();
+    struct Cas {
+        const char* quoi;
+        uint8_t periode;
+        S potentiel;
+        bool place;
+        bool listee;
+    };
+    const Cas cas[] = {
+        {"week A over the period", PeriodeCours::SemaineA, Semaines(1, 10), true, true},
+        {"fortnight beyond it", PeriodeCours::SemaineQ, Semaines(1, 20), true, true},
+        {"not placed", PeriodeCours::SemaineB, Semaines(1, 10), false, false},
+        {"every week", PeriodeCours::SemaineAB, Semaines(1, 10), true, false},
+        {"part of the period", PeriodeCours::SemaineA, Semaines(1, 8), true, false},
+        {"the whole year", PeriodeCours::SemaineA, S::Toutes(), true, false},
+    };
+    std::vector<uint32_t> attendus;
+    for (const Cas& c : cas) {
+        const uint32_t n = Cours(c.potentiel, c.periode);
+        if (c.place)
+            Placer(n, 2, c.potentiel & InfosBase().SemainesQ1);
+        if (c.listee)
+            attendus.push_back(n);
+    }
+    EXPECT_EQ(CrochetsDesQuinzaines().CoursAReverifierQuinzaine({periode}), attendus);
+    EXPECT_TRUE(CrochetsDesQuinzaines().CoursAReverifierQuinzaine({}).empty());
 }
 
 TEST_F(ChangementsSemainesCoursTest, TheWeeksOfOneCourseCarryTheirChangesToItsRelations)

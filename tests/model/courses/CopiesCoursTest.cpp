@@ -4,8 +4,10 @@
 #include "model/calendar/Alternances.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/CopiesCours.h"
+#include "model/courses/SemainesCours.h"
 #include "model/courses/FixtureOperationsCours.h"
 #include "model/courses/WinCompactageCours.h"
+#include "model/courses/WinSaisiePrecision.h"
 
 #include <algorithm>
 #include <cstring>
@@ -25,16 +27,6 @@ protected:
         // A normal course runs in whole periods: weeks 1 to 10 are one.
         ASSERT_TRUE(CreerPeriode("P1", Semaines(1, 10), 0));
         ASSERT_TRUE(CreerPeriode("P2", Semaines(11, 52), 0));
-        CrochetsTableCoursExterne externes = CrochetsExternesDeLaTableCours();
-        // The effective alternation of a course: the placeholder's record number stands for it here.
-        externes.AlternanceEffective = [] { return AlternanceEffective; };
-        externesGardes = std::make_unique<TInstallationCrochet<CrochetsTableCoursExterne>>(
-            CrochetsExternesDeLaTableCours(), externes);
-    }
-    void TearDown() override
-    {
-        externesGardes.reset();
-        FixtureOperationsCours::TearDown();
     }
     // Resources of a course, genre and record number, in relation order.
     static std::vector<std::pair<uint8_t, uint32_t>> Ressources(uint32_t cours)
@@ -52,8 +44,6 @@ protected:
         EXPECT_TRUE(fait);
         return CoursCourant();
     }
-    static inline uint32_t AlternanceEffective = 0;
-    std::unique_ptr<TInstallationCrochet<CrochetsTableCoursExterne>> externesGardes;
 };
 
 TEST_F(CopiesCoursTest, ACopyOverAllOrSomeWeeksTakesTheirPotentialWeeksRelationsAndAlternation)
@@ -63,9 +53,6 @@ TEST_F(CopiesCoursTest, ACopyOverAllOrSomeWeeksTakesTheirPotentialWeeksRelations
     const uint32_t source = Cours(Semaines(1, 20));
     Placer(source, 3, Semaines(1, 20));
     const uint32_t alternance = Lu(source).Alternance;
-    ASSERT_TRUE(CreerAlternance("Z8", 1, 0, S::Toutes()));
-    AlternanceEffective = AlternanceCourante();
-    ASSERT_NE(AlternanceEffective, alternance);
     const uint32_t relProf = Relation(source, G::Professeur, prof, Semaines(1, 20));
     ASSERT_TRUE(ModifierNomGroupeRelationCourante("Atelier"));
     Relation(source, G::Salle, salle, Semaines(15, 20));
@@ -97,11 +84,14 @@ TEST_F(CopiesCoursTest, ACopyOverAllOrSomeWeeksTakesTheirPotentialWeeksRelations
         EXPECT_EQ(+lu.Periode, PeriodeCours::SemaineAB);
         EXPECT_EQ(+lu.CoursPere, copie);
         EXPECT_EQ(+lu.IdentifiantCours, identifiants + ++rang);
-        // A partial copy gets the effective alternation, a whole one keeps the source's.
-        if (c.partiel)
-            EXPECT_EQ(+lu.Alternance, AlternanceEffective);
-        else
+        // A partial copy gets the alternation that describes its weeks, a whole one keeps the source's.
+        if (c.partiel) {
+            const uint32_t prise = lu.Alternance;
+            EXPECT_EQ(prise, AlternanceEffectiveCours(copie));
+            EXPECT_NE(prise, alternance);
+        } else {
             EXPECT_EQ(+lu.Alternance, alternance);
+        }
         EXPECT_EQ(Ressources(copie), c.ressources);
         const uint32_t nouvelle = RelationsDuCours(copie).front();
         EXPECT_EQ(SemainesRelation(nouvelle), c.potentiel);
@@ -114,6 +104,25 @@ TEST_F(CopiesCoursTest, ACopyOverAllOrSomeWeeksTakesTheirPotentialWeeksRelations
     EXPECT_EQ(std::memcmp(TableCoursCourante(), &avant, sizeof(TCours)), 0);
     EXPECT_EQ(SemainesRelation(relProf), Semaines(1, 20));
     EXPECT_EQ(NiveauSuspensionRecalcul(), 0);
+}
+
+// What was entered for the precision groups of a relation goes with the relation into the copy.
+TEST_F(CopiesCoursTest, ACopyKeepsWhatWasEnteredForThePrecisionGroupsOfItsRelations)
+{
+    const uint32_t source = Cours(Semaines(1, 20));
+    const uint32_t relation = Relation(source, G::Professeur, Professeur("Durand"), Semaines(1, 20));
+    for (int32_t groupe : {0, 1}) {
+        ASSERT_TRUE(CreerSaisiePrecision(relation, groupe));
+        ASSERT_TRUE(ModifierDomainePrecise(Semaines(1, 5 + groupe)));
+    }
+    const uint32_t nouvelle = RelationsDuCours(Copier(source, S::Toutes())).front();
+    ASSERT_NE(nouvelle, relation);
+    for (int32_t groupe : {0, 1}) {
+        ASSERT_TRUE(ChercherSaisiePrecision(nouvelle, groupe)) << groupe;
+        EXPECT_EQ(SaisiePrecisionCourante()->DomainePrecise, Semaines(1, 5 + groupe));
+        EXPECT_TRUE(ChercherSaisiePrecision(relation, groupe)) << "the source keeps its own";
+    }
+    EXPECT_EQ(NumerosGroupesDeRelation(nouvelle), (std::vector<int32_t>{0, 1}));
 }
 
 TEST_F(CopiesCoursTest, AFatherIsCopiedWithItsSonsUnderTheNewFatherAndWithoutRoomsWhenAsked)

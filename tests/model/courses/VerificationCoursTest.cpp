@@ -3,6 +3,8 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Conversion.h"
 #include "datafile/Xi.h"
+#include "forecast/WinModalite.h"
+#include "forecast/WinPonderation.h"
 #include "model/courses/Cours.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/LibellesCours.h"
@@ -210,6 +212,24 @@ TEST_F(VerificationCoursTest, TraceLines)
               "Cours : Etat = NonPlacé; Parente = CoursSimple;");
     EXPECT_EQ(TracerCours(n + 40, 1, "x", false, false, 2), "  Cours N\xC2\xB0" + std::to_string(n + 40) + " inconnu x");
     EXPECT_EQ(TracerCours(n, uint64_t(1) << 33, "", true), "Cours : CoursPere = " + std::to_string(n) + ";\r\n  " + Trace(n));
+}
+
+// The dump names a course's weighting by its value and its modality by its label.
+TEST_F(VerificationCoursTest, TheDumpNamesTheWeightingAndTheModalityOfTheCourse)
+{
+    ASSERT_TRUE(CreerPonderation(2.5, 2, false));
+    const uint32_t ponderation = XiNumeroCourant(cadre::Handle(TablePonderation));
+    ASSERT_TRUE(CreerModalite(0, "AT", "Atelier"));
+    const uint32_t modalite = XiNumeroCourant(cadre::Handle(TableModalite));
+    const uint32_t n = Cours([&](TCours& c) {
+        c.Ponderation = ponderation;
+        c.Modalite = modalite;
+    });
+    const std::string p = std::to_string(ponderation), m = std::to_string(modalite);
+    EXPECT_EQ(TracerCours(n, uint64_t(1) << 43, "", true),
+              "Cours : Ponderation = " + p + ";\r\n  Ponderation : Valeur = " + LibellePonderation(ponderation) + ";");
+    EXPECT_EQ(TracerCours(n, uint64_t(1) << 45, "", true),
+              "Cours : Modalite = " + m + ";\r\n  Modalite : Libelle = 'Atelier';");
 }
 
 TEST_F(VerificationCoursTest, RenumberingGivesIdentsOneToNInTheirOrder)

@@ -160,6 +160,28 @@ TEST_F(SaisiePrecisionTest, AnEntryWhoseRelationVanishedIsReportedTwiceAndDelete
     EXPECT_TRUE(VerifierTableSaisiePrecision(true, true));
 }
 
+// A deleted alternation leaves the course, its relation and the entry that followed it the default one.
+TEST_F(SaisiePrecisionTest, ADeletedAlternationLeavesTheDefaultOneToTheCourseTheRelationAndTheEntry)
+{
+    ASSERT_TRUE(CreerAlternance("Z8", 1, 1, S::Toutes()));
+    const uint32_t alternance = AlternanceCourante();
+    ASSERT_TRUE(ModifierAlternanceRelation(relation, alternance));
+    ASSERT_TRUE(CreerSaisiePrecision(relation, 0));
+    ASSERT_TRUE(ModifierAlternancePrecisee(alternance));
+    const uint32_t saisie = XiNumeroCourant(SaisiePrecisionCourante());
+    ASSERT_TRUE(XiLireArticle(TableCoursCourante(), cours));
+    ASSERT_TRUE(FixerAlternanceCoursCourant(alternance));
+
+    ASSERT_TRUE(XiLireArticle(HandleAlternances(), alternance));
+    ASSERT_TRUE(SupprimerAlternanceCourante(false));
+    const uint32_t parDefaut = IdentAlternanceParDefaut();
+    EXPECT_EQ(AlternanceDeRelation(relation), parDefaut);
+    ASSERT_TRUE(XiLireArticle(SaisiePrecisionCourante(), saisie));
+    EXPECT_EQ(Courante().AlternancePrecisee, parDefaut);
+    ASSERT_TRUE(XiLireArticle(TableCoursCourante(), cours));
+    EXPECT_EQ(TableCoursCourante()->Alternance, parDefaut);
+}
+
 TEST_F(SaisiePrecisionTest, TraceAndTheDeletionOfItsRelation)
 {
     ASSERT_TRUE(CreerSaisiePrecision(relation, 0));

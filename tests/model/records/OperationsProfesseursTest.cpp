@@ -349,7 +349,7 @@ TEST_F(OperationsProfesseursTest, CreationGivesOnlyRealTeachersThePlaceholdersAv
 
 TEST_F(OperationsProfesseursTest, DeletionRunsTheRegisteredStepsInRankOrderThenDropsTheStatistics)
 {
-    cadre::DesinscrireCascades(TableProfesseur);
+    const cadre::TCascadesRetirees cascades(TableProfesseur);
     for (int32_t rang = RangSuppressionProfesseur::Publications; rang >= RangSuppressionProfesseur::Absences; rang -= 13)
         cadre::InscrireEtapeSuppression(TableProfesseur, rang, [this, rang](uint32_t p) {
             faits.push_back("etape " + std::to_string(rang) + " " + NomProfesseur(p));
@@ -378,7 +378,7 @@ TEST_F(OperationsProfesseursTest, DeletionRunsTheRegisteredStepsInRankOrderThenD
 
 TEST_F(OperationsProfesseursTest, UsesTestOnlyTheAskedBitsAndKeepTheLastResult)
 {
-    cadre::DesinscrireCascades(TableProfesseur);
+    const cadre::TCascadesRetirees cascades(TableProfesseur);
     std::map<uint32_t, int> appels;
     for (uint32_t bit : {BitUtilisationProfesseur::Absences, BitUtilisationProfesseur::CoursStatut0,
                          BitUtilisationProfesseur::ModificationsRessource, BitUtilisationProfesseur::Publications})

@@ -43,27 +43,6 @@ protected:
         }
         return cours;
     }
-    static void CopierRelations(uint32_t de, uint32_t vers)
-    {
-        std::vector<std::pair<uint8_t, uint32_t>> ressources;
-        void* h = cadre::Handle(TableRelationCoursRessource);
-        for (uint32_t n : RelationsDuCours(de)) {
-            ASSERT_TRUE(XiLireArticle(h, n));
-            const auto* r = static_cast<const TRelationCoursRessource*>(h);
-            ressources.emplace_back(r->GenreRessource, r->Ressource);
-        }
-        for (const auto& [genre, ressource] : ressources)
-            EXPECT_TRUE(AjouterRessourceAuCours(vers, ressource, genre, S::DeA(1, 52)));
-    }
-    // What the course table's duplication does: the father, its sons and their relations.
-    static uint32_t Dupliquer(uint32_t cours)
-    {
-        const uint32_t copie = NouveauCours(ParenteCours::Pere, 0);
-        CopierRelations(cours, copie);
-        for (uint32_t fils : ListerCoursFils(cours))
-            CopierRelations(fils, NouveauCours(ParenteCours::Fils, copie));
-        return copie;
-    }
     // Each son of the course as (teacher, class), in the order of its teachers.
     static std::map<uint32_t, uint32_t> Attribution(uint32_t cours)
     {
@@ -81,8 +60,7 @@ protected:
         return paires;
     }
 
-    TInstallationCrochet<std::function<uint32_t(uint32_t)>> duplication{CrochetsDeLaPermutationGroupes().DupliquerCours,
-                                                                        Dupliquer};
+    // The weeks extracted are the lists' (the interface, not in this program).
     TInstallationCrochet<std::function<S()>> extraction{cadre::CrochetsDuCadreTables().SemainesExtraction,
                                                         [] { return S::DeA(1, 52); }};
 };

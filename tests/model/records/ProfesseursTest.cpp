@@ -17,6 +17,8 @@
 #include "model/records/Disciplines.h"
 #include "model/records/Professeurs.h"
 #include "model/records/Statuts.h"
+#include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "model/records/TablesReference.h"
 #include "model/records/WinMatiere.h"
 #include "settings/Horaires.h"
@@ -33,26 +35,6 @@
 #include <vector>
 
 namespace test_professeurs {
-
-// The GEP teachers as the GEP exchange will answer, and the links asked of it.
-struct ProfesseursGEPDeTest {
-    std::map<uint32_t, uint32_t> professeursGEP; // record by Ident
-    std::vector<std::tuple<uint32_t, uint32_t, std::string>> liens;
-    TInstallationCrochet<CrochetsProfesseurs> installation{CrochetsDesProfesseurs(), Crochets()};
-
-    CrochetsProfesseurs Crochets()
-    {
-        CrochetsProfesseurs c = CrochetsDesProfesseurs();
-        c.ProfesseurGEPDIdent = [this](uint32_t ident) {
-            auto i = professeursGEP.find(ident);
-            return i == professeursGEP.end() ? 0u : i->second;
-        };
-        c.LierProfesseurAProfesseurGEP = [this](uint32_t p, uint32_t g, const std::string& numero) {
-            liens.emplace_back(p, g, numero);
-        };
-        return c;
-    }
-};
 
 // The disciplines and subjects of the tests: record 2 has Ident 3 and record 3 Ident 4 in each table.
 constexpr uint32_t Maths = 2, Lettres = 3;
@@ -109,7 +91,6 @@ class ProfesseursTest : public vok::test::TablesDeTest {
 protected:
     static constexpr int32_t Slot = 21;
     static constexpr int32_t AutreSlot = Slot + 1;
-    ProfesseursGEPDeTest gep;
     vok::test::MessagesEnregistres boite;
     ProfesseursTest() : TablesDeTest(Slot, {&TableProfesseur}) {}
 
@@ -452,7 +433,13 @@ TEST_F(ProfesseursTest, OldBaseCreatesStatusesFirstAndLinksGepTeachers)
     EXPECT_NE(StatutDefinitifParDefaut(), 0u);
     EXPECT_NE(StatutProvisoireParDefaut(), 0u);
 
-    gep.professeursGEP = {{55, 4}};
+    // The GEP teacher that the first record names by its Ident.
+    InitialiserProfesseurGEP();
+    FixerIdentiteProfesseurGEPCourant("N1", "PETIT", "LEA");
+    ASSERT_TRUE(AjouterProfesseurGEPCourant());
+    const uint32_t professeurGEP = XiNumeroCourant(cadre::Handle(TableProfesseurGEP));
+    std::vector<uint8_t> premier = PetitSur(232);
+    octets::PutU32(&premier[172], IdentProfesseurGEP(professeurGEP));
     std::vector<uint8_t> deuxieme = PetitSur(232);
     octets::PutU32(&deuxieme[0], 8);
     deuxieme[5] = 'Q';
@@ -460,7 +447,7 @@ TEST_F(ProfesseursTest, OldBaseCreatesStatusesFirstAndLinksGepTeachers)
     deuxieme[178] = '2';
     std::vector<uint8_t> double_ = PetitSur(232); // refused by index 3: not linked
     octets::PutU32(&double_[0], 9);
-    for (std::vector<uint8_t> fiche : {PetitSur(232), deuxieme, double_}) {
+    for (std::vector<uint8_t> fiche : {premier, deuxieme, double_}) {
         void* h = t->Handle();
         std::memcpy(t->Tampon, fiche.data(), fiche.size());
         if (t->SurLireArticle(t->Tampon, h, 0x100, ModeLectureArticle)) {
@@ -471,8 +458,9 @@ TEST_F(ProfesseursTest, OldBaseCreatesStatusesFirstAndLinksGepTeachers)
     ASSERT_TRUE(t->SurApresLecture(*t));
     EXPECT_EQ(NombreDeProfesseurs(), 4u);
     const uint32_t petit = ProfesseurDIdent(7), qetit = ProfesseurDIdent(8);
-    using Lien = std::tuple<uint32_t, uint32_t, std::string>;
-    EXPECT_EQ(gep.liens, (std::vector<Lien>{{petit, 4, "N1"}, {qetit, 0, "N2"}}));
+    // The first is linked to its GEP teacher; the second names none, so gets no link.
+    EXPECT_EQ(ProfesseurDuProfesseurGEP(professeurGEP), petit);
+    EXPECT_EQ(NombreRelationsProfesseurProfesseurGEP(), 1u);
     ASSERT_TRUE(cadre::Chercher(TableProfesseur, petit));
     EXPECT_EQ(+Courant()->Statut, StatutProvisoireParDefaut());
     EXPECT_EQ(+Courant()->Matiere, 1u);
@@ -491,7 +479,7 @@ TEST_F(ProfesseursTest, FixedTeachersAreCheckedInOrderAndRepaired)
         {"Il manque le professeur par d\xC3\xA9" "faut",
          [] {
              // Classes without main teacher hold the placeholder: nothing may use it here.
-             cadre::DesinscrireCascades(TableProfesseur);
+             const cadre::TCascadesRetirees cascades(TableProfesseur);
              ASSERT_TRUE(cadre::Supprimer(TableProfesseur, ProfesseurSansNom(), true));
          }},
         {"Erreur : Le professeur par d\xC3\xA9" "faut est extrait", [&] { extraire(ProfesseurSansNom()); }},

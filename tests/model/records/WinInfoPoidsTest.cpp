@@ -7,9 +7,12 @@
 #include "framework/codes/DataChange.h"
 #include "model/courses/Cours.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/TablePrecisions.h"
 #include "model/records/Classes.h"
+#include "model/records/Disponibilites.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Professeurs.h"
+#include "model/records/Salles.h"
 #include "model/records/WinInfoPoids.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
@@ -128,6 +131,78 @@ TEST_F(InfoPoidsTest, ATeachersOwnSubjectWinsInItsShare)
     // Without the relation's own subject, the course's.
     ASSERT_TRUE(ModifierMatiereRelationCourante(MatiereSansNom()));
     EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, classes[0], cours, true), 9u);
+}
+
+// Under the start-up's hooks: a teacher's share of a course, as its precisions make it.
+class PartDuProfesseurTest : public vok::test::TablesDeTest {
+protected:
+    PartDuProfesseurTest() : TablesDeTest(23, {&TableCours, &TableRelationCoursRessource}) {}
+};
+
+TEST_F(PartDuProfesseurTest, APrecisionWithdrawsAClassFromATeachersShareAndGivesItARoom)
+{
+    std::vector<uint32_t> matieres;
+    for (const char* code : {"MATHS", "PHYS"}) {
+        ASSERT_TRUE(CreerMatiere(code, code));
+        matieres.push_back(XiNumeroCourant(cadre::Handle(TableMatiere)));
+    }
+    ASSERT_TRUE(CreerClasse("3A"));
+    const uint32_t classe = XiNumeroCourant(cadre::Handle(TableClasse));
+    ASSERT_TRUE(CreerSalle("B12"));
+    const uint32_t salle = XiNumeroCourant(cadre::Handle(TableSalle));
+    TCours c{};
+    InitialiserCours(c);
+    ASSERT_TRUE(CreerCours(StatutCours::Enseignement, MatiereSansNom(), c.Ponderation));
+    const uint32_t cours = CoursCourant();
+    ASSERT_TRUE(AjouterRessourceAuCours(cours, classe, GenreRessource::Classe, S::Toutes()));
+    ASSERT_TRUE(AjouterRessourceAuCours(cours, salle, GenreRessource::Salle, S::Toutes()));
+    // Two teachers, each with a subject of their own.
+    std::vector<std::pair<uint32_t, uint32_t>> professeurs; // teacher, relation
+    for (size_t i = 0; i < 2; ++i) {
+        ASSERT_TRUE(CreerProfesseur(i == 0 ? "MARTIN" : "DURAND", ""));
+        const uint32_t professeur = XiNumeroCourant(cadre::Handle(TableProfesseur));
+        ASSERT_TRUE(AjouterRessourceAuCours(cours, professeur, GenreRessource::Professeur, S::Toutes()));
+        ASSERT_TRUE(ModifierMatiereRelationCourante(matieres[i]));
+        professeurs.emplace_back(professeur, RelationCourante());
+    }
+    const auto suivies = [&](uint8_t genre, uint32_t ressource) {
+        std::vector<uint32_t> m;
+        MatieresDeRessourceDansCours(cours, genre, ressource, false, m);
+        return m;
+    };
+    EXPECT_EQ(suivies(GenreRessource::Classe, classe), matieres);
+    EXPECT_TRUE(suivies(GenreRessource::Salle, salle).empty()) << "a room is in no share without a precision";
+
+    const auto& [martin, relationMartin] = professeurs[0];
+    const auto& [durand, relationDurand] = professeurs[1];
+    ASSERT_TRUE(AjouterPrecision(relationMartin, cours, martin, GenreRessource::Classe, classe));
+    EXPECT_EQ(suivies(GenreRessource::Classe, classe), std::vector<uint32_t>{matieres[1]});
+    ASSERT_TRUE(AjouterPrecision(relationDurand, cours, durand, GenreRessource::Salle, salle));
+    EXPECT_EQ(suivies(GenreRessource::Salle, salle), std::vector<uint32_t>{matieres[1]});
+}
+
+// A day where the class is unavailable everywhere gives the week capacity of a class none of its half-days.
+TEST_F(PartDuProfesseurTest, ADayOfHardUnavailabilityLowersTheWeekCapacityOfAClass)
+{
+    TypeInfosBase& infos = InfosBase();
+    InitialiserLimitesPoids(10, infos.PoidsPedagogiques);
+    infos.NombrePlacesParHeure = 2;
+    infos.NombrePlacesParJour = 16;
+    infos.DernierJour = 4;
+    infos.JoursOuvres.fill(true);
+    infos.MiJournee.AvecDemiPension = false;
+    infos.MiJournee.DebutMiJournee = 7;
+    infos.MiJournee.DebutApresMidi = 9;
+    ASSERT_TRUE(CreerClasse("3A"));
+    const uint32_t classe = XiNumeroCourant(cadre::Handle(TableClasse));
+    const uint32_t libre = CapacitePoidsClasse(classe, 0).Capacite;
+    ASSERT_EQ(libre, 2000u);
+    // The first working day of the grid, every week: soft unavailability leaves it open, hard closes it.
+    const uint32_t jour = 0;
+    ASSERT_TRUE(AffecterDisponibilite(GA_Classe, classe, GD_IndisponibiliteSouple, S::Toutes(), jour * 16 + 15, jour * 16));
+    EXPECT_EQ(CapacitePoidsClasse(classe, 0).Capacite, libre);
+    ASSERT_TRUE(AffecterDisponibilite(GA_Classe, classe, GD_IndisponibiliteDure, S::Toutes(), jour * 16 + 15, jour * 16));
+    EXPECT_EQ(CapacitePoidsClasse(classe, 0).Capacite, libre * 4 / 5);
 }
 
 TEST_F(InfoPoidsTest, AFortnightlyUnplacedCourseLoadsItsHalvesInWeeksAAndB)

@@ -375,7 +375,7 @@ TEST_F(WinMatiereTest, DeletionStepsUsesAndTheTreatmentStack)
     EXPECT_FALSE(MatiereExiste(francais));
 
     // Forced, the placeholder goes once nothing uses it.
-    cadre::DesinscrireCascades(TableMatiere);
+    const cadre::TCascadesRetirees cascades(TableMatiere);
     ASSERT_TRUE(ChercherMatiereSansNom());
     EXPECT_TRUE(SupprimerMatiereCourante(true));
     EXPECT_EQ(MatiereSansNom(), 0u);

@@ -12,6 +12,7 @@
 #include "framework/time/ComparaisonCles.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Civilites.h"
+#include "model/records/Professeurs.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
 
@@ -173,6 +174,8 @@ void InstallerCrochets()
 {
     CrochetsDivisionsGEP& c = CrochetsDesDivisionsGEP();
     c.ProfesseurGEPDIdent = ProfesseurGEPDIdent;
+    // Teachers of bases older than 11 name their GEP teacher by its Ident.
+    CrochetsDesProfesseurs().ProfesseurGEPDIdent = ProfesseurGEPDIdent;
     c.IdentProfesseurGEP = IdentProfesseurGEP;
     c.TracerProfesseurGEP = [](uint32_t n, uint64_t champs, int32_t indentation) {
         return TracerProfesseurGEP(n, champs, "", false, false, indentation);
