@@ -52,7 +52,11 @@ TEST_F(CopiesCoursTest, ACopyOverAllOrSomeWeeksTakesTheirPotentialWeeksRelations
     const uint32_t salle = Salle("B12");
     const uint32_t source = Cours(Semaines(1, 20));
     Placer(source, 3, Semaines(1, 20));
-    const uint32_t alternance = Lu(source).Alternance;
+    // The source follows an alternation of every week, which its first ten weeks alone do not.
+    ASSERT_TRUE(CreerAlternance("Z8", 1, 0, S::Toutes()));
+    const uint32_t alternance = AlternanceCourante();
+    ASSERT_TRUE(XiLireArticle(TableCoursCourante(), source));
+    ASSERT_TRUE(FixerAlternanceCoursCourant(alternance));
     const uint32_t relProf = Relation(source, G::Professeur, prof, Semaines(1, 20));
     ASSERT_TRUE(ModifierNomGroupeRelationCourante("Atelier"));
     Relation(source, G::Salle, salle, Semaines(15, 20));

@@ -177,9 +177,9 @@ TEST_F(SaisiePrecisionTest, ADeletedAlternationLeavesTheDefaultOneToTheCourseThe
     const uint32_t parDefaut = IdentAlternanceParDefaut();
     EXPECT_EQ(AlternanceDeRelation(relation), parDefaut);
     ASSERT_TRUE(XiLireArticle(SaisiePrecisionCourante(), saisie));
-    EXPECT_EQ(Courante().AlternancePrecisee, parDefaut);
+    EXPECT_EQ(+Courante().AlternancePrecisee, parDefaut);
     ASSERT_TRUE(XiLireArticle(TableCoursCourante(), cours));
-    EXPECT_EQ(TableCoursCourante()->Alternance, parDefaut);
+    EXPECT_EQ(+TableCoursCourante()->Alternance, parDefaut);
 }
 
 TEST_F(SaisiePrecisionTest, TraceAndTheDeletionOfItsRelation)

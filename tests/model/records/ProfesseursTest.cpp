@@ -461,6 +461,12 @@ TEST_F(ProfesseursTest, OldBaseCreatesStatusesFirstAndLinksGepTeachers)
     // The first is linked to its GEP teacher; the second names none, so gets no link.
     EXPECT_EQ(ProfesseurDuProfesseurGEP(professeurGEP), petit);
     EXPECT_EQ(NombreRelationsProfesseurProfesseurGEP(), 1u);
+    int liensQetit = 0;
+    PourChaqueRelationDuProfesseur(qetit, [&] {
+        ++liensQetit;
+        return false;
+    });
+    EXPECT_EQ(liensQetit, 0);
     ASSERT_TRUE(cadre::Chercher(TableProfesseur, petit));
     EXPECT_EQ(+Courant()->Statut, StatutProvisoireParDefaut());
     EXPECT_EQ(+Courant()->Matiere, 1u);
@@ -470,6 +476,8 @@ TEST_F(ProfesseursTest, OldBaseCreatesStatusesFirstAndLinksGepTeachers)
 
 TEST_F(ProfesseursTest, FixedTeachersAreCheckedInOrderAndRepaired)
 {
+    // Classes without main teacher hold the placeholder: nothing may use it here.
+    const cadre::TCascadesRetirees cascades(TableProfesseur);
     struct Cas {
         const char* message;
         std::function<void()> abimer;
@@ -477,11 +485,7 @@ TEST_F(ProfesseursTest, FixedTeachersAreCheckedInOrderAndRepaired)
     auto extraire = [](uint32_t n) { Reecrire(n, [](TProfesseur& p) { p.EstExtrait = 1; }); };
     const Cas cas[] = {
         {"Il manque le professeur par d\xC3\xA9" "faut",
-         [] {
-             // Classes without main teacher hold the placeholder: nothing may use it here.
-             const cadre::TCascadesRetirees cascades(TableProfesseur);
-             ASSERT_TRUE(cadre::Supprimer(TableProfesseur, ProfesseurSansNom(), true));
-         }},
+         [] { ASSERT_TRUE(cadre::Supprimer(TableProfesseur, ProfesseurSansNom(), true)); }},
         {"Erreur : Le professeur par d\xC3\xA9" "faut est extrait", [&] { extraire(ProfesseurSansNom()); }},
         {"Il manque le professeur non d\xC3\xA9sign\xC3\xA9",
          [] { ASSERT_TRUE(cadre::Supprimer(TableProfesseur, ProfesseurNonDesigne(), false)); }},

@@ -171,7 +171,8 @@ TEST_F(PartDuProfesseurTest, APrecisionWithdrawsAClassFromATeachersShareAndGives
         return m;
     };
     EXPECT_EQ(suivies(GenreRessource::Classe, classe), matieres);
-    EXPECT_TRUE(suivies(GenreRessource::Salle, salle).empty()) << "a room is in no share without a precision";
+    // Without a precision a room is in no teacher's share: it follows the course's own subject.
+    EXPECT_EQ(suivies(GenreRessource::Salle, salle), std::vector<uint32_t>{MatiereSansNom()});
 
     const auto& [martin, relationMartin] = professeurs[0];
     const auto& [durand, relationDurand] = professeurs[1];
