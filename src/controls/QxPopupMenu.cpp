@@ -91,7 +91,7 @@ TQxMenuItem::~TQxMenuItem()
     delete FSousMenu.data();
 }
 
-TQxMenuItem* TQxMenuItem::Ajouter(const QString& caption, std::function<void()> clic)
+QMenu* TQxMenuItem::AssurerSousMenu()
 {
     if (FSousMenu == nullptr) {
         auto* sousMenu = new TQxMenuDessine;
@@ -99,6 +99,12 @@ TQxMenuItem* TQxMenuItem::Ajouter(const QString& caption, std::function<void()> 
         FSousMenu = sousMenu;
         setMenu(sousMenu);
     }
+    return FSousMenu;
+}
+
+TQxMenuItem* TQxMenuItem::Ajouter(const QString& caption, std::function<void()> clic)
+{
+    AssurerSousMenu();
     auto* element = new TQxMenuItem(caption, this);
     element->OnClick = std::move(clic);
     element->Dessin = Dessin;

@@ -66,6 +66,8 @@ public:
 
     // The drop-down of the sub-items, created with the first.
     QMenu* SousMenu() const { return FSousMenu; }
+    // The drop-down, made when there is none (for items filled at run time).
+    QMenu* AssurerSousMenu();
     TQxMenuItem* Ajouter(const QString& caption, std::function<void()> clic = {});
     bool AvecSousElements() const;
     bool EstSeparateur() const;

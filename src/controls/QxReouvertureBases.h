@@ -23,13 +23,10 @@ class TVokPanel;
 struct CrochetsBasesRecentes {
     // After the dialog stored a new number of bases: the shell rebuilds its menus.
     std::function<void()> SurNombreBasesChange;
-    VOK_ATTEND(SurNombreBasesChange, "shell/Menus", "le shell (menus)");
     // A base item was chosen: the shell reopens the base whose number is the item's tag.
     std::function<void(TQxMenuItem* element)> SurBaseRecenteClick;
-    VOK_ATTEND(SurBaseRecenteClick, "shell/Menus", "le shell (menus)");
     // The skin of the settings dialog.
     std::function<TQxbsSkinData*()> SkinDataParametrage;
-    VOK_ATTEND(SkinDataParametrage, "shell/Menus", "le shell (menus)");
 };
 VOK_CROCHETS(CrochetsBasesRecentes, SurNombreBasesChange, SurBaseRecenteClick, SkinDataParametrage);
 CrochetsBasesRecentes& CrochetsDesBasesRecentes();

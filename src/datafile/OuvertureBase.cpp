@@ -260,6 +260,16 @@ TFichier& EntreeFichierBase(int32_t numeroBase)
     return *m.Fichier(uint32_t(n));
 }
 
+bool BaseChargee(int32_t numeroBase)
+{
+    return EntreeFichierBase(numeroBase).Charge();
+}
+
+std::string NomFichierBase(int32_t numeroBase)
+{
+    return EntreeFichierBase(numeroBase).NomFichier();
+}
+
 void MarquerBaseModifiee()
 {
     if (ModeConsultation() || CopieEnCours)

@@ -36,6 +36,9 @@ extern bool ModeConversion;
 // flag that marks every base modified.
 TMultiFichier& FichiersOuverts();
 TFichier& EntreeFichierBase(int32_t numeroBase);
+// Whether the slot holds a loaded base, and its file name (for units that do not take the file entry).
+bool BaseChargee(int32_t numeroBase);
+std::string NomFichierBase(int32_t numeroBase);
 extern bool ToutesBasesModifiees;
 
 // Marks the current base (and the global flag) modified; nothing in consultation mode or while a copy

@@ -16,6 +16,7 @@
 #include "platform/DossiersUtilisateur.h"
 #include "shell/ApplicationVok.h"
 #include "shell/EcranPrincipal.h"
+#include "shell/FicMenus.h"
 
 #include <QtCore/QSize>
 #include <QtGui/QIcon>
@@ -255,6 +256,13 @@ void CreerFichesResidentes()
     TEcranPrincipal* ecran = application.CreerFormulaire<TEcranPrincipal>();
     if (TApplication* app = Application())
         app->SetMainForm(ecran);
+    // The main menu form: the window's menus, and the idle pass of the loop.
+    TFicheMenus* menus = application.CreerFormulaire<TFicheMenus>(ecran);
+    application.SurInactivite = [](TApplicationTarvesk&) {
+        if (TFicheMenus* fiche = FicheMenus())
+            fiche->PasseInactivite();
+    };
+    (void)menus;
     QScreen* moniteur = ecran->screen() != nullptr ? ecran->screen() : QGuiApplication::primaryScreen();
     PetitesPolices = moniteur == nullptr || PolicesPetitesPourResolution(moniteur->logicalDotsPerInch());
 }

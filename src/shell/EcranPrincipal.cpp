@@ -10,11 +10,13 @@
 #include "framework/files/VclXFile.h"
 #include "framework/translation/Dictionnaire.h"
 #include "shell/ApplicationVok.h"
+#include "shell/FicMenus.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QScreen>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QVBoxLayout>
 
 #include <cmath>
@@ -59,6 +61,9 @@ TEcranPrincipal::TEcranPrincipal()
     PanelCommandeNavigation = new QWidget(this);
     PanelCommandeNavigation->setObjectName("PanelCommandeNavigation");
     PanelCommandeNavigation->setFixedHeight(65);
+    PanelCommandes = new QWidget(PanelCommandeNavigation);
+    PanelCommandes->setObjectName("PanelCommandes");
+    CreerBoutonsCommandes(*this);
     PanelZoneClient = new QWidget(this);
     PanelZoneClient->setObjectName("PanelZoneClient");
     disposition->addWidget(PanelCommandeNavigation);
@@ -75,7 +80,13 @@ TEcranPrincipal::TEcranPrincipal()
     // The caption follows the main base: loaded or closed, modified, renamed.
     TMultiFichier& fichiers = FichiersOuverts();
     const auto rafraichir = [this](TObject*) { RafraichirTitre(); };
-    fichiers.SetSurChargement(rafraichir);
+    // Loaded or closed, the menu and the buttons follow the base too.
+    fichiers.SetSurChargement([this](TObject*) {
+        if (TFicheMenus* menus = FicheMenus())
+            menus->SuivreBasePrincipale();
+        else
+            RafraichirTitre();
+    });
     fichiers.SetSurModificationBase(rafraichir);
     fichiers.SetSurNomFichier(rafraichir);
 
@@ -101,6 +112,24 @@ TEcranPrincipal::~TEcranPrincipal()
     fichiers.SetSurChargement({});
     fichiers.SetSurModificationBase({});
     fichiers.SetSurNomFichier({});
+}
+
+void TEcranPrincipal::SetMenu(QMenuBar* menu)
+{
+    if (menu == FMenu)
+        return;
+    if (FMenu != nullptr)
+        FMenu->hide();
+    FMenu = menu;
+    layout()->setMenuBar(menu);
+    if (menu != nullptr)
+        menu->show();
+}
+
+void TEcranPrincipal::PlacerBandePeriodes(QWidget* bande)
+{
+    bande->setParent(this);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(1, bande);
 }
 
 std::string TEcranPrincipal::Titre()

@@ -5,6 +5,8 @@
 #include <string>
 
 class QLabel;
+class QMenuBar;
+class TQxFlatBoutonImage;
 
 // The program's main window: for now its frame (caption, placement, closing); the toolbar, the workgroups
 // and the displays come to fill it. Created hidden first among the resident forms; shown by the start-up.
@@ -21,8 +23,22 @@ public:
     // The placement of a first start: the top left, 80 % of the screen's width and height.
     static QRect PlacementParDefaut(const QSize& ecran);
 
+    // The main menu shown (MenuDebut or MenuCharge of the main menu form); null takes it off.
+    void SetMenu(QMenuBar* menu);
+    QMenuBar* Menu() const { return FMenu; }
+    // The period strip of the main menu form, over the client zone.
+    void PlacerBandePeriodes(QWidget* bande);
+
     QLabel* LabelTestPolice;
     QWidget* PanelCommandeNavigation;
+    QWidget* PanelCommandes;
+    TQxFlatBoutonImage* OpenBtn;
+    TQxFlatBoutonImage* ReouvreBtn;
+    TQxFlatBoutonImage* RechercheBtn;
+    TQxFlatBoutonImage* SaveBtn;
+    TQxFlatBoutonImage* PrintBtn;
+    TQxFlatBoutonImage* BtnCourrier;
+    TQxFlatBoutonImage* BtnSMS;
     QWidget* PanelZoneClient;
 
 protected:
@@ -33,7 +49,11 @@ private:
     // FormCloseQuery: false while an entry stays open or the base's closing is refused.
     bool PeutFermer();
     bool FPlacementRestaure = false;
+    QMenuBar* FMenu = nullptr;
 };
+
+// The flat image buttons of the command panel, in the main window's panel.
+void CreerBoutonsCommandes(TEcranPrincipal& ecran);
 
 // The main window, null outside the program's run.
 TEcranPrincipal* EcranPrincipal();

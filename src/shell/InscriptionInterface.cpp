@@ -14,6 +14,7 @@
 #include "shell/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
 #include "shell/BlocPrincipal.h"
+#include "shell/FicMenus.h"
 #include "shell/FicheGlobale.h"
 #include "shell/WinParametre.h"
 
@@ -45,4 +46,6 @@ void InscrireUnitesDeLInterface()
     // The archive folders of the global form; the letter flag among the parameters' defaults.
     InscrireFicheGlobale();
     InscrireWinParametre();
+    // The main menu form's hooks, and the recent-bases menus that reach it.
+    InscrireFicheMenus();
 }

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QtCore/QPointer>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class QWidget;
+class TQxMenuItem;
+
+// The commands of the main menus by item name. A later subsystem makes its items work by entering them
+// here from its line of the interface's start-up; an item without an entry, or whose availability test says
+// no, is greyed by the idle pass after the menu-state rules, and its shortcut then does nothing.
+
+struct TCommande {
+    // Given the chosen item (null from a button), so that items sharing the code tell themselves apart by tag.
+    std::function<void(TQxMenuItem* element)> Executer;
+    // True when every hook the handler calls is set; an empty test means always.
+    std::function<bool()> Disponible;
+};
+
+// An availability test true when every given hook member is set (they are read at each call).
+template <class... F>
+std::function<bool()> DisponibleSi(const F&... membres)
+{
+    return [&membres...] { return (static_cast<bool>(membres) && ...); };
+}
+
+class TTableDesCommandes {
+public:
+    void Inscrire(const std::string& nom, TCommande commande);
+    void Retirer(const std::string& nom);
+    const TCommande* Commande(std::string_view nom) const;
+    // An entry exists and its test says yes.
+    bool Disponible(std::string_view nom) const;
+    // Runs the command when it is available; whether it ran.
+    bool Executer(std::string_view nom, TQxMenuItem* element) const;
+    // A button or a context-menu entry greyed with the command (its own state is left otherwise).
+    void LierControle(QWidget* controle, const std::string& nom);
+    // Greys every bound control whose command is not available.
+    void GriserControlesIndisponibles() const;
+
+private:
+    std::map<std::string, TCommande, std::less<>> FCommandes;
+    std::vector<std::pair<QPointer<QWidget>, std::string>> FControles;
+};
+
+TTableDesCommandes& TableDesCommandes();
+
+// Enters a command for a while and puts back what was there (tests, a window taking the hand).
+class [[nodiscard]] TInstallationCommande {
+public:
+    TInstallationCommande(std::string nom, TCommande commande);
+    ~TInstallationCommande();
+    TInstallationCommande(const TInstallationCommande&) = delete;
+    TInstallationCommande& operator=(const TInstallationCommande&) = delete;
+
+private:
+    std::string FNom;
+    bool FAvait = false;
+    TCommande FAncienne;
+};
