@@ -366,7 +366,6 @@ void TFicheMenus::Creer(QWidget* principale)
     for (const char* nom : {"cmdTestsAutomatiques", "cmdTestsAutomatiquesCh"})
         if (TQxMenuItem* element = Element(nom))
             element->setVisible(maker);
-    GriserCommandesIndisponibles();
 }
 
 void TFicheMenus::ReconstruireMenusBasesRecentes()
