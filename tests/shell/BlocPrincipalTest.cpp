@@ -23,7 +23,9 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QProcess>
 #include <QtCore/QTimer>
+#include <QtGui/QAction>
 #include <QtGui/QScreen>
+#include <QtWidgets/QMenuBar>
 
 #include <cstdlib>
 #include <filesystem>
@@ -245,9 +247,16 @@ TEST_F(DemarrageProgramme, TheBaseOnTheCommandLineOpensInTheMainWindow)
     QRect place;
     QPoint coin;
     bool principaleVisible = false;
+    QString menu, aPropos;
+    bool impression = false, sms = false, courrier = false;
     const int32_t code = Executer({"-option", base}, {
         [&] {
             principaleVisible = EcranPrincipal()->isVisible();
+            menu = EcranPrincipal()->Menu()->objectName();
+            impression = EcranPrincipal()->findChild<QWidget*>("PrintBtn")->isEnabled();
+            sms = EcranPrincipal()->findChild<QWidget*>("BtnSMS")->isEnabled();
+            courrier = EcranPrincipal()->findChild<QWidget*>("BtnCourrier")->isEnabled();
+            aPropos = EcranPrincipal()->findChild<QAction*>("CmdAProposDeLaBase")->text();
             titre = EcranPrincipal()->windowTitle().toStdString();
             place = EcranPrincipal()->geometry();
             coin = EcranPrincipal()->frameGeometry().topLeft();
@@ -259,6 +268,12 @@ TEST_F(DemarrageProgramme, TheBaseOnTheCommandLineOpensInTheMainWindow)
     });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(principaleVisible);
+    // With a base, the window shows the loaded menu and its buttons, and the idle pass has named the base.
+    EXPECT_EQ(menu, QStringLiteral("MenuCharge"));
+    EXPECT_TRUE(impression);
+    EXPECT_TRUE(sms);
+    EXPECT_TRUE(courrier);
+    EXPECT_EQ(aPropos, QStringLiteral("À propos de College.vok"));
     EXPECT_EQ(titre, "VOK Emploi du temps 2007 - 0.5.7 - [College.vok]") << ::testing::PrintToString(messages.Textes());
     EXPECT_EQ(titreModifie, "VOK Emploi du temps 2007 - 0.5.7 - [College.vok (modifiée)]");
     EXPECT_EQ(place.size(), QSize(1024, 819));
@@ -277,9 +292,14 @@ TEST_F(DemarrageProgramme, WithoutArgumentNoBaseOpensAndClosingWritesTheSettings
 {
     std::string titre;
     bool charge = true;
+    QString menu;
+    bool impression = true, sms = true;
     const int32_t code = Executer({}, {
         [&] {
             titre = EcranPrincipal()->windowTitle().toStdString();
+            menu = EcranPrincipal()->Menu()->objectName();
+            impression = EcranPrincipal()->findChild<QWidget*>("PrintBtn")->isEnabled();
+            sms = EcranPrincipal()->findChild<QWidget*>("BtnSMS")->isEnabled();
             charge = EntreeFichierBase(0).Charge();
         },
         [] { EcranPrincipal()->close(); },
@@ -287,6 +307,9 @@ TEST_F(DemarrageProgramme, WithoutArgumentNoBaseOpensAndClosingWritesTheSettings
     EXPECT_EQ(code, 0);
     EXPECT_EQ(titre, "VOK Emploi du temps 2007 - 0.5.7");
     EXPECT_FALSE(charge);
+    EXPECT_EQ(menu, QStringLiteral("MenuDebut"));
+    EXPECT_FALSE(impression);
+    EXPECT_FALSE(sms);
     EXPECT_TRUE(fs::exists(dossiers.Config() / "VOK2007.xcfg"));
     EXPECT_EQ(messages.Nombre(), 0u) << ::testing::PrintToString(messages.Textes());
 }

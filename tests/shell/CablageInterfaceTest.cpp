@@ -1,9 +1,13 @@
 #include "framework/base/Crochets.h"
+#include "shell/ArbreMenus.h"
+#include "shell/TableDesCommandes.h"
 #include "support/Cablage.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +25,39 @@ TEST(CablageInterface, EveryHookMemberIsInstalledAtStartOrWaitsForAUnitNotBuilt)
     const std::vector<MembreCrochet> membres = MembresDesCrochetsInscrits();
     EXPECT_TRUE(std::any_of(membres.begin(), membres.end(),
                             [](const MembreCrochet& m) { return m.Nom.starts_with("CrochetsDeFicheArrondie()."); }));
+}
+
+// Every command of the main menus has its entry in the command table once the unit that enters it exists;
+// until then it is listed here with that unit, as the hooks still waiting are. An entry whose hooks are
+// not all set yet is listed too (its hooks say who fills them).
+TEST(CablageInterface, EveryMenuCommandHasItsEntryOrWaitsForTheUnitThatEntersIt)
+{
+    std::map<std::string, std::vector<std::string>> enAttente;
+    size_t commandes = 0;
+    for (const TDefinitionElementMenu& d : ArbreDesMenus()) {
+        if (d.Unite == ucAucune)
+            continue;
+        ++commandes;
+        const TUniteDesCommandes unite = UniteDesCommandes(d.Unite);
+        ASSERT_NE(unite.Unite, nullptr) << d.Nom;
+        const std::string qui = std::string(unite.Unite) + ", " + unite.Qui;
+        if (TableDesCommandes().Commande(d.Nom) == nullptr) {
+            if (vok::test::UniteExiste(unite.Unite))
+                ADD_FAILURE() << d.Nom << " n'a pas d'entrée dans la table des commandes alors que " << unite.Unite
+                              << " existe : l'inscrire au démarrage";
+            else
+                enAttente[qui].push_back(d.Nom);
+        } else if (!TableDesCommandes().Disponible(d.Nom)) {
+            enAttente[qui + " (crochets à remplir)"].push_back(d.Nom);
+        }
+    }
+    EXPECT_GT(commandes, 400u);
+    for (const auto& [qui, noms] : enAttente) {
+        std::cout << "commandes indisponibles (" << noms.size() << ") en attente de " << qui << " :";
+        for (const std::string& nom : noms)
+            std::cout << " " << nom;
+        std::cout << "\n";
+    }
 }
 
 } // namespace

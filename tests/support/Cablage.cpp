@@ -89,6 +89,11 @@ void JugerMembres(const std::vector<MembreCrochet>& membres, bool interface,
     }
 }
 
+bool UniteExiste(const std::string& unite)
+{
+    return Existe(unite);
+}
+
 BilanCablage VerifierCablage(bool interface)
 {
     BilanCablage bilan;

@@ -21,6 +21,9 @@ struct BilanCablage {
 void JugerMembres(const std::vector<MembreCrochet>& membres, bool interface,
                   const std::function<bool(const std::string& unite)>& existe, BilanCablage& bilan);
 
+// Whether a folder ("absences/") or a unit ("placement/WinCalcu") of src/ exists.
+bool UniteExiste(const std::string& unite);
+
 // `interface`: the interface's start-up ran too; without it, members waiting for a window unit are left
 // to the interface's test. Reads the source tree beside the data folder.
 BilanCablage VerifierCablage(bool interface);
