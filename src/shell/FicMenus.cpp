@@ -15,6 +15,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/files/Registre.h"
+#include "framework/services/UtilitairesCouleur.h"
 #include "framework/time/Semaines.h"
 #include "framework/translation/Dictionnaire.h"
 #include "framework/translation/ModuleDeLangue.h"
@@ -196,6 +197,15 @@ void TFicheMenus::CreerMenus()
     MenuDebut->setObjectName("MenuDebut");
     MenuCharge->hide();
     MenuDebut->hide();
+    // The form's menus: items of 17 pixels, separators of 10. The bar and the items are written dark on a
+    // light ground (the component's own default writes white on white).
+    for (TQxMainMenu* menu : {MenuCharge, MenuDebut}) {
+        menu->Reglages.MenuItemHeight = 17;
+        menu->Reglages.SeparatorHeight = 10;
+        menu->Reglages.FontColor = clBlack;
+        menu->Reglages.SelectedFontColor = clWhite;
+        menu->Reglages.EndGradientColor = CouleurHexa(0xECECEC);
+    }
     FGardeCharge = MenuCharge;
     FGardeDebut = MenuDebut;
     PopupReouvrir = new TQxPopupMenu;

@@ -16,6 +16,7 @@
 #include "shell/FichesFlottantes.h"
 #include "shell/TableDesCommandes.h"
 #include "support/MessagesEnregistres.h"
+#include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
 
@@ -408,6 +409,33 @@ TEST_F(FicheMenusTest, WithoutBaseTheWelcomeScreenIsMadeOnceAndTakenBackFromTheR
     EXPECT_EQ(creations, 2);
     EXPECT_NE(menus->FicheLogo, nullptr);
     EXPECT_FALSE(RegistreFichesFlottantesExiste());
+}
+
+} // namespace
+
+namespace {
+
+// The menus write dark on a light ground: the bar's captions and the drop-down's items can be read.
+TEST_F(FicheMenusTest, TheMenuBarAndItsDropDownsAreWrittenDarkOnLight)
+{
+    Creer();
+    ecran->SetMenu(menus->MenuCharge);
+    ecran->resize(1000, 400);
+    ecran->show();
+    const QImage fenetre = vok::test::Capturer(*ecran, QStringLiteral("menu-charge"));
+    const QRect barre = menus->MenuCharge->geometry();
+    EXPECT_EQ(barre.top(), 0);
+    const QRect encre = vok::test::EtendueEncre(fenetre, Qt::white, barre);
+    EXPECT_FALSE(encre.isEmpty()) << "les titres de la barre s'écrivent";
+    EXPECT_GT(encre.width(), 400) << "dix menus du Fichier à l'aide";
+    QMenu* fichier = E("FileMenu")->SousMenu();
+    fichier->popup(QPoint(0, 30));
+    const QImage deroulant = vok::test::Capturer(*fichier, QStringLiteral("menu-fichier"));
+    fichier->hide();
+    // The ground at the left of the first item is light, its caption dark.
+    EXPECT_GT(QColor(deroulant.pixel(2, 12)).lightness(), 200);
+    const QRect texte = vok::test::EtendueEncre(deroulant, QColor(deroulant.pixel(30, 3)), QRect(28, 4, 80, 16));
+    EXPECT_FALSE(texte.isEmpty());
 }
 
 } // namespace
