@@ -358,8 +358,10 @@ void TFicheMenus::Creer(QWidget* principale)
     AppliquerLibelles();
     // 6. Fixed adjustments.
     AjustementsFixes();
-    // 7. The recent bases (their hooks reach this form, InscrireFicheMenus), timers.
+    // 7. The recent bases (their hooks reach this form, InscrireFicheMenus), the command panel's buttons, timers.
     ReconstruireMenusBasesRecentes();
+    if (auto* ecran = qobject_cast<TEcranPrincipal*>(principale))
+        LierBoutons(*ecran);
     FSelectionCours.clear();
     if (TQxMenuItem* element = Element("PopupDebugCalcul"))
         element->setVisible(false);
@@ -376,6 +378,22 @@ void TFicheMenus::Creer(QWidget* principale)
     for (const char* nom : {"cmdTestsAutomatiques", "cmdTestsAutomatiquesCh"})
         if (TQxMenuItem* element = Element(nom))
             element->setVisible(maker);
+}
+
+void TFicheMenus::LierBoutons(TEcranPrincipal& ecran)
+{
+    // The open, save and search buttons are their menu commands, greyed with them.
+    const std::pair<TQxFlatBoutonImage*, const char*> boutons[] = {
+        {ecran.OpenBtn, "CmdChargerBase"}, {ecran.SaveBtn, "CmdEnregistrer"}, {ecran.RechercheBtn, "CmdRechercherBase"}};
+    for (const auto& [bouton, commande] : boutons) {
+        TableDesCommandes().LierControle(bouton, commande);
+        bouton->OnClick = [nom = std::string(commande)](QObject*) { TableDesCommandes().Executer(nom, nullptr); };
+    }
+    // The reopen arrow: the recent bases refreshed, then their menu under the open button.
+    ecran.ReouvreBtn->OnClick = [this, &ecran](QObject*) {
+        ReconstruireMenusBasesRecentes();
+        PopupReouvrir->popup(ecran.OpenBtn->mapToGlobal(QPoint(0, ecran.OpenBtn->height())));
+    };
 }
 
 void TFicheMenus::ReconstruireMenusBasesRecentes()

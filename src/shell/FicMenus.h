@@ -19,6 +19,7 @@ class TQxMainMenu;
 class TQxMenuItem;
 class TQxPopupMenu;
 class TQxSkinPanel;
+class TEcranPrincipal;
 
 // The main menu form: the resident, never shown owner of the two main menus (MenuDebut without base,
 // MenuCharge with one), of the recent-bases pop-up, of the timers and of the period strip. Its idle pass
@@ -119,6 +120,7 @@ private:
     void AppliquerLibelles();
     void AjustementsFixes();
     void GriserCommandesIndisponibles();
+    void LierBoutons(TEcranPrincipal& ecran);
 
     struct Attente {
         const void* Code = nullptr;

@@ -1,3 +1,4 @@
+#include "controls/QxFlatBoutonImage.h"
 #include "controls/QxMainMenu.h"
 #include "controls/QxPopupMenu.h"
 #include "controls/QxReouvertureBases.h"
@@ -263,6 +264,8 @@ TEST_F(FicheMenusTest, TheIdlePassGreysCommandsWithoutEntryAndRunsTheOnesEntered
     EXPECT_FALSE(E("CmdQuitter")->isEnabled());
     EXPECT_FALSE(E("CmdAffecterPPClasses")->isEnabled());
     EXPECT_FALSE(bouton.isEnabled());
+    EXPECT_FALSE(ecran->OpenBtn->isEnabled()) << "le bouton d'ouverture est la commande d'ouverture";
+    EXPECT_FALSE(ecran->SaveBtn->isEnabled());
     EXPECT_TRUE(E("Extraire1")->isEnabled()) << "un menu n'est pas une commande";
     EXPECT_TRUE(E("TitreCoursEditer")->isEnabled()) << "un titre n'est pas une commande";
     // Items sharing the code tell themselves apart by tag; an item not available does nothing.
@@ -275,6 +278,11 @@ TEST_F(FicheMenusTest, TheIdlePassGreysCommandsWithoutEntryAndRunsTheOnesEntered
     EXPECT_TRUE(E("CmdEnleverSelection")->isEnabled());
     E("CmdEnleverSelection")->trigger();
     EXPECT_EQ(tags, (std::vector<int32_t>{0, 1, 2}));
+    // A button runs its command, given no item.
+    bool ouverte = false;
+    TInstallationCommande ouvrir("CmdChargerBase", {[&](TQxMenuItem* e) { ouverte = e == nullptr; }, {}});
+    ecran->OpenBtn->OnClick(ecran->OpenBtn);
+    EXPECT_TRUE(ouverte);
 }
 
 // A fake in-place entry, through the replaceable test of open entries.
