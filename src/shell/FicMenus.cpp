@@ -324,18 +324,21 @@ void TFicheMenus::AjustementsFixes()
         element->setVisible(false);
     if (TQxMenuItem* langue = Element("CmdLangue")) {
         langue->setVisible(TChangementDeLangue::MenuChangementDeLangueVisible());
-        if (TChangementDeLangue::MenuChangementDeLangueVisible()) {
-            const int32_t courante = LangueDuModule();
-            for (const char* nom : ElementsLangue)
-                if (TQxMenuItem* element = Element(nom)) {
-                    element->setCheckable(true);
-                    element->setChecked(element->Tag == courante);
-                }
-        }
+        if (TChangementDeLangue::MenuChangementDeLangueVisible())
+            CocherLangue(LangueDuModule());
     }
     for (const auto& [nom, tag] : TagsEnlever)
         if (TQxMenuItem* element = Element(nom))
             element->Tag = tag;
+}
+
+void TFicheMenus::CocherLangue(int32_t langue)
+{
+    for (const char* nom : ElementsLangue)
+        if (TQxMenuItem* element = Element(nom)) {
+            element->setCheckable(true);
+            element->setChecked(element->Tag == langue);
+        }
 }
 
 void TFicheMenus::Creer(QWidget* principale)

@@ -85,6 +85,8 @@ public:
     void ReconstruireMenusBasesRecentes();
     // Reopens remembered base number `Tag` of the item.
     void RechargerBaseNumeroClick(TQxMenuItem* element);
+    // Checks exactly the language item whose tag is `langue` (none for 0).
+    void CocherLangue(int32_t langue);
     // The main window's menu, buttons and idle handlers follow the main base (loaded or not).
     void SuivreBasePrincipale();
 

@@ -5,7 +5,14 @@
 #include "controls/QxSkinPanel.h"
 #include "controls/Saisies.h"
 #include "datafile/CadreTables.h"
+#include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
+#include "datafile/Xi.h"
+#include "model/courses/Cours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/WinMatiere.h"
+#include "settings/InfosBase.h"
+#include "support/BaseDeTest.h"
 #include "framework/base/Version.h"
 #include "framework/files/Registre.h"
 #include "platform/RegistryStore.h"
@@ -29,6 +36,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -178,6 +186,17 @@ TEST_F(FicheMenusTest, CreationGivesTheStartMenuShortcutsCaptionsAndAdjustments)
     EXPECT_FALSE(E("PopupDebugCalcul")->isVisible());
     EXPECT_FALSE(E("CmdLangue")->isVisible()) << "le module ne propose pas de changer de langue";
     EXPECT_EQ(LangueDuModule(), 1036);
+    // Exactly the item of the module's language is checked; none when the module gives no number.
+    for (const int32_t langue : {2060, 1036, 0}) {
+        menus->CocherLangue(langue);
+        int32_t cochees = 0;
+        for (QAction* element : E("CmdLangue")->SousMenu()->actions())
+            if (element->isChecked()) {
+                ++cochees;
+                EXPECT_EQ(static_cast<TQxMenuItem*>(element)->Tag, langue);
+            }
+        EXPECT_EQ(cochees, langue == 0 ? 0 : 1) << langue;
+    }
     EXPECT_FALSE(E("cmdTestsAutomatiques")->isVisible());
     EXPECT_FALSE(E("cmdTestsAutomatiquesCh")->isVisible());
     // The images of the lock items.
@@ -444,6 +463,44 @@ TEST_F(FicheMenusTest, TheMenuBarAndItsDropDownsAreWrittenDarkOnLight)
     EXPECT_GT(QColor(deroulant.pixel(2, 12)).lightness(), 200);
     const QRect texte = vok::test::EtendueEncre(deroulant, QColor(deroulant.pixel(30, 3)), QRect(28, 4, 80, 16));
     EXPECT_FALSE(texte.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The course selection kept across workgroups: copied from the timetable workgroup, rebuilt elsewhere from the
+// courses still in the table, in the order of the course table's sort index.
+TEST_F(FicheMenusTest, TheRememberedCourseSelectionKeepsTheCoursesStillThereInTheSortIndexOrder)
+{
+    vok::test::GardeEmplacementBase base(5);
+    RecreerToutesLesTables();
+    InitialiserInfosBase(5);
+    InitialiserToutesLesTables();
+    std::vector<uint32_t> idents;
+    for (int i = 0; i < 3; ++i) {
+        TCours c{};
+        InitialiserCours(c);
+        ASSERT_TRUE(CreerCours(StatutCours::Enseignement, MatiereSansNom(), c.Ponderation));
+        idents.push_back(IdentCours(CoursCourant()));
+    }
+    Creer();
+    std::vector<uint32_t> refaite;
+    // Fakes for the course lists, not built yet.
+    TInstallationCrochet selection(CrochetsDeLaFicheMenus().SelectionCours, [&] {
+        return std::vector<uint32_t>{idents[2], 999999, idents[0]};
+    });
+    TInstallationCrochet contexte(CrochetsDeLaFicheMenus().RemplirContexteCours,
+                                  [&](const std::vector<uint32_t>& cours) { refaite = cours; });
+    menus->MemoriserSelectionCours(true);
+    EXPECT_EQ(menus->SelectionCoursMemorisee().size(), 3u);
+    menus->MemoriserSelectionCours(false);
+    ASSERT_EQ(refaite.size(), 2u) << "le cours absent de la table est laissé";
+    TCours* table = TableCoursCourante();
+    EXPECT_LT(XiPositionDeArticle(table, refaite[0], IndexCours::Tri), XiPositionDeArticle(table, refaite[1], IndexCours::Tri));
+    EXPECT_EQ(std::set<uint32_t>({IdentCours(refaite[0]), IdentCours(refaite[1])}), std::set<uint32_t>({idents[0], idents[2]}));
+    menus->ViderSelectionCoursMemorisee();
+    EXPECT_TRUE(menus->SelectionCoursMemorisee().empty());
 }
 
 } // namespace
