@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QKeySequence>
+#include <QtTest/QTest>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QMenu>
 
@@ -501,6 +502,30 @@ TEST_F(FicheMenusTest, TheRememberedCourseSelectionKeepsTheCoursesStillThereInTh
     EXPECT_EQ(std::set<uint32_t>({IdentCours(refaite[0]), IdentCours(refaite[1])}), std::set<uint32_t>({idents[0], idents[2]}));
     menus->ViderSelectionCoursMemorisee();
     EXPECT_TRUE(menus->SelectionCoursMemorisee().empty());
+}
+
+} // namespace
+
+namespace {
+
+// Two items share Ctrl+U; the one the state leaves enabled answers.
+TEST_F(FicheMenusTest, OfTwoItemsSharingAShortcutTheEnabledOneAnswers)
+{
+    Creer();
+    ecran->SetMenu(menus->MenuCharge);
+    ecran->show();
+    ecran->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ecran.get()));
+    std::vector<std::string> executees;
+    TInstallationCommande cours("CmdExtraireCoursDeSelection", {[&](TQxMenuItem*) { executees.push_back("cours"); }, {}});
+    TInstallationCommande ressources("CmdExtraireRessourcesDeSelection",
+                                     {[&](TQxMenuItem*) { executees.push_back("ressources"); }, {}});
+    for (const char* actif : {"CmdExtraireCoursDeSelection", "CmdExtraireRessourcesDeSelection"}) {
+        E("CmdExtraireCoursDeSelection")->setEnabled(std::strcmp(actif, "CmdExtraireCoursDeSelection") == 0);
+        E("CmdExtraireRessourcesDeSelection")->setEnabled(std::strcmp(actif, "CmdExtraireRessourcesDeSelection") == 0);
+        QTest::keyClick(ecran.get(), Qt::Key_U, Qt::ControlModifier);
+    }
+    EXPECT_EQ(executees, (std::vector<std::string>{"cours", "ressources"}));
 }
 
 } // namespace
