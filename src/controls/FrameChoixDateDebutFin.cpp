@@ -3,7 +3,6 @@
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/VclPanel.h"
 #include "framework/base/DateUtils.h"
-#include "framework/base/FormatSettings.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Periodes.h"
@@ -38,6 +37,11 @@ double DernierJourDuDomaine(const TypeDomaineHebdomadaire& d, double premierJour
 
 } // namespace frame_choix_dates
 
+CrochetsChoixDates& CrochetsDuChoixDates()
+{
+    static CrochetsChoixDates crochets;
+    return crochets;
+}
 
 TFrameChoixDates::TFrameChoixDates(QWidget* owner, TQxbsSkinData* skin) : TQxSkinFrame(owner, skin) {}
 
@@ -181,8 +185,8 @@ void TFrameChoixDates::AjouterMoisEntreBornes()
     while (a < anneeFin || (a == anneeFin && m <= moisFin)) {
         const double premier = std::max(EncodeDate(a, m, 1), std::floor(DateMin));
         const double dernier = std::min(EncodeDate(a, m, DaysInAMonth(a, m)), std::floor(DateMax));
-        AjouterPeriode(FormatSettings().LongMonthNames[static_cast<size_t>(m - 1)] + " " + std::to_string(a), premier,
-                       dernier);
+        const auto& nomMois = CrochetsDuChoixDates().NomLongMois;
+        AjouterPeriode((nomMois ? nomMois(m) : std::string()) + " " + std::to_string(a), premier, dernier);
         if (++m > 12) {
             m = 1;
             ++a;

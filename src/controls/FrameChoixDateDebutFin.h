@@ -1,9 +1,11 @@
 #pragma once
 
 #include "controls/QxSkinFrame.h"
+#include "framework/base/Crochets.h"
 
 #include <QtWidgets/QLabel>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +14,13 @@
 class TQxbsSkinComboBox;
 class TQxbsSkinDateEdit;
 class TVokPanel;
+
+// The program's long month names (1 January to 12 December), which the shell reads from the dictionary at start.
+struct CrochetsChoixDates {
+    std::function<std::string(int32_t mois)> NomLongMois;
+};
+VOK_CROCHETS(CrochetsChoixDates, NomLongMois);
+CrochetsChoixDates& CrochetsDuChoixDates();
 
 // The strip with which list and summary windows choose the dates they show: a list of ready-made ranges
 // (the year, today, the periods of the calendars, the months), then the start and end dates.

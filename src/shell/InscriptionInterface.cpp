@@ -1,5 +1,6 @@
 #include "shell/InscriptionInterface.h"
 
+#include "controls/FrameChoixDateDebutFin.h"
 #include "controls/QxFormArrondie.h"
 #include "controls/QxMessagesNCheckBox.h"
 #include "controls/QxPanelTitre.h"
@@ -32,6 +33,11 @@ void InscrireUnitesDeLInterface()
     // The choosers pop up in the application's skin 1 as well.
     CrochetsDeLaSaisie().DonneesSkin = []() -> TQxbsSkinData* {
         return TInstanceApplicationTarvesk::Existe() ? ApplicationVok().SkinData(1) : nullptr;
+    };
+    VOK_INSCRIRE_CROCHETS(CrochetsDuChoixDates);
+    // The date frame names its months from the program's tables, not from the system's locale.
+    CrochetsDuChoixDates().NomLongMois = [](int32_t mois) {
+        return mois >= 1 && mois <= 12 ? NomsLongsMois[static_cast<size_t>(mois - 1)] : std::string();
     };
     CrochetsDuMessage().AfficherMessageParDefaut = AfficherMessageParDefaut;
     // The in-place entries that run their own loop (the dialogs' date field will add its own).

@@ -5,6 +5,7 @@
 #include "framework/base/DateUtils.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Calendriers.h"
+#include "shell/WinParametre.h"
 #include "support/TablesDeTest.h"
 #include "support/ui/Fenetres.h"
 
@@ -31,6 +32,8 @@ struct CadreDates : ::testing::Test {
 
     CadreDates()
     {
+        // The month names the application reads from the dictionary when it starts.
+        LireNomsJoursEtMois();
         F->SurChangementDates = [this](QObject* s, double debut, double fin) {
             EXPECT_EQ(s, F);
             Journal.push_back(DateToStr(debut) + " - " + DateToStr(fin));
@@ -53,28 +56,36 @@ TEST_F(CadreDates, MonthsOfTheAllowedRangeAfterTheWholeYear)
 {
     F->Configurer(RentreeCadre, FinAnneeCadre, EncodeDate(2007, 9, 1), EncodeDate(2008, 6, 30), RentreeCadre, FinAnneeCadre);
     const std::vector<std::string> attendu = {
-        "Année complète: 03/09/2007 - 30/06/2008", "septembre 2007: 01/09/2007 - 30/09/2007",
-        "octobre 2007: 01/10/2007 - 31/10/2007",   "novembre 2007: 01/11/2007 - 30/11/2007",
-        "décembre 2007: 01/12/2007 - 31/12/2007",  "janvier 2008: 01/01/2008 - 31/01/2008",
-        "février 2008: 01/02/2008 - 29/02/2008",   "mars 2008: 01/03/2008 - 31/03/2008",
-        "avril 2008: 01/04/2008 - 30/04/2008",     "mai 2008: 01/05/2008 - 31/05/2008",
-        "juin 2008: 01/06/2008 - 30/06/2008"};
+        "Année complète: 03/09/2007 - 30/06/2008", "Septembre 2007: 01/09/2007 - 30/09/2007",
+        "Octobre 2007: 01/10/2007 - 31/10/2007",   "Novembre 2007: 01/11/2007 - 30/11/2007",
+        "Décembre 2007: 01/12/2007 - 31/12/2007",  "Janvier 2008: 01/01/2008 - 31/01/2008",
+        "Février 2008: 01/02/2008 - 29/02/2008",   "Mars 2008: 01/03/2008 - 31/03/2008",
+        "Avril 2008: 01/04/2008 - 30/04/2008",     "Mai 2008: 01/05/2008 - 31/05/2008",
+        "Juin 2008: 01/06/2008 - 30/06/2008"};
     EXPECT_EQ(Lignes(), attendu);
     ASSERT_EQ(F->ComboPeriode()->count(), 11);
-    EXPECT_EQ(F->ComboPeriode()->itemText(3), QStringLiteral("novembre 2007"));
+    EXPECT_EQ(F->ComboPeriode()->itemText(3), QStringLiteral("Novembre 2007"));
     EXPECT_EQ(F->TextePeriode(), "Année complète");
     EXPECT_EQ(F->DateDebutPicker()->text(), QStringLiteral("03/09/2007"));
 
     // A range cutting months: the first and last months are cut; the year is left out.
     F->Configurer(RentreeCadre, FinAnneeCadre, EncodeDate(2007, 9, 10), EncodeDate(2007, 10, 12), RentreeCadre, FinAnneeCadre);
-    EXPECT_EQ(Lignes(), (std::vector<std::string>{"septembre 2007: 10/09/2007 - 30/09/2007",
-                                                  "octobre 2007: 01/10/2007 - 12/10/2007"}));
+    EXPECT_EQ(Lignes(), (std::vector<std::string>{"Septembre 2007: 10/09/2007 - 30/09/2007",
+                                                  "Octobre 2007: 01/10/2007 - 12/10/2007"}));
     // Out of range dates brought in silently.
     EXPECT_EQ(DateToStr(F->DateDebut), "10/09/2007");
     EXPECT_EQ(DateToStr(F->DateFin), "12/10/2007");
     EXPECT_EQ(F->DateFinPicker()->text(), QStringLiteral("12/10/2007"));
     EXPECT_EQ(F->TextePeriode(), "");
     EXPECT_TRUE(Journal.empty());
+
+    // The names are the program's table, whatever the locale says: a name changed there is the one shown.
+    {
+        TInstallationCrochet autre(NomsLongsMois[9], std::string("Brumaire"));
+        F->Configurer(RentreeCadre, FinAnneeCadre, EncodeDate(2007, 10, 1), EncodeDate(2007, 10, 31), RentreeCadre,
+                      FinAnneeCadre);
+        EXPECT_EQ(Lignes(), std::vector<std::string>{"Brumaire 2007: 01/10/2007 - 31/10/2007"});
+    }
 }
 
 TEST_F(CadreDates, ChangesKeepTheRangeOrderedAndFindTheirRow)
@@ -95,7 +106,7 @@ TEST_F(CadreDates, ChangesKeepTheRangeOrderedAndFindTheirRow)
     F->DateFinPicker()->SetDate(EncodeDate(2007, 11, 1));
     EXPECT_EQ(DateToStr(F->DateDebut), "01/11/2007");
     F->DateFinPicker()->SetDate(EncodeDate(2007, 11, 30));
-    EXPECT_EQ(F->TextePeriode(), "novembre 2007");
+    EXPECT_EQ(F->TextePeriode(), "Novembre 2007");
     EXPECT_EQ(Journal, (std::vector<std::string>{"01/10/2007 - 31/10/2007", "05/11/2007 - 05/11/2007",
                                                  "01/11/2007 - 01/11/2007", "01/11/2007 - 30/11/2007"}));
 
