@@ -8,6 +8,7 @@
 #include "framework/translation/Dictionnaire.h"
 
 #include <QtCore/QTimer>
+#include <QtGui/QIcon>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -46,6 +47,41 @@ void CouleurTexte(QToolButton* bouton, const QColor& couleur)
     QPalette p = bouton->palette();
     p.setColor(QPalette::ButtonText, couleur);
     bouton->setPalette(p);
+}
+
+// Glyph `indice` of a strip of `nombre` side by side; the colour of its bottom-left pixel is transparent, as in
+// every button glyph of the program.
+QImage Glyphe(const QImage& bande, int32_t nombre, int32_t indice)
+{
+    const int32_t largeur = bande.width() / nombre;
+    QImage glyphe = bande.copy(indice * largeur, 0, largeur, bande.height()).convertToFormat(QImage::Format_ARGB32);
+    if (glyphe.isNull())
+        return glyphe;
+    const QRgb transparente = glyphe.pixel(0, glyphe.height() - 1) & 0xFFFFFFu;
+    for (int y = 0; y < glyphe.height(); ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(glyphe.scanLine(y));
+        for (int x = 0; x < glyphe.width(); ++x)
+            if ((ligne[x] & 0xFFFFFFu) == transparente)
+                ligne[x] = 0;
+    }
+    return glyphe;
+}
+
+// Shows the picture's first glyph, and its second on the disabled button when it has one. False, and nothing
+// changed, when the picture is missing.
+bool MontrerImage(QToolButton* bouton, const char* nom, int32_t nombre)
+{
+    QImage bande;
+    if (!LireImageRessource(TClasseGraphique::Bitmap, nom, bande) || bande.width() < nombre)
+        return false;
+    const QImage normal = Glyphe(bande, nombre, 0);
+    QIcon icone(QPixmap::fromImage(normal));
+    if (nombre >= 2)
+        icone.addPixmap(QPixmap::fromImage(Glyphe(bande, nombre, 1)), QIcon::Disabled);
+    bouton->setIcon(icone);
+    // At its own size: the style's 16 x 16 would shrink the wider week pictures.
+    bouton->setIconSize(normal.size());
+    return true;
 }
 
 // Pictures of the definition mode, by button; none for button 2, which is hidden there.
@@ -164,14 +200,9 @@ TObjetDomaine::TObjetDomaine(QWidget* parent) : TVokCustomPanel(parent)
     FPanneauPetitsBoutons->SetBevelOuter(TBevelCut::bvNone);
     FInfo = new QToolButton(FPanneauPetitsBoutons);
     FCopie = new QToolButton(FPanneauPetitsBoutons);
-    QImage info, copie;
-    if (LireImageRessource(TClasseGraphique::Bitmap, "BINFOS", info))
-        FInfo->setIcon(QPixmap::fromImage(info.copy(0, 0, info.width() / 4, info.height())));
-    else
+    if (!objet_domaine::MontrerImage(FInfo, "BINFOS", 4))
         FInfo->setText(QStringLiteral("i"));
-    if (LireImageRessource(TClasseGraphique::Bitmap, "FLDX415", copie))
-        FCopie->setIcon(QPixmap::fromImage(copie.copy(0, 0, copie.width() / 4, copie.height())));
-    else
+    if (!objet_domaine::MontrerImage(FCopie, "FLDX415", 4))
         FCopie->setText(QStringLiteral("\u2193"));
     FInfo->setToolTip(objet_domaine::Q(TraduireCle("VclObDomInformations")));
     FCopie->setToolTip(objet_domaine::Q(TraduireCle("VclObDomCopier")));
@@ -346,13 +377,9 @@ void TObjetDomaine::AppliquerMode()
         if (definition) {
             b->setText({});
             b->setIcon({});
-            if (*objet_domaine::ImagesDefinition[i] != '\0') {
-                QImage image;
-                if (LireImageRessource(TClasseGraphique::Bitmap, objet_domaine::ImagesDefinition[i], image))
-                    b->setIcon(QPixmap::fromImage(image));
-                else
-                    b->setText(objet_domaine::Q(TraduireCle(objet_domaine::ClesDefinition[i])));
-            }
+            if (*objet_domaine::ImagesDefinition[i] != '\0' &&
+                !objet_domaine::MontrerImage(b, objet_domaine::ImagesDefinition[i], 1))
+                b->setText(objet_domaine::Q(TraduireCle(objet_domaine::ClesDefinition[i])));
             FPlus[static_cast<size_t>(i)]->setText({});
             FMoins[static_cast<size_t>(i)]->setText({});
         } else {

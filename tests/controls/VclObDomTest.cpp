@@ -207,6 +207,64 @@ TEST_F(PanneauDomaines, CurrentSelectorButtonStatesAndCopy)
     vok::test::Capturer(*P, "panneau-domaines-droite");
 }
 
+// The picture a button shows in a mode, at its size.
+QImage ImageBoutonObDom(QToolButton* b, QIcon::Mode mode = QIcon::Normal)
+{
+    return b->icon().pixmap(b->iconSize(), mode).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+TEST_F(PanneauDomaines, ButtonsShowTheirPictures)
+{
+    const QRgb encre = 0xFF898C1C, encreGrise = 0xFFD6D98D, blanc = 0xFFFFFFFF;
+    P->SetOptionDomaine(TypeOptionDomaine::OdDefinition);
+    P->SetItemIndexDomaines(1);
+    // Eight week cells, filled where the button chooses the week.
+    const std::vector<std::pair<int32_t, std::string>> motifs = {
+        {0, "11111111"}, {1, "00000000"}, {3, "10101010"}, {4, "10010010"}, {5, "10001000"}};
+    for (const auto& [bouton, motif] : motifs) {
+        SCOPED_TRACE(bouton);
+        QToolButton* b = P->BoutonPreselection(bouton);
+        EXPECT_TRUE(b->text().isEmpty());
+        ASSERT_EQ(b->iconSize(), QSize(35, 14));
+        const QImage image = ImageBoutonObDom(b);
+        EXPECT_EQ(qAlpha(image.pixel(0, 13)), 0) << "the fuchsia around is transparent";
+        std::string lu;
+        for (int k = 0; k < 8; ++k) {
+            const QRgb p = image.pixel(3 + 4 * k, 6);
+            EXPECT_TRUE(p == encre || p == blanc) << k;
+            lu += p == encre ? '1' : '0';
+        }
+        EXPECT_EQ(lu, motif);
+    }
+    // Shown whole on the button, not shrunk to the style's icon size.
+    const QImage bouton = P->BoutonPreselection(0)->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    int gauche = bouton.width(), droite = -1;
+    for (int y = 0; y < bouton.height(); ++y)
+        for (int x = 0; x < bouton.width(); ++x)
+            if (bouton.pixel(x, y) == encre) {
+                gauche = std::min(gauche, x);
+                droite = std::max(droite, x);
+            }
+    EXPECT_EQ(droite - gauche + 1, 31) << P->BoutonPreselection(0)->size().width();
+    vok::test::Capturer(*P, "panneau-domaines-definition");
+
+    // The other modes: the captions, no picture.
+    P->SetOptionDomaine(TypeOptionDomaine::OdNormal);
+    EXPECT_TRUE(P->BoutonPreselection(0)->icon().isNull());
+    EXPECT_EQ(P->BoutonPreselection(0)->text(), QStringLiteral("Période 1"));
+
+    // Information and copy: the first of their four glyphs, the second when disabled.
+    const std::vector<std::pair<QToolButton*, QPoint>> petits = {{P->BoutonInfo(), {4, 8}},
+                                                                 {P->BoutonCopie(), {8, 11}}};
+    for (const auto& [b, point] : petits) {
+        EXPECT_TRUE(b->text().isEmpty());
+        ASSERT_EQ(b->iconSize(), QSize(16, 16));
+        EXPECT_EQ(qAlpha(ImageBoutonObDom(b).pixel(0, 15)), 0);
+        EXPECT_EQ(ImageBoutonObDom(b).pixel(point), encre);
+        EXPECT_EQ(ImageBoutonObDom(b, QIcon::Disabled).pixel(point), encreGrise);
+    }
+}
+
 TEST_F(PanneauDomaines, WithoutButtonsOneSelectorFillsThePanel)
 {
     P->SetOptionDomaine(TypeOptionDomaine::OdSansBouton);
