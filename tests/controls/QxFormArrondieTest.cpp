@@ -1,4 +1,6 @@
+#include "controls/QxFlatBoutonImage.h"
 #include "controls/QxFormArrondie.h"
+#include "controls/QxPanelTitre.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/SkinData.h"
 #include "framework/base/Crochets.h"
@@ -10,67 +12,36 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-// A banner of 20 pixels with one button at its right end; it records what the form asks.
-class FauxBandeau : public QWidget, public IBandeauTitre {
+// The banner the start-up gives a form.
+TQxCustomPanelTitre* Bandeau(const TQxCustomFormArrondie& fiche)
+{
+    return dynamic_cast<TQxCustomPanelTitre*>(fiche.Titre());
+}
+
+// Counts the paint events a widget receives.
+class CompteurPeintures : public QObject {
 public:
-    explicit FauxBandeau(QWidget* fiche) : QWidget(fiche), Bouton(new QWidget(this))
-    {
-        resize(100, 20);
-        Bouton->setGeometry(0, 2, 16, 16);
-    }
-    QWidget* Controle() override { return this; }
-    QString Caption() const override { return Texte; }
-    void SetCaption(const QString& texte) override { Texte = texte; }
-    void SetImage(const QImage& image) override { ImageRecue = image; }
-    bool BoutonVisible(TBoutonTitre b) const override { return Visibles.at(b); }
-    void AfficherBouton(TBoutonTitre b, bool v) override { Visibles[b] = v; }
-    void SetClicBouton(TBoutonTitre b, std::function<void()> clic) override { Clics[b] = std::move(clic); }
-    void AjouterBoutonNomme(int32_t, const QString& nom) override { Noms.push_back(nom); }
-    void SupprimerBoutonNomme(const QString& nom) override { std::erase(Noms, nom); }
-    void SetSurHauteurChange(std::function<void(int32_t, int32_t)> e) override { HauteurChange = std::move(e); }
-    QWidget* ControleAuPoint(QPoint p) const override
-    {
-        return QRect(width() - 20, 2, 16, 16).contains(p) ? Bouton : nullptr;
-    }
-    void Peindre() override { ++Peintures; }
-
-    void ChangerHauteur(int h)
-    {
-        const int ancienne = height();
-        resize(width(), h);
-        HauteurChange(ancienne, h);
-    }
-
-    QWidget* Bouton;
-    QString Texte;
-    QImage ImageRecue;
-    std::map<TBoutonTitre, bool> Visibles;
-    std::map<TBoutonTitre, std::function<void()>> Clics;
-    std::vector<QString> Noms;
-    std::function<void(int32_t, int32_t)> HauteurChange;
+    explicit CompteurPeintures(QWidget* w) { w->installEventFilter(this); }
     int Peintures = 0;
-};
 
-// Forms made under it get a fake banner.
-struct AvecFauxBandeau {
-    FauxBandeau* Dernier = nullptr;
-    TInstallationCrochet<std::function<IBandeauTitre*(QWidget*, bool)>> Creer{
-        CrochetsDeFicheArrondie().CreerTitre, [this](QWidget* fiche, bool) {
-            Dernier = new FauxBandeau(fiche);
-            return Dernier;
-        }};
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++Peintures;
+        return false;
+    }
 };
 
 TEST(FormeArrondie, DefaultsWithoutBanner)
 {
-    // The form without the hook that the title banners fill at start-up.
+    // The form without the hook that the title banners fill at start-up (a form left without a banner).
     TInstallationCrochet<std::function<IBandeauTitre*(QWidget*, bool)>> sansBandeau(CrochetsDeFicheArrondie().CreerTitre,
                                                                                     nullptr);
     TQxSkinFormArrondie fiche;
@@ -95,52 +66,58 @@ TEST(FormeArrondie, DefaultsWithoutBanner)
 
 TEST(FormeArrondie, BannerAtTheTopAndItsSwitch)
 {
-    AvecFauxBandeau faux;
     TQxSkinFormArrondie fiche;
-    ASSERT_EQ(fiche.Titre(), faux.Dernier);
-    EXPECT_FALSE(faux.Dernier->Visibles[TBoutonTitre::btAide]);
-    EXPECT_TRUE(faux.Dernier->Visibles[TBoutonTitre::btFermer]);
-    EXPECT_FALSE(faux.Dernier->Visibles[TBoutonTitre::btConfiguration]);
-    EXPECT_EQ(faux.Dernier->geometry(), QRect(4, 4, 416, 20));
-    EXPECT_EQ(fiche.ZoneClient()->geometry(), QRect(4, 4 + 24, 416, 211 - 8 - 24));
+    TQxCustomPanelTitre* titre = Bandeau(fiche);
+    ASSERT_NE(titre, nullptr);
+    EXPECT_FALSE(titre->BoutonVisible(TBoutonTitre::btAide));
+    EXPECT_TRUE(titre->BoutonVisible(TBoutonTitre::btFermer));
+    EXPECT_FALSE(titre->BoutonVisible(TBoutonTitre::btConfiguration));
+    const int h = titre->height();
+    const int hauteur = fiche.height();
+    EXPECT_EQ(titre->geometry(), QRect(4, 4, 416, h));
+    EXPECT_EQ(fiche.ZoneClient()->geometry(), QRect(4, 4 + h + 4, 416, hauteur - 8 - h - 4));
     const int client = fiche.ClientHeight();
     fiche.SetAvecTitre(false);
     EXPECT_EQ(fiche.ClientHeight(), client);
-    EXPECT_EQ(fiche.height(), 211 - 24);
-    EXPECT_TRUE(faux.Dernier->isHidden());
+    EXPECT_EQ(fiche.height(), hauteur - h - 4);
+    EXPECT_TRUE(titre->isHidden());
     EXPECT_EQ(fiche.ZoneClient()->geometry().top(), 4);
     fiche.SetAvecTitre(true);
     EXPECT_EQ(fiche.ClientHeight(), client);
-    EXPECT_EQ(fiche.height(), 211);
+    EXPECT_EQ(fiche.height(), hauteur);
 
-    // A taller banner makes a taller form with the same client area.
-    faux.Dernier->ChangerHauteur(30);
-    EXPECT_EQ(fiche.height(), 221);
+    // A title that wraps makes a taller banner, and a taller form with the same client area.
+    const QString longTitre = QString(QStringLiteral("mot ")).repeated(60);
+    fiche.SetCaption(longTitre);
+    EXPECT_EQ(titre->Caption(), longTitre);
+    ASSERT_GT(titre->height(), h);
+    EXPECT_EQ(fiche.height(), hauteur + titre->height() - h);
     EXPECT_EQ(fiche.ClientHeight(), client);
+    EXPECT_EQ(fiche.ZoneClient()->geometry().top(), 4 + titre->height() + 4);
 
-    fiche.SetCaption(QStringLiteral("Classes"));
-    EXPECT_EQ(faux.Dernier->Texte, QStringLiteral("Classes"));
     fiche.AjouterBoutonTitre(-1, QStringLiteral("Imprimer"));
-    EXPECT_EQ(faux.Dernier->Noms, (std::vector<QString>{QStringLiteral("Imprimer")}));
+    EXPECT_NE(titre->BoutonParNom(QStringLiteral("Imprimer")), nullptr);
     fiche.SupprimerBoutonTitre(QStringLiteral("Imprimer"));
-    EXPECT_TRUE(faux.Dernier->Noms.empty());
+    EXPECT_EQ(titre->BoutonParNom(QStringLiteral("Imprimer")), nullptr);
 }
 
-TEST(FormeArrondie, BannerRepaintsAreCoalesced)
+// Requests to repaint the banner wait for the event loop, which repaints it.
+TEST(FormeArrondie, BannerRepaintsWaitForTheEventLoop)
 {
-    AvecFauxBandeau faux;
     TQxSkinFormArrondie fiche;
+    TQxCustomPanelTitre* titre = Bandeau(fiche);
+    ASSERT_NE(titre, nullptr);
+    fiche.show();
     QCoreApplication::processEvents();
-    faux.Dernier->Peintures = 0;
+    CompteurPeintures compteur(titre);
     fiche.SetCaption(QStringLiteral("Un"));
     fiche.SetAide(true);
     fiche.RedessinerTitre();
-    EXPECT_EQ(faux.Dernier->Peintures, 0);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(faux.Dernier->Peintures, 1);
+    EXPECT_EQ(compteur.Peintures, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return compteur.Peintures >= 1; }, 2000));
+    const int avant = compteur.Peintures;
     fiche.RedessinerTitre();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(faux.Dernier->Peintures, 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return compteur.Peintures > avant; }, 2000));
 }
 
 TEST(FormeArrondie, HitRule)
@@ -195,13 +172,19 @@ TEST(FormeArrondie, HitRule)
 
 TEST(FormeArrondie, FormPointsThroughItsBanner)
 {
-    AvecFauxBandeau faux;
     TQxSkinFormArrondie fiche;
-    // Client origin (4, 28); the banner's button at its right end.
-    EXPECT_EQ(fiche.ZoneAuPointClient(QPoint(420 - 4 - 10, -14)), TZoneFiche::zfBoutonTitre);
-    EXPECT_EQ(fiche.ZoneAuPointClient(QPoint(100, -14)), TZoneFiche::zfTitre);
-    faux.Dernier->Bouton->hide();
-    EXPECT_EQ(fiche.ZoneAuPointClient(QPoint(420 - 4 - 10, -14)), TZoneFiche::zfTitre);
+    TQxCustomPanelTitre* titre = Bandeau(fiche);
+    ASSERT_NE(titre, nullptr);
+    fiche.show();
+    // A point of the banner in the form's client coordinates.
+    const auto client = [&](QPoint dansTitre) { return titre->mapTo(&fiche, dansTitre) - fiche.ZoneClient()->pos(); };
+    ASSERT_NE(titre->BoutonFermerControle(), nullptr);
+    const QPoint croix = client(titre->BoutonFermerControle()->geometry().center());
+    EXPECT_EQ(fiche.ZoneAuPointClient(croix), TZoneFiche::zfBoutonTitre);
+    EXPECT_EQ(fiche.ZoneAuPointClient(client(QPoint(100, 8))), TZoneFiche::zfTitre);
+    // Without its close button, the same place moves the form.
+    fiche.SetFermer(false);
+    EXPECT_EQ(fiche.ZoneAuPointClient(croix), TZoneFiche::zfTitre);
     EXPECT_EQ(fiche.ZoneAuPointClient(QPoint(0, 100)), TZoneFiche::zfClient);
     fiche.SetResizeable(true);
     EXPECT_EQ(fiche.ZoneAuPointClient(QPoint(0, 100)), TZoneFiche::zfGauche);
@@ -209,13 +192,14 @@ TEST(FormeArrondie, FormPointsThroughItsBanner)
 
 TEST(FormeArrondie, BannerButtons)
 {
-    AvecFauxBandeau faux;
     std::vector<std::string> aides;
     TInstallationCrochet aide(CrochetsDeFicheArrondie().EditerTraduction, [&](const std::string& cle) {
         aides.push_back(cle);
         return 0;
     });
     TQxSkinFormArrondie fiche;
+    TQxCustomPanelTitre* titre = Bandeau(fiche);
+    ASSERT_NE(titre, nullptr);
     std::vector<std::string> journal;
     fiche.OnBoutonAideTitreClick = [&](QObject* s) {
         EXPECT_EQ(s, &fiche);
@@ -225,18 +209,24 @@ TEST(FormeArrondie, BannerButtons)
     fiche.OnBoutonFermerTitreClick = [&](QObject*) {
         journal.push_back(fiche.isVisible() ? "fermer ouverte" : "fermer fermee");
     };
+    fiche.show();
+    const auto cliquer = [](QWidget* bouton) {
+        ASSERT_NE(bouton, nullptr);
+        QTest::mouseClick(bouton, Qt::LeftButton, {}, QPoint(9, 9));
+    };
     // A help topic with the button hidden: the event, not the help.
     fiche.SetIdentifiantAide("AideClasses");
-    faux.Dernier->Clics[TBoutonTitre::btAide]();
+    ASSERT_TRUE(titre->OnAideClick);
+    titre->OnAideClick(titre);
     fiche.SetAide(true);
-    EXPECT_TRUE(faux.Dernier->Visibles[TBoutonTitre::btAide]);
-    faux.Dernier->Clics[TBoutonTitre::btAide]();
+    EXPECT_TRUE(titre->BoutonVisible(TBoutonTitre::btAide));
+    cliquer(titre->BoutonAideControle());
     EXPECT_EQ(aides, (std::vector<std::string>{"AideClasses"}));
     fiche.SetIdentifiantAide("");
-    faux.Dernier->Clics[TBoutonTitre::btAide]();
-    faux.Dernier->Clics[TBoutonTitre::btConfiguration]();
-    fiche.show();
-    faux.Dernier->Clics[TBoutonTitre::btFermer]();
+    cliquer(titre->BoutonAideControle());
+    fiche.SetConfiguration(true);
+    cliquer(titre->BoutonConfigurationControle());
+    cliquer(titre->BoutonFermerControle());
     EXPECT_FALSE(fiche.isVisible());
     EXPECT_EQ(journal, (std::vector<std::string>{"aide", "aide", "configuration", "fermer ouverte"}));
 }
@@ -258,12 +248,13 @@ TEST(FormeArrondie, SkinAndCodeConstructor)
     TJeuxCouleurs jeu = JeuxCouleursPredefinis()[2];
     TQxbsSkinData skin;
     skin.SetSkinJeuxCouleurs(jeu);
-    AvecFauxBandeau faux;
     QImage image(8, 8, QImage::Format_ARGB32);
     image.fill(Qt::red);
     TQxSkinFormArrondie fiche(nullptr, &image, &skin, QStringLiteral("Salles"));
     EXPECT_EQ(fiche.Caption(), QStringLiteral("Salles"));
-    EXPECT_EQ(faux.Dernier->ImageRecue, image);
+    ASSERT_NE(Bandeau(fiche), nullptr);
+    EXPECT_EQ(Bandeau(fiche)->Caption(), QStringLiteral("Salles"));
+    EXPECT_EQ(Bandeau(fiche)->Image(), image);
     EXPECT_EQ(fiche.QxSkinData(), &skin);
     EXPECT_EQ(fiche.Color(), jeu.Couleurs[0]);
     EXPECT_EQ(fiche.CouleurBordure().CouleurActive(), jeu.Couleurs[5]);

@@ -214,6 +214,18 @@ bool DecalageSemainesInscrit(EtapeChangementDates etape)
     return rang < Etapes().size() && Etapes()[rang];
 }
 
+TInstallationDecalageSemaines::TInstallationDecalageSemaines(EtapeChangementDates etape, DecalageSemaines routine)
+    : FEtape(etape)
+{
+    if (size_t(etape) < Etapes().size())
+        FAncienne = std::exchange(Etapes()[size_t(etape)], std::move(routine));
+}
+
+TInstallationDecalageSemaines::~TInstallationDecalageSemaines()
+{
+    InscrireDecalageSemaines(FEtape, std::move(FAncienne));
+}
+
 void ChangerDatesAnnee(double n1, double n2, double o1, double o2)
 {
     if (const auto& attente = CrochetsDeLAnneeScolaire().SousFenetreAttente) {

@@ -99,6 +99,19 @@ using DecalageSemaines = std::function<void(ContexteChangementDates&)>;
 // Registers (or, with an empty routine, removes) the step of a subsystem.
 void InscrireDecalageSemaines(EtapeChangementDates etape, DecalageSemaines routine);
 bool DecalageSemainesInscrit(EtapeChangementDates etape);
+// A step replaced (or, with an empty routine, taken out) for the life of the object, and the one
+// registered before put back when it goes (a test answering for a subsystem).
+class [[nodiscard]] TInstallationDecalageSemaines {
+public:
+    TInstallationDecalageSemaines(EtapeChangementDates etape, DecalageSemaines routine);
+    ~TInstallationDecalageSemaines();
+    TInstallationDecalageSemaines(const TInstallationDecalageSemaines&) = delete;
+    TInstallationDecalageSemaines& operator=(const TInstallationDecalageSemaines&) = delete;
+
+private:
+    EtapeChangementDates FEtape;
+    DecalageSemaines FAncienne;
+};
 
 // Shifts every registered week-indexed table from the old year to the new one and stores the new
 // holiday weeks; the caller stores the new dates afterwards.

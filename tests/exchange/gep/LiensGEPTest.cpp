@@ -50,9 +50,6 @@ protected:
     {
         TablesDeTest::SetUp();
         InfosBase().SemainesAnnee = S::DeA(1, 52);
-        cadre::DesinscrireCascades(TableServiceGEP);
-        InscrireTableServiceGEP();
-        InscrireTableRelationCoursServiceGEP();
         // GEP subject 1, modality 1, whole division 1 "3A" and GEP group 1 "G1", all processed.
         InitialiserMatiereGEP();
         FixerMatiereGEPCourante("MAT", "MAT", "", "");

@@ -21,11 +21,6 @@ protected:
         infos.DateDebutAnnee = Lundi;
         infos.DateFinAnnee = Lundi + 363;
     }
-    void TearDown() override
-    {
-        for (int etape = 0; etape < int(EtapeChangementDates::Nombre); ++etape)
-            InscrireDecalageSemaines(EtapeChangementDates(etape), nullptr);
-    }
 };
 
 TEST_F(AnneeScolaireTest, DatesAlignedOnWholeWeeksOfAtMost52)
@@ -128,20 +123,20 @@ TEST_F(AnneeScolaireTest, ChangeOfDatesRunsTheRegisteredShiftsInOrder)
     TInstallationCrochet feries(CrochetsDeLAnneeScolaire().JoursFeries,
                                 SourceJoursFeries([] { return std::vector<PlageFeriee>{{Lundi + 14, Lundi + 18}}; }));
     // Registered out of order on purpose: the steps run in their fixed order.
-    InscrireDecalageSemaines(EtapeChangementDates::Periodes, [&](ContexteChangementDates& c) {
+    TInstallationDecalageSemaines periodes(EtapeChangementDates::Periodes, [&](ContexteChangementDates& c) {
         appels.push_back("periodes");
         vu = c;
     });
-    InscrireDecalageSemaines(EtapeChangementDates::SessionsRencontres,
-                             [&](ContexteChangementDates&) { appels.push_back("rencontres"); });
-    InscrireDecalageSemaines(EtapeChangementDates::SemainesAbsences, [&](ContexteChangementDates&) {
+    TInstallationDecalageSemaines rencontres(EtapeChangementDates::SessionsRencontres,
+                                             [&](ContexteChangementDates&) { appels.push_back("rencontres"); });
+    TInstallationDecalageSemaines absences(EtapeChangementDates::SemainesAbsences, [&](ContexteChangementDates&) {
         appels.push_back("absences");
         EXPECT_TRUE(SemainesFeriees(0).Contient(2)) << "holiday weeks stored before the shifts";
     });
-    InscrireDecalageSemaines(EtapeChangementDates::ClipperJoursFeries,
-                             [&](ContexteChangementDates&) { appels.push_back("feries"); });
-    InscrireDecalageSemaines(EtapeChangementDates::SessionsConseils,
-                             [&](ContexteChangementDates&) { appels.push_back("conseils"); });
+    TInstallationDecalageSemaines feriesClippes(EtapeChangementDates::ClipperJoursFeries,
+                                                [&](ContexteChangementDates&) { appels.push_back("feries"); });
+    TInstallationDecalageSemaines conseils(EtapeChangementDates::SessionsConseils,
+                                           [&](ContexteChangementDates&) { appels.push_back("conseils"); });
 
     ChangerDatesAnnee(Lundi + 7, Lundi + 363, Lundi, Lundi + 363);
     EXPECT_EQ(appels, (std::vector<std::string>{"feries", "absences", "conseils", "rencontres", "periodes"}));

@@ -14,12 +14,6 @@ protected:
         BaseCalendrier::SetUp();
         boite.ReponseParDefaut = ResultatMessage::Oui;
     }
-    void TearDown() override
-    {
-        for (int etape = 0; etape < int(EtapeChangementDates::Nombre); ++etape)
-            InscrireDecalageSemaines(EtapeChangementDates(etape), nullptr);
-        BaseCalendrier::TearDown();
-    }
     static std::string Cle(const std::string& nom) { return TraduireCle("WinParametreEtablissementAnneeScolaire" + nom); }
 
     // Each test answers for the later units and the windows; the start-up's hooks come back after it.
@@ -114,7 +108,8 @@ TEST_F(ChangementDatesTest, DialogBoundsFollowMonthsAndLimits)
 TEST_F(ChangementDatesTest, MovingTheFirstDateShiftsAndStoresTheYear)
 {
     std::vector<std::string> vus;
-    InscrireDecalageSemaines(EtapeChangementDates::Periodes, [&](ContexteChangementDates& c) {
+    // The periods' step replaced for the test: it tells what it is handed.
+    TInstallationDecalageSemaines periodes(EtapeChangementDates::Periodes, [&](ContexteChangementDates& c) {
         vus.push_back("periodes " + std::to_string(c.SemainePremiere) + ".." + std::to_string(c.SemaineDerniere));
     });
     CrochetsDeLAnneeScolaire().ApresChangementDates = [&](double n1, double n2) {

@@ -182,10 +182,6 @@ TEST_F(QuinzainesPeriodesTest, ApplyingTellsTheOtherSubsystems)
 
 TEST_F(QuinzainesTest, ChangeOfTheYearsDatesCarriesTheFortnights)
 {
-    // The date-change tests of this program empty every step at their end: the two steps used here
-    // are registered again.
-    InscrireTableJoursFeries();
-    InscrireQuinzaines();
     RecreerToutesLesTables();
     const double premiere = PremiereDate();
     ASSERT_TRUE(AjouterJourFerie(premiere + 1, premiere + 3));   // in week 1, lost

@@ -25,15 +25,6 @@ protected:
         : TablesDeTest(Slot, {&TableEtablissement, &TableMatiere, &TableMatiereGEP, &TableRelationMatiereMatiereGEP})
     {
     }
-    void SetUp() override
-    {
-        TablesDeTest::SetUp();
-        // Whatever an earlier test left, the steps of the start-up (put back at the end).
-        for (const cadre::Table* t : {&TableMatiereGEP, &TableRelationMatiereMatiereGEP})
-            cadre::DesinscrireCascades(*t);
-        InscrireTableMatiereGEP();
-        InscrireTableRelationMatiereMatiereGEP();
-    }
     static uint32_t MatiereGEP(std::string_view matricule, std::string_view code, uint32_t etablissement)
     {
         InitialiserMatiereGEP();
