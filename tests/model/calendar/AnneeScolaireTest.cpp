@@ -150,6 +150,16 @@ TEST_F(AnneeScolaireTest, ChangeOfDatesRunsTheRegisteredShiftsInOrder)
     EXPECT_EQ(SemainesFeriees(0), attendu);
 }
 
+TEST_F(AnneeScolaireTest, AStepReplacedForATestComesBackAfterIt)
+{
+    ASSERT_TRUE(DecalageSemainesInscrit(EtapeChangementDates::Periodes)) << "registered by the start-up";
+    {
+        TInstallationDecalageSemaines sans(EtapeChangementDates::Periodes, nullptr);
+        EXPECT_FALSE(DecalageSemainesInscrit(EtapeChangementDates::Periodes));
+    }
+    EXPECT_TRUE(DecalageSemainesInscrit(EtapeChangementDates::Periodes));
+}
+
 TEST_F(AnneeScolaireTest, ShiftOfAWeekSet)
 {
     TypeDomaineHebdomadaire d{};
