@@ -47,10 +47,6 @@ target_precompile_headers(vok_gfx PRIVATE
   <QtGui/QFontMetrics> <QtGui/QImage> <QtGui/QPainter>)
 vok_layer_link_target(vok_gfx)
 
-# These files take the core's event type (TNotifyEvent on TObject: timers, open files), which the controls'
-# panel header names for Qt objects: they compile on their own, outside the batches.
-set_source_files_properties(shell/ApplicationTarvesk.cpp shell/EcranPrincipal.cpp PROPERTIES
-  SKIP_UNITY_BUILD_INCLUSION ON)
 add_library(vok_ui ${vok_ui_sources})
 set_target_properties(vok_ui PROPERTIES AUTOMOC ON UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
 # Network: the local socket through which a second instance brings the first one to the front.

@@ -15,12 +15,12 @@ class TQxCustomCBRB;
 // One option of the message panel: its text, what a click on it does, whether it starts checked.
 struct TypeTexteEventCheckedPourCheckBox {
     QString Texte;
-    TNotifyEvent Evenement;
+    TNotifyEventQt Evenement;
     bool Coche = false;
 };
 struct TypeTexteEventPourBouton {
     QString Texte;
-    TNotifyEvent Evenement;
+    TNotifyEventQt Evenement;
 };
 
 // Builds, without ever being shown, the panel that a caller hands to the central message box in place of a

@@ -113,9 +113,9 @@ public:
     void DimensionnerBarreBoutons();
     void DisposerBoutons();
 
-    TNotifyEvent OnBoutonAideTitreClick;
-    TNotifyEvent OnBoutonFermerTitreClick;
-    TNotifyEvent OnBoutonConfigutationTitreClick;
+    TNotifyEventQt OnBoutonAideTitreClick;
+    TNotifyEventQt OnBoutonFermerTitreClick;
+    TNotifyEventQt OnBoutonConfigutationTitreClick;
 
 protected:
     // For the subclasses: the banner is the skinned one when `skinne`.

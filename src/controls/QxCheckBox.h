@@ -55,7 +55,7 @@ public:
     bool BoutonEnfonce() const { return FBoutonEnfonce; }
 
     // Fired by each change of the checked state, unless the form is loading.
-    TNotifyEvent OnClick;
+    TNotifyEventQt OnClick;
 
     // While a form is loaded nothing is notified and nothing resizes; at its end it sizes itself once.
     void DebutChargement() { ++FChargement; }

@@ -48,9 +48,9 @@ public:
     void SetPolice(const QFont& police) { FPolice = police; }
     const QFont& Police() const { return FPolice; }
 
-    TNotifyEvent OnClick;
-    TNotifyEvent OnMouseEnter;
-    TNotifyEvent OnMouseLeave;
+    TNotifyEventQt OnClick;
+    TNotifyEventQt OnMouseEnter;
+    TNotifyEventQt OnMouseLeave;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

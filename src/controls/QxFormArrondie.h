@@ -119,9 +119,9 @@ public:
     const QImage& Image() const { return FImage; }
     void SetImage(const QImage& image);
 
-    TNotifyEvent OnBoutonAideTitreClick;
-    TNotifyEvent OnBoutonFermerTitreClick;
-    TNotifyEvent OnBoutonConfigutationTitreClick;
+    TNotifyEventQt OnBoutonAideTitreClick;
+    TNotifyEventQt OnBoutonFermerTitreClick;
+    TNotifyEventQt OnBoutonConfigutationTitreClick;
 
     void AjouterBoutonTitre(int32_t index, const QString& nom);
     void SupprimerBoutonTitre(const QString& nom);

@@ -118,10 +118,10 @@ int32_t TQxCustomNCheckBox::GroupeIndexCase(const QString& nom) const
     return radio != nullptr ? radio->GroupeIndex() : 0;
 }
 
-TNotifyEvent TQxCustomNCheckBox::ClicCase(const QString& nom) const
+TNotifyEventQt TQxCustomNCheckBox::ClicCase(const QString& nom) const
 {
     auto* cbrb = Cadre() != nullptr ? qobject_cast<TQxCustomCBRB*>(Cadre()->Controle(nom)) : nullptr;
-    return cbrb != nullptr ? cbrb->OnClick : TNotifyEvent();
+    return cbrb != nullptr ? cbrb->OnClick : TNotifyEventQt();
 }
 
 void TQxCustomNCheckBox::SetCaseCochee(const QString& nom, bool coche)
@@ -142,7 +142,7 @@ void TQxCustomNCheckBox::SetGroupeIndexCase(const QString& nom, int32_t groupe)
         radio->SetGroupeIndex(groupe);
 }
 
-void TQxCustomNCheckBox::SetClicCase(const QString& nom, const TNotifyEvent& clic)
+void TQxCustomNCheckBox::SetClicCase(const QString& nom, const TNotifyEventQt& clic)
 {
     if (auto* cbrb = Cadre() != nullptr ? qobject_cast<TQxCustomCBRB*>(Cadre()->Controle(nom)) : nullptr)
         cbrb->OnClick = clic;
@@ -198,7 +198,7 @@ int32_t TQxCustomNCheckBox::Largeur() const
 }
 
 void TQxCustomNCheckBox::AjouterCaseACocher(const QString& libelle, int32_t niveau, const QString& nom,
-                                            int32_t position, bool coche, const TNotifyEvent& clic)
+                                            int32_t position, bool coche, const TNotifyEventQt& clic)
 {
     if (TFrameNCheckBox* cadre = Cadre()) {
         cadre->AjouterCaseACocher(libelle, niveau, nom, position, coche, clic);
@@ -207,7 +207,7 @@ void TQxCustomNCheckBox::AjouterCaseACocher(const QString& libelle, int32_t nive
 }
 
 void TQxCustomNCheckBox::AjouterBoutonRadio(const QString& libelle, int32_t niveau, const QString& nom,
-                                            int32_t position, bool coche, const TNotifyEvent& clic)
+                                            int32_t position, bool coche, const TNotifyEventQt& clic)
 {
     if (TFrameNCheckBox* cadre = Cadre()) {
         cadre->AjouterBoutonRadio(libelle, niveau, nom, position, coche, clic);
@@ -216,7 +216,7 @@ void TQxCustomNCheckBox::AjouterBoutonRadio(const QString& libelle, int32_t nive
 }
 
 void TQxCustomNCheckBox::AjouterBoutonCadre(const QString& libelle, const QString& nom, int32_t position,
-                                            const TNotifyEvent& clic)
+                                            const TNotifyEventQt& clic)
 {
     if (TFrameNCheckBox* cadre = Cadre()) {
         cadre->AjouterBoutonCadre(libelle, nom, position, clic);

@@ -32,11 +32,11 @@ public:
     virtual bool CaseCochee(const QString& nom) const = 0;
     virtual bool CaseActive(const QString& nom) const = 0;
     virtual int32_t GroupeIndexCase(const QString& nom) const = 0;
-    virtual TNotifyEvent ClicCase(const QString& nom) const = 0;
+    virtual TNotifyEventQt ClicCase(const QString& nom) const = 0;
     virtual void SetCaseCochee(const QString& nom, bool coche) = 0;
     virtual void SetCaseActive(const QString& nom, bool active) = 0;
     virtual void SetGroupeIndexCase(const QString& nom, int32_t groupe) = 0;
-    virtual void SetClicCase(const QString& nom, const TNotifyEvent& clic) = 0;
+    virtual void SetClicCase(const QString& nom, const TNotifyEventQt& clic) = 0;
 
     // The visible named controls; names counted from 1.
     virtual int32_t NombreControles() const = 0;
@@ -51,11 +51,11 @@ public:
 
     // An indent level counts 8 pixels; an empty name takes the caption.
     virtual void AjouterCaseACocher(const QString& libelle, int32_t niveau, const QString& nom, int32_t position,
-                                    bool coche, const TNotifyEvent& clic) = 0;
+                                    bool coche, const TNotifyEventQt& clic) = 0;
     virtual void AjouterBoutonRadio(const QString& libelle, int32_t niveau, const QString& nom, int32_t position,
-                                    bool coche, const TNotifyEvent& clic) = 0;
+                                    bool coche, const TNotifyEventQt& clic) = 0;
     virtual void AjouterBoutonCadre(const QString& libelle, const QString& nom, int32_t position,
-                                    const TNotifyEvent& clic) = 0;
+                                    const TNotifyEventQt& clic) = 0;
     virtual void SupprimerControle(const QString& nom) = 0;
 };
 
@@ -79,11 +79,11 @@ public:
     bool CaseCochee(const QString& nom) const override;
     bool CaseActive(const QString& nom) const override;
     int32_t GroupeIndexCase(const QString& nom) const override;
-    TNotifyEvent ClicCase(const QString& nom) const override;
+    TNotifyEventQt ClicCase(const QString& nom) const override;
     void SetCaseCochee(const QString& nom, bool coche) override;
     void SetCaseActive(const QString& nom, bool active) override;
     void SetGroupeIndexCase(const QString& nom, int32_t groupe) override;
-    void SetClicCase(const QString& nom, const TNotifyEvent& clic) override;
+    void SetClicCase(const QString& nom, const TNotifyEventQt& clic) override;
     int32_t NombreControles() const override;
     QString NomControle(int32_t n) const override;
     void SetHauteurMin(int32_t hauteur) override;
@@ -93,11 +93,11 @@ public:
     void SetLargeur(int32_t largeur) override;
     int32_t Largeur() const override;
     void AjouterCaseACocher(const QString& libelle, int32_t niveau, const QString& nom, int32_t position, bool coche,
-                            const TNotifyEvent& clic) override;
+                            const TNotifyEventQt& clic) override;
     void AjouterBoutonRadio(const QString& libelle, int32_t niveau, const QString& nom, int32_t position, bool coche,
-                            const TNotifyEvent& clic) override;
+                            const TNotifyEventQt& clic) override;
     void AjouterBoutonCadre(const QString& libelle, const QString& nom, int32_t position,
-                            const TNotifyEvent& clic) override;
+                            const TNotifyEventQt& clic) override;
     void SupprimerControle(const QString& nom) override;
 
 private:
@@ -125,11 +125,11 @@ public:
     bool CaseCochee(const QString& n) const override { return FNCheckBox->CaseCochee(n); }
     bool CaseActive(const QString& n) const override { return FNCheckBox->CaseActive(n); }
     int32_t GroupeIndexCase(const QString& n) const override { return FNCheckBox->GroupeIndexCase(n); }
-    TNotifyEvent ClicCase(const QString& n) const override { return FNCheckBox->ClicCase(n); }
+    TNotifyEventQt ClicCase(const QString& n) const override { return FNCheckBox->ClicCase(n); }
     void SetCaseCochee(const QString& n, bool c) override { FNCheckBox->SetCaseCochee(n, c); }
     void SetCaseActive(const QString& n, bool a) override { FNCheckBox->SetCaseActive(n, a); }
     void SetGroupeIndexCase(const QString& n, int32_t g) override { FNCheckBox->SetGroupeIndexCase(n, g); }
-    void SetClicCase(const QString& n, const TNotifyEvent& c) override { FNCheckBox->SetClicCase(n, c); }
+    void SetClicCase(const QString& n, const TNotifyEventQt& c) override { FNCheckBox->SetClicCase(n, c); }
     int32_t NombreControles() const override { return FNCheckBox->NombreControles(); }
     QString NomControle(int32_t n) const override { return FNCheckBox->NomControle(n); }
     void SetHauteurMin(int32_t h) override { FNCheckBox->SetHauteurMin(h); }
@@ -139,16 +139,16 @@ public:
     void SetLargeur(int32_t l) override { FNCheckBox->SetLargeur(l); }
     int32_t Largeur() const override { return FNCheckBox->Largeur(); }
     void AjouterCaseACocher(const QString& l, int32_t niveau, const QString& n, int32_t p, bool c,
-                            const TNotifyEvent& clic) override
+                            const TNotifyEventQt& clic) override
     {
         FNCheckBox->AjouterCaseACocher(l, niveau, n, p, c, clic);
     }
     void AjouterBoutonRadio(const QString& l, int32_t niveau, const QString& n, int32_t p, bool c,
-                            const TNotifyEvent& clic) override
+                            const TNotifyEventQt& clic) override
     {
         FNCheckBox->AjouterBoutonRadio(l, niveau, n, p, c, clic);
     }
-    void AjouterBoutonCadre(const QString& l, const QString& n, int32_t p, const TNotifyEvent& clic) override
+    void AjouterBoutonCadre(const QString& l, const QString& n, int32_t p, const TNotifyEventQt& clic) override
     {
         FNCheckBox->AjouterBoutonCadre(l, n, p, clic);
     }

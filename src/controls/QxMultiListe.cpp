@@ -71,7 +71,7 @@ TQxMListe::TQxMListe(TQxMultiListes* panneau)
     Liste()->SetBorderStyle(TBorderStyle::bsNone);
 
     SurSelection = [panneau](QObject* liste) { panneau->ListeSelectionnee(static_cast<TQxSkinListe*>(liste)); };
-    auto relais = [panneau](TNotifyEvent TQxMultiListes::*membre) {
+    auto relais = [panneau](TNotifyEventQt TQxMultiListes::*membre) {
         return [panneau, membre](QObject* liste) {
             if (panneau->*membre)
                 (panneau->*membre)(liste);

@@ -116,7 +116,7 @@ public:
     void Disposer();
 
     // --- Events (the sender is the list, or the panel for SurNombreLignesChange and SurRetaillerColonne)
-    TNotifyEvent SurSelection, SurSuppression, SurSauverPointeurs, SurRestaurerPointeurs;
+    TNotifyEventQt SurSelection, SurSuppression, SurSauverPointeurs, SurRestaurerPointeurs;
     TEvenementMultiListe<bool, TListCoord> SurRequeteSuppression;
     TEvenementMultiListe<std::string, int32_t, int32_t> SurAccederInfoFantome;
     TEvenementMultiListe<void, int32_t, int32_t> SurNombreLignesChange, SurRetaillerColonne;

@@ -543,7 +543,7 @@ void TQxCustomPanelTitre::AfficherBouton(TBoutonTitre bouton, bool visible)
 
 void TQxCustomPanelTitre::SetClicBouton(TBoutonTitre bouton, std::function<void()> clic)
 {
-    TNotifyEvent e;
+    TNotifyEventQt e;
     if (clic)
         e = [clic = std::move(clic)](QObject*) { clic(); };
     switch (bouton) {

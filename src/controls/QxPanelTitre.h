@@ -64,11 +64,11 @@ public:
     TColor CouleurPolice() const { return FCouleurPolice; }
     void SetCouleurPolice(TColor couleur);
 
-    TNotifyEvent OnFermerClick;
-    TNotifyEvent OnConfigurationClick;
-    TNotifyEvent OnAideClick;
-    TNotifyEvent OnBasculeCoursClick;
-    TNotifyEvent OnClick;
+    TNotifyEventQt OnFermerClick;
+    TNotifyEventQt OnConfigurationClick;
+    TNotifyEventQt OnAideClick;
+    TNotifyEventQt OnBasculeCoursClick;
+    TNotifyEventQt OnClick;
     std::function<void(QMouseEvent* e)> OnMouseDown;
     TChangementHauteurTitreEvent SurHauteurChange;
 

@@ -157,8 +157,8 @@ public:
     void SetOwnerDraw(bool) {}
     TPopupAlignment Alignment = TPopupAlignment::paLeft;
 
-    TNotifyEvent OnPopupClosed;
-    TNotifyEvent OnInitBeforePopup;
+    TNotifyEventQt OnPopupClosed;
+    TNotifyEventQt OnInitBeforePopup;
     std::function<QString(QAction* element)> OnCustomText;
     std::function<TColor(QAction* element)> OnCustomFontColorNonSelected;
     std::function<uint8_t(QAction* element)> OnCustomStyleColorNonSelected;

@@ -65,7 +65,7 @@ public:
     // button shows the action's image drawn on fuchsia.
     QAction* Action() const { return FAction; }
     void SetAction(QAction* action);
-    TNotifyEvent OnClick;
+    TNotifyEventQt OnClick;
 
     // Enter clicks it now.
     bool DefautActif() const { return FDefautActif; }

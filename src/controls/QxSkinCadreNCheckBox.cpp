@@ -321,7 +321,7 @@ QWidget* TFrameNCheckBox::AjouterControle(QWidget* controle, int32_t niveau, con
 }
 
 QWidget* TFrameNCheckBox::AjouterCaseACocher(const QString& libelle, int32_t niveau, const QString& nom,
-                                             int32_t position, bool coche, const TNotifyEvent& clic)
+                                             int32_t position, bool coche, const TNotifyEventQt& clic)
 {
     auto* cbrb = new TQxSkinCheckBox(FPanelCheckBox);
     cbrb->SetUseSkinFont(false);
@@ -338,7 +338,7 @@ QWidget* TFrameNCheckBox::AjouterCaseACocher(const QString& libelle, int32_t niv
 }
 
 QWidget* TFrameNCheckBox::AjouterBoutonRadio(const QString& libelle, int32_t niveau, const QString& nom,
-                                             int32_t position, bool coche, const TNotifyEvent& clic)
+                                             int32_t position, bool coche, const TNotifyEventQt& clic)
 {
     auto* cbrb = new TQxSkinRadioButton(FPanelCheckBox);
     cbrb->SetUseSkinFont(false);
@@ -356,7 +356,7 @@ QWidget* TFrameNCheckBox::AjouterBoutonRadio(const QString& libelle, int32_t niv
 }
 
 QWidget* TFrameNCheckBox::AjouterBoutonCadre(const QString& libelle, const QString& nom, int32_t position,
-                                             const TNotifyEvent& clic)
+                                             const TNotifyEventQt& clic)
 {
     auto* bouton = new TQxbsSkinButton(FPanelCheckBox);
     bouton->SetGroupeAlignement(TAlignment::taLeftJustify);

@@ -17,7 +17,7 @@ class TQxSkinCheckBox;
 class TAppelNotifyEvent {
 public:
     explicit TAppelNotifyEvent(std::function<void(QObject* sender)> procedure) : FProcedure(std::move(procedure)) {}
-    TNotifyEvent EvenementNotify() const
+    TNotifyEventQt EvenementNotify() const
     {
         return [p = FProcedure](QObject* sender) { AppelNotify(p, sender); };
     }
@@ -74,10 +74,10 @@ public:
     // Named controls, names compared ignoring case; an empty name takes the caption. Appended when the
     // position is negative or past the end, else inserted there.
     QWidget* AjouterCaseACocher(const QString& libelle, int32_t niveau, const QString& nom, int32_t position,
-                                bool coche, const TNotifyEvent& clic);
+                                bool coche, const TNotifyEventQt& clic);
     QWidget* AjouterBoutonRadio(const QString& libelle, int32_t niveau, const QString& nom, int32_t position,
-                                bool coche, const TNotifyEvent& clic);
-    QWidget* AjouterBoutonCadre(const QString& libelle, const QString& nom, int32_t position, const TNotifyEvent& clic);
+                                bool coche, const TNotifyEventQt& clic);
+    QWidget* AjouterBoutonCadre(const QString& libelle, const QString& nom, int32_t position, const TNotifyEventQt& clic);
     void SupprimerControle(const QString& nom);
     void SupprimerControleIndex(int32_t index);
     QWidget* Controle(const QString& nom) const;

@@ -395,20 +395,20 @@ public:
 
     // --- Events
     TEvenementSkinListe<void, TypeTrisChanges> SurTrierColonnes, SurInverserTri;
-    TNotifyEvent OnBoutonCleClick, OnBoutonDeploiementClick, OnBoutonStatClick, OnBoutonNiveauClick;
+    TNotifyEventQt OnBoutonCleClick, OnBoutonDeploiementClick, OnBoutonStatClick, OnBoutonNiveauClick;
     TEvenementSkinListe<std::string, uint32_t, uint32_t, TypeNomColonne&, int32_t&> SurAccederHint;
     TEvenementSkinListe<bool, uint32_t, const TypeNomColonne&> SurAutoriserHint;
     TEvenementSkinListe<bool, QPoint> OnContextPopup;
     TEvenementSkinListe<void, QObject*, int32_t, int32_t, bool&> OnDragOver;
     TEvenementSkinListe<void, QObject*, int32_t, int32_t> OnDragDrop;
 
-    TNotifyEvent OnClick, OnDblClick, OnMouseEnter, OnMouseLeave, OnTopLeftChanged;
+    TNotifyEventQt OnClick, OnDblClick, OnMouseEnter, OnMouseLeave, OnTopLeftChanged;
     TEvenementSkinListe<void, int&, Qt::KeyboardModifiers> OnKeyDown;
     TEvenementSkinListe<void, Qt::MouseButton, Qt::KeyboardModifiers, int32_t, int32_t> OnMouseDown, OnMouseUp,
         SurDeplacement;
     TEvenementSkinListe<void, Qt::KeyboardModifiers, int32_t, int32_t> OnMouseMove;
     TEvenementSkinListe<void, int32_t, int32_t> OnColumnMoved, OnRowMoved;
-    TNotifyEvent OnColWidthsChanged, OnRowCountChanged, OnRowHeightsChanged, SurAfficherInfos;
+    TNotifyEventQt OnColWidthsChanged, OnRowCountChanged, OnRowHeightsChanged, SurAfficherInfos;
     TEvenementSkinListe<void, int32_t> SurTailleColonneChangee;
     TEvenementSkinListe<void, const TListCoord&, const TListCoord&> OnPreTopLeftChanged;
     TEvenementSkinListe<void, int32_t, int32_t, bool&> OnSelectCell;
@@ -422,7 +422,7 @@ public:
     TVokTerminerEditionProc SurTerminerEdition;
     TVokTerminerCreationProc SurTerminerCreation;
     TEvenementSkinListe<void, TColor&, TColor&> SurAccederCouleursFantome;
-    TNotifyEvent SurModification, SurSelection, SurSuppression, SurSauverPointeurs, SurRestaurerPointeurs;
+    TNotifyEventQt SurModification, SurSelection, SurSuppression, SurSauverPointeurs, SurRestaurerPointeurs;
 
     // The drag ghost's colours when the owner gives none.
     void CouleursFantomeParDefaut(TColor& fond, TColor& forme) const;
@@ -441,7 +441,7 @@ private:
     void RelayerEvenements();
     void AppliquerCouleurs(const TJeuxCouleurs& jeu, bool skin);
     TCurseurTri* Curseur(int32_t cle);
-    TQxFlatBoutonImage* CreerBoutonV(const std::string& image, TNotifyEvent* clic);
+    TQxFlatBoutonImage* CreerBoutonV(const std::string& image, TNotifyEventQt* clic);
     void LibellerNiveaux();
     void AfficherHint(const QString& texte, bool montrer);
     bool ListeMonoColonne() const { return FListe->ColCount() == 1; }

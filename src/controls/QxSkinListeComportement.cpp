@@ -364,7 +364,7 @@ void TQxSkinListe::NotifierTris(TCurseurTri* curseur, bool doubleClic, int32_t n
 
 // ---- Levels and buttons
 
-TQxFlatBoutonImage* TQxSkinListe::CreerBoutonV(const std::string& image, TNotifyEvent* clic)
+TQxFlatBoutonImage* TQxSkinListe::CreerBoutonV(const std::string& image, TNotifyEventQt* clic)
 {
     auto* bouton = new TQxFlatBoutonImage(FAscenseurV);
     TQxFlatBoutonImage::ChargerImageBouton(*bouton, image);
@@ -710,7 +710,7 @@ void TQxSkinListe::RelayerEvenements()
         if (SurDeplacement)
             SurDeplacement(this, b, m, x, y);
     };
-    auto simple = [this](TNotifyEvent TQxSkinListe::*membre) {
+    auto simple = [this](TNotifyEventQt TQxSkinListe::*membre) {
         return [this, membre](TVokCustomList*) {
             if (this->*membre)
                 (this->*membre)(this);

@@ -17,7 +17,7 @@ TQxSkinPanel::TQxSkinPanel(QWidget* parent)
 
 TQxSkinPanel::~TQxSkinPanel() = default;
 
-TNotifyEvent TQxSkinPanel::SurActivation() const
+TNotifyEventQt TQxSkinPanel::SurActivation() const
 {
     if (!FRelaisActivation || !FRelaisActivation->NotificationActivation())
         return {};
@@ -25,7 +25,7 @@ TNotifyEvent TQxSkinPanel::SurActivation() const
     return [notification](QObject* sender) { notification(qobject_cast<QWidget*>(sender)); };
 }
 
-void TQxSkinPanel::SetSurActivation(TNotifyEvent e)
+void TQxSkinPanel::SetSurActivation(TNotifyEventQt e)
 {
     if (!FRelaisActivation)
         return;

@@ -31,15 +31,15 @@ public:
     bool GestionActivation() const { return FGestionActivation; }
     void SetGestionActivation(bool gerer) { FGestionActivation = gerer; }
     // Fired with the panel when it is enabled again and manages its children's activation.
-    TNotifyEvent SurActivation() const;
-    void SetSurActivation(TNotifyEvent e);
+    TNotifyEventQt SurActivation() const;
+    void SetSurActivation(TNotifyEventQt e);
 
     // What a child placed inside the frame must keep free along each side.
     int32_t LargeurBordureTotale() const { return EpaisseurCadre(); }
 
     // The skin's colours were applied; it receives the skin data.
     TNotificationSkin OnPostInitSkinData;
-    TNotifyEvent OnPaint;
+    TNotifyEventQt OnPaint;
 
     virtual void AppliquerSkinData(TQxbsSkinData* skin);
 

@@ -117,7 +117,7 @@ void TQxSkinTransfert::RelierListe(TQxSkinListe* liste, bool origine)
     auto requete = [this](TEvenementSkinListe<bool, TListCoord> TQxSkinTransfert::*membre) {
         return [this, membre](QObject*, TListCoord c) { return (this->*membre) ? (this->*membre)(this, c) : false; };
     };
-    auto simple = [this](TNotifyEvent TQxSkinTransfert::*membre) {
+    auto simple = [this](TNotifyEventQt TQxSkinTransfert::*membre) {
         return [this, membre](QObject*) {
             if (this->*membre)
                 (this->*membre)(this);

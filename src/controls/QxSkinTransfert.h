@@ -86,17 +86,17 @@ public:
     virtual void AppliquerSkinData(TQxbsSkinData* skin) override;
 
     // --- Events (the panel is the sender)
-    TNotifyEvent OnListeChange;
+    TNotifyEventQt OnListeChange;
     TRequetePassage SurRequetePassage;
     TRequeteTransfert SurRequeteTransfert;
     TPassageEvent SurPassageVersDestination, SurPassageVersOrigine;
     TTriEvent OnClicUp, OnClicDown;
     TRequeteAutoriser SurAutoriserBoutonHaut, SurAutoriserBoutonBas;
-    TNotifyEvent SurSelectionOrigine, SurSelectionDestination;
+    TNotifyEventQt SurSelectionOrigine, SurSelectionDestination;
     TEvenementSkinListe<bool, TListCoord> SurAccederAuPremierOrigine, SurAvancerOrigine,
         SurAccederAuPremierDestination, SurAvancerDestination;
-    TNotifyEvent SurSauverOrigine, SurRestaurerOrigine, SurSauverDestination, SurRestaurerDestination;
-    TNotifyEvent SurSuppressionOrigine, SurSuppressionDestination;
+    TNotifyEventQt SurSauverOrigine, SurRestaurerOrigine, SurSauverDestination, SurRestaurerDestination;
+    TNotifyEventQt SurSuppressionOrigine, SurSuppressionDestination;
     TEvenementSkinListe<std::string, int32_t, int32_t> SurAccederInfoFantomeOrigine, SurAccederInfoFantomeDestination;
 
 protected:

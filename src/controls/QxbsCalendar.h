@@ -47,9 +47,9 @@ public:
     const std::array<int32_t, 12>& MoisListes() const { return FMois; }
 
     // After the user changed the month or the year.
-    TNotifyEvent OnClick;
+    TNotifyEventQt OnClick;
     // After the user picked a day.
-    TNotifyEvent OnNumberClick;
+    TNotifyEventQt OnNumberClick;
 
     TQxPanelArrondi* Entete;
     TQxbsSkinComboBox* ListeMois;

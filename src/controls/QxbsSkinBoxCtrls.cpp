@@ -554,8 +554,8 @@ void TQxbsSkinDateEdit::SetDate(double date)
 void TQxbsSkinDateEdit::FixerDateSansEvenement(double date)
 {
     struct Detache {
-        TNotifyEvent& place;
-        TNotifyEvent garde;
+        TNotifyEventQt& place;
+        TNotifyEventQt garde;
         ~Detache() { place = std::move(garde); }
     } detache{OnChange, std::exchange(OnChange, nullptr)};
     SetDate(date);

@@ -111,7 +111,7 @@ public:
     double MaxValue = 0;
     double Value() const { return FValeur; }
     void SetValue(double valeur);
-    TNotifyEvent OnAutoCorrectionMinMax;
+    TNotifyEventQt OnAutoCorrectionMinMax;
 
 protected:
     void keyPressEvent(QKeyEvent* evenement) override;
@@ -203,7 +203,7 @@ public:
     void SetDate(double date);
     void FixerDateSansEvenement(double date);
     // The date changed (typed, picked or set).
-    TNotifyEvent OnChange;
+    TNotifyEventQt OnChange;
 
     TQxbsSkinPopupMonthCalendar* Calendrier() const { return FCalendrier; }
     void OuvrirCalendrier();

@@ -294,11 +294,11 @@ public:
     QRect ZoneLibelle() const { return FZoneLibelle; }
 
     // --- Events -----------------------------------------------------------------------------------
-    TNotifyEvent OnClick;
-    TNotifyEvent SurPreModificationDomaine;
-    TNotifyEvent SurPostModificationDomaine;
-    TNotifyEvent SurModificationLibelle;
-    TNotifyEvent SurSaisieValeurHorsInterval;
+    TNotifyEventQt OnClick;
+    TNotifyEventQt SurPreModificationDomaine;
+    TNotifyEventQt SurPostModificationDomaine;
+    TNotifyEventQt SurModificationLibelle;
+    TNotifyEventQt SurSaisieValeurHorsInterval;
     TChaineDomaineEvent SurAccederInfoFantome;
     TChaineDomaineEvent SurAccederValeurCellule;
     TCelluleMouseMoveEvent SurCelluleMouseMove;
@@ -325,7 +325,7 @@ private:
     friend class TCustomPanelDomaine;
     friend class TMoisDomaine;
     friend class TPeriodeDomaine;
-    void Notifier(const TNotifyEvent& e) { if (e) e(this); }
+    void Notifier(const TNotifyEventQt& e) { if (e) e(this); }
     void RecalculerDernierJour();
     void MettreAJourMoisChoisis();
     void LibererMarqueurs();

@@ -355,14 +355,14 @@ public:
     TVokTerminerEditionProc SurTerminerEdition;
     TVokTerminerCreationProc SurTerminerCreation;
     THintEvent OnVokHint;
-    TNotifyEvent OnMouseEnter, OnMouseLeave;
+    TNotifyEventQt OnMouseEnter, OnMouseLeave;
     // Published by the draw list.
     TSelectEvent SurSelection;
-    TNotifyEvent OnClick, OnDblClick;
+    TNotifyEventQt OnClick, OnDblClick;
     TMovedEvent OnColumnMoved, OnRowMoved;
     TVokDrawCellEvent OnDrawCell;
     TSelectCellEvent OnSelectCell;
-    TNotifyEvent OnTopLeftChanged;
+    TNotifyEventQt OnTopLeftChanged;
     TCountEvent OnRowCountChanged;
     TTopLeftEvent OnPreTopLeftChanged;
     TOffsetEvent SurDecalageColonne;

@@ -161,23 +161,23 @@ public:
 
     // --- Events -------------------------------------------------------------------------------------
     TypeBoutonClickEvent SurClickBoutonDomaine;
-    TNotifyEvent SurClickEditer;
+    TNotifyEventQt SurClickEditer;
     TypeBooleanNotifyEvent SurClickValider;
     TypeBooleanNotifyEvent SurClickAnnuler;
     TypeInfoDomaineEvent SurClickInfoDomaine;
     TypeBoutonCalendrier2ClickEvent SurClickBoutonCalendrier2;
     TypeNotifyDomaineEvent SurChangeCalendrier;
-    TNotifyEvent SurClickCalendrier;
-    TNotifyEvent SurDblClickCalendrier;
+    TNotifyEventQt SurClickCalendrier;
+    TNotifyEventQt SurDblClickCalendrier;
     TDrawItemCalendrierEvent SurDrawItemCalendrier;
-    TNotifyEvent SurModificationLibelle;
+    TNotifyEventQt SurModificationLibelle;
     TypeNotifyDomaineEvent SurPreModificationDomaine;
     TypeNotifyDomaineEvent SurPostModificationDomaine;
     TypeNotifyDomaineEvent SurSaisieValeurHorsInterval;
-    TNotifyEvent SurPreValidationDomaine;
-    TNotifyEvent SurPostValidationDomaine;
-    TNotifyEvent SurPreAnnulationDomaine;
-    TNotifyEvent SurPostAnnulationDomaine;
+    TNotifyEventQt SurPreValidationDomaine;
+    TNotifyEventQt SurPostValidationDomaine;
+    TNotifyEventQt SurPreAnnulationDomaine;
+    TNotifyEventQt SurPostAnnulationDomaine;
     TChaineCelluleObjetDomaineEvent SurAccederInfoFantome;
     TCelluleObjetDomaineEvent SurCelluleMouseMove;
     TColorCelluleObjetDomaineEvent SurCouleurCelluleInerte;
@@ -201,7 +201,7 @@ private:
     void DisposerBoutons();
     void DisposerValidation();
     void ApresDates();
-    void Notifier(const TNotifyEvent& e) { if (e) e(this); }
+    void Notifier(const TNotifyEventQt& e) { if (e) e(this); }
 
     TVokPanel* FPanneauDomaines = nullptr;
     TVokPanel* FPanneauCommandes = nullptr;

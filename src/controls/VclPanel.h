@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/EvenementQt.h"
 #include "controls/gfx/Couleurs.h"
 
 #include <QtWidgets/QWidget>
@@ -15,8 +16,6 @@ enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 enum class TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 enum class TBorderStyle { bsNone, bsSingle };
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
-
-using TNotifyEvent = std::function<void(QObject* sender)>;
 
 // Gives a child its alignment; its parent places it when it aligns its children.
 void FixerAlignement(QWidget* controle, TAlign align);
@@ -63,8 +62,8 @@ public:
     // Border, bevels and the single border: what descendants keep free along each side.
     int32_t EpaisseurCadre() const { return FEpaisseurCadre; }
 
-    TNotifyEvent OnPreResize;
-    TNotifyEvent OnPostResize;
+    TNotifyEventQt OnPreResize;
+    TNotifyEventQt OnPostResize;
 
     // The client area less the border and the bevels, where aligned children go.
     QRect ZoneAlignement() const;

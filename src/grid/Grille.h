@@ -444,22 +444,22 @@ public:
     TDrawLabelEvent OnDrawLabelTitreColonne;
     TGrillePeintureEvent OnPrePaint;
     TGrillePeintureEvent OnPostPaint;
-    TNotifyEvent OnTopLeftChanged;
+    TNotifyEventQt OnTopLeftChanged;
     TTopLeftMovedEvent OnTopLeftMoved;
-    TNotifyEvent SurSauverPointeursLigne, SurSauverPointeursColonne;
-    TNotifyEvent SurRestaurerPointeursLigne, SurRestaurerPointeursColonne;
+    TNotifyEventQt SurSauverPointeursLigne, SurSauverPointeursColonne;
+    TNotifyEventQt SurRestaurerPointeursLigne, SurRestaurerPointeursColonne;
     TCelluleEvent SurAccederAuPremierLigne, SurAccederAuPremierColonne;
     TCelluleEvent SurAvancerLigne, SurAvancerColonne;
     TGrilleMouseEvent SurGrilleRightClick, SurGrilleMouseDown, SurGrilleMouseUp;
     TGrilleMouseMoveEvent SurGrilleMouseMove;
-    TNotifyEvent SurGrilleEnter, SurGrilleLeave;
+    TNotifyEventQt SurGrilleEnter, SurGrilleLeave;
     TCelluleEvent SurRowSelectionChange, SurColSelectionChange;
     TTitreMouseMoveEvent SurTitreColonneMouseMove, SurTitreLigneMouseMove;
     std::function<void(QObject* sender, const QRect& rect, TCadreLibelles::TInfosLibelle* infos, bool& invalider)>
         SurTitreColonneDblClickOnLibelle, SurTitreLigneDblClickOnLibelle;
     TRequeteSeparateurEvent SurRequeteSeparateurGrille;
     TEscapeEvent SurEscape;
-    TNotifyEvent OnClick;
+    TNotifyEventQt OnClick;
 
 protected:
     // For a grid whose container slots differ: the parts that depend on them wait for Construire, which the
