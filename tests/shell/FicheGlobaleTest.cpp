@@ -1,9 +1,13 @@
 #include "shell/FicheGlobale.h"
 
-
+#include "controls/QxPopupMenu.h"
+#include "controls/gfx/SkinData.h"
 #include "framework/base/Version.h"
 #include "framework/files/Registre.h"
+#include "framework/services/QxConstantes.h"
 #include "settings/WinArchivageEtSauvegarde.h"
+#include "shell/ApplicationTarvesk.h"
+#include "shell/ApplicationVok.h"
 #include "shell/DossiersDeTest.h"
 #include "support/MessagesEnregistres.h"
 
@@ -117,6 +121,54 @@ TEST_F(FicheGlobaleTest, AFifthyFirstFolderIsRefusedAndTold)
     // One already there is no new folder.
     EXPECT_TRUE(FicheGlobale().AjouterUnDossierDArchivage("/archives/120"));
     EXPECT_EQ(messages.Nombre(), 1u);
+}
+
+// The program's skins made in the test's folders; the application object, which holds them, is dropped
+// afterwards so that the next test makes a fresh one.
+class MenuDonneesTest : public FicheGlobaleTest {
+protected:
+    void SetUp() override
+    {
+        FicheGlobaleTest::SetUp();
+        ApplicationVok().CreerSkins();
+    }
+    void TearDown() override
+    {
+        FicheGlobaleTest::TearDown();
+        TInstanceApplicationTarvesk::Finaliser();
+    }
+};
+
+// The data menu is drawn flat in colours 4 and 6 of the chosen skin's set; a skin that does not exist leaves
+// it as it was.
+TEST_F(MenuDonneesTest, DataMenuTakesTheChosenSkinsColours)
+{
+    TJeuxCouleurs groupes = JeuCouleursParDefaut();
+    groupes.Couleurs[4] = CouleurRGB(0x12, 0x34, 0x56);
+    groupes.Couleurs[6] = CouleurRGB(0xAB, 0xCD, 0xEF);
+    ASSERT_NE(ApplicationVok().SkinData(1), nullptr);
+    ApplicationVok().SkinData(1)->SetSkinJeuxCouleurs(groupes);
+
+    const TReglagesMenu& r = FicheGlobale().PopUpDonnees()->Reglages;
+    const auto verifier = [&r](const TJeuxCouleurs& jeu, const char* quand) {
+        EXPECT_FALSE(r.Degrade) << quand;
+        EXPECT_EQ(r.Color, jeu.Couleurs[4]) << quand;
+        EXPECT_EQ(r.BarColor, jeu.Couleurs[4]) << quand;
+        EXPECT_EQ(r.SelectedBorderColor, jeu.Couleurs[4]) << quand;
+        EXPECT_EQ(r.SelectedColor, jeu.Couleurs[6]) << quand;
+        EXPECT_EQ(r.SeparatorColor, jeu.Couleurs[6]) << quand;
+    };
+    FicheGlobale().ColorerMenuDonnees(1);
+    verifier(groupes, "skin 1");
+    FicheGlobale().ColorerMenuDonnees(0);
+    verifier(JeuCouleursParDefaut(), "skin 0");
+    FicheGlobale().ColorerMenuDonnees(0x81); // the high bit is ignored
+    verifier(groupes, "skin 0x81");
+    FicheGlobale().ColorerMenuDonnees(2);
+    verifier(groupes, "no skin 2");
+    // Menu sizes are not the skin's.
+    EXPECT_EQ(r.MenuItemHeight, 21);
+    EXPECT_EQ(r.RayonCourbure, 8);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "shell/ApplicationVok.h"
 
+#include "controls/QxSkinPanel.h"
 #include "controls/gfx/SkinData.h"
 #include "framework/base/Version.h"
 #include "framework/files/FichierSkin.h"
@@ -13,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 namespace {
 
@@ -164,6 +166,37 @@ TEST_F(SkinsApplication, ADamagedFileIsRefusedWithItsReason)
     EXPECT_EQ(application.SkinData(1)->ImageSkinNommee("Bouton"), nullptr);
     EXPECT_EQ(application.SkinData(1)->SkinJeuxCouleurs(), JeuCouleursParDefaut());
     EXPECT_NE(application.SkinData(1)->BitmapNomme("ImpPaysage4VOK"), nullptr);
+}
+
+// A form as the program makes one: a skinned panel whose plain widget holds another skinned panel.
+class FicheDeTest : public TQxSkinPanel {
+public:
+    explicit FicheDeTest(const QString& titre) { setWindowTitle(titre); }
+    QWidget Intermediaire{this};
+    TQxSkinPanel Interieur{&Intermediaire};
+};
+
+// A form made by the application gets skin 1, down to the skinned controls behind plain widgets; a skin that
+// does not exist takes it away; a widget that takes no skin is left alone.
+TEST_F(SkinsApplication, FormsAreMadeInTheFormsSkin)
+{
+    application.CreerSkins();
+    const std::unique_ptr<FicheDeTest> fiche = application.CreerFiche<FicheDeTest>(QStringLiteral("Cours"));
+    EXPECT_EQ(fiche->windowTitle(), QStringLiteral("Cours"));
+    ASSERT_NE(application.SkinData(1), nullptr);
+    EXPECT_EQ(fiche->QxSkinData(), application.SkinData(1));
+    EXPECT_EQ(fiche->Interieur.QxSkinData(), application.SkinData(1));
+
+    application.AppliquerSkin(fiche.get(), 0x80);
+    EXPECT_EQ(fiche->QxSkinData(), application.SkinData(0));
+    application.AppliquerSkin(fiche.get(), 2);
+    EXPECT_EQ(fiche->QxSkinData(), nullptr);
+    EXPECT_EQ(fiche->Interieur.QxSkinData(), nullptr);
+
+    QWidget simple;
+    application.AppliquerSkin(&simple, 1);
+    application.AppliquerSkin(nullptr, 1);
+    EXPECT_TRUE(messages.Recus.empty()) << ::testing::PrintToString(messages.Textes());
 }
 
 } // namespace
