@@ -369,10 +369,12 @@ TEST(MessagesAvecDelai, AnUnansweredBoxClosesWithoutAButton)
         ASSERT_NE(dynamic_cast<IAvecDelai*>(boite.get()), nullptr);
         dynamic_cast<IMessagesNCheckBox&>(*boite).SetMessage(QStringLiteral("Sauvegarde terminée."));
         EXPECT_EQ(DelaiDe(*boite).Delai(), 0u);
-        DelaiDe(*boite).SetDelai(150);
-        EXPECT_EQ(DelaiDe(*boite).Delai(), 150u);
+        // The count starts when the delay is set: the clock starts before it, so a loaded machine can only
+        // make the measure longer.
         QElapsedTimer chrono;
         chrono.start();
+        DelaiDe(*boite).SetDelai(150);
+        EXPECT_EQ(DelaiDe(*boite).Delai(), 150u);
         int32_t resultat = -1;
         // Nobody answers: the delay does.
         RepondreAuxModales([&] { resultat = boite->Executer(); }, [](QWidget&) {});
