@@ -180,11 +180,8 @@ void TFrameNCheckBox::SetLargeur(int32_t largeur)
     if (largeur == FLargeur)
         return;
     FLargeur = largeur;
-    if (!FConstruit)
-        return;
-    AppliquerLargeur();
-    AppliquerTextes();
-    DisposerLignes();
+    if (FConstruit)
+        Redisposer();
 }
 
 void TFrameNCheckBox::SetHauteurMin(int32_t hauteur)
@@ -192,11 +189,8 @@ void TFrameNCheckBox::SetHauteurMin(int32_t hauteur)
     if (hauteur == FHauteurMin)
         return;
     FHauteurMin = hauteur;
-    if (!FConstruit)
-        return;
-    AppliquerLargeur();
-    AppliquerTextes();
-    DisposerLignes();
+    if (FConstruit)
+        Redisposer();
 }
 
 void TFrameNCheckBox::SetHauteurMax(int32_t hauteur)
@@ -204,8 +198,13 @@ void TFrameNCheckBox::SetHauteurMax(int32_t hauteur)
     if (hauteur == FHauteurMax)
         return;
     FHauteurMax = hauteur;
-    if (!FConstruit)
-        return;
+    if (FConstruit)
+        Redisposer();
+}
+
+// A change of width, heights or scroll bar moves the text widths and so every line below them.
+void TFrameNCheckBox::Redisposer()
+{
     AppliquerLargeur();
     AppliquerTextes();
     DisposerLignes();
@@ -274,9 +273,7 @@ void TFrameNCheckBox::DisposerLignes()
     const bool besoin = y > FHauteurMax;
     if (besoin != DefilementVisible()) {
         FScrollBar->setVisible(besoin);
-        AppliquerLargeur();
-        AppliquerTextes();
-        DisposerLignes();
+        Redisposer();
         return;
     }
     FPanelMessages->resize(FPanelMessages->width(), y);

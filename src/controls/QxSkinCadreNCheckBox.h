@@ -93,6 +93,7 @@ private:
     QWidget* AjouterControle(QWidget* controle, int32_t niveau, const QString& nom, int32_t position);
     int32_t IndexControle(const QString& nom) const;
     void ChangerTexte(QString& stocke, const QString& texte);
+    void Redisposer();
     void AppliquerLargeur();
     void AppliquerTextes();
     void EmpilerControles();
