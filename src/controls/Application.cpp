@@ -4,6 +4,9 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Exception.h"
 
+#include <QtCore/QLibraryInfo>
+#include <QtCore/QLocale>
+#include <QtCore/QTranslator>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
 
@@ -22,6 +25,16 @@ std::vector<TGestionnaireException>& Pile()
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("VOK"));
+    // The program speaks French whatever the workstation's language: Qt's own dialogs, menus of the entry
+    // fields, dates and month names included.
+    const QLocale francais(QLocale::French, QLocale::France);
+    QLocale::setDefault(francais);
+    auto* traducteur = new QTranslator(this);
+    if (traducteur->load(francais, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(traducteur);
+    else
+        delete traducteur;
     InstallerPolicesProgramme();
 }
 
