@@ -12,6 +12,7 @@
 // to 52 and a place of the table, which their callers guarantee.
 
 #include "placement/TypesDiagnostics.h"
+#include "framework/services/VecteursSemaine.h"
 #include "framework/time/Semaines.h"
 #include "settings/Horaires.h"
 
@@ -408,37 +409,7 @@ void RendreCumul(std::unique_ptr<TCumulParPlace>& cumul);
 
 // ---- Week vectors --------------------------------------------------------------------------------------
 
-// One unsigned value per week 1 to 52, no places.
-class TVecteurSemaineCardinal {
-public:
-    enum Operation : int32_t { Addition = 0, Soustraction = 1, Multiplication = 2, Minimum = 3, Maximum = 4 };
-
-    uint32_t Valeur(int32_t semaine) const { return semaine >= 1 && semaine <= 52 ? FValeurs[semaine - 1] : 0; }
-    void AffecterSemaines(const TypeDomaineHebdomadaire& semaines, uint32_t v);
-    void AjouterVecteur(const TVecteurSemaineCardinal& autre, const TypeDomaineHebdomadaire& semaines)
-    {
-        Operer(Addition, autre.FValeurs, semaines);
-    }
-    void SoustraireVecteur(const TVecteurSemaineCardinal& autre, const TypeDomaineHebdomadaire& semaines)
-    {
-        Operer(Soustraction, autre.FValeurs, semaines);
-    }
-    void Plafonner(uint32_t a, const TypeDomaineHebdomadaire& semaines) { Operer(Minimum, a, semaines); }
-    void Relever(uint32_t a, const TypeDomaineHebdomadaire& semaines) { Operer(Maximum, a, semaines); }
-    // One operand for every week, or one per week (element w - 1 for week w); any other code changes
-    // nothing. Values wrap.
-    void Operer(int32_t code, uint32_t operande, const TypeDomaineHebdomadaire& semaines);
-    void Operer(int32_t code, const uint32_t (&operandes)[52], const TypeDomaineHebdomadaire& semaines);
-    // True and the value when every week of the set holds it (true and 0 for the empty set); false
-    // when they differ or the set holds no week from 1 to 52.
-    bool ValeurCommune(const TypeDomaineHebdomadaire& semaines, uint32_t& valeur) const;
-    TypeDomaineHebdomadaire SemainesAuDessus(uint32_t seuil) const;
-    TypeDomaineHebdomadaire SemainesEgales(uint32_t v) const;
-
-private:
-    uint32_t FValeurs[52]{};
-};
-
+// A list of them (the vector itself lives with the framework's week vectors).
 class TVecteursSemaineCardinal {
 public:
     explicit TVecteursSemaineCardinal(uint32_t n) : FVecteurs(n) {}

@@ -5,6 +5,7 @@
 #include "framework/translation/Dictionnaire.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 namespace {
@@ -207,4 +208,98 @@ int32_t CompterMembres(const TypeEnsemble256& a)
         for (; o != 0; o &= static_cast<uint8_t>(o - 1))
             ++n;
     return n;
+}
+
+// ---- Unsigned week vectors ------------------------------------------------------------------------------
+
+namespace {
+
+// Calls f(w) for every week w from 1 to 52 of the set, in order.
+template <class F>
+void PourChaqueSemaineDe(const TypeDomaineHebdomadaire& semaines, F&& f)
+{
+    for (uint64_t m = MotDeSemaines(semaines.Octets) & MasqueSemainesAnnee; m != 0; m &= m - 1)
+        f(int32_t(std::countr_zero(m)));
+}
+
+TypeDomaineHebdomadaire DomaineDuMot(uint64_t mot)
+{
+    TypeDomaineHebdomadaire d;
+    for (int i = 0; i < 7; ++i)
+        d.Octets[i] = uint8_t(mot >> (8 * i));
+    return d;
+}
+
+void OpererCardinal(int32_t code, uint32_t& v, uint32_t a)
+{
+    switch (code) {
+    case TVecteurSemaineCardinal::Addition: v += a; break;
+    case TVecteurSemaineCardinal::Soustraction: v -= a; break;
+    case TVecteurSemaineCardinal::Multiplication: v *= a; break;
+    case TVecteurSemaineCardinal::Minimum: v = std::min(v, a); break;
+    case TVecteurSemaineCardinal::Maximum: v = std::max(v, a); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+void TVecteurSemaineCardinal::AffecterSemaines(const TypeDomaineHebdomadaire& semaines, uint32_t v)
+{
+    PourChaqueSemaineDe(semaines, [&](int32_t w) { FValeurs[w - 1] = v; });
+}
+
+void TVecteurSemaineCardinal::CopierSemaines(const TVecteurSemaineCardinal& autre, const TypeDomaineHebdomadaire& semaines)
+{
+    PourChaqueSemaineDe(semaines, [&](int32_t w) { FValeurs[w - 1] = autre.FValeurs[w - 1]; });
+}
+
+void TVecteurSemaineCardinal::Operer(int32_t code, uint32_t operande, const TypeDomaineHebdomadaire& semaines)
+{
+    if (code < Addition || code > Maximum)
+        return;
+    PourChaqueSemaineDe(semaines, [&](int32_t w) { OpererCardinal(code, FValeurs[w - 1], operande); });
+}
+
+void TVecteurSemaineCardinal::Operer(int32_t code, const uint32_t (&operandes)[52],
+                                     const TypeDomaineHebdomadaire& semaines)
+{
+    if (code < Addition || code > Maximum)
+        return;
+    PourChaqueSemaineDe(semaines, [&](int32_t w) { OpererCardinal(code, FValeurs[w - 1], operandes[w - 1]); });
+}
+
+bool TVecteurSemaineCardinal::ValeurCommune(const TypeDomaineHebdomadaire& semaines, uint32_t& valeur) const
+{
+    valeur = 0;
+    if (MotDeSemaines(semaines.Octets) == 0)
+        return true;
+    bool premiere = true, commune = true;
+    PourChaqueSemaineDe(semaines, [&](int32_t w) {
+        if (premiere) {
+            valeur = FValeurs[w - 1];
+            premiere = false;
+        } else if (FValeurs[w - 1] != valeur) {
+            commune = false;
+        }
+    });
+    return !premiere && commune;
+}
+
+TypeDomaineHebdomadaire TVecteurSemaineCardinal::SemainesAuDessus(uint32_t seuil) const
+{
+    uint64_t mot = 0;
+    for (int32_t w = 1; w <= 52; ++w)
+        if (FValeurs[w - 1] > seuil)
+            mot |= uint64_t{1} << w;
+    return DomaineDuMot(mot);
+}
+
+TypeDomaineHebdomadaire TVecteurSemaineCardinal::SemainesEgales(uint32_t v) const
+{
+    uint64_t mot = 0;
+    for (int32_t w = 1; w <= 52; ++w)
+        if (FValeurs[w - 1] == v)
+            mot |= uint64_t{1} << w;
+    return DomaineDuMot(mot);
 }

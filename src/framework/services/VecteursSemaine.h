@@ -41,6 +41,41 @@ public:
     std::array<int32_t, 53> Valeurs{};
 };
 
+// One unsigned value per week 1 to 52 (a record number, a count); weeks outside read 0 and are never
+// written. An object, so that associations may own it.
+class TVecteurSemaineCardinal : public TObject {
+public:
+    enum Operation : int32_t { Addition = 0, Soustraction = 1, Multiplication = 2, Minimum = 3, Maximum = 4 };
+
+    uint32_t Valeur(int32_t semaine) const { return semaine >= 1 && semaine <= 52 ? FValeurs[semaine - 1] : 0; }
+    void AffecterSemaines(const TypeDomaineHebdomadaire& semaines, uint32_t v);
+    // The other vector's values on the weeks of the set.
+    void CopierSemaines(const TVecteurSemaineCardinal& autre, const TypeDomaineHebdomadaire& semaines);
+    void AjouterVecteur(const TVecteurSemaineCardinal& autre, const TypeDomaineHebdomadaire& semaines)
+    {
+        Operer(Addition, autre.FValeurs, semaines);
+    }
+    void SoustraireVecteur(const TVecteurSemaineCardinal& autre, const TypeDomaineHebdomadaire& semaines)
+    {
+        Operer(Soustraction, autre.FValeurs, semaines);
+    }
+    void Plafonner(uint32_t a, const TypeDomaineHebdomadaire& semaines) { Operer(Minimum, a, semaines); }
+    void Relever(uint32_t a, const TypeDomaineHebdomadaire& semaines) { Operer(Maximum, a, semaines); }
+    // One operand for every week, or one per week (element w - 1 for week w); any other code changes
+    // nothing. Values wrap.
+    void Operer(int32_t code, uint32_t operande, const TypeDomaineHebdomadaire& semaines);
+    void Operer(int32_t code, const uint32_t (&operandes)[52], const TypeDomaineHebdomadaire& semaines);
+    // True and the value when every week of the set holds it (true and 0 for the empty set); false
+    // when they differ or the set holds no week from 1 to 52.
+    bool ValeurCommune(const TypeDomaineHebdomadaire& semaines, uint32_t& valeur) const;
+    // The weeks whose value is above the threshold (0: the weeks holding a value), or equal to v.
+    TypeDomaineHebdomadaire SemainesAuDessus(uint32_t seuil) const;
+    TypeDomaineHebdomadaire SemainesEgales(uint32_t v) const;
+
+private:
+    uint32_t FValeurs[52]{};
+};
+
 // A list of week vectors, owned and created with the list.
 class TListeVecteursSemaineInteger : public TObject {
 public:

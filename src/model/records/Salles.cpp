@@ -206,6 +206,12 @@ CrochetsSalles& CrochetsDesSalles()
     return crochets;
 }
 
+void MettreAJourOccurrencesSalle(uint32_t salle, const TypeDomaineHebdomadaire& semaines)
+{
+    if (const auto& mettreAJour = CrochetsDesSalles().MettreAJourOccurrences)
+        mettreAJour(salle, semaines);
+}
+
 // ---- Occupancy ------------------------------------------------------------------------------------
 
 void TOccupationSalle::Dimensionner(uint32_t places)

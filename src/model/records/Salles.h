@@ -90,13 +90,16 @@ struct CrochetsSalles {
     std::function<void(uint32_t salle, const TypeDomaineHebdomadaire& semaines, TOccupationSalle& occupation)>
         RemplirOccupation;
     VOK_ATTEND(RemplirOccupation, "placement/WinDispo", "le placement (occupation annuelle)");
+    // The annual use of a room of several occurrences brought up to date over the weeks.
+    std::function<void(uint32_t salle, const TypeDomaineHebdomadaire& semaines)> MettreAJourOccurrences;
+    VOK_ATTEND(MettreAJourOccurrences, "placement/WinDispo", "le placement (occupation annuelle)");
     // The courses of a room with what the admission into the group needs; true stops the walk.
     std::function<void(uint32_t salle, uint32_t groupe, const std::function<bool(const TCoursDeSalle&)>& routine)>
         ParcourirCoursDeSalle;
 };
 VOK_CROCHETS(CrochetsSalles, SalleGEPDIdent, IdentSalleGEP, TracerSalleGEP, SupprimerDisponibilites,
              CopierDisponibilitesDuGroupe, FusionnerDisponibilites, PlacesIndisponibles, SupprimerPriorites,
-             MettreAJourPriorites, RemplirOccupation, ParcourirCoursDeSalle);
+             MettreAJourPriorites, RemplirOccupation, MettreAJourOccurrences, ParcourirCoursDeSalle);
 CrochetsSalles& CrochetsDesSalles();
 
 // The uses of a room (DependancesSalleCourante), bit i being use i of the table: each unit registers
@@ -149,6 +152,8 @@ std::string NomSalle(uint32_t salle);
 bool NomSalleCouranteVide();
 uint32_t NombreDOccurencesSalleCourante();
 uint32_t NombreDOccurencesSalle(uint32_t salle);
+// The placement brings the annual use of a room of several occurrences up to date over the weeks.
+void MettreAJourOccurrencesSalle(uint32_t salle, const TypeDomaineHebdomadaire& semaines);
 std::string TexteNombreDOccurencesSalleCourante();
 std::string TexteNombreDOccurencesSalle(uint32_t salle);
 // The override map gives the capacity of rooms under change.

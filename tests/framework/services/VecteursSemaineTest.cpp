@@ -92,6 +92,51 @@ TEST(VecteurSemaine, ListsOfVectors)
     EXPECT_THROW(b.Ajouter(a), EListError);
 }
 
+// The unsigned vector as the substitution plans read it: one record number per week.
+TEST(VecteurSemaineCardinal, ValuesSetOverWeeksOneTo52AndTheQuestionsOnThem)
+{
+    TVecteurSemaineCardinal v;
+    D horsAnnee = Semaines({0, 3, 4, 53, 54, 55});
+    v.AffecterSemaines(horsAnnee, 9);
+    v.AffecterSemaines(Semaines({10, 11}), 7);
+    struct Cas {
+        int32_t semaine;
+        uint32_t valeur;
+    };
+    for (const Cas& c : {Cas{0, 0}, Cas{3, 9}, Cas{4, 9}, Cas{5, 0}, Cas{10, 7}, Cas{52, 0}, Cas{53, 0}, Cas{55, 0}})
+        EXPECT_EQ(v.Valeur(c.semaine), c.valeur) << c.semaine;
+    EXPECT_EQ(v.SemainesAuDessus(0), Semaines({3, 4, 10, 11})) << "weeks 0 and 53 to 55 are never written";
+    EXPECT_EQ(v.SemainesEgales(7), Semaines({10, 11}));
+    EXPECT_EQ(v.SemainesEgales(0) & Semaines({1, 3, 52}), Semaines({1, 52}));
+
+    struct Commune {
+        D semaines;
+        bool une;
+        uint32_t valeur;
+    };
+    const Commune communes[] = {
+        {Semaines({3, 4}), true, 9},   {Semaines({10, 11}), true, 7}, {Semaines({4, 10}), false, 0},
+        {Semaines({1, 2}), true, 0},   {D{}, true, 0},                 {Semaines({1, 3}), false, 0},
+    };
+    for (const Commune& c : communes) {
+        uint32_t valeur = 99;
+        const bool une = v.ValeurCommune(c.semaines, valeur);
+        EXPECT_EQ(une, c.une);
+        if (c.une) {
+            EXPECT_EQ(valeur, c.valeur);
+        }
+    }
+
+    TVecteurSemaineCardinal copie;
+    copie.AffecterSemaines(D::Toutes(), 1);
+    copie.CopierSemaines(v, Semaines({4, 5, 10, 53}));
+    EXPECT_EQ(copie.Valeur(4), 9u);
+    EXPECT_EQ(copie.Valeur(5), 0u);
+    EXPECT_EQ(copie.Valeur(10), 7u);
+    EXPECT_EQ(copie.Valeur(3), 1u) << "outside the set the copy keeps its own";
+    EXPECT_EQ(copie.Valeur(11), 1u);
+}
+
 TEST(Ensemble256, MembersAndCounts)
 {
     TypeEnsemble256 a{}, b{};
