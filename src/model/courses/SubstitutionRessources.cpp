@@ -258,6 +258,8 @@ void TSubstitutionRessources::Deplacer(uint32_t relation, const TypeDomaineHebdo
         ModifierSemainesRelationCourante(R()->DomaineRelation | deplacees);
     } else if (AjouterRessourceAuCours(cours, substitut, genre, deplacees)) {
         RelationCreeePourEtiquette(RelationCourante(), EtiquetteRelation(relation));
+        // Who serves the resource serves its substitute: the precisions go with the weeks.
+        ReporterPrecisionsDeRessource(genre, propre, 0, false, cours, substitut);
     }
     if (lecon) {
         if (ChercherRelationRessourceDuCours(pere, genre, substitut)) {

@@ -378,21 +378,35 @@ TEST_F(SubstitutionRessourcesTest, RelationsFollowTheWeekKindOfTheirCourse)
 
 TEST_F(SubstitutionRessourcesTest, ACourseThatIsNeverSplitTakesItsSubstitutesOverTheWholeSpan)
 {
-    const uint32_t pere = Cours(Semaines(1, 30));
-    Famille(pere, Cours(Semaines(1, 30), PeriodeCours::SemaineA));
-    const uint32_t relation = Relation(pere, G::Salle, r1, Semaines(1, 30));
-    TSubstitutionRessources plan(Semaines(1, 20));
-    plan.AffecterSubstitut(relation, Impaires(S::Toutes()), r2);
-    plan.AffecterSubstitut(relation, Paires(S::Toutes()), r3);
-    const uint32_t nombre = NombreCours();
-    EXPECT_TRUE(plan.ScinderCoursAB());
-    EXPECT_EQ(NombreCours(), nombre);
-    EXPECT_EQ(Salles(pere), (ListeSalles{{r1, Semaines(21, 30)},
-                                         {r2, Impaires(Semaines(1, 20))},
-                                         {r3, Paires(Semaines(1, 20))}}));
-    ASSERT_NE(plan.Vecteur(relation), nullptr);
-    EXPECT_TRUE(plan.Vecteur(relation)->SemainesAuDessus(0).EstVide()) << "the vector is cleared";
-    EXPECT_FALSE(plan.ScinderCoursAB());
+    const auto& precisions = CrochetsDesRelationsCoursRessource();
+    const uint32_t prof = Professeur("Durand");
+    for (const bool pere : {true, false}) {
+        SCOPED_TRACE(pere ? "complex course" : "course with precisions");
+        const uint32_t cours = Cours(Semaines(1, 30));
+        if (pere)
+            Famille(cours, Cours(Semaines(1, 30), PeriodeCours::SemaineA));
+        const uint32_t relationProf = Relation(cours, G::Professeur, prof, Semaines(1, 30));
+        const uint32_t relation = Relation(cours, G::Salle, r1, Semaines(1, 30));
+        if (!pere) {
+            ASSERT_TRUE(precisions.CreerPrecision(relationProf, cours, prof, G::Salle, r1));
+        }
+        TSubstitutionRessources plan(Semaines(1, 20));
+        plan.AffecterSubstitut(relation, Impaires(S::Toutes()), r2);
+        plan.AffecterSubstitut(relation, Paires(S::Toutes()), r3);
+        const uint32_t nombre = NombreCours();
+        EXPECT_TRUE(plan.ScinderCoursAB());
+        EXPECT_EQ(NombreCours(), nombre);
+        EXPECT_EQ(Salles(cours), (ListeSalles{{r1, Semaines(21, 30)},
+                                              {r2, Impaires(Semaines(1, 20))},
+                                              {r3, Paires(Semaines(1, 20))}}));
+        ASSERT_NE(plan.Vecteur(relation), nullptr);
+        EXPECT_TRUE(plan.Vecteur(relation)->SemainesAuDessus(0).EstVide()) << "the vector is cleared";
+        EXPECT_FALSE(plan.ScinderCoursAB());
+        if (!pere) {
+            for (uint32_t salle : {r1, r2, r3})
+                EXPECT_EQ(precisions.PrecisionsDe(cours, G::Salle, salle).size(), 1u) << "the teacher serves " << salle;
+        }
+    }
 }
 
 TEST_F(SubstitutionRessourcesTest, ARoomOfSeveralOccurrencesHasItsUseUpdatedOverTheYear)
