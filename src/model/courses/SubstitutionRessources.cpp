@@ -234,7 +234,7 @@ void TSubstitutionRessources::RestaurerEmplacements()
 
 // The weeks of the relation within the set go to the substitute: into the course's relation to it when
 // there is one, else into a new relation (on a lesson's complex course too); the relation keeps the
-// rest, or goes when nothing is left. False when the relation went.
+// rest, or goes when nothing is left.
 void TSubstitutionRessources::Deplacer(uint32_t relation, const TypeDomaineHebdomadaire& semaines,
                                        uint32_t substitut, Application* application)
 {

@@ -47,9 +47,9 @@ public:
     // substitutes, all bits set when the weeks hold different ones.
     uint32_t SubstitutCommun(uint32_t relation, TypeDomaineHebdomadaire semaines) const;
 
-    // Applies the plan to the base, for that course only or for every course (0). Runs at most once
-    // per plan. On failure the placements, the weekly timetable and the current records are restored
-    // before the exception goes on.
+    // Applies the plan to the base, for that course only or for every course (0); a plan is meant to be
+    // applied once. On failure the placements, the weekly timetable and the current records are
+    // restored before the exception goes on.
     void Appliquer(uint32_t cours = 0);
     // One pass of the splits of Appliquer: true when a course was split or a relation handled whole.
     bool ScinderCoursAB(uint32_t cours = 0);
