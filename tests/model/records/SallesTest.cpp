@@ -47,6 +47,7 @@ struct UnitesDeTest {
                 o.Dimensionner(4);
                 o.Resume[2] = occupationMax.count(s) ? occupationMax[s] : 0;
             },
+        .MettreAJourOccurrences = {},
         .ParcourirCoursDeSalle = {},
     }};
 };
