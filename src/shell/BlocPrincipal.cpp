@@ -13,6 +13,7 @@
 #include "framework/base/Patience.h"
 #include "framework/files/Registre.h"
 #include "framework/translation/Dictionnaire.h"
+#include "grid/Blocs.h"
 #include "platform/DossiersUtilisateur.h"
 #include "shell/ApplicationVok.h"
 #include "shell/EcranPrincipal.h"
@@ -308,6 +309,7 @@ int32_t ExecuterProgramme(const std::vector<std::string>& arguments)
             FermerApplicationALaSortie();
             GServeurActivation.reset();
             Application.Terminer();
+            TerminerBlocsDeGrille();
         }
     } fin{application};
     if (application.CodeArret != 0)

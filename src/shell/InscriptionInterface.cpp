@@ -12,6 +12,7 @@
 #include "controls/VokMessage.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
+#include "grid/Blocs.h"
 #include "shell/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
 #include "shell/BlocPrincipal.h"
@@ -54,4 +55,6 @@ void InscrireUnitesDeLInterface()
     InscrireWinParametre();
     // The main menu form's hooks, and the recent-bases menus that reach it.
     InscrireFicheMenus();
+    // The timetable grids' state and block lists (released by TerminerBlocsDeGrille at the program's end).
+    InscrireBlocsDeGrille();
 }

@@ -1,0 +1,291 @@
+#pragma once
+
+// Course blocks: the model of one rectangle of a timetable-like grid, one or more courses over a run of
+// places of one day column, with the shape control that stands over the cells. Also the context of the
+// grids that show blocks (what kind of grid a block lives in) with its course filter, the interface
+// through which blocks and day columns reach their grid, and the colours the block frames take.
+
+#include "framework/base/Crochets.h"
+#include "framework/base/ObjetInterfacable.h"
+#include "framework/services/UtilitairesCouleur.h"
+#include "framework/time/ListeCardinaux.h"
+#include "framework/time/Semaines.h"
+#include "grid/QxGrille.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TBloc;
+class TCustomGrille;
+class TTableauIndices;
+
+// The kind of grid a block lives in.
+namespace NatureGrille {
+constexpr int32_t Aucune = -1, Zoom = 0, PlanningConseils = 1, Complexe = 2, AbsencesClasse = 3, AbsencesProfesseurs = 4,
+                  IndisponibilitesParticipants = 5;
+}
+
+// The kind of a block, kept by its shape.
+namespace GenreBloc {
+constexpr uint8_t Journee = 0, Selection = 1, MeilleurePlace = 4, OccupationGenante = 5, AbsencesProfesseurs = 6,
+                  AbsencesClasse = 7;
+}
+
+// The first place of a block of a grid other than a timetable that is not placed.
+constexpr uint32_t PlaceBlocNonPlace = 65535;
+
+// What the program's current display is, as far as blocks and day columns care.
+namespace AffichageGrille {
+constexpr uint8_t Autre = 0, GrilleEmploiDuTemps = 1, GrilleAbsencesClasse = 2, GrilleAbsences = 3,
+                  IndisponibilitesParticipants = 4;
+}
+
+// What a timetable grid gives its day columns and their blocks. The weekly timetable grid implements it
+// beside its skinned grid; a block finds it by looking at its grid.
+class IGrilleJournees {
+public:
+    virtual ~IGrilleJournees() = default;
+    virtual int32_t PlacesParJourGrille() const = 0;
+    virtual int32_t PlacesParSemaineGrille() const = 0;
+    // The half the grid shows: 0 week A, 1 week B, 2 both.
+    virtual uint8_t DemiSemaineGrille() const = 0;
+    virtual TypeDomaineHebdomadaire SemainesGrille() const = 0;
+    // The diagnostic and occupation modes: day columns build no block at all, or no new one.
+    virtual bool SansBlocs() const = 0;
+    virtual bool SansNouveauxBlocs() const = 0;
+    // Class and part columns may show their own courses only (with the flags of the grid unit).
+    virtual bool RessourcePropre() const = 0;
+    virtual bool EstGrilleComplexe() const = 0;
+    // The father whose sessions a complex-course grid edits (0: none).
+    virtual uint32_t CoursComplexeEdite() const = 0;
+    virtual bool EnDestruction() const = 0;
+    // The index (from 0) of a day column among the grid's, −1 when it is not one of them.
+    virtual int32_t IndiceJournee(const TObject* journee) const = 0;
+    virtual TBloc* BlocSelectionne() const = 0;
+    virtual TBloc* BlocMeilleurePlace() const = 0;
+    // The week-A and week-B occupancy of a column's resource over the weeks, one cell per place of the week
+    // (value in the low 24 bits, 0xFFFFFF for several, flags in 0x7F000000), read from the placement.
+    virtual void OccupationAB(uint8_t typeGrille, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                              std::vector<uint32_t>& a, std::vector<uint32_t>& b) = 0;
+    // The cells of a day column must be painted again.
+    virtual void RedessinerJournee(const TObject* journee) = 0;
+    // The selected block was hidden: the places of the selected course are no longer shown and the
+    // columns holding it are redrawn; or it was shown: those columns are redrawn.
+    virtual void SelectionCachee() = 0;
+    virtual void SelectionMontree() = 0;
+};
+
+// What blocks and day columns ask of units built later.
+struct CrochetsBlocsGrille {
+    // The program's current display (AffichageGrille).
+    std::function<uint8_t()> AffichageCourant;
+    VOK_ATTEND(AffichageCourant, "shell/workgroups/", "les groupes de travail et leurs affichages");
+    // The grid is the councils planning.
+    std::function<bool(const TQxCustomGrille* grille)> EstPlanningConseils;
+    VOK_ATTEND(EstPlanningConseils, "councils/", "les conseils de classe");
+    // The week set the grids show by default (the period chosen in the main window).
+    std::function<TypeDomaineHebdomadaire()> SemainesParDefaut;
+    VOK_ATTEND(SemainesParDefaut, "shell/menus/", "le choix de période de la fenêtre principale");
+    // The class lists show the parts of classes apart (their expand toggle).
+    std::function<bool()> PartiesDeClassesDepliees;
+    VOK_ATTEND(PartiesDeClassesDepliees, "lists/", "les listes de ressources");
+    // The course is cancelled or replaced in the weeks.
+    std::function<bool(uint32_t cours, const TypeDomaineHebdomadaire& semaines)> CoursAnnuleOuRemplace;
+    VOK_ATTEND(CoursAnnuleOuRemplace, "absences/", "les absences et remplacements");
+    // The substitution tool finds the resource absent or replaced at the place in the week.
+    std::function<bool(uint8_t typeGrille, uint32_t ressource, uint32_t cours, uint32_t place, int32_t semaine)>
+        RessourceAbsenteOuRemplacee;
+    VOK_ATTEND(RessourceAbsenteOuRemplacee, "absences/", "les absences et remplacements");
+    // The weekly timetable finds the replacement of a replacement course in state 1 in the weeks.
+    std::function<bool(uint32_t cours, const TypeDomaineHebdomadaire& semaines)> RemplacementEnEtat1;
+    VOK_ATTEND(RemplacementEnEtat1, "absences/", "les absences et remplacements");
+};
+VOK_CROCHETS(CrochetsBlocsGrille, AffichageCourant, EstPlanningConseils, SemainesParDefaut, PartiesDeClassesDepliees,
+             CoursAnnuleOuRemplace, RessourceAbsenteOuRemplacee, RemplacementEnEtat1);
+CrochetsBlocsGrille& CrochetsDesBlocsGrille();
+
+// The current display; Autre while no unit tells it.
+uint8_t AffichageGrilleCourant();
+// The week set grids show by default: the chosen period, the school year while none is chosen.
+TypeDomaineHebdomadaire SemainesParDefautGrilles();
+
+// ---- Colours of block frames
+
+// The green of the selected block's frame and the red of a course frame without diagnostics, darker with
+// the colour-accessibility option.
+TColor CouleurCadreBlocSelectionne();
+TColor CouleurCadreSansDiagnostic();
+
+// ---- Blocks
+
+// What course blocks and the meeting blocks have in common.
+class TBlocCommun : public TObject {
+public:
+    // True while a mouse handler of the block's shape runs: whoever drops the block then parks it.
+    bool Occupe = false;
+};
+
+// Marks a block busy for the time of a handler, exceptions included.
+class TBlocOccupe {
+public:
+    explicit TBlocOccupe(TBlocCommun& bloc) : FBloc(bloc) { FBloc.Occupe = true; }
+    ~TBlocOccupe() { FBloc.Occupe = false; }
+    TBlocOccupe(const TBlocOccupe&) = delete;
+    TBlocOccupe& operator=(const TBlocOccupe&) = delete;
+
+private:
+    TBlocCommun& FBloc;
+};
+
+// The control standing over a block's cells, on the grid's drawing area. Its drawing, buttons and mouse
+// come with their own units; here it holds what the block gives it.
+class TBlocShape : public QWidget {
+    Q_OBJECT
+
+public:
+    TBlocShape(QWidget* zoneDessin, TBloc* bloc, uint32_t valeur1, uint32_t valeur2, bool conseils, uint8_t genre);
+
+    TBloc* Bloc() const { return FBloc; }
+    uint8_t Genre() const { return FGenre; }
+    bool Conseils() const { return FConseils; }
+    uint32_t Valeur1() const { return FValeur1; }
+    uint32_t Valeur2() const { return FValeur2; }
+
+    bool UneSeuleInfo = false;
+    TColor Couleur = clBtnFace;
+    // Where the block stood when recomputed, and where it goes (the same until it is dragged).
+    uint32_t PlaceDepart = 0, PlaceCible = 0;
+    uint32_t DureeDepart = 0, DureeCible = 0;
+    uint8_t SemaineDepart = 3, SemaineCible = 3;
+    // The number of courses its buttons stand for.
+    uint32_t NombreCoursBoutons = 0;
+    // The cell it was last shown on.
+    TCoordonneeGrille CelluleCourante;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    TBloc* FBloc;
+    uint32_t FValeur1, FValeur2;
+    bool FConseils;
+    uint8_t FGenre;
+    bool FEnfonce = false;
+};
+
+class TBloc : public TBlocCommun {
+public:
+    // Without a grid the block has no shape. `journee` is the day column holding the block (not owned).
+    TBloc(uint32_t valeur1, uint32_t valeur2, bool conseils, uint8_t genre, TObject* journee, TCustomGrille* grille);
+    ~TBloc() override;
+    TBloc(const TBloc&) = delete;
+    TBloc& operator=(const TBloc&) = delete;
+
+    TBlocShape* Forme() const { return FForme.data(); }
+    TCustomGrille* Grille() const { return FGrille.data(); }
+    void FixerGrille(TCustomGrille* grille) { FGrille = grille; }
+    TObject* Journee() const { return FJournee; }
+    void FixerJournee(TObject* journee) { FJournee = journee; }
+
+    uint32_t Place = 0;
+    uint32_t Duree = 0;
+    int32_t NombreSousColonnes = 0;
+    // Sorted record numbers of the courses; position 1 is the first course.
+    TListeCardinaux Cours{};
+    uint8_t Semaine = 3;
+    TListeCardinaux CoursInactifs{};
+
+    void Recalculer();
+    void Positionner();
+    uint32_t NombreCours() const { return Cours.Nombre; }
+    // 1-based; 0 outside.
+    uint32_t CoursNumero(uint32_t n) const;
+    // 1-based; −1 when absent.
+    int32_t IndiceCours(uint32_t cours) const;
+    void AjouterCours(uint32_t cours);
+    void AjouterListeCours(const TListeCardinaux& liste);
+    void Vider();
+    // True when the block is left empty (its shape hidden): the caller drops it.
+    bool RetirerCours(uint32_t cours);
+    void FixerPlace(uint32_t place);
+    void FixerDuree(uint32_t duree);
+    void FixerSemaine(uint8_t semaine);
+    bool EstVisible() const;
+    void Montrer(bool visible);
+    void ActiverCours(uint32_t cours, bool actif);
+    bool CoursInactif(uint32_t cours) const;
+    int32_t NatureGrille() const;
+    TypeDomaineHebdomadaire DomaineSemaines() const;
+    bool MatiereFiltree(uint32_t matiere) const;
+
+    struct TAnalyse {
+        bool MemesBornes = true;
+        bool MemeSemaine = true;
+        uint8_t Semaine = 3;
+    };
+    TAnalyse Analyser() const;
+
+private:
+    IGrilleJournees* GrilleJournees() const;
+
+    QPointer<TBlocShape> FForme;
+    QPointer<TCustomGrille> FGrille;
+    TObject* FJournee = nullptr;
+};
+
+// The place of a course in the week: a son's is its father's plus its own, the father's only when that
+// lies in the week. Reads the course table (its position is kept).
+struct TPlaceCours {
+    bool Connu = false;
+    uint32_t Place = 0;
+    uint32_t Duree = 0;
+    uint8_t Periode = 3;
+    bool Fils = false;
+    // A son whose father is not placed in the week.
+    bool PereHorsSemaine = false;
+};
+TPlaceCours PlaceDeCoursDansSemaine(uint32_t cours);
+
+// ---- Grid context and course filter
+
+// The subjects whose courses a grid shows undimmed.
+class TFiltrageCours : public TObject {
+public:
+    TFiltrageCours();
+    ~TFiltrageCours() override;
+    void Ajouter(uint32_t matiere);
+    void Vider();
+    // False only for a subject that was added.
+    bool EstFiltre(uint32_t matiere) const;
+
+private:
+    std::unique_ptr<TTableauIndices> FMatieres;
+};
+
+// The context of the grids that show course blocks: the kind of grid, computed at each call from the grid
+// and the current display, and the course filter a display may set.
+class TVokContexteGrille : public TContexteGrille {
+public:
+    explicit TVokContexteGrille(TQxCustomGrille* grille);
+    ~TVokContexteGrille() override;
+    int32_t TypeContexte() const override;
+    TFiltrageCours* Filtre() const { return FFiltre.get(); }
+    // The context owns the filter; the former one is freed.
+    void FixerFiltre(std::unique_ptr<TFiltrageCours> filtre);
+
+    static std::unique_ptr<TContexteGrille> Creer(TQxCustomGrille* grille);
+
+private:
+    std::unique_ptr<TFiltrageCours> FFiltre;
+};
+
+// The start-up of the block units: the grid unit's flags and colours, the block lists, the hooks; and
+// their release at exit.
+void InscrireBlocsDeGrille();
+void TerminerBlocsDeGrille();
