@@ -100,7 +100,7 @@ void TVokJourneeRessource::FixerGrille(TCustomGrille* grille)
 
 IGrilleJournees* TVokJourneeRessource::GrilleJournees() const
 {
-    return dynamic_cast<IGrilleJournees*>(FGrille);
+    return dynamic_cast<IGrilleJournees*>(FGrille.data());
 }
 
 TBloc* TVokJourneeRessource::Bloc(int32_t position) const
@@ -210,8 +210,6 @@ void TVokJourneeRessource::FixerNombreLignes(int32_t disposition, uint32_t nombr
         FDispositions[static_cast<size_t>(disposition)].NombreLignes = nombre;
         return;
     }
-    // The blocks point into rows that go: the column is emptied with them.
-    ViderBlocs(FBlocs, false);
     LibererLignes();
     Courante().NombreLignes = nombre;
     AllouerLignes();
@@ -469,7 +467,7 @@ void TVokJourneeRessource::ConstruireBlocs(uint32_t premiere, uint32_t nombre, u
                           : affichage == AffichageGrille::GrilleAbsencesClasse ? GenreBloc::AbsencesClasse
                                                                                 : GenreBloc::Journee;
     const uint32_t premierePlace = Courante().PremierePlace;
-    auto nouveau = [&] { return new TBloc(0, 0, false, genre, this, FGrille); };
+    auto nouveau = [&] { return new TBloc(0, 0, false, genre, this, FGrille.data()); };
     TBloc* bloc = nouveau();
     AjouterBloc(bloc, FBlocs);
 

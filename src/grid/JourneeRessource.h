@@ -10,7 +10,10 @@
 #include "framework/services/UtilitairesCouleur.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
+#include "grid/Grille.h"
 #include "grid/WinMulti.h"
+
+#include <QtCore/QPointer>
 
 #include <array>
 #include <cstdint>
@@ -61,7 +64,7 @@ public:
     TVokJourneeRessource& operator=(const TVokJourneeRessource&) = delete;
 
     // The owning grid (not owned), which gives the places, the modes and the occupancy.
-    TCustomGrille* Grille() const { return FGrille; }
+    TCustomGrille* Grille() const { return FGrille.data(); }
     void FixerGrille(TCustomGrille* grille);
 
     uint8_t Type() const { return FTypeGrille; }
@@ -133,7 +136,8 @@ private:
     void MettreAJourUnCours(uint32_t cours, bool ajouter);
     void MontrerEtRedessiner();
 
-    TCustomGrille* FGrille = nullptr;
+    // Forgotten when the grid goes first.
+    QPointer<TCustomGrille> FGrille;
     uint8_t FTypeGrille = 0;
     uint32_t FRessource = 0;
     uint8_t FDemiSemaine = 2;
