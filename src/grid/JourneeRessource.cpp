@@ -350,12 +350,16 @@ void TVokJourneeRessource::AjouterSeancesComplexes(uint8_t genre, uint32_t resso
     const uint32_t placePere = PlaceCours(pere);
     const uint32_t base = placePere < PlacesParSemaineGrille() ? placePere : 0;
     const uint32_t premiere = Courante().PremierePlace;
+    TCours* c = TableCoursCourante();
+    XiPositionGuard garde(c);
     for (uint32_t fils : ListerCoursFils(pere)) {
-        if (NombreOccurrencesRessourceDansCours(genre, ressource, fils, true, FSemaines) == 0)
+        if (NombreOccurrencesRessourceDansCours(genre, ressource, fils, true, FSemaines) == 0 ||
+            !XiLireArticle(c, fils))
             continue;
-        const uint32_t place = base + PlaceCours(fils);
-        const uint32_t duree = DureeCours(fils);
-        const uint8_t periode = PeriodeCoursDe(fils);
+        // A session's own place is counted from its father's.
+        const uint32_t place = base + c->Place;
+        const uint32_t duree = c->Duree;
+        const uint8_t periode = c->Periode;
         EntrerDansLignes(fils, place, duree);
         for (uint32_t p = place; p < place + duree; ++p) {
             if (p < premiere || p - premiere >= FLignes.size())

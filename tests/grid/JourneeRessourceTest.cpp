@@ -308,3 +308,54 @@ TEST_F(JourneeRessourceTest, IncrementalUpdatesMatchAFullRebuild)
         for (int32_t i = 1; i <= j->NombreBlocs(); ++i)
             EXPECT_TRUE(j->Bloc(i)->EstVisible());
 }
+
+TEST_F(JourneeRessourceTest, AbsenceOptionsAskTheirHooks)
+{
+    const uint32_t remplacement = CoursPlace(1, 5, PeriodeCours::SemaineAB, prof1);
+    ASSERT_TRUE(FixerStatutCours(remplacement, StatutCours::Remplacement));
+    // Stand for the absences, which are not built yet.
+    Installer(CrochetsDesBlocsGrille().CoursAnnuleOuRemplace,
+              [&](uint32_t cours, const TypeDomaineHebdomadaire&) { return cours == c1; });
+    Installer(CrochetsDesBlocsGrille().RemplacementEnEtat1,
+              [&](uint32_t cours, const TypeDomaineHebdomadaire&) { return cours == remplacement; });
+    struct Cas {
+        uint8_t options;
+        std::vector<uint32_t> ligne2, ligne5;
+    } cas[] = {
+        {TVokJourneeRessource::OptionAbsences, {c1}, {remplacement}},
+        {TVokJourneeRessource::OptionAbsences | TVokJourneeRessource::OptionSansAnnules, {}, {remplacement}},
+        {TVokJourneeRessource::OptionAbsences | TVokJourneeRessource::OptionSansRemplaces, {c1}, {}},
+    };
+    for (const Cas& c : cas) {
+        const Lignes_ l = Lignes(Colonne(TypeGrille::Professeur, prof1, 0, 8, c.options));
+        EXPECT_EQ(l[2], c.ligne2) << int(c.options);
+        EXPECT_EQ(l[5], c.ligne5) << int(c.options);
+    }
+}
+
+TEST_F(JourneeRessourceTest, AComplexCourseGridShowsTheEditedSessions)
+{
+    Placer(pere, 8, S::Toutes());
+    grille->Complexe = true;
+    grille->PereEdite = pere;
+    TVokJourneeRessource& mardi = Colonne(TypeGrille::Professeur, prof1, 1);
+    EXPECT_EQ(Blocs(mardi), std::vector<std::string>{B(8, 2, 0, {fils1})});
+    // Each session writes its half's occupancy over its places; c2, prof1's own Tuesday course, is not shown.
+    EXPECT_EQ(mardi.OccupationA(1), fils1);
+    EXPECT_EQ(mardi.OccupationB(1), 0u);
+    EXPECT_TRUE(Lignes(mardi)[1] == std::vector<uint32_t>{fils1});
+}
+
+TEST_F(JourneeRessourceTest, UnknownCoursesLeaveTheCurrentRecord)
+{
+    TVokJourneeRessource& lundi = Colonne(TypeGrille::Professeur, prof1, 0);
+    TCours* t = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(t, c2));
+    TBloc b(0, 0, false, 0, &lundi, grille.get());
+    b.AjouterCours(9999);
+    lundi.AjouterCours(9999);
+    lundi.RetirerCours(9999);
+    lundi.AjouterCours(c1);
+    EXPECT_EQ(XiNumeroCourant(t), c2);
+    EXPECT_EQ(Blocs(lundi), std::vector<std::string>{B(2, 2, 2, {c1})});
+}
