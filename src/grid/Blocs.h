@@ -46,7 +46,8 @@ constexpr uint8_t Autre = 0, GrilleEmploiDuTemps = 1, GrilleAbsencesClasse = 2, 
 }
 
 // What a timetable grid gives its day columns and their blocks. The weekly timetable grid implements it
-// beside its skinned grid; a block finds it by looking at its grid.
+// beside its skinned grid (whose ClasseContexte names TVokContexteGrille::Creer); a block finds it by
+// looking at its grid.
 class IGrilleJournees {
 public:
     virtual ~IGrilleJournees() = default;

@@ -33,6 +33,14 @@ bool DemiConvient(uint8_t periode, uint8_t demi)
     return demi == 2 || periode == demi || periode == 2;
 }
 
+// Empties a list and keeps its block, so that a rebuild does not allocate again what the last one had.
+void Vider(TListeCardinaux& liste)
+{
+    if (liste.Elements != nullptr)
+        std::fill(liste.Elements, liste.Elements + liste.Nombre, 0u);
+    liste.Nombre = 0;
+}
+
 } // namespace
 
 uint8_t TypeGrilleVersGenre(uint8_t type)
@@ -395,7 +403,7 @@ void TVokJourneeRessource::Recalculer()
     int32_t position = 0;
     ParcourirListeJusqua(FBlocs, MontrerBlocs, &faux, position);
     for (TListeCardinaux& l : FLignes)
-        ReinitialiserListeCardinaux(l);
+        Vider(l);
     std::fill(FOccupationA.begin(), FOccupationA.end(), 0);
     std::fill(FOccupationB.begin(), FOccupationB.end(), 0);
     ViderBlocs(FBlocs, false);
@@ -491,7 +499,7 @@ void TVokJourneeRessource::ConstruireBlocs(uint32_t premiere, uint32_t nombre, u
         return false;
     };
     for (uint32_t ligne = premiere; ligne < fin;) {
-        ReinitialiserListeCardinaux(chaine);
+        Vider(chaine);
         collecter(ligne);
         if (chaine.Nombre == 0) {
             ++ligne;

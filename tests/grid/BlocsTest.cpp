@@ -391,3 +391,28 @@ TEST(CouleursCadres, DarkerWithTheAccessibilityOption)
     EXPECT_EQ(CouleurCadreSansDiagnostic(), 0x000099);
     FixerModeDaltonien(avant);
 }
+
+TEST_F(BlocsTest, AClickOnAShapeReachesTheGridWhileTheBlockIsBusy)
+{
+    TVokJourneeRessource& lundi = Colonne(TypeGrille::Professeur, prof1, 0);
+    ASSERT_EQ(lundi.NombreBlocs(), 1);
+    TBloc* bloc = lundi.Bloc(1);
+    QWidget* forme = bloc->Forme();
+    ASSERT_TRUE(forme->isVisible());
+    bool occupe = false;
+    // The grid's handler rebuilds the column: the clicked block is parked, not freed under the handler.
+    grille->OnClick = [&](QObject*) {
+        occupe = bloc->Occupe;
+        lundi.Recalculer();
+    };
+    EnvoyerSouris(forme, QEvent::MouseButtonPress, QPoint(3, 3), Qt::LeftButton, Qt::LeftButton);
+    EnvoyerSouris(forme, QEvent::MouseButtonRelease, QPoint(3, 3), Qt::LeftButton, Qt::NoButton);
+    EXPECT_TRUE(occupe);
+    ASSERT_EQ(ListeBlocsEnAttente()->Nombre(), 1);
+    EXPECT_EQ(ListeBlocsEnAttente()->Elements(1), bloc);
+    EXPECT_FALSE(bloc->Occupe);
+    EXPECT_EQ(lundi.NombreBlocs(), 1);
+    EXPECT_NE(lundi.Bloc(1), bloc);
+    ViderBlocsSansForcer(*ListeBlocsEnAttente());
+    EXPECT_EQ(ListeBlocsEnAttente()->Nombre(), 0);
+}
