@@ -58,6 +58,7 @@ void ExtraireUnCours(uint32_t cours, TVokList& liste, TSpanBlocs& span)
         if (b->RetirerCours(cours))
             LacherBloc(position, liste, false);
     }
+    liste.Compacter();
     LibererListeCardinaux(positions);
 }
 
