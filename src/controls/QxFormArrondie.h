@@ -45,9 +45,8 @@ public:
 struct CrochetsFicheArrondie {
     // The banner of a form, parented to it; `skinne` for the skinned forms.
     std::function<IBandeauTitre*(QWidget* fiche, bool skinne)> CreerTitre;
-    // Shows the help text stored under a key (the shell's help); absent until the stored help texts exist.
+    // Shows the help text stored under a key (the shell's help).
     std::function<int32_t(const std::string& cle)> EditerTraduction;
-    VOK_ATTEND(EditerTraduction, "controls/QxTraductionEditeur", "l'éditeur des traductions");
 };
 VOK_CROCHETS(CrochetsFicheArrondie, CreerTitre, EditerTraduction);
 CrochetsFicheArrondie& CrochetsDeFicheArrondie();

@@ -1,5 +1,6 @@
 #include "shell/ApplicationVok.h"
 
+#include "controls/QxCadreTraductionEditeur.h"
 #include "controls/QxHint.h"
 #include "controls/VokStringList.h"
 #include "controls/gfx/SkinData.h"
@@ -112,10 +113,7 @@ void TApplicationVok::InitialiserBullesAide()
 
 int32_t TApplicationVok::ExecuterEditeurTraduction(const std::string& cle)
 {
-    if (cle.empty())
-        return 0;
-    // The translation editor comes with the dialogs; until then there is no dialog to run.
-    return 0;
+    return AfficherTexteAide(cle, SkinData(1));
 }
 
 void TApplicationVok::EditerTraduction(const std::string& cle)

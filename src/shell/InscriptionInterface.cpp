@@ -1,11 +1,13 @@
 #include "shell/InscriptionInterface.h"
 
 #include "controls/FrameChoixDateDebutFin.h"
+#include "controls/QxCadreTraductionEditeur.h"
 #include "controls/QxFormArrondie.h"
 #include "controls/QxMessagesNCheckBox.h"
 #include "controls/QxPanelTitre.h"
 #include "controls/QxReouvertureBases.h"
 #include "controls/QxSelecStd.h"
+#include "controls/QxSkinCadreEditeur.h"
 #include "controls/QxPatience.h"
 #include "controls/SaisieDuree.h"
 #include "controls/Saisies.h"
@@ -48,8 +50,12 @@ void InscrireUnitesDeLInterface()
     TInstanceApplicationTarvesk::EnregistrerClasse([] { return std::make_unique<TApplicationVok>(); });
     // The main block's message box, skinned wait windows, users base hooks, pump and activation.
     InscrireBlocPrincipal();
-    // The rounded forms' banners.
+    // The rounded forms' banners, and the stored help texts their help buttons show (in skin 1).
     InscrirePanelTitre();
+    InscrireQxSkinCadreEditeur();
+    InscrireQxCadreTraductionEditeur([]() -> TQxbsSkinData* {
+        return TInstanceApplicationTarvesk::Existe() ? ApplicationVok().SkinData(1) : nullptr;
+    });
     // The archive folders of the global form; the letter flag among the parameters' defaults.
     InscrireFicheGlobale();
     InscrireWinParametre();

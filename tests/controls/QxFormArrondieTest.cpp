@@ -193,7 +193,7 @@ TEST(FormeArrondie, FormPointsThroughItsBanner)
 TEST(FormeArrondie, BannerButtons)
 {
     std::vector<std::string> aides;
-    // Records the keys in place of the translation editor, which is not built yet.
+    // Records the keys that reach the help routine; the boxes it shows are tested with the translation editor.
     TInstallationCrochet aide(CrochetsDeFicheArrondie().EditerTraduction, [&](const std::string& cle) {
         aides.push_back(cle);
         return 0;

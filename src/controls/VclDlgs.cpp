@@ -1,0 +1,222 @@
+#include "controls/VclDlgs.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtGui/QFileSystemModel>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListView>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolTip>
+
+namespace {
+
+QString AvecSeparateur(const QString& dossier)
+{
+    return dossier.isEmpty() || dossier.endsWith(QLatin1Char('/')) ? dossier : dossier + QLatin1Char('/');
+}
+
+// The labels of Qt's own dialog, in French.
+void FranciserLibelles(QFileDialog& dialogue)
+{
+    dialogue.setLabelText(QFileDialog::LookIn, QStringLiteral("Regarder dans :"));
+    dialogue.setLabelText(QFileDialog::FileName, QStringLiteral("Nom du fichier :"));
+    dialogue.setLabelText(QFileDialog::FileType, QStringLiteral("Type de fichier :"));
+    dialogue.setLabelText(QFileDialog::Reject, QStringLiteral("Annuler"));
+}
+
+} // namespace
+
+// ---- TChoixRepertoireDialog
+
+TChoixRepertoireDialog::TChoixRepertoireDialog(QWidget* owner) : QFileDialog(owner)
+{
+    // Qt's own dialog, whose views the chooser reaches; the system's would hide them.
+    setOption(QFileDialog::DontUseNativeDialog, true);
+    setFileMode(QFileDialog::Directory);
+    setAcceptMode(QFileDialog::AcceptOpen);
+    FranciserLibelles(*this);
+    setWindowTitle(QStringLiteral("Choix d'un dossier"));
+
+    FButtonAction = new QPushButton(this);
+    FButtonAction->setObjectName(QStringLiteral("ButtonAction"));
+    connect(FButtonAction, &QPushButton::clicked, this, [this] { ValiderDossier(); });
+    Personnaliser();
+    connect(this, &QFileDialog::directoryEntered, this, [this] { ChangementDossier(); });
+    ChangementDossier();
+}
+
+QAbstractItemView* TChoixRepertoireDialog::VueListe() const
+{
+    return findChild<QListView*>(QStringLiteral("listView"));
+}
+
+void TChoixRepertoireDialog::SetLabelToButtonAction(const QString& texte)
+{
+    FLabelToButtonAction = texte;
+    FButtonAction->setText(texte.isEmpty() ? QStringLiteral("&Choisir") : texte);
+}
+
+void TChoixRepertoireDialog::Personnaliser()
+{
+    for (const char* nom : {"fileNameEdit", "fileNameLabel", "fileTypeCombo", "fileTypeLabel"})
+        if (QWidget* controle = findChild<QWidget*>(QString::fromLatin1(nom)))
+            controle->hide();
+    if (auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        edit->setEnabled(false);
+    auto* boutons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    FPanelNew = boutons;
+    if (boutons != nullptr) {
+        // The accept button of the dialog gives its place and its default to the action button.
+        for (QAbstractButton* bouton : boutons->buttons())
+            if (boutons->buttonRole(bouton) == QDialogButtonBox::AcceptRole) {
+                if (auto* poussoir = qobject_cast<QPushButton*>(bouton)) {
+                    poussoir->setDefault(false);
+                    poussoir->setAutoDefault(false);
+                }
+                bouton->hide();
+            }
+        boutons->addButton(FButtonAction, QDialogButtonBox::ActionRole);
+    }
+    FButtonAction->setAutoDefault(true);
+    FButtonAction->setDefault(true);
+    SetLabelToButtonAction(FLabelToButtonAction);
+    if (QAbstractItemView* vue = VueListe(); vue != nullptr && vue->selectionModel() != nullptr && !FConnecte) {
+        connect(vue->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                [this] { ChangementSelection(); });
+        FConnecte = true;
+    }
+}
+
+void TChoixRepertoireDialog::ChangementDossier()
+{
+    FNomSelectionne.clear();
+    FFullPath = AvecSeparateur(directory().absolutePath());
+    ChangementSelection();
+}
+
+void TChoixRepertoireDialog::ChangementSelection()
+{
+    QAbstractItemView* vue = VueListe();
+    const QModelIndexList choisis =
+        vue != nullptr && vue->selectionModel() != nullptr ? vue->selectionModel()->selectedRows() : QModelIndexList();
+    if (choisis.isEmpty()) {
+        FNomSelectionne.clear();
+        FButtonAction->setEnabled(QFileInfo(FFullPath).isDir());
+        return;
+    }
+    // The whole name, however long.
+    FNomSelectionne = choisis.constFirst().data(QFileSystemModel::FileNameRole).toString();
+    FButtonAction->setEnabled(!FNomSelectionne.isEmpty()
+                              && QFileInfo(AvecSeparateur(FFullPath) + FNomSelectionne).isDir());
+}
+
+void TChoixRepertoireDialog::ValiderDossier()
+{
+    ChangementSelection();
+    if (!FButtonAction->isEnabled())
+        return;
+    if (!FNomSelectionne.isEmpty())
+        FFullPath = AvecSeparateur(FFullPath) + FNomSelectionne;
+    // The process's current folder stays what it was: the caller uses FullPath.
+    QToolTip::hideText();
+    done(QDialog::Accepted);
+}
+
+bool TChoixRepertoireDialog::Execute(const QString& dossier)
+{
+    if (!dossier.isEmpty())
+        setDirectory(dossier);
+    ChangementDossier();
+    return exec() == QDialog::Accepted;
+}
+
+void TChoixRepertoireDialog::showEvent(QShowEvent* e)
+{
+    QFileDialog::showEvent(e);
+    Personnaliser();
+    ChangementSelection();
+}
+
+// ---- The open and save dialogs
+
+TCustomizeOpenDialog::TCustomizeOpenDialog(QWidget* owner, std::string* texte, TSurAffichageDialogue surAffichage)
+    : QFileDialog(owner), OnShow(std::move(surAffichage)), FTexte(texte)
+{
+    setOption(QFileDialog::DontUseNativeDialog, true);
+    setAcceptMode(QFileDialog::AcceptOpen);
+    setFileMode(QFileDialog::ExistingFile);
+    FranciserLibelles(*this);
+    setLabelText(QFileDialog::Accept, QStringLiteral("&Ouvrir"));
+}
+
+void TCustomizeOpenDialog::showEvent(QShowEvent* e)
+{
+    QFileDialog::showEvent(e);
+    if (OnShow)
+        OnShow(*this);
+}
+
+TCustomizeSaveDialog::TCustomizeSaveDialog(QWidget* owner, std::string* texte, TSurAffichageDialogue surAffichage)
+    : QFileDialog(owner), OnShow(std::move(surAffichage)), FTexte(texte)
+{
+    setOption(QFileDialog::DontUseNativeDialog, true);
+    setAcceptMode(QFileDialog::AcceptSave);
+    setFileMode(QFileDialog::AnyFile);
+    FranciserLibelles(*this);
+    setLabelText(QFileDialog::Accept, QStringLiteral("&Enregistrer"));
+}
+
+void TCustomizeSaveDialog::showEvent(QShowEvent* e)
+{
+    QFileDialog::showEvent(e);
+    if (OnShow)
+        OnShow(*this);
+}
+
+// ---- Routines
+
+bool ChoisirRepertoire(QWidget* parent, const QString& titre, QString& dossier, const QString& libelleAction)
+{
+    TChoixRepertoireDialog dialogue(parent);
+    if (!titre.isEmpty())
+        dialogue.setWindowTitle(titre);
+    dialogue.SetLabelToButtonAction(libelleAction);
+    if (!dialogue.Execute(dossier))
+        return false;
+    dossier = dialogue.FullPath();
+    return true;
+}
+
+namespace {
+
+bool ExecuterFichier(QFileDialog& dialogue, const QString& titre, const QString& filtres, QString& fichier)
+{
+    if (!titre.isEmpty())
+        dialogue.setWindowTitle(titre);
+    if (!filtres.isEmpty())
+        dialogue.setNameFilter(filtres);
+    if (!fichier.isEmpty())
+        dialogue.selectFile(fichier);
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+        return false;
+    fichier = dialogue.selectedFiles().constFirst();
+    return true;
+}
+
+} // namespace
+
+bool OuvrirFichier(QWidget* parent, const QString& titre, const QString& filtres, QString& fichier)
+{
+    TCustomizeOpenDialog dialogue(parent, nullptr, nullptr);
+    return ExecuterFichier(dialogue, titre, filtres, fichier);
+}
+
+bool EnregistrerFichier(QWidget* parent, const QString& titre, const QString& filtres, QString& fichier)
+{
+    TCustomizeSaveDialog dialogue(parent, nullptr, nullptr);
+    return ExecuterFichier(dialogue, titre, filtres, fichier);
+}
