@@ -38,6 +38,8 @@ TChoixRepertoireDialog::TChoixRepertoireDialog(QWidget* owner) : QFileDialog(own
     setOption(QFileDialog::DontUseNativeDialog, true);
     setFileMode(QFileDialog::Directory);
     setAcceptMode(QFileDialog::AcceptOpen);
+    // The names alone, as an explorer's view of folders.
+    setViewMode(QFileDialog::List);
     FranciserLibelles(*this);
     setWindowTitle(QStringLiteral("Choix d'un dossier"));
 
@@ -70,16 +72,20 @@ void TChoixRepertoireDialog::Personnaliser()
     auto* boutons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
     FPanelNew = boutons;
     if (boutons != nullptr) {
-        // The accept button of the dialog gives its place and its default to the action button.
+        // The accept button of the dialog gives its place and its default to the action button: taken out
+        // of the box (which would show it again), it stays the dialog's, hidden.
         for (QAbstractButton* bouton : boutons->buttons())
             if (boutons->buttonRole(bouton) == QDialogButtonBox::AcceptRole) {
                 if (auto* poussoir = qobject_cast<QPushButton*>(bouton)) {
                     poussoir->setDefault(false);
                     poussoir->setAutoDefault(false);
                 }
+                boutons->removeButton(bouton);
+                bouton->setParent(this);
                 bouton->hide();
             }
-        boutons->addButton(FButtonAction, QDialogButtonBox::ActionRole);
+        if (boutons->buttonRole(FButtonAction) != QDialogButtonBox::ActionRole)
+            boutons->addButton(FButtonAction, QDialogButtonBox::ActionRole);
     }
     FButtonAction->setAutoDefault(true);
     FButtonAction->setDefault(true);

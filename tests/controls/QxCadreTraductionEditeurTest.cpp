@@ -267,6 +267,10 @@ TEST_F(TexteAideStocke, TheHelpButtonShowsTheStoredTextAndAnswersItsButton)
         EXPECT_NEAR(vue->ClientHeight(), 2835.0 * cadre->logicalDpiY() / 1440, 1.0);
         EXPECT_EQ(vue->Boutons(), (TQxBDBoutons{QxBCancel, QxBOK}));
         vok::test::Capturer(*vue, QStringLiteral("aide-confirmation"));
+        // On a real display, the box once painted on the screen.
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(vue));
+        QApplication::processEvents();
+        vok::test::CapturerEcran(QStringLiteral("aide-confirmation-ecran"));
         CliquerBoutonAide(vue->Bouton(QxBCancel));
     });
     EXPECT_EQ(n, 1);

@@ -87,6 +87,7 @@ TEST(ChoixRepertoire, RunModallyWithNothingSelectedTheFolderShownIsChosen)
     QString dossier = d.Racine;
     bool choisi = false;
     bool cachesMasques = false;
+    QStringList boutons;
     RepondreAuxModales([&] { choisi = ChoisirRepertoire(nullptr, QStringLiteral("Dossier d'export"), dossier); },
                        [&](QWidget& modale) {
                            auto& dialogue = static_cast<TChoixRepertoireDialog&>(modale);
@@ -95,11 +96,19 @@ TEST(ChoixRepertoire, RunModallyWithNothingSelectedTheFolderShownIsChosen)
                            QWidget* types = dialogue.findChild<QWidget*>(QStringLiteral("fileTypeCombo"));
                            cachesMasques = nom != nullptr && nom->isHidden() && types != nullptr
                                            && types->isHidden();
+                           for (QPushButton* bouton : dialogue.findChildren<QPushButton*>())
+                               if (bouton->isVisible())
+                                   boutons << bouton->text();
+                           auto* vue = dialogue.findChild<QListView*>(QStringLiteral("listView"));
+                           EXPECT_TRUE(QTest::qWaitFor(
+                               [&] { return vue->model()->rowCount(vue->rootIndex()) == 3; }, 2000));
                            vok::test::Capturer(dialogue, QStringLiteral("choix-dossier"));
                            QTest::mouseClick(dialogue.ButtonAction(), Qt::LeftButton);
                        });
     EXPECT_TRUE(choisi);
     EXPECT_TRUE(cachesMasques);
+    boutons.sort();
+    EXPECT_EQ(boutons, (QStringList{QStringLiteral("&Choisir"), QStringLiteral("Annuler")}));
     EXPECT_EQ(dossier, d.Racine + "/");
 
     // Escape chooses nothing and leaves the caller's folder.
