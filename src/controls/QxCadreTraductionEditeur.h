@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // The stored help texts shown in boxes: the editor reads a key's description (DescriptionAide.h) and builds
