@@ -89,9 +89,15 @@ TQxSkinCadreEditeur::TQxSkinCadreEditeur(QWidget* owner) : TQxFrame(owner)
 
 TQxSkinCadreEditeur::~TQxSkinCadreEditeur()
 {
-    // The editor's signals must not reach a frame half destroyed.
-    if (FEditeur != nullptr)
+    // The children go after this frame's members: none of their signals may reach it meanwhile.
+    if (FEditeur != nullptr) {
+        FEditeur->document()->documentLayout()->disconnect(this);
+        FEditeur->verticalScrollBar()->disconnect(this);
+        FEditeur->horizontalScrollBar()->disconnect(this);
         FEditeur->disconnect(this);
+        FScrollBarVert->disconnect(this);
+        FScrollBarHor->disconnect(this);
+    }
 }
 
 std::optional<fs::path> TQxSkinCadreEditeur::DossierFichiers()
