@@ -723,15 +723,6 @@ bool AssurerGroupeAdministration(bool drapeau)
     return apres ? apres(drapeau) : true;
 }
 
-bool CreerGroupesPersonnel(bool)
-{
-    bool ok = true;
-    for (const char* nom : {"CPE", "Surveillants", "Conseiller d'orientation", "Encadrement social"})
-        if (!ChercherGroupeDeNom(nom))
-            ok = CreerGroupe(nom) && ok; // a new group has Niveau 1
-    return ok;
-}
-
 void LireGroupes(TStream& flux, bool fusion, TypeConversionDroits conversion, ComptesLecture* comptes)
 {
     uint32_t version = 0, nombre = 0, compteur = 0;

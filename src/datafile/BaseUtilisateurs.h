@@ -128,8 +128,6 @@ struct CrochetsUtilisateurs {
 };
 VOK_CROCHETS(CrochetsUtilisateurs, ApresUtilisateursPredefinis, ApresGroupeAdministration);
 CrochetsUtilisateurs& CrochetsDesUtilisateurs();
-// The application's hook that creates the staff groups with Niveau 1 when they are missing.
-bool CreerGroupesPersonnel(bool drapeau);
 
 // Subscribers.
 void AbonnerUtilisateurs(TypeNotifierChangementUtilisateurs routine, void* donnee);

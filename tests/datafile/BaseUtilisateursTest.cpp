@@ -290,21 +290,26 @@ TEST_F(BaseUtilisateurs, GroupsBlockLevelsOfOlderVersionsAndExactLayout)
     }
 }
 
-TEST_F(BaseUtilisateurs, AdministrationAndStaffGroupsAndAccessLevels)
+TEST_F(BaseUtilisateurs, AdministrationGroupThenTheApplicationsHookAndAccessLevels)
 {
     CreerUtilisateursPredefinis(true);
-    CrochetsDesUtilisateurs().ApresGroupeAdministration = CreerGroupesPersonnel;
-    ASSERT_TRUE(AssurerGroupeAdministration(true));
-    for (const char* nom : {"CPE", "Surveillants", "Conseiller d'orientation", "Encadrement social"}) {
-        ASSERT_TRUE(ChercherGroupeDeNom(nom)) << nom;
-        EXPECT_EQ(TableGroupes()->Niveau, NiveauModification);
-        EXPECT_EQ(TableGroupes()->Droits[0], 0xFE);
-        EXPECT_EQ(TableGroupes()->Droits[31], 0xFF);
-    }
+    // The staff functions that follow belong to the interface (tested with its start-up): a stand-in
+    // tells when it runs, with which flag, and gives the answer.
+    std::vector<bool> drapeaux;
+    bool reponse = false;
+    TInstallationCrochet apres(CrochetsDesUtilisateurs().ApresGroupeAdministration, [&](bool drapeau) {
+        EXPECT_TRUE(ChercherGroupeDeNom(NomGroupeAdministration())) << "le groupe existe avant";
+        EXPECT_EQ(TableGroupes()->Niveau, NiveauAdministration);
+        drapeaux.push_back(drapeau);
+        return reponse;
+    });
+    EXPECT_FALSE(AssurerGroupeAdministration(true));
+    reponse = true;
+    EXPECT_TRUE(AssurerGroupeAdministration(false)); // again: nothing doubled
+    EXPECT_EQ(drapeaux, (std::vector<bool>{true, false}));
+    EXPECT_EQ(CompteurGroupes(), 1u);
     ASSERT_TRUE(ChercherGroupeDeNom(NomGroupeAdministration()));
     EXPECT_EQ(TableGroupes()->Niveau, NiveauAdministration);
-    EXPECT_TRUE(AssurerGroupeAdministration(false)); // again: nothing doubled
-    EXPECT_EQ(CompteurGroupes(), 5u);
 
     FixerCodeUtilisateurCourant("SPR");
     EXPECT_TRUE(EstSuperviseurCourant());

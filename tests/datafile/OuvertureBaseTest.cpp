@@ -179,9 +179,6 @@ protected:
         c.ToucheMajEnfoncee = [this] { return maj; };
         c.LecteurAmovible = [](const std::string&) { return false; };
         ouverture.emplace(CrochetsOuverture(), std::move(c));
-        // As at the program's start: completion and conversion after every load, the old header and
-        // its counts read by the program's readers.
-        InscrireConversionApresChargement();
         // The steps after loading are counted; no archive or timer of the user's is touched.
         InscrireEtapeApresChargement(EtapeApresChargement::StatistiquesRessources, [this] {
             ++apresChargement;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "framework/base/Crochets.h"
 #include "framework/containers/ArrayOfTDateTime.h"
 #include "framework/containers/ArrayTemplate.h"
 #include "framework/files/Codage.h"
@@ -59,15 +60,17 @@ protected:
     void SetUp() override
     {
         InitialiserToutesInfosBases();
-        CrochetsFluxInfosBase() = CrochetsInfosBase();
         OublierBlocsConserves();
     }
     void TearDown() override
     {
-        CrochetsFluxInfosBase() = CrochetsInfosBase();
         OublierBlocsConserves();
         InitialiserToutesInfosBases();
     }
+
+    // The start-up's hooks, which a test answers for a unit not built yet (placement, logo frame); they
+    // come back after it.
+    TInstallationCrochet<CrochetsInfosBase> crochets{CrochetsFluxInfosBase(), CrochetsFluxInfosBase()};
 
     // A small base of 2 hours of 1 place: 3 entries per hour table, 2 sequences.
     static void RemplirBase()
@@ -80,8 +83,10 @@ protected:
         r.NombrePlacesParHeure = 1;
         r.NombreHeuresParJour = 2;
         CalculerDimensionsGrille(r);
-        r.DateDebutAnnee = 46000.75;
-        r.DateFinAnnee = 46300.2;
+        // Whole weeks, Monday 8 December 2025 to Sunday 11 October 2026: the reader aligns the year on
+        // its weeks (the school year's rule), and a round trip keeps these.
+        r.DateDebutAnnee = 45999.75;
+        r.DateFinAnnee = 46306.2;
         r.JoursOuvres = {true, true, true, true, true, false, false};
         r.MiJournee.AvecDemiPension = true;
         r.MiJournee.DebutMiJournee = 1;
@@ -136,7 +141,7 @@ protected:
         EXPECT_EQ(a.size(), 80u);
         a.u8(1);
         a.i32(2), a.i32(1), a.f64(1.0 / 24), a.i32(5), a.i32(2), a.i32(36);
-        a.f64(46000), a.f64(46300);
+        a.f64(45999), a.f64(46306);
         EXPECT_EQ(a.size(), 125u);
         a.bytes({1, 1, 1, 1, 1, 0, 0});
         a.zeros(8);
@@ -222,7 +227,7 @@ TEST_F(FluxInfosBaseTest, SectionLaidOutByteForByte)
     EXPECT_EQ(flux[0], 0xAA) << "the section is appended to the stream";
     for (size_t i = 0; i < attendu.size(); ++i)
         ASSERT_EQ(flux[i + 1], attendu.o[i]) << "at position " << i;
-    EXPECT_EQ(InfosBase().DateDebutAnnee, 46000) << "dates are truncated in the record too";
+    EXPECT_EQ(InfosBase().DateDebutAnnee, 45999) << "dates are truncated in the record too";
 }
 
 TEST_F(FluxInfosBaseTest, ReadsBackEveryStoredField)
@@ -242,8 +247,8 @@ TEST_F(FluxInfosBaseTest, ReadsBackEveryStoredField)
     EXPECT_EQ(r.DroitsConsultation1, DroitsConsultationParDefaut(1));
     EXPECT_TRUE(r.DroitsConsultation2.AccesCourrierSMS);
     EXPECT_EQ(r.NombrePlacesParJour, 2);
-    EXPECT_EQ(r.DateDebutAnnee, 46000);
-    EXPECT_EQ(r.DateFinAnnee, 46300);
+    EXPECT_EQ(r.DateDebutAnnee, 45999);
+    EXPECT_EQ(r.DateFinAnnee, 46306);
     EXPECT_EQ(r.MiJournee.ServicesDP[0].ClassesContraintes[5], 7u);
     EXPECT_TRUE(r.MiJournee.ServicesDP[0].Actif);
     EXPECT_EQ(r.ParametresSites.PlacePause2, 5);
@@ -373,6 +378,8 @@ TEST_F(FluxInfosBaseTest, RelaxationSettingsBelongToBaseZero)
 {
     static const std::vector<uint8_t> relaxation(196, 0x5A);
     InfosBase().JoursOuvres = {true, true, true, true, true, false, false};
+    InfosBase().DateDebutAnnee = 45999; // whole weeks, which reading keeps
+    InfosBase().DateFinAnnee = 46306;
     CrochetsFluxInfosBase().RelaxationAEcrire = [] { return relaxation; };
     std::vector<uint8_t> base0;
     ASSERT_TRUE(EcrireInfosBase(base0));
@@ -489,7 +496,7 @@ Octets SectionAncienne(const TypeVersion& v, int32_t placesParJour, int32_t heur
     }
     a.u8(0);
     a.i32(placesParJour), a.i32(5), a.i32(heures);
-    a.i32(2), a.i32(35), a.f64(44000.9), a.f64(44300);
+    a.i32(2), a.i32(35), a.f64(43997.9), a.f64(44304); // Monday 15 June 2020, a Sunday
     a.bytes({1, 1, 1, 1, 1, 0, 0}), a.zeros(16);
     a.zeros(5900);
     a.bytes({1, 1, 1, 1, 1, 0, 0}), a.bytes({1, 1, 3, 4});
@@ -556,7 +563,7 @@ TEST_F(FluxInfosBaseTest, OlderLayouts)
     EXPECT_EQ(r.NombrePlacesParHeure, 2);
     EXPECT_DOUBLE_EQ(r.DureeHeure, 1.0 / 24);
     EXPECT_EQ(r.NombrePlacesParJour, 14);
-    EXPECT_EQ(r.DateDebutAnnee, 44000);
+    EXPECT_EQ(r.DateDebutAnnee, 43997);
     EXPECT_TRUE(r.DroitsConsultation1.AccesCourrierSMS);
     EXPECT_TRUE(r.DroitsConsultation1.DonneesPersoEleves);
     EXPECT_DOUBLE_EQ(r.TotalDGH, 3);

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/base/Crochets.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -74,7 +76,6 @@ protected:
     void TearDown() override
     {
         FinaliserArchivage();
-        CrochetsDArchivage() = archivageAvant;
         FixerNomBaseCourante("");
         if (AncienXdg.empty())
             unsetenv("XDG_DATA_HOME");
@@ -82,7 +83,8 @@ protected:
             setenv("XDG_DATA_HOME", AncienXdg.c_str(), 1);
     }
 
-    const CrochetsArchivage archivageAvant = CrochetsDArchivage();
+    // The test's clock and the windows' answers; the start-up's hooks come back after it.
+    TInstallationCrochet<CrochetsArchivage> archivage{CrochetsDArchivage(), CrochetsDArchivage()};
     vok::test::DossierTemporaire Racine{"vok-archivage"};
     vok::test::GardeEmplacementBase principale{0};
     vok::test::MessagesEnregistres boite{ResultatMessage::Oui};
@@ -404,7 +406,6 @@ TEST_F(Archivage, ArchiveFolderOfAnOlderVersionIsReplacedByTheDefault)
 
 TEST_F(Archivage, TheKernelAndTheParametersReaderReachThisUnitFromTheStart)
 {
-    InscrireArchivage(); // as at start, whatever a test before changed
     {
         SauvegardeAutoSuspendue pause;
         EXPECT_EQ(ProfondeurPauseSauvegarde(), 1);

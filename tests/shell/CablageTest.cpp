@@ -338,8 +338,6 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"EtapeApresChargement::StatistiquesRessources", "le placement"},
     {"EtapeApresChargement::NiveauxAvecMEF", "les prévisions et la répartition"},
     {"EtapeApresChargement::ColonneInterclasse", "l'interface (fenêtres, listes et commandes)"},
-    {"EtapeApresChargement::PeriodeCourante", "les tables des ressources et des élèves"},
-    {"EtapeApresChargement::SemainesAnnee", "les tables des ressources et des élèves"},
     {"EtapeApresChargement::AppliquerAbsences", "les absences"},
     {"EtapeApresChargement::AnnulationsCours", "les absences"},
     {"EtapeApresChargement::DureesCours", "le shell (fenêtre principale)"},

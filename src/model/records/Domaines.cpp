@@ -1,5 +1,6 @@
 #include "model/records/Domaines.h"
 
+#include "datafile/ApresChargement.h"
 #include "datafile/NetBase.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/AnneeScolaire.h"
@@ -285,9 +286,14 @@ void InscrireDomaines()
     cours.RafraichirPeriodeCourante = ActualiserDomaines;
     CrochetsDeLAnneeScolaire().CalculerSemainesAnnee = CalculerSemainesAnneeScolaire;
     CrochetsDeLaBase().ApresCreation.push_back(InitialiserDomaines);
-    CrochetsDeLaBase().ApresChargement.push_back([] {
+    // Only once the main base is read, a base of the older format too: a base read into another slot
+    // leaves the main base's weeks alone.
+    InscrireEtapeApresChargement(EtapeApresChargement::PeriodeCourante, [] {
         InitialiserDomaines();
+        return false;
+    });
+    InscrireEtapeApresChargement(EtapeApresChargement::SemainesAnnee, [] {
         CalculerSemainesAnneeScolaire();
-        return true;
+        return false;
     });
 }

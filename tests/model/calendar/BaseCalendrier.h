@@ -75,7 +75,6 @@ protected:
 
     void SetUp() override
     {
-        InscrireTablesCalendrier();
         garde = std::make_unique<GardeEmplacementBase>(Slot);
         TypeInfosBase& infos = InfosBase();
         infos.PremierJour = 2;
@@ -127,8 +126,6 @@ protected:
     {
         garde.reset();
         LibererEmplacementBase(Slot + 1); // the second base of a merge
-        // Back to what the program registers at start.
-        InscrireTablesCalendrier();
         marquage.reset();
         coursInstalles.reset();
         calendriersInstalles.reset();

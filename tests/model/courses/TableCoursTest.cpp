@@ -34,12 +34,6 @@ class TableCoursTest : public vok::test::TablesDeTest {
 protected:
     static constexpr int32_t Slot = 26;
     TableCoursTest() : TablesDeTest(Slot, {&TableCours}) {}
-    void TearDown() override
-    {
-        TablesDeTest::TearDown();
-        // The course steps of the other tables, as the start-up left them.
-        InscrireEtapesRelationsCours();
-    }
 
     static TCours* Courant() { return TableCoursCourante(); }
 

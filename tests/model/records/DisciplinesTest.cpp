@@ -48,13 +48,6 @@ class DisciplinesTest : public vok::test::TablesDeTest {
 protected:
     static constexpr int32_t Slot = 22;
     DisciplinesTest() : TablesDeTest(Slot, {&TableDiscipline, &TableMatiere}) {}
-    void TearDown() override
-    {
-        TablesDeTest::TearDown();
-        // The subjects' share of the disciplines' cascades, as the start-up left it.
-        InscrireMatieresDansDisciplines();
-        InscrireEtatsCours();
-    }
 
     static std::vector<std::string> Noms()
     {

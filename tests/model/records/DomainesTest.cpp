@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "datafile/ApresChargement.h"
+#include "datafile/NetBase.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/DateUtils.h"
 #include "model/calendar/AnneeScolaire.h"
@@ -8,6 +10,7 @@
 #include "model/records/Calendriers.h"
 #include "model/records/Domaines.h"
 #include "settings/InfosBase.h"
+#include "support/BaseDeTest.h"
 #include "support/TablesDeTest.h"
 
 #include <array>
@@ -163,6 +166,45 @@ TEST_F(DomainesTest, AWeekClosedInBothCalendarsIsOutOfTheWeeksOfResourcesWithout
     EXPECT_TRUE(SemainesClotureesDesCalendriers(1).Contient(5));
     EXPECT_TRUE(SemainesClotureesDesCalendriers(2).Contient(5));
     EXPECT_FALSE(SemainesDesCalendriers(0).Contient(5));
+}
+
+// The steps after loading the main base bring back the full year in the period chooser and compute the
+// year's weeks: a base of the older format gets them too, and a base read into another slot (a merge)
+// leaves the main base's weeks alone.
+TEST_F(DomainesTest, TheMainBaseGetsItsWeeksAfterLoadingAndNoOtherBaseTouchesThem)
+{
+    // The steps of the other units (the archive at opening, the timers, the courses) are not looked at here.
+    TEtapesApresChargement seules{};
+    for (EtapeApresChargement e : {EtapeApresChargement::PeriodeCourante, EtapeApresChargement::SemainesAnnee})
+        seules[size_t(e)] = EtapesApresChargement()[size_t(e)];
+    TInstallationCrochet<TEtapesApresChargement> etapes(EtapesApresChargement(), seules);
+    auto choisir = [] {
+        PeriodeChoisie() = 5;
+        SemainesCourantes() = S::DeA(3, 4);
+        InfosBase().DateDebutAnnee = EncodeDate(2026, 8, 31);
+        InfosBase().DateFinAnnee = EncodeDate(2027, 7, 4);
+    };
+    CalculerSemainesAnneeScolaire();
+    const S avant = SemainesDeLAnneeScolaire();
+    ASSERT_FALSE(avant == S::DeA(1, 44));
+
+    choisir();
+    TraitementsApresChargement(); // slot 28
+    EXPECT_EQ(PeriodeChoisie(), 5u);
+    EXPECT_EQ(SemainesCourantes(), S::DeA(3, 4));
+    EXPECT_EQ(SemainesDeLAnneeScolaire(), avant);
+    // Nothing of it runs for every base any more.
+    for (const auto& apres : CrochetsDeLaBase().ApresChargement)
+        apres();
+    EXPECT_EQ(PeriodeChoisie(), 5u);
+    EXPECT_EQ(SemainesDeLAnneeScolaire(), avant);
+
+    vok::test::GardeEmplacementBase principale(0);
+    choisir();
+    TraitementsApresChargement();
+    EXPECT_EQ(PeriodeChoisie(), 1u);
+    EXPECT_EQ(SemainesCourantes(), S::Toutes());
+    EXPECT_EQ(SemainesDeLAnneeScolaire(), S::DeA(1, 44));
 }
 
 } // namespace test_domaines

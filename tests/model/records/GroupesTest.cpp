@@ -44,11 +44,6 @@ class GroupesTest : public vok::test::TablesDeTest {
 protected:
     static constexpr int32_t Slot = 33;
     GroupesTest() : TablesDeTest(Slot, {&TableGroupe, &TableRelationGroupeComposante}) {}
-    void TearDown() override
-    {
-        TablesDeTest::TearDown();
-        InscrireCascadesRelationsGroupeComposante();
-    }
 
     static uint32_t Groupe(std::string_view nom)
     {

@@ -25,13 +25,6 @@ class NiveauxTest : public vok::test::TablesDeTest {
 protected:
     static constexpr int32_t Slot = 26;
     NiveauxTest() : TablesDeTest(Slot, {&TableNiveau}) {}
-    void TearDown() override
-    {
-        TablesDeTest::TearDown();
-        // The classes' share of the levels' cascades, as the start-up left it.
-        InscrireClassesDansNiveaux();
-        groupes::InscrireGroupesDansNiveaux();
-    }
 
     static std::vector<std::string> Libelles()
     {

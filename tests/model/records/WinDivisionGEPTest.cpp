@@ -3,7 +3,10 @@
 #include "datafile/AncienFormat.h"
 #include "datafile/TransfertEtablissements.h"
 #include "framework/base/Crochets.h"
+#include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
 #include "framework/codes/WinTranslation.h"
+#include "model/records/Classes.h"
 #include "model/records/TablesEtablissementDeTest.h"
 #include "support/BaseDeTest.h"
 #include "support/MessagesEnregistres.h"
@@ -17,38 +20,6 @@
 namespace test_win_division_gep {
 
 using vok::test::MessagesEnregistres;
-
-// The GEP tables as their units will answer: GEP teacher n has Ident 100 + n; the parts of a
-// division and the divisions of a GEP group by record number.
-struct TablesGEPDeTest {
-    std::set<uint32_t> professeurs;
-    std::map<uint32_t, uint32_t> parentes; // part -> parent
-    std::set<uint32_t> utilisees;
-    std::vector<std::pair<uint32_t, std::string>> nommees;
-    uint32_t courant = 0; // the current GEP teacher
-    TInstallationCrochet<CrochetsDivisionsGEP> installation{
-        CrochetsDesDivisionsGEP(), CrochetsDivisionsGEP{
-                                       [this](uint32_t ident) { return professeurs.count(ident - 100) ? ident - 100 : 0u; },
-                                       [this](uint32_t n) { return professeurs.count(n) ? n + 100 : 0u; },
-                                       [](uint32_t n, uint64_t champs, int32_t indentation) {
-                                           return std::string(size_t(indentation), ' ') + "ProfesseurGEP " +
-                                                  std::to_string(n) + " " + std::to_string(champs);
-                                       },
-                                       [this] { return courant; },
-                                       [this](uint32_t n) { return parentes.count(n) != 0; },
-                                       [this](uint32_t n) { return parentes.count(n) ? parentes[n] : 0u; },
-                                       [this](uint32_t n) {
-                                           std::vector<uint32_t> parties;
-                                           for (auto [partie, parente] : parentes)
-                                               if (parente == n)
-                                                   parties.push_back(partie);
-                                           return parties;
-                                       },
-                                       [](uint32_t groupe) { return std::vector<uint32_t>{groupe, groupe + 1}; },
-                                       [this](uint32_t n) { return utilisees.count(n) != 0; },
-                                       [this](uint32_t n, const std::string& nom) { nommees.emplace_back(n, nom); },
-                                   }};
-};
 
 class DivisionGEPTest : public vok::test::TablesEtablissementDeTest {
 protected:
@@ -74,23 +45,33 @@ protected:
         return cree ? EtablissementCourant() : 0;
     }
     static TNetXi& Descripteur(const cadre::Table& t) { return *BaseCourante()->ChercherTable(t.nom); }
+    // A GEP teacher of the principal establishment, left current.
+    static uint32_t ProfesseurGEP(std::string_view numero)
+    {
+        InitialiserProfesseurGEP();
+        FixerIdentiteProfesseurGEPCourant(numero, "DUPONT", std::string("Jean ") + std::string(numero));
+        return AjouterProfesseurGEPCourant() ? XiNumeroCourant(cadre::Handle(TableProfesseurGEP)) : 0;
+    }
+    static constexpr uint32_t Aucun = 77; // a record number no table holds
 };
 
 TEST_F(DivisionGEPTest, DivisionLayoutsByVersion)
 {
-    TablesGEPDeTest gep;
-    gep.professeurs = {5};
+    const uint32_t p = ProfesseurGEP("N1");
+    ASSERT_NE(p, 0u);
+    const uint32_t identP = IdentProfesseurGEP(p);
     ASSERT_TRUE(CreerContrat("3"));
     const uint32_t d = Division("3A");
     ASSERT_TRUE(ModifierEffectifDivisionGEPCourante(28));
-    ASSERT_TRUE(ModifierProfPrincipalDivisionGEPCourante(5));
-    EXPECT_FALSE(ModifierProfPrincipalDivisionGEPCourante(6));
+    ASSERT_TRUE(ModifierProfPrincipalDivisionGEPCourante(p));
+    EXPECT_FALSE(ModifierProfPrincipalDivisionGEPCourante(Aucun));
     ASSERT_TRUE(ModifierTraiteDivisionGEPCourante(true));
     ASSERT_TRUE(ModifierANFFDivisionGEPCourante("AB123"));
     ASSERT_TRUE(ModifierContratDivisionGEPCourante(ContratDIdent(2)));
-    EXPECT_FALSE(ModifierContratDivisionGEPCourante(77));
-    EXPECT_FALSE(ModifierEtablissementDivisionGEPCourante(77));
-    std::vector<uint8_t> attendu = Fiche(52, {{0, IdentDivisionGEP(d)}, {24, 28}, {32, 105}, {44, 1}, {48, 2}},
+    EXPECT_FALSE(ModifierContratDivisionGEPCourante(Aucun));
+    EXPECT_FALSE(ModifierEtablissementDivisionGEPCourante(Aucun));
+    // The main teacher is stored by its GEP teacher's Ident.
+    std::vector<uint8_t> attendu = Fiche(52, {{0, IdentDivisionGEP(d)}, {24, 28}, {32, identP}, {44, 1}, {48, 2}},
                                          {{4, "3A"}, {37, "AB12"}});
     attendu[36] = 1;
     std::vector<uint8_t> o(52, 0);
@@ -118,7 +99,7 @@ TEST_F(DivisionGEPTest, DivisionLayoutsByVersion)
             octets::PutU32(&fiche[44], IdentEtablissement(c.etablissement));
         TDivisionGEP lu{};
         ASSERT_TRUE(cadre::LireArticle(TableDivisionGEP, e, l, fiche.data(), &lu, 0));
-        EXPECT_EQ(+lu.ProfPrincipal, 5u);
+        EXPECT_EQ(+lu.ProfPrincipal, p);
         EXPECT_EQ(+lu.Effectif, 28);
         EXPECT_EQ(+lu.Etablissement, c.etablissement);
         EXPECT_EQ(+lu.Contrat, c.contrat);
@@ -130,7 +111,7 @@ TEST_F(DivisionGEPTest, DivisionLayoutsByVersion)
         uint32_t valeur;
         bool lu;
     };
-    for (Abandon a : {Abandon{32, 106, false}, Abandon{32, 0, true}, Abandon{44, 9, false}, Abandon{48, 9, false},
+    for (Abandon a : {Abandon{32, identP + 1, false}, Abandon{32, 0, true}, Abandon{44, 9, false}, Abandon{48, 9, false},
                       Abandon{48, 0, true}}) {
         std::vector<uint8_t> fiche = attendu;
         octets::PutU32(&fiche[a.position], a.valeur);
@@ -164,9 +145,9 @@ TEST_F(DivisionGEPTest, OldStreams)
     InitialiserToutesLesTables();
     DetruireTranslations();
     InitialiserTranslations();
-    TablesGEPDeTest gep;
-    gep.professeurs = {5};
-    AjouterTranslation(ContexteTable("PROFESSEURGEP"), 2, 5);
+    // The older base's second GEP teacher is this one.
+    const uint32_t p = ProfesseurGEP("N1");
+    AjouterTranslation(ContexteTable("PROFESSEURGEP"), 2, p);
     EnteteBaseCourante.Majeure = 9;
     std::vector<uint8_t> flux = Fiche(40, {{20, 25}, {28, 2}}, {{0, "6B"}, {33, "X1"}});
     flux[32] = 1;
@@ -183,7 +164,7 @@ TEST_F(DivisionGEPTest, OldStreams)
     ASSERT_TRUE(cadre::Chercher(TableDivisionGEP, premiere));
     const TDivisionGEP& d = *cadre::Article<TDivisionGEP>(TableDivisionGEP);
     EXPECT_EQ(NomDivisionGEPCourante(), "6B");
-    EXPECT_EQ(+d.ProfPrincipal, 5u);
+    EXPECT_EQ(+d.ProfPrincipal, p);
     EXPECT_EQ(+d.Effectif, 25);
     EXPECT_EQ(TexteTraiteDivisionGEPCourante(), "Vrai");
     EXPECT_EQ(+d.Etablissement, EtablissementParDefaut());
@@ -237,40 +218,43 @@ TEST_F(DivisionGEPTest, SeeksByNameAndWalks)
         return false;
     });
     EXPECT_EQ(vues, (std::vector<uint32_t>{DivisionGEPDIdent(4), b}));
-    // A GEP group's divisions, a part standing for its parent; a main teacher's divisions.
-    TablesGEPDeTest gep;
-    gep.professeurs = {5};
+    // A GEP group's divisions, a part standing for its parent; the divisions of the current GEP teacher.
+    const uint32_t p = ProfesseurGEP("N1");
+    ASSERT_NE(ProfesseurGEP("N2"), 0u); // current
     ASSERT_TRUE(cadre::Chercher(TableDivisionGEP, b));
-    ASSERT_TRUE(ModifierProfPrincipalDivisionGEPCourante(5));
+    ASSERT_TRUE(ModifierProfPrincipalDivisionGEPCourante(p));
     EXPECT_FALSE(ParcourirDivisionsGEPDeProfesseurGEPCourant([] { return true; }));
-    gep.courant = 5;
+    ASSERT_TRUE(cadre::Chercher(TableProfesseurGEP, p));
     vues.clear();
     ParcourirDivisionsGEPDeProfesseurGEPCourant([&] {
         vues.push_back(XiNumeroCourant(cadre::Handle(TableDivisionGEP)));
         return false;
     });
     EXPECT_EQ(vues, std::vector<uint32_t>{b});
-    gep.parentes = {{partie, a}};
+    ASSERT_TRUE(CreerRelationGroupeDivisionGEP(false, a, partie));
+    ASSERT_TRUE(CreerGroupeGEP(EtablissementParDefaut(), "G1"));
+    const uint32_t g = XiNumeroCourant(cadre::Handle(TableGroupeGEP));
+    ASSERT_TRUE(CreerRelationGroupeDivisionGEP(true, g, partie));
     TListeCardinaux liste{};
-    EXPECT_TRUE(ListerDivisionsGEPDuGroupeGEP(a, liste));
+    EXPECT_FALSE(ListerDivisionsGEPDuGroupeGEP(Aucun, liste));
+    EXPECT_TRUE(ListerDivisionsGEPDuGroupeGEP(g, liste));
     EXPECT_EQ(std::vector<uint32_t>(liste.Elements, liste.Elements + liste.Nombre), std::vector<uint32_t>{a});
     LibererListeCardinaux(liste);
 }
 
 TEST_F(DivisionGEPTest, DeletionRunsItsStepsInOrderAndTakesTheParts)
 {
-    TablesGEPDeTest gep;
     const uint32_t a = Division("3A");
     const uint32_t a1 = Division("3A1", true);
     const uint32_t a2 = Division("3A2", true);
     const uint32_t b = Division("3B");
-    gep.parentes = {{a1, a}, {a2, a}};
+    ASSERT_TRUE(CreerRelationGroupeDivisionGEP(false, a, a1));
+    ASSERT_TRUE(CreerRelationGroupeDivisionGEP(false, a, a2));
+    // Recorded after the start-up's own steps of each rank.
     std::vector<std::string> etapes;
     for (int32_t rang = 1; rang <= 8; ++rang)
         cadre::InscrireEtapeSuppression(TableDivisionGEP, rang, [&, rang](uint32_t n) {
             etapes.push_back(NomDivisionGEP(n) + ":" + std::to_string(rang));
-            if (rang == RangSuppressionDivisionGEP::Parente)
-                gep.parentes.erase(n);
         });
     ASSERT_TRUE(SupprimerDivisionGEP(a, false));
     const std::vector<std::string> attendues = {
@@ -281,6 +265,7 @@ TEST_F(DivisionGEPTest, DeletionRunsItsStepsInOrderAndTakesTheParts)
     EXPECT_EQ(etapes, attendues);
     EXPECT_EQ(NombreDeDivisionsGEP(), 1u);
     EXPECT_TRUE(DivisionGEPExiste(b));
+    EXPECT_EQ(NombreRelationsGroupeDivisionGEP(), 0u); // the parts' ties went with them
 
     TListeCardinaux liste{};
     EXPECT_TRUE(SupprimerDivisionsGEPDuTableau(liste));
@@ -320,15 +305,18 @@ TEST_F(DivisionGEPTest, DeletingAnEstablishmentGivesItsRecordsToThePrincipalOne)
 
 TEST_F(DivisionGEPTest, TheFourTestsOfTheCheck)
 {
-    TablesGEPDeTest gep;
-    gep.professeurs = {5};
+    const uint32_t p = ProfesseurGEP("N1");
     const uint32_t prof = Division("PROF");
-    ASSERT_TRUE(ModifierProfPrincipalDivisionGEPCourante(5));
+    ASSERT_TRUE(ModifierProfPrincipalDivisionGEPCourante(p));
     const uint32_t orpheline = Division("PART", true);
     const uint32_t etab = Division("ETAB");
     const uint32_t contrat = Division("CONTRAT");
-    gep.professeurs.clear();
-    // References to records that are gone, written behind the units' backs.
+    // References to records that are gone, written behind the units' backs: the GEP teacher deleted
+    // without its cascades.
+    {
+        const cadre::TCascadesRetirees sansCascades(TableProfesseurGEP);
+        ASSERT_TRUE(SupprimerProfesseurGEP(p));
+    }
     ASSERT_TRUE(cadre::Chercher(TableDivisionGEP, etab));
     ASSERT_TRUE(cadre::ModifierCourant(TableDivisionGEP, 0x0C, [](void* a) { static_cast<TDivisionGEP*>(a)->Etablissement = 77; }));
     ASSERT_TRUE(cadre::Chercher(TableDivisionGEP, contrat));
@@ -367,22 +355,23 @@ TEST_F(DivisionGEPTest, TheFourTestsOfTheCheck)
 
 TEST_F(DivisionGEPTest, DumpsAndTexts)
 {
-    TablesGEPDeTest gep;
-    gep.professeurs = {5};
+    const uint32_t p = ProfesseurGEP("N1");
     ASSERT_TRUE(CreerContrat("3"));
     const uint32_t d = Division("3A");
     ASSERT_TRUE(ModifierEffectifDivisionGEPCourante(28));
-    ASSERT_TRUE(ModifierProfPrincipalDivisionGEPCourante(5));
+    ASSERT_TRUE(ModifierProfPrincipalDivisionGEPCourante(p));
     ASSERT_TRUE(ModifierContratDivisionGEPCourante(ContratDIdent(2)));
     EXPECT_EQ(TexteEffectifDivisionGEPCourante(), "28");
     EXPECT_EQ(TextePartieDivisionGEPCourante(), "Faux");
     EXPECT_EQ(NomEtablissementDeDivisionGEPCourante(), "Établissement principal");
     EXPECT_EQ(CodeContratDeDivisionGEPCourante(), "3");
     EXPECT_EQ(TracerDivisionGEP(d, 0b11111111001),
-              "DivisionGEP : N°1; Nom = '3A'; Effectif = 28; Partie = Faux; NumeroProfPrincipal = 5; Traite = Faux; "
-              "ANFF = ''; Etablissement = Établissement principal; Contrat = 3;");
+              "DivisionGEP : N°1; Nom = '3A'; Effectif = 28; Partie = Faux; NumeroProfPrincipal = " +
+                  std::to_string(p) + "; Traite = Faux; ANFF = ''; Etablissement = Établissement principal; Contrat = 3;");
+    // With the Idents, and the GEP teacher's own dump (its fields 5 and 6) beneath.
     EXPECT_EQ(TracerDivisionGEP(d, 1u << 6, "", 0, true, true),
-              "DivisionGEP : NumeroProfPrincipal = 105;\r\n  ProfesseurGEP 5 96");
+              "DivisionGEP : NumeroProfPrincipal = " + std::to_string(IdentProfesseurGEP(p)) + ";\r\n" +
+                  TracerProfesseurGEP(p, 96, "", false, false, 2));
     EXPECT_EQ(TracerDivisionGEP(9, 1, "", 1), " DivisionGEP N°9 inconnu");
 }
 
@@ -390,8 +379,6 @@ TEST_F(DivisionGEPTest, MergesTranslateEstablishmentTeacherAndContract)
 {
     TInstallationCrochet sansDebut(CrochetsDeLaBase().DebutPhase, {});
     TInstallationCrochet sansFin(CrochetsDeLaBase().FinPhase, {});
-    TablesGEPDeTest gep;
-    gep.professeurs = {5};
     for (uint8_t phase : {uint8_t(1), uint8_t(3)}) {
         SCOPED_TRACE(int(phase));
         RecreerToutesLesTables();
@@ -406,7 +393,8 @@ TEST_F(DivisionGEPTest, MergesTranslateEstablishmentTeacherAndContract)
             ASSERT_TRUE(CreerContrat("3"));
             ASSERT_NE(Division("3A"), 0u);
             ASSERT_TRUE(ModifierContratDivisionGEPCourante(ContratDIdent(2)));
-            ASSERT_TRUE(ModifierProfPrincipalDivisionGEPCourante(5));
+            const uint32_t p = ProfesseurGEP("N1");
+            ASSERT_TRUE(ModifierProfPrincipalDivisionGEPCourante(p));
             ASSERT_NE(Division("3b"), 0u);
             ASSERT_TRUE(CreerGroupeGEP(EtablissementParDefaut(), "G1"));
             ASSERT_TRUE(ChercherGroupeGEP(EtablissementParDefaut(), "G1"));
@@ -417,17 +405,16 @@ TEST_F(DivisionGEPTest, MergesTranslateEstablishmentTeacherAndContract)
         DetruireTranslations();
         InitialiserTranslations();
         ASSERT_TRUE(BaseCourante()->Fusionner(BasesOuvertes()[Autre].get(), phase, nullptr));
-        // No GEP teacher table merged its records: pass 1 drops the teacher, pass 3 the division.
+        // The GEP teachers come before the divisions: the division keeps its main teacher, merged too.
+        ASSERT_TRUE(ChercherProfesseurGEPParNumero(EtablissementParDefaut(), "N1"));
+        const uint32_t professeur = XiNumeroCourant(cadre::Handle(TableProfesseurGEP));
+        EXPECT_EQ(NombreProfesseursGEP(), 1u);
         const uint32_t a = DivisionGEPDeNom("3A", false);
-        if (phase == 1) {
-            ASSERT_NE(a, 0u);
-            ASSERT_TRUE(cadre::Chercher(TableDivisionGEP, a));
-            EXPECT_EQ(+cadre::Article<TDivisionGEP>(TableDivisionGEP)->ProfPrincipal, 0u);
-            EXPECT_EQ(CodeContratDeDivisionGEPCourante(), "3");
-            EXPECT_EQ(EtablissementDivisionGEP(a), EtablissementParDefaut());
-        } else {
-            EXPECT_EQ(a, 0u);
-        }
+        ASSERT_NE(a, 0u);
+        ASSERT_TRUE(cadre::Chercher(TableDivisionGEP, a));
+        EXPECT_EQ(+cadre::Article<TDivisionGEP>(TableDivisionGEP)->ProfPrincipal, professeur);
+        EXPECT_EQ(CodeContratDeDivisionGEPCourante(), "3");
+        EXPECT_EQ(EtablissementDivisionGEP(a), EtablissementParDefaut());
         uint32_t b = 2; // "3b" of the other base: the destination's "3B"
         ASSERT_TRUE(AppliquerTranslation(b, ContexteTable("DIVISIONGEP")));
         EXPECT_EQ(b, existante);
@@ -439,7 +426,6 @@ TEST_F(DivisionGEPTest, MergesTranslateEstablishmentTeacherAndContract)
 
 TEST_F(DivisionGEPTest, HomonymsOfOlderBasesBecomeOne)
 {
-    TablesGEPDeTest gep;
     const uint32_t a = Division("3A");
     const uint32_t a1 = Division("3A ");
     const uint32_t a2 = Division("3A  ");
@@ -447,14 +433,19 @@ TEST_F(DivisionGEPTest, HomonymsOfOlderBasesBecomeOne)
     const uint32_t b = Division("3B", false, Second());
     ASSERT_NE(Division("3A ", false, EtablissementCourant()), 0u);
     ASSERT_TRUE(a1 != 0 && a2 != 0 && partie != 0 && b != 0);
-    gep.utilisees = {a1};
+    // Class 3A uses the second one.
+    ASSERT_TRUE(CreerClasse("3A"));
+    ASSERT_TRUE(ChercherClasseDeNom("3A"));
+    ASSERT_TRUE(ModifierDivisionGEPClasseCourante(a1));
     FusionnerDivisionsGEPHomonymes();
     EXPECT_FALSE(DivisionGEPExiste(a));
     EXPECT_FALSE(DivisionGEPExiste(a2));
     EXPECT_EQ(NomDivisionGEP(a1), "3A");
     EXPECT_EQ(NomDivisionGEP(partie), "3A "); // alone of its kind
     EXPECT_EQ(NombreDeDivisionsGEP(), 4u);
-    EXPECT_EQ(gep.nommees, (std::vector<std::pair<uint32_t, std::string>>{{a1, "3A"}}));
+    ASSERT_TRUE(ChercherClasseDeNom("3A"));
+    EXPECT_EQ(DivisionGEPClasseCourante(), a1);
+    EXPECT_EQ(NomDivisionGEPClasseCourante(), "3A");
 }
 
 // ---- GEP groups ----

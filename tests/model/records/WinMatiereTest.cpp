@@ -35,12 +35,6 @@ class WinMatiereTest : public vok::test::TablesDeTest {
 protected:
     static constexpr int32_t Slot = 22;
     WinMatiereTest() : TablesDeTest(Slot, {&TableDiscipline, &TableMatiere}) {}
-    void TearDown() override
-    {
-        TablesDeTest::TearDown();
-        InscrireMatieresDansDisciplines();
-        InscrireEtatsCours();
-    }
     static TMatiere* Courante() { return cadre::Article<TMatiere>(TableMatiere); }
     static std::vector<std::string> Libelles()
     {
