@@ -11,6 +11,14 @@
 #include "framework/codes/WinTranslation.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/Fusion.h"
+#include "exchange/gep/tables/WinSalleGEP.h"
+#include "model/courses/Cours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Disponibilites.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"
 #include "settings/Sites.h"
@@ -25,38 +33,44 @@
 
 namespace test_salles {
 
-// What the later units would answer: GEP rooms (record n has Ident 100 + n), the availabilities and
-// priorities touched (recorded), the highest course count of each room.
-struct UnitesDeTest {
-    std::map<uint32_t, bool> sallesGEP;
+// The room unit's calls to the availabilities and priorities units are recorded on their way to the
+// start-up's own routines; the annual occupancy stands for the placement (not built yet).
+struct UnitesSuivies {
     std::map<uint32_t, uint32_t> occupationMax;
     std::vector<std::string> faits;
-    TInstallationCrochet<CrochetsSalles> installation{CrochetsDesSalles(), CrochetsSalles{
-        .SalleGEPDIdent = [this](uint32_t ident) { return sallesGEP.count(ident - 100) ? ident - 100 : 0u; },
-        .IdentSalleGEP = [this](uint32_t n) { return sallesGEP.count(n) ? n + 100 : 0u; },
-        .TracerSalleGEP = [](uint32_t n, int32_t i) { return std::string(size_t(i), ' ') + "SalleGEP " + std::to_string(n); },
-        .SupprimerDisponibilites = [this](uint32_t s) { faits.push_back("dispos- " + NomSalle(s)); },
-        .CopierDisponibilitesDuGroupe =
-            [this](uint32_t g, uint32_t s) { faits.push_back("dispos " + NomSalle(g) + ">" + NomSalle(s)); },
-        .FusionnerDisponibilites = {},
-        .PlacesIndisponibles = {},
-        .SupprimerPriorites = [this](uint32_t s) { faits.push_back("priorites- " + NomSalle(s)); },
-        .MettreAJourPriorites = [this](uint32_t s) { faits.push_back("priorites+ " + NomSalle(s)); },
-        .RemplirOccupation =
-            [this](uint32_t s, const TypeDomaineHebdomadaire&, TOccupationSalle& o) {
-                o.Dimensionner(4);
-                o.Resume[2] = occupationMax.count(s) ? occupationMax[s] : 0;
-            },
-        .MettreAJourOccurrences = {},
-        .ParcourirCoursDeSalle = {},
-    }};
+    TInstallationCrochet<CrochetsSalles> installation{CrochetsDesSalles(), Suivre(CrochetsDesSalles())};
+
+    CrochetsSalles Suivre(CrochetsSalles c)
+    {
+        c.SupprimerDisponibilites = [this, reel = c.SupprimerDisponibilites](uint32_t s) {
+            faits.push_back("dispos- " + NomSalle(s));
+            reel(s);
+        };
+        c.CopierDisponibilitesDuGroupe = [this, reel = c.CopierDisponibilitesDuGroupe](uint32_t g, uint32_t s) {
+            faits.push_back("dispos " + NomSalle(g) + ">" + NomSalle(s));
+            reel(g, s);
+        };
+        c.SupprimerPriorites = [this, reel = c.SupprimerPriorites](uint32_t s) {
+            faits.push_back("priorites- " + NomSalle(s));
+            reel(s);
+        };
+        c.MettreAJourPriorites = [this, reel = c.MettreAJourPriorites](uint32_t s) {
+            faits.push_back("priorites+ " + NomSalle(s));
+            reel(s);
+        };
+        c.RemplirOccupation = [this](uint32_t s, const TypeDomaineHebdomadaire&, TOccupationSalle& o) {
+            o.Dimensionner(4);
+            o.Resume[2] = occupationMax.count(s) ? occupationMax[s] : 0;
+        };
+        return c;
+    }
 };
 
 class SallesTest : public vok::test::TablesDeTest {
 protected:
     static constexpr int32_t Slot = 20;
     vok::test::MessagesEnregistres boite;
-    UnitesDeTest unites;
+    UnitesSuivies unites;
     SallesTest() : TablesDeTest(Slot, {&TableSalle, &TableRelationSalles}) {}
 
     static uint32_t Salle(const std::string& nom, uint32_t nombre = 1, int32_t capacite = 0)
@@ -71,6 +85,11 @@ protected:
         return s;
     }
     static bool Courante(uint32_t salle) { return cadre::Chercher(TableSalle, salle); }
+    // A GEP room of the GEP room table.
+    static uint32_t SalleGEP(std::string_view nom)
+    {
+        return CreerSalleGEP(nom) ? XiNumeroCourant(cadre::Handle(TableSalleGEP)) : 0;
+    }
     static std::vector<uint8_t> Fichier(uint32_t salle)
     {
         std::vector<uint8_t> o(80, 0xEE);
@@ -173,11 +192,13 @@ TEST_F(SallesTest, FileRecordsOldAndNew)
     EXPECT_EQ(Fichier(s), attendu);
 
     // A GEP room is stored as its Ident.
-    unites.sallesGEP = {{7, true}};
+    const uint32_t gep = SalleGEP("B12");
+    ASSERT_NE(gep, 0u);
+    const uint32_t identGep = IdentSalleGEP(gep);
     ASSERT_TRUE(Courante(s));
-    EXPECT_FALSE(ModifierSalleGEPSalleCourante(8));
-    ASSERT_TRUE(ModifierSalleGEPSalleCourante(7));
-    Poser32(attendu, 32, 107);
+    EXPECT_FALSE(ModifierSalleGEPSalleCourante(gep + 1));
+    ASSERT_TRUE(ModifierSalleGEPSalleCourante(gep));
+    Poser32(attendu, 32, identGep);
     EXPECT_EQ(Fichier(s), attendu);
 
     // Reading: 36 bytes before version 12 (no text), 80 after; never extracted; a record of unknown
@@ -192,7 +213,7 @@ TEST_F(SallesTest, FileRecordsOldAndNew)
     ASSERT_TRUE(cadre::LireArticle(TableSalle, e, ancienne, attendu.data(), &lue, 0));
     EXPECT_EQ(lue.Infos[0], 0);
     EXPECT_EQ(lue.Site, SiteParDefaut());
-    EXPECT_EQ(lue.SalleGEP, 7u);
+    EXPECT_EQ(lue.SalleGEP, gep);
     EXPECT_EQ(lue.Capacite, 30);
     ASSERT_TRUE(cadre::LireArticle(TableSalle, e, cadre::DispositionCourante(TableSalle), attendu.data(), &lue, 0));
     EXPECT_EQ(cadre::LireTexte(&lue, offsetof(TSalle, Infos), 41), "Laboratoire de physique-chimie, au 1er é");
@@ -201,7 +222,7 @@ TEST_F(SallesTest, FileRecordsOldAndNew)
     Poser32(mauvais, 28, 999);
     EXPECT_FALSE(cadre::LireArticle(TableSalle, e, ancienne, mauvais.data(), &lue, 0));
     mauvais = attendu;
-    Poser32(mauvais, 32, 109);
+    Poser32(mauvais, 32, identGep + 1);
     EXPECT_FALSE(cadre::LireArticle(TableSalle, e, cadre::DispositionCourante(TableSalle), mauvais.data(), &lue, 0));
     Poser32(mauvais, 32, 0);
     EXPECT_TRUE(cadre::LireArticle(TableSalle, e, cadre::DispositionCourante(TableSalle), mauvais.data(), &lue, 0));
@@ -226,12 +247,19 @@ TEST_F(SallesTest, FileRecordsOldAndNew)
     EXPECT_FALSE(EstExtraiteSalleCourante(false));
     EXPECT_EQ(InfosSalleCourante(), "Laboratoire de physique-chimie, au 1er é");
     EXPECT_EQ(GroupeDeSallesDeSalle(SalleDeNom("B12")), SalleDeNom("G1"));
-    unites.sallesGEP.clear();
+    // The GEP room deleted behind the units' backs: the room is saved without one, and kept.
+    ASSERT_TRUE(ChercherSalleGEPParNom("B12"));
+    {
+        const cadre::TCascadesRetirees sansCascades(TableSalleGEP);
+        ASSERT_TRUE(cadre::SupprimerCourant(TableSalleGEP, true));
+    }
+    image = BaseCourante()->ConstruireImage(true);
     RecreerToutesLesTables();
     ASSERT_TRUE(BaseCourante()->ChargerOctets(image));
-    EXPECT_EQ(NombreDeSalles(), 2u);
-    EXPECT_EQ(cadre::Nombre(TableRelationSalles), 0u);
-    EXPECT_EQ(rapports, (std::vector<std::string>{"SALLE 3/2", "RELATIONSALLES 1/0"}));
+    EXPECT_EQ(NombreDeSalles(), 3u);
+    EXPECT_EQ(cadre::SurArticle(TableSalle, SalleDeNom("B12"), 9u, [](void* a) { return static_cast<TSalle*>(a)->SalleGEP; }), 0u);
+    EXPECT_EQ(cadre::Nombre(TableRelationSalles), 1u);
+    EXPECT_TRUE(rapports.empty());
 }
 
 TEST_F(SallesTest, OldRelationsRankMembersByName)
@@ -332,8 +360,23 @@ TEST_F(SallesTest, NatureGroupNamesAndMemberWalks)
 TEST_F(SallesTest, AttachingAndDetachingRooms)
 {
     const uint32_t g = Salle("G", 3), p = Salle("P"), sansNom = SalleSansNom();
+    // A wish of the room and two unavailabilities of the group.
+    const auto semaines = TypeDomaineHebdomadaire::DeA(1, 10);
+    ASSERT_TRUE(CreerDisponibilite(GA_Salle, p, GD_Voeu, semaines, 2, 1));
+    ASSERT_TRUE(CreerDisponibilite(GA_Salle, g, GD_IndisponibiliteDure, semaines, 5, 4));
+    ASSERT_TRUE(CreerDisponibilite(GA_Salle, g, GD_IndisponibiliteSouple, semaines, 8, 7));
+    auto disponibilites = [](uint32_t salle) {
+        int32_t n = 0;
+        ParcourirToutesDisponibilitesArticle(GA_Salle, salle, {}, true, &n, [](void* d) {
+            ++*static_cast<int32_t*>(d);
+            return 0;
+        });
+        return n;
+    };
+    ASSERT_EQ(disponibilites(p), 1);
     ASSERT_TRUE(CreerRelationSalles(g, p, 1));
     EXPECT_EQ(unites.faits, std::vector<std::string>{"dispos- P"});
+    EXPECT_EQ(disponibilites(p), 0); // a member follows its group's
     EXPECT_FALSE(CreerRelationSalles(g, p, 2));
     EXPECT_FALSE(CreerRelationSalles(g, sansNom, 2));
     EXPECT_FALSE(CreerRelationSalles(sansNom, p, 2));
@@ -343,6 +386,8 @@ TEST_F(SallesTest, AttachingAndDetachingRooms)
     ASSERT_TRUE(SupprimerRelationSallesCourante(false));
     EXPECT_EQ(unites.faits, (std::vector<std::string>{"dispos- P", "dispos G>P"}));
     EXPECT_EQ(GroupeDeSallesDeSalle(p), 0u);
+    EXPECT_EQ(disponibilites(p), 2);
+    EXPECT_EQ(disponibilites(g), 2);
 }
 
 TEST_F(SallesTest, PrioritiesAreRenumbered)
@@ -573,16 +618,20 @@ TEST_F(SallesTest, SitesPassDownAndUsesAreComputedAsAsked)
 
 TEST_F(SallesTest, TheChecksAndTheirRepairs)
 {
-    unites.sallesGEP = {{7, true}};
+    const uint32_t gep = SalleGEP("B");
     const uint32_t g = Salle("G", 2), p = Salle("P"), b = Salle("B");
     ASSERT_TRUE(CreerRelationSalles(g, p, 1));
     TSalle* h = cadre::Article<TSalle>(TableSalle);
     ASSERT_TRUE(Courante(b));
-    ASSERT_TRUE(ModifierSalleGEPSalleCourante(7));
+    ASSERT_TRUE(ModifierSalleGEPSalleCourante(gep));
     h->Site = 99;
     ASSERT_TRUE(XiModifier(h));
     EXPECT_TRUE(VerifierTableSalles(false, false) == false);
-    unites.sallesGEP.clear();
+    // The GEP room deleted behind the units' backs.
+    {
+        const cadre::TCascadesRetirees sansCascades(TableSalleGEP);
+        ASSERT_TRUE(cadre::Supprimer(TableSalleGEP, gep, true));
+    }
     EXPECT_FALSE(VerifierTableSalles(false, true));
     EXPECT_EQ(boite.Textes(), std::vector<std::string>{"NumeroSite incorrect pour la salle Salle : Nom = 'B';"});
     boite.Effacer();
@@ -639,17 +688,18 @@ TEST_F(SallesTest, AnotherTableRepairedToAMissingPlaceholderBringsItBackWhole)
 
 TEST_F(SallesTest, Dumps)
 {
-    unites.sallesGEP = {{7, true}};
+    const uint32_t gep = SalleGEP("B12");
     const uint32_t g = Salle("G", 2, 20), b = Salle("B12");
     ASSERT_TRUE(Courante(b));
-    ASSERT_TRUE(ModifierSalleGEPSalleCourante(7));
+    ASSERT_TRUE(ModifierSalleGEPSalleCourante(gep));
     ASSERT_TRUE(ModifierInfosSalleCourante("Info"));
     ASSERT_TRUE(CreerRelationSalles(g, b, 1));
     const std::string site = std::to_string(IdentDuSite(SiteParDefaut()));
     EXPECT_EQ(TracerSalle(b, 0x3F9, "fin", 0, true, true),
               "Salle : N°" + std::to_string(b) + "; Nom = 'B12'; NombreDOccurences = 1; Capacite = -; Site = " + site +
-                  "; SalleGEP = 107; EstExtraite = " + TraduireCle("WinConst/Faux") + "; Infos = Info; fin\r\n" +
-                  TracerSite(SiteParDefaut(), 0x08, "", 2) + "\r\n  SalleGEP 7");
+                  "; SalleGEP = " + std::to_string(IdentSalleGEP(gep)) + "; EstExtraite = " +
+                  TraduireCle("WinConst/Faux") + "; Infos = Info; fin\r\n" + TracerSite(SiteParDefaut(), 0x08, "", 2) +
+                  "\r\n" + TracerSalleGEP(gep, 1u << 3, "", 2)); // the GEP room's name
     EXPECT_EQ(TracerSalle(g, 0b110000), "Salle : NombreDOccurences = 2; Capacite = 20;");
     EXPECT_EQ(TracerSalle(99, 0x3FF, "x", 2), "  Salle N°99 inconnu x");
     EXPECT_EQ(TracerRelationSalles(1, 0b11001, "", 0, true, true),
@@ -696,20 +746,25 @@ TEST_F(SallesTest, AdmissionIntoAGroup)
     EXPECT_EQ(evaluer(sg, false, 5), R(0, RaisonAjoutSalle::GroupeDansGroupe));
 
     // Availabilities and courses of the room against the group's occupancy.
-    CrochetsDesSalles().PlacesIndisponibles = [](uint32_t) { return std::vector<uint32_t>{4}; };
+    ASSERT_TRUE(CreerDisponibilite(GA_Salle, x, GD_IndisponibiliteSouple, TypeDomaineHebdomadaire::DeA(1, 10), 4, 4));
     occupation.Resume[4] = IndisponibiliteSouple;
     EXPECT_EQ(evaluer(x, false, 5).second & RaisonAjoutSalle::Indisponibilites, RaisonAjoutSalle::Indisponibilites);
     occupation.Resume[4] = 2;
-    TCoursDeSalle cours;
-    cours.OccurrencesGroupeEtSalle = 1;
-    cours.Place = true;
-    cours.Semaines.Inclure(3);
-    cours.Places = {6};
-    CrochetsDesSalles().ParcourirCoursDeSalle = [&](uint32_t, uint32_t, const std::function<bool(const TCoursDeSalle&)>& f) {
-        f(cours);
-    };
     ASSERT_TRUE(cadre::Supprimer(TableRelationSalles, 4, true)); // G leaves "Autre"
     const uint32_t y = Salle("Y");
+    // A course of room Y in week 3, at place 6 (put there directly: the placement is not built).
+    TCours c{};
+    InitialiserCours(c);
+    ASSERT_TRUE(CreerCours(StatutCours::Enseignement, MatiereSansNom(), c.Ponderation));
+    const uint32_t cours = CoursCourant();
+    TypeDomaineHebdomadaire semaine3;
+    semaine3.Inclure(3);
+    ASSERT_TRUE(AjouterRessourceAuCours(cours, y, GenreRessource::Salle, semaine3));
+    ASSERT_TRUE(cadre::Chercher(TableCours, cours));
+    TableCoursCourante()->Place = 6;
+    ASSERT_TRUE(FixerDureeCoursCourant(1));
+    ASSERT_TRUE(FixerEtatCoursCourant(EtatCours::Pose));
+    ASSERT_TRUE(FixerDomaineCoursCourant(semaine3));
     occupation.FixerCaseSemaine(3, 6, 2);
     EXPECT_EQ(evaluer(y, false), R(1, 0u));
     EXPECT_EQ(evaluer(y, false, 3, 2, 5), R(2, 0u)); // week 3 is of the selection: 3 courses over 2
@@ -719,26 +774,28 @@ TEST_F(SallesTest, AdmissionIntoAGroup)
     occupation.FixerCaseSemaine(3, 6, 0 | IndisponibiliteStricte);
     EXPECT_EQ(evaluer(y, false), R(0, RaisonAjoutSalle::Surcharge));
     occupation.FixerCaseSemaine(3, 6, 0);
-    cours.OccurrencesGroupeEtSalle = 4;
+    // The course holds the group three times besides the room: 4 over the group's 3.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(AjouterRessourceAuCours(cours, g, GenreRessource::Salle, semaine3));
     EXPECT_EQ(evaluer(y, false), R(0, RaisonAjoutSalle::Surcharge));
-    CrochetsDesSalles().ParcourirCoursDeSalle = {};
-    EXPECT_TRUE(PeutAjouterSalleAuGroupe(g, y));
+    EXPECT_FALSE(PeutAjouterSalleAuGroupe(g, y));
+    EXPECT_TRUE(PeutAjouterSalleAuGroupe(g, Salle("Z"))); // no course
     EXPECT_FALSE(PeutAjouterSalleAuGroupe(g, petite));
 }
 
 // Two bases: the other one (slot + 1) is merged into this one, table by table.
 TEST_F(SallesTest, MergeOfRoomsAndMemberships)
 {
-    unites.sallesGEP = {{7, true}, {9, true}};
     for (uint8_t phase : {uint8_t(1), uint8_t(3)}) {
         SCOPED_TRACE(int(phase));
         RecreerToutesLesTables();
         InitialiserToutesLesTables();
+        const uint32_t gep8 = SalleGEP("S8");
         const uint32_t b12 = Salle("B12", 1, 40);
         const uint32_t h = Salle("H", 4, 30);
         ASSERT_TRUE(CreerRelationSalles(h, b12, 3));
         const int32_t autre = Slot + 1;
-        uint32_t siteSource = 0;
+        uint32_t siteSource = 0, gep7 = 0;
         {
             BaseCouranteGuard b(autre);
             RecreerToutesLesTables();
@@ -747,10 +804,12 @@ TEST_F(SallesTest, MergeOfRoomsAndMemberships)
             ASSERT_TRUE(CreerSite("Annexe"));
             const uint32_t annexe = SiteDIdent(IdentDuSite(SiteParDefaut()) + 1);
             const uint32_t sb12 = Salle("b12", 1, 25), sh = Salle("H", 4), a = Salle("A"), z = Salle("Z"),
-                           gep7 = Salle("Gep7"), gep9 = Salle("Gep9"), loin = Salle("Loin"), g2 = Salle("G2", 2),
+                           salle7 = Salle("Gep7"), salle9 = Salle("Gep9"), loin = Salle("Loin"), g2 = Salle("G2", 2),
                            petite = Salle("Pt", 1, 10);
-            ASSERT_TRUE(cadre::Chercher(TableSalle, gep7) && ModifierSalleGEPSalleCourante(7));
-            ASSERT_TRUE(cadre::Chercher(TableSalle, gep9) && ModifierSalleGEPSalleCourante(9));
+            gep7 = SalleGEP("S7");
+            const uint32_t gep9 = SalleGEP("S9");
+            ASSERT_TRUE(cadre::Chercher(TableSalle, salle7) && ModifierSalleGEPSalleCourante(gep7));
+            ASSERT_TRUE(cadre::Chercher(TableSalle, salle9) && ModifierSalleGEPSalleCourante(gep9));
             ASSERT_TRUE(cadre::Chercher(TableSalle, loin) && ModifierSiteSalleCourante(annexe));
             ASSERT_TRUE(cadre::Chercher(TableSalle, sh) && ModifierCapaciteSalleCourante(15));
             ASSERT_TRUE(CreerRelationSalles(sh, a, 1));
@@ -762,8 +821,8 @@ TEST_F(SallesTest, MergeOfRoomsAndMemberships)
         InitialiserTranslations();
         // The sites as their merge left them: the annex has no translation here.
         AjouterTranslation(ContexteTranslationSites(), siteSource, SiteParDefaut());
-        AjouterTranslation(ContexteTable("SALLEGEP"), 7, 8);
-        unites.sallesGEP[8] = true;
+        // The GEP rooms as theirs left them: "S7" is "S8" here, "S9" came not.
+        AjouterTranslation(ContexteTable("SALLEGEP"), gep7, gep8);
         TDonneesFusion donnees;
         InitialiserOptionsFusion(donnees.Options);
         TypeTransfertBases transfert{autre, Slot, phase, phase, &donnees, 0};
@@ -784,7 +843,7 @@ TEST_F(SallesTest, MergeOfRoomsAndMemberships)
             attendus.erase(std::find(attendus.begin(), attendus.end(), "Gep9*"));
         EXPECT_EQ(noms, attendus);
         EXPECT_EQ(NombreDOccurencesSalle(b12), 1u);
-        EXPECT_EQ(cadre::SurArticle(TableSalle, SalleDeNom("Gep7"), 0u, [](void* a) { return static_cast<TSalle*>(a)->SalleGEP; }), 8u);
+        EXPECT_EQ(cadre::SurArticle(TableSalle, SalleDeNom("Gep7"), 0u, [](void* a) { return static_cast<TSalle*>(a)->SalleGEP; }), gep8);
         if (phase == 1) {
             EXPECT_EQ(cadre::SurArticle(TableSalle, SalleDeNom("Gep9"), 1u, [](void* a) { return static_cast<TSalle*>(a)->SalleGEP; }), 0u);
         }
@@ -792,14 +851,17 @@ TEST_F(SallesTest, MergeOfRoomsAndMemberships)
         // The memberships: "A" joins "H" after its highest rank; "b12" is there already; "Pt" is too small
         // and keeps the availabilities "H" had there.
         std::vector<std::string> fusions;
-        CrochetsDesSalles().FusionnerDisponibilites = [&](int32_t base, uint32_t source, uint32_t destination) {
-            std::string nom;
-            {
-                BaseCouranteGuard b(base);
-                nom = NomSalle(source);
-            }
-            fusions.push_back(nom + ">" + NomSalle(destination));
-        };
+        TInstallationCrochet suiviFusion(
+            CrochetsDesSalles().FusionnerDisponibilites,
+            [&, reel = CrochetsDesSalles().FusionnerDisponibilites](int32_t base, uint32_t source, uint32_t destination) {
+                std::string nom;
+                {
+                    BaseCouranteGuard b(base);
+                    nom = NomSalle(source);
+                }
+                fusions.push_back(nom + ">" + NomSalle(destination));
+                reel(base, source, destination);
+            });
         ASSERT_TRUE(descripteur(TableRelationSalles, Slot)->SurTransfert(
             *descripteur(TableRelationSalles, autre), *descripteur(TableRelationSalles, Slot), transfert));
         std::vector<std::pair<std::string, uint32_t>> membres;
@@ -812,7 +874,6 @@ TEST_F(SallesTest, MergeOfRoomsAndMemberships)
         EXPECT_EQ(GroupeDeSallesDeSalle(SalleDeNom("Z")), SalleDeNom("G2"));
         EXPECT_EQ(fusions, std::vector<std::string>{"H>Pt"});
         EXPECT_EQ(donnees.Options.RelationsSallesNonImportees, 1);
-        CrochetsDesSalles().FusionnerDisponibilites = {};
         LibererOptionsFusion(donnees.Options);
         vok::test::LibererEmplacementBase(autre);
     }
