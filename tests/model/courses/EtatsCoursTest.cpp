@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "model/calendar/Alternances.h"
@@ -31,7 +32,7 @@ namespace test_etats_cours {
 
 TypeDomaineHebdomadaire Semaines(int32_t premiere, int32_t derniere) { return TypeDomaineHebdomadaire::DeA(premiere, derniere); }
 
-// A base with its tables and a course table of our own, given to the course routines by their hook.
+// A base with its tables; courses are written into the course table as they are given.
 class EtatsCoursTest : public vok::test::TablesDeTest {
 protected:
     static constexpr int32_t Slot = 24;
@@ -39,16 +40,8 @@ protected:
     void SetUp() override
     {
         TablesDeTest::SetUp();
-        CreerTableCours(table);
-        installation = std::make_unique<TInstallationCrochet<CrochetsTableCours>>(
-            CrochetsDeLaTableCours(), CrochetsTableCours{[this] { return table; }});
-    }
-    void TearDown() override
-    {
-        installation.reset();
-        XiDetruireTable(table);
-        table = nullptr;
-        TablesDeTest::TearDown();
+        table = CrochetsDeLaTableCours().Handle();
+        ASSERT_NE(table, nullptr);
     }
 
     // A course of status 0, simple, every week, placed nowhere; `f` sets the rest. Answers its number.
@@ -70,6 +63,14 @@ protected:
         }
         return n;
     }
+    // The base's tables made again, the course table empty.
+    void ViderCours()
+    {
+        RecreerToutesLesTables();
+        InitialiserToutesLesTables();
+        table = CrochetsDeLaTableCours().Handle();
+        ASSERT_EQ(XiNombreArticles(table), 0u);
+    }
     bool RendreCourant(uint32_t n) { return XiLireArticle(table, n); }
     TCours& Courant() { return *static_cast<TCours*>(table); }
 
@@ -87,7 +88,6 @@ protected:
 
     void* table = nullptr;
     uint32_t dernierIdent = 0;
-    std::unique_ptr<TInstallationCrochet<CrochetsTableCours>> installation;
 };
 
 TEST_F(EtatsCoursTest, CountsFromIndexPositionsEqualABruteForceCount)
@@ -98,8 +98,7 @@ TEST_F(EtatsCoursTest, CountsFromIndexPositionsEqualABruteForceCount)
     EXPECT_TRUE(TousLesCoursExtraits());
     for (uint32_t graine : {1u, 2u, 3u, 4u}) {
         SCOPED_TRACE(graine);
-        XiDetruireTable(table);
-        CreerTableCours(table);
+        ViderCours();
         std::mt19937 hasard(graine);
         auto tirer = [&](uint32_t n) { return uint8_t(hasard() % n); };
         const uint32_t nombre = graine == 4 ? 1 : 300;
@@ -764,8 +763,7 @@ TEST_F(EtatsCoursTest, ResourcesWeeksOfItsPeriodAndExportCounts)
     EXPECT_FALSE(PotentielCoursCourantDansSemaines(Semaines(31, 40)));
 
     // Export counts: status 0, not sons, by export status, then by establishment (odd numbers: 1).
-    XiDetruireTable(table);
-    CreerTableCours(table);
+    ViderCours();
     for (uint8_t statut : {0, 1, 1, 2})
         Cours([&](TCours& c) { c.StatutExportationSolvane = statut; });
     Cours([](TCours& c) { c.StatutCours = StatutCours::Remplacement; });
