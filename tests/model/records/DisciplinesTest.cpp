@@ -11,6 +11,7 @@
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
 #include "model/courses/EtatsCours.h"
+#include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "model/records/Disciplines.h"
 #include "model/records/WinMatiere.h"
 #include "support/MessagesEnregistres.h"
@@ -30,19 +31,16 @@ T V(T v)
     return v;
 }
 
-// A GEP discipline table as the GEP exchange will answer: record n has Ident 100 + n and code "G<n>".
-struct DisciplinesGEPDeTest {
-    std::map<uint32_t, bool> traitees; // by record number
-    TInstallationCrochet<CrochetsDisciplinesGEP> installation{CrochetsDesDisciplinesGEP(), CrochetsDisciplinesGEP{
-        [this](uint32_t ident) { return traitees.count(ident - 100) ? ident - 100 : 0u; },
-        [this](uint32_t n) { return traitees.count(n) ? n + 100 : 0u; },
-        [](uint32_t n) { return "G" + std::to_string(n); },
-        [this](uint32_t n) { traitees[n] = true; },
-        [](uint32_t n, int32_t indentation) {
-            return std::string(size_t(indentation), ' ') + "DisciplineGEP : Code = 'G" + std::to_string(n) + "';";
-        },
-    }};
-};
+// A GEP discipline of the GEP discipline table, by its code; and whether it was marked processed.
+uint32_t DisciplineGEP(std::string_view code)
+{
+    return CreerDisciplineGEP(code) ? XiNumeroCourant(cadre::Handle(TableDisciplineGEP)) : 0;
+}
+bool Traitee(uint32_t disciplineGEP)
+{
+    return cadre::SurArticle(TableDisciplineGEP, disciplineGEP, false,
+                             [](void* a) { return static_cast<TDisciplineGEP*>(a)->Traite != 0; });
+}
 
 class DisciplinesTest : public vok::test::TablesDeTest {
 protected:
@@ -121,19 +119,20 @@ std::vector<uint8_t> Enregistrement56(uint32_t ident, const char* nom, uint32_t 
 
 TEST_F(DisciplinesTest, StoredLayoutsByVersion)
 {
-    DisciplinesGEPDeTest gep;
-    gep.traitees = {{3, false}};
+    const uint32_t gep = DisciplineGEP("L0422");
+    ASSERT_NE(gep, 0u);
+    const uint32_t identGep = IdentDisciplineGEP(gep);
     ASSERT_TRUE(CreerDiscipline("ANGLAIS"));
     ASSERT_TRUE(ChercherDisciplineParNom("ANGLAIS"));
     ASSERT_TRUE(ModifierLibelleDiscipline("Anglais"));
     ASSERT_TRUE(ModifierHSADiscipline(0.0625)); // 1 h 30
     ASSERT_TRUE(ModifierRestitutionMoyensDiscipline(0.5));
-    ASSERT_TRUE(ModifierDisciplineGEPDiscipline(3));
+    ASSERT_TRUE(ModifierDisciplineGEPDiscipline(gep));
     Courante()->NombrePoste = 4;
     ASSERT_TRUE(XiModifier(Courante()));
 
     // Written: the current layout, doubles of days and the GEP discipline's Ident.
-    std::vector<uint8_t> attendu = Enregistrement56(2, "ANGLAIS", 0, 0, 0, 0, 4, 103, "Anglais");
+    std::vector<uint8_t> attendu = Enregistrement56(2, "ANGLAIS", 0, 0, 0, 0, 4, identGep, "Anglais");
     octets::PutDouble(&attendu[16], 0.0625);
     octets::PutDouble(&attendu[24], 0.5);
     std::vector<uint8_t> o(56, 0);
@@ -147,8 +146,8 @@ TEST_F(DisciplinesTest, StoredLayoutsByVersion)
         double restitution;
     };
     const Cas cas[] = {
-        {10, Enregistrement56(7, "EPS", 90, 0, 0, 150, 2, 103, "Sport"), 90.0 / 1440, 1.5 / 24},
-        {12, Enregistrement56(7, "EPS", 90, 0, 0, 150, 2, 103, "Sport"), 90.0 / 1440, 150.0 / 1440},
+        {10, Enregistrement56(7, "EPS", 90, 0, 0, 150, 2, identGep, "Sport"), 90.0 / 1440, 1.5 / 24},
+        {12, Enregistrement56(7, "EPS", 90, 0, 0, 150, 2, identGep, "Sport"), 90.0 / 1440, 150.0 / 1440},
         {13, attendu, 0.0625, 0.5},
     };
     for (const Cas& c : cas) {
@@ -161,14 +160,14 @@ TEST_F(DisciplinesTest, StoredLayoutsByVersion)
                                        c.fichier.data(), &lu, 640));
         EXPECT_DOUBLE_EQ(V(lu.HSADiscipline), c.hsa);
         EXPECT_DOUBLE_EQ(V(lu.RestitutionMoyens), c.restitution);
-        EXPECT_EQ(V(lu.DisciplineGEP), 3u);
+        EXPECT_EQ(V(lu.DisciplineGEP), gep);
         EXPECT_EQ(V(lu.Position), 640);
         EXPECT_EQ(cadre::LireTexte(&lu, offsetof(TDiscipline, Libelle), 16), c.majeure == 13 ? "Anglais" : "Sport");
     }
     // An unknown GEP discipline leaves the record out.
     TDiscipline lu{};
     EXPECT_FALSE(cadre::LireArticle(TableDiscipline, *cadre::Etat(TableDiscipline), cadre::DispositionCourante(TableDiscipline),
-                                    Enregistrement56(9, "X", 0, 0, 0, 0, 0, 105, "").data(), &lu, 0));
+                                    Enregistrement56(9, "X", 0, 0, 0, 0, 0, identGep + 1, "").data(), &lu, 0));
 }
 
 std::vector<uint8_t> AncienFlux(uint32_t taille, std::initializer_list<std::pair<std::string, uint32_t>> noms)
@@ -218,30 +217,36 @@ TEST_F(DisciplinesTest, OldStreams)
 
 TEST_F(DisciplinesTest, GepDisciplinesAndTheCheck)
 {
-    DisciplinesGEPDeTest gep;
-    gep.traitees = {{1, false}, {2, false}};
-    ASSERT_TRUE(CreerDisciplineDepuisDisciplineGEP(1));
-    EXPECT_TRUE(gep.traitees[1]);
-    EXPECT_FALSE(CreerDisciplineDepuisDisciplineGEP(1));
+    const uint32_t gep1 = DisciplineGEP("G1"), gep2 = DisciplineGEP("G2");
+    ASSERT_TRUE(gep1 != 0 && gep2 != 0);
+    ASSERT_TRUE(CreerDisciplineDepuisDisciplineGEP(gep1));
+    EXPECT_TRUE(Traitee(gep1));
+    EXPECT_FALSE(CreerDisciplineDepuisDisciplineGEP(gep1));
     EXPECT_EQ(NombreDeDisciplines(), 2u);
-    const uint32_t g1 = DisciplineDeDisciplineGEP(1);
+    const uint32_t g1 = DisciplineDeDisciplineGEP(gep1);
     EXPECT_EQ(NomDeDiscipline(g1), "G1");
-    EXPECT_EQ(DisciplineDeDisciplineGEP(2), DisciplineSansNom());
+    EXPECT_EQ(DisciplineDeDisciplineGEP(gep2), DisciplineSansNom());
     // Its code is already a name.
     ASSERT_TRUE(CreerDiscipline("g2"));
-    EXPECT_FALSE(CreerDisciplineDepuisDisciplineGEP(2));
-    EXPECT_FALSE(gep.traitees[2]);
+    EXPECT_FALSE(CreerDisciplineDepuisDisciplineGEP(gep2));
+    EXPECT_FALSE(Traitee(gep2));
     ASSERT_TRUE(ChercherDisciplineParNom("g2"));
-    EXPECT_FALSE(ModifierDisciplineGEPDiscipline(9));
-    EXPECT_TRUE(ModifierDisciplineGEPDiscipline(2));
+    EXPECT_FALSE(ModifierDisciplineGEPDiscipline(gep2 + 7));
+    EXPECT_TRUE(ModifierDisciplineGEPDiscipline(gep2));
 
+    // With the Idents, and the GEP discipline's own dump (code, label, processed) beneath.
     EXPECT_EQ(TracerDiscipline(g1, 0b110001001, "", 0, true, true),
-              "Discipline : N°" + std::to_string(g1) + "; Nom = 'G1'; DisciplineGEP = 101; Libelle = '';\r\n"
-              "  DisciplineGEP : Code = 'G1';");
+              "Discipline : N°" + std::to_string(g1) + "; Nom = 'G1'; DisciplineGEP = " +
+                  std::to_string(IdentDisciplineGEP(gep1)) + "; Libelle = '';\r\n" +
+                  TracerDisciplineGEP(gep1, (1u << 3) | (1u << 4) | (1u << 5), "", 2));
     EXPECT_EQ(TracerDiscipline(40, 1, "x", 2), "  Discipline N°40 inconnu x");
 
-    // The GEP discipline of "G1" is deleted: the check reports it, clears the link, then passes.
-    gep.traitees.erase(1);
+    // The GEP discipline of "G1" is deleted behind the units' backs: the check reports it, clears the
+    // link, then passes.
+    {
+        const cadre::TCascadesRetirees sansCascades(TableDisciplineGEP);
+        ASSERT_TRUE(cadre::Supprimer(TableDisciplineGEP, gep1, true));
+    }
     vok::test::MessagesEnregistres boite;
     EXPECT_FALSE(VerifierTableDiscipline(true, true));
     EXPECT_EQ(boite.Textes(), std::vector<std::string>{"NumeroDisciplineGEP incorrect pour la discipline Discipline : N°" +
