@@ -13,7 +13,10 @@
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Domaines.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/Salles.h"
 #include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "settings/InfosBase.h"
 #include "settings/Sites.h"
 #include "framework/codes/WinTraitement.h"
@@ -260,30 +263,33 @@ TEST_F(EtatsCoursTest, WalksByReference)
 
 TEST_F(EtatsCoursTest, SubjectsIdentifiersStatusesAndCollectors)
 {
-    const uint32_t a = Cours([](TCours& c) {
-        c.Matiere = 5;
+    auto nouvelle = [](const char* code) {
+        EXPECT_TRUE(CreerMatiere(code, code));
+        return ChercherMatiereParCode(code) ? XiNumeroCourant(cadre::Handle(TableMatiere)) : 0u;
+    };
+    const uint32_t m5 = nouvelle("M5"), m6 = nouvelle("M6");
+    const uint32_t a = Cours([&](TCours& c) {
+        c.Matiere = m5;
         c.IdentifiantCours = 1;
         c.DomaineCours = Semaines(1, 4);
     });
-    const uint32_t b = Cours([](TCours& c) {
-        c.Matiere = 5;
+    const uint32_t b = Cours([&](TCours& c) {
+        c.Matiere = m5;
         c.IdentifiantCours = 1;
         c.StatutCours = StatutCours::Permanence;
         c.DomaineCours = Semaines(5, 8);
     });
-    const uint32_t d = Cours([](TCours& c) {
-        c.Matiere = 6;
+    const uint32_t d = Cours([&](TCours& c) {
+        c.Matiere = m6;
         c.IdentifiantCours = 1;
         c.DomaineCours = Semaines(10, 12);
     });
-    // Relations give d for subject 5 too.
-    TInstallationCrochet relations(CrochetsDesEtatsCours().ListerCoursDeRelationsMatiere,
-                                   [&](uint32_t m, TListeCardinaux& l) {
-                                       if (m == 5)
-                                           AjouterDansListeTrieeSansDoublon(d, l);
-                                   });
+    // A room of d is taught as subject 5: d is a course of subject 5 by its relations.
+    ASSERT_TRUE(CreerSalle("S1"));
+    ASSERT_TRUE(AjouterRessourceAuCours(d, SalleDeNom("S1"), GenreRessource::Salle, Semaines(10, 12)));
+    ASSERT_TRUE(ModifierMatiereRelationCourante(m5));
     auto matiere = [&](bool cours, bool rel) {
-        return Visites([&](const TRoutineCours& r) { return ParcourirCoursDeMatiere(5, r, cours, rel); });
+        return Visites([&](const TRoutineCours& r) { return ParcourirCoursDeMatiere(m5, r, cours, rel); });
     };
     EXPECT_EQ(matiere(true, false), std::vector<uint32_t>{a});
     EXPECT_EQ(matiere(false, true), std::vector<uint32_t>{d});
