@@ -10,6 +10,7 @@
 #include "model/courses/AliasCours.h"
 #include "model/courses/Cours.h"
 #include "model/courses/EtatsCours.h"
+#include "model/records/Calendriers.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Domaines.h"
@@ -576,17 +577,9 @@ TEST_F(EtatsCoursTest, OutsideAPeriodStepByStep)
 
 TEST_F(EtatsCoursTest, AnAlternationIsOnAClosedCalendarThroughItsCourses)
 {
-    constexpr uint32_t calendrier = 5;
-    CrochetsCalendriers& calendriers = CrochetsDesCalendriers();
-    TInstallationCrochet existe(calendriers.CalendrierExiste, std::function<bool(uint32_t)>([](uint32_t c) {
-                                    return c == calendrier;
-                                }));
-    TInstallationCrochet deRang(calendriers.CalendrierDeRang, std::function<uint32_t(int32_t)>([](int32_t r) {
-                                    return r == 1 ? calendrier : 0u;
-                                }));
-    TInstallationCrochet rang(calendriers.RangCalendrier, std::function<int32_t(uint32_t)>([](uint32_t c) {
-                                  return c == calendrier ? 1 : -1;
-                              }));
+    ASSERT_TRUE(CreerCalendrier("Trimestres", 0, 1));
+    const uint32_t calendrier = CalendrierDuRang(1);
+    ASSERT_NE(calendrier, 0u);
     std::vector<uint32_t> alternances;
     for (uint32_t n = 1; n < 100 && alternances.size() < 3; ++n)
         if (AlternanceExiste(n))
@@ -617,13 +610,13 @@ TEST_F(EtatsCoursTest, AnAlternationIsOnAClosedCalendarThroughItsCourses)
 
 TEST_F(EtatsCoursTest, ClassesAndCoursesOfEveryStatusLoseTheirCalendar)
 {
-    constexpr uint32_t calendrier = 5;
-    TInstallationCrochet existe(CrochetsDesCalendriers().CalendrierExiste,
-                                std::function<bool(uint32_t)>([](uint32_t c) { return c == calendrier; }));
+    ASSERT_TRUE(CreerCalendrier("Trimestres", 0, 1));
+    const uint32_t calendrier = CalendrierDuRang(1);
+    ASSERT_NE(calendrier, 0u);
     ASSERT_TRUE(CreerClasse("6A"));
     const uint32_t classe = XiNumeroCourant(cadre::Handle(TableClasse));
     ASSERT_TRUE(ModifierCalendrierClasseCourante(calendrier));
-    auto avec = [](TCours& c) { c.Calendrier = calendrier; };
+    auto avec = [calendrier](TCours& c) { c.Calendrier = calendrier; };
     const uint32_t simple = Cours(avec);
     const uint32_t pere = Cours([&](TCours& c) {
         avec(c);
