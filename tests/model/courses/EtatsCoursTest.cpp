@@ -694,9 +694,13 @@ TEST_F(EtatsCoursTest, ReferencesReplacedInTheCourses)
     EXPECT_EQ(champ(a, alternance), alt4);
     CrochetsDesCours().RemplacerAlternanceCoursDuCalendrier(5, Semaines(1, 20), alt4, alt6);
     EXPECT_EQ(champ(a, alternance), alt6);
+    // The relations and precisions are told too (recorded on their way to the precisions' own routine).
     std::vector<std::pair<uint32_t, uint32_t>> autres;
     TInstallationCrochet horsCours(CrochetsDesEtatsCours().RemplacerAlternanceHorsCours,
-                                   [&](uint32_t x, uint32_t y) { autres.emplace_back(x, y); });
+                                   [&, reel = CrochetsDesEtatsCours().RemplacerAlternanceHorsCours](uint32_t x, uint32_t y) {
+                                       autres.emplace_back(x, y);
+                                       reel(x, y);
+                                   });
     CrochetsDesCours().RemplacerAlternanceDesCours(alt6, alt1);
     EXPECT_EQ(champ(a, alternance), alt1);
     EXPECT_EQ(autres, (std::vector<std::pair<uint32_t, uint32_t>>{{alt6, alt1}}));
