@@ -9,6 +9,8 @@
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
+#include "exchange/gep/tables/WinMatiereGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
 #include "framework/codes/WinTranslation.h"
 #include "model/courses/EtatsCours.h"
 #include "model/records/Disciplines.h"
@@ -193,24 +195,22 @@ std::vector<uint8_t> Avant11(uint32_t ident, const char* code, uint32_t discipli
 
 TEST_F(WinMatiereTest, FilesBefore11GiveOneCorrespondencePerKnownGepSubject)
 {
-    std::vector<std::tuple<uint32_t, uint32_t, std::string, std::string>> creees;
-    CrochetsMatieres crochets;
-    crochets.MatiereGEPDIdent = [](uint32_t ident) { return ident == 40 ? 4u : 0u; };
-    crochets.CreerRelationMatiereMatiereGEP = [&](uint32_t m, uint32_t g, const std::string& c, const std::string& r) {
-        creees.emplace_back(m, g, c, r);
-        return true;
-    };
-    TInstallationCrochet<CrochetsMatieres> installation(CrochetsDesMatieres(), crochets);
     EnteteBaseCourante.Majeure = 10;
     RecreerToutesLesTables();
     InitialiserToutesLesTables();
+    // The GEP subject the records name by its Ident; the other Ident names none.
+    InitialiserMatiereGEP();
+    FixerMatiereGEPCourante("030201", "ANG", "Anglais", "Anglais LV1");
+    ASSERT_TRUE(AjouterMatiereGEP());
+    const uint32_t gep = XiNumeroCourant(cadre::Handle(TableMatiereGEP));
+    const uint32_t identGep = IdentMatiereGEP(gep), inconnu = identGep + 1;
     TNetXi* t = BaseCourante()->ChercherTable("MATIERE");
     ASSERT_NE(t, nullptr);
     void* h = cadre::Handle(TableMatiere);
     const uint32_t discipline = IdentDiscipline(DisciplineSansNom());
     // As the kernel reads a table: reader, insertion, after each record, after the table.
-    for (auto fichier : {Avant11(7, "ANG", discipline, 40), Avant11(8, "ALL", discipline, 41),
-                         Avant11(9, "ANG", discipline, 40), Avant11(10, "ESP", 77, 40)}) {
+    for (auto fichier : {Avant11(7, "ANG", discipline, identGep), Avant11(8, "ALL", discipline, inconnu),
+                         Avant11(9, "ANG", discipline, identGep), Avant11(10, "ESP", 77, identGep)}) {
         if (t->SurLireArticle(fichier.data(), h, 900, 0)) {
             XiAjouter(h);
             t->SurApresLectureArticle(fichier.data(), h, 900, 0);
@@ -218,8 +218,11 @@ TEST_F(WinMatiereTest, FilesBefore11GiveOneCorrespondencePerKnownGepSubject)
     }
     ASSERT_TRUE(t->SurApresLecture(*t));
     // "ANG" twice: the second is refused by its key and gets nothing; "ESP" has no discipline.
-    ASSERT_EQ(creees.size(), 1u);
-    EXPECT_EQ(creees[0], std::make_tuple(MatiereDIdent(7), 4u, std::string("ANG"), std::string("030201")));
+    ASSERT_EQ(NombreRelationsMatiereMatiereGEP(), 1u);
+    ASSERT_TRUE(ChercherRelationMatiereMatiereGEP(MatiereDIdent(7), gep));
+    const auto* relation = cadre::Article<TRelationMatiereMatiereGEP>(TableRelationMatiereMatiereGEP);
+    EXPECT_EQ(cadre::LireTexte(relation, offsetof(TRelationMatiereMatiereGEP, CodeMatiereGEP), 7), "ANG");
+    EXPECT_EQ(cadre::LireTexte(relation, offsetof(TRelationMatiereMatiereGEP, MatriculeMatiereGEP), 7), "030201");
     ASSERT_TRUE(ChercherMatiereParIdent(7));
     EXPECT_EQ(V(Courante()->EffectifParGroupe), 18);
     EXPECT_EQ(V(Courante()->EstPonderee), 1);
