@@ -811,7 +811,7 @@ std::string TracerRelationCourante(uint32_t masque, const std::string& suffixe, 
             texte += "\r\n" + TracerPeriode(h->Periode, 8, "", largeur + 2);
         if (masque >> 5 & 1 && h->Calendrier != 0)
             if (const auto& f = CrochetsDesCalendriers().TracerCalendrier)
-                texte += "\r\n" + f(h->Calendrier);
+                texte += "\r\n  " + f(h->Calendrier);
     }
     return texte;
 }

@@ -194,7 +194,8 @@ void InscrireTableCalendriers()
     c.RangCalendrier = [](uint32_t calendrier) { return int32_t(RangDuCalendrier(calendrier)); };
     c.NombreDeCalendriers = [] { return int32_t(NombreCalendriers()); };
     c.CalendrierCourant = CalendrierEnCours;
-    c.TracerCalendrier = [](uint32_t calendrier) { return TracerCalendrier(calendrier, 8, "", 2); };
+    // Unindented: the dump that nests it indents it.
+    c.TracerCalendrier = [](uint32_t calendrier) { return TracerCalendrier(calendrier, 8, "", 0); };
     c.ExisteCalendrierTrimestriel = ExisteCalendrierDeTrimestres;
     c.ExisteCalendrierSemestriel = ExisteCalendrierDeSemestres;
     c.SupprimerTousLesCalendriers = SupprimerTousCalendriers;

@@ -37,22 +37,6 @@
 
 namespace test_classes {
 
-// Calendars as their table will answer: record n has Ident 100 + n.
-struct CalendriersDeTest {
-    std::set<uint32_t> calendriers{1, 2};
-    TInstallationCrochet<CrochetsCalendriers> installation{CrochetsDesCalendriers(), Crochets()};
-
-    CrochetsCalendriers Crochets()
-    {
-        CrochetsCalendriers c = CrochetsDesCalendriers();
-        c.CalendrierExiste = [this](uint32_t n) { return calendriers.count(n) != 0; };
-        c.IdentDeCalendrier = [this](uint32_t n) { return calendriers.count(n) ? n + 100 : 0u; };
-        c.CalendrierDIdent = [this](uint32_t i) { return i > 100 && calendriers.count(i - 100) ? i - 100 : 0u; };
-        c.TracerCalendrier = [](uint32_t n) { return "Calendrier : Libelle = 'C" + std::to_string(n) + "';"; };
-        return c;
-    }
-};
-
 TClasse* Courante() { return cadre::Article<TClasse>(TableClasse); }
 
 template <class T>
@@ -95,7 +79,6 @@ struct Fiche {
 class ClassesTest : public vok::test::TablesDeTest {
 protected:
     static constexpr int32_t Slot = 27;
-    CalendriersDeTest calendriers;
     vok::test::MessagesEnregistres boite;
     ClassesTest()
         : TablesDeTest(Slot, {&TableClasse, &TableNiveau, &TablePartieDeClasse, &TableGroupeGEP, &TableDivisionGEP})
@@ -109,6 +92,11 @@ protected:
         ASSERT_EQ(InfosBase().NombrePlacesParJour, 20);
         ASSERT_EQ(InfosBase().NombreJours, 5);
         ASSERT_EQ(PasJoursEcourtesParDefaut(), 2u);
+        // Calendars 1 and 2 of the calendar table.
+        ASSERT_TRUE(CreerCalendrier("C1", 0, 1));
+        ASSERT_TRUE(CreerCalendrier("C2", 1, 2));
+        ASSERT_EQ(CalendrierDuRang(1), 1u);
+        ASSERT_EQ(CalendrierDuRang(2), 2u);
         ASSERT_TRUE(CreerProfesseur("Durand", "Paul"));
         ASSERT_TRUE(ChercherProfesseurParNom("Durand", "Paul"));
         durand = XiNumeroCourant(cadre::Article<TProfesseur>(TableProfesseur));
@@ -178,7 +166,7 @@ TEST_F(ClassesTest, StoredLayoutsByVersion)
     Fiche f(152);
     f.U32(0, ident).Texte(4, "3B").Texte(21, "Europ\xE9" "enne").U32(64, 28);
     f.o[68] = 1;
-    f.U32(72, 14).U32(76, 8).U32(80, 6).U32(84, 5).U32(88, 4).U32(92, 102).U32(96, niveau).U32(100, prof);
+    f.U32(72, 14).U32(76, 8).U32(80, 6).U32(84, 5).U32(88, 4).U32(92, IdentDeCalendrier(2)).U32(96, niveau).U32(100, prof);
     f.U32(104, sansProf).U32(108, 0).Texte(112, "3EME B").U32(132, etab);
     f.U32(136, 2).U32(140, 3).U32(144, 1).U32(148, 4);
     std::vector<uint8_t> o(152, 0);
@@ -349,7 +337,8 @@ TEST_F(ClassesTest, Traces)
                                            NomEtablissement(EtablissementParDefaut()));
     const std::string niveau = std::to_string(NiveauParDefautDeNom("6"));
     EXPECT_EQ(TracerClasse(c, (1u << 11) | (1u << 12) | (1u << 13) | (1u << 15), "", true, true),
-              "Classe : Calendrier = 101; Niveau = 1; ProfPrincipal = " + std::to_string(IdentProfesseur(durand)) +
+              "Classe : Calendrier = " + std::to_string(IdentDeCalendrier(1)) + "; Niveau = 1; ProfPrincipal = " +
+                  std::to_string(IdentProfesseur(durand)) +
                   "; DivisionGEP = 0;\r\n"
                   "  Calendrier : Libelle = 'C1';\r\n"
                   "  Niveau : Libelle = '" + LibelleNiveauParDefaut(1) + "';\r\n"
