@@ -1,6 +1,8 @@
 #include "placement/CrochetsPlacement.h"
 
 #include "placement/Contraintes.h"
+#include "placement/OuverturePlacement.h"
+#include "placement/TypesContraintes.h"
 #include "placement/ValeursPlaces.h"
 
 CrochetsPlacement& CrochetsDuPlacement()
@@ -14,4 +16,6 @@ void InscrirePlacement()
     (void)ReserveVI();
     (void)ReserveCumuls();
     NiveauTracePlacement() = 0;
+    InscrireTypesContraintes();
+    InscrireOuverturePlacement();
 }

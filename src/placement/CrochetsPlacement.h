@@ -25,6 +25,6 @@ struct CrochetsPlacement {
 VOK_CROCHETS(CrochetsPlacement, SemainesRepresentatives, CoursDansPermutation);
 CrochetsPlacement& CrochetsDuPlacement();
 
-// The placement's start-up: the process-wide pools are made, the trace level set to 0. It installs
-// nothing of the hooks above.
+// The placement's start-up: the process-wide pools are made, the trace level set to 0, the constraint
+// kinds registered and the base's opening and closing steps installed.
 void InscrirePlacement();

@@ -713,6 +713,9 @@ void InscrireParametresBase()
     parametres.NouvelleBase = [](const TypeVersion& version, const std::string& commentaire) {
         InfosBase().VersionBase = version;
         InfosBase().Commentaire = commentaire;
+        // A new base has the default grid: the placement sets up for it as after a read.
+        if (const auto miseEnPlace = CrochetsFluxInfosBase().MiseEnPlaceApresLecture)
+            miseEnPlace();
     };
     parametres.MotDePasseConsultationDemande = [] {
         const TypeInfosBase& infos = InfosBase();

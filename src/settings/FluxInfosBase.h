@@ -58,7 +58,6 @@ struct CrochetsInfosBase {
     VOK_A_CABLER(ChargerValeurEtablissementAncienne, "l'établissement");
     // The post-read set-up of the placement (the hour tables are allocated before it runs).
     void (*MiseEnPlaceApresLecture)() = nullptr;
-    VOK_ATTEND(MiseEnPlaceApresLecture, "placement/WinCalcu", "le placement");
     // The establishment logo: its picture stream, emptied at each read and loaded from the stored bytes.
     std::vector<uint8_t> (*SauverLogo)() = nullptr;
     VOK_ATTEND(SauverLogo, "settings/ui/", "le cadre du logo de l'établissement");

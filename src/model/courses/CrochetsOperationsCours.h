@@ -60,7 +60,6 @@ struct CrochetsOperationsCours {
     VOK_ATTEND(PlacerCoursCourant, "placement/WinCalcu", "le placement");
     // The constraint data recomputed after the courses' weeks moved.
     std::function<void()> RecalculerDonneesContraintes;
-    VOK_ATTEND(RecalculerDonneesContraintes, "placement/WinCalcu", "le placement");
     // The week-A and week-B occupation of a teacher over the weeks: one cell a place of the week, its
     // count in the low 24 bits, its marks 0x20000000 and 0x40000000 above.
     std::function<void(uint32_t professeur, const TypeDomaineHebdomadaire& semaines, std::vector<uint32_t>& semaineA,

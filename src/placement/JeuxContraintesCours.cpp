@@ -1,0 +1,955 @@
+#include "placement/JeuxContraintesCours.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "framework/containers/TableauDomaine.h"
+#include "framework/services/AssociationCardinalCardinal.h"
+#include "model/courses/Cours.h"
+#include "model/courses/MasqueCours.h"
+#include "model/courses/RelationsCours.h"
+#include "model/courses/SemainesCours.h"
+#include "model/courses/TableCours.h"
+#include "model/courses/WinRepartitionCoursComplexe.h"
+#include "model/records/Classes.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/RelationsSalles.h"
+#include "model/records/Salles.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "placement/Diagnostics.h"
+#include "placement/ValeursPlaces.h"
+#include "settings/InfosBase.h"
+
+#include <algorithm>
+
+namespace {
+
+using S = TypeDomaineHebdomadaire;
+constexpr uint8_t GProf = 0, GGroupe = 1, GClasse = 2, GPartie = 3, GSalle = 4;
+
+bool EstPlace(uint8_t etat) { return etat == EtatCours::Impose || etat == EtatCours::ToujoursPose || etat == EtatCours::Pose; }
+bool EstNonPlace(uint8_t etat) { return etat == EtatCours::EnEchec || etat == EtatCours::NonPlace; }
+
+// The father of a son, none for the others.
+uint32_t PereDe(const TCours& c) { return c.Parente == ParenteCours::Fils ? c.CoursPere : 0; }
+
+bool Contient(const TTableauIndices& t, uint32_t v)
+{
+    int32_t bas = 1, haut = t.NombreElements;
+    while (bas <= haut) {
+        const int32_t milieu = (bas + haut) / 2;
+        const uint32_t e = t.Element(milieu);
+        if (e == v)
+            return true;
+        if (e < v)
+            bas = milieu + 1;
+        else
+            haut = milieu - 1;
+    }
+    return false;
+}
+
+// The weeks a course takes at the place in the calculation's form: the effective weeks of the set.
+S SemainesCalcul(const S& semaines) { return SemainesEffectivesCoursCourant(semaines, false, false); }
+
+} // namespace
+
+// ---- Violation records -------------------------------------------------------------------------------------
+
+void TViolable::ReinitialiserViolable(const TValeursPlaces& valeurs, const S& semaines)
+{
+    Descripteur = {};
+    DrapeauDepassement = 1;
+    Depassement = {};
+    Descripteur.Cle.Diagnostic = FTypeViolation;
+    Descripteur.Cle.JourDebut = 0;
+    Descripteur.Cle.JourFin = 6;
+    Descripteur.Cle.Plage = 0;
+    if (const TContexteContraintes* c = valeurs.Contexte) {
+        Descripteur.Cle.Genre = c->Genre;
+        Descripteur.Cle.Ressource = c->Ressource;
+    }
+    Descripteur.Semaines = semaines;
+    Descripteur.Place = uint32_t(std::max(valeurs.Dimensions().NombrePlacesParSemaine, 0));
+}
+
+void TViolable::DelimiterPlage(const TDimensionsGrille& d, uint32_t premiere, uint32_t derniere, uint32_t valeur,
+                               uint32_t seuil, uint8_t plage)
+{
+    const uint32_t parJour = uint32_t(std::max(d.NombrePlacesParJour, 1));
+    const uint32_t aucune = uint32_t(std::max(d.NombrePlacesParSemaine, 0));
+    Descripteur.PremierePlace = premiere;
+    Descripteur.NombrePlaces = derniere - premiere + 1;
+    Descripteur.Cle.JourDebut = uint8_t(premiere / parJour);
+    Descripteur.Cle.JourFin = uint8_t(derniere / parJour);
+    Descripteur.Cle.Plage = plage;
+    Descripteur.Nombre = 0;
+    Descripteur.Place = aucune;
+    if (seuil == 0xFFFFFFFFu || seuil == valeur)
+        return;
+    const uint32_t debutJour = (premiere / parJour) * parJour;
+    if (seuil > valeur) {
+        // The place kept for breaks, when their option is on and it falls on the first day.
+        const TypeInfosBase& infos = InfosBase();
+        if (infos.ParametresSites.Pause1Active && uint32_t(infos.ParametresSites.PlacePause1) < parJour)
+            Descripteur.Place = debutJour + uint32_t(infos.ParametresSites.PlacePause1);
+        return;
+    }
+    Descripteur.Place = debutJour + seuil;
+    Descripteur.Nombre = valeur - seuil;
+}
+
+void TViolable::InitialiserSemaine(const TDimensionsGrille& d)
+{
+    Descripteur.PremierePlace = 0;
+    Descripteur.NombrePlaces = uint32_t(std::max(d.NombrePlacesParSemaine, 0));
+    Descripteur.Cle.JourDebut = 0;
+    Descripteur.Cle.JourFin = uint8_t(std::max(d.NombreJours - 1, 0));
+    Descripteur.Cle.Plage = 5;
+    Descripteur.Place = uint32_t(std::max(d.NombrePlacesParSemaine, 0));
+    Descripteur.Nombre = 0;
+}
+
+// ---- Course constraints ----------------------------------------------------------------------------------
+
+TContexteContraintesCours* TContrainteCours::ContexteCours() const
+{
+    return static_cast<TContexteContraintesCours*>(ContexteDuJeu());
+}
+
+void TContrainteCours::Appliquer(TValeursPlaces& valeurs, const S& semaines)
+{
+    TContrainte::Appliquer(valeurs, semaines);
+    Violable.ReinitialiserViolable(valeurs, semaines);
+}
+
+TContexteContraintesCours* TContrainteIndirecteCours::ContexteCours() const
+{
+    return static_cast<TContexteContraintesCours*>(ContexteDuJeu());
+}
+
+void TContrainteIndirecteCours::AllouerValeursIntermediaires(TValeursPlaces& valeurs, const S& semaines)
+{
+    TContrainteIndirecte::AllouerValeursIntermediaires(valeurs, semaines);
+    ViderDomainesJours();
+}
+
+void TContrainteIndirecteCours::RendreValeursIntermediaires(TValeursPlaces& valeurs, const S& semaines)
+{
+    LibererDomainesJours();
+    TContrainteIndirecte::RendreValeursIntermediaires(valeurs, semaines);
+}
+
+void TContrainteIndirecteCours::AppliquerIndirecte(TRelationsContrainte* relations, TValeursPlaces& valeurs,
+                                                   const S& semaines)
+{
+    TCours* t = TableCoursCourante();
+    TRelationCoursRessource* r = RelationCoursRessourceCourante();
+    TContexteContraintesCours* contexte = ContexteCours();
+    if (t == nullptr || r == nullptr || contexte == nullptr)
+        return;
+    XiPositionGuard gardeCours(t);
+    // Intermediate tables go back to the pool whatever happens.
+    struct Rendre {
+        TContrainteIndirecteCours& c;
+        TValeursPlaces& v;
+        const S& s;
+        bool fait = false;
+        ~Rendre()
+        {
+            if (!fait)
+                c.TContrainteIndirecteCours::RendreValeursIntermediaires(v, s);
+        }
+    } rendre{*this, valeurs, semaines};
+    Violable.ReinitialiserViolable(valeurs, semaines);
+    valeurs.IgnorerExclusions = false;
+    AllouerValeursIntermediaires(valeurs, semaines);
+    if (auto* liste = dynamic_cast<TRelationsCours*>(relations)) {
+        XiPositionGuard gardeRelations(r);
+        for (uint32_t relation : liste->Numeros) {
+            if (!XiLireArticle(r, relation) || !XiLireArticle(t, r->Cours))
+                continue;
+            const S w = r->DomaineRelation & semaines & t->DomaineCours;
+            if (w.EstVide())
+                continue;
+            Violable.ReinitialiserViolable(valeurs, w);
+            valeurs.IgnorerExclusions = false;
+            Appliquer(valeurs, w);
+        }
+    }
+    Violable.ReinitialiserViolable(valeurs, semaines);
+    valeurs.IgnorerExclusions = valeurs.ExclusionsIgnorables;
+    rendre.fait = true;
+    RendreValeursIntermediaires(valeurs, semaines);
+}
+
+void TContrainteIndirecteCours::DelimiterViolation(uint32_t premiere, uint32_t derniere, uint32_t valeur,
+                                                   uint32_t seuil, uint8_t plage)
+{
+    if (TContexteContraintes* c = ContexteDuJeu())
+        Violable.DelimiterPlage(c->Dimensions, premiere, derniere, valeur, seuil, plage);
+}
+
+void TContrainteIndirecteCours::ViderDomainesJours()
+{
+    const TContexteContraintes* c = ContexteDuJeu();
+    const size_t jours = c != nullptr ? size_t(std::max(c->Dimensions.NombreJours, 0)) : 0;
+    const size_t places = c != nullptr ? size_t(std::max(c->Dimensions.NombrePlacesParJour, 0)) : 0;
+    // The arrays keep their room between evaluations.
+    FDomainesJours.resize(jours);
+    for (auto& jour : FDomainesJours)
+        jour.assign(places, S::Vide());
+}
+
+void TContrainteIndirecteCours::AjouterDomaineCoursJour()
+{
+    TContexteContraintesCours* c = ContexteCours();
+    if (c == nullptr || c->DomaineCourant() == nullptr || c->PlacesParJour() == 0)
+        return;
+    const uint32_t jour = c->PlaceCours() / c->PlacesParJour();
+    if (jour >= FDomainesJours.size())
+        return;
+    TTableauDomaine* domaine = c->DomaineCourant();
+    std::vector<S>& cible = FDomainesJours[jour];
+    for (size_t i = 0; i < cible.size() && int32_t(i) < domaine->Nombre(); ++i)
+        cible[i] = cible[i] | domaine->LireDomaine(int32_t(i));
+}
+
+void TContrainteIndirecteCours::LibererDomainesJours()
+{
+    for (auto& jour : FDomainesJours)
+        std::fill(jour.begin(), jour.end(), S::Vide());
+}
+
+// ---- The course sets ------------------------------------------------------------------------------------------
+
+bool& AutreRessourceDifferente()
+{
+    static bool autre = false;
+    return autre;
+}
+
+std::unique_ptr<TJeuDeContraintesCours>& JeuDeContraintesNormal()
+{
+    static std::unique_ptr<TJeuDeContraintesCours> jeu;
+    return jeu;
+}
+std::unique_ptr<TJeuDeContraintesCours>& JeuDeContraintesRemplacements()
+{
+    static std::unique_ptr<TJeuDeContraintesCours> jeu;
+    return jeu;
+}
+TJeuDeContraintesCours::TJeuDeContraintesCours(const TDimensionsGrille& dimensions, bool remplacements,
+                                               TypeDiagnostics typesExclus)
+    : TJeuDeContraintes(std::make_unique<TContexteContraintesCours>(dimensions), typesExclus),
+      Remplacements(remplacements)
+{
+    InitialiserListeCardinaux(PartiesDeClasse);
+    FRelationsCours.reserve(16);
+    FRelationsRessource.Numeros.reserve(256);
+    FRelationsSalle.Numeros.reserve(256);
+    ModeCalcul(false);
+}
+
+TJeuDeContraintesCours::~TJeuDeContraintesCours() { LibererListeCardinaux(PartiesDeClasse); }
+
+void TJeuDeContraintesCours::ModeCalcul(bool actif)
+{
+    EnModeCalcul = actif;
+    if (!actif)
+        CoursComplexesPrepares = false;
+}
+
+bool TJeuDeContraintesCours::EstPereActif(uint32_t cours) const
+{
+    TCours* t = TableCoursCourante();
+    if (t == nullptr)
+        return false;
+    if (XiNumeroCourant(t) != cours) {
+        XiPositionGuard garde(t);
+        if (!XiLireArticle(t, cours))
+            return false;
+        return t->Parente == ParenteCours::Pere && !(CoursComplexesPrepares && (t->AnalyseCoursComplexe & 8));
+    }
+    return t->Parente == ParenteCours::Pere && !(CoursComplexesPrepares && (t->AnalyseCoursComplexe & 8));
+}
+
+bool TJeuDeContraintesCours::EstFilsMasque(uint32_t cours) const
+{
+    if (!CoursComplexesPrepares)
+        return false;
+    TCours* t = TableCoursCourante();
+    if (t == nullptr)
+        return false;
+    XiPositionGuard garde(t);
+    if (!XiLireArticle(t, cours) || t->Parente != ParenteCours::Fils)
+        return false;
+    const uint32_t pere = t->CoursPere;
+    if (!XiLireArticle(t, pere))
+        return true;
+    return t->Parente != ParenteCours::Pere || (t->AnalyseCoursComplexe & 8) != 0;
+}
+
+bool TJeuDeContraintesCours::CoursExclu(const S& semaines) const
+{
+    const TContexteContraintesCours& ctx = ContexteCours();
+    const TCours* k = TableCoursCourante();
+    if (k == nullptr)
+        return true;
+    const uint32_t numero = XiNumeroCourant(const_cast<TCours*>(k));
+    const uint32_t pereK = PereDe(*k);
+    const uint32_t c = ctx.Cours;
+    if (numero == c || (pereK != 0 && pereK == c))
+        return true;
+    if (ctx.CoursDonnes != nullptr && (semaines - ctx.SemainesCoursDonnes).EstVide() &&
+        (Contient(*ctx.CoursDonnes, numero) || (pereK != 0 && Contient(*ctx.CoursDonnes, pereK))))
+        return true;
+    if (ctx.FilsDePereNonPlace) {
+        if (pereK != ctx.PereCours)
+            return true;
+    } else if (EstNonPlace(k->Etat)) {
+        return true;
+    }
+    if (!EstPlace(k->Etat))
+        return false;
+    return (semaines & k->DomaineCours).EstVide();
+}
+
+bool TJeuDeContraintesCours::RelationRetenue(const S& semaines) const
+{
+    const TCours* k = TableCoursCourante();
+    if (k == nullptr)
+        return false;
+    const uint32_t numero = XiNumeroCourant(const_cast<TCours*>(k));
+    if (!Remplacements) {
+        if (k->StatutCours != StatutCours::Enseignement)
+            return false;
+    } else if (k->StatutCours == StatutCours::Enseignement) {
+        if (const auto& annule = CrochetsDesSemainesCours().CoursAnnuleOuRemplaceDansSemaines)
+            if (annule(numero, semaines))
+                return false;
+    }
+    if (EstPereActif(numero) || EstFilsMasque(numero))
+        return false;
+    return !CoursExclu(semaines);
+}
+
+void TJeuDeContraintesCours::FixerMode(int32_t mode, bool complet, TypeDiagnostics typesIgnores)
+{
+    TContexteContraintesCours& ctx = ContexteCours();
+    ctx.Options = 0;
+    ctx.Genre = GGroupe;
+    ctx.Ressource = 0;
+    ctx.GenreAutre = 0;
+    ctx.RessourceAutre = 0;
+    if (complet)
+        ctx.Options |= OptionsContexte::Complet;
+    if (mode == ModeEvaluation::Bousculement)
+        ctx.Options |= OptionsContexte::Bousculement | OptionsContexte::Ponderation;
+    else if (mode == ModeEvaluation::PlacementAvecRessources)
+        ctx.Options |= OptionsContexte::Ponderation;
+    else if (mode == ModeEvaluation::PlaceUnique)
+        ctx.Options |= OptionsContexte::PlaceUnique;
+    else
+        ctx.Place = uint32_t(std::max(ctx.Dimensions.NombrePlacesParSemaine, 0));
+    if (mode == ModeEvaluation::ContreRessource)
+        ctx.Options |= OptionsContexte::RessourceSeule;
+    if (mode == ModeEvaluation::Permutation)
+        ctx.Options |= OptionsContexte::Permutation;
+    ctx.NombreDOccurences = 0;
+    ctx.FilsDePereNonPlace = false;
+    if (ctx.ParenteEvaluee == ParenteCours::Fils) {
+        TCours* t = TableCoursCourante();
+        if (t != nullptr) {
+            XiPositionGuard garde(t);
+            if (XiLireArticle(t, ctx.Cours) && XiLireArticle(t, t->CoursPere) && EstNonPlace(t->Etat)) {
+                ctx.FilsDePereNonPlace = true;
+                typesIgnores |= TypeDiagnostics::Tous() -
+                                TypeDiagnostics{DiagSuccessionMatiere, DiagSitesIncompatiblesHeureTransition,
+                                                DiagSitesIncompatiblesDureeTrajet, DiagSitesIncompatiblesNbTransitions,
+                                                DiagOccupe};
+            }
+        }
+    }
+    ctx.FixerTypesIgnores(typesIgnores);
+    if (complet && DiagnosticsAssouplissements())
+        DiagnosticsAssouplissements()->Reinitialiser(ctx);
+}
+
+void TJeuDeContraintesCours::PrendreCoursCourant()
+{
+    TContexteContraintesCours& ctx = ContexteCours();
+    const TCours* t = TableCoursCourante();
+    if (t == nullptr)
+        return;
+    ctx.Cours = XiNumeroCourant(const_cast<TCours*>(t));
+    ctx.Duree = t->Duree;
+    ctx.NonUrgence = t->NonUrgence;
+    ctx.PereCours = PereDe(*t);
+    ctx.PeriodeCours = t->Periode;
+    ctx.ParenteEvaluee = Remplacements ? uint8_t(0) : t->Parente;
+    ctx.SiteCours = t->Site;
+    ctx.Genre = GGroupe;
+    ctx.Ressource = 0;
+}
+
+void TJeuDeContraintesCours::GardeExclusions(const TTableauIndices* coursExclus, const S& semaines)
+{
+    TContexteContraintesCours& ctx = ContexteCours();
+    FCoursExclus.Vider();
+    if (coursExclus == nullptr) {
+        ctx.CoursDonnes = nullptr;
+        ctx.SemainesCoursDonnes = S::Vide();
+        return;
+    }
+    for (int32_t i = 1; i <= coursExclus->NombreElements; ++i)
+        FCoursExclus.AjouterTrie(coursExclus->Element(i));
+    ctx.CoursDonnes = &FCoursExclus;
+    ctx.SemainesCoursDonnes = semaines;
+}
+
+void TJeuDeContraintesCours::FinEvaluation()
+{
+    TContexteContraintesCours& ctx = ContexteCours();
+    ctx.CoursDonnes = nullptr;
+    ctx.SemainesCoursDonnes = S::Vide();
+    ctx.MasqueCours.reset();
+    ctx.ComptesImposes.reset();
+    ReinitialiserListeCardinaux(ctx.MatieresCours);
+    FCoursExclus.Vider();
+    ValeursEnCours = nullptr;
+    AutreRessourceDifferente() = false;
+}
+
+void TJeuDeContraintesCours::CalculerValeurs(const S& semaines, int32_t mode, const TTableauIndices* coursExclus,
+                                             TValeursPlaces& valeurs, TypeDiagnostics typesIgnores, bool complet)
+{
+    struct Fin {
+        TJeuDeContraintesCours& j;
+        ~Fin() { j.FinEvaluation(); }
+    } fin{*this};
+    PrendreCoursCourant();
+    GardeExclusions(coursExclus, semaines);
+    FixerMode(mode, complet, typesIgnores);
+    TContexteContraintesCours& ctx = ContexteCours();
+    valeurs.Initialiser(&ctx, complet ? DiagnosticsPlacement() : nullptr,
+                        complet && !ctx.Option(OptionsContexte::Permutation), semaines);
+    AppliquerTout(semaines, valeurs);
+}
+
+void TJeuDeContraintesCours::AppliquerTout(const S& semaines, TValeursPlaces& valeurs)
+{
+    AppliquerContraintes(Initialisation, valeurs, semaines);
+    AppliquerContraintes(ListeCours, valeurs, semaines);
+    ValeursEnCours = &valeurs;
+    AppliquerRelationsDuCours(semaines, valeurs);
+    valeurs.Valider();
+}
+
+void TJeuDeContraintesCours::AppliquerRelationsDuCours(const S& semaines, TValeursPlaces& valeurs)
+{
+    RessourcesAppliquees = 0;
+    // Gathered first: applying a resource walks the relation table.
+    FRelationsCours.clear();
+    const uint32_t cours = ContexteCours().Cours;
+    ParcourirRelationsDuCours(
+        cours,
+        [this] {
+            const TRelationCoursRessource* r = RelationCoursRessourceCourante();
+            FRelationsCours.push_back({r->GenreRessource, r->Ressource, r->DomaineRelation});
+            return 0;
+        },
+        semaines);
+    const bool seule = ContexteCours().Option(OptionsContexte::RessourceSeule);
+    for (TRelationCoursCourant relation : FRelationsCours) {
+        if (!seule)
+            relation.Semaines = relation.Semaines & semaines;
+        AppliquerRelation(relation, valeurs);
+    }
+}
+
+void TJeuDeContraintesCours::AppliquerRelation(const TRelationCoursCourant& relation, TValeursPlaces& valeurs)
+{
+    if (relation.Genre == GGroupe || relation.Semaines.EstVide())
+        return;
+    TContexteContraintesCours& ctx = ContexteCours();
+    if (relation.Genre == GClasse && !ctx.Option(OptionsContexte::RessourceSeule) && EstPereActif(ctx.Cours)) {
+        ReinitialiserListeCardinaux(PartiesDeClasse);
+        const uint32_t cours = ctx.Cours;
+        {
+            XiPositionGuard garde(cadre::Handle(TablePartieDeClasse));
+            ParcourirPartiesDeLaClasse(relation.Ressource, [&] {
+                const uint32_t partie = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
+                if (RessourceOuApparenteeDansCours(GPartie, partie, cours, true, true, false, false, relation.Semaines))
+                    AjouterDansListeTrieeSansDoublon(partie, PartiesDeClasse);
+                return false;
+            });
+        }
+        if (PartiesDeClasse.Nombre > 0) {
+            ClasseCourante = relation.Ressource;
+            for (uint32_t i = 0; i < PartiesDeClasse.Nombre; ++i)
+                AppliquerRessourceCours(GPartie, PartiesDeClasse.Elements[i], relation.Semaines, valeurs);
+            return;
+        }
+    }
+    AppliquerRessourceCours(relation.Genre, relation.Ressource, relation.Semaines, valeurs);
+}
+
+uint32_t TJeuDeContraintesCours::OccurrencesDansCours(uint8_t genre, uint32_t ressource, const S& semaines) const
+{
+    const TContexteContraintesCours& ctx = ContexteCours();
+    if (genre == GSalle && ctx.ComptesImposes) {
+        const uint32_t n = ctx.ComptesImposes->Valeur(ressource);
+        return n == 0 ? 1 : n;
+    }
+    const uint32_t n = NombreOccurrencesRessourceDansCours(genre, ressource, ctx.Cours, false, semaines);
+    return n == 0 ? 1 : n;
+}
+
+void TJeuDeContraintesCours::AppliquerRessourceCours(uint8_t genre, uint32_t ressource, const S& semaines,
+                                                     TValeursPlaces& valeurs)
+{
+    TContexteContraintesCours& ctx = ContexteCours();
+    const bool seule = ctx.Option(OptionsContexte::RessourceSeule);
+    auto autreRessource = [&](uint32_t r) {
+        if (!seule)
+            return;
+        const bool meme = (genre == ctx.GenreAutre && r == ctx.RessourceAutre) ||
+                          (genre == GSalle && ctx.GenreAutre == GSalle &&
+                           GroupeDeSallesDeSalle(r) == GroupeDeSallesDeSalle(ctx.RessourceAutre) &&
+                           GroupeDeSallesDeSalle(r) != 0);
+        AutreRessourceDifferente() = !meme;
+        if (!meme)
+            ++ctx.NombreDOccurences;
+    };
+    ctx.Genre = genre;
+    ctx.Ressource = ressource;
+    ctx.NombreDOccurences = OccurrencesDansCours(genre, ressource, semaines);
+    autreRessource(ressource);
+
+    // The course's mask for this resource: a complex course only, a simple one takes the relation's weeks
+    // at every offset.
+    S w = semaines;
+    const bool complexe = ctx.ParenteEvaluee != ParenteCours::Simple;
+    if (complexe || seule) {
+        const uint8_t genreMasque = seule ? ctx.GenreAutre : genre;
+        const uint32_t ressourceMasque = seule ? ctx.RessourceAutre : ressource;
+        auto masque = std::make_shared<TMasqueCours>(ctx.Cours, S::Toutes(), false, genreMasque, ressourceMasque,
+                                                     ressourceMasque);
+        if (masque->EstVide()) {
+            ctx.MasqueCours.reset();
+            return;
+        }
+        S unies = S::Vide();
+        for (uint32_t i = 0; i < ctx.Duree; ++i)
+            unies = unies | (w & masque->SemainesDePosition(i));
+        w = unies;
+        ctx.MasqueCours = std::move(masque);
+    }
+    SemainesRessource = w;
+    if (w.EstVide()) {
+        ctx.MasqueCours.reset();
+        return;
+    }
+    ++RessourcesAppliquees;
+    RelationsDeLaRessource(w, FRelationsRessource);
+    FiltrerRelations(FRelationsRessource, w);
+    AppliquerRessource(valeurs, w, &FRelationsRessource);
+
+    if (genre == GSalle && EstGroupeDeSalles(ressource)) {
+        FSallesDuGroupe.clear();
+        {
+            XiPositionGuard garde(cadre::Handle(TableSalle));
+            ParcourirMembresGroupe(
+                ressource,
+                [this] {
+                    FSallesDuGroupe.push_back(XiNumeroCourant(cadre::Handle(TableSalle)));
+                    return false;
+                },
+                0);
+        }
+        for (uint32_t salle : FSallesDuGroupe) {
+            ctx.Ressource = salle;
+            ctx.NombreDOccurences = OccurrencesDansCours(GSalle, salle, w);
+            autreRessource(salle);
+            RelationsDeLaRessource(w, FRelationsSalle);
+            FiltrerRelations(FRelationsSalle, w);
+            AppliquerIndirectes(GroupesDeSalles, valeurs, &FRelationsSalle, w);
+        }
+        ctx.Ressource = ressource;
+    }
+    ctx.MasqueCours.reset();
+}
+
+void TJeuDeContraintesCours::RelationsDeLaRessource(const S& semaines, TRelationsCours& relations)
+{
+    TContexteContraintesCours& ctx = ContexteCours();
+    relations.Numeros.clear();
+    ClasseCourante = (ctx.Genre == GClasse || ctx.Genre == GPartie) && ctx.Option(OptionsContexte::Ponderation)
+                         ? XiNumeroCourant(cadre::Handle(TableClasse))
+                         : 0;
+    TRelationCoursRessource* r = RelationCoursRessourceCourante();
+    TCours* t = TableCoursCourante();
+    if (r == nullptr || t == nullptr)
+        return;
+    XiPositionGuard gardeRelations(r);
+    XiPositionGuard gardeCours(t);
+    ParcourirCoursDeRessourceParStatuts(ctx.Genre, ctx.Ressource, TousStatutsCours, semaines, DrapeauxRelations{},
+                                        [this, &relations, &semaines] {
+                                            if (RelationRetenue(semaines))
+                                                relations.Numeros.push_back(RelationCourante());
+                                            return 0;
+                                        });
+}
+
+void TJeuDeContraintesCours::FiltrerRelations(TRelationsCours& relations, const S& semaines)
+{
+    TContexteContraintesCours& ctx = ContexteCours();
+    const bool enregistrer = (ctx.Option(OptionsContexte::Complet) || ctx.Option(OptionsContexte::Bousculement) ||
+                              ctx.ParenteEvaluee == ParenteCours::Pere) &&
+                             !ctx.Option(OptionsContexte::RessourceSeule) && ctx.CacheExiste();
+    if (!enregistrer)
+        return;
+    TRelationCoursRessource* r = RelationCoursRessourceCourante();
+    TCours* t = TableCoursCourante();
+    if (r == nullptr || t == nullptr)
+        return;
+    XiPositionGuard gardeRelations(r);
+    XiPositionGuard gardeCours(t);
+    for (uint32_t relation : relations.Numeros) {
+        if (!XiLireArticle(r, relation) || !XiLireArticle(t, r->Cours))
+            continue;
+        if ((semaines & t->DomaineCours).EstVide())
+            continue;
+        // A son is recorded under its father, so that its siblings share one entry.
+        const uint32_t cours = t->Parente == ParenteCours::Fils && t->CoursPere != ctx.PereCours ? t->CoursPere
+                                                                                              : XiNumeroCourant(t);
+        if (!ctx.ChercherDomaine())
+            ctx.ConstruireDomaine(cours, ctx.Genre == GClasse);
+    }
+}
+
+void TJeuDeContraintesCours::CalculerValeursALaPlace(const S& semaines, uint32_t place, bool complet,
+                                                     TypeDiagnostics typesIgnores, TValeursPlaces& valeurs)
+{
+    TContexteContraintesCours& ctx = ContexteCours();
+    ctx.Place = place;
+    ctx.JourUnique = ctx.PlacesParJour() != 0 ? place / ctx.PlacesParJour() : 0;
+    ctx.SemainesPlaceUnique = semaines;
+    CalculerValeurs(SemainesCalcul(semaines), ModeEvaluation::PlaceUnique, nullptr, valeurs, typesIgnores, complet);
+}
+
+void TJeuDeContraintesCours::CalculerValeursCoursCourantALaPlace(uint32_t relation, TValeursPlaces& valeurs,
+                                                                 TypeDiagnostics typesIgnores)
+{
+    TCours* t = TableCoursCourante();
+    if (t == nullptr)
+        return;
+    S semaines;
+    DomaineRelationDeRelation(relation, semaines);
+    CalculerValeursALaPlace(semaines & t->DomaineCours, t->Place, false, typesIgnores, valeurs);
+}
+
+void TJeuDeContraintesCours::CalculerValeursCours(const S& semaines, TValeursPlaces& valeurs,
+                                                  TAssociationCardinalCardinal* association,
+                                                  TypeDiagnostics typesIgnores, uint32_t place,
+                                                  const S& semainesExclues, const TTableauIndices* coursExclus,
+                                                  uint32_t duree)
+{
+    struct Fin {
+        TJeuDeContraintesCours& j;
+        ~Fin() { j.FinEvaluation(); }
+    } fin{*this};
+    TContexteContraintesCours& ctx = ContexteCours();
+    const TCours* t = TableCoursCourante();
+    if (t == nullptr)
+        return;
+    PrendreCoursCourant();
+    ctx.Duree = duree;
+    ctx.PereCours = 0;
+    ctx.ParenteEvaluee = ParenteCours::Simple;
+    GardeExclusions(coursExclus, semainesExclues);
+    ctx.ComptesImposes.reset();
+    if (association != nullptr) {
+        ctx.ComptesImposes = std::make_unique<TAssociationCardinalCardinal>(0);
+        uint32_t cle = 0, valeur = 0;
+        for (bool ok = association->PremierCouple(cle, valeur); ok; ok = association->CoupleSuivant(cle, valeur))
+            ctx.ComptesImposes->Affecter(cle, valeur);
+    }
+    FixerMode(ModeEvaluation::Simple, true, typesIgnores);
+    const uint32_t places = uint32_t(std::max(ctx.Dimensions.NombrePlacesParSemaine, 0));
+    if (place < places && duree != 0 && t->Duree / duree < 2) {
+        ctx.Options |= OptionsContexte::PlaceUnique;
+        ctx.Place = place;
+        ctx.JourUnique = ctx.PlacesParJour() != 0 ? place / ctx.PlacesParJour() : 0;
+        ctx.SemainesPlaceUnique = semaines;
+    }
+    valeurs.Initialiser(&ctx, DiagnosticsPlacement(),
+                        !(ctx.Option(OptionsContexte::Permutation) && coursExclus == nullptr), semaines);
+    AppliquerTout(semaines & t->DomainePotentiel, valeurs);
+}
+
+bool TJeuDeContraintesCours::EssayerCours(uint8_t genre, uint32_t ressource, TypeDiagnostics typesIgnores,
+                                          const S& semaines, uint8_t periode, uint32_t duree, uint32_t place,
+                                          uint32_t matiere)
+{
+    TCours* t = TableCoursCourante();
+    TRelationCoursRessource* r = RelationCoursRessourceCourante();
+    if (t == nullptr || r == nullptr)
+        return false;
+    const TContexteContraintesCours& ctx = ContexteCours();
+    const uint32_t dernierePlace = uint32_t(std::max(ctx.Dimensions.NombrePlacesParSemaine, 1)) - 1;
+    TValeursPlaces valeurs(ctx.Dimensions);
+    TDiagnostics temporaire(dernierePlace, semaines);
+    TSubstitutionDiagnostics store(DiagnosticsPlacement(), &temporaire);
+    XiPositionGuard gardeCours(t);
+    XiPositionGuard gardeRelations(r);
+
+    // The trial course and its relations are records of the tables, added and removed by the engine
+    // itself: no treatment, no modified mark, no refresh, and gone on every exit.
+    constexpr uint32_t IdentEssai = 0xFFFFFFF0u;
+    struct Essai {
+        TCours* t;
+        TRelationCoursRessource* r;
+        uint32_t cours = 0;
+        std::vector<uint32_t> relations;
+        ~Essai()
+        {
+            for (uint32_t n : relations)
+                if (XiLireArticle(r, n))
+                    XiSupprimer(r);
+            if (cours != 0 && XiLireArticle(t, cours))
+                XiSupprimer(t);
+        }
+    } essai{t, r, 0, {}};
+
+    InitialiserCours(*t);
+    t->Ident = IdentEssai;
+    t->Position = IdentEssai;
+    t->IdentifiantCours = IdentEssai;
+    t->StatutCours = Remplacements ? StatutCours::Remplacement : StatutCours::Enseignement;
+    t->Matiere = matiere;
+    t->Place = place;
+    t->Duree = duree;
+    t->DomainePotentiel = semaines;
+    t->Periode = periode;
+    t->Etat = EtatCours::NonPlace;
+    t->Parente = ParenteCours::Simple;
+    if (!XiAjouter(t))
+        return false;
+    essai.cours = XiNumeroCourant(t);
+    t->CoursPere = essai.cours;
+    XiModifier(t);
+
+    // The resource and those linked to it (its classes for a part, its group's members) make the course.
+    std::vector<std::pair<uint8_t, uint32_t>> ressources{{genre, ressource}};
+    if (genre == GPartie)
+        if (const uint32_t classe = ClasseDePartie(ressource))
+            ressources.emplace_back(GClasse, classe);
+    uint32_t ident = IdentEssai;
+    for (const auto& [g, res] : ressources) {
+        InitialiserRelationCoursRessource(*r);
+        r->Position = int32_t(ident);
+        r->Ident = ident--;
+        r->Cours = essai.cours;
+        r->Ressource = res;
+        r->GenreRessource = g;
+        r->DomaineRelation = semaines;
+        if (XiAjouter(r))
+            essai.relations.push_back(XiNumeroCourant(r));
+    }
+    if (!XiLireArticle(t, essai.cours))
+        return false;
+    CalculerValeursCours(semaines, valeurs, nullptr, typesIgnores, place, S::Vide(), nullptr, duree);
+    const TypeDiagnostics k = DiagnosticsPlacement()->DiagnosticsALaPlace(semaines, place, DiagnosticsTous) -
+                              typesIgnores;
+    return k.EstInclusDans(TypeDiagnostics{DiagAucun, DiagVoeuCours, DiagVoeuRessource});
+}
+
+void TJeuDeContraintesCours::CalculerValeursPourRessource(uint8_t genre, uint32_t ressource, bool complet,
+                                                          uint32_t ressourceAutre, uint8_t genreAutre,
+                                                          const S& semaines, TValeursPlaces& valeurs)
+{
+    struct Fin {
+        TJeuDeContraintesCours& j;
+        ~Fin() { j.FinEvaluation(); }
+    } fin{*this};
+    TContexteContraintesCours& ctx = ContexteCours();
+    const TCours* t = TableCoursCourante();
+    if (t == nullptr)
+        return;
+    PrendreCoursCourant();
+    const S w = t->DomaineCours & SemainesCalcul(semaines);
+    if (t->Parente == ParenteCours::Pere && ressourceAutre == 0) {
+        ctx.Duree = 1;
+        ctx.ParenteEvaluee = ParenteCours::Simple;
+    }
+    GardeExclusions(nullptr, S::Vide());
+    FixerMode(ModeEvaluation::ContreRessource, complet, TypeDiagnostics{});
+    valeurs.Initialiser(&ctx, complet ? DiagnosticsPlacement() : nullptr,
+                        complet && !ctx.Option(OptionsContexte::Permutation), semaines);
+    ctx.RessourceAutre = ressourceAutre;
+    ctx.GenreAutre = genreAutre;
+    AppliquerContraintes(Initialisation, valeurs, semaines);
+    ctx.Genre = genre;
+    ctx.Ressource = ressource;
+    ValeursEnCours = &valeurs;
+    // The resource and, for a part, its class.
+    AppliquerRelation({genre, ressource, w}, valeurs);
+    if (genre == GPartie)
+        if (const uint32_t classe = ClasseDePartie(ressource))
+            AppliquerRelation({GClasse, classe, w}, valeurs);
+}
+
+namespace {
+// The course's own site and the sites of its rooms over the weeks, sorted.
+void SitesDuCoursCourant(const S& semaines, bool avecSiteCours, TListeCardinaux& sites)
+{
+    const TCours* t = TableCoursCourante();
+    if (t == nullptr)
+        return;
+    if (avecSiteCours && t->Site != 0)
+        AjouterDansListeTrieeSansDoublon(t->Site, sites);
+    ParcourirRessourcesDeGenreDuCoursCourant(
+        GSalle,
+        [&sites](const TVisiteRessource& v) {
+            if (const uint32_t site = SiteDeSalle(v.Ressource))
+                AjouterDansListeTrieeSansDoublon(site, sites);
+            return 0;
+        },
+        nullptr, semaines, false, false);
+}
+} // namespace
+
+void TJeuDeContraintesCours::SitesIncompatibles(const TListeCardinaux& sites, bool avecSalles,
+                                                TListeCardinaux& incompatibles, const S& semaines,
+                                                bool sansEvaluation)
+{
+    TCours* t = TableCoursCourante();
+    ReinitialiserListeCardinaux(incompatibles);
+    if (t == nullptr)
+        return;
+    const S w = semaines & t->DomainePotentiel;
+    if (avecSalles) {
+        TListeCardinaux s{};
+        InitialiserListeCardinaux(s);
+        SitesDuCoursCourant(w, sansEvaluation, s);
+        uint32_t position = 0;
+        for (uint32_t i = 0; i < sites.Nombre; ++i)
+            if (!ChercherDansListeTriee(sites.Elements[i], s, position))
+                AjouterDansListeTrieeSansDoublon(sites.Elements[i], incompatibles);
+        LibererListeCardinaux(s);
+    }
+    if (sansEvaluation || EstNonPlace(t->Etat))
+        return;
+    TContexteContraintesCours& ctx = ContexteCours();
+    TValeursPlaces valeurs(ctx.Dimensions);
+    const uint32_t place = t->Place;
+    const S domaine = t->DomaineCours;
+    const S w2 = SemainesDeFrequence(t->Periode == PeriodeCours::SemaineQ ? PeriodeCours::SemaineAB : t->Periode) &
+                 SemainesCalcul(semaines & domaine);
+    const TypeDiagnostics sitesKinds{DiagSitesIncompatiblesHeureTransition, DiagSitesIncompatiblesDureeTrajet,
+                                     DiagSitesIncompatiblesNbTransitions};
+    uint32_t position = 0;
+    for (uint32_t i = 0; i < sites.Nombre; ++i) {
+        const uint32_t site = sites.Elements[i];
+        if (ChercherDansListeTriee(site, incompatibles, position))
+            continue;
+        struct Fin {
+            TJeuDeContraintesCours& j;
+            ~Fin() { j.FinEvaluation(); }
+        } fin{*this};
+        PrendreCoursCourant();
+        ctx.Place = place;
+        ctx.JourUnique = ctx.PlacesParJour() != 0 ? place / ctx.PlacesParJour() : 0;
+        ctx.SemainesPlaceUnique = domaine;
+        GardeExclusions(nullptr, S::Vide());
+        FixerMode(ModeEvaluation::PlaceUnique, false, TypeDiagnostics::Tous() - sitesKinds);
+        ctx.SiteCours = site;
+        valeurs.Initialiser(&ctx, nullptr, false, domaine);
+        ValeursEnCours = &valeurs;
+        AppliquerRelationsDuCours(domaine, valeurs);
+        if (!(valeurs.TypesInterdits(place, MotSemaines(w2)) & sitesKinds).EstVide())
+            AjouterDansListeTrieeSansDoublon(site, incompatibles);
+    }
+}
+
+bool TJeuDeContraintesCours::RessourceBloquante(uint8_t genre, uint32_t ressource, TypeDiagnostics& types,
+                                                const S& semaines, uint32_t ressourceAutre, bool parFils)
+{
+    types = {};
+    TCours* t = TableCoursCourante();
+    if (t == nullptr)
+        return true;
+    const S w = t->DomaineCours & SemainesCalcul(semaines);
+    if (w.EstVide())
+        return true;
+    const TContexteContraintesCours& ctx = ContexteCours();
+    const uint32_t dernierePlace = uint32_t(std::max(ctx.Dimensions.NombrePlacesParSemaine, 1)) - 1;
+    TDiagnostics placement(dernierePlace, S::Toutes()), assouplissements(dernierePlace, S::Toutes());
+    TSubstitutionDiagnostics storePlacement(DiagnosticsPlacement(), &placement);
+    TSubstitutionDiagnostics storeAssouplissements(DiagnosticsAssouplissements(), &assouplissements);
+    TValeursPlaces valeurs(ctx.Dimensions);
+    XiPositionGuard garde(t);
+    const uint32_t cours = XiNumeroCourant(t);
+    const bool pere = t->Parente == ParenteCours::Pere;
+    if (pere && ressourceAutre != 0 && NombreCoursFilsAvecRessource(genre, ressourceAutre, w) == 0)
+        ressourceAutre = 0;
+    const TypeDiagnostics occupe{DiagOccupe, DiagOccupeVerrouilleSouple, DiagOccupeVerrouilleDure};
+    auto typesALaPlace = [&](const S& semainesPlace, uint32_t place) {
+        return DiagnosticsPlacement()->DiagnosticsALaPlace(semainesPlace, place, DiagnosticsTous);
+    };
+    if (!pere || ressourceAutre != 0) {
+        CalculerValeursPourRessource(genre, ressource, true, ressourceAutre, uint8_t(parFils), w, valeurs);
+        XiLireArticle(t, cours);
+        types = typesALaPlace(w, t->Place);
+        return !(types & occupe).EstVide();
+    }
+    if (parFils) {
+        bool resultat = true;
+        for (uint32_t fils : ListerCoursFils(cours)) {
+            if (!XiLireArticle(t, fils))
+                continue;
+            const S wf = SemainesDeFrequence(t->Periode == PeriodeCours::SemaineQ ? PeriodeCours::SemaineAB : t->Periode) & w;
+            CalculerValeursPourRessource(genre, ressource, true, 0, 0, wf, valeurs);
+            XiLireArticle(t, fils);
+            const TypeDiagnostics k = typesALaPlace(wf, PlaceCoursCourant());
+            types |= k;
+            if (!k.EstVide())
+                resultat = false;
+        }
+        return resultat;
+    }
+    CalculerValeursPourRessource(genre, ressource, true, 0, 0, w, valeurs);
+    XiLireArticle(t, cours);
+    bool resultat = true;
+    const TypeDiagnostics bloquants = TypeDiagnostics::DeA(37, 41) | TypeDiagnostics::DeA(47, 49) |
+                                      TypeDiagnostics{DiagPeriodeCloturee};
+    for (uint32_t p = t->Place; p < t->Place + t->Duree; ++p) {
+        const TypeDiagnostics k = typesALaPlace(w, p) & bloquants;
+        types |= k;
+        if (!k.EstVide())
+            resultat = false;
+    }
+    return resultat;
+}
+
+void TJeuDeContraintesCours::PreparerCoursComplexes(const S& semaines)
+{
+    TCours* t = TableCoursCourante();
+    if (t == nullptr)
+        return;
+    XiPositionGuard garde(t);
+    std::vector<uint32_t> peres;
+    for (bool ok = XiPremier(t, 0); ok; ok = XiSuivant(t, 0))
+        if (t->Parente == ParenteCours::Pere && t->StatutCours == StatutCours::Enseignement && t->DansDomaine &&
+            t->EstExtrait && !(t->DomainePotentiel & semaines).EstVide())
+            peres.push_back(XiNumeroCourant(t));
+    for (uint32_t pere : peres) {
+        const uint8_t analyse = AnalyserCoursComplexe(pere);
+        if (XiLireArticle(t, pere) && (t->AnalyseCoursComplexe & 0x0F) != (analyse | ((analyse & 7) == 7 ? 8 : 0)))
+            FixerAnalyseCoursComplexeCoursCourant(analyse);
+    }
+    CoursComplexesPrepares = true;
+}

@@ -1,0 +1,201 @@
+#pragma once
+
+// The course constraint sets: for the current course of the course table they compute the per-place
+// values of an evaluation (forbidden places and weeks, penalties), resource by resource, through the
+// constraint kinds of the five lists. Two sets live while the main base is open, the normal one and the
+// one of replacements, with the two diagnostics stores; every evaluation of the program goes through
+// them (placement, solvers, grids, absences, course editors).
+
+#include "datafile/TableauIndices.h"
+#include "framework/time/ListeCardinaux.h"
+#include "framework/time/Semaines.h"
+#include "placement/ContexteContraintesCours.h"
+#include "placement/Contraintes.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TDiagnostics;
+class TJeuDeContraintesCours;
+class TValeursPlaces;
+
+// The violation record of one constraint, rewritten each time the constraint is applied.
+class TViolable {
+    uint8_t FTypeViolation;
+
+public:
+    TViolable(uint8_t typeViolation, TContrainte* contrainte) : FTypeViolation(typeViolation), Contrainte(contrainte) {}
+
+    uint8_t TypeViolation() const { return FTypeViolation; }
+    TContrainte* Contrainte;
+    TDescripteurViolation Descripteur{};
+    // The flag byte (1 after initialisation) and the four amounts the cumulative kinds fill.
+    uint8_t DrapeauDepassement = 0;
+    TDepassement Depassement{};
+    uint32_t Mot = 0;
+
+    // The descriptor and the excess cleared; kind, genre and resource from the context of the values,
+    // days 0 to 6, the weeks given, no place.
+    void ReinitialiserViolable(const TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines);
+    // The place range of a violation and the place kept for it (see the set's evaluation).
+    void DelimiterPlage(const TDimensionsGrille& dimensions, uint32_t premiere, uint32_t derniere, uint32_t valeur,
+                        uint32_t seuil, uint8_t plage);
+    void InitialiserSemaine(const TDimensionsGrille& dimensions);
+    void CopierViolation(TDescripteurViolation& descripteur, TDepassement& depassement) const
+    {
+        descripteur = Descripteur;
+        depassement = Depassement;
+    }
+};
+
+// The relations of the resource being applied, as the set hands them to its indirect constraints.
+class TRelationsCours : public TRelationsContrainte {
+public:
+    std::vector<uint32_t> Numeros;
+};
+
+class TContrainteCours : public TContrainte {
+public:
+    TContrainteCours(TypeDiagnostics types, TContrainte* parent, uint8_t typeViolation)
+        : TContrainte(types, parent), Violable(typeViolation, this)
+    {
+    }
+    // The class name the catalogue registers it under.
+    virtual const char* NomClasse() const = 0;
+    TContexteContraintesCours* ContexteCours() const;
+    void Appliquer(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
+
+    TViolable Violable;
+};
+
+class TContrainteIndirecteCours : public TContrainteIndirecte {
+public:
+    TContrainteIndirecteCours(TypeDiagnostics types, TContrainte* parent, uint8_t typeViolation)
+        : TContrainteIndirecte(types, parent), Violable(typeViolation, this)
+    {
+    }
+    virtual const char* NomClasse() const = 0;
+    TContexteContraintesCours* ContexteCours() const;
+
+    void AllouerValeursIntermediaires(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
+    // Walks the related courses (positions of the course and relation tables put back, also on an
+    // exception), calling Appliquer for each, then RendreValeursIntermediaires.
+    void AppliquerIndirecte(TRelationsContrainte* relations, TValeursPlaces& valeurs,
+                            const TypeDomaineHebdomadaire& semaines) override;
+    void RendreValeursIntermediaires(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
+    virtual void DelimiterViolation(uint32_t premiere, uint32_t derniere, uint32_t valeur, uint32_t seuil,
+                                    uint8_t plage);
+
+    // One week-set array per day of the grid, one entry per place of a day.
+    void ViderDomainesJours();
+    void AjouterDomaineCoursJour();
+    void LibererDomainesJours();
+    const std::vector<std::vector<TypeDomaineHebdomadaire>>& DomainesJours() const { return FDomainesJours; }
+
+    TViolable Violable;
+
+private:
+    std::vector<std::vector<TypeDomaineHebdomadaire>> FDomainesJours;
+};
+
+// Modes of an evaluation.
+namespace ModeEvaluation {
+constexpr int32_t PlacementAvecRessources = 0, Simple = 1, Bousculement = 2, ContreRessource = 3, Permutation = 4,
+                  PlaceUnique = 5;
+}
+
+class TJeuDeContraintesCours : public TJeuDeContraintes {
+public:
+    // Builds the set on its own course context.
+    TJeuDeContraintesCours(const TDimensionsGrille& dimensions, bool remplacements, TypeDiagnostics typesExclus);
+    ~TJeuDeContraintesCours();
+
+    TContexteContraintesCours& ContexteCours() const { return static_cast<TContexteContraintesCours&>(Contexte()); }
+
+    TListeCardinaux PartiesDeClasse{};
+    TValeursPlaces* ValeursEnCours = nullptr;
+    TypeDomaineHebdomadaire SemainesRessource{};
+    uint32_t ClasseCourante = 0;
+    bool EnModeCalcul = false;
+    bool CoursComplexesPrepares = false;
+    bool Remplacements = false;
+
+    void ModeCalcul(bool actif);
+
+    // The common evaluation of the current course (modes of ModeEvaluation).
+    void CalculerValeurs(const TypeDomaineHebdomadaire& semaines, int32_t mode, const TTableauIndices* coursExclus,
+                         TValeursPlaces& valeurs, TypeDiagnostics typesIgnores, bool complet);
+    void CalculerValeursALaPlace(const TypeDomaineHebdomadaire& semaines, uint32_t place, bool complet,
+                                 TypeDiagnostics typesIgnores, TValeursPlaces& valeurs);
+    // The weeks of the course-resource relation met with the current course's weeks, at its place.
+    void CalculerValeursCoursCourantALaPlace(uint32_t relation, TValeursPlaces& valeurs, TypeDiagnostics typesIgnores);
+    void CalculerValeursCours(const TypeDomaineHebdomadaire& semaines, TValeursPlaces& valeurs,
+                              TAssociationCardinalCardinal* association, TypeDiagnostics typesIgnores, uint32_t place,
+                              const TypeDomaineHebdomadaire& semainesExclues, const TTableauIndices* coursExclus,
+                              uint32_t duree);
+    // Whether a course not in the base, of the resources linked to the resource given, would be admitted
+    // at the place: only wishes may be recorded there. The base is left as it was.
+    bool EssayerCours(uint8_t genre, uint32_t ressource, TypeDiagnostics typesIgnores,
+                      const TypeDomaineHebdomadaire& semaines, uint8_t periode, uint32_t duree, uint32_t place,
+                      uint32_t matiere);
+    // Evaluation of the current course against a second resource (mode 3).
+    void CalculerValeursPourRessource(uint8_t genre, uint32_t ressource, bool complet, uint32_t ressourceAutre,
+                                      uint8_t genreAutre, const TypeDomaineHebdomadaire& semaines,
+                                      TValeursPlaces& valeurs);
+    // The candidate sites (sorted) that would break the site constraints at the course's place.
+    void SitesIncompatibles(const TListeCardinaux& sites, bool avecSalles, TListeCardinaux& incompatibles,
+                            const TypeDomaineHebdomadaire& semaines, bool sansEvaluation);
+    bool RessourceBloquante(uint8_t genre, uint32_t ressource, TypeDiagnostics& types,
+                            const TypeDomaineHebdomadaire& semaines, uint32_t ressourceAutre, bool parFils);
+    // Before a run: the complex courses of the weeks analysed so that each father says whether it is
+    // read directly.
+    void PreparerCoursComplexes(const TypeDomaineHebdomadaire& semaines);
+
+    // Whether a father course is evaluated through its parts, and whether a son is hidden by its father.
+    bool EstPereActif(uint32_t cours) const;
+    bool EstFilsMasque(uint32_t cours) const;
+    // For the current relation and its course (current in their tables).
+    bool RelationRetenue(const TypeDomaineHebdomadaire& semaines) const;
+    bool CoursExclu(const TypeDomaineHebdomadaire& semaines) const;
+
+    // Exposed for the tests of the evaluation's options.
+    void FixerMode(int32_t mode, bool complet, TypeDiagnostics typesIgnores);
+
+    // How many resource applications the last evaluation made (one per resource relation applied).
+    uint32_t RessourcesAppliquees = 0;
+
+private:
+    struct TRelationCoursCourant {
+        uint8_t Genre;
+        uint32_t Ressource;
+        TypeDomaineHebdomadaire Semaines;
+    };
+    void PrendreCoursCourant();
+    void AppliquerTout(const TypeDomaineHebdomadaire& semaines, TValeursPlaces& valeurs);
+    void AppliquerRelationsDuCours(const TypeDomaineHebdomadaire& semaines, TValeursPlaces& valeurs);
+    void AppliquerRelation(const TRelationCoursCourant& relation, TValeursPlaces& valeurs);
+    void AppliquerRessourceCours(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                                 TValeursPlaces& valeurs);
+    void RelationsDeLaRessource(const TypeDomaineHebdomadaire& semaines, TRelationsCours& relations);
+    void FiltrerRelations(TRelationsCours& relations, const TypeDomaineHebdomadaire& semaines);
+    uint32_t OccurrencesDansCours(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines) const;
+    void FinEvaluation();
+    void GardeExclusions(const TTableauIndices* coursExclus, const TypeDomaineHebdomadaire& semaines);
+
+    TTableauIndices FCoursExclus{16};
+    // Buffers the evaluations reuse: the current course's relations, then those of the resource and of
+    // each room of its group.
+    std::vector<TRelationCoursCourant> FRelationsCours;
+    TRelationsCours FRelationsRessource;
+    TRelationsCours FRelationsSalle;
+    std::vector<uint32_t> FSallesDuGroupe;
+};
+
+// Told to the constraint kinds while a resource other than the second resource is applied.
+bool& AutreRessourceDifferente();
+
+// The two sets of the main base, null while none is open (the stores are DiagnosticsPlacement and
+// DiagnosticsAssouplissements of the diagnostics unit).
+std::unique_ptr<TJeuDeContraintesCours>& JeuDeContraintesNormal();
+std::unique_ptr<TJeuDeContraintesCours>& JeuDeContraintesRemplacements();

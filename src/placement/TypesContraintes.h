@@ -1,0 +1,263 @@
+#pragma once
+
+// The catalogue of the constraint kinds of the course sets: each class with its kinds, its violation
+// kind and the test that says whether it applies to the resource under evaluation. What each family
+// does to the values comes with its own unit; until then a constraint that applies leaves the values
+// as they are and only resets its violation record. The classes are registered by name at start-up, and
+// the two course sets are built from that registry.
+
+#include "placement/JeuxContraintesCours.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Kind sets of the catalogue.
+namespace TypesCatalogue {
+constexpr TypeDiagnostics KmatRAB = TypeDiagnostics::DeA(4, 7);
+constexpr TypeDiagnostics KmatRQ = TypeDiagnostics::DeA(8, 11);
+constexpr TypeDiagnostics Kincomp = TypeDiagnostics::DeA(15, 19);
+constexpr TypeDiagnostics KmatMAB = TypeDiagnostics::DeA(21, 24);
+constexpr TypeDiagnostics KmatMQ = TypeDiagnostics::DeA(25, 28);
+constexpr TypeDiagnostics Kpoids = TypeDiagnostics::DeA(33, 36);
+constexpr TypeDiagnostics Kcumul = KmatRAB | KmatRQ | Kincomp | KmatMAB | KmatMQ | Kpoids |
+                                   TypeDiagnostics{DiagDemiPensionPasDeService, DiagDemiPensionMaximaDepasses};
+constexpr TypeDiagnostics Koccupe{DiagOccupeFixe, DiagOccupe, DiagOccupeVerrouilleSouple, DiagOccupeVerrouilleDure};
+constexpr TypeDiagnostics Kmatieres = TypeDiagnostics{DiagSuccessionMatiere} | Kincomp | KmatMAB | KmatMQ;
+constexpr TypeDiagnostics Ksites{DiagSitesIncompatiblesHeureTransition, DiagSitesIncompatiblesDureeTrajet,
+                                 DiagSitesIncompatiblesNbTransitions};
+// What the normal set leaves out (absences, replacements, holidays), and what the replacement set does.
+constexpr TypeDiagnostics ExclusNormal = TypeDiagnostics::DeA(DiagAbsenceRessource, DiagJourFerie);
+constexpr TypeDiagnostics ExclusRemplacements{DiagAucun, DiagRepartitionQuinzaine};
+} // namespace TypesCatalogue
+
+#define VOK_NOM_CONTRAINTE(Classe)                                                                                 \
+    const char* NomClasse() const override { return #Classe; }
+
+// ---- Direct constraints: initialisation (list 0), course (list 1), resource (list 2) ----
+
+class TContrainteInitialisationInfosDJ : public TContrainteCours {
+public:
+    explicit TContrainteInitialisationInfosDJ(TContrainte* parent = nullptr);
+    VOK_NOM_CONTRAINTE(TContrainteInitialisationInfosDJ)
+};
+class TContrainteInitialisationInfosDP : public TContrainteCours {
+public:
+    explicit TContrainteInitialisationInfosDP(bool remplacements, TContrainte* parent = nullptr);
+    VOK_NOM_CONTRAINTE(TContrainteInitialisationInfosDP)
+    bool Applicable(const TypeDomaineHebdomadaire& semaines) const override;
+    bool Remplacements;
+};
+class TContraintePeriodesClotureesCours : public TContrainteCours {
+public:
+    explicit TContraintePeriodesClotureesCours(TContrainte* parent = nullptr);
+    VOK_NOM_CONTRAINTE(TContraintePeriodesClotureesCours)
+};
+class TContrainteIndisponibilitesEtVoeuxCours : public TContrainteCours {
+public:
+    explicit TContrainteIndisponibilitesEtVoeuxCours(TContrainte* parent = nullptr);
+    VOK_NOM_CONTRAINTE(TContrainteIndisponibilitesEtVoeuxCours)
+};
+class TContrainteJoursFeries : public TContrainteCours {
+public:
+    explicit TContrainteJoursFeries(TContrainte* parent = nullptr);
+    VOK_NOM_CONTRAINTE(TContrainteJoursFeries)
+};
+class TContrainteIndisponibilitesEtVoeuxRessource : public TContrainteCours {
+public:
+    explicit TContrainteIndisponibilitesEtVoeuxRessource(bool remplacements, TContrainte* parent = nullptr);
+    VOK_NOM_CONTRAINTE(TContrainteIndisponibilitesEtVoeuxRessource)
+    bool Remplacements;
+};
+class TContrainteRecreation : public TContrainteCours {
+public:
+    explicit TContrainteRecreation(TContrainte* parent = nullptr);
+    VOK_NOM_CONTRAINTE(TContrainteRecreation)
+    bool Applicable(const TypeDomaineHebdomadaire& semaines) const override;
+};
+class TContrainteRegroupementCoursDePartie : public TContrainteCours {
+public:
+    explicit TContrainteRegroupementCoursDePartie(TContrainte* parent = nullptr);
+    VOK_NOM_CONTRAINTE(TContrainteRegroupementCoursDePartie)
+    bool Applicable(const TypeDomaineHebdomadaire& semaines) const override;
+};
+class TContrainteRepartitionSemaine : public TContrainteCours {
+public:
+    explicit TContrainteRepartitionSemaine(TContrainte* parent = nullptr);
+    VOK_NOM_CONTRAINTE(TContrainteRepartitionSemaine)
+    bool Applicable(const TypeDomaineHebdomadaire& semaines) const override;
+};
+class TContrainteAbsenceRessource : public TContrainteCours {
+public:
+    explicit TContrainteAbsenceRessource(TContrainte* parent = nullptr);
+    VOK_NOM_CONTRAINTE(TContrainteAbsenceRessource)
+};
+class TContraintePrioriteRemplacementProf : public TContrainteCours {
+public:
+    explicit TContraintePrioriteRemplacementProf(TContrainte* parent = nullptr);
+    VOK_NOM_CONTRAINTE(TContraintePrioriteRemplacementProf)
+    bool Applicable(const TypeDomaineHebdomadaire& semaines) const override;
+};
+
+// ---- Abstract bases of the indirect kinds ----
+
+// Quantities cumulated per half-day and day.
+class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
+public:
+    // The course's own share in each span, and that of a related course.
+    virtual void ContributionCours(int32_t semaine, const TDecompositionPlage& decomposition,
+                                   TDecompositionPlage& resultat);
+    virtual void ContributionCoursLie(int32_t semaine, uint32_t jour, const TDecompositionPlage& comptes,
+                                      TValeursPlaces& valeurs, TDecompositionPlage& resultat);
+
+protected:
+    using TContrainteIndirecteCours::TContrainteIndirecteCours;
+};
+// The busy half-days of a resource.
+class TContrainteRepartitionDemiJournees : public TContrainteIndirecteCours {
+protected:
+    using TContrainteIndirecteCours::TContrainteIndirecteCours;
+};
+
+// ---- Indirect constraints built into the sets (lists 3 and 4) ----
+
+class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
+public:
+    explicit TContrainteNonSimultaneiteRessource(TContrainte* parent = nullptr);
+    VOK_NOM_CONTRAINTE(TContrainteNonSimultaneiteRessource)
+    bool Applicable(const TypeDomaineHebdomadaire& semaines) const override;
+};
+class TContrainteNonSimultaneiteGroupeDeSalles : public TContrainteIndirecteCours {
+public:
+    explicit TContrainteNonSimultaneiteGroupeDeSalles(TContrainte* parent = nullptr);
+    VOK_NOM_CONTRAINTE(TContrainteNonSimultaneiteGroupeDeSalles)
+    bool Applicable(const TypeDomaineHebdomadaire& semaines) const override;
+};
+class TContrainteRepartitionQuinzaineMemeMatiere : public TContrainteIndirecteCours {
+public:
+    explicit TContrainteRepartitionQuinzaineMemeMatiere(TContrainte* parent = nullptr);
+    VOK_NOM_CONTRAINTE(TContrainteRepartitionQuinzaineMemeMatiere)
+    bool Applicable(const TypeDomaineHebdomadaire& semaines) const override;
+};
+class TContrainteDeDemiPension : public TContrainteIndirecteCours {
+public:
+    explicit TContrainteDeDemiPension(TContrainte* parent = nullptr);
+    VOK_NOM_CONTRAINTE(TContrainteDeDemiPension)
+    bool Applicable(const TypeDomaineHebdomadaire& semaines) const override;
+};
+class TContraintePlagesHorairesGaranties : public TContrainteRepartitionDemiJournees {
+public:
+    explicit TContraintePlagesHorairesGaranties(TContrainte* parent = nullptr);
+    VOK_NOM_CONTRAINTE(TContraintePlagesHorairesGaranties)
+    bool Applicable(const TypeDomaineHebdomadaire& semaines) const override;
+};
+class TContrainteJoursEcourtesGarantis : public TContrainteIndirecteCours {
+public:
+    explicit TContrainteJoursEcourtesGarantis(TContrainte* parent = nullptr);
+    VOK_NOM_CONTRAINTE(TContrainteJoursEcourtesGarantis)
+    bool Applicable(const TypeDomaineHebdomadaire& semaines) const override;
+};
+class TContrainteMaxDemiJourneesTravaillees : public TContrainteRepartitionDemiJournees {
+public:
+    explicit TContrainteMaxDemiJourneesTravaillees(TContrainte* parent = nullptr);
+    VOK_NOM_CONTRAINTE(TContrainteMaxDemiJourneesTravaillees)
+    bool Applicable(const TypeDomaineHebdomadaire& semaines) const override;
+};
+class TContrainteSite : public TContrainteIndirecteCours {
+public:
+    explicit TContrainteSite(TContrainte* parent = nullptr);
+    VOK_NOM_CONTRAINTE(TContrainteSite)
+    // Also computes the course's sites over the weeks (for a father, over its sons).
+    bool Applicable(const TypeDomaineHebdomadaire& semaines) const override;
+    const std::vector<uint32_t>& SitesDuCours() const { return FSites; }
+
+private:
+    mutable std::vector<uint32_t> FSites;
+};
+class TContrainteMaxHeureRessource : public TContrainteCumulDemiJournee {
+public:
+    // Variant 0: per week (KmatRQ); variant 1: over a week and its paired week (KmatRAB).
+    explicit TContrainteMaxHeureRessource(int32_t variante, TContrainte* parent = nullptr);
+    VOK_NOM_CONTRAINTE(TContrainteMaxHeureRessource)
+    bool Applicable(const TypeDomaineHebdomadaire& semaines) const override;
+    const bool SemainesAppariees;
+};
+class TContraintesMatieres : public TContrainteIndirecteCours {
+public:
+    explicit TContraintesMatieres(TContrainte* parent = nullptr);
+    VOK_NOM_CONTRAINTE(TContraintesMatieres)
+    bool Applicable(const TypeDomaineHebdomadaire& semaines) const override;
+};
+class TContraintePoidsPedagogiques : public TContrainteCumulDemiJournee {
+public:
+    explicit TContraintePoidsPedagogiques(TContrainte* parent = nullptr);
+    VOK_NOM_CONTRAINTE(TContraintePoidsPedagogiques)
+    bool Applicable(const TypeDomaineHebdomadaire& semaines) const override;
+};
+class TContrainteRemplacementDansTrou : public TContrainteIndirecteCours {
+public:
+    explicit TContrainteRemplacementDansTrou(TContrainte* parent = nullptr);
+    VOK_NOM_CONTRAINTE(TContrainteRemplacementDansTrou)
+    bool Applicable(const TypeDomaineHebdomadaire& semaines) const override;
+};
+class TContrainteRemplacementOuDejaPresent : public TContrainteRepartitionDemiJournees {
+public:
+    explicit TContrainteRemplacementOuDejaPresent(TContrainte* parent = nullptr);
+    VOK_NOM_CONTRAINTE(TContrainteRemplacementOuDejaPresent)
+    bool Applicable(const TypeDomaineHebdomadaire& semaines) const override;
+};
+
+// ---- Sub-constraints of a subject pair (created while the subject constraints run) ----
+
+class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
+public:
+    // Takes the kinds of its parent, the subject constraints.
+    explicit TContrainteCoupleMatieres(TContrainte* parent);
+    VOK_NOM_CONTRAINTE(TContrainteCoupleMatieres)
+};
+class TContrainteIncompatibiliteMatiere : public TContrainteCumulDemiJournee {
+public:
+    explicit TContrainteIncompatibiliteMatiere(TContrainte* parent);
+    VOK_NOM_CONTRAINTE(TContrainteIncompatibiliteMatiere)
+};
+class TContrainteSuccessionMatieres : public TContrainteIndirecteCours {
+public:
+    explicit TContrainteSuccessionMatieres(TContrainte* parent);
+    VOK_NOM_CONTRAINTE(TContrainteSuccessionMatieres)
+};
+class TContrainteDeuxJoursMatiere : public TContrainteIndirecteCours {
+public:
+    explicit TContrainteDeuxJoursMatiere(TContrainte* parent);
+    VOK_NOM_CONTRAINTE(TContrainteDeuxJoursMatiere)
+};
+class TContrainteMaxHeuresMatiere : public TContrainteCumulDemiJournee {
+public:
+    // Variant 0: per week (KmatMQ); variant 1: over paired weeks (KmatMAB).
+    TContrainteMaxHeuresMatiere(int32_t variante, TContrainte* parent);
+    VOK_NOM_CONTRAINTE(TContrainteMaxHeuresMatiere)
+    const bool SemainesAppariees;
+};
+
+// ---- The registry by class name ----
+
+// What a constructor of the catalogue is given: its parent (the subject constraints and the subject
+// pair for the sub-constraints), the instance's variant and whether it serves the replacement set.
+struct TArgumentsContrainte {
+    TContrainte* Parent = nullptr;
+    int32_t Variante = 0;
+    bool Remplacements = false;
+};
+using TFabriqueContrainte = std::unique_ptr<TContrainte> (*)(const TArgumentsContrainte& arguments);
+
+// Null for a name not registered (the abstract bases are not).
+TFabriqueContrainte FabriqueContrainte(const std::string& nomClasse);
+std::vector<std::string> NomsContraintesInscrites();
+std::unique_ptr<TContrainte> CreerContrainte(const std::string& nomClasse, const TArgumentsContrainte& arguments);
+// The registry filled by the placement's start-up.
+void InscrireTypesContraintes();
+
+// The set built on the grid's dimensions, list by list in the catalogue's order; constraints whose
+// kinds are all excluded from that set are dropped. The previous set goes first.
+void ConstruireJeuDeContraintesCours(std::unique_ptr<TJeuDeContraintesCours>& jeu, const TDimensionsGrille& dimensions,
+                                     bool remplacements);
