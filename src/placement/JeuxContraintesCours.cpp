@@ -416,7 +416,7 @@ void TJeuDeContraintesCours::FinEvaluation()
     ctx.SemainesCoursDonnes = S::Vide();
     ctx.MasqueCours.reset();
     ctx.ComptesImposes.reset();
-    ReinitialiserListeCardinaux(ctx.MatieresCours);
+    LibererListeCardinaux(ctx.MatieresCours);
     FCoursExclus.Vider();
     ValeursEnCours = nullptr;
     AutreRessourceDifferente() = false;
@@ -475,7 +475,7 @@ void TJeuDeContraintesCours::AppliquerRelation(const TRelationCoursCourant& rela
         return;
     TContexteContraintesCours& ctx = ContexteCours();
     if (relation.Genre == GClasse && !ctx.Option(OptionsContexte::RessourceSeule) && EstPereActif(ctx.Cours)) {
-        ReinitialiserListeCardinaux(PartiesDeClasse);
+        PartiesDeClasse.Nombre = 0;
         const uint32_t cours = ctx.Cours;
         {
             XiPositionGuard garde(cadre::Handle(TablePartieDeClasse));

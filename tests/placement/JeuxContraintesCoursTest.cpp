@@ -1,0 +1,516 @@
+#include <gtest/gtest.h>
+
+#include "framework/codes/DataChange.h"
+#include "framework/codes/WinTraitement.h"
+#include "model/courses/TableCours.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "placement/Diagnostics.h"
+#include "placement/JeuxContraintesCours.h"
+#include "placement/TypesContraintes.h"
+#include "placement/ValeursPlaces.h"
+#include "settings/Sites.h"
+#include "support/EcolePlacement.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace test_jeux_contraintes {
+
+using namespace TypesCatalogue;
+using S = TypeDomaineHebdomadaire;
+
+std::vector<std::string> Noms(const TJeuDeContraintes& jeu, int32_t liste)
+{
+    std::vector<std::string> noms;
+    for (TContrainte* c : jeu.ListeDe(liste)) {
+        if (auto* d = dynamic_cast<TContrainteCours*>(c))
+            noms.push_back(d->NomClasse());
+        else if (auto* i = dynamic_cast<TContrainteIndirecteCours*>(c))
+            noms.push_back(i->NomClasse());
+    }
+    return noms;
+}
+
+// ---- Building the sets and the catalogue -------------------------------------------------------------------
+
+TEST(JeuxContraintes, EachSetHoldsItsListsInTheCatalogueOrder)
+{
+    TDimensionsGrille d{5, 4, 4, 2, 8, 7, 40, 39, 0, 1};
+    std::unique_ptr<TJeuDeContraintesCours> normal, remplacements;
+    ConstruireJeuDeContraintesCours(normal, d, false);
+    ConstruireJeuDeContraintesCours(remplacements, d, true);
+    struct Cas {
+        const TJeuDeContraintesCours* jeu;
+        std::vector<std::vector<std::string>> listes;
+    };
+    const std::vector<std::string> indirectes = {"TContrainteNonSimultaneiteRessource",
+                                                 "TContrainteNonSimultaneiteGroupeDeSalles"};
+    const Cas cas[] = {
+        {normal.get(),
+         {{"TContrainteInitialisationInfosDJ", "TContrainteInitialisationInfosDP"},
+          {"TContraintePeriodesClotureesCours", "TContrainteIndisponibilitesEtVoeuxCours"},
+          {"TContrainteIndisponibilitesEtVoeuxRessource", "TContrainteRecreation",
+           "TContrainteRegroupementCoursDePartie", "TContrainteRepartitionSemaine"},
+          {"TContrainteNonSimultaneiteRessource", "TContrainteNonSimultaneiteGroupeDeSalles",
+           "TContrainteRepartitionQuinzaineMemeMatiere", "TContrainteDeDemiPension",
+           "TContraintePlagesHorairesGaranties", "TContrainteJoursEcourtesGarantis",
+           "TContrainteMaxDemiJourneesTravaillees", "TContrainteSite", "TContrainteMaxHeureRessource",
+           "TContrainteMaxHeureRessource", "TContraintesMatieres", "TContraintePoidsPedagogiques"},
+          {"TContrainteNonSimultaneiteGroupeDeSalles"}}},
+        {remplacements.get(),
+         {{"TContrainteInitialisationInfosDJ", "TContrainteInitialisationInfosDP"},
+          {"TContraintePeriodesClotureesCours", "TContrainteIndisponibilitesEtVoeuxCours", "TContrainteJoursFeries"},
+          {"TContrainteIndisponibilitesEtVoeuxRessource", "TContrainteRecreation", "TContrainteAbsenceRessource",
+           "TContraintePrioriteRemplacementProf"},
+          {"TContrainteNonSimultaneiteRessource", "TContrainteNonSimultaneiteGroupeDeSalles",
+           "TContrainteDeDemiPension", "TContraintePlagesHorairesGaranties", "TContrainteJoursEcourtesGarantis",
+           "TContrainteMaxDemiJourneesTravaillees", "TContrainteSite", "TContrainteMaxHeureRessource",
+           "TContrainteMaxHeureRessource", "TContraintesMatieres", "TContraintePoidsPedagogiques",
+           "TContrainteRemplacementDansTrou", "TContrainteRemplacementOuDejaPresent"},
+          {"TContrainteNonSimultaneiteGroupeDeSalles"}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.jeu->Remplacements ? "remplacements" : "normal");
+        for (int32_t liste = 0; liste < TJeuDeContraintes::NombreListes; ++liste)
+            EXPECT_EQ(Noms(*c.jeu, liste), c.listes[size_t(liste)]) << "liste " << liste;
+        EXPECT_EQ(c.jeu->ContexteCours().Dimensions, d);
+    }
+    // The normal set never refuses for absences, replacements or holidays.
+    for (int32_t liste = 0; liste < TJeuDeContraintes::NombreListes; ++liste)
+        for (TContrainte* c : normal->ListeDe(liste))
+            EXPECT_TRUE((c->Types & ExclusNormal).EstVide());
+    EXPECT_EQ(std::popcount(Kcumul.Mot()), 27);
+    const TypeDiagnostics cumul = TypeDiagnostics::DeA(4, 11) | TypeDiagnostics::DeA(15, 19) |
+                                  TypeDiagnostics::DeA(21, 28) | TypeDiagnostics::DeA(33, 36) |
+                                  TypeDiagnostics{DiagDemiPensionPasDeService, DiagDemiPensionMaximaDepasses};
+    EXPECT_EQ(Kcumul, cumul);
+}
+
+TEST(JeuxContraintes, TheCatalogueKnowsEachClassWithItsKindsAndViolationKind)
+{
+    struct Cas {
+        const char* nom;
+        TypeDiagnostics types;
+        uint8_t violation;
+    };
+    const Cas cas[] = {
+        {"TContrainteInitialisationInfosDJ", Kcumul, 0},
+        {"TContrainteInitialisationInfosDP", Kcumul, 0},
+        {"TContraintePeriodesClotureesCours", {DiagChoixSemaineCours, DiagPeriodeCloturee}, 0},
+        {"TContrainteIndisponibilitesEtVoeuxCours", {DiagVoeuCours, DiagIndisponibiliteSoupleCours, DiagIndisponibiliteCours, DiagChoixSemaineCours}, 0},
+        {"TContrainteJoursFeries", {DiagJourFerie}, 0},
+        {"TContrainteIndisponibilitesEtVoeuxRessource", {DiagVoeuRessource, DiagIndisponibiliteSoupleClasse, DiagIndisponibiliteSoupleProf, DiagIndisponibiliteSoupleSalle, DiagIndisponibiliteDureRessource, DiagIndisponibiliteEtablissement}, 0},
+        {"TContrainteRecreation", {DiagRecreation}, 0},
+        {"TContrainteRegroupementCoursDePartie", {DiagAucun}, 0},
+        {"TContrainteRepartitionSemaine", {DiagAucun}, 0},
+        {"TContrainteAbsenceRessource", {DiagAbsenceRessource}, 0},
+        {"TContraintePrioriteRemplacementProf", {DiagRemplacementHorsPriorite1, DiagRemplacementHorsPriorite2}, 0},
+        {"TContrainteNonSimultaneiteRessource", Koccupe, 0},
+        {"TContrainteNonSimultaneiteGroupeDeSalles", Koccupe, 0},
+        {"TContrainteRepartitionQuinzaineMemeMatiere", {DiagRepartitionQuinzaine}, 0},
+        {"TContrainteDeDemiPension", Kcumul, DiagDemiPensionPasDeService},
+        {"TContraintePlagesHorairesGaranties", {DiagPlageHoraireGarantie}, DiagPlageHoraireGarantie},
+        {"TContrainteJoursEcourtesGarantis", {DiagJoursEcourtesGarantis}, DiagJoursEcourtesGarantis},
+        {"TContrainteMaxDemiJourneesTravaillees", {DiagDemiJourneeTravaillee}, DiagDemiJourneeTravaillee},
+        {"TContrainteSite", Ksites, DiagSitesIncompatiblesHeureTransition},
+        {"TContrainteMaxHeureRessource", KmatRQ, DiagMaximumHoraireRessourceJourneeAB},
+        {"TContraintesMatieres", Kmatieres, 0},
+        {"TContraintePoidsPedagogiques", Kpoids, DiagPoidsPedagogiquesJournee},
+        {"TContrainteRemplacementDansTrou", {DiagRemplacementHorsTrou}, 0},
+        {"TContrainteRemplacementOuDejaPresent", {DiagRemplacementHorsJourneePresence, DiagRemplacementHorsDemiJourneePresence}, 0},
+        {"TContrainteCoupleMatieres", Kmatieres, 0},
+        {"TContrainteIncompatibiliteMatiere", Kincomp, DiagMatieresIncompatiblesJournee},
+        {"TContrainteSuccessionMatieres", {DiagSuccessionMatiere}, DiagSuccessionMatiere},
+        {"TContrainteDeuxJoursMatiere", {DiagMatieresIncompatiblesDeuxJours}, DiagMatieresIncompatiblesJournee},
+        {"TContrainteMaxHeuresMatiere", KmatMQ, DiagMaximumHoraireMatiereJourneeAB},
+    };
+    EXPECT_EQ(NomsContraintesInscrites().size(), std::size(cas));
+    // The sub-constraints of a pair hang on the subject constraints.
+    auto matieres = CreerContrainte("TContraintesMatieres", {});
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        auto contrainte = CreerContrainte(c.nom, {matieres.get(), 0, false});
+        ASSERT_NE(contrainte, nullptr);
+        EXPECT_EQ(contrainte->Types, c.types);
+        const TViolable* v = nullptr;
+        if (auto* d = dynamic_cast<TContrainteCours*>(contrainte.get())) {
+            EXPECT_STREQ(d->NomClasse(), c.nom);
+            v = &d->Violable;
+        } else if (auto* i = dynamic_cast<TContrainteIndirecteCours*>(contrainte.get())) {
+            EXPECT_STREQ(i->NomClasse(), c.nom);
+            v = &i->Violable;
+        }
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->TypeViolation(), c.violation);
+        EXPECT_EQ(v->Contrainte, contrainte.get());
+    }
+    EXPECT_EQ(CreerContrainte("TContrainteCumulDemiJournee", {}), nullptr);
+    EXPECT_EQ(CreerContrainte("TContrainteRepartitionDemiJournees", {}), nullptr);
+    // The abstract bases stand under their families.
+    const auto base = [](const char* nom, int32_t variante = 0) { return CreerContrainte(nom, {nullptr, variante, false}); };
+    EXPECT_NE(dynamic_cast<TContrainteCumulDemiJournee*>(base("TContraintePoidsPedagogiques").get()), nullptr);
+    EXPECT_NE(dynamic_cast<TContrainteRepartitionDemiJournees*>(base("TContrainteRemplacementOuDejaPresent").get()),
+              nullptr);
+    // The two maxima of a resource differ by their kinds and the paired weeks only.
+    auto q = base("TContrainteMaxHeureRessource", 0), ab = base("TContrainteMaxHeureRessource", 1);
+    auto* mq = static_cast<TContrainteMaxHeureRessource*>(q.get());
+    auto* mab = static_cast<TContrainteMaxHeureRessource*>(ab.get());
+    EXPECT_EQ(mab->Types, KmatRAB);
+    EXPECT_FALSE(mq->SemainesAppariees);
+    EXPECT_TRUE(mab->SemainesAppariees);
+    EXPECT_EQ(mq->Violable.TypeViolation(), mab->Violable.TypeViolation());
+}
+
+// ---- Violation records -----------------------------------------------------------------------------------------
+
+TEST(JeuxContraintes, DelimiterPlageKeepsThePlaceOfTheExcess)
+{
+    const TDimensionsGrille d{5, 4, 4, 2, 8, 7, 40, 39, 0, 1};
+    struct Cas {
+        uint32_t premiere, derniere, valeur, seuil;
+        uint32_t place, nombre;
+    };
+    const Cas cas[] = {
+        {10, 15, 5, 0xFFFFFFFFu, 40, 0}, // no threshold: no place
+        {10, 15, 5, 3, 11, 2},           // place = first place of the day + threshold
+        {10, 15, 5, 5, 40, 0},           // at the threshold: no place
+    };
+    for (const Cas& c : cas) {
+        TViolable v(DiagPoidsPedagogiquesJournee, nullptr);
+        v.DelimiterPlage(d, c.premiere, c.derniere, c.valeur, c.seuil, 4);
+        SCOPED_TRACE(c.seuil);
+        EXPECT_EQ(+v.Descripteur.Place, c.place);
+        EXPECT_EQ(+v.Descripteur.Nombre, c.nombre);
+        EXPECT_EQ(+v.Descripteur.PremierePlace, c.premiere);
+        EXPECT_EQ(+v.Descripteur.NombrePlaces, c.derniere - c.premiere + 1);
+        EXPECT_EQ(+v.Descripteur.Cle.JourDebut, 1);
+        EXPECT_EQ(+v.Descripteur.Cle.JourFin, 1);
+        EXPECT_EQ(+v.Descripteur.Cle.Plage, 4);
+    }
+    TViolable v(0, nullptr);
+    v.InitialiserSemaine(d);
+    EXPECT_EQ(+v.Descripteur.Cle.Plage, 5);
+    EXPECT_EQ(+v.Descripteur.NombrePlaces, 40u);
+    EXPECT_EQ(+v.Descripteur.Cle.JourFin, 4);
+}
+
+// ---- Evaluations on the placement school ---------------------------------------------------------------------
+
+// Stands for the availability and occupation kinds not built yet: records each resource it is applied
+// to, may throw, and records its kind at the places asked.
+class TContrainteDeTest : public TContrainteCours {
+public:
+    TContrainteDeTest(TypeDiagnostics types, uint8_t type) : TContrainteCours(types, nullptr, 0), Type(type) {}
+    const char* NomClasse() const override { return "TContrainteDeTest"; }
+    void Appliquer(TValeursPlaces& valeurs, const S& semaines) override
+    {
+        TContrainteCours::Appliquer(valeurs, semaines);
+        const TContexteContraintes& c = *ContexteDuJeu();
+        Appliquees.push_back({c.Genre, c.Ressource});
+        if (Lever)
+            throw std::runtime_error("contrainte");
+        for (uint32_t p : Places) {
+            if (Type == DiagVoeuRessource || Type == DiagVoeuCours)
+                valeurs.PenaliserSemaines(MotSemaines(semaines), p, true, Type, 10);
+            else {
+                uint64_t sortie = 0;
+                valeurs.InterdireSemainesPlace(MotSemaines(semaines), p, sortie, 0, 0, true, true, Type);
+            }
+        }
+    }
+    struct Ressource {
+        uint8_t Genre;
+        uint32_t Numero;
+        bool operator==(const Ressource&) const = default;
+    };
+    uint8_t Type;
+    bool Lever = false;
+    std::vector<uint32_t> Places;
+    std::vector<Ressource> Appliquees;
+};
+
+class JeuCours : public vok::test::EcolePlacement {
+protected:
+    void SetUp() override
+    {
+        EcolePlacement::SetUp();
+        ConstruireJeuDeContraintesCours(jeu, dimensions, false);
+        auto test = std::make_unique<TContrainteDeTest>(TypeDiagnostics{DiagVoeuRessource}, DiagVoeuRessource);
+        fausse = test.get();
+        jeu->AjouterContrainte(TJeuDeContraintes::Directes, std::move(test));
+        valeurs = std::make_unique<TValeursPlaces>(dimensions);
+    }
+    void TearDown() override
+    {
+        valeurs.reset();
+        jeu.reset();
+        EcolePlacement::TearDown();
+    }
+    void Evaluer(uint32_t cours, int32_t mode = ModeEvaluation::Simple, TypeDiagnostics ignores = {})
+    {
+        ASSERT_TRUE(ChercherCours(cours));
+        jeu->CalculerValeurs(S::Toutes(), mode, nullptr, *valeurs, ignores, false);
+    }
+    std::unique_ptr<TJeuDeContraintesCours> jeu;
+    TContrainteDeTest* fausse = nullptr;
+    std::unique_ptr<TValeursPlaces> valeurs;
+};
+
+TEST_F(JeuCours, EachModeSetsItsOptions)
+{
+    struct Cas {
+        int32_t mode;
+        bool complet;
+        uint8_t options;
+        bool sansPlace;
+    };
+    using namespace OptionsContexte;
+    const Cas cas[] = {
+        {0, false, Ponderation, false},           {1, false, 0, true},
+        {2, false, Ponderation | Bousculement, false}, {3, false, RessourceSeule, true},
+        {4, false, Permutation, true},            {5, false, PlaceUnique, false},
+        {1, true, Complet, true},                 {0, true, Ponderation | Complet, false},
+    };
+    ASSERT_TRUE(ChercherCours(c1));
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.mode);
+        jeu->ContexteCours().Place = 3;
+        jeu->ContexteCours().Cours = c1;
+        jeu->ContexteCours().ParenteEvaluee = 0;
+        jeu->FixerMode(c.mode, c.complet, {});
+        EXPECT_EQ(jeu->ContexteCours().Options, c.options);
+        EXPECT_EQ(jeu->ContexteCours().Place, c.sansPlace ? 40u : 3u);
+    }
+}
+
+TEST_F(JeuCours, ASonOfAnUnplacedFatherIgnoresAllButItsSiblingsKinds)
+{
+    ASSERT_TRUE(ChercherCours(fils1));
+    jeu->ContexteCours().Cours = fils1;
+    jeu->ContexteCours().ParenteEvaluee = ParenteCours::Fils;
+    jeu->FixerMode(1, false, {});
+    EXPECT_TRUE(jeu->ContexteCours().FilsDePereNonPlace);
+    const TypeDiagnostics gardes = TypesJamaisIgnores | Ksites |
+                                   TypeDiagnostics{DiagSuccessionMatiere, DiagOccupe};
+    EXPECT_EQ(jeu->ContexteCours().TypesIgnores, TypeDiagnostics::Tous() - gardes);
+    // Placed, the father leaves the kinds as they were asked.
+    Placer(pere, 8, S::Toutes());
+    ASSERT_TRUE(ChercherCours(fils1));
+    jeu->FixerMode(1, false, {DiagVoeuCours});
+    EXPECT_FALSE(jeu->ContexteCours().FilsDePereNonPlace);
+    EXPECT_EQ(jeu->ContexteCours().TypesIgnores, TypeDiagnostics{DiagVoeuCours});
+}
+
+TEST_F(JeuCours, ResourcesAreAppliedOneByOneGroupsNeverAndAFatherClassPartByPart)
+{
+    using R = TContrainteDeTest::Ressource;
+    Evaluer(c3); // a teacher, a class and a group
+    EXPECT_EQ(fausse->Appliquees, (std::vector<R>{{GProf, prof2}, {GClasse, classe1}}));
+    fausse->Appliquees.clear();
+    Evaluer(pere);
+    EXPECT_EQ(fausse->Appliquees, (std::vector<R>{{GPartie, partie1}, {GPartie, partie2}}));
+    // Every kind of the constraint ignored: it is skipped.
+    fausse->Appliquees.clear();
+    Evaluer(c3, ModeEvaluation::Simple, {DiagVoeuRessource});
+    EXPECT_TRUE(fausse->Appliquees.empty());
+    // Values validated for the course.
+    EXPECT_EQ(valeurs->CoursCalcule, c3);
+}
+
+TEST_F(JeuCours, RelationsKeptAndCoursesExcluded)
+{
+    // c9 evaluated: which courses of the first teacher and the first class count.
+    ASSERT_TRUE(ChercherCours(c9));
+    TContexteContraintesCours& ctx = jeu->ContexteCours();
+    ctx.Cours = c9;
+    ctx.PereCours = 0;
+    ctx.FilsDePereNonPlace = false;
+    TTableauIndices donnes(4);
+    donnes.AjouterTrie(c2);
+    struct Cas {
+        const char* quoi;
+        uint32_t cours;
+        S semaines;
+        bool donnes;
+        bool exclu;
+    };
+    const Cas cas[] = {
+        {"lui-même", c9, S::Toutes(), false, true},
+        {"placé", c1, S::Toutes(), false, false},
+        {"placé hors des semaines", coursA, SemainesB(), false, true},
+        {"placé dans les semaines", coursA, SemainesA(), false, false},
+        {"non placé", c3, S::Toutes(), false, true},
+        {"donné", c2, S::DeA(3, 10), true, true},
+        {"donné, semaines au-delà des siennes", c2, S::Toutes(), true, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        ctx.CoursDonnes = c.donnes ? &donnes : nullptr;
+        ctx.SemainesCoursDonnes = S::DeA(2, 52);
+        ASSERT_TRUE(ChercherCours(c.cours));
+        EXPECT_EQ(jeu->CoursExclu(c.semaines), c.exclu);
+    }
+    ctx.CoursDonnes = nullptr;
+    // A son of an unplaced father sees only its siblings.
+    ctx.Cours = fils1;
+    ctx.PereCours = pere;
+    ctx.FilsDePereNonPlace = true;
+    ASSERT_TRUE(ChercherCours(fils2));
+    EXPECT_FALSE(jeu->CoursExclu(S::Toutes()));
+    ASSERT_TRUE(ChercherCours(c1));
+    EXPECT_TRUE(jeu->CoursExclu(S::Toutes()));
+    ctx.FilsDePereNonPlace = false;
+    ctx.Cours = c9;
+    // Relations: a father is never retained in the normal set, nor a course of another status.
+    ASSERT_TRUE(ChercherCours(pere));
+    EXPECT_FALSE(jeu->RelationRetenue(S::Toutes()));
+    EXPECT_TRUE(jeu->EstPereActif(pere));
+    ASSERT_TRUE(ChercherCours(c1));
+    EXPECT_TRUE(jeu->RelationRetenue(S::Toutes()));
+    ASSERT_TRUE(FixerStatutCoursCourant(StatutCours::Permanence));
+    EXPECT_FALSE(jeu->RelationRetenue(S::Toutes()));
+}
+
+TEST_F(JeuCours, PositionsComeBackAndTheEvaluationEndsAlsoWhenAConstraintThrows)
+{
+    ASSERT_TRUE(ChercherRelationCoursRessource(GClasse, classe2, c2));
+    const uint32_t relation = RelationCourante();
+    ASSERT_TRUE(ChercherCours(c1));
+    TTableauIndices exclus(4);
+    exclus.AjouterTrie(c2);
+    fausse->Lever = true;
+    EXPECT_THROW(jeu->CalculerValeurs(S::Toutes(), 1, &exclus, *valeurs, {}, false), std::runtime_error);
+    EXPECT_EQ(CoursCourant(), c1);
+    EXPECT_EQ(RelationCourante(), relation);
+    EXPECT_EQ(jeu->ContexteCours().CoursDonnes, nullptr);
+    EXPECT_EQ(jeu->ValeursEnCours, nullptr);
+    // The stores set aside come back too.
+    TDiagnostics principal(39, S::Toutes());
+    TSubstitutionDiagnostics garde(DiagnosticsPlacement(), &principal);
+    TypeDiagnostics types;
+    EXPECT_THROW(jeu->RessourceBloquante(GProf, prof1, types, S::Toutes(), 0, false), std::runtime_error);
+    EXPECT_EQ(DiagnosticsPlacement(), &principal);
+    EXPECT_THROW(jeu->EssayerCours(GProf, prof1, {}, S::Toutes(), PeriodeCours::SemaineAB, 1, 4, MatiereSansNom()),
+                 std::runtime_error);
+    EXPECT_EQ(DiagnosticsPlacement(), &principal);
+    EXPECT_EQ(CoursCourant(), c1);
+}
+
+TEST_F(JeuCours, ATrialCourseIsAdmittedWhereOnlyWishesStandAndLeavesTheBaseAsItWas)
+{
+    const uint32_t nombre = NombreCours();
+    const uint32_t relations = NombreRelationsCoursRessource();
+    const uint64_t generation = GenerationDesModifications();
+    const uint32_t pile = PileDesTraitements().Nombre();
+    ASSERT_TRUE(ChercherCours(c2));
+    auto essayer = [&](uint32_t place, uint32_t duree = 1) {
+        return jeu->EssayerCours(GClasse, classe2, {}, S::Toutes(), PeriodeCours::SemaineAB, duree, place,
+                                 MatiereSansNom());
+    };
+    fausse->Places = {4};
+    EXPECT_TRUE(essayer(4)) << "un vœu seul";
+    EXPECT_EQ(fausse->Appliquees.back().Genre, GClasse);
+    EXPECT_FALSE(essayer(7, 2)) << "hors de la grille";
+    fausse->Type = DiagIndisponibiliteDureRessource;
+    fausse->Types = {DiagIndisponibiliteDureRessource};
+    EXPECT_FALSE(essayer(4)) << "une indisponibilité";
+    EXPECT_TRUE(essayer(5));
+    fausse->Lever = true;
+    EXPECT_THROW(essayer(5), std::runtime_error);
+    EXPECT_EQ(NombreCours(), nombre);
+    EXPECT_EQ(NombreRelationsCoursRessource(), relations);
+    EXPECT_EQ(GenerationDesModifications(), generation);
+    EXPECT_EQ(PileDesTraitements().Nombre(), pile);
+    EXPECT_EQ(CoursCourant(), c2);
+}
+
+TEST_F(JeuCours, AResourceBlocksWhereItsCoursesStand)
+{
+    TypeDiagnostics types;
+    ASSERT_TRUE(ChercherCours(c1)); // at 2, two places
+    EXPECT_FALSE(jeu->RessourceBloquante(GProf, prof1, types, S::Toutes(), 0, false));
+    fausse->Type = DiagOccupe;
+    fausse->Types = Koccupe;
+    fausse->Places = {2};
+    ASSERT_TRUE(ChercherCours(c1));
+    EXPECT_TRUE(jeu->RessourceBloquante(GProf, prof1, types, S::Toutes(), 0, false));
+    EXPECT_TRUE(types.Contient(DiagOccupe));
+    // A placed father: without its sons the places it covers decide, by its sons each son's place.
+    Placer(pere, 2, S::Toutes());
+    Placer(fils1, 0, SemainesA());
+    Placer(fils2, 1, SemainesB());
+    ASSERT_TRUE(ChercherCours(pere));
+    EXPECT_FALSE(jeu->RessourceBloquante(GClasse, classe1, types, S::Toutes(), 0, false));
+    EXPECT_TRUE(types.Contient(DiagOccupe));
+    ASSERT_TRUE(ChercherCours(pere));
+    EXPECT_FALSE(jeu->RessourceBloquante(GClasse, classe1, types, S::Toutes(), 0, true)) << "le premier fils à 2";
+    fausse->Places = {30};
+    ASSERT_TRUE(ChercherCours(pere));
+    EXPECT_TRUE(jeu->RessourceBloquante(GClasse, classe1, types, S::Toutes(), 0, true));
+    EXPECT_EQ(CoursCourant(), pere);
+}
+
+TEST_F(JeuCours, CandidateSitesMissingFromTheCourseRoomsAreIncompatible)
+{
+    ASSERT_TRUE(CreerSite("Nord"));
+    const uint32_t nord = XiNumeroCourant(HandleSites());
+    ASSERT_TRUE(CreerSite("Sud"));
+    const uint32_t sud = XiNumeroCourant(HandleSites());
+    ASSERT_NE(nord, sud);
+    ASSERT_TRUE(ModifierSiteSalle(salle1, nord));
+    TListeCardinaux sites{}, incompatibles{};
+    InitialiserListeCardinaux(sites);
+    InitialiserListeCardinaux(incompatibles);
+    AjouterDansListeTrieeSansDoublon(nord, sites);
+    AjouterDansListeTrieeSansDoublon(sud, sites);
+    ASSERT_TRUE(ChercherCours(c1));
+    jeu->SitesIncompatibles(sites, true, incompatibles, S::Toutes(), true);
+    ASSERT_EQ(incompatibles.Nombre, 1u);
+    EXPECT_EQ(incompatibles.Elements[0], sud);
+    // Evaluated at the course's place: a site kind recorded there refuses the site.
+    fausse->Type = DiagSitesIncompatiblesDureeTrajet;
+    fausse->Types = Ksites;
+    fausse->Places = {2};
+    jeu->SitesIncompatibles(sites, false, incompatibles, S::Toutes(), false);
+    EXPECT_EQ(incompatibles.Nombre, 2u);
+    LibererListeCardinaux(sites);
+    LibererListeCardinaux(incompatibles);
+}
+
+TEST_F(JeuCours, AnEvaluationAgainstASecondResourceCountsItOnce)
+{
+    using R = TContrainteDeTest::Ressource;
+    ASSERT_TRUE(ChercherCours(c1));
+    jeu->CalculerValeursPourRessource(GPartie, partie2, false, prof1, GProf, S::Toutes(), *valeurs);
+    EXPECT_EQ(fausse->Appliquees, (std::vector<R>{{GPartie, partie2}, {GClasse, classe1}}));
+    EXPECT_TRUE(jeu->ContexteCours().Option(OptionsContexte::RessourceSeule));
+    EXPECT_EQ(CoursCourant(), c1);
+}
+
+TEST_F(JeuCours, PreparedComplexCoursesHideTheirSonsUntilTheCalculationEnds)
+{
+    // A homogeneous father, extracted and in its domain, is then read through its sons.
+    TCours* t = TableCoursCourante();
+    ASSERT_TRUE(ChercherCours(pere));
+    t->EstExtrait = 1;
+    t->DansDomaine = 1;
+    t->AnalyseCoursComplexe = 8;
+    ASSERT_TRUE(XiModifier(t));
+    EXPECT_FALSE(jeu->EstFilsMasque(fils1));
+    jeu->ModeCalcul(true);
+    jeu->PreparerCoursComplexes(S::Toutes());
+    EXPECT_TRUE(jeu->CoursComplexesPrepares);
+    ASSERT_TRUE(ChercherCours(pere));
+    const bool homogene = (t->AnalyseCoursComplexe & 8) != 0;
+    EXPECT_EQ(jeu->EstPereActif(pere), !homogene);
+    EXPECT_EQ(jeu->EstFilsMasque(fils1), homogene);
+    jeu->ModeCalcul(false);
+    EXPECT_FALSE(jeu->CoursComplexesPrepares);
+    EXPECT_TRUE(jeu->EstPereActif(pere));
+}
+
+} // namespace test_jeux_contraintes
