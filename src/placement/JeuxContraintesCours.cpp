@@ -595,10 +595,13 @@ void TJeuDeContraintesCours::RelationsDeLaRessource(const S& semaines, TRelation
         return;
     XiPositionGuard gardeRelations(r);
     XiPositionGuard gardeCours(t);
+    // The routine captures the set alone, so that it is held without an allocation.
+    FRelationsCible = &relations;
+    FSemainesCible = semaines;
     ParcourirCoursDeRessourceParStatuts(ctx.Genre, ctx.Ressource, TousStatutsCours, semaines, DrapeauxRelations{},
-                                        [this, &relations, &semaines] {
-                                            if (RelationRetenue(semaines))
-                                                relations.Numeros.push_back(RelationCourante());
+                                        [this] {
+                                            if (RelationRetenue(FSemainesCible))
+                                                FRelationsCible->Numeros.push_back(RelationCourante());
                                             return 0;
                                         });
 }

@@ -190,6 +190,8 @@ private:
     TRelationsCours FRelationsRessource;
     TRelationsCours FRelationsSalle;
     std::vector<uint32_t> FSallesDuGroupe;
+    TRelationsCours* FRelationsCible = nullptr;
+    TypeDomaineHebdomadaire FSemainesCible{};
 };
 
 // Told to the constraint kinds while a resource other than the second resource is applied.

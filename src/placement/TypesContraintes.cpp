@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -57,15 +58,18 @@ uint32_t ClasseDeRessource(const TContexteContraintesCours& c)
     return c.Genre == GClasse ? c.Ressource : c.Genre == GPartie ? ClasseDePartie(c.Ressource) : 0;
 }
 
-// The current course's record, read as it stands (the set keeps it current during an evaluation).
-const TCours* CoursEvalue(const TContexteContraintesCours& c)
+// The evaluated course's record, read with the course table's position put back.
+std::optional<TCours> CoursEvalue(const TContexteContraintesCours& c)
 {
     TCours* t = TableCoursCourante();
     if (t == nullptr || c.Cours == 0)
-        return nullptr;
-    if (XiNumeroCourant(t) != c.Cours && !XiLireArticle(t, c.Cours))
-        return nullptr;
-    return t;
+        return std::nullopt;
+    if (XiNumeroCourant(t) == c.Cours)
+        return *t;
+    XiPositionGuard garde(t);
+    if (!XiLireArticle(t, c.Cours))
+        return std::nullopt;
+    return *t;
 }
 
 } // namespace
@@ -122,8 +126,8 @@ bool TContrainteRecreation::Applicable(const S& semaines) const
     const TContexteContraintesCours* c = Ctx(*this);
     if (!(infos.RecreationMatin || infos.RecreationApresMidi) || !ClasseOuPartie(c->Genre))
         return false;
-    const TCours* cours = CoursEvalue(*c);
-    return cours != nullptr && cours->AvecInterClasse;
+    const std::optional<TCours> cours = CoursEvalue(*c);
+    return cours && cours->AvecInterClasse;
 }
 
 TContrainteRegroupementCoursDePartie::TContrainteRegroupementCoursDePartie(TContrainte* parent)
@@ -234,8 +238,8 @@ bool TContrainteDeDemiPension::Applicable(const S& semaines) const
         }
     if (!service)
         return true;
-    const TCours* cours = CoursEvalue(*c);
-    if (cours != nullptr && cours->Parente != ParenteCours::Simple) {
+    const std::optional<TCours> cours = CoursEvalue(*c);
+    if (cours && cours->Parente != ParenteCours::Simple) {
         if (cours->CoursFilsVolatiles || !c->MasqueCours)
             return true;
         // Complex course: the longest run of occupied offsets of each week.
