@@ -535,7 +535,7 @@ void TJeuDeContraintesCours::AppliquerRessourceCours(uint8_t genre, uint32_t res
     if (complexe || seule) {
         const uint8_t genreMasque = seule ? ctx.GenreAutre : genre;
         const uint32_t ressourceMasque = seule ? ctx.RessourceAutre : ressource;
-        auto masque = std::make_shared<TMasqueCours>(ctx.Cours, S::Toutes(), false, genreMasque, ressourceMasque,
+        auto masque = std::make_shared<TMasqueCours>(ctx.Cours, w, false, genreMasque, ressourceMasque,
                                                      ressourceMasque);
         if (masque->EstVide()) {
             ctx.MasqueCours.reset();
