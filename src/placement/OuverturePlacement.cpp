@@ -3,6 +3,7 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "model/courses/CrochetsOperationsCours.h"
+#include "model/courses/RemplacementRessource.h"
 #include "model/records/DonneesRessources.h"
 #include "placement/Diagnostics.h"
 #include "placement/JeuxContraintesCours.h"
@@ -130,4 +131,15 @@ void InscrireOuverturePlacement()
     CrochetsDeLaBase().ApresChargement.push_back(ApresChargementBase);
     CrochetsDesOperationsCours().RecalculerDonneesContraintes = RecalculerDonneesContraintes;
     InscrireDefautParametres(EtapeDefautsParametres::TablesParPlace, LibererTablesGrille);
+    // Without a main base there is no set, and nothing keeps a resource out.
+    CrochetsDuRemplacementRessource().RessourceBloquante = [](uint8_t genre, uint32_t ressource,
+                                                              const TypeDomaineHebdomadaire& semaines,
+                                                              uint32_t remplacee, uint64_t& types) {
+        TypeDiagnostics diagnostics;
+        const bool bloquante = JeuDeContraintesNormal() &&
+                               JeuDeContraintesNormal()->RessourceBloquante(genre, ressource, diagnostics, semaines,
+                                                                            remplacee, false);
+        types = diagnostics.Mot();
+        return bloquante;
+    };
 }

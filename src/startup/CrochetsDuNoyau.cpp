@@ -37,6 +37,7 @@
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/TextesCours.h"
+#include "model/courses/RemplacementRessource.h"
 #include "model/courses/VerificationCours.h"
 #include "model/courses/WinCompactageCours.h"
 #include "model/courses/WinRubri.h"
@@ -140,6 +141,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesDivisionsGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLEquipePedagogique);
     VOK_INSCRIRE_CROCHETS(CrochetsDuPlacement);
+    VOK_INSCRIRE_CROCHETS(CrochetsDuRemplacementRessource);
     VOK_INSCRIRE_CROCHETS(CrochetsDesEtablissements);
     VOK_INSCRIRE_CROCHETS(CrochetsDesPoids);
     VOK_INSCRIRE_CROCHETS(CrochetsDesMatieres);

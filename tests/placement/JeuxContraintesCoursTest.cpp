@@ -2,6 +2,7 @@
 
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTraitement.h"
+#include "model/courses/RemplacementRessource.h"
 #include "model/courses/TableCours.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "placement/Diagnostics.h"
@@ -452,6 +453,29 @@ TEST_F(JeuCours, AResourceBlocksWhereItsCoursesStand)
     ASSERT_TRUE(ChercherCours(pere));
     EXPECT_TRUE(jeu->RessourceBloquante(GClasse, classe1, types, S::Toutes(), 0, true));
     EXPECT_EQ(CoursCourant(), pere);
+}
+
+TEST_F(JeuCours, AReplacementIsRefusedWhereTheNewResourceIsBusy)
+{
+    // The normal set of the main base is the fixture's for the test.
+    TInstallationCrochet<std::unique_ptr<TJeuDeContraintesCours>> normal(JeuDeContraintesNormal(), std::move(jeu));
+    TContrainteDeTest* occupe = fausse;
+    occupe->Type = DiagOccupe;
+    occupe->Types = Koccupe;
+    ASSERT_TRUE(ChercherCours(c9));
+    TRemplacementRessource remplacement(c1, prof2, GProf); // c1 at 2
+    remplacement.RessourceRetiree = prof1;
+    bool refuse = true;
+    uint64_t diagnostics = 1;
+    remplacement.Evaluer(refuse, diagnostics);
+    EXPECT_FALSE(refuse);
+    EXPECT_EQ(diagnostics, 0u);
+    occupe->Places = {2};
+    remplacement.Evaluer(refuse, diagnostics);
+    EXPECT_TRUE(refuse);
+    EXPECT_TRUE(TypeDiagnostics::DeMot(diagnostics).Contient(DiagOccupe));
+    EXPECT_EQ(CoursCourant(), c9);
+    jeu = std::move(JeuDeContraintesNormal());
 }
 
 TEST_F(JeuCours, CandidateSitesMissingFromTheCourseRoomsAreIncompatible)

@@ -12,6 +12,7 @@
 #include "model/courses/TableCours.h"
 #include "model/courses/WinCompactageCours.h"
 #include "model/records/Classes.h"
+#include "model/records/Domaines.h"
 #include "model/records/Salles.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
@@ -403,6 +404,29 @@ void RetirerDeSesCours(uint8_t genre, uint32_t ressource)
             RetirerRessourceDeRelationCourante();
 }
 } // namespace
+
+CrochetsRemplacementRessource& CrochetsDuRemplacementRessource()
+{
+    static CrochetsRemplacementRessource crochets;
+    return crochets;
+}
+
+void TRemplacementRessource::Evaluer(bool& refuse, uint64_t& diagnostics) const
+{
+    refuse = true;
+    diagnostics = 0;
+    TCours* c = TableCoursCourante();
+    if (c == nullptr)
+        return;
+    XiPositionGuard garde(c);
+    if (Cours == 0 || !XiLireArticle(c, Cours))
+        return;
+    TypeDomaineHebdomadaire semaines = SemainesEffectivesCoursCourant(SemainesCourantes(), false, false);
+    if (c->Etat == EtatCours::Impose || c->Etat == EtatCours::ToujoursPose || c->Etat == EtatCours::Pose)
+        semaines = semaines & c->DomaineCours;
+    const auto& bloquante = CrochetsDuRemplacementRessource().RessourceBloquante;
+    refuse = bloquante && bloquante(Genre, RessourceARemplacer, semaines, RessourceRetiree, diagnostics);
+}
 
 void InscrireRemplacementRessource()
 {

@@ -4,9 +4,11 @@
 // weeks, with what follows on the course's calendar, relations and son courses. Every resource
 // edit of a course goes through here.
 
+#include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
 
 #include <cstdint>
+#include <functional>
 
 // On the current course (which stays current). No old resource: an addition; no new one: a
 // removal. `rang` is the rank of the old resource's relation among its relations with the course,
@@ -40,6 +42,34 @@ struct TChoixSemaineAB {
 };
 TChoixSemaineAB ChoisirSemaineABProfesseur(uint32_t professeur, uint32_t place, uint32_t nombre, uint8_t periode,
                                            const TypeDomaineHebdomadaire& semaines);
+
+// What the placement answers about a replacement on the current course: whether the resource is kept
+// out of the course's place over the weeks (the replaced resource being given up), with the diagnostic
+// kinds (bit k for kind k) that keep it out.
+struct CrochetsRemplacementRessource {
+    std::function<bool(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines, uint32_t remplacee,
+                       uint64_t& types)>
+        RessourceBloquante;
+};
+VOK_CROCHETS(CrochetsRemplacementRessource, RessourceBloquante);
+CrochetsRemplacementRessource& CrochetsDuRemplacementRessource();
+
+// A resource of a course that would take the place of another (the same one when only tested).
+class TRemplacementRessource {
+public:
+    TRemplacementRessource(uint32_t cours, uint32_t ressource, uint8_t genre)
+        : Cours(cours), Genre(genre), RessourceRetiree(ressource), RessourceARemplacer(ressource)
+    {
+    }
+    uint32_t Cours;
+    uint8_t Genre;
+    uint32_t RessourceRetiree;
+    uint32_t RessourceARemplacer;
+
+    // Refused, with the kinds that refuse it, when the placement keeps the resource out of the course's
+    // place over its effective weeks of the current weeks. The course table's position is kept.
+    void Evaluer(bool& refuse, uint64_t& diagnostics) const;
+};
 
 // A deleted class or room leaves its courses through the edit above.
 void InscrireRemplacementRessource();
