@@ -8,8 +8,10 @@
 #include "controls/QxReouvertureBases.h"
 #include "controls/QxSelecStd.h"
 #include "controls/QxSkinCadreEditeur.h"
+#include "controls/Patienc3.h"
 #include "controls/QxPatience.h"
 #include "controls/SaisieDuree.h"
+#include "controls/SaisiesVOK.h"
 #include "controls/Saisies.h"
 #include "controls/VokMessage.h"
 #include "framework/base/AfficherMessage.h"
@@ -43,9 +45,12 @@ void InscrireUnitesDeLInterface()
         return mois >= 1 && mois <= 12 ? NomsLongsMois[static_cast<size_t>(mois - 1)] : std::string();
     };
     CrochetsDuMessage().AfficherMessageParDefaut = AfficherMessageParDefaut;
-    // The in-place entries that run their own loop (the dialogs' date field will add its own).
+    // The in-place entries that run their own loop.
     InscrireTestEntreeEnCours(EstSaisieDureeEnCours);
+    InscrireTestEntreeEnCours(EstSaisieDateEnCours);
     CrochetsDeLaPatience().CreerPatience = CreerFenetrePatience;
+    // The counting wait of the placement and the repartition.
+    InscrirePatienc3();
     // The application object the holder makes is the program's.
     TInstanceApplicationTarvesk::EnregistrerClasse([] { return std::make_unique<TApplicationVok>(); });
     // The main block's message box, skinned wait windows, users base hooks, pump and activation.

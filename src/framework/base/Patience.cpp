@@ -75,6 +75,18 @@ void ExecuterSousPatience2MethodeAvecDonnee(const std::string& message, void* ar
     ExecuterAvecDonnee(CrochetsDeLaPatience().Executer2MethodeAvecDonnee, message, methode, argument);
 }
 
+void AttendreAvecCompteur(const std::string& texte, const std::function<void()>& procedure, uint32_t nombre)
+{
+    if (!procedure)
+        return;
+    if (const TCrochetAttenteCompteur& crochet = CrochetsDeLaPatience().AttendreAvecCompteur) {
+        crochet(texte, procedure, nombre);
+        return;
+    }
+    for (uint32_t n = nombre; n >= 1; --n)
+        procedure();
+}
+
 std::shared_ptr<IPatience> CreerPatience(const std::string& message, TQxPatienceOptions options)
 {
     if (const TCreationPatience& creer = CrochetsDeLaPatience().CreerPatience) {

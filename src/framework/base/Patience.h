@@ -43,6 +43,10 @@ enum TQxPatienceOption : uint32_t {
 };
 using TQxPatienceOptions = uint32_t;
 
+// Runs the procedure `nombre` times under a window that counts down the runs left.
+using TCrochetAttenteCompteur =
+    std::function<void(const std::string& texte, const std::function<void()>& procedure, uint32_t nombre)>;
+
 using TCreationPatience =
     std::function<std::shared_ptr<IPatience>(const std::string& message, TQxPatienceOptions options)>;
 
@@ -65,9 +69,12 @@ struct CrochetsPatience {
     // The progress window; without it, one that shows nothing and is never interrupted.
     TCreationPatience CreerPatience;
     VOK_ATTEND(CreerPatience, "controls/Patience", "l'interface (boîtes, fenêtre d'attente, pompe des messages)");
+    // The counting window of the placement and the repartition.
+    TCrochetAttenteCompteur AttendreAvecCompteur;
+    VOK_ATTEND(AttendreAvecCompteur, "controls/Patienc3", "la fenêtre d'attente à compteur");
 };
 VOK_CROCHETS(CrochetsPatience, Executer, ExecuterAvecDonnee, Executer2, Executer2AvecDonnee, Executer2Methode,
-             Executer2MethodeAvecDonnee, CreerPatience);
+             Executer2MethodeAvecDonnee, CreerPatience, AttendreAvecCompteur);
 CrochetsPatience& CrochetsDeLaPatience();
 
 // Runs the routine while a wait window shows the message; the routine's exception passes through.
@@ -79,6 +86,10 @@ void ExecuterSousPatience2AvecDonnee(const std::string& message, const TProcedur
 void ExecuterSousPatience2Methode(const std::string& message, const std::function<void()>& methode);
 void ExecuterSousPatience2MethodeAvecDonnee(const std::string& message, void* argument,
                                             const TProcedureAvecDonnee& methode);
+
+// Runs the procedure `nombre` times while a window counts the runs left; without the window, plainly. The
+// procedure's exception passes through and ends the runs.
+void AttendreAvecCompteur(const std::string& texte, const std::function<void()>& procedure, uint32_t nombre);
 
 // A progress window for long work, not yet shown.
 std::shared_ptr<IPatience> CreerPatience(const std::string& message, TQxPatienceOptions options = QxPOInfinie);

@@ -65,4 +65,25 @@ TEST(Patience, EachEntryPointGoesThroughItsOwnHook)
     EXPECT_EQ(vus, (std::vector<std::string>{"1:a", "2:b", "3:c", "4:d", "5:e", "6:f"}));
 }
 
+
+TEST(Patience, TheCountingWaitRunsTheProcedureOnceACountWithOrWithoutItsWindow)
+{
+    int n = 0;
+    AttendreAvecCompteur("a", [&] { ++n; }, 4);
+    AttendreAvecCompteur("b", [&] { ++n; }, 0);
+    EXPECT_EQ(n, 4);
+
+    std::vector<std::string> vus;
+    TInstallationCrochet installation(CrochetsDeLaPatience().AttendreAvecCompteur,
+                                      TCrochetAttenteCompteur([&](const std::string& texte,
+                                                                  const std::function<void()>& procedure,
+                                                                  uint32_t nombre) {
+                                          vus.push_back(texte + ":" + std::to_string(nombre));
+                                          procedure();
+                                      }));
+    AttendreAvecCompteur("c", [&] { ++n; }, 9);
+    EXPECT_EQ(vus, std::vector<std::string>{"c:9"});
+    EXPECT_EQ(n, 5);
+}
+
 } // namespace

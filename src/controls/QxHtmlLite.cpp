@@ -1,0 +1,72 @@
+#include "controls/QxHtmlLite.h"
+
+#include <QtCore/QEvent>
+#include <QtCore/QUrl>
+
+TQxhtmlLite::TQxhtmlLite(QWidget* owner) : QTextBrowser(owner)
+{
+    SetScrollBars(Qt::ScrollBarAlwaysOff);
+    setOpenLinks(false);
+    SuivreParent();
+}
+
+void TQxhtmlLite::SetParentColor(bool suivre)
+{
+    FParentColor = suivre;
+    SuivreParent();
+}
+
+void TQxhtmlLite::SetParentFont(bool suivre)
+{
+    FParentFont = suivre;
+    SuivreParent();
+}
+
+void TQxhtmlLite::SetScrollBars(Qt::ScrollBarPolicy)
+{
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void TQxhtmlLite::ChargerTexte(const QString& texte)
+{
+    document()->setBaseUrl(QUrl());
+    setHtml(texte);
+}
+
+void TQxhtmlLite::changeEvent(QEvent* e)
+{
+    QTextBrowser::changeEvent(e);
+    if (e->type() == QEvent::ParentChange)
+        SuivreParent();
+}
+
+bool TQxhtmlLite::eventFilter(QObject* objet, QEvent* e)
+{
+    if (objet == FParentSuivi && (e->type() == QEvent::PaletteChange || e->type() == QEvent::FontChange))
+        SuivreParent();
+    return QTextBrowser::eventFilter(objet, e);
+}
+
+void TQxhtmlLite::SuivreParent()
+{
+    QWidget* parent = parentWidget();
+    if (parent != FParentSuivi) {
+        if (!FParentSuivi.isNull())
+            FParentSuivi->removeEventFilter(this);
+        FParentSuivi = parent;
+        if (parent != nullptr)
+            parent->installEventFilter(this);
+    }
+    if (parent == nullptr)
+        return;
+    QPalette p = palette();
+    if (FParentColor)
+        p.setColor(QPalette::Base, parent->palette().color(QPalette::Window));
+    if (FParentFont) {
+        p.setColor(QPalette::Text, parent->palette().color(QPalette::WindowText));
+        document()->setDefaultFont(parent->font());
+        setFont(parent->font());
+    }
+    setPalette(p);
+}

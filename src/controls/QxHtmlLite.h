@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QTextBrowser>
+
+// The HTML view of the explanations: no scroll bars, and by default the background and the font of its
+// parent, followed as they change.
+class TQxhtmlLite : public QTextBrowser {
+    Q_OBJECT
+
+public:
+    explicit TQxhtmlLite(QWidget* owner = nullptr);
+
+    bool ParentColor() const { return FParentColor; }
+    void SetParentColor(bool suivre);
+    bool ParentFont() const { return FParentFont; }
+    void SetParentFont(bool suivre);
+    // The view never shows scroll bars, whatever is asked.
+    void SetScrollBars(Qt::ScrollBarPolicy barres);
+    // Shows the HTML text (no base for its links).
+    void ChargerTexte(const QString& texte);
+
+protected:
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
+
+private:
+    void SuivreParent();
+    QPointer<QWidget> FParentSuivi;
+    bool FParentColor = true;
+    bool FParentFont = true;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "controls/QxFormArrondie.h"
+
+#include <memory>
+#include <string>
+
+class TObject;
+class TProprietes;
+
+// The base of the print forms: a text, the object printed and a tree of options, empty at creation, which the
+// print forms fill.
+class TQxSkinFormImpression : public TQxSkinFormArrondie {
+    Q_OBJECT
+
+public:
+    explicit TQxSkinFormImpression(QWidget* owner = nullptr);
+    ~TQxSkinFormImpression() override;
+
+    std::string Texte;
+    TObject* Objet = nullptr;
+    TProprietes& Options() { return *FOptions; }
+
+private:
+    std::unique_ptr<TProprietes> FOptions;
+};
