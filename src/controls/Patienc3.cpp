@@ -5,6 +5,8 @@
 #include "controls/gfx/ImagesRessources.h"
 #include "framework/base/Patience.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEventLoop>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
@@ -136,6 +138,8 @@ void AttendreAvecCompteurParDefaut(const std::string& texte, const std::function
     } masquage{*fenetre};
     fenetre->AfficherNombre(nombre, false);
     fenetre->show();
+    // Once, so that the window system shows it before the work holds the thread; no input goes through.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     fenetre->repaint();
     for (uint32_t n = nombre; n >= 1; --n) {
         fenetre->AfficherNombre(n, n % 10 == 0);

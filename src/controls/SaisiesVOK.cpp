@@ -184,7 +184,7 @@ bool SaisirDate(QWidget* parent, const QRect& rectangle, double& date, bool& mod
     uint8_t& etat = saisies_vok::Etat;
     {
         const GardeGestionnaireException gestionnaire([](const std::exception* e) {
-            saisies_vok::Etat |= Exception;
+            saisies_vok::Etat |= Erreur;
             AfficherException(e);
         });
         champ->Placer(rectangle, true);
@@ -201,7 +201,7 @@ bool SaisirDate(QWidget* parent, const QRect& rectangle, double& date, bool& mod
         return false;
     champ->hide();
     modifie = champ->Modifie;
-    const bool valide = (etat & Validee) != 0 && (etat & (Annulee | Exception)) == 0;
+    const bool valide = (etat & Validee) != 0 && (etat & (Annulee | Erreur)) == 0;
     if (valide)
         date = std::trunc(champ->Date());
     delete champ.data();

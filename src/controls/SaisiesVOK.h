@@ -17,7 +17,7 @@ bool FiltreToucheParDefaut(int touche, Qt::KeyboardModifiers etat, bool& modifie
 namespace EtatSaisieDate {
 constexpr uint8_t Validee = 1;
 constexpr uint8_t Annulee = 2;
-constexpr uint8_t Exception = 4;
+constexpr uint8_t Erreur = 4;
 constexpr uint8_t ParTouche = 8;
 constexpr uint8_t ParSortie = 16;
 } // namespace EtatSaisieDate

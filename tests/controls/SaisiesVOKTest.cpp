@@ -107,7 +107,7 @@ TEST_F(DateEnPlace, AnExceptionIsShownAndEndsTheEntryUnvalidated)
         throw Exception("Touche refusée.");
     }));
     EXPECT_EQ(date, 5);
-    EXPECT_TRUE(EtatSaisieEnPlaceDate() & EtatSaisieDate::Exception);
+    EXPECT_TRUE(EtatSaisieEnPlaceDate() & EtatSaisieDate::Erreur);
     EXPECT_TRUE(Messages.Contient("Touche refusée."));
     // The handler is back: the next entry runs as usual.
     Puis([] { QTest::keyClick(ChampDateOuvert(), Qt::Key_Return); });
