@@ -29,6 +29,12 @@ std::vector<TTestEntreeEnCours>& TestsEntree()
     return tests;
 }
 
+std::vector<TFinEntreeEnCours>& FinsEntree()
+{
+    static std::vector<TFinEntreeEnCours> fins;
+    return fins;
+}
+
 bool EstEntree(int touche)
 {
     return touche == Qt::Key_Return || touche == Qt::Key_Enter;
@@ -519,8 +525,16 @@ void InscrireTestEntreeEnCours(TTestEntreeEnCours test)
     TestsEntree().push_back(std::move(test));
 }
 
+void InscrireFinEntreeEnCours(TFinEntreeEnCours fin)
+{
+    FinsEntree().push_back(std::move(fin));
+}
+
 bool TerminerSaisieEnCours(bool annuler)
 {
+    for (const TFinEntreeEnCours& fin : FinsEntree())
+        if (fin && fin(annuler))
+            return true;
     // A field still open though hidden (empty rectangle) counts as well.
     if (!EntreeEnCours() && ChampTexte.isNull() && ChampNombre.isNull())
         return false;

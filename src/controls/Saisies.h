@@ -149,5 +149,8 @@ TCompteurSaisie* CompteurOuvert();
 bool EntreeEnCours();
 using TTestEntreeEnCours = std::function<bool()>;
 void InscrireTestEntreeEnCours(TTestEntreeEnCours test);
+// How an entry with a loop of its own is ended from outside (cancelled or validated); true when it was open.
+using TFinEntreeEnCours = std::function<bool(bool annuler)>;
+void InscrireFinEntreeEnCours(TFinEntreeEnCours fin);
 // Ends the open entry from outside, cancelled or validated; whether one was open.
 bool TerminerSaisieEnCours(bool annuler);

@@ -213,6 +213,19 @@ bool EstSaisieDateEnCours()
     return !saisies_vok::Ouvert.isNull() && saisies_vok::Ouvert->isVisible();
 }
 
+bool TerminerSaisieDate(bool annuler)
+{
+    TChampsSkinSaisieDate* champ = saisies_vok::Ouvert.data();
+    if (champ == nullptr)
+        return false;
+    champ->Calendrier()->hide();
+    if (annuler)
+        saisies_vok::Etat |= EtatSaisieDate::Annulee;
+    else
+        champ->Quitter();
+    return true;
+}
+
 TChampsSkinSaisieDate* ChampDateOuvert()
 {
     return saisies_vok::Ouvert.data();

@@ -61,4 +61,6 @@ bool SaisirDate(QWidget* parent, const QRect& rectangle, double& date, bool& mod
                 TFiltreTouches filtre = FiltreToucheParDefaut);
 // Whether an in-place date entry is open.
 bool EstSaisieDateEnCours();
+// Ends the open date entry from outside, cancelled or validated as if left; false when none is open.
+bool TerminerSaisieDate(bool annuler);
 TChampsSkinSaisieDate* ChampDateOuvert();

@@ -48,6 +48,7 @@ void InscrireUnitesDeLInterface()
     // The in-place entries that run their own loop.
     InscrireTestEntreeEnCours(EstSaisieDureeEnCours);
     InscrireTestEntreeEnCours(EstSaisieDateEnCours);
+    InscrireFinEntreeEnCours(TerminerSaisieDate);
     CrochetsDeLaPatience().CreerPatience = CreerFenetrePatience;
     // The counting wait of the placement and the repartition.
     InscrirePatienc3();

@@ -70,6 +70,9 @@ TEST_F(DateEnPlace, EscapeAndFocusLossCancelDeleteEndsWithNoDate)
         {"Suppr", [] { QTest::keyClick(ChampDateOuvert(), Qt::Key_Delete); }, true, 0},
         {"sortie", [] { ChampDateOuvert()->Quitter(); }, true, jour},
         {"Tab filtré", [] { QTest::keyClick(ChampDateOuvert(), Qt::Key_Tab); }, true, jour},
+        // Ended from outside, as a list or a window does before it acts.
+        {"terminée", [] { EXPECT_TRUE(TerminerSaisieEnCours(false)); }, true, jour},
+        {"abandonnée", [] { EXPECT_TRUE(TerminerSaisieEnCours(true)); }, false, jour},
     };
     auto retourTab = [](int touche, Qt::KeyboardModifiers, bool& modifie) {
         modifie = true;
