@@ -18,11 +18,11 @@
 
 namespace patienc3 {
 
-// Read once: every counting wait shows the same picture.
-const QPixmap& ImagePatience()
+// Read once: every counting wait shows the same picture (an image, which may outlive the application).
+QPixmap ImagePatience()
 {
-    static const QPixmap image = QPixmap::fromImage(ChargerImageRessource(TClasseGraphique::Bitmap, "PATIENCE2"));
-    return image;
+    static const QImage image = ChargerImageRessource(TClasseGraphique::Bitmap, "PATIENCE2");
+    return QPixmap::fromImage(image);
 }
 
 QFont Police(int pixels, bool gras)

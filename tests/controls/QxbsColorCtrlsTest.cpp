@@ -111,6 +111,13 @@ TEST(DialogueCouleur, ThePickerActsOnTheRingAndTheSquareOnly)
         EXPECT_EQ(f.ChampB->value(), 255);
     }
 
+    // A basic colour chosen in its grid goes to the fields and the preview.
+    QTest::mouseClick(f.GrilleBase, Qt::LeftButton, {}, f.GrilleBase->Cellule(8).center());
+    EXPECT_EQ(f.CouleurApercu(), f.GrilleBase->Couleurs[8]);
+    EXPECT_EQ(ChampsDeCouleur(f.CouleurApercu()).H, f.ChampH->value());
+    EXPECT_EQ(f.ChampR->value(), 255); // the system's pure red
+    EXPECT_EQ(f.ChampG->value(), 0);
+
     // A drag from the square beyond its corner keeps the marker on the edge: full saturation and lightness.
     Souris(f.Selecteur, QEvent::MouseButtonPress, QPoint(100, 100), Qt::LeftButton);
     EXPECT_EQ(f.Selecteur->Zone(), 2);
