@@ -104,11 +104,10 @@ TEST_F(DateEnPlace, ARequiredDateIgnoresEnterWhenEmptyAndCannotBeLeftEmpty)
 
 TEST_F(DateEnPlace, AnExceptionIsShownAndEndsTheEntryUnvalidated)
 {
-    Puis([] { QTest::keyClick(ChampDateOuvert(), Qt::Key_F2); });
+    // Thrown by work the loop runs (a key handler's exception would cross the class library's own frames).
+    Puis([] { throw Exception("Touche refusée."); });
     double date = 5;
-    EXPECT_FALSE(Saisir(date, false, [](int, Qt::KeyboardModifiers, bool&) -> bool {
-        throw Exception("Touche refusée.");
-    }));
+    EXPECT_FALSE(Saisir(date));
     EXPECT_EQ(date, 5);
     EXPECT_TRUE(EtatSaisieEnPlaceDate() & EtatSaisieDate::Erreur);
     EXPECT_TRUE(Messages.Contient("Touche refusée."));
