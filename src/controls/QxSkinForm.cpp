@@ -1,0 +1,110 @@
+#include "controls/QxSkinForm.h"
+
+#include "controls/gfx/Couleurs.h"
+#include "controls/gfx/RegionArrondie.h"
+#include "controls/gfx/SkinData.h"
+
+#include <QtGui/QPainter>
+#include <QtGui/QPolygon>
+
+namespace {
+
+bool GAffichageEnGris = false;
+
+} // namespace
+
+bool AffichageEnGris()
+{
+    return GAffichageEnGris;
+}
+
+void FixerAffichageEnGris(bool enGris)
+{
+    GAffichageEnGris = enGris;
+}
+
+// ---- TQxSkinForm
+
+TQxSkinForm::TQxSkinForm(QWidget* parent) : QWidget(parent), TSkinnableDelegue<TQxCustomSkinnable>(this)
+{
+    FSkin.SetNotificationSkin([this](TQxbsSkinData* s) { AppliquerSkinData(s); });
+    setFont(QFont(QStringLiteral("Arial"), 8));
+}
+
+TQxSkinForm::~TQxSkinForm()
+{
+    FSkin.SetNotificationSkin(nullptr);
+}
+
+void TQxSkinForm::SetColor(TColor c)
+{
+    FColor = c;
+    update();
+}
+
+TColor TQxSkinForm::CouleurDeFond(const TJeuxCouleurs& jeu) const
+{
+    return jeu.Couleurs[0];
+}
+
+void TQxSkinForm::AppliquerSkinData(TQxbsSkinData* skin)
+{
+    if (skin == nullptr)
+        return;
+    SetColor(CouleurDeFond(skin->SkinJeuxCouleurs()));
+    if (SurSkinApplique)
+        SurSkinApplique(skin);
+}
+
+void TQxSkinForm::paintEvent(QPaintEvent*)
+{
+    QPainter peintre(this);
+    peintre.fillRect(rect(), QCouleur(FColor));
+}
+
+// ---- TQxSkinFormRubrique
+
+TQxSkinFormRubrique::TQxSkinFormRubrique(QWidget* parent) : TQxSkinForm(parent)
+{
+}
+
+TColor TQxSkinFormRubrique::CouleurDeFond(const TJeuxCouleurs& jeu) const
+{
+    return jeu.Couleurs[1];
+}
+
+QRegion TQxSkinFormRubrique::Forme(int32_t W, int32_t H) const
+{
+    const int32_t r = RayonRubrique, m = MargeRubrique, h = HauteurBandeau;
+    const QPolygon contour({QPoint(0, 0), QPoint(0, h - r), QPoint(m, h - r), QPoint(m, h), QPoint(r + m, h),
+                            QPoint(m + r, H - r), QPoint(W - r - m, H - r), QPoint(W - r - m, h), QPoint(W - m, h),
+                            QPoint(W - m, h - r), QPoint(W, h - r), QPoint(W, 0)});
+    QRegion forme(contour, Qt::WindingFill);
+    forme -= QRegion(m - r, h - r, 2 * r, 2 * r, QRegion::Ellipse);
+    forme -= QRegion(W - m - r, h - r, 2 * r, 2 * r, QRegion::Ellipse);
+    forme += ::CreerRegion(QRect(QPoint(r + m, H - 2 * r), QPoint(W - r - m - 1, H - 1)), r, TCoinsArrondis(15));
+    return forme;
+}
+
+void TQxSkinFormRubrique::CreerRegion()
+{
+    FRegion = Forme(width(), height());
+    setMask(FRegion);
+    update();
+}
+
+void TQxSkinFormRubrique::paintEvent(QPaintEvent* e)
+{
+    TQxSkinForm::paintEvent(e);
+    if (!AffichageEnGris())
+        return;
+    QPainter peintre(this);
+    peintre.setClipRegion(CadreRegion(FRegion, 1));
+    peintre.fillRect(rect(), Qt::black);
+}
+
+void TQxSkinFormRubrique::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    CreerRegion();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "controls/QxSkinnable.h"
+#include "framework/services/QxConstantes.h"
+
+#include <QtGui/QRegion>
+#include <QtWidgets/QWidget>
+
+#include <cstdint>
+#include <functional>
+
+class TQxbsSkinData;
+
+// The workgroups' grey display setting; the workgroup settings set it when they are read or changed.
+bool AffichageEnGris();
+void FixerAffichageEnGris(bool enGris);
+
+// A plain form that takes its colour from the skin.
+class TQxSkinForm : public QWidget, public TSkinnableDelegue<TQxCustomSkinnable> {
+    Q_OBJECT
+
+public:
+    explicit TQxSkinForm(QWidget* parent = nullptr);
+    ~TQxSkinForm() override;
+
+    TColor Color() const { return FColor; }
+    void SetColor(TColor c);
+    // Receives the skin data once the form took its colours.
+    std::function<void(TQxbsSkinData* skin)> SurSkinApplique;
+
+    virtual TColor CouleurDeFond(const TJeuxCouleurs& jeu) const;
+    virtual void AppliquerSkinData(TQxbsSkinData* skin);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    TColor FColor = clBtnFace;
+};
+
+// The heading form: a full-width band on top, a narrower body below joined to it by concave fillets, rounded
+// bottom corners.
+class TQxSkinFormRubrique : public TQxSkinForm {
+    Q_OBJECT
+
+public:
+    explicit TQxSkinFormRubrique(QWidget* parent = nullptr);
+
+    int32_t RayonRubrique = 14;
+    int32_t MargeRubrique = 3;
+    int32_t HauteurBandeau = 60;
+
+    TColor CouleurDeFond(const TJeuxCouleurs& jeu) const override;
+    // The shape of a w × h form.
+    QRegion Forme(int32_t w, int32_t h) const;
+    virtual void CreerRegion();
+    const QRegion& Region() const { return FRegion; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QRegion FRegion;
+};
