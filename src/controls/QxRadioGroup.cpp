@@ -22,6 +22,8 @@ TQxCustomGroupButton::TQxCustomGroupButton(TQxCustomRadioGroup* groupe) : TQxCus
     SetCouleurCoche(groupe->CouleurCoche());
     SetCouleurFondcadre(groupe->CouleurFondcadre());
     SetAutoSize(false);
+    // The group's frame shows where a last column reaches it.
+    SetTransparent(true);
     OnClick = [groupe](QObject* s) { groupe->ClicBouton(static_cast<TQxCustomGroupButton*>(s)); };
     setParent(groupe);
 }
@@ -210,8 +212,9 @@ void TQxCustomRadioGroup::DisposerBoutons()
         return;
     const int32_t nombre = NombreBoutons();
     const int32_t lignes = (nombre + FColumns - 1) / FColumns;
-    const int32_t largeurColonne = width() / FColumns;
+    // Columns share the client zone, so that the last one stays inside the frame.
     const QRect zone = ZoneAlignement();
+    const int32_t largeurColonne = zone.width() / FColumns;
     const bool droiteAGauche = layoutDirection() == Qt::RightToLeft;
     for (int32_t i = 0; i < nombre; ++i) {
         const int32_t c = i / lignes;

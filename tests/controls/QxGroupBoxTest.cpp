@@ -112,11 +112,12 @@ TEST(RadioGroup, ColumnsAndRows)
     for (int i = 0; i < 5; ++i) {
         const QRect r = groupe.Bouton(i)->geometry();
         EXPECT_EQ(r.top(), haut + (i % 3) * 20) << i;
-        EXPECT_EQ(r.left(), i < 3 ? gauche : gauche + 150 + 10) << i;
-        EXPECT_EQ(r.size(), QSize(150, 20));
+        EXPECT_EQ(r.left(), i < 3 ? gauche : gauche + 140 + 10) << i;
+        EXPECT_EQ(r.size(), QSize(140, 20));
         EXPECT_EQ(groupe.Bouton(i)->Caption(), QString(QChar('a' + i)));
     }
     EXPECT_EQ(haut, groupe.ZoneAlignement().top());
+    EXPECT_EQ(gauche, groupe.ZoneAlignement().left());
     groupe.SetColumns(40);
     EXPECT_EQ(groupe.Columns(), 16);
     groupe.SetColumns(0);
