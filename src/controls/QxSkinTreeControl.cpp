@@ -19,18 +19,18 @@ const char* const NomsImagesNoeuds[8] = {"BoutonRadioNonCocheActif", "BoutonRadi
                                          "BoiteNonCocheeInactive", "BoiteCocheeInactive"};
 
 // Every node, parents before children.
-void ParcourirNoeuds(QTreeWidgetItem* noeud, std::vector<QTreeWidgetItem*>& noeuds)
+void ParcourirNoeudsOptions(QTreeWidgetItem* noeud, std::vector<QTreeWidgetItem*>& noeuds)
 {
     noeuds.push_back(noeud);
     for (int i = 0; i < noeud->childCount(); ++i)
-        ParcourirNoeuds(noeud->child(i), noeuds);
+        ParcourirNoeudsOptions(noeud->child(i), noeuds);
 }
 
-std::vector<QTreeWidgetItem*> NoeudsDansLOrdre(const QTreeWidget& arbre)
+std::vector<QTreeWidgetItem*> NoeudsOptionsDansLOrdre(const QTreeWidget& arbre)
 {
     std::vector<QTreeWidgetItem*> noeuds;
     for (int i = 0; i < arbre.topLevelItemCount(); ++i)
-        ParcourirNoeuds(arbre.topLevelItem(i), noeuds);
+        ParcourirNoeudsOptions(arbre.topLevelItem(i), noeuds);
     return noeuds;
 }
 
@@ -103,7 +103,7 @@ void TQxSkinTreeControlFixe::AppliquerSkinData(TQxbsSkinData* skin)
     ChargerImages(skin);
     if (auto* panneau = dynamic_cast<TQxSkinTreeControl*>(parentWidget() != nullptr ? parentWidget()->parentWidget()
                                                                                    : nullptr))
-        for (QTreeWidgetItem* n : NoeudsDansLOrdre(*this))
+        for (QTreeWidgetItem* n : NoeudsOptionsDansLOrdre(*this))
             if (TQxSkinDataNoeud* d = panneau->Donnee(n))
                 n->setIcon(0, QIcon(QPixmap::fromImage(FImages[static_cast<size_t>(IndexImage(*d))])));
 }
@@ -239,7 +239,7 @@ QTreeWidgetItem* TQxSkinTreeControl::AjouterNoeud(QTreeWidgetItem* parent, uint8
 
 QTreeWidgetItem* TQxSkinTreeControl::Chercher(uintptr_t cle) const
 {
-    for (QTreeWidgetItem* n : NoeudsDansLOrdre(*FArbre))
+    for (QTreeWidgetItem* n : NoeudsOptionsDansLOrdre(*FArbre))
         if (Donnee(n)->Cle == cle)
             return n;
     return nullptr;
@@ -332,7 +332,7 @@ void TQxSkinTreeControl::CocherRadio(QTreeWidgetItem* n)
     TQxSkinDataNoeud* d = Donnee(n);
     if (d->Coche)
         return;
-    for (QTreeWidgetItem* autre : NoeudsDansLOrdre(*FArbre)) {
+    for (QTreeWidgetItem* autre : NoeudsOptionsDansLOrdre(*FArbre)) {
         TQxSkinDataNoeud* a = Donnee(autre);
         if (a->NoeudParent == d->NoeudParent && a->Genre == 2) {
             a->Coche = false;

@@ -16,7 +16,7 @@
 
 namespace {
 
-const TElementSkin* EntreeOnglets(TQxbsSkinData* skin)
+const TElementSkin* EntreeSkinOnglets(TQxbsSkinData* skin)
 {
     return skin != nullptr && !skin->EstVide() ? skin->Element("tab") : nullptr;
 }
@@ -56,7 +56,7 @@ void TQxbsSkinTabSheet::paintEvent(QPaintEvent*)
     QPainter peintre(this);
     TQxbsSkinPageControl* c = PageControl();
     TQxbsSkinData* skin = c != nullptr ? c->QxSkinData() : nullptr;
-    const TElementSkin* entree = EntreeOnglets(skin);
+    const TElementSkin* entree = EntreeSkinOnglets(skin);
     const QImage fond = entree != nullptr ? entree->Image("client") : QImage();
     if (!fond.isNull() && fond.width() > 0 && fond.height() > 0) {
         for (int i = 0; i <= width() / fond.width(); ++i)
@@ -223,7 +223,7 @@ void TQxbsSkinPageControl::SetTabIndex(int32_t index)
 
 bool TQxbsSkinPageControl::AEntreeSkin() const
 {
-    return EntreeOnglets(QxSkinData()) != nullptr;
+    return EntreeSkinOnglets(QxSkinData()) != nullptr;
 }
 
 void TQxbsSkinPageControl::AppliquerCouleursSkin(TQxbsSkinData* skin)
@@ -313,7 +313,7 @@ void TQxbsSkinPageControl::DessinerOnglet(QPainter& peintre, int32_t i, const QR
             p.drawRect(QRect(QPoint(2, 2), QPoint(w - FQxRayonCourbure - 1, h - 3)));
         }
         QFont police = font();
-        const TElementSkin* e = EntreeOnglets(QxSkinData());
+        const TElementSkin* e = EntreeSkinOnglets(QxSkinData());
         if (UseSkinFont() && e == nullptr) {
             police = QFont(QStringLiteral("Arial"));
             police.setPixelSize(12);
