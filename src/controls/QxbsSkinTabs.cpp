@@ -155,7 +155,10 @@ TQxbsSkinPageControl::TQxbsSkinPageControl(QWidget* parent)
     FArrondi.SetBordure(true);
     FArrondi.SetLargeurBordure(3);
     FArrondi.SetAReconstruire(true);
-    FSkin.SetNotificationSkin([this](TQxbsSkinData* s) { AppliquerCouleursSkin(s); });
+    FSkin.SetNotificationSkin([this](TQxbsSkinData* s) {
+        AppliquerCouleursSkin(s);
+        ChangerSkin(s);
+    });
     connect(this, &QTabWidget::currentChanged, this, [this](int index) {
         FTabIndex = index;
         FBarre->OublierChaud();
@@ -240,6 +243,23 @@ void TQxbsSkinPageControl::AppliquerCouleursSkin(TQxbsSkinData* skin)
     FArrondi.CouleurBordure().SetCouleurInactive(jeu.Couleurs[3]);
     FBarre->update();
     update();
+}
+
+void TQxbsSkinPageControl::ChangerSkin(TQxbsSkinData* skin)
+{
+    const TElementSkin* entree = EntreeSkinOnglets(skin);
+    if (entree == nullptr || !UseSkinFont() || entree->HauteurPolice == 0)
+        return;
+    // Heights are the skin's negative pixel heights: two pixels less, and tabs 6 pixels taller than the text.
+    QFont police = font();
+    if (!entree->NomPolice.isEmpty())
+        police.setFamily(entree->NomPolice);
+    police.setPixelSize(std::max(std::abs(entree->HauteurPolice) - 2, 1));
+    police.setBold((entree->StylePolice & 1) != 0);
+    police.setItalic((entree->StylePolice & 2) != 0);
+    setFont(police);
+    FBarre->setFont(police);
+    SetTabHeight(6 - entree->HauteurPolice);
 }
 
 QRegion TQxbsSkinPageControl::FormeOnglet(int32_t w, int32_t h, int32_t rayon)

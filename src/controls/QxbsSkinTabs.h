@@ -92,6 +92,8 @@ public:
     bool AEntreeSkin() const;
 
     virtual void AppliquerCouleursSkin(TQxbsSkinData* skin);
+    // The tabs' font and height from the skin's tab entry, after its colours.
+    void ChangerSkin(TQxbsSkinData* skin);
 
     // The shape of a w × h tab: only its top-right corner is rounded by `rayon`.
     static QRegion FormeOnglet(int32_t w, int32_t h, int32_t rayon);

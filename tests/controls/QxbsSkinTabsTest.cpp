@@ -107,6 +107,27 @@ TEST(PageControl, SkinColoursOutlineAndPlainTabs)
     EXPECT_NE(image.pixelColor(onglet1.left() + 2, onglet1.bottom() - 1), QCouleur(JeuOnglets().Couleurs[5]));
 }
 
+TEST(PageControl, TabFontAndHeightFromTheSkinsEntry)
+{
+    TQxbsSkinData skin;
+    skin.SetSkinJeuxCouleurs(JeuOnglets());
+    TElementSkin entree;
+    entree.NomPolice = QStringLiteral("Arial");
+    entree.HauteurPolice = -13;
+    entree.StylePolice = 1;
+    skin.DefinirElement("tab", entree);
+    TQxbsSkinPageControl pages;
+    pages.resize(300, 150);
+    pages.AjouterPage(new TQxbsSkinTabSheet(), QStringLiteral("Un"));
+    EXPECT_EQ(pages.HauteurOnglets(), TQxbsSkinPageControl::DefaultItemHeight);
+    pages.SetQxSkinData(&skin);
+    EXPECT_EQ(pages.TabHeight(), 19);
+    EXPECT_EQ(pages.font().pixelSize(), 11);
+    EXPECT_TRUE(pages.font().bold());
+    pages.show();
+    EXPECT_EQ(pages.tabBar()->tabRect(0).height(), 19);
+}
+
 TEST(PageControl, SheetBorderWidthNeverBelowTheOutline)
 {
     TQxbsSkinPageControl pages;
