@@ -2,6 +2,7 @@
 
 #include "controls/QxBoiteDeDialogue.h"
 #include "controls/QxSkinControles.h"
+#include "platform/LectureBornee.h"
 
 #include <QtCore/QUrl>
 #include <QtGui/QAbstractTextDocumentLayout>
@@ -11,7 +12,6 @@
 #include <QtWidgets/QTextBrowser>
 
 #include <cmath>
-#include <fstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -51,25 +51,6 @@ std::optional<fs::path> FichierDansDossier(const fs::path& dossier, const std::s
 }
 
 namespace {
-
-// The whole text of a file no larger than the bound; none otherwise.
-std::optional<std::string> LireTexteBorne(const fs::path& chemin, uintmax_t borne)
-{
-    std::error_code ec;
-    if (!fs::is_regular_file(chemin, ec))
-        return std::nullopt;
-    const uintmax_t taille = fs::file_size(chemin, ec);
-    if (ec || taille > borne)
-        return std::nullopt;
-    std::ifstream f(chemin, std::ios::binary);
-    if (!f)
-        return std::nullopt;
-    std::string texte(static_cast<size_t>(taille), '\0');
-    f.read(texte.data(), static_cast<std::streamsize>(taille));
-    if (static_cast<uintmax_t>(f.gcount()) != taille)
-        return std::nullopt;
-    return texte;
-}
 
 int32_t TwipsVersPixels(int32_t twips, int32_t dpi)
 {
@@ -219,7 +200,7 @@ void TQxSkinCadreEditeur::SetFichierRTF(const QString& nom)
         return;
     const auto dossier = DossierFichiers();
     const auto chemin = dossier ? FichierDansDossier(*dossier, nom.toStdString() + ".html") : std::nullopt;
-    const auto texte = chemin ? LireTexteBorne(*chemin, TailleMaxFichier) : std::nullopt;
+    const auto texte = chemin ? LireFichierBorne(*chemin, TailleMaxFichier) : std::nullopt;
     if (!texte) {
         // Not there, or not ours to read: the name is forgotten and the text stays.
         FFichierRTF.clear();

@@ -3,6 +3,7 @@
 
 #include "platform/DossiersUtilisateur.h"
 #include "platform/EcritureSure.h"
+#include "platform/LectureBornee.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -342,19 +342,13 @@ private:
 // The file's content; none when it exists but cannot be read (or is too large to be ours).
 std::optional<Contenu> Charger(const fs::path& fichier)
 {
-    std::error_code ec;
-    if (!fs::exists(fichier, ec))
+    EtatLecture etat = EtatLecture::Lu;
+    std::optional<std::string> texte = LireFichierBorne(fichier, TailleMaximale, &etat);
+    if (etat == EtatLecture::Absent)
         return Contenu{};
-    auto taille = fs::file_size(fichier, ec);
-    if (ec || taille > TailleMaximale)
+    if (!texte)
         return std::nullopt;
-    std::ifstream f(fichier, std::ios::binary);
-    if (!f)
-        return std::nullopt;
-    std::string texte(static_cast<size_t>(taille), '\0');
-    f.read(texte.data(), static_cast<std::streamsize>(taille));
-    texte.resize(static_cast<size_t>(f.gcount()));
-    return Analyser(texte);
+    return Analyser(*texte);
 }
 
 bool Enregistrer(const fs::path& fichier, const Contenu& c)

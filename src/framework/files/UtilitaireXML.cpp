@@ -3,6 +3,7 @@
 #include "framework/base/Format.h"
 #include "framework/translation/Dictionnaire.h"
 #include "platform/EcritureSure.h"
+#include "platform/LectureBornee.h"
 #include "platform/Installation.h"
 
 #include <libxml/globals.h>
@@ -14,7 +15,6 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -171,19 +171,13 @@ void Valider(xmlDocPtr doc, const std::string& schema)
 
 std::string LireFichier(const std::string& fichier)
 {
-    std::error_code ec;
-    auto taille = fs::file_size(fichier, ec);
-    if (ec)
-        throw EXMLError(Format(TraduireCle("UtilitaireXMLFichierIntrouvable"), {fichier}));
-    if (taille > TailleMaximale)
+    EtatLecture etat = EtatLecture::Lu;
+    std::optional<std::string> texte = LireFichierBorne(fichier, TailleMaximale, &etat);
+    if (etat == EtatLecture::TropGrand)
         throw EXMLError(TraduireCle("UtilitaireXMLFichierTropGrand"));
-    std::ifstream f(fichier, std::ios::binary);
-    if (!f)
+    if (!texte)
         throw EXMLError(Format(TraduireCle("UtilitaireXMLFichierIntrouvable"), {fichier}));
-    std::string texte(static_cast<size_t>(taille), '\0');
-    f.read(texte.data(), static_cast<std::streamsize>(taille));
-    texte.resize(static_cast<size_t>(f.gcount()));
-    return texte;
+    return std::move(*texte);
 }
 
 std::string Liberer(xmlChar* s)

@@ -2,12 +2,12 @@
 
 #include "framework/translation/TableTraductions.h"
 #include "platform/Installation.h"
+#include "platform/LectureBornee.h"
 
 #include <unicode/locid.h>
 #include <unicode/uloc.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <system_error>
@@ -48,23 +48,6 @@ void Journaliser(const TJournal& journal, const std::string& ligne)
 {
     if (journal)
         journal(ligne);
-}
-
-// The whole file when it is readable and not larger than the bound.
-std::optional<std::string> LireFichierBorne(const fs::path& chemin, uintmax_t borne)
-{
-    std::error_code ec;
-    const uintmax_t taille = fs::file_size(chemin, ec);
-    if (ec || taille > borne)
-        return std::nullopt;
-    std::ifstream f(chemin, std::ios::binary);
-    if (!f)
-        return std::nullopt;
-    std::string texte(static_cast<size_t>(taille), '\0');
-    f.read(texte.data(), static_cast<std::streamsize>(taille));
-    if (static_cast<uintmax_t>(f.gcount()) != taille)
-        return std::nullopt;
-    return texte;
 }
 
 // Loads the module folder as data: its "*.xml" files in name order. 0 when it is no folder.
