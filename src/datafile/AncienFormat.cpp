@@ -285,15 +285,17 @@ bool EnregistrerCopieTemporaire()
     return EnregistrerCopieSous(CheminCopieTemporaire(), false);
 }
 
-void SauvegardeTemporaire()
+bool SauvegardeTemporaire()
 {
     TFichier& entree = EntreeFichierBase(NumeroBaseCourante);
     if (!entree.Charge() || !entree.Modifie() || !ToutesBasesModifiees)
-        return;
+        return true;
     if (fs::path(NomBaseCourante()).stem().string() == TraduireCle("WinFichiNomCreation"))
-        return;
-    if (EnregistrerCopieTemporaire())
-        ToutesBasesModifiees = false;
+        return true;
+    if (!EnregistrerCopieTemporaire())
+        return false;
+    ToutesBasesModifiees = false;
+    return true;
 }
 
 // ---- nomenclatures ----

@@ -71,8 +71,9 @@ bool LireEnteteAncienneBase(const std::string& nomFichier);
 // base lies on a removable drive.
 std::string CheminCopieTemporaire();
 bool EnregistrerCopieTemporaire();
-// Saves the temporary copy when the loaded base was modified since the last one.
-void SauvegardeTemporaire();
+// Saves the temporary copy when the loaded base was modified since the last one; false only when that
+// save failed (the base then stays marked modified).
+bool SauvegardeTemporaire();
 
 // Reads a nomenclature text file: each line (at most 21 characters kept) that is not empty is handed
 // to the unit of the nomenclatures, which adds it when it accepts it.

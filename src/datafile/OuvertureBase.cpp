@@ -88,28 +88,6 @@ bool FusionEnCoursOuverture()
     return CrochetsOuverture().FusionEnCours && CrochetsOuverture().FusionEnCours();
 }
 
-bool FichierEnLectureSeule(const std::string& nom)
-{
-    std::error_code e;
-    fs::perms p = fs::status(nom, e).permissions();
-    if (e)
-        return false;
-    return (p & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) == fs::perms::none;
-}
-
-// Days since 1899-12-30 of the file's last write, in local time.
-double DateDernierEnregistrement(const std::string& nom)
-{
-    struct stat etat {};
-    if (::stat(nom.c_str(), &etat) != 0)
-        return 0;
-    std::tm local {};
-    time_t t = etat.st_mtime;
-    if (::localtime_r(&t, &local) == nullptr)
-        return 0;
-    return double(t + local.tm_gmtoff) / 86400.0 + 25569.0;
-}
-
 // The system's answer: the drive of the file says it is removable.
 bool LecteurAmovibleSysteme(const std::string& nomFichier)
 {
@@ -153,6 +131,28 @@ std::string MessageConversion(const TypeVersion& version)
 }
 
 } // namespace
+
+bool FichierEnLectureSeule(const std::string& nom)
+{
+    std::error_code e;
+    fs::perms p = fs::status(nom, e).permissions();
+    if (e)
+        return false;
+    return (p & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) == fs::perms::none;
+}
+
+// Days since 1899-12-30 of the file's last write, in local time.
+double DateDernierEnregistrement(const std::string& nom)
+{
+    struct stat etat {};
+    if (::stat(nom.c_str(), &etat) != 0)
+        return 0;
+    std::tm local {};
+    time_t t = etat.st_mtime;
+    if (::localtime_r(&t, &local) == nullptr)
+        return 0;
+    return double(t + local.tm_gmtoff) / 86400.0 + 25569.0;
+}
 
 std::string NomNormalise(const std::string& nomFichier)
 {

@@ -92,19 +92,22 @@ struct CrochetsOuvertureBase {
     std::function<bool()> ToucheMajEnfoncee;
     VOK_ATTEND(ToucheMajEnfoncee, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void()> AfficherPanneauDemarrage;
-    VOK_ATTEND(AfficherPanneauDemarrage, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
+    VOK_ATTEND(AfficherPanneauDemarrage, "shell/CommandesFichier", "les commandes de fichier");
     // After an opening: list columns and displays reset, title and main menu refreshed.
     std::function<void()> ActualiserApresOuverture;
     VOK_ATTEND(ActualiserApresOuverture, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void()> EffacerEcranPrincipal;
-    VOK_ATTEND(EffacerEcranPrincipal, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
+    VOK_ATTEND(EffacerEcranPrincipal, "shell/CommandesFichier", "les commandes de fichier");
     std::function<void()> ActualiserTitre;
     VOK_ATTEND(ActualiserTitre, "shell/BlocPrincipal", "le titre de la fenêtre principale");
     std::function<void()> ActualiserMenu;
-    VOK_ATTEND(ActualiserMenu, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
+    VOK_ATTEND(ActualiserMenu, "shell/CommandesFichier", "les commandes de fichier");
     // The shell's save dialog: the chosen name, none when cancelled.
     std::function<std::optional<std::string>(const TDemandeFichier&)> ChoisirFichierEnregistrement;
-    VOK_ATTEND(ChoisirFichierEnregistrement, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
+    VOK_ATTEND(ChoisirFichierEnregistrement, "shell/CommandesFichier", "les commandes de fichier");
+    // Run before the save under a new name asks for the name (the about-the-base window, when wanted).
+    std::function<void()> AvantEnregistrementSous;
+    VOK_ATTEND(AvantEnregistrementSous, "shell/Apropos", "la fenêtre « À propos »");
     // The users base: the current user selected again, and whether a teacher is logged in.
     std::function<void()> SelectionnerUtilisateurCourant;
     VOK_ATTEND(SelectionnerUtilisateurCourant, "shell/Session", "le shell (session et droits)");
@@ -126,8 +129,9 @@ struct CrochetsOuvertureBase {
 };
 VOK_CROCHETS(CrochetsOuvertureBase, ConfirmerModeOuverture, SaisirMotDePasseConsultation, ToucheMajEnfoncee,
              AfficherPanneauDemarrage, ActualiserApresOuverture, EffacerEcranPrincipal, ActualiserTitre,
-             ActualiserMenu, ChoisirFichierEnregistrement, SelectionnerUtilisateurCourant, EnseignantConnecte,
-             ConsultationAutorisee, FusionEnCours, AjusterGestionEleves, DefautsNouvelleBase, LecteurAmovible);
+             ActualiserMenu, ChoisirFichierEnregistrement, AvantEnregistrementSous, SelectionnerUtilisateurCourant,
+             EnseignantConnecte, ConsultationAutorisee, FusionEnCours, AjusterGestionEleves, DefautsNouvelleBase,
+             LecteurAmovible);
 CrochetsOuvertureBase& CrochetsOuverture();
 
 // The consultation mode accepted by the last password typed (1 or 2), 0 when none was asked.
@@ -164,6 +168,10 @@ bool MotDePasseConsultationAccepte();
 // Releases the base of the current slot, loaded or not: lock, tables (settings written in normal
 // mode), file entry; for slot 0 the consultation that this base switched on ends.
 void LibererBaseCourante(const std::string& nom);
+// No one may write the file (its permissions say so); false when it cannot be read.
+bool FichierEnLectureSeule(const std::string& nom);
+// Days since 1899-12-30 of the file's last write, in local time; 0 when it cannot be read.
+double DateDernierEnregistrement(const std::string& nom);
 // An absolute name without "." or ".." parts.
 std::string NomNormalise(const std::string& nomFichier);
 

@@ -213,6 +213,7 @@ bool EnregistrerBaseSous()
 {
     if (ModeConsultation())
         return false;
+    Actualiser(CrochetsOuverture().AvantEnregistrementSous);
     const std::string ancien = NomBaseCourante();
     std::optional<std::string> cible = ChoisirCibleEnregistrementSous();
     if (!cible)

@@ -128,7 +128,7 @@ struct TCoursFusionne {
 struct CrochetsFusion {
     // Shell and files.
     std::function<bool(const std::string& filtre, const std::string& dossier, std::string& nom)> ChoisirFichier;
-    VOK_ATTEND(ChoisirFichier, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
+    VOK_ATTEND(ChoisirFichier, "shell/CommandesFichier", "les commandes de fichier");
     // The opening and closing of the base of the current slot; unset, those of the opening unit.
     std::function<bool(const std::string& nom, bool silencieux)> OuvrirBase;
     VOK_ATTEND(OuvrirBase, "shell/CommandesFichier", "le shell (sans lui, l'ouverture du noyau)");

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -41,6 +42,8 @@ struct EtatArchivage {
     int32_t Profondeur = 0;
     bool SauvegardeActive = false;
     bool ArchivageActif = false;
+    // A failed automatic save was told: the next ones retry without telling it again until one succeeds.
+    bool EchecSauvegardeSignale = false;
     std::unique_ptr<TVokTimer> Sauvegarde;
     std::unique_ptr<TVokTimer> Archivage;
     // The archive job.
@@ -175,8 +178,15 @@ void SurTimerArchivage(TObject*)
 
 void SurTimerSauvegarde(TObject*)
 {
-    if (Etat().Crochets.EnregistrerCopieTemporaire)
-        Etat().Crochets.EnregistrerCopieTemporaire();
+    EtatArchivage& e = Etat();
+    if (!e.Crochets.EnregistrerCopieTemporaire)
+        return;
+    std::optional<TInstallationCrochet<TCrochetAfficherMessage>> silence;
+    if (e.EchecSauvegardeSignale)
+        silence.emplace(CrochetsDuMessage().AfficherMessage,
+                        [](bool, const std::string&, const std::string&, uint8_t, uint8_t, PanneauMessage, int32_t,
+                           int32_t, int32_t, bool) { return ResultatMessage::OK; });
+    e.EchecSauvegardeSignale = !e.Crochets.EnregistrerCopieTemporaire();
 }
 
 // The folder exists or is created; then it must be a folder we may write into.
@@ -435,12 +445,19 @@ uint32_t IntervalleSauvegarde(int32_t code)
     }
 }
 
+void FixerIntervalleSauvegarde(int32_t code, bool forcer)
+{
+    TypeInfosBase& r = InfosBase();
+    if (code == r.FrequenceSauvegarde && !forcer)
+        return;
+    r.FrequenceSauvegarde = static_cast<int16_t>(code);
+    TimerSauvegarde().SetInterval(IntervalleSauvegarde(code));
+}
+
 void ArmerTimerSauvegarde()
 {
-    const TypeInfosBase& r = InfosBase();
-    TTimer& t = TimerSauvegarde();
-    t.SetEnabled(r.SauvegardeAutomatique);
-    t.SetInterval(IntervalleSauvegarde(r.FrequenceSauvegarde));
+    TimerSauvegarde().SetEnabled(InfosBase().SauvegardeAutomatique);
+    FixerIntervalleSauvegarde(InfosBase().FrequenceSauvegarde, true);
 }
 
 void ArmerTimerArchivage()
@@ -528,4 +545,5 @@ void FinaliserArchivage()
     e.Source.clear();
     e.Copie = false;
     e.Profondeur = 0;
+    e.EchecSauvegardeSignale = false;
 }

@@ -45,8 +45,9 @@ struct CrochetsArchivage {
     VOK_ATTEND(Horloge, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // Saves the open base as a copy into the file (replacing it), the base keeping its own name.
     std::function<bool(const std::string& fichier)> EnregistrerCopieSous;
-    // The automatic backup the save timer makes (a temporary copy of the base when it was modified).
-    std::function<void()> EnregistrerCopieTemporaire;
+    // The automatic backup the save timer makes (a temporary copy of the base when it was modified): false
+    // only when a save was tried and failed.
+    std::function<bool()> EnregistrerCopieTemporaire;
     // Runs the work while the wait window shows the text.
     std::function<void(const std::string& texte, const std::function<void()>& travail)> ExecuterSousPatience;
     // Remembers a folder among the archive folders of the program (the shell's).
@@ -98,6 +99,9 @@ TTimer& TimerSauvegarde();
 TTimer& TimerArchivage();
 // Interval in milliseconds of a save period code.
 uint32_t IntervalleSauvegarde(int32_t code);
+// Applies a save period code to the save timer and keeps it in the base's settings; the code already kept
+// changes nothing unless forced, so that the running countdown goes on.
+void FixerIntervalleSauvegarde(int32_t code, bool forcer);
 void ArmerTimerSauvegarde();
 void ArmerTimerArchivage();
 // After a change of the settings: the archive timer armed again, the base marked modified.

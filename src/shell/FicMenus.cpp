@@ -368,11 +368,6 @@ void TFicheMenus::Creer(QWidget* principale)
     FSelectionCours.clear();
     if (TQxMenuItem* element = Element("PopupDebugCalcul"))
         element->setVisible(false);
-    TimerSauvegarde = new QTimer(this);
-    TimerSauvegarde->setObjectName("TimerSauvegarde");
-    TimerSauvegarde->setInterval(1800000);
-    TimerArchivage = new QTimer(this);
-    TimerArchivage->setObjectName("TimerArchivage");
     TimerHeure = new QTimer(this);
     TimerHeure->setObjectName("TimerHeure");
     // 8. The maker's menus.

@@ -70,8 +70,7 @@ public:
     TQxMainMenu* MenuDebut;
     TQxPopupMenu* PopupReouvrir;
     TQxSkinPanel* PanelChoixPeriodes;
-    QTimer* TimerSauvegarde;
-    QTimer* TimerArchivage;
+    // The save and archive timers are the archives unit's (settings/WinArchivageEtSauvegarde).
     QTimer* TimerHeure;
 
     // An item of either menu by name; null when unknown.
@@ -97,6 +96,12 @@ public:
     // The start of a handler that only clears a pending copy of itself.
     void EffacerCommandeEnAttente(const void* code);
     bool CommandeEnAttente() const { return FAttente.Code != nullptr; }
+    // Makes `rejouer` the pending command in place of any other: it runs at the next idle pass with no entry
+    // open (the welcome screen's buttons).
+    void MettreCommandeEnAttente(const void* code, std::function<void()> rejouer)
+    {
+        FAttente = {code, std::move(rejouer)};
+    }
 
     // ---- remembered course selection ----
     // Before another workgroup is activated: copied when the timetable workgroup is current, else rebuilt.

@@ -19,9 +19,12 @@
 #include "grid/Blocs.h"
 #include "shell/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
+#include "shell/Apropos.h"
 #include "shell/BlocPrincipal.h"
+#include "shell/CommandesFichier.h"
 #include "shell/FicMenus.h"
 #include "shell/FicheGlobale.h"
+#include "shell/FicheLogo.h"
 #include "shell/WinParametre.h"
 
 void InscrireUnitesDeLInterface()
@@ -69,4 +72,8 @@ void InscrireUnitesDeLInterface()
     InscrireFicheMenus();
     // The timetable grids' state and block lists (released by TerminerBlocsDeGrille at the program's end).
     InscrireBlocsDeGrille();
+    // The welcome screen, the file commands and the about box.
+    InscrireFicheLogo();
+    InscrireCommandesFichier();
+    InscrireAPropos();
 }

@@ -3,6 +3,8 @@
 #include "datafile/FichiersBase.h"
 #include "model/Fusion.h"
 #include "datafile/NetBase.h"
+#include "datafile/OuvertureBase.h"
+#include "framework/files/VclFichi.h"
 #include "settings/WinArchivageEtSauvegarde.h"
 
 #include "framework/base/DateUtils.h"
@@ -341,7 +343,10 @@ TEST_F(Archivage, TimersFollowTheSettings)
     }
     EXPECT_TRUE(TimerSauvegarde().Enabled());
     int sauvegardes = 0;
-    CrochetsDArchivage().EnregistrerCopieTemporaire = [&] { ++sauvegardes; };
+    CrochetsDArchivage().EnregistrerCopieTemporaire = [&] {
+        ++sauvegardes;
+        return true;
+    };
     TimerSauvegarde().Tick();
     EXPECT_EQ(sauvegardes, 1);
     r.SauvegardeAutomatique = false;
@@ -419,6 +424,76 @@ TEST_F(Archivage, TheKernelAndTheParametersReaderReachThisUnitFromTheStart)
     EXPECT_EQ(CrochetsFluxInfosBase().DossierArchivesVersionPrecedente(), "D:\\VOK\\ARCHIVES");
     EnteteBaseCourante = sauve;
     RegistryStore::SetUserFile({});
+}
+
+} // namespace
+
+namespace {
+
+// Counts the re-armings the event loop would see.
+struct PiloteCompteur : ITimerDriver {
+    int Changements = 0;
+    void TimerChanged(TTimer&) override { ++Changements; }
+    void TimerRemoved(TTimer&) override {}
+};
+
+TEST_F(Archivage, TheKeptSavePeriodAppliedAgainWithoutForceLeavesTheCountdownRunning)
+{
+    PiloteCompteur pilote;
+    TimerSauvegarde();
+    ITimerDriver* ancien = InstallTimerDriver(&pilote);
+    FixerIntervalleSauvegarde(3, true);
+    EXPECT_EQ(TimerSauvegarde().Interval(), 3'600'000u);
+    EXPECT_EQ(InfosBase(0).FrequenceSauvegarde, 3);
+    // The settings say 30 minutes meanwhile: the same code without force changes nothing, forced it applies.
+    InfosBase(0).FrequenceSauvegarde = 2;
+    const int avant = pilote.Changements;
+    FixerIntervalleSauvegarde(2, false);
+    EXPECT_EQ(pilote.Changements, avant);
+    EXPECT_EQ(TimerSauvegarde().Interval(), 3'600'000u);
+    FixerIntervalleSauvegarde(2, true);
+    EXPECT_EQ(TimerSauvegarde().Interval(), 1'800'000u);
+    // Another code applies without force and is kept.
+    FixerIntervalleSauvegarde(1, false);
+    EXPECT_EQ(TimerSauvegarde().Interval(), 600'000u);
+    EXPECT_EQ(InfosBase(0).FrequenceSauvegarde, 1);
+    InstallTimerDriver(ancien);
+}
+
+TEST_F(Archivage, AFailedAutomaticSaveIsToldOnceAndTheBaseStaysModified)
+{
+    TFichier& entree = EntreeFichierBase(0);
+    entree.SetCharge(true);
+    MarquerBaseModifiee();
+    const fs::path copie = Racine / "bases" / "College.Tmp";
+    // The base's folder is gone: every automatic save fails, and the user hears of it once.
+    fs::remove_all(Racine / "bases");
+    TimerSauvegarde().Tick();
+    TimerSauvegarde().Tick();
+    EXPECT_EQ(boite.Nombre(), 1u) << ::testing::PrintToString(boite.Textes());
+    EXPECT_TRUE(entree.Modifie());
+    EXPECT_TRUE(ToutesBasesModifiees);
+    // Back again: the next tick saves the copy; the base itself still asks to be saved on quitting.
+    fs::create_directories(Racine / "bases");
+    TimerSauvegarde().Tick();
+    EXPECT_TRUE(fs::exists(copie));
+    EXPECT_FALSE(ToutesBasesModifiees);
+    EXPECT_TRUE(entree.Modifie());
+    // A later failure is told again.
+    MarquerBaseModifiee();
+    fs::remove_all(Racine / "bases");
+    TimerSauvegarde().Tick();
+    EXPECT_EQ(boite.Nombre(), 2u);
+    // A base still under its creation name is never saved automatically.
+    fs::create_directories(Racine / "bases");
+    FixerNomBaseCourante((Racine / "bases" / "Sans_Nom.vok").string());
+    TimerSauvegarde().Tick();
+    EXPECT_FALSE(fs::exists(Racine / "bases" / "Sans_Nom.Tmp"));
+    EXPECT_TRUE(ToutesBasesModifiees);
+    EXPECT_EQ(boite.Nombre(), 2u);
+    entree.SetModifie(false);
+    entree.SetCharge(false);
+    ToutesBasesModifiees = false;
 }
 
 } // namespace

@@ -1,0 +1,255 @@
+#include "shell/CommandesFichier.h"
+
+#include "datafile/BaseCourante.h"
+#include "datafile/AncienFormat.h"
+#include "datafile/NetBase.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/SauvegardeBase.h"
+#include "framework/files/Registre.h"
+#include "framework/files/VclFichi.h"
+#include "framework/files/VclXFile.h"
+#include "model/Fusion.h"
+#include "shell/Apropos.h"
+#include "shell/EcranPrincipal.h"
+#include "controls/QxSkinPanel.h"
+#include "shell/FicMenus.h"
+#include "shell/FicheGlobale.h"
+#include "shell/FicheLogo.h"
+#include "shell/TableDesCommandes.h"
+
+#include <QtWidgets/QWidget>
+
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What names each deferred handler for the main menu form.
+constexpr char CodeChargerBase = 0;
+constexpr char CodeEnregistrer = 0;
+
+bool FichierPresent(const std::string& fichier)
+{
+    std::error_code erreur;
+    return !fichier.empty() && fs::is_regular_file(fichier, erreur);
+}
+
+void ViderSelectionCoursMenus()
+{
+    if (TFicheMenus* menus = FicheMenus())
+        menus->ViderSelectionCoursMemorisee();
+}
+
+// The handler runs now, or at the next idle pass once the open entry is closed.
+bool DiffererCommandeFichier(const char& code, TQxMenuItem* element, void (*commande)(TQxMenuItem*))
+{
+    TFicheMenus* menus = FicheMenus();
+    return menus != nullptr && !menus->DebutCommandeDifferee(&code, [element, commande] { commande(element); });
+}
+
+bool ChoisirFichierDialogue(const TDialogueFichier& dialogue, std::string& fichier)
+{
+    return dialogue.Executer(EcranPrincipal(), fichier);
+}
+
+// The main window follows the main base after a command that changed it wholesale (the merge).
+void ActualiserApresFusion()
+{
+    if (TFicheMenus* menus = FicheMenus())
+        menus->SuivreBasePrincipale();
+}
+
+void InscrireCommande(const char* nom, void (*executer)(TQxMenuItem*))
+{
+    TableDesCommandes().Inscrire(nom, {executer, {}});
+}
+
+void InscrireCommandeSimple(const char* nom, void (*executer)())
+{
+    TableDesCommandes().Inscrire(nom, {[executer](TQxMenuItem*) { executer(); }, {}});
+}
+
+// An item whose work belongs to a unit not built yet: entered without handler, so that it stays greyed.
+void InscrireCommandeEnAttente(const char* nom)
+{
+    TableDesCommandes().Inscrire(nom, {});
+}
+
+} // namespace
+
+void CmdChargerBaseClick(TQxMenuItem* element)
+{
+    if (DiffererCommandeFichier(CodeChargerBase, element, CmdChargerBaseClick))
+        return;
+    // The last base opened, as a base file; forgotten when it is gone.
+    std::string fichier = LireBaseMemorisee(1);
+    if (!fichier.empty())
+        fichier = fs::path(fichier).replace_extension(".Vok").string();
+    if (!FichierPresent(fichier))
+        fichier.clear();
+    const bool choisi = ChoisirFichierDialogue(FicheGlobale().OpenDialogVok, fichier);
+    ViderSelectionCoursMenus();
+    if (!choisi)
+        return;
+    CacherFicheLogo();
+    BaseCouranteGuard principale(0);
+    OuvrirBase(fichier, false);
+}
+
+void CmdNouvelleBaseClick(TQxMenuItem*)
+{
+    BaseCouranteGuard principale(0);
+    if (!FermerBaseApresEnregistrement())
+        return;
+    CacherFicheLogo();
+    if (!NouvelleBase(RecreerToutesLesTables)) {
+        AfficherFicheLogo();
+        return;
+    }
+    EntreeFichierBase(0).SetModifie(true);
+}
+
+void CmdFermerBaseClick()
+{
+    BaseCouranteGuard principale(0);
+    FermerBaseApresEnregistrement();
+}
+
+void CmdEnregistrerClick(TQxMenuItem* element)
+{
+    if (DiffererCommandeFichier(CodeEnregistrer, element, CmdEnregistrerClick))
+        return;
+    SauvegardeAutoSuspendue pause;
+    BaseCouranteGuard principale(0);
+    if (FichierEnLectureSeule(NomBaseCourante()))
+        EnregistrerBaseSous();
+    else
+        EnregistrerBase(false);
+}
+
+void CmdEnregistrerSousClick(TQxMenuItem*)
+{
+    SauvegardeAutoSuspendue pause;
+    BaseCouranteGuard principale(0);
+    EnregistrerBaseSous();
+}
+
+void CmdConvertirUneBaseClick(TQxMenuItem*)
+{
+    BaseCouranteGuard principale(0);
+    if (!FermerBaseApresEnregistrement())
+        return;
+    // An older base is converted as the kernel reads it; it then lives on as an open base, whose opening
+    // arms the automatic saves (outside the pause, whose end would put back the states of before).
+    std::string fichier;
+    bool choisi = false;
+    {
+        SauvegardeAutoSuspendue pause;
+        choisi = ChoisirFichierDialogue(FicheGlobale().OpenDialogVok, fichier);
+    }
+    ViderSelectionCoursMenus();
+    if (!choisi)
+        return;
+    CacherFicheLogo();
+    OuvrirBase(fichier, false);
+}
+
+void CmdFusionnerAvecClick(TQxMenuItem*)
+{
+    {
+        SauvegardeAutoSuspendue pause;
+        BaseCouranteGuard principale(0);
+        FusionnerAvecUneBase();
+    }
+    ActualiserApresFusion();
+    ViderSelectionCoursMenus();
+}
+
+void CmdChargerNomenclatureClick(TQxMenuItem*)
+{
+    SauvegardeAutoSuspendue pause;
+    TDialogueFichier dialogue = FicheGlobale().OpenDialogDAT;
+    dialogue.Filtre = QStringLiteral("*.DAT|*.DAT");
+    std::string fichier;
+    if (!ChoisirFichierDialogue(dialogue, fichier))
+        return;
+    CacherFicheLogo();
+    BaseCouranteGuard principale(0);
+    LireNomenclatures(fichier);
+}
+
+void CmdQuitterClick(TQxMenuItem*)
+{
+    if (TEcranPrincipal* ecran = EcranPrincipal())
+        ecran->close();
+}
+
+void InscrireCommandesFichier()
+{
+    for (const char* nom : {"CmdChargerBase", "Chargerunebase1"})
+        InscrireCommande(nom, CmdChargerBaseClick);
+    for (const char* nom : {"CmdNouvelleBase", "Nouvellebase1"})
+        InscrireCommande(nom, CmdNouvelleBaseClick);
+    InscrireCommande("CmdEnregistrer", CmdEnregistrerClick);
+    InscrireCommande("CmdEnregistrerSous", CmdEnregistrerSousClick);
+    for (const char* nom : {"CmdConvertirunebase", "Convertirunebase2"})
+        InscrireCommande(nom, CmdConvertirUneBaseClick);
+    InscrireCommande("CmdChargerNomenclature", CmdChargerNomenclatureClick);
+    for (const char* nom : {"CmdQuitter", "Quitter1"})
+        InscrireCommande(nom, CmdQuitterClick);
+    for (const char* nom : {"Apropos1", "Apropos2"})
+        InscrireCommandeSimple(nom, [] { ExecuterAPropos(TAboutBox::ModeProgramme); });
+    InscrireCommandeSimple("CmdAProposDeLaBase", [] { ExecuterAPropos(TAboutBox::ModeBase); });
+    // The merge asks for its file through the dialog entered below.
+    TableDesCommandes().Inscrire("CmdFusionnerAvec",
+                                 {CmdFusionnerAvecClick, DisponibleSi(CrochetsDeLaFusion().ChoisirFichier)});
+    // Archives and compaction, the search for bases, the update, the support mail and its connection
+    // settings come with their units.
+    for (const char* nom : {"LireuneArchive1", "Recuprerunebasecompacte1", "Enregistrerunearchive1",
+                            "Archiveretcompacterunebase1", "CmdRechercherBase", "Rechercherunebase",
+                            "CmdTelechargerUneMiseAjour", "TelechargerUneMiseAJour1", "EnvoiBaseAssistance1",
+                            "EnvoiBaseAssistance2", "CmdParametresConnexion", "ParametresConnexion1",
+                            "ConstruireUnPrevisionnelDeStructures1"})
+        InscrireCommandeEnAttente(nom);
+
+    CrochetsOuvertureBase& ouverture = CrochetsOuverture();
+    ouverture.ChoisirFichierEnregistrement = [](const TDemandeFichier& demande) -> std::optional<std::string> {
+        TDialogueFichier dialogue = FicheGlobale().SaveDialogVOK;
+        if (!demande.Titre.empty())
+            dialogue.Titre = QString::fromStdString(demande.Titre);
+        std::string fichier = demande.Nom.empty() ? demande.Dossier : (fs::path(demande.Dossier) / demande.Nom).string();
+        if (!ChoisirFichierDialogue(dialogue, fichier))
+            return std::nullopt;
+        return fichier;
+    };
+    ouverture.ActualiserMenu = [] {
+        if (TFicheMenus* menus = FicheMenus())
+            menus->ReconstruireMenusBasesRecentes();
+    };
+    ouverture.AfficherPanneauDemarrage = [] {
+        if (!BaseChargee(0))
+            AfficherFicheLogo();
+    };
+    ouverture.EffacerEcranPrincipal = [] {
+        if (TFicheMenus* menus = FicheMenus())
+            menus->PanelChoixPeriodes->hide();
+        if (TEcranPrincipal* ecran = EcranPrincipal())
+            ecran->update();
+    };
+
+    CrochetsFusion& fusion = CrochetsDeLaFusion();
+    fusion.ChoisirFichier = [](const std::string& filtre, const std::string& dossier, std::string& nom) {
+        TDialogueFichier dialogue = FicheGlobale().OpenDialogVok;
+        dialogue.Filtre = QString::fromStdString(filtre);
+        std::string fichier = nom.empty() ? dossier : (fs::path(dossier) / nom).string();
+        if (!ChoisirFichierDialogue(dialogue, fichier))
+            return false;
+        nom = fichier;
+        return true;
+    };
+    // The merge opens and closes its source base as the commands do, through the kernel.
+    fusion.OuvrirBase = [](const std::string& nom, bool silencieux) { return OuvrirBase(nom, silencieux); };
+    fusion.FermerBase = [] { FermerBase(); };
+}

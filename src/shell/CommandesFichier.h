@@ -1,0 +1,26 @@
+#pragma once
+
+class TQxMenuItem;
+
+// The File menus' commands on whole bases (open, reopen, new, close, save, save as, convert, merge,
+// nomenclatures, quit), the About items, and what the kernel asks of the interface around them (the save
+// dialog, the menus after an opening, the welcome screen after a failed one, the main window emptied
+// before a base closes). The file work is the kernel's; the automatic saves are paused around every long
+// command and resumed whatever happens.
+
+// Open (deferred while an entry is open): the dialog preset on the last base, then the kernel's opening.
+void CmdChargerBaseClick(TQxMenuItem* element);
+// Closes the current base first; a refused close stops there.
+void CmdNouvelleBaseClick(TQxMenuItem* element);
+void CmdFermerBaseClick();
+// Save (deferred); a base whose file has become read-only is saved under a new name.
+void CmdEnregistrerClick(TQxMenuItem* element);
+void CmdEnregistrerSousClick(TQxMenuItem* element);
+void CmdConvertirUneBaseClick(TQxMenuItem* element);
+void CmdFusionnerAvecClick(TQxMenuItem* element);
+void CmdChargerNomenclatureClick(TQxMenuItem* element);
+// Closes the main window, which asks about saving.
+void CmdQuitterClick(TQxMenuItem* element);
+
+// Enters the commands in the command table and fills the kernel's hooks (part of the interface's start-up).
+void InscrireCommandesFichier();

@@ -1,0 +1,505 @@
+#include "controls/QxFlatBoutonImage.h"
+#include "controls/QxMainMenu.h"
+#include "controls/QxPopupMenu.h"
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinCheckBox.h"
+#include "controls/QxSkinMemo.h"
+#include "controls/QxSkinPanelArrondi.h"
+#include "controls/gfx/SkinData.h"
+#include "datafile/BaseCourante.h"
+#include "datafile/NetBase.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/SauvegardeBase.h"
+#include "framework/base/Version.h"
+#include "framework/files/Registre.h"
+#include "framework/files/VclFichi.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/Fusion.h"
+#include "platform/RegistryStore.h"
+#include "settings/InfosBase.h"
+#include "settings/WinArchivageEtSauvegarde.h"
+#include "shell/ApplicationTarvesk.h"
+#include "shell/ApplicationVok.h"
+#include "shell/Apropos.h"
+#include "shell/CommandesFichier.h"
+#include "shell/DossiersDeTest.h"
+#include "shell/EcranPrincipal.h"
+#include "shell/FicMenus.h"
+#include "shell/FicheGlobale.h"
+#include "shell/FicheLogo.h"
+#include "shell/FichesFlottantes.h"
+#include "shell/TableDesCommandes.h"
+#include "support/BaseDeTest.h"
+#include "support/MessagesEnregistres.h"
+#include "support/ui/Fenetres.h"
+
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using vok::test::DossiersUtilisateurDeTest;
+using vok::test::GardeEmplacementBase;
+using vok::test::MessagesEnregistres;
+using vok::test::RepondreAuxModales;
+
+// The main window and the main menu form as the start-up makes them, in folders of the test's own, with the
+// user at the message box and at the file dialogs.
+class CommandesFichierTest : public ::testing::Test {
+protected:
+    DossiersUtilisateurDeTest dossiers;
+    MessagesEnregistres messages;
+    GardeEmplacementBase principale{0};
+    std::unique_ptr<TEcranPrincipal> ecran;
+    std::unique_ptr<TFicheMenus> menus;
+    // What the file dialogs are answered, in order (an empty name cancels).
+    std::vector<std::string> fichiersChoisis;
+    std::vector<QString> titresDialogues;
+    std::vector<QString> fichiersProposes;
+
+    CommandesFichierTest()
+    {
+        RegistryStore::SetUserFile(dossiers.Dossier / "registre.ini");
+        TypeVersion v{};
+        InitialiserVersionDuProgramme(v);
+        InitialiserRegistre(v);
+    }
+    ~CommandesFichierTest() override
+    {
+        {
+            BaseCouranteGuard base(0);
+            EntreeFichierBase(0).SetModifie(false);
+            ToutesBasesModifiees = false;
+            FermerBase();
+            FixerNomBaseCourante("");
+        }
+        menus.reset();
+        ecran.reset();
+        LibererFichesFlottantes();
+        LibererFicheGlobale();
+        TInstanceApplicationTarvesk::Finaliser();
+        FinaliserArchivage();
+        LibererRegistre();
+        RegistryStore::SetUserFile({});
+    }
+    void Creer()
+    {
+        ecran = std::make_unique<TEcranPrincipal>();
+        menus = std::make_unique<TFicheMenus>(ecran.get());
+        ecran->resize(1000, 700);
+        ecran->show();
+        menus->PasseInactivite();
+    }
+    std::string Chemin(const std::string& nom) const { return (dossiers.Dossier / nom).string(); }
+    // A base file written as the program writes one, in another slot.
+    void EcrireBase(const std::string& chemin)
+    {
+        GardeEmplacementBase autre(5);
+        RecreerToutesLesTables();
+        InitialiserInfosBase(5);
+        InitialiserToutesLesTables();
+        FixerNomBaseCourante(chemin);
+        ASSERT_TRUE(EnregistrerBaseCourante());
+        FixerNomBaseCourante("");
+    }
+    // Runs the action, answering each file dialog with the next chosen name as a user types it.
+    int AvecDialogues(const std::function<void()>& action)
+    {
+        return RepondreAuxModales(action, [this](QWidget& modale) {
+            auto* dialogue = qobject_cast<QFileDialog*>(&modale);
+            if (dialogue == nullptr) {
+                modale.close();
+                return;
+            }
+            titresDialogues.push_back(dialogue->windowTitle());
+            fichiersProposes.push_back(dialogue->selectedFiles().value(0));
+            const std::string nom = fichiersChoisis.empty() ? std::string() : fichiersChoisis.front();
+            if (!fichiersChoisis.empty())
+                fichiersChoisis.erase(fichiersChoisis.begin());
+            if (nom.empty()) {
+                dialogue->reject();
+                return;
+            }
+            auto* saisie = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(saisie, nullptr);
+            // The dialog fills its name field once its folder is read: the user types after that.
+            QTest::qWait(100);
+            saisie->setText(QString::fromStdString(nom));
+            QTest::keyClick(saisie, Qt::Key_Return);
+        });
+    }
+    TFicheLogo* Logo() const { return qobject_cast<TFicheLogo*>(menus->FicheLogo); }
+};
+
+// The road of a user: the File menu's open command with the dialog answered, the base shows in the caption
+// and the loaded menu, the welcome screen goes at the next idle pass; closing brings both back.
+TEST_F(CommandesFichierTest, OpeningFromTheFileMenuThenClosingSwitchesMenusCaptionAndWelcomeScreen)
+{
+    const std::string chemin = Chemin("College.vok");
+    EcrireBase(chemin);
+    Creer();
+    ASSERT_NE(Logo(), nullptr);
+    EXPECT_EQ(ecran->Menu(), menus->MenuDebut);
+    EXPECT_TRUE(Logo()->PanelLogo->isVisible());
+
+    fichiersChoisis = {chemin};
+    EXPECT_EQ(AvecDialogues([&] { menus->Element("Chargerunebase1")->OnClick(); }), 1);
+    ASSERT_TRUE(BaseChargee(0)) << ::testing::PrintToString(messages.Textes());
+    EXPECT_EQ(ecran->Menu(), menus->MenuCharge);
+    EXPECT_TRUE(ecran->windowTitle().contains(QStringLiteral("[College.vok]"))) << ecran->windowTitle().toStdString();
+    EXPECT_EQ(LireBaseMemorisee(1), chemin);
+    // The automatic save follows the base's settings from its opening.
+    EXPECT_EQ(TimerSauvegarde().Enabled(), InfosBase(0).SauvegardeAutomatique);
+    menus->PasseInactivite();
+    EXPECT_EQ(menus->FicheLogo, nullptr);
+
+    CmdFermerBaseClick();
+    EXPECT_FALSE(BaseChargee(0));
+    EXPECT_EQ(ecran->Menu(), menus->MenuDebut);
+    ASSERT_NE(Logo(), nullptr);
+    EXPECT_TRUE(Logo()->PanelLogo->isVisible());
+    EXPECT_FALSE(ecran->windowTitle().contains(QStringLiteral("College")));
+
+    // Open again: the dialog is preset on the last base, forced to the base extension.
+    fichiersChoisis = {""};
+    fichiersProposes.clear();
+    fs::copy_file(chemin, Chemin("College.Vok"));
+    AvecDialogues([&] { CmdChargerBaseClick(nullptr); });
+    EXPECT_FALSE(BaseChargee(0));
+    ASSERT_EQ(fichiersProposes.size(), 1u);
+    EXPECT_EQ(fichiersProposes[0].toStdString(), Chemin("College.Vok"));
+    // A remembered base that is gone presets nothing.
+    fs::remove(Chemin("College.Vok"));
+    fichiersChoisis = {""};
+    fichiersProposes.clear();
+    AvecDialogues([&] { CmdChargerBaseClick(nullptr); });
+    ASSERT_EQ(fichiersProposes.size(), 1u);
+    EXPECT_FALSE(fichiersProposes[0].endsWith(QStringLiteral("College.Vok")));
+    EXPECT_TRUE(messages.Textes().empty()) << ::testing::PrintToString(messages.Textes());
+}
+
+TEST_F(CommandesFichierTest, ARecentBaseWhoseFileIsGoneIsToldAndNothingChanges)
+{
+    Creer();
+    const std::string chemin = Chemin("Disparue.vok");
+    EcrireBase(chemin);
+    MemoriserBase(chemin);
+    fs::remove(chemin);
+    TQxMenuItem element(QStringLiteral("Disparue.vok"));
+    element.Tag = 1;
+    menus->RechargerBaseNumeroClick(&element);
+    EXPECT_TRUE(messages.Contient(TraduireCle("FicMenusBasePasAccessible")));
+    EXPECT_FALSE(BaseChargee(0));
+    EXPECT_EQ(ecran->Menu(), menus->MenuDebut);
+    ASSERT_NE(Logo(), nullptr);
+    EXPECT_TRUE(Logo()->PanelLogo->isVisible());
+}
+
+// A new base closes the open one first: a refused close keeps it and makes nothing.
+TEST_F(CommandesFichierTest, NewBaseStopsWhenTheCloseIsRefusedAndOtherwiseIsMadeAndMarkedModified)
+{
+    const std::string chemin = Chemin("Ancienne.vok");
+    EcrireBase(chemin);
+    Creer();
+    ASSERT_TRUE(OuvrirBase(chemin, false));
+    MarquerBaseModifiee();
+    messages.Repondre({ResultatMessage::Annuler});
+    EXPECT_EQ(AvecDialogues([&] { CmdNouvelleBaseClick(nullptr); }), 0);
+    EXPECT_TRUE(BaseChargee(0));
+    EXPECT_EQ(NomFichierBase(0), "Ancienne.vok");
+
+    EntreeFichierBase(0).SetModifie(false);
+    ToutesBasesModifiees = false;
+    fichiersChoisis = {Chemin("Neuve.vok")};
+    EXPECT_EQ(AvecDialogues([&] { CmdNouvelleBaseClick(nullptr); }), 1);
+    ASSERT_TRUE(BaseChargee(0)) << ::testing::PrintToString(messages.Textes());
+    EXPECT_EQ(NomFichierBase(0), "Neuve.vok");
+    EXPECT_TRUE(fs::exists(Chemin("Neuve.vok")));
+    EXPECT_TRUE(EntreeFichierBase(0).Modifie());
+    EXPECT_EQ(ecran->Menu(), menus->MenuCharge);
+}
+
+// Save on a base whose file has become read-only asks for a new name, and the base goes on under it.
+TEST_F(CommandesFichierTest, SavingABaseWhoseFileIsReadOnlyAsksForANewName)
+{
+    const std::string chemin = Chemin("Protegee.vok");
+    EcrireBase(chemin);
+    Creer();
+    ASSERT_TRUE(OuvrirBase(chemin, false));
+    fs::permissions(chemin, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fichiersChoisis = {Chemin("Copie.vok")};
+    EXPECT_EQ(AvecDialogues([&] { CmdEnregistrerClick(nullptr); }), 1)
+        << ::testing::PrintToString(messages.Textes());
+    EXPECT_EQ(NomFichierBase(0), "Copie.vok");
+    EXPECT_TRUE(fs::exists(Chemin("Copie.vok")));
+    fs::permissions(chemin, fs::perms::owner_write, fs::perm_options::add);
+}
+
+// The long commands pause the automatic saves and resume them even when their work throws.
+TEST_F(CommandesFichierTest, TheTimersAreResumedWhenACommandsWorkThrows)
+{
+    Creer();
+    TimerSauvegarde().SetEnabled(true);
+    // Injects a failure into the merge's file choice.
+    TInstallationCrochet choix(CrochetsDeLaFusion().ChoisirFichier,
+                               [](const std::string&, const std::string&, std::string&) -> bool {
+                                   EXPECT_FALSE(TimerSauvegarde().Enabled());
+                                   EXPECT_EQ(ProfondeurPauseSauvegarde(), 1);
+                                   throw std::runtime_error("échec simulé");
+                               });
+    EXPECT_THROW(CmdFusionnerAvecClick(nullptr), std::runtime_error);
+    EXPECT_EQ(ProfondeurPauseSauvegarde(), 0);
+    EXPECT_TRUE(TimerSauvegarde().Enabled());
+}
+
+TEST_F(CommandesFichierTest, EveryFileItemHasItsEntryAndTheOnesLeftForLaterAreGreyed)
+{
+    Creer();
+    for (const char* nom : {"CmdChargerBase", "Chargerunebase1", "CmdNouvelleBase", "Nouvellebase1", "CmdEnregistrer",
+                            "CmdEnregistrerSous", "CmdConvertirunebase", "Convertirunebase2", "CmdFusionnerAvec",
+                            "CmdChargerNomenclature", "CmdQuitter", "Quitter1", "Apropos1", "Apropos2",
+                            "CmdAProposDeLaBase"})
+        EXPECT_TRUE(TableDesCommandes().Disponible(nom)) << nom;
+    for (const char* nom : {"LireuneArchive1", "Enregistrerunearchive1", "Recuprerunebasecompacte1",
+                            "EnvoiBaseAssistance1", "CmdParametresConnexion", "TelechargerUneMiseAJour1",
+                            "Rechercherunebase"}) {
+        EXPECT_NE(TableDesCommandes().Commande(nom), nullptr) << nom;
+        EXPECT_FALSE(TableDesCommandes().Disponible(nom)) << nom;
+    }
+    EXPECT_FALSE(menus->Element("Recuprerunebasecompacte1")->isEnabled());
+    EXPECT_TRUE(menus->Element("Chargerunebase1")->isEnabled());
+}
+
+// ---- the welcome screen ----
+
+TEST_F(CommandesFichierTest, TheWelcomeScreenFillsTheClientAreaInItsColoursWithItsButtonsSideBySide)
+{
+    ApplicationVok();
+    Creer();
+    TFicheLogo* logo = Logo();
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->PanelLogo->parentWidget(), ecran->PanelZoneClient);
+    EXPECT_EQ(logo->PanelLogo->geometry(), ecran->PanelZoneClient->rect());
+    ASSERT_NE(logo->SkinData(), nullptr);
+    EXPECT_EQ(logo->SkinData()->SkinJeuxCouleurs().Couleurs, JeuCouleursAccueil().Couleurs);
+    EXPECT_EQ(JeuCouleursAccueil().Couleurs[0], TColor(229 | 247 << 8 | 255 << 16));
+    EXPECT_EQ(JeuCouleursAccueil().Couleurs[6], TColor(2 | 121 << 8 | 176 << 16));
+    int gauche = TFicheLogo::MargeBoutons;
+    for (TQxFlatBoutonImage* bouton :
+         {logo->ButtonOuvrir, logo->ButtonSTSWEB, logo->BtnPrevisionGEPAvecPrev, logo->ButtonCreerAvecPrev}) {
+        EXPECT_TRUE(bouton->isVisible()) << bouton->objectName().toStdString();
+        EXPECT_EQ(bouton->x(), gauche) << bouton->objectName().toStdString();
+        EXPECT_GT(bouton->width(), 20);
+        gauche += bouton->width();
+    }
+    // The ministry's files come later: their buttons are greyed; open and new base work.
+    EXPECT_TRUE(logo->ButtonOuvrir->isEnabled());
+    EXPECT_TRUE(logo->ButtonCreerAvecPrev->isEnabled());
+    EXPECT_FALSE(logo->ButtonSTSWEB->isEnabled());
+    const QRect signature = logo->ImageIndex->geometry();
+    EXPECT_EQ(logo->PanelLogo->width() - signature.right() - 1, 20);
+    EXPECT_EQ(logo->PanelLogo->height() - signature.bottom() - 1, 20);
+    const QImage image = vok::test::Capturer(*ecran, "ecran-accueil");
+    // The product picture shows: its light blue, not the window's grey.
+    const QColor fond = image.pixelColor(image.width() / 2, image.height() - 40);
+    EXPECT_GT(fond.blue(), fond.red()) << fond.name().toStdString();
+
+    // Resized with the window.
+    ecran->resize(1200, 800);
+    QApplication::processEvents();
+    EXPECT_EQ(logo->PanelLogo->geometry(), ecran->PanelZoneClient->rect());
+    EXPECT_EQ(logo->PanelLogo->width() - logo->ImageIndex->geometry().right() - 1, 20);
+
+    // In consultation only the open button stays, at 20 pixels.
+    TInstallationCrochet consultation(ModeProgramme, ModesProgramme::Consultation);
+    logo->DisposerBoutons();
+    EXPECT_TRUE(logo->ButtonOuvrir->isVisible());
+    EXPECT_EQ(logo->ButtonOuvrir->x(), 20);
+    for (TQxFlatBoutonImage* bouton : {logo->ButtonSTSWEB, logo->BtnPrevisionGEPAvecPrev, logo->ButtonCreerAvecPrev})
+        EXPECT_FALSE(bouton->isVisible());
+}
+
+TEST_F(CommandesFichierTest, TheProductPictureIsStretchedOnlyWhenSmallerThanThePanel)
+{
+    Creer();
+    TFicheLogo* logo = Logo();
+    ASSERT_NE(logo, nullptr);
+    const QSize naturelle = logo->Logo->pixmap().size();
+    ASSERT_GT(naturelle.width(), 100);
+    // A panel smaller than the picture: natural size, bottom left corner on the panel's.
+    logo->PanelLogo->resize(naturelle.width() - 100, naturelle.height() - 50);
+    EXPECT_FALSE(logo->Logo->hasScaledContents());
+    EXPECT_EQ(logo->Logo->geometry(),
+              QRect(0, logo->PanelLogo->height() - naturelle.height(), naturelle.width(), naturelle.height()));
+    // Larger in one direction: stretched over the whole panel.
+    logo->PanelLogo->resize(naturelle.width() + 10, naturelle.height() - 50);
+    EXPECT_TRUE(logo->Logo->hasScaledContents());
+    EXPECT_EQ(logo->Logo->geometry(), logo->PanelLogo->rect());
+}
+
+// Each button hands its menu command to the next idle pass: two clicks run it once.
+TEST_F(CommandesFichierTest, TwoClicksOnAWelcomeButtonBeforeTheIdlePassRunItsCommandOnce)
+{
+    Creer();
+    int ouvertures = 0;
+    TInstallationCommande ouvrir("CmdChargerBase", {[&](TQxMenuItem* e) {
+                                                        EXPECT_EQ(e, menus->Element("CmdChargerBase"));
+                                                        ++ouvertures;
+                                                    },
+                                                    {}});
+    QTest::mouseClick(Logo()->ButtonOuvrir, Qt::LeftButton);
+    QTest::mouseClick(Logo()->ButtonOuvrir, Qt::LeftButton);
+    EXPECT_EQ(ouvertures, 0);
+    EXPECT_TRUE(menus->CommandeEnAttente());
+    menus->PasseInactivite();
+    menus->PasseInactivite();
+    EXPECT_EQ(ouvertures, 1);
+}
+
+// ---- the about box ----
+
+TEST(APropos, TheFileSizeIsWrittenInBytesBelow1024ElseInKilobytesPlusOne)
+{
+    const std::string ko = " " + TraduireCle("AProposKo");
+    EXPECT_FALSE(TraduireCle("AProposKo").empty());
+    const std::pair<uintmax_t, std::string> cas[] = {
+        {0, "0"}, {1023, "1023"}, {1024, "2" + ko}, {2048, "3" + ko}, {2049, "3" + ko}, {1048576, "1025" + ko}};
+    for (const auto& [octets, texte] : cas)
+        EXPECT_EQ(TAboutBox::TexteTaille(octets), texte) << octets;
+}
+
+class AProposTest : public CommandesFichierTest {
+protected:
+    void SetUp() override
+    {
+        const std::string chemin = Chemin("Commentee.vok");
+        EcrireBase(chemin);
+        Creer();
+        ASSERT_TRUE(OuvrirBase(chemin, false));
+        EntreeFichierBase(0).SetModifie(false);
+    }
+    // Shows the box in that mode, lets `agir` act on it once shown, and answers the number of boxes shown.
+    int Montrer(uint8_t mode, const std::function<void(TAboutBox&)>& agir)
+    {
+        return RepondreAuxModales([&] { ExecuterAPropos(mode); },
+                                  [&](QWidget& modale) {
+                                      auto* boite = qobject_cast<TAboutBox*>(&modale);
+                                      ASSERT_NE(boite, nullptr);
+                                      agir(*boite);
+                                  });
+    }
+};
+
+TEST_F(AProposTest, TheBaseModeTellsThePathVersionDateAndSizeOfTheBaseFile)
+{
+    Montrer(TAboutBox::ModeBase, [&](TAboutBox& boite) {
+        EXPECT_EQ(boite.NomDeLaBase->text().toStdString(), Chemin("Commentee.vok"));
+        EXPECT_FALSE(boite.Label10->text().isEmpty());
+        EXPECT_FALSE(boite.Label11->text().isEmpty());
+        EXPECT_EQ(boite.Label13->text().toStdString(),
+                  TAboutBox::TexteTaille(fs::file_size(Chemin("Commentee.vok"))));
+        EXPECT_TRUE(boite.PanelProposBase->isVisible());
+        EXPECT_FALSE(boite.PanelPropos->isVisible());
+        EXPECT_EQ(boite.ClientWidth(), 411);
+        EXPECT_EQ(boite.BtnOk->geometry().right() + 1, 401);
+        EXPECT_EQ(boite.ClientHeight(), boite.BtnOk->geometry().bottom() + 1 + 5);
+        vok::test::Capturer(boite, "apropos-base");
+        QTest::keyClick(&boite, Qt::Key_Escape);
+    });
+    Montrer(TAboutBox::ModeProgramme, [&](TAboutBox& boite) {
+        EXPECT_TRUE(boite.PanelPropos->isVisible());
+        EXPECT_FALSE(boite.PanelProposBase->isVisible());
+        EXPECT_TRUE(boite.Version->text().contains(QStringLiteral("2007"))) << boite.Version->text().toStdString();
+        EXPECT_FALSE(boite.BoitePostale->isVisible());
+        EXPECT_EQ(boite.BtnOk->geometry().top(), boite.PanelPropos->geometry().bottom() + 1 + 5);
+        vok::test::Capturer(boite, "apropos-programme");
+        QTest::keyClick(&boite, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(EntreeFichierBase(0).Modifie());
+}
+
+// However the box is left, an edited comment is kept (cut to 255 characters) and marks the base modified.
+TEST_F(AProposTest, AnEditedCommentIsStoredAndMarksTheBaseModifiedWhateverClosesTheBox)
+{
+    const std::function<void(TAboutBox&)> sorties[] = {
+        [](TAboutBox& b) { QTest::keyClick(&b, Qt::Key_Return); },
+        [](TAboutBox& b) { QTest::keyClick(&b, Qt::Key_Escape); },
+        [](TAboutBox& b) { QTest::mouseClick(b.BtnOk, Qt::LeftButton); },
+    };
+    int n = 0;
+    for (const auto& sortir : sorties) {
+        ++n;
+        EntreeFichierBase(0).SetModifie(false);
+        const QString texte = QStringLiteral("Commentaire %1 ").arg(n) + QString(300, QLatin1Char('x'));
+        Montrer(TAboutBox::ModeBase, [&](TAboutBox& boite) {
+            boite.MemoApropos->setPlainText(texte);
+            boite.BtnOk->setFocus();
+            sortir(boite);
+        });
+        EXPECT_EQ(InfosBase(0).Commentaire, texte.left(255).toStdString()) << n;
+        EXPECT_TRUE(EntreeFichierBase(0).Modifie()) << n;
+    }
+}
+
+// With the check box ticked and BtnOk, the next save under a new name does not show the box; untick it and
+// it shows first.
+TEST_F(AProposTest, TheCheckBoxDecidesWhetherSaveAsShowsTheBoxFirst)
+{
+    FixerAfficherAProposAvantEnregistrementSous(true);
+    Montrer(TAboutBox::ModeBase, [](TAboutBox& boite) {
+        EXPECT_FALSE(boite.CheckBoxAfficherAPropos->Checked());
+        boite.CheckBoxAfficherAPropos->SetChecked(true);
+        QTest::mouseClick(boite.BtnOk, Qt::LeftButton);
+    });
+    EXPECT_FALSE(AfficherAProposAvantEnregistrementSous());
+    fichiersChoisis = {Chemin("Autre.vok")};
+    EXPECT_EQ(AvecDialogues([&] { CmdEnregistrerSousClick(nullptr); }), 1);
+    EXPECT_EQ(titresDialogues.size(), 1u);
+
+    FixerAfficherAProposAvantEnregistrementSous(true);
+    fichiersChoisis = {Chemin("Troisieme.vok")};
+    int boites = 0;
+    RepondreAuxModales([&] { CmdEnregistrerSousClick(nullptr); },
+                       [&](QWidget& modale) {
+                           if (auto* boite = qobject_cast<TAboutBox*>(&modale)) {
+                               ++boites;
+                               QTest::keyClick(boite, Qt::Key_Escape);
+                               return;
+                           }
+                           auto* dialogue = qobject_cast<QFileDialog*>(&modale);
+                           ASSERT_NE(dialogue, nullptr);
+                           EXPECT_EQ(boites, 1) << "la boîte vient avant le nom";
+                           auto* saisie = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                           QTest::qWait(100);
+                           saisie->setText(QString::fromStdString(Chemin("Troisieme.vok")));
+                           QTest::keyClick(saisie, Qt::Key_Return);
+                       });
+    EXPECT_EQ(boites, 1);
+    EXPECT_EQ(NomFichierBase(0), "Troisieme.vok");
+}
+
+TEST_F(AProposTest, InConsultationTheCommentCannotBeEditedAndTheCheckBoxIsHidden)
+{
+    TInstallationCrochet consultation(ModeProgramme, ModesProgramme::Consultation);
+    Montrer(TAboutBox::ModeBase, [](TAboutBox& boite) {
+        EXPECT_FALSE(boite.MemoApropos->isEnabled());
+        EXPECT_FALSE(boite.CheckBoxAfficherAPropos->isVisible());
+        QTest::keyClick(&boite, Qt::Key_Return);
+    });
+    EXPECT_FALSE(EntreeFichierBase(0).Modifie());
+}
+
+} // namespace
