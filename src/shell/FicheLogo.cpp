@@ -16,6 +16,7 @@
 
 #include <QtCore/QEvent>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtGui/QScreen>
 #include <QtWidgets/QLabel>
@@ -27,6 +28,31 @@ namespace {
 TColor CouleurAccueil(int rouge, int vert, int bleu)
 {
     return static_cast<TColor>(rouge | (vert << 8) | (bleu << 16));
+}
+
+// The caption written into each state of the button's strip, after its pictogram, on two lines when long.
+void EcrireLibelleBouton(TQxFlatBoutonImage& bouton, const QString& texte)
+{
+    const QImage* bande = bouton.Bande();
+    const int largeur = bouton.width(), hauteur = bouton.height();
+    if (bande == nullptr || largeur <= TFicheLogo::LargeurPictogramme)
+        return;
+    QImage image = bande->convertToFormat(QImage::Format_ARGB32);
+    {
+        QPainter peintre(&image);
+        QFont police(QStringLiteral("Arial"));
+        police.setPointSize(9);
+        police.setBold(true);
+        peintre.setFont(police);
+        for (int etat = 0; etat < image.width() / largeur; ++etat) {
+            // The second state is the disabled one.
+            peintre.setPen(etat == 1 ? QColor(0x90, 0x90, 0x90) : QColor(0x0A, 0x3A, 0x5A));
+            peintre.drawText(QRect(etat * largeur + TFicheLogo::LargeurPictogramme, 2,
+                                   largeur - TFicheLogo::LargeurPictogramme - 6, hauteur - 4),
+                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, texte);
+        }
+    }
+    bouton.AffecterImage(&image, false);
 }
 
 } // namespace
@@ -82,15 +108,11 @@ TFicheLogo::TFicheLogo(QWidget* principale) : FPrincipale(principale)
         {ButtonCreerAvecPrev, "ButtonCreerAvecPrev", "AccueilBoutonCreerUneBase", "FicLogoCreerUneBase",
          "Nouvellebase1"},
     };
-    QFont police(QStringLiteral("Arial"));
-    police.setPointSize(9);
-    police.setBold(true);
     for (const auto& b : boutons) {
         b.Bouton = new TQxFlatBoutonImage(PanelLogo);
         b.Bouton->setObjectName(b.Nom);
         TQxFlatBoutonImage::ChargerImageBouton(*b.Bouton, b.Image);
-        b.Bouton->SetPolice(police);
-        b.Bouton->SetCaption(QString::fromStdString(TraduireCle(b.Cle)));
+        EcrireLibelleBouton(*b.Bouton, QString::fromStdString(TraduireCle(b.Cle)));
         b.Bouton->move(MargeBoutons, HautBoutons);
         b.Bouton->OnClick = [this, commande = b.Commande](QObject*) { BoutonClick(commande); };
         // Greyed with their command while it is not available (the building of a base from the ministry's

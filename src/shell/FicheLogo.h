@@ -44,6 +44,8 @@ public:
     static constexpr int MargeBoutons = 20;
     static constexpr int HautBoutons = 24;
     static constexpr int MargeSignature = 20;
+    // The pictogram at the left of each button's picture; the caption is written after it.
+    static constexpr int LargeurPictogramme = 52;
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
