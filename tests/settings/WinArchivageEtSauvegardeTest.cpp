@@ -462,9 +462,12 @@ TEST_F(Archivage, TheKeptSavePeriodAppliedAgainWithoutForceLeavesTheCountdownRun
 
 TEST_F(Archivage, AFailedAutomaticSaveIsToldOnceAndTheBaseStaysModified)
 {
+    RecreerToutesLesTables();
+    InitialiserToutesLesTables();
     TFichier& entree = EntreeFichierBase(0);
     entree.SetCharge(true);
     MarquerBaseModifiee();
+    TimerSauvegarde().SetEnabled(true);
     const fs::path copie = Racine / "bases" / "College.Tmp";
     // The base's folder is gone: every automatic save fails, and the user hears of it once.
     fs::remove_all(Racine / "bases");
