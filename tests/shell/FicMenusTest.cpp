@@ -266,8 +266,12 @@ TEST_F(FicheMenusTest, TheIdlePassGreysCommandsWithoutEntryAndRunsTheOnesEntered
     std::function<void()> membre;
     TInstallationCommande attente("CmdEnleverSelection",
                                   {[&](TQxMenuItem* e) { tags.push_back(e->Tag); }, DisponibleSi(membre)});
+    // The open and save commands exist: entered here without what they need, so that their buttons grey.
+    std::function<void()> absent;
+    TInstallationCommande sansOuvrir("CmdChargerBase", {[](TQxMenuItem*) {}, DisponibleSi(absent)});
+    TInstallationCommande sansEnregistrer("CmdEnregistrer", {[](TQxMenuItem*) {}, DisponibleSi(absent)});
     QWidget bouton;
-    TableDesCommandes().LierControle(&bouton, "CmdQuitter");
+    TableDesCommandes().LierControle(&bouton, "CmdImprimer1");
     int32_t etatMenus = 0;
     // A fake for the menu-state unit not built yet: it enables everything, as its rules may.
     TInstallationCrochet etat(CrochetsDeLaFicheMenus().AppliquerEtatMenus, [&](bool) {
@@ -281,7 +285,7 @@ TEST_F(FicheMenusTest, TheIdlePassGreysCommandsWithoutEntryAndRunsTheOnesEntered
     EXPECT_TRUE(E("CmdToutExtraire")->isEnabled());
     EXPECT_TRUE(E("CmdExtraireSelection")->isEnabled());
     EXPECT_FALSE(E("CmdEnleverSelection")->isEnabled()) << "son crochet manque";
-    EXPECT_FALSE(E("CmdQuitter")->isEnabled());
+    EXPECT_FALSE(E("CmdImprimer1")->isEnabled());
     EXPECT_FALSE(E("CmdAffecterPPClasses")->isEnabled());
     EXPECT_FALSE(bouton.isEnabled());
     EXPECT_FALSE(ecran->OpenBtn->isEnabled()) << "le bouton d'ouverture est la commande d'ouverture";
