@@ -115,9 +115,8 @@ TFicheLogo::TFicheLogo(QWidget* principale) : FPrincipale(principale)
         EcrireLibelleBouton(*b.Bouton, QString::fromStdString(TraduireCle(b.Cle)));
         b.Bouton->move(MargeBoutons, HautBoutons);
         b.Bouton->OnClick = [this, commande = b.Commande](QObject*) { BoutonClick(commande); };
-        // Greyed with their command while it is not available (the building of a base from the ministry's
-        // files comes with the exchanges).
-        TableDesCommandes().LierControle(b.Bouton, b.Commande);
+        // Greyed while their command is not available (the building of a base from the ministry's files comes
+        // with the exchanges). The screen is made again at each closing, so it is not bound for good.
         b.Bouton->setEnabled(TableDesCommandes().Disponible(b.Commande));
     }
     // 4. Into the main window's client area, which it fills.
