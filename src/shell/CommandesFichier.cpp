@@ -2,6 +2,7 @@
 
 #include "datafile/BaseCourante.h"
 #include "datafile/AncienFormat.h"
+#include "datafile/FichiersBase.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/SauvegardeBase.h"
