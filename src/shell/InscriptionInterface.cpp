@@ -17,6 +17,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
 #include "grid/Blocs.h"
+#include "grid/GrilleZoom.h"
 #include "shell/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
 #include "shell/Apropos.h"
@@ -76,4 +77,5 @@ void InscrireUnitesDeLInterface()
     InscrireFicheLogo();
     InscrireCommandesFichier();
     InscrireAPropos();
+    InscrireGrilleZoom();
 }

@@ -1,0 +1,629 @@
+#include "grid/GrilleZoom.h"
+
+#include "grid/JourneeRessource.h"
+#include "model/calendar/HorairesCreneaux.h"
+#include "model/records/Calendriers.h"
+#include "model/records/JoursOuvres.h"
+#include "settings/Horaires.h"
+#include "settings/InfosBase.h"
+
+#include <QtGui/QColor>
+
+#include <algorithm>
+
+CrochetsGrilleZoom& CrochetsDeGrilleZoom()
+{
+    static CrochetsGrilleZoom crochets;
+    return crochets;
+}
+
+// ---- Configuration
+
+void ConfigurerGrilleHoraire(TCustomGrille& grille, int32_t flag)
+{
+    if (!HorairesDefinis())
+        return;
+    const TypeInfosBase& infos = InfosBase();
+    const int32_t placesParJour = std::max(infos.NombrePlacesParJour, 0);
+    const int32_t jours = std::max(infos.NombreJours, 0);
+    grille.SetRowCount(placesParJour);
+    grille.SetColCount(jours);
+    grille.SetVisibleRow(placesParJour);
+    grille.SetVisibleCol(jours);
+    grille.SetCellulesParLigne(infos.NombrePlacesParHeure);
+    grille.ChangerOrientation(2);
+
+    QStringList jourss;
+    for (int32_t j = 0; j < 7; ++j)
+        if (infos.JoursOuvres[static_cast<size_t>(j)])
+            jourss << QString::fromStdString(NomJourDeRang(j, true));
+    grille.SetTitreColonnes(jourss);
+
+    grille.SetVertCadreAdjust(infos.NombrePlacesParHeure == 1 && infos.AvecSequences ? TCadreAdjust::caCenter
+                                                                                       : TCadreAdjust::caBarre);
+    RemplirTitresLignes(grille, grille.RowCount(), flag);
+    grille.SetTitreLignesTransparent(true);
+    grille.SetTitreColonnesTransparent(false);
+}
+
+void RemplirTitresLignes(TCustomGrille& grille, int32_t lignes, int32_t /*flag*/)
+{
+    // The direct entry of the titles comes with the grid's selection protocol.
+    const TypeInfosBase& infos = InfosBase();
+    TCadreLibelles::TTitres titres;
+    if (infos.AvecSequences) {
+        const int32_t d = std::max(infos.NombrePlacesParHeure, 1);
+        const TypeDecoupageGrille decoupage = DecoupageGrille();
+        const int32_t a = decoupage.PlaceCoupure;
+        const bool decale = decoupage.Coupure && a % d != 0;
+        const int32_t sequences = infos.Sequences != nullptr ? static_cast<int32_t>(infos.Sequences->size()) : 0;
+        for (int32_t i = 0; i < lignes; ++i) {
+            int32_t milieu = d / 2;
+            int32_t sequence = i / d;
+            if (decale && i >= a - a % d) {
+                milieu = (a % d + d / 2) % d;
+                sequence = i / d - 1;
+            }
+            TCadreLibelles::TTitre titre;
+            if (i % d == milieu && sequence >= 0 && sequence < sequences && !(decale && i >= a - a % d && sequence == 0)) {
+                const std::string& nom = (*infos.Sequences)[static_cast<size_t>(sequence)].Libelle;
+                if (!nom.empty()) {
+                    titre.Texte = QString::fromStdString(nom);
+                    titre.Infos = std::make_unique<TInfosLibelleSequence>(sequence);
+                }
+            }
+            titres.push_back(std::move(titre));
+        }
+    } else {
+        for (int32_t i = 0; i <= lignes; ++i) {
+            TCadreLibelles::TTitre titre;
+            const int32_t genre = i == lignes ? GenreHoraireFin : GenreHoraireDebut;
+            const int32_t place = i == lignes ? lignes - 1 : i;
+            const std::string texte = place >= 0 ? TexteHoraire(genre, place) : std::string();
+            if (!texte.empty()) {
+                titre.Texte = QString::fromStdString(texte);
+                titre.Infos = std::make_unique<TInfosLibelleHoraire>(genre, place);
+            }
+            titres.push_back(std::move(titre));
+        }
+    }
+    grille.SetTitreLignes(std::move(titres));
+}
+
+TSeparateurGrille StyleLigneGrilleHoraire(const TCustomGrille& grille, TCoordonneeGrille cellule)
+{
+    int32_t i = grille.Orientation() == 1 ? cellule.Colonne : cellule.Ligne;
+    // A grid without steps counts one step a sequence.
+    const int32_t n = std::max(grille.Orientation() == 1 ? grille.CellulesParColonne() : grille.CellulesParLigne(), 1);
+    const TypeDecoupageGrille decoupage = DecoupageGrille();
+    if (decoupage.Coupure && i >= decoupage.PlaceCoupure)
+        i -= decoupage.PlaceCoupure;
+    if (i % n == 0)
+        return TSeparateurGrille::ssPlein;
+    if (i % n == n / 2)
+        return TSeparateurGrille::ssDemi;
+    return TSeparateurGrille::ssTiers;
+}
+
+// ---- The grid
+
+TCustomGrilleZoom::TCustomGrilleZoom(QWidget* parent) : TQxCustomGrille(parent)
+{
+    FDomaine = SemainesParDefautGrilles();
+    CreerJournees(std::max(InfosBase().NombreJours, 0));
+    move(0, 0);
+    resize(200, 200);
+    SetMargeDroite(10);
+    SetMargeBasse(10);
+    SetEpaisseurTitreColonnes(30);
+    SetEpaisseurTitreLignes(40);
+    SetHorzCadreAdjust(TCadreAdjust::caCenter);
+    SetVertCadreAdjust(TCadreAdjust::caBarre);
+    SetCadrePrioritaire(cs_Lignes);
+    SetGrilleColor(0x808080); // grey
+    FBlocSelection = std::make_unique<TBloc>(0, 0, false, GenreBloc::Selection, nullptr, this);
+    ConfigurerGrilleHoraire(*this, 0);
+    FCalendrier = CalendrierSansLibelle();
+}
+
+TCustomGrilleZoom::~TCustomGrilleZoom()
+{
+    FEnDestruction = true;
+    FBlocSelection.reset();
+    LibererJournees();
+}
+
+TVokJourneeRessource* TCustomGrilleZoom::Journee(int32_t indice) const
+{
+    return indice >= 0 && indice < NombreJournees() ? FJournees[static_cast<size_t>(indice)].get() : nullptr;
+}
+
+void TCustomGrilleZoom::CreerJournees(int32_t nombre)
+{
+    LibererJournees();
+    const uint32_t p = static_cast<uint32_t>(std::max(InfosBase().NombrePlacesParJour, 0));
+    const int32_t cellules = Orientation() == 2 ? RowCount() : ColCount();
+    for (int32_t i = 0; i < nombre; ++i) {
+        auto j = std::make_unique<TVokJourneeRessource>();
+        j->FixerGrille(this);
+        j->FixerOptions(FOptionsJournees);
+        j->FixerDomaine(FDomaine);
+        j->FixerActif(!FColonnesSuiventDefilement);
+        j->FixerNombreLignes(0, static_cast<uint32_t>(std::max(cellules, 0)));
+        j->FixerPlacesParJour(0, p);
+        j->FixerPremierePlace(0, p * static_cast<uint32_t>(i));
+        FJournees.push_back(std::move(j));
+    }
+}
+
+void TCustomGrilleZoom::LibererJournees()
+{
+    // The columns go one by one, so that a block asking for its column's index meets only living ones.
+    while (!FJournees.empty())
+        FJournees.pop_back();
+}
+
+void TCustomGrilleZoom::FixerTypeJournee(int32_t indice, uint8_t type)
+{
+    if (TVokJourneeRessource* j = Journee(indice))
+        j->FixerTypeGrille(type);
+}
+
+uint8_t TCustomGrilleZoom::TypeJournee(int32_t indice) const
+{
+    const TVokJourneeRessource* j = Journee(indice);
+    return j != nullptr ? j->Type() : 0;
+}
+
+void TCustomGrilleZoom::FixerRessourceJournee(int32_t indice, uint32_t ressource)
+{
+    TVokJourneeRessource* j = Journee(indice);
+    if (j == nullptr)
+        return;
+    MasquerSelection();
+    if (j->Ressource() == ressource)
+        j->Recalculer();
+    else
+        j->FixerRessource(ressource);
+}
+
+uint32_t TCustomGrilleZoom::RessourceJournee(int32_t indice) const
+{
+    const TVokJourneeRessource* j = Journee(indice);
+    return j != nullptr ? j->Ressource() : 0;
+}
+
+void TCustomGrilleZoom::FixerAlternanceJournee(int32_t indice, uint8_t demi)
+{
+    TVokJourneeRessource* j = Journee(indice);
+    if (j == nullptr || demi > 2)
+        return;
+    MasquerSelection();
+    if (j->DemiSemaine() == demi)
+        j->Recalculer();
+    else
+        j->FixerDemiSemaine(demi);
+}
+
+uint8_t TCustomGrilleZoom::AlternanceJournee(int32_t indice) const
+{
+    const TVokJourneeRessource* j = Journee(indice);
+    return j != nullptr ? j->DemiSemaine() : 2;
+}
+
+void TCustomGrilleZoom::FixerSemainesJournee(int32_t indice, const TypeDomaineHebdomadaire& semaines)
+{
+    TVokJourneeRessource* j = Journee(indice);
+    if (j == nullptr)
+        return;
+    if (j->Semaines() == semaines)
+        j->Recalculer();
+    else
+        j->FixerDomaine(semaines);
+}
+
+TypeDomaineHebdomadaire TCustomGrilleZoom::SemainesJournee(int32_t indice) const
+{
+    const TVokJourneeRessource* j = Journee(indice);
+    return j != nullptr ? j->Semaines() : TypeDomaineHebdomadaire::Vide();
+}
+
+void TCustomGrilleZoom::ChangerValeurJournee(int32_t indice, uint32_t place)
+{
+    TVokJourneeRessource* j = Journee(indice);
+    if (j == nullptr)
+        return;
+    if (j->PremierePlace(0) == place)
+        j->Recalculer();
+    else
+        j->FixerPremierePlace(0, place);
+}
+
+uint32_t TCustomGrilleZoom::PremierePlaceJournee(int32_t indice) const
+{
+    const TVokJourneeRessource* j = Journee(indice);
+    return j != nullptr ? j->PremierePlace(0) : 0;
+}
+
+void TCustomGrilleZoom::FixerOptionJournee(int32_t indice, uint8_t option)
+{
+    if (TVokJourneeRessource* j = Journee(indice))
+        j->FixerOptions(option);
+}
+
+uint8_t TCustomGrilleZoom::OptionJournee(int32_t indice) const
+{
+    const TVokJourneeRessource* j = Journee(indice);
+    return j != nullptr ? j->Options() : 0;
+}
+
+void TCustomGrilleZoom::FixerValeurReelleJournee(int32_t indice, double valeur)
+{
+    if (TVokJourneeRessource* j = Journee(indice))
+        j->FixerDate(valeur);
+}
+
+void TCustomGrilleZoom::RecalculerJournee(int32_t indice)
+{
+    if (TVokJourneeRessource* j = Journee(indice))
+        j->Recalculer();
+}
+
+void TCustomGrilleZoom::FixerTypeGrille(uint8_t type)
+{
+    for (int32_t i = 0; i < NombreJournees(); ++i)
+        FixerTypeJournee(i, type);
+}
+
+uint8_t TCustomGrilleZoom::TypeGrille() const
+{
+    return TypeJournee(0);
+}
+
+void TCustomGrilleZoom::FixerRessourceGrille(uint32_t ressource)
+{
+    for (int32_t i = 0; i < NombreJournees(); ++i)
+        FixerRessourceJournee(i, ressource);
+}
+
+uint32_t TCustomGrilleZoom::PremiereRessource() const
+{
+    for (const auto& j : FJournees)
+        if (j->Ressource() != 0)
+            return j->Ressource();
+    return 0;
+}
+
+void TCustomGrilleZoom::FixerAlternanceGrille(uint8_t demi)
+{
+    for (int32_t i = 0; i < NombreJournees(); ++i)
+        FixerAlternanceJournee(i, demi);
+}
+
+uint8_t TCustomGrilleZoom::AlternanceGrille() const
+{
+    return AlternanceJournee(0);
+}
+
+void TCustomGrilleZoom::FixerOptionGrille(uint8_t option)
+{
+    for (int32_t i = 0; i < NombreJournees(); ++i)
+        FixerOptionJournee(i, option);
+}
+
+uint8_t TCustomGrilleZoom::OptionGrille() const
+{
+    return OptionJournee(0);
+}
+
+void TCustomGrilleZoom::FixerValeurReelleGrille(double valeur)
+{
+    for (int32_t i = 0; i < NombreJournees(); ++i)
+        FixerValeurReelleJournee(i, valeur);
+}
+
+void TCustomGrilleZoom::FixerOptionsJournees(uint8_t options)
+{
+    FOptionsJournees = options;
+    FixerOptionGrille(options);
+}
+
+void TCustomGrilleZoom::OptionsJourneesAvecDeux(uint8_t options)
+{
+    FixerOptionsJournees(options | TVokJourneeRessource::OptionSansAnnules);
+}
+
+void TCustomGrilleZoom::RecalculerJournees()
+{
+    for (const auto& j : FJournees)
+        j->Recalculer();
+}
+
+void TCustomGrilleZoom::RafraichirTousLesBlocs()
+{
+    for (const auto& j : FJournees)
+        for (int32_t b = 1; b <= j->NombreBlocs(); ++b)
+            if (TBloc* bloc = j->Bloc(b); bloc != nullptr && bloc->Forme() != nullptr)
+                bloc->Forme()->update();
+}
+
+void TCustomGrilleZoom::ChangerDomaine(const TypeDomaineHebdomadaire& semaines)
+{
+    if (semaines == FDomaine)
+        return;
+    FDomaine = semaines;
+    for (const auto& j : FJournees)
+        if (j->Semaines() != semaines)
+            j->FixerDomaine(semaines);
+}
+
+void TCustomGrilleZoom::AjouterCoursAuxJournees(uint32_t cours)
+{
+    // Each column keeps only the courses its resource takes part in over its weeks.
+    for (const auto& j : FJournees)
+        j->AjouterCours(cours);
+}
+
+void TCustomGrilleZoom::RetirerCoursDesJournees(uint32_t cours)
+{
+    for (const auto& j : FJournees)
+        j->RetirerCours(cours);
+}
+
+void TCustomGrilleZoom::MontrerBlocsCours(uint32_t cours, bool montrer)
+{
+    for (const auto& j : FJournees)
+        for (int32_t b = 1; b <= j->NombreBlocs(); ++b)
+            if (TBloc* bloc = j->Bloc(b); bloc != nullptr && bloc->IndiceCours(cours) > 0)
+                bloc->Montrer(montrer);
+}
+
+TBloc* TCustomGrilleZoom::BlocDuCours(uint32_t cours) const
+{
+    for (const auto& j : FJournees)
+        for (int32_t b = 1; b <= j->NombreBlocs(); ++b)
+            if (TBloc* bloc = j->Bloc(b); bloc != nullptr && bloc->IndiceCours(cours) > 0)
+                return bloc;
+    return nullptr;
+}
+
+bool TCustomGrilleZoom::PositionSousSouris(QPoint ecran, TPositionGrilleZoom& position) const
+{
+    TCoordonneeGrille cellule;
+    double fractionLargeur = 0, fractionHauteur = 0;
+    if (!CelluleSousPointEcran(ecran, cellule, fractionLargeur, fractionHauteur))
+        return false;
+    const bool jours = Orientation() != 1;
+    position.Journee = jours ? cellule.Colonne : cellule.Ligne;
+    position.Place = PremierePlaceJournee(position.Journee) + static_cast<uint32_t>(jours ? cellule.Ligne : cellule.Colonne);
+    const uint8_t demi = AlternanceGrille();
+    position.Demi = demi == 2 ? (fractionLargeur >= 0.5 ? 1 : 0) : demi;
+    return true;
+}
+
+// ---- Modes
+
+void TCustomGrilleZoom::Signaler(const TModeGrilleEvent& evenement, bool valeur)
+{
+    if (evenement)
+        evenement(this, valeur);
+}
+
+void TCustomGrilleZoom::FixerModePermutation(bool valeur)
+{
+    if (valeur == FModePermutation)
+        return;
+    FModePermutation = valeur;
+    if (valeur) {
+        ModeSemainesDuCours(false);
+        FixerModeComptes(false);
+    }
+    Signaler(SurModePermutationChange, valeur);
+}
+
+void TCustomGrilleZoom::FixerModeComptes(bool valeur)
+{
+    if (valeur == FModeComptes)
+        return;
+    FModeComptes = valeur;
+    if (valeur) {
+        FixerModePermutation(false);
+        FixerModeEleves(false);
+    } else {
+        FixerModeDiagnostic(false);
+    }
+    ModeSemainesDuCours(false);
+    Signaler(SurModeComptesChange, valeur);
+}
+
+void TCustomGrilleZoom::FixerModeEleves(bool valeur)
+{
+    if (valeur == FModeEleves)
+        return;
+    FModeEleves = valeur;
+    if (valeur) {
+        FixerModePermutation(false);
+        FixerModeDiagnostic(false);
+    } else {
+        FixerModeOccupation(false);
+    }
+    ModeSemainesDuCours(false);
+    Signaler(SurModeElevesChange, valeur);
+}
+
+void TCustomGrilleZoom::ColonnesCourantes()
+{
+    const CrochetsGrilleZoom& c = CrochetsDeGrilleZoom();
+    if (!c.GenreCourant || !c.RessourceCourante)
+        return;
+    const uint8_t type = GenreVersTypeGrille(c.GenreCourant());
+    const uint32_t ressource = c.RessourceCourante();
+    for (const auto& j : FJournees) {
+        j->FixerTypeGrille(type);
+        j->FixerRessource(ressource);
+    }
+}
+
+void TCustomGrilleZoom::FixerModeDiagnostic(bool valeur)
+{
+    if (valeur == FModeDiagnostic)
+        return;
+    FModeDiagnostic = valeur;
+    ColonnesCourantes();
+    // The columns drop or build their blocks with the mode.
+    RecalculerJournees();
+    Signaler(SurModeDiagnosticChange, valeur);
+}
+
+void TCustomGrilleZoom::FixerModeOccupation(bool valeur)
+{
+    if (valeur == FModeOccupation)
+        return;
+    FModeOccupation = valeur;
+    ColonnesCourantes();
+    if (valeur) {
+        FixerModeDiagnostic(false);
+        FixerModePermutation(false);
+    }
+    RecalculerJournees();
+    Signaler(SurModeOccupationChange, valeur);
+}
+
+void TCustomGrilleZoom::ModeSemainesDuCours(bool valeur)
+{
+    FModeSemainesCours = valeur;
+}
+
+void TCustomGrilleZoom::FixerPremierCoursPermutation(uint32_t cours)
+{
+    if (cours == FPremierCoursPermutation)
+        return;
+    FPremierCoursPermutation = cours;
+    if (SurPremierCoursPermutationChange)
+        SurPremierCoursPermutationChange(this, cours);
+}
+
+void TCustomGrilleZoom::FixerSecondCoursPermutation(uint32_t cours)
+{
+    if (cours == FSecondCoursPermutation)
+        return;
+    FSecondCoursPermutation = cours;
+    if (SurSecondCoursPermutationChange)
+        SurSecondCoursPermutationChange(this, cours);
+}
+
+void TCustomGrilleZoom::FixerColonnesSuiventDefilement(bool valeur)
+{
+    FColonnesSuiventDefilement = valeur;
+    if (!valeur)
+        for (const auto& j : FJournees)
+            j->FixerActif(true);
+}
+
+void TCustomGrilleZoom::MasquerSelection()
+{
+    if (FBlocSelection != nullptr && FBlocSelection->EstVisible())
+        FBlocSelection->Montrer(false);
+}
+
+// ---- What columns and blocks ask
+
+int32_t TCustomGrilleZoom::PlacesParJourGrille() const
+{
+    return InfosBase().NombrePlacesParJour;
+}
+
+int32_t TCustomGrilleZoom::PlacesParSemaineGrille() const
+{
+    return InfosBase().NombrePlacesParSemaine;
+}
+
+int32_t TCustomGrilleZoom::IndiceJournee(const TObject* journee) const
+{
+    for (int32_t i = 0; i < NombreJournees(); ++i)
+        if (FJournees[static_cast<size_t>(i)].get() == journee)
+            return i;
+    return -1;
+}
+
+void TCustomGrilleZoom::RedessinerJournee(const TObject* journee)
+{
+    const int32_t i = IndiceJournee(journee);
+    if (i < 0)
+        return;
+    if (Orientation() == 1)
+        InvaliderCellules(QRect(QPoint(0, i), QPoint(std::max(ColCount() - 1, 0), i)));
+    else
+        InvaliderCellules(QRect(QPoint(i, 0), QPoint(i, std::max(RowCount() - 1, 0))));
+}
+
+void TCustomGrilleZoom::DoPrePaint(QPainter& peintre)
+{
+    // The lines take the skin's colour when the skin is applied: setting it here would repaint inside
+    // the paint.
+    TQxCustomGrille::DoPrePaint(peintre);
+    if (!FColonnesSuiventDefilement)
+        return;
+    const bool jours = Orientation() != 1;
+    const int32_t premiere = jours ? PremiereColonneVisible() : PremiereLigneVisible();
+    const int32_t visibles = jours ? VisibleCol() : VisibleRow();
+    for (int32_t i = 0; i < NombreJournees(); ++i)
+        FJournees[static_cast<size_t>(i)]->FixerActif(i >= premiere && i < premiere + visibles);
+}
+
+void TCustomGrilleZoom::RedimensionnerJournees(bool colonnes)
+{
+    // Columns are days in orientation 2; in orientation 1 they are the places of a day.
+    const bool jours = Orientation() != 1;
+    if (colonnes == jours) {
+        CreerJournees(colonnes ? ColCount() : RowCount());
+        return;
+    }
+    const uint32_t p = static_cast<uint32_t>(std::max(InfosBase().NombrePlacesParJour, 0));
+    const uint32_t cellules = static_cast<uint32_t>(std::max(colonnes ? ColCount() : RowCount(), 0));
+    for (int32_t i = 0; i < NombreJournees(); ++i) {
+        TVokJourneeRessource& j = *FJournees[static_cast<size_t>(i)];
+        j.FixerPlacesParJour(0, p);
+        j.FixerNombreLignes(0, cellules);
+        j.FixerPremierePlace(0, p * static_cast<uint32_t>(i));
+        j.Recalculer();
+    }
+}
+
+void TCustomGrilleZoom::ColCountChanged()
+{
+    TQxCustomGrille::ColCountChanged();
+    RedimensionnerJournees(true);
+}
+
+void TCustomGrilleZoom::RowCountChanged()
+{
+    TQxCustomGrille::RowCountChanged();
+    RedimensionnerJournees(false);
+}
+
+void TCustomGrilleZoom::resizeEvent(QResizeEvent* e)
+{
+    TQxCustomGrille::resizeEvent(e);
+    const bool visible = FBlocSelection != nullptr && FBlocSelection->EstVisible();
+    MasquerSelection();
+    if (FBlocSelection != nullptr)
+        FBlocSelection->Recalculer();
+    for (const auto& j : FJournees)
+        j->PositionnerBlocs();
+    if (visible)
+        FBlocSelection->Montrer(true);
+    ModeSemainesDuCours(FModeSemainesCours);
+}
+
+TGrilleZoom::TGrilleZoom(QWidget* parent) : TCustomGrilleZoom(parent)
+{
+    SurRequeteSeparateurGrille = [this](QObject*, TDirectionStyle, TCoordonneeGrille cellule) {
+        return StyleLigneGrilleHoraire(*this, cellule);
+    };
+}
+
+void InscrireGrilleZoom()
+{
+    VOK_INSCRIRE_CROCHETS(CrochetsDeGrilleZoom);
+}
