@@ -129,6 +129,7 @@ TCustomGrilleZoom::TCustomGrilleZoom(QWidget* parent) : TQxCustomGrille(parent)
 TCustomGrilleZoom::~TCustomGrilleZoom()
 {
     FEnDestruction = true;
+    DesinscrireGrilleOuverte(this);
     FBlocSelection.reset();
     LibererJournees();
 }
@@ -621,6 +622,122 @@ TGrilleZoom::TGrilleZoom(QWidget* parent) : TCustomGrilleZoom(parent)
     SurRequeteSeparateurGrille = [this](QObject*, TDirectionStyle, TCoordonneeGrille cellule) {
         return StyleLigneGrilleHoraire(*this, cellule);
     };
+}
+
+// ---- Open grids
+
+namespace {
+
+struct TGrilleInscrite {
+    TCustomGrilleZoom* Grille;
+    uint8_t Genre;
+};
+
+std::vector<TGrilleInscrite>& Inscrites()
+{
+    static std::vector<TGrilleInscrite> grilles;
+    return grilles;
+}
+
+bool GenreAtteint(uint8_t genre)
+{
+    switch (genre) {
+    case GrilleOuverte::Volet:
+        return AffichageGrilleCourant() == AffichageGrille::GrilleEmploiDuTemps;
+    case GrilleOuverte::AbsencesClasse:
+        return AffichageGrilleCourant() == AffichageGrille::GrilleAbsencesClasse;
+    default:
+        return true;
+    }
+}
+
+// Each grid reached, with a call after the last grid of each kind.
+void PourChaqueGrille(const std::function<void(TCustomGrilleZoom&)>& action,
+                      const std::function<void(uint8_t genre)>& apresGenre = {})
+{
+    for (uint8_t genre = GrilleOuverte::Volet; genre <= GrilleOuverte::AbsencesClasse; ++genre) {
+        if (!GenreAtteint(genre))
+            continue;
+        bool atteint = false;
+        // A copy: an action may open or close a grid.
+        const std::vector<TGrilleInscrite> grilles = Inscrites();
+        for (const TGrilleInscrite& g : grilles)
+            if (g.Genre == genre) {
+                action(*g.Grille);
+                atteint = true;
+            }
+        if (atteint && apresGenre)
+            apresGenre(genre);
+    }
+}
+
+void ApresMiseAJour(uint8_t genre)
+{
+    const CrochetsGrilleZoom& c = CrochetsDeGrilleZoom();
+    if (genre == GrilleOuverte::Volet && c.ApresMiseAJourVolets)
+        c.ApresMiseAJourVolets();
+    else if (genre == GrilleOuverte::Planning && c.ApresMiseAJourPlanning)
+        c.ApresMiseAJourPlanning();
+}
+
+} // namespace
+
+void InscrireGrilleOuverte(TCustomGrilleZoom* grille, uint8_t genre)
+{
+    if (grille == nullptr || genre > GrilleOuverte::AbsencesClasse)
+        return;
+    for (const TGrilleInscrite& g : Inscrites())
+        if (g.Grille == grille)
+            return;
+    Inscrites().push_back({grille, genre});
+}
+
+void DesinscrireGrilleOuverte(TCustomGrilleZoom* grille)
+{
+    std::erase_if(Inscrites(), [grille](const TGrilleInscrite& g) { return g.Grille == grille; });
+}
+
+std::vector<TCustomGrilleZoom*> GrillesOuvertes()
+{
+    std::vector<TCustomGrilleZoom*> r;
+    PourChaqueGrille([&r](TCustomGrilleZoom& g) { r.push_back(&g); });
+    return r;
+}
+
+void MettreAJourListeCoursDansLesGrilles(const std::vector<uint32_t>& cours, bool place)
+{
+    PourChaqueGrille(
+        [&](TCustomGrilleZoom& g) {
+            for (uint32_t c : cours) {
+                g.MontrerBlocsCours(c, false);
+                if (place)
+                    g.AjouterCoursAuxJournees(c);
+                else
+                    g.RetirerCoursDesJournees(c);
+                g.MontrerBlocsCours(c, true);
+            }
+        },
+        ApresMiseAJour);
+}
+
+void MettreAJourCoursDansLesGrilles(uint32_t cours, bool place)
+{
+    MettreAJourListeCoursDansLesGrilles({cours}, place);
+}
+
+void MasquerSelectionDansLesGrilles()
+{
+    PourChaqueGrille([](TCustomGrilleZoom& g) { g.MasquerSelection(); });
+}
+
+void RecalculerToutesLesGrilles()
+{
+    PourChaqueGrille([](TCustomGrilleZoom& g) {
+        for (const uint8_t genre : {GrilleOuverte::Volet, GrilleOuverte::Planning})
+            for (const TGrilleInscrite& i : Inscrites())
+                if (i.Grille == &g && i.Genre == genre)
+                    g.RecalculerJournees();
+    });
 }
 
 void InscrireGrilleZoom()

@@ -45,8 +45,14 @@ struct CrochetsGrilleZoom {
     VOK_ATTEND(GenreCourant, "shell/workgroups/", "les groupes de travail et leurs affichages");
     std::function<uint32_t()> RessourceCourante;
     VOK_ATTEND(RessourceCourante, "shell/workgroups/", "les groupes de travail et leurs affichages");
+    // After the grid window's panes took a course change: its optimisation button; after the planning's
+    // grid: the planning's counters.
+    std::function<void()> ApresMiseAJourVolets;
+    VOK_ATTEND(ApresMiseAJourVolets, "grid/ui/", "la fenêtre de grille");
+    std::function<void()> ApresMiseAJourPlanning;
+    VOK_ATTEND(ApresMiseAJourPlanning, "grid/ui/", "le planning d'occupation");
 };
-VOK_CROCHETS(CrochetsGrilleZoom, GenreCourant, RessourceCourante);
+VOK_CROCHETS(CrochetsGrilleZoom, GenreCourant, RessourceCourante, ApresMiseAJourVolets, ApresMiseAJourPlanning);
 CrochetsGrilleZoom& CrochetsDeGrilleZoom();
 
 // Where the pointer stands on a timetable grid.
@@ -217,6 +223,27 @@ class TGrilleZoom : public TCustomGrilleZoom {
 public:
     explicit TGrilleZoom(QWidget* parent = nullptr);
 };
+
+// ---- The open timetable grids, which the rest of the program keeps in step with the data.
+// The kinds, in the order the routines reach them: the panes of the grid window (while it is the current
+// display), the occupation planning's grid (registered while its display is entered), the solution finder's,
+// the complex-course editor's, the class absence grid (while it is the current display).
+namespace GrilleOuverte {
+constexpr uint8_t Volet = 0, Planning = 1, ChercheurSolutions = 2, EditeurComplexe = 3, AbsencesClasse = 4;
+}
+// A grid registers once; it must leave before it is destroyed.
+void InscrireGrilleOuverte(TCustomGrilleZoom* grille, uint8_t genre);
+void DesinscrireGrilleOuverte(TCustomGrilleZoom* grille);
+// The grids reached now, in order.
+std::vector<TCustomGrilleZoom*> GrillesOuvertes();
+
+// In each open grid: the course's blocks hidden, the course added to (placed) or taken from its columns,
+// its blocks shown again.
+void MettreAJourCoursDansLesGrilles(uint32_t cours, bool place);
+void MettreAJourListeCoursDansLesGrilles(const std::vector<uint32_t>& cours, bool place);
+void MasquerSelectionDansLesGrilles();
+// The panes and the planning grid recompute their columns.
+void RecalculerToutesLesGrilles();
 
 // The start-up of the timetable grid unit.
 void InscrireGrilleZoom();

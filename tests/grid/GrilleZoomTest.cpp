@@ -345,5 +345,75 @@ TEST_F(GrilleZoomTest, GridIsTheContextOfItsBlocks)
     EXPECT_EQ(grille->Calendrier(), CalendrierSansLibelle());
 }
 
+// A grid that records its selection being hidden.
+class GrilleEnregistreuse : public TGrilleZoom {
+public:
+    GrilleEnregistreuse(std::vector<std::string>& journal, std::string nom) : FJournal(journal), FNom(std::move(nom)) {}
+    void MasquerSelection() override
+    {
+        FJournal.push_back(FNom);
+        TGrilleZoom::MasquerSelection();
+    }
+
+private:
+    std::vector<std::string>& FJournal;
+    std::string FNom;
+};
+
+TEST_F(GrilleZoomTest, OpenGridsAreReachedInOrder)
+{
+    Base(4, 2);
+    uint8_t affichage = AffichageGrille::GrilleEmploiDuTemps;
+    Installer(CrochetsDesBlocsGrille().AffichageCourant, [&] { return affichage; });
+    std::vector<std::string> journal;
+    // Registered out of order; two panes.
+    auto absences = std::make_unique<GrilleEnregistreuse>(journal, "absences");
+    auto complexe = std::make_unique<GrilleEnregistreuse>(journal, "complexe");
+    auto volet1 = std::make_unique<GrilleEnregistreuse>(journal, "volet1");
+    auto chercheur = std::make_unique<GrilleEnregistreuse>(journal, "chercheur");
+    auto planning = std::make_unique<GrilleEnregistreuse>(journal, "planning");
+    auto volet2 = std::make_unique<GrilleEnregistreuse>(journal, "volet2");
+    InscrireGrilleOuverte(absences.get(), GrilleOuverte::AbsencesClasse);
+    InscrireGrilleOuverte(complexe.get(), GrilleOuverte::EditeurComplexe);
+    InscrireGrilleOuverte(volet1.get(), GrilleOuverte::Volet);
+    InscrireGrilleOuverte(chercheur.get(), GrilleOuverte::ChercheurSolutions);
+    InscrireGrilleOuverte(planning.get(), GrilleOuverte::Planning);
+    InscrireGrilleOuverte(volet2.get(), GrilleOuverte::Volet);
+    InscrireGrilleOuverte(volet2.get(), GrilleOuverte::Volet);
+
+    MasquerSelectionDansLesGrilles();
+    EXPECT_EQ(journal, (std::vector<std::string>{"volet1", "volet2", "planning", "chercheur", "complexe"}));
+
+    // Without the grid window as the current display, only the others; a grid destroyed leaves.
+    affichage = AffichageGrille::GrilleAbsencesClasse;
+    chercheur.reset();
+    journal.clear();
+    MasquerSelectionDansLesGrilles();
+    EXPECT_EQ(journal, (std::vector<std::string>{"planning", "complexe", "absences"}));
+
+    // A course placed reaches the columns of every grid, the panes' and the planning's followers after them.
+    affichage = AffichageGrille::GrilleEmploiDuTemps;
+    std::vector<std::string> suites;
+    Installer(CrochetsDeGrilleZoom().ApresMiseAJourVolets, [&] { suites.push_back("volets"); });
+    Installer(CrochetsDeGrilleZoom().ApresMiseAJourPlanning, [&] { suites.push_back("planning"); });
+    for (TCustomGrilleZoom* g : GrillesOuvertes()) {
+        g->FixerTypeGrille(TypeGrille::Professeur);
+        g->FixerRessourceGrille(prof2);
+    }
+    const uint32_t c = Cours(2, {{GProf, prof2}});
+    Placer(c, 2, TypeDomaineHebdomadaire::Toutes());
+    MettreAJourCoursDansLesGrilles(c, true);
+    EXPECT_EQ(suites, (std::vector<std::string>{"volets", "planning"}));
+    for (TCustomGrilleZoom* g : {volet1.get(), volet2.get(), planning.get(), complexe.get()})
+        EXPECT_NE(g->BlocDuCours(c), nullptr);
+    EXPECT_EQ(absences->BlocDuCours(c), nullptr);
+    MettreAJourCoursDansLesGrilles(c, false);
+    EXPECT_EQ(volet1->BlocDuCours(c), nullptr);
+
+    for (auto* g : {absences.get(), complexe.get(), volet1.get(), planning.get(), volet2.get()})
+        DesinscrireGrilleOuverte(g);
+    EXPECT_TRUE(GrillesOuvertes().empty());
+}
+
 } // namespace
 } // namespace vok::test
