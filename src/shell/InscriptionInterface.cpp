@@ -23,6 +23,7 @@
 #include "shell/Apropos.h"
 #include "shell/BlocPrincipal.h"
 #include "shell/CommandesFichier.h"
+#include "shell/FicRech.h"
 #include "shell/FicMenus.h"
 #include "shell/FicheGlobale.h"
 #include "shell/FicheLogo.h"
@@ -78,4 +79,6 @@ void InscrireUnitesDeLInterface()
     InscrireCommandesFichier();
     InscrireAPropos();
     InscrireGrilleZoom();
+    // The search for bases on the disks (File menu).
+    InscrireRechercheBases();
 }
