@@ -188,6 +188,10 @@ TEST_F(ArbreDeRecherche, LaFenetreChercheTrieEtSupprime)
     EXPECT_TRUE(fiche.PanelTrouve->text().startsWith(QStringLiteral("3 fichier")));
     EXPECT_FALSE(fiche.PanelTrouve->text().contains(QStringLiteral("arrêtée")));
     EXPECT_TRUE(fiche.Rechercher->isEnabled());
+    fiche.show();
+    const QImage image = vok::test::Capturer(fiche, QStringLiteral("recherche-bases"));
+    EXPECT_EQ(image.size(), fiche.size());
+    fiche.hide();
 
     fiche.ListeRechercheColumnClick(2);
     EXPECT_EQ(Colonne(fiche.ListeRecherche, 0), (std::vector<std::string>{"b.VOK", "a.vok", "c.vok"}));
