@@ -1,7 +1,19 @@
 #include "shell/MiseAJour.h"
 
+#include "platform/DossiersUtilisateur.h"
+#include "platform/Installation.h"
+#include "platform/LectureBornee.h"
+
+#include <curl/curl.h>
+#include <unistd.h>
+
 #include <array>
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
 
 int64_t CodeVersion(int32_t majeur, int32_t mineur, int32_t release, int32_t build)
 {
@@ -87,4 +99,152 @@ std::string TexteVersionDisponible(const std::string& produit, int64_t code)
         return LibelleProduit(produit, code, '1') + chiffres;
     return LibelleProduit(produit, code, '1') + chiffres.substr(2, 1) + "." + std::to_string(std::stoi(chiffres.substr(3, 2))) +
            "." + std::to_string(std::stoi(chiffres.substr(5, 2)));
+}
+
+namespace {
+
+std::string SansEspaces(std::string texte)
+{
+    while (!texte.empty() && std::isspace(static_cast<unsigned char>(texte.back())))
+        texte.pop_back();
+    size_t debut = 0;
+    while (debut < texte.size() && std::isspace(static_cast<unsigned char>(texte[debut])))
+        ++debut;
+    return texte.substr(debut);
+}
+
+size_t EcrireDansFichier(char* donnees, size_t taille, size_t nombre, void* fichier)
+{
+    return std::fwrite(donnees, taille, nombre, static_cast<FILE*>(fichier));
+}
+
+// The listing of one server's folder into `fichier`; whether it came whole.
+bool TelechargerListe(const std::string& serveur, const std::string& dossier, const TReglagesMiseAJour& reglages,
+                      FILE* fichier, std::string& erreur)
+{
+    std::string url = serveur.find("://") == std::string::npos ? "ftp://" + serveur : serveur;
+    if (!url.empty() && url.back() != '/')
+        url += '/';
+    // An FTP folder is listed when its URL ends with a slash; a file:// URL (tests) names the listing itself.
+    url += dossier;
+    if (url.rfind("file://", 0) != 0)
+        url += '/';
+    CURL* curl = curl_easy_init();
+    if (curl == nullptr) {
+        erreur = "curl";
+        return false;
+    }
+    char tampon[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, tampon);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, EcrireDansFichier);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, fichier);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 15L);
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, 15L);
+    // A transfer stalled for 15 seconds is given up.
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 15L);
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    curl_easy_setopt(curl, CURLOPT_FTP_USE_EPSV, 1L);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp,ftps,file");
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    if (!reglages.Utilisateur.empty() && !reglages.MotDePasse.empty()) {
+        curl_easy_setopt(curl, CURLOPT_USERNAME, reglages.Utilisateur.c_str());
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, reglages.MotDePasse.c_str());
+    }
+    const CURLcode code = curl_easy_perform(curl);
+    curl_easy_cleanup(curl);
+    if (code != CURLE_OK) {
+        erreur = tampon[0] != '\0' ? tampon : curl_easy_strerror(code);
+        return false;
+    }
+    return std::fflush(fichier) == 0;
+}
+
+} // namespace
+
+void LireReglagesMiseAJour(const std::string& texte, TReglagesMiseAJour& reglages)
+{
+    std::istringstream lignes(texte);
+    std::string ligne;
+    while (std::getline(lignes, ligne)) {
+        const size_t egal = ligne.find('=');
+        if (egal == std::string::npos || SansEspaces(ligne).rfind('#', 0) == 0)
+            continue;
+        const std::string nom = SansEspaces(ligne.substr(0, egal));
+        const std::string valeur = SansEspaces(ligne.substr(egal + 1));
+        if (nom == "serveur-principal")
+            reglages.ServeurPrincipal = valeur;
+        else if (nom == "serveur-secours")
+            reglages.ServeurSecours = valeur;
+        else if (nom == "utilisateur")
+            reglages.Utilisateur = valeur;
+        else if (nom == "mot-de-passe")
+            reglages.MotDePasse = valeur;
+        else if (nom == "page-ameliorations")
+            reglages.PageAmeliorations = valeur;
+    }
+}
+
+TReglagesMiseAJour LireReglagesMiseAJour()
+{
+    TReglagesMiseAJour reglages;
+    for (const std::filesystem::path& fichier :
+         {DossierDonneesInstallation() / "securite" / "mise-a-jour.txt",
+          DossierConfigurationUtilisateur() / "mise-a-jour.txt"})
+        if (const std::optional<std::string> texte = LireFichierBorne(fichier, 64 * 1024))
+            LireReglagesMiseAJour(*texte, reglages);
+    return reglages;
+}
+
+std::string DossierDesMisesAJour(const std::string& produit, int32_t majeur, int32_t mineur)
+{
+    return produit + "/v" + std::to_string(majeur) + "." + std::to_string(mineur);
+}
+
+std::optional<TMeilleureArchive> ChercherMiseAJour(const TReglagesMiseAJour& reglages, const std::string& dossier,
+                                                   const std::string& produit, const std::string& langue,
+                                                   int64_t codeProgramme, std::string* erreur)
+{
+    // Private to the user (mkstemp gives 0600) and removed whatever happens.
+    std::string modele = (std::filesystem::temp_directory_path() / "vok-maj-XXXXXX").string();
+    const int descripteur = ::mkstemp(modele.data());
+    if (descripteur < 0) {
+        if (erreur != nullptr)
+            *erreur = std::strerror(errno);
+        return std::nullopt;
+    }
+    ::unlink(modele.c_str());
+    FILE* fichier = ::fdopen(descripteur, "w+");
+    if (fichier == nullptr) {
+        ::close(descripteur);
+        return std::nullopt;
+    }
+    std::string raison;
+    bool lu = false;
+    for (const std::string* serveur : {&reglages.ServeurPrincipal, &reglages.ServeurSecours}) {
+        if (serveur->empty())
+            continue;
+        std::rewind(fichier);
+        if (::ftruncate(descripteur, 0) != 0)
+            break;
+        if ((lu = TelechargerListe(*serveur, dossier, reglages, fichier, raison)))
+            break;
+    }
+    std::optional<TMeilleureArchive> resultat;
+    if (lu) {
+        std::rewind(fichier);
+        std::string texte;
+        char bloc[4096];
+        size_t n = 0;
+        // A listing is a few kilobytes; more is not a listing of ours.
+        while ((n = std::fread(bloc, 1, sizeof bloc, fichier)) > 0 && texte.size() < 4 * 1024 * 1024)
+            texte.append(bloc, n);
+        std::istringstream liste(texte);
+        resultat = LireListeDesMisesAJour(liste, produit, langue, codeProgramme);
+    } else if (erreur != nullptr) {
+        *erreur = raison;
+    }
+    std::fclose(fichier);
+    return resultat;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <string>
 
 // What the check for a newer version reads of an update server's listing.
@@ -31,3 +32,30 @@ TMeilleureArchive LireListeDesMisesAJour(std::istream& liste, const std::string&
 std::string LibelleProduit(const std::string& produit, int64_t code, char etat);
 // The label followed by the release of the code: 1300508 gives "VOK 2007 V 0.5.8".
 std::string TexteVersionDisponible(const std::string& produit, int64_t code);
+
+// Where updates are looked for: shipped settings (securite/mise-a-jour.txt of the data folder, one
+// "name=value" a line, overridden name by name by the same file in the user's configuration folder), none
+// built into the program. Servers are host names or URLs (ftp://, file:// in tests); without both a user
+// name and a password the anonymous account is used.
+struct TReglagesMiseAJour {
+    std::string ServeurPrincipal;
+    std::string ServeurSecours;
+    std::string Utilisateur;
+    std::string MotDePasse;
+    std::string PageAmeliorations;
+    // No server: the command is greyed and the check at start does nothing.
+    bool Configure() const { return !ServeurPrincipal.empty() || !ServeurSecours.empty(); }
+};
+TReglagesMiseAJour LireReglagesMiseAJour();
+// The settings read from one file's text (lines "name=value"; others ignored).
+void LireReglagesMiseAJour(const std::string& texte, TReglagesMiseAJour& reglages);
+
+// The folder of a version on the server: product "/v" major "." minor (vok/v13.0).
+std::string DossierDesMisesAJour(const std::string& produit, int32_t majeur, int32_t mineur);
+
+// Downloads the listing of a folder of a server into a private temporary file, removed at the end, and reads
+// it. FTP over TLS when the server offers it, 15 seconds at most per step. Without an answer from either
+// server: nullopt, and `erreur` holds the transfer's reason.
+std::optional<TMeilleureArchive> ChercherMiseAJour(const TReglagesMiseAJour& reglages, const std::string& dossier,
+                                                   const std::string& produit, const std::string& langue,
+                                                   int64_t codeProgramme, std::string* erreur = nullptr);

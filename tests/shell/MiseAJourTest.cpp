@@ -1,6 +1,10 @@
 #include "shell/MiseAJour.h"
 
+#include "support/DossierTemporaire.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <sstream>
 
@@ -70,6 +74,51 @@ TEST(MiseAJour, LibelleDuProduit)
         EXPECT_EQ(LibelleProduit(c.Produit, c.Code, c.Etat), c.Libelle) << c.Code << c.Etat;
     EXPECT_EQ(TexteVersionDisponible("vok", 1300508), "VOK 2007 V 0.5.8");
     EXPECT_EQ(TexteVersionDisponible("vok", 1311012), "VOK 2007 V 1.10.12");
+}
+
+} // namespace
+
+namespace {
+
+TEST(MiseAJour, ReglagesLivres)
+{
+    TReglagesMiseAJour r;
+    LireReglagesMiseAJour("# commentaire\nserveur-principal = maj.exemple.fr \nserveur-secours=\nautre=x\n"
+                          "utilisateur=compte\nmot-de-passe=secret\n",
+                          r);
+    EXPECT_EQ(r.ServeurPrincipal, "maj.exemple.fr");
+    EXPECT_EQ(r.Utilisateur, "compte");
+    EXPECT_EQ(r.MotDePasse, "secret");
+    EXPECT_TRUE(r.Configure());
+    EXPECT_FALSE(TReglagesMiseAJour{}.Configure());
+    // As shipped: no server, so no check.
+    EXPECT_FALSE(LireReglagesMiseAJour().Configure());
+    EXPECT_EQ(DossierDesMisesAJour("vok", 13, 0), "vok/v13.0");
+}
+
+// The listing comes through the transfer (a file:// URL stands for the server); the first server failing,
+// the fallback one is asked; neither answering gives no result and the reason.
+TEST(MiseAJour, ListeRecupereeDuServeurDeSecours)
+{
+    vok::test::DossierTemporaire dossier{"vok-essai-liste"};
+    std::filesystem::create_directories(dossier / "vok");
+    vok::test::EcrireFichier(dossier / "vok" / "v13.0",
+                             "-rw-r--r--   1 ftp    ftp         1234567 Mar 05 10:20 vokfr1300508.zip\n");
+    TReglagesMiseAJour r;
+    r.ServeurPrincipal = "file://" + (dossier / "absent").string();
+    r.ServeurSecours = "file://" + dossier.Chemin().string();
+    std::string erreur;
+    const auto trouvee = ChercherMiseAJour(r, "vok/v13.0", "vok", "fr", 1300507, &erreur);
+    ASSERT_TRUE(trouvee.has_value()) << erreur;
+    EXPECT_TRUE(trouvee->Trouvee);
+    EXPECT_EQ(trouvee->Code, 1300508);
+
+    r.ServeurSecours = r.ServeurPrincipal;
+    EXPECT_FALSE(ChercherMiseAJour(r, "vok/v13.0", "vok", "fr", 1300507, &erreur).has_value());
+    EXPECT_FALSE(erreur.empty());
+    // No temporary listing is left behind.
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
+        EXPECT_EQ(e.path().filename().string().rfind("vok-maj-", 0), std::string::npos) << e.path();
 }
 
 } // namespace
