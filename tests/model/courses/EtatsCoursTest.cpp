@@ -22,6 +22,10 @@
 #include "settings/Sites.h"
 #include "framework/codes/WinTraitement.h"
 #include "support/TablesDeTest.h"
+#include "model/courses/FixtureOperationsCours.h"
+#include "model/courses/TablePrecisions.h"
+#include "model/records/Groupes.h"
+#include "model/records/WinEtablissement.h"
 
 #include <algorithm>
 #include <array>
@@ -35,6 +39,8 @@
 namespace test_etats_cours {
 
 TypeDomaineHebdomadaire Semaines(int32_t premiere, int32_t derniere) { return TypeDomaineHebdomadaire::DeA(premiere, derniere); }
+using vok::test::S;
+namespace G = GenreRessource;
 
 // A base with its tables; courses are written into the course table as they are given.
 class EtatsCoursTest : public vok::test::TablesDeTest {
@@ -96,6 +102,7 @@ protected:
 
 TEST_F(EtatsCoursTest, CountsFromIndexPositionsEqualABruteForceCount)
 {
+    // Stand-in: the placement, which gives the failure reason threshold, is not built yet.
     TInstallationCrochet seuil(CrochetsDesEtatsCours().SeuilRaisonEchec, [] { return uint8_t(3); });
     EXPECT_EQ(NombreCoursDeStatut(0), 0u);
     EXPECT_EQ(ChercherPremierCoursFils(), 0u);
@@ -353,92 +360,109 @@ TEST_F(EtatsCoursTest, BrothersOverlapOnlyInCompatibleWeeks)
     EXPECT_FALSE(EstCoursFils(99));
 }
 
-// What the relations answer for the co-teaching test, by course.
-struct Ressources {
-    std::map<uint32_t, uint32_t> professeurs;
-    std::set<uint32_t> partielles;
-    std::set<uint32_t> precisions;
-    std::vector<std::string> appels;
+// The same questions under the start-up's hooks, on real relations, courses and calendars.
+class EtatsCoursReelsTest : public vok::test::FixtureOperationsCours {
+protected:
+    // A calendar of rank 1 cut at week 20.
+    uint32_t CalendrierCoupe()
+    {
+        EXPECT_TRUE(CreerCalendrier("Semestres", 1, 1));
+        const uint32_t calendrier = XiNumeroCourant(cadre::Handle(TableCalendrier));
+        EXPECT_TRUE(CreerPeriode("S1", Semaines(1, 20), calendrier));
+        EXPECT_TRUE(CreerPeriode("S2", Semaines(21, 52), calendrier));
+        return calendrier;
+    }
+    static void Modifier(uint32_t cours, const std::function<void(TCours&)>& changer)
+    {
+        TCours* c = TableCoursCourante();
+        ASSERT_TRUE(XiLireArticle(c, cours));
+        changer(*c);
+        ASSERT_TRUE(XiModifier(c));
+    }
+    static bool RendreCourant(uint32_t cours) { return XiLireArticle(TableCoursCourante(), cours); }
 };
 
-TEST_F(EtatsCoursTest, CoTeachingReasons)
+TEST_F(EtatsCoursReelsTest, CoTeachingReasons)
 {
-    Ressources r;
-    CrochetsEtatsCours crochets;
-    crochets.NombreRessourcesDeGenre = [&](uint8_t genre, const TypeDomaineHebdomadaire&) {
-        return genre == 0 ? r.professeurs[XiNumeroCourant(table)] : 0u;
+    std::vector<uint32_t> profs;
+    for (int i = 0; i < 26; ++i)
+        profs.push_back(Professeur("PROF" + std::to_string(i)));
+    const uint32_t sixA = Classe("6A");
+    // A course of `n` teachers over the year, the last one over weeks 1 to 20 when `partielle`.
+    uint32_t premiereRelation = 0;
+    auto cours = [&](uint32_t n, bool partielle, uint8_t statut = StatutCours::Enseignement) {
+        const uint32_t c = Cours(S::Toutes(), PeriodeCours::SemaineAB, ParenteCours::Simple, statut);
+        for (uint32_t i = 0; i < n; ++i) {
+            const uint32_t r = Relation(c, G::Professeur, profs[i], partielle && i + 1 == n ? Semaines(1, 20) : S::Toutes());
+            if (i == 0)
+                premiereRelation = r;
+        }
+        return c;
     };
-    crochets.RelationPartielle = [&](const TypeDomaineHebdomadaire&) { return r.partielles.count(XiNumeroCourant(table)) > 0; };
-    crochets.PrecisionsOuRelationsPropres = [&] { return r.precisions.count(XiNumeroCourant(table)) > 0; };
-    crochets.FixerModeRepartition = [&](uint8_t mode) {
-        r.appels.push_back("mode " + std::to_string(mode));
-        return true;
-    };
-    crochets.ReinitialiserPrecisions = [&] { r.appels.push_back("précisions"); };
-    TInstallationCrochet installation(CrochetsDesEtatsCours(), crochets);
-
-    const uint32_t pere = Cours([](TCours& c) { c.Parente = ParenteCours::Pere; });
-    const uint32_t fils = Cours([&](TCours& c) {
-        c.Parente = ParenteCours::Fils;
-        c.CoursPere = pere;
-    });
     struct Cas {
         const char* nom;
-        std::function<void(TCours&)> f;
         uint32_t professeurs;
-        bool partielle, precisions;
-        uint8_t attendu;
+        bool partielle, precision;
+        std::function<void(TCours&)> f;
+        uint8_t statut, attendu;
     };
     const Cas cas[] = {
-        {"deux professeurs", {}, 2, false, false, 0},
-        {"un professeur", {}, 1, false, false, 0x01},
-        {"vingt-six", {}, 26, false, false, 0x01},
-        {"vingt-cinq", {}, 25, false, false, 0},
-        {"mode", [](TCours& c) { c.ModeRepartition = 1; }, 2, false, false, 0x08},
-        {"partielle", {}, 2, true, false, 0x10},
-        {"partielle hors potentiel", [](TCours& c) { c.DomainePotentiel = Semaines(1, 10); }, 2, true, false, 0},
-        {"précisions", {}, 2, false, true, 0x20},
-        {"conseil", [](TCours& c) { c.StatutCours = StatutCours::ConseilDeClasse; }, 2, false, false, 0x40},
+        {"deux professeurs", 2, false, false, {}, StatutCours::Enseignement, 0},
+        {"un professeur", 1, false, false, {}, StatutCours::Enseignement, 0x01},
+        {"vingt-six", 26, false, false, {}, StatutCours::Enseignement, 0x01},
+        {"vingt-cinq", 25, false, false, {}, StatutCours::Enseignement, 0},
+        {"mode", 2, false, false, [](TCours& c) { c.ModeRepartition = 1; }, StatutCours::Enseignement, 0x08},
+        {"partielle", 2, true, false, {}, StatutCours::Enseignement, 0x10},
+        {"partielle hors potentiel", 2, true, false, [](TCours& c) { c.DomainePotentiel = Semaines(1, 10); },
+         StatutCours::Enseignement, 0},
+        {"précisions", 2, false, true, {}, StatutCours::Enseignement, 0x20},
+        {"conseil", 2, false, false, {}, StatutCours::ConseilDeClasse, 0x40},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        const uint32_t n = Cours(c.f);
-        r.professeurs[n] = c.professeurs;
-        if (c.partielle)
-            r.partielles.insert(n);
-        if (c.precisions)
-            r.precisions.insert(n);
+        const uint32_t n = cours(c.professeurs, c.partielle, c.statut);
+        if (c.precision) {
+            Relation(n, G::Classe, sixA);
+            ASSERT_TRUE(AjouterPrecision(premiereRelation, n, profs[0], G::Classe, sixA));
+        }
+        if (c.f)
+            Modifier(n, c.f);
         ASSERT_TRUE(RendreCourant(n));
         EXPECT_EQ(ConditionsCoEnseignement(Semaines(1, 52)), c.attendu);
         uint8_t raisons = 0xFF;
         EXPECT_EQ(CoEnseignementPossible(Semaines(1, 52), raisons), (c.attendu & 0x57) == 0);
         EXPECT_EQ(RespecteCoEnseignement(Semaines(1, 52)), c.attendu == 0);
-        r.appels.clear();
         EXPECT_EQ(PreparerCoEnseignement(Semaines(1, 52), raisons), (c.attendu & 0x57) == 0);
         EXPECT_EQ(raisons, c.attendu & 0x57);
-        std::vector<std::string> appels;
-        if (c.attendu == 0x08)
-            appels.push_back("mode 0");
-        if (c.attendu == 0x20)
-            appels.push_back("précisions");
-        EXPECT_EQ(r.appels, appels);
-        EXPECT_EQ(XiNumeroCourant(table), n);
+        EXPECT_EQ(XiNumeroCourant(TableCoursCourante()), n);
+        // The preparation clears the distribution mode and the precisions through the course's own setters.
+        EXPECT_EQ(ConditionsCoEnseignement(Semaines(1, 52)), c.attendu & ~0x28);
+        EXPECT_EQ(+Lu(n).ModeRepartition, 0u);
     }
-    // A father and a son; the son answers for its father's partial resources, the father for its sons'.
-    r.professeurs[pere] = r.professeurs[fils] = 2;
-    ASSERT_TRUE(RendreCourant(pere));
-    EXPECT_EQ(ConditionsCoEnseignement(Semaines(1, 52)), 0x02);
-    r.partielles.insert(fils);
-    EXPECT_EQ(ConditionsCoEnseignement(Semaines(1, 52)), 0x12);
-    ASSERT_TRUE(RendreCourant(fils));
-    EXPECT_EQ(ConditionsCoEnseignement(Semaines(1, 52)), 0x14); // the family through its father
-    r.partielles.clear();
-    EXPECT_EQ(ConditionsCoEnseignement(Semaines(1, 52)), 0x04);
-    r.partielles = {pere};
-    EXPECT_EQ(ConditionsCoEnseignement(Semaines(1, 52)), 0x14);
-    EXPECT_EQ(XiNumeroCourant(table), fils);
+    // A father and a son: the son answers through its father for the family's partial resources.
+    auto famille = [&](bool pereP, bool filsP) {
+        const uint32_t pere = cours(2, pereP), fils = cours(2, filsP);
+        Famille(pere, fils);
+        return std::pair{pere, fils};
+    };
+    auto conditions = [](uint32_t n) {
+        EXPECT_TRUE(RendreCourant(n));
+        const uint8_t r = ConditionsCoEnseignement(Semaines(1, 52));
+        EXPECT_EQ(XiNumeroCourant(TableCoursCourante()), n);
+        return r;
+    };
+    const auto [pere, fils] = famille(false, false);
+    EXPECT_EQ(conditions(pere), 0x02);
+    EXPECT_EQ(conditions(fils), 0x04);
+    const auto [pereFilsPartiel, filsPartiel] = famille(false, true);
+    EXPECT_EQ(conditions(pereFilsPartiel), 0x12);
+    EXPECT_EQ(conditions(filsPartiel), 0x14);
+    const auto [perePartiel, filsDuPartiel] = famille(true, false);
+    EXPECT_EQ(conditions(perePartiel), 0x12);
+    EXPECT_EQ(conditions(filsDuPartiel), 0x14);
 
-    const uint32_t coEnseigne = Cours([](TCours& c) { c.CoEnseignement = 1; });
+    const uint32_t coEnseigne = cours(2, false);
+    Modifier(coEnseigne, [](TCours& c) { c.CoEnseignement = 1; });
     TListeCardinaux liste{};
     for (uint32_t n : {pere, fils, coEnseigne})
         AjouterDansListeTrieeSansDoublon(n, liste);
@@ -448,74 +472,76 @@ TEST_F(EtatsCoursTest, CoTeachingReasons)
     LibererListeCardinaux(liste);
 }
 
-TEST_F(EtatsCoursTest, ExportStateOneCasePerBit)
+TEST_F(EtatsCoursReelsTest, ExportStateOneCasePerBit)
 {
-    CrochetsEtatsCours::Comptes comptes{1, 1, 0, 0, 1, 1};
-    bool nonAttribuees = false, calendrier = false, disjointes = false, horsGroupe = false;
-    uint32_t calendrierDemande = 99;
-    CrochetsEtatsCours crochets;
-    crochets.ComptesParPeriode = [&] { return comptes; };
-    crochets.RessourcesNonAttribuees = [&] { return nonAttribuees; };
-    crochets.CalendrierModifieFamille = [&](uint32_t c) {
-        calendrierDemande = c;
-        return calendrier;
-    };
-    crochets.RelationsProfesseursDisjointes = [&] { return disjointes; };
-    crochets.ClassesHorsGroupeUnique = [&] { return horsGroupe; };
-    TInstallationCrochet installation(CrochetsDesEtatsCours(), crochets);
+    // Stand-in: the repartition, which answers for resources left unassigned, is not built yet.
+    bool nonAttribuees = false;
+    TInstallationCrochet repartition(CrochetsDesEtatsCours().RessourcesNonAttribuees, [&] { return nonAttribuees; });
+    const uint32_t calendrier = CalendrierCoupe();
+    const uint32_t prof = Professeur("MARTIN"), autre = Professeur("DURAND");
+    const uint32_t sixA = Classe("6A"), sixB = Classe("6B");
 
-    const uint32_t conseil = Cours([](TCours& c) { c.StatutCours = StatutCours::ConseilDeClasse; });
+    const uint32_t conseil = Cours(S::Toutes(), PeriodeCours::SemaineAB, ParenteCours::Simple,
+                                   StatutCours::ConseilDeClasse);
     ASSERT_TRUE(RendreCourant(conseil));
     EXPECT_EQ(EvaluerCoursCourant(), 0u);
 
-    auto evaluer = [&](const std::function<void(TCours&)>& f) {
-        EXPECT_TRUE(RendreCourant(Cours([&](TCours& c) {
-            c.Etat = EtatCours::Pose;
-            c.Calendrier = 4;
+    struct Lien {
+        uint8_t genre;
+        uint32_t ressource;
+        S semaines = S::Toutes();
+    };
+    // A course placed over the year on the cut calendar with its relations; `f` sets the rest.
+    auto evaluer = [&](std::initializer_list<Lien> liens, const std::function<void(TCours&)>& f = {}) {
+        const uint32_t n = Cours(S::Toutes());
+        for (const Lien& l : liens)
+            Relation(n, l.genre, l.ressource, l.semaines);
+        Placer(n, 3, S::Toutes());
+        Modifier(n, [&](TCours& c) {
+            c.Calendrier = calendrier;
             if (f)
                 f(c);
-        })));
+        });
+        EXPECT_TRUE(RendreCourant(n));
         return EvaluerCoursCourant();
     };
-    EXPECT_EQ(evaluer({}), 0u);
-    EXPECT_EQ(calendrierDemande, 0u); // every week: no calendar
-    EXPECT_EQ(evaluer([](TCours& c) { c.Etat = EtatCours::NonPlace; }), 0x10u);
-    EXPECT_EQ(evaluer([](TCours& c) {
+    const std::initializer_list<Lien> un = {{G::Professeur, prof}, {G::Classe, sixA}};
+    EXPECT_EQ(evaluer(un), 0u);
+    EXPECT_EQ(evaluer(un, [](TCours& c) { c.Etat = EtatCours::NonPlace; }), 0x10u);
+    EXPECT_EQ(evaluer(un, [](TCours& c) {
                   c.Etat = EtatCours::EnEchec;
                   c.StatutExportationSolvane = 1;
               }),
               0x20u);
-    EXPECT_EQ(evaluer([](TCours& c) { c.DomainePotentiel = Semaines(1, 20); }), 0u);
-    EXPECT_EQ(calendrierDemande, 4u);
-    comptes = {0, 0, 0, 0, 1, 1};
-    EXPECT_EQ(evaluer({}), 0x40u);
-    comptes = {2, 0, 0, 0, 1, 1};
-    EXPECT_EQ(evaluer({}), 0x80u);
-    comptes = {1, 1, 0, 0, 0, 0};
-    EXPECT_EQ(evaluer({}), 0x100u);
+    // Weeks within one period of the calendar, then weeks it would cut.
+    EXPECT_EQ(evaluer(un, [](TCours& c) { c.DomainePotentiel = Semaines(1, 20); }), 0u);
+    EXPECT_EQ(evaluer(un, [](TCours& c) { c.DomainePotentiel = Semaines(5, 20); }), 0x400u);
+    EXPECT_EQ(evaluer({{G::Professeur, prof}}), 0x40u);
+    // A relation over part of a course of the year also calls for a detail on the calendar (0x400):
+    // without weeks of its own, the course is asked about no calendar, whose one period it cuts.
+    EXPECT_EQ(evaluer({{G::Professeur, prof}, {G::Classe, sixA, Semaines(1, 20)}}), 0x480u);
+    EXPECT_EQ(evaluer({{G::Classe, sixA}}), 0x100u);
     EXPECT_EQ(CoursCourantNonExportableSolvane(), 1u);
-    comptes = {1, 1, 0, 0, 1, 0};
-    EXPECT_EQ(evaluer({}), 0x200u);
+    EXPECT_EQ(evaluer({{G::Professeur, prof, Semaines(1, 20)}, {G::Classe, sixA}}), 0x600u);
     EXPECT_EQ(CoursCourantNonExportableSolvane(), 0u);
-    comptes = {1, 1, 0, 0, 3, 2};
-    EXPECT_EQ(evaluer({}), 0x01u);
-    comptes = {1, 1, 0, 0, 3, 1};
-    EXPECT_EQ(evaluer({}), 0x02u);
-    EXPECT_EQ(evaluer([](TCours& c) { c.ModeRepartition = 1; }), 0x1000u);
-    EXPECT_EQ(evaluer([](TCours& c) { c.CoEnseignement = 1; }), 0x4000u); // co-taught: no 0x01 or 0x02
-    comptes = {1, 1, 0, 0, 1, 1};
+    EXPECT_EQ(evaluer({{G::Professeur, prof}, {G::Professeur, autre}, {G::Classe, sixA}}), 0x01u);
+    const std::initializer_list<Lien> unEtDemi = {
+        {G::Professeur, prof}, {G::Professeur, autre, Semaines(1, 20)}, {G::Classe, sixA}};
+    EXPECT_EQ(evaluer(unEtDemi), 0x402u);
+    EXPECT_EQ(evaluer(un, [](TCours& c) { c.ModeRepartition = 1; }), 0x1000u);
+    EXPECT_EQ(evaluer(unEtDemi, [](TCours& c) { c.CoEnseignement = 1; }), 0x4400u); // co-taught: no 0x01 or 0x02
     nonAttribuees = true;
-    EXPECT_EQ(evaluer({}), 0x08u);
-    EXPECT_EQ(evaluer([](TCours& c) { c.Parente = ParenteCours::Pere; }), 0x2004u);
+    EXPECT_EQ(evaluer(un), 0x08u);
+    EXPECT_EQ(evaluer(un, [](TCours& c) { c.Parente = ParenteCours::Pere; }), 0x2004u);
     nonAttribuees = false;
-    calendrier = true;
-    EXPECT_EQ(evaluer({}), 0x400u);
-    calendrier = false;
-    comptes = {2, 1, 0, 0, 1, 1};
-    horsGroupe = true;
-    EXPECT_EQ(evaluer({}), 0u); // teachers sharing weeks
-    disjointes = true;
-    EXPECT_EQ(evaluer({}), 0x800u);
+    // Two classes that no group of the course holds: teachers sharing weeks are counted, teachers of
+    // disjoint weeks call for a detail.
+    EXPECT_EQ(evaluer({{G::Professeur, prof}, {G::Professeur, autre}, {G::Classe, sixA}, {G::Classe, sixB}}), 0x01u);
+    EXPECT_EQ(evaluer({{G::Professeur, prof, Semaines(1, 20)},
+                       {G::Professeur, autre, Semaines(21, 52)},
+                       {G::Classe, sixA},
+                       {G::Classe, sixB}}),
+              0xC00u);
     EXPECT_EQ(CoursCourantNonExportableSolvane(), 0u);
 }
 
@@ -694,7 +720,7 @@ TEST_F(EtatsCoursTest, ReferencesReplacedInTheCourses)
     EXPECT_EQ(champ(a, alternance), alt4);
     CrochetsDesCours().RemplacerAlternanceCoursDuCalendrier(5, Semaines(1, 20), alt4, alt6);
     EXPECT_EQ(champ(a, alternance), alt6);
-    // The relations and precisions are told too (recorded on their way to the precisions' own routine).
+    // The relations and precisions are told too: a recorder in front of the real routine, which still runs.
     std::vector<std::pair<uint32_t, uint32_t>> autres;
     TInstallationCrochet horsCours(CrochetsDesEtatsCours().RemplacerAlternanceHorsCours,
                                    [&, reel = CrochetsDesEtatsCours().RemplacerAlternanceHorsCours](uint32_t x, uint32_t y) {
@@ -720,16 +746,58 @@ TEST_F(EtatsCoursTest, ReferencesReplacedInTheCourses)
     EXPECT_EQ(PileDesTraitements().Nombre(), pile);
 }
 
-TEST_F(EtatsCoursTest, ResourcesWeeksOfItsPeriodAndExportCounts)
+TEST_F(EtatsCoursReelsTest, ResourcesWeeksOfItsPeriodAndExportCounts)
 {
-    // Resources by course and genre.
-    std::map<uint32_t, std::array<uint32_t, 5>> ressources;
-    CrochetsEtatsCours crochets;
-    crochets.NombreRessourcesDeGenre = [&](uint8_t genre, const TypeDomaineHebdomadaire&) {
-        return ressources[XiNumeroCourant(table)][genre];
+    const uint32_t sixA = Classe("6A"), sixB = Classe("6B");
+    const uint32_t principal = EtablissementParDefaut();
+    // Export counts: status 0, not sons, by export status, then by the establishment of the classes.
+    std::vector<uint32_t> exportes;
+    for (uint8_t statut : {0, 1, 1, 2}) {
+        const uint32_t n = Cours(S::Toutes());
+        Modifier(n, [&](TCours& c) { c.StatutExportationSolvane = statut; });
+        exportes.push_back(n);
+    }
+    Relation(exportes[0], G::Classe, sixA);
+    Relation(exportes[2], G::Classe, sixB);
+    Cours(S::Toutes(), PeriodeCours::SemaineAB, ParenteCours::Simple, StatutCours::Remplacement);
+    Famille(exportes[0], Cours(S::Toutes()));
+    ComptesExportSolvane comptes;
+    comptes.total = 99;
+    CompterCoursExportablesSolvane(comptes);
+    EXPECT_EQ(comptes.total, 4u);
+    EXPECT_EQ(std::vector<uint32_t>(std::begin(comptes.parStatut), std::end(comptes.parStatut)),
+              (std::vector<uint32_t>{1, 2, 1}));
+    comptes.parEtablissement = true;
+    comptes.etablissement = principal;
+    CompterCoursExportablesSolvane(comptes);
+    EXPECT_EQ(comptes.total, 2u); // the courses of 6A and 6B
+    EXPECT_EQ(std::vector<uint32_t>(std::begin(comptes.parStatut), std::end(comptes.parStatut)),
+              (std::vector<uint32_t>{1, 1, 0}));
+    comptes.etablissement = principal + 1;
+    CompterCoursExportablesSolvane(comptes);
+    EXPECT_EQ(comptes.total, 0u);
+
+    // The other names are the routines themselves.
+    EXPECT_EQ(&NombreCoursDeNature, &NombreCoursDeStatut);
+    EXPECT_EQ(&ChercherCoursDesGenres, &ParcourirCoursDeStatutsSurSemaines);
+    EXPECT_EQ(NombreCoursDeNature(0), 4u + 1u);
+
+    // Resources by genre (teachers, groups, classes, parts, rooms).
+    const std::array<std::vector<uint32_t>, 5> ressources = {
+        std::vector<uint32_t>{Professeur("UN"), Professeur("DEUX")},
+        {[] {
+             EXPECT_TRUE(groupes::CreerGroupe("GA"));
+             return XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+         }(),
+         [] {
+             EXPECT_TRUE(groupes::CreerGroupe("GB"));
+             return XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+         }()},
+        {sixA, sixB},
+        {Partie("G1", sixA), Partie("G2", sixA)},
+        {Salle("S1"), Salle("S2"), Salle("S3"), Salle("S4"), Salle("S5")},
     };
-    crochets.CoursDEtablissement = [&](uint32_t etablissement) { return etablissement == XiNumeroCourant(table) % 2; };
-    TInstallationCrochet installation(CrochetsDesEtatsCours(), crochets);
+    const uint8_t genres[] = {G::Professeur, G::Groupe, G::Classe, G::Partie, G::Salle};
     struct Cas {
         std::array<uint32_t, 5> parGenre;
         bool coEnseigne;
@@ -742,8 +810,11 @@ TEST_F(EtatsCoursTest, ResourcesWeeksOfItsPeriodAndExportCounts)
         {{1, 0, 1, 1, 0}, false, false, true},  {{1, 0, 0, 1, 0}, false, false, false},
     };
     for (const Cas& c : cas) {
-        const uint32_t n = Cours([&](TCours& k) { k.CoEnseignement = c.coEnseigne; });
-        ressources[n] = c.parGenre;
+        const uint32_t n = Cours(S::Toutes());
+        for (size_t g = 0; g < 5; ++g)
+            for (uint32_t i = 0; i < c.parGenre[g]; ++i)
+                Relation(n, genres[g], ressources[g][i]);
+        Modifier(n, [&](TCours& k) { k.CoEnseignement = c.coEnseigne; });
         ASSERT_TRUE(RendreCourant(n));
         EXPECT_EQ(CoursCourantAPlusieursRessources(Semaines(1, 52)), c.plusieurs) << n;
         EXPECT_EQ(CoursCourantMultiClasses(), c.multiClasses) << n;
@@ -753,10 +824,7 @@ TEST_F(EtatsCoursTest, ResourcesWeeksOfItsPeriodAndExportCounts)
     infos.SemainesAnnee = Semaines(1, 52);
     infos.SemainesQ1 = Semaines(1, 26);
     infos.SemainesQ2 = Semaines(27, 52);
-    const uint32_t semaineB = Cours([](TCours& c) {
-        c.Periode = PeriodeCours::SemaineB;
-        c.DomainePotentiel = Semaines(20, 30);
-    });
+    const uint32_t semaineB = Cours(Semaines(20, 30), PeriodeCours::SemaineB);
     ASSERT_TRUE(RendreCourant(semaineB));
     EXPECT_TRUE(PotentielCoursCourantDansSaPeriode(nullptr));
     const TypeDomaineHebdomadaire avant = Semaines(1, 26), apres = Semaines(30, 40);
@@ -764,33 +832,6 @@ TEST_F(EtatsCoursTest, ResourcesWeeksOfItsPeriodAndExportCounts)
     EXPECT_TRUE(PotentielCoursCourantDansSaPeriode(&apres));
     EXPECT_TRUE(PotentielCoursCourantDansPeriode(PeriodeCours::SemaineA));
     EXPECT_FALSE(PotentielCoursCourantDansSemaines(Semaines(31, 40)));
-
-    // Export counts: status 0, not sons, by export status, then by establishment (odd numbers: 1).
-    ViderCours();
-    for (uint8_t statut : {0, 1, 1, 2})
-        Cours([&](TCours& c) { c.StatutExportationSolvane = statut; });
-    Cours([](TCours& c) { c.StatutCours = StatutCours::Remplacement; });
-    Cours([](TCours& c) {
-        c.Parente = ParenteCours::Fils;
-        c.CoursPere = 1;
-    });
-    ComptesExportSolvane comptes;
-    comptes.total = 99;
-    CompterCoursExportablesSolvane(comptes);
-    EXPECT_EQ(comptes.total, 4u);
-    EXPECT_EQ(std::vector<uint32_t>(std::begin(comptes.parStatut), std::end(comptes.parStatut)),
-              (std::vector<uint32_t>{1, 2, 1}));
-    comptes.parEtablissement = true;
-    comptes.etablissement = 1;
-    CompterCoursExportablesSolvane(comptes);
-    EXPECT_EQ(comptes.total, 2u); // courses 1 and 3
-    EXPECT_EQ(std::vector<uint32_t>(std::begin(comptes.parStatut), std::end(comptes.parStatut)),
-              (std::vector<uint32_t>{1, 1, 0}));
-
-    // The other names are the routines themselves.
-    EXPECT_EQ(&NombreCoursDeNature, &NombreCoursDeStatut);
-    EXPECT_EQ(&ChercherCoursDesGenres, &ParcourirCoursDeStatutsSurSemaines);
-    EXPECT_EQ(NombreCoursDeNature(0), 4u + 1u);
 }
 
 } // namespace test_etats_cours
