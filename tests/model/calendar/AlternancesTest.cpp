@@ -2,6 +2,7 @@
 
 #include "framework/base/Octets.h"
 #include "model/calendar/CrochetsCalendrier.h"
+#include "framework/translation/Dictionnaire.h"
 #include "model/calendar/TablesCalendrier.h"
 
 #include <cstring>
@@ -39,10 +40,13 @@ TEST_F(AlternancesTest, ProtectedAlternationsAreDeletedOnlyWhenForced)
     EXPECT_FALSE(ChercherRelation(h, IdentPeriodeAnneeComplete(), 0));
     EXPECT_TRUE(vok::test::TraitementVu("CM_SUPPRIMER_ALTERNANCE"));
 
-    // Trimester codes are protected only while the base holds a trimester calendar.
+    // Trimester codes are protected only while the base holds the trimester calendar: the one of that
+    // model under its own label.
     ASSERT_TRUE(CreerAlternance("T1", 12, 1, {}));
     EXPECT_FALSE(EstAlternanceProtegee());
     AjouterCalendrier("Trimestres", 0);
+    EXPECT_FALSE(EstAlternanceProtegee());
+    AjouterCalendrier(TraduireCle("WinCalendrierTrimestriel"), 0);
     EXPECT_TRUE(EstAlternanceProtegee());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// A base slot holding the calendar tables, with a small calendar table and course side of the
-// test's own behind the hooks, recording what the calendar units ask of them.
+// A base slot holding the calendar tables under the start-up's hooks, recording the treatments that
+// mark the base modified and the alternations replaced in the courses.
 
 #include "framework/base/Crochets.h"
 #include "framework/base/AfficherMessage.h"
@@ -17,6 +17,8 @@
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
+#include "model/records/Calendriers.h"
+#include "datafile/CadreTables.h"
 #include "settings/InfosBase.h"
 #include "support/BaseDeTest.h"
 #include "support/DossierTemporaire.h"
@@ -30,13 +32,6 @@
 #include <vector>
 
 namespace vok::test {
-
-struct CalendrierDeTest {
-    uint32_t Ident;
-    std::string Libelle;
-    int32_t Modele;
-    int32_t Rang;
-};
 
 inline std::vector<std::string>& TraitementsVus()
 {
@@ -69,7 +64,6 @@ protected:
     // Monday 2 September 2024.
     const double Lundi = EncodeDate(2024, 9, 2);
 
-    std::vector<CalendrierDeTest> calendriers;
     MessagesEnregistres boite;
     std::vector<std::string> coursRemplaces;
 
@@ -84,39 +78,19 @@ protected:
         infos.NombreSemaines = NombreSemaines();
         SemainesFeriees() = {};
         InitialiserTranslations();
-        // The calendar table and course side of the test's own, put back when the test ends.
-        CrochetsCalendriers c = CrochetsDesCalendriers();
-        c.CalendrierExiste = [this](uint32_t n) { return n >= 1 && n <= calendriers.size(); };
-        c.IdentDeCalendrier = [this](uint32_t n) { return n >= 1 && n <= calendriers.size() ? calendriers[n - 1].Ident : 0; };
-        c.CalendrierDIdent = [this](uint32_t ident) {
-            for (size_t i = 0; i < calendriers.size(); ++i)
-                if (calendriers[i].Ident == ident)
-                    return uint32_t(i + 1);
-            return uint32_t(0);
-        };
-        c.LibelleCalendrier = [this](uint32_t n) { return calendriers.at(n - 1).Libelle; };
-        c.ModeleCalendrier = [this](uint32_t n) { return n <= calendriers.size() ? calendriers[n - 1].Modele : -1; };
-        c.NombreDeCalendriers = [this] { return int32_t(calendriers.size()); };
-        c.CalendrierDeRang = [this](int32_t rang) {
-            for (size_t i = 0; i < calendriers.size(); ++i)
-                if (calendriers[i].Rang == rang)
-                    return uint32_t(i + 1);
-            return uint32_t(0);
-        };
-        c.RangCalendrier = [this](uint32_t n) { return n >= 1 && n <= calendriers.size() ? calendriers[n - 1].Rang : 0; };
-        c.ExisteCalendrierTrimestriel = [this] {
-            for (const auto& cal : calendriers)
-                if (cal.Modele == 0)
-                    return true;
-            return false;
-        };
-        calendriersInstalles.emplace(CrochetsDesCalendriers(), std::move(c));
-        CrochetsCoursCalendrier cours = CrochetsDesCours();
-        cours.RemplacerAlternanceDesCours = [this](uint32_t a, uint32_t r) {
-            coursRemplaces.push_back(std::to_string(a) + "->" + std::to_string(r));
-        };
-        coursInstalles.emplace(CrochetsDesCours(), std::move(cours));
-        marquage.emplace(CrochetsDesModifications().MarquerModifiee, NoterTraitement);
+        // Recorders in front of the real routines, which still run.
+        CrochetsCoursCalendrier& cours = CrochetsDesCours();
+        coursInstalles.emplace(cours.RemplacerAlternanceDesCours,
+                               [this, reel = cours.RemplacerAlternanceDesCours](uint32_t a, uint32_t r) {
+                                   coursRemplaces.push_back(std::to_string(a) + "->" + std::to_string(r));
+                                   if (reel)
+                                       reel(a, r);
+                               });
+        marquage.emplace(CrochetsDesModifications().MarquerModifiee, [reel = CrochetsDesModifications().MarquerModifiee] {
+            NoterTraitement();
+            if (reel)
+                reel();
+        });
         TraitementsVus().clear();
         RecreerToutesLesTables();
         InitialiserToutesLesTables();
@@ -128,16 +102,16 @@ protected:
         LibererEmplacementBase(Slot + 1); // the second base of a merge
         marquage.reset();
         coursInstalles.reset();
-        calendriersInstalles.reset();
         DetruireTranslations();
     }
 
     virtual int32_t NombreSemaines() const { return 36; }
 
+    // A calendar of the base, ranked after those there are; answers its record number.
     uint32_t AjouterCalendrier(const std::string& libelle, int32_t modele)
     {
-        calendriers.push_back({uint32_t(100 + calendriers.size()), libelle, modele, int32_t(calendriers.size() + 1)});
-        return uint32_t(calendriers.size());
+        EXPECT_TRUE(CreerCalendrier(libelle, uint8_t(modele), NombreCalendriers() + 1)) << libelle;
+        return XiNumeroCourant(cadre::Handle(TableCalendrier));
     }
 
     uint32_t Periode(const std::string& libelle, int32_t premiere, int32_t derniere, uint32_t calendrier)
@@ -153,8 +127,7 @@ protected:
     }
 
 private:
-    std::optional<TInstallationCrochet<CrochetsCalendriers>> calendriersInstalles;
-    std::optional<TInstallationCrochet<CrochetsCoursCalendrier>> coursInstalles;
+    std::optional<TInstallationCrochet<std::function<void(uint32_t, uint32_t)>>> coursInstalles;
     std::unique_ptr<GardeEmplacementBase> garde;
 };
 

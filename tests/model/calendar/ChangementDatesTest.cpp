@@ -1,4 +1,5 @@
 #include "BaseCalendrier.h"
+#include "model/calendar/JoursFeries.h"
 
 #include "framework/base/Crochets.h"
 #include "framework/translation/Dictionnaire.h"
@@ -16,8 +17,9 @@ protected:
     }
     static std::string Cle(const std::string& nom) { return TraduireCle("WinParametreEtablissementAnneeScolaire" + nom); }
 
-    // Each test answers for the later units and the windows; the start-up's hooks come back after it.
-    TInstallationCrochet<CrochetsAnneeScolaire> crochetsAnnee{CrochetsDeLAnneeScolaire(), {}};
+    // The start-up's hooks, kept as they are and put back after each test: a test answers only for the
+    // members waiting for the absences, the councils and the windows, not built yet.
+    TInstallationCrochet<CrochetsAnneeScolaire> crochetsAnnee{CrochetsDeLAnneeScolaire(), CrochetsDeLAnneeScolaire()};
 };
 
 TEST_F(ChangementDatesTest, ClosedPeriodOutsideTheNewDatesRefusesTheChange)
@@ -67,8 +69,9 @@ TEST_F(ChangementDatesTest, WhatIsLostIsToldBeforeTheChange)
 
 TEST_F(ChangementDatesTest, HolidayWeeksAreRecomputedAndKeptWithTheParameters)
 {
-    std::vector<PlageFeriee> feries = {{Lundi + 7, Lundi + 11}};
-    CrochetsDeLAnneeScolaire().JoursFeries = [&] { return feries; };
+    ASSERT_TRUE(AjouterJourFerie(Lundi + 7, Lundi + 11));
+    boite.Effacer();
+    SemainesFeriees() = {};
     RecalculerSemainesFeriees(true, false);
     TypeDomaineHebdomadaire attendu{};
     attendu.Inclure(2);
@@ -153,8 +156,13 @@ TEST_F(ChangementDatesTest, MovingTheFirstDateShiftsAndStoresTheYear)
 
 TEST_F(ChangementDatesTest, CurrentPeriodOfABaseWithOnePeriodIsTheFullYear)
 {
+    // A recorder in front of the domains' own refresh, which still runs.
     int rafraichi = 0;
-    CrochetsDesCours().RafraichirPeriodeCourante = [&](bool) { ++rafraichi; };
+    TInstallationCrochet rafraichir(CrochetsDesCours().RafraichirPeriodeCourante,
+                                    [&, reel = CrochetsDesCours().RafraichirPeriodeCourante](bool remplacee) {
+                                        ++rafraichi;
+                                        reel(remplacee);
+                                    });
     XiLireArticle(HandlePeriodes(), 1);
     HandlePeriodes()->Libelle[0] = 0; // the work record only
     RecalculerPeriodeCourante();

@@ -11,15 +11,25 @@ using vok::test::BaseCalendrier;
 class PeriodesDecoupagesTest : public BaseCalendrier {
 protected:
     std::vector<std::string> coursCalendrier;
+    using Remplacement = std::function<void(uint32_t, const TypeDomaineHebdomadaire&, uint32_t, uint32_t)>;
+    std::optional<TInstallationCrochet<Remplacement>> remplacement;
 
     void SetUp() override
     {
         BaseCalendrier::SetUp();
-        CrochetsDesCours().RemplacerAlternanceCoursDuCalendrier = [this](uint32_t c, const TypeDomaineHebdomadaire& s,
-                                                                          uint32_t a, uint32_t r) {
+        // A recorder in front of the courses' own routine, which still runs.
+        Remplacement& crochet = CrochetsDesCours().RemplacerAlternanceCoursDuCalendrier;
+        remplacement.emplace(crochet, [this, reel = crochet](uint32_t c, const TypeDomaineHebdomadaire& s, uint32_t a,
+                                                            uint32_t r) {
             coursCalendrier.push_back(std::to_string(c) + ":" + TMethodesDomaine::DomaineEnChaine(s, 52) + ":" +
                                       CodeAlternance(a) + "->" + CodeAlternance(r));
-        };
+            reel(c, s, a, r);
+        });
+    }
+    void TearDown() override
+    {
+        remplacement.reset();
+        BaseCalendrier::TearDown();
     }
 
     // A year of `semaines` weeks whose holiday weeks are the given ones (and those after the year).
@@ -94,7 +104,6 @@ TEST_F(PeriodesDecoupagesTest, ShortYears)
         SCOPED_TRACE(cas.semaines);
         RecreerToutesLesTables();
         InitialiserToutesLesTables();
-        calendriers.clear();
         Annee(cas.semaines, {});
         const uint32_t c = AjouterCalendrier("Trimestres", 0);
         ASSERT_TRUE(CreerTrimestresParDefaut(c));
@@ -219,12 +228,23 @@ TEST_F(PeriodesDecoupagesTest, PeriodsOfANewSchoolYear)
     EXPECT_EQ(DomaineSemainesPeriode(t3), TypeDomaineHebdomadaire::DeA(25, 30));
 
     // Not kept: only the full year remains, the calendars go and classes and courses lose theirs.
+    // Recorders in front of the calendars' and the courses' own routines, which still run.
     std::vector<std::string> vus;
-    CrochetsDesCalendriers().SupprimerTousLesCalendriers = [&] { vus.push_back("calendriers"); };
-    CrochetsDesCours().DonnerCalendrierSansLibelle = [&] { vus.push_back("cours"); };
+    TInstallationCrochet calendriers(CrochetsDesCalendriers().SupprimerTousLesCalendriers,
+                                     [&, reel = CrochetsDesCalendriers().SupprimerTousLesCalendriers] {
+                                         vus.push_back("calendriers");
+                                         reel();
+                                     });
+    TInstallationCrochet cours(CrochetsDesCours().DonnerCalendrierSansLibelle,
+                               [&, reel = CrochetsDesCours().DonnerCalendrierSansLibelle] {
+                                   vus.push_back("cours");
+                                   reel();
+                               });
+    ASSERT_GT(NombreCalendriers(), 0u);
     AdapterPeriodesNouvelleAnnee(false, 30, 30);
     EXPECT_EQ(NombrePeriodes(), 1);
     EXPECT_EQ(vus, (std::vector<std::string>{"calendriers", "cours"}));
+    EXPECT_EQ(NombreCalendriers(), 0u);
 }
 
 TEST_F(PeriodesDecoupagesTest, APeriodReplacedInOneCalendarOnly)

@@ -357,8 +357,10 @@ TEST_F(PeriodesTest, TablesGoThroughTheBaseFile)
 
     std::ifstream f(fichier, std::ios::binary);
     const std::vector<uint8_t> octets{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    // The relation by identifiers: its own 7, alternation 6, period 2, calendar 100.
-    const std::vector<uint8_t> relation = {7, 0, 0, 0, 6, 0, 0, 0, 2, 0, 0, 0, 100, 0, 0, 0};
+    // The relation by identifiers: its own 7, alternation 6, period 2, then the calendar's.
+    const uint32_t calendrier = IdentCalendrier(c);
+    ASSERT_LT(calendrier, 256u);
+    const std::vector<uint8_t> relation = {7, 0, 0, 0, 6, 0, 0, 0, 2, 0, 0, 0, uint8_t(calendrier), 0, 0, 0};
     EXPECT_NE(std::search(octets.begin(), octets.end(), relation.begin(), relation.end()), octets.end());
     const std::vector<uint8_t> alternance = {6, 0, 0, 0, 2, 'T', '1', 0, 12, 0, 0, 0, 1, 0xFE, 0x1F, 0, 0, 0, 0, 0};
     EXPECT_NE(std::search(octets.begin(), octets.end(), alternance.begin(), alternance.end()), octets.end());
