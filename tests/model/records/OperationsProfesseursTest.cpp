@@ -58,7 +58,6 @@ protected:
     std::vector<std::string> faits;
     // The treatments under way each time a change opened its section (innermost last).
     std::vector<std::vector<std::string>> traitements;
-    double decharge = 0;
     TInstallationCrochet<CrochetsProfesseurs> installation{CrochetsDesProfesseurs(), Crochets()};
     TInstallationCrochet<CrochetsModifications> modifications{CrochetsDesModifications(), Modifications()};
     uint32_t durand = 0, dupont = 0, martin = 0;
@@ -71,11 +70,16 @@ protected:
     CrochetsProfesseurs Crochets()
     {
         CrochetsProfesseurs c = CrochetsDesProfesseurs();
-        c.MettreAJourProfesseurCourant = [this] {
+        // Recorders in front of the resource data's and the availabilities' own routines, which still run.
+        c.MettreAJourProfesseurCourant = [this, reel = c.MettreAJourProfesseurCourant] {
             faits.push_back("cache " + NomProfesseurCourant());
-            Courant()->Decharge = decharge;
+            reel();
         };
-        c.AppliquerDisponibilitesParDefautCourante = [this] { faits.push_back("dispos " + NomProfesseurCourant()); };
+        c.AppliquerDisponibilitesParDefautCourante = [this, reel = c.AppliquerDisponibilitesParDefautCourante] {
+            faits.push_back("dispos " + NomProfesseurCourant());
+            reel();
+        };
+        // Stand-ins: the placement (statistics) and the repartition (disciplines) are not built yet.
         c.RafraichirStatistiquesProfesseurs = [this] { faits.push_back("stats"); };
         c.SupprimerStatistiquesProfesseur = [this](uint32_t p) {
             faits.push_back("stats- " + std::to_string(p) + " " + std::to_string(PileDesTraitements().Nombre()));
@@ -89,11 +93,13 @@ protected:
     CrochetsModifications Modifications()
     {
         CrochetsModifications c = CrochetsDesModifications();
-        c.DebutSectionReseau = [this](bool, bool) {
+        // A recorder in front of the start-up's own routine, which still runs.
+        c.DebutSectionReseau = [this, reel = c.DebutSectionReseau](bool a, bool b) {
             std::vector<std::string> pile;
             for (uint32_t i = 0; i < PileDesTraitements().Nombre(); ++i)
                 pile.emplace_back(PileDesTraitements().Nom(i));
             traitements.push_back(std::move(pile));
+            reel(a, b);
         };
         return c;
     }
@@ -240,11 +246,15 @@ TEST_F(OperationsProfesseursTest, DisplayTextsFollowTheGridAndTheFormatSettings)
     ASSERT_TRUE(ModifierNoteInspectionProfesseurCourant(12.5));
     EXPECT_EQ(TexteNoteInspectionProfesseurCourant(), "12,50");
 
-    // The computed fields come from the cache, asked each time; the service is 18 hours.
-    decharge = 3.0 / 24;
+    // The computed fields come from the record once the cache is asked; the service is 18 hours.
+    auto decharge = [](double d) {
+        Courant()->Decharge = d;
+        EXPECT_TRUE(XiModifier(Courant()));
+    };
+    decharge(3.0 / 24);
     EXPECT_EQ(TexteServiceHorsDechargeProfesseurCourant(), TOutilDuree::DureeEnChaine(TypeDuree{15.0 / 24}));
     EXPECT_EQ(TexteDechargeProfesseurCourant(), TOutilDuree::DureeEnChaine(TypeDuree{3.0 / 24}));
-    decharge = 20.0 / 24;
+    decharge(20.0 / 24);
     EXPECT_EQ(TexteServiceHorsDechargeProfesseurCourant(), "");
     ASSERT_TRUE(Choisir(dupont));
     EXPECT_EQ(TexteDechargeProfesseur(durand), TOutilDuree::DureeEnChaine(TypeDuree{20.0 / 24}));
