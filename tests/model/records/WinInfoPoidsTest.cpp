@@ -12,6 +12,7 @@
 #include "model/records/Disponibilites.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Professeurs.h"
+#include "model/records/RelationsClasseMatiere.h"
 #include "model/records/Salles.h"
 #include "model/records/WinInfoPoids.h"
 #include "model/records/WinMatiere.h"
@@ -68,21 +69,21 @@ protected:
 
     std::vector<uint32_t> matieres, classes;
     uint32_t professeur = 0;
-    std::map<std::pair<uint32_t, uint32_t>, uint32_t> poids;
     int demandes = 0;
-    TInstallationCrochet<CrochetsInfoPoids> crochets{CrochetsDesPoids(), Crochets()};
-    CrochetsInfoPoids Crochets()
-    {
-        CrochetsInfoPoids c;
-        c.PoidsRelationClasseMatiere = [this](uint32_t classe, uint32_t matiere, uint32_t& p) {
+    // A recorder in front of the class-subject relations' own weight, which still answers.
+    TInstallationCrochet<std::function<bool(uint32_t, uint32_t, uint32_t&)>> crochets{
+        CrochetsDesPoids().PoidsRelationClasseMatiere,
+        [this, reel = CrochetsDesPoids().PoidsRelationClasseMatiere](uint32_t classe, uint32_t matiere, uint32_t& p) {
             ++demandes;
-            auto it = poids.find({classe, matiere});
-            if (it == poids.end())
-                return false;
-            p = it->second;
-            return true;
-        };
-        return c;
+            return reel(classe, matiere, p);
+        }};
+    // The class-subject relation of the base given the weight, made when there is none.
+    static void Poids(uint32_t classe, uint32_t matiere, uint32_t poids)
+    {
+        if (ChercherRelationClasseMatiere(classe, matiere))
+            ASSERT_TRUE(ModifierPoidsRelationClasseMatiereCourante(poids));
+        else
+            ASSERT_TRUE(CreerRelationClasseMatiere(classe, matiere, poids));
     }
 };
 
@@ -91,7 +92,7 @@ TEST_F(InfoPoidsTest, AClassWithoutRelationToTheSubjectsWeighsOneUnstoredOrNothi
     const uint32_t cours = Cours(matieres[0], {classes[0]});
     EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, classes[0], cours, false), 1u);
     EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, classes[0], cours, true), 0u);
-    poids[{classes[0], matieres[0]}] = 5;
+    Poids(classes[0], matieres[0], 5);
     // Nothing was stored: the relation now counts.
     EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, classes[0], cours, true), 5u);
     EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, classes[0], cours + 50, true), 0u);
@@ -101,18 +102,23 @@ TEST_F(InfoPoidsTest, AClassWithoutRelationToTheSubjectsWeighsOneUnstoredOrNothi
 TEST_F(InfoPoidsTest, EachClassKeepsItsCachedValueUntilTheRecordsChange)
 {
     const uint32_t cours = Cours(matieres[0], {classes[0], classes[1]});
-    poids[{classes[0], matieres[0]}] = 4;
-    poids[{classes[1], matieres[0]}] = 6;
+    Poids(classes[0], matieres[0], 4);
+    Poids(classes[1], matieres[0], 6);
     EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, classes[0], cours, true), 4u);
     EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, classes[1], cours, true), 6u);
-    poids[{classes[0], matieres[0]}] = 9;
+    // Asked again, the cache answers; a change of the relation's weight marks the base changed.
     demandes = 0;
     EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, classes[0], cours, true), 4u);
     EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, classes[1], cours, true), 6u);
     EXPECT_EQ(demandes, 0);
-    MarkCurrentBaseModified();
+    Poids(classes[0], matieres[0], 9);
     EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, classes[0], cours, true), 9u);
-    poids[{classes[0], matieres[0]}] = 2;
+    EXPECT_GT(demandes, 0);
+    demandes = 0;
+    MarkCurrentBaseModified();
+    EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, classes[1], cours, true), 6u);
+    EXPECT_GT(demandes, 0);
+    Poids(classes[0], matieres[0], 2);
     ModifierPoidsClassesMatieres(2, {classes[0]}, {matieres[0]});
     EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, classes[0], cours, true), 2u);
 }
@@ -122,8 +128,8 @@ TEST_F(InfoPoidsTest, ATeachersOwnSubjectWinsInItsShare)
     const uint32_t cours = Cours(matieres[0], {classes[0]});
     ASSERT_TRUE(AjouterRessourceAuCours(cours, professeur, GenreRessource::Professeur, S::Toutes()));
     ASSERT_TRUE(ModifierMatiereRelationCourante(matieres[1]));
-    poids[{classes[0], matieres[0]}] = 9;
-    poids[{classes[0], matieres[1]}] = 2;
+    Poids(classes[0], matieres[0], 9);
+    Poids(classes[0], matieres[1], 2);
     std::vector<uint32_t> suivies;
     MatieresDeRessourceDansCours(cours, GenreRessource::Classe, classes[0], false, suivies);
     EXPECT_EQ(suivies, std::vector<uint32_t>{matieres[1]});
@@ -214,7 +220,7 @@ TEST_F(InfoPoidsTest, AFortnightlyUnplacedCourseLoadsItsHalvesInWeeksAAndB)
     for (int32_t s = 1; s <= 52; ++s)
         (s % 2 ? infos.SemainesQ1 : infos.SemainesQ2).Inclure(s);
     Cours(matieres[0], {classes[0]}, PeriodeCours::SemaineQ);
-    poids[{classes[0], matieres[0]}] = 4;
+    Poids(classes[0], matieres[0], 4);
     TChargesHebdomadaires charges{};
     ChargesHebdomadairesClasse(classes[0], charges);
     EXPECT_EQ(charges[0], 4u);  // week 1: A
@@ -247,17 +253,21 @@ TEST_F(InfoPoidsTest, TheWeekCapacityOfAClass)
 
 TEST_F(InfoPoidsTest, TheBaseWideRelationUpdateShowsTheWaitWindowAboveSevenHundredCourses)
 {
+    // Stand-in: the wait window of the interface is not built in the core's tests.
     std::vector<std::string> attentes;
     TInstallationCrochet patience(CrochetsDeLaPatience().Executer,
                                   TCrochetPatience([&](const std::string& m, const std::function<void()>& travail) {
                                       attentes.push_back(m);
                                       travail();
                                   }));
+    // A recorder in front of the class-subject relations' own routine, which still runs.
     int suppressions = 0;
-    CrochetsDesPoids().SupprimerRelationsClasseMatiereInutilisees = [&](const std::vector<uint32_t>*) {
-        ++suppressions;
-        return false;
-    };
+    TInstallationCrochet inutilisees(CrochetsDesPoids().SupprimerRelationsClasseMatiereInutilisees,
+                                     [&, reel = CrochetsDesPoids().SupprimerRelationsClasseMatiereInutilisees](
+                                         const std::vector<uint32_t>* classes) {
+                                         ++suppressions;
+                                         return reel(classes);
+                                     });
     for (int i = 0; i < 700; ++i)
         Cours(matieres[0], {});
     MettreAJourRelationsClasseMatiereDeLaBase(true);
