@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/calendar/CrochetsCalendrier.h"
+#include "model/records/Calendriers.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/FixtureOperationsCours.h"
 #include "model/courses/RemplacementRessource.h"
@@ -144,6 +145,7 @@ TEST_F(RemplacementRessourceTest, AFathersSonsFollowAReplacedClassAndATeacherRem
     Relation(fils, G::Classe, a);
     Relation(pere, G::Professeur, prof);
     Relation(fils, G::Professeur, prof);
+    // Stand-in: the course lists and editors, which delete a session, are not built yet.
     bool supprime = false;
     Installer(CrochetsDesOperationsCours().SupprimerSeanceCourante, [&] {
         supprime = CoursCourant() == fils;
@@ -158,18 +160,13 @@ TEST_F(RemplacementRessourceTest, AFathersSonsFollowAReplacedClassAndATeacherRem
 
 TEST_F(RemplacementRessourceTest, AClassOfAnotherCalendarGivesTheCourseItsCalendarAndNarrowsEveryRelation)
 {
-    CrochetsCalendriers calendriers = CrochetsDesCalendriers();
-    calendriers.CalendrierExiste = [](uint32_t n) { return n == 1; };
-    calendriers.IdentDeCalendrier = [](uint32_t n) { return n == 1 ? 1u : 0u; };
-    calendriers.CalendrierDIdent = [](uint32_t ident) { return ident == 1 ? 1u : 0u; };
-    calendriers.RangCalendrier = [](uint32_t n) { return n == 1 ? 1 : 0; };
-    calendriers.NombreDeCalendriers = [] { return 1; };
-    TInstallationCrochet<CrochetsCalendriers> garde(CrochetsDesCalendriers(), calendriers);
-    ASSERT_TRUE(CreerPeriode("S1", Semaines(1, 13), 1));
-    ASSERT_TRUE(CreerPeriode("S2", Semaines(14, 26), 1));
+    ASSERT_TRUE(CreerCalendrier("Semestres", 1, 1));
+    const uint32_t calendrier = XiNumeroCourant(cadre::Handle(TableCalendrier));
+    ASSERT_TRUE(CreerPeriode("S1", Semaines(1, 13), calendrier));
+    ASSERT_TRUE(CreerPeriode("S2", Semaines(14, 26), calendrier));
     const uint32_t classe = Classe("5A");
     auto* c = cadre::Article<TClasse>(TableClasse);
-    c->Calendrier = 1;
+    c->Calendrier = calendrier;
     ASSERT_TRUE(XiModifier(c));
     const uint32_t salle = Salle("B12");
     const uint32_t prof = Professeur("Durand");
@@ -178,7 +175,7 @@ TEST_F(RemplacementRessourceTest, AClassOfAnotherCalendarGivesTheCourseItsCalend
     Relation(cours, G::Professeur, prof, Semaines(20, 40));
 
     EXPECT_TRUE(Remplacer(cours, G::Classe, 0, classe, S::Toutes()));
-    EXPECT_EQ(+Lu(cours).Calendrier, 1u);
+    EXPECT_EQ(+Lu(cours).Calendrier, calendrier);
     EXPECT_EQ(Lu(cours).DomainePotentiel, Semaines(1, 26));
     std::vector<std::pair<uint8_t, S>> vu;
     for (uint32_t relation : RelationsDuCours(cours))
@@ -199,18 +196,15 @@ TEST_F(RemplacementRessourceTest, ANewClassTakesThePlaceholdersAvailabilitiesAnd
     });
     EXPECT_EQ(vues, 1u);
 
-    CrochetsCalendriers calendriers = CrochetsDesCalendriers();
-    calendriers.CalendrierExiste = [](uint32_t n) { return n == 1; };
-    calendriers.IdentDeCalendrier = [](uint32_t n) { return n == 1 ? 1u : 0u; };
-    calendriers.CalendrierDIdent = [](uint32_t ident) { return ident == 1 ? 1u : 0u; };
-    TInstallationCrochet<CrochetsCalendriers> garde(CrochetsDesCalendriers(), calendriers);
+    ASSERT_TRUE(CreerCalendrier("Semestres", 1, 1));
+    const uint32_t calendrier = XiNumeroCourant(cadre::Handle(TableCalendrier));
     const uint32_t partie = Partie("G1", classe);
     const uint32_t duPartie = Cours(S::Toutes());
     Relation(duPartie, G::Partie, partie);
     const uint32_t autre = Cours(S::Toutes());
     ASSERT_TRUE(XiLireArticle(cadre::Handle(TableClasse), classe));
-    ASSERT_TRUE(ModifierCalendrierClasseCourante(1));
-    EXPECT_EQ(+Lu(duPartie).Calendrier, 1u);
+    ASSERT_TRUE(ModifierCalendrierClasseCourante(calendrier));
+    EXPECT_EQ(+Lu(duPartie).Calendrier, calendrier);
     EXPECT_EQ(+Lu(autre).Calendrier, 0u);
 }
 
@@ -224,6 +218,7 @@ TEST_F(RemplacementRessourceTest, ADeletedClassLeavesItsCoursesThroughTheirEditA
     const uint32_t conseil = Cours(S::Toutes(), PeriodeCours::SemaineAB, ParenteCours::Simple,
                                    StatutCours::ConseilDeClasse);
     Relation(conseil, G::Classe, classe);
+    // Stand-in: the course lists, which keep their sort keys, are not built yet.
     int32_t clesDeTri = 0;
     Installer(CrochetsDesOperationsCours().MettreAJourClesDeTriCours, [&](int32_t quoi) { clesDeTri += quoi == 6 ? 1 : 0; });
     ASSERT_TRUE(cadre::Chercher(TableClasse, classe));
@@ -245,6 +240,7 @@ TEST_F(RemplacementRessourceTest, ADeletedRoomLeavesItsCoursesThroughTheirEdit)
     Relation(cours, G::Salle, salle);
     Relation(partiel, G::Salle, salle, Semaines(1, 20));
     Relation(partiel, G::Salle, autre);
+    // Stand-in: the course lists, which keep their sort keys, are not built yet.
     int32_t clesDeTri = 0;
     Installer(CrochetsDesOperationsCours().MettreAJourClesDeTriCours, [&](int32_t quoi) { clesDeTri += quoi == 6 ? 1 : 0; });
     ASSERT_TRUE(cadre::Chercher(TableSalle, salle));
@@ -288,6 +284,7 @@ TEST_F(RemplacementRessourceTest, TheWeekOfATeacherJoiningAFatherGoesThroughTheT
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         S vues;
+        // Stand-in: the placement, which knows a teacher's occupation, is not built yet.
         Installer(CrochetsDesOperationsCours().OccupationABProfesseur, [&](uint32_t professeur, const S& semaines, Ligne& a,
                                                                   Ligne& b) {
             EXPECT_EQ(professeur, 7u);
@@ -313,6 +310,7 @@ TEST_F(RemplacementRessourceTest, TheWeekOfATeacherJoiningAFatherGoesThroughTheT
     TCours* p = TableCoursCourante();
     p->Duree = 4;
     ASSERT_TRUE(XiModifier(p));
+    // Stand-ins: the placement (occupation) and the repartition (relation's week) are not built yet.
     Installer(CrochetsDesOperationsCours().OccupationABProfesseur, [&](uint32_t, const S&, Ligne& a, Ligne&) {
         a = ligne({Un});
     });
