@@ -225,6 +225,7 @@ TEST_F(FusionCoursTest, SonsAreCutToTheirFathersSpanInTheDestinationsSteps)
 
 TEST_F(FusionCoursTest, ArrangementsOnlyWhenAllowedAndCouncilsOnlyOfTheSessionsKept)
 {
+    // Stand-in: the class councils, which know a council course's session, are not built yet.
     CrochetsFusionCours crochets;
     crochets.SessionDuConseil = [](uint32_t cours) { return cours % 2 == 0 ? 5u : 6u; };
     TInstallationCrochet<CrochetsFusionCours> installation(CrochetsDeLaFusionCours(), crochets);

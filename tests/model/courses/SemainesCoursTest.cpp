@@ -204,6 +204,7 @@ TEST_F(SemainesCoursTest, TheCoursesOfAResourceAtAPlaceByWeekKind)
     EXPECT_FALSE(CoursDeRessourceALaPlace(GenreRessource::Professeur, 30, PeriodeCours::SemaineA, S::Toutes()));
     EXPECT_EQ(CoursCourant(), autre);
     // A course the absences cancel or replace in the weeks is left out when asked.
+    // Stand-in: the absences are not built yet.
     CrochetsSemainesCours crochets;
     crochets.CoursAnnuleOuRemplaceDansSemaines = [&](uint32_t c, const S& w) { return c == q && w.Contient(5); };
     TInstallationCrochet<CrochetsSemainesCours> installe(CrochetsDesSemainesCours(), crochets);
@@ -297,7 +298,7 @@ TEST_F(DureeExtensibleTest, ACourseStretchesUpToTheFirstBusyPlaceOfItsDay)
     const uint32_t libre = Cours(PeriodeCours::SemaineAB, S::Toutes());
     EXPECT_EQ(Duree(libre, 1), 9u);
 
-    // An absent teacher stops a substitute's stretch.
+    // An absent teacher stops a substitute's stretch. Stand-in: the absences are not built yet.
     CrochetsSemainesCours crochets;
     crochets.ProfesseurAbsentALaPlace = [&](uint32_t p, uint32_t place, int32_t) { return p == prof && place == 14; };
     TInstallationCrochet<CrochetsSemainesCours> installe(CrochetsDesSemainesCours(), crochets);
