@@ -5,6 +5,12 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/PeriodesDecoupages.h"
 #include "model/calendar/TablesCalendrier.h"
+#include "model/courses/Cours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/Professeurs.h"
+#include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
 
 #include <cmath>
 #include <cstring>
@@ -31,11 +37,20 @@ TEST_F(RelationsTest, DurationsProratedOverWeeks)
     ASSERT_TRUE(CreerTrimestresParDefaut(c));
     const uint32_t h = Alternance("H");
     const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Toutes();
-    CrochetsCoursCalendrier& cours = CrochetsDesCours();
-    cours.AlternanceCoursCourant = [h] { return h; };
-    cours.CalendrierCoursCourant = [c] { return c; };
-    cours.SemainesCoursCourant = [toutes] { return toutes; };
-    cours.SemainesRelationCourante = [toutes] { return toutes; };
+    // The current course: of alternation H on the calendar, every week, with a relation of every week.
+    TCours k{};
+    InitialiserCours(k);
+    ASSERT_TRUE(CreerCours(StatutCours::Enseignement, MatiereSansNom(), k.Ponderation));
+    const uint32_t cours = CoursCourant();
+    TCours* t = TableCoursCourante();
+    t->Alternance = h;
+    t->Calendrier = c;
+    t->DomainePotentiel = toutes;
+    ASSERT_TRUE(XiModifier(t));
+    ASSERT_TRUE(CreerProfesseur("MARTIN", ""));
+    ASSERT_TRUE(AjouterRessourceAuCours(cours, XiNumeroCourant(cadre::Handle(TableProfesseur)),
+                                        GenreRessource::Professeur, toutes));
+    ASSERT_TRUE(XiLireArticle(TableCoursCourante(), cours));
     const TypeDuree heure = AffecterDuree(1.0 / 24);
     EXPECT_EQ(NumerateurAlternanceHebdomadaire(toutes, c), 36u);
     EXPECT_TRUE(DureesEgales(DureeProrataSemaines(1, heure, toutes, toutes), heure));
@@ -46,7 +61,7 @@ TEST_F(RelationsTest, DurationsProratedOverWeeks)
 
     // Without a weekly alternation of the weeks, the school weeks are counted instead.
     const TypeDomaineHebdomadaire quatre = TypeDomaineHebdomadaire::DeA(1, 4);
-    cours.NombreSemainesCoursCourant = [](const TypeDomaineHebdomadaire&, int32_t regle) { return regle == 1 ? 36 : 18; };
+    ASSERT_EQ(CrochetsDesCours().NombreSemainesCoursCourant(toutes, 1), 36);
     EXPECT_DOUBLE_EQ(DureeProrataSemaines(1, heure, toutes, quatre).Valeur * 24 * 36, 4.0);
     // The given alternation's form counts the course's weeks by the second rule (here 18).
     EXPECT_DOUBLE_EQ(DureeProrataSemainesAlternance(heure, toutes, quatre, -1).Valeur * 24 * 36, 2.0);
