@@ -9,6 +9,10 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/JoursFeries.h"
+#include "model/courses/Cours.h"
+#include "model/courses/TableCours.h"
+#include "model/courses/CrochetsOperationsCours.h"
+#include "model/records/WinMatiere.h"
 #include "settings/InfosBase.h"
 
 #include <gtest/gtest.h>
@@ -134,20 +138,50 @@ TEST_F(QuinzainesPeriodesTest, ApplyingTellsTheOtherSubsystems)
     const uint32_t b = PeriodeCourante();
     ASSERT_TRUE(CreerPeriode("C", Semaines({5, 7}), 0)); // stays in Q1
 
+    // A placed course of weeks A over weeks 1 to 10, which holds period A.
+    TCours k{};
+    InitialiserCours(k);
+    ASSERT_TRUE(CreerCours(StatutCours::Enseignement, MatiereSansNom(), k.Ponderation));
+    const uint32_t cours = CoursCourant();
+    TCours* t = TableCoursCourante();
+    t->Periode = PeriodeCours::SemaineA;
+    t->DomainePotentiel = TypeDomaineHebdomadaire::DeA(1, 10);
+    t->Duree = 2;
+    t->Place = 3;
+    t->Etat = EtatCours::Pose;
+    t->DomaineCours = Semaines({1, 3, 5, 7, 9});
+    ASSERT_TRUE(XiModifier(t));
+
+    // Recorders in front of the availabilities' and the courses' own routines, which still run;
+    // stand-ins for the repartition, the placement, the absences and the wait window, not built yet.
     std::vector<std::string> appels;
     CrochetsQuinzaines c = CrochetsDesQuinzaines();
-    c.SuivreDisponibilites = [&](const TContexteQuinzaine&) { appels.push_back("disponibilites"); };
-    c.RecalculerSemainesCoursFrequence = [&](int32_t genre, const TypeDomaineHebdomadaire&) {
+    c.SuivreDisponibilites = [&, reel = c.SuivreDisponibilites](const TContexteQuinzaine& x) {
+        appels.push_back("disponibilites");
+        reel(x);
+    };
+    c.RecalculerSemainesCoursFrequence = [&, reel = c.RecalculerSemainesCoursFrequence](int32_t genre,
+                                                                                        const TypeDomaineHebdomadaire& n) {
         appels.push_back("cours " + std::to_string(genre));
+        reel(genre, n);
     };
     c.CorrigerAlternancesCours = [&] { appels.push_back("alternances"); };
     c.ReevaluerApresChangementQuinzaine = [&] { appels.push_back("placement"); };
-    std::vector<uint32_t> periodesRecues;
-    c.CoursAReverifierQuinzaine = [&](const std::vector<uint32_t>& p) {
+    std::vector<uint32_t> periodesRecues, coursRecus;
+    c.CoursAReverifierQuinzaine = [&, reel = c.CoursAReverifierQuinzaine](const std::vector<uint32_t>& p) {
         periodesRecues = p;
-        return std::vector<uint32_t>{11, 12};
+        coursRecus = reel(p);
+        return coursRecus;
     };
-    c.DeposerCoursQuinzaine = [&](const std::vector<uint32_t>& cours) { return uint32_t(cours.size() - 1); };
+    // Stand-in: the course editors, which tell whether a place still holds a course, are not built yet;
+    // here no place does.
+    TInstallationCrochet placable(CrochetsDesOperationsCours().CoursPlacable,
+                                  [](uint32_t, uint32_t, uint8_t, const TypeDomaineHebdomadaire&) { return false; });
+    uint32_t deposes = 0;
+    c.DeposerCoursQuinzaine = [&, reel = c.DeposerCoursQuinzaine](const std::vector<uint32_t>& liste) {
+        deposes = reel(liste);
+        return deposes;
+    };
     std::string attente;
     c.SousFenetreAttente = [&](const std::string& texte, const std::function<void()>& travail) {
         attente = texte;
@@ -164,6 +198,10 @@ TEST_F(QuinzainesPeriodesTest, ApplyingTellsTheOtherSubsystems)
     EXPECT_EQ(appels, (std::vector<std::string>{"disponibilites", "cours 1", "cours 2", "alternances", "placement",
                                                 "absences"}));
     EXPECT_EQ(periodesRecues, (std::vector<uint32_t>{a, b}));
+    EXPECT_EQ(coursRecus, std::vector<uint32_t>{cours});
+    EXPECT_EQ(deposes, 1u);
+    ASSERT_TRUE(XiLireArticle(TableCoursCourante(), cours));
+    EXPECT_EQ(+TableCoursCourante()->Etat, EtatCours::NonPlace);
     EXPECT_EQ(attente, TraduireCle("FicAffFrequenceTraitementEnCours"));
     ASSERT_EQ(boite.Nombre(), 1u);
     EXPECT_EQ(boite.Recus[0].Texte, TraduireCle("FicAffFrequenceDesCoursDepositionnes"));
