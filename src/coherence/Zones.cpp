@@ -1,8 +1,8 @@
 #include "coherence/Zones.h"
 
 #include "coherence/DomaineFrequence.h"
-#include "framework/base/Exception.h"
-#include "framework/translation/Dictionnaire.h"
+#include "coherence/PlacementZonal.h"
+#include "coherence/Verificateur.h"
 #include "settings/InfosBase.h"
 
 #include <algorithm>
@@ -297,6 +297,11 @@ void TVZoneJournee::Repartir(uint32_t zone, uint32_t duree, const TVZoneJournee*
         Restes[s] = duree - r;
     else if (reste < duree)
         Restes[h] = duree - reste;
+    else {
+        // Room enough on either side: the course stays wholly in the half-day where it starts.
+        Restes[h] = duree;
+        Restes[s] = 0;
+    }
     BornerJour();
 }
 
@@ -388,9 +393,36 @@ bool TVZones::Preparer(IDomaineFrequence& domaine)
 
 bool TVZones::Verifier(TypeDiagnostics types, IDomaineFrequence& domaine, TypeDiagnostics& appliques)
 {
-    if (!FVerification)
-        throw Exception(TraduireCle("Coherence/CalculZonalAbsent"));
-    return FVerification(types, domaine, appliques);
+    if (FVerification)
+        return FVerification(types, domaine, appliques);
+    return VerifierPlacementZonal(*this, UniteA(), types, domaine, appliques, dynamic_cast<TVerificateur*>(Proprietaire),
+                                  FRestreinte);
+}
+
+TVUniteDeCalculPlacementZonal& TVZones::UniteA()
+{
+    if (!FUniteA) {
+        FUniteA = std::make_unique<TVUniteDeCalculPlacementZonal>(*this, 0);
+        FUniteB = std::make_unique<TVUniteDeCalculPlacementZonal>(*this, 1);
+        TVUniteDeCalculPlacementZonal::Lier(*FUniteA, *FUniteB);
+    }
+    return *FUniteA;
+}
+
+uint32_t TVZones::DemiJourneesTravaillees() const
+{
+    uint32_t n = 0;
+    for (uint32_t z = 0; z <= DerniereZone && z < NumeroZone::NombreMax; ++z)
+        n += ZoneParNumero[z] && ZoneParNumero[z]->Travaillee ? 1 : 0;
+    return n;
+}
+
+uint32_t TVZones::JoursComplets() const
+{
+    uint32_t n = 0;
+    for (uint32_t z = 0; z + 1 <= DerniereZone && z + 1 < NumeroZone::NombreMax; z += 2)
+        n += ZoneParNumero[z] && ZoneParNumero[z]->Travaillee && ZoneParNumero[z + 1] && ZoneParNumero[z + 1]->Travaillee ? 1 : 0;
+    return n;
 }
 
 void TVZones::Construire(int32_t numeroBase)

@@ -12,10 +12,14 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <vector>
 
 class IDomaineFrequence;
 class TVEchec;
 class TVZones;
+class TVUniteDeCalculPlacementZonal;
+struct TVCoursZonal;
 
 using TOrdreZones = std::array<uint32_t, NumeroZone::Taille>;
 // Three unsigned limits: morning, afternoon, day; -1 none.
@@ -137,8 +141,13 @@ public:
     virtual bool Preparer(IDomaineFrequence& domaine);
     virtual bool Verifier(TypeDiagnostics types, IDomaineFrequence& domaine, TypeDiagnostics& appliques);
 
-    // Until the zonal calculation is built, the verdict comes from here; without it a check raises.
+    // A verdict given from outside in place of the zonal calculation (tests of the verifier's cascades).
     void FixerVerification(TVerificationZonale verification) { FVerification = std::move(verification); }
+    // The zonal calculation's unit for week A; its partner is week B's.
+    TVUniteDeCalculPlacementZonal& UniteA();
+    // Worked half-days of the week, days with both half-days worked.
+    uint32_t DemiJourneesTravaillees() const;
+    uint32_t JoursComplets() const;
 
     TVParamTri* ParametresTri(uint8_t cle, uint8_t unite);
     TVZone* Zone(uint32_t numero) const { return numero < NumeroZone::Taille ? ZoneParNumero[numero] : nullptr; }
@@ -172,6 +181,8 @@ protected:
 
 private:
     TVerificationZonale FVerification;
+    std::unique_ptr<TVUniteDeCalculPlacementZonal> FUniteA, FUniteB;
+    std::vector<const TVCoursZonal*> FRestreinte;
 };
 
 // The zones of the subject checks: a copy of the checker's zones when they exist.

@@ -359,9 +359,10 @@ TEST_F(VerificateurTest, ZoneSetsOfTheChecker)
     EXPECT_EQ(matiere->Zone(0)->Capacites, zones->Zone(0)->Capacites);
     EXPECT_EQ(&matiere->Zone(1)->Zones(), matiere);
 
-    // Without a zonal calculation a check raises rather than answers.
+    // Without a scripted verdict the zonal calculation answers: a domain without courses passes.
     DomaineDeGenre domaine(GenreVerif::Salle);
-    EXPECT_THROW(v->VerifierCascade(domaine), Exception);
+    EXPECT_TRUE(v->VerifierCascade(domaine));
+    EXPECT_EQ(v->Echecs.Nombre(), 0);
 }
 
 } // namespace test_verificateur

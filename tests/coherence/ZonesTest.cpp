@@ -336,11 +336,12 @@ TEST_F(ZonesTest, WholeDayZone)
     j.Initialiser(*zones, true, 0, 0, 1);
     j.Repartir(2, 12, nullptr);
     EXPECT_EQ(j.Restes, (std::array<uint32_t, 3>{9, 3, 12}));
-    // A course of 5 from the afternoon fits there; the other week's object copies this one's spread.
+    // A course of 5 from the afternoon fits wholly there (as it would in the morning): it stays there. The
+    // other week's object copies this one's spread.
     TVZoneJournee k;
     k.Initialiser(*zones, true, 0, 1, 1);
     k.Repartir(3, 5, nullptr);
-    EXPECT_EQ(k.Restes, (std::array<uint32_t, 3>{9, 7, 16}));
+    EXPECT_EQ(k.Restes, (std::array<uint32_t, 3>{0, 5, 5}));
     k.Repartir(3, 5, &j);
     EXPECT_EQ(k.Restes, j.Restes);
 
