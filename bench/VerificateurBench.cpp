@@ -1,7 +1,8 @@
-// The coherence checker's own frame over every teacher, class and room of generated schools of 500, 1,000
-// and 2,000 courses: the runs, the cascades of kind sets, the failures filed and copied, the progress.
-// The resources and the zonal calculation are scripted and answer at once, so that only the frame is
-// measured; one resource in six fails, deep enough in its cascade to file several failures.
+// The coherence checker over every teacher, class and room of generated schools of 500, 1,000 and 2,000
+// courses. VerifierEcole measures the frame alone (runs, cascades, failures filed and copied, progress):
+// the zonal calculation is scripted and answers at once, one resource in six failing deep enough in its
+// cascade to file several failures. VerifierEcoleZonal runs the real zonal calculation on the generated
+// courses (the checker's resources are not built yet: the frequency domains below stand for them).
 #include "coherence/DomaineFrequence.h"
 #include "coherence/VerificateurAcces.h"
 #include "coherence/Zones.h"
@@ -19,7 +20,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <map>
+#include <span>
 #include <random>
 #include <string>
 #include <vector>
@@ -34,6 +37,8 @@ struct Ecole {
     // The courses of each resource record, by genre (0, 2, 4), with their weeks.
     std::map<uint32_t, std::vector<TVCoursNote>> Cours[5];
     std::map<uint32_t, std::vector<uint8_t>> Frequences[5];
+    // The same courses as the zonal calculation sees them: 1 to 3 hours of 2 places.
+    std::map<uint32_t, std::vector<TVCoursZonal>> Zonaux[5];
 };
 
 const Ecole& LEcole(int32_t nombreCours)
@@ -68,23 +73,41 @@ const Ecole& LEcole(int32_t nombreCours)
     for (int32_t k = 1; k <= nombreCours; ++k) {
         const uint8_t frequence = alea() % 5 == 0 ? uint8_t(alea() % 2) : ClasseFrequence::ToutesSemaines;
         const TVCoursNote note{uint32_t(k), alea() % 4 == 0 ? uint32_t(1 + alea() % 200) : 0u};
+        const uint32_t duree = 2 * (1 + alea() % 3);
         for (auto [genre, liste] : {std::pair{0, &profs}, std::pair{2, &classes}, std::pair{4, &salles}}) {
             const uint32_t r = (*liste)[alea() % liste->size()];
             e.Cours[genre][r].push_back(note);
             e.Frequences[genre][r].push_back(frequence);
+            auto& zonaux = e.Zonaux[genre][r];
+            zonaux.push_back({duree, 1, frequence, uint32_t(zonaux.size())});
         }
     }
     return e;
 }
 
 // The frequency domains of a scripted resource: the weekly courses, and the fortnight ones when there are.
+// For the zonal calculation, one teacher in five has a day maximum of 6 places.
 struct Domaine final : IDomaineFrequence {
     uint8_t Genre = 0;
+    uint32_t Numero = 0;
     const std::vector<TVCoursNote>* Cours = nullptr;
+    const std::vector<TVCoursZonal>* Zonaux = nullptr;
     uint8_t GenreRessource() const override { return Genre; }
     bool LireEcourtes(uint32_t&, uint32_t&) override { return false; }
     bool PlacePerdue(uint8_t, uint8_t, uint32_t) const override { return false; }
     void RemplirEchec(TVEchec& echec) override { echec.NoterCours(*Cours); }
+    bool LireLimites(uint8_t famille, std::array<uint32_t, 3>& limites) override
+    {
+        limites.fill(SansLimite);
+        if (famille != FamilleLimites::MaximaHoraires || Genre != GenreVerif::Professeur || Numero % 5 != 0)
+            return false;
+        limites[2] = 6;
+        return true;
+    }
+    std::span<const TVCoursZonal> CoursZonaux(uint8_t) const override
+    {
+        return Zonaux ? std::span<const TVCoursZonal>(*Zonaux) : std::span<const TVCoursZonal>{};
+    }
 };
 
 class Ressource final : public TVRessource {
@@ -99,7 +122,9 @@ public:
         if (it == FEcole.Cours[GenreRessource].end())
             return false;
         FDomaine.Genre = GenreRessource;
+        FDomaine.Numero = Numero;
         FDomaine.Cours = &it->second;
+        FDomaine.Zonaux = &FEcole.Zonaux[GenreRessource].at(Numero);
         return true;
     }
     bool Tester() override
@@ -169,5 +194,49 @@ void VerifierEcole(benchmark::State& state)
     state.counters["allocations/run"] = double(FAllocations.load() - avant) / double(runs ? runs : 1);
 }
 BENCHMARK(VerifierEcole)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// Every teacher, class and room through its cascade with the real zonal calculation (run mode 1).
+void VerifierEcoleZonal(benchmark::State& state)
+{
+    const Ecole& ecole = LEcole(int32_t(state.range(0)));
+    BaseCouranteGuard base(ecole.Slot);
+    TVerificateurAcces acces(ecole.Slot);
+    TVerificateur& v = *acces.Verificateur();
+    v.FixerFabriqueRessources([&ecole](TVerificateur& ver, uint8_t genre, uint8_t, uint32_t numero) -> TVRessource* {
+        return new Ressource(ver, genre, numero, ecole);
+    });
+    acces.FixerRappels([](int32_t) {}, [] { return false; });
+    std::array<size_t, 5> echecs{};
+    auto verifier = [&] {
+        for (uint8_t genre : {GenreVerif::Professeur, GenreVerif::Classe, GenreVerif::Salle}) {
+            TCollectionEchecs resultat;
+            acces.CollecterRessources(genre, resultat);
+            size_t n = 0;
+            for (const auto& [nature, liste] : resultat)
+                n += liste.size();
+            echecs[genre] = n;
+        }
+    };
+    verifier();
+    const auto premiers = echecs;
+    const uint64_t avant = FAllocations.load();
+    uint64_t runs = 0;
+    for (auto _ : state) {
+        verifier();
+        ++runs;
+        if (echecs != premiers)
+            state.SkipWithError("les échecs changent d'un passage à l'autre");
+    }
+    const double ressources = double(ecole.Cours[0].size() + ecole.Cours[2].size() + ecole.Cours[4].size());
+    state.counters["ressources"] = ressources;
+    state.counters["echecs prof"] = double(premiers[GenreVerif::Professeur]);
+    state.counters["echecs classe"] = double(premiers[GenreVerif::Classe]);
+    state.counters["echecs salle"] = double(premiers[GenreVerif::Salle]);
+    state.counters["us/ressource"] =
+        benchmark::Counter(ressources, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,
+                           benchmark::Counter::kIs1000);
+    state.counters["allocations/run"] = double(FAllocations.load() - avant) / double(runs ? runs : 1);
+}
+BENCHMARK(VerifierEcoleZonal)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 } // namespace
