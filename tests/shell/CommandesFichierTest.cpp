@@ -271,11 +271,10 @@ TEST_F(CommandesFichierTest, EveryFileItemHasItsEntryAndTheOnesLeftForLaterAreGr
     for (const char* nom : {"CmdChargerBase", "Chargerunebase1", "CmdNouvelleBase", "Nouvellebase1", "CmdEnregistrer",
                             "CmdEnregistrerSous", "CmdConvertirunebase", "Convertirunebase2", "CmdFusionnerAvec",
                             "CmdChargerNomenclature", "CmdQuitter", "Quitter1", "Apropos1", "Apropos2",
-                            "CmdAProposDeLaBase"})
+                            "CmdAProposDeLaBase", "Rechercherunebase"})
         EXPECT_TRUE(TableDesCommandes().Disponible(nom)) << nom;
     for (const char* nom : {"LireuneArchive1", "Enregistrerunearchive1", "Recuprerunebasecompacte1",
-                            "EnvoiBaseAssistance1", "CmdParametresConnexion", "TelechargerUneMiseAJour1",
-                            "Rechercherunebase"}) {
+                            "EnvoiBaseAssistance1", "CmdParametresConnexion", "TelechargerUneMiseAJour1"}) {
         EXPECT_NE(TableDesCommandes().Commande(nom), nullptr) << nom;
         EXPECT_FALSE(TableDesCommandes().Disponible(nom)) << nom;
     }
