@@ -149,38 +149,35 @@ void TChoixRepertoireDialog::showEvent(QShowEvent* e)
 
 // ---- The open and save dialogs
 
-TCustomizeOpenDialog::TCustomizeOpenDialog(QWidget* owner, std::string* texte, TSurAffichageDialogue surAffichage)
+TDialogueFichierPersonnalise::TDialogueFichierPersonnalise(QWidget* owner, std::string* texte,
+                                                           TSurAffichageDialogue surAffichage, AcceptMode mode,
+                                                           FileMode fichiers, const QString& action)
     : QFileDialog(owner), OnShow(std::move(surAffichage)), FTexte(texte)
 {
     setOption(QFileDialog::DontUseNativeDialog, true);
-    setAcceptMode(QFileDialog::AcceptOpen);
-    setFileMode(QFileDialog::ExistingFile);
+    setAcceptMode(mode);
+    setFileMode(fichiers);
     FranciserLibelles(*this);
-    setLabelText(QFileDialog::Accept, QStringLiteral("&Ouvrir"));
+    setLabelText(QFileDialog::Accept, action);
 }
 
-void TCustomizeOpenDialog::showEvent(QShowEvent* e)
+void TDialogueFichierPersonnalise::showEvent(QShowEvent* e)
 {
     QFileDialog::showEvent(e);
     if (OnShow)
         OnShow(*this);
+}
+
+TCustomizeOpenDialog::TCustomizeOpenDialog(QWidget* owner, std::string* texte, TSurAffichageDialogue surAffichage)
+    : TDialogueFichierPersonnalise(owner, texte, std::move(surAffichage), QFileDialog::AcceptOpen,
+                                   QFileDialog::ExistingFile, QStringLiteral("&Ouvrir"))
+{
 }
 
 TCustomizeSaveDialog::TCustomizeSaveDialog(QWidget* owner, std::string* texte, TSurAffichageDialogue surAffichage)
-    : QFileDialog(owner), OnShow(std::move(surAffichage)), FTexte(texte)
+    : TDialogueFichierPersonnalise(owner, texte, std::move(surAffichage), QFileDialog::AcceptSave,
+                                   QFileDialog::AnyFile, QStringLiteral("&Enregistrer"))
 {
-    setOption(QFileDialog::DontUseNativeDialog, true);
-    setAcceptMode(QFileDialog::AcceptSave);
-    setFileMode(QFileDialog::AnyFile);
-    FranciserLibelles(*this);
-    setLabelText(QFileDialog::Accept, QStringLiteral("&Enregistrer"));
-}
-
-void TCustomizeSaveDialog::showEvent(QShowEvent* e)
-{
-    QFileDialog::showEvent(e);
-    if (OnShow)
-        OnShow(*this);
 }
 
 // ---- Routines

@@ -62,34 +62,31 @@ private:
 // its own, which the handler may read and write.
 using TSurAffichageDialogue = std::function<void(QFileDialog& dialogue)>;
 
-class TCustomizeOpenDialog : public QFileDialog {
+// What both dialogs share; they differ only by their mode and their action button.
+class TDialogueFichierPersonnalise : public QFileDialog {
     Q_OBJECT
 
 public:
-    TCustomizeOpenDialog(QWidget* owner, std::string* texte, TSurAffichageDialogue surAffichage);
     std::string* Texte() const { return FTexte; }
     TSurAffichageDialogue OnShow;
 
 protected:
+    TDialogueFichierPersonnalise(QWidget* owner, std::string* texte, TSurAffichageDialogue surAffichage,
+                                 AcceptMode mode, FileMode fichiers, const QString& action);
     void showEvent(QShowEvent* e) override;
 
 private:
     std::string* FTexte;
 };
 
-class TCustomizeSaveDialog : public QFileDialog {
-    Q_OBJECT
+class TCustomizeOpenDialog : public TDialogueFichierPersonnalise {
+public:
+    TCustomizeOpenDialog(QWidget* owner, std::string* texte, TSurAffichageDialogue surAffichage);
+};
 
+class TCustomizeSaveDialog : public TDialogueFichierPersonnalise {
 public:
     TCustomizeSaveDialog(QWidget* owner, std::string* texte, TSurAffichageDialogue surAffichage);
-    std::string* Texte() const { return FTexte; }
-    TSurAffichageDialogue OnShow;
-
-protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    std::string* FTexte;
 };
 
 // The small routines of the exchange and settings windows. Each answers true with the chosen path.
