@@ -102,6 +102,14 @@ QMenu* TQxMenuItem::AssurerSousMenu()
     return FSousMenu;
 }
 
+void TQxMenuItem::RetirerSousMenu()
+{
+    if (FSousMenu == nullptr)
+        return;
+    setMenu(static_cast<QMenu*>(nullptr));
+    delete FSousMenu.data();
+}
+
 TQxMenuItem* TQxMenuItem::Ajouter(const QString& caption, std::function<void()> clic)
 {
     AssurerSousMenu();

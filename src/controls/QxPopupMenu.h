@@ -68,6 +68,8 @@ public:
     QMenu* SousMenu() const { return FSousMenu; }
     // The drop-down, made when there is none (for items filled at run time).
     QMenu* AssurerSousMenu();
+    // Frees the drop-down (the caller frees the sub-items first): the item is a plain command again.
+    void RetirerSousMenu();
     TQxMenuItem* Ajouter(const QString& caption, std::function<void()> clic = {});
     bool AvecSousElements() const;
     bool EstSeparateur() const;

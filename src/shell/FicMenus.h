@@ -29,7 +29,6 @@ class TEcranPrincipal;
 struct CrochetsFicheMenus {
     // Step 3 of the idle pass: the menu-state snapshot built and applied to every item and button.
     std::function<void(bool baseOuverte)> AppliquerEtatMenus;
-    VOK_ATTEND(AppliquerEtatMenus, "shell/EtatMenus", "l'état des menus et des boutons");
     // The resource selection window: whether it shows, and hiding it.
     std::function<bool()> SelectionVisible;
     VOK_ATTEND(SelectionVisible, "lists/selection/", "la fenêtre de sélection des ressources");

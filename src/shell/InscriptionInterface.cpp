@@ -23,6 +23,7 @@
 #include "shell/Apropos.h"
 #include "shell/BlocPrincipal.h"
 #include "shell/CommandesFichier.h"
+#include "shell/EtatMenus.h"
 #include "shell/FicRech.h"
 #include "shell/FicMenus.h"
 #include "shell/FicheGlobale.h"
@@ -72,6 +73,8 @@ void InscrireUnitesDeLInterface()
     InscrireWinParametre();
     // The main menu form's hooks, and the recent-bases menus that reach it.
     InscrireFicheMenus();
+    // The menu state that its idle pass applies.
+    InscrireEtatMenus();
     // The timetable grids' state and block lists (released by TerminerBlocsDeGrille at the program's end).
     InscrireBlocsDeGrille();
     // The welcome screen, the file commands and the about box.

@@ -1,0 +1,317 @@
+#pragma once
+
+#include "framework/base/Crochets.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QWidget;
+class TFicheMenus;
+class TObjetAffichage;
+class TQxMenuItem;
+
+// The state of the menus and buttons, rebuilt from scratch at each idle pass: a snapshot of what decides it
+// (plain data, read once), rules that turn it into item states in a fixed order, and one applier that carries
+// those states onto the menu items and buttons. No handler sets a command's state for later.
+
+// What the menu state reads of the subsystems built after the shell's menus; each answers false, zero or
+// empty while unset, as for a form that is not showing.
+struct CrochetsEtatDesMenus {
+    // ---- workgroups, tabs and displays
+    // The current display of the application when it has a form; null otherwise.
+    std::function<TObjetAffichage*()> AffichageCourant;
+    VOK_ATTEND(AffichageCourant, "shell/workgroups/", "les groupes de travail et leurs affichages");
+    // 1 PREV ... 9 COUR, 0 before any choice.
+    std::function<int32_t()> NumeroGroupeDeTravailCourant;
+    VOK_ATTEND(NumeroGroupeDeTravailCourant, "shell/workgroups/", "les groupes de travail et leurs affichages");
+    std::function<uint8_t()> GenreCourant;
+    VOK_ATTEND(GenreCourant, "shell/workgroups/", "les groupes de travail et leurs affichages");
+    // The number of selected elements of a genre.
+    std::function<int32_t(uint8_t genre)> NombreSelectionnes;
+    VOK_ATTEND(NombreSelectionnes, "shell/workgroups/", "les groupes de travail et leurs affichages");
+    // Recomputes the visible and enabled flags of the tree; true when one changed. Empty: no workgroups.
+    std::function<bool()> MettreAJourArborescence;
+    VOK_ATTEND(MettreAJourArborescence, "shell/workgroups/", "les groupes de travail et leurs affichages");
+    std::function<void(const std::string& chemin)> AfficherAffichageParChemin;
+    VOK_ATTEND(AfficherAffichageParChemin, "shell/workgroups/", "les groupes de travail et leurs affichages");
+    // The workgroup strip: its buttons made again from the tree, and its state as a whole.
+    std::function<void()> ReconstruireBandeGroupes;
+    VOK_ATTEND(ReconstruireBandeGroupes, "shell/workgroups/", "les groupes de travail et leurs affichages");
+    std::function<void(bool actif)> ActiverBandeGroupes;
+    VOK_ATTEND(ActiverBandeGroupes, "shell/workgroups/", "les groupes de travail et leurs affichages");
+
+    // ---- display forms that are showing
+    std::function<bool()> ZoomAffiche;
+    VOK_ATTEND(ZoomAffiche, "grid/ui/", "la fenêtre de grille");
+    std::function<bool()> PlanningAffiche;
+    VOK_ATTEND(PlanningAffiche, "grid/ui/", "le planning d'occupation");
+    std::function<bool()> CoursRessourceAffiche;
+    VOK_ATTEND(CoursRessourceAffiche, "courses/ui/", "les listes et fiches de cours");
+    std::function<bool()> ListeRencontresAffichee;
+    VOK_ATTEND(ListeRencontresAffichee, "meetings/", "les rencontres");
+    std::function<bool()> GrilleRencontresAffichee;
+    VOK_ATTEND(GrilleRencontresAffichee, "meetings/", "les rencontres");
+    std::function<bool()> DesideratasRencontresAffiches;
+    VOK_ATTEND(DesideratasRencontresAffiches, "meetings/", "les rencontres");
+    std::function<bool()> TableRencontresAffichee;
+    VOK_ATTEND(TableRencontresAffichee, "meetings/", "les rencontres");
+    std::function<bool()> PoidsMatieresAffiches;
+    VOK_ATTEND(PoidsMatieresAffiches, "forecast/ui/", "les fenêtres du prévisionnel");
+    std::function<bool()> RepartitionProfesseursAffichee;
+    VOK_ATTEND(RepartitionProfesseursAffichee, "repartition/", "la répartition des services");
+    std::function<bool()> AlignementClasseAffiche;
+    VOK_ATTEND(AlignementClasseAffiche, "forecast/ui/", "les fenêtres du prévisionnel");
+    std::function<bool()> AutresParticipantsAffiches;
+    VOK_ATTEND(AutresParticipantsAffiches, "councils/", "les conseils de classe");
+    std::function<bool()> GrilleAbsenceClasseAffichee;
+    VOK_ATTEND(GrilleAbsenceClasseAffichee, "absences/", "les absences");
+
+    // ---- selections and contexts
+    std::function<bool()> ConseilsSelectionnes;
+    VOK_ATTEND(ConseilsSelectionnes, "councils/", "les conseils de classe");
+    // A council session is chosen in the councils workgroup, and whether its failures can be solved.
+    std::function<bool()> SessionConseil;
+    VOK_ATTEND(SessionConseil, "councils/", "les conseils de classe");
+    std::function<bool()> ConseilsAResoudre;
+    VOK_ATTEND(ConseilsAResoudre, "councils/", "les conseils de classe");
+    std::function<bool()> RencontresSelectionneesContexte;
+    VOK_ATTEND(RencontresSelectionneesContexte, "meetings/", "les rencontres");
+    std::function<bool()> LigneSelectionneeDesideratasRencontres;
+    VOK_ATTEND(LigneSelectionneeDesideratasRencontres, "meetings/", "les rencontres");
+    std::function<bool()> LigneSelectionneeListeRencontres;
+    VOK_ATTEND(LigneSelectionneeListeRencontres, "meetings/", "les rencontres");
+    // The shared list of services selected in the service displays of teachers and classes.
+    std::function<bool()> ServicesPartagesSelectionnes;
+    VOK_ATTEND(ServicesPartagesSelectionnes, "repartition/", "la répartition des services");
+    std::function<bool()> ClassesPrevAffichees;
+    VOK_ATTEND(ClassesPrevAffichees, "forecast/ui/", "les fenêtres du prévisionnel");
+    std::function<bool()> LigneSelectionneePoidsMatieres;
+    VOK_ATTEND(LigneSelectionneePoidsMatieres, "forecast/ui/", "les fenêtres du prévisionnel");
+    // Every selected course is held for the chosen period.
+    std::function<bool()> SelectionRetenueDansPeriode;
+    VOK_ATTEND(SelectionRetenueDansPeriode, "courses/ui/", "les listes et fiches de cours");
+    // The list control that has the focus, null when none.
+    std::function<QWidget*()> ListeAvecFocus;
+    VOK_ATTEND(ListeAvecFocus, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
+    // A change of the multi-calculation waits to be taken.
+    std::function<bool()> ModificationMultiCalculEnAttente;
+    VOK_ATTEND(ModificationMultiCalculEnAttente, "placement/WinCalcu", "le placement");
+
+    // ---- grids
+    // The selected block of the planning, or of the active pane of the grid window, was moved off its shape.
+    std::function<bool()> BlocPlanningDeplace;
+    VOK_ATTEND(BlocPlanningDeplace, "grid/ui/", "le planning d'occupation");
+    std::function<bool()> BlocZoomDeplace;
+    VOK_ATTEND(BlocZoomDeplace, "grid/ui/", "la fenêtre de grille");
+    std::function<std::string()> LibelleBoutonCoursGenants;
+    VOK_ATTEND(LibelleBoutonCoursGenants, "grid/ui/", "la fenêtre de grille");
+
+    // ---- prints and publication
+    // The print definitions allow printing in that context; their special print is available.
+    std::function<bool(int32_t contexte)> ImpressionPossible;
+    VOK_ATTEND(ImpressionPossible, "printing/DefinitionsImpression", "les définitions d'impression");
+    std::function<bool()> ImpressionSpecialePossible;
+    VOK_ATTEND(ImpressionSpecialePossible, "printing/DefinitionsImpression", "les définitions d'impression");
+    // The display composition's letter and SMS mail merges.
+    std::function<bool()> PublipostageCourrierPossible;
+    VOK_ATTEND(PublipostageCourrierPossible, "publication/", "la publication");
+    std::function<bool()> PublipostageSMSPossible;
+    VOK_ATTEND(PublipostageSMSPossible, "publication/", "la publication");
+
+    // ---- parameter groups of the Options menu (tags of its items)
+    // Recomputes their flags; true when one changed.
+    std::function<bool()> MettreAJourGroupesParametres;
+    VOK_ATTEND(MettreAJourGroupesParametres, "settings/ui/", "les fenêtres de paramètres");
+    // The object of that Options item is the current member of its collection; and whether it is visible.
+    std::function<bool(const std::string& element)> ParametreCourant;
+    VOK_ATTEND(ParametreCourant, "settings/ui/", "les fenêtres de paramètres");
+    std::function<bool(const std::string& element)> ParametreVisible;
+    VOK_ATTEND(ParametreVisible, "settings/ui/", "les fenêtres de paramètres");
+    // The global flag of the hours for printing.
+    std::function<bool()> HorairesPourImpression;
+    VOK_ATTEND(HorairesPourImpression, "settings/ui/", "les fenêtres de paramètres");
+};
+VOK_CROCHETS(CrochetsEtatDesMenus, AffichageCourant, NumeroGroupeDeTravailCourant, GenreCourant, NombreSelectionnes,
+             MettreAJourArborescence, AfficherAffichageParChemin, ReconstruireBandeGroupes, ActiverBandeGroupes,
+             ZoomAffiche, PlanningAffiche, CoursRessourceAffiche, ListeRencontresAffichee, GrilleRencontresAffichee,
+             DesideratasRencontresAffiches, TableRencontresAffichee, PoidsMatieresAffiches,
+             RepartitionProfesseursAffichee, AlignementClasseAffiche, AutresParticipantsAffiches,
+             GrilleAbsenceClasseAffichee, ConseilsSelectionnes, SessionConseil, ConseilsAResoudre,
+             RencontresSelectionneesContexte, LigneSelectionneeDesideratasRencontres,
+             LigneSelectionneeListeRencontres, ServicesPartagesSelectionnes, ClassesPrevAffichees,
+             LigneSelectionneePoidsMatieres, SelectionRetenueDansPeriode, ListeAvecFocus,
+             ModificationMultiCalculEnAttente, BlocPlanningDeplace, BlocZoomDeplace, LibelleBoutonCoursGenants,
+             ImpressionPossible, ImpressionSpecialePossible, PublipostageCourrierPossible, PublipostageSMSPossible,
+             MettreAJourGroupesParametres, ParametreCourant, ParametreVisible, HorairesPourImpression);
+CrochetsEtatDesMenus& CrochetsDeLEtatDesMenus();
+
+// The workgroup numbers (W).
+namespace GroupeTravail {
+constexpr int32_t PREV = 1, PREP = 2, VOK = 3, SERV = 4, GEP = 5, ABS = 6, CONS = 7, RENC = 8, COUR = 9;
+}
+
+// An establishment as its exchange sub-menu shows it.
+struct TEtablissementMenu {
+    uint32_t Numero = 0;
+    std::string Libelle; // kind, name, " - ", RNE
+};
+
+// The menu-state snapshot: everything the rules read, taken once per idle pass.
+struct TContexteMiseAJourMenus {
+    bool BaseOuverte = false;
+    bool ModeNormal = true;
+    std::string IdGroupe, CheminOnglet, IdOnglet, CheminAffichage, IdAffichage;
+    bool GenreAvecEmploi = false, GenreEleves = false, ServicesSelectionnes = false, CoursSelectionnes = false,
+         CoursOuServicesSelectionnes = false, SelectionCoursFils = false, ConseilsSelectionnes = false,
+         MatieresSelectionnees = false, MEFSelectionnes = false, GenreAvecSelection = false,
+         RencontresSelectionnees = false, ClassesPrevSelectionnees = false, PlanningCours = false,
+         OngletRencontres = false, OngletProfesseursRencontres = false, OngletParentsEleves = false,
+         OngletSessionsRencontres = false;
+
+    // W and g.
+    int32_t Groupe = 0;
+    uint8_t Genre = 0;
+    // The display forms showing.
+    bool Zoom = false, Planning = false, CoursRessource = false, ListeRencontres = false, GrilleRencontres = false,
+         DesideratasRencontres = false, TableRencontres = false, PoidsMatieres = false,
+         RepartitionProfesseurs = false, AlignementClasse = false, AutresParticipants = false,
+         GrilleAbsenceClasse = false;
+
+    // The period chosen.
+    bool AnneeComplete = true;
+    bool PeriodeCloturee = false;
+    std::string LibellePeriode;
+
+    // The base's establishments and exchanges.
+    std::vector<TEtablissementMenu> Etablissements; // in record order, gathered only when more than one
+    uint8_t GestionLogiciel = 0;
+    bool Eleves = false;
+    bool UnEtablissementGEP = false;
+    bool EnseignantsGEP = false;
+
+    // The base file, prints, clipboard, recent bases, mail merges.
+    bool BaseModifiee = false;
+    bool FichierArchive = false; // ".arch", any case
+    bool ImpressionPossible = false;
+    bool ImpressionSpecialePossible = false;
+    bool PressePapierTexte = false;
+    bool BasesRecentes = false;      // the first entry of the loaded menu's recent bases shows
+    bool BasesRecentesDebut = false; // the same in the start menu
+    bool PublipostageCourrier = false;
+    bool PublipostageSMS = false;
+
+    // Placement and solver.
+    bool ExisteCours = false;
+    bool SessionConseil = false;
+    bool ConseilsAResoudre = false;
+    bool ExisteCoursAOptimiser = false;
+    int32_t NombreCoursSelectionnes = 0;
+    // The selected course when there is exactly one and it can be read.
+    struct {
+        bool Lu = false;
+        uint8_t Statut = 0; // the course's kind
+        uint8_t Etat = 0;
+        uint8_t ModeRepartition = 0;
+        uint8_t Parente = 0;
+    } CoursSelectionne;
+    bool SelectionRetenueDansPeriode = false;
+    bool BlocPlanningDeplace = false;
+    bool BlocZoomDeplace = false;
+    std::string LibelleBoutonCoursGenants;
+    bool ModificationMultiCalculEnAttente = false;
+
+    // The Options menu.
+    bool ParametresChanges = false;
+    std::map<std::string, bool, std::less<>> ParametresCourants; // by item
+    std::map<std::string, bool, std::less<>> ParametresVisibles; // by item
+    bool HorairesPourImpression = false;
+
+    bool EstGroupe(const std::string& groupe) const;
+    bool EstOnglet(const std::string& groupe, const std::string& onglet) const;
+    bool EstAffichage(const std::string& groupe, const std::string& onglet, const std::string& affichage) const;
+    bool Etablissements2() const { return Etablissements.size() > 1; }
+    bool PlacementPossible() const;
+};
+
+// Reads the snapshot (the current base's tables are read and put back as they were).
+TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte);
+
+// A child of an item turned into a sub-menu, one per establishment.
+struct TEntreeSousMenu {
+    std::string Libelle;
+    int32_t Tag = 0;
+    bool operator==(const TEntreeSousMenu&) const = default;
+};
+
+// The states set by one pass; an item or flag without a rule is not in it and keeps what it has.
+struct TEtatElement {
+    std::optional<bool> Visible, Actif, Coche;
+    std::optional<std::string> Libelle;
+    // Set when the rule decides the item's children: empty for a plain command.
+    std::optional<std::vector<TEntreeSousMenu>> SousMenu;
+};
+
+class TEtatsDesMenus {
+public:
+    // What an item shows before the pass (the previous pass's flags), for V(x) and E(x) of an item not set yet.
+    std::function<bool(const std::string& nom)> VisibleAvant;
+    std::function<bool(const std::string& nom)> ActifAvant;
+
+    void V(const std::string& nom, bool visible) { FElements[nom].Visible = visible; }
+    void E(const std::string& nom, bool actif) { FElements[nom].Actif = actif; }
+    void C(const std::string& nom, bool coche) { FElements[nom].Coche = coche; }
+    void Libelle(const std::string& nom, std::string texte) { FElements[nom].Libelle = std::move(texte); }
+    void SousMenu(const std::string& nom, std::vector<TEntreeSousMenu> entrees)
+    {
+        FElements[nom].SousMenu = std::move(entrees);
+    }
+    // The flag as set in this pass, else as before it.
+    bool V(const std::string& nom) const;
+    bool E(const std::string& nom) const;
+    const TEtatElement* Element(const std::string& nom) const;
+    const std::map<std::string, TEtatElement, std::less<>>& Elements() const { return FElements; }
+
+private:
+    std::map<std::string, TEtatElement, std::less<>> FElements;
+};
+
+// The tool buttons of the main window.
+struct TEtatBoutons {
+    bool SaveActif = false;
+    bool PrintActif = false;
+    bool CourrierVisible = true;
+    bool SMSVisible = true;
+};
+
+// ---- the rules, applied in this order by CalculerEtatMenus with a base open
+void ReglesMenuDebut(const TContexteMiseAJourMenus& contexte, TEtatsDesMenus& etats);
+void ReglesMenuFichier(const TContexteMiseAJourMenus& contexte, TEtatsDesMenus& etats);
+void ReglesPlacement(const TContexteMiseAJourMenus& contexte, TEtatsDesMenus& etats);
+void ReglesOptions(const TContexteMiseAJourMenus& contexte, TEtatsDesMenus& etats);
+TEtatBoutons EtatBoutons(const TContexteMiseAJourMenus& contexte);
+
+// Every rule of the pass in its order: the start menu without base; with one, the File menu, the Placement,
+// Solver and Optimise menus, then the Options menu. The buttons with them.
+void CalculerEtatMenus(const TContexteMiseAJourMenus& contexte, TEtatsDesMenus& etats, TEtatBoutons& boutons);
+
+// The caption of a command acting on the courses of the period: the key's text, with " ( label ) " when a
+// period smaller than the year is chosen.
+std::string LibelleAvecPeriode(const TContexteMiseAJourMenus& contexte, const char* cle);
+
+// Carries the states onto the items of the main menu form; a property is written only when it changes.
+// The children of an item turned into a sub-menu run its command, given the chosen child.
+void AppliquerEtatsAuxMenus(TFicheMenus& fiche, const TEtatsDesMenus& etats);
+// Deletes every child item of an item (its drop-down goes too: the item is a plain command again).
+void ViderSousMenu(TQxMenuItem* element);
+// Lays out the command panel of the main window again after buttons were shown or hidden.
+void RafraichirCommandes();
+
+// The idle pass's step: the snapshot built and applied to the menus, the buttons and the workgroup strip.
+void AppliquerEtatMenus(bool baseOuverte);
+
+// Fills the main menu form's hook of the menu state (part of the interface's start-up).
+void InscrireEtatMenus();

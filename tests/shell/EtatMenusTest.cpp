@@ -1,0 +1,700 @@
+#include "controls/QxFlatBoutonImage.h"
+#include "controls/QxMainMenu.h"
+#include "controls/QxPopupMenu.h"
+#include "controls/gfx/ObjetsAffichage.h"
+#include "datafile/BaseCourante.h"
+#include "datafile/CadreTables.h"
+#include "datafile/NetBase.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/SauvegardeBase.h"
+#include "framework/base/Crochets.h"
+#include "framework/base/Version.h"
+#include "framework/files/Registre.h"
+#include "framework/files/VclFichi.h"
+#include "framework/translation/Dictionnaire.h"
+#include "platform/RegistryStore.h"
+#include "settings/InfosBase.h"
+#include "settings/WinArchivageEtSauvegarde.h"
+#include "shell/ApplicationTarvesk.h"
+#include "shell/CommandesFichier.h"
+#include "shell/DossiersDeTest.h"
+#include "shell/EcranPrincipal.h"
+#include "shell/EtatMenus.h"
+#include "shell/FicMenus.h"
+#include "shell/FicheGlobale.h"
+#include "shell/FichesFlottantes.h"
+#include "shell/TableDesCommandes.h"
+#include "support/BaseDeTest.h"
+#include "support/MessagesEnregistres.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QMenu>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using vok::test::DossiersUtilisateurDeTest;
+
+// A snapshot with a base open in the timetable workgroup, in the normal mode, with courses.
+TContexteMiseAJourMenus Ouverte()
+{
+    TContexteMiseAJourMenus c;
+    c.BaseOuverte = true;
+    c.Groupe = GroupeTravail::VOK;
+    c.ExisteCours = true;
+    return c;
+}
+
+// The states of one pass from a snapshot; items not set read as they were before: visible and enabled.
+TEtatsDesMenus Calculer(const TContexteMiseAJourMenus& c, TEtatBoutons* boutons = nullptr)
+{
+    TEtatsDesMenus etats;
+    etats.VisibleAvant = [](const std::string&) { return true; };
+    etats.ActifAvant = [](const std::string&) { return true; };
+    TEtatBoutons b;
+    CalculerEtatMenus(c, etats, b);
+    if (boutons != nullptr)
+        *boutons = b;
+    return etats;
+}
+
+std::string Libelle(const TEtatsDesMenus& etats, const char* nom)
+{
+    const TEtatElement* e = etats.Element(nom);
+    return e != nullptr && e->Libelle ? *e->Libelle : std::string("<aucun>");
+}
+
+std::optional<std::vector<TEntreeSousMenu>> SousMenu(const TEtatsDesMenus& etats, const char* nom)
+{
+    const TEtatElement* e = etats.Element(nom);
+    return e != nullptr ? e->SousMenu : std::nullopt;
+}
+
+TEST(ReglesMenus, TheStartMenuFollowsTheModeAndTheRecentBases)
+{
+    for (const bool normal : {true, false})
+        for (const bool recentes : {true, false}) {
+            TContexteMiseAJourMenus c;
+            c.ModeNormal = normal;
+            c.BasesRecentesDebut = recentes;
+            const TEtatsDesMenus etats = Calculer(c);
+            const std::string cas = std::string(normal ? "normal" : "consultation") + (recentes ? ", récentes" : "");
+            for (const char* nom : {"Fichier1", "Chargerunebase1", "Rechercherunebase", "Quitter1",
+                                    "Recuprerunebasecompacte1", "Assistance1", "TelechargerUneMiseAJour1"})
+                EXPECT_TRUE(etats.V(nom)) << nom << " " << cas;
+            for (const char* nom : {"Nouvellebase1", "Convertirunebase2", "Archiveretcompacterunebase1",
+                                    "ParametresConnexion1", "EnvoiBaseAssistance1", "ConstruireBaseDepuisGEP1", "GEP3",
+                                    "STSWEB"})
+                EXPECT_EQ(etats.V(nom), normal) << nom << " " << cas;
+            EXPECT_EQ(etats.V("RouvrirUneBaseDebut"), recentes) << cas;
+            // Hidden while its heading shows, left as it was otherwise.
+            EXPECT_EQ(etats.Element("STSWEBVisualiser") != nullptr, normal) << cas;
+            EXPECT_FALSE(etats.V("ConstruireUneBaseDepuisPROSEC1")) << cas;
+            // No rule of the loaded menu runs without a base.
+            EXPECT_EQ(etats.Element("CmdEnregistrer"), nullptr);
+        }
+}
+
+// Consultation hides every item that changes or exchanges a base; opening, searching, recovering and quitting stay.
+TEST(ReglesMenus, ConsultationHidesWhatChangesOrExchangesTheBase)
+{
+    TContexteMiseAJourMenus c = Ouverte();
+    c.ModeNormal = false;
+    c.Eleves = true;
+    c.EnseignantsGEP = true;
+    for (const uint8_t logiciel : {0, 1, 2}) {
+        c.GestionLogiciel = logiciel;
+        const TEtatsDesMenus etats = Calculer(c);
+        for (const char* nom : {"CmdChargerBase", "CmdRechercherBase", "LireuneArchive1", "CmdQuitter", "FileMenu",
+                                "Assistance2", "CmdTelechargerUneMiseAjour"})
+            EXPECT_TRUE(etats.V(nom)) << nom;
+        for (const char* nom :
+             {"CmdNouvelleBase", "CmdConvertirunebase", "CmdCreerDepuisGEP", "STSWEBTitre", "CmdEnregistrerSous",
+              "Enregistrerunearchive1", "CmdExporterVersCharlemagne", "CmdFusionnerAvec", "CmdEnregistrer",
+              "CmdImporterASCII", "CmdImporterPressePapier", "CmdExporterASCII", "CmdExporterVersVS589", "CmdMajSMS",
+              "CmdParametresConnexion", "EnvoiBaseAssistance2", "CmdPreparerBasePourSolvane",
+              "CmdImporterDonneesGEP", "CmdImporter2BaseGEP", "CmdExporterAvecAssistant", "CmdExporterSansAssistant",
+              "MettrejourlesdonnesenseignantsVS1", "CmdImporterNouveauxElevesGEP", "CmdMAJElevesGEP", "GEP",
+              "ImportExport1", "Placement", "Resoluteur", "Optimiser", "CmdModeConsult", "TraitModeConsult"})
+            EXPECT_FALSE(etats.V(nom)) << nom << " logiciel " << int(logiciel);
+        EXPECT_FALSE(etats.E("CmdEnregistrer"));
+        EXPECT_FALSE(etats.E("CmdModeConsult"));
+    }
+}
+
+TEST(ReglesMenus, TheManagementSoftwareChoosesTheExchangeItems)
+{
+    struct Cas {
+        uint8_t Logiciel;
+        bool STSProfs, ExportSTS, ExportGEP, ImportGEP;
+    };
+    const Cas cas[] = {
+        {2, true, true, false, false},
+        {1, false, false, true, true},
+        {0, false, false, false, true},
+    };
+    for (const Cas& k : cas) {
+        TContexteMiseAJourMenus c = Ouverte();
+        c.GestionLogiciel = k.Logiciel;
+        const TEtatsDesMenus etats = Calculer(c);
+        EXPECT_EQ(etats.V("CmdImportSTSVSProf"), k.STSProfs) << int(k.Logiciel);
+        EXPECT_EQ(etats.V("ExporteraveclassistantSTSWEB"), k.ExportSTS) << int(k.Logiciel);
+        EXPECT_EQ(etats.V("ExportersanslassistantSTSWEB"), k.ExportSTS) << int(k.Logiciel);
+        EXPECT_EQ(etats.V("CmdExporterAvecAssistant"), k.ExportGEP) << int(k.Logiciel);
+        EXPECT_EQ(etats.V("CmdExporterSansAssistant"), k.ExportGEP) << int(k.Logiciel);
+        EXPECT_EQ(etats.V("CmdImporterDonneesGEP"), k.ImportGEP) << int(k.Logiciel);
+        EXPECT_TRUE(etats.V("GEP")) << "ses imports d'élèves restent";
+    }
+    // The second base's import asks for one establishment with a date of GEP files.
+    TContexteMiseAJourMenus c = Ouverte();
+    c.GestionLogiciel = 1;
+    EXPECT_FALSE(Calculer(c).V("CmdImporter2BaseGEP"));
+    c.UnEtablissementGEP = true;
+    EXPECT_TRUE(Calculer(c).V("CmdImporter2BaseGEP"));
+    c.GestionLogiciel = 2;
+    EXPECT_FALSE(Calculer(c).V("CmdImporter2BaseGEP"));
+    EXPECT_TRUE(Calculer(c).V("STSWEBImporter2Base"));
+    // The teachers' update needs GEP teachers linked to the base's, outside STS-Web.
+    c.EnseignantsGEP = true;
+    EXPECT_FALSE(Calculer(c).V("MettrejourlesdonnesenseignantsVS1"));
+    c.GestionLogiciel = 0;
+    EXPECT_TRUE(Calculer(c).V("MettrejourlesdonnesenseignantsVS1"));
+    EXPECT_TRUE(Calculer(c).E("MettrejourlesdonnesenseignantsVS1"));
+}
+
+TEST(ReglesMenus, TheStudentImportSaysNewStudentsOnceTheBaseHasSome)
+{
+    for (const bool eleves : {false, true}) {
+        TContexteMiseAJourMenus c = Ouverte();
+        c.Eleves = eleves;
+        const TEtatsDesMenus etats = Calculer(c);
+        EXPECT_EQ(Libelle(etats, "CmdImporterNouveauxElevesGEP"),
+                  eleves ? "Importer les nouveaux élèves…" : "Importer les élèves…");
+        EXPECT_EQ(Libelle(etats, "CmdImporterElevesSTSWEB"),
+                  TraduireCle(eleves ? "WinMenusImporterLesNouveauxElevesSTSWEB" : "WinMenusImporterElevesSTSWEB"));
+        EXPECT_EQ(etats.V("CmdMAJElevesGEP"), eleves);
+        EXPECT_EQ(etats.V("CmdMettreAJourDonneesElevesSTSWEB"), eleves);
+        EXPECT_TRUE(etats.E("CmdMAJElevesGEP"));
+    }
+}
+
+TEST(ReglesMenus, SavingAndTheSaveButtonNeedAModifiedBaseThatIsNotAnArchive)
+{
+    struct Cas {
+        bool Modifiee, Archive, Normal, Actif;
+    };
+    for (const Cas& k : {Cas{false, false, true, false}, Cas{true, false, true, true}, Cas{true, true, true, false},
+                         Cas{true, false, false, false}}) {
+        TContexteMiseAJourMenus c = Ouverte();
+        c.BaseModifiee = k.Modifiee;
+        c.FichierArchive = k.Archive;
+        c.ModeNormal = k.Normal;
+        TEtatBoutons boutons;
+        const TEtatsDesMenus etats = Calculer(c, &boutons);
+        EXPECT_EQ(etats.E("CmdEnregistrer"), k.Actif) << k.Modifiee << k.Archive << k.Normal;
+        // The button follows the file alone: in consultation nothing marks the base modified.
+        EXPECT_EQ(boutons.SaveActif, k.Modifiee && !k.Archive) << k.Modifiee << k.Archive << k.Normal;
+    }
+    // Printing: the menu item and the button take the print definitions' answer.
+    TContexteMiseAJourMenus c = Ouverte();
+    TEtatBoutons boutons;
+    EXPECT_FALSE(Calculer(c, &boutons).E("CmdImprimer1"));
+    EXPECT_FALSE(boutons.PrintActif);
+    c.ImpressionPossible = true;
+    c.PublipostageSMS = true;
+    EXPECT_TRUE(Calculer(c, &boutons).E("CmdImprimer1"));
+    EXPECT_TRUE(boutons.PrintActif);
+    EXPECT_FALSE(boutons.CourrierVisible);
+    EXPECT_TRUE(boutons.SMSVisible);
+}
+
+TEST(ReglesMenus, TheClipboardImportNeedsTextOnTheClipboard)
+{
+    TContexteMiseAJourMenus c = Ouverte();
+    EXPECT_TRUE(Calculer(c).V("CmdImporterPressePapier"));
+    EXPECT_FALSE(Calculer(c).E("CmdImporterPressePapier"));
+    c.PressePapierTexte = true;
+    EXPECT_TRUE(Calculer(c).E("CmdImporterPressePapier"));
+    c.ModeNormal = false;
+    EXPECT_FALSE(Calculer(c).E("CmdImporterPressePapier"));
+}
+
+TEST(ReglesMenus, AClosedPeriodLeavesTheCalculationOnlyToACouncilSession)
+{
+    struct Cas {
+        int32_t Groupe;
+        bool Session, Resoluble;
+        bool Calcul, Multi, Echecs;
+    };
+    const Cas cas[] = {
+        {GroupeTravail::VOK, false, false, false, false, false},
+        {GroupeTravail::CONS, true, true, true, false, true},
+        {GroupeTravail::CONS, false, false, false, false, false},
+        {GroupeTravail::PREV, false, false, false, false, false},
+        {GroupeTravail::RENC, false, false, false, false, true},
+    };
+    for (const Cas& k : cas) {
+        TContexteMiseAJourMenus c = Ouverte();
+        c.Groupe = k.Groupe;
+        c.SessionConseil = k.Session;
+        c.ConseilsAResoudre = k.Resoluble;
+        c.PeriodeCloturee = true;
+        const TEtatsDesMenus etats = Calculer(c);
+        EXPECT_EQ(etats.E("Lanceruncalcul1"), k.Calcul) << k.Groupe;
+        EXPECT_EQ(etats.E("CmdLancermultcalcul"), k.Multi) << k.Groupe;
+        EXPECT_EQ(etats.E("Rsultats1"), k.Multi) << k.Groupe;
+        EXPECT_EQ(etats.E("CmdResoudreCoursEnEchec"), k.Echecs) << k.Groupe;
+        EXPECT_FALSE(etats.E("CmdPlacerAmenager")) << k.Groupe;
+    }
+    // The same period open: calculation, multi-calculation and failures in the timetables.
+    TContexteMiseAJourMenus c = Ouverte();
+    const TEtatsDesMenus etats = Calculer(c);
+    for (const char* nom : {"Lanceruncalcul1", "CmdLancermultcalcul", "Rsultats1", "CmdResoudreCoursEnEchec"})
+        EXPECT_TRUE(etats.E(nom)) << nom;
+    // Without a course nothing can be placed.
+    c.ExisteCours = false;
+    EXPECT_FALSE(Calculer(c).E("Lanceruncalcul1"));
+}
+
+TEST(ReglesMenus, StepByStepSolvingWantsOneIndependentFailedCourse)
+{
+    struct Cas {
+        const char* Quoi;
+        int32_t Nombre;
+        uint8_t Statut, Etat, Mode, Parente;
+        bool Retenue;
+        bool Actif;
+    };
+    const Cas cas[] = {
+        {"un cours", 1, StatutCours::Enseignement, EtatCours::EnEchec, 0, ParenteCours::Simple, false, true},
+        {"une permanence", 1, StatutCours::Permanence, EtatCours::EnEchec, 0, ParenteCours::Simple, false, true},
+        {"deux cours", 2, StatutCours::Enseignement, EtatCours::EnEchec, 0, ParenteCours::Simple, false, false},
+        {"un conseil", 1, StatutCours::ConseilDeClasse, EtatCours::EnEchec, 0, ParenteCours::Simple, false, false},
+        {"un cours placé", 1, StatutCours::Enseignement, EtatCours::Pose, 0, ParenteCours::Simple, false, false},
+        {"un cours père", 1, StatutCours::Enseignement, EtatCours::EnEchec, 0, ParenteCours::Pere, false, false},
+        {"une répartition 5", 1, StatutCours::Enseignement, EtatCours::EnEchec, 5, ParenteCours::Simple, false, false},
+        {"un cours retenu", 1, StatutCours::Enseignement, EtatCours::EnEchec, 0, ParenteCours::Simple, true, false},
+    };
+    for (const Cas& k : cas) {
+        TContexteMiseAJourMenus c = Ouverte();
+        c.Genre = 7;
+        c.NombreCoursSelectionnes = k.Nombre;
+        c.CoursSelectionnes = true;
+        c.CoursSelectionne = {true, k.Statut, k.Etat, k.Mode, k.Parente};
+        c.SelectionRetenueDansPeriode = k.Retenue;
+        EXPECT_EQ(Calculer(c).E("CmdTrouverunesolution"), k.Actif) << k.Quoi;
+        // A resource's timetable offers it only in its grid or its course list.
+        c.Genre = 2;
+        c.GenreAvecEmploi = true;
+        EXPECT_FALSE(Calculer(c).E("CmdTrouverunesolution")) << k.Quoi;
+        c.Zoom = true;
+        EXPECT_EQ(Calculer(c).E("CmdTrouverunesolution"), k.Actif) << k.Quoi;
+    }
+    // A course that cannot be read.
+    TContexteMiseAJourMenus c = Ouverte();
+    c.Genre = 7;
+    c.NombreCoursSelectionnes = 1;
+    EXPECT_FALSE(Calculer(c).E("CmdTrouverunesolution"));
+}
+
+TEST(ReglesMenus, ThePlacementSolverAndOptimiseMenusFollowTheirItemsAndTheDisplay)
+{
+    TContexteMiseAJourMenus c = Ouverte();
+    c.ExisteCoursAOptimiser = true;
+    TEtatsDesMenus etats = Calculer(c);
+    EXPECT_TRUE(etats.E("Placement"));
+    EXPECT_TRUE(etats.E("Resoluteur"));
+    EXPECT_TRUE(etats.E("Optimiser"));
+    EXPECT_TRUE(etats.E("CmdOptimiserVok1"));
+    // Optimise reads its items of this pass, whatever they showed before.
+    c.ExisteCoursAOptimiser = false;
+    c.Groupe = GroupeTravail::VOK;
+    TEtatsDesMenus avant;
+    avant.ActifAvant = [](const std::string&) { return true; };
+    TEtatBoutons boutons;
+    CalculerEtatMenus(c, avant, boutons);
+    EXPECT_FALSE(avant.E("CmdOptimiserVok1"));
+    EXPECT_TRUE(avant.E("Optimiser")) << "les permanences restent";
+    // The repartition tab, the course-start display and the class absence grid have no calculation.
+    struct Cas {
+        const char* Chemin;
+        bool Grille;
+    };
+    for (const Cas& k : {Cas{"VOK.REPAR.LISTE", false}, Cas{"VOK.PROF.ETATDEBUTCOURS", false}, Cas{"VOK.CLA.VOK", true}}) {
+        TContexteMiseAJourMenus d = Ouverte();
+        const std::vector<std::string> parties = TCollectionAffichage::DecouperChemin(k.Chemin);
+        d.IdGroupe = parties[0];
+        d.CheminOnglet = parties[0] + "." + parties[1];
+        d.CheminAffichage = k.Chemin;
+        d.GrilleAbsenceClasse = k.Grille;
+        etats = Calculer(d);
+        EXPECT_FALSE(etats.E("Placement")) << k.Chemin;
+        EXPECT_FALSE(etats.E("Resoluteur")) << k.Chemin;
+        EXPECT_FALSE(etats.E("Optimiser")) << k.Chemin;
+    }
+    // Meetings: the grid or the list of meetings; the solver follows the placement menu.
+    c = Ouverte();
+    c.Groupe = GroupeTravail::RENC;
+    etats = Calculer(c);
+    EXPECT_FALSE(etats.E("Placement"));
+    EXPECT_FALSE(etats.E("Resoluteur"));
+    EXPECT_FALSE(etats.V("CmdTrouverunesolution"));
+    EXPECT_FALSE(etats.V("CmdLancermultcalcul"));
+    c.GrilleRencontres = true;
+    etats = Calculer(c);
+    EXPECT_TRUE(etats.E("Placement"));
+    EXPECT_TRUE(etats.E("Resoluteur"));
+    // Absences: no placement at all.
+    c = Ouverte();
+    c.Groupe = GroupeTravail::ABS;
+    etats = Calculer(c);
+    EXPECT_FALSE(etats.E("Placement"));
+    EXPECT_FALSE(etats.E("Lanceruncalcul1"));
+    EXPECT_FALSE(etats.V("CmdOptimiserVok1"));
+    // The meetings' teacher and parent tabs hide the calculation.
+    c = Ouverte();
+    c.CheminOnglet = "RENC.PROF";
+    c.OngletProfesseursRencontres = true;
+    EXPECT_FALSE(Calculer(c).V("Lanceruncalcul1"));
+}
+
+TEST(ReglesMenus, APeriodSmallerThanTheYearFollowsTheCaptionsAndNeverAccumulates)
+{
+    TContexteMiseAJourMenus c = Ouverte();
+    c.AnneeComplete = false;
+    c.LibellePeriode = "Trimestre 1";
+    TEtatsDesMenus etats = Calculer(c);
+    const std::string suffixe = " ( Trimestre 1 ) ";
+    EXPECT_EQ(Libelle(etats, "Lanceruncalcul1"), TraduireCle("FicMenusMenuLancerCalcul") + suffixe);
+    for (const char* nom : {"CmdLancermultcalcul", "CmdPlacerAmenager", "CmdDepositionner", "CmdMontrerCoursGenants",
+                            "CmdDepositionnerResPlanning", "CmdResoudreCoursEnEchec", "CmdTrouverunesolution",
+                            "CmdOptimiserVok1", "CmdOptimiserVok2", "CmdOptimiserPermanences",
+                            "CmdNouveauDiagnosticBase"})
+        EXPECT_TRUE(Libelle(etats, nom).ends_with(suffixe)) << nom;
+    // In the councils the failures and the step-by-step solver keep their plain captions.
+    c.Groupe = GroupeTravail::CONS;
+    etats = Calculer(c);
+    EXPECT_EQ(Libelle(etats, "CmdResoudreCoursEnEchec"), TraduireCle("FicMenusMenuResoudreEchecs"));
+    EXPECT_EQ(Libelle(etats, "CmdTrouverunesolution"), TraduireCle("FicMenusMenuTrouverSolution"));
+    EXPECT_TRUE(Libelle(etats, "CmdOptimiserVok1").ends_with(suffixe));
+    // The whole year: the plain captions.
+    c.AnneeComplete = true;
+    etats = Calculer(c);
+    EXPECT_EQ(Libelle(etats, "Lanceruncalcul1"), TraduireCle("FicMenusMenuLancerCalcul"));
+    EXPECT_EQ(Libelle(etats, "CmdNouveauDiagnosticBase"), "Lancer l'analyseur de contraintes");
+}
+
+TEST(ReglesMenus, TwoEstablishmentsTurnTheVisibleExchangesIntoSubMenus)
+{
+    TContexteMiseAJourMenus c = Ouverte();
+    c.GestionLogiciel = 2;
+    c.Etablissements = {{3, "Collège Jean Moulin - 0750001A"}, {7, "Lycée Victor Hugo - 0750002B"}};
+    TEtatsDesMenus etats = Calculer(c);
+    const std::vector<TEntreeSousMenu> deux = {{"Collège Jean Moulin - 0750001A", 3},
+                                               {"Lycée Victor Hugo - 0750002B", 7}};
+    std::vector<TEntreeSousMenu> fusion = deux;
+    fusion.push_back({TraduireCle("WinMenusTraitementPour2EtabAvecFusion"), 2147483647});
+    EXPECT_EQ(SousMenu(etats, "STSWEBEtablirCorrespondances"), fusion);
+    EXPECT_EQ(SousMenu(etats, "ExporteraveclassistantSTSWEB"), deux);
+    EXPECT_EQ(SousMenu(etats, "ExportersanslassistantSTSWEB"), deux);
+    EXPECT_EQ(SousMenu(etats, "CmdImporterNouveauxElevesGEP"), deux);
+    std::vector<TEntreeSousMenu> tous = deux;
+    tous.push_back({"Tous les établissements", -1});
+    EXPECT_EQ(SousMenu(etats, "CmdPreparerBasePourSolvane"), tous);
+    // A hidden exchange keeps what it had: no sub-menu is decided for it.
+    EXPECT_EQ(SousMenu(etats, "CmdImporterDonneesGEP"), std::nullopt);
+    EXPECT_EQ(SousMenu(etats, "CmdExporterAvecAssistant"), std::nullopt);
+    // Two establishments never import a second base.
+    c.UnEtablissementGEP = true;
+    EXPECT_FALSE(Calculer(c).V("STSWEBImporter2Base"));
+    // One establishment: plain commands again.
+    c.Etablissements.resize(1);
+    etats = Calculer(c);
+    EXPECT_EQ(SousMenu(etats, "STSWEBEtablirCorrespondances"), std::vector<TEntreeSousMenu>{});
+    EXPECT_EQ(SousMenu(etats, "CmdPreparerBasePourSolvane"), std::vector<TEntreeSousMenu>{});
+}
+
+TEST(ReglesMenus, HtmlPublicationShowsOnTimetablesTheAbsenceGridAndTheCouncilsPlanning)
+{
+    struct Cas {
+        const char* Chemin;
+        int32_t Groupe;
+        bool GrilleAbsence;
+        bool Visible;
+    };
+    const Cas cas[] = {
+        {"VOK.PROF.VOK", 3, false, true},        {"VOK.SALLE.VOK", 3, false, true},
+        {"VOK.PROF.LISTE", 3, false, false},     {"VOK.CLA.ABS", 3, true, true},
+        {"VOK.GROUPE.VOK", 3, true, false},      {"VOK.GROUPE.VOKACTUALISE", 3, true, false},
+        {"CONS.CONS.PLANNING", 7, false, true},  {"ABS.CLA.GRILLE", 6, true, true},
+        {"ABS.CLA.GRILLE", 6, false, false},     {"", 0, false, false},
+    };
+    for (const Cas& k : cas) {
+        TContexteMiseAJourMenus c = Ouverte();
+        c.Groupe = k.Groupe;
+        c.GrilleAbsenceClasse = k.GrilleAbsence;
+        const std::vector<std::string> parties = TCollectionAffichage::DecouperChemin(k.Chemin);
+        if (parties.size() == 3) {
+            c.IdGroupe = parties[0];
+            c.CheminOnglet = parties[0] + "." + parties[1];
+            c.CheminAffichage = k.Chemin;
+        }
+        const TEtatsDesMenus etats = Calculer(c);
+        EXPECT_EQ(etats.V("CmdPublicationHTML1"), k.Visible) << k.Chemin << " " << k.GrilleAbsence;
+        EXPECT_EQ(etats.V("CmdGenerationPagesHTML"), k.Visible) << k.Chemin;
+        c.ModeNormal = false;
+        EXPECT_FALSE(Calculer(c).V("CmdPublicationHTML1")) << k.Chemin;
+    }
+}
+
+TEST(ReglesMenus, TheOptionsItemsAreCheckedOnTheirCurrentParameterPage)
+{
+    TContexteMiseAJourMenus c = Ouverte();
+    c.ParametresCourants["CmdPeriodes"] = true;
+    c.ParametresCourants["CmdHoraires"] = true;
+    c.ParametresVisibles["CmdNiveaux"] = true;
+    c.ParametresCourants["CmdNiveaux"] = true;
+    c.ParametresCourants["Eleve1"] = true;
+    TEtatsDesMenus etats = Calculer(c);
+    const auto coche = [&etats](const char* nom) {
+        const TEtatElement* e = etats.Element(nom);
+        return e != nullptr && e->Coche && *e->Coche;
+    };
+    EXPECT_TRUE(coche("CmdPeriodes"));
+    EXPECT_FALSE(coche("CmdCalendrier"));
+    EXPECT_TRUE(coche("CmdHoraires"));
+    EXPECT_FALSE(coche("CmdHorairesImpression"));
+    // The pages that show or hide are decided only when the groups changed.
+    EXPECT_EQ(etats.Element("CmdNiveaux"), nullptr);
+    c.HorairesPourImpression = true;
+    c.ParametresChanges = true;
+    etats = Calculer(c);
+    EXPECT_FALSE(coche("CmdHoraires"));
+    EXPECT_TRUE(coche("CmdHorairesImpression"));
+    EXPECT_TRUE(etats.V("CmdNiveaux"));
+    EXPECT_TRUE(coche("CmdNiveaux"));
+    EXPECT_FALSE(etats.V("Eleve1"));
+    EXPECT_FALSE(coche("Eleve1")) << "une page cachée n'est pas cochée";
+    EXPECT_TRUE(etats.V("CmdPlacementRencontre"));
+    EXPECT_TRUE(etats.V("CmdModeConsult"));
+    EXPECT_TRUE(etats.E("CmdModeConsult"));
+}
+
+// ---- with the main menu form
+
+class EtatMenusTest : public ::testing::Test {
+protected:
+    DossiersUtilisateurDeTest dossiers;
+    vok::test::MessagesEnregistres messages;
+    vok::test::GardeEmplacementBase principale{0};
+    std::unique_ptr<TEcranPrincipal> ecran;
+    std::unique_ptr<TFicheMenus> menus;
+
+    EtatMenusTest()
+    {
+        RegistryStore::SetUserFile(dossiers.Dossier / "registre.ini");
+        TypeVersion v{};
+        InitialiserVersionDuProgramme(v);
+        InitialiserRegistre(v);
+    }
+    ~EtatMenusTest() override
+    {
+        {
+            BaseCouranteGuard base(0);
+            EntreeFichierBase(0).SetModifie(false);
+            ToutesBasesModifiees = false;
+            FermerBase();
+            FixerNomBaseCourante("");
+        }
+        menus.reset();
+        ecran.reset();
+        LibererFichesFlottantes();
+        LibererFicheGlobale();
+        TInstanceApplicationTarvesk::Finaliser();
+        FinaliserArchivage();
+        LibererRegistre();
+        RegistryStore::SetUserFile({});
+    }
+    void Creer()
+    {
+        ecran = std::make_unique<TEcranPrincipal>();
+        menus = std::make_unique<TFicheMenus>(ecran.get());
+        menus->PasseInactivite();
+    }
+    TQxMenuItem* E(const char* nom) const
+    {
+        TQxMenuItem* element = menus->Element(nom);
+        EXPECT_NE(element, nullptr) << nom;
+        return element;
+    }
+    std::string Chemin(const std::string& nom) const { return (dossiers.Dossier / nom).string(); }
+    void EcrireBase(const std::string& chemin)
+    {
+        vok::test::GardeEmplacementBase autre(5);
+        RecreerToutesLesTables();
+        InitialiserInfosBase(5);
+        InitialiserToutesLesTables();
+        FixerNomBaseCourante(chemin);
+        ASSERT_TRUE(EnregistrerBaseCourante());
+        FixerNomBaseCourante("");
+    }
+};
+
+TEST_F(EtatMenusTest, TheApplierWritesOnlyWhatChangesAndBuildsTheEstablishmentSubMenus)
+{
+    Creer();
+    std::vector<int32_t> tags;
+    TInstallationCommande commande("STSWEBEtablirCorrespondances",
+                                   {[&](TQxMenuItem* e) { tags.push_back(e != nullptr ? e->Tag : -99); }, {}});
+    TEtatsDesMenus etats;
+    etats.V("CmdMajSMS", false);
+    etats.E("CmdExporterASCII", false);
+    etats.C("CmdPeriodes", true);
+    etats.Libelle("Lanceruncalcul1", "Lancer ( T1 ) ");
+    etats.SousMenu("STSWEBEtablirCorrespondances", {{"A", 3}, {"B", 7}, {"Fusion", 2147483647}});
+    int32_t changements = 0;
+    for (const char* nom : {"CmdMajSMS", "CmdExporterASCII", "CmdPeriodes", "Lanceruncalcul1"})
+        QObject::connect(E(nom), &QAction::changed, [&] { ++changements; });
+    AppliquerEtatsAuxMenus(*menus, etats);
+    EXPECT_GT(changements, 0);
+    EXPECT_FALSE(E("CmdMajSMS")->isVisible());
+    EXPECT_FALSE(E("CmdExporterASCII")->isEnabled());
+    EXPECT_TRUE(E("CmdPeriodes")->isChecked());
+    EXPECT_EQ(E("Lanceruncalcul1")->text(), QStringLiteral("Lancer ( T1 ) "));
+    TQxMenuItem* parent = E("STSWEBEtablirCorrespondances");
+    ASSERT_NE(parent->SousMenu(), nullptr);
+    const QList<QAction*> enfants = parent->SousMenu()->actions();
+    ASSERT_EQ(enfants.size(), 3);
+    // The same states again: nothing is written, the children stay the same objects.
+    changements = 0;
+    AppliquerEtatsAuxMenus(*menus, etats);
+    EXPECT_EQ(changements, 0);
+    EXPECT_EQ(parent->SousMenu()->actions(), enfants);
+    // Each child runs the command, given itself.
+    for (QAction* enfant : enfants)
+        enfant->trigger();
+    EXPECT_EQ(tags, (std::vector<int32_t>{3, 7, 2147483647}));
+    // One establishment: a plain command again, which runs itself.
+    etats.SousMenu("STSWEBEtablirCorrespondances", {});
+    AppliquerEtatsAuxMenus(*menus, etats);
+    EXPECT_EQ(parent->SousMenu(), nullptr);
+    EXPECT_EQ(parent->menu(), nullptr);
+    tags.clear();
+    parent->setEnabled(true); // greyed at creation, before its command was entered
+    parent->trigger();
+    EXPECT_EQ(tags, (std::vector<int32_t>{0}));
+}
+
+// A current display whose tab is hidden gives way to the first reachable display near it, then the strip is rebuilt.
+TEST_F(EtatMenusTest, AHiddenCurrentDisplayIsReplacedAndTheStripRebuilt)
+{
+    Creer();
+    TGroupesDeTravail groupes;
+    auto* vok = new TGroupeDeTravail(&groupes, "VOK");
+    auto* prof = new TOnglet(vok->Onglets(), "PROF");
+    auto* cla = new TOnglet(vok->Onglets(), "CLA");
+    auto* liste = new TAffichage(prof->Affichages(), "LISTE");
+    new TAffichage(prof->Affichages(), "VOK");
+    auto* listeClasses = new TAffichage(cla->Affichages(), "LISTE");
+    (void)listeClasses;
+    // Fakes for the workgroups, not built yet.
+    auto& k = CrochetsDeLEtatDesMenus();
+    bool change = true;
+    std::vector<std::string> affiches;
+    int32_t reconstructions = 0;
+    std::vector<bool> bande;
+    TInstallationCrochet courant(k.AffichageCourant, std::function<TObjetAffichage*()>([&] { return liste; }));
+    TInstallationCrochet maj(k.MettreAJourArborescence, std::function<bool()>([&] { return change; }));
+    TInstallationCrochet afficher(k.AfficherAffichageParChemin, std::function<void(const std::string&)>(
+                                                                     [&](const std::string& c) { affiches.push_back(c); }));
+    TInstallationCrochet reconstruire(k.ReconstruireBandeGroupes, std::function<void()>([&] { ++reconstructions; }));
+    TInstallationCrochet activer(k.ActiverBandeGroupes, std::function<void(bool)>([&](bool a) { bande.push_back(a); }));
+    AppliquerEtatMenus(true);
+    EXPECT_TRUE(affiches.empty()) << "l'affichage courant reste accessible";
+    EXPECT_EQ(reconstructions, 1);
+    // The display itself hidden: its sibling.
+    liste->Visible = false;
+    AppliquerEtatMenus(true);
+    EXPECT_EQ(affiches, (std::vector<std::string>{"VOK.PROF.VOK"}));
+    // Its tab disabled: a sibling tab.
+    liste->Visible = true;
+    prof->Actif = false;
+    affiches.clear();
+    AppliquerEtatMenus(true);
+    EXPECT_EQ(affiches, (std::vector<std::string>{"VOK.CLA"}));
+    EXPECT_EQ(reconstructions, 3);
+    // Nothing changed in the tree: nothing is looked up nor rebuilt.
+    change = false;
+    affiches.clear();
+    AppliquerEtatMenus(true);
+    EXPECT_TRUE(affiches.empty());
+    EXPECT_EQ(reconstructions, 3);
+    // The strip follows the base: enabled with one, disabled without.
+    AppliquerEtatMenus(false);
+    EXPECT_EQ(bande, (std::vector<bool>{true, true, true, true, false}));
+}
+
+// The program's wiring on a base written as the program writes one: the File items with the base clean and
+// modified, then the start menu once it is closed.
+TEST_F(EtatMenusTest, TheFileItemsFollowTheOpenBaseAndTheStartMenuFollowsItsClosing)
+{
+    const std::string chemin = Chemin("College.vok");
+    EcrireBase(chemin);
+    Creer();
+    EXPECT_FALSE(E("ConstruireUneBaseDepuisPROSEC1")->isVisible());
+    EXPECT_TRUE(E("Nouvellebase1")->isVisible());
+    EXPECT_FALSE(E("RouvrirUneBaseDebut")->isVisible()) << "aucune base récente";
+    EXPECT_TRUE(ecran->BtnCourrier->isVisibleTo(ecran.get()));
+
+    ASSERT_TRUE(OuvrirBase(chemin, false)) << ::testing::PrintToString(messages.Textes());
+    ASSERT_EQ(ecran->Menu(), menus->MenuCharge);
+    menus->PasseInactivite();
+    EXPECT_FALSE(E("CmdEnregistrer")->isEnabled());
+    EXPECT_FALSE(ecran->SaveBtn->isEnabled());
+    EXPECT_TRUE(E("CmdEnregistrerSous")->isVisible());
+    EXPECT_TRUE(E("CmdImporterDonneesGEP")->isVisible()) << "une base sans logiciel de gestion";
+    EXPECT_FALSE(E("CmdExporterAvecAssistant")->isVisible());
+    EXPECT_FALSE(E("CmdMAJElevesGEP")->isVisible()) << "aucun élève";
+    EXPECT_EQ(E("CmdImporterNouveauxElevesGEP")->text(), QStringLiteral("Importer les élèves…"));
+    EXPECT_EQ(E("Lanceruncalcul1")->text().toStdString(), TraduireCle("FicMenusMenuLancerCalcul"));
+    EXPECT_EQ(E("CmdImporterDonneesGEP")->SousMenu(), nullptr) << "un seul établissement";
+    EXPECT_FALSE(E("CmdImprimer1")->isEnabled()) << "les définitions d'impression manquent";
+    EXPECT_FALSE(ecran->BtnCourrier->isVisibleTo(ecran.get())) << "aucun publipostage";
+
+    MarquerBaseModifiee();
+    menus->PasseInactivite();
+    EXPECT_TRUE(E("CmdEnregistrer")->isEnabled());
+    EXPECT_TRUE(ecran->SaveBtn->isEnabled());
+
+    {
+        BaseCouranteGuard base(0);
+        EntreeFichierBase(0).SetModifie(false);
+        ToutesBasesModifiees = false;
+    }
+    CmdFermerBaseClick();
+    ASSERT_FALSE(BaseChargee(0));
+    ASSERT_EQ(ecran->Menu(), menus->MenuDebut);
+    EXPECT_TRUE(E("RouvrirUneBaseDebut")->isVisible()) << "la base fermée est mémorisée";
+    EXPECT_TRUE(E("Nouvellebase1")->isVisible());
+    EXPECT_TRUE(ecran->BtnCourrier->isVisibleTo(ecran.get()));
+    EXPECT_TRUE(ecran->BtnSMS->isVisibleTo(ecran.get()));
+    // Without a base, consultation keeps only the items that do not make or change a base.
+    {
+        TInstallationCrochet consultation(ModeProgramme, ModesProgramme::Consultation);
+        menus->PasseInactivite();
+        EXPECT_FALSE(E("Nouvellebase1")->isVisible());
+        EXPECT_FALSE(E("ParametresConnexion1")->isVisible());
+        EXPECT_TRUE(E("Chargerunebase1")->isVisible());
+    }
+    menus->PasseInactivite();
+    EXPECT_TRUE(E("Nouvellebase1")->isVisible());
+}
+
+} // namespace
