@@ -12,6 +12,8 @@
 #include "framework/files/Registre.h"
 #include "framework/files/VclFichi.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/calendar/Periodes.h"
+#include "model/records/WinEtablissement.h"
 #include "platform/RegistryStore.h"
 #include "settings/InfosBase.h"
 #include "settings/WinArchivageEtSauvegarde.h"
@@ -33,6 +35,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QMenu>
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -672,6 +675,50 @@ TEST_F(EtatMenusTest, TheFileItemsFollowTheOpenBaseAndTheStartMenuFollowsItsClos
     menus->PasseInactivite();
     EXPECT_TRUE(E("CmdEnregistrer")->isEnabled());
     EXPECT_TRUE(ecran->SaveBtn->isEnabled());
+
+    // A part of the year displayed: the period's label follows the calculation's caption, once, at each pass;
+    // the whole year again gives the plain caption.
+    const QString lancer = QString::fromStdString(TraduireCle("FicMenusMenuLancerCalcul"));
+    {
+        // A fake for the period strip's displayed weeks, not built yet.
+        TInstallationCrochet semaines(cadre::CrochetsDuCadreTables().SemainesSelectionnees,
+                                      [] { return TypeDomaineHebdomadaire::DeA(1, 10); });
+        menus->PasseInactivite();
+        menus->PasseInactivite();
+        const QString attendu =
+            lancer + QStringLiteral(" ( ") + QString::fromStdString(LibellePeriodeCourante()) + QStringLiteral(" ) ");
+        EXPECT_EQ(E("Lanceruncalcul1")->text(), attendu);
+    }
+    menus->PasseInactivite();
+    EXPECT_EQ(E("Lanceruncalcul1")->text(), lancer);
+
+    // A second establishment turns the visible exchanges into one entry per establishment, in record order.
+    {
+        BaseCouranteGuard base(0);
+        // Made with its RNE at once: two establishments may not both have an empty one.
+        ASSERT_TRUE(cadre::Creer(TableEtablissement, [](void* a) {
+            static_cast<TEtablissement*>(a)->RangEtablissement = 1;
+            cadre::PoserTexte(a, offsetof(TEtablissement, NumeroRNE), 9, "0750002B");
+        }));
+        ASSERT_TRUE(ModifierNomEtablissementCourant("Lycée Hugo"));
+    }
+    menus->PasseInactivite();
+    QMenu* sousMenu = E("CmdImporterDonneesGEP")->SousMenu();
+    ASSERT_NE(sousMenu, nullptr);
+    ASSERT_EQ(sousMenu->actions().size(), 2);
+    const auto* premier = static_cast<TQxMenuItem*>(sousMenu->actions()[0]);
+    const auto* second = static_cast<TQxMenuItem*>(sousMenu->actions()[1]);
+    EXPECT_LT(premier->Tag, second->Tag);
+    EXPECT_TRUE(second->text().endsWith(QStringLiteral("Lycée Hugo - 0750002B"))) << second->text().toStdString();
+    ASSERT_NE(E("CmdPreparerBasePourSolvane")->SousMenu(), nullptr);
+    EXPECT_EQ(static_cast<TQxMenuItem*>(E("CmdPreparerBasePourSolvane")->SousMenu()->actions().back())->Tag, -1);
+    {
+        BaseCouranteGuard base(0);
+        ASSERT_TRUE(ChercherEtablissement(static_cast<uint32_t>(second->Tag)));
+        ASSERT_TRUE(SupprimerEtablissementCourant(true));
+    }
+    menus->PasseInactivite();
+    EXPECT_EQ(E("CmdImporterDonneesGEP")->SousMenu(), nullptr) << "une commande simple à nouveau";
 
     {
         BaseCouranteGuard base(0);
