@@ -268,11 +268,12 @@ TEST_F(DemarrageProgramme, TheBaseOnTheCommandLineOpensInTheMainWindow)
     });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(principaleVisible);
-    // With a base, the window shows the loaded menu and its buttons, and the idle pass has named the base.
+    // With a base, the window shows the loaded menu, and the idle pass has named the base. The print and
+    // mail buttons follow the print definitions and the mail merges, not built yet: nothing to print or send.
     EXPECT_EQ(menu, QStringLiteral("MenuCharge"));
-    EXPECT_TRUE(impression);
-    EXPECT_TRUE(sms);
-    EXPECT_TRUE(courrier);
+    EXPECT_FALSE(impression);
+    EXPECT_FALSE(sms);
+    EXPECT_FALSE(courrier);
     EXPECT_EQ(aPropos, QStringLiteral("À propos de College.vok"));
     EXPECT_EQ(titre, "VOK Emploi du temps 2007 - 0.5.7 - [College.vok]") << ::testing::PrintToString(messages.Textes());
     EXPECT_EQ(titreModifie, "VOK Emploi du temps 2007 - 0.5.7 - [College.vok (modifiée)]");
