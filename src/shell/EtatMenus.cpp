@@ -24,6 +24,7 @@
 #include "shell/TableDesCommandes.h"
 
 #include <QtGui/QClipboard>
+#include <QtCore/QPointer>
 #include <QtGui/QGuiApplication>
 
 #include <algorithm>
@@ -161,6 +162,24 @@ void SousMenuSiVisible(const TContexteMiseAJourMenus& c, TEtatsDesMenus& etats, 
                                                   INT32_MAX));
 }
 
+// Whether the clipboard holds text, kept from its change signal: asking the clipboard's owner at every idle
+// pass would cost a round trip to another program each time.
+bool PressePapierContientTexte()
+{
+    static QPointer<QClipboard> suivi;
+    static bool texte = false;
+    QClipboard* pressePapier = QGuiApplication::clipboard();
+    if (pressePapier == nullptr)
+        return false;
+    if (suivi != pressePapier) {
+        suivi = pressePapier;
+        QObject::connect(pressePapier, &QClipboard::dataChanged, pressePapier,
+                         [pressePapier] { texte = !pressePapier->text().isEmpty(); });
+        texte = !pressePapier->text().isEmpty();
+    }
+    return texte;
+}
+
 template <class... T>
 bool UnVisible(const TEtatsDesMenus& etats, T... noms)
 {
@@ -286,8 +305,7 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
     c.FichierArchive = FinitParArch(fichier.NomFichier());
     c.ImpressionPossible = k.ImpressionPossible && k.ImpressionPossible(1);
     c.ImpressionSpecialePossible = Lire(k.ImpressionSpecialePossible);
-    if (const QClipboard* pressePapier = QGuiApplication::clipboard())
-        c.PressePapierTexte = !pressePapier->text().isEmpty();
+    c.PressePapierTexte = PressePapierContientTexte();
     c.PublipostageCourrier = Lire(k.PublipostageCourrierPossible);
     c.PublipostageSMS = Lire(k.PublipostageSMSPossible);
 

@@ -670,6 +670,15 @@ TEST_F(EtatMenusTest, TheFileItemsFollowTheOpenBaseAndTheStartMenuFollowsItsClos
     EXPECT_EQ(E("CmdImporterDonneesGEP")->SousMenu(), nullptr) << "un seul établissement";
     EXPECT_FALSE(E("CmdImprimer1")->isEnabled()) << "les définitions d'impression manquent";
     EXPECT_FALSE(ecran->BtnCourrier->isVisibleTo(ecran.get())) << "aucun publipostage";
+    // The clipboard import follows the clipboard from one pass to the next (its command is not built: entered here).
+    TInstallationCommande pressePapier("CmdImporterPressePapier", {[](TQxMenuItem*) {}, {}});
+    TInstallationCommande ascii("CmdImporterASCII", {[](TQxMenuItem*) {}, {}});
+    QGuiApplication::clipboard()->setText(QStringLiteral("Dupont\tMaths"));
+    menus->PasseInactivite();
+    EXPECT_TRUE(E("CmdImporterPressePapier")->isEnabled());
+    QGuiApplication::clipboard()->clear();
+    menus->PasseInactivite();
+    EXPECT_FALSE(E("CmdImporterPressePapier")->isEnabled());
 
     MarquerBaseModifiee();
     menus->PasseInactivite();
