@@ -4,6 +4,7 @@
 #include "controls/QxMainMenu.h"
 #include "controls/QxPopupMenu.h"
 #include "controls/gfx/ObjetsAffichage.h"
+#include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
@@ -777,10 +778,14 @@ void AppliquerEtatMenus(bool baseOuverte)
     };
     TEtatBoutons boutons;
     {
-        // The rules read records: every table's position is put back after them.
+        // The rules read the main window's base, whatever base a treatment made current, and put every table's
+        // position back after them.
+        std::optional<BaseCouranteGuard> principale;
         std::optional<ToutesLesTablesGuard> positions;
-        if (baseOuverte)
+        if (baseOuverte) {
+            principale.emplace(0);
             positions.emplace();
+        }
         const TContexteMiseAJourMenus contexte = ConstruireContexteMiseAJourMenus(baseOuverte);
         fiche->EmploiDuTempsRessource = contexte.GenreAvecEmploi;
         const TEcranPrincipal* ecran = EcranPrincipal();

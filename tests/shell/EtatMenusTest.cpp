@@ -710,6 +710,10 @@ TEST_F(EtatMenusTest, TheFileItemsFollowTheOpenBaseAndTheStartMenuFollowsItsClos
             cadre::PoserTexte(a, offsetof(TEtablissement, NumeroRNE), 9, "0750002B");
         }));
         ASSERT_TRUE(ModifierNomEtablissementCourant("Lycée Hugo"));
+        // The rules walk the establishments: the current one is the same after them.
+        const uint32_t cree = EtablissementCourant();
+        AppliquerEtatMenus(true);
+        EXPECT_EQ(EtablissementCourant(), cree);
     }
     menus->PasseInactivite();
     QMenu* sousMenu = E("CmdImporterDonneesGEP")->SousMenu();
