@@ -737,6 +737,8 @@ bool TJeuDeContraintesCours::EssayerCours(uint8_t genre, uint32_t ressource, Typ
     t->Duree = duree;
     t->DomainePotentiel = semaines;
     t->Periode = periode;
+    // Either week of a fortnight open to it, as the course editors create a course.
+    t->ChoixSemaine = 3;
     t->Etat = EtatCours::NonPlace;
     t->Parente = ParenteCours::Simple;
     if (!XiAjouter(t))

@@ -58,6 +58,7 @@ class TContrainteIndisponibilitesEtVoeuxCours : public TContrainteCours {
 public:
     explicit TContrainteIndisponibilitesEtVoeuxCours(TContrainte* parent = nullptr);
     VOK_NOM_CONTRAINTE(TContrainteIndisponibilitesEtVoeuxCours)
+    void Appliquer(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
 };
 class TContrainteJoursFeries : public TContrainteCours {
 public:
@@ -68,7 +69,12 @@ class TContrainteIndisponibilitesEtVoeuxRessource : public TContrainteCours {
 public:
     explicit TContrainteIndisponibilitesEtVoeuxRessource(bool remplacements, TContrainte* parent = nullptr);
     VOK_NOM_CONTRAINTE(TContrainteIndisponibilitesEtVoeuxRessource)
+    void Appliquer(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
     bool Remplacements;
+
+private:
+    // Replacement set: per place of the week, the weeks the teacher offered to substitute.
+    std::vector<uint64_t> FOffres;
 };
 class TContrainteRecreation : public TContrainteCours {
 public:
@@ -127,6 +133,7 @@ public:
     explicit TContrainteNonSimultaneiteRessource(TContrainte* parent = nullptr);
     VOK_NOM_CONTRAINTE(TContrainteNonSimultaneiteRessource)
     bool Applicable(const TypeDomaineHebdomadaire& semaines) const override;
+    void Appliquer(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
 };
 class TContrainteNonSimultaneiteGroupeDeSalles : public TContrainteIndirecteCours {
 public:

@@ -440,15 +440,17 @@ TEST_F(JeuCours, AResourceBlocksWhereItsCoursesStand)
     ASSERT_TRUE(ChercherCours(c1));
     EXPECT_TRUE(jeu->RessourceBloquante(GProf, prof1, types, S::Toutes(), 0, false));
     EXPECT_TRUE(types.Contient(DiagOccupe));
-    // A placed father: without its sons the places it covers decide, by its sons each son's place.
-    Placer(pere, 2, S::Toutes());
+    // A placed father: without its sons the places it covers decide, by its sons each son's place. It
+    // stands where the class is free (at 2 it would meet c1).
+    Placer(pere, 10, S::Toutes());
     Placer(fils1, 0, SemainesA());
     Placer(fils2, 1, SemainesB());
+    fausse->Places = {10};
     ASSERT_TRUE(ChercherCours(pere));
     EXPECT_FALSE(jeu->RessourceBloquante(GClasse, classe1, types, S::Toutes(), 0, false));
     EXPECT_TRUE(types.Contient(DiagOccupe));
     ASSERT_TRUE(ChercherCours(pere));
-    EXPECT_FALSE(jeu->RessourceBloquante(GClasse, classe1, types, S::Toutes(), 0, true)) << "le premier fils à 2";
+    EXPECT_FALSE(jeu->RessourceBloquante(GClasse, classe1, types, S::Toutes(), 0, true)) << "le premier fils à 10";
     fausse->Places = {30};
     ASSERT_TRUE(ChercherCours(pere));
     EXPECT_TRUE(jeu->RessourceBloquante(GClasse, classe1, types, S::Toutes(), 0, true));

@@ -128,6 +128,7 @@ protected:
                               : periode == PeriodeCours::SemaineB ? SemainesB()
                                                                   : S::Toutes();
         t->Periode = periode;
+        t->ChoixSemaine = 3; // either week, as the course editors create a course
         t->Duree = duree;
         t->Place = NONPLACE();
         t->Etat = EtatCours::NonPlace;

@@ -1,0 +1,312 @@
+// The availability kinds of the course sets: the week choice and the availability rows of the course,
+// the availability rows of its resources and the establishment's closed half-days, and the
+// non-simultaneity of a resource's courses.
+
+#include "placement/TypesContraintes.h"
+
+#include "datafile/Xi.h"
+#include "model/courses/Cours.h"
+#include "model/courses/MasqueCours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Disponibilites.h"
+#include "placement/ValeursPlaces.h"
+#include "settings/InfosBase.h"
+
+#include <algorithm>
+
+namespace {
+
+using S = TypeDomaineHebdomadaire;
+constexpr uint8_t GProf = 0, GGroupe = 1, GClasse = 2, GPartie = 3, GSalle = 4;
+// What a soft unavailability weighs when its kind is not a reason to refuse.
+constexpr int32_t PoidsIndisponibiliteSouple = -10;
+
+uint32_t PlacesDeLaSemaine(const TContexteContraintes& c)
+{
+    return uint32_t(std::max(c.Dimensions.NombrePlacesParSemaine, 0));
+}
+
+// The course whose availability fields count: a son reads its father's.
+uint32_t CoursPorteur(const TContexteContraintesCours& c)
+{
+    return c.ParenteEvaluee == ParenteCours::Fils && c.PereCours != 0 ? c.PereCours : c.Cours;
+}
+
+bool LireCours(uint32_t numero, TCours& cours)
+{
+    TCours* t = TableCoursCourante();
+    if (t == nullptr || numero == 0)
+        return false;
+    if (XiNumeroCourant(t) == numero) {
+        cours = *t;
+        return true;
+    }
+    XiPositionGuard garde(t);
+    if (!XiLireArticle(t, numero))
+        return false;
+    cours = *t;
+    return true;
+}
+
+// What a walk over availability rows hands each row: the row's weeks met with those in question.
+struct TLectureLignes {
+    const TContexteContraintesCours* Contexte;
+    TValeursPlaces* Valeurs;
+    uint64_t Semaines;
+    uint8_t Passe; // the availability kind this walk applies
+    const std::vector<uint64_t>* Offres = nullptr;
+    uint32_t TypeSouple = DiagAucun;
+    int32_t PoidsVoeu = 0;
+};
+
+// The rows of the course itself: forbidden or weighed with the course's duration, never its mask.
+int32_t LigneDuCours(void* donnees)
+{
+    auto& l = *static_cast<TLectureLignes*>(donnees);
+    const TDisponibilite* d = DisponibiliteCourante();
+    if (d == nullptr || d->GenreDisponibilite != l.Passe)
+        return 0;
+    const TContexteContraintesCours& c = *l.Contexte;
+    const uint64_t r = l.Semaines & MotSemaines(d->DomaineDisponibilite);
+    if (r == 0)
+        return 0;
+    const uint32_t fin = std::min(uint32_t{d->PlaceFin}, PlacesDeLaSemaine(c) - 1);
+    const bool souplesIgnorees = c.TypesIgnores.Contient(DiagIndisponibiliteSoupleCours);
+    for (uint32_t p = d->PlaceDebut; p <= fin; ++p) {
+        uint64_t sortie = 0;
+        switch (d->GenreDisponibilite) {
+        case GD_IndisponibiliteDure:
+            if (c.PlaceAdmise(p))
+                l.Valeurs->InterdireDebutsSemaines(r, p, sortie, 0, 0, true, false, DiagIndisponibiliteCours, {},
+                                                   nullptr, c.Duree, p);
+            break;
+        case GD_IndisponibiliteSouple:
+            if (!c.PlaceAdmise(p))
+                break;
+            if (souplesIgnorees)
+                l.Valeurs->PenaliserDebutsSemaines(r, p, false, DiagAucun, {}, PoidsIndisponibiliteSouple, nullptr,
+                                                   c.Duree, p);
+            else
+                l.Valeurs->InterdireDebutsSemaines(r, p, sortie, 0, 0, true, false, DiagIndisponibiliteSoupleCours,
+                                                   {}, nullptr, c.Duree, p);
+            break;
+        case GD_Voeu:
+            l.Valeurs->PenaliserDebutsSemaines(r, p, false, c.TypeEffectif(DiagVoeuCours), {}, l.PoidsVoeu, nullptr,
+                                               c.Duree, p);
+            break;
+        default:
+            break;
+        }
+    }
+    return 0;
+}
+
+// The rows of a resource: with the course's duration and mask.
+int32_t LigneDeRessource(void* donnees)
+{
+    auto& l = *static_cast<TLectureLignes*>(donnees);
+    const TDisponibilite* d = DisponibiliteCourante();
+    if (d == nullptr || d->GenreDisponibilite != l.Passe)
+        return 0;
+    const TContexteContraintesCours& c = *l.Contexte;
+    const uint64_t r = l.Semaines & MotSemaines(d->DomaineDisponibilite);
+    if (r == 0)
+        return 0;
+    const TMasqueCours* masque = c.MasqueCours.get();
+    const bool restreint = c.Option(OptionsContexte::PlaceUnique);
+    const uint32_t fin = std::min(uint32_t{d->PlaceFin}, PlacesDeLaSemaine(c) - 1);
+    const bool souplesIgnorees = c.TypesIgnores.Contient(int32_t(l.TypeSouple));
+    for (uint32_t p = d->PlaceDebut; p <= fin; ++p) {
+        // Where the teacher offered to substitute, his unavailabilities do not hold.
+        const uint64_t offertes = l.Offres != nullptr && p < l.Offres->size() ? (*l.Offres)[p] : 0;
+        uint64_t sortie = 0;
+        switch (d->GenreDisponibilite) {
+        case GD_Voeu:
+            if (!restreint)
+                l.Valeurs->PenaliserDebutsSemaines(r, p, true, c.TypeEffectif(DiagVoeuRessource), {}, l.PoidsVoeu,
+                                                   masque, c.Duree, p);
+            break;
+        case GD_IndisponibiliteSouple:
+            if (souplesIgnorees) {
+                if (!restreint)
+                    l.Valeurs->PenaliserDebutsSemaines(r, p, true, DiagAucun, {}, PoidsIndisponibiliteSouple, masque,
+                                                       c.Duree, p);
+            } else if (c.PlaceAdmise(p))
+                l.Valeurs->InterdireDebutsSemaines(r & ~offertes, p, sortie, 0, 0, true, true, l.TypeSouple, {},
+                                                   masque, c.Duree, p);
+            break;
+        case GD_IndisponibiliteDure:
+            if (c.PlaceAdmise(p))
+                l.Valeurs->InterdireDebutsSemaines(r & ~offertes, p, sortie, 0, 0, true, true,
+                                                   DiagIndisponibiliteDureRessource, {}, masque, c.Duree, p);
+            break;
+        default:
+            break;
+        }
+    }
+    return 0;
+}
+
+int32_t OffreDeRemplacement(void* donnees)
+{
+    auto& offres = *static_cast<std::vector<uint64_t>*>(donnees);
+    const TDisponibilite* d = DisponibiliteCourante();
+    if (d == nullptr ||
+        (d->GenreDisponibilite != GD_RemplacementPriorite1 && d->GenreDisponibilite != GD_RemplacementPriorite2))
+        return 0;
+    const uint64_t semaines = MotSemaines(d->DomaineDisponibilite);
+    for (uint32_t p = d->PlaceDebut; p <= d->PlaceFin && p < offres.size(); ++p)
+        offres[p] |= semaines;
+    return 0;
+}
+
+uint8_t GenreArticleDeRessource(uint8_t genre)
+{
+    return genre == GClasse || genre == GPartie ? GA_Classe : genre == GSalle ? GA_Salle : GA_Professeur;
+}
+
+uint32_t TypeSoupleDeRessource(uint8_t genre)
+{
+    switch (genre) {
+    case GProf:
+        return DiagIndisponibiliteSoupleProf;
+    case GClasse:
+    case GPartie:
+        return DiagIndisponibiliteSoupleClasse;
+    case GSalle:
+        return DiagIndisponibiliteSoupleSalle;
+    default:
+        return DiagAucun;
+    }
+}
+
+} // namespace
+
+void TContrainteIndisponibilitesEtVoeuxCours::Appliquer(TValeursPlaces& valeurs, const S& semaines)
+{
+    TContrainteCours::Appliquer(valeurs, semaines);
+    const TContexteContraintesCours* c = ContexteCours();
+    TCours cours{};
+    if (c == nullptr || !LireCours(CoursPorteur(*c), cours))
+        return;
+    const TypeInfosBase& infos = InfosBase();
+    uint64_t w = MotSemaines(semaines);
+
+    // The week choice: bit 1 lets the course take the weeks A, bit 2 the weeks B.
+    uint64_t exclues = 0;
+    if ((cours.ChoixSemaine & 1) == 0)
+        exclues |= w & MotSemaines(infos.SemainesQ1);
+    if ((cours.ChoixSemaine & 2) == 0)
+        exclues |= w & MotSemaines(infos.SemainesQ2);
+    if ((exclues & MasqueSemainesAnnee) != 0) {
+        const uint32_t places = PlacesDeLaSemaine(*c);
+        for (uint32_t p = 0; p < places; ++p) {
+            if (!c->PlaceAdmise(p))
+                continue;
+            uint64_t sortie = 0;
+            valeurs.InterdireSemainesPlace(exclues, p, sortie, 0, 0, true, false, DiagChoixSemaineCours);
+        }
+        w &= ~exclues;
+        if ((w & MasqueSemainesAnnee) == 0)
+            return;
+    }
+
+    // The course's rows, hard before soft before wishes.
+    const bool restreint = c->Option(OptionsContexte::PlaceUnique);
+    const bool souplesIgnorees = c->TypesIgnores.Contient(DiagIndisponibiliteSoupleCours);
+    TLectureLignes lecture{c, &valeurs, w, GD_IndisponibiliteDure};
+    lecture.PoidsVoeu = infos.CriteresPlacement[7];
+    const S domaine = DomaineDeMot(w);
+    for (const uint8_t passe : {GD_IndisponibiliteDure, GD_IndisponibiliteSouple, GD_Voeu}) {
+        if (restreint && (passe == GD_Voeu || (passe == GD_IndisponibiliteSouple && souplesIgnorees)))
+            continue;
+        lecture.Passe = passe;
+        ParcourirToutesDisponibilitesArticle(GA_Cours, CoursPorteur(*c), domaine, false,
+                                             &lecture, LigneDuCours);
+    }
+}
+
+void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& valeurs, const S& semaines)
+{
+    TContrainteCours::Appliquer(valeurs, semaines);
+    const TContexteContraintesCours* c = ContexteCours();
+    if (c == nullptr || c->TypesIgnores.Contient(DiagIndisponibiliteDureRessource))
+        return;
+    const TypeInfosBase& infos = InfosBase();
+    const uint32_t places = PlacesDeLaSemaine(*c);
+    const uint64_t w = MotSemaines(semaines);
+
+    // Groups have no rows of their own: the availability table has no genre for them, and reading one
+    // under another genre would hand them a teacher's or a class's rows.
+    if (c->Genre != GGroupe) {
+        const uint8_t genreArticle = GenreArticleDeRessource(c->Genre);
+        const uint32_t porteur = RessourcePorteuseDeDisponibilites(c->Genre, c->Ressource);
+        TLectureLignes lecture{c, &valeurs, w, GD_Voeu};
+        lecture.TypeSouple = TypeSoupleDeRessource(c->Genre);
+        lecture.PoidsVoeu = infos.CriteresPlacement[6];
+        if (Remplacements) {
+            FOffres.assign(places, 0);
+            ParcourirToutesDisponibilitesArticle(genreArticle, porteur, semaines, false, &FOffres, OffreDeRemplacement);
+            lecture.Offres = &FOffres;
+        }
+        for (const uint8_t passe : {GD_Voeu, GD_IndisponibiliteSouple, GD_IndisponibiliteDure}) {
+            lecture.Passe = passe;
+            ParcourirToutesDisponibilitesArticle(genreArticle, porteur, semaines, false, &lecture, LigneDeRessource);
+        }
+    }
+
+    // The establishment's closed half-days.
+    const uint32_t parJour = c->PlacesParJour();
+    const uint32_t jours = std::min<uint32_t>(c->NombreDeJours(), uint32_t(infos.MatinsFermes.size()));
+    const uint32_t finMatin = std::min(infos.MiJournee.DebutMiJournee, parJour);
+    const uint32_t debutApresMidi = infos.MiJournee.DebutApresMidi;
+    const TMasqueCours* masque = c->MasqueCours.get();
+    for (uint32_t jour = 0; jour < jours && parJour > 0; ++jour) {
+        if (!c->JourAdmis(jour))
+            continue;
+        const uint32_t premiere = jour * parJour, derniere = premiere + parJour - 1;
+        const bool matin = infos.MatinsFermes[jour], apresMidi = infos.ApresMidisFermes[jour];
+        uint64_t sortie = 0;
+        if (matin && apresMidi) {
+            for (uint32_t p = premiere; p <= derniere; ++p)
+                valeurs.InterdireSemainesPlace(w, p, sortie, 0, 0, true, false, DiagIndisponibiliteEtablissement);
+            continue;
+        }
+        if (matin && finMatin != 0)
+            valeurs.InterdireDebutsSemaines(w, premiere, sortie, 0, 0, true, false, DiagIndisponibiliteEtablissement,
+                                            {}, masque, c->Duree, premiere + finMatin - 1);
+        if (apresMidi && debutApresMidi < parJour)
+            valeurs.InterdireDebutsSemaines(w, premiere + debutApresMidi, sortie, 0, 0, true, false,
+                                            DiagIndisponibiliteEtablissement, {}, masque, c->Duree, derniere);
+    }
+}
+
+// ---- Non-simultaneity ----
+
+void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, const S& semaines)
+{
+    const TContexteContraintesCours* c = ContexteCours();
+    TCours* lie = TableCoursCourante();
+    if (c == nullptr || lie == nullptr || lie->Duree == 0)
+        return;
+    const TypeInfosBase& infos = InfosBase();
+    const S alternance = lie->Periode == PeriodeCours::SemaineA   ? infos.SemainesQ1
+                         : lie->Periode == PeriodeCours::SemaineB ? infos.SemainesQ2
+                                                                  : S::Toutes();
+    const uint64_t w = MotSemaines(semaines & alternance);
+    if ((w & MasqueSemainesAnnee) == 0)
+        return;
+    const uint32_t type = lie->Etat == EtatCours::Impose        ? DiagOccupeVerrouilleDure
+                          : lie->Etat == EtatCours::ToujoursPose ? DiagOccupeVerrouilleSouple
+                                                                  : DiagOccupe;
+    const uint32_t debut = c->PlaceCours();
+    const uint32_t fin = debut + lie->Duree - 1;
+    // Restricted to one place, the starts overlapping the related course are still forbidden: the one
+    // place asked may be one of them without being the related course's start.
+    if (fin >= PlacesDeLaSemaine(*c))
+        return;
+    const TMasqueCours* masque = c->MasqueCours.get();
+    uint64_t sortie = 0;
+    valeurs.InterdireDebutsSemaines(w, debut, sortie, 0, 0, true, true, type, {}, masque, c->Duree, fin);
+    valeurs.InterdireDebutsSemaines(w, debut, sortie, 0, 0, true, true, DiagOccupeFixe, {}, masque, c->Duree, fin);
+}
