@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include "placement/JeuxContraintesCours.h"
+#include "placement/TypesContraintes.h"
+#include "placement/ValeursPlaces.h"
+#include "support/EcolePlacement.h"
+
+#include <memory>
+#include <vector>
+
+namespace test_contraintes_disponibilites {
+
+using S = TypeDomaineHebdomadaire;
+
+// The real sets on the placement school: weeks A are the odd weeks.
+class Disponibilites : public vok::test::EcolePlacement {
+protected:
+    static constexpr int32_t A = 1, B = 2;
+
+    void SetUp() override
+    {
+        EcolePlacement::SetUp();
+        InfosBase().CriteresPlacement[6] = 15;
+        InfosBase().CriteresPlacement[7] = 30;
+        // No closed half-day unless a test closes one.
+        InfosBase().MatinsFermes.fill(false);
+        InfosBase().ApresMidisFermes.fill(false);
+        ConstruireJeuDeContraintesCours(normal, dimensions, false);
+        ConstruireJeuDeContraintesCours(remplacements, dimensions, true);
+        valeurs = std::make_unique<TValeursPlaces>(dimensions);
+    }
+    void TearDown() override
+    {
+        valeurs.reset();
+        normal.reset();
+        remplacements.reset();
+        EcolePlacement::TearDown();
+    }
+    void Evaluer(uint32_t cours, TypeDiagnostics ignores = {}, TJeuDeContraintesCours* jeu = nullptr)
+    {
+        ASSERT_TRUE(ChercherCours(cours));
+        (jeu != nullptr ? jeu : normal.get())
+            ->CalculerValeurs(S::Toutes(), ModeEvaluation::Simple, nullptr, *valeurs, ignores, false);
+    }
+    static void Modifier(uint32_t cours, void (*changer)(TCours&))
+    {
+        TCours* t = TableCoursCourante();
+        ASSERT_TRUE(XiLireArticle(t, cours));
+        changer(*t);
+        ASSERT_TRUE(XiModifier(t));
+    }
+    bool Refuse(int32_t semaine, uint32_t place, uint32_t type) const
+    {
+        return !valeurs->EstPossible(semaine, place) && valeurs->TypesParSemaine(semaine, place).Contient(int32_t(type));
+    }
+    std::vector<uint32_t> PlacesRefusees(int32_t semaine) const
+    {
+        std::vector<uint32_t> places;
+        for (uint32_t p = 0; p < 40; ++p)
+            if (!valeurs->EstPossible(semaine, p))
+                places.push_back(p);
+        return places;
+    }
+
+    std::unique_ptr<TJeuDeContraintesCours> normal, remplacements;
+    std::unique_ptr<TValeursPlaces> valeurs;
+};
+
+TEST_F(Disponibilites, TheWeekChoiceKeepsTheCourseOutOfTheWeeksItLacks)
+{
+    struct Cas {
+        uint8_t choix;
+        bool refuseA, refuseB;
+    };
+    const Cas cas[] = {{1, false, true}, {2, true, false}, {3, false, false}, {0, true, true}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(int(c.choix));
+        static uint8_t choix;
+        choix = c.choix;
+        Modifier(c3, [](TCours& t) { t.ChoixSemaine = choix; });
+        Evaluer(c3);
+        // Place 12 is free for the course's teacher and class.
+        for (const int32_t w : {A, B, A + 50, B + 50}) {
+            const bool refuse = (w % 2 == 1) ? c.refuseA : c.refuseB;
+            EXPECT_EQ(Refuse(w, 12, DiagChoixSemaineCours), refuse) << "semaine " << w;
+            EXPECT_EQ(valeurs->EstPossible(w, 12), !refuse) << "semaine " << w;
+        }
+    }
+}
+
+TEST_F(Disponibilites, TheCourseRowsForbidOrWeighEveryStartCoveringThem)
+{
+    // c3 lasts two places; its rows: hard at 12, soft at 20, a wish at 28.
+    ASSERT_TRUE(CreerDisponibilite(GA_Cours, c3, GD_IndisponibiliteDure, S::Toutes(), 12, 12));
+    ASSERT_TRUE(CreerDisponibilite(GA_Cours, c3, GD_IndisponibiliteSouple, S::Toutes(), 20, 20));
+    ASSERT_TRUE(CreerDisponibilite(GA_Cours, c3, GD_Voeu, S::Toutes(), 28, 28));
+    Evaluer(c3);
+    for (const uint32_t p : {11u, 12u})
+        EXPECT_TRUE(Refuse(B, p, DiagIndisponibiliteCours)) << p;
+    for (const uint32_t p : {19u, 20u})
+        EXPECT_TRUE(Refuse(B, p, DiagIndisponibiliteSoupleCours)) << p;
+    EXPECT_TRUE(valeurs->EstPossible(B, 13));
+    EXPECT_EQ(valeurs->Valeur(B, 27), 30);
+    EXPECT_EQ(valeurs->Valeur(B, 28), 30);
+    EXPECT_EQ(valeurs->Valeur(B, 26), 0);
+
+    // The soft kind ignored: a weight of -10 in its place.
+    Evaluer(c3, {DiagIndisponibiliteSoupleCours});
+    EXPECT_TRUE(valeurs->EstPossible(B, 20));
+    EXPECT_EQ(valeurs->Valeur(B, 20), -10);
+    EXPECT_EQ(valeurs->Valeur(B, 19), -10);
+    EXPECT_TRUE(Refuse(B, 12, DiagIndisponibiliteCours));
+
+    // Restricted to one place as well: skipped, and so is the wish.
+    ASSERT_TRUE(ChercherCours(c3));
+    normal->CalculerValeursALaPlace(S::Toutes(), 20, false, {DiagIndisponibiliteSoupleCours}, *valeurs);
+    EXPECT_TRUE(valeurs->EstPossible(B, 20));
+    EXPECT_EQ(valeurs->Valeur(B, 20), 0);
+    ASSERT_TRUE(ChercherCours(c3));
+    normal->CalculerValeursALaPlace(S::Toutes(), 28, false, {}, *valeurs);
+    EXPECT_EQ(valeurs->Valeur(B, 28), 0);
+}
+
+TEST_F(Disponibilites, ResourceRowsReachTheCourseThroughEachResource)
+{
+    // c9: the first teacher (hard unavailability at 0-1) and the first class (a wish at 8-9).
+    ASSERT_TRUE(CreerDisponibilite(GA_Classe, classe1, GD_IndisponibiliteSouple, S::Toutes(), 12, 12));
+    ASSERT_TRUE(CreerDisponibilite(GA_Salle, salleGroupe, GD_IndisponibiliteSouple, S::Toutes(), 14, 14));
+    Evaluer(c9);
+    EXPECT_TRUE(Refuse(A, 0, DiagIndisponibiliteDureRessource));
+    EXPECT_TRUE(Refuse(A, 1, DiagIndisponibiliteDureRessource));
+    EXPECT_TRUE(Refuse(A, 12, DiagIndisponibiliteSoupleClasse));
+    EXPECT_TRUE(valeurs->EstPossible(A, 14)) << "pas de salle dans c9";
+    EXPECT_EQ(valeurs->Valeur(A, 8), 15);
+    EXPECT_EQ(valeurs->Valeur(A, 10), 0);
+
+    // A part reads its class's rows, a room of a room group the group's.
+    Evaluer(c4); // a part of the first class, the room group; two places
+    EXPECT_TRUE(Refuse(A, 11, DiagIndisponibiliteSoupleClasse));
+    EXPECT_TRUE(Refuse(A, 12, DiagIndisponibiliteSoupleClasse));
+    EXPECT_TRUE(Refuse(A, 14, DiagIndisponibiliteSoupleSalle));
+    Evaluer(c1); // the room of the group
+    EXPECT_TRUE(Refuse(A, 14, DiagIndisponibiliteSoupleSalle));
+    // Soft kind ignored: a weight per place the course covers.
+    Evaluer(c9, {DiagIndisponibiliteSoupleClasse});
+    EXPECT_TRUE(valeurs->EstPossible(A, 12));
+    EXPECT_EQ(valeurs->Valeur(A, 12), -10);
+}
+
+TEST_F(Disponibilites, ASubstituteOfferLiftsTheUnavailabilityInTheReplacementSetOnly)
+{
+    // The first teacher offers priority-1 substitution at 0-1 in the weeks A.
+    ASSERT_TRUE(CreerDisponibilite(GA_Professeur, prof1, GD_RemplacementPriorite1, SemainesA(), 1, 0));
+    Evaluer(c9, {}, remplacements.get());
+    EXPECT_FALSE(Refuse(A, 0, DiagIndisponibiliteDureRessource));
+    EXPECT_TRUE(Refuse(B, 0, DiagIndisponibiliteDureRessource));
+    Evaluer(c9);
+    EXPECT_TRUE(Refuse(A, 0, DiagIndisponibiliteDureRessource));
+}
+
+TEST_F(Disponibilites, ClosedHalfDaysForbidWhatTheCourseWouldCover)
+{
+    TypeInfosBase& infos = InfosBase();
+    infos.MiJournee.DebutMiJournee = 4;
+    infos.MiJournee.DebutApresMidi = 4;
+    infos.MatinsFermes[2] = infos.ApresMidisFermes[2] = true; // Wednesday, 16 to 23
+    infos.MatinsFermes[3] = true;                           // Thursday morning, 24 to 27
+    infos.ApresMidisFermes[4] = true;                       // Friday afternoon, 36 to 39
+    Evaluer(c3); // two places
+    std::vector<uint32_t> attendues;
+    for (uint32_t p = 16; p <= 27; ++p)
+        attendues.push_back(p);
+    for (uint32_t p = 35; p <= 38; ++p) // 39 is no start of two places
+        attendues.push_back(p);
+    // c3's own resources add their courses: the first class at 2-3 and 30, the second teacher at 17,
+    // 24 and 35 (see the next test); those places are left out of the comparison.
+    std::vector<uint32_t> fermees;
+    for (uint32_t p : PlacesRefusees(B))
+        if (valeurs->TypesParSemaine(B, p).Contient(DiagIndisponibiliteEtablissement))
+            fermees.push_back(p);
+    EXPECT_EQ(fermees, attendues);
+}
+
+TEST_F(Disponibilites, AResourceHoldsOneCourseAtOnceAndALockedOneSaysSo)
+{
+    // The second class's fortnight courses apart: weeks A at 24, weeks B at 26.
+    Placer(coursB, 26, SemainesB());
+    Evaluer(c2); // the first teacher and the second class, one place
+    EXPECT_EQ(PlacesRefusees(A), (std::vector<uint32_t>{0, 1, 2, 3, 24, 25, 30}));
+    EXPECT_EQ(PlacesRefusees(B), (std::vector<uint32_t>{0, 1, 2, 3, 26, 27, 30}));
+    EXPECT_TRUE(Refuse(A, 2, DiagOccupe));
+    EXPECT_TRUE(Refuse(A, 2, DiagOccupeFixe));
+
+    struct Cas {
+        uint8_t etat;
+        uint32_t type;
+    };
+    const Cas cas[] = {{EtatCours::Impose, DiagOccupeVerrouilleDure},
+                       {EtatCours::ToujoursPose, DiagOccupeVerrouilleSouple}};
+    for (const Cas& c : cas) {
+        static uint8_t etat;
+        etat = c.etat;
+        Modifier(c1, [](TCours& t) { t.Etat = etat; });
+        Evaluer(c2);
+        EXPECT_TRUE(Refuse(A, 3, c.type));
+        EXPECT_TRUE(Refuse(A, 3, DiagOccupeFixe));
+        EXPECT_FALSE(valeurs->TypesParSemaine(A, 3).Contient(DiagOccupe));
+    }
+    // A course of two places is refused one place earlier.
+    Evaluer(c3); // the second teacher (17-18, 24-27 by weeks, 35) and the first class (2-3, 30)
+    for (const uint32_t p : {1u, 2u, 3u, 16u, 17u, 18u, 29u, 30u, 34u, 35u})
+        EXPECT_FALSE(valeurs->EstPossible(A, p)) << p;
+    EXPECT_TRUE(valeurs->EstPossible(A, 4));
+    EXPECT_TRUE(valeurs->EstPossible(A, 12));
+}
+
+} // namespace test_contraintes_disponibilites
