@@ -8,6 +8,7 @@
 #include "model/courses/Cours.h"
 #include "model/courses/MasqueCours.h"
 #include "model/courses/TableCours.h"
+#include "model/calendar/JoursFeries.h"
 #include "model/records/Disponibilites.h"
 #include "placement/ValeursPlaces.h"
 #include "settings/InfosBase.h"
@@ -279,6 +280,78 @@ void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& vale
             valeurs.InterdireDebutsSemaines(w, premiere + debutApresMidi, sortie, 0, 0, true, false,
                                             DiagIndisponibiliteEtablissement, {}, masque, c->Duree, derniere);
     }
+}
+
+// ---- Public holidays ----
+
+namespace {
+
+// A holiday's day as a week of the year and a day of the grid; false before the year's first date.
+bool SemaineEtJour(double date, double premiereDate, int32_t& semaine, int32_t& jour)
+{
+    const auto jours = int64_t(date - premiereDate);
+    if (date < premiereDate)
+        return false;
+    semaine = int32_t(jours / 7) + 1;
+    jour = int32_t(jours % 7);
+    return true;
+}
+
+} // namespace
+
+void TContrainteJoursFeries::Appliquer(TValeursPlaces& valeurs, const S& semaines)
+{
+    TContrainteCours::Appliquer(valeurs, semaines);
+    const TContexteContraintesCours* c = ContexteCours();
+    if (c == nullptr)
+        return;
+    const TypeInfosBase& infos = InfosBase();
+    const uint64_t w = MotSemaines(semaines);
+    const uint32_t places = PlacesDeLaSemaine(*c);
+    const uint32_t parJour = c->PlacesParJour();
+    const int32_t jours = int32_t(c->NombreDeJours());
+    if (places == 0 || parJour == 0 || jours <= 0)
+        return;
+    auto interdire = [&](uint64_t semainesInterdites, uint32_t premiere, uint32_t derniere) {
+        semainesInterdites &= w;
+        if ((semainesInterdites & MasqueSemainesAnnee) == 0)
+            return;
+        uint64_t sortie = 0;
+        for (uint32_t p = premiere; p <= derniere && p < places; ++p)
+            valeurs.InterdireSemainesPlace(semainesInterdites, p, sortie, 0, 0, true, false, DiagJourFerie);
+    };
+    interdire(MotSemaines(infos.SemainesFeriees), 0, places - 1);
+
+    if (HandleJoursFeries() == nullptr)
+        return;
+    const double premiereDate = infos.DateDebutAnnee;
+    PourChaqueJourFerie(IndexJourFerieDate, [&](TJourFerie& ferie) {
+        int32_t semaine1 = 0, jour1 = 0, semaine2 = 0, jour2 = 0;
+        if (!SemaineEtJour(ferie.DateDebut, premiereDate, semaine1, jour1) ||
+            !SemaineEtJour(ferie.DateFin, premiereDate, semaine2, jour2))
+            return false;
+        // A first day off the grid moves to the next week's first day, a last one back to the grid's
+        // last day.
+        if (jour1 >= jours) {
+            ++semaine1;
+            jour1 = 0;
+        }
+        jour2 = std::min(jour2, jours - 1);
+        if (semaine1 > semaine2 || (semaine1 == semaine2 && jour1 > jour2))
+            return false;
+        const uint32_t premiere = uint32_t(jour1) * parJour;
+        const uint32_t derniere = uint32_t(jour2 + 1) * parJour - 1;
+        if (semaine1 == semaine2) {
+            // Only in the weeks asked: a holiday of a week outside them forbids nothing.
+            interdire(MotSemaine(semaine1), premiere, derniere);
+            return false;
+        }
+        interdire(MotSemaine(semaine1), premiere, places - 1);
+        interdire(MotSemaine(semaine2), 0, derniere);
+        for (int32_t s = semaine1 + 1; s < semaine2; ++s)
+            interdire(MotSemaine(s), 0, places - 1);
+        return false;
+    });
 }
 
 // ---- Non-simultaneity ----

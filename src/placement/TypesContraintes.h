@@ -64,6 +64,7 @@ class TContrainteJoursFeries : public TContrainteCours {
 public:
     explicit TContrainteJoursFeries(TContrainte* parent = nullptr);
     VOK_NOM_CONTRAINTE(TContrainteJoursFeries)
+    void Appliquer(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
 };
 class TContrainteIndisponibilitesEtVoeuxRessource : public TContrainteCours {
 public:

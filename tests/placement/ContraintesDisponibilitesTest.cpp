@@ -214,4 +214,43 @@ TEST_F(Disponibilites, AResourceHoldsOneCourseAtOnceAndALockedOneSaysSo)
     EXPECT_TRUE(valeurs->EstPossible(A, 12));
 }
 
+TEST_F(Disponibilites, HolidaysForbidTheirDaysInTheReplacementSetOnly)
+{
+    const double debut = InfosBase().DateDebutAnnee;
+    // Thursday and Friday of week 12; Thursday of week 20 to Tuesday of week 22.
+    ASSERT_TRUE(CreerJourFerie(debut + 7 * 11 + 3, debut + 7 * 11 + 4));
+    ASSERT_TRUE(CreerJourFerie(debut + 7 * 19 + 3, debut + 7 * 21 + 1));
+    auto feries = [&](int32_t semaine) {
+        std::vector<uint32_t> places;
+        for (uint32_t p = 0; p < 40; ++p)
+            if (Refuse(semaine, p, DiagJourFerie))
+                places.push_back(p);
+        return places;
+    };
+    auto de = [](uint32_t premiere, uint32_t derniere) {
+        std::vector<uint32_t> places;
+        for (uint32_t p = premiere; p <= derniere; ++p)
+            places.push_back(p);
+        return places;
+    };
+    Evaluer(c3, {}, remplacements.get());
+    EXPECT_EQ(feries(10), de(16, 23)) << "le mercredi de la base d'essai";
+    EXPECT_EQ(feries(12), de(24, 39));
+    EXPECT_EQ(feries(20), de(24, 39));
+    EXPECT_EQ(feries(21), de(0, 39));
+    EXPECT_EQ(feries(22), de(0, 15));
+    EXPECT_TRUE(feries(11).empty());
+    EXPECT_TRUE(feries(23).empty());
+    Evaluer(c3);
+    EXPECT_TRUE(feries(12).empty()) << "pas dans le jeu normal";
+
+    // A holiday of one week outside the weeks evaluated forbids nothing.
+    S semaines = S::Vide();
+    semaines.Inclure(11);
+    ASSERT_TRUE(ChercherCours(c3));
+    remplacements->CalculerValeurs(semaines, ModeEvaluation::Simple, nullptr, *valeurs, {}, false);
+    EXPECT_TRUE(feries(12).empty());
+    EXPECT_TRUE(feries(10).empty());
+}
+
 } // namespace test_contraintes_disponibilites
