@@ -10,6 +10,7 @@
 #include "model/courses/TableCours.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/records/Disponibilites.h"
+#include "model/records/Salles.h"
 #include "placement/ValeursPlaces.h"
 #include "settings/InfosBase.h"
 
@@ -382,4 +383,125 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, con
     uint64_t sortie = 0;
     valeurs.InterdireDebutsSemaines(w, debut, sortie, 0, 0, true, true, type, {}, masque, c->Duree, fin);
     valeurs.InterdireDebutsSemaines(w, debut, sortie, 0, 0, true, true, DiagOccupeFixe, {}, masque, c->Duree, fin);
+}
+
+// ---- Rooms of several occurrences ----
+
+namespace {
+
+// The strength of an occupation kind: locked hard over locked soft over placed.
+uint8_t Force(uint32_t type)
+{
+    return type == DiagOccupeVerrouilleDure ? 3 : type == DiagOccupeVerrouilleSouple ? 2 : type == DiagOccupe ? 1 : 0;
+}
+uint32_t TypeDeForce(uint8_t force)
+{
+    return force >= 3 ? DiagOccupeVerrouilleDure : force == 2 ? DiagOccupeVerrouilleSouple : DiagOccupe;
+}
+
+} // namespace
+
+void TContrainteNonSimultaneiteGroupeDeSalles::AllouerValeursIntermediaires(TValeursPlaces& valeurs, const S& semaines)
+{
+    if (NombreSousDomaines() != 1)
+        DefinirNombreSousDomaines(1);
+    TContrainteIndirecteCours::AllouerValeursIntermediaires(valeurs, semaines);
+    const TContexteContraintesCours* c = ContexteCours();
+    TValeursIntermediaires* vi = PremieresValeursIntermediaires();
+    FPlein = false;
+    if (c == nullptr || vi == nullptr)
+        return;
+    const uint32_t places = PlacesDeLaSemaine(*c);
+    FTypes.assign(size_t(places) * 52, 0);
+    const uint32_t occurrences = NombreDOccurencesSalle(c->Ressource);
+    FDiffere = (c->ParenteEvaluee != ParenteCours::Simple && c->MasqueCours) ||
+               c->Option(OptionsContexte::RessourceSeule);
+    int32_t capacite = int32_t(occurrences);
+    if (!FDiffere) {
+        if (occurrences < c->NombreDOccurences) {
+            FPlein = true;
+            vi->FixerPartout(0, semaines);
+            uint64_t sortie = 0;
+            for (uint32_t p = 0; p < places; ++p)
+                valeurs.InterdireSemainesPlace(MotSemaines(semaines), p, sortie, 0, 0, true, true, DiagOccupe);
+            return;
+        }
+        capacite = int32_t(occurrences - c->NombreDOccurences + 1);
+    }
+    vi->FixerPartout(capacite, semaines);
+}
+
+void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces& valeurs, const S& semaines)
+{
+    const TContexteContraintesCours* c = ContexteCours();
+    TValeursIntermediaires* vi = PremieresValeursIntermediaires();
+    TCours* lie = TableCoursCourante();
+    if (FPlein || c == nullptr || vi == nullptr || lie == nullptr || lie->Duree == 0)
+        return;
+    const TypeInfosBase& infos = InfosBase();
+    const S alternance = lie->Periode == PeriodeCours::SemaineA   ? infos.SemainesQ1
+                         : lie->Periode == PeriodeCours::SemaineB ? infos.SemainesQ2
+                                                                  : S::Toutes();
+    const uint64_t w = MotSemaines(semaines & alternance);
+    const uint8_t force = Force(lie->Etat == EtatCours::Impose        ? DiagOccupeVerrouilleDure
+                                : lie->Etat == EtatCours::ToujoursPose ? DiagOccupeVerrouilleSouple
+                                                                        : DiagOccupe);
+    const uint32_t debut = c->PlaceCours();
+    const uint32_t places = PlacesDeLaSemaine(*c);
+    const TMasqueCours* masque = c->MasqueCours.get();
+    for (uint32_t p = debut; p < debut + lie->Duree && p < places; ++p) {
+        PourChaqueSemaine(w, [&](int32_t semaine) {
+            uint8_t& vu = FTypes[size_t(p) * 52 + size_t(semaine - 1)];
+            vu = std::max(vu, force);
+            vi->Ajouter(semaine, p, -1);
+            if (FDiffere || vi->Valeur(semaine, p) >= 1)
+                return;
+            const uint64_t mot = MotSemaine(semaine);
+            valeurs.InterdireChevauchementSemaines(mot, p, true, TypeDeForce(vu), masque, c->Duree);
+            valeurs.InterdireChevauchementSemaines(mot, p, true, DiagOccupeFixe, masque, c->Duree);
+        });
+    }
+}
+
+void TContrainteNonSimultaneiteGroupeDeSalles::RendreValeursIntermediaires(TValeursPlaces& valeurs, const S& semaines)
+{
+    const TContexteContraintesCours* c = ContexteCours();
+    TValeursIntermediaires* vi = PremieresValeursIntermediaires();
+    if (FDiffere && !FPlein && c != nullptr && vi != nullptr && c->Duree > 0) {
+        // Each start is refused in a week where, at one of its offsets, the room lacks what the course
+        // needs there.
+        const uint32_t parJour = c->PlacesParJour();
+        const uint32_t jours = c->NombreDeJours();
+        const TMasqueCours* masque = c->MasqueCours.get();
+        const int32_t besoin = int32_t(c->NombreDOccurences);
+        for (uint32_t jour = 0; jour < jours && c->Duree <= parJour; ++jour) {
+            if (!c->JourAdmis(jour))
+                continue;
+            for (uint32_t s = jour * parJour; s + c->Duree <= (jour + 1) * parJour; ++s) {
+                uint64_t refusees = 0;
+                uint8_t force = 0;
+                for (uint32_t j = 0; j < c->Duree; ++j) {
+                    const uint64_t occupees =
+                        MotSemaines(semaines) & (masque != nullptr ? MotSemaines(masque->SemainesDePosition(j)) : ~0ull);
+                    PourChaqueSemaine(occupees, [&](int32_t semaine) {
+                        const int32_t besoinIci =
+                            masque != nullptr
+                                ? int32_t(masque->NombreDeRelations(semaine, j)) + (AutreRessourceDifferente() ? 1 : 0)
+                                : besoin;
+                        if (besoinIci <= vi->Valeur(semaine, s + j))
+                            return;
+                        refusees |= MotSemaine(semaine);
+                        const uint8_t vu = FTypes[size_t(s + j) * 52 + size_t(semaine - 1)];
+                        force = std::max<uint8_t>(force, vu == 0 ? 3 : vu);
+                    });
+                }
+                if (refusees == 0)
+                    continue;
+                uint64_t sortie = 0;
+                valeurs.InterdireSemainesPlace(refusees, s, sortie, 0, 0, true, true, TypeDeForce(force));
+                valeurs.InterdireSemainesPlace(refusees, s, sortie, 0, 0, true, true, DiagOccupeFixe);
+            }
+        }
+    }
+    TContrainteIndirecteCours::RendreValeursIntermediaires(valeurs, semaines);
 }

@@ -188,7 +188,13 @@ bool TContrainteNonSimultaneiteRessource::Applicable(const S& semaines) const
     if (!TContrainteIndirecteCours::Applicable(semaines))
         return false;
     const TContexteContraintesCours* c = Ctx(*this);
-    return ClasseOuPartie(c->Genre) || ((c->Genre == GProf || c->Genre == GSalle) && c->NombreDOccurences == 1);
+    // The resource's own occurrences decide, not those the course needs: a room of several occurrences
+    // takes several courses at once.
+    if (ClasseOuPartie(c->Genre))
+        return true;
+    if (c->Genre == GProf)
+        return SurProfesseur(c->Ressource, [](const TProfesseur& p) { return p.NombreDOccurences <= 1; });
+    return c->Genre == GSalle && NombreDOccurencesSalle(c->Ressource) <= 1;
 }
 
 TContrainteNonSimultaneiteGroupeDeSalles::TContrainteNonSimultaneiteGroupeDeSalles(TContrainte* parent)
@@ -198,7 +204,8 @@ TContrainteNonSimultaneiteGroupeDeSalles::TContrainteNonSimultaneiteGroupeDeSall
 bool TContrainteNonSimultaneiteGroupeDeSalles::Applicable(const S& semaines) const
 {
     const TContexteContraintesCours* c = Ctx(*this);
-    return TContrainteIndirecteCours::Applicable(semaines) && c->Genre == GSalle && c->NombreDOccurences > 1;
+    return TContrainteIndirecteCours::Applicable(semaines) && c->Genre == GSalle &&
+           NombreDOccurencesSalle(c->Ressource) > 1;
 }
 
 TContrainteRepartitionQuinzaineMemeMatiere::TContrainteRepartitionQuinzaineMemeMatiere(TContrainte* parent)

@@ -141,6 +141,18 @@ public:
     explicit TContrainteNonSimultaneiteGroupeDeSalles(TContrainte* parent = nullptr);
     VOK_NOM_CONTRAINTE(TContrainteNonSimultaneiteGroupeDeSalles)
     bool Applicable(const TypeDomaineHebdomadaire& semaines) const override;
+    void AllouerValeursIntermediaires(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
+    void Appliquer(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
+    void RendreValeursIntermediaires(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
+
+private:
+    // Whether the occupations are only counted (complex course through its mask, against a second
+    // resource) and refused when the tables are given back.
+    bool FDiffere = false;
+    // The course needs more occurrences than the room has: every place was refused.
+    bool FPlein = false;
+    // The strongest occupation kind seen per place and week (0: none), kept between evaluations.
+    std::vector<uint8_t> FTypes;
 };
 class TContrainteRepartitionQuinzaineMemeMatiere : public TContrainteIndirecteCours {
 public:

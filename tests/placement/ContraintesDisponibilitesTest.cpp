@@ -253,4 +253,39 @@ TEST_F(Disponibilites, HolidaysForbidTheirDaysInTheReplacementSetOnly)
     EXPECT_TRUE(feries(10).empty());
 }
 
+TEST_F(Disponibilites, ARoomOfSeveralOccurrencesHoldsThatManyCoursesAtOnce)
+{
+    // The gymnasium gets three occurrences; two courses stand at 12 already.
+    TSalle* salle = cadre::Article<TSalle>(TableSalle);
+    ASSERT_TRUE(XiLireArticle(salle, salle2));
+    salle->NombreDOccurences = 3;
+    ASSERT_TRUE(XiModifier(salle));
+    const uint32_t premier = Cours(1, {{GSalle, salle2}});
+    const uint32_t second = Cours(1, {{GSalle, salle2}});
+    Placer(premier, 12, S::Toutes());
+    Placer(second, 12, S::Toutes());
+    const uint32_t troisieme = Cours(1, {{GSalle, salle2}});
+    Evaluer(troisieme);
+    EXPECT_TRUE(PlacesRefusees(A).empty());
+    Placer(troisieme, 12, S::Toutes());
+    const uint32_t quatrieme = Cours(1, {{GSalle, salle2}});
+    Evaluer(quatrieme);
+    EXPECT_EQ(PlacesRefusees(A), std::vector<uint32_t>{12});
+    EXPECT_TRUE(Refuse(A, 12, DiagOccupe));
+    EXPECT_TRUE(Refuse(A, 12, DiagOccupeFixe));
+    // A locked course among them gives its kind.
+    Modifier(premier, [](TCours& t) { t.Etat = EtatCours::Impose; });
+    Evaluer(quatrieme);
+    EXPECT_TRUE(Refuse(A, 12, DiagOccupeVerrouilleDure));
+
+    // Two occurrences and a course needing three: nowhere.
+    ASSERT_TRUE(XiLireArticle(salle, salle2));
+    salle->NombreDOccurences = 2;
+    ASSERT_TRUE(XiModifier(salle));
+    const uint32_t triple = Cours(1, {{GSalle, salle2}, {GSalle, salle2}, {GSalle, salle2}});
+    Evaluer(triple);
+    EXPECT_EQ(PlacesRefusees(A).size(), 40u);
+    EXPECT_TRUE(Refuse(A, 0, DiagOccupe));
+}
+
 } // namespace test_contraintes_disponibilites
