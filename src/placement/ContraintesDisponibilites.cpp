@@ -11,6 +11,7 @@
 #include "model/calendar/JoursFeries.h"
 #include "model/records/Disponibilites.h"
 #include "model/records/Salles.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "placement/ValeursPlaces.h"
 #include "settings/InfosBase.h"
 
@@ -501,6 +502,60 @@ void TContrainteNonSimultaneiteGroupeDeSalles::RendreValeursIntermediaires(TVale
                 valeurs.InterdireSemainesPlace(refusees, s, sortie, 0, 0, true, true, TypeDeForce(force));
                 valeurs.InterdireSemainesPlace(refusees, s, sortie, 0, 0, true, true, DiagOccupeFixe);
             }
+        }
+    }
+    TContrainteIndirecteCours::RendreValeursIntermediaires(valeurs, semaines);
+}
+
+// ---- Fortnight balance of a subject ----
+
+void TContrainteRepartitionQuinzaineMemeMatiere::AllouerValeursIntermediaires(TValeursPlaces& valeurs,
+                                                                              const S& semaines)
+{
+    TContrainteIndirecteCours::AllouerValeursIntermediaires(valeurs, semaines);
+    std::fill(std::begin(FCompteurs), std::end(FCompteurs), 0);
+    FMatiere = 0;
+    TCours cours{};
+    if (const TContexteContraintesCours* c = ContexteCours(); c != nullptr && LireCours(c->Cours, cours))
+        FMatiere = cours.Matiere;
+}
+
+void TContrainteRepartitionQuinzaineMemeMatiere::Appliquer(TValeursPlaces&, const S& semaines)
+{
+    const TCours* lie = TableCoursCourante();
+    const TRelationCoursRessource* relation = RelationCoursRessourceCourante();
+    if (lie == nullptr || relation == nullptr || FMatiere == 0 || lie->Periode == PeriodeCours::SemaineAB ||
+        lie->Etat == EtatCours::EnEchec || lie->Etat == EtatCours::NonPlace)
+        return;
+    // The subject the course teaches to the resource: the relation's own, else the course's.
+    const uint32_t matiere = relation->Matiere != 0 ? relation->Matiere : lie->Matiere;
+    if (matiere != FMatiere)
+        return;
+    PourChaqueSemaine(MotSemaines(semaines & lie->DomaineCours),
+                      [&](int32_t semaine) { FCompteurs[semaine - 1] += int32_t(lie->Duree); });
+}
+
+void TContrainteRepartitionQuinzaineMemeMatiere::RendreValeursIntermediaires(TValeursPlaces& valeurs,
+                                                                             const S& semaines)
+{
+    const TContexteContraintesCours* c = ContexteCours();
+    if (c != nullptr && FMatiere != 0) {
+        const TypeInfosBase& infos = InfosBase();
+        const uint64_t a = MotSemaines(semaines & infos.SemainesQ1), b = MotSemaines(semaines & infos.SemainesQ2);
+        int32_t f = 0, s = 0;
+        PourChaqueSemaine(a, [&](int32_t w) { f = std::max(f, FCompteurs[w - 1]); });
+        PourChaqueSemaine(b, [&](int32_t w) { s = std::max(s, FCompteurs[w - 1]); });
+        // A course of the heavier weeks' own kind stays; any other keeps out of them.
+        const uint8_t lourd = f < s ? PeriodeCours::SemaineB : PeriodeCours::SemaineA;
+        if (f != s && lourd != c->PeriodeCours) {
+            const uint64_t lourdes = f < s ? b : a;
+            uint64_t sortie = 0;
+            if (c->Option(OptionsContexte::PlaceUnique))
+                valeurs.InterdireChevauchementSemaines(lourdes, c->Place, false, DiagRepartitionQuinzaine, nullptr,
+                                                       c->Duree);
+            else
+                for (uint32_t p = 0; p < PlacesDeLaSemaine(*c); ++p)
+                    valeurs.InterdireSemainesPlace(lourdes, p, sortie, 0, 0, true, false, DiagRepartitionQuinzaine);
         }
     }
     TContrainteIndirecteCours::RendreValeursIntermediaires(valeurs, semaines);

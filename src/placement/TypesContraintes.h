@@ -159,6 +159,14 @@ public:
     explicit TContrainteRepartitionQuinzaineMemeMatiere(TContrainte* parent = nullptr);
     VOK_NOM_CONTRAINTE(TContrainteRepartitionQuinzaineMemeMatiere)
     bool Applicable(const TypeDomaineHebdomadaire& semaines) const override;
+    void AllouerValeursIntermediaires(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
+    void Appliquer(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
+    void RendreValeursIntermediaires(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
+
+private:
+    // Places of the subject per week (week w at w - 1), and the subject of the course evaluated.
+    int32_t FCompteurs[52]{};
+    uint32_t FMatiere = 0;
 };
 class TContrainteDeDemiPension : public TContrainteIndirecteCours {
 public:

@@ -288,4 +288,34 @@ TEST_F(Disponibilites, ARoomOfSeveralOccurrencesHoldsThatManyCoursesAtOnce)
     EXPECT_TRUE(Refuse(A, 0, DiagOccupe));
 }
 
+TEST_F(Disponibilites, FortnightCoursesOfASubjectKeepOutOfTheHeavierWeeks)
+{
+    InfosBase().OptionsQuinzaine |= 1;
+    auto quinzaineRefusee = [&](int32_t semaine) {
+        for (uint32_t p = 0; p < 40; ++p)
+            if (valeurs->TypesParSemaine(semaine, p).Contient(DiagRepartitionQuinzaine))
+                return true;
+        return false;
+    };
+    // The second class: two places of the subject in the weeks A (coursA) and in the weeks B (coursB).
+    Evaluer(quinzaine);
+    EXPECT_FALSE(quinzaineRefusee(A));
+    EXPECT_FALSE(quinzaineRefusee(B));
+
+    // Only the weeks A loaded: the fortnight course keeps out of every week A, a course of the weeks A
+    // does not.
+    Modifier(coursB, [](TCours& t) { t.Etat = EtatCours::NonPlace; });
+    Evaluer(quinzaine);
+    EXPECT_TRUE(Refuse(A, 0, DiagRepartitionQuinzaine));
+    EXPECT_TRUE(Refuse(A + 50, 39, DiagRepartitionQuinzaine));
+    EXPECT_FALSE(quinzaineRefusee(B));
+    const uint32_t autreA = Cours(1, {{GClasse, classe2}}, PeriodeCours::SemaineA);
+    Evaluer(autreA);
+    EXPECT_FALSE(quinzaineRefusee(A));
+    // Without the option, nothing.
+    InfosBase().OptionsQuinzaine = 0;
+    Evaluer(quinzaine);
+    EXPECT_FALSE(quinzaineRefusee(A));
+}
+
 } // namespace test_contraintes_disponibilites
