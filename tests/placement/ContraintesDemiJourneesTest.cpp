@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include "placement/JeuxContraintesCours.h"
+#include "placement/TypesContraintes.h"
+#include "placement/ValeursPlaces.h"
+#include "support/EcolePlacement.h"
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace test_contraintes_demi_journees {
+
+using S = TypeDomaineHebdomadaire;
+
+// The real sets on the placement school, with a new teacher and a new class whose courses each test
+// lays out; mornings are the places 0 to 3 of a day, afternoons 4 to 7.
+class DemiJournees : public vok::test::EcolePlacement {
+protected:
+    static constexpr int32_t A = 1, B = 2;
+
+    void SetUp() override
+    {
+        EcolePlacement::SetUp();
+        TypeInfosBase& infos = InfosBase();
+        infos.MatinsFermes.fill(false);
+        infos.ApresMidisFermes.fill(false);
+        infos.MiJournee.DebutMiJournee = 4;
+        infos.MiJournee.DebutApresMidi = 4;
+        ConstruireJeuDeContraintesCours(normal, dimensions, false);
+        ConstruireJeuDeContraintesCours(remplacements, dimensions, true);
+        valeurs = std::make_unique<TValeursPlaces>(dimensions);
+        prof = Professeur("PETIT");
+        classe = Classe("5A");
+    }
+    void TearDown() override
+    {
+        valeurs.reset();
+        normal.reset();
+        remplacements.reset();
+        EcolePlacement::TearDown();
+    }
+    void Evaluer(uint32_t cours, TJeuDeContraintesCours* jeu = nullptr, TypeDiagnostics ignores = {})
+    {
+        ASSERT_TRUE(ChercherCours(cours));
+        (jeu != nullptr ? jeu : normal.get())
+            ->CalculerValeurs(S::Toutes(), ModeEvaluation::Simple, nullptr, *valeurs, ignores, false);
+    }
+    // Courses of the teacher (or the class) placed every week at the places given.
+    uint32_t CoursPlace(uint8_t genre, uint32_t ressource, uint32_t place, uint32_t duree)
+    {
+        const uint32_t k = Cours(duree, {{genre, ressource}});
+        Placer(k, place, S::Toutes());
+        return k;
+    }
+    static void ModifierProf(uint32_t numero, void (*changer)(TProfesseur&))
+    {
+        auto* p = cadre::Article<TProfesseur>(TableProfesseur);
+        ASSERT_TRUE(XiLireArticle(p, numero));
+        changer(*p);
+        ASSERT_TRUE(XiModifier(p));
+    }
+    // The starts of the week refused with the kind.
+    std::vector<uint32_t> Refusees(int32_t semaine, uint32_t type) const
+    {
+        std::vector<uint32_t> places;
+        for (uint32_t p = 0; p < 40; ++p)
+            if (!valeurs->EstPossible(semaine, p) && valeurs->TypesParSemaine(semaine, p).Contient(int32_t(type)))
+                places.push_back(p);
+        return places;
+    }
+    template <class T>
+    T* Contrainte(TJeuDeContraintesCours& jeu)
+    {
+        for (TContrainte* c : jeu.ListeDe(TJeuDeContraintes::Indirectes))
+            if (auto* t = dynamic_cast<T*>(c))
+                return t;
+        return nullptr;
+    }
+
+    std::unique_ptr<TJeuDeContraintesCours> normal, remplacements;
+    std::unique_ptr<TValeursPlaces> valeurs;
+    uint32_t prof = 0, classe = 0;
+};
+
+TEST_F(DemiJournees, TheLastFreeHalfDayIsKeptFree)
+{
+    // One free half-day guaranteed; every half-day taken but Friday afternoon.
+    ModifierProf(prof, [](TProfesseur& p) { p.DemiJoursLibresGarantis = 1; });
+    for (uint32_t jour = 0; jour < 4; ++jour) {
+        CoursPlace(GProf, prof, jour * 8, 2);
+        CoursPlace(GProf, prof, jour * 8 + 4, 2);
+    }
+    CoursPlace(GProf, prof, 32, 2);
+    const uint32_t k = Cours(2, {{GProf, prof}});
+    Evaluer(k);
+    // On Friday, every start reaching the afternoon (from place 3 of the day); 34 ends before it.
+    EXPECT_EQ(Refusees(A, DiagPlageHoraireGarantie), (std::vector<uint32_t>{35, 36, 37, 38}));
+    EXPECT_TRUE(valeurs->EstPossible(A, 34));
+    EXPECT_TRUE(valeurs->EstPossible(A, 2));
+
+    // Nothing promised, nothing refused.
+    ModifierProf(prof, [](TProfesseur& p) { p.DemiJoursLibresGarantis = 0; });
+    Evaluer(k);
+    EXPECT_TRUE(Refusees(A, DiagPlageHoraireGarantie).empty());
+}
+
+TEST_F(DemiJournees, AClosedDayCountsAsTheGuaranteedFreeDayFirst)
+{
+    // A free day and a free half-day; busy Monday and Tuesday, Wednesday closed, Thursday and Friday free.
+    ModifierProf(prof, [](TProfesseur& p) {
+        p.JoursLibresGarantis = 1;
+        p.DemiJoursLibresGarantis = 1;
+    });
+    InfosBase().MatinsFermes[2] = InfosBase().ApresMidisFermes[2] = true;
+    CoursPlace(GProf, prof, 0, 2);
+    CoursPlace(GProf, prof, 12, 2);
+    const uint32_t k = Cours(2, {{GProf, prof}});
+    Evaluer(k);
+    // Wednesday is the free day: a whole Thursday still leaves Friday's two half-days.
+    EXPECT_TRUE(Refusees(A, DiagPlageHoraireGarantie).empty());
+
+    // Wednesday open: the free day is taken among Wednesday, Thursday and Friday, and what remains
+    // still gives the half-day; busy Wednesday too, Thursday may only take a half-day.
+    InfosBase().MatinsFermes[2] = InfosBase().ApresMidisFermes[2] = false;
+    CoursPlace(GProf, prof, 16, 2);
+    Evaluer(k);
+    EXPECT_TRUE(Refusees(A, DiagPlageHoraireGarantie).empty()) << "Vendredi libre, jeudi libre";
+    CoursPlace(GProf, prof, 32, 1); // Friday morning taken: Thursday must stay free
+    Evaluer(k);
+    const std::vector<uint32_t> jeudi = Refusees(A, DiagPlageHoraireGarantie);
+    EXPECT_EQ(jeudi.size(), 7u);
+    EXPECT_EQ(jeudi.front(), 24u);
+}
+
+TEST_F(DemiJournees, WorkedHalfDaysKeepToTheirMaximaAndToHalfDayWork)
+{
+    const uint32_t k = Cours(2, {{GProf, prof}});
+    CoursPlace(GProf, prof, 4, 2); // Monday afternoon
+    TContrainteMaxDemiJourneesTravaillees* contrainte = Contrainte<TContrainteMaxDemiJourneesTravaillees>(*normal);
+    ASSERT_NE(contrainte, nullptr);
+
+    // No maximum and no half-day work: not applicable.
+    Evaluer(k);
+    EXPECT_TRUE(Refusees(A, DiagDemiJourneeTravaillee).empty());
+
+    // Half-day work: Monday's morning is refused, even below the maxima; other days are not.
+    ModifierProf(prof, [](TProfesseur& p) { p.TravailEnDemiJournee = 1; });
+    Evaluer(k);
+    EXPECT_EQ(Refusees(A, DiagDemiJourneeTravaillee), (std::vector<uint32_t>{0, 1, 2, 3}));
+    EXPECT_EQ(contrainte->Violable.Depassement.Montants[3], 1) << "journée entière";
+
+    // One afternoon at most: every other afternoon is refused, one excess afternoon.
+    ModifierProf(prof, [](TProfesseur& p) {
+        p.TravailEnDemiJournee = 0;
+        p.MaxApresMidisTravailles = 1;
+    });
+    Evaluer(k);
+    const std::vector<uint32_t> refusees = Refusees(A, DiagDemiJourneeTravaillee);
+    EXPECT_EQ(refusees, (std::vector<uint32_t>{11, 12, 13, 14, 19, 20, 21, 22, 27, 28, 29, 30, 35, 36, 37, 38}));
+    EXPECT_EQ(contrainte->Violable.Depassement.Montants[1], 1);
+    EXPECT_EQ(contrainte->Violable.Descripteur.Cle.Plage, 5) << "la semaine";
+}
+
+TEST_F(DemiJournees, ShortenedDaysOfAClass)
+{
+    // Two late days guaranteed (nothing before place 2) on a five-day grid.
+    auto* k = cadre::Article<TClasse>(TableClasse);
+    ASSERT_TRUE(XiLireArticle(k, classe));
+    k->NombreJoursEcourtesMatin = 2;
+    k->PasJoursEcourtesMatin = 2;
+    ASSERT_TRUE(XiModifier(k));
+    CoursPlace(GClasse, classe, 0, 1);
+    CoursPlace(GClasse, classe, 9, 1);
+    const uint32_t cours = Cours(1, {{GClasse, classe}});
+    Evaluer(cours);
+    EXPECT_TRUE(Refusees(A, DiagJoursEcourtesGarantis).empty()) << "trois jours tardifs restent";
+    CoursPlace(GClasse, classe, 16, 1);
+    Evaluer(cours);
+    EXPECT_EQ(Refusees(A, DiagJoursEcourtesGarantis), (std::vector<uint32_t>{24, 25, 32, 33}));
+    EXPECT_TRUE(valeurs->EstPossible(A, 1)) << "lundi commence déjà tôt";
+    EXPECT_TRUE(valeurs->EstPossible(A, 26));
+}
+
+TEST_F(DemiJournees, ASubstituteGoesWhereHeIsPresentAndIntoGaps)
+{
+    const TypeDiagnostics priorites{DiagRemplacementHorsPriorite1, DiagRemplacementHorsPriorite2};
+    // Busy only on Tuesday morning, at places 8-9 and 11 of the day's first half.
+    CoursPlace(GProf, prof, 8, 2);
+    CoursPlace(GProf, prof, 11, 1);
+    const uint32_t k = Cours(1, {{GProf, prof}});
+    Evaluer(k, remplacements.get(), priorites);
+    // Every day but Tuesday is refused as a whole; on Tuesday, the afternoon.
+    std::vector<uint32_t> absent;
+    for (uint32_t p = 0; p < 40; ++p)
+        if (p / 8 != 1)
+            absent.push_back(p);
+    EXPECT_EQ(Refusees(A, DiagRemplacementHorsJourneePresence), absent);
+    for (const uint32_t p : {12u, 13u, 14u, 15u})
+        EXPECT_TRUE(valeurs->TypesParSemaine(A, p).Contient(DiagRemplacementHorsDemiJourneePresence)) << p;
+    EXPECT_FALSE(valeurs->TypesParSemaine(A, 10).Contient(DiagRemplacementHorsDemiJourneePresence));
+    // Between the two courses (a gap of one place) he may go; nowhere else, not even just before or
+    // after them.
+    EXPECT_TRUE(valeurs->EstPossible(A, 10));
+    std::vector<uint32_t> horsTrou;
+    for (uint32_t p = 0; p < 40; ++p)
+        if (p != 10)
+            horsTrou.push_back(p);
+    EXPECT_EQ(Refusees(A, DiagRemplacementHorsTrou), horsTrou);
+    // Not in the normal set.
+    Evaluer(k, normal.get());
+    EXPECT_TRUE(Refusees(A, DiagRemplacementHorsTrou).empty());
+    EXPECT_TRUE(Refusees(A, DiagRemplacementHorsJourneePresence).empty());
+}
+
+TEST_F(DemiJournees, AGapTakesTheCourseAndOneHourSlotAtMost)
+{
+    // Half-hour places: a course of one place fits a gap of three places, not of four.
+    const TypeDiagnostics ignores{DiagRemplacementHorsPriorite1, DiagRemplacementHorsPriorite2,
+                                  DiagRemplacementHorsJourneePresence, DiagRemplacementHorsDemiJourneePresence};
+    CoursPlace(GProf, prof, 0, 2);
+    const uint32_t apres = CoursPlace(GProf, prof, 5, 1);
+    const uint32_t k = Cours(1, {{GProf, prof}});
+    Evaluer(k, remplacements.get(), ignores);
+    for (const uint32_t p : {2u, 3u, 4u})
+        EXPECT_TRUE(valeurs->EstPossible(A, p)) << p;
+    EXPECT_FALSE(valeurs->EstPossible(A, 6));
+    Placer(apres, 6, S::Toutes());
+    Evaluer(k, remplacements.get(), ignores);
+    for (const uint32_t p : {2u, 3u, 4u, 5u})
+        EXPECT_FALSE(valeurs->EstPossible(A, p)) << p;
+    EXPECT_TRUE(valeurs->TypesParSemaine(A, 3).Contient(DiagRemplacementHorsTrou));
+}
+
+} // namespace test_contraintes_demi_journees
