@@ -10,6 +10,7 @@
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Professeurs.h"
+#include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"
 #include "placement/ValeursPlaces.h"
 #include "settings/InfosBase.h"
@@ -346,6 +347,7 @@ bool TContrainteSite::Applicable(const S& semaines) const
             cours, GSalle,
             [&](const TVisiteRessource& v) {
                 ajouter(SiteDeSalle(v.Ressource));
+                ajouter(SiteDeSalle(GroupeDeSallesDeSalle(v.Ressource)));
                 return 0;
             },
             semaines, false, false, nullptr);

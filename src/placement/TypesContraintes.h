@@ -227,9 +227,25 @@ public:
     // Also computes the course's sites over the weeks (for a father, over its sons).
     bool Applicable(const TypeDomaineHebdomadaire& semaines) const override;
     const std::vector<uint32_t>& SitesDuCours() const { return FSites; }
+    void AllouerValeursIntermediaires(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
+    // Transition hours and travel times around the related course, which is recorded.
+    void Appliquer(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
+    // The number of site changes of each day.
+    void RendreValeursIntermediaires(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
+
+    // A related course recorded at its start place and week: its site code (0 none, the site, -1
+    // several), whether its sites clash with the course's first and last sites, its length (0: none).
+    struct TCoursLie {
+        int32_t Code = 0;
+        bool IncompatibleDebut = false;
+        bool IncompatibleFin = false;
+        uint16_t Duree = 0;
+    };
 
 private:
     mutable std::vector<uint32_t> FSites;
+    std::vector<TCoursLie> FCoursLies; // place x 52 + week - 1; kept between evaluations
+    std::vector<uint32_t> FSitesLie;
 };
 class TContrainteMaxHeureRessource : public TContrainteCumulDemiJournee {
 public:

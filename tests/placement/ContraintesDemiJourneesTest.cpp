@@ -233,3 +233,108 @@ TEST_F(DemiJournees, AGapTakesTheCourseAndOneHourSlotAtMost)
 }
 
 } // namespace test_contraintes_demi_journees
+
+#include "settings/Sites.h"
+#include "settings/Trajets.h"
+
+namespace test_contraintes_sites {
+
+using S = TypeDomaineHebdomadaire;
+
+// Two sites, a room on each, a teacher whose courses each test lays out on Monday.
+class Sites : public test_contraintes_demi_journees::DemiJournees {
+protected:
+    void SetUp() override
+    {
+        DemiJournees::SetUp();
+        TypeParametresSites& p = InfosBase().ParametresSites;
+        p.ModeSites = 1;
+        p.Pause1Active = p.Pause2Active = p.Pause3Active = false;
+        ASSERT_TRUE(CreerSite("Nord"));
+        nord = XiNumeroCourant(HandleSites());
+        ASSERT_TRUE(CreerSite("Sud"));
+        sud = XiNumeroCourant(HandleSites());
+        salleNord = SalleDuSite("N1", nord);
+        salleSud = SalleDuSite("S1", sud);
+    }
+    static uint32_t SalleDuSite(const std::string& nom, uint32_t site)
+    {
+        const uint32_t salle = Salle(nom);
+        auto* s = cadre::Article<TSalle>(TableSalle);
+        EXPECT_TRUE(XiLireArticle(s, salle));
+        s->Site = site;
+        EXPECT_TRUE(XiModifier(s));
+        return salle;
+    }
+    uint32_t CoursSur(uint32_t salle, uint32_t place)
+    {
+        const uint32_t k = Cours(1, {{GProf, prof}, {GSalle, salle}});
+        if (place != NONPLACE())
+            Placer(k, place, S::Toutes());
+        return k;
+    }
+    void TrajetsInstantanes()
+    {
+        ASSERT_TRUE(CreerTrajet(nord, sud, 0));
+        ASSERT_TRUE(CreerTrajet(sud, nord, 0));
+    }
+    std::vector<uint32_t> Lundi(uint32_t type) const
+    {
+        std::vector<uint32_t> places;
+        for (uint32_t p : Refusees(A, type))
+            if (p < 8)
+                places.push_back(p);
+        return places;
+    }
+
+    uint32_t nord = 0, sud = 0, salleNord = 0, salleSud = 0;
+};
+
+TEST_F(Sites, WithoutATravelTheOtherSiteIsOutOfTheDay)
+{
+    CoursSur(salleNord, 3);
+    const uint32_t k = CoursSur(salleSud, NONPLACE());
+    Evaluer(k);
+    EXPECT_EQ(Lundi(DiagSitesIncompatiblesDureeTrajet), (std::vector<uint32_t>{0, 1, 2, 4, 5, 6, 7}));
+    EXPECT_TRUE(valeurs->EstPossible(A, 8)) << "mardi";
+
+    // On the same site, or without sites, nothing.
+    const uint32_t memeSite = CoursSur(salleNord, NONPLACE());
+    Evaluer(memeSite);
+    EXPECT_TRUE(Lundi(DiagSitesIncompatiblesDureeTrajet).empty());
+    InfosBase().ParametresSites.ModeSites = 0;
+    Evaluer(k);
+    EXPECT_TRUE(Lundi(DiagSitesIncompatiblesDureeTrajet).empty());
+}
+
+TEST_F(Sites, ATransitionHourBoundsTheChangeOfSite)
+{
+    TrajetsInstantanes();
+    TypeParametresSites& p = InfosBase().ParametresSites;
+    p.ModeSites = 2;
+    p.Pause1Active = true;
+    p.PlacePause1 = 4;
+    const uint32_t lie = Cours(2, {{GProf, prof}, {GSalle, salleNord}});
+    Placer(lie, 5, S::Toutes());
+    const uint32_t k = CoursSur(salleSud, NONPLACE());
+    Evaluer(k);
+    EXPECT_EQ(Lundi(DiagSitesIncompatiblesHeureTransition), (std::vector<uint32_t>{4, 7}));
+    EXPECT_TRUE(valeurs->EstPossible(A, 3));
+}
+
+TEST_F(Sites, OneChangeOfSiteADay)
+{
+    TrajetsInstantanes();
+    InfosBase().ParametresSites.MaxChangementsProfesseurs = 1;
+    CoursSur(salleNord, 2);
+    const uint32_t k = CoursSur(salleSud, NONPLACE());
+    Evaluer(k);
+    EXPECT_TRUE(Lundi(DiagSitesIncompatiblesNbTransitions).empty()) << "avant ou après : un changement";
+    CoursSur(salleNord, 5);
+    Evaluer(k);
+    EXPECT_EQ(Lundi(DiagSitesIncompatiblesNbTransitions), (std::vector<uint32_t>{3, 4}));
+    for (const uint32_t p : {0u, 1u, 6u, 7u})
+        EXPECT_TRUE(valeurs->EstPossible(A, p)) << p;
+}
+
+} // namespace test_contraintes_sites

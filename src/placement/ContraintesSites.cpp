@@ -1,0 +1,222 @@
+// The site kind: a teacher, class or part whose courses are taught on several sites changes site only
+// at the transition hours, with the travel time between the sites, and a limited number of times a day.
+
+#include "placement/TypesContraintes.h"
+
+#include "datafile/Xi.h"
+#include "framework/time/OutilDuree.h"
+#include "model/courses/Cours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/RelationsSalles.h"
+#include "model/records/Salles.h"
+#include "placement/ValeursPlaces.h"
+#include "settings/InfosBase.h"
+#include "settings/Trajets.h"
+
+#include <algorithm>
+
+namespace {
+
+using S = TypeDomaineHebdomadaire;
+constexpr uint8_t GProf = 0, GSalle = 4;
+
+void Ajouter(std::vector<uint32_t>& sites, uint32_t site)
+{
+    if (site != 0 && std::find(sites.begin(), sites.end(), site) == sites.end())
+        sites.push_back(site);
+}
+
+// The sites of a course over the weeks: its own, those of its rooms and of their room groups.
+void SitesDeCours(uint32_t cours, uint32_t sitePropre, const S& semaines, std::vector<uint32_t>& sites)
+{
+    Ajouter(sites, sitePropre);
+    ParcourirRessourcesDeGenreDuCours(
+        cours, GSalle,
+        [&](const TVisiteRessource& v) {
+            Ajouter(sites, SiteDeSalle(v.Ressource));
+            if (const uint32_t groupe = GroupeDeSallesDeSalle(v.Ressource); groupe != 0)
+                Ajouter(sites, SiteDeSalle(groupe));
+            return 0;
+        },
+        semaines, false, false, nullptr);
+}
+
+int32_t CodeDeSites(const std::vector<uint32_t>& sites)
+{
+    return sites.empty() ? 0 : sites.size() == 1 ? int32_t(sites.front()) : -1;
+}
+
+// Both known and not one and the same single site.
+bool Incompatibles(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
+{
+    return !a.empty() && !b.empty() && !(a.size() == 1 && b.size() == 1 && a.front() == b.front());
+}
+
+bool CodesDifferents(int32_t a, int32_t b)
+{
+    return a != 0 && b != 0 && (a == -1 || b == -1 || a != b);
+}
+
+// The longest travel, in places, from a site of the first set to a different site of the second; -1
+// when one such pair has no travel.
+int32_t Trajet(const std::vector<uint32_t>& de, const std::vector<uint32_t>& vers)
+{
+    const double pas = InfosBase().DureePlace;
+    int32_t plusLong = 0;
+    for (const uint32_t a : de)
+        for (const uint32_t b : vers) {
+            if (a == b)
+                continue;
+            const TTrajetSite* t = HandleTrajetsSites();
+            if (t == nullptr || !ChercherTrajet(a, b))
+                return -1;
+            const int32_t places = pas > 0 ? TOutilDuree::NombreDePasDeDureeDe(TypeDuree{t->DureeTrajet}, TypeDuree{pas}) : 0;
+            plusLong = std::max(plusLong, places);
+        }
+    return plusLong;
+}
+
+} // namespace
+
+void TContrainteSite::AllouerValeursIntermediaires(TValeursPlaces& valeurs, const S& semaines)
+{
+    TContrainteIndirecteCours::AllouerValeursIntermediaires(valeurs, semaines);
+    const TContexteContraintesCours* c = ContexteCours();
+    const size_t taille = c != nullptr ? size_t(std::max(c->Dimensions.NombrePlacesParSemaine, 0)) * 52 : 0;
+    FCoursLies.assign(taille, TCoursLie{});
+}
+
+void TContrainteSite::Appliquer(TValeursPlaces& valeurs, const S& semaines)
+{
+    const TContexteContraintesCours* c = ContexteCours();
+    TCours* lie = TableCoursCourante();
+    if (c == nullptr || lie == nullptr || lie->Duree == 0 || c->PlacesParJour() == 0 || FCoursLies.empty())
+        return;
+    const TypeInfosBase& infos = InfosBase();
+    const uint32_t parJour = c->PlacesParJour();
+    const uint32_t debut = c->PlaceCours(), jour = debut / parJour;
+    if (jour >= c->NombreDeJours() || !c->JourAdmis(jour))
+        return;
+    const uint32_t premiere = jour * parJour, derniere = premiere + parJour - 1;
+    const uint32_t duree = std::min<uint32_t>(lie->Duree, derniere + 1 - debut);
+    DelimiterViolation(premiere, derniere, 0, 0xFFFFFFFFu, 4);
+
+    const uint64_t w = MotSemaines(semaines);
+    FSitesLie.clear();
+    {
+        XiPositionGuard garde(lie);
+        SitesDeCours(XiNumeroCourant(lie), lie->Site, semaines, FSitesLie);
+    }
+    // The course's first and last sites are its sites: a course through its mask is taken as a whole.
+    const bool incompatible = Incompatibles(FSitesLie, FSites);
+    TCoursLie fiche{CodeDeSites(FSitesLie), incompatible, incompatible, uint16_t(duree)};
+    PourChaqueSemaine(w, [&](int32_t semaine) { FCoursLies[size_t(debut) * 52 + size_t(semaine - 1)] = fiche; });
+    if (!incompatible)
+        return;
+
+    const TMasqueCours* masque = c->MasqueCours.get();
+    uint64_t sortie = 0;
+    const TypeParametresSites& p = infos.ParametresSites;
+    if (p.ModeSites == 2) {
+        // The window of the related course between the transition hours around it.
+        const uint32_t position = debut - premiere, fin = position + duree - 1;
+        const bool actives[3] = {p.Pause1Active, p.Pause2Active, p.Pause3Active};
+        const int32_t heures[3] = {p.PlacePause1, p.PlacePause2, p.PlacePause3};
+        uint32_t a = 0, b = parJour - 1;
+        for (int i = 0; i < 3; ++i)
+            if (actives[i] && heures[i] >= 0 && uint32_t(heures[i]) <= position)
+                a = uint32_t(heures[i]);
+        for (int i = 2; i >= 0; --i)
+            if (actives[i] && heures[i] > 0 && uint32_t(heures[i]) > fin && uint32_t(heures[i]) <= parJour)
+                b = uint32_t(heures[i]) - 1;
+        if (premiere + a < debut)
+            valeurs.InterdireDebutsSemaines(w, premiere + a, sortie, 0, 0, true, true,
+                                            DiagSitesIncompatiblesHeureTransition, {}, masque, c->Duree, debut - 1);
+        if (premiere + b >= debut + duree)
+            valeurs.InterdireDebutsSemaines(w, debut + duree, sortie, 0, 0, true, true,
+                                            DiagSitesIncompatiblesHeureTransition, {}, masque, c->Duree,
+                                            premiere + b);
+    }
+
+    // Travel times: from the course to the related one before it, from the related one after it.
+    const int32_t avant = Trajet(FSites, FSitesLie);
+    const int32_t apres = Trajet(FSitesLie, FSites);
+    const uint32_t position = debut - premiere;
+    if (apres != 0 && parJour >= position + duree + c->Duree) {
+        const uint32_t dernier = apres < 0 ? derniere : std::min(derniere, debut + duree + uint32_t(apres) - 1);
+        valeurs.InterdireDebutsSemaines(w, debut + duree, sortie, 0, 0, true, true, DiagSitesIncompatiblesDureeTrajet,
+                                        {}, masque, c->Duree, dernier);
+    }
+    if (avant != 0 && position >= c->Duree) {
+        const uint32_t premier =
+            avant < 0 ? premiere : std::max(premiere, debut - std::min(debut, uint32_t(avant)));
+        valeurs.InterdireDebutsSemaines(w, premier, sortie, 0, 0, true, true, DiagSitesIncompatiblesDureeTrajet, {},
+                                        masque, c->Duree, debut - 1);
+    }
+}
+
+void TContrainteSite::RendreValeursIntermediaires(TValeursPlaces& valeurs, const S& semaines)
+{
+    const TContexteContraintesCours* c = ContexteCours();
+    if (c != nullptr && c->PlacesParJour() > 0 && !FCoursLies.empty()) {
+        const TypeParametresSites& p = InfosBase().ParametresSites;
+        const int32_t maximum = c->Genre == GProf ? p.MaxChangementsProfesseurs : p.MaxChangementsClasses;
+        const uint32_t parJour = c->PlacesParJour(), jours = c->NombreDeJours();
+        const TMasqueCours* masque = c->MasqueCours.get();
+        for (uint32_t jour = 0; jour < jours; ++jour) {
+            if (!c->JourAdmis(jour))
+                continue;
+            const uint32_t premiere = jour * parJour, derniere = premiere + parJour - 1;
+            PourChaqueSemaine(MotSemaines(semaines), [&](int32_t semaine) {
+                auto fiche = [&](uint32_t place) -> const TCoursLie& {
+                    return FCoursLies[size_t(place) * 52 + size_t(semaine - 1)];
+                };
+                // The changes of the day as it stands.
+                int32_t changements = 0;
+                const TCoursLie* precedent = nullptr;
+                for (uint32_t g = premiere; g <= derniere;) {
+                    const TCoursLie& f = fiche(g);
+                    if (f.Duree == 0) {
+                        ++g;
+                        continue;
+                    }
+                    if (precedent != nullptr && CodesDifferents(precedent->Code, f.Code))
+                        ++changements;
+                    precedent = &f;
+                    g += f.Duree;
+                }
+                // Each free gap before a related course, and the one after the last.
+                const uint64_t mot = MotSemaine(semaine);
+                uint64_t sortie = 0;
+                precedent = nullptr;
+                uint32_t libre = premiere;
+                for (uint32_t g = premiere; g <= derniere;) {
+                    const TCoursLie& f = fiche(g);
+                    if (f.Duree == 0) {
+                        ++g;
+                        continue;
+                    }
+                    // What putting the course just before it would add.
+                    int32_t ajout = 0;
+                    if (f.IncompatibleFin && g != premiere &&
+                        (precedent == nullptr || precedent->IncompatibleDebut))
+                        ajout = precedent == nullptr || precedent->Code != f.Code ? 1 : 2;
+                    if (libre < g && ajout != 0 && maximum < ajout + changements)
+                        valeurs.InterdireDebutsSemaines(mot, libre, sortie, 0, 0, true, true,
+                                                        DiagSitesIncompatiblesNbTransitions, {}, masque, c->Duree,
+                                                        g - 1);
+                    precedent = &f;
+                    g += f.Duree;
+                    libre = g;
+                }
+                if (precedent != nullptr && libre <= derniere && precedent->IncompatibleDebut &&
+                    changements >= maximum)
+                    valeurs.InterdireDebutsSemaines(mot, libre, sortie, 0, 0, true, true,
+                                                    DiagSitesIncompatiblesNbTransitions, {}, masque, c->Duree,
+                                                    derniere);
+            });
+        }
+    }
+    TContrainteIndirecteCours::RendreValeursIntermediaires(valeurs, semaines);
+}
