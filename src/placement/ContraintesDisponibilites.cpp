@@ -8,6 +8,9 @@
 #include "model/courses/Cours.h"
 #include "model/courses/MasqueCours.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/WinRepartitionCoursComplexe.h"
+#include "model/records/Domaines.h"
+#include "placement/CrochetsPlacement.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/records/Disponibilites.h"
 #include "model/records/Salles.h"
@@ -358,6 +361,47 @@ void TContrainteJoursFeries::Appliquer(TValeursPlaces& valeurs, const S& semaine
 
 // ---- Non-simultaneity ----
 
+namespace {
+
+// The closed weeks of a course's calendar (none without calendar).
+uint64_t SemainesCloturees(uint32_t cours)
+{
+    const uint32_t rang = RangCalendrierCours(cours);
+    return rang == 0 ? 0 : MotSemaines(SemainesClotureesDesCalendriers(int32_t(rang)));
+}
+
+// Whether the course in question may push the related course (current in the course table) away.
+bool Deplacable(const TContexteContraintesCours& c, const TCours& lie, uint64_t semaines)
+{
+    if (lie.Etat != EtatCours::Pose)
+        return false;
+    if (c.NonUrgence >= lie.NonUrgence && c.Duree < lie.Duree)
+        return false;
+    TCours* t = TableCoursCourante();
+    const uint32_t numero = XiNumeroCourant(t);
+    const uint32_t pere = lie.Parente == ParenteCours::Fils && lie.CoursPere != 0 ? lie.CoursPere : numero;
+    const uint64_t cloturees = SemainesCloturees(numero);
+    if ((cloturees & semaines & MasqueSemainesAnnee) != 0 ||
+        (!lie.Fractionnable && (cloturees & MotSemaines(lie.DomaineCours) & MasqueSemainesAnnee) != 0))
+        return false;
+    XiPositionGuard garde(t);
+    if (!XiLireArticle(t, pere))
+        return false;
+    // A complex course moves only when it is read as a whole.
+    if (t->Parente == ParenteCours::Pere && (AnalyserCoursComplexe(pere) & 1) == 0)
+        return false;
+    // It must not have pushed the course in question away before, and the chain must end.
+    uint32_t suivant = t->CoursDeposePar;
+    for (int32_t pas = 0; suivant != 0; ++pas) {
+        if (suivant == c.Cours || suivant == pere || pas > 1000 || !XiLireArticle(t, suivant))
+            return false;
+        suivant = t->CoursDeposePar;
+    }
+    return true;
+}
+
+} // namespace
+
 void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, const S& semaines)
 {
     const TContexteContraintesCours* c = ContexteCours();
@@ -382,6 +426,27 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, con
         return;
     const TMasqueCours* masque = c->MasqueCours.get();
     uint64_t sortie = 0;
+    // A course that the course in question may push away only weighs.
+    if (c->Option(OptionsContexte::Bousculement) && Deplacable(*c, *lie, w)) {
+        valeurs.PenaliserDebutsSemaines(w, debut, true, type, {}, std::min(lie->NonUrgence, 0), masque, c->Duree,
+                                        fin);
+        return;
+    }
+    // In a swap, the swapped course may take the very place of the related one.
+    const auto& permutation = CrochetsDuPlacement().CoursDansPermutation;
+    S s1, s2;
+    if (c->Option(OptionsContexte::Permutation) && permutation &&
+        permutation(lie->Parente == ParenteCours::Fils ? lie->CoursPere : XiNumeroCourant(lie), s1, s2)) {
+        const uint32_t parJour = std::max(c->PlacesParJour(), 1u);
+        const uint32_t jour = debut - debut % parJour;
+        const uint32_t premier = debut >= jour + c->Duree - 1 ? debut - (c->Duree - 1) : jour;
+        for (uint32_t p = std::max(premier, jour); p <= fin; ++p)
+            if (p != debut) {
+                valeurs.InterdireSemainesPlace(w, p, sortie, 0, 0, true, true, type);
+                valeurs.InterdireSemainesPlace(w, p, sortie, 0, 0, true, true, DiagOccupeFixe);
+            }
+        return;
+    }
     valeurs.InterdireDebutsSemaines(w, debut, sortie, 0, 0, true, true, type, {}, masque, c->Duree, fin);
     valeurs.InterdireDebutsSemaines(w, debut, sortie, 0, 0, true, true, DiagOccupeFixe, {}, masque, c->Duree, fin);
 }

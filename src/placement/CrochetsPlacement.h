@@ -21,8 +21,15 @@ struct CrochetsPlacement {
     std::function<bool(uint32_t cours, TypeDomaineHebdomadaire& semaines1, TypeDomaineHebdomadaire& semaines2)>
         CoursDansPermutation;
     VOK_ATTEND(CoursDansPermutation, "grid/WinPermutationCours", "la permutation de cours de la grille");
+    // The absences of a resource (placement genre) that meet the weeks, each as its first week and
+    // place and its last week and place. Empty: nobody is absent.
+    std::function<void(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                       const std::function<void(int32_t semaine1, uint32_t place1, int32_t semaine2, uint32_t place2)>&
+                           absence)>
+        AbsencesDeRessource;
+    VOK_ATTEND(AbsencesDeRessource, "absences/", "les absences");
 };
-VOK_CROCHETS(CrochetsPlacement, SemainesRepresentatives, CoursDansPermutation);
+VOK_CROCHETS(CrochetsPlacement, SemainesRepresentatives, CoursDansPermutation, AbsencesDeRessource);
 CrochetsPlacement& CrochetsDuPlacement();
 
 // The placement's start-up: the process-wide pools are made, the trace level set to 0, the constraint

@@ -53,6 +53,7 @@ class TContraintePeriodesClotureesCours : public TContrainteCours {
 public:
     explicit TContraintePeriodesClotureesCours(TContrainte* parent = nullptr);
     VOK_NOM_CONTRAINTE(TContraintePeriodesClotureesCours)
+    void Appliquer(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
 };
 class TContrainteIndisponibilitesEtVoeuxCours : public TContrainteCours {
 public:
@@ -82,29 +83,38 @@ public:
     explicit TContrainteRecreation(TContrainte* parent = nullptr);
     VOK_NOM_CONTRAINTE(TContrainteRecreation)
     bool Applicable(const TypeDomaineHebdomadaire& semaines) const override;
+    void Appliquer(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
 };
 class TContrainteRegroupementCoursDePartie : public TContrainteCours {
 public:
     explicit TContrainteRegroupementCoursDePartie(TContrainte* parent = nullptr);
     VOK_NOM_CONTRAINTE(TContrainteRegroupementCoursDePartie)
     bool Applicable(const TypeDomaineHebdomadaire& semaines) const override;
+    void Appliquer(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
 };
 class TContrainteRepartitionSemaine : public TContrainteCours {
 public:
     explicit TContrainteRepartitionSemaine(TContrainte* parent = nullptr);
     VOK_NOM_CONTRAINTE(TContrainteRepartitionSemaine)
     bool Applicable(const TypeDomaineHebdomadaire& semaines) const override;
+    void Appliquer(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
 };
 class TContrainteAbsenceRessource : public TContrainteCours {
 public:
     explicit TContrainteAbsenceRessource(TContrainte* parent = nullptr);
     VOK_NOM_CONTRAINTE(TContrainteAbsenceRessource)
+    void Appliquer(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
 };
 class TContraintePrioriteRemplacementProf : public TContrainteCours {
 public:
     explicit TContraintePrioriteRemplacementProf(TContrainte* parent = nullptr);
     VOK_NOM_CONTRAINTE(TContraintePrioriteRemplacementProf)
     bool Applicable(const TypeDomaineHebdomadaire& semaines) const override;
+    void Appliquer(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
+
+private:
+    // Per place of the week, the weeks the teacher did not offer for the priority walked.
+    std::vector<uint64_t> FNonOffertes;
 };
 
 // ---- Abstract bases of the indirect kinds ----

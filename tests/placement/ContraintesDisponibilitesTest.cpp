@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "placement/CrochetsPlacement.h"
 #include "placement/JeuxContraintesCours.h"
 #include "placement/TypesContraintes.h"
 #include "placement/ValeursPlaces.h"
@@ -316,6 +317,129 @@ TEST_F(Disponibilites, FortnightCoursesOfASubjectKeepOutOfTheHeavierWeeks)
     InfosBase().OptionsQuinzaine = 0;
     Evaluer(quinzaine);
     EXPECT_FALSE(quinzaineRefusee(A));
+}
+
+TEST_F(Disponibilites, ACourseOfTwoPlacesOrMoreDoesNotRunAcrossABreak)
+{
+    InfosBase().RecreationMatin = true;
+    InfosBase().PlaceRecreationMatin = 2; // between places 1 and 2 of each day
+    Modifier(c3, [](TCours& t) { t.AvecInterClasse = 1; });
+    Evaluer(c3);
+    std::vector<uint32_t> recreation;
+    for (uint32_t p = 0; p < 40; ++p)
+        if (Refuse(B, p, DiagRecreation))
+            recreation.push_back(p);
+    EXPECT_EQ(recreation, (std::vector<uint32_t>{1, 9, 17, 25, 33}));
+    // A course of one place, or a course without the option, is never affected.
+    const uint32_t court = Cours(1, {{GClasse, classe1}});
+    Modifier(court, [](TCours& t) { t.AvecInterClasse = 1; });
+    Modifier(c3, [](TCours& t) { t.AvecInterClasse = 0; });
+    for (const uint32_t k : {court, c3}) {
+        Evaluer(k);
+        for (uint32_t p = 0; p < 40; ++p)
+            EXPECT_FALSE(valeurs->TypesParSemaine(B, p).Contient(DiagRecreation)) << k << " " << p;
+    }
+}
+
+TEST_F(Disponibilites, ASubstituteIsSentOnlyWhereHeOffered)
+{
+    // The first teacher offers priority 1 on Monday morning of the weeks A, priority 2 nowhere.
+    ASSERT_TRUE(CreerDisponibilite(GA_Professeur, prof1, GD_RemplacementPriorite1, SemainesA(), 3, 0));
+    const uint32_t k = Cours(1, {{GProf, prof1}});
+    // Presence and gaps apart.
+    const TypeDiagnostics autres{DiagRemplacementHorsTrou, DiagRemplacementHorsJourneePresence,
+                                 DiagRemplacementHorsDemiJourneePresence};
+    Evaluer(k, autres | TypeDiagnostics{DiagRemplacementHorsPriorite2}, remplacements.get());
+    for (uint32_t p = 0; p < 40; ++p) {
+        EXPECT_EQ(Refuse(A, p, DiagRemplacementHorsPriorite1), p > 3) << p;
+        EXPECT_TRUE(Refuse(B, p, DiagRemplacementHorsPriorite1)) << p;
+    }
+    // Monday's first places are also a hard unavailability, which the offer lifts.
+    EXPECT_TRUE(valeurs->EstPossible(A, 0));
+    // Both kinds: no place offered for priority 2 either.
+    Evaluer(k, autres, remplacements.get());
+    EXPECT_TRUE(Refuse(A, 0, DiagRemplacementHorsPriorite2));
+    Evaluer(k);
+    EXPECT_FALSE(valeurs->TypesParSemaine(B, 12).Contient(DiagRemplacementHorsPriorite1)) << "jeu normal";
+}
+
+TEST_F(Disponibilites, AnAbsenceForbidsItsSpanInTheReplacementSet)
+{
+    // Stands for the absences, not built yet: the second teacher is away from Thursday 28 of week 4 to
+    // Tuesday 9 of week 6, and on Monday 2 to 5 of week 8.
+    TInstallationCrochet absences(CrochetsDuPlacement().AbsencesDeRessource,
+                                  [this](uint8_t genre, uint32_t ressource, const S&, const auto& absence) {
+                                      if (genre != GProf || ressource != prof2)
+                                          return;
+                                      absence(4, 28, 6, 9);
+                                      absence(8, 2, 8, 5);
+                                  });
+    const uint32_t k = Cours(1, {{GProf, prof2}});
+    auto absent = [&](int32_t semaine) {
+        std::vector<uint32_t> places;
+        for (uint32_t p = 0; p < 40; ++p)
+            if (Refuse(semaine, p, DiagAbsenceRessource))
+                places.push_back(p);
+        return places;
+    };
+    Evaluer(k, {}, remplacements.get());
+    EXPECT_EQ(absent(4).front(), 28u);
+    EXPECT_EQ(absent(4).back(), 39u);
+    EXPECT_EQ(absent(5).size(), 40u);
+    EXPECT_EQ(absent(6), (std::vector<uint32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(absent(8), (std::vector<uint32_t>{2, 3, 4, 5}));
+    EXPECT_TRUE(absent(7).empty());
+    Evaluer(k);
+    EXPECT_TRUE(absent(5).empty()) << "jeu normal";
+}
+
+TEST_F(Disponibilites, WeighingDrawsPartsTogetherAndFillsTheLighterWeeks)
+{
+    InfosBase().CriteresPlacement[1] = 30;
+    auto evaluerPondere = [&](uint32_t cours) {
+        ASSERT_TRUE(ChercherCours(cours));
+        normal->CalculerValeurs(S::Toutes(), ModeEvaluation::PlacementAvecRessources, nullptr, *valeurs, {}, false);
+    };
+    // The other part's course at 17-18: half the regrouping weight there.
+    const uint32_t partie = Cours(1, {{GPartie, partie2}});
+    evaluerPondere(partie);
+    EXPECT_EQ(valeurs->Valeur(A, 17) - valeurs->Valeur(A, 20), 15);
+    EXPECT_EQ(valeurs->Valeur(A, 18) - valeurs->Valeur(A, 20), 15);
+    EXPECT_EQ(valeurs->Valeur(A, 16), valeurs->Valeur(A, 20));
+    Evaluer(partie);
+    EXPECT_EQ(valeurs->Valeur(A, 17), valeurs->Valeur(A, 20)) << "sans pondération";
+
+    // The second class holds two places more in the weeks A: the weeks B weigh two half-hours more.
+    Modifier(coursB, [](TCours& t) { t.Etat = EtatCours::NonPlace; });
+    const uint32_t classe = Cours(1, {{GClasse, classe2}});
+    evaluerPondere(classe);
+    EXPECT_EQ(valeurs->Valeur(B, 12) - valeurs->Valeur(A, 12), 2);
+    EXPECT_EQ(valeurs->Valeur(B + 10, 36) - valeurs->Valeur(A + 10, 36), 2);
+}
+
+TEST_F(Disponibilites, WhenBumpingAPushableCourseWeighsInsteadOfForbidding)
+{
+    // c2 (one place) may push c1 (two places, the first teacher's, at 2-3) when it is more urgent.
+    Modifier(c1, [](TCours& t) { t.NonUrgence = -5; });
+    Modifier(c2, [](TCours& t) { t.NonUrgence = -10; });
+    auto bousculer = [&] {
+        ASSERT_TRUE(ChercherCours(c2));
+        normal->CalculerValeurs(S::Toutes(), ModeEvaluation::Bousculement, nullptr, *valeurs, {}, false);
+    };
+    bousculer();
+    EXPECT_TRUE(valeurs->EstPossible(A, 2));
+    EXPECT_EQ(valeurs->Valeur(A, 2) - valeurs->Valeur(A, 12), -5);
+    // A locked course, or a less urgent one, still forbids.
+    for (void (*changer)(TCours&) : {+[](TCours& t) { t.Etat = EtatCours::Impose; },
+                                     +[](TCours& t) { t.NonUrgence = -20; }}) {
+        Modifier(c1, [](TCours& t) {
+            t.Etat = EtatCours::Pose;
+            t.NonUrgence = -5;
+        });
+        Modifier(c1, changer);
+        bousculer();
+        EXPECT_FALSE(valeurs->EstPossible(A, 2));
+    }
 }
 
 } // namespace test_contraintes_disponibilites
