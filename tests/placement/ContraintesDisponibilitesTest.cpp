@@ -148,6 +148,16 @@ TEST_F(Disponibilites, ResourceRowsReachTheCourseThroughEachResource)
     EXPECT_EQ(valeurs->Valeur(A, 12), -10);
 }
 
+TEST_F(Disponibilites, AGroupHasNoAvailabilityRowsOfItsOwn)
+{
+    // A teacher's row under the group's number, and the teacher of that number: the group's course
+    // (the group and a room) is not concerned.
+    ASSERT_TRUE(CreerDisponibilite(GA_Professeur, groupe, GD_IndisponibiliteDure, S::Toutes(), 21, 20));
+    Evaluer(c10);
+    EXPECT_TRUE(valeurs->EstPossible(A, 20));
+    EXPECT_FALSE(valeurs->TypesParSemaine(A, 20).Contient(DiagIndisponibiliteDureRessource));
+}
+
 TEST_F(Disponibilites, ASubstituteOfferLiftsTheUnavailabilityInTheReplacementSetOnly)
 {
     // The first teacher offers priority-1 substitution at 0-1 in the weeks A.

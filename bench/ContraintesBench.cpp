@@ -1,0 +1,175 @@
+// One evaluation of a course of a class that already holds 30 placed courses, with every availability,
+// occupation, fortnight, half-day, shortened-day, substitute and site kind on: a guaranteed free day and
+// half-day, half-day work and shortened days for the teachers, shortened days for the class, breaks,
+// closed half-days, two sites with travel times and transition hours, rooms of one and two occurrences,
+// availability rows of each resource. Through the normal set (weighing, as the placement does) and
+// through the replacement set. Reports the time and the allocations per evaluation, once warm.
+#include "datafile/BaseCourante.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/Version.h"
+#include "model/courses/Cours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Classes.h"
+#include "model/records/Disponibilites.h"
+#include "model/records/Professeurs.h"
+#include "model/records/Salles.h"
+#include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "placement/JeuxContraintesCours.h"
+#include "placement/TypesContraintes.h"
+#include "placement/ValeursPlaces.h"
+#include "settings/Horaires.h"
+#include "settings/InfosBase.h"
+#include "settings/Sites.h"
+#include "settings/Trajets.h"
+#include "startup/UnitesDuNoyau.h"
+
+#include "CompteurAllocations.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t CoursPlaces = 30, NombreProfesseurs = 6;
+
+struct Base {
+    uint32_t cours = 0;
+    TDimensionsGrille dimensions;
+};
+
+const Base& LaBase()
+{
+    static const Base base = [] {
+        InscrireUnitesDuNoyau();
+        NumeroBaseCourante = 3;
+        InitialiserVersionDuProgramme(EnteteBaseCourante);
+        InitialiserInfosBase(3);
+        RecreerToutesLesTables();
+        InitialiserToutesLesTables();
+        TypeInfosBase& infos = InfosBase();
+        Base b;
+        DimensionsGrille(infos, b.dimensions);
+        const uint32_t parJour = uint32_t(b.dimensions.NombrePlacesParJour);
+        const uint32_t jours = uint32_t(b.dimensions.NombreJours);
+        infos.MiJournee.DebutMiJournee = parJour / 2;
+        infos.MiJournee.DebutApresMidi = parJour / 2 + 1;
+        infos.ApresMidisFermes[2] = true;
+        infos.RecreationMatin = true;
+        infos.PlaceRecreationMatin = 4;
+        infos.OptionsQuinzaine |= 1;
+        infos.ParametresSites.ModeSites = 2;
+        infos.ParametresSites.Pause1Active = true;
+        infos.ParametresSites.PlacePause1 = int32_t(parJour / 2);
+
+        CreerSite("Nord");
+        const uint32_t nord = XiNumeroCourant(HandleSites());
+        CreerSite("Sud");
+        const uint32_t sud = XiNumeroCourant(HandleSites());
+        CreerTrajet(nord, sud, infos.DureePlace);
+        CreerTrajet(sud, nord, infos.DureePlace);
+
+        std::vector<uint32_t> professeurs, salles;
+        for (uint32_t i = 0; i < NombreProfesseurs; ++i) {
+            CreerProfesseur("Professeur " + std::to_string(i), "");
+            auto* p = cadre::Article<TProfesseur>(TableProfesseur);
+            p->JoursLibresGarantis = 1;
+            p->DemiJoursLibresGarantis = 1;
+            p->TravailEnDemiJournee = i % 2;
+            p->NombreMatinsEcourtes = 1;
+            p->HeureMatinsEcourtes = 2;
+            XiModifier(p);
+            professeurs.push_back(XiNumeroCourant(p));
+            CreerDisponibilite(GA_Professeur, professeurs.back(), GD_IndisponibiliteDure,
+                               TypeDomaineHebdomadaire::Toutes(), i * 3 + 1, i * 3);
+            CreerDisponibilite(GA_Professeur, professeurs.back(), GD_RemplacementPriorite1,
+                               TypeDomaineHebdomadaire::Toutes(), parJour * jours - 1, 0);
+            CreerDisponibilite(GA_Professeur, professeurs.back(), GD_RemplacementPriorite2,
+                               TypeDomaineHebdomadaire::Toutes(), parJour * jours - 1, 0);
+        }
+        for (uint32_t i = 0; i < 4; ++i) {
+            CreerSalle("Salle " + std::to_string(i));
+            auto* s = cadre::Article<TSalle>(TableSalle);
+            s->NombreDOccurences = 1 + i % 2;
+            s->Site = i % 2 ? nord : sud;
+            XiModifier(s);
+            salles.push_back(XiNumeroCourant(s));
+        }
+        CreerClasse("3A");
+        auto* k = cadre::Article<TClasse>(TableClasse);
+        k->NombreJoursEcourtesMatin = 2;
+        k->PasJoursEcourtesMatin = 1;
+        XiModifier(k);
+        const uint32_t classe = XiNumeroCourant(k);
+        CreerDisponibilite(GA_Classe, classe, GD_Voeu, TypeDomaineHebdomadaire::Toutes(), 3, 2);
+        CreerDisponibilite(GA_Classe, classe, GD_IndisponibiliteSouple, TypeDomaineHebdomadaire::Toutes(), 9, 8);
+
+        TCours modele{};
+        InitialiserCours(modele);
+        const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Toutes();
+        auto cours = [&](uint32_t i, uint8_t periode) {
+            CreerCours(StatutCours::Enseignement, MatiereSansNom(), modele.Ponderation);
+            const uint32_t numero = CoursCourant();
+            AjouterRessourceAuCours(numero, professeurs[i % NombreProfesseurs], GenreRessource::Professeur, toutes);
+            AjouterRessourceAuCours(numero, classe, GenreRessource::Classe, toutes);
+            AjouterRessourceAuCours(numero, salles[i % salles.size()], GenreRessource::Salle, toutes);
+            TCours* t = TableCoursCourante();
+            XiLireArticle(t, numero);
+            t->Duree = 1 + i % 2;
+            t->Periode = periode;
+            t->ChoixSemaine = 3;
+            t->AvecInterClasse = 1;
+            t->DomainePotentiel = periode == PeriodeCours::SemaineA ? infos.SemainesQ1 : toutes;
+            XiModifier(t);
+            return numero;
+        };
+        // Thirty courses of the class laid out over the week, a few of them fortnightly.
+        for (uint32_t i = 0; i < CoursPlaces; ++i) {
+            const uint32_t numero = cours(i, i % 10 == 0 ? PeriodeCours::SemaineA : PeriodeCours::SemaineAB);
+            TCours* t = TableCoursCourante();
+            XiLireArticle(t, numero);
+            const uint32_t jour = i % jours, rang = i / jours;
+            t->Etat = EtatCours::Pose;
+            t->Place = jour * parJour + 1 + rang * 3;
+            t->DomaineCours = t->DomainePotentiel;
+            XiModifier(t);
+        }
+        b.cours = cours(CoursPlaces, PeriodeCours::SemaineQ);
+        return b;
+    }();
+    return base;
+}
+
+void Evaluation(benchmark::State& state, bool remplacements)
+{
+    const Base& b = LaBase();
+    std::unique_ptr<TJeuDeContraintesCours> jeu;
+    ConstruireJeuDeContraintesCours(jeu, b.dimensions, remplacements);
+    TValeursPlaces valeurs(b.dimensions);
+    const int32_t mode = remplacements ? ModeEvaluation::Simple : ModeEvaluation::PlacementAvecRessources;
+    auto evaluer = [&] {
+        ChercherCours(b.cours);
+        jeu->CalculerValeurs(TypeDomaineHebdomadaire::Toutes(), mode, nullptr, valeurs, {}, false);
+    };
+    evaluer();
+    const uint64_t avant = FAllocations.load();
+    uint64_t evaluations = 0;
+    for (auto _ : state) {
+        evaluer();
+        ++evaluations;
+    }
+    benchmark::DoNotOptimize(valeurs.Valeur(1, 0));
+    state.counters["ressources"] = jeu->RessourcesAppliquees;
+    state.counters["allocations/evaluation"] =
+        double(FAllocations.load() - avant) / double(evaluations ? evaluations : 1);
+}
+void EvaluationNormale(benchmark::State& state) { Evaluation(state, false); }
+void EvaluationRemplacements(benchmark::State& state) { Evaluation(state, true); }
+BENCHMARK(EvaluationNormale)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EvaluationRemplacements)->Unit(benchmark::kMicrosecond);
+
+} // namespace
