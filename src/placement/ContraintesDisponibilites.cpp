@@ -6,6 +6,7 @@
 
 #include "datafile/Xi.h"
 #include "model/courses/Cours.h"
+#include "model/courses/EtatsCours.h"
 #include "model/courses/MasqueCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinRepartitionCoursComplexe.h"
@@ -230,6 +231,27 @@ void TContrainteIndisponibilitesEtVoeuxCours::Appliquer(TValeursPlaces& valeurs,
         ParcourirToutesDisponibilitesArticle(GA_Cours, CoursPorteur(*c), domaine, false,
                                              &lecture, LigneDuCours);
     }
+
+    // The placed courses of the same identifier draw the course to their place.
+    const int32_t poids = infos.CriteresPlacement[1] / 2;
+    TCours* t = TableCoursCourante();
+    if (poids == 0 || cours.IdentifiantCours == 0 || t == nullptr)
+        return;
+    XiPositionGuard garde(t);
+    if (!XiLireArticle(t, c->Cours))
+        return;
+    const uint32_t places = PlacesDeLaSemaine(*c);
+    ParcourirCoursDeMemeIdentifiant(
+        [&] {
+            const TCours* autre = TableCoursCourante();
+            const bool place = autre->Etat == EtatCours::Impose || autre->Etat == EtatCours::ToujoursPose ||
+                               autre->Etat == EtatCours::Pose;
+            if (place && autre->Place < places)
+                valeurs.PenaliserDebutsSemaines(w, autre->Place, false, DiagAucun, {}, poids, nullptr, c->Duree,
+                                                autre->Place);
+            return 0;
+        },
+        false);
 }
 
 void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& valeurs, const S& semaines)

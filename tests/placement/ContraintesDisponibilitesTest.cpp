@@ -148,6 +148,20 @@ TEST_F(Disponibilites, ResourceRowsReachTheCourseThroughEachResource)
     EXPECT_EQ(valeurs->Valeur(A, 12), -10);
 }
 
+TEST_F(Disponibilites, CoursesOfOneIdentifierAreDrawnToTheSamePlace)
+{
+    InfosBase().CriteresPlacement[1] = 30;
+    // Another course of c3's identifier, placed at 12 on resources of its own (0 is no identifier).
+    const uint32_t copie = Cours(2, {{GSalle, salle1}});
+    for (const uint32_t k : {c3, copie})
+        Modifier(k, [](TCours& t) { t.IdentifiantCours = 777; });
+    Placer(copie, 12, S::Toutes());
+    Evaluer(c3);
+    EXPECT_EQ(valeurs->Valeur(A, 11), 15);
+    EXPECT_EQ(valeurs->Valeur(A, 12), 15);
+    EXPECT_EQ(valeurs->Valeur(A, 13), 0);
+}
+
 TEST_F(Disponibilites, AGroupHasNoAvailabilityRowsOfItsOwn)
 {
     // A teacher's row under the group's number, and the teacher of that number: the group's course
