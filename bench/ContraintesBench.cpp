@@ -12,6 +12,7 @@
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/Disponibilites.h"
+#include "model/records/ParcoursRessources.h"
 #include "model/records/Professeurs.h"
 #include "model/records/Salles.h"
 #include "model/records/WinMatiere.h"

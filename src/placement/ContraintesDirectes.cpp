@@ -128,22 +128,30 @@ void TContrainteRegroupementCoursDePartie::Appliquer(TValeursPlaces& valeurs, co
     const uint32_t places = PlacesDeLaSemaine(*c);
     XiPositionGuard gardeCours(TableCoursCourante());
     XiPositionGuard gardeRelations(RelationCoursRessourceCourante());
+    // The routines capture one pointer, so that the walks allocate nothing.
+    struct {
+        TValeursPlaces* Valeurs;
+        uint64_t Semaines;
+        uint32_t Cours, Partie, Places;
+        int32_t Poids;
+        const S* SemainesDonnees;
+    } etat{&valeurs, w, c->Cours, c->Ressource, places, poids, &semaines};
     // The parts without students in common with this one (no link between them) run at the same time.
-    ParcourirPartiesDeLaClasse(classe, [&] {
+    ParcourirPartiesDeLaClasse(classe, [e = &etat] {
         const uint32_t autre = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
-        if (autre == c->Ressource || PartiesDeClasseLiees(c->Ressource, autre))
+        if (autre == e->Partie || PartiesDeClasseLiees(e->Partie, autre))
             return false;
-        ParcourirCoursDeRessourceParStatuts(GPartie, autre, TousStatutsCours, semaines, DrapeauxRelations{}, [&] {
+        ParcourirCoursDeRessourceParStatuts(GPartie, autre, TousStatutsCours, *e->SemainesDonnees, DrapeauxRelations{}, [e] {
             TCours* k = TableCoursCourante();
             const TRelationCoursRessource* r = RelationCoursRessourceCourante();
-            if (k == nullptr || r == nullptr || XiNumeroCourant(k) == c->Cours || k->CoursPere == c->Cours ||
+            if (k == nullptr || r == nullptr || XiNumeroCourant(k) == e->Cours || k->CoursPere == e->Cours ||
                 !EstPlace(k->Etat))
                 return 0;
-            const uint64_t semainesCours = w & MotSemaines(k->DomaineCours & r->DomaineRelation);
+            const uint64_t semainesCours = e->Semaines & MotSemaines(k->DomaineCours & r->DomaineRelation);
             if ((semainesCours & MasqueSemainesAnnee) == 0)
                 return 0;
-            for (uint32_t p = k->Place; p < k->Place + k->Duree && p < places; ++p)
-                valeurs.PenaliserSemaines(semainesCours, p, true, DiagAucun, poids);
+            for (uint32_t p = k->Place; p < k->Place + k->Duree && p < e->Places; ++p)
+                e->Valeurs->PenaliserSemaines(semainesCours, p, true, DiagAucun, e->Poids);
             return 0;
         });
         return false;
@@ -163,15 +171,22 @@ void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& valeurs, const S& 
     int32_t charge[53]{};
     XiPositionGuard gardeCours(TableCoursCourante());
     XiPositionGuard gardeRelations(RelationCoursRessourceCourante());
-    ParcourirCoursDeRessourceParStatuts(c->Genre, c->Ressource, TousStatutsCours, semaines, DrapeauxRelations{}, [&] {
-        TCours* k = TableCoursCourante();
-        const TRelationCoursRessource* r = RelationCoursRessourceCourante();
-        if (k == nullptr || r == nullptr || !EstPlace(k->Etat) || XiNumeroCourant(k) == c->Cours)
+    // The routine captures one pointer, so that the walk allocates nothing.
+    struct {
+        int32_t* Charge;
+        uint64_t Semaines;
+        uint32_t Cours;
+    } etat{charge, w, c->Cours};
+    ParcourirCoursDeRessourceParStatuts(
+        c->Genre, c->Ressource, TousStatutsCours, semaines, DrapeauxRelations{}, [e = &etat] {
+            TCours* k = TableCoursCourante();
+            const TRelationCoursRessource* r = RelationCoursRessourceCourante();
+            if (k == nullptr || r == nullptr || !EstPlace(k->Etat) || XiNumeroCourant(k) == e->Cours)
+                return 0;
+            PourChaqueSemaine(e->Semaines & MotSemaines(k->DomaineCours & r->DomaineRelation),
+                              [&](int32_t semaine) { e->Charge[semaine] += int32_t(k->Duree); });
             return 0;
-        PourChaqueSemaine(w & MotSemaines(k->DomaineCours & r->DomaineRelation),
-                          [&](int32_t semaine) { charge[semaine] += int32_t(k->Duree); });
-        return 0;
-    });
+        });
     int32_t plusHaute = INT32_MIN;
     PourChaqueSemaine(w, [&](int32_t semaine) { plusHaute = std::max(plusHaute, charge[semaine]); });
     if (plusHaute == INT32_MIN)

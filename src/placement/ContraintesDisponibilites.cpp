@@ -352,7 +352,7 @@ void TContrainteJoursFeries::Appliquer(TValeursPlaces& valeurs, const S& semaine
     if (HandleJoursFeries() == nullptr)
         return;
     const double premiereDate = infos.DateDebutAnnee;
-    PourChaqueJourFerie(IndexJourFerieDate, [&](TJourFerie& ferie) {
+    auto corps = [&](TJourFerie& ferie) {
         int32_t semaine1 = 0, jour1 = 0, semaine2 = 0, jour2 = 0;
         if (!SemaineEtJour(ferie.DateDebut, premiereDate, semaine1, jour1) ||
             !SemaineEtJour(ferie.DateFin, premiereDate, semaine2, jour2))
@@ -378,7 +378,9 @@ void TContrainteJoursFeries::Appliquer(TValeursPlaces& valeurs, const S& semaine
         for (int32_t s = semaine1 + 1; s < semaine2; ++s)
             interdire(MotSemaine(s), 0, places - 1);
         return false;
-    });
+    };
+    // One reference captured: the walk's routine allocates nothing.
+    PourChaqueJourFerie(IndexJourFerieDate, [&corps](TJourFerie& ferie) { return corps(ferie); });
 }
 
 // ---- Non-simultaneity ----
