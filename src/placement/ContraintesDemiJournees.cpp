@@ -55,6 +55,15 @@ int8_t Compteur(int32_t n)
     return int8_t(std::clamp(n, -128, 127));
 }
 
+// The per-day domain grows by the related course's entry of the course-domain cache, looked up for
+// this very course: the cache's work record may still hold another course's entry.
+void AjouterDomaineDuLie(TContrainteIndirecteCours& contrainte)
+{
+    TContexteContraintesCours* c = contrainte.ContexteCours();
+    if (c != nullptr && c->CacheExiste() && c->ChercherDomaine())
+        contrainte.AjouterDomaineCoursJour();
+}
+
 void InterdireDebut(TValeursPlaces& valeurs, uint64_t semaines, uint32_t place, uint32_t type)
 {
     uint64_t sortie = 0;
@@ -94,7 +103,7 @@ void TContrainteRepartitionDemiJournees::Appliquer(TValeursPlaces&, const S& sem
         j.ApresMidi |= w;
     if (mi.M < fin && debut < mi.P)
         j.MiJournee |= w;
-    AjouterDomaineCoursJour();
+    AjouterDomaineDuLie(*this);
     FTouchees |= w;
 }
 
@@ -342,7 +351,7 @@ void TContrainteJoursEcourtesGarantis::Appliquer(TValeursPlaces&, const S& semai
     if (debut >= FPremierePlaceTardive && debut + lie->Duree <= FFinPrecoce)
         return;
     const uint64_t w = MotSemaines(semaines & lie->DomaineCours);
-    AjouterDomaineCoursJour();
+    AjouterDomaineDuLie(*this);
     FTouchees |= w;
     if (debut < FPremierePlaceTardive)
         FNonTardifs[jour] |= w;

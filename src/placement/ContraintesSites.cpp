@@ -6,6 +6,7 @@
 #include "datafile/Xi.h"
 #include "framework/time/OutilDuree.h"
 #include "model/courses/Cours.h"
+#include "model/courses/MasqueCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/RelationsSalles.h"
@@ -15,6 +16,8 @@
 #include "settings/Trajets.h"
 
 #include <algorithm>
+#include <bit>
+#include <iterator>
 
 namespace {
 
@@ -77,6 +80,22 @@ int32_t Trajet(const std::vector<uint32_t>& de, const std::vector<uint32_t>& ver
     return plusLong;
 }
 
+using TSitesSemaine = TContrainteSite::TSitesSemaine;
+
+TSitesSemaine SitesFixes(const std::vector<uint32_t>& sites)
+{
+    TSitesSemaine f;
+    for (const uint32_t site : sites)
+        if (f.Nombre < std::size(f.Sites))
+            f.Sites[f.Nombre++] = site;
+    return f;
+}
+std::vector<uint32_t>& VersVecteur(const TSitesSemaine& f, std::vector<uint32_t>& sites)
+{
+    sites.assign(f.Sites, f.Sites + f.Nombre);
+    return sites;
+}
+
 } // namespace
 
 void TContrainteSite::AllouerValeursIntermediaires(TValeursPlaces& valeurs, const S& semaines)
@@ -85,6 +104,64 @@ void TContrainteSite::AllouerValeursIntermediaires(TValeursPlaces& valeurs, cons
     const TContexteContraintesCours* c = ContexteCours();
     const size_t taille = c != nullptr ? size_t(std::max(c->Dimensions.NombrePlacesParSemaine, 0)) * 52 : 0;
     FCoursLies.assign(taille, TCoursLie{});
+    const TSitesSemaine sites = SitesFixes(FSites);
+    std::fill(std::begin(FChangements), std::end(FChangements), 0);
+    const TMasqueCours* masque = c != nullptr && c->ParenteEvaluee == ParenteCours::Pere ? c->MasqueCours.get() : nullptr;
+    TCours* t = TableCoursCourante();
+    if (masque == nullptr || t == nullptr) {
+        std::fill(std::begin(FDebut), std::end(FDebut), sites);
+        std::fill(std::begin(FFin), std::end(FFin), sites);
+        return;
+    }
+    // A complex course through its mask: the sites of its first and last blocks, week by week, and the
+    // changes of site inside it.
+    XiPositionGuard garde(t);
+    // The complex course's own sites stand where it holds the resource itself; where several courses
+    // hold it, all of its sites.
+    FSitesLie.clear();
+    SitesDeCours(c->Cours, c->SiteCours, semaines, FSitesLie);
+    const TSitesSemaine propres = SitesFixes(FSitesLie);
+    PourChaqueSemaine(MotSemaines(semaines), [&](int32_t semaine) {
+        TSitesSemaine& debut = FDebut[semaine - 1];
+        TSitesSemaine& fin = FFin[semaine - 1];
+        debut = fin = {};
+        uint32_t filsPrecedent = 0;
+        int32_t code = 0, precedent = 0, codePremier = 0;
+        bool premierBloc = false, commence = false;
+        TSitesSemaine courant;
+        for (uint32_t j = 0; j < masque->NombrePositions && j < c->Duree; ++j) {
+            if (!masque->SemainesDePosition(j).Contient(semaine))
+                continue;
+            const uint32_t fils = uint32_t(masque->CoursOccupant(semaine, j));
+            if (fils != filsPrecedent || j == 0) {
+                if (fils == c->Cours) {
+                    courant = propres;
+                } else if (fils == 0 || fils == uint32_t(PlusieursCoursOccupants) || !XiLireArticle(t, fils)) {
+                    courant = sites;
+                } else {
+                    FSitesLie.clear();
+                    SitesDeCours(fils, t->Site, DomaineDeMot(MotSemaine(semaine)), FSitesLie);
+                    courant = SitesFixes(FSitesLie);
+                }
+                code = courant.Nombre == 0 ? 0 : courant.Nombre == 1 ? int32_t(courant.Sites[0]) : -1;
+                filsPrecedent = fils;
+            }
+            if (code == 0)
+                continue;
+            if (!commence) {
+                commence = premierBloc = true;
+                debut = courant;
+                codePremier = code;
+            } else {
+                if (CodesDifferents(precedent, code))
+                    ++FChangements[semaine - 1];
+                if (premierBloc && code != codePremier)
+                    premierBloc = false;
+            }
+            fin = courant;
+            precedent = code;
+        }
+    });
 }
 
 void TContrainteSite::Appliquer(TValeursPlaces& valeurs, const S& semaines)
@@ -108,51 +185,71 @@ void TContrainteSite::Appliquer(TValeursPlaces& valeurs, const S& semaines)
         XiPositionGuard garde(lie);
         SitesDeCours(XiNumeroCourant(lie), lie->Site, semaines, FSitesLie);
     }
-    // The course's first and last sites are its sites: a course through its mask is taken as a whole.
-    const bool incompatible = Incompatibles(FSitesLie, FSites);
-    TCoursLie fiche{CodeDeSites(FSitesLie), incompatible, incompatible, uint16_t(duree)};
-    PourChaqueSemaine(w, [&](int32_t semaine) { FCoursLies[size_t(debut) * 52 + size_t(semaine - 1)] = fiche; });
-    if (!incompatible)
-        return;
-
+    const int32_t code = CodeDeSites(FSitesLie);
+    const uint16_t longueur = uint16_t(duree);
     const TMasqueCours* masque = c->MasqueCours.get();
-    uint64_t sortie = 0;
     const TypeParametresSites& p = infos.ParametresSites;
-    if (p.ModeSites == 2) {
-        // The window of the related course between the transition hours around it.
-        const uint32_t position = debut - premiere, fin = position + duree - 1;
-        const bool actives[3] = {p.Pause1Active, p.Pause2Active, p.Pause3Active};
-        const int32_t heures[3] = {p.PlacePause1, p.PlacePause2, p.PlacePause3};
-        uint32_t a = 0, b = parJour - 1;
-        for (int i = 0; i < 3; ++i)
-            if (actives[i] && heures[i] >= 0 && uint32_t(heures[i]) <= position)
-                a = uint32_t(heures[i]);
-        for (int i = 2; i >= 0; --i)
-            if (actives[i] && heures[i] > 0 && uint32_t(heures[i]) > fin && uint32_t(heures[i]) <= parJour)
-                b = uint32_t(heures[i]) - 1;
-        if (premiere + a < debut)
-            valeurs.InterdireDebutsSemaines(w, premiere + a, sortie, 0, 0, true, true,
-                                            DiagSitesIncompatiblesHeureTransition, {}, masque, c->Duree, debut - 1);
-        if (premiere + b >= debut + duree)
-            valeurs.InterdireDebutsSemaines(w, debut + duree, sortie, 0, 0, true, true,
-                                            DiagSitesIncompatiblesHeureTransition, {}, masque, c->Duree,
-                                            premiere + b);
-    }
-
-    // Travel times: from the course to the related one before it, from the related one after it.
-    const int32_t avant = Trajet(FSites, FSitesLie);
-    const int32_t apres = Trajet(FSitesLie, FSites);
     const uint32_t position = debut - premiere;
-    if (apres != 0 && parJour >= position + duree + c->Duree) {
-        const uint32_t dernier = apres < 0 ? derniere : std::min(derniere, debut + duree + uint32_t(apres) - 1);
-        valeurs.InterdireDebutsSemaines(w, debut + duree, sortie, 0, 0, true, true, DiagSitesIncompatiblesDureeTrajet,
-                                        {}, masque, c->Duree, dernier);
-    }
-    if (avant != 0 && position >= c->Duree) {
-        const uint32_t premier =
-            avant < 0 ? premiere : std::max(premiere, debut - std::min(debut, uint32_t(avant)));
-        valeurs.InterdireDebutsSemaines(w, premier, sortie, 0, 0, true, true, DiagSitesIncompatiblesDureeTrajet, {},
-                                        masque, c->Duree, debut - 1);
+    // The weeks whose first and last sites of the course are the same go together: one group for an
+    // ordinary course.
+    uint64_t restantes = w & MasqueSemainesAnnee;
+    std::vector<uint32_t>& sitesDebut = FSitesDebut;
+    std::vector<uint32_t>& sitesFin = FSitesFin;
+    while (restantes != 0) {
+        const int32_t modele = int32_t(std::countr_zero(restantes));
+        uint64_t groupe = 0;
+        PourChaqueSemaine(restantes, [&](int32_t semaine) {
+            if (FDebut[semaine - 1] == FDebut[modele - 1] && FFin[semaine - 1] == FFin[modele - 1])
+                groupe |= MotSemaine(semaine);
+        });
+        restantes &= ~groupe;
+        VersVecteur(FDebut[modele - 1], sitesDebut);
+        VersVecteur(FFin[modele - 1], sitesFin);
+        const bool incompatibleDebut = Incompatibles(FSitesLie, sitesDebut);
+        const bool incompatibleFin = Incompatibles(FSitesLie, sitesFin);
+        const TCoursLie fiche{code, incompatibleDebut, incompatibleFin, longueur};
+        PourChaqueSemaine(groupe, [&](int32_t semaine) { FCoursLies[size_t(debut) * 52 + size_t(semaine - 1)] = fiche; });
+        if (!incompatibleDebut && !incompatibleFin)
+            continue;
+
+        uint64_t sortie = 0;
+        if (p.ModeSites == 2) {
+            // The window of the related course between the transition hours around it.
+            const uint32_t fin = position + duree - 1;
+            const bool actives[3] = {p.Pause1Active, p.Pause2Active, p.Pause3Active};
+            const int32_t heures[3] = {p.PlacePause1, p.PlacePause2, p.PlacePause3};
+            uint32_t a = 0, b = parJour - 1;
+            for (int i = 0; i < 3; ++i)
+                if (actives[i] && heures[i] >= 0 && uint32_t(heures[i]) <= position)
+                    a = uint32_t(heures[i]);
+            for (int i = 2; i >= 0; --i)
+                if (actives[i] && heures[i] > 0 && uint32_t(heures[i]) > fin && uint32_t(heures[i]) <= parJour)
+                    b = uint32_t(heures[i]) - 1;
+            if (premiere + a < debut)
+                valeurs.InterdireDebutsSemaines(groupe, premiere + a, sortie, 0, 0, true, true,
+                                                DiagSitesIncompatiblesHeureTransition, {}, masque, c->Duree,
+                                                debut - 1);
+            if (premiere + b >= debut + duree)
+                valeurs.InterdireDebutsSemaines(groupe, debut + duree, sortie, 0, 0, true, true,
+                                                DiagSitesIncompatiblesHeureTransition, {}, masque, c->Duree,
+                                                premiere + b);
+        }
+
+        // Travel times: from the course's last sites to the related one before it, from the related one
+        // to the course's first sites after it.
+        const int32_t avant = Trajet(sitesFin, FSitesLie);
+        const int32_t apres = Trajet(FSitesLie, sitesDebut);
+        if (apres != 0 && parJour >= position + duree + c->Duree) {
+            const uint32_t dernier = apres < 0 ? derniere : std::min(derniere, debut + duree + uint32_t(apres) - 1);
+            valeurs.InterdireDebutsSemaines(groupe, debut + duree, sortie, 0, 0, true, true,
+                                            DiagSitesIncompatiblesDureeTrajet, {}, masque, c->Duree, dernier);
+        }
+        if (avant != 0 && position >= c->Duree) {
+            const uint32_t premier =
+                avant < 0 ? premiere : std::max(premiere, debut - std::min(debut, uint32_t(avant)));
+            valeurs.InterdireDebutsSemaines(groupe, premier, sortie, 0, 0, true, true,
+                                            DiagSitesIncompatiblesDureeTrajet, {}, masque, c->Duree, debut - 1);
+        }
     }
 }
 
@@ -172,8 +269,8 @@ void TContrainteSite::RendreValeursIntermediaires(TValeursPlaces& valeurs, const
                 auto fiche = [&](uint32_t place) -> const TCoursLie& {
                     return FCoursLies[size_t(place) * 52 + size_t(semaine - 1)];
                 };
-                // The changes of the day as it stands.
-                int32_t changements = 0;
+                // The changes of the day as it stands, those inside the course first.
+                int32_t changements = FChangements[semaine - 1];
                 const TCoursLie* precedent = nullptr;
                 for (uint32_t g = premiere; g <= derniere;) {
                     const TCoursLie& f = fiche(g);

@@ -252,10 +252,20 @@ public:
         uint16_t Duree = 0;
     };
 
+    // A few sites, in the order met (more than the room there is count as several anyway).
+    struct TSitesSemaine {
+        uint8_t Nombre = 0;
+        uint32_t Sites[6]{};
+        bool operator==(const TSitesSemaine&) const = default;
+    };
+
 private:
     mutable std::vector<uint32_t> FSites;
     std::vector<TCoursLie> FCoursLies; // place x 52 + week - 1; kept between evaluations
-    std::vector<uint32_t> FSitesLie;
+    std::vector<uint32_t> FSitesLie, FSitesDebut, FSitesFin;
+    // Per week (week - 1): the sites of the course's first and last blocks, its changes of site.
+    TSitesSemaine FDebut[52]{}, FFin[52]{};
+    int32_t FChangements[52]{};
 };
 class TContrainteMaxHeureRessource : public TContrainteCumulDemiJournee {
 public:
