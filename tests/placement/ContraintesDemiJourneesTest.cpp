@@ -337,4 +337,19 @@ TEST_F(Sites, OneChangeOfSiteADay)
         EXPECT_TRUE(valeurs->EstPossible(A, p)) << p;
 }
 
+TEST_F(Sites, AComplexCourseThroughItsMaskMeetsTheSitesOfItsOffsets)
+{
+    // The first teacher holds the complex course with its son of the weeks A (offsets 0-1), on the north
+    // site; his other course stands at 5 on the south site, without travel between them.
+    const uint32_t sud5 = Cours(1, {{GProf, prof1}, {GSalle, salleSud}});
+    Placer(sud5, 5, S::Toutes());
+    ASSERT_TRUE(AjouterRessourceAuCours(fils1, salleNord, GSalle, SemainesA()));
+    ASSERT_TRUE(AjouterRessourceAuCours(pere, prof1, GProf, SemainesA()));
+    Evaluer(pere);
+    // No start whose offsets 0-1 meet Monday before or after place 5 (a start at 5 reaches 6).
+    EXPECT_EQ(Lundi(DiagSitesIncompatiblesDureeTrajet), (std::vector<uint32_t>{0, 1, 2, 3, 4, 5}));
+    for (uint32_t p = 0; p < 8; ++p)
+        EXPECT_FALSE(valeurs->TypesParSemaine(B, p).Contient(DiagSitesIncompatiblesDureeTrajet)) << p;
+}
+
 } // namespace test_contraintes_sites
