@@ -104,6 +104,7 @@ void TContrainteSite::AllouerValeursIntermediaires(TValeursPlaces& valeurs, cons
     const TContexteContraintesCours* c = ContexteCours();
     const size_t taille = c != nullptr ? size_t(std::max(c->Dimensions.NombrePlacesParSemaine, 0)) * 52 : 0;
     FCoursLies.assign(taille, TCoursLie{});
+    std::fill(std::begin(FSemainesDuJour), std::end(FSemainesDuJour), 0);
     const TSitesSemaine sites = SitesFixes(FSites);
     std::fill(std::begin(FChangements), std::end(FChangements), 0);
     const TMasqueCours* masque = c != nullptr && c->ParenteEvaluee == ParenteCours::Pere ? c->MasqueCours.get() : nullptr;
@@ -180,6 +181,8 @@ void TContrainteSite::Appliquer(TValeursPlaces& valeurs, const S& semaines)
     DelimiterViolation(premiere, derniere, 0, 0xFFFFFFFFu, 4);
 
     const uint64_t w = MotSemaines(semaines);
+    if (jour < std::size(FSemainesDuJour))
+        FSemainesDuJour[jour] |= w;
     FSitesLie.clear();
     {
         XiPositionGuard garde(lie);
@@ -265,7 +268,9 @@ void TContrainteSite::RendreValeursIntermediaires(TValeursPlaces& valeurs, const
             if (!c->JourAdmis(jour))
                 continue;
             const uint32_t premiere = jour * parJour, derniere = premiere + parJour - 1;
-            PourChaqueSemaine(MotSemaines(semaines), [&](int32_t semaine) {
+            // A day without related courses has no change to count and no gap to refuse.
+            const uint64_t semainesDuJour = jour < std::size(FSemainesDuJour) ? FSemainesDuJour[jour] : ~0ull;
+            PourChaqueSemaine(MotSemaines(semaines) & semainesDuJour, [&](int32_t semaine) {
                 auto fiche = [&](uint32_t place) -> const TCoursLie& {
                     return FCoursLies[size_t(place) * 52 + size_t(semaine - 1)];
                 };

@@ -266,6 +266,8 @@ private:
     // Per week (week - 1): the sites of the course's first and last blocks, its changes of site.
     TSitesSemaine FDebut[52]{}, FFin[52]{};
     int32_t FChangements[52]{};
+    // Per day, the weeks a related course was recorded in.
+    uint64_t FSemainesDuJour[7]{};
 };
 class TContrainteMaxHeureRessource : public TContrainteCumulDemiJournee {
 public:
