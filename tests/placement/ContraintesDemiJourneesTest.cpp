@@ -307,6 +307,18 @@ TEST_F(Sites, WithoutATravelTheOtherSiteIsOutOfTheDay)
     EXPECT_TRUE(Lundi(DiagSitesIncompatiblesDureeTrajet).empty());
 }
 
+TEST_F(Sites, ATravelTimeKeepsItsPlacesFreeOnBothSides)
+{
+    // Half an hour a place, half an hour between the sites either way.
+    InfosBase().DureePlace = 1.0 / 48;
+    ASSERT_TRUE(CreerTrajet(nord, sud, 1.0 / 48));
+    ASSERT_TRUE(CreerTrajet(sud, nord, 1.0 / 48));
+    CoursSur(salleNord, 3);
+    const uint32_t k = CoursSur(salleSud, NONPLACE());
+    Evaluer(k);
+    EXPECT_EQ(Lundi(DiagSitesIncompatiblesDureeTrajet), (std::vector<uint32_t>{2, 4}));
+}
+
 TEST_F(Sites, ATransitionHourBoundsTheChangeOfSite)
 {
     TrajetsInstantanes();
