@@ -1,4 +1,5 @@
 #include "placement/CrochetsPlacement.h"
+#include "placement/OccupationAnnuelle.h"
 
 #include "placement/Contraintes.h"
 #include "placement/OuverturePlacement.h"
@@ -18,4 +19,5 @@ void InscrirePlacement()
     NiveauTracePlacement() = 0;
     InscrireTypesContraintes();
     InscrireOuverturePlacement();
+    InscrireOccupationAnnuelle();
 }

@@ -65,7 +65,6 @@ struct CrochetsOperationsCours {
     std::function<void(uint32_t professeur, const TypeDomaineHebdomadaire& semaines, std::vector<uint32_t>& semaineA,
                        std::vector<uint32_t>& semaineB)>
         OccupationABProfesseur;
-    VOK_ATTEND(OccupationABProfesseur, "placement/WinCalcu", "le placement");
     // ---- Main window ----
     std::function<void()> InvaliderDureesCours;
     VOK_ATTEND(InvaliderDureesCours, "shell/Affichages", "le shell (fenêtre principale)");

@@ -22,7 +22,6 @@ struct CrochetsMasqueCours {
     std::function<bool(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
                        std::vector<uint32_t>& semaineA, std::vector<uint32_t>& semaineB)>
         OccupationABRessource;
-    VOK_ATTEND(OccupationABRessource, "placement/WinDispo", "le placement (occupation annuelle)");
 };
 VOK_CROCHETS(CrochetsMasqueCours, OccupationABRessource);
 CrochetsMasqueCours& CrochetsDuMasqueCours();

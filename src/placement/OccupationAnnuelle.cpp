@@ -1,0 +1,328 @@
+#include "placement/OccupationAnnuelle.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "model/courses/Cours.h"
+#include "model/courses/CrochetsOperationsCours.h"
+#include "model/courses/MasqueCours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Disponibilites.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "settings/InfosBase.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr uint32_t Lignes = 53;
+
+uint32_t PlacesSemaine() { return uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0)); }
+
+// The week kind of each week: 0 weeks A, 1 weeks B, -1 neither.
+int32_t MoitieDeSemaine(int32_t w)
+{
+    if (InfosBase().SemainesQ1.Contient(w))
+        return 0;
+    if (InfosBase().SemainesQ2.Contient(w))
+        return 1;
+    return -1;
+}
+
+uint32_t Cumuler(bool compter, uint32_t cible, uint32_t source)
+{
+    if (compter)
+        return std::min<uint32_t>(cible + source, CaseAnnuelle::Valeur);
+    if (cible == 0)
+        return source;
+    return cible == source ? cible : CaseAnnuelle::Plusieurs;
+}
+
+} // namespace
+
+TPlacementEssai& PlacementEssai()
+{
+    static TPlacementEssai essai;
+    return essai;
+}
+
+TPinceauDisponibilites& PinceauDisponibilites()
+{
+    static TPinceauDisponibilites pinceau;
+    return pinceau;
+}
+
+// ---- TVokAnnuel ----------------------------------------------------------------------------------------
+
+TVokAnnuel::TVokAnnuel(uint32_t nombreCases)
+    : FNombreCases(nombreCases ? nombreCases : PlacesSemaine()), FCases(size_t(Lignes) * FNombreCases, 0)
+{
+}
+
+void TVokAnnuel::Vider(int32_t ligne)
+{
+    if (ligne == -1)
+        std::fill(FCases.begin(), FCases.end(), 0);
+    else if (ligne >= 0 && uint32_t(ligne) < Lignes)
+        std::fill_n(FCases.begin() + ptrdiff_t(ligne) * FNombreCases, FNombreCases, 0);
+}
+
+uint32_t TVokAnnuel::Case(uint32_t ligne, uint32_t place) const
+{
+    if (ligne >= Lignes || place >= FNombreCases)
+        return 0;
+    return FCases[size_t(ligne) * FNombreCases + place];
+}
+
+void TVokAnnuel::FixerCase(uint32_t ligne, uint32_t place, uint32_t cellule)
+{
+    if (ligne < Lignes && place < FNombreCases)
+        FCases[size_t(ligne) * FNombreCases + place] = cellule;
+}
+
+void TVokAnnuel::LireJour(uint32_t ligne, uint32_t jour, uint32_t* destination, uint32_t placesParJour) const
+{
+    if (!destination)
+        return;
+    for (uint32_t i = 0; i < placesParJour; ++i)
+        destination[i] = Case(ligne, jour * placesParJour + i);
+}
+
+// ---- TVokAnnuelRessource -------------------------------------------------------------------------------
+
+TVokAnnuelRessource::TVokAnnuelRessource(bool avecSemaines, uint32_t nombreCases)
+    : TVokAnnuel(nombreCases), FAvecSemaines(avecSemaines)
+{
+}
+
+void TVokAnnuelRessource::Vider(int32_t ligne)
+{
+    TVokAnnuel::Vider(ligne);
+    FNombreRemplissages = 0;
+    FCompter = false;
+    FRessource = 0;
+}
+
+void TVokAnnuelRessource::NoterCours(uint32_t cours, uint32_t place, uint32_t duree,
+                                     const TypeDomaineHebdomadaire& semaines)
+{
+    for (int32_t w = 1; w <= 52; ++w) {
+        if (!semaines.Contient(w))
+            continue;
+        for (uint32_t p = place; p < place + duree && p < FNombreCases; ++p) {
+            uint32_t* cellule = &FCases[size_t(w) * FNombreCases + p];
+            const uint32_t valeur = *cellule & CaseAnnuelle::Valeur;
+            uint32_t nouvelle;
+            if (FCompter)
+                nouvelle = std::min<uint32_t>(valeur + 1, CaseAnnuelle::Valeur);
+            else
+                nouvelle = valeur ? CaseAnnuelle::Plusieurs : cours;
+            *cellule = (*cellule & CaseAnnuelle::Drapeaux) | nouvelle;
+            uint32_t* resume = &FCases[p];
+            if ((*resume & CaseAnnuelle::Valeur) < nouvelle)
+                *resume = (*resume & CaseAnnuelle::Drapeaux) | nouvelle;
+        }
+    }
+}
+
+void TVokAnnuelRessource::RemplirCours(uint8_t genre, uint32_t ressource, bool seulementExtraits, uint32_t coursExclu,
+                                       const TypeDomaineHebdomadaire& semaines, bool avecLiees)
+{
+    FGenre = genre;
+    FRessource = ressource;
+    ++FNombreRemplissages;
+    if (genre == GenreRessource::Salle && NombreOccurrencesRessourceDeGenre(genre, ressource) > 1)
+        FCompter = true;
+    const TPlacementEssai& essai = PlacementEssai();
+    auto remplir = [&](uint8_t g, uint32_t r) {
+        ParcourirCoursDeRessourceParStatuts(g, r, TousStatutsCours, semaines, {}, [&]() -> int32_t {
+            const TCours* c = TableCoursCourante();
+            const uint32_t cours = CoursCourant();
+            if (cours == coursExclu || c->Parente == ParenteCours::Pere || (seulementExtraits && !c->EstExtrait))
+                return 0;
+            uint32_t place = PlaceCoursCourant();
+            TypeDomaineHebdomadaire domaine = c->DomaineCours;
+            if (cours == essai.Cours) {
+                place = essai.Place;
+                domaine = essai.Semaines;
+            } else if (!CoursEstPlace(*c))
+                return 0;
+            if (place + c->Duree > FNombreCases)
+                return 0;
+            const TypeDomaineHebdomadaire ecrites =
+                RelationCoursRessourceCourante()->DomaineRelation & domaine & semaines;
+            NoterCours(cours, place, c->Duree, ecrites);
+            return 0;
+        });
+    };
+    remplir(genre, ressource);
+    if (avecLiees && genre != GenreRessource::Salle)
+        ParcourirRessourcesDeGenreAvecEleves(
+            genre, ressource,
+            [&](const TVisiteRessource& v) {
+                if (v.Genre != genre || v.Ressource != ressource)
+                    remplir(v.Genre, v.Ressource);
+                return false;
+            },
+            DrapeauxParcours{false, true, true, true}, nullptr);
+}
+
+void TVokAnnuelRessource::RemplirDisponibilites(uint8_t genre, uint32_t ressource,
+                                                const TypeDomaineHebdomadaire& semaines)
+{
+    const bool plusieurs = ++FNombreRemplissages > 1;
+    FGenre = genre;
+    FRessource = ressource;
+    for (uint8_t genreDispo = 0; genreDispo <= 2; ++genreDispo)
+    ParcourirDisponibilitesRessource(
+        genre, ressource, genreDispo, false, semaines, false, nullptr, [&](void*) -> int32_t {
+            const auto* d = cadre::Article<TDisponibilite>(TableDisponibilite);
+            if (d->GenreDisponibilite > 2)
+                return 0;
+            const uint32_t drapeau = CaseAnnuelle::Genre0 << d->GenreDisponibilite;
+            const TypeDomaineHebdomadaire ecrites = d->DomaineDisponibilite & semaines;
+            for (int32_t w = 0; w <= 52; ++w) {
+                if (w > 0 && !ecrites.Contient(w))
+                    continue;
+                if (plusieurs && d->PlaceDebut > 0 && d->PlaceDebut - 1 < FNombreCases) {
+                    uint32_t& avant = FCases[size_t(w) * FNombreCases + d->PlaceDebut - 1];
+                    avant &= ~CaseAnnuelle::MemesSemaines;
+                }
+                for (uint32_t p = d->PlaceDebut; p <= d->PlaceFin && p < FNombreCases; ++p) {
+                    uint32_t& cellule = FCases[size_t(w) * FNombreCases + p];
+                    if ((cellule & CaseAnnuelle::Drapeaux) != drapeau)
+                        cellule = (cellule | drapeau) & ~CaseAnnuelle::MemesSemaines;
+                }
+            }
+            return 0;
+        });
+}
+
+void TVokAnnuelRessource::Remplir(uint8_t genre, uint32_t ressource, bool seulementExtraits, uint32_t coursExclu,
+                                  const TypeDomaineHebdomadaire& semaines, bool avecLiees)
+{
+    RemplirCours(genre, ressource, seulementExtraits, coursExclu, semaines, avecLiees);
+    RemplirDisponibilites(genre, ressource, semaines);
+}
+
+void TVokAnnuelRessource::ExtrairePaire(TOccupationAB& paire, const TypeDomaineHebdomadaire& semaines) const
+{
+    AllouerOccupationAB(paire, FNombreCases);
+    std::array<bool, 2> premiere{true, true};
+    for (int32_t w = 1; w <= 52; ++w) {
+        const int32_t moitie = semaines.Contient(w) ? MoitieDeSemaine(w) : -1;
+        if (moitie < 0)
+            continue;
+        std::vector<uint32_t>& cible = paire[size_t(moitie)];
+        for (uint32_t p = 0; p < FNombreCases; ++p) {
+            const uint32_t cellule = FCases[size_t(w) * FNombreCases + p];
+            const uint32_t valeur = cellule & CaseAnnuelle::Valeur;
+            uint32_t drapeaux = cellule & CaseAnnuelle::Drapeaux;
+            if (drapeaux)
+                drapeaux |= CaseAnnuelle::MemesSemaines;
+            const uint32_t ancienne = cible[p] & CaseAnnuelle::Valeur;
+            uint32_t nouvelle;
+            if (FCompter)
+                nouvelle = std::max(ancienne, valeur);
+            else
+                nouvelle = ancienne == 0 ? valeur : (valeur == 0 || valeur == ancienne ? ancienne : CaseAnnuelle::Plusieurs);
+            uint32_t anciens = cible[p] & CaseAnnuelle::Drapeaux;
+            if (premiere[size_t(moitie)])
+                anciens = drapeaux;
+            else if (anciens != drapeaux)
+                anciens = (anciens | drapeaux) & ~CaseAnnuelle::MemesSemaines;
+            cible[p] = anciens | nouvelle;
+        }
+        premiere[size_t(moitie)] = false;
+    }
+}
+
+// ---- Pairs ---------------------------------------------------------------------------------------------
+
+void AllouerOccupationAB(TOccupationAB& paire, uint32_t nombreCases)
+{
+    const uint32_t n = nombreCases ? nombreCases : PlacesSemaine();
+    for (auto& moitie : paire)
+        moitie.assign(n, 0);
+}
+
+void ViderOccupationAB(TOccupationAB& paire)
+{
+    for (auto& moitie : paire)
+        std::fill(moitie.begin(), moitie.end(), 0);
+}
+
+bool OccupationsABCompatibles(const TOccupationAB& p, const TOccupationAB& q)
+{
+    for (size_t m = 0; m < 2; ++m)
+        for (size_t i = 0; i < std::min(p[m].size(), q[m].size()); ++i) {
+            const uint32_t a = p[m][i] & CaseAnnuelle::Valeur, b = q[m][i] & CaseAnnuelle::Valeur;
+            if (a && b && a != b)
+                return false;
+        }
+    return true;
+}
+
+void AjouterOccupationAB(bool compter, const TOccupationAB& source, TOccupationAB& cible)
+{
+    for (size_t m = 0; m < 2; ++m)
+        for (size_t i = 0; i < std::min(source[m].size(), cible[m].size()); ++i) {
+            const uint32_t s = source[m][i], c = cible[m][i];
+            const uint32_t valeur = s & CaseAnnuelle::Valeur
+                                        ? Cumuler(compter, c & CaseAnnuelle::Valeur, s & CaseAnnuelle::Valeur)
+                                        : c & CaseAnnuelle::Valeur;
+            cible[m][i] = ((s | c) & CaseAnnuelle::Drapeaux) | valeur;
+        }
+}
+
+void RemplirOccupationABRessource(uint8_t genre, uint32_t ressource, bool compter, TOccupationAB& paire,
+                                  uint32_t coursExclu, const TypeDomaineHebdomadaire& semaines)
+{
+    AllouerOccupationAB(paire);
+    TVokAnnuelRessource annuel(false);
+    TOccupationAB temporaire;
+    auto ajouter = [&](uint8_t g, uint32_t r, bool direct) {
+        annuel.Vider(-1);
+        annuel.FixerCompter(compter || !direct);
+        annuel.RemplirCours(g, r, false, coursExclu, semaines, false);
+        if (g != 1)
+            annuel.RemplirDisponibilites(g, r, semaines);
+        annuel.ExtrairePaire(temporaire, semaines);
+        AjouterOccupationAB(compter || !direct || annuel.Compter(), temporaire, paire);
+    };
+    ajouter(genre, ressource, true);
+    if (genre == 2 || genre == GenreRessource::Salle)
+        ParcourirRessourcesDeGenreAvecEleves(
+            genre, ressource,
+            [&](const TVisiteRessource& v) {
+                if (v.Genre != genre || v.Ressource != ressource)
+                    ajouter(v.Genre, v.Ressource, false);
+                return false;
+            },
+            DrapeauxParcours{false, false, false, true}, nullptr);
+}
+
+void InscrireOccupationAnnuelle()
+{
+    PinceauDisponibilites() = TPinceauDisponibilites{};
+    CrochetsDuMasqueCours().OccupationABRessource = [](uint8_t genre, uint32_t ressource,
+                                                       const TypeDomaineHebdomadaire& semaines,
+                                                       std::vector<uint32_t>& semaineA,
+                                                       std::vector<uint32_t>& semaineB) {
+        TOccupationAB paire;
+        RemplirOccupationABRessource(genre, ressource, true, paire, 0, semaines);
+        semaineA = std::move(paire[0]);
+        semaineB = std::move(paire[1]);
+        return true;
+    };
+    CrochetsDesOperationsCours().OccupationABProfesseur = [](uint32_t professeur,
+                                                            const TypeDomaineHebdomadaire& semaines,
+                                                            std::vector<uint32_t>& semaineA,
+                                                            std::vector<uint32_t>& semaineB) {
+        TOccupationAB paire;
+        RemplirOccupationABRessource(0, professeur, true, paire, 0, semaines);
+        semaineA = std::move(paire[0]);
+        semaineB = std::move(paire[1]);
+    };
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+// Which course holds each place of each week of a resource, and which kinds of unavailability cover it.
+// Row 0 sums the year up, rows 1 to 52 are the weeks. The week-A/week-B pair folds the weeks into the
+// two halves of the alternation. Read by the half-board counting, the grids, the masks and the checks.
+
+#include "framework/time/Semaines.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace CaseAnnuelle {
+constexpr uint32_t Valeur = 0x00FFFFFF;
+constexpr uint32_t Drapeaux = 0x7F000000;
+constexpr uint32_t Plusieurs = 0x00FFFFFF; // two different courses
+constexpr uint32_t MemesSemaines = 0x08000000; // a pair's flags agree over every week of the half
+constexpr uint32_t Genre0 = 0x10000000, Genre1 = 0x20000000, Genre2 = 0x40000000;
+constexpr uint32_t Pinceau25 = 0x02000000, Pinceau26 = 0x04000000;
+} // namespace CaseAnnuelle
+
+class TVokAnnuel {
+public:
+    // 0: the places of the week of the current base.
+    explicit TVokAnnuel(uint32_t nombreCases = 0);
+    virtual ~TVokAnnuel() = default;
+
+    // -1 every row; other numbers outside 0..52 do nothing.
+    virtual void Vider(int32_t ligne);
+
+    uint32_t NombreCases() const { return FNombreCases; }
+    uint32_t Case(uint32_t ligne, uint32_t place) const;
+    void FixerCase(uint32_t ligne, uint32_t place, uint32_t cellule);
+    uint32_t ValeurCase(uint32_t ligne, uint32_t place) const { return Case(ligne, place) & CaseAnnuelle::Valeur; }
+    uint32_t DrapeauxCase(uint32_t ligne, uint32_t place) const { return Case(ligne, place) & CaseAnnuelle::Drapeaux; }
+    void FixerValeurCase(uint32_t ligne, uint32_t place, uint32_t v) { FixerCase(ligne, place, v | DrapeauxCase(ligne, place)); }
+    void FixerDrapeauxCase(uint32_t ligne, uint32_t place, uint32_t f)
+    {
+        FixerCase(ligne, place, ValeurCase(ligne, place) | (f & CaseAnnuelle::Drapeaux));
+    }
+    // The cells of one day, from jour x placesParJour; nothing without a destination.
+    void LireJour(uint32_t ligne, uint32_t jour, uint32_t* destination, uint32_t placesParJour) const;
+
+protected:
+    uint32_t FNombreCases;
+    std::vector<uint32_t> FCases; // 53 rows
+};
+
+using TOccupationAB = std::array<std::vector<uint32_t>, 2>; // 0 weeks A, 1 weeks B
+
+class TVokAnnuelRessource : public TVokAnnuel {
+public:
+    explicit TVokAnnuelRessource(bool avecSemaines = false, uint32_t nombreCases = 0);
+
+    void Vider(int32_t ligne) override;
+
+    // Courses and availabilities of the resource over the weeks.
+    void Remplir(uint8_t genre, uint32_t ressource, bool seulementExtraits, uint32_t coursExclu,
+                 const TypeDomaineHebdomadaire& semaines, bool avecLiees);
+    void RemplirCours(uint8_t genre, uint32_t ressource, bool seulementExtraits, uint32_t coursExclu,
+                      const TypeDomaineHebdomadaire& semaines, bool avecLiees);
+    void RemplirDisponibilites(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines);
+    void ExtrairePaire(TOccupationAB& paire, const TypeDomaineHebdomadaire& semaines) const;
+
+    bool Compter() const { return FCompter; }
+    // Counting mode: each cell counts its courses.
+    void FixerCompter(bool compter) { FCompter = compter; }
+    uint32_t NombreRemplissages() const { return FNombreRemplissages; }
+    uint32_t Ressource() const { return FRessource; }
+    uint8_t Genre() const { return FGenre; }
+
+private:
+    void NoterCours(uint32_t cours, uint32_t place, uint32_t duree, const TypeDomaineHebdomadaire& semaines);
+
+    bool FCompter = false;
+    bool FAvecSemaines;
+    uint32_t FRessource = 0;
+    uint8_t FGenre = 0;
+    uint32_t FNombreRemplissages = 0;
+};
+
+// A trial placement of the course being moved: the fill takes it at that place and over those weeks.
+struct TPlacementEssai {
+    uint32_t Cours = 0; // 0: none
+    uint32_t Place = 0;
+    uint32_t Duree = 0;
+    TypeDomaineHebdomadaire Semaines{};
+};
+TPlacementEssai& PlacementEssai();
+
+inline void DecomposerCaseAnnuelle(uint32_t cellule, uint32_t& valeur, uint32_t& drapeaux)
+{
+    valeur = cellule & CaseAnnuelle::Valeur;
+    drapeaux = cellule & CaseAnnuelle::Drapeaux;
+}
+inline void ComposerCaseAnnuelle(uint32_t drapeaux, uint32_t valeur, uint32_t& destination)
+{
+    destination = drapeaux | valeur;
+}
+
+void AllouerOccupationAB(TOccupationAB& paire, uint32_t nombreCases = 0);
+void ViderOccupationAB(TOccupationAB& paire);
+// False as soon as one cell holds a value in both pairs and the values differ.
+bool OccupationsABCompatibles(const TOccupationAB& p, const TOccupationAB& q);
+// Per cell: values added when counting; otherwise a free cell takes the value and two different
+// values give the several-courses mark. Flags united.
+void AjouterOccupationAB(bool compter, const TOccupationAB& source, TOccupationAB& cible);
+// The pair of a resource and of the resources linked to it, over the weeks; a course kept off.
+void RemplirOccupationABRessource(uint8_t genre, uint32_t ressource, bool compter, TOccupationAB& paire,
+                                  uint32_t coursExclu, const TypeDomaineHebdomadaire& semaines);
+
+// The start-up defaults of the availability displays.
+struct TPinceauDisponibilites {
+    uint8_t Etat = 2;
+    uint32_t Drapeaux[2] = {CaseAnnuelle::Genre2, CaseAnnuelle::Genre2};
+    uint32_t CouleurFond = 0x004080; // 16512
+};
+TPinceauDisponibilites& PinceauDisponibilites();
+
+// The annual occupancy's hooks in the model filled.
+void InscrireOccupationAnnuelle();

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "model/courses/CrochetsOperationsCours.h"
+#include "model/courses/MasqueCours.h"
+#include "placement/OccupationAnnuelle.h"
+#include "support/EcolePlacement.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace test_occupation_annuelle {
+
+using namespace vok::test;
+
+class OccupationAnnuelle : public EcolePlacement {};
+
+TEST_F(OccupationAnnuelle, CoursDansDeuxRelationsDUneRessourceEtLigneResume)
+{
+    // The first teacher holds the first course twice: its cells show "several courses".
+    ASSERT_TRUE(AjouterRessourceAuCours(c1, prof1, GProf, S::Toutes()));
+    TVokAnnuelRessource annuel;
+    annuel.RemplirCours(GProf, prof1, false, 0, S::Toutes(), false);
+    EXPECT_EQ(annuel.ValeurCase(5, 2), CaseAnnuelle::Plusieurs);
+    EXPECT_EQ(annuel.ValeurCase(5, 3), CaseAnnuelle::Plusieurs);
+    EXPECT_EQ(annuel.ValeurCase(5, 9), c2);
+    EXPECT_EQ(annuel.ValeurCase(5, 4), 0u);
+    EXPECT_EQ(annuel.ValeurCase(0, 9), c2);
+
+    // Weeks A and weeks B hold two courses at one place: each week its own, row 0 the larger.
+    TVokAnnuelRessource second;
+    second.RemplirCours(GProf, prof2, false, 0, S::Toutes(), false);
+    EXPECT_EQ(second.ValeurCase(1, 24), coursA);
+    EXPECT_EQ(second.ValeurCase(2, 24), coursB);
+    EXPECT_EQ(second.ValeurCase(0, 24), std::max(coursA, coursB));
+
+    // The excluded course leaves no trace; out of range reads 0.
+    TVokAnnuelRessource sans;
+    sans.RemplirCours(GProf, prof1, false, c2, S::Toutes(), false);
+    EXPECT_EQ(sans.ValeurCase(5, 9), 0u);
+    EXPECT_EQ(sans.Case(53, 2), 0u);
+    EXPECT_EQ(sans.Case(5, sans.NombreCases()), 0u);
+}
+
+TEST_F(OccupationAnnuelle, PaireSepareLesSemainesAEtB)
+{
+    TVokAnnuelRessource annuel;
+    annuel.RemplirCours(GProf, prof2, false, 0, S::Toutes(), false);
+    TOccupationAB paire;
+    annuel.ExtrairePaire(paire, S::Toutes());
+    EXPECT_EQ(paire[0][24] & CaseAnnuelle::Valeur, coursA);
+    EXPECT_EQ(paire[1][24] & CaseAnnuelle::Valeur, coursB);
+    EXPECT_EQ(paire[0][17] & CaseAnnuelle::Valeur, c4);
+    EXPECT_EQ(paire[1][17] & CaseAnnuelle::Valeur, c4);
+
+    // The model's hook counts the courses of a resource with its linked ones.
+    std::vector<uint32_t> a, b;
+    ASSERT_TRUE(CrochetsDuMasqueCours().OccupationABRessource(GProf, prof2, S::Toutes(), a, b));
+    EXPECT_EQ(a[24] & CaseAnnuelle::Valeur, 1u);
+    EXPECT_EQ(b[24] & CaseAnnuelle::Valeur, 1u);
+    EXPECT_EQ(a[0] & CaseAnnuelle::Valeur, 0u);
+}
+
+TEST_F(OccupationAnnuelle, SalleDePlusieursOccurrencesCompteLesCours)
+{
+    Placer(quinzaine, 5, S::Toutes());
+    Placer(c10, 5, S::Toutes());
+    TVokAnnuelRessource annuel;
+    annuel.RemplirCours(GSalle, salle2, false, 0, S::Toutes(), false);
+    EXPECT_TRUE(annuel.Compter());
+    EXPECT_EQ(annuel.ValeurCase(7, 5), 2u);
+    EXPECT_EQ(annuel.ValeurCase(7, 6), 2u);
+    EXPECT_EQ(annuel.ValeurCase(7, 7), 0u);
+    annuel.Vider(-1);
+    EXPECT_FALSE(annuel.Compter());
+    EXPECT_EQ(annuel.NombreRemplissages(), 0u);
+    EXPECT_EQ(annuel.ValeurCase(7, 5), 0u);
+}
+
+TEST_F(OccupationAnnuelle, MarqueDesSemainesSemblablesTantQueToutesLesSemainesAConcordent)
+{
+    // The first teacher is never there at places 0 and 1 (kind 2) in every week.
+    TVokAnnuelRessource annuel;
+    annuel.RemplirDisponibilites(GProf, prof1, S::Toutes());
+    EXPECT_EQ(annuel.DrapeauxCase(4, 0), CaseAnnuelle::Genre2);
+    EXPECT_EQ(annuel.DrapeauxCase(0, 1), CaseAnnuelle::Genre2);
+    TOccupationAB paire;
+    annuel.ExtrairePaire(paire, S::Toutes());
+    EXPECT_EQ(paire[0][0], CaseAnnuelle::Genre2 | CaseAnnuelle::MemesSemaines);
+    EXPECT_EQ(paire[1][1], CaseAnnuelle::Genre2 | CaseAnnuelle::MemesSemaines);
+    EXPECT_EQ(paire[0][2], 0u);
+
+    // A week A with a further kind at place 0: the mark leaves the A half only.
+    S semaine3 = S::Vide();
+    semaine3.Inclure(3);
+    ASSERT_TRUE(CreerDisponibilite(0, prof1, 0, semaine3, 0, 0));
+    TVokAnnuelRessource autre;
+    autre.RemplirDisponibilites(GProf, prof1, S::Toutes());
+    autre.ExtrairePaire(paire, S::Toutes());
+    EXPECT_EQ(paire[0][0], CaseAnnuelle::Genre2 | CaseAnnuelle::Genre0);
+    EXPECT_EQ(paire[0][1], CaseAnnuelle::Genre2 | CaseAnnuelle::MemesSemaines);
+    EXPECT_EQ(paire[1][0], CaseAnnuelle::Genre2 | CaseAnnuelle::MemesSemaines);
+}
+
+TEST(OccupationAnnuellePaires, CompatibiliteEtAjout)
+{
+    TOccupationAB p, q;
+    AllouerOccupationAB(p, 4);
+    AllouerOccupationAB(q, 4);
+    p[0][1] = 7;
+    q[0][1] = 7;
+    q[1][2] = 9 | CaseAnnuelle::Genre1;
+    EXPECT_TRUE(OccupationsABCompatibles(p, q));
+    q[0][1] = 8;
+    EXPECT_FALSE(OccupationsABCompatibles(p, q));
+
+    TOccupationAB cible = p;
+    AjouterOccupationAB(false, q, cible);
+    EXPECT_EQ(cible[0][1], CaseAnnuelle::Plusieurs);
+    EXPECT_EQ(cible[1][2], 9 | CaseAnnuelle::Genre1);
+    cible = p;
+    AjouterOccupationAB(true, q, cible);
+    EXPECT_EQ(cible[0][1], 15u);
+}
+
+TEST(OccupationAnnuellePaires, DefautsDesPinceaux)
+{
+    const TPinceauDisponibilites& p = PinceauDisponibilites();
+    EXPECT_EQ(p.Etat, 2);
+    EXPECT_EQ(p.Drapeaux[0], 0x40000000u);
+    EXPECT_EQ(p.Drapeaux[1], 0x40000000u);
+    EXPECT_EQ(p.CouleurFond, 16512u);
+}
+
+} // namespace test_occupation_annuelle
