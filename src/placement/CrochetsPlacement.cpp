@@ -1,8 +1,9 @@
 #include "placement/CrochetsPlacement.h"
-#include "placement/OccupationAnnuelle.h"
 
 #include "placement/Contraintes.h"
+#include "placement/OccupationAnnuelle.h"
 #include "placement/OuverturePlacement.h"
+#include "placement/PlacementCours.h"
 #include "placement/TypesContraintes.h"
 #include "placement/ValeursPlaces.h"
 
@@ -20,4 +21,5 @@ void InscrirePlacement()
     InscrireTypesContraintes();
     InscrireOuverturePlacement();
     InscrireOccupationAnnuelle();
+    InscrirePlacementCours();
 }

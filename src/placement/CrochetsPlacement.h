@@ -28,8 +28,19 @@ struct CrochetsPlacement {
                            absence)>
         AbsencesDeRessource;
     VOK_ATTEND(AbsencesDeRessource, "absences/", "les absences");
+    // The weekly timetable places a replacement, cancelled course or study hall over the weeks.
+    std::function<void(const TypeDomaineHebdomadaire& semaines, uint32_t place, uint32_t duree)>
+        PlacerCoursDeSubstitution;
+    VOK_ATTEND(PlacerCoursDeSubstitution, "absences/", "les absences (emploi du temps par semaine)");
+    // The weekly timetable checks its substitute courses over the weeks after every placement.
+    std::function<void(const TypeDomaineHebdomadaire& semaines)> VerifierSubstitutsSemaines;
+    VOK_ATTEND(VerifierSubstitutsSemaines, "absences/", "les absences (emploi du temps par semaine)");
+    // The base was changed by a placement (the main window's change mark).
+    std::function<void()> ChangementBase;
+    VOK_ATTEND(ChangementBase, "shell/Affichages", "le shell (fenêtre principale)");
 };
-VOK_CROCHETS(CrochetsPlacement, SemainesRepresentatives, CoursDansPermutation, AbsencesDeRessource);
+VOK_CROCHETS(CrochetsPlacement, SemainesRepresentatives, CoursDansPermutation, AbsencesDeRessource,
+             PlacerCoursDeSubstitution, VerifierSubstitutsSemaines, ChangementBase);
 CrochetsPlacement& CrochetsDuPlacement();
 
 // The placement's start-up: the process-wide pools are made, the trace level set to 0, the constraint

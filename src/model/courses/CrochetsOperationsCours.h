@@ -57,7 +57,6 @@ struct CrochetsOperationsCours {
     std::function<void(uint8_t etat, uint32_t place, bool extrait, uint8_t periode,
                        const TypeDomaineHebdomadaire& semaines)>
         PlacerCoursCourant;
-    VOK_ATTEND(PlacerCoursCourant, "placement/WinCalcu", "le placement");
     // The constraint data recomputed after the courses' weeks moved.
     std::function<void()> RecalculerDonneesContraintes;
     // The week-A and week-B occupation of a teacher over the weeks: one cell a place of the week, its

@@ -30,7 +30,6 @@ struct CrochetsVerificationCours {
     // The current course handed to the placement in a state, with its extracted flag, weeks and week kind.
     std::function<void(uint8_t etat, bool extrait, const TypeDomaineHebdomadaire& semaines, uint8_t periode)>
         PlacerCoursCourant;
-    VOK_ATTEND(PlacerCoursCourant, "placement/WinCalcu", "le placement");
     // Dump lines of the weighting (its Valeur), modality (Libelle) and council president (Nom).
     std::function<std::string(uint32_t ponderation, int32_t indentation)> TracerPonderation;
     std::function<std::string(uint32_t modalite, int32_t indentation)> TracerModalite;

@@ -1,0 +1,363 @@
+#include "placement/PlacementCours.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "framework/base/DateUtils.h"
+#include "framework/time/ListeCardinaux.h"
+#include "model/calendar/Periodes.h"
+#include "model/courses/Cours.h"
+#include "model/courses/CrochetsOperationsCours.h"
+#include "model/courses/RelationsCours.h"
+#include "model/courses/TableCours.h"
+#include "model/courses/VerificationCours.h"
+#include "model/courses/WinAnalyseSuperposition.h"
+#include "model/courses/WinCompactageCours.h"
+#include "model/courses/WinCrsCo.h"
+#include "model/records/FrequencesCours.h"
+#include "placement/CrochetsPlacement.h"
+#include "placement/JeuxContraintesCours.h"
+#include "placement/OccupationAnnuelle.h"
+#include "placement/ValeursPlaces.h"
+#include "settings/InfosBase.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using S = TypeDomaineHebdomadaire;
+
+bool EstPlace(uint8_t etat) { return etat >= EtatCours::Impose && etat <= EtatCours::Pose; }
+
+// The reference weeks of a week kind: 0 every week of the year, 1 weeks A, 2 weeks B.
+S SemainesDuGenre(uint8_t genre)
+{
+    const TypeInfosBase& infos = InfosBase();
+    return genre == 1 ? infos.SemainesQ1 : genre == 2 ? infos.SemainesQ2 : infos.SemainesAnnee;
+}
+S SemainesDeLaPeriode(uint8_t periode) { return SemainesDuGenre(GenreAlternanceDeFrequence(periode)); }
+
+bool EnModeCalcul()
+{
+    const auto& jeu = JeuDeContraintesNormal();
+    return jeu && jeu->EnModeCalcul;
+}
+
+// The analyser lives with the process: one placement after another reuses its lists.
+TAnalyseurSuperposition& Analyseur(uint8_t type)
+{
+    static std::unique_ptr<TAnalyseurSuperposition> verifier, deplacer;
+    auto& a = type == 0 ? deplacer : verifier;
+    if (!a)
+        a = std::make_unique<TAnalyseurSuperposition>(type);
+    return *a;
+}
+
+uint32_t PlacesSemaine() { return NONPLACE(); }
+
+// The record of the current course with what was changed written back.
+void Ecrire(TCours* c)
+{
+    if (c && XiNumeroCourant(c) != 0)
+        XiModifier(c);
+}
+
+struct TPlacementPere {
+    uint32_t AnciennePlace = 0, NouvellePlace = 0;
+};
+
+void Appliquer(uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S& w, const TPlacementPere* pere);
+
+// A son's week kind when its father takes the kind given.
+uint8_t PeriodeDuFils(uint8_t donnee, uint8_t periodeFils)
+{
+    if (donnee == PeriodeCours::SemaineAB || donnee == periodeFils)
+        return periodeFils;
+    if (donnee == PeriodeCours::SemaineQ)
+        return periodeFils == PeriodeCours::SemaineAB ? PeriodeCours::SemaineA : periodeFils;
+    return donnee;
+}
+
+void Appliquer(uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S& w, const TPlacementPere*)
+{
+    TCours* c = TableCoursCourante();
+    const bool place = EstPlace(etat);
+    const S wa = w & SemainesDeLaPeriode(place ? semaine : c->Periode);
+    const uint8_t anciennePeriode = c->Periode;
+    if (c->Parente == ParenteCours::Pere) {
+        const uint32_t pere = CoursCourant();
+        const uint32_t ancienne = c->Place;
+        if (place) {
+            c->EstExtrait = extrait;
+            c->Place = p;
+            Ecrire(c);
+            FixerEtatCoursCourant(etat);
+            FixerPeriodeCoursCourant(semaine);
+            FixerDomaineCoursCourant(c->DomaineCours | wa);
+        }
+        const uint8_t genreFils = (semaine == PeriodeCours::SemaineA || semaine == PeriodeCours::SemaineB) &&
+                                          (etat == EtatCours::EnEchec || etat == EtatCours::NonPlace)
+                                      ? PeriodeCours::SemaineQ
+                                      : semaine;
+        TEtatPlacementCours& e = EtatPlacementCours();
+        const bool parPere = e.PlacementParPere;
+        e.PlacementParPere = true;
+        for (uint32_t fils : ListerCoursFils(pere)) {
+            if (!XiLireArticle(c, fils))
+                continue;
+            PlacerCoursCourant(etat, c->EstExtrait, c->Place, PeriodeDuFils(genreFils, c->Periode), w, true);
+        }
+        e.PlacementParPere = parPere;
+        XiLireArticle(c, pere);
+        if (!place) {
+            c->EstExtrait = extrait;
+            c->Place = p;
+            Ecrire(c);
+            FixerEtatCoursCourant(etat);
+            FixerPeriodeCoursCourant(anciennePeriode == PeriodeCours::SemaineA ||
+                                             anciennePeriode == PeriodeCours::SemaineB
+                                         ? PeriodeCours::SemaineQ
+                                         : semaine);
+            FixerDomaineCoursCourant(c->DomaineCours - wa);
+        }
+        (void)ancienne;
+        return;
+    }
+    // A simple course or a son: a son keeps its offset from its father.
+    c->EstExtrait = extrait;
+    c->Place = p;
+    Ecrire(c);
+    FixerEtatCoursCourant(etat);
+    const bool sansPlace = p >= PlacesSemaine();
+    FixerPeriodeCoursCourant(sansPlace && (anciennePeriode == PeriodeCours::SemaineA ||
+                                           anciennePeriode == PeriodeCours::SemaineB)
+                                 ? PeriodeCours::SemaineQ
+                                 : semaine);
+    FixerDomaineCoursCourant(place ? c->DomaineCours | wa : c->DomaineCours - wa);
+}
+
+// What a refused move puts back.
+struct TEtatCours {
+    uint8_t Etat, Periode, EstExtrait;
+    uint32_t Place;
+    S Domaine;
+};
+
+} // namespace
+
+TEtatPlacementCours& EtatPlacementCours()
+{
+    static TEtatPlacementCours etat;
+    return etat;
+}
+
+bool& NePasDepositionnerCoursVerrouilles()
+{
+    static bool valeur = false;
+    return valeur;
+}
+
+void EffacerMarquesDeplacement()
+{
+    TCours* c = TableCoursCourante();
+    if (!c)
+        return;
+    XiPositionGuard garde(c);
+    const uint32_t n = NombreCours();
+    for (uint32_t cours = 1; cours <= n; ++cours) {
+        if (!XiLireArticle(c, cours))
+            continue;
+        if ((c->Familles & MarqueCoursDeplace) || c->AnciennePlace != c->Place) {
+            c->Familles &= uint8_t(~MarqueCoursDeplace);
+            c->AnciennePlace = c->Place;
+            XiModifier(c);
+        }
+    }
+}
+
+void DeposerCoursGenant(uint32_t coursPlace, S w)
+{
+    TCours* c = TableCoursCourante();
+    if (c->Parente == ParenteCours::Fils && !XiLireArticle(c, c->CoursPere))
+        return;
+    const uint32_t cours = CoursCourant();
+    TEtatPlacementCours& e = EtatPlacementCours();
+    bool extrait = c->EstExtrait;
+    if (e.ModeDeplacement == 1) {
+        c->CoursDeposePar = cours == e.CoursEnPlacement ? 0 : IdentRelationCoursPere(coursPlace);
+        w = c->DomaineCours;
+        extrait = true;
+    } else {
+        c->CoursDeposePar = 0;
+        if (cours != e.CoursEnPlacement)
+            c->Familles |= MarqueCoursDeplace;
+        w = DomaineSemainesCalendrier(w, c->Calendrier);
+    }
+    Ecrire(c);
+    PlacerCoursCourant(EtatCours::NonPlace, extrait, PlacesSemaine(),
+                       c->Periode == PeriodeCours::SemaineAB ? PeriodeCours::SemaineAB : PeriodeCours::SemaineQ, w,
+                       true);
+}
+
+bool VerifierSuperpositions(bool verifier, uint32_t place, uint32_t duree, bool /*avecDeplacement*/,
+                            bool /*avecVolatils*/, S w, uint8_t semaine)
+{
+    if (semaine == PeriodeCours::SemaineQ)
+        return true;
+    TCours* c = TableCoursCourante();
+    const uint32_t cours = CoursCourant();
+    TEtatPlacementCours& e = EtatPlacementCours();
+    e.ModeDeplacement = verifier ? 2 : 1;
+    if (verifier)
+        w = DomaineSemainesCalendrier(w, c->Calendrier);
+    S wa = w & SemainesDeLaPeriode(semaine);
+    if (c->Parente == ParenteCours::Fils) {
+        const uint32_t pere = c->CoursPere;
+        if (!EstPlace(EtatCoursDe(pere)))
+            return true;
+        place += PlaceCours(pere);
+        if ((wa & InfosBase().SemainesQ1) != S::Vide() && (wa & InfosBase().SemainesQ2) != S::Vide()) {
+            wa = wa & SemainesDeLaPeriode(c->Periode);
+            semaine = c->Periode;
+        }
+    }
+    uint16_t masque = DrapeauSuperposition::HorsCalendrier | DrapeauSuperposition::SalleSaturee |
+                      DrapeauSuperposition::AutresSemaines;
+    if (!verifier || NePasDepositionnerCoursVerrouilles())
+        masque |= DrapeauSuperposition::Impose | DrapeauSuperposition::ToujoursPose;
+    TAnalyseurSuperposition& analyseur = Analyseur(verifier ? 0x1D : 0x01);
+    TOccupationCours occupation;
+    occupation.Place = place;
+    occupation.Duree = duree;
+    occupation.Periode = GenreAlternanceDeFrequence(semaine) == 1   ? 0
+                         : GenreAlternanceDeFrequence(semaine) == 2 ? 1
+                                                                    : 2;
+    occupation.Semaines = wa;
+    const uint32_t ancienEnPlacement = e.CoursEnPlacement;
+    e.CoursEnPlacement = cours;
+    const bool possible = (analyseur.Analyser(cours, occupation, masque) & masque) == 0;
+    if (possible) {
+        const std::vector<uint32_t> genants = analyseur.ListeCoursEnConflit();
+        for (uint32_t autre : genants) {
+            if (!XiLireArticle(c, autre) || c->StatutCours != StatutCours::Enseignement)
+                continue;
+            DeposerCoursGenant(cours, wa);
+        }
+    }
+    e.CoursEnPlacement = ancienEnPlacement;
+    XiLireArticle(c, cours);
+    return possible;
+}
+
+void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t semaine, S semaines, bool avecVolatils)
+{
+    TCours* c = TableCoursCourante();
+    if (!c || XiNumeroCourant(c) == 0)
+        return;
+    const uint32_t cours = CoursCourant();
+    TEtatPlacementCours& e = EtatPlacementCours();
+    S w = semaines;
+    const auto& crochets = CrochetsDuPlacement();
+    auto verifierSubstituts = [&] {
+        if (crochets.VerifierSubstitutsSemaines)
+            crochets.VerifierSubstitutsSemaines(w);
+    };
+    // Replacements, cancelled courses and study halls belong to the weekly timetable.
+    if (c->StatutCours >= StatutCours::Remplacement) {
+        if (crochets.PlacerCoursDeSubstitution)
+            crochets.PlacerCoursDeSubstitution(w, place, c->Duree);
+        XiLireArticle(c, cours);
+        verifierSubstituts();
+        return;
+    }
+    if (semaine == PeriodeCours::SemaineA)
+        w = w | ((SemainesDuGenre(2) & DomaineSemainesCalendrier(S::Toutes(), c->Calendrier)) - c->DomaineCours);
+    else if (semaine == PeriodeCours::SemaineB)
+        w = w | ((SemainesDuGenre(1) & DomaineSemainesCalendrier(S::Toutes(), c->Calendrier)) - c->DomaineCours);
+    w = DomaineSemainesCalendrier(w, c->Calendrier);
+
+    const bool estFils = c->Parente == ParenteCours::Fils;
+    const bool estPere = c->Parente == ParenteCours::Pere;
+    int32_t k = (EstPlace(etat) ? 1 : 0) + (EstPlace(c->Etat) ? 2 : 0);
+    if (k == 0 && estFils)
+        k = (c->Place < PlacesSemaine() ? 2 : 0) + (place < PlacesSemaine() ? 1 : 0);
+    if (k == 0 && estPere)
+        k = EstPlace(c->Etat) ? 2 : 1;
+    S w2;
+    if (k == 0) {
+        if (c->Etat == etat) {
+            verifierSubstituts();
+            return;
+        }
+        w2 = w;
+    } else {
+        w2 = w & c->DomainePotentiel;
+        w = w & (k == 2 ? c->DomaineCours : c->DomainePotentiel);
+        if (w.EstVide()) {
+            verifierSubstituts();
+            return;
+        }
+        if (auto& valeurs = ValeursPlacesCourantes())
+            valeurs->Invalider(e.PlacementParPere ? c->CoursPere : cours);
+        if (EstPlace(etat) && !EnModeCalcul() && !e.PlacementParPere && !estFils &&
+            !VerifierSuperpositions(true, place, c->Duree, true, avecVolatils, w, semaine)) {
+            verifierSubstituts();
+            return;
+        }
+    }
+    if (crochets.ChangementBase)
+        crochets.ChangementBase();
+    // A change over some weeks only: the other weeks become a course of their own.
+    if (!estFils && !SeparationEnCours() && ModificationPartielleCours(w2))
+        IsolerCoursSurSemaines(w2);
+    XiLireArticle(c, cours);
+    TSuspensionRecalcul suspension = SuspendreRecalculEmploiDuTemps();
+    if (e.ReinitialiserFamilleDeplaces) {
+        EffacerMarquesDeplacement();
+        e.ReinitialiserFamilleDeplaces = false;
+        XiLireArticle(c, cours);
+    }
+    const uint32_t p = estFils && place >= PlacesSemaine() ? c->Place : place;
+    const TEtatCours avant{c->Etat, c->Periode, c->EstExtrait, c->Place, c->DomaineCours};
+    if (EstPlace(c->Etat) && EstPlace(etat))
+        Appliquer(EtatCours::NonPlace, extrait, estFils ? c->Place : PlacesSemaine(), semaine, w & c->DomaineCours,
+                  nullptr);
+    if (EnModeCalcul() && (k == 1 || k == 3) && EstPlace(etat) && !e.PlacementParPere &&
+        !VerifierSuperpositions(false, place, c->Duree, false, avecVolatils, w, semaine)) {
+        // A refused move puts the course back where it was, over the weeks it had.
+        XiLireArticle(c, cours);
+        if (EstPlace(avant.Etat) && !EstPlace(c->Etat))
+            Appliquer(avant.Etat, avant.EstExtrait, avant.Place, avant.Periode, avant.Domaine, nullptr);
+        suspension.Reprendre();
+        XiLireArticle(c, cours);
+        verifierSubstituts();
+        return;
+    }
+    XiLireArticle(c, cours);
+    Appliquer(etat, extrait, p, semaine, w, nullptr);
+    XiLireArticle(c, cours);
+    c->RaisonEchec = 0;
+    if (!estFils) {
+        if (c->AnciennePlace != c->Place)
+            c->Familles |= MarqueCoursDeplace;
+        else
+            c->Familles &= uint8_t(~MarqueCoursDeplace);
+    }
+    c->DerniereModif = Now();
+    Ecrire(c);
+    suspension.Reprendre();
+    verifierSubstituts();
+}
+
+void InscrirePlacementCours()
+{
+    EtatPlacementCours() = TEtatPlacementCours{};
+    CrochetsDesOperationsCours().PlacerCoursCourant = [](uint8_t etat, uint32_t place, bool extrait, uint8_t periode,
+                                                         const S& semaines) {
+        PlacerCoursCourant(etat, extrait, place, periode, semaines, true);
+    };
+    CrochetsDeLaVerificationCours().PlacerCoursCourant = [](uint8_t etat, bool extrait, const S& semaines,
+                                                            uint8_t periode) {
+        PlacerCoursCourant(etat, extrait, PlaceCoursCourant(), periode, semaines, true);
+    };
+}

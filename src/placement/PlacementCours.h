@@ -1,0 +1,44 @@
+#pragma once
+
+// The one road by which the program changes the placement of a course: the current course put at a
+// place over weeks, moved, taken off or marked failed, with its father's sons following, the courses it
+// would overlap taken off, and its moved mark, former place and change time kept.
+
+#include "framework/time/Semaines.h"
+
+#include <cstdint>
+
+// etat: the new state (0 to 4); place: the start place (the places of the week for none); semaine:
+// the week kind (0 A, 1 B, 2 every week, 3 fortnight not chosen). The current record stays current.
+// A refused placement leaves the course as it was.
+void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t semaine, TypeDomaineHebdomadaire semaines,
+                        bool avecVolatils);
+
+// The overlap check: verifier for a placement asked by a user (displaceable courses taken off), else
+// the displacement of the calculation. True when the placement may go on.
+bool VerifierSuperpositions(bool verifier, uint32_t place, uint32_t duree, bool avecDeplacement, bool avecVolatils,
+                            TypeDomaineHebdomadaire semaines, uint8_t semaine);
+
+// The current course taken off because coursPlace is being placed on it.
+void DeposerCoursGenant(uint32_t coursPlace, TypeDomaineHebdomadaire semaines);
+
+// The moved mark of every course cleared, and its former place set to its place.
+void EffacerMarquesDeplacement();
+
+// The moved mark of a course (bit 7 of its families).
+constexpr uint8_t MarqueCoursDeplace = 0x80;
+
+// "Ne pas dépositionner les cours verrouillés".
+bool& NePasDepositionnerCoursVerrouilles();
+
+// The placement's state that lives across calls.
+struct TEtatPlacementCours {
+    bool PlacementParPere = false;
+    bool ReinitialiserFamilleDeplaces = false;
+    uint8_t ModeDeplacement = 0;
+    uint32_t CoursEnPlacement = 0; // the course whose overlap is analysed
+};
+TEtatPlacementCours& EtatPlacementCours();
+
+// The placement's hooks in the model filled.
+void InscrirePlacementCours();

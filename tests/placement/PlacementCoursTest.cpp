@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "model/courses/CrochetsOperationsCours.h"
+#include "model/courses/TableCours.h"
+#include "placement/CrochetsPlacement.h"
+#include "placement/JeuxContraintesCours.h"
+#include "placement/PlacementCours.h"
+#include "support/EcolePlacement.h"
+
+#include <memory>
+
+namespace test_placement_cours {
+
+using namespace vok::test;
+
+class PlacementCours : public EcolePlacement {
+protected:
+    void SetUp() override
+    {
+        EcolePlacement::SetUp();
+        Installer(NePasDepositionnerCoursVerrouilles(), false);
+    }
+    // Through the model's hook, as the rest of the program places a course.
+    static void Placer(uint32_t cours, uint8_t etat, uint32_t place, uint8_t periode, const S& semaines)
+    {
+        ASSERT_TRUE(ChercherCours(cours));
+        CrochetsDesOperationsCours().PlacerCoursCourant(etat, place, false, periode, semaines);
+        EXPECT_EQ(CoursCourant(), cours);
+    }
+    static TCours Lire(uint32_t cours)
+    {
+        TCours* c = TableCoursCourante();
+        EXPECT_TRUE(XiLireArticle(c, cours));
+        return *c;
+    }
+    static uint32_t Absolue(uint32_t cours)
+    {
+        EXPECT_TRUE(ChercherCours(cours));
+        return PlaceCoursCourant();
+    }
+};
+
+TEST_F(PlacementCours, CoursSimplePoseDeplaceRetire)
+{
+    const uint8_t AB = PeriodeCours::SemaineAB;
+    // The same state again: nothing is written.
+    Placer(c3, EtatCours::NonPlace, NONPLACE(), AB, S::Toutes());
+    EXPECT_EQ(+Lire(c3).DerniereModif, 0.0);
+
+    struct Cas {
+        const char* Quoi;
+        uint8_t Etat;
+        uint32_t Place;
+        bool Place_;
+        bool Deplace;
+    };
+    for (const Cas& cas : {Cas{"posé", EtatCours::Pose, 12, true, true}, Cas{"déplacé", EtatCours::Pose, 4, true, true},
+                           Cas{"retiré", EtatCours::NonPlace, NONPLACE(), false, true}}) {
+        SCOPED_TRACE(cas.Quoi);
+        Placer(c3, cas.Etat, cas.Place, AB, S::Toutes());
+        const TCours c = Lire(c3);
+        EXPECT_EQ(c.Etat, cas.Etat);
+        EXPECT_EQ(+c.Place, cas.Place);
+        EXPECT_EQ(c.DomaineCours, cas.Place_ ? S::Toutes() : S::Vide());
+        EXPECT_EQ((c.Familles & MarqueCoursDeplace) != 0, cas.Deplace);
+        EXPECT_GT(+c.DerniereModif, 0.0);
+    }
+}
+
+TEST_F(PlacementCours, CoursDeQuinzaineRetireDeSemaineADevientQ)
+{
+    Placer(coursA, EtatCours::NonPlace, NONPLACE(), PeriodeCours::SemaineA, S::Toutes());
+    const TCours c = Lire(coursA);
+    EXPECT_EQ(c.Etat, EtatCours::NonPlace);
+    EXPECT_EQ(c.Periode, PeriodeCours::SemaineQ);
+    EXPECT_EQ(c.DomaineCours, S::Vide());
+}
+
+TEST_F(PlacementCours, LesFilsSuiventLeurPere)
+{
+    Placer(pere, EtatCours::Pose, 10, PeriodeCours::SemaineAB, S::Toutes());
+    EXPECT_EQ(Lire(pere).Etat, EtatCours::Pose);
+    EXPECT_EQ(Lire(fils1).Etat, EtatCours::Pose);
+    EXPECT_EQ(+Lire(fils1).Place, 0u) << "le fils garde son décalage";
+    EXPECT_EQ(Lire(fils1).DomaineCours, SemainesA());
+    EXPECT_EQ(Lire(fils2).DomaineCours, SemainesB());
+    EXPECT_EQ(Absolue(fils2), 11u);
+
+    Placer(pere, EtatCours::Pose, 20, PeriodeCours::SemaineAB, S::Toutes());
+    EXPECT_EQ(Absolue(fils1), 20u);
+    EXPECT_EQ(Absolue(fils2), 21u);
+    EXPECT_EQ(Lire(fils2).Periode, PeriodeCours::SemaineB);
+
+    Placer(pere, EtatCours::NonPlace, NONPLACE(), PeriodeCours::SemaineAB, S::Toutes());
+    for (uint32_t cours : {pere, fils1, fils2}) {
+        EXPECT_EQ(Lire(cours).Etat, EtatCours::NonPlace) << cours;
+        EXPECT_EQ(Lire(cours).DomaineCours, S::Vide()) << cours;
+    }
+    EXPECT_EQ(Lire(fils1).Periode, PeriodeCours::SemaineA);
+}
+
+TEST_F(PlacementCours, UnCoursDeRemplacementVaALEmploiDuTempsParSemaine)
+{
+    ASSERT_TRUE(FixerStatutCours(c2, StatutCours::Remplacement));
+    int substitution = 0, verifications = 0;
+    Installer(CrochetsDuPlacement().PlacerCoursDeSubstitution,
+              [&](const S&, uint32_t place, uint32_t) { substitution += place == 14 ? 1 : 100; });
+    Installer(CrochetsDuPlacement().VerifierSubstitutsSemaines, [&](const S&) { ++verifications; });
+    Placer(c2, EtatCours::Pose, 14, PeriodeCours::SemaineAB, S::Toutes());
+    EXPECT_EQ(substitution, 1);
+    EXPECT_EQ(+Lire(c2).Place, 9u);
+    // Every exit re-checks the substitutes, also a refused one.
+    Placer(c3, EtatCours::NonPlace, NONPLACE(), PeriodeCours::SemaineAB, S::Toutes());
+    Placer(c3, EtatCours::Pose, 12, PeriodeCours::SemaineAB, S::Toutes());
+    EXPECT_EQ(verifications, 3);
+}
+
+TEST_F(PlacementCours, UnePoseVerifieeRetireLesCoursGenantsSaufVerrouillesSiDemande)
+{
+    // The third course shares the first class with the first course, at place 2.
+    Placer(c3, EtatCours::Pose, 2, PeriodeCours::SemaineAB, S::Toutes());
+    EXPECT_EQ(Lire(c3).Etat, EtatCours::Pose);
+    EXPECT_EQ(Lire(c1).Etat, EtatCours::NonPlace);
+    EXPECT_EQ(Lire(c1).DomaineCours, S::Vide());
+    EXPECT_NE(Lire(c1).Familles & MarqueCoursDeplace, 0);
+
+    // A locked course stays when the preference asks for it: the placement is refused.
+    Placer(c3, EtatCours::NonPlace, NONPLACE(), PeriodeCours::SemaineAB, S::Toutes());
+    Placer(c1, EtatCours::Impose, 2, PeriodeCours::SemaineAB, S::Toutes());
+    NePasDepositionnerCoursVerrouilles() = true;
+    Placer(c3, EtatCours::Pose, 2, PeriodeCours::SemaineAB, S::Toutes());
+    EXPECT_EQ(Lire(c3).Etat, EtatCours::NonPlace);
+    EXPECT_EQ(Lire(c1).Etat, EtatCours::Impose);
+    EXPECT_EQ(+Lire(c1).Place, 2u);
+}
+
+TEST_F(PlacementCours, UnDeplacementRefuseEnCalculRemetLeCoursEnPlace)
+{
+    // The calculation's set: overlapping a locked course refuses the move.
+    auto jeu = std::make_unique<TJeuDeContraintesCours>(dimensions, false, TypeDiagnostics{});
+    jeu->EnModeCalcul = true;
+    TInstallationCrochet<std::unique_ptr<TJeuDeContraintesCours>> normal(JeuDeContraintesNormal(), std::move(jeu));
+    Placer(c1, EtatCours::Impose, 2, PeriodeCours::SemaineAB, S::Toutes());
+    Placer(c9, EtatCours::Pose, 2, PeriodeCours::SemaineAB, S::Toutes());
+    const TCours c = Lire(c9);
+    EXPECT_EQ(c.Etat, EtatCours::Pose);
+    EXPECT_EQ(+c.Place, 30u);
+    EXPECT_EQ(c.DomaineCours, S::Toutes());
+    EXPECT_EQ(Lire(c1).Etat, EtatCours::Impose);
+}
+
+} // namespace test_placement_cours
