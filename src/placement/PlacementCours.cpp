@@ -55,6 +55,12 @@ TAnalyseurSuperposition& Analyseur(uint8_t type)
 
 uint32_t PlacesSemaine() { return NONPLACE(); }
 
+// The weeks of the calendar's periods that the weeks meet; a base without periods keeps the weeks.
+S SemainesCalendrier(const S& semaines, uint32_t calendrier)
+{
+    return NombrePeriodes() > 0 ? DomaineSemainesCalendrier(semaines, calendrier) : semaines;
+}
+
 // The record of the current course with what was changed written back.
 void Ecrire(TCours* c)
 {
@@ -191,7 +197,7 @@ void DeposerCoursGenant(uint32_t coursPlace, S w)
         c->CoursDeposePar = 0;
         if (cours != e.CoursEnPlacement)
             c->Familles |= MarqueCoursDeplace;
-        w = DomaineSemainesCalendrier(w, c->Calendrier);
+        w = SemainesCalendrier(w, c->Calendrier);
     }
     Ecrire(c);
     PlacerCoursCourant(EtatCours::NonPlace, extrait, PlacesSemaine(),
@@ -209,7 +215,7 @@ bool VerifierSuperpositions(bool verifier, uint32_t place, uint32_t duree, bool 
     TEtatPlacementCours& e = EtatPlacementCours();
     e.ModeDeplacement = verifier ? 2 : 1;
     if (verifier)
-        w = DomaineSemainesCalendrier(w, c->Calendrier);
+        w = SemainesCalendrier(w, c->Calendrier);
     S wa = w & SemainesDeLaPeriode(semaine);
     if (c->Parente == ParenteCours::Fils) {
         const uint32_t pere = c->CoursPere;
@@ -271,10 +277,10 @@ void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t sema
         return;
     }
     if (semaine == PeriodeCours::SemaineA)
-        w = w | ((SemainesDuGenre(2) & DomaineSemainesCalendrier(S::Toutes(), c->Calendrier)) - c->DomaineCours);
+        w = w | ((SemainesDuGenre(2) & SemainesCalendrier(S::Toutes(), c->Calendrier)) - c->DomaineCours);
     else if (semaine == PeriodeCours::SemaineB)
-        w = w | ((SemainesDuGenre(1) & DomaineSemainesCalendrier(S::Toutes(), c->Calendrier)) - c->DomaineCours);
-    w = DomaineSemainesCalendrier(w, c->Calendrier);
+        w = w | ((SemainesDuGenre(1) & SemainesCalendrier(S::Toutes(), c->Calendrier)) - c->DomaineCours);
+    w = SemainesCalendrier(w, c->Calendrier);
 
     const bool estFils = c->Parente == ParenteCours::Fils;
     const bool estPere = c->Parente == ParenteCours::Pere;
@@ -286,6 +292,9 @@ void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t sema
     S w2;
     if (k == 0) {
         if (c->Etat == etat) {
+            // Still unplaced: only the week kind asked is kept, which the splitting of a course relies on.
+            if (!estFils && c->Periode != semaine)
+                FixerPeriodeCoursCourant(semaine);
             verifierSubstituts();
             return;
         }
