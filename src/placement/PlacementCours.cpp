@@ -308,7 +308,7 @@ void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t sema
         }
         if (auto& valeurs = ValeursPlacesCourantes())
             valeurs->Invalider(e.PlacementParPere ? c->CoursPere : cours);
-        if (EstPlace(etat) && !EnModeCalcul() && !e.PlacementParPere && !estFils &&
+        if (EstPlace(etat) && !EnModeCalcul() && !e.PlacementParPere && !estFils && !RemiseEnPlaceEnCours() &&
             !VerifierSuperpositions(true, place, c->Duree, true, avecVolatils, w, semaine)) {
             verifierSubstituts();
             return;
@@ -331,7 +331,7 @@ void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t sema
     if (EstPlace(c->Etat) && EstPlace(etat))
         Appliquer(EtatCours::NonPlace, extrait, estFils ? c->Place : PlacesSemaine(), semaine, w & c->DomaineCours,
                   nullptr);
-    if (EnModeCalcul() && (k == 1 || k == 3) && EstPlace(etat) && !e.PlacementParPere &&
+    if (EnModeCalcul() && (k == 1 || k == 3) && EstPlace(etat) && !e.PlacementParPere && !RemiseEnPlaceEnCours() &&
         !VerifierSuperpositions(false, place, c->Duree, false, avecVolatils, w, semaine)) {
         // A refused move puts the course back where it was, over the weeks it had.
         XiLireArticle(c, cours);

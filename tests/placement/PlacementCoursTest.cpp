@@ -149,4 +149,33 @@ TEST_F(PlacementCours, UnDeplacementRefuseEnCalculRemetLeCoursEnPlace)
     EXPECT_EQ(Lire(c1).Etat, EtatCours::Impose);
 }
 
+TEST_F(PlacementCours, UnCoursRemisEnPlaceNEstNiRefuseNiGenant)
+{
+    // The first course stands locked on the third course's place; the third course was there too.
+    Placer(c1, EtatCours::Impose, 2, PeriodeCours::SemaineAB, S::Toutes());
+    NePasDepositionnerCoursVerrouilles() = true;
+    Placer(c3, EtatCours::Pose, 2, PeriodeCours::SemaineAB, S::Toutes());
+    ASSERT_EQ(Lire(c3).Etat, EtatCours::NonPlace) << "a placement asked by a user is checked";
+    {
+        const TRemiseEnPlace remise;
+        Placer(c3, EtatCours::Pose, 2, PeriodeCours::SemaineAB, S::Toutes());
+    }
+    EXPECT_EQ(Lire(c3).Etat, EtatCours::Pose) << "a course put back where it stood";
+    EXPECT_EQ(+Lire(c3).Place, 2u);
+    EXPECT_EQ(Lire(c1).Etat, EtatCours::Impose);
+    EXPECT_EQ(+Lire(c1).Place, 2u);
+
+    // Nor is any course taken off for it, locked or not.
+    NePasDepositionnerCoursVerrouilles() = false;
+    Placer(c3, EtatCours::NonPlace, NONPLACE(), PeriodeCours::SemaineAB, S::Toutes());
+    Placer(c1, EtatCours::Pose, 2, PeriodeCours::SemaineAB, S::Toutes());
+    {
+        const TRemiseEnPlace remise;
+        Placer(c3, EtatCours::Pose, 2, PeriodeCours::SemaineAB, S::Toutes());
+    }
+    EXPECT_EQ(Lire(c3).Etat, EtatCours::Pose);
+    EXPECT_EQ(Lire(c1).Etat, EtatCours::Pose);
+    EXPECT_EQ(Lire(c1).DomaineCours, S::Toutes());
+}
+
 } // namespace test_placement_cours

@@ -19,6 +19,18 @@ bool& PositionCopieFixee()
     return fixee;
 }
 
+namespace {
+int32_t& NiveauRemiseEnPlace()
+{
+    static int32_t niveau = 0;
+    return niveau;
+}
+} // namespace
+
+TRemiseEnPlace::TRemiseEnPlace() { ++NiveauRemiseEnPlace(); }
+TRemiseEnPlace::~TRemiseEnPlace() { --NiveauRemiseEnPlace(); }
+bool RemiseEnPlaceEnCours() { return NiveauRemiseEnPlace() > 0; }
+
 CrochetsOperationsCours& CrochetsDesOperationsCours()
 {
     static CrochetsOperationsCours crochets;

@@ -152,6 +152,17 @@ void PlacerCoursCourantParCrochet(uint8_t etat, uint32_t place, bool extrait, ui
                                   const TypeDomaineHebdomadaire& semaines);
 // The current course unplaced (state 4 at NONPLACE over its potential weeks).
 void DeplacerCoursCourant();
+// Held while courses taken off for an update of their record are put back where they stood: the
+// placement then neither checks them against the courses they overlap (the overlap was there before)
+// nor takes any other course off for them.
+class TRemiseEnPlace {
+public:
+    TRemiseEnPlace();
+    ~TRemiseEnPlace();
+    TRemiseEnPlace(const TRemiseEnPlace&) = delete;
+    TRemiseEnPlace& operator=(const TRemiseEnPlace&) = delete;
+};
+bool RemiseEnPlaceEnCours();
 bool SupprimerSeanceCouranteParCrochet();
 // A simple course whose distribution mode is no longer valid gets mode 0.
 void ValiderModeRepartitionCoursCourant();

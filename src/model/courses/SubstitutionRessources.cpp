@@ -214,6 +214,8 @@ void TSubstitutionRessources::RestaurerEmplacements()
 {
     if (!Emplacements)
         return;
+    // Each course goes back where it stood before the plan, whatever it overlapped then.
+    const TRemiseEnPlace remise;
     // Kept until every course is back: a failure half-way restores them all again.
     TAssociationCardinalObjet* emplacements = Emplacements.get();
     for (const bool lecons : {true, false}) {

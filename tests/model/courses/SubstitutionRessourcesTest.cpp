@@ -184,6 +184,8 @@ TEST_F(SubstitutionRessourcesTest, ApplyingMovesDeletesOrLeavesRelationsAndPutsT
         {"left without weeks", S::Toutes(), Semaines(1, 20), false, false, {{r2, Semaines(1, 20)}}},
         {"its own resource", S::Toutes(), Semaines(1, 20), true, false, {{r1, Semaines(1, 20)}}},
     };
+    // Each case's course stands where the former ones stand, in the same rooms: putting it back is not
+    // refused for an overlap that was there before, under the real placement.
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         const uint32_t cours = Cours(Semaines(1, 20));
