@@ -199,7 +199,6 @@ struct CrochetsFusion {
     std::function<void(const TListeCardinaux& peres)> SeparerFilsFusionnes;
     // After the data phase, and after the merge (destination current), in this order.
     std::function<void()> ReconstruireOccupationAnnuelle;
-    VOK_ATTEND(ReconstruireOccupationAnnuelle, "placement/WinCalcu", "le placement");
     std::function<void()> RafraichirRelationsClassesMatieres;
     VOK_ATTEND(RafraichirRelationsClassesMatieres, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void()> AppliquerToutesLesAbsences;

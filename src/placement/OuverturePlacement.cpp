@@ -5,6 +5,7 @@
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/RemplacementRessource.h"
 #include "model/records/DonneesRessources.h"
+#include "placement/DemiPensionPlacement.h"
 #include "placement/Diagnostics.h"
 #include "placement/JeuxContraintesCours.h"
 #include "placement/TypesContraintes.h"
@@ -107,6 +108,7 @@ void ActualiserPlacementApresChargement()
     if (NumeroBaseCourante != 0)
         return;
     MarquerToutesLesRessourcesAMettreAJour();
+    RecalculerDemiPension(false);
 }
 
 bool ApresChargementBase()

@@ -13,13 +13,19 @@
 #include "model/courses/WinAnalyseSuperposition.h"
 #include "model/courses/WinCompactageCours.h"
 #include "model/courses/WinCrsCo.h"
+#include "model/Fusion.h"
 #include "model/records/FrequencesCours.h"
+#include "model/records/DonneesRessources.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/ParcoursRessources.h"
 #include "placement/CrochetsPlacement.h"
+#include "placement/DemiPensionPlacement.h"
 #include "placement/JeuxContraintesCours.h"
 #include "placement/OccupationAnnuelle.h"
 #include "placement/ValeursPlaces.h"
 #include "settings/InfosBase.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -93,6 +99,10 @@ void Appliquer(uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S&
     if (c->Parente == ParenteCours::Pere) {
         const uint32_t pere = CoursCourant();
         const uint32_t ancienne = c->Place;
+        TEtatPlacementCours& etatPlacement = EtatPlacementCours();
+        const uint32_t pereAvant = etatPlacement.PlacePereAvant, pereApres = etatPlacement.PlacePereApres;
+        etatPlacement.PlacePereAvant = ancienne;
+        etatPlacement.PlacePereApres = p;
         if (place) {
             c->EstExtrait = extrait;
             c->Place = p;
@@ -114,6 +124,8 @@ void Appliquer(uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S&
             PlacerCoursCourant(etat, c->EstExtrait, c->Place, PeriodeDuFils(genreFils, c->Periode), w, true);
         }
         e.PlacementParPere = parPere;
+        etatPlacement.PlacePereAvant = pereAvant;
+        etatPlacement.PlacePereApres = pereApres;
         XiLireArticle(c, pere);
         if (!place) {
             c->EstExtrait = extrait;
@@ -126,10 +138,23 @@ void Appliquer(uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S&
                                          : semaine);
             FixerDomaineCoursCourant(c->DomaineCours - wa);
         }
-        (void)ancienne;
         return;
     }
-    // A simple course or a son: a son keeps its offset from its father.
+    // A simple course or a son: a son keeps its offset from its father. Its places are absolute here,
+    // shifted by its father's place before and after while the father places it.
+    const uint32_t cours = CoursCourant();
+    uint32_t ancienneAbsolue = c->Place, nouvelleAbsolue = p;
+    if (c->Parente == ParenteCours::Fils) {
+        const TEtatPlacementCours& e = EtatPlacementCours();
+        const uint32_t pereAvant = e.PlacementParPere ? e.PlacePereAvant : PlaceCours(c->CoursPere);
+        const uint32_t pereApres = e.PlacementParPere ? e.PlacePereApres : PlaceCours(c->CoursPere);
+        ancienneAbsolue = std::min(ancienneAbsolue + pereAvant, PlacesSemaine());
+        nouvelleAbsolue = std::min(nouvelleAbsolue + pereApres, PlacesSemaine());
+    }
+    const uint32_t placeDemiPension = place ? nouvelleAbsolue : ancienneAbsolue;
+    const S semainesDemiPension = w & (place ? c->DomaineCours | wa : c->DomaineCours);
+    CompterDemiPensionCoursCourant(false, placeDemiPension, semainesDemiPension);
+    XiLireArticle(c, cours);
     c->EstExtrait = extrait;
     c->Place = p;
     Ecrire(c);
@@ -140,6 +165,17 @@ void Appliquer(uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S&
                                  ? PeriodeCours::SemaineQ
                                  : semaine);
     FixerDomaineCoursCourant(place ? c->DomaineCours | wa : c->DomaineCours - wa);
+    CompterDemiPensionCoursCourant(true, placeDemiPension, semainesDemiPension);
+    // The resources' weekly values follow the course; groups have none.
+    ParcourirRessourcesDuCours(
+        cours,
+        [](const TVisiteRessource& v) -> int32_t {
+            if (v.Genre != GenreRessource::Groupe)
+                MarquerRessourceAMettreAJour(v.Genre, v.Ressource);
+            return 0;
+        },
+        nullptr, w, true, false);
+    XiLireArticle(c, cours);
 }
 
 // What a refused move puts back.
@@ -360,6 +396,8 @@ void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t sema
 
 void InscrirePlacementCours()
 {
+    // A merged base's lunch counts come from its courses as they now stand.
+    CrochetsDeLaFusion().ReconstruireOccupationAnnuelle = [] { RecalculerDemiPension(false); };
     EtatPlacementCours() = TEtatPlacementCours{};
     CrochetsDesOperationsCours().PlacerCoursCourant = [](uint8_t etat, uint32_t place, bool extrait, uint8_t periode,
                                                          const S& semaines) {

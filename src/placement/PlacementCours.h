@@ -34,6 +34,8 @@ bool& NePasDepositionnerCoursVerrouilles();
 // The placement's state that lives across calls.
 struct TEtatPlacementCours {
     bool PlacementParPere = false;
+    // While a father places its sons: its place before and after (a son's place is an offset from it).
+    uint32_t PlacePereAvant = 0, PlacePereApres = 0;
     bool ReinitialiserFamilleDeplaces = false;
     uint8_t ModeDeplacement = 0;
     uint32_t CoursEnPlacement = 0; // the course whose overlap is analysed
