@@ -6,7 +6,10 @@
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/MasqueCours.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/CrochetsRoutinesCours.h"
+#include "model/records/DonneesRessources.h"
 #include "model/records/Disponibilites.h"
+#include "model/records/Salles.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/WinRelationCoursRessource.h"
@@ -303,9 +306,52 @@ void RemplirOccupationABRessource(uint8_t genre, uint32_t ressource, bool compte
             DrapeauxParcours{false, false, false, true}, nullptr);
 }
 
+namespace {
+
+// A resource's courses counted, less the ignored course, with its availabilities.
+void RemplirEnComptant(TVokAnnuelRessource& annuel, uint8_t genre, uint32_t ressource, uint32_t ignore,
+                       const TypeDomaineHebdomadaire& semaines)
+{
+    annuel.FixerCompter(true);
+    annuel.RemplirCours(genre, ressource, false, ignore, semaines, false);
+    annuel.RemplirDisponibilites(genre, ressource, semaines);
+}
+
+} // namespace
+
 void InscrireOccupationAnnuelle()
 {
     PinceauDisponibilites() = TPinceauDisponibilites{};
+    CrochetsDesSalles().RemplirOccupation = [](uint32_t salle, const TypeDomaineHebdomadaire& semaines,
+                                               TOccupationSalle& occupation) {
+        TVokAnnuelRessource annuel(false);
+        RemplirEnComptant(annuel, GenreRessource::Salle, salle, 0, semaines);
+        const uint32_t places = annuel.NombreCases();
+        occupation.Dimensionner(places);
+        for (uint32_t p = 0; p < places; ++p) {
+            occupation.Resume[p] = annuel.Case(0, p);
+            for (int32_t w = 1; w <= 52; ++w)
+                occupation.FixerCaseSemaine(w, p, annuel.Case(uint32_t(w), p));
+        }
+    };
+    CrochetsDesDonneesRessources().OccupationMaxProfesseur = [](uint32_t professeur,
+                                                               const TypeDomaineHebdomadaire& semaines) {
+        TVokAnnuelRessource annuel(false);
+        annuel.FixerCompter(true);
+        annuel.RemplirCours(GenreRessource::Professeur, professeur, false, 0, semaines, false);
+        uint32_t maximum = 0;
+        for (uint32_t p = 0; p < annuel.NombreCases(); ++p)
+            maximum = std::max(maximum, annuel.ValeurCase(0, p));
+        return maximum;
+    };
+    CrochetsDesRoutinesCours().CaseAnnuelleRessource = [](uint8_t genre, uint32_t ressource, uint32_t place,
+                                                         int32_t semaine, uint32_t ignore) {
+        TVokAnnuelRessource annuel(false);
+        const TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::DeA(semaine, semaine);
+        RemplirEnComptant(annuel, genre, ressource, ignore, semaines);
+        const uint32_t ligne = semaine >= 1 && semaine <= 52 ? uint32_t(semaine) : 0;
+        return std::pair<uint32_t, uint32_t>(annuel.ValeurCase(ligne, place), annuel.DrapeauxCase(ligne, place));
+    };
     CrochetsDuMasqueCours().OccupationABRessource = [](uint8_t genre, uint32_t ressource,
                                                        const TypeDomaineHebdomadaire& semaines,
                                                        std::vector<uint32_t>& semaineA,

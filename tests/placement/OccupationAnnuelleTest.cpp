@@ -2,6 +2,9 @@
 
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/MasqueCours.h"
+#include "model/courses/CrochetsRoutinesCours.h"
+#include "model/records/DonneesRessources.h"
+#include "model/records/Salles.h"
 #include "placement/OccupationAnnuelle.h"
 #include "support/EcolePlacement.h"
 
@@ -129,6 +132,38 @@ TEST(OccupationAnnuellePaires, DefautsDesPinceaux)
     EXPECT_EQ(p.Drapeaux[0], 0x40000000u);
     EXPECT_EQ(p.Drapeaux[1], 0x40000000u);
     EXPECT_EQ(p.CouleurFond, 16512u);
+}
+
+TEST_F(OccupationAnnuelle, LesCrochetsDuModeleLisentLOccupationEnComptant)
+{
+    // The gym of two occurrences holds the fortnight course and the group's course at place 12.
+    Placer(quinzaine, 12, S::Toutes());
+    Placer(c10, 12, S::Toutes());
+    ASSERT_TRUE(CreerDisponibilite(GenreArticleDeGenreRessource(GSalle), salle2, 2, S::Toutes(), 13, 13));
+    TOccupationSalle occupation;
+    CrochetsDesSalles().RemplirOccupation(salle2, S::Toutes(), occupation);
+    EXPECT_EQ(occupation.CaseSemaine(3, 12) & MasqueCompteOccupation, 2u);
+    EXPECT_EQ(occupation.CaseResume(12) & MasqueCompteOccupation, 2u);
+    EXPECT_NE(occupation.CaseSemaine(3, 13) & IndisponibiliteStricte, 0u);
+    EXPECT_EQ(NombreMaxOccupationSalle(salle2, S::Toutes()), 2u);
+
+    // A teacher holding two of its courses at one place.
+    Placer(c3, 2, S::Toutes());
+    EXPECT_EQ(CrochetsDesDonneesRessources().OccupationMaxProfesseur(prof2, S::Toutes()), 1u);
+    Placer(c4, 2, S::Toutes());
+    EXPECT_EQ(CrochetsDesDonneesRessources().OccupationMaxProfesseur(prof2, S::Toutes()), 2u);
+
+    // One cell of a resource, a course left out; the first teacher's unavailability is flagged.
+    const auto& caseAnnuelle = CrochetsDesRoutinesCours().CaseAnnuelleRessource;
+    struct Cas {
+        uint32_t Place, Ignore, Nombre;
+        bool Indisponible;
+    };
+    for (const Cas& c : {Cas{2, 0, 1, false}, Cas{2, c1, 0, false}, Cas{0, 0, 0, true}, Cas{9, 0, 1, false}}) {
+        const auto [nombre, drapeaux] = caseAnnuelle(GProf, prof1, c.Place, 7, c.Ignore);
+        EXPECT_EQ(nombre, c.Nombre) << c.Place << " " << c.Ignore;
+        EXPECT_EQ((drapeaux & CaseAnnuelle::Genre2) != 0, c.Indisponible) << c.Place;
+    }
 }
 
 } // namespace test_occupation_annuelle

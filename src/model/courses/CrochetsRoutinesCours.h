@@ -41,7 +41,6 @@ struct CrochetsRoutinesCours {
     std::function<std::pair<uint32_t, uint32_t>(uint8_t genre, uint32_t ressource, uint32_t place, int32_t semaine,
                                                 uint32_t ignore)>
         CaseAnnuelleRessource;
-    VOK_ATTEND(CaseAnnuelleRessource, "placement/WinCalcu", "le placement (occupation annuelle)");
 };
 VOK_CROCHETS(CrochetsRoutinesCours, EstRemplacantDe, TransfererSemainesCours, AppliquerAbsencesAuCours,
              RetirerViolationsSurSemaines, CopierViolationsDuCours, DepersonnalisationSansSuperposition,

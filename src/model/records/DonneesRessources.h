@@ -44,7 +44,6 @@ struct CrochetsDonneesRessources {
         ParcourirRessourcesDuCoursCourant;
     // The highest number of its own courses that meet at one place, for a teacher of several occurrences.
     std::function<uint32_t(uint32_t professeur, const TypeDomaineHebdomadaire& semaines)> OccupationMaxProfesseur;
-    VOK_ATTEND(OccupationMaxProfesseur, "placement/WinDispo", "le placement (occupation annuelle)");
     // After a teacher's values: its absence tables and its AHE totals.
     std::function<void(uint32_t professeur)> ApresRecalculProfesseur;
     VOK_ATTEND(ApresRecalculProfesseur, "absences/", "les absences et le prévisionnel");

@@ -89,7 +89,6 @@ struct CrochetsSalles {
     // The annual occupancy of a room over the weeks.
     std::function<void(uint32_t salle, const TypeDomaineHebdomadaire& semaines, TOccupationSalle& occupation)>
         RemplirOccupation;
-    VOK_ATTEND(RemplirOccupation, "placement/WinDispo", "le placement (occupation annuelle)");
     // The annual use of a room of several occurrences brought up to date over the weeks.
     std::function<void(uint32_t salle, const TypeDomaineHebdomadaire& semaines)> MettreAJourOccurrences;
     VOK_ATTEND(MettreAJourOccurrences, "placement/WinDispo", "le placement (occupation annuelle)");
