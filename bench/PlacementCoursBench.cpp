@@ -1,0 +1,162 @@
+// The one road that places a course, and the evaluation of a resource's days, on the layout of the
+// relations bench (2,000 courses of two places, half of them placed over the week; two teachers, a class
+// and a room held twice by each course). Place and take off: an unplaced course put at a place over the
+// year through the model's hook, then taken off again (the overlap check, the courses it displaces, the
+// resources' updates and the half-board step included), one pair an iteration over 100,000 pairs. The
+// evaluation: the week of the busiest teacher weighed for a course at every place of every week. Reports
+// the allocations per operation, once warm.
+#include "datafile/BaseCourante.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/Version.h"
+#include "model/courses/Cours.h"
+#include "model/courses/CrochetsOperationsCours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Classes.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/Professeurs.h"
+#include "model/records/Salles.h"
+#include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "placement/Contraintes.h"
+#include "placement/EvaluationRessource.h"
+#include "placement/ValeursPlaces.h"
+#include "settings/Horaires.h"
+#include "settings/InfosBase.h"
+#include "startup/UnitesDuNoyau.h"
+
+#include "CompteurAllocations.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t NombreCours = 2000, NombreProfesseurs = 200, NombreSalles = 100, NombreClasses = 60;
+
+struct Base {
+    std::vector<uint32_t> cours;
+    std::vector<uint32_t> professeurs;
+    TDimensionsGrille dimensions;
+};
+
+const Base& LaBase()
+{
+    static const Base base = [] {
+        InscrireUnitesDuNoyau();
+        NumeroBaseCourante = 3;
+        InitialiserVersionDuProgramme(EnteteBaseCourante);
+        InitialiserInfosBase(3);
+        RecreerToutesLesTables();
+        InitialiserToutesLesTables();
+        Base b;
+        DimensionsGrille(InfosBase(), b.dimensions);
+        std::vector<uint32_t> professeurs, salles, classes;
+        for (uint32_t i = 0; i < NombreProfesseurs; ++i) {
+            CreerProfesseur("Professeur " + std::to_string(i), "");
+            professeurs.push_back(XiNumeroCourant(cadre::Handle(TableProfesseur)));
+        }
+        for (uint32_t i = 0; i < NombreSalles; ++i) {
+            CreerSalle("Salle " + std::to_string(i));
+            auto* s = cadre::Article<TSalle>(TableSalle);
+            s->NombreDOccurences = 1 + i % 3;
+            XiModifier(s);
+            salles.push_back(XiNumeroCourant(s));
+        }
+        for (uint32_t i = 0; i < NombreClasses; ++i) {
+            CreerClasse("Classe " + std::to_string(i));
+            classes.push_back(XiNumeroCourant(cadre::Handle(TableClasse)));
+        }
+        TCours modele{};
+        InitialiserCours(modele);
+        const uint32_t places = uint32_t(b.dimensions.NombrePlacesParSemaine);
+        const uint32_t parJour = uint32_t(b.dimensions.NombrePlacesParJour);
+        for (uint32_t i = 0; i < NombreCours; ++i) {
+            CreerCours(StatutCours::Enseignement, MatiereSansNom(), modele.Ponderation);
+            const uint32_t k = CoursCourant();
+            b.cours.push_back(k);
+            const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Toutes();
+            AjouterRessourceAuCours(k, professeurs[i % NombreProfesseurs], GenreRessource::Professeur, toutes);
+            AjouterRessourceAuCours(k, professeurs[(i * 7 + 3) % NombreProfesseurs], GenreRessource::Professeur, toutes);
+            AjouterRessourceAuCours(k, classes[i % NombreClasses], GenreRessource::Classe, toutes);
+            const uint32_t salle = salles[i % NombreSalles];
+            AjouterRessourceAuCours(k, salle, GenreRessource::Salle, TypeDomaineHebdomadaire::DeA(1, 20));
+            AjouterRessourceAuCours(k, salle, GenreRessource::Salle, TypeDomaineHebdomadaire::DeA(21, 52));
+            TCours* t = TableCoursCourante();
+            XiLireArticle(t, k);
+            t->Duree = 2;
+            t->DomainePotentiel = toutes;
+            if (i % 2 == 0) {
+                t->Etat = EtatCours::Pose;
+                t->Place = (i * 7) % places / parJour * parJour + (i * 7) % (parJour - 1);
+                t->DomaineCours = toutes;
+            } else {
+                t->Etat = EtatCours::NonPlace;
+                t->Place = places;
+            }
+            XiModifier(t);
+        }
+        b.professeurs = professeurs;
+        return b;
+    }();
+    return base;
+}
+
+void PoserEtRetirer(benchmark::State& state)
+{
+    const Base& b = LaBase();
+    const uint32_t places = uint32_t(b.dimensions.NombrePlacesParSemaine);
+    const uint32_t parJour = uint32_t(b.dimensions.NombrePlacesParJour);
+    const auto& placer = CrochetsDesOperationsCours().PlacerCoursCourant;
+    const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Toutes();
+    uint32_t i = 0;
+    auto paire = [&] {
+        const uint32_t k = b.cours[(2 * i + 1) % b.cours.size()];
+        const uint32_t place = (i * 11) % places / parJour * parJour + (i * 5) % (parJour - 1);
+        ++i;
+        ChercherCours(k);
+        placer(EtatCours::Pose, place, false, PeriodeCours::SemaineAB, toutes);
+        placer(EtatCours::NonPlace, places, false, PeriodeCours::SemaineAB, toutes);
+    };
+    for (int n = 0; n < 200; ++n)
+        paire();
+    const uint64_t avant = FAllocations.load();
+    uint64_t paires = 0;
+    for (auto _ : state) {
+        paire();
+        ++paires;
+    }
+    state.counters["allocations/paire"] = double(FAllocations.load() - avant) / double(paires ? paires : 1);
+}
+BENCHMARK(PoserEtRetirer)->Iterations(100000)->Unit(benchmark::kMicrosecond);
+
+void EvaluerRessourceProfesseur(benchmark::State& state)
+{
+    const Base& b = LaBase();
+    // The first teacher holds the most courses of the layout.
+    TEvaluationRessource evaluation(0, b.professeurs[0], GenreRessource::Professeur,
+                                    TypeDomaineHebdomadaire::Toutes());
+    TValeursPlaces valeurs(b.dimensions);
+    TContexteContraintes contexte(b.dimensions);
+    contexte.Cours = b.cours[1];
+    contexte.Duree = 2;
+    valeurs.Initialiser(&contexte, nullptr, false, TypeDomaineHebdomadaire::Toutes());
+    evaluation.EvaluerRessource(valeurs, contexte, TypeDomaineHebdomadaire::Toutes(), nullptr);
+    const uint64_t avant = FAllocations.load();
+    uint64_t evaluations = 0;
+    for (auto _ : state) {
+        // Another course each time, so that no day's counters are kept from the last run.
+        contexte.Cours = b.cours[1 + 2 * (evaluations % 500)];
+        evaluation.EvaluerRessource(valeurs, contexte, TypeDomaineHebdomadaire::Toutes(), nullptr);
+        ++evaluations;
+    }
+    benchmark::DoNotOptimize(valeurs.Valeur(1, 0));
+    state.counters["allocations/evaluation"] =
+        double(FAllocations.load() - avant) / double(evaluations ? evaluations : 1);
+}
+BENCHMARK(EvaluerRessourceProfesseur)->Unit(benchmark::kMicrosecond);
+
+} // namespace
