@@ -38,9 +38,20 @@ struct CrochetsPlacement {
     // The base was changed by a placement (the main window's change mark).
     std::function<void()> ChangementBase;
     VOK_ATTEND(ChangementBase, "shell/Affichages", "le shell (fenêtre principale)");
+    // The weekly timetable places the substitutes of the course just placed again, at its occupation.
+    std::function<void(uint32_t cours, uint32_t place, uint32_t duree, const TypeDomaineHebdomadaire& semaines)>
+        ReplacerSubstitutsDuCours;
+    VOK_ATTEND(ReplacerSubstitutsDuCours, "absences/", "les absences (emploi du temps par semaine)");
+    // The resources' modification history: the course moved over the weeks (kind 3) at the time given.
+    std::function<void(uint32_t cours, const TypeDomaineHebdomadaire& semaines, double quand)> NoterCoursModifie;
+    VOK_ATTEND(NoterCoursModifie, "absences/", "les absences (historique des modifications)");
+    // The open grids take the course's blocks out before it is taken off.
+    std::function<void(uint32_t cours)> MettreAJourCoursDansLesGrilles;
+    VOK_ATTEND(MettreAJourCoursDansLesGrilles, "grid/", "les grilles");
 };
 VOK_CROCHETS(CrochetsPlacement, SemainesRepresentatives, CoursDansPermutation, AbsencesDeRessource,
-             PlacerCoursDeSubstitution, VerifierSubstitutsSemaines, ChangementBase);
+             PlacerCoursDeSubstitution, VerifierSubstitutsSemaines, ChangementBase, ReplacerSubstitutsDuCours,
+             NoterCoursModifie, MettreAJourCoursDansLesGrilles);
 CrochetsPlacement& CrochetsDuPlacement();
 
 // The placement's start-up: the process-wide pools are made, the trace level set to 0, the constraint

@@ -26,6 +26,7 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -187,6 +188,49 @@ struct TEtatCours {
 
 } // namespace
 
+namespace {
+// The log of the courses moved, with their weeks; absent while closed.
+std::unique_ptr<std::map<uint32_t, S>>& JournalCoursDeplaces()
+{
+    static std::unique_ptr<std::map<uint32_t, S>> journal;
+    return journal;
+}
+} // namespace
+
+bool DebuterJournalCoursDeplaces()
+{
+    auto& journal = JournalCoursDeplaces();
+    if (journal)
+        return false;
+    journal = std::make_unique<std::map<uint32_t, S>>();
+    return true;
+}
+
+void TerminerJournalCoursDeplaces(bool ouvert)
+{
+    auto& journal = JournalCoursDeplaces();
+    if (!ouvert || !journal)
+        return;
+    const std::unique_ptr<std::map<uint32_t, S>> notes = std::move(journal);
+    const auto& noter = CrochetsDuPlacement().NoterCoursModifie;
+    if (!noter)
+        return;
+    const double quand = Now();
+    for (const auto& [cours, semaines] : *notes)
+        noter(cours, semaines, quand);
+}
+
+void NoterCoursDeplace(const S& semaines)
+{
+    const uint32_t cours = CoursCourant();
+    if (auto& journal = JournalCoursDeplaces()) {
+        S& notees = (*journal)[cours];
+        notees = notees | semaines;
+    } else if (const auto& noter = CrochetsDuPlacement().NoterCoursModifie) {
+        noter(cours, semaines, Now());
+    }
+}
+
 TEtatPlacementCours& EtatPlacementCours()
 {
     static TEtatPlacementCours etat;
@@ -225,6 +269,7 @@ void DeposerCoursGenant(uint32_t coursPlace, S w)
     const uint32_t cours = CoursCourant();
     TEtatPlacementCours& e = EtatPlacementCours();
     bool extrait = c->EstExtrait;
+    const bool horsExtraction = !c->EstExtrait;
     if (e.ModeDeplacement == 1) {
         c->CoursDeposePar = cours == e.CoursEnPlacement ? 0 : IdentRelationCoursPere(coursPlace);
         w = c->DomaineCours;
@@ -236,9 +281,14 @@ void DeposerCoursGenant(uint32_t coursPlace, S w)
         w = SemainesCalendrier(w, c->Calendrier);
     }
     Ecrire(c);
+    if (const auto& grilles = CrochetsDuPlacement().MettreAJourCoursDansLesGrilles)
+        grilles(CoursCourant());
     PlacerCoursCourant(EtatCours::NonPlace, extrait, PlacesSemaine(),
                        c->Periode == PeriodeCours::SemaineAB ? PeriodeCours::SemaineAB : PeriodeCours::SemaineQ, w,
                        true);
+    // A course brought into the extraction changes the main window's totals.
+    if (e.ModeDeplacement == 1 && horsExtraction)
+        InvaliderDureesCours();
 }
 
 bool VerifierSuperpositions(bool verifier, uint32_t place, uint32_t duree, bool /*avecDeplacement*/,
@@ -388,6 +438,12 @@ void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t sema
         else
             c->Familles &= uint8_t(~MarqueCoursDeplace);
     }
+    Ecrire(c);
+    NoterCoursDeplace(w);
+    XiLireArticle(c, cours);
+    if (EstPlace(etat) && !estPere && !EnModeCalcul() && crochets.ReplacerSubstitutsDuCours)
+        crochets.ReplacerSubstitutsDuCours(cours, PlaceCoursCourant(), c->Duree, c->DomaineCours & w);
+    XiLireArticle(c, cours);
     c->DerniereModif = Now();
     Ecrire(c);
     suspension.Reprendre();

@@ -22,6 +22,13 @@ bool VerifierSuperpositions(bool verifier, uint32_t place, uint32_t duree, bool 
 // The current course taken off because coursPlace is being placed on it.
 void DeposerCoursGenant(uint32_t coursPlace, TypeDomaineHebdomadaire semaines);
 
+// The moved-courses log of a run: while it is open, the courses moved and their weeks are gathered
+// and written into the modification history with one time stamp when it is closed; without it each
+// move is written at once. Debuter answers whether this call opened it.
+bool DebuterJournalCoursDeplaces();
+void TerminerJournalCoursDeplaces(bool ouvert);
+void NoterCoursDeplace(const TypeDomaineHebdomadaire& semaines);
+
 // The moved mark of every course cleared, and its former place set to its place.
 void EffacerMarquesDeplacement();
 

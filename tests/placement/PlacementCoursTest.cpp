@@ -8,6 +8,8 @@
 #include "support/EcolePlacement.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace test_placement_cours {
 
@@ -176,6 +178,36 @@ TEST_F(PlacementCours, UnCoursRemisEnPlaceNEstNiRefuseNiGenant)
     EXPECT_EQ(Lire(c3).Etat, EtatCours::Pose);
     EXPECT_EQ(Lire(c1).Etat, EtatCours::Pose);
     EXPECT_EQ(Lire(c1).DomaineCours, S::Toutes());
+}
+
+TEST_F(PlacementCours, LeJournalDesCoursDeplacesEcritUneFoisALaFermeture)
+{
+    std::vector<std::pair<uint32_t, double>> notes;
+    Installer(CrochetsDuPlacement().NoterCoursModifie,
+              [&](uint32_t cours, const S& semaines, double quand) {
+                  EXPECT_EQ(semaines, S::Toutes());
+                  notes.emplace_back(cours, quand);
+              });
+    // Without a log, each move is written at once.
+    Placer(c3, EtatCours::Pose, 12, PeriodeCours::SemaineAB, S::Toutes());
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].first, c3);
+
+    notes.clear();
+    const bool ouvert = DebuterJournalCoursDeplaces();
+    ASSERT_TRUE(ouvert);
+    EXPECT_FALSE(DebuterJournalCoursDeplaces()) << "already open";
+    Placer(c3, EtatCours::Pose, 4, PeriodeCours::SemaineAB, S::Toutes());
+    Placer(c11, EtatCours::NonPlace, NONPLACE(), PeriodeCours::SemaineAB, S::Toutes());
+    Placer(c3, EtatCours::NonPlace, NONPLACE(), PeriodeCours::SemaineAB, S::Toutes());
+    EXPECT_TRUE(notes.empty());
+    TerminerJournalCoursDeplaces(false);
+    EXPECT_TRUE(notes.empty()) << "only the call that opened it closes it";
+    TerminerJournalCoursDeplaces(ouvert);
+    ASSERT_EQ(notes.size(), 2u) << "each course once";
+    EXPECT_EQ(notes[0].second, notes[1].second) << "one time stamp";
+    EXPECT_TRUE(DebuterJournalCoursDeplaces());
+    TerminerJournalCoursDeplaces(true);
 }
 
 } // namespace test_placement_cours
