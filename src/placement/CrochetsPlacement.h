@@ -47,7 +47,7 @@ struct CrochetsPlacement {
     VOK_ATTEND(NoterCoursModifie, "absences/", "les absences (historique des modifications)");
     // The open grids take the course's blocks out before it is taken off.
     std::function<void(uint32_t cours)> MettreAJourCoursDansLesGrilles;
-    VOK_ATTEND(MettreAJourCoursDansLesGrilles, "grid/", "les grilles");
+    VOK_ATTEND(MettreAJourCoursDansLesGrilles, "grid/ui/", "les fenêtres de grille");
 };
 VOK_CROCHETS(CrochetsPlacement, SemainesRepresentatives, CoursDansPermutation, AbsencesDeRessource,
              PlacerCoursDeSubstitution, VerifierSubstitutsSemaines, ChangementBase, ReplacerSubstitutsDuCours,
