@@ -387,7 +387,6 @@ std::string TracerCourant(const Table& d, uint64_t champs, const std::string& su
 struct CrochetsCadreTables {
     // The week set chosen in the main window (weeks 1 to 52 when unset).
     std::function<TypeDomaineHebdomadaire()> SemainesSelectionnees;
-    VOK_ATTEND(SemainesSelectionnees, "shell/Affichages", "le shell (fenêtre principale)");
     // The weeks of the current extraction of the resource lists (weeks 1 to 52 when unset).
     std::function<TypeDomaineHebdomadaire()> SemainesExtraction;
     VOK_ATTEND(SemainesExtraction, "lists/ui/", "l'interface (fenêtres, listes et commandes)");

@@ -631,9 +631,7 @@ void RecalculerApresFusion(const TListeCardinaux& coursComplexes, const TListeCa
     const auto& c = CrochetsDeLaFusion();
     for (uint32_t i = 0; i < coursARafraichir.Nombre; ++i)
         Appeler(c.ActualiserCours, coursARafraichir.Elements[i]);
-    if (c.CalculerCoursDansDomaine)
-        c.CalculerCoursDansDomaine(c.LireSemainesAffichees ? c.LireSemainesAffichees()
-                                                           : TypeDomaineHebdomadaire::Toutes());
+    Appeler(c.CalculerCoursDansDomaine);
     Appeler(c.PartitionnerPartiesClasses);
     Appeler(c.RecalculerStatistiques);
     Appeler(c.ReconstruireEffectifsCalcules);

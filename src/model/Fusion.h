@@ -139,9 +139,7 @@ struct CrochetsFusion {
     std::function<void(bool)> FixerVerificateurActif;
     VOK_ATTEND(FixerVerificateurActif, "placement/WinCalcu", "le placement");
     std::function<TypeDomaineHebdomadaire()> LireSemainesAffichees;
-    VOK_ATTEND(LireSemainesAffichees, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void(const TypeDomaineHebdomadaire&)> FixerSemainesAffichees;
-    VOK_ATTEND(FixerSemainesAffichees, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void()> RecalculerPairesSemaines;
     VOK_ATTEND(RecalculerPairesSemaines, "placement/WinCalcu", "les cours et le placement");
     std::function<void(int32_t source, int32_t destination)> AjouterCompteurCours;
@@ -205,8 +203,8 @@ struct CrochetsFusion {
     VOK_ATTEND(AppliquerToutesLesAbsences, "absences/", "les absences");
     std::function<void(uint32_t numero)> ActualiserCours;
     VOK_ATTEND(ActualiserCours, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
-    std::function<void(const TypeDomaineHebdomadaire& semaines)> CalculerCoursDansDomaine;
-    VOK_ATTEND(CalculerCoursDansDomaine, "shell/Affichages", "le shell (fenêtre principale)");
+    // Every course's DansDomaine for the displayed period.
+    std::function<void()> CalculerCoursDansDomaine;
     std::function<void()> PartitionnerPartiesClasses;
     std::function<void()> RecalculerStatistiques;
     VOK_ATTEND(RecalculerStatistiques, "placement/WinCalcu", "le placement");

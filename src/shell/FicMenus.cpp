@@ -23,6 +23,7 @@
 #include "model/courses/TableCours.h"
 #include "shell/ApplicationVok.h"
 #include "shell/ArbreMenus.h"
+#include "shell/ChoixPeriodes.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/FichesFlottantes.h"
 #include "shell/TableDesCommandes.h"
@@ -352,8 +353,8 @@ void TFicheMenus::Creer(QWidget* principale)
     // 3. The period strip goes into the main window; the chooser decides when it shows.
     PanelChoixPeriodes = new TQxSkinPanel(principale);
     PanelChoixPeriodes->setObjectName("PanelChoixPeriodes");
-    PanelChoixPeriodes->setFixedHeight(24);
     PanelChoixPeriodes->hide();
+    CreerChoixPeriodes(*this);
     if (auto* ecran = qobject_cast<TEcranPrincipal*>(principale))
         ecran->PlacerBandePeriodes(PanelChoixPeriodes);
     // 4 and 5. Shortcuts and captions of the language.
@@ -541,6 +542,8 @@ void TFicheMenus::SuivreBasePrincipale()
     ecran->BtnCourrier->setEnabled(ouverte && !ModeConsultation());
     if (!ouverte)
         PanelChoixPeriodes->hide();
+    else
+        MettreAJourChoixPeriodes(*this, *ChoixPeriodes, true, true);
     // The idle handlers run at once, then the caption.
     PasseInactivite();
     ecran->RafraichirTitre();

@@ -15,6 +15,7 @@
 
 class QTimer;
 class TListeImages;
+class TQxChoixPeriodes;
 class TQxMainMenu;
 class TQxMenuItem;
 class TQxPopupMenu;
@@ -69,6 +70,8 @@ public:
     TQxMainMenu* MenuDebut;
     TQxPopupMenu* PopupReouvrir;
     TQxSkinPanel* PanelChoixPeriodes;
+    // The period chooser of the strip (shell/ChoixPeriodes).
+    TQxChoixPeriodes* ChoixPeriodes = nullptr;
     // The save and archive timers are the archives unit's (settings/WinArchivageEtSauvegarde).
     QTimer* TimerHeure;
 

@@ -22,6 +22,7 @@
 #include "shell/ApplicationVok.h"
 #include "shell/Apropos.h"
 #include "shell/BlocPrincipal.h"
+#include "shell/ChoixPeriodes.h"
 #include "shell/CommandesFichier.h"
 #include "shell/EtatMenus.h"
 #include "shell/FicRech.h"
@@ -75,6 +76,9 @@ void InscrireUnitesDeLInterface()
     InscrireFicheMenus();
     // The menu state that its idle pass applies.
     InscrireEtatMenus();
+    // The period strip of the main menu form, filled again when the calendars or the periods change.
+    VOK_INSCRIRE_CROCHETS(CrochetsDuChoixPeriodes);
+    InscrireChoixPeriodes();
     // The timetable grids' state and block lists (released by TerminerBlocsDeGrille at the program's end).
     InscrireBlocsDeGrille();
     // The welcome screen, the file commands and the about box.

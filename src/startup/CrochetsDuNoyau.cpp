@@ -29,6 +29,7 @@
 #include "model/calendar/Quinzaines.h"
 #include "model/courses/Cours.h"
 #include "model/courses/CrochetsOperationsCours.h"
+#include "model/courses/DomaineAffichage.h"
 #include "model/courses/CrochetsRoutinesCours.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/FusionCours.h"
@@ -107,6 +108,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesQuinzaines);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaTableCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDesOperationsCours);
+    VOK_INSCRIRE_CROCHETS(CrochetsDuDomaineAffichage);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRoutinesCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDesEtatsCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFusionCours);

@@ -54,6 +54,7 @@
 #include "model/courses/ChangementsSemainesCours.h"
 #include "model/courses/CopiesCours.h"
 #include "model/courses/CrochetsOperationsCours.h"
+#include "model/courses/DomaineAffichage.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/FamilleCours.h"
 #include "model/courses/FusionCours.h"
@@ -237,6 +238,7 @@ void InscrireCours()
     InscrireCopiesCours();
     InscrireRemplacementRessource();
     InscrireRoutinesCours();
+    InscrireDomaineAffichage();
     // Availabilities belong to teachers, classes, rooms and courses: their table comes after them all.
     InscrireTableDisponibilites();
     InscrireVuesDisponibilites();

@@ -67,8 +67,8 @@ struct CrochetsOperationsCours {
     // ---- Main window ----
     std::function<void()> InvaliderDureesCours;
     VOK_ATTEND(InvaliderDureesCours, "shell/Affichages", "le shell (fenêtre principale)");
+    // Every course's DansDomaine for the displayed period (DomaineAffichage).
     std::function<void()> CalculerCoursDansDomaine;
-    VOK_ATTEND(CalculerCoursDansDomaine, "shell/Affichages", "le shell (fenêtre principale)");
     // The live base checker switched on or off, answering its previous state.
     std::function<bool(bool actif)> FixerVerificateur;
     VOK_ATTEND(FixerVerificateur, "shell/Affichages", "le shell (fenêtre principale)");

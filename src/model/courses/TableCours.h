@@ -37,7 +37,6 @@ struct CrochetsTableCoursExterne {
     // sort keys, resources), and after its calendar changed (weeks displayed).
     std::function<void(const TypeDomaineHebdomadaire& semaines)> ApresPonderation;
     std::function<void()> ApresCalendrier;
-    VOK_ATTEND(ApresCalendrier, "shell/Affichages", "le shell (fenêtre principale)");
     // A state of 0 or 4 given to the current course: its substitutes and cancellations.
     std::function<void()> ApresEtatNonPlace;
     VOK_ATTEND(ApresEtatNonPlace, "absences/", "les absences et les remplacements");

@@ -10,6 +10,7 @@
 #include "model/courses/Cours.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/CrochetsRoutinesCours.h"
+#include "model/courses/DomaineAffichage.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
@@ -116,8 +117,7 @@ void DeplacerSiVide(bool forcer)
 
 void CalculerDansDomaine()
 {
-    if (const auto& calculer = CrochetsDesOperationsCours().CalculerCoursDansDomaine)
-        calculer();
+    CalculerDansDomaineCoursEtFamille(nullptr);
 }
 
 // The teacher link's alternation when its weeks became `nouvelles`.

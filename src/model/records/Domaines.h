@@ -58,10 +58,9 @@ struct CrochetsDomaines {
     VOK_ATTEND(SemainesImposeesParAffichage, "absences/", "les absences");
     // The displays are told that the current weeks changed.
     std::function<void()> ChangerDomaineAffichage;
-    VOK_ATTEND(ChangerDomaineAffichage, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // The period chooser of the main menu is filled again.
     std::function<void()> MettreAJourChoixPeriodes;
-    VOK_ATTEND(MettreAJourChoixPeriodes, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
+    VOK_ATTEND(MettreAJourChoixPeriodes, "shell/ChoixPeriodes", "la bande des périodes");
 };
 VOK_CROCHETS(CrochetsDomaines, SemainesImposeesParAffichage, ChangerDomaineAffichage, MettreAJourChoixPeriodes);
 CrochetsDomaines& CrochetsDesDomaines();
