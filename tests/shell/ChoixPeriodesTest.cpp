@@ -95,6 +95,12 @@ protected:
         ASSERT_TRUE(CreerPeriode("T2", S::DeA(13, 30), trimestres));
         t2 = PeriodeCourante();
     }
+    void Montrer()
+    {
+        ecran->resize(1000, 700);
+        ecran->show();
+        QApplication::processEvents();
+    }
     void Remplir(bool colonnes = false) { MettreAJourChoixPeriodes(*menus, *choix, false, colonnes); }
 };
 
@@ -139,10 +145,13 @@ TEST_F(ChoixPeriodesTest, TheChooserShowsTheCalendarsOfTheBaseTheYearAndTheDispl
     EXPECT_EQ(choix->Calendrier(1)->DomaineHachure(), S::DeA(21, 52));
     EXPECT_EQ(choix->Calendrier(2)->DomaineHachure(), S{});
     // The chooser keeps 2 pixels inside the strip.
-    menus->PanelChoixPeriodes->resize(1000, HauteurBandePeriodes);
-    EXPECT_EQ(choix->geometry(), QRect(2, 2, 996, HauteurBandePeriodes - 4));
-    const QImage image = Capturer(*menus->PanelChoixPeriodes, "bande-periodes");
-    EXPECT_EQ(image.size(), QSize(1000, HauteurBandePeriodes));
+    Montrer();
+    const QWidget* bande = menus->PanelChoixPeriodes;
+    EXPECT_EQ(bande->height(), HauteurBandePeriodes);
+    EXPECT_GT(bande->width(), 900);
+    EXPECT_EQ(choix->geometry(), bande->rect().adjusted(2, 2, -2, -2));
+    const QImage image = vok::test::Capturer(*menus->PanelChoixPeriodes, "bande-periodes");
+    EXPECT_EQ(image.size(), bande->size());
 }
 
 TEST_F(ChoixPeriodesTest, ChoosingACellDisplaysItsPeriodOrTheWholeYearAndTheChooserFollows)
@@ -175,6 +184,7 @@ TEST_F(ChoixPeriodesTest, ACellIsNamedByItsPeriodShortenedWhenItsBandIsTooNarrow
 {
     DeuxCalendriers();
     Remplir();
+    Montrer();
     choix->resize(1200, 46);
     EXPECT_EQ(ChoixPeriodesSurAccederNomPeriode(*choix, 1, S::DeA(1, 20)), "Premier semestre");
     choix->resize(150, 46);
