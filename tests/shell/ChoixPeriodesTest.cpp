@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
 #include <memory>
@@ -157,7 +158,9 @@ TEST_F(ChoixPeriodesTest, TheChooserShowsTheCalendarsOfTheBaseTheYearAndTheDispl
 TEST_F(ChoixPeriodesTest, ChoosingACellDisplaysItsPeriodOrTheWholeYearAndTheChooserFollows)
 {
     DeuxCalendriers();
-    Remplir();
+    // The calendars' routines fill the chooser through their hook.
+    ActualiserDomaines(false);
+    EXPECT_EQ(choix->NombreCalendrier(), 2u);
     EntreeFichierBase(5).SetModifie(false);
     S d = S::DeA(21, 52);
     choix->SurSelectionPeriode(choix, 1, d);
@@ -178,6 +181,26 @@ TEST_F(ChoixPeriodesTest, ChoosingACellDisplaysItsPeriodOrTheWholeYearAndTheChoo
     EXPECT_EQ(d, S::Toutes());
     EXPECT_FALSE(choix->Selectionne());
     EXPECT_TRUE(AnneeComplete());
+
+    // Clicked: T2, then the last cell of the trimesters, which starts no period; the chooser ends showing
+    // what is displayed.
+    Montrer();
+    TCustomPanelPeriode* trimestres = choix->Calendrier(2)->Bande();
+    const auto cliquer = [&](int32_t semaine) {
+        QTest::mouseClick(trimestres, Qt::LeftButton, {},
+                          trimestres->RectangleCellule(choix->Calendrier(2)->CelluleDeSemaine(semaine)).center());
+        QApplication::processEvents();
+    };
+    cliquer(20);
+    EXPECT_EQ(PeriodeChoisie(), t2);
+    EXPECT_EQ(SemainesCourantes(), S::DeA(13, 30));
+    EXPECT_TRUE(choix->Selectionne());
+    EXPECT_EQ(choix->Calendrier(2)->Domaine(), S::DeA(13, 30));
+    cliquer(40);
+    EXPECT_EQ(PeriodeChoisie(), annee);
+    EXPECT_EQ(SemainesCourantes(), S::Toutes());
+    EXPECT_FALSE(choix->Selectionne());
+    EXPECT_EQ(choix->Calendrier(2)->Domaine(), S::Toutes());
 }
 
 TEST_F(ChoixPeriodesTest, ACellIsNamedByItsPeriodShortenedWhenItsBandIsTooNarrow)
