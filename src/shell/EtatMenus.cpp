@@ -15,6 +15,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/Cours.h"
+#include "model/courses/DomaineAffichage.h"
 #include "model/courses/TableCours.h"
 #include "model/records/OperationsEleves.h"
 #include "model/records/Professeurs.h"
@@ -288,10 +289,11 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
                                 (c.GrilleRencontres && contexteRencontres) ||
                                 (c.OngletRencontres && (sel(12) > 0 || contexteRencontres));
 
-    c.AnneeComplete = NombrePeriodes() <= 0 || EstDomaineAnneeComplete(cadre::SemainesSelectionnees());
-    c.PeriodeCloturee = NombrePeriodes() > 0 && PeriodeCourante() != 0 && EstClotureePeriodeCourante();
+    // The period displayed by the period strip.
+    c.AnneeComplete = AnneeComplete();
+    c.PeriodeCloturee = PeriodeCloturee();
     if (!c.AnneeComplete)
-        c.LibellePeriode = LibellePeriodeCourante();
+        c.LibellePeriode = LibellePeriode(PeriodeAffichee());
 
     if (EstMultiEtablissement())
         c.Etablissements = ListeEtablissements();

@@ -13,6 +13,8 @@
 #include "framework/files/VclFichi.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
+#include "model/courses/DomaineAffichage.h"
+#include "model/records/Domaines.h"
 #include "model/records/WinEtablissement.h"
 #include "platform/RegistryStore.h"
 #include "settings/InfosBase.h"
@@ -689,13 +691,13 @@ TEST_F(EtatMenusTest, TheFileItemsFollowTheOpenBaseAndTheStartMenuFollowsItsClos
     // the whole year again gives the plain caption.
     const QString lancer = QString::fromStdString(TraduireCle("FicMenusMenuLancerCalcul"));
     {
-        // A fake for the period strip's displayed weeks, not built yet.
-        TInstallationCrochet semaines(cadre::CrochetsDuCadreTables().SemainesSelectionnees,
-                                      [] { return TypeDomaineHebdomadaire::DeA(1, 10); });
+        // The strip displays a part of the year.
+        TInstallationCrochet semaines(SemainesCourantes(), TypeDomaineHebdomadaire::DeA(1, 10));
+        TInstallationCrochet periode(PeriodeChoisie(), IdentPeriodeAnneeComplete());
         menus->PasseInactivite();
         menus->PasseInactivite();
-        const QString attendu =
-            lancer + QStringLiteral(" ( ") + QString::fromStdString(LibellePeriodeCourante()) + QStringLiteral(" ) ");
+        const QString attendu = lancer + QStringLiteral(" ( ") +
+                                QString::fromStdString(LibellePeriode(PeriodeAffichee())) + QStringLiteral(" ) ");
         EXPECT_EQ(E("Lanceruncalcul1")->text(), attendu);
     }
     menus->PasseInactivite();
