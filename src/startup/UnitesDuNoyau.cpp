@@ -118,6 +118,8 @@
 #include "model/records/WinLieu.h"
 #include "model/records/WinPays.h"
 #include "placement/CrochetsPlacement.h"
+#include "placement/WinContrainteMatiereClasse.h"
+#include "placement/WinViolation.h"
 #include "platform/Memoire.h"
 #include "settings/DefautsParametres.h"
 #include "settings/DemiPension.h"
@@ -311,4 +313,7 @@ void InscrireUnitesDuNoyau()
     InscrireTablesGEP();
     // The placement's pools; its hooks wait for the units named beside them.
     InscrirePlacement();
+    // Its record tables: the subject-pair constraints, then the violations that name them.
+    InscrireTableContrainteMatiereClasse();
+    InscrireTablesViolations();
 }

@@ -62,7 +62,6 @@ struct CrochetsClasses {
     // Then the class-subject constraints kept for every class are made for it, and the statistics
     // records of the class and of its parts; a deleted class loses its statistics record.
     std::function<void(uint32_t classe)> CreerContraintesMatiere;
-    VOK_ATTEND(CreerContraintesMatiere, "placement/WinCalcu", "le placement");
     std::function<void(uint32_t classe)> CreerStatistiques;
     VOK_ATTEND(CreerStatistiques, "placement/WinCalcu", "le placement");
     std::function<void(uint32_t classe)> SupprimerStatistiques;
