@@ -7,12 +7,14 @@
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
 #include "model/records/RessourcesAnciennes.h"
+#include "placement/CouplesMatieres.h"
 #include "placement/WinContrainteMatiereClasse.h"
 #include "placement/WinRelationViolationCours.h"
 #include "placement/WinViolation.h"
 #include "support/EcolePlacement.h"
 #include "support/MessagesEnregistres.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <tuple>
@@ -352,6 +354,38 @@ TEST_F(ContraintesMatieresTest, TheDumpNamesTheFieldsAskedFor)
     EXPECT_EQ(std::count(details.begin(), details.end(), '\n'), 3);
     EXPECT_EQ(TracerContrainteMatiere(999, 1), "ContrainteMatiereClasse N°999 inconnu");
     EXPECT_TRUE(EtapeConversionInstallee(EtapeConversion::ContraintesMatieresClasses));
+}
+
+TEST_F(ContraintesMatieresTest, ACourseFindsThePairsOfItsClassOnce)
+{
+    std::vector<TCoupleMatieres> couples;
+    auto trouver = [&](uint32_t classe, std::vector<uint32_t> matieres) {
+        std::sort(matieres.begin(), matieres.end());
+        TrouverCouplesMatieres(classe, matieres, couples);
+        std::vector<std::pair<uint32_t, uint32_t>> paires;
+        for (const TCoupleMatieres& c : couples)
+            paires.emplace_back(c.Matiere1, c.Matiere2);
+        return paires;
+    };
+    using P = std::vector<std::pair<uint32_t, uint32_t>>;
+    // A pair stated for the establishment only has no effect on a class.
+    ASSERT_TRUE(DefinirContrainteMatieresClasse(0, a, c, false, false, 0, MemeDemiJournee));
+    EXPECT_EQ(trouver(classe1, {a, c}), P{});
+    // A half-day pair and a day maximum: one pair with both rows, even for a course of both subjects.
+    ASSERT_TRUE(DefinirContrainteMatieresClasse(classe1, a, b, false, true, 0, MemeDemiJournee));
+    ASSERT_TRUE(DefinirContrainteMatieresClasse(classe1, a, b, false, true, 3, MaxHeuresJour));
+    EXPECT_EQ(trouver(classe1, {a, b}), (P{{a, b}}));
+    ASSERT_EQ(couples.size(), 1u);
+    EXPECT_NE(couples[0].Lignes[MemeDemiJournee], 0u);
+    EXPECT_EQ(couples[0].MaxHeures[MaxHeuresJour], 3u);
+    EXPECT_EQ(couples[0].Lignes[MemeJournee], 0u);
+    EXPECT_EQ(trouver(classe1, {b}), (P{{b, a}}));
+    // A succession keeps its direction: found from its second subject when the first is not taught.
+    ASSERT_TRUE(DefinirContrainteMatieresClasse(classe2, c, a, false, true, 0, SuccessionInterdite));
+    EXPECT_EQ(trouver(classe2, {a}), (P{{c, a}}));
+    EXPECT_EQ(trouver(classe2, {a, c}), (P{{c, a}}));
+    EXPECT_NE(couples[0].Lignes[SuccessionInterdite], 0u);
+    EXPECT_EQ(trouver(classe2, {b}), P{});
 }
 
 } // namespace test_contraintes_matieres
