@@ -505,7 +505,7 @@ std::string TexteMaxHeuresDe(uint32_t maxHeures)
 
 } // namespace
 
-std::string TexteMaxHeures(uint32_t contrainte)
+std::string TexteMaxHeuresContrainteMatiere(uint32_t contrainte)
 {
     return TexteMaxHeuresDe(MaxHeuresContrainteMatiere(contrainte));
 }

@@ -97,7 +97,7 @@ int32_t ParcourirContraintesMatiereCourante(const TRoutineContrainteMatiere& rou
 
 std::string TexteTypeContrainteMatiere(uint8_t type);
 // The maximum as a duration of the grid's places, "-" when there is none.
-std::string TexteMaxHeures(uint32_t contrainte);
+std::string TexteMaxHeuresContrainteMatiere(uint32_t contrainte);
 
 // Older single-stream bases: 12 bytes before 8.0.2 (a forbidden succession on an older resource), 20
 // before major 10, then the 24 bytes of the base file. `nombre` records are read; without `ajouter`

@@ -66,6 +66,9 @@ bool ApresLecture(void* article, const Disposition&)
 
 R* H() { return HandleRelationsViolationCours(); }
 
+constexpr Lien LiensRelation[] = {{.nom = "CoursPere", .membre = MPere, .optionnelle = false, .cible = &TableCours},
+                                  {.nom = "PereCompliceEsclave", .membre = MPereComplice, .cible = &TableCours}};
+
 std::vector<uint32_t> NumerosDeValeur(int32_t index, uint16_t membre, uint32_t valeur)
 {
     std::vector<uint32_t> numeros;
@@ -99,6 +102,7 @@ const Table TableRelationViolationCours{
     .dispositions = DispositionsRelation,
     .libelle = "RelationViolationCours",
     .libelleInconnu = "RelationViolationCours",
+    .liens = LiensRelation,
     .passesFusion = 0,
     .apresLecture = ApresLecture,
     .etat = EtatDe<R>,

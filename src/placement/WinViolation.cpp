@@ -123,6 +123,12 @@ void ApresEcriture(const void* article, uint8_t* fichier)
 
 V* H() { return HandleViolations(); }
 
+const Table* TableDeLaRessource(const void* article) { return TableDuGenreViole(static_cast<const V*>(article)->Cle.Genre); }
+
+constexpr Lien LiensViolation[] = {
+    {.nom = "Ressource", .membre = MRessource, .optionnelle = false, .cibleDe = TableDeLaRessource},
+    {.nom = "ContrainteMatiere", .membre = MContrainte, .cible = &TableContrainteMatiereClasse}};
+
 std::vector<uint32_t> NumerosSur(int32_t index, const CleViolation& depart,
                                  const std::function<bool(const CleViolation&)>& dedans)
 {
@@ -189,6 +195,7 @@ const Table TableViolation{
     .dispositions = DispositionsViolation,
     .libelle = "Violation",
     .libelleInconnu = "Violation",
+    .liens = LiensViolation,
     // Both tables answer a merge without copying anything: the manager rebuilds them.
     .passesFusion = 0,
     .apresLecture = ApresLecture,

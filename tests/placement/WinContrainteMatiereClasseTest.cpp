@@ -156,7 +156,7 @@ TEST_F(ContraintesMatieresTest, ASubjectWithItsOwnMaximumGetsDailyMaximaEverywhe
         EXPECT_EQ(Lignes(classe), (L{{a, a, 5, 4}, {b, b, 1, 0}})) << classe;
     // The classes' link in the establishment stands beside its maximum.
     EXPECT_EQ(Lignes(0), (L{{a, a, 1, 0}, {a, a, 5, 4}, {b, b, 1, 0}}));
-    EXPECT_EQ(TexteMaxHeures(XiNumeroCourant(HandleContraintesMatieres())), "-");
+    EXPECT_EQ(TexteMaxHeuresContrainteMatiere(XiNumeroCourant(HandleContraintesMatieres())), "-");
 
     // A new class takes the establishment's constraints through the class table's hook.
     const uint32_t nouvelle = Classe("5C");
@@ -346,8 +346,8 @@ TEST_F(ContraintesMatieresTest, TheDumpNamesTheFieldsAskedFor)
               "  ContrainteMatiereClasse : N°" + std::to_string(n) + "; Ident = " + std::to_string(h->Ident) +
                   "; Classe = " + std::to_string(classe1) + "; Matiere1 = " + std::to_string(a) +
                   "; Matiere2 = " + std::to_string(b) + "; Incompatibilite = 'Maximum d'heures par jour'; MaxHeures = " +
-                  TexteMaxHeures(n) + ";");
-    EXPECT_NE(TexteMaxHeures(n), "-");
+                  TexteMaxHeuresContrainteMatiere(n) + ";");
+    EXPECT_NE(TexteMaxHeuresContrainteMatiere(n), "-");
     EXPECT_EQ(TracerContrainteMatiere(n, 0x08, "", false, true), "ContrainteMatiereClasse : Classe = " +
                                                                      std::to_string(IdentClasse(classe1)) + ";");
     const std::string details = TracerContrainteMatiere(n, 0x01, "", true);
