@@ -838,10 +838,14 @@ bool TRepartiteurCoursComplexe::ChercherPartage(uint32_t partition, const std::v
         }
         std::vector<std::pair<uint32_t, uint8_t>> options;
         for (uint8_t cat = 0; cat < 4; ++cat)
-            for (const auto& [t, q] : Compatibilites[cat])
-                if (t == professeurs[k] && std::find(candidates.begin(), candidates.end(), q) != candidates.end() &&
+            for (const auto& compatibilite : Compatibilites[cat]) {
+                // A plain copy: the lambda below may not capture a structured binding with every compiler.
+                const auto q = compatibilite.second;
+                if (compatibilite.first == professeurs[k] &&
+                    std::find(candidates.begin(), candidates.end(), q) != candidates.end() &&
                     std::none_of(options.begin(), options.end(), [&](const auto& o) { return o.first == q; }))
                     options.push_back({q, cat});
+            }
         options.push_back({0, CompatibilitePartieProf::IncompatibleVoyantAutreMatiere});
         for (const auto& [q, cat] : options) {
             solution.Parties[k] = q;
