@@ -392,7 +392,7 @@ struct CrochetsCadreTables {
     VOK_ATTEND(SemainesExtraction, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // 2 while the open base is consulted only.
     std::function<uint8_t()> ModeConsultation;
-    VOK_ATTEND(ModeConsultation, "shell/Session", "le shell (session et droits)");
+    VOK_ATTEND(ModeConsultation, "shell/Consultation", "la consultation (mot de passe et droits)");
     // The displays to refresh after a change of data (flags of the shell).
     std::function<void(uint32_t drapeaux)> ActualiserAffichages;
     VOK_ATTEND(ActualiserAffichages, "lists/ui/", "l'interface (fenêtres, listes et commandes)");

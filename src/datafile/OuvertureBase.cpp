@@ -205,8 +205,11 @@ void LibererBaseCourante(const std::string& nom)
     entree.SetNomFichier("");
     entree.SetRepertoire("");
     entree.SetModifie(false);
-    if (NumeroBaseCourante == 0)
+    if (NumeroBaseCourante == 0) {
         QuitterModeConsultation();
+        if (CrochetsOuverture().BasePrincipaleLiberee)
+            CrochetsOuverture().BasePrincipaleLiberee();
+    }
 }
 
 

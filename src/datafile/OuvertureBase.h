@@ -88,7 +88,7 @@ struct CrochetsOuvertureBase {
     VOK_ATTEND(ConfirmerModeOuverture, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // The login window asking for a consultation password: the text typed, none when cancelled.
     std::function<std::optional<std::string>()> SaisirMotDePasseConsultation;
-    VOK_ATTEND(SaisirMotDePasseConsultation, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
+    VOK_ATTEND(SaisirMotDePasseConsultation, "shell/Consultation", "la consultation (mot de passe et droits)");
     std::function<bool()> ToucheMajEnfoncee;
     VOK_ATTEND(ToucheMajEnfoncee, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void()> AfficherPanneauDemarrage;
@@ -115,7 +115,7 @@ struct CrochetsOuvertureBase {
     VOK_ATTEND(EnseignantConnecte, "shell/Session", "le shell (session et droits)");
     // The base's consultation permission (allowed when unset).
     std::function<bool()> ConsultationAutorisee;
-    VOK_ATTEND(ConsultationAutorisee, "shell/Session", "le shell (session et droits)");
+    VOK_ATTEND(ConsultationAutorisee, "shell/Consultation", "la consultation (mot de passe et droits)");
     // A merge is loading its source base (FusionEnCours tells it as well).
     std::function<bool()> FusionEnCours;
     // The student management's adjustment after an opening.
@@ -126,12 +126,15 @@ struct CrochetsOuvertureBase {
     // Tells removable drives (the system's answer when unset).
     std::function<bool(const std::string&)> LecteurAmovible;
     VOK_ATTEND(LecteurAmovible, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
+    // The main base was released (consultation, if any, is over): the rights a password granted end with it.
+    std::function<void()> BasePrincipaleLiberee;
+    VOK_ATTEND(BasePrincipaleLiberee, "shell/Consultation", "la consultation (mot de passe et droits)");
 };
 VOK_CROCHETS(CrochetsOuvertureBase, ConfirmerModeOuverture, SaisirMotDePasseConsultation, ToucheMajEnfoncee,
              AfficherPanneauDemarrage, ActualiserApresOuverture, EffacerEcranPrincipal, ActualiserTitre,
              ActualiserMenu, ChoisirFichierEnregistrement, AvantEnregistrementSous, SelectionnerUtilisateurCourant,
              EnseignantConnecte, ConsultationAutorisee, FusionEnCours, AjusterGestionEleves, DefautsNouvelleBase,
-             LecteurAmovible);
+             LecteurAmovible, BasePrincipaleLiberee);
 CrochetsOuvertureBase& CrochetsOuverture();
 
 // The consultation mode accepted by the last password typed (1 or 2), 0 when none was asked.

@@ -21,6 +21,7 @@
 #include "shell/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
 #include "shell/Apropos.h"
+#include "shell/Consultation.h"
 #include "shell/BlocPrincipal.h"
 #include "shell/ChoixPeriodes.h"
 #include "shell/CommandesFichier.h"
@@ -72,6 +73,7 @@ void InscrireUnitesDeLInterface()
     // The archive folders of the global form; the letter flag among the parameters' defaults.
     InscrireFicheGlobale();
     InscrireWinParametre();
+    InscrireConsultation();
     // The main menu form's hooks, and the recent-bases menus that reach it.
     InscrireFicheMenus();
     // The menu state that its idle pass applies.
