@@ -18,7 +18,7 @@
 
 namespace {
 
-QString Q(const char* cle)
+QString TexteCS(const char* cle)
 {
     return QString::fromStdString(TraduireCle(cle));
 }
@@ -30,13 +30,13 @@ TFicheMotDePasse::TFicheMotDePasse(QWidget* owner) : TQxSkinFormArrondie(owner)
     SetAide(false);
     SetConfiguration(false);
     SetFermer(true);
-    SetCaption(Q("FicMotDePasseSaisie"));
+    SetCaption(TexteCS("FicMotDePasseSaisie"));
     SetClientWidth(300);
 
     QFont police(QStringLiteral("Arial"), 8);
     PanelPassword = new TVokPanel(ZoneClient());
     PanelPassword->setGeometry(0, 0, 300, 60);
-    LabelPassword = new QLabel(Q("FicMotDePassePourConsultation"), PanelPassword);
+    LabelPassword = new QLabel(TexteCS("FicMotDePassePourConsultation"), PanelPassword);
     LabelPassword->setFont(police);
     LabelPassword->setGeometry(16, 8, 268, 16);
     Password = new TQxbsSkinPasswordEdit(PanelPassword);
@@ -47,12 +47,12 @@ TFicheMotDePasse::TFicheMotDePasse(QWidget* owner) : TQxSkinFormArrondie(owner)
     PanelBouton->setGeometry(0, 60, 300, 38);
     BtnOk = new TQxbsSkinButton(PanelBouton);
     BtnOk->setGeometry(128, 6, 75, 26);
-    BtnOk->SetCaption(Q("WinConstOK"));
+    BtnOk->SetCaption(TexteCS("WinConstOK"));
     BtnOk->SetDefault(true);
     BtnOk->OnClick = [this](QObject*) { BtnOkClick(); };
     BtnCancel = new TQxbsSkinButton(PanelBouton);
     BtnCancel->setGeometry(209, 6, 75, 26);
-    BtnCancel->SetCaption(Q("WinConstAnnuler"));
+    BtnCancel->SetCaption(TexteCS("WinConstAnnuler"));
     BtnCancel->SetCancel(true);
     BtnCancel->SetModalResult(QDialog::Rejected);
     // Only the password and the buttons are shown: the client is their height.

@@ -16,12 +16,12 @@
 
 namespace {
 
-QString Q(const char* cle)
+QString TexteMC(const char* cle)
 {
     return QString::fromStdString(TraduireCle(cle));
 }
 
-void Avertir(const char* cle)
+void AvertirMC(const char* cle)
 {
     AfficherMessage(true, TraduireCle(cle), "", true, 0, BoutonsMessage::OK, 0);
 }
@@ -33,12 +33,12 @@ const std::string& MotStocke(int mode)
 }
 
 // Fills a control without its handlers taking it for the user's change.
-class TRemplissage {
+class TRemplissageMC {
 public:
-    explicit TRemplissage(bool& drapeau) : FDrapeau(drapeau), FAvant(drapeau) { FDrapeau = true; }
-    ~TRemplissage() { FDrapeau = FAvant; }
-    TRemplissage(const TRemplissage&) = delete;
-    TRemplissage& operator=(const TRemplissage&) = delete;
+    explicit TRemplissageMC(bool& drapeau) : FDrapeau(drapeau), FAvant(drapeau) { FDrapeau = true; }
+    ~TRemplissageMC() { FDrapeau = FAvant; }
+    TRemplissageMC(const TRemplissageMC&) = delete;
+    TRemplissageMC& operator=(const TRemplissageMC&) = delete;
 
 private:
     bool& FDrapeau;
@@ -67,7 +67,7 @@ TFicheModeConsult::TFicheModeConsult(QWidget* owner) : TQxSkinFormArrondie(owner
     SetAide(false);
     SetConfiguration(false);
     SetFermer(true);
-    SetCaption(Q("FicModeConsultTitreFenetre"));
+    SetCaption(TexteMC("FicModeConsultTitreFenetre"));
     SetClientWidth(760);
     SetClientHeight(540);
     const TypeInfosBase& infos = InfosBase();
@@ -75,23 +75,23 @@ TFicheModeConsult::TFicheModeConsult(QWidget* owner) : TQxSkinFormArrondie(owner
 
     ConstruireMode(1);
     ConstruireMode(2);
-    Label1ModeProvisoire = new QLabel(Q("FicModeConsultCeModeDonneAcces"), ZoneClient());
+    Label1ModeProvisoire = new QLabel(TexteMC("FicModeConsultCeModeDonneAcces"), ZoneClient());
     Label1ModeProvisoire->setGeometry(8, 470, 560, 16);
     Label1ModeProvisoire->hide();
     CheckModifImpression = new TQxSkinCheckBox(ZoneClient());
-    CheckModifImpression->SetCaption(Q("FicModeConsultAutoriserLaModification"));
+    CheckModifImpression->SetCaption(TexteMC("FicModeConsultAutoriserLaModification"));
     CheckModifImpression->setGeometry(8, 490, 560, 17);
     CheckModifImpression->SetChecked(infos.ModifImpressionSansMotDePasse);
     CheckModifImpression->OnClick = [this](QObject*) { CheckModifImpressionClick(); };
     CheckModifImpression->hide();
     BtnFermer = new TQxbsSkinButton(ZoneClient());
     BtnFermer->setGeometry(660, 505, 92, 26);
-    BtnFermer->SetCaption(Q("FicModeConsultFermer"));
+    BtnFermer->SetCaption(TexteMC("FicModeConsultFermer"));
     BtnFermer->SetModalResult(QDialog::Accepted);
     BtnFermer->SetDefault(true);
 
     {
-        const TRemplissage remplissage(FRemplissage);
+        const TRemplissageMC remplissage(FRemplissage);
         FixerActif(1, !MotStocke(1).empty());
         FixerActif(2, FActif[0] && !MotStocke(2).empty());
     }
@@ -121,13 +121,13 @@ void TFicheModeConsult::ConstruireMode(int mode)
     c.ButtonMode->installEventFilter(this);
 
     c.GroupBoxMode = new TQxSkinGroupBox(ZoneClient());
-    c.GroupBoxMode->SetCaption(Q(mode == 1 ? "FicModeConsultNo1" : "FicModeConsultNo2"));
+    c.GroupBoxMode->SetCaption(TexteMC(mode == 1 ? "FicModeConsultNo1" : "FicModeConsultNo2"));
     c.GroupBoxMode->setGeometry(x, 40, 368, 420);
-    auto* acces = new QLabel(Q("FicModeConsultControleAcces"), c.GroupBoxMode);
+    auto* acces = new QLabel(TexteMC("FicModeConsultControleAcces"), c.GroupBoxMode);
     acces->setGeometry(10, 20, 340, 16);
-    auto* motDePasse = new QLabel(Q("FicModeConsultMotDePasse"), c.GroupBoxMode);
+    auto* motDePasse = new QLabel(TexteMC("FicModeConsultMotDePasse"), c.GroupBoxMode);
     motDePasse->setGeometry(10, 42, 150, 16);
-    auto* confirmation = new QLabel(Q("FicModeConsultConfirmation"), c.GroupBoxMode);
+    auto* confirmation = new QLabel(TexteMC("FicModeConsultConfirmation"), c.GroupBoxMode);
     confirmation->setGeometry(10, 68, 150, 16);
     c.EditPassword = new TQxbsSkinPasswordEdit(c.GroupBoxMode);
     c.EditPassword->setGeometry(170, 40, 180, 21);
@@ -140,13 +140,13 @@ void TFicheModeConsult::ConstruireMode(int mode)
     connect(c.EditPassword, &QLineEdit::textChanged, this, [this, mode] { EditPasswordChange(mode); });
     connect(c.EditConfirm, &QLineEdit::textChanged, this, [this, mode] { EditConfirmChange(mode); });
 
-    auto* fonctionnalites = new QLabel(Q("FicModeConsultFonctionnalites"), c.GroupBoxMode);
+    auto* fonctionnalites = new QLabel(TexteMC("FicModeConsultFonctionnalites"), c.GroupBoxMode);
     fonctionnalites->setGeometry(10, 96, 340, 16);
     c.GroupBoxAbsences = new TQxSkinCheckBoxGroupBox(c.GroupBoxMode);
-    c.GroupBoxAbsences->SetCaption(Q("FicModeConsultAutoriserAbsences"));
+    c.GroupBoxAbsences->SetCaption(TexteMC("FicModeConsultAutoriserAbsences"));
     c.GroupBoxAbsences->setGeometry(10, 116, 348, 96);
     c.GroupBoxServices = new TQxSkinCheckBoxGroupBox(c.GroupBoxMode);
-    c.GroupBoxServices->SetCaption(Q("FicModeConsultAutoriserServices"));
+    c.GroupBoxServices->SetCaption(TexteMC("FicModeConsultAutoriserServices"));
     c.GroupBoxServices->setGeometry(10, 216, 348, 44);
     c.Fonctionnalites[0] = c.GroupBoxAbsences->CaseTitre();
     c.Fonctionnalites[3] = c.GroupBoxServices->CaseTitre();
@@ -174,7 +174,7 @@ void TFicheModeConsult::ConstruireMode(int mode)
     };
     for (const Case& k : cases) {
         auto* boite = new TQxSkinCheckBox(k.parent);
-        boite->SetCaption(Q(k.cle));
+        boite->SetCaption(TexteMC(k.cle));
         boite->setGeometry(k.place);
         boite->setProperty("Tag", k.tag + (mode == 2 ? 100 : 0));
         boite->OnClick = [this, mode, tag = k.tag](QObject*) { CheckBoxFonctionnalitesClick(mode, tag); };
@@ -185,9 +185,9 @@ void TFicheModeConsult::ConstruireMode(int mode)
     c.GroupBoxAbsences->CaseTitre()->setProperty("Tag", mode == 2 ? 100 : 0);
     c.GroupBoxServices->CaseTitre()->setProperty("Tag", mode == 2 ? 103 : 3);
 
-    auto* avant = new QLabel(Q("FicModeConsultSemainesAvant"), c.GroupBoxAbsences);
+    auto* avant = new QLabel(TexteMC("FicModeConsultSemainesAvant"), c.GroupBoxAbsences);
     avant->setGeometry(10, 20, 200, 16);
-    auto* apres = new QLabel(Q("FicModeConsultSemainesApres"), c.GroupBoxAbsences);
+    auto* apres = new QLabel(TexteMC("FicModeConsultSemainesApres"), c.GroupBoxAbsences);
     apres->setGeometry(10, 42, 200, 16);
     c.PanelSaisieAvant = new TQxbsSkinSpinEdit(c.GroupBoxAbsences);
     c.PanelSaisieAvant->setGeometry(215, 18, 50, 20);
@@ -197,7 +197,7 @@ void TFicheModeConsult::ConstruireMode(int mode)
     c.PanelSaisieApres->setProperty("Tag", mode == 2 ? 4 : 2);
     for (TQxbsSkinSpinEdit* s : {c.PanelSaisieAvant, c.PanelSaisieApres}) {
         s->setRange(0, 52);
-        auto* semaines = new QLabel(Q("FicModeConsultAutoriserSupp"), c.GroupBoxAbsences);
+        auto* semaines = new QLabel(TexteMC("FicModeConsultAutoriserSupp"), c.GroupBoxAbsences);
         semaines->setGeometry(270, s->y() + 2, 70, 16);
     }
     connect(c.PanelSaisieAvant, &QSpinBox::valueChanged, this, [this, i](int v) {
@@ -218,7 +218,7 @@ void TFicheModeConsult::FixerActif(int mode, bool actif)
     c.GroupBoxMode->setEnabled(actif);
     c.EditPassword->setEnabled(actif);
     {
-        const TRemplissage remplissage(FRemplissage);
+        const TRemplissageMC remplissage(FRemplissage);
         c.EditPassword->clear();
     }
     FMots[i].clear();
@@ -226,9 +226,9 @@ void TFicheModeConsult::FixerActif(int mode, bool actif)
     // A stored password is kept, not shown: the mode is complete as it stands.
     if (actif && !MotStocke(mode).empty())
         FixerComplet(mode, true);
-    c.ButtonMode->SetCaption(actif ? Q("FicModeConsultDeactiver") + (mode == 1 ? QStringLiteral(" n°1")
+    c.ButtonMode->SetCaption(actif ? TexteMC("FicModeConsultDeactiver") + (mode == 1 ? QStringLiteral(" n°1")
                                                                               : QStringLiteral(" n°2"))
-                                   : Q(mode == 1 ? "FicModeConsultActiverMode1" : "FicModeConsultActiverMode2"));
+                                   : TexteMC(mode == 1 ? "FicModeConsultActiverMode1" : "FicModeConsultActiverMode2"));
     ActualiserBoutons();
 }
 
@@ -237,7 +237,7 @@ void TFicheModeConsult::FermerConfirmation(int mode)
     const size_t i = Index(mode);
     FConfirmationOuverte[i] = false;
     {
-        const TRemplissage remplissage(FRemplissage);
+        const TRemplissageMC remplissage(FRemplissage);
         Modes[i].EditConfirm->clear();
     }
     Modes[i].EditConfirm->setEnabled(false);
@@ -260,7 +260,7 @@ void TFicheModeConsult::ActualiserFonctionnalites(int mode)
     TControlesMode& c = Modes[i];
     const bool complet = FComplet[i];
     const DroitsConsultation& d = FDroits[i];
-    const TRemplissage remplissage(FRemplissage);
+    const TRemplissageMC remplissage(FRemplissage);
     for (int32_t tag = 0; tag < 13; ++tag) {
         c.Fonctionnalites[size_t(tag)]->SetChecked(d.*DroitDuTag(tag));
         c.Fonctionnalites[size_t(tag)]->setEnabled(complet);
@@ -339,14 +339,14 @@ void TFicheModeConsult::EditPasswordEntree(int mode)
     const size_t i = Index(mode);
     const std::string texte = Modes[i].EditPassword->text().toStdString();
     if (texte.empty()) {
-        Avertir("FicModeConsultMotDePasseConsult");
+        AvertirMC("FicModeConsultMotDePasseConsult");
         FermerConfirmation(mode);
         return;
     }
     if (mode == 2 && EstMotDePasseMode1(texte)) {
-        Avertir("FicModeConsultMotsDePassesConsult");
+        AvertirMC("FicModeConsultMotsDePassesConsult");
         {
-            const TRemplissage remplissage(FRemplissage);
+            const TRemplissageMC remplissage(FRemplissage);
             Modes[i].EditPassword->clear();
         }
         FermerConfirmation(mode);
@@ -374,7 +374,7 @@ void TFicheModeConsult::EditConfirmEntree(int mode)
     const size_t i = Index(mode);
     TControlesMode& c = Modes[i];
     if (c.EditConfirm->text() != c.EditPassword->text() || !FComplet[i]) {
-        Avertir("FicModeConsultPasseDiffConfirm");
+        AvertirMC("FicModeConsultPasseDiffConfirm");
         c.EditConfirm->clear();
         return;
     }
