@@ -42,6 +42,8 @@ TFicheMotDePasse::TFicheMotDePasse(QWidget* owner) : TQxSkinFormArrondie(owner)
     Password = new TQxbsSkinPasswordEdit(PanelPassword);
     Password->setGeometry(16, 28, 268, 21);
     Password->setMaxLength(LongueurMaxMotDePasseConsultation);
+    // Enter in the entry validates.
+    connect(Password, &QLineEdit::returnPressed, this, [this] { BtnOkClick(); });
 
     PanelBouton = new TVokPanel(ZoneClient());
     PanelBouton->setGeometry(0, 60, 300, 38);

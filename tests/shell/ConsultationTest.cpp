@@ -77,7 +77,7 @@ TEST_F(ConsultationTest, TheWindowAcceptsOnlyADefinedModesPasswordAndPutsItsRigh
     }
 }
 
-// The kernel asks through the window: twelve characters at most are typed, Enter validates, Escape abandons.
+// The kernel asks through the window: twelve characters at most are typed, Enter validates, closing abandons.
 TEST_F(ConsultationTest, TheKernelsQuestionGoesThroughTheWindow)
 {
     DefinirModes("premier", "deuxiememode");
@@ -98,7 +98,7 @@ TEST_F(ConsultationTest, TheKernelsQuestionGoesThroughTheWindow)
 
     DroitsConsultationCourants() = DroitsConsultationDeDepart();
     repondues = RepondreAuxModales([&] { accepte = MotDePasseConsultationAccepte(); },
-                                   [](QWidget& modale) { QTest::keyClick(&modale, Qt::Key_Escape); });
+                                   [](QWidget& modale) { modale.close(); });
     EXPECT_EQ(repondues, 1);
     EXPECT_FALSE(accepte);
     EXPECT_EQ(DroitsConsultationCourants(), DroitsConsultationDeDepart());

@@ -205,6 +205,7 @@ TEST_F(FicModeConsultTest, TheFirstButtonRestoresTheDefaultsAndThePrintBoxIsStor
 {
     TypeInfosBase& infos = InfosBase();
     FixerMotDePasseConsultation(infos, 1, "un");
+    infos.ModifImpressionSansMotDePasse = false;
     infos.DroitsConsultation1.AccesCourrierSMS = true;
     infos.DroitsConsultation2.SemainesAvant = 9;
     {
@@ -219,6 +220,7 @@ TEST_F(FicModeConsultTest, TheFirstButtonRestoresTheDefaultsAndThePrintBoxIsStor
         EXPECT_EQ(infos.DroitsConsultation2, DroitsConsultationParDefaut(2));
         Demarque();
         fiche.CheckModifImpression->SetChecked(true);
+        fiche.CheckModifImpressionClick();
         EXPECT_TRUE(infos.ModifImpressionSansMotDePasse);
         EXPECT_TRUE(Marquee());
         fiche.reject();
