@@ -189,6 +189,18 @@ bool MotDePasseConsultationAccepte()
     }
 }
 
+namespace {
+
+// The main base is gone: the consultation it entered ends, and with it the rights a password granted.
+void FinBasePrincipale()
+{
+    QuitterModeConsultation();
+    if (CrochetsOuverture().BasePrincipaleLiberee)
+        CrochetsOuverture().BasePrincipaleLiberee();
+}
+
+} // namespace
+
 // Releases the base of the current slot: lock, tables (settings written in normal mode), file entry;
 // for slot 0 the consultation that this base switched on ends.
 void LibererBaseCourante(const std::string& nom)
@@ -205,11 +217,8 @@ void LibererBaseCourante(const std::string& nom)
     entree.SetNomFichier("");
     entree.SetRepertoire("");
     entree.SetModifie(false);
-    if (NumeroBaseCourante == 0) {
-        QuitterModeConsultation();
-        if (CrochetsOuverture().BasePrincipaleLiberee)
-            CrochetsOuverture().BasePrincipaleLiberee();
-    }
+    if (NumeroBaseCourante == 0)
+        FinBasePrincipale();
 }
 
 
@@ -737,7 +746,7 @@ void FermerBase()
     if (!entree.Charge() && BaseALire()) {
         // Nothing loaded: still end a consultation this slot entered.
         if (NumeroBaseCourante == 0)
-            QuitterModeConsultation();
+            FinBasePrincipale();
         return;
     }
     entree.SetCharge(false);

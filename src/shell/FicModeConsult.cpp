@@ -10,6 +10,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "shell/ApplicationVok.h"
 #include "shell/Consultation.h"
+#include "shell/EcranPrincipal.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QLabel>
@@ -68,13 +69,19 @@ TFicheModeConsult::TFicheModeConsult(QWidget* owner) : TQxSkinFormArrondie(owner
     SetConfiguration(false);
     SetFermer(true);
     SetCaption(TexteMC("FicModeConsultTitreFenetre"));
-    SetClientWidth(760);
-    SetClientHeight(540);
+    const TEcranPrincipal* principale = EcranPrincipal();
+    const bool reduite = principale != nullptr && DispositionReduite(principale->size());
+    if (reduite) {
+        resize(730, 580);
+    } else {
+        SetClientWidth(760);
+        SetClientHeight(540);
+    }
     const TypeInfosBase& infos = InfosBase();
     FDroits = {infos.DroitsConsultation1, infos.DroitsConsultation2};
 
-    ConstruireMode(1);
-    ConstruireMode(2);
+    ConstruireMode(1, reduite ? 339 : 368, reduite ? 337 : 368);
+    ConstruireMode(2, reduite ? 339 : 368, reduite ? 337 : 368);
     Label1ModeProvisoire = new QLabel(TexteMC("FicModeConsultCeModeDonneAcces"), ZoneClient());
     Label1ModeProvisoire->setGeometry(8, 470, 560, 16);
     Label1ModeProvisoire->hide();
@@ -85,7 +92,7 @@ TFicheModeConsult::TFicheModeConsult(QWidget* owner) : TQxSkinFormArrondie(owner
     CheckModifImpression->OnClick = [this](QObject*) { CheckModifImpressionClick(); };
     CheckModifImpression->hide();
     BtnFermer = new TQxbsSkinButton(ZoneClient());
-    BtnFermer->setGeometry(660, 505, 92, 26);
+    BtnFermer->setGeometry(ClientWidth() - 100, ClientHeight() - 35, 92, 26);
     BtnFermer->SetCaption(TexteMC("FicModeConsultFermer"));
     BtnFermer->SetModalResult(QDialog::Accepted);
     BtnFermer->SetDefault(true);
@@ -110,29 +117,38 @@ TFicheModeConsult::~TFicheModeConsult()
                 o->removeEventFilter(this);
 }
 
-void TFicheModeConsult::ConstruireMode(int mode)
+bool TFicheModeConsult::DispositionReduite(const QSize& principale)
+{
+    return principale.width() < 1024 && principale.height() < 768;
+}
+
+void TFicheModeConsult::ConstruireMode(int mode, int largeurGroupe, int largeurBouton)
 {
     const size_t i = Index(mode);
     TControlesMode& c = Modes[i];
-    const int x = 8 + int(i) * 376;
+    const int x = 8 + int(i) * (largeurGroupe + 8);
+    // Inside the group, the rows run to its right border.
+    const int ligne = largeurGroupe - 20;
     c.ButtonMode = new TQxbsSkinButton(ZoneClient());
-    c.ButtonMode->setGeometry(x, 8, 368, 26);
+    // The width is the layout's, not the caption's.
+    c.ButtonMode->SetCharteGraphique(false);
+    c.ButtonMode->setGeometry(x, 8, largeurBouton, 26);
     c.ButtonMode->OnClick = [this, mode](QObject*) { ButtonModeClick(mode); };
     c.ButtonMode->installEventFilter(this);
 
     c.GroupBoxMode = new TQxSkinGroupBox(ZoneClient());
     c.GroupBoxMode->SetCaption(TexteMC(mode == 1 ? "FicModeConsultNo1" : "FicModeConsultNo2"));
-    c.GroupBoxMode->setGeometry(x, 40, 368, 420);
+    c.GroupBoxMode->setGeometry(x, 40, largeurGroupe, 420);
     auto* acces = new QLabel(TexteMC("FicModeConsultControleAcces"), c.GroupBoxMode);
-    acces->setGeometry(10, 20, 340, 16);
+    acces->setGeometry(10, 20, ligne, 16);
     auto* motDePasse = new QLabel(TexteMC("FicModeConsultMotDePasse"), c.GroupBoxMode);
     motDePasse->setGeometry(10, 42, 150, 16);
     auto* confirmation = new QLabel(TexteMC("FicModeConsultConfirmation"), c.GroupBoxMode);
     confirmation->setGeometry(10, 68, 150, 16);
     c.EditPassword = new TQxbsSkinPasswordEdit(c.GroupBoxMode);
-    c.EditPassword->setGeometry(170, 40, 180, 21);
+    c.EditPassword->setGeometry(170, 40, ligne - 160, 21);
     c.EditConfirm = new TQxbsSkinPasswordEdit(c.GroupBoxMode);
-    c.EditConfirm->setGeometry(170, 66, 180, 21);
+    c.EditConfirm->setGeometry(170, 66, ligne - 160, 21);
     for (TQxbsSkinPasswordEdit* e : {c.EditPassword, c.EditConfirm}) {
         e->setMaxLength(LongueurMaxMotDePasseConsultation);
         e->installEventFilter(this);
@@ -141,13 +157,13 @@ void TFicheModeConsult::ConstruireMode(int mode)
     connect(c.EditConfirm, &QLineEdit::textChanged, this, [this, mode] { EditConfirmChange(mode); });
 
     auto* fonctionnalites = new QLabel(TexteMC("FicModeConsultFonctionnalites"), c.GroupBoxMode);
-    fonctionnalites->setGeometry(10, 96, 340, 16);
+    fonctionnalites->setGeometry(10, 96, ligne, 16);
     c.GroupBoxAbsences = new TQxSkinCheckBoxGroupBox(c.GroupBoxMode);
     c.GroupBoxAbsences->SetCaption(TexteMC("FicModeConsultAutoriserAbsences"));
-    c.GroupBoxAbsences->setGeometry(10, 116, 348, 96);
+    c.GroupBoxAbsences->setGeometry(10, 116, ligne, 96);
     c.GroupBoxServices = new TQxSkinCheckBoxGroupBox(c.GroupBoxMode);
     c.GroupBoxServices->SetCaption(TexteMC("FicModeConsultAutoriserServices"));
-    c.GroupBoxServices->setGeometry(10, 216, 348, 44);
+    c.GroupBoxServices->setGeometry(10, 216, ligne, 44);
     c.Fonctionnalites[0] = c.GroupBoxAbsences->CaseTitre();
     c.Fonctionnalites[3] = c.GroupBoxServices->CaseTitre();
     c.GroupBoxAbsences->SetOnCBClick([this, mode](QObject*) { CheckBoxFonctionnalitesClick(mode, 0); });
@@ -160,17 +176,17 @@ void TFicheModeConsult::ConstruireMode(int mode)
         QRect place;
     };
     const Case cases[] = {
-        {1, "FicModeConsultMotifAbsence", c.GroupBoxAbsences, {10, 66, 160, 17}},
-        {2, "FicModeConsultAbsencesParProf", c.GroupBoxAbsences, {175, 66, 165, 17}},
-        {4, "FicModeConsultAutoriserVSProf", c.GroupBoxServices, {10, 20, 330, 17}},
-        {5, "FicModeConsultAutoriserStructuresetTRMD", c.GroupBoxMode, {10, 266, 348, 17}},
-        {6, "FicModeConsultAutoriserConseils", c.GroupBoxMode, {10, 286, 348, 17}},
-        {7, "FicModeConsultAutoriserModifImpression", c.GroupBoxMode, {10, 306, 348, 17}},
-        {8, "FicModeConsultAutoriserRencontres", c.GroupBoxMode, {10, 306, 348, 17}},
-        {9, "FicModeConsultAutoriserImpression", c.GroupBoxMode, {10, 326, 348, 17}},
-        {10, "FicModeConsultAutoriserDonneesPersoProf", c.GroupBoxMode, {10, 346, 348, 17}},
-        {11, "FicModeConsultAutoriserDonneesPersoEleve", c.GroupBoxMode, {10, 366, 348, 17}},
-        {12, "FicModeConsultAutoriserCourrierSMS", c.GroupBoxMode, {10, 386, 348, 17}},
+        {1, "FicModeConsultMotifAbsence", c.GroupBoxAbsences, {10, 66, 150, 17}},
+        {2, "FicModeConsultAbsencesParProf", c.GroupBoxAbsences, {165, 66, ligne - 170, 17}},
+        {4, "FicModeConsultAutoriserVSProf", c.GroupBoxServices, {10, 20, ligne - 20, 17}},
+        {5, "FicModeConsultAutoriserStructuresetTRMD", c.GroupBoxMode, {10, 266, ligne, 17}},
+        {6, "FicModeConsultAutoriserConseils", c.GroupBoxMode, {10, 286, ligne, 17}},
+        {7, "FicModeConsultAutoriserModifImpression", c.GroupBoxMode, {10, 306, ligne, 17}},
+        {8, "FicModeConsultAutoriserRencontres", c.GroupBoxMode, {10, 306, ligne, 17}},
+        {9, "FicModeConsultAutoriserImpression", c.GroupBoxMode, {10, 326, ligne, 17}},
+        {10, "FicModeConsultAutoriserDonneesPersoProf", c.GroupBoxMode, {10, 346, ligne, 17}},
+        {11, "FicModeConsultAutoriserDonneesPersoEleve", c.GroupBoxMode, {10, 366, ligne, 17}},
+        {12, "FicModeConsultAutoriserCourrierSMS", c.GroupBoxMode, {10, 386, ligne, 17}},
     };
     for (const Case& k : cases) {
         auto* boite = new TQxSkinCheckBox(k.parent);

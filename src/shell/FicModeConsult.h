@@ -8,6 +8,7 @@
 #include <string>
 
 class QLabel;
+class QSize;
 class TQxCustomCBRB;
 class TQxSkinCheckBox;
 class TQxSkinCheckBoxGroupBox;
@@ -44,6 +45,8 @@ public:
     TQxSkinCheckBox* CheckModifImpression = nullptr;
     QLabel* Label1ModeProvisoire = nullptr;
 
+    // Under a main window narrower than 1024 and lower than 768 pixels the window is laid out smaller.
+    static bool DispositionReduite(const QSize& principale);
     // The right a functionality tag edits (mode 2 adds 100).
     static bool DroitsConsultation::*DroitDuTag(int32_t tag);
 
@@ -68,7 +71,7 @@ protected:
 
 private:
     static size_t Index(int mode) { return mode == 2 ? 1 : 0; }
-    void ConstruireMode(int mode);
+    void ConstruireMode(int mode, int largeurGroupe, int largeurBouton);
     void FixerActif(int mode, bool actif);
     void FixerComplet(int mode, bool complet);
     void FermerConfirmation(int mode);
