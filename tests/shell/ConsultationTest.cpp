@@ -152,6 +152,14 @@ TEST_F(ConsultationTest, RightsGoBackToTheirStartValuesWhenTheMainBaseIsReleased
     EXPECT_FALSE(ModeConsultation());
     EXPECT_EQ(cadre::CrochetsDuCadreTables().ModeConsultation(), ModesProgramme::Normal);
     EXPECT_EQ(DroitsConsultationCourants(), DroitsConsultationDeDepart());
+
+    // A main base closed before anything was loaded ends them too.
+    EntrerModeConsultation();
+    AppliquerDroitsDuMode(1);
+    ASSERT_FALSE(EntreeFichierBase(0).Charge());
+    FermerBase();
+    EXPECT_FALSE(ModeConsultation());
+    EXPECT_EQ(DroitsConsultationCourants(), DroitsConsultationDeDepart());
 }
 
 // The rights are stored as the 24 bytes of their record: each right in its own byte, the weeks as
@@ -290,7 +298,17 @@ TEST_F(ConsultationOuvertureTest, ReadOnlyBasesOpenInConsultationWithTheirOwnRig
     const QString consultation = QString::fromStdString(TraduireCle("EcranPriVersionConsultation"));
     ASSERT_TRUE(ModesOfferts());
 
-    bool ouverte = false;
+    // Closing the password window abandons the opening.
+    bool ouverte = true;
+    messages.Repondre({ResultatMessage::Oui});
+    EXPECT_EQ(RepondreAuxModales([&] { ouverte = OuvrirBase(protegee, false); },
+                                 [](QWidget& modale) { modale.close(); }),
+              1);
+    EXPECT_FALSE(ouverte);
+    EXPECT_FALSE(EntreeFichierBase(0).Charge());
+    EXPECT_FALSE(ModeConsultation());
+    EXPECT_EQ(DroitsConsultationCourants(), DroitsConsultationDeDepart());
+
     messages.Repondre({ResultatMessage::Oui});
     EXPECT_EQ(Ouvrir(protegee, QStringLiteral("secret"), ouverte), 1);
     ASSERT_TRUE(ouverte) << ::testing::PrintToString(messages.Textes());
