@@ -470,9 +470,6 @@ void TFicheMenus::PasseInactivite()
     if (const auto& etat = CrochetsDeLaFicheMenus().AppliquerEtatMenus)
         etat(ouverte);
     GriserCommandesIndisponibles();
-    // The consultation modes are defined only outside consultation.
-    if (TQxMenuItem* element = Element("CmdModeConsult"))
-        element->setVisible(!ModeConsultation());
     // 4.
     if (ouverte) {
         if (FTriDemande && CrochetsDeLaFicheMenus().TrierListes)
