@@ -4,6 +4,8 @@
 #include "model/calendar/HorairesCreneaux.h"
 #include "model/records/Calendriers.h"
 #include "model/records/JoursOuvres.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/RelationsRessourceEleve.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 
@@ -15,6 +17,32 @@ CrochetsGrilleZoom& CrochetsDeGrilleZoom()
 {
     static CrochetsGrilleZoom crochets;
     return crochets;
+}
+
+CrochetsPlacementGrille& CrochetsDePlacementGrille()
+{
+    static CrochetsPlacementGrille crochets;
+    return crochets;
+}
+
+namespace {
+
+TColor SelonAccessibilite(TColor sans, TColor avec)
+{
+    const auto& option = CrochetsDeGrilleZoom().AccessibiliteCouleur;
+    return option && option() ? avec : sans;
+}
+
+} // namespace
+
+TColor CouleurCaseRougeFoncee() { return SelonAccessibilite(0x2E31A7, 0x000099); }
+TColor CouleurCaseAmbre() { return SelonAccessibilite(0x00A6DD, 0x00CCFF); }
+TColor CouleurCaseVerteFoncee() { return SelonAccessibilite(0x305A2E, 0x00CC00); }
+TColor CouleurCaseOrange() { return SelonAccessibilite(0x00BFFF, 0x00CCFF); }
+
+TColor CouleurBoiteComptes(uint32_t nombre)
+{
+    return nombre <= 1 ? 0x6666CC : nombre == 2 ? 0x2E31A7 : 0x000066;
 }
 
 // ---- Configuration
@@ -521,6 +549,55 @@ void TCustomGrilleZoom::FixerColonnesSuiventDefilement(bool valeur)
             j->FixerActif(true);
 }
 
+void TCustomGrilleZoom::FixerCoursSelectionnes(std::vector<uint32_t> cours)
+{
+    std::sort(cours.begin(), cours.end());
+    cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
+    FCoursSelectionnes = std::move(cours);
+    update();
+}
+
+void TCustomGrilleZoom::OccupationAB(uint8_t typeGrille, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                                     std::vector<uint32_t>& a, std::vector<uint32_t>& b)
+{
+    a.clear();
+    b.clear();
+    const auto& occupation = CrochetsDePlacementGrille().OccupationAnnuelle;
+    if (!occupation || ressource == 0)
+        return;
+    // A student column shows the courses of the student's class.
+    uint8_t genre = TypeGrilleVersGenre(typeGrille);
+    if (typeGrille == TypeGrille::Eleve) {
+        genre = GenreRessource::Classe;
+        ressource = ClasseDeEleve(ressource);
+    } else if (typeGrille == TypeGrille::Professeur) {
+        genre = GenreRessource::Professeur;
+    } else if (genre == 0) {
+        return;
+    }
+    if (ressource != 0)
+        occupation(genre, ressource, semaines, a, b);
+}
+
+const TCustomGrilleZoom::TOccupationColonne& TCustomGrilleZoom::OccupationDeColonne(int32_t indice)
+{
+    static const TOccupationColonne vide;
+    if (indice < 0 || indice >= NombreJournees())
+        return vide;
+    if (FOccupationsPeinture.size() < FJournees.size())
+        FOccupationsPeinture.resize(FJournees.size());
+    TOccupationColonne& o = FOccupationsPeinture[static_cast<size_t>(indice)];
+    if (!o.Faite) {
+        const TVokJourneeRessource& j = *FJournees[static_cast<size_t>(indice)];
+        const TypeDomaineHebdomadaire actives = SemainesParDefautGrilles();
+        OccupationAB(j.Type(), j.Ressource(), actives, o.A, o.B);
+        o.RencontreA = !(actives & InfosBase().SemainesQ1).EstVide();
+        o.RencontreB = !(actives & InfosBase().SemainesQ2).EstVide();
+        o.Faite = true;
+    }
+    return o;
+}
+
 void TCustomGrilleZoom::MasquerSelection()
 {
     if (FBlocSelection != nullptr && FBlocSelection->EstVisible())
@@ -563,6 +640,8 @@ void TCustomGrilleZoom::DoPrePaint(QPainter& peintre)
     // The lines take the skin's colour when the skin is applied: setting it here would repaint inside
     // the paint.
     TQxCustomGrille::DoPrePaint(peintre);
+    // The occupancy is read again at each paint, once per column.
+    FOccupationsPeinture.clear();
     if (!FColonnesSuiventDefilement)
         return;
     const bool jours = Orientation() != 1;
@@ -621,6 +700,9 @@ TGrilleZoom::TGrilleZoom(QWidget* parent) : TCustomGrilleZoom(parent)
 {
     SurRequeteSeparateurGrille = [this](QObject*, TDirectionStyle, TCoordonneeGrille cellule) {
         return StyleLigneGrilleHoraire(*this, cellule);
+    };
+    OnDrawCell = [this](QObject*, QPainter& peintre, int32_t colonne, int32_t ligne, const QRect& rect) {
+        DessinerCellule(peintre, colonne, ligne, rect);
     };
 }
 
@@ -704,6 +786,12 @@ std::vector<TCustomGrilleZoom*> GrillesOuvertes()
     return r;
 }
 
+bool GrilleOuverteDeGenre(uint8_t genre)
+{
+    return std::any_of(Inscrites().begin(), Inscrites().end(),
+                       [genre](const TGrilleInscrite& g) { return g.Genre == genre; });
+}
+
 void MettreAJourListeCoursDansLesGrilles(const std::vector<uint32_t>& cours, bool place)
 {
     PourChaqueGrille(
@@ -743,4 +831,5 @@ void RecalculerToutesLesGrilles()
 void InscrireGrilleZoom()
 {
     VOK_INSCRIRE_CROCHETS(CrochetsDeGrilleZoom);
+    VOK_INSCRIRE_CROCHETS(CrochetsDePlacementGrille);
 }

@@ -7,6 +7,7 @@
 
 #include "framework/base/Crochets.h"
 #include "grid/Blocs.h"
+#include "placement/TypesDiagnostics.h"
 
 #include <cstdint>
 #include <functional>
@@ -51,9 +52,80 @@ struct CrochetsGrilleZoom {
     VOK_ATTEND(ApresMiseAJourVolets, "grid/ui/", "la fenêtre de grille");
     std::function<void()> ApresMiseAJourPlanning;
     VOK_ATTEND(ApresMiseAJourPlanning, "grid/ui/", "le planning d'occupation");
+    // The colour-accessibility option of the application (darker state colours).
+    std::function<bool()> AccessibiliteCouleur;
+    VOK_A_CABLER(AccessibiliteCouleur, "l'application (option d'accessibilité des couleurs)");
 };
-VOK_CROCHETS(CrochetsGrilleZoom, GenreCourant, RessourceCourante, ApresMiseAJourVolets, ApresMiseAJourPlanning);
+VOK_CROCHETS(CrochetsGrilleZoom, GenreCourant, RessourceCourante, ApresMiseAJourVolets, ApresMiseAJourPlanning,
+             AccessibiliteCouleur);
 CrochetsGrilleZoom& CrochetsDeGrilleZoom();
+
+// An occupancy cell of the placement: a value in the low 24 bits (several different courses:
+// ValeurCaseMultiple), flags in bits 24 to 30; the grid colours a place from the flags 30, 29 and 28.
+constexpr uint32_t ValeurCaseMultiple = 0xFFFFFF;
+constexpr uint32_t MasqueFlagsCase = 0x7F000000;
+constexpr uint32_t Flag28 = 1u << 28, Flag29 = 1u << 29, Flag30 = 1u << 30;
+inline uint32_t ValeurCase(uint32_t cellule) { return cellule & ValeurCaseMultiple; }
+inline uint32_t FlagsCase(uint32_t cellule) { return cellule & MasqueFlagsCase; }
+
+// The kinds that forbid a place to the selected course, and those that only weigh against it.
+constexpr TypeDiagnostics DiagnosticsBloquants = TypeDiagnostics::DeA(37, 41) | TypeDiagnostics::DeA(47, 49) |
+                                                 TypeDiagnostics::DeA(51, 52) |
+                                                 TypeDiagnostics{TypeDiagnostic(44), TypeDiagnostic(55),
+                                                                 TypeDiagnostic(61)};
+constexpr TypeDiagnostics DiagnosticsGenants = TypeDiagnostics::DeA(3, 19) | TypeDiagnostics::DeA(21, 36) |
+                                               TypeDiagnostics::DeA(42, 43) | TypeDiagnostics{TypeDiagnostic(54)};
+
+// The two pairs of counters the counts mode shows at a place, from the selected courses' context.
+struct TCompteursPlace {
+    uint32_t N1 = 0, N2 = 0;
+    uint32_t E1 = 0, E2 = 0;
+    // Both halves of the fortnight are counted together.
+    bool Fusionnes = false;
+};
+
+// What the timetable grid reads of the placement. The UI start-up installs a thin adapter over the
+// placement units once they are all there; until then the grid shows no occupancy nor diagnostic colour.
+struct CrochetsPlacementGrille {
+    // The week-A and week-B rows of a resource's annual occupancy over the weeks, one cell per place of the
+    // week (genre 0 to 4).
+    std::function<void(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                       std::vector<uint32_t>& a, std::vector<uint32_t>& b)>
+        OccupationAnnuelle;
+    VOK_ATTEND(OccupationAnnuelle, "placement/WinDispo", "le placement (occupation annuelle)");
+    // The or of a resource's per-week occupancy flags at a place over the weeks (bits 24 to 30).
+    std::function<uint32_t(uint8_t genre, uint32_t ressource, uint32_t place, const TypeDomaineHebdomadaire& semaines)>
+        FlagsOccupationRessource;
+    VOK_ATTEND(FlagsOccupationRessource, "placement/WinDispo", "le placement (occupation annuelle)");
+    // The diagnostic kinds of a place over the weeks in the store of the current evaluation, and in the
+    // replacements' store.
+    std::function<TypeDiagnostics(uint32_t place, const TypeDomaineHebdomadaire& semaines)> DiagnosticsALaPlace;
+    VOK_ATTEND(DiagnosticsALaPlace, "placement/WinCalcu", "le placement (évaluation du cours courant)");
+    std::function<TypeDiagnostics(uint32_t place, const TypeDomaineHebdomadaire& semaines)>
+        DiagnosticsRemplacementALaPlace;
+    VOK_ATTEND(DiagnosticsRemplacementALaPlace, "absences/", "les absences et remplacements");
+    // The evaluation recorded weeks of the set at the place.
+    std::function<bool(const TypeDomaineHebdomadaire& semaines, uint32_t place)> SemainesEnregistrees;
+    VOK_ATTEND(SemainesEnregistrees, "placement/WinCalcu", "le placement (évaluation du cours courant)");
+    // The counters of the selected courses at a place.
+    std::function<TCompteursPlace(uint32_t place)> CompteursPlace;
+    VOK_ATTEND(CompteursPlace, "placement/WinCalcu", "le placement (compteurs du contexte de cours)");
+    // The day of the place in the week is a public holiday for the class absences grid.
+    std::function<bool(uint32_t place, int32_t semaine)> PlaceEstJourFerie;
+    VOK_ATTEND(PlaceEstJourFerie, "absences/", "les absences et remplacements");
+};
+VOK_CROCHETS(CrochetsPlacementGrille, OccupationAnnuelle, FlagsOccupationRessource, DiagnosticsALaPlace,
+             DiagnosticsRemplacementALaPlace, SemainesEnregistrees, CompteursPlace, PlaceEstJourFerie);
+CrochetsPlacementGrille& CrochetsDePlacementGrille();
+
+// The state colours the cells take, darker with the colour-accessibility option.
+TColor CouleurCaseRougeFoncee();
+TColor CouleurCaseAmbre();
+TColor CouleurCaseVerteFoncee();
+TColor CouleurCaseOrange();
+// The colours of the counts mode's boxes, by count (1, 2, 3 and more).
+TColor CouleurBoiteComptes(uint32_t nombre);
+constexpr TColor CouleurPlaceGenante = 0xFFFF80;
 
 // Where the pointer stands on a timetable grid.
 struct TPositionGrilleZoom {
@@ -156,6 +228,11 @@ public:
     void FixerColonnesSuiventDefilement(bool valeur);
     bool PlacementAltClic = false;
 
+    // The selected courses (sorted), which the selection protocol sets; the cells show where the course
+    // may go while exactly one is selected and the selection block shows.
+    void FixerCoursSelectionnes(std::vector<uint32_t> cours);
+    const std::vector<uint32_t>& CoursSelectionnes() const { return FCoursSelectionnes; }
+
     // Hides the selection block when it shows.
     virtual void MasquerSelection();
     TBloc* BlocSelection() const { return FBlocSelection.get(); }
@@ -179,13 +256,9 @@ public:
     int32_t IndiceJournee(const TObject* journee) const override;
     TBloc* BlocSelectionne() const override { return FBlocSelection.get(); }
     TBloc* BlocMeilleurePlace() const override { return nullptr; }
-    // No occupancy until the placement reaches the grid.
-    void OccupationAB(uint8_t, uint32_t, const TypeDomaineHebdomadaire&, std::vector<uint32_t>& a,
-                      std::vector<uint32_t>& b) override
-    {
-        a.clear();
-        b.clear();
-    }
+    // Empty rows while the placement does not reach the grid.
+    void OccupationAB(uint8_t typeGrille, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                      std::vector<uint32_t>& a, std::vector<uint32_t>& b) override;
     void RedessinerJournee(const TObject* journee) override;
     void SelectionCachee() override {}
     void SelectionMontree() override {}
@@ -196,6 +269,14 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+
+    // The annual occupancy of a column's resource over the active weeks, built once a paint.
+    struct TOccupationColonne {
+        bool Faite = false;
+        std::vector<uint32_t> A, B;
+        bool RencontreA = false, RencontreB = false;
+    };
+    const TOccupationColonne& OccupationDeColonne(int32_t indice);
 
 private:
     // The columns' direction: grid columns in orientation 2, rows in orientation 1.
@@ -214,15 +295,34 @@ private:
          FModeDiagnostic = false, FModeSemainesCours = false;
     uint32_t FPremierCoursPermutation = 0, FSecondCoursPermutation = 0;
     bool FEnDestruction = false;
+    std::vector<uint32_t> FCoursSelectionnes;
+    std::vector<TOccupationColonne> FOccupationsPeinture;
 };
 
-// The timetable grid the windows show: hour lines from the base.
+// The timetable grid the windows show: hour lines from the base, each cell drawn in the colours of what the
+// place means for its column's resource.
 class TGrilleZoom : public TCustomGrilleZoom {
     Q_OBJECT
 
 public:
     explicit TGrilleZoom(QWidget* parent = nullptr);
+
+    void DessinerCellule(QPainter& peintre, int32_t colonne, int32_t ligne, const QRect& rect);
+
+private:
+    // Where the selected course may go, over the place's halves (shrunk by the margin it takes).
+    void DessinerCoursSelectionne(QPainter& peintre, const TVokJourneeRessource& journee, uint32_t place, uint8_t demi,
+                                  QRect& r1, QRect& r2, bool b1, bool b2);
+    void DessinerComptes(QPainter& peintre, uint32_t place, const QRect& rect, const QRect& r1, const QRect& r2);
+    void DessinerNombresOccupation(QPainter& peintre, uint8_t demi, const QRect& r1, const QRect& r2, TColor c1,
+                                   TColor c2, uint32_t v1, uint32_t v2);
+    void DessinerTraits(QPainter& peintre, const TVokJourneeRessource& journee, int32_t sequence, const QRect& rect);
 };
+
+// The inner square of a rectangle, inset by a fifth of its smaller side (at least 1 pixel), filled white.
+void CarreBlanc(QPainter& peintre, const QRect& rect);
+// The pictures of one, two and three sheets of the counts mode, drawn at the rectangle's middle.
+void DessinerFichesEchec(QPainter& peintre, const QRect& rect, uint32_t nombre);
 
 // ---- The open timetable grids, which the rest of the program keeps in step with the data.
 // The kinds, in the order the routines reach them: the panes of the grid window (while it is the current
@@ -236,6 +336,8 @@ void InscrireGrilleOuverte(TCustomGrilleZoom* grille, uint8_t genre);
 void DesinscrireGrilleOuverte(TCustomGrilleZoom* grille);
 // The grids reached now, in order.
 std::vector<TCustomGrilleZoom*> GrillesOuvertes();
+// A grid of that kind is registered (the planning's while its display is entered).
+bool GrilleOuverteDeGenre(uint8_t genre);
 
 // In each open grid: the course's blocks hidden, the course added to (placed) or taken from its columns,
 // its blocks shown again.

@@ -5,6 +5,10 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
 namespace {
 
 // The program's layout flags in Qt's terms. Vertical placement only holds on a single line.
@@ -167,4 +171,86 @@ void HachurerRectangle(QPainter& peintre, const QRect& rect, int32_t pas, TColor
         peintre.setPen(stylo);
     }
     peintre.setRenderHint(QPainter::Antialiasing, anticrenelage);
+}
+
+namespace {
+
+// One colour's run of stripes; `plafond` and `retrait` fold a start past the colours' spread back.
+void HachurerUneCouleur(QPainter& peintre, const QRect& rect, int32_t periode, int32_t debut, int32_t ligne,
+                        int32_t colonne, TColor couleur)
+{
+    const int L = rect.left(), T = rect.top(), R = rect.left() + rect.width(), B = rect.top() + rect.height();
+    const int H = B - T, W = R - L;
+    // Odd rows and columns reach one pixel past their edges, so that the stripes meet over the grid lines.
+    const int o = ligne % 2 != 0 ? 1 : 0;
+    const int q = colonne % 2 != 0 ? 0 : o;
+    QPen stylo(QCouleur(couleur));
+    stylo.setWidth(1);
+    peintre.setPen(stylo);
+    for (int somme = debut; somme < H + W;) {
+        for (int i = 0; i < 2; ++i, ++somme) {
+            const QPoint de = somme <= H ? QPoint(L + o, T + somme - o) : QPoint(L + somme + T + o - B, B - o);
+            const QPoint a = somme <= W ? QPoint(L + somme + q, T - q) : QPoint(R + q, T + somme - W - q);
+            peintre.drawLine(de, a);
+        }
+        somme += periode - 2;
+    }
+}
+
+void HachurerCouleurs(QPainter& peintre, const QRect& rect, int32_t periode, int32_t oy, int32_t ox, int32_t base,
+                      int32_t ligne, int32_t colonne, std::initializer_list<TColor> couleurs, int32_t plafond,
+                      int32_t retrait)
+{
+    if (periode < 3 || rect.isEmpty())
+        return;
+    const bool anticrenelage = peintre.testRenderHint(QPainter::Antialiasing);
+    const QPen ancien = peintre.pen();
+    peintre.setRenderHint(QPainter::Antialiasing, false);
+    // The last colour given is drawn first.
+    std::vector<TColor> ordre(couleurs.begin(), couleurs.end());
+    std::reverse(ordre.begin(), ordre.end());
+    const int64_t phase = static_cast<int64_t>(ox) * colonne + static_cast<int64_t>(oy) * ligne;
+    for (size_t k = 1; k <= ordre.size(); ++k) {
+        const TColor couleur = ordre[k - 1];
+        if (couleur == CouleurGrilleGrise)
+            continue;
+        int64_t reste = (phase + 4 * static_cast<int64_t>(k) - 1) % periode;
+        if (reste < 0)
+            reste += periode;
+        int32_t debut = base + static_cast<int32_t>(reste);
+        if (debut >= plafond)
+            debut -= retrait;
+        HachurerUneCouleur(peintre, rect, periode, debut, ligne, colonne, couleur);
+    }
+    peintre.setPen(ancien);
+    peintre.setRenderHint(QPainter::Antialiasing, anticrenelage);
+}
+
+} // namespace
+
+void HachurerRectangle3Couleurs(QPainter& peintre, const QRect& rect, int32_t periode, int32_t oy, int32_t ox,
+                                int32_t base, int32_t ligne, int32_t colonne, TColor c1, TColor c2, TColor c3)
+{
+    HachurerCouleurs(peintre, rect, periode, oy, ox, base, ligne, colonne, {c1, c2, c3}, 13, 12);
+}
+
+void HachurerRectangle4Couleurs(QPainter& peintre, const QRect& rect, int32_t periode, int32_t oy, int32_t ox,
+                                int32_t base, int32_t ligne, int32_t colonne, TColor c1, TColor c2, TColor c3,
+                                TColor c4)
+{
+    HachurerCouleurs(peintre, rect, periode, oy, ox, base, ligne, colonne, {c1, c2, c3, c4}, 17, 16);
+}
+
+void HachurerRectangle5Couleurs(QPainter& peintre, const QRect& rect, int32_t periode, int32_t oy, int32_t ox,
+                                int32_t base, int32_t ligne, int32_t colonne, TColor c1, TColor c2, TColor c3,
+                                TColor c4, TColor c5)
+{
+    HachurerCouleurs(peintre, rect, periode, oy, ox, base, ligne, colonne, {c1, c2, c3, c4, c5}, 21, 20);
+}
+
+int32_t DecalageHachures(int32_t periode, int32_t taille)
+{
+    if (periode <= 0 || taille <= 0)
+        return 0;
+    return (periode - taille % periode) % periode;
 }

@@ -61,3 +61,22 @@ bool TexteTientDansRectangle(QPainter& peintre, const QRect& rect, const QString
 // switches between the two colours after each line and starts in the colour it has (callers set it first).
 // A step below 1 draws nothing.
 void HachurerRectangle(QPainter& peintre, const QRect& rect, int32_t pas, TColor premiere, TColor seconde);
+
+// The grey that timetable-like grids take for "no colour".
+constexpr TColor CouleurGrilleGrise = 0x808080;
+
+// Striped fills of the timetable-like grids: 45-degree stripes two pixels thick, rising from the lower left,
+// one run per colour every `periode` pixels; the last colour given is drawn first and colours equal to
+// CouleurGrilleGrise are skipped. Colour k (from 1, in the order drawn) starts at
+// base + (ox × colonne + oy × ligne + 4k − 1) mod periode, so that offsets of (−cell size) mod periode keep
+// the stripes continuous from one cell to the next. A period below 3 draws nothing.
+void HachurerRectangle3Couleurs(QPainter& peintre, const QRect& rect, int32_t periode, int32_t oy, int32_t ox,
+                                int32_t base, int32_t ligne, int32_t colonne, TColor c1, TColor c2, TColor c3);
+void HachurerRectangle4Couleurs(QPainter& peintre, const QRect& rect, int32_t periode, int32_t oy, int32_t ox,
+                                int32_t base, int32_t ligne, int32_t colonne, TColor c1, TColor c2, TColor c3,
+                                TColor c4);
+void HachurerRectangle5Couleurs(QPainter& peintre, const QRect& rect, int32_t periode, int32_t oy, int32_t ox,
+                                int32_t base, int32_t ligne, int32_t colonne, TColor c1, TColor c2, TColor c3,
+                                TColor c4, TColor c5);
+// The offset that carries the stripes' phase over a cell of that size (0 for an empty size).
+int32_t DecalageHachures(int32_t periode, int32_t taille);
