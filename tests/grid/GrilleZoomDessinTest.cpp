@@ -2,6 +2,7 @@
 #include "controls/gfx/DessinCellule.h"
 #include "grid/GrilleZoom.h"
 #include "grid/JourneeRessource.h"
+#include "settings/DemiPension.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 #include "support/EcolePlacement.h"
@@ -222,6 +223,175 @@ TEST_F(GrilleZoomDessinTest, StripeOffsetsNeverDivideByZero)
                                    std::pair{12, 0}, std::pair{13, 11}, std::pair{60, 0}, std::pair{20, 4}})
         EXPECT_EQ(DecalageHachures(12, taille), attendu) << taille;
     EXPECT_EQ(DecalageHachures(0, 5), 0);
+}
+
+// A selected course (c3: the second teacher, the first class and the group, not placed) shown by the
+// selection block in the timetable window, over the second teacher's columns.
+class CoursSelectionneTest : public GrilleZoomDessinTest {
+protected:
+    void Selectionner(uint32_t cours)
+    {
+        TBloc* bloc = grille->BlocSelection();
+        bloc->FixerJournee(grille->Journee(4));
+        bloc->AjouterCours(cours);
+        bloc->Montrer(true);
+        ASSERT_TRUE(bloc->EstVisible());
+        grille->FixerCoursSelectionnes({cours});
+    }
+    TInstallationCrochet<std::function<uint8_t()>> affichage{
+        CrochetsDesBlocsGrille().AffichageCourant, [] { return AffichageGrille::GrilleEmploiDuTemps; }};
+};
+
+TEST_F(CoursSelectionneTest, PlacesShowWhereTheCourseMayGo)
+{
+    FauxPlacement placement;
+    const uint32_t mardi = 8;
+    const TypeDiagnostics genant{TypeDiagnostic(5)}, bloquant{TypeDiagnostic(37)};
+    placement.Diagnostics = {{mardi + 1, genant}, {mardi + 2, bloquant | genant}};
+    placement.Remplacement = {{mardi + 5, genant}};
+    placement.A = {{mardi + 6, Flag30 | 1}};
+    placement.SansSemainesEnregistrees = {mardi + 7};
+    Creer();
+    grille->FixerRessourceGrille(prof2);
+    grille->FixerRessourceJournee(3, prof1);
+    Selectionner(c3);
+    const QImage image = Image("grille-zoom-cours-selectionne");
+    const TColor gris = grille->GrilleColor();
+    auto bord = [&](int32_t ligne) { const QRect c = Cellule(1, ligne); return Couleur(image, c.topLeft() + QPoint(1, 2)); };
+    struct Cas {
+        const char* quoi;
+        int32_t ligne;
+        TColor gauche, droite;
+    };
+    for (const Cas& c : {Cas{"seulement gênante", 1, CouleurPlaceGenante, CouleurPlaceGenante},
+                         Cas{"bloquante", 2, gris, gris}, Cas{"libre", 3, clWhite, clWhite},
+                         Cas{"occupée en semaine A", 6, 0x2E31A7, clWhite}}) {
+        SCOPED_TRACE(c.quoi);
+        EXPECT_EQ(Hex(Couleur(image, Milieu(1, c.ligne, 0))), Hex(c.gauche));
+        EXPECT_EQ(Hex(Couleur(image, Milieu(1, c.ligne, 1))), Hex(c.droite));
+    }
+    // The border keeps the place's own colour.
+    EXPECT_EQ(Hex(bord(1)), Hex(gris));
+    EXPECT_EQ(Hex(bord(6)), Hex(0x2E31A7));
+    // A hindrance of the replacements: light, with a white square in the middle.
+    const QRect c5 = Cellule(1, 5);
+    EXPECT_EQ(Hex(Couleur(image, c5.center())), Hex(clWhite));
+    EXPECT_EQ(Hex(Couleur(image, QPoint(c5.center().x(), c5.top() + 4))), Hex(CouleurPlaceGenante));
+    // A place the evaluation did not reach shows a smaller mark.
+    const QRect c7 = Cellule(1, 7);
+    EXPECT_EQ(Hex(Couleur(image, QPoint(c7.left() + 5, c7.center().y()))), Hex(gris));
+    EXPECT_EQ(Hex(Couleur(image, Milieu(1, 7, 0))), Hex(clWhite));
+    // Thursday shows the first teacher, who has no part in the course.
+    EXPECT_EQ(Hex(Couleur(image, Milieu(3, 3, 0))), Hex(gris));
+}
+
+TEST_F(CoursSelectionneTest, NothingIsOverlaidWithoutASingleCourseShown)
+{
+    FauxPlacement placement;
+    Creer();
+    grille->FixerRessourceGrille(prof2);
+    Selectionner(c3);
+    grille->FixerCoursSelectionnes({c3, c4});
+    EXPECT_EQ(Hex(Couleur(Image("grille-zoom-deux-cours"), Milieu(1, 3, 0))), Hex(grille->GrilleColor()));
+    grille->FixerCoursSelectionnes({c3});
+    grille->BlocSelection()->Montrer(false);
+    EXPECT_EQ(Hex(Couleur(Image("grille-zoom-bloc-cache"), Milieu(1, 3, 0))), Hex(grille->GrilleColor()));
+}
+
+TEST_F(GrilleZoomDessinTest, CountsModeBoxes)
+{
+    FauxPlacement placement;
+    placement.Compteurs = {{1, {1, 2, 0, 0, false}}, {2, {1, 2, 0, 0, true}}, {3, {3, 3, 0, 0, false}},
+                           {5, {0, 0, 2, 0, false}}};
+    Creer();
+    grille->FixerModeDiagnostic(true);
+    grille->FixerModeComptes(true);
+    grille->FixerCoursSelectionnes({c3});
+    const QImage image = Image("grille-zoom-comptes");
+    // Away from the numbers, written on the left of each half.
+    auto fond = [&](int32_t ligne, int demi) {
+        const QRect c = Cellule(0, ligne);
+        return Hex(Couleur(image, QPoint(c.left() + demi * c.width() / 2 + c.width() / 2 - 4, c.top() + 3)));
+    };
+    EXPECT_EQ(fond(1, 0), Hex(0x6666CC));
+    EXPECT_EQ(fond(1, 1), Hex(0x2E31A7));
+    // Merged halves: only the first box, the greater count, over the whole cell.
+    EXPECT_EQ(fond(2, 0), Hex(0x2E31A7));
+    EXPECT_EQ(fond(2, 1), Hex(0x2E31A7));
+    EXPECT_EQ(fond(3, 0), Hex(0x000066));
+    EXPECT_EQ(fond(3, 1), Hex(0x000066));
+    EXPECT_EQ(fond(4, 0), Hex(grille->GrilleColor()));
+    // Failing courses: the sheets' picture at the right end of the first half.
+    const QRect c = Cellule(0, 5);
+    EXPECT_FALSE(EtendueEncre(image, QColor(0x80, 0x80, 0x80),
+                              QRect(c.left() + c.width() / 2 - 20, c.top() + 1, 16, c.height() - 2))
+                     .isEmpty());
+    // Without the diagnostic mode nothing is counted.
+    grille->FixerModeComptes(false);
+    EXPECT_EQ(Hex(Couleur(Image("grille-zoom-sans-comptes"), Milieu(0, 3))), Hex(grille->GrilleColor()));
+}
+
+TEST_F(GrilleZoomDessinTest, OccupationNumbersAndTheirFont)
+{
+    FauxPlacement placement;
+    std::map<int32_t, int> hauteurs;
+    for (int32_t pas : {2, 4, 6}) {
+        SCOPED_TRACE(std::to_string(pas) + " pas");
+        TypeInfosBase& infos = InfosBase();
+        infos.NombrePlacesParHeure = pas;
+        CalculerDimensionsGrille(infos);
+        infos.MiJournee.DebutMiJournee = infos.MiJournee.DebutApresMidi = static_cast<uint32_t>(infos.NombrePlacesParJour);
+        LibererHoraires();
+        AllouerHoraires();
+        for (int32_t p = 0; p < infos.NombrePlacesParJour; ++p)
+            FixerValeurHoraire(GenreHoraireDebut, p, -1, (8.0 + p * 0.25) / 24);
+        placement.A = {{1, 8}};
+        placement.B = {{1, 8}};
+        grille.reset();
+        grille = std::make_unique<TGrilleZoom>();
+        DimensionnerGrille(*grille, grille->ColCount(), grille->RowCount(), 60, 24);
+        grille->FixerTypeGrille(TypeGrille::Professeur);
+        grille->FixerRessourceGrille(prof1);
+        grille->FixerModeOccupation(true);
+        placement.OccupationsLues = 0;
+        const QImage image = Image("grille-zoom-occupation-" + std::to_string(pas));
+        // The annual occupancy is read once a column for the whole paint.
+        EXPECT_EQ(placement.OccupationsLues, 5);
+        const QRect c = Cellule(0, 1);
+        const QRect encre = EtendueEncre(image, QColor(0x80, 0x80, 0x80), c.adjusted(2, 2, -2, -2));
+        ASSERT_FALSE(encre.isEmpty());
+        hauteurs[pas] = encre.height();
+        // Free places show no number.
+        EXPECT_TRUE(EtendueEncre(image, QColor(0x80, 0x80, 0x80), Cellule(0, 2).adjusted(2, 2, -2, -2)).isEmpty());
+    }
+    // Arial 6 with six steps a sequence, 8 with four, the grid's own font of 8 otherwise.
+    EXPECT_LT(hauteurs[6], hauteurs[4]);
+    EXPECT_EQ(hauteurs[4], hauteurs[2]);
+}
+
+TEST_F(GrilleZoomDessinTest, BreaksDaySeparatorsAndMidDayLines)
+{
+    TypeInfosBase& infos = InfosBase();
+    infos.RecreationMatin = true;
+    infos.PlaceRecreationMatin = 2;
+    Creer();
+    QImage image = Image("grille-zoom-traits");
+    const int x = Milieu(0, 0).x();
+    // The break: yellow below place 1 and above place 2.
+    EXPECT_EQ(Hex(Pixel(image, x, Cellule(0, 2).top() + 1)), Hex(clYellow));
+    EXPECT_EQ(Hex(Pixel(image, x, Cellule(0, 2).top() - 2)), Hex(clYellow));
+    EXPECT_EQ(Hex(Pixel(image, x, Cellule(0, 3).top() + 1)), Hex(grille->GrilleColor()));
+    // Lunch from place 4, the afternoon from place 5.
+    EXPECT_EQ(Hex(Pixel(image, x, Cellule(0, 4).top() + 2)), Hex(CouleurTraitMiJournee()));
+    EXPECT_EQ(Hex(Pixel(image, x, Cellule(0, 5).top() - 2)), Hex(CouleurTraitMiJournee()));
+    EXPECT_EQ(Hex(Pixel(image, x, Cellule(0, 6).top() + 2)), Hex(grille->GrilleColor()));
+
+    // Columns of two days: a separator above the second day's first place.
+    DimensionnerGrille(*grille, grille->ColCount(), 16, L, 12);
+    grille->FixerTypeGrille(TypeGrille::Professeur);
+    image = Image("grille-zoom-separateur-jours");
+    EXPECT_EQ(Hex(Pixel(image, x, Cellule(0, 8).top() - 4)), Hex(clAqua));
+    EXPECT_NE(Hex(Pixel(image, x, Cellule(0, 7).top() - 4)), Hex(clAqua));
 }
 
 // The striped fills on a white image: which colour lies on which anti-diagonal x + y.
