@@ -165,6 +165,10 @@ public:
     uint8_t SemaineDepart = 3, SemaineCible = 3;
     // The number of courses its buttons stand for.
     uint32_t NombreCoursBoutons = 0;
+    // The block holds a selected course.
+    bool Marque = false;
+    // The weeks its courses are shown for: 1 the grid's, 0 weeks outside them (the course-weeks mode).
+    uint8_t ValeurSemaines = 1;
     // The cell it was last shown on.
     TCoordonneeGrille CelluleCourante;
 

@@ -5,6 +5,7 @@
 #include "model/records/Calendriers.h"
 #include "model/records/JoursOuvres.h"
 #include "model/records/ParcoursRessources.h"
+#include "model/records/ParticipationRessource.h"
 #include "model/records/RelationsRessourceEleve.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
@@ -414,6 +415,80 @@ TBloc* TCustomGrilleZoom::BlocDuCours(uint32_t cours) const
             if (TBloc* bloc = j->Bloc(b); bloc != nullptr && bloc->IndiceCours(cours) > 0)
                 return bloc;
     return nullptr;
+}
+
+namespace {
+
+// Each block of the grid holding one of the courses.
+template <class Action>
+void PourBlocsDesCours(const std::vector<std::unique_ptr<TVokJourneeRessource>>& journees,
+                       const std::vector<uint32_t>& cours, Action action)
+{
+    for (const auto& j : journees)
+        for (int32_t b = 1; b <= j->NombreBlocs(); ++b) {
+            TBloc* bloc = j->Bloc(b);
+            if (bloc == nullptr)
+                continue;
+            for (uint32_t c : cours)
+                if (bloc->IndiceCours(c) > 0) {
+                    action(*bloc);
+                    break;
+                }
+        }
+}
+
+} // namespace
+
+void TCustomGrilleZoom::MarquerBlocsCours(const std::vector<uint32_t>& cours)
+{
+    PourBlocsDesCours(FJournees, cours, [](TBloc& bloc) {
+        if (TBlocShape* forme = bloc.Forme()) {
+            forme->Marque = true;
+            forme->update();
+        }
+    });
+}
+
+void TCustomGrilleZoom::RafraichirBlocsCours(const std::vector<uint32_t>& cours)
+{
+    PourBlocsDesCours(FJournees, cours, [this](TBloc& bloc) {
+        TBlocShape* forme = bloc.Forme();
+        if (forme == nullptr)
+            return;
+        bool marque = false;
+        for (uint32_t c : FCoursSelectionnes)
+            marque = marque || bloc.IndiceCours(c) > 0;
+        forme->Marque = marque;
+        forme->update();
+    });
+}
+
+void TCustomGrilleZoom::ChangerSemainesBlocsCours(uint32_t cours, uint8_t valeur)
+{
+    PourBlocsDesCours(FJournees, {cours}, [valeur](TBloc& bloc) {
+        if (TBlocShape* forme = bloc.Forme(); forme != nullptr && forme->ValeurSemaines != valeur) {
+            forme->ValeurSemaines = valeur;
+            forme->update();
+        }
+    });
+}
+
+void TCustomGrilleZoom::InvaliderCoursDansJournees(uint32_t cours)
+{
+    DrapeauxParcours lies;
+    lies.parent = lies.contenus = lies.contenants = true;
+    for (const auto& j : FJournees) {
+        uint8_t genre = TypeGrilleVersGenre(j->Type());
+        uint32_t ressource = j->Ressource();
+        if (j->Type() == TypeGrille::Eleve) {
+            genre = GenreRessource::Classe;
+            ressource = ClasseDeEleve(ressource);
+        } else if (j->Type() != TypeGrille::Professeur && genre == 0) {
+            continue;
+        }
+        if (ressource != 0 && RessourceParticipeAuCours(genre, ressource, cours, lies, j->Semaines()))
+            RedessinerJournee(j.get());
+    }
 }
 
 bool TCustomGrilleZoom::PositionSousSouris(QPoint ecran, TPositionGrilleZoom& position) const
@@ -826,6 +901,37 @@ void RecalculerToutesLesGrilles()
                 if (i.Grille == &g && i.Genre == genre)
                     g.RecalculerJournees();
     });
+}
+
+void MarquerCoursDansLesGrilles(const std::vector<uint32_t>& cours)
+{
+    const CrochetsPlacementGrille& placement = CrochetsDePlacementGrille();
+    PourChaqueGrille([&](TCustomGrilleZoom& g) {
+        if (g.TypeContexte() == NatureGrille::AbsencesClasse && placement.ElargirCoursAbsences) {
+            std::vector<uint32_t> elargie = cours;
+            placement.ElargirCoursAbsences(elargie);
+            g.RafraichirBlocsCours(elargie);
+        } else {
+            g.RafraichirBlocsCours(cours);
+        }
+    });
+    if (placement.ActualiserFenetreCoursNonPlaces)
+        placement.ActualiserFenetreCoursNonPlaces();
+}
+
+void ChangerSemainesListeCoursDansLesGrilles(const std::vector<uint32_t>& cours, uint8_t valeur)
+{
+    if (AffichageGrilleCourant() != AffichageGrille::GrilleEmploiDuTemps)
+        return;
+    for (const TGrilleInscrite& g : std::vector<TGrilleInscrite>(Inscrites()))
+        if (g.Genre == GrilleOuverte::Volet)
+            for (uint32_t c : cours)
+                g.Grille->ChangerSemainesBlocsCours(c, valeur);
+}
+
+void ChangerSemainesCoursDansLesGrilles(uint32_t cours, uint8_t valeur)
+{
+    ChangerSemainesListeCoursDansLesGrilles({cours}, valeur);
 }
 
 void InscrireGrilleZoom()

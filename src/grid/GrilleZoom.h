@@ -107,6 +107,12 @@ struct CrochetsPlacementGrille {
     // The evaluation recorded weeks of the set at the place.
     std::function<bool(const TypeDomaineHebdomadaire& semaines, uint32_t place)> SemainesEnregistrees;
     VOK_ATTEND(SemainesEnregistrees, "placement/WinCalcu", "le placement (évaluation du cours courant)");
+    // The unplaced-courses window follows the marks of the courses.
+    std::function<void()> ActualiserFenetreCoursNonPlaces;
+    VOK_ATTEND(ActualiserFenetreCoursNonPlaces, "placement/ui/", "la fenêtre des cours non placés");
+    // The class absences grid marks the courses related to a course too (its replacements).
+    std::function<void(std::vector<uint32_t>& cours)> ElargirCoursAbsences;
+    VOK_ATTEND(ElargirCoursAbsences, "absences/", "les absences et remplacements");
     // The counters of the selected courses at a place.
     std::function<TCompteursPlace(uint32_t place)> CompteursPlace;
     VOK_ATTEND(CompteursPlace, "placement/WinCalcu", "le placement (compteurs du contexte de cours)");
@@ -115,7 +121,8 @@ struct CrochetsPlacementGrille {
     VOK_ATTEND(PlaceEstJourFerie, "absences/", "les absences et remplacements");
 };
 VOK_CROCHETS(CrochetsPlacementGrille, OccupationAnnuelle, FlagsOccupationRessource, DiagnosticsALaPlace,
-             DiagnosticsRemplacementALaPlace, SemainesEnregistrees, CompteursPlace, PlaceEstJourFerie);
+             DiagnosticsRemplacementALaPlace, SemainesEnregistrees, ActualiserFenetreCoursNonPlaces,
+             ElargirCoursAbsences, CompteursPlace, PlaceEstJourFerie);
 CrochetsPlacementGrille& CrochetsDePlacementGrille();
 
 // The state colours the cells take, darker with the colour-accessibility option.
@@ -198,6 +205,12 @@ public:
     void MontrerBlocsCours(uint32_t cours, bool montrer);
     // The first block of the course, column by column; none when none.
     TBloc* BlocDuCours(uint32_t cours) const;
+    // The blocks holding one of the courses are marked; or their marks follow the selected courses again.
+    void MarquerBlocsCours(const std::vector<uint32_t>& cours);
+    void RafraichirBlocsCours(const std::vector<uint32_t>& cours);
+    void ChangerSemainesBlocsCours(uint32_t cours, uint8_t valeur);
+    // The cells of every column whose resource takes part in the course are painted again.
+    void InvaliderCoursDansJournees(uint32_t cours);
 
     // False outside the drawing area; the half is the cell's right (1) or left (0) half when the grid shows
     // both halves, else the grid's.
@@ -346,6 +359,12 @@ void MettreAJourListeCoursDansLesGrilles(const std::vector<uint32_t>& cours, boo
 void MasquerSelectionDansLesGrilles();
 // The panes and the planning grid recompute their columns.
 void RecalculerToutesLesGrilles();
+// In each open grid the marks of the courses' blocks follow the selected courses again (the class absences
+// grid also the courses related to them); then the unplaced-courses window.
+void MarquerCoursDansLesGrilles(const std::vector<uint32_t>& cours);
+// In the panes of the grid window: the week value of the course's blocks.
+void ChangerSemainesCoursDansLesGrilles(uint32_t cours, uint8_t valeur);
+void ChangerSemainesListeCoursDansLesGrilles(const std::vector<uint32_t>& cours, uint8_t valeur);
 
 // The start-up of the timetable grid unit.
 void InscrireGrilleZoom();

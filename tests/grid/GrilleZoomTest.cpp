@@ -407,6 +407,22 @@ TEST_F(GrilleZoomTest, OpenGridsAreReachedInOrder)
     for (TCustomGrilleZoom* g : {volet1.get(), volet2.get(), planning.get(), complexe.get()})
         EXPECT_NE(g->BlocDuCours(c), nullptr);
     EXPECT_EQ(absences->BlocDuCours(c), nullptr);
+
+    // Marks follow each grid's selected courses; the unplaced-courses window follows once.
+    int nonPlaces = 0;
+    Installer(CrochetsDePlacementGrille().ActualiserFenetreCoursNonPlaces, [&] { ++nonPlaces; });
+    volet1->FixerCoursSelectionnes({c});
+    planning->MarquerBlocsCours({c});
+    MarquerCoursDansLesGrilles({c});
+    EXPECT_TRUE(volet1->BlocDuCours(c)->Forme()->Marque);
+    EXPECT_FALSE(volet2->BlocDuCours(c)->Forme()->Marque);
+    EXPECT_FALSE(planning->BlocDuCours(c)->Forme()->Marque);
+    EXPECT_EQ(nonPlaces, 1);
+    // The week value of the course's blocks changes in the panes only.
+    ChangerSemainesCoursDansLesGrilles(c, 0);
+    EXPECT_EQ(volet1->BlocDuCours(c)->Forme()->ValeurSemaines, 0);
+    EXPECT_EQ(volet2->BlocDuCours(c)->Forme()->ValeurSemaines, 0);
+    EXPECT_EQ(planning->BlocDuCours(c)->Forme()->ValeurSemaines, 1);
     MettreAJourCoursDansLesGrilles(c, false);
     EXPECT_EQ(volet1->BlocDuCours(c), nullptr);
 
