@@ -312,8 +312,15 @@ uint8_t TCustomGrilleZoom::TypeGrille() const
 
 void TCustomGrilleZoom::FixerRessourceGrille(uint32_t ressource)
 {
+    const bool visible = FBlocSelection != nullptr && FBlocSelection->EstVisible();
+    MasquerSelection();
     for (int32_t i = 0; i < NombreJournees(); ++i)
         FixerRessourceJournee(i, ressource);
+    // The new blocks of the selected courses are marked, and the selection shows again as it was.
+    if (ressource != 0)
+        MarquerBlocsCours(FCoursSelectionnes);
+    if (visible)
+        FBlocSelection->Montrer(true);
 }
 
 uint32_t TCustomGrilleZoom::PremiereRessource() const
@@ -328,6 +335,7 @@ void TCustomGrilleZoom::FixerAlternanceGrille(uint8_t demi)
 {
     for (int32_t i = 0; i < NombreJournees(); ++i)
         FixerAlternanceJournee(i, demi);
+    MarquerBlocsCours(FCoursSelectionnes);
 }
 
 uint8_t TCustomGrilleZoom::AlternanceGrille() const
@@ -629,7 +637,9 @@ void TCustomGrilleZoom::FixerCoursSelectionnes(std::vector<uint32_t> cours)
     std::sort(cours.begin(), cours.end());
     cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
     FCoursSelectionnes = std::move(cours);
-    update();
+    // The cells show where the course may go.
+    if (QWidget* zone = ZoneDessin())
+        zone->update();
 }
 
 void TCustomGrilleZoom::OccupationAB(uint8_t typeGrille, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
@@ -769,6 +779,37 @@ void TCustomGrilleZoom::resizeEvent(QResizeEvent* e)
     if (visible)
         FBlocSelection->Montrer(true);
     ModeSemainesDuCours(FModeSemainesCours);
+}
+
+bool TGrilleZoom::JourneeDeCellule(int32_t colonne, int32_t ligne, TVokJourneeRessource*& journee) const
+{
+    journee = Journee(Orientation() == 1 ? ligne : colonne);
+    return journee != nullptr;
+}
+
+bool TGrilleZoom::PlaceDeCellule(int32_t colonne, int32_t ligne, uint32_t& place) const
+{
+    TVokJourneeRessource* j = nullptr;
+    const int32_t cellule = Orientation() == 1 ? colonne : ligne;
+    if (!JourneeDeCellule(colonne, ligne, j) || cellule < 0)
+        return false;
+    place = j->PremierePlace(0) + static_cast<uint32_t>(cellule);
+    return true;
+}
+
+bool TGrilleZoom::PlaceEtRessourceDeCellule(int32_t colonne, int32_t ligne, uint32_t& place, uint8_t& genre,
+                                            uint32_t& ressource) const
+{
+    TVokJourneeRessource* j = nullptr;
+    if (!JourneeDeCellule(colonne, ligne, j) || !PlaceDeCellule(colonne, ligne, place))
+        return false;
+    genre = 0;
+    ressource = 0;
+    if (j->Type() != TypeGrille::Eleve && j->Type() != TypeGrille::Aucun) {
+        genre = TypeGrilleVersGenre(j->Type());
+        ressource = j->Ressource();
+    }
+    return true;
 }
 
 TGrilleZoom::TGrilleZoom(QWidget* parent) : TCustomGrilleZoom(parent)

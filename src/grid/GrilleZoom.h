@@ -322,6 +322,13 @@ public:
 
     void DessinerCellule(QPainter& peintre, int32_t colonne, int32_t ligne, const QRect& rect);
 
+    // What a cell stands for; false when the grid has no such day column. A student column gives no
+    // resource (genre and resource 0).
+    bool PlaceEtRessourceDeCellule(int32_t colonne, int32_t ligne, uint32_t& place, uint8_t& genre,
+                                   uint32_t& ressource) const;
+    bool PlaceDeCellule(int32_t colonne, int32_t ligne, uint32_t& place) const;
+    bool JourneeDeCellule(int32_t colonne, int32_t ligne, TVokJourneeRessource*& journee) const;
+
 private:
     // Where the selected course may go, over the place's halves (shrunk by the margin it takes).
     void DessinerCoursSelectionne(QPainter& peintre, const TVokJourneeRessource& journee, uint32_t place, uint8_t demi,

@@ -250,6 +250,37 @@ TEST_F(GrilleZoomTest, PositionUnderThePointer)
     EXPECT_FALSE(position(QPoint(-5, -5), pos));
 }
 
+TEST_F(GrilleZoomTest, WhatACellStandsFor)
+{
+    Base(4, 2);
+    Creer();
+    grille->FixerTypeGrille(TypeGrille::Classe);
+    grille->FixerRessourceGrille(classe1);
+    grille->FixerTypeJournee(2, TypeGrille::Eleve);
+    struct Cas {
+        int32_t colonne, ligne;
+        bool trouve;
+        uint32_t place;
+        uint8_t genre;
+        uint32_t ressource;
+    };
+    for (const Cas& c : {Cas{1, 3, true, 8 + 3, GClasse, classe1}, Cas{2, 0, true, 16, 0, 0},
+                         Cas{5, 0, false, 0, 0, 0}, Cas{-1, 2, false, 0, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.colonne) + "," + std::to_string(c.ligne));
+        uint32_t place = 0, ressource = 0;
+        uint8_t genre = 0;
+        TVokJourneeRessource* journee = nullptr;
+        ASSERT_EQ(grille->PlaceEtRessourceDeCellule(c.colonne, c.ligne, place, genre, ressource), c.trouve);
+        EXPECT_EQ(grille->JourneeDeCellule(c.colonne, c.ligne, journee), c.trouve);
+        if (!c.trouve)
+            continue;
+        EXPECT_EQ(journee, grille->Journee(c.colonne));
+        EXPECT_EQ(place, c.place);
+        EXPECT_EQ(genre, c.genre);
+        EXPECT_EQ(ressource, c.ressource);
+    }
+}
+
 TEST_F(GrilleZoomTest, ModesAndTheirExclusions)
 {
     Base(4, 2);
