@@ -54,7 +54,6 @@ struct CrochetsGrilleZoom {
     VOK_ATTEND(ApresMiseAJourPlanning, "grid/ui/", "le planning d'occupation");
     // The colour-accessibility option of the application (darker state colours).
     std::function<bool()> AccessibiliteCouleur;
-    VOK_A_CABLER(AccessibiliteCouleur, "l'application (option d'accessibilité des couleurs)");
 };
 VOK_CROCHETS(CrochetsGrilleZoom, GenreCourant, RessourceCourante, ApresMiseAJourVolets, ApresMiseAJourPlanning,
              AccessibiliteCouleur);

@@ -88,6 +88,10 @@ void InscrireUnitesDeLInterface()
     InscrireCommandesFichier();
     InscrireAPropos();
     InscrireGrilleZoom();
+    // The grid's state colours follow the application's colour-accessibility option.
+    CrochetsDeGrilleZoom().AccessibiliteCouleur = [] {
+        return TInstanceApplicationTarvesk::Existe() && ApplicationVok().AccessibiliteCouleur;
+    };
     // The search for bases on the disks (File menu).
     InscrireRechercheBases();
 }

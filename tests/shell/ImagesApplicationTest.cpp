@@ -2,6 +2,7 @@
 
 #include "controls/gfx/ImagesRessources.h"
 #include "framework/base/Crochets.h"
+#include "grid/GrilleZoom.h"
 #include "shell/ApplicationVok.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +136,18 @@ TEST_F(ImagesApplication, StateColoursAnswerTheOption)
         for (const auto& c : cas)
             EXPECT_EQ(c.Couleur(), option ? c.Avec : c.Sans) << c.Nom << " " << option;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The timetable grid reads the same option through the start-up's wiring.
+TEST_F(ImagesApplication, TheGridsStateColoursFollowTheOption)
+{
+    EXPECT_EQ(CouleurCaseRougeFoncee(), TColor(0x2E31A7));
+    Appliquer(true);
+    EXPECT_EQ(CouleurCaseRougeFoncee(), TColor(0x000099));
 }
 
 } // namespace
