@@ -102,9 +102,7 @@ struct CrochetsApresChargement {
     // shows the base.
     std::function<std::string(std::string_view groupe, std::string_view onglet, std::string_view affichage)>
         CheminAffichage;
-    VOK_ATTEND(CheminAffichage, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void(const std::string& chemin)> FixerAffichageDOuverture;
-    VOK_ATTEND(FixerAffichageDOuverture, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void()> MarquerBaseModifiee;
     AccesColonnesCours Colonnes;
     VOK_ATTEND(Colonnes, "lists/ui/", "l'interface (fenêtres, listes et commandes)");

@@ -395,7 +395,6 @@ struct CrochetsCadreTables {
     VOK_ATTEND(ModeConsultation, "shell/Consultation", "la consultation (mot de passe et droits)");
     // The displays to refresh after a change of data (flags of the shell).
     std::function<void(uint32_t drapeaux)> ActualiserAffichages;
-    VOK_ATTEND(ActualiserAffichages, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // A record left out while a base loads: table, Ident and reason.
     std::function<void(std::string_view table, uint32_t ident, std::string_view raison)> TracerAbandon;
     VOK_ATTEND(TracerAbandon, "shell/RapportChargement", "l'interface (rapport de chargement)");

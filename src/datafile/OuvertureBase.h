@@ -95,7 +95,6 @@ struct CrochetsOuvertureBase {
     VOK_ATTEND(AfficherPanneauDemarrage, "shell/CommandesFichier", "les commandes de fichier");
     // After an opening: list columns and displays reset, title and main menu refreshed.
     std::function<void()> ActualiserApresOuverture;
-    VOK_ATTEND(ActualiserApresOuverture, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void()> EffacerEcranPrincipal;
     VOK_ATTEND(EffacerEcranPrincipal, "shell/CommandesFichier", "les commandes de fichier");
     std::function<void()> ActualiserTitre;

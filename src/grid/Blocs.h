@@ -85,7 +85,6 @@ public:
 struct CrochetsBlocsGrille {
     // The program's current display (AffichageGrille).
     std::function<uint8_t()> AffichageCourant;
-    VOK_ATTEND(AffichageCourant, "shell/workgroups/", "les groupes de travail et leurs affichages");
     // The grid is the councils planning.
     std::function<bool(const TQxCustomGrille* grille)> EstPlanningConseils;
     VOK_ATTEND(EstPlanningConseils, "councils/", "les conseils de classe");

@@ -43,9 +43,7 @@ struct CrochetsGrilleZoom {
     // The genre (0 to 4) and the resource of the current display, which the diagnostic and occupation
     // modes show.
     std::function<uint8_t()> GenreCourant;
-    VOK_ATTEND(GenreCourant, "shell/workgroups/", "les groupes de travail et leurs affichages");
     std::function<uint32_t()> RessourceCourante;
-    VOK_ATTEND(RessourceCourante, "shell/workgroups/", "les groupes de travail et leurs affichages");
     // After the grid window's panes took a course change: its optimisation button; after the planning's
     // grid: the planning's counters.
     std::function<void()> ApresMiseAJourVolets;

@@ -14,6 +14,7 @@
 #include "shell/FicheGlobale.h"
 #include "shell/ImagesApplication.h"
 #include "shell/WinParametre.h"
+#include "shell/workgroups/GroupesDeTravailVOK.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -83,6 +84,7 @@ void TApplicationVok::Demarrer()
     InitialiserWinParametre();
     TImagesApplication::DeclarerImagesDaltoniennes();
     FImages->CreerImagesLettres();
+    CreerGroupesDeTravail();
     LireParametres();
     AppliquerAccessibiliteCouleur();
     CreerSkins();
@@ -92,8 +94,23 @@ void TApplicationVok::Demarrer()
     EcrireValeurSession("Version executable", VersionProgramme());
 }
 
+void TApplicationVok::CreerGroupesDeTravail()
+{
+    FGroupes = std::make_unique<TGroupesDeTravailVOK>();
+    FGroupes->CreerGroupesDeTravail();
+    FixerGroupesDeTravailVOK(FGroupes.get());
+    LecteurGroupesDeTravail = [this](TNoeudXML element, const std::string&) { return FGroupes->LireXML(element); };
+    EcrivainGroupesDeTravail = [this](TNoeudXML element) { return FGroupes->EcrireXML(element); };
+    JeuxCouleursGroupesDeTravail = [this] { return FGroupes->JeuxCouleursFenetre(); };
+}
+
 void TApplicationVok::Terminer()
 {
+    LecteurGroupesDeTravail = nullptr;
+    EcrivainGroupesDeTravail = nullptr;
+    JeuxCouleursGroupesDeTravail = nullptr;
+    FixerGroupesDeTravailVOK(nullptr);
+    FGroupes.reset();
     FMarques.reset();
     if (FBulles)
         FBulles->Desinstaller();

@@ -16,6 +16,9 @@ class QImage;
 class QWidget;
 class TImagesApplication;
 class TQxbsSkinData;
+class TGroupesDeTravailVOK;
+class TAffichageVOK;
+class TFormAffichageVOK;
 struct TJeuxCouleurs;
 
 // The program's application object: the start-up checks, the settings file, the hint manager, the
@@ -87,6 +90,26 @@ public:
     std::function<TErreurStatut*(TNoeudXML element)> EcrivainGroupesDeTravail;
     bool AccessibiliteCouleur = false;
 
+    // ---- workgroups ----
+    // Made by Demarrer before the settings file is read; null before and after the run.
+    TGroupesDeTravailVOK* GroupesDeTravail() const { return FGroupes.get(); }
+
+    // ---- displays of the main window (workgroups/AffichagesApplication.cpp) ----
+    // Selects the display and refreshes the strips; a display not accessible gives the subject list and
+    // false (and no display at all when that one is not accessible either).
+    bool AfficherAffichage(const std::string& groupe, const std::string& onglet, bool forcer,
+                           const std::string& affichage);
+    // An empty path stands for CheminAffichageParDefaut.
+    bool AfficherAffichageParChemin(const std::string& chemin, bool forcer);
+    bool AffichageAccessible(const std::string& chemin) const;
+    static void DecouperChemin(const std::string& chemin, std::string& groupe, std::string& onglet,
+                               std::string& affichage);
+    TAffichageVOK* AffichageCourant() const;
+    TFormAffichageVOK* FicheAffichageCourante() const;
+    // Without a current display, the remembered path of the last one.
+    std::string CheminAffichageCourant() const;
+    std::string LibelleOngletDuGenre(const std::string& groupe, uint8_t genre) const;
+
     // ---- temporary folder ----
     // $TMPDIR (else the system's) followed by "VOK_13_0", made for the user alone; answered in any case.
     static std::string DossierTemporaire();
@@ -104,11 +127,13 @@ public:
 
 private:
     void InitialiserBullesAide();
+    void CreerGroupesDeTravail();
 
     std::unique_ptr<THintManager> FBulles;
     std::vector<std::unique_ptr<TQxbsSkinData>> FSkins;
     std::unique_ptr<TImagesApplication> FImages;
     std::unique_ptr<std::vector<bool>> FMarques;
+    std::unique_ptr<TGroupesDeTravailVOK> FGroupes;
 };
 
 // The application object (TApplicationVok is the class the holder makes).

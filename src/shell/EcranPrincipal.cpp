@@ -77,11 +77,14 @@ TEcranPrincipal::TEcranPrincipal()
     LabelTestPolice->hide();
 
     GEcranPrincipal = this;
+    CreerNavigation();
     // The caption follows the main base: loaded or closed, modified, renamed.
     TMultiFichier& fichiers = FichiersOuverts();
     const auto rafraichir = [this](TObject*) { RafraichirTitre(); };
-    // Loaded or closed, the menu and the buttons follow the base too.
-    fichiers.SetSurChargement([this](TObject*) {
+    // Loaded or closed, the displays, the menu and the buttons follow the base too.
+    fichiers.SetSurChargement([this](TObject* fichier) {
+        if (fichier == nullptr || fichier == &EntreeFichierBase(0))
+            SuivreChargementGroupes();
         if (TFicheMenus* menus = FicheMenus())
             menus->SuivreBasePrincipale();
         else

@@ -6,7 +6,12 @@
 
 class QLabel;
 class QMenuBar;
+class TAffichageVOK;
+class TObjetAffichage;
+class TQxControleCollectionAffichage;
+class TQxControleOngletsEtAffichages;
 class TQxFlatBoutonImage;
+class TQxSkinPanelArrondi;
 
 // The program's main window: for now its frame (caption, placement, closing); the toolbar, the workgroups
 // and the displays come to fill it. Created hidden first among the resident forms; shown by the start-up.
@@ -40,6 +45,22 @@ public:
     TQxFlatBoutonImage* BtnCourrier;
     TQxFlatBoutonImage* BtnSMS;
     QWidget* PanelZoneClient;
+
+    // ---- workgroups, tabs and displays (workgroups/EcranGroupesDeTravail.cpp) ----
+    QWidget* PanelCommandesGroupesDeTravail = nullptr;
+    TQxControleCollectionAffichage* QxControleGroupesDeTravail = nullptr;
+    TQxControleOngletsEtAffichages* QxControleOngletsEtAffichages = nullptr;
+    // The rounded panel in which display forms are placed.
+    TQxSkinPanelArrondi* SkinPanelArrondi = nullptr;
+    // The two strips and the rounded panel, bound to the application's workgroups.
+    void CreerNavigation();
+    // The command row, the workgroup strip beside it and, while a base is loaded, the tab strip below.
+    void DisposerCommandes();
+    void ActiverAffichage(TAffichageVOK* affichage, QWidget* panneau);
+    void ActiverGroupeDeTravailCourant();
+    // The workgroups' part of a load or close of the main base.
+    void SuivreChargementGroupes();
+    void QxControleGroupesDeTravailPageActivate(TObjetAffichage* objet);
 
 protected:
     void showEvent(QShowEvent* evenement) override;

@@ -31,6 +31,7 @@
 #include "shell/FicheGlobale.h"
 #include "shell/FicheLogo.h"
 #include "shell/WinParametre.h"
+#include "shell/workgroups/GroupesDeTravailVOK.h"
 
 void InscrireUnitesDeLInterface()
 {
@@ -94,4 +95,6 @@ void InscrireUnitesDeLInterface()
     };
     // The search for bases on the disks (File menu).
     InscrireRechercheBases();
+    // The workgroups and the current display, as the grids and the kernel read them.
+    InscrireGroupesDeTravail();
 }
