@@ -1,6 +1,7 @@
 #include "framework/base/Crochets.h"
 #include "shell/ArbreMenus.h"
 #include "shell/TableDesCommandes.h"
+#include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "support/Cablage.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,28 @@ TEST(CablageInterface, EveryMenuCommandHasItsEntryOrWaitsForTheUnitThatEntersIt)
             std::cout << " " << nom;
         std::cout << "\n";
     }
+}
+
+// The display classes that the workgroups' trees name: each has its factory once its unit exists; until
+// then it is listed with that unit, and its display stays disabled.
+TEST(CablageInterface, EveryDisplayClassHasItsFactoryOrWaitsForItsUnit)
+{
+    for (const TClasseAffichageAttendue& c : ClassesAffichageEnAttente()) {
+        if (vok::test::UniteExiste(c.Unite))
+            ADD_FAILURE() << c.Nom << " n'a pas de fabrique alors que " << c.Unite
+                          << " existe : l'inscrire avec InscrireClasseAffichage au démarrage";
+        else
+            std::cout << "classe d'affichage " << c.Nom << " en attente de " << c.Unite << ", " << c.Qui << "\n";
+    }
+    // What the listing relies on: a declared class leaves the list once its factory is entered.
+    DeclarerClasseAffichageAttendue("TFicheDeCablage", "lists/ui/", "les listes");
+    ASSERT_FALSE(ClassesAffichageEnAttente().empty());
+    EXPECT_EQ(ClassesAffichageEnAttente().back().Nom, "TFicheDeCablage");
+    InscrireClasseAffichage("TFicheDeCablage", [] { return std::unique_ptr<QWidget>(); });
+    for (const TClasseAffichageAttendue& c : ClassesAffichageEnAttente())
+        EXPECT_NE(c.Nom, "TFicheDeCablage");
+    RetirerClasseAffichage("TFicheDeCablage");
+    OublierClasseAffichageAttendue("TFicheDeCablage");
 }
 
 } // namespace

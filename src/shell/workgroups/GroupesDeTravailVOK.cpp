@@ -91,6 +91,11 @@ void RetirerClasseAffichage(const std::string& nom)
     Fabriques().erase(nom);
 }
 
+void OublierClasseAffichageAttendue(const std::string& nom)
+{
+    std::erase_if(Attendues(), [&](const TClasseAffichageAttendue& a) { return a.Nom == nom; });
+}
+
 TGroupesDeTravailVOK* GroupesDeTravailVOK()
 {
     return GGroupes;

@@ -38,8 +38,9 @@ struct TClasseAffichageAttendue {
 };
 // The declared classes still without factory, in declaration order (the wiring test lists them).
 std::vector<TClasseAffichageAttendue> ClassesAffichageEnAttente();
-// Tests only: forgets one factory (a display of that class then stays disabled).
+// Tests only: forgets one factory (a display of that class then stays disabled), one declaration.
 void RetirerClasseAffichage(const std::string& nom);
+void OublierClasseAffichageAttendue(const std::string& nom);
 
 // ---- shared state ----
 // The number of the workgroup last selected by the user; 0 before the first.

@@ -1,0 +1,127 @@
+#include "controls/QxControleCollectionAffichage.h"
+#include "controls/QxControleOngletsEtAffichages.h"
+#include "controls/QxSkinPanelArrondi.h"
+#include "shell/ApplicationVok.h"
+#include "shell/DossiersDeTest.h"
+#include "shell/EcranPrincipal.h"
+#include "shell/workgroups/AffichagesApplication.h"
+#include "shell/workgroups/CompositionAffichage.h"
+#include "shell/workgroups/FormAffichageVOK.h"
+#include "shell/workgroups/GroupesDeTravailVOK.h"
+#include "support/MessagesEnregistres.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+
+namespace {
+
+// The display forms of the subjects and teachers lists are those of later subsystems.
+class TFicheDEcran : public TFormAffichageVOK {
+public:
+    TFicheDEcran() { new QWidget(this); }
+};
+
+void Traiter()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+class EcranGroupesDeTravailTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ApplicationVok().Demarrer();
+        groupes = ApplicationVok().GroupesDeTravail();
+        ASSERT_NE(groupes, nullptr);
+        InscrireClasseAffichage("TFicheDEcran", [] { return std::make_unique<TFicheDEcran>(); });
+        for (const auto& [o, a] : {std::pair{"MAT", "LISTE"}, std::pair{"PROF", "LISTE"}}) {
+            TOnglet* onglet = groupes->GroupeVOK("VOK")->Onglets()->OngletParNom(o);
+            if (onglet == nullptr)
+                onglet = new TOngletVOK(groupes->GroupeVOK("VOK"), o);
+            auto* affichage = new TAffichageVOK(static_cast<TOngletVOK*>(onglet), a);
+            affichage->ClasseFiche = "TFicheDEcran";
+        }
+        ecran = std::make_unique<TEcranPrincipal>();
+        ecran->resize(1200, 800);
+        ecran->show();
+        Traiter();
+    }
+    void TearDown() override
+    {
+        groupes->ChangerAffichage(nullptr, nullptr);
+        ecran.reset();
+        Traiter();
+        RetirerClasseAffichage("TFicheDEcran");
+        ApplicationVok().Terminer();
+    }
+
+    vok::test::DossiersUtilisateurDeTest dossiers;
+    vok::test::MessagesEnregistres messages;
+    TGroupesDeTravailVOK* groupes = nullptr;
+    std::unique_ptr<TEcranPrincipal> ecran;
+};
+
+TEST_F(EcranGroupesDeTravailTest, WithoutABaseOnlyTheWorkgroupRowShows)
+{
+    EXPECT_EQ(ecran->QxControleGroupesDeTravail->Collection(), groupes);
+    EXPECT_FALSE(ecran->QxControleGroupesDeTravail->isEnabled());
+    EXPECT_EQ(ecran->QxControleGroupesDeTravail->ListeOnglets().size(), 9u);
+    EXPECT_FALSE(ecran->QxControleOngletsEtAffichages->isVisible());
+    EXPECT_EQ(ecran->PanelCommandeNavigation->height(), 25);
+    EXPECT_EQ(ecran->QxControleGroupesDeTravail->geometry().right(), ecran->PanelCommandeNavigation->width() - 1);
+    EXPECT_GE(ecran->QxControleGroupesDeTravail->x(), ecran->PanelCommandes->width());
+    // The rounded panel inside the client zone, 8 pixels in from the sides and the bottom.
+    const QRect zone = ecran->PanelZoneClient->rect();
+    EXPECT_EQ(ecran->SkinPanelArrondi->geometry(), QRect(8, 0, zone.width() - 16, zone.height() - 8));
+}
+
+TEST_F(EcranGroupesDeTravailTest, ADisplayIsShownAfterTheClickAndFallsBackOnTheSubjectList)
+{
+    bool change = false;
+    groupes->MettreAJourArborescence(change, true);
+    ASSERT_TRUE(groupes->EstAffichageDisponible("VOK", "PROF", "LISTE"));
+    TApplicationVok& application = ApplicationVok();
+    EXPECT_TRUE(application.AfficherAffichage("VOK", "PROF", false, "LISTE"));
+    EXPECT_EQ(groupes->AffichageCourant(), nullptr) << "le changement attend la fin du clic";
+    Traiter();
+    ASSERT_NE(groupes->AffichageCourant(), nullptr);
+    EXPECT_EQ(application.CheminAffichageCourant(), "VOK.PROF.LISTE");
+    TFormAffichageVOK* fiche = application.FicheAffichageCourante();
+    ASSERT_NE(fiche, nullptr);
+    EXPECT_EQ(fiche->ControleHeberge()->parentWidget()->parentWidget(), ecran->SkinPanelArrondi);
+    // The workgroup's colours: its darkest but one fills the client zone.
+    const TJeuxCouleurs caramel = groupes->GroupeVOK("VOK")->JeuxCouleurs();
+    EXPECT_EQ(ecran->PanelZoneClient->palette().color(QPalette::Window).rgb() & 0xFFFFFF,
+              QColor(caramel.Couleurs[5] & 0xFF, (caramel.Couleurs[5] >> 8) & 0xFF, (caramel.Couleurs[5] >> 16) & 0xFF).rgb() &
+                  0xFFFFFF);
+
+    // A display hidden by its rule: the subject list instead, and false.
+    groupes->GroupeVOK("VOK")->Onglets()->OngletParNom("PROF")->Affichages()->AffichageParNom("LISTE")->OnMiseAJour =
+        [](void*, TObjetAffichage* o, bool& c) {
+            c = o->Visible;
+            o->Visible = o->Actif = false;
+        };
+    groupes->MettreAJourArborescence(change, true);
+    EXPECT_FALSE(application.AfficherAffichage("VOK", "PROF", false, "LISTE"));
+    Traiter();
+    EXPECT_EQ(application.CheminAffichageCourant(), "VOK.MAT.LISTE");
+
+    // The subject list itself hidden: no display at all, and no loop.
+    groupes->GroupeVOK("VOK")->Onglets()->OngletParNom("MAT")->Affichages()->AffichageParNom("LISTE")->OnMiseAJour =
+        [](void*, TObjetAffichage* o, bool& c) {
+            c = o->Visible;
+            o->Visible = o->Actif = false;
+        };
+    groupes->MettreAJourArborescence(change, true);
+    EXPECT_FALSE(application.AfficherAffichage("VOK", "MAT", true, "LISTE"));
+    Traiter();
+    EXPECT_EQ(groupes->AffichageCourant(), nullptr);
+    EXPECT_EQ(CheminAffichageParDefaut(), "VOK.MAT.LISTE");
+}
+
+} // namespace
