@@ -1,7 +1,9 @@
 #include "shell/workgroups/CompositionAffichage.h"
 
 #include "framework/base/AfficherMessage.h"
+#include "model/calendar/Periodes.h"
 #include "model/records/Calendriers.h"
+#include "model/records/Domaines.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/workgroups/FormAffichageVOK.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
@@ -226,9 +228,25 @@ void TCompositionAffichage::CreerAffichage()
     }
 }
 
-void TCompositionAffichage::EchangerPeriodeAffichee(const TAffichageVOK*, const TAffichageVOK*)
+void TCompositionAffichage::EchangerPeriodeAffichee(const TAffichageVOK* ancien, const TAffichageVOK* nouveau)
 {
-    // The displayed period belongs to the period chooser strip, which is not built yet.
+    if (nouveau->ModePeriodes == 0 && (ancien->ModePeriodes != 0 || ancien == nouveau)) {
+        // A display without periods shows the whole year; the period shown before is kept for the way back.
+        PeriodeSauvee = PeriodeChoisie();
+        PeriodeChoisie() = 1;
+        SemainesCourantes() = TypeDomaineHebdomadaire::Toutes();
+        InitialiserSemainesDesCalendriers();
+    } else if (nouveau->ModePeriodes != 0 && ancien->ModePeriodes == 0) {
+        if (PeriodeSauvee != 0 && PeriodeExiste(PeriodeSauvee)) {
+            SemainesCourantes() = DomaineSemainesPeriode(PeriodeSauvee);
+            PeriodeChoisie() = PeriodeSauvee;
+        } else {
+            // Deleted meanwhile: the full year.
+            SemainesCourantes() = TypeDomaineHebdomadaire::Toutes();
+            PeriodeChoisie() = PeriodeDIdent(IdentPeriodeAnneeComplete());
+        }
+        CalculerSemainesDesCalendriers();
+    }
 }
 
 void TCompositionAffichage::Placer()

@@ -1,7 +1,10 @@
 #include "shell/workgroups/CompositionAffichage.h"
 #include "shell/workgroups/FormAffichageVOK.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
+#include "model/calendar/Periodes.h"
+#include "model/records/Domaines.h"
 #include "support/MessagesEnregistres.h"
+#include "support/TablesDeTest.h"
 
 #include <gtest/gtest.h>
 
@@ -271,6 +274,78 @@ TEST_F(CompositionAffichageTest, AvailabilityByIds)
     EXPECT_TRUE(c->EstDisponible("VOK", "MAT", "GRILLE"));
     groupes.GroupeVOK("VOK")->Visible = false;
     EXPECT_FALSE(c->EstDisponible("VOK", "", ""));
+}
+
+} // namespace
+
+namespace {
+
+class TFichePeriodes : public TFormAffichageVOK {
+public:
+    TFichePeriodes() { new QWidget(this); }
+};
+
+// The displayed period across displays with and without the period chooser, on a base with periods.
+class PeriodeAfficheeTest : public vok::test::TablesDeTest {
+protected:
+    PeriodeAfficheeTest() : TablesDeTest(37, {}) {}
+    void SetUp() override
+    {
+        TablesDeTest::SetUp();
+        InscrireClasseAffichage("TFichePeriodes", [] { return std::make_unique<TFichePeriodes>(); });
+        groupes.CreerGroupesDeTravail();
+        auto* onglet = new TOngletVOK(groupes.GroupeVOK("VOK"), "PROF");
+        for (const auto& [id, mode] : {std::pair{"P", 1}, std::pair{"Q", 2}, std::pair{"N", 0}}) {
+            auto* a = new TAffichageVOK(onglet, id);
+            a->ClasseFiche = "TFichePeriodes";
+            a->ModePeriodes = static_cast<uint8_t>(mode);
+        }
+    }
+    void TearDown() override
+    {
+        groupes.ChangerAffichage(nullptr, &panneau);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        RetirerClasseAffichage("TFichePeriodes");
+        TablesDeTest::TearDown();
+    }
+    void Montrer(const char* id)
+    {
+        groupes.ChangerAffichage(
+            dynamic_cast<TAffichageVOK*>(groupes.GroupeVOK("VOK")->Onglets()->OngletParNom("PROF")->Affichages()->AffichageParNom(id)),
+            &panneau);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QWidget panneau;
+    TGroupesDeTravailVOK groupes;
+};
+
+TEST_F(PeriodeAfficheeTest, SavedOnLeavingThePeriodsAndRestoredOnComingBack)
+{
+    const TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::DeA(5, 10);
+    ASSERT_TRUE(CreerPeriode("Trimestre", semaines, 0));
+    const uint32_t trimestre = PeriodeCourante();
+    PeriodeChoisie() = trimestre;
+    SemainesCourantes() = semaines;
+
+    Montrer("P");
+    EXPECT_EQ(PeriodeChoisie(), trimestre) << "le premier affichage ne change rien";
+    Montrer("Q");
+    EXPECT_EQ(PeriodeChoisie(), trimestre) << "d'un affichage à périodes à un autre, rien";
+    Montrer("N");
+    EXPECT_EQ(PeriodeChoisie(), 1u);
+    EXPECT_EQ(SemainesCourantes(), TypeDomaineHebdomadaire::Toutes());
+    EXPECT_EQ(groupes.Composition()->PeriodeSauvee, trimestre);
+    Montrer("P");
+    EXPECT_EQ(PeriodeChoisie(), trimestre);
+    EXPECT_EQ(SemainesCourantes(), semaines);
+
+    // Deleted while a display without periods showed: the full year comes back.
+    Montrer("N");
+    ASSERT_TRUE(SupprimerPeriode(trimestre));
+    Montrer("P");
+    EXPECT_EQ(PeriodeChoisie(), PeriodeDIdent(IdentPeriodeAnneeComplete()));
+    EXPECT_EQ(SemainesCourantes(), TypeDomaineHebdomadaire::Toutes());
 }
 
 } // namespace
