@@ -1,7 +1,10 @@
 #include "shell/workgroups/CompositionAffichage.h"
 #include "shell/workgroups/FormAffichageVOK.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
 #include "model/calendar/Periodes.h"
+#include "model/records/Calendriers.h"
 #include "model/records/Domaines.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
@@ -346,6 +349,41 @@ TEST_F(PeriodeAfficheeTest, SavedOnLeavingThePeriodsAndRestoredOnComingBack)
     Montrer("P");
     EXPECT_EQ(PeriodeChoisie(), PeriodeDIdent(IdentPeriodeAnneeComplete()));
     EXPECT_EQ(SemainesCourantes(), TypeDomaineHebdomadaire::Toutes());
+}
+
+// The period chooser under the display: only with several calendars, or one calendar and several periods.
+TEST_F(PeriodeAfficheeTest, ThePeriodChooserShowsOnlyWhenThereIsAChoice)
+{
+    QWidget choix;
+    choix.resize(100, 30);
+    groupes.Composition()->PanneauChoixPeriodes = &choix;
+    panneau.resize(800, 500);
+    Montrer("P");
+    EXPECT_FALSE(choix.isVisibleTo(&panneau)) << "sans calendrier";
+    EXPECT_FALSE(choix.isEnabled());
+    EXPECT_EQ(groupes.Composition()->PanneauHote()->height(), 500);
+
+    ASSERT_TRUE(CreerCalendrier("Trimestres", 0, 1));
+    const uint32_t calendrier = XiNumeroCourant(cadre::Handle(TableCalendrier));
+    ASSERT_TRUE(CreerPeriode("T1", TypeDomaineHebdomadaire::DeA(1, 12), calendrier));
+    const int32_t periodes = NombrePeriodes();
+    groupes.ReplacerAffichage();
+    if (periodes <= 1) {
+        EXPECT_FALSE(choix.isVisibleTo(&panneau)) << "un calendrier et une période";
+    }
+    ASSERT_TRUE(CreerPeriode("T2", TypeDomaineHebdomadaire::DeA(13, 24), calendrier));
+    groupes.ReplacerAffichage();
+    EXPECT_EQ(choix.parentWidget(), &panneau);
+    EXPECT_TRUE(choix.isVisibleTo(&panneau));
+    EXPECT_TRUE(choix.isEnabled());
+    EXPECT_EQ(choix.geometry(), QRect(3, 500 - 25 - 3, 794, 25));
+    EXPECT_EQ(groupes.Composition()->PanneauHote()->height(), 500 - 28);
+
+    Montrer("N");
+    EXPECT_FALSE(choix.isVisibleTo(&panneau)) << "un affichage sans périodes";
+    EXPECT_EQ(groupes.Composition()->PanneauHote()->height(), 500);
+    groupes.Composition()->PanneauChoixPeriodes = nullptr;
+    choix.setParent(nullptr);
 }
 
 } // namespace
