@@ -24,25 +24,17 @@ struct CrochetsEtatDesMenus {
     // ---- workgroups, tabs and displays
     // The current display of the application when it has a form; null otherwise.
     std::function<TObjetAffichage*()> AffichageCourant;
-    VOK_ATTEND(AffichageCourant, "shell/workgroups/", "les groupes de travail et leurs affichages");
     // 1 PREV ... 9 COUR, 0 before any choice.
     std::function<int32_t()> NumeroGroupeDeTravailCourant;
-    VOK_ATTEND(NumeroGroupeDeTravailCourant, "shell/workgroups/", "les groupes de travail et leurs affichages");
     std::function<uint8_t()> GenreCourant;
-    VOK_ATTEND(GenreCourant, "shell/workgroups/", "les groupes de travail et leurs affichages");
     // The number of selected elements of a genre.
     std::function<int32_t(uint8_t genre)> NombreSelectionnes;
-    VOK_ATTEND(NombreSelectionnes, "shell/workgroups/", "les groupes de travail et leurs affichages");
     // Recomputes the visible and enabled flags of the tree; true when one changed. Empty: no workgroups.
     std::function<bool()> MettreAJourArborescence;
-    VOK_ATTEND(MettreAJourArborescence, "shell/workgroups/", "les groupes de travail et leurs affichages");
     std::function<void(const std::string& chemin)> AfficherAffichageParChemin;
-    VOK_ATTEND(AfficherAffichageParChemin, "shell/workgroups/", "les groupes de travail et leurs affichages");
     // The workgroup strip: its buttons made again from the tree, and its state as a whole.
     std::function<void()> ReconstruireBandeGroupes;
-    VOK_ATTEND(ReconstruireBandeGroupes, "shell/workgroups/", "les groupes de travail et leurs affichages");
     std::function<void(bool actif)> ActiverBandeGroupes;
-    VOK_ATTEND(ActiverBandeGroupes, "shell/workgroups/", "les groupes de travail et leurs affichages");
 
     // ---- display forms that are showing
     std::function<bool()> ZoomAffiche;

@@ -11,7 +11,9 @@
 #include "datafile/ApresChargement.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
+#include "controls/QxControleCollectionAffichage.h"
 #include "shell/EcranPrincipal.h"
+#include "shell/EtatMenus.h"
 #include "shell/workgroups/AffichagesApplication.h"
 #include "grid/Blocs.h"
 #include "grid/GrilleZoom.h"
@@ -633,6 +635,38 @@ void InscrireGroupesDeTravail()
         return TGroupesDeTravail::CheminAffichage(std::string(groupe), std::string(onglet), std::string(affichage));
     };
     CrochetsDApresChargement().FixerAffichageDOuverture = FixerCheminDernierAffichage;
+    // What the menu state reads of the workgroups and the main window's strips.
+    CrochetsEtatDesMenus& menus = CrochetsDeLEtatDesMenus();
+    menus.AffichageCourant = []() -> TObjetAffichage* {
+        const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
+        return groupes != nullptr && groupes->FicheAffichageCourante() != nullptr ? groupes->AffichageCourant()
+                                                                                 : nullptr;
+    };
+    menus.NumeroGroupeDeTravailCourant = [] { return static_cast<int32_t>(NumeroGroupeDeTravailCourant); };
+    menus.GenreCourant = [] { return GenreCourant(); };
+    menus.NombreSelectionnes = [](uint8_t genre) {
+        int32_t total = 0, affiches = 0, selectionnes = 0;
+        InfosGenre(genre).Affichage->Compteurs(total, affiches, selectionnes);
+        return selectionnes;
+    };
+    menus.MettreAJourArborescence = [] {
+        bool change = false;
+        if (TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK())
+            groupes->MettreAJourArborescence(change, BaseChargee(0));
+        return change;
+    };
+    menus.AfficherAffichageParChemin = [](const std::string& chemin) {
+        if (TInstanceApplicationTarvesk::Existe())
+            ApplicationVok().AfficherAffichageParChemin(chemin, false);
+    };
+    menus.ReconstruireBandeGroupes = [] {
+        if (TEcranPrincipal* ecran = EcranPrincipal(); ecran != nullptr && ecran->QxControleGroupesDeTravail != nullptr)
+            ecran->QxControleGroupesDeTravail->Actualiser(false);
+    };
+    menus.ActiverBandeGroupes = [](bool actif) {
+        if (TEcranPrincipal* ecran = EcranPrincipal(); ecran != nullptr && ecran->QxControleGroupesDeTravail != nullptr)
+            ecran->QxControleGroupesDeTravail->setEnabled(actif);
+    };
     // After an opening: the tree follows the new base and the caption its name.
     CrochetsOuverture().ActualiserApresOuverture = [] {
         if (TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK()) {
