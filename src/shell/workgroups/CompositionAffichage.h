@@ -4,13 +4,13 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QSize>
+#include <QtWidgets/QWidget>
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
-class QWidget;
 class TAffichageVOK;
 class TFormAffichageVOK;
 class TGroupesDeTravailVOK;
