@@ -1,3 +1,4 @@
+#include "shell/workgroups/WinAffichage.h"
 #include "GrilleDeTest.h"
 #include "grid/GrilleZoom.h"
 #include "grid/JourneeRessource.h"
@@ -208,6 +209,9 @@ TEST_F(GrilleZoomTest, CoursesInTheColumnsAndNoBlocksInDiagnosticOrOccupation)
     Creer();
     grille->FixerTypeGrille(TypeGrille::Professeur);
     grille->FixerRessourceGrille(prof2);
+    // The shell's current resource, as the teachers' list makes it while this grid shows: the modes take
+    // the columns' resource from it.
+    TInstallationCrochet ressource(RessourceCourante(), TRessourceCourante{prof2, 0});
     const uint32_t c = Cours(2, {{GProf, prof2}});
     Placer(c, 8 + 2, TypeDomaineHebdomadaire::Toutes());
     EXPECT_EQ(grille->BlocDuCours(c), nullptr);
