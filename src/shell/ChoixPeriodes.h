@@ -23,7 +23,6 @@ struct CrochetsChoixPeriodes {
     VOK_ATTEND(AfficherColonnesPeriodes, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // The workgroups refresh their tabs.
     std::function<void()> RafraichirOngletsGroupesDeTravail;
-    VOK_ATTEND(RafraichirOngletsGroupesDeTravail, "shell/workgroups/", "les groupes de travail");
 };
 VOK_CROCHETS(CrochetsChoixPeriodes, AfficherColonnesPeriodes, RafraichirOngletsGroupesDeTravail);
 CrochetsChoixPeriodes& CrochetsDuChoixPeriodes();

@@ -1,4 +1,5 @@
 #include "GrilleDeTest.h"
+#include "shell/workgroups/WinAffichage.h"
 #include "controls/gfx/DessinCellule.h"
 #include "grid/GrilleZoom.h"
 #include "grid/JourneeRessource.h"
@@ -352,6 +353,8 @@ TEST_F(GrilleZoomDessinTest, OccupationNumbersAndTheirFont)
         DimensionnerGrille(*grille, grille->ColCount(), grille->RowCount(), 60, 24);
         grille->FixerTypeGrille(TypeGrille::Professeur);
         grille->FixerRessourceGrille(prof1);
+        // The shell's current resource, as the teachers' list makes it: the occupation mode reads it.
+        TInstallationCrochet ressource(RessourceCourante(), TRessourceCourante{prof1, GProf});
         grille->FixerModeOccupation(true);
         placement.OccupationsLues = 0;
         const QImage image = Image("grille-zoom-occupation-" + std::to_string(pas));

@@ -12,6 +12,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "controls/QxControleCollectionAffichage.h"
+#include "controls/QxControleOngletsEtAffichages.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/EtatMenus.h"
 #include "shell/workgroups/AffichagesApplication.h"
@@ -21,6 +22,7 @@
 #include "model/calendar/Periodes.h"
 #include "model/records/Calendriers.h"
 #include "shell/ApplicationVok.h"
+#include "shell/ChoixPeriodes.h"
 #include "shell/workgroups/CompositionAffichage.h"
 #include "shell/workgroups/FormAffichageVOK.h"
 
@@ -666,6 +668,14 @@ void InscrireGroupesDeTravail()
     menus.ActiverBandeGroupes = [](bool actif) {
         if (TEcranPrincipal* ecran = EcranPrincipal(); ecran != nullptr && ecran->QxControleGroupesDeTravail != nullptr)
             ecran->QxControleGroupesDeTravail->setEnabled(actif);
+    };
+    // A period chosen: the tree's enabled states may change, and the tabs are rebuilt only when they did.
+    CrochetsDuChoixPeriodes().RafraichirOngletsGroupesDeTravail = [] {
+        bool change = false;
+        if (TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK())
+            groupes->MettreAJourArborescence(change, BaseChargee(0));
+        if (TEcranPrincipal* ecran = EcranPrincipal(); ecran != nullptr && ecran->QxControleOngletsEtAffichages != nullptr)
+            ecran->QxControleOngletsEtAffichages->Actualiser(!change);
     };
     // After an opening: the tree follows the new base and the caption its name.
     CrochetsOuverture().ActualiserApresOuverture = [] {
