@@ -1,4 +1,5 @@
 #include "GrilleDeTest.h"
+#include "shell/ApplicationVok.h"
 #include "shell/workgroups/WinAffichage.h"
 #include "controls/gfx/DessinCellule.h"
 #include "grid/GrilleZoom.h"
@@ -140,8 +141,8 @@ TEST_F(GrilleZoomDessinTest, EachHalfTakesTheColourOfItsFlags)
                          Cas{"seconde moitié seule", 1, false, 0x305A2E, 0x305A2E, 0x00A6DD},
                          Cas{"accessibilité", 2, true, 0x000099, 0x00CC00, 0x00CCFF}}) {
         SCOPED_TRACE(c.quoi);
-        TInstallationCrochet accessibilite(CrochetsDeGrilleZoom().AccessibiliteCouleur,
-                                           std::function<bool()>([&] { return c.accessibilite; }));
+        // The application's own option, read through the start-up's wiring.
+        TInstallationCrochet accessibilite(ApplicationVok().AccessibiliteCouleur, c.accessibilite);
         Creer();
         grille->FixerAlternanceGrille(c.demi);
         const QImage image = Image(std::string("grille-zoom-moities-") + std::to_string(c.demi));
@@ -239,6 +240,7 @@ protected:
         ASSERT_TRUE(bloc->EstVisible());
         grille->FixerCoursSelectionnes({cours});
     }
+    // Stands for the timetable window, not built yet, being the current display.
     TInstallationCrochet<std::function<uint8_t()>> affichage{
         CrochetsDesBlocsGrille().AffichageCourant, [] { return AffichageGrille::GrilleEmploiDuTemps; }};
 };

@@ -69,6 +69,7 @@ TEST_F(GrilleZoomX11Test, TheGridShowsOccupancyAndWhereTheSelectedCourseMayGo)
             return place == 9 ? TypeDiagnostics{TypeDiagnostic(5)}
                               : place == 10 ? TypeDiagnostics{TypeDiagnostic(37)} : TypeDiagnostics{};
         }));
+    // Stands for the timetable window, not built yet, being the current display.
     TInstallationCrochet affichage(CrochetsDesBlocsGrille().AffichageCourant,
                                    std::function<uint8_t()>([] { return AffichageGrille::GrilleEmploiDuTemps; }));
     InfosBase().MatinsFermes[3] = true;
