@@ -3,9 +3,12 @@
 #include "controls/gfx/ImagesRessources.h"
 #include "datafile/TableauIndices.h"
 #include "datafile/Xi.h"
+#include "grid/BlocsBoutons.h"
 #include "grid/JourneeRessource.h"
+#include "grid/WinChoixAffichagePlanning.h"
 #include "grid/WinMulti.h"
 #include "model/courses/Cours.h"
+#include "settings/DefautsParametres.h"
 #include "settings/InfosBase.h"
 
 #include <QtGui/QMouseEvent>
@@ -92,13 +95,23 @@ TMeilleure MeilleurePlace(uint32_t cours)
 
 TBlocShape::TBlocShape(QWidget* zoneDessin, TBloc* bloc, uint32_t valeur1, uint32_t valeur2, bool conseils,
                        uint8_t genre)
-    : QWidget(zoneDessin), FBloc(bloc), FValeur1(valeur1), FValeur2(valeur2), FConseils(conseils), FGenre(genre)
+    : QWidget(zoneDessin), FBloc(bloc), FValeur1(valeur1), FValeur2(valeur2), FConseils(conseils), FGenre(genre),
+      FBoutons(std::make_unique<TBlocBoutons>(this))
 {
     hide();
 }
 
+TBlocShape::~TBlocShape() = default;
+
 void TBlocShape::mousePressEvent(QMouseEvent* e)
 {
+    // A press on the course buttons of a block of several courses belongs to them.
+    if (FBloc != nullptr && FBloc->NombreCours() > 1 && FBoutons->Rectangle().contains(e->position().toPoint())) {
+        TBlocOccupe occupe(*FBloc);
+        FEnfonce = false;
+        FBoutons->Cliquer(e->button(), e->buttons(), e->modifiers(), e->position().toPoint());
+        return;
+    }
     FEnfonce = e->button() == Qt::LeftButton;
 }
 
@@ -296,6 +309,7 @@ void TBloc::Positionner()
     }
     forme->setGeometry(gauche + 1, haut + 1, droite - gauche - 2, bas - haut - 4);
     forme->NombreCoursBoutons = Cours.Nombre;
+    forme->Boutons().FixerNombreCours(static_cast<int32_t>(Cours.Nombre));
     forme->setVisible(visible);
 }
 
@@ -496,10 +510,13 @@ void InscrireBlocsDeGrille()
     // In the order of the units: the grid's state, the block lists.
     InscrireEtatGrilles();
     InscrireListesBlocs();
+    // The block display choices go back to their defaults with the base's parameters.
+    InscrireDefautParametres(EtapeDefautsParametres::ConversionsEtAffichages, ChoixAffichageParDefaut);
 }
 
 void TerminerBlocsDeGrille()
 {
     TerminerListesBlocs();
     TerminerEtatGrilles();
+    DetruireChoixAffichage();
 }

@@ -11,6 +11,7 @@
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
 #include "grid/QxGrille.h"
+#include "placement/TypesDiagnostics.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
@@ -21,6 +22,7 @@
 #include <vector>
 
 class TBloc;
+class TBlocBoutons;
 class TCustomGrille;
 class TTableauIndices;
 
@@ -79,6 +81,26 @@ public:
     // columns holding it are redrawn; or it was shown: those columns are redrawn.
     virtual void SelectionCachee() = 0;
     virtual void SelectionMontree() = 0;
+
+    // What the painting of blocks asks; a grid without selection, swap nor diagnostics keeps these.
+    // The course is among the grid's selected courses.
+    virtual bool CoursSelectionneGrille(uint32_t) const { return false; }
+    // A course swap is in progress in a grid that takes part in swaps.
+    virtual bool PermutationEnCours() const { return false; }
+    // The grid's two marked courses (n = 1 or 2), 0 when none.
+    virtual uint32_t CoursMarqueGrille(int32_t) const { return 0; }
+    // The diagnostics of a course over the shown weeks: whether the grid reports any, and its two sets of kinds.
+    struct TDiagnosticsCours {
+        bool Avec = false;
+        TypeDiagnostics Premier, Second;
+    };
+    virtual TDiagnosticsCours DiagnosticsCoursSemaines(uint32_t) const { return {}; }
+    // The diagnostic-colour setting of the grid.
+    virtual bool CouleursDiagnostic() const { return true; }
+    // The grid has a course selection that block buttons feed.
+    virtual bool AvecSelectionCours() const { return false; }
+    // A course button of a block was clicked (the keyboard modifiers as Qt gives them).
+    virtual void CoursDuBlocClique(TBloc*, uint32_t, uint32_t) {}
 };
 
 // What blocks and day columns ask of units built later.
@@ -149,6 +171,8 @@ class TBlocShape : public QWidget {
 
 public:
     TBlocShape(QWidget* zoneDessin, TBloc* bloc, uint32_t valeur1, uint32_t valeur2, bool conseils, uint8_t genre);
+    ~TBlocShape() override;
+    TBlocBoutons& Boutons() const { return *FBoutons; }
 
     TBloc* Bloc() const { return FBloc; }
     uint8_t Genre() const { return FGenre; }
@@ -171,7 +195,24 @@ public:
     // The cell it was last shown on.
     TCoordonneeGrille CelluleCourante;
 
+    // Texts and the colours texts drive are drawn.
+    bool AvecTextes = true;
+    // The user drags the block: only its outline is drawn.
+    bool EnDeplacement = false;
+    // min(cell width, cell height) div 7, at most 4; and the rectangle drawn in, both from the last paint.
+    int32_t LargeurBord = 0;
+    QRect RectangleDessin;
+    // The genre (0 to 4) and resource whose point of view the texts take, from the last paint.
+    uint8_t GenreRessource = 0;
+    uint32_t RessourceTexte = 0;
+    // The first subject of the course drawn last.
+    uint32_t Matiere = 0;
+    void FixerGenre(uint8_t genre);
+    void FixerUneSeuleInfo(bool valeur);
+    void FixerEnDeplacement(bool valeur);
+
 protected:
+    void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
@@ -181,6 +222,7 @@ private:
     bool FConseils;
     uint8_t FGenre;
     bool FEnfonce = false;
+    std::unique_ptr<TBlocBoutons> FBoutons;
 };
 
 class TBloc : public TBlocCommun {

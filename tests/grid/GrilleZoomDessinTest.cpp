@@ -105,7 +105,21 @@ protected:
         grille->FixerTypeGrille(TypeGrille::Professeur);
         grille->FixerRessourceGrille(prof1);
     }
-    QImage Image(const std::string& nom) { return Capturer(*grille->ZoneDessin(), QString::fromStdString(nom)); }
+    // The cells, under the course blocks that stand over them (the selected course's block, whose showing
+    // the cells follow, stays).
+    QImage Image(const std::string& nom)
+    {
+        std::vector<TBlocShape*> montrees;
+        for (TBlocShape* forme : grille->ZoneDessin()->findChildren<TBlocShape*>())
+            if (forme->isVisible() && forme->Genre() != GenreBloc::Selection) {
+                forme->hide();
+                montrees.push_back(forme);
+            }
+        const QImage image = Capturer(*grille->ZoneDessin(), QString::fromStdString(nom));
+        for (TBlocShape* forme : montrees)
+            forme->show();
+        return image;
+    }
     // A cell in the drawing area.
     QRect Cellule(int32_t colonne, int32_t ligne) const
     {
