@@ -980,3 +980,8 @@ void InscrireGrilleZoom()
     VOK_INSCRIRE_CROCHETS(CrochetsDeGrilleZoom);
     VOK_INSCRIRE_CROCHETS(CrochetsDePlacementGrille);
 }
+
+bool TCustomGrilleZoom::CoursSelectionneGrille(uint32_t cours) const
+{
+    return std::binary_search(FCoursSelectionnes.begin(), FCoursSelectionnes.end(), cours);
+}

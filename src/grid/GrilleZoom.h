@@ -272,6 +272,13 @@ public:
     void RedessinerJournee(const TObject* journee) override;
     void SelectionCachee() override {}
     void SelectionMontree() override {}
+    bool CoursSelectionneGrille(uint32_t cours) const override;
+    bool PermutationEnCours() const override { return FModePermutation; }
+    // The two courses of a swap.
+    uint32_t CoursMarqueGrille(int32_t n) const override
+    {
+        return n == 1 ? FPremierCoursPermutation : n == 2 ? FSecondCoursPermutation : 0;
+    }
 
     void DoPrePaint(QPainter& peintre) override;
     void ColCountChanged() override;
