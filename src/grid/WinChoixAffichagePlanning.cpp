@@ -7,6 +7,7 @@
 #include "framework/translation/Dictionnaire.h"
 
 #include <array>
+#include <climits>
 #include <initializer_list>
 
 namespace {
@@ -108,6 +109,59 @@ int32_t RangRubriqueSite(uint8_t genre)
     TChoixAffichage* t = TableChoixAffichage();
     XiPositionGuard garde(t);
     return ChercherChoixParRubrique(genre, RubriqueBloc::Site) ? t->Rang : 0;
+}
+
+std::vector<uint8_t> RubriquesDuGenre(uint8_t genre, bool avecSites)
+{
+    TChoixAffichage* t = TableChoixAffichage();
+    XiPositionGuard garde(t);
+    std::vector<uint8_t> r;
+    t->Genre = genre;
+    t->Rang = INT32_MIN;
+    XiChercher(t, IndexChoixGenreRang);
+    for (bool ok = XiResultat != 0; ok && t->Genre == genre; ok = XiSuivant(t, IndexChoixGenreRang))
+        if (avecSites || t->Rubrique != RubriqueBloc::Site)
+            r.push_back(t->Rubrique);
+    return r;
+}
+
+int32_t DeplacerRubrique(uint8_t genre, int32_t ligne, int32_t sens, bool avecSites)
+{
+    const std::vector<uint8_t> lignes = RubriquesDuGenre(genre, avecSites);
+    const int32_t cible = ligne + (sens < 0 ? -1 : 1);
+    if (ligne < 0 || ligne >= static_cast<int32_t>(lignes.size()) || cible < 0 ||
+        cible >= static_cast<int32_t>(lignes.size()))
+        return ligne;
+    // The rows stand for rubrics: a hidden site rubric between them is stepped over and keeps its rank.
+    TChoixAffichage* t = TableChoixAffichage();
+    XiPositionGuard garde(t);
+    if (!ChercherChoixParRubrique(genre, lignes[cible]))
+        return ligne;
+    const uint32_t autre = XiNumeroCourant(t);
+    const int32_t rangAutre = t->Rang;
+    if (!ChercherChoixParRubrique(genre, lignes[ligne]))
+        return ligne;
+    const uint32_t choisi = XiNumeroCourant(t);
+    const int32_t rangChoisi = t->Rang;
+    t->Rang = 0;
+    if (!XiModifier(t) || !XiLireArticle(t, autre))
+        return ligne;
+    t->Rang = rangChoisi;
+    if (!XiModifier(t) || !XiLireArticle(t, choisi))
+        return ligne;
+    t->Rang = rangAutre;
+    XiModifier(t);
+    return cible;
+}
+
+bool BasculerRubriqueAffichee(uint8_t genre, uint8_t rubrique)
+{
+    TChoixAffichage* t = TableChoixAffichage();
+    XiPositionGuard garde(t);
+    if (!ChercherChoixParRubrique(genre, rubrique))
+        return false;
+    t->Affiche = t->Affiche != 0 ? 0 : 1;
+    return XiModifier(t);
 }
 
 void NomGenrePlanning(uint8_t genre, std::string& texte)

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TStream;
 
@@ -52,6 +53,16 @@ int32_t RangRubriqueSite(uint8_t genre);
 // The choice of a rubric within the kind, current when found.
 bool ChercherChoixParRubrique(uint8_t genre, uint8_t rubrique);
 void NomGenrePlanning(uint8_t genre, std::string& texte);
+
+// The rows of the display choices window for a kind: its rubrics in rank order, the site rubric left out
+// when the establishment does not use several sites.
+std::vector<uint8_t> RubriquesDuGenre(uint8_t genre, bool avecSites);
+// Moves the rubric of a row (from 0) one row up (-1) or down (+1): it exchanges its rank with the rubric of
+// that row, through a temporary rank 0 so that the unique (kind, rank) index never holds two equal keys; a
+// hidden site rubric keeps its rank. Answers the row the rubric reached (unchanged at either end).
+int32_t DeplacerRubrique(uint8_t genre, int32_t ligne, int32_t sens, bool avecSites);
+// Turns the shown flag of a kind's rubric over; false when the kind has no such rubric.
+bool BasculerRubriqueAffichee(uint8_t genre, uint8_t rubrique);
 // The high bit of the rubric is ignored.
 void NomRubrique(uint8_t rubrique, std::string& texte);
 

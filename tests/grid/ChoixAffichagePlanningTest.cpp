@@ -208,3 +208,45 @@ TEST_F(ChoixAffichageTest, ChoixDesCouleursDeSites)
 }
 
 } // namespace
+
+namespace {
+
+using Lignes = std::vector<uint8_t>;
+
+TEST_F(ChoixAffichageTest, LignesEtDeplacementsDeLaFenetre)
+{
+    EXPECT_EQ(RubriquesDuGenre(0, true), (Lignes{0, 2, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(RubriquesDuGenre(0, false), (Lignes{0, 2, 4, 6, 7, 8}));
+    EXPECT_TRUE(RubriquesDuGenre(3, true).empty());
+    // Without several sites the room (row 2) moves down past the hidden site, which keeps its rank 4.
+    EXPECT_EQ(DeplacerRubrique(0, 2, +1, false), 3);
+    EXPECT_EQ(RubriquesDuGenre(0, true), (Lignes{0, 2, 6, 5, 4, 7, 8}));
+    EXPECT_EQ(RangRubriqueSite(0), 4);
+    EXPECT_EQ(DeplacerRubrique(0, 3, -1, false), 2);
+    EXPECT_EQ(RubriquesDuGenre(0, true), (Lignes{0, 2, 4, 5, 6, 7, 8}));
+    // With sites the site is a row like the others.
+    EXPECT_EQ(DeplacerRubrique(0, 3, -1, true), 2);
+    EXPECT_EQ(RubriquesDuGenre(0, true), (Lignes{0, 2, 5, 4, 6, 7, 8}));
+    // Nothing moves past either end; the other kinds are untouched.
+    EXPECT_EQ(DeplacerRubrique(0, 0, -1, true), 0);
+    EXPECT_EQ(DeplacerRubrique(0, 6, +1, true), 6);
+    EXPECT_EQ(DeplacerRubrique(0, 9, -1, true), 9);
+    EXPECT_EQ(RubriquesDuGenre(1, true), (Lignes{0, 1, 4, 5, 6, 7, 8}));
+    // Ranks stay 1..7 without repeat: the table still writes its 29 records.
+    for (int32_t rang = 1; rang <= 7; ++rang)
+        EXPECT_TRUE(ChercherChoixParRang(0, rang)) << rang;
+    EXPECT_EQ(XiNombreArticles(TableChoixAffichage()), 29u);
+}
+
+TEST_F(ChoixAffichageTest, BasculerLaCoche)
+{
+    ASSERT_TRUE(BasculerRubriqueAffichee(4, Matiere));
+    ASSERT_TRUE(ChercherChoixParRang(4, 1));
+    EXPECT_EQ(TableChoixAffichage()->Affiche, 0);
+    ASSERT_TRUE(BasculerRubriqueAffichee(4, Matiere));
+    ASSERT_TRUE(ChercherChoixParRang(4, 1));
+    EXPECT_EQ(TableChoixAffichage()->Affiche, 1);
+    EXPECT_FALSE(BasculerRubriqueAffichee(4, Salle));
+}
+
+} // namespace
