@@ -371,6 +371,9 @@ void TBloc::Montrer(bool visible)
     }
     if (!visible || this == zoom->BlocMeilleurePlace())
         return;
+    // Its buttons follow the grid's course selection.
+    if (zoom->AvecSelectionCours())
+        forme->Boutons().ActualiserSelection();
     // The best-place and the selected blocks always stay above ordinary blocks.
     if (TBloc* meilleure = zoom->BlocMeilleurePlace(); meilleure != nullptr && meilleure->EstVisible())
         meilleure->Forme()->raise();

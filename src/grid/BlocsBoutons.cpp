@@ -222,3 +222,35 @@ bool TBlocBoutons::MemeCours() const
     return std::all_of(Selectionnes.begin(), Selectionnes.end(),
                        [&](uint32_t k) { return PereDuCoursBouton(b->CoursNumero(k)) == premier; });
 }
+
+void TBlocBoutons::ActualiserSelection()
+{
+    TBloc* b = FForme->Bloc();
+    auto* grille = b != nullptr ? dynamic_cast<IGrilleJournees*>(b->Grille()) : nullptr;
+    if (grille == nullptr)
+        return;
+    std::vector<uint32_t> selection;
+    for (uint32_t k = 1; k <= b->NombreCours(); ++k) {
+        const uint32_t cours = b->CoursNumero(k);
+        if (grille->CoursSelectionneGrille(cours) || grille->CoursSelectionneGrille(PereDuCoursBouton(cours)))
+            selection.push_back(k);
+    }
+    std::vector<uint32_t> affiches = selection;
+    if (affiches.empty())
+        affiches = Affiches.size() == 1 ? Affiches : std::vector<uint32_t>{1};
+    if (selection == Selectionnes && affiches == Affiches)
+        return;
+    Selectionnes = std::move(selection);
+    Affiches = std::move(affiches);
+    FForme->update();
+}
+
+void TBlocBoutons::AfficherCours(uint32_t cours)
+{
+    TBloc* b = FForme->Bloc();
+    const int32_t k = b != nullptr ? b->IndiceCours(cours) : -1;
+    if (k < 1)
+        return;
+    Affiches = {static_cast<uint32_t>(k)};
+    FForme->update();
+}

@@ -41,6 +41,12 @@ public:
     void Cliquer(Qt::MouseButton bouton, Qt::MouseButtons boutons, Qt::KeyboardModifiers touches, QPoint point);
     // True unless two selected courses differ once sons are taken for their fathers.
     bool MemeCours() const;
+    // The selected buttons become those of the block's courses (or of their sons) that the grid selected;
+    // the shown ones the selected ones, or course 1 when none is selected unless exactly one is shown.
+    // Redraws when either changed.
+    void ActualiserSelection();
+    // Shows that course of the block alone.
+    void AfficherCours(uint32_t cours);
 
     // The square of the i-th visible button (from 1).
     QRect CarreBouton(int32_t i) const;

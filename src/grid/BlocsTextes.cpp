@@ -12,6 +12,7 @@
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/WinAffRessource.h"
 #include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "printing/MesureTexteQt.h"
 #include "settings/InfosBase.h"
 #include "settings/Sites.h"
@@ -155,6 +156,22 @@ int32_t RassemblerRubriques(uint32_t cours, const TPointDeVueTextes& vue, TRubri
                                          PositionDeRessource(g, liste.Elements[i]), {});
     }
 
+    // A course taught to a named group of a class: one nameless item stands for the group.
+    if (TRelationCoursRessource* relations = RelationCoursRessourceCourante();
+        relations != nullptr && retenue(RubriqueBloc::Classe) && !vue.Complexe) {
+        XiPositionGuard gardeRelations(relations);
+        const TListeCardinaux& classes = ressources.r.Listes[2];
+        for (uint32_t i = 0; i < classes.Nombre; ++i) {
+            if (!ChercherRelationRessourceDuCours(cours, 2, classes.Elements[i]))
+                continue;
+            const std::string nom = NomGroupeRelationCourante();
+            if (!nom.empty()) {
+                rubriques.AjouterElement(RubriqueBloc::Classe, 1, 0, 0, "[" + nom + "]");
+                break;
+            }
+        }
+    }
+
     if (retenue(RubriqueBloc::Site))
         if (const uint32_t site = SiteDuCours(vue.Semaines); site != 0)
             rubriques.AjouterElement(RubriqueBloc::Site, 0, site, 0, NomDuSite(site));
@@ -210,7 +227,7 @@ namespace {
 std::string TexteElement(const TRubriquesCours::TElement& e, const TMesureTexte& mesure, int32_t largeur)
 {
     const uint8_t genre = GenreRessourceElement(e);
-    if (genre == 0xFF)
+    if (genre == 0xFF || e.Enregistrement == 0)
         return e.Texte;
     std::string texte;
     NomRessourceAffichable(genre, e.Enregistrement, &mesure, texte, "", false, 0, largeur);

@@ -7,6 +7,7 @@
 #include "grid/WinChoixAffichagePlanning.h"
 #include "model/records/WinAffRessource.h"
 #include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "shell/ApplicationVok.h"
 #include "shell/ImagesApplication.h"
 #include "support/ui/Fenetres.h"
@@ -364,6 +365,24 @@ TEST_F(BlocsDessinTest, BoutonsDefilementSelectionEtClics)
     EXPECT_TRUE(b.Forme()->Boutons().MemeCours());
 }
 
+TEST_F(BlocsDessinTest, LesBoutonsSuiventLaSelectionDeLaGrille)
+{
+    const uint32_t a = CoursPlace(2, 2, PeriodeCours::SemaineAB, prof1);
+    const uint32_t b2 = CoursPlace(2, 2, PeriodeCours::SemaineAB, prof1);
+    dessin->AvecSelection = true;
+    dessin->Selection = {a, b2};
+    TBloc& b = Bloc({c1, a, b2});
+    TBlocBoutons& boutons = b.Forme()->Boutons();
+    EXPECT_EQ(boutons.Selectionnes, (std::vector<uint32_t>{2, 3}));
+    EXPECT_EQ(boutons.Affiches, (std::vector<uint32_t>{2, 3}));
+    // Nothing selected: the one course shown stays.
+    dessin->Selection.clear();
+    boutons.AfficherCours(b2);
+    boutons.ActualiserSelection();
+    EXPECT_TRUE(boutons.Selectionnes.empty());
+    EXPECT_EQ(boutons.Affiches, (std::vector<uint32_t>{3}));
+}
+
 namespace {
 
 // The lines a course writes from a column's point of view in a rectangle of `lignes` lines.
@@ -403,6 +422,9 @@ TEST_F(BlocsDessinTest, LignesDesCoursSelonLeGenreDeLaColonne)
     // A course of three rooms for the second teacher.
     const uint32_t salles = Cours(2, {{GProf, prof2}, {GSalle, salle1}, {GSalle, salle2}, {GSalle, salleGroupe}});
     FixerMatiere(salles, maths);
+    // c2 taught to a named group of its class.
+    ASSERT_TRUE(ChercherRelationRessourceDuCours(c2, GClasse, classe2));
+    ASSERT_TRUE(ModifierNomGroupeRelationCourante("G1"));
     struct Cas {
         const char* nom;
         uint32_t cours;
@@ -422,6 +444,7 @@ TEST_F(BlocsDessinTest, LignesDesCoursSelonLeGenreDeLaColonne)
         {"groupe", c3, GClasse, classe1, 5, {NomDeRessource(GProf, prof2), "[Latin]"}},
         {"parties", c4, GClasse, classe1, 5, {"6A1", NomDeRessource(GProf, prof2), "Sciences"}},
         {"colonne de partie", c4, GPartie, partie1, 5, {NomDeRessource(GProf, prof2), "Sciences"}},
+        {"groupe nommé", c2, GProf, prof1, 5, {"[G1]", "6B"}},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(LignesEcrites(c.cours, c.genre, c.ressource, c.lignes), c.attendu) << c.nom;

@@ -2,6 +2,7 @@
 #include "framework/files/QxStream.h"
 #include "framework/files/Streams.h"
 #include "grid/WinChoixAffichagePlanning.h"
+#include "settings/DefautsParametres.h"
 
 #include <gtest/gtest.h>
 
@@ -250,3 +251,15 @@ TEST_F(ChoixAffichageTest, BasculerLaCoche)
 }
 
 } // namespace
+
+TEST_F(ChoixAffichageTest, LesParametresParDefautRemettentLesChoix)
+{
+    ASSERT_TRUE(BasculerRubriqueAffichee(0, Matiere));
+    ASSERT_EQ(DeplacerRubrique(0, 0, +1, true), 1);
+    // The step of the base's defaults that the grid unit registered at start.
+    for (const auto& routine : RoutinesDefautsParametres(EtapeDefautsParametres::ConversionsEtAffichages))
+        routine();
+    EXPECT_EQ(RubriquesDuGenre(0, true), (std::vector<uint8_t>{0, 2, 4, 5, 6, 7, 8}));
+    ASSERT_TRUE(ChercherChoixParRang(0, 1));
+    EXPECT_EQ(TableChoixAffichage()->Affiche, 1);
+}
