@@ -16,6 +16,7 @@
 #include "shell/EcranPrincipal.h"
 #include "shell/EtatMenus.h"
 #include "shell/workgroups/AffichagesApplication.h"
+#include "shell/workgroups/ArborescencesGroupes.h"
 #include "grid/Blocs.h"
 #include "grid/GrilleZoom.h"
 #include "shell/workgroups/WinAffichage.h"
@@ -23,6 +24,8 @@
 #include "model/records/Calendriers.h"
 #include "shell/ApplicationVok.h"
 #include "shell/ChoixPeriodes.h"
+#include "shell/WinParametre.h"
+#include "settings/InfosBase.h"
 #include "shell/workgroups/CompositionAffichage.h"
 #include "shell/workgroups/FormAffichageVOK.h"
 
@@ -249,6 +252,28 @@ constexpr TDescriptionGroupe DescriptionsGroupes[] = {
     {"COUR", 9, "Fraise", "WinGroupeDeTravailCourrierNom", "WinGroupeDeTravailCourrierNomCourt"},
 };
 
+// The workgroup of that id with its tree; the GEP workgroup's tree is its exchange's.
+TGroupeDeTravailVOK* CreerGroupeAvecArborescence(TGroupesDeTravailVOK* groupes, const std::string& id)
+{
+    if (id == "PREV")
+        return new TGroupeDeTravailPrevision(groupes, id);
+    if (id == "PREP")
+        return new TGroupeDeTravailPreparation(groupes, id);
+    if (id == "VOK")
+        return new TGroupeDeTravailDonnee(groupes, id);
+    if (id == "SERV")
+        return new TGroupeDeTravailService(groupes, id);
+    if (id == "ABS")
+        return new TGroupeDeTravailAbsence(groupes, id);
+    if (id == "CONS")
+        return new TGroupeDeTravailConseil(groupes, id);
+    if (id == "RENC")
+        return new TGroupeDeTravailRencontre(groupes, id);
+    if (id == "COUR")
+        return new TGroupeDeTravailCourrier(groupes, id);
+    return nullptr;
+}
+
 void Instantane(const TCollectionAffichage* collection, std::vector<std::pair<bool, bool>>& drapeaux)
 {
     if (collection == nullptr)
@@ -302,17 +327,33 @@ TGroupesDeTravailVOK::~TGroupesDeTravailVOK()
         GGroupes = nullptr;
 }
 
-void TGroupesDeTravailVOK::CreerGroupesDeTravail()
+void DecrireGroupeDeTravail(TGroupeDeTravailVOK* groupe, bool titres)
+{
+    for (const TDescriptionGroupe& d : DescriptionsGroupes) {
+        if (groupe->Identifiant() != d.Id)
+            continue;
+        groupe->FixerJeuxCouleursParDefaut(JeuNomme(d.Jeu));
+        if (titres) {
+            groupe->Libelle = d.Titre != nullptr ? TraduireCle(d.Titre) : d.Id;
+            groupe->LibelleCourt = d.TitreCourt != nullptr ? TraduireCle(d.TitreCourt) : d.Id;
+        }
+        groupe->Numero = d.Numero;
+        groupe->OnActivation = SurSelectionGroupeDeTravail;
+        return;
+    }
+}
+
+void TGroupesDeTravailVOK::CreerGroupesDeTravail(bool avecArborescences)
 {
     for (const TDescriptionGroupe& d : DescriptionsGroupes) {
         if (ParNom(d.Id) != nullptr)
             continue;
+        if (avecArborescences && CreerGroupeAvecArborescence(this, d.Id) != nullptr)
+            continue;
         auto* groupe = new TGroupeDeTravailVOK(this, d.Id);
-        groupe->FixerJeuxCouleursParDefaut(JeuNomme(d.Jeu));
-        groupe->Libelle = d.Titre != nullptr ? TraduireCle(d.Titre) : d.Id;
-        groupe->LibelleCourt = d.TitreCourt != nullptr ? TraduireCle(d.TitreCourt) : d.Id;
-        groupe->Numero = d.Numero;
-        groupe->OnActivation = SurSelectionGroupeDeTravail;
+        DecrireGroupeDeTravail(groupe, true);
+        if (avecArborescences && groupe->Identifiant() == "GEP" && CrochetsDesGroupesDeTravail().ConstruireGroupeGEP)
+            CrochetsDesGroupesDeTravail().ConstruireGroupeGEP(groupe);
     }
 }
 
@@ -351,12 +392,39 @@ void TGroupesDeTravailVOK::MettreAJourArborescence(bool& change)
     MettreAJourArborescence(change, false);
 }
 
+TContexteMAJArborescence ContexteArborescenceCourant(bool baseChargee)
+{
+    TContexteMAJArborescence c;
+    c.BaseChargee = baseChargee;
+    c.GestionEleves = baseChargee && InfosBase().GestionEleves;
+    const auto& preference = CrochetsDesGroupesDeTravail().AfficherOngletRepartition;
+    c.OngletRepartition = preference && preference();
+    c.Consultation = ModeConsultation();
+    const DroitsConsultation& droits = DroitsConsultationCourants();
+    c.DonneesPersoProfesseurs = droits.DonneesPersoProfesseurs;
+    c.DonneesPersoEleves = droits.DonneesPersoEleves;
+    c.AbsencesSemaine = droits.AccesAbsences;
+    c.AbsencesParProfesseur = droits.AbsencesParProfesseur;
+    c.StructuresTRMD = droits.AccesStructuresTRMD;
+    c.Conseils = droits.AccesConseils;
+    c.Rencontres = droits.AccesRencontres;
+    c.Services = droits.AccesServices;
+    c.VSProfesseurs = droits.AccesVSProfesseurs;
+    c.CourrierSMS = droits.AccesCourrierSMS;
+    return c;
+}
+
 void TGroupesDeTravailVOK::MettreAJourArborescence(bool& change, bool baseChargee)
+{
+    MettreAJourArborescence(change, ContexteArborescenceCourant(baseChargee));
+}
+
+void TGroupesDeTravailVOK::MettreAJourArborescence(bool& change, const TContexteMAJArborescence& contexteDonne)
 {
     std::vector<std::pair<bool, bool>> avant;
     Instantane(this, avant);
     RetablirSansRegle(this);
-    TContexteMAJArborescence contexte{baseChargee};
+    TContexteMAJArborescence contexte = contexteDonne;
     bool changeModele = false;
     MettreAJour(&contexte, changeModele);
 
@@ -380,7 +448,8 @@ void TGroupesDeTravailVOK::MettreAJourArborescence(bool& change, bool baseCharge
 
     std::vector<std::pair<bool, bool>> apres;
     Instantane(this, apres);
-    change = apres != avant;
+    // A handler may report a change of its titles alone.
+    change = apres != avant || changeModele;
 }
 
 TAffichageVOK* TGroupesDeTravailVOK::AffichageCourant() const
@@ -624,6 +693,8 @@ uint8_t AffichageGrilleDeLAffichageCourant()
 
 void InscrireGroupesDeTravail()
 {
+    VOK_INSCRIRE_CROCHETS(CrochetsDesGroupesDeTravail);
+    DeclarerClassesDesArborescences();
     CrochetsDeGrilleZoom().GenreCourant = [] { return RessourceCourante().Genre; };
     CrochetsDeGrilleZoom().RessourceCourante = [] { return RessourceCourante().Numero; };
     CrochetsDesBlocsGrille().AffichageCourant = AffichageGrilleDeLAffichageCourant;

@@ -53,10 +53,26 @@ namespace MenusContextuels {
 constexpr uint32_t M1 = 262466, M2 = 4232456, M3 = 524866, M4 = 2097219, M5 = 1048836, M6 = 18528;
 } // namespace MenusContextuels
 
-// Given to every update handler of the tree.
+// Given to every update handler of the tree: what the visibility rules read.
 struct TContexteMAJArborescence {
     bool BaseChargee = false;
+    bool GestionEleves = false;
+    bool OngletRepartition = false;
+    bool Consultation = false;
+    // The rights of the consultation mode in force (read in consultation only).
+    bool DonneesPersoProfesseurs = false;
+    bool DonneesPersoEleves = false;
+    bool AbsencesSemaine = false;
+    bool AbsencesParProfesseur = false;
+    bool StructuresTRMD = false;
+    bool Conseils = false;
+    bool Rencontres = false;
+    bool Services = false;
+    bool VSProfesseurs = false;
+    bool CourrierSMS = false;
 };
+// The context of the program as it stands: the main base, its parameters, the consultation rights.
+TContexteMAJArborescence ContexteArborescenceCourant(bool baseChargee);
 
 class TOngletVOK;
 class TAffichageVOK;
@@ -137,8 +153,9 @@ public:
     TGroupesDeTravailVOK();
     ~TGroupesDeTravailVOK() override;
 
-    // The nine workgroups in the strip's order (their trees are their own units' work).
-    void CreerGroupesDeTravail();
+    // The nine workgroups in the strip's order, each with its tabs and displays; without the trees, the
+    // bare records (tests build small trees of their own on them).
+    void CreerGroupesDeTravail(bool avecArborescences = true);
 
     TCompositionAffichage* Composition() const { return FComposition.get(); }
     bool AffichageEnGris = false;
@@ -157,6 +174,7 @@ public:
     // disabled, and so are a tab without an enabled display and a workgroup without an enabled tab.
     void MettreAJourArborescence(bool& change);
     void MettreAJourArborescence(bool& change, bool baseChargee);
+    void MettreAJourArborescence(bool& change, const TContexteMAJArborescence& contexte);
 
     TAffichageVOK* AffichageCourant() const;
     TFormAffichageVOK* FicheAffichageCourante() const;
@@ -184,6 +202,9 @@ private:
     TJeuxCouleurs FJeuxCouleursFenetre;
     std::vector<std::pair<std::string, std::unique_ptr<QImage>>> FImages;
 };
+
+// The id's default colour set, number and selection handler, and its title keys unless told not to.
+void DecrireGroupeDeTravail(TGroupeDeTravailVOK* groupe, bool titres);
 
 // The selection handler of eight workgroups: a user's selection makes it the current workgroup number.
 void SurSelectionGroupeDeTravail(TObjetAffichage* objet, bool effectif, bool cible);

@@ -72,7 +72,7 @@ protected:
         InscrireClasseAffichage("TFicheJournal", [] { return std::make_unique<TFicheJournal>(); });
         InscrireClasseAffichage("TFicheEnPanne", [] { return std::make_unique<TFicheEnPanne>(); });
         InscrireClasseAffichage("TListeJournal", [] { return std::make_unique<TListeJournal>(); });
-        groupes.CreerGroupesDeTravail();
+        groupes.CreerGroupesDeTravail(false);
         FixerGroupesDeTravailVOK(&groupes);
         // VOK: MAT (LISTE, GRILLE), PROF (LISTE); ABS: PROF (GRILLE).
         for (const auto& [g, o, affichages] :
@@ -296,7 +296,7 @@ protected:
     {
         TablesDeTest::SetUp();
         InscrireClasseAffichage("TFichePeriodes", [] { return std::make_unique<TFichePeriodes>(); });
-        groupes.CreerGroupesDeTravail();
+        groupes.CreerGroupesDeTravail(false);
         auto* onglet = new TOngletVOK(groupes.GroupeVOK("VOK"), "PROF");
         for (const auto& [id, mode] : {std::pair{"P", 1}, std::pair{"Q", 2}, std::pair{"N", 0}}) {
             auto* a = new TAffichageVOK(onglet, id);

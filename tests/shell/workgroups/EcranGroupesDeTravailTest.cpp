@@ -39,13 +39,16 @@ protected:
         groupes = ApplicationVok().GroupesDeTravail();
         ASSERT_NE(groupes, nullptr);
         InscrireClasseAffichage("TFicheDEcran", [] { return std::make_unique<TFicheDEcran>(); });
-        for (const auto& [o, a] : {std::pair{"MAT", "LISTE"}, std::pair{"PROF", "LISTE"}}) {
-            TOnglet* onglet = groupes->GroupeVOK("VOK")->Onglets()->OngletParNom(o);
-            if (onglet == nullptr)
-                onglet = new TOngletVOK(groupes->GroupeVOK("VOK"), o);
-            auto* affichage = new TAffichageVOK(static_cast<TOngletVOK*>(onglet), a);
+        // The two lists of the real tree, shown by a stand-in form without their list windows.
+        for (const char* o : {"MAT", "PROF"}) {
+            auto* affichage = dynamic_cast<TAffichageVOK*>(
+                groupes->GroupeVOK("VOK")->Onglets()->OngletParNom(o)->Affichages()->AffichageParNom("LISTE"));
+            ASSERT_NE(affichage, nullptr);
             affichage->ClasseFiche = "TFicheDEcran";
+            affichage->ClasseListe.clear();
         }
+        // No base is loaded here: the data workgroup, enabled only with one, is left without its rule.
+        groupes->GroupeVOK("VOK")->OnMiseAJour = nullptr;
         ecran = std::make_unique<TEcranPrincipal>();
         ecran->resize(1200, 800);
         ecran->show();

@@ -41,7 +41,7 @@ class GroupesDeTravailTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        groupes.CreerGroupesDeTravail();
+        groupes.CreerGroupesDeTravail(false);
         FixerGroupesDeTravailVOK(&groupes);
         NumeroGroupeDeTravailCourant = 0;
         GenreOngletCourant = 255;
@@ -104,7 +104,7 @@ TEST_F(GroupesDeTravailTest, TheNineWorkgroupsInTheStripsOrder)
         EXPECT_TRUE(g->OnAvantActivation);
         EXPECT_EQ(groupes.GroupeVOKParNumero(static_cast<uint8_t>(attendus[i].Numero)), g);
     }
-    groupes.CreerGroupesDeTravail();
+    groupes.CreerGroupesDeTravail(false);
     EXPECT_EQ(groupes.Nombre(), 9) << "une seconde création n'ajoute rien";
     EXPECT_EQ(groupes.JeuxCouleursFenetre().Nom, "Souris");
     EXPECT_FALSE(groupes.AffichageEnGris);
@@ -338,7 +338,7 @@ TEST_F(GroupesDeTravailTest, SettingsElementIsWrittenAsTheFileHoldsIt)
 
     // Written and read back: the same colours.
     TGroupesDeTravailVOK relus;
-    relus.CreerGroupesDeTravail();
+    relus.CreerGroupesDeTravail(false);
     ASSERT_EQ(relus.LireXML(racine), nullptr);
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(dynamic_cast<TGroupeDeTravailVOK*>(relus.Element(i))->JeuxCouleursPropres(),

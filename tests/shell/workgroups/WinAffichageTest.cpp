@@ -107,7 +107,7 @@ TEST_F(WinAffichageTest, ResourceGenresToDisplayGenres)
 TEST_F(WinAffichageTest, TitlesOfADisplay)
 {
     TGroupesDeTravailVOK groupes;
-    groupes.CreerGroupesDeTravail();
+    groupes.CreerGroupesDeTravail(false);
     auto* a = new TAffichageVOK(new TOngletVOK(groupes.GroupeVOK("VOK"), "PROF"), "LISTE");
     a->Libelle = "Liste";
     TFormAffichageVOK fiche;
@@ -169,7 +169,7 @@ TEST_F(WinAffichageTest, RefreshingTheDisplays)
     InscrireClasseAffichage("TFicheActualisee", [] { return std::make_unique<TFicheActualisee>(); });
     TFicheActualisee::Arguments.clear();
     TGroupesDeTravailVOK groupes;
-    groupes.CreerGroupesDeTravail();
+    groupes.CreerGroupesDeTravail(false);
     FixerGroupesDeTravailVOK(&groupes);
     auto* a = new TAffichageVOK(new TOngletVOK(groupes.GroupeVOK("VOK"), "PROF"), "LISTE");
     a->ClasseFiche = "TFicheActualisee";
