@@ -601,6 +601,8 @@ bool LireLaBase(const std::string& nomFichier, const TypeVersion* version)
         entree.SetConsulte(ModeConsultation());
         if (slot == 0 && CrochetsOuverture().ActualiserApresOuverture)
             CrochetsOuverture().ActualiserApresOuverture();
+        if (slot == 0 && !FusionEnCoursOuverture() && CrochetsOuverture().ExporterALOuverture)
+            CrochetsOuverture().ExporterALOuverture();
         if (CrochetsOuverture().AjusterGestionEleves)
             CrochetsOuverture().AjusterGestionEleves();
         // 13.
@@ -769,6 +771,8 @@ bool FermerBaseApresEnregistrement()
                 return false; // nothing is lost silently: the base stays open
         }
     }
+    if (CrochetsOuverture().ExporterALaFermeture)
+        CrochetsOuverture().ExporterALaFermeture();
     if (CrochetsOuverture().EffacerEcranPrincipal)
         CrochetsOuverture().EffacerEcranPrincipal();
     FermerBase();

@@ -128,12 +128,17 @@ struct CrochetsOuvertureBase {
     // The main base was released (consultation, if any, is over): the rights a password granted end with it.
     std::function<void()> BasePrincipaleLiberee;
     VOK_ATTEND(BasePrincipaleLiberee, "shell/Consultation", "la consultation (mot de passe et droits)");
+    // The automatic export to the sibling product after the main base was loaded, and before a base is
+    // closed (after the question about its changes).
+    std::function<void()> ExporterALOuverture;
+    std::function<void()> ExporterALaFermeture;
 };
 VOK_CROCHETS(CrochetsOuvertureBase, ConfirmerModeOuverture, SaisirMotDePasseConsultation, ToucheMajEnfoncee,
              AfficherPanneauDemarrage, ActualiserApresOuverture, EffacerEcranPrincipal, ActualiserTitre,
              ActualiserMenu, ChoisirFichierEnregistrement, AvantEnregistrementSous, SelectionnerUtilisateurCourant,
              EnseignantConnecte, ConsultationAutorisee, FusionEnCours, AjusterGestionEleves, DefautsNouvelleBase,
-             LecteurAmovible, BasePrincipaleLiberee);
+             LecteurAmovible, BasePrincipaleLiberee, ExporterALOuverture,
+             ExporterALaFermeture);
 CrochetsOuvertureBase& CrochetsOuverture();
 
 // The consultation mode accepted by the last password typed (1 or 2), 0 when none was asked.

@@ -48,10 +48,12 @@ struct CrochetsPlacement {
     // The open grids take the course's blocks out before it is taken off.
     std::function<void(uint32_t cours)> MettreAJourCoursDansLesGrilles;
     VOK_ATTEND(MettreAJourCoursDansLesGrilles, "grid/ui/", "les fenêtres de grille");
+    // The timetable changed since the last automatic export to the sibling product (mark 0).
+    std::function<void(int32_t marque)> MarquerExportationAutomatique;
 };
 VOK_CROCHETS(CrochetsPlacement, SemainesRepresentatives, CoursDansPermutation, AbsencesDeRessource,
              PlacerCoursDeSubstitution, VerifierSubstitutsSemaines, ChangementBase, ReplacerSubstitutsDuCours,
-             NoterCoursModifie, MettreAJourCoursDansLesGrilles);
+             NoterCoursModifie, MettreAJourCoursDansLesGrilles, MarquerExportationAutomatique);
 CrochetsPlacement& CrochetsDuPlacement();
 
 // The placement's start-up: the process-wide pools are made, the trace level set to 0, the constraint

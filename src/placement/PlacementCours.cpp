@@ -223,6 +223,8 @@ void TerminerJournalCoursDeplaces(bool ouvert)
 void NoterCoursDeplace(const S& semaines)
 {
     const uint32_t cours = CoursCourant();
+    if (const auto& marquer = CrochetsDuPlacement().MarquerExportationAutomatique)
+        marquer(0);
     if (auto& journal = JournalCoursDeplaces()) {
         S& notees = (*journal)[cours];
         notees = notees | semaines;

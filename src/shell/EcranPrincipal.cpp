@@ -1,4 +1,5 @@
 #include "shell/EcranPrincipal.h"
+#include "shell/workgroups/DureesCours.h"
 
 #include "controls/Application.h"
 #include "controls/Saisies.h"
@@ -54,6 +55,8 @@ TEcranPrincipal::TEcranPrincipal()
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(0xEC, 0xEC, 0xEC));
     setPalette(palette);
+    DureesCours = std::make_unique<TCalculDureesCours>();
+    FixerDureesCoursEcranPrincipal(DureesCours.get());
 
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
@@ -101,6 +104,8 @@ TEcranPrincipal::TEcranPrincipal()
 
 TEcranPrincipal::~TEcranPrincipal()
 {
+    if (DureesCoursEcranPrincipal() == DureesCours.get())
+        FixerDureesCoursEcranPrincipal(nullptr);
     // FormDestroy: the placement is kept for the next start.
     const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
     PlacementFenetre placement;

@@ -2,9 +2,11 @@
 
 #include <QtWidgets/QWidget>
 
+#include <memory>
 #include <string>
 
 class QLabel;
+class TCalculDureesCours;
 class QMenuBar;
 class TAffichageVOK;
 class TObjetAffichage;
@@ -45,6 +47,8 @@ public:
     TQxFlatBoutonImage* BtnCourrier;
     TQxFlatBoutonImage* BtnSMS;
     QWidget* PanelZoneClient;
+    // The totals of course durations, made with the window.
+    std::unique_ptr<TCalculDureesCours> DureesCours;
 
     // ---- workgroups, tabs and displays (workgroups/EcranGroupesDeTravail.cpp) ----
     QWidget* PanelCommandesGroupesDeTravail = nullptr;
@@ -61,6 +65,11 @@ public:
     // The workgroups' part of a load or close of the main base.
     void SuivreChargementGroupes();
     void QxControleGroupesDeTravailPageActivate(TObjetAffichage* objet);
+    // The family menu: the tag 0 opens the families' parameters, another chooses that family for the
+    // current genre in the current workgroup.
+    void MenuFamilleClick(int32_t tag);
+    // The council session period of the teacher lists, by its position.
+    void MenuPeriodeSessionClick(int32_t tag);
 
 protected:
     void showEvent(QShowEvent* evenement) override;

@@ -26,6 +26,7 @@
 #include "shell/ChoixPeriodes.h"
 #include "shell/CommandesFichier.h"
 #include "shell/EtatMenus.h"
+#include "shell/ExportationAutomatique.h"
 #include "shell/FicRech.h"
 #include "shell/FicMenus.h"
 #include "shell/FicheGlobale.h"
@@ -97,4 +98,6 @@ void InscrireUnitesDeLInterface()
     InscrireRechercheBases();
     // The workgroups and the current display, as the grids and the kernel read them.
     InscrireGroupesDeTravail();
+    // The automatic export to the sibling product at the main base's opening and closing.
+    InscrireExportationAutomatique();
 }

@@ -66,7 +66,6 @@ struct CrochetsOperationsCours {
         OccupationABProfesseur;
     // ---- Main window ----
     std::function<void()> InvaliderDureesCours;
-    VOK_ATTEND(InvaliderDureesCours, "shell/Affichages", "le shell (fenêtre principale)");
     // Every course's DansDomaine for the displayed period (DomaineAffichage).
     std::function<void()> CalculerCoursDansDomaine;
     // The live base checker switched on or off, answering its previous state.

@@ -12,6 +12,7 @@
 #include "shell/EcranPrincipal.h"
 #include "shell/workgroups/AffichagesApplication.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
+#include "shell/workgroups/MenusFamilles.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QMetaObject>
@@ -187,7 +188,9 @@ void TEcranPrincipal::SuivreChargementGroupes()
     if (groupes == nullptr)
         return;
     TApplicationVok& application = ApplicationVok();
+    FixerFamilleGenreCourant();
     if (BaseChargee(0)) {
+        ChoisirPremieresFamilles();
         bool change = false;
         groupes->MettreAJourArborescence(change, true);
         QxControleGroupesDeTravail->setEnabled(true);

@@ -17,6 +17,9 @@
 #include "shell/EtatMenus.h"
 #include "shell/workgroups/AffichagesApplication.h"
 #include "shell/workgroups/ArborescencesGroupes.h"
+#include "shell/workgroups/DureesCours.h"
+#include "shell/workgroups/MenusFamilles.h"
+#include "model/courses/CrochetsOperationsCours.h"
 #include "grid/Blocs.h"
 #include "grid/GrilleZoom.h"
 #include "shell/workgroups/WinAffichage.h"
@@ -694,7 +697,10 @@ uint8_t AffichageGrilleDeLAffichageCourant()
 void InscrireGroupesDeTravail()
 {
     VOK_INSCRIRE_CROCHETS(CrochetsDesGroupesDeTravail);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesMenusFamilles);
     DeclarerClassesDesArborescences();
+    // The courses' changes mark the main window's duration totals out of date.
+    CrochetsDesOperationsCours().InvaliderDureesCours = InvaliderDureesCoursEcranPrincipal;
     CrochetsDeGrilleZoom().GenreCourant = [] { return RessourceCourante().Genre; };
     CrochetsDeGrilleZoom().RessourceCourante = [] { return RessourceCourante().Numero; };
     CrochetsDesBlocsGrille().AffichageCourant = AffichageGrilleDeLAffichageCourant;
