@@ -377,7 +377,7 @@ TEST_F(ArborescencesTest, TheRepartitionTabRebuildsItsTablesOnEverySelection)
 // The meetings need students, guardians and courses, asked in that order on a user's entry.
 class RencontresTest : public vok::test::TablesDeTest {
 protected:
-    RencontresTest() : TablesDeTest(38, {}) {}
+    RencontresTest() : TablesDeTest(35, {}) {}
     void SetUp() override
     {
         TablesDeTest::SetUp();
