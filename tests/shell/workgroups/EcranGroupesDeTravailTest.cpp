@@ -8,7 +8,12 @@
 #include "shell/workgroups/CompositionAffichage.h"
 #include "shell/workgroups/FormAffichageVOK.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
+#include "datafile/OuvertureBase.h"
+#include "framework/files/VclFichi.h"
+#include "shell/workgroups/ArborescencesGroupes.h"
+#include "support/BaseDeTest.h"
 #include "support/MessagesEnregistres.h"
+#include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +130,38 @@ TEST_F(EcranGroupesDeTravailTest, ADisplayIsShownAfterTheClickAndFallsBackOnTheS
     Traiter();
     EXPECT_EQ(groupes->AffichageCourant(), nullptr);
     EXPECT_EQ(CheminAffichageParDefaut(), "VOK.MAT.LISTE");
+}
+
+// With a base loaded and every class of the trees made (by stand-ins), the data workgroup shows its tabs
+// as the base allows them: no students managed, no repartition preference.
+TEST_F(EcranGroupesDeTravailTest, TheDataWorkgroupsTabsShowUnderALoadedBase)
+{
+    std::vector<std::string> ajoutees;
+    for (const std::string& nom : ClassesDesArborescences())
+        if (!ClasseAffichageInscrite(nom)) {
+            InscrireClasseAffichage(nom, [] { return std::make_unique<TFicheDEcran>(); });
+            ajoutees.push_back(nom);
+        }
+    vok::test::GardeEmplacementBase base(0);
+    EntreeFichierBase(0).SetCharge(true);
+    ecran->SuivreChargementGroupes();
+    Traiter();
+    EXPECT_TRUE(ecran->QxControleGroupesDeTravail->isEnabled());
+    EXPECT_TRUE(ecran->QxControleOngletsEtAffichages->isVisible());
+    EXPECT_EQ(groupes->GroupeCourant(), groupes->GroupeVOK("VOK"));
+    // MAT, PROF, CLA, GROUPE, SALLE and COURS; the students, guardians and repartition tabs are hidden.
+    EXPECT_EQ(groupes->GroupeVOK("VOK")->Onglets()->NombreVisibles(), 6);
+    EXPECT_FALSE(groupes->GroupeVOK("GEP")->Actif);
+    EXPECT_TRUE(groupes->GroupeVOK("ABS")->Actif);
+    const QImage image = vok::test::Capturer(*ecran, "onglets-donnees");
+    EXPECT_EQ(image.width(), ecran->width());
+
+    groupes->ChangerAffichage(nullptr, nullptr);
+    EntreeFichierBase(0).SetCharge(false);
+    ecran->SuivreChargementGroupes();
+    Traiter();
+    for (const std::string& nom : ajoutees)
+        RetirerClasseAffichage(nom);
 }
 
 } // namespace
