@@ -1,6 +1,7 @@
 #include "shell/workgroups/ArborescencesGroupes.h"
 #include "shell/workgroups/FormAffichageVOK.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
+#include "shell/workgroups/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/courses/TableCours.h"
@@ -360,6 +361,26 @@ TEST_F(ArborescencesTest, ATabClickKeepsTheKindOfView)
     // A tab without genre leaves it.
     cliquer("VOK.MAT");
     EXPECT_EQ(GenreOngletCourant, 2);
+}
+
+// The letters' displays have genre 0 and no list: leaving one puts genre 0's standing entry back.
+TEST_F(ArborescencesTest, LeavingALettersDisplayResetsTheEntryOfGenreZero)
+{
+    ClassesDeTest classes;
+    classes.InscrireToutes();
+    TContexteMAJArborescence contexte;
+    contexte.BaseChargee = true;
+    bool change = false;
+    groupes.MettreAJourArborescence(change, contexte);
+    TAffichageVOK* lettres = AffichageArbre(groupes, "COUR.LETSMSTYPE.LET");
+    ASSERT_NE(groupes.SelectionnerAffichage("COUR", "LETSMSTYPE", false, "LET"), 0);
+    groupes.ChangerAffichage(lettres, &panneau);
+    ASSERT_EQ(groupes.AffichageCourant(), lettres);
+    EXPECT_EQ(GenreCourant(), 0);
+    InfosGenre(0).Affichage = std::make_shared<TAffichageListeParDefaut>();
+    ASSERT_NE(groupes.SelectionnerAffichage("COUR", "LETSMSTYPE", false, "SMS"), 0);
+    groupes.ChangerAffichage(AffichageArbre(groupes, "COUR.LETSMSTYPE.SMS"), &panneau);
+    EXPECT_EQ(InfosGenre(0).Affichage, TAffichageListeParDefaut::Instance());
 }
 
 TEST_F(ArborescencesTest, TheRepartitionTabRebuildsItsTablesOnEverySelection)
