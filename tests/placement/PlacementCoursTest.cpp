@@ -210,4 +210,14 @@ TEST_F(PlacementCours, LeJournalDesCoursDeplacesEcritUneFoisALaFermeture)
     TerminerJournalCoursDeplaces(true);
 }
 
+// Every placed, moved or unplaced course tells the automatic export that the timetable changed (mark 0).
+TEST_F(PlacementCours, UnCoursPlaceMarqueLExportationAutomatiqueDeLEmploiDuTemps)
+{
+    std::vector<int32_t> marques;
+    Installer(CrochetsDuPlacement().MarquerExportationAutomatique, [&](int32_t marque) { marques.push_back(marque); });
+    Placer(c3, EtatCours::Pose, 12, PeriodeCours::SemaineAB, S::Toutes());
+    Placer(c3, EtatCours::NonPlace, NONPLACE(), PeriodeCours::SemaineAB, S::Toutes());
+    EXPECT_EQ(marques, (std::vector<int32_t>{0, 0}));
+}
+
 } // namespace test_placement_cours
