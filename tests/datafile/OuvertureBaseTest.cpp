@@ -332,7 +332,14 @@ TEST_F(OuvertureBaseTest, LockHoldsTheComputerNameAndLiesBesideTheBase)
 TEST_F(OuvertureBaseTest, OpeningLoadsUnderTheWaitWindowAndClosingReleasesTheLock)
 {
     const std::string base = CreerBase("ecole.vok", {3, 1, 2});
+    // The automatic export's moments: after the main base is loaded, before it is closed.
+    int exportsOuverture = 0, exportsFermeture = 0;
+    CrochetsOuverture().ExporterALOuverture = [&] { ++exportsOuverture; };
+    CrochetsOuverture().ExporterALaFermeture = [&] { ++exportsFermeture; };
     ASSERT_TRUE(OuvrirBase(base, false));
+    EXPECT_EQ(exportsOuverture, 1);
+    // (The opening first closes whatever base the slot held; the export itself checks a base is loaded.)
+    const int fermeturesAvant = exportsFermeture;
     EXPECT_EQ(contrats.Idents(), (std::vector<uint32_t>{1, 2, 3}));
     EXPECT_TRUE(EntreeFichierBase(0).Charge());
     EXPECT_EQ(EntreeFichierBase(0).NomFichier(), "ecole.vok");
@@ -355,9 +362,11 @@ TEST_F(OuvertureBaseTest, OpeningLoadsUnderTheWaitWindowAndClosingReleasesTheLoc
     reponses = {ResultatMessage::Annuler};
     EXPECT_FALSE(FermerBaseApresEnregistrement());
     EXPECT_TRUE(EntreeFichierBase(0).Charge());
+    EXPECT_EQ(exportsFermeture, fermeturesAvant) << "une fermeture annulée n'exporte rien";
     reponses = {ResultatMessage::Non};
     const auto avant = Octets(base);
     EXPECT_TRUE(FermerBaseApresEnregistrement());
+    EXPECT_EQ(exportsFermeture, fermeturesAvant + 1);
     EXPECT_EQ(Octets(base), avant);
     EXPECT_FALSE(EntreeFichierBase(0).Charge());
     EXPECT_FALSE(fs::exists(Chemin("ecole.sem")));
