@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <tuple>
 
 uint8_t NumeroGroupeDeTravailCourant = 0;
 uint8_t GenreOngletCourant = 255;
@@ -277,13 +278,16 @@ TGroupeDeTravailVOK* CreerGroupeAvecArborescence(TGroupesDeTravailVOK* groupes, 
     return nullptr;
 }
 
-void Instantane(const TCollectionAffichage* collection, std::vector<std::pair<bool, bool>>& drapeaux)
+// What the strips show of each object: its two flags and its titles.
+using TEtatObjet = std::tuple<bool, bool, std::string, std::string>;
+
+void Instantane(const TCollectionAffichage* collection, std::vector<TEtatObjet>& drapeaux)
 {
     if (collection == nullptr)
         return;
     for (int32_t i = 0; i < collection->Nombre(); ++i) {
         const TObjetAffichage* objet = collection->Element(i);
-        drapeaux.emplace_back(objet->Visible, objet->Actif);
+        drapeaux.emplace_back(objet->Visible, objet->Actif, objet->Libelle, objet->LibelleCourt);
         Instantane(objet->SousObjets(), drapeaux);
     }
 }
@@ -424,7 +428,7 @@ void TGroupesDeTravailVOK::MettreAJourArborescence(bool& change, bool baseCharge
 
 void TGroupesDeTravailVOK::MettreAJourArborescence(bool& change, const TContexteMAJArborescence& contexteDonne)
 {
-    std::vector<std::pair<bool, bool>> avant;
+    std::vector<TEtatObjet> avant;
     Instantane(this, avant);
     RetablirSansRegle(this);
     TContexteMAJArborescence contexte = contexteDonne;
@@ -449,10 +453,9 @@ void TGroupesDeTravailVOK::MettreAJourArborescence(bool& change, const TContexte
             groupe->Actif = false;
     }
 
-    std::vector<std::pair<bool, bool>> apres;
+    std::vector<TEtatObjet> apres;
     Instantane(this, apres);
-    // A handler may report a change of its titles alone.
-    change = apres != avant || changeModele;
+    change = apres != avant;
 }
 
 TAffichageVOK* TGroupesDeTravailVOK::AffichageCourant() const

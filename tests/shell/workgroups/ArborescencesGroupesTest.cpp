@@ -321,10 +321,15 @@ TEST_F(ArborescencesTest, TheServicesWorkgroupHasNoTitleUntilTheFirstRecomputati
     EXPECT_EQ(services->Libelle, "");
     EXPECT_EQ(services->LibelleCourt, "");
     TContexteMAJArborescence contexte;
+    contexte.BaseChargee = true;
     bool change = false;
     groupes.MettreAJourArborescence(change, contexte);
+    EXPECT_TRUE(change);
     EXPECT_EQ(services->Libelle, TraduireCle("WinMenusServicesEtVS"));
     EXPECT_EQ(services->LibelleCourt, TraduireCle("WinMenusServicesEtVSCourt"));
+    // Nothing changed since: no change told, though the rules enable what the missing classes disable.
+    groupes.MettreAJourArborescence(change, contexte);
+    EXPECT_FALSE(change);
 }
 
 // What a user's click on a tab does: the same kind of view, or the tab's last display.
