@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The trees of the workgroups: one literal table per workgroup, a row per tab and a row per display, read
 // by the workgroups' constructors in table order. Rows keep the wording of the design tables (visibility
