@@ -47,7 +47,6 @@ struct CrochetsGrilleZoom {
     // After the grid window's panes took a course change: its optimisation button; after the planning's
     // grid: the planning's counters.
     std::function<void()> ApresMiseAJourVolets;
-    VOK_ATTEND(ApresMiseAJourVolets, "grid/ui/", "la fenêtre de grille");
     std::function<void()> ApresMiseAJourPlanning;
     VOK_ATTEND(ApresMiseAJourPlanning, "grid/ui/", "le planning d'occupation");
     // The colour-accessibility option of the application (darker state colours).

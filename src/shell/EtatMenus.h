@@ -38,7 +38,6 @@ struct CrochetsEtatDesMenus {
 
     // ---- display forms that are showing
     std::function<bool()> ZoomAffiche;
-    VOK_ATTEND(ZoomAffiche, "grid/ui/", "la fenêtre de grille");
     std::function<bool()> PlanningAffiche;
     VOK_ATTEND(PlanningAffiche, "grid/ui/", "le planning d'occupation");
     std::function<bool()> CoursRessourceAffiche;
@@ -100,7 +99,6 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> BlocZoomDeplace;
     VOK_ATTEND(BlocZoomDeplace, "grid/ui/", "la fenêtre de grille");
     std::function<std::string()> LibelleBoutonCoursGenants;
-    VOK_ATTEND(LibelleBoutonCoursGenants, "grid/ui/", "la fenêtre de grille");
 
     // ---- prints and publication
     // The print definitions allow printing in that context; their special print is available.

@@ -17,6 +17,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
 #include "grid/Blocs.h"
+#include "grid/FicheAffGrilleZoom.h"
 #include "grid/GrilleZoom.h"
 #include "shell/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
@@ -94,6 +95,8 @@ void InscrireUnitesDeLInterface()
     CrochetsDeGrilleZoom().AccessibiliteCouleur = [] {
         return TInstanceApplicationTarvesk::Existe() && ApplicationVok().AccessibiliteCouleur;
     };
+    // The grid window: its display class and the shell's state its panes read.
+    InscrireFicheAffGrilleZoom();
     // The search for bases on the disks (File menu).
     InscrireRechercheBases();
     // The workgroups and the current display, as the grids and the kernel read them.

@@ -19,6 +19,7 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace {
@@ -349,6 +350,66 @@ void DetruireCachePoids()
 }
 
 void ChargesHebdomadairesClasse(uint32_t classe, TChargesHebdomadaires& charges) { ChargesClasse(classe, charges, false); }
+
+TPoidsJournee PoidsPedagogiquesJournee(uint8_t genre, uint32_t ressource, int32_t jour,
+                                       const TypeDomaineHebdomadaire& semaines, uint32_t placeBloc,
+                                       const std::vector<uint32_t>& coursSelectionnes)
+{
+    TPoidsJournee resultat;
+    const uint32_t classe = ClasseDe(genre, ressource);
+    const TypeInfosBase& infos = InfosBase();
+    const int32_t parJour = infos.NombrePlacesParJour;
+    auto* h = cadre::Article<TRelation>(TableRelationCoursRessource);
+    if (classe == 0 || h == nullptr || parJour <= 0 || jour < 0)
+        return resultat;
+    uint32_t matin = 0, apresMidi = 0;
+    BornesDemiJournees(matin, apresMidi);
+    const uint32_t selectionne = coursSelectionnes.size() == 1 ? coursSelectionnes.front() : 0;
+    // Loads of the morning, the afternoon and the day, week by week.
+    std::array<std::array<uint64_t, 52>, 3> charges{};
+    std::vector<uint32_t> vus;
+    for (const auto& [g, r] : Famille(GenreRessource::Classe, classe))
+        ParcourirCoursDeRessource(g, r, StatutCours::Enseignement, semaines, {}, [&] {
+            const TCours* c = TableCoursCourante();
+            if (!c || c->Parente == ParenteCours::Pere || !CoursEstPlace(*c))
+                return 0;
+            const uint32_t numero = XiNumeroCourant(cadre::Handle(TableCours));
+            // A course met through the class and one of its parts counts once.
+            if (std::find(vus.begin(), vus.end(), numero) != vus.end())
+                return 0;
+            vus.push_back(numero);
+            const uint32_t place = numero == selectionne ? placeBloc : c->Place;
+            if (int32_t(place / uint32_t(parJour)) != jour)
+                return 0;
+            std::vector<uint32_t> matieres;
+            MatieresDeRessourceDansCoursCourant(h->GenreRessource, h->Ressource, false, matieres,
+                                                TypeDomaineHebdomadaire::Toutes());
+            const uint64_t w = PoidsMax(classe, matieres);
+            const uint32_t debut = place % uint32_t(parJour);
+            uint64_t m = 0, a = 0, j = 0;
+            for (uint32_t i = debut; i < debut + c->Duree && i < uint32_t(parJour); ++i) {
+                ++j;
+                m += i < matin;
+                a += i >= apresMidi;
+            }
+            for (int32_t s = 1; s <= 52; ++s)
+                if (semaines.Contient(s) && c->DomaineCours.Contient(s)) {
+                    charges[0][size_t(s - 1)] += w * m;
+                    charges[1][size_t(s - 1)] += w * a;
+                    charges[2][size_t(s - 1)] += w * j;
+                }
+            return 0;
+        });
+    const uint64_t pas = uint64_t(std::max(infos.NombrePlacesParHeure, 1));
+    auto maximum = [&](const std::array<uint64_t, 52>& c) {
+        const uint64_t plus = *std::max_element(c.begin(), c.end());
+        return uint32_t(std::min<uint64_t>((plus + pas - 1) / pas, uint64_t(std::numeric_limits<int32_t>::max())));
+    };
+    resultat.Matin = maximum(charges[0]);
+    resultat.ApresMidi = maximum(charges[1]);
+    resultat.Journee = maximum(charges[2]);
+    return resultat;
+}
 
 TCapacitePoids CapacitePoidsClasse(uint32_t classe, int32_t mode)
 {

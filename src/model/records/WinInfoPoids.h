@@ -79,6 +79,17 @@ void DetruireCachePoids();
 // The loads of the class and its parts' courses over the current weeks, week by week.
 void ChargesHebdomadairesClasse(uint32_t classe, TChargesHebdomadaires& charges);
 
+// The pedagogical weights of one day (index from 0 among the grid's days) of the class, or of the class of
+// a part (other genres give zeros), over the weeks: the heaviest week's load of the morning, the afternoon
+// and the whole day, in weight x hours rounded up. While exactly one course is selected it counts at
+// `placeBloc` (a place of the week) instead of its own place.
+struct TPoidsJournee {
+    uint32_t Matin = 0, ApresMidi = 0, Journee = 0;
+};
+TPoidsJournee PoidsPedagogiquesJournee(uint8_t genre, uint32_t ressource, int32_t jour,
+                                       const TypeDomaineHebdomadaire& semaines, uint32_t placeBloc,
+                                       const std::vector<uint32_t>& coursSelectionnes);
+
 // ---- Capacity -------------------------------------------------------------------------------------------
 struct TCapacitePoids {
     uint32_t Demande = 0;

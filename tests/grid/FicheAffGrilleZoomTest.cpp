@@ -1,0 +1,533 @@
+#include "GrilleDeTest.h"
+#include "controls/GraphicPanel.h"
+#include "controls/QxChoixPeriode.h"
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinCheckBox.h"
+#include "controls/QxSkinPanelTitre.h"
+#include "controls/QxbsSkinBoxCtrls.h"
+#include "framework/translation/Dictionnaire.h"
+#include "grid/FicheAffGrilleZoom.h"
+#include "grid/GrilleZoom.h"
+#include "grid/GrilleZoomAvecLabel.h"
+#include "grid/JourneeRessource.h"
+#include "model/records/RelationsClasseMatiere.h"
+#include "model/records/WinInfoPoids.h"
+#include "settings/Horaires.h"
+#include "settings/InfosBase.h"
+#include "shell/EtatMenus.h"
+#include "shell/workgroups/GroupesDeTravailVOK.h"
+#include "shell/workgroups/WinAffichage.h"
+#include "support/EcolePlacement.h"
+#include "support/MessagesEnregistres.h"
+#include "support/ui/Fenetres.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+
+#include <memory>
+#include <string>
+
+namespace vok::test {
+namespace {
+
+// The state the grid window keeps for the whole run, put back after each test.
+struct EtatFenetreGrilleSauve {
+    int32_t Indice = IndiceZoom;
+    std::array<uint8_t, 4> Types = TypesGrillesZoom;
+    std::array<uint32_t, 4> Ressources = RessourcesGrillesZoom;
+    bool Parties = AfficherPartiesDansClasse, Classes = AfficherClasseDansPartie;
+    TRessourceCourante Courante = RessourceCourante();
+    ~EtatFenetreGrilleSauve()
+    {
+        IndiceZoom = Indice;
+        TypesGrillesZoom = Types;
+        RessourcesGrillesZoom = Ressources;
+        AfficherPartiesDansClasse = Parties;
+        AfficherClasseDansPartie = Classes;
+        RessourceCourante() = Courante;
+    }
+};
+
+// The placement school with hours, and the grid window as the main window's current display. The shell's
+// display genre and current form, and the screen width, are the test's.
+class FicheAffGrilleZoomTest : public EcolePlacement {
+protected:
+    void SetUp() override
+    {
+        EcolePlacement::SetUp();
+        TypeInfosBase& infos = InfosBase();
+        // Mornings are places 0 to 3 of a day, afternoons 4 to 7.
+        infos.MiJournee.DebutMiJournee = 4;
+        infos.MiJournee.DebutApresMidi = 4;
+        AllouerHoraires();
+        for (int32_t p = 0; p < infos.NombrePlacesParJour; ++p) {
+            FixerValeurHoraire(GenreHoraireDebut, p, -1, (8.0 + p * 0.5) / 24);
+            FixerValeurHoraire(GenreHoraireFin, p, -1, (8.5 + p * 0.5) / 24);
+        }
+        IndiceZoom = 0;
+        TypesGrillesZoom = {};
+        RessourcesGrillesZoom = {};
+        fiche = std::make_unique<TFicheAffGrilleZoom>();
+        fiche->resize(1000, 700);
+        fiche->PanelGrilleZoom()->setGeometry(0, 0, 1000, 700);
+    }
+    void TearDown() override
+    {
+        fiche.reset();
+        ViderToutesLesSelections();
+        LibererHoraires();
+        EcolePlacement::TearDown();
+    }
+    // Enters the display with the shell's current resource.
+    void Entrer(uint8_t genreRessource, uint32_t ressource)
+    {
+        // The resource is selected in the list of the display.
+        AjouterDansListeTriee(ressource, InfosGenre(genreAffichage).Selection);
+        RessourceCourante() = TRessourceCourante{ressource, genreRessource};
+        fiche->Entrer();
+        fiche->show();
+        QCoreApplication::processEvents();
+    }
+    void ChoisirVolets(int32_t nombre)
+    {
+        fiche->ChoixZoom()->setCurrentIndex(nombre - 1);
+        fiche->ChoixZoomChange();
+        QCoreApplication::processEvents();
+    }
+    TGrilleZoomAvecLabel& Volet(int32_t i) { return *fiche->Grille(i); }
+
+    EtatFenetreGrilleSauve etat;
+    uint8_t genreAffichage = 2;
+    int32_t largeurEcran = 1280;
+    std::unique_ptr<TFicheAffGrilleZoom> fiche;
+    CrochetsFenetreGrilleZoom& c = CrochetsDeFenetreGrilleZoom();
+    TInstallationCrochet<decltype(c.GenreAffichage)> FGenre{c.GenreAffichage, [this] { return genreAffichage; }};
+    TInstallationCrochet<decltype(c.FicheAffichageCourante)> FFiche{
+        c.FicheAffichageCourante, [this]() -> TFormAffichageVOK* { return fiche.get(); }};
+    TInstallationCrochet<decltype(c.LargeurEcran)> FEcran{c.LargeurEcran, [this] { return largeurEcran; }};
+    // Stands for the students' list, not built yet.
+    TInstallationCrochet<decltype(c.NomClasseEleveCourant)> FClasseEleve{c.NomClasseEleveCourant,
+                                                                         [] { return std::string("6A"); }};
+};
+
+TEST_F(FicheAffGrilleZoomTest, TheWindowIsRegisteredByNameAndIsTheSingleInstance)
+{
+    EXPECT_TRUE(ClasseAffichageInscrite("TFicheAffGrilleZoom"));
+    EXPECT_EQ(FicheAffGrilleZoom(), fiche.get());
+    EXPECT_TRUE(GrilleZoomAffichee());
+    EXPECT_TRUE(CrochetsDeLEtatDesMenus().ZoomAffiche());
+    // A second window replaces the first, and the reference goes with the window.
+    auto seconde = std::make_unique<TFicheAffGrilleZoom>();
+    fiche.release();
+    EXPECT_EQ(FicheAffGrilleZoom(), seconde.get());
+    seconde.reset();
+    EXPECT_EQ(FicheAffGrilleZoom(), nullptr);
+}
+
+TEST_F(FicheAffGrilleZoomTest, APaneWithoutKindIgnoresAResourceAndNoneEmptiesTheKind)
+{
+    TGrilleZoomAvecLabel volet(fiche.get(), nullptr);
+    volet.AfficherRessource(prof1);
+    EXPECT_EQ(volet.Ressource(), 0u);
+    EXPECT_EQ(volet.TypeGrille(), TypeGrille::Aucun);
+    volet.FixerTypeGrille(TypeGrille::Professeur);
+    volet.AfficherRessource(prof1);
+    EXPECT_EQ(volet.Ressource(), prof1);
+    volet.AfficherRessource(0);
+    EXPECT_EQ(volet.TypeGrille(), TypeGrille::Aucun);
+    EXPECT_EQ(volet.Ressource(), 0u);
+}
+
+TEST_F(FicheAffGrilleZoomTest, TheTitleNamesTheResource)
+{
+    TGrilleZoomAvecLabel volet(fiche.get(), nullptr);
+    struct Cas {
+        const char* quoi;
+        uint8_t type;
+        uint32_t ressource;
+        bool direct;
+        std::string evenement, attendu;
+    };
+    for (const Cas& k : {Cas{"professeur", TypeGrille::Professeur, prof1, false, "", "MARTIN"},
+                         Cas{"classe", TypeGrille::Classe, classe1, false, "", "6A"},
+                         Cas{"salle", TypeGrille::Salle, salle2, false, "", "Gymnase"},
+                         Cas{"texte de l'événement", TypeGrille::Classe, classe1, false, "Autre", "Autre"},
+                         Cas{"texte direct", TypeGrille::Classe, classe1, true, "Tel quel", "Tel quel"}}) {
+        SCOPED_TRACE(k.quoi);
+        volet.SurAccederLabelCaption = [&](TGrilleZoomAvecLabel*, bool& direct, std::string& texte) {
+            direct = k.direct;
+            texte = k.evenement;
+        };
+        volet.FixerTypeGrille(k.type);
+        volet.AfficherRessource(k.ressource);
+        EXPECT_EQ(volet.Titre()->Caption().toStdString(), k.direct ? k.attendu : fiche->TitreAffichage(k.attendu, 1, {}));
+    }
+}
+
+TEST_F(FicheAffGrilleZoomTest, TheCourseToggleShowsForClassesAndPartsAndFlipsEveryGrid)
+{
+    TGrilleZoomAvecLabel volet(fiche.get(), nullptr);
+    volet.FixerTypeGrille(TypeGrille::Classe);
+    volet.AfficherRessource(classe1);
+    EXPECT_TRUE(volet.Titre()->BasculeCours());
+    EXPECT_FALSE(volet.Titre()->AfficherCoursSelection());
+    int rafraichissements = 0;
+    TInstallationCrochet actualiser(c.ActualiserAffichages, std::function<void()>([&] { ++rafraichissements; }));
+    volet.BasculerCours();
+    EXPECT_FALSE(AfficherPartiesDansClasse);
+    EXPECT_TRUE(AfficherClasseDansPartie);
+    EXPECT_EQ(rafraichissements, 1);
+    volet.ActualiserBasculeCours();
+    EXPECT_TRUE(volet.Titre()->AfficherCoursSelection());
+
+    // The diagnostic mode hides the toggle and the configuration button.
+    volet.FixerConfiguration([] {});
+    volet.ActualiserTitre();
+    EXPECT_TRUE(volet.Titre()->BoutonConfiguration());
+    // The diagnostic shows the shell's current resource.
+    RessourceCourante() = TRessourceCourante{classe1, GClasse};
+    volet.Grille()->FixerModeDiagnostic(true);
+    volet.ActualiserTitre();
+    EXPECT_FALSE(volet.Titre()->BasculeCours());
+    EXPECT_FALSE(volet.Titre()->BoutonConfiguration());
+
+    // A teacher has no toggle; a student's does nothing.
+    volet.Grille()->FixerModeDiagnostic(false);
+    volet.FixerTypeGrille(TypeGrille::Professeur);
+    volet.AfficherRessource(prof1);
+    EXPECT_FALSE(volet.Titre()->BasculeCours());
+    volet.FixerTypeGrille(TypeGrille::Eleve);
+    volet.AfficherRessource(1);
+    volet.BasculerCours();
+    EXPECT_FALSE(AfficherPartiesDansClasse);
+    EXPECT_EQ(rafraichissements, 1);
+}
+
+TEST_F(FicheAffGrilleZoomTest, TheRadioPairsSwitchTheDiagnosticAndOccupationModes)
+{
+    genreAffichage = 6;
+    Entrer(GSalle, salle2);
+    TGrilleZoomAvecLabel& v = Volet(1);
+    fiche->FixerModeAffichageCoursEnEchec(true);
+    EXPECT_TRUE(v.BoutonEmploiDuTemps()->isVisibleTo(&v));
+    EXPECT_TRUE(v.BoutonDiagnostic()->isVisibleTo(&v));
+    EXPECT_TRUE(v.BoutonEmploiDuTemps()->Checked());
+    EXPECT_TRUE(v.Titre()->Caption().isEmpty());
+    EXPECT_EQ(v.BoutonEmploiDuTemps()->Caption().toStdString(), "Gymnase - " + TraduireCle("WinGrLabEmploiDuTemps"));
+    QTest::mouseClick(v.BoutonDiagnostic(), Qt::LeftButton, {}, QPoint(5, 9));
+    EXPECT_TRUE(fiche->ModeAffichageDiagnosticEchec());
+    QTest::mouseClick(v.BoutonEmploiDuTemps(), Qt::LeftButton, {}, QPoint(5, 9));
+    EXPECT_FALSE(fiche->ModeAffichageDiagnosticEchec());
+    fiche->FixerModeAffichageCoursEnEchec(false);
+    EXPECT_FALSE(v.BoutonDiagnostic()->isVisibleTo(&v));
+
+    fiche->FixerModeAffichageSalleVOKOrOccupation(true);
+    EXPECT_TRUE(v.BoutonOccupation()->isVisibleTo(&v));
+    QTest::mouseClick(v.BoutonOccupation(), Qt::LeftButton, {}, QPoint(5, 9));
+    EXPECT_TRUE(fiche->ModeAffichageOccupation());
+    QTest::mouseClick(v.BoutonEmploiDuTempsSalle(), Qt::LeftButton, {}, QPoint(5, 9));
+    EXPECT_FALSE(fiche->ModeAffichageOccupation());
+}
+
+TEST_F(FicheAffGrilleZoomTest, InTheRoomsDisplayARoomOfSeveralOccurrencesShowsTheOccupationPair)
+{
+    genreAffichage = 6;
+    Entrer(GSalle, salle2);
+    EXPECT_TRUE(fiche->ModeAffichageSalleVOKOrOccupation());
+    EXPECT_TRUE(Volet(1).BoutonOccupation()->isVisibleTo(&Volet(1)));
+    RessourceCourante() = TRessourceCourante{salle1, GSalle};
+    fiche->Actualiser(0);
+    EXPECT_FALSE(fiche->ModeAffichageSalleVOKOrOccupation());
+    EXPECT_FALSE(Volet(1).BoutonOccupation()->isVisibleTo(&Volet(1)));
+}
+
+TEST_F(FicheAffGrilleZoomTest, TheFooterShowsForClassesAndPartsWhenAWeightMaximumIsSet)
+{
+    struct Cas {
+        uint8_t type;
+        uint32_t* ressource;
+        int32_t matin;
+        bool visible;
+    };
+    for (const Cas& k : {Cas{TypeGrille::Classe, &classe1, 5, true}, Cas{TypeGrille::Partie, &partie1, 5, true},
+                         Cas{TypeGrille::Classe, &classe1, 0, false}, Cas{TypeGrille::Professeur, &prof1, 5, false},
+                         Cas{TypeGrille::Salle, &salle1, 5, false}}) {
+        SCOPED_TRACE(std::to_string(k.type) + " " + std::to_string(k.matin));
+        InfosBase().PoidsPedagogiques = {0, k.matin, 0, 0};
+        TGrilleZoomAvecLabel volet(fiche.get(), nullptr);
+        volet.resize(500, 300);
+        volet.FixerTypeGrille(k.type);
+        volet.AfficherRessource(*k.ressource);
+        EXPECT_EQ(volet.Pied()->isVisibleTo(&volet), k.visible);
+    }
+}
+
+TEST_F(FicheAffGrilleZoomTest, FooterCellsStandUnderTheDayColumns)
+{
+    InfosBase().PoidsPedagogiques = {0, 0, 10, 0};
+    genreAffichage = 3;
+    Entrer(GClasse, classe1);
+    TGrilleZoomAvecLabel& v = Volet(1);
+    ASSERT_TRUE(v.Pied()->isVisible());
+    TGrilleZoom& g = *v.Grille();
+    for (int32_t jour = 0; jour < 7; ++jour) {
+        SCOPED_TRACE(jour);
+        TGraphicPanel* cellule = v.CellulePied(jour);
+        // Five open days: the sixth and seventh cells hide.
+        EXPECT_EQ(cellule->isVisibleTo(&v), jour < 5);
+        if (jour >= 5)
+            continue;
+        const QPoint colonne = g.ZoneDessin()->mapTo(&v, g.RectangleCellule({jour, 0}).topLeft());
+        EXPECT_EQ(cellule->mapTo(&v, QPoint(0, 0)).x(), colonne.x());
+        EXPECT_EQ(cellule->width(), g.ColWidth());
+        EXPECT_EQ(cellule->mapTo(&v, QPoint(0, 0)).y(), g.geometry().bottom() + 1);
+    }
+}
+
+TEST_F(FicheAffGrilleZoomTest, AClassFooterShowsTheDaysWeightsRedOnlyOverANonZeroMaximum)
+{
+    // Two courses of the first class in a subject of weight 3: two places on Monday morning, one on Thursday
+    // afternoon (two places an hour: 3 weighted hours in the morning, 2 in the afternoon).
+    ASSERT_TRUE(CreerMatiere("MATH", "Mathématiques"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    ASSERT_TRUE(CreerRelationClasseMatiere(classe1, maths, 3));
+    for (uint32_t cours : {c1, c9}) {
+        TCours* t = TableCoursCourante();
+        ASSERT_TRUE(XiLireArticle(t, cours));
+        t->Matiere = maths;
+        ASSERT_TRUE(XiModifier(t));
+    }
+    const std::vector<uint32_t> aucun;
+    for (auto [jour, m, a, j] : {std::tuple{0, 3u, 0u, 3u}, std::tuple{3, 0u, 2u, 2u}, std::tuple{1, 0u, 0u, 0u}}) {
+        const TPoidsJournee p = PoidsPedagogiquesJournee(GClasse, classe1, jour, S::Toutes(), 0, aucun);
+        EXPECT_EQ(p.Matin, m) << jour;
+        EXPECT_EQ(p.ApresMidi, a) << jour;
+        EXPECT_EQ(p.Journee, j) << jour;
+    }
+    // The selected course counts at its block's place: c9 moved to Monday morning.
+    EXPECT_EQ(PoidsPedagogiquesJournee(GPartie, partie1, 0, S::Toutes(), 0, {c9}).Journee, 5u);
+    EXPECT_EQ(PoidsPedagogiquesJournee(GProf, prof1, 0, S::Toutes(), 0, aucun).Journee, 0u);
+
+    // Morning maximum 2 (exceeded: red), day maximum 0 (never red), afternoon maximum 5.
+    InfosBase().PoidsPedagogiques = {0, 2, 0, 5};
+    genreAffichage = 3;
+    Entrer(GClasse, classe1);
+    TGrilleZoomAvecLabel& v = Volet(1);
+    ASSERT_TRUE(v.Pied()->isVisible());
+    const QImage image = Capturer(*v.CellulePied(0), "pied-lundi");
+    const int32_t tiers = image.width() / 3;
+    // Red ink: strong red, little green and blue (the text is smoothed).
+    auto rouge = [&](int32_t gauche) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = gauche; x < gauche + tiers; ++x) {
+                const QColor p = image.pixelColor(x, y);
+                if (p.red() > 180 && p.green() < 90 && p.blue() < 90)
+                    return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(rouge(0));
+    EXPECT_FALSE(rouge(tiers));
+    EXPECT_FALSE(rouge(2 * tiers));
+    // Each sum has ink in its third: right-aligned, centred, left-aligned.
+    const QColor fond = image.pixelColor(0, 0);
+    const QRect matin = EtendueEncre(image, fond, QRect(0, 0, tiers, image.height()));
+    const QRect jour = EtendueEncre(image, fond, QRect(tiers + 3, 0, tiers - 6, image.height()));
+    const QRect apresMidi = EtendueEncre(image, fond, QRect(2 * tiers, 0, tiers, image.height()));
+    ASSERT_FALSE(matin.isEmpty());
+    ASSERT_FALSE(jour.isEmpty());
+    ASSERT_FALSE(apresMidi.isEmpty());
+    EXPECT_GT(matin.left(), tiers / 2);
+    EXPECT_LT(std::abs(jour.center().x() - (tiers + tiers / 2)), 4);
+    EXPECT_LT(apresMidi.right(), 2 * tiers + tiers / 2);
+}
+
+TEST_F(FicheAffGrilleZoomTest, LeavingAndComingBackKeepsThePanesWithPerPanePeriodsOff)
+{
+    Entrer(GProf, prof1);
+    ChoisirVolets(3);
+    Volet(2).FixerTypeGrille(TypeGrille::Classe);
+    Volet(2).AfficherRessource(classe1);
+    Volet(3).FixerTypeGrille(TypeGrille::Salle);
+    Volet(3).AfficherRessource(salle1);
+    fiche->SetChoixDomaineDansGrille(true);
+    EXPECT_FALSE(fiche->AccepteChoixPeriodes());
+    fiche->Sortir();
+    EXPECT_EQ(fiche->Grille(1), nullptr);
+    EXPECT_FALSE(fiche->ChoixDomaineDansGrille());
+
+    Entrer(GProf, prof1);
+    EXPECT_EQ(fiche->ChoixZoom()->currentIndex(), 2);
+    EXPECT_FALSE(fiche->ChoixDomaineDansGrille());
+    EXPECT_EQ(Volet(1).TypeGrille(), TypeGrille::Professeur);
+    EXPECT_EQ(Volet(1).Ressource(), prof1);
+    EXPECT_EQ(Volet(2).TypeGrille(), TypeGrille::Classe);
+    EXPECT_EQ(Volet(2).Ressource(), classe1);
+    EXPECT_EQ(Volet(3).TypeGrille(), TypeGrille::Salle);
+    EXPECT_EQ(Volet(3).Ressource(), salle1);
+    EXPECT_TRUE(Volet(3).isVisible());
+    EXPECT_FALSE(Volet(4).isVisible());
+    // The panes' grids are open grids while the display is entered.
+    EXPECT_TRUE(GrilleOuverteDeGenre(GrilleOuverte::Volet));
+    fiche->Sortir();
+    EXPECT_FALSE(GrilleOuverteDeGenre(GrilleOuverte::Volet));
+}
+
+TEST_F(FicheAffGrilleZoomTest, PanesAreLaidOutFromPaneOne)
+{
+    Entrer(GProf, prof1);
+    const int32_t w = fiche->PanelGrilleZoom()->width(), h = fiche->PanelGrilleZoom()->height();
+    const int32_t hB = fiche->BtnCoursNonPlaces()->height();
+    const int32_t h1 = h - hB - 5, w1 = w / 2 - 3;
+    struct Cas {
+        int32_t volets;
+        std::array<QRect, 4> rects;
+    };
+    for (const Cas& k : {Cas{1, {QRect(0, 0, w - 3, h1), {}, {}, {}}},
+                         Cas{2, {QRect(0, 0, w1, h1), QRect(w1 + 2, 0, w1, h1), {}, {}}},
+                         Cas{3, {QRect(0, 0, w1, h1), QRect(w1 + 2, 0, w1, h1 / 2),
+                                 QRect(w1 + 2, h1 / 2 + 2, w1, h1 / 2), {}}},
+                         Cas{4, {QRect(0, 0, w1, h1 / 2), QRect(w1 + 2, 0, w1, h1 / 2),
+                                 QRect(0, h1 / 2 + 2, w1, h1 / 2), QRect(w1 + 2, h1 / 2 + 2, w1, h1 / 2)}}}) {
+        SCOPED_TRACE(k.volets);
+        ChoisirVolets(k.volets);
+        for (int32_t i = 1; i <= 4; ++i) {
+            EXPECT_EQ(Volet(i).isVisible(), i <= k.volets) << i;
+            if (i <= k.volets) {
+                EXPECT_EQ(Volet(i).geometry(), k.rects[static_cast<size_t>(i - 1)]) << i;
+            }
+        }
+    }
+}
+
+TEST_F(FicheAffGrilleZoomTest, TheCurrentPaneIsKeptWithThreeOrFourPanesAndResetWithOneOrTwo)
+{
+    Entrer(GProf, prof1);
+    ChoisirVolets(4);
+    QTest::mouseClick(&Volet(3), Qt::LeftButton, {}, QPoint(Volet(3).width() - 2, Volet(3).height() - 2));
+    EXPECT_EQ(fiche->GrilleCourante(), 3);
+    EXPECT_TRUE(Volet(3).Active());
+    EXPECT_FALSE(Volet(1).Active());
+    fiche->PanelGrilleZoomPreResize();
+    EXPECT_EQ(fiche->GrilleCourante(), 3);
+    EXPECT_TRUE(Volet(3).Active());
+    // The active title is white, the others the shadow colour.
+    EXPECT_EQ(Volet(3).Titre()->Color(), clWhite);
+    EXPECT_EQ(Volet(2).Titre()->Color(), clBtnShadow);
+    ChoisirVolets(3);
+    EXPECT_EQ(fiche->GrilleCourante(), 3);
+    ChoisirVolets(2);
+    EXPECT_EQ(fiche->GrilleCourante(), 1);
+    EXPECT_TRUE(Volet(1).Active());
+}
+
+TEST_F(FicheAffGrilleZoomTest, RowHeightsFollowThePlacesPerHourAndTheMainWindowHeight)
+{
+    Entrer(GProf, prof1);
+    // Two places an hour in the placement school.
+    struct Cas {
+        int32_t volets, hauteurFenetre;
+        std::array<int32_t, 4> hauteurs;
+    };
+    for (const Cas& k : {Cas{1, 700, {19, -1, -1, -1}}, Cas{1, 500, {12, -1, -1, -1}}, Cas{2, 700, {19, 19, -1, -1}},
+                         Cas{3, 700, {19, 11, 11, -1}}, Cas{3, 500, {12, 10, 10, -1}}, Cas{4, 700, {11, 11, 11, 11}},
+                         Cas{4, 500, {10, 10, 10, 10}}}) {
+        SCOPED_TRACE(std::to_string(k.volets) + " volets, " + std::to_string(k.hauteurFenetre));
+        fiche->resize(1000, k.hauteurFenetre);
+        ChoisirVolets(k.volets);
+        fiche->AjusterHauteursLignes();
+        for (size_t i = 0; i < 4; ++i)
+            if (k.hauteurs[i] >= 0) {
+                EXPECT_EQ(Volet(int32_t(i + 1)).Grille()->MinRowHeight(), k.hauteurs[i]) << i + 1;
+            }
+    }
+}
+
+TEST_F(FicheAffGrilleZoomTest, ThreeOrFourPanesAreRefusedOnAnEightHundredPixelScreen)
+{
+    largeurEcran = 800;
+    Entrer(GProf, prof1);
+    ChoisirVolets(2);
+    MessagesEnregistres messages;
+    ChoisirVolets(4);
+    ASSERT_EQ(messages.Recus.size(), 1u);
+    EXPECT_EQ(messages.Textes()[0],
+              TraduireCle("FicGZoomAffichageNEstAccessibleQuen") + " " + TraduireCle("FicGZoomEcran1024768"));
+    EXPECT_EQ(IndiceZoom, 1);
+    EXPECT_EQ(fiche->ChoixZoom()->currentIndex(), 1);
+    EXPECT_FALSE(Volet(3).isVisible());
+}
+
+TEST_F(FicheAffGrilleZoomTest, ButtonsFollowTheNumberOfPanes)
+{
+    genreAffichage = 7;
+    Entrer(GProf, prof1);
+    // One pane: no per-pane periods whatever the calendars; unplaced courses and optimisation may show.
+    EXPECT_FALSE(fiche->BtnChoisirDomaineDansVOK()->isVisibleTo(fiche.get()));
+    EXPECT_TRUE(fiche->BtnCoursNonPlaces()->isVisibleTo(fiche.get()));
+    EXPECT_TRUE(fiche->BtnOptimiser()->isVisibleTo(fiche.get()));
+    // The first teacher has three placed courses.
+    EXPECT_TRUE(fiche->BtnOptimiser()->isEnabled());
+    EXPECT_TRUE(fiche->BtnCoursGenants()->isVisibleTo(fiche.get()));
+    ChoisirVolets(2);
+    EXPECT_FALSE(fiche->BtnCoursNonPlaces()->isVisibleTo(fiche.get()));
+    EXPECT_FALSE(fiche->BtnOptimiser()->isVisibleTo(fiche.get()));
+    // A teacher without placed courses cannot be optimised.
+    ChoisirVolets(1);
+    RessourceCourante() = TRessourceCourante{Professeur("NOUVEAU"), GProf};
+    fiche->Actualiser(0);
+    EXPECT_TRUE(fiche->BtnOptimiser()->isVisibleTo(fiche.get()));
+    EXPECT_EQ(fiche->BtnOptimiser()->isEnabled(), false);
+}
+
+TEST_F(FicheAffGrilleZoomTest, ChoosingOnePaneSwitchesPerPanePeriodsOffAndGivesEveryPaneTheActiveWeeks)
+{
+    Entrer(GProf, prof1);
+    ChoisirVolets(2);
+    fiche->SetChoixDomaineDansGrille(true);
+    EXPECT_TRUE(Volet(1).PiloteLaPeriodeActive());
+    EXPECT_FALSE(Volet(2).PiloteLaPeriodeActive());
+    Volet(2).Grille()->ChangerDomaine(SemainesA());
+    fiche->AppliquerDomaines();
+    TypeDomaineHebdomadaire domaine;
+    Volet(2).Grille()->Domaine(domaine);
+    EXPECT_EQ(domaine, SemainesA());
+    EXPECT_EQ(Volet(2).Grille()->AlternanceGrille(), 0);
+    ChoisirVolets(1);
+    EXPECT_FALSE(fiche->ChoixDomaineDansGrille());
+    EXPECT_TRUE(fiche->AccepteChoixPeriodes());
+    for (int32_t i = 1; i <= 4; ++i) {
+        Volet(i).Grille()->Domaine(domaine);
+        EXPECT_EQ(domaine, SemainesCourantes()) << i;
+    }
+}
+
+TEST_F(FicheAffGrilleZoomTest, ATimeLabelOfOnePaneShowsInTheOtherPanesAtTheSameRow)
+{
+    Entrer(GProf, prof1);
+    ChoisirVolets(4);
+    FixerValeurHoraire(GenreHoraireDebut, 2, -1, 9.25 / 24);
+    fiche->LibelleHoraireModifie(&Volet(1), 2);
+    const std::string attendu = TexteHoraire(GenreHoraireDebut, 2);
+    for (int32_t i = 2; i <= 4; ++i)
+        EXPECT_EQ(Volet(i).Grille()->TitreLignes()[2].Texte.toStdString(), attendu) << i;
+    EXPECT_NE(Volet(2).Grille()->TitreLignes()[3].Texte.toStdString(), attendu);
+}
+
+TEST_F(FicheAffGrilleZoomTest, TheNeededWidthFollowsTheSizeClassAndTheNumberOfPanes)
+{
+    TypeTailleAffichage tailles;
+    for (auto [indice, classe, attendu] : {std::tuple{0, 1, 345}, std::tuple{0, 4, 655}, std::tuple{0, 7, 940},
+                                           std::tuple{1, 4, 835}, std::tuple{3, 6, 1100}, std::tuple{2, 7, 1250}}) {
+        IndiceZoom = indice;
+        tailles.EtapeLargeur = uint8_t(classe);
+        int32_t largeur = 0, hauteur = 0;
+        fiche->GetTailleNecessaire(tailles, largeur, hauteur);
+        EXPECT_EQ(largeur, attendu) << indice << " " << classe;
+    }
+}
+
+} // namespace
+} // namespace vok::test
