@@ -19,6 +19,7 @@
 #include "model/records/Calendriers.h"
 #include "model/records/Domaines.h"
 #include "model/records/GenresRessources.h"
+#include "model/records/PartiesDeClasse.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/WinInfoPoids.h"
@@ -847,6 +848,85 @@ void TFicheAffGrilleZoom::LibelleHoraireModifie(TGrilleZoomAvecLabel* volet, int
         g.SetTitreLignes(std::move(copie));
         g.InvaliderTitres();
     }
+}
+
+// ---- Drops from the course form
+
+bool TFicheAffGrilleZoom::DeposerRessourceSousCurseur(QPoint ecran, int32_t liste, uint8_t genre, uint32_t ressource)
+{
+    for (int32_t i = 1; i <= NombreVolets(); ++i) {
+        TGrilleZoomAvecLabel* v = Grille(i);
+        if (v == nullptr || !v->isVisible() || !v->rect().contains(v->mapFromGlobal(ecran)))
+            continue;
+        if (liste == 1)
+            return false;
+        if (FGrilleCourante != i)
+            SelectionnerGrilleCourante(v);
+        DeposerRessourceDansGrille(liste, genre, ressource);
+        return true;
+    }
+    return false;
+}
+
+void TFicheAffGrilleZoom::DeposerRessourceDansGrille(int32_t liste, uint8_t genre, uint32_t ressource)
+{
+    TGrilleZoomAvecLabel* courant = Grille(FGrilleCourante);
+    if (liste == 1 || courant == nullptr || ressource == 0)
+        return;
+    // The selected block, put back once the pane shows the new resource.
+    TGrilleZoom* g = courant->Grille();
+    TBloc* bloc = g->BlocSelection();
+    const int32_t journee = bloc != nullptr ? g->IndiceJournee(bloc->Journee()) : -1;
+    const uint32_t place = bloc != nullptr ? bloc->Place : 0;
+    const bool blocVisible = bloc != nullptr && bloc->EstVisible();
+    const bool ficheCoursVisible = C().FicheCoursVisible && C().FicheCoursVisible();
+    if (C().MasquerFicheCours)
+        C().MasquerFicheCours();
+    // A part dropped on its own part pane shows its class.
+    if (ressource == courant->Ressource() && genre == GenreRessource::Partie &&
+        courant->TypeGrille() == TypeGrille::Partie) {
+        ressource = ClasseDePartie(ressource);
+        genre = GenreRessource::Classe;
+    }
+    std::array<uint8_t, 4> types{};
+    std::array<uint32_t, 4> ressources{};
+    for (int32_t i = 1; i <= NombreVolets(); ++i) {
+        types[size_t(i - 1)] = Grille(i)->TypeGrille();
+        ressources[size_t(i - 1)] = Grille(i)->Ressource();
+    }
+    types[size_t(FGrilleCourante - 1)] = GenreVersTypeGrille(genre);
+    ressources[size_t(FGrilleCourante - 1)] = ressource;
+    const uint8_t genreAffichage = GenreAffichageFenetre();
+    if (FGrilleCourante == 1 && genreAffichage >= 2 && genreAffichage <= 6) {
+        // Pane 1 follows the shell's current resource: the resource is selected in its list, the display
+        // refreshed, and the other panes keep what they showed.
+        const bool reconstruire = C().RendreRessourceVisibleDansListe && C().RendreRessourceVisibleDansListe(genre, ressource);
+        RessourceCourante() = TRessourceCourante{ressource, genre};
+        if (C().SelectionnerRessourceDansListe)
+            C().SelectionnerRessourceDansListe(genre, ressource, reconstruire);
+        Actualiser(0);
+        for (int32_t i = 2; i <= NombreVolets(); ++i) {
+            Grille(i)->FixerTypeGrille(types[size_t(i - 1)]);
+            Grille(i)->AfficherRessource(ressources[size_t(i - 1)]);
+        }
+    } else {
+        courant->FixerTypeGrille(types[size_t(FGrilleCourante - 1)]);
+        courant->AfficherRessource(ressource);
+    }
+    if (GrilleZoomAffichee()) {
+        g->FixerModeDiagnostic(false);
+        g->FixerModeOccupation(false);
+    } else {
+        MontrerGrilles();
+    }
+    // The selected course's block goes back to its place in the pane.
+    if (bloc != nullptr && g->CoursSelectionnes().size() == 1 && journee >= 0 && journee < g->NombreJournees()) {
+        bloc->FixerJournee(g->Journee(journee));
+        bloc->FixerPlace(place);
+        bloc->Montrer(blocVisible);
+    }
+    if (ficheCoursVisible && C().AfficherMasqueCours)
+        C().AfficherMasqueCours();
 }
 
 // ---- For the rest of the program

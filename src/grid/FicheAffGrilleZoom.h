@@ -88,10 +88,16 @@ public:
     // A time label was typed on a row title of one pane: the other panes show it at the same row.
     void LibelleHoraireModifie(TGrilleZoomAvecLabel* volet, int32_t ligne);
 
+    // A resource dragged from the course form's resource lists (2 to 6; the subjects' list 1 is ignored) is
+    // dropped at a point of the screen: the pane under it becomes current and shows the resource. False
+    // when no shown pane is under the point.
+    bool DeposerRessourceSousCurseur(QPoint ecran, int32_t liste, uint8_t genre, uint32_t ressource);
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void DeposerRessourceDansGrille(int32_t liste, uint8_t genre, uint32_t ressource);
     void CreerVolets();
     void LibererVolets();
     void MasquerVolet(TGrilleZoomAvecLabel* volet);

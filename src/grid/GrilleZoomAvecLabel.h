@@ -62,6 +62,12 @@ struct CrochetsFenetreGrilleZoom {
     // The display choices of the timetables; true when the shown elements changed.
     std::function<bool()> ChoisirAffichagePlanning;
     VOK_ATTEND(ChoisirAffichagePlanning, "grid/FicheChoixAffichagePlanning", "les choix d'affichage des grilles");
+    // A dropped resource made visible in the list window of its genre (true: the list must be rebuilt), then
+    // selected there as the shell's current resource (with a rebuild of the list when asked).
+    std::function<bool(uint8_t genre, uint32_t ressource)> RendreRessourceVisibleDansListe;
+    VOK_ATTEND(RendreRessourceVisibleDansListe, "lists/ui/", "les listes de ressources");
+    std::function<void(uint8_t genre, uint32_t ressource, bool reconstruire)> SelectionnerRessourceDansListe;
+    VOK_ATTEND(SelectionnerRessourceDansListe, "lists/ui/", "les listes de ressources");
     // The width of the screen, in pixels.
     std::function<int32_t()> LargeurEcran;
     // Every display refreshed (the grids with them).
@@ -70,7 +76,8 @@ struct CrochetsFenetreGrilleZoom {
 VOK_CROCHETS(CrochetsFenetreGrilleZoom, GenreAffichage, FicheAffichageCourante, EleveCourant, NomClasseEleveCourant,
              ListeElevesAffichee, ElevesSelectionnes, ActualiserListeEleves, RestreindreSelectionARessource,
              FicheCoursVisible, MasquerFicheCours, AfficherMasqueCours, RessourceAvecCoursNonPlaces,
-             OuvrirCoursNonPlaces, Optimiser, ChoisirAffichagePlanning, LargeurEcran, ActualiserAffichages);
+             OuvrirCoursNonPlaces, Optimiser, ChoisirAffichagePlanning, RendreRessourceVisibleDansListe,
+             SelectionnerRessourceDansListe, LargeurEcran, ActualiserAffichages);
 CrochetsFenetreGrilleZoom& CrochetsDeFenetreGrilleZoom();
 
 // A class timetable also shows its parts' courses, a part's timetable its class's, in every grid with the

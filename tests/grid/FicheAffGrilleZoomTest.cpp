@@ -529,5 +529,50 @@ TEST_F(FicheAffGrilleZoomTest, TheNeededWidthFollowsTheSizeClassAndTheNumberOfPa
     }
 }
 
+TEST_F(FicheAffGrilleZoomTest, AResourceDroppedOnAPaneShowsThere)
+{
+    Entrer(GProf, prof1);
+    ChoisirVolets(2);
+    Volet(2).FixerTypeGrille(TypeGrille::Professeur);
+    Volet(2).AfficherRessource(prof2);
+    auto milieu = [&](int32_t i) { return Volet(i).mapToGlobal(Volet(i).rect().center()); };
+    // The subjects' list and a point outside every pane change nothing.
+    EXPECT_FALSE(fiche->DeposerRessourceSousCurseur(milieu(2), 1, GClasse, classe1));
+    EXPECT_FALSE(fiche->DeposerRessourceSousCurseur(Volet(2).mapToGlobal(QPoint(Volet(2).width() + 50, 5)), 2,
+                                                    GClasse, classe1));
+    EXPECT_EQ(Volet(2).Ressource(), prof2);
+    EXPECT_EQ(fiche->GrilleCourante(), 1);
+
+    // On pane 2: it becomes current and shows the class; pane 1 keeps its teacher.
+    EXPECT_TRUE(fiche->DeposerRessourceSousCurseur(milieu(2), 3, GClasse, classe1));
+    EXPECT_EQ(fiche->GrilleCourante(), 2);
+    EXPECT_TRUE(Volet(2).Active());
+    EXPECT_EQ(Volet(2).TypeGrille(), TypeGrille::Classe);
+    EXPECT_EQ(Volet(2).Ressource(), classe1);
+    EXPECT_EQ(Volet(1).Ressource(), prof1);
+    // A part dropped on the pane that shows it gives its class.
+    EXPECT_TRUE(fiche->DeposerRessourceSousCurseur(milieu(2), 3, GPartie, partie1));
+    EXPECT_EQ(Volet(2).Ressource(), partie1);
+    EXPECT_TRUE(fiche->DeposerRessourceSousCurseur(milieu(2), 3, GPartie, partie1));
+    EXPECT_EQ(Volet(2).TypeGrille(), TypeGrille::Classe);
+    EXPECT_EQ(Volet(2).Ressource(), classe1);
+
+    // On pane 1: the resource is selected in its list window (stands for the lists, not built yet) and
+    // becomes the shell's current resource; pane 2 keeps its class.
+    std::vector<std::pair<uint8_t, uint32_t>> selectionnees;
+    TInstallationCrochet selectionner(
+        c.SelectionnerRessourceDansListe,
+        std::function<void(uint8_t, uint32_t, bool)>(
+            [&](uint8_t genre, uint32_t ressource, bool) { selectionnees.emplace_back(genre, ressource); }));
+    AjouterDansListeTriee(prof2, InfosGenre(genreAffichage).Selection);
+    EXPECT_TRUE(fiche->DeposerRessourceSousCurseur(milieu(1), 2, GProf, prof2));
+    EXPECT_EQ(fiche->GrilleCourante(), 1);
+    ASSERT_EQ(selectionnees.size(), 1u);
+    EXPECT_EQ(selectionnees[0], std::make_pair(GProf, prof2));
+    EXPECT_EQ(RessourceCourante().Numero, prof2);
+    EXPECT_EQ(Volet(1).Ressource(), prof2);
+    EXPECT_EQ(Volet(2).Ressource(), classe1);
+}
+
 } // namespace
 } // namespace vok::test
