@@ -10,6 +10,10 @@
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "grid/JourneeRessource.h"
+#include "model/calendar/AlternancesPeriodesCalendriers.h"
+#include "model/calendar/Periodes.h"
+#include "model/records/Calendriers.h"
+#include "model/records/Domaines.h"
 #include "model/records/RelationsClasseMatiere.h"
 #include "model/records/WinInfoPoids.h"
 #include "settings/Horaires.h"
@@ -229,6 +233,21 @@ TEST_F(FicheAffGrilleZoomTest, TheRadioPairsSwitchTheDiagnosticAndOccupationMode
     EXPECT_TRUE(fiche->ModeAffichageOccupation());
     QTest::mouseClick(v.BoutonEmploiDuTempsSalle(), Qt::LeftButton, {}, QPoint(5, 9));
     EXPECT_FALSE(fiche->ModeAffichageOccupation());
+}
+
+TEST_F(FicheAffGrilleZoomTest, InTheCoursesDisplayASingleFailingCourseShowsTheDiagnosticPair)
+{
+    genreAffichage = 7;
+    Entrer(GClasse, classe1);
+    // The course context stands as the first pane's selected courses: c3 is unplaced without a place.
+    Volet(1).Grille()->FixerCoursSelectionnes({c3});
+    fiche->Actualiser(0);
+    EXPECT_TRUE(fiche->ModeAffichageCoursEnEchec());
+    EXPECT_TRUE(Volet(1).BoutonDiagnostic()->isVisibleTo(&Volet(1)));
+    Volet(1).Grille()->FixerCoursSelectionnes({c1});
+    fiche->Actualiser(0);
+    EXPECT_FALSE(fiche->ModeAffichageCoursEnEchec());
+    EXPECT_FALSE(Volet(1).BoutonDiagnostic()->isVisibleTo(&Volet(1)));
 }
 
 TEST_F(FicheAffGrilleZoomTest, InTheRoomsDisplayARoomOfSeveralOccurrencesShowsTheOccupationPair)
@@ -527,6 +546,53 @@ TEST_F(FicheAffGrilleZoomTest, TheNeededWidthFollowsTheSizeClassAndTheNumberOfPa
         fiche->GetTailleNecessaire(tailles, largeur, hauteur);
         EXPECT_EQ(largeur, attendu) << indice << " " << classe;
     }
+}
+
+TEST_F(FicheAffGrilleZoomTest, PickingTheWholeYearInATeacherPaneGoesBackToTheDefaultCalendar)
+{
+    TInstallationCrochet<S> semaines{SemainesCourantes(), S::Toutes()};
+    TInstallationCrochet<uint32_t> periode{PeriodeChoisie(), PeriodeChoisie()};
+    Entrer(GProf, prof1);
+    ChoisirVolets(2);
+    Volet(2).FixerTypeGrille(TypeGrille::Classe);
+    Volet(2).AfficherRessource(classe1);
+    // With the whole-year period alone, picking only refreshes the pane.
+    Volet(2).Grille()->ChangerDomaine(S::DeA(1, 20));
+    S choix = S::Vide();
+    Volet(2).SelectionPeriode(1, choix);
+    S domaine;
+    Volet(2).Grille()->Domaine(domaine);
+    EXPECT_EQ(domaine, S::DeA(1, 20));
+
+    ASSERT_TRUE(CreerCalendrier("Semestres", 1, 1));
+    const uint32_t semestres = XiNumeroCourant(cadre::Handle(TableCalendrier));
+    CreerRelationsParDefautDuCalendrier(semestres);
+    ASSERT_TRUE(CreerPeriode("Premier semestre", S::DeA(1, 20), semestres));
+    const uint32_t s1 = PeriodeCourante();
+    ASSERT_TRUE(CreerPeriode("Second semestre", S::DeA(21, 52), semestres));
+    fiche->SetChoixDomaineDansGrille(true);
+    EXPECT_TRUE(Volet(1).ChoixPeriodes()->isVisibleTo(&Volet(1)));
+    EXPECT_TRUE(Volet(2).ChoixPeriodes()->isVisibleTo(&Volet(2)));
+    EXPECT_EQ(Volet(2).ChoixPeriodes()->NombreCalendrier(), 1u);
+
+    // A period picked in the class pane gives it the period's weeks, without touching the active period.
+    choix = S::DeA(1, 20);
+    Volet(2).SelectionPeriode(1, choix);
+    Volet(2).Grille()->Domaine(domaine);
+    EXPECT_EQ(domaine, S::DeA(1, 20));
+    EXPECT_EQ(Volet(2).Grille()->Calendrier(), semestres);
+    EXPECT_NE(PeriodeChoisie(), s1);
+    // The whole year: the class keeps its calendar, the teacher goes back to the default one.
+    for (int32_t i : {1, 2}) {
+        Volet(i).Grille()->FixerCalendrier(semestres);
+        Volet(i).Grille()->ChangerDomaine(S::DeA(1, 20));
+        choix = S::Vide();
+        Volet(i).SelectionPeriode(1, choix);
+        Volet(i).Grille()->Domaine(domaine);
+        EXPECT_EQ(domaine, S::Toutes()) << i;
+    }
+    EXPECT_EQ(Volet(1).Grille()->Calendrier(), CalendrierSansLibelle());
+    EXPECT_EQ(Volet(2).Grille()->Calendrier(), semestres);
 }
 
 TEST_F(FicheAffGrilleZoomTest, AResourceDroppedOnAPaneShowsThere)
