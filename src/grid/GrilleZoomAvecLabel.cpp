@@ -559,7 +559,6 @@ void TGrilleZoomAvecLabel::SelectionPeriode(uint32_t bande, TypeDomaineHebdomada
     const uint8_t type = TypeGrille();
     const bool avecClasse = type != TypeGrille::Eleve || !NomClasseEleveCourantVolet().empty();
     uint32_t periode = PeriodeChoisie();
-    int32_t mode = 1;
     const uint32_t calendrier = CalendrierDeBande(bande);
     if (!annee) {
         const uint32_t trouvee = PeriodeDeCellule(calendrier, semaines);
@@ -567,7 +566,6 @@ void TGrilleZoomAvecLabel::SelectionPeriode(uint32_t bande, TypeDomaineHebdomada
             FGrille->FixerCalendrier(calendrier);
             FGrille->ChangerDomaine(DomaineSemainesPeriode(trouvee));
             periode = trouvee;
-            mode = 2;
         }
     } else {
         // A teacher's or a room's weeks go back to the default calendar; a class keeps its own.
@@ -576,7 +574,6 @@ void TGrilleZoomAvecLabel::SelectionPeriode(uint32_t bande, TypeDomaineHebdomada
         FGrille->ChangerDomaine(TypeDomaineHebdomadaire::Toutes());
         periode = PeriodeDIdent(IdentPeriodeAnneeComplete());
     }
-    (void)mode;
     if (FPiloteLaPeriodeActive && periode != PeriodeChoisie()) {
         PeriodeChoisie() = periode;
         FGrille->Domaine(SemainesCourantes());
