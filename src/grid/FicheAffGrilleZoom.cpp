@@ -45,13 +45,16 @@ namespace {
 
 QPointer<TFormAffichageVOK> InstanceGrilleZoom;
 
-const CrochetsFenetreGrilleZoom& C() { return CrochetsDeFenetreGrilleZoom(); }
+const CrochetsFenetreGrilleZoom& CrochetsFenetre() { return CrochetsDeFenetreGrilleZoom(); }
 
-uint8_t GenreAffichageFenetre() { return C().GenreAffichage ? C().GenreAffichage() : 0; }
+uint8_t GenreAffichageFenetre() { return CrochetsFenetre().GenreAffichage ? CrochetsFenetre().GenreAffichage() : 0; }
 
-bool ListeElevesAffichee() { return C().ListeElevesAffichee && C().ListeElevesAffichee(); }
+bool ListeElevesAfficheeFenetre()
+{
+    return CrochetsFenetre().ListeElevesAffichee && CrochetsFenetre().ListeElevesAffichee();
+}
 
-QString Q(const std::string& texte) { return QString::fromStdString(texte); }
+QString TexteQFenetre(const std::string& texte) { return QString::fromStdString(texte); }
 
 // The resource has at least two placed courses in the active period's weeks.
 bool AuMoinsDeuxCoursPlaces(uint8_t genre, uint32_t ressource)
@@ -69,7 +72,7 @@ bool AuMoinsDeuxCoursPlaces(uint8_t genre, uint32_t ressource)
 }
 
 // The alternation of a week set: 0 weeks A only, 1 weeks B only, 2 both.
-uint8_t AlternanceDeSemaines(const TypeDomaineHebdomadaire& semaines)
+uint8_t AlternanceDuDomaineFenetre(const TypeDomaineHebdomadaire& semaines)
 {
     const TypeInfosBase& infos = InfosBase();
     const bool a = !(semaines & infos.SemainesQ1).EstVide();
@@ -118,7 +121,7 @@ TFicheAffGrilleZoom::TFicheAffGrilleZoom(QWidget* parent) : TFormAffichageVOK(pa
 
     auto bouton = [this](const char* cle, std::function<void()> clic) {
         auto* b = new TQxbsSkinButton(FPanelGrilleZoom);
-        b->SetCaption(Q(TraduireCle(cle)));
+        b->SetCaption(TexteQFenetre(TraduireCle(cle)));
         b->resize(150, 22);
         b->OnClick = [clic = std::move(clic)](QObject*) { clic(); };
         return b;
@@ -132,9 +135,9 @@ TFicheAffGrilleZoom::TFicheAffGrilleZoom(QWidget* parent) : TFormAffichageVOK(pa
     FBtnChoisirDomaineDansVOK->setToolTip({});
 
     FChoixZoom = new TQxbsSkinComboBox(FPanelGrilleZoom);
-    FChoixZoom->addItem(Q(TraduireCle("FicGZoom1Vok")));
+    FChoixZoom->addItem(TexteQFenetre(TraduireCle("FicGZoom1Vok")));
     for (int n = 2; n <= 4; ++n)
-        FChoixZoom->addItem(QString::number(n) + Q(TraduireCle("FicGZoom2Vok")));
+        FChoixZoom->addItem(QString::number(n) + TexteQFenetre(TraduireCle("FicGZoom2Vok")));
     FChoixZoom->resize(110, 17);
     FChoixZoom->setCurrentIndex(IndiceZoom);
     connect(FChoixZoom, &QComboBox::activated, this, [this](int) { ChoixZoomChange(); });
@@ -241,14 +244,14 @@ void TFicheAffGrilleZoom::Entrer()
         FGrilles[i]->AfficherRessource(RessourcesGrillesZoom[i]);
     }
     AppliquerDomaines();
-    if (ListeElevesAffichee() && C().ActualiserListeEleves)
-        C().ActualiserListeEleves(true);
+    if (ListeElevesAfficheeFenetre() && CrochetsFenetre().ActualiserListeEleves)
+        CrochetsFenetre().ActualiserListeEleves(true);
     const uint8_t genre = GenreAffichageFenetre();
     if (genre != 0 && InfosGenre(genre).Selection.Nombre == 0)
         RessourceCourante() = TRessourceCourante{};
     Actualiser(1);
-    if (genre != 7 && C().RestreindreSelectionARessource)
-        C().RestreindreSelectionARessource(TypeGrilleVersGenre(Volet1()->TypeGrille()), Volet1()->Ressource());
+    if (genre != 7 && CrochetsFenetre().RestreindreSelectionARessource)
+        CrochetsFenetre().RestreindreSelectionARessource(TypeGrilleVersGenre(Volet1()->TypeGrille()), Volet1()->Ressource());
 }
 
 void TFicheAffGrilleZoom::Sortir()
@@ -261,8 +264,8 @@ void TFicheAffGrilleZoom::Sortir()
             RessourcesGrillesZoom[i] = FGrilles[i]->Ressource();
         }
     LibererVolets();
-    if (C().MasquerFicheCours)
-        C().MasquerFicheCours();
+    if (CrochetsFenetre().MasquerFicheCours)
+        CrochetsFenetre().MasquerFicheCours();
 }
 
 void TFicheAffGrilleZoom::Actualiser(int32_t)
@@ -273,10 +276,10 @@ void TFicheAffGrilleZoom::Actualiser(int32_t)
     const uint8_t genre = GenreAffichageFenetre();
     const TRessourceCourante courante = RessourceCourante();
     if (courante.Numero != 0 && (genre == 2 || genre == 3 || genre == 5 || genre == 6) &&
-        C().RestreindreSelectionARessource)
-        C().RestreindreSelectionARessource(courante.Genre, courante.Numero);
-    if ((genre == 4 || ListeElevesAffichee()) && C().ActualiserListeEleves)
-        C().ActualiserListeEleves(false);
+        CrochetsFenetre().RestreindreSelectionARessource)
+        CrochetsFenetre().RestreindreSelectionARessource(courante.Genre, courante.Numero);
+    if ((genre == 4 || ListeElevesAfficheeFenetre()) && CrochetsFenetre().ActualiserListeEleves)
+        CrochetsFenetre().ActualiserListeEleves(false);
     for (size_t i = 1; i < 4; ++i) {
         FGrilles[i]->AfficherPeriodes();
         FGrilles[i]->Actualiser();
@@ -285,9 +288,9 @@ void TFicheAffGrilleZoom::Actualiser(int32_t)
     TGrilleZoomAvecLabel* v1 = Volet1();
     FixerModeAffichageSalleVOKOrOccupation(genre == 6 && courante.Numero != 0 && courante.Genre == GenreRessource::Salle &&
                                            NombreDOccurencesRessource(courante.Genre, courante.Numero) > 1);
-    const uint32_t eleve = C().EleveCourant ? C().EleveCourant() : 0;
-    if (genre == 4 || ((genre == 3 || genre == 5) && ListeElevesAffichee() && C().ElevesSelectionnes &&
-                       C().ElevesSelectionnes() > 0)) {
+    const uint32_t eleve = CrochetsFenetre().EleveCourant ? CrochetsFenetre().EleveCourant() : 0;
+    if (genre == 4 || ((genre == 3 || genre == 5) && ListeElevesAfficheeFenetre() && CrochetsFenetre().ElevesSelectionnes &&
+                       CrochetsFenetre().ElevesSelectionnes() > 0)) {
         v1->FixerTypeGrille(TypeGrille::Eleve);
         v1->AfficherRessource(eleve);
     } else {
@@ -313,8 +316,8 @@ void TFicheAffGrilleZoom::Actualiser(int32_t)
     ActualiserBoutonCoursGenants();
     PanelGrilleZoomPreResize();
     ConfigurerGrilleHoraire(*v1->Grille(), 0);
-    if (C().AfficherMasqueCours)
-        C().AfficherMasqueCours();
+    if (CrochetsFenetre().AfficherMasqueCours)
+        CrochetsFenetre().AfficherMasqueCours();
     const TypeInfosBase& infos = InfosBase();
     v1->Grille()->SetVertCadreAdjust(infos.NombrePlacesParHeure == 1 && infos.AvecSequences ? TCadreAdjust::caCenter
                                                                                            : TCadreAdjust::caBarre);
@@ -562,7 +565,7 @@ void TFicheAffGrilleZoom::ChoixZoomChange()
     for (int32_t i = 1; i <= NombreVolets(); ++i)
         if (TGrilleZoomAvecLabel* v = Grille(i))
             v->Grille()->MasquerSelection();
-    const int32_t ecran = C().LargeurEcran ? C().LargeurEcran() : 1024;
+    const int32_t ecran = CrochetsFenetre().LargeurEcran ? CrochetsFenetre().LargeurEcran() : 1024;
     if (ecran <= 800 && choix >= 2) {
         AfficherMessage(true,
                         TraduireCle("FicGZoomAffichageNEstAccessibleQuen") + " " + TraduireCle("FicGZoomEcran1024768"),
@@ -654,7 +657,7 @@ void TFicheAffGrilleZoom::AppliquerDomaines()
             g->ChangerDomaine(domaine);
         }
         const bool ouvrees = !(domaine - InfosBase().SemainesFeriees).EstVide();
-        g->FixerAlternanceGrille(ouvrees ? AlternanceDeSemaines(domaine) : 0);
+        g->FixerAlternanceGrille(ouvrees ? AlternanceDuDomaineFenetre(domaine) : 0);
     }
 }
 
@@ -665,8 +668,8 @@ void TFicheAffGrilleZoom::ActualiserBoutonCoursNonPlaces()
     const bool visible = GenreAffichageFenetre() == 7 && IndiceZoom == 0 && Volet1() != nullptr &&
                          Volet1()->Ressource() != 0;
     FBtnCoursNonPlaces->setVisible(visible);
-    FBtnCoursNonPlaces->setEnabled(visible && C().RessourceAvecCoursNonPlaces &&
-                                   C().RessourceAvecCoursNonPlaces(TypeGrilleVersGenre(Volet1()->TypeGrille()),
+    FBtnCoursNonPlaces->setEnabled(visible && CrochetsFenetre().RessourceAvecCoursNonPlaces &&
+                                   CrochetsFenetre().RessourceAvecCoursNonPlaces(TypeGrilleVersGenre(Volet1()->TypeGrille()),
                                                                    Volet1()->Ressource()));
 }
 
@@ -692,7 +695,7 @@ void TFicheAffGrilleZoom::ActualiserBoutonConfiguration()
             if (v->Ressource() == 0)
                 continue;
             if (v->TypeGrille() == TypeGrille::Eleve)
-                actif = C().NomClasseEleveCourant && !C().NomClasseEleveCourant().empty();
+                actif = CrochetsFenetre().NomClasseEleveCourant && !CrochetsFenetre().NomClasseEleveCourant().empty();
             else
                 actif = true;
         }
@@ -708,12 +711,12 @@ void TFicheAffGrilleZoom::ActualiserBoutonDomaine()
         ressource = ressource || (v != nullptr && v->Ressource() != 0);
     FBtnChoisirDomaineDansVOK->setEnabled(visible && ressource);
     if (!FChoixDomaineDansGrille) {
-        FBtnChoisirDomaineDansVOK->SetCaption(Q(TraduireCle("WinGrLabDifferencierDomaine")));
+        FBtnChoisirDomaineDansVOK->SetCaption(TexteQFenetre(TraduireCle("WinGrLabDifferencierDomaine")));
         FBtnChoisirDomaineDansVOK->setToolTip({});
     } else {
-        FBtnChoisirDomaineDansVOK->SetCaption(Q(TraduireCle("WinGrLabMemeDomaine")));
+        FBtnChoisirDomaineDansVOK->SetCaption(TexteQFenetre(TraduireCle("WinGrLabMemeDomaine")));
         FBtnChoisirDomaineDansVOK->setToolTip(
-            Q(TraduireCle("WingrLabLaperiodeActive") + " " + LibellePeriode(PeriodeChoisie())));
+            TexteQFenetre(TraduireCle("WingrLabLaperiodeActive") + " " + LibellePeriode(PeriodeChoisie())));
     }
 }
 
@@ -727,7 +730,7 @@ void TFicheAffGrilleZoom::ActualiserBoutonCoursGenants()
             actif = true;
     FBtnCoursGenants->setEnabled(actif);
     // The hindering courses are not drawn yet: the button always offers to show them.
-    FBtnCoursGenants->SetCaption(Q(TraduireCle("FicGZoomBtnCoursgenants")));
+    FBtnCoursGenants->SetCaption(TexteQFenetre(TraduireCle("FicGZoomBtnCoursgenants")));
 }
 
 void TFicheAffGrilleZoom::BtnCoursGenantsClick() { ActualiserBoutonCoursGenants(); }
@@ -735,20 +738,20 @@ void TFicheAffGrilleZoom::BtnCoursGenantsClick() { ActualiserBoutonCoursGenants(
 void TFicheAffGrilleZoom::BtnCoursNonPlacesClick()
 {
     FixerModeAffichageCoursPermutables(false);
-    if (C().OuvrirCoursNonPlaces && Volet1() != nullptr)
-        C().OuvrirCoursNonPlaces(TypeGrilleVersGenre(Volet1()->TypeGrille()), Volet1()->Ressource());
+    if (CrochetsFenetre().OuvrirCoursNonPlaces && Volet1() != nullptr)
+        CrochetsFenetre().OuvrirCoursNonPlaces(TypeGrilleVersGenre(Volet1()->TypeGrille()), Volet1()->Ressource());
 }
 
 void TFicheAffGrilleZoom::BtnOptimiserClick()
 {
     FixerModeAffichageCoursPermutables(false);
-    if (C().Optimiser)
-        C().Optimiser();
+    if (CrochetsFenetre().Optimiser)
+        CrochetsFenetre().Optimiser();
 }
 
 void TFicheAffGrilleZoom::BtnConfigurerVOKClick()
 {
-    const bool change = C().ChoisirAffichagePlanning && C().ChoisirAffichagePlanning();
+    const bool change = CrochetsFenetre().ChoisirAffichagePlanning && CrochetsFenetre().ChoisirAffichagePlanning();
     if (GrilleZoomAffichee() && IndiceZoom > 0 && change) {
         PanelGrilleZoomPreResize();
         ActualiserBoutonCoursNonPlaces();
@@ -768,7 +771,7 @@ void TFicheAffGrilleZoom::keyPressEvent(QKeyEvent* e)
 {
     // Escape gives the focus back to the current display form.
     if (e->key() == Qt::Key_Escape) {
-        if (TFormAffichageVOK* fiche = C().FicheAffichageCourante ? C().FicheAffichageCourante() : nullptr)
+        if (TFormAffichageVOK* fiche = CrochetsFenetre().FicheAffichageCourante ? CrochetsFenetre().FicheAffichageCourante() : nullptr)
             fiche->setFocus();
         return;
     }
@@ -784,7 +787,7 @@ void TFicheAffGrilleZoom::GrilleZoomSurAfficherPiedDeColonne(TGrilleZoomAvecLabe
     if (type != TypeGrille::Classe && type != TypeGrille::Partie)
         return;
     TGrilleZoom* g = volet->Grille();
-    volet->Pied()->setToolTip(Q(TraduireCle("FicGZoomHintPoids")));
+    volet->Pied()->setToolTip(TexteQFenetre(TraduireCle("FicGZoomHintPoids")));
     if (!volet->Pied()->isVisible())
         return;
     // The selected course counts at its block's place.
@@ -822,12 +825,12 @@ void TFicheAffGrilleZoom::LibelleHoraireModifie(TGrilleZoomAvecLabel* volet, int
         if (sequence == nullptr || infos.Sequences == nullptr || sequence->Sequence < 0 ||
             sequence->Sequence >= static_cast<int32_t>(infos.Sequences->size()))
             return;
-        texte = Q((*infos.Sequences)[static_cast<size_t>(sequence->Sequence)].Libelle);
+        texte = TexteQFenetre((*infos.Sequences)[static_cast<size_t>(sequence->Sequence)].Libelle);
     } else {
         const auto* horaire = dynamic_cast<const TInfosLibelleHoraire*>(infosLibelle);
         if (horaire == nullptr)
             return;
-        texte = Q(TexteHoraire(horaire->Genre, horaire->Place));
+        texte = TexteQFenetre(TexteHoraire(horaire->Genre, horaire->Place));
     }
     for (TGrilleZoomAvecLabel* autre : FGrilles) {
         if (autre == nullptr || autre == volet)
@@ -879,9 +882,9 @@ void TFicheAffGrilleZoom::DeposerRessourceDansGrille(int32_t liste, uint8_t genr
     const int32_t journee = bloc != nullptr ? g->IndiceJournee(bloc->Journee()) : -1;
     const uint32_t place = bloc != nullptr ? bloc->Place : 0;
     const bool blocVisible = bloc != nullptr && bloc->EstVisible();
-    const bool ficheCoursVisible = C().FicheCoursVisible && C().FicheCoursVisible();
-    if (C().MasquerFicheCours)
-        C().MasquerFicheCours();
+    const bool ficheCoursVisible = CrochetsFenetre().FicheCoursVisible && CrochetsFenetre().FicheCoursVisible();
+    if (CrochetsFenetre().MasquerFicheCours)
+        CrochetsFenetre().MasquerFicheCours();
     // A part dropped on its own part pane shows its class.
     if (ressource == courant->Ressource() && genre == GenreRessource::Partie &&
         courant->TypeGrille() == TypeGrille::Partie) {
@@ -900,10 +903,10 @@ void TFicheAffGrilleZoom::DeposerRessourceDansGrille(int32_t liste, uint8_t genr
     if (FGrilleCourante == 1 && genreAffichage >= 2 && genreAffichage <= 6) {
         // Pane 1 follows the shell's current resource: the resource is selected in its list, the display
         // refreshed, and the other panes keep what they showed.
-        const bool reconstruire = C().RendreRessourceVisibleDansListe && C().RendreRessourceVisibleDansListe(genre, ressource);
+        const bool reconstruire = CrochetsFenetre().RendreRessourceVisibleDansListe && CrochetsFenetre().RendreRessourceVisibleDansListe(genre, ressource);
         RessourceCourante() = TRessourceCourante{ressource, genre};
-        if (C().SelectionnerRessourceDansListe)
-            C().SelectionnerRessourceDansListe(genre, ressource, reconstruire);
+        if (CrochetsFenetre().SelectionnerRessourceDansListe)
+            CrochetsFenetre().SelectionnerRessourceDansListe(genre, ressource, reconstruire);
         Actualiser(0);
         for (int32_t i = 2; i <= NombreVolets(); ++i) {
             Grille(i)->FixerTypeGrille(types[size_t(i - 1)]);
@@ -925,8 +928,8 @@ void TFicheAffGrilleZoom::DeposerRessourceDansGrille(int32_t liste, uint8_t genr
         bloc->FixerPlace(place);
         bloc->Montrer(blocVisible);
     }
-    if (ficheCoursVisible && C().AfficherMasqueCours)
-        C().AfficherMasqueCours();
+    if (ficheCoursVisible && CrochetsFenetre().AfficherMasqueCours)
+        CrochetsFenetre().AfficherMasqueCours();
 }
 
 // ---- For the rest of the program

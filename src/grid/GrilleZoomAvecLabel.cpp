@@ -59,13 +59,13 @@ std::string SansEspacesAGauche(std::string texte)
     return texte;
 }
 
-QString Q(const std::string& texte) { return QString::fromStdString(texte); }
+QString TexteQVolet(const std::string& texte) { return QString::fromStdString(texte); }
 
 TQxSkinRadioButton* CreerBoutonRadio(QWidget* parent, int32_t tag, const char* cle)
 {
     auto* bouton = new TQxSkinRadioButton(parent);
     bouton->setProperty("tag", tag);
-    bouton->SetCaption(Q(TraduireCle(cle)));
+    bouton->SetCaption(TexteQVolet(TraduireCle(cle)));
     bouton->SetUseSkinFont(false);
     QFont police = bouton->font();
     police.setBold(true);
@@ -251,7 +251,7 @@ void TGrilleZoomAvecLabel::ActualiserTitre()
 {
     const uint32_t ressource = Ressource();
     if (ressource == 0) {
-        FTitre->SetCaption(Q(FFiche != nullptr ? FFiche->TitreAffichage({}, 0, {}) : std::string()));
+        FTitre->SetCaption(TexteQVolet(FFiche != nullptr ? FFiche->TitreAffichage({}, 0, {}) : std::string()));
         FTitre->SetBasculeCours(false);
         return;
     }
@@ -290,19 +290,19 @@ void TGrilleZoomAvecLabel::ActualiserTitre()
         texte = nom;
     if (FGrille->ModeComptes() || FGrille->ModeEleves()) {
         FTitre->SetCaption({});
-        const QString emploi = Q(texte + " - " + TraduireCle("WinGrLabEmploiDuTemps"));
+        const QString emploi = TexteQVolet(texte + " - " + TraduireCle("WinGrLabEmploiDuTemps"));
         FBoutonEmploiDuTemps->SetCaption(emploi);
         FBoutonEmploiDuTempsSalle->SetCaption(emploi);
         PlacerPartenaire(FBoutonEmploiDuTemps, FBoutonDiagnostic);
         PlacerPartenaire(FBoutonEmploiDuTempsSalle, FBoutonOccupation);
     } else {
-        FTitre->SetCaption(Q(direct || FFiche == nullptr ? texte : FFiche->TitreAffichage(texte, 1, {})));
+        FTitre->SetCaption(TexteQVolet(direct || FFiche == nullptr ? texte : FFiche->TitreAffichage(texte, 1, {})));
     }
     FTitre->SetBasculeCours((type == TypeGrille::Classe || type == TypeGrille::Partie) && !FGrille->ModeDiagnostic());
     const bool configuration = static_cast<bool>(FConfiguration) && !FGrille->ModeDiagnostic();
     FTitre->SetBoutonConfiguration(configuration);
     if (configuration)
-        FTitre->FixerConseilConfiguration(Q(TraduireCle("WinGrLabConfigurerVOK")));
+        FTitre->FixerConseilConfiguration(TexteQVolet(TraduireCle("WinGrLabConfigurerVOK")));
 }
 
 void TGrilleZoomAvecLabel::ActualiserBasculeCours()
@@ -315,7 +315,7 @@ void TGrilleZoomAvecLabel::ActualiserBasculeCours()
         FTitre->SetAfficherCoursSelection(!tout);
         const char* cle = type == TypeGrille::Classe ? (tout ? "WinGrLabMasquerParties" : "WinGrLabAfficherParties")
                                                      : (tout ? "WinGrLabMasquerClasses" : "WinGrLabAfficherClasses");
-        FTitre->FixerConseilBascule(Q(TraduireCle(cle)));
+        FTitre->FixerConseilBascule(TexteQVolet(TraduireCle(cle)));
     } else {
         FTitre->SetAfficherCoursSelection(false);
     }
