@@ -229,7 +229,7 @@ constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFicheAffEleves", "lists/ui/FicheAffEleves", "les fenêtres de listes et de ressources"},
     {"TFicheAffElevesDeResponsable", "lists/ui/FicheAffElevesDeResponsable", "les fenêtres de listes et de ressources"},
     {"TFicheAffEquipe", "lists/ui/FicheAffEquipe", "les fenêtres de listes et de ressources"},
-    {"TFicheAffGrilleZoom", "grid/ui/FicheAffGrilleZoom", "les grilles et plannings"},
+    {"TFicheAffGrilleZoom", "grid/FicheAffGrilleZoom", "les grilles et plannings"},
     {"TFicheAffGroupe", "lists/ui/FicheAffGroupe", "les fenêtres de listes et de ressources"},
     {"TFicheAffIndisponibiliteRencontre", "meetings/ui/FicheAffIndisponibiliteRencontre", "les rencontres"},
     {"TFicheAffLiens", "lists/ui/FicheAffLiens", "les fenêtres de listes et de ressources"},
