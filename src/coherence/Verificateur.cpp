@@ -1,11 +1,15 @@
 #include "coherence/Verificateur.h"
 
+#include "coherence/CoursSession.h"
 #include "coherence/DomaineFrequence.h"
+#include "coherence/Ressources.h"
 #include "coherence/Zones.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
 #include "framework/base/Exception.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/courses/Cours.h"
+#include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/Professeurs.h"
 #include "model/records/Salles.h"
@@ -241,6 +245,7 @@ void TVerificateur::Vider()
     Professeurs.Vider();
     Classes.Vider();
     ListeCours.Vider();
+    Session.reset();
 }
 
 void TVerificateur::Reinitialiser()
@@ -327,9 +332,10 @@ bool TVerificateur::PreparerRessources(uint8_t mode, uint8_t genre, std::optiona
         });
         if (!f.lue || !f.retenue)
             continue;
-        if (!FFabrique)
-            throw Exception(TraduireCle("Coherence/RessourcesAbsentes"));
-        FFabrique(*this, genre, mode, n);
+        if (FFabrique)
+            FFabrique(*this, genre, mode, n);
+        else
+            CreerRessource(*this, genre, mode, n);
     }
 
     NombreElements = PoolDuGenre(GenrePool)->Nombre();
@@ -349,6 +355,7 @@ uint8_t TVerificateur::VerifierRessources(uint8_t genre, uint8_t mode, ICollecte
     }
     uint8_t resultat = 1;
     SignalerProgression(0);
+    BaseCouranteGuard base(NumeroBase);
     TVPool& pool = *PoolDuGenre(GenrePool);
     while (Position + 1 < pool.Nombre()) {
         ++Position;
@@ -365,6 +372,76 @@ uint8_t TVerificateur::VerifierRessources(uint8_t genre, uint8_t mode, ICollecte
                 Echecs.Vider();
                 resultat = 0;
             }
+        }
+        SignalerProgression(0);
+        if (FArret && FArret())
+            return resultat;
+    }
+    Reinitialiser();
+    return resultat;
+}
+
+bool TVerificateur::PreparerCours(std::optional<uint32_t> cours)
+{
+    LireParametres();
+    Reinitialiser();
+    BaseCouranteGuard base(NumeroBase);
+    TCours* c = TableCoursCourante();
+    if (!c)
+        return false;
+    XiPositionGuard garde(c);
+    auto retenir = [&](uint32_t n) {
+        if (XiLireArticle(c, n) && c->StatutCours == 0 && c->Parente != ParenteCours::Pere && c->Duree != 0)
+            ListeCours.Ajouter(n);
+    };
+    if (cours)
+        retenir(*cours);
+    else
+        for (uint32_t n : cadre::NumerosDansIndex(c, 1))
+            retenir(n);
+    NombreElements = ListeCours.NombreElements;
+    if (NombreElements > 0)
+        Mode = ModeVerification::Cours;
+    return NombreElements > 0;
+}
+
+bool TVerificateur::CoursSuivant()
+{
+    TCours* c = TableCoursCourante();
+    while (c && Position + 1 < ListeCours.NombreElements) {
+        ++Position;
+        if (!XiLireArticle(c, ListeCours.Element(Position + 1)))
+            continue;
+        if (!Session)
+            Session = std::make_unique<TVCoursDeSessionCours>(this);
+        if (Session->PreparerCoursSession())
+            return true;
+    }
+    return false;
+}
+
+uint8_t TVerificateur::VerifierCours(std::optional<uint32_t> cours, ICollecteurEchecs* collecteur)
+{
+    if (!cours)
+        Echecs.Vider();
+    if (!PreparerCours(cours)) {
+        SignalerProgression(100);
+        return 1;
+    }
+    const bool demiPension = DemiPension != 0;
+    const bool recreations = RecreationMatin != 0 || RecreationApresMidi != 0;
+    uint8_t resultat = 1;
+    SignalerProgression(0);
+    BaseCouranteGuard base(NumeroBase);
+    XiPositionGuard garde(TableCoursCourante());
+    while (CoursSuivant()) {
+        if (!Session->TesterCoursSession(demiPension, recreations)) {
+            SignalerProgression(0);
+            if (!collecteur)
+                return 0;
+            collecteur->ClasserDernierEchec();
+            Echecs.Vider();
+            resultat = 0;
         }
         SignalerProgression(0);
         if (FArret && FArret())

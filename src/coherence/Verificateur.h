@@ -13,10 +13,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 
 class IDomaineFrequence;
+class TVCoursDeSessionCours;
 class TVerificateur;
 class TVZones;
 
@@ -114,12 +116,17 @@ public:
     void Vider();
 
     void FixerEvenements(std::function<void(int32_t)> progression, std::function<bool()> arret);
-    // Until the checker's resources are built, what makes them; without it a run that has records raises.
+    // What makes the resources in place of the base's (tests that script a resource's verdicts).
     void FixerFabriqueRessources(TFabriqueRessource fabrique) { FFabrique = std::move(fabrique); }
 
     bool PreparerRessources(uint8_t mode, uint8_t genre, std::optional<uint32_t> numero);
     // 1 when no failure was found, 0 otherwise.
     uint8_t VerifierRessources(uint8_t genre, uint8_t mode, ICollecteurEchecs* collecteur, std::optional<uint32_t> numero);
+    // Whether each course (or the given one), taken alone, has a place in the week; 1 when all have.
+    uint8_t VerifierCours(std::optional<uint32_t> cours, ICollecteurEchecs* collecteur);
+    bool PreparerCours(std::optional<uint32_t> cours);
+    // The next collected course that can be read and has weeks, made the session's; false at the end.
+    bool CoursSuivant();
     // The test of one frequency domain under the cascade of kind sets.
     bool VerifierCascade(IDomaineFrequence& domaine);
 
@@ -150,6 +157,7 @@ public:
     TVPool ContraintesMatieres;
     TVPool Echecs;
     TTableauIndices ListeCours{16};
+    std::unique_ptr<TVCoursDeSessionCours> Session;
 
     uint32_t PlacesParJour = 0;
     uint32_t DernierJour = 0;

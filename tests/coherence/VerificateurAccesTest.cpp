@@ -148,13 +148,13 @@ TEST_F(VerificateurAccesTest, AnExceptionAnswersAnErrorNeverNoFailure)
     EXPECT_EQ(resultat.size(), 1u);
 }
 
-TEST_F(VerificateurAccesTest, WithoutTheResourceUnitARunIsAnError)
+TEST_F(VerificateurAccesTest, TheBasesOwnRoomsWithoutCoursesHaveNothingToCheck)
 {
     TVerificateurAcces nu(Slot);
     TCollectionEchecs resultat;
     const TResultatVerification r = nu.CollecterRessources(GenreVerif::Salle, resultat);
-    EXPECT_TRUE(r == TResultatVerification::Erreur);
-    EXPECT_FALSE(r.Message.empty());
+    EXPECT_TRUE(r == TResultatVerification::SansEchec) << r.Message;
+    EXPECT_TRUE(resultat.empty());
 }
 
 } // namespace test_verificateur_acces

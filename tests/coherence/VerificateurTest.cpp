@@ -190,11 +190,15 @@ TEST_F(VerificateurTest, TheStopCallbackEndsTheRunAsItStands)
     EXPECT_EQ(script.Journal.size(), 12u);
 }
 
-TEST_F(VerificateurTest, ARunWithRecordsButNoResourceUnitRaises)
+TEST_F(VerificateurTest, WithoutScriptTheRunBuildsTheBasesResources)
 {
-    Salles({"A1"});
+    Salles({"A1", "A2"});
     TVerificateur v(Slot);
-    EXPECT_THROW(v.VerifierRessources(GenreVerif::Salle, ModeVerification::Ressources, nullptr, std::nullopt), Exception);
+    std::vector<int32_t> vues;
+    v.FixerEvenements([&](int32_t p) { vues.push_back(p); }, {});
+    EXPECT_EQ(v.VerifierRessources(GenreVerif::Salle, ModeVerification::Ressources, nullptr, std::nullopt), 1);
+    EXPECT_EQ(vues.back(), 100);
+    EXPECT_EQ(v.Salles.Nombre(), 0) << "the run ends reinitialised";
 }
 
 TEST_F(VerificateurTest, Cascades)
