@@ -379,7 +379,7 @@ void TVRessourceXi::ConstruireGroupesSemaines()
     auto noter = [&]() -> int32_t {
         const TCours* c = TableCoursCourante();
         if (c && c->Parente != ParenteCours::Fils)
-            calendriers.push_back(c->Calendrier);
+            calendriers.push_back(uint32_t{c->Calendrier});
         return 0;
     };
     const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Toutes();
