@@ -547,3 +547,90 @@ TEST_F(RessourcesVerifTest, TeamCheckMergesTheTeamsUnavailabilitiesWhereAllAreUn
 }
 
 } // namespace test_ressources_verif
+
+// ---- End to end, with the zonal calculation -------------------------------------------------------------
+
+namespace test_ressources_verif {
+
+class ControleCompletTest : public vok::test::EcolePlacement {
+protected:
+    static uint32_t Hebdomadaires(uint32_t nombre, uint8_t genre, uint32_t ressource)
+    {
+        uint32_t dernier = 0;
+        for (uint32_t i = 0; i < nombre; ++i)
+            dernier = Cours(2, {{genre, ressource}});
+        return dernier;
+    }
+    // Every failure of a collecting run over a genre, as (record, kinds).
+    static std::vector<std::pair<uint32_t, uint64_t>> Echecs(TVerificateurAcces& acces, uint8_t genre)
+    {
+        TCollectionEchecs c;
+        EXPECT_NE(acces.CollecterRessources(genre, c).Valeur, TResultatVerification::Erreur);
+        std::vector<std::pair<uint32_t, uint64_t>> l;
+        for (auto& [nature, echecs] : c)
+            for (auto& e : echecs)
+                l.emplace_back(e->Numero, e->Types.Mot());
+        std::sort(l.begin(), l.end());
+        return l;
+    }
+};
+
+TEST_F(ControleCompletTest, ADayMaximumTooSmallFailsOnItsOwnKind)
+{
+    const uint32_t prof = Professeur("LEGRAND");
+    Hebdomadaires(15, GProf, prof);
+    TVerificateurAcces acces(Slot);
+    EXPECT_TRUE(acces.VerifierRessource(GProf, prof) == TResultatVerification::SansEchec) << "30 places in 40";
+
+    auto* p = cadre::Article<TProfesseur>(TableProfesseur);
+    ASSERT_TRUE(XiLireArticle(p, prof));
+    p->MaxHeuresParJour = 5;
+    ASSERT_TRUE(XiModifier(p));
+    EXPECT_TRUE(acces.VerifierRessource(GProf, prof) == TResultatVerification::Echecs);
+    const TVerificateurEchecAcces* e = acces.Echec();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->Types, K({4}));
+    EXPECT_EQ(e->Numero, prof);
+    EXPECT_EQ(e->GenreEchec, GenreVerif::Professeur);
+    ASSERT_NE(e->Listes[0], nullptr);
+    EXPECT_EQ(e->Listes[0]->NombreElements, 15);
+}
+
+TEST_F(ControleCompletTest, ARoomCountedTwiceHoldsTwiceWhatOneOccurrenceHolds)
+{
+    // The most courses of 2 places one occurrence holds, then twice that in a room of 2 occurrences.
+    const uint32_t une = Salle("Une");
+    TVerificateurAcces acces(Slot);
+    uint32_t tenus = 0;
+    while (tenus < 40) {
+        Hebdomadaires(1, GSalle, une);
+        if (!(acces.VerifierRessource(GSalle, une) == TResultatVerification::SansEchec))
+            break;
+        ++tenus;
+    }
+    ASSERT_GT(tenus, 5u);
+    ASSERT_LT(tenus, 40u);
+    const uint32_t deux = Salle("Deux", 2);
+    Hebdomadaires(2 * tenus, GSalle, deux);
+    EXPECT_TRUE(acces.VerifierRessource(GSalle, deux) == TResultatVerification::SansEchec);
+    Hebdomadaires(1, GSalle, deux);
+    EXPECT_TRUE(acces.VerifierRessource(GSalle, deux) == TResultatVerification::Echecs);
+}
+
+TEST_F(ControleCompletTest, TheSchoolCheckedTwiceGivesTheSameFailures)
+{
+    const uint32_t prof = Professeur("LEGRAND");
+    Hebdomadaires(25, GProf, prof);
+    Hebdomadaires(25, GClasse, classe2);
+    TVerificateurAcces acces(Slot);
+    for (uint8_t genre : {GProf, GClasse, GSalle}) {
+        const auto premiers = Echecs(acces, genre);
+        EXPECT_EQ(Echecs(acces, genre), premiers) << int(genre);
+        if (genre != GSalle) {
+            EXPECT_FALSE(premiers.empty()) << int(genre);
+        }
+    }
+    EXPECT_EQ(acces.Verificateur()->VerifierCours(std::nullopt, nullptr), 1);
+}
+
+} // namespace test_ressources_verif
