@@ -1,18 +1,25 @@
 // The coherence checker over every teacher, class and room of generated schools of 500, 1,000 and 2,000
 // courses. VerifierEcole measures the frame alone (runs, cascades, failures filed and copied, progress):
 // the zonal calculation is scripted and answers at once, one resource in six failing deep enough in its
-// cascade to file several failures. VerifierEcoleZonal runs the real zonal calculation on the generated
-// courses (the checker's resources are not built yet: the frequency domains below stand for them).
+// cascade to file several failures. VerifierEcoleZonal runs the real zonal calculation on frequency domains
+// of its own, without the base. The courses are also written to the base: ConstruireRessources builds the
+// checker's resources from it, VerifierModes runs modes 1, 2 and 3 on them and VerifierCoursEcole the place
+// check of every course (mode 4).
 #include "coherence/DomaineFrequence.h"
+#include "coherence/Ressources.h"
 #include "coherence/VerificateurAcces.h"
 #include "coherence/Zones.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Version.h"
+#include "model/courses/Cours.h"
+#include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/Professeurs.h"
 #include "model/records/Salles.h"
+#include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "settings/InfosBase.h"
 #include "startup/UnitesDuNoyau.h"
 
@@ -22,8 +29,9 @@
 
 #include <array>
 #include <map>
-#include <span>
+#include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,6 +47,8 @@ struct Ecole {
     std::map<uint32_t, std::vector<uint8_t>> Frequences[5];
     // The same courses as the zonal calculation sees them: 1 to 3 hours of 2 places.
     std::map<uint32_t, std::vector<TVCoursZonal>> Zonaux[5];
+    // The course records written to the base.
+    std::vector<uint32_t> Numeros;
 };
 
 const Ecole& LEcole(int32_t nombreCours)
@@ -74,8 +84,21 @@ const Ecole& LEcole(int32_t nombreCours)
         const uint8_t frequence = alea() % 5 == 0 ? uint8_t(alea() % 2) : ClasseFrequence::ToutesSemaines;
         const TVCoursNote note{uint32_t(k), alea() % 4 == 0 ? uint32_t(1 + alea() % 200) : 0u};
         const uint32_t duree = 2 * (1 + alea() % 3);
+        // The course record, weekly or fixed in one week of the fortnight.
+        TCours modele{};
+        InitialiserCours(modele);
+        CreerCours(0, MatiereSansNom(), modele.Ponderation);
+        TCours* c = TableCoursCourante();
+        c->Duree = duree;
+        c->Periode = frequence == ClasseFrequence::ToutesSemaines ? 2 : 3;
+        c->ChoixSemaine = frequence == ClasseFrequence::ToutesSemaines ? 0 : uint8_t(frequence + 1);
+        c->DomainePotentiel = TypeDomaineHebdomadaire::Toutes();
+        XiModifier(c);
+        const uint32_t cours = XiNumeroCourant(c);
+        e.Numeros.push_back(cours);
         for (auto [genre, liste] : {std::pair{0, &profs}, std::pair{2, &classes}, std::pair{4, &salles}}) {
             const uint32_t r = (*liste)[alea() % liste->size()];
+            AjouterRessourceAuCours(cours, r, uint8_t(genre), TypeDomaineHebdomadaire::Toutes());
             e.Cours[genre][r].push_back(note);
             e.Frequences[genre][r].push_back(frequence);
             auto& zonaux = e.Zonaux[genre][r];
@@ -238,5 +261,115 @@ void VerifierEcoleZonal(benchmark::State& state)
     state.counters["allocations/run"] = double(FAllocations.load() - avant) / double(runs ? runs : 1);
 }
 BENCHMARK(VerifierEcoleZonal)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// Counts the failures of a collecting run.
+struct Compteur final : ICollecteurEchecs {
+    size_t Nombre = 0;
+    void ClasserDernierEchec() override { ++Nombre; }
+};
+
+// Builds (Preparer) and frees every teacher, class and room of the base, as a run of mode 1 does before
+// it tests.
+void ConstruireRessources(benchmark::State& state)
+{
+    const Ecole& ecole = LEcole(int32_t(state.range(0)));
+    BaseCouranteGuard base(ecole.Slot);
+    TVerificateur v(ecole.Slot);
+    size_t ressources = 0, cours = 0;
+    auto construire = [&] {
+        ressources = cours = 0;
+        for (uint8_t genre : {GenreVerif::Professeur, GenreVerif::Classe, GenreVerif::Salle}) {
+            v.PreparerRessources(ModeVerification::Ressources, genre, std::nullopt);
+            TVListe* pool = v.ListeDuGenre(genre == 0 ? GenreElement::Professeur : genre == 2 ? GenreElement::Classe : GenreElement::Salle);
+            for (TVElementDe* e : pool->Elements) {
+                auto* r = static_cast<TVRessourceXi*>(e);
+                if (r->Preparer()) {
+                    ++ressources;
+                    cours += size_t(r->CoursPool.Nombre());
+                }
+                r->Liberer();
+            }
+            v.Reinitialiser();
+        }
+    };
+    construire();
+    for (auto _ : state)
+        construire();
+    state.counters["ressources"] = double(ressources);
+    state.counters["cours des ressources"] = double(cours);
+    state.counters["us/ressource"] =
+        benchmark::Counter(double(ressources), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,
+                           benchmark::Counter::kIs1000);
+}
+BENCHMARK(ConstruireRessources)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// Modes 1 (every teacher, class and room), 2 (teachers with their services) and 3 (classes with their
+// team) on the resources built from the base, with the real zonal calculation.
+void VerifierModes(benchmark::State& state)
+{
+    const Ecole& ecole = LEcole(int32_t(state.range(0)));
+    const uint8_t mode = uint8_t(state.range(1));
+    BaseCouranteGuard base(ecole.Slot);
+    TVerificateur v(ecole.Slot);
+    Compteur compteur;
+    auto verifier = [&] {
+        compteur.Nombre = 0;
+        if (mode == ModeVerification::Ressources)
+            for (uint8_t genre : {GenreVerif::Professeur, GenreVerif::Classe, GenreVerif::Salle})
+                v.VerifierRessources(genre, mode, &compteur, std::nullopt);
+        else
+            v.VerifierRessources(mode == ModeVerification::ProfesseursAvecServices ? GenreVerif::Professeur : GenreVerif::Classe,
+                                 mode, &compteur, std::nullopt);
+    };
+    verifier();
+    const size_t premiers = compteur.Nombre;
+    const uint64_t avant = FAllocations.load();
+    uint64_t runs = 0;
+    for (auto _ : state) {
+        verifier();
+        ++runs;
+        if (compteur.Nombre != premiers)
+            state.SkipWithError("les échecs changent d'un passage à l'autre");
+    }
+    const double ressources = mode == ModeVerification::Ressources
+                                  ? double(ecole.Cours[0].size() + ecole.Cours[2].size() + ecole.Cours[4].size())
+                                  : double(ecole.Cours[mode == ModeVerification::ProfesseursAvecServices ? 0 : 2].size());
+    state.counters["ressources"] = ressources;
+    state.counters["echecs"] = double(premiers);
+    state.counters["us/ressource"] =
+        benchmark::Counter(ressources, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,
+                           benchmark::Counter::kIs1000);
+    state.counters["allocations/ressource"] = double(FAllocations.load() - avant) / double(runs ? runs : 1) / ressources;
+}
+BENCHMARK(VerifierModes)
+    ->ArgsProduct({{500, 1000, 2000}, {ModeVerification::Ressources, ModeVerification::ProfesseursAvecServices,
+                                       ModeVerification::ClassesAvecEquipe}})
+    ->Unit(benchmark::kMillisecond);
+
+// The place check of every course (mode 4).
+void VerifierCoursEcole(benchmark::State& state)
+{
+    const Ecole& ecole = LEcole(int32_t(state.range(0)));
+    BaseCouranteGuard base(ecole.Slot);
+    TVerificateur v(ecole.Slot);
+    Compteur compteur;
+    v.VerifierCours(std::nullopt, &compteur);
+    const size_t premiers = compteur.Nombre;
+    const uint64_t avant = FAllocations.load();
+    uint64_t runs = 0;
+    for (auto _ : state) {
+        compteur.Nombre = 0;
+        v.VerifierCours(std::nullopt, &compteur);
+        ++runs;
+    }
+    const double cours = double(ecole.Numeros.size());
+    state.counters["cours"] = cours;
+    state.counters["echecs"] = double(premiers);
+    state.counters["us/cours"] =
+        benchmark::Counter(cours, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,
+                           benchmark::Counter::kIs1000);
+    state.counters["allocations/cours"] = double(FAllocations.load() - avant) / double(runs ? runs : 1) / cours;
+}
+BENCHMARK(VerifierCoursEcole)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 } // namespace
