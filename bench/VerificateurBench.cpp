@@ -64,6 +64,12 @@ const Ecole& LEcole(int32_t nombreCours)
     NumeroBaseCourante = e.Slot;
     InitialiserVersionDuProgramme(EnteteBaseCourante);
     InitialiserInfosBase(e.Slot);
+    // A year of 52 weeks, weeks A the odd ones.
+    TypeInfosBase& infos = InfosBase(e.Slot);
+    infos.SemainesAnnee = TypeDomaineHebdomadaire::Toutes();
+    infos.SemainesQ1 = infos.SemainesQ2 = TypeDomaineHebdomadaire::Vide();
+    for (int32_t w = 1; w <= 52; ++w)
+        (w % 2 ? infos.SemainesQ1 : infos.SemainesQ2).Inclure(w);
     RecreerToutesLesTables();
     InitialiserToutesLesTables();
     std::mt19937 alea(20261215u + uint32_t(nombreCours));

@@ -140,7 +140,8 @@ void TVTypeFrequenceDomaine::AjouterAuxTotaux(uint8_t liste, const TVCours& cour
 void TVTypeFrequenceDomaine::ChoisirParties(uint8_t liste)
 {
     // The courses of each part, weighed (weekly ones count twice), heaviest first.
-    TTas tas(true);
+    TTas& tas = FTas;
+    tas.Vider();
     for (size_t i = 0; i < FParParties.size();) {
         const uint32_t partie = FParParties[i].first;
         int64_t somme = 0;

@@ -7,6 +7,7 @@
 #include "coherence/DomaineFrequence.h"
 #include "coherence/Elements.h"
 #include "coherence/TypesVerification.h"
+#include "framework/containers/Tas.h"
 #include "framework/time/Semaines.h"
 #include "placement/OccupationAnnuelle.h"
 
@@ -77,6 +78,7 @@ private:
     std::vector<uint32_t> FParties;
     std::vector<uint32_t> FChoisies;
     std::vector<uint32_t> FLigne;
+    TTas FTas{true};
 };
 
 class TVTypeDomaine : public TVElementDeRessource {

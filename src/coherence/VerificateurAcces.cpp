@@ -67,6 +67,13 @@ void TVerificateurAcces::FixerRappels(std::function<void(int32_t)> progression, 
 TResultatVerification TVerificateurAcces::Executer(uint8_t genre, uint8_t mode, std::optional<uint32_t> numero,
                                                    TCollectionEchecs* resultat)
 {
+    return Executer([&](ICollecteurEchecs* collecteur) { return FVerificateur->VerifierRessources(genre, mode, collecteur, numero); },
+                    resultat);
+}
+
+TResultatVerification TVerificateurAcces::Executer(const std::function<uint8_t(ICollecteurEchecs*)>& run,
+                                                   TCollectionEchecs* resultat)
+{
     if (resultat)
         resultat->clear();
     if (!FVerificateur)
@@ -75,7 +82,7 @@ TResultatVerification TVerificateurAcces::Executer(uint8_t genre, uint8_t mode, 
     if (resultat)
         FCollection = std::make_unique<TCollectionEchecs>();
     try {
-        const uint8_t r = FVerificateur->VerifierRessources(genre, mode, resultat ? this : nullptr, numero);
+        const uint8_t r = run(resultat ? this : nullptr);
         if (resultat && r == 0)
             *resultat = std::move(*FCollection);
         FCollection.reset();
@@ -107,6 +114,17 @@ TResultatVerification TVerificateurAcces::VerifierServices(uint32_t professeur)
 TResultatVerification TVerificateurAcces::VerifierMatieres(uint32_t classe)
 {
     return Executer(GenreVerif::Classe, ModeVerification::ClassesParMatiere, classe, nullptr);
+}
+
+TResultatVerification TVerificateurAcces::VerifierCours(uint32_t cours)
+{
+    return Executer([&](ICollecteurEchecs* collecteur) { return FVerificateur->VerifierCours(cours, collecteur); }, nullptr);
+}
+
+TResultatVerification TVerificateurAcces::CollecterCours(TCollectionEchecs& resultat)
+{
+    return Executer([&](ICollecteurEchecs* collecteur) { return FVerificateur->VerifierCours(std::nullopt, collecteur); },
+                    &resultat);
 }
 
 TResultatVerification TVerificateurAcces::CollecterRessources(uint8_t genre, TCollectionEchecs& resultat)

@@ -72,11 +72,14 @@ public:
     TResultatVerification VerifierRessource(uint8_t genre, uint32_t numero);
     TResultatVerification VerifierServices(uint32_t professeur);
     TResultatVerification VerifierMatieres(uint32_t classe);
+    // Whether the course, taken alone, has a place in the week.
+    TResultatVerification VerifierCours(uint32_t cours);
 
     // Runs over every element of a genre; the copies of the failures found go to `resultat`.
     TResultatVerification CollecterRessources(uint8_t genre, TCollectionEchecs& resultat);
     TResultatVerification CollecterServices(TCollectionEchecs& resultat);
     TResultatVerification CollecterMatieres(TCollectionEchecs& resultat);
+    TResultatVerification CollecterCours(TCollectionEchecs& resultat);
 
     // A copy of the checker's last failure, held here until the next call; none without a failure or when
     // the copy could not be made.
@@ -91,6 +94,7 @@ private:
     void ClasserDernierEchec() override;
     std::unique_ptr<TVerificateurEchecAcces> CopierDernierEchec();
     TResultatVerification Executer(uint8_t genre, uint8_t mode, std::optional<uint32_t> numero, TCollectionEchecs* resultat);
+    TResultatVerification Executer(const std::function<uint8_t(ICollecteurEchecs*)>& run, TCollectionEchecs* resultat);
 
     std::unique_ptr<TVerificateur> FVerificateur;
     std::string FErreurCreation;

@@ -5,6 +5,7 @@
 
 #include "coherence/CoursSession.h"
 #include "coherence/Verificateur.h"
+#include "coherence/VerificateurAcces.h"
 #include "support/EcolePlacement.h"
 
 #include <algorithm>
@@ -208,6 +209,31 @@ TEST_F(CoursSessionTest, ThePlacementSchoolHasAPlaceForEveryCourse)
     EXPECT_EQ(vus.back(), 100);
     EXPECT_EQ(v->Mode, ModeVerification::Aucun);
     EXPECT_EQ(v->Session, nullptr) << "freed with the run";
+}
+
+} // namespace test_cours_session
+
+namespace test_cours_session {
+
+TEST_F(CoursSessionTest, TheAccessObjectRunsThePlaceCheck)
+{
+    const uint32_t c = CoursDe(2, {{GProf, prof}});
+    ASSERT_TRUE(CreerDisponibilite(GA_Cours, c, GD_IndisponibiliteDure, S::Toutes(), 19, 0));
+    TVerificateurAcces acces(Slot);
+    TCollectionEchecs resultat;
+    EXPECT_TRUE(acces.CollecterCours(resultat) == TResultatVerification::Echecs);
+    size_t n = 0;
+    for (const auto& [nature, echecs] : resultat)
+        for (const auto& e : echecs) {
+            EXPECT_EQ(e->Numero, c);
+            EXPECT_EQ(e->GenreEchec, GenreVerif::Cours);
+            ++n;
+        }
+    EXPECT_EQ(n, 1u) << "one copy per course: the last failure";
+    EXPECT_TRUE(acces.VerifierCours(c) == TResultatVerification::Echecs);
+    ASSERT_NE(acces.Echec(), nullptr);
+    EXPECT_EQ(acces.Echec()->Types, K({47, 32, 42}));
+    EXPECT_TRUE(acces.VerifierCours(c1) == TResultatVerification::SansEchec);
 }
 
 } // namespace test_cours_session
