@@ -92,19 +92,24 @@ void TVTypeDomaineCours::Remplir(const TypeDomaineHebdomadaire& semaines)
     // The resources: groups passed over, a part standing for its class.
     m.Dure = CaseSession::RessourceDure;
     m.Souple = CaseSession::RessourceSouple;
+    // One pointer captured: the routine stays within std::function's own storage (no allocation per course).
+    struct Visite {
+        TVCoursDeSessionCours* Cours;
+        Marquage* Marques;
+    } visite{&c, &m};
     ParcourirRessourcesDuCours(
         c.Numero,
-        [&](const TVisiteRessource& v) -> int32_t {
-            if (v.Genre == GenreRessource::Groupe)
+        [v = &visite](const TVisiteRessource& r) -> int32_t {
+            if (r.Genre == GenreRessource::Groupe)
                 return 0;
-            if (v.Genre != GenreVerif::Salle)
-                c.AutreQueSalle = true;
-            if (v.Genre == GenreVerif::Classe || v.Genre == GenreVerif::PartieDeClasse)
-                c.AvecClasse = true;
+            if (r.Genre != GenreVerif::Salle)
+                v->Cours->AutreQueSalle = true;
+            if (r.Genre == GenreVerif::Classe || r.Genre == GenreVerif::PartieDeClasse)
+                v->Cours->AvecClasse = true;
             for (uint8_t k : {GD_IndisponibiliteDure, GD_IndisponibiliteSouple})
-                ParcourirDisponibilitesRessource(v.Genre, v.Ressource, k, false, semaines, false, &m,
-                                                 [&m](void*) -> int32_t {
-                                                     Marquer(m);
+                ParcourirDisponibilitesRessource(r.Genre, r.Ressource, k, false, v->Marques->Semaines, false, v->Marques,
+                                                 [](void* donnees) -> int32_t {
+                                                     Marquer(*static_cast<Marquage*>(donnees));
                                                      return 0;
                                                  });
             return 0;

@@ -394,11 +394,15 @@ bool TVerificateur::PreparerCours(std::optional<uint32_t> cours)
         if (XiLireArticle(c, n) && c->StatutCours == 0 && c->Parente != ParenteCours::Pere && c->Duree != 0)
             ListeCours.Ajouter(n);
     };
-    if (cours)
+    if (cours) {
         retenir(*cours);
-    else
-        for (uint32_t n : cadre::NumerosDansIndex(c, 1))
+    } else {
+        const std::vector<uint32_t> numeros = cadre::NumerosDansIndex(c, 1);
+        // The list grows in one step for the whole run.
+        ListeCours.TaillePage = std::max<int32_t>(16, int32_t(numeros.size()));
+        for (uint32_t n : numeros)
             retenir(n);
+    }
     NombreElements = ListeCours.NombreElements;
     if (NombreElements > 0)
         Mode = ModeVerification::Cours;
