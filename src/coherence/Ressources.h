@@ -10,6 +10,7 @@
 #include "framework/time/Semaines.h"
 #include "placement/OccupationAnnuelle.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>

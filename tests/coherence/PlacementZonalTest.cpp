@@ -20,7 +20,7 @@ namespace test_placement_zonal {
 constexpr int32_t Slot = 24;
 constexpr uint32_t X = SansLimite;
 
-// Stands for the frequency domain of a resource (the checker's resources are not built yet): its limits by
+// A frequency domain set by hand, so that each case holds exactly what it tests: its limits by
 // family, its courses, how many times it counts and its occupancy rate.
 struct Domaine final : IDomaineFrequence {
     std::array<TLimitesZone, 5> Limites{TLimitesZone{X, X, X}, TLimitesZone{X, X, X}, TLimitesZone{X, X, X},

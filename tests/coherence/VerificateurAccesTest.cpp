@@ -1,5 +1,6 @@
 // The wizard's door to the checker: collecting runs, single re-checks, failure copies, and a run that
-// breaks down answering an error rather than "no failure". Resources are scripted (VerificationScriptee.h).
+// breaks down answering an error rather than "no failure". Resources are scripted (VerificationScriptee.h)
+// to inject failures and breakdowns.
 
 #include <gtest/gtest.h>
 

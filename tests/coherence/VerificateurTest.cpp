@@ -1,6 +1,6 @@
 // The verifier: the grid parameters it reads, its runs over the resources of a genre (failures, progress,
 // stop), the cascades of kind sets, and the failures it files. Resources and the zonal check are scripted
-// (VerificationScriptee.h) until they are built.
+// (VerificationScriptee.h) to inject each verdict and failure the runs must handle.
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// Scripted stand-ins for the checker's resources and its zonal calculation, which are not built yet:
-// each resource record is told whether it has something to test, passes, fails under a kind set, or
-// raises; the zonal check records every kind set asked and fails the sets it is told to.
+// Scripted resources and zonal check that inject the verdicts, failures and breakdowns the frame's runs
+// must handle (the real resources are tested in RessourcesTest.cpp): each resource record is told whether
+// it has something to test, passes, fails under a kind set, or raises; the zonal check records every kind
+// set asked and fails the sets it is told to.
 
 #include "coherence/DomaineFrequence.h"
 #include "coherence/Verificateur.h"

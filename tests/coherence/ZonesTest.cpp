@@ -191,7 +191,7 @@ TEST_F(ZonesTest, ShortenedCapacities)
     EXPECT_FALSE(DecoderEcourte(20000, jours, place));
 }
 
-// Stands for the frequency domain of a resource, not built yet: its shortened days and lost places.
+// A frequency domain set by hand: its shortened days and lost places.
 struct DomaineScripte final : IDomaineFrequence {
     uint32_t Matins = 0, ApresMidis = 0;
     std::set<uint32_t> Perdues; // lost in both weeks, for index 1 only
