@@ -18,7 +18,6 @@ class TFluxAncienFormat;
 struct EtapesChargement {
     // The placement model's first opening control (re-evaluation after a change of fortnights).
     std::function<void()> ReevaluerApresChangementQuinzaines;
-    VOK_ATTEND(ReevaluerApresChangementQuinzaines, "placement/WinCalcu", "le placement");
 
     // Old format. The 64-byte record that follows the two leading words: the minor version, release
     // and build are its first three 16-bit values (already put in the version when this runs); the

@@ -181,13 +181,11 @@ struct CrochetsFusion {
     std::function<void(uint32_t numero, bool maintenu)> FixerMaintenuEnPlace; // writes the course
     std::function<bool(uint32_t numero, int32_t place)> PeutEtrePlace;
     VOK_ATTEND(FixerMaintenuEnPlace, "placement/WinCalcu", "le placement");
-    VOK_ATTEND(PeutEtrePlace, "placement/WinCalcu", "le placement");
     std::function<void(uint32_t numero, int32_t place)> Placer;
     VOK_ATTEND(Placer, "placement/WinCalcu", "le placement");
     std::function<void(uint32_t numero)> Deplacer;
     VOK_ATTEND(Deplacer, "placement/WinCalcu", "le placement");
     std::function<bool(uint32_t numero)> TropDeCombinaisons;
-    VOK_ATTEND(TropDeCombinaisons, "placement/WinCalcu", "le placement");
     std::function<void(uint32_t numero)> PlacerHebdomadaire;
     VOK_ATTEND(PlacerHebdomadaire, "placement/WinCalcu", "le placement");
     std::function<void(uint32_t numero)> RetirerHebdomadaire;
@@ -216,7 +214,6 @@ struct CrochetsFusion {
     std::function<void()> RafraichirAbsencesProfesseurs;
     VOK_ATTEND(RafraichirAbsencesProfesseurs, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void(uint32_t numero)> ReevaluerCoursComplexe;
-    VOK_ATTEND(ReevaluerCoursComplexe, "placement/WinCalcu", "le placement");
     std::function<bool()> PlacesRelacheesARecalculer;
     VOK_ATTEND(PlacesRelacheesARecalculer, "placement/WinCalcu", "le placement");
     std::function<void()> RecalculerPlacesRelachees;

@@ -3,9 +3,11 @@
 #include "placement/Contraintes.h"
 #include "placement/OccupationAnnuelle.h"
 #include "placement/OuverturePlacement.h"
+#include "placement/PlacementAutomatique.h"
 #include "placement/PlacementCours.h"
 #include "placement/TypesContraintes.h"
 #include "placement/ValeursPlaces.h"
+#include "placement/WinCousi.h"
 
 CrochetsPlacement& CrochetsDuPlacement()
 {
@@ -22,4 +24,6 @@ void InscrirePlacement()
     InscrireOuverturePlacement();
     InscrireOccupationAnnuelle();
     InscrirePlacementCours();
+    InscrireListeReevaluation();
+    InscrirePlacementAutomatique();
 }

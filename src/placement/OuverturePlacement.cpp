@@ -8,6 +8,8 @@
 #include "placement/DemiPensionPlacement.h"
 #include "placement/Diagnostics.h"
 #include "placement/JeuxContraintesCours.h"
+#include "placement/PlacementAutomatique.h"
+#include "placement/WinCousi.h"
 #include "placement/TypesContraintes.h"
 #include "placement/ValeursPlaces.h"
 #include "settings/DefautsParametres.h"
@@ -100,6 +102,7 @@ void InitialiserPlacementALOuverture()
         ValeursPlacesCourantes() = std::make_unique<TValeursPlaces>(dimensions);
     }
     AllouerTablesGrille();
+    CritereCoursImpairManuel() = false;
     Initialisee() = true;
 }
 
@@ -109,6 +112,9 @@ void ActualiserPlacementApresChargement()
         return;
     MarquerToutesLesRessourcesAMettreAJour();
     RecalculerDemiPension(false);
+    ViderListeReevaluation();
+    MarquerTousLesCoursAReevaluer();
+    AjusterPoidsCoursImpairs();
 }
 
 bool ApresChargementBase()

@@ -23,11 +23,14 @@
 #include "placement/JeuxContraintesCours.h"
 #include "placement/OccupationAnnuelle.h"
 #include "placement/ValeursPlaces.h"
+#include "placement/WinCoursVolatils.h"
+#include "placement/WinCousi.h"
 #include "settings/InfosBase.h"
 
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -167,15 +170,27 @@ void Appliquer(uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S&
                                  : semaine);
     FixerDomaineCoursCourant(place ? c->DomaineCours | wa : c->DomaineCours - wa);
     CompterDemiPensionCoursCourant(true, placeDemiPension, semainesDemiPension);
-    // The resources' weekly values follow the course; groups have none.
+    // The resources' weekly values follow the course; groups have none. The courses sharing students
+    // with it are evaluated again later.
+    static std::vector<std::pair<uint8_t, uint32_t>> voisines;
+    voisines.clear();
+    const bool majVoisins = EtatPlacementCours().MajCoursVoisins;
     ParcourirRessourcesDuCours(
         cours,
-        [](const TVisiteRessource& v) -> int32_t {
-            if (v.Genre != GenreRessource::Groupe)
+        [majVoisins](const TVisiteRessource& v) -> int32_t {
+            if (v.Genre != GenreRessource::Groupe) {
                 MarquerRessourceAMettreAJour(v.Genre, v.Ressource);
+                if (majVoisins)
+                    voisines.emplace_back(v.Genre, v.Ressource);
+            }
             return 0;
         },
         nullptr, w, true, false);
+    if (majVoisins) {
+        const std::vector<std::pair<uint8_t, uint32_t>> ressources = voisines;
+        for (const auto& [genre, ressource] : ressources)
+            AjouterCoursVoisins(genre, ressource, w);
+    }
     XiLireArticle(c, cours);
 }
 
@@ -431,6 +446,10 @@ void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t sema
         return;
     }
     XiLireArticle(c, cours);
+    if (avecVolatils && EstPlace(etat) && estPere && c->CoursFilsVolatiles) {
+        ArrangerCoursVolatils(semaine, p, w);
+        XiLireArticle(c, cours);
+    }
     Appliquer(etat, extrait, p, semaine, w, nullptr);
     XiLireArticle(c, cours);
     c->RaisonEchec = 0;

@@ -46,6 +46,9 @@ struct TEtatPlacementCours {
     bool ReinitialiserFamilleDeplaces = false;
     uint8_t ModeDeplacement = 0;
     uint32_t CoursEnPlacement = 0; // the course whose overlap is analysed
+    // A placement puts the courses sharing students with the course on the re-evaluation list (off
+    // while volatile arrangements are tried).
+    bool MajCoursVoisins = true;
 };
 TEtatPlacementCours& EtatPlacementCours();
 

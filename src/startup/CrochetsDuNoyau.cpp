@@ -69,6 +69,7 @@
 #include "model/records/WinPrioriteRessourceGroupeDeSalles.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "placement/CrochetsPlacement.h"
+#include "placement/PlacementAutomatique.h"
 #include "settings/DemiPension.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/Sites.h"
@@ -143,6 +144,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesDivisionsGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLEquipePedagogique);
     VOK_INSCRIRE_CROCHETS(CrochetsDuPlacement);
+    VOK_INSCRIRE_CROCHETS(CrochetsDuCalcul);
     VOK_INSCRIRE_CROCHETS(CrochetsDuRemplacementRessource);
     VOK_INSCRIRE_CROCHETS(CrochetsDesEtablissements);
     VOK_INSCRIRE_CROCHETS(CrochetsDesPoids);

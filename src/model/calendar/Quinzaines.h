@@ -44,7 +44,6 @@ struct CrochetsQuinzaines {
     std::function<void()> CorrigerAlternancesCours;
     VOK_ATTEND(CorrigerAlternancesCours, "repartition/", "les prévisions et la répartition");
     std::function<void()> ReevaluerApresChangementQuinzaine;
-    VOK_ATTEND(ReevaluerApresChangementQuinzaine, "placement/WinCalcu", "le placement");
     // Fortnight courses whose potential weeks hold every week of one of the periods (in its calendar).
     std::function<std::vector<uint32_t>(const std::vector<uint32_t>& periodes)> CoursAReverifierQuinzaine;
     // Unplaces those of the courses that can no longer keep their place; answers how many.

@@ -21,7 +21,6 @@ struct CrochetsTextesCours {
     std::function<bool()> CalculVisible;
     VOK_ATTEND(CalculVisible, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void()> ReevaluerCoursMarque;
-    VOK_ATTEND(ReevaluerCoursMarque, "placement/WinCalcu", "le placement");
     // The forecast: the code of a modality, the label of a weighting.
     std::function<std::string(uint32_t modalite)> CodeModalite;
     std::function<std::string(uint32_t ponderation)> LibellePonderation;

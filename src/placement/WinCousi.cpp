@@ -1,0 +1,260 @@
+#include "placement/WinCousi.h"
+
+#include "datafile/Noyau.h"
+#include "datafile/Xi.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/courses/Cours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/DonneesRessources.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/ParcoursRessources.h"
+#include "placement/PlacementAutomatique.h"
+#include "placement/WinEvaluation.h"
+
+#include <bit>
+
+namespace {
+
+using S = TypeDomaineHebdomadaire;
+
+} // namespace
+
+bool TEnsembleCours::Ajouter(uint32_t cours)
+{
+    const size_t i = cours >> 6;
+    if (i >= FMots.size())
+        FMots.resize(std::max(i + 1, FMots.size() * 2), 0);
+    const uint64_t bit = uint64_t(1) << (cours & 63);
+    if (FMots[i] & bit)
+        return false;
+    FMots[i] |= bit;
+    ++FNombre;
+    FHaut = std::max(FHaut, i + 1);
+    return true;
+}
+
+bool TEnsembleCours::Retirer(uint32_t cours)
+{
+    const size_t i = cours >> 6;
+    if (i >= FMots.size())
+        return false;
+    const uint64_t bit = uint64_t(1) << (cours & 63);
+    if (!(FMots[i] & bit))
+        return false;
+    FMots[i] &= ~bit;
+    --FNombre;
+    return true;
+}
+
+uint32_t TEnsembleCours::Dernier() const
+{
+    if (FNombre == 0) {
+        FHaut = 0;
+        return 0;
+    }
+    while (FHaut > 0 && FMots[FHaut - 1] == 0)
+        --FHaut;
+    if (FHaut == 0)
+        return 0;
+    const uint64_t m = FMots[FHaut - 1];
+    return uint32_t((FHaut - 1) * 64 + size_t(63 - std::countl_zero(m)));
+}
+
+void TEnsembleCours::Vider()
+{
+    std::fill(FMots.begin(), FMots.end(), 0);
+    FNombre = 0;
+    FHaut = 0;
+}
+
+TListeReevaluation& ListeReevaluation()
+{
+    static TListeReevaluation liste;
+    return liste;
+}
+
+void AjouterCoursAReevaluer(TListeReevaluation& liste)
+{
+    const TCours* c = TableCoursCourante();
+    if (!c || XiNumeroCourant(const_cast<TCours*>(c)) == 0 || c->StatutCours != StatutCours::Enseignement)
+        return;
+    liste.Cours.Ajouter(c->Parente == ParenteCours::Fils ? c->CoursPere : CoursCourant());
+}
+
+void RetirerCoursAReevaluer(TListeReevaluation& liste)
+{
+    const TCours* c = TableCoursCourante();
+    if (!c || XiNumeroCourant(const_cast<TCours*>(c)) == 0 || c->StatutCours != StatutCours::Enseignement)
+        return;
+    liste.Cours.Retirer(CoursCourant());
+    if (c->Parente == ParenteCours::Fils)
+        liste.Cours.Retirer(c->CoursPere);
+}
+
+void ViderListeReevaluation() { ListeReevaluation().Cours.Vider(); }
+
+bool CoursAReevaluer(uint32_t cours) { return ListeReevaluation().Cours.Contient(cours); }
+
+void MarquerTousLesCoursAReevaluer()
+{
+    TCours* c = TableCoursCourante();
+    if (!c)
+        return;
+    XiPositionGuard garde(c);
+    TListeReevaluation& liste = ListeReevaluation();
+    const uint32_t n = NombreCours();
+    for (uint32_t cours = 1; cours <= n; ++cours)
+        if (XiLireArticle(c, cours))
+            AjouterCoursAReevaluer(liste);
+}
+
+void AjouterCoursRessource(uint8_t genre, uint32_t ressource, const S& semaines)
+{
+    TCours* c = TableCoursCourante();
+    if (!c)
+        return;
+    XiPositionGuard garde(c);
+    DrapeauxParcours drapeaux;
+    drapeaux.contenants = true;
+    drapeaux.parent = true;
+    drapeaux.contenus = true;
+    ParcourirRessourcesDeGenreAvecEleves(
+        genre, ressource,
+        [&](const TVisiteRessource& v) {
+            ParcourirCoursDeRessource(v.Genre, v.Ressource, StatutCours::Enseignement, semaines, {}, [] {
+                AjouterCoursAReevaluer(ListeReevaluation());
+                return 0;
+            });
+            return false;
+        },
+        drapeaux, nullptr);
+}
+
+void AjouterCoursRessourcesGenre(uint8_t genre, const S& semaines)
+{
+    void* table = TableDeGenreRessource(genre);
+    TCours* c = TableCoursCourante();
+    if (!table || !c)
+        return;
+    XiPositionGuard garde(c);
+    const uint32_t n = XiNombreArticles(table);
+    for (uint32_t r = 1; r <= n; ++r)
+        ParcourirCoursDeRessource(genre, r, StatutCours::Enseignement, semaines, {}, [] {
+            AjouterCoursAReevaluer(ListeReevaluation());
+            return 0;
+        });
+}
+
+void AjouterCoursVoisins(uint8_t genre, uint32_t ressource, const S& semaines)
+{
+    TCours* c = TableCoursCourante();
+    if (!c)
+        return;
+    XiPositionGuard garde(c);
+    const TEtatCalcul& etat = EtatCalcul();
+    // The solver reads the failure reasons it leaves behind.
+    const bool garderRaisons = etat.EnCours && etat.NiveauResolutionIntegree > 0;
+    DrapeauxParcours drapeaux;
+    drapeaux.contenants = true;
+    drapeaux.parent = true;
+    drapeaux.contenus = true;
+    ParcourirRessourcesDeGenreAvecEleves(
+        genre, ressource,
+        [&](const TVisiteRessource& v) {
+            ParcourirCoursDeRessource(v.Genre, v.Ressource, StatutCours::Enseignement, semaines, {}, [&] {
+                if (c->Parente == ParenteCours::Fils)
+                    return 0;
+                if (!garderRaisons && c->RaisonEchec != 0) {
+                    c->RaisonEchec = 0;
+                    XiModifier(c);
+                }
+                if (c->Etat == EtatCours::EnEchec || c->Etat == EtatCours::NonPlace ||
+                    !(c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles))
+                    ListeReevaluation().Cours.Ajouter(CoursCourant());
+                return 0;
+            });
+            return false;
+        },
+        drapeaux, nullptr);
+}
+
+namespace {
+
+// The last number of the list evaluated (through its father for a son) and taken off with its father.
+void TraiterProchainCours(TListeReevaluation& liste)
+{
+    TCours* c = TableCoursCourante();
+    const uint32_t cours = liste.Cours.Dernier();
+    uint32_t pere = 0;
+    bool existe = XiLireArticle(c, cours);
+    if (existe && c->Parente == ParenteCours::Fils) {
+        pere = c->CoursPere;
+        existe = XiLireArticle(c, pere);
+    }
+    if (existe && liste.Evaluer)
+        liste.Evaluer();
+    liste.Cours.Retirer(cours);
+    if (pere != 0)
+        liste.Cours.Retirer(pere);
+}
+
+} // namespace
+
+void TraiterListeReevaluation(TListeReevaluation& liste, bool avecAffichage)
+{
+    TCours* c = TableCoursCourante();
+    uint32_t n = liste.Cours.Nombre();
+    if (n == 0 || !c)
+        return;
+    XiPositionGuard garde(c);
+    TEtatCalcul& etat = EtatCalcul();
+    if (!avecAffichage || etat.MultiCalcul || !etat.EnCours) {
+        while (n-- > 0 && !liste.Cours.EstVide())
+            TraiterProchainCours(liste);
+        return;
+    }
+    // Within a run: the messages breathe between entries and a stop may end the run here.
+    while (!etat.CalculInterrompu && !liste.Cours.EstVide()) {
+        TraiterProchainCours(liste);
+        {
+            XiPositionGuard pompe(c);
+            TraiterMessagesAttente();
+        }
+        if (etat.DemandeArretCalcul) {
+            if (AfficherMessage(true, TraduireCle("WinCousinInterromprePlacementAutomatique"), "", true, 0,
+                                BoutonsMessage::Oui | BoutonsMessage::Non, 3) == ResultatMessage::Oui)
+                etat.CalculInterrompu = true;
+            etat.DemandeArretCalcul = false;
+        }
+    }
+}
+
+void ReevaluerCoursCourant()
+{
+    TCours* c = TableCoursCourante();
+    if (!c || XiNumeroCourant(c) == 0)
+        return;
+    const uint32_t cours = CoursCourant();
+    const S semaines = SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif());
+    if (c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles) {
+        // The sons are evaluated where they stand.
+        c->CoursFilsVolatiles = 0;
+        XiModifier(c);
+        EvaluerPlacesCoursSemaines(semaines);
+        XiLireArticle(c, cours);
+        c->CoursFilsVolatiles = 1;
+        XiModifier(c);
+        return;
+    }
+    EvaluerPlacesCoursSemaines(semaines);
+}
+
+void InscrireListeReevaluation()
+{
+    TListeReevaluation& liste = ListeReevaluation();
+    liste.Nom = TraduireCle("WinCousinsReclasser").substr(0, 20);
+    liste.Evaluer = ReevaluerCoursCourant;
+    liste.Cours.Vider();
+}

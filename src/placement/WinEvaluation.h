@@ -1,0 +1,55 @@
+#pragma once
+
+// The evaluation of the current course: the value of every place of the week under the active
+// constraints and, from it, the course's best place with its week kind and weeks, its number of
+// possible places and its urgency (NonUrgence, smaller is more urgent). The automatic run orders the
+// courses by urgency and places each at its best place; the solvers, the grids and the search windows
+// call the same evaluation.
+
+#include "framework/time/Semaines.h"
+#include "placement/TypesDiagnostics.h"
+
+#include <array>
+#include <cstdint>
+
+namespace ModeEvaluationCours {
+// 0 normal; 2 the run's second chance: only places above twice the course's urgency are candidates;
+// any other mode computes the per-place values only.
+constexpr int32_t Normal = 0, Bousculement = 2;
+}
+
+// False, the record untouched, for a course of zero duration or not of normal teaching. The current
+// record stays current.
+bool EvaluerPlacesCoursCourant(int32_t mode, bool avecDiagnostics, const TypeDomaineHebdomadaire& semaines,
+                               TypeDiagnostics typesIgnores);
+bool EvaluerPlacesCoursSemaines(const TypeDomaineHebdomadaire& semaines);
+// The effective weeks of the current course within the weeks, limited to the calculation weeks.
+TypeDomaineHebdomadaire SemainesEffectivesCalcul(const TypeDomaineHebdomadaire& semaines, bool modeCalcul);
+// When the current course waited in the re-evaluation list: taken off it and evaluated.
+void EvaluerSiEnAttente();
+
+// The two figures of the current course over the weeks: w, the relations of its resources (groups left
+// out; summed over the sons of a father), and k, the largest weighted count of the courses of its
+// classes that share a subject-pair constraint with it (the largest over the sons of a father).
+int32_t PoidsRessourcesCours(const TypeDomaineHebdomadaire& semaines);
+int32_t PoidsCoursLies(const TypeDomaineHebdomadaire& semaines);
+
+// The weeks of the active period (those the main window displays), the weeks in use by the
+// placement, and whether the normal course set is in calculation mode.
+TypeDomaineHebdomadaire SemainesPeriodeActive();
+TypeDomaineHebdomadaire SemainesDeCalcul();
+bool ModeCalculActif();
+
+// What an evaluation publishes for the constraint kinds while it runs.
+struct TParametresCoursEvalue {
+    std::array<uint32_t, 7> DebutDejeuner{};
+    std::array<uint32_t, 7> FinDejeuner{};
+    // The larger of the morning's and the afternoon's lengths, in places.
+    uint32_t PlafondTrou = 0;
+    // The bounds of a resource link's weight: 0x80000001 div w and 0x7FFFFFFF div w.
+    int32_t BorneInferieure = int32_t(0x80000001u);
+    int32_t BorneSuperieure = 0x7FFFFFFF;
+    // max(k - 1, 0); the subject constraints lower it when they meet a related father.
+    int32_t ExcesCoursLies = 0;
+};
+TParametresCoursEvalue& ParametresCoursEvalue();

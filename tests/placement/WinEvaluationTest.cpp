@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "model/records/Disponibilites.h"
+#include "model/records/WinMatiere.h"
+#include "placement/WinContrainteMatiereClasse.h"
+#include "placement/WinEvaluation.h"
+#include "support/EcoleCalcul.h"
+
+#include <cstring>
+#include <vector>
+
+namespace test_evaluation_cours {
+
+using namespace vok::test;
+
+class EvaluationCours : public EcoleCalcul {
+protected:
+    static bool Evaluer(uint32_t cours, int32_t mode = ModeEvaluationCours::Normal)
+    {
+        EXPECT_TRUE(ChercherCours(cours));
+        const bool fait = EvaluerPlacesCoursCourant(mode, false, S::Toutes(), {});
+        EXPECT_EQ(CoursCourant(), cours);
+        return fait;
+    }
+    static void Indisponible(uint32_t prof, uint32_t premiere, uint32_t derniere)
+    {
+        ASSERT_TRUE(CreerDisponibilite(0, prof, 2, S::Toutes(), derniere, premiere));
+    }
+};
+
+TEST_F(EvaluationCours, ACourseWithoutDurationOrOfAnotherStatusIsLeftAlone)
+{
+    struct Cas {
+        const char* Quoi;
+        uint32_t Duree;
+        uint8_t Statut;
+    };
+    for (const Cas& cas : {Cas{"sans durée", 0, StatutCours::Enseignement}, Cas{"conseil", 2, StatutCours::ConseilDeClasse},
+                           Cas{"remplacement", 2, StatutCours::Remplacement}, Cas{"annulé", 2, StatutCours::Annule},
+                           Cas{"permanence", 2, StatutCours::Permanence}}) {
+        SCOPED_TRACE(cas.Quoi);
+        Modifier(c3, [&](TCours& c) {
+            c.Duree = cas.Duree;
+            c.StatutCours = cas.Statut;
+            c.NonUrgence = 1234;
+            c.MeilleurePlace = 7;
+        });
+        const TCours avant = Lire(c3);
+        EXPECT_FALSE(Evaluer(c3));
+        const TCours apres = Lire(c3);
+        EXPECT_EQ(std::memcmp(&avant, &apres, sizeof(TCours)), 0);
+    }
+}
+
+TEST_F(EvaluationCours, AtEqualValuesTheEarlierPlaceInTheDayWinsThenTheEarlierDay)
+{
+    const uint32_t cours = CoursSeul(1);
+    ASSERT_TRUE(Evaluer(cours));
+    TCours c = Lire(cours);
+    EXPECT_EQ(+c.MeilleurePlace, 0u);
+    EXPECT_EQ(c.MeilleureSemaine, PeriodeCours::SemaineAB);
+    EXPECT_EQ(c.DomaineMeilleurePlace, S::Toutes());
+    EXPECT_EQ(+c.NbPlacesPossibles, 40u);
+    // Monday's first place closed: Tuesday's first place comes before Monday's second.
+    Indisponible(dernierProf, 0, 0);
+    ASSERT_TRUE(Evaluer(cours));
+    c = Lire(cours);
+    EXPECT_EQ(+c.MeilleurePlace, 8u);
+    EXPECT_EQ(+c.NbPlacesPossibles, 39u);
+    // A course of two places never starts at the last place of a day.
+    const uint32_t deux = CoursSeul(2);
+    Indisponible(dernierProf, 0, 6);
+    ASSERT_TRUE(Evaluer(deux));
+    EXPECT_EQ(+Lire(deux).MeilleurePlace, 8u);
+    EXPECT_EQ(+Lire(deux).NbPlacesPossibles, 4u * 7u);
+}
+
+TEST_F(EvaluationCours, APlacedCourseAsGoodAsTheBestKeepsItsPlaceAndComparesTheSecond)
+{
+    const uint32_t cours = CoursSeul(1);
+    // A wish at place 12 makes it the best place.
+    ASSERT_TRUE(CreerDisponibilite(0, dernierProf, 0, S::Toutes(), 12, 12));
+    ASSERT_TRUE(Evaluer(cours));
+    TCours c = Lire(cours);
+    ASSERT_EQ(+c.MeilleurePlace, 12u);
+    const TValeursPlaces& v = *ValeursPlacesCourantes();
+    const int32_t souhait = v.MinimumSemaines(S::Toutes(), 12), autre = v.MinimumSemaines(S::Toutes(), 0);
+    ASSERT_GT(souhait, autre);
+    const int32_t produit = 40 * 40 * 10;
+    // Unplaced: the second best against the best.
+    EXPECT_EQ(+c.NonUrgence, (autre - souhait) * 10 + produit);
+
+    // Placed at an ordinary place equal to the best of the others: it keeps its place, and its urgency
+    // compares the best with it.
+    Placer(cours, 20, S::Toutes());
+    ASSERT_TRUE(Evaluer(cours));
+    c = Lire(cours);
+    EXPECT_EQ(+c.MeilleurePlace, 12u);
+    EXPECT_EQ(+c.NonUrgence, (souhait - autre) * 10 + produit);
+    // Placed at its best place: the second best compares with it.
+    Placer(cours, 12, S::Toutes());
+    ASSERT_TRUE(Evaluer(cours));
+    c = Lire(cours);
+    EXPECT_EQ(+c.MeilleurePlace, 12u);
+    EXPECT_EQ(+c.NonUrgence, (autre - souhait) * 10 + produit);
+    // A second place as good as the best: the course keeps its own.
+    ASSERT_TRUE(CreerDisponibilite(0, dernierProf, 0, S::Toutes(), 3, 3));
+    ASSERT_TRUE(Evaluer(cours));
+    c = Lire(cours);
+    EXPECT_EQ(+c.MeilleurePlace, 12u);
+    EXPECT_EQ(+c.NonUrgence, produit);
+}
+
+TEST_F(EvaluationCours, TheSecondChanceOnlyCountsPlacesAboveTwiceTheUrgency)
+{
+    const uint32_t cours = CoursSeul(1);
+    ASSERT_TRUE(Evaluer(cours));
+    const int32_t valeur = Lire(cours).ValeurMeilleurePlace;
+    struct Cas {
+        int32_t NonUrgence;
+        bool Place;
+    };
+    for (const Cas& cas : {Cas{valeur / 2 + 1, false}, Cas{valeur / 2 - 1, true}}) {
+        SCOPED_TRACE(cas.NonUrgence);
+        Modifier(cours, [&](TCours& c) { c.NonUrgence = cas.NonUrgence; });
+        ASSERT_TRUE(Evaluer(cours, ModeEvaluationCours::Bousculement));
+        EXPECT_EQ(Lire(cours).MeilleurePlace < NONPLACE(), cas.Place);
+    }
+}
+
+TEST_F(EvaluationCours, RelatedCoursesOfTheClassRemoveTheRichestDaysFromTheFreePlaces)
+{
+    ASSERT_TRUE(CreerMatiere("FR", "Français"));
+    const uint32_t francais = XiNumeroCourant(cadre::Handle(TableMatiere));
+    const uint32_t prof = Professeur("LIBRE");
+    const uint32_t cours = Cours(1, {{GProf, prof}, {GClasse, classe2}});
+    Modifier(cours, [&](TCours& c) { c.Matiere = francais; });
+    std::vector<uint32_t> autres;
+    for (const char* code : {"MA", "HG", "AN"}) {
+        ASSERT_TRUE(CreerMatiere(code, code));
+        autres.push_back(XiNumeroCourant(cadre::Handle(TableMatiere)));
+        const uint32_t lie = Cours(1, {{GProf, prof1}, {GClasse, classe2}});
+        Modifier(lie, [&](TCours& c) { c.Matiere = autres.back(); });
+    }
+    ASSERT_TRUE(ChercherCours(cours));
+    EXPECT_EQ(PoidsCoursLies(S::Toutes()), 0);
+    ASSERT_TRUE(Evaluer(cours));
+    const int32_t sans = Lire(cours).NonUrgence;
+    const uint32_t possibles = Lire(cours).NbPlacesPossibles;
+
+    // Three courses of the class share a constraint with it: k = 3, the two richest days leave N'.
+    for (uint32_t matiere : autres)
+        DefinirContrainteMatieres(matiere, francais, TypeContrainteMatiere::MemeJournee);
+    ASSERT_TRUE(ChercherCours(cours));
+    EXPECT_EQ(PoidsCoursLies(S::Toutes()), 3);
+    ASSERT_TRUE(Evaluer(cours));
+    ASSERT_EQ(+Lire(cours).NbPlacesPossibles, possibles);
+    EXPECT_EQ(ParametresCoursEvalue().ExcesCoursLies, 2);
+    // The two richest days are whole free days of 8 places.
+    const int64_t n = possibles;
+    ASSERT_LT(n, 40);
+    EXPECT_EQ(int64_t(Lire(cours).NonUrgence) - sans, (n - 2 * 8) * n * 10 - n * n * 10);
+}
+
+TEST_F(EvaluationCours, AFortnightCourseWithoutPlaceTakesItsWeekFromItsChoice)
+{
+    const uint32_t cours = CoursSeul(2, PeriodeCours::SemaineQ);
+    ASSERT_TRUE(Evaluer(cours));
+    TCours c = Lire(cours);
+    EXPECT_EQ(+c.MeilleurePlace, 0u);
+    EXPECT_EQ(c.MeilleureSemaine, PeriodeCours::SemaineA);
+    EXPECT_EQ(c.DomaineMeilleurePlace & SemainesA(), SemainesA());
+    Indisponible(dernierProf, 0, 39);
+    struct Cas {
+        uint8_t Choix;
+        uint8_t Semaine;
+    };
+    for (const Cas& cas : {Cas{1, PeriodeCours::SemaineA}, Cas{2, PeriodeCours::SemaineB}, Cas{3, PeriodeCours::SemaineA}}) {
+        SCOPED_TRACE(int(cas.Choix));
+        Modifier(cours, [&](TCours& t) { t.ChoixSemaine = cas.Choix; });
+        ASSERT_TRUE(Evaluer(cours));
+        c = Lire(cours);
+        EXPECT_EQ(c.MeilleurePlace, NONPLACE());
+        EXPECT_EQ(c.MeilleureSemaine, cas.Semaine);
+        EXPECT_EQ(+c.ValeurMeilleurePlace, Interdit);
+        EXPECT_EQ(+c.NbPlacesPossibles, 0u);
+    }
+}
+
+// Evaluated over every week of the period, a course leaves the re-evaluation list; over some weeks only,
+// it stays.
+TEST_F(EvaluationCours, AWholeEvaluationTakesTheCourseOffTheList)
+{
+    const uint32_t cours = CoursSeul(1);
+    ASSERT_TRUE(ChercherCours(cours));
+    AjouterCoursAReevaluer(ListeReevaluation());
+    EXPECT_TRUE(EvaluerPlacesCoursCourant(0, false, S::DeA(1, 10), {}));
+    EXPECT_TRUE(CoursAReevaluer(cours));
+    EXPECT_TRUE(EvaluerPlacesCoursCourant(0, false, S::Toutes(), {}));
+    EXPECT_FALSE(CoursAReevaluer(cours));
+}
+
+} // namespace test_evaluation_cours

@@ -1,0 +1,87 @@
+#pragma once
+
+// The placement school with what an open main base has for the evaluation and the automatic run: the
+// normal course constraint set and the current per-place values, the whole year displayed, the
+// standard placement weights, every teaching course of the school extracted and in the period.
+
+#include "model/records/Domaines.h"
+#include "placement/JeuxContraintesCours.h"
+#include "placement/PlacementAutomatique.h"
+#include "placement/PlacementCours.h"
+#include "placement/TypesContraintes.h"
+#include "placement/ValeursPlaces.h"
+#include "placement/WinCoursAReplacer.h"
+#include "placement/WinCousi.h"
+#include "support/EcolePlacement.h"
+
+#include <memory>
+
+namespace vok::test {
+
+class EcoleCalcul : public EcolePlacement {
+protected:
+    void SetUp() override
+    {
+        EcolePlacement::SetUp();
+        InfosBase().CriteresPlacement = {10, 30, -10, -10, -200, 50, 15, 30, -20, -70, -30};
+        InfosBase().MatinsFermes.fill(false);
+        InfosBase().ApresMidisFermes.fill(false);
+        Installer(SemainesCourantes(), S::Toutes());
+        Installer(NePasDepositionnerCoursVerrouilles(), false);
+        Installer(EtatCalcul(), TEtatCalcul{});
+        Installer(ChoixResoluteur(), TChoixResoluteur{});
+        Installer(CompteursCalcul(), TCompteursCalcul{});
+        Installer(EtatPlacementCours(), TEtatPlacementCours{});
+        ConstruireJeuDeContraintesCours(JeuDeContraintesNormal(), dimensions, false);
+        ValeursPlacesCourantes() = std::make_unique<TValeursPlaces>(dimensions);
+        ViderListeReevaluation();
+        ListeCoursAReplacer().Vider();
+        TCours* c = TableCoursCourante();
+        for (uint32_t cours = 1; cours <= NombreCours(); ++cours) {
+            ASSERT_TRUE(XiLireArticle(c, cours));
+            c->DansDomaine = 1;
+            c->EstExtrait = 1;
+            ASSERT_TRUE(XiModifier(c));
+        }
+    }
+    void TearDown() override
+    {
+        ViderListeReevaluation();
+        ListeCoursAReplacer().Vider();
+        ValeursPlacesCourantes().reset();
+        JeuDeContraintesNormal().reset();
+        EcolePlacement::TearDown();
+    }
+    static TCours Lire(uint32_t cours)
+    {
+        TCours* c = TableCoursCourante();
+        EXPECT_TRUE(XiLireArticle(c, cours));
+        return *c;
+    }
+    template <class F>
+    static void Modifier(uint32_t cours, F&& changer)
+    {
+        TCours* c = TableCoursCourante();
+        ASSERT_TRUE(XiLireArticle(c, cours));
+        changer(*c);
+        ASSERT_TRUE(XiModifier(c));
+    }
+    // A teaching course of its own teacher, extracted and in the period, not placed.
+    uint32_t CoursSeul(uint32_t duree, uint8_t periode = PeriodeCours::SemaineAB)
+    {
+        const uint32_t prof = Professeur("SEUL" + std::to_string(++FSeuls));
+        const uint32_t cours = Cours(duree, {{GProf, prof}}, periode);
+        Modifier(cours, [](TCours& c) {
+            c.DansDomaine = 1;
+            c.EstExtrait = 1;
+        });
+        dernierProf = prof;
+        return cours;
+    }
+    uint32_t dernierProf = 0;
+
+private:
+    int FSeuls = 0;
+};
+
+} // namespace vok::test
