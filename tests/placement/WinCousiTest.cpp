@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "model/records/Disponibilites.h"
+#include "placement/WinCoursVolatils.h"
+#include "placement/WinEvaluation.h"
+#include "support/EcoleCalcul.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace test_reevaluation {
+
+using namespace vok::test;
+
+class Reevaluation : public EcoleCalcul {
+protected:
+    // A father of the duration with sons of the durations and week kinds, each with its own teacher
+    // unless `profCommun` names one for all.
+    uint32_t Famille(uint32_t duree, std::vector<std::pair<uint32_t, uint8_t>> fils, uint32_t profCommun = 0,
+                     uint8_t periodePere = PeriodeCours::SemaineAB)
+    {
+        const uint32_t pere = Cours(duree, {{GClasse, classe2}}, periodePere);
+        uint32_t decalage = 0;
+        for (auto [d, periode] : fils) {
+            const uint32_t prof = profCommun != 0 ? profCommun : Professeur("FILS" + std::to_string(++nombreFils));
+            const uint32_t f = Cours(d, {{GProf, prof}}, periode);
+            EcolePlacement::Famille(pere, f, decalage);
+            decalage = 0;
+            enfants.push_back(f);
+        }
+        return pere;
+    }
+    std::vector<uint32_t> enfants;
+    int nombreFils = 0;
+};
+
+TEST_F(Reevaluation, ASonEntersAndLeavesThroughItsFather)
+{
+    TListeReevaluation& liste = ListeReevaluation();
+    ASSERT_TRUE(ChercherCours(fils1));
+    AjouterCoursAReevaluer(liste);
+    EXPECT_TRUE(CoursAReevaluer(pere));
+    EXPECT_FALSE(CoursAReevaluer(fils1));
+    EXPECT_EQ(liste.Cours.Nombre(), 1u);
+    ASSERT_TRUE(ChercherCours(fils2));
+    RetirerCoursAReevaluer(liste);
+    EXPECT_FALSE(CoursAReevaluer(pere));
+    // A course of another status never enters.
+    Modifier(c3, [](TCours& c) { c.StatutCours = StatutCours::Permanence; });
+    ASSERT_TRUE(ChercherCours(c3));
+    AjouterCoursAReevaluer(liste);
+    EXPECT_TRUE(liste.Cours.EstVide());
+}
+
+TEST_F(Reevaluation, TheListIsProcessedFromTheLastNumberAndDropsCoursesThatAreGone)
+{
+    TListeReevaluation& liste = ListeReevaluation();
+    std::vector<uint32_t> vus;
+    Installer(liste.Evaluer, [&] { vus.push_back(CoursCourant()); });
+    for (uint32_t cours : {c3, c10, fils2}) {
+        ASSERT_TRUE(ChercherCours(cours));
+        AjouterCoursAReevaluer(liste);
+    }
+    liste.Cours.Ajouter(NombreCours() + 5); // no such course
+    ASSERT_TRUE(ChercherCours(c1));
+    TraiterListeReevaluation(liste, false);
+    EXPECT_EQ(vus, (std::vector<uint32_t>{pere, c10, c3}));
+    EXPECT_TRUE(liste.Cours.EstVide());
+    EXPECT_EQ(CoursCourant(), c1);
+}
+
+TEST_F(Reevaluation, ArrangementsAreCountedUpToTheLimit)
+{
+    struct Cas {
+        const char* Quoi;
+        uint32_t Duree;
+        std::vector<std::pair<uint32_t, uint8_t>> Fils;
+        bool Commun;
+        uint32_t Attendu;
+    };
+    const uint8_t AB = PeriodeCours::SemaineAB, A = PeriodeCours::SemaineA;
+    const Cas cas[] = {
+        // 6 offsets each: 216 after the third son, and counting stops there.
+        {"quatre fils libres", 7, {{2, AB}, {2, AB}, {2, AB}, {2, AB}}, false, 216},
+        {"deux fils libres", 4, {{2, AB}, {2, AB}}, false, 9},
+        // The second son shares the teacher of the first: 3 offsets less the first's 2 places.
+        {"deux fils du même professeur", 4, {{2, AB}, {2, AB}}, true, 3},
+        // Fortnight sons count both week kinds.
+        {"deux fils de quinzaine", 4, {{2, A}, {2, A}}, false, 36},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Quoi);
+        const uint32_t prof = c.Commun ? Professeur(std::string("COMMUN") + c.Quoi) : 0;
+        enfants.clear();
+        const uint32_t p = Famille(c.Duree, c.Fils, prof);
+        ASSERT_TRUE(ChercherCours(p));
+        EXPECT_EQ(NombreDeCombinaisonsCoursVolatils(), c.Attendu);
+        ASSERT_TRUE(ChercherCours(enfants.front()));
+        EXPECT_EQ(TropDeCombinaisonsCoursVolatils(), c.Attendu > 120);
+    }
+}
+
+TEST_F(Reevaluation, SonsSharingATeacherNeverOverlapInTheSameWeeks)
+{
+    const uint32_t prof = Professeur("COMMUN");
+    struct Cas {
+        const char* Quoi;
+        uint8_t Periode;
+        std::set<std::string> Attendus;
+    };
+    // Letters: offset j of weeks A or every week is 'A' + 2 j, of weeks B 'B' + 2 j.
+    const Cas cas[] = {
+        {"chaque semaine", PeriodeCours::SemaineAB, {"AE", "EA"}},
+        // One in weeks A and the other in weeks B may share offsets.
+        {"quinzaine", PeriodeCours::SemaineA, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Quoi);
+        enfants.clear();
+        const uint32_t p = Famille(4, {{2, c.Periode}, {2, c.Periode}}, prof);
+        const TCours avant1 = Lire(enfants[0]), avant2 = Lire(enfants[1]);
+        ASSERT_TRUE(ChercherCours(p));
+        std::set<std::string> vus;
+        ParcourirArrangementsCoursVolatils([&](const std::string& arrangement, bool) {
+            vus.insert(arrangement);
+            // Same week kind: the two sons of two places stay apart.
+            const int a = arrangement[0] - 'A', b = arrangement[1] - 'A';
+            if (a % 2 == b % 2) {
+                EXPECT_GE(std::abs(a / 2 - b / 2), 2) << arrangement;
+            }
+            return 0;
+        });
+        if (c.Periode == PeriodeCours::SemaineAB)
+            EXPECT_EQ(vus, c.Attendus);
+        else
+            EXPECT_TRUE(vus.count("AB") == 1 && vus.count("AA") == 0 && vus.count("AC") == 0);
+        // The sons are put back.
+        EXPECT_EQ(+Lire(enfants[0]).Place, +avant1.Place);
+        EXPECT_EQ(Lire(enfants[1]).Periode, avant2.Periode);
+    }
+}
+
+TEST_F(Reevaluation, ReplacingNeverMovesACourseToAnEarlierStart)
+{
+    // Its teacher would rather not teach at place 20: its best place is earlier.
+    const uint32_t tot = CoursSeul(1);
+    ASSERT_TRUE(CreerDisponibilite(0, dernierProf, 1, S::Toutes(), 20, 20));
+    Placer(tot, 20, S::Toutes());
+    const uint32_t tard = CoursSeul(1);
+    // Its teacher wishes place 30.
+    ASSERT_TRUE(CreerDisponibilite(0, dernierProf, 0, S::Toutes(), 30, 30));
+    Placer(tard, 3, S::Toutes());
+    ListeCoursAReplacer().Ajouter(tot);
+    ListeCoursAReplacer().Ajouter(tard);
+    ReplacerCoursAReplacer();
+    EXPECT_EQ(+Lire(tot).MeilleurePlace, 0u);
+    EXPECT_EQ(+Lire(tot).Place, 20u);
+    EXPECT_EQ(+Lire(tard).Place, 30u);
+    EXPECT_TRUE(ListeCoursAReplacer().EstVide());
+}
+
+TEST_F(Reevaluation, APlacementPutsTheCoursesSharingItsResourcesOnTheList)
+{
+    ASSERT_TRUE(ChercherCours(c3));
+    PlacerCoursCourant(EtatCours::Pose, true, 12, PeriodeCours::SemaineAB, S::Toutes(), true);
+    ASSERT_EQ(+Lire(c3).Place, 12u);
+    // The second teacher's and the first class's courses, the class's parts' too.
+    for (uint32_t cours : {c1, c4, c9, coursA, pere})
+        EXPECT_TRUE(CoursAReevaluer(cours)) << cours;
+    EXPECT_FALSE(CoursAReevaluer(c2));
+    EXPECT_FALSE(CoursAReevaluer(fils1));
+}
+
+} // namespace test_reevaluation
