@@ -410,7 +410,7 @@ void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t sema
             return;
         }
         if (auto& valeurs = ValeursPlacesCourantes())
-            valeurs->Invalider(e.PlacementParPere ? c->CoursPere : cours);
+            valeurs->Invalider(e.PlacementParPere ? uint32_t(c->CoursPere) : cours);
         if (EstPlace(etat) && !EnModeCalcul() && !e.PlacementParPere && !estFils && !RemiseEnPlaceEnCours() &&
             !VerifierSuperpositions(true, place, c->Duree, true, avecVolatils, w, semaine)) {
             verifierSubstituts();

@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include "datafile/EtapesChargement.h"
+#include "datafile/Noyau.h"
+#include "framework/base/AfficherMessage.h"
+#include "model/courses/TextesCours.h"
+#include "model/records/Disponibilites.h"
+#include "placement/WinEvaluation.h"
+#include "support/EcoleCalcul.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace test_placement_automatique {
+
+using namespace vok::test;
+
+class PlacementAuto : public EcoleCalcul {
+protected:
+    void SetUp() override
+    {
+        EcoleCalcul::SetUp();
+        Installer(CrochetsDuMessage().AfficherMessage,
+                  [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, PanneauMessage, int32_t,
+                         int32_t, int32_t, bool) {
+                      questions.push_back(texte);
+                      return reponse;
+                  });
+        Installer(CrochetsDuCalcul().AppliquerToutesLesAbsences, [this] { ++absences; });
+        // The school's courses with the weeks of their kind, as the editors leave them.
+        for (uint32_t cours : {c1, c2, c3, c4, c9, c10, c11, pere, fils1, fils2})
+            Modifier(cours, [](TCours& c) { c.ChoixSemaine = 3; });
+    }
+    static std::vector<uint32_t> NonPlaces()
+    {
+        std::vector<uint32_t> liste;
+        for (uint32_t cours = 1; cours <= NombreCours(); ++cours) {
+            const TCours c = Lire(cours);
+            if (c.EstExtrait && c.Parente != ParenteCours::Fils && !CoursEstPlace(c))
+                liste.push_back(cours);
+        }
+        return liste;
+    }
+    // The end step ran: calculation mode left, the list's own evaluation back.
+    void FinVerifiee(int absencesAttendues = 1) const
+    {
+        EXPECT_FALSE(JeuDeContraintesNormal()->EnModeCalcul);
+        EXPECT_FALSE(EtatCalcul().EnCours);
+        EXPECT_EQ(ListeReevaluation().Evaluer.target<void (*)()>() != nullptr, true);
+        EXPECT_EQ(absences, absencesAttendues);
+    }
+    // The teacher of a course of its own can teach nowhere.
+    uint32_t CoursImpossible()
+    {
+        const uint32_t cours = CoursSeul(1);
+        EXPECT_TRUE(CreerDisponibilite(0, dernierProf, 2, S::Toutes(), 39, 0));
+        return cours;
+    }
+    std::vector<std::string> questions;
+    int32_t reponse = ResultatMessage::Non;
+    int absences = 0;
+};
+
+TEST_F(PlacementAuto, TheNextCourseIsTheMostUrgentSimpleFirstAndNeverASon)
+{
+    // Everything placed but the courses of this test, all of the same urgency.
+    for (uint32_t cours : {c3, quinzaine, c10, pere})
+        Modifier(cours, [](TCours& c) { c.EstExtrait = 0; });
+    EXPECT_EQ(CoursSuivantAPlacer(), 0u);
+    const uint32_t simple1 = CoursSeul(1), simple2 = CoursSeul(1);
+    for (uint32_t cours : {pere, simple1, simple2})
+        Modifier(cours, [](TCours& c) {
+            c.EstExtrait = 1;
+            c.NonUrgence = -50;
+        });
+    ASSERT_TRUE(ChercherCours(c1));
+    EXPECT_EQ(CoursSuivantAPlacer(), simple1);
+    EXPECT_EQ(CoursCourant(), c1);
+    Modifier(simple1, [](TCours& c) { c.NonUrgence = -40; });
+    EXPECT_EQ(CoursSuivantAPlacer(), simple2);
+    Modifier(simple2, [](TCours& c) { c.NonUrgence = -40; });
+    EXPECT_EQ(CoursSuivantAPlacer(), pere);
+    // A son, a course without duration at the key: passed over, the next course still comes.
+    const uint32_t vide = CoursSeul(0);
+    for (uint32_t cours : {fils1, vide})
+        Modifier(cours, [](TCours& c) {
+            c.NonUrgence = -1000;
+            c.Parente = c.Duree == 0 ? ParenteCours::Simple : c.Parente;
+        });
+    EXPECT_EQ(CoursSuivantAPlacer(), pere);
+    // Neither a placed course nor one of another status.
+    Modifier(pere, [](TCours& c) { c.StatutCours = StatutCours::Permanence; });
+    EXPECT_EQ(CoursSuivantAPlacer(), simple1);
+}
+
+TEST_F(PlacementAuto, TheRunPlacesTheExtractedCoursesAndAlwaysEndsItsStep)
+{
+    const TBilanPlacement bilan = LancerPlacementAutomatique();
+    EXPECT_EQ(bilan.Extraits, bilan.Places + bilan.NonPlaces);
+    EXPECT_EQ(bilan.NonPlaces, NonPlaces().size());
+    EXPECT_GE(bilan.Places, 10u);
+    // The simple courses find a place; a course left without one is recorded failed at no place.
+    for (uint32_t cours : {c3, c10, quinzaine})
+        EXPECT_TRUE(CoursEstPlace(Lire(cours))) << cours;
+    for (uint32_t cours : NonPlaces()) {
+        EXPECT_EQ(Lire(cours).Etat, EtatCours::EnEchec) << cours;
+        EXPECT_EQ(Lire(cours).Place, NONPLACE()) << cours;
+    }
+    EXPECT_EQ(CompteursCalcul().Extraits[EtatCours::EnEchec], bilan.NonPlaces);
+    EXPECT_EQ(CompteursCalcul().ResteExtraits, 0u);
+    FinVerifiee();
+}
+
+TEST_F(PlacementAuto, WithNothingToPlaceTheFinalPassStillRunsAndTheCountersShowZero)
+{
+    for (uint32_t cours : {c3, quinzaine, c10, pere})
+        Modifier(cours, [](TCours& c) { c.EstExtrait = 0; });
+    std::vector<bool> phases;
+    Installer(CrochetsDuCalcul().FicheCalculEnCours, [] { return true; });
+    Installer(CrochetsDuCalcul().PhaseOptimisation, [&](bool actif) { phases.push_back(actif); });
+    const TBilanPlacement bilan = LancerPlacementAutomatique();
+    EXPECT_EQ(bilan.NonPlaces, 0u);
+    EXPECT_EQ(CompteursCalcul().ResteExtraits, 0u);
+    EXPECT_EQ(phases, (std::vector<bool>{true, false}));
+    FinVerifiee();
+}
+
+TEST_F(PlacementAuto, TheThresholdsAskForAtMostTwoReplacingPasses)
+{
+    struct Cas {
+        uint32_t Reste;
+        uint32_t Seuil1, Seuil2;
+    };
+    TCompteursCalcul& k = CompteursCalcul();
+    // Fewer than 100 unplaced: both thresholds are 50, so only one pass.
+    MettreAJourCompteursCalcul(true);
+    ASSERT_LT(k.ResteExtraits, 100u);
+    EXPECT_EQ(k.Seuil1, 50u);
+    EXPECT_EQ(k.Seuil2, 0u);
+    EXPECT_FALSE(k.OptimisationDemandee);
+    MettreAJourCompteursCalcul(false);
+    EXPECT_TRUE(k.OptimisationDemandee);
+    EXPECT_EQ(k.Seuil1, 0u);
+    k.OptimisationDemandee = false;
+    MettreAJourCompteursCalcul(false);
+    EXPECT_FALSE(k.OptimisationDemandee);
+    // The counts: the school's unplaced courses, its father counted, never its sons.
+    EXPECT_EQ(k.ResteExtraits, uint32_t(NonPlaces().size()));
+    EXPECT_EQ(k.TotalExtraits, k.ResteExtraits + k.Extraits[EtatCours::Pose]);
+}
+
+TEST_F(PlacementAuto, AStopAnsweredNoGoesOnAndYesEndsAtTheNextTurn)
+{
+    for (const int32_t r : {ResultatMessage::Non, ResultatMessage::Oui}) {
+        SCOPED_TRACE(r);
+        // Back to the start: the courses of the run unplaced again.
+        for (uint32_t cours : {c3, quinzaine, c10, pere}) {
+            ASSERT_TRUE(ChercherCours(cours));
+            PlacerCoursCourant(EtatCours::NonPlace, true, NONPLACE(),
+                               cours == quinzaine ? PeriodeCours::SemaineQ : PeriodeCours::SemaineAB, S::Toutes(), true);
+        }
+        questions.clear();
+        absences = 0;
+        reponse = r;
+        int pompes = 0;
+        TInstallationCrochet pompe(CrochetsDeLaPompeMessages().Pompe, std::function<void()>([&] {
+                                       if (++pompes == 2)
+                                           EtatCalcul().DemandeArretCalcul = true;
+                                   }));
+        LancerPlacementAutomatique();
+        ASSERT_EQ(questions.size(), 1u);
+        EXPECT_FALSE(EtatCalcul().DemandeArretCalcul);
+        for (uint32_t cours : {c3, c10, quinzaine})
+            EXPECT_EQ(CoursEstPlace(Lire(cours)), r == ResultatMessage::Non) << cours;
+        EXPECT_EQ(EtatCalcul().CalculInterrompu, r == ResultatMessage::Oui);
+        FinVerifiee();
+    }
+}
+
+TEST_F(PlacementAuto, TheFirstFailureStopsTheRunUnlessTheSolverResolvesIt)
+{
+    const uint32_t impossible = CoursImpossible();
+    EtatCalcul().ArretSurPremierEchec = true;
+    EtatCalcul().NiveauResolutionIntegree = 2;
+    ChoixResoluteur() = {false, 2};
+    struct Cas {
+        const char* Quoi;
+        bool Resoleur;
+        bool Resolu;
+        bool Arrete;
+    };
+    for (const Cas& cas : {Cas{"sans résolveur", false, false, true}, Cas{"non résolu", true, false, true},
+                           Cas{"résolu", true, true, false}}) {
+        SCOPED_TRACE(cas.Quoi);
+        for (uint32_t cours : {c3, c10, impossible})
+            Modifier(cours, [](TCours& c) {
+                c.Etat = EtatCours::NonPlace;
+                c.Place = NONPLACE();
+                c.DomaineCours = S::Vide();
+            });
+        absences = 0;
+        std::vector<int32_t> profondeurs;
+        TInstallationCrochet resoudre(
+            CrochetsDuCalcul().ResoudreEchecs,
+            cas.Resoleur ? std::function<bool(int32_t)>([&](int32_t profondeur) {
+                profondeurs.push_back(profondeur);
+                EXPECT_EQ(CoursCourant(), impossible);
+                // The advanced method at its first level while it works.
+                EXPECT_TRUE(ChoixResoluteur().MethodeAvancee);
+                EXPECT_EQ(ChoixResoluteur().NiveauMethodeAvancee, 0);
+                return cas.Resolu;
+            })
+                         : std::function<bool(int32_t)>());
+        LancerPlacementAutomatique();
+        EXPECT_EQ(Lire(impossible).Etat, EtatCours::EnEchec);
+        EXPECT_EQ(!CoursEstPlace(Lire(c3)) || !CoursEstPlace(Lire(c10)), cas.Arrete);
+        EXPECT_EQ(profondeurs, cas.Resoleur ? std::vector<int32_t>{2} : std::vector<int32_t>{});
+        EXPECT_FALSE(ChoixResoluteur().MethodeAvancee);
+        EXPECT_EQ(ChoixResoluteur().NiveauMethodeAvancee, 2);
+        FinVerifiee();
+    }
+}
+
+TEST_F(PlacementAuto, TheEndStepRunsAlsoAfterAnException)
+{
+    CoursImpossible();
+    EtatCalcul().NiveauResolutionIntegree = 2;
+    Installer(CrochetsDuCalcul().ResoudreEchecs, [](int32_t) -> bool { throw std::runtime_error("résolveur"); });
+    EXPECT_THROW(LancerPlacementAutomatique(), std::runtime_error);
+    EXPECT_FALSE(ChoixResoluteur().MethodeAvancee);
+    FinVerifiee();
+}
+
+TEST_F(PlacementAuto, FailuresAreResetAndDisplacersForgotten)
+{
+    Modifier(c3, [&](TCours& c) {
+        c.Etat = EtatCours::EnEchec;
+        c.RaisonEchec = 9;
+        c.CoursDeposePar = c1;
+    });
+    Modifier(c10, [&](TCours& c) {
+        c.Etat = EtatCours::EnEchec;
+        c.DansDomaine = 0;
+        c.CoursDeposePar = c1;
+    });
+    ReinitialiserEchecs();
+    OublierCoursDeposes();
+    EXPECT_EQ(Lire(c3).Etat, EtatCours::NonPlace);
+    EXPECT_EQ(Lire(c3).RaisonEchec, 0);
+    EXPECT_EQ(+Lire(c3).CoursDeposePar, 0u);
+    // Outside the period nothing changes.
+    EXPECT_EQ(Lire(c10).Etat, EtatCours::EnEchec);
+    EXPECT_EQ(+Lire(c10).CoursDeposePar, c1);
+}
+
+TEST_F(PlacementAuto, TheSolverPassEndsAfterFiveMinutes)
+{
+    uint64_t maintenant = 1000;
+    Installer(CrochetsDuCalcul().CompteurTicks, [&] { return maintenant; });
+    EtatCalcul().DebutPasseResoluteur = 1000;
+    maintenant += 300000;
+    EXPECT_FALSE(ResolutionEcoulee());
+    ++maintenant;
+    EXPECT_TRUE(ResolutionEcoulee());
+}
+
+TEST_F(PlacementAuto, TheWeightOfOddCoursesFollowsTheirShare)
+{
+    // The school: 11 teaching courses besides the sons, made of whole hours (an hour is 2 places).
+    for (uint32_t cours : {c2, c9, c11, pere})
+        Modifier(cours, [](TCours& c) { c.Duree = c.Parente == ParenteCours::Pere ? 4 : 2; });
+    struct Cas {
+        const char* Quoi;
+        int32_t Poids;
+        int Impairs;
+        bool Manuel;
+        int32_t Attendu;
+    };
+    const Cas cas[] = {
+        {"0, aucun impair", 0, 0, false, -70},     {"-70, aucun impair", -70, 0, false, -70},
+        {"0, un sur douze", 0, 1, false, -70},    {"-70, deux sur treize", -70, 2, false, 0},
+        {"autre valeur laissée", -20, 2, false, -20}, {"choisi à la main", -70, 2, true, -70},
+    };
+    int32_t multi = 1;
+    Installer(CrochetsDuCalcul().CritereCoursImpairMultiCalcul, [&](int32_t v) { multi = v; });
+    int impairs = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Quoi);
+        while (impairs < c.Impairs) {
+            CoursSeul(3);
+            ++impairs;
+        }
+        InfosBase().CriteresPlacement[9] = c.Poids;
+        CritereCoursImpairManuel() = c.Manuel;
+        multi = 1;
+        AjusterPoidsCoursImpairs();
+        EXPECT_EQ(InfosBase().CriteresPlacement[9], c.Attendu);
+        EXPECT_EQ(multi, c.Poids == c.Attendu && (c.Manuel || (c.Poids != 0 && c.Poids != -70)) ? 1 : -c.Attendu);
+    }
+    CritereCoursImpairManuel() = false;
+}
+
+TEST_F(PlacementAuto, TheOtherUnitsReachTheReevaluationThroughTheirHooks)
+{
+    ASSERT_TRUE(ChercherCours(c3));
+    AjouterCoursAReevaluer(ListeReevaluation());
+    Modifier(c3, [](TCours& c) { c.NbPlacesPossibles = 999; });
+    ASSERT_TRUE(ChercherCours(c3));
+    CrochetsDesTextesCours().ReevaluerCoursMarque();
+    EXPECT_FALSE(CoursAReevaluer(c3));
+    EXPECT_LT(+Lire(c3).NbPlacesPossibles, 40u);
+    // After the fortnights changed, every teaching course waits again.
+    EtapesDuChargement().ReevaluerApresChangementQuinzaines();
+    for (uint32_t cours : {c1, c3, pere, quinzaine})
+        EXPECT_TRUE(CoursAReevaluer(cours)) << cours;
+    EXPECT_FALSE(CoursAReevaluer(fils1));
+}
+
+} // namespace test_placement_automatique
