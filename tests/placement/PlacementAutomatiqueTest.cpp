@@ -8,6 +8,7 @@
 #include "placement/WinEvaluation.h"
 #include "support/EcoleCalcul.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -315,6 +316,45 @@ TEST_F(PlacementAuto, TheOtherUnitsReachTheReevaluationThroughTheirHooks)
     for (uint32_t cours : {c1, c3, pere, quinzaine})
         EXPECT_TRUE(CoursAReevaluer(cours)) << cours;
     EXPECT_FALSE(CoursAReevaluer(fils1));
+}
+
+} // namespace test_placement_automatique
+
+namespace test_placement_automatique {
+
+// Sixty placed courses, each at a place its teacher would rather avoid: the final pass moves fifty of them
+// and leaves the others, while a failed course is still moved after the fifty.
+TEST_F(PlacementAuto, TheFinalPassMovesAtMostFiftyPlacedCourses)
+{
+    // The school's unplaced courses stay out: each move they made would count.
+    for (uint32_t cours : {c3, quinzaine, c10, pere})
+        Modifier(cours, [](TCours& c) { c.EstExtrait = 0; });
+    std::vector<uint32_t> places;
+    for (int i = 0; i < 60; ++i) {
+        const uint32_t cours = CoursSeul(1);
+        EXPECT_TRUE(CreerDisponibilite(0, dernierProf, 1, S::Toutes(), 5, 5));
+        Placer(cours, 5, S::Toutes());
+        places.push_back(cours);
+    }
+    const uint32_t echoue = CoursSeul(1);
+    Modifier(echoue, [](TCours& c) { c.Etat = EtatCours::EnEchec; });
+    std::vector<uint32_t> avant;
+    for (uint32_t cours = 1; cours <= NombreCours(); ++cours)
+        avant.push_back(Lire(cours).Place);
+    JeuDeContraintesNormal()->ModeCalcul(true);
+    ReplacerAuMeilleurEndroit(true);
+    JeuDeContraintesNormal()->ModeCalcul(false);
+    // Every placed course of the base counts, the school's own among them.
+    int deplaces = 0, desSoixante = 0;
+    for (uint32_t cours = 1; cours <= NombreCours(); ++cours) {
+        if (cours == echoue || Lire(cours).Parente == ParenteCours::Fils || Lire(cours).Place == avant[cours - 1])
+            continue;
+        ++deplaces;
+        desSoixante += std::count(places.begin(), places.end(), cours) ? 1 : 0;
+    }
+    EXPECT_EQ(deplaces, 50);
+    EXPECT_GE(desSoixante, 40);
+    EXPECT_TRUE(CoursEstPlace(Lire(echoue)));
 }
 
 } // namespace test_placement_automatique
