@@ -71,6 +71,11 @@ int32_t CompterCoursLies(uint8_t genre, uint32_t ressource, const S& semaines, u
     return compte;
 }
 
+struct TRessource {
+    uint8_t Genre;
+    uint32_t Ressource;
+};
+
 // The figures of one course (not a father).
 void FiguresDuCours(uint32_t cours, const S& semaines, int32_t& w, int32_t& k)
 {
@@ -79,11 +84,9 @@ void FiguresDuCours(uint32_t cours, const S& semaines, int32_t& w, int32_t& k)
         return;
     const uint32_t matiere = c->Matiere;
     const uint32_t pere = c->Parente == ParenteCours::Fils ? c->CoursPere : 0;
-    struct TRessource {
-        uint8_t Genre;
-        uint32_t Ressource;
-    };
-    std::vector<TRessource> ressources;
+    // Kept from one evaluation to the next (figures are never computed within figures).
+    static std::vector<TRessource> ressources;
+    ressources.clear();
     ParcourirRessourcesDuCours(
         cours,
         [&](const TVisiteRessource& v) -> int32_t {
