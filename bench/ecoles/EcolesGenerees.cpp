@@ -1,0 +1,687 @@
+#include "ecoles/EcolesGenerees.h"
+
+#include "datafile/BaseCourante.h"
+#include "datafile/CadreTables.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/Version.h"
+#include "model/courses/Cours.h"
+#include "model/courses/RelationsCours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Classes.h"
+#include "model/records/Disponibilites.h"
+#include "model/records/Domaines.h"
+#include "model/records/Groupes.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Partitions.h"
+#include "model/records/Professeurs.h"
+#include "model/records/RelationsGroupeComposante.h"
+#include "model/records/RelationsSalles.h"
+#include "model/records/Salles.h"
+#include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "settings/Horaires.h"
+#include "settings/InfosBase.h"
+#include "startup/UnitesDuNoyau.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace ecoles {
+
+namespace {
+
+// The grid: 5 days of 10 hours (8 h to 18 h) of 2 places; the morning ends at noon, the afternoon
+// starts at 13 h; Wednesday afternoon is closed.
+constexpr uint32_t Jours = 5, HeuresParJour = 10, PlacesParHeure = 2, PlacesParJour = HeuresParJour * PlacesParHeure;
+constexpr uint32_t FinMatin = 8, DebutApresMidi = 10, Mercredi = 2;
+constexpr uint32_t PlacesSemaine = Jours * PlacesParJour;
+// An 18-hour service, in places a week (a fortnight course counts half).
+constexpr uint32_t Service = 18 * PlacesParHeure;
+
+// A seeded draw of its own (splitmix64), so that the same seed gives the same school everywhere.
+class TTirage {
+public:
+    explicit TTirage(uint64_t graine) : FEtat(graine) {}
+    uint64_t Suivant()
+    {
+        uint64_t z = (FEtat += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    uint32_t Jusqua(uint32_t n) { return uint32_t(Suivant() % n); }
+    bool Chance(uint32_t pourcent) { return Jusqua(100) < pourcent; }
+
+private:
+    uint64_t FEtat;
+};
+
+enum class TypeSalle : uint8_t { Ordinaire, Laboratoire, Gymnase, Informatique };
+
+struct TMatiere {
+    const char* Code;
+    const char* Libelle;
+    TypeSalle Salle;
+};
+const TMatiere Matieres[] = {
+    {"FRANC", "Français", TypeSalle::Ordinaire},
+    {"MATHS", "Mathématiques", TypeSalle::Ordinaire},
+    {"HIGEO", "Histoire-géographie", TypeSalle::Ordinaire},
+    {"ANG", "Anglais", TypeSalle::Ordinaire},
+    {"SVT", "Sciences de la vie et de la Terre", TypeSalle::Laboratoire},
+    {"PHCH", "Physique-chimie", TypeSalle::Laboratoire},
+    {"EPS", "Éducation physique et sportive", TypeSalle::Gymnase},
+    {"TECHN", "Technologie", TypeSalle::Informatique},
+    {"ARPL", "Arts plastiques", TypeSalle::Ordinaire},
+    {"MUSIQ", "Éducation musicale", TypeSalle::Ordinaire},
+    {"ALL", "Allemand", TypeSalle::Ordinaire},
+    {"ESP", "Espagnol", TypeSalle::Ordinaire},
+    {"PHILO", "Philosophie", TypeSalle::Ordinaire},
+    {"SES", "Sciences économiques et sociales", TypeSalle::Ordinaire},
+    {"HGGSP", "Histoire-géographie, géopolitique et sciences politiques", TypeSalle::Ordinaire},
+    {"HLP", "Humanités, littérature et philosophie", TypeSalle::Ordinaire},
+    {"NSI", "Numérique et sciences informatiques", TypeSalle::Informatique},
+    {"EMC", "Enseignement moral et civique", TypeSalle::Ordinaire},
+};
+enum : uint32_t { FRANC, MATHS, HIGEO, ANG, SVT, PHCH, EPS, TECHN, ARPL, MUSIQ, ALL, ESP, PHILO, SES, HGGSP, HLP, NSI, EMC };
+constexpr uint32_t NombreMatieres = sizeof(Matieres) / sizeof(Matieres[0]);
+
+// Week masks of the hidden timetable: bit 0 weeks A, bit 1 weeks B.
+constexpr uint8_t MasqueA = 1, MasqueB = 2, MasqueAB = 3;
+
+struct TRessourcePlan {
+    uint8_t Genre;
+    uint32_t Indice; // in the plan's list of its genre
+};
+
+struct TCoursPlan {
+    uint32_t Duree;
+    uint8_t Periode;
+    uint32_t Matiere;
+    std::vector<TRessourcePlan> Ressources;
+    uint32_t Place;
+    uint8_t Semaine; // 0 A, 1 B, 2 every week
+    // A complex course: its sons follow it, at offset 0.
+    std::vector<uint32_t> Fils;
+    bool EstFils = false;
+};
+
+struct TOccupation {
+    uint32_t Capacite = 1;
+    std::vector<uint8_t> A = std::vector<uint8_t>(PlacesSemaine), B = std::vector<uint8_t>(PlacesSemaine);
+    bool Libre(uint32_t place, uint32_t duree, uint8_t masque) const
+    {
+        for (uint32_t q = place; q < place + duree; ++q)
+            if (((masque & MasqueA) && A[q] >= Capacite) || ((masque & MasqueB) && B[q] >= Capacite))
+                return false;
+        return true;
+    }
+    void Prendre(uint32_t place, uint32_t duree, uint8_t masque)
+    {
+        for (uint32_t q = place; q < place + duree; ++q) {
+            A[q] += (masque & MasqueA) ? 1 : 0;
+            B[q] += (masque & MasqueB) ? 1 : 0;
+        }
+    }
+    bool DemiJourneeVide(uint32_t debut, uint32_t fin) const
+    {
+        for (uint32_t q = debut; q < fin; ++q)
+            if (A[q] || B[q])
+                return false;
+        return true;
+    }
+};
+
+struct TProfesseurPlan {
+    uint32_t Matiere;
+    uint32_t Charge = 0;
+    TOccupation Occupation;
+};
+struct TSallePlan {
+    TypeSalle Type;
+    std::string Nom;
+    TOccupation Occupation;
+};
+struct TPartiePlan {
+    uint32_t Classe;
+    uint8_t Partition; // 0 the halves, 1 the options
+    std::string Nom;
+};
+struct TGroupePlan {
+    std::string Nom;
+    std::vector<uint32_t> Parties;
+};
+struct TClassePlan {
+    std::string Nom;
+    uint32_t Niveau;
+    uint32_t Moities[2];
+    std::vector<uint32_t> Options; // parts of the options partition
+};
+struct TBlocOption {
+    uint32_t Place;
+    std::vector<uint32_t> Matieres;
+    std::vector<uint32_t> Groupes; // one per subject
+};
+struct TIndisponibilitePlan {
+    uint32_t Professeur, Debut, Fin;
+};
+
+class TPlan {
+public:
+    TPlan(const TParametresEcole& p, uint64_t graine) : FParametres(p), FTirage(graine) {}
+
+    void Dessiner();
+
+    std::vector<TProfesseurPlan> Professeurs;
+    std::vector<TSallePlan> Salles;
+    std::vector<TClassePlan> Classes;
+    std::vector<TPartiePlan> Parties;
+    std::vector<TGroupePlan> Groupes;
+    std::vector<TCoursPlan> Cours;
+    std::vector<TIndisponibilitePlan> Indisponibilites;
+    uint32_t GroupeInfo = 0; // the room group (a room of the plan)
+    uint32_t Quinzaines = 0, Dedoubles = 0, Options = 0, Complexes = 0;
+
+private:
+    uint32_t Professeur(uint32_t matiere, uint32_t place, uint32_t duree, uint8_t masque);
+    uint32_t Salle(TypeSalle type, uint32_t place, uint32_t duree, uint8_t masque);
+    uint32_t NouvelleSalle(TypeSalle type, const std::string& nom, uint32_t capacite);
+    uint32_t AjouterCours(uint32_t matiere, uint32_t place, uint32_t duree, uint8_t masque,
+                          std::vector<TRessourcePlan> ressources, uint8_t periode);
+    void Bloc(uint32_t classe, uint32_t place, uint32_t duree);
+    void Journee(uint32_t classe, const std::vector<TBlocOption>& blocs);
+    uint32_t MatiereClasseEntiere();
+
+    const TParametresEcole& FParametres;
+    TTirage FTirage;
+    std::vector<std::vector<uint32_t>> FProfesseursParMatiere = std::vector<std::vector<uint32_t>>(NombreMatieres);
+    std::vector<std::vector<TBlocOption>> FBlocsNiveaux;
+};
+
+uint32_t TPlan::NouvelleSalle(TypeSalle type, const std::string& nom, uint32_t capacite)
+{
+    TSallePlan s{type, nom, {}};
+    s.Occupation.Capacite = capacite;
+    Salles.push_back(std::move(s));
+    return uint32_t(Salles.size() - 1);
+}
+
+// The first teacher of the subject with room in the service and free then, else a new one.
+uint32_t TPlan::Professeur(uint32_t matiere, uint32_t place, uint32_t duree, uint8_t masque)
+{
+    const uint32_t charge = masque == MasqueAB ? duree : duree / 2;
+    for (uint32_t p : FProfesseursParMatiere[matiere]) {
+        TProfesseurPlan& prof = Professeurs[p];
+        if (prof.Charge + charge <= Service && prof.Occupation.Libre(place, duree, masque))
+            return p;
+    }
+    Professeurs.push_back({matiere, 0, {}});
+    FProfesseursParMatiere[matiere].push_back(uint32_t(Professeurs.size() - 1));
+    return uint32_t(Professeurs.size() - 1);
+}
+
+uint32_t TPlan::Salle(TypeSalle type, uint32_t place, uint32_t duree, uint8_t masque)
+{
+    if (type == TypeSalle::Informatique) {
+        if (Salles[GroupeInfo].Occupation.Libre(place, duree, masque))
+            return GroupeInfo;
+        type = TypeSalle::Ordinaire;
+    }
+    for (uint32_t s = 0; s < Salles.size(); ++s)
+        if (Salles[s].Type == type && Salles[s].Occupation.Libre(place, duree, masque))
+            return s;
+    uint32_t n = 0;
+    for (const TSallePlan& s : Salles)
+        n += s.Type == type;
+    switch (type) {
+    case TypeSalle::Laboratoire:
+        return NouvelleSalle(type, "Laboratoire " + std::to_string(n + 1), 1);
+    case TypeSalle::Gymnase:
+        // A gymnasium takes three classes at once.
+        return NouvelleSalle(type, "Gymnase " + std::to_string(n + 1), 3);
+    default:
+        return NouvelleSalle(TypeSalle::Ordinaire, "Salle " + std::to_string(101 + n), 1);
+    }
+}
+
+uint32_t TPlan::AjouterCours(uint32_t matiere, uint32_t place, uint32_t duree, uint8_t masque,
+                             std::vector<TRessourcePlan> ressources, uint8_t periode)
+{
+    const uint32_t prof = Professeur(matiere, place, duree, masque);
+    Professeurs[prof].Charge += masque == MasqueAB ? duree : duree / 2;
+    Professeurs[prof].Occupation.Prendre(place, duree, masque);
+    const uint32_t salle = Salle(Matieres[matiere].Salle, place, duree, masque);
+    Salles[salle].Occupation.Prendre(place, duree, masque);
+    ressources.push_back({GenreRessource::Professeur, prof});
+    ressources.push_back({GenreRessource::Salle, salle});
+    const uint8_t semaine = masque == MasqueA ? 0 : masque == MasqueB ? 1 : 2;
+    Cours.push_back({duree, periode, matiere, std::move(ressources), place, semaine, {}, false});
+    return uint32_t(Cours.size() - 1);
+}
+
+uint32_t TPlan::MatiereClasseEntiere()
+{
+    static const uint32_t college[] = {FRANC, FRANC, MATHS, MATHS, HIGEO, ANG, ARPL, MUSIQ, EMC};
+    static const uint32_t lycee[] = {FRANC, MATHS, MATHS, HIGEO, ANG, PHILO, SES, EMC};
+    return FParametres.Lycee ? lycee[FTirage.Jusqua(std::size(lycee))] : college[FTirage.Jusqua(std::size(college))];
+}
+
+// One block of a class, not an option block: a whole-class course in most cases, else a course split
+// between the two halves, a pair of fortnight courses, a sports course, a course in the computer rooms
+// or a complex course (the class's father and one son on each half).
+void TPlan::Bloc(uint32_t classe, uint32_t place, uint32_t duree)
+{
+    const TClassePlan& c = Classes[classe];
+    const TRessourcePlan laClasse{GenreRessource::Classe, classe};
+    const uint32_t r = FTirage.Jusqua(100);
+    if (r < 12) {
+        const uint32_t matiere = FTirage.Chance(70) ? (FTirage.Chance(50) ? SVT : PHCH) : ANG;
+        for (uint32_t m : c.Moities)
+            AjouterCours(matiere, place, duree, MasqueAB, {{GenreRessource::Partie, m}}, PeriodeCours::SemaineAB);
+        Dedoubles += 2;
+    } else if (r < 20) {
+        const uint32_t matieres[2] = {FParametres.Lycee ? EMC : MUSIQ, ARPL};
+        AjouterCours(matieres[0], place, duree, MasqueA, {laClasse}, PeriodeCours::SemaineQ);
+        AjouterCours(matieres[1], place, duree, MasqueB, {laClasse}, PeriodeCours::SemaineQ);
+        Quinzaines += 2;
+    } else if (r < 28 && duree == 4) {
+        AjouterCours(EPS, place, duree, MasqueAB, {laClasse}, PeriodeCours::SemaineAB);
+    } else if (r < 33) {
+        AjouterCours(FParametres.Lycee ? NSI : TECHN, place, duree, MasqueAB, {laClasse}, PeriodeCours::SemaineAB);
+    } else if (r < 37) {
+        // The father holds the class; each son a half with its own teacher and room.
+        Cours.push_back({duree, PeriodeCours::SemaineAB, MATHS, {laClasse}, place, 2, {}, false});
+        const uint32_t pere = uint32_t(Cours.size() - 1);
+        for (uint32_t m : c.Moities) {
+            const uint32_t fils =
+                AjouterCours(FTirage.Chance(50) ? MATHS : FRANC, place, duree, MasqueAB,
+                             {{GenreRessource::Partie, m}}, PeriodeCours::SemaineAB);
+            Cours[fils].EstFils = true;
+            Cours[pere].Fils.push_back(fils);
+        }
+        ++Complexes;
+    } else {
+        AjouterCours(MatiereClasseEntiere(), place, duree, MasqueAB, {laClasse}, PeriodeCours::SemaineAB);
+    }
+}
+
+// A week of a class: each open half-day from its first place to its last, cut into blocks of one or
+// two hours, the option blocks of its level kept where they stand.
+void TPlan::Journee(uint32_t classe, const std::vector<TBlocOption>& blocs)
+{
+    for (uint32_t jour = 0; jour < Jours; ++jour)
+        for (uint32_t moitie = 0; moitie < 2; ++moitie) {
+            if (moitie == 1 && jour == Mercredi)
+                continue;
+            const uint32_t base = jour * PlacesParJour;
+            uint32_t debut, fin;
+            if (moitie == 0) {
+                debut = base + (FTirage.Chance(70) ? 0 : 2);
+                fin = base + FinMatin;
+            } else {
+                debut = base + DebutApresMidi;
+                fin = FTirage.Chance(20) ? debut : base + DebutApresMidi + 4 + 2 * FTirage.Jusqua(4);
+            }
+            for (const TBlocOption& b : blocs)
+                if (b.Place / PlacesParJour == jour && (b.Place % PlacesParJour < FinMatin) == (moitie == 0)) {
+                    debut = std::min(debut, b.Place);
+                    fin = std::max(fin, b.Place + 4);
+                }
+            for (uint32_t p = debut; p < fin;) {
+                const TBlocOption* option = nullptr;
+                uint32_t prochaine = fin;
+                for (const TBlocOption& b : blocs)
+                    if (b.Place == p)
+                        option = &b;
+                    else if (b.Place > p && b.Place < prochaine)
+                        prochaine = b.Place;
+                if (option) {
+                    const TClassePlan& c = Classes[classe];
+                    for (size_t i = 0; i < option->Matieres.size(); ++i) {
+                        // The option's course is made once for the level, by its first class.
+                        if (Groupes[option->Groupes[i]].Parties.front() == c.Options[i]) {
+                            AjouterCours(option->Matieres[i], p, 4, MasqueAB,
+                                         {{GenreRessource::Groupe, option->Groupes[i]}}, PeriodeCours::SemaineAB);
+                            ++Options;
+                        }
+                    }
+                    p += 4;
+                    continue;
+                }
+                const uint32_t duree = std::min(prochaine - p, FTirage.Chance(55) ? 4u : 2u);
+                Bloc(classe, p, duree);
+                p += duree;
+            }
+        }
+}
+
+void TPlan::Dessiner()
+{
+    const uint32_t niveaux = FParametres.Lycee ? 3 : 4;
+    static const char* const nomsCollege[] = {"6", "5", "4", "3"};
+    static const char* const nomsLycee[] = {"2", "1", "T"};
+    // Class names: the level then a letter (6A, 2B, TC...).
+    // About 23 courses a class in a collège, 25 in a lycée (options and halves counted).
+    const uint32_t parClasse = FParametres.Lycee ? 25 : 23;
+    const uint32_t classesParNiveau = std::max<uint32_t>(1, (FParametres.CoursVises + parClasse * niveaux / 2) /
+                                                                (parClasse * niveaux));
+    GroupeInfo = NouvelleSalle(TypeSalle::Informatique, "Salles informatiques", 1);
+    for (uint32_t niveau = 0; niveau < niveaux; ++niveau) {
+        // The option blocks of the level: two hours at the same place for all its classes, one in a
+        // collège (German or Spanish), two in a lycée (three specialities each).
+        std::vector<TBlocOption> blocs;
+        const uint32_t nombreBlocs = FParametres.Lycee ? 2 : 1;
+        while (blocs.size() < nombreBlocs) {
+            const uint32_t jour = FTirage.Jusqua(Jours);
+            const bool matin = jour == Mercredi || FTirage.Chance(50);
+            const uint32_t place = jour * PlacesParJour + (matin ? 2 * FTirage.Jusqua(3) : DebutApresMidi + 2 * FTirage.Jusqua(3));
+            bool pris = false;
+            for (const TBlocOption& b : blocs)
+                pris |= b.Place / PlacesParJour == jour;
+            if (pris)
+                continue;
+            TBlocOption b{place, {}, {}};
+            if (FParametres.Lycee) {
+                static const uint32_t specialites[] = {SES, HGGSP, HLP, NSI, SVT, PHCH, MATHS};
+                while (b.Matieres.size() < 3) {
+                    const uint32_t m = specialites[FTirage.Jusqua(std::size(specialites))];
+                    if (std::find(b.Matieres.begin(), b.Matieres.end(), m) == b.Matieres.end())
+                        b.Matieres.push_back(m);
+                }
+            } else {
+                b.Matieres = {ALL, ESP};
+            }
+            blocs.push_back(std::move(b));
+        }
+        const std::string niveauNom = FParametres.Lycee ? nomsLycee[niveau] : nomsCollege[niveau];
+        const uint32_t premiere = uint32_t(Classes.size());
+        for (uint32_t i = 0; i < classesParNiveau; ++i) {
+            TClassePlan c;
+            c.Nom = niveauNom + char('A' + i % 26) + (i >= 26 ? std::to_string(i / 26) : "");
+            c.Niveau = niveau;
+            const uint32_t classe = uint32_t(Classes.size());
+            for (uint32_t m = 0; m < 2; ++m) {
+                Parties.push_back({classe, 0, c.Nom + " G" + std::to_string(m + 1)});
+                c.Moities[m] = uint32_t(Parties.size() - 1);
+            }
+            for (uint32_t m : blocs.front().Matieres) {
+                Parties.push_back({classe, 1, c.Nom + " " + Matieres[m].Code});
+                c.Options.push_back(uint32_t(Parties.size() - 1));
+            }
+            Classes.push_back(std::move(c));
+        }
+        // One group per option subject and block, made of that option's part in every class of the
+        // level.
+        for (size_t b = 0; b < blocs.size(); ++b)
+            for (size_t i = 0; i < blocs[b].Matieres.size(); ++i) {
+                TGroupePlan g{std::string(Matieres[blocs[b].Matieres[i]].Code) + " " + niveauNom + " " +
+                                  std::to_string(b + 1),
+                              {}};
+                for (uint32_t c = premiere; c < Classes.size(); ++c)
+                    g.Parties.push_back(Classes[c].Options[i]);
+                Groupes.push_back(std::move(g));
+                blocs[b].Groupes.push_back(uint32_t(Groupes.size() - 1));
+            }
+        for (uint32_t c = premiere; c < Classes.size(); ++c)
+            Journee(c, blocs);
+    }
+    // A few unavailabilities: one teacher in four is never there for one half-day it does not teach.
+    for (uint32_t p = 0; p < Professeurs.size(); p += 4) {
+        const uint32_t depart = FTirage.Jusqua(Jours * 2);
+        for (uint32_t k = 0; k < Jours * 2; ++k) {
+            const uint32_t demi = (depart + k) % (Jours * 2), jour = demi / 2;
+            const uint32_t debut = jour * PlacesParJour + (demi % 2 ? DebutApresMidi : 0);
+            const uint32_t fin = jour * PlacesParJour + (demi % 2 ? PlacesParJour : FinMatin);
+            if (Professeurs[p].Occupation.DemiJourneeVide(debut, fin)) {
+                Indisponibilites.push_back({p, debut, fin - 1});
+                break;
+            }
+        }
+    }
+}
+
+TypeDomaineHebdomadaire SemainesDe(uint8_t semaine)
+{
+    const TypeInfosBase& infos = InfosBase();
+    return semaine == 0 ? infos.SemainesQ1 : semaine == 1 ? infos.SemainesQ2 : TypeDomaineHebdomadaire::Toutes();
+}
+
+void Exiger(bool fait, const char* quoi)
+{
+    if (!fait)
+        throw std::runtime_error(std::string("école générée : échec de ") + quoi);
+}
+
+uint32_t Courant(const cadre::Table& table) { return XiNumeroCourant(cadre::Handle(table)); }
+
+} // namespace
+
+TParametresEcole College() { return {"Collège de 500 cours", 500, false}; }
+TParametresEcole LyceeMoyen() { return {"Lycée de 1 000 cours", 1000, true}; }
+TParametresEcole LyceeGrand() { return {"Lycée de 2 000 cours", 2000, true}; }
+
+void PreparerBaseDeBanc()
+{
+    static const bool inscrites = [] {
+        InscrireUnitesDuNoyau();
+        return true;
+    }();
+    (void)inscrites;
+    NumeroBaseCourante = 3;
+    InitialiserVersionDuProgramme(EnteteBaseCourante);
+    InitialiserInfosBase(3);
+    RecreerToutesLesTables();
+    InitialiserToutesLesTables();
+}
+
+TEcoleGeneree GenererEcole(const TParametresEcole& parametres, uint64_t graine)
+{
+    TPlan plan(parametres, graine);
+    plan.Dessiner();
+
+    TypeInfosBase& infos = InfosBase();
+    infos.NombreJours = int32_t(Jours);
+    infos.NombreHeuresParJour = int32_t(HeuresParJour);
+    infos.NombrePlacesParHeure = int32_t(PlacesParHeure);
+    CalculerDimensionsGrille(infos);
+    infos.MiJournee.DebutMiJournee = FinMatin;
+    infos.MiJournee.DebutApresMidi = DebutApresMidi;
+    infos.MatinsFermes = {};
+    infos.ApresMidisFermes = {};
+    infos.ApresMidisFermes[Mercredi] = true;
+    infos.SemainesAnnee = TypeDomaineHebdomadaire::Toutes();
+    infos.SemainesQ1 = TypeDomaineHebdomadaire::Vide();
+    infos.SemainesQ2 = TypeDomaineHebdomadaire::Vide();
+    for (int32_t w = 1; w <= 52; ++w)
+        (w % 2 ? infos.SemainesQ1 : infos.SemainesQ2).Inclure(w);
+    infos.SemainesFeriees = TypeDomaineHebdomadaire::Vide();
+    // A year of 52 weeks from Monday 3 September 2029.
+    infos.DateDebutAnnee = 47364;
+    infos.DateFinAnnee = infos.DateDebutAnnee + 363;
+    CalculerSemainesAnneeScolaire();
+
+    TEcoleGeneree ecole;
+    DimensionsGrille(infos, ecole.Dimensions);
+
+    std::vector<uint32_t> matieres;
+    for (const TMatiere& m : Matieres) {
+        Exiger(CreerMatiere(m.Code, m.Libelle), "la création d'une matière");
+        matieres.push_back(Courant(TableMatiere));
+    }
+    static const char* const noms[] = {"MARTIN", "BERNARD", "THOMAS", "PETIT",  "ROBERT", "RICHARD", "DURAND",
+                                       "DUBOIS", "MOREAU",  "LAURENT", "SIMON", "MICHEL", "LEFEBVRE", "LEROY"};
+    for (size_t p = 0; p < plan.Professeurs.size(); ++p) {
+        Exiger(CreerProfesseur(std::string(noms[p % std::size(noms)]) + " " + std::to_string(p + 1), ""),
+               "la création d'un professeur");
+        ecole.Professeurs.push_back(Courant(TableProfesseur));
+    }
+    for (const TSallePlan& s : plan.Salles) {
+        Exiger(CreerSalle(s.Nom), "la création d'une salle");
+        auto* salle = cadre::Article<TSalle>(TableSalle);
+        salle->NombreDOccurences = s.Occupation.Capacite;
+        Exiger(XiModifier(salle), "l'écriture d'une salle");
+        ecole.Salles.push_back(XiNumeroCourant(salle));
+    }
+    // The room group holds two computer rooms; its courses never meet, whichever room they take.
+    for (uint32_t i = 1; i <= 2; ++i) {
+        Exiger(CreerSalle("Informatique " + std::to_string(i)), "la création d'une salle");
+        const uint32_t membre = Courant(TableSalle);
+        Exiger(CreerRelationSalles(ecole.Salles[plan.GroupeInfo], membre, i), "la création d'un groupe de salles");
+    }
+    std::vector<uint32_t> parties(plan.Parties.size());
+    for (size_t c = 0; c < plan.Classes.size(); ++c) {
+        const TClassePlan& classe = plan.Classes[c];
+        Exiger(CreerClasse(classe.Nom), "la création d'une classe");
+        const uint32_t numero = Courant(TableClasse);
+        ecole.Classes.push_back(numero);
+        for (uint8_t partition = 0; partition < 2; ++partition) {
+            Exiger(CreerPartition(partition == 0 ? "Groupes" : "Options", numero, GenreGeneration::PourDedoublement),
+                   "la création d'une partition");
+            const uint32_t numeroPartition = Courant(TablePartition);
+            for (size_t p = 0; p < plan.Parties.size(); ++p)
+                if (plan.Parties[p].Classe == c && plan.Parties[p].Partition == partition) {
+                    Exiger(CreerPartieDeClasse(plan.Parties[p].Nom, numero, numeroPartition, false),
+                           "la création d'une partie de classe");
+                    parties[p] = Courant(TablePartieDeClasse);
+                }
+        }
+    }
+    std::vector<uint32_t> groupes;
+    for (const TGroupePlan& g : plan.Groupes) {
+        Exiger(groupes::CreerGroupe(g.Nom), "la création d'un groupe");
+        const uint32_t numero = Courant(groupes::TableGroupe);
+        groupes.push_back(numero);
+        for (uint32_t p : g.Parties)
+            Exiger(CreerRelationGroupeComposante(numero, parties[p], GenreRessource::Partie),
+                   "la composition d'un groupe");
+    }
+
+    std::vector<uint32_t> numeros(plan.Cours.size());
+    TCours modele{};
+    InitialiserCours(modele);
+    for (size_t i = 0; i < plan.Cours.size(); ++i) {
+        const TCoursPlan& c = plan.Cours[i];
+        Exiger(CreerCours(StatutCours::Enseignement, matieres[c.Matiere], modele.Ponderation), "la création d'un cours");
+        TCours* t = TableCoursCourante();
+        t->DomainePotentiel = TypeDomaineHebdomadaire::Toutes();
+        t->Periode = c.Periode;
+        t->ChoixSemaine = 3;
+        t->Duree = c.Duree;
+        t->Place = NONPLACE();
+        t->Etat = EtatCours::NonPlace;
+        t->EstExtrait = 1;
+        Exiger(XiModifier(t), "l'écriture d'un cours");
+        numeros[i] = CoursCourant();
+        for (const TRessourcePlan& r : c.Ressources) {
+            const uint32_t ressource = r.Genre == GenreRessource::Professeur ? ecole.Professeurs[r.Indice]
+                                       : r.Genre == GenreRessource::Salle    ? ecole.Salles[r.Indice]
+                                       : r.Genre == GenreRessource::Classe   ? ecole.Classes[r.Indice]
+                                       : r.Genre == GenreRessource::Partie   ? parties[r.Indice]
+                                                                             : groupes[r.Indice];
+            Exiger(AjouterRessourceAuCours(numeros[i], ressource, r.Genre, TypeDomaineHebdomadaire::Toutes()),
+                   "la relation d'un cours à une ressource");
+        }
+    }
+    // Complex courses: each son at offset 0 of its father.
+    for (size_t i = 0; i < plan.Cours.size(); ++i)
+        for (uint32_t f : plan.Cours[i].Fils) {
+            Exiger(AjouterRelationCours(numeros[i], numeros[f]), "la relation d'un cours à son père");
+            TCours* t = TableCoursCourante();
+            Exiger(XiLireArticle(t, numeros[i]), "la lecture d'un cours");
+            t->Parente = ParenteCours::Pere;
+            Exiger(XiModifier(t), "l'écriture d'un cours");
+            Exiger(XiLireArticle(t, numeros[f]), "la lecture d'un cours");
+            t->Parente = ParenteCours::Fils;
+            t->CoursPere = numeros[i];
+            t->Place = 0;
+            Exiger(XiModifier(t), "l'écriture d'un cours");
+        }
+    for (const TIndisponibilitePlan& d : plan.Indisponibilites)
+        Exiger(CreerDisponibilite(GA_Professeur, ecole.Professeurs[d.Professeur], GD_IndisponibiliteDure,
+                                  TypeDomaineHebdomadaire::Toutes(), d.Fin, d.Debut),
+               "la création d'une indisponibilité");
+
+    for (size_t i = 0; i < plan.Cours.size(); ++i)
+        ecole.Cours.push_back({numeros[i], plan.Cours[i].Place, plan.Cours[i].Semaine, plan.Cours[i].EstFils});
+    ecole.CoursQuinzaine = plan.Quinzaines;
+    ecole.CoursDedoubles = plan.Dedoubles;
+    ecole.CoursOptions = plan.Options;
+    ecole.CoursComplexes = plan.Complexes;
+    ecole.Indisponibilites = uint32_t(plan.Indisponibilites.size());
+    return ecole;
+}
+
+void PoserEmploiDuTempsCache(const TEcoleGeneree& ecole)
+{
+    TCours* t = TableCoursCourante();
+    for (const TCoursCache& c : ecole.Cours) {
+        Exiger(XiLireArticle(t, c.Cours), "la lecture d'un cours");
+        if (c.Fils) {
+            // A son stands at its offset from its father.
+            t->Etat = EtatCours::Pose;
+            t->DomaineCours = SemainesDe(c.Semaine);
+        } else {
+            t->Etat = EtatCours::Pose;
+            t->Place = c.Place;
+            t->DomaineCours = SemainesDe(c.Semaine);
+            if (t->Periode == PeriodeCours::SemaineQ)
+                t->Periode = c.Semaine;
+        }
+        Exiger(XiModifier(t), "l'écriture d'un cours");
+    }
+}
+
+void RetirerTousLesCours(const TEcoleGeneree& ecole)
+{
+    TCours* t = TableCoursCourante();
+    for (const TCoursCache& c : ecole.Cours) {
+        Exiger(XiLireArticle(t, c.Cours), "la lecture d'un cours");
+        t->Etat = EtatCours::NonPlace;
+        if (!c.Fils)
+            t->Place = NONPLACE();
+        t->DomaineCours = TypeDomaineHebdomadaire::Vide();
+        Exiger(XiModifier(t), "l'écriture d'un cours");
+    }
+}
+
+TDispositionRelations ConstruireDispositionRelations()
+{
+    constexpr uint32_t NombreCours = 2000, NombreProfesseurs = 200, NombreSalles = 100, NombreClasses = 60;
+    TDispositionRelations d;
+    DimensionsGrille(InfosBase(), d.Dimensions);
+    for (uint32_t i = 0; i < NombreProfesseurs; ++i) {
+        CreerProfesseur("Professeur " + std::to_string(i), "");
+        d.Professeurs.push_back(Courant(TableProfesseur));
+    }
+    for (uint32_t i = 0; i < NombreSalles; ++i) {
+        CreerSalle("Salle " + std::to_string(i));
+        auto* s = cadre::Article<TSalle>(TableSalle);
+        s->NombreDOccurences = 1 + i % 3;
+        XiModifier(s);
+        d.Salles.push_back(XiNumeroCourant(s));
+    }
+    for (uint32_t i = 0; i < NombreClasses; ++i) {
+        CreerClasse("Classe " + std::to_string(i));
+        d.Classes.push_back(Courant(TableClasse));
+    }
+    TCours modele{};
+    InitialiserCours(modele);
+    const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Toutes();
+    for (uint32_t i = 0; i < NombreCours; ++i) {
+        CreerCours(StatutCours::Enseignement, MatiereSansNom(), modele.Ponderation);
+        const uint32_t k = CoursCourant();
+        d.Cours.push_back(k);
+        AjouterRessourceAuCours(k, d.Professeurs[i % NombreProfesseurs], GenreRessource::Professeur, toutes);
+        AjouterRessourceAuCours(k, d.Professeurs[(i * 7 + 3) % NombreProfesseurs], GenreRessource::Professeur, toutes);
+        AjouterRessourceAuCours(k, d.Classes[i % NombreClasses], GenreRessource::Classe, toutes);
+        const uint32_t salle = d.Salles[i % NombreSalles];
+        AjouterRessourceAuCours(k, salle, GenreRessource::Salle, TypeDomaineHebdomadaire::DeA(1, 20));
+        AjouterRessourceAuCours(k, salle, GenreRessource::Salle, TypeDomaineHebdomadaire::DeA(21, 52));
+    }
+    return d;
+}
+
+} // namespace ecoles

@@ -1,0 +1,67 @@
+#pragma once
+
+// Generated French secondary schools for the benches and their test: a collège and two lycées drawn,
+// from a seed, around a complete timetable that breaks no hard constraint, so that a full placement
+// exists. The school is written into the current base (its tables created); its courses are left
+// unplaced, the hidden timetable kept beside it. The same seed gives the same school.
+//
+// Also the layout several benches shared before: 2,000 courses of two places over 200 teachers, 60
+// classes and 100 rooms (kept as it was, so that their figures stay comparable).
+
+#include "placement/ValeursPlaces.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ecoles {
+
+struct TParametresEcole {
+    std::string Nom;
+    uint32_t CoursVises = 500; // about how many courses
+    bool Lycee = false;
+};
+TParametresEcole College();       // about 500 courses
+TParametresEcole LyceeMoyen();    // about 1,000
+TParametresEcole LyceeGrand();    // about 2,000
+
+// One course of the hidden timetable.
+struct TCoursCache {
+    uint32_t Cours = 0;
+    uint32_t Place = 0;   // start place in the week
+    uint8_t Semaine = 2;  // 0 weeks A, 1 weeks B, 2 every week
+    bool Fils = false;    // a son of a complex course: at its father's place, not placed on its own
+};
+
+struct TEcoleGeneree {
+    TDimensionsGrille Dimensions{};
+    std::vector<TCoursCache> Cours; // in record order
+    std::vector<uint32_t> Professeurs, Classes, Salles;
+    uint32_t CoursQuinzaine = 0, CoursDedoubles = 0, CoursOptions = 0, CoursComplexes = 0;
+    uint32_t Indisponibilites = 0;
+};
+
+// The current base made a bench base: the core's units registered once, slot 3 current with the
+// default settings of a new base and every table created empty.
+void PreparerBaseDeBanc();
+
+// Draws the school into the current base: grid of 5 days of 10 hours of 2 places, Wednesday
+// afternoon closed, weeks A the odd weeks.
+TEcoleGeneree GenererEcole(const TParametresEcole& parametres, uint64_t graine);
+
+// Every course of the school written at its hidden place (or taken off again), straight into the
+// records.
+void PoserEmploiDuTempsCache(const TEcoleGeneree& ecole);
+void RetirerTousLesCours(const TEcoleGeneree& ecole);
+
+// The shared layout of the relations benches, in the current bench base (default grid of a new base):
+// 200 teachers, 100 rooms of one to three occurrences, 60 classes and 2,000 unplaced courses, each
+// holding two teachers, a class and a room twice (weeks 1-20 and 21-52). Each bench then gives the
+// courses their durations and places.
+struct TDispositionRelations {
+    std::vector<uint32_t> Cours, Professeurs, Salles, Classes;
+    TDimensionsGrille Dimensions{};
+};
+TDispositionRelations ConstruireDispositionRelations();
+
+} // namespace ecoles
