@@ -205,7 +205,6 @@ struct CrochetsFusion {
     std::function<void()> CalculerCoursDansDomaine;
     std::function<void()> PartitionnerPartiesClasses;
     std::function<void()> RecalculerStatistiques;
-    VOK_ATTEND(RecalculerStatistiques, "placement/WinCalcu", "le placement");
     std::function<void()> ReconstruireEffectifsCalcules;
     std::function<void()> RecalculerCoursGenantConseils;
     VOK_ATTEND(RecalculerCoursGenantConseils, "councils/", "les conseils de classe");

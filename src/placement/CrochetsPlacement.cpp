@@ -5,6 +5,7 @@
 #include "placement/OuverturePlacement.h"
 #include "placement/PlacementAutomatique.h"
 #include "placement/PlacementCours.h"
+#include "placement/StatistiquesPlacement.h"
 #include "placement/TypesContraintes.h"
 #include "placement/ValeursPlaces.h"
 #include "placement/WinCousi.h"
@@ -26,4 +27,5 @@ void InscrirePlacement()
     InscrirePlacementCours();
     InscrireListeReevaluation();
     InscrirePlacementAutomatique();
+    InscrireStatistiquesPlacement();
 }

@@ -70,6 +70,7 @@
 #include "model/records/WinRelationCoursRessource.h"
 #include "placement/CrochetsPlacement.h"
 #include "placement/PlacementAutomatique.h"
+#include "placement/StatistiquesPlacement.h"
 #include "settings/DemiPension.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/Sites.h"
@@ -145,6 +146,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLEquipePedagogique);
     VOK_INSCRIRE_CROCHETS(CrochetsDuPlacement);
     VOK_INSCRIRE_CROCHETS(CrochetsDuCalcul);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesStatistiquesPlacement);
     VOK_INSCRIRE_CROCHETS(CrochetsDuRemplacementRessource);
     VOK_INSCRIRE_CROCHETS(CrochetsDesEtablissements);
     VOK_INSCRIRE_CROCHETS(CrochetsDesPoids);

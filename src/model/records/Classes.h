@@ -63,9 +63,7 @@ struct CrochetsClasses {
     // records of the class and of its parts; a deleted class loses its statistics record.
     std::function<void(uint32_t classe)> CreerContraintesMatiere;
     std::function<void(uint32_t classe)> CreerStatistiques;
-    VOK_ATTEND(CreerStatistiques, "placement/WinCalcu", "le placement");
     std::function<void(uint32_t classe)> SupprimerStatistiques;
-    VOK_ATTEND(SupprimerStatistiques, "placement/WinCalcu", "le placement");
 };
 VOK_CROCHETS(CrochetsClasses, CalendrierModifie, NiveauModifie, DivisionGEPModifiee, ClasseCreee,
              CreerContraintesMatiere, CreerStatistiques, SupprimerStatistiques);

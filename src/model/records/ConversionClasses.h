@@ -28,7 +28,6 @@ struct CrochetsConversionClasses {
         ChangerGenrePrecisions;
     // The placement statistics of a class deleted, or of every class rebuilt (0).
     std::function<void(uint32_t classe)> StatistiquesClasses;
-    VOK_ATTEND(StatistiquesClasses, "placement/WinCalcu", "le placement");
     // Once done: the courses concerned marked to be placed again, the classes to update, the course
     // context and the displays refreshed.
     std::function<void(const std::vector<uint32_t>& cours)> ApresConversion;

@@ -83,9 +83,7 @@ struct CrochetsProfesseurs {
     std::function<void()> AppliquerDisponibilitesParDefautCourante;
     // The placement statistics of the teachers: refreshed after a creation, a deleted teacher's removed.
     std::function<void()> RafraichirStatistiquesProfesseurs;
-    VOK_ATTEND(RafraichirStatistiquesProfesseurs, "placement/WinCalcu", "le placement");
     std::function<void(uint32_t professeur)> SupprimerStatistiquesProfesseur;
-    VOK_ATTEND(SupprimerStatistiquesProfesseur, "placement/WinCalcu", "le placement");
     // The service repartition records of the teacher follow its new discipline.
     std::function<void(uint32_t professeur, uint32_t discipline)> DisciplineProfesseurModifiee;
     VOK_ATTEND(DisciplineProfesseurModifiee, "repartition/", "les prévisions et la répartition");
