@@ -19,6 +19,7 @@
 #include "startup/UnitesDuNoyau.h"
 
 #include "CompteurAllocations.h"
+#include "ecoles/EcolesGenerees.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,8 +29,6 @@
 
 namespace {
 
-constexpr uint32_t NombreCours = 2000, NombreProfesseurs = 200, NombreSalles = 100, NombreClasses = 60;
-
 struct Base {
     std::vector<uint32_t> cours;
     std::vector<TOccupationCours> occupations;
@@ -38,12 +37,7 @@ struct Base {
 const Base& LaBase()
 {
     static const Base base = [] {
-        InscrireUnitesDuNoyau();
-        NumeroBaseCourante = 3;
-        InitialiserVersionDuProgramme(EnteteBaseCourante);
-        InitialiserInfosBase(3);
-        RecreerToutesLesTables();
-        InitialiserToutesLesTables();
+        ecoles::PreparerBaseDeBanc();
         // A year of 52 weeks, weeks Q1 and Q2 alternating.
         TypeInfosBase& infos = InfosBase();
         infos.SemainesAnnee = TypeDomaineHebdomadaire::Toutes();
@@ -56,38 +50,12 @@ const Base& LaBase()
         CalculerSemainesDesCalendriers();
         const uint32_t places = uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 2));
         Base b;
-        std::vector<uint32_t> professeurs, salles, classes;
-        for (uint32_t i = 0; i < NombreProfesseurs; ++i) {
-            CreerProfesseur("Professeur " + std::to_string(i), "");
-            professeurs.push_back(XiNumeroCourant(cadre::Handle(TableProfesseur)));
-        }
-        for (uint32_t i = 0; i < NombreSalles; ++i) {
-            CreerSalle("Salle " + std::to_string(i));
-            auto* s = cadre::Article<TSalle>(TableSalle);
-            s->NombreDOccurences = 1 + i % 3;
-            XiModifier(s);
-            salles.push_back(XiNumeroCourant(s));
-        }
-        for (uint32_t i = 0; i < NombreClasses; ++i) {
-            CreerClasse("Classe " + std::to_string(i));
-            classes.push_back(XiNumeroCourant(cadre::Handle(TableClasse)));
-        }
-        TCours modele{};
-        InitialiserCours(modele);
+        b.cours = ecoles::ConstruireDispositionRelations().Cours;
         const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Toutes();
-        for (uint32_t i = 0; i < NombreCours; ++i) {
-            CreerCours(StatutCours::Enseignement, MatiereSansNom(), modele.Ponderation);
-            const uint32_t k = CoursCourant();
-            b.cours.push_back(k);
-            AjouterRessourceAuCours(k, professeurs[i % NombreProfesseurs], GenreRessource::Professeur, toutes);
-            AjouterRessourceAuCours(k, professeurs[(i * 7 + 3) % NombreProfesseurs], GenreRessource::Professeur, toutes);
-            AjouterRessourceAuCours(k, classes[i % NombreClasses], GenreRessource::Classe, toutes);
-            const uint32_t salle = salles[i % NombreSalles];
-            AjouterRessourceAuCours(k, salle, GenreRessource::Salle, TypeDomaineHebdomadaire::DeA(1, 20));
-            AjouterRessourceAuCours(k, salle, GenreRessource::Salle, TypeDomaineHebdomadaire::DeA(21, 52));
+        for (uint32_t i = 0; i < b.cours.size(); ++i) {
             // Placed over the week, two places each, so that teachers, classes and rooms meet.
             TCours* c = TableCoursCourante();
-            XiLireArticle(c, k);
+            XiLireArticle(c, b.cours[i]);
             c->Duree = 2;
             c->Place = (i * 13) % (places - 1);
             c->Etat = EtatCours::Pose;

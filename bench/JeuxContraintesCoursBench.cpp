@@ -22,6 +22,7 @@
 #include "startup/UnitesDuNoyau.h"
 
 #include "CompteurAllocations.h"
+#include "ecoles/EcolesGenerees.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,8 +32,6 @@
 
 namespace {
 
-constexpr uint32_t NombreCours = 2000, NombreProfesseurs = 200, NombreSalles = 100, NombreClasses = 60;
-
 struct Base {
     std::vector<uint32_t> cours;
     TDimensionsGrille dimensions;
@@ -41,47 +40,17 @@ struct Base {
 const Base& LaBase()
 {
     static const Base base = [] {
-        InscrireUnitesDuNoyau();
-        NumeroBaseCourante = 3;
-        InitialiserVersionDuProgramme(EnteteBaseCourante);
-        InitialiserInfosBase(3);
-        RecreerToutesLesTables();
-        InitialiserToutesLesTables();
+        ecoles::PreparerBaseDeBanc();
+        const ecoles::TDispositionRelations d = ecoles::ConstruireDispositionRelations();
         Base b;
-        DimensionsGrille(InfosBase(), b.dimensions);
-        std::vector<uint32_t> professeurs, salles, classes;
-        for (uint32_t i = 0; i < NombreProfesseurs; ++i) {
-            CreerProfesseur("Professeur " + std::to_string(i), "");
-            professeurs.push_back(XiNumeroCourant(cadre::Handle(TableProfesseur)));
-        }
-        for (uint32_t i = 0; i < NombreSalles; ++i) {
-            CreerSalle("Salle " + std::to_string(i));
-            auto* s = cadre::Article<TSalle>(TableSalle);
-            s->NombreDOccurences = 1 + i % 3;
-            XiModifier(s);
-            salles.push_back(XiNumeroCourant(s));
-        }
-        for (uint32_t i = 0; i < NombreClasses; ++i) {
-            CreerClasse("Classe " + std::to_string(i));
-            classes.push_back(XiNumeroCourant(cadre::Handle(TableClasse)));
-        }
-        TCours modele{};
-        InitialiserCours(modele);
+        b.dimensions = d.Dimensions;
+        b.cours = d.Cours;
         const uint32_t places = uint32_t(b.dimensions.NombrePlacesParSemaine);
         const uint32_t parJour = uint32_t(b.dimensions.NombrePlacesParJour);
-        for (uint32_t i = 0; i < NombreCours; ++i) {
-            CreerCours(StatutCours::Enseignement, MatiereSansNom(), modele.Ponderation);
-            const uint32_t k = CoursCourant();
-            b.cours.push_back(k);
-            const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Toutes();
-            AjouterRessourceAuCours(k, professeurs[i % NombreProfesseurs], GenreRessource::Professeur, toutes);
-            AjouterRessourceAuCours(k, professeurs[(i * 7 + 3) % NombreProfesseurs], GenreRessource::Professeur, toutes);
-            AjouterRessourceAuCours(k, classes[i % NombreClasses], GenreRessource::Classe, toutes);
-            const uint32_t salle = salles[i % NombreSalles];
-            AjouterRessourceAuCours(k, salle, GenreRessource::Salle, TypeDomaineHebdomadaire::DeA(1, 20));
-            AjouterRessourceAuCours(k, salle, GenreRessource::Salle, TypeDomaineHebdomadaire::DeA(21, 52));
+        const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Toutes();
+        for (uint32_t i = 0; i < b.cours.size(); ++i) {
             TCours* t = TableCoursCourante();
-            XiLireArticle(t, k);
+            XiLireArticle(t, b.cours[i]);
             t->Duree = 2;
             t->DomainePotentiel = toutes;
             if (i % 2 == 0) {

@@ -16,6 +16,7 @@
 #include "startup/UnitesDuNoyau.h"
 
 #include "CompteurAllocations.h"
+#include "ecoles/EcolesGenerees.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,8 +24,6 @@
 #include <vector>
 
 namespace {
-
-constexpr uint32_t NombreCours = 2000, NombreProfesseurs = 200, NombreSalles = 100, NombreClasses = 60;
 
 struct Base {
     std::vector<uint32_t> professeurs;
@@ -34,44 +33,11 @@ struct Base {
 const Base& LaBase()
 {
     static const Base base = [] {
-        InscrireUnitesDuNoyau();
-        NumeroBaseCourante = 3;
-        InitialiserVersionDuProgramme(EnteteBaseCourante);
-        InitialiserInfosBase(3);
-        RecreerToutesLesTables();
-        InitialiserToutesLesTables();
+        ecoles::PreparerBaseDeBanc();
+        const ecoles::TDispositionRelations d = ecoles::ConstruireDispositionRelations();
         Base b;
-        std::vector<uint32_t> salles, classes;
-        for (uint32_t i = 0; i < NombreProfesseurs; ++i) {
-            CreerProfesseur("Professeur " + std::to_string(i), "");
-            b.professeurs.push_back(XiNumeroCourant(cadre::Handle(TableProfesseur)));
-        }
-        for (uint32_t i = 0; i < NombreSalles; ++i) {
-            CreerSalle("Salle " + std::to_string(i));
-            auto* s = cadre::Article<TSalle>(TableSalle);
-            s->NombreDOccurences = 1 + i % 3;
-            XiModifier(s);
-            salles.push_back(XiNumeroCourant(s));
-        }
-        for (uint32_t i = 0; i < NombreClasses; ++i) {
-            CreerClasse("Classe " + std::to_string(i));
-            classes.push_back(XiNumeroCourant(cadre::Handle(TableClasse)));
-        }
-        TCours modele{};
-        InitialiserCours(modele);
-        for (uint32_t i = 0; i < NombreCours; ++i) {
-            CreerCours(StatutCours::Enseignement, MatiereSansNom(), modele.Ponderation);
-            const uint32_t k = CoursCourant();
-            b.cours.push_back(k);
-            // Five relations a course: two teachers, a class, a room held twice when it can be.
-            const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Toutes();
-            AjouterRessourceAuCours(k, b.professeurs[i % NombreProfesseurs], GenreRessource::Professeur, toutes);
-            AjouterRessourceAuCours(k, b.professeurs[(i * 7 + 3) % NombreProfesseurs], GenreRessource::Professeur, toutes);
-            AjouterRessourceAuCours(k, classes[i % NombreClasses], GenreRessource::Classe, toutes);
-            const uint32_t salle = salles[i % NombreSalles];
-            AjouterRessourceAuCours(k, salle, GenreRessource::Salle, TypeDomaineHebdomadaire::DeA(1, 20));
-            AjouterRessourceAuCours(k, salle, GenreRessource::Salle, TypeDomaineHebdomadaire::DeA(21, 52));
-        }
+        b.professeurs = d.Professeurs;
+        b.cours = d.Cours;
         return b;
     }();
     return base;
