@@ -18,6 +18,7 @@
 #include "shell/ApplicationVok.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/FicMenus.h"
+#include "shell/WinMajFtp.h"
 
 #include <QtCore/QSize>
 #include <QtGui/QIcon>
@@ -324,6 +325,8 @@ int32_t ExecuterProgramme(const std::vector<std::string>& arguments)
     if (InstanceDejaLancee(NomInstanceProgramme("fr")))
         return 0;
     EcouterActivation();
+    // At start only when the user asked for it, and silent when nothing is newer.
+    VerifierMiseAJourDuProgramme(true);
 
     EcrireValeurSession("Chemin Executable", DossierProgramme());
     ExecuterSousPatience(TraduireCle("WinConstChargementEnCours"), CreerFichesResidentes);

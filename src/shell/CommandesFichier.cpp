@@ -206,11 +206,9 @@ void InscrireCommandesFichier()
     // The merge asks for its file through the dialog entered below.
     TableDesCommandes().Inscrire("CmdFusionnerAvec",
                                  {CmdFusionnerAvecClick, DisponibleSi(CrochetsDeLaFusion().ChoisirFichier)});
-    // Archives and compaction, the search for bases, the update, the support mail and its connection
-    // settings come with their units.
+    // Archives and compaction, the support mail and its connection settings come with their units.
     for (const char* nom : {"LireuneArchive1", "Recuprerunebasecompacte1", "Enregistrerunearchive1",
-                            "Archiveretcompacterunebase1", "CmdRechercherBase", "Rechercherunebase",
-                            "CmdTelechargerUneMiseAjour", "TelechargerUneMiseAJour1", "EnvoiBaseAssistance1",
+                            "Archiveretcompacterunebase1", "EnvoiBaseAssistance1",
                             "EnvoiBaseAssistance2", "CmdParametresConnexion", "ParametresConnexion1",
                             "ConstruireUnPrevisionnelDeStructures1"})
         InscrireCommandeEnAttente(nom);

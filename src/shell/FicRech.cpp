@@ -335,5 +335,7 @@ void InscrireRechercheBases()
         };
         fiche.AfficherModal();
     };
+    // The File menu's item and its tool button as the start menu's.
+    TableDesCommandes().Inscrire("CmdRechercherBase", commande);
     TableDesCommandes().Inscrire("Rechercherunebase", std::move(commande));
 }

@@ -33,6 +33,7 @@
 #include "shell/FicheGlobale.h"
 #include "shell/FicheLogo.h"
 #include "shell/WinParametre.h"
+#include "shell/WinMajFtp.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 
 void InscrireUnitesDeLInterface()
@@ -99,6 +100,8 @@ void InscrireUnitesDeLInterface()
     InscrireFicheAffGrilleZoom();
     // The search for bases on the disks (File menu).
     InscrireRechercheBases();
+    // The check for a newer version (start menu and File menu).
+    InscrireMiseAJour();
     // The workgroups and the current display, as the grids and the kernel read them.
     InscrireGroupesDeTravail();
     // The automatic export to the sibling product at the main base's opening and closing.

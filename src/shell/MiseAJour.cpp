@@ -118,9 +118,29 @@ size_t EcrireDansFichier(char* donnees, size_t taille, size_t nombre, void* fich
     return std::fwrite(donnees, taille, nombre, static_cast<FILE*>(fichier));
 }
 
+// The client's messages for the journal: its own texts and the commands and answers, the password hidden.
+int JournalDuClient(CURL*, curl_infotype genre, char* donnees, size_t taille, void* suivi)
+{
+    if (genre != CURLINFO_TEXT && genre != CURLINFO_HEADER_IN && genre != CURLINFO_HEADER_OUT)
+        return 0;
+    std::string ligne(donnees, taille);
+    while (!ligne.empty() && (ligne.back() == '\n' || ligne.back() == '\r'))
+        ligne.pop_back();
+    if (genre == CURLINFO_HEADER_OUT && ligne.rfind("PASS ", 0) == 0)
+        ligne = "PASS ****";
+    static_cast<const TSuiviTransfert*>(suivi)->Journal(ligne);
+    return 0;
+}
+
+int AttenteDuClient(void* suivi, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    static_cast<const TSuiviTransfert*>(suivi)->Patienter();
+    return 0;
+}
+
 // The listing of one server's folder into `fichier`; whether it came whole.
 bool TelechargerListe(const std::string& serveur, const std::string& dossier, const TReglagesMiseAJour& reglages,
-                      FILE* fichier, std::string& erreur)
+                      FILE* fichier, std::string& erreur, const TSuiviTransfert* suivi)
 {
     std::string url = serveur.find("://") == std::string::npos ? "ftp://" + serveur : serveur;
     if (!url.empty() && url.back() != '/')
@@ -152,8 +172,22 @@ bool TelechargerListe(const std::string& serveur, const std::string& dossier, co
         curl_easy_setopt(curl, CURLOPT_USERNAME, reglages.Utilisateur.c_str());
         curl_easy_setopt(curl, CURLOPT_PASSWORD, reglages.MotDePasse.c_str());
     }
+    if (suivi != nullptr && suivi->Journal) {
+        curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, JournalDuClient);
+        curl_easy_setopt(curl, CURLOPT_DEBUGDATA, suivi);
+        curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+    }
+    if (suivi != nullptr && suivi->Patienter) {
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, AttenteDuClient);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, suivi);
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    }
+    if (suivi != nullptr && suivi->Journal)
+        suivi->Journal("Executing Requested Command");
     const CURLcode code = curl_easy_perform(curl);
     curl_easy_cleanup(curl);
+    if (suivi != nullptr && suivi->Journal)
+        suivi->Journal(code == CURLE_OK ? "Command Success" : "Command Failure");
     if (code != CURLE_OK) {
         erreur = tampon[0] != '\0' ? tampon : curl_easy_strerror(code);
         return false;
@@ -204,7 +238,8 @@ std::string DossierDesMisesAJour(const std::string& produit, int32_t majeur, int
 
 std::optional<TMeilleureArchive> ChercherMiseAJour(const TReglagesMiseAJour& reglages, const std::string& dossier,
                                                    const std::string& produit, const std::string& langue,
-                                                   int64_t codeProgramme, std::string* erreur)
+                                                   int64_t codeProgramme, std::string* erreur,
+                                                   const TSuiviTransfert* suivi)
 {
     // Private to the user (mkstemp gives 0600) and removed whatever happens.
     std::string modele = (std::filesystem::temp_directory_path() / "vok-maj-XXXXXX").string();
@@ -228,7 +263,7 @@ std::optional<TMeilleureArchive> ChercherMiseAJour(const TReglagesMiseAJour& reg
         std::rewind(fichier);
         if (::ftruncate(descripteur, 0) != 0)
             break;
-        if ((lu = TelechargerListe(*serveur, dossier, reglages, fichier, raison)))
+        if ((lu = TelechargerListe(*serveur, dossier, reglages, fichier, raison, suivi)))
             break;
     }
     std::optional<TMeilleureArchive> resultat;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <string>
@@ -53,9 +54,17 @@ void LireReglagesMiseAJour(const std::string& texte, TReglagesMiseAJour& reglage
 // The folder of a version on the server: product "/v" major "." minor (vok/v13.0).
 std::string DossierDesMisesAJour(const std::string& produit, int32_t majeur, int32_t mineur);
 
+// What the caller follows of a transfer: the client's messages (the password never among them), and a call
+// now and then while it waits, so that a window stays painted.
+struct TSuiviTransfert {
+    std::function<void(const std::string& ligne)> Journal;
+    std::function<void()> Patienter;
+};
+
 // Downloads the listing of a folder of a server into a private temporary file, removed at the end, and reads
 // it. FTP over TLS when the server offers it, 15 seconds at most per step. Without an answer from either
 // server: nullopt, and `erreur` holds the transfer's reason.
 std::optional<TMeilleureArchive> ChercherMiseAJour(const TReglagesMiseAJour& reglages, const std::string& dossier,
                                                    const std::string& produit, const std::string& langue,
-                                                   int64_t codeProgramme, std::string* erreur = nullptr);
+                                                   int64_t codeProgramme, std::string* erreur = nullptr,
+                                                   const TSuiviTransfert* suivi = nullptr);

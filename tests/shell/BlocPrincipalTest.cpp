@@ -315,6 +315,27 @@ TEST_F(DemarrageProgramme, WithoutArgumentNoBaseOpensAndClosingWritesTheSettings
     EXPECT_EQ(messages.Nombre(), 0u) << ::testing::PrintToString(messages.Textes());
 }
 
+// The check for a newer version at start, asked by the user: no update server answering, the user is told
+// before the main window comes, which then opens as always.
+TEST_F(DemarrageProgramme, AnUpdateServerNotAnsweringAtStartIsSaidAndTheProgramGoesOn)
+{
+    fs::create_directories(dossiers.Config());
+    vok::test::EcrireFichier(dossiers.Config() / "mise-a-jour.txt", "serveur-principal=ftp://127.0.0.1:1\n");
+    TypeVersion version;
+    InitialiserVersionDuProgramme(version);
+    InitialiserRegistre(version);
+    EcrireValeurSession("MAJ Automatique", "1");
+    bool principaleVisible = false;
+    const int32_t code = Executer({}, {
+        [&] { principaleVisible = EcranPrincipal()->isVisible(); },
+        [] { EcranPrincipal()->close(); },
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(principaleVisible);
+    ASSERT_EQ(messages.Nombre(), 1u) << ::testing::PrintToString(messages.Textes());
+    EXPECT_EQ(messages.Recus[0].Titre, TraduireCle("WinMajFtpImpossibleAccederServeur"));
+}
+
 // The window comes back where the user left it.
 TEST_F(DemarrageProgramme, ThePlacementIsRestoredAtTheNextStart)
 {

@@ -271,10 +271,12 @@ TEST_F(CommandesFichierTest, EveryFileItemHasItsEntryAndTheOnesLeftForLaterAreGr
     for (const char* nom : {"CmdChargerBase", "Chargerunebase1", "CmdNouvelleBase", "Nouvellebase1", "CmdEnregistrer",
                             "CmdEnregistrerSous", "CmdConvertirunebase", "Convertirunebase2", "CmdFusionnerAvec",
                             "CmdChargerNomenclature", "CmdQuitter", "Quitter1", "Apropos1", "Apropos2",
-                            "CmdAProposDeLaBase", "Rechercherunebase"})
+                            "CmdAProposDeLaBase", "Rechercherunebase", "CmdRechercherBase"})
         EXPECT_TRUE(TableDesCommandes().Disponible(nom)) << nom;
     for (const char* nom : {"LireuneArchive1", "Enregistrerunearchive1", "Recuprerunebasecompacte1",
-                            "EnvoiBaseAssistance1", "CmdParametresConnexion", "TelechargerUneMiseAJour1"}) {
+                            "EnvoiBaseAssistance1", "CmdParametresConnexion",
+                            // no update server is shipped
+                            "TelechargerUneMiseAJour1", "CmdTelechargerUneMiseAjour"}) {
         EXPECT_NE(TableDesCommandes().Commande(nom), nullptr) << nom;
         EXPECT_FALSE(TableDesCommandes().Disponible(nom)) << nom;
     }
