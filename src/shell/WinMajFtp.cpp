@@ -28,9 +28,8 @@ QString Texte(const std::string& texte)
 }
 
 constexpr int Marge = 12;
-constexpr int HautBouton = 88;
 constexpr int GaucheBouton = 408;
-constexpr int HautAlerte = 130;
+constexpr int HautAlerte = 100;
 constexpr int HautAlerteAJour = 38;
 
 QLabel* Etiquette(QWidget* parent, const char* nom, int haut, int hauteur = 18)
@@ -77,11 +76,11 @@ TEcranMaj::TEcranMaj(QWidget* owner, std::string produit, std::string langue, in
     Button1 = new QPushButton(this);
     Button1->setObjectName("Button1");
     Button1->setText(Texte(TraduireCle("FicMajFtpAnnuler")));
-    Button1->setGeometry(GaucheBouton, HautBouton, 80, 25);
+    Button1->setGeometry(GaucheBouton, 0, 80, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, [this] { done(ResultatMessage::Non); });
 
-    Label4 = Etiquette(this, "Label4", 160, 60);
+    Label4 = Etiquette(this, "Label4", 132, 36);
     Label4->setWordWrap(true);
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label4->setText(Texte(TraduireCle("WinMajFtpLaMAJPossibleAPartirDeLaCommande")));
@@ -116,6 +115,8 @@ void TEcranMaj::FixerEtat(char etat)
     AlerteMaj->setVisible(etat != '0');
     AlerteMaj->move(Marge, etat == '2' ? HautAlerteAJour : HautAlerte);
     Button1->setVisible(etat != '0');
+    // At the bottom right of each height.
+    Button1->move(GaucheBouton, hauteur - 36);
     setFixedSize(Largeur, hauteur);
 }
 

@@ -156,9 +156,9 @@ TEST(EcranMaj, EtatsDeLaFenetre)
         bool Date, Lien, Alerte, Bouton, Label4;
         int HautAlerte;
     } cas[] = {
-        {'0', 64, TraduireCle("WinMajFtpRecherchePresenceFtp"), false, false, false, false, false, 130},
-        {'1', 240, TraduireCle("FicMajFtpMiseAJaourDisponible") + "VOK 2007 V 0.5.8", true, true, true, true, true, 130},
-        {'3', 187, TraduireCle("FicMajFtpMiseAJaourDisponible") + "VOK 2007 V 0.5.8", true, true, true, true, false, 130},
+        {'0', 64, TraduireCle("WinMajFtpRecherchePresenceFtp"), false, false, false, false, false, 100},
+        {'1', 240, TraduireCle("FicMajFtpMiseAJaourDisponible") + "VOK 2007 V 0.5.8", true, true, true, true, true, 100},
+        {'3', 187, TraduireCle("FicMajFtpMiseAJaourDisponible") + "VOK 2007 V 0.5.8", true, true, true, true, false, 100},
         {'2', 126, TraduireCle("WinMajFtpVousEtesDéjaEnPossession") + "VOK 2007", false, false, true, true, false, 38},
     };
     for (const auto& c : cas) {
@@ -173,12 +173,21 @@ TEST(EcranMaj, EtatsDeLaFenetre)
         EXPECT_EQ(!ecran.Button1->isHidden(), c.Bouton) << c.Etat;
         EXPECT_EQ(!ecran.Label4->isHidden(), c.Label4) << c.Etat;
         EXPECT_EQ(ecran.AlerteMaj->y(), c.HautAlerte) << c.Etat;
-        // Every control shown lies within the window.
+        // Every control shown lies within the window, and every text shown within its control.
         for (QWidget* w : ecran.findChildren<QWidget*>()) {
-            if (!w->isHidden()) {
-                EXPECT_LE(w->geometry().bottom(), c.Hauteur) << c.Etat << " " << w->objectName().toStdString();
+            if (w->isHidden())
+                continue;
+            EXPECT_LE(w->geometry().bottom(), c.Hauteur) << c.Etat << " " << w->objectName().toStdString();
+            if (auto* label = qobject_cast<QLabel*>(w); label != nullptr && !label->wordWrap()) {
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+                    << c.Etat << " " << label->text().toStdString();
             }
         }
+        const QImage image = vok::test::Capturer(ecran, QStringLiteral("maj-etat-%1").arg(QChar(c.Etat)));
+        // The version line is drawn, from the left margin.
+        const QRect encre = vok::test::EtendueEncre(image, image.pixelColor(2, 2), ecran.AffVersion->geometry());
+        EXPECT_FALSE(encre.isEmpty()) << c.Etat;
+        EXPECT_LT(encre.left(), ecran.AffVersion->x() + 4) << c.Etat;
     }
     EXPECT_EQ(ecran.Button1->x(), 408);
     ecran.FixerArchive(archive);
