@@ -17,8 +17,12 @@
 #include "model/courses/Cours.h"
 #include "model/courses/DomaineAffichage.h"
 #include "model/courses/TableCours.h"
+#include "model/records/Classes.h"
+#include "model/records/Groupes.h"
 #include "model/records/OperationsEleves.h"
 #include "model/records/Professeurs.h"
+#include "model/records/Salles.h"
+#include "model/records/WinMatiere.h"
 #include "model/records/WinEtablissement.h"
 #include "shell/ArbreMenus.h"
 #include "shell/EcranPrincipal.h"
@@ -28,6 +32,7 @@
 #include <QtGui/QClipboard>
 #include <QtCore/QPointer>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QKeySequence>
 
 #include <algorithm>
 #include <climits>
@@ -101,10 +106,21 @@ void LireSelectionCours(TContexteMiseAJourMenus& c)
     if (h == nullptr)
         return;
     XiPositionGuard garde(h);
+    // Where the selected courses stand, for the Edit menu's displays of courses only.
+    const bool parcours = c.Genre == 7 || ((c.GenreAvecEmploi || c.GenreEleves) && (c.Zoom || c.CoursRessource)) ||
+                          c.Planning;
+    c.SelectionPlacee = parcours && !selection.empty();
+    c.SelectionNonPlacee = c.SelectionPlacee;
+    const uint32_t nonPlace = NONPLACE();
     for (const uint32_t ident : selection) {
         const uint32_t numero = CoursDIdent(ident);
         if (numero == 0 || !XiLireArticle(h, numero))
             continue;
+        if (parcours) {
+            const bool place = h->Place < nonPlace;
+            c.SelectionPlacee = c.SelectionPlacee && place;
+            c.SelectionNonPlacee = c.SelectionNonPlacee && !place;
+        }
         if (h->Parente == ParenteCours::Fils)
             c.SelectionCoursFils = true;
         if (selection.size() == 1) {
@@ -284,10 +300,54 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
     c.ClassesPrevSelectionnees = Lire(k.ClassesPrevAffichees);
     c.PlanningCours = c.Planning && c.Genre == 7;
     const bool contexteRencontres = Lire(k.RencontresSelectionneesContexte);
-    c.RencontresSelectionnees = (c.DesideratasRencontres && Lire(k.LigneSelectionneeDesideratasRencontres)) ||
-                                (c.ListeRencontres && Lire(k.LigneSelectionneeListeRencontres)) ||
+    c.LigneDesideratasRencontres = c.DesideratasRencontres && Lire(k.LigneSelectionneeDesideratasRencontres);
+    c.LigneListeRencontres = c.ListeRencontres && Lire(k.LigneSelectionneeListeRencontres);
+    c.RencontresSelectionnees = c.LigneDesideratasRencontres || c.LigneListeRencontres ||
                                 (c.GrilleRencontres && contexteRencontres) ||
                                 (c.OngletRencontres && (sel(12) > 0 || contexteRencontres));
+
+    // What the Edit menu reads.
+    for (uint8_t genre = 0; genre < c.Selections.size(); ++genre)
+        c.Selections[genre] = sel(genre);
+    c.RencontresContexte = contexteRencontres;
+    c.RepartitionEquipe = Lire(k.RepartitionEquipeAffichee);
+    c.BilanSession = Lire(k.BilanSessionAffiche);
+    c.IndispoProf = Lire(k.IndispoProfAffiche);
+    c.CoursGenantSession = Lire(k.CoursGenantSessionAffiche);
+    c.IndispoConseil = Lire(k.IndispoConseilAffiche);
+    c.PlanningConseil = Lire(k.PlanningConseilAffiche);
+    c.GrilleAbsences = Lire(k.GrilleAbsencesAffichee);
+    c.Assure = Lire(k.AssureAffiche);
+    c.PlanningCoursVide = c.Planning && Lire(k.PlanningCoursVide);
+    c.TypeRessourcePlanning = Lire(k.TypeRessourcePlanning);
+    c.NombreMatieres = NombreDeMatieres();
+    switch (c.TypeRessourcePlanning) {
+    case 0:
+        c.NombreRessourcesPlanning = NombreDeProfesseurs();
+        break;
+    case 1:
+        c.NombreRessourcesPlanning = groupes::NombreDeGroupes();
+        break;
+    case 2:
+        c.NombreRessourcesPlanning = NombreDeClasses();
+        break;
+    case 4:
+        c.NombreRessourcesPlanning = NombreDeSalles();
+        break;
+    default:
+        break;
+    }
+    c.ToutEstSelectionne = Lire(k.ToutEstSelectionne);
+    const auto nonSelectionnes = [&k](uint8_t genre) { return Lire(k.LignesNonSelectionnees, genre); };
+    c.NonSelectionnesPoidsMatieres = c.PoidsMatieres && Lire(k.LignesNonSelectionneesPoidsMatieres);
+    c.NonSelectionnesRepartition = c.RepartitionProfesseurs && Lire(k.LignesNonSelectionneesRepartitionProfesseurs);
+    c.NonSelectionnesListeGenre = c.Genre != 0 && nonSelectionnes(c.Genre);
+    c.Liste13 = Lire(k.ListeExiste, uint8_t{13});
+    c.Liste16 = Lire(k.ListeExiste, uint8_t{16});
+    c.NonSelectionnesListe13 = c.Liste13 && nonSelectionnes(13);
+    c.NonSelectionnesListe16 = c.Liste16 && nonSelectionnes(16);
+    c.SelectionListe16 = c.Liste16 && Lire(k.LigneSelectionneeDansListe, uint8_t{16});
+    c.NombrePeriodes = static_cast<uint32_t>(std::max(NombrePeriodes(), 0));
 
     // The period displayed by the period strip.
     c.AnneeComplete = AnneeComplete();
@@ -637,10 +697,12 @@ void CalculerEtatMenus(const TContexteMiseAJourMenus& contexte, TEtatsDesMenus& 
         return;
     }
     ReglesMenuFichier(contexte, etats);
+    ReglesEdition(contexte, etats);
     ReglesPlacement(contexte, etats);
     ReglesOptions(contexte, etats);
     boutons = EtatBoutons(contexte);
     etats.E("CmdImprimer1", boutons.PrintActif);
+    ReglesMenuEdition(contexte, etats);
 }
 
 // ---- applying
@@ -740,6 +802,11 @@ void AppliquerEtatsAuxMenus(TFicheMenus& fiche, const TEtatsDesMenus& etats)
             const QString texte = QString::fromStdString(*etat.Libelle);
             if (element->text() != texte)
                 element->setText(texte);
+        }
+        if (etat.Raccourci) {
+            const QKeySequence raccourci(QString::fromStdString(*etat.Raccourci));
+            if (element->shortcut() != raccourci)
+                element->setShortcut(raccourci);
         }
         if (etat.SousMenu)
             AppliquerSousMenu(*element, nom, *etat.SousMenu);

@@ -2,6 +2,7 @@
 
 #include "framework/base/Crochets.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -92,7 +93,44 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> ModificationMultiCalculEnAttente;
     VOK_ATTEND(ModificationMultiCalculEnAttente, "placement/WinCalcu", "le placement");
 
+    // ---- the lists of the list displays, liste(k) by genre; false without the list
+    // Every row of the current genre's list is selected.
+    std::function<bool()> ToutEstSelectionne;
+    std::function<bool(uint8_t genre)> ListeExiste;
+    // Its rows less its fixed rows differ from its selected rows.
+    std::function<bool(uint8_t genre)> LignesNonSelectionnees;
+    std::function<bool(uint8_t genre)> LigneSelectionneeDansListe;
+    // The same of the subject-weights class list and of the teachers list of the repartition by teacher.
+    std::function<bool()> LignesNonSelectionneesPoidsMatieres;
+    VOK_ATTEND(LignesNonSelectionneesPoidsMatieres, "forecast/ui/", "les fenêtres du prévisionnel");
+    std::function<bool()> LignesNonSelectionneesRepartitionProfesseurs;
+    VOK_ATTEND(LignesNonSelectionneesRepartitionProfesseurs, "repartition/", "la répartition des services");
+
+    // ---- more display forms showing, for the Edit menu
+    std::function<bool()> RepartitionEquipeAffichee;
+    VOK_ATTEND(RepartitionEquipeAffichee, "repartition/", "la répartition des services");
+    std::function<bool()> BilanSessionAffiche;
+    VOK_ATTEND(BilanSessionAffiche, "councils/", "les conseils de classe");
+    std::function<bool()> IndispoProfAffiche;
+    VOK_ATTEND(IndispoProfAffiche, "councils/", "les conseils de classe");
+    std::function<bool()> CoursGenantSessionAffiche;
+    VOK_ATTEND(CoursGenantSessionAffiche, "councils/", "les conseils de classe");
+    std::function<bool()> IndispoConseilAffiche;
+    VOK_ATTEND(IndispoConseilAffiche, "councils/", "les conseils de classe");
+    std::function<bool()> PlanningConseilAffiche;
+    VOK_ATTEND(PlanningConseilAffiche, "councils/", "les conseils de classe");
+    std::function<bool()> GrilleAbsencesAffichee;
+    VOK_ATTEND(GrilleAbsencesAffichee, "absences/", "les absences");
+    std::function<bool()> AssureAffiche;
+    VOK_ATTEND(AssureAffiche, "absences/", "les absences");
+
     // ---- grids
+    // The planning's course list is empty.
+    std::function<bool()> PlanningCoursVide;
+    VOK_ATTEND(PlanningCoursVide, "grid/ui/", "le planning d'occupation");
+    // The kind of resource the planning shows: 0 teachers, 1 groups, 2 classes, 4 rooms.
+    std::function<uint8_t()> TypeRessourcePlanning;
+    VOK_ATTEND(TypeRessourcePlanning, "grid/ui/", "le planning d'occupation");
     // The selected block of the planning, or of the active pane of the grid window, was moved off its shape.
     std::function<bool()> BlocPlanningDeplace;
     VOK_ATTEND(BlocPlanningDeplace, "grid/ui/", "le planning d'occupation");
@@ -134,7 +172,11 @@ VOK_CROCHETS(CrochetsEtatDesMenus, AffichageCourant, NumeroGroupeDeTravailCouran
              RencontresSelectionneesContexte, LigneSelectionneeDesideratasRencontres,
              LigneSelectionneeListeRencontres, ServicesPartagesSelectionnes, ClassesPrevAffichees,
              LigneSelectionneePoidsMatieres, SelectionRetenueDansPeriode, ListeAvecFocus,
-             ModificationMultiCalculEnAttente, BlocPlanningDeplace, BlocZoomDeplace, LibelleBoutonCoursGenants,
+             ModificationMultiCalculEnAttente, ToutEstSelectionne, ListeExiste, LignesNonSelectionnees,
+             LigneSelectionneeDansListe, LignesNonSelectionneesPoidsMatieres,
+             LignesNonSelectionneesRepartitionProfesseurs, RepartitionEquipeAffichee, BilanSessionAffiche,
+             IndispoProfAffiche, CoursGenantSessionAffiche, IndispoConseilAffiche, PlanningConseilAffiche,
+             GrilleAbsencesAffichee, AssureAffiche, PlanningCoursVide, TypeRessourcePlanning, BlocPlanningDeplace, BlocZoomDeplace, LibelleBoutonCoursGenants,
              ImpressionPossible, ImpressionSpecialePossible, PublipostageCourrierPossible, PublipostageSMSPossible,
              MettreAJourGroupesParametres, ParametreCourant, ParametreVisible, HorairesPourImpression);
 CrochetsEtatDesMenus& CrochetsDeLEtatDesMenus();
@@ -209,10 +251,34 @@ struct TContexteMiseAJourMenus {
         uint8_t Parente = 0;
     } CoursSelectionne;
     bool SelectionRetenueDansPeriode = false;
+    // Every selected course placed, none placed (read on the displays of courses only).
+    bool SelectionPlacee = false;
+    bool SelectionNonPlacee = false;
     bool BlocPlanningDeplace = false;
     bool BlocZoomDeplace = false;
     std::string LibelleBoutonCoursGenants;
     bool ModificationMultiCalculEnAttente = false;
+
+    // The Edit menu.
+    std::array<int32_t, 18> Selections{}; // sel(k), by genre
+    int32_t Sel(uint8_t genre) const { return genre < Selections.size() ? Selections[genre] : 0; }
+    bool RencontresContexte = false;
+    // The meeting-wishes list and the meetings list (when showing) have a selected row.
+    bool LigneDesideratasRencontres = false, LigneListeRencontres = false;
+    bool RepartitionEquipe = false, BilanSession = false, IndispoProf = false, CoursGenantSession = false,
+         IndispoConseil = false, PlanningConseil = false, GrilleAbsences = false, Assure = false,
+         PlanningCoursVide = false;
+    uint8_t TypeRessourcePlanning = 0;
+    uint32_t NombreMatieres = 0;
+    uint32_t NombreRessourcesPlanning = 0; // of TypeRessourcePlanning
+    // The lists: every row of the current genre's selected; rows left unselected in the subject-weights class
+    // list, the repartition's teachers list, liste(g), liste(13), liste(16); those two exist; liste(16) has a
+    // selected row.
+    bool ToutEstSelectionne = false;
+    bool NonSelectionnesPoidsMatieres = false, NonSelectionnesRepartition = false, NonSelectionnesListeGenre = false,
+         NonSelectionnesListe13 = false, NonSelectionnesListe16 = false, Liste13 = false, Liste16 = false,
+         SelectionListe16 = false;
+    uint32_t NombrePeriodes = 0;
 
     // The Options menu.
     bool ParametresChanges = false;
@@ -241,6 +307,8 @@ struct TEntreeSousMenu {
 struct TEtatElement {
     std::optional<bool> Visible, Actif, Coche;
     std::optional<std::string> Libelle;
+    // A key sequence as text ("Ctrl+A"); empty for none.
+    std::optional<std::string> Raccourci;
     // Set when the rule decides the item's children: empty for a plain command.
     std::optional<std::vector<TEntreeSousMenu>> SousMenu;
 };
@@ -255,6 +323,7 @@ public:
     void E(const std::string& nom, bool actif) { FElements[nom].Actif = actif; }
     void C(const std::string& nom, bool coche) { FElements[nom].Coche = coche; }
     void Libelle(const std::string& nom, std::string texte) { FElements[nom].Libelle = std::move(texte); }
+    void Raccourci(const std::string& nom, std::string texte) { FElements[nom].Raccourci = std::move(texte); }
     void SousMenu(const std::string& nom, std::vector<TEntreeSousMenu> entrees)
     {
         FElements[nom].SousMenu = std::move(entrees);
@@ -282,6 +351,10 @@ void ReglesMenuDebut(const TContexteMiseAJourMenus& contexte, TEtatsDesMenus& et
 void ReglesMenuFichier(const TContexteMiseAJourMenus& contexte, TEtatsDesMenus& etats);
 void ReglesPlacement(const TContexteMiseAJourMenus& contexte, TEtatsDesMenus& etats);
 void ReglesOptions(const TContexteMiseAJourMenus& contexte, TEtatsDesMenus& etats);
+// The Edit menu's items of meetings, sessions, councils and resources (after the File menu).
+void ReglesEdition(const TContexteMiseAJourMenus& contexte, TEtatsDesMenus& etats);
+// The Edit menu as a whole, last: its enabling, then outside consultation its captions and shortcuts.
+void ReglesMenuEdition(const TContexteMiseAJourMenus& contexte, TEtatsDesMenus& etats);
 TEtatBoutons EtatBoutons(const TContexteMiseAJourMenus& contexte);
 
 // Every rule of the pass in its order: the start menu without base; with one, the File menu, the Placement,

@@ -37,9 +37,11 @@
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QKeySequence>
 #include <QtWidgets/QMenu>
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -461,6 +463,218 @@ TEST(ReglesMenus, HtmlPublicationShowsOnTimetablesTheAbsenceGridAndTheCouncilsPl
     }
 }
 
+// A snapshot on a display given by its path ("VOK.PROF.LISTE", "RENC.RENC"), its workgroup and genre.
+TContexteMiseAJourMenus Sur(const std::string& chemin, int32_t groupe, uint8_t genre)
+{
+    TContexteMiseAJourMenus c = Ouverte();
+    c.Groupe = groupe;
+    c.Genre = genre;
+    c.GenreAvecEmploi = genre == 2 || genre == 3 || genre == 5 || genre == 6;
+    c.GenreEleves = genre == 4;
+    const std::vector<std::string> parties = TCollectionAffichage::DecouperChemin(chemin);
+    if (!parties.empty())
+        c.IdGroupe = parties[0];
+    if (parties.size() >= 2) {
+        c.CheminOnglet = parties[0] + "." + parties[1];
+        c.IdOnglet = parties[1];
+    }
+    if (parties.size() >= 3) {
+        c.CheminAffichage = chemin;
+        c.IdAffichage = parties[2];
+    }
+    // As the snapshot computes them.
+    c.OngletRencontres = c.EstOnglet("RENC", "RENC");
+    c.OngletProfesseursRencontres = c.EstOnglet("RENC", "PROF");
+    c.OngletParentsEleves = c.EstOnglet("RENC", "PARELE");
+    c.OngletSessionsRencontres = c.EstOnglet("RENC", "SESS");
+    return c;
+}
+
+// The Edit menu as a whole: in consultation only on the displays of lists that the mode allows; otherwise on
+// every display with a genre, except those whose commands are elsewhere.
+TEST(ReglesMenus, TheEditMenuIsEnabledOnTheDisplaysItServes)
+{
+    struct Cas {
+        const char* Chemin;
+        int32_t Groupe;
+        uint8_t Genre;
+        bool Consultation, Normal;
+        std::function<void(TContexteMiseAJourMenus&)> Aussi;
+    };
+    const auto alignement = [](TContexteMiseAJourMenus& c) { c.AlignementClasse = true; };
+    const Cas cas[] = {
+        {"PREV.MAT.LISTE", 1, 1, true, true, {}},         {"PREV.PROF.LISTE", 1, 2, true, true, {}},
+        {"PREV.MEF.LISTE", 1, 8, true, true, {}},         {"PREV.CLA.LISTE", 1, 3, false, true, {}},
+        {"PREP.MAT.LISTE", 2, 1, true, true, {}},         {"PREP.PROF.LISTE", 2, 2, false, true, {}},
+        {"VOK.SALLE.LISTE", 3, 6, true, true, {}},        {"VOK.PROF.LISTE", 3, 2, false, true, alignement},
+        {"SERV.PROF.LISTE", 4, 2, true, true, {}},        {"SERV.CLA.LISTE", 4, 3, false, true, {}},
+        {"GEP.PROF.LISTE", 5, 2, false, false, {}},       {"ABS.PROF.LISTE", 6, 2, false, true, {}},
+        {"CONS.CONS.LISTE", 7, 10, false, true, {}},      {"VOK.PROF.LISTE", 3, 0, false, false, {}},
+        {"RENC.RENC.PLANNING", 8, 0, false, true, {}},    {"PREV.CLASSEPREV.LISTE", 1, 0, false, true, {}},
+        {"PREV.CLASSEPREV.TAB", 1, 15, false, false, {}},
+        {"VOK.PROF.REPAR", 3, 2, true, false, [](TContexteMiseAJourMenus& c) { c.RepartitionEquipe = true; }},
+        {"RENC.RENC.TABLE", 8, 12, false, false, [](TContexteMiseAJourMenus& c) { c.TableRencontres = true; }},
+        {"VOK.PROF.PLANNING", 3, 7, true, false, [](TContexteMiseAJourMenus& c) {
+             c.Planning = true;
+             c.PlanningCoursVide = true;
+         }},
+    };
+    for (const Cas& k : cas) {
+        TContexteMiseAJourMenus c = Sur(k.Chemin, k.Groupe, k.Genre);
+        if (k.Aussi)
+            k.Aussi(c);
+        EXPECT_EQ(Calculer(c).E("Editer1"), k.Normal) << k.Chemin << " g=" << int(k.Genre);
+        c.ModeNormal = false;
+        EXPECT_EQ(Calculer(c).E("Editer1"), k.Consultation) << k.Chemin << " g=" << int(k.Genre);
+    }
+}
+
+// The captions follow the tab, the select-all shortcut sits on exactly one item; a disabled menu keeps what
+// it showed.
+TEST(ReglesMenus, TheEditCaptionsFollowTheTabAndOneItemHoldsSelectAll)
+{
+    const struct {
+        const char* Chemin;
+        int32_t Groupe;
+        uint8_t Genre;
+        const char* Supprimer;
+    } cas[] = {
+        {"VOK.PROF.LISTE", 3, 2, "FicMenusSupprimerProfesseurs"},  {"PREV.PROF.LISTE", 1, 2, "FicMenusSupprimerProfesseurs"},
+        {"SERV.PROF.LISTE", 4, 2, "FicMenusSupprimerProfesseurs"}, {"PREP.SPC.LISTE", 2, 3, "FicMenusSupprimerclasses"},
+        {"VOK.CLA.LISTE", 3, 3, "FicMenusSupprimerclassesetparties"}, {"VOK.SALLE.LISTE", 3, 6, "FicMenusSupprimerSalles"},
+        {"VOK.ELEVE.LISTE", 3, 4, "FicMenusSupprimerEleves"},      {"VOK.GROUPE.LISTE", 3, 5, "FicMenusSupprimerGroupes"},
+        {"VOK.MAT.LISTE", 3, 1, "FicMenusSupprimerMatieres"},      {"RENC.PARELE.RESP", 8, 17, "FicMenusSupprimerResponsables"},
+        {"PREV.MEF.LISTE", 1, 8, "FicMenusSupprimerMEF"},          {"CONS.CONS.LISTE", 7, 10, "FicMenusSupprimerSession"},
+    };
+    for (const auto& k : cas)
+        EXPECT_EQ(Libelle(Calculer(Sur(k.Chemin, k.Groupe, k.Genre)), "CmdSupprimerSelection"), TraduireCle(k.Supprimer))
+            << k.Chemin;
+
+    const auto raccourcis = [](const TEtatsDesMenus& etats) {
+        std::string porteurs;
+        for (const char* nom : {"CmdToutSelectionner", "cmdToutslectionnerlistecours", "CmdSelectionnerRencontres"}) {
+            const TEtatElement* e = etats.Element(nom);
+            EXPECT_TRUE(e != nullptr && e->Raccourci) << nom;
+            if (e != nullptr && e->Raccourci && !e->Raccourci->empty())
+                porteurs += std::string(nom) + "=" + *e->Raccourci + " ";
+        }
+        return porteurs;
+    };
+    EXPECT_EQ(raccourcis(Calculer(Sur("VOK.PROF.LISTE", 3, 2))), "CmdToutSelectionner=Ctrl+A ");
+    EXPECT_EQ(raccourcis(Calculer(Sur("VOK.COURS.LISTE", 3, 7))), "cmdToutslectionnerlistecours=Ctrl+A ");
+    EXPECT_EQ(raccourcis(Calculer(Sur("RENC.RENC.LISTE", 8, 12))), "CmdSelectionnerRencontres=Ctrl+A ");
+    EXPECT_EQ(raccourcis(Calculer(Sur("RENC.SESS.LISTE", 8, 11))), "CmdToutSelectionner=Ctrl+A ");
+    EXPECT_EQ(Libelle(Calculer(Sur("RENC.SESS.LISTE", 8, 11)), "CmdSupprimerSelectionPourRencontre"),
+              TraduireCle("FicMenusSupprimerSession"));
+    EXPECT_EQ(Libelle(Calculer(Sur("RENC.RENC.LISTE", 8, 12)), "CmdSupprimerSelectionPourRencontre"),
+              TraduireCle("FicMenusSupprimerRencontres"));
+
+    TContexteMiseAJourMenus zoom = Sur("VOK.PROF.VOK", 3, 2);
+    zoom.Zoom = true;
+    EXPECT_EQ(Libelle(Calculer(zoom), "CmdToutSelectionner"), TraduireCle("FicMenusToutSelectionnerListe"));
+    TContexteMiseAJourMenus conseils = Sur("CONS.PART.LISTE", 7, 10);
+    conseils.AutresParticipants = true;
+    EXPECT_EQ(Libelle(Calculer(conseils), "CmdToutSelectionner"), TraduireCle("FicMenusSelectionnerTousLesParticipants"));
+    EXPECT_EQ(Libelle(Calculer(Sur("VOK.CLA.LISTE", 3, 3)), "CmdGrilleStandard"),
+              TraduireCle("FicMenusGrilleStandardClasses"));
+    EXPECT_EQ(Libelle(Calculer(Sur("VOK.COURS.LISTE", 3, 7)), "CmdPermuterGroupes"),
+              TraduireCle("FicMenusMenuPermuterGroupes"));
+
+    // Disabled (GEP): no caption nor shortcut set, the items keep theirs.
+    const TEtatsDesMenus gep = Calculer(Sur("GEP.PROF.LISTE", 5, 2));
+    EXPECT_FALSE(gep.E("Editer1"));
+    EXPECT_EQ(Libelle(gep, "CmdSupprimerSelection"), "<aucun>");
+    const TEtatElement* tout = gep.Element("CmdToutSelectionner");
+    EXPECT_TRUE(tout == nullptr || !tout->Raccourci);
+}
+
+// "Tout sélectionner" needs rows left to select; on the subjects, two subjects unselected at least.
+TEST(ReglesMenus, SelectAllNeedsRowsLeftToSelect)
+{
+    TContexteMiseAJourMenus profs = Sur("VOK.PROF.LISTE", 3, 2);
+    profs.ToutEstSelectionne = true;
+    EXPECT_TRUE(Calculer(profs).V("CmdToutSelectionner"));
+    EXPECT_FALSE(Calculer(profs).E("CmdToutSelectionner"));
+    profs.ToutEstSelectionne = false;
+    EXPECT_TRUE(Calculer(profs).E("CmdToutSelectionner"));
+
+    const struct {
+        int32_t Selectionnees;
+        bool Actif;
+    } matieres[] = {{0, true}, {3, true}, {4, false}, {5, false}};
+    for (const auto& m : matieres) {
+        TContexteMiseAJourMenus c = Sur("VOK.MAT.LISTE", 3, 1);
+        c.NombreMatieres = 5;
+        c.Selections[1] = m.Selectionnees;
+        EXPECT_EQ(Calculer(c).E("CmdToutSelectionner"), m.Actif) << m.Selectionnees;
+    }
+    // Not on the courses, nor in consultation.
+    EXPECT_FALSE(Calculer(Sur("VOK.COURS.LISTE", 3, 7)).V("CmdToutSelectionner"));
+    TContexteMiseAJourMenus consultation = Sur("VOK.PROF.LISTE", 3, 2);
+    consultation.ModeNormal = false;
+    EXPECT_FALSE(Calculer(consultation).V("CmdToutSelectionner"));
+    // The absences of teachers: all but the two teachers that stand for none.
+    TContexteMiseAJourMenus absences = Sur("ABS.PROF.LISTE", 6, 2);
+    absences.TypeRessourcePlanning = 0;
+    absences.NombreRessourcesPlanning = 12;
+    absences.ToutEstSelectionne = true;
+    absences.Selections[2] = 10;
+    EXPECT_FALSE(Calculer(absences).E("CmdToutSelectionner"));
+    absences.Selections[2] = 9;
+    EXPECT_TRUE(Calculer(absences).E("CmdToutSelectionner"));
+}
+
+// The meeting and council items, and the rules reading an item set earlier in the same pass: they read this
+// pass's value, never the previous pass's.
+TEST(ReglesMenus, MeetingAndCouncilItemsReadThisPass)
+{
+    TContexteMiseAJourMenus sessions = Sur("RENC.SESS.LISTE", 8, 11);
+    EXPECT_TRUE(Calculer(sessions).V("CmdMAJRencontreSession"));
+    EXPECT_FALSE(Calculer(sessions).E("CmdMAJRencontreSession"));
+    sessions.Selections[11] = 1;
+    TEtatsDesMenus etats = Calculer(sessions);
+    for (const char* nom : {"CmdMAJRencontreSession", "CmdAjoutClasseRencontre", "CmdSupprimerSelectionPourRencontre",
+                            "CmdModifierSessionSelectionnee", "CmdModifierDureeRencontres"})
+        EXPECT_TRUE(etats.V(nom) && etats.E(nom)) << nom;
+    // One period: a meeting session's period cannot change.
+    sessions.NombrePeriodes = 1;
+    EXPECT_FALSE(Calculer(sessions).E("CmdModifierPeriodeSession"));
+    sessions.NombrePeriodes = 3;
+    EXPECT_TRUE(Calculer(sessions).E("CmdModifierPeriodeSession"));
+    EXPECT_EQ(Libelle(etats, "CmdModifierDureeSession"), TraduireCle("FicMenusMenuModifierDureeSession"));
+
+    // Before the pass every item reads enabled; the pass disables the deletion of meetings, and the
+    // modification that follows it reads that.
+    TContexteMiseAJourMenus rencontres = Sur("RENC.RENC.LISTE", 8, 12);
+    etats = Calculer(rencontres);
+    EXPECT_TRUE(etats.V("CmdModifierRencontre"));
+    EXPECT_FALSE(etats.E("CmdSupprimerSelectionPourRencontre"));
+    EXPECT_FALSE(etats.E("CmdModifierRencontre"));
+    EXPECT_FALSE(etats.E("CmdModifierPrioriteRencontre"));
+    rencontres.Selections[12] = 2;
+    etats = Calculer(rencontres);
+    EXPECT_TRUE(etats.E("CmdModifierRencontre"));
+    EXPECT_TRUE(etats.E("CmdModifierPrioriteRencontre"));
+    // On the planning the selection of meetings counts only through the meeting context.
+    TContexteMiseAJourMenus planning = Sur("RENC.RENC.PLANNING", 8, 12);
+    planning.Selections[12] = 2;
+    EXPECT_FALSE(Calculer(planning).E("CmdSupprimerSelectionPourRencontre"));
+    planning.RencontresContexte = true;
+    EXPECT_TRUE(Calculer(planning).E("CmdSupprimerSelectionPourRencontre"));
+
+    // Councils: their modification follows its three children, which need selected councils.
+    TContexteMiseAJourMenus conseils = Sur("CONS.CONS.PLANNING", 7, 10);
+    conseils.PlanningConseil = true;
+    etats = Calculer(conseils);
+    EXPECT_TRUE(etats.V("CmdModifierConseilsSelectionnes"));
+    EXPECT_FALSE(etats.E("CmdModifierConseilsSelectionnes"));
+    conseils.ConseilsSelectionnes = true;
+    EXPECT_TRUE(Calculer(conseils).E("CmdModifierConseilsSelectionnes"));
+    EXPECT_TRUE(Calculer(conseils).V("TitreConseilEditer"));
+    conseils.ModeNormal = false;
+    EXPECT_FALSE(Calculer(conseils).V("CmdModifierConseilsSelectionnes"));
+}
+
 TEST(ReglesMenus, TheOptionsItemsAreCheckedOnTheirCurrentParameterPage)
 {
     TContexteMiseAJourMenus c = Ouverte();
@@ -597,6 +811,23 @@ TEST_F(EtatMenusTest, TheApplierWritesOnlyWhatChangesAndBuildsTheEstablishmentSu
     parent->setEnabled(true); // greyed at creation, before its command was entered
     parent->trigger();
     EXPECT_EQ(tags, (std::vector<int32_t>{0}));
+}
+
+// The shortcut a pass gives moves from one item to another; an empty one takes it off.
+TEST_F(EtatMenusTest, TheApplierMovesTheSelectAllShortcut)
+{
+    Creer();
+    TEtatsDesMenus etats;
+    etats.Raccourci("CmdToutSelectionner", "");
+    etats.Raccourci("cmdToutslectionnerlistecours", "Ctrl+A");
+    AppliquerEtatsAuxMenus(*menus, etats);
+    EXPECT_TRUE(E("CmdToutSelectionner")->shortcut().isEmpty());
+    EXPECT_EQ(E("cmdToutslectionnerlistecours")->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
+    etats.Raccourci("CmdToutSelectionner", "Ctrl+A");
+    etats.Raccourci("cmdToutslectionnerlistecours", "");
+    AppliquerEtatsAuxMenus(*menus, etats);
+    EXPECT_EQ(E("CmdToutSelectionner")->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
+    EXPECT_TRUE(E("cmdToutslectionnerlistecours")->shortcut().isEmpty());
 }
 
 // A current display whose tab is hidden gives way to the first reachable display near it, then the strip is rebuilt.

@@ -123,7 +123,7 @@ TEST(MiseAJourFtp, LesDeuxStylesDeListeArriventParFtp)
     suivi.Patienter = [&attentes] { ++attentes; };
     std::string erreur;
     const auto unix = ChercherMiseAJour(reglages, "vok/v13.0", "vok", "fr", 1300507, &erreur, &suivi);
-    ASSERT_TRUE(unix.has_value()) << erreur;
+    ASSERT_TRUE(unix.has_value()) << erreur << "\n" << ::testing::PrintToString(journal);
     EXPECT_EQ(unix->Code, 1300508);
     EXPECT_EQ(unix->Date, "05/03");
     EXPECT_EQ(unix->TexteTaille, "   1234567");

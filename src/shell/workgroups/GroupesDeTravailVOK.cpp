@@ -1,6 +1,8 @@
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 
 #include "controls/QxSkinForm.h"
+#include "controls/QxSkinListe.h"
+#include "controls/VclListe.h"
 #include "controls/Saisies.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/SkinData.h"
@@ -730,6 +732,17 @@ void InscrireGroupesDeTravail()
         int32_t total = 0, affiches = 0, selectionnes = 0;
         InfosGenre(genre).Affichage->Compteurs(total, affiches, selectionnes);
         return selectionnes;
+    };
+    menus.ToutEstSelectionne = [] { return ToutEstSelectionne(); };
+    menus.ListeExiste = [](uint8_t genre) { return InfosGenre(genre).Affichage->Liste() != nullptr; };
+    menus.LignesNonSelectionnees = [](uint8_t genre) {
+        TQxSkinListe* liste = InfosGenre(genre).Affichage->Liste();
+        return liste != nullptr &&
+               liste->Liste()->NombreLignesSelectionnees() != liste->RowCount() - liste->Liste()->FixedRows();
+    };
+    menus.LigneSelectionneeDansListe = [](uint8_t genre) {
+        TQxSkinListe* liste = InfosGenre(genre).Affichage->Liste();
+        return liste != nullptr && liste->Liste()->NombreLignesSelectionnees() > 0;
     };
     menus.MettreAJourArborescence = [] {
         bool change = false;

@@ -1,0 +1,333 @@
+#include "shell/EtatMenus.h"
+
+#include "framework/translation/Dictionnaire.h"
+
+#include <initializer_list>
+#include <string>
+
+// The Edit menu: its items of meetings, sessions, councils and resources, and the menu as a whole.
+
+namespace {
+
+bool Parmi(int32_t valeur, std::initializer_list<int32_t> valeurs)
+{
+    for (int32_t v : valeurs)
+        if (v == valeur)
+            return true;
+    return false;
+}
+
+// The first character of a text (one UTF-8 sequence).
+std::string PremierCaractere(const std::string& texte)
+{
+    if (texte.empty())
+        return {};
+    const auto octet = static_cast<unsigned char>(texte[0]);
+    const size_t longueur = octet < 0x80 ? 1 : octet >= 0xF0 ? 4 : octet >= 0xE0 ? 3 : 2;
+    return texte.substr(0, longueur);
+}
+
+void ReglesRencontresEtConseils(const TContexteMiseAJourMenus& c, TEtatsDesMenus& etats)
+{
+    const bool N = c.ModeNormal;
+    const int32_t W = c.Groupe;
+    const bool sessions = (W == GroupeTravail::CONS && c.Sel(10) > 0) || (W == GroupeTravail::RENC && c.Sel(11) > 0);
+
+    etats.V("CmdModifierSalleProfRencontre", c.OngletProfesseursRencontres);
+    etats.E("CmdModifierSalleProfRencontre", etats.V("CmdModifierSalleProfRencontre") && c.Sel(2) > 0);
+    etats.V("TitreRencontreEditer", c.OngletProfesseursRencontres || c.OngletParentsEleves);
+    etats.E("TitreRencontreEditer", etats.V("TitreRencontreEditer"));
+    etats.V("CmdMAJRencontreSession", W == GroupeTravail::RENC);
+    etats.E("CmdMAJRencontreSession", etats.V("CmdMAJRencontreSession") && sessions);
+    etats.V("CmdAjoutClasseRencontre", c.OngletSessionsRencontres);
+    etats.E("CmdAjoutClasseRencontre", etats.V("CmdAjoutClasseRencontre") && sessions);
+    etats.V("CmdCreerNouvelleRencontre", (c.OngletProfesseursRencontres || c.OngletParentsEleves) &&
+                                             (c.IdAffichage == "DESI" || c.IdAffichage == "COURS" ||
+                                              c.IdAffichage == "VOK"));
+    etats.E("CmdCreerNouvelleRencontre", etats.V("CmdCreerNouvelleRencontre") && c.GenreAvecSelection);
+
+    const bool supprimerVisible =
+        etats.V("CmdAjoutClasseRencontre") || etats.V("CmdCreerNouvelleRencontre") || c.OngletRencontres;
+    etats.V("CmdSupprimerSelectionPourRencontre", supprimerVisible);
+    const bool sessionsDeRencontres = c.OngletSessionsRencontres && sessions;
+    if (supprimerVisible)
+        etats.E("CmdSupprimerSelectionPourRencontre",
+                c.LigneDesideratasRencontres || c.LigneListeRencontres || (c.GrilleRencontres && c.RencontresContexte) ||
+                    (c.OngletRencontres &&
+                     (c.RencontresContexte || (c.IdAffichage != "PLANNING" && c.Sel(12) > 0))) ||
+                    sessionsDeRencontres);
+    else
+        etats.E("CmdSupprimerSelectionPourRencontre", sessionsDeRencontres);
+
+    etats.V("CmdSelectionnerRencontres", etats.V("CmdCreerNouvelleRencontre") || c.OngletRencontres);
+    etats.E("CmdSelectionnerRencontres", etats.V("CmdSelectionnerRencontres"));
+    etats.V("CmdModifierRencontre", etats.V("CmdSelectionnerRencontres") && !c.OngletParentsEleves);
+    etats.E("CmdModifierRencontre",
+            etats.V("CmdModifierRencontre") && etats.E("CmdSupprimerSelectionPourRencontre"));
+    for (const char* nom : {"CmdModifierMatiereRencontre", "CmdModifierDureeRencontre"}) {
+        etats.V(nom, etats.V("CmdModifierRencontre"));
+        etats.E(nom, etats.E("CmdModifierRencontre"));
+    }
+    etats.V("CmdModifierPrioriteRencontre", etats.V("CmdModifierRencontre") && c.OngletRencontres);
+    etats.E("CmdModifierPrioriteRencontre", etats.E("CmdModifierRencontre"));
+
+    etats.V("TitreSessionEditer", W == GroupeTravail::CONS);
+    etats.V("TitreConseilEditer", c.EstOnglet("CONS", "CONS") &&
+                                      (c.IdAffichage == "LISTE" || c.IdAffichage == "INDISPO" ||
+                                       c.IdAffichage == "PLANNING"));
+    etats.V("TitreParticipantEditer", W == GroupeTravail::CONS && c.AutresParticipants);
+    etats.V("CmdSupprimerLesParticipants", N && W == GroupeTravail::CONS && c.AutresParticipants && c.Liste16);
+    etats.E("CmdSupprimerLesParticipants", etats.V("CmdSupprimerLesParticipants") && c.SelectionListe16);
+    etats.E("CmdRessourcesConvoquees", N && W == GroupeTravail::CONS);
+
+    etats.V("CmdModifierConseilsSelectionnes",
+            N && W == GroupeTravail::CONS && (c.CoursGenantSession || c.IndispoConseil || c.PlanningConseil));
+    for (const char* nom : {"CmdModifierDuree2", "CmdModifierDateCloture", "CmdModifierCouleur"}) {
+        etats.V(nom, etats.V("CmdModifierConseilsSelectionnes"));
+        etats.E(nom, etats.V(nom) && c.ConseilsSelectionnes);
+    }
+    etats.E("CmdModifierConseilsSelectionnes",
+            etats.E("CmdModifierDuree2") || etats.E("CmdModifierDateCloture") || etats.E("CmdModifierCouleur"));
+
+    etats.V("CmdModifierSessionSelectionnee",
+            N && ((W == GroupeTravail::CONS &&
+                   (c.CoursGenantSession || c.IndispoConseil || c.IndispoProf || c.PlanningConseil)) ||
+                  c.OngletSessionsRencontres));
+    for (const char* nom : {"CmdModifierDebutSession", "CmdModifierDureeSession"}) {
+        etats.V(nom, N);
+        etats.E(nom, etats.V(nom) && sessions);
+    }
+    etats.Libelle("CmdModifierDureeSession",
+                  TraduireCle(W == GroupeTravail::CONS ? "FicMenusMenuModifierDuree" : "FicMenusMenuModifierDureeSession"));
+    etats.V("CmdModifierDureeRencontres", N && c.OngletSessionsRencontres);
+    etats.E("CmdModifierDureeRencontres", etats.V("CmdModifierDureeRencontres"));
+    etats.V("CmdModifierPeriodeSession", N);
+    etats.E("CmdModifierPeriodeSession", etats.V("CmdModifierPeriodeSession") && sessions &&
+                                             !(c.OngletSessionsRencontres && c.NombrePeriodes <= 1));
+    etats.V("CmdModifierNbMaxConseils", N && !c.OngletSessionsRencontres);
+    etats.E("CmdModifierNbMaxConseils", etats.V("CmdModifierNbMaxConseils") && sessions);
+    etats.E("CmdModifierSessionSelectionnee",
+            etats.E("CmdModifierDebutSession") || etats.E("CmdModifierDureeSession") ||
+                etats.E("CmdModifierPeriodeSession") || etats.E("CmdModifierNbMaxConseils"));
+
+    etats.V("CmdAjouterConseil", N && c.EstOnglet("CONS", "CONS") && c.IdAffichage != "CNASS");
+    etats.E("CmdAjouterConseil", etats.V("CmdAjouterConseil") && sessions);
+    etats.V("CmdDupliquerSession", etats.V("CmdAjouterConseil"));
+    etats.E("CmdDupliquerSession", etats.E("CmdAjouterConseil"));
+}
+
+// R: the genre has a timetable of its own (teachers, classes, groups, rooms).
+bool R(const TContexteMiseAJourMenus& c)
+{
+    return c.GenreAvecEmploi;
+}
+
+void ReglesRessources(const TContexteMiseAJourMenus& c, TEtatsDesMenus& etats)
+{
+    const bool N = c.ModeNormal;
+    const int32_t W = c.Groupe;
+    const int32_t g = c.Genre;
+    const bool poids = c.EstAffichage("VOK", "MAT", "POIDS");
+    const bool classesPrev = c.EstOnglet("PREV", "CLASSEPREV");
+
+    const bool titre = N && (R(c) || g == 1 || g == 4 || c.RepartitionProfesseurs || g == 8 || classesPrev) &&
+                       W != GroupeTravail::CONS && !c.AlignementClasse;
+    etats.V("TitreRessourcesEditer", titre);
+    if (titre) {
+        const char* cle = nullptr;
+        if (g == 1)
+            cle = poids ? "WinMenusTitreClassesEditer" : "WinMenusTitreMatieresEditer";
+        else if (g == 8)
+            cle = "WinMenusTitreMEFEditer";
+        else if (g == 2 && c.OngletProfesseursRencontres)
+            cle = "WinMenusTitreProfesseursEditer";
+        else if (g == 4)
+            cle = c.OngletParentsEleves ? "WinMenusTitreParentsElevesEditer" : "WinMenusTitreElevesEditer";
+        else if (classesPrev)
+            cle = "WinMenusTitreClassesPrevEditer";
+        else
+            switch (c.TypeRessourcePlanning) {
+            case 0:
+                cle = "WinMenusTitreProfesseursEditer";
+                break;
+            case 1:
+                cle = "WinMenusTitreGroupesEditer";
+                break;
+            case 2:
+                cle = "WinMenusTitreClassesEditer";
+                break;
+            case 4:
+                cle = "WinMenusTitreSallesEditer";
+                break;
+            default:
+                break;
+            }
+        if (cle != nullptr)
+            etats.Libelle("TitreRessourcesEditer", TraduireCle(cle));
+    }
+    etats.V("TitreRessourcesEditer2", poids);
+    etats.Libelle("TitreRessourcesEditer2", TraduireCle("WinMenusTitreMatieresEditer"));
+    etats.V("CmdReinitialiserContraintesMatieres", c.EstAffichage("VOK", "MAT", "CONT"));
+    etats.V("CmdGrilleStandard", N && (c.EstOnglet("VOK", "CLA") ||
+                                       (c.EstOnglet("VOK", "PROF") && !c.EstAffichage("VOK", "PROF", "POLE") &&
+                                        !c.EstAffichage("VOK", "PROF", "ETATDEBUTCOURS"))));
+
+    // Deleting the selection.
+    bool supprimer = N && !c.EstOnglet("VOK", "REPAR") && W != GroupeTravail::ABS && W != GroupeTravail::RENC &&
+                     !c.AlignementClasse;
+    if (!R(c) && (g != 1 || poids) && g != 4 && g != 17 && g != 8 && W != GroupeTravail::CONS && !classesPrev)
+        supprimer = false;
+    etats.V("CmdSupprimerSelection", supprimer);
+    etats.E("CmdSupprimerSelection",
+            (N && ((g == 7 && c.CoursSelectionnes) ||
+                   ((R(c) || g == 4 || g == 17) && c.GenreAvecSelection) || (g == 1 && c.MatieresSelectionnees) ||
+                   (W == GroupeTravail::CONS && c.SessionConseil) || (c.Planning && c.SelectionPlacee) ||
+                   (g == 8 && c.MEFSelectionnes))) ||
+                (classesPrev && c.ClassesPrevSelectionnees));
+
+    // Selecting every row of the list.
+    const bool toutVisible = N && (W != GroupeTravail::ABS || R(c) || c.RepartitionProfesseurs) && !c.PlanningCours &&
+                             g != 7 && !((W == GroupeTravail::PREV || W == GroupeTravail::PREP) && g == 3) &&
+                             !c.BilanSession && !c.IndispoProf && !c.OngletSessionsRencontres &&
+                             !c.OngletRencontres && !c.AlignementClasse;
+    etats.V("CmdToutSelectionner", toutVisible);
+    if (toutVisible) {
+        bool tout = false;
+        if (g == 1 && !poids && uint32_t(c.Sel(1)) + 1 < c.NombreMatieres) {
+            tout = true;
+        } else {
+            const bool absencesRessource =
+                W == GroupeTravail::ABS && (c.IdOnglet == "PROF" || c.IdOnglet == "CLA");
+            const uint32_t retires = c.TypeRessourcePlanning == 0 ? 2 : 1;
+            const bool conseils = W == GroupeTravail::CONS &&
+                                  (c.IdAffichage == "LISTE" || c.IdAffichage == "INDISPO" || c.IdAffichage == "PLANNING") &&
+                                  c.Liste13;
+            tout = (poids && g == 1 && c.NonSelectionnesPoidsMatieres) ||
+                   ((R(c) || g == 4 || g == 17) && !c.ToutEstSelectionne) ||
+                   (absencesRessource &&
+                    int64_t(c.Sel(static_cast<uint8_t>(g))) != int64_t(c.NombreRessourcesPlanning) - retires) ||
+                   (c.RepartitionProfesseurs && c.NonSelectionnesRepartition) ||
+                   (c.RepartitionEquipe && c.NonSelectionnesListeGenre) || (conseils && c.NonSelectionnesListe13) ||
+                   (c.EstAffichage("CONS", "PART", "LISTE") && c.Liste16 && c.NonSelectionnesListe16) || g == 8 ||
+                   classesPrev;
+        }
+        etats.E("CmdToutSelectionner", tout);
+    }
+
+    // Customising the list's columns.
+    const bool personnaliser = (R(c) || (g == 1 && !poids) || g == 4 || g == 7 || g == 8) &&
+                               W != GroupeTravail::ABS && W != GroupeTravail::CONS && W != GroupeTravail::RENC &&
+                               !c.EstOnglet("VOK", "REPAR") &&
+                               !(g == 3 && (W == GroupeTravail::PREV || W == GroupeTravail::PREP)) && !c.PlanningCours &&
+                               !c.AlignementClasse;
+    etats.V("CmdPersonnalisationDesListes", personnaliser);
+    if (personnaliser) {
+        const char* cle = "WinMenusPersonnaliserListeCours";
+        if (g == 1)
+            cle = "WinMenusPersonnaliserListeMatieres";
+        else if (g == 8)
+            cle = "WinMenusPersonnaliserListeMEF";
+        else if (g == 4)
+            cle = "WinMenusPersonnaliserListeEleve";
+        else if (R(c))
+            switch (c.TypeRessourcePlanning) {
+            case 0:
+                cle = "WinMenusPersonnaliserListeProfesseurs";
+                break;
+            case 1:
+                cle = "WinMenusPersonnaliserListeGroupes";
+                break;
+            case 2:
+                cle = "WinMenusPersonnaliserListeClasses";
+                break;
+            case 4:
+                cle = "WinMenusPersonnaliserListeSalles";
+                break;
+            default:
+                break;
+            }
+        etats.Libelle("CmdPersonnalisationDesListes", TraduireCle(cle));
+    }
+
+    etats.V("CmdModifierStatutRemplacant2", false);
+    etats.E("CmdModifierStatutRemplacant2", false);
+}
+
+} // namespace
+
+void ReglesEdition(const TContexteMiseAJourMenus& contexte, TEtatsDesMenus& etats)
+{
+    ReglesRencontresEtConseils(contexte, etats);
+    ReglesRessources(contexte, etats);
+}
+
+void ReglesMenuEdition(const TContexteMiseAJourMenus& c, TEtatsDesMenus& etats)
+{
+    const int32_t W = c.Groupe;
+    const int32_t g = c.Genre;
+    if (!c.ModeNormal) {
+        etats.E("Editer1", !c.AlignementClasse &&
+                               ((W == GroupeTravail::PREV && Parmi(g, {1, 2, 8})) ||
+                                (W == GroupeTravail::PREP && g == 1) || (W == GroupeTravail::VOK && g != 0) ||
+                                (W == GroupeTravail::SERV && g == 2)));
+        etats.Libelle("CmdToutSelectionner",
+                      TraduireCle(c.Zoom ? "FicMenusToutSelectionnerListe" : "FicMenusMenuToutSelectionner"));
+        return;
+    }
+    const bool actif = (g != 0 || c.EstAffichage("RENC", "RENC", "PLANNING") || c.EstOnglet("PREV", "CLASSEPREV")) &&
+                       W != GroupeTravail::GEP && !c.RepartitionEquipe && !(c.Planning && g == 7 && c.PlanningCoursVide) &&
+                       !c.TableRencontres && !c.EstAffichage("PREV", "CLASSEPREV", "TAB");
+    etats.E("Editer1", actif);
+    // A disabled menu keeps its captions and shortcuts.
+    if (!actif)
+        return;
+
+    if (etats.V("CmdGrilleStandard"))
+        etats.Libelle("CmdGrilleStandard", TraduireCle(c.EstOnglet("VOK", "CLA") ? "FicMenusGrilleStandardClasses"
+                                                                                 : "FicMenusGrilleStandardProfesseurs"));
+    etats.Libelle("CmdPermuterGroupes", TraduireCle(g == 7 ? "FicMenusMenuPermuterGroupes"
+                                                           : "FicMenusMenuPermuterGroupesCoursSelecectionne"));
+
+    const char* supprimer = nullptr;
+    if (c.EstOnglet("PREV", "PROF") || c.EstOnglet("VOK", "PROF") || c.EstOnglet("SERV", "PROF") ||
+        c.RepartitionProfesseurs)
+        supprimer = "FicMenusSupprimerProfesseurs";
+    else if (c.EstOnglet("PREP", "SPC"))
+        supprimer = "FicMenusSupprimerclasses";
+    else if (c.EstOnglet("VOK", "CLA"))
+        supprimer = "FicMenusSupprimerclassesetparties";
+    else if (c.EstOnglet("VOK", "SALLE"))
+        supprimer = "FicMenusSupprimerSalles";
+    else if (c.EstOnglet("VOK", "ELEVE"))
+        supprimer = "FicMenusSupprimerEleves";
+    else if (c.EstOnglet("VOK", "GROUPE"))
+        supprimer = "FicMenusSupprimerGroupes";
+    else if (g == 1)
+        supprimer = "FicMenusSupprimerMatieres";
+    else if (g == 17)
+        supprimer = "FicMenusSupprimerResponsables";
+    else if (c.EstOnglet("PREV", "CLASSEPREV"))
+        supprimer = "FicMenusSupprimerClassesPrev";
+    else if (g == 8)
+        supprimer = "FicMenusSupprimerMEF";
+    if (W == GroupeTravail::CONS)
+        supprimer = "FicMenusSupprimerSession";
+    if (supprimer != nullptr)
+        etats.Libelle("CmdSupprimerSelection", TraduireCle(supprimer));
+
+    const char* tout = c.Zoom ? "FicMenusToutSelectionnerListe" : "FicMenusMenuToutSelectionner";
+    if (W == GroupeTravail::CONS)
+        tout = c.AutresParticipants ? "FicMenusSelectionnerTousLesParticipants" : "FicMenusSelectionnerTousLesConseils";
+    etats.Libelle("CmdToutSelectionner", TraduireCle(tout));
+
+    // Select-all's shortcut on exactly one of its three items.
+    const std::string raccourci = "Ctrl+" + PremierCaractere(TraduireCle("FicMenusSCCmdToutSelectionner"));
+    const char* porteur = c.EstOnglet("VOK", "COURS") ? "cmdToutslectionnerlistecours" : "CmdToutSelectionner";
+    if (W == GroupeTravail::RENC) {
+        porteur = c.OngletRencontres ? "CmdSelectionnerRencontres" : "CmdToutSelectionner";
+        etats.Libelle("CmdSupprimerSelectionPourRencontre",
+                      TraduireCle(c.OngletSessionsRencontres ? "FicMenusSupprimerSession" : "FicMenusSupprimerRencontres"));
+    }
+    for (const char* nom : {"CmdToutSelectionner", "cmdToutslectionnerlistecours", "CmdSelectionnerRencontres"})
+        etats.Raccourci(nom, nom == std::string(porteur) ? raccourci : std::string());
+}
