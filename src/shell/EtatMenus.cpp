@@ -348,6 +348,14 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
     c.NonSelectionnesListe16 = c.Liste16 && nonSelectionnes(16);
     c.SelectionListe16 = c.Liste16 && Lire(k.LigneSelectionneeDansListe, uint8_t{16});
     c.NombrePeriodes = static_cast<uint32_t>(std::max(NombrePeriodes(), 0));
+    c.ClasseGenre2 = c.Genre == 3 && Lire(k.ElementSelectionneDeSorte, uint8_t{3}, uint8_t{2});
+    c.ClasseAvecParties = c.Genre == 3 && Lire(k.ClasseSelectionneeAvecParties);
+    c.GroupeGenre1 = c.Genre == 5 && Lire(k.ElementSelectionneDeSorte, uint8_t{5}, uint8_t{1});
+    c.SalleValeur = c.Genre == 6 && Lire(k.SalleSelectionneeMultiple);
+    c.SelectionRepartitionProfesseurs = c.RepartitionProfesseurs && Lire(k.LigneSelectionneeRepartitionProfesseurs);
+    c.RessourceSite = Lire(k.RessourceSite);
+    c.LiensFacultatifs = Lire(k.LiensFacultatifs);
+    c.AfficherOngletRepartition = Lire(k.AfficherOngletRepartition);
 
     // The period displayed by the period strip.
     c.AnneeComplete = AnneeComplete();

@@ -106,6 +106,25 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> LignesNonSelectionneesRepartitionProfesseurs;
     VOK_ATTEND(LignesNonSelectionneesRepartitionProfesseurs, "repartition/", "la répartition des services");
 
+    // What the genre's description routine tells of the selected elements: some has that kind byte (a class of
+    // kind 2, a group of kind 1); some selected class has the kind 3 or parts; some selected room counts several
+    // (its value 1 or bit 2).
+    std::function<bool(uint8_t genre, uint8_t sorte)> ElementSelectionneDeSorte;
+    VOK_ATTEND(ElementSelectionneDeSorte, "lists/", "les listes de ressources");
+    std::function<bool()> ClasseSelectionneeAvecParties;
+    VOK_ATTEND(ClasseSelectionneeAvecParties, "lists/", "les listes de ressources");
+    std::function<bool()> SalleSelectionneeMultiple;
+    VOK_ATTEND(SalleSelectionneeMultiple, "lists/", "les listes de ressources");
+    std::function<bool()> LigneSelectionneeRepartitionProfesseurs;
+    VOK_ATTEND(LigneSelectionneeRepartitionProfesseurs, "repartition/", "la répartition des services");
+    // The base's parameters: remote sites, optional links of parts; the preference showing the repartition tab.
+    std::function<bool()> RessourceSite;
+    VOK_A_CABLER(RessourceSite, "les paramètres de la base");
+    std::function<bool()> LiensFacultatifs;
+    VOK_A_CABLER(LiensFacultatifs, "les paramètres de la base");
+    std::function<bool()> AfficherOngletRepartition;
+    VOK_A_CABLER(AfficherOngletRepartition, "les préférences de l'utilisateur");
+
     // ---- more display forms showing, for the Edit menu
     std::function<bool()> RepartitionEquipeAffichee;
     VOK_ATTEND(RepartitionEquipeAffichee, "repartition/", "la répartition des services");
@@ -173,7 +192,9 @@ VOK_CROCHETS(CrochetsEtatDesMenus, AffichageCourant, NumeroGroupeDeTravailCouran
              LigneSelectionneeListeRencontres, ServicesPartagesSelectionnes, ClassesPrevAffichees,
              LigneSelectionneePoidsMatieres, SelectionRetenueDansPeriode, ListeAvecFocus,
              ModificationMultiCalculEnAttente, ToutEstSelectionne, ListeExiste, LignesNonSelectionnees,
-             LigneSelectionneeDansListe, LignesNonSelectionneesPoidsMatieres,
+             LigneSelectionneeDansListe, ElementSelectionneDeSorte, ClasseSelectionneeAvecParties,
+             SalleSelectionneeMultiple, LigneSelectionneeRepartitionProfesseurs, RessourceSite, LiensFacultatifs,
+             AfficherOngletRepartition, LignesNonSelectionneesPoidsMatieres,
              LignesNonSelectionneesRepartitionProfesseurs, RepartitionEquipeAffichee, BilanSessionAffiche,
              IndispoProfAffiche, CoursGenantSessionAffiche, IndispoConseilAffiche, PlanningConseilAffiche,
              GrilleAbsencesAffichee, AssureAffiche, PlanningCoursVide, TypeRessourcePlanning, BlocPlanningDeplace, BlocZoomDeplace, LibelleBoutonCoursGenants,
@@ -279,6 +300,10 @@ struct TContexteMiseAJourMenus {
          NonSelectionnesListe13 = false, NonSelectionnesListe16 = false, Liste13 = false, Liste16 = false,
          SelectionListe16 = false;
     uint32_t NombrePeriodes = 0;
+    // The selected elements, by the genre's description routine (on their genre only).
+    bool ClasseGenre2 = false, ClasseAvecParties = false, GroupeGenre1 = false, SalleValeur = false;
+    bool SelectionRepartitionProfesseurs = false;
+    bool RessourceSite = false, LiensFacultatifs = false, AfficherOngletRepartition = false;
 
     // The Options menu.
     bool ParametresChanges = false;

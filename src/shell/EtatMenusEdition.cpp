@@ -122,6 +122,131 @@ bool R(const TContexteMiseAJourMenus& c)
     return c.GenreAvecEmploi;
 }
 
+// The children of "Modifier les ressources sélectionnées", and the item itself.
+void ReglesModificationRessources(const TContexteMiseAJourMenus& c, TEtatsDesMenus& etats)
+{
+    const bool N = c.ModeNormal;
+    const int32_t W = c.Groupe;
+    const int32_t g = c.Genre;
+    const bool selection = c.GenreAvecSelection;
+    const bool unSeul = g != 0 && c.Sel(static_cast<uint8_t>(g)) == 1;
+    const bool poids = c.EstAffichage("VOK", "MAT", "POIDS");
+    const bool classesPrev = c.EstOnglet("PREV", "CLASSEPREV");
+    const bool donnees = W == GroupeTravail::VOK;
+    // V, then E as own-V and the condition.
+    const auto regle = [&etats](const char* nom, bool visible, bool condition) {
+        etats.V(nom, visible);
+        etats.E(nom, visible && condition);
+    };
+
+    const bool salles = N && R(c) && c.EstOnglet("VOK", "SALLE");
+    regle("CmdModifierNombreSalle", salles, c.SalleValeur);
+    regle("CmdModifierCapaciteSalle", salles, c.Sel(6) > 0);
+    regle("CmdModifierSiteSalle", N && R(c) && g == 6 && c.RessourceSite, c.Sel(6) > 0);
+    regle("CmdAffecterRenseignement", N && donnees && Parmi(g, {2, 3, 6}), selection);
+    regle("CmdAffecterCivilite",
+          N && ((R(c) && (c.EstOnglet("VOK", "PROF") || c.EstOnglet("PREV", "PROF") || c.EstOnglet("SERV", "PROF")) &&
+                 W != GroupeTravail::ABS) ||
+                g == 17),
+          selection);
+    regle("CmdAffecterFamille",
+          N && Parmi(g, {1, 2, 4}) && !poids && W != GroupeTravail::SERV && W != GroupeTravail::ABS, selection);
+    regle("CmdAffecterAbreviation", N && g == 2 && (W == GroupeTravail::PREV || donnees), unSeul);
+    const bool prevPrepVok = Parmi(W, {GroupeTravail::PREV, GroupeTravail::PREP, GroupeTravail::VOK});
+    regle("CmdAffecterNiveau", (N && Parmi(g, {3, 5, 8}) && prevPrepVok) || classesPrev,
+          c.MEFSelectionnes || (g == 3 && c.ClasseGenre2) || (g == 5 && c.GroupeGenre1) ||
+              (classesPrev && c.ClassesPrevSelectionnees));
+    regle("CmdAffecterEffectif",
+          N && (Parmi(g, {3, 5, 8}) || classesPrev) && prevPrepVok && !c.EstOnglet("PREV", "CLA"),
+          c.MEFSelectionnes || (g == 3 && selection) || (g == 5 && c.GroupeGenre1) ||
+              (classesPrev && c.ClassesPrevSelectionnees));
+    regle("CmdModifierEffectifParClasseMEF", N && g == 8 && W == GroupeTravail::PREV, c.MEFSelectionnes);
+    regle("CmdModifierStatutRemplacant", N && W == GroupeTravail::ABS && g == 2, selection);
+    regle("CmdSupprimerAbsenceProfesseur", N && W == GroupeTravail::ABS && g == 2 && c.GrilleAbsences, selection);
+    for (const char* nom : {"CmdModifierStatut", "CmdAffecterApportSelection", "CmdAffecterAHE", "CmdAffecterHD"})
+        regle(nom, N && Parmi(W, {GroupeTravail::PREV, GroupeTravail::VOK, GroupeTravail::SERV}) && g == 2, selection);
+    for (const char* nom : {"CmdModifierCodeGrade", "CmdModifierDateGrade", "CmdModifierEchelonGrade",
+                            "CmdModifierModaliteAffectation", "CmdModifierDateAffectation", "CmdModifierModaliteService",
+                            "CmdModifierDateInspection", "CmdModifierFonction", "CmdModifierNatureSupport",
+                            "CmdModifierSupport"})
+        regle(nom, N && W == GroupeTravail::SERV && g == 2, selection);
+    etats.V("CmdModifierDateEchelon", etats.V("CmdModifierEchelonGrade"));
+    etats.E("CmdModifierDateEchelon", etats.E("CmdModifierEchelonGrade"));
+    regle("CmdAffecterProfPrincipal", N && donnees && g == 3, unSeul && c.ClasseGenre2);
+    regle("CmdAffecterUneDiscipline", N && ((g == 1 && W == GroupeTravail::PREV) || (g == 2 && W != GroupeTravail::ABS)),
+          selection);
+    regle("CmdAffecterPoidsPedagogique", N && g == 1 && c.PoidsMatieres, c.MatieresSelectionnees);
+    regle("CmdAffecterHSMax", N && donnees && g == 2 && c.AfficherOngletRepartition, selection);
+    for (const char* nom : {"CmdAffecterMaxHeures", "CmdAffecterJoursEcourtesGarantis"})
+        regle(nom, N && donnees && (g == 2 || g == 3), selection && (g == 2 || c.ClasseGenre2));
+    regle("CmdAffecterEtablissement", N && donnees && g == 3 && c.Etablissements2(), selection && c.ClasseGenre2);
+    for (const char* nom : {"CmdGarantirJoursLibres", "CmdMaximumDemiJTravail", "CmdDemiJournee"})
+        regle(nom, N && donnees && g == 2, selection);
+    regle("CmdAffecterPPClasses", N && donnees && g == 2, selection && unSeul);
+    etats.V("CmdAffecterMEF", N && prevPrepVok && (g == 3 || classesPrev));
+    etats.E("CmdAffecterMEF", (etats.V("CmdAffecterMEF") && selection && c.ClasseGenre2) ||
+                                  (classesPrev && c.ClassesPrevSelectionnees));
+    for (const char* nom : {"CmdModifierClasse", "CmdModifierRegime", "CmdModifierRegimeSortie"})
+        regle(nom, N && g == 4, selection);
+    regle("CmdModifierMatierePref", N && (W == GroupeTravail::PREV || donnees) && g == 2, selection);
+
+    // The item is enabled with any of its children; the colour and the students by subject group are read
+    // before this pass sets them, as they stood.
+    bool unEnfant = false;
+    for (const char* nom :
+         {"CmdAffecterCouleur", "CmdAffecterMEF", "CmdModifierNombreSalle", "CmdModifierCapaciteSalle",
+          "CmdModifierSiteSalle", "CmdAffecterRenseignement", "CmdAffecterCivilite", "CmdAffecterFamille",
+          "CmdAffecterNiveau", "CmdAffecterEffectif", "CmdModifierStatutRemplacant", "CmdAffecterApportSelection",
+          "CmdAffecterUneDiscipline", "CmdAffecterHSMax", "CmdAffecterMaxHeures", "CmdAffecterJoursEcourtesGarantis",
+          "CmdGarantirJoursLibres", "CmdAffecterAbreviation", "CmdMaximumDemiJTravail", "CmdModifierClasse",
+          "CmdModifierRegime", "CmdModifierRegimeSortie", "CmdModifiercalendrierClasses",
+          "CmdModifierElevesParGroupeMatiere", "CmdModifierEffectifParClasseMEF", "CmdModifierMatierePref"})
+        unEnfant = unEnfant || etats.E(nom);
+    etats.V("CmdAffecterCouleur", N && ((g == 1 && !poids) || W == GroupeTravail::CONS));
+    etats.E("CmdAffecterCouleur", N && ((g == 1 && c.MatieresSelectionnees && W != GroupeTravail::CONS) ||
+                                        (W == GroupeTravail::CONS && c.ConseilsSelectionnes)));
+    regle("CmdModifierElevesParGroupeMatiere", N && g == 1 && W == GroupeTravail::PREV, c.MatieresSelectionnees);
+
+    const bool modifier = N && (Parmi(g, {1, 2, 3, 4, 5, 6, 8, 17}) || classesPrev) && !c.Assure &&
+                          !c.RepartitionProfesseurs && !(W == GroupeTravail::ABS && g == 3) &&
+                          W != GroupeTravail::RENC && !c.AlignementClasse;
+    etats.V("CmdModifierRessourcesSelectionnees", modifier);
+    etats.E("CmdModifierRessourcesSelectionnees", unEnfant);
+    const char* cle = nullptr;
+    if (g == 8)
+        cle = "WinMenusModifierRessourceMEF";
+    else if (classesPrev)
+        cle = "WinMenusModifierRessourceClassePrev";
+    else
+        switch (g) {
+        case 1:
+            cle = "WinMenusModifierRessourceMatieres";
+            break;
+        case 2:
+            cle = "WinMenusModifierRessourceProfesseurs";
+            break;
+        case 3:
+            cle = "WinMenusModifierRessourceClasses";
+            break;
+        case 4:
+            cle = "WinMenusModifierRessourceEleves";
+            break;
+        case 5:
+            cle = "WinMenusModifierRessourceGroupes";
+            break;
+        case 6:
+            cle = "WinMenusModifierRessourceSalles";
+            break;
+        case 17:
+            cle = "WinMenusModifierRessourcesResponsables";
+            break;
+        default:
+            break;
+        }
+    if (cle != nullptr)
+        etats.Libelle("CmdModifierRessourcesSelectionnees", TraduireCle(cle));
+}
+
 void ReglesRessources(const TContexteMiseAJourMenus& c, TEtatsDesMenus& etats)
 {
     const bool N = c.ModeNormal;
@@ -251,6 +376,23 @@ void ReglesRessources(const TContexteMiseAJourMenus& c, TEtatsDesMenus& etats)
 
     etats.V("CmdModifierStatutRemplacant2", false);
     etats.E("CmdModifierStatutRemplacant2", false);
+    for (const char* nom : {"CmdAffecterUneDiscipline2", "CmdAffecterHSMax2"}) {
+        etats.V(nom, N && c.RepartitionProfesseurs);
+        etats.E(nom, etats.V(nom) && c.SelectionRepartitionProfesseurs);
+    }
+
+    // The links of the parts of classes, the filling of groups.
+    etats.V("CmdRetablirLiensParDefaut", N && W == GroupeTravail::VOK && g == 3);
+    etats.E("CmdRetablirLiensParDefaut", etats.V("CmdRetablirLiensParDefaut") && c.ClasseAvecParties);
+    etats.Libelle("CmdRetablirLiensParDefaut", TraduireCle(c.LiensFacultatifs ? "WinMenusSupprimerLiensFacultatifs"
+                                                                              : "WinMenusRetablirLiensParDefaut"));
+    etats.V("CmdSupprimerElevesDesParties", N && W == GroupeTravail::VOK && g == 3 && c.LiensFacultatifs);
+    etats.E("CmdSupprimerElevesDesParties", c.ClasseAvecParties);
+    etats.Libelle("CmdSupprimerElevesDesParties", TraduireCle("WinMenusSupprimerElevesDesParties"));
+    etats.V("CmdRemplirGroupes", N && W == GroupeTravail::VOK && g == 5 && c.LiensFacultatifs);
+    etats.E("CmdRemplirGroupes", etats.V("CmdRemplirGroupes") && c.GroupeGenre1);
+
+    ReglesModificationRessources(c, etats);
 }
 
 } // namespace

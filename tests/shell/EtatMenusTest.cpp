@@ -675,6 +675,81 @@ TEST(ReglesMenus, MeetingAndCouncilItemsReadThisPass)
     EXPECT_FALSE(Calculer(conseils).V("CmdModifierConseilsSelectionnes"));
 }
 
+// The children of "Modifier les ressources sélectionnées" follow the tab and the selection; the item follows
+// its children.
+TEST(ReglesMenus, TheResourceModificationsFollowTheTabAndTheSelection)
+{
+    struct Cas {
+        const char* Chemin;
+        int32_t Groupe;
+        uint8_t Genre;
+        int32_t Selection;
+        std::function<void(TContexteMiseAJourMenus&)> Aussi;
+        const char* Element;
+        bool V, E;
+    };
+    const auto salleMultiple = [](TContexteMiseAJourMenus& c) { c.SalleValeur = true; };
+    const auto sites = [](TContexteMiseAJourMenus& c) { c.RessourceSite = true; };
+    const auto classe2 = [](TContexteMiseAJourMenus& c) { c.ClasseGenre2 = true; };
+    const auto consultation = [](TContexteMiseAJourMenus& c) { c.ModeNormal = false; };
+    const Cas cas[] = {
+        {"VOK.SALLE.LISTE", 3, 6, 1, {}, "CmdModifierCapaciteSalle", true, true},
+        {"VOK.SALLE.LISTE", 3, 6, 0, {}, "CmdModifierCapaciteSalle", true, false},
+        {"VOK.SALLE.LISTE", 3, 6, 1, {}, "CmdModifierNombreSalle", true, false},
+        {"VOK.SALLE.LISTE", 3, 6, 1, salleMultiple, "CmdModifierNombreSalle", true, true},
+        {"VOK.SALLE.LISTE", 3, 6, 1, {}, "CmdModifierSiteSalle", false, false},
+        {"VOK.SALLE.LISTE", 3, 6, 1, sites, "CmdModifierSiteSalle", true, true},
+        {"VOK.PROF.LISTE", 3, 2, 2, {}, "CmdAffecterAbreviation", true, false},
+        {"VOK.PROF.LISTE", 3, 2, 1, {}, "CmdAffecterAbreviation", true, true},
+        {"SERV.PROF.LISTE", 4, 2, 1, {}, "CmdModifierCodeGrade", true, true},
+        {"SERV.PROF.LISTE", 4, 2, 1, {}, "CmdModifierDateEchelon", true, true},
+        {"VOK.PROF.LISTE", 3, 2, 1, {}, "CmdModifierCodeGrade", false, false},
+        {"VOK.CLA.LISTE", 3, 3, 1, {}, "CmdAffecterProfPrincipal", true, false},
+        {"VOK.CLA.LISTE", 3, 3, 1, classe2, "CmdAffecterProfPrincipal", true, true},
+        {"VOK.CLA.LISTE", 3, 3, 2, classe2, "CmdAffecterProfPrincipal", true, false},
+        {"VOK.CLA.LISTE", 3, 3, 1, {}, "CmdAffecterMaxHeures", true, false},
+        {"VOK.PROF.LISTE", 3, 2, 1, {}, "CmdAffecterMaxHeures", true, true},
+        {"VOK.PROF.LISTE", 3, 2, 1, consultation, "CmdAffecterMaxHeures", false, false},
+        {"ABS.PROF.LISTE", 6, 2, 1, {}, "CmdModifierStatutRemplacant", true, true},
+        {"VOK.PROF.LISTE", 3, 2, 1, {}, "CmdModifierRessourcesSelectionnees", true, true},
+        {"VOK.PROF.LISTE", 3, 2, 0, {}, "CmdModifierRessourcesSelectionnees", true, false},
+        {"RENC.PROF.LISTE", 8, 2, 1, {}, "CmdModifierRessourcesSelectionnees", false, true},
+        {"ABS.CLA.LISTE", 6, 3, 1, {}, "CmdModifierRessourcesSelectionnees", false, false},
+    };
+    for (const Cas& k : cas) {
+        TContexteMiseAJourMenus c = Sur(k.Chemin, k.Groupe, k.Genre);
+        c.Selections[k.Genre] = k.Selection;
+        c.GenreAvecSelection = k.Selection > 0;
+        if (k.Aussi)
+            k.Aussi(c);
+        // Every item disabled before the pass (the previous pass's states read by the item, below).
+        TEtatsDesMenus etats;
+        etats.VisibleAvant = [](const std::string&) { return true; };
+        etats.ActifAvant = [](const std::string&) { return false; };
+        TEtatBoutons boutons;
+        CalculerEtatMenus(c, etats, boutons);
+        EXPECT_EQ(etats.V(k.Element), k.V) << k.Chemin << " " << k.Element << " sel=" << k.Selection;
+        EXPECT_EQ(etats.E(k.Element), k.E) << k.Chemin << " " << k.Element << " sel=" << k.Selection;
+    }
+    EXPECT_EQ(Libelle(Calculer(Sur("VOK.PROF.LISTE", 3, 2)), "CmdModifierRessourcesSelectionnees"),
+              TraduireCle("WinMenusModifierRessourceProfesseurs"));
+    EXPECT_EQ(Libelle(Calculer(Sur("PREV.MEF.LISTE", 1, 8)), "CmdModifierRessourcesSelectionnees"),
+              TraduireCle("WinMenusModifierRessourceMEF"));
+
+    // The item reads the subjects' colour before this pass sets it: as it stood after the previous pass.
+    TContexteMiseAJourMenus matieres = Sur("VOK.MAT.LISTE", 3, 1);
+    matieres.MatieresSelectionnees = true;
+    for (bool avant : {false, true}) {
+        TEtatsDesMenus etats;
+        etats.VisibleAvant = [](const std::string&) { return true; };
+        etats.ActifAvant = [avant](const std::string&) { return avant; };
+        TEtatBoutons boutons;
+        CalculerEtatMenus(matieres, etats, boutons);
+        EXPECT_TRUE(etats.E("CmdAffecterCouleur"));
+        EXPECT_EQ(etats.E("CmdModifierRessourcesSelectionnees"), avant);
+    }
+}
+
 TEST(ReglesMenus, TheOptionsItemsAreCheckedOnTheirCurrentParameterPage)
 {
     TContexteMiseAJourMenus c = Ouverte();
