@@ -353,6 +353,12 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
     c.GroupeGenre1 = c.Genre == 5 && Lire(k.ElementSelectionneDeSorte, uint8_t{5}, uint8_t{1});
     c.SalleValeur = c.Genre == 6 && Lire(k.SalleSelectionneeMultiple);
     c.SelectionRepartitionProfesseurs = c.RepartitionProfesseurs && Lire(k.LigneSelectionneeRepartitionProfesseurs);
+    if (c.RepartitionProfesseurs) {
+        c.SelectionRegroupement = Lire(k.LigneSelectionneeRegroupement);
+        for (const char* bouton : {"BtnRegrouperPour1Prof", "BtnRepartirSurPlusieursProfs", "BtnEnleverduregroupement",
+                                   "BtnLancerAffectation", "BtnValiderAffectation"})
+            c.BoutonsRepartition[bouton] = k.BoutonRepartitionActif && k.BoutonRepartitionActif(bouton);
+    }
     c.RessourceSite = Lire(k.RessourceSite);
     c.LiensFacultatifs = Lire(k.LiensFacultatifs);
     c.AfficherOngletRepartition = Lire(k.AfficherOngletRepartition);

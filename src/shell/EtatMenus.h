@@ -117,6 +117,13 @@ struct CrochetsEtatDesMenus {
     VOK_ATTEND(SalleSelectionneeMultiple, "lists/", "les listes de ressources");
     std::function<bool()> LigneSelectionneeRepartitionProfesseurs;
     VOK_ATTEND(LigneSelectionneeRepartitionProfesseurs, "repartition/", "la répartition des services");
+    // The repartition by teacher: its grouping list has a selected row; a button of it is enabled (by name:
+    // "BtnRegrouperPour1Prof", "BtnRepartirSurPlusieursProfs", "BtnEnleverduregroupement", "BtnLancerAffectation",
+    // "BtnValiderAffectation").
+    std::function<bool()> LigneSelectionneeRegroupement;
+    VOK_ATTEND(LigneSelectionneeRegroupement, "repartition/", "la répartition des services");
+    std::function<bool(const std::string& bouton)> BoutonRepartitionActif;
+    VOK_ATTEND(BoutonRepartitionActif, "repartition/", "la répartition des services");
     // The base's parameters: remote sites, optional links of parts; the preference showing the repartition tab.
     std::function<bool()> RessourceSite;
     VOK_A_CABLER(RessourceSite, "les paramètres de la base");
@@ -193,7 +200,8 @@ VOK_CROCHETS(CrochetsEtatDesMenus, AffichageCourant, NumeroGroupeDeTravailCouran
              LigneSelectionneePoidsMatieres, SelectionRetenueDansPeriode, ListeAvecFocus,
              ModificationMultiCalculEnAttente, ToutEstSelectionne, ListeExiste, LignesNonSelectionnees,
              LigneSelectionneeDansListe, ElementSelectionneDeSorte, ClasseSelectionneeAvecParties,
-             SalleSelectionneeMultiple, LigneSelectionneeRepartitionProfesseurs, RessourceSite, LiensFacultatifs,
+             SalleSelectionneeMultiple, LigneSelectionneeRepartitionProfesseurs, LigneSelectionneeRegroupement,
+             BoutonRepartitionActif, RessourceSite, LiensFacultatifs,
              AfficherOngletRepartition, LignesNonSelectionneesPoidsMatieres,
              LignesNonSelectionneesRepartitionProfesseurs, RepartitionEquipeAffichee, BilanSessionAffiche,
              IndispoProfAffiche, CoursGenantSessionAffiche, IndispoConseilAffiche, PlanningConseilAffiche,
@@ -303,6 +311,9 @@ struct TContexteMiseAJourMenus {
     // The selected elements, by the genre's description routine (on their genre only).
     bool ClasseGenre2 = false, ClasseAvecParties = false, GroupeGenre1 = false, SalleValeur = false;
     bool SelectionRepartitionProfesseurs = false;
+    // The repartition by teacher (when showing): a grouping selected, and its buttons enabled, by name.
+    bool SelectionRegroupement = false;
+    std::map<std::string, bool, std::less<>> BoutonsRepartition;
     bool RessourceSite = false, LiensFacultatifs = false, AfficherOngletRepartition = false;
 
     // The Options menu.

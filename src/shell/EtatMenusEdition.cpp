@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 // The Edit menu: its items of meetings, sessions, councils and resources, and the menu as a whole.
 
@@ -395,12 +396,44 @@ void ReglesRessources(const TContexteMiseAJourMenus& c, TEtatsDesMenus& etats)
     ReglesModificationRessources(c, etats);
 }
 
+// The teaching assignments of the repartition by teacher.
+void ReglesEnseignements(const TContexteMiseAJourMenus& c, TEtatsDesMenus& etats)
+{
+    const bool RP = c.ModeNormal && c.RepartitionProfesseurs;
+    const auto bouton = [&c](const char* nom) {
+        const auto trouve = c.BoutonsRepartition.find(nom);
+        return trouve != c.BoutonsRepartition.end() && trouve->second;
+    };
+    etats.V("CmdModifierProfesseurSouhaite", RP);
+    etats.E("CmdModifierProfesseurSouhaite", RP && c.SelectionRegroupement);
+    for (const char* nom : {"CmdModifierProfesseurPropose", "CmdVerouillerProfs", "CmdAffecterDisciplineRepart"}) {
+        etats.V(nom, RP);
+        etats.E(nom, etats.E("CmdModifierProfesseurSouhaite"));
+    }
+    for (const char* nom : {"CmdMettreLesProfesseursDesCoursDansSouhaites", "CmdEnleverLesProfesseursSouhaites"}) {
+        etats.V(nom, RP);
+        etats.E(nom, RP);
+    }
+    const std::pair<const char*, const char*> boutons[] = {
+        {"CmdRegrouperPourUnProf", "BtnRegrouperPour1Prof"},
+        {"CmdRepartirSurPlusieursProfs", "BtnRepartirSurPlusieursProfs"},
+        {"CmdEnleverDuRegroupement", "BtnEnleverduregroupement"},
+        {"CmdLancerSimulationRepartition", "BtnLancerAffectation"},
+        {"CmdAffecterProfsProposesAuxCours", "BtnValiderAffectation"}};
+    for (const auto& [nom, nomBouton] : boutons) {
+        etats.V(nom, RP);
+        etats.E(nom, bouton(nomBouton));
+    }
+    etats.V("TitreEditerEnseignements", RP);
+}
+
 } // namespace
 
 void ReglesEdition(const TContexteMiseAJourMenus& contexte, TEtatsDesMenus& etats)
 {
     ReglesRencontresEtConseils(contexte, etats);
     ReglesRessources(contexte, etats);
+    ReglesEnseignements(contexte, etats);
 }
 
 void ReglesMenuEdition(const TContexteMiseAJourMenus& c, TEtatsDesMenus& etats)

@@ -750,6 +750,29 @@ TEST(ReglesMenus, TheResourceModificationsFollowTheTabAndTheSelection)
     }
 }
 
+// The teaching assignments show on the repartition by teacher only; most follow the display's buttons.
+TEST(ReglesMenus, TeachingAssignmentsFollowTheRepartitionDisplay)
+{
+    TContexteMiseAJourMenus c = Sur("VOK.PROF.LISTE", 3, 2);
+    EXPECT_FALSE(Calculer(c).V("CmdModifierProfesseurSouhaite"));
+    c.RepartitionProfesseurs = true;
+    c.BoutonsRepartition["BtnLancerAffectation"] = true;
+    TEtatsDesMenus etats = Calculer(c);
+    EXPECT_TRUE(etats.V("TitreEditerEnseignements"));
+    EXPECT_TRUE(etats.V("CmdVerouillerProfs"));
+    EXPECT_FALSE(etats.E("CmdVerouillerProfs"));
+    EXPECT_TRUE(etats.E("CmdLancerSimulationRepartition"));
+    EXPECT_FALSE(etats.E("CmdAffecterProfsProposesAuxCours"));
+    EXPECT_TRUE(etats.E("CmdEnleverLesProfesseursSouhaites"));
+    c.SelectionRegroupement = true;
+    etats = Calculer(c);
+    for (const char* nom : {"CmdModifierProfesseurSouhaite", "CmdModifierProfesseurPropose", "CmdVerouillerProfs",
+                            "CmdAffecterDisciplineRepart"})
+        EXPECT_TRUE(etats.E(nom)) << nom;
+    c.ModeNormal = false;
+    EXPECT_FALSE(Calculer(c).V("CmdVerouillerProfs"));
+}
+
 TEST(ReglesMenus, TheOptionsItemsAreCheckedOnTheirCurrentParameterPage)
 {
     TContexteMiseAJourMenus c = Ouverte();
