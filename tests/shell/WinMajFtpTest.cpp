@@ -54,7 +54,9 @@ public:
         const char* sources = std::getenv("VOK_TEST_SOURCE_DIR");
         if (sources == nullptr || !fs::exists("/usr/bin/python3"))
             return;
-        // Debian's interpreter, where the package puts the library (not one found first on the PATH).
+        // Debian's interpreter, where the package puts the library (not one found first on the PATH); in the
+        // served folder, as the process's own may be a temporary folder another test removed.
+        Processus.setWorkingDirectory(QString::fromStdString(Racine.Chemin().string()));
         Processus.start("/usr/bin/python3",
                         {QString::fromStdString((fs::path(sources) / "shell" / "serveur-ftp.py").string()),
                          QString::fromStdString(Racine.Chemin().string())});

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "framework/base/ChaineUnicode.h"
 #include "framework/translation/TableTraductions.h"
 
 namespace fs = std::filesystem;
@@ -75,7 +76,8 @@ TEST(ClesUtilisees, ToutesOntUnTexteFrancais)
             continue;
         for (const std::string& cle : ClesLitterales(Lire(e.path()))) {
             ++cles;
-            TTraduction* t = table.ChercherParCle(cle);
+            // The table holds its keys in Windows-1252, as the translation entry points ask for them.
+            TTraduction* t = table.ChercherParCle(Utf8VersWindows1252(cle));
             EXPECT_TRUE(t != nullptr && !t->ChaineUnicode->LireUTF8().empty())
                 << "clé \"" << cle << "\" sans texte, utilisée dans " << fs::relative(e.path(), racine).string();
         }
