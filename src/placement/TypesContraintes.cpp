@@ -12,6 +12,7 @@
 #include "model/records/Professeurs.h"
 #include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"
+#include "placement/OccupationAnnuelle.h"
 #include "placement/ValeursPlaces.h"
 #include "settings/InfosBase.h"
 
@@ -231,7 +232,9 @@ bool TContrainteDeDemiPension::Applicable(const S& semaines) const
         return false;
     const TypeInfosBase& infos = InfosBase();
     const TContexteContraintesCours* c = Ctx(*this);
-    if (!infos.MiJournee.AvecDemiPension || c->Genre == GSalle || (c->Genre == GProf && c->NombreDOccurences != 1))
+    // A teacher of several occurrences stands for several people: none of them is bound to one lunch.
+    if (!infos.MiJournee.AvecDemiPension || c->Genre == GSalle ||
+        (c->Genre == GProf && !SurProfesseur(c->Ressource, [](const TProfesseur& p) { return p.NombreDOccurences == 1; })))
         return false;
     // A course that meets the lunch services wherever it goes does not count: S is the latest start of a
     // service, E the earliest end.
@@ -373,9 +376,10 @@ bool TContrainteMaxHeureRessource::Applicable(const S& semaines) const
         return false;
     const TContexteContraintesCours* c = Ctx(*this);
     if (c->Genre == GProf)
-        return c->NombreDOccurences == 1 && SurProfesseur(c->Ressource, [](const TProfesseur& p) {
-                   return p.MaxHeuresMatin != 0 || p.MaxHeuresApresMidi != 0 || p.MaxHeuresParJour != 0;
-               });
+        return SurProfesseur(c->Ressource, [](const TProfesseur& p) {
+            return p.NombreDOccurences == 1 &&
+                   (p.MaxHeuresMatin != 0 || p.MaxHeuresApresMidi != 0 || p.MaxHeuresParJour != 0);
+        });
     if (c->Genre == GClasse)
         return SurClasse(c->Ressource, [](const TClasse& k) {
             return k.MaxHeuresMatin != 0 || k.MaxHeuresApresMidi != 0 || k.MaxHeuresParJour != 0;

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+class TVokAnnuelRessource;
+
 // Kind sets of the catalogue.
 namespace TypesCatalogue {
 constexpr TypeDiagnostics KmatRAB = TypeDiagnostics::DeA(4, 7);
@@ -41,13 +43,21 @@ class TContrainteInitialisationInfosDJ : public TContrainteCours {
 public:
     explicit TContrainteInitialisationInfosDJ(TContrainte* parent = nullptr);
     VOK_NOM_CONTRAINTE(TContrainteInitialisationInfosDJ)
+    void Appliquer(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
 };
 class TContrainteInitialisationInfosDP : public TContrainteCours {
 public:
     explicit TContrainteInitialisationInfosDP(bool remplacements, TContrainte* parent = nullptr);
+    ~TContrainteInitialisationInfosDP() override;
     VOK_NOM_CONTRAINTE(TContrainteInitialisationInfosDP)
     bool Applicable(const TypeDomaineHebdomadaire& semaines) const override;
+    void Appliquer(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
     bool Remplacements;
+
+private:
+    // Kept between evaluations: the occupancy of one class and a row of one day.
+    std::unique_ptr<TVokAnnuelRessource> FAnnuel;
+    std::vector<uint32_t> FLigne;
 };
 class TContraintePeriodesClotureesCours : public TContrainteCours {
 public:
@@ -119,6 +129,11 @@ private:
 
 // ---- Abstract bases of the indirect kinds ----
 
+// The nine shares of a course started at position s of its day (see TDecompositionPlage): its occupied
+// offsets as bits (offset i at bit i, a gap where a complex course leaves one), the half-day bounds A
+// and B of the day, the end of the morning M and the first place of the afternoon P.
+TDecompositionPlage DecomposerPlage(uint32_t s, uint64_t occupes, uint32_t a, uint32_t b, uint32_t m, uint32_t p);
+
 // Quantities cumulated per half-day and day.
 class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
 public:
@@ -128,8 +143,49 @@ public:
     virtual void ContributionCoursLie(int32_t semaine, uint32_t jour, const TDecompositionPlage& comptes,
                                       TValeursPlaces& valeurs, TDecompositionPlage& resultat);
 
+    void AllouerValeursIntermediaires(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
+    void Appliquer(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
+    void RendreValeursIntermediaires(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
+
+    // The bounds of the morning, the afternoon and the day in units of the shares (0: not checked).
+    struct TBornesCumul {
+        uint32_t Matin = 0, ApresMidi = 0, Journee = 0;
+        bool Tolerance = false;
+    };
+
 protected:
     using TContrainteIndirecteCours::TContrainteIndirecteCours;
+    // None set: the subject-pair children read their pairs' maxima once those are kept.
+    virtual TBornesCumul Bornes() const { return {}; }
+    virtual bool Appariee() const { return false; }
+    // The kinds of the morning, the afternoon, the morning or afternoon and the day.
+    virtual void TypesCumul(uint32_t types[4]) const;
+    // Whether the related course (current in its table) counts for the resource.
+    virtual bool CoursLieRetenu() const { return true; }
+
+    // The occupied offsets of the course in the week (bit i for offset i).
+    uint64_t OffsetsOccupes(int32_t semaine) const;
+
+private:
+    TBornesCumul FBornes;
+    bool FApparie = false;
+    // Accumulators per day and week (day x 52 + week - 1): morning, afternoon, inside the lunch period,
+    // after the end of the morning, before the afternoon, day.
+    enum { AccMatin, AccApresMidi, AccDedans, AccApresFinMatin, AccAvantApresMidi, AccJour, NombreAcc };
+    std::vector<int32_t> FAcc[NombreAcc];
+    uint64_t FSemainesTouchees = 0;
+    // Decompositions computed once per evaluation, by occupied offsets and bounds.
+    struct TEntreeDecompositions {
+        uint64_t Occupes = 0;
+        uint32_t A = 0, B = 0;
+        std::vector<TDecompositionPlage> ParDebut;
+    };
+    std::vector<TEntreeDecompositions> FDecompositions;
+    uint32_t FDecompositionsUtilisees = 0;
+    const std::vector<TDecompositionPlage>& Decompositions(uint64_t occupes, uint32_t a, uint32_t b);
+    void Verifier(TValeursPlaces& valeurs, TValeursIntermediaires* capacite, int32_t semaine, uint32_t place,
+                  int32_t compte, uint32_t type, uint32_t premiere, uint32_t derniere, uint32_t valeur,
+                  uint32_t seuil, uint8_t plage);
 };
 // The busy half-days of a resource.
 class TContrainteRepartitionDemiJournees : public TContrainteIndirecteCours {
@@ -198,6 +254,16 @@ public:
     explicit TContrainteDeDemiPension(TContrainte* parent = nullptr);
     VOK_NOM_CONTRAINTE(TContrainteDeDemiPension)
     bool Applicable(const TypeDomaineHebdomadaire& semaines) const override;
+    void AllouerValeursIntermediaires(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
+    // The lunch services the related course covers are no longer free for the resource.
+    void Appliquer(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
+    // Narrows the half-day bounds, prepares the lunch windows and shares of every start place, and
+    // rewards the starts that keep the least-filled services open.
+    void RendreValeursIntermediaires(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
+
+private:
+    uint32_t FActifs = 0;
+    std::vector<uint64_t> FExclusions;
 };
 class TContraintePlagesHorairesGaranties : public TContrainteRepartitionDemiJournees {
 public:
@@ -276,6 +342,12 @@ public:
     VOK_NOM_CONTRAINTE(TContrainteMaxHeureRessource)
     bool Applicable(const TypeDomaineHebdomadaire& semaines) const override;
     const bool SemainesAppariees;
+
+protected:
+    TBornesCumul Bornes() const override;
+    bool Appariee() const override { return SemainesAppariees; }
+    void TypesCumul(uint32_t types[4]) const override;
+    bool CoursLieRetenu() const override;
 };
 class TContraintesMatieres : public TContrainteIndirecteCours {
 public:
@@ -288,6 +360,21 @@ public:
     explicit TContraintePoidsPedagogiques(TContrainte* parent = nullptr);
     VOK_NOM_CONTRAINTE(TContraintePoidsPedagogiques)
     bool Applicable(const TypeDomaineHebdomadaire& semaines) const override;
+    void AllouerValeursIntermediaires(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
+    void ContributionCours(int32_t semaine, const TDecompositionPlage& decomposition,
+                           TDecompositionPlage& resultat) override;
+    void ContributionCoursLie(int32_t semaine, uint32_t jour, const TDecompositionPlage& comptes,
+                              TValeursPlaces& valeurs, TDecompositionPlage& resultat) override;
+
+protected:
+    TBornesCumul Bornes() const override;
+    void TypesCumul(uint32_t types[4]) const override;
+    bool CoursLieRetenu() const override;
+
+private:
+    // The course's weight at each offset of each week (week - 1) x places per day + offset.
+    std::vector<uint32_t> FPoids;
+    uint32_t FParJour = 0;
 };
 class TContrainteRemplacementDansTrou : public TContrainteIndirecteCours {
 public:

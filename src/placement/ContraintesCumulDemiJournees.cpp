@@ -1,0 +1,582 @@
+// The cumulative half-day kinds: hours of a teacher or class and pedagogical weight of a class per
+// morning, afternoon and day. The course is cut into its shares at each start place once per
+// evaluation; each checked span gets a remaining capacity per start place and week (pooled tables),
+// the resource's placed courses are added per day and week, and the starts left without capacity are
+// refused.
+
+#include "placement/TypesContraintes.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "model/calendar/AlternancesPeriodesCalendriers.h"
+#include "model/courses/Cours.h"
+#include "model/courses/MasqueCours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Classes.h"
+#include "model/records/Professeurs.h"
+#include "model/records/WinInfoPoids.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "placement/ValeursPlaces.h"
+#include "settings/InfosBase.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+
+namespace {
+
+using S = TypeDomaineHebdomadaire;
+constexpr uint8_t GProf = 0, GClasse = 2, GPartie = 3;
+// Offsets of the nine counts.
+enum : size_t { CMatin, CMatinBlocs, CVersMidi, CDedans, CMidiSuite, CApresMidi, CApresMidiBlocs, CPlage, COccupe };
+
+uint32_t JoursDeGrille(const TContexteContraintesCours& c) { return std::min<uint32_t>(c.NombreDeJours(), 7); }
+
+// The end of the morning (M) and the first place of the afternoon (P), within the day.
+void MiJournee(const TContexteContraintesCours& c, uint32_t& m, uint32_t& p)
+{
+    const TypeInfosBase& infos = InfosBase();
+    m = std::min(infos.MiJournee.DebutMiJournee, c.PlacesParJour());
+    p = std::min(infos.MiJournee.DebutApresMidi, c.PlacesParJour());
+}
+
+// The half-day bounds of a day and week; a context that never set them stands at reset.
+void BornesDemiJournee(TContexteContraintesCours& c, uint32_t jour, int32_t semaine, uint32_t& a, uint32_t& b)
+{
+    uint32_t m = 0, p = 0;
+    MiJournee(c, m, p);
+    const TypeInfoDJ& info = c.InfosDemiJournee(jour, semaine);
+    if (info.A == 0 && info.B == 0) {
+        a = p;
+        b = m;
+    } else {
+        a = info.A;
+        b = info.B;
+    }
+}
+
+uint32_t Min0(int64_t v, int64_t n) { return uint32_t(std::clamp<int64_t>(std::min(v, n), 0, n)); }
+
+TDecompositionPlage Ordinaire(uint32_t d, uint32_t e, uint32_t a, uint32_t b, uint32_t m, uint32_t p)
+{
+    TDecompositionPlage r;
+    auto& k = r.Comptes;
+    const int64_t n = int64_t(e) - d + 1;
+    k[CMatin] = d < a ? Min0(int64_t(a) - d, n) : 0;
+    k[CApresMidi] = e >= b ? Min0(int64_t(e) - b + 1, n) : 0;
+    k[CPlage] = uint32_t(n);
+    k[CMatinBlocs] = k[CMatin];
+    k[CApresMidiBlocs] = k[CApresMidi];
+    k[COccupe] = k[CPlage];
+    k[CDedans] = d >= a && e < b ? uint32_t(n) : 0;
+    k[CVersMidi] = a < b && d < a && m < e ? Min0(int64_t(std::min(e, p)) - m, n) : 0;
+    k[CMidiSuite] = a < b && e >= b && d < p ? Min0(int64_t(p) - std::max(d, m), n) : 0;
+    return r;
+}
+
+uint64_t Bits(uint32_t n) { return n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1; }
+
+int32_t Borne(int64_t v)
+{
+    return int32_t(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min() + 3, std::numeric_limits<int32_t>::max()));
+}
+
+int32_t SemaineAppariee(int32_t semaine)
+{
+    const uint32_t t = CorrespondanceSemaines()[size_t(semaine - 1)];
+    return t >= 1 && t <= 52 ? int32_t(t) : semaine;
+}
+
+// The resource under evaluation is the related course's own (not one of its parts or its class).
+bool RelationDeLaRessource(const TContexteContraintesCours& c)
+{
+    const TRelationCoursRessource* r = RelationCoursRessourceCourante();
+    return r != nullptr && r->GenreRessource == c.Genre && r->Ressource == c.Ressource;
+}
+
+} // namespace
+
+TDecompositionPlage DecomposerPlage(uint32_t s, uint64_t occupes, uint32_t a, uint32_t b, uint32_t m, uint32_t p)
+{
+    if (occupes == 0)
+        return {};
+    const uint32_t f = uint32_t(std::countr_zero(occupes));
+    const uint32_t l = 63 - uint32_t(std::countl_zero(occupes));
+    const uint64_t plage = Bits(l - f + 1) << f;
+    if ((occupes & plage) == plage)
+        return Ordinaire(s + f, s + l, a, b, m, p);
+    // A gap: the block before it, then the rest (which may hold further gaps), summed; the whole
+    // span's own counts taken over the span.
+    const uint32_t g = f + uint32_t(std::countr_zero(~(occupes >> f)));
+    TDecompositionPlage r = DecomposerPlage(s, occupes & Bits(g), a, b, m, p);
+    TContexteContraintesCours::AjouterDecomposition(r, DecomposerPlage(s, occupes & ~Bits(g), a, b, m, p));
+    const TDecompositionPlage entiere = Ordinaire(s + f, s + l, a, b, m, p);
+    r.Comptes[CMatin] = entiere.Comptes[CMatin];
+    r.Comptes[CApresMidi] = entiere.Comptes[CApresMidi];
+    r.Comptes[CPlage] = entiere.Comptes[CPlage];
+    return r;
+}
+
+// ---- The common mechanism ----
+
+void TContrainteCumulDemiJournee::TypesCumul(uint32_t types[4]) const { std::fill(types, types + 4, uint32_t(DiagAucun)); }
+
+uint64_t TContrainteCumulDemiJournee::OffsetsOccupes(int32_t semaine) const
+{
+    const TContexteContraintesCours* c = ContexteCours();
+    if (c == nullptr)
+        return 0;
+    if (c->ParenteEvaluee == ParenteCours::Simple || !c->MasqueCours)
+        return Bits(c->Duree);
+    const TMasqueCours& masque = *c->MasqueCours;
+    uint64_t occupes = 0;
+    for (uint32_t i = 0; i < std::min<uint32_t>(masque.NombrePositions, 64); ++i)
+        if (masque.SemainesDePosition(i).Contient(semaine))
+            occupes |= uint64_t{1} << i;
+    return occupes;
+}
+
+const std::vector<TDecompositionPlage>& TContrainteCumulDemiJournee::Decompositions(uint64_t occupes, uint32_t a,
+                                                                                   uint32_t b)
+{
+    for (uint32_t i = 0; i < FDecompositionsUtilisees; ++i)
+        if (FDecompositions[i].Occupes == occupes && FDecompositions[i].A == a && FDecompositions[i].B == b)
+            return FDecompositions[i].ParDebut;
+    if (FDecompositionsUtilisees == FDecompositions.size())
+        FDecompositions.emplace_back();
+    TEntreeDecompositions& e = FDecompositions[FDecompositionsUtilisees++];
+    e.Occupes = occupes;
+    e.A = a;
+    e.B = b;
+    e.ParDebut.clear();
+    const TContexteContraintesCours* c = ContexteCours();
+    uint32_t m = 0, p = 0;
+    MiJournee(*c, m, p);
+    for (uint32_t s = 0; s + c->Duree <= c->PlacesParJour(); ++s)
+        e.ParDebut.push_back(DecomposerPlage(s, occupes, a, b, m, p));
+    return e.ParDebut;
+}
+
+void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& valeurs, const S& semaines)
+{
+    if (NombreSousDomaines() != 4)
+        DefinirNombreSousDomaines(4);
+    TContrainteIndirecteCours::AllouerValeursIntermediaires(valeurs, semaines);
+    TContexteContraintesCours* c = ContexteCours();
+    FDecompositionsUtilisees = 0;
+    FSemainesTouchees = 0;
+    FBornes = {};
+    if (c == nullptr)
+        return;
+    const uint32_t jours = JoursDeGrille(*c), parJour = c->PlacesParJour();
+    for (auto& acc : FAcc)
+        acc.assign(size_t(jours) * 52, 0);
+    FBornes = Bornes();
+    FApparie = Appariee();
+    TBornesCumul& b = FBornes;
+    if (b.Matin == 0 && b.ApresMidi == 0 && b.Journee == 0)
+        return;
+    const uint32_t demiHeure = uint32_t(std::max(c->Dimensions.NombrePlacesParHeure, 0)) / 2;
+    for (uint32_t* borne : {&b.Matin, &b.ApresMidi, &b.Journee})
+        if (*borne != 0)
+            *borne = FApparie ? *borne * 2 : b.Tolerance ? *borne + demiHeure : *borne;
+    const bool matin = b.Matin != 0, apresMidi = b.ApresMidi != 0, jour = b.Journee != 0;
+    TValeursIntermediaires* cap[4] = {matin ? ValeursIntermediaire(0) : nullptr,
+                                      apresMidi ? ValeursIntermediaire(1) : nullptr,
+                                      matin && apresMidi ? ValeursIntermediaire(2) : nullptr,
+                                      jour ? ValeursIntermediaire(3) : nullptr};
+    for (TValeursIntermediaires* vi : cap)
+        if (vi != nullptr) {
+            vi->FixerPartout(1, semaines);
+            vi->DeficitParQuatre = false;
+        }
+    if (cap[0] != nullptr)
+        cap[0]->DeficitParQuatre = FApparie;
+    const uint32_t duree = c->Duree;
+    if (duree == 0 || duree > parJour)
+        return;
+    const uint32_t debuts = parJour - duree + 1;
+    const bool doubler = FApparie && c->PeriodeCours == PeriodeCours::SemaineAB;
+    const int64_t bm = b.Matin, ba = b.ApresMidi, bd = b.Journee;
+    PourChaqueSemaine(MotSemaines(semaines), [&](int32_t semaine) {
+        const uint64_t occupes = OffsetsOccupes(semaine);
+        if (occupes == 0)
+            return;
+        TDecompositionPlage r;
+        if (matin || apresMidi) {
+            for (uint32_t j = 0; j < jours; ++j) {
+                if (!c->JourAdmis(j))
+                    continue;
+                const TypeInfoDJ& info = c->InfosDemiJournee(j, semaine);
+                const std::vector<TDecompositionPlage>* d = &info.Decompositions;
+                if (d->size() != debuts) {
+                    uint32_t a = 0, bb = 0;
+                    BornesDemiJournee(*c, j, semaine, a, bb);
+                    d = &Decompositions(occupes, a, bb);
+                }
+                for (uint32_t s = 0; s < debuts; ++s) {
+                    ContributionCours(semaine, (*d)[s], r);
+                    auto& k = r.Comptes;
+                    if (doubler)
+                        for (size_t i : {CMatinBlocs, CDedans, CApresMidiBlocs, COccupe})
+                            k[i] *= 2;
+                    const uint32_t place = j * parJour + s;
+                    if (cap[0] != nullptr)
+                        cap[0]->Fixer(semaine, place, Borne(bm - k[CMatinBlocs] + 1));
+                    if (cap[1] != nullptr)
+                        cap[1]->Fixer(semaine, place, Borne(ba - k[CApresMidiBlocs] + 1));
+                    if (cap[2] != nullptr)
+                        cap[2]->Fixer(semaine, place,
+                                      Borne((bm - k[CMatinBlocs]) + (ba - k[CApresMidiBlocs]) - k[CDedans] + 1));
+                    if (cap[3] != nullptr)
+                        cap[3]->Fixer(semaine, place, Borne(bd - k[COccupe] + 1));
+                }
+            }
+            return;
+        }
+        // The day alone: the course's length is all that counts.
+        const uint32_t f = uint32_t(std::countr_zero(occupes)), l = 63 - uint32_t(std::countl_zero(occupes));
+        TDecompositionPlage d;
+        d.Comptes[CMatin] = d.Comptes[CMatinBlocs] = (l - f + 1) / 2;
+        d.Comptes[CApresMidi] = d.Comptes[CApresMidiBlocs] = (l - f + 1) - (l - f + 1) / 2;
+        d.Comptes[CPlage] = d.Comptes[COccupe] = uint32_t(std::popcount(occupes));
+        ContributionCours(semaine, d, r);
+        if (doubler)
+            r.Comptes[COccupe] *= 2;
+        const int32_t v = Borne(bd - r.Comptes[COccupe] + 1);
+        for (uint32_t j = 0; j < jours; ++j)
+            if (c->JourAdmis(j))
+                for (uint32_t s = 0; s < debuts; ++s)
+                    cap[3]->Fixer(semaine, j * parJour + s, v);
+    });
+    if (!FApparie)
+        return;
+    // A week and its paired week share one capacity.
+    const uint64_t w = MotSemaines(semaines);
+    const uint32_t places = valeurs.NombrePlaces();
+    PourChaqueSemaine(w, [&](int32_t semaine) {
+        const int32_t paire = SemaineAppariee(semaine);
+        if ((w & MotSemaine(paire)) == 0 || paire < semaine)
+            return;
+        for (TValeursIntermediaires* vi : cap)
+            if (vi != nullptr)
+                for (uint32_t p = 0; p < places; ++p) {
+                    const int32_t v = Borne(int64_t(vi->Valeur(semaine, p)) + vi->Valeur(paire, p) - 1);
+                    vi->Fixer(semaine, p, v);
+                    vi->Fixer(paire, p, v);
+                }
+    });
+}
+
+void TContrainteCumulDemiJournee::Appliquer(TValeursPlaces& valeurs, const S& semaines)
+{
+    TContexteContraintesCours* c = ContexteCours();
+    const TCours* lie = TableCoursCourante();
+    const TBornesCumul& b = FBornes;
+    if (c == nullptr || lie == nullptr || lie->Duree == 0 || c->PlacesParJour() == 0 ||
+        (b.Matin == 0 && b.ApresMidi == 0 && b.Journee == 0) || !CoursLieRetenu())
+        return;
+    const uint32_t parJour = c->PlacesParJour();
+    const uint32_t place = c->PlaceCours();
+    const uint32_t jour = place / parJour;
+    if (jour >= JoursDeGrille(*c) || !c->JourAdmis(jour))
+        return;
+    if (c->CacheExiste() && c->ChercherDomaine())
+        AjouterDomaineCoursJour();
+    uint32_t m = 0, p = 0;
+    MiJournee(*c, m, p);
+    const int64_t debut = place % parJour, t = lie->Duree, fin = debut + t;
+    const bool matin = b.Matin != 0, apresMidi = b.ApresMidi != 0, demiJournee = matin || apresMidi;
+    const uint64_t w = MotSemaines(semaines);
+    const bool doubler = FApparie && lie->Periode == PeriodeCours::SemaineAB;
+    uint32_t aPrec = UINT32_MAX, bPrec = UINT32_MAX;
+    TDecompositionPlage r;
+    PourChaqueSemaine(w, [&](int32_t semaine) {
+        uint32_t a = 0, bb = 0;
+        BornesDemiJournee(*c, jour, semaine, a, bb);
+        if (a != aPrec || bb != bPrec) {
+            aPrec = a;
+            bPrec = bb;
+            TDecompositionPlage d;
+            auto& k = d.Comptes;
+            k[CMatinBlocs] = matin && debut < a ? uint32_t(std::min<int64_t>(a - debut, t)) : 0;
+            k[CApresMidiBlocs] = apresMidi && bb < fin ? uint32_t(std::min<int64_t>(fin - bb, t)) : 0;
+            k[CDedans] = demiJournee && debut >= a && fin <= bb ? uint32_t(t) : 0;
+            k[CVersMidi] = apresMidi && a < bb && debut < a && m < fin ? uint32_t(std::min<int64_t>(fin - m, t)) : 0;
+            k[CMidiSuite] = matin && a < bb && bb < fin && debut < p ? uint32_t(std::min<int64_t>(p - debut, t)) : 0;
+            k[COccupe] = uint32_t(t);
+            r = {};
+            ContributionCoursLie(semaine, jour, d, valeurs, r);
+        }
+        const int32_t paire = FApparie ? SemaineAppariee(semaine) : semaine;
+        const bool paireDonnee = FApparie && (w & MotSemaine(paire)) != 0;
+        const int32_t facteur = doubler && paireDonnee ? 2 : 1;
+        auto ajouter = [&](int32_t s) {
+            const size_t i = size_t(jour) * 52 + size_t(s - 1);
+            FAcc[AccMatin][i] += facteur * int32_t(r.Comptes[CMatinBlocs]);
+            FAcc[AccApresMidi][i] += facteur * int32_t(r.Comptes[CApresMidiBlocs]);
+            FAcc[AccDedans][i] += facteur * int32_t(r.Comptes[CDedans]);
+            FAcc[AccApresFinMatin][i] += facteur * int32_t(r.Comptes[CVersMidi]);
+            FAcc[AccAvantApresMidi][i] += facteur * int32_t(r.Comptes[CMidiSuite]);
+            if (b.Journee != 0)
+                FAcc[AccJour][i] += facteur * int32_t(r.Comptes[COccupe]);
+            FSemainesTouchees |= MotSemaine(s);
+        };
+        ajouter(semaine);
+        if (paireDonnee)
+            ajouter(paire);
+    });
+}
+
+void TContrainteCumulDemiJournee::Verifier(TValeursPlaces& valeurs, TValeursIntermediaires* capacite, int32_t semaine,
+                                           uint32_t place, int32_t compte, uint32_t type, uint32_t premiere,
+                                           uint32_t derniere, uint32_t valeur, uint32_t seuil, uint8_t plage)
+{
+    if (capacite == nullptr)
+        return;
+    const int32_t reste = Borne(int64_t(capacite->Valeur(semaine, place)) - compte);
+    if (reste >= 1)
+        return;
+    capacite->Fixer(semaine, place, reste);
+    Violable.Depassement.Montants[0] = int8_t(std::min(capacite->Manque(semaine, place), 127));
+    DelimiterViolation(premiere, derniere, valeur, seuil, plage);
+    valeurs.InterdirePlace(semaine, place, 0, 0, true, true, type);
+}
+
+void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& valeurs, const S& semaines)
+{
+    TContexteContraintesCours* c = ContexteCours();
+    const TBornesCumul& b = FBornes;
+    const uint32_t parJour = c != nullptr ? c->PlacesParJour() : 0;
+    if (c != nullptr && (b.Matin != 0 || b.ApresMidi != 0 || b.Journee != 0) && c->Duree > 0 &&
+        c->Duree <= parJour) {
+        uint32_t types[4];
+        TypesCumul(types);
+        const uint32_t debuts = parJour - c->Duree + 1, jours = JoursDeGrille(*c);
+        const bool toutes = c->Option(OptionsContexte::Complet) && !c->Option(OptionsContexte::Permutation);
+        const auto& domaines = DomainesJours();
+        TValeursIntermediaires* cap[4] = {ValeursIntermediaire(0), ValeursIntermediaire(1), ValeursIntermediaire(2),
+                                          ValeursIntermediaire(3)};
+        const bool matin = b.Matin != 0, apresMidi = b.ApresMidi != 0;
+        for (uint32_t j = 0; j < jours; ++j) {
+            if (!c->JourAdmis(j))
+                continue;
+            const uint32_t d0 = j * parJour, derniere = d0 + parJour - 1;
+            PourChaqueSemaine(MotSemaines(semaines), [&](int32_t semaine) {
+                auto laissee = [&](uint32_t s) {
+                    return !toutes && j < domaines.size() && s < domaines[j].size() &&
+                           domaines[j][s].Contient(semaine);
+                };
+                const size_t i = size_t(j) * 52 + size_t(semaine - 1);
+                const int32_t am = FAcc[AccMatin][i], aa = FAcc[AccApresMidi][i], ai = FAcc[AccDedans][i];
+                const int32_t ax = FAcc[AccApresFinMatin][i], ay = FAcc[AccAvantApresMidi][i];
+                const int32_t ad = FAcc[AccJour][i];
+                uint32_t a = 0, bb = 0;
+                BornesDemiJournee(*c, j, semaine, a, bb);
+                const TypeInfoDJ& info = c->InfosDemiJournee(j, semaine);
+                if ((matin || apresMidi) && info.Fenetres.size() == debuts && info.Decompositions.size() == debuts) {
+                    // Each start's own lunch window, as the half-board prepared it.
+                    for (uint32_t s = 0; s < debuts; ++s) {
+                        if (laissee(s))
+                            continue;
+                        const uint32_t x = info.Fenetres[s].X, y = info.Fenetres[s].Y;
+                        const auto& k = info.Decompositions[s].Comptes;
+                        if (matin && k[CMatinBlocs] != 0 && x != 0)
+                            Verifier(valeurs, cap[0], semaine, d0 + s,
+                                     am + (a < x ? ai : 0) + (y < x && a < bb ? ay : 0), types[0], d0, d0 + x - 1,
+                                     y, x, 1);
+                        if (apresMidi && k[CApresMidiBlocs] != 0 && y < parJour)
+                            Verifier(valeurs, cap[1], semaine, d0 + s,
+                                     aa + (y < bb ? ai : 0) + (y < x && a < bb ? ax : 0), types[1], d0 + y,
+                                     derniere, y, x, 2);
+                        if (matin && apresMidi && x < y && k[CDedans] != 0)
+                            Verifier(valeurs, cap[2], semaine, d0 + s, am + aa + (2 * ai > 1 ? 2 * ai - 1 : 2 * ai),
+                                     types[2], d0, derniere, y, x, 3);
+                    }
+                } else if (matin || apresMidi) {
+                    const uint64_t occupes = OffsetsOccupes(semaine);
+                    if (occupes != 0) {
+                        const uint32_t f = uint32_t(std::countr_zero(occupes));
+                        const uint32_t l = 63 - uint32_t(std::countl_zero(occupes));
+                        for (uint32_t s = 0; s < debuts; ++s) {
+                            if (laissee(s))
+                                continue;
+                            if (matin && a != 0 && s + f < a)
+                                Verifier(valeurs, cap[0], semaine, d0 + s, am, types[0], d0, d0 + a - 1, bb, a, 1);
+                            if (apresMidi && bb < parJour && s + l >= bb)
+                                Verifier(valeurs, cap[1], semaine, d0 + s, aa, types[1], d0 + bb, derniere, bb, a,
+                                         2);
+                        }
+                    }
+                }
+                if (b.Journee != 0)
+                    for (uint32_t s = 0; s < debuts; ++s)
+                        if (!laissee(s))
+                            Verifier(valeurs, cap[3], semaine, d0 + s, ad, types[3], d0, derniere, 0xFFFFFFFFu,
+                                     0xFFFFFFFFu, 4);
+            });
+        }
+    }
+    TContrainteIndirecteCours::RendreValeursIntermediaires(valeurs, semaines);
+}
+
+// ---- Hours of a teacher or a class ----
+
+TContrainteCumulDemiJournee::TBornesCumul TContrainteMaxHeureRessource::Bornes() const
+{
+    TBornesCumul b;
+    const TContexteContraintesCours* c = ContexteCours();
+    if (c == nullptr)
+        return b;
+    const uint8_t options = InfosBase().OptionsQuinzaine;
+    auto lire = [&](const auto* h) {
+        b.Matin = h->MaxHeuresMatin;
+        b.ApresMidi = h->MaxHeuresApresMidi;
+        b.Journee = h->MaxHeuresParJour;
+    };
+    if (c->Genre == GProf) {
+        auto* h = cadre::Article<TProfesseur>(TableProfesseur);
+        XiPositionGuard garde(h);
+        if (h != nullptr && XiLireArticle(h, c->Ressource))
+            lire(h);
+        b.Tolerance = (options & 4) == 0;
+    } else if (c->Genre == GClasse) {
+        auto* h = cadre::Article<TClasse>(TableClasse);
+        XiPositionGuard garde(h);
+        if (h != nullptr && XiLireArticle(h, c->Ressource))
+            lire(h);
+        b.Tolerance = (options & 8) == 0;
+    }
+    return b;
+}
+
+void TContrainteMaxHeureRessource::TypesCumul(uint32_t types[4]) const
+{
+    if (SemainesAppariees) {
+        types[0] = DiagMaximumHoraireRessourceMatinAB;
+        types[1] = DiagMaximumHoraireRessourceSoirAB;
+        types[2] = DiagMaximumHoraireRessourceMatinOuSoirAB;
+        types[3] = DiagMaximumHoraireRessourceJourneeAB;
+    } else {
+        types[0] = DiagMaximumHoraireRessourceMatinQ;
+        types[1] = DiagMaximumHoraireRessourceSoirQ;
+        types[2] = DiagMaximumHoraireRessourceMatinOuSoirQ;
+        types[3] = DiagMaximumHoraireRessourceJourneeQ;
+    }
+}
+
+bool TContrainteMaxHeureRessource::CoursLieRetenu() const
+{
+    const TContexteContraintesCours* c = ContexteCours();
+    return c != nullptr && RelationDeLaRessource(*c);
+}
+
+// ---- Pedagogical weights of a class ----
+
+TContrainteCumulDemiJournee::TBornesCumul TContraintePoidsPedagogiques::Bornes() const
+{
+    const TContexteContraintesCours* c = ContexteCours();
+    const auto& limites = InfosBase().PoidsPedagogiques;
+    const int64_t pas = c != nullptr ? std::max(c->Dimensions.NombrePlacesParHeure, 0) : 0;
+    auto borne = [&](int32_t limite) { return uint32_t(std::clamp<int64_t>(pas * limite, 0, INT32_MAX / 4)); };
+    // Maximum, then the limits of the morning, the day and the afternoon.
+    return {borne(limites[1]), borne(limites[3]), borne(limites[2]), false};
+}
+
+void TContraintePoidsPedagogiques::TypesCumul(uint32_t types[4]) const
+{
+    types[0] = DiagPoidsPedagogiquesMatin;
+    types[1] = DiagPoidsPedagogiquesSoir;
+    types[2] = DiagPoidsPedagogiquesMatinOuSoir;
+    types[3] = DiagPoidsPedagogiquesJournee;
+}
+
+bool TContraintePoidsPedagogiques::CoursLieRetenu() const
+{
+    const TContexteContraintesCours* c = ContexteCours();
+    return c != nullptr && RelationDeLaRessource(*c);
+}
+
+void TContraintePoidsPedagogiques::AllouerValeursIntermediaires(TValeursPlaces& valeurs, const S& semaines)
+{
+    // The weights first: the allocation reads them through the course's contribution.
+    const TContexteContraintesCours* c = ContexteCours();
+    FParJour = c != nullptr ? c->PlacesParJour() : 0;
+    FPoids.assign(size_t(FParJour) * 52, 0);
+    if (c != nullptr && FParJour > 0 && (c->Genre == GClasse || c->Genre == GPartie)) {
+        const bool masque = c->ParenteEvaluee != ParenteCours::Simple && c->MasqueCours;
+        const uint32_t propre = c->Cours != 0 ? PoidsDuCoursPourClasse(c->Genre, c->Ressource, c->Cours, true) : 0;
+        // The sons met, with their weights.
+        uint32_t fils[8]{}, poidsFils[8]{}, nombreFils = 0;
+        auto poidsDe = [&](uint32_t cours) -> uint32_t {
+            for (uint32_t i = 0; i < nombreFils; ++i)
+                if (fils[i] == cours)
+                    return poidsFils[i];
+            const uint32_t p = PoidsDuCoursPourClasse(c->Genre, c->Ressource, cours, true);
+            if (nombreFils < 8) {
+                fils[nombreFils] = cours;
+                poidsFils[nombreFils++] = p;
+            }
+            return p;
+        };
+        PourChaqueSemaine(MotSemaines(semaines), [&](int32_t semaine) {
+            const uint64_t occupes = OffsetsOccupes(semaine);
+            uint32_t* ligne = &FPoids[size_t(semaine - 1) * FParJour];
+            for (uint32_t i = 0; i < std::min<uint32_t>(FParJour, 64); ++i) {
+                if ((occupes >> i & 1) == 0)
+                    continue;
+                if (!masque) {
+                    ligne[i] = propre;
+                    continue;
+                }
+                const uint32_t cours = uint32_t(c->MasqueCours->CoursOccupant(semaine, i));
+                ligne[i] = cours != 0 ? poidsDe(cours) : 0;
+            }
+        });
+    }
+    TContrainteCumulDemiJournee::AllouerValeursIntermediaires(valeurs, semaines);
+}
+
+void TContraintePoidsPedagogiques::ContributionCours(int32_t semaine, const TDecompositionPlage& decomposition,
+                                                     TDecompositionPlage& resultat)
+{
+    resultat = {};
+    if (FParJour == 0 || semaine < 1 || semaine > 52)
+        return;
+    const uint64_t occupes = OffsetsOccupes(semaine);
+    if (occupes == 0)
+        return;
+    const uint32_t f = uint32_t(std::countr_zero(occupes)), l = 63 - uint32_t(std::countl_zero(occupes));
+    const uint32_t* ligne = &FPoids[size_t(semaine - 1) * FParJour];
+    auto somme = [&](uint32_t de, uint32_t a) {
+        uint32_t s = 0;
+        for (uint32_t i = de; i <= a && i < FParJour; ++i)
+            s += ligne[i];
+        return s;
+    };
+    const auto& d = decomposition.Comptes;
+    auto& r = resultat.Comptes;
+    if (d[CMatinBlocs] != 0 && d[CMatin] != 0)
+        r[CMatinBlocs] = somme(f, f + d[CMatin] - 1);
+    if (d[CApresMidiBlocs] != 0 && d[CApresMidi] != 0)
+        r[CApresMidiBlocs] = somme(l + 1 - std::min(d[CApresMidi], l + 1), l);
+    if (d[COccupe] != 0)
+        r[COccupe] = somme(f, l);
+    if (d[CDedans] != 0)
+        r[CDedans] = r[COccupe];
+}
+
+void TContraintePoidsPedagogiques::ContributionCoursLie(int32_t, uint32_t, const TDecompositionPlage& comptes,
+                                                        TValeursPlaces&, TDecompositionPlage& resultat)
+{
+    const TContexteContraintesCours* c = ContexteCours();
+    TCours* lie = TableCoursCourante();
+    resultat = comptes;
+    if (c == nullptr || lie == nullptr)
+        return;
+    // Against a second resource the course's own subject counts as well.
+    const uint32_t poids = PoidsDuCoursPourClasse(c->Genre, c->Ressource, XiNumeroCourant(lie),
+                                                  !c->Option(OptionsContexte::RessourceSeule));
+    for (size_t i : {CMatinBlocs, CVersMidi, CDedans, CMidiSuite, CApresMidiBlocs, COccupe})
+        resultat.Comptes[i] *= poids;
+}
