@@ -9,6 +9,7 @@
 #include "placement/TypesContraintes.h"
 #include "placement/ValeursPlaces.h"
 #include "placement/WinCousi.h"
+#include "placement/WinPoidsMa.h"
 
 CrochetsPlacement& CrochetsDuPlacement()
 {
@@ -28,4 +29,5 @@ void InscrirePlacement()
     InscrireListeReevaluation();
     InscrirePlacementAutomatique();
     InscrireStatistiquesPlacement();
+    InscrirePoidsPedagogiques();
 }

@@ -71,6 +71,7 @@
 #include "placement/CrochetsPlacement.h"
 #include "placement/PlacementAutomatique.h"
 #include "placement/StatistiquesPlacement.h"
+#include "placement/WinPoidsMa.h"
 #include "settings/DemiPension.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/Sites.h"
@@ -150,6 +151,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDuRemplacementRessource);
     VOK_INSCRIRE_CROCHETS(CrochetsDesEtablissements);
     VOK_INSCRIRE_CROCHETS(CrochetsDesPoids);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaFenetrePoids);
     VOK_INSCRIRE_CROCHETS(CrochetsDesMatieres);
     VOK_INSCRIRE_CROCHETS(CrochetsDesPrioritesGroupesDeSalles);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsCoursRessource);

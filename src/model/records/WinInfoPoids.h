@@ -32,13 +32,9 @@ struct CrochetsInfoPoids {
     // The weights window: refreshed in a mode; the demand recorded for a class (false without its table);
     // the hour totals of a class cleared and one class-subject total raised.
     std::function<void(int32_t mode)> RafraichirFenetrePoids;
-    VOK_ATTEND(RafraichirFenetrePoids, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<bool(uint32_t classe, uint32_t& demande)> DemandeDeClasse;
-    VOK_ATTEND(DemandeDeClasse, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void(uint32_t classe)> EffacerHeuresClasse;
-    VOK_ATTEND(EffacerHeuresClasse, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void(uint32_t classe, uint32_t matiere, double heures)> AjouterHeuresClasseMatiere;
-    VOK_ATTEND(AjouterHeuresClasseMatiere, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // A class is available at a place over the weeks.
     std::function<bool(uint32_t classe, uint32_t place, const TypeDomaineHebdomadaire& semaines)> ClasseDisponible;
 };
