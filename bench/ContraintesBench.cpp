@@ -3,7 +3,8 @@
 // half-day, half-day work and shortened days for the teachers, shortened days for the class, breaks,
 // closed half-days, two sites with travel times and transition hours, rooms of one and two occurrences,
 // availability rows of each resource. Through the normal set (weighing, as the placement does) and
-// through the replacement set. Reports the time and the allocations per evaluation, once warm.
+// through the replacement set; and through the normal set again with half-board, pedagogical weights and
+// hour maxima on as well. Reports the time and the allocations per evaluation, once warm.
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -14,8 +15,10 @@
 #include "model/records/Disponibilites.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Professeurs.h"
+#include "model/records/RelationsClasseMatiere.h"
 #include "model/records/Salles.h"
 #include "model/records/WinMatiere.h"
+#include "model/records/WinInfoPoids.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "placement/JeuxContraintesCours.h"
 #include "placement/TypesContraintes.h"
@@ -169,6 +172,88 @@ void Evaluation(benchmark::State& state, bool remplacements)
         double(FAllocations.load() - avant) / double(evaluations ? evaluations : 1);
 }
 void EvaluationNormale(benchmark::State& state) { Evaluation(state, false); }
+
+// The same evaluation through the normal set with half-board (two lunch services, fixed capacities
+// with their counts), the pedagogical-weight limits of the morning, afternoon and day (the class's
+// subject weighing 2) and the hour maxima of the teachers and the class on; the base is put back
+// afterwards.
+void EvaluationDemiPensionPoidsMaxima(benchmark::State& state)
+{
+    const Base& b = LaBase();
+    TypeInfosBase& infos = InfosBase();
+    const TypeMiJournee miJournee = infos.MiJournee;
+    const auto joursDemiPension = infos.JoursDemiPension;
+    const auto poids = infos.PoidsPedagogiques;
+    const uint32_t parJour = uint32_t(b.dimensions.NombrePlacesParJour);
+    TypeMiJournee& mj = infos.MiJournee;
+    mj.AvecDemiPension = true;
+    mj.AvecMaximaDP = true;
+    mj.DebutMiJournee = parJour / 2 - 1;
+    mj.DebutApresMidi = parJour / 2 + 1;
+    for (uint32_t i = 0; i < 2; ++i) {
+        ServiceDP& s = mj.ServicesDP[i];
+        s.Actif = true;
+        s.Debut = mj.DebutMiJournee + i;
+        s.Fin = s.Debut + 1;
+        s.MaximumClasses = 30;
+        s.ClassesContraintes.fill(10 + 5 * i);
+    }
+    infos.JoursDemiPension.fill(true);
+    infos.PoidsPedagogiques = {poids[0], 6, 10, 6};
+    auto maxima = [](uint32_t matin, uint32_t apresMidi, uint32_t jour, uint32_t ajoutClasse) {
+        auto* p = cadre::Article<TProfesseur>(TableProfesseur);
+        for (bool ok = XiPremier(p, 0); ok; ok = XiSuivant(p, 0)) {
+            p->MaxHeuresMatin = matin;
+            p->MaxHeuresApresMidi = apresMidi;
+            p->MaxHeuresParJour = jour;
+            XiModifier(p);
+        }
+        auto* k = cadre::Article<TClasse>(TableClasse);
+        for (bool ok = XiPremier(k, 0); ok; ok = XiSuivant(k, 0)) {
+            k->MaxHeuresMatin = matin + ajoutClasse;
+            k->MaxHeuresApresMidi = apresMidi + ajoutClasse;
+            k->MaxHeuresParJour = jour + 2 * ajoutClasse;
+            XiModifier(k);
+        }
+    };
+    maxima(4, 4, 6, 2);
+    auto* k = cadre::Article<TClasse>(TableClasse);
+    XiPremier(k, 0);
+    const uint32_t classe = XiNumeroCourant(k);
+    if (!ChercherRelationClasseMatiere(classe, MatiereSansNom()))
+        CreerRelationClasseMatiere(classe, MatiereSansNom(), 2);
+    ReinitialiserCachePoids();
+
+    std::unique_ptr<TJeuDeContraintesCours> jeu;
+    ConstruireJeuDeContraintesCours(jeu, b.dimensions, false);
+    TValeursPlaces valeurs(b.dimensions);
+    auto evaluer = [&] {
+        ChercherCours(b.cours);
+        jeu->CalculerValeurs(TypeDomaineHebdomadaire::Toutes(), ModeEvaluation::PlacementAvecRessources, nullptr,
+                             valeurs, {}, false);
+    };
+    evaluer();
+    const uint64_t avant = FAllocations.load();
+    uint64_t evaluations = 0;
+    for (auto _ : state) {
+        evaluer();
+        ++evaluations;
+    }
+    benchmark::DoNotOptimize(valeurs.Valeur(1, 0));
+    uint32_t refusees = 0;
+    for (uint32_t p = 0; p < valeurs.NombrePlaces(); ++p)
+        refusees += !valeurs.EstPossible(1, p);
+    state.counters["ressources"] = jeu->RessourcesAppliquees;
+    state.counters["places refusees (semaine 1)"] = refusees;
+    state.counters["allocations/evaluation"] =
+        double(FAllocations.load() - avant) / double(evaluations ? evaluations : 1);
+
+    maxima(0, 0, 0, 0);
+    infos.MiJournee = miJournee;
+    infos.JoursDemiPension = joursDemiPension;
+    infos.PoidsPedagogiques = poids;
+}
+BENCHMARK(EvaluationDemiPensionPoidsMaxima)->Unit(benchmark::kMicrosecond);
 void EvaluationRemplacements(benchmark::State& state) { Evaluation(state, true); }
 BENCHMARK(EvaluationNormale)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EvaluationRemplacements)->Unit(benchmark::kMicrosecond);

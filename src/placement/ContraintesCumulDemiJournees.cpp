@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -198,73 +199,98 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
     const uint32_t debuts = parJour - duree + 1;
     const bool doubler = FApparie && c->PeriodeCours == PeriodeCours::SemaineAB;
     const int64_t bm = b.Matin, ba = b.ApresMidi, bd = b.Journee;
-    PourChaqueSemaine(MotSemaines(semaines), [&](int32_t semaine) {
-        const uint64_t occupes = OffsetsOccupes(semaine);
-        if (occupes == 0)
-            return;
-        TDecompositionPlage r;
-        if (matin || apresMidi) {
-            for (uint32_t j = 0; j < jours; ++j) {
-                if (!c->JourAdmis(j))
-                    continue;
+    const uint64_t w = MotSemaines(semaines);
+    // The weeks of a day whose course, bounds and shares are the same take their capacities at once.
+    struct TGroupe {
+        uint64_t Semaines;
+        int32_t Representant;
+        uint64_t Occupes;
+        uint32_t A, B;
+        const TDecompositionPlage* D;
+    };
+    TGroupe groupes[52];
+    for (uint32_t j = 0; j < jours; ++j) {
+        if (!c->JourAdmis(j))
+            continue;
+        uint32_t n = 0;
+        PourChaqueSemaine(w, [&](int32_t semaine) {
+            const uint64_t occupes = OffsetsOccupes(semaine);
+            if (occupes == 0)
+                return;
+            uint32_t a = 0, bb = 0;
+            const TDecompositionPlage* d = nullptr;
+            if (matin || apresMidi) {
                 const TypeInfoDJ& info = c->InfosDemiJournee(j, semaine);
-                const std::vector<TDecompositionPlage>* d = &info.Decompositions;
-                if (d->size() != debuts) {
-                    uint32_t a = 0, bb = 0;
+                if (info.Decompositions.size() == debuts) {
+                    d = info.Decompositions.data();
+                } else {
                     BornesDemiJournee(*c, j, semaine, a, bb);
-                    d = &Decompositions(occupes, a, bb);
+                    d = Decompositions(occupes, a, bb).data();
                 }
+            }
+            for (uint32_t g = 0; g < n; ++g) {
+                TGroupe& e = groupes[g];
+                if (e.Occupes == occupes && e.A == a && e.B == bb &&
+                    (e.D == d || std::memcmp(e.D, d, sizeof(TDecompositionPlage) * debuts) == 0) &&
+                    MemeContribution(e.Representant, semaine)) {
+                    e.Semaines |= MotSemaine(semaine);
+                    return;
+                }
+            }
+            groupes[n++] = {MotSemaine(semaine), semaine, occupes, a, bb, d};
+        });
+        TDecompositionPlage r;
+        for (uint32_t g = 0; g < n; ++g) {
+            const TGroupe& e = groupes[g];
+            if (matin || apresMidi) {
                 for (uint32_t s = 0; s < debuts; ++s) {
-                    ContributionCours(semaine, (*d)[s], r);
+                    ContributionCours(e.Representant, e.D[s], r);
                     auto& k = r.Comptes;
                     if (doubler)
                         for (size_t i : {CMatinBlocs, CDedans, CApresMidiBlocs, COccupe})
                             k[i] *= 2;
                     const uint32_t place = j * parJour + s;
                     if (cap[0] != nullptr)
-                        cap[0]->Fixer(semaine, place, Borne(bm - k[CMatinBlocs] + 1));
+                        cap[0]->FixerMot(e.Semaines, place, Borne(bm - k[CMatinBlocs] + 1));
                     if (cap[1] != nullptr)
-                        cap[1]->Fixer(semaine, place, Borne(ba - k[CApresMidiBlocs] + 1));
+                        cap[1]->FixerMot(e.Semaines, place, Borne(ba - k[CApresMidiBlocs] + 1));
                     if (cap[2] != nullptr)
-                        cap[2]->Fixer(semaine, place,
-                                      Borne((bm - k[CMatinBlocs]) + (ba - k[CApresMidiBlocs]) - k[CDedans] + 1));
+                        cap[2]->FixerMot(e.Semaines, place,
+                                         Borne((bm - k[CMatinBlocs]) + (ba - k[CApresMidiBlocs]) - k[CDedans] + 1));
                     if (cap[3] != nullptr)
-                        cap[3]->Fixer(semaine, place, Borne(bd - k[COccupe] + 1));
+                        cap[3]->FixerMot(e.Semaines, place, Borne(bd - k[COccupe] + 1));
                 }
+                continue;
             }
-            return;
+            // The day alone: the course's length is all that counts.
+            const uint32_t f = uint32_t(std::countr_zero(e.Occupes));
+            const uint32_t l = 63 - uint32_t(std::countl_zero(e.Occupes));
+            TDecompositionPlage d;
+            d.Comptes[CMatin] = d.Comptes[CMatinBlocs] = (l - f + 1) / 2;
+            d.Comptes[CApresMidi] = d.Comptes[CApresMidiBlocs] = (l - f + 1) - (l - f + 1) / 2;
+            d.Comptes[CPlage] = d.Comptes[COccupe] = uint32_t(std::popcount(e.Occupes));
+            ContributionCours(e.Representant, d, r);
+            if (doubler)
+                r.Comptes[COccupe] *= 2;
+            const int32_t v = Borne(bd - r.Comptes[COccupe] + 1);
+            for (uint32_t s = 0; s < debuts; ++s)
+                cap[3]->FixerMot(e.Semaines, j * parJour + s, v);
         }
-        // The day alone: the course's length is all that counts.
-        const uint32_t f = uint32_t(std::countr_zero(occupes)), l = 63 - uint32_t(std::countl_zero(occupes));
-        TDecompositionPlage d;
-        d.Comptes[CMatin] = d.Comptes[CMatinBlocs] = (l - f + 1) / 2;
-        d.Comptes[CApresMidi] = d.Comptes[CApresMidiBlocs] = (l - f + 1) - (l - f + 1) / 2;
-        d.Comptes[CPlage] = d.Comptes[COccupe] = uint32_t(std::popcount(occupes));
-        ContributionCours(semaine, d, r);
-        if (doubler)
-            r.Comptes[COccupe] *= 2;
-        const int32_t v = Borne(bd - r.Comptes[COccupe] + 1);
-        for (uint32_t j = 0; j < jours; ++j)
-            if (c->JourAdmis(j))
-                for (uint32_t s = 0; s < debuts; ++s)
-                    cap[3]->Fixer(semaine, j * parJour + s, v);
-    });
+    }
     if (!FApparie)
         return;
-    // A week and its paired week share one capacity.
-    const uint64_t w = MotSemaines(semaines);
-    const uint32_t places = valeurs.NombrePlaces();
+    // A week and its paired week share one capacity (elsewhere than at the starts both stay 1).
     PourChaqueSemaine(w, [&](int32_t semaine) {
         const int32_t paire = SemaineAppariee(semaine);
         if ((w & MotSemaine(paire)) == 0 || paire < semaine)
             return;
+        const uint64_t deux = MotSemaine(semaine) | MotSemaine(paire);
         for (TValeursIntermediaires* vi : cap)
             if (vi != nullptr)
-                for (uint32_t p = 0; p < places; ++p) {
-                    const int32_t v = Borne(int64_t(vi->Valeur(semaine, p)) + vi->Valeur(paire, p) - 1);
-                    vi->Fixer(semaine, p, v);
-                    vi->Fixer(paire, p, v);
-                }
+                for (uint32_t j = 0; j < jours; ++j)
+                    if (c->JourAdmis(j))
+                        for (uint32_t p = j * parJour; p < j * parJour + debuts; ++p)
+                            vi->FixerMot(deux, p, Borne(int64_t(vi->Valeur(semaine, p)) + vi->Valeur(paire, p) - 1));
     });
 }
 
@@ -329,18 +355,24 @@ void TContrainteCumulDemiJournee::Appliquer(TValeursPlaces& valeurs, const S& se
 }
 
 void TContrainteCumulDemiJournee::Verifier(TValeursPlaces& valeurs, TValeursIntermediaires* capacite, int32_t semaine,
-                                           uint32_t place, int32_t compte, uint32_t type, uint32_t premiere,
-                                           uint32_t derniere, uint32_t valeur, uint32_t seuil, uint8_t plage)
+                                           uint64_t semaines, uint32_t place, int32_t compte, uint32_t type,
+                                           uint32_t premiere, uint32_t derniere, uint32_t valeur, uint32_t seuil,
+                                           uint8_t plage)
 {
-    if (capacite == nullptr)
+    const TContexteContraintesCours* c = ContexteCours();
+    if (capacite == nullptr || c == nullptr || c->TypeEffectif(type) == DiagAucun)
         return;
-    const int32_t reste = Borne(int64_t(capacite->Valeur(semaine, place)) - compte);
+    const int64_t reste = int64_t(capacite->Valeur(semaine, place)) - compte;
     if (reste >= 1)
         return;
-    capacite->Fixer(semaine, place, reste);
-    Violable.Depassement.Montants[0] = int8_t(std::min(capacite->Manque(semaine, place), 127));
+    // What is missing, in paired units for the morning of the paired check.
+    int64_t manque = 1 - reste;
+    if (capacite->DeficitParQuatre)
+        manque = (manque - 1) / 4 + 1;
+    Violable.Depassement.Montants[0] = int8_t(std::min<int64_t>(manque, 127));
     DelimiterViolation(premiere, derniere, valeur, seuil, plage);
-    valeurs.InterdirePlace(semaine, place, 0, 0, true, true, type);
+    uint64_t sortie = 0;
+    valeurs.InterdireSemainesPlace(semaines, place, sortie, 0, 0, true, true, type);
 }
 
 void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& valeurs, const S& semaines)
@@ -358,15 +390,62 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
         TValeursIntermediaires* cap[4] = {ValeursIntermediaire(0), ValeursIntermediaire(1), ValeursIntermediaire(2),
                                           ValeursIntermediaire(3)};
         const bool matin = b.Matin != 0, apresMidi = b.ApresMidi != 0;
+        const uint64_t w = MotSemaines(semaines);
+        // The weeks of a day that hold the same counts, bounds, windows and capacities are checked at once.
+        struct TGroupe {
+            uint64_t Semaines;
+            int32_t Representant;
+            uint64_t Laissees;
+        };
+        TGroupe groupes[52];
         for (uint32_t j = 0; j < jours; ++j) {
             if (!c->JourAdmis(j))
                 continue;
             const uint32_t d0 = j * parJour, derniere = d0 + parJour - 1;
-            PourChaqueSemaine(MotSemaines(semaines), [&](int32_t semaine) {
-                auto laissee = [&](uint32_t s) {
-                    return !toutes && j < domaines.size() && s < domaines[j].size() &&
-                           domaines[j][s].Contient(semaine);
-                };
+            auto laissees = [&](int32_t semaine) {
+                uint64_t m = 0;
+                if (!toutes && j < domaines.size())
+                    for (uint32_t s = 0; s < debuts && s < domaines[j].size() && s < 64; ++s)
+                        if (domaines[j][s].Contient(semaine))
+                            m |= uint64_t{1} << s;
+                return m;
+            };
+            auto memes = [&](int32_t s1, int32_t s2) {
+                const size_t i1 = size_t(j) * 52 + size_t(s1 - 1), i2 = size_t(j) * 52 + size_t(s2 - 1);
+                for (const auto& acc : FAcc)
+                    if (acc[i1] != acc[i2])
+                        return false;
+                const TypeInfoDJ& x = c->InfosDemiJournee(j, s1);
+                const TypeInfoDJ& y = c->InfosDemiJournee(j, s2);
+                if (x.A != y.A || x.B != y.B || x.Fenetres.size() != y.Fenetres.size() ||
+                    x.Decompositions.size() != y.Decompositions.size() ||
+                    (!x.Fenetres.empty() &&
+                     std::memcmp(x.Fenetres.data(), y.Fenetres.data(), x.Fenetres.size() * sizeof(TFenetreRepas)) != 0) ||
+                    (!x.Decompositions.empty() &&
+                     std::memcmp(x.Decompositions.data(), y.Decompositions.data(),
+                                 x.Decompositions.size() * sizeof(TDecompositionPlage)) != 0))
+                    return false;
+                for (TValeursIntermediaires* vi : cap)
+                    if (vi != nullptr)
+                        for (uint32_t p = d0; p < d0 + debuts; ++p)
+                            if (vi->Valeur(s1, p) != vi->Valeur(s2, p))
+                                return false;
+                return OffsetsOccupes(s1) == OffsetsOccupes(s2);
+            };
+            uint32_t n = 0;
+            PourChaqueSemaine(w, [&](int32_t semaine) {
+                const uint64_t l = laissees(semaine);
+                for (uint32_t g = 0; g < n; ++g)
+                    if (groupes[g].Laissees == l && memes(groupes[g].Representant, semaine)) {
+                        groupes[g].Semaines |= MotSemaine(semaine);
+                        return;
+                    }
+                groupes[n++] = {MotSemaine(semaine), semaine, l};
+            });
+            for (uint32_t g = 0; g < n; ++g) {
+                const int32_t semaine = groupes[g].Representant;
+                const uint64_t mot = groupes[g].Semaines;
+                auto laissee = [&](uint32_t s) { return s < 64 && (groupes[g].Laissees >> s & 1) != 0; };
                 const size_t i = size_t(j) * 52 + size_t(semaine - 1);
                 const int32_t am = FAcc[AccMatin][i], aa = FAcc[AccApresMidi][i], ai = FAcc[AccDedans][i];
                 const int32_t ax = FAcc[AccApresFinMatin][i], ay = FAcc[AccAvantApresMidi][i];
@@ -382,16 +461,16 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
                         const uint32_t x = info.Fenetres[s].X, y = info.Fenetres[s].Y;
                         const auto& k = info.Decompositions[s].Comptes;
                         if (matin && k[CMatinBlocs] != 0 && x != 0)
-                            Verifier(valeurs, cap[0], semaine, d0 + s,
+                            Verifier(valeurs, cap[0], semaine, mot, d0 + s,
                                      am + (a < x ? ai : 0) + (y < x && a < bb ? ay : 0), types[0], d0, d0 + x - 1,
                                      y, x, 1);
                         if (apresMidi && k[CApresMidiBlocs] != 0 && y < parJour)
-                            Verifier(valeurs, cap[1], semaine, d0 + s,
+                            Verifier(valeurs, cap[1], semaine, mot, d0 + s,
                                      aa + (y < bb ? ai : 0) + (y < x && a < bb ? ax : 0), types[1], d0 + y,
                                      derniere, y, x, 2);
                         if (matin && apresMidi && x < y && k[CDedans] != 0)
-                            Verifier(valeurs, cap[2], semaine, d0 + s, am + aa + (2 * ai > 1 ? 2 * ai - 1 : 2 * ai),
-                                     types[2], d0, derniere, y, x, 3);
+                            Verifier(valeurs, cap[2], semaine, mot, d0 + s,
+                                     am + aa + (2 * ai > 1 ? 2 * ai - 1 : 2 * ai), types[2], d0, derniere, y, x, 3);
                     }
                 } else if (matin || apresMidi) {
                     const uint64_t occupes = OffsetsOccupes(semaine);
@@ -402,19 +481,20 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
                             if (laissee(s))
                                 continue;
                             if (matin && a != 0 && s + f < a)
-                                Verifier(valeurs, cap[0], semaine, d0 + s, am, types[0], d0, d0 + a - 1, bb, a, 1);
+                                Verifier(valeurs, cap[0], semaine, mot, d0 + s, am, types[0], d0, d0 + a - 1, bb, a,
+                                         1);
                             if (apresMidi && bb < parJour && s + l >= bb)
-                                Verifier(valeurs, cap[1], semaine, d0 + s, aa, types[1], d0 + bb, derniere, bb, a,
-                                         2);
+                                Verifier(valeurs, cap[1], semaine, mot, d0 + s, aa, types[1], d0 + bb, derniere, bb,
+                                         a, 2);
                         }
                     }
                 }
                 if (b.Journee != 0)
                     for (uint32_t s = 0; s < debuts; ++s)
                         if (!laissee(s))
-                            Verifier(valeurs, cap[3], semaine, d0 + s, ad, types[3], d0, derniere, 0xFFFFFFFFu,
+                            Verifier(valeurs, cap[3], semaine, mot, d0 + s, ad, types[3], d0, derniere, 0xFFFFFFFFu,
                                      0xFFFFFFFFu, 4);
-            });
+            }
         }
     }
     TContrainteIndirecteCours::RendreValeursIntermediaires(valeurs, semaines);
@@ -579,4 +659,12 @@ void TContraintePoidsPedagogiques::ContributionCoursLie(int32_t, uint32_t, const
                                                   !c->Option(OptionsContexte::RessourceSeule));
     for (size_t i : {CMatinBlocs, CVersMidi, CDedans, CMidiSuite, CApresMidiBlocs, COccupe})
         resultat.Comptes[i] *= poids;
+}
+
+bool TContraintePoidsPedagogiques::MemeContribution(int32_t semaine1, int32_t semaine2) const
+{
+    if (FParJour == 0)
+        return true;
+    return std::memcmp(&FPoids[size_t(semaine1 - 1) * FParJour], &FPoids[size_t(semaine2 - 1) * FParJour],
+                       FParJour * sizeof(uint32_t)) == 0;
 }

@@ -162,6 +162,8 @@ protected:
     virtual void TypesCumul(uint32_t types[4]) const;
     // Whether the related course (current in its table) counts for the resource.
     virtual bool CoursLieRetenu() const { return true; }
+    // Whether the course's own shares weigh the same in both weeks.
+    virtual bool MemeContribution(int32_t, int32_t) const { return true; }
 
     // The occupied offsets of the course in the week (bit i for offset i).
     uint64_t OffsetsOccupes(int32_t semaine) const;
@@ -183,9 +185,10 @@ private:
     std::vector<TEntreeDecompositions> FDecompositions;
     uint32_t FDecompositionsUtilisees = 0;
     const std::vector<TDecompositionPlage>& Decompositions(uint64_t occupes, uint32_t a, uint32_t b);
-    void Verifier(TValeursPlaces& valeurs, TValeursIntermediaires* capacite, int32_t semaine, uint32_t place,
-                  int32_t compte, uint32_t type, uint32_t premiere, uint32_t derniere, uint32_t valeur,
-                  uint32_t seuil, uint8_t plage);
+    // The count checked at the start against the capacity of the week given, for every week of the word.
+    void Verifier(TValeursPlaces& valeurs, TValeursIntermediaires* capacite, int32_t semaine, uint64_t semaines,
+                  uint32_t place, int32_t compte, uint32_t type, uint32_t premiere, uint32_t derniere,
+                  uint32_t valeur, uint32_t seuil, uint8_t plage);
 };
 // The busy half-days of a resource.
 class TContrainteRepartitionDemiJournees : public TContrainteIndirecteCours {
@@ -370,6 +373,7 @@ protected:
     TBornesCumul Bornes() const override;
     void TypesCumul(uint32_t types[4]) const override;
     bool CoursLieRetenu() const override;
+    bool MemeContribution(int32_t semaine1, int32_t semaine2) const override;
 
 private:
     // The course's weight at each offset of each week (week - 1) x places per day + offset.

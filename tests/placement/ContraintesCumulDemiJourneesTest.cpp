@@ -202,6 +202,22 @@ TEST_F(CumulDemiJournees, PairedWeeksAddAWeekAndItsPair)
     EXPECT_TRUE(Refusees(B, DiagMaximumHoraireRessourceJourneeAB).empty());
 }
 
+TEST_F(CumulDemiJournees, AComplexCourseCountsTheOffsetsItHoldsEachWeek)
+{
+    // The father's son of weeks A holds offsets 0-1 with the first teacher, who already teaches 3
+    // places on Monday and none on Tuesday.
+    ASSERT_TRUE(AjouterRessourceAuCours(pere, prof1, GProf, SemainesA()));
+    ModifierProf(prof1, [](TProfesseur& p) { p.MaxHeuresParJour = 4; });
+    InfosBase().OptionsQuinzaine = 4;
+    Evaluer(pere);
+    EXPECT_TRUE(Refusee(A, 4, DiagMaximumHoraireRessourceJourneeQ)) << "3 + 2 > 4";
+    EXPECT_FALSE(valeurs->TypesParSemaine(B, 4).Contient(DiagMaximumHoraireRessourceJourneeQ)) << "pas en semaine B";
+    EXPECT_FALSE(valeurs->TypesParSemaine(A, ParJour + 4).Contient(DiagMaximumHoraireRessourceJourneeQ));
+    ModifierProf(prof1, [](TProfesseur& p) { p.MaxHeuresParJour = 5; });
+    Evaluer(pere);
+    EXPECT_FALSE(valeurs->TypesParSemaine(A, 4).Contient(DiagMaximumHoraireRessourceJourneeQ)) << "3 + 2 = 5";
+}
+
 TEST_F(CumulDemiJournees, PedagogicalWeightsOfAClassPerDay)
 {
     ASSERT_TRUE(CreerMatiere("MATHS", "Mathématiques"));
