@@ -217,11 +217,28 @@ void EvaluationDemiPensionPoidsMaxima(benchmark::State& state)
         }
     };
     maxima(4, 4, 6, 2);
+    // The class of the courses, the last one made.
     auto* k = cadre::Article<TClasse>(TableClasse);
-    XiPremier(k, 0);
+    XiDernier(k, 0);
     const uint32_t classe = XiNumeroCourant(k);
-    if (!ChercherRelationClasseMatiere(classe, MatiereSansNom()))
-        CreerRelationClasseMatiere(classe, MatiereSansNom(), 2);
+    // The class's courses teach a subject that weighs 2 for it.
+    static const uint32_t maths = [] {
+        CreerMatiere("MATHS", "Mathématiques");
+        return XiNumeroCourant(cadre::Handle(TableMatiere));
+    }();
+    auto matiere = [](uint32_t m) {
+        TCours* t = TableCoursCourante();
+        for (bool ok = XiPremier(t, 0); ok; ok = XiSuivant(t, 0)) {
+            t->Matiere = m;
+            XiModifier(t);
+        }
+    };
+    matiere(maths);
+    if (!ChercherRelationClasseMatiere(classe, maths))
+        CreerRelationClasseMatiere(classe, maths, 2);
+    uint32_t poidsRelation = 0;
+    PoidsRelationClasseMatiere(classe, maths, poidsRelation);
+    state.counters["poids"] = poidsRelation;
     ReinitialiserCachePoids();
 
     std::unique_ptr<TJeuDeContraintesCours> jeu;
@@ -249,6 +266,7 @@ void EvaluationDemiPensionPoidsMaxima(benchmark::State& state)
         double(FAllocations.load() - avant) / double(evaluations ? evaluations : 1);
 
     maxima(0, 0, 0, 0);
+    matiere(MatiereSansNom());
     infos.MiJournee = miJournee;
     infos.JoursDemiPension = joursDemiPension;
     infos.PoidsPedagogiques = poids;

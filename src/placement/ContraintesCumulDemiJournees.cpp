@@ -6,13 +6,16 @@
 
 #include "placement/TypesContraintes.h"
 
+#include "datafile/NetBase.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "framework/codes/DataChange.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/courses/Cours.h"
 #include "model/courses/MasqueCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
+#include "model/records/PartiesDeClasse.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinInfoPoids.h"
 #include "model/records/WinRelationCoursRessource.h"
@@ -187,25 +190,30 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
                                       matin && apresMidi ? ValeursIntermediaire(2) : nullptr,
                                       jour ? ValeursIntermediaire(3) : nullptr};
     for (TValeursIntermediaires* vi : cap)
-        if (vi != nullptr) {
-            vi->FixerPartout(1, semaines);
+        if (vi != nullptr)
             vi->DeficitParQuatre = false;
-        }
     if (cap[0] != nullptr)
         cap[0]->DeficitParQuatre = FApparie;
     const uint32_t duree = c->Duree;
     if (duree == 0 || duree > parJour)
         return;
     const uint32_t debuts = parJour - duree + 1;
+    // Only the starts are read: the weeks the course is absent from keep a capacity of 1.
+    for (TValeursIntermediaires* vi : cap)
+        if (vi != nullptr)
+            for (uint32_t j = 0; j < jours; ++j)
+                for (uint32_t p = j * parJour; p < j * parJour + debuts; ++p)
+                    vi->FixerMot(MotSemaines(semaines), p, 1);
     const bool doubler = FApparie && c->PeriodeCours == PeriodeCours::SemaineAB;
     const int64_t bm = b.Matin, ba = b.ApresMidi, bd = b.Journee;
     const uint64_t w = MotSemaines(semaines);
     // The weeks of a day whose course, bounds and shares are the same take their capacities at once.
+    // The half-board's shares of a day and week follow from its bounds and its assigned services.
     struct TGroupe {
         uint64_t Semaines;
         int32_t Representant;
         uint64_t Occupes;
-        uint32_t A, B;
+        uint32_t A, B, Affectes;
         const TDecompositionPlage* D;
     };
     TGroupe groupes[52];
@@ -217,12 +225,15 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
             const uint64_t occupes = OffsetsOccupes(semaine);
             if (occupes == 0)
                 return;
-            uint32_t a = 0, bb = 0;
+            uint32_t a = 0, bb = 0, affectes = 0;
             const TDecompositionPlage* d = nullptr;
             if (matin || apresMidi) {
                 const TypeInfoDJ& info = c->InfosDemiJournee(j, semaine);
                 if (info.Decompositions.size() == debuts) {
                     d = info.Decompositions.data();
+                    a = info.A;
+                    bb = info.B;
+                    affectes = c->Services(j, semaine).Affectes | 0x100u;
                 } else {
                     BornesDemiJournee(*c, j, semaine, a, bb);
                     d = Decompositions(occupes, a, bb).data();
@@ -230,14 +241,13 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
             }
             for (uint32_t g = 0; g < n; ++g) {
                 TGroupe& e = groupes[g];
-                if (e.Occupes == occupes && e.A == a && e.B == bb &&
-                    (e.D == d || std::memcmp(e.D, d, sizeof(TDecompositionPlage) * debuts) == 0) &&
+                if (e.Occupes == occupes && e.A == a && e.B == bb && e.Affectes == affectes &&
                     MemeContribution(e.Representant, semaine)) {
                     e.Semaines |= MotSemaine(semaine);
                     return;
                 }
             }
-            groupes[n++] = {MotSemaine(semaine), semaine, occupes, a, bb, d};
+            groupes[n++] = {MotSemaine(semaine), semaine, occupes, a, bb, affectes, d};
         });
         TDecompositionPlage r;
         for (uint32_t g = 0; g < n; ++g) {
@@ -419,11 +429,7 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
                 const TypeInfoDJ& y = c->InfosDemiJournee(j, s2);
                 if (x.A != y.A || x.B != y.B || x.Fenetres.size() != y.Fenetres.size() ||
                     x.Decompositions.size() != y.Decompositions.size() ||
-                    (!x.Fenetres.empty() &&
-                     std::memcmp(x.Fenetres.data(), y.Fenetres.data(), x.Fenetres.size() * sizeof(TFenetreRepas)) != 0) ||
-                    (!x.Decompositions.empty() &&
-                     std::memcmp(x.Decompositions.data(), y.Decompositions.data(),
-                                 x.Decompositions.size() * sizeof(TDecompositionPlage)) != 0))
+                    c->Services(j, s1).Affectes != c->Services(j, s2).Affectes)
                     return false;
                 for (TValeursIntermediaires* vi : cap)
                     if (vi != nullptr)
@@ -585,14 +591,14 @@ void TContraintePoidsPedagogiques::AllouerValeursIntermediaires(TValeursPlaces& 
     FPoids.assign(size_t(FParJour) * 52, 0);
     if (c != nullptr && FParJour > 0 && (c->Genre == GClasse || c->Genre == GPartie)) {
         const bool masque = c->ParenteEvaluee != ParenteCours::Simple && c->MasqueCours;
-        const uint32_t propre = c->Cours != 0 ? PoidsDuCoursPourClasse(c->Genre, c->Ressource, c->Cours, true) : 0;
+        const uint32_t propre = c->Cours != 0 ? Poids(c->Cours, false) : 0;
         // The sons met, with their weights.
         uint32_t fils[8]{}, poidsFils[8]{}, nombreFils = 0;
         auto poidsDe = [&](uint32_t cours) -> uint32_t {
             for (uint32_t i = 0; i < nombreFils; ++i)
                 if (fils[i] == cours)
                     return poidsFils[i];
-            const uint32_t p = PoidsDuCoursPourClasse(c->Genre, c->Ressource, cours, true);
+            const uint32_t p = Poids(cours, false);
             if (nombreFils < 8) {
                 fils[nombreFils] = cours;
                 poidsFils[nombreFils++] = p;
@@ -655,8 +661,7 @@ void TContraintePoidsPedagogiques::ContributionCoursLie(int32_t, uint32_t, const
     if (c == nullptr || lie == nullptr)
         return;
     // Against a second resource the course's own subject counts as well.
-    const uint32_t poids = PoidsDuCoursPourClasse(c->Genre, c->Ressource, XiNumeroCourant(lie),
-                                                  !c->Option(OptionsContexte::RessourceSeule));
+    const uint32_t poids = Poids(XiNumeroCourant(lie), c->Option(OptionsContexte::RessourceSeule));
     for (size_t i : {CMatinBlocs, CVersMidi, CDedans, CMidiSuite, CApresMidiBlocs, COccupe})
         resultat.Comptes[i] *= poids;
 }
@@ -667,4 +672,25 @@ bool TContraintePoidsPedagogiques::MemeContribution(int32_t semaine1, int32_t se
         return true;
     return std::memcmp(&FPoids[size_t(semaine1 - 1) * FParJour], &FPoids[size_t(semaine2 - 1) * FParJour],
                        FParJour * sizeof(uint32_t)) == 0;
+}
+
+uint32_t TContraintePoidsPedagogiques::Poids(uint32_t cours, bool avecMatiere)
+{
+    const TContexteContraintesCours* c = ContexteCours();
+    if (c == nullptr)
+        return 0;
+    if (FGeneration != GenerationDesModifications() || FBase != BaseCourante()) {
+        FRetenus.clear();
+        FGeneration = GenerationDesModifications();
+        FBase = BaseCourante();
+    }
+    const uint32_t classe = c->Genre == GPartie ? ClasseDePartie(c->Ressource) : c->Ressource;
+    const uint64_t cle = uint64_t(cours) << 32 | uint64_t(classe) << 1 | uint64_t(avecMatiere);
+    auto it = std::lower_bound(FRetenus.begin(), FRetenus.end(), cle,
+                               [](const TPoidsRetenu& r, uint64_t k) { return r.Cle < k; });
+    if (it != FRetenus.end() && it->Cle == cle)
+        return it->Poids;
+    const uint32_t poids = PoidsDuCoursPourClasse(c->Genre, c->Ressource, cours, !avecMatiere);
+    FRetenus.insert(it, {cle, poids});
+    return poids;
 }

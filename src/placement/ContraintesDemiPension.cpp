@@ -374,9 +374,18 @@ void TContrainteDeDemiPension::RendreValeursIntermediaires(TValeursPlaces& valeu
         const auto& services = InfosBase().MiJournee.ServicesDP;
         const uint64_t w = MotSemaines(semaines);
         const uint32_t debuts = duree > 0 && duree <= parJour ? parJour - duree + 1 : 0;
+        // The per-start data of a week whose bounds, services and offsets another week of the day had
+        // already are copied from it.
+        struct TModele {
+            uint64_t Occupes;
+            uint32_t A, B, Affectes;
+            int32_t Semaine;
+        };
+        TModele modeles[52];
         for (uint32_t j = 0; j < jours; ++j) {
             if (!c->JourAdmis(j))
                 continue;
+            uint32_t nombreModeles = 0;
             PourChaqueSemaine(w, [&](int32_t semaine) {
                 TypeInfoDJ& info = c->InfosDemiJournee(j, semaine);
                 uint32_t a = midi.P, b = midi.M;
@@ -391,6 +400,15 @@ void TContrainteDeDemiPension::RendreValeursIntermediaires(TValeursPlaces& valeu
                 const uint64_t occupes = Occupes(*c, semaine);
                 if (occupes == 0 || debuts == 0)
                     return;
+                for (uint32_t m = 0; m < nombreModeles; ++m)
+                    if (modeles[m].Occupes == occupes && modeles[m].A == a && modeles[m].B == b &&
+                        modeles[m].Affectes == aff) {
+                        const TypeInfoDJ& modele = c->InfosDemiJournee(j, modeles[m].Semaine);
+                        info.Fenetres = modele.Fenetres;
+                        info.Decompositions = modele.Decompositions;
+                        return;
+                    }
+                modeles[nombreModeles++] = {occupes, a, b, aff, semaine};
                 const uint32_t f = uint32_t(std::countr_zero(occupes));
                 const uint32_t l = 63 - uint32_t(std::countl_zero(occupes));
                 const bool fenetres = a < b;

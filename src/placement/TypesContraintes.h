@@ -379,6 +379,16 @@ private:
     // The course's weight at each offset of each week (week - 1) x places per day + offset.
     std::vector<uint32_t> FPoids;
     uint32_t FParJour = 0;
+    // The weights looked up, by (course, class, own subject counted), until the records change: a
+    // weight of 0 is kept as well, which the weights' own cache does not.
+    struct TPoidsRetenu {
+        uint64_t Cle;
+        uint32_t Poids;
+    };
+    std::vector<TPoidsRetenu> FRetenus;
+    uint64_t FGeneration = UINT64_MAX;
+    const void* FBase = nullptr;
+    uint32_t Poids(uint32_t cours, bool avecMatiere);
 };
 class TContrainteRemplacementDansTrou : public TContrainteIndirecteCours {
 public:
