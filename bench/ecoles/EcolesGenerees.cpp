@@ -573,6 +573,7 @@ TEcoleGeneree GenererEcole(const TParametresEcole& parametres, uint64_t graine)
         t->Place = NONPLACE();
         t->Etat = EtatCours::NonPlace;
         t->EstExtrait = 1;
+        t->DansDomaine = 1; // the whole year is displayed
         Exiger(XiModifier(t), "l'écriture d'un cours");
         numeros[i] = CoursCourant();
         for (const TRessourcePlan& r : c.Ressources) {
