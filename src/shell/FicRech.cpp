@@ -4,6 +4,7 @@
 #include "datafile/OuvertureBase.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/FormatSettings.h"
+#include "framework/files/Disque.h"
 #include "framework/translation/Dictionnaire.h"
 #include "shell/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
@@ -22,7 +23,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 
 namespace {
@@ -291,7 +291,7 @@ void TRechercheFichiers::ListeRechercheKeyDown(int touche)
     if (std::remove(chemin.c_str()) != 0) {
         const int erreur = errno;
         AfficherMessage(true,
-                        TraduireCleFormat("FicRechSuppressionImpossible", {chemin, std::string(std::strerror(erreur))}),
+                        TraduireCleFormat("FicRechSuppressionImpossible", {chemin, TexteErreurSysteme(erreur)}),
                         "", true, 0, BoutonsMessage::OK, 3);
         return;
     }

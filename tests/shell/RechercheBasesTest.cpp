@@ -2,6 +2,7 @@
 #include "shell/RechercheBases.h"
 
 #include "controls/QxSkinBouton.h"
+#include "framework/files/Disque.h"
 #include "shell/TableDesCommandes.h"
 #include "support/DossierTemporaire.h"
 #include "support/MessagesEnregistres.h"
@@ -19,6 +20,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -225,6 +227,8 @@ TEST_F(ArbreDeRecherche, UnFichierQuiNePeutEtreSupprimeResteDansLaListe)
     QTest::keyClick(fiche.ListeRecherche, Qt::Key_Delete);
     ASSERT_EQ(messages.Nombre(), 2u);
     EXPECT_TRUE(messages.Recus[1].Texte.find("n’a pas pu être supprimé") != std::string::npos);
+    // The reason is told in French, not in the system's words.
+    EXPECT_TRUE(messages.Recus[1].Texte.find(TexteErreurSysteme(ENOENT)) != std::string::npos) << messages.Recus[1].Texte;
     EXPECT_EQ(fiche.ListeRecherche->topLevelItemCount(), 3);
 }
 
