@@ -107,6 +107,8 @@ protected:
     int32_t largeurEcran = 1280;
     std::unique_ptr<TFicheAffGrilleZoom> fiche;
     CrochetsFenetreGrilleZoom& c = CrochetsDeFenetreGrilleZoom();
+    // The display genre and the current display stand for the main window's workgroups, which this test
+    // program does not build; the screen width is injected for the narrow-screen refusal.
     TInstallationCrochet<decltype(c.GenreAffichage)> FGenre{c.GenreAffichage, [this] { return genreAffichage; }};
     TInstallationCrochet<decltype(c.FicheAffichageCourante)> FFiche{
         c.FicheAffichageCourante, [this]() -> TFormAffichageVOK* { return fiche.get(); }};

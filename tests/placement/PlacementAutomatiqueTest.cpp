@@ -7,6 +7,7 @@
 #include "model/records/Disponibilites.h"
 #include "placement/WinEvaluation.h"
 #include "support/EcoleCalcul.h"
+#include "support/MessagesEnregistres.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -22,12 +23,6 @@ protected:
     void SetUp() override
     {
         EcoleCalcul::SetUp();
-        Installer(CrochetsDuMessage().AfficherMessage,
-                  [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, PanneauMessage, int32_t,
-                         int32_t, int32_t, bool) {
-                      questions.push_back(texte);
-                      return reponse;
-                  });
         Installer(CrochetsDuCalcul().AppliquerToutesLesAbsences, [this] { ++absences; });
         // The school's courses with the weeks of their kind, as the editors leave them.
         for (uint32_t cours : {c1, c2, c3, c4, c9, c10, c11, pere, fils1, fils2})
@@ -58,8 +53,7 @@ protected:
         EXPECT_TRUE(CreerDisponibilite(0, dernierProf, 2, S::Toutes(), 39, 0));
         return cours;
     }
-    std::vector<std::string> questions;
-    int32_t reponse = ResultatMessage::Non;
+    MessagesEnregistres messages{ResultatMessage::Non};
     int absences = 0;
 };
 
@@ -161,16 +155,16 @@ TEST_F(PlacementAuto, AStopAnsweredNoGoesOnAndYesEndsAtTheNextTurn)
             PlacerCoursCourant(EtatCours::NonPlace, true, NONPLACE(),
                                cours == quinzaine ? PeriodeCours::SemaineQ : PeriodeCours::SemaineAB, S::Toutes(), true);
         }
-        questions.clear();
+        messages.Effacer();
         absences = 0;
-        reponse = r;
+        messages.ReponseParDefaut = r;
         int pompes = 0;
         TInstallationCrochet pompe(CrochetsDeLaPompeMessages().Pompe, std::function<void()>([&] {
                                        if (++pompes == 2)
                                            EtatCalcul().DemandeArretCalcul = true;
                                    }));
         LancerPlacementAutomatique();
-        ASSERT_EQ(questions.size(), 1u);
+        ASSERT_EQ(messages.Nombre(), 1u);
         EXPECT_FALSE(EtatCalcul().DemandeArretCalcul);
         for (uint32_t cours : {c3, c10, quinzaine})
             EXPECT_EQ(CoursEstPlace(Lire(cours)), r == ResultatMessage::Non) << cours;
