@@ -292,7 +292,8 @@ void TPlan::Bloc(uint32_t classe, uint32_t place, uint32_t duree)
     } else if (r < 33) {
         AjouterCours(FParametres.Lycee ? NSI : TECHN, place, duree, MasqueAB, {laClasse}, PeriodeCours::SemaineAB);
     } else if (r < 37) {
-        // The father holds the class; each son a half with its own teacher and room.
+        // Each son a half with its own teacher and room; the father holds the class and, as a complex
+        // course does, every teacher and room of its sons (its evaluation reads them there).
         Cours.push_back({duree, PeriodeCours::SemaineAB, MATHS, {laClasse}, place, 2, {}, false});
         const uint32_t pere = uint32_t(Cours.size() - 1);
         for (uint32_t m : c.Moities) {
@@ -301,6 +302,9 @@ void TPlan::Bloc(uint32_t classe, uint32_t place, uint32_t duree)
                              {{GenreRessource::Partie, m}}, PeriodeCours::SemaineAB);
             Cours[fils].EstFils = true;
             Cours[pere].Fils.push_back(fils);
+            for (const TRessourcePlan& r : Cours[fils].Ressources)
+                if (r.Genre == GenreRessource::Professeur || r.Genre == GenreRessource::Salle)
+                    Cours[pere].Ressources.push_back(r);
         }
         ++Complexes;
     } else {

@@ -17,7 +17,9 @@
 #include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"
 #include "model/records/WinRelationCoursRessource.h"
+#include "model/records/ParcoursRessources.h"
 #include "placement/Diagnostics.h"
+#include "placement/TypesContraintes.h"
 #include "placement/ValeursPlaces.h"
 #include "settings/InfosBase.h"
 
@@ -467,6 +469,75 @@ void TJeuDeContraintesCours::AppliquerRelationsDuCours(const S& semaines, TValeu
             relation.Semaines = relation.Semaines & semaines;
         AppliquerRelation(relation, valeurs);
     }
+    if (!seule)
+        AppliquerCoursDesMemesEleves(semaines, valeurs);
+}
+
+// The placement never puts the same students twice at once: the courses of a class's parts, and of a
+// part's class and linked parts, would be taken off when the course goes there. The evaluation forbids
+// those places, whatever the mode: offering them made the automatic run place a course and take its
+// neighbour off, then the other way round, without end.
+void TJeuDeContraintesCours::AppliquerCoursDesMemesEleves(const S& semaines, TValeursPlaces& valeurs)
+{
+    TContexteContraintesCours& ctx = ContexteCours();
+    TContrainte* nonSimultaneite = nullptr;
+    for (TContrainte* c : ListeDe(Indirectes))
+        if (dynamic_cast<TContrainteNonSimultaneiteRessource*>(c) != nullptr) {
+            nonSimultaneite = c;
+            break;
+        }
+    if (nonSimultaneite == nullptr)
+        return;
+    FRelationsEleves.Numeros.clear();
+    // A father evaluated through its parts has not applied its class itself.
+    const bool classeParParties = EstPereActif(ctx.Cours);
+    uint32_t classe = 0;
+    DrapeauxParcours drapeaux;
+    drapeaux.parent = true;
+    drapeaux.contenus = true;
+    for (const TRelationCoursCourant& relation : FRelationsCours) {
+        if (relation.Genre != GClasse && relation.Genre != GPartie)
+            continue;
+        FSemainesCible = relation.Semaines & semaines;
+        if (FSemainesCible.EstVide())
+            continue;
+        if (classe == 0)
+            classe = relation.Ressource;
+        // One pointer captured: the walks' routines allocate nothing.
+        struct Visite {
+            TJeuDeContraintesCours* Jeu;
+            const TRelationCoursCourant* Relation;
+            bool SansLuiMeme;
+        } visite{this, &relation, !(classeParParties && relation.Genre == GClasse)};
+        ParcourirRessourcesDeGenreAvecEleves(
+            relation.Genre, relation.Ressource,
+            [x = &visite](const TVisiteRessource& v) {
+                if (x->SansLuiMeme && v.Genre == x->Relation->Genre && v.Ressource == x->Relation->Ressource)
+                    return false;
+                TJeuDeContraintesCours* jeu = x->Jeu;
+                ParcourirCoursDeRessourceParStatuts(v.Genre, v.Ressource, TousStatutsCours, jeu->FSemainesCible,
+                                                    DrapeauxRelations{}, [jeu] {
+                                                        if (jeu->RelationRetenue(jeu->FSemainesCible))
+                                                            jeu->FRelationsEleves.Numeros.push_back(RelationCourante());
+                                                        return 0;
+                                                    });
+                return false;
+            },
+            drapeaux, nullptr);
+    }
+    if (FRelationsEleves.Numeros.empty())
+        return;
+    std::sort(FRelationsEleves.Numeros.begin(), FRelationsEleves.Numeros.end());
+    FRelationsEleves.Numeros.erase(std::unique(FRelationsEleves.Numeros.begin(), FRelationsEleves.Numeros.end()),
+                                   FRelationsEleves.Numeros.end());
+    // Such a course is never pushed away: the placement would not take it off.
+    const uint8_t options = ctx.Options;
+    ctx.Options = uint8_t(options & ~OptionsContexte::Bousculement);
+    ctx.Genre = GClasse;
+    ctx.Ressource = classe;
+    ctx.MasqueCours.reset();
+    static_cast<TContrainteIndirecte*>(nonSimultaneite)->AppliquerIndirecte(&FRelationsEleves, valeurs, semaines);
+    ctx.Options = options;
 }
 
 void TJeuDeContraintesCours::AppliquerRelation(const TRelationCoursCourant& relation, TValeursPlaces& valeurs)

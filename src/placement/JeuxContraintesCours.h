@@ -175,6 +175,7 @@ private:
     void AppliquerTout(const TypeDomaineHebdomadaire& semaines, TValeursPlaces& valeurs);
     void AppliquerRelationsDuCours(const TypeDomaineHebdomadaire& semaines, TValeursPlaces& valeurs);
     void AppliquerRelation(const TRelationCoursCourant& relation, TValeursPlaces& valeurs);
+    void AppliquerCoursDesMemesEleves(const TypeDomaineHebdomadaire& semaines, TValeursPlaces& valeurs);
     void AppliquerRessourceCours(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
                                  TValeursPlaces& valeurs);
     void RelationsDeLaRessource(const TypeDomaineHebdomadaire& semaines, TRelationsCours& relations);
@@ -189,6 +190,7 @@ private:
     std::vector<TRelationCoursCourant> FRelationsCours;
     TRelationsCours FRelationsRessource;
     TRelationsCours FRelationsSalle;
+    TRelationsCours FRelationsEleves;
     std::vector<uint32_t> FSallesDuGroupe;
     TRelationsCours* FRelationsCible = nullptr;
     TypeDomaineHebdomadaire FSemainesCible{};

@@ -18,6 +18,7 @@
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "placement/JeuxContraintesCours.h"
+#include "placement/PlacementAutomatique.h"
 #include "placement/TypesContraintes.h"
 #include "placement/ValeursPlaces.h"
 #include "settings/InfosBase.h"
@@ -124,6 +125,28 @@ TEST_F(EcolesGenerees, EachSchoolHasItsSizeAndItsHiddenTimetableBreaksNoHardCons
         }
         EXPECT_EQ(refuses, 0u);
     }
+}
+
+// The automatic run places the whole collège and ends: a course is never offered the place of another
+// course of the same students (a class and its halves, a complex course and the courses of its teachers),
+// which the placement would take off, the two courses then taking each other's place without end.
+TEST_F(EcolesGenerees, TheAutomaticRunPlacesTheWholeCollegeAndEnds)
+{
+    const TEcoleGeneree ecole = ecoles::GenererEcole(ecoles::College(), 2026);
+    struct Jeux {
+        ~Jeux()
+        {
+            ValeursPlacesCourantes().reset();
+            JeuDeContraintesNormal().reset();
+        }
+    } jeux;
+    ConstruireJeuDeContraintesCours(JeuDeContraintesNormal(), ecole.Dimensions, false);
+    ValeursPlacesCourantes() = std::make_unique<TValeursPlaces>(ecole.Dimensions);
+    ecoles::RetirerTousLesCours(ecole);
+    const TBilanPlacement bilan = LancerPlacementAutomatique();
+    EXPECT_GT(bilan.Extraits, 400u);
+    EXPECT_EQ(bilan.Places, bilan.Extraits);
+    EXPECT_EQ(bilan.NonPlaces, 0u);
 }
 
 } // namespace

@@ -312,8 +312,9 @@ TEST_F(JeuCours, ResourcesAreAppliedOneByOneGroupsNeverAndAFatherClassPartByPart
     Evaluer(c3); // a teacher, a class and a group
     EXPECT_EQ(fausse->Appliquees, (std::vector<R>{{GProf, prof2}, {GClasse, classe1}}));
     fausse->Appliquees.clear();
-    Evaluer(pere);
-    EXPECT_EQ(fausse->Appliquees, (std::vector<R>{{GPartie, partie1}, {GPartie, partie2}}));
+    Evaluer(pere); // its teachers, then its class through its parts
+    EXPECT_EQ(fausse->Appliquees,
+              (std::vector<R>{{GProf, prof1}, {GProf, prof2}, {GPartie, partie1}, {GPartie, partie2}}));
     // Every kind of the constraint ignored: it is skipped.
     fausse->Appliquees.clear();
     Evaluer(c3, ModeEvaluation::Simple, {DiagVoeuRessource});

@@ -7,6 +7,7 @@
 #include "support/EcoleCalcul.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace test_evaluation_cours {
@@ -198,6 +199,46 @@ TEST_F(EvaluationCours, AWholeEvaluationTakesTheCourseOffTheList)
     EXPECT_TRUE(CoursAReevaluer(cours));
     EXPECT_TRUE(EvaluerPlacesCoursCourant(0, false, S::Toutes(), {}));
     EXPECT_FALSE(CoursAReevaluer(cours));
+}
+
+// The same students are never offered two courses at once: a class course does not go over a course of
+// one of its parts, nor a part course over a course of its class, even where it could push a less urgent
+// course of its own resource away; the other half of the class stays free.
+TEST_F(EvaluationCours, TheCoursesOfAClassAndOfItsPartsForbidEachOther)
+{
+    struct Cas {
+        const char* Quoi;
+        uint8_t Genre;
+        uint32_t Partie; // 0: the class
+        std::vector<uint32_t> ParLesAutres, ParLaRessource, Libres;
+    };
+    // The first part has its course at 17-18, the class its courses at 2-3 and 30.
+    const std::vector<Cas> cas = {
+        {"la classe", GClasse, 0, {16, 17, 18}, {1, 2, 3, 29, 30}, {0, 4, 19, 28}},
+        {"l'autre moitié", GPartie, 2, {1, 2, 3, 29, 30}, {}, {16, 17, 18}},
+        {"la même moitié", GPartie, 1, {1, 2, 3, 29, 30}, {16, 17, 18}, {19}},
+    };
+    for (const Cas& c : cas) {
+        const uint32_t ressource = c.Partie == 0 ? classe1 : c.Partie == 1 ? partie1 : partie2;
+        const uint32_t cours = Cours(2, {{c.Genre, ressource}});
+        Modifier(cours, [](TCours& k) {
+            k.DansDomaine = 1;
+            k.EstExtrait = 1;
+        });
+        for (int32_t mode : {ModeEvaluationCours::Normal, ModeEvaluationCours::Bousculement}) {
+            const bool bouscule = mode == ModeEvaluationCours::Bousculement;
+            SCOPED_TRACE(std::string(c.Quoi) + (bouscule ? ", en bousculant" : ""));
+            ASSERT_TRUE(Evaluer(cours, mode));
+            const TValeursPlaces& v = *ValeursPlacesCourantes();
+            for (uint32_t p : c.ParLesAutres)
+                EXPECT_EQ(v.MinimumSemaines(S::Toutes(), p), Interdit) << "place " << p;
+            // The resource's own placed courses may be pushed away when bumping.
+            for (uint32_t p : c.ParLaRessource)
+                EXPECT_EQ(v.MinimumSemaines(S::Toutes(), p) == Interdit, !bouscule) << "place " << p;
+            for (uint32_t p : c.Libres)
+                EXPECT_NE(v.MinimumSemaines(S::Toutes(), p), Interdit) << "place " << p;
+        }
+    }
 }
 
 } // namespace test_evaluation_cours

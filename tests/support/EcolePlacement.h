@@ -99,8 +99,9 @@ protected:
         c11 = Cours(1, {{GProf, prof2}});
         Placer(c11, 35, S::Toutes());
 
-        // The complex course: a father of 3 places and its two sons.
-        pere = Cours(3, {{GClasse, classe1}});
+        // The complex course: a father of 3 places and its two sons; the father holds the class and
+        // the teachers of its sons, as a complex course does.
+        pere = Cours(3, {{GClasse, classe1}, {GProf, prof1}, {GProf, prof2}});
         fils1 = Cours(2, {{GProf, prof1}, {GPartie, partie1}}, PeriodeCours::SemaineA);
         fils2 = Cours(2, {{GProf, prof2}, {GPartie, partie2}}, PeriodeCours::SemaineB);
         Famille(pere, fils1, 0);

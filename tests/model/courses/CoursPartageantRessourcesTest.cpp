@@ -63,7 +63,7 @@ TEST_F(CoursPartageantRessourcesTest, NestedWalksKeepTheirOwnCourses)
             return false;
         },
         nullptr, S::Toutes(), false);
-    EXPECT_EQ(exterieurs, (V{c3, c4, coursA, coursB, fils2}));
+    EXPECT_EQ(exterieurs, (V{c3, c4, coursA, coursB, pere, fils2}));
     EXPECT_EQ(interieurs, (V{c1, c9, pere}));
     EXPECT_EQ(CoursCourant(), c11);
 
