@@ -9,6 +9,7 @@
 #include "placement/TypesContraintes.h"
 #include "placement/ValeursPlaces.h"
 #include "placement/WinCousi.h"
+#include "placement/WinOptio.h"
 #include "placement/WinPoidsMa.h"
 
 CrochetsPlacement& CrochetsDuPlacement()
@@ -30,4 +31,5 @@ void InscrirePlacement()
     InscrirePlacementAutomatique();
     InscrireStatistiquesPlacement();
     InscrirePoidsPedagogiques();
+    InscrireOptionsPlacement();
 }

@@ -42,7 +42,6 @@ struct CrochetsInfosBase {
     void (*PreparerSemainesRemplacements)() = nullptr;
     VOK_ATTEND(PreparerSemainesRemplacements, "absences/", "les absences");
     void (*NormaliserCriteresPlacement)(TypeInfosBase&) = nullptr;
-    VOK_ATTEND(NormaliserCriteresPlacement, "placement/WinCalcu", "le placement");
     // The relaxation settings of base 0: what to write, and what was read in the layout of `version`
     // (133 or 196 bytes); `ReinitialiserRelaxation` for bases before version 10.
     std::vector<uint8_t> (*RelaxationAEcrire)() = nullptr;
