@@ -8,6 +8,8 @@
 #include "placement/StatistiquesPlacement.h"
 #include "placement/TypesContraintes.h"
 #include "placement/ValeursPlaces.h"
+#include "placement/EtatFenetresSolveur.h"
+#include "placement/WinBoucl.h"
 #include "placement/WinCousi.h"
 #include "placement/WinOptio.h"
 #include "placement/WinPoidsMa.h"
@@ -32,4 +34,6 @@ void InscrirePlacement()
     InscrireStatistiquesPlacement();
     InscrirePoidsPedagogiques();
     InscrireOptionsPlacement();
+    InscrireMultiCalcul();
+    InitialiserEtatSolveur();
 }

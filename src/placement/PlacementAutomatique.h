@@ -75,10 +75,8 @@ struct CrochetsCalcul {
     // Every absence applied again to the weekly timetable. Empty: no absences.
     std::function<void()> AppliquerToutesLesAbsences;
     VOK_ATTEND(AppliquerToutesLesAbsences, "absences/", "les absences (emploi du temps par semaine)");
-    // The multi-calculation's criterion of odd courses (its start and end) takes the value given. Empty:
-    // no multi-calculation.
+    // The multi-calculation's criterion of odd courses (its start and end) takes the value given.
     std::function<void(int32_t valeur)> CritereCoursImpairMultiCalcul;
-    VOK_ATTEND(CritereCoursImpairMultiCalcul, "placement/MultiCalcul", "le multi-calcul");
     // Milliseconds of a monotonic clock; tests put their own.
     std::function<uint64_t()> CompteurTicks;
 };

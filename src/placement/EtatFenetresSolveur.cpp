@@ -1,0 +1,53 @@
+#include "placement/EtatFenetresSolveur.h"
+
+#include "framework/translation/Dictionnaire.h"
+#include "placement/WinBoucl.h"
+#include "placement/WinOptim.h"
+#include "placement/WinPoidsMa.h"
+#include "placement/WinResul.h"
+
+TEtatFichePoidsMatieres& EtatFichePoidsMatieres()
+{
+    static TEtatFichePoidsMatieres etat;
+    return etat;
+}
+
+TEtatFicheOptimisation& EtatFicheOptimisation()
+{
+    static TEtatFicheOptimisation etat;
+    return etat;
+}
+
+TEtatFicheResultats& EtatFicheResultats()
+{
+    static TEtatFicheResultats etat;
+    return etat;
+}
+
+std::string PrefixeDeCle(std::string_view cle)
+{
+    return TraduireCle(cle) + " ";
+}
+
+TReglagesAffClasseLibre& ReglagesAffClasseLibre()
+{
+    static TReglagesAffClasseLibre reglages;
+    return reglages;
+}
+
+void InitialiserEtatSolveur()
+{
+    // The weights display, then its model.
+    ClassesSelectionnees().clear();
+    MatieresSelectionnees().clear();
+    EtatFichePoidsMatieres() = {};
+    LibererTableDureesClasseMatiere();
+    ClassesAActualiser().clear();
+    EtatFicheOptimisation() = {};
+    // The violation classes by diagnostic kind come with the violation kinds.
+    InitialiserResolution();
+    InitialiserMultiCalcul();
+    EtatFicheResultats() = {PrefixeDeCle("FicrescaFichierOrigineVok"), false};
+    InitialiserResultatsCalcul();
+    ReglagesAffClasseLibre() = {};
+}

@@ -1,0 +1,99 @@
+#include "placement/WinBoucl.h"
+
+#include "framework/translation/Dictionnaire.h"
+#include "placement/PlacementAutomatique.h"
+#include "placement/WinOptio.h"
+#include "settings/InfosBase.h"
+
+uint32_t TCritereMultiCalcul::NombreValeurs() const
+{
+    if (Maximum < Minimum)
+        return 0;
+    // A step that does not move tries the minimum once rather than for ever.
+    if (Pas <= 0)
+        return 1;
+    return uint32_t((int64_t(Maximum) - Minimum) / Pas + 1);
+}
+
+std::array<TCritereMultiCalcul, NombreCriteresMultiCalcul>& CriteresMultiCalcul()
+{
+    static std::array<TCritereMultiCalcul, NombreCriteresMultiCalcul> criteres;
+    return criteres;
+}
+
+TCritereMultiCalcul& CritereMultiCalcul(int32_t critere)
+{
+    return CriteresMultiCalcul()[size_t(critere - 1)];
+}
+
+void ChargerLibellesCriteres()
+{
+    static constexpr const char* cles[NombreCriteresMultiCalcul] = {
+        "WinBouclFavoriserDemijourneeslibres", "WinBouclPenaliserLesTrousProfesseur",
+        "WinBouclPenaliserLlesTrousClasse",    "WinBouclLaisserLesTrousDemiheure",
+        "WinBouclFavoriserLesJourneesLibres",  "WinBouclFavoriserVoeuxRessource",
+        "WinBouclFavoriserVoeuxCours",         "WinBouclRepartirLesMatieres",
+        "WinBouclCoursImpairSeq",
+    };
+    auto& criteres = CriteresMultiCalcul();
+    for (size_t i = 0; i < criteres.size(); ++i) {
+        criteres[i] = TCritereMultiCalcul{};
+        criteres[i].Libelle = TraduireCle(cles[i]).substr(0, 255);
+    }
+}
+
+void ReglerCriteresStandard()
+{
+    const auto& d = PoidsCriteresParDefaut;
+    auto& poids = InfosBase().CriteresPlacement;
+    struct Ligne {
+        int32_t Minimum, Maximum, Pas;
+        bool Negatif;
+    };
+    const int32_t trous = -poids[IndexTrousDemiHeure];
+    const Ligne lignes[NombreCriteresMultiCalcul] = {
+        {d[1], 300, 50, false},       {-d[2], 600, 50, true},     {-d[3], -d[3], 1, true},
+        {trous, trous, -d[4], true},  {d[5], d[5], 1, false},     {d[6], d[6], 1, false},
+        {d[7], d[7], 1, false},       {-d[8], -d[8], 1, true},    {-d[9], -d[9], 1, true},
+    };
+    auto& criteres = CriteresMultiCalcul();
+    for (size_t i = 0; i < criteres.size(); ++i) {
+        TCritereMultiCalcul& c = criteres[i];
+        c.Poids = &poids[i + 1];
+        c.Minimum = lignes[i].Minimum;
+        c.Maximum = lignes[i].Maximum;
+        c.Pas = lignes[i].Pas;
+        c.Negatif = lignes[i].Negatif;
+    }
+}
+
+uint64_t NombreCombinaisonsMultiCalcul()
+{
+    uint64_t n = 1;
+    for (const TCritereMultiCalcul& c : CriteresMultiCalcul())
+        n *= c.NombreValeurs();
+    return n;
+}
+
+bool& ParametresModifiesParMultiCalcul()
+{
+    static bool modifies = false;
+    return modifies;
+}
+
+void InitialiserMultiCalcul()
+{
+    ChargerLibellesCriteres();
+    ReglerCriteresStandard();
+    EtatCalcul().MultiCalcul = false;
+    ParametresModifiesParMultiCalcul() = false;
+}
+
+void InscrireMultiCalcul()
+{
+    CrochetsDuCalcul().CritereCoursImpairMultiCalcul = [](int32_t valeur) {
+        TCritereMultiCalcul& c = CritereMultiCalcul(9);
+        c.Minimum = valeur;
+        c.Maximum = valeur;
+    };
+}

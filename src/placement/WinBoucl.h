@@ -1,0 +1,48 @@
+#pragma once
+
+// The criteria of the multi-calculation: for each placement weight 1 to 9 the values it tries (from a
+// minimum by a step up to a maximum) and the value of the combination being computed, written into
+// the weight of the base that was current when the criterion was set.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+struct TCritereMultiCalcul {
+    std::string Libelle;     // at most 255 characters
+    int32_t* Poids = nullptr; // the weight in the settings of the base
+    int32_t Minimum = 0;
+    int32_t Maximum = 0;
+    int32_t Pas = 0;
+    int32_t Valeur = 0;
+    bool Negatif = false; // the weight takes minus the value
+
+    void Appliquer() const
+    {
+        if (Poids)
+            *Poids = Negatif ? -Valeur : Valeur;
+    }
+    // Minimum, Minimum + Pas, ... while not above Maximum (the minimum once for a step that is not
+    // positive).
+    uint32_t NombreValeurs() const;
+};
+
+constexpr int32_t NombreCriteresMultiCalcul = 9;
+// Criterion k (1 to 9) at index k - 1.
+std::array<TCritereMultiCalcul, NombreCriteresMultiCalcul>& CriteresMultiCalcul();
+TCritereMultiCalcul& CritereMultiCalcul(int32_t critere);
+
+// Every entry emptied, then the labels from their keys.
+void ChargerLibellesCriteres();
+// Weights, bounds, steps and signs of the standard table; labels and values stay.
+void ReglerCriteresStandard();
+// The placements a run of the table makes.
+uint64_t NombreCombinaisonsMultiCalcul();
+
+// The multi-calculation window changed a setting of the base; the quit command then marks it modified.
+bool& ParametresModifiesParMultiCalcul();
+
+// The start-up step: labels and standard table, the run (EtatCalcul().MultiCalcul) and the change off.
+void InitialiserMultiCalcul();
+// The odd-courses weight of the automatic placement reaches criterion 9.
+void InscrireMultiCalcul();

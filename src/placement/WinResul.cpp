@@ -1,0 +1,29 @@
+#include "placement/WinResul.h"
+
+namespace {
+
+std::vector<std::string>& Plages()
+{
+    static std::vector<std::string> plages;
+    return plages;
+}
+
+} // namespace
+
+const std::vector<std::string>& LibellesPlages()
+{
+    return Plages();
+}
+
+TEtatResultatsCalcul& EtatResultatsCalcul()
+{
+    static TEtatResultatsCalcul etat;
+    return etat;
+}
+
+void InitialiserResultatsCalcul()
+{
+    EtatResultatsCalcul() = TEtatResultatsCalcul{};
+    Plages() = {"[0 > 1000]", "[0 > 1000]", "[0 > 1000]", "[0 >  500]", "[0 > 1000]", "[0 >  100]",
+                "[0 >  500]", "[0 >  100]", "[0 > 3000]", "[0 >  500]", "[0 > 1000]", "[0 > 1000]"};
+}

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "framework/translation/Dictionnaire.h"
+#include "placement/EtatFenetresSolveur.h"
+#include "placement/PlacementAutomatique.h"
+#include "placement/WinBoucl.h"
+#include "placement/WinOptim.h"
+#include "placement/WinPoidsMa.h"
+#include "placement/WinResul.h"
+#include "settings/InfosBase.h"
+#include "startup/UnitesDuNoyau.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// This program holds nothing but start-up tests: no base has been created or opened when they run, and
+// no solver window has been used.
+namespace test_etat_solveur {
+
+struct UniteSolveur {
+    const char* Nom;
+    std::function<void()> Verifier; // the unit's values as the start-up left them
+};
+
+void VerifierListeVide(const TListeCardinaux& liste)
+{
+    EXPECT_EQ(liste.Nombre, 0u);
+    EXPECT_EQ(liste.Capacite, 0u);
+    EXPECT_EQ(liste.Elements, nullptr);
+}
+
+// One row per unit of the solver that keeps values, in the order the program starts them.
+const std::vector<UniteSolveur>& UnitesSolveur()
+{
+    static const std::vector<UniteSolveur> unites = {
+        {"FicPoidsMa",
+         [] {
+             EXPECT_TRUE(ClassesSelectionnees().empty());
+             EXPECT_TRUE(MatieresSelectionnees().empty());
+             EXPECT_FALSE(EtatFichePoidsMatieres().AffichageEntre);
+         }},
+        {"WinPoidsMa",
+         [] {
+             EXPECT_EQ(TableDureesClasseMatiere(), nullptr);
+             EXPECT_TRUE(ClassesAActualiser().empty());
+         }},
+        {"FicOptim",
+         [] {
+             // Free half-days, gaps, isolated courses.
+             EXPECT_EQ(EtatFicheOptimisation().OrdrePriorites, (std::array<uint8_t, 3>{0, 1, 2}));
+             EXPECT_FALSE(EtatFicheOptimisation().SauvegardePeriodique);
+         }},
+        {"WinOptim",
+         [] {
+             ASSERT_NE(NiveauDeResolution(), nullptr);
+             EXPECT_EQ(NiveauDeResolution()->GenreCourant(), 0);
+             const TEtatResolution& e = EtatResolution();
+             EXPECT_FALSE(e.PasseSupplementaire);
+             EXPECT_TRUE(e.OptimiserProfesseurs);
+             EXPECT_FALSE(e.PlacerEtAmenagerEnCours);
+             EXPECT_TRUE(e.CoursPlacesCandidats);
+             EXPECT_FALSE(e.OptimisationEnCours);
+             EXPECT_FALSE(e.MesureOptimisation);
+             EXPECT_EQ(e.PerteQualiteToleree, 0);
+             EXPECT_FALSE(e.DeplacerCoursFixes);
+             VerifierListeVide(e.CoursEnEchec);
+             VerifierListeVide(e.CoursDeplaces);
+             // The standard method, the integrated solver off.
+             EXPECT_FALSE(ChoixResoluteur().MethodeAvancee);
+             EXPECT_EQ(ChoixResoluteur().NiveauMethodeAvancee, 0);
+             EXPECT_EQ(EtatCalcul().NiveauResolutionIntegree, 0);
+             for (int option : {SurIndispClasses, SurIndispProfesseurs, SurIndispSalles, SurIndispCours})
+                 EXPECT_EQ(InfosBase().OptionsSolveur & (uint64_t(1) << option), 0u) << option;
+         }},
+        {"WinBoucl",
+         [] {
+             EXPECT_EQ(CritereMultiCalcul(1).Libelle, TraduireCle("WinBouclFavoriserDemijourneeslibres"));
+             EXPECT_FALSE(CritereMultiCalcul(9).Libelle.empty());
+             // No base yet: criterion 4 tries 0 alone.
+             const TCritereMultiCalcul& c4 = CritereMultiCalcul(4);
+             EXPECT_EQ(c4.Minimum, 0);
+             EXPECT_EQ(c4.Maximum, 0);
+             EXPECT_EQ(c4.Pas, 200);
+             for (const TCritereMultiCalcul& c : CriteresMultiCalcul())
+                 EXPECT_EQ(c.Valeur, 0);
+             EXPECT_EQ(NombreCombinaisonsMultiCalcul(), 72u);
+             EXPECT_FALSE(EtatCalcul().MultiCalcul);
+             EXPECT_FALSE(ParametresModifiesParMultiCalcul());
+         }},
+        {"FicResCa",
+         [] {
+             EXPECT_EQ(EtatFicheResultats().PrefixeBaseOrigine, TraduireCle("FicrescaFichierOrigineVok") + " ");
+             EXPECT_FALSE(EtatFicheResultats().Relancer);
+         }},
+        {"WinResul",
+         [] {
+             ASSERT_EQ(LibellesPlages().size(), 12u);
+             for (const std::string& texte : LibellesPlages())
+                 EXPECT_EQ(texte.size(), 10u) << texte;
+             EXPECT_EQ(LibellesPlages()[5], "[0 >  100]");
+             EXPECT_EQ(LibellesPlages()[8], "[0 > 3000]");
+             EXPECT_EQ(LibellesPlages()[11], "[0 > 1000]");
+             EXPECT_FALSE(EtatResultatsCalcul().FichierLu);
+             EXPECT_EQ(EtatResultatsCalcul().PremiereCle, 0);
+             EXPECT_EQ(EtatResultatsCalcul().SecondeCle, 3);
+             EXPECT_EQ(EtatResultatsCalcul().ClesARecalculer, 0u);
+         }},
+        {"FicAffClasseLibre", [] { EXPECT_EQ(ReglagesAffClasseLibre(), TReglagesAffClasseLibre{}); }},
+    };
+    return unites;
+}
+
+TEST(EtatSolveur, BeforeAnyBaseEveryUnitHoldsItsFirstValues)
+{
+    for (const UniteSolveur& u : UnitesSolveur()) {
+        SCOPED_TRACE(u.Nom);
+        u.Verifier();
+    }
+}
+
+// The start-up runs once: what a window changed since stays.
+TEST(EtatSolveur, StartingTwiceChangesNothing)
+{
+    EtatFicheOptimisation().OrdrePriorites = {2, 0, 1};
+    const TNiveauDeResolutionOptimisation* niveau = NiveauDeResolution();
+    InscrireUnitesDuNoyau();
+    EXPECT_EQ(EtatFicheOptimisation().OrdrePriorites, (std::array<uint8_t, 3>{2, 0, 1}));
+    EXPECT_EQ(NiveauDeResolution(), niveau);
+    EtatFicheOptimisation().OrdrePriorites = {0, 1, 2};
+}
+
+} // namespace test_etat_solveur
