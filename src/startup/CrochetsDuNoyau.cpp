@@ -71,6 +71,7 @@
 #include "placement/CrochetsPlacement.h"
 #include "placement/PlacementAutomatique.h"
 #include "placement/StatistiquesPlacement.h"
+#include "placement/RepartitionGroupeSalles.h"
 #include "placement/WinPoidsMa.h"
 #include "settings/DemiPension.h"
 #include "settings/FluxInfosBase.h"
@@ -148,6 +149,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDuPlacement);
     VOK_INSCRIRE_CROCHETS(CrochetsDuCalcul);
     VOK_INSCRIRE_CROCHETS(CrochetsDesStatistiquesPlacement);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaRepartitionSalles);
     VOK_INSCRIRE_CROCHETS(CrochetsDuRemplacementRessource);
     VOK_INSCRIRE_CROCHETS(CrochetsDesEtablissements);
     VOK_INSCRIRE_CROCHETS(CrochetsDesPoids);
