@@ -303,11 +303,12 @@ std::unique_ptr<TSolutionRepartition> TRepartiteurSalles::Repartir(uint32_t grou
 
 // ---- Solution: creation, preparation, occupation ----------------------------------------------------------
 
-TSolutionRepartition::TSolutionRepartition(uint32_t groupe, std::vector<uint32_t>& relationsARepartir,
-                                           std::vector<uint32_t>& relationsFixes, const std::vector<uint32_t>& salles,
+TSolutionRepartition::TSolutionRepartition(uint32_t groupe, const std::vector<uint32_t>& relationsARepartir,
+                                           const std::vector<uint32_t>& relationsFixes,
+                                           const std::vector<uint32_t>& salles,
                                            const TypeDomaineHebdomadaire& semaines, IPatience* patience)
-    : TSubstitutionRessources(TypeDomaineHebdomadaire::Toutes()), FARepartir(&relationsARepartir),
-      FFixes(&relationsFixes), FSalles(salles), FGroupe(groupe), FPatience(patience)
+    : TSubstitutionRessources(TypeDomaineHebdomadaire::Toutes()), FARepartir(relationsARepartir),
+      FFixes(relationsFixes), FSalles(salles), FGroupe(groupe), FPatience(patience)
 {
     const TypeInfosBase& infos = InfosBase();
     FPlacesParJour = uint32_t(std::max(infos.NombrePlacesParJour, 1));
@@ -365,7 +366,7 @@ void TSolutionRepartition::EtendreAuxSemainesRepresentees(const TypeDomaineHebdo
 {
     const std::array<int32_t, 53> representante = SemainesRepresentantes();
     const TMasqueSemaines demandees = MasqueDeSemaines(semaines);
-    for (uint32_t relation : *FARepartir) {
+    for (uint32_t relation : FARepartir) {
         InfoRelation* r = Info(relation);
         if (!r)
             continue;
@@ -527,7 +528,7 @@ void TSolutionRepartition::ActualiserSallesPleines()
     FOccupationModifiee = false;
     for (auto& [salle, liste] : FSallesPleines)
         liste.clear();
-    for (uint32_t relation : *FARepartir) {
+    for (uint32_t relation : FARepartir) {
         const InfoRelation* q = Info(relation);
         if (!q || !q->Semaines)
             continue;
@@ -593,12 +594,12 @@ void TSolutionRepartition::Preparer(uint8_t genre, const std::vector<uint32_t>& 
     FGenrePriorite = genre;
     FPriorites = priorites;
     TraiterMessagesAttente();
-    const uint64_t n = FARepartir->size();
+    const uint64_t n = FARepartir.size();
     std::vector<std::pair<uint64_t, uint32_t>> cles;
     cles.reserve(n);
     TRelationCoursRessource* h = TableRelations();
     XiPositionGuard garde(h);
-    for (uint32_t relation : *FARepartir) {
+    for (uint32_t relation : FARepartir) {
         InfoRelation* r = Info(relation);
         r->Prioritaire = RessourcePrioritaireDe(*r, semaines);
         uint64_t k = n;
@@ -616,21 +617,21 @@ void TSolutionRepartition::Preparer(uint8_t genre, const std::vector<uint32_t>& 
             cle += (n + 1) * 1000;
         cles.emplace_back(cle, relation);
     }
-    for (uint32_t relation : *FFixes)
+    for (uint32_t relation : FFixes)
         if (InfoRelation* r = Info(relation))
             r->Prioritaire = RessourcePrioritaireDe(*r, semaines);
     std::sort(cles.begin(), cles.end());
     for (size_t i = 0; i < cles.size(); ++i)
-        (*FARepartir)[i] = cles[i].second;
+        FARepartir[i] = cles[i].second;
     FLots = TLots{};
     const TMasqueSemaines w = MasqueDeSemaines(semaines);
     auto ajouter = [&](uint32_t relation, bool creer) {
         const InfoRelation* r = Info(relation);
         FLots.Ajouter(relation, r->Prioritaire, {r->Place, r->Duree, r->Semaines & w}, FPlacesParJour, creer);
     };
-    for (uint32_t relation : *FARepartir)
+    for (uint32_t relation : FARepartir)
         ajouter(relation, true);
-    for (uint32_t relation : *FFixes)
+    for (uint32_t relation : FFixes)
         ajouter(relation, false);
     FSemainesAlternees = MasqueDeSemaines(DomainePeriodesSemainesAB());
 }
@@ -644,12 +645,12 @@ TypeDomaineHebdomadaire TSolutionRepartition::Resoudre(const TypeDomaineHebdomad
     InitialiserOccupation(R);
     if (FPatience) {
         FPatience->FixerValeur(0);
-        FPatience->FixerValeurMax(uint32_t(FARepartir->size()));
+        FPatience->FixerValeurMax(uint32_t(FARepartir.size()));
     }
     FPosition = 0;
     // Each ejection restarts the pass; nothing else ends a cycle of ejections, so the passes are bounded
     // and the weeks still open when the bound is reached are reported as not found.
-    const uint64_t limite = uint64_t(PassesParRelation) * std::max<size_t>(FARepartir->size(), 1) + 10;
+    const uint64_t limite = uint64_t(PassesParRelation) * std::max<size_t>(FARepartir.size(), 1) + 10;
     std::vector<int32_t> ordre;
     std::vector<uint32_t> longueurs;
     uint64_t passes = 0;
@@ -700,7 +701,7 @@ TypeDomaineHebdomadaire TSolutionRepartition::Resoudre(const TypeDomaineHebdomad
     }
     // Weeks in which a relation is still without a room (given up by the bound, or left by a partial
     // ejection) are not served.
-    for (uint32_t relation : *FARepartir)
+    for (uint32_t relation : FARepartir)
         if (const InfoRelation* r = Info(relation))
             R &= ~SemainesSansSalle(*r, R & r->Semaines);
     return SemainesDuMasque(R);
@@ -932,7 +933,7 @@ bool TSolutionRepartition::AffecterSalle(InfoRelation& r, Choix& choix, TMasqueS
 {
     TraiterMessagesAttente();
     if (FPatience) {
-        FPosition = std::min<uint32_t>(FPosition + 1, uint32_t(FARepartir->size()));
+        FPosition = std::min<uint32_t>(FPosition + 1, uint32_t(FARepartir.size()));
         FPatience->FixerValeur(FPosition);
         if (FPatience->Interrompu())
             throw TRepartiteurSalles::EInterruption();
@@ -1038,7 +1039,7 @@ void TSolutionRepartition::Deloger(InfoRelation& r, TMasqueSemaines R, Choix& ch
             pleines.push_back(W & pleineA(k));
         contributions.resize(pleines.size());
     }
-    for (uint32_t relation : *FARepartir) {
+    for (uint32_t relation : FARepartir) {
         if (relation == r.Relation)
             continue;
         InfoRelation* q = Info(relation);
@@ -1085,7 +1086,7 @@ void TSolutionRepartition::Deloger(InfoRelation& r, TMasqueSemaines R, Choix& ch
         A &= ~E;
         // One relation that alone fills the room, the last in order first.
         bool choisie = false;
-        for (auto it = FARepartir->rbegin(); it != FARepartir->rend() && !choisie; ++it) {
+        for (auto it = FARepartir.rbegin(); it != FARepartir.rend() && !choisie; ++it) {
             if (*it == r.Relation)
                 continue;
             bool couvre = true;
@@ -1098,7 +1099,7 @@ void TSolutionRepartition::Deloger(InfoRelation& r, TMasqueSemaines R, Choix& ch
             }
         }
         if (!choisie)
-            for (auto it = FARepartir->rbegin(); it != FARepartir->rend(); ++it) {
+            for (auto it = FARepartir.rbegin(); it != FARepartir.rend(); ++it) {
                 if (*it == r.Relation)
                     continue;
                 TMasqueSemaines Aq = 0;

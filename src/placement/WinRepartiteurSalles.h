@@ -116,9 +116,9 @@ public:
 
 class TSolutionRepartition : public TSubstitutionRessources {
 public:
-    // The lists are lent for the life of the solution's search.
-    TSolutionRepartition(uint32_t groupe, std::vector<uint32_t>& relationsARepartir,
-                         std::vector<uint32_t>& relationsFixes, const std::vector<uint32_t>& salles,
+    // The solution keeps its own copies of the lists, so that it can be read after its distributor's call.
+    TSolutionRepartition(uint32_t groupe, const std::vector<uint32_t>& relationsARepartir,
+                         const std::vector<uint32_t>& relationsFixes, const std::vector<uint32_t>& salles,
                          const TypeDomaineHebdomadaire& semaines, IPatience* patience);
     ~TSolutionRepartition() override;
 
@@ -130,7 +130,7 @@ public:
     void EtendreAuxSemainesRepresentees(const TypeDomaineHebdomadaire& semaines);
 
     uint32_t RessourcePrioritaire(uint32_t relation) const;
-    const std::vector<uint32_t>& RelationsARepartir() const { return *FARepartir; }
+    const std::vector<uint32_t>& RelationsARepartir() const { return FARepartir; }
     const TLots& LotsDeRelations() const { return FLots; }
     // The room of the relation in the week (its own resource when it has no substitute).
     uint32_t SalleDeRelation(uint32_t relation, int32_t semaine) const;
@@ -209,9 +209,9 @@ private:
     TMasqueSemaines EjectionsDe(uint32_t relation, uint32_t salle) const;
     void RemplirSubstitution(InfoRelation& r, TMasqueSemaines semaines, uint32_t salle);
 
-    std::vector<uint32_t>* FARepartir;
-    std::vector<uint32_t>* FFixes;
-    const std::vector<uint32_t>& FSalles;
+    std::vector<uint32_t> FARepartir;
+    std::vector<uint32_t> FFixes;
+    std::vector<uint32_t> FSalles;
     uint32_t FGroupe;
     IPatience* FPatience;
     uint8_t FGenrePriorite = 0;

@@ -6,6 +6,8 @@
 #include "placement/RepartitionGroupeSalles.h"
 #include "placement/WinRepartiteurSalles.h"
 #include "support/EcolePlacement.h"
+#include "model/records/Classes.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
 #include "support/MessagesEnregistres.h"
 
 #include <set>
@@ -358,6 +360,178 @@ TEST_F(RepartitionSalles, TheCommandTellsWhyItCannotRunOrAppliesThePlanOfEveryWe
                 EXPECT_EQ(semaines, S::Toutes());
             }
     EXPECT_EQ(salles.size(), 2u);
+}
+
+// A group of two rooms, for the searches that need every room full.
+class RepartitionDuo : public RepartitionSalles {
+protected:
+    void SetUp() override
+    {
+        RepartitionSalles::SetUp();
+        duo = Salle("Duo", 2);
+        d1 = Salle("D1");
+        d2 = Salle("D2");
+        ASSERT_TRUE(CreerRelationSalles(duo, d1, 1));
+        ASSERT_TRUE(CreerRelationSalles(duo, d2, 2));
+    }
+    uint32_t CoursDe(uint32_t place, uint32_t salle, uint8_t periode = PeriodeCours::SemaineAB, uint32_t duree = 2)
+    {
+        const uint32_t c = Cours(duree, {{GProf, Professeur("P" + std::to_string(++profs))}, {GSalle, salle}}, periode);
+        Placer(c, place, periode == PeriodeCours::SemaineA   ? SemainesA()
+                         : periode == PeriodeCours::SemaineB ? SemainesB()
+                                                             : S::Toutes());
+        return c;
+    }
+    uint32_t duo = 0, d1 = 0, d2 = 0;
+    int profs = 0;
+};
+
+TEST_F(RepartitionDuo, AnEjectedRelationGoesBackToTheGroupAndNeverReturnsToItsRoom)
+{
+    // q takes D1 first; r overlaps q and D2 is held at r's second place by a course that stays: q is
+    // ejected from D1, r takes it, and q goes to D2.
+    const uint32_t q = CoursDe(0, duo), r = CoursDe(1, duo);
+    CoursDe(2, d2);
+    TRepartiteurSalles repartiteur;
+    S trouvees{};
+    auto solution = repartiteur.Repartir(duo, S::Toutes(), 0, trouvees, nullptr);
+    ASSERT_NE(solution, nullptr);
+    EXPECT_EQ(trouvees, SemainesEvaluation());
+    EXPECT_GE(repartiteur.Statistiques.Ejections, 1u);
+    EXPECT_EQ(solution->SalleDeRelation(RelationSalle(r, duo), 1), d1);
+    EXPECT_EQ(solution->SalleDeRelation(RelationSalle(q, duo), 1), d2);
+}
+
+TEST_F(RepartitionDuo, WeekAAndWeekBCoursesShareARoomWhileAnEveryWeekCourseNeedsItFree)
+{
+    CoursDe(2, d1, PeriodeCours::SemaineA);
+    const uint32_t b = CoursDe(2, duo, PeriodeCours::SemaineB);
+    const uint32_t ab = CoursDe(2, duo);
+    TRepartiteurSalles repartiteur;
+    S trouvees{};
+    auto solution = repartiteur.Repartir(duo, S::Toutes(), 0, trouvees, nullptr);
+    ASSERT_NE(solution, nullptr);
+    EXPECT_EQ(trouvees, SemainesEvaluation());
+    EXPECT_EQ(solution->SalleDeRelation(RelationSalle(b, duo), 2), d1);
+    EXPECT_EQ(solution->SalleDeRelation(RelationSalle(ab, duo), 1), d2);
+    EXPECT_EQ(solution->SalleDeRelation(RelationSalle(ab, duo), 2), d2);
+}
+
+TEST_F(RepartitionDuo, TwinWeeksNeedTheRoomFreeInBothUnlessTheOptionFreesThem)
+{
+    // D1 is free in week A only, D2 never: an every-week course finds a room only without twinning.
+    CoursDe(2, d1, PeriodeCours::SemaineB);
+    CoursDe(2, d2);
+    const uint32_t ab = CoursDe(2, duo);
+    for (uint8_t options : {uint8_t(0), OptionsRepartition::SansJumelage}) {
+        TRepartiteurSalles repartiteur;
+        S trouvees{};
+        auto solution = repartiteur.Repartir(duo, S::Toutes(), options, trouvees, nullptr);
+        ASSERT_NE(solution, nullptr);
+        if (options == 0) {
+            EXPECT_TRUE(trouvees.EstVide());
+        } else {
+            S premiere{};
+            premiere.Inclure(1);
+            EXPECT_EQ(trouvees, premiere);
+            EXPECT_EQ(solution->SalleDeRelation(RelationSalle(ab, duo), 1), d1);
+        }
+    }
+}
+
+TEST_F(RepartitionDuo, ContiguityScoresTheRoomOfANeighbourByTheGap)
+{
+    // The neighbour holds places 5 and 6 of Monday; 2 places per hour.
+    const uint32_t voisin = CoursDe(5, duo);
+    TRepartiteurSalles repartiteur;
+    S trouvees{};
+    auto solution = repartiteur.Repartir(duo, S::Toutes(), 0, trouvees, nullptr);
+    ASSERT_NE(solution, nullptr);
+    ASSERT_EQ(solution->SalleDeRelation(RelationSalle(voisin, duo), 1), d1);
+    struct Cas {
+        uint32_t place;
+        int32_t attendu;
+    };
+    for (Cas c : {Cas{3, 10}, Cas{7, 10}, Cas{2, -3}, Cas{1, 0}, Cas{4, 0}, Cas{8 + 3, 0}}) {
+        TSolutionRepartition::TypeValeursSalles valeurs(2);
+        solution->NoterContiguite(0, c.place, 2, MasqueAnnee, valeurs);
+        EXPECT_EQ(valeurs[0].Contiguite, c.attendu) << "place " << c.place;
+        EXPECT_EQ(valeurs[1].Contiguite, 0);
+    }
+}
+
+TEST_F(RepartitionSalles, PriorityResourcesOrderTheRelationsAndAreSharedOutInACourse)
+{
+    auto classe = [&](const std::string& nom, int32_t effectif) {
+        const uint32_t c = Classe(nom);
+        auto* h = cadre::Article<TClasse>(TableClasse);
+        EXPECT_TRUE(XiLireArticle(h, c));
+        h->Effectif = effectif;
+        EXPECT_TRUE(XiModifier(h));
+        return c;
+    };
+    const uint32_t p1 = prof1, p2 = prof2, p3 = Professeur("SANS");
+    const uint32_t petite = classe("5A", 12), grande = classe("5B", 30);
+    auto cours = [&](uint32_t place, uint32_t prof, uint32_t cl, uint32_t salle) {
+        const uint32_t c = Cours(1, {{GProf, prof}, {GClasse, cl}, {GSalle, salle}});
+        Placer(c, place, S::Toutes());
+        return RelationSalle(c, salle);
+    };
+    const uint32_t p1Petite = cours(1, p1, petite, labos), p1Grande = cours(3, p1, grande, labos);
+    const uint32_t p2Groupe = cours(5, p2, petite, labos), p2Salle = cours(7, p2, petite, l2);
+    const uint32_t p3Groupe = cours(9, p3, grande, labos);
+    // One course, two teachers, two relations to the group.
+    const uint32_t deux = Cours(1, {{GProf, p1}, {GProf, p2}, {GSalle, labos}});
+    ASSERT_TRUE(AjouterRessourceAuCours(deux, labos, GSalle, S::Toutes()));
+    Placer(deux, 20, S::Toutes());
+
+    TRepartiteurSalles repartiteur;
+    repartiteur.FixerPriorite(GProf, {p2, p1});
+    repartiteur.Options = OptionsRepartition::RedistribuerSallesSimples;
+    repartiteur.Semaines = S::Toutes();
+    std::vector<uint32_t> aRepartir, fixes;
+    repartiteur.ClasserRelations(labos, aRepartir, &fixes);
+    std::vector<uint32_t> salles{l1, l2, l3};
+    TSolutionRepartition solution(labos, aRepartir, fixes, salles, SemainesEvaluation(), nullptr);
+    solution.Preparer(GProf, repartiteur.Priorites, SemainesEvaluation());
+
+    std::vector<uint32_t> ordre = solution.RelationsARepartir();
+    std::vector<uint32_t> relationsDeux;
+    for (uint32_t r : RelationsDuCours(deux))
+        if (GenreRessourceDeRelation(r) == GSalle)
+            relationsDeux.push_back(r);
+    ASSERT_EQ(relationsDeux.size(), 2u);
+    std::erase_if(ordre, [&](uint32_t r) { return r == relationsDeux[0] || r == relationsDeux[1]; });
+    EXPECT_EQ(ordre, (std::vector<uint32_t>{p2Salle, p2Groupe, p1Grande, p1Petite, p3Groupe}));
+    EXPECT_EQ(solution.RessourcePrioritaire(p3Groupe), p3);
+    std::set<uint32_t> partages{solution.RessourcePrioritaire(relationsDeux[0]),
+                                solution.RessourcePrioritaire(relationsDeux[1])};
+    EXPECT_EQ(partages, (std::set<uint32_t>{p1, p2}));
+}
+
+TEST_F(RepartitionSalles, TheCommandAsksForTheContainingGroupFirstAndReportsWhatNoAttemptServed)
+{
+    MessagesEnregistres messages;
+    // Four courses at once for three rooms: no attempt serves a week.
+    for (uint32_t prof : {prof1, prof2, Professeur("P3"), Professeur("P4")})
+        CoursPlace(2, prof);
+    messages.Repondre({ResultatMessage::Oui});
+    const TRapportRepartition rapport = RepartirGroupeDeSalles(labos, false, GProf, {}, S::Toutes());
+    EXPECT_EQ(rapport.Issue, TIssueRepartition::AucuneSolution);
+    EXPECT_EQ(rapport.Tentatives.size(), 5u);
+    ASSERT_EQ(messages.Nombre(), 2u);
+    EXPECT_EQ(messages.Recus[1].Texte, TraduireCle("FicAffSalleGestionGroupeAucuneSolution"));
+    EXPECT_NE(RelationSalle(CoursPlace(30, prof1), labos), 0u);
+
+    // A group inside another whose courses still ask for a room of the outer group.
+    const uint32_t dehors = Salle("Bâtiment", 4);
+    ASSERT_TRUE(CreerRelationSalles(dehors, labos, 1));
+    CoursPlace(12, prof1, dehors);
+    messages.Effacer();
+    EXPECT_EQ(RepartirGroupeDeSalles(labos, false, GProf, {}, S::Toutes()).Issue, TIssueRepartition::PereDAbord);
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus[0].Texte, TraduireCleFormat("FicAffSalleGestionGroupeRepartirPereDAbord",
+                                                         {std::string("Labos"), std::string("Bâtiment")}));
 }
 
 } // namespace test_repartiteur_salles
