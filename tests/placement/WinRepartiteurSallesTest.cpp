@@ -294,11 +294,18 @@ public:
 TEST_F(RepartitionSalles, TheStopEndsTheSearchAndTheCommandChangesNothing)
 {
     const uint32_t a = CoursPlace(2, prof1);
+    TCours* cours = TableCoursCourante();
+    auto* relations = cadre::Article<TRelationCoursRessource>(TableRelationCoursRessource);
+    ASSERT_TRUE(XiLireArticle(cours, c9));
+    ASSERT_TRUE(XiLireArticle(relations, RelationSalle(c1, salle1)));
+    const uint32_t relationAvant = XiNumeroCourant(relations);
     PatienceArretee arret;
     TRepartiteurSalles repartiteur;
     S trouvees = S::Toutes();
     EXPECT_EQ(repartiteur.Repartir(labos, S::Toutes(), 0, trouvees, &arret), nullptr);
     EXPECT_TRUE(trouvees.EstVide());
+    EXPECT_EQ(XiNumeroCourant(cours), c9);
+    EXPECT_EQ(XiNumeroCourant(relations), relationAvant);
 
     Installer(CrochetsDeLaPatience().CreerPatience,
               [](const std::string&, TQxPatienceOptions) { return std::make_shared<PatienceArretee>(); });
@@ -532,6 +539,25 @@ TEST_F(RepartitionSalles, TheCommandAsksForTheContainingGroupFirstAndReportsWhat
     ASSERT_EQ(messages.Nombre(), 1u);
     EXPECT_EQ(messages.Recus[0].Texte, TraduireCleFormat("FicAffSalleGestionGroupeRepartirPereDAbord",
                                                          {std::string("Labos"), std::string("Bâtiment")}));
+}
+
+TEST_F(RepartitionDuo, InARoomOfTwoOccurrencesOnlyTheLastRelationThatFillsItAloneIsEjected)
+{
+    const uint32_t paire = Salle("Paire", 2), m2 = Salle("M2", 2);
+    ASSERT_TRUE(CreerRelationSalles(paire, m2, 1));
+    const uint32_t q1 = CoursDe(0, paire), q2 = CoursDe(0, paire), r = CoursDe(1, paire);
+    TRepartiteurSalles repartiteur;
+    S trouvees{};
+    auto solution = repartiteur.Repartir(paire, S::Toutes(), 0, trouvees, nullptr);
+    ASSERT_NE(solution, nullptr);
+    // Three courses for two occurrences. The batches go q1, r, q2 (each new batch takes the last free slot),
+    // so q2 finds M2 full at its second place, where q1 and r each fill it alone: only r, the last of the
+    // relations in order, is ejected, and it finds no room again.
+    EXPECT_TRUE(trouvees.EstVide());
+    EXPECT_EQ(repartiteur.Statistiques.Ejections, 1u);
+    EXPECT_EQ(solution->SalleDeRelation(RelationSalle(q1, paire), 1), m2);
+    EXPECT_EQ(solution->SalleDeRelation(RelationSalle(q2, paire), 1), m2);
+    EXPECT_EQ(solution->SalleDeRelation(RelationSalle(r, paire), 1), paire);
 }
 
 } // namespace test_repartiteur_salles
