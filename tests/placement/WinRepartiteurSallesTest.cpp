@@ -3,6 +3,7 @@
 #include "framework/base/Patience.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
+#include "model/calendar/Periodes.h"
 #include "placement/RepartitionGroupeSalles.h"
 #include "placement/WinRepartiteurSalles.h"
 #include "support/EcolePlacement.h"
@@ -522,11 +523,21 @@ TEST_F(RepartitionSalles, TheCommandAsksForTheContainingGroupFirstAndReportsWhat
     // Four courses at once for three rooms: no attempt serves a week.
     for (uint32_t prof : {prof1, prof2, Professeur("P3"), Professeur("P4")})
         CoursPlace(2, prof);
+    // A study hall in the group: the question warns that arrangements will go.
+    const uint32_t permanence = CoursPlace(14, prof1);
+    Modifier(permanence, [](TCours& c) { c.StatutCours = StatutCours::Permanence; });
     messages.Repondre({ResultatMessage::Oui});
     const TRapportRepartition rapport = RepartirGroupeDeSalles(labos, false, GProf, {}, S::Toutes());
     EXPECT_EQ(rapport.Issue, TIssueRepartition::AucuneSolution);
-    EXPECT_EQ(rapport.Tentatives.size(), 5u);
+    std::vector<int> options;
+    for (const TTentativeRepartition& t : rapport.Tentatives)
+        options.push_back(t.Options);
+    EXPECT_EQ(options, (std::vector<int>{0, 2, 4, 6, 14}));
     ASSERT_EQ(messages.Nombre(), 2u);
+    EXPECT_EQ(messages.Recus[0].Genre, 1);
+    EXPECT_EQ(messages.Recus[0].Texte,
+              TraduireCleFormat("FicAffSalleGestionGroupeVoulezVousRepartirCours", {std::string("Labos")}) +
+                  "\\crlf\\" + TraduireCleFormat("WinConstSuppressionCertainsAmenagements", {std::string()}));
     EXPECT_EQ(messages.Recus[1].Texte, TraduireCle("FicAffSalleGestionGroupeAucuneSolution"));
     EXPECT_NE(RelationSalle(CoursPlace(30, prof1), labos), 0u);
 
@@ -558,6 +569,32 @@ TEST_F(RepartitionDuo, InARoomOfTwoOccurrencesOnlyTheLastRelationThatFillsItAlon
     EXPECT_EQ(solution->SalleDeRelation(RelationSalle(q1, paire), 1), m2);
     EXPECT_EQ(solution->SalleDeRelation(RelationSalle(q2, paire), 1), m2);
     EXPECT_EQ(solution->SalleDeRelation(RelationSalle(r, paire), 1), paire);
+}
+
+TEST_F(RepartitionDuo, WeeksThatCannotBeServedAreGivenUpByWholePeriodsAndTheOthersApplied)
+{
+    ASSERT_TRUE(CreerPeriode("Semestre 1", S::DeA(1, 26), 0));
+    ASSERT_TRUE(CreerPeriode("Semestre 2", S::DeA(27, 52), 0));
+    CalculerCorrespondanceSemaines();
+    // In the second half-year both rooms are held at place 2 by courses that stay.
+    for (uint32_t salle : {d1, d2}) {
+        const uint32_t c = CoursDe(2, salle);
+        Placer(c, 2, S::DeA(27, 52));
+    }
+    const uint32_t r = CoursDe(2, duo);
+    MessagesEnregistres messages;
+    messages.Repondre({ResultatMessage::Oui});
+    const TRapportRepartition rapport = RepartirGroupeDeSalles(duo, false, GProf, {}, S::Toutes());
+    EXPECT_EQ(rapport.Issue, TIssueRepartition::SurPeriodes);
+    ASSERT_EQ(messages.Nombre(), 2u);
+    EXPECT_EQ(messages.Recus[1].Texte,
+              TraduireCleFormat("FicAffSalleGestionGroupeSolutionTrouveeSurPeriode", {std::string("Semestre 1")}));
+    // The course has D1 in the first half-year and still asks for the group in the second.
+    S semaines{};
+    DomaineRelationDeRelation(RelationSalle(r, d1), semaines);
+    EXPECT_EQ(semaines, S::DeA(1, 26));
+    DomaineRelationDeRelation(RelationSalle(r, duo), semaines);
+    EXPECT_EQ(semaines, S::DeA(27, 52));
 }
 
 } // namespace test_repartiteur_salles
