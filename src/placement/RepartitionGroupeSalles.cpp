@@ -10,6 +10,7 @@
 #include "model/calendar/Periodes.h"
 #include "model/courses/Cours.h"
 #include "model/courses/TableCours.h"
+#include "model/records/DonneesRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"
@@ -239,5 +240,6 @@ TRapportRepartition RepartirGroupeDeSalles(uint32_t groupe, bool coursExtraitsSe
         rapport.SecondesApplication = Secondes(debut);
     }
     Informer(rapport.Message);
+    MarquerRessourceAMettreAJour(GenreSalleDuGroupe, groupe);
     return rapport;
 }
