@@ -40,7 +40,6 @@ struct CrochetsEtatDesMenus {
     // ---- display forms that are showing
     std::function<bool()> ZoomAffiche;
     std::function<bool()> PlanningAffiche;
-    VOK_ATTEND(PlanningAffiche, "grid/ui/", "le planning d'occupation");
     std::function<bool()> CoursRessourceAffiche;
     VOK_ATTEND(CoursRessourceAffiche, "courses/ui/", "les listes et fiches de cours");
     std::function<bool()> ListeRencontresAffichee;
@@ -156,7 +155,6 @@ struct CrochetsEtatDesMenus {
     VOK_ATTEND(PlanningCoursVide, "grid/ui/", "le planning d'occupation");
     // The kind of resource the planning shows: 0 teachers, 1 groups, 2 classes, 4 rooms.
     std::function<uint8_t()> TypeRessourcePlanning;
-    VOK_ATTEND(TypeRessourcePlanning, "grid/ui/", "le planning d'occupation");
     // The selected block of the planning, or of the active pane of the grid window, was moved off its shape.
     std::function<bool()> BlocPlanningDeplace;
     VOK_ATTEND(BlocPlanningDeplace, "grid/ui/", "le planning d'occupation");

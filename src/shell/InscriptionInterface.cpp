@@ -18,6 +18,8 @@
 #include "framework/base/Patience.h"
 #include "grid/Blocs.h"
 #include "grid/FicheAffGrilleZoom.h"
+#include "grid/FicheAffPlanning.h"
+#include "grid/FicheConfigurerPlanning.h"
 #include "grid/GrilleZoom.h"
 #include "shell/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
@@ -98,6 +100,9 @@ void InscrireUnitesDeLInterface()
     };
     // The grid window: its display class and the shell's state its panes read.
     InscrireFicheAffGrilleZoom();
+    // The occupation planning and its configuration window.
+    InscrireFicheConfigurerPlanning();
+    InscrireFicheAffPlanning();
     // The search for bases on the disks (File menu).
     InscrireRechercheBases();
     // The check for a newer version (start menu and File menu).

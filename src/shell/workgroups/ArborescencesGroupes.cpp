@@ -236,7 +236,7 @@ constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFicheAffLstParties", "lists/ui/FicheAffLstParties", "les fenêtres de listes et de ressources"},
     {"TFicheAffParties", "lists/ui/FicheAffParties", "les fenêtres de listes et de ressources"},
     {"TFicheAffPermanenceEleve", "lists/ui/FicheAffPermanenceEleve", "les fenêtres de listes et de ressources"},
-    {"TFicheAffPlanning", "grid/ui/FicheAffPlanning", "les grilles et plannings"},
+    {"TFicheAffPlanning", "grid/FicheAffPlanning", "les grilles et plannings"},
     {"TFicheAffPlanningPoleDisciplinaire", "grid/ui/FicheAffPlanningPoleDisciplinaire", "les grilles et plannings"},
     {"TFicheAffPreparationRecapitulatifServiceClasse", "forecast/ui/FicheAffPreparationRecapitulatifServiceClasse", "le prévisionnel et les services"},
     {"TFicheAffRechercheSalleLibre", "lists/ui/FicheAffRechercheSalleLibre", "les fenêtres de listes et de ressources"},

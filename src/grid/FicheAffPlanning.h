@@ -1,0 +1,123 @@
+#pragma once
+
+// The occupation planning: one timetable grid whose day columns show many resources side by side. In the
+// teachers, classes, groups and rooms displays (list mode) one column per row of the current list on the day
+// chosen in ListeJoursPlanning; in the subjects and courses displays (chosen-resources mode) one row per
+// resource the user put in the planning, over the range of days of its configuration.
+
+#include "framework/base/Crochets.h"
+#include "shell/workgroups/FormAffichageVOK.h"
+
+#include <QtCore/QSize>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class TGrilleZoom;
+class TQxbsSkinButton;
+class TQxbsSkinComboBox;
+class TQxSkinPanel;
+class TQxSkinPanelTitre;
+class QLabel;
+
+// One row of the current list: a resource and its genre (0 to 4).
+struct TLigneListePlanning {
+    uint32_t Ressource = 0;
+    uint8_t Genre = 0;
+};
+
+// What the planning asks of the list windows.
+struct CrochetsPlanning {
+    // The rows of the list window of a display genre (2 teachers, 3 classes, 5 groups, 6 rooms), in its
+    // order; the rooms list takes the planning's flags.
+    std::function<void(uint8_t genreAffichage, uint32_t drapeauxSalles, std::vector<TLigneListePlanning>& lignes)>
+        ContenuListe;
+    VOK_ATTEND(ContenuListe, "lists/ui/", "les fenêtres de listes et de ressources");
+    // The list's selection becomes that row alone.
+    std::function<void(uint8_t genreAffichage, int32_t ligne)> SelectionnerLigneListe;
+    VOK_ATTEND(SelectionnerLigneListe, "lists/ui/", "les fenêtres de listes et de ressources");
+    // The resident selection dialog for a resource genre; false when not confirmed.
+    std::function<bool(uint8_t genre, std::vector<uint32_t>& choisis)> PreparerSelection;
+    VOK_ATTEND(PreparerSelection, "lists/ui/", "les fenêtres de listes et de ressources");
+};
+VOK_CROCHETS(CrochetsPlanning, ContenuListe, SelectionnerLigneListe, PreparerSelection);
+CrochetsPlanning& CrochetsDuPlanning();
+
+// The smallest cell (width × height) by mode, display size class (1 to 7) and places per hour.
+QSize TailleMinimaleCellulePlanning(bool modeChoisi, int32_t classeTaille, int32_t placesParHeure);
+
+class TFicheAffPlanning : public TFormAffichageVOK {
+    Q_OBJECT
+
+public:
+    explicit TFicheAffPlanning(QWidget* parent = nullptr);
+    ~TFicheAffPlanning() override;
+
+    void Entrer() override;
+    void Sortir() override;
+    void Actualiser(int32_t argument) override;
+    void GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t& hauteur) override;
+
+    TQxSkinPanel* PanelPlanning = nullptr;
+    QLabel* LblMeilleurePlace = nullptr;
+    TQxSkinPanelTitre* TitrePlanning = nullptr;
+    TQxbsSkinComboBox* ListeJoursPlanning = nullptr;
+    TQxSkinPanel* PanelBoutons = nullptr;
+    TQxSkinPanel* PanelBtnGenre = nullptr;
+    TQxbsSkinButton* BtnCours = nullptr;
+    TQxbsSkinButton* BtnSalles = nullptr;
+    TQxbsSkinButton* BtnClasses = nullptr;
+    TQxbsSkinButton* BtnProfs = nullptr;
+    TQxbsSkinButton* BtnEnleverSelection = nullptr;
+    TQxbsSkinButton* BtnVider = nullptr;
+    TQxbsSkinButton* BtnCoursNonPlaces = nullptr;
+    TGrilleZoom* Grille() const { return FGrille; }
+
+    bool ModeChoisi() const { return FModeChoisi; }
+    uint8_t GenreListe() const { return FGenreListe; }
+    const std::vector<TLigneListePlanning>& ContenuListe() const { return FContenu; }
+
+    void ConstruireModeListe(uint8_t genreListe);
+    void ConstruireModeChoisi(bool actif);
+    void ConfigurerPlanning(uint8_t genreListe, bool modeChoisi);
+    void PanelPlanningPreResize();
+    void ListeJoursPlanningChange();
+    void PlanningColSelectionChange();
+    void PlanningRowSelectionChange();
+    void ActualiserBoutonCoursNonPlacesPlanning();
+    void BtnCoursNonPlacesClick();
+    void BtnAjouterRessourceDeCoursClick();
+    void BtnAjouterRessource(uint8_t genre);
+    void BtnEnleverSelectionClick();
+    void BtnViderClick();
+    void BtnConfigurerClick();
+    bool PlanningMontreContexte() const;
+    bool PlanningCompatibleAvecMasque() const;
+    std::string TexteTitre() const;
+
+private:
+    void RemplirContenuListe();
+    void ReglerGrilleCommune();
+    uint8_t GenreAffichage() const;
+
+    TGrilleZoom* FGrille = nullptr;
+    uint8_t FGenreListe = 0;
+    bool FModeChoisi = false;
+    bool FRafraichirMasque = false;
+    std::vector<TLigneListePlanning> FContenu;
+};
+
+// The single instance; null when none.
+TFicheAffPlanning* FicheAffPlanning();
+// The planning is shown, and shown in chosen-resources mode.
+bool PlanningAffiche();
+bool PlanningModeChoisi();
+bool PlanningCompatibleAvecMasque();
+bool PlanningMontreContexte();
+// The chosen resources emptied and the chosen-resources layout rebuilt (a base is opened).
+void ReinitialiserPlanning();
+void ConfigurerPlanning(uint8_t genreListe, bool modeChoisi);
+
+void InscrireFicheAffPlanning();

@@ -1,0 +1,301 @@
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinPanel.h"
+#include "controls/QxbsSkinBoxCtrls.h"
+#include "datafile/OuvertureBase.h"
+#include "framework/base/Patience.h"
+#include "grid/FicheAffPlanning.h"
+#include "grid/FicheConfigurerPlanning.h"
+#include "grid/GrilleZoom.h"
+#include "grid/GrilleZoomAvecLabel.h"
+#include "grid/JourneeRessource.h"
+#include "model/records/JoursOuvres.h"
+#include "model/records/RessourcesPlanning.h"
+#include "settings/InfosBase.h"
+#include "shell/EtatMenus.h"
+#include "shell/workgroups/GroupesDeTravailVOK.h"
+#include "shell/workgroups/WinAffichage.h"
+#include "support/EcolePlacement.h"
+#include "support/ui/Fenetres.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+
+#include <memory>
+
+namespace vok::test {
+namespace {
+
+struct EtatPlanningSauve {
+    int32_t P = PremierJourPlanning, D = DernierJourPlanning, N = NombreJoursVisibles, J = JourPlanning;
+    uint8_t O = OptionsSallesPlanning;
+    TRessourceCourante Courante = RessourceCourante();
+    ~EtatPlanningSauve()
+    {
+        DetruireRessourcesPlanning();
+        PremierJourPlanning = P, DernierJourPlanning = D, NombreJoursVisibles = N, JourPlanning = J;
+        OptionsSallesPlanning = O;
+        RessourceCourante() = Courante;
+    }
+};
+
+// The placement school with five open days and the planning as the current display. The display genre, the
+// list windows' content and selection dialog, and the course sheet stand for the shell's workgroups and the
+// list and course windows, which this test program does not build.
+class FicheAffPlanningTest : public EcolePlacement {
+protected:
+    void SetUp() override
+    {
+        EcolePlacement::SetUp();
+        TypeInfosBase& infos = InfosBase();
+        infos.JoursOuvres = {};
+        for (size_t j = 0; j < 5; ++j)
+            infos.JoursOuvres[j] = true;
+        InitialiserJoursPlanning();
+        fiche = std::make_unique<TFicheAffPlanning>();
+        fiche->resize(900, 600);
+        fiche->PanelPlanning->setGeometry(0, 0, 900, 600);
+    }
+    void TearDown() override
+    {
+        fiche.reset();
+        DetruireRessourcesPlanning();
+        EcolePlacement::TearDown();
+    }
+    void Entrer(uint8_t genre)
+    {
+        genreAffichage = genre;
+        fiche->Entrer();
+        fiche->show();
+        QCoreApplication::processEvents();
+    }
+
+    EtatPlanningSauve etat;
+    uint8_t genreAffichage = 1;
+    std::vector<TLigneListePlanning> liste;
+    std::vector<std::string> attentes;
+    std::vector<std::string> journal;
+    std::unique_ptr<TFicheAffPlanning> fiche;
+    CrochetsFenetreGrilleZoom& c = CrochetsDeFenetreGrilleZoom();
+    CrochetsPlanning& p = CrochetsDuPlanning();
+    TInstallationCrochet<decltype(c.GenreAffichage)> FGenre{c.GenreAffichage, [this] { return genreAffichage; }};
+    TInstallationCrochet<decltype(c.FicheAffichageCourante)> FFiche{
+        c.FicheAffichageCourante, [this]() -> TFormAffichageVOK* { return fiche.get(); }};
+    // Stand for the list windows, not built yet.
+    TInstallationCrochet<decltype(p.ContenuListe)> FContenu{
+        p.ContenuListe, [this](uint8_t genre, uint32_t drapeaux, std::vector<TLigneListePlanning>& l) {
+            journal.push_back("liste " + std::to_string(genre) + " " + std::to_string(drapeaux));
+            l = liste;
+        }};
+    TInstallationCrochet<decltype(p.SelectionnerLigneListe)> FSelection{
+        p.SelectionnerLigneListe,
+        [this](uint8_t genre, int32_t ligne) { journal.push_back("ligne " + std::to_string(genre) + " " + std::to_string(ligne)); }};
+    TInstallationCrochet<decltype(c.ActualiserAffichages)> FActualiser{c.ActualiserAffichages,
+                                                                       [this] { journal.push_back("actualiser"); }};
+    // Stands for the course lists, not built yet.
+    TInstallationCrochet<decltype(c.RessourceAvecCoursNonPlaces)> FNonPlaces{
+        c.RessourceAvecCoursNonPlaces, [this](uint8_t g, uint32_t r) { return g == GProf && r == prof2; }};
+    // Records the wait windows of the batch-2 hooks.
+    TInstallationCrochet<TCrochetPatience> FAttente{CrochetsDeLaPatience().Executer2,
+                                                    [this](const std::string& m, const std::function<void()>& t) {
+                                                        attentes.push_back(m);
+                                                        t();
+                                                    }};
+};
+
+TEST_F(FicheAffPlanningTest, TheDisplayIsRegisteredAndTheMenusSeeIt)
+{
+    EXPECT_TRUE(ClasseAffichageInscrite("TFicheAffPlanning"));
+    EXPECT_FALSE(CrochetsDeLEtatDesMenus().PlanningAffiche());
+    Entrer(2);
+    EXPECT_TRUE(CrochetsDeLEtatDesMenus().PlanningAffiche());
+    EXPECT_EQ(CrochetsDeLEtatDesMenus().TypeRessourcePlanning(), GProf);
+    fiche->Sortir();
+    EXPECT_FALSE(PlanningAffiche());
+}
+
+TEST_F(FicheAffPlanningTest, ChosenResourcesModeShowsOneRowPerResourceOverTheDayRange)
+{
+    Entrer(1);
+    EXPECT_TRUE(fiche->ModeChoisi());
+    EXPECT_TRUE(PlanningModeChoisi());
+    // Nothing chosen: no grid; the buttons show, the day list does not.
+    EXPECT_FALSE(fiche->Grille()->isVisibleTo(fiche.get()));
+    EXPECT_TRUE(fiche->PanelBoutons->isVisibleTo(fiche.get()));
+    EXPECT_FALSE(fiche->ListeJoursPlanning->isVisibleTo(fiche.get()));
+    EXPECT_FALSE(attentes.empty());
+    EXPECT_EQ(attentes.front(), "Préparation du planning en cours…");
+
+    ASSERT_TRUE(AjouterRessourcePlanning(GClasse, classe1));
+    ASSERT_TRUE(AjouterRessourcePlanning(GProf, prof2));
+    ASSERT_TRUE(AjouterRessourcePlanning(GPartie, partie1));
+    fiche->ConstruireModeChoisi(true);
+    TGrilleZoom& g = *fiche->Grille();
+    EXPECT_TRUE(g.isVisibleTo(fiche.get()));
+    // Days 1 to 5 of 8 places, five at a time.
+    EXPECT_EQ(g.ColCount(), 40);
+    EXPECT_EQ(g.RowCount(), 3);
+    EXPECT_EQ(g.Orientation(), 1);
+    ASSERT_EQ(g.NombreJournees(), 3);
+    EXPECT_EQ(g.TypeJournee(0), TypeGrille::Professeur);
+    EXPECT_EQ(g.RessourceJournee(0), prof2);
+    EXPECT_EQ(g.TypeJournee(2), TypeGrille::Partie);
+    EXPECT_EQ(g.PremierePlaceJournee(2), 0u);
+    EXPECT_EQ(g.CadreColonnes()->Titres()[4].Texte, "Lundi");
+    EXPECT_EQ(g.CadreColonnes()->Titres()[12].Texte, "Mardi");
+    EXPECT_TRUE(g.CadreColonnes()->Titres()[5].Texte.isEmpty());
+
+    // A row selected: the removal and the unplaced-courses button follow it.
+    g.SelectionnerLigne(1);
+    fiche->PlanningRowSelectionChange();
+    EXPECT_TRUE(fiche->BtnEnleverSelection->isEnabled());
+    EXPECT_TRUE(fiche->BtnCoursNonPlaces->isEnabled());
+    fiche->BtnEnleverSelectionClick();
+    EXPECT_EQ(NombreRessourcesPlanning(), 2u);
+    EXPECT_EQ(g.RowCount(), 2);
+    EXPECT_FALSE(fiche->BtnCoursNonPlaces->isEnabled());
+    fiche->BtnViderClick();
+    EXPECT_FALSE(g.isVisibleTo(fiche.get()));
+
+    // A later range: columns of Tuesday to Thursday, two at a time; the first place is Tuesday's.
+    PremierJourPlanning = 1, DernierJourPlanning = 3, NombreJoursVisibles = 2;
+    ASSERT_TRUE(AjouterRessourcePlanning(GSalle, salle1));
+    fiche->ConstruireModeChoisi(true);
+    EXPECT_EQ(g.ColCount(), 24);
+    EXPECT_EQ(g.PremierePlaceJournee(0), 8u);
+    EXPECT_EQ(g.CadreColonnes()->Titres()[4].Texte, "Mardi");
+}
+
+TEST_F(FicheAffPlanningTest, ListModeShowsOneColumnPerListRowOnTheChosenDay)
+{
+    liste = {{prof1, GProf}, {prof2, GProf}};
+    RessourceCourante() = TRessourceCourante{prof2, GProf};
+    Entrer(2);
+    TGrilleZoom& g = *fiche->Grille();
+    EXPECT_FALSE(fiche->ModeChoisi());
+    EXPECT_EQ(journal.front(), "liste 2 216");
+    EXPECT_EQ(g.ColCount(), 2);
+    EXPECT_EQ(g.RowCount(), 8);
+    EXPECT_EQ(g.Orientation(), 2);
+    EXPECT_EQ(g.VisibleCol(), 6);
+    EXPECT_EQ(g.ColonneSelectionnee(), 2);
+    EXPECT_TRUE(fiche->BtnCoursNonPlaces->isEnabled());
+    EXPECT_EQ(fiche->TitrePlanning->Caption().toStdString(), " Planning d'occupation des professeurs");
+    EXPECT_TRUE(fiche->ListeJoursPlanning->isVisibleTo(fiche.get()));
+    EXPECT_FALSE(fiche->PanelBoutons->isVisibleTo(fiche.get()));
+
+    // A column click makes its resource the current one and refreshes the displays.
+    journal.clear();
+    g.SelectionnerColonne(1);
+    fiche->PlanningColSelectionChange();
+    EXPECT_EQ(RessourceCourante().Numero, prof1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"ligne 2 1", "actualiser"}));
+
+    // Another day: every column starts on it.
+    fiche->ListeJoursPlanning->setCurrentIndex(3);
+    fiche->ListeJoursPlanningChange();
+    EXPECT_EQ(JourPlanning, 3);
+    EXPECT_EQ(g.PremierePlaceJournee(0), 24u);
+    EXPECT_EQ(g.PremierePlaceJournee(1), 24u);
+
+    // Twenty rooms on a 600-pixel panel: nine columns in view.
+    liste.clear();
+    for (int i = 0; i < 20; ++i)
+        liste.push_back({salle1, GSalle});
+    genreAffichage = 6;
+    fiche->PanelPlanning->setGeometry(0, 0, 600, 600);
+    fiche->Actualiser(0);
+    EXPECT_EQ(g.ColCount(), 20);
+    EXPECT_EQ(g.VisibleCol(), 9);
+    EXPECT_EQ(fiche->GenreListe(), GSalle);
+}
+
+TEST_F(FicheAffPlanningTest, SizesFollowTheTables)
+{
+    struct Cas {
+        bool Choisi;
+        int32_t Classe, P, L, H;
+    };
+    const Cas cas[] = {{false, 1, 1, 38, 10}, {false, 1, 2, 19, 5}, {false, 1, 4, 5, 10}, {false, 1, 6, 5, 8},
+                       {false, 3, 1, 10, 30}, {false, 3, 2, 5, 15}, {false, 3, 4, 5, 8},  {false, 3, 6, 5, 5},
+                       {true, 1, 1, 10, 38},  {true, 1, 2, 5, 19},  {true, 1, 4, 2, 5},   {true, 1, 6, 2, 5},
+                       {true, 5, 1, 30, 10},  {true, 5, 2, 5, 5},   {true, 5, 4, 8, 5},   {true, 5, 6, 5, 5}};
+    for (const Cas& k : cas)
+        EXPECT_EQ(TailleMinimaleCellulePlanning(k.Choisi, k.Classe, k.P), QSize(k.L, k.H)) << k.Choisi << k.Classe << k.P;
+
+    TypeTailleAffichage tailles;
+    const std::tuple<uint8_t, uint8_t, int32_t> largeurs[] = {{1, 1, 280}, {1, 7, 1220}, {6, 3, 570},
+                                                              {2, 4, 850}, {3, 7, 1320}, {7, 2, 999}};
+    for (auto [genre, etape, attendu] : largeurs) {
+        genreAffichage = genre;
+        tailles.EtapeLargeur = etape;
+        int32_t l = 999, h = 0;
+        fiche->GetTailleNecessaire(tailles, l, h);
+        EXPECT_EQ(l, attendu) << int(genre) << " " << int(etape);
+    }
+}
+
+TEST_F(FicheAffPlanningTest, TheConfigurationWindowKeepsTheRangeOrderedAndClosesWithOk)
+{
+    TFicheConfigurerPlanning f;
+    ASSERT_EQ(f.PremierJour->count(), 5);
+    EXPECT_EQ(f.DernierJour->count(), 5);
+    ASSERT_EQ(f.NombreJours->count(), 5);
+    EXPECT_EQ(f.NombreJours->itemText(0), "1");
+    EXPECT_EQ(f.NombreJours->itemText(4), "5");
+    EXPECT_EQ(f.PremierJour->currentIndex(), 0);
+    EXPECT_EQ(f.DernierJour->currentIndex(), 4);
+    EXPECT_EQ(f.NombreJours->currentIndex(), 4);
+    EXPECT_EQ(f.PremierJour->itemText(3), "Jeudi");
+
+    // Thursday first while Tuesday is last: the last moves to Thursday; and the reverse.
+    f.DernierJour->setCurrentIndex(1);
+    f.PremierJour->setCurrentIndex(3);
+    f.PremierJourChange();
+    EXPECT_EQ(f.DernierJour->currentIndex(), 3);
+    f.DernierJour->setCurrentIndex(0);
+    f.DernierJourChange();
+    EXPECT_EQ(f.PremierJour->currentIndex(), 0);
+
+    // Escape closes with OK, repaints the planning's blocks and marks the base modified.
+    int redessins = 0;
+    TInstallationCrochet<std::function<void()>> redessin{CrochetsDeConfigurerPlanning().RedessinerBlocsPlanning,
+                                                          [&] { ++redessins; }};
+    ToutesBasesModifiees = false;
+    QTimer::singleShot(0, [&] { f.reject(); });
+    EXPECT_EQ(f.AfficherModal(), QDialog::Accepted);
+    EXPECT_EQ(redessins, 1);
+    EXPECT_TRUE(ToutesBasesModifiees);
+}
+
+TEST_F(FicheAffPlanningTest, ThePlanningReadsTheRangeBackAndRebuildsOnlyOnChange)
+{
+    Entrer(1);
+    ASSERT_TRUE(AjouterRessourcePlanning(GProf, prof1));
+    fiche->ConstruireModeChoisi(true);
+    attentes.clear();
+    // Unchanged: no rebuild.
+    QTimer::singleShot(0, [] {
+        if (auto* f = qobject_cast<TFicheConfigurerPlanning*>(QApplication::activeModalWidget()))
+            f->BoutonFermer->OnClick(f->BoutonFermer);
+    });
+    fiche->BtnConfigurerClick();
+    EXPECT_TRUE(attentes.empty());
+    // Tuesday to Wednesday, one at a time.
+    QTimer::singleShot(0, [] {
+        if (auto* f = qobject_cast<TFicheConfigurerPlanning*>(QApplication::activeModalWidget())) {
+            f->DernierJour->setCurrentIndex(2);
+            f->PremierJour->setCurrentIndex(1);
+            f->NombreJours->setCurrentIndex(0);
+            f->reject();
+        }
+    });
+    fiche->BtnConfigurerClick();
+    EXPECT_EQ(std::tuple(PremierJourPlanning, DernierJourPlanning, NombreJoursVisibles), std::tuple(1, 2, 1));
+    EXPECT_FALSE(attentes.empty());
+    EXPECT_EQ(fiche->Grille()->ColCount(), 16);
+}
+
+} // namespace
+} // namespace vok::test
