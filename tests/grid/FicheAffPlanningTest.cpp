@@ -299,3 +299,25 @@ TEST_F(FicheAffPlanningTest, ThePlanningReadsTheRangeBackAndRebuildsOnlyOnChange
 
 } // namespace
 } // namespace vok::test
+
+namespace vok::test {
+namespace {
+
+TEST_F(FicheAffPlanningTest, ThePlacedCoursesOfEachRowShowAsBlocks)
+{
+    Entrer(1);
+    for (auto [g, r] : {std::pair{GProf, prof1}, {GClasse, classe1}, {GSalle, salle1}, {GProf, prof2}})
+        ASSERT_TRUE(AjouterRessourcePlanning(g, r));
+    fiche->Actualiser(0);
+    QCoreApplication::processEvents();
+    const QImage image = Capturer(*fiche, "planning-choisi");
+    ASSERT_FALSE(image.isNull());
+    // The first teacher's course of Monday's third place is a block in its row, its first free place none.
+    TGrilleZoom& g = *fiche->Grille();
+    ASSERT_EQ(g.NombreJournees(), 4);
+    EXPECT_NE(g.BlocDuCours(c1), nullptr);
+    EXPECT_NE(g.BlocDuCours(c11), nullptr);
+}
+
+} // namespace
+} // namespace vok::test
