@@ -1,6 +1,8 @@
 #include "grid/FicheAffPlanning.h"
 
 #include "controls/QxSkinBouton.h"
+#include "controls/gfx/Couleurs.h"
+#include "controls/gfx/DessinCellule.h"
 #include "controls/QxSkinPanel.h"
 #include "controls/QxSkinPanelTitre.h"
 #include "controls/QxbsSkinBoxCtrls.h"
@@ -16,9 +18,11 @@
 #include "model/courses/DomaineAffichage.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Domaines.h"
+#include "model/records/PartiesDeClasse.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/JoursOuvres.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/RelationsSalles.h"
 #include "model/records/RessourcesPlanning.h"
 #include "model/records/WinAffRessource.h"
 #include "settings/InfosBase.h"
@@ -27,6 +31,8 @@
 #include <QtCore/QPointer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
 
 #include <algorithm>
@@ -77,6 +83,15 @@ QSize TailleMinimaleCellulePlanning(bool modeChoisi, int32_t classeTaille, int32
     static constexpr int32_t Choisi[4][2] = {{30, 10}, {5, 5}, {8, 5}, {5, 5}};
     const auto& t = modeChoisi ? (classeTaille <= 1 ? ChoisiPetite : Choisi) : (classeTaille <= 1 ? ListePetite : Liste);
     return QSize(t[i][0], t[i][1]);
+}
+
+int32_t StyleTitreColonnePlanning(uint8_t genre, uint32_t ressource)
+{
+    if (genre != 4)
+        return 2;
+    if (GroupeDeSallesDeSalle(ressource) != 0)
+        return 1;
+    return SalleGroupeOuAvecMembres(ressource) ? 2 : 0;
 }
 
 TFicheAffPlanning::TFicheAffPlanning(QWidget* parent) : TFormAffichageVOK(parent)
@@ -180,7 +195,17 @@ void TFicheAffPlanning::Entrer()
     GPlanningModeChoisi = FModeChoisi;
     ConstruireModeListe(GenreListePlanningDeAffichage(genre));
     ConstruireModeChoisi(FModeChoisi);
+    // The subjects display dims the courses of the subjects not selected.
+    if (genre == 1)
+        if (auto* contexte = dynamic_cast<TVokContexteGrille*>(FGrille->Contexte()))
+            contexte->FixerFiltre(std::make_unique<TFiltrageCours>());
     Actualiser(0);
+}
+
+TFiltrageCours* TFicheAffPlanning::FiltreCours() const
+{
+    auto* contexte = dynamic_cast<TVokContexteGrille*>(FGrille->Contexte());
+    return contexte != nullptr ? contexte->Filtre() : nullptr;
 }
 
 void TFicheAffPlanning::Sortir()
@@ -209,6 +234,13 @@ void TFicheAffPlanning::Actualiser(int32_t argument)
             if (FContenu[i].Ressource == courante.Numero && FContenu[i].Genre == courante.Genre)
                 colonne = static_cast<int32_t>(i) + 1;
         FGrille->SelectionnerColonne(colonne);
+    } else if (genre == 1) {
+        if (TFiltrageCours* filtre = FiltreCours()) {
+            filtre->Vider();
+            const TListeCardinaux& matieres = InfosGenre(1).Selection;
+            for (uint32_t i = 0; i < matieres.Nombre; ++i)
+                filtre->Ajouter(matieres.Elements[i]);
+        }
     }
     FGrille->RecalculerJournees();
     ActualiserBoutonCoursNonPlacesPlanning();
@@ -272,6 +304,10 @@ void TFicheAffPlanning::ConstruireModeListe(uint8_t genreListe)
         FGrille->SetTitreLignesTransparent(true);
         FGrille->SetTitreColonnesTransparent(false);
         FGrille->SetSeparateurTitreColonne(false);
+        // List mode draws its column titles in the style of their resource.
+        FGrille->OnDrawLabelTitreColonne = [this](QObject*, QPainter& p, QRect& r, int32_t i, bool s, bool& fait) {
+            DessinerTitreColonne(p, r, i - 1, s, fait);
+        };
         FGrille->SetRowCount(d);
         FGrille->SetVisibleRow(d);
         const int32_t n = static_cast<int32_t>(FContenu.size());
@@ -283,8 +319,11 @@ void TFicheAffPlanning::ConstruireModeListe(uint8_t genreListe)
             FGrille->FixerRessourceJournee(i, l.Ressource);
             FGrille->ChangerValeurJournee(i, static_cast<uint32_t>(JourPlanning * d));
             std::string nom;
-            NomRessource(l.Genre, l.Ressource, 3, nom, 3);
-            titres << (l.Genre == 3 ? "<" + QString::fromStdString(nom) + ">" : QString::fromStdString(nom));
+            if (l.Genre == 3)
+                nom = "<" + NomPartie(l.Ressource, 0) + ">";
+            else
+                NomRessource(l.Genre, l.Ressource, 3, nom, 0);
+            titres << QString::fromStdString(nom);
         }
         FGrille->SetTitreColonnes(titres);
         FGrille->SetVisibleCol(n <= 5 ? 6 : std::min(n, FGrille->width() / 60));
@@ -308,6 +347,7 @@ void TFicheAffPlanning::ConstruireModeChoisi(bool actif)
             ReglerGrilleCommune();
             const int32_t p = PlacesParHeurePlanning(), d = PlacesParJourPlanning();
             FGrille->SetSeparateurTitreColonne(true);
+            FGrille->OnDrawLabelTitreColonne = nullptr;
             FGrille->SetCellulesParLigne(1);
             FGrille->SetCellulesParColonne(p);
             FGrille->ChangerOrientation(1);
@@ -341,7 +381,7 @@ void TFicheAffPlanning::ConstruireModeChoisi(bool actif)
                 FGrille->FixerRessourceJournee(i, r.RessourceChoisie);
                 FGrille->ChangerValeurJournee(i, static_cast<uint32_t>(PremierJourPlanning * d));
                 std::string nom;
-                NomRessource(r.GenreChoisi, r.RessourceChoisie, 3, nom, 3);
+                NomRessource(r.GenreChoisi, r.RessourceChoisie, 3, nom, 2);
                 titres << QString::fromStdString(nom);
             }
             FGrille->SetTitreLignes(titres);
@@ -355,6 +395,40 @@ void TFicheAffPlanning::ConstruireModeChoisi(bool actif)
     PanelBoutons->setVisible(FModeChoisi);
     BtnEnleverSelection->setEnabled(false);
     PanelPlanningPreResize();
+}
+
+void TFicheAffPlanning::DessinerTitreColonne(QPainter& peintre, QRect& rect, int32_t indice, bool selectionne,
+                                             bool& dessine)
+{
+    const QString texte = indice >= 0 && indice < static_cast<int32_t>(FGrille->CadreColonnes()->Titres().size())
+                              ? FGrille->CadreColonnes()->Titres()[static_cast<size_t>(indice)].Texte
+                              : QString();
+    dessine = !texte.isEmpty();
+    if (!dessine)
+        return;
+    QFont police = peintre.font();
+    rect.adjust(0, -police.pointSize(), 0, 0);
+    if (!FModeChoisi && indice < static_cast<int32_t>(FContenu.size())) {
+        const TLigneListePlanning& l = FContenu[static_cast<size_t>(indice)];
+        const int32_t style = StyleTitreColonnePlanning(l.Genre, l.Ressource);
+        police.setItalic(style == 1);
+        police.setBold(style == 2 || (style == 0 && police.bold()));
+    }
+    police.setUnderline(selectionne);
+    peintre.setFont(police);
+    if (FGrille->CadreColonnes()->Transparent()) {
+        // A title wider than its column spreads over its neighbours.
+        const int32_t exces = QFontMetrics(police).horizontalAdvance(texte) + 5 - rect.width();
+        if (exces > 0)
+            rect.adjust(-exces / 2 - 1, 0, exces / 2 + 1, 0);
+        DessinerTexte(peintre, rect, texte, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    } else {
+        DessinerTexteCellule(peintre, rect, 2, 0, texte, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+    if (selectionne) {
+        QRect cadre = rect;
+        DessinerCadre3D(peintre, cadre, QCouleur(clBtnShadow), QCouleur(clBtnHighlight), 1);
+    }
 }
 
 std::string TFicheAffPlanning::TexteTitre() const

@@ -15,7 +15,10 @@
 #include <string>
 #include <vector>
 
+class TFiltrageCours;
 class TGrilleZoom;
+class QPainter;
+class QRect;
 class TQxbsSkinButton;
 class TQxbsSkinComboBox;
 class TQxSkinPanel;
@@ -47,6 +50,10 @@ CrochetsPlanning& CrochetsDuPlanning();
 
 // The smallest cell (width × height) by mode, display size class (1 to 7) and places per hour.
 QSize TailleMinimaleCellulePlanning(bool modeChoisi, int32_t classeTaille, int32_t placesParHeure);
+
+// The style of a column title in list mode: 0 the grid's own (a room of one occurrence in no room group),
+// 1 italic (a room inside a room group), 2 bold (every other column).
+int32_t StyleTitreColonnePlanning(uint8_t genre, uint32_t ressource);
 
 class TFicheAffPlanning : public TFormAffichageVOK {
     Q_OBJECT
@@ -96,10 +103,13 @@ public:
     bool PlanningMontreContexte() const;
     bool PlanningCompatibleAvecMasque() const;
     std::string TexteTitre() const;
+    // The course filter the subjects display sets on the grid's context.
+    TFiltrageCours* FiltreCours() const;
 
 private:
     void RemplirContenuListe();
     void ReglerGrilleCommune();
+    void DessinerTitreColonne(QPainter& peintre, QRect& rect, int32_t indice, bool selectionne, bool& dessine);
     uint8_t GenreAffichage() const;
 
     TGrilleZoom* FGrille = nullptr;

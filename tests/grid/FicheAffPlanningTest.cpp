@@ -3,6 +3,7 @@
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/Patience.h"
+#include "grid/Blocs.h"
 #include "grid/FicheAffPlanning.h"
 #include "grid/FicheConfigurerPlanning.h"
 #include "grid/GrilleZoom.h"
@@ -317,6 +318,67 @@ TEST_F(FicheAffPlanningTest, ThePlacedCoursesOfEachRowShowAsBlocks)
     ASSERT_EQ(g.NombreJournees(), 4);
     EXPECT_NE(g.BlocDuCours(c1), nullptr);
     EXPECT_NE(g.BlocDuCours(c11), nullptr);
+}
+
+} // namespace
+} // namespace vok::test
+
+namespace vok::test {
+namespace {
+
+TEST_F(FicheAffPlanningTest, ADayChangeKeepsTheSelectedBlockOnItsSlot)
+{
+    liste = {{prof1, GProf}, {prof2, GProf}};
+    Entrer(2);
+    TGrilleZoom& g = *fiche->Grille();
+    // c1 is selected at Monday's third place of the first teacher's column.
+    TBloc* bloc = g.BlocSelection();
+    bloc->FixerJournee(g.Journee(0));
+    bloc->AjouterCours(c1);
+    bloc->FixerPlace(2);
+    bloc->Montrer(true);
+    ASSERT_TRUE(bloc->EstVisible());
+    fiche->ListeJoursPlanning->setCurrentIndex(2);
+    fiche->ListeJoursPlanningChange();
+    EXPECT_EQ(bloc->Place, 18u); // Wednesday, third place
+    EXPECT_TRUE(bloc->EstVisible());
+}
+
+TEST_F(FicheAffPlanningTest, TheSubjectsDisplayFiltersTheCoursesBySelectedSubjects)
+{
+    ViderSelectionGenre(1);
+    AjouterDansListeTriee(7, InfosGenre(1).Selection);
+    Entrer(1);
+    TFiltrageCours* filtre = fiche->FiltreCours();
+    ASSERT_NE(filtre, nullptr);
+    EXPECT_TRUE(filtre->EstFiltre(3));
+    EXPECT_FALSE(filtre->EstFiltre(7));
+    ViderSelectionGenre(1);
+    AjouterDansListeTriee(3, InfosGenre(1).Selection);
+    fiche->Actualiser(0);
+    EXPECT_EQ(fiche->FiltreCours(), filtre);
+    EXPECT_FALSE(filtre->EstFiltre(3));
+    EXPECT_TRUE(filtre->EstFiltre(7));
+    ViderSelectionGenre(1);
+}
+
+TEST_F(FicheAffPlanningTest, ColumnTitlesTakeTheStyleOfTheirRoom)
+{
+    const std::tuple<uint8_t, uint32_t, int32_t> cas[] = {
+        {GSalle, salle1, 1},      // inside a room group: italic
+        {GSalle, salleGroupe, 2}, // a room group: bold
+        {GSalle, salle2, 2},      // two occurrences, no group: bold
+        {GProf, prof1, 2},        {GPartie, partie1, 2}};
+    for (auto [genre, ressource, style] : cas)
+        EXPECT_EQ(StyleTitreColonnePlanning(genre, ressource), style) << int(genre) << " " << ressource;
+    const uint32_t simple = Salle("Labo");
+    EXPECT_EQ(StyleTitreColonnePlanning(GSalle, simple), 0);
+    // A part's title stands between "<" and ">".
+    liste = {{partie1, GPartie}, {classe1, GClasse}};
+    Entrer(3);
+    EXPECT_EQ(fiche->Grille()->CadreColonnes()->Titres()[0].Texte, "<6A1>");
+    EXPECT_EQ(fiche->Grille()->CadreColonnes()->Titres()[1].Texte, "6A");
+    EXPECT_FALSE(Capturer(*fiche, "planning-liste-classes").isNull());
 }
 
 } // namespace
