@@ -383,3 +383,69 @@ TEST_F(FicheAffPlanningTest, ColumnTitlesTakeTheStyleOfTheirRoom)
 
 } // namespace
 } // namespace vok::test
+
+namespace vok::test {
+namespace {
+
+TEST_F(FicheAffPlanningTest, ResourcesComeFromTheSelectionDialogAndTheSelectedCourse)
+{
+    Entrer(1);
+    // Stands for the resident selection dialog, not built yet: confirmed with both teachers, then cancelled.
+    bool confirme = true;
+    std::vector<uint8_t> genres;
+    TInstallationCrochet<decltype(p.PreparerSelection)> dialogue{
+        p.PreparerSelection, [&](uint8_t genre, std::vector<uint32_t>& choisis) {
+            genres.push_back(genre);
+            choisis = {prof1, prof2};
+            return confirme;
+        }};
+    fiche->BtnProfs->OnClick(fiche->BtnProfs);
+    EXPECT_EQ(NombreRessourcesPlanning(), 2u);
+    EXPECT_EQ(fiche->Grille()->RowCount(), 2);
+    // Nothing added the second time: no rebuild under the wait window.
+    attentes.clear();
+    fiche->BtnProfs->OnClick(fiche->BtnProfs);
+    EXPECT_TRUE(attentes.empty());
+    confirme = false;
+    fiche->BtnSalles->OnClick(fiche->BtnSalles);
+    EXPECT_EQ(genres, (std::vector<uint8_t>{GProf, GProf, GSalle}));
+    EXPECT_EQ(NombreRessourcesPlanning(), 2u);
+
+    // "Fiche cours": the resources of the selected course (c4: the second teacher, a part and the room group).
+    fiche->Grille()->FixerCoursSelectionnes({c4});
+    fiche->BtnCours->OnClick(fiche->BtnCours);
+    EXPECT_EQ(NombreRessourcesPlanning(), 4u);
+    EXPECT_EQ(fiche->Grille()->RowCount(), 4);
+}
+
+TEST_F(FicheAffPlanningTest, TheCourseSheetReopensOnlyWhenThePlanningShowsTheContext)
+{
+    // Not shown: always compatible.
+    EXPECT_TRUE(PlanningCompatibleAvecMasque());
+    liste = {{prof1, GProf}};
+    Entrer(2);
+    TGrilleZoom& g = *fiche->Grille();
+    // c2 (the first teacher, Tuesday's second place) on Monday: not on the day shown.
+    g.FixerCoursSelectionnes({c2});
+    EXPECT_TRUE(PlanningMontreContexte());
+    EXPECT_FALSE(PlanningCompatibleAvecMasque());
+    fiche->ListeJoursPlanning->setCurrentIndex(1);
+    fiche->ListeJoursPlanningChange();
+    EXPECT_TRUE(PlanningCompatibleAvecMasque());
+    // c4 is not placed, but none of its resources has a column.
+    g.FixerCoursSelectionnes({c4});
+    EXPECT_FALSE(PlanningMontreContexte());
+    EXPECT_FALSE(PlanningCompatibleAvecMasque());
+    // c9 lies on Thursday while Tuesday is shown; the fortnight course of the first teacher is not placed.
+    g.FixerCoursSelectionnes({c9});
+    EXPECT_FALSE(PlanningCompatibleAvecMasque());
+    g.FixerCoursSelectionnes({quinzaine});
+    EXPECT_TRUE(PlanningCompatibleAvecMasque());
+    // The chosen-resources mode is always compatible.
+    genreAffichage = 1;
+    fiche->Entrer();
+    EXPECT_TRUE(PlanningCompatibleAvecMasque());
+}
+
+} // namespace
+} // namespace vok::test
