@@ -103,29 +103,6 @@ TBlocShape::TBlocShape(QWidget* zoneDessin, TBloc* bloc, uint32_t valeur1, uint3
 
 TBlocShape::~TBlocShape() = default;
 
-void TBlocShape::mousePressEvent(QMouseEvent* e)
-{
-    // A press on the course buttons of a block of several courses belongs to them.
-    if (FBloc != nullptr && FBloc->NombreCours() > 1 && FBoutons->Rectangle().contains(e->position().toPoint())) {
-        TBlocOccupe occupe(*FBloc);
-        FEnfonce = false;
-        FBoutons->Cliquer(e->button(), e->buttons(), e->modifiers(), e->position().toPoint());
-        return;
-    }
-    FEnfonce = e->button() == Qt::LeftButton;
-}
-
-void TBlocShape::mouseReleaseEvent(QMouseEvent* e)
-{
-    const bool clic = FEnfonce && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    FEnfonce = false;
-    if (!clic || FBloc == nullptr)
-        return;
-    TBlocOccupe occupe(*FBloc);
-    if (TCustomGrille* grille = FBloc->Grille())
-        grille->ClicGrille(this);
-}
-
 // ---- Block
 
 TBloc::TBloc(uint32_t valeur1, uint32_t valeur2, bool conseils, uint8_t genre, TObject* journee, TCustomGrille* grille)

@@ -101,6 +101,20 @@ public:
     virtual bool AvecSelectionCours() const { return false; }
     // A course button of a block was clicked (the keyboard modifiers as Qt gives them).
     virtual void CoursDuBlocClique(TBloc*, uint32_t, uint32_t) {}
+
+    // What the selected block's drags ask of a grid that places courses.
+    // A double click on the selected block: the course goes to the block's place and half.
+    virtual void AppliquerDeplacementBloc(TBloc*) {}
+    // A resize or a half switch of the selected block ended with another length or half.
+    virtual void DureeBlocChangee(TBloc*) {}
+    virtual void DemiBlocChange(TBloc*) {}
+    // The most places the current course may span when stretched at its start (direction −1) or its
+    // end (1).
+    virtual uint32_t DureeMaximaleBloc(int32_t) const { return 0; }
+    // Resizing of the selected block: 0 grow at start, 1 shrink at start, 2 grow at end, 3 shrink at end.
+    virtual bool PermissionRedimensionnement(int32_t) const { return false; }
+    // The day column of that index, null outside.
+    virtual TObject* JourneeDIndice(int32_t) const { return nullptr; }
 };
 
 // What blocks and day columns ask of units built later.
@@ -211,12 +225,36 @@ public:
     void FixerUneSeuleInfo(bool valeur);
     void FixerEnDeplacement(bool valeur);
 
+    // ---- The drag of the selected block (kind 1)
+    // The cursor code over the block: 0 move, 3 to 8 the handles (see the block's mouse unit).
+    int32_t CodeCurseur(QPoint p) const;
+    // The width of the handle zones along the edges.
+    int32_t ZonePoignee() const;
+    // The outline of the drag, over the grid's drawing area (null when none shows).
+    QWidget* Contour() const { return FContour.data(); }
+
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
+    // The drag of the selected block: started by a press, followed by moves, ended by a release.
+    void DebuterDeplacement(QMouseEvent* e, bool doubleClic);
+    void SuivreDeplacement(QPoint pointGrille);
+    void TerminerDeplacement();
+    void PlacerContour();
+    IGrilleJournees* GrilleJournees() const;
+
+    uint8_t FGenreSauve = 1;
+    int32_t FDecalagePrise = 0;
+    uint8_t FDemiForcee = 2;
+    bool FCoteFin = false;
+    int32_t FLimiteBasse = 0, FLimiteHaute = 0;
+    QPointer<QWidget> FContour;
+    TObject* FJourneeCible = nullptr;
     TBloc* FBloc;
     uint32_t FValeur1, FValeur2;
     bool FConseils;

@@ -1,5 +1,7 @@
 #include "grid/GrilleZoom.h"
 
+#include "controls/QxMessagesNCheckBox.h"
+#include "grid/CommandesGrille.h"
 #include "grid/JourneeRessource.h"
 #include "model/calendar/HorairesCreneaux.h"
 #include "model/records/Calendriers.h"
@@ -151,6 +153,7 @@ TCustomGrilleZoom::TCustomGrilleZoom(QWidget* parent) : TQxCustomGrille(parent)
     SetCadrePrioritaire(cs_Lignes);
     SetGrilleColor(0x808080); // grey
     FBlocSelection = std::make_unique<TBloc>(0, 0, false, GenreBloc::Selection, nullptr, this);
+    FBlocMeilleure = std::make_unique<TBloc>(0, 0, false, GenreBloc::MeilleurePlace, nullptr, this);
     ConfigurerGrilleHoraire(*this, 0);
     FCalendrier = CalendrierSansLibelle();
 }
@@ -160,12 +163,18 @@ TCustomGrilleZoom::~TCustomGrilleZoom()
     FEnDestruction = true;
     DesinscrireGrilleOuverte(this);
     FBlocSelection.reset();
+    FBlocMeilleure.reset();
     LibererJournees();
 }
 
 TVokJourneeRessource* TCustomGrilleZoom::Journee(int32_t indice) const
 {
     return indice >= 0 && indice < NombreJournees() ? FJournees[static_cast<size_t>(indice)].get() : nullptr;
+}
+
+TObject* TCustomGrilleZoom::JourneeDIndice(int32_t indice) const
+{
+    return Journee(indice);
 }
 
 void TCustomGrilleZoom::CreerJournees(int32_t nombre)
@@ -687,6 +696,8 @@ void TCustomGrilleZoom::MasquerSelection()
 {
     if (FBlocSelection != nullptr && FBlocSelection->EstVisible())
         FBlocSelection->Montrer(false);
+    if (FBlocMeilleure != nullptr && FBlocMeilleure->EstVisible())
+        FBlocMeilleure->Montrer(false);
 }
 
 // ---- What columns and blocks ask
@@ -771,13 +782,19 @@ void TCustomGrilleZoom::resizeEvent(QResizeEvent* e)
 {
     TQxCustomGrille::resizeEvent(e);
     const bool visible = FBlocSelection != nullptr && FBlocSelection->EstVisible();
+    const bool meilleure = FBlocMeilleure != nullptr && FBlocMeilleure->EstVisible();
     MasquerSelection();
+    // The blocks keep their place and half: only their shapes follow the cells.
     if (FBlocSelection != nullptr)
-        FBlocSelection->Recalculer();
+        FBlocSelection->Positionner();
+    if (FBlocMeilleure != nullptr)
+        FBlocMeilleure->Positionner();
     for (const auto& j : FJournees)
         j->PositionnerBlocs();
     if (visible)
         FBlocSelection->Montrer(true);
+    if (meilleure)
+        FBlocMeilleure->Montrer(true);
     ModeSemainesDuCours(FModeSemainesCours);
 }
 
@@ -820,6 +837,8 @@ TGrilleZoom::TGrilleZoom(QWidget* parent) : TCustomGrilleZoom(parent)
     OnDrawCell = [this](QObject*, QPainter& peintre, int32_t colonne, int32_t ligne, const QRect& rect) {
         DessinerCellule(peintre, colonne, ligne, rect);
     };
+    SetEscapeOptions({TEscapeOption::es_Clavier, TEscapeOption::es_ClickAilleurs});
+    SurEscape = [this](QObject*, TEscapeOption) { Deselectionner(); };
 }
 
 // ---- Open grids
@@ -979,6 +998,12 @@ void InscrireGrilleZoom()
 {
     VOK_INSCRIRE_CROCHETS(CrochetsDeGrilleZoom);
     VOK_INSCRIRE_CROCHETS(CrochetsDePlacementGrille);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesGrille);
+    CrochetsDesCommandesGrille().ConfirmerAvecTitreEtCase = [](const std::string& titre, const std::string& message,
+                                                               const std::string& libelleCase, bool& coche) {
+        return DemanderConfirmationAvecTitreEtCase(QString::fromStdString(titre), QString::fromStdString(message),
+                                                   QString::fromStdString(libelleCase), true, coche) == 6;
+    };
 }
 
 bool TCustomGrilleZoom::CoursSelectionneGrille(uint32_t cours) const

@@ -242,7 +242,7 @@ public:
     void FixerCoursSelectionnes(std::vector<uint32_t> cours);
     const std::vector<uint32_t>& CoursSelectionnes() const { return FCoursSelectionnes; }
 
-    // Hides the selection block when it shows.
+    // Hides the selection block when it shows (and the best-place block).
     virtual void MasquerSelection();
     TBloc* BlocSelection() const { return FBlocSelection.get(); }
 
@@ -264,7 +264,8 @@ public:
     bool EnDestruction() const override { return FEnDestruction; }
     int32_t IndiceJournee(const TObject* journee) const override;
     TBloc* BlocSelectionne() const override { return FBlocSelection.get(); }
-    TBloc* BlocMeilleurePlace() const override { return nullptr; }
+    TBloc* BlocMeilleurePlace() const override { return FBlocMeilleure.get(); }
+    TObject* JourneeDIndice(int32_t indice) const override;
     // Empty rows while the placement does not reach the grid.
     void OccupationAB(uint8_t typeGrille, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
                       std::vector<uint32_t>& a, std::vector<uint32_t>& b) override;
@@ -302,6 +303,7 @@ private:
 
     std::vector<std::unique_ptr<TVokJourneeRessource>> FJournees;
     std::unique_ptr<TBloc> FBlocSelection;
+    std::unique_ptr<TBloc> FBlocMeilleure;
     TypeDomaineHebdomadaire FDomaine;
     uint32_t FCalendrier = 0;
     uint8_t FOptionsJournees = 0;
@@ -332,7 +334,54 @@ public:
     bool PlaceDeCellule(int32_t colonne, int32_t ligne, uint32_t& place) const;
     bool JourneeDeCellule(int32_t colonne, int32_t ligne, TVokJourneeRessource*& journee) const;
 
+    // ---- Selection of a course (a click on its block, from outside, Escape)
+    // The kind of the grid's course context: 3 in the class absences grid, 4 in a complex-course grid,
+    // else 2.
+    uint8_t GenreContexteCours() const;
+    // A click on a course's block: starts a selection, shows the selection block on a second click, or
+    // toggles the course with Ctrl.
+    virtual void SelectionnerBloc(TBloc* bloc, uint32_t cours, Qt::KeyboardModifiers etat);
+    // The selection of a course from outside (the course lists, the weekly timetable); the course is
+    // searched in the grid, the course-missing event given the chance to show it.
+    void SelectionnerCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+    std::function<void(QObject* sender, uint32_t cours)> SurCoursAbsent;
+    void Deselectionner();
+    // Scrolls the course (of the block, or the current course) into view.
+    virtual void MontrerCours(TBloc* bloc);
+    // The selection block put on the block's column (none: the course's own day, else the chosen
+    // column); false when that column's resource does not take part in the course.
+    bool PlacerBlocSelection(TBloc* bloc);
+    // The column of the course's day when placed, else the selected one (−1 when the grid has none).
+    int32_t JourneeDeSelection(bool& propre) const;
+    // The best-place block shown when the evaluation found a best place other than the course's own.
+    bool MontrerMeilleurePlace();
+    // The places of the current course evaluated over its effective weeks within the set.
+    void EvaluerPlacesCours(const TypeDomaineHebdomadaire& semaines);
+    // The course whose selection block shows (the clicked course or its father).
+    uint32_t CoursCourantGrille() const { return FCoursCourant; }
+    // A protocol step runs: clicks and commands are ignored.
+    uint8_t Occupe = 0;
+
+    // ---- Commands on the selected course, at the selection block's place, length and half
+    virtual void PlacerCours();
+    virtual void ChangerDuree();
+    virtual void ChangerFrequence();
+    // The key of the plain placement question.
+    std::string CleConfirmation() const;
+
+    // What the selection block's shape asks.
+    void CoursDuBlocClique(TBloc* bloc, uint32_t cours, uint32_t etat) override;
+    bool AvecSelectionCours() const override { return true; }
+    void AppliquerDeplacementBloc(TBloc* bloc) override;
+    void DureeBlocChangee(TBloc* bloc) override;
+    void DemiBlocChange(TBloc* bloc) override;
+    uint32_t DureeMaximaleBloc(int32_t direction) const override;
+    bool PermissionRedimensionnement(int32_t direction) const override;
+
 private:
+    uint32_t FCoursCourant = 0;
+    bool FCoursSelectionnePlace = false;
+
     // Where the selected course may go, over the place's halves (shrunk by the margin it takes).
     void DessinerCoursSelectionne(QPainter& peintre, const TVokJourneeRessource& journee, uint32_t place, uint8_t demi,
                                   QRect& r1, QRect& r2, bool b1, bool b2);

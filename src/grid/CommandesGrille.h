@@ -1,0 +1,62 @@
+#pragma once
+
+// What the selection and the placement commands of the timetable grid ask of the units around it, and
+// the program-wide options they read.
+
+#include "framework/base/Crochets.h"
+#include "framework/time/Semaines.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct CrochetsCommandesGrille {
+    // The course list's selection follows the grid's selected courses; after a placement the list is
+    // sorted again and redrawn.
+    std::function<void(const std::vector<uint32_t>& cours)> SelectionListeCours;
+    VOK_ATTEND(SelectionListeCours, "courses/ui/", "les listes et fiches de cours");
+    std::function<void()> ActualiserListeCours;
+    VOK_ATTEND(ActualiserListeCours, "courses/ui/", "les listes et fiches de cours");
+    // The course form shows the courses (hidden for none) and is refreshed after a command.
+    std::function<void(const std::vector<uint32_t>& cours)> MontrerFicheCours;
+    VOK_ATTEND(MontrerFicheCours, "courses/ui/", "les listes et fiches de cours");
+    // The course list's duration check before a change of length: false refuses it (it may ask the
+    // user itself).
+    std::function<bool(uint32_t cours, uint32_t duree, int32_t decalage)> VerifierDureeCours;
+    VOK_ATTEND(VerifierDureeCours, "courses/ui/", "les listes et fiches de cours");
+    // The course list's alternation rule: the new week kind of the course for the half asked.
+    std::function<uint8_t(uint32_t cours, uint8_t demi)> AlternanceCours;
+    VOK_ATTEND(AlternanceCours, "courses/ui/", "les listes et fiches de cours");
+    // The weekly timetable rearranges a course over the weeks at the place and length, for a replacement;
+    // an empty text when done, else the reason given.
+    std::function<std::string(uint32_t cours, const TypeDomaineHebdomadaire& semaines, uint32_t place,
+                              uint32_t duree, bool forcer)>
+        AmenagerSubstitution;
+    VOK_ATTEND(AmenagerSubstitution, "absences/", "les absences et remplacements");
+    // The councils' confirmation with check boxes: its title line, message, question title and question,
+    // the bottom check box (its state given and read back); true on yes.
+    std::function<bool(const std::string& titre, const std::string& message, const std::string& titreQuestion,
+                       const std::string& question, const std::string& libelleCase, bool& coche)>
+        ConfirmerAvecCaseACocher;
+    VOK_ATTEND(ConfirmerAvecCaseACocher, "councils/", "les conseils de classe");
+    // The confirmation with a title line and a bottom check box; the interface's box at start-up.
+    std::function<bool(const std::string& titre, const std::string& message, const std::string& libelleCase,
+                       bool& coche)>
+        ConfirmerAvecTitreEtCase;
+};
+VOK_CROCHETS(CrochetsCommandesGrille, SelectionListeCours, ActualiserListeCours, MontrerFicheCours,
+             VerifierDureeCours, AlternanceCours, AmenagerSubstitution, ConfirmerAvecCaseACocher,
+             ConfirmerAvecTitreEtCase);
+CrochetsCommandesGrille& CrochetsDesCommandesGrille();
+
+// The options the commands read, for the whole run.
+struct TOptionsCommandesGrille {
+    // Locked courses may be moved from the grid.
+    bool DeplacementCoursVerrouilles = false;
+    // The plain placement question is asked.
+    bool MessagesDeConfirmation = true;
+    // Alt-click on the selected course starts a swap.
+    bool PlacementAltClic = true;
+};
+TOptionsCommandesGrille& OptionsCommandesGrille();

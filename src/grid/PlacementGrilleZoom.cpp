@@ -1,0 +1,610 @@
+// The commands of the timetable grid that change the selected course: placing it at the selection
+// block's place and half, changing its length or its half, with the refusals and the confirmation that
+// tell the user what would happen.
+
+#include "datafile/OuvertureBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/base/Patience.h"
+#include "framework/translation/Dictionnaire.h"
+#include "grid/CommandesGrille.h"
+#include "grid/CreationBlocManuelle.h"
+#include "grid/GrilleZoom.h"
+#include "grid/JourneeRessource.h"
+#include "model/calendar/Periodes.h"
+#include "model/courses/Cours.h"
+#include "model/courses/CoursPartageantRessources.h"
+#include "model/courses/RelationsCours.h"
+#include "model/courses/SemainesCours.h"
+#include "model/courses/TableCours.h"
+#include "model/courses/WinAnalyseSuperposition.h"
+#include "model/records/Calendriers.h"
+#include "placement/Diagnostics.h"
+#include "placement/JeuxContraintesCours.h"
+#include "placement/PlacementCours.h"
+#include "settings/InfosBase.h"
+
+#include <algorithm>
+
+namespace {
+
+const std::string FinLigneGz = "\r\n";
+
+std::string TrGz(std::string_view cle)
+{
+    return TraduireCle(cle);
+}
+
+uint32_t PlacesSemaineGz()
+{
+    return static_cast<uint32_t>(std::max(InfosBase().NombrePlacesParSemaine, 0));
+}
+
+uint32_t PlacesJourGz()
+{
+    return static_cast<uint32_t>(std::max(InfosBase().NombrePlacesParJour, 1));
+}
+
+void InformerGz(const std::string& texte, const std::string& titre)
+{
+    AfficherMessage(true, texte, titre, true, 0, BoutonsMessage::OK, 0);
+}
+
+bool OuiNonGz(const std::string& texte, const std::string& titre)
+{
+    return AfficherMessage(true, texte, titre, true, 0, BoutonsMessage::Oui | BoutonsMessage::Non, 0) ==
+           ResultatMessage::Oui;
+}
+
+TypeDomaineHebdomadaire SemainesDuDemiGz(uint8_t demi)
+{
+    switch (demi) {
+    case PeriodeCours::SemaineA:
+        return InfosBase().SemainesQ1;
+    case PeriodeCours::SemaineB:
+        return InfosBase().SemainesQ2;
+    default:
+        return TypeDomaineHebdomadaire::Toutes();
+    }
+}
+
+bool DomaineToutesSemaines(const TypeDomaineHebdomadaire& domaine)
+{
+    return (InfosBase().SemainesAnnee - domaine).EstVide();
+}
+
+// The labels of the calendar's periods lying within the weeks (the whole year left out), or of its
+// closed periods meeting them.
+std::vector<std::string> PeriodesCalendrierGz(uint32_t calendrier, const TypeDomaineHebdomadaire& semaines, bool cloturees)
+{
+    std::vector<std::string> r;
+    TPeriode* h = HandlePeriodes();
+    if (h == nullptr)
+        return r;
+    XiPositionGuard garde(h);
+    for (bool ok = XiPremier(h, IndexPeriodeIdent); ok; ok = XiSuivant(h, IndexPeriodeIdent)) {
+        const uint32_t periode = XiNumeroCourant(h);
+        const TypeDomaineHebdomadaire d = h->DomainePeriode;
+        if (!PeriodeDansCalendrier(periode, calendrier) || EstDomaineAnneeComplete(d) || d.EstVide())
+            continue;
+        if (cloturees ? (h->EstCloturee && !(d & semaines).EstVide()) : (d - semaines).EstVide())
+            r.push_back(LibellePeriode(periode));
+    }
+    return r;
+}
+
+std::string JoindreGz(const std::vector<std::string>& textes)
+{
+    std::string r;
+    for (const std::string& t : textes)
+        r += (r.empty() ? "" : ", ") + t;
+    return r;
+}
+
+// "Période active : label" or "Périodes actives : labels", empty without any.
+std::string TitrePeriodesActives(const std::vector<std::string>& periodes)
+{
+    if (periodes.empty())
+        return {};
+    return periodes.size() == 1 ? TrGz("WinAffCoursPeriodeActive") + " " + periodes.front()
+                                : TrGz("WinGrillPeriodesActives") + " " + JoindreGz(periodes);
+}
+
+std::string TitrePeriodesCloturees(const std::vector<std::string>& periodes)
+{
+    if (periodes.empty())
+        return {};
+    return periodes.size() == 1 ? TrGz("WinAffCoursPeriodeCloturee") + " " + periodes.front()
+                                : TrGz("WinAffCoursPeriodesCloturees") + " " + JoindreGz(periodes);
+}
+
+// The courses that sit at the place over the weeks and share a resource with the current course.
+std::vector<uint32_t> CoursARetirer(uint32_t cours, uint32_t place, uint32_t duree, const TypeDomaineHebdomadaire& g)
+{
+    std::vector<uint32_t> r;
+    ParcourirCoursPartageantRessources(
+        TousGenresRessources,
+        [&](uint32_t autre, void*) {
+            const TPlaceCours p = PlaceDeCoursDansSemaine(autre);
+            TCours* t = TableCoursCourante();
+            if (autre != cours && CoursEstPlace(*t) && p.Place < PlacesSemaineGz() && p.Place < place + duree &&
+                place < p.Place + p.Duree && !(t->DomaineCours & g).EstVide())
+                r.push_back(autre);
+            return false;
+        },
+        nullptr, g, true);
+    return r;
+}
+
+} // namespace
+
+std::string TGrilleZoom::CleConfirmation() const
+{
+    const auto& creation = CreationBlocManuelle();
+    return creation != nullptr && creation->EnCreation() ? "WinGrillConfirmezCreationCoursPlace"
+                                                         : "WinGrillConfirmezPlacement";
+}
+
+void TGrilleZoom::PlacerCours()
+{
+    TBloc* bloc = BlocSelection();
+    TCours* c = TableCoursCourante();
+    if (Occupe != 0 || bloc == nullptr || c == nullptr || FCoursCourant == 0)
+        return;
+    const uint32_t cours = FCoursCourant;
+    if (!XiLireArticle(c, cours))
+        return;
+    const auto& crochets = CrochetsDesCommandesGrille();
+    struct Rafraichir {
+        ~Rafraichir()
+        {
+            if (const auto& h = CrochetsDesCommandesGrille().MontrerFicheCours)
+                h(Cours);
+        }
+        std::vector<uint32_t> Cours;
+    } rafraichir{CoursSelectionnes()};
+
+    // 1. The class absences grid rearranges the course for a replacement.
+    if (GenreContexteCours() == 3) {
+        const std::string erreur = crochets.AmenagerSubstitution
+                                       ? crochets.AmenagerSubstitution(cours, SemainesGrille(), bloc->Place,
+                                                                       bloc->Duree, false)
+                                       : TrGz("WinGrillAmenagementIndisponible");
+        if (!erreur.empty())
+            InformerGz(TrGz("WinGrillModificationImpossible") + FinLigneGz + erreur, TrGz("WinGrillAmenagementVOKImpossible"));
+        return;
+    }
+    // 2. Locked courses stay unless the option lets them move.
+    if (c->Etat == EtatCours::Impose && !OptionsCommandesGrille().DeplacementCoursVerrouilles) {
+        InformerGz(TrGz("WinGrillDeplacementCoursVerrouillesInterdit"), TrGz("WinGrillTitreCoursVerrouilles"));
+        return;
+    }
+    // 3. Where, and over which weeks.
+    const uint32_t p = bloc->Place, l = bloc->Duree;
+    const uint8_t a = bloc->Semaine;
+    const TypeDomaineHebdomadaire domaine = SemainesGrille();
+    // The effective weeks are whole periods: only those in the domain count.
+    const TypeDomaineHebdomadaire w = SemainesEffectivesCoursCourant(domaine, false, true) & domaine;
+    const TypeDomaineHebdomadaire g = w & SemainesDuDemiGz(a);
+    const bool annee = DomaineToutesSemaines(domaine);
+    const std::vector<std::string> actives = annee ? std::vector<std::string>{} : PeriodesCalendrierGz(Calendrier(), domaine, false);
+    // 4. The grid shows another calendar than the course's.
+    if (Calendrier() != CalendrierSansLibelle() && Calendrier() != c->Calendrier) {
+        InformerGz(TrGz("WinGrillCalendrierDuCours") + " : " + LibelleDuCalendrier(c->Calendrier) + FinLigneGz +
+                     TrGz("WinGrillCalendrierPeriodeActive") + " : " + LibelleDuCalendrier(Calendrier()),
+                 TrGz("WinGrillModificationImpossible"));
+        return;
+    }
+    if (p + l > PlacesSemaineGz())
+        return;
+    auto refuser = [&](std::string_view cleAnnee, std::string_view cleUne, std::string_view clePlusieurs) {
+        if (annee || actives.empty())
+            InformerGz(TrGz("WinGrillModificationImpossible") + FinLigneGz + TrGz(cleAnnee), "");
+        else
+            InformerGz(TrGz("WinGrillModificationImpossible") + FinLigneGz + TrGz(actives.size() == 1 ? cleUne : clePlusieurs),
+                     TitrePeriodesActives(actives));
+    };
+    // 5 to 7. No week left.
+    if (w.EstVide()) {
+        refuser("WinGrillLeCoursEstEntierementCloture", "WinGrillLeCoursEstEntierementClotureSurPeriodeActive",
+                "WinGrillLeCoursEstEntierementClotureSurPeriodesActives");
+        return;
+    }
+    if (g.EstVide()) {
+        refuser("WinGrillSemaineIncompatibleDomaine", "WinGrillSemaineIncompatibleDomaineActif",
+                "WinGrillSemaineIncompatibleDomainesActifs");
+        return;
+    }
+    if (c->Parente == ParenteCours::Pere && a == PeriodeCours::SemaineAB) {
+        bool incompatible = false;
+        for (uint32_t fils : ListerCoursFils(cours)) {
+            const TypeDomaineHebdomadaire sf = SemainesEffectivesCours(fils, g, false, true);
+            TCours* f = TableCoursCourante();
+            XiPositionGuard garde(f);
+            if (XiLireArticle(f, fils) && f->Periode <= PeriodeCours::SemaineB && (sf & SemainesDuDemiGz(f->Periode)).EstVide())
+                incompatible = true;
+        }
+        XiLireArticle(c, cours);
+        if (incompatible) {
+            refuser("WinGrillSemaineIncompatibleFils", "WinGrillSemaineIncompatibleFilsDomaineActif",
+                    "WinGrillSemaineIncompatibleFilsDomainesActifs");
+            return;
+        }
+    }
+    // 8. Locked or closed courses in the way.
+    const TDiagnostics* store = DiagnosticsPlacement();
+    const TypeDiagnostics diagnostics = store != nullptr ? store->DiagnosticsALaPlace(g, p, 0) : TypeDiagnostics{};
+    const bool proteges = c->StatutCours == StatutCours::Enseignement && NePasDepositionnerCoursVerrouilles();
+    auto refuserPresence = [&](std::string_view cle) {
+        InformerGz(TrGz("WinGrillModificationImpossible") + FinLigneGz + TrGz(cle), annee ? "" : TitrePeriodesActives(actives));
+    };
+    if (proteges && (diagnostics.Contient(DiagOccupeVerrouilleSouple) || diagnostics.Contient(DiagOccupeVerrouilleDure))) {
+        refuserPresence("WinGrillPresenceCoursVerrouilles");
+        return;
+    }
+    if (diagnostics.Contient(DiagPeriodeCloturee)) {
+        refuserPresence("WinGrillPresenceCoursClotures");
+        return;
+    }
+    // 10. What the overlap analyser finds at the place, and the courses to take off. Without an
+    // evaluation the place is analysed all the same: nobody is taken off unwarned.
+    bool avecT = false;
+    std::vector<uint32_t> retires;
+    uint16_t drapeaux = 0;
+    if (store == nullptr || diagnostics.Contient(DiagOccupe) || diagnostics.Contient(DiagOccupeVerrouilleSouple) ||
+        diagnostics.Contient(DiagOccupeVerrouilleDure)) {
+        TAnalyseurSuperposition analyseur(GenreContexteCours() == 3 ? 29 : 1);
+        TOccupationCours occupation;
+        occupation.Place = p;
+        occupation.Duree = l;
+        occupation.Periode = a;
+        occupation.Semaines = g;
+        drapeaux = analyseur.Analyser(cours, occupation, proteges ? 143 : 140);
+        XiLireArticle(c, cours);
+        for (const auto& [drapeau, cle] : {std::pair{DrapeauSuperposition::SalleSaturee,
+                                                     "WinGrillPlacementImpossibleCarSaturationGroupeSalles"},
+                                           std::pair{DrapeauSuperposition::HorsCalendrier,
+                                                     "WinGrillPresenceCoursClotures"},
+                                           std::pair{DrapeauSuperposition::AutresSemaines,
+                                                     "WinGrillPresenceCoursAvecResiduIllicite"}})
+            if ((drapeaux & drapeau) != 0) {
+                InformerGz(TrGz(cle), TrGz("WinGrillModificationImpossible"));
+                return;
+            }
+        retires = CoursARetirer(cours, p, l, g);
+        XiLireArticle(c, cours);
+        avecT = !retires.empty();
+    }
+    // 11. The confirmation.
+    uint32_t tw = 0, fixes = 0, verrouilles = 0;
+    bool x = false;
+    for (uint32_t r : retires) {
+        if (!SemainesEffectivesCours(r, w, false, false).EstVide())
+            ++tw;
+        TCours* t = TableCoursCourante();
+        XiPositionGuard garde(t);
+        if (!XiLireArticle(t, r))
+            continue;
+        fixes += t->Etat == EtatCours::ToujoursPose ? 1 : 0;
+        verrouilles += t->Etat == EtatCours::Impose ? 1 : 0;
+        x = x || t->Parente == ParenteCours::Fils || t->StatutCours != StatutCours::Enseignement ||
+            t->Calendrier != c->Calendrier;
+    }
+    XiLireArticle(c, cours);
+    if (verrouilles == 0 && (drapeaux & (DrapeauSuperposition::Impose | DrapeauSuperposition::ToujoursPose)) != 0)
+        verrouilles = 1;
+    const bool cl = SemainesEffectivesCoursCourant(domaine, false, true) != SemainesEffectivesCoursCourant(domaine, false, false);
+    const bool out = !((c->DomainePotentiel & InfosBase().SemainesAnnee) - w).EstVide();
+    const bool fx = c->Etat == EtatCours::ToujoursPose;
+
+    std::string ligneT, questionT;
+    if (avecT) {
+        ligneT = TrGz(fixes > 0 && verrouilles > 0 ? "WinGrillCoursAutresCoursDontFixesOuVerrouillesVontEtredepositionnes"
+                   : fixes > 0                  ? "WinGrillCoursAutresCoursDontFixesVontEtredepositionnes"
+                   : verrouilles > 0            ? "WinGrillCoursAutresCoursDontVerrouillesVontEtredepositionnes"
+                                                : "WinGrillCoursAutresCoursVontEtredepositionnes");
+        if (tw == 0)
+            questionT = TrGz("WinGrillConfirmezPlacementEnDepositionnant");
+        else if (!annee) {
+            if (!actives.empty()) {
+                const bool une = actives.size() == 1;
+                questionT = TrGz(x ? (une ? "WinGrillConfirmezPlacementEnDepositionnantSurPeriodesChevauchantPeriodeActive"
+                                       : "WinGrillConfirmezPlacementEnDepositionnantSurPeriodesChevauchantPeriodesActives")
+                                : (une ? "WinGrillConfirmezPlacementEnDepositionnantSurPeriodeActive"
+                                       : "WinGrillConfirmezPlacementEnDepositionnantSurPeriodesActives"));
+            }
+        } else {
+            questionT =
+                TrGz(x && cl ? "WinGrillConfirmezPlacementEnDepositionnantSurChevauchementPeriodesNonClotureesCoursAPlacer"
+                  : cl    ? "WinGrillConfirmezPlacementEnDepositionnantSurPeriodesNonClotureesCoursAPlacer"
+                  : x     ? "WinGrillConfirmezPlacementEnDepositionnantSurChevauchementPeriodesCoursAPlacer"
+                          : "WinGrillConfirmezPlacementEnDepositionnantSurPeriodesCoursAPlacer");
+        }
+    }
+    std::string titre, question;
+    bool auDela = false; // a line beyond the plain question
+    if (!annee && (out || tw != 0) && !actives.empty()) {
+        titre = TitrePeriodesActives(actives) + (fx ? FinLigneGz + TrGz("WinGrillCoursFixe") : "");
+        auDela = true;
+        if (out)
+            question = TrGz(actives.size() == 1 ? "WinGrillCoursPlaceUniquementSurPeriodeActive"
+                                             : "WinGrillCoursPlaceUniquementSurPeriodesActives") +
+                       (avecT ? "" : FinLigneGz + TrGz("WinGrillConfirmezPlacement"));
+    } else if (annee && cl) {
+        titre = TitrePeriodesCloturees(PeriodesCalendrierGz(c->Calendrier, domaine, true)) + (fx ? FinLigneGz + TrGz("WinGrillCoursFixe") : "");
+        auDela = true;
+        question = TrGz("WinGrillCoursPlaceUniquementSurPeriodesNonCloturees") +
+                   (avecT ? "" : FinLigneGz + TrGz("WinGrillConfirmezPlacement"));
+    } else if (!avecT) {
+        question = TrGz(annee ? CleConfirmation() : std::string("WinGrillConfirmezPlacement"));
+    }
+    const bool lignes = !titre.empty() || !question.empty();
+    bool oui = true;
+    bool& reinitialiser = EtatPlacementCours().ReinitialiserFamilleDeplaces;
+    if (lignes && avecT) {
+        bool coche = reinitialiser;
+        if (crochets.ConfirmerAvecCaseACocher)
+            oui = crochets.ConfirmerAvecCaseACocher(titre, question, ligneT, questionT, TrGz("WinCoursReInitialiser"), coche);
+        else if (crochets.ConfirmerAvecTitreEtCase)
+            oui = crochets.ConfirmerAvecTitreEtCase(titre.empty() ? ligneT : titre + FinLigneGz + ligneT,
+                                                    (question.empty() ? "" : question + FinLigneGz) + questionT,
+                                                    TrGz("WinCoursReInitialiser"), coche);
+        if (oui)
+            reinitialiser = coche;
+    } else if (lignes) {
+        if (OptionsCommandesGrille().MessagesDeConfirmation || auDela)
+            oui = OuiNonGz(question, titre);
+    } else if (avecT) {
+        bool coche = reinitialiser;
+        if (crochets.ConfirmerAvecTitreEtCase)
+            oui = crochets.ConfirmerAvecTitreEtCase(ligneT, questionT, TrGz("WinCoursReInitialiser"), coche);
+        if (oui)
+            reinitialiser = coche;
+    }
+    // 12.
+    if (!oui) {
+        MasquerSelectionDansLesGrilles();
+        MasquerSelection();
+        return;
+    }
+    XiLireArticle(c, cours);
+    const TPlaceCours avant = PlaceDeCoursDansSemaine(cours);
+    if (CoursEstPlace(*c) && avant.Place == p && c->Periode == a)
+        return;
+    ExecuterSousPatience(TrGz("WinGrillTraitementEnCours"), [&] {
+        ++Occupe;
+        MasquerSelectionDansLesGrilles();
+        MasquerSelection();
+        MettreAJourCoursDansLesGrilles(cours, false);
+        auto& jeu = JeuDeContraintesNormal();
+        const bool modeCalcul = jeu != nullptr && jeu->EnModeCalcul;
+        if (jeu != nullptr && modeCalcul)
+            jeu->ModeCalcul(false);
+        XiLireArticle(c, cours);
+        if (a != c->Periode &&
+            (a == PeriodeCours::SemaineAB || (a == PeriodeCours::SemaineA && c->ChoixSemaine != 1) ||
+             (a == PeriodeCours::SemaineB && c->ChoixSemaine != 2))) {
+            c->ChoixSemaine = 3;
+            XiModifier(c);
+        }
+        EvaluerPlacesCours(domaine);
+        XiLireArticle(c, cours);
+        const uint8_t etat = CoursEstPlace(*c) ? c->Etat : EtatCours::Pose;
+        PlacerCoursCourant(etat, c->EstExtrait != 0, p, a, w, true);
+        if (jeu != nullptr && modeCalcul)
+            jeu->ModeCalcul(true);
+        EvaluerPlacesCours(domaine);
+        MettreAJourCoursDansLesGrilles(cours, true);
+        if (MontrerMeilleurePlace())
+            BlocMeilleurePlace()->Forme()->raise();
+        if (PlacerBlocSelection(nullptr))
+            BlocSelection()->Montrer(true);
+        MarquerCoursDansLesGrilles(CoursSelectionnes());
+        if (crochets.SelectionListeCours)
+            crochets.SelectionListeCours(CoursSelectionnes());
+        if (crochets.ActualiserListeCours)
+            crochets.ActualiserListeCours();
+        MarquerBaseModifiee();
+        --Occupe;
+    });
+}
+
+// ---- Length and half
+
+void TGrilleZoom::ChangerDuree()
+{
+    TBloc* bloc = BlocSelection();
+    TCours* c = TableCoursCourante();
+    if (Occupe != 0 || bloc == nullptr || c == nullptr || FCoursCourant == 0 || !XiLireArticle(c, FCoursCourant))
+        return;
+    const uint32_t cours = FCoursCourant;
+    const auto& crochets = CrochetsDesCommandesGrille();
+    if (GenreContexteCours() == 3) {
+        MettreAJourCoursDansLesGrilles(cours, false);
+        const std::string erreur = crochets.AmenagerSubstitution
+                                       ? crochets.AmenagerSubstitution(cours, SemainesGrille(), bloc->Place,
+                                                                       bloc->Duree, false)
+                                       : TrGz("WinGrillAmenagementIndisponible");
+        MettreAJourCoursDansLesGrilles(cours, true);
+        if (!erreur.empty())
+            InformerGz(TrGz("WinGrillModificationImpossible") + FinLigneGz + erreur, TrGz("WinGrillAmenagementVOKImpossible"));
+        return;
+    }
+    if (Calendrier() != CalendrierSansLibelle() && Calendrier() != c->Calendrier) {
+        InformerGz(TrGz("WinGrillCalendrierDuCours") + " : " + LibelleDuCalendrier(c->Calendrier) + FinLigneGz +
+                     TrGz("WinGrillCalendrierPeriodeActive") + " : " + LibelleDuCalendrier(Calendrier()),
+                 TrGz("WinGrillModificationImpossible"));
+        return;
+    }
+    const TypeDomaineHebdomadaire domaine = SemainesGrille();
+    const bool annee = DomaineToutesSemaines(domaine);
+    const bool fx = c->Etat == EtatCours::ToujoursPose;
+    std::string titre, question;
+    if (!annee) {
+        const std::vector<std::string> actives = PeriodesCalendrierGz(Calendrier(), domaine, false);
+        if (!actives.empty() && !((c->DomainePotentiel & InfosBase().SemainesAnnee) - domaine).EstVide()) {
+            titre = TitrePeriodesActives(actives) + (fx ? FinLigneGz + TrGz("WinGrillCoursFixe") : "");
+            question = TrGz("WinGrillLaDureeDuCoursEstChangeeUniquementSurPeriodeActive") + FinLigneGz +
+                       TrGz("WinAffCoursConfirmezModification");
+        }
+    } else if (SemainesEffectivesCoursCourant(domaine, false, true) != SemainesEffectivesCoursCourant(domaine, false, false)) {
+        titre = TitrePeriodesCloturees(PeriodesCalendrierGz(c->Calendrier, domaine, true)) + (fx ? FinLigneGz + TrGz("WinGrillCoursFixe") : "");
+        question = TrGz("WinGrillLaDureeDuCoursEstChangeeUniquementSurPeriodesNonCloturees") + FinLigneGz +
+                   TrGz("WinAffCoursConfirmezModification");
+    }
+    if (!question.empty() && !OuiNonGz(question, titre)) {
+        MasquerSelection();
+        return;
+    }
+    XiLireArticle(c, cours);
+    const TPlaceCours avant = PlaceDeCoursDansSemaine(cours);
+    const int32_t decalage = avant.Place < PlacesSemaineGz()
+                                 ? static_cast<int32_t>(avant.Place) - static_cast<int32_t>(bloc->Place)
+                                 : 0;
+    const uint32_t duree = bloc->Duree, place = bloc->Place;
+    const uint8_t demi = bloc->Semaine;
+    if (duree == 0 || (crochets.VerifierDureeCours && !crochets.VerifierDureeCours(cours, duree, decalage))) {
+        InformerGz(TrGz("WinAffCoursAucunCoursModifie"), "");
+        return;
+    }
+    ExecuterSousPatience(TrGz("WinGrillTraitementEnCours"), [&] {
+        ++Occupe;
+        MasquerSelectionDansLesGrilles();
+        MasquerSelection();
+        MettreAJourCoursDansLesGrilles(cours, false);
+        XiLireArticle(c, cours);
+        const uint8_t etat = c->Etat;
+        const bool place0 = CoursEstPlace(*c);
+        const TypeDomaineHebdomadaire semaines = c->DomaineCours;
+        PlacerCoursCourant(EtatCours::NonPlace, c->EstExtrait != 0, PlacesSemaineGz(), c->Periode,
+                           SemainesCoursCourant(), true);
+        XiLireArticle(c, cours);
+        c->Duree = duree;
+        XiModifier(c);
+        // A father's sons keep their places in the week: their offsets follow its new start.
+        if (c->Parente == ParenteCours::Pere && decalage != 0)
+            for (uint32_t fils : ListerCoursFils(cours)) {
+                TCours* f = TableCoursCourante();
+                if (XiLireArticle(f, fils) && f->Place < PlacesSemaineGz()) {
+                    f->Place = static_cast<uint32_t>(std::max<int32_t>(static_cast<int32_t>(f->Place) + decalage, 0));
+                    XiModifier(f);
+                }
+            }
+        XiLireArticle(c, cours);
+        if (place0)
+            PlacerCoursCourant(etat, c->EstExtrait != 0, place, demi, semaines, true);
+        EvaluerPlacesCours(domaine);
+        MettreAJourCoursDansLesGrilles(cours, true);
+        if (MontrerMeilleurePlace())
+            BlocMeilleurePlace()->Forme()->raise();
+        if (PlacerBlocSelection(nullptr))
+            BlocSelection()->Montrer(true);
+        MarquerCoursDansLesGrilles(CoursSelectionnes());
+        if (crochets.ActualiserListeCours)
+            crochets.ActualiserListeCours();
+        MarquerBaseModifiee();
+        --Occupe;
+    });
+    if (crochets.MontrerFicheCours)
+        crochets.MontrerFicheCours(CoursSelectionnes());
+}
+
+void TGrilleZoom::ChangerFrequence()
+{
+    TBloc* bloc = BlocSelection();
+    TCours* c = TableCoursCourante();
+    if (Occupe != 0 || bloc == nullptr || c == nullptr || FCoursCourant == 0 || !XiLireArticle(c, FCoursCourant))
+        return;
+    const uint32_t cours = FCoursCourant;
+    if (Calendrier() != CalendrierSansLibelle() && Calendrier() != c->Calendrier) {
+        InformerGz(TrGz("WinGrillCalendrierDuCours") + " : " + LibelleDuCalendrier(c->Calendrier) + FinLigneGz +
+                     TrGz("WinGrillCalendrierPeriodeActive") + " : " + LibelleDuCalendrier(Calendrier()),
+                 TrGz("WinGrillModificationImpossible"));
+        return;
+    }
+    const auto& crochets = CrochetsDesCommandesGrille();
+    // The week kind a half gives comes from the course list's rule; without it the half itself.
+    const uint8_t demi = bloc->Semaine;
+    const uint8_t periode = crochets.AlternanceCours ? crochets.AlternanceCours(cours, demi) : demi;
+    const TypeDomaineHebdomadaire domaine = SemainesGrille();
+    ExecuterSousPatience(TrGz("WinGrillRechercheEnCours"), [&] {
+        ++Occupe;
+        MasquerSelectionDansLesGrilles();
+        MasquerSelection();
+        MettreAJourCoursDansLesGrilles(cours, false);
+        XiLireArticle(c, cours);
+        if (CoursEstPlace(*c))
+            PlacerCoursCourant(c->Etat, c->EstExtrait != 0, PlaceDeCoursDansSemaine(cours).Place, periode,
+                               SemainesEffectivesCoursCourant(domaine, false, true), true);
+        else if (c->Periode != periode) {
+            c->Periode = periode;
+            XiModifier(c);
+        }
+        EvaluerPlacesCours(domaine);
+        MettreAJourCoursDansLesGrilles(cours, true);
+        if (MontrerMeilleurePlace())
+            BlocMeilleurePlace()->Forme()->raise();
+        if (PlacerBlocSelection(nullptr))
+            BlocSelection()->Montrer(true);
+        MarquerCoursDansLesGrilles(CoursSelectionnes());
+        if (crochets.ActualiserListeCours)
+            crochets.ActualiserListeCours();
+        MarquerBaseModifiee();
+        --Occupe;
+    });
+}
+
+// ---- What the selected block's shape asks
+
+void TGrilleZoom::AppliquerDeplacementBloc(TBloc* bloc)
+{
+    if (bloc == BlocSelection())
+        PlacerCours();
+}
+
+void TGrilleZoom::DureeBlocChangee(TBloc* bloc)
+{
+    if (bloc == BlocSelection())
+        ChangerDuree();
+}
+
+void TGrilleZoom::DemiBlocChange(TBloc* bloc)
+{
+    if (bloc == BlocSelection())
+        ChangerFrequence();
+}
+
+uint32_t TGrilleZoom::DureeMaximaleBloc(int32_t direction) const
+{
+    TCours* c = TableCoursCourante();
+    if (c == nullptr || FCoursCourant == 0)
+        return 0;
+    XiPositionGuard garde(c);
+    if (!XiLireArticle(c, FCoursCourant))
+        return 0;
+    return DureeExtensibleCoursCourant(direction < 0 ? -1 : 1, true, false, false, false);
+}
+
+bool TGrilleZoom::PermissionRedimensionnement(int32_t direction) const
+{
+    TCours* c = TableCoursCourante();
+    if (c == nullptr || FCoursCourant == 0 || ModeConsultation())
+        return false;
+    TCours copie{};
+    {
+        XiPositionGuard garde(c);
+        if (!XiLireArticle(c, FCoursCourant))
+            return false;
+        copie = *c;
+    }
+    if (direction == 1 || direction == 3)
+        return copie.Duree > 1;
+    const bool conseil = copie.StatutCours == StatutCours::ConseilDeClasse;
+    const TPlaceCours p = PlaceDeCoursDansSemaine(FCoursCourant);
+    if (conseil) {
+        if (p.Place >= PlacesSemaineGz())
+            return false;
+        return direction == 0 ? p.Place % PlacesJourGz() != 0 : copie.Duree < PlacesJourGz() - p.Place % PlacesJourGz();
+    }
+    return DureeMaximaleBloc(direction == 0 ? -1 : 1) > copie.Duree;
+}

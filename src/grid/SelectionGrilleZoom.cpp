@@ -1,0 +1,371 @@
+// The selection protocol of the timetable grid: clicking a course's block, the selection and best-place
+// blocks, Escape, the selection from outside.
+
+#include "datafile/Xi.h"
+#include "framework/base/Patience.h"
+#include "framework/translation/Dictionnaire.h"
+#include "grid/CommandesGrille.h"
+#include "grid/GrilleZoom.h"
+#include "grid/JourneeRessource.h"
+#include "model/courses/Cours.h"
+#include "model/courses/SemainesCours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Domaines.h"
+#include "model/records/ParticipationRessource.h"
+#include "model/records/RelationsRessourceEleve.h"
+#include "placement/WinEvaluation.h"
+#include "settings/InfosBase.h"
+
+#include <algorithm>
+
+CrochetsCommandesGrille& CrochetsDesCommandesGrille()
+{
+    static CrochetsCommandesGrille crochets;
+    return crochets;
+}
+
+TOptionsCommandesGrille& OptionsCommandesGrille()
+{
+    static TOptionsCommandesGrille options;
+    return options;
+}
+
+namespace {
+
+// The course record read without moving the table's position.
+bool LireCoursSel(uint32_t cours, TCours& copie)
+{
+    TCours* c = TableCoursCourante();
+    if (c == nullptr || cours == 0)
+        return false;
+    XiPositionGuard garde(c);
+    if (!XiLireArticle(c, cours))
+        return false;
+    copie = *c;
+    return true;
+}
+
+uint32_t PlacesSemaineSel()
+{
+    return static_cast<uint32_t>(std::max(InfosBase().NombrePlacesParSemaine, 0));
+}
+
+uint32_t PlacesJourSel()
+{
+    return static_cast<uint32_t>(std::max(InfosBase().NombrePlacesParJour, 1));
+}
+
+std::vector<uint32_t> UnionCoursSel(std::vector<uint32_t> a, const std::vector<uint32_t>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    std::sort(a.begin(), a.end());
+    a.erase(std::unique(a.begin(), a.end()), a.end());
+    return a;
+}
+
+void SelectionListeSel(const std::vector<uint32_t>& cours)
+{
+    if (const auto& h = CrochetsDesCommandesGrille().SelectionListeCours)
+        h(cours);
+}
+
+void MontrerFicheSel(const std::vector<uint32_t>& cours)
+{
+    if (const auto& h = CrochetsDesCommandesGrille().MontrerFicheCours)
+        h(cours);
+}
+
+} // namespace
+
+// ---- What a column's resource is to a course
+
+namespace {
+
+bool ColonneParticipe(const TVokJourneeRessource& j, uint32_t cours, const TypeDomaineHebdomadaire& semaines)
+{
+    uint8_t genre = TypeGrilleVersGenre(j.Type());
+    uint32_t ressource = j.Ressource();
+    if (j.Type() == TypeGrille::Eleve) {
+        genre = GenreRessource::Classe;
+        ressource = ClasseDeEleve(ressource);
+    } else if (j.Type() != TypeGrille::Professeur && genre == 0) {
+        return false;
+    }
+    if (ressource == 0)
+        return false;
+    DrapeauxParcours lies;
+    lies.parent = lies.contenus = lies.contenants = true;
+    return RessourceParticipeAuCours(genre, ressource, cours, lies, semaines);
+}
+
+} // namespace
+
+uint8_t TGrilleZoom::GenreContexteCours() const
+{
+    switch (const_cast<TGrilleZoom*>(this)->TypeContexte()) {
+    case NatureGrille::AbsencesClasse:
+        return 3;
+    case NatureGrille::Complexe:
+        return 4;
+    default:
+        return 2;
+    }
+}
+
+int32_t TGrilleZoom::JourneeDeSelection(bool& propre) const
+{
+    propre = false;
+    if (NombreJournees() == 0)
+        return -1;
+    TCours c{};
+    if (LireCoursSel(FCoursCourant, c)) {
+        const TPlaceCours p = PlaceDeCoursDansSemaine(FCoursCourant);
+        if (CoursEstPlace(c) && p.Place < PlacesSemaineSel()) {
+            const int32_t jour = static_cast<int32_t>(p.Place / PlacesJourSel());
+            if (jour < NombreJournees()) {
+                propre = true;
+                return jour;
+            }
+        }
+    }
+    // With a selection mode the selected column (or row) wins.
+    if (GrilleOption() != TGrilleOption::go_NoSelection) {
+        // Selected columns and rows count from 1.
+        const int32_t choisie = (Orientation() == 1 ? LigneSelectionnee() : ColonneSelectionnee()) - 1;
+        return choisie >= 0 && choisie < NombreJournees() ? choisie : 0;
+    }
+    return 0;
+}
+
+bool TGrilleZoom::PlacerBlocSelection(TBloc* bloc)
+{
+    TBloc* s = BlocSelection();
+    if (s == nullptr || FCoursCourant == 0)
+        return false;
+    s->Montrer(false);
+    s->Vider();
+    int32_t colonne = -1;
+    bool propre = false;
+    if (bloc != nullptr && bloc->Journee() != nullptr && IndiceJournee(bloc->Journee()) >= 0) {
+        colonne = IndiceJournee(bloc->Journee());
+        const TPlaceCours p = PlaceDeCoursDansSemaine(FCoursCourant);
+        propre = p.Place < PlacesSemaineSel() && static_cast<int32_t>(p.Place / PlacesJourSel()) == colonne;
+    } else {
+        colonne = JourneeDeSelection(propre);
+    }
+    TVokJourneeRessource* j = Journee(colonne);
+    if (j == nullptr)
+        return false;
+    s->FixerJournee(j);
+    s->AjouterCours(FCoursCourant);
+    if (!propre) {
+        // On another day the block starts at the column's first place, at the course's own hour when known.
+        const uint32_t premiere = j->PremierePlace(0);
+        const uint32_t decalage = s->Place < PlacesSemaineSel() ? s->Place % PlacesJourSel() : 0;
+        s->FixerPlace(premiere + std::min(decalage, PlacesJourSel() - std::min(s->Duree, PlacesJourSel())));
+        if (TBlocShape* f = s->Forme()) {
+            f->PlaceDepart = f->PlaceCible = s->Place;
+        }
+    }
+    return propre || ColonneParticipe(*j, FCoursCourant, SemainesGrille());
+}
+
+bool TGrilleZoom::MontrerMeilleurePlace()
+{
+    TBloc* m = BlocMeilleurePlace();
+    if (m == nullptr)
+        return false;
+    m->Montrer(false);
+    if (GenreContexteCours() == 3)
+        return false;
+    TCours c{};
+    if (!LireCoursSel(FCoursCourant, c))
+        return false;
+    if (c.MeilleurePlace >= PlacesSemaineSel())
+        return false;
+    const TPlaceCours p = PlaceDeCoursDansSemaine(FCoursCourant);
+    if (c.MeilleurePlace == p.Place && c.MeilleureSemaine == c.Periode)
+        return false;
+    // The column of the best place's day when the grid's columns are the days of the week.
+    int32_t colonne = static_cast<int32_t>(c.MeilleurePlace / PlacesJourSel());
+    bool propre = false;
+    if (colonne >= NombreJournees() || PremierePlaceJournee(colonne) != static_cast<uint32_t>(colonne) * PlacesJourSel())
+        colonne = JourneeDeSelection(propre);
+    TVokJourneeRessource* j = Journee(colonne);
+    if (j == nullptr)
+        return false;
+    m->Vider();
+    m->FixerJournee(j);
+    m->AjouterCours(FCoursCourant);
+    m->Duree = c.Duree;
+    m->Semaine = c.MeilleureSemaine;
+    m->Place = c.MeilleurePlace;
+    m->Positionner();
+    if (!ColonneParticipe(*j, FCoursCourant, SemainesEffectivesCours(FCoursCourant, SemainesGrille(), false, false)))
+        return false;
+    m->Montrer(true);
+    return true;
+}
+
+void TGrilleZoom::EvaluerPlacesCours(const TypeDomaineHebdomadaire& semaines)
+{
+    TCours* c = TableCoursCourante();
+    if (c == nullptr || !XiLireArticle(c, FCoursCourant))
+        return;
+    auto evaluer = [&semaines] {
+        EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, true, semaines, TypeDiagnostics{});
+    };
+    if (c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles != 0)
+        ExecuterSousPatience2(TraduireCle("WinGrillEvaluationEnCours"), evaluer);
+    else
+        evaluer();
+    XiLireArticle(c, FCoursCourant);
+}
+
+void TGrilleZoom::MontrerCours(TBloc* bloc)
+{
+    if (Orientation() != 2)
+        return;
+    const uint32_t cours = bloc != nullptr && bloc->NombreCours() > 0 ? bloc->CoursNumero(1) : FCoursCourant;
+    TCours c{};
+    if (!LireCoursSel(cours, c))
+        return;
+    const TPlaceCours p = PlaceDeCoursDansSemaine(cours);
+    const uint32_t place = CoursEstPlace(c) ? p.Place : c.MeilleurePlace;
+    int32_t colonne = -1;
+    if (bloc != nullptr && bloc->Journee() != nullptr)
+        colonne = IndiceJournee(bloc->Journee());
+    else if (place < PlacesSemaineSel())
+        colonne = static_cast<int32_t>(place / PlacesJourSel());
+    if (colonne < 0 || colonne >= ColCount())
+        return;
+    if (c.Parente == ParenteCours::Fils || place >= PlacesSemaineSel()) {
+        RendreZoneVisible(colonne, PremiereLigneVisible(), colonne, PremiereLigneVisible());
+        return;
+    }
+    const int32_t debut = static_cast<int32_t>(place % PlacesJourSel());
+    const int32_t fin = std::min(debut + static_cast<int32_t>(std::max(c.Duree, 1u)) - 1, RowCount() - 1);
+    RendreZoneVisible(colonne, debut, colonne, fin);
+}
+
+void TGrilleZoom::SelectionnerBloc(TBloc* bloc, uint32_t cours, Qt::KeyboardModifiers etat)
+{
+    const bool ctrl = etat.testFlag(Qt::ControlModifier), alt = etat.testFlag(Qt::AltModifier);
+    if ((ctrl && alt) || Occupe != 0 || cours == 0)
+        return;
+    TCours c{};
+    if (!LireCoursSel(cours, c))
+        return;
+    const std::vector<uint32_t> avant = CoursSelectionnes();
+    if (ModePermutation()) {
+        // The swap of two courses comes with its own window: a click leaves the mode.
+        FixerModePermutation(false);
+        MarquerCoursDansLesGrilles(avant);
+        return;
+    }
+    MasquerSelectionDansLesGrilles();
+    MasquerSelection();
+    const uint8_t contexte = GenreContexteCours();
+    const uint32_t cible = c.Parente == ParenteCours::Fils && contexte != 3 ? c.CoursPere : cours;
+
+    if (ctrl) {
+        std::vector<uint32_t> selection = avant;
+        if (std::binary_search(selection.begin(), selection.end(), cible)) {
+            std::erase(selection, cible);
+        } else {
+            if (contexte == 3 || contexte == 4)
+                selection.clear();
+            selection.push_back(cible);
+        }
+        FixerCoursSelectionnes(selection);
+        MarquerCoursDansLesGrilles(UnionCoursSel(avant, {cible}));
+        SelectionListeSel(CoursSelectionnes());
+        return;
+    }
+
+    const TypeDomaineHebdomadaire domaine = SemainesGrille();
+    const bool second = avant.size() == 1 && NombreJournees() > 0 && OptionGrille() != 1 &&
+                        !SemainesOuvertesCalendrier(Calendrier(), domaine, true).EstVide() &&
+                        (contexte == 3 ? !domaine.EstVide()
+                                       : !SemainesEffectivesCours(cible, domaine, false, false).EstVide()) &&
+                        (avant.front() == cours || avant.front() == cible);
+    if (!second) {
+        FCoursCourant = cible;
+        FixerCoursSelectionnes({cible});
+        MarquerCoursDansLesGrilles(UnionCoursSel(avant, {cible}));
+        SelectionListeSel(CoursSelectionnes());
+        MontrerCours(bloc);
+        return;
+    }
+
+    if (alt) {
+        if (OptionsCommandesGrille().PlacementAltClic && Occupe == 0 &&
+            (Calendrier() == CalendrierSansLibelle() || Calendrier() == c.Calendrier)) {
+            ++Occupe;
+            FixerModePermutation(true);
+            FixerPremierCoursPermutation(cible);
+            FixerSecondCoursPermutation(0);
+            MarquerCoursDansLesGrilles(CoursSelectionnes());
+            --Occupe;
+        }
+        return;
+    }
+
+    FCoursCourant = contexte == 4 ? cours : cible;
+    if (cible != cours) {
+        MarquerBlocsCours({cible});
+        MontrerFicheSel({cible});
+    }
+    TCours courant{};
+    LireCoursSel(FCoursCourant, courant);
+    FCoursSelectionnePlace = PlaceDeCoursDansSemaine(FCoursCourant).Place < PlacesSemaineSel();
+    if (contexte != 3)
+        EvaluerPlacesCours(domaine);
+    if (MontrerMeilleurePlace())
+        BlocMeilleurePlace()->Forme()->raise();
+    if (PlacerBlocSelection(nullptr)) {
+        BlocSelection()->Montrer(true);
+        BlocSelection()->Forme()->raise();
+        BlocSelection()->Forme()->update();
+    }
+    MontrerCours(BlocSelection());
+}
+
+void TGrilleZoom::Deselectionner()
+{
+    if (CoursSelectionnes().empty() || ModePermutation())
+        return;
+    FixerModeComptes(false);
+    MasquerSelectionDansLesGrilles();
+    MasquerSelection();
+    const std::vector<uint32_t> avant = CoursSelectionnes();
+    FixerCoursSelectionnes({});
+    FCoursCourant = 0;
+    RafraichirBlocsCours(avant);
+    MarquerCoursDansLesGrilles(avant);
+    SelectionListeSel({});
+    MontrerFicheSel({});
+}
+
+void TGrilleZoom::SelectionnerCours(uint32_t cours, const TypeDomaineHebdomadaire& /*semaines*/)
+{
+    TCours c{};
+    if (!LireCoursSel(cours, c))
+        return;
+    const std::vector<uint32_t> avant = CoursSelectionnes();
+    FixerCoursSelectionnes({});
+    RafraichirBlocsCours(avant);
+    TBloc* bloc = BlocDuCours(cours);
+    if (bloc == nullptr && SurCoursAbsent) {
+        SurCoursAbsent(this, cours);
+        bloc = BlocDuCours(cours);
+    }
+    // The first click selects, the second shows the selection block.
+    SelectionnerBloc(bloc, cours, Qt::NoModifier);
+    SelectionnerBloc(bloc, cours, Qt::NoModifier);
+}
+
+void TGrilleZoom::CoursDuBlocClique(TBloc* bloc, uint32_t cours, uint32_t etat)
+{
+    SelectionnerBloc(bloc, cours, Qt::KeyboardModifiers::fromInt(static_cast<int>(etat)));
+}

@@ -1,0 +1,356 @@
+#include "GrilleDeTest.h"
+#include "controls/QxBoiteDeDialogue.h"
+#include "controls/QxSkinBouton.h"
+#include "datafile/OuvertureBase.h"
+#include "grid/CommandesGrille.h"
+#include "grid/GrilleZoom.h"
+#include "grid/JourneeRessource.h"
+#include "model/calendar/Periodes.h"
+#include "model/records/Calendriers.h"
+#include "placement/Diagnostics.h"
+#include "support/EcoleCalcul.h"
+#include "support/MessagesEnregistres.h"
+#include "support/ui/Fenetres.h"
+
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vok::test {
+namespace {
+
+// The evaluating school seen through a timetable grid of the first teacher, 5 days of 8 places of
+// 60 × 20 pixels, reached by the all-grids routines as the planning's grid is.
+class CommandesGrille : public EcoleCalcul {
+protected:
+    void SetUp() override
+    {
+        EcoleCalcul::SetUp();
+        Installer(OptionsCommandesGrille(), TOptionsCommandesGrille{});
+        Installer(ToutesBasesModifiees, false);
+        // The evaluation's diagnostics store, which an open base has.
+        store = std::make_unique<TDiagnostics>(39, S::Toutes());
+        Installer(DiagnosticsPlacement(), store.get());
+        grille = std::make_unique<TGrilleZoom>();
+        DimensionnerGrille(*grille, 5, 8, 60, 20);
+        grille->FixerTypeGrille(TypeGrille::Professeur);
+        grille->FixerRessourceGrille(prof1);
+        InscrireGrilleOuverte(grille.get(), GrilleOuverte::Planning);
+        libre = Cours(1, {{GProf, prof1}});
+        Modifier(libre, [](TCours& c) {
+            c.DansDomaine = 1;
+            c.EstExtrait = 1;
+        });
+    }
+    void TearDown() override
+    {
+        DesinscrireGrilleOuverte(grille.get());
+        grille.reset();
+        EcoleCalcul::TearDown();
+    }
+
+    // Two clicks on the course: the selection block shows.
+    void Selectionner(uint32_t cours)
+    {
+        grille->SelectionnerBloc(grille->BlocDuCours(cours), cours, Qt::NoModifier);
+        grille->SelectionnerBloc(grille->BlocDuCours(cours), cours, Qt::NoModifier);
+    }
+    // Every course record, byte for byte.
+    static std::string Cliche()
+    {
+        std::string r;
+        TCours* c = TableCoursCourante();
+        for (uint32_t cours = 1; cours <= NombreCours(); ++cours) {
+            EXPECT_TRUE(XiLireArticle(c, cours));
+            r.append(reinterpret_cast<const char*>(c), sizeof(TCours));
+        }
+        return r;
+    }
+    TBloc& Selection() { return *grille->BlocSelection(); }
+    QPoint CentreSelection()
+    {
+        return Selection().Forme()->rect().center();
+    }
+
+    std::unique_ptr<TDiagnostics> store;
+    std::unique_ptr<TGrilleZoom> grille;
+    uint32_t libre = 0;
+};
+
+TEST_F(CommandesGrille, ClicksSelectThenShowTheSelectionBlock)
+{
+    // Ctrl with Alt, or a busy grid: nothing.
+    grille->SelectionnerBloc(grille->BlocDuCours(c1), c1, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(grille->CoursSelectionnes().empty());
+    grille->Occupe = 1;
+    grille->SelectionnerBloc(grille->BlocDuCours(c1), c1, Qt::NoModifier);
+    EXPECT_TRUE(grille->CoursSelectionnes().empty());
+    grille->Occupe = 0;
+
+    // A first click selects, the selection block stays hidden; a second one shows it on the course.
+    grille->SelectionnerBloc(grille->BlocDuCours(c1), c1, Qt::NoModifier);
+    EXPECT_EQ(grille->CoursSelectionnes(), std::vector<uint32_t>{c1});
+    EXPECT_FALSE(Selection().EstVisible());
+    EXPECT_TRUE(grille->BlocDuCours(c1)->Forme()->Marque);
+    grille->SelectionnerBloc(grille->BlocDuCours(c1), c1, Qt::NoModifier);
+    ASSERT_TRUE(Selection().EstVisible());
+    EXPECT_EQ(Selection().Place, 2u);
+    EXPECT_EQ(Selection().Duree, 2u);
+    EXPECT_EQ(grille->IndiceJournee(Selection().Journee()), 0);
+    EXPECT_EQ(Selection().Forme()->geometry(), grille->BlocDuCours(c1)->Forme()->geometry());
+
+    // Ctrl toggles a course in the selection; the selection block goes.
+    grille->SelectionnerBloc(grille->BlocDuCours(c2), c2, Qt::ControlModifier);
+    EXPECT_EQ(grille->CoursSelectionnes(), (std::vector<uint32_t>{c1, c2}));
+    EXPECT_FALSE(Selection().EstVisible());
+    grille->SelectionnerBloc(grille->BlocDuCours(c1), c1, Qt::ControlModifier);
+    EXPECT_EQ(grille->CoursSelectionnes(), std::vector<uint32_t>{c2});
+    EXPECT_FALSE(grille->BlocDuCours(c1)->Forme()->Marque);
+
+    // Escape empties the selection.
+    Selectionner(c2);
+    ASSERT_TRUE(Selection().EstVisible());
+    QTest::keyClick(grille.get(), Qt::Key_Escape);
+    EXPECT_TRUE(grille->CoursSelectionnes().empty());
+    EXPECT_FALSE(Selection().EstVisible());
+    EXPECT_FALSE(grille->BlocDuCours(c2)->Forme()->Marque);
+}
+
+TEST_F(CommandesGrille, AnUnplacedCourseShowsOnTheChosenColumnWithItsBestPlace)
+{
+    Selectionner(libre);
+    ASSERT_TRUE(Selection().EstVisible());
+    EXPECT_EQ(grille->IndiceJournee(Selection().Journee()), 0);
+    const TCours c = Lire(libre);
+    ASSERT_LT(c.MeilleurePlace, 40u) << "l'évaluation a trouvé une place";
+    TBloc* meilleure = grille->BlocMeilleurePlace();
+    ASSERT_TRUE(meilleure->EstVisible());
+    EXPECT_EQ(meilleure->Place, c.MeilleurePlace);
+    EXPECT_EQ(grille->IndiceJournee(meilleure->Journee()), static_cast<int32_t>(c.MeilleurePlace / 8));
+
+    // Without any place the best-place block does not show.
+    grille->Deselectionner();
+    Modifier(libre, [](TCours& t) { t.DomainePotentiel = S::Vide(); });
+    Selectionner(libre);
+    EXPECT_FALSE(meilleure->EstVisible());
+}
+
+TEST_F(CommandesGrille, RefusalsLeaveTheCoursesAsTheyWere)
+{
+    MessagesEnregistres messages(ResultatMessage::Non);
+    struct Cas {
+        const char* Quoi;
+        std::function<void()> Preparer;
+        uint32_t Cours;
+        uint32_t Place;
+        uint8_t Demi;
+        std::string Texte; // empty: no message
+    };
+    const std::vector<Cas> cas = {
+        {"verrouillé", [this] { Modifier(c9, [](TCours& c) { c.Etat = EtatCours::Impose; }); }, c9, 12, 2,
+         "Cours verrouillés|Le déplacement des cours verrouillés n’est pas autorisé."},
+        {"autre calendrier", [this] { grille->FixerCalendrier(CalendrierSansLibelle() + 1000); }, libre, 12, 2,
+         "Modification impossible.|Calendrier du cours : "},
+        {"au-delà de la semaine", {}, c1, 39, 2, ""},
+        {"entièrement clôturé sur l'année", [this] { Modifier(libre, [](TCours& c) { c.DomainePotentiel = S::Vide(); }); },
+         libre, 12, 2, "Modification impossible.\r\nLe cours est entièrement clôturé."},
+        {"aucune semaine A dans une période de semaines B", [this] { grille->ChangerDomaine(S::DeA(2, 2)); }, libre, 12,
+         0, "Modification impossible.\r\nAucune semaine de cette alternance n’est ouverte au cours."},
+        {"non confirmé", {}, libre, 12, 2, "Confirmez-vous le placement\u00a0?"},
+        {"cours verrouillé en travers, protégé",
+         [this] {
+             Modifier(c9, [](TCours& c) { c.Etat = EtatCours::Impose; });
+             NePasDepositionnerCoursVerrouilles() = true;
+         },
+         libre, 30, 2, "Modification impossible.\r\nDes cours verrouillés occupent cette place."},
+        {"entièrement clôturé sur la période",
+         [this] {
+             // The calendar's period, last: it changes the calendar's weeks.
+             ASSERT_TRUE(CreerPeriode("Trimestre 1", S::DeA(1, 13), CalendrierSansLibelle()));
+             Modifier(libre, [](TCours& c) { c.DomainePotentiel = S::DeA(20, 30); });
+             grille->ChangerDomaine(S::DeA(1, 13));
+         },
+         libre, 12, 2, "Période active\u00a0: Trimestre 1|Modification impossible.\r\nLe cours est entièrement clôturé sur la période active."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Quoi);
+        grille->Deselectionner();
+        grille->FixerCalendrier(CalendrierSansLibelle());
+        grille->ChangerDomaine(S::Toutes());
+        Modifier(libre, [](TCours& t) { t.DomainePotentiel = S::Toutes(); });
+        if (c.Preparer)
+            c.Preparer();
+        messages.Effacer();
+        Selectionner(c.Cours);
+        Selection().Place = c.Place;
+        Selection().Semaine = c.Demi;
+        const std::string avant = Cliche();
+        ToutesBasesModifiees = false;
+        grille->PlacerCours();
+        EXPECT_EQ(Cliche(), avant);
+        if (c.Texte.empty()) {
+            EXPECT_EQ(messages.Nombre(), 0u);
+        } else {
+            ASSERT_EQ(messages.Nombre(), 1u);
+            EXPECT_EQ(messages.Textes().front().substr(0, c.Texte.size()), c.Texte);
+        }
+        EXPECT_FALSE(ToutesBasesModifiees);
+    }
+}
+
+TEST_F(CommandesGrille, PlacingAfterConfirmingMovesTheCourseThroughThePlacement)
+{
+    MessagesEnregistres messages(ResultatMessage::Oui);
+    Selectionner(libre);
+    Selection().Place = 12;
+    Selection().Semaine = PeriodeCours::SemaineAB;
+    grille->PlacerCours();
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus.front().Boutons, BoutonsMessage::Oui | BoutonsMessage::Non);
+    TCours c = Lire(libre);
+    EXPECT_EQ(c.Etat, EtatCours::Pose);
+    EXPECT_EQ(+c.Place, 12u);
+    EXPECT_EQ(c.Periode, PeriodeCours::SemaineAB);
+    EXPECT_TRUE(ToutesBasesModifiees);
+    // The course shows in its new place, its selection block on it.
+    ASSERT_NE(grille->BlocDuCours(libre), nullptr);
+    EXPECT_EQ(grille->BlocDuCours(libre)->Place, 12u);
+    EXPECT_TRUE(Selection().EstVisible());
+    EXPECT_EQ(Selection().Place, 12u);
+
+    // Placing it where it stands changes nothing; without the option the plain question is not asked.
+    OptionsCommandesGrille().MessagesDeConfirmation = false;
+    messages.Effacer();
+    const std::string avant = Cliche();
+    grille->PlacerCours();
+    EXPECT_EQ(messages.Nombre(), 0u);
+    EXPECT_EQ(Cliche(), avant);
+}
+
+TEST_F(CommandesGrille, CoursesInTheWayAreNamedAndTakenOffOnlyOnYes)
+{
+    // c9 (the first teacher, place 30) is in the way of the free course put at 30.
+    for (bool oui : {false, true}) {
+        SCOPED_TRACE(oui ? "oui" : "non");
+        grille->Deselectionner();
+        Selectionner(libre);
+        Selection().Place = 30;
+        Selection().Semaine = PeriodeCours::SemaineAB;
+        const std::string avant = Cliche();
+        std::vector<QString> vus;
+        RepondreAuxModales([&] { grille->PlacerCours(); },
+                           [&](QWidget& modale) {
+                               auto& boite = static_cast<TQxCustomBoiteDeDialogue&>(modale);
+                               vus.push_back(boite.findChild<QWidget*>() != nullptr ? QString("boîte") : QString());
+                               if (oui)
+                                   QTest::mouseClick(boite.Bouton(QxBYes), Qt::LeftButton, {}, QPoint(10, 10));
+                               else
+                                   QTest::keyClick(&modale, Qt::Key_Escape);
+                           });
+        EXPECT_EQ(vus.size(), 1u);
+        if (!oui) {
+            EXPECT_EQ(Cliche(), avant);
+            EXPECT_FALSE(Selection().EstVisible());
+            continue;
+        }
+        EXPECT_EQ(+Lire(libre).Place, 30u);
+        EXPECT_EQ(Lire(c9).Etat, EtatCours::NonPlace);
+    }
+}
+
+// ---- The mouse on the selected block
+
+TEST_F(CommandesGrille, DraggingTheSelectedBlockMovesItsOutlineNotTheCourse)
+{
+    Selectionner(c1);
+    TBlocShape* forme = Selection().Forme();
+    ASSERT_TRUE(Selection().EstVisible());
+    QWidget* zone = grille->ZoneDessin();
+    const std::string avant = Cliche();
+    const QImage image = zone->grab().toImage();
+
+    // Released without moving: the block and the course stay; the outline leaves no trace.
+    QTest::mousePress(forme, Qt::LeftButton, {}, CentreSelection());
+    EXPECT_TRUE(forme->EnDeplacement);
+    ASSERT_NE(forme->Contour(), nullptr);
+    EXPECT_TRUE(forme->Contour()->isVisible());
+    QTest::mouseRelease(forme, Qt::LeftButton, {}, CentreSelection());
+    EXPECT_FALSE(forme->EnDeplacement);
+    EXPECT_EQ(forme->Contour(), nullptr);
+    EXPECT_EQ(Selection().Place, 2u);
+    EXPECT_EQ(Cliche(), avant);
+    EXPECT_EQ(zone->grab().toImage(), image);
+
+    // Dragged to Wednesday, 3 rows down: the block goes, the course stays.
+    const QPoint debut = CentreSelection();
+    QTest::mousePress(forme, Qt::LeftButton, {}, debut);
+    const QPoint cible = forme->mapFrom(zone, grille->RectangleCellule({2, 5}).center());
+    EnvoyerSouris(forme, QEvent::MouseMove, cible, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(forme->Contour()->geometry().left(), grille->RectangleCellule({2, 5}).left() + 1);
+    QTest::mouseRelease(forme, Qt::LeftButton, {}, cible);
+    EXPECT_EQ(grille->IndiceJournee(Selection().Journee()), 2);
+    EXPECT_EQ(Selection().Place, 16u + 5u - (debut.y() + 2) / 20);
+    EXPECT_EQ(Cliche(), avant);
+
+    // Past the end of the day the block stays inside it.
+    QTest::mousePress(forme, Qt::LeftButton, {}, CentreSelection());
+    const QPoint bas = forme->mapFrom(zone, grille->RectangleCellule({2, 7}).center() + QPoint(0, 30));
+    EnvoyerSouris(forme, QEvent::MouseMove, bas, Qt::NoButton, Qt::LeftButton);
+    QTest::mouseRelease(forme, Qt::LeftButton, {}, bas);
+    EXPECT_EQ(Selection().Place, 16u + 6u);
+    EXPECT_EQ(Cliche(), avant);
+
+    // A double click places the course there, through the confirmation.
+    MessagesEnregistres messages(ResultatMessage::Oui);
+    QTest::mouseDClick(Selection().Forme(), Qt::LeftButton, {}, CentreSelection());
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(+Lire(c1).Place, 22u);
+}
+
+TEST_F(CommandesGrille, HandlesFollowTheCourseAndConsultationOffersNone)
+{
+    Selectionner(c1);
+    TBlocShape* forme = Selection().Forme();
+    const int32_t m = forme->ZonePoignee();
+    const int32_t x = forme->width() / 2;
+    // A two-place course may shrink at both ends; it grows at its start only if its day lets it.
+    EXPECT_EQ(forme->CodeCurseur({x, forme->height() / 2}), 0);
+    const int32_t haut = forme->CodeCurseur({x, m / 2}), bas = forme->CodeCurseur({x, forme->height() - 1});
+    EXPECT_TRUE(haut == 3 || haut == 5) << haut;
+    EXPECT_TRUE(bas == 4 || bas == 5) << bas;
+
+    // Stretched at its end, never past what the course model allows.
+    const uint32_t maximum = grille->DureeMaximaleBloc(1);
+    MessagesEnregistres messages(ResultatMessage::Non);
+    QTest::mousePress(forme, Qt::LeftButton, {}, {x, forme->height() - 1});
+    const QPoint loin = forme->mapFrom(grille->ZoneDessin(), grille->RectangleCellule({0, 7}).center());
+    EnvoyerSouris(forme, QEvent::MouseMove, loin, Qt::NoButton, Qt::LeftButton);
+    EXPECT_LE(forme->DureeCible, std::max(maximum, 2u));
+    EXPECT_GE(forme->DureeCible, 2u);
+    QTest::mouseRelease(forme, Qt::LeftButton, {}, loin);
+
+    // A one-place course offers no shrink handle.
+    grille->Deselectionner();
+    Selectionner(c2);
+    EXPECT_FALSE(grille->PermissionRedimensionnement(1));
+    EXPECT_FALSE(grille->PermissionRedimensionnement(3));
+
+    // Consultation: no handle, no move by double click.
+    EntrerModeConsultation();
+    forme = Selection().Forme();
+    EXPECT_EQ(forme->CodeCurseur({forme->width() / 2, 1}), 0);
+    const std::string avant = Cliche();
+    messages.Effacer();
+    QTest::mouseDClick(forme, Qt::LeftButton, {}, CentreSelection());
+    EXPECT_EQ(messages.Nombre(), 0u);
+    EXPECT_EQ(Cliche(), avant);
+    QuitterModeConsultation();
+}
+
+} // namespace
+} // namespace vok::test
