@@ -315,7 +315,7 @@ void TFicheAffGrilleZoom::Actualiser(int32_t)
     ActualiserBoutonDomaine();
     ActualiserBoutonCoursGenants();
     PanelGrilleZoomPreResize();
-    ConfigurerGrilleHoraire(*v1->Grille(), 0);
+    ConfigurerGrilleHoraire(*v1->Grille(), 1);
     if (CrochetsFenetre().AfficherMasqueCours)
         CrochetsFenetre().AfficherMasqueCours();
     const TypeInfosBase& infos = InfosBase();
@@ -491,7 +491,7 @@ void TFicheAffGrilleZoom::DisposerGrilles()
         MasquerVolet(v3);
         MasquerVolet(v4);
         AjusterHauteursLignes();
-        ConfigurerGrilleHoraire(*v2->Grille(), 0);
+        ConfigurerGrilleHoraire(*v2->Grille(), 1);
         FGrilleCourante = 1;
         v1->Activer(true);
         for (TGrilleZoomAvecLabel* v : {v1, v2})
@@ -504,7 +504,7 @@ void TFicheAffGrilleZoom::DisposerGrilles()
         MasquerVolet(v4);
         AjusterHauteursLignes();
         for (TGrilleZoomAvecLabel* v : {v2, v3})
-            ConfigurerGrilleHoraire(*v->Grille(), 0);
+            ConfigurerGrilleHoraire(*v->Grille(), 1);
         for (TGrilleZoomAvecLabel* v : {v1, v2, v3})
             v->Grille()->RecalculerJournees();
         break;
@@ -515,7 +515,7 @@ void TFicheAffGrilleZoom::DisposerGrilles()
         MontrerVolet(v4, QRect(v2->x(), v2->height() + 2, v2->width(), v2->height()), true);
         AjusterHauteursLignes();
         for (TGrilleZoomAvecLabel* v : {v2, v3, v4})
-            ConfigurerGrilleHoraire(*v->Grille(), 0);
+            ConfigurerGrilleHoraire(*v->Grille(), 1);
         for (TGrilleZoomAvecLabel* v : FGrilles)
             v->Grille()->RecalculerJournees();
         break;

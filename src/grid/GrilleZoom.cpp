@@ -1,6 +1,9 @@
 #include "grid/GrilleZoom.h"
 
 #include "controls/QxMessagesNCheckBox.h"
+#include "controls/SaisieDuree.h"
+#include "controls/Saisies.h"
+#include "datafile/OuvertureBase.h"
 #include "grid/CommandesGrille.h"
 #include "grid/JourneeRessource.h"
 #include "model/calendar/HorairesCreneaux.h"
@@ -15,6 +18,7 @@
 #include <QtGui/QColor>
 
 #include <algorithm>
+#include <cmath>
 
 CrochetsGrilleZoom& CrochetsDeGrilleZoom()
 {
@@ -73,6 +77,8 @@ void ConfigurerGrilleHoraire(TCustomGrille& grille, int32_t flag)
     grille.SetVertCadreAdjust(infos.NombrePlacesParHeure == 1 && infos.AvecSequences ? TCadreAdjust::caCenter
                                                                                        : TCadreAdjust::caBarre);
     RemplirTitresLignes(grille, grille.RowCount(), flag);
+    if (flag == 1)
+        AffecterSaisieDirecteTitres(grille);
     grille.SetTitreLignesTransparent(true);
     grille.SetTitreColonnesTransparent(false);
 }
@@ -119,6 +125,59 @@ void RemplirTitresLignes(TCustomGrille& grille, int32_t lignes, int32_t /*flag*/
         }
     }
     grille.SetTitreLignes(std::move(titres));
+}
+
+QRect RectangleSaisieTitre(const QRect& titre)
+{
+    const int32_t d = (20 - titre.height()) / 2;
+    return titre.adjusted(0, -d, 0, d);
+}
+
+bool SaisieDirecteHoraire(TCustomGrille& grille, const QRect& titre, const TInfosLibelleHoraire& infos)
+{
+    if (ModeConsultation())
+        return false;
+    int32_t minutes = static_cast<int32_t>(std::lround(ValeurHoraire(infos.Genre, infos.Place) * 1440.0));
+    minutes = std::clamp(minutes, 0, 1439);
+    if (!SaisirDuree(&grille, RectangleSaisieTitre(titre), true, false, false, 0, 0, 1439, minutes))
+        return false;
+    FixerValeurHoraire(infos.Genre, infos.Place, -1, std::clamp(minutes, 0, 1439) / 1440.0);
+    MarquerBaseModifiee();
+    return true;
+}
+
+bool SaisieDirecteSequence(TCustomGrille& grille, const QRect& titre, const TInfosLibelleSequence& infos)
+{
+    TypeInfosBase& base = InfosBase();
+    if (ModeConsultation() || base.Sequences == nullptr || infos.Sequence < 0 ||
+        infos.Sequence >= static_cast<int32_t>(base.Sequences->size()))
+        return false;
+    std::string& nom = (*base.Sequences)[static_cast<size_t>(infos.Sequence)].Libelle;
+    std::string texte = nom;
+    TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+    if (!SaisirTexte(&grille, TypeDonnee::Texte, RectangleSaisieTitre(titre), 3, true, false, true, nullptr, touche,
+                     texte))
+        return false;
+    nom = texte.substr(0, 3);
+    MarquerBaseModifiee();
+    return true;
+}
+
+void AffecterSaisieDirecteTitres(TCustomGrille& grille)
+{
+    grille.SurTitreLigneDblClickOnLibelle = [&grille](QObject*, const QRect& rect, TCadreLibelles::TInfosLibelle* infos,
+                                                      bool& invalider) {
+        bool fait = false;
+        if (auto* h = dynamic_cast<TInfosLibelleHoraire*>(infos))
+            fait = SaisieDirecteHoraire(grille, rect, *h);
+        else if (auto* s = dynamic_cast<TInfosLibelleSequence*>(infos))
+            fait = SaisieDirecteSequence(grille, rect, *s);
+        if (!fait)
+            return;
+        // The titles are read again: the one typed shows its new text.
+        RemplirTitresLignes(grille, grille.RowCount(), 1);
+        invalider = true;
+    };
 }
 
 TSeparateurGrille StyleLigneGrilleHoraire(const TCustomGrille& grille, TCoordonneeGrille cellule)

@@ -32,6 +32,14 @@ public:
 // Configures a timetable-like grid from the current base: nothing when the base has no hour table.
 // `flag` 1 also gives the row titles their direct entry.
 void ConfigurerGrilleHoraire(TCustomGrille& grille, int32_t flag);
+// The row titles of hours and sequences are typed in place on a double click (never in consultation).
+void AffecterSaisieDirecteTitres(TCustomGrille& grille);
+// The field of an entry over a title: 20 pixels high around the title's middle.
+QRect RectangleSaisieTitre(const QRect& titre);
+// The in-place entries of an hour boundary (minutes since midnight, at most 23h59) and of a sequence's
+// name (3 characters at most); true when a value was stored.
+bool SaisieDirecteHoraire(TCustomGrille& grille, const QRect& titre, const TInfosLibelleHoraire& infos);
+bool SaisieDirecteSequence(TCustomGrille& grille, const QRect& titre, const TInfosLibelleSequence& infos);
 // Builds `lignes` row titles (plus one for the last boundary when rows are labelled by hours).
 void RemplirTitresLignes(TCustomGrille& grille, int32_t lignes, int32_t flag);
 // The separator before a row (orientation 2) or column (orientation 1) of a timetable grid: afternoon

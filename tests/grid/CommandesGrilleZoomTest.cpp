@@ -4,6 +4,8 @@
 #include "datafile/OuvertureBase.h"
 #include "grid/CommandesGrille.h"
 #include "grid/GrilleZoom.h"
+#include "controls/SaisieDuree.h"
+#include "controls/Saisies.h"
 #include "grid/JourneeRessource.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Calendriers.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 
 #include <cstring>
@@ -312,6 +315,38 @@ TEST_F(CommandesGrille, DraggingTheSelectedBlockMovesItsOutlineNotTheCourse)
     EXPECT_EQ(+Lire(c1).Place, 22u);
 }
 
+TEST_F(CommandesGrille, AWeekABlockTakenByItsRightEdgeBecomesTwoHalvesPastThreeQuarters)
+{
+    const uint32_t a = Cours(1, {{GProf, prof1}}, PeriodeCours::SemaineA);
+    Placer(a, 12, SemainesA());
+    grille->FixerRessourceGrille(prof1);
+    Selectionner(a);
+    ASSERT_TRUE(Selection().EstVisible());
+    TBlocShape* forme = Selection().Forme();
+    const QPoint bord(forme->width() - 1, forme->height() / 2);
+    ASSERT_EQ(forme->CodeCurseur(bord), 6);
+    const QRect colonne = grille->RectangleCellule({1, 4});
+    auto vers = [&](double fraction) {
+        const QPoint p = forme->mapFrom(grille->ZoneDessin(),
+                                        QPoint(colonne.left() + static_cast<int>(fraction * colonne.width()), colonne.center().y()));
+        EnvoyerSouris(forme, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+        return p;
+    };
+    const std::string avant = Cliche();
+    QTest::mousePress(forme, Qt::LeftButton, {}, bord);
+    vers(0.7);
+    EXPECT_EQ(forme->SemaineCible, 0);
+    vers(0.9);
+    EXPECT_EQ(forme->SemaineCible, 2);
+    EXPECT_EQ(forme->Contour()->width(), colonne.width() - 2);
+    const QPoint retour = vers(0.6);
+    EXPECT_EQ(forme->SemaineCible, 0);
+    // Back where it started: nothing changes.
+    QTest::mouseRelease(forme, Qt::LeftButton, {}, retour);
+    EXPECT_EQ(Selection().Semaine, 0);
+    EXPECT_EQ(Cliche(), avant);
+}
+
 TEST_F(CommandesGrille, HandlesFollowTheCourseAndConsultationOffersNone)
 {
     Selectionner(c1);
@@ -350,6 +385,66 @@ TEST_F(CommandesGrille, HandlesFollowTheCourseAndConsultationOffersNone)
     EXPECT_EQ(messages.Nombre(), 0u);
     EXPECT_EQ(Cliche(), avant);
     QuitterModeConsultation();
+}
+
+// ---- Direct entry of the row titles
+
+TEST_F(CommandesGrille, AnHourTitleIsTypedInAFieldTwentyPixelsHighCentredOnIt)
+{
+    AllouerHoraires();
+    for (int32_t p = 0; p < InfosBase().NombrePlacesParJour; ++p)
+        FixerValeurHoraire(GenreHoraireDebut, p, -1, (8.0 + p * 0.5) / 24);
+    EXPECT_EQ(RectangleSaisieTitre(QRect(0, 100, 40, 12)), QRect(0, 96, 40, 20));
+    MessagesEnregistres messages;
+    grille->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(grille.get()));
+    QRect champ;
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(ChampDureeOuvert(), nullptr) << "le champ s'ouvre";
+        champ = ChampDureeOuvert()->geometry();
+        for (const char* c : {"9", "h", "4", "5"}) {
+            QKeyEvent k(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar::fromLatin1(*c)));
+            QCoreApplication::sendEvent(ChampDureeOuvert(), &k);
+        }
+        QTest::keyClick(ChampDureeOuvert(), Qt::Key_Return);
+    });
+    ASSERT_TRUE(SaisieDirecteHoraire(*grille, QRect(0, 100, 40, 12), TInfosLibelleHoraire(GenreHoraireDebut, 3)));
+    EXPECT_EQ(messages.Nombre(), 0u);
+    // The entry field sits over that rectangle (the field itself keeps a pixel for its frame).
+    EXPECT_NEAR(champ.center().y(), 106, 1);
+    EXPECT_GE(champ.height(), 19);
+    EXPECT_EQ(std::lround(ValeurHoraire(GenreHoraireDebut, 3) * 1440), 9 * 60 + 45);
+    EXPECT_TRUE(ToutesBasesModifiees);
+
+    // Cancelled, or in consultation: nothing changes.
+    ToutesBasesModifiees = false;
+    QTimer::singleShot(0, [&] { QTest::keyClick(ChampDureeOuvert(), Qt::Key_Escape); });
+    EXPECT_FALSE(SaisieDirecteHoraire(*grille, QRect(0, 100, 40, 12), TInfosLibelleHoraire(GenreHoraireDebut, 3)));
+    EntrerModeConsultation();
+    EXPECT_FALSE(SaisieDirecteHoraire(*grille, QRect(0, 100, 40, 12), TInfosLibelleHoraire(GenreHoraireDebut, 3)));
+    QuitterModeConsultation();
+    EXPECT_EQ(std::lround(ValeurHoraire(GenreHoraireDebut, 3) * 1440), 9 * 60 + 45);
+    EXPECT_FALSE(ToutesBasesModifiees);
+    LibererHoraires();
+}
+
+TEST_F(CommandesGrille, ASequenceNameRefusesAFourthCharacter)
+{
+    auto sequences = std::make_unique<TableauSequences>(TableauSequences{{"M1", true, true}, {"M2", true, true}});
+    std::swap(InfosBase().Sequences, sequences);
+    grille->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(grille.get()));
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(ChampTexteOuvert(), nullptr);
+        ChampTexteOuvert()->selectAll();
+        QTest::keyClicks(ChampTexteOuvert(), "ABCD");
+        QTest::keyClick(ChampTexteOuvert(), Qt::Key_Return);
+    });
+    EXPECT_TRUE(SaisieDirecteSequence(*grille, QRect(0, 40, 40, 12), TInfosLibelleSequence(1)));
+    EXPECT_EQ((*InfosBase().Sequences)[1].Libelle, "ABC");
+    EXPECT_EQ((*InfosBase().Sequences)[0].Libelle, "M1");
+    EXPECT_TRUE(ToutesBasesModifiees);
+    std::swap(InfosBase().Sequences, sequences);
 }
 
 } // namespace
