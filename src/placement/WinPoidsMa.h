@@ -58,7 +58,6 @@ constexpr int32_t RepeindreMatieres = 3;
 } // namespace AffichagePoids
 struct CrochetsFenetrePoids {
     std::function<void(int32_t quoi)> Afficher;
-    VOK_ATTEND(Afficher, "placement/ui/WinPoidsMa", "la fenêtre des poids pédagogiques");
 };
 VOK_CROCHETS(CrochetsFenetrePoids, Afficher);
 CrochetsFenetrePoids& CrochetsDeLaFenetrePoids();

@@ -51,7 +51,6 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> TableRencontresAffichee;
     VOK_ATTEND(TableRencontresAffichee, "meetings/", "les rencontres");
     std::function<bool()> PoidsMatieresAffiches;
-    VOK_ATTEND(PoidsMatieresAffiches, "forecast/ui/", "les fenêtres du prévisionnel");
     std::function<bool()> RepartitionProfesseursAffichee;
     VOK_ATTEND(RepartitionProfesseursAffichee, "repartition/", "la répartition des services");
     std::function<bool()> AlignementClasseAffiche;
@@ -81,7 +80,6 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> ClassesPrevAffichees;
     VOK_ATTEND(ClassesPrevAffichees, "forecast/ui/", "les fenêtres du prévisionnel");
     std::function<bool()> LigneSelectionneePoidsMatieres;
-    VOK_ATTEND(LigneSelectionneePoidsMatieres, "forecast/ui/", "les fenêtres du prévisionnel");
     // Every selected course is held for the chosen period.
     std::function<bool()> SelectionRetenueDansPeriode;
     VOK_ATTEND(SelectionRetenueDansPeriode, "courses/ui/", "les listes et fiches de cours");
@@ -101,7 +99,6 @@ struct CrochetsEtatDesMenus {
     std::function<bool(uint8_t genre)> LigneSelectionneeDansListe;
     // The same of the subject-weights class list and of the teachers list of the repartition by teacher.
     std::function<bool()> LignesNonSelectionneesPoidsMatieres;
-    VOK_ATTEND(LignesNonSelectionneesPoidsMatieres, "forecast/ui/", "les fenêtres du prévisionnel");
     std::function<bool()> LignesNonSelectionneesRepartitionProfesseurs;
     VOK_ATTEND(LignesNonSelectionneesRepartitionProfesseurs, "repartition/", "la répartition des services");
 

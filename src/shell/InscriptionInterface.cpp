@@ -21,6 +21,7 @@
 #include "grid/FicheAffPlanning.h"
 #include "grid/FicheConfigurerPlanning.h"
 #include "grid/GrilleZoom.h"
+#include "placement/ui/FenetresPlacement.h"
 #include "shell/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
 #include "shell/Apropos.h"
@@ -103,6 +104,8 @@ void InscrireUnitesDeLInterface()
     // The occupation planning and its configuration window.
     InscrireFicheConfigurerPlanning();
     InscrireFicheAffPlanning();
+    // The placement windows: the constraint displays and the pedagogical weights.
+    InscrireFenetresPlacement();
     // The search for bases on the disks (File menu).
     InscrireRechercheBases();
     // The check for a newer version (start menu and File menu).

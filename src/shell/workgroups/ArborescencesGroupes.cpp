@@ -299,7 +299,7 @@ constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFicheListeVSProfesseurs", "forecast/ui/FicheListeVSProfesseurs", "le prévisionnel et les services"},
     {"TFichePlanningAbsences", "absences/ui/FichePlanningAbsences", "les absences"},
     {"TFichePlanningRencontre", "meetings/ui/FichePlanningRencontre", "les rencontres"},
-    {"TFichePoidsMatieres", "lists/ui/FichePoidsMatieres", "les fenêtres de listes et de ressources"},
+    {"TFichePoidsMatieres", "placement/ui/FicPoidsMa", "la fenêtre des poids pédagogiques"},
     {"TFichePreparationListeClasse", "forecast/ui/FichePreparationListeClasse", "le prévisionnel et les services"},
     {"TFichePreparationService", "forecast/ui/FichePreparationService", "le prévisionnel et les services"},
     {"TFicheRecapitulatifRemplacement", "absences/ui/FicheRecapitulatifRemplacement", "les absences"},

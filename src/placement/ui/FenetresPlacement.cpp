@@ -1,0 +1,30 @@
+#include "placement/ui/FenetresPlacement.h"
+
+#include "controls/QxSkinListe.h"
+#include "placement/WinPoidsMa.h"
+#include "placement/ui/FicPoidsMa.h"
+#include "shell/EtatMenus.h"
+#include "shell/workgroups/GroupesDeTravailVOK.h"
+
+#include <memory>
+
+void InscrireFenetresPlacement()
+{
+    InscrireClasseAffichage("TFichePoidsMatieres", [] { return std::make_unique<TFichePoidsMatieres>(); });
+    CrochetsDeLaFenetrePoids().Afficher = [](int32_t quoi) {
+        if (TFichePoidsMatieres* fiche = FichePoidsMatieres())
+            fiche->AfficherModele(quoi);
+    };
+    CrochetsEtatDesMenus& menus = CrochetsDeLEtatDesMenus();
+    menus.PoidsMatieresAffiches = [] { return PoidsMatieresAffiches() && FichePoidsMatieres() != nullptr; };
+    menus.LigneSelectionneePoidsMatieres = [] {
+        TFichePoidsMatieres* fiche = FichePoidsMatieres();
+        return fiche != nullptr && fiche->ListePoidsMatieres()->isVisible() &&
+               fiche->ListePoidsMatieres()->NombreLignesSelectionnees() > 0;
+    };
+    menus.LignesNonSelectionneesPoidsMatieres = [] {
+        TFichePoidsMatieres* fiche = FichePoidsMatieres();
+        return fiche != nullptr &&
+               size_t(fiche->ListePoMaClasses()->NombreLignesSelectionnees()) != fiche->LignesClasses().size();
+    };
+}
