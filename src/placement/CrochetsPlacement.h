@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 struct CrochetsPlacement {
     // The weeks that stand for the others in the placement's computation. Empty: every week asked
@@ -50,10 +51,16 @@ struct CrochetsPlacement {
     VOK_ATTEND(MettreAJourCoursDansLesGrilles, "grid/ui/", "les fenêtres de grille");
     // The timetable changed since the last automatic export to the sibling product (mark 0).
     std::function<void(int32_t marque)> MarquerExportationAutomatique;
+    // The violation manager re-evaluates the violations of the placed courses of the resources (placement
+    // genre) over the weeks, after their constraints changed. Empty: no violation is kept.
+    std::function<void(uint8_t genre, const std::vector<uint32_t>& ressources, const TypeDomaineHebdomadaire& semaines)>
+        MajAssouplissementRessources;
+    VOK_ATTEND(MajAssouplissementRessources, "placement/WinCalcu", "la gestion des violations");
 };
 VOK_CROCHETS(CrochetsPlacement, SemainesRepresentatives, CoursDansPermutation, AbsencesDeRessource,
              PlacerCoursDeSubstitution, VerifierSubstitutsSemaines, ChangementBase, ReplacerSubstitutsDuCours,
-             NoterCoursModifie, MettreAJourCoursDansLesGrilles, MarquerExportationAutomatique);
+             NoterCoursModifie, MettreAJourCoursDansLesGrilles, MarquerExportationAutomatique,
+             MajAssouplissementRessources);
 CrochetsPlacement& CrochetsDuPlacement();
 
 // The placement's start-up: the process-wide pools are made, the trace level set to 0, the constraint

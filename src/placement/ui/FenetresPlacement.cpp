@@ -2,6 +2,7 @@
 
 #include "controls/QxSkinListe.h"
 #include "placement/WinPoidsMa.h"
+#include "placement/ui/FicAffContrainteClasse.h"
 #include "placement/ui/FicPoidsMa.h"
 #include "shell/EtatMenus.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
@@ -10,6 +11,7 @@
 
 void InscrireFenetresPlacement()
 {
+    InscrireClasseAffichage("TFicheAffContrainteClasse", [] { return std::make_unique<TFicheAffContrainteClasse>(); });
     InscrireClasseAffichage("TFichePoidsMatieres", [] { return std::make_unique<TFichePoidsMatieres>(); });
     CrochetsDeLaFenetrePoids().Afficher = [](int32_t quoi) {
         if (TFichePoidsMatieres* fiche = FichePoidsMatieres())

@@ -223,7 +223,7 @@ struct TClasseAttendue {
 constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFicheAffBilanVOK", "forecast/ui/FicheAffBilanVOK", "le prévisionnel et les services"},
     {"TFicheAffClasseLibre", "lists/ui/FicheAffClasseLibre", "les fenêtres de listes et de ressources"},
-    {"TFicheAffContrainteClasse", "lists/ui/FicheAffContrainteClasse", "les fenêtres de listes et de ressources"},
+    {"TFicheAffContrainteClasse", "placement/ui/FicAffContrainteClasse", "la fenêtre des contraintes de matières des classes"},
     {"TFicheAffCoursRessource", "courses/ui/FicheAffCoursRessource", "les listes et fiches de cours"},
     {"TFicheAffDesideratasRencontre", "meetings/ui/FicheAffDesideratasRencontre", "les rencontres"},
     {"TFicheAffEleves", "lists/ui/FicheAffEleves", "les fenêtres de listes et de ressources"},
