@@ -24,6 +24,7 @@
 #include "model/records/WinMatiere.h"
 #include "placement/CrochetsPlacement.h"
 #include "placement/WinContrainteMatiereClasse.h"
+#include "placement/ui/FicSaisieRapideContrainteClasse.h"
 #include "settings/InfosBase.h"
 #include "shell/workgroups/WinAffichage.h"
 
@@ -610,13 +611,10 @@ void TFicheAffContrainteClasse::SaisieColonne(uint8_t type)
         return;
     }
     // The kind is assigned unless every considered row holds it already.
-    const bool affecter = !TousEtatsComplets(type, selection);
-    const QString question = fcc::Texte(affecter ? "FicAffContrainteClasseAffecterColonne" : "FicAffContrainteClasseEnleverColonne");
-    const int32_t reponse =
-        AfficherMessage(true, question.toStdString() + " " + TexteTypeContrainteMatiere(type), std::string(), true, 0,
-                        BoutonsMessage::Oui | BoutonsMessage::Non, fcc::GenreMessageConfirmation);
-    if (reponse == ResultatMessage::Oui)
-        AppliquerSurColonne(type, affecter ? 1 : 0, selection);
+    bool selectionSeule = selection;
+    bool affecter = !TousEtatsComplets(type, selectionSeule);
+    if (SaisieRapideContraintesClasse(type, affecter, selectionSeule, selection))
+        AppliquerSurColonne(type, affecter ? 1 : 0, selectionSeule);
 }
 
 void TFicheAffContrainteClasse::CliquerCellule(int32_t colonne, int32_t ligne, int32_t y)

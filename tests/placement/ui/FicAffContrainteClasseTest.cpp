@@ -11,6 +11,8 @@
 #include "placement/CrochetsPlacement.h"
 #include "placement/WinContrainteMatiereClasse.h"
 #include "placement/ui/FicAffContrainteClasse.h"
+#include "placement/ui/FicSaisieRapideContrainteClasse.h"
+#include "controls/QxSkinBouton.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "shell/workgroups/WinAffichage.h"
 #include "support/EcolePlacement.h"
@@ -243,6 +245,40 @@ TEST_F(FicAffContrainteClasseTest, AColumnEntryWithoutSelectionAppliesToEveryRow
     EXPECT_FALSE(Existe(classe1, maths, francais, T::SuccessionInterdite));
     EXPECT_FALSE(Existe(classe1, francais, maths, T::SuccessionInterdite));
     EXPECT_FALSE(Existe(classe1, allemand, allemand, T::SuccessionInterdite));
+}
+
+TEST_F(FicAffContrainteClasseTest, ThePenRowOpensTheQuickEntryWithOnlyTheAllChoicesWithoutSelection)
+{
+    ASSERT_TRUE(DefinirContrainteMatieresClasse(classe1, maths, francais, false, true, 0, T::DeuxJours));
+    ASSERT_TRUE(DefinirContrainteMatieresClasse(classe1, allemand, maths, false, true, 0, T::DeuxJours));
+    Afficher({classe1});
+    struct Vu {
+        bool rb2 = true, rb4 = true, rb1 = false, rb3 = false;
+    };
+    auto saisir = [&](bool valider) {
+        Vu vu;
+        const int n = RepondreAuxModales([&] { fiche->SaisieColonne(T::DeuxJours); },
+                                         [&](QWidget& modale) {
+                                             auto* d = qobject_cast<TFicheSaisieRapideContrainteClasse*>(&modale);
+                                             ASSERT_NE(d, nullptr);
+                                             vu = {d->RB(2)->isEnabled(), d->RB(4)->isEnabled(), d->RB(1)->Checked(),
+                                                   d->RB(3)->Checked()};
+                                             Capturer(*d, QStringLiteral("contraintes-classe-saisie-rapide"));
+                                             (valider ? d->BtnValider() : d->BtnAnnuler())->OnClick(nullptr);
+                                         });
+        EXPECT_EQ(n, 1);
+        return vu;
+    };
+    // Every row holds the kind: removing from all is offered; a cancel changes nothing.
+    Vu vu = saisir(false);
+    EXPECT_FALSE(vu.rb2);
+    EXPECT_FALSE(vu.rb4);
+    EXPECT_TRUE(vu.rb3);
+    EXPECT_TRUE(Existe(classe1, maths, francais, T::DeuxJours));
+    vu = saisir(true);
+    EXPECT_FALSE(Existe(classe1, maths, francais, T::DeuxJours));
+    EXPECT_FALSE(Existe(classe1, allemand, maths, T::DeuxJours));
+    EXPECT_FALSE(reevaluations.empty());
 }
 
 TEST_F(FicAffContrainteClasseTest, DeletingRemovesTheFirstSelectedRowAfterConfirmation)
