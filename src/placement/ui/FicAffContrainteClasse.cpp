@@ -263,6 +263,8 @@ void TFicheAffContrainteClasse::Actualiser(int32_t)
     TVokStringList* l = FListe->Liste();
     FListe->ViderSelection();
     FListe->InitialiserLignes(int32_t(FPaires.size()), 0, 0);
+    // The sub-titles take two lines; the pen and creation rows one.
+    l->AffecterHauteurLigne(1, 2 * fcc::HauteurLigne - 4);
     l->AffecterHauteurLigne(l->FixedRows() - 1, fcc::HauteurLigne);
     for (size_t i = 0; i < FPaires.size(); ++i)
         l->AffecterHauteurLigne(l->FixedRows() + int32_t(i),
@@ -711,18 +713,14 @@ void TFicheAffContrainteClasse::DessinerTitre(int32_t colonne, int32_t ligne, QR
         // drawing its part.
         const fcc::TGroupeTitre groupe = fcc::GroupeDeColonne(numero);
         canvas->fillRect(rect, canvas->brush());
-        if (ligne == 1 && groupe.Lignes == 2) {
-            canvas->restore();
-            return;
-        }
         QString titre;
         QRect zone = rect;
         TVokStringList* l = FListe->Liste();
-        if (ligne == 0) {
+        if (ligne == 0 || groupe.Lignes == 2) {
             titre = fcc::Texte(groupe.Cle);
             const int32_t c1 = l->PositionVisible(l->IndiceColonne(std::to_string(groupe.Premiere))) - 1;
             const int32_t c2 = l->PositionVisible(l->IndiceColonne(std::to_string(groupe.Derniere))) - 1;
-            const QRect ici = l->RectangleCellule(colonne, 0);
+            const QRect ici = l->RectangleCellule(colonne, ligne);
             const QRect r1 = l->RectangleCellule(c1, 0), r2 = l->RectangleCellule(c2, groupe.Lignes - 1);
             if (!ici.isEmpty() && !r1.isEmpty() && !r2.isEmpty())
                 zone = QRect(r1.topLeft(), r2.bottomRight()).translated(rect.topLeft() - ici.topLeft());
