@@ -174,8 +174,14 @@ TFichePoidsMatieres::~TFichePoidsMatieres()
         delete FChoix;
         FChoix = nullptr;
     }
-    if (pm::Instance == this)
+    if (pm::Instance == this) {
         pm::Instance = nullptr;
+        // The working tables live with the display.
+        LibererTableClassesPoids();
+        LibererTableMatieresPoids();
+        LibererTableDureesClasseMatiere();
+        pm::GAffiche = false;
+    }
 }
 
 // ---- Display operations
