@@ -36,6 +36,7 @@ void TVerificateurEchecAcces::Copier(const TVEchec& echec)
     IndiceFrequence = echec.IndiceFrequence;
     Position = echec.Position;
     SommePlacable = echec.SommePlacable;
+    Totaux = echec.Totaux;
     Demandes = echec.Demandes;
     TotauxFrequence = echec.Capacites;
     for (size_t i = 0; i < Listes.size(); ++i)

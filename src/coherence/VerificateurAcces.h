@@ -40,8 +40,15 @@ public:
     int32_t IndiceFrequence = -1;
     int32_t Position = -1;
     int32_t SommePlacable = 0;
+    // The failure's three totals: as the course check writes them (to place, not placed), or as a resource
+    // writes them (not placed, weighted not placed, to place).
+    std::array<int32_t, 3> Totaux{};
     std::array<std::array<int32_t, ClasseFrequence::Nombre>, 2> Demandes{};
     std::array<int32_t, ClasseFrequence::Nombre> TotauxFrequence{};
+
+    // In places: the durations to place and left unplaced.
+    int32_t DureeAPlacer() const { return GenreEchec == GenreVerif::Cours ? Totaux[0] : Totaux[2]; }
+    int32_t DureeNonPlacee() const { return GenreEchec == GenreVerif::Cours ? Totaux[1] : Totaux[0]; }
     // Copies of the failure's record lists that are not empty.
     std::array<std::unique_ptr<TTableauIndices>, 5> Listes;
 };

@@ -372,6 +372,50 @@ std::string LibelleMatiere(uint32_t matiere) { return Texte(TableMatiere, matier
 std::string CodeMatiere(uint32_t matiere) { return Texte(TableMatiere, matiere, MCode, LCode); }
 std::string LibelleMatiereCourante() { return TexteCourant(TableMatiere, MLibelle, LLibelle); }
 std::string CodeMatiereCourante() { return TexteCourant(TableMatiere, MCode, LCode); }
+
+bool ExtraireMatiereCourante(bool extraite)
+{
+    TMatiere* m = Courante();
+    if (!m || MatiereCouranteSansNom())
+        return false;
+    const uint8_t voulu = extraite ? 1 : 0;
+    if (m->EstExtraite == voulu)
+        return true;
+    const uint8_t avant = m->EstExtraite;
+    m->EstExtraite = voulu;
+    if (XiModifier(m))
+        return true;
+    m->EstExtraite = avant;
+    return false;
+}
+
+bool FixerExtractionMatiere(uint32_t matiere, bool extraite)
+{
+    void* table = Handle(TableMatiere);
+    if (!table || matiere == 0)
+        return false;
+    XiPositionGuard garde(table);
+    return XiLireArticle(table, matiere) && ExtraireMatiereCourante(extraite);
+}
+
+bool MatiereExtraite(uint32_t matiere)
+{
+    return SurArticle(TableMatiere, matiere, false, [](void* a) { return M(a).EstExtraite != 0; });
+}
+
+void FixerExtractionToutesMatieres(bool extraite)
+{
+    void* table = Handle(TableMatiere);
+    if (!table)
+        return;
+    XiPositionGuard garde(table);
+    std::vector<uint32_t> numeros;
+    for (bool ok = XiPremier(table, 0); ok; ok = XiSuivant(table, 0))
+        numeros.push_back(XiNumeroCourant(table));
+    for (uint32_t n : numeros)
+        if (XiLireArticle(table, n))
+            ExtraireMatiereCourante(extraite);
+}
 uint32_t NombreDeMatieres() { return Nombre(TableMatiere); }
 
 uint32_t CouleurDeMatiere(uint32_t matiere)

@@ -122,6 +122,13 @@ std::string LibelleMatiere(uint32_t matiere);
 std::string CodeMatiere(uint32_t matiere);
 std::string LibelleMatiereCourante();
 std::string CodeMatiereCourante();
+// The extraction mark of the lists (run-time only: the base is not marked modified). The placeholder is
+// refused; false for an unknown subject.
+bool ExtraireMatiereCourante(bool extraite);
+bool FixerExtractionMatiere(uint32_t matiere, bool extraite);
+bool MatiereExtraite(uint32_t matiere);
+// Every subject's mark; the table's position is put back.
+void FixerExtractionToutesMatieres(bool extraite);
 uint32_t CouleurDeMatiere(uint32_t matiere);
 // 1-based rank in label order; 0 for an unknown record.
 uint32_t RangMatiere(uint32_t matiere);

@@ -1,0 +1,77 @@
+#include "model/courses/ExtractionCours.h"
+
+#include "datafile/Xi.h"
+#include "model/courses/Cours.h"
+
+#include <vector>
+
+namespace {
+
+bool Marquer(TCours* c, uint8_t voulu)
+{
+    if (c->EstExtrait == voulu)
+        return true;
+    const uint8_t avant = c->EstExtrait;
+    c->EstExtrait = voulu;
+    if (XiModifier(c))
+        return true;
+    c->EstExtrait = avant;
+    return false;
+}
+
+std::vector<uint32_t> TousLesCours(TCours* c)
+{
+    std::vector<uint32_t> numeros;
+    for (bool ok = XiPremier(c, 0); ok; ok = XiSuivant(c, 0))
+        numeros.push_back(XiNumeroCourant(c));
+    return numeros;
+}
+
+} // namespace
+
+bool ExtraireCoursCourant(bool extraite)
+{
+    TCours* c = TableCoursCourante();
+    if (!c || XiNumeroCourant(c) == 0)
+        return false;
+    const uint8_t voulu = extraite ? 1 : 0;
+    if (c->Parente == ParenteCours::Simple)
+        return Marquer(c, voulu);
+    const uint32_t pere = c->Parente == ParenteCours::Pere ? XiNumeroCourant(c) : c->CoursPere;
+    XiPositionGuard garde(c);
+    bool tout = true;
+    for (uint32_t n : TousLesCours(c))
+        if (XiLireArticle(c, n) && (n == pere || (c->Parente == ParenteCours::Fils && c->CoursPere == pere)))
+            tout = Marquer(c, voulu) && tout;
+    return tout;
+}
+
+bool ExtraireCours(uint32_t cours, bool extraite)
+{
+    TCours* c = TableCoursCourante();
+    if (!c || cours == 0)
+        return false;
+    XiPositionGuard garde(c);
+    return XiLireArticle(c, cours) && ExtraireCoursCourant(extraite);
+}
+
+void FixerExtractionTousCours(bool extraite)
+{
+    TCours* c = TableCoursCourante();
+    if (!c)
+        return;
+    XiPositionGuard garde(c);
+    const uint8_t voulu = extraite ? 1 : 0;
+    for (uint32_t n : TousLesCours(c))
+        if (XiLireArticle(c, n) && c->Parente != ParenteCours::Fils && c->StatutCours == 0 && c->EstExtrait != voulu)
+            Marquer(c, voulu);
+}
+
+bool CoursExtrait(uint32_t cours)
+{
+    TCours* c = TableCoursCourante();
+    if (!c || cours == 0)
+        return false;
+    XiPositionGuard garde(c);
+    return XiLireArticle(c, cours) && c->EstExtrait != 0;
+}
