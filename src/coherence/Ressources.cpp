@@ -1,5 +1,7 @@
 #include "coherence/Ressources.h"
 
+#include "coherence/ClasseMatiere.h"
+
 #include "coherence/DomainesSemaines.h"
 #include "coherence/Zones.h"
 #include "datafile/BaseCourante.h"
@@ -739,6 +741,8 @@ TVRessource* CreerRessource(TVerificateur& verificateur, uint8_t genre, uint8_t 
     case GenreVerif::Classe:
         if (mode == ModeVerification::ClassesAvecEquipe)
             return new TVClasseAvecEquipe(&verificateur, numero);
+        if (mode == ModeVerification::ClassesParMatiere)
+            return new TVClasseMatiere(&verificateur, numero);
         return new TVClasse(&verificateur, numero);
     case GenreVerif::Salle: {
         const uint32_t n = cadre::SurArticle(TableSalle, numero, 1u, [](void* a) { return static_cast<const TSalle*>(a)->NombreDOccurences; });

@@ -178,6 +178,7 @@ public:
 protected:
     void RemplacerParametresTri();
     void CopierZones(const TVZones& source);
+    bool VerificationFixee() const { return bool(FVerification); }
 
 private:
     TVerificationZonale FVerification;
@@ -185,11 +186,25 @@ private:
     std::vector<const TVCoursZonal*> FRestreinte;
 };
 
-// The zones of the subject checks: a copy of the checker's zones when they exist.
+class TCombi2Jours;
+class TVUniteDeCalculPlacementZonalMatiere;
+
+// The zones of the subject checks: a copy of the checker's zones when they exist. Their check adds the
+// subjects' occupations and tries the courses of subjects kept apart by a day over each combination of
+// days without two consecutive ones.
 class TVZonesMatiere : public TVZones {
 public:
-    using TVZones::TVZones;
+    explicit TVZonesMatiere(TVConteneur* verificateur);
+    ~TVZonesMatiere() override;
     void Construire(int32_t numeroBase) override;
+    bool Verifier(TypeDiagnostics types, IDomaineFrequence& domaine, TypeDiagnostics& appliques) override;
+    TVUniteDeCalculPlacementZonalMatiere& UniteMatiere();
+
+private:
+    std::unique_ptr<TVUniteDeCalculPlacementZonalMatiere> FMatiereA, FMatiereB;
+    std::unique_ptr<TCombi2Jours> FCombinaisons; // made again only when the grid's days change
+    uint8_t FJoursCombinaisons = 0;
+    std::vector<const TVCoursZonal*> FOrdre;
 };
 
 // Shortened-day limits of resources: days x 10000 + place, 0 when either is 0.

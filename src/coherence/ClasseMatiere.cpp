@@ -1,0 +1,489 @@
+#include "coherence/ClasseMatiere.h"
+
+#include "coherence/DomainesSemaines.h"
+#include "coherence/Verificateur.h"
+#include "coherence/Zones.h"
+#include "model/courses/Cours.h"
+#include "model/records/WinInfoPoids.h"
+#include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "placement/WinContrainteMatiereClasse.h"
+
+#include <algorithm>
+
+namespace {
+
+bool Dans(const std::vector<uint32_t>& liste, uint32_t valeur)
+{
+    return std::find(liste.begin(), liste.end(), valeur) != liste.end();
+}
+void AjouterUnique(std::vector<uint32_t>& liste, uint32_t valeur)
+{
+    if (!Dans(liste, valeur))
+        liste.push_back(valeur);
+}
+bool EstMaximum(uint8_t genre)
+{
+    return genre == GenreContrainteMatiere::MaxDemiJournee || genre == GenreContrainteMatiere::MaxJour;
+}
+
+} // namespace
+
+// ---- Course --------------------------------------------------------------------------------------
+
+TVCoursMatiere::TVCoursMatiere(TVRessourceXi* ressource, const TCours& cours, uint32_t numero,
+                               const TypeDomaineHebdomadaire& semaines, uint32_t poids, uint32_t partie,
+                               std::vector<uint32_t> matieres)
+    : TVCours(ressource, cours, numero, semaines, poids, partie), Matieres(std::move(matieres))
+{
+}
+
+bool TVCoursMatiere::AMatiere(uint32_t matiere) const { return Dans(Matieres, matiere); }
+
+// ---- Class ---------------------------------------------------------------------------------------
+
+void TVClasseMatiere::AjouterCours(uint32_t partie)
+{
+    const TCours* c = TableCoursCourante();
+    const TRelationCoursRessource* r = RelationCoursRessourceCourante();
+    if (!c || !r || c->Parente == ParenteCours::Pere)
+        return;
+    // The subject taught to the class or part: the relation's own, else the course's.
+    const uint32_t matiere = MatiereReelle(r->Matiere) ? r->Matiere : c->Matiere;
+    if (!MatiereReelle(matiere))
+        return;
+    const TCours copie = *c; // loading the constraints moves no course, but the walk's record is kept safe
+    const uint32_t numero = r->Cours;
+    const TypeDomaineHebdomadaire semaines = r->DomaineRelation;
+    auto vue = FVues.find(matiere);
+    if (vue == FVues.end())
+        vue = FVues.emplace(matiere, ChargerContraintes(matiere) > 0).first;
+    if (!vue->second)
+        return;
+    const uint32_t p = partie ? PoidsDuCoursPourClasse(GenreVerif::PartieDeClasse, partie, numero, false)
+                              : PoidsDuCoursPourClasse(GenreVerif::Classe, Numero, numero, false);
+    new TVCoursMatiere(this, copie, numero, semaines, p < 2 ? 1 : p, partie, {matiere});
+}
+
+uint32_t TVClasseMatiere::ChargerContraintes(uint32_t matiere)
+{
+    struct Lue {
+        uint32_t Numero, M2;
+        uint8_t Genre;
+        uint32_t Max;
+    };
+    std::vector<Lue> lues;
+    ParcourirContraintesClasse(Numero, [&](uint32_t n) {
+        const TContrainteMatiereClasse* c = HandleContraintesMatieres();
+        if (c && c->Matiere1 == matiere)
+            lues.push_back({n, c->Matiere2, c->Incompatibilite, c->MaxHeures});
+        return 0;
+    });
+    uint32_t compte = 0;
+    for (const Lue& l : lues) {
+        if (l.Genre == GenreContrainteMatiere::Succession || l.Genre >= GenreContrainteMatiere::Aucune)
+            continue;
+        ++compte;
+        std::vector<TVContrainteMatiere*>& couple = ParMatiere[matiere][l.M2];
+        if (std::any_of(couple.begin(), couple.end(), [&](const TVContrainteMatiere* x) { return x->GenreContrainte == l.Genre; }))
+            continue; // one constraint per kind and pair
+        // A maximum of 0 is no maximum.
+        const int32_t valeur = EstMaximum(l.Genre) && l.Max != 0 ? int32_t(l.Max) : -1;
+        couple.push_back(new TVContrainteMatiere(&Verificateur(), l.Numero, matiere, l.M2, l.Genre, valeur));
+    }
+    return compte;
+}
+
+void TVClasseMatiere::ContraintesDuCouple(uint32_t s1, uint32_t s2, std::set<std::pair<uint32_t, uint32_t>>* paires)
+{
+    auto i = ParMatiere.find(s1);
+    if (i == ParMatiere.end())
+        return;
+    auto j = i->second.find(s2);
+    if (j == i->second.end())
+        return;
+    for (const TVContrainteMatiere* c : j->second)
+        AjouterUnique(ContraintesTestees, c->Numero);
+    if (paires) {
+        paires->insert({s1, s2});
+        paires->insert({s2, s1});
+    }
+}
+
+void TVClasseMatiere::ContraintesConcernees()
+{
+    ContraintesTestees.clear();
+    DeuxJours = false;
+    std::vector<std::pair<uint32_t, uint32_t>> inverses;
+    for (uint32_t s : MatieresTestees) {
+        auto i = ParMatiere.find(s);
+        if (i == ParMatiere.end())
+            continue;
+        for (const auto& [s2, liste] : i->second)
+            for (const TVContrainteMatiere* c : liste) {
+                if (!(s2 == s || Testee(s2) || EstMaximum(c->GenreContrainte)))
+                    continue;
+                DeuxJours = DeuxJours || c->GenreContrainte == GenreContrainteMatiere::DeuxJours;
+                AjouterUnique(ContraintesTestees, c->Numero);
+                if (s2 != s && !Testee(s2))
+                    inverses.emplace_back(s2, s);
+            }
+    }
+    for (const auto& [a, b] : inverses)
+        ContraintesDuCouple(a, b, nullptr);
+}
+
+bool TVClasseMatiere::Testee(uint32_t matiere) const { return Dans(MatieresTestees, matiere); }
+bool TVClasseMatiere::ContrainteTestee(uint32_t contrainte) const { return Dans(ContraintesTestees, contrainte); }
+
+void TVClasseMatiere::RetenirContraintes()
+{
+    FRetenues.clear();
+    DeuxJours = false;
+    for (uint32_t s : MatieresTestees) {
+        auto i = ParMatiere.find(s);
+        if (i == ParMatiere.end())
+            continue;
+        auto& retenues = FRetenues[s];
+        for (const auto& [s2, liste] : i->second)
+            for (const TVContrainteMatiere* c : liste)
+                if (ContrainteTestee(c->Numero) && (Testee(s2) || EstMaximum(c->GenreContrainte))) {
+                    retenues.push_back(c);
+                    DeuxJours = DeuxJours || c->GenreContrainte == GenreContrainteMatiere::DeuxJours;
+                }
+    }
+}
+
+void TVClasseMatiere::ContraintesDuCours(const TVCoursMatiere& cours, std::vector<const TVContrainteMatiere*>& sortie) const
+{
+    sortie.clear();
+    for (uint32_t s : cours.Matieres) {
+        auto i = FRetenues.find(s);
+        if (i == FRetenues.end())
+            continue;
+        for (const TVContrainteMatiere* c : i->second)
+            if (std::find(sortie.begin(), sortie.end(), c) == sortie.end())
+                sortie.push_back(c);
+    }
+}
+
+bool TVClasseMatiere::CoursRetenu(const TVCours& cours)
+{
+    const auto* c = dynamic_cast<const TVCoursMatiere*>(&cours);
+    if (!c)
+        return false;
+    for (uint32_t s : c->Matieres)
+        if (Testee(s))
+            return true;
+    return false;
+}
+
+bool TVClasseMatiere::TesterClasse()
+{
+    RetenirContraintes();
+    CurseurDomaine = -1;
+    return TesterDomaines(false);
+}
+
+bool TVClasseMatiere::Tester()
+{
+    Verificateur().ViderEchecs();
+
+    // 1. Each subject with its own constraints, and the maxima towards others.
+    Phase = 1;
+    std::vector<uint32_t> matieres;
+    for (const auto& [s, _] : ParMatiere)
+        matieres.push_back(s);
+    for (uint32_t s : matieres) {
+        MatieresTestees = {s};
+        ContraintesConcernees();
+        if (!TesterClasse())
+            return false;
+    }
+
+    // 2. Each pair of linked subjects, with the pairs' own constraints.
+    Phase = 2;
+    std::set<std::pair<uint32_t, uint32_t>> paires;
+    std::map<uint32_t, std::vector<uint32_t>> partenaires;
+    for (uint32_t s1 : matieres)
+        for (const auto& [s2, liste] : ParMatiere[s1]) {
+            if (s1 == s2 || liste.empty() || paires.count({s1, s2}))
+                continue;
+            MatieresTestees = {s1, s2};
+            ContraintesTestees.clear();
+            ContraintesDuCouple(s1, s2, &paires);
+            ContraintesDuCouple(s2, s1, nullptr);
+            ContraintesDuCouple(s1, s1, nullptr);
+            ContraintesDuCouple(s2, s2, nullptr);
+            AjouterUnique(partenaires[s1], s2);
+            AjouterUnique(partenaires[s2], s1);
+            if (!TesterClasse())
+                return false;
+        }
+
+    // 3. A subject linked to several others, with all of them.
+    for (const auto& [s, autres] : partenaires) {
+        if (autres.size() < 2)
+            continue;
+        MatieresTestees = {s};
+        for (uint32_t p : autres)
+            MatieresTestees.push_back(p);
+        ContraintesTestees.clear();
+        ContraintesDuCouple(s, s, nullptr);
+        for (uint32_t p : autres) {
+            ContraintesDuCouple(s, p, nullptr);
+            ContraintesDuCouple(p, s, nullptr);
+            ContraintesDuCouple(p, p, nullptr);
+        }
+        for (uint32_t a : autres)
+            for (uint32_t b : autres)
+                if (a != b)
+                    ContraintesDuCouple(a, b, nullptr);
+        if (!TesterClasse())
+            return false;
+    }
+    return true;
+}
+
+void TVClasseMatiere::Liberer()
+{
+    TVClasse::Liberer();
+    ParMatiere.clear();
+    FVues.clear();
+    FRetenues.clear();
+    MatieresTestees.clear();
+    ContraintesTestees.clear();
+    Verificateur().ViderContraintesMatieres();
+}
+
+void TVClasseMatiere::RemplirEchec(TVEchec& echec)
+{
+    echec.Listes[3].Vider();
+    for (uint32_t c : ContraintesTestees)
+        echec.Listes[3].Ajouter(c);
+    echec.Listes[4].Vider();
+    for (uint32_t s : MatieresTestees)
+        echec.Listes[4].Ajouter(s);
+    TVClasse::RemplirEchec(echec);
+}
+
+// ---- Subject unit --------------------------------------------------------------------------------
+
+void TVUniteDeCalculPlacementZonalMatiere::ViderOccupations()
+{
+    // The occupations are kept and started afresh rather than made again.
+    for (auto& [_, o] : FOccupations)
+        *o = TVOccupationMatiere(Zones, nullptr, nullptr, nullptr, NumeroZone::Aucune, o->Matiere);
+}
+
+bool TVUniteDeCalculPlacementZonalMatiere::Initialiser(TypeDiagnostics types, IDomaineFrequence& domaine,
+                                                       TypeDiagnostics& sortie)
+{
+    auto* frequence = dynamic_cast<TVTypeFrequenceDomaine*>(&domaine);
+    Classe = frequence ? dynamic_cast<TVClasseMatiere*>(frequence->Ressource) : nullptr;
+    ViderOccupations();
+    if (auto* autre = dynamic_cast<TVUniteDeCalculPlacementZonalMatiere*>(Partenaire)) {
+        autre->Classe = Classe;
+        autre->ViderOccupations();
+    }
+    return TVUniteDeCalculPlacementZonal::Initialiser(types, domaine, sortie);
+}
+
+void TVUniteDeCalculPlacementZonalMatiere::Vider()
+{
+    TVUniteDeCalculPlacementZonal::Vider();
+    ViderOccupations();
+    if (auto* autre = dynamic_cast<TVUniteDeCalculPlacementZonalMatiere*>(Partenaire))
+        autre->ViderOccupations();
+}
+
+const TVCoursMatiere* TVUniteDeCalculPlacementZonalMatiere::CoursDe(const TVCoursZonal& cours) const
+{
+    if (!Classe || int32_t(cours.Index) >= Classe->CoursPool.Nombre())
+        return nullptr;
+    return dynamic_cast<const TVCoursMatiere*>(Classe->CoursPool.Element(int32_t(cours.Index)));
+}
+
+TVOccupationMatiere* TVUniteDeCalculPlacementZonalMatiere::Occupation(uint32_t matiere)
+{
+    auto i = FOccupations.find(matiere);
+    return i == FOccupations.end() ? nullptr : i->second.get();
+}
+
+bool TVUniteDeCalculPlacementZonalMatiere::MatieresPermettent(const TVCoursZonal& cours, uint32_t zone,
+                                                              TVZoneJournee* journee)
+{
+    const TVCoursMatiere* c = CoursDe(cours);
+    if (!c)
+        return true;
+    for (uint32_t s : c->Matieres)
+        if (TVOccupationMatiere* o = Occupation(s); o && !o->OccupationPermetJournee(zone, cours.Duree, journee))
+            return false;
+    return true;
+}
+
+void TVUniteDeCalculPlacementZonalMatiere::EnregistrerMatieres(const TVCoursZonal& cours, uint32_t zone,
+                                                               const TVZoneJournee* journee)
+{
+    const TVCoursMatiere* c = CoursDe(cours);
+    if (!c || !Classe)
+        return;
+    auto occupation = [&](uint32_t matiere) -> TVOccupationMatiere& {
+        auto& o = FOccupations[matiere];
+        if (!o)
+            o = std::make_unique<TVOccupationMatiere>(Zones, nullptr, nullptr, nullptr, zone, matiere);
+        return *o;
+    };
+    for (uint32_t s : c->Matieres)
+        occupation(s).EnregistrerMatiere(zone, cours.Duree, journee);
+    Classe->ContraintesDuCours(*c, FContraintes);
+    for (const TVContrainteMatiere* k : FContraintes) {
+        if (TVOccupationMatiere* o = Occupation(k->Matiere1))
+            o->AppliquerContrainteMatiere(zone, *k, journee);
+        if (k->Matiere1 == k->Matiere2)
+            continue;
+        TVOccupationMatiere& o2 = occupation(k->Matiere2);
+        o2.AppliquerContrainteMatiere(zone, *k, journee);
+        // A maximum between two subjects counts the course's places in the other subject too.
+        if (!c->AMatiere(k->Matiere2) && EstMaximum(k->GenreContrainte))
+            o2.EnregistrerMatiere(zone, cours.Duree, journee);
+    }
+}
+
+bool TVUniteDeCalculPlacementZonalMatiere::TienDansZone(uint32_t zone, TypeDiagnostics types, const TVCoursZonal& cours)
+{
+    return TVUniteDeCalculPlacementZonal::TienDansZone(zone, types, cours) && MatieresPermettent(cours, zone, nullptr);
+}
+
+bool TVUniteDeCalculPlacementZonalMatiere::TienDansJournee(TVZoneJournee& journee, uint32_t zone,
+                                                           const TVCoursZonal& cours, TypeDiagnostics types)
+{
+    return TVUniteDeCalculPlacementZonal::TienDansJournee(journee, zone, cours, types) &&
+           MatieresPermettent(cours, zone, &journee);
+}
+
+void TVUniteDeCalculPlacementZonalMatiere::PlacerDansZone(uint32_t zone, TypeDiagnostics types, bool& pleine,
+                                                          const TVCoursZonal& cours)
+{
+    TVUniteDeCalculPlacementZonal::PlacerDansZone(zone, types, pleine, cours);
+    EnregistrerMatieres(cours, zone, nullptr);
+}
+
+void TVUniteDeCalculPlacementZonalMatiere::PlacerDansJournee(TVZoneJournee& journee, uint32_t zone,
+                                                             const TVZoneJournee* autre, bool& pleine,
+                                                             const TVCoursZonal& cours, TypeDiagnostics types)
+{
+    TVUniteDeCalculPlacementZonal::PlacerDansJournee(journee, zone, autre, pleine, cours, types);
+    EnregistrerMatieres(cours, zone, &journee);
+}
+
+// ---- Course order --------------------------------------------------------------------------------
+
+void OrdonnerParMatieres(const TVUniteDeCalculPlacementZonalMatiere& unite, std::vector<const TVCoursZonal*>& sortie)
+{
+    sortie.clear();
+    for (const TVCoursZonal& c : unite.Cours)
+        sortie.push_back(&c);
+    const TVClasseMatiere* classe = unite.Classe;
+    if (!classe || sortie.size() <= 2)
+        return;
+    // The pivot: the first subject of a kind-2 constraint between two subjects under test.
+    uint32_t pivot = 0;
+    std::vector<const TVContrainteMatiere*> contraintes;
+    for (const TVCoursZonal* z : sortie) {
+        const TVCoursMatiere* c = unite.CoursDe(*z);
+        if (!c)
+            continue;
+        classe->ContraintesDuCours(*c, contraintes);
+        for (const TVContrainteMatiere* k : contraintes)
+            if (k->GenreContrainte == GenreContrainteMatiere::DeuxJours && !k->SurUneMatiere()) {
+                pivot = k->Matiere1;
+                break;
+            }
+        if (pivot != 0)
+            break;
+    }
+    if (pivot == 0)
+        return;
+    std::vector<const TVCoursZonal*> avec, sans;
+    for (const TVCoursZonal* z : sortie) {
+        const TVCoursMatiere* c = unite.CoursDe(*z);
+        (c && c->AMatiere(pivot) ? avec : sans).push_back(z);
+    }
+    if (avec.empty() || sans.empty())
+        return;
+    // The larger part in order (the pivot's on a tie), the smaller one slid in at 0, 2, 4...
+    const bool pivotPlusGrand = avec.size() >= sans.size();
+    std::vector<const TVCoursZonal*>& grande = pivotPlusGrand ? avec : sans;
+    const std::vector<const TVCoursZonal*>& petite = pivotPlusGrand ? sans : avec;
+    sortie = grande;
+    size_t position = 0;
+    for (const TVCoursZonal* z : petite) {
+        sortie.insert(sortie.begin() + std::ptrdiff_t(std::min(position, sortie.size())), z);
+        position += 2;
+    }
+}
+
+// ---- The subject zone set's check -----------------------------------------------------------------
+
+TVZonesMatiere::TVZonesMatiere(TVConteneur* verificateur) : TVZones(verificateur) {}
+
+TVZonesMatiere::~TVZonesMatiere() = default;
+
+TVUniteDeCalculPlacementZonalMatiere& TVZonesMatiere::UniteMatiere()
+{
+    if (!FMatiereA) {
+        FMatiereA = std::make_unique<TVUniteDeCalculPlacementZonalMatiere>(*this, 0);
+        FMatiereB = std::make_unique<TVUniteDeCalculPlacementZonalMatiere>(*this, 1);
+        TVUniteDeCalculPlacementZonal::Lier(*FMatiereA, *FMatiereB);
+    }
+    return *FMatiereA;
+}
+
+bool TVZonesMatiere::Verifier(TypeDiagnostics types, IDomaineFrequence& domaine, TypeDiagnostics& sortie)
+{
+    if (VerificationFixee())
+        return TVZones::Verifier(types, domaine, sortie);
+    TVUniteDeCalculPlacementZonalMatiere& a = UniteMatiere();
+    if (a.Initialiser(types, domaine, sortie))
+        return true;
+
+    bool essaye = false;
+    if (a.Classe && a.Classe->DeuxJours) {
+        OrdonnerParMatieres(a, FOrdre);
+        if (!FOrdre.empty()) {
+            const uint8_t jours = JoursDeGrille(*this);
+            if (!FCombinaisons || FJoursCombinaisons != jours) {
+                FCombinaisons = std::make_unique<TCombi2Jours>(jours);
+                FJoursCombinaisons = jours;
+            }
+            int32_t curseur = -1;
+            while (FCombinaisons->Suivant(curseur)) {
+                // Each combination starts from the state right after the preparation.
+                if (essaye) {
+                    TypeDiagnostics memes;
+                    a.Initialiser(types, domaine, memes);
+                }
+                essaye = true;
+                a.Passe(sortie, FCombinaisons->Masque(curseur), FOrdre, true);
+                if (!a.TousPlaces())
+                    a.Passe(sortie, 0, {}, false);
+                if (a.TousPlaces())
+                    break;
+            }
+        }
+    }
+    if (!essaye)
+        a.Passe(sortie, 0, {}, false);
+    if (a.TousPlaces()) {
+        a.Vider();
+        return true;
+    }
+    // No estimate and no withdrawal: the subjects' failure stands.
+    auto* verificateur = dynamic_cast<TVerificateur*>(Proprietaire);
+    std::unique_ptr<TVEchec> seul;
+    TVEchec* echec = verificateur ? new TVEchec(verificateur, sortie) : (seul = std::make_unique<TVEchec>(nullptr, sortie)).get();
+    a.RemplirEchec(*echec);
+    RemplirEchec(domaine, *echec);
+    return false;
+}

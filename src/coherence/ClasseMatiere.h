@@ -1,0 +1,98 @@
+#pragma once
+
+// The subject check of a class: whether the subject constraints of the class (two subjects not in the same
+// half-day, not on the same day, not on two consecutive days, cumulative maxima per half-day and per day)
+// still leave room for its courses. The class is tested subject by subject, then pair by pair, then by
+// groups of linked subjects, so that a failure names the subjects and constraints concerned. The subject
+// calculation unit adds the subjects' occupations to the zonal calculation.
+
+#include "coherence/OccupationMatiere.h"
+#include "coherence/PlacementZonal.h"
+#include "coherence/Ressources.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+// A course of a class with the subjects it teaches to the class (or its part) that carry constraints.
+class TVCoursMatiere : public TVCours {
+public:
+    TVCoursMatiere(TVRessourceXi* ressource, const TCours& cours, uint32_t numero, const TypeDomaineHebdomadaire& semaines,
+                   uint32_t poids, uint32_t partie, std::vector<uint32_t> matieres);
+    bool AMatiere(uint32_t matiere) const;
+
+    std::vector<uint32_t> Matieres;
+};
+
+class TVClasseMatiere : public TVClasse {
+public:
+    using TVClasse::TVClasse;
+
+    void AjouterCours(uint32_t partie) override;
+    bool CoursRetenu(const TVCours& cours) override;
+    bool Tester() override;
+    void Liberer() override;
+    void RemplirEchec(TVEchec& echec) override;
+
+    // Loads the class's constraints whose first subject is `matiere` (kinds 3 and 6 left out, one per kind
+    // and pair); their count.
+    uint32_t ChargerContraintes(uint32_t matiere);
+    // Adds the records of the constraints from s1 to s2, and notes the pair both ways.
+    void ContraintesDuCouple(uint32_t s1, uint32_t s2, std::set<std::pair<uint32_t, uint32_t>>* paires);
+    // The constraints under test of the subjects under test: those towards a subject under test, and the
+    // maxima towards others, which bring their reverse.
+    void ContraintesConcernees();
+    // The constraints the calculation applies for a course (those under test of its subjects).
+    void ContraintesDuCours(const TVCoursMatiere& cours, std::vector<const TVContrainteMatiere*>& sortie) const;
+
+    // Phase of the test: 1 one subject, 2 pairs and groups.
+    uint8_t Phase = 0;
+    bool DeuxJours = false;
+    std::vector<uint32_t> MatieresTestees;
+    std::vector<uint32_t> ContraintesTestees; // records
+    // First subject -> second subject -> constraints (one per kind).
+    std::map<uint32_t, std::map<uint32_t, std::vector<TVContrainteMatiere*>>> ParMatiere;
+
+private:
+    bool TesterClasse();
+    void RetenirContraintes();
+    bool Testee(uint32_t matiere) const;
+    bool ContrainteTestee(uint32_t contrainte) const;
+
+    std::map<uint32_t, bool> FVues; // subject -> has constraints
+    std::map<uint32_t, std::vector<const TVContrainteMatiere*>> FRetenues;
+};
+
+// The zonal calculation with the subjects' occupations.
+class TVUniteDeCalculPlacementZonalMatiere : public TVUniteDeCalculPlacementZonal {
+public:
+    using TVUniteDeCalculPlacementZonal::TVUniteDeCalculPlacementZonal;
+
+    bool Initialiser(TypeDiagnostics types, IDomaineFrequence& domaine, TypeDiagnostics& sortie) override;
+    bool TienDansZone(uint32_t zone, TypeDiagnostics types, const TVCoursZonal& cours) override;
+    bool TienDansJournee(TVZoneJournee& journee, uint32_t zone, const TVCoursZonal& cours, TypeDiagnostics types) override;
+    void PlacerDansZone(uint32_t zone, TypeDiagnostics types, bool& pleine, const TVCoursZonal& cours) override;
+    void PlacerDansJournee(TVZoneJournee& journee, uint32_t zone, const TVZoneJournee* autre, bool& pleine,
+                           const TVCoursZonal& cours, TypeDiagnostics types) override;
+    void Vider() override;
+
+    TVOccupationMatiere* Occupation(uint32_t matiere);
+    const TVCoursMatiere* CoursDe(const TVCoursZonal& cours) const;
+
+    TVClasseMatiere* Classe = nullptr;
+
+private:
+    void ViderOccupations();
+    bool MatieresPermettent(const TVCoursZonal& cours, uint32_t zone, TVZoneJournee* journee);
+    void EnregistrerMatieres(const TVCoursZonal& cours, uint32_t zone, const TVZoneJournee* journee);
+
+    std::map<uint32_t, std::unique_ptr<TVOccupationMatiere>> FOccupations;
+    std::vector<const TVContrainteMatiere*> FContraintes;
+};
+
+// The courses of a unit in the order that spreads a pivot subject with its kind-2 partners: the pivot's
+// courses and the others alternate; the list's own order when there is no pivot.
+void OrdonnerParMatieres(const TVUniteDeCalculPlacementZonalMatiere& unite, std::vector<const TVCoursZonal*>& sortie);

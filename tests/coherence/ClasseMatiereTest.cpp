@@ -1,0 +1,172 @@
+// The subject check of classes (mode 5) on the placement school grown with a class of its own: which
+// constraints are loaded, which ones a test takes, and end to end whether the subjects' constraints leave
+// room for the courses, through the real zonal calculation.
+
+#include <gtest/gtest.h>
+
+#include "coherence/ClasseMatiere.h"
+#include "coherence/VerificateurAcces.h"
+#include "coherence/WinCoherenceInterpretation.h"
+#include "placement/WinContrainteMatiereClasse.h"
+#include "support/EcolePlacement.h"
+
+#include <memory>
+#include <vector>
+
+namespace test_classe_matiere {
+
+using vok::test::EcolePlacement;
+
+class ClasseMatiereTest : public EcolePlacement {
+protected:
+    void SetUp() override
+    {
+        EcolePlacement::SetUp();
+        classe = Classe("5C");
+        a = Matiere("AA", "Anglais");
+        b = Matiere("BB", "Biologie");
+        c = Matiere("CC", "Chimie");
+    }
+    static uint32_t Matiere(const char* code, const char* libelle)
+    {
+        EXPECT_TRUE(CreerMatiere(code, libelle));
+        return XiNumeroCourant(cadre::Handle(TableMatiere));
+    }
+    // A weekly course of the class teaching the subject.
+    uint32_t CoursDe(uint32_t matiere, uint32_t duree)
+    {
+        TCours modele{};
+        InitialiserCours(modele);
+        EXPECT_TRUE(CreerCours(StatutCours::Enseignement, matiere, modele.Ponderation));
+        TCours* t = TableCoursCourante();
+        t->DomainePotentiel = S::Toutes();
+        t->Periode = PeriodeCours::SemaineAB;
+        t->ChoixSemaine = 3;
+        t->Duree = duree;
+        t->Place = NONPLACE();
+        t->Etat = EtatCours::NonPlace;
+        EXPECT_TRUE(XiModifier(t));
+        const uint32_t n = CoursCourant();
+        EXPECT_TRUE(AjouterRessourceAuCours(n, classe, GClasse, t->DomainePotentiel));
+        return n;
+    }
+    void Contrainte(uint32_t m1, uint32_t m2, uint8_t genre, uint32_t max = 0)
+    {
+        ASSERT_TRUE(DefinirContrainteMatieresClasse(classe, m1, m2, true, true, max, genre));
+    }
+    TResultatVerification Verifier(TVerificateurAcces& acces) { return acces.VerifierMatieres(classe); }
+    static std::vector<uint32_t> Liste(const TVerificateurEchecAcces& e, size_t i)
+    {
+        std::vector<uint32_t> r;
+        if (e.Listes[i])
+            for (int32_t k = 1; k <= e.Listes[i]->NombreElements; ++k)
+                r.push_back(e.Listes[i]->Element(k));
+        return r;
+    }
+
+    uint32_t classe = 0, a = 0, b = 0, c = 0;
+};
+
+// The school's grid leaves the courses four half-days of 8 places: the afternoons of Monday, Tuesday,
+// Thursday and Friday.
+TEST_F(ClasseMatiereTest, OneCourseADayOfASubject)
+{
+    Contrainte(a, a, TypeContrainteMatiere::MemeJournee);
+    for (int i = 0; i < 4; ++i)
+        CoursDe(a, 1);
+    CoursDe(b, 1); // no constraint: not part of the check
+    {
+        TVerificateurAcces acces(Slot);
+        EXPECT_TRUE(Verifier(acces) == TResultatVerification::SansEchec) << "four courses on four days";
+    }
+    CoursDe(a, 1);
+    TVerificateurAcces acces(Slot);
+    ASSERT_TRUE(Verifier(acces) == TResultatVerification::Echecs);
+    const TVerificateurEchecAcces* e = acces.Echec();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->ModeVerification, ModeVerification::ClassesParMatiere);
+    EXPECT_EQ(e->GenreEchec, GenreVerif::Classe);
+    EXPECT_EQ(e->Numero, classe);
+    EXPECT_EQ(Liste(*e, 4), (std::vector<uint32_t>{a}));
+    ASSERT_EQ(Liste(*e, 3).size(), 1u);
+    EXPECT_EQ(Liste(*e, 0).size(), 5u) << "only the courses of the subject under test";
+}
+
+TEST_F(ClasseMatiereTest, ACumulativeMaximumBetweenTwoSubjects)
+{
+    // At most 2 places a half-day of A and B together: four 2-place courses take the four half-days.
+    Contrainte(a, b, TypeContrainteMatiere::MaxHeuresDemiJour, 2);
+    for (int i = 0; i < 2; ++i) {
+        CoursDe(a, 2);
+        CoursDe(b, 2);
+    }
+    {
+        TVerificateurAcces acces(Slot);
+        EXPECT_TRUE(Verifier(acces) == TResultatVerification::SansEchec);
+    }
+    CoursDe(b, 2);
+    TVerificateurAcces acces(Slot);
+    ASSERT_TRUE(Verifier(acces) == TResultatVerification::Echecs);
+    const TVerificateurEchecAcces* e = acces.Echec();
+    ASSERT_NE(e, nullptr);
+    // Each subject alone passes: the pair fails.
+    std::vector<uint32_t> matieres = Liste(*e, 4);
+    std::sort(matieres.begin(), matieres.end());
+    EXPECT_EQ(matieres, (std::vector<uint32_t>{std::min(a, b), std::max(a, b)}));
+    EXPECT_EQ(Liste(*e, 3).size(), 2u) << "the pair's record and its symmetric";
+
+    // Explained as the class's subject constraints, naming both subjects.
+    auto explication = CreerInterpretation(acces.DetacherEchec());
+    ASSERT_NE(explication, nullptr);
+    EXPECT_EQ(explication->TexteProbleme(), "Les contraintes de la classe ne permettent pas le placement de tous les cours.");
+    const std::string enonce = explication->TexteEnonce();
+    EXPECT_NE(enonce.find("Anglais"), std::string::npos) << enonce;
+    EXPECT_NE(enonce.find("Biologie"), std::string::npos) << enonce;
+}
+
+TEST_F(ClasseMatiereTest, KindsThreeAndSixAreNeverLoaded)
+{
+    Contrainte(a, b, TypeContrainteMatiere::SuccessionInterdite);
+    Contrainte(a, c, TypeContrainteMatiere::Aucune);
+    for (int i = 0; i < 12; ++i)
+        CoursDe(a, 1);
+    TVerificateurAcces acces(Slot);
+    EXPECT_TRUE(Verifier(acces) == TResultatVerification::SansEchec) << "a class with only those is skipped";
+
+    TVerificateur v(Slot);
+    auto& classeMatiere = *new TVClasseMatiere(&v, classe); // the verifier's class pool owns it
+    EXPECT_EQ(classeMatiere.ChargerContraintes(a), 0u);
+    EXPECT_TRUE(classeMatiere.ParMatiere.empty());
+}
+
+TEST_F(ClasseMatiereTest, TheConstraintsATestTakes)
+{
+    Contrainte(a, a, TypeContrainteMatiere::MemeJournee);
+    Contrainte(a, b, TypeContrainteMatiere::MemeDemiJournee);
+    Contrainte(a, c, TypeContrainteMatiere::MaxHeuresJour, 6);
+    TVerificateur v(Slot);
+    auto& cm = *new TVClasseMatiere(&v, classe); // the verifier's class pool owns it
+    EXPECT_EQ(cm.ChargerContraintes(a), 3u);
+    EXPECT_EQ(cm.ChargerContraintes(c), 1u);
+    EXPECT_EQ(cm.ChargerContraintes(b), 1u);
+    auto numero = [&](uint32_t m1, uint32_t m2) { return cm.ParMatiere[m1][m2].front()->Numero; };
+    EXPECT_EQ(cm.ParMatiere[a][c].front()->Valeur, 6);
+    EXPECT_EQ(cm.ParMatiere[a][b].front()->Valeur, -1);
+
+    // A alone: its own constraint, and the maximum towards C with its reverse; not the pair with B.
+    cm.MatieresTestees = {a};
+    cm.ContraintesConcernees();
+    std::vector<uint32_t> attendu{numero(a, a), numero(a, c), numero(c, a)};
+    std::sort(attendu.begin(), attendu.end());
+    std::vector<uint32_t> obtenu = cm.ContraintesTestees;
+    std::sort(obtenu.begin(), obtenu.end());
+    EXPECT_EQ(obtenu, attendu);
+    EXPECT_FALSE(cm.DeuxJours);
+
+    // A with B: the pair's constraint counts too.
+    cm.MatieresTestees = {a, b};
+    cm.ContraintesConcernees();
+    EXPECT_NE(std::find(cm.ContraintesTestees.begin(), cm.ContraintesTestees.end(), numero(a, b)), cm.ContraintesTestees.end());
+}
+
+} // namespace test_classe_matiere
