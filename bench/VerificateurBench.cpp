@@ -4,10 +4,14 @@
 // cascade to file several failures. VerifierEcoleZonal runs the real zonal calculation on frequency domains
 // of its own, without the base. The courses are also written to the base: ConstruireRessources builds the
 // checker's resources from it, VerifierModes runs modes 1, 2 and 3 on them and VerifierCoursEcole the place
-// check of every course (mode 4).
+// check of every course (mode 4). Each course teaches one of 8 subjects, and each class has three subject
+// constraints (one course of subject 0 a day, subjects 1 and 2 two days apart, at most 4 places a half-day of
+// subjects 3 and 4): VerifierModes runs the subject check (mode 5) too. VerifierToutesEtapes collects the
+// failures of the five modes as the wizard's round does, ExpliquerEchecs puts every one into words.
 #include "coherence/DomaineFrequence.h"
 #include "coherence/Ressources.h"
 #include "coherence/VerificateurAcces.h"
+#include "coherence/WinCoherenceInterpretation.h"
 #include "coherence/Zones.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
@@ -20,6 +24,7 @@
 #include "model/records/Salles.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
+#include "placement/WinContrainteMatiereClasse.h"
 #include "settings/InfosBase.h"
 #include "startup/UnitesDuNoyau.h"
 
@@ -86,6 +91,18 @@ const Ecole& LEcole(int32_t nombreCours)
         CreerSalle("Salle " + std::to_string(i));
         salles.push_back(XiNumeroCourant(cadre::Handle(TableSalle)));
     }
+    // The subjects come from a draw of their own, so that the other draws stay as they were.
+    std::mt19937 aleaMatieres(7u + uint32_t(nombreCours));
+    std::vector<uint32_t> matieres;
+    for (int32_t i = 0; i < 8; ++i) {
+        CreerMatiere("M" + std::to_string(i), "Matière " + std::to_string(i));
+        matieres.push_back(XiNumeroCourant(cadre::Handle(TableMatiere)));
+    }
+    for (uint32_t classe : classes) {
+        DefinirContrainteMatieresClasse(classe, matieres[0], matieres[0], true, true, 0, TypeContrainteMatiere::MemeJournee);
+        DefinirContrainteMatieresClasse(classe, matieres[1], matieres[2], true, true, 0, TypeContrainteMatiere::DeuxJours);
+        DefinirContrainteMatieresClasse(classe, matieres[3], matieres[4], true, true, 4, TypeContrainteMatiere::MaxHeuresDemiJour);
+    }
     for (int32_t k = 1; k <= nombreCours; ++k) {
         const uint8_t frequence = alea() % 5 == 0 ? uint8_t(alea() % 2) : ClasseFrequence::ToutesSemaines;
         const TVCoursNote note{uint32_t(k), alea() % 4 == 0 ? uint32_t(1 + alea() % 200) : 0u};
@@ -93,7 +110,7 @@ const Ecole& LEcole(int32_t nombreCours)
         // The course record, weekly or fixed in one week of the fortnight.
         TCours modele{};
         InitialiserCours(modele);
-        CreerCours(0, MatiereSansNom(), modele.Ponderation);
+        CreerCours(0, matieres[aleaMatieres() % matieres.size()], modele.Ponderation);
         TCours* c = TableCoursCourante();
         c->Duree = duree;
         c->Periode = frequence == ClasseFrequence::ToutesSemaines ? 2 : 3;
@@ -349,7 +366,7 @@ void VerifierModes(benchmark::State& state)
 }
 BENCHMARK(VerifierModes)
     ->ArgsProduct({{500, 1000, 2000}, {ModeVerification::Ressources, ModeVerification::ProfesseursAvecServices,
-                                       ModeVerification::ClassesAvecEquipe}})
+                                       ModeVerification::ClassesAvecEquipe, ModeVerification::ClassesParMatiere}})
     ->Unit(benchmark::kMillisecond);
 
 // The place check of every course (mode 4).
@@ -377,5 +394,93 @@ void VerifierCoursEcole(benchmark::State& state)
     state.counters["allocations/cours"] = double(FAllocations.load() - avant) / double(runs ? runs : 1) / cours;
 }
 BENCHMARK(VerifierCoursEcole)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The five modes as the wizard's round collects them, through the access object: every teacher, class and
+// room (mode 1), the services (2), the teams (3), the courses (4), the classes' subjects (5).
+size_t CollecterToutes(TVerificateurAcces& acces, std::vector<std::unique_ptr<TVerificateurEchecAcces>>* copies,
+                       std::array<size_t, 6>& parMode)
+{
+    parMode.fill(0);
+    size_t n = 0;
+    auto garder = [&](uint8_t mode, TCollectionEchecs& c) {
+        for (auto& [nature, liste] : c)
+            for (auto& e : liste) {
+                ++parMode[mode];
+                ++n;
+                if (copies)
+                    copies->push_back(std::move(e));
+            }
+    };
+    TCollectionEchecs c;
+    for (uint8_t genre : {GenreVerif::Professeur, GenreVerif::Classe, GenreVerif::Salle}) {
+        acces.CollecterRessources(genre, c);
+        garder(ModeVerification::Ressources, c);
+    }
+    acces.CollecterServices(c);
+    garder(ModeVerification::ProfesseursAvecServices, c);
+    // The teams: the access object has no collecting run of them (the round's sub-step finds nothing), the
+    // verifier counts them.
+    Compteur equipes;
+    acces.Verificateur()->VerifierRessources(GenreVerif::Classe, ModeVerification::ClassesAvecEquipe, &equipes, std::nullopt);
+    parMode[ModeVerification::ClassesAvecEquipe] = equipes.Nombre;
+    n += equipes.Nombre;
+    acces.CollecterCours(c);
+    garder(ModeVerification::Cours, c);
+    acces.CollecterMatieres(c);
+    garder(ModeVerification::ClassesParMatiere, c);
+    return n;
+}
+
+void VerifierToutesEtapes(benchmark::State& state)
+{
+    const Ecole& ecole = LEcole(int32_t(state.range(0)));
+    BaseCouranteGuard base(ecole.Slot);
+    TVerificateurAcces acces(ecole.Slot);
+    acces.FixerRappels([](int32_t) {}, [] { return false; });
+    std::array<size_t, 6> parMode{};
+    const size_t premiers = CollecterToutes(acces, nullptr, parMode);
+    for (auto _ : state)
+        if (CollecterToutes(acces, nullptr, parMode) != premiers)
+            state.SkipWithError("les échecs changent d'un passage à l'autre");
+    state.counters["echecs"] = double(premiers);
+    for (uint8_t m = 1; m <= 5; ++m)
+        state.counters["echecs mode " + std::to_string(m)] = double(parMode[m]);
+}
+BENCHMARK(VerifierToutesEtapes)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// Every failure found by the five modes put into words: sentence, statement, detail, suggestions,
+// identifier and comparable kinds.
+void ExpliquerEchecs(benchmark::State& state)
+{
+    const Ecole& ecole = LEcole(int32_t(state.range(0)));
+    BaseCouranteGuard base(ecole.Slot);
+    TVerificateurAcces acces(ecole.Slot);
+    acces.FixerRappels([](int32_t) {}, [] { return false; });
+    std::vector<std::unique_ptr<TVerificateurEchecAcces>> copies;
+    std::array<size_t, 6> parMode{};
+    CollecterToutes(acces, &copies, parMode);
+    std::vector<std::unique_ptr<TInterpretationEchec>> explications;
+    for (auto& c : copies)
+        if (auto e = CreerInterpretation(std::move(c)))
+            explications.push_back(std::move(e));
+    std::vector<std::string> lignes;
+    size_t octets = 0;
+    for (auto _ : state) {
+        octets = 0;
+        for (const auto& e : explications) {
+            octets += e->TexteProbleme().size() + e->TexteEnonce().size() + e->TexteDetail().size();
+            e->Suggestions(lignes);
+            octets += lignes.size();
+            benchmark::DoNotOptimize(e->Identifiant());
+            benchmark::DoNotOptimize(e->GenresComparables());
+        }
+    }
+    state.counters["echecs expliques"] = double(explications.size());
+    state.counters["us/echec"] = benchmark::Counter(double(explications.size()),
+                                                    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,
+                                                    benchmark::Counter::kIs1000);
+    benchmark::DoNotOptimize(octets);
+}
+BENCHMARK(ExpliquerEchecs)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "coherence/ClasseMatiere.h"
+#include "coherence/DomainesSemaines.h"
 #include "coherence/VerificateurAcces.h"
 #include "coherence/WinCoherenceInterpretation.h"
 #include "placement/WinContrainteMatiereClasse.h"
@@ -167,6 +168,32 @@ TEST_F(ClasseMatiereTest, TheConstraintsATestTakes)
     cm.MatieresTestees = {a, b};
     cm.ContraintesConcernees();
     EXPECT_NE(std::find(cm.ContraintesTestees.begin(), cm.ContraintesTestees.end(), numero(a, b)), cm.ContraintesTestees.end());
+}
+
+// The subject sets tested in turn: each subject, each linked pair, then a subject linked to several others
+// with all of them, once. The zonal check is scripted: it records what the class has under test.
+TEST_F(ClasseMatiereTest, SubjectsPairsThenGroups)
+{
+    Contrainte(a, b, TypeContrainteMatiere::MemeDemiJournee);
+    Contrainte(a, c, TypeContrainteMatiere::MemeJournee);
+    for (uint32_t m : {a, b, c})
+        CoursDe(m, 1);
+    TVerificateurAcces acces(Slot);
+    TVerificateur& v = *acces.Verificateur();
+    std::vector<std::vector<uint32_t>> testes;
+    static_cast<TVZones*>(v.ZonesPool.Element(1))
+        ->FixerVerification([&](TypeDiagnostics types, IDomaineFrequence& domaine, TypeDiagnostics& appliques) {
+            appliques = types;
+            auto& f = dynamic_cast<TVTypeFrequenceDomaine&>(domaine);
+            std::vector<uint32_t> m = dynamic_cast<TVClasseMatiere&>(*f.Ressource).MatieresTestees;
+            std::sort(m.begin(), m.end());
+            if (testes.empty() || testes.back() != m)
+                testes.push_back(m);
+            return true;
+        });
+    EXPECT_TRUE(Verifier(acces) == TResultatVerification::SansEchec);
+    const std::vector<std::vector<uint32_t>> attendu{{a}, {b}, {c}, {a, b}, {a, c}, {a, b, c}};
+    EXPECT_EQ(testes, attendu);
 }
 
 } // namespace test_classe_matiere
