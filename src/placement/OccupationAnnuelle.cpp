@@ -7,6 +7,7 @@
 #include "model/courses/MasqueCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/CrochetsRoutinesCours.h"
+#include "model/courses/SemainesCours.h"
 #include "model/records/DonneesRessources.h"
 #include "model/records/Disponibilites.h"
 #include "model/records/Salles.h"
@@ -304,6 +305,93 @@ void RemplirOccupationABRessource(uint8_t genre, uint32_t ressource, bool compte
                 return false;
             },
             DrapeauxParcours{false, false, false, true}, nullptr);
+}
+
+namespace {
+
+struct TRemplissageAB {
+    TOccupationAB* Paire;
+    uint32_t Cases;
+    std::array<TypeDomaineHebdomadaire, 2> Moities;
+    TypeDomaineHebdomadaire Semaines;
+    bool SansAnnules;
+};
+
+// The weeks of `semaines` in which the course is neither cancelled nor replaced.
+TypeDomaineHebdomadaire SemainesNonAnnulees(uint32_t cours, TypeDomaineHebdomadaire semaines)
+{
+    const auto& annule = CrochetsDesSemainesCours().CoursAnnuleOuRemplaceDansSemaines;
+    if (!annule || !annule(cours, semaines))
+        return semaines;
+    for (int32_t w = 1; w <= 52; ++w)
+        if (semaines.Contient(w) && annule(cours, TypeDomaineHebdomadaire::DeA(w, w)))
+            semaines.Exclure(w);
+    return semaines;
+}
+
+void NoterCoursAB(TRemplissageAB& r, uint8_t genre, uint32_t ressource)
+{
+    ParcourirCoursDeRessourceParStatuts(genre, ressource, TousStatutsCours, r.Semaines, {}, [&r]() -> int32_t {
+        const TCours* c = TableCoursCourante();
+        if (c->Parente == ParenteCours::Pere || !CoursEstPlace(*c))
+            return 0;
+        const uint32_t cours = CoursCourant();
+        const uint32_t place = PlaceCoursCourant();
+        if (place + c->Duree > r.Cases)
+            return 0;
+        TypeDomaineHebdomadaire ecrites = RelationCoursRessourceCourante()->DomaineRelation & c->DomaineCours & r.Semaines;
+        if (r.SansAnnules)
+            ecrites = SemainesNonAnnulees(cours, ecrites);
+        const uint32_t marque = c->StatutCours == StatutCours::Permanence ? CaseAnnuelle::CoursPermanence : 0;
+        for (size_t m = 0; m < 2; ++m) {
+            if ((ecrites & r.Moities[m]).EstVide())
+                continue;
+            for (uint32_t p = place; p < place + c->Duree; ++p) {
+                uint32_t& cellule = (*r.Paire)[m][p];
+                const uint32_t valeur = cellule & CaseAnnuelle::Valeur;
+                if (valeur == 0)
+                    cellule |= cours | marque;
+                else if (valeur != cours)
+                    cellule = (cellule & (CaseAnnuelle::Drapeaux | marque)) | CaseAnnuelle::Plusieurs;
+            }
+        }
+        return 0;
+    });
+}
+
+} // namespace
+
+void RemplirOccupationAB(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                         bool sansAnnules, TOccupationAB& paire, uint32_t nombreCases)
+{
+    AllouerOccupationAB(paire, nombreCases);
+    TRemplissageAB r{&paire, uint32_t(paire[0].size()),
+                     {semaines & InfosBase().SemainesQ1, semaines & InfosBase().SemainesQ2}, semaines, sansAnnules};
+    NoterCoursAB(r, genre, ressource);
+    if (genre != GenreRessource::Salle && genre != GenreRessource::Professeur)
+        ParcourirRessourcesDeGenreAvecEleves(
+            genre, ressource,
+            [&r, genre, ressource](const TVisiteRessource& v) {
+                if (v.Genre == GenreRessource::Groupe && (v.Genre != genre || v.Ressource != ressource))
+                    NoterCoursAB(r, v.Genre, v.Ressource);
+                return false;
+            },
+            DrapeauxParcours{false, true, false, false}, nullptr);
+    for (uint8_t genreDispo = 0; genreDispo <= 2; ++genreDispo)
+        ParcourirDisponibilitesRessource(genre, ressource, genreDispo, false, semaines, false, nullptr,
+                                         [&r](void*) -> int32_t {
+                                             const auto* d = cadre::Article<TDisponibilite>(TableDisponibilite);
+                                             if (d->GenreDisponibilite > 2)
+                                                 return 0;
+                                             const uint32_t drapeau = CaseAnnuelle::Genre0 << d->GenreDisponibilite;
+                                             for (size_t m = 0; m < 2; ++m) {
+                                                 if ((d->DomaineDisponibilite & r.Moities[m]).EstVide())
+                                                     continue;
+                                                 for (uint32_t p = d->PlaceDebut; p <= d->PlaceFin && p < r.Cases; ++p)
+                                                     (*r.Paire)[m][p] |= drapeau;
+                                             }
+                                             return 0;
+                                         });
 }
 
 namespace {

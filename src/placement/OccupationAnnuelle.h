@@ -17,6 +17,7 @@ constexpr uint32_t Plusieurs = 0x00FFFFFF; // two different courses
 constexpr uint32_t MemesSemaines = 0x08000000; // a pair's flags agree over every week of the half
 constexpr uint32_t Genre0 = 0x10000000, Genre1 = 0x20000000, Genre2 = 0x40000000;
 constexpr uint32_t Pinceau25 = 0x02000000, Pinceau26 = 0x04000000;
+constexpr uint32_t CoursPermanence = 0x80000000; // pairs of RemplirOccupationAB: a course noted study hall
 } // namespace CaseAnnuelle
 
 class TVokAnnuel {
@@ -108,6 +109,11 @@ void AjouterOccupationAB(bool compter, const TOccupationAB& source, TOccupationA
 // The pair of a resource and of the resources linked to it, over the weeks; a course kept off.
 void RemplirOccupationABRessource(uint8_t genre, uint32_t ressource, bool compter, TOccupationAB& paire,
                                   uint32_t coursExclu, const TypeDomaineHebdomadaire& semaines);
+// The pair of a resource's own courses, and of the groups holding it, over the weeks, with its
+// availability flags; the pair keeps its room. With `sansAnnules` a course cancelled or replaced in a
+// week is left out of that week.
+void RemplirOccupationAB(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                         bool sansAnnules, TOccupationAB& paire, uint32_t nombreCases = 0);
 
 // The start-up defaults of the availability displays.
 struct TPinceauDisponibilites {

@@ -126,6 +126,8 @@ public:
     virtual void AbandonnerSelectionsDesGrilles() = 0;
     virtual void AfficherMasqueCours() = 0;
     virtual void RestaurerSelectionCours() = 0;
+    // The resource carries the checked mark of the resource selection.
+    virtual bool EstRessourceCochee(uint8_t genre, uint32_t ressource) = 0;
 };
 
 struct CrochetsAffRessource {

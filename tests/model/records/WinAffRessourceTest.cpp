@@ -107,6 +107,7 @@ public:
     void AfficherMasqueCours() override { ++masques; }
     int32_t masques = 0;
     void RestaurerSelectionCours() override {}
+    bool EstRessourceCochee(uint8_t, uint32_t) override { return false; }
 };
 
 class AffRessourceTest : public vok::test::TablesDeTest {

@@ -1,0 +1,900 @@
+#include "placement/Permanences.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "model/calendar/JoursFeries.h"
+#include "model/records/Classes.h"
+#include "model/records/EffectifsCalcules.h"
+#include "model/records/OperationsEleves.h"
+#include "model/records/Eleves.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/RelationsPartiesDeClasse.h"
+#include "model/records/TablesReference.h"
+#include "model/records/WinAffRessource.h"
+#include "placement/WinEvaluation.h"
+#include "settings/InfosBase.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using S = TypeDomaineHebdomadaire;
+
+constexpr uint32_t Dur = CaseAnnuelle::Genre2;
+
+inline uint32_t ValeurCase(uint32_t cellule) { return cellule & CaseAnnuelle::Valeur; }
+inline bool EstPermanence(uint32_t cellule) { return (cellule & CaseAnnuelle::CoursPermanence) != 0; }
+
+// Union of a sorted set into another, through a work array that keeps its room.
+void Unir(TIndicesPermanence& cible, const TIndicesPermanence& source, std::vector<uint32_t>& travail)
+{
+    if (source.empty())
+        return;
+    travail.clear();
+    std::set_union(cible.begin(), cible.end(), source.begin(), source.end(), std::back_inserter(travail));
+    cible.swap(travail);
+}
+
+} // namespace
+
+// ---- IEvaluationPermanence ----------------------------------------------------------------------------
+
+bool IEvaluationPermanence::EstMeilleureQue(const IEvaluationPermanence& autre) const
+{
+    if (Maximum() != autre.Maximum())
+        return Maximum() < autre.Maximum();
+    if (NombreAuMaximum() != autre.NombreAuMaximum())
+        return NombreAuMaximum() < autre.NombreAuMaximum();
+    return Moyenne() + EcartType() < autre.Moyenne() + autre.EcartType();
+}
+
+// ---- TPermanenceCommun -----------------------------------------------------------------------------------
+
+TPermanenceCommun::TPermanenceCommun(const S& domaine)
+{
+    FDomaine = domaine;
+    FSemaine = TMethodesDomaine::PremiereSemaine(domaine);
+    LireGrille();
+    FArrivee = 0;
+    FDepart = int32_t(FPlacesParJour);
+}
+
+TPermanenceCommun::~TPermanenceCommun() = default;
+
+bool TPermanenceCommun::LireGrille()
+{
+    const TypeInfosBase& infos = InfosBase();
+    FPlacesParJour = uint32_t(std::max(infos.NombrePlacesParJour, 0));
+    FNombreJours = uint32_t(std::clamp(infos.NombreJours, 0, 7));
+    FDebutMidi = std::min(infos.MiJournee.DebutMiJournee, FPlacesParJour);
+    FFinMidi = std::min(infos.MiJournee.DebutApresMidi, FPlacesParJour);
+    FSemainesA = infos.SemainesQ1;
+    FSemainesB = infos.SemainesQ2;
+    return FPlacesParJour > 0 && FNombreJours > 0;
+}
+
+void TPermanenceCommun::FixerSemaine(int32_t semaine)
+{
+    FSemaine = semaine;
+    FDomaine.Inclure(semaine);
+}
+
+void TPermanenceCommun::FixerDomaine(const S& domaine)
+{
+    FDomaine = domaine;
+    FSemaine = TMethodesDomaine::PremiereSemaine(domaine);
+}
+
+void TPermanenceCommun::FixerEntite(uint8_t entite)
+{
+    const bool change = entite != FEntite;
+    FEntite = entite;
+    if (change && FStatistiquesCalculees)
+        CalculerStatistiques();
+}
+
+bool TPermanenceCommun::DansPlageMidi(uint32_t place) const
+{
+    if (FPlacesParJour == 0)
+        return false;
+    const uint32_t p = place % FPlacesParJour;
+    return p >= FDebutMidi && p < FFinMidi;
+}
+
+bool TPermanenceCommun::JourFerme(uint32_t jour) const
+{
+    const TypeInfosBase& infos = InfosBase();
+    return jour < 8 && infos.MatinsFermes[jour] && infos.ApresMidisFermes[jour];
+}
+
+bool TPermanenceCommun::JourFerie(uint32_t jour) const { return jour < 7 && FJoursFeries[jour]; }
+
+void TPermanenceCommun::Vider()
+{
+    FStatistiquesCalculees = false;
+    FStatistiques = {};
+    for (auto& plage : FPlages)
+        FReserve.push_back(std::move(plage));
+    FPlages.clear();
+    std::fill(FPlagesParPlace.begin(), FPlagesParPlace.end(), nullptr);
+    for (size_t i = 0; i < FNombreInfos; ++i) {
+        const TInfosRessource& infos = *FInfos[i];
+        FIndexInfos[infos.Genre - 2][infos.Ressource] = -1;
+    }
+    FNombreInfos = 0;
+    FRetenues[0].clear();
+    FRetenues[1].clear();
+}
+
+bool TPermanenceCommun::Calculer()
+{
+    Vider();
+    LireGrille();
+    FPlagesParPlace.assign(PlacesSemaine(), nullptr);
+    FJoursFeries.fill(false);
+    if (EstSemaine() && HandleJoursFeries() && FSemaine >= 1 && FSemaine <= 52) {
+        const double premier = std::trunc(InfosBase().DateDebutAnnee) + 7.0 * (FSemaine - 1);
+        for (uint32_t j = 0; j < FNombreJours; ++j)
+            FJoursFeries[j] = EstJourFerie(premier + j);
+    }
+    return FMotifs != 0 && PlacesSemaine() > 0;
+}
+
+TInfosRessource* TPermanenceCommun::InfosRessource(uint8_t genre, uint32_t ressource)
+{
+    if (genre != GenreRessource::Classe && genre != GenreRessource::Partie)
+        return nullptr;
+    std::vector<int32_t>& index = FIndexInfos[genre - 2];
+    if (ressource < index.size() && index[ressource] >= 0)
+        return FInfos[size_t(index[ressource])].get();
+    const bool existe = genre == GenreRessource::Classe ? ClasseExiste(ressource) : PartieDeClasseExiste(ressource);
+    if (!existe)
+        return nullptr;
+    if (ressource >= index.size())
+        index.resize(size_t(ressource) + 1, -1);
+    if (FNombreInfos == FInfos.size())
+        FInfos.push_back(std::make_unique<TInfosRessource>());
+    TInfosRessource& infos = *FInfos[FNombreInfos];
+    index[ressource] = int32_t(FNombreInfos++);
+    infos.Genre = genre;
+    infos.Ressource = ressource;
+    RemplirInfos(infos);
+    return &infos;
+}
+
+void TPermanenceCommun::RemplirInfos(TInfosRessource& infos)
+{
+    const uint32_t places = PlacesSemaine();
+    const bool semaine = EstSemaine();
+    const S semaines = semaine ? S::DeA(FSemaine, FSemaine) : FDomaine;
+    RemplirOccupationAB(infos.Genre, infos.Ressource, semaines, semaine, infos.Reelle, places);
+    if (semaine)
+        RemplirOccupationAB(infos.Genre, infos.Ressource, semaines, false, infos.Prevue, places);
+    else
+        AllouerOccupationAB(infos.Prevue, places);
+    infos.Liees.clear();
+    infos.Eleves.clear();
+    infos.Effectif = EffectifRessource(infos.Genre, infos.Ressource);
+    if (infos.Genre == GenreRessource::Classe) {
+        infos.Classe = infos.Ressource;
+        infos.Partition = 0;
+        ListerPartiesDeLaClasse(infos.Ressource, infos.Liees);
+        std::sort(infos.Liees.begin(), infos.Liees.end());
+    } else {
+        infos.Classe = ClasseDePartie(infos.Ressource);
+        infos.Partition = PartitionDePartie(infos.Ressource);
+        CrochetsParcoursRessources& crochets = CrochetsDuParcoursRessources();
+        if (crochets.PartiesLiees) {
+            std::vector<uint32_t>* liees = &infos.Liees;
+            crochets.PartiesLiees(infos.Ressource, [liees](uint32_t partie) {
+                liees->push_back(partie);
+                return false;
+            });
+        }
+        std::sort(infos.Liees.begin(), infos.Liees.end());
+        infos.Liees.erase(std::unique(infos.Liees.begin(), infos.Liees.end()), infos.Liees.end());
+        // The class first: a part's span reads the class's courses.
+        if (infos.Classe)
+            InfosRessource(GenreRessource::Classe, infos.Classe);
+    }
+    CalculerAmplitudes(infos);
+}
+
+const TOccupationAB* TPermanenceCommun::OccupationReelle(uint8_t genre, uint32_t ressource)
+{
+    const TInfosRessource* infos = InfosRessource(genre, ressource);
+    return infos ? &infos->Reelle : nullptr;
+}
+
+const TOccupationAB* TPermanenceCommun::OccupationPrevue(uint8_t genre, uint32_t ressource)
+{
+    const TInfosRessource* infos = InfosRessource(genre, ressource);
+    return infos ? &infos->Prevue : nullptr;
+}
+
+bool TPermanenceCommun::JourAvecCours(uint8_t genre, uint32_t ressource, uint32_t place)
+{
+    const TInfosRessource* infos = InfosRessource(genre, ressource);
+    if (!infos || FPlacesParJour == 0)
+        return false;
+    const uint32_t jour = place / FPlacesParJour;
+    return jour < 7 && infos->JoursAvecCours[jour];
+}
+
+bool TPermanenceCommun::DansAmplitude(uint8_t genre, uint32_t ressource, uint32_t place)
+{
+    const TInfosRessource* infos = InfosRessource(genre, ressource);
+    if (!infos || FPlacesParJour == 0)
+        return false;
+    const uint32_t jour = place / FPlacesParJour;
+    const int32_t p = int32_t(place % FPlacesParJour);
+    return jour < 7 && infos->JoursAvecCours[jour] && infos->Amplitudes[jour].Debut <= p &&
+           p <= infos->Amplitudes[jour].Fin;
+}
+
+bool TPermanenceCommun::CoursALaPlace(const TInfosRessource& infos, uint32_t place, uint8_t rang, bool lesDeux,
+                                      uint8_t* masque) const
+{
+    if (place >= infos.Reelle[0].size())
+        return false;
+    if (rang == 2) {
+        const bool a = ValeurCase(infos.Reelle[0][place]) != 0, b = ValeurCase(infos.Reelle[1][place]) != 0;
+        if (masque)
+            *masque = a && b ? 7 : a ? 1 : b ? 2 : 0;
+        return lesDeux ? a && b : a || b;
+    }
+    const uint32_t tenu = infos.Reelle[rang][place], prevu = infos.Prevue[rang][place];
+    bool cours = false;
+    if (ValeurCase(tenu))
+        cours = !(EstPermanence(tenu) && (FMotifs & MotifPermanence::CoursPermanence));
+    else if (ValeurCase(prevu))
+        // Planned but not held: the course was cancelled or replaced in the week.
+        cours = !(FMotifs & MotifPermanence::CoursNonRemplaces);
+    if (masque)
+        *masque = cours ? 7 : 0;
+    return cours;
+}
+
+void TPermanenceCommun::CalculerAmplitudes(TInfosRessource& infos)
+{
+    const uint8_t rang = RangAlternance();
+    const int32_t parJour = int32_t(FPlacesParJour);
+    const TInfosRessource* classe =
+        infos.Genre == GenreRessource::Partie && infos.Classe ? InfosRessource(GenreRessource::Classe, infos.Classe)
+                                                              : nullptr;
+    // The course test: a class on its own courses, a part on its class's and then its own.
+    auto masqueLie = [&](uint32_t place) -> uint8_t {
+        uint8_t m = 0, total = 0;
+        if (classe && CoursALaPlace(*classe, place, rang, false, &m)) {
+            if (rang != 2)
+                return 7;
+            total |= m;
+        }
+        if (CoursALaPlace(infos, place, rang, false, &m)) {
+            if (rang != 2)
+                return 7;
+            total |= m;
+        }
+        return (total & 3) == 3 ? 7 : total;
+    };
+    auto masquePropre = [&](uint32_t place) -> uint8_t {
+        uint8_t m = 0;
+        return CoursALaPlace(infos, place, rang, false, &m) ? m : 0;
+    };
+    auto calculer = [&](uint32_t jour, auto& masque, bool propre, bool& avecCours, TInfosRessource::Amplitude& a) {
+        a.Debut = parJour;
+        a.Fin = -1;
+        avecCours = false;
+        if (JourFerme(jour) || (rang != 2 && JourFerie(jour)))
+            return;
+        const uint32_t base = jour * FPlacesParJour;
+        int32_t p = 0;
+        while (p < parJour && masque(base + uint32_t(p)) == 0)
+            ++p;
+        if (p == parJour)
+            return;
+        a.Fin = p - 1;
+        avecCours = true;
+        if (FOptionsPlages & OptionPlagePermanence::DebutsEtFins)
+            return;
+        const uint8_t premier = masque(base + uint32_t(p));
+        auto dansBloc = [&](int32_t q, uint8_t reference) {
+            const uint8_t m = masque(base + uint32_t(q));
+            return m != 0 && (rang != 2 || m == reference || m == 7);
+        };
+        while (p < parJour && dansBloc(p, premier))
+            ++p;
+        a.Debut = p;
+        if (propre || p >= parJour)
+            return;
+        int32_t q = parJour - 1;
+        while (q >= a.Debut && masque(base + uint32_t(q)) == 0)
+            --q;
+        if (q < a.Debut)
+            return;
+        if (q - 1 == a.Debut) {
+            a.Fin = a.Debut;
+            return;
+        }
+        const uint8_t dernier = masque(base + uint32_t(q));
+        while (q >= a.Debut && dansBloc(q, dernier))
+            --q;
+        a.Fin = q;
+    };
+    for (uint32_t jour = 0; jour < 7; ++jour) {
+        infos.JoursAvecCours[jour] = false;
+        infos.Amplitudes[jour] = {};
+        infos.JoursCoursPropres[jour] = false;
+        infos.AmplitudesPropres[jour] = {};
+        if (jour >= FNombreJours)
+            continue;
+        if (infos.Genre == GenreRessource::Partie) {
+            calculer(jour, masqueLie, false, infos.JoursAvecCours[jour], infos.Amplitudes[jour]);
+            if (!infos.Liees.empty())
+                calculer(jour, masquePropre, true, infos.JoursCoursPropres[jour], infos.AmplitudesPropres[jour]);
+        } else
+            calculer(jour, masquePropre, false, infos.JoursAvecCours[jour], infos.Amplitudes[jour]);
+    }
+}
+
+void TPermanenceCommun::RetenirRessource(uint8_t genre, uint32_t ressource)
+{
+    if (InfosRessource(genre, ressource))
+        AjouterIndiceTrie(FRetenues[genre - 2], ressource);
+}
+
+template <class T> T* TPermanenceCommun::NouvellePlage(uint32_t place)
+{
+    for (size_t i = FReserve.size(); i-- > 0;)
+        if (auto* plage = dynamic_cast<T*>(FReserve[i].get())) {
+            FPlages.push_back(std::move(FReserve[i]));
+            FReserve[i] = std::move(FReserve.back());
+            FReserve.pop_back();
+            plage->Reinitialiser(place);
+            return plage;
+        }
+    FPlages.push_back(std::make_unique<T>(place, this, 1));
+    return static_cast<T*>(FPlages.back().get());
+}
+
+void TPermanenceCommun::RendrePlage(TPlagePermanence* plage)
+{
+    for (size_t i = FPlages.size(); i-- > 0;)
+        if (FPlages[i].get() == plage) {
+            FReserve.push_back(std::move(FPlages[i]));
+            FPlages.erase(FPlages.begin() + ptrdiff_t(i));
+            return;
+        }
+}
+
+void TPermanenceCommun::CreerPlages()
+{
+    for (uint32_t place = 0; place < PlacesSemaine(); ++place)
+        FPlagesParPlace[place] = CreerPlage(place, nullptr, nullptr);
+}
+
+void TPermanenceCommun::FusionnerPlages()
+{
+    for (uint32_t place = 0; place < PlacesSemaine(); ++place) {
+        if (place % FPlacesParJour == 0)
+            continue;
+        TPlagePermanence* avant = FPlagesParPlace[place - 1];
+        TPlagePermanence* plage = FPlagesParPlace[place];
+        if (!avant || !plage || avant == plage || !avant->MemeContenu(*plage))
+            continue;
+        avant->FixerDuree(avant->Duree() + plage->Duree());
+        FPlagesParPlace[place] = avant;
+        RendrePlage(plage);
+    }
+}
+
+void TPermanenceCommun::CalculerStatistiques()
+{
+    TStatistiquesPermanence s;
+    uint32_t n = 0;
+    double somme = 0, carres = 0;
+    for (TPlagePermanence* plage : FPlagesParPlace) {
+        if (!plage || !plage->EstPermanence())
+            continue;
+        const uint32_t valeur = plage->Valeur();
+        if (valeur == 0 && !(FOptionsPlages & OptionPlagePermanence::DebutsEtFins) && !plage->EstConcernee())
+            continue;
+        ++n;
+        s.Minimum = std::min(s.Minimum, valeur);
+        if (valeur == s.Maximum)
+            ++s.NombreAuMaximum;
+        else if (valeur > s.Maximum) {
+            s.Maximum = valeur;
+            s.NombreAuMaximum = 1;
+        }
+        somme += valeur;
+        carres += double(valeur) * valeur;
+    }
+    if (n > 0) {
+        s.Moyenne = somme / n;
+        const double variance = carres / n - s.Moyenne * s.Moyenne;
+        s.EcartType = variance > 0 ? std::sqrt(variance) : 0;
+    } else
+        s = {};
+    FStatistiques = s;
+    FStatistiquesCalculees = true;
+}
+
+TPlagePermanence* TPermanenceCommun::PlageALaPlace(uint32_t place) const
+{
+    return place < FPlagesParPlace.size() ? FPlagesParPlace[place] : nullptr;
+}
+
+std::unique_ptr<TListePlagePermanence> TPermanenceCommun::ListePlages() const
+{
+    auto liste = std::make_unique<TListePlagePermanence>();
+    for (TPlagePermanence* plage : FPlagesParPlace)
+        if (plage)
+            liste->Ajouter(plage);
+    return liste;
+}
+
+TStatistiquesPermanence TPermanenceCommun::Statistiques()
+{
+    if (!FStatistiquesCalculees)
+        CalculerStatistiques();
+    return FStatistiques;
+}
+
+bool TPermanenceCommun::RessourceSuivante(int32_t& index, uint8_t& genre, uint32_t& ressource) const
+{
+    const size_t i = size_t(index + 1), classes = FRetenues[0].size();
+    if (index >= -1 && i < classes) {
+        genre = GenreRessource::Classe;
+        ressource = FRetenues[0][i];
+    } else if (index >= -1 && i - classes < FRetenues[1].size()) {
+        genre = GenreRessource::Partie;
+        ressource = FRetenues[1][i - classes];
+    } else {
+        index = -1;
+        return false;
+    }
+    index = int32_t(i);
+    return true;
+}
+
+int32_t TPermanenceCommun::BorneRamassage(uint8_t laquelle) const { return laquelle == 1 ? FArrivee : FDepart; }
+
+int32_t TPermanenceCommun::FixerBorneRamassage(uint8_t laquelle, int32_t place)
+{
+    if (laquelle == 1) {
+        if (place < FDepart)
+            FArrivee = place;
+        return FArrivee;
+    }
+    if (place <= int32_t(FPlacesParJour) && place > FArrivee)
+        FDepart = place;
+    return FDepart;
+}
+
+// ---- Classes ----------------------------------------------------------------------------------------
+
+namespace {
+
+// The classes and parts of the current list selection.
+void RessourcesSelectionnees(std::vector<std::pair<uint8_t, uint32_t>>& choisies)
+{
+    choisies.clear();
+    TSelectionRessources* selection = CrochetsDeAffRessource().Selection;
+    if (!selection)
+        return;
+    {
+        for (uint32_t element : selection->Selection(GenreAffichage::Classes)) {
+            int32_t ligne = 0;
+            uint8_t genre = 0, drapeau = 0;
+            uint32_t ressource = 0;
+            if (selection->LocaliserElement(GenreAffichage::Classes, element, ligne, genre, ressource, drapeau) &&
+                (genre == GenreRessource::Classe || genre == GenreRessource::Partie))
+                choisies.emplace_back(genre, ressource);
+        }
+    }
+    std::sort(choisies.begin(), choisies.end());
+}
+
+} // namespace
+
+bool TPermanenceClasse::Calculer()
+{
+    if (!TPermanenceCommun::Calculer())
+        return false;
+    std::vector<std::pair<uint8_t, uint32_t>> choisies;
+    if (FChoixClasses == 1)
+        RessourcesSelectionnees(choisies);
+    TSelectionRessources* selection = CrochetsDeAffRessource().Selection;
+    auto choisie = [&](uint8_t genre, uint32_t ressource) {
+        switch (FChoixClasses) {
+        case 0:
+            return true;
+        case 1:
+            return std::binary_search(choisies.begin(), choisies.end(), std::make_pair(genre, ressource));
+        case 2:
+            return selection && selection->EstRessourceCochee(genre, ressource);
+        default:
+            return false;
+        }
+    };
+    auto retenir = [&](uint8_t genre, uint32_t ressource) {
+        if (!choisie(genre, ressource))
+            return;
+        TInfosRessource* infos = InfosRessource(genre, ressource);
+        if (!infos)
+            return;
+        if (genre == GenreRessource::Classe) {
+            RetenirRessource(genre, ressource);
+            for (uint32_t partie : infos->Liees)
+                RetenirRessource(GenreRessource::Partie, partie);
+        } else {
+            if (infos->Classe)
+                RetenirRessource(GenreRessource::Classe, infos->Classe);
+            RetenirRessource(genre, ressource);
+        }
+    };
+    {
+        void* table = cadre::Handle(TableClasse);
+        const uint32_t sansNom = ClasseSansNom();
+        ParcourirClasses(3, [&] {
+            const uint32_t classe = XiNumeroCourant(table);
+            if (classe != sansNom)
+                retenir(GenreRessource::Classe, classe);
+            return false;
+        });
+    }
+    {
+        void* table = cadre::Handle(TablePartieDeClasse);
+        const uint32_t sansNom = PartieDeClasseSansNom();
+        ParcourirPartiesDeClasse(3, [&] {
+            const uint32_t partie = XiNumeroCourant(table);
+            if (partie != sansNom)
+                retenir(GenreRessource::Partie, partie);
+            return false;
+        });
+    }
+    CreerPlages();
+    return true;
+}
+
+// ---- Students ---------------------------------------------------------------------------------------
+
+TPermanenceEleve::TPermanenceEleve(const S& domaine) : TPermanenceCommun(domaine)
+{
+    FChoixClasses = 0;
+    FEntite = EntitePermanence::Eleves;
+}
+
+void TPermanenceEleve::FixerRegimes(const std::vector<uint32_t>& regimes)
+{
+    FRegimes.clear();
+    for (uint32_t regime : regimes)
+        if (RegimeExiste(regime))
+            AjouterIndiceTrie(FRegimes, regime);
+}
+
+bool TPermanenceEleve::Regimes(std::vector<uint32_t>& regimes) const
+{
+    regimes = FRegimes;
+    return true;
+}
+
+void TPermanenceEleve::Vider()
+{
+    TPermanenceCommun::Vider();
+    FEleves.clear();
+}
+
+bool TPermanenceEleve::Calculer()
+{
+    if (!TPermanenceCommun::Calculer())
+        return false;
+    TEleve* eleve = cadre::Article<TEleve>(TableEleve);
+    void* table = cadre::Handle(TableEleve);
+    if (eleve && table)
+        ParcourirEleves(3, [&] {
+            if (!ContientIndice(FRegimes, eleve->Regime))
+                return false;
+            const uint32_t numero = XiNumeroCourant(table);
+            FEleves.push_back(numero);
+            for (uint8_t genre : {GenreRessource::Classe, GenreRessource::Partie})
+                ParcourirRessourcesDeEleve(
+                    numero, genre,
+                    [this, numero](const TVisiteRessource& v) {
+                        if (TInfosRessource* infos = InfosRessource(v.Genre, v.Ressource)) {
+                            AjouterIndiceTrie(FRetenues[v.Genre - 2], v.Ressource);
+                            AjouterIndiceTrie(infos->Eleves, numero);
+                        }
+                        return false;
+                    },
+                    nullptr);
+            return false;
+        });
+    std::sort(FEleves.begin(), FEleves.end());
+    CreerPlages();
+    return true;
+}
+
+void TPermanenceEleve::ElevesParPlace()
+{
+    const uint32_t places = PlacesSemaine();
+    if (FElevesParPlace.size() < places)
+        FElevesParPlace.resize(places);
+    for (uint32_t p = 0; p < places; ++p)
+        FElevesParPlace[p].clear();
+    const uint8_t rang = RangAlternance();
+    const int32_t parJour = int32_t(FPlacesParJour);
+    for (size_t i = 0; i < FNombreInfos; ++i) {
+        const TInfosRessource& infos = *FInfos[i];
+        if (infos.Eleves.empty())
+            continue;
+        for (uint32_t jour = 0; jour < FNombreJours; ++jour) {
+            const uint32_t base = jour * FPlacesParJour;
+            int32_t premier = 0;
+            while (premier < parJour && !CoursALaPlace(infos, base + uint32_t(premier), rang, true))
+                ++premier;
+            if (premier == parJour)
+                continue;
+            int32_t debut = 0, fin = parJour - 1;
+            if (!(FOptionsPlages & OptionPlagePermanence::DebutsEtFins)) {
+                debut = premier;
+                while (fin > premier && !CoursALaPlace(infos, base + uint32_t(fin), rang, true))
+                    --fin;
+            }
+            for (int32_t p = debut; p <= fin; ++p)
+                Unir(FElevesParPlace[base + uint32_t(p)], infos.Eleves, FTemp);
+        }
+    }
+}
+
+void TPermanenceEleve::Differencier(TIndicesPermanence& eleves)
+{
+    eleves.clear();
+    std::set_difference(FEnPermanence.begin(), FEnPermanence.end(), FEnCours.begin(), FEnCours.end(),
+                        std::back_inserter(eleves));
+}
+
+void TPermanenceEleve::CreerPlages()
+{
+    ElevesParPlace();
+    TIndicesPermanence eleves;
+    eleves.swap(FTemp2);
+    for (uint32_t jour = 0; jour < FNombreJours; ++jour) {
+        if (JourExclu(jour))
+            continue;
+        for (uint32_t p = 0; p < FPlacesParJour; ++p) {
+            const uint32_t place = jour * FPlacesParJour + p;
+            bool midi = false;
+            if (PlaceExclue(place, midi))
+                continue;
+            if (midi) {
+                FPlagesParPlace[place] = CreerPlage(place, nullptr, nullptr);
+                continue;
+            }
+            ElevesEnPermanence(place, eleves);
+            FPlagesParPlace[place] = CreerPlage(place, &eleves, &FElevesParPlace[place]);
+        }
+    }
+    eleves.swap(FTemp2);
+}
+
+// ---- Week computations --------------------------------------------------------------------------------
+
+namespace {
+
+S PremiereSemaineDe(const S& semaines)
+{
+    const S source = semaines.EstVide() ? SemainesPeriodeActive() : semaines;
+    const int32_t premiere = TMethodesDomaine::PremiereSemaine(source);
+    return premiere ? S::DeA(premiere, premiere) : S::Vide();
+}
+
+S DomaineDe(const S& semaines) { return semaines.EstVide() ? SemainesPeriodeActive() : semaines; }
+
+uint8_t RangSemaine(int32_t semaine)
+{
+    if (InfosBase().SemainesQ1.Contient(semaine))
+        return 0;
+    if (InfosBase().SemainesQ2.Contient(semaine))
+        return 1;
+    return 3;
+}
+
+// A week outside the school year, or none, computes nothing.
+bool SemaineCalculable(int32_t semaine)
+{
+    return semaine >= 1 && semaine <= 55 && InfosBase().SemainesAnnee.Contient(semaine);
+}
+
+} // namespace
+
+TPermanenceClasseSemaine::TPermanenceClasseSemaine(const S& domaine) : TPermanenceClasse(domaine) {}
+
+void TPermanenceClasseSemaine::FixerSemaine(int32_t semaine)
+{
+    FSemaine = semaine;
+    FDomaine = S::Vide();
+    FDomaine.Inclure(semaine);
+}
+
+uint8_t TPermanenceClasseSemaine::RangAlternance() const
+{
+    // A week outside both halves reads as week A: its pair is filled in neither row.
+    const uint8_t rang = RangSemaine(FSemaine);
+    return rang > 1 ? 0 : rang;
+}
+
+bool TPermanenceClasseSemaine::Calculer()
+{
+    if (!SemaineCalculable(FSemaine)) {
+        Vider();
+        return false;
+    }
+    if (!TPermanenceClasse::Calculer())
+        return false;
+    FusionnerPlages();
+    return true;
+}
+
+TPlagePermanence* TPermanenceClasseSemaine::CreerPlage(uint32_t place, const TIndicesPermanence*,
+                                                      const TIndicesPermanence*)
+{
+    if (JourFerie(place / FPlacesParJour) || PlaceDansDemiJourneeFermee(place))
+        return nullptr;
+    if (!(FOptionsPlages & OptionPlagePermanence::Midi) && DansPlageMidi(place))
+        return nullptr;
+    auto* plage = NouvellePlage<TPlagePermanenceClasseSemaine>(place);
+    if (plage->RemplirPlage())
+        return plage;
+    RendrePlage(plage);
+    return nullptr;
+}
+
+bool TPermanenceClasseDomaine::Calculer()
+{
+    if (!TPermanenceClasse::Calculer())
+        return false;
+    CalculerStatistiques();
+    return true;
+}
+
+TPlagePermanence* TPermanenceClasseDomaine::CreerPlage(uint32_t place, const TIndicesPermanence*,
+                                                      const TIndicesPermanence*)
+{
+    if (PlaceDansDemiJourneeFermee(place))
+        return nullptr;
+    auto* plage = NouvellePlage<TPlagePermanenceClasseDomaine>(place);
+    plage->RemplirPlage();
+    return plage;
+}
+
+TPermanenceEleveSemaine::TPermanenceEleveSemaine(const S& domaine) : TPermanenceEleve(domaine) {}
+
+void TPermanenceEleveSemaine::FixerSemaine(int32_t semaine)
+{
+    FSemaine = semaine;
+    FDomaine = S::Vide();
+    FDomaine.Inclure(semaine);
+}
+
+uint8_t TPermanenceEleveSemaine::RangAlternance() const
+{
+    const uint8_t rang = RangSemaine(FSemaine);
+    return rang > 1 ? 0 : rang;
+}
+
+bool TPermanenceEleveSemaine::Calculer()
+{
+    if (!SemaineCalculable(FSemaine)) {
+        Vider();
+        return false;
+    }
+    if (!TPermanenceEleve::Calculer())
+        return false;
+    FusionnerPlages();
+    return true;
+}
+
+bool TPermanenceEleveSemaine::JourExclu(uint32_t jour) const { return JourFerme(jour) || JourFerie(jour); }
+
+bool TPermanenceEleveSemaine::PlaceExclue(uint32_t place, bool& midi) const
+{
+    midi = !(FOptionsPlages & OptionPlagePermanence::Midi) && DansPlageMidi(place);
+    return midi || PlaceDansDemiJourneeFermee(place);
+}
+
+void TPermanenceEleveSemaine::ElevesEnPermanence(uint32_t place, TIndicesPermanence& eleves)
+{
+    FEnPermanence.clear();
+    FEnCours.clear();
+    const uint8_t rang = RangAlternance();
+    for (size_t i = 0; i < FNombreInfos; ++i) {
+        const TInfosRessource& infos = *FInfos[i];
+        if (infos.Eleves.empty())
+            continue;
+        const uint32_t tenu = infos.Reelle[rang][place], prevu = infos.Prevue[rang][place];
+        const bool libre = (FMotifs & MotifPermanence::PlacesSansCours) && !ValeurCase(tenu) && !ValeurCase(prevu) &&
+                           ((FOptionsPlages & OptionPlagePermanence::Indisponibilites) || !(tenu & Dur));
+        const bool annule = (FMotifs & MotifPermanence::CoursNonRemplaces) && !ValeurCase(tenu) && ValeurCase(prevu);
+        const bool permanence = (FMotifs & MotifPermanence::CoursPermanence) && ValeurCase(tenu) && EstPermanence(tenu);
+        if (libre || annule || permanence)
+            Unir(FEnPermanence, infos.Eleves, FTemp);
+        else if (ValeurCase(tenu))
+            Unir(FEnCours, infos.Eleves, FTemp);
+    }
+    Differencier(eleves);
+}
+
+TPlagePermanence* TPermanenceEleveSemaine::CreerPlage(uint32_t place, const TIndicesPermanence* eleves,
+                                                     const TIndicesPermanence* amplitude)
+{
+    if (JourFerie(place / FPlacesParJour) || PlaceDansDemiJourneeFermee(place))
+        return nullptr;
+    auto* plage = NouvellePlage<TPlagePermanenceEleveSemaine>(place);
+    if (plage->FixerEleves(eleves, amplitude))
+        return plage;
+    RendrePlage(plage);
+    return nullptr;
+}
+
+bool TPermanenceEleveDomaine::Calculer()
+{
+    if (!TPermanenceEleve::Calculer())
+        return false;
+    CalculerStatistiques();
+    return true;
+}
+
+bool TPermanenceEleveDomaine::JourExclu(uint32_t jour) const { return JourFerme(jour); }
+
+bool TPermanenceEleveDomaine::PlaceExclue(uint32_t place, bool& midi) const
+{
+    midi = !(FOptionsPlages & OptionPlagePermanence::Midi) && DansPlageMidi(place);
+    return PlaceDansDemiJourneeFermee(place);
+}
+
+void TPermanenceEleveDomaine::ElevesEnPermanence(uint32_t place, TIndicesPermanence& eleves)
+{
+    FEnPermanence.clear();
+    FEnCours.clear();
+    const bool indispo = FOptionsPlages & OptionPlagePermanence::Indisponibilites;
+    for (size_t i = 0; i < FNombreInfos; ++i) {
+        const TInfosRessource& infos = *FInfos[i];
+        if (infos.Eleves.empty())
+            continue;
+        const uint32_t a = infos.Reelle[0][place], b = infos.Reelle[1][place];
+        if (!ValeurCase(a) && (indispo || !(a & Dur)) && !ValeurCase(b) && (indispo || !(b & Dur)))
+            Unir(FEnPermanence, infos.Eleves, FTemp);
+        if (ValeurCase(a) || ValeurCase(b))
+            Unir(FEnCours, infos.Eleves, FTemp);
+    }
+    Differencier(eleves);
+}
+
+TPlagePermanence* TPermanenceEleveDomaine::CreerPlage(uint32_t place, const TIndicesPermanence* eleves,
+                                                     const TIndicesPermanence* amplitude)
+{
+    if (PlaceDansDemiJourneeFermee(place))
+        return nullptr;
+    auto* plage = NouvellePlage<TPlagePermanenceEleveDomaine>(place);
+    plage->FixerEleves(eleves, amplitude);
+    return plage;
+}
+
+// ---- Factory ------------------------------------------------------------------------------------------
+
+std::unique_ptr<TPermanence> CreerPermanence(bool parSemaine, const S& semaines, bool pourEleves)
+{
+    if (parSemaine) {
+        const S semaine = PremiereSemaineDe(semaines);
+        if (pourEleves)
+            return std::make_unique<TPermanenceEleveSemaine>(semaine);
+        return std::make_unique<TPermanenceClasseSemaine>(semaine);
+    }
+    if (pourEleves)
+        return std::make_unique<TPermanenceEleveDomaine>(DomaineDe(semaines));
+    return std::make_unique<TPermanenceClasseDomaine>(DomaineDe(semaines));
+}

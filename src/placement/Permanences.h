@@ -1,0 +1,325 @@
+#pragma once
+
+// Study halls: place by place, which classes, class parts or students (by board regime) wait at school
+// without a course, for one week (its timetable with cancellations and substitutions) or over a week
+// domain (the planned timetable, weeks A and B together), gathered in ranges with their statistics.
+// The minimiser runs one domain computation per tentative move: a computation keeps the room of its
+// arrays, pairs and ranges from one Calculer to the next.
+
+#include "framework/time/Semaines.h"
+#include "placement/OccupationAnnuelle.h"
+#include "placement/PlagesPermanence.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// Range options.
+namespace OptionPlagePermanence {
+constexpr uint8_t DebutsEtFins = 1;     // every free place of a day with a course counts
+constexpr uint8_t Indisponibilites = 2; // a free place under a hard unavailability counts
+constexpr uint8_t Midi = 4;             // the lunch range counts
+} // namespace OptionPlagePermanence
+// Reasons.
+namespace MotifPermanence {
+constexpr uint8_t CoursNonRemplaces = 1; // a cancelled or replaced course leaves its students waiting
+constexpr uint8_t CoursPermanence = 2;   // a course noted study hall counts as one
+constexpr uint8_t PlacesSansCours = 4;   // free places count
+} // namespace MotifPermanence
+// What a range's value counts.
+namespace EntitePermanence {
+constexpr uint8_t Classes = 0, ElevesDesClasses = 1, Eleves = 2;
+}
+
+struct TStatistiquesPermanence {
+    double Moyenne = 0;
+    double EcartType = 0;
+    uint32_t NombreAuMaximum = 0;
+    uint32_t Maximum = 0;
+    uint32_t Minimum = 0xFFFFFFFF;
+};
+
+class IEvaluationPermanence {
+public:
+    virtual ~IEvaluationPermanence() = default;
+    // Lower maximum, then fewer ranges at the maximum, then a strictly lower mean plus deviation.
+    virtual bool EstMeilleureQue(const IEvaluationPermanence& autre) const;
+    virtual double Moyenne() const = 0;
+    virtual double EcartType() const = 0;
+    virtual uint32_t Minimum() const = 0;
+    virtual uint32_t Maximum() const = 0;
+    virtual uint32_t NombreAuMaximum() const = 0;
+};
+
+// One examined class or class part.
+struct TInfosRessource {
+    struct Amplitude {
+        int32_t Debut = 0;
+        int32_t Fin = -1;
+    };
+    uint8_t Genre = 0;
+    uint32_t Ressource = 0;
+    // Per place and row (0 weeks A, 1 weeks B): the course held there (0xFFFFFF several, bit 31 a course
+    // noted study hall) and the resource's availability flags (bit 30 hard unavailability).
+    TOccupationAB Reelle;
+    // The same without the week's cancellations (week computations only).
+    TOccupationAB Prevue;
+    // A class: its parts; a part: the parts linked to it.
+    std::vector<uint32_t> Liees;
+    uint32_t Classe = 0;
+    uint32_t Partition = 0;
+    uint32_t Effectif = 0;
+    TIndicesPermanence Eleves;
+    std::array<bool, 7> JoursAvecCours{};
+    std::array<Amplitude, 7> Amplitudes{};
+    std::array<bool, 7> JoursCoursPropres{};
+    std::array<Amplitude, 7> AmplitudesPropres{};
+};
+
+class TPermanence {
+public:
+    virtual ~TPermanence() = default;
+
+    virtual void FixerSemaine(int32_t semaine) = 0;
+    virtual int32_t Semaine() const = 0;
+    virtual void FixerDomaine(const TypeDomaineHebdomadaire& domaine) = 0;
+    virtual TypeDomaineHebdomadaire Domaine() const = 0;
+    virtual void FixerOptionsPlages(uint8_t options) = 0;
+    virtual uint8_t OptionsPlages() const = 0;
+    virtual void FixerMotifs(uint8_t motifs) = 0;
+    virtual uint8_t Motifs() const = 0;
+    virtual void FixerChoixClasses(uint8_t choix) = 0;
+    virtual uint8_t ChoixClasses() const = 0;
+    virtual void FixerEntite(uint8_t entite) = 0;
+    virtual uint8_t Entite() const = 0;
+    virtual void FixerRegimes(const std::vector<uint32_t>& regimes) = 0;
+    virtual bool Calculer() = 0;
+    virtual TPlagePermanence* PlageALaPlace(uint32_t place) const = 0;
+    virtual std::unique_ptr<TListePlagePermanence> ListePlages() const = 0;
+    virtual TStatistiquesPermanence Statistiques() = 0;
+    virtual double Moyenne() = 0;
+    virtual double EcartType() = 0;
+    virtual uint32_t Minimum() = 0;
+    virtual uint32_t Maximum() = 0;
+    virtual uint32_t NombreAuMaximum() = 0;
+    virtual bool RessourceSuivante(int32_t& index, uint8_t& genre, uint32_t& ressource) const = 0;
+    virtual IEvaluationPermanence* Evaluation() { return nullptr; }
+    virtual bool Regimes(std::vector<uint32_t>& regimes) const = 0;
+    // 1 the arrival bound, 0 the departure bound; kept for the minimiser, not read by the computation.
+    virtual int32_t BorneRamassage(uint8_t laquelle) const = 0;
+    virtual int32_t FixerBorneRamassage(uint8_t laquelle, int32_t place) = 0;
+};
+
+class TPermanenceCommun : public TPermanence {
+public:
+    explicit TPermanenceCommun(const TypeDomaineHebdomadaire& domaine);
+    ~TPermanenceCommun() override;
+
+    void FixerSemaine(int32_t semaine) override;
+    int32_t Semaine() const override { return FSemaine; }
+    void FixerDomaine(const TypeDomaineHebdomadaire& domaine) override;
+    TypeDomaineHebdomadaire Domaine() const override { return FDomaine; }
+    void FixerOptionsPlages(uint8_t options) override { FOptionsPlages = options; }
+    uint8_t OptionsPlages() const override { return FOptionsPlages; }
+    void FixerMotifs(uint8_t motifs) override { FMotifs = motifs; }
+    uint8_t Motifs() const override { return FMotifs; }
+    void FixerChoixClasses(uint8_t choix) override { FChoixClasses = choix; }
+    uint8_t ChoixClasses() const override { return FChoixClasses; }
+    void FixerEntite(uint8_t entite) override;
+    uint8_t Entite() const override { return FEntite; }
+    void FixerRegimes(const std::vector<uint32_t>&) override {}
+    bool Calculer() override;
+    TPlagePermanence* PlageALaPlace(uint32_t place) const override;
+    std::unique_ptr<TListePlagePermanence> ListePlages() const override;
+    TStatistiquesPermanence Statistiques() override;
+    double Moyenne() override { return Statistiques().Moyenne; }
+    double EcartType() override { return Statistiques().EcartType; }
+    uint32_t Minimum() override { return Statistiques().Minimum; }
+    uint32_t Maximum() override { return Statistiques().Maximum; }
+    uint32_t NombreAuMaximum() override { return Statistiques().NombreAuMaximum; }
+    bool RessourceSuivante(int32_t& index, uint8_t& genre, uint32_t& ressource) const override;
+    bool Regimes(std::vector<uint32_t>&) const override { return false; }
+    int32_t BorneRamassage(uint8_t laquelle) const override;
+    int32_t FixerBorneRamassage(uint8_t laquelle, int32_t place) override;
+
+    // 0 week A, 1 week B (week computations), 2 both rows (domain computations).
+    virtual uint8_t RangAlternance() const = 0;
+    virtual void Vider();
+    virtual void CreerPlages();
+
+    // Created on first request; none for a record that cannot be read.
+    TInfosRessource* InfosRessource(uint8_t genre, uint32_t ressource);
+    const TOccupationAB* OccupationReelle(uint8_t genre, uint32_t ressource);
+    const TOccupationAB* OccupationPrevue(uint8_t genre, uint32_t ressource);
+    bool JourAvecCours(uint8_t genre, uint32_t ressource, uint32_t place);
+    bool DansAmplitude(uint8_t genre, uint32_t ressource, uint32_t place);
+    // A course of the resource at the place for the row (0, 1 or 2); for row 2 `lesDeux` asks for one in
+    // both weeks. `masque`: 0 none, 1 week A only, 2 week B only, 7 both.
+    bool CoursALaPlace(const TInfosRessource& infos, uint32_t place, uint8_t rang, bool lesDeux = false,
+                       uint8_t* masque = nullptr) const;
+
+    const TIndicesPermanence& ClassesRetenues() const { return FRetenues[0]; }
+    const TIndicesPermanence& PartiesRetenues() const { return FRetenues[1]; }
+    uint32_t PlacesParJour() const { return FPlacesParJour; }
+    uint32_t NombreJours() const { return FNombreJours; }
+    uint32_t PlacesSemaine() const { return FPlacesParJour * FNombreJours; }
+    bool DansPlageMidi(uint32_t place) const;
+    bool JourFerme(uint32_t jour) const;
+    // A public holiday on that day of the current week (week computations).
+    bool JourFerie(uint32_t jour) const;
+    bool StatistiquesCalculees() const { return FStatistiquesCalculees; }
+
+protected:
+    virtual bool EstSemaine() const = 0;
+    // Range of one place, none when there is none (classes); for students with the sets to fill it.
+    virtual TPlagePermanence* CreerPlage(uint32_t place, const TIndicesPermanence* eleves,
+                                         const TIndicesPermanence* amplitude) = 0;
+    void RetenirRessource(uint8_t genre, uint32_t ressource);
+    void CalculerAmplitudes(TInfosRessource& infos);
+    void CalculerStatistiques();
+    void FusionnerPlages();
+    // A range taken from the pool of ranges (or made) for the place.
+    template <class T> T* NouvellePlage(uint32_t place);
+    void GarderPlage(TPlagePermanence* plage);
+    void RendrePlage(TPlagePermanence* plage);
+
+    TypeDomaineHebdomadaire FDomaine{};
+    int32_t FSemaine = 0;
+    uint8_t FOptionsPlages = 0;
+    uint8_t FMotifs = 0;
+    uint8_t FChoixClasses = 2;
+    uint8_t FEntite = 0;
+    // Place to range; a merged range holds every place it covers.
+    std::vector<TPlagePermanence*> FPlagesParPlace;
+    std::vector<std::unique_ptr<TPlagePermanence>> FPlages, FReserve;
+    // Per genre 2 and 3: record number to position in FInfos (-1 none), and the retained records.
+    std::array<std::vector<int32_t>, 2> FIndexInfos;
+    std::vector<std::unique_ptr<TInfosRessource>> FInfos;
+    size_t FNombreInfos = 0;
+    std::array<TIndicesPermanence, 2> FRetenues;
+    int32_t FArrivee = 0, FDepart = 0;
+    TStatistiquesPermanence FStatistiques;
+    bool FStatistiquesCalculees = false;
+    uint32_t FPlacesParJour = 0, FNombreJours = 0;
+    uint32_t FDebutMidi = 0, FFinMidi = 0;
+    std::array<bool, 7> FJoursFeries{};
+    // Work sets.
+    TypeDomaineHebdomadaire FSemainesA{}, FSemainesB{};
+    std::vector<uint32_t> FTemp;
+
+private:
+    bool LireGrille();
+    void RemplirInfos(TInfosRessource& infos);
+};
+
+class TPermanenceClasse : public TPermanenceCommun {
+public:
+    using TPermanenceCommun::TPermanenceCommun;
+    bool Calculer() override;
+};
+
+class TPermanenceEleve : public TPermanenceCommun {
+public:
+    explicit TPermanenceEleve(const TypeDomaineHebdomadaire& domaine);
+    void FixerRegimes(const std::vector<uint32_t>& regimes) override;
+    bool Calculer() override;
+    bool Regimes(std::vector<uint32_t>& regimes) const override;
+    void CreerPlages() override;
+    void Vider() override;
+
+    virtual void ElevesEnPermanence(uint32_t place, TIndicesPermanence& eleves) = 0;
+    virtual bool JourExclu(uint32_t jour) const = 0;
+    virtual bool PlaceExclue(uint32_t place, bool& midi) const = 0;
+    const TIndicesPermanence& ElevesRetenus() const { return FEleves; }
+
+protected:
+    void ElevesParPlace();
+    // Students in study hall less the students in course.
+    void Differencier(TIndicesPermanence& eleves);
+
+    TIndicesPermanence FRegimes, FEleves;
+    std::vector<TIndicesPermanence> FElevesParPlace;
+    TIndicesPermanence FEnPermanence, FEnCours, FTemp2;
+};
+
+class TPermanenceClasseSemaine : public TPermanenceClasse {
+public:
+    explicit TPermanenceClasseSemaine(const TypeDomaineHebdomadaire& domaine);
+    void FixerSemaine(int32_t semaine) override;
+    bool Calculer() override;
+    uint8_t RangAlternance() const override;
+
+protected:
+    bool EstSemaine() const override { return true; }
+    TPlagePermanence* CreerPlage(uint32_t place, const TIndicesPermanence*, const TIndicesPermanence*) override;
+};
+
+class TPermanenceClasseDomaine : public TPermanenceClasse, public IEvaluationPermanence {
+public:
+    using TPermanenceClasse::TPermanenceClasse;
+    bool Calculer() override;
+    IEvaluationPermanence* Evaluation() override { return this; }
+    uint8_t RangAlternance() const override { return 2; }
+    double Moyenne() const override { return FStatistiques.Moyenne; }
+    double EcartType() const override { return FStatistiques.EcartType; }
+    uint32_t Minimum() const override { return FStatistiques.Minimum; }
+    uint32_t Maximum() const override { return FStatistiques.Maximum; }
+    uint32_t NombreAuMaximum() const override { return FStatistiques.NombreAuMaximum; }
+    using TPermanenceCommun::Moyenne;
+    using TPermanenceCommun::EcartType;
+    using TPermanenceCommun::Minimum;
+    using TPermanenceCommun::Maximum;
+    using TPermanenceCommun::NombreAuMaximum;
+
+protected:
+    bool EstSemaine() const override { return false; }
+    TPlagePermanence* CreerPlage(uint32_t place, const TIndicesPermanence*, const TIndicesPermanence*) override;
+};
+
+class TPermanenceEleveSemaine : public TPermanenceEleve {
+public:
+    explicit TPermanenceEleveSemaine(const TypeDomaineHebdomadaire& domaine);
+    void FixerSemaine(int32_t semaine) override;
+    bool Calculer() override;
+    uint8_t RangAlternance() const override;
+    void ElevesEnPermanence(uint32_t place, TIndicesPermanence& eleves) override;
+    bool JourExclu(uint32_t jour) const override;
+    bool PlaceExclue(uint32_t place, bool& midi) const override;
+
+protected:
+    bool EstSemaine() const override { return true; }
+    TPlagePermanence* CreerPlage(uint32_t place, const TIndicesPermanence* eleves,
+                                 const TIndicesPermanence* amplitude) override;
+};
+
+class TPermanenceEleveDomaine : public TPermanenceEleve, public IEvaluationPermanence {
+public:
+    using TPermanenceEleve::TPermanenceEleve;
+    bool Calculer() override;
+    IEvaluationPermanence* Evaluation() override { return this; }
+    uint8_t RangAlternance() const override { return 2; }
+    void ElevesEnPermanence(uint32_t place, TIndicesPermanence& eleves) override;
+    bool JourExclu(uint32_t jour) const override;
+    bool PlaceExclue(uint32_t place, bool& midi) const override;
+    double Moyenne() const override { return FStatistiques.Moyenne; }
+    double EcartType() const override { return FStatistiques.EcartType; }
+    uint32_t Minimum() const override { return FStatistiques.Minimum; }
+    uint32_t Maximum() const override { return FStatistiques.Maximum; }
+    uint32_t NombreAuMaximum() const override { return FStatistiques.NombreAuMaximum; }
+    using TPermanenceCommun::Moyenne;
+    using TPermanenceCommun::EcartType;
+    using TPermanenceCommun::Minimum;
+    using TPermanenceCommun::Maximum;
+    using TPermanenceCommun::NombreAuMaximum;
+
+protected:
+    bool EstSemaine() const override { return false; }
+    TPlagePermanence* CreerPlage(uint32_t place, const TIndicesPermanence* eleves,
+                                 const TIndicesPermanence* amplitude) override;
+};
+
+// A week computation takes the first week of the set, a domain computation the set; an empty set
+// stands for the active period's weeks.
+std::unique_ptr<TPermanence> CreerPermanence(bool parSemaine, const TypeDomaineHebdomadaire& semaines,
+                                             bool pourEleves);
