@@ -139,7 +139,36 @@ bool TPermanenceCommun::Calculer()
         for (uint32_t j = 0; j < FNombreJours; ++j)
             FJoursFeries[j] = EstJourFerie(premier + j);
     }
-    return FMotifs != 0 && PlacesSemaine() > 0;
+    if (FMotifs == 0 || PlacesSemaine() == 0)
+        return false;
+    LireParties();
+    return true;
+}
+
+void TPermanenceCommun::LireParties()
+{
+    FPartiesDesClasses.clear();
+    FLiens.clear();
+    if (const auto* partie = cadre::Article<TPartieDeClasse>(TablePartieDeClasse)) {
+        void* table = cadre::Handle(TablePartieDeClasse);
+        ParcourirPartiesDeClasse(0, [this, partie, table] {
+            const uint32_t classe = partie->Classe; // packed record: read by value
+            FPartiesDesClasses.emplace_back(classe, XiNumeroCourant(table));
+            return false;
+        });
+    }
+    if (const auto* lien = cadre::Article<TRelationPartiesDeClasse>(TableRelationPartiesDeClasse))
+        ParcourirRelationsPartiesDeClasse(0, [this, lien] {
+            const uint32_t a = lien->Partie1, b = lien->Partie2;
+            if (a != b) {
+                FLiens.emplace_back(a, b);
+                FLiens.emplace_back(b, a);
+            }
+            return false;
+        });
+    std::sort(FPartiesDesClasses.begin(), FPartiesDesClasses.end());
+    std::sort(FLiens.begin(), FLiens.end());
+    FLiens.erase(std::unique(FLiens.begin(), FLiens.end()), FLiens.end());
 }
 
 TInfosRessource* TPermanenceCommun::InfosRessource(uint8_t genre, uint32_t ressource)
@@ -177,24 +206,19 @@ void TPermanenceCommun::RemplirInfos(TInfosRessource& infos)
     infos.Liees.clear();
     infos.Eleves.clear();
     infos.Effectif = EffectifRessource(infos.Genre, infos.Ressource);
+    auto lister = [&infos](const std::vector<std::pair<uint32_t, uint32_t>>& paires, uint32_t cle) {
+        for (auto it = std::lower_bound(paires.begin(), paires.end(), std::make_pair(cle, 0u));
+             it != paires.end() && it->first == cle; ++it)
+            infos.Liees.push_back(it->second);
+    };
     if (infos.Genre == GenreRessource::Classe) {
         infos.Classe = infos.Ressource;
         infos.Partition = 0;
-        ListerPartiesDeLaClasse(infos.Ressource, infos.Liees);
-        std::sort(infos.Liees.begin(), infos.Liees.end());
+        lister(FPartiesDesClasses, infos.Ressource);
     } else {
         infos.Classe = ClasseDePartie(infos.Ressource);
         infos.Partition = PartitionDePartie(infos.Ressource);
-        CrochetsParcoursRessources& crochets = CrochetsDuParcoursRessources();
-        if (crochets.PartiesLiees) {
-            std::vector<uint32_t>* liees = &infos.Liees;
-            crochets.PartiesLiees(infos.Ressource, [liees](uint32_t partie) {
-                liees->push_back(partie);
-                return false;
-            });
-        }
-        std::sort(infos.Liees.begin(), infos.Liees.end());
-        infos.Liees.erase(std::unique(infos.Liees.begin(), infos.Liees.end()), infos.Liees.end());
+        lister(FLiens, infos.Ressource);
         // The class first: a part's span reads the class's courses.
         if (infos.Classe)
             InfosRessource(GenreRessource::Classe, infos.Classe);

@@ -204,12 +204,15 @@ protected:
     uint32_t FPlacesParJour = 0, FNombreJours = 0;
     uint32_t FDebutMidi = 0, FFinMidi = 0;
     std::array<bool, 7> FJoursFeries{};
+    // Read once a computation: (class, part) of every part, (part, linked part) of every link.
+    std::vector<std::pair<uint32_t, uint32_t>> FPartiesDesClasses, FLiens;
     // Work sets.
     TypeDomaineHebdomadaire FSemainesA{}, FSemainesB{};
     std::vector<uint32_t> FTemp;
 
 private:
     bool LireGrille();
+    void LireParties();
     void RemplirInfos(TInfosRessource& infos);
 };
 
