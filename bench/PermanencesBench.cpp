@@ -89,10 +89,14 @@ void Mesurer(benchmark::State& state, TPermanence& permanence, bool statistiques
         calcul();
     const double n = double(state.iterations());
     state.counters["allocations"] = double(FAllocations.load() - avant) / n;
-    uint32_t plages = 0;
+    uint32_t plages = 0, occupees = 0;
     for (uint32_t p = 0; p < uint32_t(InfosBase().NombrePlacesParSemaine); ++p)
-        plages += permanence.PlageALaPlace(p) != nullptr;
+        if (TPlagePermanence* plage = permanence.PlageALaPlace(p)) {
+            ++plages;
+            occupees += plage->Valeur() > 0;
+        }
     state.counters["plages"] = plages;
+    state.counters["plages_non_vides"] = occupees;
     state.counters["maximum"] = permanence.Maximum();
 }
 
@@ -107,14 +111,26 @@ void ClassesSurLAnnee(benchmark::State& state)
 }
 BENCHMARK(ClassesSurLAnnee)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+void ClassesDUneSemaine(benchmark::State& state)
+{
+    LeBanc(state.range(0));
+    auto permanence = CreerPermanence(true, TypeDomaineHebdomadaire::DeA(11, 11), false);
+    permanence->FixerChoixClasses(0);
+    permanence->FixerMotifs(7);
+    Mesurer(state, *permanence, true);
+}
+BENCHMARK(ClassesDUneSemaine)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
 void ElevesDUneSemaine(benchmark::State& state)
 {
     Banc& banc = LeBanc(state.range(0));
     auto permanence = CreerPermanence(true, TypeDomaineHebdomadaire::DeA(11, 11), true);
     permanence->FixerMotifs(7);
+    permanence->FixerOptionsPlages(uint8_t(state.range(1)));
     permanence->FixerRegimes(banc.Regimes);
     Mesurer(state, *permanence, false);
+    state.counters["eleves"] = double(dynamic_cast<TPermanenceEleve&>(*permanence).ElevesRetenus().size());
 }
-BENCHMARK(ElevesDUneSemaine)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ElevesDUneSemaine)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({2, 0})->Unit(benchmark::kMicrosecond);
 
 } // namespace

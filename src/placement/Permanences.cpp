@@ -9,6 +9,7 @@
 #include "model/records/Eleves.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/PartiesDeClasse.h"
+#include "model/records/RelationsRessourceEleve.h"
 #include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/TablesReference.h"
 #include "model/records/WinAffRessource.h"
@@ -26,16 +27,6 @@ constexpr uint32_t Dur = CaseAnnuelle::Genre2;
 
 inline uint32_t ValeurCase(uint32_t cellule) { return cellule & CaseAnnuelle::Valeur; }
 inline bool EstPermanence(uint32_t cellule) { return (cellule & CaseAnnuelle::CoursPermanence) != 0; }
-
-// Union of a sorted set into another, through a work array that keeps its room.
-void Unir(TIndicesPermanence& cible, const TIndicesPermanence& source, std::vector<uint32_t>& travail)
-{
-    if (source.empty())
-        return;
-    travail.clear();
-    std::set_union(cible.begin(), cible.end(), source.begin(), source.end(), std::back_inserter(travail));
-    cible.swap(travail);
-}
 
 } // namespace
 
@@ -616,25 +607,25 @@ bool TPermanenceEleve::Calculer()
 {
     if (!TPermanenceCommun::Calculer())
         return false;
-    TEleve* eleve = cadre::Article<TEleve>(TableEleve);
+    const TEleve* eleve = cadre::Article<TEleve>(TableEleve);
     void* table = cadre::Handle(TableEleve);
     if (eleve && table)
-        ParcourirEleves(3, [&] {
-            if (!ContientIndice(FRegimes, eleve->Regime))
-                return false;
-            const uint32_t numero = XiNumeroCourant(table);
-            FEleves.push_back(numero);
-            for (uint8_t genre : {GenreRessource::Classe, GenreRessource::Partie})
-                ParcourirRessourcesDeEleve(
-                    numero, genre,
-                    [this, numero](const TVisiteRessource& v) {
-                        if (TInfosRessource* infos = InfosRessource(v.Genre, v.Ressource)) {
-                            AjouterIndiceTrie(FRetenues[v.Genre - 2], v.Ressource);
-                            AjouterIndiceTrie(infos->Eleves, numero);
-                        }
-                        return false;
-                    },
-                    nullptr);
+        ParcourirEleves(3, [this, eleve, table] {
+            if (ContientIndice(FRegimes, eleve->Regime))
+                FEleves.push_back(XiNumeroCourant(table));
+            return false;
+        });
+    std::sort(FEleves.begin(), FEleves.end());
+    // The memberships in one walk of their table rather than a walk per student.
+    if (const auto* relation = cadre::Article<TRelationRessourceEleve>(TableRelationRessourceEleve))
+        cadre::Parcourir(TableRelationRessourceEleve, 0, [this, relation] {
+            const uint32_t numero = relation->Eleve, ressource = relation->Ressource;
+            const uint8_t genre = relation->GenreRessource;
+            if ((genre == GenreRessource::Classe || genre == GenreRessource::Partie) && ContientIndice(FEleves, numero))
+                if (TInfosRessource* infos = InfosRessource(genre, ressource)) {
+                    AjouterIndiceTrie(FRetenues[genre - 2], ressource);
+                    AjouterIndiceTrie(infos->Eleves, numero);
+                }
             return false;
         });
     std::sort(FEleves.begin(), FEleves.end());
@@ -644,48 +635,105 @@ bool TPermanenceEleve::Calculer()
 
 void TPermanenceEleve::ElevesParPlace()
 {
-    const uint32_t places = PlacesSemaine();
-    if (FElevesParPlace.size() < places)
-        FElevesParPlace.resize(places);
-    for (uint32_t p = 0; p < places; ++p)
-        FElevesParPlace[p].clear();
     const uint8_t rang = RangAlternance();
     const int32_t parJour = int32_t(FPlacesParJour);
     for (size_t i = 0; i < FNombreInfos; ++i) {
-        const TInfosRessource& infos = *FInfos[i];
-        if (infos.Eleves.empty())
-            continue;
-        for (uint32_t jour = 0; jour < FNombreJours; ++jour) {
+        TInfosRessource& infos = *FInfos[i];
+        infos.RangsEleves.clear();
+        for (uint32_t eleve : infos.Eleves)
+            infos.RangsEleves.push_back(
+                uint32_t(std::lower_bound(FEleves.begin(), FEleves.end(), eleve) - FEleves.begin()));
+        for (uint32_t jour = 0; jour < 7; ++jour) {
+            TInfosRessource::Amplitude& a = infos.AmplitudesEleves[jour];
+            a = {};
+            if (infos.Eleves.empty() || jour >= FNombreJours)
+                continue;
             const uint32_t base = jour * FPlacesParJour;
             int32_t premier = 0;
             while (premier < parJour && !CoursALaPlace(infos, base + uint32_t(premier), rang, true))
                 ++premier;
             if (premier == parJour)
                 continue;
-            int32_t debut = 0, fin = parJour - 1;
+            a.Debut = 0;
+            a.Fin = parJour - 1;
             if (!(FOptionsPlages & OptionPlagePermanence::DebutsEtFins)) {
-                debut = premier;
-                while (fin > premier && !CoursALaPlace(infos, base + uint32_t(fin), rang, true))
-                    --fin;
+                a.Debut = premier;
+                while (a.Fin > premier && !CoursALaPlace(infos, base + uint32_t(a.Fin), rang, true))
+                    --a.Fin;
             }
-            for (int32_t p = debut; p <= fin; ++p)
-                Unir(FElevesParPlace[base + uint32_t(p)], infos.Eleves, FTemp);
         }
     }
 }
 
-void TPermanenceEleve::Differencier(TIndicesPermanence& eleves)
+uint32_t TPermanenceEleve::NouvelleMarque()
+{
+    const size_t n = FEleves.size();
+    if (FMarqueEtude.size() < n) {
+        FMarqueEtude.resize(n, 0);
+        FMarqueCours.resize(n, 0);
+        FMarqueVu.resize(n, 0);
+    }
+    if (++FMarque == 0) {
+        std::fill(FMarqueEtude.begin(), FMarqueEtude.end(), 0);
+        std::fill(FMarqueCours.begin(), FMarqueCours.end(), 0);
+        std::fill(FMarqueVu.begin(), FMarqueVu.end(), 0);
+        FMarque = 1;
+    }
+    return FMarque;
+}
+
+void TPermanenceEleve::ElevesDeLAmplitude(uint32_t place, TIndicesPermanence& eleves)
 {
     eleves.clear();
-    std::set_difference(FEnPermanence.begin(), FEnPermanence.end(), FEnCours.begin(), FEnCours.end(),
-                        std::back_inserter(eleves));
+    const uint32_t marque = NouvelleMarque();
+    const uint32_t jour = place / FPlacesParJour;
+    const int32_t p = int32_t(place % FPlacesParJour);
+    for (size_t i = 0; i < FNombreInfos; ++i) {
+        const TInfosRessource& infos = *FInfos[i];
+        const TInfosRessource::Amplitude& a = infos.AmplitudesEleves[jour];
+        if (p < a.Debut || p > a.Fin)
+            continue;
+        for (uint32_t r : infos.RangsEleves)
+            if (FMarqueVu[r] != marque) {
+                FMarqueVu[r] = marque;
+                eleves.push_back(FEleves[r]);
+            }
+    }
+    std::sort(eleves.begin(), eleves.end());
+}
+
+void TPermanenceEleve::ElevesEnPermanence(uint32_t place, TIndicesPermanence& eleves)
+{
+    eleves.clear();
+    if (place >= PlacesSemaine())
+        return;
+    if (FEtats.size() < FNombreInfos)
+        FEtats.resize(FNombreInfos);
+    const uint32_t marque = NouvelleMarque();
+    for (size_t i = 0; i < FNombreInfos; ++i) {
+        const TInfosRessource& infos = *FInfos[i];
+        FEtats[i] = infos.RangsEleves.empty() ? 0 : EtatRessource(infos, place);
+        std::vector<uint32_t>& marques = FEtats[i] == 1 ? FMarqueEtude : FMarqueCours;
+        if (FEtats[i] != 0)
+            for (uint32_t r : infos.RangsEleves)
+                marques[r] = marque;
+    }
+    // A student with a course through any of its resources is never in study hall.
+    for (size_t i = 0; i < FNombreInfos; ++i) {
+        if (FEtats[i] != 1)
+            continue;
+        for (uint32_t r : FInfos[i]->RangsEleves)
+            if (FMarqueCours[r] != marque && FMarqueVu[r] != marque) {
+                FMarqueVu[r] = marque;
+                eleves.push_back(FEleves[r]);
+            }
+    }
+    std::sort(eleves.begin(), eleves.end());
 }
 
 void TPermanenceEleve::CreerPlages()
 {
     ElevesParPlace();
-    TIndicesPermanence eleves;
-    eleves.swap(FTemp2);
     for (uint32_t jour = 0; jour < FNombreJours; ++jour) {
         if (JourExclu(jour))
             continue;
@@ -698,11 +746,11 @@ void TPermanenceEleve::CreerPlages()
                 FPlagesParPlace[place] = CreerPlage(place, nullptr, nullptr);
                 continue;
             }
-            ElevesEnPermanence(place, eleves);
-            FPlagesParPlace[place] = CreerPlage(place, &eleves, &FElevesParPlace[place]);
+            ElevesEnPermanence(place, FEnPermanence);
+            ElevesDeLAmplitude(place, FAmplitude);
+            FPlagesParPlace[place] = CreerPlage(place, &FEnPermanence, &FAmplitude);
         }
     }
-    eleves.swap(FTemp2);
 }
 
 // ---- Week computations --------------------------------------------------------------------------------
@@ -830,26 +878,18 @@ bool TPermanenceEleveSemaine::PlaceExclue(uint32_t place, bool& midi) const
     return midi || PlaceDansDemiJourneeFermee(place);
 }
 
-void TPermanenceEleveSemaine::ElevesEnPermanence(uint32_t place, TIndicesPermanence& eleves)
+uint8_t TPermanenceEleveSemaine::EtatRessource(const TInfosRessource& infos, uint32_t place) const
 {
-    FEnPermanence.clear();
-    FEnCours.clear();
     const uint8_t rang = RangAlternance();
-    for (size_t i = 0; i < FNombreInfos; ++i) {
-        const TInfosRessource& infos = *FInfos[i];
-        if (infos.Eleves.empty())
-            continue;
-        const uint32_t tenu = infos.Reelle[rang][place], prevu = infos.Prevue[rang][place];
-        const bool libre = (FMotifs & MotifPermanence::PlacesSansCours) && !ValeurCase(tenu) && !ValeurCase(prevu) &&
-                           ((FOptionsPlages & OptionPlagePermanence::Indisponibilites) || !(tenu & Dur));
-        const bool annule = (FMotifs & MotifPermanence::CoursNonRemplaces) && !ValeurCase(tenu) && ValeurCase(prevu);
-        const bool permanence = (FMotifs & MotifPermanence::CoursPermanence) && ValeurCase(tenu) && EstPermanence(tenu);
-        if (libre || annule || permanence)
-            Unir(FEnPermanence, infos.Eleves, FTemp);
-        else if (ValeurCase(tenu))
-            Unir(FEnCours, infos.Eleves, FTemp);
-    }
-    Differencier(eleves);
+    const uint32_t tenu = infos.Reelle[rang][place], prevu = infos.Prevue[rang][place];
+    const bool libre = (FMotifs & MotifPermanence::PlacesSansCours) && !ValeurCase(tenu) && !ValeurCase(prevu) &&
+                       ((FOptionsPlages & OptionPlagePermanence::Indisponibilites) || !(tenu & Dur));
+    // Planned and not held: cancelled or replaced in the week.
+    const bool annule = (FMotifs & MotifPermanence::CoursNonRemplaces) && !ValeurCase(tenu) && ValeurCase(prevu);
+    const bool permanence = (FMotifs & MotifPermanence::CoursPermanence) && ValeurCase(tenu) && EstPermanence(tenu);
+    if (libre || annule || permanence)
+        return 1;
+    return ValeurCase(tenu) ? 2 : 0;
 }
 
 TPlagePermanence* TPermanenceEleveSemaine::CreerPlage(uint32_t place, const TIndicesPermanence* eleves,
@@ -880,22 +920,13 @@ bool TPermanenceEleveDomaine::PlaceExclue(uint32_t place, bool& midi) const
     return PlaceDansDemiJourneeFermee(place);
 }
 
-void TPermanenceEleveDomaine::ElevesEnPermanence(uint32_t place, TIndicesPermanence& eleves)
+uint8_t TPermanenceEleveDomaine::EtatRessource(const TInfosRessource& infos, uint32_t place) const
 {
-    FEnPermanence.clear();
-    FEnCours.clear();
     const bool indispo = FOptionsPlages & OptionPlagePermanence::Indisponibilites;
-    for (size_t i = 0; i < FNombreInfos; ++i) {
-        const TInfosRessource& infos = *FInfos[i];
-        if (infos.Eleves.empty())
-            continue;
-        const uint32_t a = infos.Reelle[0][place], b = infos.Reelle[1][place];
-        if (!ValeurCase(a) && (indispo || !(a & Dur)) && !ValeurCase(b) && (indispo || !(b & Dur)))
-            Unir(FEnPermanence, infos.Eleves, FTemp);
-        if (ValeurCase(a) || ValeurCase(b))
-            Unir(FEnCours, infos.Eleves, FTemp);
-    }
-    Differencier(eleves);
+    const uint32_t a = infos.Reelle[0][place], b = infos.Reelle[1][place];
+    if (ValeurCase(a) || ValeurCase(b))
+        return 2;
+    return (indispo || !(a & Dur)) && (indispo || !(b & Dur)) ? 1 : 0;
 }
 
 TPlagePermanence* TPermanenceEleveDomaine::CreerPlage(uint32_t place, const TIndicesPermanence* eleves,

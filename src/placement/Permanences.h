@@ -71,6 +71,8 @@ struct TInfosRessource {
     uint32_t Partition = 0;
     uint32_t Effectif = 0;
     TIndicesPermanence Eleves;
+    std::vector<uint32_t> RangsEleves; // their ranks among the computation's retained students
+    std::array<Amplitude, 7> AmplitudesEleves{};
     std::array<bool, 7> JoursAvecCours{};
     std::array<Amplitude, 7> Amplitudes{};
     std::array<bool, 7> JoursCoursPropres{};
@@ -231,19 +233,29 @@ public:
     void CreerPlages() override;
     void Vider() override;
 
-    virtual void ElevesEnPermanence(uint32_t place, TIndicesPermanence& eleves) = 0;
+    // The students in study hall at the place: those of a resource free there, less those of a
+    // resource in course there.
+    void ElevesEnPermanence(uint32_t place, TIndicesPermanence& eleves);
     virtual bool JourExclu(uint32_t jour) const = 0;
     virtual bool PlaceExclue(uint32_t place, bool& midi) const = 0;
     const TIndicesPermanence& ElevesRetenus() const { return FEleves; }
 
 protected:
+    // What a resource's students do at the place: 0 nothing, 1 study hall, 2 course.
+    virtual uint8_t EtatRessource(const TInfosRessource& infos, uint32_t place) const = 0;
+    // Per resource and day, the places its courses span for its students.
     void ElevesParPlace();
-    // Students in study hall less the students in course.
-    void Differencier(TIndicesPermanence& eleves);
+    // The students of the resources whose day spans the place.
+    void ElevesDeLAmplitude(uint32_t place, TIndicesPermanence& eleves);
+    uint32_t NouvelleMarque();
 
     TIndicesPermanence FRegimes, FEleves;
-    std::vector<TIndicesPermanence> FElevesParPlace;
-    TIndicesPermanence FEnPermanence, FEnCours, FTemp2;
+    // Per retained student (its rank in FEleves): the last mark that put it in study hall, in course, in
+    // a result; marks grow by one per question, so nothing is cleared per place.
+    std::vector<uint32_t> FMarqueEtude, FMarqueCours, FMarqueVu;
+    uint32_t FMarque = 0;
+    std::vector<uint8_t> FEtats;
+    TIndicesPermanence FEnPermanence, FAmplitude;
 };
 
 class TPermanenceClasseSemaine : public TPermanenceClasse {
@@ -286,11 +298,11 @@ public:
     void FixerSemaine(int32_t semaine) override;
     bool Calculer() override;
     uint8_t RangAlternance() const override;
-    void ElevesEnPermanence(uint32_t place, TIndicesPermanence& eleves) override;
     bool JourExclu(uint32_t jour) const override;
     bool PlaceExclue(uint32_t place, bool& midi) const override;
 
 protected:
+    uint8_t EtatRessource(const TInfosRessource& infos, uint32_t place) const override;
     bool EstSemaine() const override { return true; }
     TPlagePermanence* CreerPlage(uint32_t place, const TIndicesPermanence* eleves,
                                  const TIndicesPermanence* amplitude) override;
@@ -302,7 +314,6 @@ public:
     bool Calculer() override;
     IEvaluationPermanence* Evaluation() override { return this; }
     uint8_t RangAlternance() const override { return 2; }
-    void ElevesEnPermanence(uint32_t place, TIndicesPermanence& eleves) override;
     bool JourExclu(uint32_t jour) const override;
     bool PlaceExclue(uint32_t place, bool& midi) const override;
     double Moyenne() const override { return FStatistiques.Moyenne; }
@@ -317,6 +328,7 @@ public:
     using TPermanenceCommun::NombreAuMaximum;
 
 protected:
+    uint8_t EtatRessource(const TInfosRessource& infos, uint32_t place) const override;
     bool EstSemaine() const override { return false; }
     TPlagePermanence* CreerPlage(uint32_t place, const TIndicesPermanence* eleves,
                                  const TIndicesPermanence* amplitude) override;
