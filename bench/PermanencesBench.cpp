@@ -134,3 +134,4 @@ void ElevesDUneSemaine(benchmark::State& state)
 BENCHMARK(ElevesDUneSemaine)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({2, 0})->Unit(benchmark::kMicrosecond);
 
 } // namespace
+

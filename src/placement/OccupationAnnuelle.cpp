@@ -362,13 +362,17 @@ void NoterCoursAB(TRemplissageAB& r, uint8_t genre, uint32_t ressource)
 } // namespace
 
 void RemplirOccupationAB(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
-                         bool sansAnnules, TOccupationAB& paire, uint32_t nombreCases)
+                         bool sansAnnules, TOccupationAB& paire, uint32_t nombreCases,
+                         const std::vector<uint32_t>* groupes)
 {
     AllouerOccupationAB(paire, nombreCases);
     TRemplissageAB r{&paire, uint32_t(paire[0].size()),
                      {semaines & InfosBase().SemainesQ1, semaines & InfosBase().SemainesQ2}, semaines, sansAnnules};
     NoterCoursAB(r, genre, ressource);
-    if (genre != GenreRessource::Salle && genre != GenreRessource::Professeur)
+    if (groupes)
+        for (uint32_t groupe : *groupes)
+            NoterCoursAB(r, GenreRessource::Groupe, groupe);
+    else if (genre != GenreRessource::Salle && genre != GenreRessource::Professeur)
         ParcourirRessourcesDeGenreAvecEleves(
             genre, ressource,
             [&r, genre, ressource](const TVisiteRessource& v) {

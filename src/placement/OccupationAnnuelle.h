@@ -111,9 +111,10 @@ void RemplirOccupationABRessource(uint8_t genre, uint32_t ressource, bool compte
                                   uint32_t coursExclu, const TypeDomaineHebdomadaire& semaines);
 // The pair of a resource's own courses, and of the groups holding it, over the weeks, with its
 // availability flags; the pair keeps its room. With `sansAnnules` a course cancelled or replaced in a
-// week is left out of that week.
+// week is left out of that week. A caller that knows the groups holding the resource gives them.
 void RemplirOccupationAB(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
-                         bool sansAnnules, TOccupationAB& paire, uint32_t nombreCases = 0);
+                         bool sansAnnules, TOccupationAB& paire, uint32_t nombreCases = 0,
+                         const std::vector<uint32_t>* groupes = nullptr);
 
 // The start-up defaults of the availability displays.
 struct TPinceauDisponibilites {

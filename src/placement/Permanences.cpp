@@ -9,6 +9,7 @@
 #include "model/records/Eleves.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/PartiesDeClasse.h"
+#include "model/records/RelationsGroupeComposante.h"
 #include "model/records/RelationsRessourceEleve.h"
 #include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/TablesReference.h"
@@ -17,6 +18,7 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <tuple>
 #include <cmath>
 
 namespace {
@@ -24,6 +26,18 @@ namespace {
 using S = TypeDomaineHebdomadaire;
 
 constexpr uint32_t Dur = CaseAnnuelle::Genre2;
+
+// Each record of a table in the order of an index, made current in turn, with no snapshot taken (a
+// computation walks the tables many times a second and changes no record); `f` must not move the table.
+template <class F> void PourChaqueArticle(const cadre::Table& table, int32_t index, F&& f)
+{
+    void* h = cadre::Handle(table);
+    if (!h)
+        return;
+    XiPositionGuard garde(h);
+    for (bool present = XiPremier(h, index); present; present = XiSuivant(h, index))
+        f(XiNumeroCourant(h));
+}
 
 inline uint32_t ValeurCase(uint32_t cellule) { return cellule & CaseAnnuelle::Valeur; }
 inline bool EstPermanence(uint32_t cellule) { return (cellule & CaseAnnuelle::CoursPermanence) != 0; }
@@ -141,22 +155,27 @@ void TPermanenceCommun::LireParties()
     FPartiesDesClasses.clear();
     FLiens.clear();
     if (const auto* partie = cadre::Article<TPartieDeClasse>(TablePartieDeClasse)) {
-        void* table = cadre::Handle(TablePartieDeClasse);
-        ParcourirPartiesDeClasse(0, [this, partie, table] {
+        PourChaqueArticle(TablePartieDeClasse, 1, [this, partie](uint32_t numero) {
             const uint32_t classe = partie->Classe; // packed record: read by value
-            FPartiesDesClasses.emplace_back(classe, XiNumeroCourant(table));
-            return false;
+            FPartiesDesClasses.emplace_back(classe, numero);
         });
     }
     if (const auto* lien = cadre::Article<TRelationPartiesDeClasse>(TableRelationPartiesDeClasse))
-        ParcourirRelationsPartiesDeClasse(0, [this, lien] {
+        PourChaqueArticle(TableRelationPartiesDeClasse, 1, [this, lien](uint32_t) {
             const uint32_t a = lien->Partie1, b = lien->Partie2;
             if (a != b) {
                 FLiens.emplace_back(a, b);
                 FLiens.emplace_back(b, a);
             }
-            return false;
         });
+    FGroupesDe.clear();
+    if (const auto* composante = cadre::Article<TRelationGroupeComposante>(TableRelationGroupeComposante))
+        PourChaqueArticle(TableRelationGroupeComposante, 1, [this, composante](uint32_t) {
+            const uint64_t cle = (uint64_t(composante->GenreComposante) << 32) | composante->Composante;
+            const uint32_t groupe = composante->Groupe;
+            FGroupesDe.emplace_back(cle, groupe);
+        });
+    std::sort(FGroupesDe.begin(), FGroupesDe.end());
     std::sort(FPartiesDesClasses.begin(), FPartiesDesClasses.end());
     std::sort(FLiens.begin(), FLiens.end());
     FLiens.erase(std::unique(FLiens.begin(), FLiens.end()), FLiens.end());
@@ -189,9 +208,14 @@ void TPermanenceCommun::RemplirInfos(TInfosRessource& infos)
     const uint32_t places = PlacesSemaine();
     const bool semaine = EstSemaine();
     const S semaines = semaine ? S::DeA(FSemaine, FSemaine) : FDomaine;
-    RemplirOccupationAB(infos.Genre, infos.Ressource, semaines, semaine, infos.Reelle, places);
+    FGroupes.clear();
+    const uint64_t cle = (uint64_t(infos.Genre) << 32) | infos.Ressource;
+    for (auto it = std::lower_bound(FGroupesDe.begin(), FGroupesDe.end(), std::make_pair(cle, 0u));
+         it != FGroupesDe.end() && it->first == cle; ++it)
+        FGroupes.push_back(it->second);
+    RemplirOccupationAB(infos.Genre, infos.Ressource, semaines, semaine, infos.Reelle, places, &FGroupes);
     if (semaine)
-        RemplirOccupationAB(infos.Genre, infos.Ressource, semaines, false, infos.Prevue, places);
+        RemplirOccupationAB(infos.Genre, infos.Ressource, semaines, false, infos.Prevue, places, &FGroupes);
     else
         AllouerOccupationAB(infos.Prevue, places);
     infos.Liees.clear();
@@ -551,25 +575,16 @@ bool TPermanenceClasse::Calculer()
             RetenirRessource(genre, ressource);
         }
     };
-    {
-        void* table = cadre::Handle(TableClasse);
-        const uint32_t sansNom = ClasseSansNom();
-        ParcourirClasses(3, [&] {
-            const uint32_t classe = XiNumeroCourant(table);
-            if (classe != sansNom)
-                retenir(GenreRessource::Classe, classe);
-            return false;
-        });
-    }
-    {
-        void* table = cadre::Handle(TablePartieDeClasse);
-        const uint32_t sansNom = PartieDeClasseSansNom();
-        ParcourirPartiesDeClasse(3, [&] {
-            const uint32_t partie = XiNumeroCourant(table);
-            if (partie != sansNom)
-                retenir(GenreRessource::Partie, partie);
-            return false;
-        });
+    // The records first: retaining a resource moves the tables.
+    std::vector<uint32_t>& numeros = FTemp;
+    for (const auto& [table, genre, sansNom] :
+         {std::tuple{&TableClasse, GenreRessource::Classe, ClasseSansNom()},
+          std::tuple{&TablePartieDeClasse, GenreRessource::Partie, PartieDeClasseSansNom()}}) {
+        numeros.clear();
+        PourChaqueArticle(*table, 3, [&numeros](uint32_t numero) { numeros.push_back(numero); });
+        for (uint32_t numero : numeros)
+            if (numero != sansNom)
+                retenir(genre, numero);
     }
     CreerPlages();
     return true;
@@ -610,25 +625,26 @@ bool TPermanenceEleve::Calculer()
     const TEleve* eleve = cadre::Article<TEleve>(TableEleve);
     void* table = cadre::Handle(TableEleve);
     if (eleve && table)
-        ParcourirEleves(3, [this, eleve, table] {
+        PourChaqueArticle(TableEleve, 3, [this, eleve](uint32_t numero) {
             if (ContientIndice(FRegimes, eleve->Regime))
-                FEleves.push_back(XiNumeroCourant(table));
-            return false;
+                FEleves.push_back(numero);
         });
     std::sort(FEleves.begin(), FEleves.end());
-    // The memberships in one walk of their table rather than a walk per student.
+    // The memberships in one walk of their table rather than a walk per student, read before the
+    // resources are examined (which moves the tables).
+    FAppartenances.clear();
     if (const auto* relation = cadre::Article<TRelationRessourceEleve>(TableRelationRessourceEleve))
-        cadre::Parcourir(TableRelationRessourceEleve, 0, [this, relation] {
+        PourChaqueArticle(TableRelationRessourceEleve, 1, [this, relation](uint32_t) {
             const uint32_t numero = relation->Eleve, ressource = relation->Ressource;
             const uint8_t genre = relation->GenreRessource;
             if ((genre == GenreRessource::Classe || genre == GenreRessource::Partie) && ContientIndice(FEleves, numero))
-                if (TInfosRessource* infos = InfosRessource(genre, ressource)) {
-                    AjouterIndiceTrie(FRetenues[genre - 2], ressource);
-                    AjouterIndiceTrie(infos->Eleves, numero);
-                }
-            return false;
+                FAppartenances.push_back({genre, ressource, numero});
         });
-    std::sort(FEleves.begin(), FEleves.end());
+    for (const Appartenance& a : FAppartenances)
+        if (TInfosRessource* infos = InfosRessource(a.Genre, a.Ressource)) {
+            AjouterIndiceTrie(FRetenues[a.Genre - 2], a.Ressource);
+            AjouterIndiceTrie(infos->Eleves, a.Eleve);
+        }
     CreerPlages();
     return true;
 }

@@ -208,6 +208,9 @@ protected:
     std::array<bool, 7> FJoursFeries{};
     // Read once a computation: (class, part) of every part, (part, linked part) of every link.
     std::vector<std::pair<uint32_t, uint32_t>> FPartiesDesClasses, FLiens;
+    // ((genre << 32) | component, group) of every group component.
+    std::vector<std::pair<uint64_t, uint32_t>> FGroupesDe;
+    std::vector<uint32_t> FGroupes;
     // Work sets.
     TypeDomaineHebdomadaire FSemainesA{}, FSemainesB{};
     std::vector<uint32_t> FTemp;
@@ -255,6 +258,11 @@ protected:
     std::vector<uint32_t> FMarqueEtude, FMarqueCours, FMarqueVu;
     uint32_t FMarque = 0;
     std::vector<uint8_t> FEtats;
+    struct Appartenance {
+        uint8_t Genre;
+        uint32_t Ressource, Eleve;
+    };
+    std::vector<Appartenance> FAppartenances;
     TIndicesPermanence FEnPermanence, FAmplitude;
 };
 
