@@ -8,6 +8,7 @@
 #include "placement/CrochetsPlacement.h"
 #include "settings/InfosBase.h"
 #include "shell/ApplicationVok.h"
+#include "support/BaseDeTest.h"
 #include "support/DossierTemporaire.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
@@ -41,6 +42,8 @@ protected:
     {
         ApplicationVok().ViderMarquesExportation();
         TablesDeTest::TearDown();
+        // The main base's slot goes back as the program finds it before a base is opened.
+        vok::test::LibererEmplacementBase(0);
     }
     // The establishments of the given ranks with their folders, the first being the principal one.
     std::vector<uint32_t> Etablissements(const std::vector<std::string>& chemins)

@@ -2,8 +2,10 @@
 
 #include "datafile/BaseCourante.h"
 #include "datafile/Conversion.h"
+#include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Version.h"
+#include "framework/files/VclFichi.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "settings/InfosBase.h"
 
@@ -23,6 +25,8 @@ void LibererEmplacementBase(int32_t slot)
     b.reset();
     InitialiserInfosBase(slot);
     SemainesFeriees(slot) = {};
+    // A base created in the slot by a test marked it modified: the next base opened there starts clean.
+    EntreeFichierBase(slot).SetModifie(false);
     BaseCouranteGuard courante(slot);
     FixerVersionBaseCourante(TypeVersion{}); // no conversion ran for the slot
 }
