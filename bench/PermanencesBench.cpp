@@ -24,12 +24,6 @@
 
 namespace {
 
-const ecoles::TParametresEcole& Parametres(int64_t i)
-{
-    static const ecoles::TParametresEcole ecoles[] = {ecoles::College(), ecoles::LyceeMoyen(), ecoles::LyceeGrand()};
-    return ecoles[i];
-}
-
 struct Banc {
     int64_t Indice = -1;
     ecoles::TEcoleGeneree Ecole;
@@ -67,7 +61,7 @@ Banc& LeBanc(int64_t indice)
     static Banc banc;
     if (banc.Indice != indice) {
         ecoles::PreparerBaseDeBanc();
-        banc.Ecole = ecoles::GenererEcole(Parametres(indice), 2026);
+        banc.Ecole = ecoles::GenererEcole(ecoles::EcoleDeRang(indice), 2026);
         ecoles::PoserEmploiDuTempsCache(banc.Ecole);
         AjouterEleves(banc);
         banc.Indice = indice;

@@ -24,12 +24,6 @@
 
 namespace {
 
-const ecoles::TParametresEcole& Parametres(int64_t i)
-{
-    static const ecoles::TParametresEcole ecoles[] = {ecoles::College(), ecoles::LyceeMoyen(), ecoles::LyceeGrand()};
-    return ecoles[i];
-}
-
 // One school in the base at a time, with its constraint set; drawn again when another is asked.
 struct Banc {
     int64_t Indice = -1;
@@ -42,7 +36,7 @@ Banc& LeBanc(int64_t indice)
         ValeursPlacesCourantes().reset();
         JeuDeContraintesNormal().reset();
         ecoles::PreparerBaseDeBanc();
-        banc.Ecole = ecoles::GenererEcole(Parametres(indice), 2026);
+        banc.Ecole = ecoles::GenererEcole(ecoles::EcoleDeRang(indice), 2026);
         ConstruireJeuDeContraintesCours(JeuDeContraintesNormal(), banc.Ecole.Dimensions, false);
         ValeursPlacesCourantes() = std::make_unique<TValeursPlaces>(banc.Ecole.Dimensions);
         banc.Indice = indice;

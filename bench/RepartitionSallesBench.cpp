@@ -25,12 +25,6 @@
 
 namespace {
 
-const ecoles::TParametresEcole& Parametres(int64_t i)
-{
-    static const ecoles::TParametresEcole ecoles[] = {ecoles::College(), ecoles::LyceeMoyen(), ecoles::LyceeGrand()};
-    return ecoles[i];
-}
-
 void Exiger(bool ok, const char* quoi)
 {
     if (!ok)
@@ -50,7 +44,7 @@ Banc& LeBanc(int64_t indice)
     if (banc.Indice == indice)
         return banc;
     ecoles::PreparerBaseDeBanc();
-    banc.Ecole = ecoles::GenererEcole(Parametres(indice), 2026);
+    banc.Ecole = ecoles::GenererEcole(ecoles::EcoleDeRang(indice), 2026);
     ecoles::PoserEmploiDuTempsCache(banc.Ecole);
     CalculerCorrespondanceSemaines();
     banc.Groupes.clear();

@@ -467,6 +467,12 @@ TParametresEcole College() { return {"Collège de 500 cours", 500, false}; }
 TParametresEcole LyceeMoyen() { return {"Lycée de 1 000 cours", 1000, true}; }
 TParametresEcole LyceeGrand() { return {"Lycée de 2 000 cours", 2000, true}; }
 
+const TParametresEcole& EcoleDeRang(int64_t rang)
+{
+    static const TParametresEcole ecoles[] = {College(), LyceeMoyen(), LyceeGrand()};
+    return ecoles[rang];
+}
+
 void PreparerBaseDeBanc()
 {
     static const bool inscrites = [] {

@@ -24,6 +24,8 @@ struct TParametresEcole {
 TParametresEcole College();       // about 500 courses
 TParametresEcole LyceeMoyen();    // about 1,000
 TParametresEcole LyceeGrand();    // about 2,000
+// The three schools of the benches by rank (0 collège, 1 and 2 the lycées), as their argument gives it.
+const TParametresEcole& EcoleDeRang(int64_t rang);
 
 // One course of the hidden timetable.
 struct TCoursCache {

@@ -390,6 +390,10 @@ private:
     uint32_t FCoursCourant = 0;
     bool FCoursSelectionnePlace = false;
 
+    // After a command changed the course: evaluated again, its blocks redrawn in every grid, the
+    // best-place and selection blocks shown, the course lists told, the base marked modified.
+    void ReafficherCoursModifie(uint32_t cours, const TypeDomaineHebdomadaire& domaine, bool selectionListe);
+
     // Where the selected course may go, over the place's halves (shrunk by the margin it takes).
     void DessinerCoursSelectionne(QPainter& peintre, const TVokJourneeRessource& journee, uint32_t place, uint8_t demi,
                                   QRect& r1, QRect& r2, bool b1, bool b2);

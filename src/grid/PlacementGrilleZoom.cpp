@@ -393,18 +393,7 @@ void TGrilleZoom::PlacerCours()
         PlacerCoursCourant(etat, c->EstExtrait != 0, p, a, w, true);
         if (jeu != nullptr && modeCalcul)
             jeu->ModeCalcul(true);
-        EvaluerPlacesCours(domaine);
-        MettreAJourCoursDansLesGrilles(cours, true);
-        if (MontrerMeilleurePlace())
-            BlocMeilleurePlace()->Forme()->raise();
-        if (PlacerBlocSelection(nullptr))
-            BlocSelection()->Montrer(true);
-        MarquerCoursDansLesGrilles(CoursSelectionnes());
-        if (crochets.SelectionListeCours)
-            crochets.SelectionListeCours(CoursSelectionnes());
-        if (crochets.ActualiserListeCours)
-            crochets.ActualiserListeCours();
-        MarquerBaseModifiee();
+        ReafficherCoursModifie(cours, domaine, true);
         --Occupe;
     });
 }
@@ -493,16 +482,7 @@ void TGrilleZoom::ChangerDuree()
         XiLireArticle(c, cours);
         if (place0)
             PlacerCoursCourant(etat, c->EstExtrait != 0, place, demi, semaines, true);
-        EvaluerPlacesCours(domaine);
-        MettreAJourCoursDansLesGrilles(cours, true);
-        if (MontrerMeilleurePlace())
-            BlocMeilleurePlace()->Forme()->raise();
-        if (PlacerBlocSelection(nullptr))
-            BlocSelection()->Montrer(true);
-        MarquerCoursDansLesGrilles(CoursSelectionnes());
-        if (crochets.ActualiserListeCours)
-            crochets.ActualiserListeCours();
-        MarquerBaseModifiee();
+        ReafficherCoursModifie(cours, domaine, false);
         --Occupe;
     });
     if (crochets.MontrerFicheCours)
@@ -540,16 +520,7 @@ void TGrilleZoom::ChangerFrequence()
             c->Periode = periode;
             XiModifier(c);
         }
-        EvaluerPlacesCours(domaine);
-        MettreAJourCoursDansLesGrilles(cours, true);
-        if (MontrerMeilleurePlace())
-            BlocMeilleurePlace()->Forme()->raise();
-        if (PlacerBlocSelection(nullptr))
-            BlocSelection()->Montrer(true);
-        MarquerCoursDansLesGrilles(CoursSelectionnes());
-        if (crochets.ActualiserListeCours)
-            crochets.ActualiserListeCours();
-        MarquerBaseModifiee();
+        ReafficherCoursModifie(cours, domaine, false);
         --Occupe;
     });
 }
@@ -607,4 +578,21 @@ bool TGrilleZoom::PermissionRedimensionnement(int32_t direction) const
         return direction == 0 ? p.Place % PlacesJourGz() != 0 : copie.Duree < PlacesJourGz() - p.Place % PlacesJourGz();
     }
     return DureeMaximaleBloc(direction == 0 ? -1 : 1) > copie.Duree;
+}
+
+void TGrilleZoom::ReafficherCoursModifie(uint32_t cours, const TypeDomaineHebdomadaire& domaine, bool selectionListe)
+{
+    const auto& crochets = CrochetsDesCommandesGrille();
+    EvaluerPlacesCours(domaine);
+    MettreAJourCoursDansLesGrilles(cours, true);
+    if (MontrerMeilleurePlace())
+        BlocMeilleurePlace()->Forme()->raise();
+    if (PlacerBlocSelection(nullptr))
+        BlocSelection()->Montrer(true);
+    MarquerCoursDansLesGrilles(CoursSelectionnes());
+    if (selectionListe && crochets.SelectionListeCours)
+        crochets.SelectionListeCours(CoursSelectionnes());
+    if (crochets.ActualiserListeCours)
+        crochets.ActualiserListeCours();
+    MarquerBaseModifiee();
 }
