@@ -126,8 +126,12 @@ void TJeuDeContraintes::AppliquerContraintes(int32_t liste, TValeursPlaces& vale
                                              const TypeDomaineHebdomadaire& semaines)
 {
     for (TContrainte* c : FListes[liste])
-        if (c->Applicable(semaines))
+        if (c->Applicable(semaines)) {
+            // A constraint without a violation record never relaxes through the one before it.
+            valeurs.DefinirViolableCourant(nullptr);
             c->Appliquer(valeurs, semaines);
+        }
+    valeurs.DefinirViolableCourant(nullptr);
 }
 
 void TJeuDeContraintes::AppliquerIndirectes(int32_t liste, TValeursPlaces& valeurs, TRelationsContrainte* relations,

@@ -1,5 +1,6 @@
 #include "placement/CrochetsPlacement.h"
 
+#include "placement/Assouplissements.h"
 #include "placement/Contraintes.h"
 #include "placement/OccupationAnnuelle.h"
 #include "placement/OuverturePlacement.h"
@@ -12,6 +13,7 @@
 #include "placement/WinBoucl.h"
 #include "placement/WinCousi.h"
 #include "placement/WinOptio.h"
+#include "placement/WinGestionViolation.h"
 #include "placement/WinPoidsMa.h"
 
 CrochetsPlacement& CrochetsDuPlacement()
@@ -36,4 +38,6 @@ void InscrirePlacement()
     InscrireOptionsPlacement();
     InscrireMultiCalcul();
     InitialiserEtatSolveur();
+    InscrireAssouplissements();
+    InscrireGestionViolations();
 }

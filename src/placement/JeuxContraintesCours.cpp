@@ -124,6 +124,7 @@ void TContrainteCours::Appliquer(TValeursPlaces& valeurs, const S& semaines)
 {
     TContrainte::Appliquer(valeurs, semaines);
     Violable.ReinitialiserViolable(valeurs, semaines);
+    valeurs.DefinirViolableCourant(&Violable);
 }
 
 TContexteContraintesCours* TContrainteIndirecteCours::ContexteCours() const
@@ -165,6 +166,7 @@ void TContrainteIndirecteCours::AppliquerIndirecte(TRelationsContrainte* relatio
         }
     } rendre{*this, valeurs, semaines};
     Violable.ReinitialiserViolable(valeurs, semaines);
+    valeurs.DefinirViolableCourant(&Violable);
     valeurs.IgnorerExclusions = false;
     AllouerValeursIntermediaires(valeurs, semaines);
     if (auto* liste = dynamic_cast<TRelationsCours*>(relations)) {
@@ -181,6 +183,7 @@ void TContrainteIndirecteCours::AppliquerIndirecte(TRelationsContrainte* relatio
         }
     }
     Violable.ReinitialiserViolable(valeurs, semaines);
+    valeurs.DefinirViolableCourant(nullptr);
     valeurs.IgnorerExclusions = valeurs.ExclusionsIgnorables;
     rendre.fait = true;
     RendreValeursIntermediaires(valeurs, semaines);

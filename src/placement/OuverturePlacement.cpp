@@ -12,6 +12,9 @@
 #include "placement/WinCousi.h"
 #include "placement/TypesContraintes.h"
 #include "placement/ValeursPlaces.h"
+#include "placement/Assouplissements.h"
+#include "placement/ValeursPlacesAssouplies.h"
+#include "placement/WinGestionViolation.h"
 #include "settings/DefautsParametres.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/Horaires.h"
@@ -68,7 +71,9 @@ void LibererPlacement()
     if (!Initialisee())
         return;
     if (NumeroBaseCourante == 0) {
+        LibererGestionViolations();
         ValeursPlacesCourantes().reset();
+        JeuDAssouplissements().reset();
         DiagnosticsAssouplissements() = nullptr;
         DiagnosticsPlacement() = nullptr;
         StoreAssouplissements().reset();
@@ -99,7 +104,10 @@ void InitialiserPlacementALOuverture()
         StoreAssouplissements() = std::make_unique<TDiagnostics>(dernierePlace, TypeDomaineHebdomadaire::Toutes());
         DiagnosticsPlacement() = StorePlacement().get();
         DiagnosticsAssouplissements() = StoreAssouplissements().get();
-        ValeursPlacesCourantes() = std::make_unique<TValeursPlaces>(dimensions);
+        // The concrete relaxations join the set when their kinds are built; until then it is empty.
+        JeuDAssouplissements() = std::make_unique<TJeuDAssouplissements>();
+        ValeursPlacesCourantes() = std::make_unique<TValeursPlacesAssouplies>(dimensions, JeuDAssouplissements().get());
+        CreerGestionViolations();
     }
     AllouerTablesGrille();
     CritereCoursImpairManuel() = false;

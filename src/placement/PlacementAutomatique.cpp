@@ -18,6 +18,7 @@
 #include "model/records/DonneesRessources.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRessources.h"
+#include "placement/Assouplissements.h"
 #include "placement/DemiPensionPlacement.h"
 #include "placement/JeuxContraintesCours.h"
 #include "placement/PlacementCours.h"
@@ -452,8 +453,11 @@ void PlacementAutomatique(bool avecAffichage)
         std::function<void()> Filtre;
         bool Journal = false;
         bool EnCours = false;
+        bool Assouplissement = false;
         ~Fin()
         {
+            if (auto& jeu = JeuDAssouplissements())
+                jeu->Actif = Assouplissement;
             ListeCoursAReplacer().Vider();
             TerminerJournalCoursDeplaces(Journal);
             for (uint8_t genre : {GenreRessource::Professeur, GenreRessource::Salle}) {
@@ -469,7 +473,11 @@ void PlacementAutomatique(bool avecAffichage)
             Etat.CollecteCoursAReplacer = false;
             Etat.EnCours = EnCours;
         }
-    } fin{etat, *jeu, liste, liste.Evaluer, false, etat.EnCours};
+    } fin{etat, *jeu, liste, liste.Evaluer, false, etat.EnCours,
+          JeuDAssouplissements() && JeuDAssouplissements()->Actif};
+    // The run respects every constraint; the relaxation switch comes back at its end.
+    if (auto& assouplissements = JeuDAssouplissements())
+        assouplissements->Actif = false;
 
     // 1, 2.
     etat.CalculInterrompu = false;

@@ -23,6 +23,8 @@
 #include "placement/JeuxContraintesCours.h"
 #include "placement/OccupationAnnuelle.h"
 #include "placement/ValeursPlaces.h"
+#include "placement/ValeursPlacesAssouplies.h"
+#include "placement/WinGestionViolation.h"
 #include "placement/WinCoursVolatils.h"
 #include "placement/WinCousi.h"
 #include "settings/InfosBase.h"
@@ -192,6 +194,12 @@ void Appliquer(uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S&
             AjouterCoursVoisins(genre, ressource, w);
     }
     XiLireArticle(c, cours);
+    // The violations of the new placement, while the tables are kept.
+    if (const auto& g = GestionViolations(); g && g->Actif())
+        if (TValeursPlacesAssouplies* valeurs = ValeursPlacesAssouplies()) {
+            g->MettreAJourCours(w, *valeurs, ancienneAbsolue);
+            XiLireArticle(c, cours);
+        }
 }
 
 // What a refused move puts back.

@@ -183,6 +183,7 @@ struct TPeriodesCalendrier {
 };
 
 class TValeursIntermediaires;
+class TViolable;
 
 class TValeursPlaces : public TValeursHebdoParPlacePlus {
 public:
@@ -224,6 +225,8 @@ public:
     virtual void ViderReserve();
     virtual void Initialiser(TContexteContraintes* contexte, TDiagnostics* diagnostics, bool exclusionsIgnorables,
                              const TypeDomaineHebdomadaire& semaines);
+    // The violation record of the constraint being applied; only the relaxed values keep it.
+    virtual void DefinirViolableCourant(TViolable*) {}
 
     bool InterdirePlace(int32_t semaine, uint32_t place, uint32_t causeA, uint32_t causeB, bool nouvelleContrainte,
                         bool parRessource, uint32_t type);
@@ -284,6 +287,10 @@ public:
 
     // Gives an intermediate table back to the pool and forgets it.
     static void LibererValeursIntermediaires(TValeursIntermediaires*& vi);
+
+protected:
+    // Weeks admitted through a relaxation: forbidden-or-relaxed only, with the kind noted.
+    void MarquerAssoupli(uint64_t semaines, uint32_t place, uint32_t type);
 
 private:
     // G0, G1, G2: every week, the weeks A, the weeks B of the base.

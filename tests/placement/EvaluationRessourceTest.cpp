@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/records/ParcoursRessources.h"
 #include "placement/Contraintes.h"
 #include "placement/EvaluationRessource.h"
 #include "placement/ValeursPlaces.h"

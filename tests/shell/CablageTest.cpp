@@ -339,7 +339,6 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"EtapeApresChargement::DureesCours", "le shell (fenêtre principale)"},
     {"EtapeApresChargement::GroupesDeSalles", "l'interface (fenêtres, listes et commandes)"},
     {"EtapeApresChargement::LegendeRencontres", "les rencontres"},
-    {"EtapeApresChargement::ViolationsEtAssouplissements", "le placement"},
     {"EtapeApresChargement::RencontresVerrouillees", "les rencontres"},
     {"EtapeApresChargement::AnciennesAbsences", "les absences"},
     {"EtapeApresChargement::ImagesHTML", "la publication"},

@@ -1,0 +1,65 @@
+#pragma once
+
+// The per-place values of the placement with relaxation: a relaxable constraint may leave a forbidden
+// place allowed when its relaxation admits it. The place keeps its value, the weeks join the weeks
+// forbidden or relaxed there, and the broken constraint instance is kept as a potential violation in a
+// list per place, which the violation manager turns into records when the course is put there. Without
+// relaxation, or with the violation manager neither active nor computing, every interdiction is the
+// plain one and nothing is gathered.
+
+#include "placement/ValeursPlaces.h"
+#include "placement/WinGestionViolation.h"
+
+#include <memory>
+#include <vector>
+
+class TJeuDAssouplissements;
+class TViolable;
+
+// Kinds a relaxation may cover: 4 to 19, 21 to 28, 33 to 38, 40 and 54.
+bool EstDiagnosticAssouplissable(uint32_t type);
+
+// What an interdiction under relaxation leaves: the weeks still forbidden and those admitted.
+struct InterdictionAssouplie {
+    int32_t Montant = 0;
+    uint64_t SemainesInterdites = 0;
+    uint64_t SemainesAssouplies = 0;
+};
+
+class TValeursPlacesAssouplies : public TValeursPlaces, public ISourceViolations {
+public:
+    TValeursPlacesAssouplies(const TDimensionsGrille& dimensions, TJeuDAssouplissements* assouplissements);
+
+    TJeuDAssouplissements* Assouplissements = nullptr;
+    TViolable* ViolableCourant() const { return FViolableCourant; }
+
+    void DefinirViolableCourant(TViolable* violable) override;
+    bool Interdire(int32_t semaine, uint32_t place, TCauseValeurs cause, bool parRessource, uint32_t type) override;
+    void InterdireSemaines(uint64_t semaines, uint32_t place, uint64_t& sortie, TCauseValeurs cause,
+                           bool parRessource, uint32_t type) override;
+    void Copier(const TValeursPlaces& source) override;
+    void Initialiser(TContexteContraintes* contexte, TDiagnostics* diagnostics, bool exclusionsIgnorables,
+                     const TypeDomaineHebdomadaire& semaines) override;
+
+    const std::vector<std::unique_ptr<TViolationPotentielle>>* ViolationsALaPlace(uint32_t place) const override;
+    // The potential violation limited to the weeks; kept (merged into one of the same key) unless no
+    // week is left. Answers the one in the list, nil when dropped.
+    TViolationPotentielle* AjouterViolationPotentielle(uint64_t semaines, uint32_t place,
+                                                       std::unique_ptr<TViolationPotentielle> v);
+    InterdictionAssouplie EvaluerInterdiction(uint64_t semaines, uint32_t place);
+    // The weeks of W the relaxation admits for the potential violation at the place.
+    uint64_t AssouplirViolation(uint64_t semaines, const TViolationPotentielle& v,
+                                const EvaluationAssouplissement& evaluation, uint32_t place);
+    // The lists of another table's place move here (the other keeps none).
+    void TransfererViolations(TValeursPlacesAssouplies& source, uint32_t place);
+
+private:
+    void ViderListes();
+    uint32_t CoursEvalue() const;
+
+    TViolable* FViolableCourant = nullptr;
+    // One list per place; emptied between evaluations without giving back their room.
+    std::vector<std::vector<std::unique_ptr<TViolationPotentielle>>> FParPlace;
+    uint32_t FPremiereListe = UINT32_MAX;
+    uint32_t FDerniereListe = 0;
+};

@@ -1,0 +1,939 @@
+#include "placement/WinGestionViolation.h"
+
+#include "datafile/ApresChargement.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "model/Fusion.h"
+#include "model/courses/CrochetsRoutinesCours.h"
+#include "model/courses/WinCompactageCours.h"
+#include "model/calendar/Alternances.h"
+#include "model/courses/Cours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "placement/JeuxContraintesCours.h"
+#include "placement/ValeursPlacesAssouplies.h"
+#include "settings/InfosBase.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+using S = TypeDomaineHebdomadaire;
+
+namespace {
+
+bool EstPlace(uint8_t etat)
+{
+    return etat == EtatCours::Impose || etat == EtatCours::ToujoursPose || etat == EtatCours::Pose;
+}
+
+bool SeRencontrent(const S& a, const S& b) { return !(a & b).EstVide(); }
+
+std::array<TFabriqueViolation, NombreTypesDiagnostic>& Classes()
+{
+    static std::array<TFabriqueViolation, NombreTypesDiagnostic> classes{};
+    return classes;
+}
+
+// The start of the course in the week: a son's place counts from its father's.
+int32_t PlaceDuCours(const TCours& c)
+{
+    if (c.Parente != ParenteCours::Fils || c.CoursPere == 0)
+        return int32_t(c.Place);
+    TCours* t = TableCoursCourante();
+    XiPositionGuard garde(t);
+    const uint32_t relative = c.Place;
+    return XiLireArticle(t, c.CoursPere) ? int32_t(t->Place + relative) : int32_t(relative);
+}
+
+uint32_t NombrePlacesSemaine() { return uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0)); }
+
+std::vector<uint32_t> Numeros(const std::function<int32_t(const std::function<int32_t(uint32_t)>&)>& parcours)
+{
+    std::vector<uint32_t> n;
+    parcours([&](uint32_t x) {
+        n.push_back(x);
+        return 0;
+    });
+    return n;
+}
+
+std::vector<uint32_t> RelationsDeLaViolation(uint32_t violation)
+{
+    return Numeros([&](const auto& r) { return ParcourirRelationsViolation(violation, r); });
+}
+
+// The violations other than the default one, in record order.
+std::vector<uint32_t> ToutesLesViolations()
+{
+    const uint32_t defaut = ViolationParDefaut();
+    std::vector<uint32_t> n = Numeros([](const auto& r) { return ParcourirViolations(0, r); });
+    std::erase(n, defaut);
+    return n;
+}
+
+uint8_t PoidsDe(const TRelationViolationCours& r) { return r.Reste.CompliceEsclave != 0 ? 2 : 1; }
+
+bool CleEgale(const CleViolation& a, const CleViolation& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+} // namespace
+
+// ---- Potential violations ------------------------------------------------------------------------------
+
+TViolationPotentielle::TViolationPotentielle(const TDescripteurViolation& d)
+    : Cle(d.Cle), Semaines(d.Semaines), DebutDP(int32_t(d.Place)), NombrePlacesDP(int32_t(d.Nombre)),
+      DebutPlage(int32_t(d.PremierePlace)), NombrePlaces(int32_t(d.NombrePlaces))
+{
+}
+
+bool TViolationPotentielle::MemeViolation(const TViolationPotentielle& autre) const { return CleEgale(Cle, autre.Cle); }
+
+uint32_t TViolationPotentielle::PlacesCommunes(int32_t place) const
+{
+    const TCours* c = TableCoursCourante();
+    if (c == nullptr)
+        return 0;
+    const int64_t debut = std::max<int64_t>(place, DebutPlage);
+    const int64_t fin = std::min<int64_t>(int64_t(place) + c->Duree, int64_t(DebutPlage) + NombrePlaces);
+    return fin > debut ? uint32_t(fin - debut) : 0;
+}
+
+void TViolationPotentielle::Evaluer(ContexteCoursViolation& contexte, ContributionPotentielle& r) const
+{
+    r = {};
+    const TCours* c = TableCoursCourante();
+    if (c == nullptr)
+        return;
+    if (!contexte.CoursDonne)
+        contexte.Place = PlaceDuCours(*c);
+    if (c->Duree == 0 || NombrePlaces <= 0 ||
+        !Chevauchent(uint32_t(contexte.Place), c->Duree, uint32_t(DebutPlage), uint32_t(NombrePlaces)))
+        return;
+    S semaines = SemainesRessourceCours(Cle.Genre, Cle.Ressource, Semaines);
+    semaines = contexte.CoursDonne ? semaines & c->DomainePotentiel & SemainesFrequence(contexte.Frequence)
+                                   : semaines & c->DomaineCours;
+    r.Semaines = semaines;
+    if (semaines.EstVide())
+        return;
+    uint32_t communes = PlacesCommunes(contexte.Place);
+    const bool avecDP = DebutDP >= 0 && uint32_t(DebutDP) < NombrePlacesSemaine() && NombrePlacesDP > 0;
+    if (Cle.Plage == 3 && avecDP &&
+        Chevauchent(uint32_t(contexte.Place), c->Duree, uint32_t(DebutDP), uint32_t(NombrePlacesDP)))
+        communes = 2 * communes - 1;
+    r.Contribution.Octets[0] = uint8_t(communes);
+}
+
+void EnregistrerClasseViolation(uint64_t types, TFabriqueViolation fabrique)
+{
+    for (uint32_t k = 0; k < NombreTypesDiagnostic && k < 64; ++k)
+        if (types & (uint64_t{1} << k))
+            Classes()[k] = fabrique;
+}
+
+void ViderClassesViolation() { Classes().fill(nullptr); }
+
+std::unique_ptr<TViolationPotentielle> CreerViolationPotentielle(const TDescripteurViolation& d)
+{
+    if (d.Cle.Diagnostic < NombreTypesDiagnostic)
+        if (TFabriqueViolation f = Classes()[d.Cle.Diagnostic])
+            return f(d);
+    return std::make_unique<TViolationPotentielle>(d);
+}
+
+S SemainesFrequence(uint8_t frequence)
+{
+    const TypeInfosBase& infos = InfosBase();
+    if (frequence == 0 || (frequence & FrequenceHebdomadaire))
+        return infos.SemainesAnnee;
+    S s{};
+    if (frequence & FrequenceQ1)
+        s = s | infos.SemainesQ1;
+    if (frequence & FrequenceQ2)
+        s = s | infos.SemainesQ2;
+    return s;
+}
+
+S SemainesRessourceCours(uint8_t genre, uint32_t ressource, const S& semaines)
+{
+    const TCours* c = TableCoursCourante();
+    TRelationCoursRessource* r = RelationCoursRessourceCourante();
+    if (c == nullptr || r == nullptr)
+        return {};
+    S resultat{};
+    XiPositionGuard garde(r);
+    for (uint32_t n : RelationsDuCours(XiNumeroCourant(const_cast<TCours*>(c)))) {
+        if (!XiLireArticle(r, n))
+            continue;
+        if ((r->GenreRessource == genre && r->Ressource == ressource) ||
+            RessourcesLiees(genre, ressource, r->GenreRessource, r->Ressource))
+            resultat = resultat | r->DomaineRelation;
+    }
+    return resultat & semaines;
+}
+
+// ---- The manager ------------------------------------------------------------------------------------------
+
+TGestionViolationsBase::TGestionViolationsBase() = default;
+TGestionViolationsBase::~TGestionViolationsBase() = default;
+
+bool TGestionViolationsBase::EstActif()
+{
+    if (FActif && ViolationParDefaut() == 0)
+        DefinirActif(false);
+    return FActif;
+}
+
+void TGestionViolationsBase::DefinirActif(bool actif)
+{
+    if (actif == FActif)
+        return;
+    FActif = actif;
+    LibererResume();
+    if (!actif) {
+        SupprimerToutesLesViolations();
+    } else if (ViolationParDefaut() == 0) {
+        Reconstruire(ValeursPlacesAssouplies());
+    }
+    OublierDemandeReconstruction();
+}
+
+void TGestionViolationsBase::ReactiverSiNecessaire()
+{
+    DefinirActif(ViolationParDefaut() != 0 || ReconstructionDemandee());
+}
+
+bool TGestionViolationsBase::RestaurerEtat()
+{
+    FActif = FActifMemorise;
+    return (ViolationParDefaut() != 0) != FActif;
+}
+
+bool TGestionViolationsBase::ChercherViolation(const CleViolation& cle)
+{
+    TViolation* h = HandleViolations();
+    if (h == nullptr)
+        return false;
+    h->Cle = cle;
+    XiChercher(h, IndexViolationCle);
+    return XiResultat == 1 && CleEgale(h->Cle, cle);
+}
+
+bool TGestionViolationsBase::AjouterViolation()
+{
+    const TViolation travail = FTravail;
+    if (!CreerViolation(travail.Cle, travail.DomaineViole, travail.DebutDP, travail.NombrePlacesDP))
+        return false;
+    TViolation* h = HandleViolations();
+    FTravail = *h;
+    std::memcpy(FTravail.QuantiteHebdo, travail.QuantiteHebdo, sizeof FTravail.QuantiteHebdo);
+    std::memcpy(FTravail.NbComplicesHebdo, travail.NbComplicesHebdo, sizeof FTravail.NbComplicesHebdo);
+    return ModifierViolationCourante(FTravail);
+}
+
+namespace {
+
+// The work record written back on its record.
+bool EcrireTravail(const TViolation& travail, uint32_t numero)
+{
+    TViolation* h = HandleViolations();
+    return h != nullptr && XiLireArticle(h, numero) && ModifierViolationCourante(travail);
+}
+
+} // namespace
+
+bool TGestionViolationsBase::EvaluerPourCours(const TViolationPotentielle& v, ContexteCoursViolation& contexte,
+                                              ContributionPotentielle& r, const S& semaines)
+{
+    const TCours* c = TableCoursCourante();
+    if (c == nullptr)
+        return false;
+    const S x = semaines & (contexte.CoursDonne ? c->DomainePotentiel : c->DomaineCours);
+    if (x.EstVide())
+        return false;
+    v.Evaluer(contexte, r);
+    r.Semaines = r.Semaines & x;
+    return !r.Semaines.EstVide();
+}
+
+void TGestionViolationsBase::AjouterContribution(uint8_t type, const ContributionPotentielle& r, bool recalculer)
+{
+    TRelationViolationCours* h = HandleRelationsViolationCours();
+    TCours* c = TableCoursCourante();
+    if (h == nullptr || c == nullptr)
+        return;
+    const uint32_t cours = XiNumeroCourant(c);
+    const uint32_t violation = XiNumeroCourant(HandleViolations());
+    S ajout = r.Semaines;
+    InitialiserRelationViolationCours(*h);
+    h->Violation = violation;
+    h->Cours = cours;
+    h->Reste.CompliceEsclave = r.CompliceEsclave;
+    XiChercher(h, IndexRelationViolationCoursComplice);
+    if (XiResultat == 1 && h->Violation == violation && h->Cours == cours &&
+        h->Reste.CompliceEsclave == r.CompliceEsclave) {
+        TRelationViolationCours relation = *h;
+        const bool dedans = (r.Semaines - relation.Reste.DomaineContribution).EstVide();
+        if (dedans && !recalculer)
+            return;
+        if (!dedans) {
+            if (!recalculer)
+                ajout = r.Semaines - relation.Reste.DomaineContribution;
+            relation.Reste.DomaineContribution = relation.Reste.DomaineContribution | r.Semaines;
+            relation.Reste.Contribution = r.Contribution;
+            ModifierRelationViolationCoursCourante(relation);
+        }
+    } else {
+        TResteRelationViolation reste{};
+        reste.CompliceEsclave = r.CompliceEsclave;
+        reste.PereCompliceEsclave = r.PereCompliceEsclave;
+        reste.DomaineContribution = r.Semaines;
+        reste.Contribution = r.Contribution;
+        CreerRelationViolationCours(cours, violation, S{}, reste);
+    }
+    const int32_t poids = r.CompliceEsclave != 0 ? 2 : 1;
+    for (int32_t w = 1; w <= 52; ++w)
+        if (ajout.Contient(w)) {
+            AjouterMontant(type, FTravail.QuantiteHebdo[w - 1], r.Contribution);
+            FTravail.NbComplicesHebdo[w - 1] += poids;
+        }
+}
+
+bool TGestionViolationsBase::EnregistrerViolation(const S& semaines, const TViolationPotentielle& v,
+                                                  ContexteCoursViolation contexte, const TJeuDAssouplissements* jeu)
+{
+    TCours* c = TableCoursCourante();
+    TViolation* hv = HandleViolations();
+    if (c == nullptr || hv == nullptr)
+        return false;
+    const uint32_t cours = XiNumeroCourant(c);
+    const bool fils = c->Parente == ParenteCours::Fils;
+    uint8_t frequence = contexte.Frequence;
+    if (!contexte.CoursDonne)
+        frequence = c->Periode == PeriodeCours::SemaineA   ? FrequenceQ1
+                    : c->Periode == PeriodeCours::SemaineB ? FrequenceQ2
+                    : c->Periode == PeriodeCours::SemaineQ ? uint8_t(FrequenceQ)
+                                                           : FrequenceHebdomadaire;
+    // 1.
+    const S x = semaines & InfosBase().SemainesAnnee & SemainesFrequence(frequence) & v.Semaines;
+    if (x.EstVide())
+        return false;
+    // 2.
+    ContributionPotentielle r;
+    if (!EvaluerPourCours(v, contexte, r, x))
+        return false;
+    // 3.
+    bool trouvee = ChercherViolation(v.Cle);
+    if (trouvee && (hv->DebutDP != v.DebutDP || hv->NombrePlacesDP != v.NombrePlacesDP)) {
+        SupprimerViolationEtRelations(nullptr, true);
+        trouvee = false;
+    }
+    S anciennes{};
+    if (trouvee) {
+        FTravail = *hv;
+        anciennes = FTravail.DomaineViole;
+    } else {
+        InitialiserArticleViolation(FTravail);
+        FTravail.Cle = v.Cle;
+        FTravail.DebutDP = v.DebutDP;
+        FTravail.NombrePlacesDP = v.NombrePlacesDP;
+        FTravail.DomaineViole = x;
+        if (!AjouterViolation())
+            return false;
+    }
+    const uint32_t numero = XiNumeroCourant(hv);
+    // 4.
+    FTravail.DomaineViole = anciennes | x;
+    const bool complice = r.CompliceEsclave != 0;
+    const bool recalculer = !trouvee || !(FTravail.DomaineViole == anciennes) || complice;
+    if (recalculer)
+        for (int32_t w = 1; w <= 52; ++w)
+            if (x.Contient(w)) {
+                FTravail.QuantiteHebdo[w - 1] = {};
+                FTravail.NbComplicesHebdo[w - 1] = 0;
+            }
+    // 5.
+    if (!complice)
+        AjouterContribution(v.Cle.Diagnostic, r, recalculer);
+    // 6.
+    TAssouplissement* a = jeu != nullptr ? jeu->ChercherPourCle(v.Cle, v.Semaines) : nullptr;
+    bool garder = !complice;
+    // 7. The other placed courses of the resource count again over the weeks.
+    if (recalculer) {
+        TRelationCoursRessource* rel = RelationCoursRessourceCourante();
+        std::vector<std::pair<uint32_t, S>> autres;
+        if (rel != nullptr) {
+            XiPositionGuard garde(rel);
+            for (uint32_t n : RelationsDeRessource(v.Cle.Genre, v.Cle.Ressource))
+                if (XiLireArticle(rel, n) && rel->Cours != cours && SeRencontrent(rel->DomaineRelation, x))
+                    autres.emplace_back(rel->Cours, rel->DomaineRelation & x);
+        }
+        XiPositionGuard gardeCours(c);
+        std::set<uint32_t> vus;
+        for (const auto& [autre, w] : autres) {
+            if (!vus.insert(autre).second || !XiLireArticle(c, autre) || c->Parente == ParenteCours::Pere ||
+                !EstPlace(c->Etat))
+                continue;
+            ContexteCoursViolation vide;
+            ContributionPotentielle ra;
+            if (!XiLireArticle(hv, numero) || !EvaluerPourCours(v, vide, ra, w) || ra.CompliceEsclave != 0)
+                continue;
+            AjouterContribution(v.Cle.Diagnostic, ra, true);
+            if (ra.CompliceEsclave == cours)
+                garder = true;
+        }
+    }
+    // 8.
+    if (!garder) {
+        if (XiLireArticle(hv, numero))
+            SupprimerViolationEtRelations(a, true);
+        return false;
+    }
+    if (!EcrireTravail(FTravail, numero))
+        return false;
+    if (fils && a != nullptr) {
+        // The weeks the relaxation admits leave the violation, and what is stored is what is used.
+        for (int32_t w = 1; w <= 52; ++w) {
+            if (!x.Contient(w))
+                continue;
+            EvaluationAssouplissement e;
+            a->EvaluerQuantite(FTravail.Cle, FTravail.QuantiteHebdo[w - 1], e);
+            if (e.Admis)
+                FTravail.DomaineViole.Exclure(w);
+            else
+                FTravail.DomaineViole.Inclure(w);
+        }
+        if (FTravail.DomaineViole.EstVide()) {
+            if (XiLireArticle(hv, numero))
+                SupprimerViolationEtRelations(a, true);
+            return false;
+        }
+        if (!EcrireTravail(FTravail, numero))
+            return false;
+    }
+    RecalculerDomainesSiAbsent(a, {});
+    return true;
+}
+
+void TGestionViolationsBase::RecalculerDomainesSiAbsent(const TAssouplissement* a, const std::set<uint32_t>& ignorees)
+{
+    TViolation* hv = HandleViolations();
+    TRelationViolationCours* hr = HandleRelationsViolationCours();
+    if (hv == nullptr || hr == nullptr || XiNumeroCourant(hv) == 0)
+        return;
+    const TViolation v = *hv;
+    XiPositionGuard garde(hr);
+    for (uint32_t n : RelationsDeLaViolation(XiNumeroCourant(hv))) {
+        if (ignorees.contains(n) || !XiLireArticle(hr, n))
+            continue;
+        TRelationViolationCours relation = *hr;
+        relation.DomaineVioleSiCoursAbsent = v.DomaineViole;
+        for (int32_t w = 1; w <= 52; ++w) {
+            if (!relation.Reste.DomaineContribution.Contient(w))
+                continue;
+            QuantiteViolation q = v.QuantiteHebdo[w - 1];
+            SoustraireMontant(v.Cle.Diagnostic, q, relation.Reste.Contribution);
+            bool sort = v.NbComplicesHebdo[w - 1] < 3;
+            if (!sort && a != nullptr) {
+                EvaluationAssouplissement e;
+                a->EvaluerQuantite(v.Cle, q, e);
+                sort = e.Admis;
+            }
+            if (sort)
+                relation.DomaineVioleSiCoursAbsent.Exclure(w);
+        }
+        ModifierRelationViolationCoursCourante(relation);
+    }
+}
+
+S TGestionViolationsBase::SemainesSansCours(uint32_t cours)
+{
+    TViolation* hv = HandleViolations();
+    TRelationViolationCours* hr = HandleRelationsViolationCours();
+    if (hv == nullptr || XiNumeroCourant(hv) == 0)
+        return {};
+    S resultat = hv->DomaineViole;
+    if (cours == 0 || hr == nullptr)
+        return resultat;
+    XiPositionGuard garde(hr);
+    for (uint32_t n : RelationsDeLaViolation(XiNumeroCourant(hv)))
+        if (XiLireArticle(hr, n) &&
+            (hr->Cours == cours || hr->Reste.CompliceEsclave == cours || hr->CoursPere == cours ||
+             hr->Reste.PereCompliceEsclave == cours))
+            resultat = resultat & hr->DomaineVioleSiCoursAbsent;
+    return resultat;
+}
+
+void TGestionViolationsBase::SupprimerViolationEtRelations(TAssouplissement* a, bool avecRelations)
+{
+    TViolation* hv = HandleViolations();
+    if (hv == nullptr || XiNumeroCourant(hv) == 0)
+        return;
+    if (a != nullptr)
+        a->SignalerRetrait();
+    const uint32_t numero = XiNumeroCourant(hv);
+    const std::vector<uint32_t> relations = avecRelations ? RelationsDeLaViolation(numero) : std::vector<uint32_t>{};
+    // The violation's record goes with its relations: the table keeps none that names a missing one.
+    SupprimerViolationCourante(false);
+    if (TRelationViolationCours* hr = HandleRelationsViolationCours())
+        for (uint32_t n : relations)
+            if (XiLireArticle(hr, n))
+                SupprimerRelationViolationCoursCourante();
+}
+
+namespace {
+
+// The violations of the resource and of those linked to it, of the kind unless it is 0xFF; the
+// current record of the violation table is put back.
+template <class F>
+void PourViolationsLiees(uint8_t genre, uint32_t ressource, uint32_t diagnostic, F&& f)
+{
+    TViolation* hv = HandleViolations();
+    if (hv == nullptr)
+        return;
+    XiPositionGuard garde(hv);
+    for (uint32_t n : ToutesLesViolations()) {
+        if (!XiLireArticle(hv, n))
+            continue;
+        if (diagnostic != 0xFF && hv->Cle.Diagnostic != diagnostic)
+            continue;
+        if (!(hv->Cle.Genre == genre && hv->Cle.Ressource == ressource) &&
+            !RessourcesLiees(genre, ressource, hv->Cle.Genre, hv->Cle.Ressource))
+            continue;
+        f(*hv);
+    }
+}
+
+} // namespace
+
+uint32_t TGestionViolationsBase::CompterViolationsRessource(const CleViolation& cle, const S& semaines, uint32_t cours)
+{
+    uint32_t n = 0;
+    PourViolationsLiees(cle.Genre, cle.Ressource, cle.Diagnostic, [&](const TViolation& v) {
+        if (!SeRencontrent(v.DomaineViole, semaines))
+            return;
+        if (cours != 0 && (CleEgale(v.Cle, cle) || !SeRencontrent(SemainesSansCours(cours), semaines)))
+            return;
+        ++n;
+    });
+    return n;
+}
+
+bool TGestionViolationsBase::ExisteViolationChevauchante(const CleViolation& cle, const S& semaines, uint32_t cours)
+{
+    bool existe = false;
+    PourViolationsLiees(cle.Genre, cle.Ressource, cle.Diagnostic, [&](const TViolation& v) {
+        if (existe || !SeRencontrent(v.DomaineViole, semaines))
+            return;
+        if (cours != 0 && (CleEgale(v.Cle, cle) || !SeRencontrent(SemainesSansCours(cours), semaines)))
+            return;
+        existe = v.Cle.JourDebut <= cle.JourFin && cle.JourDebut <= v.Cle.JourFin;
+    });
+    return existe;
+}
+
+uint32_t TGestionViolationsBase::CompterDiagnosticsRessource(uint8_t genre, uint32_t ressource, uint32_t cours,
+                                                             const S& semaines)
+{
+    std::set<std::tuple<uint8_t, uint32_t, uint8_t>> vus;
+    PourViolationsLiees(genre, ressource, 0xFF, [&](const TViolation& v) {
+        if (SeRencontrent(SemainesSansCours(cours), semaines))
+            vus.emplace(v.Cle.Genre, v.Cle.Ressource, v.Cle.Diagnostic);
+    });
+    return uint32_t(vus.size());
+}
+
+uint8_t TGestionViolationsBase::TesterAssouplissement(const TAssouplissement* a, const S& semaines)
+{
+    TViolation* hv = HandleViolations();
+    if (a == nullptr || hv == nullptr || XiNumeroCourant(hv) == 0)
+        return EchecAssouplissement::Quantite;
+    const TViolation v = *hv;
+    const S x = a->Semaines() & semaines & v.DomaineViole;
+    uint8_t echecs = 0;
+    for (int32_t w = 1; w <= 52; ++w) {
+        if (!x.Contient(w))
+            continue;
+        EvaluationAssouplissement e;
+        a->EvaluerQuantiteAvecSeuil(v.Cle, v.QuantiteHebdo[w - 1], e);
+        if (!e.Admis) {
+            echecs |= EchecAssouplissement::Quantite;
+            break;
+        }
+    }
+    if (CompterViolationsRessource(v.Cle, x, 0) > (a->Actif() ? a->Nombre() : 0u))
+        echecs |= EchecAssouplissement::Nombre;
+    const uint32_t maximum = MaxContraintesAssouplies();
+    if (maximum != 0 && CompterDiagnosticsRessource(v.Cle.Genre, v.Cle.Ressource, 0, x) > maximum)
+        echecs |= EchecAssouplissement::Diagnostics;
+    return echecs;
+}
+
+void TGestionViolationsBase::ConstruireResume(const TJeuDAssouplissements& jeu, const S& semaines)
+{
+    if (!EstActif())
+        return;
+    FResume = std::make_unique<std::map<TCleResume, TResumeViolation>>();
+    TViolation* hv = HandleViolations();
+    XiPositionGuard garde(hv);
+    for (uint32_t n : ToutesLesViolations()) {
+        if (!XiLireArticle(hv, n))
+            continue;
+        const TViolation v = *hv;
+        const TAssouplissement* a = jeu.ChercherPourCle(v.Cle, v.DomaineViole);
+        if (a == nullptr || (jeu.Actif && TesterAssouplissement(a, semaines) == 0))
+            continue;
+        TResumeViolation resume;
+        resume.Cle = v.Cle;
+        resume.Semaines = semaines & v.DomaineViole;
+        for (int32_t w = 1; w <= 52; ++w)
+            if (resume.Semaines.Contient(w))
+                a->EvaluerQuantiteAvecSeuil(v.Cle, v.QuantiteHebdo[w - 1], resume.Evaluations[size_t(w - 1)]);
+        TCleResume cle;
+        std::memcpy(cle.data(), &v.Cle, cle.size());
+        FResume->emplace(cle, resume);
+    }
+}
+
+const TResumeViolation* TGestionViolationsBase::ChercherResume(const CleViolation& cle) const
+{
+    if (!FResume)
+        return nullptr;
+    TCleResume k;
+    std::memcpy(k.data(), &cle, k.size());
+    const auto it = FResume->find(k);
+    return it == FResume->end() ? nullptr : &it->second;
+}
+
+uint32_t TGestionViolationsBase::CompterViolationsResume(uint8_t genre, uint32_t ressource, const S& semaines) const
+{
+    if (!FResume)
+        return 0;
+    uint32_t n = 0;
+    for (const auto& [cle, r] : *FResume)
+        if (r.Cle.Genre == genre && r.Cle.Ressource == ressource && SeRencontrent(r.Semaines, semaines))
+            ++n;
+    return n;
+}
+
+// ---- Upkeep as courses move ---------------------------------------------------------------------------------
+
+void TGestionViolationsBase::MettreAJourCours(const S& semaines, TValeursPlacesAssouplies& valeurs,
+                                              uint32_t anciennePlace)
+{
+    TCours* c = TableCoursCourante();
+    if (c == nullptr || !EstActif() || c->Parente == ParenteCours::Pere)
+        return;
+    const uint32_t cours = XiNumeroCourant(c);
+    if (anciennePlace != NombrePlacesSemaine())
+        RetirerCours(semaines, JeuDAssouplissements().get());
+    uint8_t etat = c->Etat;
+    uint32_t place = c->Place;
+    bool volatils = false;
+    if (c->Parente == ParenteCours::Fils) {
+        XiPositionGuard garde(c);
+        if (!XiLireArticle(c, c->CoursPere))
+            return;
+        etat = c->Etat;
+        place = c->Place;
+        volatils = c->CoursFilsVolatiles;
+    }
+    if (!EstPlace(etat))
+        return;
+    auto& jeu = JeuDeContraintesNormal();
+    if (jeu && (volatils || !valeurs.EstValide(cours, semaines, place, {}))) {
+        jeu->CalculerValeursALaPlace(semaines, place, false, {}, valeurs);
+        XiLireArticle(c, cours);
+    }
+    MettreAJourCoursPlace(semaines, valeurs);
+}
+
+void TGestionViolationsBase::MettreAJourCoursPlace(const S& semaines, const ISourceViolations& valeurs)
+{
+    TCours* c = TableCoursCourante();
+    if (c == nullptr)
+        return;
+    uint32_t place = c->Place;
+    if (c->Parente == ParenteCours::Fils) {
+        XiPositionGuard garde(c);
+        if (XiLireArticle(c, c->CoursPere))
+            place = c->Place;
+    }
+    const S w = semaines & c->DomaineCours;
+    const auto* liste = valeurs.ViolationsALaPlace(place);
+    if (liste == nullptr || w.EstVide())
+        return;
+    const TJeuDAssouplissements* jeu = JeuDAssouplissements().get();
+    const uint32_t cours = XiNumeroCourant(c);
+    // The list may not change while it is read: the records go through the base only.
+    for (const auto& v : *liste) {
+        if (v && SeRencontrent(v->Semaines, w))
+            EnregistrerViolation(w, *v, {}, jeu);
+        XiLireArticle(c, cours);
+    }
+}
+
+void TGestionViolationsBase::Reconstruire(TValeursPlacesAssouplies* valeurs)
+{
+    LibererResume();
+    SupprimerToutesLesViolations();
+    CreerViolationParDefaut();
+    FActif = true;
+    TCours* c = TableCoursCourante();
+    if (c == nullptr || valeurs == nullptr)
+        return;
+    XiPositionGuard garde(c);
+    const uint32_t n = NombreCours();
+    const uint32_t aucune = NombrePlacesSemaine();
+    for (uint32_t cours = 1; cours <= n; ++cours) {
+        if (!XiLireArticle(c, cours) || c->StatutCours != 0 || c->Parente == ParenteCours::Pere)
+            continue;
+        MettreAJourCours(c->DomaineCours, *valeurs, aucune);
+    }
+    valeurs->Invalider(0);
+}
+
+void TGestionViolationsBase::RetirerCours(const S& semaines, const TJeuDAssouplissements* jeu)
+{
+    TCours* c = TableCoursCourante();
+    TRelationViolationCours* hr = HandleRelationsViolationCours();
+    if (c == nullptr || hr == nullptr || !EstActif())
+        return;
+    const uint32_t cours = XiNumeroCourant(c);
+    // The course's own relations first, then those naming it as accomplice.
+    std::vector<uint32_t> relations;
+    {
+        std::vector<uint32_t> complice;
+        XiPositionGuard garde(hr);
+        for (uint32_t n : Numeros([&](const auto& r) { return ParcourirRelationsCours(cours, r); }))
+            if (XiLireArticle(hr, n))
+                (hr->Cours == cours ? relations : complice).push_back(n);
+        relations.insert(relations.end(), complice.begin(), complice.end());
+    }
+    RetirerRelations(relations, semaines, jeu);
+}
+
+void TGestionViolationsBase::RetirerRelations(const std::vector<uint32_t>& relations, const S& semaines,
+                                              const TJeuDAssouplissements* jeu)
+{
+    TViolation* hv = HandleViolations();
+    TRelationViolationCours* hr = HandleRelationsViolationCours();
+    std::set<uint32_t> marquees;
+    for (uint32_t n : relations) {
+        if (marquees.contains(n) || !XiLireArticle(hr, n))
+            continue;
+        TRelationViolationCours relation = *hr;
+        const S retirees = relation.Reste.DomaineContribution & semaines;
+        if (retirees.EstVide() || !XiLireArticle(hv, relation.Violation))
+            continue;
+        FTravail = *hv;
+        TAssouplissement* a = jeu != nullptr ? jeu->ChercherPourCle(FTravail.Cle, FTravail.DomaineViole) : nullptr;
+        const S avant = FTravail.DomaineViole;
+        for (int32_t w = 1; w <= 52; ++w) {
+            if (!retirees.Contient(w))
+                continue;
+            SoustraireMontant(FTravail.Cle.Diagnostic, FTravail.QuantiteHebdo[w - 1], relation.Reste.Contribution);
+            FTravail.NbComplicesHebdo[w - 1] -= PoidsDe(relation);
+            bool sort = FTravail.NbComplicesHebdo[w - 1] < 2;
+            if (!sort && a != nullptr) {
+                EvaluationAssouplissement e;
+                a->EvaluerQuantite(FTravail.Cle, FTravail.QuantiteHebdo[w - 1], e);
+                sort = e.Admis;
+            }
+            if (sort)
+                FTravail.DomaineViole.Exclure(w);
+        }
+        const uint32_t violation = relation.Violation;
+        if (!FTravail.DomaineViole.EstVide()) {
+            if (a != nullptr)
+                a->SignalerRetrait();
+            EcrireTravail(FTravail, violation);
+            relation.Reste.DomaineContribution = relation.Reste.DomaineContribution - semaines;
+            if (relation.Reste.DomaineContribution.EstVide()) {
+                marquees.insert(n);
+            } else if (XiLireArticle(hr, n)) {
+                ModifierRelationViolationCoursCourante(relation);
+            }
+            (void)avant;
+            if (XiLireArticle(hv, violation))
+                RecalculerDomainesSiAbsent(a, marquees);
+        } else {
+            for (uint32_t m : RelationsDeLaViolation(violation))
+                marquees.insert(m);
+            if (XiLireArticle(hv, violation))
+                SupprimerViolationEtRelations(a, false);
+        }
+    }
+    for (uint32_t n : marquees)
+        if (XiLireArticle(hr, n))
+            SupprimerRelationViolationCoursCourante();
+}
+
+void TGestionViolationsBase::RemplacerCoursDansRelations(uint32_t ancien, const S& semaines,
+                                                         const TJeuDAssouplissements* jeu)
+{
+    TCours* c = TableCoursCourante();
+    TRelationViolationCours* hr = HandleRelationsViolationCours();
+    if (c == nullptr || hr == nullptr || ancien == 0)
+        return;
+    const uint32_t cours = XiNumeroCourant(c);
+    const uint32_t pere = PereDeCours(cours);
+    for (uint32_t n : Numeros([&](const auto& r) { return ParcourirRelationsCours(ancien, r); })) {
+        if (!XiLireArticle(hr, n))
+            continue;
+        TRelationViolationCours relation = *hr;
+        bool change = false;
+        if (relation.Cours == ancien)
+            relation.Cours = cours, relation.CoursPere = pere, change = true;
+        if (relation.CoursPere == ancien)
+            relation.CoursPere = pere, change = true;
+        if (relation.Reste.CompliceEsclave == ancien)
+            relation.Reste.CompliceEsclave = cours, relation.Reste.PereCompliceEsclave = pere, change = true;
+        if (relation.Reste.PereCompliceEsclave == ancien)
+            relation.Reste.PereCompliceEsclave = pere, change = true;
+        if (change)
+            ModifierRelationViolationCoursCourante(relation);
+    }
+    RetirerCours(semaines - c->DomaineCours, jeu);
+}
+
+void TGestionViolationsBase::TransfererRelationsCours(uint32_t ancien)
+{
+    TCours* c = TableCoursCourante();
+    TRelationViolationCours* hr = HandleRelationsViolationCours();
+    if (c == nullptr || hr == nullptr || ancien == 0)
+        return;
+    const uint32_t cours = XiNumeroCourant(c);
+    const uint32_t pere = PereDeCours(cours);
+    for (uint32_t n : Numeros([&](const auto& r) { return ParcourirRelationsCours(ancien, r); })) {
+        if (!XiLireArticle(hr, n))
+            continue;
+        TRelationViolationCours relation = *hr;
+        const bool commeCours = relation.Cours == ancien;
+        // The same violation in the same role on the kept course takes both contributions.
+        uint32_t existante = 0;
+        for (uint32_t m : RelationsDeLaViolation(relation.Violation)) {
+            if (m == n || !XiLireArticle(hr, m))
+                continue;
+            if ((commeCours && hr->Cours == cours && hr->Reste.CompliceEsclave == relation.Reste.CompliceEsclave) ||
+                (!commeCours && hr->Reste.CompliceEsclave == cours && hr->Cours == relation.Cours))
+                existante = m;
+        }
+        if (existante != 0 && XiLireArticle(hr, existante)) {
+            TRelationViolationCours autre = *hr;
+            autre.Reste.DomaineContribution = autre.Reste.DomaineContribution | relation.Reste.DomaineContribution;
+            autre.DomaineVioleSiCoursAbsent = autre.DomaineVioleSiCoursAbsent & relation.DomaineVioleSiCoursAbsent;
+            ModifierRelationViolationCoursCourante(autre);
+            if (XiLireArticle(hr, n))
+                SupprimerRelationViolationCoursCourante();
+            continue;
+        }
+        if (commeCours)
+            relation.Cours = cours, relation.CoursPere = pere;
+        else
+            relation.Reste.CompliceEsclave = cours, relation.Reste.PereCompliceEsclave = pere;
+        if (XiLireArticle(hr, n))
+            ModifierRelationViolationCoursCourante(relation);
+    }
+}
+
+void TGestionViolationsBase::CopierViolationsDuCours(uint32_t source, uint32_t copie)
+{
+    TCours* c = TableCoursCourante();
+    TRelationViolationCours* hr = HandleRelationsViolationCours();
+    TViolation* hv = HandleViolations();
+    if (c == nullptr || hr == nullptr || hv == nullptr || source == 0 || copie == 0)
+        return;
+    S semainesCopie;
+    {
+        XiPositionGuard garde(c);
+        if (!XiLireArticle(c, copie))
+            return;
+        semainesCopie = c->DomaineCours;
+    }
+    XiPositionGuard gardeV(hv);
+    for (uint32_t n : Numeros([&](const auto& r) { return ParcourirRelationsCours(source, r); })) {
+        if (!XiLireArticle(hr, n) || hr->Cours != source)
+            continue;
+        const TRelationViolationCours relation = *hr;
+        TResteRelationViolation reste = relation.Reste;
+        reste.DomaineContribution = reste.DomaineContribution & semainesCopie;
+        if (reste.DomaineContribution.EstVide() || !XiLireArticle(hv, relation.Violation))
+            continue;
+        FTravail = *hv;
+        if (!CreerRelationViolationCours(copie, relation.Violation, relation.DomaineVioleSiCoursAbsent, reste))
+            continue;
+        for (int32_t w = 1; w <= 52; ++w)
+            if (reste.DomaineContribution.Contient(w)) {
+                AjouterMontant(FTravail.Cle.Diagnostic, FTravail.QuantiteHebdo[w - 1], reste.Contribution);
+                FTravail.NbComplicesHebdo[w - 1] += PoidsDe(relation);
+            }
+        EcrireTravail(FTravail, relation.Violation);
+    }
+}
+
+// ---- The manager of the main base -------------------------------------------------------------------------
+
+std::unique_ptr<TGestionViolationsBase>& GestionViolations()
+{
+    static std::unique_ptr<TGestionViolationsBase> gestion;
+    return gestion;
+}
+
+TValeursPlacesAssouplies* ValeursPlacesAssouplies()
+{
+    return dynamic_cast<TValeursPlacesAssouplies*>(ValeursPlacesCourantes().get());
+}
+
+void ReconstruireViolations()
+{
+    if (auto& g = GestionViolations())
+        g->Reconstruire(ValeursPlacesAssouplies());
+}
+
+void CreerGestionViolations() { GestionViolations() = std::make_unique<TGestionViolationsBase>(); }
+void LibererGestionViolations() { GestionViolations().reset(); }
+
+void InscrireGestionViolations()
+{
+    InscrireEtapeApresChargement(EtapeApresChargement::ViolationsEtAssouplissements, [] {
+        if (auto& g = GestionViolations()) {
+            g->ReactiverSiNecessaire();
+            if (auto& jeu = JeuDAssouplissements())
+                jeu->Actif = g->EstActif();
+        }
+        return false;
+    });
+    CrochetsBase& b = CrochetsDeLaBase();
+    b.AvantDupliquer.push_back([] {
+        if (auto& g = GestionViolations())
+            g->MemoriserEtat();
+    });
+    b.AvantRestaurer.push_back([](bool) {
+        if (auto& g = GestionViolations()) {
+            g->Desactiver();
+            g->OublierTables();
+        }
+    });
+    b.ApresRestaurer.push_back([](bool) {
+        if (auto& g = GestionViolations())
+            if (g->RestaurerEtat())
+                g->ReactiverSiNecessaire();
+    });
+    CrochetsFusion& f = CrochetsDeLaFusion();
+    f.PlacesRelacheesARecalculer = [] { return GestionViolations() && GestionViolations()->EstActif(); };
+    f.RecalculerPlacesRelachees = ReconstruireViolations;
+    CrochetsDuCompactageCours().ReporterViolationsSurCoursCourant = [](uint32_t absorbe) {
+        if (auto& g = GestionViolations(); g && g->EstActif())
+            g->TransfererRelationsCours(absorbe);
+    };
+    CrochetsDesRoutinesCours().RetirerViolationsSurSemaines = [](const S& semaines, uint32_t) {
+        if (auto& g = GestionViolations(); g && g->EstActif())
+            g->RetirerCours(semaines, JeuDAssouplissements().get());
+    };
+    CrochetsDesRoutinesCours().CopierViolationsDuCours = [](uint32_t source, uint32_t copie) {
+        if (auto& g = GestionViolations(); g && g->EstActif())
+            g->CopierViolationsDuCours(source, copie);
+    };
+}

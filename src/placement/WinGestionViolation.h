@@ -1,0 +1,175 @@
+#pragma once
+
+// The violation manager: while relaxation is on, a course may be put where a relaxed constraint forbids
+// it; each broken constraint instance becomes a VIOLATION record and each course that takes part in it a
+// RELATIONVIOLATIONCOURS record, with per week how much the constraint is broken and by how many
+// contributions. From them the manager answers whether one more violation may be accepted, keeps them
+// right as courses move, rebuilds them on demand and summarises for the searches the violations that
+// exceed their relaxations. One manager on the base's tables exists while the main base is open.
+
+#include "framework/time/Semaines.h"
+#include "placement/Assouplissements.h"
+#include "placement/Contraintes.h"
+#include "placement/WinRelationViolationCours.h"
+#include "placement/WinViolation.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+class TJeuDeContraintesCours;
+class TValeursPlaces;
+class TValeursPlacesAssouplies;
+
+// The course an evaluation looks at: given at a place and frequency, or the current course where it is.
+struct ContexteCoursViolation {
+    bool CoursDonne = false;
+    int32_t Place = 0;
+    uint8_t Frequence = 0; // FrequenceHebdomadaire, FrequenceQ1, FrequenceQ2 bits; 0 every week
+};
+
+// What a course adds to a violation; the fields of a relation's remainder.
+struct ContributionPotentielle {
+    uint32_t CompliceEsclave = 0;
+    uint32_t PereCompliceEsclave = 0;
+    TypeDomaineHebdomadaire Semaines{};
+    QuantiteViolation Contribution{};
+};
+
+// A constraint instance that a place would break, gathered while the values of a course are computed.
+class TViolationPotentielle {
+public:
+    explicit TViolationPotentielle(const TDescripteurViolation& descripteur);
+    virtual ~TViolationPotentielle() = default;
+
+    CleViolation Cle;
+    TypeDomaineHebdomadaire Semaines{};
+    int32_t DebutDP = 0; // the places of the week: no half-board range
+    int32_t NombrePlacesDP = 0;
+    int32_t DebutPlage = 0;
+    int32_t NombrePlaces = 0;
+
+    // What the current course adds at the context's place (accomplice: none for this class).
+    virtual void Evaluer(ContexteCoursViolation& contexte, ContributionPotentielle& resultat) const;
+    bool MemeViolation(const TViolationPotentielle& autre) const;
+    // The places shared by the current course at the place and the violated range.
+    uint32_t PlacesCommunes(int32_t place) const;
+};
+
+using TFabriqueViolation = std::unique_ptr<TViolationPotentielle> (*)(const TDescripteurViolation&);
+// The class of every kind of the set below 62; the concrete kinds register theirs at start.
+void EnregistrerClasseViolation(uint64_t types, TFabriqueViolation fabrique);
+void ViderClassesViolation();
+std::unique_ptr<TViolationPotentielle> CreerViolationPotentielle(const TDescripteurViolation& descripteur);
+
+// The weeks of W in which the resource, or one linked to it, is linked to the current course.
+TypeDomaineHebdomadaire SemainesRessourceCours(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines);
+// The weeks of a frequency (0: every week of the year).
+TypeDomaineHebdomadaire SemainesFrequence(uint8_t frequence);
+
+// Failures of TesterAssouplissement.
+namespace EchecAssouplissement {
+constexpr uint8_t Quantite = 1, Nombre = 2, Diagnostics = 4;
+}
+
+// The source of the per-place potential violations of a place (the relaxed per-place values).
+class ISourceViolations {
+public:
+    virtual ~ISourceViolations() = default;
+    virtual const std::vector<std::unique_ptr<TViolationPotentielle>>* ViolationsALaPlace(uint32_t place) const = 0;
+};
+
+class TGestionViolationsBase {
+public:
+    TGestionViolationsBase();
+    virtual ~TGestionViolationsBase();
+    TGestionViolationsBase(const TGestionViolationsBase&) = delete;
+    TGestionViolationsBase& operator=(const TGestionViolationsBase&) = delete;
+
+    // The searches' flag: potential violations are gathered even while the tables are not kept.
+    bool EnCalcul = false;
+
+    bool EstActif();
+    // The state as it stands, without looking for the default violation (for the evaluation's hot path).
+    bool Actif() const { return FActif; }
+    void DefinirActif(bool actif);
+    void ReactiverSiNecessaire();
+    // Around a snapshot of the base's tables.
+    void MemoriserEtat() { FActifMemorise = FActif; }
+    void Desactiver() { DefinirActif(false); }
+    void OublierTables() {}
+    // True when the presence of the default violation disagrees with the state put back.
+    bool RestaurerEtat();
+
+    // The violation of the same key made current; false when there is none.
+    bool ChercherViolation(const CleViolation& cle);
+    // Records one potential violation for the current course; true when a violation stands afterwards.
+    bool EnregistrerViolation(const TypeDomaineHebdomadaire& semaines, const TViolationPotentielle& v,
+                              ContexteCoursViolation contexte, const TJeuDAssouplissements* jeu);
+    bool EvaluerPourCours(const TViolationPotentielle& v, ContexteCoursViolation& contexte,
+                          ContributionPotentielle& resultat, const TypeDomaineHebdomadaire& semaines);
+    // The violation current: without the relaxation (nil) or its relations kept.
+    void SupprimerViolationEtRelations(TAssouplissement* a, bool avecRelations);
+    // Failures 1, 2, 4 for the current violation; 0 when it stays within the relaxation.
+    uint8_t TesterAssouplissement(const TAssouplissement* a, const TypeDomaineHebdomadaire& semaines);
+    // Over the key's resource and the resources linked to it, without the course given (0: none).
+    uint32_t CompterViolationsRessource(const CleViolation& cle, const TypeDomaineHebdomadaire& semaines,
+                                        uint32_t cours);
+    bool ExisteViolationChevauchante(const CleViolation& cle, const TypeDomaineHebdomadaire& semaines,
+                                     uint32_t cours);
+    uint32_t CompterDiagnosticsRessource(uint8_t genre, uint32_t ressource, uint32_t cours,
+                                         const TypeDomaineHebdomadaire& semaines);
+    // The weeks of the current violation that remain without the course (0: all its weeks).
+    TypeDomaineHebdomadaire SemainesSansCours(uint32_t cours);
+    void RecalculerDomainesSiAbsent(const TAssouplissement* a, const std::set<uint32_t>& ignorees);
+
+    // The summary of the violations beyond their relaxation (only while active).
+    void ConstruireResume(const TJeuDAssouplissements& jeu, const TypeDomaineHebdomadaire& semaines);
+    void LibererResume() { FResume.reset(); }
+    bool ResumeExiste() const { return FResume != nullptr; }
+    const TResumeViolation* ChercherResume(const CleViolation& cle) const;
+    uint32_t CompterViolationsResume(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines) const;
+    uint32_t NombreResume() const { return FResume ? uint32_t(FResume->size()) : 0; }
+
+    // The current course placed: it leaves its former place (the number of places of the week for none),
+    // its values are computed at its place unless the table holds them, and its potential violations
+    // there are recorded.
+    void MettreAJourCours(const TypeDomaineHebdomadaire& semaines, TValeursPlacesAssouplies& valeurs,
+                          uint32_t anciennePlace);
+    // The potential violations that the source holds at the current course's place recorded.
+    void MettreAJourCoursPlace(const TypeDomaineHebdomadaire& semaines, const ISourceViolations& valeurs);
+    // Every table emptied, the default violation made, every placed course recorded again.
+    void Reconstruire(TValeursPlacesAssouplies* valeurs);
+    // The current course leaves its violations over the weeks.
+    void RetirerCours(const TypeDomaineHebdomadaire& semaines, const TJeuDAssouplissements* jeu);
+    void RemplacerCoursDansRelations(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                     const TJeuDAssouplissements* jeu);
+    void TransfererRelationsCours(uint32_t cours);
+    // The contributions of the source course repeated for its copy over the copy's weeks.
+    void CopierViolationsDuCours(uint32_t source, uint32_t copie);
+
+private:
+    bool AjouterViolation();
+    void AjouterContribution(uint8_t type, const ContributionPotentielle& r, bool recalculer);
+    void RetirerRelations(const std::vector<uint32_t>& relations, const TypeDomaineHebdomadaire& semaines,
+                          const TJeuDAssouplissements* jeu);
+
+    bool FActif = false;
+    bool FActifMemorise = false;
+    TViolation FTravail{};
+    using TCleResume = std::array<uint8_t, sizeof(CleViolation)>;
+    std::unique_ptr<std::map<TCleResume, TResumeViolation>> FResume;
+};
+
+// The manager of the main base, made with the placement when it opens and freed when it closes, and the
+// relaxed values the placement uses.
+std::unique_ptr<TGestionViolationsBase>& GestionViolations();
+TValeursPlacesAssouplies* ValeursPlacesAssouplies();
+void ReconstruireViolations();
+void CreerGestionViolations();
+void LibererGestionViolations();
+
+// The loading step, the snapshot steps, the merge's and the course routines' hooks.
+void InscrireGestionViolations();

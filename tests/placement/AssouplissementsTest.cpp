@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include "datafile/BaseCourante.h"
+#include "framework/base/Octets.h"
+#include "framework/base/Version.h"
+#include "placement/Assouplissements.h"
+#include "placement/TypesDiagnostics.h"
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+namespace test_assouplissements {
+
+using S = TypeDomaineHebdomadaire;
+
+// A relaxation kind for the tests (the concrete kinds are built with the solver): its first parameter
+// defaults to 7 and the others keep what was read.
+class TAssouplissementEssai : public TAssouplissement {
+public:
+    using TAssouplissement::TAssouplissement;
+    TParametresAssouplissement Parametres{};
+    int Reinitialisations = 0;
+    void ReinitialiserParametres(bool forcer) override
+    {
+        ++Reinitialisations;
+        if (forcer || Parametres[0] == 0)
+            Parametres[0] = 7;
+    }
+    void LireParametres(const TParametresAssouplissement& p) override { Parametres = p; }
+    void EcrireParametres(TParametresAssouplissement& p) const override { p = Parametres; }
+};
+
+std::unique_ptr<TAssouplissementEssai> Essai(uint8_t diagnostic, S semaines, uint8_t genres)
+{
+    return std::make_unique<TAssouplissementEssai>(diagnostic, semaines, genres);
+}
+
+TEST(Assouplissement, ActiveAndCountStayConsistent)
+{
+    TAssouplissementEssai a(DiagMaximumHoraireRessourceJourneeAB, S::Toutes(), 1);
+    EXPECT_FALSE(a.Actif());
+    EXPECT_EQ(a.Nombre(), 0);
+    a.FixerActif(true);
+    EXPECT_TRUE(a.Actif());
+    EXPECT_EQ(a.Nombre(), 1);
+    EXPECT_EQ(a.Parametres[0], 7); // unset parameters take their defaults
+    a.FixerNombre(3);
+    EXPECT_TRUE(a.Actif());
+    a.FixerNombre(0);
+    EXPECT_FALSE(a.Actif());
+    EXPECT_EQ(a.Nombre(), 0);
+}
+
+TEST(Assouplissement, MarginOfAnExcess)
+{
+    TAssouplissementEssai a(4, S::Toutes(), 1);
+    struct Cas {
+        int8_t marge;
+        int32_t exces;
+        bool admis;
+        int32_t sortie;
+    } cas[] = {{2, 2, true, 1}, {2, 3, false, -5}, {2, 0, true, 3}, {-1, 1, false, -5}};
+    for (const Cas& c : cas) {
+        EvaluationAssouplissement e;
+        e.Marges.Montants[0] = c.marge;
+        int32_t sortie = -5;
+        EXPECT_EQ(a.ComparerMarge(c.exces, e, sortie), c.admis) << int(c.marge) << " " << c.exces;
+        EXPECT_EQ(sortie, c.sortie);
+    }
+}
+
+TEST(Assouplissement, QuantityThresholdAndSummary)
+{
+    TAssouplissementEssai a(4, S::DeA(1, 10), 1);
+    CleViolation cle{};
+    QuantiteViolation q{};
+    q.Octets[0] = 2;
+    EvaluationAssouplissement e;
+    a.EvaluerQuantiteAvecSeuil(cle, q, e);
+    EXPECT_FALSE(e.Admis); // inactive: no threshold applied
+    EXPECT_EQ(e.Marges.Montants[0], 2);
+    EXPECT_FALSE(a.SeuilAdmet(e));
+    a.FixerActif(true);
+    EXPECT_TRUE(a.SeuilAdmet(e));
+    q.Octets[0] = 0xFF; // -1: within the limit
+    a.EvaluerQuantite(cle, q, e);
+    EXPECT_TRUE(e.Admis);
+
+    // The summary allows 2 in week 5 and 0 in week 20 (outside the relaxation's weeks).
+    TResumeViolation resume;
+    resume.Semaines = S::DeA(5, 5) | S::DeA(20, 20);
+    resume.Evaluations[4].Marges.Montants[0] = 2;
+    EvaluationAssouplissement v;
+    v.Marges.Montants[0] = 2;
+    EXPECT_TRUE(a.TesterResume(v, S::Toutes(), &resume));
+    v.Marges.Montants[0] = 3;
+    EXPECT_FALSE(a.TesterResume(v, S::Toutes(), &resume));
+    EXPECT_TRUE(a.TesterResume(v, S::DeA(6, 52), &resume)); // no common week
+    int32_t marge = 0;
+    EXPECT_TRUE(a.TesterPlace(5, 0, marge, 1, &resume, true));
+    EXPECT_EQ(marge, 2);
+    EXPECT_FALSE(a.TesterPlace(5, 0, marge, 1, &resume, false));
+    EXPECT_FALSE(a.TesterPlace(6, 0, marge, 1, &resume, true));
+}
+
+TEST(JeuDAssouplissements, ChercherByKindGenreAndWeeks)
+{
+    TJeuDAssouplissements jeu;
+    jeu.Ajouter(Essai(4, S::DeA(1, 10), 0b00101)); // teachers and classes
+    jeu.Ajouter(Essai(4, S::DeA(11, 52), 0b00001));
+    jeu.Ajouter(Essai(15, S::Toutes(), 0b01100));
+    struct Cas {
+        uint8_t diagnostic, genre;
+        S semaines;
+        int attendu; // index in the list, -1 for none
+    } cas[] = {
+        {4, 0, S::DeA(5, 12), 0},  {4, 0, S::DeA(20, 30), 1}, {4, 2, S::DeA(20, 30), -1},
+        {4, 1, S::DeA(1, 52), -1}, {15, 3, S::DeA(1, 1), 2},  {15, 0, S::DeA(1, 1), -1},
+        {12, 0, S::Toutes(), -1},  {4, 2, S::Vide(), -1},
+    };
+    for (const Cas& c : cas) {
+        TAssouplissement* a = jeu.Chercher(c.diagnostic, c.genre, c.semaines);
+        EXPECT_EQ(a, c.attendu < 0 ? nullptr : jeu.Element(uint32_t(c.attendu)))
+            << int(c.diagnostic) << " " << int(c.genre);
+    }
+    EXPECT_EQ(jeu.Element(3), nullptr);
+    jeu.Element(0)->FixerNombre(4);
+    jeu.ValeursStandards();
+    EXPECT_EQ(jeu.Element(0)->Nombre(), 1);
+    EXPECT_EQ(static_cast<TAssouplissementEssai*>(jeu.Element(2))->Reinitialisations, 1);
+}
+
+TEST(JeuDAssouplissements, OldKindNumbers)
+{
+    const std::pair<uint8_t, uint8_t> cas[] = {{0, 0}, {1, 1}, {4, 4},   {5, 12},  {8, 15},
+                                               {15, 33}, {17, 40}, {29, 53}, {30, 0}, {255, 0}};
+    for (auto [ancien, nouveau] : cas)
+        EXPECT_EQ(ConvertirDiagnosticAncien(ancien), nouveau) << int(ancien);
+}
+
+class BlocAssouplissements : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        garde = std::make_unique<BaseCouranteGuard>(0);
+        maximum = MaxContraintesAssouplies();
+        jeu.Ajouter(Essai(4, S::DeA(1, 10), 0b00101));
+        jeu.Ajouter(Essai(15, S::DeA(3, 3), 0b01100));
+    }
+    void TearDown() override
+    {
+        MaxContraintesAssouplies() = maximum;
+        garde.reset();
+    }
+    TAssouplissementEssai& Element(uint32_t i) { return *static_cast<TAssouplissementEssai*>(jeu.Element(i)); }
+    static TypeVersion Version(uint32_t majeure)
+    {
+        TypeVersion v;
+        v.Majeure = majeure;
+        return v;
+    }
+    std::unique_ptr<BaseCouranteGuard> garde;
+    uint32_t maximum = 1;
+    TJeuDAssouplissements jeu;
+};
+
+TEST_F(BlocAssouplissements, WrittenByteForByte)
+{
+    Element(0).FixerNombre(2);
+    Element(0).FixerActif(true);
+    Element(0).Parametres = {1, 2, 3, 4, 5};
+    MaxContraintesAssouplies() = 3;
+    const TBlocAssouplissements bloc = jeu.EcrireBloc();
+    std::array<uint8_t, 196> attendu{};
+    const S s0 = S::DeA(1, 10), s1 = S::DeA(3, 3);
+    std::memcpy(&attendu[0], s0.Octets, 7);
+    attendu[7] = 0;  // lowest genre of {teacher, class}
+    attendu[8] = 4;
+    attendu[9] = 1;
+    attendu[10] = 2;
+    for (uint8_t i = 0; i < 5; ++i)
+        attendu[11 + i] = uint8_t(i + 1);
+    std::memcpy(&attendu[16], s1.Octets, 7);
+    attendu[16 + 7] = 2; // lowest genre of {class, part}
+    attendu[16 + 8] = 15;
+    attendu[16 + 9] = 0;
+    attendu[16 + 10] = 0;
+    attendu[192] = 3;
+    EXPECT_EQ(std::vector<uint8_t>(bloc.begin(), bloc.end()), std::vector<uint8_t>(attendu.begin(), attendu.end()));
+
+    // Read back into a fresh set; a maximum of 0 is read as 1.
+    TJeuDAssouplissements autre;
+    autre.Ajouter(Essai(4, S::DeA(1, 10), 0b00101));
+    autre.Ajouter(Essai(15, S::DeA(3, 3), 0b01100));
+    TBlocAssouplissements zero = bloc;
+    octets::PutU32(&zero[192], 0);
+    autre.LireBloc(zero, Version(13));
+    EXPECT_EQ(MaxContraintesAssouplies(), 1u);
+    EXPECT_TRUE(autre.Element(0)->Actif());
+    EXPECT_EQ(autre.Element(0)->Nombre(), 2);
+    EXPECT_EQ(static_cast<TAssouplissementEssai*>(autre.Element(0))->Parametres,
+              (TParametresAssouplissement{1, 2, 3, 4, 5}));
+    EXPECT_FALSE(autre.Element(1)->Actif());
+}
+
+TEST_F(BlocAssouplissements, OnlyTheFirstBaseReadsAndWrites)
+{
+    Element(0).FixerActif(true);
+    TBlocAssouplissements bloc = jeu.EcrireBloc();
+    {
+        BaseCouranteGuard autre(1);
+        EXPECT_EQ(jeu.EcrireBloc(), TBlocAssouplissements{});
+        bloc[16 + 9] = 1;
+        jeu.LireBloc(bloc, Version(13));
+    }
+    EXPECT_FALSE(Element(1).Actif());
+}
+
+TEST_F(BlocAssouplissements, LayoutsByVersion)
+{
+    // Version 10: 8 entries from offset 1, the maximum at 129, old kind numbers (5 is kind 12).
+    TJeuDAssouplissements grand;
+    for (int i = 0; i < 9; ++i)
+        grand.Ajouter(Essai(12, S::DeA(i + 1, i + 1), 0b1));
+    std::vector<uint8_t> v10(133, 0);
+    for (int i = 0; i < 9 && 1 + 16 * i + 16 <= 129; ++i) {
+        uint8_t* e = &v10[size_t(1 + 16 * i)];
+        const S s = S::DeA(i + 1, i + 1);
+        std::memcpy(e, s.Octets, 7);
+        e[8] = 5;
+        e[9] = 1;
+        e[10] = 2;
+    }
+    octets::PutU32(&v10[129], 4);
+    grand.LireBloc(v10, Version(10));
+    EXPECT_EQ(MaxContraintesAssouplies(), 4u);
+    for (uint32_t i = 0; i < 8; ++i)
+        EXPECT_EQ(grand.Element(i)->Nombre(), 2) << i;
+    EXPECT_FALSE(grand.Element(8)->Actif());
+
+    // Version 11 converts the kind; version 12 reads it as it stands.
+    TBlocAssouplissements courant{};
+    const S s = S::DeA(1, 10);
+    std::memcpy(&courant[0], s.Octets, 7);
+    courant[8] = 4; // old 4 is 4 and new 4 is 4
+    courant[9] = 1;
+    courant[10] = 1;
+    courant[16 + 8] = 8; // old 8 is 15; new 8 matches nothing
+    std::memcpy(&courant[16], S::DeA(3, 3).Octets, 7);
+    courant[16 + 7] = 2;
+    courant[16 + 9] = 1;
+    courant[16 + 10] = 3;
+    jeu.LireBloc(courant, Version(11));
+    EXPECT_TRUE(Element(1).Actif());
+    EXPECT_EQ(Element(1).Nombre(), 3);
+    Element(1).FixerNombre(0);
+    jeu.LireBloc(courant, Version(12));
+    EXPECT_FALSE(Element(1).Actif());
+    EXPECT_TRUE(Element(0).Actif());
+
+    // Before version 10 nothing is read.
+    Element(0).FixerNombre(0);
+    MaxContraintesAssouplies() = 5;
+    jeu.LireBloc(courant, Version(9));
+    EXPECT_FALSE(Element(0).Actif());
+    EXPECT_EQ(MaxContraintesAssouplies(), 5u);
+}
+
+} // namespace test_assouplissements

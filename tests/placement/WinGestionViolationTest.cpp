@@ -1,0 +1,398 @@
+#include <gtest/gtest.h>
+
+#include "model/calendar/Alternances.h"
+#include "placement/Assouplissements.h"
+#include "placement/JeuxContraintesCours.h"
+#include "placement/TypesDiagnostics.h"
+#include "placement/ValeursPlacesAssouplies.h"
+#include "placement/WinGestionViolation.h"
+#include "support/EcolePlacement.h"
+
+#include <memory>
+#include <vector>
+
+namespace test_gestion_violations {
+
+using S = TypeDomaineHebdomadaire;
+
+// A relaxation kind standing in for the concrete ones (built with the solver); with `Admet99` it also
+// admits a quantity of exactly 99.
+class TAssouplissementEssai : public TAssouplissement {
+public:
+    using TAssouplissement::TAssouplissement;
+    bool Admet99 = false;
+    void ReinitialiserParametres(bool) override {}
+    void LireParametres(const TParametresAssouplissement&) override {}
+    void EvaluerQuantite(const CleViolation& cle, const QuantiteViolation& q,
+                         EvaluationAssouplissement& e) const override
+    {
+        TAssouplissement::EvaluerQuantite(cle, q, e);
+        if (Admet99 && e.Marges.Montants[0] == 99)
+            e.Admis = true;
+    }
+};
+
+class GestionViolationsTest : public vok::test::EcolePlacement {
+protected:
+    void SetUp() override
+    {
+        EcolePlacement::SetUp();
+        JeuDAssouplissements() = std::make_unique<TJeuDAssouplissements>();
+        ValeursPlacesCourantes() = std::make_unique<TValeursPlacesAssouplies>(dimensions, JeuDAssouplissements().get());
+        CreerGestionViolations();
+        g = GestionViolations().get();
+        maximum = MaxContraintesAssouplies();
+    }
+    void TearDown() override
+    {
+        MaxContraintesAssouplies() = maximum;
+        LibererGestionViolations();
+        ValeursPlacesCourantes().reset();
+        JeuDAssouplissements().reset();
+        EcolePlacement::TearDown();
+    }
+    TAssouplissementEssai& Assouplissement(uint8_t diagnostic, uint8_t genres, uint8_t nombre)
+    {
+        auto a = std::make_unique<TAssouplissementEssai>(diagnostic, S::Toutes(), genres);
+        a->FixerNombre(nombre);
+        if (nombre > 0)
+            a->FixerActif(true);
+        TAssouplissementEssai& r = *a;
+        JeuDAssouplissements()->Ajouter(std::move(a));
+        return r;
+    }
+    // A potential violation of the teacher over the range of places.
+    static TViolationPotentielle Potentielle(uint8_t genre, uint32_t ressource, uint8_t diagnostic, uint32_t premiere,
+                                             uint32_t nombre, uint8_t jour = 0)
+    {
+        TDescripteurViolation d{};
+        d.Cle.Genre = genre;
+        d.Cle.Ressource = ressource;
+        d.Cle.Diagnostic = diagnostic;
+        d.Cle.JourDebut = jour;
+        d.Cle.JourFin = jour;
+        d.Cle.Plage = 4;
+        d.Semaines = S::Toutes();
+        d.Place = 40; // no half-board range
+        d.PremierePlace = premiere;
+        d.NombrePlaces = nombre;
+        return TViolationPotentielle(d);
+    }
+    static void Courant(uint32_t cours) { ASSERT_TRUE(XiLireArticle(TableCoursCourante(), cours)); }
+    bool Enregistrer(uint32_t cours, const TViolationPotentielle& v, S semaines = S::Toutes())
+    {
+        XiLireArticle(TableCoursCourante(), cours);
+        return g->EnregistrerViolation(semaines, v, {}, JeuDAssouplissements().get());
+    }
+    static uint32_t NombreViolations()
+    {
+        uint32_t n = 0;
+        ParcourirViolations(0, [&](uint32_t) {
+            ++n;
+            return 0;
+        });
+        return n;
+    }
+    // The violation of the key made current.
+    TViolation Lue(const CleViolation& cle)
+    {
+        EXPECT_TRUE(g->ChercherViolation(cle));
+        return *HandleViolations();
+    }
+    std::vector<TRelationViolationCours> Relations(uint32_t violation)
+    {
+        std::vector<TRelationViolationCours> r;
+        ParcourirRelationsViolation(violation, [&](uint32_t) {
+            r.push_back(*HandleRelationsViolationCours());
+            return 0;
+        });
+        return r;
+    }
+    TGestionViolationsBase* g = nullptr;
+    uint32_t maximum = 1;
+};
+
+TEST_F(GestionViolationsTest, SwitchedOnKeepsTablesUntilTheDefaultViolationGoes)
+{
+    EXPECT_FALSE(g->EstActif());
+    g->DefinirActif(true);
+    EXPECT_TRUE(g->EstActif());
+    EXPECT_NE(ViolationParDefaut(), 0u);
+    ASSERT_TRUE(Enregistrer(c1, Potentielle(GProf, prof1, 4, 0, 8)));
+    EXPECT_EQ(NombreViolations(), 2u);
+    ASSERT_TRUE(XiLireArticle(HandleViolations(), ViolationParDefaut()));
+    ASSERT_TRUE(SupprimerViolationCourante(true));
+    EXPECT_FALSE(g->EstActif());
+    EXPECT_EQ(NombreViolations(), 0u);
+    EXPECT_EQ(NombreRelationsViolationCours(), 0u);
+
+    // Loading: a requested rebuild switches it on, else the default violation decides.
+    DemanderReconstruction();
+    g->ReactiverSiNecessaire();
+    EXPECT_TRUE(g->EstActif());
+    EXPECT_FALSE(ReconstructionDemandee());
+    g->MemoriserEtat();
+    g->Desactiver();
+    EXPECT_EQ(NombreViolations(), 0u);
+    EXPECT_TRUE(g->RestaurerEtat()); // active again but the tables were emptied
+}
+
+TEST_F(GestionViolationsTest, ContributionsAreCountedAndTakenBack)
+{
+    g->DefinirActif(true);
+    // The whole week of the first teacher: c1 (2 places), c2 and c9 (1 place each) are placed.
+    const TViolationPotentielle v = Potentielle(GProf, prof1, 4, 0, 40);
+    ASSERT_TRUE(Enregistrer(c1, v));
+    TViolation lue = Lue(v.Cle);
+    EXPECT_EQ(lue.DomaineViole, S::Toutes());
+    EXPECT_EQ(lue.QuantiteHebdo[0].Octets[0], 4);
+    EXPECT_EQ(+lue.NbComplicesHebdo[0], 3);
+    const uint32_t violation = XiNumeroCourant(HandleViolations());
+    std::vector<TRelationViolationCours> relations = Relations(violation);
+    ASSERT_EQ(relations.size(), 3u);
+    for (const auto& r : relations) {
+        EXPECT_EQ(r.Reste.DomaineContribution, S::Toutes()) << +r.Cours;
+        EXPECT_EQ(r.DomaineVioleSiCoursAbsent, S::Toutes()) << +r.Cours; // 3 contributions: each is needed
+    }
+
+    // c9 leaves weeks 1 to 10: the two others still break it there.
+    Courant(c9);
+    g->RetirerCours(S::DeA(1, 10), JeuDAssouplissements().get());
+    lue = Lue(v.Cle);
+    EXPECT_EQ(lue.DomaineViole, S::Toutes());
+    EXPECT_EQ(lue.QuantiteHebdo[0].Octets[0], 3);
+    EXPECT_EQ(+lue.NbComplicesHebdo[0], 2);
+    EXPECT_EQ(lue.QuantiteHebdo[10].Octets[0], 4);
+    // With two contributions left, the violation vanishes without either course in weeks 1 to 10.
+    for (const auto& r : Relations(violation)) {
+        if (r.Cours != c9) {
+            EXPECT_EQ(r.DomaineVioleSiCoursAbsent, S::DeA(11, 52)) << +r.Cours;
+        }
+    }
+
+    // c1 leaves every week: one contribution left in weeks 1 to 10, which leave the violation.
+    Courant(c1);
+    g->RetirerCours(S::Toutes(), JeuDAssouplissements().get());
+    lue = Lue(v.Cle);
+    EXPECT_EQ(lue.DomaineViole, S::DeA(11, 52));
+    EXPECT_EQ(Relations(violation).size(), 2u);
+    // The last weeks go: the violation and its relations with them.
+    Courant(c9);
+    g->RetirerCours(S::Toutes(), JeuDAssouplissements().get());
+    EXPECT_FALSE(g->ChercherViolation(v.Cle));
+    EXPECT_EQ(NombreRelationsViolationCours(), 0u);
+    EXPECT_EQ(NombreViolations(), 1u); // the default one
+}
+
+TEST_F(GestionViolationsTest, AChangedHalfBoardRangeReplacesTheViolation)
+{
+    g->DefinirActif(true);
+    TViolationPotentielle v = Potentielle(GProf, prof1, 4, 0, 40);
+    v.DebutDP = 4;
+    v.NombrePlacesDP = 2;
+    ASSERT_TRUE(Enregistrer(c1, v));
+    v.DebutDP = 5;
+    ASSERT_TRUE(Enregistrer(c1, v, S::DeA(1, 5)));
+    const TViolation lue = Lue(v.Cle);
+    EXPECT_EQ(+lue.DebutDP, 5);
+    EXPECT_EQ(lue.DomaineViole, S::DeA(1, 5));
+    EXPECT_EQ(NombreRelationsViolationCours(), 3u);
+    EXPECT_EQ(NombreViolations(), 2u);
+}
+
+TEST_F(GestionViolationsTest, RelaxationLimits)
+{
+    g->DefinirActif(true);
+    const TViolationPotentielle v = Potentielle(GProf, prof1, 4, 0, 8);
+    ASSERT_TRUE(Enregistrer(c1, v));
+    Lue(v.Cle);
+    EXPECT_EQ(g->TesterAssouplissement(nullptr, S::Toutes()), EchecAssouplissement::Quantite);
+    TAssouplissementEssai& a = Assouplissement(4, 0b1, 1);
+    MaxContraintesAssouplies() = 1;
+    Lue(v.Cle);
+    EXPECT_EQ(g->TesterAssouplissement(&a, S::Toutes()), 0);
+    // A second kind for the same teacher goes beyond one kind relaxed per resource.
+    ASSERT_TRUE(Enregistrer(c9, Potentielle(GProf, prof1, 12, 30, 2, 3)));
+    Lue(v.Cle);
+    EXPECT_EQ(g->TesterAssouplissement(&a, S::Toutes()), EchecAssouplissement::Diagnostics);
+    MaxContraintesAssouplies() = 0;
+    EXPECT_EQ(g->TesterAssouplissement(&a, S::Toutes()), 0);
+    // Switched off, it admits no violation and no amount.
+    a.FixerNombre(0);
+    Lue(v.Cle);
+    EXPECT_EQ(g->TesterAssouplissement(&a, S::Toutes()), EchecAssouplissement::Quantite | EchecAssouplissement::Nombre);
+    EXPECT_EQ(g->CompterViolationsRessource(v.Cle, S::Toutes(), 0), 1u);
+    EXPECT_EQ(g->CompterDiagnosticsRessource(GProf, prof1, 0, S::Toutes()), 2u);
+    EXPECT_TRUE(g->ExisteViolationChevauchante(v.Cle, S::Toutes(), 0));
+    CleViolation autreJour = v.Cle;
+    autreJour.JourDebut = autreJour.JourFin = 4;
+    EXPECT_FALSE(g->ExisteViolationChevauchante(autreJour, S::Toutes(), c1)); // only c1's, which it would leave
+}
+
+TEST_F(GestionViolationsTest, SummaryHoldsTheViolationsBeyondTheirRelaxation)
+{
+    g->DefinirActif(true);
+    const TViolationPotentielle enseignant = Potentielle(GProf, prof1, 4, 0, 8);
+    const TViolationPotentielle sansAssouplissement = Potentielle(GProf, prof2, 13, 0, 40);
+    ASSERT_TRUE(Enregistrer(c1, enseignant));
+    ASSERT_TRUE(Enregistrer(c11, sansAssouplissement));
+    Assouplissement(4, 0b1, 1);
+    g->ConstruireResume(*JeuDAssouplissements(), S::DeA(1, 20));
+    ASSERT_EQ(g->NombreResume(), 1u); // switch off: every violation that has a relaxation
+    const TResumeViolation* r = g->ChercherResume(enseignant.Cle);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Semaines, S::DeA(1, 20));
+    EXPECT_TRUE(r->Semaine(1).Admis);
+    EXPECT_EQ(r->Semaine(1).Marges.Montants[0], 2);
+    EXPECT_EQ(g->CompterViolationsResume(GProf, prof1, S::DeA(20, 30)), 1u);
+    EXPECT_EQ(g->CompterViolationsResume(GProf, prof1, S::DeA(21, 30)), 0u);
+    JeuDAssouplissements()->Actif = true;
+    g->ConstruireResume(*JeuDAssouplissements(), S::DeA(1, 20));
+    EXPECT_EQ(g->NombreResume(), 0u); // within its relaxation
+    g->LibererResume();
+    EXPECT_FALSE(g->ResumeExiste());
+}
+
+TEST_F(GestionViolationsTest, ASonStoresTheWeeksItUses)
+{
+    g->DefinirActif(true);
+    Assouplissement(4, 0b1, 1).Admet99 = true;
+    // The son at places 0-1 in weeks A adds 99, which the relaxation admits alone; c1 (places 2-3,
+    // weeks 11 to 52) adds 2 more from week 11.
+    Placer(c1, 2, S::DeA(11, 52));
+    TViolationPotentielle v = Potentielle(GProf, prof1, 4, 0, 4);
+    struct Potentielle99 : TViolationPotentielle {
+        using TViolationPotentielle::TViolationPotentielle;
+        uint32_t Fils = 0;
+        void Evaluer(ContexteCoursViolation& c, ContributionPotentielle& r) const override
+        {
+            TViolationPotentielle::Evaluer(c, r);
+            if (!r.Semaines.EstVide() && CoursCourant() == Fils)
+                r.Contribution.Octets[0] = 99;
+        }
+    } v99(TDescripteurViolation{v.Cle, v.Semaines, 40, 0, 0, 4, 0, 0});
+    v99.Fils = fils1;
+    Courant(fils1);
+    ContexteCoursViolation contexte{true, 0, FrequenceQ1};
+    ASSERT_FALSE(g->EnregistrerViolation(S::DeA(1, 10), v99, contexte, JeuDAssouplissements().get()));
+    EXPECT_FALSE(g->ChercherViolation(v.Cle)); // every week admitted: nothing stands
+    Courant(fils1);
+    Courant(fils1);
+    ASSERT_TRUE(g->EnregistrerViolation(S::Toutes(), v99, contexte, JeuDAssouplissements().get()));
+    EXPECT_EQ(Lue(v.Cle).DomaineViole, SemainesA() & S::DeA(11, 52));
+}
+
+TEST_F(GestionViolationsTest, ReplacedAndTransferredCourses)
+{
+    g->DefinirActif(true);
+    const TViolationPotentielle v = Potentielle(GProf, prof1, 4, 0, 8);
+    ASSERT_TRUE(Enregistrer(c1, v));
+    const uint32_t violation = XiNumeroCourant(HandleViolations());
+    // c9 takes over c1's relations.
+    Courant(c9);
+    g->TransfererRelationsCours(c1);
+    std::vector<TRelationViolationCours> r = Relations(violation);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(+r[0].Cours, c9);
+    // The copy of c9 over weeks 1 to 4 brings its contribution there.
+    Courant(c2);
+    TCours* c = TableCoursCourante();
+    c->DomaineCours = S::DeA(1, 4);
+    ASSERT_TRUE(XiModifier(c));
+    g->CopierViolationsDuCours(c9, c2);
+    const TViolation lue = Lue(v.Cle);
+    EXPECT_EQ(lue.QuantiteHebdo[0].Octets[0], 4);
+    EXPECT_EQ(lue.QuantiteHebdo[5].Octets[0], 2);
+    EXPECT_EQ(Relations(violation).size(), 2u);
+}
+
+// ---- Relaxed per-place values ------------------------------------------------------------------------
+
+class ValeursAssoupliesTest : public GestionViolationsTest {
+protected:
+    void SetUp() override
+    {
+        GestionViolationsTest::SetUp();
+        contexte = std::make_unique<TContexteContraintes>(dimensions);
+        contexte->Genre = GProf;
+        contexte->Ressource = prof1;
+        contexte->Cours = c3;
+        valeurs = static_cast<TValeursPlacesAssouplies*>(ValeursPlacesCourantes().get());
+        valeurs->Initialiser(contexte.get(), nullptr, false, S::Toutes());
+        violable.ReinitialiserViolable(*valeurs, S::Toutes());
+        violable.Descripteur.PremierePlace = 0;
+        violable.Descripteur.NombrePlaces = 8;
+    }
+    std::unique_ptr<TContexteContraintes> contexte;
+    TValeursPlacesAssouplies* valeurs = nullptr;
+    TViolable violable{4, nullptr};
+};
+
+TEST_F(ValeursAssoupliesTest, WithoutTheManagerEveryInterdictionIsPlain)
+{
+    Assouplissement(4, 0b1, 1);
+    JeuDAssouplissements()->Actif = true;
+    valeurs->DefinirViolableCourant(&violable);
+    EXPECT_EQ(valeurs->ViolableCourant(), nullptr);
+    EXPECT_TRUE(valeurs->Interdire(5, 3, {}, false, 4));
+    EXPECT_EQ(valeurs->Valeur(5, 3), Interdit);
+    EXPECT_EQ(valeurs->DomaineInterdit(3), MotSemaine(5));
+    EXPECT_EQ(valeurs->ViolationsALaPlace(3)->size(), 0u);
+}
+
+TEST_F(ValeursAssoupliesTest, AnAdmittedWeekKeepsItsValue)
+{
+    g->DefinirActif(true);
+    Assouplissement(4, 0b1, 1);
+    JeuDAssouplissements()->Actif = true;
+    valeurs->DefinirViolableCourant(&violable);
+    ASSERT_EQ(valeurs->ViolableCourant(), &violable);
+    EXPECT_TRUE(valeurs->Interdire(5, 3, {}, false, 4));
+    EXPECT_EQ(valeurs->Valeur(5, 3), 0);
+    EXPECT_EQ(valeurs->DomaineInterdit(3), 0u);
+    EXPECT_EQ(valeurs->DomaineInterditOuAssoupli(3), MotSemaine(5));
+    EXPECT_TRUE(valeurs->TypesParSemaine(5, 3).Contient(4));
+    // The same key again in other weeks: one potential violation over both.
+    uint64_t sortie = 0;
+    valeurs->InterdireSemaines(MotSemaine(6) | MotSemaine(7), 3, sortie, {}, false, 4);
+    EXPECT_EQ(sortie, 0u);
+    const auto* liste = valeurs->ViolationsALaPlace(3);
+    ASSERT_EQ(liste->size(), 1u);
+    EXPECT_EQ((*liste)[0]->Semaines, S::DeA(5, 7));
+    // A kind no relaxation covers stays forbidden.
+    EXPECT_TRUE(valeurs->Interdire(5, 4, {}, false, 2));
+    EXPECT_EQ(valeurs->Valeur(5, 4), Interdit);
+    // A potential violation outside the weeks is not kept.
+    auto hors = std::make_unique<TViolationPotentielle>(violable.Descripteur);
+    hors->Semaines = S::DeA(30, 30);
+    EXPECT_EQ(valeurs->AjouterViolationPotentielle(MotSemaine(5), 8, std::move(hors)), nullptr);
+    EXPECT_EQ(valeurs->ViolationsALaPlace(8)->size(), 0u);
+    // A new evaluation starts without any.
+    valeurs->Initialiser(contexte.get(), nullptr, false, S::Toutes());
+    EXPECT_EQ(valeurs->ViolationsALaPlace(3)->size(), 0u);
+    EXPECT_EQ(valeurs->ViolableCourant(), nullptr);
+}
+
+TEST_F(ValeursAssoupliesTest, AResourceAtItsCountStaysForbidden)
+{
+    g->DefinirActif(true);
+    Assouplissement(4, 0b1, 1);
+    JeuDAssouplissements()->Actif = true;
+    // The teacher already breaks the kind on Thursday through c9.
+    ASSERT_TRUE(Enregistrer(c9, Potentielle(GProf, prof1, 4, 24, 8, 3)));
+    valeurs->DefinirViolableCourant(&violable);
+    EXPECT_TRUE(valeurs->Interdire(5, 3, {}, false, 4));
+    EXPECT_EQ(valeurs->Valeur(5, 3), Interdit);
+    EXPECT_EQ(valeurs->ViolationsALaPlace(3)->size(), 1u); // still gathered for the manager
+    // The switch off relaxes nothing either.
+    JeuDAssouplissements()->Actif = false;
+    TViolable autre{4, nullptr};
+    autre.ReinitialiserViolable(*valeurs, S::Toutes());
+    autre.Descripteur.Cle.Ressource = prof2;
+    contexte->Ressource = prof2;
+    valeurs->DefinirViolableCourant(&autre);
+    EXPECT_TRUE(valeurs->Interdire(6, 3, {}, false, 4));
+    EXPECT_EQ(valeurs->Valeur(6, 3), Interdit);
+}
+
+} // namespace test_gestion_violations
