@@ -214,9 +214,7 @@ struct CrochetsFusion {
     VOK_ATTEND(RafraichirAbsencesProfesseurs, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void(uint32_t numero)> ReevaluerCoursComplexe;
     std::function<bool()> PlacesRelacheesARecalculer;
-    VOK_ATTEND(PlacesRelacheesARecalculer, "placement/WinCalcu", "le placement");
     std::function<void()> RecalculerPlacesRelachees;
-    VOK_ATTEND(RecalculerPlacesRelachees, "placement/WinCalcu", "le placement");
     std::function<void()> TrierListes;
     VOK_ATTEND(TrierListes, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
 };

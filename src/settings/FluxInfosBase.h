@@ -45,11 +45,8 @@ struct CrochetsInfosBase {
     // The relaxation settings of base 0: what to write, and what was read in the layout of `version`
     // (133 or 196 bytes); `ReinitialiserRelaxation` for bases before version 10.
     std::vector<uint8_t> (*RelaxationAEcrire)() = nullptr;
-    VOK_ATTEND(RelaxationAEcrire, "placement/WinCalcu", "le placement");
     void (*ChargerRelaxation)(std::span<const uint8_t>, const TypeVersion& version) = nullptr;
-    VOK_ATTEND(ChargerRelaxation, "placement/WinCalcu", "le placement");
     void (*ReinitialiserRelaxation)() = nullptr;
-    VOK_ATTEND(ReinitialiserRelaxation, "placement/WinCalcu", "le placement");
     // Establishment data of bases before version 11.
     void (*ChargerEtablissementAncien)(std::span<const uint8_t>) = nullptr;
     VOK_A_CABLER(ChargerEtablissementAncien, "l'établissement");

@@ -28,10 +28,8 @@ struct CrochetsRoutinesCours {
     // The potential violations of the current course over the weeks removed, and the course evaluated
     // again at its place.
     std::function<void(const TypeDomaineHebdomadaire& semaines, uint32_t place)> RetirerViolationsSurSemaines;
-    VOK_ATTEND(RetirerViolationsSurSemaines, "placement/WinCalcu", "le placement");
     // The potential violations of the source course repeated for the copy.
     std::function<void(uint32_t source, uint32_t copie)> CopierViolationsDuCours;
-    VOK_ATTEND(CopierViolationsDuCours, "placement/WinCalcu", "le placement");
     // A simple copy of the placed father, without its sons, fits at the father's place (marked cells
     // counted free).
     std::function<bool(uint32_t pere)> DepersonnalisationSansSuperposition;

@@ -74,7 +74,6 @@ struct CrochetsCompactageCours {
     VOK_ATTEND(SupprimerSeanceCourante, "courses/", "les listes et les éditeurs de cours");
     // The violations recorded for the absorbed course moved onto the current course.
     std::function<void(uint32_t absorbe)> ReporterViolationsSurCoursCourant;
-    VOK_ATTEND(ReporterViolationsSurCoursCourant, "placement/WinCalcu", "le placement (violations)");
 };
 VOK_CROCHETS(CrochetsCompactageCours, PrecisionsDeRelation, SupprimerSeanceCourante,
              ReporterViolationsSurCoursCourant);
