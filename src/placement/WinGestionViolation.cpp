@@ -3,6 +3,8 @@
 #include "datafile/ApresChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "framework/base/Patience.h"
+#include "framework/translation/Dictionnaire.h"
 #include "model/Fusion.h"
 #include "model/courses/CrochetsRoutinesCours.h"
 #include "model/courses/WinCompactageCours.h"
@@ -684,14 +686,55 @@ void TGestionViolationsBase::Reconstruire(TValeursPlacesAssouplies* valeurs)
     if (c == nullptr || valeurs == nullptr)
         return;
     XiPositionGuard garde(c);
+    std::vector<uint32_t> cours;
     const uint32_t n = NombreCours();
+    for (uint32_t x = 1; x <= n; ++x)
+        if (XiLireArticle(c, x) && c->StatutCours == 0 && c->Parente != ParenteCours::Pere)
+            cours.push_back(x);
+    const std::shared_ptr<IPatience> jauge =
+        CreerPatience(TraduireCle("WinGestionViolationReconstructionDesAssouplissements"), QxPOChiffreProgression);
+    jauge->FixerValeurMax(uint32_t(cours.size()));
+    jauge->Afficher();
     const uint32_t aucune = NombrePlacesSemaine();
-    for (uint32_t cours = 1; cours <= n; ++cours) {
-        if (!XiLireArticle(c, cours) || c->StatutCours != 0 || c->Parente == ParenteCours::Pere)
-            continue;
-        MettreAJourCours(c->DomaineCours, *valeurs, aucune);
+    uint32_t reste = uint32_t(cours.size());
+    for (uint32_t x : cours) {
+        if (XiLireArticle(c, x))
+            MettreAJourCours(c->DomaineCours, *valeurs, aucune);
+        if (--reste % 10 == 0)
+            jauge->FixerValeur(uint32_t(cours.size()) - reste);
     }
+    jauge->Masquer();
     valeurs->Invalider(0);
+}
+
+void TGestionViolationsBase::MajAssouplissementRessources(const std::vector<std::pair<uint8_t, uint32_t>>& ressources,
+                                                          const S& semaines, TValeursPlacesAssouplies& valeurs)
+{
+    TCours* c = TableCoursCourante();
+    TRelationCoursRessource* rel = RelationCoursRessourceCourante();
+    if (c == nullptr || rel == nullptr || !EstActif())
+        return;
+    XiPositionGuard garde(c);
+    std::vector<uint32_t> cours;
+    {
+        XiPositionGuard gardeRelations(rel);
+        std::set<uint32_t> vus;
+        for (const auto& [genre, ressource] : ressources)
+            for (uint32_t n : RelationsDeRessource(genre, ressource))
+                if (XiLireArticle(rel, n) && SeRencontrent(rel->DomaineRelation, semaines) &&
+                    XiLireArticle(c, rel->Cours) && EstPlace(c->Etat) && c->Parente != ParenteCours::Pere &&
+                    vus.insert(rel->Cours).second)
+                    cours.push_back(rel->Cours);
+    }
+    const auto travail = [&] {
+        for (uint32_t x : cours)
+            if (XiLireArticle(c, x))
+                MettreAJourCours(semaines, valeurs, uint32_t(PlaceDuCours(*c)));
+    };
+    if (cours.size() >= 20)
+        ExecuterSousPatience(TraduireCle("WinGestionViolationMajAssouplissement"), travail);
+    else
+        travail();
 }
 
 void TGestionViolationsBase::RetirerCours(const S& semaines, const TJeuDAssouplissements* jeu)

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 class TJeuDeContraintesCours;
@@ -140,8 +141,17 @@ public:
                           uint32_t anciennePlace);
     // The potential violations that the source holds at the current course's place recorded.
     void MettreAJourCoursPlace(const TypeDomaineHebdomadaire& semaines, const ISourceViolations& valeurs);
-    // Every table emptied, the default violation made, every placed course recorded again.
+    // Every table emptied, the default violation made, every placed course recorded again under a gauge.
     void Reconstruire(TValeursPlacesAssouplies* valeurs);
+    // After a change of the constraints of resources: their placed courses recorded again over the
+    // weeks, under a wait window from 20 courses.
+    void MajAssouplissementRessources(const std::vector<std::pair<uint8_t, uint32_t>>& ressources,
+                                      const TypeDomaineHebdomadaire& semaines, TValeursPlacesAssouplies& valeurs);
+    void MajAssouplissementRessource(uint8_t genre, uint32_t ressource, TValeursPlacesAssouplies& valeurs,
+                                     const TypeDomaineHebdomadaire& semaines)
+    {
+        MajAssouplissementRessources({{genre, ressource}}, semaines, valeurs);
+    }
     // The current course leaves its violations over the weeks.
     void RetirerCours(const TypeDomaineHebdomadaire& semaines, const TJeuDAssouplissements* jeu);
     void RemplacerCoursDansRelations(uint32_t cours, const TypeDomaineHebdomadaire& semaines,

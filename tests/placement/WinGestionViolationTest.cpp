@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/base/Patience.h"
 #include "model/calendar/Alternances.h"
 #include "placement/Assouplissements.h"
 #include "placement/JeuxContraintesCours.h"
@@ -304,6 +305,28 @@ TEST_F(GestionViolationsTest, ReplacedAndTransferredCourses)
     EXPECT_EQ(lue.QuantiteHebdo[0].Octets[0], 4);
     EXPECT_EQ(lue.QuantiteHebdo[5].Octets[0], 2);
     EXPECT_EQ(Relations(violation).size(), 2u);
+}
+
+TEST_F(GestionViolationsTest, ResourceUpdatesShowTheirWaitWindowFromTwentyCourses)
+{
+    g->DefinirActif(true);
+    std::vector<std::string> fenetres;
+    Installer(CrochetsDeLaPatience().Executer, [&](const std::string& message, const std::function<void()>& travail) {
+        fenetres.push_back(message);
+        travail();
+    });
+    // The second teacher holds c4, coursA, coursB and c11 placed; 15 more make 19.
+    for (uint32_t i = 0; i < 15; ++i)
+        Placer(Cours(1, {{GProf, prof2}}), 32 + i % 8, S::Toutes());
+    auto* valeurs = static_cast<TValeursPlacesAssouplies*>(ValeursPlacesCourantes().get());
+    // A violation the update takes back and records again (the values hold none: it goes).
+    ASSERT_TRUE(Enregistrer(c11, Potentielle(GProf, prof2, 4, 32, 8, 4)));
+    g->MajAssouplissementRessource(GProf, prof2, *valeurs, S::Toutes());
+    EXPECT_TRUE(fenetres.empty());
+    EXPECT_EQ(NombreViolations(), 1u);
+    Placer(Cours(1, {{GProf, prof2}}), 39, S::Toutes());
+    g->MajAssouplissementRessources({{GProf, prof2}, {GClasse, classe2}}, S::Toutes(), *valeurs);
+    EXPECT_EQ(fenetres, std::vector<std::string>{"Mise à jour des contraintes assouplies…"});
 }
 
 // ---- Relaxed per-place values ------------------------------------------------------------------------
