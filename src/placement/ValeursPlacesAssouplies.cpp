@@ -8,6 +8,13 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <climits>
+
+TReserveVI& ReserveVIAssouplies()
+{
+    static TReserveVI reserve(4);
+    return reserve;
+}
 
 bool EstDiagnosticAssouplissable(uint32_t type)
 {
@@ -50,6 +57,24 @@ void TValeursPlacesAssouplies::Initialiser(TContexteContraintes* contexte, TDiag
     if (FParPlace.size() != NombrePlaces())
         FParPlace.resize(NombrePlaces());
     ViderListes();
+}
+
+TValeursIntermediaires* TValeursPlacesAssouplies::NouvellesValeursIntermediaires()
+{
+    if (TValeursIntermediaires* vi = ReserveVIAssouplies().Prendre(*this)) {
+        static_cast<TValeursIntermediairesAssouplies*>(vi)->Reprendre();
+        return vi;
+    }
+    auto nouvelle = std::make_unique<TValeursIntermediairesAssouplies>(*this);
+    TValeursIntermediaires* vi = nouvelle.get();
+    ReserveVIAssouplies().Ajouter(std::move(nouvelle));
+    return vi;
+}
+
+void TValeursPlacesAssouplies::ViderReserve()
+{
+    ReserveVIAssouplies().Vider();
+    TValeursPlaces::ViderReserve();
 }
 
 void TValeursPlacesAssouplies::Copier(const TValeursPlaces& source)
@@ -112,7 +137,7 @@ InterdictionAssouplie TValeursPlacesAssouplies::EvaluerInterdiction(uint64_t sem
 }
 
 uint64_t TValeursPlacesAssouplies::AssouplirViolation(uint64_t semaines, const TViolationPotentielle& v,
-                                                      const EvaluationAssouplissement& evaluation, uint32_t)
+                                                      const EvaluationAssouplissement& evaluation, uint32_t place)
 {
     const auto& g = GestionViolations();
     TJeuDAssouplissements* jeu = Assouplissements;
@@ -161,6 +186,8 @@ uint64_t TValeursPlacesAssouplies::AssouplirViolation(uint64_t semaines, const T
             d = 0;
     }
     // 8.
+    if (r != 0 && IntermediaireEnCours != nullptr)
+        return IntermediaireEnCours->AssouplirSemaines(r, place, d);
     return r | d;
 }
 
@@ -198,4 +225,150 @@ void TValeursPlacesAssouplies::InterdireSemaines(uint64_t semaines, uint32_t pla
             Diagnostics->AjouterSemaines(DomaineDeMot(r.SemainesAssouplies), place, TypeDiagnostic(type),
                                          parRessource, cause.A, cause.B);
     }
+}
+
+// ---- Relaxed intermediate tables ------------------------------------------------------------------------
+
+TValeursIntermediairesAssouplies::TValeursIntermediairesAssouplies(TValeursPlacesAssouplies& proprietaire)
+    : TValeursIntermediaires(proprietaire), FDomaineRefuse(proprietaire.NombrePlaces(), 0)
+{
+}
+
+TValeursPlacesAssouplies& TValeursIntermediairesAssouplies::Proprio() const
+{
+    // Only the relaxed values lend these tables.
+    return static_cast<TValeursPlacesAssouplies&>(*Proprietaire);
+}
+
+void TValeursIntermediairesAssouplies::Materialiser()
+{
+    if (FSeuilsActifs)
+        return;
+    if (!FSeuils || FSeuils->NombrePlaces() != NombrePlaces())
+        FSeuils = std::make_unique<TValeursHebdoParPlace>(NombrePlaces());
+    FSeuils->FixerPartout(1, TypeDomaineHebdomadaire::Toutes());
+    FSeuilsActifs = true;
+}
+
+void TValeursIntermediairesAssouplies::Reprendre()
+{
+    Assouplissement = nullptr;
+    FSeuilsActifs = false;
+    FDomaineRefuse.assign(NombrePlaces(), 0);
+}
+
+void TValeursIntermediairesAssouplies::FixerPartout(int32_t valeur, const TypeDomaineHebdomadaire& semaines)
+{
+    TValeursIntermediaires::FixerPartout(valeur, semaines);
+    FSeuilsActifs = false;
+    FDomaineRefuse.assign(NombrePlaces(), 0);
+    Assouplissement = nullptr;
+    TValeursPlacesAssouplies& p = Proprio();
+    TJeuDAssouplissements* jeu = p.Assouplissements;
+    if (p.ViolableCourant() != nullptr && jeu != nullptr && jeu->Actif && p.Contexte != nullptr)
+        Assouplissement = jeu->Chercher(p.ViolableCourant()->TypeViolation(), p.Contexte->Genre, semaines);
+}
+
+void TValeursIntermediairesAssouplies::FixerSemaines(const TypeDomaineHebdomadaire& semaines, uint32_t place,
+                                                     int32_t valeur)
+{
+    TValeursIntermediaires::FixerSemaines(semaines, place, valeur);
+    if (Assouplissement == nullptr || (valeur >= 1 && !FSeuilsActifs))
+        return;
+    Materialiser();
+    if (valeur < FSeuils->MaximumSemaines(semaines, place))
+        FSeuils->FixerSemaines(semaines, place, valeur);
+}
+
+void TValeursIntermediairesAssouplies::Fixer(int32_t semaine, uint32_t place, int32_t valeur)
+{
+    TValeursIntermediaires::Fixer(semaine, place, valeur);
+    if (Assouplissement == nullptr || (valeur >= 1 && !FSeuilsActifs))
+        return;
+    Materialiser();
+    if (valeur < FSeuils->Valeur(semaine, place))
+        FSeuils->Fixer(semaine, place, valeur);
+}
+
+int32_t TValeursIntermediairesAssouplies::Seuil(int32_t semaine, uint32_t place) const
+{
+    return FSeuilsActifs ? FSeuils->Valeur(semaine, place) : 1;
+}
+
+int32_t TValeursIntermediairesAssouplies::Exces(int32_t semaine, uint32_t place) const
+{
+    const int32_t v = Valeur(semaine, place);
+    if (v == Interdit)
+        return INT32_MAX;
+    const int64_t e = 1 - int64_t(v);
+    const int64_t r = DeficitParQuatre ? (e - 1) / 4 + 1 : e;
+    return int32_t(std::clamp<int64_t>(r, INT32_MIN, INT32_MAX));
+}
+
+bool TValeursIntermediairesAssouplies::AdmettreDepassement(int32_t semaine, uint32_t place, bool active)
+{
+    if (place >= FDomaineRefuse.size() || (FDomaineRefuse[place] & MotSemaine(semaine)) != 0)
+        return false;
+    int32_t marge = 0;
+    const TResumeViolation* resume = nullptr;
+    if (const auto& g = GestionViolations(); g && Proprio().ViolableCourant() != nullptr)
+        resume = g->ChercherResume(Proprio().ViolableCourant()->Descripteur.Cle);
+    if (Assouplissement != nullptr &&
+        Assouplissement->TesterPlace(semaine, place, marge, Exces(semaine, place), resume, active)) {
+        Materialiser();
+        FSeuils->Ajouter(semaine, place, -marge);
+        return true;
+    }
+    FDomaineRefuse[place] |= MotSemaine(semaine);
+    return false;
+}
+
+uint64_t TValeursIntermediairesAssouplies::AssouplirSemaines(uint64_t semaines, uint32_t place, uint64_t resume)
+{
+    if (place >= FDomaineRefuse.size())
+        return 0;
+    uint64_t o = (semaines | resume) & ~FDomaineRefuse[place];
+    PourChaqueSemaine(o, [&](int32_t w) {
+        if (!AdmettreDepassement(w, place, (resume & MotSemaine(w)) != 0))
+            o &= ~MotSemaine(w);
+    });
+    return o;
+}
+
+template <class F>
+auto TValeursIntermediairesAssouplies::EnCours(F&& f)
+{
+    TValeursPlacesAssouplies& p = Proprio();
+    TValeursIntermediairesAssouplies* avant = p.IntermediaireEnCours;
+    p.IntermediaireEnCours = this;
+    struct Remettre {
+        TValeursPlacesAssouplies& p;
+        TValeursIntermediairesAssouplies* avant;
+        ~Remettre() { p.IntermediaireEnCours = avant; }
+    } remettre{p, avant};
+    return f();
+}
+
+bool TValeursIntermediairesAssouplies::Decrementer(int32_t semaine, uint32_t place, TCauseMontant cause,
+                                                   bool parRessource, uint32_t type)
+{
+    return EnCours([&] { return TValeursIntermediaires::Decrementer(semaine, place, cause, parRessource, type); });
+}
+
+void TValeursIntermediairesAssouplies::DecrementerSemaines(uint64_t semaines, uint32_t place, uint64_t& sortie,
+                                                           TCauseMontant cause, bool parRessource, uint32_t type)
+{
+    EnCours([&] { TValeursIntermediaires::DecrementerSemaines(semaines, place, sortie, cause, parRessource, type); });
+}
+
+bool TValeursIntermediairesAssouplies::RetirerBits(int32_t semaine, uint32_t place, uint32_t masque, bool parRessource,
+                                                   uint32_t type)
+{
+    return EnCours([&] { return TValeursIntermediaires::RetirerBits(semaine, place, masque, parRessource, type); });
+}
+
+void TValeursIntermediairesAssouplies::RetirerBitsSemaines(uint64_t semaines, uint32_t place, uint64_t& sortie,
+                                                           uint32_t masque, bool parRessource, uint32_t type)
+{
+    EnCours([&] { TValeursIntermediaires::RetirerBitsSemaines(semaines, place, sortie, masque, parRessource, type); });
 }

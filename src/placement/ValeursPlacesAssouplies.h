@@ -13,8 +13,12 @@
 #include <memory>
 #include <vector>
 
+class TAssouplissement;
 class TJeuDAssouplissements;
 class TViolable;
+
+// The pool of the relaxed intermediate tables, made at start-up and kept for the whole run.
+TReserveVI& ReserveVIAssouplies();
 
 // Kinds a relaxation may cover: 4 to 19, 21 to 28, 33 to 38, 40 and 54.
 bool EstDiagnosticAssouplissable(uint32_t type);
@@ -24,6 +28,49 @@ struct InterdictionAssouplie {
     int32_t Montant = 0;
     uint64_t SemainesInterdites = 0;
     uint64_t SemainesAssouplies = 0;
+};
+
+class TValeursPlacesAssouplies;
+
+// The intermediate table of a cumulative constraint under relaxation: a counter may go beyond its limit at
+// a (week, place) when the relaxation admits the excess, which lowers the threshold there. Without a
+// relaxation for the constraint it is the plain table (threshold 1).
+class TValeursIntermediairesAssouplies : public TValeursIntermediaires {
+public:
+    explicit TValeursIntermediairesAssouplies(TValeursPlacesAssouplies& proprietaire);
+
+    TAssouplissement* Assouplissement = nullptr;
+
+    void FixerSemaines(const TypeDomaineHebdomadaire& semaines, uint32_t place, int32_t valeur) override;
+    void Fixer(int32_t semaine, uint32_t place, int32_t valeur) override;
+    void FixerPartout(int32_t valeur, const TypeDomaineHebdomadaire& semaines) override;
+    int32_t Seuil(int32_t semaine, uint32_t place) const override;
+    bool Decrementer(int32_t semaine, uint32_t place, TCauseMontant cause, bool parRessource, uint32_t type) override;
+    void DecrementerSemaines(uint64_t semaines, uint32_t place, uint64_t& sortie, TCauseMontant cause,
+                             bool parRessource, uint32_t type) override;
+    bool RetirerBits(int32_t semaine, uint32_t place, uint32_t masque, bool parRessource, uint32_t type) override;
+    void RetirerBitsSemaines(uint64_t semaines, uint32_t place, uint64_t& sortie, uint32_t masque, bool parRessource,
+                             uint32_t type) override;
+
+    // A table lent again starts without relaxation nor lowered thresholds.
+    void Reprendre();
+    // The excess at (week, place): 1 - value, counted in fours for quarters; the largest for a forbidden one.
+    int32_t Exces(int32_t semaine, uint32_t place) const;
+    // Admitted: the threshold there goes down by the margin; refused: the week stays refused at the place.
+    bool AdmettreDepassement(int32_t semaine, uint32_t place, bool active);
+    // The weeks of X and D not refused yet that the relaxation admits (those of D read the summary).
+    uint64_t AssouplirSemaines(uint64_t semaines, uint32_t place, uint64_t semainesResume);
+
+private:
+    TValeursPlacesAssouplies& Proprio() const;
+    void Materialiser();
+    template <class F>
+    auto EnCours(F&& f);
+
+    // Thresholds apart from 1 exist only once a relaxation lowered one during the application.
+    bool FSeuilsActifs = false;
+    std::unique_ptr<TValeursHebdoParPlace> FSeuils;
+    std::vector<uint64_t> FDomaineRefuse;
 };
 
 class TValeursPlacesAssouplies : public TValeursPlaces, public ISourceViolations {
@@ -40,6 +87,10 @@ public:
     void Copier(const TValeursPlaces& source) override;
     void Initialiser(TContexteContraintes* contexte, TDiagnostics* diagnostics, bool exclusionsIgnorables,
                      const TypeDomaineHebdomadaire& semaines) override;
+    TValeursIntermediaires* NouvellesValeursIntermediaires() override;
+    void ViderReserve() override;
+    // The intermediate table whose decrement is being applied (none outside).
+    TValeursIntermediairesAssouplies* IntermediaireEnCours = nullptr;
 
     const std::vector<std::unique_ptr<TViolationPotentielle>>* ViolationsALaPlace(uint32_t place) const override;
     // The potential violation limited to the weeks; kept (merged into one of the same key) unless no

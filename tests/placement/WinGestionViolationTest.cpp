@@ -418,4 +418,58 @@ TEST_F(ValeursAssoupliesTest, AResourceAtItsCountStaysForbidden)
     EXPECT_EQ(valeurs->Valeur(6, 3), Interdit);
 }
 
+// A kind that admits an excess up to 2 with a margin of 2, as the simple threshold does with its own.
+class TSeuilEssai : public TAssouplissementEssai {
+public:
+    using TAssouplissementEssai::TAssouplissementEssai;
+    bool TesterPlace(int32_t, uint32_t, int32_t& marge, int32_t exces, const TResumeViolation*, bool) const override
+    {
+        if (exces > 2)
+            return false;
+        marge = 2;
+        return true;
+    }
+};
+
+TEST_F(ValeursAssoupliesTest, IntermediateTablesLowerTheirThresholdWhenAnExcessIsAdmitted)
+{
+    // Without relaxation: forbidden as soon as the counter falls below 1.
+    valeurs->DefinirViolableCourant(&violable);
+    TValeursIntermediaires* vi = valeurs->NouvellesValeursIntermediaires();
+    ASSERT_NE(dynamic_cast<TValeursIntermediairesAssouplies*>(vi), nullptr);
+    vi->FixerPartout(1, S::Toutes());
+    EXPECT_TRUE(vi->Decrementer(5, 3, {1, 0, 0}, false, 4));
+    EXPECT_EQ(valeurs->Valeur(5, 3), Interdit);
+    EXPECT_EQ(vi->Seuil(5, 3), 1);
+    TValeursPlaces::LibererValeursIntermediaires(vi);
+
+    g->DefinirActif(true);
+    auto a = std::make_unique<TSeuilEssai>(4, S::Toutes(), 0b1);
+    a->FixerActif(true);
+    JeuDAssouplissements()->Ajouter(std::move(a));
+    JeuDAssouplissements()->Actif = true;
+    valeurs->Initialiser(contexte.get(), nullptr, false, S::Toutes());
+    violable.ReinitialiserViolable(*valeurs, S::Toutes());
+    violable.Descripteur.NombrePlaces = 8;
+    valeurs->DefinirViolableCourant(&violable);
+    vi = valeurs->NouvellesValeursIntermediaires();
+    vi->FixerPartout(1, S::Toutes());
+    // An excess of 1, admitted with a margin of 2: the threshold becomes 1 - 2.
+    EXPECT_FALSE(vi->Decrementer(5, 3, {1, 0, 0}, false, 4) && valeurs->Valeur(5, 3) == Interdit);
+    EXPECT_EQ(valeurs->Valeur(5, 3), 0);
+    EXPECT_EQ(vi->Seuil(5, 3), -1);
+    EXPECT_EQ(valeurs->DomaineInterditOuAssoupli(3), MotSemaine(5));
+    vi->Decrementer(5, 3, {1, 0, 0}, false, 4); // -1: not below the threshold
+    EXPECT_EQ(valeurs->Valeur(5, 3), 0);
+    vi->Decrementer(5, 3, {1, 0, 0}, false, 4); // -2: an excess of 3 is refused
+    EXPECT_EQ(valeurs->Valeur(5, 3), Interdit);
+    EXPECT_EQ(vi->Seuil(6, 3), 1); // other weeks keep theirs
+    TValeursPlaces::LibererValeursIntermediaires(vi);
+    // Lent again, it starts afresh.
+    valeurs->DefinirViolableCourant(nullptr);
+    vi = valeurs->NouvellesValeursIntermediaires();
+    EXPECT_EQ(vi->Seuil(5, 3), 1);
+    TValeursPlaces::LibererValeursIntermediaires(vi);
+}
+
 } // namespace test_gestion_violations
