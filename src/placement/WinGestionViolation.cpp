@@ -938,6 +938,18 @@ void ReconstruireViolations()
 void CreerGestionViolations() { GestionViolations() = std::make_unique<TGestionViolationsBase>(); }
 void LibererGestionViolations() { GestionViolations().reset(); }
 
+void RetirerCoursDesViolations(const S& semaines)
+{
+    if (auto& g = GestionViolations(); g && g->EstActif())
+        g->RetirerCours(semaines, JeuDAssouplissements().get());
+}
+
+void RemplacerCoursDansViolations(uint32_t cours, const S& semaines)
+{
+    if (auto& g = GestionViolations(); g && g->EstActif())
+        g->RemplacerCoursDansRelations(cours, semaines, JeuDAssouplissements().get());
+}
+
 void InscrireGestionViolations()
 {
     InscrireEtapeApresChargement(EtapeApresChargement::ViolationsEtAssouplissements, [] {

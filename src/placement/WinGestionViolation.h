@@ -178,6 +178,10 @@ private:
 std::unique_ptr<TGestionViolationsBase>& GestionViolations();
 TValeursPlacesAssouplies* ValeursPlacesAssouplies();
 void ReconstruireViolations();
+// For the course editors, on the current course while the manager keeps the tables: it leaves its
+// violations over the weeks, or takes over the relations of a course it replaces.
+void RetirerCoursDesViolations(const TypeDomaineHebdomadaire& semaines);
+void RemplacerCoursDansViolations(uint32_t cours, const TypeDomaineHebdomadaire& semaines);
 void CreerGestionViolations();
 void LibererGestionViolations();
 

@@ -5,6 +5,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "model/courses/TextesCours.h"
 #include "model/records/Disponibilites.h"
+#include "placement/Assouplissements.h"
 #include "placement/WinEvaluation.h"
 #include "support/EcoleCalcul.h"
 #include "support/MessagesEnregistres.h"
@@ -105,6 +106,19 @@ TEST_F(PlacementAuto, TheRunPlacesTheExtractedCoursesAndAlwaysEndsItsStep)
     EXPECT_EQ(CompteursCalcul().Extraits[EtatCours::EnEchec], bilan.NonPlaces);
     EXPECT_EQ(CompteursCalcul().ResteExtraits, 0u);
     FinVerifiee();
+}
+
+TEST_F(PlacementAuto, TheRunRespectsEveryConstraintAndGivesTheRelaxationSwitchBack)
+{
+    TInstallationCrochet<std::unique_ptr<TJeuDAssouplissements>> jeu(JeuDAssouplissements(),
+                                                                      std::make_unique<TJeuDAssouplissements>());
+    JeuDAssouplissements()->Actif = true;
+    std::vector<bool> pendant;
+    Installer(CrochetsDuCalcul().AfficherCompteurs, [&] { pendant.push_back(JeuDAssouplissements()->Actif); });
+    PlacementAutomatique(true);
+    ASSERT_FALSE(pendant.empty());
+    EXPECT_EQ(std::count(pendant.begin(), pendant.end(), true), 0);
+    EXPECT_TRUE(JeuDAssouplissements()->Actif);
 }
 
 TEST_F(PlacementAuto, WithNothingToPlaceTheFinalPassStillRunsAndTheCountersShowZero)
