@@ -1,6 +1,7 @@
 #include "placement/WinGestionViolation.h"
 
 #include "datafile/ApresChargement.h"
+#include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Patience.h"
@@ -11,10 +12,14 @@
 #include "model/calendar/Alternances.h"
 #include "model/courses/Cours.h"
 #include "model/courses/TableCours.h"
+#include "model/records/Classes.h"
 #include "model/records/GenresRessources.h"
+#include "model/records/Professeurs.h"
+#include "model/records/WinMatiere.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "placement/JeuxContraintesCours.h"
+#include "placement/WinContrainteMatiereClasse.h"
 #include "placement/ValeursPlacesAssouplies.h"
 #include "settings/InfosBase.h"
 
@@ -937,6 +942,76 @@ void ReconstruireViolations()
 
 void CreerGestionViolations() { GestionViolations() = std::make_unique<TGestionViolationsBase>(); }
 void LibererGestionViolations() { GestionViolations().reset(); }
+
+ContraintesAssouplissables ContraintesAssouplissablesUtilisees()
+{
+    ContraintesAssouplissables r;
+    auto* p = cadre::Article<TProfesseur>(TableProfesseur);
+    if (p != nullptr) {
+        XiPositionGuard garde(p);
+        const uint32_t sansNom = ProfesseurSansNom(), nonDesigne = ProfesseurNonDesigne();
+        const uint32_t n = XiNombreArticles(p);
+        for (uint32_t x = 1; x <= n; ++x) {
+            if (x == sansNom || x == nonDesigne || !XiLireArticle(p, x))
+                continue;
+            if (p->MaxHeuresParJour != 0)
+                r.Drapeaux |= 0x1;
+            if (p->MaxHeuresMatin != 0 || p->MaxHeuresApresMidi != 0)
+                r.Drapeaux |= 0x2;
+            if (p->JoursLibresGarantis != 0)
+                r.Drapeaux |= 0x4;
+            if (p->DemiJoursLibresGarantis != 0)
+                r.Drapeaux |= 0x8;
+            if (p->TravailEnDemiJournee != 0 || p->MaxMatinsTravailles != 8 || p->MaxApresMidisTravailles != 8)
+                r.Drapeaux |= 0x10;
+            if ((p->NombreMatinsEcourtes != 0 && p->HeureMatinsEcourtes != 0) ||
+                (p->NombreApresMidisEcourtes != 0 && p->HeureApresMidisEcourtes != 0))
+                r.Drapeaux |= 0x20;
+        }
+    }
+    auto* c = cadre::Article<TClasse>(TableClasse);
+    if (c != nullptr) {
+        XiPositionGuard garde(c);
+        const uint32_t sansNom = ClasseSansNom();
+        const uint32_t n = XiNombreArticles(c);
+        for (uint32_t x = 1; x <= n; ++x) {
+            if (x == sansNom || !XiLireArticle(c, x))
+                continue;
+            if (c->MaxHeuresParJour != 0)
+                r.Drapeaux |= 0x40;
+            if (c->MaxHeuresMatin != 0 || c->MaxHeuresApresMidi != 0)
+                r.Drapeaux |= 0x80;
+            if ((c->NombreJoursEcourtesMatin != 0 && c->PasJoursEcourtesMatin != 0) ||
+                (c->NombreJoursEcourtesApresMidi != 0 && c->PasJoursEcourtesApresMidi != 0))
+                r.Drapeaux |= 0x400;
+        }
+    }
+    const auto& poids = InfosBase().PoidsPedagogiques;
+    if (poids[2] != 0)
+        r.Drapeaux |= 0x100;
+    if (poids[1] != 0 || poids[3] != 0)
+        r.Drapeaux |= 0x200;
+    if (TContrainteMatiereClasse* m = HandleContraintesMatieres()) {
+        XiPositionGuard garde(m);
+        const uint32_t sansNom = MatiereSansNom();
+        const uint32_t n = XiNombreArticles(m);
+        for (uint32_t x = 1; x <= n; ++x)
+            if (XiLireArticle(m, x) && m->Classe != 0 && m->Matiere1 != sansNom && m->Matiere2 != sansNom &&
+                m->Incompatibilite < 8)
+                r.Matieres |= uint8_t(1u << m->Incompatibilite);
+    }
+    return r;
+}
+
+void ReconstruireViolationsSiNecessaire()
+{
+    auto& g = GestionViolations();
+    if (!g || !g->EstActif())
+        return;
+    const ContraintesAssouplissables r = ContraintesAssouplissablesUtilisees();
+    if ((r.Drapeaux & (0x2 | 0x8 | 0x10 | 0x80 | 0x200)) != 0 || (r.Matieres & 0x11) != 0)
+        ReconstruireViolations();
+}
 
 void RetirerCoursDesViolations(const S& semaines)
 {

@@ -178,6 +178,16 @@ private:
 std::unique_ptr<TGestionViolationsBase>& GestionViolations();
 TValeursPlacesAssouplies* ValeursPlacesAssouplies();
 void ReconstruireViolations();
+// Which relaxable constraints the base uses: flags 0x1 to 0x400 (see the .cpp) and, bit k, the kinds of
+// the subject-pair constraints of the classes.
+struct ContraintesAssouplissables {
+    uint16_t Drapeaux = 0;
+    uint8_t Matieres = 0;
+};
+ContraintesAssouplissables ContraintesAssouplissablesUtilisees();
+// After the half-board or mid-day parameters changed: rebuilt when constraints that depend on them are used.
+void ReconstruireViolationsSiNecessaire();
+
 // For the course editors, on the current course while the manager keeps the tables: it leaves its
 // violations over the weeks, or takes over the relations of a course it replaces.
 void RetirerCoursDesViolations(const TypeDomaineHebdomadaire& semaines);

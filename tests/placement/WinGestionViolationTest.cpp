@@ -2,6 +2,8 @@
 
 #include "framework/base/Patience.h"
 #include "model/calendar/Alternances.h"
+#include "model/records/Classes.h"
+#include "model/records/Professeurs.h"
 #include "placement/Assouplissements.h"
 #include "placement/JeuxContraintesCours.h"
 #include "placement/TypesDiagnostics.h"
@@ -9,6 +11,7 @@
 #include "placement/WinGestionViolation.h"
 #include "support/EcolePlacement.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -327,6 +330,54 @@ TEST_F(GestionViolationsTest, ResourceUpdatesShowTheirWaitWindowFromTwentyCourse
     Placer(Cours(1, {{GProf, prof2}}), 39, S::Toutes());
     g->MajAssouplissementRessources({{GProf, prof2}, {GClasse, classe2}}, S::Toutes(), *valeurs);
     EXPECT_EQ(fenetres, std::vector<std::string>{"Mise à jour des contraintes assouplies…"});
+}
+
+TEST_F(GestionViolationsTest, RelaxableConstraintsInUse)
+{
+    const ContraintesAssouplissables avant = ContraintesAssouplissablesUtilisees();
+    struct Cas {
+        uint16_t drapeau;
+        std::function<void()> changer;
+    };
+    auto* p = cadre::Article<TProfesseur>(TableProfesseur);
+    auto* c = cadre::Article<TClasse>(TableClasse);
+    const auto professeur = [&](auto f) {
+        return [=, this] {
+            ASSERT_TRUE(XiLireArticle(p, prof2));
+            f(*p);
+            ASSERT_TRUE(XiModifier(p));
+        };
+    };
+    const auto classe = [&](auto f) {
+        return [=, this] {
+            ASSERT_TRUE(XiLireArticle(c, classe2));
+            f(*c);
+            ASSERT_TRUE(XiModifier(c));
+        };
+    };
+    const Cas cas[] = {
+        {0x1, professeur([](TProfesseur& x) { x.MaxHeuresParJour = 8; })},
+        {0x2, professeur([](TProfesseur& x) { x.MaxHeuresApresMidi = 4; })},
+        {0x4, professeur([](TProfesseur& x) { x.JoursLibresGarantis = 1; })},
+        {0x8, professeur([](TProfesseur& x) { x.DemiJoursLibresGarantis = 1; })},
+        {0x10, professeur([](TProfesseur& x) { x.MaxMatinsTravailles = 3; })},
+        {0x20, professeur([](TProfesseur& x) { x.NombreMatinsEcourtes = 1, x.HeureMatinsEcourtes = 2; })},
+        {0x40, classe([](TClasse& x) { x.MaxHeuresParJour = 8; })},
+        {0x80, classe([](TClasse& x) { x.MaxHeuresMatin = 4; })},
+        {0x400, classe([](TClasse& x) { x.NombreJoursEcourtesApresMidi = 1, x.PasJoursEcourtesApresMidi = 2; })},
+        {0x100, [] { InfosBase().PoidsPedagogiques[2] = 40; }},
+        {0x200, [] { InfosBase().PoidsPedagogiques[1] = 20; }},
+    };
+    for (const Cas& k : cas) {
+        ASSERT_EQ(avant.Drapeaux & k.drapeau, 0) << k.drapeau;
+        k.changer();
+        EXPECT_NE(ContraintesAssouplissablesUtilisees().Drapeaux & k.drapeau, 0) << k.drapeau;
+    }
+    // A half-day constraint in use: rebuilt when the manager keeps the tables.
+    g->DefinirActif(true);
+    ASSERT_TRUE(Enregistrer(c1, Potentielle(GProf, prof1, 4, 0, 8)));
+    ReconstruireViolationsSiNecessaire();
+    EXPECT_EQ(NombreViolations(), 1u); // the values hold none: only the default one is left
 }
 
 // ---- Relaxed per-place values ------------------------------------------------------------------------
