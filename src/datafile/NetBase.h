@@ -320,6 +320,7 @@ struct CrochetsBase {
     std::vector<std::function<void()>> AvantDestruction;
     std::vector<std::function<bool()>> ApresChargement;
     std::vector<std::function<void()>> AvantDupliquer;
+    VOK_ATTEND(AvantDupliquer, "placement/WinCalcu", "les tables qui suivent la base (placement, cours)");
     std::vector<std::function<void()>> ApresDupliquer;
     VOK_ATTEND(ApresDupliquer, "placement/WinCalcu", "les tables qui suivent la base (placement, cours)");
     std::vector<std::function<void()>> AvantLiberer;
@@ -327,7 +328,9 @@ struct CrochetsBase {
     std::vector<std::function<void()>> ApresLiberer;
     VOK_ATTEND(ApresLiberer, "placement/WinCalcu", "les tables qui suivent la base (placement, cours)");
     std::vector<std::function<void(bool)>> AvantRestaurer;
+    VOK_ATTEND(AvantRestaurer, "placement/WinCalcu", "les tables qui suivent la base (placement, cours)");
     std::vector<std::function<void(bool)>> ApresRestaurer;
+    VOK_ATTEND(ApresRestaurer, "placement/WinCalcu", "les tables qui suivent la base (placement, cours)");
     std::vector<std::function<bool(TNetBase*, TNetBase*, TypeTransfertBases&)>> DebutPhase;
     std::vector<std::function<bool(TNetBase*, TNetBase*, TypeTransfertBases&)>> FinPhase;
     // The users base tells whether the current user is the supervisor (false without it).

@@ -1035,22 +1035,6 @@ void InscrireGestionViolations()
         }
         return false;
     });
-    CrochetsBase& b = CrochetsDeLaBase();
-    b.AvantDupliquer.push_back([] {
-        if (auto& g = GestionViolations())
-            g->MemoriserEtat();
-    });
-    b.AvantRestaurer.push_back([](bool) {
-        if (auto& g = GestionViolations()) {
-            g->Desactiver();
-            g->OublierTables();
-        }
-    });
-    b.ApresRestaurer.push_back([](bool) {
-        if (auto& g = GestionViolations())
-            if (g->RestaurerEtat())
-                g->ReactiverSiNecessaire();
-    });
     CrochetsFusion& f = CrochetsDeLaFusion();
     f.PlacesRelacheesARecalculer = [] { return GestionViolations() && GestionViolations()->EstActif(); };
     f.RecalculerPlacesRelachees = ReconstruireViolations;
