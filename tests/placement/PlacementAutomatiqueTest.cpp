@@ -114,6 +114,7 @@ TEST_F(PlacementAuto, TheRunRespectsEveryConstraintAndGivesTheRelaxationSwitchBa
                                                                       std::make_unique<TJeuDAssouplissements>());
     JeuDAssouplissements()->Actif = true;
     std::vector<bool> pendant;
+    Installer(CrochetsDuCalcul().FicheCalculEnCours, [] { return true; });
     Installer(CrochetsDuCalcul().AfficherCompteurs, [&] { pendant.push_back(JeuDAssouplissements()->Actif); });
     PlacementAutomatique(true);
     ASSERT_FALSE(pendant.empty());
