@@ -212,8 +212,9 @@ void InscrireAssouplissements()
 {
     CrochetsInfosBase& c = CrochetsFluxInfosBase();
     c.RelaxationAEcrire = []() -> std::vector<uint8_t> {
-        if (!JeuDAssouplissements())
-            return std::vector<uint8_t>(TailleBlocAssouplissements, 0);
+        // Without a kind the set could not say what the block holds: the settings keep the bytes read.
+        if (!JeuDAssouplissements() || JeuDAssouplissements()->Nombre() == 0)
+            return {};
         const TBlocAssouplissements bloc = JeuDAssouplissements()->EcrireBloc();
         return {bloc.begin(), bloc.end()};
     };

@@ -238,8 +238,14 @@ bool EcrireInfosBase(std::vector<uint8_t>& flux, int64_t reste)
     }
     {
         std::vector<uint8_t> relaxation;
-        if (NumeroBase(-1) == 0)
-            relaxation = c.RelaxationAEcrire ? c.RelaxationAEcrire() : RelaxationConservee;
+        // The placement answers nothing while it knows no relaxation kind: the bytes read are then
+        // written back as they came, never zeros over the base's settings.
+        if (NumeroBase(-1) == 0) {
+            if (c.RelaxationAEcrire)
+                relaxation = c.RelaxationAEcrire();
+            if (relaxation.empty())
+                relaxation = RelaxationConservee;
+        }
         relaxation.resize(TailleRelaxation, 0);
         w.Bytes(relaxation.data(), TailleRelaxation), bloc();
     }
@@ -549,10 +555,10 @@ bool LireInfosBase(std::span<const uint8_t> section, const TypeVersion& v, Echec
             if (c.ReinitialiserRelaxation)
                 c.ReinitialiserRelaxation();
             RelaxationConservee.clear();
-        } else if (c.ChargerRelaxation) {
-            c.ChargerRelaxation(relaxation, v);
         } else {
             RelaxationConservee = Anterieure(v, 12) ? std::vector<uint8_t>() : relaxation;
+            if (c.ChargerRelaxation)
+                c.ChargerRelaxation(relaxation, v);
         }
     }
     if (!r.HorairesDebut || !r.HorairesFin || r.HorairesDebut->size() != size_t(places + 1) ||

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "datafile/BaseCourante.h"
+#include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "placement/Assouplissements.h"
+#include "placement/OuverturePlacement.h"
 #include "placement/TypesDiagnostics.h"
+#include "settings/FluxInfosBase.h"
+#include "settings/InfosBase.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -265,6 +270,54 @@ TEST_F(BlocAssouplissements, LayoutsByVersion)
     jeu.LireBloc(courant, Version(9));
     EXPECT_FALSE(Element(0).Actif());
     EXPECT_EQ(MaxContraintesAssouplies(), 5u);
+}
+
+// The start-up's hooks of the parameters section: while the set knows no kind, the stored block comes
+// back byte for byte; once it knows some, the block is the set's.
+TEST_F(BlocAssouplissements, TheStoredBlockSurvivesASetWithoutKinds)
+{
+    struct Fermeture {
+        ~Fermeture()
+        {
+            LibererPlacement();
+            OublierBlocsConserves();
+            InitialiserInfosBase(0);
+        }
+    } fermeture;
+    InitialiserInfosBase(0);
+    InfosBase().JoursOuvres = {true, true, true, true, true, false, false};
+    InfosBase().DateDebutAnnee = 45999; // whole weeks, which reading keeps
+    InfosBase().DateFinAnnee = 46306;
+    TBlocAssouplissements stocke{};
+    for (size_t i = 0; i < stocke.size(); ++i)
+        stocke[i] = uint8_t(i * 7 + 1);
+    std::vector<uint8_t> flux;
+    {
+        static TBlocAssouplissements aEcrire;
+        aEcrire = stocke;
+        TInstallationCrochet ecrire(CrochetsFluxInfosBase().RelaxationAEcrire,
+                                    +[] { return std::vector<uint8_t>(aEcrire.begin(), aEcrire.end()); });
+        ASSERT_TRUE(EcrireInfosBase(flux));
+    }
+    const auto position = std::search(flux.begin(), flux.end(), stocke.begin(), stocke.end());
+    ASSERT_NE(position, flux.end());
+    const size_t debut = size_t(position - flux.begin());
+
+    TypeVersion v13{};
+    InitialiserVersionDuProgramme(v13);
+    ASSERT_TRUE(LireInfosBase(flux, v13)); // which opens the placement of the base, with an empty set
+    ASSERT_TRUE(JeuDAssouplissements());
+    ASSERT_EQ(JeuDAssouplissements()->Nombre(), 0u);
+    EXPECT_EQ(MaxContraintesAssouplies(), octets::GetU32(&stocke[192]));
+    std::vector<uint8_t> encore;
+    ASSERT_TRUE(EcrireInfosBase(encore));
+    EXPECT_EQ(encore, flux);
+
+    JeuDAssouplissements()->Ajouter(Essai(4, S::DeA(1, 10), 0b00101));
+    encore.clear();
+    ASSERT_TRUE(EcrireInfosBase(encore));
+    const TBlocAssouplissements duJeu = JeuDAssouplissements()->EcrireBloc();
+    EXPECT_TRUE(std::equal(duJeu.begin(), duJeu.end(), encore.begin() + std::ptrdiff_t(debut)));
 }
 
 } // namespace test_assouplissements
