@@ -12,6 +12,7 @@
 #include "placement/EtatFenetresSolveur.h"
 #include "placement/WinBoucl.h"
 #include "placement/WinCousi.h"
+#include "placement/WinDefViolations.h"
 #include "placement/WinOptio.h"
 #include "placement/WinGestionViolation.h"
 #include "placement/WinPoidsMa.h"
@@ -39,5 +40,6 @@ void InscrirePlacement()
     InscrireMultiCalcul();
     InitialiserEtatSolveur();
     InscrireAssouplissements();
+    InscrireDefViolations();
     InscrireGestionViolations();
 }

@@ -56,11 +56,17 @@ struct CrochetsPlacement {
     std::function<void(uint8_t genre, const std::vector<uint32_t>& ressources, const TypeDomaineHebdomadaire& semaines)>
         MajAssouplissementRessources;
     VOK_ATTEND(MajAssouplissementRessources, "placement/WinCalcu", "la gestion des violations");
+    // Whether the subject is ticked for the kind of violation and the resource (the relaxations by
+    // subject). Empty: no subject is ticked, so no subject-pair violation is relaxed.
+    std::function<bool(uint8_t diagnostic, uint8_t genre, uint32_t ressource, uint32_t matiere)>
+        ExisteRelationAssouplissementMatiere;
+    VOK_ATTEND(ExisteRelationAssouplissementMatiere, "placement/WinRelationAssouplissementMatiereRessource",
+               "les assouplissements par matière");
 };
 VOK_CROCHETS(CrochetsPlacement, SemainesRepresentatives, CoursDansPermutation, AbsencesDeRessource,
              PlacerCoursDeSubstitution, VerifierSubstitutsSemaines, ChangementBase, ReplacerSubstitutsDuCours,
              NoterCoursModifie, MettreAJourCoursDansLesGrilles, MarquerExportationAutomatique,
-             MajAssouplissementRessources);
+             MajAssouplissementRessources, ExisteRelationAssouplissementMatiere);
 CrochetsPlacement& CrochetsDuPlacement();
 
 // The placement's start-up: the process-wide pools are made, the trace level set to 0, the constraint

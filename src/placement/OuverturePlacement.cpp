@@ -9,6 +9,7 @@
 #include "placement/Diagnostics.h"
 #include "placement/JeuxContraintesCours.h"
 #include "placement/PlacementAutomatique.h"
+#include "placement/WinDefViolations.h"
 #include "placement/WinCousi.h"
 #include "placement/TypesContraintes.h"
 #include "placement/ValeursPlaces.h"
@@ -72,8 +73,7 @@ void LibererPlacement()
         return;
     if (NumeroBaseCourante == 0) {
         LibererGestionViolations();
-        ValeursPlacesCourantes().reset();
-        JeuDAssouplissements().reset();
+        LibererAssouplissementsStandard();
         DiagnosticsAssouplissements() = nullptr;
         DiagnosticsPlacement() = nullptr;
         StoreAssouplissements().reset();
@@ -104,9 +104,7 @@ void InitialiserPlacementALOuverture()
         StoreAssouplissements() = std::make_unique<TDiagnostics>(dernierePlace, TypeDomaineHebdomadaire::Toutes());
         DiagnosticsPlacement() = StorePlacement().get();
         DiagnosticsAssouplissements() = StoreAssouplissements().get();
-        // The concrete relaxations join the set when their kinds are built; until then it is empty.
-        JeuDAssouplissements() = std::make_unique<TJeuDAssouplissements>();
-        ValeursPlacesCourantes() = std::make_unique<TValeursPlacesAssouplies>(dimensions, JeuDAssouplissements().get());
+        CreerAssouplissementsStandard(dimensions);
         CreerGestionViolations();
     }
     AllouerTablesGrille();

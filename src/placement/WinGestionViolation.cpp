@@ -44,7 +44,8 @@ std::array<TFabriqueViolation, NombreTypesDiagnostic>& Classes()
     return classes;
 }
 
-// The start of the course in the week: a son's place counts from its father's.
+} // namespace
+
 int32_t PlaceDuCours(const TCours& c)
 {
     if (c.Parente != ParenteCours::Fils || c.CoursPere == 0)
@@ -54,6 +55,8 @@ int32_t PlaceDuCours(const TCours& c)
     const uint32_t relative = c.Place;
     return XiLireArticle(t, c.CoursPere) ? int32_t(t->Place + relative) : int32_t(relative);
 }
+
+namespace {
 
 uint32_t NombrePlacesSemaine() { return uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0)); }
 
@@ -352,7 +355,7 @@ bool TGestionViolationsBase::EnregistrerViolation(const S& semaines, const TViol
     const uint32_t numero = XiNumeroCourant(hv);
     // 4.
     FTravail.DomaineViole = anciennes | x;
-    const bool complice = r.CompliceEsclave != 0;
+    const bool complice = r.Complice != 0;
     const bool recalculer = !trouvee || !(FTravail.DomaineViole == anciennes) || complice;
     if (recalculer)
         for (int32_t w = 1; w <= 52; ++w)
@@ -384,7 +387,7 @@ bool TGestionViolationsBase::EnregistrerViolation(const S& semaines, const TViol
                 continue;
             ContexteCoursViolation vide;
             ContributionPotentielle ra;
-            if (!XiLireArticle(hv, numero) || !EvaluerPourCours(v, vide, ra, w) || ra.CompliceEsclave != 0)
+            if (!XiLireArticle(hv, numero) || !EvaluerPourCours(v, vide, ra, w) || ra.Complice != 0)
                 continue;
             AjouterContribution(v.Cle.Diagnostic, ra, true);
             if (ra.CompliceEsclave == cours)

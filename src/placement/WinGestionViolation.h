@@ -37,6 +37,9 @@ struct ContributionPotentielle {
     uint32_t PereCompliceEsclave = 0;
     TypeDomaineHebdomadaire Semaines{};
     QuantiteViolation Contribution{};
+    // Not stored: the course that an evaluation names as accomplice (a pair constraint's master, for
+    // its slave), whose own contribution carries the violation; 0 for none.
+    uint32_t Complice = 0;
 };
 
 // A constraint instance that a place would break, gathered while the values of a course are computed.
@@ -54,7 +57,7 @@ public:
 
     // What the current course adds at the context's place (accomplice: none for this class).
     virtual void Evaluer(ContexteCoursViolation& contexte, ContributionPotentielle& resultat) const;
-    bool MemeViolation(const TViolationPotentielle& autre) const;
+    virtual bool MemeViolation(const TViolationPotentielle& autre) const;
     // The places shared by the current course at the place and the violated range.
     uint32_t PlacesCommunes(int32_t place) const;
 };
@@ -64,6 +67,10 @@ using TFabriqueViolation = std::unique_ptr<TViolationPotentielle> (*)(const TDes
 void EnregistrerClasseViolation(uint64_t types, TFabriqueViolation fabrique);
 void ViderClassesViolation();
 std::unique_ptr<TViolationPotentielle> CreerViolationPotentielle(const TDescripteurViolation& descripteur);
+
+struct TCours;
+// The start of the course in the week: a son's place counts from its father's.
+int32_t PlaceDuCours(const TCours& c);
 
 // The weeks of W in which the resource, or one linked to it, is linked to the current course.
 TypeDomaineHebdomadaire SemainesRessourceCours(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines);

@@ -272,9 +272,10 @@ TEST_F(BlocAssouplissements, LayoutsByVersion)
     EXPECT_EQ(MaxContraintesAssouplies(), 5u);
 }
 
-// The start-up's hooks of the parameters section: while the set knows no kind, the stored block comes
-// back byte for byte; once it knows some, the block is the set's.
-TEST_F(BlocAssouplissements, TheStoredBlockSurvivesASetWithoutKinds)
+// The start-up's hooks of the parameters section. A set without kinds gives the stored block back
+// byte for byte; the standard set, made when the base opens, reads its entries from the block and
+// writes the same block again.
+TEST_F(BlocAssouplissements, TheStoredBlockComesBackByteForByte)
 {
     struct Fermeture {
         ~Fermeture()
@@ -291,33 +292,52 @@ TEST_F(BlocAssouplissements, TheStoredBlockSurvivesASetWithoutKinds)
     TBlocAssouplissements stocke{};
     for (size_t i = 0; i < stocke.size(); ++i)
         stocke[i] = uint8_t(i * 7 + 1);
-    std::vector<uint8_t> flux;
-    {
-        static TBlocAssouplissements aEcrire;
-        aEcrire = stocke;
+    static TBlocAssouplissements aEcrire;
+    const auto ecrireAvec = [](const TBlocAssouplissements& bloc) {
+        aEcrire = bloc;
         TInstallationCrochet ecrire(CrochetsFluxInfosBase().RelaxationAEcrire,
                                     +[] { return std::vector<uint8_t>(aEcrire.begin(), aEcrire.end()); });
-        ASSERT_TRUE(EcrireInfosBase(flux));
-    }
+        std::vector<uint8_t> flux;
+        EXPECT_TRUE(EcrireInfosBase(flux));
+        return flux;
+    };
+    const std::vector<uint8_t> flux = ecrireAvec(stocke);
     const auto position = std::search(flux.begin(), flux.end(), stocke.begin(), stocke.end());
     ASSERT_NE(position, flux.end());
-    const size_t debut = size_t(position - flux.begin());
-
+    const auto debut = position - flux.begin();
     TypeVersion v13{};
     InitialiserVersionDuProgramme(v13);
-    ASSERT_TRUE(LireInfosBase(flux, v13)); // which opens the placement of the base, with an empty set
-    ASSERT_TRUE(JeuDAssouplissements());
-    ASSERT_EQ(JeuDAssouplissements()->Nombre(), 0u);
-    EXPECT_EQ(MaxContraintesAssouplies(), octets::GetU32(&stocke[192]));
-    std::vector<uint8_t> encore;
-    ASSERT_TRUE(EcrireInfosBase(encore));
-    EXPECT_EQ(encore, flux);
 
-    JeuDAssouplissements()->Ajouter(Essai(4, S::DeA(1, 10), 0b00101));
-    encore.clear();
-    ASSERT_TRUE(EcrireInfosBase(encore));
-    const TBlocAssouplissements duJeu = JeuDAssouplissements()->EcrireBloc();
-    EXPECT_TRUE(std::equal(duJeu.begin(), duJeu.end(), encore.begin() + std::ptrdiff_t(debut)));
+    ASSERT_TRUE(LireInfosBase(flux, v13)); // which opens the placement of the base
+    ASSERT_TRUE(JeuDAssouplissements());
+    EXPECT_EQ(JeuDAssouplissements()->Nombre(), 10u);
+    EXPECT_EQ(MaxContraintesAssouplies(), octets::GetU32(&stocke[192]));
+    {
+        TInstallationCrochet sansGenres(JeuDAssouplissements(), std::make_unique<TJeuDAssouplissements>());
+        std::vector<uint8_t> encore;
+        ASSERT_TRUE(EcrireInfosBase(encore));
+        EXPECT_EQ(encore, flux);
+    }
+
+    // The standard set's own block: its entries changed, written, read into a fresh set and written again.
+    TJeuDAssouplissements& jeu = *JeuDAssouplissements();
+    jeu.Element(0)->FixerNombre(3);
+    jeu.Element(0)->FixerActif(true);
+    jeu.Element(3)->LireParametres({2, 5, 0, 0, 0});
+    jeu.Element(8)->FixerActif(true);
+    std::vector<uint8_t> standard;
+    ASSERT_TRUE(EcrireInfosBase(standard));
+    const TBlocAssouplissements bloc = jeu.EcrireBloc();
+    EXPECT_TRUE(std::equal(bloc.begin(), bloc.end(), standard.begin() + debut));
+    EXPECT_EQ(bloc[3 * 16 + 8], 13) << "the fourth relaxation is the worked half-days'";
+    EXPECT_EQ(bloc[3 * 16 + 11], 2);
+    EXPECT_EQ(bloc[3 * 16 + 12], 5);
+    LibererPlacement();
+    ASSERT_TRUE(LireInfosBase(standard, v13));
+    EXPECT_EQ(JeuDAssouplissements()->Element(0)->Nombre(), 3);
+    std::vector<uint8_t> relu;
+    ASSERT_TRUE(EcrireInfosBase(relu));
+    EXPECT_EQ(relu, standard);
 }
 
 } // namespace test_assouplissements
