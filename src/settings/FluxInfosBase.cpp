@@ -29,7 +29,10 @@ constexpr uint8_t MarqueMotsDePasse[4] = {'V', 'K', 'H', 'P'};
 constexpr size_t LongueurMaxHachage = 255;
 
 // Blocks kept as stored while their subsystem is absent, so that saving gives them back.
+// The relaxation block of base 0 as read, and what its owner would have written right after reading it:
+// while the owner's block stays the same, the stored bytes go back unchanged.
 std::vector<uint8_t> RelaxationConservee;
+std::vector<uint8_t> RelaxationApresLecture;
 std::vector<uint8_t> LogoConserve;
 
 bool Anterieure(const TypeVersion& v, uint32_t majeure, uint32_t mineure = 0, uint32_t revision = 0)
@@ -159,6 +162,7 @@ CrochetsInfosBase& CrochetsFluxInfosBase()
 void OublierBlocsConserves()
 {
     RelaxationConservee.clear();
+    RelaxationApresLecture.clear();
     LogoConserve.clear();
 }
 
@@ -238,12 +242,13 @@ bool EcrireInfosBase(std::vector<uint8_t>& flux, int64_t reste)
     }
     {
         std::vector<uint8_t> relaxation;
-        // The placement answers nothing while it knows no relaxation kind: the bytes read are then
-        // written back as they came, never zeros over the base's settings.
+        // The placement answers nothing while it knows no relaxation kind, and its block may not hold
+        // all that was read (entries of unknown kinds, a maximum of 0 read as 1): while it answers the
+        // same as after reading, the bytes read are written back as they came, never zeros over them.
         if (NumeroBase(-1) == 0) {
             if (c.RelaxationAEcrire)
                 relaxation = c.RelaxationAEcrire();
-            if (relaxation.empty())
+            if (relaxation.empty() || (!RelaxationConservee.empty() && relaxation == RelaxationApresLecture))
                 relaxation = RelaxationConservee;
         }
         relaxation.resize(TailleRelaxation, 0);
@@ -555,10 +560,12 @@ bool LireInfosBase(std::span<const uint8_t> section, const TypeVersion& v, Echec
             if (c.ReinitialiserRelaxation)
                 c.ReinitialiserRelaxation();
             RelaxationConservee.clear();
+            RelaxationApresLecture.clear();
         } else {
             RelaxationConservee = Anterieure(v, 12) ? std::vector<uint8_t>() : relaxation;
             if (c.ChargerRelaxation)
                 c.ChargerRelaxation(relaxation, v);
+            RelaxationApresLecture = c.RelaxationAEcrire ? c.RelaxationAEcrire() : std::vector<uint8_t>();
         }
     }
     if (!r.HorairesDebut || !r.HorairesFin || r.HorairesDebut->size() != size_t(places + 1) ||

@@ -43,8 +43,9 @@ struct CrochetsInfosBase {
     VOK_ATTEND(PreparerSemainesRemplacements, "absences/", "les absences");
     void (*NormaliserCriteresPlacement)(TypeInfosBase&) = nullptr;
     // The relaxation settings of base 0: what to write (empty while the placement knows no relaxation
-    // kind: the bytes read are then written back unchanged), and what was read in the layout of
-    // `version` (133 or 196 bytes); `ReinitialiserRelaxation` for bases before version 10.
+    // kind; while it answers as it did right after reading, the bytes read are written back unchanged),
+    // and what was read in the layout of `version` (133 or 196 bytes); `ReinitialiserRelaxation` for
+    // bases before version 10.
     std::vector<uint8_t> (*RelaxationAEcrire)() = nullptr;
     void (*ChargerRelaxation)(std::span<const uint8_t>, const TypeVersion& version) = nullptr;
     void (*ReinitialiserRelaxation)() = nullptr;

@@ -6,6 +6,7 @@
 #include "framework/containers/ArrayOfTDateTime.h"
 #include "framework/containers/ArrayTemplate.h"
 #include "framework/files/Codage.h"
+#include "datafile/NetBase.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/Horaires.h"
 #include "support/BaseDeTest.h"
@@ -59,13 +60,22 @@ class FluxInfosBaseTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        FermerPlacement();
         InitialiserToutesInfosBases();
         OublierBlocsConserves();
     }
     void TearDown() override
     {
+        FermerPlacement();
         OublierBlocsConserves();
         InitialiserToutesInfosBases();
+    }
+    // Reading the section of base 0 opens its placement (with its relaxation set), which the base's
+    // destruction closes: done here, no base being made.
+    static void FermerPlacement()
+    {
+        for (const auto& etape : CrochetsDeLaBase().AvantDestruction)
+            etape();
     }
 
     // The start-up's hooks, which a test answers for a unit not built yet (placement, logo frame); they
