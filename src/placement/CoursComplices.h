@@ -4,6 +4,7 @@
 // whose departure would lift it (any one of the single accomplices, or all the joint ones together),
 // and their combinations within a budget of courses, fewer and less urgent ones first.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
