@@ -237,6 +237,7 @@ TRapportRepartition RepartirGroupeDeSalles(uint32_t groupe, bool coursExtraitsSe
         if (progression.Patience)
             progression.Patience->Afficher();
         retenue->Appliquer();
+        rapport.Appliquee = true;
         rapport.SecondesApplication = Secondes(debut);
     }
     Informer(rapport.Message);

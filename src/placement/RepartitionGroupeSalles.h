@@ -44,6 +44,7 @@ struct TRapportRepartition {
     std::vector<TTentativeRepartition> Tentatives;
     int32_t TentativeRetenue = -1;
     std::string Message; // the text shown at the end (or the refusal)
+    bool Appliquee = false; // a plan changed the rooms of courses
     double SecondesRecherche = 0;
     double SecondesApplication = 0;
 };

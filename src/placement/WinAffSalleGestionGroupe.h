@@ -76,6 +76,15 @@ public:
     uint32_t OccurrencesMembres() const { return FOccurrencesMembres; }
     uint32_t NombreMembres() const { return FNombreMembres; }
     uint16_t Raisons(uint32_t ligne) const; // of a row of the incompatible rooms
+    uint32_t OccurrencesGroupe() const { return FOccurrencesGroupe; }
+    const TypeDomaineHebdomadaire& SemainesActives() const { return FSemainesActives; }
+    bool SallesExtraitesSeulement() const { return FSallesExtraitesSeulement; }
+    bool CoursExtraitsSeulement() const { return FCoursExtraitsSeulement; }
+    uint8_t GenrePriorite() const { return FGenrePriorite; }
+    // The window's switches; the rebuild that follows each is the caller's.
+    void FixerSallesExtraitesSeulement(bool seulement) { FSallesExtraitesSeulement = seulement; }
+    void FixerCoursExtraitsSeulement(bool seulement) { FCoursExtraitsSeulement = seulement; }
+    void FixerGenrePriorite(uint8_t genre) { FGenrePriorite = genre; }
 
 private:
     struct TLigne {

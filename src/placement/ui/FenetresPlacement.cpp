@@ -3,6 +3,7 @@
 #include "controls/QxSkinListe.h"
 #include "placement/WinPoidsMa.h"
 #include "placement/ui/FicAffContrainteClasse.h"
+#include "placement/ui/FicAffSalleGestionGroupe.h"
 #include "placement/ui/FicPoidsMa.h"
 #include "shell/EtatMenus.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
@@ -13,6 +14,8 @@ void InscrireFenetresPlacement()
 {
     InscrireClasseAffichage("TFicheAffContrainteClasse", [] { return std::make_unique<TFicheAffContrainteClasse>(); });
     InscrireClasseAffichage("TFichePoidsMatieres", [] { return std::make_unique<TFichePoidsMatieres>(); });
+    InscrireClasseAffichage("TFicheAffSalleGestionGroupe", [] { return std::make_unique<TFicheAffSalleGestionGroupe>(); });
+    AfficherSallesIndisponibles = false;
     CrochetsDeLaFenetrePoids().Afficher = [](int32_t quoi) {
         if (TFichePoidsMatieres* fiche = FichePoidsMatieres())
             fiche->AfficherModele(quoi);

@@ -243,7 +243,7 @@ constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFicheAffRepartitionClassePrev", "forecast/ui/FicheAffRepartitionClassePrev", "le prévisionnel et les services"},
     {"TFicheAffSMSEnvoyes", "publication/ui/FicheAffSMSEnvoyes", "les courriers et SMS"},
     {"TFicheAffSMSType", "publication/ui/FicheAffSMSType", "les courriers et SMS"},
-    {"TFicheAffSalleGestionGroupe", "lists/ui/FicheAffSalleGestionGroupe", "les fenêtres de listes et de ressources"},
+    {"TFicheAffSalleGestionGroupe", "placement/ui/FicAffSalleGestionGroupe", "la fenêtre de gestion des groupes de salles"},
     {"TFicheAffServiceClassePrev", "forecast/ui/FicheAffServiceClassePrev", "le prévisionnel et les services"},
     {"TFicheAffStatDEP", "absences/ui/FicheAffStatDEP", "les absences"},
     {"TFicheAffichageBilanSession", "councils/ui/FicheAffichageBilanSession", "les conseils de classe"},
