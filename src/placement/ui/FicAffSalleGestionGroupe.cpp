@@ -280,9 +280,9 @@ void TFicheAffSalleGestionGroupe::Actualiser(int32_t)
     RafraichirListes(fasg::Modele::ToutesLesTables);
     MettreAJourBoutons();
     TitreSallesDuGroupe();
+    const std::string titre = Titre().empty() ? NomSalle(salle) : TitreAffichage(NomSalle(salle), 1, "");
     FPanelNomGroupe->SetCaption(QString::fromStdString(
-        TitreAffichage(NomSalle(salle), 1, "") + " " +
-        TraduireCleFormat("FicAffSalleGestionGroupeTitre", {int32_t(FInfos->OccurrencesGroupe())})));
+        " " + titre + " " + TraduireCleFormat("FicAffSalleGestionGroupeTitre", {int32_t(FInfos->OccurrencesGroupe())})));
     FLabelDoitSelectionner->hide();
     FPanelFenetre->show();
     Disposer();

@@ -156,6 +156,7 @@ TFicheLegendeDiagnostic::TFicheLegendeDiagnostic(QWidget* owner) : TQxSkinFormAr
         l->SetFixedRows(0);
         l->SetDefaultRowHeight(fld::HauteurLigne);
         l->SetVokOptions(0);
+        l->SetScrollBars(TScrollStyle::ssNone); // every row is shown: nothing to scroll
         l->setFocusPolicy(Qt::NoFocus);
         for (const char* colonne : {"1", "2"})
             l->AjouterColonne(colonne, 100, nullptr, nullptr,

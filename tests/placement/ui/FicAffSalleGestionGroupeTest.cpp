@@ -338,27 +338,25 @@ TEST_F(FicAffSalleGestionGroupeTest, TheReasonsOfAnUnavailableRoomPopUpAfterTheD
     EXPECT_FALSE(fiche->PanelSallesIndispos()->isVisible());
 }
 
-// Answers the boxes of the distribution: yes or no to the question, OK to the rest; keeps their texts.
-std::vector<std::string> Repondre(const std::function<void()>& action, bool oui)
+// Answers the boxes of the distribution in turn with the captions given; keeps their texts.
+std::vector<std::string> Repondre(const std::function<void()>& action, std::vector<QString> reponses)
 {
     std::vector<std::string> textes;
+    size_t n = 0;
     RepondreAuxModales(action, [&](QWidget& modale) {
         textes.push_back(FormeMessages().LabelTexte->text().toStdString());
+        ASSERT_LT(n, reponses.size());
+        const QString voulu = reponses[n++];
+        // The box shows its buttons once laid out.
         TVokSpeedButton* choisi = nullptr;
-        for (TVokSpeedButton* b : modale.findChildren<TVokSpeedButton*>()) {
-            if (b->isHidden())
-                continue;
-            const QString c = QString(b->Caption()).remove(QLatin1Char('&')).trimmed();
-            if ((oui && c == QStringLiteral("Oui")) || (!oui && c == QStringLiteral("Non")) || c == QStringLiteral("Fermer"))
-                choisi = b;
-        }
-        if (choisi == nullptr) {
-            std::string vus = modale.metaObject()->className();
+        for (int essai = 0; essai < 50 && choisi == nullptr; ++essai) {
             for (TVokSpeedButton* b : modale.findChildren<TVokSpeedButton*>())
-                vus += " [" + b->Caption().toStdString() + (b->isHidden() ? " cache" : "") + "]";
-            ADD_FAILURE() << vus;
+                if (!b->isHidden() && QString(b->Caption()).remove(QLatin1Char('&')).trimmed() == voulu)
+                    choisi = b;
+            if (choisi == nullptr)
+                QTest::qWait(10);
         }
-        ASSERT_NE(choisi, nullptr);
+        ASSERT_NE(choisi, nullptr) << voulu.toStdString();
         QTest::mouseClick(choisi, Qt::LeftButton);
     });
     return textes;
@@ -381,13 +379,14 @@ TEST_F(FicAffSalleGestionGroupeTest, DistributeRunsTheCommandAndReadsTheListsAga
     const int32_t generation = fiche->Generation();
 
     // Declined: nothing is read again.
-    auto textes = Repondre([&] { QTest::mouseClick(fiche->BtnGenerer(), Qt::LeftButton); }, false);
+    auto textes = Repondre([&] { QTest::mouseClick(fiche->BtnGenerer(), Qt::LeftButton); }, {QStringLiteral("Non")});
     ASSERT_EQ(textes.size(), 1u) << textes[0];
     EXPECT_EQ(textes[0], TraduireCleFormat("FicAffSalleGestionGroupeVoulezVousRepartirCours", {std::string("Labos")}));
     EXPECT_EQ(fiche->Generation(), generation);
     EXPECT_TRUE(ChercherRelationRessourceDuCours(cours[0], GSalle, labos));
 
-    textes = Repondre([&] { QTest::mouseClick(fiche->BtnGenerer(), Qt::LeftButton); }, true);
+    textes = Repondre([&] { QTest::mouseClick(fiche->BtnGenerer(), Qt::LeftButton); },
+                      {QStringLiteral("Oui"), QStringLiteral("Fermer")});
     ASSERT_EQ(textes.size(), 2u);
     EXPECT_EQ(textes[1], Tr("FicAffSalleGestionGroupeRepartitionTerminee"));
     EXPECT_EQ(fiche->Generation(), generation + 1);

@@ -1,4 +1,5 @@
 #include "framework/translation/Dictionnaire.h"
+#include "model/calendar/Periodes.h"
 #include "placement/ui/FicLegendeDiagnostic.h"
 #include "placement/ui/WinAffLegendeDiagnostic.h"
 #include "support/EcolePlacement.h"
@@ -222,13 +223,15 @@ TEST_F(LegendeDiagnosticBase, TheStripShowsEachColourInAnEqualSlot)
     legende->setGeometry(0, 0, 0, 20);
     legende->FixerCouleurs(0, {clRed}); // without the strip: nothing kept
     EXPECT_TRUE(legende->Couleurs().empty());
+    // Two periods besides the whole year.
+    ASSERT_TRUE(CreerPeriode("T1", TypeDomaineHebdomadaire::DeA(1, 20), 0));
+    ASSERT_TRUE(CreerPeriode("T2", TypeDomaineHebdomadaire::DeA(21, 40), 0));
+    ASSERT_EQ(NombrePeriodes(), 3);
     legende->AfficherCouleurs(true);
     const int32_t largeur = legende->LargeurCouleurs();
-    ASSERT_GE(largeur, 1);
+    EXPECT_EQ(largeur, 31);
     EXPECT_EQ(legende->width(), largeur);
     EXPECT_EQ(legende->Bande()->geometry(), QRect(0, 2, largeur, 16));
-    if (largeur < 20)
-        GTEST_SKIP() << "one period only: no slot to look at";
     legende->FixerCouleurs(7, {clRed, TColor(0xFF0000)});
     const QImage image = Capturer(*legende->Bande(), QStringLiteral("legende-bande"));
     const int fente = largeur / 2;
