@@ -411,6 +411,41 @@ bool SupprimerDisponibilitesArticle(uint8_t genreArticle, uint32_t article)
     return ok;
 }
 
+TLotDisponibilites::TLotDisponibilites(uint8_t genreArticle, uint32_t article)
+    : FGenreArticle(genreArticle), FArticle(article)
+{
+    Parcourir(genreArticle, article, 0, 0xFF, {}, true, [this] {
+        FAvant.push_back(*H());
+        return 0;
+    });
+}
+
+TLotDisponibilites::~TLotDisponibilites()
+{
+    if (FOuvert)
+        Annuler();
+}
+
+void TLotDisponibilites::Valider() { FOuvert = false; }
+
+bool TLotDisponibilites::Annuler()
+{
+    if (!FOuvert)
+        return true;
+    FOuvert = false;
+    TDisponibilite* h = H();
+    if (!h)
+        return false;
+    bool ok = SupprimerDisponibilitesArticle(FGenreArticle, FArticle);
+    XiPositionGuard garde(h);
+    for (const TDisponibilite& d : FAvant) {
+        // The record comes back under its own Ident: nothing that names it sees a change.
+        std::memcpy(static_cast<void*>(h), &d, sizeof d);
+        ok = XiAjouter(h) && ok;
+    }
+    return ok;
+}
+
 namespace {
 // The records of a genre's table that carry availabilities of their own: neither the placeholder nor
 // the teacher "non désigné".

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class TFluxAncienFormat;
 
@@ -96,6 +97,27 @@ void AffecterDisponibiliteCours(const TListeCardinaux& cours, uint8_t genreDispo
 void RetirerDisponibiliteCours(const TListeCardinaux& cours, uint8_t genreDisponibilite,
                                const TypeDomaineHebdomadaire& semaines, uint32_t& compteur, uint32_t premierJour,
                                uint32_t dernierePlaceJour, uint32_t premierePlaceJour, uint32_t dernierJour);
+
+// ---- A batch of changes on one article's availabilities ----------------------------------------------
+// Keeps the article's records as they stand, so that a window painting them can undo every stroke at
+// once: `Annuler` puts back exactly the records kept (Idents included), `Valider` keeps the changes. A batch
+// neither validated nor cancelled is cancelled when it goes.
+class TLotDisponibilites {
+public:
+    TLotDisponibilites(uint8_t genreArticle, uint32_t article);
+    ~TLotDisponibilites();
+    TLotDisponibilites(const TLotDisponibilites&) = delete;
+    TLotDisponibilites& operator=(const TLotDisponibilites&) = delete;
+    bool Ouvert() const { return FOuvert; }
+    void Valider();
+    bool Annuler();
+
+private:
+    uint8_t FGenreArticle;
+    uint32_t FArticle;
+    std::vector<TDisponibilite> FAvant;
+    bool FOuvert = true;
+};
 
 // ---- Copies and defaults ----------------------------------------------------------------------------
 void CopierDisponibilitesRessource(uint8_t genre, uint32_t source, uint32_t destination);

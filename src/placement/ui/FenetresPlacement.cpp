@@ -5,6 +5,8 @@
 #include "placement/ui/FicAffContrainteClasse.h"
 #include "placement/ui/FicAffSalleGestionGroupe.h"
 #include "placement/ui/FicPoidsMa.h"
+#include "placement/ui/FicStand.h"
+#include "shell/TableDesCommandes.h"
 #include "shell/EtatMenus.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 
@@ -12,6 +14,7 @@
 
 void InscrireFenetresPlacement()
 {
+    TableDesCommandes().Inscrire("CmdGrilleStandard", {[](TQxMenuItem*) { AfficherGrilleStandard(); }, {}});
     InscrireClasseAffichage("TFicheAffContrainteClasse", [] { return std::make_unique<TFicheAffContrainteClasse>(); });
     InscrireClasseAffichage("TFichePoidsMatieres", [] { return std::make_unique<TFichePoidsMatieres>(); });
     InscrireClasseAffichage("TFicheAffSalleGestionGroupe", [] { return std::make_unique<TFicheAffSalleGestionGroupe>(); });

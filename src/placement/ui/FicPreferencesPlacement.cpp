@@ -1,0 +1,319 @@
+#include "placement/ui/FicPreferencesPlacement.h"
+
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinCheckBox.h"
+#include "controls/QxSkinListe.h"
+#include "controls/QxSkinPanel.h"
+#include "controls/QxSkinPuceTitre.h"
+#include "controls/Saisies.h"
+#include "controls/VokStringList.h"
+#include "controls/gfx/DessinCellule.h"
+#include "datafile/OuvertureBase.h"
+#include "framework/translation/Dictionnaire.h"
+#include "placement/WinOptio.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QLabel>
+
+#include <cstdlib>
+
+namespace fic_preferences {
+
+QString Texte(const char* cle) { return QString::fromStdString(TraduireCle(cle)); }
+
+constexpr int32_t LargeurPreferences = 330, LargeurCriteres = 380, Marge = 8, HauteurLigne = 20;
+constexpr int32_t LargeurPoids = 50;
+
+// Sets a box without its click handler, which would write the settings back.
+void CocherSansEvenement(TQxCustomCBRB* boite, bool coche)
+{
+    auto gestionnaire = std::move(boite->OnClick);
+    boite->OnClick = nullptr;
+    boite->SetChecked(coche);
+    boite->OnClick = std::move(gestionnaire);
+}
+
+} // namespace fic_preferences
+namespace fpp = fic_preferences;
+
+TFichePreferencesPlacement::TFichePreferencesPlacement(QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Préférences de placement"));
+    const bool heure = UniteDecompteEnHeures();
+    auto clic = [this](QObject*) { CheckBoxClick(); };
+
+    FPanelPreferences = new TQxSkinPanel(this);
+    FPanelPreferences->setObjectName(QStringLiteral("PanelPreferences"));
+    auto puce = [this](const char* nom, const char* cle) {
+        auto* p = new TQxSkinPuceTitre(FPanelPreferences);
+        p->setObjectName(QString::fromLatin1(nom));
+        p->SetCaption(fpp::Texte(cle));
+        return p;
+    };
+    auto label = [this](const char* nom, const char* cle) {
+        auto* l = new QLabel(fpp::Texte(cle), FPanelPreferences);
+        l->setObjectName(QString::fromLatin1(nom));
+        return l;
+    };
+    auto radio = [&clic](QWidget* parent, const char* nom, const char* cle) {
+        auto* r = new TQxSkinRadioButton(parent);
+        r->setObjectName(QString::fromLatin1(nom));
+        r->SetCaption(fpp::Texte(cle));
+        r->OnClick = clic;
+        return r;
+    };
+    auto coche = [this, &clic](const char* nom, const char* cle) {
+        auto* c = new TQxSkinCheckBox(FPanelPreferences);
+        c->setObjectName(QString::fromLatin1(nom));
+        c->SetCaption(fpp::Texte(cle));
+        c->OnClick = clic;
+        return c;
+    };
+    auto panneau = [this](const char* nom) {
+        auto* p = new QWidget(FPanelPreferences);
+        p->setObjectName(QString::fromLatin1(nom));
+        return p;
+    };
+
+    FLabelPlagesCommeTrous = label("LabelPlagesCommeTrous", "FicPreferencesPlacementPlageCommeTrou");
+    FLabelMaxHMat = label("LabelMaxHMat", "FicPreferencesPlacementMaxHoraireMat");
+    FLabelMaxHRess = label("LabelMaxHRess", "FicPreferencesPlacementMaxHoraireRess");
+    FLabelRegrouper = puce("LabelRegrouper", "FicPreferencesPlacementRegrouper");
+    FLabelQuinzaine = puce("LabelQuinzaine", "FicPreferencesPlacementCoursQuinzaine");
+    FLabelTrous = puce("LabelTrous", "FicPreferencesPlacementTrous");
+
+    FPanelRegrouper = panneau("PanelPourRadioRegrouperCours");
+    FRegrouperMiJournee =
+        radio(FPanelRegrouper, "RadioButtonRegrouperMiJournee", "FicPreferencesPlacementRegrouperMiJournee");
+    FRegrouperDebutJournee =
+        radio(FPanelRegrouper, "RadioButtonRegrouperDebutJournee", "FicPreferencesPlacementRegrouperDebutJournee");
+    const char* moyenne = heure ? "FicPreferencesPlacementMaxHoraire_AB" : "FicPreferencesPlacementMaxHoraireSeq_AB";
+    FPanelMaxHRess = panneau("PanelMaxHRess");
+    FMaxHRessQ = radio(FPanelMaxHRess, "RadioButtonMaxHRess_Q", "FicPreferencesPlacementMaxHoraire_Q");
+    FMaxHRessAB = radio(FPanelMaxHRess, "RadioButtonMaxHRess_AB", moyenne);
+    FPanelMaxHMat = panneau("PanelMaxHMat");
+    FMaxHMatQ = radio(FPanelMaxHMat, "RadioButtonMaxHMat_Q", "FicPreferencesPlacementMaxHoraire_Q");
+    FMaxHMatAB = radio(FPanelMaxHMat, "RadioButtonMaxHMat_AB", moyenne);
+
+    FRegrouperQuinzaine = coche("CheckBoxRegrouperCoursQuinzaine", "FicPreferencesPlacementRegrouperMemePlage");
+    FRepartirMemeMatiere =
+        coche("CheckBoxRepartirCoursQuinzaineMemeMatiere", "FicPreferencesPlacementRepartirMemeMatiere");
+    FTrousDemiHeure = coche("CheckBoxLaisserTrousDemiHeure", heure ? "FicPreferencesPlacementLaisserTrousDemiHeure"
+                                                                   : "FicPreferencesPlacementLaisserTrousDemiSequence");
+    FPourLesClasses = coche("CheckBoxPourLesClasses", "FicPreferencesPlacementPourLesClasses");
+    FPourLesProfs = coche("CheckBoxPourLesProfs", "FicPreferencesPlacementPourLesProfs");
+
+    FReinitPreferences = new TQxbsSkinButton(FPanelPreferences);
+    FReinitPreferences->setObjectName(QStringLiteral("ButtonReinitPreferences"));
+    FReinitPreferences->SetCaption(fpp::Texte("FicPreferencesPlacementParDefaut"));
+    FReinitPreferences->OnClick = [this](QObject*) { ButtonReinitPreferencesClick(); };
+
+    FPanelCriteres = new TQxSkinPanel(this);
+    FPanelCriteres->setObjectName(QStringLiteral("PanelCriteres"));
+    FGrille = new TQxSkinListe(FPanelCriteres);
+    FGrille->setObjectName(QStringLiteral("GrilleCriteres"));
+    FReinitCriteres = new TQxbsSkinButton(FPanelCriteres);
+    FReinitCriteres->setObjectName(QStringLiteral("ButtonReinitCriteres"));
+    FReinitCriteres->SetCaption(fpp::Texte("FicPreferencesPlacementParDefaut"));
+    FReinitCriteres->OnClick = [this](QObject*) { ButtonReinitCriteresClick(); };
+
+    InitialiserDescripteurs();
+    TVokStringList* liste = FGrille->Liste();
+    liste->SetFixedCols(0);
+    liste->SetFixedRows(1);
+    liste->SetVokOptions(AvecModification);
+    liste->SetDefaultRowHeight(fpp::HauteurLigne);
+    FGrille->SetScrollBars(TScrollStyle::ssNone);
+    auto titre = [this](TVokStringList*, int32_t colonne, int32_t, QRect& rect, TListVokDrawState) {
+        DessinerTitre(colonne, rect);
+    };
+    auto cellule = [this](TVokStringList*, int32_t colonne, int32_t ligne, QRect& rect, TListVokDrawState) {
+        DessinerCellule(colonne, ligne, rect);
+    };
+    auto saisie = [this](TVokStringList* l, int32_t colonne, int32_t ligne, TypeToucheDeValidation& finale,
+                         bool& continuer) {
+        continuer = false;
+        const int32_t index = CritereDeLigne(ligne - l->FixedRows() + 1);
+        if (index < 0)
+            return;
+        std::string texte = std::to_string(PoidsAffiche(index));
+        if (SaisirTexteDansListe(l, TypeDonnee::Entier, colonne, ligne, 11, true, false, nullptr, finale, texte))
+            SaisirPoidsCritere(index, texte);
+        FReinitCriteres->setEnabled(!CriteresParDefaut());
+        l->viewport()->update();
+    };
+    FGrille->AjouterColonne("1", fpp::LargeurCriteres - 2 * fpp::Marge - fpp::LargeurPoids - 4, titre, nullptr, cellule, nullptr, "");
+    FGrille->AjouterColonne("2", fpp::LargeurPoids, titre, nullptr, cellule, saisie, "");
+    FGrille->OnDblClick = [this](QObject*) { GrilleCriteresDblClick(); };
+
+    Actualiser(false);
+}
+
+TFichePreferencesPlacement::~TFichePreferencesPlacement() = default;
+
+int32_t TFichePreferencesPlacement::CritereDeLigne(int32_t ligne) const
+{
+    if (ligne < 1 || size_t(ligne) > FCriteresVisibles.size())
+        return -1;
+    return FCriteresVisibles[size_t(ligne - 1)];
+}
+
+void TFichePreferencesPlacement::Disposer()
+{
+    int32_t y = fpp::Marge;
+    const int32_t l = fpp::LargeurPreferences - 2 * fpp::Marge;
+    auto placer = [&y, l](QWidget* w, int32_t hauteur, int32_t retrait = 0) {
+        w->setGeometry(fpp::Marge + retrait, y, l - retrait, hauteur);
+        y += hauteur + 2;
+    };
+    auto paire = [](QWidget* panneau, QWidget* a, QWidget* b) {
+        a->setGeometry(0, 0, panneau->width(), 18);
+        b->setGeometry(0, 18, panneau->width(), 18);
+    };
+    placer(FLabelRegrouper, 18);
+    placer(FPanelRegrouper, 36, 10);
+    paire(FPanelRegrouper, FRegrouperMiJournee, FRegrouperDebutJournee);
+    y += 4;
+    placer(FLabelQuinzaine, 18);
+    placer(FRegrouperQuinzaine, 18, 10);
+    placer(FRepartirMemeMatiere, 18, 10);
+    placer(FLabelMaxHMat, 16, 10);
+    placer(FPanelMaxHMat, 36, 20);
+    paire(FPanelMaxHMat, FMaxHMatQ, FMaxHMatAB);
+    placer(FLabelMaxHRess, 16, 10);
+    placer(FPanelMaxHRess, 36, 20);
+    paire(FPanelMaxHRess, FMaxHRessQ, FMaxHRessAB);
+    y += 4;
+    placer(FLabelTrous, 18);
+    placer(FTrousDemiHeure, 18, 10);
+    placer(FLabelPlagesCommeTrous, 16, 10);
+    // The classes box 2 pixels under the gap label, the teachers box right under it.
+    placer(FPourLesClasses, 18, 20);
+    y -= 2;
+    placer(FPourLesProfs, 18, 20);
+    y += 6;
+    FReinitPreferences->setGeometry(fpp::LargeurPreferences - fpp::Marge - 130, y, 130, 24);
+    y += 24 + fpp::Marge;
+    FPanelPreferences->setGeometry(0, 0, fpp::LargeurPreferences, y);
+
+    // The grid as high as its rows, its reset button at its foot.
+    const int32_t hauteurGrille = FGrille->Liste()->RowCount() * (fpp::HauteurLigne + 1) + 6;
+    FGrille->setGeometry(fpp::Marge, fpp::Marge, fpp::LargeurCriteres - 2 * fpp::Marge, hauteurGrille);
+    FReinitCriteres->setGeometry(fpp::LargeurCriteres - fpp::Marge - 130, fpp::Marge + hauteurGrille + 6, 130, 24);
+    FPanelCriteres->setGeometry(fpp::LargeurPreferences, 0, fpp::LargeurCriteres,
+                                std::max(y, fpp::Marge + hauteurGrille + 6 + 24 + fpp::Marge));
+    const QSize taille(fpp::LargeurPreferences + fpp::LargeurCriteres, std::max(y, FPanelCriteres->height()));
+    setMinimumSize(taille);
+    resize(taille.expandedTo(size()));
+}
+
+void TFichePreferencesPlacement::Actualiser(bool repeindre)
+{
+    const TChoixPreferencesPlacement choix = LireChoixPreferences();
+    fpp::CocherSansEvenement(FRegrouperMiJournee, choix.RegrouperMiJournee);
+    fpp::CocherSansEvenement(FRegrouperDebutJournee, !choix.RegrouperMiJournee);
+    fpp::CocherSansEvenement(FMaxHRessQ, choix.MaxHorairesRessourceParSemaine);
+    fpp::CocherSansEvenement(FMaxHRessAB, !choix.MaxHorairesRessourceParSemaine);
+    fpp::CocherSansEvenement(FMaxHMatQ, choix.MaxHorairesMatiereParSemaine);
+    fpp::CocherSansEvenement(FMaxHMatAB, !choix.MaxHorairesMatiereParSemaine);
+    fpp::CocherSansEvenement(FRegrouperQuinzaine, choix.RegrouperMemePlage);
+    fpp::CocherSansEvenement(FRepartirMemeMatiere, choix.RepartirMemeMatiere);
+    fpp::CocherSansEvenement(FTrousDemiHeure, choix.LaisserTrousDemiHeure);
+    fpp::CocherSansEvenement(FPourLesClasses, choix.PlagesCommeTrousClasses);
+    fpp::CocherSansEvenement(FPourLesProfs, choix.PlagesCommeTrousProfesseurs);
+    FReinitPreferences->setEnabled(!PreferencesParDefaut());
+    FReinitCriteres->setEnabled(!CriteresParDefaut());
+
+    FCriteresVisibles.clear();
+    const auto& descripteurs = DescripteursCriteres();
+    for (size_t i = 0; i < descripteurs.size(); ++i)
+        if (descripteurs[i].Visible)
+            FCriteresVisibles.push_back(int32_t(i));
+    FGrille->SetRowCount(int32_t(FCriteresVisibles.size()) + 1);
+    Disposer();
+    if (repeindre)
+        FGrille->Liste()->viewport()->update();
+}
+
+void TFichePreferencesPlacement::FixerTailleFonte(int32_t taille)
+{
+    for (QWidget* w : {static_cast<QWidget*>(FPanelPreferences), static_cast<QWidget*>(FPanelCriteres),
+                       static_cast<QWidget*>(FLabelRegrouper), static_cast<QWidget*>(FLabelQuinzaine),
+                       static_cast<QWidget*>(FLabelTrous)}) {
+        QFont police = w->font();
+        police.setPointSize(taille);
+        w->setFont(police);
+    }
+}
+
+void TFichePreferencesPlacement::CheckBoxClick()
+{
+    TChoixPreferencesPlacement choix;
+    choix.RegrouperMiJournee = FRegrouperMiJournee->Checked();
+    choix.RegrouperMemePlage = FRegrouperQuinzaine->Checked();
+    choix.RepartirMemeMatiere = FRepartirMemeMatiere->Checked();
+    choix.LaisserTrousDemiHeure = FTrousDemiHeure->Checked();
+    choix.MaxHorairesMatiereParSemaine = FMaxHMatQ->Checked();
+    choix.MaxHorairesRessourceParSemaine = FMaxHRessQ->Checked();
+    choix.PlagesCommeTrousClasses = FPourLesClasses->Checked();
+    choix.PlagesCommeTrousProfesseurs = FPourLesProfs->Checked();
+    AppliquerChoixPreferences(choix);
+    Actualiser(false);
+}
+
+void TFichePreferencesPlacement::ButtonReinitPreferencesClick()
+{
+    ReinitialiserPreferences();
+    Actualiser(false);
+}
+
+void TFichePreferencesPlacement::ButtonReinitCriteresClick()
+{
+    ReinitialiserCriteres();
+    Actualiser(true);
+}
+
+void TFichePreferencesPlacement::GrilleCriteresDblClick()
+{
+    MarquerBaseModifiee();
+    FReinitCriteres->setEnabled(!CriteresParDefaut());
+}
+
+void TFichePreferencesPlacement::DessinerTitre(int32_t colonne, QRect& rect)
+{
+    QPainter* canvas = FGrille->Liste()->Canvas();
+    if (canvas == nullptr || FGrille->Liste()->NomColonneVisible(colonne + 1) != "1")
+        return;
+    canvas->save();
+    QFont police = canvas->font();
+    police.setBold(true);
+    canvas->setFont(police);
+    DessinerTexteCellule(*canvas, rect, 3, 2, fpp::Texte("FicCalcuCriteresDeCalcul"), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    canvas->restore();
+}
+
+void TFichePreferencesPlacement::DessinerCellule(int32_t colonne, int32_t ligne, QRect& rect)
+{
+    QPainter* canvas = FGrille->Liste()->Canvas();
+    const int32_t index = CritereDeLigne(ligne - FGrille->Liste()->FixedRows() + 1);
+    if (canvas == nullptr || index < 0)
+        return;
+    const DescripteurCritere& d = DescripteursCriteres()[size_t(index)];
+    canvas->save();
+    QFont gras(QStringLiteral("Arial"), 8);
+    gras.setBold(true);
+    canvas->setFont(gras);
+    if (FGrille->Liste()->NomColonneVisible(colonne + 1) == "1") {
+        const QString libelle = fpp::Texte(d.CleLibelle.c_str());
+        DessinerTexteCellule(*canvas, rect, 3, 2, libelle, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        const int32_t x = canvas->fontMetrics().horizontalAdvance(libelle) + 8;
+        canvas->setFont(QFont(QStringLiteral("Courier New"), 8));
+        QRect bornes = rect.adjusted(x, 0, 0, 0);
+        DessinerTexteCellule(*canvas, bornes, 0, 2, QString::fromStdString(TexteBornesCritere(index)),
+                             DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    } else {
+        DessinerTexteCellule(*canvas, rect, 3, 2, QString::number(PoidsAffiche(index)),
+                             DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+    }
+    canvas->restore();
+}
