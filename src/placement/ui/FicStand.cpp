@@ -13,7 +13,9 @@
 #include "model/calendar/Periodes.h"
 #include "model/records/Classes.h"
 #include "model/records/Disponibilites.h"
+#include "model/records/JoursOuvres.h"
 #include "model/records/Professeurs.h"
+#include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 #include "shell/ImagesApplication.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
@@ -103,6 +105,19 @@ TFicheStandard::TFicheStandard(bool classes, QWidget* owner) : TQxSkinFormArrond
     FGrille = new TQxCustomGrille(client);
     FGrille->setObjectName(QStringLiteral("GrilleStandard"));
     ConfigurerGrilleHoraire(*FGrille, 0);
+    if (!HorairesDefinis()) {
+        // Without hours the grid still has its days and places, untitled rows.
+        FGrille->SetRowCount(PlacesParJour());
+        FGrille->SetColCount(std::max(infos.NombreJours, 1));
+        FGrille->SetVisibleRow(PlacesParJour());
+        FGrille->SetVisibleCol(std::max(infos.NombreJours, 1));
+        FGrille->SetCellulesParLigne(std::max(infos.NombrePlacesParHeure, 1));
+        QStringList jours;
+        for (int32_t j = 0; j < 7; ++j)
+            if (infos.JoursOuvres[size_t(j)])
+                jours << QString::fromStdString(NomJourDeRang(j, true));
+        FGrille->SetTitreColonnes(jours);
+    }
     FGrille->SetMinRowHeight(HauteurMinimaleLigne(infos.NombrePlacesParHeure));
     FGrille->SetVertCadreAdjust(infos.NombrePlacesParHeure == 1 && infos.AvecSequences ? TCadreAdjust::caCenter
                                                                                        : TCadreAdjust::caBarre);
