@@ -4,6 +4,7 @@
 #include "controls/QxSkinBouton.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "framework/containers/ScalairesTableaux.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Eleves.h"
 #include "model/records/TablesReference.h"
@@ -27,8 +28,9 @@ TEffectifs CompterEleves()
     for (uint32_t n : cadre::NumerosDansIndex(TableEleve, 0)) {
         if (!XiLireArticle(eleve, n))
             continue;
-        ++e.Regimes[eleve->Regime];
-        ++e.RegimesSortie[eleve->RegimeSortie];
+        const uint32_t regime = eleve->Regime, sortie = eleve->RegimeSortie; // packed fields, copied
+        ++e.Regimes[regime];
+        ++e.RegimesSortie[sortie];
     }
     return e;
 }
@@ -115,12 +117,10 @@ void TListeCheckBoxArticles::TrierParEffectif()
 
 void TListeCheckBoxArticles::TrierParLibelle()
 {
-    // The label index orders the keys as the base collates them; the placeholder's empty key first.
+    // As the user's language orders words, case ignored: the placeholder's empty key first.
     std::stable_sort(FBoites.begin(), FBoites.end(), [](const TCheckBoxArticle* a, const TCheckBoxArticle* b) {
-        const bool va = a->CleTri().empty(), vb = b->CleTri().empty();
-        if (va != vb)
-            return va;
-        return a->RangTri() < b->RangTri();
+        const int32_t c = ComparerChainesSansCasse(a->CleTri(), b->CleTri());
+        return c != 0 ? c < 0 : a->RangTri() < b->RangTri();
     });
 }
 

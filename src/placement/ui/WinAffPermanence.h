@@ -30,10 +30,10 @@ public:
     virtual std::string LibelleArticle() const { return {}; }
     // The key of the label order: empty for the placeholder, which comes first.
     virtual std::string CleTri() const { return {}; }
-    // The rank of the record in its table's label index, which orders the keys as the base collates them.
+    // Equal keys keep the order of the record's table.
     virtual int32_t RangTri() const { return FRang; }
 
-    // Counted once by the list's maker: the students of the record, and its rank in the label index.
+    // Counted once by the list's maker: the students of the record, and its rank in its table.
     void FixerComptes(uint32_t effectif, int32_t rang)
     {
         FEffectif = effectif;
