@@ -4,6 +4,7 @@
 #include "placement/WinPoidsMa.h"
 #include "placement/ui/FicAffContrainteClasse.h"
 #include "placement/ui/FicAffSalleGestionGroupe.h"
+#include "placement/ui/FicAffPermanenceEleve.h"
 #include "placement/ui/FicPoidsMa.h"
 #include "placement/ui/FicStand.h"
 #include "shell/TableDesCommandes.h"
@@ -16,6 +17,9 @@ void InscrireFenetresPlacement()
 {
     TableDesCommandes().Inscrire("CmdGrilleStandard", {[](TQxMenuItem*) { AfficherGrilleStandard(); }, {}});
     InscrireClasseAffichage("TFicheAffContrainteClasse", [] { return std::make_unique<TFicheAffContrainteClasse>(); });
+    InscrireClasseAffichage("TFicheAffPermanenceEleve", [] { return std::make_unique<TFicheAffPermanenceEleve>(); });
+    // What the study-hall display remembers lives for one run.
+    ReglagesPermanenceEleve().reset();
     InscrireClasseAffichage("TFichePoidsMatieres", [] { return std::make_unique<TFichePoidsMatieres>(); });
     InscrireClasseAffichage("TFicheAffSalleGestionGroupe", [] { return std::make_unique<TFicheAffSalleGestionGroupe>(); });
     AfficherSallesIndisponibles = false;

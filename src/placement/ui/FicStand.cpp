@@ -104,20 +104,7 @@ TFicheStandard::TFicheStandard(bool classes, QWidget* owner) : TQxSkinFormArrond
 
     FGrille = new TQxCustomGrille(client);
     FGrille->setObjectName(QStringLiteral("GrilleStandard"));
-    ConfigurerGrilleHoraire(*FGrille, 0);
-    if (!HorairesDefinis()) {
-        // Without hours the grid still has its days and places, untitled rows.
-        FGrille->SetRowCount(PlacesParJour());
-        FGrille->SetColCount(std::max(infos.NombreJours, 1));
-        FGrille->SetVisibleRow(PlacesParJour());
-        FGrille->SetVisibleCol(std::max(infos.NombreJours, 1));
-        FGrille->SetCellulesParLigne(std::max(infos.NombrePlacesParHeure, 1));
-        QStringList jours;
-        for (int32_t j = 0; j < 7; ++j)
-            if (infos.JoursOuvres[size_t(j)])
-                jours << QString::fromStdString(NomJourDeRang(j, true));
-        FGrille->SetTitreColonnes(jours);
-    }
+    ConfigurerGrilleSemaine(*FGrille);
     FGrille->SetMinRowHeight(HauteurMinimaleLigne(infos.NombrePlacesParHeure));
     FGrille->SetVertCadreAdjust(infos.NombrePlacesParHeure == 1 && infos.AvecSequences ? TCadreAdjust::caCenter
                                                                                        : TCadreAdjust::caBarre);
@@ -351,6 +338,26 @@ void TFicheStandard::DessinerCellule(QPainter& peintre, int32_t jour, int32_t pl
     HachurerRectangle3Couleurs(peintre, rect, 12, DecalageHachures(12, rect.height()),
                                DecalageHachures(12, rect.width()), 0, place, jour, TColor(c.Indisponible),
                                TColor(c.Voeu), TColor(c.Optionnelle));
+}
+
+void ConfigurerGrilleSemaine(TCustomGrille& grille)
+{
+    ConfigurerGrilleHoraire(grille, 0);
+    if (HorairesDefinis())
+        return;
+    // Without hours the grid still has its days and places, untitled rows.
+    const TypeInfosBase& infos = InfosBase();
+    const int32_t places = std::max(infos.NombrePlacesParJour, 1), jours = std::max(infos.NombreJours, 1);
+    grille.SetRowCount(places);
+    grille.SetColCount(jours);
+    grille.SetVisibleRow(places);
+    grille.SetVisibleCol(jours);
+    grille.SetCellulesParLigne(std::max(infos.NombrePlacesParHeure, 1));
+    QStringList titres;
+    for (int32_t j = 0; j < 7; ++j)
+        if (infos.JoursOuvres[size_t(j)])
+            titres << QString::fromStdString(NomJourDeRang(j, true));
+    grille.SetTitreColonnes(titres);
 }
 
 void AfficherGrilleStandard()

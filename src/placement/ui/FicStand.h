@@ -15,6 +15,7 @@
 
 class QLabel;
 class TLotDisponibilites;
+class TCustomGrille;
 class TQxCustomGrille;
 class TQxFlatBoutonImage;
 class TQxbsSkinButton;
@@ -99,6 +100,9 @@ private:
     bool FGlisse = false, FEfface = false;
     int32_t FJourDebut = 0, FPlaceDebut = 0, FJourCourant = -1, FPlaceCourante = -1;
 };
+
+// A timetable grid of the days and places of the week, titled by the base's hours when it has them.
+void ConfigurerGrilleSemaine(TCustomGrille& grille);
 
 // The menu's command: the window over the standard grid of the current tab's genre, shown modally.
 void AfficherGrilleStandard();

@@ -235,7 +235,7 @@ constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFicheAffLiens", "lists/ui/FicheAffLiens", "les fenêtres de listes et de ressources"},
     {"TFicheAffLstParties", "lists/ui/FicheAffLstParties", "les fenêtres de listes et de ressources"},
     {"TFicheAffParties", "lists/ui/FicheAffParties", "les fenêtres de listes et de ressources"},
-    {"TFicheAffPermanenceEleve", "lists/ui/FicheAffPermanenceEleve", "les fenêtres de listes et de ressources"},
+    {"TFicheAffPermanenceEleve", "placement/ui/FicAffPermanenceEleve", "l'affichage des élèves en permanence"},
     {"TFicheAffPlanning", "grid/FicheAffPlanning", "les grilles et plannings"},
     {"TFicheAffPlanningPoleDisciplinaire", "grid/ui/FicheAffPlanningPoleDisciplinaire", "les grilles et plannings"},
     {"TFicheAffPreparationRecapitulatifServiceClasse", "forecast/ui/FicheAffPreparationRecapitulatifServiceClasse", "le prévisionnel et les services"},
