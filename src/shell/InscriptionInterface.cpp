@@ -22,6 +22,7 @@
 #include "grid/FicheConfigurerPlanning.h"
 #include "grid/GrilleZoom.h"
 #include "placement/ui/FenetresPlacement.h"
+#include "placement/ui/FicAffPermanenceEleve.h"
 #include "shell/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
 #include "shell/Apropos.h"
@@ -44,6 +45,7 @@ void InscrireUnitesDeLInterface()
     // The hook structs of the interface, for the wiring test to walk with the core's.
     VOK_INSCRIRE_CROCHETS(CrochetsDeFicheArrondie);
     VOK_INSCRIRE_CROCHETS(CrochetsDesBasesRecentes);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeAffPermanenceEleve);
     VOK_INSCRIRE_CROCHETS(CrochetsDesMessagesNCheckBox);
     // The ready-made questions take the application's skin 1, none before the application object exists.
     CrochetsDesMessagesNCheckBox().SkinDataApplication = []() -> TQxbsSkinData* {

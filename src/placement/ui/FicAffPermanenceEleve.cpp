@@ -56,6 +56,12 @@ std::optional<TReglagesPermanenceEleve>& ReglagesPermanenceEleve()
     return reglages;
 }
 
+CrochetsAffPermanenceEleve& CrochetsDeAffPermanenceEleve()
+{
+    static CrochetsAffPermanenceEleve crochets;
+    return crochets;
+}
+
 TFicheAffPermanenceEleve* FicheAffPermanenceEleve()
 {
     return qobject_cast<TFicheAffPermanenceEleve*>(fape::Instance.data());
@@ -193,8 +199,7 @@ TFicheAffPermanenceEleve::TFicheAffPermanenceEleve(QWidget* parent) : TFormAffic
     FBoutonImprimer = new TQxbsSkinButton(FPanel);
     FBoutonImprimer->setObjectName(QStringLiteral("BoutonImprimer"));
     FBoutonImprimer->SetCaption(fape::Texte("FicAffPermanenceEleveImprimer"));
-    // The print of the list waits for the print definitions of the students.
-    FBoutonImprimer->setEnabled(false);
+    FBoutonImprimer->OnClick = [this](QObject*) { BoutonImprimerClick(); };
 
     FPermanence = CreerPermanence(true, TypeDomaineHebdomadaire::DeA(1, 1), true);
     Disposer();
@@ -386,6 +391,12 @@ void TFicheAffPermanenceEleve::SelectionnerPlage(int32_t jour, int32_t place)
     FGrille->RafraichirGrille();
 }
 
+void TFicheAffPermanenceEleve::BoutonImprimerClick()
+{
+    if (CrochetsDeAffPermanenceEleve().ImprimerListe)
+        CrochetsDeAffPermanenceEleve().ImprimerListe("IMPSP", "ELEVE", "PERMANENCE");
+}
+
 void TFicheAffPermanenceEleve::CBOptionsMouseUp() { RecalculerAffichage(false); }
 
 void TFicheAffPermanenceEleve::RegimesSortieChanges() { RemplirListeEleves(); }
@@ -402,6 +413,8 @@ void TFicheAffPermanenceEleve::RemplirListeEleves()
                                 : fape::Texte("FicAffPermanenceEleveSelectionnezPlage"));
     FLabelNbRegimesSortie->setText(
         QStringLiteral("%1 / %2").arg(FRegimesSortie->NombreCoches()).arg(FRegimesSortie->Nombre()));
+    // Printable once the print definitions are there.
+    FBoutonImprimer->setEnabled(static_cast<bool>(CrochetsDeAffPermanenceEleve().ImprimerListe));
     FListe->Liste()->viewport()->update();
 }
 

@@ -5,9 +5,11 @@
 // user clicks, by class, for the exit regimes checked. Its computation is the placement's study halls
 // (placement/Permanences); the settings come back from one visit of the display to the next.
 
+#include "framework/base/Crochets.h"
 #include "shell/workgroups/FormAffichageVOK.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +26,16 @@ class TQxSkinCheckBox;
 class TQxSkinListe;
 class TQxSkinPanelTitre;
 class TQxbsSkinButton;
+
+// What the display asks of later units.
+struct CrochetsAffPermanenceEleve {
+    // Prints the student list of the display under a print definition of a genre, with a title key.
+    std::function<void(const std::string& definition, const std::string& genre, const std::string& titre)>
+        ImprimerListe;
+    VOK_ATTEND(ImprimerListe, "printing/DefinitionsImpression", "les définitions d'impression");
+};
+VOK_CROCHETS(CrochetsAffPermanenceEleve, ImprimerListe);
+CrochetsAffPermanenceEleve& CrochetsDeAffPermanenceEleve();
 
 // What the display keeps between two visits, cleared at start-up.
 struct TReglagesPermanenceEleve {
@@ -71,6 +83,7 @@ public:
     void CBOptionsMouseUp();
     void RegimesSortieChanges();
     void RemplirListeEleves();
+    void BoutonImprimerClick();
 
     TCustomDomaine* ObjetChoixSemaine() const { return FChoixSemaine; }
     TQxCustomGrille* GrillePlagesPermanence() const { return FGrille; }
@@ -83,6 +96,7 @@ public:
     TQxSkinCheckBox* CaseOptionPlage(int32_t bit) const { return FOptions[size_t(bit)]; }
     QLabel* LabelNbRegimes() const { return FLabelNbRegimes; }
     QLabel* LabelNbRegimesSortie() const { return FLabelNbRegimesSortie; }
+    TQxbsSkinButton* BoutonImprimer() const { return FBoutonImprimer; }
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -1,4 +1,6 @@
+#include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
+#include "controls/QxSkinPanelTitre.h"
 #include "controls/QxSkinListe.h"
 #include "framework/base/DateUtils.h"
 #include "framework/translation/Dictionnaire.h"
@@ -148,6 +150,21 @@ TEST_F(FicAffPermanenceEleveTest, ARangeShowsItsStudentsAndClassesAndListsTheStu
     EXPECT_EQ(fiche->NombreCalculs(), calculs + 1);
     EXPECT_EQ(NombrePlages(), 0);
     EXPECT_EQ(fiche->PlageSelectionnee(), nullptr);
+}
+
+// The print definitions are not there yet: the button waits for them, then hands them the list.
+TEST_F(FicAffPermanenceEleveTest, ThePrintGoesToThePrintDefinitionsOfTheStudents)
+{
+    Ouvrir();
+    EXPECT_FALSE(fiche->BoutonImprimer()->isEnabled());
+    std::vector<std::string> appels;
+    TInstallationCrochet<decltype(CrochetsAffPermanenceEleve::ImprimerListe)> imprimer{
+        CrochetsDeAffPermanenceEleve().ImprimerListe,
+        [&](const std::string& d, const std::string& g, const std::string& t) { appels.push_back(d + " " + g + " " + t); }};
+    fiche->RemplirListeEleves();
+    ASSERT_TRUE(fiche->BoutonImprimer()->isEnabled());
+    QTest::mouseClick(fiche->BoutonImprimer(), Qt::LeftButton);
+    EXPECT_EQ(appels, std::vector<std::string>{"IMPSP ELEVE PERMANENCE"});
 }
 
 TEST_F(FicAffPermanenceEleveTest, AHolidayColumnIsTitledAndHatched)
