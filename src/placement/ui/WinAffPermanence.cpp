@@ -105,8 +105,15 @@ std::string TCheckBoxRegimeSortie::CleTri() const
 
 TListeCheckBoxArticles::~TListeCheckBoxArticles()
 {
-    for (TCheckBoxArticle* b : FBoites)
-        delete b;
+    // A box whose panel went first went with it.
+    for (const QPointer<TCheckBoxArticle>& b : FGardes)
+        delete b.data();
+}
+
+void TListeCheckBoxArticles::Ajouter(TCheckBoxArticle* boite)
+{
+    FBoites.push_back(boite);
+    FGardes.emplace_back(boite);
 }
 
 void TListeCheckBoxArticles::TrierParEffectif()

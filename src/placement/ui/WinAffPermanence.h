@@ -6,6 +6,7 @@
 
 #include "controls/QxSkinCheckBox.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QRect>
 
 #include <cstdint>
@@ -76,7 +77,7 @@ public:
     TListeCheckBoxArticles(const TListeCheckBoxArticles&) = delete;
     TListeCheckBoxArticles& operator=(const TListeCheckBoxArticles&) = delete;
 
-    void Ajouter(TCheckBoxArticle* boite) { FBoites.push_back(boite); }
+    void Ajouter(TCheckBoxArticle* boite);
     size_t Nombre() const { return FBoites.size(); }
     TCheckBoxArticle* Boite(size_t i) const { return FBoites[i]; }
     const std::vector<TCheckBoxArticle*>& Boites() const { return FBoites; }
@@ -95,6 +96,7 @@ public:
 
 private:
     std::vector<TCheckBoxArticle*> FBoites;
+    std::vector<QPointer<TCheckBoxArticle>> FGardes;
 };
 
 // One box per regime, respectively exit regime, of the base.

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,16 @@ TEST_F(CasesArticlesTest, CheckingAnEmptyArrayUnchecksEveryBox)
     liste.CocherArticles({});
     EXPECT_EQ(liste.NombreCoches(), 0);
     EXPECT_TRUE(liste.ArticlesCoches().empty());
+}
+
+// The boxes belong to the panel they are shown on as well: whichever goes first, each is freed once.
+TEST_F(CasesArticlesTest, APanelGoneBeforeItsListTakesItsBoxes)
+{
+    auto autre = std::make_unique<QWidget>();
+    TListeCheckBoxArticles boites;
+    CreerCheckBoxRegimes(boites);
+    boites.Disposer(autre.get(), 4, {});
+    autre.reset();
 }
 
 TEST_F(CasesArticlesTest, ExitRegimesWeighTheirStudents)
