@@ -506,8 +506,12 @@ void PlacementAutomatique(bool avecAffichage)
     for (;;) {
         Pomper();
         if (etat.DemandeArretCalcul) {
-            if (Oui("WinCalcuVVInterromprePlacementAutomatique"))
+            if (Oui("WinCalcuVVInterromprePlacementAutomatique")) {
                 etat.CalculInterrompu = true;
+                const auto& effacer = CrochetsDuCalcul().EffacerTempsRestant;
+                if (etat.MultiCalcul && effacer)
+                    effacer();
+            }
             etat.DemandeArretCalcul = false;
         }
         if (etat.CalculInterrompu || arretApresEchec)

@@ -77,12 +77,15 @@ struct CrochetsCalcul {
     VOK_ATTEND(AppliquerToutesLesAbsences, "absences/", "les absences (emploi du temps par semaine)");
     // The multi-calculation's criterion of odd courses (its start and end) takes the value given.
     std::function<void(int32_t valeur)> CritereCoursImpairMultiCalcul;
+    // A stop confirmed during a multi-calculation empties its remaining time. Empty: nothing shown.
+    std::function<void()> EffacerTempsRestant;
+    VOK_ATTEND(EffacerTempsRestant, "placement/ui/FicMCalc", "la fenêtre du multi-calcul");
     // Milliseconds of a monotonic clock; tests put their own.
     std::function<uint64_t()> CompteurTicks;
 };
 VOK_CROCHETS(CrochetsCalcul, ResoudreEchecs, FicheCalculEnCours, PasseResoluteur, PhaseOptimisation,
              AfficherCompteurs, JaugeCoursNonPlaces, AppliquerToutesLesAbsences, CritereCoursImpairMultiCalcul,
-             CompteurTicks);
+             EffacerTempsRestant, CompteurTicks);
 CrochetsCalcul& CrochetsDuCalcul();
 
 // The loop over the open base; without display (multi-calculation) no progress is shown.

@@ -243,6 +243,12 @@ void TerminerJournalCoursDeplaces(bool ouvert)
         noter(cours, semaines, quand);
 }
 
+void OublierJournalCoursDeplaces()
+{
+    if (auto& journal = JournalCoursDeplaces())
+        journal->clear();
+}
+
 void NoterCoursDeplace(const S& semaines)
 {
     const uint32_t cours = CoursCourant();

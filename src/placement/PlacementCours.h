@@ -27,6 +27,8 @@ void DeposerCoursGenant(uint32_t coursPlace, TypeDomaineHebdomadaire semaines);
 // move is written at once. Debuter answers whether this call opened it.
 bool DebuterJournalCoursDeplaces();
 void TerminerJournalCoursDeplaces(bool ouvert);
+// The moves gathered so far forgotten (a multi-calculation puts the base back after its runs).
+void OublierJournalCoursDeplaces();
 void NoterCoursDeplace(const TypeDomaineHebdomadaire& semaines);
 
 // The moved mark of every course cleared, and its former place set to its place.

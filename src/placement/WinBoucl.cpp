@@ -81,8 +81,15 @@ bool& ParametresModifiesParMultiCalcul()
     return modifies;
 }
 
+bool& CriteresMultiCalculChanges()
+{
+    static bool changes = false;
+    return changes;
+}
+
 void InitialiserMultiCalcul()
 {
+    CriteresMultiCalculChanges() = false;
     ChargerLibellesCriteres();
     ReglerCriteresStandard();
     EtatCalcul().MultiCalcul = false;

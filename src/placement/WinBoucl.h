@@ -42,6 +42,9 @@ uint64_t NombreCombinaisonsMultiCalcul();
 // The multi-calculation window changed a setting of the base; the quit command then marks it modified.
 bool& ParametresModifiesParMultiCalcul();
 
+// The window's entries changed the criteria since it was shown (cleared when it is shown).
+bool& CriteresMultiCalculChanges();
+
 // The start-up step: labels and standard table, the run (EtatCalcul().MultiCalcul) and the change off.
 void InitialiserMultiCalcul();
 // The odd-courses weight of the automatic placement reaches criterion 9.

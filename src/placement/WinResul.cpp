@@ -1,5 +1,7 @@
 #include "placement/WinResul.h"
 
+#include "placement/results/FichierResultats.h"
+
 namespace {
 
 std::vector<std::string>& Plages()
@@ -24,6 +26,7 @@ TEtatResultatsCalcul& EtatResultatsCalcul()
 void InitialiserResultatsCalcul()
 {
     EtatResultatsCalcul() = TEtatResultatsCalcul{};
+    InitialiserFichierResultats();
     Plages() = {"[0 > 1000]", "[0 > 1000]", "[0 > 1000]", "[0 >  500]", "[0 > 1000]", "[0 >  100]",
                 "[0 >  500]", "[0 >  100]", "[0 > 3000]", "[0 >  500]", "[0 > 1000]", "[0 > 1000]"};
 }
