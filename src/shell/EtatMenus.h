@@ -88,7 +88,6 @@ struct CrochetsEtatDesMenus {
     VOK_ATTEND(ListeAvecFocus, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // A change of the multi-calculation waits to be taken.
     std::function<bool()> ModificationMultiCalculEnAttente;
-    VOK_ATTEND(ModificationMultiCalculEnAttente, "placement/WinCalcu", "le placement");
 
     // ---- the lists of the list displays, liste(k) by genre; false without the list
     // Every row of the current genre's list is selected.

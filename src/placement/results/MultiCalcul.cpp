@@ -300,21 +300,29 @@ TBilanMultiCalcul LancerMultiCalcul(const fs::path& dossier, std::string_view no
     TNetBase& base = *BaseCourante();
     base.DupliquerTables();
     TSerie serie(ecrivain, base);
-    serie.Parcourir(1);
-    serie.Remettre(false);
+    // Every move is undone with the base: none goes into the history.
+    const auto terminer = [&] {
+        serie.Remettre(false);
+        OublierJournalCoursDeplaces();
+        TerminerJournalCoursDeplaces(journal);
+        calcul.MultiCalcul = false;
+        etat.Compteur = 0;
+        entree.SetModifie(modifiee);
+        ToutesBasesModifiees = toutesModifiees;
+    };
+    try {
+        serie.Parcourir(1);
+    } catch (...) {
+        terminer();
+        throw;
+    }
     bilan.Interrompue = calcul.CalculInterrompu;
     if (ecrivain.Nombre() != annonce)
         ecrivain.FixerNombre(ecrivain.Nombre());
     bilan.Ecrits = ecrivain.Nombre();
-    // Every move was undone with the base: none goes into the history.
-    OublierJournalCoursDeplaces();
-    TerminerJournalCoursDeplaces(journal);
-    calcul.MultiCalcul = false;
-    etat.Compteur = 0;
+    terminer();
     if (!bilan.Interrompue)
         Informer(TraduireCle("WinBouclCalcultermine"));
-    entree.SetModifie(modifiee);
-    ToutesBasesModifiees = toutesModifiees;
     if (const auto& rafraichir = CrochetsDuMultiCalcul().RafraichirAffichages)
         rafraichir();
     return bilan;

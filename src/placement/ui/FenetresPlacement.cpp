@@ -1,6 +1,7 @@
 #include "placement/ui/FenetresPlacement.h"
 
 #include "controls/QxSkinListe.h"
+#include "placement/WinBoucl.h"
 #include "placement/WinPoidsMa.h"
 #include "placement/ui/FicAffContrainteClasse.h"
 #include "placement/ui/FicAffSalleGestionGroupe.h"
@@ -34,6 +35,7 @@ void InscrireFenetresPlacement()
         return fiche != nullptr && fiche->ListePoidsMatieres()->isVisible() &&
                fiche->ListePoidsMatieres()->NombreLignesSelectionnees() > 0;
     };
+    menus.ModificationMultiCalculEnAttente = [] { return ParametresModifiesParMultiCalcul(); };
     menus.LignesNonSelectionneesPoidsMatieres = [] {
         TFichePoidsMatieres* fiche = FichePoidsMatieres();
         return fiche != nullptr &&

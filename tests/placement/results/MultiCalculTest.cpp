@@ -14,6 +14,7 @@
 #include "support/EcoleCalcul.h"
 #include "support/MessagesEnregistres.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -251,6 +252,24 @@ TEST_F(SerieMultiCalcul, AStopInTheThirdRunLeavesTwoRecordsAndTheirCount)
     const std::string octets = LireFichier(dossier / "arret.res");
     EXPECT_EQ(LireU32(octets, 16), 2u);
     EXPECT_EQ(octets.size(), 432u + 2 * 88);
+}
+
+TEST_F(SerieMultiCalcul, AnErrorDuringARunStillPutsTheBaseBack)
+{
+    Modifier(c1, [](TCours& c) {
+        c.Etat = EtatCours::NonPlace;
+        c.Place = NONPLACE();
+    });
+    Installer(CrochetsDeLaPompeMessages().Pompe, [] {
+        if (EtatMultiCalcul().Compteur == 2)
+            throw std::runtime_error("panne");
+    });
+    Enregistree();
+    const std::string avant = Image();
+    EXPECT_THROW(LancerMultiCalcul(dossier.Chemin(), "panne", 3), std::runtime_error);
+    EXPECT_EQ(Image(), avant);
+    EXPECT_FALSE(EtatCalcul().MultiCalcul);
+    EXPECT_FALSE(Entree().Modifie());
 }
 
 TEST_F(SerieMultiCalcul, RefusalsAndFailuresRunNothing)
