@@ -5,12 +5,14 @@
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
 #include "controls/VokStringList.h"
+#include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/FichiersBase.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/files/VclFichi.h"
+#include "framework/services/UtilitairesCouleur.h"
 #include "framework/translation/Dictionnaire.h"
 #include "placement/EtatFenetresSolveur.h"
 #include "placement/WinOptio.h"
@@ -115,6 +117,11 @@ void TFicheResultatCalcul::Construire()
     const bool heures = UniteDecompteEnHeures();
 
     FMenu = new TQxMainMenu(zone);
+    // Dark on a light ground, as the main window's menus.
+    FMenu->Reglages.MenuItemHeight = 17;
+    FMenu->Reglages.SeparatorHeight = 10;
+    FMenu->Reglages.FontColor = clBlack;
+    FMenu->Reglages.SelectedFontColor = clWhite;
     const auto element = [this](TQxMenuItem* menu, const char* nom, const std::string& caption,
                                 std::function<void()> clic) {
         TQxMenuItem* e = menu->Ajouter(QString::fromStdString(caption), std::move(clic));
@@ -145,9 +152,10 @@ void TFicheResultatCalcul::Construire()
     FElements.emplace_back("Imprimer", imprimer);
     element(imprimer, "Imprimerlefichier1", TraduireCle("FicrescaImprimerFichier"), [this] { ImprimerFichier(); });
     element(imprimer, "Imprimerlaselection1", TraduireCle("FicrescaImprimerSelection"), [this] { ImprimerSelection(); });
-    FMenu->setGeometry(0, 0, 720, 22);
+    const int32_t hauteurMenu = std::max(22, FMenu->sizeHint().height());
+    FMenu->setGeometry(0, 0, 720, hauteurMenu);
 
-    int32_t y = 28;
+    int32_t y = hauteurMenu + 6;
     FLabelBase = new QLabel(zone);
     FLabelBase->setGeometry(frc::Marge, y, 700, 18);
     FFichierEnCours = new QLabel(zone);

@@ -20,6 +20,7 @@
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenuBar>
 
 #include <memory>
 #include <string>
@@ -96,6 +97,11 @@ TEST_F(FicResCaTest, ALoadedFileIsListedAndTheSelectedRowShowsItsCriteria)
 {
     Ouvrir();
     ASSERT_EQ(Lignes(), 10);
+    // The three menus stand in the bar, none pushed into its overflow.
+    auto* barre = fiche->findChild<QMenuBar*>();
+    ASSERT_NE(barre, nullptr);
+    for (const char* menu : {"Fichier", "Editer", "Imprimer"})
+        EXPECT_TRUE(barre->rect().contains(barre->actionGeometry(fiche->Element(menu)))) << menu;
     EXPECT_EQ(fiche->EditNomFicRes()->text(), "dix.RES");
     EXPECT_TRUE(fiche->LabelNomFicBaseVok()->text().endsWith("/srv/bases/College.vok"));
     EXPECT_EQ(fiche->TexteCellule("IndiceEchecs", 3), "3");
