@@ -21,6 +21,7 @@
 #include "grid/FicheAffPlanning.h"
 #include "grid/FicheConfigurerPlanning.h"
 #include "grid/GrilleZoom.h"
+#include "grid/WinPermutationCours.h"
 #include "placement/ui/FenetresPlacement.h"
 #include "placement/ui/FicAffPermanenceEleve.h"
 #include "shell/ApplicationTarvesk.h"
@@ -103,6 +104,9 @@ void InscrireUnitesDeLInterface()
     };
     // The grid window: its display class and the shell's state its panes read.
     InscrireFicheAffGrilleZoom();
+    // The swap of two courses from the grid window: the placement's question of the courses swapped.
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaPermutationCours);
+    InscrireWinPermutationCours();
     // The occupation planning and its configuration window.
     InscrireFicheConfigurerPlanning();
     InscrireFicheAffPlanning();
