@@ -9,6 +9,7 @@
 #include "datafile/CadreTables.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
+#include "grid/FichePermutationCours.h"
 #include "grid/GrilleZoom.h"
 #include "grid/JourneeRessource.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
@@ -256,6 +257,7 @@ void TFicheAffGrilleZoom::Entrer()
 
 void TFicheAffGrilleZoom::Sortir()
 {
+    TerminerPermutation(true, false);
     FixerModeAffichageCoursPermutables(false);
     SetChoixDomaineDansGrille(false);
     for (size_t i = 0; i < 4; ++i)
@@ -558,6 +560,7 @@ void TFicheAffGrilleZoom::AjusterHauteursLignes()
 
 void TFicheAffGrilleZoom::ChoixZoomChange()
 {
+    TerminerPermutation(true, false);
     FixerModeAffichageCoursPermutables(false);
     const int32_t choix = FChoixZoom->currentIndex();
     if (choix == 0)
@@ -737,6 +740,7 @@ void TFicheAffGrilleZoom::BtnCoursGenantsClick() { ActualiserBoutonCoursGenants(
 
 void TFicheAffGrilleZoom::BtnCoursNonPlacesClick()
 {
+    TerminerPermutation(true, true);
     FixerModeAffichageCoursPermutables(false);
     if (CrochetsFenetre().OuvrirCoursNonPlaces && Volet1() != nullptr)
         CrochetsFenetre().OuvrirCoursNonPlaces(TypeGrilleVersGenre(Volet1()->TypeGrille()), Volet1()->Ressource());
@@ -744,6 +748,7 @@ void TFicheAffGrilleZoom::BtnCoursNonPlacesClick()
 
 void TFicheAffGrilleZoom::BtnOptimiserClick()
 {
+    TerminerPermutation(true, true);
     FixerModeAffichageCoursPermutables(false);
     if (CrochetsFenetre().Optimiser)
         CrochetsFenetre().Optimiser();

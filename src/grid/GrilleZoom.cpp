@@ -898,6 +898,9 @@ TGrilleZoom::TGrilleZoom(QWidget* parent) : TCustomGrilleZoom(parent)
     };
     SetEscapeOptions({TEscapeOption::es_Clavier, TEscapeOption::es_ClickAilleurs});
     SurEscape = [this](QObject*, TEscapeOption) { Deselectionner(); };
+    SurGrilleMouseDown = [this](QObject*, Qt::MouseButton, TShiftState etat, int32_t x, int32_t, TCoordonneeGrille cellule) {
+        MouseDownCellule(etat, x, cellule);
+    };
 }
 
 // ---- Open grids

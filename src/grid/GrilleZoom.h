@@ -354,6 +354,12 @@ public:
     void SelectionnerCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines);
     std::function<void(QObject* sender, uint32_t cours)> SurCoursAbsent;
     void Deselectionner();
+    // The swap: the partners of the course searched and selected in every pane; the courses that could
+    // come to the place of a cell (its right half: weeks B when the halves are shown side by side).
+    void ChercherPartenairesPermutation(uint32_t cours);
+    void SelectionnerCoursALaPlace(int32_t colonne, int32_t ligne, bool droite);
+    // A left press on a cell: with Alt, on the grid window's current pane, the courses that could come there.
+    void MouseDownCellule(TShiftState etat, int32_t x, TCoordonneeGrille cellule);
     // Scrolls the course (of the block, or the current course) into view.
     virtual void MontrerCours(TBloc* bloc);
     // The selection block put on the block's column (none: the course's own day, else the chosen

@@ -5,6 +5,9 @@
 #include "framework/base/Patience.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/CommandesGrille.h"
+#include "grid/FicheAffGrilleZoom.h"
+#include "grid/FichePermutationCours.h"
+#include "grid/WinPermutationCours.h"
 #include "grid/GrilleZoom.h"
 #include "grid/JourneeRessource.h"
 #include "model/courses/Cours.h"
@@ -258,9 +261,27 @@ void TGrilleZoom::SelectionnerBloc(TBloc* bloc, uint32_t cours, Qt::KeyboardModi
         return;
     const std::vector<uint32_t> avant = CoursSelectionnes();
     if (ModePermutation()) {
-        // The swap of two courses comes with its own window: a click leaves the mode.
-        FixerModePermutation(false);
-        MarquerCoursDansLesGrilles(avant);
+        if (FenetrePermutationOuverte() && FenetrePermutation()->Occupee())
+            return;
+        const uint32_t partenaire = c.Parente == ParenteCours::Fils ? c.CoursPere : cours;
+        TypeDiagnostics ds, dc;
+        if (PremierCoursPermutation() != 0 && TrouverCoursPermutable(partenaire, ds, dc)) {
+            FixerSecondCoursPermutation(partenaire);
+            if (FenetrePermutationOuverte())
+                FenetrePermutation()->FixerCoursPermutable(partenaire);
+            else
+                OuvrirPermutation(PremierCoursPermutation(), partenaire);
+        } else {
+            TerminerPermutation(true, false);
+            // Outside the grid window nothing else ends the mode.
+            if (ModePermutation()) {
+                LibererTablePermutation();
+                FixerPremierCoursPermutation(0);
+                FixerSecondCoursPermutation(0);
+                FixerModePermutation(false);
+            }
+        }
+        MarquerCoursDansLesGrilles(UnionCoursSel(avant, CoursSelectionnes()));
         return;
     }
     MasquerSelectionDansLesGrilles();
@@ -302,11 +323,13 @@ void TGrilleZoom::SelectionnerBloc(TBloc* bloc, uint32_t cours, Qt::KeyboardModi
         if (OptionsCommandesGrille().PlacementAltClic && Occupe == 0 &&
             (Calendrier() == CalendrierSansLibelle() || Calendrier() == c.Calendrier)) {
             ++Occupe;
+            struct Fin {
+                uint8_t& occupe;
+                ~Fin() { --occupe; }
+            } fin{Occupe};
             FixerModePermutation(true);
-            FixerPremierCoursPermutation(cible);
-            FixerSecondCoursPermutation(0);
-            MarquerCoursDansLesGrilles(CoursSelectionnes());
-            --Occupe;
+            ChercherPartenairesPermutation(cible);
+            MarquerCoursDansLesGrilles(UnionCoursSel(avant, CoursSelectionnes()));
         }
         return;
     }
@@ -329,6 +352,75 @@ void TGrilleZoom::SelectionnerBloc(TBloc* bloc, uint32_t cours, Qt::KeyboardModi
         BlocSelection()->Forme()->update();
     }
     MontrerCours(BlocSelection());
+}
+
+// The selection of this grid and of every pane of the grid window, the blocks redrawn everywhere.
+void SelectionPermutation(TGrilleZoom& grille, const std::vector<uint32_t>& cours)
+{
+    std::vector<uint32_t> marques = UnionCoursSel(grille.CoursSelectionnes(), cours);
+    grille.FixerCoursSelectionnes(cours);
+    if (GrilleZoomAffichee() && FicheAffGrilleZoom() != nullptr)
+        for (int32_t i = 1; i <= 4; ++i)
+            if (TGrilleZoomAvecLabel* v = FicheAffGrilleZoom()->Grille(i)) {
+                marques = UnionCoursSel(marques, v->Grille()->CoursSelectionnes());
+                v->Grille()->FixerCoursSelectionnes(cours);
+            }
+    MarquerCoursDansLesGrilles(marques);
+}
+
+void TGrilleZoom::ChercherPartenairesPermutation(uint32_t cours)
+{
+    ExecuterSousPatience2(TraduireCle("WinGrillRechercheEnCours"), [&] {
+        FixerPremierCoursPermutation(cours);
+        FixerSecondCoursPermutation(0);
+        TCours c{};
+        if (!LireCoursSel(cours, c))
+            return;
+        CalculerCoursPermutables(TypeGrilleVersGenre(TypeGrille()), PremiereRessource(), cours, c.Periode,
+                                 SemainesGrille(), c.Place);
+        SelectionPermutation(*this, CoursPermutables());
+    });
+}
+
+void TGrilleZoom::SelectionnerCoursALaPlace(int32_t colonne, int32_t ligne, bool droite)
+{
+    uint32_t place = 0, ressource = 0;
+    uint8_t genre = 0;
+    if (!PlaceEtRessourceDeCellule(colonne, ligne, place, genre, ressource) || ressource == 0)
+        return;
+    const uint8_t demi = AlternanceGrille();
+    const uint8_t periode = demi == 2 ? (droite ? PeriodeCours::SemaineB : PeriodeCours::SemaineA)
+                                      : demi == 1 ? PeriodeCours::SemaineB : PeriodeCours::SemaineA;
+    ExecuterSousPatience2(TraduireCle("WinGrillTraitementEnCours"), [&] {
+        FixerPremierCoursPermutation(0);
+        FixerSecondCoursPermutation(0);
+        CalculerCoursPermutables(genre, ressource, 0, periode, SemainesGrille(), place);
+        SelectionPermutation(*this, CoursPermutables());
+    });
+}
+
+void TGrilleZoom::MouseDownCellule(TShiftState etat, int32_t x, TCoordonneeGrille cellule)
+{
+    if (!etat.Touches.testFlag(Qt::AltModifier) || !OptionsCommandesGrille().PlacementAltClic || Occupe != 0)
+        return;
+    // Only on the grid window's current pane.
+    TFicheAffGrilleZoom* f = FicheAffGrilleZoom();
+    if (!GrilleZoomAffichee() || f == nullptr || f->Grille(f->GrilleCourante()) == nullptr ||
+        f->Grille(f->GrilleCourante())->Grille() != this)
+        return;
+    if (ModePermutation())
+        LibererTablePermutation();
+    MasquerSelectionDansLesGrilles();
+    MasquerSelection();
+    FixerModePermutation(true);
+    ++Occupe;
+    struct Fin {
+        uint8_t& occupe;
+        ~Fin() { --occupe; }
+    } fin{Occupe};
+    const bool droite = cellule.Colonne >= 0 && cellule.Colonne < ColCount() &&
+                        x >= RectangleCellule(cellule).center().x();
+    SelectionnerCoursALaPlace(cellule.Colonne, cellule.Ligne, droite);
 }
 
 void TGrilleZoom::Deselectionner()

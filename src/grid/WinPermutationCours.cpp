@@ -10,6 +10,8 @@
 #include "model/courses/WinCrsCo.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "datafile/CadreTables.h"
 #include "placement/CrochetsPlacement.h"
 #include "placement/Diagnostics.h"
 #include "placement/JeuxContraintesCours.h"
@@ -435,6 +437,91 @@ void CalculerCoursPermutables(uint8_t genre, uint32_t ressource, uint32_t source
         LibererTablePermutation();
         throw;
     }
+}
+
+TypeDiagnostics TDiagnosticsApresPermutation::DeRessource(uint8_t genre, uint32_t ressource) const
+{
+    for (const TDiagnosticRessourcePermutation& r : Ressources)
+        if (r.Genre == genre && r.Ressource == ressource)
+            return r.Diagnostics;
+    return {};
+}
+
+namespace {
+
+// The kinds of every resource of the course at the place, over the weeks of the week kind.
+void Recueillir(uint32_t cours, uint8_t periode, uint32_t place, TDiagnosticsApresPermutation& d)
+{
+    d = TDiagnosticsApresPermutation{};
+    const TDiagnostics* store = DiagnosticsPlacement();
+    if (store == nullptr || place >= store->NbPlaces())
+        return;
+    const S semaines = SemainesDeLaPeriode(periode);
+    void* h = cadre::Handle(TableRelationCoursRessource);
+    XiPositionGuard garde(h);
+    for (uint32_t n : RelationsDuCours(cours)) {
+        if (!XiLireArticle(h, n))
+            continue;
+        const TRelationCoursRessource* r = RelationCoursRessourceCourante();
+        d.Ressources.push_back({r->GenreRessource, r->Ressource,
+                                store->DiagnosticsRessourceALaPlace(r->GenreRessource, r->Ressource, semaines, place)});
+    }
+    d.SansRessource = store->DiagnosticsALaPlace(semaines, place, DiagnosticsSansRessource);
+    d.Tous = store->DiagnosticsALaPlace(semaines, place, DiagnosticsTous);
+}
+
+} // namespace
+
+void CalculerDiagnosticsPermutation(uint32_t source, uint32_t cible, TDiagnosticsApresPermutation& sourceChezCible,
+                                    TDiagnosticsApresPermutation& cibleChezSource)
+{
+    sourceChezCible = cibleChezSource = TDiagnosticsApresPermutation{};
+    TCours* c = TableCoursCourante();
+    if (c == nullptr || !Lire(source))
+        return;
+    XiPositionGuard position(c);
+    const TCours s = *c;
+    if (!Lire(cible))
+        return;
+    const TCours t = *c;
+    const S ws = Etat().Semaines.EstVide() ? SemainesEffectivesCours(source, S::Toutes(), false, false)
+                                           : Etat().Semaines;
+    const S wt = SemainesEffectivesCours(cible, ws, false, false);
+    TypeDiagnostics ds, dc;
+    const bool dansTable = TrouverCoursPermutable(cible, ds, dc);
+    TDimensionsGrille dimensions;
+    DimensionsGrille(InfosBase(), dimensions);
+    TValeursPlaces valeurs(dimensions);
+    TDeplacementsTemporaires deplacements;
+    deplacements.Deplacer(source, NONPLACE(), EtatCours::NonPlace, s.Periode, ws);
+    deplacements.Deplacer(cible, NONPLACE(), EtatCours::NonPlace, t.Periode, wt);
+    if (!dansTable)
+        return;
+    // A course losing its rooms is judged through its room-less copy.
+    const auto copieSansSalles = [&](uint32_t cours, const S& semaines) {
+        if (!Lire(cours))
+            return cours;
+        bool fait = false;
+        CopierCoursSurSemaines(std::nullopt, semaines, true, fait, false);
+        const uint32_t copie = CoursCourant();
+        if (copie == 0 || copie == cours)
+            return cours;
+        deplacements.Copie = copie;
+        return copie;
+    };
+    // The target at the source's place; the source judged at the target's.
+    uint32_t x = dc.Contient(DiagProblemeSurSalle) ? copieSansSalles(cible, wt) : cible;
+    deplacements.Deplacer(x, s.Place, t.Etat, PeriodeApresPermutation(t.Periode, s.Periode), wt);
+    Evaluer(source, ws, valeurs);
+    Recueillir(source, PeriodeApresPermutation(s.Periode, t.Periode), t.Place, sourceChezCible);
+    deplacements.ToutRestaurer();
+    deplacements.Deplacer(source, NONPLACE(), EtatCours::NonPlace, s.Periode, ws);
+    deplacements.Deplacer(cible, NONPLACE(), EtatCours::NonPlace, t.Periode, wt);
+    // The source at the target's place; the target judged at the source's.
+    x = ds.Contient(DiagProblemeSurSalle) ? copieSansSalles(source, ws) : source;
+    deplacements.Deplacer(x, t.Place, s.Etat, PeriodeApresPermutation(s.Periode, t.Periode), ws);
+    Evaluer(cible, wt, valeurs);
+    Recueillir(cible, PeriodeApresPermutation(t.Periode, s.Periode), s.Place, cibleChezSource);
 }
 
 std::string CleConfirmationPermutation(bool sourceVerrouillee, bool cibleVerrouillee, bool sourceFractionnee,

@@ -74,6 +74,25 @@ void LibererTablePermutation();
 std::string CleConfirmationPermutation(bool sourceVerrouillee, bool cibleVerrouillee, bool sourceFractionnee,
                                        bool cibleFractionnee);
 
+// What the resources of a course would meet at the other course's place once exchanged: the kinds of
+// each resource of the course, those tied to no resource and every kind.
+struct TDiagnosticRessourcePermutation {
+    uint8_t Genre = 0;
+    uint32_t Ressource = 0;
+    TypeDiagnostics Diagnostics;
+};
+struct TDiagnosticsApresPermutation {
+    std::vector<TDiagnosticRessourcePermutation> Ressources;
+    TypeDiagnostics SansRessource;
+    TypeDiagnostics Tous;
+    // The kinds of a resource of the course (empty when it meets none).
+    TypeDiagnostics DeRessource(uint8_t genre, uint32_t ressource) const;
+};
+// Both courses moved for a while as the exchange would put them; the source (or its room-less copy)
+// judged at the target's place, the target at the source's. Every course keeps what it had.
+void CalculerDiagnosticsPermutation(uint32_t source, uint32_t cible, TDiagnosticsApresPermutation& sourceChezCible,
+                                    TDiagnosticsApresPermutation& cibleChezSource);
+
 // The exchange of the source of the search with a course of the table, asked as the swap window's
 // "Permuter": the questions of the locks, splits and rooms, then both courses placed at each other's
 // place. One unit of change: when a step fails both courses keep their places. True when exchanged.

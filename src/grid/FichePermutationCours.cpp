@@ -1,0 +1,288 @@
+#include "grid/FichePermutationCours.h"
+
+#include "controls/QxMultiListe.h"
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinPanel.h"
+#include "datafile/Xi.h"
+#include "framework/translation/Dictionnaire.h"
+#include "grid/FicheAffGrilleZoom.h"
+#include "grid/GrilleZoom.h"
+#include "model/courses/Cours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "datafile/CadreTables.h"
+#include "shell/FichesFlottantes.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QLabel>
+
+#include <algorithm>
+
+namespace {
+
+TFichePermutationCours* GFenetre = nullptr;
+bool GOuverte = false;
+
+QString Texte(const char* cle) { return QString::fromStdString(TraduireCle(cle)); }
+
+constexpr TypeDiagnostics Occupations{DiagOccupe, DiagOccupeVerrouilleSouple, DiagOccupeVerrouilleDure};
+constexpr TypeDiagnostics MatieresEnConflit = TypeDiagnostics::DeA(14, 19) | TypeDiagnostics::DeA(21, 28);
+
+// The selection of every pane of the grid window, their blocks redrawn.
+void SelectionnerDansLesVolets(const std::vector<uint32_t>& cours)
+{
+    TFicheAffGrilleZoom* f = FicheAffGrilleZoom();
+    if (f == nullptr)
+        return;
+    std::vector<uint32_t> marques = cours;
+    for (int32_t i = 1; i <= 4; ++i)
+        if (TGrilleZoomAvecLabel* v = f->Grille(i)) {
+            const std::vector<uint32_t>& avant = v->Grille()->CoursSelectionnes();
+            marques.insert(marques.end(), avant.begin(), avant.end());
+            v->Grille()->FixerCoursSelectionnes(cours);
+        }
+    std::sort(marques.begin(), marques.end());
+    marques.erase(std::unique(marques.begin(), marques.end()), marques.end());
+    MarquerCoursDansLesGrilles(marques);
+}
+
+void RafraichirVolets(bool reappliquer)
+{
+    TFicheAffGrilleZoom* f = FicheAffGrilleZoom();
+    if (f == nullptr)
+        return;
+    if (reappliquer)
+        f->AppliquerDomaines();
+    for (int32_t i = 1; i <= 4; ++i)
+        if (TGrilleZoomAvecLabel* v = f->Grille(i); v != nullptr && v->isVisible())
+            v->Grille()->RafraichirTousLesBlocs();
+}
+
+} // namespace
+
+TFichePermutationCours::TFichePermutationCours(QWidget* owner) : TQxSkinFormArrondie(owner)
+{
+    QWidget* zone = ZoneClient();
+    Panel2Cours = new TQxSkinPanel(zone);
+    PanelCoursAPermuter = new TQxSkinPanel(Panel2Cours);
+    PanelTitreCoursAPermuter = new QLabel(PanelCoursAPermuter);
+    MultiListesCoursAPermuter = new TQxMultiListes(PanelCoursAPermuter);
+    PanelCoursPermutable = new TQxSkinPanel(Panel2Cours);
+    PanelTitreCoursPermutable = new QLabel(PanelCoursPermutable);
+    MultiListesCoursPermutable = new TQxMultiListes(PanelCoursPermutable);
+    PanelBoutons = new TQxSkinPanel(zone);
+    ButtonAnnuler = new TQxbsSkinButton(PanelBoutons);
+    ButtonPermuter = new TQxbsSkinButton(PanelBoutons);
+
+    SetCaption(Texte("FicParamTitre"));
+    ButtonAnnuler->SetCaption(Texte("FicParamCancel"));
+    ButtonPermuter->SetCaption(Texte("FicPermutationCoursPermuter"));
+    PanelTitreCoursAPermuter->setText(Texte("FicPermutationCoursCoursAPermuter"));
+    PanelTitreCoursPermutable->setText(Texte("FicPermutationCoursCoursPermutableSel"));
+    QFont gras = PanelTitreCoursAPermuter->font();
+    gras.setFamily("Arial");
+    gras.setPointSize(9);
+    gras.setBold(true);
+    PanelTitreCoursAPermuter->setFont(gras);
+    PanelTitreCoursPermutable->setFont(gras);
+    ButtonAnnuler->OnClick = [this](QObject*) { ButtonAnnulerClick(); };
+    ButtonPermuter->OnClick = [this](QObject*) { ButtonPermuterClick(); };
+
+    for (int32_t cote = 0; cote < 2; ++cote) {
+        TQxMultiListes* m = cote == 0 ? MultiListesCoursAPermuter : MultiListesCoursPermutable;
+        m->SetListCount(6);
+        m->SupprimerColonnes();
+        const auto titre = [](TVokStringList*, int32_t, int32_t, QRect&, TListVokDrawState) {};
+        // Column 1: the resource, bold, red when it would meet an occupied place.
+        m->AjouterColonne("1", 85, titre, nullptr,
+                          [this, cote, m](TVokStringList* liste, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
+                              const int32_t n = m->NumeroListe(liste->parentWidget());
+                              if (n < 1 || n > 6 || ligne < 0 ||
+                                  ligne >= int32_t(FLignes[cote][size_t(n - 1)].size()))
+                                  return;
+                              const TLigne& l = FLignes[cote][size_t(n - 1)][size_t(ligne)];
+                              QPainter p(liste->viewport());
+                              QFont f("Arial", 7);
+                              f.setBold(true);
+                              p.setFont(f);
+                              p.setPen(l.Rouge ? QColor(0xE0, 0x20, 0x20) : QColor(Qt::black));
+                              p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                                         QString::fromStdString(l.Texte));
+                          },
+                          nullptr);
+        m->AjouterColonne("2", 75, titre, nullptr, nullptr, nullptr);
+        m->AjouterColonne("3", std::max(m->LargeurAscenseur() - 2, 1), titre, nullptr, nullptr, nullptr);
+    }
+    SetClientWidth(420);
+    SetClientHeight(320);
+    Disposer();
+}
+
+TFichePermutationCours::~TFichePermutationCours()
+{
+    if (GFenetre == this) {
+        GFenetre = nullptr;
+        GOuverte = false;
+    }
+}
+
+void TFichePermutationCours::Disposer()
+{
+    QWidget* zone = ZoneClient();
+    const int32_t l = zone->width(), h = zone->height();
+    const int32_t boutons = 32;
+    PanelBoutons->setGeometry(0, h - boutons, l, boutons);
+    ButtonPermuter->setGeometry(l - 5 - 90, 4, 90, 24);
+    ButtonAnnuler->setGeometry(l - 5 - 180, 4, 90, 24);
+    Panel2Cours->setGeometry(0, 0, l, h - boutons);
+    const int32_t moitie = (h - boutons) / 2;
+    PanelCoursAPermuter->setGeometry(0, 0, l, moitie);
+    PanelCoursPermutable->setGeometry(0, moitie, l, h - boutons - moitie);
+    for (TQxSkinPanel* p : {PanelCoursAPermuter, PanelCoursPermutable}) {
+        QLabel* titre = p == PanelCoursAPermuter ? PanelTitreCoursAPermuter : PanelTitreCoursPermutable;
+        TQxMultiListes* m = p == PanelCoursAPermuter ? MultiListesCoursAPermuter : MultiListesCoursPermutable;
+        titre->setGeometry(4, 0, l - 8, 20);
+        m->setGeometry(0, 20, l, p->height() - 20);
+        m->RetaillerColonne(0, std::max(l - 75 - m->LargeurColonne(2) - 4, 40));
+    }
+}
+
+void TFichePermutationCours::FixerCoursAPermuter(uint32_t cours)
+{
+    FSource = cours;
+}
+
+void TFichePermutationCours::FixerCoursPermutable(uint32_t cours)
+{
+    FCible = cours;
+    CalculerDiagnostics();
+    Actualiser();
+}
+
+void TFichePermutationCours::CalculerDiagnostics()
+{
+    FOccupee = true;
+    struct Fin {
+        bool& occupee;
+        ~Fin() { occupee = false; }
+    } fin{FOccupee};
+    CalculerDiagnosticsPermutation(FSource, FCible, FDiagnostics[0], FDiagnostics[1]);
+    RemplirLignes(0);
+    RemplirLignes(1);
+}
+
+void TFichePermutationCours::RemplirLignes(int32_t cote)
+{
+    for (auto& l : FLignes[cote])
+        l.clear();
+    const uint32_t cours = cote == 0 ? FSource : FCible;
+    const TDiagnosticsApresPermutation& d = FDiagnostics[cote];
+    TCours* c = TableCoursCourante();
+    if (c == nullptr)
+        return;
+    XiPositionGuard garde(c);
+    if (!XiLireArticle(c, cours))
+        return;
+    TLigne matiere;
+    matiere.Texte = c->Matiere == MatiereSansNom() ? TraduireCle("WinConstMatiereNonEncoreDesignee")
+                                                   : LibelleMatiere(c->Matiere);
+    if (matiere.Texte.empty())
+        matiere.Texte = TraduireCle("WinConstMatiereNonEncoreDesignee");
+    matiere.Rouge = !(d.Tous & MatieresEnConflit).EstVide();
+    matiere.Diagnostics = d.SansRessource;
+    FLignes[cote][0].push_back(matiere);
+    void* h = cadre::Handle(TableRelationCoursRessource);
+    XiPositionGuard gardeRelations(h);
+    for (uint32_t n : RelationsDuCours(cours)) {
+        if (!XiLireArticle(h, n))
+            continue;
+        const TRelationCoursRessource* r = RelationCoursRessourceCourante();
+        if (r->GenreRessource > 4)
+            continue;
+        TLigne l;
+        l.Genre = r->GenreRessource;
+        l.Ressource = r->Ressource;
+        l.Texte = r->Ressource == 0 ? TraduireCle("FicRubriAucun") : NomRessourceEx(r->GenreRessource, r->Ressource, 0, 0);
+        l.Diagnostics = d.DeRessource(r->GenreRessource, r->Ressource);
+        l.Rouge = !(l.Diagnostics & Occupations).EstVide();
+        static constexpr int32_t Listes[5] = {1, 2, 3, 4, 5}; // teachers, groups, classes, parts, rooms
+        FLignes[cote][size_t(Listes[r->GenreRessource])].push_back(l);
+    }
+}
+
+void TFichePermutationCours::Actualiser()
+{
+    for (int32_t cote = 0; cote < 2; ++cote) {
+        TQxMultiListes* m = cote == 0 ? MultiListesCoursAPermuter : MultiListesCoursPermutable;
+        for (int32_t n = 1; n <= 6; ++n)
+            m->ChangerNombreLignes(n, int32_t(FLignes[cote][size_t(n - 1)].size()));
+        m->Disposer();
+        m->RafraichirListes();
+    }
+    update();
+}
+
+void TFichePermutationCours::ButtonPermuterClick()
+{
+    const uint32_t source = FSource, cible = FCible;
+    if (!PermuterCours(source, cible))
+        return;
+    const uint32_t nouvelle = SourcePermutation() != 0 ? SourcePermutation() : source;
+    TerminerPermutation(false, true);
+    SelectionnerDansLesVolets({nouvelle, cible});
+    RafraichirVolets(false);
+}
+
+void TFichePermutationCours::ButtonAnnulerClick()
+{
+    const uint32_t source = FSource;
+    TerminerPermutation(false, true);
+    SelectionnerDansLesVolets({source});
+}
+
+TFichePermutationCours* FenetrePermutation() { return GFenetre; }
+bool FenetrePermutationOuverte() { return GOuverte && GFenetre != nullptr; }
+
+void OuvrirPermutation(uint32_t source, uint32_t cible)
+{
+    if (FenetrePermutationOuverte())
+        return;
+    if (GFenetre != nullptr) {
+        TFichePermutationCours* ancienne = std::exchange(GFenetre, nullptr);
+        RetirerFicheFlottante(ancienne);
+        delete ancienne;
+    }
+    GOuverte = true;
+    GFenetre = new TFichePermutationCours();
+    GFenetre->FixerCoursAPermuter(source);
+    GFenetre->FixerCoursPermutable(cible);
+    GFenetre->show();
+}
+
+void TerminerPermutation(bool forcer, bool reappliquerDomaines)
+{
+    if ((!forcer && !FenetrePermutationOuverte()) || !GrilleZoomAffichee())
+        return;
+    TFicheAffGrilleZoom* f = FicheAffGrilleZoom();
+    if (FenetrePermutationOuverte()) {
+        GFenetre->hide();
+        EnregistrerFicheFlottante(GFenetre, &GFenetre);
+    }
+    GOuverte = false;
+    uint32_t source = SourcePermutation();
+    if (source == 0 && f != nullptr && f->Grille(1) != nullptr)
+        source = f->Grille(1)->Grille()->PremierCoursPermutation();
+    std::vector<uint32_t> notes = CoursPermutables();
+    if (f != nullptr) {
+        f->FixerModeAffichageCoursPermutables(false);
+        f->FixerNumeroCoursSourcePermutation(0);
+        f->FixerNumeroCoursCiblePermutation(0);
+    }
+    LibererTablePermutation();
+    SelectionnerDansLesVolets(source != 0 ? std::vector<uint32_t>{source} : std::vector<uint32_t>{});
+    MarquerCoursDansLesGrilles(notes);
+    RafraichirVolets(reappliquerDomaines);
+}

@@ -1,0 +1,191 @@
+#include "GrilleDeTest.h"
+#include "controls/QxMultiListe.h"
+#include "controls/QxSkinBouton.h"
+#include "grid/Blocs.h"
+#include "grid/CommandesGrille.h"
+#include "grid/FicheAffGrilleZoom.h"
+#include "grid/FichePermutationCours.h"
+#include "grid/GrilleZoom.h"
+#include "grid/GrilleZoomAvecLabel.h"
+#include "grid/WinPermutationCours.h"
+#include "placement/Diagnostics.h"
+#include "settings/Horaires.h"
+#include "shell/workgroups/WinAffichage.h"
+#include "support/EcoleCalcul.h"
+#include "support/MessagesEnregistres.h"
+#include "support/ui/Fenetres.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtTest/QTest>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vok::test {
+namespace {
+
+// The evaluating school in the grid window, one pane on the second class: the alternating courses of
+// weeks A and weeks B share Thursday's places 24-25; a course of weeks A of the class stands at 12-13.
+class PermutationGrille : public EcoleCalcul {
+protected:
+    void SetUp() override
+    {
+        EcoleCalcul::SetUp();
+        store = std::make_unique<TDiagnostics>(39, S::Toutes());
+        Installer(DiagnosticsPlacement(), store.get());
+        Installer(OptionsCommandesGrille(), TOptionsCommandesGrille{});
+        TypeInfosBase& infos = InfosBase();
+        infos.MiJournee.DebutMiJournee = 4;
+        infos.MiJournee.DebutApresMidi = 4;
+        AllouerHoraires();
+        for (int32_t p = 0; p < infos.NombrePlacesParJour; ++p) {
+            FixerValeurHoraire(GenreHoraireDebut, p, -1, (8.0 + p * 0.5) / 24);
+            FixerValeurHoraire(GenreHoraireFin, p, -1, (8.5 + p * 0.5) / 24);
+        }
+        source = CoursSeul(2, PeriodeCours::SemaineA);
+        EXPECT_TRUE(AjouterRessourceAuCours(source, classe2, GClasse, SemainesA()));
+        Placer(source, 12, SemainesA());
+        IndiceZoom = 0;
+        TypesGrillesZoom = {};
+        RessourcesGrillesZoom = {};
+        fiche = std::make_unique<TFicheAffGrilleZoom>();
+        fiche->resize(1000, 700);
+        fiche->PanelGrilleZoom()->setGeometry(0, 0, 1000, 700);
+        AjouterDansListeTriee(classe2, InfosGenre(genreAffichage).Selection);
+        RessourceCourante() = TRessourceCourante{classe2, GClasse};
+        fiche->Entrer();
+        fiche->show();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        if (FenetrePermutation() != nullptr)
+            delete FenetrePermutation();
+        LibererTablePermutation();
+        fiche.reset();
+        ViderToutesLesSelections();
+        LibererHoraires();
+        EcoleCalcul::TearDown();
+    }
+    TGrilleZoom& Grille() { return *fiche->Grille(1)->Grille(); }
+    void Cliquer(uint32_t cours, Qt::KeyboardModifiers touches = Qt::NoModifier)
+    {
+        TBloc* bloc = Grille().BlocDuCours(cours);
+        ASSERT_NE(bloc, nullptr) << cours;
+        QTest::mouseClick(bloc->Forme(), Qt::LeftButton, touches, bloc->Forme()->rect().center());
+        QCoreApplication::processEvents();
+    }
+    static std::vector<std::string> Textes(const std::vector<TFichePermutationCours::TLigne>& lignes)
+    {
+        std::vector<std::string> t;
+        for (const auto& l : lignes)
+            t.push_back(l.Texte);
+        return t;
+    }
+
+    // The state the grid window keeps for the whole run, put back after each test.
+    struct Sauve {
+        int32_t Indice = IndiceZoom;
+        std::array<uint8_t, 4> Types = TypesGrillesZoom;
+        std::array<uint32_t, 4> Ressources = RessourcesGrillesZoom;
+        TRessourceCourante Courante = RessourceCourante();
+        ~Sauve()
+        {
+            IndiceZoom = Indice;
+            TypesGrillesZoom = Types;
+            RessourcesGrillesZoom = Ressources;
+            RessourceCourante() = Courante;
+        }
+    } sauve;
+    std::unique_ptr<TDiagnostics> store;
+    uint32_t source = 0;
+    uint8_t genreAffichage = 3;
+    std::unique_ptr<TFicheAffGrilleZoom> fiche;
+    CrochetsFenetreGrilleZoom& c = CrochetsDeFenetreGrilleZoom();
+    // The display genre and the current display stand for the main window's workgroups, which this test
+    // program does not build.
+    TInstallationCrochet<decltype(c.GenreAffichage)> FGenre{c.GenreAffichage, [this] { return genreAffichage; }};
+    TInstallationCrochet<decltype(c.FicheAffichageCourante)> FFiche{
+        c.FicheAffichageCourante, [this]() -> TFormAffichageVOK* { return fiche.get(); }};
+    TInstallationCrochet<decltype(c.LargeurEcran)> FEcran{c.LargeurEcran, [] { return 1280; }};
+};
+
+TEST_F(PermutationGrille, AltClickListsThePartnersAndAPartnerOpensTheSwapWindow)
+{
+    ASSERT_TRUE(GrilleZoomAffichee());
+    Cliquer(source);
+    ASSERT_EQ(Grille().CoursSelectionnes(), std::vector<uint32_t>{source});
+    Cliquer(source, Qt::AltModifier);
+    ASSERT_TRUE(Grille().ModePermutation());
+    EXPECT_EQ(Grille().PremierCoursPermutation(), source);
+    const std::vector<uint32_t> partenaires = Grille().CoursSelectionnes();
+    EXPECT_TRUE(std::binary_search(partenaires.begin(), partenaires.end(), coursA));
+    EXPECT_TRUE(std::binary_search(partenaires.begin(), partenaires.end(), coursB));
+
+    // A partner: the swap window opens on both courses with their resources.
+    Cliquer(coursB);
+    ASSERT_TRUE(FenetrePermutationOuverte());
+    TFichePermutationCours& f = *FenetrePermutation();
+    EXPECT_EQ(f.CoursAPermuter(), source);
+    EXPECT_EQ(f.CoursPermutable(), coursB);
+    EXPECT_EQ(Grille().SecondCoursPermutation(), coursB);
+    EXPECT_EQ(Textes(f.Lignes(0, 4)), std::vector<std::string>{"6B"});
+    EXPECT_EQ(Textes(f.Lignes(1, 2)), std::vector<std::string>{"DURAND"});
+    EXPECT_EQ(f.MultiListesCoursPermutable->NombreLignes(2), 1);
+    EXPECT_FALSE(f.Lignes(1, 2)[0].Rouge);
+    Capturer(f, "permutation-fenetre");
+
+    // "Permuter": exchanged at once, the window hidden, both selected, the swap mode over.
+    MessagesEnregistres messages(ResultatMessage::Non);
+    QTest::mouseClick(f.ButtonPermuter, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages.Nombre(), 0u);
+    EXPECT_EQ(Lire(source).Place, 24u);
+    EXPECT_EQ(Lire(coursB).Place, 12u);
+    EXPECT_FALSE(FenetrePermutationOuverte());
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(Grille().ModePermutation());
+    EXPECT_FALSE(TablePermutationPresente());
+    EXPECT_EQ(Grille().CoursSelectionnes(), (std::vector<uint32_t>{std::min(source, coursB), std::max(source, coursB)}));
+}
+
+TEST_F(PermutationGrille, AClickOutsideTheTableEndsTheSwapMode)
+{
+    Cliquer(source);
+    Cliquer(source, Qt::AltModifier);
+    ASSERT_TRUE(Grille().ModePermutation());
+    // The source itself is outside the table.
+    Cliquer(source);
+    EXPECT_FALSE(Grille().ModePermutation());
+    EXPECT_FALSE(FenetrePermutationOuverte());
+    EXPECT_FALSE(TablePermutationPresente());
+    EXPECT_EQ(Grille().CoursSelectionnes(), std::vector<uint32_t>{source});
+}
+
+TEST_F(PermutationGrille, AltClickOnAnEmptyCellListsTheCoursesThatCouldComeThere)
+{
+    // Tuesday's first place (16), left half: weeks A.
+    TGrilleZoom& g = Grille();
+    const QRect cellule = g.RectangleCellule({2, 0});
+    QTest::mousePress(g.ZoneDessin(), Qt::LeftButton, Qt::AltModifier, cellule.center() - QPoint(cellule.width() / 4, 0));
+    QTest::mouseRelease(g.ZoneDessin(), Qt::LeftButton, Qt::AltModifier, cellule.center() - QPoint(cellule.width() / 4, 0));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(g.ModePermutation());
+    EXPECT_EQ(g.PremierCoursPermutation(), 0u);
+    const std::vector<uint32_t> venus = g.CoursSelectionnes();
+    EXPECT_TRUE(std::binary_search(venus.begin(), venus.end(), source));
+    // coursA's teacher is held at 17 by c4.
+    EXPECT_FALSE(std::binary_search(venus.begin(), venus.end(), coursA));
+    // A click on one of them ends the swap mode.
+    Cliquer(source);
+    EXPECT_FALSE(g.ModePermutation());
+    EXPECT_FALSE(FenetrePermutationOuverte());
+}
+
+} // namespace
+} // namespace vok::test
