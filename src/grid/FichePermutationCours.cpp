@@ -95,26 +95,86 @@ TFichePermutationCours::TFichePermutationCours(QWidget* owner) : TQxSkinFormArro
         TQxMultiListes* m = cote == 0 ? MultiListesCoursAPermuter : MultiListesCoursPermutable;
         m->SetListCount(6);
         m->SupprimerColonnes();
-        const auto titre = [](TVokStringList*, int32_t, int32_t, QRect&, TListVokDrawState) {};
+        const auto numero = [m](TVokStringList* liste) {
+            for (int32_t n = 1; n <= 6; ++n)
+                if (m->Liste(n)->Liste() == liste)
+                    return n;
+            return 0;
+        };
+        // The row of the list drawn (its title row first), or null.
+        const auto ligneDe = [this, cote, numero](TVokStringList* liste, int32_t ligne) -> const TLigne* {
+            const int32_t n = numero(liste);
+            if (n == 0)
+                return nullptr;
+            const auto& lignes = FLignes[size_t(cote)][size_t(n - 1)];
+            ligne -= liste->FixedRows();
+            return ligne >= 0 && ligne < int32_t(lignes.size()) ? &lignes[size_t(ligne)] : nullptr;
+        };
+        // Titles: the list's name, then its number of rows.
+        const auto titre = [this, cote, numero](TVokStringList* liste, int32_t colonne, int32_t, QRect& r,
+                                                TListVokDrawState) {
+            static const char* Titres[6] = {"FicRubriMatieres", "FicRubriProfesseurs", "FicRubriGroupes",
+                                            "FicRubriClasses",  "FicRubriParties",     "FicRubriSalles"};
+            const int32_t n = numero(liste);
+            QPainter* p = liste->Canvas();
+            if (n == 0 || p == nullptr || colonne > 1)
+                return;
+            p->setFont(QFont("Arial", 7));
+            p->setPen(Qt::black);
+            if (colonne == 0)
+                p->drawText(r.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                            QString::fromStdString(TraduireCle(Titres[n - 1])));
+            else
+                p->drawText(r, Qt::AlignCenter, QString::number(FLignes[size_t(cote)][size_t(n - 1)].size()));
+        };
         // Column 1: the resource, bold, red when it would meet an occupied place.
         m->AjouterColonne("1", 85, titre, nullptr,
-                          [this, cote, m](TVokStringList* liste, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
-                              const int32_t n = m->NumeroListe(liste->parentWidget());
-                              if (n < 1 || n > 6 || ligne < 0 ||
-                                  ligne >= int32_t(FLignes[cote][size_t(n - 1)].size()))
+                          [ligneDe](TVokStringList* liste, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
+                              const TLigne* l = ligneDe(liste, ligne);
+                              QPainter* p = liste->Canvas();
+                              if (l == nullptr || p == nullptr)
                                   return;
-                              const TLigne& l = FLignes[cote][size_t(n - 1)][size_t(ligne)];
-                              QPainter p(liste->viewport());
+                              p->fillRect(r, Qt::white);
                               QFont f("Arial", 7);
                               f.setBold(true);
-                              p.setFont(f);
-                              p.setPen(l.Rouge ? QColor(0xE0, 0x20, 0x20) : QColor(Qt::black));
-                              p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                                         QString::fromStdString(l.Texte));
+                              p->setFont(f);
+                              p->setPen(l->Rouge ? QColor(0xE0, 0x20, 0x20) : QColor(Qt::black));
+                              p->drawText(r.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                                          QString::fromStdString(l->Texte));
                           },
                           nullptr);
-        m->AjouterColonne("2", 75, titre, nullptr, nullptr, nullptr);
-        m->AjouterColonne("3", std::max(m->LargeurAscenseur() - 2, 1), titre, nullptr, nullptr, nullptr);
+        // Column 2: weeks A and B, each a 5-pixel square coloured by what the resource would meet.
+        m->AjouterColonne("2", 75, titre, nullptr,
+                          [ligneDe](TVokStringList* liste, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
+                              const TLigne* l = ligneDe(liste, ligne);
+                              QPainter* p = liste->Canvas();
+                              if (l == nullptr || p == nullptr)
+                                  return;
+                              p->fillRect(r, Qt::white);
+                              const TypeDiagnostics d = l->Diagnostics;
+                              QColor couleur;
+                              if (d.Contient(DiagIndisponibiliteDureRessource) || d.Contient(DiagIndisponibiliteCours) ||
+                                  !(d & Occupations).EstVide())
+                                  couleur = QColor(0xE0, 0x20, 0x20);
+                              else if (d.Contient(DiagIndisponibiliteSoupleClasse) ||
+                                       d.Contient(DiagIndisponibiliteSoupleProf) ||
+                                       d.Contient(DiagIndisponibiliteSoupleSalle) ||
+                                       d.Contient(DiagIndisponibiliteSoupleCours))
+                                  couleur = QColor(0xFF, 0x80, 0x00);
+                              const int32_t y = r.top() + (r.height() - 5) / 2;
+                              for (int32_t x : {r.left() + 2, r.left() + 7}) {
+                                  const QRect carre(x, y, 5, 5);
+                                  if (couleur.isValid())
+                                      p->fillRect(carre, couleur);
+                              }
+                          },
+                          nullptr);
+        m->AjouterColonne("3", std::max(m->LargeurAscenseur() - 2, 1), titre, nullptr,
+                          [](TVokStringList* liste, int32_t, int32_t, QRect& r, TListVokDrawState) {
+                              if (QPainter* p = liste->Canvas())
+                                  p->fillRect(r, Qt::white);
+                          },
+                          nullptr);
     }
     SetClientWidth(420);
     SetClientHeight(320);
@@ -218,7 +278,7 @@ void TFichePermutationCours::Actualiser()
     for (int32_t cote = 0; cote < 2; ++cote) {
         TQxMultiListes* m = cote == 0 ? MultiListesCoursAPermuter : MultiListesCoursPermutable;
         for (int32_t n = 1; n <= 6; ++n)
-            m->ChangerNombreLignes(n, int32_t(FLignes[cote][size_t(n - 1)].size()));
+            m->ChangerNombreLignes(n, int32_t(FLignes[cote][size_t(n - 1)].size()) + 1);
         m->Disposer();
         m->RafraichirListes();
     }

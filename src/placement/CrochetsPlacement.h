@@ -21,7 +21,6 @@ struct CrochetsPlacement {
     // sets of its entry. Empty: no swap.
     std::function<bool(uint32_t cours, TypeDomaineHebdomadaire& semaines1, TypeDomaineHebdomadaire& semaines2)>
         CoursDansPermutation;
-    VOK_ATTEND(CoursDansPermutation, "grid/WinPermutationCours", "la permutation de cours de la grille");
     // The absences of a resource (placement genre) that meet the weeks, each as its first week and
     // place and its last week and place. Empty: nobody is absent.
     std::function<void(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,

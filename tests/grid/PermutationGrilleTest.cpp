@@ -136,7 +136,7 @@ TEST_F(PermutationGrille, AltClickListsThePartnersAndAPartnerOpensTheSwapWindow)
     EXPECT_EQ(Grille().SecondCoursPermutation(), coursB);
     EXPECT_EQ(Textes(f.Lignes(0, 4)), std::vector<std::string>{"6B"});
     EXPECT_EQ(Textes(f.Lignes(1, 2)), std::vector<std::string>{"DURAND"});
-    EXPECT_EQ(f.MultiListesCoursPermutable->NombreLignes(2), 1);
+    EXPECT_EQ(f.MultiListesCoursPermutable->NombreLignes(2), 2); // title and teacher
     EXPECT_FALSE(f.Lignes(1, 2)[0].Rouge);
     Capturer(f, "permutation-fenetre");
 
