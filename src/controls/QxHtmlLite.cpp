@@ -7,6 +7,7 @@ TQxhtmlLite::TQxhtmlLite(QWidget* owner) : QTextBrowser(owner)
 {
     SetScrollBars(Qt::ScrollBarAlwaysOff);
     setOpenLinks(false);
+    setOpenExternalLinks(false);
     SuivreParent();
 }
 
@@ -32,6 +33,11 @@ void TQxhtmlLite::ChargerTexte(const QString& texte)
 {
     document()->setBaseUrl(QUrl());
     setHtml(texte);
+}
+
+QVariant TQxhtmlLite::loadResource(int, const QUrl&)
+{
+    return {};
 }
 
 void TQxhtmlLite::changeEvent(QEvent* e)

@@ -19,6 +19,9 @@ public:
     void SetScrollBars(Qt::ScrollBarPolicy barres);
     // Shows the HTML text (no base for its links).
     void ChargerTexte(const QString& texte);
+    // Pictures, style sheets and other resources named by the text are never loaded: the text carries names
+    // read from the base, and the view shows it alone.
+    QVariant loadResource(int type, const QUrl& nom) override;
 
 protected:
     void changeEvent(QEvent* e) override;

@@ -1,5 +1,6 @@
 #include "shell/InscriptionInterface.h"
 
+#include "coherence/ui/FenetresCoherence.h"
 #include "controls/FrameChoixDateDebutFin.h"
 #include "controls/QxCadreTraductionEditeur.h"
 #include "controls/QxFormArrondie.h"
@@ -112,6 +113,8 @@ void InscrireUnitesDeLInterface()
     InscrireFicheAffPlanning();
     // The placement windows: the constraint displays and the pedagogical weights.
     InscrireFenetresPlacement();
+    // The coherence wizard: its menu command; its memory of the run starts afresh.
+    InscrireFenetresCoherence();
     // The search for bases on the disks (File menu).
     InscrireRechercheBases();
     // The check for a newer version (start menu and File menu).

@@ -7,9 +7,13 @@
 #include "framework/files/Proprietes.h"
 #include "model/records/WinLieu.h"
 #include "model/records/WinPays.h"
+#include "support/DossierTemporaire.h"
 #include "support/TablesDeTest.h"
 #include "support/ui/Fenetres.h"
 
+#include <QtCore/QUrl>
+#include <QtGui/QImage>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QScrollBar>
 
 #include <gtest/gtest.h>
@@ -81,6 +85,29 @@ TEST(PetitesFiches, TheHtmlViewTakesItsParentsLookAndShowsNoScrollBars)
     parent.setPalette(p);
     EXPECT_EQ(vue->palette().color(QPalette::Base), QColor(0x20, 0x40, 0x60));
     EXPECT_EQ(vue->palette().color(QPalette::Text), QColor(0xFF, 0xFF, 0x00));
+}
+
+// The text carries names read from the base: a picture or a style sheet it names on the disk or elsewhere is
+// never read, and a link is never followed.
+TEST(PetitesFiches, TheHtmlViewLoadsNothingTheTextNames)
+{
+    vok::test::DossierTemporaire dossier;
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString chemin = QString::fromStdString(dossier.Fichier("image.png"));
+    ASSERT_TRUE(image.save(chemin));
+    const QUrl url = QUrl::fromLocalFile(chemin);
+
+    TQxhtmlLite vue;
+    vue.ChargerTexte(QStringLiteral("<link rel=\"stylesheet\" href=\"%1.css\"><p><img src=\"%1\"> "
+                                    "<a href=\"%1\">lien</a></p>")
+                         .arg(url.toString()));
+    vue.resize(200, 60);
+    vue.show();
+    EXPECT_FALSE(vue.document()->resource(QTextDocument::ImageResource, url).isValid());
+    EXPECT_FALSE(vue.openLinks());
+    EXPECT_FALSE(vue.openExternalLinks());
+    EXPECT_TRUE(vue.source().isEmpty());
 }
 
 TEST(PetitesFiches, ThePrintFormStartsEmpty)
