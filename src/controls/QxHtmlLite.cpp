@@ -2,9 +2,24 @@
 
 #include <QtCore/QEvent>
 #include <QtCore/QUrl>
+#include <QtGui/QTextDocument>
+
+namespace {
+
+// The document itself reads a local file the text names when the view gives nothing: it gives nothing either.
+class TDocumentSansRessources : public QTextDocument {
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int, const QUrl&) override { return {}; }
+};
+
+} // namespace
 
 TQxhtmlLite::TQxhtmlLite(QWidget* owner) : QTextBrowser(owner)
 {
+    setDocument(new TDocumentSansRessources(this));
     SetScrollBars(Qt::ScrollBarAlwaysOff);
     setOpenLinks(false);
     setOpenExternalLinks(false);
