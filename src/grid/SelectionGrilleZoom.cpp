@@ -13,6 +13,7 @@
 #include "model/courses/Cours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
+#include "model/records/Calendriers.h"
 #include "model/records/Domaines.h"
 #include "model/records/ParticipationRessource.h"
 #include "model/records/RelationsRessourceEleve.h"

@@ -1,6 +1,7 @@
 #include "coherence/ui/FicCoherenceBase.h"
 
 #include "coherence/AnalyseurCoherence.h"
+#include "coherence/ui/FicCoherenceVariable.h"
 #include "controls/QxArrondi.h"
 #include "controls/QxHtmlLite.h"
 #include "controls/QxLabel.h"
@@ -32,9 +33,9 @@ QString T(const char* cle)
     return QString::fromStdString(TraduireCle(std::string("FicCoherenceBase_RS_") + cle));
 }
 
-constexpr int32_t HauteurHaut = 130;
-constexpr int32_t HauteurBas = 40;
-constexpr int32_t HauteurWizard = 340;
+constexpr int32_t HauteurHaut = 120;
+constexpr int32_t HauteurBas = 36;
+constexpr int32_t HauteurWizard = 400;
 constexpr int32_t LargeurFiche = 760;
 constexpr TColor CouleurVerte = 0x008000;
 
@@ -232,12 +233,12 @@ void TFormCoherenceBase::Disposer()
 
     // The wizard panel: the problem and its statement, the values to change, the status and the actions.
     const int32_t m = 8, largeur = std::max(l - 2 * m, 10);
-    LabelProbleme->setGeometry(m, 4, largeur, 34);
-    SkinPaneEnonce->setGeometry(m, 40, largeur, 20);
-    HtmlLiteDetail->setGeometry(m, 62, largeur, 90);
-    SkinPanelTitreResolution->setGeometry(m, 156, largeur, 20);
-    const int32_t basVariables = std::max(hw - 120, 180);
-    PanelVariable->setGeometry(m, 178, largeur, basVariables - 178);
+    LabelProbleme->setGeometry(m, 4, largeur, 28);
+    SkinPaneEnonce->setGeometry(m, 32, largeur, 20);
+    HtmlLiteDetail->setGeometry(m, 52, largeur, 62);
+    SkinPanelTitreResolution->setGeometry(m, 118, largeur, 20);
+    const int32_t basVariables = std::max(hw - 110, 240);
+    PanelVariable->setGeometry(m, 140, largeur, basVariables - 140);
     SkinScrollBoxVariable->setGeometry(0, 0, PanelVariable->width(), PanelVariable->height());
     PanelArrondiStatus->setGeometry(m, basVariables + 2, largeur, 30);
     SkinButtonReverifier->AppliquerCharteGraphique();
@@ -331,6 +332,8 @@ void TFormCoherenceBase::AfficherEchec(bool resolu)
     SkinMemoSuggestion->clear();
     const TInterpretationEchec* e = FAnalyseur->EchecCourant();
     if (e == nullptr) {
+        if (FVariables)
+            FVariables->ReprendreBoites();
         PanelWizard->hide();
         return;
     }
@@ -347,12 +350,40 @@ void TFormCoherenceBase::AfficherEchec(bool resolu)
             texte << QString::fromStdString(l);
         SkinMemoSuggestion->setPlainText(texte.join(QLatin1Char('\n')));
     }
+    AfficherVariables();
     FEchecAffiche = true;
     PanelWizard->show();
     SkinButtonExtraire->show();
     SkinButtonExtraire->setEnabled(true);
     SkinButtonReverifier->setEnabled(true);
     AlignerBoutons();
+}
+
+void TFormCoherenceBase::AfficherVariables()
+{
+    if (FVariables)
+        FVariables->ReprendreBoites();
+    const TInterpretationEchec* e = FAnalyseur->EchecCourant();
+    if (e == nullptr)
+        return;
+    if (!FVariables)
+        FVariables = std::make_unique<TFormCoherenceVariable>();
+    const TVerificateurEchecAcces& echec = e->Echec();
+    uint32_t partenaire = 0;
+    if (e->NombrePartenaires() == 1 && echec.Listes[2] && echec.Listes[2]->NombreElements >= 1)
+        partenaire = echec.Listes[2]->Element(1);
+    FVariables->Preparer(echec.GenreEchec, echec.Numero, echec.GenreAssocie, partenaire);
+    // The boxes the failure's kinds depend on, side by side.
+    QWidget* hote = SkinScrollBoxVariable->widget();
+    hote->resize(std::max(SkinScrollBoxVariable->viewport()->width(), 10), std::max(SkinScrollBoxVariable->viewport()->height(), 10));
+    const TypeDiagnostics genres = e->GenresComparables();
+    QWidget* precedente = nullptr;
+    if (genres.Contient(13))
+        precedente = FVariables->PlacerDemiJourneesTravaillees(hote, precedente);
+    if (genres.Contient(12))
+        precedente = FVariables->PlacerPlagesLibres(hote, precedente);
+    if (precedente != nullptr)
+        hote->resize(std::max(hote->width(), precedente->geometry().right() + 1), hote->height());
 }
 
 void TFormCoherenceBase::SkinButtonReverifierClick()
@@ -400,6 +431,8 @@ void TFormCoherenceBase::closeEvent(QCloseEvent* e)
         return;
     }
     EtapesDecochees = DecocheesDeLaListe();
+    if (FVariables)
+        FVariables->ReprendreBoites();
     TQxSkinFormArrondie::closeEvent(e);
 }
 

@@ -11,6 +11,7 @@
 
 class QCloseEvent;
 class TAnalyseurCoherence;
+class TFormCoherenceVariable;
 class TQxbsSkinButton;
 class TQxbsSkinGauge;
 class TQxbsSkinScrollBox;
@@ -62,6 +63,8 @@ public:
     TQxSkinPanelTitre* SkinPanelTitreResolution = nullptr;
     TQxSkinPanelTitre* SkinPanelTitreDetail = nullptr;
     TQxSkinMemo* SkinMemoSuggestion = nullptr;
+    // The values of the problem, created at the first failure shown; none before.
+    TFormCoherenceVariable* Variables() const { return FVariables.get(); }
 
     // The unit's memory for the rest of the program run: the last size of the window, and the steps left
     // unchecked (bit 1 step 1 ... 8 step 4) when it last closed.
@@ -81,12 +84,14 @@ private:
     void Disposer();
     // The failure the round holds, as the user sees it; `resolu` shows only its statement, as solved.
     void AfficherEchec(bool resolu);
+    void AfficherVariables();
     void FixerStatut(const QString& texte, TColor couleur);
     void PremierLancement();
     void Pomper();
     uint8_t DecocheesDeLaListe() const;
 
     std::unique_ptr<TAnalyseurCoherence> FAnalyseur;
+    std::unique_ptr<TFormCoherenceVariable> FVariables;
     bool FEnCours = false;
     bool FEchecAffiche = false;
     // The minimum height the form had before the wizard panel was folded away; 0 once unfolded.
