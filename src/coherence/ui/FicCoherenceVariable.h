@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 class TQxbsSkinComboBox;
 class TQxLabel;
