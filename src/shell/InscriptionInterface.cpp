@@ -32,6 +32,7 @@
 #include "shell/BlocPrincipal.h"
 #include "shell/ChoixPeriodes.h"
 #include "shell/CommandesFichier.h"
+#include "shell/CommandesEdition.h"
 #include "shell/EtatMenus.h"
 #include "shell/ExportationAutomatique.h"
 #include "shell/FicRech.h"
@@ -115,6 +116,8 @@ void InscrireUnitesDeLInterface()
     InscrireFenetresPlacement();
     // The coherence wizard: its menu command; its memory of the run starts afresh.
     InscrireFenetresCoherence();
+    // The Edit and Extract menus' commands, forwarding to the units that own their operations.
+    InscrireCommandesEdition();
     // The search for bases on the disks (File menu).
     InscrireRechercheBases();
     // The check for a newer version (start menu and File menu).

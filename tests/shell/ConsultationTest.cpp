@@ -4,6 +4,7 @@
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
+#include "datafile/FichiersBase.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/Version.h"

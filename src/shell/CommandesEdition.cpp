@@ -1,0 +1,714 @@
+#include "shell/CommandesEdition.h"
+
+#include "controls/QxPopupMenu.h"
+#include "controls/QxSkinListe.h"
+#include "controls/gfx/ObjetsAffichage.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/Familles.h"
+#include "shell/CommandesExtraction.h"
+#include "shell/CommandesMenusOutils.h"
+#include "shell/EtatMenus.h"
+#include "shell/FicMenus.h"
+#include "shell/TableDesCommandes.h"
+#include "shell/workgroups/WinAffichage.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace cm = commandes_menus;
+
+namespace {
+
+
+// What names each deferred or pending-clearing handler for the main menu form.
+constexpr char CodeNouveauCours = 0;
+constexpr char CodePersonnaliserLeCours = 0;
+constexpr char CodePreciserCoursComplexes = 0;
+constexpr char CodeRepartirParProfesseur = 0;
+
+const std::string FinLigneEdition = "\r\n";
+
+CrochetsCommandesEdition& KEdition() { return CrochetsDesCommandesEdition(); }
+
+void Informer(const std::string& texte, const std::string& titre = {})
+{
+    AfficherMessage(true, texte, titre, true, 0, BoutonsMessage::OK, 0);
+}
+
+bool OuiNon(const std::string& texte, const std::string& titre = {})
+{
+    return AfficherMessage(true, texte, titre, true, 0, BoutonsMessage::Oui | BoutonsMessage::Non, 0) ==
+           ResultatMessage::Oui;
+}
+
+// The list window of that genre refreshed, keeping its position or not.
+void ActualiserListe(uint8_t genre, bool garderPosition)
+{
+    if (genre != 0 && genre < NombreGenresAffichage)
+        InfosGenre(genre).Affichage->Actualiser(garderPosition);
+}
+
+int32_t TagEdition(const TQxMenuItem* element)
+{
+    return element != nullptr ? element->Tag : 0;
+}
+
+// A handler that only clears a pending copy of itself before running at once.
+void EffacerAttente(const char& code)
+{
+    if (TFicheMenus* menus = FicheMenus())
+        menus->EffacerCommandeEnAttente(&code);
+}
+
+// ---- Select all ----
+
+bool ToutSelectionnerPermis(const TLieuCommande& l)
+{
+    return l.NumeroGroupe == GroupeTravail::VOK || l.NumeroGroupe == GroupeTravail::ABS || l.Genre == 1 ||
+           l.Genre == 2 || l.Genre == 3 || l.Genre == 8 ||
+           (l.NumeroGroupe == GroupeTravail::CONS && !l.EstAffichage("CONS", "CONS", "CNASS") &&
+            !l.EstAffichage("CONS", "PART", "INDISPO")) ||
+           l.EstOnglet("RENC", "PROF") || l.EstOnglet("RENC", "PARELE") || l.EstOnglet("VOK", "REPAR") ||
+           l.EstOnglet("PREV", "CLASSEPREV");
+}
+
+void RepeindreListe(uint8_t genre)
+{
+    if (genre == 0 || genre >= NombreGenresAffichage)
+        return;
+    IAffichageListe& affichage = *InfosGenre(genre).Affichage;
+    TQxSkinListe* liste = affichage.Liste();
+    std::vector<uint32_t> elements;
+    if (liste != nullptr && liste->isVisible() && affichage.ElementsAffiches(elements) > 0)
+        liste->update();
+}
+
+// ---- Resources ----
+
+void ModifierCouleur(TQxMenuItem*)
+{
+    const uint8_t genre = LieuCommande().Genre;
+    if (genre == 1)
+        cm::Appeler(KEdition().Ressources.ModifierCouleurMatieres);
+    else if (genre == 10)
+        cm::Appeler(KEdition().Conseils.ModifierCouleurConseils);
+    else
+        return;
+    RafraichirAffichageCourant();
+}
+
+void ModifierSalle(TQxMenuItem* element)
+{
+    cm::Appeler(KEdition().Ressources.SaisirSalles, TagEdition(element) == 1);
+    ActualiserListe(LieuCommande().Genre, true);
+    RafraichirAffichageCourant();
+}
+
+void AffecterUneDiscipline(TQxMenuItem*)
+{
+    const CrochetsEtatDesMenus& m = CrochetsDeLEtatDesMenus();
+    if (m.RepartitionProfesseursAffichee && m.RepartitionProfesseursAffichee())
+        cm::Appeler(KEdition().Repartition.AffecterDisciplineRepartition);
+    else
+        cm::Appeler(KEdition().Ressources.AffecterDiscipline, LieuCommande().Genre);
+}
+
+void AffecterMEF(TQxMenuItem*)
+{
+    if (LieuCommande().EstOnglet("PREV", "CLASSEPREV")) {
+        cm::Appeler(KEdition().Previsionnel.AffecterMEFClassesPrev);
+        RafraichirAffichageCourant();
+    } else {
+        cm::Appeler(KEdition().Ressources.AffecterMEFClasses);
+    }
+}
+
+void AffecterEffectif(TQxMenuItem* element)
+{
+    const TLieuCommande l = LieuCommande();
+    if (l.Genre == 8)
+        cm::Appeler(KEdition().Previsionnel.AffecterEffectifMEF);
+    else if (l.EstOnglet("PREV", "CLASSEPREV"))
+        AffecterMEF(element);
+    else
+        cm::Appeler(KEdition().Ressources.AffecterEffectif, l.Genre);
+}
+
+void AffecterNiveau(TQxMenuItem*)
+{
+    const TLieuCommande l = LieuCommande();
+    if (l.Genre == 8)
+        cm::Appeler(KEdition().Previsionnel.AffecterNiveauMEF);
+    else if (l.EstOnglet("PREV", "CLASSEPREV"))
+        cm::Appeler(KEdition().Previsionnel.AffecterNiveauClassesPrev);
+    else
+        cm::Appeler(KEdition().Ressources.AffecterNiveau, l.Genre);
+}
+
+void AffecterHSMax(TQxMenuItem*)
+{
+    const TLieuCommande l = LieuCommande();
+    if (l.EmploiDuTempsRessource())
+        cm::Appeler(KEdition().Ressources.AffecterHSMax, l.Genre);
+    else
+        cm::Appeler(KEdition().Repartition.AffecterHSMaxRepartition);
+}
+
+// The five working-time limits: the absences' teacher-constraint entry, then the re-sorts that depend on them.
+void LimitesTempsTravail(TQxMenuItem*)
+{
+    cm::Appeler(KEdition().Absences.SaisirContraintesProfesseur);
+    const TLieuCommande l = LieuCommande();
+    const TCrochetsEditionRessources& r = KEdition().Ressources;
+    const int32_t cle = [&] {
+        if (!r.CleTri)
+            return -1;
+        if (l.EstOnglet("VOK", "PROF"))
+            return r.CleTri(2);
+        if (l.EstOnglet("VOK", "CLA"))
+            return r.CleTri(3);
+        return -1;
+    }();
+    if (l.EstOnglet("VOK", "PROF") && cle >= 20 && cle <= 24)
+        cm::Appeler(r.Trier, uint8_t{2});
+    else if (l.EstOnglet("VOK", "CLA") && (cle == 8 || cle == 9 || cle == 23 || cle == 24))
+        cm::Appeler(r.Trier, uint8_t{3});
+    ActualiserListe(l.Genre, true);
+}
+
+void SupprimerSelection(TQxMenuItem*)
+{
+    const uint8_t genre = LieuCommande().Genre;
+    if (genre != 0)
+        cm::Appeler(KEdition().Ressources.SupprimerSelection, genre);
+}
+
+// ---- Sessions, meetings and councils ----
+
+void ModifierSession(int32_t quoi)
+{
+    if (LieuCommande().EstOnglet("RENC", "SESS")) {
+        if (KEdition().Rencontres.ModifierSessionRencontre && KEdition().Rencontres.ModifierSessionRencontre(quoi))
+            cm::ActualiserToutesLesVues();
+    } else {
+        cm::Appeler(KEdition().Conseils.ModifierSessionConseil, quoi);
+    }
+}
+
+void ModifierPeriodeSession(TQxMenuItem*)
+{
+    if (LieuCommande().EstOnglet("RENC", "SESS"))
+        cm::Appeler(KEdition().Rencontres.ModifierPeriodeSessionRencontre);
+    else
+        cm::Appeler(KEdition().Conseils.ModifierPeriodeSessionConseil);
+}
+
+void SupprimerSelectionPourRencontre(TQxMenuItem*)
+{
+    const TLieuCommande l = LieuCommande();
+    if (l.EstOnglet("RENC", "SESS"))
+        cm::Appeler(KEdition().Rencontres.SupprimerSessionRencontre);
+    else if (l.NumeroGroupe == GroupeTravail::RENC)
+        cm::Appeler(KEdition().Rencontres.SupprimerRencontres);
+}
+
+void ModifierDuree(TQxMenuItem*)
+{
+    if (LieuCommande().NumeroGroupe == GroupeTravail::CONS)
+        cm::Appeler(KEdition().Conseils.ModifierDureeConseils);
+    else
+        cm::Appeler(KEdition().Cours.ModifierDureeCours);
+}
+
+void SupprimerCours(TQxMenuItem*)
+{
+    if (LieuCommande().NumeroGroupe == GroupeTravail::CONS)
+        cm::Appeler(KEdition().Conseils.SupprimerConseils);
+    else
+        cm::Appeler(KEdition().Cours.SupprimerCours);
+}
+
+// ---- Courses ----
+
+void ToutSelectionnerListeCours(TQxMenuItem*)
+{
+    if (LieuCommande().EstOnglet("VOK", "COURS"))
+        cm::Appeler(KEdition().Cours.ToutSelectionnerListeCours);
+}
+
+void ToutSelectionnerCours(TQxMenuItem* element)
+{
+    cm::Appeler(KEdition().Cours.ToutSelectionnerCoursGrille);
+    ActualiserListe(LieuCommande().Genre, TagEdition(element) != 0);
+}
+
+void GenererGroupeSolvane(TQxMenuItem*)
+{
+    if (AfficherMessage(true, TraduireCle("ConfirmationGenerationGroupesSolvane"), "", true, 0,
+                        BoutonsMessage::Oui | BoutonsMessage::Non, 3) != ResultatMessage::Oui)
+        return;
+    cm::Appeler(KEdition().Repartition.GenererGroupesSolvane);
+    cm::Appeler(KEdition().Cours.ActualiserListeCours);
+}
+
+void PreciserCoursComplexes(TQxMenuItem*)
+{
+    EffacerAttente(CodePreciserCoursComplexes);
+    cm::Appeler(KEdition().Cours.PreciserCoursComplexes);
+}
+
+void PersonnaliserLeCours(TQxMenuItem*)
+{
+    EffacerAttente(CodePersonnaliserLeCours);
+    cm::Appeler(KEdition().Cours.PersonnaliserCours);
+}
+
+void RepartirParProfesseur(TQxMenuItem* element)
+{
+    EffacerAttente(CodeRepartirParProfesseur);
+    cm::Appeler(KEdition().Cours.RepartirParProfesseur, TagEdition(element) == 1);
+}
+
+// ---- Alignments ----
+
+void SupprimerAlignementsNiveau(bool tous)
+{
+    const TCrochetsEditionPrevisionnel& p = KEdition().Previsionnel;
+    if (p.SupprimerAlignementsNiveau && p.SupprimerAlignementsNiveau(tous) && p.AlignementOuvert &&
+        p.AlignementOuvert())
+        cm::Appeler(p.ActualiserAlignements);
+}
+
+void EnleverProfesseursAlignement(bool niveau)
+{
+    const TCrochetsEditionPrevisionnel& p = KEdition().Previsionnel;
+    // Every service of the level is reached only through the open alignment window.
+    if (niveau && !(p.AlignementOuvert && p.AlignementOuvert()))
+        return;
+    cm::Appeler(p.EnleverProfesseursAlignement, niveau);
+}
+
+// Keeps the genre's list display alive while the customisation window may call it back.
+class TWrapperMettreAJourColonnes {
+public:
+    explicit TWrapperMettreAJourColonnes(std::shared_ptr<IAffichageListe> affichage) : FAffichage(std::move(affichage))
+    {
+    }
+    void MettreAJourColonnes() const
+    {
+        if (FAffichage)
+            FAffichage->AppliquerColonnes();
+    }
+
+private:
+    std::shared_ptr<IAffichageListe> FAffichage;
+};
+
+} // namespace
+
+
+CrochetsCommandesEdition& CrochetsDesCommandesEdition()
+{
+    static CrochetsCommandesEdition crochets;
+    return crochets;
+}
+
+TLieuCommande LieuCommande()
+{
+    const CrochetsEtatDesMenus& k = CrochetsDeLEtatDesMenus();
+    TLieuCommande l;
+    if (const TObjetAffichage* affichage = k.AffichageCourant ? k.AffichageCourant() : nullptr) {
+        const std::vector<std::string> parties = TCollectionAffichage::DecouperChemin(affichage->Chemin());
+        if (!parties.empty())
+            l.Groupe = parties[0];
+        if (parties.size() >= 2)
+            l.Onglet = parties[1];
+        if (parties.size() >= 3)
+            l.Affichage = parties.back();
+    }
+    l.NumeroGroupe = k.NumeroGroupeDeTravailCourant ? k.NumeroGroupeDeTravailCourant() : 0;
+    l.Genre = k.GenreCourant ? k.GenreCourant() : 0;
+    return l;
+}
+
+uint8_t FamilleDeGenre(uint8_t genre)
+{
+    switch (genre) {
+    case 1:
+        return 1;
+    case 2:
+        return 2;
+    case 3:
+        return 4;
+    case 4:
+        return 7;
+    case 5:
+        return 3;
+    case 6:
+        return 5;
+    default:
+        return 0;
+    }
+}
+
+int32_t ContexteColonnesDeGenre(uint8_t genre)
+{
+    switch (genre) {
+    case 1:
+        return 2;
+    case 2:
+        return 4;
+    case 3:
+        return 8;
+    case 4:
+        return 10;
+    case 5:
+        return 6;
+    case 6:
+        return 14;
+    case 7:
+        return 0;
+    case 8:
+        return 12;
+    case 10:
+        return 24;
+    default:
+        return -1;
+    }
+}
+
+void CmdToutSelectionnerClick(TQxMenuItem*)
+{
+    const TLieuCommande l = LieuCommande();
+    if (!ToutSelectionnerPermis(l))
+        return;
+    const CrochetsCommandesEdition& k = KEdition();
+    const auto& tout = k.Ressources.ToutSelectionner;
+    if (l.EstOnglet("PREV", "CLASSEPREV"))
+        cm::Appeler(k.Previsionnel.ToutSelectionnerClassesPrev);
+    else if (l.EstOnglet("RENC", "PROF"))
+        cm::Appeler(tout, l.Genre);
+    else if (l.EstOnglet("RENC", "PARELE"))
+        cm::Appeler(tout, uint8_t{4});
+    else if (l.NumeroGroupe == GroupeTravail::CONS)
+        cm::Appeler(l.EstAffichage("CONS", "PART", "LISTE") ? k.Conseils.ToutSelectionnerParticipants
+                                                         : k.Conseils.ToutSelectionnerConseils);
+    else if (l.Genre == 8)
+        cm::Appeler(k.Previsionnel.ToutSelectionnerMEF);
+    else if (!l.EstOnglet("VOK", "MAT") && !l.EstOnglet("VOK", "ELEVE")) {
+        if (l.Genre != 0)
+            cm::Appeler(tout, l.Genre);
+    } else if (l.EstOnglet("VOK", "ELEVE"))
+        cm::Appeler(tout, uint8_t{4});
+    else if (l.EstAffichage("VOK", "MAT", "POIDS"))
+        cm::Appeler(k.Ressources.ToutSelectionnerPoidsMatieres);
+    else
+        cm::Appeler(tout, uint8_t{1});
+    RepeindreListe(l.Genre);
+}
+
+void CmdToutSelectionnerPRVClick()
+{
+    const TLieuCommande l = LieuCommande();
+    if (l.Genre == 8)
+        cm::Appeler(KEdition().Previsionnel.ToutSelectionnerMEF);
+    else if (l.EstOnglet("VOK", "MAT"))
+        cm::Appeler(KEdition().Ressources.ToutSelectionner, uint8_t{1});
+    else if (l.Genre != 0)
+        cm::Appeler(KEdition().Ressources.ToutSelectionner, l.Genre);
+}
+
+void CmdSupprimerSelectionPRVClick()
+{
+    if (LieuCommande().Genre == 8)
+        cm::Appeler(KEdition().Previsionnel.SupprimerMEF);
+    else
+        SupprimerSelection(nullptr);
+}
+
+void CmdAffecterFamilleClick(TQxMenuItem*)
+{
+    const uint8_t genre = LieuCommande().Genre;
+    const uint8_t sorte = FamilleDeGenre(genre);
+    if (sorte != 0 && NombreFamillesDeGenre(sorte) > 0) {
+        const TCrochetsEditionRessources& r = KEdition().Ressources;
+        cm::Appeler(r.ChoisirFamille, sorte);
+        if (r.CleTri && r.CleTri(2) == 4)
+            cm::Appeler(r.Trier, uint8_t{2});
+        ActualiserListe(genre, true);
+        return;
+    }
+    const char* cle = nullptr;
+    switch (sorte) {
+    case 1:
+        cle = "FicRessoMatiere";
+        break;
+    case 2:
+        cle = "FicRessoProf";
+        break;
+    case 3:
+        cle = "FicRessoDonneesGroupe";
+        break;
+    case 4:
+        cle = "FicRessoDonneesClasses";
+        break;
+    case 5:
+        cle = "FicRessoDonneesSalles";
+        break;
+    case 7:
+        cle = "FicMenusEleves";
+        break;
+    default:
+        return;
+    }
+    Informer(TraduireCle("FicRessoFamillesNonCreeesPourLes") + " " + TraduireCle(cle));
+}
+
+void CmdPersonnalisationDesListesClick(TQxMenuItem*)
+{
+    const uint8_t genre = LieuCommande().Genre;
+    const int32_t contexte = ContexteColonnesDeGenre(genre);
+    const auto& personnaliser = KEdition().Ressources.PersonnaliserColonnes;
+    if (contexte < 0 || !personnaliser)
+        return;
+    const std::shared_ptr<IAffichageListe> affichage = InfosGenre(genre).Affichage;
+    const auto wrapper = std::make_shared<TWrapperMettreAJourColonnes>(affichage);
+    personnaliser(affichage->Liste(), contexte, [wrapper] { wrapper->MettreAJourColonnes(); });
+}
+
+// Replayed without its item, which it does not read.
+void CmdNouveauCoursClick(TQxMenuItem*)
+{
+    if (TFicheMenus* menus = FicheMenus())
+        if (!menus->DebutCommandeDifferee(&CodeNouveauCours, [] { CmdNouveauCoursClick(nullptr); }))
+            return;
+    cm::Appeler(KEdition().Cours.CreerCours);
+}
+
+void CmdPermuterGroupesClick(TQxMenuItem*)
+{
+    const TCrochetsEditionCours& c = KEdition().Cours;
+    const int32_t reponse = c.VerifierPermutationGroupes ? c.VerifierPermutationGroupes() : 1;
+    const std::string titre = TraduireCle("FicMenusMenuPermuterGroupesTraitementImpossible");
+    if (reponse >= 1 && reponse <= 3)
+        Informer(TraduireCle("FicMenusMenuPermuterGroupesImpossibleCours"), titre);
+    else if (reponse == 4)
+        Informer(TraduireCle("FicMenusMenuPermuterGroupesImpossiblePeriode"), titre);
+    else if (reponse == 5)
+        Informer(TraduireCle("FicMenusMenuPermuterGroupesImpossibleCloture"), titre);
+    else if (reponse == 0 && OuiNon(TraduireCle("FicMenusMenuPermuterGroupesConfirmation1") + FinLigneEdition +
+                                    TraduireCle("FicMenusMenuPermuterGroupesConfirmation2")))
+        cm::Appeler(c.DupliquerEnPermutantGroupes);
+    cm::Appeler(c.ActualiserListeCours);
+}
+
+void CmdTransformerCoursClick(TQxMenuItem*)
+{
+    const TCrochetsEditionCours& c = KEdition().Cours;
+    int32_t selectionnes = 0, modifiables = 0;
+    cm::Appeler(c.VerifierTransformation, selectionnes, modifiables);
+    if (modifiables <= 0) {
+        Informer(TraduireCle("WinAffCoursAucunCoursModifie"));
+        return;
+    }
+    // Some cannot change: the user is told first, then works on the others.
+    if (modifiables < selectionnes)
+        Informer(TraduireCle("WinAffCoursDesCoursPasModifies") + " (" + std::to_string(selectionnes - modifiables) +
+                 "/" + std::to_string(selectionnes) + ")");
+    cm::Appeler(c.TransformerCours);
+}
+
+void InscrireCommandesEdition()
+{
+    VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesEdition);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesExtraction);
+    const CrochetsCommandesEdition& k = KEdition();
+    const TCrochetsEditionRessources& r = k.Ressources;
+    const TCrochetsEditionCours& c = k.Cours;
+    const TCrochetsEditionRencontres& re = k.Rencontres;
+    const TCrochetsEditionConseils& co = k.Conseils;
+    const TCrochetsEditionRepartition& rp = k.Repartition;
+    const TCrochetsEditionPrevisionnel& p = k.Previsionnel;
+
+    // Select all.
+    cm::Entrer("CmdToutSelectionner", CmdToutSelectionnerClick, DisponibleSi(r.ToutSelectionner));
+    cm::Entrer("cmdToutslectionnerlistecours", ToutSelectionnerListeCours, DisponibleSi(c.ToutSelectionnerListeCours));
+    cm::Entrer("cmdToutSelectionnerCours", ToutSelectionnerCours, DisponibleSi(c.ToutSelectionnerCoursGrille));
+    cm::Relayer("CmdSelectionnerRencontres", re.ToutSelectionnerRencontres);
+
+    // Resources.
+    for (const char* nom : {"CmdAffecterCouleur", "CmdModifierCouleur"})
+        cm::Entrer(nom, ModifierCouleur, DisponibleSi(r.ModifierCouleurMatieres));
+    cm::Relayer("CmdModifierSiteSalle", r.ModifierSiteSalles);
+    for (const char* nom : {"CmdModifierCapaciteSalle", "CmdModifierNombreSalle"})
+        cm::Entrer(nom, ModifierSalle, DisponibleSi(r.SaisirSalles));
+    cm::Relayer("CmdAffecterCivilite", r.AffecterCivilite);
+    cm::Entrer("CmdAffecterFamille", CmdAffecterFamilleClick, DisponibleSi(r.ChoisirFamille));
+    cm::Relayer("CmdAffecterAbreviation", r.AffecterAbreviation);
+    cm::Relayer("CmdAffecterRenseignement", r.AffecterRenseignement);
+    cm::Relayer("CmdAffecterApportSelection", r.AffecterApport);
+    cm::Relayer("CmdAffecterAHE", r.AffecterAHE);
+    cm::Relayer("CmdAffecterHD", r.AffecterDecharge);
+    for (const char* nom : {"CmdAffecterUneDiscipline", "CmdAffecterUneDiscipline2"})
+        cm::Entrer(nom, AffecterUneDiscipline, DisponibleSi(r.AffecterDiscipline));
+    cm::Relayer("CmdAffecterPoidsPedagogique", r.AfficherPoidsPedagogique);
+    cm::Entrer("CmdAffecterEffectif", AffecterEffectif, DisponibleSi(r.AffecterEffectif));
+    cm::Entrer("CmdAffecterNiveau", AffecterNiveau, DisponibleSi(r.AffecterNiveau));
+    cm::Entrer("CmdAffecterMEF", AffecterMEF, DisponibleSi(r.AffecterMEFClasses));
+    for (const char* nom : {"CmdAffecterMaxHeures", "CmdAffecterJoursEcourtesGarantis", "CmdGarantirJoursLibres",
+                            "CmdMaximumDemiJTravail", "CmdDemiJournee"})
+        cm::Entrer(nom, LimitesTempsTravail, DisponibleSi(k.Absences.SaisirContraintesProfesseur));
+    cm::Relayer("CmdModifierStatut", r.ModifierStatut);
+    cm::Relayer("CmdAffecterPPClasses", r.AffecterPPClasses);
+    cm::Relayer("CmdAffecterProfPrincipal", r.AffecterProfPrincipal);
+    cm::Relayer("CmdAffecterEtablissement", r.AffecterEtablissement);
+    for (const char* nom : {"CmdAffecterHSMax", "CmdAffecterHSMax2"})
+        cm::Entrer(nom, AffecterHSMax, DisponibleSi(r.AffecterHSMax));
+    for (const char* nom : {"CmdModifierStatutRemplacant", "CmdModifierStatutRemplacant2"})
+        cm::Relayer(nom, r.ModifierStatutRemplacant);
+    const std::pair<const char*, TChampFicheService> champs[] = {
+        {"CmdModifierCodeGrade", TChampFicheService::CodeGrade},
+        {"CmdModifierDateGrade", TChampFicheService::DateGrade},
+        {"CmdModifierEchelonGrade", TChampFicheService::EchelonGrade},
+        {"CmdModifierDateEchelon", TChampFicheService::DateEchelon},
+        {"CmdModifierModaliteAffectation", TChampFicheService::ModaliteAffectation},
+        {"CmdModifierDateAffectation", TChampFicheService::DateAffectation},
+        {"CmdModifierModaliteService", TChampFicheService::ModaliteService},
+        {"CmdModifierDateInspection", TChampFicheService::DateInspection},
+        {"CmdModifierFonction", TChampFicheService::Fonction},
+        {"CmdModifierNatureSupport", TChampFicheService::NatureSupport},
+        {"CmdModifierSupport", TChampFicheService::Support},
+    };
+    for (const auto& [nom, champ] : champs)
+        cm::Entrer(nom, [champ](TQxMenuItem*) { cm::Appeler(KEdition().Ressources.ModifierFicheService, champ); },
+               DisponibleSi(r.ModifierFicheService));
+    cm::Relayer("CmdModifierClasse", r.ModifierClasseEleves);
+    cm::Relayer("CmdModifierRegime", r.ModifierRegimeEleves);
+    cm::Relayer("CmdModifierRegimeSortie", r.ModifierRegimeSortieEleves);
+    cm::Relayer("CmdModifiercalendrierClasses", r.ModifierCalendrierClasses);
+    cm::Relayer("CmdModifierElevesParGroupeMatiere", r.ModifierElevesParGroupeMatiere);
+    cm::Relayer("CmdModifierEffectifParClasseMEF", p.AffecterEffectifParClasseMEF);
+    cm::Relayer("CmdModifierMatierePref", r.ModifierMatierePref);
+    cm::Relayer("CmdModifierSalleProfRencontre", re.AffecterSalleProfesseurs);
+    cm::Relayer("CmdRemplirGroupes", r.RemplirGroupes);
+    cm::Relayer("CmdRetablirLiensParDefaut", r.RetablirLiensParDefaut);
+    cm::Relayer("CmdSupprimerElevesDesParties", r.SupprimerElevesDesParties);
+    cm::Entrer("CmdSupprimerSelection", SupprimerSelection, DisponibleSi(r.SupprimerSelection));
+    cm::Relayer("CmdReinitialiserContraintesMatieres", r.ReinitialiserContraintesMatieres);
+    cm::Relayer("CmdSupprimerAbsenceProfesseur", k.Absences.SupprimerAbsencesProfesseurs);
+    cm::Entrer("CmdGenererSalles",
+           [](TQxMenuItem*) { cm::Appeler(CrochetsDeLEtatDesMenus().AfficherAffichageParChemin, "VOK.SALLE.GROUPE"); },
+           DisponibleSi(CrochetsDeLEtatDesMenus().AfficherAffichageParChemin));
+    cm::Entrer("CmdRetablirGroupe", [](TQxMenuItem*) { cm::Appeler(KEdition().Ressources.RetablirGroupe, LieuCommande().Genre); },
+           DisponibleSi(r.RetablirGroupe));
+    cm::Relayer("CmdLibererSelectionSalle", r.LibererSalles);
+    cm::Relayer("CmdSupprimerNomGroupe", r.SupprimerNomGroupe);
+    cm::Entrer("CmdPersonnalisationDesListes", CmdPersonnalisationDesListesClick, DisponibleSi(r.PersonnaliserColonnes));
+
+    // Sessions, meetings and councils.
+    cm::Relayer("CmdMAJRencontreSession", re.MettreAJourRencontresSession);
+    cm::Relayer("CmdAjoutClasseRencontre", re.AjouterClasseSession);
+    cm::Relayer("CmdCreerNouvelleRencontre", re.CreerRencontre);
+    cm::Relayer("CmdRessourcesConvoquees", co.NettoyerRessourcesConvoquees);
+    cm::Relayer("CmdAjouterConseil", co.AjouterConseil);
+    cm::Relayer("CmdDupliquerSession", co.DupliquerSession);
+    cm::Entrer("CmdGrilleStandard",
+           [](TQxMenuItem*) { cm::Appeler(KEdition().GrilleStandard, LieuCommande().EstOnglet("VOK", "CLA")); },
+           DisponibleSi(k.GrilleStandard));
+    cm::Entrer("CmdModifierDebutSession", [](TQxMenuItem*) { ModifierSession(1); }, DisponibleSi(co.ModifierSessionConseil));
+    cm::Entrer("CmdModifierDureeSession", [](TQxMenuItem*) { ModifierSession(2); }, DisponibleSi(co.ModifierSessionConseil));
+    cm::Entrer("CmdModifierDureeRencontres",
+           [](TQxMenuItem*) {
+               if (KEdition().Rencontres.ModifierSessionRencontre && KEdition().Rencontres.ModifierSessionRencontre(3))
+                   cm::ActualiserToutesLesVues();
+           },
+           DisponibleSi(re.ModifierSessionRencontre));
+    cm::Entrer("CmdModifierPeriodeSession", ModifierPeriodeSession, DisponibleSi(co.ModifierPeriodeSessionConseil));
+    cm::Entrer("CmdModifierNbMaxConseils", [](TQxMenuItem*) { cm::Appeler(KEdition().Conseils.ModifierSessionConseil, 3); },
+           DisponibleSi(co.ModifierSessionConseil));
+    cm::Relayer("CmdModifierMatiereRencontre", re.ModifierMatiereRencontres);
+    cm::Relayer("CmdModifierDureeRencontre", re.ModifierDureeRencontres);
+    cm::Relayer("CmdModifierPrioriteRencontre", re.ModifierPrioriteRencontres);
+    cm::Entrer("CmdSupprimerSelectionPourRencontre", SupprimerSelectionPourRencontre,
+           DisponibleSi(re.SupprimerSessionRencontre));
+    cm::Relayer("CmdSupprimerLesParticipants", co.SupprimerParticipants);
+    for (const char* nom : {"CmdModifierDuree2", "CmdModifierDuree"})
+        cm::Entrer(nom, ModifierDuree, DisponibleSi(c.ModifierDureeCours));
+    cm::Relayer("CmdModifierDateCloture", co.ModifierDateClotureConseils);
+    cm::Entrer("CmdSuprimerCours", SupprimerCours, DisponibleSi(c.SupprimerCours));
+
+    // Courses.
+    cm::Entrer("CmdNouveauCours", CmdNouveauCoursClick, DisponibleSi(c.CreerCours));
+    cm::Relayer("CmdDupliquerCours", c.DupliquerCours);
+    cm::Entrer("CmdPermuterGroupes", CmdPermuterGroupesClick,
+           DisponibleSi(c.VerifierPermutationGroupes, c.DupliquerEnPermutantGroupes));
+    cm::Relayer("CmdFusionnerSelection", c.FusionnerCours);
+    cm::Entrer("CmdTransformerCours", CmdTransformerCoursClick, DisponibleSi(c.VerifierTransformation, c.TransformerCours));
+    cm::Relayer("CmdModifierPeriodeSiPossible", c.ModifierPeriodeCours);
+    cm::Relayer("CmdModifierDomainesSiPossible", c.ModifierDomainesCours);
+    cm::Relayer("CmdModifierSite", c.ModifierSiteCours);
+    cm::Relayer("CmdModifierDiscipline", c.ModifierDisciplineCours);
+    cm::Relayer("CmdModifierAlternance", c.ModifierAlternanceCours);
+    cm::Relayer("CmdModifierModalite", c.ModifierModaliteCours);
+    cm::Relayer("CmdModifierPonderation", c.ModifierPonderationCours);
+    cm::Relayer("CmdModifierLibelleCours", c.ModifierLibelleCours);
+    cm::Relayer("CmdModifierStatusExportationSolvane", c.ModifierStatutExportationCours);
+    for (const char* nom : {"cmdEnleverLesProfsDesCours", "cmdEnleverLesClassesDesCours", "cmdEnleverLesPartiesDesCours",
+                            "cmdEnleverlesSallesDesCours"})
+        cm::Entrer(nom,
+               [](TQxMenuItem* e) { cm::Appeler(KEdition().Cours.EnleverRessourcesCours, static_cast<uint8_t>(TagEdition(e))); },
+               DisponibleSi(c.EnleverRessourcesCours));
+    cm::Relayer("CmdNommerRegroupement", c.NommerGroupe);
+    cm::Relayer("CmdModifierNomGroupe", c.RenommerGroupe);
+    cm::Entrer("CmdPreciserParProfesseur", PreciserCoursComplexes, DisponibleSi(c.PreciserCoursComplexes));
+    cm::Entrer("CmdPersonnaliserLeCours", PersonnaliserLeCours, DisponibleSi(c.PersonnaliserCours));
+    for (const char* nom : {"CmdDepersonnaliserSelection", "CmdDepersonnaliserExtraction"})
+        cm::Entrer(nom, [](TQxMenuItem* e) { cm::Appeler(KEdition().Cours.DepersonnaliserCours, TagEdition(e) == 1); },
+               DisponibleSi(c.DepersonnaliserCours));
+    for (const char* nom : {"cmdRepartirSelection", "cmdRepartirExtraction"})
+        cm::Entrer(nom, RepartirParProfesseur, DisponibleSi(c.RepartirParProfesseur));
+    cm::Entrer("CmdGenererGroupeSolvane", GenererGroupeSolvane, DisponibleSi(rp.GenererGroupesSolvane));
+
+    // Teachings, in the repartition by teacher window.
+    cm::Relayer("CmdAffecterDisciplineRepart", rp.AffecterDisciplineSelectionRepartition);
+    cm::Relayer("CmdModifierProfesseurSouhaite", rp.ModifierProfesseurSouhaite);
+    cm::Relayer("CmdMettreLesProfesseursDesCoursDansSouhaites", rp.ReporterProfesseursCoursDansSouhaites);
+    cm::Relayer("CmdEnleverLesProfesseursSouhaites", rp.EnleverProfesseursSouhaites);
+    cm::Relayer("CmdModifierProfesseurPropose", rp.ModifierProfesseurPropose);
+    cm::Relayer("CmdVerouillerProfs", rp.VerrouillerProfesseurs);
+    cm::Relayer("CmdRegrouperPourUnProf", rp.RegrouperPourUnProfesseur);
+    cm::Relayer("CmdRepartirSurPlusieursProfs", rp.RepartirSurPlusieursProfesseurs);
+    cm::Relayer("CmdEnleverDuRegroupement", rp.EnleverDuRegroupement);
+    cm::Relayer("CmdLancerSimulationRepartition", rp.LancerSimulationRepartition);
+    cm::Relayer("CmdAffecterProfsProposesAuxCours", rp.AffecterProfesseursProposes);
+
+    // Alignments.
+    cm::Relayer("CmdAlignerService", p.AlignerServices);
+    cm::Relayer("CmdAlignementAffecterProfesseur", p.AffecterProfesseursServices);
+    cm::Entrer("CmdAlignementSupprimerSelectionnes",
+           [](TQxMenuItem*) {
+               cm::Appeler(KEdition().Previsionnel.SupprimerAlignementsSelection);
+               cm::Appeler(KEdition().Previsionnel.ActualiserAlignements);
+           },
+           DisponibleSi(p.SupprimerAlignementsSelection));
+    cm::Entrer("CmdSupprimerAlignementNiveau", [](TQxMenuItem*) { SupprimerAlignementsNiveau(false); },
+           DisponibleSi(p.SupprimerAlignementsNiveau));
+    cm::Entrer("CmdSupprimerAlignementToutNiveau", [](TQxMenuItem*) { SupprimerAlignementsNiveau(true); },
+           DisponibleSi(p.SupprimerAlignementsNiveau));
+    cm::Entrer("CmdAlignementSupprimerProfesseurSel", [](TQxMenuItem*) { EnleverProfesseursAlignement(false); },
+           DisponibleSi(p.EnleverProfesseursAlignement));
+    cm::Entrer("CmdAlignementSupprimerProfesseurNiveau", [](TQxMenuItem*) { EnleverProfesseursAlignement(true); },
+           DisponibleSi(p.EnleverProfesseursAlignement));
+    cm::Entrer("CmdAlignementCreerCoursNiveau", [](TQxMenuItem*) { cm::Appeler(KEdition().Previsionnel.CreerCoursAlignement, false); },
+           DisponibleSi(p.CreerCoursAlignement));
+    cm::Entrer("CmdAlignementCreerCoursTousNiveaux",
+           [](TQxMenuItem*) { cm::Appeler(KEdition().Previsionnel.CreerCoursAlignement, true); },
+           DisponibleSi(p.CreerCoursAlignement));
+    cm::Entrer("CmdAlignementTrierMatiere", [](TQxMenuItem* e) { cm::Appeler(KEdition().Previsionnel.TrierAlignements, TagEdition(e)); },
+           DisponibleSi(p.TrierAlignements));
+
+    InscrireCommandesExtraction();
+}

@@ -1,0 +1,247 @@
+#pragma once
+
+// The Edit menu's commands: they change what is selected in the current display (resources, meetings,
+// sessions, councils, courses, teachings, alignments). Each handler chooses the operation by the item's
+// tag, the display genre or the current display, calls it in the unit that owns it through the hooks
+// below, and refreshes what the operation leaves behind. A command stays greyed until the hooks it calls
+// are set. The Extract menu's commands are in CommandesExtraction.h.
+
+#include "framework/base/Crochets.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class TQxMenuItem;
+class TQxSkinListe;
+
+// Where the user stands when a command runs: the current display's path cut in its ids, the workgroup's
+// number (GroupeTravail) and the display genre. Read from the facts the menu state reads.
+struct TLieuCommande {
+    std::string Groupe, Onglet, Affichage;
+    int32_t NumeroGroupe = 0;
+    uint8_t Genre = 0;
+
+    bool EstGroupe(const std::string& groupe) const { return !Groupe.empty() && Groupe == groupe; }
+    bool EstOnglet(const std::string& groupe, const std::string& onglet) const
+    {
+        return EstGroupe(groupe) && !Onglet.empty() && Onglet == onglet;
+    }
+    bool EstAffichage(const std::string& groupe, const std::string& onglet, const std::string& affichage) const
+    {
+        return EstOnglet(groupe, onglet) && !Affichage.empty() && Affichage == affichage;
+    }
+    // The display shows a resource's timetable (teachers, classes, groups, rooms).
+    bool EmploiDuTempsRessource() const { return Genre == 2 || Genre == 3 || Genre == 5 || Genre == 6; }
+};
+TLieuCommande LieuCommande();
+
+// The teacher's service-sheet fields, in the order of their items.
+enum class TChampFicheService : uint8_t {
+    CodeGrade,
+    DateGrade,
+    EchelonGrade,
+    DateEchelon,
+    ModaliteAffectation,
+    DateAffectation,
+    ModaliteService,
+    DateInspection,
+    Fonction,
+    NatureSupport,
+    Support,
+};
+
+// The resource lists and the generic editing of the selected resources of a list.
+struct TCrochetsEditionRessources {
+    // Select all: every row of the list of that genre (1 subjects, 4 students, the current list otherwise);
+    // the subject weights' rows.
+    std::function<void(uint8_t genre)> ToutSelectionner;
+    std::function<void()> ToutSelectionnerPoidsMatieres;
+    std::function<void()> ModifierCouleurMatieres;
+    std::function<void()> ModifierSiteSalles;
+    // The room entry window, in capacity mode or in number-of-rooms mode.
+    std::function<void(bool capacite)> SaisirSalles;
+    std::function<void()> AffecterCivilite;
+    // The family choice window on the selection, for that family kind.
+    std::function<void(uint8_t sorteFamille)> ChoisirFamille;
+    std::function<void()> AffecterAbreviation, AffecterRenseignement, AffecterApport, AffecterAHE, AffecterDecharge;
+    std::function<void(uint8_t genre)> AffecterDiscipline;
+    // Shows the pedagogical weight window, made first when it does not exist.
+    std::function<void()> AfficherPoidsPedagogique;
+    std::function<void(uint8_t genre)> AffecterEffectif, AffecterNiveau;
+    std::function<void()> AffecterMEFClasses, ModifierStatut, AffecterPPClasses, AffecterProfPrincipal,
+        AffecterEtablissement;
+    std::function<void(uint8_t genre)> AffecterHSMax;
+    std::function<void()> ModifierStatutRemplacant;
+    std::function<void(TChampFicheService champ)> ModifierFicheService;
+    std::function<void()> ModifierClasseEleves, ModifierRegimeEleves, ModifierRegimeSortieEleves,
+        ModifierCalendrierClasses, ModifierElevesParGroupeMatiere, ModifierMatierePref, RemplirGroupes,
+        RetablirLiensParDefaut, SupprimerElevesDesParties, ReinitialiserContraintesMatieres, LibererSalles,
+        SupprimerNomGroupe;
+    // The delete-selection event of the list window of that genre (nothing when it has none).
+    std::function<void(uint8_t genre)> SupprimerSelection;
+    // The rooms of the extracted courses replaced by their room group, for the selection of that genre.
+    std::function<void(uint8_t genre)> RetablirGroupe;
+    // The column customisation window: the list, its context in the column table, and what to call when the
+    // columns changed.
+    std::function<void(TQxSkinListe* liste, int32_t contexte, std::function<void()> colonnesChangees)>
+        PersonnaliserColonnes;
+    // The sort key of the list of that genre (teachers, classes), and its re-sort.
+    std::function<int32_t(uint8_t genre)> CleTri;
+    std::function<void(uint8_t genre)> Trier;
+};
+VOK_CROCHETS(TCrochetsEditionRessources, ToutSelectionner, ToutSelectionnerPoidsMatieres, ModifierCouleurMatieres,
+             ModifierSiteSalles, SaisirSalles, AffecterCivilite, ChoisirFamille, AffecterAbreviation,
+             AffecterRenseignement, AffecterApport, AffecterAHE, AffecterDecharge, AffecterDiscipline,
+             AfficherPoidsPedagogique, AffecterEffectif, AffecterNiveau, AffecterMEFClasses, ModifierStatut,
+             AffecterPPClasses, AffecterProfPrincipal, AffecterEtablissement, AffecterHSMax, ModifierStatutRemplacant,
+             ModifierFicheService, ModifierClasseEleves, ModifierRegimeEleves, ModifierRegimeSortieEleves,
+             ModifierCalendrierClasses, ModifierElevesParGroupeMatiere, ModifierMatierePref, RemplirGroupes,
+             RetablirLiensParDefaut, SupprimerElevesDesParties, ReinitialiserContraintesMatieres, LibererSalles,
+             SupprimerNomGroupe, SupprimerSelection, RetablirGroupe, PersonnaliserColonnes, CleTri, Trier);
+
+// The course lists and editors.
+struct TCrochetsEditionCours {
+    std::function<void()> CreerCours, DupliquerCours, FusionnerCours, SupprimerCours, ModifierDureeCours,
+        ModifierPeriodeCours, ModifierDomainesCours, ModifierSiteCours, ModifierDisciplineCours,
+        ModifierAlternanceCours, ModifierModaliteCours, ModifierPonderationCours, ModifierLibelleCours,
+        ModifierStatutExportationCours, NommerGroupe, RenommerGroupe, ActualiserListeCours;
+    // Takes the resources of that resource genre (0 teachers, 2 classes, 3 parts, 4 rooms) off the selection.
+    std::function<void(uint8_t genreRessource)> EnleverRessourcesCours;
+    // Every course of the course list selected and the list repainted.
+    std::function<void()> ToutSelectionnerListeCours;
+    // Every course of the grid's resource, or of the courses-of-a-resource display, put in the selection.
+    std::function<void()> ToutSelectionnerCoursGrille;
+    // The current course checked before a duplication with permuted groups: 0 possible, 1 to 3 not for that
+    // course, 4 not on the period, 5 a closed period.
+    std::function<int32_t()> VerifierPermutationGroupes;
+    // Duplicates with permuted groups into a new selection, refreshes the display, restores that selection in
+    // the lists and shows the course mask, and puts the course table back on the course it started from.
+    std::function<void()> DupliquerEnPermutantGroupes;
+    // The selection checked for a transformation: how many are selected and how many can change.
+    std::function<void(int32_t& selectionnes, int32_t& modifiables)> VerifierTransformation;
+    // The transformation window, modal.
+    std::function<void()> TransformerCours;
+    // The complex-course commands: precision, personalisation of the current course, removal of the
+    // repartition mode and repartition by teacher, on the selection or on the extracted courses.
+    std::function<void()> PreciserCoursComplexes, PersonnaliserCours;
+    std::function<void(bool selection)> DepersonnaliserCours, RepartirParProfesseur;
+};
+VOK_CROCHETS(TCrochetsEditionCours, CreerCours, DupliquerCours, FusionnerCours, SupprimerCours, ModifierDureeCours,
+             ModifierPeriodeCours, ModifierDomainesCours, ModifierSiteCours, ModifierDisciplineCours,
+             ModifierAlternanceCours, ModifierModaliteCours, ModifierPonderationCours, ModifierLibelleCours,
+             ModifierStatutExportationCours, NommerGroupe, RenommerGroupe, ActualiserListeCours,
+             EnleverRessourcesCours, ToutSelectionnerListeCours, ToutSelectionnerCoursGrille,
+             VerifierPermutationGroupes, DupliquerEnPermutantGroupes, VerifierTransformation, TransformerCours,
+             PreciserCoursComplexes, PersonnaliserCours, DepersonnaliserCours, RepartirParProfesseur);
+
+// The parent-teacher meetings.
+struct TCrochetsEditionRencontres {
+    std::function<void()> MettreAJourRencontresSession, ToutSelectionnerRencontres, AjouterClasseSession,
+        CreerRencontre, ModifierPeriodeSessionRencontre, ModifierMatiereRencontres, ModifierDureeRencontres,
+        ModifierPrioriteRencontres, SupprimerSessionRencontre, SupprimerRencontres, AffecterSalleProfesseurs;
+    // 1 start, 2 duration of the session, 3 duration of its meetings (with its own warning); true when changed.
+    std::function<bool(int32_t quoi)> ModifierSessionRencontre;
+};
+VOK_CROCHETS(TCrochetsEditionRencontres, MettreAJourRencontresSession, ToutSelectionnerRencontres,
+             AjouterClasseSession, CreerRencontre, ModifierPeriodeSessionRencontre, ModifierMatiereRencontres,
+             ModifierDureeRencontres, ModifierPrioriteRencontres, SupprimerSessionRencontre, SupprimerRencontres,
+             AffecterSalleProfesseurs, ModifierSessionRencontre);
+
+// The class councils.
+struct TCrochetsEditionConseils {
+    std::function<void()> NettoyerRessourcesConvoquees, AjouterConseil, DupliquerSession,
+        ModifierPeriodeSessionConseil, ModifierCouleurConseils, SupprimerParticipants, ModifierDureeConseils,
+        ModifierDateClotureConseils, SupprimerConseils, ToutSelectionnerConseils, ToutSelectionnerParticipants;
+    // 1 start, 2 duration, 3 maximum number of councils of the session.
+    std::function<void(int32_t quoi)> ModifierSessionConseil;
+};
+VOK_CROCHETS(TCrochetsEditionConseils, NettoyerRessourcesConvoquees, AjouterConseil, DupliquerSession,
+             ModifierPeriodeSessionConseil, ModifierCouleurConseils, SupprimerParticipants, ModifierDureeConseils,
+             ModifierDateClotureConseils, SupprimerConseils, ToutSelectionnerConseils, ToutSelectionnerParticipants,
+             ModifierSessionConseil);
+
+// The service repartition by teacher window.
+struct TCrochetsEditionRepartition {
+    std::function<void()> AffecterDisciplineRepartition, AffecterDisciplineSelectionRepartition,
+        AffecterHSMaxRepartition, ModifierProfesseurSouhaite, ReporterProfesseursCoursDansSouhaites,
+        EnleverProfesseursSouhaites, ModifierProfesseurPropose, VerrouillerProfesseurs, RegrouperPourUnProfesseur,
+        RepartirSurPlusieursProfesseurs, EnleverDuRegroupement, LancerSimulationRepartition,
+        AffecterProfesseursProposes, GenererGroupesSolvane;
+};
+VOK_CROCHETS(TCrochetsEditionRepartition, AffecterDisciplineRepartition, AffecterDisciplineSelectionRepartition,
+             AffecterHSMaxRepartition, ModifierProfesseurSouhaite, ReporterProfesseursCoursDansSouhaites,
+             EnleverProfesseursSouhaites, ModifierProfesseurPropose, VerrouillerProfesseurs,
+             RegrouperPourUnProfesseur, RepartirSurPlusieursProfesseurs, EnleverDuRegroupement,
+             LancerSimulationRepartition, AffecterProfesseursProposes, GenererGroupesSolvane);
+
+// The forecast windows: forecast classes, MEF and the alignments of the preparation.
+struct TCrochetsEditionPrevisionnel {
+    std::function<void()> ToutSelectionnerClassesPrev, AffecterNiveauClassesPrev, AffecterMEFClassesPrev,
+        ToutSelectionnerMEF, AffecterEffectifMEF, AffecterNiveauMEF, AffecterEffectifParClasseMEF, SupprimerMEF,
+        AlignerServices, AffecterProfesseursServices, SupprimerAlignementsSelection, ActualiserAlignements;
+    // After its confirmation: the alignments of the chosen level, or of every level; true when done.
+    std::function<bool(bool tousNiveaux)> SupprimerAlignementsNiveau;
+    // The teachers taken off the selected services, or off every service of the level.
+    std::function<void(bool niveau)> EnleverProfesseursAlignement;
+    std::function<void(bool tousNiveaux)> CreerCoursAlignement;
+    // The alignment window is open.
+    std::function<bool()> AlignementOuvert;
+    // The alignments sorted as the item's tag says.
+    std::function<void(int32_t tri)> TrierAlignements;
+};
+VOK_CROCHETS(TCrochetsEditionPrevisionnel, ToutSelectionnerClassesPrev, AffecterNiveauClassesPrev,
+             AffecterMEFClassesPrev, ToutSelectionnerMEF, AffecterEffectifMEF, AffecterNiveauMEF,
+             AffecterEffectifParClasseMEF, SupprimerMEF, AlignerServices, AffecterProfesseursServices,
+             SupprimerAlignementsSelection, ActualiserAlignements, SupprimerAlignementsNiveau,
+             EnleverProfesseursAlignement, CreerCoursAlignement, AlignementOuvert, TrierAlignements);
+
+// The absences: the teacher-constraint entry (the working-time limits) and the deletion of absences.
+struct TCrochetsEditionAbsences {
+    std::function<void()> SaisirContraintesProfesseur, SupprimerAbsencesProfesseurs;
+};
+VOK_CROCHETS(TCrochetsEditionAbsences, SaisirContraintesProfesseur, SupprimerAbsencesProfesseurs);
+
+// What the Edit menu's commands reach of the units that own their operations.
+struct CrochetsCommandesEdition {
+    TCrochetsEditionRessources Ressources;
+    VOK_ATTEND(Ressources, "lists/", "les listes de ressources");
+    TCrochetsEditionCours Cours;
+    VOK_ATTEND(Cours, "courses/ui/", "les listes et fiches de cours");
+    TCrochetsEditionRencontres Rencontres;
+    VOK_ATTEND(Rencontres, "meetings/", "les rencontres parents-professeurs");
+    TCrochetsEditionConseils Conseils;
+    VOK_ATTEND(Conseils, "councils/", "les conseils de classe");
+    TCrochetsEditionRepartition Repartition;
+    VOK_ATTEND(Repartition, "repartition/", "la répartition des services");
+    TCrochetsEditionPrevisionnel Previsionnel;
+    VOK_ATTEND(Previsionnel, "forecast/ui/", "les fenêtres du prévisionnel");
+    TCrochetsEditionAbsences Absences;
+    VOK_ATTEND(Absences, "absences/", "les absences");
+    // The standard-grid window, modal, for the classes or for the teachers.
+    std::function<void(bool classes)> GrilleStandard;
+    VOK_ATTEND(GrilleStandard, "placement/ui/FicheStandard", "la fenêtre de grille standard");
+};
+VOK_CROCHETS(CrochetsCommandesEdition, Ressources, Cours, Rencontres, Conseils, Repartition, Previsionnel, Absences,
+             GrilleStandard);
+CrochetsCommandesEdition& CrochetsDesCommandesEdition();
+
+// ---- handlers that are more than a call (the others are entered by InscrireCommandesEdition) ----
+void CmdToutSelectionnerClick(TQxMenuItem* element);
+void CmdToutSelectionnerPRVClick();
+void CmdSupprimerSelectionPRVClick();
+void CmdAffecterFamilleClick(TQxMenuItem* element);
+void CmdPersonnalisationDesListesClick(TQxMenuItem* element);
+// Deferred while an entry is open.
+void CmdNouveauCoursClick(TQxMenuItem* element);
+void CmdPermuterGroupesClick(TQxMenuItem* element);
+void CmdTransformerCoursClick(TQxMenuItem* element);
+
+// The family kind of a display genre: 1 subjects, 2 teachers, 4 classes, 7 students, 3 groups, 5 rooms; 0
+// for a genre without families.
+uint8_t FamilleDeGenre(uint8_t genre);
+// The list context of the column table for a display genre; -1 for a genre without one.
+int32_t ContexteColonnesDeGenre(uint8_t genre);
+
+// Enters the Edit and Extract menus' commands in the command table (part of the interface's start-up).
+void InscrireCommandesEdition();

@@ -1,0 +1,923 @@
+// The Edit and Extract menus' commands as the program enters them: each item run from the command table, in
+// a given display, against recording fakes of the units that own the operations (the list windows, course
+// editors, meetings, councils, repartition, forecast and absences, none built yet), checking which operation
+// runs with which arguments and what is refreshed after it.
+
+#include "controls/QxPopupMenu.h"
+#include "controls/gfx/ObjetsAffichage.h"
+#include "datafile/CadreTables.h"
+#include "datafile/NetBase.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/Crochets.h"
+#include "framework/base/Version.h"
+#include "framework/files/Registre.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/calendar/AlternancesPeriodesCalendriers.h"
+#include "model/calendar/Periodes.h"
+#include "model/courses/DomaineAffichage.h"
+#include "model/records/Calendriers.h"
+#include "model/records/Domaines.h"
+#include "model/records/Familles.h"
+#include "platform/RegistryStore.h"
+#include "settings/InfosBase.h"
+#include "shell/ArbreMenus.h"
+#include "shell/CommandesEdition.h"
+#include "shell/CommandesExtraction.h"
+#include "shell/DossiersDeTest.h"
+#include "shell/EcranPrincipal.h"
+#include "shell/EtatMenus.h"
+#include "shell/FicMenus.h"
+#include "shell/FichesFlottantes.h"
+#include "shell/TableDesCommandes.h"
+#include "shell/workgroups/WinAffichage.h"
+#include "support/BaseDeTest.h"
+#include "support/MessagesEnregistres.h"
+#include "controls/Saisies.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace {
+
+using S = TypeDomaineHebdomadaire;
+using vok::test::MessagesEnregistres;
+
+template <class T>
+std::string Arg(const T& v)
+{
+    if constexpr (std::is_same_v<T, bool>)
+        return v ? "vrai" : "faux";
+    else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
+        return std::to_string(static_cast<int>(v));
+    else if constexpr (std::is_pointer_v<T>)
+        return "liste";
+    else
+        return "rappel";
+}
+
+// A list window standing for one not built yet: it counts its refreshes and column updates.
+struct ListeEnregistree : TAffichageListeParDefaut {
+    std::vector<bool> Actualisations;
+    int32_t Colonnes = 0;
+    void Actualiser(bool garderPosition) override { Actualisations.push_back(garderPosition); }
+    void AppliquerColonnes() override { ++Colonnes; }
+};
+
+class CommandesEditionTest : public ::testing::Test {
+protected:
+    // Every operation put back as the start-up left it.
+    TInstallationCrochet<CrochetsCommandesEdition> edition{CrochetsDesCommandesEdition(), CrochetsDesCommandesEdition()};
+    TInstallationCrochet<CrochetsCommandesExtraction> extraction{CrochetsDesCommandesExtraction(),
+                                                                 CrochetsDesCommandesExtraction()};
+    CrochetsEtatDesMenus& m = CrochetsDeLEtatDesMenus();
+    // The current display is the workgroups' (their display forms are not built): a tree of our own.
+    TInstallationCrochet<std::function<TObjetAffichage*()>> courant{m.AffichageCourant, [this] { return FCourant; }};
+    TInstallationCrochet<std::function<int32_t()>> groupe{m.NumeroGroupeDeTravailCourant, [this] { return FNumero; }};
+    TInstallationCrochet<std::function<uint8_t()>> genre{m.GenreCourant, [this] { return FGenre; }};
+    TInstallationCrochet<std::function<void(const std::string&)>> afficher{
+        m.AfficherAffichageParChemin, [this](const std::string& c) { Appels.push_back("Afficher(" + c + ")"); }};
+    TInstallationCrochet<std::function<bool()>> repartition{m.RepartitionProfesseursAffichee,
+                                                           [this] { return RepartitionAffichee; }};
+    std::vector<std::string> Appels;
+    bool RepartitionAffichee = false;
+    // The answers of the operations that answer.
+    int32_t Cle = 0, Permutation = 0, Selectionnes = 0, Modifiables = 0;
+    bool Fait = true, AlignementOuvert = true, SessionExiste = true;
+    std::function<void()> Rappel;
+    std::shared_ptr<ListeEnregistree> Liste = std::make_shared<ListeEnregistree>();
+    std::vector<std::unique_ptr<TInstallationCrochet<std::shared_ptr<IAffichageListe>>>> FListes;
+
+    CommandesEditionTest()
+    {
+        CrochetsCommandesEdition& e = CrochetsDesCommandesEdition();
+        CrochetsCommandesExtraction& x = CrochetsDesCommandesExtraction();
+#define R(racine, membre) Noter(racine.membre, #membre)
+        R(e.Ressources, ToutSelectionner);
+        R(e.Ressources, ToutSelectionnerPoidsMatieres);
+        R(e.Ressources, ModifierCouleurMatieres);
+        R(e.Ressources, ModifierSiteSalles);
+        R(e.Ressources, SaisirSalles);
+        R(e.Ressources, AffecterCivilite);
+        R(e.Ressources, ChoisirFamille);
+        R(e.Ressources, AffecterAbreviation);
+        R(e.Ressources, AffecterRenseignement);
+        R(e.Ressources, AffecterApport);
+        R(e.Ressources, AffecterAHE);
+        R(e.Ressources, AffecterDecharge);
+        R(e.Ressources, AffecterDiscipline);
+        R(e.Ressources, AfficherPoidsPedagogique);
+        R(e.Ressources, AffecterEffectif);
+        R(e.Ressources, AffecterNiveau);
+        R(e.Ressources, AffecterMEFClasses);
+        R(e.Ressources, ModifierStatut);
+        R(e.Ressources, AffecterPPClasses);
+        R(e.Ressources, AffecterProfPrincipal);
+        R(e.Ressources, AffecterEtablissement);
+        R(e.Ressources, AffecterHSMax);
+        R(e.Ressources, ModifierStatutRemplacant);
+        R(e.Ressources, ModifierFicheService);
+        R(e.Ressources, ModifierClasseEleves);
+        R(e.Ressources, ModifierRegimeEleves);
+        R(e.Ressources, ModifierRegimeSortieEleves);
+        R(e.Ressources, ModifierCalendrierClasses);
+        R(e.Ressources, ModifierElevesParGroupeMatiere);
+        R(e.Ressources, ModifierMatierePref);
+        R(e.Ressources, RemplirGroupes);
+        R(e.Ressources, RetablirLiensParDefaut);
+        R(e.Ressources, SupprimerElevesDesParties);
+        R(e.Ressources, ReinitialiserContraintesMatieres);
+        R(e.Ressources, LibererSalles);
+        R(e.Ressources, SupprimerNomGroupe);
+        R(e.Ressources, SupprimerSelection);
+        R(e.Ressources, RetablirGroupe);
+        R(e.Ressources, Trier);
+        R(e.Cours, CreerCours);
+        R(e.Cours, DupliquerCours);
+        R(e.Cours, FusionnerCours);
+        R(e.Cours, SupprimerCours);
+        R(e.Cours, ModifierDureeCours);
+        R(e.Cours, ModifierPeriodeCours);
+        R(e.Cours, ModifierDomainesCours);
+        R(e.Cours, ModifierSiteCours);
+        R(e.Cours, ModifierDisciplineCours);
+        R(e.Cours, ModifierAlternanceCours);
+        R(e.Cours, ModifierModaliteCours);
+        R(e.Cours, ModifierPonderationCours);
+        R(e.Cours, ModifierLibelleCours);
+        R(e.Cours, ModifierStatutExportationCours);
+        R(e.Cours, NommerGroupe);
+        R(e.Cours, RenommerGroupe);
+        R(e.Cours, ActualiserListeCours);
+        R(e.Cours, EnleverRessourcesCours);
+        R(e.Cours, ToutSelectionnerListeCours);
+        R(e.Cours, ToutSelectionnerCoursGrille);
+        R(e.Cours, DupliquerEnPermutantGroupes);
+        R(e.Cours, TransformerCours);
+        R(e.Cours, PreciserCoursComplexes);
+        R(e.Cours, PersonnaliserCours);
+        R(e.Cours, DepersonnaliserCours);
+        R(e.Cours, RepartirParProfesseur);
+        R(e.Rencontres, MettreAJourRencontresSession);
+        R(e.Rencontres, ToutSelectionnerRencontres);
+        R(e.Rencontres, AjouterClasseSession);
+        R(e.Rencontres, CreerRencontre);
+        R(e.Rencontres, ModifierPeriodeSessionRencontre);
+        R(e.Rencontres, ModifierMatiereRencontres);
+        R(e.Rencontres, ModifierDureeRencontres);
+        R(e.Rencontres, ModifierPrioriteRencontres);
+        R(e.Rencontres, SupprimerSessionRencontre);
+        R(e.Rencontres, SupprimerRencontres);
+        R(e.Rencontres, AffecterSalleProfesseurs);
+        R(e.Conseils, NettoyerRessourcesConvoquees);
+        R(e.Conseils, AjouterConseil);
+        R(e.Conseils, DupliquerSession);
+        R(e.Conseils, ModifierPeriodeSessionConseil);
+        R(e.Conseils, ModifierCouleurConseils);
+        R(e.Conseils, SupprimerParticipants);
+        R(e.Conseils, ModifierDureeConseils);
+        R(e.Conseils, ModifierDateClotureConseils);
+        R(e.Conseils, SupprimerConseils);
+        R(e.Conseils, ToutSelectionnerConseils);
+        R(e.Conseils, ToutSelectionnerParticipants);
+        R(e.Conseils, ModifierSessionConseil);
+        R(e.Repartition, AffecterDisciplineRepartition);
+        R(e.Repartition, AffecterDisciplineSelectionRepartition);
+        R(e.Repartition, AffecterHSMaxRepartition);
+        R(e.Repartition, ModifierProfesseurSouhaite);
+        R(e.Repartition, ReporterProfesseursCoursDansSouhaites);
+        R(e.Repartition, EnleverProfesseursSouhaites);
+        R(e.Repartition, ModifierProfesseurPropose);
+        R(e.Repartition, VerrouillerProfesseurs);
+        R(e.Repartition, RegrouperPourUnProfesseur);
+        R(e.Repartition, RepartirSurPlusieursProfesseurs);
+        R(e.Repartition, EnleverDuRegroupement);
+        R(e.Repartition, LancerSimulationRepartition);
+        R(e.Repartition, AffecterProfesseursProposes);
+        R(e.Repartition, GenererGroupesSolvane);
+        R(e.Previsionnel, ToutSelectionnerClassesPrev);
+        R(e.Previsionnel, AffecterNiveauClassesPrev);
+        R(e.Previsionnel, AffecterMEFClassesPrev);
+        R(e.Previsionnel, ToutSelectionnerMEF);
+        R(e.Previsionnel, AffecterEffectifMEF);
+        R(e.Previsionnel, AffecterNiveauMEF);
+        R(e.Previsionnel, AffecterEffectifParClasseMEF);
+        R(e.Previsionnel, SupprimerMEF);
+        R(e.Previsionnel, AlignerServices);
+        R(e.Previsionnel, AffecterProfesseursServices);
+        R(e.Previsionnel, SupprimerAlignementsSelection);
+        R(e.Previsionnel, ActualiserAlignements);
+        R(e.Previsionnel, EnleverProfesseursAlignement);
+        R(e.Previsionnel, CreerCoursAlignement);
+        R(e.Previsionnel, TrierAlignements);
+        R(e.Absences, SaisirContraintesProfesseur);
+        R(e.Absences, SupprimerAbsencesProfesseurs);
+        R(e, GrilleStandard);
+        R(x.Listes, ExtraireListe);
+        R(x.Listes, ExtraireCours);
+        R(x.Listes, DefinirExtractionRessources);
+        R(x.Listes, ExtraireRessourcesSelection);
+        R(x.Listes, ExtraireEquipePedagogiqueSelection);
+        R(x.Listes, ExtraireProfsPrincipaux);
+        R(x.Listes, ExtraireProfsPrincipauxSelection);
+        R(x.Listes, ExtraireGroupesSelection);
+        R(x.Listes, ExtraireCoursServices);
+        R(x.Listes, EnleverCoursServices);
+        R(x.Listes, ExtraireCoursMatieresSelection);
+        R(x.Listes, ExtraireCoursRessourcesSelection);
+        R(x.Listes, NommerFamille);
+        R(x.Listes, ChoisirFamille);
+        R(x.Listes, AjouterFamille);
+        R(x.Listes, EnleverFamille);
+        R(x.Listes, ExtraireCoursProblemes);
+        R(x.Listes, ExtraireCoursSpeciaux);
+        R(x.Conseils, ExtraireConseils);
+        R(x.Conseils, ExtraireTousLesConseils);
+        R(x.Conseils, ExtraireConseilsProfesseur);
+        R(x.Rencontres, ExtraireRencontres);
+        R(x.Rencontres, ExtraireRencontresSelection);
+        R(x.Rencontres, DefinirExtractionRencontres);
+        R(x, DefinirExtractionCours);
+#undef R
+        // The operations that answer.
+        e.Ressources.CleTri = [this](uint8_t g) {
+            Appels.push_back("CleTri(" + Arg(g) + ")");
+            return Cle;
+        };
+        e.Ressources.PersonnaliserColonnes = [this](TQxSkinListe*, int32_t contexte, std::function<void()> rappel) {
+            Appels.push_back("PersonnaliserColonnes(" + Arg(contexte) + ")");
+            Rappel = std::move(rappel);
+        };
+        e.Cours.VerifierPermutationGroupes = [this] { return Permutation; };
+        e.Cours.VerifierTransformation = [this](int32_t& s, int32_t& mo) {
+            s = Selectionnes;
+            mo = Modifiables;
+        };
+        e.Rencontres.ModifierSessionRencontre = [this](int32_t q) {
+            Appels.push_back("ModifierSessionRencontre(" + Arg(q) + ")");
+            return Fait;
+        };
+        e.Previsionnel.SupprimerAlignementsNiveau = [this](bool tous) {
+            Appels.push_back("SupprimerAlignementsNiveau(" + Arg(tous) + ")");
+            return Fait;
+        };
+        e.Previsionnel.AlignementOuvert = [this] { return AlignementOuvert; };
+        x.Rencontres.SessionExiste = [this] { return SessionExiste; };
+    }
+
+    template <class F>
+    void Noter(F& membre, std::string nom)
+    {
+        membre = [this, nom](auto... a) {
+            std::string texte = nom + "(";
+            ((texte += Arg(a) + ","), ...);
+            if (texte.back() == ',')
+                texte.pop_back();
+            Appels.push_back(texte + ")");
+        };
+    }
+
+    // The current display: its path (workgroup.tab.display), the workgroup's number and the genre.
+    void Placer(const std::string& chemin, int32_t numero, uint8_t genreCourant)
+    {
+        FArbre = std::make_unique<TGroupesDeTravail>();
+        const std::vector<std::string> ids = TCollectionAffichage::DecouperChemin(chemin);
+        auto* g = new TGroupeDeTravail(FArbre.get(), ids.at(0));
+        auto* o = new TOnglet(g->Onglets(), ids.at(1));
+        FCourant = new TAffichage(o->Affichages(), ids.at(2));
+        FNumero = numero;
+        FGenre = genreCourant;
+    }
+    // A recording list window for that genre while the test lives.
+    void ListeDuGenre(uint8_t g)
+    {
+        FListes.push_back(std::make_unique<TInstallationCrochet<std::shared_ptr<IAffichageListe>>>(
+            InfosGenre(g).Affichage, Liste));
+    }
+    // Runs the item as the menu does: given the item, with its name and tag.
+    void Lancer(const char* nom)
+    {
+        const TDefinitionElementMenu* d = DefinitionElementMenu(nom);
+        ASSERT_NE(d, nullptr) << nom;
+        TQxMenuItem element(QString::fromUtf8(nom));
+        element.setObjectName(QString::fromUtf8(nom));
+        element.Tag = d->Tag;
+        ASSERT_TRUE(TableDesCommandes().Executer(nom, &element)) << nom << " n'est pas disponible";
+    }
+    std::vector<std::string> Executer(const char* nom)
+    {
+        Appels.clear();
+        Lancer(nom);
+        return Appels;
+    }
+
+    std::unique_ptr<TGroupesDeTravail> FArbre;
+    TObjetAffichage* FCourant = nullptr;
+    int32_t FNumero = 0;
+    uint8_t FGenre = 0;
+};
+
+using V = std::vector<std::string>;
+
+TEST_F(CommandesEditionTest, SelectAllActsOnlyWhereAllowedAndPicksTheRowsOfTheDisplay)
+{
+    struct Cas {
+        const char* Chemin;
+        int32_t Groupe;
+        uint8_t Genre;
+        V Attendu;
+    };
+    const Cas cas[] = {
+        {"VOK.PROF.LISTE", GroupeTravail::VOK, 2, {"ToutSelectionner(2)"}},
+        {"ABS.CLA.LISTE", GroupeTravail::ABS, 3, {"ToutSelectionner(3)"}},
+        {"VOK.ELEVE.LISTE", GroupeTravail::VOK, 4, {"ToutSelectionner(4)"}},
+        {"VOK.MAT.POIDS", GroupeTravail::VOK, 1, {"ToutSelectionnerPoidsMatieres()"}},
+        {"VOK.MAT.LISTE", GroupeTravail::VOK, 1, {"ToutSelectionner(1)"}},
+        {"PREV.MEF.LISTE", GroupeTravail::PREV, 8, {"ToutSelectionnerMEF()"}},
+        {"PREV.CLASSEPREV.LISTE", GroupeTravail::PREV, 15, {"ToutSelectionnerClassesPrev()"}},
+        {"RENC.PROF.LISTE", GroupeTravail::RENC, 2, {"ToutSelectionner(2)"}},
+        {"RENC.PARELE.LISTE", GroupeTravail::RENC, 17, {"ToutSelectionner(4)"}},
+        {"CONS.PART.LISTE", GroupeTravail::CONS, 16, {"ToutSelectionnerParticipants()"}},
+        {"CONS.CONS.LISTE", GroupeTravail::CONS, 10, {"ToutSelectionnerConseils()"}},
+        // Not allowed: those two council displays, and the other workgroups' genres.
+        {"CONS.CONS.CNASS", GroupeTravail::CONS, 10, {}},
+        {"CONS.PART.INDISPO", GroupeTravail::CONS, 16, {}},
+        {"RENC.RENC.LISTE", GroupeTravail::RENC, 12, {}},
+        {"SERV.SERV.LISTE", GroupeTravail::SERV, 9, {}},
+        // Allowed without a genre: nothing to select.
+        {"VOK.COURS.LISTE", GroupeTravail::VOK, 0, {}},
+    };
+    for (const Cas& c : cas) {
+        Placer(c.Chemin, c.Groupe, c.Genre);
+        EXPECT_EQ(Executer("CmdToutSelectionner"), c.Attendu) << c.Chemin;
+    }
+    Placer("VOK.COURS.LISTE", GroupeTravail::VOK, 7);
+    EXPECT_EQ(Executer("cmdToutslectionnerlistecours"), V{"ToutSelectionnerListeCours()"});
+    Placer("VOK.MAT.LISTE", GroupeTravail::VOK, 1);
+    EXPECT_EQ(Executer("cmdToutslectionnerlistecours"), V{}) << "hors de l'onglet des cours";
+    EXPECT_EQ(Executer("CmdSelectionnerRencontres"), V{"ToutSelectionnerRencontres()"});
+    // The grid's variant refreshes the list of the genre, keeping its position by the item's tag.
+    ListeDuGenre(1);
+    EXPECT_EQ(Executer("cmdToutSelectionnerCours"), V{"ToutSelectionnerCoursGrille()"});
+    EXPECT_EQ(Liste->Actualisations, std::vector<bool>{false});
+    // The forecast's own select-all, without item.
+    Placer("PREV.MEF.LISTE", GroupeTravail::PREV, 8);
+    Appels.clear();
+    CmdToutSelectionnerPRVClick();
+    Placer("VOK.MAT.LISTE", GroupeTravail::VOK, 1);
+    CmdToutSelectionnerPRVClick();
+    EXPECT_EQ(Appels, (V{"ToutSelectionnerMEF()", "ToutSelectionner(1)"}));
+}
+
+// Each resource item in a display where it applies, with the operation it runs and its arguments.
+TEST_F(CommandesEditionTest, EveryResourceItemRunsItsOperationByTagGenreOrDisplay)
+{
+    struct Cas {
+        const char* Element;
+        const char* Chemin;
+        int32_t Groupe;
+        uint8_t Genre;
+        V Attendu;
+    };
+    const int32_t VOK = GroupeTravail::VOK, PREV = GroupeTravail::PREV, CONS = GroupeTravail::CONS,
+                  SERV = GroupeTravail::SERV;
+    const Cas cas[] = {
+        {"CmdAffecterCouleur", "VOK.MAT.LISTE", VOK, 1, {"ModifierCouleurMatieres()"}},
+        {"CmdModifierCouleur", "CONS.CONS.LISTE", CONS, 10, {"ModifierCouleurConseils()"}},
+        {"CmdModifierCouleur", "VOK.PROF.LISTE", VOK, 2, {}},
+        {"CmdModifierSiteSalle", "VOK.SALLE.LISTE", VOK, 6, {"ModifierSiteSalles()"}},
+        {"CmdModifierCapaciteSalle", "VOK.SALLE.LISTE", VOK, 6, {"SaisirSalles(vrai)"}},
+        {"CmdModifierNombreSalle", "VOK.SALLE.LISTE", VOK, 6, {"SaisirSalles(faux)"}},
+        {"CmdAffecterCivilite", "VOK.PROF.LISTE", VOK, 2, {"AffecterCivilite()"}},
+        {"CmdAffecterAbreviation", "VOK.PROF.LISTE", VOK, 2, {"AffecterAbreviation()"}},
+        {"CmdAffecterRenseignement", "VOK.PROF.LISTE", VOK, 2, {"AffecterRenseignement()"}},
+        {"CmdAffecterApportSelection", "VOK.PROF.LISTE", VOK, 2, {"AffecterApport()"}},
+        {"CmdAffecterAHE", "VOK.PROF.LISTE", VOK, 2, {"AffecterAHE()"}},
+        {"CmdAffecterHD", "VOK.PROF.LISTE", VOK, 2, {"AffecterDecharge()"}},
+        {"CmdAffecterUneDiscipline", "VOK.PROF.LISTE", VOK, 2, {"AffecterDiscipline(2)"}},
+        {"CmdAffecterUneDiscipline2", "VOK.MAT.LISTE", VOK, 1, {"AffecterDiscipline(1)"}},
+        {"CmdAffecterPoidsPedagogique", "VOK.MAT.LISTE", VOK, 1, {"AfficherPoidsPedagogique()"}},
+        {"CmdAffecterEffectif", "PREV.MEF.LISTE", PREV, 8, {"AffecterEffectifMEF()"}},
+        {"CmdAffecterEffectif", "PREV.CLASSEPREV.LISTE", PREV, 15, {"AffecterMEFClassesPrev()"}},
+        {"CmdAffecterEffectif", "VOK.CLA.LISTE", VOK, 3, {"AffecterEffectif(3)"}},
+        {"CmdAffecterNiveau", "PREV.MEF.LISTE", PREV, 8, {"AffecterNiveauMEF()"}},
+        {"CmdAffecterNiveau", "PREV.CLASSEPREV.LISTE", PREV, 15, {"AffecterNiveauClassesPrev()"}},
+        {"CmdAffecterNiveau", "VOK.CLA.LISTE", VOK, 3, {"AffecterNiveau(3)"}},
+        {"CmdAffecterMEF", "PREV.CLASSEPREV.LISTE", PREV, 15, {"AffecterMEFClassesPrev()"}},
+        {"CmdAffecterMEF", "VOK.CLA.LISTE", VOK, 3, {"AffecterMEFClasses()"}},
+        {"CmdModifierStatut", "VOK.PROF.LISTE", VOK, 2, {"ModifierStatut()"}},
+        {"CmdAffecterPPClasses", "VOK.PROF.LISTE", VOK, 2, {"AffecterPPClasses()"}},
+        {"CmdAffecterProfPrincipal", "VOK.CLA.LISTE", VOK, 3, {"AffecterProfPrincipal()"}},
+        {"CmdAffecterEtablissement", "VOK.CLA.LISTE", VOK, 3, {"AffecterEtablissement()"}},
+        {"CmdAffecterHSMax", "VOK.PROF.VOK", VOK, 2, {"AffecterHSMax(2)"}},
+        {"CmdAffecterHSMax2", "SERV.REPAR.PROF", SERV, 9, {"AffecterHSMaxRepartition()"}},
+        {"CmdModifierStatutRemplacant", "VOK.PROF.LISTE", VOK, 2, {"ModifierStatutRemplacant()"}},
+        {"CmdModifierStatutRemplacant2", "VOK.PROF.LISTE", VOK, 2, {"ModifierStatutRemplacant()"}},
+        {"CmdModifierCodeGrade", "VOK.PROF.LISTE", VOK, 2, {"ModifierFicheService(0)"}},
+        {"CmdModifierDateInspection", "VOK.PROF.LISTE", VOK, 2, {"ModifierFicheService(7)"}},
+        {"CmdModifierSupport", "VOK.PROF.LISTE", VOK, 2, {"ModifierFicheService(10)"}},
+        {"CmdModifierClasse", "VOK.ELEVE.LISTE", VOK, 4, {"ModifierClasseEleves()"}},
+        {"CmdModifierRegime", "VOK.ELEVE.LISTE", VOK, 4, {"ModifierRegimeEleves()"}},
+        {"CmdModifierRegimeSortie", "VOK.ELEVE.LISTE", VOK, 4, {"ModifierRegimeSortieEleves()"}},
+        {"CmdModifiercalendrierClasses", "VOK.CLA.LISTE", VOK, 3, {"ModifierCalendrierClasses()"}},
+        {"CmdModifierElevesParGroupeMatiere", "VOK.MAT.LISTE", VOK, 1, {"ModifierElevesParGroupeMatiere()"}},
+        {"CmdModifierEffectifParClasseMEF", "PREV.MEF.LISTE", PREV, 8, {"AffecterEffectifParClasseMEF()"}},
+        {"CmdModifierMatierePref", "VOK.PROF.LISTE", VOK, 2, {"ModifierMatierePref()"}},
+        {"CmdModifierSalleProfRencontre", "RENC.PROF.LISTE", GroupeTravail::RENC, 2, {"AffecterSalleProfesseurs()"}},
+        {"CmdRemplirGroupes", "VOK.GROUPE.LISTE", VOK, 5, {"RemplirGroupes()"}},
+        {"CmdRetablirLiensParDefaut", "VOK.CLA.PARTIES", VOK, 3, {"RetablirLiensParDefaut()"}},
+        {"CmdSupprimerElevesDesParties", "VOK.CLA.PARTIES", VOK, 3, {"SupprimerElevesDesParties()"}},
+        {"CmdSupprimerSelection", "VOK.SALLE.LISTE", VOK, 6, {"SupprimerSelection(6)"}},
+        {"CmdSupprimerSelection", "VOK.COURS.LISTE", VOK, 0, {}},
+        {"CmdReinitialiserContraintesMatieres", "VOK.CLA.LISTE", VOK, 3, {"ReinitialiserContraintesMatieres()"}},
+        {"CmdSupprimerAbsenceProfesseur", "ABS.PROF.LISTE", GroupeTravail::ABS, 2, {"SupprimerAbsencesProfesseurs()"}},
+        {"CmdGenererSalles", "VOK.SALLE.LISTE", VOK, 6, {"Afficher(VOK.SALLE.GROUPE)"}},
+        {"CmdRetablirGroupe", "VOK.SALLE.LISTE", VOK, 6, {"RetablirGroupe(6)"}},
+        {"CmdLibererSelectionSalle", "VOK.SALLE.LISTE", VOK, 6, {"LibererSalles()"}},
+        {"CmdSupprimerNomGroupe", "VOK.GROUPE.LISTE", VOK, 5, {"SupprimerNomGroupe()"}},
+        // Sessions, meetings and councils.
+        {"CmdMAJRencontreSession", "RENC.SESS.LISTE", GroupeTravail::RENC, 11, {"MettreAJourRencontresSession()"}},
+        {"CmdAjoutClasseRencontre", "RENC.SESS.LISTE", GroupeTravail::RENC, 11, {"AjouterClasseSession()"}},
+        {"CmdCreerNouvelleRencontre", "RENC.RENC.LISTE", GroupeTravail::RENC, 12, {"CreerRencontre()"}},
+        {"CmdRessourcesConvoquees", "CONS.PART.LISTE", CONS, 16, {"NettoyerRessourcesConvoquees()"}},
+        {"CmdAjouterConseil", "CONS.CONS.LISTE", CONS, 10, {"AjouterConseil()"}},
+        {"CmdDupliquerSession", "CONS.CONS.LISTE", CONS, 10, {"DupliquerSession()"}},
+        {"CmdGrilleStandard", "VOK.CLA.VOK", VOK, 3, {"GrilleStandard(vrai)"}},
+        {"CmdGrilleStandard", "VOK.PROF.VOK", VOK, 2, {"GrilleStandard(faux)"}},
+        {"CmdModifierDebutSession", "CONS.CONS.LISTE", CONS, 10, {"ModifierSessionConseil(1)"}},
+        {"CmdModifierDureeSession", "RENC.SESS.LISTE", GroupeTravail::RENC, 11, {"ModifierSessionRencontre(2)"}},
+        {"CmdModifierDureeRencontres", "RENC.SESS.LISTE", GroupeTravail::RENC, 11, {"ModifierSessionRencontre(3)"}},
+        {"CmdModifierPeriodeSession", "RENC.SESS.LISTE", GroupeTravail::RENC, 11, {"ModifierPeriodeSessionRencontre()"}},
+        {"CmdModifierPeriodeSession", "CONS.CONS.LISTE", CONS, 10, {"ModifierPeriodeSessionConseil()"}},
+        {"CmdModifierNbMaxConseils", "CONS.CONS.LISTE", CONS, 10, {"ModifierSessionConseil(3)"}},
+        {"CmdModifierMatiereRencontre", "RENC.RENC.LISTE", GroupeTravail::RENC, 12, {"ModifierMatiereRencontres()"}},
+        {"CmdModifierDureeRencontre", "RENC.RENC.LISTE", GroupeTravail::RENC, 12, {"ModifierDureeRencontres()"}},
+        {"CmdModifierPrioriteRencontre", "RENC.RENC.LISTE", GroupeTravail::RENC, 12, {"ModifierPrioriteRencontres()"}},
+        {"CmdSupprimerSelectionPourRencontre", "RENC.SESS.LISTE", GroupeTravail::RENC, 11, {"SupprimerSessionRencontre()"}},
+        {"CmdSupprimerSelectionPourRencontre", "RENC.RENC.LISTE", GroupeTravail::RENC, 12, {"SupprimerRencontres()"}},
+        {"CmdSupprimerSelectionPourRencontre", "VOK.PROF.LISTE", VOK, 2, {}},
+        {"CmdSupprimerLesParticipants", "CONS.PART.LISTE", CONS, 16, {"SupprimerParticipants()"}},
+        {"CmdModifierDuree2", "CONS.CONS.LISTE", CONS, 10, {"ModifierDureeConseils()"}},
+        {"CmdModifierDuree", "VOK.COURS.LISTE", VOK, 7, {"ModifierDureeCours()"}},
+        {"CmdModifierDateCloture", "CONS.CONS.LISTE", CONS, 10, {"ModifierDateClotureConseils()"}},
+        {"CmdSuprimerCours", "CONS.CONS.LISTE", CONS, 10, {"SupprimerConseils()"}},
+        {"CmdSuprimerCours", "VOK.COURS.LISTE", VOK, 7, {"SupprimerCours()"}},
+        // Courses.
+        {"CmdDupliquerCours", "VOK.COURS.LISTE", VOK, 7, {"DupliquerCours()"}},
+        {"CmdFusionnerSelection", "VOK.COURS.LISTE", VOK, 7, {"FusionnerCours()"}},
+        {"CmdModifierPeriodeSiPossible", "VOK.COURS.LISTE", VOK, 7, {"ModifierPeriodeCours()"}},
+        {"CmdModifierDomainesSiPossible", "VOK.COURS.LISTE", VOK, 7, {"ModifierDomainesCours()"}},
+        {"CmdModifierSite", "VOK.COURS.LISTE", VOK, 7, {"ModifierSiteCours()"}},
+        {"CmdModifierDiscipline", "VOK.COURS.LISTE", VOK, 7, {"ModifierDisciplineCours()"}},
+        {"CmdModifierAlternance", "VOK.COURS.LISTE", VOK, 7, {"ModifierAlternanceCours()"}},
+        {"CmdModifierModalite", "VOK.COURS.LISTE", VOK, 7, {"ModifierModaliteCours()"}},
+        {"CmdModifierPonderation", "VOK.COURS.LISTE", VOK, 7, {"ModifierPonderationCours()"}},
+        {"CmdModifierLibelleCours", "VOK.COURS.LISTE", VOK, 7, {"ModifierLibelleCours()"}},
+        {"CmdModifierStatusExportationSolvane", "VOK.COURS.LISTE", VOK, 7, {"ModifierStatutExportationCours()"}},
+        {"cmdEnleverLesProfsDesCours", "VOK.COURS.LISTE", VOK, 7, {"EnleverRessourcesCours(0)"}},
+        {"cmdEnleverLesClassesDesCours", "VOK.COURS.LISTE", VOK, 7, {"EnleverRessourcesCours(2)"}},
+        {"cmdEnleverLesPartiesDesCours", "VOK.COURS.LISTE", VOK, 7, {"EnleverRessourcesCours(3)"}},
+        {"cmdEnleverlesSallesDesCours", "VOK.COURS.LISTE", VOK, 7, {"EnleverRessourcesCours(4)"}},
+        {"CmdNommerRegroupement", "VOK.COURS.LISTE", VOK, 7, {"NommerGroupe()"}},
+        {"CmdModifierNomGroupe", "VOK.COURS.LISTE", VOK, 7, {"RenommerGroupe()"}},
+        {"CmdPreciserParProfesseur", "VOK.COURS.LISTE", VOK, 7, {"PreciserCoursComplexes()"}},
+        {"CmdPersonnaliserLeCours", "VOK.COURS.LISTE", VOK, 7, {"PersonnaliserCours()"}},
+        {"CmdDepersonnaliserSelection", "VOK.COURS.LISTE", VOK, 7, {"DepersonnaliserCours(vrai)"}},
+        {"CmdDepersonnaliserExtraction", "VOK.COURS.LISTE", VOK, 7, {"DepersonnaliserCours(faux)"}},
+        {"cmdRepartirSelection", "VOK.COURS.LISTE", VOK, 7, {"RepartirParProfesseur(vrai)"}},
+        {"cmdRepartirExtraction", "VOK.COURS.LISTE", VOK, 7, {"RepartirParProfesseur(faux)"}},
+        {"CmdGenererGroupeSolvane", "VOK.COURS.LISTE", VOK, 7, {"GenererGroupesSolvane()", "ActualiserListeCours()"}},
+        // Teachings and alignments.
+        {"CmdAffecterDisciplineRepart", "SERV.REPAR.PROF", SERV, 9, {"AffecterDisciplineSelectionRepartition()"}},
+        {"CmdModifierProfesseurSouhaite", "SERV.REPAR.PROF", SERV, 9, {"ModifierProfesseurSouhaite()"}},
+        {"CmdMettreLesProfesseursDesCoursDansSouhaites", "SERV.REPAR.PROF", SERV, 9,
+         {"ReporterProfesseursCoursDansSouhaites()"}},
+        {"CmdEnleverLesProfesseursSouhaites", "SERV.REPAR.PROF", SERV, 9, {"EnleverProfesseursSouhaites()"}},
+        {"CmdModifierProfesseurPropose", "SERV.REPAR.PROF", SERV, 9, {"ModifierProfesseurPropose()"}},
+        {"CmdVerouillerProfs", "SERV.REPAR.PROF", SERV, 9, {"VerrouillerProfesseurs()"}},
+        {"CmdRegrouperPourUnProf", "SERV.REPAR.PROF", SERV, 9, {"RegrouperPourUnProfesseur()"}},
+        {"CmdRepartirSurPlusieursProfs", "SERV.REPAR.PROF", SERV, 9, {"RepartirSurPlusieursProfesseurs()"}},
+        {"CmdEnleverDuRegroupement", "SERV.REPAR.PROF", SERV, 9, {"EnleverDuRegroupement()"}},
+        {"CmdLancerSimulationRepartition", "SERV.REPAR.PROF", SERV, 9, {"LancerSimulationRepartition()"}},
+        {"CmdAffecterProfsProposesAuxCours", "SERV.REPAR.PROF", SERV, 9, {"AffecterProfesseursProposes()"}},
+        {"CmdAlignerService", "PREP.ALIGN.LISTE", GroupeTravail::PREP, 9, {"AlignerServices()"}},
+        {"CmdAlignementAffecterProfesseur", "PREP.ALIGN.LISTE", GroupeTravail::PREP, 9,
+         {"AffecterProfesseursServices()"}},
+        {"CmdAlignementSupprimerSelectionnes", "PREP.ALIGN.LISTE", GroupeTravail::PREP, 9,
+         {"SupprimerAlignementsSelection()", "ActualiserAlignements()"}},
+        {"CmdSupprimerAlignementNiveau", "PREP.ALIGN.LISTE", GroupeTravail::PREP, 9,
+         {"SupprimerAlignementsNiveau(faux)", "ActualiserAlignements()"}},
+        {"CmdSupprimerAlignementToutNiveau", "PREP.ALIGN.LISTE", GroupeTravail::PREP, 9,
+         {"SupprimerAlignementsNiveau(vrai)", "ActualiserAlignements()"}},
+        {"CmdAlignementSupprimerProfesseurSel", "PREP.ALIGN.LISTE", GroupeTravail::PREP, 9,
+         {"EnleverProfesseursAlignement(faux)"}},
+        {"CmdAlignementSupprimerProfesseurNiveau", "PREP.ALIGN.LISTE", GroupeTravail::PREP, 9,
+         {"EnleverProfesseursAlignement(vrai)"}},
+        {"CmdAlignementCreerCoursNiveau", "PREP.ALIGN.LISTE", GroupeTravail::PREP, 9, {"CreerCoursAlignement(faux)"}},
+        {"CmdAlignementCreerCoursTousNiveaux", "PREP.ALIGN.LISTE", GroupeTravail::PREP, 9,
+         {"CreerCoursAlignement(vrai)"}},
+    };
+    // The generation for the sibling product is confirmed first.
+    MessagesEnregistres messages(ResultatMessage::Oui);
+    for (const Cas& c : cas) {
+        Placer(c.Chemin, c.Groupe, c.Genre);
+        EXPECT_EQ(Executer(c.Element), c.Attendu) << c.Element << " sur " << c.Chemin;
+    }
+    // In the repartition by teacher window the discipline is the repartition's.
+    RepartitionAffichee = true;
+    Placer("SERV.REPAR.PROF", SERV, 2);
+    EXPECT_EQ(Executer("CmdAffecterUneDiscipline"), V{"AffecterDisciplineRepartition()"});
+    // What the operation refused is not refreshed for, and is not deleted without a level.
+    Fait = false;
+    Placer("RENC.SESS.LISTE", GroupeTravail::RENC, 11);
+    EXPECT_EQ(Executer("CmdModifierDebutSession"), V{"ModifierSessionRencontre(1)"});
+    EXPECT_EQ(Executer("CmdSupprimerAlignementNiveau"), V{"SupprimerAlignementsNiveau(faux)"});
+    Fait = true;
+    AlignementOuvert = false;
+    EXPECT_EQ(Executer("CmdAlignementSupprimerProfesseurNiveau"), V{}) << "sans fenêtre d'alignement, pas de niveau";
+    messages.ReponseParDefaut = ResultatMessage::Non;
+    EXPECT_EQ(Executer("CmdGenererGroupeSolvane"), V{});
+    EXPECT_TRUE(messages.Contient(TraduireCle("ConfirmationGenerationGroupesSolvane")));
+}
+
+TEST_F(CommandesEditionTest, RoomEntryAndColourRefreshTheListAfterTheirOperation)
+{
+    ListeDuGenre(6);
+    Placer("VOK.SALLE.LISTE", GroupeTravail::VOK, 6);
+    EXPECT_EQ(Executer("CmdModifierCapaciteSalle"), V{"SaisirSalles(vrai)"});
+    EXPECT_EQ(Liste->Actualisations, std::vector<bool>{true});
+}
+
+class CommandesEditionBaseTest : public CommandesEditionTest {
+protected:
+    vok::test::DossiersUtilisateurDeTest dossiers;
+    vok::test::GardeEmplacementBase base{5};
+    TInstallationCrochet<S> semaines{SemainesCourantes(), S::Toutes()};
+    TInstallationCrochet<uint32_t> periode{PeriodeChoisie(), PeriodeChoisie()};
+
+    CommandesEditionBaseTest()
+    {
+        RegistryStore::SetUserFile(dossiers.Dossier / "registre.ini");
+        TypeVersion v{};
+        InitialiserVersionDuProgramme(v);
+        InitialiserRegistre(v);
+        RecreerToutesLesTables();
+        InitialiserInfosBase(5);
+        InitialiserToutesLesTables();
+        // A year of 52 weeks from Monday 3 September 2029.
+        InfosBase().DateDebutAnnee = 47364;
+        InfosBase().DateFinAnnee = 47364 + 363;
+    }
+    ~CommandesEditionBaseTest() override
+    {
+        LibererFichesFlottantes();
+        LibererRegistre();
+        RegistryStore::SetUserFile({});
+    }
+};
+
+TEST_F(CommandesEditionBaseTest, FamilyOfTheSelectionNeedsFamiliesOfTheKindAndReSortsTheTeachersByFamily)
+{
+    MessagesEnregistres messages;
+    ListeDuGenre(2);
+    Placer("VOK.PROF.LISTE", GroupeTravail::VOK, 2);
+    EXPECT_EQ(Executer("CmdAffecterFamille"), V{});
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus[0].Texte,
+              TraduireCle("FicRessoFamillesNonCreeesPourLes") + " " + TraduireCle("FicRessoProf"));
+    EXPECT_TRUE(Liste->Actualisations.empty()) << "rien ne change";
+    // Courses have no family kind: nothing is said.
+    Placer("VOK.COURS.LISTE", GroupeTravail::VOK, 7);
+    EXPECT_EQ(Executer("CmdAffecterFamille"), V{});
+    EXPECT_EQ(messages.Nombre(), 1u);
+    // With a family of teachers the choice runs; the list is re-sorted only when sorted by family.
+    ASSERT_TRUE(CreerFamille("Sciences", 2));
+    Placer("VOK.PROF.LISTE", GroupeTravail::VOK, 2);
+    Cle = 4;
+    EXPECT_EQ(Executer("CmdAffecterFamille"), (V{"ChoisirFamille(2)", "CleTri(2)", "Trier(2)"}));
+    Cle = 3;
+    EXPECT_EQ(Executer("CmdAffecterFamille"), (V{"ChoisirFamille(2)", "CleTri(2)"}));
+    EXPECT_EQ(Liste->Actualisations, (std::vector<bool>{true, true}));
+    // Rooms have none yet: their own message.
+    Placer("VOK.SALLE.LISTE", GroupeTravail::VOK, 6);
+    Executer("CmdAffecterFamille");
+    EXPECT_EQ(messages.Recus.back().Texte,
+              TraduireCle("FicRessoFamillesNonCreeesPourLes") + " " + TraduireCle("FicRessoDonneesSalles"));
+}
+
+TEST_F(CommandesEditionTest, WorkingTimeLimitsRunTheConstraintEntryThenReSortByTheirKeys)
+{
+    struct Cas {
+        const char* Chemin;
+        uint8_t Genre;
+        int32_t Cle;
+        V Attendu;
+    };
+    const Cas cas[] = {
+        {"VOK.PROF.LISTE", 2, 20, {"SaisirContraintesProfesseur()", "CleTri(2)", "Trier(2)"}},
+        {"VOK.PROF.LISTE", 2, 24, {"SaisirContraintesProfesseur()", "CleTri(2)", "Trier(2)"}},
+        {"VOK.PROF.LISTE", 2, 19, {"SaisirContraintesProfesseur()", "CleTri(2)"}},
+        {"VOK.CLA.LISTE", 3, 9, {"SaisirContraintesProfesseur()", "CleTri(3)", "Trier(3)"}},
+        {"VOK.CLA.LISTE", 3, 23, {"SaisirContraintesProfesseur()", "CleTri(3)", "Trier(3)"}},
+        {"VOK.CLA.LISTE", 3, 20, {"SaisirContraintesProfesseur()", "CleTri(3)"}},
+        {"VOK.SALLE.LISTE", 6, 20, {"SaisirContraintesProfesseur()"}},
+    };
+    for (const char* element : {"CmdAffecterMaxHeures", "CmdAffecterJoursEcourtesGarantis", "CmdGarantirJoursLibres",
+                                "CmdMaximumDemiJTravail", "CmdDemiJournee"})
+        for (const Cas& c : cas) {
+            Placer(c.Chemin, GroupeTravail::VOK, c.Genre);
+            Cle = c.Cle;
+            EXPECT_EQ(Executer(element), c.Attendu) << element << " sur " << c.Chemin << " clé " << c.Cle;
+        }
+    ListeDuGenre(2);
+    Placer("VOK.PROF.LISTE", GroupeTravail::VOK, 2);
+    Executer("CmdDemiJournee");
+    EXPECT_EQ(Liste->Actualisations, std::vector<bool>{true}) << "la liste garde sa position";
+}
+
+TEST_F(CommandesEditionTest, ColumnCustomisationMapsGenresToContextsAndKeepsTheListDisplayWhileOpen)
+{
+    const std::pair<uint8_t, int32_t> contextes[] = {{1, 2}, {2, 4}, {3, 8}, {4, 10}, {5, 6},
+                                                     {6, 14}, {7, 0}, {8, 12}, {10, 24}};
+    for (const auto& [g, contexte] : contextes) {
+        Placer("VOK.X.LISTE", GroupeTravail::VOK, g);
+        EXPECT_EQ(Executer("CmdPersonnalisationDesListes"), V{"PersonnaliserColonnes(" + Arg(contexte) + ")"})
+            << static_cast<int>(g);
+    }
+    for (uint8_t g : {0, 9, 11, 12, 15, 16, 17}) {
+        Placer("VOK.X.LISTE", GroupeTravail::VOK, g);
+        EXPECT_EQ(Executer("CmdPersonnalisationDesListes"), V{}) << static_cast<int>(g);
+    }
+    // The window calls back the display of its genre, even after the genre's slot was given to another list.
+    auto installation = std::make_unique<TInstallationCrochet<std::shared_ptr<IAffichageListe>>>(
+        InfosGenre(3).Affichage, Liste);
+    Placer("VOK.CLA.LISTE", GroupeTravail::VOK, 3);
+    Executer("CmdPersonnalisationDesListes");
+    std::weak_ptr<ListeEnregistree> garde = Liste;
+    installation.reset();
+    Liste.reset();
+    ASSERT_FALSE(garde.expired()) << "le rappel tient l'affichage";
+    Rappel();
+    EXPECT_EQ(garde.lock()->Colonnes, 1);
+    Rappel = nullptr;
+    EXPECT_TRUE(garde.expired());
+}
+
+TEST_F(CommandesEditionTest, PermutingGroupsChecksTheCourseAndAsksBeforeDuplicating)
+{
+    MessagesEnregistres messages;
+    const std::pair<int32_t, const char*> refus[] = {{1, "FicMenusMenuPermuterGroupesImpossibleCours"},
+                                                     {3, "FicMenusMenuPermuterGroupesImpossibleCours"},
+                                                     {4, "FicMenusMenuPermuterGroupesImpossiblePeriode"},
+                                                     {5, "FicMenusMenuPermuterGroupesImpossibleCloture"}};
+    for (const auto& [reponse, cle] : refus) {
+        Permutation = reponse;
+        messages.Effacer();
+        EXPECT_EQ(Executer("CmdPermuterGroupes"), V{"ActualiserListeCours()"});
+        ASSERT_EQ(messages.Nombre(), 1u);
+        EXPECT_EQ(messages.Recus[0].Texte, TraduireCle(cle));
+        EXPECT_EQ(messages.Recus[0].Titre, TraduireCle("FicMenusMenuPermuterGroupesTraitementImpossible"));
+    }
+    Permutation = 0;
+    messages.Effacer();
+    messages.Repondre({ResultatMessage::Non, ResultatMessage::Oui});
+    EXPECT_EQ(Executer("CmdPermuterGroupes"), V{"ActualiserListeCours()"});
+    EXPECT_EQ(Executer("CmdPermuterGroupes"), (V{"DupliquerEnPermutantGroupes()", "ActualiserListeCours()"}));
+    ASSERT_EQ(messages.Nombre(), 2u);
+    EXPECT_EQ(messages.Recus[0].Boutons, BoutonsMessage::Oui | BoutonsMessage::Non);
+    EXPECT_TRUE(messages.Contient(TraduireCle("FicMenusMenuPermuterGroupesConfirmation2")));
+}
+
+TEST_F(CommandesEditionTest, TransformingTellsWhichCoursesCannotChangeThenWorksOnTheOthers)
+{
+    MessagesEnregistres messages;
+    Selectionnes = 5;
+    Modifiables = 3;
+    EXPECT_EQ(Executer("CmdTransformerCours"), V{"TransformerCours()"});
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("WinAffCoursDesCoursPasModifies") + " (2/5)");
+    messages.Effacer();
+    Modifiables = 0;
+    EXPECT_EQ(Executer("CmdTransformerCours"), V{});
+    EXPECT_EQ(messages.Textes(), V{TraduireCle("WinAffCoursAucunCoursModifie")});
+    messages.Effacer();
+    Modifiables = 5;
+    EXPECT_EQ(Executer("CmdTransformerCours"), V{"TransformerCours()"});
+    EXPECT_EQ(messages.Nombre(), 0u);
+}
+
+TEST_F(CommandesEditionTest, ExtractionVariantsGoToTheEngineOfTheCurrentGenre)
+{
+    struct Cas {
+        uint8_t Genre;
+        const char* Attendu; // with the variant appended
+    };
+    const Cas cas[] = {{1, "ExtraireListe(1,%,faux)"}, {2, "ExtraireListe(2,%,faux)"}, {3, "ExtraireListe(3,%,faux)"},
+                       {4, "ExtraireListe(4,%,faux)"}, {5, "ExtraireListe(5,%,faux)"}, {6, "ExtraireListe(6,%,vrai)"},
+                       {17, "ExtraireListe(17,%,vrai)"}, {7, "ExtraireCours(%)"}, {10, "ExtraireConseils(%)"},
+                       {12, "ExtraireRencontres(%)"}};
+    const std::pair<const char*, int32_t> variantes[] = {
+        {"CmdToutExtraire", 0}, {"CmdExtraireSelection", 1}, {"CmdEnleverSelection", 2}, {"CmdAjouterSelection", 3}};
+    for (const Cas& c : cas)
+        for (const auto& [element, variante] : variantes) {
+            Placer("VOK.X.LISTE", GroupeTravail::VOK, c.Genre);
+            std::string attendu = c.Attendu;
+            attendu.replace(attendu.find('%'), 1, std::to_string(variante));
+            EXPECT_EQ(Executer(element), V{attendu}) << element << " genre " << static_cast<int>(c.Genre);
+        }
+    for (uint8_t g : {0, 8, 9, 11, 16})
+        for (const auto& [element, variante] : variantes) {
+            Placer("VOK.X.LISTE", GroupeTravail::VOK, g);
+            EXPECT_EQ(Executer(element), V{}) << element << " genre " << static_cast<int>(g);
+        }
+}
+
+TEST_F(CommandesEditionTest, ExtractionItemsOfSelectionsFamiliesAndCourseKinds)
+{
+    struct Cas {
+        const char* Element;
+        const char* Chemin;
+        int32_t Groupe;
+        V Attendu;
+    };
+    const int32_t VOK = GroupeTravail::VOK;
+    const Cas cas[] = {
+        {"CmdExtraireRessourcesDeSelection", "VOK.COURS.LISTE", VOK, {"ExtraireRessourcesSelection()"}},
+        {"CmdExtraireEquipePedagogiqueSelection", "VOK.CLA.LISTE", VOK,
+         {"ExtraireEquipePedagogiqueSelection()", "Afficher(VOK.PROF)"}},
+        {"CmdExtraireProfsPrincipauxSelection", "VOK.CLA.LISTE", VOK,
+         {"ExtraireProfsPrincipauxSelection()", "Afficher(VOK.PROF)"}},
+        {"CmdExtraireProfsPrincipaux", "VOK.PROF.LISTE", VOK, {"ExtraireProfsPrincipaux()"}},
+        {"CmdExtraireGroupesDeSelection", "VOK.CLA.LISTE", VOK,
+         {"ExtraireGroupesSelection()", "Afficher(VOK.GROUPE.LISTE)"}},
+        {"CmdExtraireCoursDeSelection", "VOK.MAT.LISTE", VOK, {"ExtraireCoursMatieresSelection(0)"}},
+        {"CmdAjouterCoursDeSelection", "VOK.PROF.LISTE", VOK, {"ExtraireCoursRessourcesSelection(1)"}},
+        {"CmdEnleverCoursDeSelection", "VOK.PROF.LISTE", VOK, {"ExtraireCoursRessourcesSelection(2)"}},
+        {"CmdEnleverCoursDeSelection", "SERV.PROF.SERV", GroupeTravail::SERV, {"EnleverCoursServices()"}},
+        {"CmdAjouterCoursDeSelection", "SERV.PROF.SERV", GroupeTravail::SERV, {"ExtraireCoursRessourcesSelection(1)"}},
+        {"CmdExtraireCoursDesServices", "SERV.PROF.SERV", GroupeTravail::SERV, {"ExtraireCoursServices()"}},
+        {"CmdNommerFamille1", "VOK.COURS.LISTE", VOK, {"NommerFamille(0)"}},
+        {"CmdChoisirFamille7", "VOK.COURS.LISTE", VOK, {"ChoisirFamille(6)"}},
+        {"CmdAjouterFamille3", "VOK.COURS.LISTE", VOK, {"AjouterFamille(2)"}},
+        {"CmdEnleverFamille5", "VOK.COURS.LISTE", VOK, {"EnleverFamille(4)"}},
+        // The courses moved by the last unplacing.
+        {"CmdChoisirCrsDepositionner", "VOK.COURS.LISTE", VOK, {"ChoisirFamille(7)"}},
+        {"CmdExtraireCoursMEFsNonConformes", "VOK.COURS.LISTE", VOK, {"ExtraireCoursSpeciaux(0)"}},
+        {"CmdExtraireCoursAvecProblemeSalle", "VOK.COURS.LISTE", VOK, {"ExtraireCoursSpeciaux(8)"}},
+        {"ExtraireLesCoursSoumisAUneRecreation1", "VOK.COURS.LISTE", VOK, {"ExtraireCoursSpeciaux(9)"}},
+        {"ExtraireTousLesConseils", "CONS.CONS.LISTE", GroupeTravail::CONS, {"ExtraireTousLesConseils()"}},
+        {"ExtraireLesConseilsDuProfesseur", "CONS.CONS.LISTE", GroupeTravail::CONS, {"ExtraireConseilsProfesseur()"}},
+        {"CmdExtraireRencontresDeSelection", "RENC.RENC.LISTE", GroupeTravail::RENC,
+         {"ExtraireRencontresSelection(1)"}},
+        {"CmdAjouterRencontresDeSelection", "RENC.RENC.LISTE", GroupeTravail::RENC,
+         {"ExtraireRencontresSelection(3)"}},
+        {"CmdEnleverRencontresDeSelection", "RENC.RENC.LISTE", GroupeTravail::RENC,
+         {"ExtraireRencontresSelection(2)"}},
+    };
+    for (const Cas& c : cas) {
+        Placer(c.Chemin, c.Groupe, 0);
+        EXPECT_EQ(Executer(c.Element), c.Attendu) << c.Element << " sur " << c.Chemin;
+    }
+}
+
+TEST_F(CommandesEditionTest, DefiningAnExtractionDependsOnTheDisplay)
+{
+    struct Cas {
+        const char* Chemin;
+        int32_t Groupe;
+        uint8_t Genre;
+        V Attendu;
+    };
+    const Cas cas[] = {
+        {"VOK.COURS.LISTE", GroupeTravail::VOK, 7, {"DefinirExtractionCours()"}},
+        {"RENC.RENC.LISTE", GroupeTravail::RENC, 12, {"DefinirExtractionRencontres()"}},
+        {"VOK.MAT.LISTE", GroupeTravail::VOK, 1, {}},
+        // A resource timetable, the absences and the councils define a resource extraction.
+        {"VOK.PROF.VOK", GroupeTravail::VOK, 2, {"DefinirExtractionRessources()"}},
+        {"ABS.COURS.LISTE", GroupeTravail::ABS, 7, {"DefinirExtractionRessources()"}},
+        {"CONS.CONS.LISTE", GroupeTravail::CONS, 10, {"DefinirExtractionRessources()"}},
+        // In the meetings a teacher's timetable does not count as one.
+        {"RENC.PROF.LISTE", GroupeTravail::RENC, 2, {}},
+    };
+    for (const Cas& c : cas) {
+        Placer(c.Chemin, c.Groupe, c.Genre);
+        EXPECT_EQ(Executer("CmdDefinirExtraction"), c.Attendu) << c.Chemin;
+    }
+    SessionExiste = false;
+    Placer("RENC.RENC.LISTE", GroupeTravail::RENC, 12);
+    EXPECT_EQ(Executer("CmdDefinirExtraction"), V{}) << "sans session de rencontres";
+}
+
+class ExtractionAnneeCompleteTest : public CommandesEditionBaseTest {
+protected:
+    uint32_t annee = 0, t2 = 0;
+    int32_t restaurations = 0;
+    // The course lists that put the selection back after a change of displayed weeks are not built.
+    TInstallationCrochet<std::function<void()>> restaurer{CrochetsDuDomaineAffichage().RestaurerSelectionCours,
+                                                         [this] { ++restaurations; }};
+
+    void SetUp() override
+    {
+        annee = IdentPeriodeAnneeComplete();
+        ASSERT_TRUE(CreerCalendrier("Trimestres", 0, 1));
+        const uint32_t trimestres = XiNumeroCourant(cadre::Handle(TableCalendrier));
+        CreerRelationsParDefautDuCalendrier(trimestres);
+        ASSERT_TRUE(CreerPeriode("T1", S::DeA(1, 12), trimestres));
+        ASSERT_TRUE(CreerPeriode("T2", S::DeA(13, 30), trimestres));
+        t2 = PeriodeCourante();
+    }
+    void AfficherT2()
+    {
+        PeriodeChoisie() = t2;
+        SemainesCourantes() = DomaineSemainesPeriode(t2);
+    }
+};
+
+TEST_F(ExtractionAnneeCompleteTest, ProblemCoursesAreExtractedOverTheWholeYearThenTheDisplayFollows)
+{
+    std::vector<std::string> vu;
+    CrochetsDesCommandesExtraction().Listes.ExtraireCoursProblemes = [&](uint8_t sorte, bool conserve) {
+        vu.push_back(std::to_string(sorte) + (conserve ? " conservé" : " changé") +
+                     (PeriodeChoisie() == annee && SemainesCourantes() == S::Toutes() ? " année" : " période"));
+    };
+    AfficherT2();
+    Lancer("CmdExtraireCoursNonPlacables");
+    EXPECT_EQ(vu, V{"0 changé année"});
+    EXPECT_EQ(restaurations, 1) << "le changement de semaines affichées est achevé";
+    EXPECT_EQ(PeriodeChoisie(), annee);
+    // Already on the whole year: nothing to switch nor to complete.
+    for (const char* element : {"CmdExtraireCoursNonExportables", "CmdExtraireCoursNonExportablesProeco",
+                                "CmdExtraireCoursMalImprimables"})
+        Lancer(element);
+    EXPECT_EQ(vu, (V{"0 changé année", "1 conservé année", "3 conservé année", "2 conservé année"}));
+    EXPECT_EQ(restaurations, 1);
+}
+
+TEST_F(ExtractionAnneeCompleteTest, AFailedExtractionStillCompletesTheChangeOfDisplayedWeeks)
+{
+    CrochetsDesCommandesExtraction().Listes.ExtraireCoursProblemes = [](uint8_t, bool) {
+        throw std::runtime_error("échec de l'extraction");
+    };
+    AfficherT2();
+    EXPECT_THROW(Lancer("CmdExtraireCoursNonPlacables"), std::runtime_error);
+    EXPECT_EQ(restaurations, 1);
+    EXPECT_EQ(PeriodeChoisie(), annee);
+}
+
+// A fake in-place entry, through the replaceable test of open entries.
+bool GEntreeOuverte = false;
+
+class CommandesDiffereesTest : public CommandesEditionBaseTest {
+protected:
+    std::unique_ptr<TEcranPrincipal> ecran;
+    std::unique_ptr<TFicheMenus> menus;
+
+    void SetUp() override
+    {
+        static const bool inscrite = [] {
+            InscrireTestEntreeEnCours([] { return GEntreeOuverte; });
+            return true;
+        }();
+        (void)inscrite;
+        ecran = std::make_unique<TEcranPrincipal>();
+        menus = std::make_unique<TFicheMenus>(ecran.get());
+    }
+    void TearDown() override
+    {
+        GEntreeOuverte = false;
+        menus.reset();
+        ecran.reset();
+    }
+};
+
+TEST_F(CommandesDiffereesTest, DefiningAnExtractionAndANewCourseWaitForTheOpenEntryAndRunOnce)
+{
+    Placer("VOK.COURS.LISTE", GroupeTravail::VOK, 7);
+    for (const auto& [element, attendu] : {std::pair{"CmdDefinirExtraction", "DefinirExtractionCours()"},
+                                           std::pair{"CmdNouveauCours", "CreerCours()"}}) {
+        Appels.clear();
+        GEntreeOuverte = true;
+        Lancer(element);
+        Lancer(element);
+        EXPECT_TRUE(Appels.empty()) << element;
+        EXPECT_TRUE(menus->CommandeEnAttente());
+        menus->PasseInactivite();
+        EXPECT_TRUE(Appels.empty()) << "jamais tant que la saisie reste ouverte";
+        GEntreeOuverte = false;
+        menus->PasseInactivite();
+        menus->PasseInactivite();
+        EXPECT_EQ(Appels, V{attendu}) << element << " une seule fois";
+        // Without an entry it runs at once.
+        Appels.clear();
+        Lancer(element);
+        EXPECT_EQ(Appels, V{attendu});
+    }
+}
+
+} // namespace
