@@ -386,6 +386,7 @@ void CmdToutSelectionnerClick(TQxMenuItem*)
     if (!ToutSelectionnerPermis(l))
         return;
     const CrochetsCommandesEdition& k = KEdition();
+    cm::Appeler(k.Cours.FixerOrigineSelection, false);
     const auto& tout = k.Ressources.ToutSelectionner;
     if (l.EstOnglet("PREV", "CLASSEPREV"))
         cm::Appeler(k.Previsionnel.ToutSelectionnerClassesPrev);
@@ -602,11 +603,13 @@ void InscrireCommandesEdition()
     cm::Entrer("CmdGenererSalles",
            [](TQxMenuItem*) { cm::Appeler(CrochetsDeLEtatDesMenus().AfficherAffichageParChemin, "VOK.SALLE.GROUPE"); },
            DisponibleSi(CrochetsDeLEtatDesMenus().AfficherAffichageParChemin));
-    cm::Entrer("CmdRetablirGroupe", [](TQxMenuItem*) { cm::Appeler(KEdition().Ressources.RetablirGroupe, LieuCommande().Genre); },
+    cm::Entrer("CmdRetablirGroupe",
+               [](TQxMenuItem*) { cm::Appeler(KEdition().Ressources.RetablirGroupe, LieuCommande().Genre); },
            DisponibleSi(r.RetablirGroupe));
     cm::Relayer("CmdLibererSelectionSalle", r.LibererSalles);
     cm::Relayer("CmdSupprimerNomGroupe", r.SupprimerNomGroupe);
-    cm::Entrer("CmdPersonnalisationDesListes", CmdPersonnalisationDesListesClick, DisponibleSi(r.PersonnaliserColonnes));
+    cm::Entrer("CmdPersonnalisationDesListes", CmdPersonnalisationDesListesClick,
+               DisponibleSi(r.PersonnaliserColonnes));
 
     // Sessions, meetings and councils.
     cm::Relayer("CmdMAJRencontreSession", re.MettreAJourRencontresSession);
@@ -618,8 +621,10 @@ void InscrireCommandesEdition()
     cm::Entrer("CmdGrilleStandard",
            [](TQxMenuItem*) { cm::Appeler(KEdition().GrilleStandard, LieuCommande().EstOnglet("VOK", "CLA")); },
            DisponibleSi(k.GrilleStandard));
-    cm::Entrer("CmdModifierDebutSession", [](TQxMenuItem*) { ModifierSession(1); }, DisponibleSi(co.ModifierSessionConseil));
-    cm::Entrer("CmdModifierDureeSession", [](TQxMenuItem*) { ModifierSession(2); }, DisponibleSi(co.ModifierSessionConseil));
+    cm::Entrer("CmdModifierDebutSession", [](TQxMenuItem*) { ModifierSession(1); },
+               DisponibleSi(co.ModifierSessionConseil));
+    cm::Entrer("CmdModifierDureeSession", [](TQxMenuItem*) { ModifierSession(2); },
+               DisponibleSi(co.ModifierSessionConseil));
     cm::Entrer("CmdModifierDureeRencontres",
            [](TQxMenuItem*) {
                if (KEdition().Rencontres.ModifierSessionRencontre && KEdition().Rencontres.ModifierSessionRencontre(3))
@@ -627,7 +632,8 @@ void InscrireCommandesEdition()
            },
            DisponibleSi(re.ModifierSessionRencontre));
     cm::Entrer("CmdModifierPeriodeSession", ModifierPeriodeSession, DisponibleSi(co.ModifierPeriodeSessionConseil));
-    cm::Entrer("CmdModifierNbMaxConseils", [](TQxMenuItem*) { cm::Appeler(KEdition().Conseils.ModifierSessionConseil, 3); },
+    cm::Entrer("CmdModifierNbMaxConseils",
+               [](TQxMenuItem*) { cm::Appeler(KEdition().Conseils.ModifierSessionConseil, 3); },
            DisponibleSi(co.ModifierSessionConseil));
     cm::Relayer("CmdModifierMatiereRencontre", re.ModifierMatiereRencontres);
     cm::Relayer("CmdModifierDureeRencontre", re.ModifierDureeRencontres);
@@ -646,7 +652,8 @@ void InscrireCommandesEdition()
     cm::Entrer("CmdPermuterGroupes", CmdPermuterGroupesClick,
            DisponibleSi(c.VerifierPermutationGroupes, c.DupliquerEnPermutantGroupes));
     cm::Relayer("CmdFusionnerSelection", c.FusionnerCours);
-    cm::Entrer("CmdTransformerCours", CmdTransformerCoursClick, DisponibleSi(c.VerifierTransformation, c.TransformerCours));
+    cm::Entrer("CmdTransformerCours", CmdTransformerCoursClick,
+               DisponibleSi(c.VerifierTransformation, c.TransformerCours));
     cm::Relayer("CmdModifierPeriodeSiPossible", c.ModifierPeriodeCours);
     cm::Relayer("CmdModifierDomainesSiPossible", c.ModifierDomainesCours);
     cm::Relayer("CmdModifierSite", c.ModifierSiteCours);
@@ -656,10 +663,13 @@ void InscrireCommandesEdition()
     cm::Relayer("CmdModifierPonderation", c.ModifierPonderationCours);
     cm::Relayer("CmdModifierLibelleCours", c.ModifierLibelleCours);
     cm::Relayer("CmdModifierStatusExportationSolvane", c.ModifierStatutExportationCours);
-    for (const char* nom : {"cmdEnleverLesProfsDesCours", "cmdEnleverLesClassesDesCours", "cmdEnleverLesPartiesDesCours",
+    for (const char* nom : {"cmdEnleverLesProfsDesCours", "cmdEnleverLesClassesDesCours",
+                            "cmdEnleverLesPartiesDesCours",
                             "cmdEnleverlesSallesDesCours"})
         cm::Entrer(nom,
-               [](TQxMenuItem* e) { cm::Appeler(KEdition().Cours.EnleverRessourcesCours, static_cast<uint8_t>(TagEdition(e))); },
+               [](TQxMenuItem* e) {
+                   cm::Appeler(KEdition().Cours.EnleverRessourcesCours, static_cast<uint8_t>(TagEdition(e)));
+               },
                DisponibleSi(c.EnleverRessourcesCours));
     cm::Relayer("CmdNommerRegroupement", c.NommerGroupe);
     cm::Relayer("CmdModifierNomGroupe", c.RenommerGroupe);
@@ -702,12 +712,14 @@ void InscrireCommandesEdition()
            DisponibleSi(p.EnleverProfesseursAlignement));
     cm::Entrer("CmdAlignementSupprimerProfesseurNiveau", [](TQxMenuItem*) { EnleverProfesseursAlignement(true); },
            DisponibleSi(p.EnleverProfesseursAlignement));
-    cm::Entrer("CmdAlignementCreerCoursNiveau", [](TQxMenuItem*) { cm::Appeler(KEdition().Previsionnel.CreerCoursAlignement, false); },
+    cm::Entrer("CmdAlignementCreerCoursNiveau",
+               [](TQxMenuItem*) { cm::Appeler(KEdition().Previsionnel.CreerCoursAlignement, false); },
            DisponibleSi(p.CreerCoursAlignement));
     cm::Entrer("CmdAlignementCreerCoursTousNiveaux",
            [](TQxMenuItem*) { cm::Appeler(KEdition().Previsionnel.CreerCoursAlignement, true); },
            DisponibleSi(p.CreerCoursAlignement));
-    cm::Entrer("CmdAlignementTrierMatiere", [](TQxMenuItem* e) { cm::Appeler(KEdition().Previsionnel.TrierAlignements, TagEdition(e)); },
+    cm::Entrer("CmdAlignementTrierMatiere",
+               [](TQxMenuItem* e) { cm::Appeler(KEdition().Previsionnel.TrierAlignements, TagEdition(e)); },
            DisponibleSi(p.TrierAlignements));
 
     InscrireCommandesExtraction();

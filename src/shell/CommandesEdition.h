@@ -108,6 +108,8 @@ struct TCrochetsEditionCours {
         ModifierStatutExportationCours, NommerGroupe, RenommerGroupe, ActualiserListeCours;
     // Takes the resources of that resource genre (0 teachers, 2 classes, 3 parts, 4 rooms) off the selection.
     std::function<void(uint8_t genreRessource)> EnleverRessourcesCours;
+    // Where the course selection was made: the grid or the lists.
+    std::function<void(bool depuisGrille)> FixerOrigineSelection;
     // Every course of the course list selected and the list repainted.
     std::function<void()> ToutSelectionnerListeCours;
     // Every course of the grid's resource, or of the courses-of-a-resource display, put in the selection.
@@ -131,7 +133,7 @@ VOK_CROCHETS(TCrochetsEditionCours, CreerCours, DupliquerCours, FusionnerCours, 
              ModifierPeriodeCours, ModifierDomainesCours, ModifierSiteCours, ModifierDisciplineCours,
              ModifierAlternanceCours, ModifierModaliteCours, ModifierPonderationCours, ModifierLibelleCours,
              ModifierStatutExportationCours, NommerGroupe, RenommerGroupe, ActualiserListeCours,
-             EnleverRessourcesCours, ToutSelectionnerListeCours, ToutSelectionnerCoursGrille,
+             EnleverRessourcesCours, FixerOrigineSelection, ToutSelectionnerListeCours, ToutSelectionnerCoursGrille,
              VerifierPermutationGroupes, DupliquerEnPermutantGroupes, VerifierTransformation, TransformerCours,
              PreciserCoursComplexes, PersonnaliserCours, DepersonnaliserCours, RepartirParProfesseur);
 
@@ -205,7 +207,7 @@ VOK_CROCHETS(TCrochetsEditionAbsences, SaisirContraintesProfesseur, SupprimerAbs
 // What the Edit menu's commands reach of the units that own their operations.
 struct CrochetsCommandesEdition {
     TCrochetsEditionRessources Ressources;
-    VOK_ATTEND(Ressources, "lists/", "les listes de ressources");
+    VOK_ATTEND(Ressources, "lists/ui/", "les listes de ressources");
     TCrochetsEditionCours Cours;
     VOK_ATTEND(Cours, "courses/ui/", "les listes et fiches de cours");
     TCrochetsEditionRencontres Rencontres;

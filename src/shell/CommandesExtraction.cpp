@@ -79,7 +79,8 @@ TAnneeCompletePourExtraction::~TAnneeCompletePourExtraction()
     try {
         ChangerDomaineAffichage();
     } catch (const std::exception& e) {
-        AfficherMessage(true, std::string("L’affichage de l’année complète n’a pas pu être rafraîchi : ") + e.what(),
+        AfficherMessage(true,
+                        std::string("L’affichage de l’année complète n’a pas pu être rafraîchi : ") + e.what(),
                         "", true, 0, BoutonsMessage::OK, 0);
     }
 }
@@ -192,7 +193,9 @@ void InscrireCommandesExtraction()
 
     // The families: tags 0 to 6, and 7 for the courses moved by the last unplacing.
     const auto famille = [](auto membre) {
-        return [membre](TQxMenuItem* element) { cm::Appeler(KExtraction().Listes.*membre, VarianteExtraction(element)); };
+        return [membre](TQxMenuItem* element) {
+            cm::Appeler(KExtraction().Listes.*membre, VarianteExtraction(element));
+        };
     };
     for (int32_t i = 1; i <= 7; ++i) {
         const std::string n = std::to_string(i);
@@ -233,6 +236,8 @@ void InscrireCommandesExtraction()
     for (const char* nom : {"CmdExtraireRencontresDeSelection", "CmdAjouterRencontresDeSelection",
                             "CmdEnleverRencontresDeSelection"})
         cm::Entrer(nom,
-               [](TQxMenuItem* element) { cm::Appeler(KExtraction().Rencontres.ExtraireRencontresSelection, VarianteExtraction(element)); },
+               [](TQxMenuItem* element) {
+                   cm::Appeler(KExtraction().Rencontres.ExtraireRencontresSelection, VarianteExtraction(element));
+               },
                DisponibleSi(k.Rencontres.ExtraireRencontresSelection));
 }

@@ -73,7 +73,8 @@ struct ListeEnregistree : TAffichageListeParDefaut {
 class CommandesEditionTest : public ::testing::Test {
 protected:
     // Every operation put back as the start-up left it.
-    TInstallationCrochet<CrochetsCommandesEdition> edition{CrochetsDesCommandesEdition(), CrochetsDesCommandesEdition()};
+    TInstallationCrochet<CrochetsCommandesEdition> edition{CrochetsDesCommandesEdition(),
+                                                           CrochetsDesCommandesEdition()};
     TInstallationCrochet<CrochetsCommandesExtraction> extraction{CrochetsDesCommandesExtraction(),
                                                                  CrochetsDesCommandesExtraction()};
     CrochetsEtatDesMenus& m = CrochetsDeLEtatDesMenus();
@@ -156,6 +157,7 @@ protected:
         R(e.Cours, RenommerGroupe);
         R(e.Cours, ActualiserListeCours);
         R(e.Cours, EnleverRessourcesCours);
+        R(e.Cours, FixerOrigineSelection);
         R(e.Cours, ToutSelectionnerListeCours);
         R(e.Cours, ToutSelectionnerCoursGrille);
         R(e.Cours, DupliquerEnPermutantGroupes);
@@ -334,24 +336,25 @@ TEST_F(CommandesEditionTest, SelectAllActsOnlyWhereAllowedAndPicksTheRowsOfTheDi
         V Attendu;
     };
     const Cas cas[] = {
-        {"VOK.PROF.LISTE", GroupeTravail::VOK, 2, {"ToutSelectionner(2)"}},
-        {"ABS.CLA.LISTE", GroupeTravail::ABS, 3, {"ToutSelectionner(3)"}},
-        {"VOK.ELEVE.LISTE", GroupeTravail::VOK, 4, {"ToutSelectionner(4)"}},
-        {"VOK.MAT.POIDS", GroupeTravail::VOK, 1, {"ToutSelectionnerPoidsMatieres()"}},
-        {"VOK.MAT.LISTE", GroupeTravail::VOK, 1, {"ToutSelectionner(1)"}},
-        {"PREV.MEF.LISTE", GroupeTravail::PREV, 8, {"ToutSelectionnerMEF()"}},
-        {"PREV.CLASSEPREV.LISTE", GroupeTravail::PREV, 15, {"ToutSelectionnerClassesPrev()"}},
-        {"RENC.PROF.LISTE", GroupeTravail::RENC, 2, {"ToutSelectionner(2)"}},
-        {"RENC.PARELE.LISTE", GroupeTravail::RENC, 17, {"ToutSelectionner(4)"}},
-        {"CONS.PART.LISTE", GroupeTravail::CONS, 16, {"ToutSelectionnerParticipants()"}},
-        {"CONS.CONS.LISTE", GroupeTravail::CONS, 10, {"ToutSelectionnerConseils()"}},
+        {"VOK.PROF.LISTE", GroupeTravail::VOK, 2, {"FixerOrigineSelection(faux)", "ToutSelectionner(2)"}},
+        {"ABS.CLA.LISTE", GroupeTravail::ABS, 3, {"FixerOrigineSelection(faux)", "ToutSelectionner(3)"}},
+        {"VOK.ELEVE.LISTE", GroupeTravail::VOK, 4, {"FixerOrigineSelection(faux)", "ToutSelectionner(4)"}},
+        {"VOK.MAT.POIDS", GroupeTravail::VOK, 1, {"FixerOrigineSelection(faux)", "ToutSelectionnerPoidsMatieres()"}},
+        {"VOK.MAT.LISTE", GroupeTravail::VOK, 1, {"FixerOrigineSelection(faux)", "ToutSelectionner(1)"}},
+        {"PREV.MEF.LISTE", GroupeTravail::PREV, 8, {"FixerOrigineSelection(faux)", "ToutSelectionnerMEF()"}},
+        {"PREV.CLASSEPREV.LISTE", GroupeTravail::PREV, 15,
+         {"FixerOrigineSelection(faux)", "ToutSelectionnerClassesPrev()"}},
+        {"RENC.PROF.LISTE", GroupeTravail::RENC, 2, {"FixerOrigineSelection(faux)", "ToutSelectionner(2)"}},
+        {"RENC.PARELE.LISTE", GroupeTravail::RENC, 17, {"FixerOrigineSelection(faux)", "ToutSelectionner(4)"}},
+        {"CONS.PART.LISTE", GroupeTravail::CONS, 16, {"FixerOrigineSelection(faux)", "ToutSelectionnerParticipants()"}},
+        {"CONS.CONS.LISTE", GroupeTravail::CONS, 10, {"FixerOrigineSelection(faux)", "ToutSelectionnerConseils()"}},
         // Not allowed: those two council displays, and the other workgroups' genres.
         {"CONS.CONS.CNASS", GroupeTravail::CONS, 10, {}},
         {"CONS.PART.INDISPO", GroupeTravail::CONS, 16, {}},
         {"RENC.RENC.LISTE", GroupeTravail::RENC, 12, {}},
         {"SERV.SERV.LISTE", GroupeTravail::SERV, 9, {}},
-        // Allowed without a genre: nothing to select.
-        {"VOK.COURS.LISTE", GroupeTravail::VOK, 0, {}},
+        // Allowed without a genre: nothing to select, the origin is reset all the same.
+        {"VOK.COURS.LISTE", GroupeTravail::VOK, 0, {"FixerOrigineSelection(faux)"}},
     };
     for (const Cas& c : cas) {
         Placer(c.Chemin, c.Groupe, c.Genre);
@@ -453,13 +456,15 @@ TEST_F(CommandesEditionTest, EveryResourceItemRunsItsOperationByTagGenreOrDispla
         {"CmdModifierDebutSession", "CONS.CONS.LISTE", CONS, 10, {"ModifierSessionConseil(1)"}},
         {"CmdModifierDureeSession", "RENC.SESS.LISTE", GroupeTravail::RENC, 11, {"ModifierSessionRencontre(2)"}},
         {"CmdModifierDureeRencontres", "RENC.SESS.LISTE", GroupeTravail::RENC, 11, {"ModifierSessionRencontre(3)"}},
-        {"CmdModifierPeriodeSession", "RENC.SESS.LISTE", GroupeTravail::RENC, 11, {"ModifierPeriodeSessionRencontre()"}},
+        {"CmdModifierPeriodeSession", "RENC.SESS.LISTE", GroupeTravail::RENC, 11,
+         {"ModifierPeriodeSessionRencontre()"}},
         {"CmdModifierPeriodeSession", "CONS.CONS.LISTE", CONS, 10, {"ModifierPeriodeSessionConseil()"}},
         {"CmdModifierNbMaxConseils", "CONS.CONS.LISTE", CONS, 10, {"ModifierSessionConseil(3)"}},
         {"CmdModifierMatiereRencontre", "RENC.RENC.LISTE", GroupeTravail::RENC, 12, {"ModifierMatiereRencontres()"}},
         {"CmdModifierDureeRencontre", "RENC.RENC.LISTE", GroupeTravail::RENC, 12, {"ModifierDureeRencontres()"}},
         {"CmdModifierPrioriteRencontre", "RENC.RENC.LISTE", GroupeTravail::RENC, 12, {"ModifierPrioriteRencontres()"}},
-        {"CmdSupprimerSelectionPourRencontre", "RENC.SESS.LISTE", GroupeTravail::RENC, 11, {"SupprimerSessionRencontre()"}},
+        {"CmdSupprimerSelectionPourRencontre", "RENC.SESS.LISTE", GroupeTravail::RENC, 11,
+         {"SupprimerSessionRencontre()"}},
         {"CmdSupprimerSelectionPourRencontre", "RENC.RENC.LISTE", GroupeTravail::RENC, 12, {"SupprimerRencontres()"}},
         {"CmdSupprimerSelectionPourRencontre", "VOK.PROF.LISTE", VOK, 2, {}},
         {"CmdSupprimerLesParticipants", "CONS.PART.LISTE", CONS, 16, {"SupprimerParticipants()"}},
