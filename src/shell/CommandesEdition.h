@@ -112,7 +112,8 @@ struct TCrochetsEditionCours {
     std::function<void(bool depuisGrille)> FixerOrigineSelection;
     // Every course of the course list selected and the list repainted.
     std::function<void()> ToutSelectionnerListeCours;
-    // Every course of the grid's resource, or of the courses-of-a-resource display, put in the selection.
+    // Every course of the grid's resource, or of the courses-of-a-resource display, put in the selection (the
+    // grid window's panes first drop their own selection), the course mask shown and the day columns redone.
     std::function<void()> ToutSelectionnerCoursGrille;
     // The current course checked before a duplication with permuted groups: 0 possible, 1 to 3 not for that
     // course, 4 not on the period, 5 a closed period.
