@@ -1,6 +1,6 @@
 # vok_gfx (Qt Gui: what draws without a window) and vok_ui (Qt Widgets: controls and windows), on top of the
 # core. Sources are taken from src/ by vok_layer_of; included from src/CMakeLists.txt.
-find_package(Qt6 REQUIRED COMPONENTS Gui Widgets Network)
+find_package(Qt6 REQUIRED COMPONENTS Gui Widgets Network PrintSupport)
 
 # Each layer sees the headers of its own folders (a top folder, or a gfx/ or ui/ subfolder), on top of
 # the core's: its include root holds a link to each of them.
@@ -50,7 +50,8 @@ vok_layer_link_target(vok_gfx)
 add_library(vok_ui ${vok_ui_sources})
 set_target_properties(vok_ui PROPERTIES AUTOMOC ON UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
 # Network: the local socket through which a second instance brings the first one to the front.
-target_link_libraries(vok_ui PUBLIC vok_gfx_link Qt6::Widgets Qt6::Network)
+# PrintSupport: the list of the printers installed, which the print commands need.
+target_link_libraries(vok_ui PUBLIC vok_gfx_link Qt6::Widgets Qt6::Network Qt6::PrintSupport)
 target_include_directories(vok_ui PUBLIC ${CMAKE_BINARY_DIR}/layers/vok_ui)
 target_precompile_headers(vok_ui PRIVATE
   <cstdint> <string> <vector> <functional> <memory> <QtCore/QPointer> <QtCore/QString> <QtGui/QPainter>

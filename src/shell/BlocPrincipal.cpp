@@ -16,6 +16,7 @@
 #include "grid/Blocs.h"
 #include "platform/DossiersUtilisateur.h"
 #include "shell/ApplicationVok.h"
+#include "shell/CommandesEchanges.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/FicMenus.h"
 #include "shell/WinMajFtp.h"
@@ -265,6 +266,7 @@ void CreerFichesResidentes()
             fiche->PasseInactivite();
     };
     (void)menus;
+    LierMenusOptions();
     QScreen* moniteur = ecran->screen() != nullptr ? ecran->screen() : QGuiApplication::primaryScreen();
     PetitesPolices = moniteur == nullptr || PolicesPetitesPourResolution(moniteur->logicalDotsPerInch());
 }

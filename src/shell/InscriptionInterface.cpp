@@ -31,6 +31,7 @@
 #include "shell/Consultation.h"
 #include "shell/BlocPrincipal.h"
 #include "shell/ChoixPeriodes.h"
+#include "shell/CommandesEchanges.h"
 #include "shell/CommandesFichier.h"
 #include "shell/CommandesEdition.h"
 #include "shell/EtatMenus.h"
@@ -98,6 +99,9 @@ void InscrireUnitesDeLInterface()
     // The welcome screen, the file commands and the about box.
     InscrireFicheLogo();
     InscrireCommandesFichier();
+    // The exchange, print, Options, language, debug and maker's commands.
+    VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesEchanges);
+    InscrireCommandesEchanges();
     InscrireAPropos();
     InscrireGrilleZoom();
     // The grid's state colours follow the application's colour-accessibility option.

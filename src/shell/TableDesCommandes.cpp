@@ -46,6 +46,18 @@ void TTableDesCommandes::GriserControlesIndisponibles() const
             controle->setEnabled(false);
 }
 
+void TTableDesCommandes::FixerAttentes(const std::string& nom, std::vector<const AttenteCrochet*> attentes)
+{
+    FAttentes[nom] = std::move(attentes);
+}
+
+const std::vector<const AttenteCrochet*>& TTableDesCommandes::Attentes(std::string_view nom) const
+{
+    static const std::vector<const AttenteCrochet*> aucune;
+    const auto it = FAttentes.find(nom);
+    return it == FAttentes.end() ? aucune : it->second;
+}
+
 TTableDesCommandes& TableDesCommandes()
 {
     static TTableDesCommandes table;

@@ -11,6 +11,7 @@
 
 class QWidget;
 class TQxMenuItem;
+struct AttenteCrochet;
 
 // The commands of the main menus by item name. A later subsystem makes its items work by entering them
 // here from its line of the interface's start-up; an item without an entry, or whose availability test says
@@ -43,10 +44,14 @@ public:
     void LierControle(QWidget* controle, const std::string& nom);
     // Greys every bound control whose command is not available.
     void GriserControlesIndisponibles() const;
+    // The units whose hooks a command's test waits for (their VOK_ATTEND), which the wiring test names.
+    void FixerAttentes(const std::string& nom, std::vector<const AttenteCrochet*> attentes);
+    const std::vector<const AttenteCrochet*>& Attentes(std::string_view nom) const;
 
 private:
     std::map<std::string, TCommande, std::less<>> FCommandes;
     std::vector<std::pair<QPointer<QWidget>, std::string>> FControles;
+    std::map<std::string, std::vector<const AttenteCrochet*>, std::less<>> FAttentes;
 };
 
 TTableDesCommandes& TableDesCommandes();

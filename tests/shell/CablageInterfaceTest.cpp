@@ -49,7 +49,17 @@ TEST(CablageInterface, EveryMenuCommandHasItsEntryOrWaitsForTheUnitThatEntersIt)
             else
                 enAttente[qui].push_back(d.Nom);
         } else if (!TableDesCommandes().Disponible(d.Nom)) {
-            enAttente[qui + " (crochets à remplir)"].push_back(d.Nom);
+            // Listed under the units whose hooks it waits for when its entry names them.
+            const std::vector<const AttenteCrochet*>& attentes = TableDesCommandes().Attentes(d.Nom);
+            if (attentes.empty())
+                enAttente[qui + " (crochets à remplir)"].push_back(d.Nom);
+            for (const AttenteCrochet* attente : attentes) {
+                std::vector<std::string>& noms =
+                    enAttente[std::string(attente->Unite != nullptr ? attente->Unite : "(à câbler)") + ", " +
+                              attente->Qui + " (crochets)"];
+                if (noms.empty() || noms.back() != d.Nom)
+                    noms.push_back(d.Nom);
+            }
         }
     }
     EXPECT_GT(commandes, 400u);

@@ -1,0 +1,509 @@
+#include "shell/CommandesEchanges.h"
+
+#include "controls/QxPopupMenu.h"
+#include "controls/Saisies.h"
+#include "datafile/BaseCourante.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/SauvegardeBase.h"
+#include "datafile/TransfertEtablissements.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/containers/ArrayOfCardinal.h"
+#include "framework/files/Registre.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/WinEtablissement.h"
+#include "platform/DossiersUtilisateur.h"
+#include "platform/Installation.h"
+#include "platform/LectureBornee.h"
+#include "settings/InfosBase.h"
+#include "shell/ApplicationTarvesk.h"
+#include "shell/ApplicationVok.h"
+#include "shell/FicMenus.h"
+#include "shell/DisponibiliteEchanges.h"
+#include "shell/TableDesCommandes.h"
+#include "shell/workgroups/FormAffichageVOK.h"
+
+#include <QtCore/QUrl>
+#include <QtGui/QDesktopServices>
+#include <QtPrintSupport/QPrinterInfo>
+
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+
+namespace {
+
+CrochetsCommandesEchanges& CrochetsEch()
+{
+    return CrochetsDesCommandesEchanges();
+}
+
+// What names each handler that clears a pending copy of itself.
+constexpr char CodeConstruirePrevisionnel = 0;
+constexpr char CodeChargerDepuis = 0;
+constexpr char CodeSTSWeb = 0;
+constexpr char CodeElevesSconet = 0;
+constexpr char CodeMajSMS = 0;
+
+void EffacerAttenteEchange(const char& code)
+{
+    if (TFicheMenus* menus = FicheMenus())
+        menus->EffacerCommandeEnAttente(&code);
+}
+
+void ViderSelectionCoursEchange()
+{
+    if (TFicheMenus* menus = FicheMenus())
+        menus->ViderSelectionCoursMemorisee();
+}
+
+void ActualiserListeEchange()
+{
+    if (CrochetsEch().ActualiserListeCourante)
+        CrochetsEch().ActualiserListeCourante();
+}
+
+int32_t TagElement(const TQxMenuItem* element)
+{
+    return element != nullptr ? element->Tag : 0;
+}
+
+void MessageEchange(const std::string& texte, const std::string& titre = {})
+{
+    AfficherMessage(true, texte, titre, true, 0, BoutonsMessage::OK, 0);
+}
+
+bool ImprimanteInstalleeEchange()
+{
+    if (CrochetsEch().ImprimantesInstallees && !CrochetsEch().ImprimantesInstallees().empty())
+        return true;
+    MessageEchange(TraduireCle("FicMenusAucuneImprimante"));
+    return false;
+}
+
+// Before GEP student imports, when the installation asks for it; the command always goes on.
+void AvisSTSWebEchange()
+{
+    const std::string option = LireValeurSession("SpecificitesSTSWEB");
+    if (!option.empty() && option != "0")
+        MessageEchange(TraduireCle("ficMenusConfirmationImportationElevesDeGEP1"), TraduireCle("ficMenusSpecificitesSTSWEB"));
+}
+
+// ---- GEP ----
+
+void CmdConstruirePrevisionnelClick(TQxMenuItem*)
+{
+    EffacerAttenteEchange(CodeConstruirePrevisionnel);
+    bool fermee = false;
+    {
+        BaseCouranteGuard principale(0);
+        fermee = FermerBaseApresEnregistrement();
+    }
+    if (fermee) {
+        SauvegardeAutoSuspendue pause;
+        CrochetsEch().ConstruireBaseDepuisGEP();
+    }
+    ViderSelectionCoursEchange();
+}
+
+void CmdImporter2BaseGEPClick(TQxMenuItem*)
+{
+    {
+        SauvegardeAutoSuspendue pause;
+        CrochetsEch().ImporterDeuxiemeBaseGEP();
+    }
+    ViderSelectionCoursEchange();
+}
+
+// The GEP wizard on an establishment, operation and source, the timers paused when asked, then the list.
+void AssistantGEPEchange(const TQxMenuItem* element, int32_t operation, bool pause)
+{
+    const std::optional<int32_t> etablissement = EtablissementDeLaCommande(element);
+    if (!etablissement)
+        return;
+    {
+        std::optional<SauvegardeAutoSuspendue> suspendue;
+        if (pause)
+            suspendue.emplace();
+        CrochetsEch().ExecuterAssistantGEP(operation, 2, *etablissement, true);
+    }
+    ActualiserListeEchange();
+}
+
+void MettrejourlesdonnesenseignantsVS1Click(TQxMenuItem* element)
+{
+    AssistantGEPEchange(element, 3, true);
+}
+
+void CmdImporterNouveauxElevesGEPClick(TQxMenuItem* element)
+{
+    AvisSTSWebEchange();
+    AssistantGEPEchange(element, 4, true);
+}
+
+void CmdMAJElevesGEPClick(TQxMenuItem* element)
+{
+    AvisSTSWebEchange();
+    AssistantGEPEchange(element, 5, false);
+}
+
+void CmdImporterDonneesGEPClick(TQxMenuItem* element)
+{
+    AssistantGEPEchange(element, 2, false);
+}
+
+void CmdChargerDepuisClick(TQxMenuItem* element)
+{
+    EffacerAttenteEchange(CodeChargerDepuis);
+    const int32_t tag = TagElement(element);
+    const int32_t operation = tag % 10;
+    if (operation == 0) {
+        BaseCouranteGuard principale(0);
+        if (!FermerBaseApresEnregistrement())
+            return;
+    }
+    SauvegardeAutoSuspendue pause;
+    const int32_t etablissement = operation != 0 ? static_cast<int32_t>(EtablissementParDefaut()) : -1;
+    CrochetsEch().ExecuterAssistantGEP(operation, tag >= 10 ? 4 : 2, etablissement, false);
+}
+
+void CmdExporterVersAvecAssistantClick(TQxMenuItem* element)
+{
+    const std::optional<int32_t> etablissement = EtablissementDeLaCommande(element);
+    if (!etablissement)
+        return;
+    const TypeInfosBase& infos = InfosBase(0);
+    if (!DureePlaceTransferable(infos.DureePlace)) {
+        MessageEchange(TraduireCle("FicMenusVotreBasePasTransferable"));
+        return;
+    }
+    if (CrochetsEch().CorrespondancesGEPEtablies() && (infos.VersionGEP == 5 || infos.VersionGEP == 7)) {
+        CrochetsEch().ExecuterAssistantExportGEP(*etablissement);
+        return;
+    }
+    const auto& menus = CrochetsDeLaFicheMenus();
+    const std::string logiciel = menus.NomLogicielGestion ? menus.NomLogicielGestion() : std::string("GEP");
+    MessageEchange(TraduireCle("FicMenusLesDonneesDe") + " " + logiciel + " " +
+            TraduireCle("FicMenusNeSontPasImporteesOuNonConformes") + "\\crlf\\" +
+            TraduireCle("FicMenusVousDevezEtablirLesCorrespondancesAvec") + " " + logiciel + " " +
+            TraduireCle("FicMenusAvantDeProcederALExport"));
+}
+
+void CmdExporterGEPClick(TQxMenuItem* element)
+{
+    SauvegardeAutoSuspendue pause;
+    if (const std::optional<int32_t> etablissement = EtablissementDeLaCommande(element))
+        CrochetsEch().Exporter(3, *etablissement, 0);
+}
+
+// ---- exports ----
+
+void CmdExporterClick(TQxMenuItem* element)
+{
+    SauvegardeAutoSuspendue pause;
+    const int32_t tag = TagElement(element);
+    const int32_t etablissement = static_cast<int32_t>(EtablissementParDefaut());
+    switch (tag) {
+    case 1: CrochetsEch().Exporter(1, etablissement, 0); break;
+    case 10: CrochetsEch().Exporter(5, etablissement, 0); break;
+    case 3:
+    case 4: CrochetsEch().Exporter(6, etablissement, 0); break;
+    default: break;
+    }
+}
+
+void CmdExporterVersSOLVANEClick(TQxMenuItem* element)
+{
+    // Here the tag names the establishment only in a multi-establishment base (3 and 4 tell the two items
+    // apart otherwise).
+    const std::optional<int32_t> etablissement = EtablissementDeLaCommande(element);
+    if (!etablissement)
+        return;
+    SauvegardeAutoSuspendue pause;
+    CrochetsEch().Exporter(6, *etablissement, 1);
+}
+
+void CmdImporterASCIIClick(TQxMenuItem* element)
+{
+    {
+        SauvegardeAutoSuspendue pause;
+        CrochetsEch().ImporterEnColonnes(TagElement(element) == 2);
+    }
+    ViderSelectionCoursEchange();
+}
+
+void CmdExporterASCIIClick(TQxMenuItem*)
+{
+    SauvegardeAutoSuspendue pause;
+    CrochetsEch().ExporterEnColonnes();
+}
+
+// ---- STS-Web and SCONET ----
+
+void OperationSTSEchange(int32_t operation)
+{
+    EffacerAttenteEchange(CodeSTSWeb);
+    SauvegardeAutoSuspendue pause;
+    CrochetsEch().OperationSTSWeb(operation, -1);
+}
+
+void STSWEBEtablirCorrespondancesClick(TQxMenuItem* element)
+{
+    EffacerAttenteEchange(CodeSTSWeb);
+    const std::optional<int32_t> etablissement = EtablissementDeLaCommande(element);
+    if (!etablissement)
+        return;
+    SauvegardeAutoSuspendue pause;
+    CrochetsEch().OperationSTSWeb(3, *etablissement);
+    ActualiserListeEchange();
+}
+
+void ExportSTSEchange(const TQxMenuItem* element, int32_t operation)
+{
+    if (const std::optional<int32_t> etablissement = EtablissementDeLaCommande(element))
+        CrochetsEch().OperationSTSWeb(operation, *etablissement);
+}
+
+void CmdImporterElevesSTSWEBClick(TQxMenuItem* element)
+{
+    EffacerAttenteEchange(CodeElevesSconet);
+    {
+        SauvegardeAutoSuspendue pause;
+        CrochetsEch().ImporterElevesSconet(TagElement(element) == 2);
+    }
+    ActualiserListeEchange();
+}
+
+// ---- SMS, printing and HTML ----
+
+void CmdMajSMSClick(TQxMenuItem*)
+{
+    EffacerAttenteEchange(CodeMajSMS);
+    const std::optional<std::pair<double, double>> periode = CrochetsEch().ChoisirPeriodeMajSMS();
+    if (!periode)
+        return;
+    if (CrochetsEch().MettreAJourStatutsSMS(periode->first, periode->second) && CrochetsEch().CheminAffichageCourant &&
+        CrochetsEch().CheminAffichageCourant().ends_with("TFicheAffSMSEnvoyes"))
+        CrochetsEch().ActualiserSMSEnvoyes();
+}
+
+void CmdImpressionContexteClick(TQxMenuItem*)
+{
+    // The key that ends an entry must not print as well.
+    if (EntreeEnCours()) {
+        TerminerSaisieEnCours(false);
+        return;
+    }
+    TFicheMenus* menus = FicheMenus();
+    TQxMenuItem* imprimer = menus != nullptr ? menus->Element("CmdImprimer1") : nullptr;
+    if (imprimer != nullptr)
+        imprimer->setEnabled(false);
+    struct Reactiver {
+        TQxMenuItem* Element;
+        ~Reactiver()
+        {
+            if (Element != nullptr)
+                Element->setEnabled(true);
+        }
+    } reactiver{imprimer};
+    if (!ImprimanteInstalleeEchange())
+        return;
+    CrochetsEch().FixerDrapeauHTML(false);
+    SauvegardeAutoSuspendue pause;
+    CrochetsEch().ImprimerAffichageCourant();
+}
+
+void CmdGenerationPagesHTMLClick(TQxMenuItem*)
+{
+    if (!ImprimanteInstalleeEchange())
+        return;
+    CrochetsEch().FixerDrapeauHTML(true);
+    SauvegardeAutoSuspendue pause;
+    CrochetsEch().PublierPagesHTML();
+}
+
+void CmdGererPagesHTMLClick(TQxMenuItem*)
+{
+    if (!CrochetsEch().RepertoireHTMLPret())
+        return;
+    CrochetsEch().FixerDrapeauHTML(true);
+    CrochetsEch().GererPagesHTML();
+}
+
+void CmdImpressionSpecialeClick(TQxMenuItem*)
+{
+    if (ImprimanteInstalleeEchange())
+        CrochetsEch().ImprimerDefinition("PROF", "IMPSP", "ETATDEBUTCOURS");
+}
+
+void CmdImprimerMonoBlocClick(TQxMenuItem* element)
+{
+    CrochetsEch().AppliquerModeImpressionCours(ModeImpressionCoursDuTag(TagElement(element)));
+}
+
+void CmdImprimerCommandeSMSClick(TQxMenuItem*)
+{
+    const std::string adresse = AdresseCommandeSMS();
+    if (!adresse.empty())
+        QDesktopServices::openUrl(QUrl(QString::fromStdString(adresse)));
+}
+
+std::string SansBlancsEchange(std::string texte)
+{
+    while (!texte.empty() && std::isspace(static_cast<unsigned char>(texte.back())))
+        texte.pop_back();
+    size_t debut = 0;
+    while (debut < texte.size() && std::isspace(static_cast<unsigned char>(texte[debut])))
+        ++debut;
+    return texte.substr(debut);
+}
+
+} // namespace
+
+CrochetsCommandesEchanges& CrochetsDesCommandesEchanges()
+{
+    static CrochetsCommandesEchanges crochets;
+    return crochets;
+}
+
+std::optional<int32_t> EtablissementDeLaCommande(const TQxMenuItem* element)
+{
+    if (!EstMultiEtablissement())
+        return static_cast<int32_t>(EtablissementParDefaut());
+    const int32_t tag = TagElement(element);
+    if (tag != TagDemanderEtablissement)
+        return tag;
+    const std::optional<uint32_t> choisi = CrochetsEch().ChoisirEtablissement ? CrochetsEch().ChoisirEtablissement() : std::nullopt;
+    if (!choisi)
+        return std::nullopt;
+    if (CrochetsEch().AfficherMatieres)
+        CrochetsEch().AfficherMatieres();
+    return static_cast<int32_t>(*choisi);
+}
+
+int32_t ModeImpressionCoursDuTag(int32_t tag)
+{
+    switch (tag) {
+    case 1: return 5;
+    case 2: return 3;
+    case 3: return 1;
+    default: return 0;
+    }
+}
+
+bool DureePlaceTransferable(double dureePlace)
+{
+    // A fraction of a day: compared in whole minutes.
+    const long minutes = std::lround(dureePlace * 24 * 60);
+    return minutes == 60 || minutes == 30;
+}
+
+std::string AdresseCommandeSMS()
+{
+    std::string adresse;
+    for (const std::filesystem::path& fichier : {DossierDonneesInstallation() / "securite" / "commande-sms.txt",
+                                                 DossierConfigurationUtilisateur() / "commande-sms.txt"}) {
+        const std::optional<std::string> texte = LireFichierBorne(fichier, 64 * 1024);
+        if (!texte)
+            continue;
+        std::istringstream lignes(*texte);
+        std::string ligne;
+        while (std::getline(lignes, ligne)) {
+            const size_t egal = ligne.find('=');
+            if (egal == std::string::npos || SansBlancsEchange(ligne).starts_with('#') ||
+                SansBlancsEchange(ligne.substr(0, egal)) != "adresse")
+                continue;
+            adresse = SansBlancsEchange(ligne.substr(egal + 1));
+        }
+    }
+    // Only a web page is opened, never a local file or a program.
+    if (!adresse.starts_with("https://") && !adresse.starts_with("http://"))
+        return {};
+    return adresse;
+}
+
+void InscrireCommandesEchanges()
+{
+    auto& c = CrochetsEch();
+    for (const char* nom :
+         {"CmdCreerDepuisGEP", "CmdCreerDepuisPROSEC", "ConstruireBaseDepuisGEP1", "ConstruireUneBaseDepuisPROSEC1"})
+        InscrireCommandeEchange(nom, CmdConstruirePrevisionnelClick, VOK_SI(ConstruireBaseDepuisGEP));
+    InscrireCommandeEchange("CmdImporter2BaseGEP", CmdImporter2BaseGEPClick, VOK_SI(ImporterDeuxiemeBaseGEP));
+    InscrireCommandeEchange("MettrejourlesdonnesenseignantsVS1", MettrejourlesdonnesenseignantsVS1Click,
+             VOK_SI(ExecuterAssistantGEP));
+    InscrireCommandeEchange("CmdImporterNouveauxElevesGEP", CmdImporterNouveauxElevesGEPClick, VOK_SI(ExecuterAssistantGEP));
+    InscrireCommandeEchange("CmdMAJElevesGEP", CmdMAJElevesGEPClick, VOK_SI(ExecuterAssistantGEP));
+    InscrireCommandeEchange("CmdImporterDonneesGEP", CmdImporterDonneesGEPClick, VOK_SI(ExecuterAssistantGEP));
+    InscrireCommandeEchange("CmdImporterDonneesPROSEC", CmdChargerDepuisClick, VOK_SI(ExecuterAssistantGEP));
+    InscrireCommandeEchange("CmdExporterAvecAssistant", CmdExporterVersAvecAssistantClick,
+             VOK_SI(CorrespondancesGEPEtablies, ExecuterAssistantExportGEP));
+    InscrireCommandeEchange("CmdExporterSansAssistant", CmdExporterGEPClick, VOK_SI(Exporter));
+    for (const char* nom : {"CmdExporterVersVS589", "CmdExporterVersPROSEC"})
+        InscrireCommandeEchange(nom, CmdExporterClick, VOK_SI(Exporter));
+    for (const char* nom : {"CmdPreparerBasePourSolvane", "CmdPreparerBasePourSolvaneAv5"})
+        InscrireCommandeEchange(nom, CmdExporterVersSOLVANEClick, VOK_SI(Exporter));
+    InscrireCommandeEchange("CmdExporterVersCharlemagne", [](TQxMenuItem*) { CrochetsEch().Exporter(7, -1, 0); }, VOK_SI(Exporter));
+    // Does nothing, and its item keeps its design state.
+    InscrireCommandeEchange("CmdExporterVersCLOEE", [](TQxMenuItem*) {}, {});
+    InscrireCommandeEchange("CmdConfigExportAutoSolvane", [](TQxMenuItem*) { CrochetsEch().ConfigurerExportationAutomatique(); }, VOK_SI(ConfigurerExportationAutomatique));
+    for (const char* nom : {"CmdImporterASCII", "CmdImporterPressePapier"})
+        InscrireCommandeEchange(nom, CmdImporterASCIIClick, VOK_SI(ImporterEnColonnes));
+    InscrireCommandeEchange("CmdExporterASCII", CmdExporterASCIIClick, VOK_SI(ExporterEnColonnes));
+
+    const TDisponibiliteEchange sts = VOK_SI(OperationSTSWeb);
+    for (const char* nom : {"STSWEBConstruireBase", "STSWEBConstruire"})
+        InscrireCommandeEchange(nom, [](TQxMenuItem*) { OperationSTSEchange(1); }, sts);
+    InscrireCommandeEchange("STSWEBImporter2Base", [](TQxMenuItem*) { OperationSTSEchange(2); }, sts);
+    InscrireCommandeEchange("CmdImportSTSVSProf", [](TQxMenuItem*) { OperationSTSEchange(4); }, sts);
+    InscrireCommandeEchange("STSWEBEtablirCorrespondances", STSWEBEtablirCorrespondancesClick, sts);
+    InscrireCommandeEchange("ExporteraveclassistantSTSWEB", [](TQxMenuItem* e) { ExportSTSEchange(e, 8); }, sts);
+    InscrireCommandeEchange("ExportersanslassistantSTSWEB", [](TQxMenuItem* e) { ExportSTSEchange(e, 9); }, sts);
+    for (const char* nom : {"STSWEBVisualiserXML", "STSWEBVisualiser"})
+        InscrireCommandeEchange(nom, [](TQxMenuItem*) { CrochetsEch().VisualiserFichierSTSWeb(); }, VOK_SI(VisualiserFichierSTSWeb));
+    for (const char* nom : {"CmdImporterElevesSTSWEB", "CmdMettreAJourDonneesElevesSTSWEB"})
+        InscrireCommandeEchange(nom, CmdImporterElevesSTSWEBClick, VOK_SI(ImporterElevesSconet));
+
+    InscrireCommandeEchange("CmdMajSMS", CmdMajSMSClick,
+             VOK_SI(ChoisirPeriodeMajSMS, MettreAJourStatutsSMS, ActualiserSMSEnvoyes));
+    InscrireCommandeEchange("CmdImprimer1", CmdImpressionContexteClick, VOK_SI(FixerDrapeauHTML, ImprimerAffichageCourant));
+    InscrireCommandeEchange("CmdGenerationPagesHTML", CmdGenerationPagesHTMLClick,
+             VOK_SI(FixerDrapeauHTML, PublierPagesHTML));
+    InscrireCommandeEchange("CmdGererPagesHTML", CmdGererPagesHTMLClick,
+             VOK_SI(RepertoireHTMLPret, FixerDrapeauHTML, GererPagesHTML));
+    InscrireCommandeEchange("Imprimerleformatspcial1", CmdImpressionSpecialeClick, VOK_SI(ImprimerDefinition));
+    for (const char* nom :
+         {"CmdImprimerSeances", "CmdImprimerMonoBlocParties", "CmdImprimerMonoBlocGroupes", "CmdImprimerMonoBlocAucun"})
+        InscrireCommandeEchange(nom, CmdImprimerMonoBlocClick, VOK_SI(AppliquerModeImpressionCours));
+    InscrireCommandeEchange("CmdImpressionSeancesProfs", [](TQxMenuItem*) { CrochetsEch().ImprimerSeancesProfesseurs(); }, VOK_SI(ImprimerSeancesProfesseurs));
+    InscrireCommandeEchange("CmdImprimerCommandeSMS", CmdImprimerCommandeSMSClick, {[] { return !AdresseCommandeSMS().empty(); }, {}});
+
+    // What this unit owns of the hooks: the system's printers, the kernel's establishment chooser, the
+    // workgroups' displays.
+    c.ImprimantesInstallees = [] {
+        std::vector<std::string> noms;
+        for (const QString& nom : QPrinterInfo::availablePrinterNames())
+            noms.push_back(nom.toStdString());
+        return noms;
+    };
+    c.ChoisirEtablissement = []() -> std::optional<uint32_t> {
+        uint32_t garde = 0;
+        TArrayOfCardinal liste;
+        if (!ChoisirEtablissementsATransferer(ModeConserverEtablissement, garde, liste))
+            return std::nullopt;
+        return garde;
+    };
+    c.AfficherMatieres = [] {
+        if (TInstanceApplicationTarvesk::Existe())
+            ApplicationVok().AfficherAffichage("VOK", "MAT", false, "");
+    };
+    c.ActualiserListeCourante = [] {
+        if (!TInstanceApplicationTarvesk::Existe())
+            return;
+        if (TFormAffichageVOK* fiche = ApplicationVok().FicheAffichageCourante())
+            fiche->Actualiser(0);
+    };
+    c.CheminAffichageCourant = []() -> std::string {
+        return TInstanceApplicationTarvesk::Existe() ? ApplicationVok().CheminAffichageCourant() : std::string();
+    };
+    InscrireCommandesOptions();
+}

@@ -1,0 +1,191 @@
+#pragma once
+
+#include "framework/base/Crochets.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TQxMenuItem;
+
+// The File menu's exchanges (GEP, STS-Web and SCONET, column and clipboard imports and exports, exports to other
+// software, HTML publishing, printing, SMS statuses), the Options menu (parameter pages, consultation modes,
+// language), the debug menus and the maker's menu. Each handler is shell logic around an operation of another
+// unit, reached through the hooks below: it chooses the establishment, pauses the automatic saves around the
+// work, checks what the shell can check and refreshes the current list. An item lights up the day its unit
+// fills its hooks.
+
+// The operations of the exchange, print, publication and parameter units.
+struct CrochetsCommandesEchanges {
+    // ---- GEP import wizard (operation, source kind 2 files or 4 management base, establishment or -1, whether
+    // the list shows the four columns of the GEP import).
+    std::function<void(int32_t operation, int32_t source, int32_t etablissement, bool quatreColonnes)>
+        ExecuterAssistantGEP;
+    VOK_ATTEND(ExecuterAssistantGEP, "exchange/gep/import/", "l'import des données GEP");
+    std::function<void()> ConstruireBaseDepuisGEP;
+    VOK_ATTEND(ConstruireBaseDepuisGEP, "exchange/gep/import/", "l'import des données GEP");
+    std::function<void()> ImporterDeuxiemeBaseGEP;
+    VOK_ATTEND(ImporterDeuxiemeBaseGEP, "exchange/gep/import/", "l'import des données GEP");
+
+    // ---- GEP export: whether the base holds its GEP correspondences; the export wizard from its step 3 for
+    // the establishment (the file writer in its export mode 3).
+    std::function<bool()> CorrespondancesGEPEtablies;
+    VOK_ATTEND(CorrespondancesGEPEtablies, "exchange/gep/export/", "l'export vers GEP et les correspondances");
+    std::function<void(int32_t etablissement)> ExecuterAssistantExportGEP;
+    VOK_ATTEND(ExecuterAssistantExportGEP, "exchange/gep/export/", "l'export vers GEP et les correspondances");
+
+    // ---- Exports to other software: kind 1 service sheets, 3 GEP files, 5 management base, 6 sibling
+    // product, 7 other school software; the run option is 1 for the sibling product only.
+    std::function<void(int32_t genre, int32_t etablissement, int32_t option)> Exporter;
+    VOK_ATTEND(Exporter, "exchange/Exportation", "l'export vers les autres produits");
+    // The automated export settings of the sibling product, modal.
+    std::function<void()> ConfigurerExportationAutomatique;
+    VOK_ATTEND(ConfigurerExportationAutomatique, "exchange/Exportation", "l'export vers les autres produits");
+    // Column import from a file or from the clipboard, and column export, each in its modal window.
+    std::function<void(bool pressePapier)> ImporterEnColonnes;
+    VOK_ATTEND(ImporterEnColonnes, "exchange/colonnes/", "l'import et l'export en colonnes");
+    std::function<void()> ExporterEnColonnes;
+    VOK_ATTEND(ExporterEnColonnes, "exchange/colonnes/", "l'import et l'export en colonnes");
+
+    // ---- STS-Web and SCONET: the driver's import (1 build, 2 second base, 3 correspondences, 4 teacher data)
+    // and export (8 with the wizard, 9 without) operations, the file viewer, the SCONET student import
+    // (update when true).
+    std::function<void(int32_t operation, int32_t etablissement)> OperationSTSWeb;
+    VOK_ATTEND(OperationSTSWeb, "exchange/sts/", "les échanges STS-Web et SCONET");
+    std::function<void()> VisualiserFichierSTSWeb;
+    VOK_ATTEND(VisualiserFichierSTSWeb, "exchange/sts/", "les échanges STS-Web et SCONET");
+    std::function<void(bool miseAJour)> ImporterElevesSconet;
+    VOK_ATTEND(ImporterElevesSconet, "exchange/sts/", "les échanges STS-Web et SCONET");
+
+    // ---- Printing: the printers installed (the system's list, filled here), the print of the current
+    // display, the HTML publication of the print definitions (the HTML flag set when true), a named
+    // definition, the planning print window with the item's tag (true when its plannings are to be printed)
+    // and the plannings' print.
+    std::function<std::vector<std::string>()> ImprimantesInstallees;
+    std::function<void(bool html)> FixerDrapeauHTML;
+    VOK_ATTEND(FixerDrapeauHTML, "printing/DefinitionsImpression", "les définitions d'impression");
+    std::function<void()> ImprimerAffichageCourant;
+    VOK_ATTEND(ImprimerAffichageCourant, "printing/DefinitionsImpression", "les définitions d'impression");
+    std::function<void()> PublierPagesHTML;
+    VOK_ATTEND(PublierPagesHTML, "printing/DefinitionsImpression", "les définitions d'impression");
+    std::function<void(const std::string& groupe, const std::string& onglet, const std::string& definition)>
+        ImprimerDefinition;
+    VOK_ATTEND(ImprimerDefinition, "printing/DefinitionsImpression", "les définitions d'impression");
+    std::function<bool(int32_t tag)> ExecuterImpressionPlannings;
+    VOK_ATTEND(ExecuterImpressionPlannings, "printing/ui/", "les impressions des emplois du temps et plannings");
+    std::function<void()> ImprimerPlannings;
+    VOK_ATTEND(ImprimerPlannings, "printing/ui/", "les impressions des emplois du temps et plannings");
+
+    // ---- Publication: the HTML folder ready, the HTML pages window (modal), the SMS update window (the two
+    // dates when confirmed), the gateway's statuses between them, the sent-SMS list refreshed when it is the
+    // current display, the missing default form letters written by the form-letter display.
+    std::function<bool()> RepertoireHTMLPret;
+    VOK_ATTEND(RepertoireHTMLPret, "publication/", "la publication");
+    std::function<void()> GererPagesHTML;
+    VOK_ATTEND(GererPagesHTML, "publication/", "la publication");
+    std::function<std::optional<std::pair<double, double>>()> ChoisirPeriodeMajSMS;
+    VOK_ATTEND(ChoisirPeriodeMajSMS, "publication/", "la publication");
+    std::function<bool(double debut, double fin)> MettreAJourStatutsSMS;
+    VOK_ATTEND(MettreAJourStatutsSMS, "publication/", "la publication");
+    std::function<void()> ActualiserSMSEnvoyes;
+    VOK_ATTEND(ActualiserSMSEnvoyes, "publication/", "la publication");
+    std::function<void()> CreerLettresTypesManquantes;
+    VOK_ATTEND(CreerLettresTypesManquantes, "publication/", "la publication");
+    // The switch that lets the default form letters be changed.
+    std::function<void(bool modifiables)> FixerLettresTypesModifiables;
+    VOK_ATTEND(FixerLettresTypesModifiables, "publication/", "la publication");
+
+    // ---- Courses: the print mode (0 each session, 1 grouped without name, 3 with group names, 5 with part
+    // names) and the print of the teachers' sessions applied to the selected courses.
+    std::function<void(int32_t mode)> AppliquerModeImpressionCours;
+    VOK_ATTEND(AppliquerModeImpressionCours, "courses/ui/", "les listes et fiches de cours");
+    std::function<void()> ImprimerSeancesProfesseurs;
+    VOK_ATTEND(ImprimerSeancesProfesseurs, "courses/ui/", "les listes et fiches de cours");
+    // The resident course window hidden when it shows (before the Options menu opens).
+    std::function<void()> CacherFicheCours;
+    VOK_ATTEND(CacherFicheCours, "courses/ui/", "les listes et fiches de cours");
+    // The earlier precision window over the current course context.
+    std::function<void()> PreciserParProfesseur;
+    VOK_ATTEND(PreciserParProfesseur, "courses/ui/", "les listes et fiches de cours");
+    // The resident council window hidden when it shows.
+    std::function<void()> CacherFicheConseils;
+    VOK_ATTEND(CacherFicheConseils, "councils/", "les conseils de classe");
+    // The teaching sessions generated again with groups (mode 3) on the selection or the extraction.
+    std::function<void(int32_t mode, bool selection)> GenererSeancesAvecGroupes;
+    VOK_ATTEND(GenererSeancesAvecGroupes, "repartition/", "les prévisions et la répartition");
+    std::function<void()> ActualiserListeCours;
+    VOK_ATTEND(ActualiserListeCours, "courses/ui/", "les listes et fiches de cours");
+
+    // ---- Parameters: whether a parameter group exists, the hours-for-printing flag, the window opened on a
+    // group and tab (returns once closed; may throw).
+    std::function<bool(const std::string& groupe)> GroupeParametresExiste;
+    VOK_ATTEND(GroupeParametresExiste, "settings/ui/", "les fenêtres de paramètres");
+    std::function<void(bool impression)> FixerHorairesPourImpression;
+    VOK_ATTEND(FixerHorairesPourImpression, "settings/ui/", "les fenêtres de paramètres");
+    std::function<void(const std::string& groupe, const std::string& onglet)> OuvrirParametres;
+    VOK_ATTEND(OuvrirParametres, "settings/ui/", "les fenêtres de paramètres");
+    // The overlaps of every course checked (true when none), for the debug menu.
+    std::function<bool()> VerifierSuperpositionsCours;
+    VOK_ATTEND(VerifierSuperpositionsCours, "placement/WinCalcu", "le placement");
+    // The switch that keeps the base checker active.
+    std::function<void()> BasculerVerificateurDeBase;
+    VOK_ATTEND(BasculerVerificateurDeBase, "settings/ui/", "les fenêtres de paramètres");
+
+    // ---- The kernel and the workgroups, filled here: the establishments of a multi-establishment base chosen
+    // (the kept one, none when cancelled); the subject display shown; the current list refreshed; the path of
+    // the current display.
+    std::function<std::optional<uint32_t>()> ChoisirEtablissement;
+    std::function<void()> AfficherMatieres;
+    std::function<void()> ActualiserListeCourante;
+    std::function<std::string()> CheminAffichageCourant;
+
+    // ---- The display test harness of the maker's menu: started without waiting, asked to stop.
+    std::function<void()> LancerTestsAffichage;
+    VOK_ATTEND(LancerTestsAffichage, "shell/FicTestsAffichage", "le banc de test des affichages");
+    std::function<void()> StopperTestsAffichage;
+    VOK_ATTEND(StopperTestsAffichage, "shell/FicTestsAffichage", "le banc de test des affichages");
+};
+VOK_CROCHETS(CrochetsCommandesEchanges, ExecuterAssistantGEP, ConstruireBaseDepuisGEP, ImporterDeuxiemeBaseGEP,
+             CorrespondancesGEPEtablies, ExecuterAssistantExportGEP, Exporter, ConfigurerExportationAutomatique,
+             ImporterEnColonnes, ExporterEnColonnes, OperationSTSWeb, VisualiserFichierSTSWeb, ImporterElevesSconet,
+             ImprimantesInstallees, FixerDrapeauHTML, ImprimerAffichageCourant, PublierPagesHTML, ImprimerDefinition,
+             ExecuterImpressionPlannings, ImprimerPlannings, RepertoireHTMLPret, GererPagesHTML, ChoisirPeriodeMajSMS,
+             MettreAJourStatutsSMS, ActualiserSMSEnvoyes, CreerLettresTypesManquantes, FixerLettresTypesModifiables,
+             AppliquerModeImpressionCours, ImprimerSeancesProfesseurs, CacherFicheCours, PreciserParProfesseur,
+             CacherFicheConseils, GenererSeancesAvecGroupes, ActualiserListeCours, GroupeParametresExiste,
+             FixerHorairesPourImpression, OuvrirParametres, VerifierSuperpositionsCours, BasculerVerificateurDeBase, ChoisirEtablissement,
+             AfficherMatieres, ActualiserListeCourante, CheminAffichageCourant, LancerTestsAffichage,
+             StopperTestsAffichage);
+CrochetsCommandesEchanges& CrochetsDesCommandesEchanges();
+
+// The tag that asks the user for the establishment in a multi-establishment base.
+constexpr int32_t TagDemanderEtablissement = 2147483647;
+// The establishment of an exchange command: the default one in a single-establishment base, else the item's
+// tag, or the user's choice for TagDemanderEtablissement (none when cancelled, and the command stops).
+std::optional<int32_t> EtablissementDeLaCommande(const TQxMenuItem* element);
+
+// The course print mode of an item's tag (0, 1, 2, 3 give 0, 5, 3, 1; others 0).
+int32_t ModeImpressionCoursDuTag(int32_t tag);
+// Whether a slot of that length (a fraction of a day) can go to GEP: one hour or half an hour.
+bool DureePlaceTransferable(double dureePlace);
+// The address of the SMS service order page, from the shipped settings (empty when none is set).
+std::string AdresseCommandeSMS();
+
+// The parameter group and tab an Options item opens.
+struct TParametreOptions {
+    std::string Groupe;
+    std::string Onglet;
+};
+// The page of a tag written by LierMenusOptions; none for a design tag.
+std::optional<TParametreOptions> ParametreDuTag(int32_t tag);
+// Once the main menu form exists: writes in the tag of each Options item the group or tab it opens when its
+// group exists, hides the course and council windows when the Options menu opens, and makes the item of the
+// changeable default letters a check item.
+void LierMenusOptions();
+
+// Enters the commands in the command table and fills the hooks this unit owns (part of the interface's start-up).
+void InscrireCommandesEchanges();
+// The Options, language, help, debug and maker's commands (CommandesOptions.cpp).
+void InscrireCommandesOptions();

@@ -1,0 +1,462 @@
+#include "controls/QxMainMenu.h"
+#include "controls/QxPopupMenu.h"
+#include "controls/Saisies.h"
+#include "datafile/BaseCourante.h"
+#include "datafile/CadreTables.h"
+#include "datafile/FichiersBase.h"
+#include "datafile/NetBase.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/SauvegardeBase.h"
+#include "framework/base/Exception.h"
+#include "framework/base/Version.h"
+#include "framework/files/Registre.h"
+#include "framework/translation/Dictionnaire.h"
+#include "framework/translation/ModuleDeLangue.h"
+#include "model/records/WinEtablissement.h"
+#include "platform/DossiersUtilisateur.h"
+#include "platform/RegistryStore.h"
+#include "settings/InfosBase.h"
+#include "settings/WinArchivageEtSauvegarde.h"
+#include "shell/ApplicationTarvesk.h"
+#include "shell/CommandesEchanges.h"
+#include "shell/DossiersDeTest.h"
+#include "shell/EcranPrincipal.h"
+#include "shell/FicMenus.h"
+#include "shell/FicheGlobale.h"
+#include "shell/FichesFlottantes.h"
+#include "shell/TableDesCommandes.h"
+#include "support/BaseDeTest.h"
+#include "support/MessagesEnregistres.h"
+#include "support/ui/Fenetres.h"
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QMenu>
+
+#include <cstddef>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using vok::test::DossiersUtilisateurDeTest;
+using vok::test::GardeEmplacementBase;
+using vok::test::MessagesEnregistres;
+
+// One call of an operation of a unit not built yet, with the automatic saves' pause depth at that moment.
+struct Appel {
+    std::string Quoi;
+    std::vector<int64_t> Arguments;
+    int32_t Pause = 0;
+    bool operator==(const Appel&) const = default;
+};
+
+void PrintTo(const Appel& a, std::ostream* os)
+{
+    *os << a.Quoi << "(";
+    for (int64_t v : a.Arguments)
+        *os << v << " ";
+    *os << ") pause " << a.Pause;
+}
+
+// The main window and the main menu form as the start-up makes them, over an open base of one establishment.
+class CommandesEchangesTest : public ::testing::Test {
+protected:
+    DossiersUtilisateurDeTest dossiers;
+    MessagesEnregistres messages;
+    GardeEmplacementBase principale{0};
+    std::unique_ptr<TEcranPrincipal> ecran;
+    std::unique_ptr<TFicheMenus> menus;
+    std::vector<Appel> appels;
+
+    CommandesEchangesTest()
+    {
+        RegistryStore::SetUserFile(dossiers.Dossier / "registre.ini");
+        TypeVersion v{};
+        InitialiserVersionDuProgramme(v);
+        InitialiserRegistre(v);
+        {
+            GardeEmplacementBase autre(5);
+            RecreerToutesLesTables();
+            InitialiserInfosBase(5);
+            InitialiserToutesLesTables();
+            FixerNomBaseCourante(Chemin());
+            EXPECT_TRUE(EnregistrerBaseCourante());
+            FixerNomBaseCourante("");
+        }
+        ecran = std::make_unique<TEcranPrincipal>();
+        menus = std::make_unique<TFicheMenus>(ecran.get());
+        EXPECT_TRUE(OuvrirBase(Chemin(), false));
+    }
+    ~CommandesEchangesTest() override
+    {
+        {
+            BaseCouranteGuard base(0);
+            EntreeFichierBase(0).SetModifie(false);
+            ToutesBasesModifiees = false;
+            FermerBase();
+            FixerNomBaseCourante("");
+        }
+        menus.reset();
+        ecran.reset();
+        LibererFichesFlottantes();
+        LibererFicheGlobale();
+        TInstanceApplicationTarvesk::Finaliser();
+        FinaliserArchivage();
+        LibererRegistre();
+        RegistryStore::SetUserFile({});
+    }
+    std::string Chemin() const { return (dossiers.Dossier / "College.vok").string(); }
+    void Noter(std::string quoi, std::vector<int64_t> arguments = {})
+    {
+        appels.push_back({std::move(quoi), std::move(arguments), ProfondeurPauseSauvegarde()});
+    }
+    // Runs a command as its item does, with the item's tag.
+    void Executer(const std::string& nom, std::optional<int32_t> tag = std::nullopt)
+    {
+        TQxMenuItem* element = menus->Element(nom);
+        ASSERT_NE(element, nullptr) << nom;
+        if (tag)
+            element->Tag = *tag;
+        EXPECT_TRUE(TableDesCommandes().Executer(nom, element)) << nom << " indisponible";
+    }
+    // A second establishment in the open base; its number.
+    static uint32_t SecondEtablissement()
+    {
+        BaseCouranteGuard base(0);
+        const bool cree = cadre::Creer(TableEtablissement, [](void* a) {
+            static_cast<TEtablissement*>(a)->RangEtablissement = 1;
+            cadre::PoserTexte(a, offsetof(TEtablissement, NumeroRNE), 9, "0751234A");
+        });
+        return cree ? EtablissementCourant() : 0;
+    }
+};
+
+// Stands for the GEP import wizard (exchange/gep/import/, not built yet): records its runs.
+#define ASSISTANT_GEP_ENREGISTRE                                                                                    \
+    TInstallationCrochet assistant(CrochetsDesCommandesEchanges().ExecuterAssistantGEP,                             \
+                                   [this](int32_t operation, int32_t source, int32_t etablissement, bool colonnes) { \
+                                       Noter("GEP", {operation, source, etablissement, colonnes});                  \
+                                   })
+
+TEST_F(CommandesEchangesTest, ASingleEstablishmentBaseNeverAsksAndSeveralTakeTheTagOrAsk)
+{
+    ASSISTANT_GEP_ENREGISTRE;
+    int32_t demandes = 0;
+    std::optional<uint32_t> choix;
+    // Stands for the user's answer in the kernel's establishment chooser.
+    TInstallationCrochet chooser(CrochetsDesCommandesEchanges().ChoisirEtablissement, [&] {
+        ++demandes;
+        return choix;
+    });
+    int32_t matieres = 0;
+    TInstallationCrochet affichage(CrochetsDesCommandesEchanges().AfficherMatieres, [&] { ++matieres; });
+    const int64_t defaut = [] {
+        BaseCouranteGuard base(0);
+        return int64_t(EtablissementParDefaut());
+    }();
+    for (int32_t tag : {0, 7, TagDemanderEtablissement})
+        Executer("MettrejourlesdonnesenseignantsVS1", tag);
+    EXPECT_EQ(demandes, 0);
+    EXPECT_EQ(appels, (std::vector<Appel>(3, Appel{"GEP", {3, 2, defaut, 1}, 1})));
+
+    const uint32_t second = SecondEtablissement();
+    ASSERT_NE(second, 0u);
+    appels.clear();
+    Executer("CmdImporterDonneesGEP", int32_t(second));
+    // Asked: cancelled, the command stops; chosen, the subjects show and the command goes on with it.
+    Executer("CmdImporterDonneesGEP", TagDemanderEtablissement);
+    EXPECT_EQ(matieres, 0);
+    choix = second;
+    Executer("CmdImporterDonneesGEP", TagDemanderEtablissement);
+    EXPECT_EQ(demandes, 2);
+    EXPECT_EQ(matieres, 1);
+    EXPECT_EQ(appels, (std::vector<Appel>{{"GEP", {2, 2, second, 1}, 0}, {"GEP", {2, 2, second, 1}, 0}}));
+}
+
+TEST_F(CommandesEchangesTest, ExportsByTagRunPausedAndTheTimersComeBackWhenTheExportThrows)
+{
+    // Stands for the exports to other products (exchange/Exportation, not built yet).
+    bool echouer = false;
+    TInstallationCrochet exporter(CrochetsDesCommandesEchanges().Exporter,
+                                  [&](int32_t genre, int32_t etablissement, int32_t option) {
+                                      Noter("export", {genre, option});
+                                      (void)etablissement;
+                                      if (echouer)
+                                          throw Exception("échec de l'export");
+                                  });
+    struct Cas {
+        int32_t Tag;
+        std::vector<Appel> Attendus;
+    };
+    const Cas cas[] = {{1, {{"export", {1, 0}, 1}}},
+                       {10, {{"export", {5, 0}, 1}}},
+                       {3, {{"export", {6, 0}, 1}}},
+                       {4, {{"export", {6, 0}, 1}}},
+                       {0, {}},
+                       {2, {}},
+                       {11, {}}};
+    for (const Cas& c : cas) {
+        appels.clear();
+        Executer("CmdExporterVersVS589", c.Tag);
+        EXPECT_EQ(appels, c.Attendus) << "tag " << c.Tag;
+        EXPECT_EQ(ProfondeurPauseSauvegarde(), 0) << "tag " << c.Tag;
+    }
+    // The sibling product passes its run option.
+    appels.clear();
+    Executer("CmdPreparerBasePourSolvane");
+    EXPECT_EQ(appels, (std::vector<Appel>{{"export", {6, 1}, 1}}));
+
+    echouer = true;
+    TimerSauvegarde().SetEnabled(true);
+    EXPECT_THROW(Executer("CmdExporterVersVS589", 1), Exception);
+    EXPECT_EQ(ProfondeurPauseSauvegarde(), 0);
+    EXPECT_TRUE(TimerSauvegarde().Enabled());
+}
+
+TEST_F(CommandesEchangesTest, TheGEPExportWizardWantsSlotsOfAnHourOrHalfAnHourAndTheCorrespondences)
+{
+    // Stand for the GEP export unit (exchange/gep/export/, not built yet).
+    bool correspondances = true;
+    TInstallationCrochet etablies(CrochetsDesCommandesEchanges().CorrespondancesGEPEtablies,
+                                  [&] { return correspondances; });
+    TInstallationCrochet assistant(CrochetsDesCommandesEchanges().ExecuterAssistantExportGEP,
+                                   [this](int32_t) { Noter("assistant"); });
+    InfosBase(0).VersionGEP = 7;
+    struct Cas {
+        int32_t Minutes;
+        bool Accepte;
+    };
+    for (const Cas& c : {Cas{60, true}, Cas{30, true}, Cas{45, false}, Cas{15, false}}) {
+        appels.clear();
+        messages.Effacer();
+        InfosBase(0).DureePlace = c.Minutes / (24.0 * 60);
+        Executer("CmdExporterAvecAssistant");
+        EXPECT_EQ(appels.size(), c.Accepte ? 1u : 0u) << c.Minutes;
+        EXPECT_EQ(messages.Contient(TraduireCle("FicMenusVotreBasePasTransferable")), !c.Accepte) << c.Minutes;
+    }
+    // Without the correspondences, or with another version of the management files: the message says why.
+    InfosBase(0).DureePlace = 1 / 24.0;
+    for (const auto& [avec, version] : {std::pair{false, 7}, std::pair{true, 3}}) {
+        correspondances = avec;
+        InfosBase(0).VersionGEP = static_cast<uint8_t>(version);
+        appels.clear();
+        messages.Effacer();
+        Executer("CmdExporterAvecAssistant");
+        EXPECT_TRUE(appels.empty());
+        EXPECT_TRUE(messages.Contient(TraduireCle("FicMenusVousDevezEtablirLesCorrespondancesAvec")));
+    }
+}
+
+TEST_F(CommandesEchangesTest, TheSTSWebNoticeShowsBeforeStudentImportsWhenTheInstallationAsksAndTheImportGoesOn)
+{
+    ASSISTANT_GEP_ENREGISTRE;
+    Executer("CmdImporterNouveauxElevesGEP");
+    EXPECT_EQ(messages.Nombre(), 0u);
+    EcrireValeurSession("SpecificitesSTSWEB", "1");
+    Executer("CmdImporterNouveauxElevesGEP");
+    Executer("CmdMAJElevesGEP");
+    ASSERT_EQ(messages.Nombre(), 2u);
+    EXPECT_EQ(messages.Recus[0].Titre, TraduireCle("ficMenusSpecificitesSTSWEB"));
+    EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("ficMenusConfirmationImportationElevesDeGEP1"));
+    ASSERT_EQ(appels.size(), 3u);
+    EXPECT_EQ(appels[1].Arguments[0], 4);
+    EXPECT_EQ(appels[2].Arguments[0], 5);
+    EXPECT_EQ(appels[2].Pause, 0) << "la mise à jour des élèves ne suspend pas les sauvegardes";
+}
+
+// A fake in-place entry, through the replaceable test and end of open entries (the list cells are not built).
+bool GEntreeOuverte = false;
+void InscrireEntreeFactice()
+{
+    static const bool inscrite = [] {
+        InscrireTestEntreeEnCours([] { return GEntreeOuverte; });
+        InscrireFinEntreeEnCours([](bool) { return std::exchange(GEntreeOuverte, false); });
+        return true;
+    }();
+    (void)inscrite;
+}
+
+TEST_F(CommandesEchangesTest, PrintEndsAnOpenEntryOnlyNeedsAPrinterAndGreysItsItemMeanwhile)
+{
+    InscrireEntreeFactice();
+    std::vector<std::string> imprimantes;
+    // Injects the system's printer list, which the test machine does not choose.
+    TInstallationCrochet liste(CrochetsDesCommandesEchanges().ImprimantesInstallees, [&] { return imprimantes; });
+    // Stand for the print definitions (printing/DefinitionsImpression, not built yet).
+    TInstallationCrochet html(CrochetsDesCommandesEchanges().FixerDrapeauHTML,
+                              [this](bool drapeau) { Noter("html", {drapeau}); });
+    TQxMenuItem* imprimer = menus->Element("CmdImprimer1");
+    TInstallationCrochet courant(CrochetsDesCommandesEchanges().ImprimerAffichageCourant, [&] {
+        Noter("imprimer", {imprimer->isEnabled()});
+    });
+    TInstallationCrochet publier(CrochetsDesCommandesEchanges().PublierPagesHTML, [this] { Noter("publier"); });
+
+    GEntreeOuverte = true;
+    Executer("CmdImprimer1");
+    EXPECT_FALSE(GEntreeOuverte);
+    EXPECT_TRUE(appels.empty());
+    EXPECT_EQ(messages.Nombre(), 0u);
+
+    Executer("CmdImprimer1");
+    Executer("CmdGenerationPagesHTML");
+    EXPECT_EQ(messages.Textes(), std::vector<std::string>(2, TraduireCle("FicMenusAucuneImprimante")));
+    EXPECT_TRUE(imprimer->isEnabled());
+    EXPECT_TRUE(appels.empty());
+
+    imprimantes = {"Salle des professeurs"};
+    Executer("CmdImprimer1");
+    Executer("CmdGenerationPagesHTML");
+    EXPECT_EQ(appels, (std::vector<Appel>{{"html", {0}, 0}, {"imprimer", {0}, 1}, {"html", {1}, 0},
+                                          {"publier", {}, 1}}));
+    EXPECT_TRUE(imprimer->isEnabled());
+}
+
+TEST_F(CommandesEchangesTest, TheCoursePrintModeFollowsTheItemsTag)
+{
+    // Stands for the course lists (courses/ui/, not built yet).
+    TInstallationCrochet mode(CrochetsDesCommandesEchanges().AppliquerModeImpressionCours,
+                              [this](int32_t m) { Noter("mode", {m}); });
+    Executer("CmdImprimerSeances");
+    Executer("CmdImprimerMonoBlocParties");
+    Executer("CmdImprimerMonoBlocGroupes");
+    Executer("CmdImprimerMonoBlocAucun");
+    std::vector<int64_t> modes;
+    for (const Appel& a : appels)
+        modes.push_back(a.Arguments[0]);
+    EXPECT_EQ(modes, (std::vector<int64_t>{0, 5, 3, 1}));
+}
+
+TEST_F(CommandesEchangesTest, TheSMSOrderPageOpensOnlyAWebAddressFromTheSettings)
+{
+    EXPECT_TRUE(AdresseCommandeSMS().empty()) << "rien dans les réglages livrés";
+    EXPECT_FALSE(TableDesCommandes().Disponible("CmdImprimerCommandeSMS"));
+    fs::create_directories(DossierConfigurationUtilisateur());
+    const fs::path reglage = DossierConfigurationUtilisateur() / "commande-sms.txt";
+    for (const auto& [ligne, attendu] :
+         {std::pair<std::string, std::string>{"adresse = https://sms.exemple.fr/commande ",
+                                              "https://sms.exemple.fr/commande"},
+          {"adresse=file:///etc/passwd", ""},
+          {"adresse=/usr/bin/xterm", ""},
+          {"# adresse=https://sms.exemple.fr", ""}}) {
+        std::ofstream(reglage) << ligne << "\n";
+        EXPECT_EQ(AdresseCommandeSMS(), attendu) << ligne;
+        EXPECT_EQ(TableDesCommandes().Disponible("CmdImprimerCommandeSMS"), !attendu.empty()) << ligne;
+    }
+}
+
+// The Options items open their group or tab once the parameter groups exist; the two hour items open the same
+// page, in its printing mode for one.
+TEST_F(CommandesEchangesTest, ParameterItemsOpenTheirPageAndAnErrorIsToldInFrench)
+{
+    // Stand for the parameter windows (settings/ui/, not built yet); only "ETAB" and "PREF" exist.
+    auto& c = CrochetsDesCommandesEchanges();
+    TInstallationCrochet existe(c.GroupeParametresExiste,
+                                [](const std::string& g) { return g == "ETAB" || g == "PREF"; });
+    TInstallationCrochet horaires(c.FixerHorairesPourImpression, [this](bool impression) { Noter("impression", {impression}); });
+    std::vector<std::pair<std::string, std::string>> ouverts;
+    bool echouer = false;
+    TInstallationCrochet ouvrir(c.OuvrirParametres, [&](const std::string& groupe, const std::string& onglet) {
+        if (echouer)
+            throw std::runtime_error("bad_alloc");
+        ouverts.emplace_back(groupe, onglet);
+    });
+    LierMenusOptions();
+    Executer("CmdParamEtablissement");
+    Executer("CmdHorairesImpression");
+    Executer("CmdHoraires");
+    Executer("CmdPreferenceCouleurs");
+    // "GEN" is missing: its item keeps its design tag and opens nothing.
+    EXPECT_EQ(menus->Element("Paramtresgeneraux")->Tag, 10);
+    Executer("Paramtresgeneraux");
+    EXPECT_EQ(ouverts, (std::vector<std::pair<std::string, std::string>>{
+                           {"ETAB", ""}, {"ETAB", "HORAIRES"}, {"ETAB", "HORAIRES"}, {"PREF", "COULEURS"}}));
+    EXPECT_EQ(appels, (std::vector<Appel>{{"impression", {1}, 0}, {"impression", {0}, 0}}));
+    EXPECT_EQ(messages.Nombre(), 0u);
+
+    echouer = true;
+    EXPECT_NO_THROW(Executer("CmdGenerales"));
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("FicMenusEchecOuvertureParametres"));
+    EXPECT_EQ(messages.Recus[0].Texte.find("bad_alloc"), std::string::npos);
+}
+
+TEST_F(CommandesEchangesTest, OpeningTheOptionsMenuHidesTheCourseAndCouncilWindows)
+{
+    // Stand for the course window (courses/ui/) and the council window (councils/), not built yet.
+    auto& c = CrochetsDesCommandesEchanges();
+    TInstallationCrochet cours(c.CacherFicheCours, [this] { Noter("cours"); });
+    TInstallationCrochet conseils(c.CacherFicheConseils, [this] { Noter("conseils"); });
+    LierMenusOptions();
+    QMenu* options = menus->Element("Options1")->SousMenu();
+    ASSERT_NE(options, nullptr);
+    emit options->aboutToShow();
+    EXPECT_EQ(appels, (std::vector<Appel>{{"cours", {}, 0}, {"conseils", {}, 0}}));
+}
+
+// A window that refuses a change of language while it lives (one with an entry under way).
+struct FenetreRefusantLaLangue : INotifiableChangementDeLangue {
+    FenetreRefusantLaLangue() { TChangementDeLangue::Inscrire(this); }
+    ~FenetreRefusantLaLangue() { TChangementDeLangue::Desinscrire(this); }
+    bool PreparerChangementDeLangue(THandleModule) override { return false; }
+    void AppliquerChangementDeLangue(THandleModule) override {}
+};
+
+TEST_F(CommandesEchangesTest, ALanguageChangeChecksTheLanguageInForceAndARefusedOneSaysWhy)
+{
+    ASSERT_EQ(LangueDuModule(), 1036);
+    menus->CocherLangue(1036);
+    TQxMenuItem* francais = menus->Element("CmdLangueFrancaisFrance");
+    TQxMenuItem* italien = menus->Element("CmdLangueItalienItalie");
+    // As the user clicks: the item checks itself before its command runs. The shipped languages have only
+    // the French module, which stands for every other: the check goes back to French.
+    italien->trigger();
+    EXPECT_EQ(messages.Nombre(), 0u) << ::testing::PrintToString(messages.Textes());
+    EXPECT_FALSE(italien->isChecked());
+    EXPECT_TRUE(francais->isChecked());
+
+    {
+        FenetreRefusantLaLangue fenetre;
+        italien->trigger();
+    }
+    EXPECT_EQ(messages.Textes(), std::vector<std::string>{TraduireCle("FicMenusEchecChangementDeLangue")});
+    EXPECT_FALSE(italien->isChecked());
+    EXPECT_TRUE(francais->isChecked());
+    EXPECT_EQ(LangueDuModule(), 1036);
+}
+
+TEST_F(CommandesEchangesTest, DebugChecksRunTheModelsChecksAndTheEmptyOnesKeepTheirItems)
+{
+    Executer("CmdVerifierRelationsCours");
+    Executer("CmdToutVerifier");
+    EXPECT_EQ(messages.Textes(), std::vector<std::string>(2, TraduireCle("FicMenusVerificationSansErreur")));
+    EXPECT_FALSE(TableDesCommandes().Disponible("CmdVerifSuperpositionCours"));
+    EXPECT_TRUE(TableDesCommandes().Disponible("CmdDbgCalculTraces"));
+    EXPECT_TRUE(TableDesCommandes().Disponible("CmdExporterVersCLOEE"));
+    // The display test harness waits for its unit.
+    EXPECT_FALSE(TableDesCommandes().Disponible("cmdTestAffichageLancer"));
+}
+
+TEST_F(CommandesEchangesTest, TheLetterFileCommandOutsideTheFormLetterDisplayOnlyTellsWhy)
+{
+    // Stands for the form-letter display (publication/, not built yet).
+    TInstallationCrochet lettres(CrochetsDesCommandesEchanges().CreerLettresTypesManquantes,
+                                 [this] { Noter("lettres"); });
+    std::string chemin = "VOK/MAT/LISTE";
+    TInstallationCrochet affichage(CrochetsDesCommandesEchanges().CheminAffichageCourant, [&] { return chemin; });
+    Executer("cmdCreationLettreTypeDefautManquante");
+    EXPECT_TRUE(appels.empty());
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus[0].Titre, "Lancement de la commande impossible");
+    chemin = "COUR/LETSMSTYPE/LET";
+    Executer("cmdCreationLettreTypeDefautManquante");
+    EXPECT_EQ(appels.size(), 1u);
+}
+
+} // namespace
