@@ -163,7 +163,11 @@ void CmdChargerDepuisClick(TQxMenuItem* element)
             return;
     }
     SauvegardeAutoSuspendue pause;
-    const int32_t etablissement = operation != 0 ? static_cast<int32_t>(EtablissementParDefaut()) : -1;
+    int32_t etablissement = -1;
+    if (operation != 0) {
+        BaseCouranteGuard principale(0);
+        etablissement = static_cast<int32_t>(EtablissementParDefaut());
+    }
     CrochetsEch().ExecuterAssistantGEP(operation, tag >= 10 ? 4 : 2, etablissement, false);
 }
 
@@ -201,13 +205,12 @@ void CmdExporterGEPClick(TQxMenuItem* element)
 void CmdExporterClick(TQxMenuItem* element)
 {
     SauvegardeAutoSuspendue pause;
-    const int32_t tag = TagElement(element);
-    const int32_t etablissement = static_cast<int32_t>(EtablissementParDefaut());
-    switch (tag) {
-    case 1: CrochetsEch().Exporter(1, etablissement, 0); break;
-    case 10: CrochetsEch().Exporter(5, etablissement, 0); break;
+    // Every establishment (-1) goes out.
+    switch (TagElement(element)) {
+    case 1: CrochetsEch().Exporter(1, -1, 0); break;
+    case 10: CrochetsEch().Exporter(5, -1, 0); break;
     case 3:
-    case 4: CrochetsEch().Exporter(6, etablissement, 0); break;
+    case 4: CrochetsEch().Exporter(6, -1, 0); break;
     default: break;
     }
 }
@@ -368,8 +371,11 @@ CrochetsCommandesEchanges& CrochetsDesCommandesEchanges()
 
 std::optional<int32_t> EtablissementDeLaCommande(const TQxMenuItem* element)
 {
-    if (!EstMultiEtablissement())
-        return static_cast<int32_t>(EtablissementParDefaut());
+    {
+        BaseCouranteGuard principale(0);
+        if (!EstMultiEtablissement())
+            return static_cast<int32_t>(EtablissementParDefaut());
+    }
     const int32_t tag = TagElement(element);
     if (tag != TagDemanderEtablissement)
         return tag;
@@ -379,6 +385,13 @@ std::optional<int32_t> EtablissementDeLaCommande(const TQxMenuItem* element)
     if (CrochetsEch().AfficherMatieres)
         CrochetsEch().AfficherMatieres();
     return static_cast<int32_t>(*choisi);
+}
+
+void Planning1Click(int32_t tag)
+{
+    const CrochetsCommandesEchanges& c = CrochetsEch();
+    if (c.ExecuterImpressionPlannings && c.ImprimerPlannings && c.ExecuterImpressionPlannings(tag))
+        c.ImprimerPlannings();
 }
 
 int32_t ModeImpressionCoursDuTag(int32_t tag)

@@ -129,9 +129,6 @@ struct CrochetsCommandesEchanges {
     // The overlaps of every course checked (true when none), for the debug menu.
     std::function<bool()> VerifierSuperpositionsCours;
     VOK_ATTEND(VerifierSuperpositionsCours, "placement/WinCalcu", "le placement");
-    // The switch that keeps the base checker active.
-    std::function<void()> BasculerVerificateurDeBase;
-    VOK_ATTEND(BasculerVerificateurDeBase, "settings/ui/", "les fenêtres de paramètres");
 
     // ---- The kernel and the workgroups, filled here: the establishments of a multi-establishment base chosen
     // (the kept one, none when cancelled); the subject display shown; the current list refreshed; the path of
@@ -155,7 +152,7 @@ VOK_CROCHETS(CrochetsCommandesEchanges, ExecuterAssistantGEP, ConstruireBaseDepu
              MettreAJourStatutsSMS, ActualiserSMSEnvoyes, CreerLettresTypesManquantes, FixerLettresTypesModifiables,
              AppliquerModeImpressionCours, ImprimerSeancesProfesseurs, CacherFicheCours, PreciserParProfesseur,
              CacherFicheConseils, GenererSeancesAvecGroupes, ActualiserListeCours, GroupeParametresExiste,
-             FixerHorairesPourImpression, OuvrirParametres, VerifierSuperpositionsCours, BasculerVerificateurDeBase, ChoisirEtablissement,
+             FixerHorairesPourImpression, OuvrirParametres, VerifierSuperpositionsCours, ChoisirEtablissement,
              AfficherMatieres, ActualiserListeCourante, CheminAffichageCourant, LancerTestsAffichage,
              StopperTestsAffichage);
 CrochetsCommandesEchanges& CrochetsDesCommandesEchanges();
@@ -165,6 +162,9 @@ constexpr int32_t TagDemanderEtablissement = 2147483647;
 // The establishment of an exchange command: the default one in a single-establishment base, else the item's
 // tag, or the user's choice for TagDemanderEtablissement (none when cancelled, and the command stops).
 std::optional<int32_t> EtablissementDeLaCommande(const TQxMenuItem* element);
+
+// The planning print window asked by a display with its tag, then the plannings' print when it says OK.
+void Planning1Click(int32_t tag);
 
 // The course print mode of an item's tag (0, 1, 2, 3 give 0, 5, 3, 1; others 0).
 int32_t ModeImpressionCoursDuTag(int32_t tag);

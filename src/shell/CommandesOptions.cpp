@@ -8,6 +8,7 @@
 #include "framework/base/Exception.h"
 #include "framework/translation/Dictionnaire.h"
 #include "framework/translation/ModuleDeLangue.h"
+#include "model/Fusion.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/VerificationCours.h"
 #include "model/records/WinRelationCoursRessource.h"
@@ -190,9 +191,16 @@ void InscrireCommandesOptions()
     const TDisponibiliteEchange parametres = VOK_SI(GroupeParametresExiste, FixerHorairesPourImpression, OuvrirParametres);
     for (const TPageOptions& page : PagesOptions)
         InscrireCommandeEchange(page.Element, CmdParametreClick, parametres);
-    InscrireCommandeEchange("CmdVerificateurDeBaseActif", [](TQxMenuItem*) {
-                                                                    CrochetsOpt().BasculerVerificateurDeBase();
-                                                                }, VOK_SI(BasculerVerificateurDeBase));
+    // The base checker's switch is the placement's.
+    const CrochetsFusion& fusion = CrochetsDeLaFusion();
+    InscrireCommandeEchange(
+        "CmdVerificateurDeBaseActif",
+        [](TQxMenuItem*) {
+            const CrochetsFusion& f = CrochetsDeLaFusion();
+            f.FixerVerificateurActif(!f.LireVerificateurActif());
+        },
+        {DisponibleSi(fusion.LireVerificateurActif, fusion.FixerVerificateurActif),
+         {VOK_ATTENTE_DE(CrochetsFusion, LireVerificateurActif), VOK_ATTENTE_DE(CrochetsFusion, FixerVerificateurActif)}});
     for (const char* nom : {"CmdLangueFrancaisFrance", "CmdLangueFrancaisBelgique", "CmdLangueFrancaisSuisse",
                             "CmdLangueItalienItalie", "CmdLangueAnglaisAngleterre", "CmdLangueAnglaisEtatsUnis",
                             "CmdLangueAllemandAllemagne", "CmdLangueNeerlandaisBelgique", "CmdLangueArabeMaroc"})

@@ -15,13 +15,15 @@ struct TDisponibiliteEchange {
     std::vector<const AttenteCrochet*> Attentes;
 };
 
-#define VOK_ECHANGE_ATTENTE(m)                                                                                      \
-    []<class C = CrochetsCommandesEchanges>() -> const AttenteCrochet* {                                            \
+// The VOK_ATTEND of a member of a hook struct; null once the member no longer waits.
+#define VOK_ATTENTE_DE(Struct, m)                                                                                   \
+    []<class C = Struct>() -> const AttenteCrochet* {                                                               \
         if constexpr (requires { C::VokAttente_##m; })                                                              \
             return &C::VokAttente_##m;                                                                              \
         else                                                                                                        \
             return nullptr;                                                                                         \
-    }(),
+    }()
+#define VOK_ECHANGE_ATTENTE(m) VOK_ATTENTE_DE(CrochetsCommandesEchanges, m),
 #define VOK_ECHANGE_REMPLI(m) &&static_cast<bool>(CrochetsDesCommandesEchanges().m)
 // Available when every named member of CrochetsCommandesEchanges is set.
 #define VOK_SI(...)                                                                                                 \

@@ -459,4 +459,25 @@ TEST_F(CommandesEchangesTest, TheLetterFileCommandOutsideTheFormLetterDisplayOnl
     EXPECT_EQ(appels.size(), 1u);
 }
 
+// The earlier generation of the teaching sessions asks first, naming the selection or the extraction.
+TEST_F(CommandesEchangesTest, TheOldGroupGenerationAsksThenWorksOnTheSelectionOrTheExtraction)
+{
+    // Stand for the repartition (repartition/) and the course lists (courses/ui/), not built yet.
+    auto& c = CrochetsDesCommandesEchanges();
+    TInstallationCrochet generer(c.GenererSeancesAvecGroupes,
+                                 [this](int32_t mode, bool selection) { Noter("generer", {mode, selection}); });
+    TInstallationCrochet liste(c.ActualiserListeCours, [this] { Noter("liste"); });
+    messages.Repondre({ResultatMessage::Non, ResultatMessage::Oui, ResultatMessage::Oui});
+    Executer("cmdOldGenererSelection");
+    EXPECT_TRUE(appels.empty());
+    Executer("cmdOldGenererSelection");
+    Executer("cmdOldGenererExtraction");
+    EXPECT_EQ(appels, (std::vector<Appel>{{"generer", {3, 1}, 0}, {"liste", {}, 0}, {"generer", {3, 0}, 0},
+                                          {"liste", {}, 0}}));
+    ASSERT_EQ(messages.Nombre(), 3u);
+    EXPECT_NE(messages.Recus[0].Texte.find(TraduireCle("FicMenusVousAllezPersonnaliserSelection")), std::string::npos);
+    EXPECT_NE(messages.Recus[2].Texte.find(TraduireCle("FicMenusVousAllezPersonnaliserExtraction")), std::string::npos);
+    EXPECT_EQ(messages.Recus[0].Boutons, BoutonsMessage::Oui | BoutonsMessage::Non);
+}
+
 } // namespace
