@@ -86,7 +86,8 @@ void AvisSTSWebEchange()
 {
     const std::string option = LireValeurSession("SpecificitesSTSWEB");
     if (!option.empty() && option != "0")
-        MessageEchange(TraduireCle("ficMenusConfirmationImportationElevesDeGEP1"), TraduireCle("ficMenusSpecificitesSTSWEB"));
+        MessageEchange(TraduireCle("ficMenusConfirmationImportationElevesDeGEP1"),
+                       TraduireCle("ficMenusSpecificitesSTSWEB"));
 }
 
 // ---- GEP ----
@@ -379,7 +380,8 @@ std::optional<int32_t> EtablissementDeLaCommande(const TQxMenuItem* element)
     const int32_t tag = TagElement(element);
     if (tag != TagDemanderEtablissement)
         return tag;
-    const std::optional<uint32_t> choisi = CrochetsEch().ChoisirEtablissement ? CrochetsEch().ChoisirEtablissement() : std::nullopt;
+    const auto& choisir = CrochetsEch().ChoisirEtablissement;
+    const std::optional<uint32_t> choisi = choisir ? choisir() : std::nullopt;
     if (!choisi)
         return std::nullopt;
     if (CrochetsEch().AfficherMatieres)
@@ -444,7 +446,8 @@ void InscrireCommandesEchanges()
     InscrireCommandeEchange("CmdImporter2BaseGEP", CmdImporter2BaseGEPClick, VOK_SI(ImporterDeuxiemeBaseGEP));
     InscrireCommandeEchange("MettrejourlesdonnesenseignantsVS1", MettrejourlesdonnesenseignantsVS1Click,
              VOK_SI(ExecuterAssistantGEP));
-    InscrireCommandeEchange("CmdImporterNouveauxElevesGEP", CmdImporterNouveauxElevesGEPClick, VOK_SI(ExecuterAssistantGEP));
+    InscrireCommandeEchange("CmdImporterNouveauxElevesGEP", CmdImporterNouveauxElevesGEPClick,
+                            VOK_SI(ExecuterAssistantGEP));
     InscrireCommandeEchange("CmdMAJElevesGEP", CmdMAJElevesGEPClick, VOK_SI(ExecuterAssistantGEP));
     InscrireCommandeEchange("CmdImporterDonneesGEP", CmdImporterDonneesGEPClick, VOK_SI(ExecuterAssistantGEP));
     InscrireCommandeEchange("CmdImporterDonneesPROSEC", CmdChargerDepuisClick, VOK_SI(ExecuterAssistantGEP));
@@ -455,10 +458,13 @@ void InscrireCommandesEchanges()
         InscrireCommandeEchange(nom, CmdExporterClick, VOK_SI(Exporter));
     for (const char* nom : {"CmdPreparerBasePourSolvane", "CmdPreparerBasePourSolvaneAv5"})
         InscrireCommandeEchange(nom, CmdExporterVersSOLVANEClick, VOK_SI(Exporter));
-    InscrireCommandeEchange("CmdExporterVersCharlemagne", [](TQxMenuItem*) { CrochetsEch().Exporter(7, -1, 0); }, VOK_SI(Exporter));
+    InscrireCommandeEchange(
+        "CmdExporterVersCharlemagne", [](TQxMenuItem*) { CrochetsEch().Exporter(7, -1, 0); }, VOK_SI(Exporter));
     // Does nothing, and its item keeps its design state.
     InscrireCommandeEchange("CmdExporterVersCLOEE", [](TQxMenuItem*) {}, {});
-    InscrireCommandeEchange("CmdConfigExportAutoSolvane", [](TQxMenuItem*) { CrochetsEch().ConfigurerExportationAutomatique(); }, VOK_SI(ConfigurerExportationAutomatique));
+    InscrireCommandeEchange(
+        "CmdConfigExportAutoSolvane", [](TQxMenuItem*) { CrochetsEch().ConfigurerExportationAutomatique(); },
+        VOK_SI(ConfigurerExportationAutomatique));
     for (const char* nom : {"CmdImporterASCII", "CmdImporterPressePapier"})
         InscrireCommandeEchange(nom, CmdImporterASCIIClick, VOK_SI(ImporterEnColonnes));
     InscrireCommandeEchange("CmdExporterASCII", CmdExporterASCIIClick, VOK_SI(ExporterEnColonnes));
@@ -472,13 +478,15 @@ void InscrireCommandesEchanges()
     InscrireCommandeEchange("ExporteraveclassistantSTSWEB", [](TQxMenuItem* e) { ExportSTSEchange(e, 8); }, sts);
     InscrireCommandeEchange("ExportersanslassistantSTSWEB", [](TQxMenuItem* e) { ExportSTSEchange(e, 9); }, sts);
     for (const char* nom : {"STSWEBVisualiserXML", "STSWEBVisualiser"})
-        InscrireCommandeEchange(nom, [](TQxMenuItem*) { CrochetsEch().VisualiserFichierSTSWeb(); }, VOK_SI(VisualiserFichierSTSWeb));
+        InscrireCommandeEchange(
+            nom, [](TQxMenuItem*) { CrochetsEch().VisualiserFichierSTSWeb(); }, VOK_SI(VisualiserFichierSTSWeb));
     for (const char* nom : {"CmdImporterElevesSTSWEB", "CmdMettreAJourDonneesElevesSTSWEB"})
         InscrireCommandeEchange(nom, CmdImporterElevesSTSWEBClick, VOK_SI(ImporterElevesSconet));
 
     InscrireCommandeEchange("CmdMajSMS", CmdMajSMSClick,
              VOK_SI(ChoisirPeriodeMajSMS, MettreAJourStatutsSMS, ActualiserSMSEnvoyes));
-    InscrireCommandeEchange("CmdImprimer1", CmdImpressionContexteClick, VOK_SI(FixerDrapeauHTML, ImprimerAffichageCourant));
+    InscrireCommandeEchange("CmdImprimer1", CmdImpressionContexteClick,
+                            VOK_SI(FixerDrapeauHTML, ImprimerAffichageCourant));
     InscrireCommandeEchange("CmdGenerationPagesHTML", CmdGenerationPagesHTMLClick,
              VOK_SI(FixerDrapeauHTML, PublierPagesHTML));
     InscrireCommandeEchange("CmdGererPagesHTML", CmdGererPagesHTMLClick,
@@ -487,8 +495,12 @@ void InscrireCommandesEchanges()
     for (const char* nom :
          {"CmdImprimerSeances", "CmdImprimerMonoBlocParties", "CmdImprimerMonoBlocGroupes", "CmdImprimerMonoBlocAucun"})
         InscrireCommandeEchange(nom, CmdImprimerMonoBlocClick, VOK_SI(AppliquerModeImpressionCours));
-    InscrireCommandeEchange("CmdImpressionSeancesProfs", [](TQxMenuItem*) { CrochetsEch().ImprimerSeancesProfesseurs(); }, VOK_SI(ImprimerSeancesProfesseurs));
-    InscrireCommandeEchange("CmdImprimerCommandeSMS", CmdImprimerCommandeSMSClick, {[] { return !AdresseCommandeSMS().empty(); }, {}});
+    InscrireCommandeEchange(
+        "CmdImpressionSeancesProfs", [](TQxMenuItem*) { CrochetsEch().ImprimerSeancesProfesseurs(); },
+        VOK_SI(ImprimerSeancesProfesseurs));
+    // Greyed while the settings name no order page.
+    InscrireCommandeEchange("CmdImprimerCommandeSMS", CmdImprimerCommandeSMSClick,
+                            {[] { return !AdresseCommandeSMS().empty(); }, {}});
 
     // What this unit owns of the hooks: the system's printers, the kernel's establishment chooser, the
     // workgroups' displays.

@@ -78,7 +78,8 @@ void CmdUneLangueClick(TQxMenuItem* element)
 {
     if (element == nullptr)
         return;
-    const bool change = element->Tag > 0 && TChangementDeLangue::ChargerModuleDeLangue(static_cast<uint32_t>(element->Tag));
+    const bool change =
+        element->Tag > 0 && TChangementDeLangue::ChargerModuleDeLangue(static_cast<uint32_t>(element->Tag));
     // The click has toggled the item already: the checks follow the language in force, changed or not.
     if (TFicheMenus* menus = FicheMenus())
         menus->CocherLangue(LangueDuModule());
@@ -127,7 +128,8 @@ void CmdOldGenererLesGroupesClick(TQxMenuItem* element)
     const bool selection = element != nullptr && element->Tag == 1;
     const std::string question =
         TraduireCle("FicMenusVousAllezPersonnaliser") + " " +
-        TraduireCle(selection ? "FicMenusVousAllezPersonnaliserSelection" : "FicMenusVousAllezPersonnaliserExtraction") +
+        TraduireCle(selection ? "FicMenusVousAllezPersonnaliserSelection"
+                              : "FicMenusVousAllezPersonnaliserExtraction") +
         TraduireCle("FicMenusEtGenererLesParties") + "\\crlf\\" + TraduireCle("FicMenusConfirmerTraitement");
     if (AfficherMessage(true, question, "", true, 0, BoutonsMessage::Oui | BoutonsMessage::Non, 0) !=
         ResultatMessage::Oui)
@@ -188,7 +190,8 @@ void LierMenusOptions()
 
 void InscrireCommandesOptions()
 {
-    const TDisponibiliteEchange parametres = VOK_SI(GroupeParametresExiste, FixerHorairesPourImpression, OuvrirParametres);
+    const TDisponibiliteEchange parametres =
+        VOK_SI(GroupeParametresExiste, FixerHorairesPourImpression, OuvrirParametres);
     for (const TPageOptions& page : PagesOptions)
         InscrireCommandeEchange(page.Element, CmdParametreClick, parametres);
     // The base checker's switch is the placement's.
@@ -200,7 +203,8 @@ void InscrireCommandesOptions()
             f.FixerVerificateurActif(!f.LireVerificateurActif());
         },
         {DisponibleSi(fusion.LireVerificateurActif, fusion.FixerVerificateurActif),
-         {VOK_ATTENTE_DE(CrochetsFusion, LireVerificateurActif), VOK_ATTENTE_DE(CrochetsFusion, FixerVerificateurActif)}});
+         {VOK_ATTENTE_DE(CrochetsFusion, LireVerificateurActif),
+          VOK_ATTENTE_DE(CrochetsFusion, FixerVerificateurActif)}});
     for (const char* nom : {"CmdLangueFrancaisFrance", "CmdLangueFrancaisBelgique", "CmdLangueFrancaisSuisse",
                             "CmdLangueItalienItalie", "CmdLangueAnglaisAngleterre", "CmdLangueAnglaisEtatsUnis",
                             "CmdLangueAllemandAllemagne", "CmdLangueNeerlandaisBelgique", "CmdLangueArabeMaroc"})
@@ -214,7 +218,10 @@ void InscrireCommandesOptions()
     });
     InscrireVerification("CmdVerifierRelationsCours", VerifierRelations);
     InscrireVerification("CmdVerifierVokCours", VerifierCours);
-    InscrireCommandeEchange("CmdVerifSuperpositionCours", [](TQxMenuItem*) { VerdictVerification(CrochetsOpt().VerifierSuperpositionsCours()); }, VOK_SI(VerifierSuperpositionsCours));
+    InscrireCommandeEchange(
+        "CmdVerifSuperpositionCours",
+        [](TQxMenuItem*) { VerdictVerification(CrochetsOpt().VerifierSuperpositionsCours()); },
+        VOK_SI(VerifierSuperpositionsCours));
     // The debug commands without work keep their items as designed.
     for (const char* nom :
          {"CmdTracerCoursSelection", "CmdComparerEvaluation", "CmdActiverDesactiverTraceCoursCourant",
@@ -232,13 +239,17 @@ void InscrireCommandesOptions()
     for (const char* nom : {"cmdOldGenererSelection", "cmdOldGenererExtraction"})
         InscrireCommandeEchange(nom, CmdOldGenererLesGroupesClick,
                         VOK_SI(GenererSeancesAvecGroupes, ActualiserListeCours));
-    InscrireCommandeEchange("CmdDbgCalculOldFicCrsCo", [](TQxMenuItem*) { CrochetsOpt().PreciserParProfesseur(); }, VOK_SI(PreciserParProfesseur));
+    InscrireCommandeEchange(
+        "CmdDbgCalculOldFicCrsCo", [](TQxMenuItem*) { CrochetsOpt().PreciserParProfesseur(); },
+        VOK_SI(PreciserParProfesseur));
 
     // The maker's menu.
     for (const char* nom : {"cmdTestAffichageLancer", "cmdTestAffichageLancerCh"})
-        InscrireCommandeEchange(nom, [](TQxMenuItem*) { CrochetsOpt().LancerTestsAffichage(); }, VOK_SI(LancerTestsAffichage));
+        InscrireCommandeEchange(
+            nom, [](TQxMenuItem*) { CrochetsOpt().LancerTestsAffichage(); }, VOK_SI(LancerTestsAffichage));
     for (const char* nom : {"cmdTestAffichageStopper", "cmdTestAffichageStopperCh"})
-        InscrireCommandeEchange(nom, [](TQxMenuItem*) { CrochetsOpt().StopperTestsAffichage(); }, VOK_SI(StopperTestsAffichage));
+        InscrireCommandeEchange(
+            nom, [](TQxMenuItem*) { CrochetsOpt().StopperTestsAffichage(); }, VOK_SI(StopperTestsAffichage));
     InscrireCommandeEchange("Lettrestypespardefautmodifiables", LettrestypespardefautmodifiablesClick,
                     VOK_SI(FixerLettresTypesModifiables));
     InscrireCommandeEchange("cmdCreationLettreTypeDefautManquante", CmdCreationLettreTypeDefautManquanteClick,

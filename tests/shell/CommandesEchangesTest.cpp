@@ -359,7 +359,8 @@ TEST_F(CommandesEchangesTest, ParameterItemsOpenTheirPageAndAnErrorIsToldInFrenc
     auto& c = CrochetsDesCommandesEchanges();
     TInstallationCrochet existe(c.GroupeParametresExiste,
                                 [](const std::string& g) { return g == "ETAB" || g == "PREF"; });
-    TInstallationCrochet horaires(c.FixerHorairesPourImpression, [this](bool impression) { Noter("impression", {impression}); });
+    TInstallationCrochet horaires(c.FixerHorairesPourImpression,
+                                  [this](bool impression) { Noter("impression", {impression}); });
     std::vector<std::pair<std::string, std::string>> ouverts;
     bool echouer = false;
     TInstallationCrochet ouvrir(c.OuvrirParametres, [&](const std::string& groupe, const std::string& onglet) {
