@@ -221,7 +221,17 @@ void TValeursPlaces::Dimensionner()
     FDomaineInterditOuAssoupli.assign(FNbPlaces, 0);
     FDomaineContrainte.assign(FNbPlaces, 0);
     FDomaineContrainteOuAssoupli.assign(FNbPlaces, 0);
-    FTypes.assign(size_t(FNbPlaces) * 52, 0);
+    FTypesSemaines.assign(size_t(FNbPlaces) * 64, 0);
+    FTypesPresents.assign(FNbPlaces, 0);
+}
+
+void TValeursPlaces::EffacerTypes()
+{
+    for (size_t p = 0; p < FTypesPresents.size(); ++p) {
+        for (uint64_t m = FTypesPresents[p]; m != 0; m &= m - 1)
+            FTypesSemaines[p * 64 + size_t(std::countr_zero(m))] = 0;
+        FTypesPresents[p] = 0;
+    }
 }
 
 void TValeursPlaces::Marquer(uint64_t semaines, uint32_t place, uint32_t type)
@@ -231,11 +241,7 @@ void TValeursPlaces::Marquer(uint64_t semaines, uint32_t place, uint32_t type)
     FDomaineContrainte[place] |= semaines;
     FDomaineContrainteOuAssoupli[place] |= semaines;
     Toucher(place);
-    if (type <= 63) {
-        const uint64_t bit = uint64_t{1} << type;
-        uint64_t* types = &FTypes[size_t(place) * 52];
-        PourChaqueSemaine(semaines, [&](int32_t w) { types[w - 1] |= bit; });
-    }
+    NoterType(semaines, place, type);
 }
 
 void TValeursPlaces::MarquerAssoupli(uint64_t semaines, uint32_t place, uint32_t type)
@@ -487,7 +493,7 @@ void TValeursPlaces::Initialiser(TContexteContraintes* contexte, TDiagnostics* d
     ExclusionsIgnorables = exclusionsIgnorables;
     if (diagnostics != nullptr && contexte != nullptr)
         diagnostics->Reinitialiser(*contexte);
-    std::fill(FTypes.begin(), FTypes.end(), 0);
+    EffacerTypes();
     CoursCalcule = 0;
     PlaceCalculee = 0;
     SemainesCalculees = semaines;
@@ -557,8 +563,13 @@ bool TValeursPlaces::SemainesAdmises(uint64_t semaines, uint32_t place) const
 TypeDiagnostics TValeursPlaces::TypesInterdits(uint32_t place, uint64_t semaines) const
 {
     uint64_t u = 0;
-    const uint64_t* types = &FTypes[size_t(place) * 52];
-    PourChaqueSemaine(semaines, [&](int32_t w) { u |= types[w - 1]; });
+    semaines &= MasqueSemainesAnnee;
+    const uint64_t* types = &FTypesSemaines[size_t(place) * 64];
+    for (uint64_t m = FTypesPresents[place]; m != 0; m &= m - 1) {
+        const int k = std::countr_zero(m);
+        if ((types[k] & semaines) != 0)
+            u |= uint64_t{1} << k;
+    }
     return TypeDiagnostics::DeMot(u);
 }
 

@@ -204,7 +204,7 @@ public:
     }
     TypeDiagnostics TypesParSemaine(int32_t semaine, uint32_t place) const
     {
-        return TypeDiagnostics::DeMot(FTypes[Indice(semaine, place)]);
+        return TypesInterdits(place, MotSemaine(semaine));
     }
 
     TDiagnostics* Diagnostics = nullptr;
@@ -315,7 +315,19 @@ private:
         FPremiereTouchee = std::min(FPremiereTouchee, place);
         FDerniereTouchee = std::max(FDerniereTouchee, place);
     }
-    std::vector<uint64_t> FTypes; // per place and week
+    // The kinds noted at each place: the weeks of each kind (64 words a place) and the kinds present, so that
+    // noting a kind over many weeks is one write and clearing touches only the places used.
+    std::vector<uint64_t> FTypesSemaines;
+    std::vector<uint64_t> FTypesPresents;
+    void NoterType(uint64_t semaines, uint32_t place, uint32_t type)
+    {
+        semaines &= MasqueSemainesAnnee;
+        if (type > 63 || semaines == 0)
+            return;
+        FTypesSemaines[size_t(place) * 64 + type] |= semaines;
+        FTypesPresents[place] |= uint64_t{1} << type;
+    }
+    void EffacerTypes();
 };
 
 class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
