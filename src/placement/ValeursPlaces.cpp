@@ -43,6 +43,11 @@ void TValeursHebdoParPlace::CopierValeurs(const TValeursHebdoParPlace& source)
 void TValeursHebdoParPlace::FixerMot(uint64_t semaines, uint32_t place, int32_t valeur)
 {
     int32_t* ligne = &FValeurs[size_t(place) * 52];
+    // Most courses run every week: one block write then.
+    if ((semaines & MasqueSemainesAnnee) == MasqueSemainesAnnee) {
+        std::fill_n(ligne, 52, valeur);
+        return;
+    }
     PourChaqueSemaine(semaines, [&](int32_t w) { ligne[w - 1] = valeur; });
 }
 
