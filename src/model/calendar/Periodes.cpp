@@ -666,11 +666,10 @@ TypeDomaineHebdomadaire DomaineSemainesCalendrier(const TypeDomaineHebdomadaire&
         return 0;
     };
     if (calendrier == 0) {
-        for (uint32_t n : cadre::NumerosDansIndex(h, IndexPeriodeDomaineLibelle)) {
-            XiPositionGuard garde(h);
-            if (XiLireArticle(h, n))
-                visiter();
-        }
+        // A read-only walk in place: every course evaluation asks for it.
+        XiPositionGuard garde(h);
+        for (bool ok = XiPremier(h, IndexPeriodeDomaineLibelle); ok; ok = XiSuivant(h, IndexPeriodeDomaineLibelle))
+            visiter();
     } else if (NombrePeriodesCalendrier(calendrier) == 1) {
         return TypeDomaineHebdomadaire::Toutes();
     } else {

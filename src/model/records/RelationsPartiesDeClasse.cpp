@@ -294,13 +294,13 @@ uint32_t NombreDeRelationsPartiesDeClasse() { return Nombre(TableRelationParties
 
 std::vector<uint32_t> PartiesLieesA(uint32_t partie)
 {
+    // A seek on the first part: the placement asks this for every course of a part it evaluates.
     std::vector<uint32_t> resultat;
-    for (uint32_t n : NumerosDansIndex(TableRelationPartiesDeClasse, 3))
-        SurArticle(TableRelationPartiesDeClasse, n, false, [&](void* a) {
-            if (R(a).Partie1 == partie)
-                resultat.push_back(R(a).Partie2);
-            return true;
-        });
+    void* h = Handle(TableRelationPartiesDeClasse);
+    ParcourirValeur(TableRelationPartiesDeClasse, 3, RPartie1, partie, [&] {
+        resultat.push_back(R(h).Partie2);
+        return false;
+    });
     return resultat;
 }
 

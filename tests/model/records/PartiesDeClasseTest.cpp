@@ -888,3 +888,19 @@ TEST_F(PartiesDeClasseTest, MergeOfPartitionsPartsAndTheirLinks)
 }
 
 } // namespace test_parties_de_classe
+
+TEST_F(PartiesDeClasseTest, TheLinkedPartsOfAPartAreItsOwnLinksInOrder)
+{
+    const uint32_t p1 = Partition("A", 5), p2 = Partition("B", 5), p3 = Partition("C", 5);
+    const uint32_t a = Partie("A1", 5, p1), b = Partie("B1", 5, p2), c = Partie("C1", 5, p3);
+    DelierPartiesDeClasse(a, b);
+    DelierPartiesDeClasse(a, c);
+    DelierPartiesDeClasse(b, c);
+    EXPECT_TRUE(PartiesLieesA(a).empty());
+    ASSERT_TRUE(LierPartiesDeClasse(a, c, true));
+    ASSERT_TRUE(LierPartiesDeClasse(b, c, false));
+    EXPECT_EQ(PartiesLieesA(a), std::vector<uint32_t>{c});
+    EXPECT_EQ(PartiesLieesA(b), std::vector<uint32_t>{c});
+    EXPECT_EQ(PartiesLieesA(c), (std::vector<uint32_t>{std::min(a, b), std::max(a, b)}));
+    EXPECT_TRUE(PartiesLieesA(0).empty());
+}
