@@ -887,8 +887,6 @@ TEST_F(PartiesDeClasseTest, MergeOfPartitionsPartsAndTheirLinks)
     }
 }
 
-} // namespace test_parties_de_classe
-
 TEST_F(PartiesDeClasseTest, TheLinkedPartsOfAPartAreItsOwnLinksInOrder)
 {
     const uint32_t p1 = Partition("A", 5), p2 = Partition("B", 5), p3 = Partition("C", 5);
@@ -904,3 +902,5 @@ TEST_F(PartiesDeClasseTest, TheLinkedPartsOfAPartAreItsOwnLinksInOrder)
     EXPECT_EQ(PartiesLieesA(c), (std::vector<uint32_t>{std::min(a, b), std::max(a, b)}));
     EXPECT_TRUE(PartiesLieesA(0).empty());
 }
+
+} // namespace test_parties_de_classe
