@@ -252,11 +252,7 @@ void TValeursPlaces::Marquer(uint64_t semaines, uint32_t place, uint32_t type)
 void TValeursPlaces::MarquerAssoupli(uint64_t semaines, uint32_t place, uint32_t type)
 {
     AssouplirSemaines(semaines, place);
-    if (type <= 63) {
-        const uint64_t bit = uint64_t{1} << type;
-        uint64_t* types = &FTypes[size_t(place) * 52];
-        PourChaqueSemaine(semaines, [&](int32_t w) { types[w - 1] |= bit; });
-    }
+    NoterType(semaines, place, type);
 }
 
 bool TValeursPlaces::Interdire(int32_t semaine, uint32_t place, TCauseValeurs cause, bool parRessource, uint32_t type)
