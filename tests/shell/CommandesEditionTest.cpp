@@ -876,7 +876,7 @@ TEST_F(ExtractionAnneeCompleteTest, AFailedExtractionStillCompletesTheChangeOfDi
 }
 
 // A fake in-place entry, through the replaceable test of open entries.
-bool GEntreeOuverte = false;
+bool GEntreeEditionOuverte = false;
 
 class CommandesDiffereesTest : public CommandesEditionBaseTest {
 protected:
@@ -886,7 +886,7 @@ protected:
     void SetUp() override
     {
         static const bool inscrite = [] {
-            InscrireTestEntreeEnCours([] { return GEntreeOuverte; });
+            InscrireTestEntreeEnCours([] { return GEntreeEditionOuverte; });
             return true;
         }();
         (void)inscrite;
@@ -895,7 +895,7 @@ protected:
     }
     void TearDown() override
     {
-        GEntreeOuverte = false;
+        GEntreeEditionOuverte = false;
         menus.reset();
         ecran.reset();
     }
@@ -907,14 +907,14 @@ TEST_F(CommandesDiffereesTest, DefiningAnExtractionAndANewCourseWaitForTheOpenEn
     for (const auto& [element, attendu] : {std::pair{"CmdDefinirExtraction", "DefinirExtractionCours()"},
                                            std::pair{"CmdNouveauCours", "CreerCours()"}}) {
         Appels.clear();
-        GEntreeOuverte = true;
+        GEntreeEditionOuverte = true;
         Lancer(element);
         Lancer(element);
         EXPECT_TRUE(Appels.empty()) << element;
         EXPECT_TRUE(menus->CommandeEnAttente());
         menus->PasseInactivite();
         EXPECT_TRUE(Appels.empty()) << "jamais tant que la saisie reste ouverte";
-        GEntreeOuverte = false;
+        GEntreeEditionOuverte = false;
         menus->PasseInactivite();
         menus->PasseInactivite();
         EXPECT_EQ(Appels, V{attendu}) << element << " une seule fois";
