@@ -15,6 +15,9 @@
 
 namespace {
 
+// A caption is drawn this far from its item's left edge (past the bar, which the menu bar has not).
+constexpr int MargeElementBarre = 4;
+
 // Item sizes come from the menu's own measure; the menus have no margin of the style around their items.
 class StyleMenusDessines : public QProxyStyle {
 public:
@@ -38,11 +41,13 @@ public:
                 if (auto* element = qobject_cast<QAction*>(option->styleObject))
                     if (IDessinMenu* dessin = menu->DessinDe(element))
                         return dessin->MesurerElement(const_cast<TQxMenuDessine*>(menu), element);
-        // A menu bar that draws its own items measures them too.
+        // A menu bar that draws its own items measures them too. The measure is the caption's width alone; the
+        // bar adds the margins the drawing leaves on each side, else the caption's last letter is cut.
         if (type == CT_MenuBarItem && option != nullptr)
             if (auto* dessin = dynamic_cast<IDessinMenu*>(const_cast<QWidget*>(widget)))
                 if (auto* element = qobject_cast<QAction*>(option->styleObject))
-                    return dessin->MesurerElement(const_cast<QWidget*>(widget), element);
+                    return dessin->MesurerElement(const_cast<QWidget*>(widget), element) +
+                           QSize(2 * MargeElementBarre, 0);
         return QProxyStyle::sizeFromContents(type, option, taille, widget);
     }
 };
@@ -393,7 +398,7 @@ void DessinerElementMenu(const TReglagesMenu& r, const TOptionsDessinMenu& optio
         peintre.setPen(QCouleur(couleur));
         QRect zoneTexte = contenu;
         if (gaucheADroite) {
-            zoneTexte.setLeft(contenu.left() + largeurBarre + 4);
+            zoneTexte.setLeft(contenu.left() + largeurBarre + MargeElementBarre);
             peintre.drawText(zoneTexte, format | Qt::AlignLeft | Qt::TextShowMnemonic, texte);
         } else {
             zoneTexte.setRight(contenu.right() + 1 - largeurBarre);

@@ -50,6 +50,22 @@ TEST(MenuPrincipal, HeightsWithTheDefaults)
     EXPECT_EQ(b.Ouvrir->Dessin, &b.Menu);
 }
 
+TEST(MenuPrincipal, BarItemsHoldTheirWholeCaption)
+{
+    Barre b;
+    b.Menu.resize(400, 24);
+    const QFontMetrics fm(PoliceElementsMenu(b.Menu.Reglages));
+    for (TQxMenuItem* element : {b.Fichier, b.Aide}) {
+        const QRect r = b.Menu.actionGeometry(element);
+        // Drawn into its own width on the bar, the caption's ink stays clear of the item's right edge.
+        const QImage image = Dessin(b.Menu, &b.Menu, element, r.size());
+        const QRect encre = EtendueEncre(image, Qt::white, QRect(QPoint(0, 0), r.size()));
+        ASSERT_FALSE(encre.isEmpty());
+        EXPECT_GE(r.width(), fm.horizontalAdvance(element->text()) + 8) << element->text().toStdString();
+        EXPECT_LT(encre.right(), r.width() - 1) << element->text().toStdString();
+    }
+}
+
 TEST(MenuPrincipal, BarItemsAreNeverTitles)
 {
     Barre b;
