@@ -232,11 +232,11 @@ TEST_F(FicCoherenceBaseTest, ExtractMarksWhatTheFailureConcernsTellsTheListsAndC
     fiche->SkinButtonSuiteClick();
     ASSERT_NE(fiche->Analyseur().EchecCourant(), nullptr);
     uint32_t actualisations = 0;
-    auto& actualiser = cadre::CrochetsDuCadreTables().ActualiserAffichages;
-    const auto avant = actualiser;
-    actualiser = [&](uint32_t) { ++actualisations; };
-    fiche->SkinButtonExtraireClick();
-    actualiser = avant;
+    {
+        TInstallationCrochet compter(cadre::CrochetsDuCadreTables().ActualiserAffichages,
+                                     [&](uint32_t) { ++actualisations; });
+        fiche->SkinButtonExtraireClick();
+    }
     EXPECT_FALSE(fiche->isVisible());
     EXPECT_TRUE(RessourceExtraite(GProf, prof1));
     EXPECT_FALSE(RessourceExtraite(GProf, prof2));
