@@ -40,14 +40,10 @@ uint32_t JoursDeGrille(const TContexteContraintesCours& c)
 template <class T, class F>
 bool LireRessource(const cadre::Table& table, uint32_t numero, F&& lire)
 {
-    auto* h = cadre::Article<T>(table);
-    if (h == nullptr || numero == 0)
-        return false;
-    XiPositionGuard garde(h);
-    if (!XiLireArticle(h, numero))
-        return false;
-    lire(*h);
-    return true;
+    return cadre::SurArticle(table, numero, false, [&](void* a) {
+        lire(*static_cast<T*>(a));
+        return true;
+    });
 }
 
 int8_t Compteur(int32_t n)

@@ -36,13 +36,7 @@ bool ClasseOuPartie(uint8_t genre) { return genre == GClasse || genre == GPartie
 template <class T, class F>
 bool SurArticle(const cadre::Table& table, uint32_t numero, F&& test)
 {
-    auto* h = cadre::Article<T>(table);
-    if (h == nullptr || numero == 0)
-        return false;
-    XiPositionGuard garde(h);
-    if (!XiLireArticle(h, numero))
-        return false;
-    return test(*h);
+    return cadre::SurArticle(table, numero, false, [&](void* a) { return test(*static_cast<T*>(a)); });
 }
 template <class F>
 bool SurProfesseur(uint32_t professeur, F&& test)

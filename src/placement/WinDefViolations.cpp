@@ -31,14 +31,10 @@ int32_t Q0(const QuantiteViolation& q) { return int8_t(q.Octets[0]); }
 template <class T, class F>
 bool Lire(const cadre::Table& table, uint32_t numero, F&& lire)
 {
-    auto* h = cadre::Article<T>(table);
-    if (h == nullptr || numero == 0)
-        return false;
-    XiPositionGuard garde(h);
-    if (!XiLireArticle(h, numero))
-        return false;
-    lire(*h);
-    return true;
+    return cadre::SurArticle(table, numero, false, [&](void* a) {
+        lire(*static_cast<T*>(a));
+        return true;
+    });
 }
 
 // The limits of a teacher, or of a class (a part answers for its class); zeros for other genres.
