@@ -96,21 +96,7 @@ protected:
     }
     ~CommandesEchangesTest() override
     {
-        {
-            BaseCouranteGuard base(0);
-            EntreeFichierBase(0).SetModifie(false);
-            ToutesBasesModifiees = false;
-            FermerBase();
-            FixerNomBaseCourante("");
-        }
-        menus.reset();
-        ecran.reset();
-        LibererFichesFlottantes();
-        LibererFicheGlobale();
-        TInstanceApplicationTarvesk::Finaliser();
-        FinaliserArchivage();
-        LibererRegistre();
-        RegistryStore::SetUserFile({});
+        vok::test::FermerFenetrePrincipale(menus, ecran);
     }
     std::string Chemin() const { return (dossiers.Dossier / "College.vok").string(); }
     void Noter(std::string quoi, std::vector<int64_t> arguments = {})

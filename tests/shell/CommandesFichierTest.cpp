@@ -81,21 +81,7 @@ protected:
     }
     ~CommandesFichierTest() override
     {
-        {
-            BaseCouranteGuard base(0);
-            EntreeFichierBase(0).SetModifie(false);
-            ToutesBasesModifiees = false;
-            FermerBase();
-            FixerNomBaseCourante("");
-        }
-        menus.reset();
-        ecran.reset();
-        LibererFichesFlottantes();
-        LibererFicheGlobale();
-        TInstanceApplicationTarvesk::Finaliser();
-        FinaliserArchivage();
-        LibererRegistre();
-        RegistryStore::SetUserFile({});
+        vok::test::FermerFenetrePrincipale(menus, ecran);
     }
     void Creer()
     {

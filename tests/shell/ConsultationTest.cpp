@@ -229,21 +229,7 @@ protected:
     }
     ~ConsultationOuvertureTest() override
     {
-        {
-            BaseCouranteGuard base(0);
-            EntreeFichierBase(0).SetModifie(false);
-            ToutesBasesModifiees = false;
-            FermerBase();
-            FixerNomBaseCourante("");
-        }
-        menus.reset();
-        ecran.reset();
-        LibererFichesFlottantes();
-        LibererFicheGlobale();
-        TInstanceApplicationTarvesk::Finaliser();
-        FinaliserArchivage();
-        LibererRegistre();
-        RegistryStore::SetUserFile({});
+        vok::test::FermerFenetrePrincipale(menus, ecran);
     }
 
     // A base file written as the program writes one, in another slot; read-only when asked.

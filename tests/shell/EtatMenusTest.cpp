@@ -32,6 +32,7 @@
 #include "shell/TableDesCommandes.h"
 #include "support/BaseDeTest.h"
 #include "support/MessagesEnregistres.h"
+#include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
 
@@ -825,21 +826,7 @@ protected:
     }
     ~EtatMenusTest() override
     {
-        {
-            BaseCouranteGuard base(0);
-            EntreeFichierBase(0).SetModifie(false);
-            ToutesBasesModifiees = false;
-            FermerBase();
-            FixerNomBaseCourante("");
-        }
-        menus.reset();
-        ecran.reset();
-        LibererFichesFlottantes();
-        LibererFicheGlobale();
-        TInstanceApplicationTarvesk::Finaliser();
-        FinaliserArchivage();
-        LibererRegistre();
-        RegistryStore::SetUserFile({});
+        vok::test::FermerFenetrePrincipale(menus, ecran);
     }
     void Creer()
     {

@@ -1,5 +1,19 @@
 #include "support/ui/Fenetres.h"
 
+#include "datafile/BaseCourante.h"
+#include "datafile/FichiersBase.h"
+#include "datafile/NetBase.h"
+#include "datafile/OuvertureBase.h"
+#include "framework/files/Registre.h"
+#include "framework/files/VclFichi.h"
+#include "platform/RegistryStore.h"
+#include "settings/WinArchivageEtSauvegarde.h"
+#include "shell/ApplicationTarvesk.h"
+#include "shell/EcranPrincipal.h"
+#include "shell/FicMenus.h"
+#include "shell/FicheGlobale.h"
+#include "shell/FichesFlottantes.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
@@ -80,6 +94,25 @@ int RepondreAuxModales(const std::function<void()>& action, const std::function<
     action();
     veille.stop();
     return nombre;
+}
+
+void FermerFenetrePrincipale(std::unique_ptr<TFicheMenus>& menus, std::unique_ptr<TEcranPrincipal>& ecran)
+{
+    {
+        BaseCouranteGuard base(0);
+        EntreeFichierBase(0).SetModifie(false);
+        ToutesBasesModifiees = false;
+        FermerBase();
+        FixerNomBaseCourante("");
+    }
+    menus.reset();
+    ecran.reset();
+    LibererFichesFlottantes();
+    LibererFicheGlobale();
+    TInstanceApplicationTarvesk::Finaliser();
+    FinaliserArchivage();
+    LibererRegistre();
+    RegistryStore::SetUserFile({});
 }
 
 } // namespace vok::test

@@ -6,8 +6,11 @@
 #include <QtGui/QImage>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
+class TEcranPrincipal;
+class TFicheMenus;
 
 namespace vok::test {
 
@@ -23,5 +26,10 @@ QRect EtendueEncre(const QImage& image, const QColor& fond, QRect zone = {});
 // Runs `action`, which opens modal windows, and answers each one as it becomes the active modal widget:
 // `repondre` gets it and posts a key or a click to it. Answers the number of windows answered.
 int RepondreAuxModales(const std::function<void()>& action, const std::function<void(QWidget& modale)>& repondre);
+
+// What a test of the main window leaves behind: the base of slot 0 closed unmodified and unnamed, the menus
+// then the window freed, the floating and global forms, the application instance, the archiving, the registry
+// and its user file released.
+void FermerFenetrePrincipale(std::unique_ptr<TFicheMenus>& menus, std::unique_ptr<TEcranPrincipal>& ecran);
 
 } // namespace vok::test
