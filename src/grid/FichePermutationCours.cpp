@@ -16,7 +16,9 @@
 #include "datafile/CadreTables.h"
 #include "shell/FichesFlottantes.h"
 
+#include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
+#include <QtGui/QScreen>
 #include <QtWidgets/QLabel>
 
 #include <algorithm>
@@ -94,6 +96,9 @@ TFichePermutationCours::TFichePermutationCours(QWidget* owner) : TQxSkinFormArro
     for (int32_t cote = 0; cote < 2; ++cote) {
         TQxMultiListes* m = cote == 0 ? MultiListesCoursAPermuter : MultiListesCoursPermutable;
         m->SetListCount(6);
+        // Read-only lists: without this the panel's creation row would take the one fixed row, drawn
+        // grey by the creation painter (none here) in place of the titles.
+        m->SetVokOptions(static_cast<TVokOptions>(m->VokOptions() & ~(AvecCreation | AvecSuppression | AvecModification)));
         m->SupprimerColonnes();
         const auto numero = [m](TVokStringList* liste) {
             for (int32_t n = 1; n <= 6; ++n)
@@ -198,7 +203,11 @@ void TFichePermutationCours::Disposer()
     ButtonPermuter->setGeometry(l - 5 - 90, 4, 90, 24);
     ButtonAnnuler->setGeometry(l - 5 - 180, 4, 90, 24);
     Panel2Cours->setGeometry(0, 0, l, h - boutons);
-    const int32_t moitie = (h - boutons) / 2;
+    // Each side gets its share of the height in proportion to what it needs to show every row.
+    const int32_t besoin1 = MultiListesCoursAPermuter->HauteurNecessaire();
+    const int32_t besoin2 = MultiListesCoursPermutable->HauteurNecessaire();
+    const int32_t moitie = besoin1 + besoin2 > 0 ? int32_t(int64_t(h - boutons) * besoin1 / (besoin1 + besoin2))
+                                                 : (h - boutons) / 2;
     PanelCoursAPermuter->setGeometry(0, 0, l, moitie);
     PanelCoursPermutable->setGeometry(0, moitie, l, h - boutons - moitie);
     for (TQxSkinPanel* p : {PanelCoursAPermuter, PanelCoursPermutable}) {
@@ -206,7 +215,8 @@ void TFichePermutationCours::Disposer()
         TQxMultiListes* m = p == PanelCoursAPermuter ? MultiListesCoursAPermuter : MultiListesCoursPermutable;
         titre->setGeometry(4, 0, l - 8, 20);
         m->setGeometry(0, 20, l, p->height() - 20);
-        m->RetaillerColonne(0, std::max(l - 75 - m->LargeurColonne(2) - 4, 40));
+        // Columns are numbered from 1: the first takes what the marks and the scroll bar's room leave.
+        m->RetaillerColonne(1, std::max(l - m->LargeurColonne(2) - m->LargeurColonne(3) - 4, 40));
     }
 }
 
@@ -279,6 +289,15 @@ void TFichePermutationCours::Actualiser()
         TQxMultiListes* m = cote == 0 ? MultiListesCoursAPermuter : MultiListesCoursPermutable;
         for (int32_t n = 1; n <= 6; ++n)
             m->ChangerNombreLignes(n, int32_t(FLignes[cote][size_t(n - 1)].size()) + 1);
+    }
+    // Tall enough for every row of both sides (the title and button bands included), within the screen.
+    int32_t hauteur = 2 * 20 + MultiListesCoursAPermuter->HauteurNecessaire() +
+                      MultiListesCoursPermutable->HauteurNecessaire() + 32;
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        hauteur = std::min(hauteur, ecran->availableGeometry().height() - (height() - ClientHeight()));
+    SetClientHeight(std::max(hauteur, 120));
+    Disposer();
+    for (TQxMultiListes* m : {MultiListesCoursAPermuter, MultiListesCoursPermutable}) {
         m->Disposer();
         m->RafraichirListes();
     }

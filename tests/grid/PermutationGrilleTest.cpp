@@ -139,6 +139,20 @@ TEST_F(PermutationGrille, AltClickListsThePartnersAndAPartnerOpensTheSwapWindow)
     EXPECT_EQ(f.MultiListesCoursPermutable->NombreLignes(2), 2); // title and teacher
     EXPECT_FALSE(f.Lignes(1, 2)[0].Rouge);
     Capturer(f, "permutation-fenetre");
+    // The painters hold ink: the list's name on its title row (not the grey of a creation row) and the
+    // teacher's name in the first column of its row, each on its own cell background.
+    TVokStringList& profs = *f.MultiListesCoursPermutable->Liste(2)->Liste();
+    const QImage vue = Capturer(profs, "permutation-professeurs");
+    for (int32_t ligne : {0, 1}) {
+        const QRect cellule = profs.RectangleCellule(0, ligne);
+        ASSERT_FALSE(cellule.isEmpty()) << ligne;
+        const QColor fond = vue.pixelColor(cellule.right() - 1, cellule.center().y());
+        EXPECT_NE(fond, QColor(0x80, 0x80, 0x80)) << ligne;
+        const QRect encre = EtendueEncre(vue, fond, cellule.adjusted(1, 1, -1, -1));
+        EXPECT_GE(encre.width(), 20) << ligne;
+        EXPECT_GE(encre.height(), 5) << ligne;
+    }
+    EXPECT_GE(profs.RectangleCellule(0, 1).width(), 200); // the first column takes the room left
 
     // "Permuter": exchanged at once, the window hidden, both selected, the swap mode over.
     MessagesEnregistres messages(ResultatMessage::Non);
