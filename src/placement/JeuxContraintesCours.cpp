@@ -183,10 +183,11 @@ void TContrainteIndirecteCours::AppliquerIndirecte(TRelationsContrainte* relatio
         }
     }
     Violable.ReinitialiserViolable(valeurs, semaines);
-    valeurs.DefinirViolableCourant(nullptr);
     valeurs.IgnorerExclusions = valeurs.ExclusionsIgnorables;
     rendre.fait = true;
+    // The cumulative kinds forbid while their tables are handed back: their violations are gathered there.
     RendreValeursIntermediaires(valeurs, semaines);
+    valeurs.DefinirViolableCourant(nullptr);
 }
 
 void TContrainteIndirecteCours::DelimiterViolation(uint32_t premiere, uint32_t derniere, uint32_t valeur,

@@ -1,0 +1,130 @@
+// The one road that places a course, with relaxation on and off, on the generated lycée of about 1,000
+// courses (seed 2026) at its hidden timetable. The teachers may work at most 4 hours a day and the classes
+// 6 (strict maxima), which the hidden timetable breaks on many days; five relaxations of those kinds are
+// used. A pair an iteration: a course taken off and put back at its hidden place through the model's
+// hook, cycling over the courses. With relaxation on, the violation manager keeps the violation tables
+// through each placement (the course's values computed at its place and its violations recorded);
+// off, the same placements without it. Reports the violations kept and the allocations per pair.
+#include "datafile/Xi.h"
+#include "model/courses/Cours.h"
+#include "model/courses/CrochetsOperationsCours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Classes.h"
+#include "model/records/Professeurs.h"
+#include "placement/Assouplissements.h"
+#include "placement/JeuxContraintesCours.h"
+#include "placement/TypesContraintes.h"
+#include "placement/TypesDiagnostics.h"
+#include "placement/ValeursPlacesAssouplies.h"
+#include "placement/WinGestionViolation.h"
+#include "placement/WinViolation.h"
+#include "settings/InfosBase.h"
+
+#include "CompteurAllocations.h"
+#include "ecoles/EcolesGenerees.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using S = TypeDomaineHebdomadaire;
+
+// A relaxation kind standing in for the concrete ones, which are not built yet.
+class TAssouplissementBanc : public TAssouplissement {
+public:
+    using TAssouplissement::TAssouplissement;
+    void ReinitialiserParametres(bool) override {}
+    void LireParametres(const TParametresAssouplissement&) override {}
+};
+
+struct Banc {
+    ecoles::TEcoleGeneree Ecole;
+    std::vector<const ecoles::TCoursCache*> Cours; // the courses placed on their own
+};
+
+Banc& LeBanc()
+{
+    static Banc banc = [] {
+        Banc b;
+        ecoles::PreparerBaseDeBanc();
+        b.Ecole = ecoles::GenererEcole(ecoles::EcoleDeRang(1), 2026);
+        InfosBase().OptionsQuinzaine |= 4 | 8;
+        auto* p = cadre::Article<TProfesseur>(TableProfesseur);
+        for (uint32_t n : b.Ecole.Professeurs)
+            if (XiLireArticle(p, n)) {
+                p->MaxHeuresParJour = 8;
+                XiModifier(p);
+            }
+        auto* k = cadre::Article<TClasse>(TableClasse);
+        for (uint32_t n : b.Ecole.Classes)
+            if (XiLireArticle(k, n)) {
+                k->MaxHeuresParJour = 12;
+                XiModifier(k);
+            }
+        ConstruireJeuDeContraintesCours(JeuDeContraintesNormal(), b.Ecole.Dimensions, false);
+        JeuDAssouplissements() = std::make_unique<TJeuDAssouplissements>();
+        const uint8_t diagnostics[] = {DiagMaximumHoraireRessourceJourneeAB, DiagMaximumHoraireRessourceJourneeQ,
+                                       DiagMaximumHoraireRessourceMatinOuSoirAB,
+                                       DiagMaximumHoraireRessourceMatinOuSoirQ, DiagPlageHoraireGarantie};
+        for (uint8_t d : diagnostics) {
+            auto a = std::make_unique<TAssouplissementBanc>(d, S::Toutes(), 0b101);
+            a->FixerNombre(20);
+            a->FixerActif(true);
+            JeuDAssouplissements()->Ajouter(std::move(a));
+        }
+        ValeursPlacesCourantes() =
+            std::make_unique<TValeursPlacesAssouplies>(b.Ecole.Dimensions, JeuDAssouplissements().get());
+        CreerGestionViolations();
+        ecoles::PoserEmploiDuTempsCache(b.Ecole);
+        for (const ecoles::TCoursCache& c : b.Ecole.Cours)
+            if (!c.Fils)
+                b.Cours.push_back(&c);
+        return b;
+    }();
+    return banc;
+}
+
+uint32_t NombreViolations()
+{
+    uint32_t n = 0;
+    ParcourirViolations(0, [&](uint32_t) {
+        ++n;
+        return 0;
+    });
+    return n > 0 ? n - 1 : 0; // without the default one
+}
+
+void PaireDePlacements(benchmark::State& state)
+{
+    Banc& b = LeBanc();
+    const bool assoupli = state.range(0) != 0;
+    JeuDAssouplissements()->Actif = assoupli;
+    GestionViolations()->DefinirActif(assoupli); // on: rebuilt from the placed courses
+    const auto& placer = CrochetsDesOperationsCours().PlacerCoursCourant;
+    const uint32_t aucune = uint32_t(b.Ecole.Dimensions.NombrePlacesParSemaine);
+    size_t i = 0;
+    auto paire = [&] {
+        const ecoles::TCoursCache& c = *b.Cours[i++ % b.Cours.size()];
+        ChercherCours(c.Cours);
+        placer(EtatCours::NonPlace, aucune, false, c.Semaine, S::Toutes());
+        placer(EtatCours::Pose, c.Place, false, c.Semaine, S::Toutes());
+    };
+    for (size_t n = 0; n < b.Cours.size(); ++n)
+        paire(); // every course once: the same placements, and the violations as the upkeep keeps them
+    const uint32_t avantViolations = NombreViolations();
+    const uint64_t avant = FAllocations.load();
+    uint64_t paires = 0;
+    for (auto _ : state) {
+        paire();
+        ++paires;
+    }
+    state.counters["allocations/paire"] = double(FAllocations.load() - avant) / double(paires ? paires : 1);
+    state.counters["violations"] = double(avantViolations);
+    GestionViolations()->DefinirActif(false);
+}
+BENCHMARK(PaireDePlacements)->ArgName("assoupli")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+} // namespace

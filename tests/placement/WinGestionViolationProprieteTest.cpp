@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include "model/courses/CrochetsOperationsCours.h"
+#include "model/records/Classes.h"
+#include "model/records/Professeurs.h"
+#include "placement/Assouplissements.h"
+#include "placement/JeuxContraintesCours.h"
+#include "placement/TypesContraintes.h"
+#include "placement/TypesDiagnostics.h"
+#include "placement/ValeursPlacesAssouplies.h"
+#include "placement/WinGestionViolation.h"
+#include "support/EcolePlacement.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace test_gestion_violations_propriete {
+
+using S = TypeDomaineHebdomadaire;
+
+// A relaxation kind standing in for the concrete ones, which are not built yet: as they do, it knows the
+// resource's limit, so that a week whose places come back within it leaves the violation.
+class TAssouplissementEssai : public TAssouplissement {
+public:
+    using TAssouplissement::TAssouplissement;
+    std::map<std::pair<uint8_t, uint32_t>, uint8_t> Limites;
+    void ReinitialiserParametres(bool) override {}
+    void LireParametres(const TParametresAssouplissement&) override {}
+    void EvaluerQuantite(const CleViolation& cle, const QuantiteViolation& q, EvaluationAssouplissement& e) const override
+    {
+        TAssouplissement::EvaluerQuantite(cle, q, e);
+        const uint8_t genre = cle.Genre; // the key is packed: copied before it is bound
+        const uint32_t ressource = cle.Ressource;
+        const auto it = Limites.find({genre, ressource});
+        if (it != Limites.end() && q.Octets[0] <= it->second)
+            e.Admis = true;
+    }
+};
+
+// What the two tables hold, without record numbers: each violation by its key, and each contribution by
+// its violation's key, its course and its accomplice. Only the weeks the violation stands in are read: a
+// week that left it keeps what its last contribution brought, which nothing reads.
+struct Etat {
+    std::map<std::string, std::string> Violations;
+    std::multiset<std::string> Contributions;
+};
+
+std::string Octets(const void* p, size_t n)
+{
+    std::ostringstream s;
+    s << std::hex;
+    for (size_t i = 0; i < n; ++i)
+        s << (int(static_cast<const uint8_t*>(p)[i]) >> 4) << (int(static_cast<const uint8_t*>(p)[i]) & 15);
+    return s.str();
+}
+
+std::string Cle(const CleViolation& c)
+{
+    std::ostringstream s;
+    s << "genre " << +c.Genre << " ressource " << c.Ressource << " jours " << +c.JourDebut << "-" << +c.JourFin
+      << " plage " << +c.Plage << " diagnostic " << +c.Diagnostic << " matiere " << c.ContrainteMatiere;
+    return s.str();
+}
+
+Etat Lire()
+{
+    Etat e;
+    const uint32_t defaut = ViolationParDefaut();
+    std::vector<uint32_t> numeros;
+    ParcourirViolations(0, [&](uint32_t n) {
+        if (n != defaut)
+            numeros.push_back(n);
+        return 0;
+    });
+    TViolation* hv = HandleViolations();
+    TRelationViolationCours* hr = HandleRelationsViolationCours();
+    for (uint32_t n : numeros) {
+        if (!XiLireArticle(hv, n)) {
+            ADD_FAILURE() << "violation " << n << " illisible";
+            continue;
+        }
+        const TViolation v = *hv;
+        const std::string cle = Cle(v.Cle);
+        std::ostringstream s;
+        s << "semaines " << std::hex << MotSemaines(v.DomaineViole) << std::dec << " DP " << v.DebutDP << "/"
+          << v.NombrePlacesDP << " quantites";
+        for (int32_t w = 1; w <= 52; ++w)
+            if (v.DomaineViole.Contient(w))
+                s << " " << w << ":" << Octets(&v.QuantiteHebdo[w - 1], 3) << "x" << v.NbComplicesHebdo[w - 1];
+        EXPECT_TRUE(e.Violations.emplace(cle, s.str()).second) << "deux violations de la clé " << cle;
+        std::vector<uint32_t> relations;
+        ParcourirRelationsViolation(n, [&](uint32_t r) {
+            relations.push_back(r);
+            return 0;
+        });
+        for (uint32_t r : relations) {
+            if (!XiLireArticle(hr, r))
+                continue;
+            std::ostringstream c;
+            c << cle << " | cours " << hr->Cours << " complice " << hr->Reste.CompliceEsclave << " semaines "
+              << std::hex << MotSemaines(hr->Reste.DomaineContribution & v.DomaineViole) << " contribution "
+              << Octets(&hr->Reste.Contribution, sizeof hr->Reste.Contribution);
+            e.Contributions.insert(c.str());
+        }
+    }
+    return e;
+}
+
+template <class C>
+std::string Difference(const C& a, const C& b)
+{
+    std::string r;
+    for (const auto& x : a)
+        if (std::find(b.begin(), b.end(), x) == b.end()) {
+            if constexpr (requires { x.first; })
+                r += "\n  " + x.first + " : " + x.second;
+            else
+                r += "\n  " + x;
+        }
+    return r;
+}
+
+// The placement school with hour maxima and guaranteed free half-days, the normal constraint set and
+// relaxations of those kinds switched on.
+class ProprieteViolations : public vok::test::EcolePlacement {
+protected:
+    void SetUp() override
+    {
+        EcolePlacement::SetUp();
+        InfosBase().OptionsQuinzaine = 4 | 8; // strict maxima: more places break them
+        auto prof = [](uint32_t numero, auto changer) {
+            auto* p = cadre::Article<TProfesseur>(TableProfesseur);
+            ASSERT_TRUE(XiLireArticle(p, numero));
+            changer(*p);
+            ASSERT_TRUE(XiModifier(p));
+        };
+        prof(prof1, [](TProfesseur& p) { p.MaxHeuresParJour = 2; });
+        prof(prof2, [](TProfesseur& p) {
+            p.MaxHeuresParJour = 2;
+            p.DemiJoursLibresGarantis = 4;
+        });
+        auto* k = cadre::Article<TClasse>(TableClasse);
+        for (uint32_t classe : {classe1, classe2}) {
+            ASSERT_TRUE(XiLireArticle(k, classe));
+            k->MaxHeuresParJour = 2;
+            ASSERT_TRUE(XiModifier(k));
+        }
+
+        ConstruireJeuDeContraintesCours(JeuDeContraintesNormal(), dimensions, false);
+        JeuDAssouplissements() = std::make_unique<TJeuDAssouplissements>();
+        const uint8_t diagnostics[] = {DiagMaximumHoraireRessourceJourneeAB, DiagMaximumHoraireRessourceJourneeQ,
+                                       DiagPlageHoraireGarantie, DiagDemiJourneeTravaillee,
+                                       DiagMaximumHoraireRessourceMatinOuSoirQ};
+        for (uint8_t d : diagnostics) {
+            auto a = std::make_unique<TAssouplissementEssai>(d, S::Toutes(), 0b101);
+            a->FixerNombre(3);
+            a->FixerActif(true);
+            a->Limites = {{{GProf, prof1}, 2}, {{GProf, prof2}, 2}, {{GClasse, classe1}, 2}, {{GClasse, classe2}, 2}};
+            JeuDAssouplissements()->Ajouter(std::move(a));
+        }
+        JeuDAssouplissements()->Actif = true;
+        ValeursPlacesCourantes() = std::make_unique<TValeursPlacesAssouplies>(dimensions, JeuDAssouplissements().get());
+        CreerGestionViolations();
+        GestionViolations()->DefinirActif(true);
+        maximum = MaxContraintesAssouplies();
+        MaxContraintesAssouplies() = 0;
+    }
+    void TearDown() override
+    {
+        MaxContraintesAssouplies() = maximum;
+        LibererGestionViolations();
+        ValeursPlacesCourantes().reset();
+        JeuDAssouplissements().reset();
+        JeuDeContraintesNormal().reset();
+        EcolePlacement::TearDown();
+    }
+    uint32_t maximum = 1;
+};
+
+TEST_F(ProprieteViolations, RebuildingFindsWhatTheUpkeepKept)
+{
+    struct Ressources {
+        uint32_t Duree;
+        std::vector<RessourceCours> Liste;
+    };
+    // The simple courses that may be deleted or replaced, with what a replacement is made of.
+    std::map<uint32_t, Ressources> simples = {
+        {c1, {2, {{GProf, prof1}, {GClasse, classe1}, {GSalle, salle1}}}},
+        {c2, {1, {{GProf, prof1}, {GClasse, classe2}}}},
+        {c3, {2, {{GProf, prof2}, {GClasse, classe1}, {GGroupe, groupe}}}},
+        {c4, {2, {{GProf, prof2}, {GPartie, partie1}, {GSalle, salleGroupe}}}},
+        {c9, {1, {{GProf, prof1}, {GClasse, classe1}}}},
+        {c11, {1, {{GProf, prof2}}}},
+    };
+    // More courses of the two teachers and the second class, so that days fill beyond the maxima.
+    for (uint32_t i = 0; i < 6; ++i) {
+        Ressources r{1 + i % 2, {{GProf, i % 2 ? prof1 : prof2}, {GClasse, classe2}}};
+        const uint32_t k = Cours(r.Duree, {r.Liste[0], r.Liste[1]});
+        simples[k] = r;
+    }
+    std::vector<uint32_t> autres = {quinzaine, coursA, coursB, pere, c10};
+
+    std::mt19937 alea(102);
+    auto tirer = [&](uint32_t n) { return uint32_t(alea() % n); };
+    const auto& placer = CrochetsDesOperationsCours().PlacerCoursCourant;
+    const uint32_t places = uint32_t(dimensions.NombrePlacesParSemaine);
+    uint32_t plusGrandNombre = 0, contributionsVues = 0;
+
+    for (uint32_t pas = 1; pas <= 400; ++pas) {
+        std::vector<uint32_t> tous = autres;
+        for (const auto& [k, r] : simples)
+            tous.push_back(k);
+        const uint32_t k = tous[tirer(uint32_t(tous.size()))];
+        ASSERT_TRUE(ChercherCours(k));
+        TCours* c = TableCoursCourante();
+        const bool place = c->Etat == EtatCours::Pose;
+        const uint32_t choix = tirer(10);
+        if (choix < 7) {
+            // Placed or moved inside a day, over the year or a part of it.
+            const uint32_t parJour = uint32_t(dimensions.NombrePlacesParJour);
+            const uint32_t debut = tirer(5) * parJour + tirer(parJour - c->Duree + 1);
+            uint8_t periode = c->Periode;
+            if (periode == PeriodeCours::SemaineQ)
+                periode = tirer(2) ? PeriodeCours::SemaineA : PeriodeCours::SemaineB;
+            const S semaines = tirer(3) == 0 ? S::DeA(int32_t(1 + tirer(20)), int32_t(30 + tirer(23))) : S::Toutes();
+            placer(EtatCours::Pose, debut, false, periode, semaines);
+        } else if (choix < 8 || !simples.contains(k)) {
+            if (place)
+                placer(EtatCours::NonPlace, places, false, c->Periode, S::Toutes());
+        } else if (choix == 8 || !place) {
+            // Deleted by a course editor: it leaves its violations first.
+            RetirerCoursDesViolations(S::Toutes());
+            ASSERT_TRUE(SupprimerCours(k));
+            simples.erase(k);
+        } else {
+            // Replaced by a course of the same resources at its place, which takes over its relations.
+            const TCours ancien = *c;
+            const Ressources r = simples.at(k);
+            uint32_t nouveau = 0;
+            switch (r.Liste.size()) {
+            case 1: nouveau = Cours(r.Duree, {r.Liste[0]}); break;
+            case 2: nouveau = Cours(r.Duree, {r.Liste[0], r.Liste[1]}); break;
+            default: nouveau = Cours(r.Duree, {r.Liste[0], r.Liste[1], r.Liste[2]}); break;
+            }
+            Placer(nouveau, ancien.Place, ancien.DomaineCours);
+            ASSERT_TRUE(ChercherCours(nouveau));
+            RemplacerCoursDansViolations(k, S::Toutes());
+            ASSERT_TRUE(SupprimerCours(k));
+            simples.erase(k);
+            simples[nouveau] = r;
+        }
+        if (pas % 20 != 0)
+            continue;
+        const Etat suivi = Lire();
+        plusGrandNombre = std::max(plusGrandNombre, uint32_t(suivi.Violations.size()));
+        contributionsVues += uint32_t(suivi.Contributions.size());
+        GestionViolations()->Reconstruire(ValeursPlacesAssouplies());
+        const Etat refait = Lire();
+        ASSERT_EQ(suivi.Violations, refait.Violations)
+            << "pas " << pas << "\nseulement suivies :" << Difference(suivi.Violations, refait.Violations)
+            << "\nseulement refaites :" << Difference(refait.Violations, suivi.Violations);
+        ASSERT_EQ(suivi.Contributions, refait.Contributions)
+            << "pas " << pas << "\nseulement suivies :" << Difference(suivi.Contributions, refait.Contributions)
+            << "\nseulement refaites :" << Difference(refait.Contributions, suivi.Contributions);
+    }
+    // The run went through violations, not only through empty tables.
+    EXPECT_GE(plusGrandNombre, 2u);
+    EXPECT_GT(contributionsVues, 20u);
+}
+
+} // namespace test_gestion_violations_propriete
