@@ -184,6 +184,29 @@ protected:
     uint32_t maximum = 1;
 };
 
+TEST_F(ProprieteViolations, ADayMaximumBrokenByAPlacementIsRecorded)
+{
+    // The first teacher may work 2 places a day: c1 (places 2-3) and c9 (place 4) make 3 on Monday.
+    const auto& placer = CrochetsDesOperationsCours().PlacerCoursCourant;
+    ASSERT_TRUE(ChercherCours(c9));
+    placer(EtatCours::NonPlace, NONPLACE(), false, PeriodeCours::SemaineAB, S::Toutes());
+    ASSERT_TRUE(ChercherCours(c1));
+    placer(EtatCours::Pose, 2, false, PeriodeCours::SemaineAB, S::Toutes());
+    const std::string lundi = "genre 0 ressource " + std::to_string(prof1) + " jours 0-0 plage 4 diagnostic 4";
+    auto contributions = [&] {
+        uint32_t n = 0;
+        for (const std::string& c : Lire().Contributions)
+            n += c.starts_with(lundi);
+        return n;
+    };
+    EXPECT_EQ(contributions(), 0u);
+    ASSERT_TRUE(ChercherCours(c9));
+    placer(EtatCours::Pose, 4, false, PeriodeCours::SemaineAB, S::Toutes());
+    EXPECT_EQ(contributions(), 2u);
+    placer(EtatCours::NonPlace, NONPLACE(), false, PeriodeCours::SemaineAB, S::Toutes());
+    EXPECT_EQ(contributions(), 0u);
+}
+
 TEST_F(ProprieteViolations, RebuildingFindsWhatTheUpkeepKept)
 {
     struct Ressources {
