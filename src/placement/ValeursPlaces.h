@@ -450,6 +450,16 @@ bool TValeursHebdoParPlacePlus::ParcourirDebuts(int32_t semaine, uint32_t premie
                                                 const TMasqueCours* masque, uint32_t duree, uint32_t derniere,
                                                 Action&& action)
 {
+    // A range over several days: each day's starts on that day's part of it (the per-start weeks are a day's).
+    if (const uint32_t n = PlacesParJour(); n != 0 && premiere / n != derniere / n && premiere < derniere) {
+        bool resultat = false;
+        for (uint32_t p = premiere; p <= derniere;) {
+            const uint32_t finJour = std::min(derniere, (p / n + 1) * n - 1);
+            resultat |= ParcourirDebuts(semaine, p, exclusions, masque, duree, finJour, action);
+            p = finJour + 1;
+        }
+        return resultat;
+    }
     uint32_t debut = 0, fin = 0;
     if (!BornesDebuts(premiere, duree, derniere, debut, fin))
         return false;
@@ -481,6 +491,14 @@ uint64_t TValeursHebdoParPlacePlus::ParcourirDebutsSemaines(uint64_t semaines, u
     uint64_t sortie = 0;
     if ((semaines & MasqueSemainesAnnee) == 0)
         return sortie;
+    if (const uint32_t n = PlacesParJour(); n != 0 && premiere / n != derniere / n && premiere < derniere) {
+        for (uint32_t p = premiere; p <= derniere;) {
+            const uint32_t finJour = std::min(derniere, (p / n + 1) * n - 1);
+            sortie |= ParcourirDebutsSemaines(semaines, p, exclusions, masque, duree, finJour, action);
+            p = finJour + 1;
+        }
+        return sortie;
+    }
     uint32_t debut = 0, fin = 0;
     if (!BornesDebuts(premiere, duree, derniere, debut, fin))
         return sortie;

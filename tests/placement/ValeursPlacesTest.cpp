@@ -385,6 +385,30 @@ TEST_F(ValeursPlacesEcole, MasqueDuCoursComplexeDifferentParPosition)
     EXPECT_EQ(MotMasque(masque, 3), 0u);
 }
 
+TEST_F(ValeursPlacesEcole, UnIntervalleSurDeuxJoursVautSesDeuxMorceaux)
+{
+    const TMasqueCours masque(pere, S::Toutes(), false, 0, 0, 0);
+    const uint32_t n = uint32_t(dimensions.NombrePlacesParJour);
+    ASSERT_GT(n, 2u);
+    // The last place of the first day and the first of the second: each day's starts are its own.
+    TValeursPlaces ensemble(dimensions), morceaux(dimensions);
+    uint64_t sortie = 0, s1 = 0, s2 = 0;
+    ensemble.InterdireDebutsSemaines(Toutes(), n - 1, sortie, 0, 0, true, false, DiagOccupe, {}, &masque, 3, n);
+    morceaux.InterdireDebutsSemaines(Toutes(), n - 1, s1, 0, 0, true, false, DiagOccupe, {}, &masque, 3, n - 1);
+    morceaux.InterdireDebutsSemaines(Toutes(), n, s2, 0, 0, false, false, DiagOccupe, {}, &masque, 3, n);
+    EXPECT_EQ(sortie, s1 | s2);
+    for (uint32_t p = 0; p < 2 * n; ++p)
+        EXPECT_EQ(ensemble.SemainesInterdites(p), morceaux.SemainesInterdites(p)) << p;
+    // The same for one week.
+    TValeursPlaces un(dimensions), unParMorceaux(dimensions);
+    const bool r = un.InterdireDebuts(2, n - 1, 0, 0, true, false, DiagOccupe, {}, &masque, 3, n);
+    bool rm = unParMorceaux.InterdireDebuts(2, n - 1, 0, 0, true, false, DiagOccupe, {}, &masque, 3, n - 1);
+    rm |= unParMorceaux.InterdireDebuts(2, n, 0, 0, false, false, DiagOccupe, {}, &masque, 3, n);
+    EXPECT_EQ(r, rm);
+    for (uint32_t p = 0; p < 2 * n; ++p)
+        EXPECT_EQ(un.SemainesInterdites(p), unParMorceaux.SemainesInterdites(p)) << p;
+}
+
 TEST_F(ValeursPlacesEcole, DebutsSelonLeMasque)
 {
     const TMasqueCours masque(pere, S::Toutes(), false, 0, 0, 0);
