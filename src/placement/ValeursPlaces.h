@@ -167,6 +167,21 @@ protected:
         return i < exclusions.size() ? exclusions[i] : 0;
     }
     void ChangerDimensions(const TDimensionsGrille& dimensions);
+    // A range over several days, handed day by day to f(first, last): the per-start weeks are a day's.
+    // False, f never called, for a range within one day.
+    template <class F>
+    bool PourChaqueJourDe(uint32_t premiere, uint32_t derniere, F&& f) const
+    {
+        const uint32_t n = PlacesParJour();
+        if (n == 0 || premiere >= derniere || premiere / n == derniere / n)
+            return false;
+        for (uint32_t p = premiere; p <= derniere;) {
+            const uint32_t finJour = std::min(derniere, (p / n + 1) * n - 1);
+            f(p, finJour);
+            p = finJour + 1;
+        }
+        return true;
+    }
 
     TDimensionsGrille FDimensions;
     // The per-start weeks of a walk, one word per place of a day; kept so that a walk allocates nothing.
@@ -451,15 +466,11 @@ bool TValeursHebdoParPlacePlus::ParcourirDebuts(int32_t semaine, uint32_t premie
                                                 Action&& action)
 {
     // A range over several days: each day's starts on that day's part of it (the per-start weeks are a day's).
-    if (const uint32_t n = PlacesParJour(); n != 0 && premiere / n != derniere / n && premiere < derniere) {
-        bool resultat = false;
-        for (uint32_t p = premiere; p <= derniere;) {
-            const uint32_t finJour = std::min(derniere, (p / n + 1) * n - 1);
-            resultat |= ParcourirDebuts(semaine, p, exclusions, masque, duree, finJour, action);
-            p = finJour + 1;
-        }
-        return resultat;
-    }
+    bool parJours = false;
+    if (PourChaqueJourDe(premiere, derniere, [&](uint32_t p, uint32_t finJour) {
+            parJours |= ParcourirDebuts(semaine, p, exclusions, masque, duree, finJour, action);
+        }))
+        return parJours;
     uint32_t debut = 0, fin = 0;
     if (!BornesDebuts(premiere, duree, derniere, debut, fin))
         return false;
@@ -491,14 +502,10 @@ uint64_t TValeursHebdoParPlacePlus::ParcourirDebutsSemaines(uint64_t semaines, u
     uint64_t sortie = 0;
     if ((semaines & MasqueSemainesAnnee) == 0)
         return sortie;
-    if (const uint32_t n = PlacesParJour(); n != 0 && premiere / n != derniere / n && premiere < derniere) {
-        for (uint32_t p = premiere; p <= derniere;) {
-            const uint32_t finJour = std::min(derniere, (p / n + 1) * n - 1);
+    if (PourChaqueJourDe(premiere, derniere, [&](uint32_t p, uint32_t finJour) {
             sortie |= ParcourirDebutsSemaines(semaines, p, exclusions, masque, duree, finJour, action);
-            p = finJour + 1;
-        }
+        }))
         return sortie;
-    }
     uint32_t debut = 0, fin = 0;
     if (!BornesDebuts(premiere, duree, derniere, debut, fin))
         return sortie;

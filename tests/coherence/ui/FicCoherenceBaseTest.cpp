@@ -233,8 +233,13 @@ TEST_F(FicCoherenceBaseTest, ExtractMarksWhatTheFailureConcernsTellsTheListsAndC
     ASSERT_NE(fiche->Analyseur().EchecCourant(), nullptr);
     uint32_t actualisations = 0;
     {
-        TInstallationCrochet compter(cadre::CrochetsDuCadreTables().ActualiserAffichages,
-                                     [&](uint32_t) { ++actualisations; });
+        // Counts the refreshes and still runs the real one.
+        auto reelle = cadre::CrochetsDuCadreTables().ActualiserAffichages;
+        TInstallationCrochet compter(cadre::CrochetsDuCadreTables().ActualiserAffichages, [&](uint32_t quoi) {
+            ++actualisations;
+            if (reelle)
+                reelle(quoi);
+        });
         fiche->SkinButtonExtraireClick();
     }
     EXPECT_FALSE(fiche->isVisible());
