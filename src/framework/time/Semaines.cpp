@@ -69,27 +69,6 @@ TypeDomaineHebdomadaire TypeDomaineHebdomadaire::DeA(int32_t premiere, int32_t d
     return d;
 }
 
-TypeDomaineHebdomadaire operator|(TypeDomaineHebdomadaire a, const TypeDomaineHebdomadaire& b)
-{
-    for (int i = 0; i < 7; ++i)
-        a.Octets[i] |= b.Octets[i];
-    return a;
-}
-
-TypeDomaineHebdomadaire operator&(TypeDomaineHebdomadaire a, const TypeDomaineHebdomadaire& b)
-{
-    for (int i = 0; i < 7; ++i)
-        a.Octets[i] &= b.Octets[i];
-    return a;
-}
-
-TypeDomaineHebdomadaire operator-(TypeDomaineHebdomadaire a, const TypeDomaineHebdomadaire& b)
-{
-    for (int i = 0; i < 7; ++i)
-        a.Octets[i] &= static_cast<uint8_t>(~b.Octets[i]);
-    return a;
-}
-
 // ---------------------------------------------------------------------------------------------------
 
 int32_t TMethodesCalendrier::NumeroDeSemaine(bool calendrier, double date, double premiereDate)

@@ -46,10 +46,25 @@ struct TypeDomaineHebdomadaire {
     // Weeks first to last (bounded to 1..52).
     static TypeDomaineHebdomadaire DeA(int32_t premiere, int32_t derniere);
 
-    // Set operations on the whole seven bytes.
-    friend TypeDomaineHebdomadaire operator|(TypeDomaineHebdomadaire a, const TypeDomaineHebdomadaire& b);
-    friend TypeDomaineHebdomadaire operator&(TypeDomaineHebdomadaire a, const TypeDomaineHebdomadaire& b);
-    friend TypeDomaineHebdomadaire operator-(TypeDomaineHebdomadaire a, const TypeDomaineHebdomadaire& b);
+    // Set operations on the whole seven bytes (inline: the placement's walks use them per course).
+    friend TypeDomaineHebdomadaire operator|(TypeDomaineHebdomadaire a, const TypeDomaineHebdomadaire& b)
+    {
+        for (int i = 0; i < 7; ++i)
+            a.Octets[i] |= b.Octets[i];
+        return a;
+    }
+    friend TypeDomaineHebdomadaire operator&(TypeDomaineHebdomadaire a, const TypeDomaineHebdomadaire& b)
+    {
+        for (int i = 0; i < 7; ++i)
+            a.Octets[i] &= b.Octets[i];
+        return a;
+    }
+    friend TypeDomaineHebdomadaire operator-(TypeDomaineHebdomadaire a, const TypeDomaineHebdomadaire& b)
+    {
+        for (int i = 0; i < 7; ++i)
+            a.Octets[i] &= static_cast<uint8_t>(~b.Octets[i]);
+        return a;
+    }
     friend bool operator==(const TypeDomaineHebdomadaire&, const TypeDomaineHebdomadaire&) = default;
 };
 #pragma pack(pop)
