@@ -14,6 +14,7 @@
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/GenresRessources.h"
+#include "model/records/PartiesDeClasse.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 using S = TypeDomaineHebdomadaire;
@@ -466,11 +468,16 @@ S TGestionViolationsBase::SemainesSansCours(uint32_t cours)
     S resultat = hv->DomaineViole;
     if (cours == 0 || hr == nullptr)
         return resultat;
+    // Read in place on the violation's index: the counts ask this for every record they keep.
+    const uint32_t violation = XiNumeroCourant(hv);
     XiPositionGuard garde(hr);
-    for (uint32_t n : RelationsDeLaViolation(XiNumeroCourant(hv)))
-        if (XiLireArticle(hr, n) &&
-            (hr->Cours == cours || hr->Reste.CompliceEsclave == cours || hr->CoursPere == cours ||
-             hr->Reste.PereCompliceEsclave == cours))
+    InitialiserRelationViolationCours(*hr);
+    hr->Violation = violation;
+    XiChercher(hr, IndexRelationViolationCoursComplice);
+    for (bool ok = XiResultat > 0; ok && hr->Violation == violation;
+         ok = XiSuivant(hr, IndexRelationViolationCoursComplice))
+        if (hr->Cours == cours || hr->Reste.CompliceEsclave == cours || hr->CoursPere == cours ||
+            hr->Reste.PereCompliceEsclave == cours)
             resultat = resultat & hr->DomaineVioleSiCoursAbsent;
     return resultat;
 }
@@ -494,8 +501,51 @@ void TGestionViolationsBase::SupprimerViolationEtRelations(TAssouplissement* a, 
 
 namespace {
 
-// The violations of the resource and of those linked to it, of the kind unless it is 0xFF; the
-// current record of the violation table is put back.
+// The violations of one resource on index 4, of the kind unless it is 0xFF, in kind order; the default
+// violation is left out. The routine must not move the violation table.
+template <class F>
+void PourViolationsDeRessource(TViolation* hv, uint8_t genre, uint32_t ressource, uint32_t diagnostic, F& f)
+{
+    std::memset(static_cast<void*>(hv), 0, sizeof(TViolation));
+    hv->Cle.Genre = genre;
+    hv->Cle.Ressource = ressource;
+    hv->Cle.Diagnostic = uint8_t(diagnostic == 0xFF ? 0 : diagnostic);
+    XiChercher(hv, IndexViolationRessource);
+    const CleViolation defaut = CleViolationParDefaut();
+    for (bool ok = XiResultat > 0; ok; ok = XiSuivant(hv, IndexViolationRessource)) {
+        if (hv->Cle.Genre != genre || hv->Cle.Ressource != ressource ||
+            (diagnostic != 0xFF && hv->Cle.Diagnostic != diagnostic))
+            return;
+        if (!CleEgale(hv->Cle, defaut))
+            f(*hv);
+    }
+}
+
+// Every resource of the genre that holds violations, once each, with the violations of those the test keeps.
+template <class T, class F>
+void PourRessourcesAvecViolations(TViolation* hv, uint8_t genre, uint32_t diagnostic, T&& garder, F& f)
+{
+    uint32_t ressource = 0;
+    for (;;) {
+        std::memset(static_cast<void*>(hv), 0, sizeof(TViolation));
+        hv->Cle.Genre = genre;
+        hv->Cle.Ressource = ressource;
+        XiChercher(hv, IndexViolationRessource);
+        if (XiResultat == 0 || hv->Cle.Genre != genre)
+            return;
+        ressource = hv->Cle.Ressource;
+        if (garder(ressource))
+            PourViolationsDeRessource(hv, genre, ressource, diagnostic, f);
+        if (ressource == UINT32_MAX)
+            return;
+        ++ressource;
+    }
+}
+
+// The violations of the resource and of those linked to it, of the kind unless it is 0xFF; the current
+// record of the violation table is put back. Each resource's own records are read on index 4: only the
+// genres where a link can join two different resources are walked resource by resource, each tested
+// once. A resource's records come together, in kind order.
 template <class F>
 void PourViolationsLiees(uint8_t genre, uint32_t ressource, uint32_t diagnostic, F&& f)
 {
@@ -503,15 +553,32 @@ void PourViolationsLiees(uint8_t genre, uint32_t ressource, uint32_t diagnostic,
     if (hv == nullptr)
         return;
     XiPositionGuard garde(hv);
-    for (uint32_t n : ToutesLesViolations()) {
-        if (!XiLireArticle(hv, n))
-            continue;
-        if (diagnostic != 0xFF && hv->Cle.Diagnostic != diagnostic)
-            continue;
-        if (!(hv->Cle.Genre == genre && hv->Cle.Ressource == ressource) &&
-            !RessourcesLiees(genre, ressource, hv->Cle.Genre, hv->Cle.Ressource))
-            continue;
-        f(*hv);
+    const auto liee = [&](uint8_t g) {
+        return [&, g](uint32_t r) { return (g == genre && r == ressource) || RessourcesLiees(genre, ressource, g, r); };
+    };
+    using G = TGenreRessource;
+    switch (genre) {
+    case Octet(G::Groupe): // its classes and parts
+        PourViolationsDeRessource(hv, genre, ressource, diagnostic, f);
+        PourRessourcesAvecViolations(hv, Octet(G::Classe), diagnostic, liee(Octet(G::Classe)), f);
+        PourRessourcesAvecViolations(hv, Octet(G::PartieDeClasse), diagnostic, liee(Octet(G::PartieDeClasse)), f);
+        break;
+    case Octet(G::Classe): // its groups and parts
+        PourViolationsDeRessource(hv, genre, ressource, diagnostic, f);
+        PourRessourcesAvecViolations(hv, Octet(G::Groupe), diagnostic, liee(Octet(G::Groupe)), f);
+        PourRessourcesAvecViolations(hv, Octet(G::PartieDeClasse), diagnostic, liee(Octet(G::PartieDeClasse)), f);
+        break;
+    case Octet(G::PartieDeClasse): // its groups, its class and the parts linked to it
+        PourRessourcesAvecViolations(hv, Octet(G::Groupe), diagnostic, liee(Octet(G::Groupe)), f);
+        PourViolationsDeRessource(hv, Octet(G::Classe), ClasseDePartie(ressource), diagnostic, f);
+        PourRessourcesAvecViolations(hv, genre, diagnostic, liee(genre), f);
+        break;
+    case Octet(G::Salle): // the rooms of a room relation either way
+        PourRessourcesAvecViolations(hv, genre, diagnostic, liee(genre), f);
+        break;
+    default: // a teacher is linked to no other resource
+        PourViolationsDeRessource(hv, genre, ressource, diagnostic, f);
+        break;
     }
 }
 
@@ -546,12 +613,23 @@ bool TGestionViolationsBase::ExisteViolationChevauchante(const CleViolation& cle
 uint32_t TGestionViolationsBase::CompterDiagnosticsRessource(uint8_t genre, uint32_t ressource, uint32_t cours,
                                                              const S& semaines)
 {
-    std::set<std::tuple<uint8_t, uint32_t, uint8_t>> vus;
+    // A resource's records come together in kind order: a kind is new when it differs from the last counted.
+    uint32_t n = 0;
+    bool premier = true;
+    uint8_t genreVu = 0, diagnosticVu = 0;
+    uint32_t ressourceVue = 0;
     PourViolationsLiees(genre, ressource, 0xFF, [&](const TViolation& v) {
-        if (SeRencontrent(SemainesSansCours(cours), semaines))
-            vus.emplace(v.Cle.Genre, v.Cle.Ressource, v.Cle.Diagnostic);
+        if (!SeRencontrent(SemainesSansCours(cours), semaines))
+            return;
+        if (!premier && v.Cle.Genre == genreVu && v.Cle.Ressource == ressourceVue && v.Cle.Diagnostic == diagnosticVu)
+            return;
+        premier = false;
+        genreVu = v.Cle.Genre;
+        ressourceVue = v.Cle.Ressource;
+        diagnosticVu = v.Cle.Diagnostic;
+        ++n;
     });
-    return uint32_t(vus.size());
+    return n;
 }
 
 uint8_t TGestionViolationsBase::TesterAssouplissement(const TAssouplissement* a, const S& semaines)

@@ -3,6 +3,10 @@
 #include "framework/base/Patience.h"
 #include "model/calendar/Alternances.h"
 #include "model/records/Classes.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/Partitions.h"
+#include "model/records/RelationsGroupeComposante.h"
+#include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/Professeurs.h"
 #include "placement/Assouplissements.h"
 #include "placement/JeuxContraintesCours.h"
@@ -11,8 +15,12 @@
 #include "placement/WinGestionViolation.h"
 #include "support/EcolePlacement.h"
 
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <random>
+#include <set>
+#include <tuple>
 #include <vector>
 
 namespace test_gestion_violations {
@@ -231,6 +239,135 @@ TEST_F(GestionViolationsTest, RelaxationLimits)
     CleViolation autreJour = v.Cle;
     autreJour.JourDebut = autreJour.JourFin = 4;
     EXPECT_FALSE(g->ExisteViolationChevauchante(autreJour, S::Toutes(), c1)); // only c1's, which it would leave
+}
+
+// The counts behind an admission read each resource's own violations: checked against a walk of every
+// violation record, over a class with its parts and groups, linked parts, a room group, and courses whose
+// absence leaves some weeks.
+TEST_F(GestionViolationsTest, CountsOverLinkedResourcesMatchAWalkOfEveryViolation)
+{
+    g->DefinirActif(true);
+    ASSERT_TRUE(CreerPartition("Langues", classe1, GenreGeneration::PourDedoublement));
+    const uint32_t langues = XiNumeroCourant(cadre::Handle(TablePartition));
+    ASSERT_TRUE(CreerPartieDeClasse("6A-LV", classe1, langues, false));
+    const uint32_t partie3 = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
+    LierPartiesDeClasse(partie1, partie3, false); // the new partition may have linked them already
+    ASSERT_TRUE(CreerRelationGroupeComposante(groupe, classe2, GClasse));
+    ASSERT_TRUE(CreerRelationGroupeComposante(groupe, partie1, GPartie));
+    ASSERT_TRUE(RessourcesLiees(GPartie, partie1, GPartie, partie3));
+    ASSERT_TRUE(RessourcesLiees(GClasse, classe2, GGroupe, groupe));
+
+    struct Ressource {
+        uint8_t Genre;
+        uint32_t Numero;
+    };
+    const std::vector<Ressource> ressources = {
+        {GProf, prof1},    {GProf, prof2},    {GClasse, classe1},  {GClasse, classe2}, {GPartie, partie1},
+        {GPartie, partie2}, {GPartie, partie3}, {GSalle, salleGroupe}, {GSalle, salle1}, {GSalle, salle2},
+        {GGroupe, 0}};
+    const uint8_t diagnostics[] = {4, 5, 9};
+    const uint32_t cours[] = {c1, c2, c3, c4, c9};
+    std::mt19937 alea(1021);
+    auto tirer = [&](uint32_t n) { return uint32_t(alea() % n); };
+    auto semaines = [&] {
+        switch (tirer(4)) {
+        case 0: return S::Toutes();
+        case 1: return SemainesA();
+        case 2: return S::DeA(int32_t(1 + tirer(20)), int32_t(21 + tirer(30)));
+        default: return S::DeA(int32_t(30 + tirer(20)), 52);
+        }
+    };
+    // Up to four violations a resource, two of them on one kind; each with a relation or two.
+    for (const Ressource& r : ressources)
+        for (uint32_t k = 0, n = tirer(5); k < n; ++k) {
+            CleViolation cle{};
+            cle.Genre = r.Genre;
+            cle.Ressource = r.Numero;
+            cle.JourDebut = uint8_t(k);
+            cle.JourFin = uint8_t(k + tirer(2));
+            cle.Plage = 4;
+            cle.Diagnostic = diagnostics[(k + tirer(2)) % 3];
+            ASSERT_TRUE(CreerViolation(cle, semaines(), 40, 0));
+            const uint32_t violation = XiNumeroCourant(HandleViolations());
+            const uint32_t premier = tirer(5);
+            for (uint32_t j = 0, m = 1 + tirer(2); j < m; ++j) {
+                TResteRelationViolation reste{};
+                reste.DomaineContribution = S::Toutes();
+                ASSERT_TRUE(CreerRelationViolationCours(cours[(premier + j) % 5], violation, semaines(), reste));
+            }
+        }
+
+    // What the counts mean, read from every record.
+    struct Lue {
+        uint32_t Numero;
+        TViolation V;
+        std::vector<TRelationViolationCours> Relations;
+    };
+    std::vector<Lue> toutes;
+    const uint32_t defaut = ViolationParDefaut();
+    ParcourirViolations(0, [&](uint32_t n) {
+        if (n != defaut)
+            toutes.push_back({n, *HandleViolations(), {}});
+        return 0;
+    });
+    for (Lue& l : toutes)
+        l.Relations = Relations(l.Numero);
+    auto sansCours = [](const Lue& l, uint32_t x) {
+        S r = l.V.DomaineViole;
+        if (x != 0)
+            for (const TRelationViolationCours& rel : l.Relations)
+                if (rel.Cours == x || rel.Reste.CompliceEsclave == x || rel.CoursPere == x ||
+                    rel.Reste.PereCompliceEsclave == x)
+                    r = r & rel.DomaineVioleSiCoursAbsent;
+        return r;
+    };
+    auto rencontre = [](const S& a, const S& b) { return !(a & b).EstVide(); };
+    auto liee = [](uint8_t genre, uint32_t ressource, const CleViolation& c) {
+        return (c.Genre == genre && c.Ressource == ressource) || RessourcesLiees(genre, ressource, c.Genre, c.Ressource);
+    };
+
+    std::vector<Ressource> cles = ressources;
+    cles.push_back({GGroupe, groupe});
+    uint32_t vues = 0;
+    for (const Ressource& r : cles)
+        for (uint8_t d : {uint8_t(0), uint8_t(4), uint8_t(5), uint8_t(9)})
+            for (uint32_t x : {0u, c1, c3, c4, c9})
+                for (uint32_t essai = 0; essai < 3; ++essai) {
+                    CleViolation cle{};
+                    cle.Genre = r.Genre;
+                    cle.Ressource = r.Numero;
+                    cle.JourDebut = uint8_t(tirer(5));
+                    cle.JourFin = cle.JourDebut;
+                    cle.Plage = 4;
+                    cle.Diagnostic = d;
+                    if (essai == 2 && !toutes.empty())
+                        cle = toutes[tirer(uint32_t(toutes.size()))].V.Cle; // a violation's own key
+                    const S w = semaines();
+                    uint32_t compte = 0, diagnosticsAttendus = 0;
+                    bool chevauche = false;
+                    std::set<std::tuple<uint8_t, uint32_t, uint8_t>> vus;
+                    for (const Lue& l : toutes) {
+                        const CleViolation& c = l.V.Cle;
+                        if (!liee(cle.Genre, cle.Ressource, c))
+                            continue;
+                        if (rencontre(sansCours(l, x), w))
+                            vus.emplace(c.Genre, c.Ressource, c.Diagnostic);
+                        if (c.Diagnostic != cle.Diagnostic || !rencontre(l.V.DomaineViole, w) ||
+                            (x != 0 && (std::memcmp(&c, &cle, sizeof c) == 0 || !rencontre(sansCours(l, x), w))))
+                            continue;
+                        ++compte;
+                        chevauche = chevauche || (c.JourDebut <= cle.JourFin && cle.JourDebut <= c.JourFin);
+                    }
+                    diagnosticsAttendus = uint32_t(vus.size());
+                    vues += compte;
+                    SCOPED_TRACE(testing::Message() << "genre " << +cle.Genre << " ressource " << cle.Ressource
+                                                    << " diagnostic " << +cle.Diagnostic << " cours " << x);
+                    EXPECT_EQ(g->CompterViolationsRessource(cle, w, x), compte);
+                    EXPECT_EQ(g->ExisteViolationChevauchante(cle, w, x), chevauche);
+                    EXPECT_EQ(g->CompterDiagnosticsRessource(cle.Genre, cle.Ressource, x, w), diagnosticsAttendus);
+                }
+    // The draw went through linked resources' violations, not only through empty answers.
+    EXPECT_GT(vues, 100u);
 }
 
 TEST_F(GestionViolationsTest, SummaryHoldsTheViolationsBeyondTheirRelaxation)
