@@ -1,5 +1,6 @@
 #include "placement/ValeursPlacesAssouplies.h"
 
+#include "framework/codes/DataChange.h"
 #include "placement/Assouplissements.h"
 #include "placement/Contraintes.h"
 #include "placement/Diagnostics.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 TReserveVI& ReserveVIAssouplies()
 {
@@ -41,10 +43,36 @@ void TValeursPlacesAssouplies::DefinirViolableCourant(TViolable* violable)
 
 uint32_t TValeursPlacesAssouplies::CoursEvalue() const { return Contexte != nullptr ? Contexte->Cours : 0; }
 
+ComptesViolations TValeursPlacesAssouplies::CompterViolationsLiees(const CleViolation& cle, uint64_t semaines,
+                                                                   uint32_t cours, bool diagnostics)
+{
+    const uint64_t generation = GenerationDesModifications();
+    if (generation != FGenerationComptes) {
+        OublierComptes();
+        FGenerationComptes = generation;
+    }
+    for (uint32_t i = 0; i < FNombreComptes; ++i) {
+        const CompteRetenu& r = FComptes[i];
+        if (r.Semaines == semaines && r.Cours == cours && r.Diagnostics == diagnostics &&
+            std::memcmp(&r.Cle, &cle, sizeof cle) == 0)
+            return r.Comptes;
+    }
+    const ComptesViolations comptes =
+        GestionViolations()->CompterViolationsLiees(cle, DomaineDeMot(semaines), cours, diagnostics);
+    CompteRetenu& r = FComptes[FProchainCompte];
+    r = {cle, semaines, cours, diagnostics, comptes};
+    FProchainCompte = (FProchainCompte + 1) % uint32_t(FComptes.size());
+    FNombreComptes = std::min(FNombreComptes + 1, uint32_t(FComptes.size()));
+    return comptes;
+}
+
 void TValeursPlacesAssouplies::ViderListes()
 {
-    for (uint32_t p = FPremiereListe; p <= FDerniereListe && p < FParPlace.size(); ++p)
+    for (uint32_t p = FPremiereListe; p <= FDerniereListe && p < FParPlace.size(); ++p) {
+        for (auto& v : FParPlace[p])
+            RendreViolationPotentielle(std::move(v), FReserve);
         FParPlace[p].clear();
+    }
     FPremiereListe = UINT32_MAX;
     FDerniereListe = 0;
 }
@@ -57,6 +85,8 @@ void TValeursPlacesAssouplies::Initialiser(TContexteContraintes* contexte, TDiag
     if (FParPlace.size() != NombrePlaces())
         FParPlace.resize(NombrePlaces());
     ViderListes();
+    OublierComptes();
+    FActifVerifie = false;
 }
 
 TValeursIntermediaires* TValeursPlacesAssouplies::NouvellesValeursIntermediaires()
@@ -81,6 +111,7 @@ void TValeursPlacesAssouplies::Copier(const TValeursPlaces& source)
 {
     TValeursPlaces::Copier(source);
     ViderListes();
+    OublierComptes();
 }
 
 const std::vector<std::unique_ptr<TViolationPotentielle>>* TValeursPlacesAssouplies::ViolationsALaPlace(uint32_t place) const
@@ -94,12 +125,15 @@ TViolationPotentielle* TValeursPlacesAssouplies::AjouterViolationPotentielle(uin
     if (!v || place >= FParPlace.size())
         return nullptr;
     v->Semaines = v->Semaines & DomaineDeMot(semaines);
-    if (v->Semaines.EstVide())
+    if (v->Semaines.EstVide()) {
+        RendreViolationPotentielle(std::move(v), FReserve);
         return nullptr;
+    }
     auto& liste = FParPlace[place];
     for (auto& autre : liste)
         if (autre && autre->MemeViolation(*v)) {
             autre->Semaines = autre->Semaines | v->Semaines;
+            RendreViolationPotentielle(std::move(v), FReserve);
             return autre.get();
         }
     liste.push_back(std::move(v));
@@ -124,8 +158,8 @@ InterdictionAssouplie TValeursPlacesAssouplies::EvaluerInterdiction(uint64_t sem
     r.SemainesInterdites = semaines;
     if (FViolableCourant == nullptr)
         return r;
-    TViolationPotentielle* v =
-        AjouterViolationPotentielle(semaines, place, CreerViolationPotentielle(FViolableCourant->Descripteur));
+    TViolationPotentielle* v = AjouterViolationPotentielle(
+        semaines, place, CreerViolationPotentielle(FViolableCourant->Descripteur, FReserve));
     if (v == nullptr)
         return r;
     EvaluationAssouplissement e;
@@ -143,8 +177,16 @@ uint64_t TValeursPlacesAssouplies::AssouplirViolation(uint64_t semaines, const T
     TJeuDAssouplissements* jeu = Assouplissements;
     // 1.
     TAssouplissement* a = jeu != nullptr ? jeu->ChercherPourCle(v.Cle, v.Semaines) : nullptr;
-    if (a == nullptr || !g || !g->EstActif())
+    if (a == nullptr || !g || !g->Actif())
         return 0;
+    // The default violation is looked for once an evaluation, and again only after a record changed.
+    const uint64_t generation = GenerationDesModifications();
+    if (!FActifVerifie || generation != FGenerationActif) {
+        if (!g->EstActif())
+            return 0;
+        FActifVerifie = true;
+        FGenerationActif = generation;
+    }
     const uint64_t communes = semaines & MotSemaines(v.Semaines);
     const TypeDomaineHebdomadaire semainesV = DomaineDeMot(communes);
     // 2. The weeks of the summary: a part of class is also sought under its class.
@@ -167,16 +209,15 @@ uint64_t TValeursPlacesAssouplies::AssouplirViolation(uint64_t semaines, const T
         n = std::max<uint32_t>(n, a->Nombre());
     if (n == 0)
         return 0;
-    // 5.
+    // 5. The counts of steps 5 and 6 come from one walk of the resources' violations.
     const uint32_t cours = CoursEvalue();
-    if (g->CompterViolationsRessource(v.Cle, semainesV, cours) >= n)
+    const uint32_t maximum = MaxContraintesAssouplies();
+    const ComptesViolations comptes = CompterViolationsLiees(v.Cle, communes, cours, maximum != 0);
+    if (comptes.Violations >= n)
         return 0;
     // 6.
     uint64_t r = semaines;
-    const uint32_t maximum = MaxContraintesAssouplies();
-    if (!jeu->Actif || g->ExisteViolationChevauchante(v.Cle, semainesV, cours) ||
-        (maximum != 0 && g->CompterDiagnosticsRessource(v.Cle.Genre, v.Cle.Ressource, cours, semainesV) > maximum) ||
-        !a->Concerne(v.Cle))
+    if (!jeu->Actif || comptes.Chevauchante || (maximum != 0 && comptes.Diagnostics > maximum) || !a->Concerne(v.Cle))
         r = 0;
     // 7. An amount beyond the constraint's own limit.
     if (!evaluation.Admis) {

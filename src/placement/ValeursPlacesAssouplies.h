@@ -10,6 +10,7 @@
 #include "placement/ValeursPlaces.h"
 #include "placement/WinGestionViolation.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -107,10 +108,35 @@ public:
 private:
     void ViderListes();
     uint32_t CoursEvalue() const;
+    // The counts of the violations linked to a key, kept while no record changes: an evaluation asks for
+    // the same key at every forbidden place of its range.
+    ComptesViolations CompterViolationsLiees(const CleViolation& cle, uint64_t semaines, uint32_t cours,
+                                             bool diagnostics);
+    void OublierComptes()
+    {
+        FNombreComptes = 0;
+        FProchainCompte = 0;
+    }
 
     TViolable* FViolableCourant = nullptr;
     // One list per place; emptied between evaluations without giving back their room.
     std::vector<std::vector<std::unique_ptr<TViolationPotentielle>>> FParPlace;
     uint32_t FPremiereListe = UINT32_MAX;
     uint32_t FDerniereListe = 0;
+    // The potential violations of the lists emptied, taken back by the next evaluations: one is asked for
+    // at every forbidden place.
+    TReserveViolations FReserve;
+    struct CompteRetenu {
+        CleViolation Cle;
+        uint64_t Semaines;
+        uint32_t Cours;
+        bool Diagnostics;
+        ComptesViolations Comptes;
+    };
+    std::array<CompteRetenu, 16> FComptes{};
+    uint32_t FNombreComptes = 0;
+    uint32_t FProchainCompte = 0;
+    uint64_t FGenerationComptes = 0;
+    bool FActifVerifie = false;
+    uint64_t FGenerationActif = 0;
 };

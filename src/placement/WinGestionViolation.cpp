@@ -28,6 +28,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <typeinfo>
 
 using S = TypeDomaineHebdomadaire;
 
@@ -94,10 +95,16 @@ bool CleEgale(const CleViolation& a, const CleViolation& b) { return std::memcmp
 
 // ---- Potential violations ------------------------------------------------------------------------------
 
-TViolationPotentielle::TViolationPotentielle(const TDescripteurViolation& d)
-    : Cle(d.Cle), Semaines(d.Semaines), DebutDP(int32_t(d.Place)), NombrePlacesDP(int32_t(d.Nombre)),
-      DebutPlage(int32_t(d.PremierePlace)), NombrePlaces(int32_t(d.NombrePlaces))
+TViolationPotentielle::TViolationPotentielle(const TDescripteurViolation& d) { Reprendre(d); }
+
+void TViolationPotentielle::Reprendre(const TDescripteurViolation& d)
 {
+    Cle = d.Cle;
+    Semaines = d.Semaines;
+    DebutDP = int32_t(d.Place);
+    NombrePlacesDP = int32_t(d.Nombre);
+    DebutPlage = int32_t(d.PremierePlace);
+    NombrePlaces = int32_t(d.NombrePlaces);
 }
 
 bool TViolationPotentielle::MemeViolation(const TViolationPotentielle& autre) const { return CleEgale(Cle, autre.Cle); }
@@ -152,6 +159,24 @@ std::unique_ptr<TViolationPotentielle> CreerViolationPotentielle(const TDescript
         if (TFabriqueViolation f = Classes()[d.Cle.Diagnostic])
             return f(d);
     return std::make_unique<TViolationPotentielle>(d);
+}
+
+std::unique_ptr<TViolationPotentielle> CreerViolationPotentielle(const TDescripteurViolation& d,
+                                                                 TReserveViolations& reserve)
+{
+    const bool classePropre = d.Cle.Diagnostic < NombreTypesDiagnostic && Classes()[d.Cle.Diagnostic] != nullptr;
+    if (classePropre || reserve.empty())
+        return CreerViolationPotentielle(d);
+    std::unique_ptr<TViolationPotentielle> v = std::move(reserve.back());
+    reserve.pop_back();
+    v->Reprendre(d);
+    return v;
+}
+
+void RendreViolationPotentielle(std::unique_ptr<TViolationPotentielle> v, TReserveViolations& reserve)
+{
+    if (v && typeid(*v) == typeid(TViolationPotentielle))
+        reserve.push_back(std::move(v));
 }
 
 S SemainesFrequence(uint8_t frequence)
@@ -584,52 +609,60 @@ void PourViolationsLiees(uint8_t genre, uint32_t ressource, uint32_t diagnostic,
 
 } // namespace
 
+ComptesViolations TGestionViolationsBase::CompterViolationsLiees(const CleViolation& cle, const S& semaines,
+                                                                 uint32_t cours, bool diagnostics)
+{
+    ComptesViolations r;
+    // A resource's records come together in kind order: a kind is new when it differs from the last counted.
+    bool premier = true;
+    uint8_t genreVu = 0, diagnosticVu = 0;
+    uint32_t ressourceVue = 0;
+    PourViolationsLiees(cle.Genre, cle.Ressource, diagnostics ? 0xFF : cle.Diagnostic, [&](const TViolation& v) {
+        // The weeks without the course read the violation's relations: once a record, and only when asked.
+        S sansCours{};
+        bool sansCoursLues = false;
+        const auto semainesSansCours = [&]() -> const S& {
+            if (!sansCoursLues) {
+                sansCours = SemainesSansCours(cours);
+                sansCoursLues = true;
+            }
+            return sansCours;
+        };
+        if (diagnostics && SeRencontrent(semainesSansCours(), semaines) &&
+            (premier || v.Cle.Genre != genreVu || v.Cle.Ressource != ressourceVue || v.Cle.Diagnostic != diagnosticVu)) {
+            premier = false;
+            genreVu = v.Cle.Genre;
+            ressourceVue = v.Cle.Ressource;
+            diagnosticVu = v.Cle.Diagnostic;
+            ++r.Diagnostics;
+        }
+        if (v.Cle.Diagnostic != cle.Diagnostic || !SeRencontrent(v.DomaineViole, semaines))
+            return;
+        if (cours != 0 && (CleEgale(v.Cle, cle) || !SeRencontrent(semainesSansCours(), semaines)))
+            return;
+        ++r.Violations;
+        r.Chevauchante = r.Chevauchante || (v.Cle.JourDebut <= cle.JourFin && cle.JourDebut <= v.Cle.JourFin);
+    });
+    return r;
+}
+
 uint32_t TGestionViolationsBase::CompterViolationsRessource(const CleViolation& cle, const S& semaines, uint32_t cours)
 {
-    uint32_t n = 0;
-    PourViolationsLiees(cle.Genre, cle.Ressource, cle.Diagnostic, [&](const TViolation& v) {
-        if (!SeRencontrent(v.DomaineViole, semaines))
-            return;
-        if (cours != 0 && (CleEgale(v.Cle, cle) || !SeRencontrent(SemainesSansCours(cours), semaines)))
-            return;
-        ++n;
-    });
-    return n;
+    return CompterViolationsLiees(cle, semaines, cours, false).Violations;
 }
 
 bool TGestionViolationsBase::ExisteViolationChevauchante(const CleViolation& cle, const S& semaines, uint32_t cours)
 {
-    bool existe = false;
-    PourViolationsLiees(cle.Genre, cle.Ressource, cle.Diagnostic, [&](const TViolation& v) {
-        if (existe || !SeRencontrent(v.DomaineViole, semaines))
-            return;
-        if (cours != 0 && (CleEgale(v.Cle, cle) || !SeRencontrent(SemainesSansCours(cours), semaines)))
-            return;
-        existe = v.Cle.JourDebut <= cle.JourFin && cle.JourDebut <= v.Cle.JourFin;
-    });
-    return existe;
+    return CompterViolationsLiees(cle, semaines, cours, false).Chevauchante;
 }
 
 uint32_t TGestionViolationsBase::CompterDiagnosticsRessource(uint8_t genre, uint32_t ressource, uint32_t cours,
                                                              const S& semaines)
 {
-    // A resource's records come together in kind order: a kind is new when it differs from the last counted.
-    uint32_t n = 0;
-    bool premier = true;
-    uint8_t genreVu = 0, diagnosticVu = 0;
-    uint32_t ressourceVue = 0;
-    PourViolationsLiees(genre, ressource, 0xFF, [&](const TViolation& v) {
-        if (!SeRencontrent(SemainesSansCours(cours), semaines))
-            return;
-        if (!premier && v.Cle.Genre == genreVu && v.Cle.Ressource == ressourceVue && v.Cle.Diagnostic == diagnosticVu)
-            return;
-        premier = false;
-        genreVu = v.Cle.Genre;
-        ressourceVue = v.Cle.Ressource;
-        diagnosticVu = v.Cle.Diagnostic;
-        ++n;
-    });
-    return n;
+    CleViolation cle{};
+    cle.Genre = genre;
+    cle.Ressource = ressource;
+    return CompterViolationsLiees(cle, semaines, cours, true).Diagnostics;
 }
 
 uint8_t TGestionViolationsBase::TesterAssouplissement(const TAssouplissement* a, const S& semaines)

@@ -47,6 +47,8 @@ class TViolationPotentielle {
 public:
     explicit TViolationPotentielle(const TDescripteurViolation& descripteur);
     virtual ~TViolationPotentielle() = default;
+    // The fields made again from a descriptor, as the constructor makes them.
+    void Reprendre(const TDescripteurViolation& descripteur);
 
     CleViolation Cle;
     TypeDomaineHebdomadaire Semaines{};
@@ -67,6 +69,12 @@ using TFabriqueViolation = std::unique_ptr<TViolationPotentielle> (*)(const TDes
 void EnregistrerClasseViolation(uint64_t types, TFabriqueViolation fabrique);
 void ViderClassesViolation();
 std::unique_ptr<TViolationPotentielle> CreerViolationPotentielle(const TDescripteurViolation& descripteur);
+// The same, taking back one of the plain class from the reserve when the kind has no class of its own.
+using TReserveViolations = std::vector<std::unique_ptr<TViolationPotentielle>>;
+std::unique_ptr<TViolationPotentielle> CreerViolationPotentielle(const TDescripteurViolation& descripteur,
+                                                                 TReserveViolations& reserve);
+// A potential violation given back: kept in the reserve when it is of the plain class.
+void RendreViolationPotentielle(std::unique_ptr<TViolationPotentielle> v, TReserveViolations& reserve);
 
 struct TCours;
 // The start of the course in the week: a son's place counts from its father's.
@@ -81,6 +89,13 @@ TypeDomaineHebdomadaire SemainesFrequence(uint8_t frequence);
 namespace EchecAssouplissement {
 constexpr uint8_t Quantite = 1, Nombre = 2, Diagnostics = 4;
 }
+
+// The counts behind the admission of one more violation of a key.
+struct ComptesViolations {
+    uint32_t Violations = 0;   // of the key's kind, meeting the weeks
+    bool Chevauchante = false; // one of those whose days meet the key's
+    uint32_t Diagnostics = 0;  // the kinds of each resource whose weeks meet, added over the resources
+};
 
 // The source of the per-place potential violations of a place (the relaxed per-place values).
 class ISourceViolations {
@@ -123,6 +138,9 @@ public:
     // Failures 1, 2, 4 for the current violation; 0 when it stays within the relaxation.
     uint8_t TesterAssouplissement(const TAssouplissement* a, const TypeDomaineHebdomadaire& semaines);
     // Over the key's resource and the resources linked to it, without the course given (0: none).
+    // The three counts below in one walk; the kinds are counted only when asked.
+    ComptesViolations CompterViolationsLiees(const CleViolation& cle, const TypeDomaineHebdomadaire& semaines,
+                                             uint32_t cours, bool diagnostics);
     uint32_t CompterViolationsRessource(const CleViolation& cle, const TypeDomaineHebdomadaire& semaines,
                                         uint32_t cours);
     bool ExisteViolationChevauchante(const CleViolation& cle, const TypeDomaineHebdomadaire& semaines,

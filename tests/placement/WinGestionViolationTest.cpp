@@ -21,6 +21,7 @@
 #include <random>
 #include <set>
 #include <tuple>
+#include <typeinfo>
 #include <vector>
 
 namespace test_gestion_violations {
@@ -604,6 +605,76 @@ TEST_F(ValeursAssoupliesTest, AResourceAtItsCountStaysForbidden)
     valeurs->DefinirViolableCourant(&autre);
     EXPECT_TRUE(valeurs->Interdire(6, 3, {}, false, 4));
     EXPECT_EQ(valeurs->Valeur(6, 3), Interdit);
+}
+
+// Counts and the manager's state are kept between the places of an evaluation: a record changed in between is
+// seen at once.
+TEST_F(ValeursAssoupliesTest, AnswersFollowTheRecordsChangedDuringAnEvaluation)
+{
+    g->DefinirActif(true);
+    Assouplissement(4, 0b1, 1);
+    JeuDAssouplissements()->Actif = true;
+    valeurs->DefinirViolableCourant(&violable);
+    EXPECT_TRUE(valeurs->Interdire(5, 3, {}, false, 4));
+    EXPECT_EQ(valeurs->Valeur(5, 3), 0);
+    // The teacher now breaks the kind on Thursday: at its count, the same key in the same week is refused.
+    ASSERT_TRUE(Enregistrer(c9, Potentielle(GProf, prof1, 4, 24, 8, 3)));
+    EXPECT_TRUE(valeurs->Interdire(5, 4, {}, false, 4));
+    EXPECT_EQ(valeurs->Valeur(5, 4), Interdit);
+    // Another teacher is admitted, until the default violation goes: the manager then stops.
+    TViolable autre{4, nullptr};
+    autre.ReinitialiserViolable(*valeurs, S::Toutes());
+    autre.Descripteur.Cle.Ressource = prof2;
+    autre.Descripteur.PremierePlace = 0;
+    autre.Descripteur.NombrePlaces = 8;
+    contexte->Ressource = prof2;
+    valeurs->DefinirViolableCourant(&autre);
+    EXPECT_TRUE(valeurs->Interdire(5, 5, {}, false, 4));
+    EXPECT_EQ(valeurs->Valeur(5, 5), 0);
+    ASSERT_TRUE(XiLireArticle(HandleViolations(), ViolationParDefaut()));
+    ASSERT_TRUE(SupprimerViolationCourante(true));
+    EXPECT_TRUE(valeurs->Interdire(5, 6, {}, false, 4));
+    EXPECT_EQ(valeurs->Valeur(5, 6), Interdit);
+    EXPECT_FALSE(g->Actif());
+}
+
+// The potential violations of a finished evaluation are taken back by the next ones, but never for a kind
+// that has a class of its own.
+class TViolationEssai : public TViolationPotentielle {
+public:
+    using TViolationPotentielle::TViolationPotentielle;
+};
+
+TEST_F(ValeursAssoupliesTest, PotentialViolationsAreTakenBackOnlyForThePlainClass)
+{
+    g->DefinirActif(true);
+    Assouplissement(4, 0b1, 1);
+    Assouplissement(5, 0b1, 1);
+    JeuDAssouplissements()->Actif = true;
+    struct Oublier {
+        ~Oublier() { ViderClassesViolation(); }
+    } oublier;
+    EnregistrerClasseViolation(uint64_t{1} << 5,
+                               [](const TDescripteurViolation& d) -> std::unique_ptr<TViolationPotentielle> {
+                                   return std::make_unique<TViolationEssai>(d);
+                               });
+    TViolable propre{5, nullptr};
+    propre.ReinitialiserViolable(*valeurs, S::Toutes());
+    propre.Descripteur.PremierePlace = 0;
+    propre.Descripteur.NombrePlaces = 8;
+    for (int32_t evaluation = 0; evaluation < 2; ++evaluation) {
+        valeurs->Initialiser(contexte.get(), nullptr, false, S::Toutes());
+        valeurs->DefinirViolableCourant(&violable);
+        EXPECT_TRUE(valeurs->Interdire(5, 3, {}, false, 4));
+        valeurs->DefinirViolableCourant(&propre);
+        EXPECT_TRUE(valeurs->Interdire(5, 3, {}, false, 5));
+        const auto* liste = valeurs->ViolationsALaPlace(3);
+        ASSERT_EQ(liste->size(), 2u);
+        EXPECT_EQ(typeid(*(*liste)[0]), typeid(TViolationPotentielle));
+        EXPECT_EQ(typeid(*(*liste)[1]), typeid(TViolationEssai));
+        EXPECT_EQ(+(*liste)[0]->Cle.Diagnostic, 4);
+        EXPECT_EQ(+(*liste)[1]->Cle.Diagnostic, 5);
+    }
 }
 
 // A kind that admits an excess up to 2 with a margin of 2, as the simple threshold does with its own.
