@@ -16,6 +16,7 @@
 #include <vector>
 
 struct TypeVersion;
+class TValeursIntermediairesAssouplies;
 
 // An evaluation of a violation against a relaxation: admitted or not, and the margins (the main one
 // first; the others for the kinds that count several things).
@@ -72,6 +73,11 @@ public:
     // (callers enable it only for weeks found in the summary).
     virtual bool TesterPlace(int32_t semaine, uint32_t place, int32_t& marge, int32_t exces,
                              const TResumeViolation* resume, bool active) const;
+    // The same asked by a relaxed intermediate table about its own (week, place): by default its own excess
+    // goes to TesterPlace; a kind that weighs the other tables of the constraint reads them from it.
+    virtual bool TesterPlaceValeurs(int32_t semaine, uint32_t place, int32_t& marge,
+                                    const TValeursIntermediairesAssouplies& valeurs, const TResumeViolation* resume,
+                                    bool active) const;
     virtual bool ComparerMarge(int32_t exces, const EvaluationAssouplissement& entree, int32_t& marge) const;
 
     void EvaluerQuantiteAvecSeuil(const CleViolation& cle, const QuantiteViolation& quantite,

@@ -59,8 +59,6 @@ struct CrochetsPlacement {
     // subject). Empty: no subject is ticked, so no subject-pair violation is relaxed.
     std::function<bool(uint8_t diagnostic, uint8_t genre, uint32_t ressource, uint32_t matiere)>
         ExisteRelationAssouplissementMatiere;
-    VOK_ATTEND(ExisteRelationAssouplissementMatiere, "placement/WinRelationAssouplissementMatiereRessource",
-               "les assouplissements par matière");
 };
 VOK_CROCHETS(CrochetsPlacement, SemainesRepresentatives, CoursDansPermutation, AbsencesDeRessource,
              PlacerCoursDeSubstitution, VerifierSubstitutsSemaines, ChangementBase, ReplacerSubstitutsDuCours,

@@ -355,7 +355,7 @@ bool TValeursIntermediairesAssouplies::AdmettreDepassement(int32_t semaine, uint
     if (const auto& g = GestionViolations(); g && Proprio().ViolableCourant() != nullptr)
         resume = g->ChercherResume(Proprio().ViolableCourant()->Descripteur.Cle);
     if (Assouplissement != nullptr &&
-        Assouplissement->TesterPlace(semaine, place, marge, Exces(semaine, place), resume, active)) {
+        Assouplissement->TesterPlaceValeurs(semaine, place, marge, *this, resume, active)) {
         Materialiser();
         FSeuils->Ajouter(semaine, place, -marge);
         return true;

@@ -10,6 +10,7 @@
 #include "model/records/Professeurs.h"
 #include "model/records/WinInfoPoids.h"
 #include "model/records/WinRelationCoursRessource.h"
+#include "placement/JeuxContraintesCours.h"
 #include "placement/ValeursPlacesAssouplies.h"
 #include "placement/WinContrainteMatiereClasse.h"
 #include "placement/CrochetsPlacement.h"
@@ -210,6 +211,27 @@ void TAssouplissementPoidsPedagogiques::EvaluerQuantite(const CleViolation& cle,
     e.Marges = {};
     e.Marges.Montants[0] = Sature(borne);
     e.Admis = borne <= 0;
+}
+
+bool TAssouplissementPoidsPedagogiques::TesterPlaceValeurs(int32_t semaine, uint32_t place, int32_t& marge,
+                                                           const TValeursIntermediairesAssouplies& valeurs,
+                                                           const TResumeViolation* resume, bool active) const
+{
+    if (TesterPlace(semaine, place, marge, valeurs.Exces(semaine, place), resume, active))
+        return true;
+    const auto* proprietaire = dynamic_cast<const TValeursPlacesAssouplies*>(valeurs.Proprietaire);
+    const TViolable* violable = proprietaire ? proprietaire->ViolableCourant() : nullptr;
+    const auto* contrainte = violable ? dynamic_cast<const TContrainteIndirecte*>(violable->Contrainte) : nullptr;
+    if (contrainte == nullptr)
+        return false;
+    int64_t somme = 0;
+    for (uint32_t i = 0; const TValeursIntermediaires* vi = contrainte->ValeursIntermediaire(i); ++i)
+        if (const auto* r = dynamic_cast<const TValeursIntermediairesAssouplies*>(vi))
+            somme += r->Exces(semaine, place);
+    if (int64_t(Tolerance) < somme)
+        return false;
+    marge = 1;
+    return true;
 }
 
 // ---- Guaranteed free days and half-days -----------------------------------------------------------------

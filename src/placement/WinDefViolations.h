@@ -51,6 +51,11 @@ public:
     using TAssouplissementSeuilSimple::TAssouplissementSeuilSimple;
     void EvaluerQuantite(const CleViolation& cle, const QuantiteViolation& quantite,
                          EvaluationAssouplissement& resultat) const override;
+    // Beyond the simple threshold: the excesses at the place of every relaxed table of the constraint (its
+    // spans of the day) summed against the tolerance.
+    bool TesterPlaceValeurs(int32_t semaine, uint32_t place, int32_t& marge,
+                            const TValeursIntermediairesAssouplies& valeurs, const TResumeViolation* resume,
+                            bool active) const override;
 };
 
 // Guaranteed free days and half-days of a teacher: a tolerance in half-days.

@@ -119,6 +119,7 @@
 #include "model/records/WinPays.h"
 #include "placement/CrochetsPlacement.h"
 #include "placement/WinContrainteMatiereClasse.h"
+#include "placement/WinRelationAssouplissementMatiereRessource.h"
 #include "placement/WinViolation.h"
 #include "platform/Memoire.h"
 #include "settings/DefautsParametres.h"
@@ -313,7 +314,9 @@ void InscrireUnitesDuNoyau()
     InscrireTablesGEP();
     // The placement's pools; its hooks wait for the units named beside them.
     InscrirePlacement();
-    // Its record tables: the subject-pair constraints, then the violations that name them.
+    // Its record tables: the subject-pair constraints, then the violations that name them, and the
+    // relaxations by subject.
     InscrireTableContrainteMatiereClasse();
     InscrireTablesViolations();
+    InscrireTableRelationAssouplissementMatiereRessource();
 }

@@ -9,6 +9,8 @@
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "placement/CrochetsPlacement.h"
+#include "placement/JeuxContraintesCours.h"
+#include "placement/TypesContraintes.h"
 #include "placement/ValeursPlacesAssouplies.h"
 #include "placement/TypesDiagnostics.h"
 #include "placement/WinContrainteMatiereClasse.h"
@@ -193,6 +195,64 @@ TEST_F(DefViolations, PedagogicalWeightsComputeBeyondAByte)
     a.EvaluerQuantite(Cle(2, classe1, 36, 3), Quantite({{0, 44}}), e);
     EXPECT_EQ(e.Marges.Montants[0], 0);
     EXPECT_TRUE(e.Admis);
+}
+
+TEST_F(DefViolations, PedagogicalWeightsSumTheExcessesOfEverySpanOfTheConstraint)
+{
+    // The weights constraint keeps four counters (its spans of the day); at (week 5, place 3) the first is
+    // 2 beyond its limit. The manager computing, the values know the constraint they apply.
+    struct GestionEnCalcul {
+        GestionEnCalcul()
+        {
+            CreerGestionViolations();
+            GestionViolations()->EnCalcul = true;
+        }
+        ~GestionEnCalcul() { LibererGestionViolations(); }
+    } gestion;
+    TValeursPlacesAssouplies valeurs(dimensions, nullptr);
+    TContraintePoidsPedagogiques contrainte;
+    contrainte.DefinirNombreSousDomaines(4);
+    contrainte.TContrainteIndirecte::AllouerValeursIntermediaires(valeurs, S::Toutes());
+    TViolable violable(DiagPoidsPedagogiquesJournee, &contrainte);
+    violable.ReinitialiserViolable(valeurs, S::Toutes());
+    valeurs.DefinirViolableCourant(&violable);
+    std::vector<TValeursIntermediairesAssouplies*> listes;
+    for (uint32_t i = 0; i < 4; ++i) {
+        listes.push_back(dynamic_cast<TValeursIntermediairesAssouplies*>(contrainte.ValeursIntermediaire(i)));
+        ASSERT_NE(listes.back(), nullptr);
+        listes.back()->FixerPartout(1, S::Toutes());
+    }
+    listes[0]->Fixer(5, 3, -1);
+    TAssouplissementPoidsPedagogiques a(33, S::Toutes(), 0b1100);
+    a.Tolerance = 1;
+    int32_t marge = 0;
+    struct Cas {
+        int32_t deuxieme, troisieme; // values of the other spans
+        bool admis;
+    };
+    // Excesses 2 + 1 - v: another span with room left makes up for it, one beyond its limit adds to it.
+    const Cas cas[] = {{1, 1, false}, {2, 1, true}, {3, 0, true}, {2, 0, false}, {4, -1, true}};
+    for (const Cas& k : cas) {
+        listes[1]->Fixer(5, 3, k.deuxieme);
+        listes[2]->Fixer(5, 3, k.troisieme);
+        marge = 0;
+        EXPECT_EQ(a.TesterPlaceValeurs(5, 3, marge, *listes[0], nullptr, false), k.admis)
+            << k.deuxieme << " " << k.troisieme;
+        EXPECT_EQ(marge, k.admis ? 1 : 0);
+    }
+    // Within the tolerance on its own, the simple threshold answers with its margin first.
+    a.Tolerance = 2;
+    EXPECT_TRUE(a.TesterPlaceValeurs(5, 3, marge, *listes[0], nullptr, false));
+    EXPECT_EQ(marge, 1);
+    a.Tolerance = 3;
+    EXPECT_TRUE(a.TesterPlaceValeurs(5, 3, marge, *listes[0], nullptr, false));
+    EXPECT_EQ(marge, 2);
+    // Another kind weighs its own table alone.
+    TAssouplissementMaxHoraireRessource m(4, S::Toutes(), 0b1101);
+    m.Tolerance = 1;
+    listes[1]->Fixer(5, 3, 4);
+    EXPECT_FALSE(m.TesterPlaceValeurs(5, 3, marge, *listes[0], nullptr, false));
+    valeurs.DefinirViolableCourant(nullptr);
 }
 
 TEST_F(DefViolations, AMissingFreeDayBecomesAMissingHalfDay)

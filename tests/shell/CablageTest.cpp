@@ -317,7 +317,6 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"table RELATIONSERVICESREPARTITION", "les prévisions et la répartition"},
     {"table RELATIONSERVICEREPARTCLASSE", "les prévisions et la répartition"},
     {"table RELATIONSERVICEREPARTCOURS", "les prévisions et la répartition"},
-    {"table RELATIONASSOUPLISSEMENTMATIERERESSOURCE", "le placement"},
     {"table CLASSEPREV", "les prévisions et la répartition"},
     {"table RELATIONCLASSEPREVMEF", "les prévisions et la répartition"},
     {"table SERVICECLASSEPREV", "les prévisions et la répartition"},
