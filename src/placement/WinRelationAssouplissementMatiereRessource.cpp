@@ -420,14 +420,15 @@ void InscrireTableRelationAssouplissementMatiereRessource()
                              [supprimer](uint32_t classe) {
                                  ParcourirRelationsAssouplissementRessource(GenreRessource::Classe, classe, supprimer);
                              });
-    InscrireSondeUtilisation(TableClasse, BitUtilisationClasse::AssouplissementsMatiereRessource, [](uint32_t classe) {
-        return ParcourirRelationsAssouplissementRessource(GenreRessource::Classe, classe,
-                                                          [](uint32_t) { return 1; }) != 0;
+    // The default record is no use of the placeholders: they stay deletable by force.
+    auto utilise = [](uint32_t) { return EstRelationAssouplissementMatiereParDefautCourante() ? 0 : 1; };
+    InscrireSondeUtilisation(TableClasse, BitUtilisationClasse::AssouplissementsMatiereRessource, [utilise](uint32_t classe) {
+        return ParcourirRelationsAssouplissementRessource(GenreRessource::Classe, classe, utilise) != 0;
     });
     InscrireEtapeSuppression(TableMatiere, RangSuppressionMatiere::RelationAssouplissementMatiereRessource,
                              [supprimer](uint32_t matiere) { ParcourirRelationsAssouplissementMatiere(matiere, supprimer); });
     InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::RelationAssouplissementMatiereRessource,
-                             [](uint32_t matiere) {
-                                 return ParcourirRelationsAssouplissementMatiere(matiere, [](uint32_t) { return 1; }) != 0;
+                             [utilise](uint32_t matiere) {
+                                 return ParcourirRelationsAssouplissementMatiere(matiere, utilise) != 0;
                              });
 }
