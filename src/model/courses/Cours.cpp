@@ -1,9 +1,11 @@
 #include "model/courses/Cours.h"
+#include "model/courses/RaisonsEchec.h"
 
 #include "datafile/Xi.h"
 #include "framework/time/ComparaisonCles.h"
 
 #include <cstddef>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -65,4 +67,20 @@ TCours* TableCoursCourante()
 {
     const auto& c = CrochetsDeLaTableCours();
     return c.Handle ? static_cast<TCours*>(c.Handle()) : nullptr;
+}
+
+const char* TexteRaisonEchec(uint8_t raison)
+{
+    static constexpr const char* Noms[] = {"Indéterminé",
+                                           "DomaineCloturé",
+                                           "PasDePlace",
+                                           "PlageTropPetite",
+                                           "TropCoursMM",
+                                           "TropDuréeCoursMM",
+                                           "PlageAvecInterclasse",
+                                           "PasDePlaceAvecPlagesLibres",
+                                           "PlageAvecDP",
+                                           "AucuneSolution",
+                                           "QuinzaineCoursFilsIncompatibleDomaine"};
+    return raison < std::size(Noms) ? Noms[raison] : "?";
 }

@@ -13,6 +13,7 @@
 #include "model/courses/Cours.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/LibellesCours.h"
+#include "model/courses/RaisonsEchec.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
@@ -105,11 +106,7 @@ std::string Item(const TCours& c, uint32_t n, int pos, bool idents)
     case 27: return Formater("AnciennePeriode = %s;", Semaine(c.AnciennePeriode));
     case 28: return Formater("ValeurMeilleurePlace = %d;", int(c.ValeurMeilleurePlace));
     case 29:
-        return Formater("RaisonEchec = %s;",
-                        Parmi({"Indéterminé", "DomaineCloturé", "PasDePlace", "PlageTropPetite", "TropCoursMM",
-                               "TropDuréeCoursMM", "PlageAvecInterclasse", "PasDePlaceAvecPlagesLibres", "PlageAvecDP",
-                               "AucuneSolution", "QuinzaineCoursFilsIncompatibleDomaine"},
-                              c.RaisonEchec % 128u, "?"));
+        return Formater("RaisonEchec = %s;", TexteRaisonEchec(uint8_t(c.RaisonEchec % 128u)));
     case 30: return Formater("ModeRepartition = %s;", TexteModeRepartition(c.ModeRepartition).c_str());
     case 31: return Formater("ModeRepartitionReel = %s;", TexteModeRepartition(c.ModeRepartitionReel).c_str());
     case 32: return Formater("Parente = %s;", Parmi({"CoursSimple", "CoursPère", "CoursFils"}, c.Parente, "?"));

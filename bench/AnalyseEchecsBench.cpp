@@ -1,0 +1,116 @@
+// The failure analysis on the generated schools (a collège of about 500 courses, lycées of about 1,000
+// and 2,000; seed 2026): every course of the hidden timetable is placed but one in ten, which a partial
+// placement leaves unplaced, and each of those is analysed over its potential weeks, in calculation
+// mode as the failure solver runs it. Time and allocations per course analysed, once warm, and how many
+// courses got each reason.
+#include "datafile/Xi.h"
+#include "model/courses/Cours.h"
+#include "model/courses/TableCours.h"
+#include "placement/AnalyseEchecs.h"
+#include "placement/JeuxContraintesCours.h"
+#include "placement/ValeursPlaces.h"
+#include "settings/InfosBase.h"
+
+#include "CompteurAllocations.h"
+#include "ecoles/EcolesGenerees.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Banc {
+    int64_t Indice = -1;
+    ecoles::TEcoleGeneree Ecole;
+};
+Banc& LeBanc(int64_t indice)
+{
+    static Banc banc;
+    if (banc.Indice != indice) {
+        ValeursPlacesCourantes().reset();
+        JeuDeContraintesNormal().reset();
+        ecoles::PreparerBaseDeBanc();
+        banc.Ecole = ecoles::GenererEcole(ecoles::EcoleDeRang(indice), 2026);
+        ConstruireJeuDeContraintesCours(JeuDeContraintesNormal(), banc.Ecole.Dimensions, false);
+        ValeursPlacesCourantes() = std::make_unique<TValeursPlaces>(banc.Ecole.Dimensions);
+        banc.Indice = indice;
+    }
+    return banc;
+}
+
+// The hidden timetable with one course in ten (and the sons of such a father) left in failure.
+std::vector<uint32_t> PlacementPartiel(const ecoles::TEcoleGeneree& ecole)
+{
+    ecoles::PoserEmploiDuTempsCache(ecole);
+    TCours* t = TableCoursCourante();
+    std::vector<uint32_t> nonPlaces;
+    uint32_t rang = 0;
+    for (const ecoles::TCoursCache& k : ecole.Cours) {
+        if (k.Fils || ++rang % 10 != 0)
+            continue;
+        XiLireArticle(t, k.Cours);
+        t->Etat = EtatCours::EnEchec;
+        t->Place = NONPLACE();
+        t->DomaineCours = TypeDomaineHebdomadaire::Vide();
+        XiModifier(t);
+        nonPlaces.push_back(k.Cours);
+    }
+    for (const ecoles::TCoursCache& k : ecole.Cours) {
+        if (!k.Fils)
+            continue;
+        XiLireArticle(t, k.Cours);
+        if (!std::binary_search(nonPlaces.begin(), nonPlaces.end(), t->CoursPere))
+            continue;
+        t->Etat = EtatCours::NonPlace;
+        t->DomaineCours = TypeDomaineHebdomadaire::Vide();
+        XiModifier(t);
+    }
+    return nonPlaces;
+}
+
+void AnalyseDesCoursNonPlaces(benchmark::State& state)
+{
+    Banc& banc = LeBanc(state.range(0));
+    const std::vector<uint32_t> nonPlaces = PlacementPartiel(banc.Ecole);
+    TJeuDeContraintesCours& jeu = *JeuDeContraintesNormal();
+    jeu.ModeCalcul(true);
+    std::array<uint64_t, 11> raisons{};
+    uint64_t sansRaison = 0;
+    auto passe = [&] {
+        TCours* t = TableCoursCourante();
+        for (uint32_t cours : nonPlaces) {
+            ChercherCours(cours);
+            TypeDomaineHebdomadaire semaines = t->DomainePotentiel;
+            sansRaison += AnalyserEchecCours(semaines);
+            ++raisons[std::min<size_t>(t->RaisonEchec, 10)];
+        }
+    };
+    passe();
+    raisons.fill(0);
+    sansRaison = 0;
+    const uint64_t avant = FAllocations.load();
+    uint64_t analyses = 0;
+    for (auto _ : state) {
+        passe();
+        analyses += nonPlaces.size();
+    }
+    const double n = double(analyses ? analyses : 1);
+    const double passes = double(state.iterations());
+    state.counters["non_places"] = double(nonPlaces.size());
+    state.counters["sans_raison"] = double(sansRaison) / passes;
+    for (size_t r = 1; r < raisons.size(); ++r)
+        if (raisons[r])
+            state.counters["raison_" + std::to_string(r)] = double(raisons[r]) / passes;
+    state.counters["temps/cours"] = benchmark::Counter(n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocations/cours"] = double(FAllocations.load() - avant) / n;
+    jeu.ModeCalcul(false);
+    ecoles::RetirerTousLesCours(banc.Ecole);
+}
+BENCHMARK(AnalyseDesCoursNonPlaces)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+} // namespace
