@@ -8,6 +8,7 @@
 #include "model/courses/TableCours.h"
 #include "placement/AnalyseEchecs.h"
 #include "placement/JeuxContraintesCours.h"
+#include "placement/TypesContraintes.h"
 #include "placement/ValeursPlaces.h"
 #include "settings/InfosBase.h"
 
