@@ -1,0 +1,330 @@
+#include "placement/MinimiseurPermanences.h"
+
+#include "datafile/Xi.h"
+#include "model/courses/Cours.h"
+#include "model/courses/TableCours.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+using S = TypeDomaineHebdomadaire;
+
+TMinimiseurPermanence::TMinimiseurPermanence(const S& semaines, bool pourEleves) : FSemaines(semaines)
+{
+    FCourante = NouvelleComputation(pourEleves);
+}
+
+std::unique_ptr<TMinimiseurPermanence> CreerMinimiseur(const S& semaines, bool pourEleves)
+{
+    return std::make_unique<TMinimiseurPermanence>(semaines, pourEleves);
+}
+
+std::unique_ptr<TPermanence> TMinimiseurPermanence::NouvelleComputation(bool pourEleves) const
+{
+    std::unique_ptr<TPermanence> p = CreerPermanence(false, FSemaines, pourEleves);
+    p->FixerMotifs(FMotifs);
+    p->FixerOptionsPlages(FOptionsPlages);
+    p->FixerChoixClasses(FChoixClasses);
+    return p;
+}
+
+uint8_t TMinimiseurPermanence::FixerEntite(uint8_t entite)
+{
+    const uint8_t actuelle = FCourante->Entite();
+    if (entite == actuelle || FSuivi != nullptr)
+        return actuelle;
+    if (entite != EntitePermanence::Eleves && actuelle != EntitePermanence::Eleves) {
+        FCourante->FixerEntite(entite);
+        return FCourante->Entite();
+    }
+    // Classes to students by regime or back: another kind of computation, with the same settings.
+    std::unique_ptr<TPermanence> nouvelle = NouvelleComputation(entite == EntitePermanence::Eleves);
+    for (uint8_t borne : {uint8_t(0), uint8_t(1)})
+        nouvelle->FixerBorneRamassage(borne, FCourante->BorneRamassage(borne));
+    FCourante = std::move(nouvelle);
+    FPlages.reset();
+    Invalider();
+    FCourante->FixerEntite(entite);
+    return FCourante->Entite();
+}
+
+void TMinimiseurPermanence::FixerRegimes(const std::vector<uint32_t>& regimes)
+{
+    FixerEntite(EntitePermanence::Eleves);
+    FCourante->FixerRegimes(regimes);
+    Invalider();
+}
+
+uint32_t TMinimiseurPermanence::SeuilParDefaut()
+{
+    const double plafond = std::ceil(FCourante->Moyenne());
+    if (plafond > 0)
+        return uint32_t(plafond);
+    const uint32_t maximum = FCourante->Maximum();
+    return maximum < 3 ? 1 : maximum / 2;
+}
+
+void TMinimiseurPermanence::FixerBorneRamassage(uint8_t laquelle, int32_t place)
+{
+    if (FCourante->BorneRamassage(laquelle) == place)
+        return;
+    FCourante->FixerBorneRamassage(laquelle, place);
+    Invalider();
+}
+
+void TMinimiseurPermanence::FixerOptionsPlages(uint8_t options)
+{
+    if (options == FOptionsPlages)
+        return;
+    FOptionsPlages = options;
+    Invalider();
+}
+
+void TMinimiseurPermanence::Progresser()
+{
+    if (FSuivi && FPosition >= 0)
+        FSuivi->Progression(FTotal > 0 ? int32_t(int64_t(FPosition) * 100 / FTotal) : 0, 0);
+}
+
+bool TMinimiseurPermanence::Calculer(bool forcer, bool avecProgression)
+{
+    if (forcer)
+        Invalider();
+    if (!FARecalculer)
+        return false;
+    if (avecProgression)
+        Progresser();
+    FPlages.reset();
+    FCourante->FixerOptionsPlages(FOptionsPlages);
+    FCourante->Calculer();
+    FARecalculer = false;
+    if (avecProgression) {
+        ++FPosition;
+        Progresser();
+        if (FSuivi)
+            FSuivi->Progression(100, 0);
+    }
+    return true;
+}
+
+bool TMinimiseurPermanence::ValeursALaPlace(uint32_t place, uint32_t& longueur, int32_t& valeur, int32_t& valeurAvant)
+{
+    longueur = 1;
+    valeur = valeurAvant = -1;
+    if (TPlagePermanence* r = FCourante->PlageALaPlace(place)) {
+        longueur = r->Duree();
+        valeur = int32_t(r->Valeur());
+    }
+    if (FReference)
+        if (TPlagePermanence* r = FReference->PlageALaPlace(place))
+            valeurAvant = int32_t(r->Valeur());
+    return valeur != -1 || valeurAvant != -1;
+}
+
+void TMinimiseurPermanence::PreparerSeuil(uint32_t seuilDonne, bool avance)
+{
+    FSeuilDonne = seuilDonne;
+    FSeuil = seuilDonne != 0 ? seuilDonne : SeuilParDefaut();
+    FMode = avance ? ModeAvance : ModeStandard;
+}
+
+uint32_t TMinimiseurPermanence::ChargeDesPlaces(uint32_t premiere, uint32_t longueur, bool dessus, uint32_t& auMaximum,
+                                                uint32_t seuil, uint32_t& contreSeuil)
+{
+    auMaximum = contreSeuil = 0;
+    const uint32_t maximum = FCourante->Maximum();
+    uint32_t charge = 0;
+    for (uint32_t p = premiere; p < premiere + longueur; ++p) {
+        TPlagePermanence* r = FCourante->PlageALaPlace(p);
+        if (!r)
+            continue;
+        const uint32_t v = r->Valeur();
+        auMaximum += v >= maximum;
+        contreSeuil += dessus ? v > seuil : v < seuil;
+        charge += v;
+    }
+    return charge;
+}
+
+void TMinimiseurPermanence::CoursEligibles()
+{
+    FEligibles.Vider();
+    TCours* t = TableCoursCourante();
+    if (!t)
+        return;
+    XiPositionGuard garde(t);
+    for (bool ok = XiPremier(t, 0); ok; ok = XiSuivant(t, 0))
+        if (t->StatutCours == StatutCours::Enseignement && t->Parente != ParenteCours::Fils && t->DansDomaine &&
+            (t->Etat == EtatCours::ToujoursPose || t->Etat == EtatCours::Pose))
+            FEligibles.Ajouter(XiNumeroCourant(t));
+}
+
+bool TMinimiseurPermanence::Lisible(uint32_t cours, uint32_t& place, uint32_t& duree) const
+{
+    TCours* t = TableCoursCourante();
+    if (!t || !XiLireArticle(t, cours))
+        return false;
+    place = t->Place;
+    duree = t->Duree;
+    return true;
+}
+
+void TMinimiseurPermanence::TrierCandidats()
+{
+    auto cle = [](const TCoursATraiter& c) {
+        return std::make_tuple(c.NombreAuMaximum, c.Duree ? c.Charge / c.Duree : c.Charge, c.Place);
+    };
+    std::stable_sort(FCandidats.begin(), FCandidats.end(),
+                     [&](const TCoursATraiter& a, const TCoursATraiter& b) { return cle(a) < cle(b); });
+}
+
+void TMinimiseurPermanence::PreparerCoursATraiter(bool avecProgression)
+{
+    FCandidats.clear();
+    if (avecProgression) {
+        FPosition = 0;
+        FTotal = int32_t(FEligibles.NombreElements) + 2;
+        Progresser();
+    }
+    TCours* t = TableCoursCourante();
+    XiPositionGuard garde(t);
+    const uint32_t seuil = FSeuil - 1; // unsigned: a threshold of 0 lets every value under it
+    for (int32_t i = 1; i <= int32_t(FEligibles.NombreElements); ++i) {
+        const uint32_t cours = FEligibles.Element(i);
+        uint32_t place = 0, duree = 0;
+        if (!Lisible(cours, place, duree))
+            continue;
+        if (avecProgression) {
+            ++FPosition;
+            Progresser();
+        }
+        uint32_t auMaximum = 0, auDessus = 0;
+        const uint32_t charge = ChargeDesPlaces(place, duree, true, auMaximum, seuil, auDessus);
+        if (FMode == ModeStandard && auDessus > 0 && uint64_t(charge) > uint64_t(duree) * seuil)
+            continue;
+        FCandidats.push_back({cours, place, duree, charge, auMaximum});
+    }
+    TrierCandidats();
+    if (avecProgression && FSuivi)
+        FSuivi->Progression(100, 0);
+}
+
+void TMinimiseurPermanence::Recalculer(bool avecProgression)
+{
+    FPosition = 0;
+    FTotal = 2;
+    if (Calculer(false, avecProgression))
+        FCandidats.clear();
+    FPosition = -1;
+    FTotal = int32_t(FCandidats.size());
+}
+
+bool TMinimiseurPermanence::PreparerCandidats(bool avecProgression)
+{
+    Recalculer(avecProgression);
+    if (!FPlages) {
+        FPlages = FCourante->ListePlages();
+        if (FPlages)
+            FPlages->Trier();
+    }
+    PreparerCoursATraiter(avecProgression);
+    FPosition = -1;
+    FTotal = int32_t(FCandidats.size());
+    return !FCandidats.empty();
+}
+
+bool TMinimiseurPermanence::LireDemandeEnregistrement(bool effacer)
+{
+    const bool demande = FDemandeEnregistrement != 0;
+    if (effacer)
+        FDemandeEnregistrement = 0;
+    return demande;
+}
+
+bool TMinimiseurPermanence::CoursSuivant(int32_t& index, bool reconstruire, bool actualiser)
+{
+    TCours* t = TableCoursCourante();
+    const uint32_t seuil = FSeuil - 1;
+    if (index == 0) {
+        if (reconstruire) {
+            PreparerCoursATraiter(false);
+        } else if (actualiser) {
+            for (TCoursATraiter& c : FCandidats) {
+                uint32_t place = 0, duree = 0;
+                if (!Lisible(c.Cours, place, duree))
+                    continue;
+                uint32_t auDessus = 0;
+                c.Place = place;
+                c.Duree = duree;
+                c.Charge = ChargeDesPlaces(place, duree, true, c.NombreAuMaximum, seuil, auDessus);
+            }
+            TrierCandidats();
+        }
+    }
+    for (; index < int32_t(FCandidats.size());) {
+        TCoursATraiter& c = FCandidats[size_t(index++)];
+        uint32_t place = 0, duree = 0;
+        if (!Lisible(c.Cours, place, duree))
+            continue;
+        uint32_t auMaximum = 0, auDessus = 0;
+        c.Charge = ChargeDesPlaces(place, duree, true, auMaximum, seuil, auDessus);
+        if (FMode == ModeAvance || auDessus == 0 || uint64_t(c.Charge) <= uint64_t(duree) * seuil)
+            return t && XiLireArticle(t, c.Cours);
+    }
+    index = 0;
+    return false;
+}
+
+bool TMinimiseurPermanence::PlageSuivanteEntre(int32_t& index, uint32_t& place, uint32_t premiere, uint32_t derniere)
+{
+    TPlagePermanence* plage = nullptr;
+    while (FPlages && FPlages->PlageSuivante(index, plage)) {
+        if (plage && plage->Place() >= premiere && plage->Place() <= derniere) {
+            place = plage->Place();
+            return true;
+        }
+    }
+    index = -1;
+    return false;
+}
+
+void TMinimiseurPermanence::ActualiserEtat()
+{
+    if (!FReference) {
+        // The first kept move of the run: the computation as it stood becomes the reference.
+        std::vector<uint32_t> regimes;
+        const bool eleves = FCourante->Entite() == EntitePermanence::Eleves;
+        std::unique_ptr<TPermanence> nouvelle = NouvelleComputation(eleves);
+        nouvelle->FixerEntite(FCourante->Entite());
+        for (uint8_t borne : {uint8_t(0), uint8_t(1)})
+            nouvelle->FixerBorneRamassage(borne, FCourante->BorneRamassage(borne));
+        if (eleves && FCourante->Regimes(regimes))
+            nouvelle->FixerRegimes(regimes);
+        FReference = std::move(FCourante);
+        FCourante = std::move(nouvelle);
+    }
+    FPlages.reset();
+    FCourante->FixerOptionsPlages(FOptionsPlages);
+    FCourante->Calculer();
+    FARecalculer = false;
+    FPlages = FCourante->ListePlages();
+    if (FPlages)
+        FPlages->Trier();
+}
+
+bool TMinimiseurPermanence::EstAmelioration()
+{
+    const bool eleves = FCourante->Entite() == EntitePermanence::Eleves;
+    std::unique_ptr<TPermanence> essai = NouvelleComputation(eleves);
+    essai->FixerEntite(FCourante->Entite());
+    std::vector<uint32_t> regimes;
+    if (eleves && FCourante->Regimes(regimes))
+        essai->FixerRegimes(regimes);
+    for (uint8_t borne : {uint8_t(0), uint8_t(1)})
+        essai->FixerBorneRamassage(borne, FCourante->BorneRamassage(borne));
+    essai->Calculer();
+    const IEvaluationPermanence* nouvelle = essai->Evaluation();
+    const IEvaluationPermanence* courante = FCourante->Evaluation();
+    return nouvelle && courante && nouvelle->EstMeilleureQue(*courante);
+}
