@@ -4,6 +4,8 @@
 #include "placement/WinBoucl.h"
 #include "placement/WinPoidsMa.h"
 #include "placement/ui/FicAffContrainteClasse.h"
+#include "placement/ui/FicAffDonneeGrilleVok.h"
+#include "placement/ui/FicCntMa.h"
 #include "placement/ui/FicAffSalleGestionGroupe.h"
 #include "placement/ui/FicAffPermanenceEleve.h"
 #include "placement/ui/FicPoidsMa.h"
@@ -18,6 +20,8 @@ void InscrireFenetresPlacement()
 {
     TableDesCommandes().Inscrire("CmdGrilleStandard", {[](TQxMenuItem*) { AfficherGrilleStandard(); }, {}});
     InscrireClasseAffichage("TFicheAffContrainteClasse", [] { return std::make_unique<TFicheAffContrainteClasse>(); });
+    InscrireClasseAffichage("TFormAffGrilleVok", [] { return std::make_unique<TFormAffGrilleVok>(); });
+    InscrireClasseAffichage("TFicheContraintesMatiere", [] { return std::make_unique<TFicheContraintesMatiere>(); });
     InscrireClasseAffichage("TFicheAffPermanenceEleve", [] { return std::make_unique<TFicheAffPermanenceEleve>(); });
     // What the study-hall display remembers lives for one run.
     ReglagesPermanenceEleve().reset();

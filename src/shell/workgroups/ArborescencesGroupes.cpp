@@ -268,7 +268,7 @@ constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFicheAlignementClasse", "forecast/ui/FicheAlignementClasse", "le prévisionnel et les services"},
     {"TFicheArchiveCourrier", "publication/ui/FicheArchiveCourrier", "les courriers et SMS"},
     {"TFicheAssure", "absences/ui/FicheAssure", "les absences"},
-    {"TFicheContraintesMatiere", "lists/ui/FicheContraintesMatiere", "les fenêtres de listes et de ressources"},
+    {"TFicheContraintesMatiere", "placement/ui/FicCntMa", "la fenêtre des contraintes entre matières"},
     {"TFicheCoutStructurePRV", "forecast/ui/FicheCoutStructurePRV", "le prévisionnel et les services"},
     {"TFicheDetailMEF", "forecast/ui/FicheDetailMEF", "le prévisionnel et les services"},
     {"TFicheEleveRencontre", "meetings/ui/FicheEleveRencontre", "les rencontres"},
@@ -312,7 +312,7 @@ constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFicheStatAbsences", "absences/ui/FicheStatAbsences", "les absences"},
     {"TFicheStructurePRV", "forecast/ui/FicheStructurePRV", "le prévisionnel et les services"},
     {"TFicheTableRencontre", "meetings/ui/FicheTableRencontre", "les rencontres"},
-    {"TFormAffGrilleVok", "grid/ui/FormAffGrilleVok", "les grilles et plannings"},
+    {"TFormAffGrilleVok", "placement/ui/FicAffDonneeGrilleVok", "la fenêtre des données de la grille"},
 };
 
 } // namespace

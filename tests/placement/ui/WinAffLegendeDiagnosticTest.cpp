@@ -1,3 +1,5 @@
+#include "controls/QxSkinListe.h"
+#include "controls/VokStringList.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
 #include "placement/ui/FicLegendeDiagnostic.h"

@@ -1,0 +1,206 @@
+#include "controls/QxSkinPanel.h"
+#include "datafile/CadreTables.h"
+#include "datafile/OuvertureBase.h"
+#include "placement/CrochetsPlacement.h"
+#include "placement/ui/FicAffDonneeGrilleVok.h"
+#include "placement/ui/PanelContraintesGrille.h"
+#include "shell/workgroups/GroupesDeTravailVOK.h"
+#include "shell/workgroups/WinAffichage.h"
+#include "support/EcolePlacement.h"
+#include "support/ui/Fenetres.h"
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QApplication>
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace vok::test {
+namespace test_donnees_grille {
+
+constexpr uint32_t Voeu = CaseAnnuelle::Genre0, Indispo = CaseAnnuelle::Genre2;
+
+// Stands for the list windows, not built yet: element i of a selection is the i-th resource given.
+class ListeDeTest : public TAffichageListeParDefaut {
+public:
+    std::vector<std::pair<uint8_t, uint32_t>> Ressources;
+    bool LocaliserElement(uint32_t element, uint32_t& r1, uint8_t& g1, uint32_t& r2, uint8_t& g2) override
+    {
+        if (element == 0 || element > Ressources.size())
+            return false;
+        g1 = g2 = Ressources[element - 1].first;
+        r1 = r2 = Ressources[element - 1].second;
+        return true;
+    }
+};
+
+// The placement school (the first teacher unavailable at the first two places of Monday, the first class
+// wishing the first two of Tuesday), weeks A odd; days of 8 places.
+class FicAffDonneeGrilleVokTest : public EcolePlacement {
+protected:
+    void SetUp() override
+    {
+        EcolePlacement::SetUp();
+        TFormAffGrilleVok::Periode() = 2;
+        TFormAffGrilleVok::Pinceau() = 2;
+    }
+    void TearDown() override
+    {
+        fiche.reset();
+        for (uint8_t g : {uint8_t(2), uint8_t(3), uint8_t(5)}) {
+            ViderSelectionGenre(g);
+            InfosGenre(g).Affichage = TAffichageListeParDefaut::Instance();
+        }
+        ModeProgramme = ModesProgramme::Normal;
+        TFormAffGrilleVok::Periode() = 2;
+        EcolePlacement::TearDown();
+    }
+    void Afficher(uint8_t genreAffichage, std::vector<std::pair<uint8_t, uint32_t>> ressources)
+    {
+        auto liste = std::make_shared<ListeDeTest>();
+        liste->Ressources = std::move(ressources);
+        ViderSelectionGenre(genreAffichage);
+        for (uint32_t i = 1; i <= liste->Ressources.size(); ++i)
+            AjouterDansListeTriee(i, InfosGenre(genreAffichage).Selection);
+        InfosGenre(genreAffichage).Affichage = liste;
+        if (fiche == nullptr) {
+            fiche = std::make_unique<TFormAffGrilleVok>();
+            fiche->resize(800, 600);
+            fiche->show();
+        }
+        fiche->FixerGenreAffichage(genreAffichage);
+        fiche->Entrer();
+        QCoreApplication::processEvents();
+    }
+    // A stroke from one cell (day, place) to another.
+    void Peindre(int32_t j1, int32_t p1, int32_t j2, int32_t p2)
+    {
+        fiche->GrilleVokRessourceSurGrilleMouseDown(j1, p1);
+        fiche->GrilleVokRessourceSurGrilleMouseMove(j2, p2);
+        fiche->GrilleVokRessourceSurGrilleMouseUp();
+    }
+    uint32_t Etat(int32_t jour, int32_t place, int32_t moitie) const
+    {
+        return fiche->Cellule(uint32_t(jour * 8 + place), moitie) & CaseAnnuelle::Drapeaux;
+    }
+
+    std::unique_ptr<TFormAffGrilleVok> fiche;
+    // Stands for the violation manager, not built yet: records the re-evaluations asked.
+    std::vector<std::pair<uint8_t, std::vector<uint32_t>>> reevaluations;
+    TInstallationCrochet<decltype(CrochetsPlacement::MajAssouplissementRessources)> FMaj{
+        CrochetsDuPlacement().MajAssouplissementRessources,
+        [this](uint8_t genre, const std::vector<uint32_t>& ressources, const TypeDomaineHebdomadaire&) {
+            reevaluations.emplace_back(genre, ressources);
+        }};
+};
+
+TEST_F(FicAffDonneeGrilleVokTest, PressingOnTheBrushStateClearsItOverTheRectangle)
+{
+    EXPECT_TRUE(ClasseAffichageInscrite("TFormAffGrilleVok"));
+    Afficher(2, {{GProf, prof1}});
+    ASSERT_TRUE(fiche->EditionPermise());
+    EXPECT_NE(Etat(0, 0, 0) & Indispo, 0u);
+    EXPECT_NE(Etat(0, 1, 1) & Indispo, 0u);
+    Capturer(*fiche, QStringLiteral("donnees-grille-professeur"));
+    // From the unavailable Monday over free places of Tuesday: everything cleared, nothing set.
+    Peindre(0, 0, 1, 1);
+    for (int32_t j : {0, 1})
+        for (int32_t p : {0, 1})
+            for (int32_t m : {0, 1})
+                EXPECT_EQ(Etat(j, p, m) & Indispo, 0u) << j << p << m;
+    ASSERT_EQ(reevaluations.size(), 1u);
+    EXPECT_EQ(reevaluations[0], (std::pair<uint8_t, std::vector<uint32_t>>{GProf, {prof1}}));
+    // From a free cell the brush sets its state, solid over every week.
+    Peindre(2, 2, 2, 3);
+    EXPECT_EQ(Etat(2, 3, 0), Indispo | CaseAnnuelle::MemesSemaines);
+}
+
+TEST_F(FicAffDonneeGrilleVokTest, TheFortnightPaintsItsHalfOnly)
+{
+    const struct {
+        uint8_t Periode;
+        bool A, B;
+    } cas[] = {{0, true, false}, {1, false, true}, {2, true, true}};
+    TFormAffGrilleVok::Pinceau() = 0;
+    Afficher(2, {{GProf, prof2}});
+    int32_t place = 0;
+    for (const auto& c : cas) {
+        fiche->ChoisirPeriode(c.Periode);
+        Peindre(3, place, 3, place);
+        EXPECT_EQ((Etat(3, place, 0) & Voeu) != 0, c.A) << int(c.Periode);
+        EXPECT_EQ((Etat(3, place, 1) & Voeu) != 0, c.B) << int(c.Periode);
+        ++place;
+    }
+}
+
+TEST_F(FicAffDonneeGrilleVokTest, ADragBackToItsStartWritesNothingAndThePreviewRepaintsTheUnion)
+{
+    Afficher(2, {{GProf, prof2}});
+    fiche->GrilleVokRessourceSurGrilleMouseDown(4, 2);
+    fiche->GrilleVokRessourceSurGrilleMouseMove(4, 5);
+    // The preview is in memory only, and the repainted cells are those of the rectangle.
+    EXPECT_NE(Etat(4, 4, 0) & Indispo, 0u);
+    EXPECT_EQ(fiche->DerniereZoneRepeinte(), QRect(QPoint(4, 2), QPoint(4, 5)));
+    fiche->GrilleVokRessourceSurGrilleMouseMove(3, 2);
+    EXPECT_EQ(fiche->DerniereZoneRepeinte(), QRect(QPoint(3, 2), QPoint(4, 5)));
+    EXPECT_EQ(Etat(4, 4, 0) & Indispo, 0u);
+    fiche->GrilleVokRessourceSurGrilleMouseMove(4, 2);
+    fiche->GrilleVokRessourceSurGrilleMouseUp();
+    EXPECT_TRUE(reevaluations.empty());
+    EXPECT_EQ(Etat(4, 2, 0) & Indispo, 0u);
+}
+
+TEST_F(FicAffDonneeGrilleVokTest, AClassBesideAGroupIsPaintedAloneAndTheGroupTabHidesTheBrushes)
+{
+    Afficher(3, {{GClasse, classe1}, {GGroupe, groupe}});
+    ASSERT_TRUE(fiche->EditionPermise());
+    EXPECT_FALSE(fiche->PanelDisposEtPeriode()->isHidden());
+    Peindre(4, 6, 4, 7);
+    ASSERT_EQ(reevaluations.size(), 1u);
+    EXPECT_EQ(reevaluations[0], (std::pair<uint8_t, std::vector<uint32_t>>{GClasse, {classe1}}));
+    Afficher(3, {{GClasse, classe1}});
+    EXPECT_NE(Etat(4, 7, 0) & Indispo, 0u);
+    Afficher(5, {{GGroupe, groupe}});
+    EXPECT_FALSE(fiche->EditionPermise());
+    EXPECT_TRUE(fiche->PanelDisposEtPeriode()->isHidden());
+    EXPECT_EQ(Etat(4, 7, 0) & Indispo, 0u);
+    EXPECT_TRUE(fiche->PanelContraintes()->isHidden());
+}
+
+TEST_F(FicAffDonneeGrilleVokTest, WithoutAlternationThereIsNoPeriodAndBothHalvesArePainted)
+{
+    InfosBase().SemainesQ1 = TypeDomaineHebdomadaire::Toutes();
+    InfosBase().SemainesQ2 = TypeDomaineHebdomadaire::Vide();
+    TFormAffGrilleVok::Periode() = 1;
+    Afficher(2, {{GProf, prof2}});
+    EXPECT_TRUE(fiche->PanelPeriode()->isHidden());
+    EXPECT_EQ(TFormAffGrilleVok::Periode(), 2);
+    Peindre(1, 5, 1, 5);
+    EXPECT_NE(Etat(1, 5, 0) & Indispo, 0u);
+    EXPECT_NE(Etat(1, 5, 1) & Indispo, 0u);
+}
+
+TEST_F(FicAffDonneeGrilleVokTest, TheLimitsShowOnTheTeacherAndClassTabsAndConsultationPaintsNothing)
+{
+    Afficher(2, {{GProf, prof1}});
+    EXPECT_FALSE(fiche->PanelContraintes()->isHidden());
+    EXPECT_FALSE(fiche->PanelContraintes()->PanelPlagesLibresGaranties->isHidden());
+    Afficher(3, {{GClasse, classe1}});
+    EXPECT_TRUE(fiche->PanelContraintes()->PanelPlagesLibresGaranties->isHidden());
+    Afficher(2, {});
+    EXPECT_FALSE(fiche->PanelMessageGrilleVok()->isHidden());
+    fiche.reset();
+    ModeProgramme = ModesProgramme::Consultation;
+    Afficher(2, {{GProf, prof2}});
+    EXPECT_FALSE(fiche->EditionPermise());
+    EXPECT_FALSE(fiche->PanelContraintes()->isEnabled());
+    Peindre(0, 0, 0, 0);
+    EXPECT_EQ(Etat(0, 0, 0), 0u);
+    EXPECT_TRUE(reevaluations.empty());
+}
+
+} // namespace test_donnees_grille
+} // namespace vok::test
