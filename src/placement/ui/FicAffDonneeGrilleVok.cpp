@@ -97,7 +97,7 @@ TFormAffGrilleVok::TFormAffGrilleVok(QWidget* parent) : TFormAffichageVOK(parent
         l->setProperty("pinceau", int(p));
         l->installEventFilter(this);
         FBoutons[p] = b;
-        x += 160;
+        x += 150;
     }
     FPanelPeriode = new TQxSkinPanel(FPanelDispos);
     FPanelPeriode->setObjectName(QStringLiteral("PanelPeriode"));
@@ -108,14 +108,14 @@ TFormAffGrilleVok::TFormAffGrilleVok(QWidget* parent) : TFormAffichageVOK(parent
     for (uint8_t p = 0; p < 3; ++p) {
         auto* rb = new TQxSkinRadioButton(FPanelPeriode);
         rb->SetCaption(fdg::Texte(periodes[p]));
-        rb->setGeometry(4, 2 + 12 * p, 140, 12);
+        rb->setGeometry(4 + 132 * p, 11, 128, 18);
         rb->OnClick = [this, p, rb](QObject*) {
             if (rb->Checked())
                 ChoisirPeriode(p);
         };
         FRadios[p] = rb;
     }
-    FPanelPeriode->setGeometry(x, 0, 150, fdg::HauteurDispos);
+    FPanelPeriode->setGeometry(x, 0, 3 * 132 + 8, fdg::HauteurDispos);
     if (fdg::SansAlternance()) {
         FPanelPeriode->hide();
         fdg::Periode = 2;

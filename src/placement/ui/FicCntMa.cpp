@@ -390,14 +390,13 @@ void TFicheContrainteMatiereClasse::DessinerTitre(int32_t colonne, int32_t ligne
                 : numero >= 1 && numero <= 3 ? fcm::Texte("FicContrainteMatiereClasseIncompatibilite")
                 : numero <= 5               ? fcm::Texte("FicContrainteMatiereClasseSI")
                                             : fcm::Texte("FicContrainteMatiereClasseMaxHoraire");
-        // A group title is written once, on its first column, over the cells it spans.
-        const bool premier = numero == 0 || numero == 1 || numero == 4 || numero == 6;
-        if (!premier)
-            texte.clear();
+        // A group title spans its columns (of one width): each cell draws its part of it.
+        const int32_t premiere = numero >= 1 && numero <= 3 ? 1 : numero == 4 || numero == 5 ? 4 : numero >= 6 ? 6 : 0;
+        const int32_t etendue = premiere == 1 ? 3 : premiere == 0 ? 1 : 2;
         QRect zone = rect;
-        const int32_t etendue = numero == 1 ? 3 : numero == 4 || numero == 6 ? 2 : 1;
+        zone.moveLeft(rect.left() - (numero - premiere) * rect.width());
         zone.setWidth(rect.width() * etendue);
-        canvas->setClipRect(rect.united(zone));
+        canvas->setClipRect(rect);
         EcrireTexteCellule(*canvas, zone, 2, 1, texte, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     } else if (ligne == 1) {
         switch (numero) {
