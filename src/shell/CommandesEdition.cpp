@@ -269,6 +269,9 @@ void PersonnaliserLeCours(TQxMenuItem*)
 void RepartirParProfesseur(TQxMenuItem* element)
 {
     EffacerAttente(CodeRepartirParProfesseur);
+    if (!OuiNon(TraduireCle("FicMenusTransformationCoursSimpleEtIndependant"),
+                TraduireCle("FicMenusTransformationCoursSimpleEtIndependantTitre")))
+        return;
     cm::Appeler(KEdition().Cours.RepartirParProfesseur, TagEdition(element) == 1);
 }
 

@@ -34,6 +34,7 @@
 #include "shell/CommandesEchanges.h"
 #include "shell/CommandesFichier.h"
 #include "shell/CommandesEdition.h"
+#include "shell/CommandesPlacement.h"
 #include "shell/EtatMenus.h"
 #include "shell/ExportationAutomatique.h"
 #include "shell/FicRech.h"
@@ -122,6 +123,9 @@ void InscrireUnitesDeLInterface()
     InscrireFenetresCoherence();
     // The Edit and Extract menus' commands, forwarding to the units that own their operations.
     InscrireCommandesEdition();
+    // The Locks, Placement, Solver and Optimise menus' commands, forwarding to the placement engines.
+    VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesPlacement);
+    InscrireCommandesPlacement();
     // The search for bases on the disks (File menu).
     InscrireRechercheBases();
     // The check for a newer version (start menu and File menu).

@@ -549,6 +549,10 @@ TEST_F(CommandesEditionTest, EveryResourceItemRunsItsOperationByTagGenreOrDispla
     messages.ReponseParDefaut = ResultatMessage::Non;
     EXPECT_EQ(Executer("CmdGenererGroupeSolvane"), V{});
     EXPECT_TRUE(messages.Contient(TraduireCle("ConfirmationGenerationGroupesSolvane")));
+    // The repartition by teacher turns the courses into simple independent ones: asked first.
+    EXPECT_EQ(Executer("cmdRepartirSelection"), V{});
+    EXPECT_EQ(messages.Textes().back(), TraduireCle("FicMenusTransformationCoursSimpleEtIndependantTitre") + "|" +
+                                            TraduireCle("FicMenusTransformationCoursSimpleEtIndependant"));
 }
 
 TEST_F(CommandesEditionTest, RoomEntryAndColourRefreshTheListAfterTheirOperation)
