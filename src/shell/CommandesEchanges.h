@@ -138,11 +138,10 @@ struct CrochetsCommandesEchanges {
     std::function<void()> ActualiserListeCourante;
     std::function<std::string()> CheminAffichageCourant;
 
-    // ---- The display test harness of the maker's menu: started without waiting, asked to stop.
+    // ---- The display test harness of the maker's menu (shell/FicTestsAffichage): started without waiting,
+    // asked to stop.
     std::function<void()> LancerTestsAffichage;
-    VOK_ATTEND(LancerTestsAffichage, "shell/FicTestsAffichage", "le banc de test des affichages");
     std::function<void()> StopperTestsAffichage;
-    VOK_ATTEND(StopperTestsAffichage, "shell/FicTestsAffichage", "le banc de test des affichages");
 };
 VOK_CROCHETS(CrochetsCommandesEchanges, ExecuterAssistantGEP, ConstruireBaseDepuisGEP, ImporterDeuxiemeBaseGEP,
              CorrespondancesGEPEtablies, ExecuterAssistantExportGEP, Exporter, ConfigurerExportationAutomatique,

@@ -79,6 +79,8 @@ QStringList TDialogueFichier::FiltresQt() const
 
 bool TDialogueFichier::Executer(QWidget* parent, std::string& fichier) const
 {
+    if (Remplacement)
+        return Remplacement(fichier);
     QFileDialog dialogue(parent, Titre);
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
     dialogue.setOption(QFileDialog::HideNameFilterDetails);

@@ -6,6 +6,7 @@
 #include <QtCore/QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ struct TDialogueFichier {
     bool Enregistrer = false;
     bool FichierDoitExister = false;
     bool ConfirmerEcrasement = false;
+    // When set, answers in place of the dialog, which is not shown (the display test harness's mute
+    // save dialog).
+    std::function<bool(std::string& fichier)> Remplacement;
 
     // The Qt filters; each extension matches in any case (".Vok", ".VOK" and ".vok" alike).
     QStringList FiltresQt() const;

@@ -38,6 +38,7 @@
 #include "shell/EtatMenus.h"
 #include "shell/ExportationAutomatique.h"
 #include "shell/FicRech.h"
+#include "shell/FicTestsAffichage.h"
 #include "shell/FicMenus.h"
 #include "shell/FicheGlobale.h"
 #include "shell/FicheLogo.h"
@@ -128,6 +129,8 @@ void InscrireUnitesDeLInterface()
     InscrireCommandesPlacement();
     // The search for bases on the disks (File menu).
     InscrireRechercheBases();
+    // The display test harness of the maker's menu.
+    InscrireFicTestsAffichage();
     // The check for a newer version (start menu and File menu).
     InscrireMiseAJour();
     // The workgroups and the current display, as the grids and the kernel read them.
