@@ -426,8 +426,9 @@ TEST_F(CommandesEchangesTest, DebugChecksRunTheModelsChecksAndTheEmptyOnesKeepTh
     EXPECT_FALSE(TableDesCommandes().Disponible("CmdVerifSuperpositionCours"));
     EXPECT_TRUE(TableDesCommandes().Disponible("CmdDbgCalculTraces"));
     EXPECT_TRUE(TableDesCommandes().Disponible("CmdExporterVersCLOEE"));
-    // The display test harness waits for its unit.
-    EXPECT_FALSE(TableDesCommandes().Disponible("cmdTestAffichageLancer"));
+    // The display test harness and its stop command.
+    EXPECT_TRUE(TableDesCommandes().Disponible("cmdTestAffichageLancer"));
+    EXPECT_TRUE(TableDesCommandes().Disponible("cmdTestAffichageStopperCh"));
 }
 
 TEST_F(CommandesEchangesTest, TheLetterFileCommandOutsideTheFormLetterDisplayOnlyTellsWhy)
