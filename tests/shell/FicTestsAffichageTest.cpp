@@ -42,6 +42,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -384,6 +385,40 @@ TEST_F(FicTestsAffichageTest, TheSimpleWalkStepsEachDisplayTwiceAndPhotographsAf
     EXPECT_NE(menus.find("\\ET_NOSELECTION-"), std::string::npos);
     EXPECT_EQ(menus.find("/0/"), std::string::npos) << "un élément caché est tracé";
     EXPECT_NE(menus.find("/1/1"), std::string::npos);
+}
+
+TEST_F(FicTestsAffichageTest, CopiedBasesAreTestedInTheTestFolderAndTheirFolderIsLeftAlone)
+{
+    const std::vector<std::string> avant = Fichiers(bases);
+    fiche->RadioTestOuvertureBase->click();
+    fiche->CheckBoxCopyBase->setChecked(true);
+    fiche->AfficherDossier(bases);
+    Executer();
+    const fs::path dossier = fiche->DossierTest();
+    EXPECT_EQ(fiche->Bases(), (std::vector<std::string>{(dossier / "0-College.vok").string(),
+                                                        (dossier / "1-Lycee.VOK").string()}));
+    EXPECT_EQ(Fichiers(bases), avant);
+    EXPECT_TRUE(fs::exists(dossier / "Rapport_Test1.xml"));
+}
+
+TEST_F(FicTestsAffichageTest, AStepThatFailsIsTracedAndTheWalkGoesOn)
+{
+    fiche->RadioParcoursSimple->click();
+    fiche->CheckBoxMonoSelection->setChecked(false);
+    fiche->CheckBoxMultiSelection->setChecked(false);
+    fiche->SpinEditBoucle->setValue(1);
+    // The desktop's photo fails at every step.
+    fiche->CaptureEcran = []() -> QImage { throw std::runtime_error("capture impossible"); };
+    fiche->AfficherDossier(bases / "lycee");
+    const auto avant = messages.Nombre();
+    Executer();
+    const std::vector<std::string> affichages = AffichagesOuverts();
+    ASSERT_FALSE(affichages.empty());
+    const std::string trace = Lire(fiche->DossierTest() / "SortieFichier0.txt");
+    for (const std::string& a : affichages)
+        EXPECT_EQ(Occurrences(trace, "!! EXCEPTION AFFICHAGE " + a + "\r\n"), 1u) << a;
+    AfficherMessage(true, "après", "", true, 0, BoutonsMessage::OK, 0);
+    EXPECT_EQ(messages.Nombre(), avant + 1) << "la boîte de message est remise";
 }
 
 TEST_F(FicTestsAffichageTest, TheLoopOnTheCurrentDisplayRunsUntilTheStopCommand)
