@@ -712,6 +712,7 @@ void InscrireFicheAffPlanning()
     GTexteAttente = TraduireCle("FicOccupPreparationEnCours");
     InscrireClasseAffichage("TFicheAffPlanning", [] { return std::make_unique<TFicheAffPlanning>(); });
     CrochetsDeLEtatDesMenus().PlanningAffiche = [] { return PlanningAffiche(); };
+    CrochetsDeLEtatDesMenus().PlanningCoursMatieres = [] { return GPlanningModeChoisi; };
     CrochetsDeLEtatDesMenus().TypeRessourcePlanning = [] {
         TFicheAffPlanning* fiche = FicheAffPlanning();
         return fiche != nullptr ? fiche->GenreListe() : uint8_t(0);

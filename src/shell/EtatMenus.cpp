@@ -9,6 +9,8 @@
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
+#include "controls/Saisies.h"
+#include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "framework/files/VclFichi.h"
@@ -17,6 +19,7 @@
 #include "model/courses/Cours.h"
 #include "model/courses/DomaineAffichage.h"
 #include "model/courses/TableCours.h"
+#include "model/records/Calendriers.h"
 #include "model/records/Classes.h"
 #include "model/records/Groupes.h"
 #include "model/records/OperationsEleves.h"
@@ -24,6 +27,7 @@
 #include "model/records/Salles.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinEtablissement.h"
+#include "settings/InfosBase.h"
 #include "shell/ArbreMenus.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/FicMenus.h"
@@ -410,6 +414,25 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
     parametre("CmdHoraires");
     parametre("CmdPlacementRencontre");
     c.HorairesPourImpression = Lire(k.HorairesPourImpression);
+
+    // The Extract and Locks menus.
+    c.Calendriers = NombreCalendriers() > 0;
+    c.PlanningCoursMatieres = c.Planning && Lire(k.PlanningCoursMatieres);
+    c.SaisieEnCours = EntreeEnCours();
+    c.RencontresListees = c.Genre == 12 && !c.TableRencontres && Lire(k.ListeAvecLignes, uint8_t{12});
+    c.SessionRencontre = Lire(k.SessionRencontre);
+    c.ListeExtraite = Lire(k.ListeExtraite);
+    c.PreparationService = Lire(k.PreparationServiceAffichee);
+    c.SelectionDepuisGrille = Lire(k.SelectionDepuisGrille);
+    c.ConseilsDeSessionDistincts = c.SessionConseil && Lire(k.ConseilsDeSessionDistincts);
+    const TypeInfosBase& infos = InfosBase(0);
+    c.Interclasses = infos.RecreationMatin || infos.RecreationApresMidi;
+    c.NomsFamilles = infos.NomsFamilles;
+    const auto& fiche = CrochetsDeLaFicheMenus();
+    c.MEFGestion = Lire(fiche.MEFDuLogicielDeGestion);
+    c.NomLogicielGestion = fiche.NomLogicielGestion ? fiche.NomLogicielGestion() : std::string("GEP");
+    c.ExisteMEF = c.MEFGestion ? NombreMEFGEP() > 0 : Lire(k.ExisteMEF);
+    c.SemainesAnnee = cadre::SemainesSelectionnees() == TypeDomaineHebdomadaire::DeA(1, 52);
     return c;
 }
 
@@ -712,11 +735,15 @@ void CalculerEtatMenus(const TContexteMiseAJourMenus& contexte, TEtatsDesMenus& 
     }
     ReglesMenuFichier(contexte, etats);
     ReglesEdition(contexte, etats);
+    ReglesProprietesPlacement(contexte, etats);
     ReglesPlacement(contexte, etats);
+    ReglesRaccourcisVerrous(contexte, etats);
     ReglesOptions(contexte, etats);
     boutons = EtatBoutons(contexte);
     etats.E("CmdImprimer1", boutons.PrintActif);
     ReglesMenuEdition(contexte, etats);
+    ReglesVerrous(contexte, etats);
+    ReglesExtraction(contexte, etats);
 }
 
 // ---- applying
@@ -821,6 +848,12 @@ void AppliquerEtatsAuxMenus(TFicheMenus& fiche, const TEtatsDesMenus& etats)
             const QKeySequence raccourci(QString::fromStdString(*etat.Raccourci));
             if (element->shortcut() != raccourci)
                 element->setShortcut(raccourci);
+        }
+        if (etat.Tag)
+            element->Tag = *etat.Tag;
+        if (etat.Image && element->ImageIndex != *etat.Image) {
+            element->ImageIndex = *etat.Image;
+            element->changed();
         }
         if (etat.SousMenu)
             AppliquerSousMenu(*element, nom, *etat.SousMenu);

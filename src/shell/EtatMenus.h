@@ -182,6 +182,29 @@ struct CrochetsEtatDesMenus {
     // The global flag of the hours for printing.
     std::function<bool()> HorairesPourImpression;
     VOK_ATTEND(HorairesPourImpression, "settings/ui/", "les fenêtres de paramètres");
+
+    // ---- the Extract and Locks menus
+    // The planning was entered from the subjects or the courses (its chosen mode).
+    std::function<bool()> PlanningCoursMatieres;
+    // The list of that genre has rows besides its fixed ones.
+    std::function<bool(uint8_t genre)> ListeAvecLignes;
+    // The list of the current genre shows fewer rows than it holds (an extraction is in force).
+    std::function<bool()> ListeExtraite;
+    // A meeting session is chosen.
+    std::function<bool()> SessionRencontre;
+    VOK_ATTEND(SessionRencontre, "meetings/", "les rencontres");
+    // The first and last councils of the chosen council session differ.
+    std::function<bool()> ConseilsDeSessionDistincts;
+    VOK_ATTEND(ConseilsDeSessionDistincts, "councils/", "les conseils de classe");
+    std::function<bool()> PreparationServiceAffichee;
+    VOK_ATTEND(PreparationServiceAffichee, "forecast/ui/", "les fenêtres du prévisionnel");
+    // Courses were selected in a timetable grid (a block clicked, or the grid's select-all), not since in a
+    // list of sessions or absences.
+    std::function<bool()> SelectionDepuisGrille;
+    VOK_A_CABLER(SelectionDepuisGrille, "les blocs de cours de la grille");
+    // The base holds MEF records of its own.
+    std::function<bool()> ExisteMEF;
+    VOK_ATTEND(ExisteMEF, "forecast/WinMEF", "les MEF du prévisionnel");
 };
 VOK_CROCHETS(CrochetsEtatDesMenus, AffichageCourant, NumeroGroupeDeTravailCourant, GenreCourant, NombreSelectionnes,
              MettreAJourArborescence, AfficherAffichageParChemin, ReconstruireBandeGroupes, ActiverBandeGroupes,
@@ -201,7 +224,9 @@ VOK_CROCHETS(CrochetsEtatDesMenus, AffichageCourant, NumeroGroupeDeTravailCouran
              IndispoProfAffiche, CoursGenantSessionAffiche, IndispoConseilAffiche, PlanningConseilAffiche,
              GrilleAbsencesAffichee, AssureAffiche, PlanningCoursVide, TypeRessourcePlanning, BlocPlanningDeplace, BlocZoomDeplace, LibelleBoutonCoursGenants,
              ImpressionPossible, ImpressionSpecialePossible, PublipostageCourrierPossible, PublipostageSMSPossible,
-             MettreAJourGroupesParametres, ParametreCourant, ParametreVisible, HorairesPourImpression);
+             MettreAJourGroupesParametres, ParametreCourant, ParametreVisible, HorairesPourImpression,
+             PlanningCoursMatieres, ListeAvecLignes, ListeExtraite, SessionRencontre, ConseilsDeSessionDistincts,
+             PreparationServiceAffichee, SelectionDepuisGrille, ExisteMEF);
 CrochetsEtatDesMenus& CrochetsDeLEtatDesMenus();
 
 // The workgroup numbers (W).
@@ -316,6 +341,23 @@ struct TContexteMiseAJourMenus {
     std::map<std::string, bool, std::less<>> ParametresVisibles; // by item
     bool HorairesPourImpression = false;
 
+    // The Extract and Locks menus.
+    bool Calendriers = false;
+    bool PlanningCoursMatieres = false;
+    bool SaisieEnCours = false;
+    bool RencontresListees = false;
+    bool SessionRencontre = false;
+    bool ListeExtraite = false; // the current genre's list shows fewer rows than it holds
+    bool PreparationService = false;
+    bool SelectionDepuisGrille = false;
+    bool ConseilsDeSessionDistincts = false;
+    bool Interclasses = false;
+    bool MEFGestion = false;
+    bool ExisteMEF = false; // of the base, or of the management software with MEFGestion
+    std::string NomLogicielGestion;
+    std::array<std::string, 7> NomsFamilles;
+    bool SemainesAnnee = true; // the displayed weeks are exactly weeks 1 to 52
+
     bool EstGroupe(const std::string& groupe) const;
     bool EstOnglet(const std::string& groupe, const std::string& onglet) const;
     bool EstAffichage(const std::string& groupe, const std::string& onglet, const std::string& affichage) const;
@@ -341,6 +383,8 @@ struct TEtatElement {
     std::optional<std::string> Raccourci;
     // Set when the rule decides the item's children: empty for a plain command.
     std::optional<std::vector<TEntreeSousMenu>> SousMenu;
+    std::optional<int32_t> Tag;
+    std::optional<int32_t> Image;
 };
 
 class TEtatsDesMenus {
@@ -354,6 +398,8 @@ public:
     void C(const std::string& nom, bool coche) { FElements[nom].Coche = coche; }
     void Libelle(const std::string& nom, std::string texte) { FElements[nom].Libelle = std::move(texte); }
     void Raccourci(const std::string& nom, std::string texte) { FElements[nom].Raccourci = std::move(texte); }
+    void Tag(const std::string& nom, int32_t tag) { FElements[nom].Tag = tag; }
+    void Image(const std::string& nom, int32_t image) { FElements[nom].Image = image; }
     void SousMenu(const std::string& nom, std::vector<TEntreeSousMenu> entrees)
     {
         FElements[nom].SousMenu = std::move(entrees);
@@ -385,6 +431,14 @@ void ReglesOptions(const TContexteMiseAJourMenus& contexte, TEtatsDesMenus& etat
 void ReglesEdition(const TContexteMiseAJourMenus& contexte, TEtatsDesMenus& etats);
 // The Edit menu as a whole, last: its enabling, then outside consultation its captions and shortcuts.
 void ReglesMenuEdition(const TContexteMiseAJourMenus& contexte, TEtatsDesMenus& etats);
+// The placement properties of the Locks menu (with the Edit rules, before the Placement menu).
+void ReglesProprietesPlacement(const TContexteMiseAJourMenus& contexte, TEtatsDesMenus& etats);
+// The shortcuts of the lock commands (after the Placement menu).
+void ReglesRaccourcisVerrous(const TContexteMiseAJourMenus& contexte, TEtatsDesMenus& etats);
+// The Locks menu (after the Edit captions): hidden in consultation; its tags tell courses from councils.
+void ReglesVerrous(const TContexteMiseAJourMenus& contexte, TEtatsDesMenus& etats);
+// The Extract menu, last.
+void ReglesExtraction(const TContexteMiseAJourMenus& contexte, TEtatsDesMenus& etats);
 TEtatBoutons EtatBoutons(const TContexteMiseAJourMenus& contexte);
 
 // Every rule of the pass in its order: the start menu without base; with one, the File menu, the Placement,

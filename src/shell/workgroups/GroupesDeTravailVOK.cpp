@@ -740,6 +740,15 @@ void InscrireGroupesDeTravail()
         return liste != nullptr &&
                liste->Liste()->NombreLignesSelectionnees() != liste->RowCount() - liste->Liste()->FixedRows();
     };
+    menus.ListeAvecLignes = [](uint8_t genre) {
+        TQxSkinListe* liste = InfosGenre(genre).Affichage->Liste();
+        return liste != nullptr && liste->RowCount() > liste->Liste()->FixedRows();
+    };
+    menus.ListeExtraite = [] {
+        int32_t total = 0, affiches = 0, selectionnes = 0;
+        InfosGenre(GenreCourant()).Affichage->Compteurs(total, affiches, selectionnes);
+        return affiches < total;
+    };
     menus.LigneSelectionneeDansListe = [](uint8_t genre) {
         TQxSkinListe* liste = InfosGenre(genre).Affichage->Liste();
         return liste != nullptr && liste->Liste()->NombreLignesSelectionnees() > 0;
