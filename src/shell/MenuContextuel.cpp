@@ -193,6 +193,11 @@ TMenuContextuel::~TMenuContextuel()
     delete FPopup.data();
 }
 
+TQxPopupMenu* TMenuContextuel::Popup() const
+{
+    return FPopup.data();
+}
+
 void TMenuContextuel::AjouterGroupes(uint32_t groupes)
 {
     for (const TMenuContextuelItem& entree : TableMenuContextuel())

@@ -49,7 +49,7 @@ public:
     // Rebuilds the pop-up's items from the entries and the main menu's state (done before each pop-up).
     void Preparer();
 
-    TQxPopupMenu* Popup() const { return FPopup; }
+    TQxPopupMenu* Popup() const;
     const std::vector<TMenuContextuelItem>& Entrees() const { return FEntrees; }
 
 private:

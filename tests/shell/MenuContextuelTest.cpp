@@ -1,6 +1,9 @@
 #include "controls/QxPopupMenu.h"
+#include "controls/QxSkinPanel.h"
+#include "controls/gfx/SkinData.h"
 #include "framework/base/Version.h"
 #include "framework/files/Registre.h"
+#include "framework/services/QxConstantes.h"
 #include "framework/translation/Dictionnaire.h"
 #include "platform/RegistryStore.h"
 #include "shell/ArbreMenus.h"
@@ -19,6 +22,7 @@
 #include <QtWidgets/QMenu>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -228,6 +232,41 @@ TEST_F(MenuContextuelTest, ThePopUpFillsItselfWhenItOpens)
     EXPECT_EQ(preparations, 2);
     EXPECT_EQ(Items(*contextuel->Popup()), (std::vector<std::string>{"Nouveau"}));
     contextuel->Popup()->close();
+}
+
+// Over a skinned control the pop-up takes the skin's colours; elsewhere it keeps its own.
+TEST_F(MenuContextuelTest, OverASkinnedControlThePopUpTakesTheSkinColours)
+{
+    contextuel->AjouterGroupes(Bit(18));
+    const TReglagesMenu avant = contextuel->Popup()->Reglages;
+    contextuel->Preparer();
+    EXPECT_EQ(contextuel->Popup()->Reglages.BarWidth, avant.BarWidth);
+    EXPECT_EQ(contextuel->Popup()->Reglages.SelectedColor, avant.SelectedColor);
+
+    TQxbsSkinData skin;
+    skin.SetSkinJeuxCouleurs(JeuxCouleursPredefinis()[6]);
+    const TJeuxCouleurs& jeu = skin.SkinJeuxCouleurs();
+    TQxSkinPanel panneau(ecran.get());
+    panneau.SetQxSkinData(&skin);
+    TMenuContextuel skinne(new TQxPopupMenu(&panneau));
+    skinne.AjouterGroupes(Bit(18));
+    skinne.Preparer();
+    const TReglagesMenu& r = skinne.Popup()->Reglages;
+    EXPECT_TRUE(r.Degrade);
+    EXPECT_EQ(r.BarWidth, 10);
+    EXPECT_EQ(r.BarColor, jeu.Couleurs[3]);
+    EXPECT_EQ(r.SelectedBorderColor, jeu.Couleurs[3]);
+    EXPECT_EQ(r.SelectedColor, jeu.Couleurs[5]);
+    EXPECT_EQ(r.SeparatorColor, jeu.Couleurs[5]);
+    // Within a step of colours 1 and 4: the amounts are points of the 0-to-100 scales.
+    const auto proche = [](TColor a, TColor b) {
+        for (int decalage : {0, 8, 16})
+            if (std::abs(int((a >> decalage) & 0xFF) - int((b >> decalage) & 0xFF)) > 3)
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(proche(r.Color, jeu.Couleurs[0]));
+    EXPECT_TRUE(proche(r.EndGradientColor, jeu.Couleurs[3]));
 }
 
 } // namespace menu_contextuel_test
