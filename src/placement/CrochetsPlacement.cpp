@@ -6,6 +6,7 @@
 #include "placement/OuverturePlacement.h"
 #include "placement/PlacementAutomatique.h"
 #include "placement/PlacementCours.h"
+#include "placement/ResolutionEchecs.h"
 #include "placement/StatistiquesPlacement.h"
 #include "placement/TypesContraintes.h"
 #include "placement/ValeursPlaces.h"
@@ -34,6 +35,7 @@ void InscrirePlacement()
     InscrirePlacementCours();
     InscrireListeReevaluation();
     InscrirePlacementAutomatique();
+    InscrireResolutionEchecs();
     InscrireStatistiquesPlacement();
     InscrirePoidsPedagogiques();
     InscrireOptionsPlacement();

@@ -22,11 +22,13 @@
 #include "placement/DemiPensionPlacement.h"
 #include "placement/JeuxContraintesCours.h"
 #include "placement/PlacementCours.h"
+#include "placement/ResolutionEchecs.h"
 #include "placement/ValeursPlaces.h"
 #include "placement/WinCoursAReplacer.h"
 #include "placement/WinCoursVolatils.h"
 #include "placement/WinCousi.h"
 #include "placement/WinEvaluation.h"
+#include "placement/WinOptim.h"
 #include "settings/InfosBase.h"
 
 #include <chrono>
@@ -491,6 +493,10 @@ void PlacementAutomatique(bool avecAffichage)
     if (!etat.ArretSurPremierEchec)
         ReinitialiserEchecs();
     MarquerTousLesCoursAReevaluer();
+    // The failures counted for the solver, whose levels start again.
+    PreparerResolution(false);
+    if (TNiveauDeResolutionOptimisation* niveau = NiveauDeResolution())
+        niveau->ToutReinitialiser();
     // 4.
     uint32_t tour = 0;
     MettreAJourCompteursCalcul(true);

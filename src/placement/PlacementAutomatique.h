@@ -6,6 +6,7 @@
 // messages at every turn and polls the stop request that the dialogs set.
 
 #include "framework/base/Crochets.h"
+#include "framework/time/Semaines.h"
 
 #include <array>
 #include <cstdint>
@@ -58,7 +59,10 @@ struct CrochetsCalcul {
     // The failure solver for the current course at the depth given: true when it placed the course.
     // Empty: the failure stands.
     std::function<bool(int32_t profondeur)> ResoudreEchecs;
-    VOK_ATTEND(ResoudreEchecs, "placement/ResolutionEchecs", "le résolveur d'échecs");
+    // The failure analysis of the current course for the weeks (which it may narrow): true when a search
+    // can help; it writes the course's failure reason. Empty: every failure is searched.
+    std::function<bool(TypeDomaineHebdomadaire& semaines)> AnalyserEchecCours;
+    VOK_ATTEND(AnalyserEchecCours, "placement/AnalyseEchecs", "l'analyse des échecs");
     // The calculation dialog shows and runs the calculation. Empty: no dialog.
     std::function<bool()> FicheCalculEnCours;
     VOK_ATTEND(FicheCalculEnCours, "placement/ui/FicCalcu", "le dialogue du calcul");
@@ -83,7 +87,7 @@ struct CrochetsCalcul {
     // Milliseconds of a monotonic clock; tests put their own.
     std::function<uint64_t()> CompteurTicks;
 };
-VOK_CROCHETS(CrochetsCalcul, ResoudreEchecs, FicheCalculEnCours, PasseResoluteur, PhaseOptimisation,
+VOK_CROCHETS(CrochetsCalcul, ResoudreEchecs, AnalyserEchecCours, FicheCalculEnCours, PasseResoluteur, PhaseOptimisation,
              AfficherCompteurs, JaugeCoursNonPlaces, AppliquerToutesLesAbsences, CritereCoursImpairMultiCalcul,
              EffacerTempsRestant, CompteurTicks);
 CrochetsCalcul& CrochetsDuCalcul();

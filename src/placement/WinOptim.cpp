@@ -8,53 +8,57 @@
 
 TNiveauDeResolutionOptimisation::TNiveauDeResolutionOptimisation() : Maintenant([] { return Now(); })
 {
-    FNiveaux = Minimums;
+    FCompteurs = Initiaux;
 }
 
-int32_t TNiveauDeResolutionOptimisation::Selectionner(int32_t genre, bool abaisser)
+uint32_t TNiveauDeResolutionOptimisation::Commencer(int32_t niveau, bool decrementer)
 {
-    if (!Valide(genre))
+    if (!Valide(niveau))
         return 0;
-    FGenre = genre;
-    if (EleveRecemment(genre))
-        FMoments[size_t(genre)] = Maintenant();
+    FNiveau = uint8_t(niveau);
+    if (Reprenable(niveau))
+        FDebuts[size_t(niveau)] = Maintenant();
     else
-        Reinitialiser(genre);
-    const int32_t niveau = NiveauAuDessusDuMinimum(genre);
-    if (abaisser && niveau > 0)
-        --FNiveaux[size_t(genre)];
-    return niveau;
+        Reinitialiser(niveau);
+    const uint32_t faites = PassesFaites(niveau);
+    if (decrementer && FCompteurs[size_t(niveau)] > 0)
+        --FCompteurs[size_t(niveau)];
+    return faites;
 }
 
-int32_t TNiveauDeResolutionOptimisation::NiveauAuDessusDuMinimum(int32_t genre) const
+uint32_t TNiveauDeResolutionOptimisation::PassesFaites(int32_t niveau) const
 {
-    return Valide(genre) ? FNiveaux[size_t(genre)] - Minimums[size_t(genre)] : 0;
+    if (!Valide(niveau))
+        return 0;
+    const uint32_t n = FCompteurs[size_t(niveau)], initial = Initiaux[size_t(niveau)];
+    return n > initial ? n - initial : 0;
 }
 
-bool TNiveauDeResolutionOptimisation::EleveRecemment(int32_t genre) const
+bool TNiveauDeResolutionOptimisation::Reprenable(int32_t niveau) const
 {
-    if (!((genre >= 1 && genre <= 3) || genre == 11) || NiveauAuDessusDuMinimum(genre) <= 0)
+    if (!((niveau >= 1 && niveau <= 3) || niveau == 11) || PassesFaites(niveau) == 0)
         return false;
-    return Maintenant() - FMoments[size_t(genre)] < DureeMemoire;
+    return Maintenant() - FDebuts[size_t(niveau)] < DureeReprise;
 }
 
-void TNiveauDeResolutionOptimisation::Reinitialiser(int32_t genre)
+void TNiveauDeResolutionOptimisation::Reinitialiser(int32_t niveau)
 {
-    if (!Valide(genre))
+    if (!Valide(niveau))
         return;
-    FNiveaux[size_t(genre)] = Minimums[size_t(genre)];
-    FMoments[size_t(genre)] = 0;
+    FCompteurs[size_t(niveau)] = Initiaux[size_t(niveau)];
+    FDebuts[size_t(niveau)] = 0;
 }
 
-int32_t TNiveauDeResolutionOptimisation::NiveauCourant() const
+void TNiveauDeResolutionOptimisation::PasseSuivante()
 {
-    return FNiveaux[size_t(FGenre)];
+    ++FCompteurs[FNiveau];
+    FDebuts[FNiveau] = Maintenant();
 }
 
-void TNiveauDeResolutionOptimisation::Elever()
+void TNiveauDeResolutionOptimisation::ToutReinitialiser()
 {
-    ++FNiveaux[size_t(FGenre)];
-    FMoments[size_t(FGenre)] = Maintenant();
+    for (int32_t n = 0; n < NombreNiveaux; ++n)
+        Reinitialiser(n);
 }
 
 namespace {

@@ -10,37 +10,43 @@
 #include <cstdint>
 #include <functional>
 
-// Per kind of search (0 to 11) a level, never below the kind's minimum, and the time (in days) it was
-// last raised. The optimiser by levels and the study-hall minimiser use kind 11.
+// The levels of the searches (0 to 11), each a counter (the depth limit of its current pass) and the
+// time (in days) its last pass started. Levels 1 and 2 optimise from the optimisation window, 4 and 5 from
+// the criteria window, 3 solves every failure, 7 one failure, 6 places and arranges, 10 searches a place in
+// N moves, 11 belongs to the optimiser by levels and the study-hall minimiser; the others to the councils.
 class TNiveauDeResolutionOptimisation {
 public:
-    static constexpr int32_t NombreGenres = 12;
-    static constexpr std::array<int32_t, NombreGenres> Minimums = {0, 1, 1, 3, 1, 1, 1, 3, 3, 4, 1, 1};
-    static constexpr double DureeMemoire = 7; // days
+    static constexpr int32_t NombreNiveaux = 12;
+    static constexpr std::array<uint32_t, NombreNiveaux> Initiaux = {0, 1, 1, 3, 1, 1, 1, 3, 3, 4, 1, 1};
+    static constexpr double DureeReprise = 7; // days
 
     TNiveauDeResolutionOptimisation();
 
-    // The kind becomes current: a level raised recently is kept (its time renewed), any other goes back
-    // to the minimum. Gives the level above the minimum, lowered by 1 afterwards when asked and not 0.
-    int32_t Selectionner(int32_t genre, bool abaisser);
-    int32_t NiveauAuDessusDuMinimum(int32_t genre) const;
-    // Only kinds 1 to 3 and 11: above the minimum and raised less than 7 days ago.
-    bool EleveRecemment(int32_t genre) const;
-    void Reinitialiser(int32_t genre);
-    int32_t NiveauCourant() const;
-    int32_t GenreCourant() const { return FGenre; }
-    // The current kind one level up, stamped now.
-    void Elever();
-    void Deselectionner() { FGenre = 0; }
+    // The counter of the current level.
+    uint32_t Niveau() const { return FCompteurs[FNiveau]; }
+    uint8_t NiveauCourant() const { return FNiveau; }
+    // The level becomes current: resumable, its time renewed; otherwise back to its first counter. Gives
+    // the passes already done; with `decrementer` the counter is then lowered by one when above 0, so the
+    // next PasseSuivante brings it back and a resumed run repeats its last pass.
+    uint32_t Commencer(int32_t niveau, bool decrementer);
+    // The counter above the first one, else 0.
+    uint32_t PassesFaites(int32_t niveau) const;
+    void Reinitialiser(int32_t niveau);
+    // Only levels 1, 2, 3 and 11, above their first counter and started less than 7 days ago.
+    bool Reprenable(int32_t niveau) const;
+    // The current level one deeper, its time stamped now.
+    void PasseSuivante();
+    void Terminer() { FNiveau = 0; }
+    void ToutReinitialiser();
 
     // The clock, in days; tests put their own.
     std::function<double()> Maintenant;
 
 private:
-    static bool Valide(int32_t genre) { return genre >= 0 && genre < NombreGenres; }
-    int32_t FGenre = 0;
-    std::array<int32_t, NombreGenres> FNiveaux{};
-    std::array<double, NombreGenres> FMoments{};
+    static bool Valide(int32_t niveau) { return niveau >= 0 && niveau < NombreNiveaux; }
+    uint8_t FNiveau = 0;
+    std::array<uint32_t, NombreNiveaux> FCompteurs{};
+    std::array<double, NombreNiveaux> FDebuts{};
 };
 
 // The level keeper, made by the start-up and kept until the program ends.

@@ -13,49 +13,60 @@ protected:
     TNiveauDeResolutionOptimisation niveau;
 };
 
-TEST_F(NiveauResolution, ARaisedLevelIsRememberedForAWeek)
+TEST_F(NiveauResolution, EveryLevelStartsAtItsFirstCounter)
 {
-    EXPECT_EQ(niveau.Selectionner(1, false), 0);
-    EXPECT_EQ(niveau.NiveauCourant(), 1);
-    niveau.Elever();
-    niveau.Elever();
-    EXPECT_EQ(niveau.NiveauCourant(), 3);
-    EXPECT_TRUE(niveau.EleveRecemment(1));
-    maintenant += 6.9;
-    // Selected again within the week: kept, its time renewed, and lowered by one when asked.
-    EXPECT_EQ(niveau.Selectionner(1, true), 2);
-    EXPECT_EQ(niveau.NiveauAuDessusDuMinimum(1), 1);
-    maintenant += 6.9;
-    EXPECT_TRUE(niveau.EleveRecemment(1));
-    maintenant += 0.2;
-    EXPECT_FALSE(niveau.EleveRecemment(1));
-    EXPECT_EQ(niveau.Selectionner(1, true), 0);
-    EXPECT_EQ(niveau.NiveauCourant(), 1);
+    const uint32_t initiaux[] = {0, 1, 1, 3, 1, 1, 1, 3, 3, 4, 1, 1};
+    for (int32_t n = 0; n < 12; ++n) {
+        EXPECT_EQ(niveau.Commencer(n, false), 0u) << n;
+        EXPECT_EQ(niveau.Niveau(), initiaux[n]) << n;
+    }
+    niveau.Terminer();
+    EXPECT_EQ(niveau.NiveauCourant(), 0);
+    // Out of range: nothing changes.
+    EXPECT_EQ(niveau.Commencer(12, true), 0u);
+    EXPECT_EQ(niveau.NiveauCourant(), 0);
 }
 
-// Only kinds 1 to 3 and 11 are remembered; the others start again from their minimum.
-TEST_F(NiveauResolution, OtherKindsStartFromTheirMinimum)
+// A run lowers its level on starting and raises it per pass: the first pass of a fresh level runs at its
+// first counter, a resumed one repeats its last pass.
+TEST_F(NiveauResolution, AResumedLevelRepeatsItsLastPassWithinAWeek)
 {
-    struct Cas {
-        int32_t Genre;
-        int32_t Minimum;
-        bool Memorise;
-    };
-    const Cas cas[] = {{0, 0, false}, {3, 3, true}, {4, 1, false}, {9, 4, false}, {11, 1, true}};
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.Genre);
-        niveau.Selectionner(c.Genre, false);
-        EXPECT_EQ(niveau.NiveauCourant(), c.Minimum);
-        niveau.Elever();
-        EXPECT_EQ(niveau.EleveRecemment(c.Genre), c.Memorise);
-        EXPECT_EQ(niveau.Selectionner(c.Genre, false), c.Memorise ? 1 : 0);
-        niveau.Reinitialiser(c.Genre);
-        EXPECT_EQ(niveau.NiveauAuDessusDuMinimum(c.Genre), 0);
+    EXPECT_EQ(niveau.Commencer(3, true), 0u);
+    EXPECT_EQ(niveau.Niveau(), 2u);
+    niveau.PasseSuivante();
+    EXPECT_EQ(niveau.Niveau(), 3u);
+    niveau.PasseSuivante();
+    niveau.PasseSuivante();
+    EXPECT_EQ(niveau.PassesFaites(3), 2u);
+    EXPECT_TRUE(niveau.Reprenable(3));
+    niveau.Terminer();
+    maintenant += 6.9;
+    EXPECT_EQ(niveau.Commencer(3, true), 2u);
+    niveau.PasseSuivante();
+    EXPECT_EQ(niveau.Niveau(), 5u);
+    // Started again more than 7 days after its last pass: from the first counter.
+    maintenant += 7.01;
+    EXPECT_FALSE(niveau.Reprenable(3));
+    EXPECT_EQ(niveau.Commencer(3, false), 0u);
+    EXPECT_EQ(niveau.Niveau(), 3u);
+}
+
+// Only levels 1 to 3 and 11 are resumable; ToutReinitialiser puts every level back.
+TEST_F(NiveauResolution, OnlySomeLevelsAreResumable)
+{
+    for (int32_t n = 0; n < 12; ++n) {
+        niveau.Commencer(n, false);
+        niveau.PasseSuivante();
+        EXPECT_EQ(niveau.Reprenable(n), n == 1 || n == 2 || n == 3 || n == 11) << n;
     }
-    niveau.Deselectionner();
-    EXPECT_EQ(niveau.GenreCourant(), 0);
-    EXPECT_EQ(niveau.Selectionner(12, false), 0);
-    EXPECT_EQ(niveau.GenreCourant(), 0);
+    niveau.ToutReinitialiser();
+    for (int32_t n = 0; n < 12; ++n) {
+        EXPECT_EQ(niveau.PassesFaites(n), 0u) << n;
+        EXPECT_FALSE(niveau.Reprenable(n)) << n;
+    }
+    // Lowering stops at 0.
+    EXPECT_EQ(niveau.Commencer(0, true), 0u);
+    EXPECT_EQ(niveau.Niveau(), 0u);
 }
 
 TEST(PrefixeResultats, AMissingKeyGivesOneSpace)

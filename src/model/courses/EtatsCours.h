@@ -47,7 +47,6 @@ struct CrochetsEtatsCours {
     std::function<TypeDomaineHebdomadaire(const TypeDomaineHebdomadaire& semaines)> SemainesEffectives;
     // The placement's reason threshold of the failures counted by NombreCoursEnEchecAnalyses.
     std::function<uint8_t()> SeuilRaisonEchec;
-    VOK_ATTEND(SeuilRaisonEchec, "placement/WinCalcu", "le placement");
     // Whether an establishment is one of those of the classes of the current course over the year.
     std::function<bool(uint32_t etablissement)> CoursDEtablissement;
     // The relations and precisions that follow an alternation are given its replacement.

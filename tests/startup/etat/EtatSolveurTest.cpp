@@ -54,7 +54,7 @@ const std::vector<UniteSolveur>& UnitesSolveur()
         {"WinOptim",
          [] {
              ASSERT_NE(NiveauDeResolution(), nullptr);
-             EXPECT_EQ(NiveauDeResolution()->GenreCourant(), 0);
+             EXPECT_EQ(NiveauDeResolution()->NiveauCourant(), 0);
              const TEtatResolution& e = EtatResolution();
              EXPECT_FALSE(e.PasseSupplementaire);
              EXPECT_TRUE(e.OptimiserProfesseurs);

@@ -1,0 +1,1064 @@
+#include "placement/ResolutionEchecs.h"
+
+#include "datafile/BaseCourante.h"
+#include "datafile/FichiersBase.h"
+#include "datafile/NetBase.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/Xi.h"
+#include "framework/files/VclFichi.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/courses/Cours.h"
+#include "model/courses/CrochetsOperationsCours.h"
+#include "model/courses/EtatsCours.h"
+#include "model/courses/SemainesCours.h"
+#include "model/courses/TableCours.h"
+#include "model/courses/WinAnalyseSuperposition.h"
+#include "model/courses/WinCompactageCours.h"
+#include "placement/Assouplissements.h"
+#include "placement/Contraintes.h"
+#include "placement/JeuxContraintesCours.h"
+#include "placement/PlacementAutomatique.h"
+#include "placement/PlacementCours.h"
+#include "placement/RecherchePlace.h"
+#include "placement/StatistiquesPlacement.h"
+#include "placement/ValeursPlaces.h"
+#include "placement/WinCoursVolatils.h"
+#include "placement/WinEvaluation.h"
+#include "placement/WinGestionViolation.h"
+#include "placement/WinOptim.h"
+#include "settings/InfosBase.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+using S = TypeDomaineHebdomadaire;
+
+namespace {
+
+bool EstPlace(uint8_t etat) { return etat >= EtatCours::Impose && etat <= EtatCours::Pose; }
+
+bool Contient(const std::vector<uint32_t>& v, uint32_t x) { return std::binary_search(v.begin(), v.end(), x); }
+
+void AjouterTrie(std::vector<uint32_t>& v, uint32_t x)
+{
+    const auto i = std::lower_bound(v.begin(), v.end(), x);
+    if (i == v.end() || *i != x)
+        v.insert(i, x);
+}
+
+bool DansListe(const TListeCardinaux& liste, uint32_t x)
+{
+    uint32_t position = 0;
+    return ChercherDansListeTriee(x, liste, position);
+}
+
+uint32_t TeteDeFamille(const TCours& c, uint32_t cours)
+{
+    return c.Parente == ParenteCours::Fils && c.CoursPere != 0 ? c.CoursPere : cours;
+}
+
+void NoterFamilleCourante()
+{
+    const TCours* c = TableCoursCourante();
+    AjouterTrie(EtatRecherche().FamillesModifiees, TeteDeFamille(*c, CoursCourant()));
+}
+
+bool Interrompu() { return EtatCalcul().CalculInterrompu; }
+
+uint32_t PlacesParJour() { return uint32_t(std::max(InfosBase().NombrePlacesParJour, 1)); }
+
+// The weeks of a period within the weeks: 0 weeks A, 1 weeks B, 2 every week of the year.
+S SemainesDePeriode(uint8_t periode, const S& semaines)
+{
+    const TypeInfosBase& infos = InfosBase();
+    return semaines & (periode == 0 ? infos.SemainesQ1 : periode == 1 ? infos.SemainesQ2 : infos.SemainesAnnee);
+}
+
+// The state a course takes wherever the search puts it: its noted one when placed, else Posé.
+uint8_t EtatAPoser(const TNoteDeplacement* note)
+{
+    return note && EstPlace(note->Etat) ? note->Etat : EtatCours::Pose;
+}
+
+// The arrangement a father with volatile sons takes at the place, given to the placement.
+void DonnerArrangement(uint32_t pere, const std::string& arrangement, uint32_t place, uint8_t periode)
+{
+    if (arrangement.empty() || place >= NONPLACE())
+        return;
+    TArrangementsFils& a = ArrangementsFils();
+    a.CoursArrange = pere;
+    const size_t n = arrangement.size();
+    std::string& texte = a.Textes[periode == PeriodeCours::SemaineB ? 1 : 0];
+    if (texte.size() < (size_t(place) + 1) * n)
+        texte.resize((size_t(place) + 1) * n, 'A');
+    texte.replace(size_t(place) * n, n, arrangement);
+}
+
+// The current course at a place; true when it stands there.
+bool Poser(uint8_t etat, uint32_t place, uint8_t periode, const S& semaines)
+{
+    TCours* c = TableCoursCourante();
+    const uint32_t cours = CoursCourant();
+    NoterFamilleCourante();
+    PlacerCoursCourant(etat, c->EstExtrait, place, periode, semaines, true);
+    XiLireArticle(c, cours);
+    return EstPlace(c->Etat) && c->Place == place;
+}
+
+// The current course taken off, failed or unplaced.
+void Deposer(uint8_t etat, const S& semaines)
+{
+    TCours* c = TableCoursCourante();
+    const uint32_t cours = CoursCourant();
+    NoterFamilleCourante();
+    PlacerCoursCourant(etat, c->EstExtrait, NONPLACE(), c->Periode, semaines, true);
+    XiLireArticle(c, cours);
+}
+
+// What one call of the search uses, kept from one call to the next at the same height of the stack, so
+// that no place tried allocates.
+struct TCadre {
+    std::unique_ptr<TValeursPlaces> Copie;
+    std::unique_ptr<TValeursPlaces> ALaPlace;
+    std::optional<TRecherchePlace> Carte;
+    TAnalyseurSuperposition Analyseur{0};
+    std::vector<uint32_t> Genants;
+    std::vector<uint32_t> BloquesGenants;
+    std::vector<uint32_t> BloquesReste;
+    std::string Textes[2];
+};
+
+struct TPileCadres {
+    std::vector<std::unique_ptr<TCadre>> Cadres;
+    size_t Hauteur = 0;
+};
+TPileCadres& PileCadres()
+{
+    static TPileCadres pile;
+    return pile;
+}
+
+class TCadreEnCours {
+public:
+    TCadreEnCours()
+    {
+        TPileCadres& p = PileCadres();
+        if (p.Cadres.size() <= p.Hauteur)
+            p.Cadres.push_back(std::make_unique<TCadre>());
+        FCadre = p.Cadres[p.Hauteur++].get();
+    }
+    ~TCadreEnCours() { --PileCadres().Hauteur; }
+    TCadreEnCours(const TCadreEnCours&) = delete;
+    TCadreEnCours& operator=(const TCadreEnCours&) = delete;
+    TCadre& operator*() const { return *FCadre; }
+    TCadre* operator->() const { return FCadre; }
+
+private:
+    TCadre* FCadre;
+};
+
+void Preparer(std::unique_ptr<TValeursPlaces>& table, const TValeursPlaces& modele)
+{
+    if (!table || table->NombrePlaces() != modele.NombrePlaces())
+        table = std::make_unique<TValeursPlaces>(modele.Dimensions());
+}
+
+// The starts of the course (duration d) that would overlap a course at q of duration dq, excluded for
+// the weeks given.
+void ExclureChevauchement(TRecherchePlace& carte, const S& semaines, uint32_t q, uint32_t dq, uint32_t d)
+{
+    const uint32_t ppj = PlacesParJour();
+    const uint32_t jour = q / ppj, creneau = q % ppj;
+    const uint32_t premier = creneau + 1 >= d ? creneau + 1 - d : 0;
+    const uint32_t dernier = std::min(ppj - 1, creneau + std::max(dq, 1u) - 1);
+    TCreneaux creneaux{};
+    for (uint32_t s = premier; s <= dernier && s < 256; ++s)
+        creneaux[s >> 6] |= uint64_t{1} << (s & 63);
+    carte.ExclureCreneaux(semaines, jour, creneaux);
+}
+
+void ExclurePlace(TRecherchePlace& carte, const S& semaines, uint32_t place)
+{
+    const uint32_t ppj = PlacesParJour();
+    carte.Exclure(semaines, place / ppj, true, place % ppj);
+}
+
+// The occupants of the place that must leave for the course to go there (family heads, sorted, in
+// cadre.Genants); true when the place is given up: too many, or one may not move.
+bool ChercherCoursGenants(TCadre& cadre, uint32_t cours, uint32_t place, uint8_t periode, const S& semaines,
+                          uint32_t duree, uint32_t limite, uint32_t engages)
+{
+    cadre.Genants.clear();
+    TOccupationCours occupation;
+    occupation.Place = place;
+    occupation.Duree = duree;
+    occupation.Periode = periode;
+    occupation.Semaines = semaines;
+    cadre.Analyseur.Analyser(cours, occupation, 0);
+    const TEtatRecherche& etat = EtatRecherche();
+    const TEtatResolution& resolution = EtatResolution();
+    const bool imposesMobiles = resolution.PlacerEtAmenagerEnCours && !NePasDepositionnerCoursVerrouilles();
+    TCours* c = TableCoursCourante();
+    XiPositionGuard garde(c);
+    TRecherchePlace& carte = *cadre.Carte;
+    for (uint32_t occupant : cadre.Analyseur.ListeCoursEnConflit()) {
+        if (!XiLireArticle(c, occupant)) {
+            ExclurePlace(carte, semaines, place);
+            return true;
+        }
+        const uint32_t tete = TeteDeFamille(*c, occupant);
+        if (tete != occupant && !XiLireArticle(c, tete)) {
+            ExclurePlace(carte, semaines, place);
+            return true;
+        }
+        if (Contient(cadre.Genants, tete))
+            continue;
+        AjouterTrie(cadre.Genants, tete);
+        if (cadre.Genants.size() > limite)
+            return true;
+        if (etat.ModeRecherche == ModeRecherche::EnNDeplacements &&
+            cadre.Genants.size() + engages > etat.NombreDeplacementsMax)
+            return true;
+        const bool bloque = (c->Etat == EtatCours::Impose && !imposesMobiles) || CoursVerrouilleHorsPeriode(semaines) ||
+                            DansListe(resolution.CoursEnEchec, tete) || DansListe(resolution.CoursDeplaces, tete);
+        if (bloque) {
+            if (EstPlace(c->Etat) && c->Place < NONPLACE())
+                ExclureChevauchement(carte, c->DomaineCours, c->Place, c->Duree, duree);
+            return true;
+        }
+    }
+    return false;
+}
+
+// A course noted in mode 3 as taken out of a place by a solution of N moves.
+void NoterResultat(uint8_t periode, uint32_t place, const std::vector<uint32_t>& genants)
+{
+    TEtatRecherche& etat = EtatRecherche();
+    for (int t = 0; t < 2; ++t) {
+        if (periode != PeriodeCours::SemaineAB && periode != t)
+            continue;
+        auto& table = etat.Resultats[size_t(t)];
+        if (place >= table.size())
+            continue;
+        TResultatPlace& r = table[place];
+        r.Nombre = uint8_t(std::min<size_t>(genants.size(), CoursParResultatMax));
+        std::copy_n(genants.begin(), r.Nombre, r.Cours.begin());
+    }
+}
+
+uint32_t FinDePlagesASauter(uint32_t bloquant, uint32_t placeCourante, uint32_t profondeur, uint8_t& periode);
+
+void AjouterListe(const std::vector<uint32_t>& source, std::vector<uint32_t>& cible)
+{
+    cible.insert(cible.end(), source.begin(), source.end());
+}
+
+void RetirerDesDeplaces(const std::vector<uint32_t>& liste)
+{
+    TListeCardinaux& deplaces = EtatResolution().CoursDeplaces;
+    for (uint32_t cours : liste)
+        RetirerDeListeTriee(cours, deplaces);
+}
+
+} // namespace
+
+TEtatRecherche& EtatRecherche()
+{
+    static TEtatRecherche etat;
+    return etat;
+}
+
+// ---- Journal ----------------------------------------------------------------------------------------
+
+const TNoteDeplacement* TJournalDeplacements::Chercher(uint32_t cours) const
+{
+    const auto i = std::lower_bound(FNotes.begin(), FNotes.end(), cours,
+                                    [](const TNoteDeplacement& n, uint32_t c) { return n.Cours < c; });
+    return i != FNotes.end() && i->Cours == cours ? &*i : nullptr;
+}
+
+TNoteDeplacement* TJournalDeplacements::Chercher(uint32_t cours)
+{
+    return const_cast<TNoteDeplacement*>(std::as_const(*this).Chercher(cours));
+}
+
+void TJournalDeplacements::Noter(TNoteDeplacement note)
+{
+    const auto i = std::lower_bound(FNotes.begin(), FNotes.end(), note.Cours,
+                                    [](const TNoteDeplacement& n, uint32_t c) { return n.Cours < c; });
+    if (i != FNotes.end() && i->Cours == note.Cours)
+        return;
+    FNotes.insert(i, std::move(note));
+}
+
+bool TJournalDeplacements::Supprimer(uint32_t cours)
+{
+    const auto i = std::lower_bound(FNotes.begin(), FNotes.end(), cours,
+                                    [](const TNoteDeplacement& n, uint32_t c) { return n.Cours < c; });
+    if (i == FNotes.end() || i->Cours != cours)
+        return false;
+    FNotes.erase(i);
+    return true;
+}
+
+namespace {
+std::unique_ptr<TJournalDeplacements>& JournalCourant()
+{
+    static std::unique_ptr<TJournalDeplacements> journal;
+    return journal;
+}
+} // namespace
+
+TJournalDeplacements* Journal() { return JournalCourant().get(); }
+
+void CreerJournal()
+{
+    auto& journal = JournalCourant();
+    if (!journal)
+        journal = std::make_unique<TJournalDeplacements>();
+    journal->Vider();
+}
+
+void LibererJournal()
+{
+    // Kept for the next course: its notes are gone, its room stays.
+    if (auto& journal = JournalCourant())
+        journal->Vider();
+}
+
+void NoterCoursCourant()
+{
+    TJournalDeplacements* journal = Journal();
+    const TCours* c = TableCoursCourante();
+    if (!journal || !c)
+        return;
+    TNoteDeplacement note;
+    note.Cours = CoursCourant();
+    if (journal->Chercher(note.Cours))
+        return;
+    note.Place = c->Place;
+    note.Etat = c->Etat;
+    note.Periode = c->Periode;
+    note.Semaines = EstPlace(c->Etat) ? c->DomaineCours : c->DomainePotentiel;
+    if (c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles)
+        note.Arrangement = ArrangementCourant();
+    journal->Noter(std::move(note));
+}
+
+bool RestaurerCoursCourant()
+{
+    TJournalDeplacements* journal = Journal();
+    TCours* c = TableCoursCourante();
+    if (!journal || !c)
+        return false;
+    const uint32_t cours = CoursCourant();
+    const TNoteDeplacement* note = journal->Chercher(cours);
+    if (!note)
+        return false;
+    const TNoteDeplacement n = *note;
+    if (!n.Arrangement.empty())
+        DonnerArrangement(cours, n.Arrangement, n.Place, n.Periode);
+    NoterFamilleCourante();
+    PlacerCoursCourant(n.Etat, c->EstExtrait, n.Place, n.Periode, n.Semaines, true);
+    XiLireArticle(c, cours);
+    journal->Supprimer(cours);
+    return true;
+}
+
+void NoterListe(const std::vector<uint32_t>& liste)
+{
+    TCours* c = TableCoursCourante();
+    if (!c)
+        return;
+    XiPositionGuard garde(c);
+    for (uint32_t cours : liste)
+        if (XiLireArticle(c, cours))
+            NoterCoursCourant();
+}
+
+void RestaurerListe(const std::vector<uint32_t>& liste)
+{
+    TCours* c = TableCoursCourante();
+    if (!c)
+        return;
+    XiPositionGuard garde(c);
+    // Every course off first, so that none is put back over another still in its way.
+    for (uint32_t cours : liste)
+        if (XiLireArticle(c, cours) && EstPlace(c->Etat) && Journal() && Journal()->Chercher(cours))
+            Deposer(EtatCours::NonPlace, c->DomaineCours);
+    for (uint32_t cours : liste)
+        if (XiLireArticle(c, cours))
+            RestaurerCoursCourant();
+}
+
+// ---- Locked courses ---------------------------------------------------------------------------------
+
+bool CoursVerrouilleHorsPeriode(const S& semaines)
+{
+    const TCours* c = TableCoursCourante();
+    if (!c || EtatResolution().DeplacerCoursFixes || c->Fractionnable)
+        return false;
+    const S actives = SemainesEffectivesCoursCourant(S::Toutes(), false, true);
+    return !(actives - semaines).EstVide();
+}
+
+// ---- The search -------------------------------------------------------------------------------------
+
+namespace {
+
+// Puts the course taken out of the list back at its end, on every return.
+struct TRemiseEnListe {
+    std::vector<uint32_t>& Liste;
+    uint32_t Cours;
+    ~TRemiseEnListe() { Liste.push_back(Cours); }
+};
+
+uint32_t FinDePlagesASauter(uint32_t bloquant, uint32_t placeCourante, uint32_t profondeur, uint8_t& periode)
+{
+    TCours* c = TableCoursCourante();
+    XiPositionGuard garde(c);
+    const TNoteDeplacement* note = Journal() ? Journal()->Chercher(bloquant) : nullptr;
+    if (!note || !XiLireArticle(c, bloquant) || note->Place >= NONPLACE())
+        return placeCourante;
+    periode = note->Periode;
+    const uint32_t duree = std::max(c->Duree, 1u);
+    if (!ChoixResoluteur().MethodeAvancee || note->Place <= placeCourante)
+        return note->Place + duree - 1;
+    TEtatRecherche& etat = EtatRecherche();
+    const uint32_t ppj = PlacesParJour();
+    const uint32_t creneau = placeCourante % ppj;
+    const uint32_t premiere = creneau < duree - 1 ? placeCourante - creneau : placeCourante + 1 - duree;
+    const uint32_t sauvegarde[3] = {etat.PremierePlacePlage, etat.DernierePlacePlage, etat.FinPlaceTrouvee};
+    etat.PremierePlacePlage = premiere;
+    etat.DernierePlacePlage = note->Place - 1;
+    etat.FinPlaceTrouvee = placeCourante;
+    std::vector<uint32_t> liste{bloquant};
+    std::vector<uint32_t> bloques;
+    uint32_t deplacements = 0, autreBloquant = 0;
+    const S semaines = note->Semaines;
+    const bool trouve = ChercherSolution(profondeur + 1, liste, true, bloques, deplacements, autreBloquant, semaines);
+    const uint32_t fin = trouve ? etat.FinPlaceTrouvee : placeCourante;
+    etat.PremierePlacePlage = sauvegarde[0];
+    etat.DernierePlacePlage = sauvegarde[1];
+    etat.FinPlaceTrouvee = sauvegarde[2];
+    return fin;
+}
+
+} // namespace
+
+bool ChercherSolution(uint32_t profondeur, std::vector<uint32_t>& liste, bool modePlage,
+                      std::vector<uint32_t>& coursBloques, uint32_t& nombreDeplacements, uint32_t& coursBloquant,
+                      const S& semainesDonnees)
+{
+    // 1.
+    nombreDeplacements = 0;
+    coursBloquant = 0;
+    TEtatCalcul& calcul = EtatCalcul();
+    const CrochetsCalcul& k = CrochetsDuCalcul();
+    if (calcul.EnCours && k.FicheCalculEnCours && k.FicheCalculEnCours() && ResolutionEcoulee())
+        calcul.CalculInterrompu = true;
+    if (calcul.CalculInterrompu)
+        return false;
+    if (liste.empty())
+        return true;
+    TCours* c = TableCoursCourante();
+    auto& jeu = JeuDeContraintesNormal();
+    TValeursPlaces* courantes = ValeursPlacesCourantes().get();
+    TNiveauDeResolutionOptimisation* niveau = NiveauDeResolution();
+    if (!c || !jeu || !courantes || !niveau || !Journal())
+        return false;
+
+    // 2.
+    const uint32_t cours = liste.back();
+    liste.pop_back();
+    TRemiseEnListe remise{liste, cours};
+    TEtatRecherche& etat = EtatRecherche();
+    const uint8_t mode = etat.ModeRecherche;
+    const bool mode3 = mode == ModeRecherche::EnNDeplacements;
+    if (niveau->Niveau() == profondeur)
+        etat.ProfondeurAtteinte = true;
+    XiPositionGuard garde(c);
+    if (!XiLireArticle(c, cours))
+        return false;
+    const TNoteDeplacement* noteCours = Journal()->Chercher(cours);
+    const uint32_t np = NONPLACE();
+    const uint32_t anciennePlace = noteCours ? noteCours->Place : np;
+    const uint8_t anciennePeriode = noteCours ? noteCours->Periode : c->Periode;
+    const uint8_t etatAPoser = EtatAPoser(noteCours);
+    const uint8_t etatDepose =
+        noteCours && noteCours->Etat == EtatCours::EnEchec ? EtatCours::EnEchec : EtatCours::NonPlace;
+
+    // 3, 4, 5.
+    const S semaines = SemainesEffectivesCalcul(semainesDonnees, !EtatResolution().DeplacerCoursFixes);
+    if ((semaines & semainesDonnees).EstVide() || semaines.EstVide())
+        return false;
+    const bool chaqueSemaine = c->Periode == PeriodeCours::SemaineAB;
+    const uint8_t periodes[2] = {chaqueSemaine ? PeriodeCours::SemaineAB : PeriodeCours::SemaineA,
+                                 PeriodeCours::SemaineB};
+    const int nombrePeriodes = chaqueSemaine ? 1 : 2;
+    const uint32_t placesSemaine = std::min(courantes->NombrePlaces(), np);
+    const uint32_t premierePlace = modePlage ? etat.PremierePlacePlage : 0;
+    const uint32_t dernierePlace =
+        modePlage ? std::min(etat.DernierePlacePlage, placesSemaine - 1) : placesSemaine - 1;
+    const uint32_t duree = std::max(c->Duree, 1u);
+    const uint32_t ppj = PlacesParJour();
+    const bool fractionnable = c->Fractionnable && jeu->EnModeCalcul;
+    TPeriodesCalendrier calendrier;
+    calendrier.Charger(c->Calendrier);
+    const TypeDiagnostics ignores = TypeDiagnostics::DeMot(InfosBase().OptionsSolveur);
+
+    // 6.
+    EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, false, semaines, ignores);
+    XiLireArticle(c, cours);
+    TCadreEnCours cadre;
+    Preparer(cadre->Copie, *courantes);
+    cadre->Copie->Copier(*courantes);
+    const bool volatil = c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles;
+    if (volatil) {
+        cadre->Textes[0] = ArrangementsFils().Textes[0];
+        cadre->Textes[1] = ArrangementsFils().Textes[1];
+    }
+    auto donnerArrangement = [&](uint32_t place, uint8_t periode) {
+        if (!volatil)
+            return;
+        const std::string& texte = cadre->Textes[periode == PeriodeCours::SemaineB ? 1 : 0];
+        const size_t n = texte.size() / std::max<size_t>(placesSemaine, 1);
+        if (n > 0 && texte.size() >= (size_t(place) + 1) * n)
+            DonnerArrangement(cours, texte.substr(size_t(place) * n, n), place, periode);
+    };
+    const TValeursPlaces& copie = *cadre->Copie;
+
+    // 7. Direct placement.
+    if (c->MeilleurePlace < np) {
+        const uint32_t meilleurePlace = c->MeilleurePlace;
+        const uint8_t meilleureSemaine = c->MeilleureSemaine;
+        const S meilleuresSemaines = c->DomaineMeilleurePlace;
+        bool solution = false;
+        if (!mode3 && !modePlage) {
+            donnerArrangement(meilleurePlace, meilleureSemaine);
+            if (Poser(etatAPoser, meilleurePlace, meilleureSemaine, meilleuresSemaines)) {
+                uint32_t deplacements = 0, bloquant = 0;
+                if (ChercherSolution(profondeur, liste, false, coursBloques, deplacements, bloquant, semaines)) {
+                    nombreDeplacements = deplacements;
+                    return true;
+                }
+                coursBloquant = bloquant;
+            }
+            XiLireArticle(c, cours);
+            Deposer(EtatCours::NonPlace, semaines);
+        }
+        uint32_t placeSolution = 0;
+        for (int ip = 0; ip < nombrePeriodes && !solution; ++ip) {
+            const uint8_t periode = periodes[ip];
+            const S semainesPeriode = SemainesDePeriode(periode, semaines);
+            const uint64_t mot = MotSemaines(semainesPeriode);
+            if (mot == 0)
+                continue;
+            for (uint32_t p = premierePlace; p <= dernierePlace && !solution; ++p) {
+                if (p % ppj + duree > ppj || !copie.SemainesPossibles(mot, p))
+                    continue;
+                if (!modePlage && !mode3 && p == meilleurePlace && (chaqueSemaine || periode == meilleureSemaine))
+                    continue;
+                if (p == anciennePlace && (chaqueSemaine || periode == anciennePeriode))
+                    continue;
+                if (Interrompu())
+                    return false;
+                const S prises = DomaineDeMot(copie.ChoisirSemaines(p, mot, fractionnable, calendrier, !chaqueSemaine));
+                donnerArrangement(p, periode);
+                if (!Poser(etatAPoser, p, periode, prises.EstVide() ? semainesPeriode : prises)) {
+                    Deposer(EtatCours::NonPlace, semaines);
+                    continue;
+                }
+                uint32_t deplacements = 0, bloquant = 0;
+                if (ChercherSolution(profondeur, liste, false, coursBloques, deplacements, bloquant, semaines)) {
+                    nombreDeplacements = deplacements;
+                    coursBloques.erase(std::remove(coursBloques.begin(), coursBloques.end(), cours),
+                                       coursBloques.end());
+                    solution = !mode3 || (profondeur >= 2 && deplacements == 0);
+                    placeSolution = p;
+                    if (!solution && mode3)
+                        Deposer(EtatCours::NonPlace, semaines);
+                } else {
+                    coursBloquant = bloquant;
+                    XiLireArticle(c, cours);
+                    Deposer(EtatCours::NonPlace, semaines);
+                }
+            }
+        }
+        // 4.
+        if (!solution || modePlage || mode3) {
+            XiLireArticle(c, cours);
+            Deposer(etatDepose, semaines);
+        }
+        // 5.
+        if (solution) {
+            if (modePlage)
+                etat.FinPlaceTrouvee = placeSolution + duree - 1;
+            return true;
+        }
+    }
+
+    // 8. Depth limit.
+    if (!mode3 && niveau->Niveau() == profondeur) {
+        AjouterTrie(coursBloques, cours);
+        return false;
+    }
+
+    // 9. Displacement.
+    const bool avancee = ChoixResoluteur().MethodeAvancee;
+    const uint32_t limite = avancee ? (profondeur == 1 ? 3 : 2) : (profondeur == 1 ? 2 : 1);
+    TListeCardinaux& deplaces = EtatResolution().CoursDeplaces;
+    const uint32_t engagesBruts = uint32_t(liste.size()) + deplaces.Nombre;
+    const uint32_t engages = profondeur == 1 || engagesBruts == 0 ? 0 : engagesBruts - 1;
+    const uint32_t budget = mode3 ? (etat.NombreDeplacementsMax > engages ? etat.NombreDeplacementsMax - engages : 0)
+                                  : limite;
+    cadre->Carte.emplace(ppj, cours, semaines, uint32_t(std::max(InfosBase().NombreJours, 0)));
+    TRecherchePlace& carte = *cadre->Carte;
+    Preparer(cadre->ALaPlace, *courantes);
+    nombreDeplacements = UINT32_MAX;
+    bool resultat = false;
+    bool derniereSansSolution = false;
+    uint32_t dernierePlaceEssayee = 0;
+    std::vector<uint32_t>& genants = cadre->Genants;
+    for (int ip = 0; ip < nombrePeriodes; ++ip) {
+        const uint8_t periode = periodes[ip];
+        const S semainesPeriode = SemainesDePeriode(periode, semaines);
+        const uint64_t mot = MotSemaines(semainesPeriode);
+        if (mot == 0)
+            continue;
+        bool arret = false;
+        for (uint32_t p = premierePlace; p <= dernierePlace && !arret; ++p) {
+            const uint32_t jour = p / ppj, creneau = p % ppj;
+            if (creneau + duree > ppj || carte.EstExclue(semainesPeriode, jour, creneau) ||
+                copie.SemainesPossibles(mot, p) || (p == anciennePlace && (chaqueSemaine || periode == anciennePeriode))) {
+                carte.Exclure(semainesPeriode, jour, true, creneau);
+                continue;
+            }
+            if (Interrompu())
+                return false;
+            if (budget == 0 || ChercherCoursGenants(*cadre, cours, p, periode, semainesPeriode, duree,
+                                                    mode3 ? budget : limite, engages)) {
+                carte.Exclure(semainesPeriode, jour, true, creneau);
+                continue;
+            }
+            // Nothing in the way: the place stays as the evaluation left it.
+            if (genants.empty()) {
+                carte.Exclure(semainesPeriode, jour, true, creneau);
+                continue;
+            }
+            dernierePlaceEssayee = p;
+            XiLireArticle(c, cours);
+            NoterListe(genants);
+            {
+                XiPositionGuard gardeGenants(c);
+                for (uint32_t g : genants) {
+                    if (!XiLireArticle(c, g))
+                        continue;
+                    Deposer(EtatCours::NonPlace, semaines);
+                    AjouterDansListeTrieeSansDoublon(g, deplaces);
+                }
+            }
+            XiLireArticle(c, cours);
+            // 7. The course at this place alone.
+            TValeursPlaces& valeurs = *cadre->ALaPlace;
+            jeu->CalculerValeursALaPlace(semainesPeriode, p, false, ignores, valeurs);
+            XiLireArticle(c, cours);
+            bool trouvee = false;
+            uint8_t periodeSaut = periode;
+            uint32_t finSaut = p;
+            if (valeurs.SemainesPossibles(mot, p)) {
+                // 9.
+                const S prises = DomaineDeMot(valeurs.ChoisirSemaines(p, mot, fractionnable, calendrier, !chaqueSemaine));
+                donnerArrangement(p, periode);
+                if (Poser(etatAPoser, p, periode, prises.EstVide() ? semainesPeriode : prises)) {
+                    uint32_t d1 = 0, b1 = 0, d2 = 0, b2 = 0;
+                    cadre->BloquesGenants.clear();
+                    const bool premier = ChercherSolution(profondeur + 1, genants, false, cadre->BloquesGenants, d1,
+                                                          b1, prises.EstVide() ? semainesPeriode : prises);
+                    const bool second =
+                        premier && ChercherSolution(profondeur, liste, false, coursBloques, d2, b2, semaines);
+                    if (premier && second) {
+                        const uint32_t n = d1 + d2 + uint32_t(genants.size());
+                        nombreDeplacements = std::min(nombreDeplacements, n);
+                        if (mode3) {
+                            if (profondeur == 1 && n == etat.NombreDeplacementsMax) {
+                                NoterResultat(periode, p, genants);
+                                resultat = true;
+                            } else if (profondeur > 1) {
+                                resultat = true;
+                            }
+                        } else {
+                            resultat = true;
+                        }
+                        trouvee = true;
+                        if (!mode3 && !modePlage) {
+                            // The moved courses keep their new places.
+                            AjouterListe(genants, liste);
+                            RetirerDesDeplaces(genants);
+                            return true;
+                        }
+                    } else if (premier) {
+                        coursBloquant = b2;
+                    }
+                    XiLireArticle(c, cours);
+                }
+                Deposer(etatDepose, semaines);
+                AjouterTrie(coursBloques, cours);
+            }
+            // 10.
+            {
+                XiPositionGuard gardeGenants(c);
+                for (uint32_t g : genants)
+                    if (XiLireArticle(c, g) && EstPlace(c->Etat))
+                        Deposer(EtatCours::NonPlace, semaines);
+            }
+            if (!(mode3 && profondeur == 1) && !modePlage && coursBloquant != 0) {
+                if (NiveauTracePlacement() > 0) {
+                    char texte[96];
+                    std::snprintf(texte, sizeof texte, "%d --> Recherche limite à sauter sur echec %d", int(cours),
+                                  int(coursBloquant));
+                    TracerPlacement(texte);
+                }
+                finSaut = FinDePlagesASauter(coursBloquant, p, profondeur, periodeSaut);
+            }
+            // 11.
+            RestaurerListe(genants);
+            RetirerDesDeplaces(genants);
+            // 12.
+            if (!trouvee) {
+                const S semainesSaut = SemainesDePeriode(periodeSaut == PeriodeCours::SemaineQ ? periode : periodeSaut,
+                                                         semaines);
+                const uint32_t fin = std::max(finSaut, p);
+                for (uint32_t q = p; q <= fin && q < placesSemaine; ++q)
+                    carte.Exclure(semainesSaut, q / ppj, true, q % ppj);
+                carte.Exclure(semainesPeriode, jour, true, creneau);
+            }
+            derniereSansSolution = !trouvee;
+            // 13.
+            XiLireArticle(c, cours);
+            if (trouvee && !mode3)
+                arret = true;
+        }
+        if (arret)
+            break;
+    }
+
+    // 10. After the trial.
+    if (derniereSansSolution || !resultat || (mode3 && profondeur == 1)) {
+        if (coursBloquant == 0)
+            coursBloquant = cours;
+    } else if (modePlage) {
+        etat.FinPlaceTrouvee = dernierePlaceEssayee + duree - 1;
+    }
+    if (nombreDeplacements == UINT32_MAX)
+        nombreDeplacements = 0;
+    return resultat;
+}
+
+// ---- The runs ---------------------------------------------------------------------------------------
+
+void PreparerResolution(bool optimisation)
+{
+    TEtatRecherche& etat = EtatRecherche();
+    // The reference figures of an optimisation belong to the optimisation passes.
+    if (optimisation)
+        return;
+    etat.NombreEchecs = 0;
+    TCours* c = TableCoursCourante();
+    if (!c)
+        return;
+    XiPositionGuard garde(c);
+    const uint32_t n = NombreCours();
+    for (uint32_t cours = 1; cours <= n; ++cours) {
+        if (!XiLireArticle(c, cours) || c->StatutCours != StatutCours::Enseignement || c->Etat != EtatCours::EnEchec ||
+            !c->EstExtrait || !c->DansDomaine || c->Parente == ParenteCours::Fils)
+            continue;
+        ++etat.NombreEchecs;
+        if (c->RaisonEchec != 0) {
+            c->RaisonEchec = 0;
+            XiModifier(c);
+        }
+    }
+}
+
+namespace {
+
+bool EchecDuCalcul(const TCours& c)
+{
+    return c.StatutCours == StatutCours::Enseignement && c.EstExtrait && c.DansDomaine &&
+           c.Parente != ParenteCours::Fils && c.Etat == EtatCours::EnEchec;
+}
+
+// The failed courses of the calculation, less those whose reason is not 0.
+uint32_t EchecsARetenter(uint32_t& total)
+{
+    TCours* c = TableCoursCourante();
+    XiPositionGuard garde(c);
+    uint32_t n = 0;
+    total = 0;
+    const uint32_t nombre = NombreCours();
+    for (uint32_t cours = 1; cours <= nombre; ++cours)
+        if (XiLireArticle(c, cours) && EchecDuCalcul(*c)) {
+            ++total;
+            if (c->RaisonEchec == 0)
+                ++n;
+        }
+    return n;
+}
+
+void EcrireRaison(uint8_t raison)
+{
+    TCours* c = TableCoursCourante();
+    const uint32_t cours = CoursCourant();
+    XiLireArticle(c, cours);
+    if (c->RaisonEchec != raison) {
+        c->RaisonEchec = raison;
+        XiModifier(c);
+    }
+}
+
+// A modified base with a name of its own is saved when a save is due.
+void SauvegarderSiDue()
+{
+    TEtatRecherche& etat = EtatRecherche();
+    if (!etat.SauvegardeDue)
+        return;
+    etat.SauvegardeDue = false;
+    const std::string& nom = NomBaseCourante();
+    if (nom.empty() || !EntreeFichierBase(NumeroBaseCourante).Modifie())
+        return;
+    if (std::filesystem::path(nom).stem().string() == TraduireCle("WinOptimNomCreation"))
+        return;
+    EnregistrerBaseCourante();
+}
+
+} // namespace
+
+bool ResoudreEchecsParPasses(const S& semainesDonnees, uint32_t coursDonne, uint32_t maximumPasses)
+{
+    TCours* c = TableCoursCourante();
+    TNiveauDeResolutionOptimisation* niveau = NiveauDeResolution();
+    if (!c || !niveau)
+        return false;
+    TEtatRecherche& etat = EtatRecherche();
+    TEtatCalcul& calcul = EtatCalcul();
+    // 1.
+    {
+        XiPositionGuard garde(c);
+        const uint32_t n = NombreCours();
+        for (uint32_t cours = 1; cours <= n; ++cours)
+            if ((coursDonne == 0 || cours == coursDonne) && XiLireArticle(c, cours) && EchecDuCalcul(*c) &&
+                c->RaisonEchec != 0) {
+                c->RaisonEchec = 0;
+                XiModifier(c);
+            }
+    }
+    etat.ModeRecherche = ModeRecherche::Echecs;
+    calcul.CalculInterrompu = false;
+    uint32_t aResoudre = coursDonne != 0 ? 1 : etat.NombreEchecs;
+    // 2.
+    XiPositionGuard garde(c);
+    etat.FamillesModifiees.clear();
+    TSuspensionRecalcul suspension;
+    struct TResume {
+        bool Construit = false;
+        ~TResume()
+        {
+            if (Construit && GestionViolations())
+                GestionViolations()->LibererResume();
+        }
+    } resume;
+    if (GestionViolations() && JeuDAssouplissements()) {
+        GestionViolations()->ConstruireResume(*JeuDAssouplissements(), semainesDonnees);
+        resume.Construit = true;
+    }
+    struct TFin {
+        TNiveauDeResolutionOptimisation& Niveau;
+        ~TFin()
+        {
+            Niveau.Terminer();
+            LibererListeCardinaux(EtatResolution().CoursDeplaces);
+            LibererJournal();
+        }
+    } fin{*niveau};
+    // 3.
+    uint32_t passesFaites = 0;
+    if (!calcul.CalculInterrompu)
+        passesFaites = niveau->Commencer(coursDonne != 0 ? 7 : 3, true);
+    const CrochetsCalcul& k = CrochetsDuCalcul();
+    bool resultat = false;
+    // 4.
+    while (aResoudre > 0 && !calcul.CalculInterrompu && (maximumPasses == 0 || passesFaites < maximumPasses)) {
+        resultat = true;
+        niveau->PasseSuivante();
+        etat.ProfondeurAtteinte = false;
+        ++passesFaites;
+        const uint32_t n = NombreCours();
+        for (uint32_t cours = 1; cours <= n && !calcul.CalculInterrompu; ++cours) {
+            etat.ProfondeurAtteinte = false;
+            if (!XiLireArticle(c, cours) || !EchecDuCalcul(*c) || c->RaisonEchec != 0 ||
+                (coursDonne != 0 && cours != coursDonne))
+                continue;
+            const S semaines = c->DomainePotentiel & semainesDonnees;
+            S semainesAnalysees = semaines;
+            if (k.AnalyserEchecCours && !k.AnalyserEchecCours(semainesAnalysees)) {
+                MarquerBaseModifiee();
+                resultat = false;
+                continue;
+            }
+            XiLireArticle(c, cours);
+            TListeCardinaux& deplaces = EtatResolution().CoursDeplaces;
+            LibererListeCardinaux(deplaces);
+            AjouterDansListeTrieeSansDoublon(cours, deplaces);
+            std::vector<uint32_t> liste{cours};
+            CreerJournal();
+            NoterCoursCourant();
+            Journal()->Chercher(cours)->Etat = EtatCours::Pose;
+            NoterFamilleCourante();
+            Deposer(EtatCours::NonPlace, semainesAnalysees);
+            std::vector<uint32_t> bloques;
+            uint32_t deplacements = 0, bloquant = 0;
+            const bool place =
+                ChercherSolution(1, liste, false, bloques, deplacements, bloquant, semainesAnalysees);
+            XiLireArticle(c, cours);
+            if (coursDonne != 0)
+                aResoudre = place ? 0 : 1;
+            if (place) {
+                MarquerBaseModifiee();
+            } else {
+                resultat = false;
+                if (TNoteDeplacement* note = Journal()->Chercher(cours))
+                    note->Etat = EtatCours::EnEchec;
+                RestaurerCoursCourant();
+                if (!etat.ProfondeurAtteinte && !calcul.CalculInterrompu) {
+                    EcrireRaison(RaisonAucuneSolution);
+                    MarquerBaseModifiee();
+                }
+            }
+            LibererJournal();
+            LibererListeCardinaux(deplaces);
+            if (coursDonne == 0)
+                SauvegarderSiDue();
+        }
+        if (coursDonne == 0) {
+            uint32_t total = 0;
+            aResoudre = EchecsARetenter(total);
+        }
+    }
+    // 5.
+    uint32_t total = 0;
+    EchecsARetenter(total);
+    etat.NombreEchecs = total;
+    etat.FamillesModifiees.clear();
+    return resultat;
+}
+
+bool ResoudreEchecs(const S& semaines, uint32_t cours, uint32_t maximumPasses)
+{
+    auto& jeu = JeuDeContraintesNormal();
+    if (!jeu || !TableCoursCourante())
+        return false;
+    // 1, 4: the log of moved courses closed, the calculation mode and the fixed courses' option put back.
+    struct TFin {
+        bool Journal;
+        bool ModeCalcul;
+        TJeuDeContraintesCours& Jeu;
+        ~TFin()
+        {
+            TerminerJournalCoursDeplaces(Journal);
+            Jeu.ModeCalcul(ModeCalcul);
+            EtatResolution().DeplacerCoursFixes = false;
+        }
+    } fin{DebuterJournalCoursDeplaces(), jeu->EnModeCalcul, *jeu};
+    jeu->ModeCalcul(true);
+    // 3.
+    EtatResolution().DeplacerCoursFixes = EtatRecherche().DeplacerFixesResoluteur;
+    const bool resultat = ResoudreEchecsParPasses(semaines, cours, maximumPasses);
+    RecalculerStatistiquesSansAffichage();
+    return resultat;
+}
+
+bool ChercherPlaceEnNDeplacements(const S& semaines)
+{
+    TCours* c = TableCoursCourante();
+    auto& jeu = JeuDeContraintesNormal();
+    TNiveauDeResolutionOptimisation* niveau = NiveauDeResolution();
+    if (!c || !jeu || !niveau || XiNumeroCourant(c) == 0)
+        return false;
+    const uint32_t cours = CoursCourant();
+    TEtatRecherche& etat = EtatRecherche();
+    EtatCalcul().CalculInterrompu = false;
+    // Everything the search changes comes back on every exit, the base's ignored kinds among them.
+    struct TRemise {
+        TJeuDeContraintesCours& Jeu;
+        bool ModeCalcul;
+        uint64_t Ignores;
+        TChoixResoluteur Choix;
+        TNiveauDeResolutionOptimisation& Niveau;
+        ~TRemise()
+        {
+            InfosBase().OptionsSolveur = Ignores;
+            Jeu.ModeCalcul(ModeCalcul);
+            ChoixResoluteur() = Choix;
+            EtatResolution().DeplacerCoursFixes = false;
+            LibererListeCardinaux(EtatResolution().CoursDeplaces);
+            EtatRecherche().FamillesModifiees.clear();
+            LibererJournal();
+            Niveau.Terminer();
+        }
+    } remise{*jeu, jeu->EnModeCalcul, InfosBase().OptionsSolveur, ChoixResoluteur(), *niveau};
+    etat.ModeRecherche = ModeRecherche::EnNDeplacements;
+    jeu->ModeCalcul(true);
+    ChoixResoluteur().MethodeAvancee = true;
+    // Only unavailabilities, half-board, the course's own weeks, occupation, the establishment and the
+    // grid still forbid.
+    TypeDiagnostics gardes{DiagAucun, DiagDemiPensionPasDeService, DiagDemiPensionMaximaDepasses,
+                           DiagIndisponibiliteCours, DiagChoixSemaineCours, DiagIndisponibiliteDureRessource,
+                           DiagOccupe, DiagOccupeVerrouilleSouple, DiagOccupeVerrouilleDure,
+                           DiagIndisponibiliteEtablissement, DiagHorsGrille};
+    for (int32_t t = 29; t <= 32; ++t)
+        gardes.Inclure(t);
+    InfosBase().OptionsSolveur = TypeDiagnostics::Tous().Mot() & ~gardes.Mot();
+    const uint32_t places = ValeursPlacesCourantes() ? ValeursPlacesCourantes()->NombrePlaces() : 0;
+    for (auto& table : etat.Resultats)
+        table.assign(places, TResultatPlace{});
+    etat.FamillesModifiees.clear();
+    TSuspensionRecalcul suspension;
+    TListeCardinaux& deplaces = EtatResolution().CoursDeplaces;
+    LibererListeCardinaux(deplaces);
+    AjouterDansListeTrieeSansDoublon(cours, deplaces);
+    std::vector<uint32_t> liste{cours};
+    EtatResolution().DeplacerCoursFixes = etat.DeplacerFixesResoluteur;
+    niveau->Commencer(10, false);
+    CreerJournal();
+    XiPositionGuard garde(c);
+    XiLireArticle(c, cours);
+    NoterCoursCourant();
+    NoterFamilleCourante();
+    Deposer(EtatCours::NonPlace, c->DomainePotentiel);
+    TNoteDeplacement* note = Journal()->Chercher(cours);
+    const TNoteDeplacement ancienne = *note;
+    note->Etat = EtatCours::Pose;
+    note->Semaines = semaines;
+    std::vector<uint32_t> bloques;
+    uint32_t deplacements = 0, bloquant = 0;
+    const bool resultat = ChercherSolution(1, liste, false, bloques, deplacements, bloquant, semaines);
+    XiLireArticle(c, cours);
+    if (TNoteDeplacement* n = Journal()->Chercher(cours))
+        *n = ancienne;
+    RestaurerCoursCourant();
+    return resultat;
+}
+
+void InscrireResolutionEchecs()
+{
+    EtatRecherche() = TEtatRecherche{};
+    CrochetsDuCalcul().ResoudreEchecs = [](int32_t passes) {
+        const uint32_t cours = CoursCourant();
+        return cours != 0 && ResoudreEchecs(SemainesPeriodeActive(), cours, uint32_t(std::max(passes, 0)));
+    };
+    CrochetsDesEtatsCours().SeuilRaisonEchec = [] { return SeuilRaisonEchecAnalysee; };
+}

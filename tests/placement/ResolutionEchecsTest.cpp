@@ -1,0 +1,409 @@
+#include <gtest/gtest.h>
+
+#include "model/courses/EtatsCours.h"
+#include "model/courses/WinCompactageCours.h"
+#include "placement/ResolutionEchecs.h"
+#include "placement/WinCoursVolatils.h"
+#include "placement/WinEvaluation.h"
+#include "placement/WinOptim.h"
+#include "support/EcoleCalcul.h"
+
+#include <string>
+#include <vector>
+
+namespace test_resolution_echecs {
+
+using namespace vok::test;
+
+// Chains of known length on the placement school: each course has a teacher of its own, free at the
+// places given only, and meets the courses in its way through a class they share.
+class ResolutionEchecs : public EcoleCalcul {
+protected:
+    void SetUp() override
+    {
+        EcoleCalcul::SetUp();
+        Installer(EtatRecherche(), TEtatRecherche{});
+        Installer(EtatResolution().PlacerEtAmenagerEnCours, false);
+        Installer(EtatResolution().DeplacerCoursFixes, false);
+        Installer(InfosBase().OptionsSolveur, uint64_t{0});
+        NiveauDeResolution()->ToutReinitialiser();
+    }
+    void TearDown() override
+    {
+        NiveauDeResolution()->ToutReinitialiser();
+        NiveauDeResolution()->Terminer();
+        EcoleCalcul::TearDown();
+    }
+
+    uint32_t NouvelleClasse() { return Classe("K" + std::to_string(++FClasses)); }
+
+    // A course of 2 places of a teacher of its own, free only at the starts given (any start when none),
+    // with the classes given; extracted, in the period, not placed.
+    uint32_t CoursLibreA(std::initializer_list<uint32_t> debuts, std::initializer_list<uint32_t> classes)
+    {
+        const uint32_t prof = Professeur("P" + std::to_string(++FProfs));
+        const uint32_t cours = Cours(2, {{GProf, prof}});
+        for (uint32_t classe : classes)
+            EXPECT_TRUE(AjouterRessourceAuCours(cours, classe, GClasse, S::Toutes()));
+        Modifier(cours, [](TCours& c) {
+            c.DansDomaine = 1;
+            c.EstExtrait = 1;
+        });
+        if (debuts.size() > 0) {
+            std::vector<bool> libre(40, false);
+            for (uint32_t d : debuts)
+                libre[d] = libre[d + 1] = true;
+            for (uint32_t p = 0; p < 40;) {
+                if (libre[p]) {
+                    ++p;
+                    continue;
+                }
+                uint32_t fin = p;
+                while (fin + 1 < 40 && !libre[fin + 1])
+                    ++fin;
+                EXPECT_TRUE(CreerDisponibilite(0, prof, 2, S::Toutes(), fin, p));
+                p = fin + 1;
+            }
+        }
+        return cours;
+    }
+    static void Echouer(uint32_t cours)
+    {
+        Modifier(cours, [](TCours& c) {
+            c.Etat = EtatCours::EnEchec;
+            c.Place = NONPLACE();
+            c.RaisonEchec = 5;
+        });
+    }
+    static void Poser(uint32_t cours, uint32_t place, uint8_t etat = EtatCours::Pose)
+    {
+        Placer(cours, place, S::Toutes());
+        Modifier(cours, [etat](TCours& c) { c.Etat = etat; });
+    }
+
+    struct Image {
+        uint32_t Place;
+        uint8_t Etat;
+        uint8_t Periode;
+        TypeDomaineHebdomadaire Semaines;
+    };
+    static std::vector<Image> ImageTable()
+    {
+        std::vector<Image> image;
+        for (uint32_t cours = 1; cours <= NombreCours(); ++cours) {
+            const TCours c = Lire(cours);
+            image.push_back({c.Place, c.Etat, c.Periode, c.DomaineCours});
+        }
+        return image;
+    }
+    static void ImagesEgales(const std::vector<Image>& avant)
+    {
+        const std::vector<Image> apres = ImageTable();
+        ASSERT_EQ(avant.size(), apres.size());
+        for (size_t i = 0; i < avant.size(); ++i) {
+            EXPECT_EQ(avant[i].Place, apres[i].Place) << "cours " << i + 1;
+            EXPECT_EQ(avant[i].Etat, apres[i].Etat) << "cours " << i + 1;
+            if (avant[i].Etat >= EtatCours::Impose && avant[i].Etat <= EtatCours::Pose) {
+                EXPECT_EQ(avant[i].Periode, apres[i].Periode) << "cours " << i + 1;
+                EXPECT_TRUE(avant[i].Semaines == apres[i].Semaines) << "cours " << i + 1;
+            }
+        }
+    }
+    static bool Resoudre(uint32_t cours, uint32_t passes = 1)
+    {
+        return ResoudreEchecs(S::Toutes(), cours, passes);
+    }
+
+    // X wants start 16 alone; each course of `occupants` sits at 16 and shares a class with X.
+    uint32_t CoursBloque(size_t occupants, std::vector<uint32_t>& places)
+    {
+        std::vector<uint32_t> classes;
+        for (size_t i = 0; i < occupants; ++i)
+            classes.push_back(NouvelleClasse());
+        const uint32_t x = CoursLibreA({16}, {});
+        for (uint32_t classe : classes) {
+            EXPECT_TRUE(AjouterRessourceAuCours(x, classe, GClasse, S::Toutes()));
+            const uint32_t y = CoursLibreA({}, {classe});
+            Poser(y, 16);
+            places.push_back(y);
+        }
+        Echouer(x);
+        return x;
+    }
+
+private:
+    int FClasses = 0, FProfs = 0;
+};
+
+TEST_F(ResolutionEchecs, AnEmptyListSucceedsWithoutTouchingTheBase)
+{
+    const auto avant = ImageTable();
+    CreerJournal();
+    std::vector<uint32_t> liste, bloques;
+    uint32_t deplacements = 7, bloquant = 7;
+    EXPECT_TRUE(ChercherSolution(1, liste, false, bloques, deplacements, bloquant, S::Toutes()));
+    EXPECT_EQ(deplacements, 0u);
+    EXPECT_EQ(bloquant, 0u);
+    EXPECT_TRUE(liste.empty());
+    LibererJournal();
+    ImagesEgales(avant);
+}
+
+TEST_F(ResolutionEchecs, WeeksOutsideThePeriodFailWithoutAMove)
+{
+    const uint32_t x = CoursLibreA({}, {});
+    Modifier(x, [](TCours& c) { c.DomainePotentiel = S::DeA(1, 10); });
+    Echouer(x);
+    const auto avant = ImageTable();
+    CreerJournal();
+    std::vector<uint32_t> liste{x}, bloques;
+    uint32_t deplacements = 0, bloquant = 0;
+    EXPECT_FALSE(ChercherSolution(1, liste, false, bloques, deplacements, bloquant, S::DeA(20, 30)));
+    EXPECT_EQ(liste, std::vector<uint32_t>{x});
+    LibererJournal();
+    ImagesEgales(avant);
+}
+
+TEST_F(ResolutionEchecs, ACourseWithAFreePlaceIsPlacedWithoutMovingAnother)
+{
+    const uint32_t x = CoursLibreA({20}, {NouvelleClasse()});
+    Echouer(x);
+    auto avant = ImageTable();
+    EXPECT_TRUE(Resoudre(x));
+    const TCours c = Lire(x);
+    EXPECT_EQ(c.Etat, EtatCours::Pose);
+    EXPECT_EQ(c.Place, 20u);
+    avant[x - 1] = {20, EtatCours::Pose, c.Periode, c.DomaineCours};
+    ImagesEgales(avant);
+    EXPECT_EQ(Journal()->Nombre(), 0u);
+}
+
+TEST_F(ResolutionEchecs, TheOccupantMovesAndTheCourseTakesItsPlace)
+{
+    std::vector<uint32_t> occupants;
+    const uint32_t x = CoursBloque(1, occupants);
+    EXPECT_TRUE(Resoudre(x));
+    EXPECT_EQ(Lire(x).Place, 16u);
+    EXPECT_EQ(Lire(x).Etat, EtatCours::Pose);
+    EXPECT_TRUE(CoursEstPlace(Lire(occupants[0])));
+    EXPECT_NE(Lire(occupants[0]).Place, 16u);
+    EXPECT_EQ(EtatRecherche().NombreEchecs, 0u);
+}
+
+// One pass of level 7 runs at depth limit 3: a chain of four courses stays failed with reason 0 and is
+// found at the second pass; a course whose occupant cannot move anywhere gets reason 9 at once.
+TEST_F(ResolutionEchecs, TheDepthLimitDecidesBetweenReasonsZeroAndNine)
+{
+    const uint32_t k1 = NouvelleClasse(), k2 = NouvelleClasse(), k3 = NouvelleClasse();
+    const uint32_t x = CoursLibreA({16}, {k1});
+    const uint32_t y = CoursLibreA({16, 24}, {k1, k2});
+    const uint32_t z = CoursLibreA({24, 32}, {k2, k3});
+    const uint32_t w = CoursLibreA({}, {k3});
+    Poser(y, 16);
+    Poser(z, 24);
+    Poser(w, 32);
+    Echouer(x);
+    const auto avant = ImageTable();
+    EXPECT_FALSE(Resoudre(x, 1));
+    EXPECT_EQ(Lire(x).Etat, EtatCours::EnEchec);
+    EXPECT_EQ(Lire(x).RaisonEchec, 0);
+    ImagesEgales(avant);
+
+    EXPECT_TRUE(Resoudre(x, 2));
+    EXPECT_EQ(Lire(x).Place, 16u);
+    EXPECT_EQ(Lire(y).Place, 24u);
+    EXPECT_EQ(Lire(z).Place, 32u);
+    EXPECT_TRUE(CoursEstPlace(Lire(w)));
+    EXPECT_NE(Lire(w).Place, 32u);
+
+    // Nothing can move the occupant of the only place.
+    const uint32_t k4 = NouvelleClasse();
+    const uint32_t a = CoursLibreA({0}, {k4});
+    const uint32_t b = CoursLibreA({0}, {k4});
+    Poser(b, 0);
+    Echouer(a);
+    EXPECT_FALSE(Resoudre(a, 1));
+    EXPECT_EQ(Lire(a).RaisonEchec, RaisonAucuneSolution);
+    EXPECT_EQ(Lire(b).Place, 0u);
+}
+
+TEST_F(ResolutionEchecs, ThreeOccupantsNeedTheAdvancedMethod)
+{
+    std::vector<uint32_t> occupants;
+    const uint32_t x = CoursBloque(3, occupants);
+    const auto avant = ImageTable();
+    EXPECT_FALSE(Resoudre(x));
+    ImagesEgales(avant);
+    EXPECT_EQ(Lire(x).RaisonEchec, RaisonAucuneSolution);
+
+    ChoixResoluteur().MethodeAvancee = true;
+    EXPECT_TRUE(Resoudre(x));
+    EXPECT_EQ(Lire(x).Place, 16u);
+    for (uint32_t y : occupants) {
+        EXPECT_TRUE(CoursEstPlace(Lire(y))) << y;
+        EXPECT_NE(Lire(y).Place, 16u) << y;
+    }
+}
+
+TEST_F(ResolutionEchecs, AnImposedOccupantMovesOnlyForPlaceAndArrangeWhenAllowed)
+{
+    std::vector<uint32_t> occupants;
+    const uint32_t x = CoursBloque(1, occupants);
+    const uint32_t y = occupants[0];
+    Modifier(y, [](TCours& c) { c.Etat = EtatCours::Impose; });
+    const auto avant = ImageTable();
+    EXPECT_FALSE(Resoudre(x));
+    ImagesEgales(avant);
+
+    EtatResolution().PlacerEtAmenagerEnCours = true;
+    NePasDepositionnerCoursVerrouilles() = true;
+    EXPECT_FALSE(Resoudre(x));
+    ImagesEgales(avant);
+
+    NePasDepositionnerCoursVerrouilles() = false;
+    EXPECT_TRUE(Resoudre(x));
+    EXPECT_EQ(Lire(x).Place, 16u);
+    // It keeps its state at its new place.
+    EXPECT_EQ(Lire(y).Etat, EtatCours::Impose);
+    EXPECT_NE(Lire(y).Place, 16u);
+}
+
+// The occupant's second occupant is moved for it, then the other occupant finds no place: both go back.
+TEST_F(ResolutionEchecs, AChainOfTwoLevelsIsUndoneWhole)
+{
+    const uint32_t k1 = NouvelleClasse(), k2 = NouvelleClasse(), k3 = NouvelleClasse();
+    const uint32_t x = CoursLibreA({16}, {k1, k2});
+    const uint32_t y1 = CoursLibreA({16}, {k1});
+    const uint32_t y2 = CoursLibreA({16, 24}, {k2, k3});
+    const uint32_t z = CoursLibreA({}, {k3});
+    Poser(y1, 16);
+    Poser(y2, 16);
+    Poser(z, 24);
+    Echouer(x);
+    const auto avant = ImageTable();
+    EXPECT_FALSE(Resoudre(x));
+    ImagesEgales(avant);
+    EXPECT_EQ(Lire(x).Etat, EtatCours::EnEchec);
+}
+
+TEST_F(ResolutionEchecs, AStopPutsBackEveryCourseOfTheUnfinishedBranches)
+{
+    const uint32_t k1 = NouvelleClasse(), k2 = NouvelleClasse(), k3 = NouvelleClasse();
+    const uint32_t x = CoursLibreA({16}, {k1});
+    const uint32_t y = CoursLibreA({16, 24}, {k1, k2});
+    const uint32_t z = CoursLibreA({24, 32}, {k2, k3});
+    const uint32_t w = CoursLibreA({}, {k3});
+    Poser(y, 16);
+    Poser(z, 24);
+    Poser(w, 32);
+    Echouer(x);
+    const auto avant = ImageTable();
+    // The calculation window's resolution time runs out after a number of questions.
+    uint64_t questions = 0, limite = 0;
+    Installer(CrochetsDuCalcul().FicheCalculEnCours, [] { return true; });
+    Installer(CrochetsDuCalcul().CompteurTicks, [&] { return ++questions > limite ? uint64_t(1) << 40 : 0; });
+    EtatCalcul().EnCours = true;
+    for (limite = 1; limite <= 6; ++limite) {
+        SCOPED_TRACE(limite);
+        questions = 0;
+        EXPECT_FALSE(Resoudre(x, 2));
+        EXPECT_TRUE(EtatCalcul().CalculInterrompu);
+        ImagesEgales(avant);
+        EXPECT_EQ(Lire(x).RaisonEchec, 0);
+    }
+    EtatCalcul().EnCours = false;
+}
+
+TEST_F(ResolutionEchecs, ACourseTheAnalysisRulesOutKeepsItsReason)
+{
+    std::vector<uint32_t> occupants;
+    const uint32_t x = CoursBloque(1, occupants);
+    // Stands for the failure analysis, not built yet.
+    std::vector<uint32_t> analyses;
+    Installer(CrochetsDuCalcul().AnalyserEchecCours, [&](TypeDomaineHebdomadaire&) {
+        analyses.push_back(CoursCourant());
+        Modifier(CoursCourant(), [](TCours& c) { c.RaisonEchec = 2; });
+        return false;
+    });
+    const auto avant = ImageTable();
+    EXPECT_FALSE(Resoudre(x));
+    EXPECT_EQ(analyses, std::vector<uint32_t>{x});
+    EXPECT_EQ(Lire(x).RaisonEchec, 2);
+    ImagesEgales(avant);
+    // The placement's count of analysed failures reads the solver's threshold.
+    EXPECT_EQ(CrochetsDesEtatsCours().SeuilRaisonEchec(), SeuilRaisonEchecAnalysee);
+}
+
+// All failures at once: the count prepared, every failure treated, the others left.
+TEST_F(ResolutionEchecs, ARunOverAllFailuresTreatsEachOnce)
+{
+    std::vector<uint32_t> occupants;
+    const uint32_t x = CoursBloque(1, occupants);
+    const uint32_t k = NouvelleClasse();
+    const uint32_t a = CoursLibreA({0}, {k});
+    const uint32_t b = CoursLibreA({0}, {k});
+    Poser(b, 0);
+    Echouer(a);
+    PreparerResolution(false);
+    EXPECT_EQ(EtatRecherche().NombreEchecs, 2u);
+    EXPECT_EQ(Lire(x).RaisonEchec, 0);
+    EXPECT_FALSE(ResoudreEchecs(S::Toutes(), 0, 0));
+    EXPECT_EQ(Lire(x).Place, 16u);
+    EXPECT_EQ(Lire(a).RaisonEchec, RaisonAucuneSolution);
+    EXPECT_EQ(EtatRecherche().NombreEchecs, 1u);
+    EXPECT_FALSE(JeuDeContraintesNormal()->EnModeCalcul);
+    EXPECT_FALSE(EtatResolution().DeplacerCoursFixes);
+}
+
+TEST_F(ResolutionEchecs, TheJournalKeepsTheFirstStateOfEachCourseAndRestoringDeletesIt)
+{
+    CreerJournal();
+    ASSERT_TRUE(ChercherCours(c1));
+    NoterCoursCourant();
+    Modifier(c1, [](TCours& c) { c.Place = 5; });
+    ASSERT_TRUE(ChercherCours(c1));
+    NoterCoursCourant();
+    ASSERT_EQ(Journal()->Nombre(), 1u);
+    EXPECT_EQ(Journal()->Chercher(c1)->Place, 2u);
+    EXPECT_EQ(Journal()->Chercher(c1)->Etat, EtatCours::Pose);
+    // A father with volatile sons keeps its sons' arrangement.
+    Modifier(pere, [](TCours& c) { c.CoursFilsVolatiles = 1; });
+    ASSERT_TRUE(ChercherCours(pere));
+    NoterCoursCourant();
+    ASSERT_TRUE(ChercherCours(pere));
+    EXPECT_EQ(Journal()->Chercher(pere)->Arrangement, ArrangementCourant());
+    EXPECT_FALSE(Journal()->Chercher(pere)->Arrangement.empty());
+    Modifier(pere, [](TCours& c) { c.CoursFilsVolatiles = 0; });
+    Journal()->Supprimer(pere);
+
+    ASSERT_TRUE(ChercherCours(c1));
+    EXPECT_TRUE(RestaurerCoursCourant());
+    EXPECT_EQ(Lire(c1).Place, 2u);
+    EXPECT_EQ(Journal()->Nombre(), 0u);
+    ASSERT_TRUE(ChercherCours(c1));
+    EXPECT_FALSE(RestaurerCoursCourant());
+    LibererJournal();
+}
+
+// Mode 3 records the places reachable in N moves, leaves the timetable and the base's ignored kinds as
+// they were.
+TEST_F(ResolutionEchecs, APlaceInNMovesLeavesTheBaseAsItWas)
+{
+    std::vector<uint32_t> occupants;
+    const uint32_t x = CoursBloque(1, occupants);
+    InfosBase().OptionsSolveur = uint64_t{1} << 30;
+    const auto avant = ImageTable();
+    EtatRecherche().NombreDeplacementsMax = 1;
+    ASSERT_TRUE(ChercherCours(x));
+    EXPECT_TRUE(ChercherPlaceEnNDeplacements(S::Toutes()));
+    EXPECT_EQ(InfosBase().OptionsSolveur, uint64_t{1} << 30);
+    ImagesEgales(avant);
+    const TResultatPlace& r = EtatRecherche().Resultats[0][16];
+    ASSERT_EQ(r.Nombre, 1);
+    EXPECT_EQ(r.Cours[0], occupants[0]);
+    EXPECT_EQ(EtatRecherche().Resultats[1][16].Nombre, 1);
+    EXPECT_EQ(EtatRecherche().Resultats[0][24].Nombre, 0);
+    EXPECT_FALSE(JeuDeContraintesNormal()->EnModeCalcul);
+}
+
+} // namespace test_resolution_echecs
