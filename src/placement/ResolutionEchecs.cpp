@@ -492,8 +492,11 @@ bool ChercherSolution(uint32_t profondeur, std::vector<uint32_t>& liste, bool mo
         noteCours && noteCours->Etat == EtatCours::EnEchec ? EtatCours::EnEchec : EtatCours::NonPlace;
 
     // 3, 4, 5.
+    // Weeks the course does not run in give nothing to search.
+    if ((c->DomainePotentiel & semainesDonnees & SemainesDeCalcul()).EstVide())
+        return false;
     const S semaines = SemainesEffectivesCalcul(semainesDonnees, !EtatResolution().DeplacerCoursFixes);
-    if ((semaines & semainesDonnees).EstVide() || semaines.EstVide())
+    if (semaines.EstVide())
         return false;
     const bool chaqueSemaine = c->Periode == PeriodeCours::SemaineAB;
     const uint8_t periodes[2] = {chaqueSemaine ? PeriodeCours::SemaineAB : PeriodeCours::SemaineA,
@@ -695,9 +698,8 @@ bool ChercherSolution(uint32_t profondeur, std::vector<uint32_t>& liste, bool mo
                         }
                         trouvee = true;
                         if (!mode3 && !modePlage) {
-                            // The moved courses keep their new places.
+                            // The moved courses keep their new places, and stay in the chain.
                             AjouterListe(genants, liste);
-                            RetirerDesDeplaces(genants);
                             return true;
                         }
                     } else if (premier) {
