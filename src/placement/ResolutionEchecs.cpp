@@ -1055,6 +1055,224 @@ bool ChercherPlaceEnNDeplacements(const S& semaines)
     return resultat;
 }
 
+// ---- Place and arrange ------------------------------------------------------------------------------
+
+bool VerifierEtNoterGenants(const std::vector<uint32_t>& genants, uint32_t profondeur, const S& semaines)
+{
+    if (genants.size() > (profondeur == 1 ? 4u : 3u))
+        return false;
+    TCours* c = TableCoursCourante();
+    if (!c || !Journal())
+        return false;
+    {
+        XiPositionGuard garde(c);
+        for (uint32_t g : genants) {
+            if (!XiLireArticle(c, g))
+                return false;
+            if (c->Etat == EtatCours::Impose && !(profondeur == 1 && !NePasDepositionnerCoursVerrouilles()))
+                return false;
+            if (CoursVerrouilleHorsPeriode(semaines) || Journal()->Chercher(g))
+                return false;
+        }
+    }
+    NoterListe(genants);
+    return true;
+}
+
+bool ChercherAmenagement(std::vector<uint32_t> attente, uint32_t profondeur, uint32_t placeDonnee, const S& semainesDonnees,
+                         uint8_t periodeDonnee)
+{
+    TCours* c = TableCoursCourante();
+    auto& jeu = JeuDeContraintesNormal();
+    TValeursPlaces* courantes = ValeursPlacesCourantes().get();
+    TNiveauDeResolutionOptimisation* niveau = NiveauDeResolution();
+    if (!c || !jeu || !courantes || !niveau || !Journal() || Interrompu())
+        return false;
+    // 1.
+    const uint32_t cours = CoursCourant();
+    XiPositionGuard garde(c);
+    XiLireArticle(c, cours);
+    const S semaines = SemainesEffectivesCalcul(semainesDonnees, !EtatResolution().DeplacerCoursFixes);
+    if (semaines.EstVide())
+        return false;
+    // 2.
+    TEtatRecherche& etat = EtatRecherche();
+    if (niveau->Niveau() == profondeur)
+        etat.ProfondeurAtteinte = true;
+    if (profondeur > niveau->Niveau())
+        return false;
+    // 3.
+    const TNoteDeplacement* note = Journal()->Chercher(cours);
+    const uint8_t etatAPoser = EtatAPoser(note);
+    const uint8_t etatDepose = note && note->Etat == EtatCours::EnEchec ? EtatCours::EnEchec : EtatCours::NonPlace;
+    const TypeDiagnostics ignores = TypeDiagnostics::DeMot(InfosBase().OptionsSolveur);
+    EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, false, semaines, ignores);
+    XiLireArticle(c, cours);
+    const uint32_t np = NONPLACE();
+    const uint32_t ppj = PlacesParJour();
+    const uint32_t duree = std::max(c->Duree, 1u);
+    const uint32_t placesSemaine = std::min(courantes->NombrePlaces(), np);
+    const bool chaqueSemaine = c->Periode == PeriodeCours::SemaineAB;
+    const bool fractionnable = c->Fractionnable && jeu->EnModeCalcul;
+    TPeriodesCalendrier calendrier;
+    calendrier.Charger(c->Calendrier);
+    TCadreEnCours cadre;
+    cadre->Carte.emplace(ppj, cours, semaines, uint32_t(std::max(InfosBase().NombreJours, 0)));
+    TRecherchePlace& carte = *cadre->Carte;
+    Preparer(cadre->ALaPlace, *courantes);
+    // 4.
+    uint8_t periodes[2] = {chaqueSemaine ? PeriodeCours::SemaineAB : PeriodeCours::SemaineA, PeriodeCours::SemaineB};
+    int nombrePeriodes = chaqueSemaine ? 1 : 2;
+    uint32_t premiere = 0, derniere = placesSemaine - 1;
+    const bool donnee = placeDonnee < np;
+    if (donnee) {
+        const uint8_t periode = chaqueSemaine ? PeriodeCours::SemaineAB : periodeDonnee;
+        const uint64_t mot = MotSemaines(SemainesDePeriode(periode, semaines));
+        // A place no move can free gives no solution: past the end of the day, or forbidden by a hard
+        // unavailability, a closed period or the establishment.
+        const TypeDiagnostics durs{DiagIndisponibiliteCours, DiagIndisponibiliteDureRessource, DiagPeriodeCloturee,
+                                   DiagIndisponibiliteEtablissement, DiagHorsGrille};
+        if (placeDonnee >= placesSemaine || placeDonnee % ppj + duree > ppj || mot == 0 ||
+            (courantes->TypesInterdits(placeDonnee, mot).Mot() & durs.Mot()) != 0)
+            return false;
+        periodes[0] = periode;
+        nombrePeriodes = 1;
+        premiere = derniere = placeDonnee;
+        carte.Exclure(SemainesDePeriode(periode, semaines), placeDonnee / ppj, false, placeDonnee % ppj);
+    }
+    const uint32_t limite = profondeur == 1 ? 4 : 3;
+    std::vector<uint32_t>& genants = cadre->Genants;
+    // 5.
+    for (int ip = 0; ip < nombrePeriodes; ++ip) {
+        const uint8_t periode = periodes[ip];
+        const S semainesPeriode = SemainesDePeriode(periode, semaines);
+        const uint64_t mot = MotSemaines(semainesPeriode);
+        if (mot == 0)
+            continue;
+        for (uint32_t p = premiere; p <= derniere; ++p) {
+            if (Interrompu())
+                return false;
+            if (p % ppj + duree > ppj || carte.EstExclue(semainesPeriode, p / ppj, p % ppj))
+                continue;
+            XiLireArticle(c, cours);
+            if (ChercherCoursGenants(*cadre, cours, p, periode, semainesPeriode, duree, limite, 0) ||
+                !VerifierEtNoterGenants(genants, profondeur, semaines))
+                continue;
+            {
+                XiPositionGuard gardeGenants(c);
+                for (uint32_t g : genants)
+                    if (XiLireArticle(c, g))
+                        Deposer(EtatCours::NonPlace, semaines);
+            }
+            XiLireArticle(c, cours);
+            TValeursPlaces& valeurs = *cadre->ALaPlace;
+            jeu->CalculerValeursALaPlace(semainesPeriode, p, false, ignores, valeurs);
+            XiLireArticle(c, cours);
+            const bool admise = valeurs.SemainesPossibles(mot, p);
+            if (donnee || admise) {
+                S prises = semainesPeriode;
+                if (admise) {
+                    const S choisies =
+                        DomaineDeMot(valeurs.ChoisirSemaines(p, mot, fractionnable, calendrier, !chaqueSemaine));
+                    if (!choisies.EstVide())
+                        prises = choisies;
+                }
+                if (Poser(etatAPoser, p, periode, prises)) {
+                    std::vector<uint32_t> suite = attente;
+                    suite.insert(suite.end(), genants.begin(), genants.end());
+                    if (suite.empty())
+                        return true;
+                    const uint32_t suivant = suite.front();
+                    suite.erase(suite.begin());
+                    bool reussi = false;
+                    if (XiLireArticle(c, suivant)) {
+                        const uint32_t prochaine = genants.empty() ? profondeur : profondeur + 1;
+                        reussi = ChercherAmenagement(std::move(suite), prochaine, np, prises, PeriodeCours::SemaineAB);
+                    }
+                    XiLireArticle(c, cours);
+                    if (reussi) {
+                        if (!(profondeur == 1 && EtatResolution().PlacerEtAmenagerEnCours)) {
+                            EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, false, semaines, ignores);
+                            XiLireArticle(c, cours);
+                            if (c->MeilleurePlace < np && c->MeilleurePlace != c->Place)
+                                Poser(etatAPoser, c->MeilleurePlace, c->MeilleureSemaine, c->DomaineMeilleurePlace);
+                        }
+                        return true;
+                    }
+                }
+                XiLireArticle(c, cours);
+                Deposer(etatDepose, semaines);
+            }
+            {
+                XiPositionGuard gardeGenants(c);
+                for (uint32_t g : genants)
+                    if (XiLireArticle(c, g) && EstPlace(c->Etat))
+                        Deposer(EtatCours::NonPlace, semaines);
+            }
+            RestaurerListe(genants);
+            XiLireArticle(c, cours);
+        }
+    }
+    return false;
+}
+
+bool PlacerEtAmenagerCoursCourant(uint32_t place, uint8_t periode, const S& semainesDonnees)
+{
+    TCours* c = TableCoursCourante();
+    auto& jeu = JeuDeContraintesNormal();
+    TNiveauDeResolutionOptimisation* niveau = NiveauDeResolution();
+    if (!c || !jeu || !niveau || XiNumeroCourant(c) == 0)
+        return false;
+    const uint32_t cours = CoursCourant();
+    TEtatRecherche& etat = EtatRecherche();
+    // 1, 3: whatever happens, the log closed, the calculation mode off, the level left.
+    struct TFin {
+        bool Journal;
+        TJeuDeContraintesCours& Jeu;
+        TNiveauDeResolutionOptimisation& Niveau;
+        ~TFin()
+        {
+            TerminerJournalCoursDeplaces(Journal);
+            Jeu.ModeCalcul(false);
+            EtatResolution().DeplacerCoursFixes = false;
+            LibererListeCardinaux(EtatResolution().CoursDeplaces);
+            EtatRecherche().FamillesModifiees.clear();
+            LibererJournal();
+            Niveau.Terminer();
+        }
+    } fin{DebuterJournalCoursDeplaces(), *jeu, *niveau};
+    XiPositionGuard garde(c);
+    niveau->Commencer(6, true);
+    etat.ProfondeurAtteinte = true;
+    jeu->ModeCalcul(true);
+    EtatResolution().DeplacerCoursFixes = etat.DeplacerFixesPlacerAmenager;
+    etat.FamillesModifiees.clear();
+    TSuspensionRecalcul suspension;
+    bool place_ = false;
+    // 2.
+    while (!Interrompu() && niveau->Niveau() < 10 && etat.ProfondeurAtteinte && !place_) {
+        niveau->PasseSuivante();
+        etat.ProfondeurAtteinte = false;
+        TListeCardinaux& deplaces = EtatResolution().CoursDeplaces;
+        LibererListeCardinaux(deplaces);
+        AjouterDansListeTrieeSansDoublon(cours, deplaces);
+        CreerJournal();
+        XiLireArticle(c, cours);
+        NoterCoursCourant();
+        NoterFamilleCourante();
+        const S semaines = SemainesEffectivesCalcul(semainesDonnees, !EtatResolution().DeplacerCoursFixes);
+        Deposer(EtatCours::NonPlace, semaines);
+        place_ = ChercherAmenagement({}, 1, place, semaines, periode);
+        XiLireArticle(c, cours);
+        if (place_)
+            MarquerBaseModifiee();
+        else
+            RestaurerCoursCourant();
+        LibererJournal();
+    }
+    return place_;
+}
+
 void InscrireResolutionEchecs()
 {
     EtatRecherche() = TEtatRecherche{};

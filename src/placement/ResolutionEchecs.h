@@ -102,6 +102,20 @@ bool ChercherSolution(uint32_t profondeur, std::vector<uint32_t>& liste, bool mo
 // The base's ignored kinds are put back on every exit.
 bool ChercherPlaceEnNDeplacements(const TypeDomaineHebdomadaire& semaines);
 
+// Place-and-arrange: the current course put at the place and period given (the places of the week for any
+// place), the courses in its way placed again elsewhere, level by level up to 10. A given place that a hard
+// unavailability, a closed period or the end of the day forbids gives no solution. True when placed.
+bool PlacerEtAmenagerCoursCourant(uint32_t place, uint8_t periode, const TypeDomaineHebdomadaire& semaines);
+// The recursive search of place-and-arrange for the current course; the waiting list holds the courses
+// taken out and still to place again.
+bool ChercherAmenagement(std::vector<uint32_t> attente, uint32_t profondeur, uint32_t place,
+                         const TypeDomaineHebdomadaire& semaines, uint8_t periode);
+// The courses in the way may all move (at most 4 at depth 1, 3 deeper; an imposed one only at depth 1 with
+// "Ne pas dépositionner les cours verrouillés" off; none locked for the weeks nor moved earlier in the
+// chain): they are then noted in the journal.
+bool VerifierEtNoterGenants(const std::vector<uint32_t>& genants, uint32_t profondeur,
+                            const TypeDomaineHebdomadaire& semaines);
+
 // The current course may not move for these weeks: moving it would move it in weeks outside them.
 bool CoursVerrouilleHorsPeriode(const TypeDomaineHebdomadaire& semaines);
 

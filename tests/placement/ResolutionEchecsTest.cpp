@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "datafile/BaseCourante.h"
+#include "datafile/FichiersBase.h"
+#include "datafile/OuvertureBase.h"
+#include "framework/files/VclFichi.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/WinCompactageCours.h"
 #include "placement/ResolutionEchecs.h"
 #include "placement/WinCoursVolatils.h"
 #include "placement/WinEvaluation.h"
 #include "placement/WinOptim.h"
+#include "support/DossierTemporaire.h"
 #include "support/EcoleCalcul.h"
+
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -385,6 +392,29 @@ TEST_F(ResolutionEchecs, TheJournalKeepsTheFirstStateOfEachCourseAndRestoringDel
     LibererJournal();
 }
 
+// A save falls due every 30 minutes of a run over all failures: a modified base with a name of its own is
+// saved, one never named is not.
+TEST_F(ResolutionEchecs, ADueSaveWritesAModifiedBaseThatHasAName)
+{
+    DossierTemporaire dossier{"vok-resolution"};
+    struct Nom {
+        ~Nom() { FixerNomBaseCourante(""); }
+    } remise;
+    for (const char* nom : {"Sans_Nom.vok", "Lycee.vok"}) {
+        SCOPED_TRACE(nom);
+        std::vector<uint32_t> occupants;
+        CoursBloque(1, occupants);
+        const std::filesystem::path chemin = dossier / nom;
+        FixerNomBaseCourante(chemin.string());
+        EntreeFichierBase(NumeroBaseCourante).SetModifie(true);
+        EtatRecherche().SauvegardeDue = true;
+        PreparerResolution(false);
+        ResoudreEchecs(S::Toutes(), 0, 0);
+        EXPECT_FALSE(EtatRecherche().SauvegardeDue);
+        EXPECT_EQ(std::filesystem::exists(chemin), std::string(nom) == "Lycee.vok");
+    }
+}
+
 // Mode 3 records the places reachable in N moves, leaves the timetable and the base's ignored kinds as
 // they were.
 TEST_F(ResolutionEchecs, APlaceInNMovesLeavesTheBaseAsItWas)
@@ -407,3 +437,102 @@ TEST_F(ResolutionEchecs, APlaceInNMovesLeavesTheBaseAsItWas)
 }
 
 } // namespace test_resolution_echecs
+
+namespace test_placer_et_amenager {
+
+using namespace vok::test;
+
+// Place-and-arrange runs as its window runs it.
+class PlacerEtAmenager : public test_resolution_echecs::ResolutionEchecs {
+protected:
+    void SetUp() override
+    {
+        ResolutionEchecs::SetUp();
+        EtatResolution().PlacerEtAmenagerEnCours = true;
+    }
+    static bool PlacerA(uint32_t cours, uint32_t place)
+    {
+        EXPECT_TRUE(ChercherCours(cours));
+        return PlacerEtAmenagerCoursCourant(place, PeriodeCours::SemaineAB, S::Toutes());
+    }
+};
+
+TEST_F(PlacerEtAmenager, AFreeGivenPlaceIsTakenWithNothingElseMoved)
+{
+    const uint32_t x = CoursLibreA({}, {NouvelleClasse()});
+    auto avant = ImageTable();
+    EXPECT_TRUE(PlacerA(x, 12));
+    EXPECT_EQ(Lire(x).Place, 12u);
+    EXPECT_EQ(Lire(x).Etat, EtatCours::Pose);
+    avant[x - 1].Place = 12;
+    avant[x - 1].Etat = EtatCours::Pose;
+    avant[x - 1].Semaines = Lire(x).DomaineCours;
+    avant[x - 1].Periode = Lire(x).Periode;
+    ImagesEgales(avant);
+}
+
+TEST_F(PlacerEtAmenager, TheOccupantsOfTheGivenPlaceArePlacedElsewhere)
+{
+    std::vector<uint32_t> occupants;
+    const uint32_t x = CoursBloque(4, occupants);
+    EXPECT_TRUE(PlacerA(x, 16));
+    EXPECT_EQ(Lire(x).Place, 16u);
+    for (uint32_t y : occupants) {
+        EXPECT_TRUE(CoursEstPlace(Lire(y))) << y;
+        EXPECT_NE(Lire(y).Place, 16u) << y;
+    }
+}
+
+// More than 4 courses in the way, a stop, a failed level: the timetable stays as it was.
+TEST_F(PlacerEtAmenager, FiveOccupantsGiveNoSolutionAtAnyLevel)
+{
+    std::vector<uint32_t> occupants;
+    const uint32_t x = CoursBloque(5, occupants);
+    const auto avant = ImageTable();
+    EXPECT_FALSE(PlacerA(x, 16));
+    ImagesEgales(avant);
+    EXPECT_EQ(NiveauDeResolution()->NiveauCourant(), 0);
+}
+
+TEST_F(PlacerEtAmenager, AnImposedCourseMovesAtTheFirstLevelOnlyWithThePreferenceOff)
+{
+    std::vector<uint32_t> occupants;
+    const uint32_t x = CoursBloque(1, occupants);
+    const uint32_t y = occupants[0];
+    Modifier(y, [](TCours& c) { c.Etat = EtatCours::Impose; });
+    auto avant = ImageTable();
+    NePasDepositionnerCoursVerrouilles() = true;
+    EXPECT_FALSE(PlacerA(x, 16));
+    ImagesEgales(avant);
+    NePasDepositionnerCoursVerrouilles() = false;
+    EXPECT_TRUE(PlacerA(x, 16));
+    EXPECT_EQ(Lire(y).Etat, EtatCours::Impose);
+    EXPECT_NE(Lire(y).Place, 16u);
+
+    // Deeper, never: the occupant's only other place holds an imposed course.
+    const uint32_t k1 = NouvelleClasse(), k2 = NouvelleClasse();
+    const uint32_t a = CoursLibreA({}, {k1});
+    const uint32_t b = CoursLibreA({0, 8}, {k1, k2});
+    const uint32_t d = CoursLibreA({}, {k2});
+    Poser(b, 0);
+    Poser(d, 8, EtatCours::Impose);
+    avant = ImageTable();
+    EXPECT_FALSE(PlacerA(a, 0));
+    ImagesEgales(avant);
+}
+
+// A given place that no move can free gives no solution and changes nothing.
+TEST_F(PlacerEtAmenager, AGivenPlaceForbiddenForGoodGivesNoSolution)
+{
+    const uint32_t x = CoursLibreA({20}, {NouvelleClasse()});
+    const auto avant = ImageTable();
+    // The teacher's hard unavailability, then the end of the day.
+    EXPECT_FALSE(PlacerA(x, 12));
+    ImagesEgales(avant);
+    const uint32_t y = CoursLibreA({}, {NouvelleClasse()});
+    const auto avantY = ImageTable();
+    EXPECT_FALSE(PlacerA(y, 7));
+    ImagesEgales(avantY);
+}
+
+} // namespace test_placer_et_amenager
