@@ -392,6 +392,34 @@ TEST_F(ResolutionEchecs, TheJournalKeepsTheFirstStateOfEachCourseAndRestoringDel
     LibererJournal();
 }
 
+// The automatic run hands a failure to the solver at once when its integrated solver is on.
+TEST_F(ResolutionEchecs, TheRunHandsItsFailureToTheSolver)
+{
+    std::vector<uint32_t> occupants;
+    const uint32_t x = CoursBloque(1, occupants);
+    const uint32_t y = occupants[0];
+    // The occupant stays where it is unless the solver moves it.
+    Modifier(y, [](TCours& c) {
+        c.EstExtrait = 0;
+        c.Etat = EtatCours::ToujoursPose;
+    });
+    EtatCalcul().NiveauResolutionIntegree = 2;
+    // The start-up's solver, counted.
+    int appels = 0;
+    Installer(CrochetsDuCalcul().ResoudreEchecs, [&appels, solveur = CrochetsDuCalcul().ResoudreEchecs](int32_t n) {
+        ++appels;
+        return solveur(n);
+    });
+    LancerPlacementAutomatique();
+    EXPECT_EQ(appels, 1);
+    EXPECT_EQ(Lire(x).Place, 16u);
+    EXPECT_TRUE(CoursEstPlace(Lire(x)));
+    EXPECT_EQ(Lire(y).Etat, EtatCours::ToujoursPose);
+    EXPECT_NE(Lire(y).Place, 16u);
+    // The run put the solver's method back.
+    EXPECT_FALSE(ChoixResoluteur().MethodeAvancee);
+}
+
 // A save falls due every 30 minutes of a run over all failures: a modified base with a name of its own is
 // saved, one never named is not.
 TEST_F(ResolutionEchecs, ADueSaveWritesAModifiedBaseThatHasAName)
