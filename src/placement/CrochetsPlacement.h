@@ -54,7 +54,6 @@ struct CrochetsPlacement {
     // genre) over the weeks, after their constraints changed. Empty: no violation is kept.
     std::function<void(uint8_t genre, const std::vector<uint32_t>& ressources, const TypeDomaineHebdomadaire& semaines)>
         MajAssouplissementRessources;
-    VOK_ATTEND(MajAssouplissementRessources, "placement/WinCalcu", "la gestion des violations");
     // Whether the subject is ticked for the kind of violation and the resource (the relaxations by
     // subject). Empty: no subject is ticked, so no subject-pair violation is relaxed.
     std::function<bool(uint8_t diagnostic, uint8_t genre, uint32_t ressource, uint32_t matiere)>

@@ -59,10 +59,6 @@ struct CrochetsCalcul {
     // The failure solver for the current course at the depth given: true when it placed the course.
     // Empty: the failure stands.
     std::function<bool(int32_t profondeur)> ResoudreEchecs;
-    // The failure analysis of the current course for the weeks (which it may narrow): true when a search
-    // can help; it writes the course's failure reason. Empty: every failure is searched.
-    std::function<bool(TypeDomaineHebdomadaire& semaines)> AnalyserEchecCours;
-    VOK_ATTEND(AnalyserEchecCours, "placement/AnalyseEchecs", "l'analyse des échecs");
     // The calculation dialog shows and runs the calculation. Empty: no dialog.
     std::function<bool()> FicheCalculEnCours;
     VOK_ATTEND(FicheCalculEnCours, "placement/ui/FicCalcu", "le dialogue du calcul");
@@ -87,7 +83,7 @@ struct CrochetsCalcul {
     // Milliseconds of a monotonic clock; tests put their own.
     std::function<uint64_t()> CompteurTicks;
 };
-VOK_CROCHETS(CrochetsCalcul, ResoudreEchecs, AnalyserEchecCours, FicheCalculEnCours, PasseResoluteur, PhaseOptimisation,
+VOK_CROCHETS(CrochetsCalcul, ResoudreEchecs, FicheCalculEnCours, PasseResoluteur, PhaseOptimisation,
              AfficherCompteurs, JaugeCoursNonPlaces, AppliquerToutesLesAbsences, CritereCoursImpairMultiCalcul,
              EffacerTempsRestant, CompteurTicks);
 CrochetsCalcul& CrochetsDuCalcul();

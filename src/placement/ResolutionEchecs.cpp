@@ -14,6 +14,7 @@
 #include "model/courses/TableCours.h"
 #include "model/courses/WinAnalyseSuperposition.h"
 #include "model/courses/WinCompactageCours.h"
+#include "placement/AnalyseEchecs.h"
 #include "placement/Assouplissements.h"
 #include "placement/Contraintes.h"
 #include "placement/JeuxContraintesCours.h"
@@ -890,7 +891,6 @@ bool ResoudreEchecsParPasses(const S& semainesDonnees, uint32_t coursDonne, uint
     uint32_t passesFaites = 0;
     if (!calcul.CalculInterrompu)
         passesFaites = niveau->Commencer(coursDonne != 0 ? 7 : 3, true);
-    const CrochetsCalcul& k = CrochetsDuCalcul();
     bool resultat = false;
     // 4.
     while (aResoudre > 0 && !calcul.CalculInterrompu && (maximumPasses == 0 || passesFaites < maximumPasses)) {
@@ -906,7 +906,7 @@ bool ResoudreEchecsParPasses(const S& semainesDonnees, uint32_t coursDonne, uint
                 continue;
             const S semaines = c->DomainePotentiel & semainesDonnees;
             S semainesAnalysees = semaines;
-            if (k.AnalyserEchecCours && !k.AnalyserEchecCours(semainesAnalysees)) {
+            if (!AnalyserEchecCours(semainesAnalysees)) {
                 MarquerBaseModifiee();
                 resultat = false;
                 continue;

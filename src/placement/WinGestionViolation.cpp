@@ -1,5 +1,7 @@
 #include "placement/WinGestionViolation.h"
 
+#include "placement/CrochetsPlacement.h"
+
 #include "datafile/ApresChargement.h"
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
@@ -1149,6 +1151,18 @@ void InscrireGestionViolations()
         }
         return false;
     });
+    CrochetsDuPlacement().MajAssouplissementRessources = [](uint8_t genre, const std::vector<uint32_t>& ressources,
+                                                            const S& semaines) {
+        auto& g = GestionViolations();
+        TValeursPlacesAssouplies* valeurs = ValeursPlacesAssouplies();
+        if (!g || !g->EstActif() || valeurs == nullptr)
+            return;
+        std::vector<std::pair<uint8_t, uint32_t>> liste;
+        liste.reserve(ressources.size());
+        for (uint32_t r : ressources)
+            liste.emplace_back(genre, r);
+        g->MajAssouplissementRessources(liste, semaines, *valeurs);
+    };
     CrochetsFusion& f = CrochetsDeLaFusion();
     f.PlacesRelacheesARecalculer = [] { return GestionViolations() && GestionViolations()->EstActif(); };
     f.RecalculerPlacesRelachees = ReconstruireViolations;

@@ -5,6 +5,7 @@
 #include "datafile/OuvertureBase.h"
 #include "framework/files/VclFichi.h"
 #include "model/courses/EtatsCours.h"
+#include "model/courses/RaisonsEchec.h"
 #include "model/courses/WinCompactageCours.h"
 #include "placement/ResolutionEchecs.h"
 #include "placement/WinCoursVolatils.h"
@@ -325,17 +326,11 @@ TEST_F(ResolutionEchecs, ACourseTheAnalysisRulesOutKeepsItsReason)
 {
     std::vector<uint32_t> occupants;
     const uint32_t x = CoursBloque(1, occupants);
-    // Stands for the failure analysis, not built yet.
-    std::vector<uint32_t> analyses;
-    Installer(CrochetsDuCalcul().AnalyserEchecCours, [&](TypeDomaineHebdomadaire&) {
-        analyses.push_back(CoursCourant());
-        Modifier(CoursCourant(), [](TCours& c) { c.RaisonEchec = 2; });
-        return false;
-    });
+    Modifier(x, [](TCours& c) { c.DomainePotentiel = S::DeA(30, 52); });
     const auto avant = ImageTable();
-    EXPECT_FALSE(Resoudre(x));
-    EXPECT_EQ(analyses, std::vector<uint32_t>{x});
-    EXPECT_EQ(Lire(x).RaisonEchec, 2);
+    // The searched weeks miss the course's own: the analysis says no move can help and writes why.
+    EXPECT_FALSE(ResoudreEchecs(S::DeA(1, 10), x, 1));
+    EXPECT_EQ(Lire(x).RaisonEchec, RaisonEchecCours::DomaineCloture);
     ImagesEgales(avant);
     // The placement's count of analysed failures reads the solver's threshold.
     EXPECT_EQ(CrochetsDesEtatsCours().SeuilRaisonEchec(), SeuilRaisonEchecAnalysee);

@@ -89,13 +89,17 @@ protected:
 
     uint32_t maths = 0, francais = 0, allemand = 0, histoire = 0;
     std::unique_ptr<TFicheContraintesMatiere> fiche;
-    // Stands for the violation manager, not built yet: records the re-evaluations asked.
+    // Records the re-evaluations asked, then hands them to the real violation manager.
     std::vector<std::vector<uint32_t>> reevaluations;
+    decltype(CrochetsPlacement::MajAssouplissementRessources) FMajReelle =
+        CrochetsDuPlacement().MajAssouplissementRessources;
     TInstallationCrochet<decltype(CrochetsPlacement::MajAssouplissementRessources)> FMaj{
         CrochetsDuPlacement().MajAssouplissementRessources,
-        [this](uint8_t genre, const std::vector<uint32_t>& ressources, const TypeDomaineHebdomadaire&) {
+        [this](uint8_t genre, const std::vector<uint32_t>& ressources, const TypeDomaineHebdomadaire& semaines) {
             EXPECT_EQ(genre, GClasse);
             reevaluations.push_back(ressources);
+            if (FMajReelle)
+                FMajReelle(genre, ressources, semaines);
         }};
 };
 

@@ -61,13 +61,17 @@ protected:
     static QString Cle(const char* cle) { return QString::fromStdString(TraduireCle(cle)); }
 
     std::unique_ptr<TPanelContraintesGrille> panel;
-    // Stands for the violation manager, not built yet: records the re-evaluations asked.
+    // Records the re-evaluations asked, then hands them to the real violation manager.
     std::vector<std::pair<uint8_t, std::vector<uint32_t>>> reevaluations;
+    decltype(CrochetsPlacement::MajAssouplissementRessources) FMajReelle =
+        CrochetsDuPlacement().MajAssouplissementRessources;
     TInstallationCrochet<decltype(CrochetsPlacement::MajAssouplissementRessources)> FMaj{
         CrochetsDuPlacement().MajAssouplissementRessources,
         [this](uint8_t genre, const std::vector<uint32_t>& ressources, const TypeDomaineHebdomadaire& semaines) {
             EXPECT_EQ(semaines, TypeDomaineHebdomadaire::Toutes());
             reevaluations.emplace_back(genre, ressources);
+            if (FMajReelle)
+                FMajReelle(genre, ressources, semaines);
         }};
 };
 
