@@ -100,7 +100,7 @@ struct CrochetsCommandesPlacement {
     // block (at the given place of the current pane) taken by the grid in its manual mode; the course's
     // possible places shown when it has none.
     std::function<void()> PlacerAmenager;
-    VOK_ATTEND(PlacerAmenager, "placement/ResolutionEchecs", "le placement avec aménagement");
+    VOK_ATTEND(PlacerAmenager, "placement/ui/FicPlacerEtAmenager", "la fenêtre du placement avec aménagement");
     std::function<void(uint32_t place)> PlacementManuelBloc;
     VOK_ATTEND(PlacementManuelBloc, "grid/ui/", "la grille (placement manuel d'un bloc)");
     std::function<void()> MontrerPlacesCours;
