@@ -8,13 +8,13 @@
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
-#include "placement/CrochetsPlacement.h"
 #include "placement/JeuxContraintesCours.h"
 #include "placement/TypesContraintes.h"
 #include "placement/ValeursPlacesAssouplies.h"
 #include "placement/TypesDiagnostics.h"
 #include "placement/WinContrainteMatiereClasse.h"
 #include "placement/WinDefViolations.h"
+#include "placement/WinRelationAssouplissementMatiereRessource.h"
 #include "support/EcolePlacement.h"
 
 #include <functional>
@@ -346,11 +346,8 @@ TEST_F(DefViolations, SubjectsAreRelaxedOnlyWhenTicked)
     CleViolation cle = Cle(3, partie1, 15);
     cle.ContrainteMatiere = contrainte;
     EXPECT_FALSE(a.Concerne(cle)) << "no subject ticked";
-    TInstallationCrochet coches(CrochetsDuPlacement().ExisteRelationAssouplissementMatiere,
-                                [&](uint8_t diagnostic, uint8_t genre, uint32_t ressource, uint32_t matiere) {
-                                    return diagnostic == 15 && genre == 2 && ressource == classe1 &&
-                                           (matiere == maths || matiere == eps);
-                                });
+    ASSERT_TRUE(CreerRelationAssouplissementMatiere(15, 2, classe1, maths));
+    ASSERT_TRUE(CreerRelationAssouplissementMatiere(15, 2, classe1, eps));
     EXPECT_TRUE(a.Concerne(cle)) << "a part answers for its class";
     EXPECT_TRUE(a.Concerne(Cle(2, classe1, 4))) << "another kind";
     EvaluationAssouplissement e;
