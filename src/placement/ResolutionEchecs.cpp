@@ -119,6 +119,16 @@ void Deposer(uint8_t etat, const S& semaines)
     XiLireArticle(c, cours);
 }
 
+// The hindering courses taken off for the weeks; with `placesSeulement`, only those still placed.
+void DeposerGenants(const std::vector<uint32_t>& genants, const S& semaines, bool placesSeulement)
+{
+    TCours* c = TableCoursCourante();
+    XiPositionGuard garde(c);
+    for (uint32_t g : genants)
+        if (XiLireArticle(c, g) && (!placesSeulement || EstPlace(c->Etat)))
+            Deposer(EtatCours::NonPlace, semaines);
+}
+
 // What one call of the search uses, kept from one call to the next at the same height of the stack, so
 // that no place tried allocates.
 struct TCadre {
@@ -712,12 +722,7 @@ bool ChercherSolution(uint32_t profondeur, std::vector<uint32_t>& liste, bool mo
                 AjouterTrie(coursBloques, cours);
             }
             // 10.
-            {
-                XiPositionGuard gardeGenants(c);
-                for (uint32_t g : genants)
-                    if (XiLireArticle(c, g) && EstPlace(c->Etat))
-                        Deposer(EtatCours::NonPlace, semaines);
-            }
+            DeposerGenants(genants, semaines, true);
             if (!(mode3 && profondeur == 1) && !modePlage && coursBloquant != 0) {
                 if (NiveauTracePlacement() > 0) {
                     char texte[96];
@@ -1158,12 +1163,7 @@ bool ChercherAmenagement(std::vector<uint32_t> attente, uint32_t profondeur, uin
             if (ChercherCoursGenants(*cadre, cours, p, periode, semainesPeriode, duree, limite, 0) ||
                 !VerifierEtNoterGenants(genants, profondeur, semaines))
                 continue;
-            {
-                XiPositionGuard gardeGenants(c);
-                for (uint32_t g : genants)
-                    if (XiLireArticle(c, g))
-                        Deposer(EtatCours::NonPlace, semaines);
-            }
+            DeposerGenants(genants, semaines, false);
             XiLireArticle(c, cours);
             TValeursPlaces& valeurs = *cadre->ALaPlace;
             jeu->CalculerValeursALaPlace(semainesPeriode, p, false, ignores, valeurs);
@@ -1203,12 +1203,7 @@ bool ChercherAmenagement(std::vector<uint32_t> attente, uint32_t profondeur, uin
                 XiLireArticle(c, cours);
                 Deposer(etatDepose, semaines);
             }
-            {
-                XiPositionGuard gardeGenants(c);
-                for (uint32_t g : genants)
-                    if (XiLireArticle(c, g) && EstPlace(c->Etat))
-                        Deposer(EtatCours::NonPlace, semaines);
-            }
+            DeposerGenants(genants, semaines, true);
             RestaurerListe(genants);
             XiLireArticle(c, cours);
         }
