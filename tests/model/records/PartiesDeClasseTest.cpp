@@ -10,6 +10,7 @@
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
+#include "model/records/Classes.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Partitions.h"
 #include "model/records/RelationsGroupeComposante.h"
@@ -24,7 +25,6 @@
 
 #include <array>
 #include <cstring>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -36,22 +36,21 @@ T V(T v)
     return v;
 }
 
-// A class table as its unit will answer: class n has Ident 100 + n and name "C<n>"; class 1 is the
-// placeholder.
-struct ClassesDeTest {
-    std::set<uint32_t> classes{1, 5, 6};
-    TInstallationCrochet<CrochetsClassesDesPartitions> installation{
-        CrochetsDesClassesDesPartitions(), CrochetsClassesDesPartitions{
-                                               [this](uint32_t ident) { return classes.count(ident - 100) ? ident - 100 : 0u; },
-                                               [this](uint32_t n) { return classes.count(n) ? n + 100 : 0u; },
-                                               [] { return 1u; },
-                                               [](uint32_t n) { return "C" + std::to_string(n); },
-                                               [](uint32_t n, int32_t indentation) {
-                                                   return std::string(size_t(indentation), ' ') + "Classe : Nom = 'C" +
-                                                          std::to_string(n) + "';";
-                                               },
-                                           }};
-};
+// The real class table: classes "C2" to "C7" at records 2 to 7 (1 is the placeholder).
+void CreerClassesDeTest()
+{
+    for (uint32_t n = 2; n <= 7; ++n) {
+        ASSERT_TRUE(CreerClasse("C" + std::to_string(n)));
+        ASSERT_EQ(XiNumeroCourant(cadre::Handle(TableClasse)), n);
+    }
+}
+
+// A class that went without taking its partitions and parts along, as a damaged base holds it.
+void RetirerClasseSeule(uint32_t classe)
+{
+    ASSERT_TRUE(cadre::Chercher(TableClasse, classe));
+    ASSERT_TRUE(XiSupprimer(cadre::Handle(TableClasse)));
+}
 
 class PartiesDeClasseTest : public vok::test::TablesDeTest {
 protected:
@@ -63,8 +62,7 @@ protected:
     void SetUp() override
     {
         TablesDeTest::SetUp();
-        // The placeholder part needs the class placeholder, which the hooks only give now.
-        CreerPartiesDeClasseParDefaut();
+        CreerClassesDeTest();
     }
 
     static uint32_t Partition(std::string_view nom, uint32_t classe, uint8_t generation = 0)
@@ -98,8 +96,6 @@ protected:
         }
         return f;
     }
-
-    ClassesDeTest classes;
 };
 
 TEST_F(PartiesDeClasseTest, PartitionLayoutAndItsReadersByVersion)
@@ -108,7 +104,7 @@ TEST_F(PartiesDeClasseTest, PartitionLayoutAndItsReadersByVersion)
     ASSERT_NE(p, 0u);
     cadre::Article<TPartition>(TablePartition)->CouleurParties = 0x00FFFF80;
     ASSERT_TRUE(XiModifier(cadre::Handle(TablePartition)));
-    std::vector<uint8_t> attendu = Fiche(32, {{0, IdentPartition(p)}, {20, 105}, {24, 0x00FFFF80}}, {{4, "Demi"}});
+    std::vector<uint8_t> attendu = Fiche(32, {{0, IdentPartition(p)}, {20, IdentClasse(5)}, {24, 0x00FFFF80}}, {{4, "Demi"}});
     attendu[28] = 2;
     std::vector<uint8_t> o(32, 0);
     cadre::EcrireArticle(TablePartition, *cadre::Etat(TablePartition), cadre::Handle(TablePartition), o.data());
@@ -154,7 +150,7 @@ TEST_F(PartiesDeClasseTest, PartLayoutsReadersAndTheRecordsTheyLeaveOut)
     std::vector<uint8_t> attendu = Fiche(68,
                                          {{0, IdentPartieDeClasse(a)},
                                           {24, 14},
-                                          {32, 105},
+                                          {32, IdentClasse(5)},
                                           {36, IdentPartition(p)},
                                           {64, IdentMatiere(matiere)}},
                                          {{4, "G1"}, {44, "3A G1"}});
@@ -306,17 +302,15 @@ TEST_F(PartiesDeClasseTest, NamedPartsAndPartitionsAndTheirRepeatedFailures)
     EXPECT_EQ(CreerPartitionNommee("Options", 5, 0), 1u);
     EXPECT_EQ(NomPartitionCourante(), "Options_1");
 
-    // A class that refuses every attempt: the 1000th failure raises.
-    classes.classes.erase(6);
+    // A class that is not there refuses every attempt: the 1000th failure raises.
     try {
-        CreerPartitionNommee("X", 6, 0);
+        CreerPartitionNommee("X", 999, 0);
         ADD_FAILURE() << "pas d'exception";
     } catch (const ENommageRessource& e) {
         EXPECT_STREQ(e.what(), "Impossibilite répétée de créer des partitions");
     }
-    classes.classes.insert(6);
     const uint32_t autre = Partition("Autre", 6);
-    classes.classes.erase(6);
+    RetirerClasseSeule(6);
     try {
         CreerPartieNommee("X", autre);
         ADD_FAILURE() << "pas d'exception";
@@ -352,7 +346,6 @@ TEST_F(PartiesDeClasseTest, AutomaticPartitionsTakeTheBaseNamesOnce)
     EXPECT_EQ(GenreDeNomReserve("Autre"), 0);
     ASSERT_TRUE(ChercherPartitionDIdent(IdentPartition(q)));
     ASSERT_TRUE(ModifierGenerationPartitionCourante(0));
-    classes.classes.insert(7);
     const uint32_t seule = Partition("dédoublement", 7);
     ASSERT_TRUE(ChercherPartitionDIdent(IdentPartition(p)));
     ASSERT_TRUE(ModifierGenerationPartitionCourante(0));
@@ -373,7 +366,7 @@ TEST_F(PartiesDeClasseTest, CreatingPartsLinksThemAcrossPartitionsAndRecolours)
 
     // Refusals without force; with force the part is made as given.
     EXPECT_EQ(Partie("X", 1, demi), 0u);
-    EXPECT_EQ(Partie("X", 7, demi), 0u);
+    EXPECT_EQ(Partie("X", 999, demi), 0u);
     EXPECT_EQ(Partie("X", 5, 999), 0u);
     EXPECT_EQ(Partie("X", 5, autreClasse), 0u);
     const uint32_t forcee = Partie("X", 5, autreClasse, true);
@@ -455,11 +448,10 @@ TEST_F(PartiesDeClasseTest, PlaceholderRefusalsAndTheGEPDivision)
     // A part whose class went is deleted by the repairing check; the placeholder stays.
     const uint32_t orpheline = Partie("O", 6, Partition("Q", 6));
     ASSERT_NE(orpheline, 0u);
-    classes.classes.erase(6);
+    RetirerClasseSeule(6);
     EXPECT_FALSE(VerifierTablePartieDeClasse(true, false));
     EXPECT_FALSE(cadre::Chercher(TablePartieDeClasse, orpheline));
     EXPECT_TRUE(cadre::Chercher(TablePartieDeClasse, sansNom));
-    classes.classes.insert(6);
 
     InitialiserDivisionGEPCourante();
     FixerNomDivisionGEPCourante("3A");
@@ -649,6 +641,7 @@ TEST_F(PartiesDeClasseTest, OldPartitionStreamsNameTheirClassByItsOlderResource)
         SCOPED_TRACE(std::to_string(c.majeure) + "." + std::to_string(c.mineure));
         RecreerToutesLesTables();
         InitialiserToutesLesTables();
+        CreerClassesDeTest();
         InitialiserTranslations();
         // Older resources: 1 a class that became class 5, 2 a teacher, 3 a class not kept, 4 one that
         // became the class placeholder.
@@ -705,7 +698,7 @@ TEST_F(PartiesDeClasseTest, OldPartitionStreamsNameTheirClassByItsOlderResource)
 TEST_F(PartiesDeClasseTest, OldPartitionStreamsFrom10AreInTheCurrentLayout)
 {
     EnteteBaseCourante.Majeure = 10;
-    std::vector<uint8_t> flux = Fiche(32, {{0, 40}, {20, 105}, {24, 0x00FFFF80}}, {{4, "Moitié"}});
+    std::vector<uint8_t> flux = Fiche(32, {{0, 40}, {20, IdentClasse(5)}, {24, 0x00FFFF80}}, {{4, "Moitié"}});
     flux[28] = 3; // taken as it stands
     const std::vector<uint8_t> inconnue = Fiche(32, {{0, 41}, {20, 177}}, {{4, "Autre"}});
     flux.insert(flux.end(), inconnue.begin(), inconnue.end());
@@ -825,7 +818,7 @@ TEST_F(PartiesDeClasseTest, MergeOfPartitionsPartsAndTheirLinks)
         SCOPED_TRACE(int(phase));
         RecreerToutesLesTables();
         InitialiserToutesLesTables();
-        CreerPartiesDeClasseParDefaut();
+        CreerClassesDeTest();
         const uint32_t demi = Partition("Demi", 6);
         const uint32_t existante = Partie("a", 6, demi);
         uint32_t c = 0, x = 0;
@@ -833,7 +826,10 @@ TEST_F(PartiesDeClasseTest, MergeOfPartitionsPartsAndTheirLinks)
             BaseCouranteGuard g(Autre);
             RecreerToutesLesTables();
             InitialiserToutesLesTables();
-            CreerPartiesDeClasseParDefaut();
+            // The source's class 5 is the destination's "C6".
+            for (const char* nom : {"S2", "S3", "S4", "C6"})
+                ASSERT_TRUE(CreerClasse(nom));
+            ASSERT_EQ(XiNumeroCourant(cadre::Handle(TableClasse)), 5u);
             const uint32_t d = Partition("Demi", 5), o = Partition("Opt", 5);
             ASSERT_NE(Partie("A", 5, d), 0u);
             c = Partie("C", 5, d);
@@ -849,7 +845,6 @@ TEST_F(PartiesDeClasseTest, MergeOfPartitionsPartsAndTheirLinks)
         }
         DetruireTranslations();
         InitialiserTranslations();
-        AjouterTranslation(ContexteTable("CLASSE"), 5, 6);
         ASSERT_TRUE(BaseCourante()->Fusionner(BasesOuvertes()[Autre].get(), phase, nullptr));
 
         // "Demi" of class 5 is the destination's "Demi" of class 6; "A" its part "a".
