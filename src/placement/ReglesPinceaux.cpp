@@ -31,6 +31,37 @@ uint32_t RetirerDrapeaux(uint32_t f, uint32_t c, bool marquer)
     return r;
 }
 
+uint32_t AppliquerEtatCase(uint32_t a, uint32_t c, bool marquer)
+{
+    using namespace CaseMasqueCours;
+    const uint32_t plein = marquer ? Pleine : 0;
+    const bool ajoutSeul = marquer && (c & Pleine) == 0;
+    switch (a) {
+    case Voeu:
+        if ((c & (Indisponible | Optionnelle)) == 0)
+            return c | Voeu | plein;
+        return ajoutSeul ? c | Voeu : c;
+    case Optionnelle:
+        if ((c & Indisponible) == 0)
+            return (c & ~Voeu) | Optionnelle | plein;
+        return ajoutSeul ? c | Optionnelle : c;
+    case Indisponible: return (c & ~(Optionnelle | Voeu)) | Indisponible | plein;
+    default: return c;
+    }
+}
+
+uint32_t RetirerEtatCase(uint32_t a, uint32_t c, bool marquer)
+{
+    using namespace CaseMasqueCours;
+    uint32_t r = c & ~a;
+    // A cell left without state becomes a solid free cell; a forbidden place stays forbidden.
+    if (marquer && (r & ~Interdite) == 0)
+        r = (r & Interdite) | Pleine;
+    else if (!marquer)
+        r &= ~Pleine;
+    return r;
+}
+
 void CopierOccupationAB(const TOccupationAB& source, TOccupationAB& cible) { cible = source; }
 
 void FusionnerOccupationAB(const TOccupationAB& source, TOccupationAB& cible, bool remplacer, bool convertir)

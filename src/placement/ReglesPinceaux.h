@@ -16,6 +16,20 @@ uint32_t ChoisirEtatCase(uint32_t a, uint32_t c, bool marquer);
 // The cell without the flags of `f`; with `marquer`, a cell that held no flag at all is marked solid.
 uint32_t RetirerDrapeaux(uint32_t f, uint32_t c, bool marquer);
 
+// The same rules on the cells of a course's mask: bit 30 unavailability, 25 optional unavailability, 29 wish,
+// 24 a forbidden place, 26 solid.
+namespace CaseMasqueCours {
+constexpr uint32_t Interdite = 0x01000000, Optionnelle = 0x02000000, Pleine = 0x04000000, Voeu = 0x20000000,
+                   Indisponible = 0x40000000;
+} // namespace CaseMasqueCours
+// Sets the state `a` (bit 29, 25 or 30): an unavailability alone; an optional unavailability alone unless
+// the cell is unavailable; a wish beside neither. Where the state is only added, it goes only on a cell not
+// solid, and only with `marquer`; otherwise `marquer` marks the cell solid.
+uint32_t AppliquerEtatCase(uint32_t a, uint32_t c, bool marquer);
+// The cell without the states of `a`; with `marquer` a cell left with no state is marked solid (its
+// forbidden mark kept), without it the solid mark goes.
+uint32_t RetirerEtatCase(uint32_t a, uint32_t c, bool marquer);
+
 void CopierOccupationAB(const TOccupationAB& source, TOccupationAB& cible);
 // Per cell of each half: with `convertir`, an optional unavailability counts as an unavailability; with
 // `remplacer` the target takes the source's value and the union of the flags; otherwise the target keeps

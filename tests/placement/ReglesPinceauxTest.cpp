@@ -40,6 +40,34 @@ TEST(ReglesPinceaux, ClearingMarksAnEmptyCellSolid)
     EXPECT_EQ(RetirerDrapeaux(V, 0, false), 0u);
 }
 
+TEST(ReglesPinceaux, TheCourseMaskCellsTakeTheSameRulesOnTheirOwnBits)
+{
+    using namespace CaseMasqueCours;
+    const uint32_t MV = Voeu, MO = Optionnelle, MI = Indisponible, MP = Pleine, MX = Interdite;
+    const struct {
+        uint32_t Etat, Cellule;
+        bool Marquer;
+        uint32_t Attendu;
+    } pose[] = {
+        {MI, MV | MO, true, MI | MP},
+        {MI, MX, true, MX | MI | MP},
+        {MO, MV | MP, true, MO | MP},
+        {MO, MI | MP, true, MI | MP},
+        {MO, MI, true, MI | MO},
+        {MV, 0, true, MV | MP},
+        {MV, MO, true, MO | MV},
+        {MV, MO | MP, true, MO | MP},
+        {MV, MO, false, MO},
+    };
+    for (const auto& c : pose)
+        EXPECT_EQ(AppliquerEtatCase(c.Etat, c.Cellule, c.Marquer), c.Attendu) << std::hex << c.Etat << " " << c.Cellule;
+    // Clearing leaves a solid free cell, still forbidden where it was.
+    EXPECT_EQ(RetirerEtatCase(MI, MI | MP, true), MP);
+    EXPECT_EQ(RetirerEtatCase(MI, MX | MI | MP, true), MX | MP);
+    EXPECT_EQ(RetirerEtatCase(MV, MO | MV, true), MO);
+    EXPECT_EQ(RetirerEtatCase(MV, MO | MV | MP, false), MO);
+}
+
 TEST(ReglesPinceaux, MergingPairsKeepsTheSolidMarkOnlyWhereEveryResourceAgrees)
 {
     TOccupationAB cible{std::vector<uint32_t>{Cours | I | P, O | P, V | P}, std::vector<uint32_t>{0, 0, 0}};

@@ -8,19 +8,25 @@
 #include "controls/gfx/DessinCellule.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
+#include "framework/base/Patience.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/GrilleZoom.h"
+#include "grid/GrilleZoomAvecLabel.h"
 #include "grid/QxGrille.h"
+#include "model/courses/TableCours.h"
+#include "model/courses/WinRubri.h"
 #include "model/records/Disponibilites.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/RelationsSalles.h"
 #include "model/records/WinAffRessource.h"
+#include "model/records/VuesDisponibilites.h"
 #include "model/records/ui/FicJoursGarantis.h"
 #include "placement/ReglesPinceaux.h"
 #include "placement/StatistiquesPlacement.h"
 #include "placement/ui/FicStand.h"
 #include "placement/ui/PanelContraintesGrille.h"
+#include "settings/DemiPension.h"
 #include "settings/InfosBase.h"
 #include "shell/ImagesApplication.h"
 #include "shell/workgroups/WinAffichage.h"
@@ -37,10 +43,13 @@ namespace fic_aff_donnee_grille {
 QPointer<TFormAffichageVOK> Instance;
 uint8_t Periode = 2;
 
-constexpr uint8_t GenreProfesseurs = 2, GenreClasses = 3, GenreGroupes = 5, GenreSalles = 6;
+constexpr uint8_t GenreProfesseurs = 2, GenreClasses = 3, GenreGroupes = 5, GenreSalles = 6, GenreCours = 7;
 constexpr int32_t HauteurTitre = 24, HauteurDispos = 40, Marge = 5;
 // Brush 0 wish, 1 optional, 2 unavailability: its state bit in the cells, its picture and label.
 constexpr uint32_t EtatDuPinceau[3] = {CaseAnnuelle::Genre0, CaseAnnuelle::Genre1, CaseAnnuelle::Genre2};
+// Its bit in the cells of a course's mask.
+constexpr uint32_t EtatCoursDuPinceau[3] = {CaseMasqueCours::Voeu, CaseMasqueCours::Optionnelle,
+                                            CaseMasqueCours::Indisponible};
 constexpr const char* ImageDuPinceau[3] = {"PinceauVert", "PinceauOrange", "PinceauRouge"};
 constexpr const char* CleDuPinceau[3] = {"FicAffDonneeGrilleVokVoeux", "FicgrvokIndisponibilitesOptionnelles",
                                         "FicAffDonneeGrilleVokIndisponibilites"};
@@ -55,6 +64,20 @@ bool SansAlternance()
     const TypeDomaineHebdomadaire annee = infos.SemainesAnnee;
     return (infos.SemainesQ1 & annee) == annee || (infos.SemainesQ2 & annee) == annee;
 }
+
+// The courses a stroke is written for, as the availability routines take them.
+struct ListeCours {
+    TListeCardinaux Liste{};
+    explicit ListeCours(const std::vector<uint32_t>& cours)
+    {
+        InitialiserListeCardinaux(Liste);
+        for (uint32_t c : cours)
+            AjouterDansListeTrieeSansDoublon(c, Liste);
+    }
+    ~ListeCours() { LibererListeCardinaux(Liste); }
+    ListeCours(const ListeCours&) = delete;
+    ListeCours& operator=(const ListeCours&) = delete;
+};
 
 uint8_t GenreArticle(uint8_t genre)
 {
@@ -164,9 +187,10 @@ void TFormAffGrilleVok::Entrer()
 {
     if (const uint8_t genre = GenreCourant(); genre != 0)
         FGenre = genre;
-    const char* messages[] = {"FicAffDonneeGrilleVokMessaSelecProf", "FicAffDonneeGrilleVokMessaSelecClasse", "",
-                              "FicAffDonneeGrilleVokMessaSelecGroupe", "FicAffDonneeGrilleVokMessaSelecSalle"};
-    if (FGenre >= fdg::GenreProfesseurs && FGenre <= fdg::GenreSalles && FGenre != 4)
+    const char* messages[] = {"FicAffDonneeGrilleVokMessaSelecProf",   "FicAffDonneeGrilleVokMessaSelecClasse", "",
+                              "FicAffDonneeGrilleVokMessaSelecGroupe", "FicAffDonneeGrilleVokMessaSelecSalle",
+                              "FicAffDonneeGrilleVokMessaSelecCours"};
+    if (FGenre >= fdg::GenreProfesseurs && FGenre <= fdg::GenreCours && FGenre != 4)
         FMessage->setText(fdg::Texte(messages[FGenre - fdg::GenreProfesseurs]));
     AllouerOccupationAB(FPaire);
     ChoisirPinceau(Pinceau() > 2 ? 2 : Pinceau());
@@ -179,7 +203,10 @@ void TFormAffGrilleVok::Sortir()
     FSauvegarde = {};
     FGlisse = false;
     FRessources.clear();
+    FCours.clear();
 }
+
+bool TFormAffGrilleVok::OngletCours() const { return FGenre == fdg::GenreCours; }
 
 void TFormAffGrilleVok::GetTailleNecessaire(const TypeTailleAffichage&, int32_t&, int32_t&) {}
 
@@ -208,14 +235,24 @@ bool TFormAffGrilleVok::eventFilter(QObject* objet, QEvent* e)
 
 void TFormAffGrilleVok::Actualiser(int32_t)
 {
-    RemplirPaire();
-    // Teachers, classes (not from the group tab) and rooms that stand for themselves are painted.
     const bool consultation = cadre::ModeConsultation();
     FEdition = false;
-    for (const auto& [genre, r] : FRessources)
-        FEdition = FEdition || genre == GenreRessource::Professeur ||
-                   (genre == GenreRessource::Classe && FGenre != fdg::GenreGroupes) ||
-                   (genre == GenreRessource::Salle && GroupeDeSallesDeSalle(r) == 0);
+    if (OngletCours()) {
+        // Courses are painted when one of them at least is not a son.
+        RemplirMasqueCours();
+        for (uint32_t c : FCours)
+            FEdition = FEdition || ParenteCoursDe(c) != ParenteCours::Fils;
+        FEdition = FEdition && NombreCours() > 0;
+        if (const auto& afficher = CrochetsDeFenetreGrilleZoom().AfficherMasqueCours; afficher)
+            afficher();
+    } else {
+        RemplirPaire();
+        // Teachers, classes (not from the group tab) and rooms that stand for themselves are painted.
+        for (const auto& [genre, r] : FRessources)
+            FEdition = FEdition || genre == GenreRessource::Professeur ||
+                       (genre == GenreRessource::Classe && FGenre != fdg::GenreGroupes) ||
+                       (genre == GenreRessource::Salle && GroupeDeSallesDeSalle(r) == 0);
+    }
     FEdition = FEdition && !consultation;
     FGrille->SurGrilleMouseDown = nullptr;
     FGrille->SurGrilleMouseMove = nullptr;
@@ -289,11 +326,32 @@ void TFormAffGrilleVok::RemplirPaire()
     FTitre->SetCaption(QStringLiteral(" ") + QString::fromStdString(titre));
 }
 
+void TFormAffGrilleVok::RemplirMasqueCours()
+{
+    FRessources.clear();
+    FCours.clear();
+    const uint32_t cases = uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0));
+    FPaire = {std::vector<uint32_t>(cases, 0), std::vector<uint32_t>(cases, 0)};
+    if (cadre::Handle(TableCours) != nullptr) {
+        // The first course gives the cells; each other one keeps a cell solid only where it agrees.
+        XiPositionGuard garde(cadre::Handle(TableCours));
+        const TListeCardinaux& selection = ContexteCoursCourant().Cours;
+        for (uint32_t i = 0; i < selection.Nombre; ++i) {
+            if (selection.Elements[i] == 0 || !ChercherCours(selection.Elements[i]))
+                continue;
+            IndicateursDisponibilitesCoursCourant({FPaire[0], FPaire[1]}, InfosBase().SemainesAnnee, FCours.empty());
+            FCours.push_back(selection.Elements[i]);
+        }
+    }
+    FTitre->SetCaption(QStringLiteral(" ") +
+                       QString::fromStdString(TitreAffichage({}, int32_t(FCours.size()), TraduireCle("WinConstCours"))));
+}
+
 void TFormAffGrilleVok::MettreAJourVisibilites()
 {
-    FPanelPeriode->setVisible(!fdg::SansAlternance());
+    FPanelPeriode->setVisible(!fdg::SansAlternance() && !OngletCours());
     FPanelDispos->setVisible(FGenre != fdg::GenreGroupes);
-    const bool vide = FRessources.empty();
+    const bool vide = OngletCours() ? FCours.empty() : FRessources.empty();
     FGrille->setVisible(!vide);
     FPanelMessage->setVisible(vide);
 }
@@ -312,7 +370,13 @@ uint32_t TFormAffGrilleVok::Cellule(uint32_t place, int32_t moitie) const
 
 void TFormAffGrilleVok::DessinerCellule(QPainter& peintre, int32_t jour, int32_t place, const QRect& rect)
 {
+    if (OngletCours()) {
+        DessinerCelluleCours(peintre, jour, place, rect);
+        DessinerMiJournee(peintre, place, rect);
+        return;
+    }
     const uint32_t n = uint32_t(jour * PlacesParJour() + place);
+    const bool fermee = PlaceDansDemiJourneeFermee(n);
     QRect moities[2] = {rect, rect};
     moities[0].setRight(rect.left() + rect.width() / 2 - 1);
     moities[1].setLeft(rect.left() + rect.width() / 2);
@@ -320,18 +384,28 @@ void TFormAffGrilleVok::DessinerCellule(QPainter& peintre, int32_t jour, int32_t
     for (int32_t m = 0; m < 2; ++m) {
         const uint32_t c = Cellule(n, m);
         const QRect& r = moities[m];
+        const TColor indispo = (c & CaseAnnuelle::Genre2) != 0 ? CouleurRouge() : CouleurGrilleGrise;
+        const TColor voeu = (c & CaseAnnuelle::Genre0) != 0 ? CouleurVerte() : CouleurGrilleGrise;
+        const TColor optionnelle = (c & CaseAnnuelle::Genre1) != 0 ? CouleurOrange() : CouleurGrilleGrise;
+        const int32_t colonne = jour * 2 + m;
         if ((c & CaseAnnuelle::MemesSemaines) != 0 && (c & CaseAnnuelle::Drapeaux & ~CaseAnnuelle::MemesSemaines) != 0) {
             const TColor couleur = (c & CaseAnnuelle::Genre2) != 0   ? CouleurRouge()
                                    : (c & CaseAnnuelle::Genre1) != 0 ? CouleurOrange()
                                                                      : CouleurVerte();
             peintre.fillRect(r, QCouleur(couleur));
+            // A closed half-day: black lines across the colour.
+            if (fermee)
+                HachurerRectangle3Couleurs(peintre, r, 12, DecalageHachures(12, r.height()),
+                                           DecalageHachures(12, r.width()), 0, place, colonne, CouleurGrilleGrise,
+                                           CouleurGrilleGrise, clBlack);
+        } else if (fermee) {
+            peintre.fillRect(r, Qt::white);
+            HachurerRectangle4Couleurs(peintre, r, 16, DecalageHachures(16, r.height()), DecalageHachures(16, r.width()),
+                                       0, place, colonne, indispo, voeu, optionnelle, clBlack);
         } else {
             peintre.fillRect(r, Qt::white);
             HachurerRectangle3Couleurs(peintre, r, 12, DecalageHachures(12, r.height()), DecalageHachures(12, r.width()),
-                                       0, place, jour * 2 + m,
-                                       (c & CaseAnnuelle::Genre2) != 0 ? CouleurRouge() : CouleurGrilleGrise,
-                                       (c & CaseAnnuelle::Genre0) != 0 ? CouleurVerte() : CouleurGrilleGrise,
-                                       (c & CaseAnnuelle::Genre1) != 0 ? CouleurOrange() : CouleurGrilleGrise);
+                                       0, place, colonne, indispo, voeu, optionnelle);
         }
     }
     // A course: one mark over the cell when both halves hold the same one, else on its half.
@@ -343,6 +417,86 @@ void TFormAffGrilleVok::DessinerCellule(QPainter& peintre, int32_t jour, int32_t
         for (int32_t m = 0; m < 2; ++m)
             if (valeurs[m] != 0)
                 peintre.drawRect(moities[m].adjusted(3, 3, -3, -3));
+    DessinerMiJournee(peintre, place, rect);
+}
+
+void TFormAffGrilleVok::DessinerCelluleCours(QPainter& peintre, int32_t jour, int32_t place, const QRect& rect)
+{
+    using namespace CaseMasqueCours;
+    const uint32_t n = uint32_t(jour * PlacesParJour() + place);
+    const bool fermee = PlaceDansDemiJourneeFermee(n);
+    QRect moities[2] = {rect, rect};
+    moities[0].setRight(rect.left() + rect.width() / 2 - 1);
+    moities[1].setLeft(rect.left() + rect.width() / 2);
+    for (int32_t m = 0; m < 2; ++m) {
+        const uint32_t c = Cellule(n, m);
+        const QRect& r = moities[m];
+        const int32_t colonne = jour * 2 + m;
+        // A forbidden place takes the dark red of the unavailability.
+        const TColor indispo = (c & Interdite) != 0       ? CouleurRougeFoncee()
+                               : (c & Indisponible) != 0 ? CouleurRouge()
+                                                         : CouleurGrilleGrise;
+        const TColor voeu = (c & Voeu) != 0 ? CouleurVerte() : CouleurGrilleGrise;
+        const TColor optionnelle = (c & Optionnelle) != 0 ? CouleurOrange() : CouleurGrilleGrise;
+        if ((c & Pleine) == 0) {
+            peintre.fillRect(r, Qt::white);
+            if (fermee)
+                HachurerRectangle4Couleurs(peintre, r, 16, DecalageHachures(16, r.height()),
+                                           DecalageHachures(16, r.width()), 0, place, colonne, indispo, voeu,
+                                           optionnelle, clBlack);
+            else
+                HachurerRectangle3Couleurs(peintre, r, 12, DecalageHachures(12, r.height()),
+                                           DecalageHachures(12, r.width()), 0, place, colonne, indispo, voeu,
+                                           optionnelle);
+            continue;
+        }
+        const bool avecEtat = (c & (Interdite | Indisponible | Optionnelle | Voeu)) != 0;
+        const TColor couleur = (c & Interdite) != 0      ? CouleurRougeFoncee()
+                               : (c & Indisponible) != 0 ? CouleurRouge()
+                               : (c & Optionnelle) != 0  ? CouleurOrange()
+                               : (c & Voeu) != 0         ? CouleurVerte()
+                                                         : TColor(clWhite);
+        peintre.fillRect(r, QCouleur(couleur));
+        // Black lines across a closed half-day; white ones across a state, unless the course window marks
+        // the cell plain (bits 27 and 28).
+        const bool plain = (c & (CaseAnnuelle::MemesSemaines | CaseAnnuelle::Genre0)) != 0;
+        if (fermee || (avecEtat && !plain))
+            HachurerRectangle3Couleurs(peintre, r, 12, DecalageHachures(12, r.height()), DecalageHachures(12, r.width()),
+                                       0, place, colonne, CouleurGrilleGrise, CouleurGrilleGrise,
+                                       fermee ? TColor(clBlack) : TColor(clWhite));
+    }
+    // One course selected: its places, on the half of its weeks.
+    if (FCours.size() != 1)
+        return;
+    const uint32_t cours = FCours[0];
+    const uint8_t etat = EtatCoursDe(cours);
+    if (etat < 1 || etat > 3)
+        return;
+    uint32_t debut = PlaceCours(cours);
+    if (ParenteCoursDe(cours) == ParenteCours::Fils) {
+        XiPositionGuard garde(cadre::Handle(TableCours));
+        if (ChercherCours(cours))
+            debut += PlaceCours(cadre::Article<TCours>(TableCours)->CoursPere);
+    }
+    if (n < debut || n >= debut + std::max(DureeCours(cours), 1u) || debut / uint32_t(PlacesParJour()) != uint32_t(jour))
+        return;
+    const uint8_t periode = PeriodeCoursDe(cours);
+    const QRect marque = periode == PeriodeCours::SemaineA ? moities[0] : periode == PeriodeCours::SemaineB ? moities[1] : rect;
+    peintre.setPen(QPen(Qt::black, 2));
+    peintre.setBrush(Qt::NoBrush);
+    peintre.drawRect(marque.adjusted(3, 3, -3, -3));
+}
+
+void TFormAffGrilleVok::DessinerMiJournee(QPainter& peintre, int32_t place, const QRect& rect)
+{
+    // The places that bound the mid-day break.
+    const TypeMiJournee& mi = InfosBase().MiJournee;
+    const QColor couleur = QCouleur(TColor(CouleurTraitMiJournee()));
+    peintre.setPen(QPen(couleur, 2));
+    if (uint32_t(place) == mi.DebutMiJournee)
+        peintre.drawLine(rect.left(), rect.top() + 1, rect.right(), rect.top() + 1);
+    if (uint32_t(place) + 1 == mi.DebutApresMidi && mi.DebutMiJournee != mi.DebutApresMidi)
+        peintre.drawLine(rect.left(), rect.bottom() - 2, rect.right(), rect.bottom() - 2);
 }
 
 void TFormAffGrilleVok::GrilleVokRessourceSurGrilleMouseDown(int32_t jour, int32_t place)
@@ -356,11 +510,15 @@ void TFormAffGrilleVok::GrilleVokRessourceSurGrilleMouseDown(int32_t jour, int32
     FPlaceDebut = FPlaceCourante = place;
     FSauvegarde = FPaire;
     // Pressing where the brush's state already is clears it: in weeks A for fortnight 1, in weeks B for
-    // fortnight 2, in either for every week.
-    const uint32_t etat = fdg::EtatDuPinceau[Pinceau()];
+    // fortnight 2, in either for every week; on the course tab, in weeks A.
     const uint32_t n = uint32_t(jour * PlacesParJour() + place);
-    const bool dansA = (Cellule(n, 0) & etat) != 0, dansB = (Cellule(n, 1) & etat) != 0;
-    FEffacer = fdg::Periode == 0 ? dansA : fdg::Periode == 1 ? dansB : dansA || dansB;
+    if (OngletCours()) {
+        FEffacer = n < FPaire[0].size() && (FPaire[0][n] & fdg::EtatCoursDuPinceau[Pinceau()]) != 0;
+    } else {
+        const uint32_t etat = fdg::EtatDuPinceau[Pinceau()];
+        const bool dansA = (Cellule(n, 0) & etat) != 0, dansB = (Cellule(n, 1) & etat) != 0;
+        FEffacer = fdg::Periode == 0 ? dansA : fdg::Periode == 1 ? dansB : dansA || dansB;
+    }
     FZoneRepeinte = FUnionRepeinte = QRect();
     AppliquerRectangle();
 }
@@ -384,16 +542,21 @@ void TFormAffGrilleVok::AppliquerRectangle()
 {
     // The preview works on the pair in memory: the backup again, then the stroke over the rectangle.
     FPaire = FSauvegarde;
-    const uint32_t etat = fdg::EtatDuPinceau[Pinceau()];
+    const bool cours = OngletCours();
+    const uint32_t etat = cours ? fdg::EtatCoursDuPinceau[Pinceau()] : fdg::EtatDuPinceau[Pinceau()];
     const int32_t j1 = std::min(FJourDebut, FJourCourant), j2 = std::max(FJourDebut, FJourCourant);
     const int32_t p1 = std::min(FPlaceDebut, FPlaceCourante), p2 = std::max(FPlaceDebut, FPlaceCourante);
     for (int32_t j = j1; j <= j2; ++j)
         for (int32_t p = p1; p <= p2; ++p) {
             const size_t n = size_t(j * PlacesParJour() + p);
             for (size_t m = 0; m < 2; ++m) {
-                if ((m == 0 && fdg::Periode == 1) || (m == 1 && fdg::Periode == 0) || n >= FPaire[m].size())
+                if (n >= FPaire[m].size() || (!cours && ((m == 0 && fdg::Periode == 1) || (m == 1 && fdg::Periode == 0))))
                     continue;
-                FPaire[m][n] = FEffacer ? RetirerDrapeaux(etat, FPaire[m][n], true) : ChoisirEtatCase(etat, FPaire[m][n], true);
+                uint32_t& c = FPaire[m][n];
+                if (cours)
+                    c = FEffacer ? RetirerEtatCase(etat, c, true) : AppliquerEtatCase(etat, c, true);
+                else
+                    c = FEffacer ? RetirerDrapeaux(etat, c, true) : ChoisirEtatCase(etat, c, true);
             }
         }
     // Only the union of the old and the new rectangle is repainted.
@@ -410,8 +573,16 @@ void TFormAffGrilleVok::GrilleVokRessourceSurGrilleMouseUp()
         return;
     FGlisse = false;
     // Back at the start after leaving it: nothing is written.
-    if (!(FQuitteDepart && FJourCourant == FJourDebut && FPlaceCourante == FPlaceDebut))
-        EcrireRectangle();
+    if (!(FQuitteDepart && FJourCourant == FJourDebut && FPlaceCourante == FPlaceDebut)) {
+        if (OngletCours()) {
+            if (FCours.size() > 2)
+                ExecuterSousPatience(TraduireCle("FicAffDonneeGrilleVOKTraitementEnCours"), [this] { EcrireRectangleCours(); });
+            else
+                EcrireRectangleCours();
+        } else {
+            ExecuterSousPatience(TraduireCle("FicgrvokTraitementEnCours"), [this] { EcrireRectangle(); });
+        }
+    }
     FSauvegarde = {};
     Actualiser(0);
 }
@@ -444,6 +615,22 @@ void TFormAffGrilleVok::EcrireRectangle()
             CalculerStatistiquesRessource(GenreRessource::Classe, ClasseDePartie(r));
     }
     ReevaluerRessourcesModifiees(ecrites);
+}
+
+void TFormAffGrilleVok::EcrireRectangleCours()
+{
+    const uint32_t haut = uint32_t(std::min(FPlaceDebut, FPlaceCourante)), bas = uint32_t(std::max(FPlaceDebut, FPlaceCourante));
+    const uint32_t premierJour = uint32_t(std::min(FJourDebut, FJourCourant)), dernierJour = uint32_t(std::max(FJourDebut, FJourCourant));
+    fdg::ListeCours liste(FCours);
+    // A son course refuses a new availability; its father takes the erasing.
+    uint32_t compteur = 0;
+    if (FEffacer)
+        RetirerDisponibiliteCours(liste.Liste, Pinceau(), TypeDomaineHebdomadaire::Toutes(), compteur, premierJour, bas,
+                                  haut, dernierJour);
+    else
+        AffecterDisponibiliteCours(liste.Liste, Pinceau(), TypeDomaineHebdomadaire::Toutes(), compteur, premierJour, bas,
+                                   haut, dernierJour);
+    MarquerBaseModifiee();
 }
 
 void TFormAffGrilleVok::resizeEvent(QResizeEvent* e)

@@ -1,11 +1,12 @@
 #pragma once
 
-// The timetable-data display of the teachers, classes, groups and rooms selected in the list of the
+// The timetable-data display of the teachers, classes, groups, rooms or courses selected in the list of the
 // current tab: a weekly grid, each day column split into weeks A (left) and B (right), in which the user
 // paints unavailabilities, optional unavailabilities and wishes by dragging a rectangle, for every week or
 // for the weeks of one fortnight; under it, on the teacher and class tabs, their working-time limits. A
 // stroke is written when the button is released, and the violations of the painted resources are
-// re-evaluated. Groups and parts of class are shown, never painted.
+// re-evaluated. Groups and parts of class are shown, never painted. On the course tab the grid shows the
+// availabilities of the courses of the course window's selection, painted on both halves at once.
 
 #include "placement/OccupationAnnuelle.h"
 #include "shell/workgroups/FormAffichageVOK.h"
@@ -38,7 +39,7 @@ public:
     void Actualiser(int32_t argument) override;
     void GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t& hauteur) override;
 
-    // The display genre (2 teachers, 3 classes, 5 groups, 6 rooms) when no workgroup gives one.
+    // The display genre (2 teachers, 3 classes, 5 groups, 6 rooms, 7 courses) when no workgroup gives one.
     void FixerGenreAffichage(uint8_t genre) { FGenre = genre; }
     uint8_t GenreAffichage() const { return FGenre; }
 
@@ -59,6 +60,8 @@ public:
     bool EditionPermise() const { return FEdition; }
     // The resources the selection resolves to (resource genre, record).
     const std::vector<std::pair<uint8_t, uint32_t>>& Ressources() const { return FRessources; }
+    // On the course tab: the courses shown, those of the course window's selection.
+    const std::vector<uint32_t>& Cours() const { return FCours; }
     // The cells the last move repainted, as a rectangle of grid cells.
     QRect DerniereZoneRepeinte() const { return FUnionRepeinte; }
 
@@ -75,7 +78,12 @@ protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
+    bool OngletCours() const;
     void RemplirPaire();
+    void RemplirMasqueCours();
+    void DessinerCelluleCours(QPainter& peintre, int32_t jour, int32_t place, const QRect& rect);
+    void DessinerMiJournee(QPainter& peintre, int32_t place, const QRect& rect);
+    void EcrireRectangleCours();
     void MettreAJourVisibilites();
     void Disposer();
     void DessinerCellule(QPainter& peintre, int32_t jour, int32_t place, const QRect& rect);
@@ -97,6 +105,7 @@ private:
 
     uint8_t FGenre = 0;
     std::vector<std::pair<uint8_t, uint32_t>> FRessources;
+    std::vector<uint32_t> FCours;
     int32_t FClasses = 0, FParties = 0, FGroupes = 0;
     TOccupationAB FPaire, FSauvegarde;
     bool FEdition = false;

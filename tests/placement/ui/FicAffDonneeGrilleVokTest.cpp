@@ -1,6 +1,10 @@
 #include "controls/QxSkinPanel.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
+#include "framework/base/Patience.h"
+#include "grid/QxGrille.h"
+#include "model/courses/WinRubri.h"
+#include "placement/ReglesPinceaux.h"
 #include "placement/CrochetsPlacement.h"
 #include "placement/ui/FicAffDonneeGrilleVok.h"
 #include "placement/ui/PanelContraintesGrille.h"
@@ -11,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 
 #include <map>
@@ -50,6 +55,7 @@ protected:
     void TearDown() override
     {
         fiche.reset();
+        ReinitialiserListeCardinaux(ContexteCoursCourant().Cours);
         for (uint8_t g : {uint8_t(2), uint8_t(3), uint8_t(5)}) {
             ViderSelectionGenre(g);
             InfosGenre(g).Affichage = TAffichageListeParDefaut::Instance();
@@ -75,6 +81,30 @@ protected:
         fiche->Entrer();
         QCoreApplication::processEvents();
     }
+    // The course tab on the courses of the course window's selection.
+    void AfficherCours(const std::vector<uint32_t>& cours)
+    {
+        ReinitialiserListeCardinaux(ContexteCoursCourant().Cours);
+        for (uint32_t c : cours)
+            AjouterDansListeTriee(c, ContexteCoursCourant().Cours);
+        Afficher(7, {});
+    }
+    // The grid drawn, and the rectangle of a cell (day, place) in it.
+    QImage Image(const QString& nom) { return Capturer(*fiche, nom); }
+    QRect Case(int32_t jour, int32_t place) const
+    {
+        TQxCustomGrille& g = *fiche->GrilleVokRessource();
+        const QRect r = g.RectangleCellule({jour, place});
+        return QRect(g.ZoneDessin()->mapTo(fiche.get(), r.topLeft()), r.size());
+    }
+    static bool Encre(const QImage& image, const QRect& zone, const QColor& couleur)
+    {
+        for (int y = zone.top(); y <= zone.bottom(); ++y)
+            for (int x = zone.left(); x <= zone.right(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) == (couleur.rgb() & 0xFFFFFF))
+                    return true;
+        return false;
+    }
     // A stroke from one cell (day, place) to another.
     void Peindre(int32_t j1, int32_t p1, int32_t j2, int32_t p2)
     {
@@ -92,6 +122,17 @@ protected:
     std::vector<std::pair<uint8_t, std::vector<uint32_t>>> reevaluations;
     decltype(CrochetsPlacement::MajAssouplissementRessources) FMajReelle =
         CrochetsDuPlacement().MajAssouplissementRessources;
+    // Records the wait windows asked, then shows them.
+    std::vector<std::string> attentes;
+    TCrochetPatience FPatienceReelle = CrochetsDeLaPatience().Executer;
+    TInstallationCrochet<TCrochetPatience> FPatience{
+        CrochetsDeLaPatience().Executer, [this](const std::string& message, const std::function<void()>& travail) {
+            attentes.push_back(message);
+            if (FPatienceReelle)
+                FPatienceReelle(message, travail);
+            else
+                travail();
+        }};
     TInstallationCrochet<decltype(CrochetsPlacement::MajAssouplissementRessources)> FMaj{
         CrochetsDuPlacement().MajAssouplissementRessources,
         [this](uint8_t genre, const std::vector<uint32_t>& ressources, const TypeDomaineHebdomadaire& semaines) {
@@ -117,6 +158,7 @@ TEST_F(FicAffDonneeGrilleVokTest, PressingOnTheBrushStateClearsItOverTheRectangl
                 EXPECT_EQ(Etat(j, p, m) & Indispo, 0u) << j << p << m;
     ASSERT_EQ(reevaluations.size(), 1u);
     EXPECT_EQ(reevaluations[0], (std::pair<uint8_t, std::vector<uint32_t>>{GProf, {prof1}}));
+    EXPECT_EQ(attentes, std::vector<std::string>{TraduireCle("FicgrvokTraitementEnCours")});
     // From a free cell the brush sets its state, solid over every week.
     Peindre(2, 2, 2, 3);
     EXPECT_EQ(Etat(2, 3, 0), Indispo | CaseAnnuelle::MemesSemaines);
@@ -204,6 +246,84 @@ TEST_F(FicAffDonneeGrilleVokTest, TheLimitsShowOnTheTeacherAndClassTabsAndConsul
     Peindre(0, 0, 0, 0);
     EXPECT_EQ(Etat(0, 0, 0), 0u);
     EXPECT_TRUE(reevaluations.empty());
+}
+
+TEST_F(FicAffDonneeGrilleVokTest, TheCourseTabPaintsTheCourseWindowsCoursesOnBothHalves)
+{
+    using namespace CaseMasqueCours;
+    TFormAffGrilleVok::Periode() = 0;
+    AfficherCours({c1, c3});
+    ASSERT_TRUE(fiche->EditionPermise());
+    EXPECT_EQ(fiche->Cours(), (std::vector<uint32_t>{c1, c3}));
+    EXPECT_TRUE(fiche->PanelPeriode()->isHidden());
+    EXPECT_TRUE(fiche->PanelContraintes()->isHidden());
+    EXPECT_TRUE(fiche->TitreGrilleVok()->Caption().startsWith(QStringLiteral(" 2 cours - ")));
+    // Fortnight 1 chosen for the resources: a course is painted over every week all the same.
+    Peindre(1, 2, 2, 3);
+    EXPECT_TRUE(attentes.empty());
+    EXPECT_TRUE(reevaluations.empty());
+    for (uint32_t c : {c1, c3}) {
+        AfficherCours({c});
+        for (int32_t m : {0, 1})
+            EXPECT_EQ(Etat(2, 3, m), Indisponible | Pleine) << c << m;
+        EXPECT_EQ(Etat(0, 3, 0), Pleine);
+    }
+    // Pressing on the state clears it; three courses are written under the wait window.
+    AfficherCours({c1, c2, c3});
+    Peindre(1, 2, 1, 2);
+    EXPECT_EQ(attentes, std::vector<std::string>{TraduireCle("FicAffDonneeGrilleVOKTraitementEnCours")});
+    EXPECT_EQ(Etat(1, 2, 0), Pleine);
+    // Where the three differ the cell is hatched.
+    EXPECT_EQ(Etat(2, 2, 1), Indisponible);
+}
+
+TEST_F(FicAffDonneeGrilleVokTest, SonCoursesAloneArePaintedNeverAndASonIsLeftBesideItsFather)
+{
+    using namespace CaseMasqueCours;
+    AfficherCours({fils1});
+    EXPECT_FALSE(fiche->EditionPermise());
+    TFormAffGrilleVok::Pinceau() = 0;
+    AfficherCours({fils2, c11});
+    ASSERT_TRUE(fiche->EditionPermise());
+    Peindre(3, 6, 3, 7);
+    AfficherCours({c11});
+    EXPECT_EQ(Etat(3, 7, 0), CaseMasqueCours::Voeu | Pleine);
+    AfficherCours({fils2});
+    EXPECT_EQ(Etat(3, 7, 0) & CaseMasqueCours::Voeu, 0u);
+    fiche.reset();
+    ModeProgramme = ModesProgramme::Consultation;
+    AfficherCours({c11});
+    EXPECT_FALSE(fiche->EditionPermise());
+}
+
+// Ink at chosen points: the course's places framed, the mid-day line, the black lines of a closed half-day.
+TEST_F(FicAffDonneeGrilleVokTest, TheGridMarksTheCourseTheMidDayAndTheClosedHalfDays)
+{
+    InfosBase().MiJournee.DebutMiJournee = 4;
+    InfosBase().MiJournee.DebutApresMidi = 5;
+    InfosBase().MatinsFermes[4] = true;
+    const QColor noir(Qt::black), miJournee = QCouleur(TColor(CouleurTraitMiJournee()));
+    // The mid-day line under the top of the break's place and over its bottom, not in the place before.
+    const auto miJourneeTracee = [&](const QImage& vue) {
+        const QRect pause = Case(1, 4), avant = Case(1, 3);
+        const int32_t milieu = pause.top() + pause.height() / 2;
+        EXPECT_TRUE(Encre(vue, QRect(pause.left() + 3, pause.top(), pause.width() - 6, 3), miJournee));
+        EXPECT_TRUE(Encre(vue, QRect(pause.left() + 3, milieu, pause.width() - 6, pause.bottom() - milieu), miJournee));
+        EXPECT_FALSE(Encre(vue, QRect(avant.left() + 3, avant.top() + 4, avant.width() - 6, avant.height() / 2), miJournee));
+    };
+    AfficherCours({c1});
+    const QImage cours = Image(QStringLiteral("donnees-grille-cours"));
+    // c1 runs every week at places 2 and 3 of Monday.
+    EXPECT_TRUE(Encre(cours, Case(0, 2).adjusted(2, 2, -2, -2), noir));
+    EXPECT_FALSE(Encre(cours, Case(0, 5).adjusted(2, 2, -2, -2), noir));
+    EXPECT_TRUE(Encre(cours, Case(4, 1).adjusted(2, 2, -2, -2), noir));
+    miJourneeTracee(cours);
+    Afficher(2, {{GProf, prof2}});
+    const QImage ressource = Image(QStringLiteral("donnees-grille-fermee"));
+    miJourneeTracee(ressource);
+    // A free place of a resource: blank, but crossed in black in the closed morning of Friday.
+    EXPECT_TRUE(Encre(ressource, Case(4, 1).adjusted(2, 2, -2, -2), noir));
+    EXPECT_FALSE(Encre(ressource, Case(3, 5).adjusted(2, 2, -2, -2), noir));
 }
 
 } // namespace test_donnees_grille
