@@ -1,22 +1,33 @@
 #include "model/records/ui/FicJoursGarantis.h"
 
+#include "controls/QxGroupBox.h"
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinCheckBox.h"
+#include "controls/QxSkinGroupBox.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
+#include "framework/base/AfficherMessage.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/time/Semaines.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Classes.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Professeurs.h"
+#include "model/records/WinAffRessource.h"
+#include "placement/ui/PanelContraintesGrille.h"
 #include "placement/CrochetsPlacement.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 #include "shell/workgroups/WinAffichage.h"
 
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+
 #include <algorithm>
+#include <memory>
 
 namespace fic_jours_garantis {
 
@@ -304,4 +315,181 @@ TSelectionLimites SelectionLimitesDuGenre(uint8_t genreAffichage)
             selection.Ressources.emplace_back(g1, r1);
     }
     return selection;
+}
+
+// ---- The guaranteed-days window -----------------------------------------------------------------------
+
+namespace fic_jours_garantis {
+constexpr uint8_t ListeProfesseurs = 2;
+constexpr int32_t Marge = 6, HauteurLigne = 24, LargeurCombo = 70, LargeurMaximum = 100, LargeurHeure = 70;
+constexpr int32_t Largeur = 470;
+constexpr int32_t ResultatValider = 1, ResultatAnnuler = 2;
+constexpr uint8_t GenreMessageConfirmation = 1;
+
+QString Entoure(const char* cle) { return QStringLiteral(" ") + Cle(cle) + QStringLiteral(" "); }
+} // namespace fic_jours_garantis
+
+QLabel* TFicheJoursGarantis::Libelle(QWidget* parent, const char* cle, int32_t x, int32_t y)
+{
+    auto* l = new QLabel(fjg::Cle(cle), parent);
+    l->move(x, y + 3);
+    l->adjustSize();
+    return l;
+}
+
+TFicheJoursGarantis::TFicheJoursGarantis(QWidget* owner, uint8_t genreAffichage)
+    : TQxSkinFormArrondie(owner), FGenreAffichage(genreAffichage), FSelection(SelectionLimitesDuGenre(genreAffichage)),
+      FProfesseurs(genreAffichage == fjg::ListeProfesseurs)
+{
+    SetBorderWidth(3);
+    QWidget* zone = ZoneClient();
+    const auto combo = [](QWidget* parent, int32_t x, int32_t y, int32_t largeur) {
+        auto* c = new TQxbsSkinComboBox(parent);
+        c->setGeometry(x, y, largeur, fjg::HauteurLigne - 4);
+        return c;
+    };
+    const auto groupe = [zone](const char* cle, int32_t y, int32_t lignes) {
+        auto* g = new TQxSkinGroupBox(zone);
+        g->SetCaption(fjg::Entoure(cle));
+        g->setGeometry(fjg::Marge, y, fjg::Largeur - 2 * fjg::Marge, 20 + lignes * fjg::HauteurLigne);
+        return g;
+    };
+    int32_t y = fjg::Marge;
+
+    // Teachers only: the half-day rule, the guaranteed free days and half-days, the worked half-days.
+    CheckBoxTravailMouAM = new TQxSkinCheckBox(zone);
+    CheckBoxTravailMouAM->SetCaption(fjg::Cle("FicJoursGarantisMatinOuAM"));
+    CheckBoxTravailMouAM->setGeometry(fjg::Marge + 3, y, fjg::Largeur - 2 * fjg::Marge, fjg::HauteurLigne - 4);
+    if (FProfesseurs)
+        y += fjg::HauteurLigne;
+    GroupBoxPlagesGaranties = groupe("FicJoursGarantisPLG", y, 1);
+    {
+        QLabel* garantir = Libelle(GroupBoxPlagesGaranties, "FicJoursGarantisGarantir", 10, 18);
+        int32_t x = garantir->geometry().right() + 8;
+        ComboJournees = combo(GroupBoxPlagesGaranties, x, 18, fjg::LargeurCombo);
+        x = Libelle(GroupBoxPlagesGaranties, "FicJoursGarantisJournees", x + fjg::LargeurCombo + 4, 18)->geometry().right() + 16;
+        ComboDemiJours = combo(GroupBoxPlagesGaranties, x, 18, fjg::LargeurCombo);
+        Libelle(GroupBoxPlagesGaranties, "FicJoursGarantisDemiJours", x + fjg::LargeurCombo + 4, 18);
+    }
+    if (FProfesseurs)
+        y += GroupBoxPlagesGaranties->height() + fjg::Marge;
+    GroupBoxDemiJourTravail = groupe("FicJoursGarantisDJT", y, 1);
+    {
+        int32_t x = Libelle(GroupBoxDemiJourTravail, "FicJoursGarantisMatin", 10, 18)->geometry().right() + 8;
+        ComboMTravail = combo(GroupBoxDemiJourTravail, x, 18, fjg::LargeurCombo);
+        x = Libelle(GroupBoxDemiJourTravail, "FicJoursGarantisApresMidi", x + fjg::LargeurCombo + 16, 18)->geometry().right() + 8;
+        ComboAMTravail = combo(GroupBoxDemiJourTravail, x, 18, fjg::LargeurCombo);
+    }
+    if (FProfesseurs)
+        y += GroupBoxDemiJourTravail->height() + fjg::Marge;
+    for (QWidget* w : std::initializer_list<QWidget*>{CheckBoxTravailMouAM, GroupBoxPlagesGaranties, GroupBoxDemiJourTravail})
+        w->setVisible(FProfesseurs);
+
+    // The shortened days: the count, its label, then the hour after the wider label.
+    GroupBoxJoursEcourtesGarantis = groupe("FicJoursGarantisJEG", y, 2);
+    {
+        const QString nb = fjg::Cle("FicAffDonneeGrilleVokJoursEcourtesGarantisNb") + QStringLiteral(", ");
+        QLabel* libelles[2] = {
+            new QLabel(nb + fjg::Cle("FicAffDonneeGrilleVokJoursEcourtesGarantisMatin"), GroupBoxJoursEcourtesGarantis),
+            new QLabel(nb + fjg::Cle("FicAffDonneeGrilleVokJoursEcourtesGarantisAprèsMidi"), GroupBoxJoursEcourtesGarantis)};
+        int32_t fin = 0;
+        for (int32_t i = 0; i < 2; ++i) {
+            const int32_t ligne = 18 + i * fjg::HauteurLigne;
+            CombosJoursEcourtes[size_t(2 * i)] = combo(GroupBoxJoursEcourtesGarantis, 10, ligne, 50);
+            libelles[i]->move(64, ligne + 3);
+            libelles[i]->adjustSize();
+            fin = std::max(fin, libelles[i]->geometry().right());
+        }
+        for (int32_t i = 0; i < 2; ++i)
+            CombosJoursEcourtes[size_t(2 * i + 1)] =
+                combo(GroupBoxJoursEcourtesGarantis, fin + 8, 18 + i * fjg::HauteurLigne, fjg::LargeurHeure);
+        connect(CombosJoursEcourtes[0], &QComboBox::currentIndexChanged, this, [this] { ActiverHeuresEcourtees(CombosJoursEcourtes); });
+        connect(CombosJoursEcourtes[2], &QComboBox::currentIndexChanged, this, [this] { ActiverHeuresEcourtees(CombosJoursEcourtes); });
+    }
+    y += GroupBoxJoursEcourtesGarantis->height() + fjg::Marge;
+
+    GroupBoxMaxHoraire = groupe("FicJoursGarantisMh", y, 1);
+    {
+        int32_t x = 10;
+        TQxbsSkinComboBox** combos[3] = {&ComboJournee, &ComboMatin, &ComboSoir};
+        const char* cles[3] = {"FicMaxHrLabelJournee", "FicMaxHrLabelMatin", "FicMaxHrLabelApresMidi"};
+        for (size_t i = 0; i < 3; ++i) {
+            x = Libelle(GroupBoxMaxHoraire, cles[i], x, 18)->geometry().right() + 5;
+            *combos[i] = combo(GroupBoxMaxHoraire, x, 18, fjg::LargeurMaximum - 20);
+            x += fjg::LargeurMaximum - 20 + 12;
+        }
+        connect(ComboJournee, &QComboBox::currentIndexChanged, this, [this] { ComboJourneeChange(); });
+    }
+    y += GroupBoxMaxHoraire->height() + fjg::Marge;
+
+    const auto bouton = [zone](const char* cle, int32_t x, int32_t y) {
+        auto* b = new TQxbsSkinButton(zone);
+        b->SetCaption(fjg::Cle(cle));
+        b->setGeometry(x, y, 90, 24);
+        return b;
+    };
+    BtnAnnuler = bouton("FicJoursGarantisAnnuler", fjg::Largeur - 2 * (90 + fjg::Marge), y + 4);
+    BtnValider = bouton("FicJoursGarantisValider", fjg::Largeur - 90 - fjg::Marge, y + 4);
+    BtnAnnuler->OnClick = [this](QObject*) { reject(); };
+    BtnValider->OnClick = [this](QObject*) { BtnValiderClick(); };
+    SetClientWidth(fjg::Largeur);
+    SetClientHeight(y + 4 + 24 + fjg::Marge);
+
+    // The caption: the resource's name, or how many teachers or classes.
+    if (FSelection.Ressources.size() == 1 && !FSelection.Plusieurs) {
+        std::string nom;
+        NomRessource(FSelection.Ressources[0].first, FSelection.Ressources[0].second, 6, nom, 0);
+        SetCaption(QString::fromStdString(nom));
+    } else {
+        SetCaption(QString::number(FSelection.Ressources.size()) + QStringLiteral(" ") +
+                   fjg::Cle(FProfesseurs ? "FicJoursGarantisProfs" : "FicJoursGarantisClasses"));
+    }
+    Remplir();
+}
+
+TFicheJoursGarantis::~TFicheJoursGarantis() = default;
+
+void TFicheJoursGarantis::Remplir()
+{
+    RemplirMaxHeuresJournee(ComboJournee, FSelection);
+    AdapterMaxHeuresDemiJournees(ComboJournee, ComboMatin, ComboSoir, FSelection);
+    SelectionnerMaxHeuresDemiJournees(ComboMatin, ComboSoir, FSelection);
+    RemplirJoursEcourtes(CombosJoursEcourtes, FSelection);
+    if (FProfesseurs)
+        RemplirPlagesLibresGaranties(ComboJournees, ComboDemiJours, ComboMTravail, CheckBoxTravailMouAM, ComboAMTravail,
+                                     FSelection);
+}
+
+void TFicheJoursGarantis::showEvent(QShowEvent* e)
+{
+    TQxSkinFormArrondie::showEvent(e);
+    BtnValider->setFocus();
+}
+
+void TFicheJoursGarantis::ComboJourneeChange() { AdapterMaxHeuresDemiJournees(ComboJournee, ComboMatin, ComboSoir, FSelection); }
+
+void TFicheJoursGarantis::reject() { done(fjg::ResultatAnnuler); }
+
+void TFicheJoursGarantis::BtnValiderClick()
+{
+    const bool confirme =
+        !FSelection.Plusieurs ||
+        AfficherMessage(true, TraduireCle("FicJoursGarantisConfirmerModif"), std::string(), true, 0,
+                        BoutonsMessage::Oui | BoutonsMessage::Non, fjg::GenreMessageConfirmation) == ResultatMessage::Oui;
+    if (confirme) {
+        AppliquerMaxHeures(ComboJournee, ComboMatin, ComboSoir, FSelection);
+        AppliquerJoursEcourtes(CombosJoursEcourtes, FSelection, -1);
+        if (FProfesseurs)
+            EnregistrerPlagesLibresGaranties(ComboJournees, ComboDemiJours, ComboMTravail, CheckBoxTravailMouAM,
+                                             ComboAMTravail, FSelection);
+    }
+    done(fjg::ResultatValider);
+}
+
+int32_t OuvrirJoursGarantis() { return OuvrirJoursGarantis(GenreCourant()); }
+
+int32_t OuvrirJoursGarantis(uint8_t genreAffichage)
+{
+    auto fiche = std::make_unique<TFicheJoursGarantis>(QApplication::activeWindow(), genreAffichage);
+    return fiche->AfficherModal();
 }

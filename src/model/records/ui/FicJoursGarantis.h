@@ -2,15 +2,21 @@
 
 // The working-time limits of the selected teachers and classes, filled into combos and written back: the
 // maxima of hours per day, morning and afternoon and the guaranteed shortened days. The guaranteed-days
-// window and the timetable-data display both use them. With several resources every list starts with an
+// window (below) and the timetable-data display both use them. With several resources every list starts with an
 // entry that leaves the field as it is, selected where the resources differ; item i + 1 then stands for
 // value i. A value beyond the last item selects the last item.
+
+#include "controls/QxFormArrondie.h"
 
 #include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
+class QLabel;
+class TQxSkinCheckBox;
+class TQxSkinGroupBox;
+class TQxbsSkinButton;
 class TQxbsSkinComboBox;
 
 struct TSelectionLimites {
@@ -89,3 +95,54 @@ void ReevaluerRessourcesModifiees(const std::vector<std::pair<uint8_t, uint32_t>
 // The teachers and classes that the rows selected in the list of a display genre (2 teachers, 3 classes)
 // stand for.
 TSelectionLimites SelectionLimitesDuGenre(uint8_t genreAffichage);
+
+// The guaranteed-days window: the working-time limits of the teachers or classes selected in the list of a
+// display genre (2 teachers, 3 classes), shown together and written only when "Valider" is pressed, after
+// a confirmation when several are selected. The free days, worked half-days and half-day rule are the
+// teachers' only. "Valider" closes with 1, "Annuler" (and Escape) with 2.
+class TFicheJoursGarantis : public TQxSkinFormArrondie {
+    Q_OBJECT
+
+public:
+    explicit TFicheJoursGarantis(QWidget* owner, uint8_t genreAffichage);
+    ~TFicheJoursGarantis() override;
+
+    const TSelectionLimites& Selection() const { return FSelection; }
+    // Writes what the combos hold (after the confirmation with several resources), then closes with 1.
+    void BtnValiderClick();
+    void ComboJourneeChange();
+
+    TQxSkinCheckBox* CheckBoxTravailMouAM = nullptr;
+    TQxSkinGroupBox* GroupBoxPlagesGaranties = nullptr;
+    TQxbsSkinComboBox* ComboJournees = nullptr;
+    TQxbsSkinComboBox* ComboDemiJours = nullptr;
+    TQxSkinGroupBox* GroupBoxDemiJourTravail = nullptr;
+    TQxbsSkinComboBox* ComboMTravail = nullptr;
+    TQxbsSkinComboBox* ComboAMTravail = nullptr;
+    TQxSkinGroupBox* GroupBoxJoursEcourtesGarantis = nullptr;
+    // Mornings count, morning start, afternoons count, afternoon end.
+    std::array<TQxbsSkinComboBox*, 4> CombosJoursEcourtes{};
+    TQxSkinGroupBox* GroupBoxMaxHoraire = nullptr;
+    TQxbsSkinComboBox* ComboJournee = nullptr;
+    TQxbsSkinComboBox* ComboMatin = nullptr;
+    TQxbsSkinComboBox* ComboSoir = nullptr;
+    TQxbsSkinButton* BtnAnnuler = nullptr;
+    TQxbsSkinButton* BtnValider = nullptr;
+
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void Remplir();
+    QLabel* Libelle(QWidget* parent, const char* cle, int32_t x, int32_t y);
+
+    uint8_t FGenreAffichage;
+    TSelectionLimites FSelection;
+    bool FProfesseurs;
+};
+
+// Shows the window modally on the selection of the current display; its result (1 validated, 2 cancelled).
+int32_t OuvrirJoursGarantis();
+int32_t OuvrirJoursGarantis(uint8_t genreAffichage);
