@@ -79,6 +79,13 @@ struct ListeCours {
     ListeCours& operator=(const ListeCours&) = delete;
 };
 
+// Rows of 11 pixels at least on a screen narrower than 800 pixels, else 15.
+int32_t HauteurMinimaleLigne()
+{
+    const auto& largeur = CrochetsDeFenetreGrilleZoom().LargeurEcran;
+    return largeur && largeur() < 800 ? 11 : 15;
+}
+
 uint8_t GenreArticle(uint8_t genre)
 {
     return genre == GenreRessource::Professeur ? GA_Professeur : genre == GenreRessource::Classe ? GA_Classe : GA_Salle;
@@ -148,7 +155,7 @@ TFormAffGrilleVok::TFormAffGrilleVok(QWidget* parent) : TFormAffichageVOK(parent
     FGrille = new TQxCustomGrille(FPanel);
     FGrille->setObjectName(QStringLiteral("GrilleVokRessource"));
     ConfigurerGrilleSemaine(*FGrille);
-    FGrille->SetMinRowHeight(15);
+    FGrille->SetMinRowHeight(fdg::HauteurMinimaleLigne());
     FGrille->OnDrawCell = [this](QObject*, QPainter& peintre, int32_t colonne, int32_t ligne, const QRect& rect) {
         DessinerCellule(peintre, colonne, ligne, rect);
     };
@@ -272,6 +279,7 @@ void TFormAffGrilleVok::Actualiser(int32_t)
     }
     ChoisirPinceau(Pinceau());
     FPanelDispos->setEnabled(!consultation);
+    FGrille->SetMinRowHeight(fdg::HauteurMinimaleLigne());
     MettreAJourVisibilites();
     FContraintes->setEnabled(!consultation);
     FContraintes->Actualiser(FGenre, SelectionLimitesDuGenre(FGenre));
