@@ -372,12 +372,27 @@ void TFormCoherenceBase::AfficherVariables()
     uint32_t partenaire = 0;
     if (e->NombrePartenaires() == 1 && echec.Listes[2] && echec.Listes[2]->NombreElements >= 1)
         partenaire = echec.Listes[2]->Element(1);
+    const auto liste = [&echec](size_t n) {
+        std::vector<uint32_t> elements;
+        if (echec.Listes[n])
+            for (int32_t i = 1; i <= echec.Listes[n]->NombreElements; ++i)
+                elements.push_back(echec.Listes[n]->Element(i));
+        return elements;
+    };
+    FVariables->PreparerIndisponibilites(e->GenreIndisponibiliteEchec(), echec.GenreEchec, echec.Numero, echec.Semaines,
+                                         liste(0), echec.GenreAssocie,
+                                         e->NombrePartenaires() == 1 ? std::vector<uint32_t>{partenaire} : liste(2));
     FVariables->Preparer(echec.GenreEchec, echec.Numero, echec.GenreAssocie, partenaire);
     // The boxes the failure's kinds depend on, side by side.
     QWidget* hote = SkinScrollBoxVariable->widget();
     hote->resize(std::max(SkinScrollBoxVariable->viewport()->width(), 10), std::max(SkinScrollBoxVariable->viewport()->height(), 10));
     const TypeDiagnostics genres = e->GenresComparables();
     QWidget* precedente = nullptr;
+    for (int32_t genre : {29, 30, 31, 32, 42, 43, 44, 51, 52})
+        if (genres.Contient(genre)) {
+            precedente = FVariables->PlacerIndisponibilites(hote, precedente);
+            break;
+        }
     if (genres.Contient(13))
         precedente = FVariables->PlacerDemiJourneesTravaillees(hote, precedente);
     if (genres.Contient(12))

@@ -8,6 +8,8 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/courses/Cours.h"
+#include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinAffRessource.h"
@@ -127,7 +129,8 @@ TFormCoherenceVariable::TFormCoherenceVariable(QWidget* owner) : QWidget(owner)
         boite->resize(boite->childrenRect().right() + 10, 40 + 3 * HauteurLigneVar + 8);
 }
 
-TFormCoherenceVariable::~TFormCoherenceVariable() = default;
+// The boxes come back first: the editor's box may still sit in the wizard's panel.
+TFormCoherenceVariable::~TFormCoherenceVariable() { ReprendreBoites(); }
 
 TFormCoherenceVariable::TValeurs TFormCoherenceVariable::Lire(uint8_t genre, uint32_t ressource)
 {
@@ -269,4 +272,61 @@ void TFormCoherenceVariable::ReprendreBoites()
         boite->hide();
         boite->setParent(this);
     }
+    if (FIndisponibilites) {
+        FIndisponibilites->SkinGroupBoxIndispos->hide();
+        FIndisponibilites->SkinGroupBoxIndispos->setParent(FIndisponibilites.get());
+    }
+}
+
+void TFormCoherenceVariable::PreparerIndisponibilites(uint8_t genreIndisponibilite, uint8_t genreEchec, uint32_t echec,
+                                                      const TypeDomaineHebdomadaire& semaines,
+                                                      const std::vector<uint32_t>& cours, uint8_t genrePartenaire,
+                                                      const std::vector<uint32_t>& partenaires)
+{
+    if (FIndisponibilites) {
+        ReprendreBoites();
+        FIndisponibilites.reset();
+    }
+    FCoursProbleme.clear();
+    {
+        XiPositionGuard garde(cadre::Handle(TableCours));
+        for (uint32_t c : cours) {
+            if (c == 0 || !ChercherCours(c))
+                continue;
+            const uint32_t pere = cadre::Article<TCours>(TableCours)->CoursPere;
+            const uint32_t retenu = pere != 0 ? pere : c;
+            if (std::find(FCoursProbleme.begin(), FCoursProbleme.end(), retenu) == FCoursProbleme.end())
+                FCoursProbleme.push_back(retenu);
+        }
+    }
+    FGenreIndisponibilite = genreIndisponibilite;
+    if (genreIndisponibilite == 0)
+        return;
+    if (partenaires.size() == 1)
+        FIndisponibilites = std::make_unique<TFormIndisponibilites>(genreEchec, *this, semaines, partenaires[0],
+                                                                    genrePartenaire, echec);
+    else
+        FIndisponibilites = std::make_unique<TFormIndisponibilites>(genreEchec, *this, semaines, partenaires,
+                                                                    genrePartenaire, echec);
+}
+
+QWidget* TFormCoherenceVariable::PlacerIndisponibilites(QWidget* hote, QWidget* precedente)
+{
+    if (!FIndisponibilites)
+        return precedente;
+    Placer(FIndisponibilites->SkinGroupBoxIndispos, hote, precedente);
+    return FIndisponibilites->SkinGroupBoxIndispos;
+}
+
+bool TFormCoherenceVariable::CoursDuProblemeSuivant(int32_t& curseur, uint32_t& cours)
+{
+    // A course of the failure deleted since is passed over.
+    for (size_t i = size_t(curseur + 1); i < FCoursProbleme.size(); ++i)
+        if (ChercherCours(FCoursProbleme[i])) {
+            curseur = int32_t(i);
+            cours = FCoursProbleme[i];
+            return true;
+        }
+    curseur = -1;
+    return false;
 }

@@ -2,21 +2,26 @@
 
 // The values of the problem that the wizard lets the user change in place, written at once into the base so
 // that the next re-check sees them: here the worked half-days and the guaranteed free days and half-days of
-// the one or two resources of the failure (a teacher, a class, or one of each). The window is never shown:
-// the wizard moves its group boxes into its own panel, side by side.
+// the one or two resources of the failure (a teacher, a class, or one of each), and the unavailabilities of
+// its resources or courses painted on a small grid. The window is never shown: the wizard moves its group
+// boxes into its own panel, side by side.
+
+#include "coherence/ui/FicIndisponibilites.h"
 
 #include <QtWidgets/QWidget>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <utility>
+#include <vector>
 
 class TQxbsSkinComboBox;
 class TQxLabel;
 class TQxSkinCheckBox;
 class TQxSkinGroupBox;
 
-class TFormCoherenceVariable : public QWidget {
+class TFormCoherenceVariable : public QWidget, public IOptionsEditionIndisponibilites {
     Q_OBJECT
 
 public:
@@ -26,7 +31,16 @@ public:
 
     // Genres 0 teacher, 2 class (1 a course: nothing to show here); resource 2 is 0 when there is none.
     void Preparer(uint8_t genre1, uint32_t ressource1, uint8_t genre2, uint32_t ressource2);
+    // The unavailability editor of the failure, replacing the previous one: none for index 0 (neither course
+    // nor resource unavailabilities), else on the failing record with its one partner, or its partner list.
+    // The courses of the problem are those of the failure that still exist, as their fathers.
+    void PreparerIndisponibilites(uint8_t genreIndisponibilite, uint8_t genreEchec, uint32_t echec,
+                                  const TypeDomaineHebdomadaire& semaines, const std::vector<uint32_t>& cours,
+                                  uint8_t genrePartenaire, const std::vector<uint32_t>& partenaires);
+    TFormIndisponibilites* Indisponibilites() const { return FIndisponibilites.get(); }
     // Each box goes into `hote` right of `precedente` (at 0 without one), full height; it is returned.
+    // Without an editor the unavailabilities place nothing and answer `precedente`.
+    QWidget* PlacerIndisponibilites(QWidget* hote, QWidget* precedente);
     QWidget* PlacerDemiJourneesTravaillees(QWidget* hote, QWidget* precedente);
     QWidget* PlacerPlagesLibres(QWidget* hote, QWidget* precedente);
     // Every box back into this window.
@@ -45,6 +59,15 @@ public:
 
     // The resource that column 1 or 2 of the worked half-days shows (genre, record; record 0 for none).
     std::pair<uint8_t, uint32_t> RessourceDeColonne(int32_t colonne) const;
+
+    // The options of the unavailability editor, kept across failures (brush and weeks 2 at first).
+    uint8_t LireModeEdition() override { return FModeEdition; }
+    void FixerModeEdition(uint8_t mode) override { FModeEdition = mode; }
+    uint8_t LireFrequenceEdition() override { return FFrequenceEdition; }
+    void FixerFrequenceEdition(uint8_t frequence) override { FFrequenceEdition = frequence; }
+    uint8_t LireGenreIndisponibilite() override { return FGenreIndisponibilite; }
+    bool CoursDuProblemeSuivant(int32_t& curseur, uint32_t& cours) override;
+    int32_t NombreCoursDuProbleme() override { return int32_t(FCoursProbleme.size()); }
 
 private:
     struct TValeurs {
@@ -65,4 +88,7 @@ private:
     uint8_t FGenrePLG = 0;
     uint32_t FRessourcePLG = 0;
     bool FRemplissage = false;
+    uint8_t FModeEdition = 2, FFrequenceEdition = 2, FGenreIndisponibilite = 0;
+    std::vector<uint32_t> FCoursProbleme;
+    std::unique_ptr<TFormIndisponibilites> FIndisponibilites;
 };

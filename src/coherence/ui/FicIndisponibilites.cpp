@@ -103,6 +103,8 @@ TSelectionneur::TSelectionneur(QWidget* panneau, bool ressourcesRetirees, const 
             FChoix.emplace_back(genre, r);
     const size_t n = FChoix.size();
     const int32_t largeur = std::max(panneau->width(), 2);
+    // The panel shows once something is chosen in it; a lone title only when resources were left out.
+    panneau->show();
     int32_t hauteur = 0;
     const auto caseACocher = [&](const QString& texte, bool cochee, int32_t x) {
         auto* c = new TQxSkinCheckBox(panneau);
@@ -339,10 +341,17 @@ void TFormIndisponibilites::Creer()
             rb->hide();
 
     FSelectionneur = std::make_unique<TSelectionneur>(PanelRessources, FRetirees, FEnsembles, [this] { RecalculerGrille(); });
-    const int32_t haut = PanelRessources->isHidden() ? 16 + fin::HauteurOptions
-                                                      : PanelRessources->geometry().bottom() + 2;
-    GrilleRessource->setGeometry(4, haut, 252, std::max(SkinGroupBoxIndispos->height() - haut - 4, 40));
+    SkinGroupBoxIndispos->installEventFilter(this);
+    DisposerGrille();
     RecalculerGrille();
+}
+
+void TFormIndisponibilites::DisposerGrille()
+{
+    // The grid takes what the options and the chooser leave of the box's height.
+    const int32_t haut = PanelRessources->isHidden() ? 16 + fin::HauteurOptions : PanelRessources->geometry().bottom() + 2;
+    GrilleRessource->setGeometry(4, haut, SkinGroupBoxIndispos->width() - 8,
+                                 std::max(SkinGroupBoxIndispos->height() - haut - 4, 40));
 }
 
 TypeDomaineHebdomadaire TFormIndisponibilites::SemainesAffichees() const { return SemainesCourantes(); }
@@ -459,6 +468,8 @@ void TFormIndisponibilites::BtnOptionnellesClick()
 
 bool TFormIndisponibilites::eventFilter(QObject* objet, QEvent* e)
 {
+    if (objet == SkinGroupBoxIndispos && e->type() == QEvent::Resize)
+        DisposerGrille();
     // A brush's label chooses it as its button does.
     if (e->type() == QEvent::MouseButtonRelease && objet->property("mode").isValid() &&
         static_cast<QWidget*>(objet)->isEnabled())

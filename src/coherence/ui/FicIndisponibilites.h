@@ -9,6 +9,7 @@
 #include "placement/OccupationAnnuelle.h"
 #include "shell/workgroups/FormAffichageVOK.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QRect>
 
 #include <array>
@@ -74,10 +75,11 @@ private:
 
     uint32_t FCours = 0;
     std::vector<std::pair<uint8_t, uint32_t>> FChoix;
-    TQxSkinCheckBox* FCase1 = nullptr;
-    TQxSkinCheckBox* FCase2 = nullptr;
-    TQxbsSkinComboBox* FCombo = nullptr;
-    TQxSkinPuceTitre* FTitre = nullptr;
+    // Guarded: the host may free its panel first.
+    QPointer<TQxSkinCheckBox> FCase1;
+    QPointer<TQxSkinCheckBox> FCase2;
+    QPointer<TQxbsSkinComboBox> FCombo;
+    QPointer<TQxSkinPuceTitre> FTitre;
     std::function<void()> FChoixModifie;
 };
 
@@ -125,6 +127,7 @@ protected:
 private:
     TFormIndisponibilites(IOptionsEditionIndisponibilites& options, const TypeDomaineHebdomadaire& semaines);
     void Creer();
+    void DisposerGrille();
     void RetirerRessourcesSansIndisponibilite();
     void ActiverOptions(bool actives);
     void FusionnerEnsemble(const std::vector<uint32_t>& ressources, uint8_t genre, TOccupationAB& cible) const;

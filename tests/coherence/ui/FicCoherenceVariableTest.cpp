@@ -6,6 +6,7 @@
 #include "coherence/VerificationScriptee.h"
 #include "coherence/ui/FicCoherenceBase.h"
 #include "coherence/ui/FicCoherenceVariable.h"
+#include "controls/QxFlatBoutonImage.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinGroupBox.h"
 #include "controls/QxbsSkinBoxCtrls.h"
@@ -161,6 +162,46 @@ TEST_F(FicCoherenceVariableTest, TheWizardPlacesTheBoxesOfTheFailuresKinds)
     EXPECT_TRUE(v.SkinGroupBoxPLG->isVisible());
     EXPECT_EQ(v.SkinGroupBoxPLG->x(), v.SkinGroupBoxDJT->geometry().right() + 1 + 4);
     vok::test::Capturer(fiche, QStringLiteral("coherence-variables"));
+    fiche.close();
+}
+
+TEST_F(FicCoherenceVariableTest, AResourceUnavailabilityFailureShowsTheEditorFirstWithTheBrushKeptAcrossFailures)
+{
+    Script scripts[5];
+    TFormCoherenceBase fiche(nullptr, Slot);
+    fiche.Analyseur().Acces().Verificateur()->FixerFabriqueRessources(
+        [&scripts](TVerificateur& v, uint8_t genre, uint8_t, uint32_t numero) -> TVRessource* {
+            return new RessourceScriptee(v, genre, numero, scripts[genre]);
+        });
+    fiche.show();
+    for (int32_t i : {0, 2, 3})
+        fiche.SkinEtapes->CocherEtape(i, false);
+    // The first teacher is unavailable at the first two places of Monday.
+    scripts[GProf].Comportements[prof1] = Echoue(K({13, 44, 47}));
+    fiche.SkinButtonSuiteClick();
+    ASSERT_NE(fiche.Variables(), nullptr);
+    TFormCoherenceVariable& v = *fiche.Variables();
+    ASSERT_NE(v.Indisponibilites(), nullptr);
+    EXPECT_EQ(v.LireGenreIndisponibilite(), 2);
+    QWidget* boite = v.Indisponibilites()->SkinGroupBoxIndispos;
+    EXPECT_TRUE(boite->isVisible());
+    EXPECT_EQ(boite->x(), 0);
+    EXPECT_EQ(v.SkinGroupBoxDJT->x(), boite->geometry().right() + 1 + 4);
+    // The scripted failure names no week: the teacher's unavailability lies outside them, so he is left out.
+    EXPECT_TRUE(v.Indisponibilites()->RessourcesRetirees());
+    EXPECT_TRUE(v.Indisponibilites()->Ensembles()[0].empty());
+    v.Indisponibilites()->BtnOptionnellesClick();
+    vok::test::Capturer(fiche, QStringLiteral("coherence-indisponibilites"));
+
+    // The next failure gets an editor of its own, with the brush chosen before; none without unavailability.
+    scripts[GProf].Comportements[prof1] = Echoue(K({12, 44, 47}));
+    fiche.SkinButtonSuiteClick();
+    ASSERT_NE(v.Indisponibilites(), nullptr);
+    EXPECT_EQ(v.LireModeEdition(), 1);
+    EXPECT_TRUE(v.Indisponibilites()->BtnOptionnelles->EstEnfonce());
+    scripts[GProf].Comportements[prof1] = Echoue(K({12, 47}));
+    fiche.SkinButtonSuiteClick();
+    EXPECT_EQ(v.Indisponibilites(), nullptr);
     fiche.close();
 }
 
