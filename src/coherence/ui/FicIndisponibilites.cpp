@@ -152,6 +152,11 @@ TSelectionneur::~TSelectionneur()
     delete FTitre;
 }
 
+TQxSkinCheckBox* TSelectionneur::PremiereCase() const { return FCase1; }
+TQxSkinCheckBox* TSelectionneur::SecondeCase() const { return FCase2; }
+TQxbsSkinComboBox* TSelectionneur::Combo() const { return FCombo; }
+TQxSkinPuceTitre* TSelectionneur::Titre() const { return FTitre; }
+
 std::pair<uint8_t, uint32_t> TSelectionneur::ChoixCourant() const
 {
     const std::pair<uint8_t, uint32_t> cours{GenreIndispo::Cours, FCours};

@@ -65,10 +65,11 @@ public:
     // (genre, record): (1, course) for the course, (1, 0) for the combined unavailabilities.
     std::pair<uint8_t, uint32_t> ChoixCourant() const;
 
-    TQxSkinCheckBox* PremiereCase() const { return FCase1; }
-    TQxSkinCheckBox* SecondeCase() const { return FCase2; }
-    TQxbsSkinComboBox* Combo() const { return FCombo; }
-    TQxSkinPuceTitre* Titre() const { return FTitre; }
+    // Each absent (null) where the layout has none.
+    TQxSkinCheckBox* PremiereCase() const;
+    TQxSkinCheckBox* SecondeCase() const;
+    TQxbsSkinComboBox* Combo() const;
+    TQxSkinPuceTitre* Titre() const;
 
 private:
     void ChoixModifie(TQxSkinCheckBox* source);
