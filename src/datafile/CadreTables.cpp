@@ -1,4 +1,5 @@
 #include "datafile/CadreTables.h"
+#include "datafile/TablesPrivees.h"
 
 #include "framework/base/AfficherMessage.h"
 #include "datafile/AncienFormat.h"
@@ -254,6 +255,23 @@ std::vector<Lien> Liens(const Table& d)
     return liens;
 }
 
+void CreerTableDecrite(const Table& d, void*& h)
+{
+    XiCreerTable(h, -1, d.tailleArticle, 2 + int32_t(d.index.size()));
+    XiDefinirIndex(h, 1, 1, true);
+    XiDefinirCle(h, 1, 1, static_cast<uint8_t*>(h) + MembreIdent, 4, ComparerCardinaux);
+    XiDefinirIndex(h, 2, 1, false);
+    XiDefinirCle(h, 2, 1, static_cast<uint8_t*>(h) + MembrePosition, 4, ComparerEntiers);
+    int32_t numero = 3;
+    for (const Index& i : d.index) {
+        XiDefinirIndex(h, numero, int32_t(i.parties.size()), i.unique);
+        int32_t partie = 1;
+        for (const PartieCle& p : i.parties)
+            XiDefinirCle(h, numero, partie++, static_cast<uint8_t*>(h) + p.membre, p.largeur, p.comparer);
+        ++numero;
+    }
+}
+
 void Declarer(const Table& d, TNetBase& base)
 {
     TablesDecrites()[d.nom] = &d;
@@ -269,19 +287,7 @@ void Declarer(const Table& d, TNetBase& base)
     e->descripteur = t;
     const Table* pd = &d;
     t->SurCreer = [pd, e](TNetXi&) {
-        XiCreerTable(e->h, -1, pd->tailleArticle, 2 + int32_t(pd->index.size()));
-        XiDefinirIndex(e->h, 1, 1, true);
-        XiDefinirCle(e->h, 1, 1, static_cast<uint8_t*>(e->h) + MembreIdent, 4, ComparerCardinaux);
-        XiDefinirIndex(e->h, 2, 1, false);
-        XiDefinirCle(e->h, 2, 1, static_cast<uint8_t*>(e->h) + MembrePosition, 4, ComparerEntiers);
-        int32_t numero = 3;
-        for (const Index& i : pd->index) {
-            XiDefinirIndex(e->h, numero, int32_t(i.parties.size()), i.unique);
-            int32_t partie = 1;
-            for (const PartieCle& p : i.parties)
-                XiDefinirCle(e->h, numero, partie++, static_cast<uint8_t*>(e->h) + p.membre, p.largeur, p.comparer);
-            ++numero;
-        }
+        CreerTableDecrite(*pd, e->h);
         e->dernierIdent = 0;
     };
     if (d.defauts)
@@ -595,6 +601,20 @@ bool Parcourir(const Table& d, int32_t index, const std::function<bool()>& routi
     return false;
 }
 
+void NumerosDeValeur(void* h, uint32_t tailleArticle, int32_t index, uint16_t membre, uint32_t valeur,
+                     std::vector<uint32_t>& numeros)
+{
+    numeros.clear();
+    if (!h)
+        return;
+    XiPositionGuard garde(h);
+    std::memset(h, 0, tailleArticle);
+    Poser32(h, membre, valeur);
+    XiChercher(h, index);
+    for (bool ok = XiResultat > 0; ok && Lire32(h, membre) == valeur; ok = XiSuivant(h, index))
+        numeros.push_back(XiNumeroCourant(h));
+}
+
 bool ParcourirValeur(const Table& d, int32_t index, uint16_t membre, uint32_t valeur,
                      const std::function<bool()>& routine)
 {
@@ -603,11 +623,7 @@ bool ParcourirValeur(const Table& d, int32_t index, uint16_t membre, uint32_t va
         return false;
     XiPositionGuard garde(h);
     std::vector<uint32_t> numeros;
-    std::memset(h, 0, d.tailleArticle);
-    Poser32(h, membre, valeur);
-    XiChercher(h, index);
-    for (bool ok = XiResultat > 0; ok && Lire32(h, membre) == valeur; ok = XiSuivant(h, index))
-        numeros.push_back(XiNumeroCourant(h));
+    NumerosDeValeur(h, d.tailleArticle, index, membre, valeur, numeros);
     for (uint32_t n : numeros)
         if (XiLireArticle(h, n) && Lire32(h, membre) == valeur && routine())
             return true;

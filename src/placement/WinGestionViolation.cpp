@@ -5,6 +5,7 @@
 #include "datafile/ApresChargement.h"
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
+#include "datafile/TablesPrivees.h"
 #include "datafile/Xi.h"
 #include "framework/base/Patience.h"
 #include "framework/translation/Dictionnaire.h"
@@ -13,6 +14,7 @@
 #include "model/courses/WinCompactageCours.h"
 #include "model/calendar/Alternances.h"
 #include "model/courses/Cours.h"
+#include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/GenresRessources.h"
@@ -29,6 +31,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstddef>
 #include <cstring>
 #include <typeinfo>
 
@@ -64,30 +67,6 @@ int32_t PlaceDuCours(const TCours& c)
 namespace {
 
 uint32_t NombrePlacesSemaine() { return uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0)); }
-
-std::vector<uint32_t> Numeros(const std::function<int32_t(const std::function<int32_t(uint32_t)>&)>& parcours)
-{
-    std::vector<uint32_t> n;
-    parcours([&](uint32_t x) {
-        n.push_back(x);
-        return 0;
-    });
-    return n;
-}
-
-std::vector<uint32_t> RelationsDeLaViolation(uint32_t violation)
-{
-    return Numeros([&](const auto& r) { return ParcourirRelationsViolation(violation, r); });
-}
-
-// The violations other than the default one, in record order.
-std::vector<uint32_t> ToutesLesViolations()
-{
-    const uint32_t defaut = ViolationParDefaut();
-    std::vector<uint32_t> n = Numeros([](const auto& r) { return ParcourirViolations(0, r); });
-    std::erase(n, defaut);
-    return n;
-}
 
 uint8_t PoidsDe(const TRelationViolationCours& r) { return r.Reste.CompliceEsclave != 0 ? 2 : 1; }
 
@@ -214,12 +193,212 @@ S SemainesRessourceCours(uint8_t genre, uint32_t ressource, const S& semaines)
 
 // ---- The manager ------------------------------------------------------------------------------------------
 
-TGestionViolationsBase::TGestionViolationsBase() = default;
+namespace {
+
+constexpr uint16_t MembreViolation = offsetof(TRelationViolationCours, Violation);
+constexpr uint16_t MembreCours = offsetof(TRelationViolationCours, Cours);
+constexpr uint16_t MembreComplice =
+    offsetof(TRelationViolationCours, Reste) + offsetof(TResteRelationViolation, CompliceEsclave);
+
+// The base's tables through their routines.
+class TTablesDeLaBase final : public TTablesViolations {
+public:
+    TViolation* Violations() const override { return HandleViolations(); }
+    TRelationViolationCours* Relations() const override { return HandleRelationsViolationCours(); }
+    uint32_t ViolationParDefaut() override { return ::ViolationParDefaut(); }
+    bool CreerViolationParDefaut() override { return ::CreerViolationParDefaut(); }
+    bool AjouterViolation(const CleViolation& cle, const S& semaines, int32_t debutDP, int32_t nombrePlacesDP) override
+    {
+        return CreerViolation(cle, semaines, debutDP, nombrePlacesDP);
+    }
+    bool ModifierViolation(const TViolation& v) override { return ModifierViolationCourante(v); }
+    bool SupprimerViolation() override { return SupprimerViolationCourante(false); }
+    bool Vider() override { return SupprimerToutesLesViolations(); }
+    bool AjouterRelation(uint32_t cours, uint32_t violation, const S& semaines,
+                         const TResteRelationViolation& reste) override
+    {
+        return CreerRelationViolationCours(cours, violation, semaines, reste);
+    }
+    bool ModifierRelation(const TRelationViolationCours& r) override { return ModifierRelationViolationCoursCourante(r); }
+    bool SupprimerRelation() override { return SupprimerRelationViolationCoursCourante(); }
+};
+
+// Two tables of the same records and indexes held by no base: no check, no treatment code, and the base
+// is never marked modified.
+class TTablesEnMemoire final : public TTablesViolations {
+public:
+    TTablesEnMemoire() { Creer(); }
+    ~TTablesEnMemoire() override { Detruire(); }
+    TTablesEnMemoire(const TTablesEnMemoire&) = delete;
+    TTablesEnMemoire& operator=(const TTablesEnMemoire&) = delete;
+
+    TViolation* Violations() const override { return FViolations; }
+    TRelationViolationCours* Relations() const override { return FRelations; }
+    uint32_t ViolationParDefaut() override
+    {
+        XiPositionGuard garde(FViolations);
+        FViolations->Cle = CleViolationParDefaut();
+        XiChercher(FViolations, IndexViolationCle);
+        return XiResultat == 1 ? XiNumeroCourant(FViolations) : 0;
+    }
+    bool CreerViolationParDefaut() override
+    {
+        InitialiserArticleViolation(*FViolations);
+        return Ajouter(FViolations);
+    }
+    bool AjouterViolation(const CleViolation& cle, const S& semaines, int32_t debutDP, int32_t nombrePlacesDP) override
+    {
+        InitialiserArticleViolation(*FViolations);
+        FViolations->Cle = cle;
+        FViolations->DomaineViole = semaines;
+        FViolations->DebutDP = debutDP;
+        FViolations->NombrePlacesDP = nombrePlacesDP;
+        return Ajouter(FViolations);
+    }
+    bool ModifierViolation(const TViolation& v) override
+    {
+        const uint32_t n = XiNumeroCourant(FViolations);
+        if (n == 0 || EstDefaut())
+            return false;
+        const int32_t position = FViolations->Position;
+        const uint32_t ident = FViolations->Ident;
+        *FViolations = v;
+        FViolations->Position = position;
+        FViolations->Ident = ident;
+        if (XiModifier(FViolations))
+            return true;
+        XiLireArticle(FViolations, n);
+        return false;
+    }
+    bool SupprimerViolation() override
+    {
+        const uint32_t n = XiNumeroCourant(FViolations);
+        if (n == 0 || EstDefaut())
+            return false;
+        std::vector<uint32_t> relations;
+        cadre::NumerosDeValeur(FRelations, sizeof(TRelationViolationCours), IndexRelationViolationCoursComplice,
+                               MembreViolation, n, relations);
+        for (uint32_t r : relations)
+            if (XiLireArticle(FRelations, r))
+                XiSupprimer(FRelations);
+        return XiLireArticle(FViolations, n) && XiSupprimer(FViolations);
+    }
+    bool Vider() override
+    {
+        Detruire();
+        Creer();
+        return true;
+    }
+    bool AjouterRelation(uint32_t cours, uint32_t violation, const S& semaines,
+                         const TResteRelationViolation& reste) override
+    {
+        InitialiserRelationViolationCours(*FRelations);
+        FRelations->Cours = cours;
+        FRelations->Violation = violation;
+        FRelations->CoursPere = PereDeCours(cours);
+        FRelations->DomaineVioleSiCoursAbsent = semaines;
+        FRelations->Reste = reste;
+        return Ajouter(FRelations);
+    }
+    bool ModifierRelation(const TRelationViolationCours& r) override
+    {
+        const uint32_t n = XiNumeroCourant(FRelations);
+        if (n == 0)
+            return false;
+        const int32_t position = FRelations->Position;
+        const uint32_t ident = FRelations->Ident;
+        *FRelations = r;
+        FRelations->Position = position;
+        FRelations->Ident = ident;
+        if (XiModifier(FRelations))
+            return true;
+        XiLireArticle(FRelations, n);
+        return false;
+    }
+    bool SupprimerRelation() override { return XiNumeroCourant(FRelations) != 0 && XiSupprimer(FRelations); }
+
+private:
+    void Creer()
+    {
+        void* h = nullptr;
+        cadre::CreerTableDecrite(TableViolation, h);
+        FViolations = static_cast<TViolation*>(h);
+        h = nullptr;
+        cadre::CreerTableDecrite(TableRelationViolationCours, h);
+        FRelations = static_cast<TRelationViolationCours*>(h);
+    }
+    void Detruire()
+    {
+        XiDetruireTable(FViolations);
+        XiDetruireTable(FRelations);
+        FViolations = nullptr;
+        FRelations = nullptr;
+    }
+    bool EstDefaut() const
+    {
+        const CleViolation defaut = CleViolationParDefaut();
+        return CleEgale(FViolations->Cle, defaut);
+    }
+    // Each record under an Ident of its own (index 1 is unique).
+    template <class T>
+    bool Ajouter(T* h)
+    {
+        h->Ident = ++FIdent;
+        return XiAjouter(h);
+    }
+
+    TViolation* FViolations = nullptr;
+    TRelationViolationCours* FRelations = nullptr;
+    uint32_t FIdent = 0;
+};
+
+} // namespace
+
+std::unique_ptr<TTablesViolations> TablesViolationsDeLaBase() { return std::make_unique<TTablesDeLaBase>(); }
+std::unique_ptr<TTablesViolations> TablesViolationsEnMemoire() { return std::make_unique<TTablesEnMemoire>(); }
+
+TGestionViolations::TGestionViolations(std::unique_ptr<TTablesViolations> tables)
+    : FTables(tables ? std::move(tables) : TablesViolationsEnMemoire())
+{
+}
+TGestionViolations::~TGestionViolations() = default;
+
+std::vector<uint32_t> TGestionViolations::RelationsDeViolation(uint32_t violation) const
+{
+    std::vector<uint32_t> n;
+    if (violation != 0)
+        cadre::NumerosDeValeur(FTables->Relations(), sizeof(TRelationViolationCours),
+                               IndexRelationViolationCoursComplice, MembreViolation, violation, n);
+    return n;
+}
+
+std::vector<uint32_t> TGestionViolations::RelationsDeCours(uint32_t cours) const
+{
+    std::vector<uint32_t> n;
+    if (cours == 0)
+        return n;
+    TRelationViolationCours* h = FTables->Relations();
+    cadre::NumerosDeValeur(h, sizeof(TRelationViolationCours), IndexRelationCours, MembreCours, cours, n);
+    std::vector<uint32_t> complice;
+    cadre::NumerosDeValeur(h, sizeof(TRelationViolationCours), IndexRelationComplice, MembreComplice, cours, complice);
+    n.insert(n.end(), complice.begin(), complice.end());
+    return n;
+}
+
+std::vector<uint32_t> TGestionViolations::Violations() const
+{
+    const uint32_t defaut = FTables->ViolationParDefaut();
+    std::vector<uint32_t> n = cadre::NumerosDansIndex(FTables->Violations(), 0);
+    std::erase(n, defaut);
+    return n;
+}
+
+TGestionViolationsBase::TGestionViolationsBase() : TGestionViolations(TablesViolationsDeLaBase()) {}
 TGestionViolationsBase::~TGestionViolationsBase() = default;
 
 bool TGestionViolationsBase::EstActif()
 {
-    if (FActif && ViolationParDefaut() == 0)
+    if (FActif && FTables->ViolationParDefaut() == 0)
         DefinirActif(false);
     return FActif;
 }
@@ -231,8 +410,8 @@ void TGestionViolationsBase::DefinirActif(bool actif)
     FActif = actif;
     LibererResume();
     if (!actif) {
-        SupprimerToutesLesViolations();
-    } else if (ViolationParDefaut() == 0) {
+        FTables->Vider();
+    } else if (FTables->ViolationParDefaut() == 0) {
         Reconstruire(ValeursPlacesAssouplies());
     }
     OublierDemandeReconstruction();
@@ -240,18 +419,18 @@ void TGestionViolationsBase::DefinirActif(bool actif)
 
 void TGestionViolationsBase::ReactiverSiNecessaire()
 {
-    DefinirActif(ViolationParDefaut() != 0 || ReconstructionDemandee());
+    DefinirActif(FTables->ViolationParDefaut() != 0 || ReconstructionDemandee());
 }
 
 bool TGestionViolationsBase::RestaurerEtat()
 {
     FActif = FActifMemorise;
-    return (ViolationParDefaut() != 0) != FActif;
+    return (FTables->ViolationParDefaut() != 0) != FActif;
 }
 
-bool TGestionViolationsBase::ChercherViolation(const CleViolation& cle)
+bool TGestionViolations::ChercherViolation(const CleViolation& cle)
 {
-    TViolation* h = HandleViolations();
+    TViolation* h = FTables->Violations();
     if (h == nullptr)
         return false;
     h->Cle = cle;
@@ -259,30 +438,26 @@ bool TGestionViolationsBase::ChercherViolation(const CleViolation& cle)
     return XiResultat == 1 && CleEgale(h->Cle, cle);
 }
 
-bool TGestionViolationsBase::AjouterViolation()
+bool TGestionViolations::AjouterViolation()
 {
     const TViolation travail = FTravail;
-    if (!CreerViolation(travail.Cle, travail.DomaineViole, travail.DebutDP, travail.NombrePlacesDP))
+    if (!FTables->AjouterViolation(travail.Cle, travail.DomaineViole, travail.DebutDP, travail.NombrePlacesDP))
         return false;
-    TViolation* h = HandleViolations();
+    TViolation* h = FTables->Violations();
     FTravail = *h;
     std::memcpy(FTravail.QuantiteHebdo, travail.QuantiteHebdo, sizeof FTravail.QuantiteHebdo);
     std::memcpy(FTravail.NbComplicesHebdo, travail.NbComplicesHebdo, sizeof FTravail.NbComplicesHebdo);
-    return ModifierViolationCourante(FTravail);
+    return FTables->ModifierViolation(FTravail);
 }
-
-namespace {
 
 // The work record written back on its record.
-bool EcrireTravail(const TViolation& travail, uint32_t numero)
+bool TGestionViolations::EcrireTravail(const TViolation& travail, uint32_t numero)
 {
-    TViolation* h = HandleViolations();
-    return h != nullptr && XiLireArticle(h, numero) && ModifierViolationCourante(travail);
+    TViolation* h = FTables->Violations();
+    return h != nullptr && XiLireArticle(h, numero) && FTables->ModifierViolation(travail);
 }
 
-} // namespace
-
-bool TGestionViolationsBase::EvaluerPourCours(const TViolationPotentielle& v, ContexteCoursViolation& contexte,
+bool TGestionViolations::EvaluerPourCours(const TViolationPotentielle& v, ContexteCoursViolation& contexte,
                                               ContributionPotentielle& r, const S& semaines)
 {
     const TCours* c = TableCoursCourante();
@@ -296,14 +471,14 @@ bool TGestionViolationsBase::EvaluerPourCours(const TViolationPotentielle& v, Co
     return !r.Semaines.EstVide();
 }
 
-void TGestionViolationsBase::AjouterContribution(uint8_t type, const ContributionPotentielle& r, bool recalculer)
+void TGestionViolations::AjouterContribution(uint8_t type, const ContributionPotentielle& r, bool recalculer)
 {
-    TRelationViolationCours* h = HandleRelationsViolationCours();
+    TRelationViolationCours* h = FTables->Relations();
     TCours* c = TableCoursCourante();
     if (h == nullptr || c == nullptr)
         return;
     const uint32_t cours = XiNumeroCourant(c);
-    const uint32_t violation = XiNumeroCourant(HandleViolations());
+    const uint32_t violation = XiNumeroCourant(FTables->Violations());
     S ajout = r.Semaines;
     InitialiserRelationViolationCours(*h);
     h->Violation = violation;
@@ -321,7 +496,7 @@ void TGestionViolationsBase::AjouterContribution(uint8_t type, const Contributio
                 ajout = r.Semaines - relation.Reste.DomaineContribution;
             relation.Reste.DomaineContribution = relation.Reste.DomaineContribution | r.Semaines;
             relation.Reste.Contribution = r.Contribution;
-            ModifierRelationViolationCoursCourante(relation);
+            FTables->ModifierRelation(relation);
         }
     } else {
         TResteRelationViolation reste{};
@@ -329,7 +504,7 @@ void TGestionViolationsBase::AjouterContribution(uint8_t type, const Contributio
         reste.PereCompliceEsclave = r.PereCompliceEsclave;
         reste.DomaineContribution = r.Semaines;
         reste.Contribution = r.Contribution;
-        CreerRelationViolationCours(cours, violation, S{}, reste);
+        FTables->AjouterRelation(cours, violation, S{}, reste);
     }
     const int32_t poids = r.CompliceEsclave != 0 ? 2 : 1;
     for (int32_t w = 1; w <= 52; ++w)
@@ -339,11 +514,11 @@ void TGestionViolationsBase::AjouterContribution(uint8_t type, const Contributio
         }
 }
 
-bool TGestionViolationsBase::EnregistrerViolation(const S& semaines, const TViolationPotentielle& v,
+bool TGestionViolations::EnregistrerViolation(const S& semaines, const TViolationPotentielle& v,
                                                   ContexteCoursViolation contexte, const TJeuDAssouplissements* jeu)
 {
     TCours* c = TableCoursCourante();
-    TViolation* hv = HandleViolations();
+    TViolation* hv = FTables->Violations();
     if (c == nullptr || hv == nullptr)
         return false;
     const uint32_t cours = XiNumeroCourant(c);
@@ -455,15 +630,45 @@ bool TGestionViolationsBase::EnregistrerViolation(const S& semaines, const TViol
     return true;
 }
 
-void TGestionViolationsBase::RecalculerDomainesSiAbsent(const TAssouplissement* a, const std::set<uint32_t>& ignorees)
+void TGestionViolations::EnregistrerViolationsCours(const S& semainesDonnees, uint32_t place,
+                                                    const ISourceViolations& valeurs, uint8_t frequence,
+                                                    const TJeuDAssouplissements* jeu)
 {
-    TViolation* hv = HandleViolations();
-    TRelationViolationCours* hr = HandleRelationsViolationCours();
+    TCours* c = TableCoursCourante();
+    if (c == nullptr)
+        return;
+    const uint32_t cours = XiNumeroCourant(c);
+    const S semaines = semainesDonnees & c->DomainePotentiel;
+    if (c->Parente == ParenteCours::Pere) {
+        XiPositionGuard garde(c);
+        for (uint32_t fils : ListerCoursFils(cours))
+            if (XiLireArticle(c, fils))
+                EnregistrerViolationsCours(semainesDonnees, place, valeurs, frequence, jeu);
+        return;
+    }
+    const auto* liste = valeurs.ViolationsALaPlace(place);
+    if (liste == nullptr || semaines.EstVide())
+        return;
+    ContexteCoursViolation contexte;
+    contexte.CoursDonne = true;
+    contexte.Place = int32_t(place) + (c->Parente == ParenteCours::Fils ? int32_t(c->Place) : 0);
+    contexte.Frequence = frequence;
+    for (const auto& v : *liste) {
+        if (v && SeRencontrent(v->Semaines, semaines))
+            EnregistrerViolation(semaines, *v, contexte, jeu);
+        XiLireArticle(c, cours);
+    }
+}
+
+void TGestionViolations::RecalculerDomainesSiAbsent(const TAssouplissement* a, const std::set<uint32_t>& ignorees)
+{
+    TViolation* hv = FTables->Violations();
+    TRelationViolationCours* hr = FTables->Relations();
     if (hv == nullptr || hr == nullptr || XiNumeroCourant(hv) == 0)
         return;
     const TViolation v = *hv;
     XiPositionGuard garde(hr);
-    for (uint32_t n : RelationsDeLaViolation(XiNumeroCourant(hv))) {
+    for (uint32_t n : RelationsDeViolation(XiNumeroCourant(hv))) {
         if (ignorees.contains(n) || !XiLireArticle(hr, n))
             continue;
         TRelationViolationCours relation = *hr;
@@ -482,14 +687,14 @@ void TGestionViolationsBase::RecalculerDomainesSiAbsent(const TAssouplissement* 
             if (sort)
                 relation.DomaineVioleSiCoursAbsent.Exclure(w);
         }
-        ModifierRelationViolationCoursCourante(relation);
+        FTables->ModifierRelation(relation);
     }
 }
 
-S TGestionViolationsBase::SemainesSansCours(uint32_t cours)
+S TGestionViolations::SemainesSansCours(uint32_t cours)
 {
-    TViolation* hv = HandleViolations();
-    TRelationViolationCours* hr = HandleRelationsViolationCours();
+    TViolation* hv = FTables->Violations();
+    TRelationViolationCours* hr = FTables->Relations();
     if (hv == nullptr || XiNumeroCourant(hv) == 0)
         return {};
     S resultat = hv->DomaineViole;
@@ -509,21 +714,21 @@ S TGestionViolationsBase::SemainesSansCours(uint32_t cours)
     return resultat;
 }
 
-void TGestionViolationsBase::SupprimerViolationEtRelations(TAssouplissement* a, bool avecRelations)
+void TGestionViolations::SupprimerViolationEtRelations(TAssouplissement* a, bool avecRelations)
 {
-    TViolation* hv = HandleViolations();
+    TViolation* hv = FTables->Violations();
     if (hv == nullptr || XiNumeroCourant(hv) == 0)
         return;
     if (a != nullptr)
         a->SignalerRetrait();
     const uint32_t numero = XiNumeroCourant(hv);
-    const std::vector<uint32_t> relations = avecRelations ? RelationsDeLaViolation(numero) : std::vector<uint32_t>{};
+    const std::vector<uint32_t> relations = avecRelations ? RelationsDeViolation(numero) : std::vector<uint32_t>{};
     // The violation's record goes with its relations: the table keeps none that names a missing one.
-    SupprimerViolationCourante(false);
-    if (TRelationViolationCours* hr = HandleRelationsViolationCours())
+    FTables->SupprimerViolation();
+    if (TRelationViolationCours* hr = FTables->Relations())
         for (uint32_t n : relations)
             if (XiLireArticle(hr, n))
-                SupprimerRelationViolationCoursCourante();
+                FTables->SupprimerRelation();
 }
 
 namespace {
@@ -574,9 +779,8 @@ void PourRessourcesAvecViolations(TViolation* hv, uint8_t genre, uint32_t diagno
 // genres where a link can join two different resources are walked resource by resource, each tested
 // once. A resource's records come together, in kind order.
 template <class F>
-void PourViolationsLiees(uint8_t genre, uint32_t ressource, uint32_t diagnostic, F&& f)
+void PourViolationsLiees(TViolation* hv, uint8_t genre, uint32_t ressource, uint32_t diagnostic, F&& f)
 {
-    TViolation* hv = HandleViolations();
     if (hv == nullptr)
         return;
     XiPositionGuard garde(hv);
@@ -611,7 +815,7 @@ void PourViolationsLiees(uint8_t genre, uint32_t ressource, uint32_t diagnostic,
 
 } // namespace
 
-ComptesViolations TGestionViolationsBase::CompterViolationsLiees(const CleViolation& cle, const S& semaines,
+ComptesViolations TGestionViolations::CompterViolationsLiees(const CleViolation& cle, const S& semaines,
                                                                  uint32_t cours, bool diagnostics)
 {
     ComptesViolations r;
@@ -619,7 +823,7 @@ ComptesViolations TGestionViolationsBase::CompterViolationsLiees(const CleViolat
     bool premier = true;
     uint8_t genreVu = 0, diagnosticVu = 0;
     uint32_t ressourceVue = 0;
-    PourViolationsLiees(cle.Genre, cle.Ressource, diagnostics ? 0xFF : cle.Diagnostic, [&](const TViolation& v) {
+    PourViolationsLiees(FTables->Violations(), cle.Genre, cle.Ressource, diagnostics ? 0xFF : cle.Diagnostic, [&](const TViolation& v) {
         // The weeks without the course read the violation's relations: once a record, and only when asked.
         S sansCours{};
         bool sansCoursLues = false;
@@ -648,17 +852,17 @@ ComptesViolations TGestionViolationsBase::CompterViolationsLiees(const CleViolat
     return r;
 }
 
-uint32_t TGestionViolationsBase::CompterViolationsRessource(const CleViolation& cle, const S& semaines, uint32_t cours)
+uint32_t TGestionViolations::CompterViolationsRessource(const CleViolation& cle, const S& semaines, uint32_t cours)
 {
     return CompterViolationsLiees(cle, semaines, cours, false).Violations;
 }
 
-bool TGestionViolationsBase::ExisteViolationChevauchante(const CleViolation& cle, const S& semaines, uint32_t cours)
+bool TGestionViolations::ExisteViolationChevauchante(const CleViolation& cle, const S& semaines, uint32_t cours)
 {
     return CompterViolationsLiees(cle, semaines, cours, false).Chevauchante;
 }
 
-uint32_t TGestionViolationsBase::CompterDiagnosticsRessource(uint8_t genre, uint32_t ressource, uint32_t cours,
+uint32_t TGestionViolations::CompterDiagnosticsRessource(uint8_t genre, uint32_t ressource, uint32_t cours,
                                                              const S& semaines)
 {
     CleViolation cle{};
@@ -667,9 +871,9 @@ uint32_t TGestionViolationsBase::CompterDiagnosticsRessource(uint8_t genre, uint
     return CompterViolationsLiees(cle, semaines, cours, true).Diagnostics;
 }
 
-uint8_t TGestionViolationsBase::TesterAssouplissement(const TAssouplissement* a, const S& semaines)
+uint8_t TGestionViolations::TesterAssouplissement(const TAssouplissement* a, const S& semaines)
 {
-    TViolation* hv = HandleViolations();
+    TViolation* hv = FTables->Violations();
     if (a == nullptr || hv == nullptr || XiNumeroCourant(hv) == 0)
         return EchecAssouplissement::Quantite;
     const TViolation v = *hv;
@@ -698,9 +902,9 @@ void TGestionViolationsBase::ConstruireResume(const TJeuDAssouplissements& jeu, 
     if (!EstActif())
         return;
     FResume = std::make_unique<std::map<TCleResume, TResumeViolation>>();
-    TViolation* hv = HandleViolations();
+    TViolation* hv = FTables->Violations();
     XiPositionGuard garde(hv);
-    for (uint32_t n : ToutesLesViolations()) {
+    for (uint32_t n : Violations()) {
         if (!XiLireArticle(hv, n))
             continue;
         const TViolation v = *hv;
@@ -800,8 +1004,8 @@ void TGestionViolationsBase::MettreAJourCoursPlace(const S& semaines, const ISou
 void TGestionViolationsBase::Reconstruire(TValeursPlacesAssouplies* valeurs)
 {
     LibererResume();
-    SupprimerToutesLesViolations();
-    CreerViolationParDefaut();
+    FTables->Vider();
+    FTables->CreerViolationParDefaut();
     FActif = true;
     TCours* c = TableCoursCourante();
     if (c == nullptr || valeurs == nullptr)
@@ -861,7 +1065,7 @@ void TGestionViolationsBase::MajAssouplissementRessources(const std::vector<std:
 void TGestionViolationsBase::RetirerCours(const S& semaines, const TJeuDAssouplissements* jeu)
 {
     TCours* c = TableCoursCourante();
-    TRelationViolationCours* hr = HandleRelationsViolationCours();
+    TRelationViolationCours* hr = FTables->Relations();
     if (c == nullptr || hr == nullptr || !EstActif())
         return;
     const uint32_t cours = XiNumeroCourant(c);
@@ -870,7 +1074,7 @@ void TGestionViolationsBase::RetirerCours(const S& semaines, const TJeuDAssoupli
     {
         std::vector<uint32_t> complice;
         XiPositionGuard garde(hr);
-        for (uint32_t n : Numeros([&](const auto& r) { return ParcourirRelationsCours(cours, r); }))
+        for (uint32_t n : RelationsDeCours(cours))
             if (XiLireArticle(hr, n))
                 (hr->Cours == cours ? relations : complice).push_back(n);
         relations.insert(relations.end(), complice.begin(), complice.end());
@@ -881,8 +1085,8 @@ void TGestionViolationsBase::RetirerCours(const S& semaines, const TJeuDAssoupli
 void TGestionViolationsBase::RetirerRelations(const std::vector<uint32_t>& relations, const S& semaines,
                                               const TJeuDAssouplissements* jeu)
 {
-    TViolation* hv = HandleViolations();
-    TRelationViolationCours* hr = HandleRelationsViolationCours();
+    TViolation* hv = FTables->Violations();
+    TRelationViolationCours* hr = FTables->Relations();
     std::set<uint32_t> marquees;
     for (uint32_t n : relations) {
         if (marquees.contains(n) || !XiLireArticle(hr, n))
@@ -917,13 +1121,13 @@ void TGestionViolationsBase::RetirerRelations(const std::vector<uint32_t>& relat
             if (relation.Reste.DomaineContribution.EstVide()) {
                 marquees.insert(n);
             } else if (XiLireArticle(hr, n)) {
-                ModifierRelationViolationCoursCourante(relation);
+                FTables->ModifierRelation(relation);
             }
             (void)avant;
             if (XiLireArticle(hv, violation))
                 RecalculerDomainesSiAbsent(a, marquees);
         } else {
-            for (uint32_t m : RelationsDeLaViolation(violation))
+            for (uint32_t m : RelationsDeViolation(violation))
                 marquees.insert(m);
             if (XiLireArticle(hv, violation))
                 SupprimerViolationEtRelations(a, false);
@@ -931,19 +1135,19 @@ void TGestionViolationsBase::RetirerRelations(const std::vector<uint32_t>& relat
     }
     for (uint32_t n : marquees)
         if (XiLireArticle(hr, n))
-            SupprimerRelationViolationCoursCourante();
+            FTables->SupprimerRelation();
 }
 
 void TGestionViolationsBase::RemplacerCoursDansRelations(uint32_t ancien, const S& semaines,
                                                          const TJeuDAssouplissements* jeu)
 {
     TCours* c = TableCoursCourante();
-    TRelationViolationCours* hr = HandleRelationsViolationCours();
+    TRelationViolationCours* hr = FTables->Relations();
     if (c == nullptr || hr == nullptr || ancien == 0)
         return;
     const uint32_t cours = XiNumeroCourant(c);
     const uint32_t pere = PereDeCours(cours);
-    for (uint32_t n : Numeros([&](const auto& r) { return ParcourirRelationsCours(ancien, r); })) {
+    for (uint32_t n : RelationsDeCours(ancien)) {
         if (!XiLireArticle(hr, n))
             continue;
         TRelationViolationCours relation = *hr;
@@ -957,7 +1161,7 @@ void TGestionViolationsBase::RemplacerCoursDansRelations(uint32_t ancien, const 
         if (relation.Reste.PereCompliceEsclave == ancien)
             relation.Reste.PereCompliceEsclave = pere, change = true;
         if (change)
-            ModifierRelationViolationCoursCourante(relation);
+            FTables->ModifierRelation(relation);
     }
     RetirerCours(semaines - c->DomaineCours, jeu);
 }
@@ -965,19 +1169,19 @@ void TGestionViolationsBase::RemplacerCoursDansRelations(uint32_t ancien, const 
 void TGestionViolationsBase::TransfererRelationsCours(uint32_t ancien)
 {
     TCours* c = TableCoursCourante();
-    TRelationViolationCours* hr = HandleRelationsViolationCours();
+    TRelationViolationCours* hr = FTables->Relations();
     if (c == nullptr || hr == nullptr || ancien == 0)
         return;
     const uint32_t cours = XiNumeroCourant(c);
     const uint32_t pere = PereDeCours(cours);
-    for (uint32_t n : Numeros([&](const auto& r) { return ParcourirRelationsCours(ancien, r); })) {
+    for (uint32_t n : RelationsDeCours(ancien)) {
         if (!XiLireArticle(hr, n))
             continue;
         TRelationViolationCours relation = *hr;
         const bool commeCours = relation.Cours == ancien;
         // The same violation in the same role on the kept course takes both contributions.
         uint32_t existante = 0;
-        for (uint32_t m : RelationsDeLaViolation(relation.Violation)) {
+        for (uint32_t m : RelationsDeViolation(relation.Violation)) {
             if (m == n || !XiLireArticle(hr, m))
                 continue;
             if ((commeCours && hr->Cours == cours && hr->Reste.CompliceEsclave == relation.Reste.CompliceEsclave) ||
@@ -988,9 +1192,9 @@ void TGestionViolationsBase::TransfererRelationsCours(uint32_t ancien)
             TRelationViolationCours autre = *hr;
             autre.Reste.DomaineContribution = autre.Reste.DomaineContribution | relation.Reste.DomaineContribution;
             autre.DomaineVioleSiCoursAbsent = autre.DomaineVioleSiCoursAbsent & relation.DomaineVioleSiCoursAbsent;
-            ModifierRelationViolationCoursCourante(autre);
+            FTables->ModifierRelation(autre);
             if (XiLireArticle(hr, n))
-                SupprimerRelationViolationCoursCourante();
+                FTables->SupprimerRelation();
             continue;
         }
         if (commeCours)
@@ -998,15 +1202,15 @@ void TGestionViolationsBase::TransfererRelationsCours(uint32_t ancien)
         else
             relation.Reste.CompliceEsclave = cours, relation.Reste.PereCompliceEsclave = pere;
         if (XiLireArticle(hr, n))
-            ModifierRelationViolationCoursCourante(relation);
+            FTables->ModifierRelation(relation);
     }
 }
 
 void TGestionViolationsBase::CopierViolationsDuCours(uint32_t source, uint32_t copie)
 {
     TCours* c = TableCoursCourante();
-    TRelationViolationCours* hr = HandleRelationsViolationCours();
-    TViolation* hv = HandleViolations();
+    TRelationViolationCours* hr = FTables->Relations();
+    TViolation* hv = FTables->Violations();
     if (c == nullptr || hr == nullptr || hv == nullptr || source == 0 || copie == 0)
         return;
     S semainesCopie;
@@ -1017,7 +1221,7 @@ void TGestionViolationsBase::CopierViolationsDuCours(uint32_t source, uint32_t c
         semainesCopie = c->DomaineCours;
     }
     XiPositionGuard gardeV(hv);
-    for (uint32_t n : Numeros([&](const auto& r) { return ParcourirRelationsCours(source, r); })) {
+    for (uint32_t n : RelationsDeCours(source)) {
         if (!XiLireArticle(hr, n) || hr->Cours != source)
             continue;
         const TRelationViolationCours relation = *hr;
@@ -1026,7 +1230,7 @@ void TGestionViolationsBase::CopierViolationsDuCours(uint32_t source, uint32_t c
         if (reste.DomaineContribution.EstVide() || !XiLireArticle(hv, relation.Violation))
             continue;
         FTravail = *hv;
-        if (!CreerRelationViolationCours(copie, relation.Violation, relation.DomaineVioleSiCoursAbsent, reste))
+        if (!FTables->AjouterRelation(copie, relation.Violation, relation.DomaineVioleSiCoursAbsent, reste))
             continue;
         for (int32_t w = 1; w <= 52; ++w)
             if (reste.DomaineContribution.Contient(w)) {

@@ -13,6 +13,7 @@
 #include "placement/WinRelationViolationCours.h"
 #include "placement/WinViolation.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -104,27 +105,49 @@ public:
     virtual const std::vector<std::unique_ptr<TViolationPotentielle>>* ViolationsALaPlace(uint32_t place) const = 0;
 };
 
-class TGestionViolationsBase {
+// The two tables a violation manager works on: the base's VIOLATION and RELATIONVIOLATIONCOURS, or
+// private ones in memory with the same records and indexes. Each change acts on the current record of its
+// table (a new one becomes current) and answers true on success.
+class TTablesViolations {
 public:
-    TGestionViolationsBase();
-    virtual ~TGestionViolationsBase();
-    TGestionViolationsBase(const TGestionViolationsBase&) = delete;
-    TGestionViolationsBase& operator=(const TGestionViolationsBase&) = delete;
+    virtual ~TTablesViolations() = default;
+    // The handles (nil when the table does not exist): the base's are asked each time, since saving and
+    // snapshots make them again.
+    virtual TViolation* Violations() const = 0;
+    virtual TRelationViolationCours* Relations() const = 0;
 
-    // The searches' flag: potential violations are gathered even while the tables are not kept.
-    bool EnCalcul = false;
+    virtual uint32_t ViolationParDefaut() = 0;
+    virtual bool CreerViolationParDefaut() = 0;
+    virtual bool AjouterViolation(const CleViolation& cle, const TypeDomaineHebdomadaire& semaines, int32_t debutDP,
+                                  int32_t nombrePlacesDP) = 0;
+    // The current violation written (never the default one).
+    virtual bool ModifierViolation(const TViolation& violation) = 0;
+    // The current violation and its relations deleted (never the default one).
+    virtual bool SupprimerViolation() = 0;
+    // Every violation and relation, the default one among them.
+    virtual bool Vider() = 0;
+    virtual bool AjouterRelation(uint32_t cours, uint32_t violation, const TypeDomaineHebdomadaire& semaines,
+                                 const TResteRelationViolation& reste) = 0;
+    virtual bool ModifierRelation(const TRelationViolationCours& relation) = 0;
+    virtual bool SupprimerRelation() = 0;
+};
 
-    bool EstActif();
-    // The state as it stands, without looking for the default violation (for the evaluation's hot path).
-    bool Actif() const { return FActif; }
-    void DefinirActif(bool actif);
-    void ReactiverSiNecessaire();
-    // Around a snapshot of the base's tables.
-    void MemoriserEtat() { FActifMemorise = FActif; }
-    void Desactiver() { DefinirActif(false); }
-    void OublierTables() {}
-    // True when the presence of the default violation disagrees with the state put back.
-    bool RestaurerEtat();
+// The tables of the current base, through their routines (checks, treatment codes, base marked modified).
+std::unique_ptr<TTablesViolations> TablesViolationsDeLaBase();
+// Two private tables, freed with the object; nothing reaches the base.
+std::unique_ptr<TTablesViolations> TablesViolationsEnMemoire();
+
+// Records potential violations and the courses taking part in them, and counts them, on its tables. The
+// accomplice search uses one on private tables to explore a place without touching the base.
+class TGestionViolations {
+public:
+    // On private tables when none are given.
+    explicit TGestionViolations(std::unique_ptr<TTablesViolations> tables = nullptr);
+    virtual ~TGestionViolations();
+    TGestionViolations(const TGestionViolations&) = delete;
+    TGestionViolations& operator=(const TGestionViolations&) = delete;
+
+    TTablesViolations& Tables() const { return *FTables; }
 
     // The violation of the same key made current; false when there is none.
     bool ChercherViolation(const CleViolation& cle);
@@ -133,6 +156,11 @@ public:
                               ContexteCoursViolation contexte, const TJeuDAssouplissements* jeu);
     bool EvaluerPourCours(const TViolationPotentielle& v, ContexteCoursViolation& contexte,
                           ContributionPotentielle& resultat, const TypeDomaineHebdomadaire& semaines);
+    // Every potential violation the source holds at the place recorded for the current course given there
+    // (each son of a father course at its offset), for the frequency; the relaxation set is the source's.
+    void EnregistrerViolationsCours(const TypeDomaineHebdomadaire& semaines, uint32_t place,
+                                    const ISourceViolations& valeurs, uint8_t frequence,
+                                    const TJeuDAssouplissements* jeu);
     // The violation current: without the relaxation (nil) or its relations kept.
     void SupprimerViolationEtRelations(TAssouplissement* a, bool avecRelations);
     // Failures 1, 2, 4 for the current violation; 0 when it stays within the relaxation.
@@ -150,6 +178,40 @@ public:
     // The weeks of the current violation that remain without the course (0: all its weeks).
     TypeDomaineHebdomadaire SemainesSansCours(uint32_t cours);
     void RecalculerDomainesSiAbsent(const TAssouplissement* a, const std::set<uint32_t>& ignorees);
+    // The relations of a violation, and those of a course (its own, then those naming it as accomplice).
+    std::vector<uint32_t> RelationsDeViolation(uint32_t violation) const;
+    std::vector<uint32_t> RelationsDeCours(uint32_t cours) const;
+    // The violations other than the default one, in record order.
+    std::vector<uint32_t> Violations() const;
+
+protected:
+    bool AjouterViolation();
+    void AjouterContribution(uint8_t type, const ContributionPotentielle& r, bool recalculer);
+    bool EcrireTravail(const TViolation& travail, uint32_t numero);
+
+    std::unique_ptr<TTablesViolations> FTables;
+    TViolation FTravail{};
+};
+
+class TGestionViolationsBase : public TGestionViolations {
+public:
+    TGestionViolationsBase();
+    ~TGestionViolationsBase() override;
+
+    // The searches' flag: potential violations are gathered even while the tables are not kept.
+    bool EnCalcul = false;
+
+    bool EstActif();
+    // The state as it stands, without looking for the default violation (for the evaluation's hot path).
+    bool Actif() const { return FActif; }
+    void DefinirActif(bool actif);
+    void ReactiverSiNecessaire();
+    // Around a snapshot of the base's tables.
+    void MemoriserEtat() { FActifMemorise = FActif; }
+    void Desactiver() { DefinirActif(false); }
+    void OublierTables() {}
+    // True when the presence of the default violation disagrees with the state put back.
+    bool RestaurerEtat();
 
     // The summary of the violations beyond their relaxation (only while active).
     void ConstruireResume(const TJeuDAssouplissements& jeu, const TypeDomaineHebdomadaire& semaines);
@@ -186,14 +248,11 @@ public:
     void CopierViolationsDuCours(uint32_t source, uint32_t copie);
 
 private:
-    bool AjouterViolation();
-    void AjouterContribution(uint8_t type, const ContributionPotentielle& r, bool recalculer);
     void RetirerRelations(const std::vector<uint32_t>& relations, const TypeDomaineHebdomadaire& semaines,
                           const TJeuDAssouplissements* jeu);
 
     bool FActif = false;
     bool FActifMemorise = false;
-    TViolation FTravail{};
     using TCleResume = std::array<uint8_t, sizeof(CleViolation)>;
     std::unique_ptr<std::map<TCleResume, TResumeViolation>> FResume;
 };

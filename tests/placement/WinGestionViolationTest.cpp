@@ -15,6 +15,7 @@
 #include "placement/WinGestionViolation.h"
 #include "support/EcolePlacement.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -729,6 +730,78 @@ TEST_F(ValeursAssoupliesTest, IntermediateTablesLowerTheirThresholdWhenAnExcessI
     vi = valeurs->NouvellesValeursIntermediaires();
     EXPECT_EQ(vi->Seuil(5, 3), 1);
     TValeursPlaces::LibererValeursIntermediaires(vi);
+}
+
+// A private manager works on tables of its own: it records what the manager of the base records, and the
+// base's tables stay as they were.
+TEST_F(GestionViolationsTest, APrivateManagerRecordsAsTheBaseOneWithoutTouchingIt)
+{
+    struct Releve {
+        CleViolation Cle;
+        S Viole;
+        std::vector<std::tuple<uint32_t, uint32_t, std::vector<uint8_t>, std::vector<uint8_t>>> Relations;
+        std::vector<int32_t> Complices;
+        std::vector<uint8_t> Quantites;
+    };
+    const auto relever = [](TGestionViolations& m) {
+        std::vector<Releve> r;
+        TViolation* hv = m.Tables().Violations();
+        TRelationViolationCours* hr = m.Tables().Relations();
+        for (uint32_t n : m.Violations()) {
+            EXPECT_TRUE(XiLireArticle(hv, n));
+            Releve x{hv->Cle, hv->DomaineViole, {}, {hv->NbComplicesHebdo, hv->NbComplicesHebdo + 52},
+                     {reinterpret_cast<const uint8_t*>(hv->QuantiteHebdo),
+                      reinterpret_cast<const uint8_t*>(hv->QuantiteHebdo) + sizeof hv->QuantiteHebdo}};
+            for (uint32_t k : m.RelationsDeViolation(n)) {
+                EXPECT_TRUE(XiLireArticle(hr, k));
+                const auto octets = [](const S& w) { return std::vector<uint8_t>(w.Octets, w.Octets + 7); };
+                x.Relations.emplace_back(hr->Cours, hr->CoursPere, octets(hr->Reste.DomaineContribution),
+                                         octets(hr->DomaineVioleSiCoursAbsent));
+            }
+            std::sort(x.Relations.begin(), x.Relations.end());
+            r.push_back(std::move(x));
+        }
+        return r;
+    };
+    g->DefinirActif(true);
+    const TViolationPotentielle semaine = Potentielle(GProf, prof1, 4, 0, 40);
+    const TViolationPotentielle lundi = Potentielle(GProf, prof1, 5, 0, 8);
+    TGestionViolations prive;
+    EXPECT_TRUE(prive.Violations().empty());
+    for (TGestionViolations* m : {static_cast<TGestionViolations*>(&prive), static_cast<TGestionViolations*>(g)}) {
+        Courant(c1);
+        ASSERT_TRUE(m->EnregistrerViolation(S::DeA(1, 30), semaine, {}, nullptr));
+        Courant(c2);
+        ASSERT_TRUE(m->EnregistrerViolation(S::Toutes(), semaine, {}, nullptr));
+        Courant(c1);
+        ASSERT_TRUE(m->EnregistrerViolation(S::Toutes(), lundi, {}, nullptr));
+        if (m == &prive) {
+            EXPECT_EQ(NombreViolations(), 1u) << "the base keeps its default violation alone";
+            EXPECT_EQ(NombreRelationsViolationCours(), 0u);
+        }
+    }
+    const std::vector<Releve> a = relever(prive), b = relever(*g);
+    ASSERT_EQ(a.size(), 2u);
+    ASSERT_EQ(b.size(), a.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(std::memcmp(&a[i].Cle, &b[i].Cle, sizeof(CleViolation)), 0) << i;
+        EXPECT_EQ(a[i].Viole, b[i].Viole) << i;
+        EXPECT_EQ(a[i].Relations, b[i].Relations) << i;
+        EXPECT_EQ(a[i].Complices, b[i].Complices) << i;
+        EXPECT_EQ(a[i].Quantites, b[i].Quantites) << i;
+    }
+    EXPECT_EQ(a[0].Relations.size(), 3u); // c1, c2 and c9 share the week's
+    // The counts read the private tables.
+    EXPECT_EQ(prive.CompterDiagnosticsRessource(GProf, prof1, 0, S::Toutes()), 2u);
+    // Deleting a private violation takes its relations, never the base's.
+    ASSERT_TRUE(prive.ChercherViolation(lundi.Cle));
+    prive.SupprimerViolationEtRelations(nullptr, false);
+    EXPECT_EQ(prive.Violations().size(), 1u);
+    EXPECT_TRUE(prive.RelationsDeCours(c1).size() == 1u);
+    EXPECT_TRUE(g->ChercherViolation(lundi.Cle));
+    ASSERT_TRUE(prive.Tables().Vider());
+    EXPECT_TRUE(prive.Violations().empty());
+    EXPECT_EQ(NombreViolations(), 3u);
 }
 
 } // namespace test_gestion_violations
