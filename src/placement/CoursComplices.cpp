@@ -1,8 +1,17 @@
 #include "placement/CoursComplices.h"
 
 #include "datafile/Xi.h"
+#include "model/calendar/Alternances.h"
 #include "model/courses/Cours.h"
+#include "model/courses/EtatsCours.h"
 #include "model/courses/TableCours.h"
+#include "placement/Assouplissements.h"
+#include "placement/JeuxContraintesCours.h"
+#include "placement/PlacementCours.h"
+#include "placement/ValeursPlacesAssouplies.h"
+#include "placement/WinEvaluation.h"
+#include "placement/WinGestionViolation.h"
+#include "settings/InfosBase.h"
 
 #include <algorithm>
 #include <limits>
@@ -77,4 +86,166 @@ uint32_t TCoursComplices::Combiner(uint32_t budget)
         });
     }
     return uint32_t(FCombinaisons.size());
+}
+
+namespace {
+
+using S = TypeDomaineHebdomadaire;
+
+bool SeRencontrent(const S& a, const S& b) { return !(a & b).EstVide(); }
+
+void AjouterSansDoublon(std::vector<uint32_t>& v, uint32_t x)
+{
+    const auto i = std::lower_bound(v.begin(), v.end(), x);
+    if (i == v.end() || *i != x)
+        v.insert(i, x);
+}
+
+uint8_t FrequenceDePeriode(uint8_t periode)
+{
+    return periode == PeriodeCours::SemaineA   ? FrequenceQ1
+           : periode == PeriodeCours::SemaineB ? FrequenceQ2
+                                               : FrequenceHebdomadaire;
+}
+
+bool ModeCalcul()
+{
+    const auto& jeu = JeuDeContraintesNormal();
+    return jeu && jeu->EnModeCalcul;
+}
+
+// The first relation of the violation whose field (on its index, with the violation second) is the course.
+bool ChercherRelation(TRelationViolationCours* h, int32_t index, uint32_t cours, uint32_t violation, bool pere)
+{
+    InitialiserRelationViolationCours(*h);
+    (pere ? h->CoursPere : h->Reste.PereCompliceEsclave) = cours;
+    h->Violation = violation;
+    XiChercher(h, index);
+    return XiResultat > 0 && (pere ? h->CoursPere : h->Reste.PereCompliceEsclave) == cours && h->Violation == violation;
+}
+
+// The violations of the private manager of a kind of the filter; with `nonAdmis`, those the relaxation
+// set does not admit (all of them when it is off).
+std::vector<uint32_t> ViolationsRetenues(TGestionViolations& gestion, uint64_t filtre, bool nonAdmis, const S& semaines)
+{
+    std::vector<uint32_t> retenues;
+    TViolation* hv = gestion.Tables().Violations();
+    const TJeuDAssouplissements* jeu = JeuDAssouplissements().get();
+    for (uint32_t n : gestion.Violations()) {
+        if (!XiLireArticle(hv, n) || hv->Cle.Diagnostic >= 64 || (filtre & (uint64_t{1} << hv->Cle.Diagnostic)) == 0)
+            continue;
+        if (nonAdmis && jeu != nullptr && jeu->Actif) {
+            const TAssouplissement* a = jeu->ChercherPourCle(hv->Cle, hv->DomaineViole);
+            if (a != nullptr && XiLireArticle(hv, n) && gestion.TesterAssouplissement(a, semaines) == 0)
+                continue;
+        }
+        retenues.push_back(n);
+    }
+    return retenues;
+}
+
+} // namespace
+
+bool TCoursComplices::Calculer(const S& semainesDonnees, uint64_t filtre, bool nonAdmisSeulement, uint8_t periode,
+                               uint32_t place, TValeursPlacesAssouplies& valeurs)
+{
+    Vider();
+    TCours* c = TableCoursCourante();
+    if (c == nullptr)
+        return false;
+    XiPositionGuard garde(c);
+    const uint32_t cours = XiNumeroCourant(c);
+    const uint32_t tete = c->Parente == ParenteCours::Fils && c->CoursPere != 0 ? c->CoursPere : cours;
+    const S semaines = SemainesEffectivesCalcul(semainesDonnees, ModeCalcul());
+    FValeurs = &valeurs;
+    TGestionViolations gestion;
+    gestion.EnregistrerViolationsCours(semaines, place, valeurs, FrequenceDePeriode(periode), valeurs.Assouplissements);
+    XiLireArticle(c, cours);
+    const std::vector<uint32_t> retenues = ViolationsRetenues(gestion, filtre, nonAdmisSeulement, semaines);
+    TViolation* hv = gestion.Tables().Violations();
+    TRelationViolationCours* hr = gestion.Tables().Relations();
+    for (uint32_t violation : retenues) {
+        if (!XiLireArticle(hv, violation))
+            continue;
+        TGroupeComplices g;
+        g.Diagnostic = hv->Cle.Diagnostic;
+        const bool parPere = ChercherRelation(hr, IndexRelationPere, tete, violation, true);
+        if (parPere && hr->Reste.CompliceEsclave != 0) {
+            // The current course is a master: its slave alone lifts it.
+            g.Seuls.push_back(hr->Reste.PereCompliceEsclave);
+        } else if (!parPere && ChercherRelation(hr, IndexRelationPereComplice, tete, violation, false)) {
+            // The current course is another's accomplice: that course alone.
+            g.Seuls.push_back(hr->CoursPere);
+        } else {
+            const S contribution = parPere ? hr->Reste.DomaineContribution & semaines : semaines;
+            for (uint32_t n : gestion.RelationsDeViolation(violation)) {
+                if (!XiLireArticle(hr, n) || hr->Cours == cours || hr->CoursPere == tete ||
+                    !SeRencontrent(hr->Reste.DomaineContribution, contribution))
+                    continue;
+                // Still violated without it: it must go with the others.
+                AjouterSansDoublon(hr->DomaineVioleSiCoursAbsent.EstVide() ? g.Seuls : g.Ensemble, hr->CoursPere);
+            }
+            if (!g.Seuls.empty() && !g.Ensemble.empty())
+                for (uint32_t x : g.Seuls)
+                    AjouterSansDoublon(g.Ensemble, x);
+        }
+        FGroupes.push_back(std::move(g));
+    }
+    FValeurs = nullptr;
+    return !retenues.empty();
+}
+
+bool TCoursComplices::CalculerParType(const S& semainesDonnees, uint64_t filtre, TComplicesParType& parType,
+                                      uint8_t periode, uint32_t place)
+{
+    TCours* c = TableCoursCourante();
+    auto& jeuContraintes = JeuDeContraintesNormal();
+    TValeursPlacesAssouplies* valeurs = ValeursPlacesAssouplies();
+    auto& gestionBase = GestionViolations();
+    if (c == nullptr || !jeuContraintes || valeurs == nullptr || !gestionBase)
+        return false;
+    XiPositionGuard garde(c);
+    const uint32_t cours = XiNumeroCourant(c);
+    const S semaines = SemainesEffectivesCalcul(semainesDonnees, ModeCalcul());
+    const TCours avant = *c;
+    const bool place1a3 =
+        avant.Etat == EtatCours::Impose || avant.Etat == EtatCours::ToujoursPose || avant.Etat == EtatCours::Pose;
+    const uint32_t nonPlace = uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0));
+    if (place1a3)
+        PlacerCoursCourant(EtatCours::NonPlace, avant.EstExtrait, nonPlace, avant.Periode, semaines, true);
+    XiLireArticle(c, cours);
+    const bool enCalcul = gestionBase->EnCalcul;
+    gestionBase->EnCalcul = true;
+    jeuContraintes->CalculerValeursALaPlace(semaines, place, false, {}, *valeurs);
+    gestionBase->EnCalcul = enCalcul;
+    XiLireArticle(c, cours);
+    const uint32_t tete = c->Parente == ParenteCours::Fils && c->CoursPere != 0 ? c->CoursPere : cours;
+    {
+        TGestionViolations gestion;
+        gestion.EnregistrerViolationsCours(semaines, place, *valeurs, FrequenceDePeriode(periode),
+                                           valeurs->Assouplissements);
+        XiLireArticle(c, cours);
+        TViolation* hv = gestion.Tables().Violations();
+        TRelationViolationCours* hr = gestion.Tables().Relations();
+        for (uint32_t violation : ViolationsRetenues(gestion, filtre, false, semaines)) {
+            if (!XiLireArticle(hv, violation) || hv->Cle.Diagnostic >= parType.size())
+                continue;
+            auto& liste = parType[hv->Cle.Diagnostic];
+            if (!liste)
+                liste.emplace();
+            if (ChercherRelation(hr, IndexRelationPereComplice, tete, violation, false)) {
+                AjouterSansDoublon(*liste, hr->Cours);
+            } else if (ChercherRelation(hr, IndexRelationPere, tete, violation, true) && hr->Reste.CompliceEsclave != 0) {
+                AjouterSansDoublon(*liste, hr->Reste.CompliceEsclave);
+            } else {
+                for (uint32_t n : gestion.RelationsDeViolation(violation))
+                    if (XiLireArticle(hr, n) && hr->Cours != cours && hr->CoursPere != tete &&
+                        SeRencontrent(hr->Reste.DomaineContribution, semaines))
+                        AjouterSansDoublon(*liste, hr->Cours);
+            }
+        }
+    }
+    if (place1a3 && XiLireArticle(c, cours))
+        PlacerCoursCourant(avant.Etat, avant.EstExtrait, avant.Place, avant.Periode, avant.DomaineCours, true);
+    return std::any_of(parType.begin(), parType.end(), [](const auto& l) { return l.has_value(); });
 }

@@ -4,9 +4,15 @@
 // whose departure would lift it (any one of the single accomplices, or all the joint ones together),
 // and their combinations within a budget of courses, fewer and less urgent ones first.
 
+#include "framework/time/Semaines.h"
+
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+class TValeursPlacesAssouplies;
 
 // One violation's accomplices (course family heads).
 struct TGroupeComplices {
@@ -22,8 +28,24 @@ struct TEnsembleGenant {
     int32_t SommeNonUrgence = 0; // saturating
 };
 
+// Per diagnostic kind, the courses taking part in the violations of a place (sorted, no duplicates); a
+// kind without any has no list.
+using TComplicesParType = std::array<std::optional<std::vector<uint32_t>>, 62>;
+
 class TCoursComplices {
 public:
+    // The groups of the current course at the place for the period (0 A, 1 B, 2 every week), one per
+    // violation of a kind in the filter that the relaxed values hold there, on a private violation manager
+    // (the base's violations are not touched); with `nonAdmisSeulement`, only the violations the relaxation
+    // set does not admit. True when at least one violation was found. The current course stays current.
+    bool Calculer(const TypeDomaineHebdomadaire& semaines, uint64_t filtre, bool nonAdmisSeulement, uint8_t periode,
+                  uint32_t place, TValeursPlacesAssouplies& valeurs);
+    // For the grid: the courses taking part, per kind of the filter, in the violations the current course
+    // would cause at the place (evaluated there with no ignored kind, itself taken off meanwhile and put
+    // back). True when some kind has a list.
+    static bool CalculerParType(const TypeDomaineHebdomadaire& semaines, uint64_t filtre, TComplicesParType& parType,
+                                uint8_t periode, uint32_t place);
+
     void Vider();
     void AjouterGroupe(TGroupeComplices groupe);
     const std::vector<TGroupeComplices>& Groupes() const { return FGroupes; }
@@ -38,4 +60,6 @@ private:
 
     std::vector<TGroupeComplices> FGroupes;
     std::vector<TEnsembleGenant> FCombinaisons;
+    // The relaxed values in use during a computation.
+    TValeursPlacesAssouplies* FValeurs = nullptr;
 };

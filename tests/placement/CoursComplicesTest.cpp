@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "placement/Assouplissements.h"
 #include "placement/CoursComplices.h"
+#include "placement/ValeursPlacesAssouplies.h"
+#include "placement/WinGestionViolation.h"
 #include "support/EcolePlacement.h"
+
+#include <memory>
 
 namespace test_cours_complices {
 
@@ -57,6 +62,79 @@ TEST_F(CoursComplices, FewerAndLessUrgentCoursesComeFirst)
     EXPECT_EQ(Combinaisons(), (std::vector<std::vector<uint32_t>>{{c2}, {c1}, {c3, c4}}));
     EXPECT_EQ(complices.Combinaison(0).OpposeNonUrgenceMinimale, -9);
     EXPECT_EQ(complices.Combinaison(2).SommeNonUrgence, 21);
+}
+
+// The accomplices of a place, from the violations the relaxed values hold there: computed on a private
+// manager, the base's violation tables untouched.
+class ComplicesDUnePlace : public CoursComplices {
+protected:
+    void SetUp() override
+    {
+        CoursComplices::SetUp();
+        JeuDAssouplissements() = std::make_unique<TJeuDAssouplissements>();
+        CreerGestionViolations();
+        valeurs = std::make_unique<TValeursPlacesAssouplies>(dimensions, JeuDAssouplissements().get());
+        cours = Cours(1, {{GProf, prof1}});
+    }
+    void TearDown() override
+    {
+        valeurs.reset();
+        LibererGestionViolations();
+        JeuDAssouplissements().reset();
+        CoursComplices::TearDown();
+    }
+    // A potential violation of the first teacher over a range of places, held at the place.
+    void Violation(uint32_t place, uint8_t diagnostic, uint32_t premiere, uint32_t nombre)
+    {
+        TDescripteurViolation d{};
+        d.Cle.Genre = GProf;
+        d.Cle.Ressource = prof1;
+        d.Cle.Diagnostic = diagnostic;
+        d.Cle.JourDebut = uint8_t(premiere / 8);
+        d.Cle.JourFin = uint8_t((premiere + nombre - 1) / 8);
+        d.Cle.Plage = 4;
+        d.Semaines = S::Toutes();
+        d.Place = 40; // no half-board range
+        d.PremierePlace = premiere;
+        d.NombrePlaces = nombre;
+        ASSERT_NE(valeurs->AjouterViolationPotentielle(~uint64_t{0}, place, CreerViolationPotentielle(d)), nullptr);
+    }
+    std::unique_ptr<TValeursPlacesAssouplies> valeurs;
+    uint32_t cours = 0;
+};
+
+TEST_F(ComplicesDUnePlace, SingleAndJointAccomplicesOfEachViolation)
+{
+    // At place 12 (Tuesday): the week's maximum, which c1, c2 and c9 share with the course (each one
+    // leaving still leaves it broken: they go together), and Tuesday's, which only c2 shares (it alone).
+    Violation(12, 4, 0, 40);
+    Violation(12, 5, 8, 8);
+    Violation(30, 6, 24, 8); // another place's
+    const uint64_t filtre = uint64_t{1} << 4 | uint64_t{1} << 5 | uint64_t{1} << 6;
+    ASSERT_TRUE(XiLireArticle(TableCoursCourante(), cours));
+    ASSERT_TRUE(complices.Calculer(S::Toutes(), filtre, true, PeriodeCours::SemaineAB, 12, *valeurs));
+    EXPECT_EQ(CoursCourant(), cours);
+    ASSERT_EQ(complices.Groupes().size(), 2u);
+    const TGroupeComplices& semaine = complices.Groupes()[0];
+    EXPECT_EQ(+semaine.Diagnostic, 4);
+    EXPECT_TRUE(semaine.Seuls.empty());
+    EXPECT_EQ(semaine.Ensemble, (std::vector<uint32_t>{c1, c2, c9}));
+    const TGroupeComplices& mardi = complices.Groupes()[1];
+    EXPECT_EQ(+mardi.Diagnostic, 5);
+    EXPECT_EQ(mardi.Seuls, (std::vector<uint32_t>{c2}));
+    EXPECT_TRUE(mardi.Ensemble.empty());
+    // Both lifted by the three together; a set already full at the second group is abandoned there.
+    ASSERT_EQ(complices.Combiner(4), 1u);
+    EXPECT_EQ(Combinaisons(), (std::vector<std::vector<uint32_t>>{{c1, c2, c9}}));
+    EXPECT_EQ(complices.Combiner(3), 0u);
+    EXPECT_EQ(NombreRelationsViolationCours(), 0u);
+
+    // The filter keeps its kinds only; a place without violations gives none.
+    ASSERT_TRUE(complices.Calculer(S::Toutes(), uint64_t{1} << 5, false, PeriodeCours::SemaineAB, 12, *valeurs));
+    ASSERT_EQ(complices.Groupes().size(), 1u);
+    EXPECT_EQ(complices.Combiner(1), 1u);
+    EXPECT_FALSE(complices.Calculer(S::Toutes(), filtre, false, PeriodeCours::SemaineAB, 20, *valeurs));
+    EXPECT_TRUE(complices.Groupes().empty());
 }
 
 } // namespace test_cours_complices
