@@ -4,6 +4,7 @@
 #include "model/records/Classes.h"
 #include "model/records/Professeurs.h"
 #include "placement/Assouplissements.h"
+#include "placement/CoursComplices.h"
 #include "placement/JeuxContraintesCours.h"
 #include "placement/TypesContraintes.h"
 #include "placement/TypesDiagnostics.h"
@@ -205,6 +206,33 @@ TEST_F(ProprieteViolations, ADayMaximumBrokenByAPlacementIsRecorded)
     EXPECT_EQ(contributions(), 2u);
     placer(EtatCours::NonPlace, NONPLACE(), false, PeriodeCours::SemaineAB, S::Toutes());
     EXPECT_EQ(contributions(), 0u);
+}
+
+// The grid's accomplices of a place, per kind: the courses that share the violations the course would
+// cause there. The course is put back and the base's violations stay as they were.
+TEST_F(ProprieteViolations, TheAccomplicesOfAPlaceByKind)
+{
+    const Etat avant = Lire();
+    ASSERT_TRUE(ChercherCours(c9));
+    TComplicesParType parType;
+    // On Monday, c9 (place 4) would make 3 places of the first teacher and of the first class with c1.
+    const uint64_t filtre = uint64_t{1} << DiagMaximumHoraireRessourceJourneeAB | uint64_t{1} << DiagPlageHoraireGarantie;
+    ASSERT_TRUE(TCoursComplices::CalculerParType(S::Toutes(), filtre, parType, PeriodeCours::SemaineAB, 4));
+    ASSERT_TRUE(parType[DiagMaximumHoraireRessourceJourneeAB].has_value());
+    EXPECT_EQ(*parType[DiagMaximumHoraireRessourceJourneeAB], std::vector<uint32_t>{c1});
+    for (size_t k = 0; k < parType.size(); ++k)
+        if (k != DiagMaximumHoraireRessourceJourneeAB) {
+            EXPECT_FALSE(parType[k].has_value()) << k;
+        }
+    EXPECT_EQ(CoursCourant(), c9);
+    EXPECT_EQ(TableCoursCourante()->Place, 30u);
+    EXPECT_EQ(+TableCoursCourante()->Etat, +EtatCours::Pose);
+    const Etat apres = Lire();
+    EXPECT_EQ(apres.Violations, avant.Violations);
+    EXPECT_EQ(apres.Contributions, avant.Contributions);
+    // Thursday is free for the first teacher: nothing there.
+    TComplicesParType vide;
+    EXPECT_FALSE(TCoursComplices::CalculerParType(S::Toutes(), filtre, vide, PeriodeCours::SemaineAB, 26));
 }
 
 TEST_F(ProprieteViolations, RebuildingFindsWhatTheUpkeepKept)
