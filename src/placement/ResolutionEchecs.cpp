@@ -17,12 +17,15 @@
 #include "placement/AnalyseEchecs.h"
 #include "placement/Assouplissements.h"
 #include "placement/Contraintes.h"
+#include "placement/CoursComplices.h"
+#include "placement/Diagnostics.h"
 #include "placement/JeuxContraintesCours.h"
 #include "placement/PlacementAutomatique.h"
 #include "placement/PlacementCours.h"
 #include "placement/RecherchePlace.h"
 #include "placement/StatistiquesPlacement.h"
 #include "placement/ValeursPlaces.h"
+#include "placement/ValeursPlacesAssouplies.h"
 #include "placement/WinCoursVolatils.h"
 #include "placement/WinEvaluation.h"
 #include "placement/WinGestionViolation.h"
@@ -139,6 +142,8 @@ struct TCadre {
     std::vector<uint32_t> Genants;
     std::vector<uint32_t> BloquesGenants;
     std::vector<uint32_t> BloquesReste;
+    // The courses of the day whose re-placing failed: the accomplices of the second level leave them.
+    std::vector<uint32_t> BloquesJour;
     std::string Textes[2];
 };
 
@@ -261,6 +266,116 @@ void NoterResultat(uint8_t periode, uint32_t place, const std::vector<uint32_t>&
 }
 
 uint32_t FinDePlagesASauter(uint32_t bloquant, uint32_t placeCourante, uint32_t profondeur, uint8_t& periode);
+
+// The kinds of the constraints that other courses of the same resources cause: moving those courses
+// can free the place.
+constexpr uint64_t TypesComplices = []() {
+    uint64_t m = 0;
+    for (uint32_t t = 4; t <= 19; ++t)
+        m |= uint64_t{1} << t;
+    for (uint32_t t = 21; t <= 28; ++t)
+        m |= uint64_t{1} << t;
+    for (uint32_t t = 33; t <= 38; ++t)
+        m |= uint64_t{1} << t;
+    return m | uint64_t{1} << 40 | uint64_t{1} << 54;
+}();
+
+// What the accomplice step uses, kept from one place to the next: it never runs while another uses it.
+struct TOutilsComplices {
+    std::unique_ptr<TValeursPlacesAssouplies> Valeurs;
+    std::unique_ptr<TDiagnostics> Diagnostics;
+    TCoursComplices Complices;
+};
+TOutilsComplices& OutilsComplices()
+{
+    static TOutilsComplices outils;
+    return outils;
+}
+
+// The accomplices of the place at level 1 or 2: the course, its hindering courses off, is evaluated there
+// in diagnostic mode with the violations of the place gathered; when it is forbidden only by accomplice
+// kinds, the combinations of the accomplices within the budget left are tried in their order, and the
+// first whose courses may all move is noted in the journal, taken off, added to the moved courses and
+// merged into the hindering courses. A refused course excludes the place for its weeks. True when a
+// combination joined.
+bool AjouterComplices(std::vector<uint32_t>& genants, uint32_t cours, uint32_t place, uint8_t periode,
+                      const S& semainesPeriode, const S& semaines, uint32_t budget, uint8_t niveau,
+                      const std::vector<uint32_t>& bloquesJour, TypeDiagnostics ignores, TRecherchePlace& carte)
+{
+    auto& jeu = JeuDeContraintesNormal();
+    auto& gestion = GestionViolations();
+    TValeursPlaces* courantes = ValeursPlacesCourantes().get();
+    TCours* c = TableCoursCourante();
+    if (niveau == 0 || genants.size() >= budget || !jeu || !gestion || courantes == nullptr || c == nullptr)
+        return false;
+    TOutilsComplices& outils = OutilsComplices();
+    if (!outils.Valeurs || outils.Valeurs->NombrePlaces() != courantes->NombrePlaces())
+        outils.Valeurs =
+            std::make_unique<TValeursPlacesAssouplies>(courantes->Dimensions(), JeuDAssouplissements().get());
+    outils.Valeurs->Assouplissements = JeuDAssouplissements().get();
+    const uint32_t places = courantes->NombrePlaces();
+    if (!outils.Diagnostics || outils.Diagnostics->NbPlaces() != places)
+        outils.Diagnostics = std::make_unique<TDiagnostics>(places > 0 ? places - 1 : 0, S::Toutes());
+    const uint64_t mot = MotSemaines(semainesPeriode);
+    {
+        TSubstitutionDiagnostics placement(DiagnosticsPlacement(), outils.Diagnostics.get());
+        TSubstitutionDiagnostics assouplissements(DiagnosticsAssouplissements(), outils.Diagnostics.get());
+        const bool enCalcul = gestion->EnCalcul;
+        gestion->EnCalcul = true;
+        jeu->CalculerValeursALaPlace(semainesPeriode, place, true, ignores, *outils.Valeurs);
+        gestion->EnCalcul = enCalcul;
+    }
+    XiLireArticle(c, cours);
+    if (outils.Valeurs->SemainesPossibles(mot, place))
+        return false;
+    const uint64_t interdisants = outils.Diagnostics->DiagnosticsALaPlace(semainesPeriode, place, 0).Mot();
+    if (interdisants == 0 || (interdisants & ~TypesComplices) != 0)
+        return false;
+    TCoursComplices& complices = outils.Complices;
+    complices.Calculer(semainesPeriode, TypesComplices, true, periode, place, *outils.Valeurs);
+    XiLireArticle(c, cours);
+    const uint32_t n = complices.Combiner(budget - uint32_t(genants.size()));
+    const TEtatResolution& resolution = EtatResolution();
+    const bool imposesMobiles = resolution.PlacerEtAmenagerEnCours && !NePasDepositionnerCoursVerrouilles();
+    const uint32_t ppj = PlacesParJour();
+    for (uint32_t i = 0; i < n; ++i) {
+        const std::vector<uint32_t>& combinaison = complices.Combinaison(i).Cours;
+        bool refusee = false;
+        {
+            XiPositionGuard garde(c);
+            for (uint32_t x : combinaison) {
+                if (!XiLireArticle(c, x))
+                    refusee = true;
+                else if ((c->Etat == EtatCours::Impose && !imposesMobiles) || CoursVerrouilleHorsPeriode(semaines) ||
+                         DansListe(resolution.CoursEnEchec, x) || DansListe(resolution.CoursDeplaces, x) ||
+                         (niveau == 2 && std::find(bloquesJour.begin(), bloquesJour.end(), x) != bloquesJour.end()))
+                    refusee = true;
+                if (refusee) {
+                    const S refus = XiNumeroCourant(c) == x ? c->DomaineCours & semaines : semaines;
+                    carte.Exclure(refus.EstVide() ? semaines : refus, place / ppj, true, place % ppj);
+                    break;
+                }
+            }
+        }
+        if (refusee)
+            continue;
+        NoterListe(combinaison);
+        {
+            XiPositionGuard garde(c);
+            for (uint32_t x : combinaison) {
+                if (!XiLireArticle(c, x))
+                    continue;
+                Deposer(EtatCours::NonPlace, semaines);
+                AjouterDansListeTrieeSansDoublon(x, EtatResolution().CoursDeplaces);
+                AjouterTrie(genants, x);
+            }
+        }
+        XiLireArticle(c, cours);
+        return true;
+    }
+    return false;
+}
+
 
 void AjouterListe(const std::vector<uint32_t>& source, std::vector<uint32_t>& cible)
 {
@@ -646,6 +761,8 @@ bool ChercherSolution(uint32_t profondeur, std::vector<uint32_t>& liste, bool mo
         bool arret = false;
         for (uint32_t p = premierePlace; p <= dernierePlace && !arret; ++p) {
             const uint32_t jour = p / ppj, creneau = p % ppj;
+            if (creneau == 0)
+                cadre->BloquesJour.clear();
             if (creneau + duree > ppj || carte.EstExclue(semainesPeriode, jour, creneau) ||
                 copie.SemainesPossibles(mot, p) || (p == anciennePlace && (chaqueSemaine || periode == anciennePeriode))) {
                 carte.Exclure(semainesPeriode, jour, true, creneau);
@@ -658,8 +775,9 @@ bool ChercherSolution(uint32_t profondeur, std::vector<uint32_t>& liste, bool mo
                 carte.Exclure(semainesPeriode, jour, true, creneau);
                 continue;
             }
-            // Nothing in the way: the place stays as the evaluation left it.
-            if (genants.empty()) {
+            // Nothing in the way: the place stays as the evaluation left it, unless accomplices may free it.
+            const uint8_t niveauComplices = genants.size() >= budget ? 0 : ChoixResoluteur().NiveauMethodeAvancee;
+            if (genants.empty() && niveauComplices == 0) {
                 carte.Exclure(semainesPeriode, jour, true, creneau);
                 continue;
             }
@@ -680,6 +798,13 @@ bool ChercherSolution(uint32_t profondeur, std::vector<uint32_t>& liste, bool mo
             TValeursPlaces& valeurs = *cadre->ALaPlace;
             jeu->CalculerValeursALaPlace(semainesPeriode, p, false, ignores, valeurs);
             XiLireArticle(c, cours);
+            // 8. The accomplices join the hindering courses, and the course is evaluated again.
+            if (!valeurs.SemainesPossibles(mot, p) &&
+                AjouterComplices(genants, cours, p, periode, semainesPeriode, semaines, budget, niveauComplices,
+                                 cadre->BloquesJour, ignores, carte)) {
+                jeu->CalculerValeursALaPlace(semainesPeriode, p, false, ignores, valeurs);
+                XiLireArticle(c, cours);
+            }
             bool trouvee = false;
             uint8_t periodeSaut = periode;
             uint32_t finSaut = p;
@@ -715,6 +840,8 @@ bool ChercherSolution(uint32_t profondeur, std::vector<uint32_t>& liste, bool mo
                         }
                     } else if (premier) {
                         coursBloquant = b2;
+                    } else {
+                        AjouterListe(cadre->BloquesGenants, cadre->BloquesJour);
                     }
                     XiLireArticle(c, cours);
                 }

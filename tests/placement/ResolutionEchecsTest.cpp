@@ -7,7 +7,10 @@
 #include "model/courses/EtatsCours.h"
 #include "model/courses/RaisonsEchec.h"
 #include "model/courses/WinCompactageCours.h"
+#include "model/records/Classes.h"
+#include "placement/Assouplissements.h"
 #include "placement/ResolutionEchecs.h"
+#include "placement/WinGestionViolation.h"
 #include "placement/WinCoursVolatils.h"
 #include "placement/WinEvaluation.h"
 #include "placement/WinOptim.h"
@@ -15,6 +18,7 @@
 #include "support/EcoleCalcul.h"
 
 #include <filesystem>
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -457,6 +461,69 @@ TEST_F(ResolutionEchecs, APlaceInNMovesLeavesTheBaseAsItWas)
     EXPECT_EQ(EtatRecherche().Resultats[1][16].Nombre, 1);
     EXPECT_EQ(EtatRecherche().Resultats[0][24].Nombre, 0);
     EXPECT_FALSE(JeuDeContraintesNormal()->EnModeCalcul);
+}
+
+// With the advanced method's second or third level, a place forbidden only by a constraint that other
+// courses cause (here a class's daily maximum) is freed by moving those courses.
+class ResolutionAvecComplices : public ResolutionEchecs {
+protected:
+    void SetUp() override
+    {
+        ResolutionEchecs::SetUp();
+        Installer(InfosBase().OptionsQuinzaine, uint8_t(4 | 8)); // strict maxima
+        JeuDAssouplissements() = std::make_unique<TJeuDAssouplissements>();
+        CreerGestionViolations();
+    }
+    void TearDown() override
+    {
+        LibererGestionViolations();
+        JeuDAssouplissements().reset();
+        ResolutionEchecs::TearDown();
+    }
+    // A class of at most 2 places a day.
+    uint32_t ClasseLimitee()
+    {
+        const uint32_t k = NouvelleClasse();
+        auto* t = cadre::Article<TClasse>(TableClasse);
+        EXPECT_TRUE(XiLireArticle(t, k));
+        t->MaxHeuresParJour = 2;
+        EXPECT_TRUE(XiModifier(t));
+        return k;
+    }
+};
+
+TEST_F(ResolutionAvecComplices, TheCoursesBehindADailyMaximumMoveAway)
+{
+    // x may start at 16 only (Wednesday), where y, of the same class at 18, leaves no room in the day.
+    const uint32_t k = ClasseLimitee();
+    const uint32_t x = CoursLibreA({16}, {k});
+    const uint32_t y = CoursLibreA({}, {k});
+    Poser(y, 18);
+    Echouer(x);
+    const auto avant = ImageTable();
+    EXPECT_FALSE(Resoudre(x)) << "nothing in the way at the first level";
+    ImagesEgales(avant);
+    EXPECT_EQ(Lire(x).RaisonEchec, RaisonAucuneSolution);
+
+    for (uint8_t niveau : {uint8_t(2), uint8_t(1)}) {
+        SCOPED_TRACE(+niveau);
+        Poser(y, 18);
+        Echouer(x);
+        ChoixResoluteur().NiveauMethodeAvancee = niveau;
+        EXPECT_TRUE(Resoudre(x));
+        EXPECT_EQ(Lire(x).Place, 16u);
+        EXPECT_TRUE(CoursEstPlace(Lire(y)));
+        EXPECT_NE(Lire(y).Place / 8, 2u) << "y left Wednesday";
+        EXPECT_EQ(Journal()->Nombre(), 0u);
+        EXPECT_EQ(NombreRelationsViolationCours(), 0u) << "the base's violations untouched";
+    }
+
+    // An imposed accomplice may not move: the course stays failed, nothing moved.
+    Poser(y, 18, EtatCours::Impose);
+    Echouer(x);
+    const auto impose = ImageTable();
+    EXPECT_FALSE(Resoudre(x));
+    ImagesEgales(impose);
 }
 
 } // namespace test_resolution_echecs
