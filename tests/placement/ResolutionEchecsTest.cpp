@@ -463,6 +463,50 @@ TEST_F(ResolutionEchecs, APlaceInNMovesLeavesTheBaseAsItWas)
     EXPECT_FALSE(JeuDeContraintesNormal()->EnModeCalcul);
 }
 
+// In N moves, a course still waiting in the list is also among the moved courses, and counts twice among
+// the engaged ones. x is held at 16 by hindering courses placed again from the highest number down; the
+// first, free only at 24 where z sits, needs one more move. Alone (engaged: x and itself, less one), it has
+// that move within N = 2; with one course waiting behind it (engaged: that course twice, x and itself, less
+// one), it has none within N = 3.
+TEST_F(ResolutionEchecs, InNMovesACourseStillWaitingCountsTwiceAmongTheEngaged)
+{
+    const auto essayer = [&](uint32_t genants, uint32_t n) -> std::vector<uint32_t> {
+        const uint32_t kz = NouvelleClasse();
+        std::vector<uint32_t> classes, ys;
+        for (uint32_t i = 0; i < genants; ++i)
+            classes.push_back(NouvelleClasse());
+        const uint32_t x = CoursLibreA({16}, {});
+        for (uint32_t i = 0; i < genants; ++i) {
+            EXPECT_TRUE(AjouterRessourceAuCours(x, classes[i], GClasse, S::Toutes()));
+            ys.push_back(i + 1 < genants ? CoursLibreA({}, {classes[i]}) : CoursLibreA({24}, {classes[i], kz}));
+            Poser(ys.back(), 16);
+        }
+        const uint32_t z = CoursLibreA({}, {kz});
+        Poser(z, 24);
+        Echouer(x);
+        const auto avant = ImageTable();
+        EtatRecherche().NombreDeplacementsMax = n;
+        EXPECT_TRUE(ChercherCours(x));
+        ChercherPlaceEnNDeplacements(S::Toutes());
+        ImagesEgales(avant);
+        const TResultatPlace& r = EtatRecherche().Resultats[0][16];
+        std::vector<uint32_t> cours(r.Cours.begin(), r.Cours.begin() + r.Nombre);
+        // The next scenario's courses sit at 16 too: this one's leave.
+        ys.push_back(z);
+        for (uint32_t y : ys)
+            Modifier(y, [](TCours& c) {
+                c.Etat = EtatCours::NonPlace;
+                c.Place = NONPLACE();
+            });
+        Modifier(x, [](TCours& c) { c.EstExtrait = 0; });
+        ys.pop_back();
+        EXPECT_TRUE(cours.empty() || cours == ys);
+        return cours;
+    };
+    EXPECT_EQ(essayer(1, 2).size(), 1u) << "engaged 0 + 2 - 1: one move left for z";
+    EXPECT_TRUE(essayer(2, 3).empty()) << "engaged 1 + 3 - 1: none left";
+}
+
 // With the advanced method's second or third level, a place forbidden only by a constraint that other
 // courses cause (here a class's daily maximum) is freed by moving those courses.
 class ResolutionAvecComplices : public ResolutionEchecs {
