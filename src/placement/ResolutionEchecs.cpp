@@ -14,6 +14,10 @@
 #include "model/courses/TableCours.h"
 #include "model/courses/WinAnalyseSuperposition.h"
 #include "model/courses/WinCompactageCours.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/Salles.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "placement/AnalyseEchecs.h"
 #include "placement/Assouplissements.h"
 #include "placement/Contraintes.h"
@@ -202,6 +206,178 @@ void ExclurePlace(TRecherchePlace& carte, const S& semaines, uint32_t place)
     carte.Exclure(semaines, place / ppj, true, place % ppj);
 }
 
+// The resources of a course: genre and number with the weeks of the relation.
+struct TRessourceCours {
+    uint8_t Genre;
+    uint32_t Ressource;
+    S Semaines;
+};
+void RessourcesDuCours(uint32_t cours, std::vector<TRessourceCours>& ressources)
+{
+    ressources.clear();
+    TRelationCoursRessource* r = RelationCoursRessourceCourante();
+    if (r == nullptr)
+        return;
+    XiPositionGuard garde(r);
+    for (uint32_t n : RelationsDuCours(cours))
+        if (XiLireArticle(r, n))
+            ressources.push_back({r->GenreRessource, r->Ressource, r->DomaineRelation});
+}
+
+bool SalleAPlusieursOccurrences(uint8_t genre, uint32_t ressource)
+{
+    return genre == GenreRessource::Salle && NombreDOccurencesSalle(ressource) > 1;
+}
+
+// The occupant meets the course through rooms of several occurrences only: whether it must leave is
+// decided by counting the room's occurrences, not by the overlap alone.
+bool ConflitParSallesSeulement(const std::vector<TRessourceCours>& duCours, uint32_t occupant)
+{
+    thread_local std::vector<TRessourceCours> autres;
+    RessourcesDuCours(occupant, autres);
+    bool salle = false;
+    for (const TRessourceCours& a : duCours)
+        for (const TRessourceCours& b : autres) {
+            if ((a.Genre != b.Genre || a.Ressource != b.Ressource) &&
+                !RessourcesLiees(a.Genre, a.Ressource, b.Genre, b.Ressource))
+                continue;
+            if (!SalleAPlusieursOccurrences(a.Genre, a.Ressource) || !SalleAPlusieursOccurrences(b.Genre, b.Ressource))
+                return false;
+            salle = true;
+        }
+    return salle;
+}
+
+// A course of a room of several occurrences that the search may take out of the way, with the number of
+// places of the course's duration where it holds an occurrence.
+struct TCandidatSalle {
+    uint32_t Tete = 0;
+    uint32_t Compte = 0;
+    int32_t NonUrgence = 0;
+};
+
+// The hindering courses of the rooms of several occurrences of the course at the place: per place of its
+// duration, the occurrences to free are those it needs plus the occupants less the room's occurrences,
+// the hindering courses already found counting for theirs; the candidates (placed, not fathers, movable,
+// of a compatible period, over the course's places and weeks) are then taken by score, the occurrences
+// they free summed over the places, the larger NonUrgence first on equal scores. True when the places
+// cannot be freed within the budget.
+bool ChoisirGenantsSalles(std::vector<uint32_t>& genants, const std::vector<TRessourceCours>& ressources,
+                          uint32_t place, uint8_t periode, const S& semaines, uint32_t duree, uint32_t budgetTotal)
+{
+    TCours* c = TableCoursCourante();
+    TRelationCoursRessource* r = RelationCoursRessourceCourante();
+    if (c == nullptr || r == nullptr)
+        return false;
+    const TEtatResolution& resolution = EtatResolution();
+    const bool imposesMobiles = resolution.PlacerEtAmenagerEnCours && !NePasDepositionnerCoursVerrouilles();
+    // Per remembered place: the occurrences to free and the candidates covering it.
+    std::vector<std::pair<uint32_t, std::vector<uint32_t>>> places;
+    std::vector<TCandidatSalle> candidats;
+    for (const TRessourceCours& salle : ressources) {
+        if (!SalleAPlusieursOccurrences(salle.Genre, salle.Ressource) || (salle.Semaines & semaines).EstVide())
+            continue;
+        const uint32_t occurrences = NombreDOccurencesSalle(salle.Ressource);
+        // The occupants of the room over the course's places, by head, with their places.
+        struct Occupant {
+            uint32_t Tete;
+            uint32_t Debut, Fin;
+            bool Mobile;
+        };
+        std::vector<Occupant> occupants;
+        {
+            XiPositionGuard gardeRelations(r);
+            XiPositionGuard gardeCours(c);
+            for (uint32_t n : RelationsDeRessource(salle.Genre, salle.Ressource)) {
+                if (!XiLireArticle(r, n) || !XiLireArticle(c, r->Cours) || !EstPlace(c->Etat) ||
+                    c->Parente == ParenteCours::Pere)
+                    continue;
+                const S communes = r->DomaineRelation & c->DomaineCours & semaines;
+                if (communes.EstVide())
+                    continue;
+                if (periode != PeriodeCours::SemaineAB && c->Periode != PeriodeCours::SemaineAB && c->Periode != periode)
+                    continue;
+                const uint32_t debut = uint32_t(PlaceDuCours(*c));
+                if (debut >= place + duree || debut + std::max(c->Duree, 1u) <= place)
+                    continue;
+                const uint32_t tete = TeteDeFamille(*c, r->Cours);
+                if (std::find(genants.begin(), genants.end(), tete) != genants.end()) {
+                    occupants.push_back({tete, debut, debut + std::max(c->Duree, 1u), false});
+                    continue;
+                }
+                bool mobile = !(c->Etat == EtatCours::Impose && !imposesMobiles) &&
+                              !DansListe(resolution.CoursEnEchec, tete) && !DansListe(resolution.CoursDeplaces, tete);
+                if (mobile) {
+                    XiPositionGuard gardeTete(c);
+                    mobile = XiLireArticle(c, tete) && !CoursVerrouilleHorsPeriode(semaines);
+                }
+                occupants.push_back({tete, debut, debut + std::max(c->Duree, 1u), mobile});
+            }
+        }
+        for (uint32_t q = place; q < place + duree; ++q) {
+            int64_t aLiberer = 1 - int64_t(occurrences);
+            std::vector<uint32_t> ici;
+            for (const Occupant& o : occupants) {
+                if (q < o.Debut || q >= o.Fin)
+                    continue;
+                ++aLiberer;
+                if (std::find(genants.begin(), genants.end(), o.Tete) != genants.end()) {
+                    --aLiberer; // already leaving
+                    continue;
+                }
+                if (!o.Mobile)
+                    continue;
+                ici.push_back(o.Tete);
+                auto k = std::find_if(candidats.begin(), candidats.end(),
+                                      [&](const TCandidatSalle& x) { return x.Tete == o.Tete; });
+                if (k == candidats.end()) {
+                    TCandidatSalle nouveau{o.Tete, 0, 0};
+                    XiPositionGuard garde(c);
+                    if (XiLireArticle(c, o.Tete))
+                        nouveau.NonUrgence = c->NonUrgence;
+                    candidats.push_back(nouveau);
+                    k = candidats.end() - 1;
+                }
+                ++k->Compte;
+            }
+            if (aLiberer <= 0)
+                continue;
+            if (int64_t(ici.size()) < aLiberer)
+                return true;
+            places.emplace_back(uint32_t(aLiberer), std::move(ici));
+        }
+    }
+    if (places.empty())
+        return false;
+    if (budgetTotal <= genants.size())
+        return true;
+    uint32_t budget = budgetTotal - uint32_t(genants.size());
+    uint32_t aLiberer = 0;
+    for (const auto& [n, ici] : places)
+        aLiberer += n;
+    while (aLiberer > 0 && !candidats.empty()) {
+        size_t meilleur = 0;
+        uint32_t meilleurScore = 0;
+        for (size_t i = 0; i < candidats.size(); ++i) {
+            uint32_t score = 0;
+            for (const auto& [n, ici] : places)
+                if (std::find(ici.begin(), ici.end(), candidats[i].Tete) != ici.end())
+                    score += std::min(n, candidats[i].Compte);
+            if (i == 0 || score > meilleurScore ||
+                (score == meilleurScore && candidats[i].NonUrgence > candidats[meilleur].NonUrgence)) {
+                meilleur = i;
+                meilleurScore = score;
+            }
+        }
+        if (--budget == 0)
+            break;
+        AjouterTrie(genants, candidats[meilleur].Tete);
+        candidats.erase(candidats.begin() + std::ptrdiff_t(meilleur));
+        aLiberer = aLiberer > meilleurScore ? aLiberer - meilleurScore : 0;
+    }
+    return aLiberer > 0;
+}
+
 // The occupants of the place that must leave for the course to go there (family heads, sorted, in
 // cadre.Genants); true when the place is given up: too many, or one may not move.
 bool ChercherCoursGenants(TCadre& cadre, uint32_t cours, uint32_t place, uint8_t periode, const S& semaines,
@@ -220,7 +396,15 @@ bool ChercherCoursGenants(TCadre& cadre, uint32_t cours, uint32_t place, uint8_t
     TCours* c = TableCoursCourante();
     XiPositionGuard garde(c);
     TRecherchePlace& carte = *cadre.Carte;
+    // The occupants met through rooms of several occurrences only are chosen by their score below.
+    thread_local std::vector<TRessourceCours> ressources;
+    RessourcesDuCours(cours, ressources);
+    const bool sallesMultiples = std::any_of(ressources.begin(), ressources.end(), [](const TRessourceCours& r) {
+        return SalleAPlusieursOccurrences(r.Genre, r.Ressource);
+    });
     for (uint32_t occupant : cadre.Analyseur.ListeCoursEnConflit()) {
+        if (sallesMultiples && ConflitParSallesSeulement(ressources, occupant))
+            continue;
         if (!XiLireArticle(c, occupant)) {
             ExclurePlace(carte, semaines, place);
             return true;
@@ -246,7 +430,12 @@ bool ChercherCoursGenants(TCadre& cadre, uint32_t cours, uint32_t place, uint8_t
             return true;
         }
     }
-    return false;
+    if (!sallesMultiples)
+        return false;
+    const uint32_t budget = etat.ModeRecherche == ModeRecherche::EnNDeplacements
+                                ? (etat.NombreDeplacementsMax > engages ? etat.NombreDeplacementsMax - engages : 0)
+                                : limite;
+    return ChoisirGenantsSalles(cadre.Genants, ressources, place, periode, semaines, duree, budget);
 }
 
 // A course noted in mode 3 as taken out of a place by a solution of N moves.

@@ -463,6 +463,30 @@ TEST_F(ResolutionEchecs, APlaceInNMovesLeavesTheBaseAsItWas)
     EXPECT_FALSE(JeuDeContraintesNormal()->EnModeCalcul);
 }
 
+// A room of two occurrences full at both places of x: the course holding it over both places leaves, rather
+// than the two that hold it over one place each.
+TEST_F(ResolutionEchecs, ARoomOfSeveralOccurrencesIsFreedByTheCourseThatFreesMost)
+{
+    const uint32_t x = CoursLibreA({16}, {});
+    const uint32_t a = CoursLibreA({}, {});
+    const uint32_t b = CoursLibreA({}, {});
+    const uint32_t c = CoursLibreA({}, {});
+    for (uint32_t k : {x, a, b, c})
+        EXPECT_TRUE(AjouterRessourceAuCours(k, salle2, GSalle, S::Toutes()));
+    for (uint32_t k : {b, c})
+        Modifier(k, [](TCours& t) { t.Duree = 1; });
+    Poser(a, 16);
+    Poser(b, 16);
+    Poser(c, 17);
+    Echouer(x);
+    EXPECT_TRUE(Resoudre(x));
+    EXPECT_EQ(Lire(x).Place, 16u);
+    EXPECT_TRUE(CoursEstPlace(Lire(a)));
+    EXPECT_NE(Lire(a).Place, 16u);
+    EXPECT_EQ(Lire(b).Place, 16u);
+    EXPECT_EQ(Lire(c).Place, 17u);
+}
+
 // In N moves, a course still waiting in the list is also among the moved courses, and counts twice among
 // the engaged ones. x is held at 16 by hindering courses placed again from the highest number down; the
 // first, free only at 24 where z sits, needs one more move. Alone (engaged: x and itself, less one), it has
