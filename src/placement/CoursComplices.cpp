@@ -4,7 +4,10 @@
 #include "model/calendar/Alternances.h"
 #include "model/courses/Cours.h"
 #include "model/courses/EtatsCours.h"
+#include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/WinPrioriteRessourceGroupeDeSalles.h"
 #include "placement/Assouplissements.h"
 #include "placement/JeuxContraintesCours.h"
 #include "placement/PlacementCours.h"
@@ -144,6 +147,49 @@ std::vector<uint32_t> ViolationsRetenues(TGestionViolations& gestion, uint64_t f
     return retenues;
 }
 
+// The half-board accomplices of the current course at the place: for a father, those of each son at its
+// own place; otherwise the placed courses met through a class, starting on the same day, sharing weeks and
+// covering a place of a half-board service in use.
+void ComplicesDemiPension(uint32_t place, uint8_t periode, const S& semaines, std::vector<uint32_t>& liste)
+{
+    TCours* c = TableCoursCourante();
+    const TypeInfosBase& infos = InfosBase();
+    const uint32_t ppj = uint32_t(std::max(infos.NombrePlacesParJour, 1));
+    const uint32_t cours = XiNumeroCourant(c);
+    if (c->Parente == ParenteCours::Pere) {
+        XiPositionGuard garde(c);
+        for (uint32_t fils : ListerCoursFils(cours))
+            if (XiLireArticle(c, fils))
+                ComplicesDemiPension(place + c->Place, periode == PeriodeCours::SemaineAB ? c->Periode : periode,
+                                     semaines, liste);
+        return;
+    }
+    const uint32_t jour = place / ppj;
+    TFiltreCousinRecherche filtre;
+    ParcourirCousinsDuCoursCourant(
+        semaines, 0xFF, filtre, false,
+        [&](void*, uint8_t genre, const S&, TFiltreCousinRecherche&) {
+            const TCours* k = TableCoursCourante();
+            const uint32_t autre = XiNumeroCourant(TableCoursCourante());
+            if (genre != GenreRessource::Classe || autre == cours || k->Parente == ParenteCours::Pere ||
+                !(k->Etat == EtatCours::Impose || k->Etat == EtatCours::ToujoursPose || k->Etat == EtatCours::Pose))
+                return false;
+            if (k->Periode != PeriodeCours::SemaineAB && periode != PeriodeCours::SemaineAB && k->Periode != periode)
+                return false;
+            const uint32_t debut = uint32_t(PlaceDuCours(*k));
+            if (debut / ppj != jour || !SeRencontrent(k->DomaineCours, semaines))
+                return false;
+            const uint32_t premier = debut % ppj, fin = premier + std::max(k->Duree, 1u);
+            for (const ServiceDP& service : infos.MiJournee.ServicesDP)
+                if (service.Actif && premier < service.Fin && service.Debut < fin) {
+                    AjouterSansDoublon(liste, autre);
+                    break;
+                }
+            return false;
+        },
+        nullptr);
+}
+
 } // namespace
 
 bool TCoursComplices::Calculer(const S& semainesDonnees, uint64_t filtre, bool nonAdmisSeulement, uint8_t periode,
@@ -244,6 +290,17 @@ bool TCoursComplices::CalculerParType(const S& semainesDonnees, uint64_t filtre,
                         AjouterSansDoublon(*liste, hr->Cours);
             }
         }
+    }
+    // A half-board maximum alone (not the lack of a service) is lifted by the courses at lunch time.
+    constexpr uint32_t PasDeService = 40, MaximaDepasses = 41;
+    const uint64_t interdits = valeurs->TypesInterdits(place, MotSemaines(semaines)).Mot();
+    const auto dans = [](uint64_t m, uint32_t t) { return (m & (uint64_t{1} << t)) != 0; };
+    if (dans(filtre, MaximaDepasses) && dans(interdits, MaximaDepasses) &&
+        !(dans(filtre, PasDeService) && dans(interdits, PasDeService)) && XiLireArticle(c, cours)) {
+        auto& liste = parType[MaximaDepasses];
+        if (!liste)
+            liste.emplace();
+        ComplicesDemiPension(place, periode, semaines, *liste);
     }
     if (place1a3 && XiLireArticle(c, cours))
         PlacerCoursCourant(avant.Etat, avant.EstExtrait, avant.Place, avant.Periode, avant.DomaineCours, true);

@@ -5,6 +5,7 @@
 #include "model/records/Professeurs.h"
 #include "placement/Assouplissements.h"
 #include "placement/CoursComplices.h"
+#include "placement/DemiPensionPlacement.h"
 #include "placement/JeuxContraintesCours.h"
 #include "placement/TypesContraintes.h"
 #include "placement/TypesDiagnostics.h"
@@ -233,6 +234,45 @@ TEST_F(ProprieteViolations, TheAccomplicesOfAPlaceByKind)
     // Thursday is free for the first teacher: nothing there.
     TComplicesParType vide;
     EXPECT_FALSE(TCoursComplices::CalculerParType(S::Toutes(), filtre, vide, PeriodeCours::SemaineAB, 26));
+}
+
+// A half-board maximum alone: the accomplices are the class's courses of the day at lunch time.
+TEST_F(ProprieteViolations, TheAccomplicesOfAHalfBoardMaximum)
+{
+    // Lunch from place 3 to 8 of the day, three services: [3, 5), [4, 6) of at most one class, [6, 8).
+    TypeMiJournee& mj = InfosBase().MiJournee;
+    mj.AvecDemiPension = true;
+    mj.AvecMaximaDP = true;
+    mj.DebutMiJournee = 3;
+    mj.DebutApresMidi = 8;
+    const uint32_t bornes[3][2] = {{3, 5}, {4, 6}, {6, 8}};
+    for (size_t i = 0; i < 3; ++i) {
+        mj.ServicesDP[i].Debut = bornes[i][0];
+        mj.ServicesDP[i].Fin = bornes[i][1];
+        mj.ServicesDP[i].Actif = true;
+    }
+    mj.ServicesDP[1].MaximumClasses = 1;
+    InfosBase().JoursDemiPension.fill(true);
+    // On Tuesday (places 8 to 15) the second class keeps only the second service free; the first class
+    // eats at the third service's time with k.
+    const uint32_t y1 = Cours(1, {{GClasse, classe2}}), y2 = Cours(2, {{GClasse, classe2}});
+    const uint32_t k = Cours(2, {{GClasse, classe1}}), x = Cours(1, {{GClasse, classe1}});
+    Placer(y1, 11, S::Toutes());
+    Placer(y2, 14, S::Toutes());
+    Placer(k, 14, S::Toutes());
+    RecalculerDemiPension(false);
+    ConstruireJeuDeContraintesCours(JeuDeContraintesNormal(), dimensions, false);
+    ASSERT_TRUE(ChercherCours(x));
+    TComplicesParType parType;
+    const uint64_t filtre = uint64_t{1} << DiagDemiPensionPasDeService | uint64_t{1} << DiagDemiPensionMaximaDepasses;
+    // x at 11 takes the first service from the first class, which keeps only the full second one.
+    ASSERT_TRUE(TCoursComplices::CalculerParType(S::Toutes(), filtre, parType, PeriodeCours::SemaineAB, 11));
+    ASSERT_TRUE(parType[DiagDemiPensionMaximaDepasses].has_value());
+    EXPECT_EQ(*parType[DiagDemiPensionMaximaDepasses], std::vector<uint32_t>{k});
+    // At 12 it takes the first two services: none is left, which no move of another course answers.
+    TComplicesParType aucun;
+    TCoursComplices::CalculerParType(S::Toutes(), filtre, aucun, PeriodeCours::SemaineAB, 12);
+    EXPECT_FALSE(aucun[DiagDemiPensionMaximaDepasses].has_value());
 }
 
 TEST_F(ProprieteViolations, RebuildingFindsWhatTheUpkeepKept)
