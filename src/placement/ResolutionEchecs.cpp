@@ -274,10 +274,17 @@ bool ChoisirGenantsSalles(std::vector<uint32_t>& genants, const std::vector<TRes
     // Per remembered place: the occurrences to free and the candidates covering it.
     std::vector<std::pair<uint32_t, std::vector<uint32_t>>> places;
     std::vector<TCandidatSalle> candidats;
+    std::vector<uint32_t> sallesVues;
     for (const TRessourceCours& salle : ressources) {
-        if (!SalleAPlusieursOccurrences(salle.Genre, salle.Ressource) || (salle.Semaines & semaines).EstVide())
+        if (!SalleAPlusieursOccurrences(salle.Genre, salle.Ressource) || (salle.Semaines & semaines).EstVide() ||
+            std::find(sallesVues.begin(), sallesVues.end(), salle.Ressource) != sallesVues.end())
             continue;
+        sallesVues.push_back(salle.Ressource);
         const uint32_t occurrences = NombreDOccurencesSalle(salle.Ressource);
+        // The occurrences the course itself takes: once per relation naming the room in these weeks.
+        const int64_t besoin = std::count_if(ressources.begin(), ressources.end(), [&](const TRessourceCours& r) {
+            return r.Genre == salle.Genre && r.Ressource == salle.Ressource && !(r.Semaines & semaines).EstVide();
+        });
         // The occupants of the room over the course's places, by head, with their places.
         struct Occupant {
             uint32_t Tete;
@@ -315,7 +322,7 @@ bool ChoisirGenantsSalles(std::vector<uint32_t>& genants, const std::vector<TRes
             }
         }
         for (uint32_t q = place; q < place + duree; ++q) {
-            int64_t aLiberer = 1 - int64_t(occurrences);
+            int64_t aLiberer = besoin - int64_t(occurrences);
             std::vector<uint32_t> ici;
             for (const Occupant& o : occupants) {
                 if (q < o.Debut || q >= o.Fin)

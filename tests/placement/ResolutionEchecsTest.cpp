@@ -487,6 +487,33 @@ TEST_F(ResolutionEchecs, ARoomOfSeveralOccurrencesIsFreedByTheCourseThatFreesMos
     EXPECT_EQ(Lire(c).Place, 17u);
 }
 
+// On equal scores the less urgent course leaves; imposed occupants are no candidates, and a room that
+// cannot be freed gives the place up.
+TEST_F(ResolutionEchecs, ARoomOfSeveralOccurrencesLetsTheLessUrgentCourseGo)
+{
+    const uint32_t x = CoursLibreA({16}, {});
+    const uint32_t a = CoursLibreA({}, {});
+    const uint32_t b = CoursLibreA({}, {});
+    for (uint32_t k : {x, a, b})
+        EXPECT_TRUE(AjouterRessourceAuCours(k, salle2, GSalle, S::Toutes()));
+    Modifier(a, [](TCours& t) { t.NonUrgence = 9; });
+    Modifier(b, [](TCours& t) { t.NonUrgence = 5; });
+    Poser(a, 16);
+    Poser(b, 16);
+    Echouer(x);
+    EXPECT_TRUE(Resoudre(x));
+    EXPECT_EQ(Lire(x).Place, 16u);
+    EXPECT_NE(Lire(a).Place, 16u);
+    EXPECT_EQ(Lire(b).Place, 16u);
+
+    Poser(a, 16, EtatCours::Impose);
+    Poser(b, 16, EtatCours::Impose);
+    Echouer(x);
+    const auto avant = ImageTable();
+    EXPECT_FALSE(Resoudre(x));
+    ImagesEgales(avant);
+}
+
 // In N moves, a course still waiting in the list is also among the moved courses, and counts twice among
 // the engaged ones. x is held at 16 by hindering courses placed again from the highest number down; the
 // first, free only at 24 where z sits, needs one more move. Alone (engaged: x and itself, less one), it has
