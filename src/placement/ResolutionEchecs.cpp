@@ -4,6 +4,7 @@
 #include "datafile/FichiersBase.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
+#include "datafile/TablesPrivees.h"
 #include "datafile/Xi.h"
 #include "framework/files/VclFichi.h"
 #include "framework/translation/Dictionnaire.h"
@@ -15,7 +16,6 @@
 #include "model/courses/WinAnalyseSuperposition.h"
 #include "model/courses/WinCompactageCours.h"
 #include "model/records/GenresRessources.h"
-#include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/Salles.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "placement/AnalyseEchecs.h"
@@ -37,7 +37,9 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -212,14 +214,20 @@ struct TRessourceCours {
     uint32_t Ressource;
     S Semaines;
 };
+// Read on the relations' index by course into lists kept from one place to the next: nothing allocated
+// per place tried.
 void RessourcesDuCours(uint32_t cours, std::vector<TRessourceCours>& ressources)
 {
     ressources.clear();
     TRelationCoursRessource* r = RelationCoursRessourceCourante();
     if (r == nullptr)
         return;
+    thread_local std::vector<uint32_t> relations;
+    cadre::NumerosDeValeur(r, sizeof(TRelationCoursRessource), IndexRelationCoursRessource::CoursRessource,
+                           offsetof(TRelationCoursRessource, Cours), cours,
+                           relations);
     XiPositionGuard garde(r);
-    for (uint32_t n : RelationsDuCours(cours))
+    for (uint32_t n : relations)
         if (XiLireArticle(r, n))
             ressources.push_back({r->GenreRessource, r->Ressource, r->DomaineRelation});
 }
@@ -256,6 +264,48 @@ struct TCandidatSalle {
     int32_t NonUrgence = 0;
 };
 
+// An occupant of a room over the course's places: its head, its places, whether it may move.
+struct TOccupantSalle {
+    uint32_t Tete;
+    uint32_t Debut, Fin;
+    bool Mobile;
+};
+
+// A place that needs occurrences freed: how many, and its candidates (a range of the shared list).
+struct TPlaceAFaireLibre {
+    uint32_t ALiberer;
+    size_t Premier, Dernier;
+};
+
+// The lists of the choice below, kept from one place to the next: nothing allocated per place tried.
+struct TListesSalles {
+    std::vector<uint32_t> Relations;
+    std::vector<uint32_t> SallesVues;
+    std::vector<TOccupantSalle> Occupants;
+    std::vector<TCandidatSalle> Candidats;
+    std::vector<TPlaceAFaireLibre> Places;
+    std::vector<uint32_t> CandidatsDesPlaces;
+};
+TListesSalles& ListesSalles()
+{
+    thread_local TListesSalles listes;
+    return listes;
+}
+
+// The course-resource relations of a room, on the relations' index by resource.
+void RelationsDeSalle(TRelationCoursRessource* r, uint32_t salle, std::vector<uint32_t>& relations)
+{
+    relations.clear();
+    XiPositionGuard garde(r);
+    std::memset(static_cast<void*>(r), 0, sizeof(TRelationCoursRessource));
+    r->GenreRessource = GenreRessource::Salle;
+    r->Ressource = salle;
+    XiChercher(r, IndexRelationCoursRessource::RessourceCours);
+    for (bool ok = XiResultat > 0; ok && r->GenreRessource == GenreRessource::Salle && r->Ressource == salle;
+         ok = XiSuivant(r, IndexRelationCoursRessource::RessourceCours))
+        relations.push_back(XiNumeroCourant(r));
+}
+
 // The hindering courses of the rooms of several occurrences of the course at the place: per place of its
 // duration, the occurrences to free are those it needs plus the occupants less the room's occurrences,
 // the hindering courses already found counting for theirs; the candidates (placed, not fathers, movable,
@@ -271,115 +321,111 @@ bool ChoisirGenantsSalles(std::vector<uint32_t>& genants, const std::vector<TRes
         return false;
     const TEtatResolution& resolution = EtatResolution();
     const bool imposesMobiles = resolution.PlacerEtAmenagerEnCours && !NePasDepositionnerCoursVerrouilles();
-    // Per remembered place: the occurrences to free and the candidates covering it.
-    std::vector<std::pair<uint32_t, std::vector<uint32_t>>> places;
-    std::vector<TCandidatSalle> candidats;
-    std::vector<uint32_t> sallesVues;
+    TListesSalles& l = ListesSalles();
+    l.SallesVues.clear();
+    l.Candidats.clear();
+    l.Places.clear();
+    l.CandidatsDesPlaces.clear();
+    const auto genant = [&](uint32_t tete) { return std::find(genants.begin(), genants.end(), tete) != genants.end(); };
     for (const TRessourceCours& salle : ressources) {
         if (!SalleAPlusieursOccurrences(salle.Genre, salle.Ressource) || (salle.Semaines & semaines).EstVide() ||
-            std::find(sallesVues.begin(), sallesVues.end(), salle.Ressource) != sallesVues.end())
+            std::find(l.SallesVues.begin(), l.SallesVues.end(), salle.Ressource) != l.SallesVues.end())
             continue;
-        sallesVues.push_back(salle.Ressource);
+        l.SallesVues.push_back(salle.Ressource);
         const uint32_t occurrences = NombreDOccurencesSalle(salle.Ressource);
         // The occurrences the course itself takes: once per relation naming the room in these weeks.
-        const int64_t besoin = std::count_if(ressources.begin(), ressources.end(), [&](const TRessourceCours& r) {
-            return r.Genre == salle.Genre && r.Ressource == salle.Ressource && !(r.Semaines & semaines).EstVide();
+        const int64_t besoin = std::count_if(ressources.begin(), ressources.end(), [&](const TRessourceCours& x) {
+            return x.Genre == salle.Genre && x.Ressource == salle.Ressource && !(x.Semaines & semaines).EstVide();
         });
-        // The occupants of the room over the course's places, by head, with their places.
-        struct Occupant {
-            uint32_t Tete;
-            uint32_t Debut, Fin;
-            bool Mobile;
-        };
-        std::vector<Occupant> occupants;
+        l.Occupants.clear();
+        RelationsDeSalle(r, salle.Ressource, l.Relations);
         {
             XiPositionGuard gardeRelations(r);
             XiPositionGuard gardeCours(c);
-            for (uint32_t n : RelationsDeRessource(salle.Genre, salle.Ressource)) {
+            for (uint32_t n : l.Relations) {
                 if (!XiLireArticle(r, n) || !XiLireArticle(c, r->Cours) || !EstPlace(c->Etat) ||
                     c->Parente == ParenteCours::Pere)
                     continue;
-                const S communes = r->DomaineRelation & c->DomaineCours & semaines;
-                if (communes.EstVide())
+                if ((r->DomaineRelation & c->DomaineCours & semaines).EstVide())
                     continue;
                 if (periode != PeriodeCours::SemaineAB && c->Periode != PeriodeCours::SemaineAB && c->Periode != periode)
                     continue;
                 const uint32_t debut = uint32_t(PlaceDuCours(*c));
-                if (debut >= place + duree || debut + std::max(c->Duree, 1u) <= place)
+                const uint32_t fin = debut + std::max(c->Duree, 1u);
+                if (debut >= place + duree || fin <= place)
                     continue;
                 const uint32_t tete = TeteDeFamille(*c, r->Cours);
-                if (std::find(genants.begin(), genants.end(), tete) != genants.end()) {
-                    occupants.push_back({tete, debut, debut + std::max(c->Duree, 1u), false});
-                    continue;
-                }
-                bool mobile = !(c->Etat == EtatCours::Impose && !imposesMobiles) &&
+                bool mobile = !genant(tete) && !(c->Etat == EtatCours::Impose && !imposesMobiles) &&
                               !DansListe(resolution.CoursEnEchec, tete) && !DansListe(resolution.CoursDeplaces, tete);
                 if (mobile) {
                     XiPositionGuard gardeTete(c);
                     mobile = XiLireArticle(c, tete) && !CoursVerrouilleHorsPeriode(semaines);
                 }
-                occupants.push_back({tete, debut, debut + std::max(c->Duree, 1u), mobile});
+                l.Occupants.push_back({tete, debut, fin, mobile});
             }
         }
         for (uint32_t q = place; q < place + duree; ++q) {
             int64_t aLiberer = besoin - int64_t(occurrences);
-            std::vector<uint32_t> ici;
-            for (const Occupant& o : occupants) {
-                if (q < o.Debut || q >= o.Fin)
+            const size_t premier = l.CandidatsDesPlaces.size();
+            for (const TOccupantSalle& o : l.Occupants) {
+                if (q < o.Debut || q >= o.Fin || genant(o.Tete)) // a hindering course leaves anyway
                     continue;
                 ++aLiberer;
-                if (std::find(genants.begin(), genants.end(), o.Tete) != genants.end()) {
-                    --aLiberer; // already leaving
-                    continue;
-                }
                 if (!o.Mobile)
                     continue;
-                ici.push_back(o.Tete);
-                auto k = std::find_if(candidats.begin(), candidats.end(),
+                l.CandidatsDesPlaces.push_back(o.Tete);
+                auto k = std::find_if(l.Candidats.begin(), l.Candidats.end(),
                                       [&](const TCandidatSalle& x) { return x.Tete == o.Tete; });
-                if (k == candidats.end()) {
+                if (k == l.Candidats.end()) {
                     TCandidatSalle nouveau{o.Tete, 0, 0};
                     XiPositionGuard garde(c);
                     if (XiLireArticle(c, o.Tete))
                         nouveau.NonUrgence = c->NonUrgence;
-                    candidats.push_back(nouveau);
-                    k = candidats.end() - 1;
+                    l.Candidats.push_back(nouveau);
+                    k = l.Candidats.end() - 1;
                 }
                 ++k->Compte;
             }
-            if (aLiberer <= 0)
+            if (aLiberer <= 0) {
+                l.CandidatsDesPlaces.resize(premier);
                 continue;
-            if (int64_t(ici.size()) < aLiberer)
+            }
+            if (int64_t(l.CandidatsDesPlaces.size() - premier) < aLiberer)
                 return true;
-            places.emplace_back(uint32_t(aLiberer), std::move(ici));
+            l.Places.push_back({uint32_t(aLiberer), premier, l.CandidatsDesPlaces.size()});
         }
     }
-    if (places.empty())
+    if (l.Places.empty())
         return false;
     if (budgetTotal <= genants.size())
         return true;
     uint32_t budget = budgetTotal - uint32_t(genants.size());
     uint32_t aLiberer = 0;
-    for (const auto& [n, ici] : places)
-        aLiberer += n;
-    while (aLiberer > 0 && !candidats.empty()) {
+    for (const TPlaceAFaireLibre& p : l.Places)
+        aLiberer += p.ALiberer;
+    const auto couvre = [&](const TPlaceAFaireLibre& p, uint32_t tete) {
+        const auto debut = l.CandidatsDesPlaces.begin() + std::ptrdiff_t(p.Premier);
+        const auto fin = l.CandidatsDesPlaces.begin() + std::ptrdiff_t(p.Dernier);
+        return std::find(debut, fin, tete) != fin;
+    };
+    while (aLiberer > 0 && !l.Candidats.empty()) {
         size_t meilleur = 0;
         uint32_t meilleurScore = 0;
-        for (size_t i = 0; i < candidats.size(); ++i) {
+        for (size_t i = 0; i < l.Candidats.size(); ++i) {
             uint32_t score = 0;
-            for (const auto& [n, ici] : places)
-                if (std::find(ici.begin(), ici.end(), candidats[i].Tete) != ici.end())
-                    score += std::min(n, candidats[i].Compte);
+            for (const TPlaceAFaireLibre& p : l.Places)
+                if (couvre(p, l.Candidats[i].Tete))
+                    score += std::min(p.ALiberer, l.Candidats[i].Compte);
             if (i == 0 || score > meilleurScore ||
-                (score == meilleurScore && candidats[i].NonUrgence > candidats[meilleur].NonUrgence)) {
+                (score == meilleurScore && l.Candidats[i].NonUrgence > l.Candidats[meilleur].NonUrgence)) {
                 meilleur = i;
                 meilleurScore = score;
             }
         }
         if (--budget == 0)
             break;
-        AjouterTrie(genants, candidats[meilleur].Tete);
-        candidats.erase(candidats.begin() + std::ptrdiff_t(meilleur));
+        AjouterTrie(genants, l.Candidats[meilleur].Tete);
+        l.Candidats.erase(l.Candidats.begin() + std::ptrdiff_t(meilleur));
         aLiberer = aLiberer > meilleurScore ? aLiberer - meilleurScore : 0;
     }
     return aLiberer > 0;
