@@ -129,11 +129,11 @@ bool ChercherRelation(TRelationViolationCours* h, int32_t index, uint32_t cours,
 
 // The violations of the private manager of a kind of the filter; with `nonAdmis`, those the relaxation
 // set does not admit (all of them when it is off).
-std::vector<uint32_t> ViolationsRetenues(TGestionViolations& gestion, uint64_t filtre, bool nonAdmis, const S& semaines)
+std::vector<uint32_t> ViolationsRetenues(TGestionViolations& gestion, uint64_t filtre, bool nonAdmis, const S& semaines,
+                                         const TJeuDAssouplissements* jeu)
 {
     std::vector<uint32_t> retenues;
     TViolation* hv = gestion.Tables().Violations();
-    const TJeuDAssouplissements* jeu = JeuDAssouplissements().get();
     for (uint32_t n : gestion.Violations()) {
         if (!XiLireArticle(hv, n) || hv->Cle.Diagnostic >= 64 || (filtre & (uint64_t{1} << hv->Cle.Diagnostic)) == 0)
             continue;
@@ -207,7 +207,7 @@ bool TCoursComplices::Calculer(const S& semainesDonnees, uint64_t filtre, bool n
     TGestionViolations gestion;
     gestion.EnregistrerViolationsCours(semaines, place, valeurs, FrequenceDePeriode(periode), valeurs.Assouplissements);
     XiLireArticle(c, cours);
-    const std::vector<uint32_t> retenues = ViolationsRetenues(gestion, filtre, nonAdmisSeulement, semaines);
+    const std::vector<uint32_t> retenues = ViolationsRetenues(gestion, filtre, nonAdmisSeulement, semaines, valeurs.Assouplissements);
     TViolation* hv = gestion.Tables().Violations();
     TRelationViolationCours* hr = gestion.Tables().Relations();
     for (uint32_t violation : retenues) {
@@ -273,7 +273,7 @@ bool TCoursComplices::CalculerParType(const S& semainesDonnees, uint64_t filtre,
         XiLireArticle(c, cours);
         TViolation* hv = gestion.Tables().Violations();
         TRelationViolationCours* hr = gestion.Tables().Relations();
-        for (uint32_t violation : ViolationsRetenues(gestion, filtre, false, semaines)) {
+        for (uint32_t violation : ViolationsRetenues(gestion, filtre, false, semaines, valeurs->Assouplissements)) {
             if (!XiLireArticle(hv, violation) || hv->Cle.Diagnostic >= parType.size())
                 continue;
             auto& liste = parType[hv->Cle.Diagnostic];

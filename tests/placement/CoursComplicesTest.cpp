@@ -137,4 +137,34 @@ TEST_F(ComplicesDUnePlace, SingleAndJointAccomplicesOfEachViolation)
     EXPECT_TRUE(complices.Groupes().empty());
 }
 
+// With the relaxation set on, a violation its relaxation admits needs no accomplice.
+TEST_F(ComplicesDUnePlace, AnAdmittedViolationIsLeftOut)
+{
+    struct TToutAdmis : TAssouplissement {
+        using TAssouplissement::TAssouplissement;
+        void ReinitialiserParametres(bool) override {}
+        void LireParametres(const TParametresAssouplissement&) override {}
+        void EvaluerQuantite(const CleViolation&, const QuantiteViolation&, EvaluationAssouplissement& e) const override
+        {
+            e.Admis = true;
+        }
+    };
+    auto a = std::make_unique<TToutAdmis>(5, S::Toutes(), 0b1);
+    a->FixerNombre(1);
+    a->FixerActif(true);
+    JeuDAssouplissements()->Ajouter(std::move(a));
+    Installer(MaxContraintesAssouplies(), 0u);
+    Violation(12, 4, 0, 40);
+    Violation(12, 5, 8, 8);
+    const uint64_t filtre = uint64_t{1} << 4 | uint64_t{1} << 5;
+    ASSERT_TRUE(XiLireArticle(TableCoursCourante(), cours));
+    for (bool actif : {false, true}) {
+        SCOPED_TRACE(actif);
+        JeuDAssouplissements()->Actif = actif;
+        ASSERT_TRUE(complices.Calculer(S::Toutes(), filtre, true, PeriodeCours::SemaineAB, 12, *valeurs));
+        ASSERT_EQ(complices.Groupes().size(), actif ? 1u : 2u);
+        EXPECT_EQ(+complices.Groupes()[0].Diagnostic, 4);
+    }
+}
+
 } // namespace test_cours_complices
