@@ -34,10 +34,18 @@ void TCoursComplices::Parcourir(size_t groupe, uint32_t budget, std::vector<uint
             FCombinaisons.push_back({travail, 0, 0});
         return;
     }
-    // Pruned as soon as the working set is full.
-    if (travail.size() >= budget)
-        return;
     const TGroupeComplices& g = FGroupes[groupe];
+    // A full working set goes on only where it already lifts this group: dropping it there would lose a
+    // combination within the budget.
+    if (travail.size() >= budget) {
+        const auto dedans = [&travail](uint32_t cours) {
+            return std::find(travail.begin(), travail.end(), cours) != travail.end();
+        };
+        if (std::any_of(g.Seuls.begin(), g.Seuls.end(), dedans) ||
+            (!g.Ensemble.empty() && std::all_of(g.Ensemble.begin(), g.Ensemble.end(), dedans)))
+            Parcourir(groupe + 1, budget, travail);
+        return;
+    }
     for (uint32_t cours : g.Seuls) {
         const bool ajoute = std::find(travail.begin(), travail.end(), cours) == travail.end();
         if (ajoute)

@@ -42,11 +42,15 @@ TEST_F(CoursComplices, JointAccomplicesBeyondTheBudgetAreLeftOut)
     complices.AjouterGroupe({4, {}, {c10, c11, pere}});
     EXPECT_EQ(complices.Combiner(3), 0u);
 
-    // A full working set stops the walk at the next group.
+    // A full working set stops the walk at the next group, unless it already lifts it.
     complices.Vider();
     complices.AjouterGroupe({4, {c1}, {}});
     complices.AjouterGroupe({4, {c2}, {}});
     EXPECT_EQ(complices.Combiner(1), 0u);
+    EXPECT_EQ(complices.Combiner(2), 1u);
+    EXPECT_EQ(complices.Combinaison(0).Cours, (std::vector<uint32_t>{c1, c2}));
+    complices.AjouterGroupe({5, {c3, c1}, {}});
+    complices.AjouterGroupe({6, {}, {c2, c1}});
     EXPECT_EQ(complices.Combiner(2), 1u);
     EXPECT_EQ(complices.Combinaison(0).Cours, (std::vector<uint32_t>{c1, c2}));
 }
@@ -123,10 +127,12 @@ TEST_F(ComplicesDUnePlace, SingleAndJointAccomplicesOfEachViolation)
     EXPECT_EQ(+mardi.Diagnostic, 5);
     EXPECT_EQ(mardi.Seuls, (std::vector<uint32_t>{c2}));
     EXPECT_TRUE(mardi.Ensemble.empty());
-    // Both lifted by the three together; a set already full at the second group is abandoned there.
-    ASSERT_EQ(complices.Combiner(4), 1u);
-    EXPECT_EQ(Combinaisons(), (std::vector<std::vector<uint32_t>>{{c1, c2, c9}}));
-    EXPECT_EQ(complices.Combiner(3), 0u);
+    // Both lifted by the three together, also when the set is full before Tuesday's group: c2 is in it.
+    for (uint32_t budget : {4u, 3u}) {
+        ASSERT_EQ(complices.Combiner(budget), 1u) << budget;
+        EXPECT_EQ(Combinaisons(), (std::vector<std::vector<uint32_t>>{{c1, c2, c9}}));
+    }
+    EXPECT_EQ(complices.Combiner(2), 0u);
     EXPECT_EQ(NombreRelationsViolationCours(), 0u);
 
     // The filter keeps its kinds only; a place without violations gives none.
