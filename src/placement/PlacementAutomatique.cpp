@@ -554,7 +554,7 @@ void PlacementAutomatique(bool avecAffichage)
             AfficherAvancementCalcul();
     }
     if (finale) {
-        ReplacerAuMeilleurEndroit(true);
+        ReplacerAuMeilleurEndroit(etat.PasseFinaleAussiLesPlaces);
         MettreAJourCompteursCalcul(false);
         if (avecAffichage)
             AfficherAvancementCalcul();

@@ -31,6 +31,9 @@ struct TEtatCalcul {
     bool MultiCalcul = false;
     // The tick at which the current solver pass started.
     uint64_t DebutPasseResoluteur = 0;
+    // The final pass also moves the courses placed before the run (off while the unplaced-courses window
+    // places its own courses).
+    bool PasseFinaleAussiLesPlaces = true;
 };
 TEtatCalcul& EtatCalcul();
 

@@ -25,6 +25,7 @@
 #include "grid/WinPermutationCours.h"
 #include "placement/ui/FenetresPlacement.h"
 #include "placement/ui/FicAffPermanenceEleve.h"
+#include "placement/ui/FicCrsNP.h"
 #include "shell/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
 #include "shell/Apropos.h"
@@ -52,6 +53,7 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDeFicheArrondie);
     VOK_INSCRIRE_CROCHETS(CrochetsDesBasesRecentes);
     VOK_INSCRIRE_CROCHETS(CrochetsDeAffPermanenceEleve);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesCoursNonPlaces);
     VOK_INSCRIRE_CROCHETS(CrochetsDesMessagesNCheckBox);
     // The ready-made questions take the application's skin 1, none before the application object exists.
     CrochetsDesMessagesNCheckBox().SkinDataApplication = []() -> TQxbsSkinData* {

@@ -6,6 +6,7 @@
 #include "placement/ui/FicAffContrainteClasse.h"
 #include "placement/ui/FicAffDonneeGrilleVok.h"
 #include "placement/ui/FicCntMa.h"
+#include "placement/ui/FicCrsNP.h"
 #include "placement/ui/FicAffSalleGestionGroupe.h"
 #include "placement/ui/FicAffPermanenceEleve.h"
 #include "placement/ui/FicPoidsMa.h"
@@ -28,6 +29,7 @@ void InscrireFenetresPlacement()
     InscrireClasseAffichage("TFichePoidsMatieres", [] { return std::make_unique<TFichePoidsMatieres>(); });
     InscrireClasseAffichage("TFicheAffSalleGestionGroupe", [] { return std::make_unique<TFicheAffSalleGestionGroupe>(); });
     AfficherSallesIndisponibles = false;
+    InscrireFicheCoursNonPlaces();
     CrochetsDeLaFenetrePoids().Afficher = [](int32_t quoi) {
         if (TFichePoidsMatieres* fiche = FichePoidsMatieres())
             fiche->AfficherModele(quoi);
