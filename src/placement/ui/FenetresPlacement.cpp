@@ -3,6 +3,7 @@
 #include "controls/QxSkinListe.h"
 #include "placement/WinBoucl.h"
 #include "placement/WinPoidsMa.h"
+#include "placement/ui/FicAffClasseLibre.h"
 #include "placement/ui/FicAffContrainteClasse.h"
 #include "placement/ui/FicAffDonneeGrilleVok.h"
 #include "placement/ui/FicCntMa.h"
@@ -26,6 +27,9 @@ void InscrireFenetresPlacement()
     InscrireClasseAffichage("TFicheAffPermanenceEleve", [] { return std::make_unique<TFicheAffPermanenceEleve>(); });
     // What the study-hall display remembers lives for one run.
     ReglagesPermanenceEleve().reset();
+    InscrireClasseAffichage("TFicheAffClasseLibre", [] { return std::make_unique<TFicheAffClasseLibre>(); });
+    // What the free-classes display remembers lives for one run.
+    ReglagesClasseLibre().reset();
     InscrireClasseAffichage("TFichePoidsMatieres", [] { return std::make_unique<TFichePoidsMatieres>(); });
     InscrireClasseAffichage("TFicheAffSalleGestionGroupe", [] { return std::make_unique<TFicheAffSalleGestionGroupe>(); });
     AfficherSallesIndisponibles = false;
