@@ -139,6 +139,7 @@ TFicheCrsNonPlaces::TFicheCrsNonPlaces(QWidget* owner) : TQxSkinFormArrondie(own
         return p;
     };
     FPanelPere = panneau(ZoneClient(), "PanelPere", TAlign::alNone);
+    FGardePanel = FPanelPere;
     FPanelTitreMultiSelection = panneau(FPanelPere, "PanelTitreMultiSelection", TAlign::alTop);
     FPanelTitreMultiSelection->resize(100, fcnp::HauteurTitre);
     FPanelTitre = new TQxSkinPanelTitre(FPanelTitreMultiSelection);
@@ -224,8 +225,13 @@ TFicheCrsNonPlaces::TFicheCrsNonPlaces(QWidget* owner) : TQxSkinFormArrondie(own
 
 TFicheCrsNonPlaces::~TFicheCrsNonPlaces()
 {
-    if (fcnp::Instance == this)
+    if (fcnp::Instance == this) {
         fcnp::Instance = nullptr;
+        fcnp::Attache = false;
+    }
+    // An embedded panel belongs to its tab sheet: it goes with the window all the same.
+    if (!FGardePanel.isNull() && FGardePanel->window() != this)
+        delete FGardePanel.data();
 }
 
 void TFicheCrsNonPlaces::FixerOptionsEdition(uint8_t options)
@@ -406,7 +412,11 @@ void TFicheCrsNonPlaces::BtnCalculerClick()
         if (crochets.SupprimerAmenagements)
             crochets.SupprimerAmenagements(semaines);
     }
-    SuspendreSauvegardeAuto();
+    // The automatic backup waits for the run, however it ends.
+    struct Sauvegarde {
+        Sauvegarde() { SuspendreSauvegardeAuto(); }
+        ~Sauvegarde() { ReprendreSauvegardeAuto(); }
+    } sauvegarde;
     FBtnCalculer->setEnabled(false);
     FBtnFermer->setEnabled(false);
     FBtnArreter->setEnabled(true);
@@ -438,10 +448,8 @@ void TFicheCrsNonPlaces::BtnCalculerClick()
     // Every run ends in the idle states, also when the list was not filled again.
     EtatsRepos();
     ActualiserAffichages(true, false, false, 1);
-    if (moi.isNull())
-        return;
-    FListe->Liste()->viewport()->update();
-    ReprendreSauvegardeAuto();
+    if (!moi.isNull())
+        FListe->Liste()->viewport()->update();
 }
 
 void TFicheCrsNonPlaces::MontrerResultat()
@@ -768,7 +776,6 @@ void TFicheCrsNonPlaces::PanelCrsNonPlacesPreResize()
 void AfficherCoursNonPlaces(uint8_t genre, uint32_t ressource)
 {
     delete fcnp::Instance.data();
-    fcnp::Attache = false;
     auto* fiche = new TFicheCrsNonPlaces();
     fcnp::Instance = fiche;
     fiche->Modale = true;
@@ -813,8 +820,10 @@ void DetacherCoursNonPlaces()
     if (!fcnp::Attache)
         return;
     if (TFicheCrsNonPlaces* fiche = fcnp::Instance.data()) {
-        fiche->FPanelPere->hide();
-        fiche->FPanelPere->setParent(fiche->ZoneClient());
+        if (!fiche->FGardePanel.isNull()) {
+            fiche->FPanelPere->hide();
+            fiche->FPanelPere->setParent(fiche->ZoneClient());
+        }
         delete fiche;
     }
     fcnp::Instance = nullptr;

@@ -11,6 +11,7 @@
 #include "framework/time/Semaines.h"
 
 #include <QtCore/QPoint>
+#include <QtCore/QPointer>
 
 #include <cstdint>
 #include <functional>
@@ -121,6 +122,8 @@ private:
     void PanelCrsNonPlacesPreResize();
 
     TQxSkinPanel* FPanelPere = nullptr;
+    // The panel while it lives: a hosting tab sheet may free it first.
+    QPointer<QWidget> FGardePanel;
     TQxSkinPanel* FPanelCrsNonPlaces = nullptr;
     TQxSkinPanel* FPanelCommande = nullptr;
     TQxSkinPanel* FPanelJauge = nullptr;

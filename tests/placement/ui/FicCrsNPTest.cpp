@@ -120,6 +120,7 @@ TEST_F(FicCrsNPTest, TheListHoldsTheUnplacedCoursesOfTheResourceButNoSon)
     EXPECT_FALSE(fiche->BtnManuel()->isEnabled());
     Selectionner(1);
     EXPECT_TRUE(fiche->BtnManuel()->isEnabled());
+    Capturer(*fiche, QStringLiteral("cours-non-places"));
     EXPECT_NE(fiche->TexteFantome(1).find(" -- DURAND -- "), std::string::npos) << fiche->TexteFantome(1);
 
     // Every course of the room is placed; no resource at all.
@@ -317,6 +318,7 @@ TEST_F(FicCrsNPTest, TheEmbeddedPanelFollowsTheCurrentResourceAndTakesTheSelecte
     CrochetsDePlacementGrille().ActualiserFenetreCoursNonPlaces();
     EXPECT_EQ(f->CoursListes, (std::vector<uint32_t>{c3, pere}));
     EXPECT_EQ(remplissages, 1);
+    Capturer(pages, QStringLiteral("cours-non-places-onglet"));
     // A selected row is taken at once.
     f->ListeCrsNP()->SelectionnerLigne(1);
     f->ListeCrsNPSurSelection();
@@ -329,10 +331,24 @@ TEST_F(FicCrsNPTest, TheEmbeddedPanelFollowsTheCurrentResourceAndTakesTheSelecte
     CrochetsDuCalcul().JaugeCoursNonPlaces(40);
     EXPECT_EQ(f->JaugeCalcul()->Value(), 40);
 
+    // A second hosting sheet takes the panel away from the first.
+    auto* autre = new QWidget;
+    pages.addTab(autre, QStringLiteral("Autre"));
+    AttacherCoursNonPlaces(autre);
+    EXPECT_TRUE(onglet->findChildren<QWidget*>().isEmpty());
+    ASSERT_NE(FicheCoursNonPlaces(), nullptr);
+    EXPECT_EQ(FicheCoursNonPlaces()->PanelPere()->parentWidget(), autre);
+    // The modal window replaces the embedded one.
+    RepondreAuxModales([this] { AfficherCoursNonPlaces(GProf, prof2); },
+                       [](QWidget& modale) { static_cast<TFicheCrsNonPlaces&>(modale).BtnFermerClick(); });
+    EXPECT_TRUE(autre->findChildren<QWidget*>().isEmpty());
+    EXPECT_FALSE(CoursNonPlacesAttache());
+    AttacherCoursNonPlaces(onglet);
+
     DetacherCoursNonPlaces();
     EXPECT_EQ(FicheCoursNonPlaces(), nullptr);
     EXPECT_FALSE(CoursNonPlacesAttache());
-    EXPECT_TRUE(onglet->children().isEmpty());
+    EXPECT_TRUE(onglet->findChildren<QWidget*>().isEmpty());
     // Without a window, refreshing does nothing.
     CrochetsDePlacementGrille().ActualiserFenetreCoursNonPlaces();
     CrochetsDuCalcul().JaugeCoursNonPlaces(50);
