@@ -24,6 +24,7 @@
 #include "grid/GrilleZoom.h"
 #include "grid/WinPermutationCours.h"
 #include "placement/ui/FenetresPlacement.h"
+#include "placement/ui/FicAffClasseLibre.h"
 #include "placement/ui/FicAffPermanenceEleve.h"
 #include "placement/ui/FicCrsNP.h"
 #include "shell/ApplicationTarvesk.h"
@@ -54,6 +55,7 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDesBasesRecentes);
     VOK_INSCRIRE_CROCHETS(CrochetsDeAffPermanenceEleve);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCoursNonPlaces);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeAffClasseLibre);
     VOK_INSCRIRE_CROCHETS(CrochetsDesMessagesNCheckBox);
     // The ready-made questions take the application's skin 1, none before the application object exists.
     CrochetsDesMessagesNCheckBox().SkinDataApplication = []() -> TQxbsSkinData* {

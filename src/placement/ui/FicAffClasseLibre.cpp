@@ -14,6 +14,8 @@
 #include "grid/QxGrille.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/records/JoursOuvres.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/PartiesDeClasse.h"
 #include "model/records/WinAffRessource.h"
 #include "placement/Permanences.h"
 #include "placement/PlagesPermanence.h"
@@ -54,6 +56,124 @@ std::optional<TReglagesClasseLibre>& ReglagesClasseLibre()
 {
     static std::optional<TReglagesClasseLibre> reglages;
     return reglages;
+}
+
+CrochetsAffClasseLibre& CrochetsDeAffClasseLibre()
+{
+    static CrochetsAffClasseLibre crochets;
+    return crochets;
+}
+
+// ---- The classes of a range
+
+void TAffichageListeClasseDePlageSelection::Montrer(TPlagePermanence* plage, const QRect& ecran)
+{
+    FPlage = plage;
+    FEcran = ecran;
+    ConstruireLignes();
+    Afficher();
+}
+
+void TAffichageListeClasseDePlageSelection::Oublier()
+{
+    FPlage = nullptr;
+    FRessources.clear();
+    FGenres.clear();
+}
+
+void TAffichageListeClasseDePlageSelection::ConstruireLignes()
+{
+    FRessources.clear();
+    FGenres.clear();
+    if (FPlage == nullptr)
+        return;
+    TIndicesPermanence classes;
+    FPlage->Classes(classes);
+    std::vector<uint32_t> parties;
+    int32_t index = -1;
+    uint8_t genre = 0;
+    uint32_t ressource = 0;
+    while (FPlage->RessourceSuivantePlage(index, genre, ressource))
+        if (genre == GenreRessource::Partie)
+            parties.push_back(ressource);
+    const bool deplier = !parties.empty() && (FDeployee || !FClassesBasculees.empty());
+    for (uint32_t classe : classes) {
+        FRessources.push_back(classe);
+        FGenres.push_back(FPlage->Contient(GenreRessource::Classe, classe) ? ClassePresente : ClasseParParties);
+        const bool basculee =
+            std::find(FClassesBasculees.begin(), FClassesBasculees.end(), classe) != FClassesBasculees.end();
+        if (!deplier || basculee == FDeployee)
+            continue;
+        for (uint32_t partie : parties)
+            if (ClasseDePartie(partie) == classe) {
+                FRessources.push_back(partie);
+                FGenres.push_back(Partie);
+            }
+    }
+}
+
+TContenuListeClasses TAffichageListeClasseDePlageSelection::Contenu() const
+{
+    TContenuListeClasses contenu;
+    if (FPlage == nullptr)
+        return contenu;
+    contenu.Titre = FPlage->Libelle();
+    contenu.Genres = FGenres;
+    contenu.Deployee = FDeployee;
+    contenu.Plage = FEcran;
+    contenu.EffectifMaximum = FPlage->NombreIncertaines() > 0;
+    for (size_t i = 0; i < FRessources.size(); ++i) {
+        std::string nom, effectif;
+        if (FGenres[i] == Partie) {
+            NomRessource(GenreRessource::Partie, FRessources[i], 0, nom, 0);
+            effectif = TexteEffectifPartie(FRessources[i]);
+            if (!effectif.empty() && effectif != "0" && FPlage->EstIncertaine(FRessources[i]))
+                effectif += "?";
+        } else {
+            NomRessource(GenreRessource::Classe, FRessources[i], 0, nom, 0);
+            bool partiel = false;
+            const uint32_t n = FPlage->EffectifClasse(FRessources[i], partiel);
+            effectif = (n != 0 && (FGenres[i] == ClasseParParties || partiel) ? "<=" : "") + std::to_string(n);
+        }
+        contenu.Cellules.push_back({nom, effectif});
+    }
+    contenu.TotalClasses = TraduireCle("FicAffClasseLibreTotalClasse") + " " + std::to_string(FPlage->NombreClasses());
+    contenu.TotalEffectif = TraduireCle("FicAffClasseLibreTotalEffectif") + " " + FPlage->TexteNombreEleves();
+    return contenu;
+}
+
+void TAffichageListeClasseDePlageSelection::Afficher() const
+{
+    if (const auto& afficher = CrochetsDeAffClasseLibre().AfficherListeClasses) {
+        TContenuListeClasses contenu = Contenu();
+        auto* moi = const_cast<TAffichageListeClasseDePlageSelection*>(this);
+        contenu.SurChoix = [moi](int32_t ligne) { moi->Choix(ligne); };
+        afficher(contenu);
+    }
+}
+
+void TAffichageListeClasseDePlageSelection::Choix(int32_t ligne)
+{
+    if (ligne == -2) {
+        Oublier();
+        if (SurFermeture)
+            SurFermeture();
+        return;
+    }
+    if (ligne == -1) {
+        FDeployee = !FDeployee;
+    } else if (ligne >= 0 && size_t(ligne) < FGenres.size() && FGenres[size_t(ligne)] == ClasseParParties) {
+        const uint32_t classe = FRessources[size_t(ligne)];
+        const auto it = std::find(FClassesBasculees.begin(), FClassesBasculees.end(), classe);
+        if (it == FClassesBasculees.end())
+            FClassesBasculees.push_back(classe);
+        else
+            FClassesBasculees.erase(it);
+    } else {
+        return;
+    }
+    ConstruireLignes();
+    Afficher();
 }
 
 TFicheAffClasseLibre* FicheAffClasseLibre() { return qobject_cast<TFicheAffClasseLibre*>(facl::Instance.data()); }
@@ -130,11 +250,18 @@ TFicheAffClasseLibre::TFicheAffClasseLibre(QWidget* parent) : TFormAffichageVOK(
     };
 
     FPermanence = CreerPermanence(true, TypeDomaineHebdomadaire::DeA(1, 1), false);
+    // The pop-up closed: the range is no longer selected.
+    FExplication.SurFermeture = [this] {
+        FPlageSelectionnee = nullptr;
+        FGrille->RafraichirGrille();
+    };
     Disposer();
 }
 
 TFicheAffClasseLibre::~TFicheAffClasseLibre()
 {
+    if (FExplication.Plage() != nullptr && CrochetsDeAffClasseLibre().MasquerListeClasses)
+        CrochetsDeAffClasseLibre().MasquerListeClasses();
     if (facl::Instance == this)
         facl::Instance = nullptr;
 }
@@ -236,6 +363,11 @@ void TFicheAffClasseLibre::Calculer(bool sansDessin)
         FPermanence->Calculer();
     });
     FPlageSelectionnee = nullptr;
+    if (FExplication.Plage() != nullptr) {
+        FExplication.Oublier();
+        if (CrochetsDeAffClasseLibre().MasquerListeClasses)
+            CrochetsDeAffClasseLibre().MasquerListeClasses();
+    }
     if (!sansDessin)
         Actualiser(0);
 }
@@ -297,6 +429,10 @@ void TFicheAffClasseLibre::GrillePlagesPermanenceSurGrilleMouseUp(int32_t jour, 
         return;
     FPlageSelectionnee = plage;
     FGrille->RafraichirGrille();
+    const int32_t debut = int32_t(plage->PlaceDansJour());
+    const QRect cellules(FGrille->RectangleCellule({jour, debut}).topLeft(),
+                         FGrille->RectangleCellule({jour, debut + int32_t(plage->Duree()) - 1}).bottomRight());
+    FExplication.Montrer(plage, QRect(FGrille->ZoneDessin()->mapToGlobal(cellules.topLeft()), cellules.size()));
 }
 
 std::string TFicheAffClasseLibre::TexteNombres(TPlagePermanence& plage)

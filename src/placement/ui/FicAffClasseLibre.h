@@ -5,9 +5,14 @@
 // the classes. The ranges are the study halls' class computation for one week (placement/Permanences);
 // the week and the options come back from one visit of the display to the next.
 
+#include "framework/base/Crochets.h"
 #include "shell/workgroups/FormAffichageVOK.h"
 
+#include <QtCore/QRect>
+
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +25,64 @@ class TPlagePermanence;
 class TQxCustomGrille;
 class TQxSkinCheckBox;
 class TQxSkinPanel;
+
+// What the pop-up list of the classes of a range shows: its title, one row per class or part (name and
+// number of students, the row's kind), the totals; it answers a row double-clicked (from 0), -1 when its
+// unfolded state changes, -2 when it closes.
+struct TContenuListeClasses {
+    std::string Titre;
+    std::vector<std::array<std::string, 2>> Cellules;
+    std::vector<uint8_t> Genres;
+    bool EffectifMaximum = false;
+    std::string TotalClasses, TotalEffectif;
+    bool Deployee = true;
+    // Where the range's cells stand on the screen: the list keeps out of their way.
+    QRect Plage;
+    std::function<void(int32_t)> SurChoix;
+};
+
+// What the display asks of later units.
+struct CrochetsAffClasseLibre {
+    // The pop-up list of classes shown, or filled again, with the content given; and hidden.
+    std::function<void(const TContenuListeClasses& contenu)> AfficherListeClasses;
+    VOK_ATTEND(AfficherListeClasses, "lists/ui/FicVoirC", "la liste déroulante des classes");
+    std::function<void()> MasquerListeClasses;
+    VOK_ATTEND(MasquerListeClasses, "lists/ui/FicVoirC", "la liste déroulante des classes");
+};
+VOK_CROCHETS(CrochetsAffClasseLibre, AfficherListeClasses, MasquerListeClasses);
+CrochetsAffClasseLibre& CrochetsDeAffClasseLibre();
+
+// The classes of the selected range, explained: a row per class, of kind 2 when the class itself waits,
+// 1 when only some of its parts do; the parts of a class (kind 3) follow it when its unfolded state,
+// which the user turns by a double click on a row of kind 1, differs from the list's.
+class TAffichageListeClasseDePlageSelection {
+public:
+    static constexpr uint8_t ClasseParParties = 1, ClassePresente = 2, Partie = 3;
+
+    void Montrer(TPlagePermanence* plage, const QRect& ecran);
+    // No range any more (a new computation): nothing is shown.
+    void Oublier();
+    void ConstruireLignes();
+    TContenuListeClasses Contenu() const;
+    // The pop-up's answer.
+    void Choix(int32_t ligne);
+    TPlagePermanence* Plage() const { return FPlage; }
+    const std::vector<uint32_t>& Ressources() const { return FRessources; }
+    const std::vector<uint8_t>& Genres() const { return FGenres; }
+    bool Deployee() const { return FDeployee; }
+    // Called when the pop-up closes.
+    std::function<void()> SurFermeture;
+
+private:
+    void Afficher() const;
+
+    TPlagePermanence* FPlage = nullptr;
+    QRect FEcran;
+    std::vector<uint32_t> FRessources;
+    std::vector<uint8_t> FGenres;
+    std::vector<uint32_t> FClassesBasculees;
+    bool FDeployee = true;
+};
 
 // What the display keeps between two visits, cleared at start-up.
 struct TReglagesClasseLibre {
@@ -53,6 +116,7 @@ public:
     // The range at a day (column) and a place of the day; null when none.
     TPlagePermanence* PlageALaPlace(int32_t jour, int32_t place) const;
     TPlagePermanence* PlageSelectionnee() const { return FPlageSelectionnee; }
+    TAffichageListeClasseDePlageSelection& Explication() { return FExplication; }
     void GrillePlagesPermanenceSurGrilleMouseUp(int32_t jour, int32_t place);
     // The title of a day column, and whether that day of the chosen week is a public holiday.
     std::string TitreJour(int32_t jour) const;
@@ -93,6 +157,7 @@ private:
     TQxCustomGrille* FGrille = nullptr;
     std::unique_ptr<TPermanence> FPermanence;
     TPlagePermanence* FPlageSelectionnee = nullptr;
+    TAffichageListeClasseDePlageSelection FExplication;
     bool FActive = false;
 };
 

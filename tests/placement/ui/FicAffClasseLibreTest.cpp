@@ -163,6 +163,54 @@ TEST_F(FicAffClasseLibreTest, ARangeWithMoreClassesThanLinesEndsItsLastLineWithA
     EXPECT_EQ(toutes[2].first, "6B");
 }
 
+TEST_F(FicAffClasseLibreTest, TheClassesOfARangeAreExplainedWithTheirPartsFoldedOrNot)
+{
+    // Thursday: 6A at 0-1 and 4, its first part alone at 2-3, so that its second part waits there.
+    Placer(Cours(2, {{GClasse, classe1}}), 24, S::Toutes());
+    Placer(Cours(2, {{GPartie, partie1}}), 26, S::Toutes());
+    Placer(Cours(1, {{GClasse, classe1}}), 28, S::Toutes());
+    // Stands for the pop-up list of classes, not built yet.
+    std::vector<TContenuListeClasses> montres;
+    Installer(CrochetsDeAffClasseLibre().AfficherListeClasses,
+              [&montres](const TContenuListeClasses& contenu) { montres.push_back(contenu); });
+    Ouvrir();
+    TPlagePermanence* plage = fiche->PlageALaPlace(3, 2);
+    ASSERT_NE(plage, nullptr);
+    ASSERT_TRUE(plage->Contient(GPartie, partie2));
+    ASSERT_FALSE(plage->Contient(GClasse, classe1));
+    Cliquer(3, 2);
+    ASSERT_EQ(montres.size(), 1u);
+    using A = TAffichageListeClasseDePlageSelection;
+    auto lignes = [&montres] {
+        std::vector<std::pair<std::string, uint8_t>> l;
+        for (size_t i = 0; i < montres.back().Cellules.size(); ++i)
+            l.emplace_back(montres.back().Cellules[i][0], montres.back().Genres[i]);
+        return l;
+    };
+    using L = std::vector<std::pair<std::string, uint8_t>>;
+    // 6A waits only through its part, which the unfolded list shows under it; 6B, free after its
+    // course, waits itself.
+    EXPECT_EQ(lignes(), (L{{"6A", A::ClasseParParties}, {"6A2", A::Partie}, {"6B", A::ClassePresente}}));
+    EXPECT_EQ(montres.back().Titre, plage->Libelle());
+    EXPECT_EQ(montres.back().TotalClasses, TraduireCle("FicAffClasseLibreTotalClasse") + " 2");
+    // A double click on the class folds it, the list's own state unfolds it again, a part's row does nothing.
+    montres.back().SurChoix(0);
+    EXPECT_EQ(lignes(), (L{{"6A", A::ClasseParParties}, {"6B", A::ClassePresente}}));
+    montres.back().SurChoix(-1);
+    EXPECT_EQ(lignes(), (L{{"6A", A::ClasseParParties}, {"6A2", A::Partie}, {"6B", A::ClassePresente}}));
+    const size_t avant = montres.size();
+    montres.back().SurChoix(1);
+    montres.back().SurChoix(2);
+    EXPECT_EQ(montres.size(), avant);
+    // Closing the list forgets the range.
+    montres.back().SurChoix(-2);
+    EXPECT_EQ(fiche->PlageSelectionnee(), nullptr);
+    EXPECT_EQ(fiche->Explication().Plage(), nullptr);
+    // A range where both classes wait themselves.
+    Cliquer(0, 4);
+    EXPECT_EQ(lignes(), (L{{"6A", A::ClassePresente}, {"6B", A::ClassePresente}}));
+}
+
 TEST_F(FicAffClasseLibreTest, AHolidayColumnIsTitledAndHatched)
 {
     Ouvrir();
