@@ -483,7 +483,8 @@ bool TFicheAffClasseLibre::SelectionDansPlage(TPlagePermanence& plage) const
 
 void TFicheAffClasseLibre::DessinerCellule(QPainter& peintre, int32_t jour, int32_t place, const QRect& rect)
 {
-    peintre.fillRect(rect, QColor(Qt::white));
+    // The ranges stand out white on the grey of the places without one.
+    peintre.fillRect(rect, QCouleur(clBtnFace));
     if (TPlagePermanence* plage = PlageALaPlace(jour, place)) {
         const int32_t debut = int32_t(plage->PlaceDansJour());
         const int32_t fin = debut + int32_t(plage->Duree()) - 1;

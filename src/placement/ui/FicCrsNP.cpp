@@ -149,7 +149,7 @@ TFicheCrsNonPlaces::TFicheCrsNonPlaces(QWidget* owner) : TQxSkinFormArrondie(own
     FPanelCommande = panneau(FPanelCrsNonPlaces, "PanelCommande", TAlign::alTop);
     FPanelCommande->resize(100, fcnp::HauteurCommande);
     FPanelBouton = panneau(FPanelCommande, "PanelBouton", TAlign::alRight);
-    FPanelBouton->resize(4 * (fcnp::LargeurBouton + 4) + 4, fcnp::HauteurCommande);
+    FPanelBouton->resize(5 * (fcnp::LargeurBouton + 4) + 4, fcnp::HauteurCommande);
     FPanelJauge = panneau(FPanelCommande, "PanelJauge", TAlign::alClient);
     FJaugeCalcul = new TQxbsSkinGauge(FPanelJauge);
     FJaugeCalcul->setObjectName(QStringLiteral("JaugeCalcul"));
@@ -171,14 +171,18 @@ TFicheCrsNonPlaces::TFicheCrsNonPlaces(QWidget* owner) : TQxSkinFormArrondie(own
     FBtnCalculer = bouton("BtnCalculer", "FicCrsNPBtnCalculer", [this] { BtnCalculerClick(); });
     FBtnManuel = bouton("BtnManuel", "FicCrsNPBtnManuel", [this] { BtnManuelClick(); });
     FBtnManuel->resize(2 * fcnp::LargeurBouton, FBtnManuel->height());
-    FPanelBouton->OnPreResize = [this](QObject*) {
-        // Right to left: what is shown, the calculation's two buttons always together.
-        int32_t x = FPanelBouton->width() - 4;
+    FPanelCommande->OnPreResize = [this](QObject*) {
+        // Right to left, the buttons shown, the calculation's two always together; the gauge takes the rest.
+        int32_t largeur = 4;
+        for (TQxbsSkinButton* b : {FBtnFermer, FBtnCalculer, FBtnArreter, FBtnManuel})
+            if (!b->isHidden())
+                largeur += b->width() + 4;
+        FPanelBouton->resize(largeur, FPanelBouton->height());
+        int32_t x = largeur;
         for (TQxbsSkinButton* b : {FBtnFermer, FBtnCalculer, FBtnArreter, FBtnManuel})
             if (!b->isHidden()) {
-                x -= b->width();
+                x -= b->width() + 4;
                 b->move(x, 3);
-                x -= 4;
             }
     };
 
@@ -742,7 +746,9 @@ void TFicheCrsNonPlaces::Disposer()
     hauteur += hauteurLigne; // the title row
     const int32_t titre = FPanelTitreMultiSelection->isHidden() ? 0 : FPanelTitreMultiSelection->height();
     const int32_t pere = hauteur + FPanelCommande->height() + titre;
-    const int32_t largeur = std::max(ClientWidth(), 148 + 4 * 101 + 2 * TQxSkinListe::LargeurAscenseur());
+    // The four resource columns at their width, and the buttons beside a gauge.
+    const int32_t largeur = std::max({ClientWidth(), 148 + 4 * 101 + 2 * TQxSkinListe::LargeurAscenseur(),
+                                      FPanelBouton->width() + 150});
     SetClientWidth(largeur);
     SetClientHeight(pere);
     FPanelPere->setGeometry(0, 0, ZoneClient()->width(), pere);
@@ -796,6 +802,8 @@ void AttacherCoursNonPlaces(QWidget* onglet)
     fiche->FPanelPere->hide();
     fiche->FBtnFermer->hide();
     fiche->FBtnManuel->hide();
+    fiche->FPanelCommande->OnPreResize(fiche->FPanelCommande);
+    fiche->FPanelCommande->AlignerControles();
     fiche->FPanelPere->setParent(onglet);
     fiche->FPanelPere->setGeometry(onglet->rect());
     // The panel fills its tab sheet as the sheet is resized.

@@ -230,8 +230,10 @@ TEST_F(FicAffClasseLibreTest, AHolidayColumnIsTitledAndHatched)
         return QRect(g->ZoneDessin()->mapTo(g, r.topLeft()) + QPoint(3, 3), r.size() - QSize(6, 6));
     };
     ASSERT_EQ(fiche->PlageALaPlace(1, 3), nullptr);
-    EXPECT_TRUE(EtendueEncre(image, Qt::white, cellule(2, 3)).isValid());
-    EXPECT_FALSE(EtendueEncre(image, Qt::white, cellule(1, 3)).isValid());
+    // The same plain background, hatched on the holiday only.
+    const QColor fond = image.pixelColor(cellule(1, 3).center());
+    EXPECT_TRUE(EtendueEncre(image, fond, cellule(2, 3)).isValid());
+    EXPECT_FALSE(EtendueEncre(image, fond, cellule(1, 3)).isValid());
 }
 
 TEST_F(FicAffClasseLibreTest, LeavingAndEnteringAgainKeepsTheWeekAndTheBoxes)
