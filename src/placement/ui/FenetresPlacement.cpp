@@ -28,8 +28,6 @@ void InscrireFenetresPlacement()
     // What the study-hall display remembers lives for one run.
     ReglagesPermanenceEleve().reset();
     InscrireClasseAffichage("TFicheAffClasseLibre", [] { return std::make_unique<TFicheAffClasseLibre>(); });
-    // What the free-classes display remembers lives for one run.
-    ReglagesClasseLibre().reset();
     InscrireClasseAffichage("TFichePoidsMatieres", [] { return std::make_unique<TFichePoidsMatieres>(); });
     InscrireClasseAffichage("TFicheAffSalleGestionGroupe", [] { return std::make_unique<TFicheAffSalleGestionGroupe>(); });
     AfficherSallesIndisponibles = false;

@@ -17,6 +17,7 @@
 #include "model/records/ParcoursRessources.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/WinAffRessource.h"
+#include "placement/EtatFenetresSolveur.h"
 #include "placement/Permanences.h"
 #include "placement/PlagesPermanence.h"
 #include "placement/ui/FicStand.h"
@@ -51,12 +52,6 @@ std::vector<int32_t> JoursOuverts()
 
 } // namespace fic_aff_classe_libre
 namespace facl = fic_aff_classe_libre;
-
-std::optional<TReglagesClasseLibre>& ReglagesClasseLibre()
-{
-    static std::optional<TReglagesClasseLibre> reglages;
-    return reglages;
-}
 
 CrochetsAffClasseLibre& CrochetsDeAffClasseLibre()
 {
@@ -321,12 +316,12 @@ uint8_t TFicheAffClasseLibre::PlagesCochees() const
 void TFicheAffClasseLibre::Entrer()
 {
     FActive = true;
-    if (const auto& reglages = ReglagesClasseLibre()) {
-        FixerSemaine(reglages->Semaine);
+    if (const TReglagesAffClasseLibre& reglages = ReglagesAffClasseLibre(); reglages.Memorise) {
+        FixerSemaine(reglages.Semaine);
         for (size_t i = 0; i < FMotifs.size(); ++i)
-            FMotifs[i]->CocherSansNotification(((reglages->Motifs >> i) & 1u) != 0);
+            FMotifs[i]->CocherSansNotification(((reglages.OptionsCours >> i) & 1u) != 0);
         for (size_t i = 0; i < FPlages.size(); ++i)
-            FPlages[i]->CocherSansNotification(((reglages->Plages >> i) & 1u) != 0);
+            FPlages[i]->CocherSansNotification(((reglages.OptionsPlages >> i) & 1u) != 0);
     } else {
         const TypeInfosBase& infos = InfosBase();
         const double aujourdhui = Today();
@@ -349,7 +344,7 @@ void TFicheAffClasseLibre::Entrer()
 
 void TFicheAffClasseLibre::Sortir()
 {
-    ReglagesClasseLibre() = TReglagesClasseLibre{SemaineChoisie(), MotifsCoches(), PlagesCochees()};
+    ReglagesAffClasseLibre() = TReglagesAffClasseLibre{true, SemaineChoisie(), MotifsCoches(), PlagesCochees()};
     FActive = false;
 }
 

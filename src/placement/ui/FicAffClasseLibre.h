@@ -3,7 +3,7 @@
 // The display of the classes without lessons: for one week, the ranges in which classes wait without a
 // course, in a weekly grid, each with its number of classes and of students, optionally with the names of
 // the classes. The ranges are the study halls' class computation for one week (placement/Permanences);
-// the week and the options come back from one visit of the display to the next.
+// the week and the options come back from one visit of the display to the next (ReglagesAffClasseLibre).
 
 #include "framework/base/Crochets.h"
 #include "shell/workgroups/FormAffichageVOK.h"
@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,14 +82,6 @@ private:
     std::vector<uint32_t> FClassesBasculees;
     bool FDeployee = true;
 };
-
-// What the display keeps between two visits, cleared at start-up.
-struct TReglagesClasseLibre {
-    int32_t Semaine = 0;
-    uint8_t Motifs = 7;
-    uint8_t Plages = 7;
-};
-std::optional<TReglagesClasseLibre>& ReglagesClasseLibre();
 
 class TFicheAffClasseLibre : public TFormAffichageVOK {
     Q_OBJECT

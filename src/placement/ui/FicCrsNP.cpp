@@ -224,7 +224,6 @@ TFicheCrsNonPlaces::TFicheCrsNonPlaces(QWidget* owner) : TQxSkinFormArrondie(own
 
     FListe->AfficherColonne("2", NombreDeCalendriers() > 0);
     RemplirListe();
-    ActualiserCoursNonPlaces();
 }
 
 TFicheCrsNonPlaces::~TFicheCrsNonPlaces()
@@ -304,6 +303,12 @@ void TFicheCrsNonPlaces::RemplirListe()
             },
             drapeaux, nullptr);
     }
+    // The timetable window already shows the resource of its tab: its column is left out.
+    const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
+    const bool grille = GrilleZoomAffichee() && groupes != nullptr;
+    FListe->AfficherColonne("5", !(grille && groupes->EstOngletCourant("VOK", "PROF")));
+    FListe->AfficherColonne("7", !(grille && groupes->EstOngletCourant("VOK", "CLA")));
+    FListe->AfficherColonne("8", !(grille && groupes->EstOngletCourant("VOK", "SALLE")));
     if (Modale)
         FPanelTitreMultiSelection->hide();
     else if (fcnp::Attache && ApresRemplissage)

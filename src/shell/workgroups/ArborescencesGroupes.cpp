@@ -222,7 +222,7 @@ struct TClasseAttendue {
 // Where each class of the trees will be made.
 constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFicheAffBilanVOK", "forecast/ui/FicheAffBilanVOK", "le prévisionnel et les services"},
-    {"TFicheAffClasseLibre", "lists/ui/FicheAffClasseLibre", "les fenêtres de listes et de ressources"},
+    {"TFicheAffClasseLibre", "placement/ui/FicAffClasseLibre", "l'affichage des classes sans cours"},
     {"TFicheAffContrainteClasse", "placement/ui/FicAffContrainteClasse", "la fenêtre des contraintes de matières des classes"},
     {"TFicheAffCoursRessource", "courses/ui/FicheAffCoursRessource", "les listes et fiches de cours"},
     {"TFicheAffDesideratasRencontre", "meetings/ui/FicheAffDesideratasRencontre", "les rencontres"},

@@ -5,6 +5,7 @@
 #include "grid/QxGrille.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/WinAffRessource.h"
+#include "placement/EtatFenetresSolveur.h"
 #include "placement/Permanences.h"
 #include "placement/PlagesPermanence.h"
 #include "placement/ui/FicAffClasseLibre.h"
@@ -64,7 +65,7 @@ protected:
     void SetUp() override
     {
         EcolePlacement::SetUp();
-        ReglagesClasseLibre().reset();
+        Installer(ReglagesAffClasseLibre(), TReglagesAffClasseLibre{});
         Placer(Cours(1, {{GClasse, classe1}}), 6, S::Toutes());
         Placer(Cours(2, {{GClasse, classe2}}), 2, S::Toutes());
         Placer(Cours(1, {{GClasse, classe2}}), 6, S::Toutes());
@@ -74,7 +75,6 @@ protected:
     void TearDown() override
     {
         fiche.reset();
-        ReglagesClasseLibre().reset();
         EcolePlacement::TearDown();
     }
     void Ouvrir()
