@@ -199,6 +199,34 @@ TEST_F(FicCrsNPTest, ARunPlacesOnlyTheListedCoursesAndPutsTheExtractionBack)
     EXPECT_TRUE(EtatCalcul().PasseFinaleAussiLesPlaces);
 }
 
+TEST_F(FicCrsNPTest, AStoppedRunStillPutsTheExtractionAndTheFinalPassBack)
+{
+    Modifier(quinzaine, [](TCours& c) { c.EstExtrait = 1; });
+    Ouvrir(GProf, prof2);
+    // The stop is pressed at the run's first progress, and confirmed.
+    bool arretActif = false;
+    Installer(CrochetsDuCalcul().JaugeCoursNonPlaces, [this, &arretActif](int32_t) {
+        if (!arretActif) {
+            arretActif = fiche->BtnArreter()->isEnabled() && !fiche->BtnFermer()->isEnabled() &&
+                         !fiche->BtnCalculer()->isEnabled();
+            fiche->BtnArreterClick();
+            EXPECT_FALSE(fiche->BtnArreter()->isEnabled());
+            EXPECT_FALSE(EtatCalcul().PasseFinaleAussiLesPlaces);
+        }
+    });
+    fiche->BtnCalculerClick();
+    EXPECT_TRUE(arretActif);
+    EXPECT_TRUE(EtatCalcul().CalculInterrompu);
+    EXPECT_FALSE(Place(c3));
+    EXPECT_FALSE(Place(pere));
+    EXPECT_TRUE(Extrait(quinzaine));
+    EXPECT_TRUE(Extrait(c3));
+    EXPECT_TRUE(EtatCalcul().PasseFinaleAussiLesPlaces);
+    EXPECT_TRUE(fiche->BtnCalculer()->isEnabled());
+    EXPECT_TRUE(fiche->BtnFermer()->isEnabled());
+    EXPECT_FALSE(fiche->BtnArreter()->isEnabled());
+}
+
 TEST_F(FicCrsNPTest, ACourseTakenOutOfTheExtractionBetweenTwoRunsStaysOut)
 {
     Modifier(quinzaine, [](TCours& c) { c.EstExtrait = 1; });
