@@ -21,6 +21,7 @@
 #include "placement/Permanences.h"
 #include "placement/PlagesPermanence.h"
 #include "placement/ui/FicStand.h"
+#include "placement/ui/WinAffPermanence.h"
 #include "settings/InfosBase.h"
 
 #include <QtCore/QPointer>
@@ -39,16 +40,6 @@ QString Texte(const char* cle) { return QString::fromStdString(TraduireCle(cle))
 constexpr int32_t Marge = 6, HauteurCase = 18, LargeurOptions = 220;
 // Light yellow, for a range that holds every element selected in the main window's list.
 constexpr TColor JauneClair = 0x0080FFFF;
-
-// The open days of the week, by their rank in the calendar week.
-std::vector<int32_t> JoursOuverts()
-{
-    std::vector<int32_t> jours;
-    for (int32_t j = 0; j < 7; ++j)
-        if (InfosBase().JoursOuvres[size_t(j)])
-            jours.push_back(j);
-    return jours;
-}
 
 } // namespace fic_aff_classe_libre
 namespace facl = fic_aff_classe_libre;
@@ -323,14 +314,7 @@ void TFicheAffClasseLibre::Entrer()
         for (size_t i = 0; i < FPlages.size(); ++i)
             FPlages[i]->CocherSansNotification(((reglages.OptionsPlages >> i) & 1u) != 0);
     } else {
-        const TypeInfosBase& infos = InfosBase();
-        const double aujourdhui = Today();
-        int32_t semaine = 1;
-        if (aujourdhui > infos.DateFinAnnee)
-            semaine = std::max(1, SemaineDeLaDate(infos.DateFinAnnee));
-        else if (aujourdhui >= infos.DateDebutAnnee)
-            semaine = std::max(1, SemaineDeLaDate(aujourdhui));
-        FixerSemaine(semaine);
+        FixerSemaine(SemaineInitialePermanence());
         for (TQxSkinCheckBox* c : FMotifs)
             c->CocherSansNotification(true);
         for (TQxSkinCheckBox* c : FPlages)
@@ -379,31 +363,17 @@ void TFicheAffClasseLibre::Actualiser(int32_t)
 
 // ---- Days
 
-bool TFicheAffClasseLibre::JourFerie(int32_t jour) const
-{
-    const std::vector<int32_t> jours = facl::JoursOuverts();
-    if (jour < 0 || size_t(jour) >= jours.size())
-        return false;
-    return EstJourFerie(InfosBase().DateDebutAnnee + 7.0 * (SemaineChoisie() - 1) + jours[size_t(jour)]);
-}
+bool TFicheAffClasseLibre::JourFerie(int32_t jour) const { return JourFeriePermanence(SemaineChoisie(), jour); }
 
 std::string TFicheAffClasseLibre::TitreJour(int32_t jour) const
 {
-    const std::vector<int32_t> jours = facl::JoursOuverts();
-    if (jour < 0 || size_t(jour) >= jours.size())
-        return {};
-    if (JourFerie(jour))
-        return TraduireCle("FicAffClasseLibreFerie");
-    const double date = InfosBase().DateDebutAnnee + 7.0 * (SemaineChoisie() - 1) + jours[size_t(jour)];
-    char texte[16];
-    std::snprintf(texte, sizeof texte, "%02d%c%02d", DayOf(date), FormatSettings().DateSeparator, MonthOf(date));
-    return NomJourDeRang(jours[size_t(jour)], true) + " " + texte;
+    return TitreJourPermanence(SemaineChoisie(), jour, "FicAffClasseLibreFerie");
 }
 
 void TFicheAffClasseLibre::ActualiserTitres()
 {
     QStringList titres;
-    for (size_t j = 0; j < facl::JoursOuverts().size(); ++j)
+    for (size_t j = 0; j < JoursOuvertsPermanence().size(); ++j)
         titres << QString::fromStdString(TitreJour(int32_t(j)));
     FGrille->SetTitreColonnes(titres);
 }

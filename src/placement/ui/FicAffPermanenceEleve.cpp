@@ -37,16 +37,6 @@ QString Texte(const char* cle) { return QString::fromStdString(TraduireCle(cle))
 
 constexpr int32_t Marge = 6, HauteurCase = 18, LargeurOptions = 200;
 
-// The open days of the week, by their rank in the calendar week.
-std::vector<int32_t> JoursOuverts()
-{
-    std::vector<int32_t> jours;
-    for (int32_t j = 0; j < 7; ++j)
-        if (InfosBase().JoursOuvres[size_t(j)])
-            jours.push_back(j);
-    return jours;
-}
-
 } // namespace fic_aff_permanence_eleve
 namespace fape = fic_aff_permanence_eleve;
 
@@ -280,14 +270,7 @@ void TFicheAffPermanenceEleve::Entrer()
         FRegimes->CocherArticles(reglages->Regimes);
         FRegimesSortie->CocherArticles(reglages->RegimesSortie);
     } else {
-        const TypeInfosBase& infos = InfosBase();
-        const double aujourdhui = Today();
-        int32_t semaine = 1;
-        if (aujourdhui > infos.DateFinAnnee)
-            semaine = std::max(1, SemaineDeLaDate(infos.DateFinAnnee));
-        else if (aujourdhui >= infos.DateDebutAnnee)
-            semaine = std::max(1, SemaineDeLaDate(aujourdhui));
-        FixerSemaine(semaine);
+        FixerSemaine(SemaineInitialePermanence());
         for (TQxSkinCheckBox* c : FMotifs)
             c->CocherSansNotification(true);
         for (TQxSkinCheckBox* c : FOptions)
@@ -338,31 +321,17 @@ void TFicheAffPermanenceEleve::Actualiser(int32_t)
     FGrille->RafraichirGrille();
 }
 
-bool TFicheAffPermanenceEleve::JourFerie(int32_t jour) const
-{
-    const std::vector<int32_t> jours = fape::JoursOuverts();
-    if (jour < 0 || size_t(jour) >= jours.size())
-        return false;
-    return EstJourFerie(InfosBase().DateDebutAnnee + 7.0 * (SemaineChoisie() - 1) + jours[size_t(jour)]);
-}
+bool TFicheAffPermanenceEleve::JourFerie(int32_t jour) const { return JourFeriePermanence(SemaineChoisie(), jour); }
 
 std::string TFicheAffPermanenceEleve::TitreJour(int32_t jour) const
 {
-    const std::vector<int32_t> jours = fape::JoursOuverts();
-    if (jour < 0 || size_t(jour) >= jours.size())
-        return {};
-    if (JourFerie(jour))
-        return TraduireCle("FicAffPermanenceEleveFerie");
-    const double date = InfosBase().DateDebutAnnee + 7.0 * (SemaineChoisie() - 1) + jours[size_t(jour)];
-    char texte[16];
-    std::snprintf(texte, sizeof texte, "%02d%c%02d", DayOf(date), FormatSettings().DateSeparator, MonthOf(date));
-    return NomJourDeRang(jours[size_t(jour)], true) + " " + texte;
+    return TitreJourPermanence(SemaineChoisie(), jour, "FicAffPermanenceEleveFerie");
 }
 
 void TFicheAffPermanenceEleve::ActualiserTitres()
 {
     QStringList titres;
-    for (size_t j = 0; j < fape::JoursOuverts().size(); ++j)
+    for (size_t j = 0; j < JoursOuvertsPermanence().size(); ++j)
         titres << QString::fromStdString(TitreJour(int32_t(j)));
     FGrille->SetTitreColonnes(titres);
 }

@@ -5,11 +5,18 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/containers/ScalairesTableaux.h"
+#include "framework/base/DateUtils.h"
+#include "framework/base/FormatSettings.h"
+#include "framework/time/Semaines.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/calendar/JoursFeries.h"
+#include "model/records/JoursOuvres.h"
+#include "settings/InfosBase.h"
 #include "model/records/Eleves.h"
 #include "model/records/TablesReference.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
 namespace win_aff_permanence {
@@ -200,4 +207,57 @@ void CreerCheckBoxRegimes(TListeCheckBoxArticles& liste)
 void CreerCheckBoxRegimesSortie(TListeCheckBoxArticles& liste)
 {
     wap::Creer<TCheckBoxRegimeSortie>(liste, TableRegimeSortie, 1, wap::CompterEleves().RegimesSortie);
+}
+
+int32_t SemaineInitialePermanence()
+{
+    const TypeInfosBase& infos = InfosBase();
+    const double aujourdhui = Today();
+    if (aujourdhui > infos.DateFinAnnee)
+        return std::max(1, SemaineDeLaDate(infos.DateFinAnnee));
+    if (aujourdhui >= infos.DateDebutAnnee)
+        return std::max(1, SemaineDeLaDate(aujourdhui));
+    return 1;
+}
+
+std::vector<int32_t> JoursOuvertsPermanence()
+{
+    std::vector<int32_t> jours;
+    for (int32_t j = 0; j < 7; ++j)
+        if (InfosBase().JoursOuvres[size_t(j)])
+            jours.push_back(j);
+    return jours;
+}
+
+namespace {
+// The date of the open day of that rank in the week; none outside the open days.
+bool DateJour(int32_t semaine, int32_t jour, double& date, int32_t& rang)
+{
+    const std::vector<int32_t> jours = JoursOuvertsPermanence();
+    if (jour < 0 || size_t(jour) >= jours.size())
+        return false;
+    rang = jours[size_t(jour)];
+    date = InfosBase().DateDebutAnnee + 7.0 * (semaine - 1) + rang;
+    return true;
+}
+} // namespace
+
+bool JourFeriePermanence(int32_t semaine, int32_t jour)
+{
+    double date = 0;
+    int32_t rang = 0;
+    return DateJour(semaine, jour, date, rang) && EstJourFerie(date);
+}
+
+std::string TitreJourPermanence(int32_t semaine, int32_t jour, const char* cleFerie)
+{
+    double date = 0;
+    int32_t rang = 0;
+    if (!DateJour(semaine, jour, date, rang))
+        return {};
+    if (EstJourFerie(date))
+        return TraduireCle(cleFerie);
+    char texte[16];
+    std::snprintf(texte, sizeof texte, "%02d%c%02d", DayOf(date), FormatSettings().DateSeparator, MonthOf(date));
+    return NomJourDeRang(rang, true) + " " + texte;
 }

@@ -102,3 +102,13 @@ private:
 // One box per regime, respectively exit regime, of the base.
 void CreerCheckBoxRegimes(TListeCheckBoxArticles& liste);
 void CreerCheckBoxRegimesSortie(TListeCheckBoxArticles& liste);
+
+// The week a study-hall display shows on its first visit: today's when today lies in the school year, week 1
+// before it, the week of its last day after it.
+int32_t SemaineInitialePermanence();
+// The open days of the week, by their rank in the calendar week.
+std::vector<int32_t> JoursOuvertsPermanence();
+// The open day of that rank (from 0) in a week is a public holiday.
+bool JourFeriePermanence(int32_t semaine, int32_t jour);
+// The title of that day's column: the day's name and "dd/mm", or the text of the holiday key.
+std::string TitreJourPermanence(int32_t semaine, int32_t jour, const char* cleFerie);
