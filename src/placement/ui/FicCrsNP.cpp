@@ -129,6 +129,9 @@ bool CoursNonPlacesAttache() { return fcnp::Attache; }
 TFicheCrsNonPlaces::TFicheCrsNonPlaces(QWidget* owner) : TQxSkinFormArrondie(owner)
 {
     setObjectName(QStringLiteral("FicheCrsNonPlaces"));
+    // The window of the process while there is no other.
+    if (fcnp::Instance.isNull())
+        fcnp::Instance = this;
     SetCaption(fcnp::Texte("FicCrsNPCoursNonPlaces"));
     auto panneau = [](QWidget* parent, const char* nom, TAlign align) {
         auto* p = new TQxSkinPanel(parent);

@@ -55,7 +55,9 @@ protected:
     // A window shown without waiting, as the modal one is filled.
     TFicheCrsNonPlaces& Ouvrir(uint8_t genre, uint32_t ressource, bool modale = true)
     {
+        fiche.reset();
         fiche = std::make_unique<TFicheCrsNonPlaces>();
+        EXPECT_EQ(FicheCoursNonPlaces(), fiche.get());
         fiche->Modale = modale;
         fiche->DefinirRessource(genre, ressource);
         fiche->move(0, 0);
@@ -178,8 +180,13 @@ TEST_F(FicCrsNPTest, ARunPlacesOnlyTheListedCoursesAndPutsTheExtractionBack)
     // placed, and extracted afterwards.
     Modifier(quinzaine, [](TCours& c) { c.EstExtrait = 1; });
     Ouvrir(GProf, prof2);
+    // What the window's gauge shows at each progress of the run.
     std::vector<int32_t> jauge;
-    Installer(CrochetsDuCalcul().JaugeCoursNonPlaces, [&jauge](int32_t p) { jauge.push_back(p); });
+    Installer(CrochetsDuCalcul().JaugeCoursNonPlaces,
+              [this, &jauge, reel = CrochetsDuCalcul().JaugeCoursNonPlaces](int32_t p) {
+                  reel(p);
+                  jauge.push_back(fiche->JaugeCalcul()->Value());
+              });
     fiche->BtnCalculerClick();
     EXPECT_TRUE(Place(c3));
     EXPECT_TRUE(Place(pere));
@@ -205,7 +212,9 @@ TEST_F(FicCrsNPTest, AStoppedRunStillPutsTheExtractionAndTheFinalPassBack)
     Ouvrir(GProf, prof2);
     // The stop is pressed at the run's first progress, and confirmed.
     bool arretActif = false;
-    Installer(CrochetsDuCalcul().JaugeCoursNonPlaces, [this, &arretActif](int32_t) {
+    Installer(CrochetsDuCalcul().JaugeCoursNonPlaces,
+              [this, &arretActif, reel = CrochetsDuCalcul().JaugeCoursNonPlaces](int32_t p) {
+        reel(p);
         if (!arretActif) {
             arretActif = fiche->BtnArreter()->isEnabled() && !fiche->BtnFermer()->isEnabled() &&
                          !fiche->BtnCalculer()->isEnabled();
