@@ -484,6 +484,10 @@ void TFicheCrsNonPlaces::MontrerResultat()
         ViderContexteCours(contexte);
         if (!sansPlace)
             contexteDesPlaces([&] { return c->Place < places; });
+        // The placed courses show in the grids as the course context.
+        if (contexte.Cours.Nombre > 0)
+            MarquerCoursDansLesGrilles(std::vector<uint32_t>(contexte.Cours.Elements,
+                                                             contexte.Cours.Elements + contexte.Cours.Nombre));
         fcnp::AfficherMasqueCours();
         if (!(Modale && !sansPlace))
             RemplirListe();
@@ -550,6 +554,7 @@ void TFicheCrsNonPlaces::ListeCrsNPSurModification()
     }
     const int32_t ligne = int32_t(FListe->LigneSelectionnee(1));
     PositionnerSurLigne(ligne);
+    const uint32_t cours = CoursCourant();
     RemplirContexteCoursCourant(false, true, contexte, SemainesPeriodeActive());
     if (const auto& restaurer = CrochetsDuDomaineAffichage().RestaurerSelectionCours)
         restaurer();
@@ -557,6 +562,8 @@ void TFicheCrsNonPlaces::ListeCrsNPSurModification()
         accept();
     MasquerSelectionDansLesGrilles();
     if (!PlanningAffiche()) {
+        if (const uint8_t genre = fcnp::GenreAffichageCourant(); genre == 1 || genre == 7)
+            MarquerCoursDansLesGrilles({cours});
         ActualiserAffichages(false, false, false, 1);
         return;
     }
