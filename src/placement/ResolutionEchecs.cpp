@@ -1214,6 +1214,12 @@ void SauvegarderSiDue()
 
 } // namespace
 
+CrochetsResolution& CrochetsDeLaResolution()
+{
+    static CrochetsResolution crochets;
+    return crochets;
+}
+
 bool ResoudreEchecsParPasses(const S& semainesDonnees, uint32_t coursDonne, uint32_t maximumPasses)
 {
     TCours* c = TableCoursCourante();
@@ -1236,6 +1242,15 @@ bool ResoudreEchecsParPasses(const S& semainesDonnees, uint32_t coursDonne, uint
     etat.ModeRecherche = ModeRecherche::Echecs;
     calcul.CalculInterrompu = false;
     uint32_t aResoudre = coursDonne != 0 ? 1 : etat.NombreEchecs;
+    // What the solver window shows: the failures at the start, those placed and those no search can place.
+    const CrochetsResolution& affichage = CrochetsDeLaResolution();
+    const uint32_t initiaux = etat.NombreEchecs;
+    uint32_t traites = 0, resolus = 0, sansSolution = 0;
+    auto afficherCompteurs = [&] {
+        if (coursDonne == 0 && affichage.AfficherCompteurs)
+            affichage.AfficherCompteurs(initiaux, initiaux > resolus ? initiaux - resolus : 0, aResoudre, traites,
+                                        sansSolution);
+    };
     // 2.
     XiPositionGuard garde(c);
     etat.FamillesModifiees.clear();
@@ -1272,17 +1287,26 @@ bool ResoudreEchecsParPasses(const S& semainesDonnees, uint32_t coursDonne, uint
         niveau->PasseSuivante();
         etat.ProfondeurAtteinte = false;
         ++passesFaites;
+        traites = 0;
+        if (coursDonne == 0 && affichage.AfficherPasse)
+            affichage.AfficherPasse(passesFaites);
         const uint32_t n = NombreCours();
         for (uint32_t cours = 1; cours <= n && !calcul.CalculInterrompu; ++cours) {
             etat.ProfondeurAtteinte = false;
             if (!XiLireArticle(c, cours) || !EchecDuCalcul(*c) || c->RaisonEchec != 0 ||
                 (coursDonne != 0 && cours != coursDonne))
                 continue;
+            if (coursDonne == 0)
+                afficherCompteurs();
+            else if (affichage.AfficherPasseCalcul)
+                affichage.AfficherPasseCalcul(passesFaites, maximumPasses);
+            ++traites;
             const S semaines = c->DomainePotentiel & semainesDonnees;
             S semainesAnalysees = semaines;
             if (!AnalyserEchecCours(semainesAnalysees)) {
                 MarquerBaseModifiee();
                 resultat = false;
+                ++sansSolution;
                 continue;
             }
             XiLireArticle(c, cours);
@@ -1303,6 +1327,7 @@ bool ResoudreEchecsParPasses(const S& semainesDonnees, uint32_t coursDonne, uint
             if (coursDonne != 0)
                 aResoudre = place ? 0 : 1;
             if (place) {
+                ++resolus;
                 MarquerBaseModifiee();
             } else {
                 resultat = false;
@@ -1312,6 +1337,7 @@ bool ResoudreEchecsParPasses(const S& semainesDonnees, uint32_t coursDonne, uint
                 if (!etat.ProfondeurAtteinte && !calcul.CalculInterrompu) {
                     EcrireRaison(RaisonAucuneSolution);
                     MarquerBaseModifiee();
+                    ++sansSolution;
                 }
             }
             LibererJournal();
@@ -1327,6 +1353,13 @@ bool ResoudreEchecsParPasses(const S& semainesDonnees, uint32_t coursDonne, uint
     // 5.
     uint32_t total = 0;
     EchecsARetenter(total);
+    if (coursDonne != 0) {
+        if (affichage.RemplirJaugeCalcul)
+            affichage.RemplirJaugeCalcul();
+    } else {
+        resolus = initiaux > total ? initiaux - total : 0;
+        afficherCompteurs();
+    }
     etat.NombreEchecs = total;
     etat.FamillesModifiees.clear();
     return resultat;
@@ -1351,6 +1384,11 @@ bool ResoudreEchecs(const S& semaines, uint32_t cours, uint32_t maximumPasses)
     } fin{DebuterJournalCoursDeplaces(), jeu->EnModeCalcul, *jeu};
     jeu->ModeCalcul(true);
     // 3.
+    const CrochetsResolution& affichage = CrochetsDeLaResolution();
+    if (cours == 0 && affichage.AfficherCompteurs) {
+        const uint32_t n = EtatRecherche().NombreEchecs;
+        affichage.AfficherCompteurs(n, n, n, 0, 0);
+    }
     EtatResolution().DeplacerCoursFixes = EtatRecherche().DeplacerFixesResoluteur;
     const bool resultat = ResoudreEchecsParPasses(semaines, cours, maximumPasses);
     RecalculerStatistiquesSansAffichage();

@@ -6,10 +6,12 @@
 // Every course is noted in a journal before it is touched, so a failed branch is undone whole. The same
 // search serves the search of a place reachable in N moves (mode 3).
 
+#include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -125,5 +127,23 @@ constexpr uint8_t SeuilRaisonEchecAnalysee = 1;
 
 // The failure reason of a course no search can place.
 constexpr uint8_t RaisonAucuneSolution = 9;
+
+// What the failure passes show in the windows built after the solver.
+struct CrochetsResolution {
+    // The solver window: its counters (failures at the start, failures now, courses to treat, treated,
+    // without solution) and the pass under way. Empty: nothing shown.
+    std::function<void(uint32_t initiaux, uint32_t courants, uint32_t aTraiter, uint32_t traites,
+                       uint32_t sansSolution)>
+        AfficherCompteurs;
+    VOK_ATTEND(AfficherCompteurs, "placement/ui/FicSolut", "la fenêtre du résolveur d'échecs");
+    std::function<void(uint32_t passe)> AfficherPasse;
+    VOK_ATTEND(AfficherPasse, "placement/ui/FicSolut", "la fenêtre du résolveur d'échecs");
+    // The calculation dialog, for one course: the pass over the maximum, then its time gauge filled.
+    // Empty: nothing shown.
+    std::function<void(uint32_t passe, uint32_t maximum)> AfficherPasseCalcul;
+    std::function<void()> RemplirJaugeCalcul;
+};
+VOK_CROCHETS(CrochetsResolution, AfficherCompteurs, AfficherPasse, AfficherPasseCalcul, RemplirJaugeCalcul);
+CrochetsResolution& CrochetsDeLaResolution();
 
 void InscrireResolutionEchecs();

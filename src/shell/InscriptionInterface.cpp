@@ -27,6 +27,7 @@
 #include "placement/ui/FicAffClasseLibre.h"
 #include "placement/ui/FicAffPermanenceEleve.h"
 #include "placement/ui/FicCrsNP.h"
+#include "placement/ui/FicCalcu.h"
 #include "shell/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
 #include "shell/Apropos.h"
@@ -122,7 +123,9 @@ void InscrireUnitesDeLInterface()
     // The occupation planning and its configuration window.
     InscrireFicheConfigurerPlanning();
     InscrireFicheAffPlanning();
-    // The placement windows: the constraint displays and the pedagogical weights.
+    // The placement windows: the constraint displays, the pedagogical weights, the calculation dialog and
+    // the solver window.
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheCalcul);
     InscrireFenetresPlacement();
     // The coherence wizard: its menu command; its memory of the run starts afresh.
     InscrireFenetresCoherence();

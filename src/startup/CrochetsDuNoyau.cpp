@@ -70,6 +70,7 @@
 #include "model/records/WinRelationCoursRessource.h"
 #include "placement/CrochetsPlacement.h"
 #include "placement/PlacementAutomatique.h"
+#include "placement/ResolutionEchecs.h"
 #include "placement/results/MultiCalcul.h"
 #include "placement/StatistiquesPlacement.h"
 #include "placement/RepartitionGroupeSalles.h"
@@ -149,6 +150,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLEquipePedagogique);
     VOK_INSCRIRE_CROCHETS(CrochetsDuPlacement);
     VOK_INSCRIRE_CROCHETS(CrochetsDuCalcul);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaResolution);
     VOK_INSCRIRE_CROCHETS(CrochetsDuMultiCalcul);
     VOK_INSCRIRE_CROCHETS(CrochetsDesStatistiquesPlacement);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaRepartitionSalles);

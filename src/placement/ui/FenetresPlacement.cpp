@@ -9,6 +9,7 @@
 #include "placement/ui/FicCntMa.h"
 #include "placement/ui/FicCrsNP.h"
 #include "placement/ui/FicAffSalleGestionGroupe.h"
+#include "placement/ui/FicCalcu.h"
 #include "placement/ui/FicAffPermanenceEleve.h"
 #include "placement/ui/FicPoidsMa.h"
 #include "placement/ui/FicStand.h"
@@ -32,6 +33,7 @@ void InscrireFenetresPlacement()
     InscrireClasseAffichage("TFicheAffSalleGestionGroupe", [] { return std::make_unique<TFicheAffSalleGestionGroupe>(); });
     AfficherSallesIndisponibles = false;
     InscrireFicheCoursNonPlaces();
+    InscrireFicheCalcul();
     CrochetsDeLaFenetrePoids().Afficher = [](int32_t quoi) {
         if (TFichePoidsMatieres* fiche = FichePoidsMatieres())
             fiche->AfficherModele(quoi);

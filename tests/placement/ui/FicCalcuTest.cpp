@@ -1,0 +1,302 @@
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinCheckBox.h"
+#include "controls/QxSkinControles.h"
+#include "controls/QxSkinPanel.h"
+#include "controls/QxbsSkinTabs.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/Disponibilites.h"
+#include "placement/ResolutionEchecs.h"
+#include "placement/WinOptio.h"
+#include "placement/ui/FicCalcu.h"
+#include "placement/ui/FicPreferencesPlacement.h"
+#include "shell/CommandesPlacement.h"
+#include "support/EcoleCalcul.h"
+#include "support/MessagesEnregistres.h"
+#include "support/ui/Fenetres.h"
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+
+#include <limits>
+#include <string>
+
+namespace vok::test {
+namespace {
+
+// The placement school behind the calculation dialog, its run the real one; the clock is the test's.
+class FicCalcuTest : public EcoleCalcul {
+protected:
+    void SetUp() override
+    {
+        EcoleCalcul::SetUp();
+        Installer(CrochetsDuCalcul().CompteurTicks, [this] { return ticks; });
+        for (uint32_t cours : {c1, c2, c3, c4, c9, c10, c11, pere, fils1, fils2})
+            Modifier(cours, [](TCours& c) { c.ChoixSemaine = 3; });
+    }
+    void TearDown() override
+    {
+        if (TFicheCalcul* f = FicheCalcul()) {
+            f->FixerEtat(TFicheCalcul::Repos);
+            delete f;
+        }
+        EcoleCalcul::TearDown();
+    }
+    TFicheCalcul& Ouvrir()
+    {
+        CrochetsDesCommandesPlacement().LancerFicheCalcul(false);
+        QCoreApplication::processEvents();
+        TFicheCalcul* f = FicheCalcul();
+        EXPECT_NE(f, nullptr);
+        return *f;
+    }
+    static uint32_t NonPlaces()
+    {
+        uint32_t n = 0;
+        for (uint32_t cours = 1; cours <= NombreCours(); ++cours) {
+            const TCours c = Lire(cours);
+            n += c.EstExtrait && c.Parente != ParenteCours::Fils && c.Etat == EtatCours::NonPlace;
+        }
+        return n;
+    }
+    static std::string Texte(const QLabel* l) { return l->text().toStdString(); }
+
+    uint64_t ticks = 1000;
+    MessagesEnregistres messages{ResultatMessage::Oui};
+};
+
+TEST_F(FicCalcuTest, ShowingTakesTheOptionsWithoutFiringAndTheRemindersFollowTheEstablishment)
+{
+    struct Cas {
+        int32_t Niveau;
+        bool Arret;
+        bool DemiPension, Maxima, Recreation;
+        uint8_t Sites;
+    };
+    for (const Cas& cas : {Cas{3, true, true, false, false, 1}, Cas{0, false, false, true, true, 0}}) {
+        SCOPED_TRACE(cas.Niveau);
+        // A level the box never writes tells that showing fired nothing.
+        EtatCalcul().NiveauResolutionIntegree = cas.Niveau;
+        EtatCalcul().ArretSurPremierEchec = cas.Arret;
+        TypeInfosBase& infos = InfosBase();
+        infos.MiJournee.AvecDemiPension = cas.DemiPension;
+        infos.MiJournee.AvecMaximaDP = cas.Maxima;
+        infos.RecreationApresMidi = cas.Recreation;
+        infos.ParametresSites.ModeSites = cas.Sites;
+        TFicheCalcul& f = Ouvrir();
+        EXPECT_EQ(f.CheckResoudreEchec()->Checked(), cas.Niveau != 0);
+        EXPECT_EQ(f.CheckArretPremierEchec()->Checked(), cas.Arret);
+        EXPECT_EQ(EtatCalcul().NiveauResolutionIntegree, cas.Niveau);
+        EXPECT_FALSE(f.EchecsDejaReinitialises());
+        EXPECT_EQ(f.LabelDemiPension()->isEnabled(), cas.DemiPension);
+        EXPECT_EQ(f.LabelMaximaDemiPension()->isVisibleTo(&f), cas.Maxima);
+        EXPECT_EQ(f.LabelRecreations()->isEnabled(), cas.Recreation);
+        EXPECT_EQ(f.LabelSites()->isEnabled(), cas.Sites != 0);
+        EXPECT_EQ(f.Etat(), TFicheCalcul::Repos);
+        EXPECT_FALSE(f.JaugeResolution()->isVisible());
+        EXPECT_EQ(Texte(f.LabelColonnePeriode()), TraduireCle("FicCalcuTous"));
+        // The preferences panel lives in its tab.
+        EXPECT_TRUE(f.Pages()->widget(1)->isAncestorOf(f.Preferences()->PanelPreferences()));
+        EXPECT_TRUE(f.OngletCriteres()->isAncestorOf(f.Preferences()->PanelCriteres()));
+        // The counters of the school: nothing placed by a run yet.
+        EXPECT_EQ(Texte(f.Compteur(3, 0)), std::to_string(CompteursCalcul().Extraits[4]));
+        EXPECT_EQ(f.Jauge()->MaxValue(), int32_t(CompteursCalcul().TotalExtraits));
+        // Ticking a box writes its setting.
+        f.CheckResoudreEchec()->SetChecked(!f.CheckResoudreEchec()->Checked());
+        EXPECT_EQ(EtatCalcul().NiveauResolutionIntegree, cas.Niveau != 0 ? 0 : 2);
+        f.FixerEtat(TFicheCalcul::Repos);
+        delete &f;
+    }
+}
+
+TEST_F(FicCalcuTest, TheCriteriaTabShowsOnlyWhenTheCriteriaDifferFromStandard)
+{
+    // The standard weights of this school (the odd-courses weight follows its courses).
+    ReglerCritereCoursImpairParDefaut();
+    for (size_t i = 0; i < DescripteursCriteres().size(); ++i)
+        if (DescripteursCriteres()[i].Visible)
+            InfosBase().CriteresPlacement[i] = DescripteursCriteres()[i].Defaut;
+    TFicheCalcul* f = &Ouvrir();
+    const int32_t onglet = f->Pages()->indexOf(f->OngletCriteres());
+    EXPECT_FALSE(f->Pages()->isTabVisible(onglet));
+    f->PersonnaliserCriteresClick();
+    EXPECT_TRUE(f->Pages()->isTabVisible(onglet));
+    EXPECT_EQ(f->Pages()->currentIndex(), onglet);
+    InfosBase().CriteresPlacement[1] = 45;
+    f = &Ouvrir();
+    EXPECT_TRUE(f->Pages()->isTabVisible(f->Pages()->indexOf(f->OngletCriteres())));
+}
+
+TEST_F(FicCalcuTest, StartAsksAboutTheArrangementsOfThePeriodAndNoEnds)
+{
+    // Stands in for the absences, not built yet: the period holds arrangements.
+    int supprimes = 0;
+    Installer(CrochetsDeLaFicheCalcul().AmenagementsPresents, [](const TypeDomaineHebdomadaire&) { return true; });
+    Installer(CrochetsDeLaFicheCalcul().SupprimerAmenagements,
+              [&supprimes](const TypeDomaineHebdomadaire&) { ++supprimes; });
+    TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::Vide();
+    semaines.Inclure(10);
+    Installer(SemainesCourantes(), semaines);
+    TFicheCalcul& f = Ouvrir();
+    const uint32_t avant = NonPlaces();
+    ASSERT_GT(avant, 0u);
+    messages.Repondre({ResultatMessage::Non});
+    f.LancerCalculClick();
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("FicCalcuConfirmSuppressionAmenagements"));
+    EXPECT_NE(messages.Recus[0].Titre.find(TraduireCle("FicCalcuPeriodeActive")), std::string::npos);
+    EXPECT_EQ(messages.Recus[0].Boutons, BoutonsMessage::Oui | BoutonsMessage::Non);
+    EXPECT_EQ(supprimes, 0);
+    EXPECT_EQ(NonPlaces(), avant);
+    EXPECT_TRUE(f.BtnLancer()->isEnabled());
+
+    // Over the whole year the title has no period.
+    Installer(SemainesCourantes(), TypeDomaineHebdomadaire::Toutes());
+    EXPECT_EQ(TitreSuppressionAmenagements().find(TraduireCle("FicCalcuPeriodeActive")), std::string::npos);
+}
+
+TEST_F(FicCalcuTest, StartRunsThePlacementAndTheDialogShowsItsCounters)
+{
+    TFicheCalcul& f = Ouvrir();
+    EtatPlacementCours().ReinitialiserFamilleDeplaces = false;
+    f.CheckReinitFamille()->SetChecked(true);
+    ASSERT_GT(NonPlaces(), 0u);
+    f.LancerCalculClick();
+    EXPECT_EQ(NonPlaces(), 0u);
+    EXPECT_FALSE(f.CheckReinitFamille()->Checked());
+    EXPECT_EQ(f.Etat(), TFicheCalcul::Repos);
+    EXPECT_TRUE(f.BtnLancer()->isEnabled());
+    EXPECT_EQ(f.BtnFermer()->Caption().toStdString(), TraduireCle("FicCalcuBtnFermer"));
+    const TCompteursCalcul& n = CompteursCalcul();
+    EXPECT_EQ(n.ResteExtraits, 0u);
+    EXPECT_EQ(Texte(f.Compteur(2, 0)), std::to_string(n.Extraits[3]));
+    EXPECT_EQ(Texte(f.Compteur(2, 1)), std::to_string(n.Tous[3]));
+    EXPECT_EQ(Texte(f.Compteur(1, 0)), std::to_string(n.Extraits[1] + n.Extraits[2]));
+    EXPECT_EQ(Texte(f.Compteur(3, 0)), "0");
+    EXPECT_EQ(f.Jauge()->Value(), int32_t(n.TotalExtraits));
+    // The final pass coloured the gauge and put it back.
+    EXPECT_EQ(f.Jauge()->QxCouleur(), TFicheCalcul::CouleurPlacement);
+    Capturer(f, "dialogue-calcul");
+}
+
+TEST_F(FicCalcuTest, TheIntegratedSolverShowsItsPassInTheDialog)
+{
+    // A course of its own teacher, who can teach nowhere: the run hands it to the solver.
+    const uint32_t cours = CoursSeul(1);
+    ASSERT_TRUE(CreerDisponibilite(0, dernierProf, 2, S::Toutes(), 39, 0));
+    EtatCalcul().NiveauResolutionIntegree = 2;
+    TFicheCalcul& f = Ouvrir();
+    std::vector<uint8_t> etats;
+    Installer(CrochetsDeLaResolution().AfficherPasseCalcul, [&etats](uint32_t, uint32_t) {
+        etats.push_back(FicheCalcul()->Etat());
+        EXPECT_TRUE(FicheCalcul()->LabelReclassement()->styleSheet().contains("FF0000"));
+    });
+    f.LancerCalculClick();
+    EXPECT_EQ(Lire(cours).Etat, EtatCours::EnEchec);
+    ASSERT_FALSE(etats.empty());
+    EXPECT_EQ(etats.front(), TFicheCalcul::Resoluteur);
+    EXPECT_EQ(f.Etat(), TFicheCalcul::Repos);
+    EXPECT_FALSE(f.LabelReclassement()->styleSheet().contains("FF0000"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(FicCalcuTest, TheSolverPassGaugeRunsFiveMinutesCappedAtTheLargestTick)
+{
+    TFicheCalcul& f = Ouvrir();
+    struct Cas {
+        uint64_t Debut;
+        uint32_t Fin;
+    };
+    constexpr uint32_t Max = std::numeric_limits<uint32_t>::max();
+    for (const Cas& cas : {Cas{1000, 301000}, Cas{Max - 100000, Max}}) {
+        ticks = cas.Debut;
+        f.PasseResoluteur(true);
+        EXPECT_EQ(f.Etat(), TFicheCalcul::Resoluteur);
+        EXPECT_EQ(f.DebutResolution(), uint32_t(cas.Debut));
+        EXPECT_EQ(f.FinResolution(), cas.Fin);
+        EXPECT_EQ(Texte(f.LabelReclassement()), TraduireCle("FicCalcuPasseResoluteur"));
+        EXPECT_EQ(Texte(f.CompteurReclassement()), "0");
+        EXPECT_NE(QApplication::overrideCursor(), nullptr);
+        ticks = cas.Debut + 1500;
+        EXPECT_FALSE(f.ResolutionEcoulee());
+        EXPECT_FALSE(f.JaugeResolution()->isVisible());
+        ticks = cas.Debut + 2500;
+        EXPECT_FALSE(f.ResolutionEcoulee());
+        EXPECT_TRUE(f.JaugeResolution()->isVisible());
+        EXPECT_EQ(f.JaugeResolution()->Value(), 2500);
+        ticks = cas.Fin;
+        EXPECT_TRUE(f.ResolutionEcoulee());
+        f.PasseResoluteur(false);
+        EXPECT_EQ(f.Etat(), TFicheCalcul::Placement);
+        EXPECT_FALSE(f.JaugeResolution()->isVisible());
+        EXPECT_EQ(Texte(f.CompteurReclassement()), "");
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+    f.PhaseOptimisation(true);
+    EXPECT_EQ(f.Etat(), TFicheCalcul::Optimisation);
+    EXPECT_EQ(f.Jauge()->QxCouleur(), 0xFF0000u);
+    EXPECT_EQ(f.Jauge()->MaxValue(), int32_t(CompteursCalcul().TotalExtraits / 10));
+    EXPECT_EQ(Texte(f.LabelPhase()), TraduireCle("FicCalcuOptimisation"));
+    f.PhaseOptimisation(false);
+    EXPECT_EQ(f.Jauge()->QxCouleur(), 0x80FF00u);
+    EXPECT_EQ(Texte(f.LabelPhase()), TraduireCle("FicCalcuPlacementCours"));
+}
+
+TEST_F(FicCalcuTest, TheStopButtonFollowsTheStateAndClosingIsRefusedWhileRunning)
+{
+    TFicheCalcul& f = Ouvrir();
+    struct Cas {
+        uint8_t Etat;
+        int32_t Reponse;
+        bool Interrompu, Arret;
+        size_t Questions;
+    };
+    for (const Cas& cas : {Cas{TFicheCalcul::Placement, 0, false, true, 0}, Cas{TFicheCalcul::Optimisation, 0, false, true, 0},
+                           Cas{TFicheCalcul::Resoluteur, ResultatMessage::Oui, true, true, 1},
+                           Cas{TFicheCalcul::Resoluteur, ResultatMessage::Non, true, false, 1},
+                           Cas{TFicheCalcul::Resoluteur, ResultatMessage::Annuler, false, false, 1}}) {
+        SCOPED_TRACE(int(cas.Etat) * 10 + cas.Reponse);
+        EtatCalcul().CalculInterrompu = false;
+        EtatCalcul().DemandeArretCalcul = false;
+        messages.Effacer();
+        if (cas.Questions)
+            messages.Repondre({cas.Reponse});
+        f.FixerEtat(cas.Etat);
+        f.BtnFermerClick();
+        EXPECT_EQ(EtatCalcul().CalculInterrompu, cas.Interrompu);
+        EXPECT_EQ(EtatCalcul().DemandeArretCalcul, cas.Arret);
+        ASSERT_EQ(messages.Nombre(), cas.Questions);
+        if (cas.Questions) {
+            EXPECT_EQ(messages.Recus[0].Boutons, BoutonsMessage::Oui | BoutonsMessage::Non | BoutonsMessage::Annuler);
+        }
+        // Running, the dialog stays.
+        f.close();
+        f.reject();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(CrochetsDesCommandesPlacement().EtatFicheCalcul(), cas.Etat);
+    }
+    EtatCalcul().DemandeArretCalcul = false;
+    CrochetsDesCommandesPlacement().FixerEtatFicheCalcul(TFicheCalcul::Repos);
+    QPointer<TFicheCalcul> garde(&f);
+    f.BtnFermerClick();
+    EXPECT_FALSE(f.isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(garde.isNull());
+    EXPECT_EQ(FicheCalcul(), nullptr);
+}
+
+TEST_F(FicCalcuTest, TheComplexCoursesMarkedToBeSplitLeaveTheExtractionForTheRun)
+{
+    Modifier(pere, [](TCours& c) { c.Familles |= 1; });
+    PreparerExtractionComplexes();
+    EXPECT_FALSE(Lire(pere).EstExtrait);
+    EXPECT_FALSE(Lire(fils1).EstExtrait);
+    RestaurerExtractionComplexes();
+    EXPECT_TRUE(Lire(pere).EstExtrait);
+    EXPECT_TRUE(Lire(fils2).EstExtrait);
+}
+
+} // namespace
+} // namespace vok::test
