@@ -135,9 +135,7 @@ struct CrochetsResolution {
     std::function<void(uint32_t initiaux, uint32_t courants, uint32_t aTraiter, uint32_t traites,
                        uint32_t sansSolution)>
         AfficherCompteurs;
-    VOK_ATTEND(AfficherCompteurs, "placement/ui/FicSolut", "la fenêtre du résolveur d'échecs");
     std::function<void(uint32_t passe)> AfficherPasse;
-    VOK_ATTEND(AfficherPasse, "placement/ui/FicSolut", "la fenêtre du résolveur d'échecs");
     // The calculation dialog, for one course: the pass over the maximum, then its time gauge filled.
     // Empty: nothing shown.
     std::function<void(uint32_t passe, uint32_t maximum)> AfficherPasseCalcul;

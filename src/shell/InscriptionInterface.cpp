@@ -28,6 +28,7 @@
 #include "placement/ui/FicAffPermanenceEleve.h"
 #include "placement/ui/FicCrsNP.h"
 #include "placement/ui/FicCalcu.h"
+#include "placement/ui/FicSolut.h"
 #include "shell/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
 #include "shell/Apropos.h"
@@ -126,6 +127,7 @@ void InscrireUnitesDeLInterface()
     // The placement windows: the constraint displays, the pedagogical weights, the calculation dialog and
     // the solver window.
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheCalcul);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheSolutioneur);
     InscrireFenetresPlacement();
     // The coherence wizard: its menu command; its memory of the run starts afresh.
     InscrireFenetresCoherence();

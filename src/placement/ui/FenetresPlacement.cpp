@@ -10,6 +10,7 @@
 #include "placement/ui/FicCrsNP.h"
 #include "placement/ui/FicAffSalleGestionGroupe.h"
 #include "placement/ui/FicCalcu.h"
+#include "placement/ui/FicSolut.h"
 #include "placement/ui/FicAffPermanenceEleve.h"
 #include "placement/ui/FicPoidsMa.h"
 #include "placement/ui/FicStand.h"
@@ -34,6 +35,7 @@ void InscrireFenetresPlacement()
     AfficherSallesIndisponibles = false;
     InscrireFicheCoursNonPlaces();
     InscrireFicheCalcul();
+    InscrireFicheSolutioneur();
     CrochetsDeLaFenetrePoids().Afficher = [](int32_t quoi) {
         if (TFichePoidsMatieres* fiche = FichePoidsMatieres())
             fiche->AfficherModele(quoi);

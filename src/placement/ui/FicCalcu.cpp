@@ -39,24 +39,24 @@
 
 namespace {
 
-QString Texte(const char* cle)
+QString TexteCalcu(const char* cle)
 {
     return QString::fromStdString(TraduireCle(cle));
 }
 
 // A group box's caption framed by one blank each side.
-QString Cadre(const char* cle)
+QString CadreCalcu(const char* cle)
 {
-    return QStringLiteral(" ") + Texte(cle) + QStringLiteral(" ");
+    return QStringLiteral(" ") + TexteCalcu(cle) + QStringLiteral(" ");
 }
 
-uint32_t Ticks32()
+uint32_t TicksCalcu()
 {
     const auto& compteur = CrochetsDuCalcul().CompteurTicks;
     return compteur ? uint32_t(compteur()) : 0;
 }
 
-QPointer<TFicheCalcul>& Fiche()
+QPointer<TFicheCalcul>& FicheCalcu_()
 {
     static QPointer<TFicheCalcul> fiche;
     return fiche;
@@ -69,7 +69,7 @@ std::vector<uint32_t>& CoursRetires()
     return cours;
 }
 
-constexpr int32_t Largeur = 560, Marge = 8;
+constexpr int32_t LargeurCalcu = 560, MargeCalcu = 8;
 
 } // namespace
 
@@ -103,53 +103,53 @@ TFicheCalcul::~TFicheCalcul()
 
 void TFicheCalcul::Construire()
 {
-    SetCaption(Texte("FicCalcuTitre"));
+    SetCaption(TexteCalcu("FicCalcuTitre"));
     QWidget* zone = ZoneClient();
-    int32_t y = Marge;
+    int32_t y = MargeCalcu;
     FLabelTitre = new QLabel(zone);
     QFont gras = FLabelTitre->font();
     gras.setBold(true);
     FLabelTitre->setFont(gras);
-    FLabelTitre->setGeometry(Marge, y, Largeur - 2 * Marge, 18);
+    FLabelTitre->setGeometry(MargeCalcu, y, LargeurCalcu - 2 * MargeCalcu, 18);
     y += 22;
 
     FPages = new TQxbsSkinPageControl(zone);
-    FPages->setGeometry(Marge, y, Largeur - 2 * Marge, 250);
+    FPages->setGeometry(MargeCalcu, y, LargeurCalcu - 2 * MargeCalcu, 250);
     auto* infos = new TQxbsSkinTabSheet;
     auto* preferences = new TQxbsSkinTabSheet;
     auto* criteres = new TQxbsSkinTabSheet;
     FOngletInfos = infos;
     FOngletPreferences = preferences;
     FOngletCriteres = criteres;
-    FPages->AjouterPage(infos, Texte("FicCalcuInformations"));
-    FPages->AjouterPage(preferences, Texte("FicCalcuPreferences"));
-    FPages->AjouterPage(criteres, Texte("FicCalcuCriteres"));
+    FPages->AjouterPage(infos, TexteCalcu("FicCalcuInformations"));
+    FPages->AjouterPage(preferences, TexteCalcu("FicCalcuPreferences"));
+    FPages->AjouterPage(criteres, TexteCalcu("FicCalcuCriteres"));
 
     FMemo = new TQxSkinMemo(infos);
-    FMemo->setPlainText(Texte("FicCalcuMemoInfo") + QStringLiteral("\n") + Texte("FicCalcuMemoInfoSuite"));
+    FMemo->setPlainText(TexteCalcu("FicCalcuMemoInfo") + QStringLiteral("\n") + TexteCalcu("FicCalcuMemoInfoSuite"));
     FMemo->setReadOnly(true);
     FMemo->setEnabled(false);
     FMemo->setGeometry(8, 8, 510, 80);
     FGroupeOptions = new TQxSkinGroupBox(infos);
-    FGroupeOptions->SetCaption(Cadre("FicCalcuOptions"));
+    FGroupeOptions->SetCaption(CadreCalcu("FicCalcuOptions"));
     FGroupeOptions->setGeometry(8, 94, 510, 110);
     FArretPremierEchec = new TQxSkinCheckBox(FGroupeOptions);
-    FArretPremierEchec->SetCaption(Texte("FicCalcuArretPremierEchec"));
+    FArretPremierEchec->SetCaption(TexteCalcu("FicCalcuArretPremierEchec"));
     FArretPremierEchec->move(12, 20);
     FArretPremierEchec->OnClick = [this](QObject*) { CheckArretPremierEchecClick(); };
     FResoudreEchec = new TQxSkinCheckBox(FGroupeOptions);
-    FResoudreEchec->SetCaption(Texte("FicCalcuResoudreEchec"));
+    FResoudreEchec->SetCaption(TexteCalcu("FicCalcuResoudreEchec"));
     FResoudreEchec->move(12, 40);
     FResoudreEchec->OnClick = [this](QObject*) { CheckResoudreEchecClick(); };
-    FRappel = new QLabel(Texte("FicCalcuRappelParametre"), FGroupeOptions);
+    FRappel = new QLabel(TexteCalcu("FicCalcuRappelParametre"), FGroupeOptions);
     FRappel->setGeometry(12, 64, 480, 16);
-    FDemiPension = new QLabel(Texte("FicCalcuDemiPension"), FGroupeOptions);
+    FDemiPension = new QLabel(TexteCalcu("FicCalcuDemiPension"), FGroupeOptions);
     FDemiPension->setGeometry(24, 84, 90, 16);
-    FMaximaDemiPension = new QLabel(Texte("FicCalcuMaximaDemiPension"), FGroupeOptions);
+    FMaximaDemiPension = new QLabel(TexteCalcu("FicCalcuMaximaDemiPension"), FGroupeOptions);
     FMaximaDemiPension->setGeometry(114, 84, 130, 16);
-    FRecreations = new QLabel(Texte("FicCalcuRecreations"), FGroupeOptions);
+    FRecreations = new QLabel(TexteCalcu("FicCalcuRecreations"), FGroupeOptions);
     FRecreations->setGeometry(260, 84, 110, 16);
-    FSites = new QLabel(Texte("FicCalcuSites"), FGroupeOptions);
+    FSites = new QLabel(TexteCalcu("FicCalcuSites"), FGroupeOptions);
     FSites->setGeometry(380, 84, 100, 16);
 
     FPreferences = new TFichePreferencesPlacement(this);
@@ -163,19 +163,19 @@ void TFicheCalcul::Construire()
     const int32_t hauteurPages =
         std::max({250, FPreferences->PanelPreferences()->height() + FPages->HauteurOnglets() + 20,
                   FPreferences->PanelCriteres()->height() + FPages->HauteurOnglets() + 20});
-    const int32_t largeurPages = std::max({Largeur - 2 * Marge, FPreferences->PanelPreferences()->width() + 20,
+    const int32_t largeurPages = std::max({LargeurCalcu - 2 * MargeCalcu, FPreferences->PanelPreferences()->width() + 20,
                                            FPreferences->PanelCriteres()->width() + 20});
     FPages->resize(largeurPages, hauteurPages);
-    const int32_t largeur = largeurPages + 2 * Marge;
+    const int32_t largeur = largeurPages + 2 * MargeCalcu;
     y += hauteurPages + 8;
 
     FGroupeAvancement = new TQxSkinGroupBox(zone);
-    FGroupeAvancement->SetCaption(Cadre("FicCalcuEtatAvancement"));
-    FGroupeAvancement->setGeometry(Marge, y, largeurPages, 190);
-    FPanelCours = new QLabel(Texte("FicCalcuPanelCours"), FGroupeAvancement);
+    FGroupeAvancement->SetCaption(CadreCalcu("FicCalcuEtatAvancement"));
+    FGroupeAvancement->setGeometry(MargeCalcu, y, largeurPages, 190);
+    FPanelCours = new QLabel(TexteCalcu("FicCalcuPanelCours"), FGroupeAvancement);
     FPanelCours->setFont(gras);
     FPanelCours->setGeometry(12, 20, 150, 16);
-    FColonneExtraits = new QLabel(Texte("FicCalcuExtraits"), FGroupeAvancement);
+    FColonneExtraits = new QLabel(TexteCalcu("FicCalcuExtraits"), FGroupeAvancement);
     FColonneExtraits->setFont(gras);
     FColonneExtraits->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     FColonneExtraits->setGeometry(170, 20, 90, 16);
@@ -186,7 +186,7 @@ void TFicheCalcul::Construire()
     const char* libelles[4] = {"FicCalcuEnEchec", "FicCalcuVerrouilles", "FicCalcuPlaces", "FicCalcuNonPlaces"};
     for (size_t i = 0; i < 4; ++i) {
         const int32_t yy = 38 + int32_t(i) * 17;
-        FLibelles[i] = new QLabel(Texte(libelles[i]), FGroupeAvancement);
+        FLibelles[i] = new QLabel(TexteCalcu(libelles[i]), FGroupeAvancement);
         FLibelles[i]->setGeometry(12, yy, 150, 16);
         for (size_t j = 0; j < 2; ++j) {
             FCompteurs[i][j] = new QLabel(QStringLiteral("0"), FGroupeAvancement);
@@ -194,40 +194,40 @@ void TFicheCalcul::Construire()
             FCompteurs[i][j]->setGeometry(j == 0 ? 170 : largeurPages - 110, yy, 90, 16);
         }
     }
-    FLabelPhase = new QLabel(Texte("FicCalcuPlacementCours"), FGroupeAvancement);
+    FLabelPhase = new QLabel(TexteCalcu("FicCalcuPlacementCours"), FGroupeAvancement);
     FLabelPhase->setGeometry(12, 110, 300, 16);
     FJauge = new TQxbsSkinGauge(FGroupeAvancement);
     FJauge->setGeometry(12, 128, largeurPages - 24, 16);
     FJauge->SetQxCouleur(CouleurPlacement);
-    FLabelReclassement = new QLabel(Texte("FicCalcuReclassementCours"), FGroupeAvancement);
+    FLabelReclassement = new QLabel(TexteCalcu("FicCalcuReclassementCours"), FGroupeAvancement);
     FLabelReclassement->setGeometry(12, 150, 260, 16);
     FCompteurReclassement = new QLabel(FGroupeAvancement);
     FCompteurReclassement->setGeometry(280, 150, 80, 16);
-    FLabelResolution = new QLabel(Texte("FicCalcuResolution"), FGroupeAvancement);
+    FLabelResolution = new QLabel(TexteCalcu("FicCalcuResolution"), FGroupeAvancement);
     FLabelResolution->setGeometry(12, 168, 120, 16);
     FJaugeResolution = new TQxbsSkinGauge(FGroupeAvancement);
     FJaugeResolution->setGeometry(140, 168, largeurPages - 152, 14);
     y += 196;
 
     FReinitFamille = new TQxSkinCheckBox(zone);
-    FReinitFamille->SetCaption(QStringLiteral("  ") + Texte("FicCalcuReinitFamilleCoursDeplaces"));
-    FReinitFamille->move(Marge, y);
+    FReinitFamille->SetCaption(QStringLiteral("  ") + TexteCalcu("FicCalcuReinitFamilleCoursDeplaces"));
+    FReinitFamille->move(MargeCalcu, y);
     y += 24;
 
     FPersonnaliser = new TQxbsSkinButton(zone);
-    FPersonnaliser->SetCaption(Texte("FicCalcuPersonnaliserCriteres"));
-    FPersonnaliser->setGeometry(Marge, y, 220, 24);
+    FPersonnaliser->SetCaption(TexteCalcu("FicCalcuPersonnaliserCriteres"));
+    FPersonnaliser->setGeometry(MargeCalcu, y, 220, 24);
     FPersonnaliser->OnClick = [this](QObject*) { PersonnaliserCriteresClick(); };
     FLancer = new TQxbsSkinButton(zone);
-    FLancer->SetCaption(Texte("FicCalcuLancerCalcul"));
-    FLancer->setGeometry(largeur - Marge - 250, y, 130, 24);
+    FLancer->SetCaption(TexteCalcu("FicCalcuLancerCalcul"));
+    FLancer->setGeometry(largeur - MargeCalcu - 250, y, 130, 24);
     FLancer->OnClick = [this](QObject*) { LancerCalculClick(); };
     FFermer = new TQxbsSkinButton(zone);
-    FFermer->SetCaption(Texte("FicCalcuBtnFermer"));
-    FFermer->setGeometry(largeur - Marge - 110, y, 110, 24);
+    FFermer->SetCaption(TexteCalcu("FicCalcuBtnFermer"));
+    FFermer->setGeometry(largeur - MargeCalcu - 110, y, 110, 24);
     FFermer->OnClick = [this](QObject*) { BtnFermerClick(); };
     SetClientWidth(largeur);
-    SetClientHeight(y + 24 + Marge);
+    SetClientHeight(y + 24 + MargeCalcu);
 
     // The solver pass's time gauge follows the clock while messages are pumped.
     FMinuterie = new QTimer(this);
@@ -247,11 +247,11 @@ void TFicheCalcul::showEvent(QShowEvent* e)
         FDesactivees.emplace_back(w);
     }
     const bool annee = SemainesCourantes() == TypeDomaineHebdomadaire::Toutes();
-    FLabelTitre->setText(Texte("FicCalcuLabelTitre"));
-    FColonnePeriode->setText(annee ? Texte("FicCalcuTous")
-                                   : Texte("FicCalcuLabelTitrePeriode") + QStringLiteral(" ") +
+    FLabelTitre->setText(TexteCalcu("FicCalcuLabelTitre"));
+    FColonnePeriode->setText(annee ? TexteCalcu("FicCalcuTous")
+                                   : TexteCalcu("FicCalcuLabelTitrePeriode") + QStringLiteral(" ") +
                                          QString::fromStdString(LibellePeriode(PeriodeChoisie())) +
-                                         QStringLiteral(" ") + Texte("FicCalcuDeLaPeriode"));
+                                         QStringLiteral(" ") + TexteCalcu("FicCalcuDeLaPeriode"));
     const TEtatCalcul& calcul = EtatCalcul();
     FResoudreEchec->CocherSansNotification(calcul.NiveauResolutionIntegree != 0);
     FArretPremierEchec->CocherSansNotification(calcul.ArretSurPremierEchec);
@@ -328,13 +328,13 @@ void TFicheCalcul::PasseResoluteur(bool active)
     if (active) {
         FixerEtat(Resoluteur);
         CouleurReclassement(true);
-        FLabelReclassement->setText(Texte("FicCalcuPasseResoluteur"));
+        FLabelReclassement->setText(TexteCalcu("FicCalcuPasseResoluteur"));
         FCompteurReclassement->setText(QStringLiteral("0"));
         if (!FSablier) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
             FSablier = true;
         }
-        FDebutResolution = Ticks32();
+        FDebutResolution = TicksCalcu();
         const uint64_t fin = uint64_t(FDebutResolution) + DureeResolution;
         FFinResolution = uint32_t(std::min<uint64_t>(fin, std::numeric_limits<uint32_t>::max()));
         // The gauge holds the time spent since the start of the pass.
@@ -346,7 +346,7 @@ void TFicheCalcul::PasseResoluteur(bool active)
         FMinuterie->stop();
         FixerEtat(Placement);
         CouleurReclassement(false);
-        FLabelReclassement->setText(Texte("FicCalcuReclassementCours"));
+        FLabelReclassement->setText(TexteCalcu("FicCalcuReclassementCours"));
         FCompteurReclassement->clear();
         if (FSablier) {
             QApplication::restoreOverrideCursor();
@@ -359,7 +359,7 @@ void TFicheCalcul::PasseResoluteur(bool active)
 
 bool TFicheCalcul::ResolutionEcoulee()
 {
-    const uint32_t maintenant = Ticks32();
+    const uint32_t maintenant = TicksCalcu();
     const uint32_t ecoule = maintenant >= FDebutResolution ? maintenant - FDebutResolution : 0;
     FJaugeResolution->SetValue(int32_t(std::min(ecoule, FFinResolution - FDebutResolution)));
     if (ecoule > 1999) {
@@ -384,13 +384,13 @@ void TFicheCalcul::PhaseOptimisation(bool active)
     const TCompteursCalcul& n = CompteursCalcul();
     if (active) {
         FixerEtat(Optimisation);
-        FLabelPhase->setText(Texte("FicCalcuOptimisation"));
+        FLabelPhase->setText(TexteCalcu("FicCalcuOptimisation"));
         FJauge->SetQxCouleur(CouleurOptimisation);
         FJauge->SetMinValue(0);
         FJauge->SetMaxValue(int32_t(n.TotalExtraits / 10));
     } else {
         FixerEtat(Placement);
-        FLabelPhase->setText(Texte("FicCalcuPlacementCours"));
+        FLabelPhase->setText(TexteCalcu("FicCalcuPlacementCours"));
         FJauge->SetQxCouleur(CouleurPlacement);
     }
 }
@@ -446,7 +446,7 @@ void TFicheCalcul::LancerCalculClick()
     }
     QPointer<TFicheCalcul> garde(this);
     FLancer->setEnabled(false);
-    FFermer->SetCaption(Texte("FicCalcuInterrompre"));
+    FFermer->SetCaption(TexteCalcu("FicCalcuInterrompre"));
     // A one-shot choice: the next run only.
     EtatPlacementCours().ReinitialiserFamilleDeplaces = FReinitFamille->Checked();
     FReinitFamille->CocherSansNotification(false);
@@ -462,7 +462,7 @@ void TFicheCalcul::LancerCalculClick()
     FixerEtat(Repos);
     ActiverOptions(true);
     ActualiserAffichages(false, true, false, 0);
-    FFermer->SetCaption(Texte("FicCalcuBtnFermer"));
+    FFermer->SetCaption(TexteCalcu("FicCalcuBtnFermer"));
     FLancer->setEnabled(true);
 }
 
@@ -495,12 +495,12 @@ void TFicheCalcul::BtnFermerClick()
 
 TFicheCalcul* FicheCalcul()
 {
-    return Fiche().data();
+    return FicheCalcu_().data();
 }
 
 void LancerFicheCalcul(bool modal)
 {
-    QPointer<TFicheCalcul>& fiche = Fiche();
+    QPointer<TFicheCalcul>& fiche = FicheCalcu_();
     if (fiche) {
         if (fiche->EnCours())
             return;

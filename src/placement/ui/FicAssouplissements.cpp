@@ -1,0 +1,632 @@
+#include "placement/ui/FicAssouplissements.h"
+
+#include "controls/QxFormArrondie.h"
+#include "controls/QxRadioButton.h"
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinCheckBox.h"
+#include "controls/QxSkinGroupBox.h"
+#include "controls/QxSkinListe.h"
+#include "controls/QxSkinMemo.h"
+#include "controls/VokStringList.h"
+#include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/ImagesRessources.h"
+#include "controls/QxbsSkinBoxCtrls.h"
+#include "datafile/OuvertureBase.h"
+#include "framework/time/OutilDuree.h"
+#include "framework/translation/Dictionnaire.h"
+#include "placement/Assouplissements.h"
+#include "placement/TypesDiagnostics.h"
+#include "placement/WinDefViolations.h"
+#include "placement/WinGestionViolation.h"
+#include "placement/WinRelationAssouplissementMatiereRessource.h"
+#include "placement/ui/FicAssouplissementParMatiere.h"
+#include "settings/InfosBase.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QLabel>
+
+#include <algorithm>
+
+namespace {
+
+QString TexteAssoup(const char* cle)
+{
+    return QString::fromStdString(TraduireCle(cle));
+}
+
+constexpr uint8_t GenreProfAssoup = 0, GenreClasseAssoup = 2;
+constexpr int32_t LargeurAssoup = 360, HauteurListeAssoup = 180, HauteurPanneauAssoup = 96;
+
+int32_t PlacesParHeureAssoup()
+{
+    return std::max(InfosBase().NombrePlacesParHeure, 1);
+}
+
+uint8_t ToleranceAssoup(const TAssouplissement* a)
+{
+    if (auto* s = dynamic_cast<const TAssouplissementSeuilSimple*>(a))
+        return s->Tolerance;
+    if (auto* p = dynamic_cast<const TAssouplissementPLG*>(a))
+        return p->Tolerance;
+    if (auto* j = dynamic_cast<const TAssouplissementJEG*>(a))
+        return j->Tolerance;
+    return 0;
+}
+
+void FixerToleranceAssoup(TAssouplissement* a, uint8_t valeur)
+{
+    if (auto* s = dynamic_cast<TAssouplissementSeuilSimple*>(a))
+        s->Tolerance = valeur;
+    else if (auto* p = dynamic_cast<TAssouplissementPLG*>(a))
+        p->Tolerance = valeur;
+    else if (auto* j = dynamic_cast<TAssouplissementJEG*>(a))
+        j->Tolerance = valeur;
+}
+
+// The item whose attached value is the one given; none when absent.
+void MontrerValeur(TQxbsSkinComboBox* combo, int32_t valeur)
+{
+    combo->setCurrentIndex(combo->findData(valeur));
+}
+
+// The subject-pair types of a subject kind's window.
+uint8_t MasqueMatieresAssoup(uint8_t diagnostic)
+{
+    if (diagnostic == DiagSuccessionMatiere)
+        return 8;
+    if (diagnostic >= DiagMatieresIncompatiblesJournee && diagnostic <= DiagMatieresIncompatiblesDeuxJours)
+        return 7;
+    if (diagnostic >= DiagMaximumHoraireMatiereJourneeAB && diagnostic <= DiagMaximumHoraireMatiereMatinOuSoirQ)
+        return 48;
+    return 0;
+}
+
+} // namespace
+
+TFicheAssouplissements::TFicheAssouplissements(QWidget* owner) : QWidget(nullptr)
+{
+    Q_UNUSED(owner);
+    setWindowTitle(QStringLiteral("Assouplissements"));
+    // Off when the manager is not keeping the violations.
+    if (GestionViolations() && !GestionViolations()->EstActif() && JeuDAssouplissements())
+        JeuDAssouplissements()->Actif = false;
+    FVerrou = ChargerImageRessource(TClasseGraphique::Png, "VerrouRouge");
+    Construire();
+    ConstruireLignes();
+}
+
+TFicheAssouplissements::~TFicheAssouplissements() = default;
+
+QWidget* TFicheAssouplissements::GroupBoxViolContrainte() const
+{
+    return FGroupe;
+}
+
+void TFicheAssouplissements::Construire()
+{
+    FGroupe = new TQxSkinGroupBox(this);
+    FGroupe->SetCaption(QStringLiteral(" ") + TexteAssoup("FicAssouplissementsDeContraintes") + QStringLiteral(" "));
+    FSans = new TQxSkinRadioButton(FGroupe);
+    FSans->SetCaption(TexteAssoup("FicAssouplissementsRespectContraintes"));
+    FSans->move(10, 20);
+    FSans->OnClick = [this](QObject*) {
+        if (!FRemplissage && FSans->Checked())
+            ActiverAssoupSurClick(false);
+    };
+    FAvec = new TQxSkinRadioButton(FGroupe);
+    FAvec->SetCaption(TexteAssoup("FicAssouplissementsAssouplissement"));
+    FAvec->move(10, 40);
+    FAvec->OnClick = [this](QObject*) {
+        if (!FRemplissage && FAvec->Checked())
+            ActiverAssoupSurClick(true);
+    };
+    FAide = new TQxbsSkinButton(FGroupe);
+    FAide->SetGlyph(ChargerImageRessource(TClasseGraphique::Png, "MonsieurFiche"));
+    FAide->setGeometry(LargeurAssoup - 34, 18, 24, 24);
+    FAide->OnClick = [this](QObject*) { BoutonAideAssouplissementClick(); };
+    FValeursStandards = new TQxbsSkinButton(FGroupe);
+    FValeursStandards->SetCaption(TexteAssoup("FicAssouplissementsValeursStandard"));
+    FValeursStandards->setGeometry(LargeurAssoup - 150, 44, 140, 22);
+    FValeursStandards->OnClick = [this](QObject*) { BtnValeursStandardsClick(); };
+    FLabelMaxContraintes = new QLabel(TexteAssoup("FicAssouplissementsMaxContraintes"), FGroupe);
+    FLabelMaxContraintes->setGeometry(10, 70, LargeurAssoup - 90, 18);
+    FMaxContraintes = new TQxbsSkinComboBox(FGroupe);
+    FMaxContraintes->setGeometry(LargeurAssoup - 70, 68, 60, 20);
+    connect(FMaxContraintes, &QComboBox::currentIndexChanged, this, [this](int) {
+        if (!FRemplissage)
+            ComboMaxContraintesChange();
+    });
+
+    FListe = new TQxSkinListe(FGroupe);
+    FListe->Liste()->SetFixedCols(0);
+    FListe->Liste()->SetFixedRows(0);
+    FListe->SetScrollBars(TScrollStyle::ssVertical);
+    auto cellule = [this](TVokStringList* l, int32_t colonne, int32_t ligne, QRect& rect, TListVokDrawState) {
+        QPainter* canvas = l->Canvas();
+        if (canvas == nullptr || ligne < 0 || size_t(ligne) >= FLignes.size())
+            return;
+        if (l->NomColonneVisible(colonne + 1) == "1") {
+            canvas->fillRect(rect, canvas->brush());
+            const TAssouplissement* a = Assouplissement(ligne);
+            if ((a == nullptr || !a->Actif()) && !FVerrou.isNull())
+                DessinerGraphiqueCentre(FVerrou, *canvas, rect);
+        } else {
+            DessinerTexteCellule(*canvas, rect, 3, 1, TexteLigne(ligne), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        }
+    };
+    const int32_t largeurVerrou = FVerrou.isNull() ? 16 : FVerrou.width();
+    FListe->AjouterColonne("1", largeurVerrou, nullptr, nullptr, cellule, nullptr, "");
+    FListe->AjouterColonne("2", LargeurAssoup - 20 - largeurVerrou - TQxSkinListe::LargeurAscenseur() - 4, nullptr, nullptr,
+                           cellule, nullptr, "");
+    FListe->SurSelection = [this](QObject*) { ListeContraintesSurSelection(); };
+    FListe->OnDblClick = [this](QObject*) { ListeContraintesDblClick(); };
+    FVue = FListe->Liste()->viewport();
+    FVue->installEventFilter(this);
+    FListe->setGeometry(10, 94, LargeurAssoup - 20, HauteurListeAssoup);
+
+    FMemo = new TQxSkinMemo(this);
+    FMemo->setReadOnly(true);
+    FMemo->setPlainText(QStringLiteral("\n") + TexteAssoup("FicAssouplissementsInfo1") + QStringLiteral("\n\n") +
+                        TexteAssoup("FicAssouplissementsInfo2") + QStringLiteral("\n\n") + TexteAssoup("FicAssouplissementsInfo3"));
+    FMemo->setGeometry(10, 94, LargeurAssoup - 20, HauteurListeAssoup);
+    FMemo->hide();
+
+    FSeparateur = new QWidget(FGroupe);
+    FSeparateur->setGeometry(10, 94 + HauteurListeAssoup + 4, LargeurAssoup - 20, 2);
+    FSeparateur->setStyleSheet(QStringLiteral("background-color: #808080;"));
+    FGroupe->setGeometry(0, 0, LargeurAssoup, 94 + HauteurListeAssoup + 8 + HauteurPanneauAssoup + 8);
+    ConstruirePanneaux();
+    RemplirChoix();
+}
+
+void TFicheAssouplissements::ConstruirePanneaux()
+{
+    struct Description {
+        TPanneau Panneau;
+        const char* Titre;
+        std::vector<const char*> Phrases;
+        int32_t Choix;
+        bool Preciser;
+    };
+    const std::vector<Description> descriptions = {
+        {IncompMat, "FicAssouplissementsIncompMat",
+         {"FicAssouplissementsIncompMat1", "FicAssouplissementsIncompMat2", "FicAssouplissementsIncompMat3"}, 1, true},
+        {SuccMat, "FicAssouplissementsSuccMat",
+         {"FicAssouplissementsSuccMat1", "FicAssouplissementsSuccMat2", "FicAssouplissementsSuccMat3"}, 1, true},
+        {MaxHMat, "FicAssouplissementsMaxHMat", {"FicAssouplissementsMaxHMat1", "FicAssouplissementsMaxHMat2"}, 1, true},
+        {MaxHProf, "FicAssouplissementsMaxHProf", {"FicAssouplissementsMaxHProf1", "FicAssouplissementsMaxHProf2"}, 1,
+         false},
+        {MaxHClasse, "FicAssouplissementsMaxHClasse",
+         {"FicAssouplissementsMaxHClasse1", "FicAssouplissementsMaxHClasse2"}, 1, false},
+        {DJT, "FicAssouplissementsDemiJourneeTrav",
+         {"FicAssouplissementsDemiJourneeTrav1", "FicAssouplissementsDemiJourneeTrav2",
+          "FicAssouplissementsDemiJourneeTrav3"},
+         2, false},
+        {PLG, "FicAssouplissementsPlagesLibres",
+         {"FicAssouplissementsPlagesLibres1", "FicAssouplissementsPlagesLibres2"}, 1, false},
+        {JEGProf, "FicAssouplissementsJoursEcourtesProf",
+         {"FicAssouplissementsJoursEcourtesProf1", "FicAssouplissementsJoursEcourtesProf2"}, 1, false},
+        {JEGClasse, "FicAssouplissementsJoursEcourtesClasse",
+         {"FicAssouplissementsJoursEcourtesClasse1", "FicAssouplissementsJoursEcourtesClasse2"}, 1, false},
+        {PoidsPedag, "FicAssouplissementsPoidsPedag",
+         {"FicAssouplissementsPoidsPedag1", "FicAssouplissementsPoidsPedag2"}, 1, false},
+        {DJTClasse, "FicAssouplissementsDemiJourneeTravClasse",
+         {"FicAssouplissementsDemiJourneeTrav1Classe", "FicAssouplissementsDemiJourneeTrav2Classe",
+          "FicAssouplissementsDemiJourneeTrav3Classe"},
+         2, false},
+    };
+    for (const Description& d : descriptions) {
+        TDescriptionPanneau& p = FPanneaux[d.Panneau];
+        p.Panel = new QWidget(this);
+        p.Panel->resize(LargeurAssoup - 20, HauteurPanneauAssoup);
+        p.Panel->hide();
+        p.Titre = new QLabel(TexteAssoup(d.Titre), p.Panel);
+        QFont gras = p.Titre->font();
+        gras.setBold(true);
+        p.Titre->setFont(gras);
+        p.Titre->setGeometry(0, 0, LargeurAssoup - 120, 18);
+        // The sentence around the chooser(s): a line, then each chooser followed by its words.
+        auto* phrase = new QLabel(TexteAssoup(d.Phrases[0]), p.Panel);
+        phrase->setGeometry(0, 22, LargeurAssoup - 110, 18);
+        for (int32_t i = 0; i < d.Choix; ++i) {
+            auto* combo = new TQxbsSkinComboBox(p.Panel);
+            combo->setGeometry(d.Choix == 1 && d.Phrases.size() == 2 ? LargeurAssoup - 104 : 0, d.Choix == 1 && d.Phrases.size() == 2 ? 20 : 44 + 24 * i, 80, 20);
+            p.Choix[size_t(i)] = combo;
+            connect(combo, &QComboBox::currentIndexChanged, this, [this, combo](int) {
+                if (!FRemplissage)
+                    ComboValeurChange(combo);
+            });
+            const size_t suite = size_t(i) + 1;
+            if (suite < d.Phrases.size()) {
+                auto* apres = new QLabel(TexteAssoup(d.Phrases[suite]), p.Panel);
+                if (d.Choix == 1 && d.Phrases.size() == 2)
+                    apres->setGeometry(0, 44, LargeurAssoup - 30, 18);
+                else
+                    apres->setGeometry(86, 46 + 24 * i, LargeurAssoup - 116, 18);
+            }
+        }
+        if (d.Choix == 1 && d.Phrases.size() == 4) {
+            auto* fin = new QLabel(TexteAssoup(d.Phrases[3]), p.Panel);
+            fin->setGeometry(86, 68, LargeurAssoup - 116, 18);
+        }
+        if (d.Preciser) {
+            auto* bouton = new TQxbsSkinButton(p.Panel);
+            bouton->SetCaption(TexteAssoup("FicAssouplissementsPreciserMat"));
+            bouton->setToolTip(TexteAssoup("FicAssouplissementsPreciserMatParClasse"));
+            bouton->setGeometry(LargeurAssoup - 110, 0, 86, 20);
+            const uint8_t diagnostic = d.Panneau == MaxHMat  ? uint8_t(DiagMaximumHoraireMatiereJourneeAB)
+                                       : d.Panneau == IncompMat ? uint8_t(DiagMatieresIncompatiblesJournee)
+                                                                : uint8_t(DiagSuccessionMatiere);
+            bouton->OnClick = [this, diagnostic](QObject*) { ButtonParMatiereClick(diagnostic); };
+        }
+    }
+    TDescriptionPanneau& sans = FPanneaux[SansSelection];
+    sans.Panel = new QWidget(this);
+    sans.Panel->resize(LargeurAssoup - 20, HauteurPanneauAssoup);
+    sans.Panel->hide();
+    sans.Titre = new QLabel(TexteAssoup("FicAssouplissementsParametrage"), sans.Panel);
+    QFont gras = sans.Titre->font();
+    gras.setBold(true);
+    sans.Titre->setFont(gras);
+    sans.Titre->setGeometry(0, 0, LargeurAssoup - 30, 18);
+    auto* memo = new QLabel(TexteAssoup("FicAssouplissementsParametrage1") + QStringLiteral("\n") +
+                                TexteAssoup("FicAssouplissementsParametrage2") + QStringLiteral("\n") +
+                                TexteAssoup("FicAssouplissementsParametrage3"),
+                            sans.Panel);
+    memo->setGeometry(0, 22, LargeurAssoup - 30, 54);
+}
+
+void TFicheAssouplissements::RemplirChoix()
+{
+    FRemplissage = true;
+    const int32_t pph = PlacesParHeureAssoup();
+    auto durees = [pph](TQxbsSkinComboBox* c) {
+        for (int32_t v = 1; v <= 3 * pph; ++v)
+            c->addItem(QString::fromStdString(TOutilDuree::NombreDePasEnChaine(v)), v);
+    };
+    durees(FPanneaux[MaxHProf].Choix[0]);
+    durees(FPanneaux[MaxHClasse].Choix[0]);
+    durees(FPanneaux[MaxHMat].Choix[0]);
+    for (TPanneau p : {DJT, DJTClasse})
+        for (TQxbsSkinComboBox* c : FPanneaux[p].Choix)
+            for (int32_t v = 0; v <= 3; ++v)
+                c->addItem(QString::number(v), v);
+    for (TPanneau p : {PLG, JEGProf, JEGClasse})
+        for (int32_t v = 1; v <= 3; ++v)
+            FPanneaux[p].Choix[0]->addItem(QString::number(v), v);
+    for (TPanneau p : {IncompMat, SuccMat})
+        for (int32_t v = 1; v <= 3; ++v)
+            FPanneaux[p].Choix[0]->addItem(
+                QString::number(v) + QStringLiteral(" ") + TexteAssoup(v == 1 ? "FicAssouplissementFois" : "FicAssouplissementFoiss"),
+                v);
+    for (int32_t v = 1; v <= 3; ++v)
+        FPanneaux[PoidsPedag].Choix[0]->addItem(
+            QString::number(v) + QStringLiteral(" ") +
+                TexteAssoup(v == 1 ? "FicAssouplissementPoint" : "FicAssouplissementPoints"),
+            v * pph);
+    FMaxContraintes->clear();
+    FMaxContraintes->addItem(QStringLiteral("1"), 1);
+    FRemplissage = false;
+}
+
+TFicheAssouplissements::TPanneau TFicheAssouplissements::PanneauDe(uint8_t diagnostic, uint8_t genre)
+{
+    if (diagnostic >= 4 && diagnostic <= 11)
+        return genre == GenreProfAssoup ? MaxHProf : genre == GenreClasseAssoup ? MaxHClasse : NombrePanneaux;
+    if (diagnostic == 12)
+        return PLG;
+    if (diagnostic == 13)
+        return genre == GenreProfAssoup ? DJT : genre == GenreClasseAssoup ? DJTClasse : NombrePanneaux;
+    if (diagnostic == DiagSuccessionMatiere)
+        return SuccMat;
+    if (diagnostic >= DiagMatieresIncompatiblesJournee && diagnostic <= DiagMatieresIncompatiblesDeuxJours)
+        return IncompMat;
+    if (diagnostic >= DiagMaximumHoraireMatiereJourneeAB && diagnostic <= DiagMaximumHoraireMatiereMatinOuSoirQ)
+        return MaxHMat;
+    if (diagnostic >= 33 && diagnostic <= 36)
+        return PoidsPedag;
+    if (diagnostic == 54)
+        return genre == GenreProfAssoup ? JEGProf : genre == GenreClasseAssoup ? JEGClasse : NombrePanneaux;
+    return NombrePanneaux;
+}
+
+void TFicheAssouplissements::ConstruireLignes()
+{
+    FLignes.clear();
+    const ContraintesAssouplissables u = ContraintesAssouplissablesUtilisees();
+    const struct {
+        TLigne Ligne;
+        bool Utilisee;
+    } ordre[10] = {
+        {{15, GenreClasseAssoup}, (u.Matieres & 0x07) != 0},  {{14, GenreClasseAssoup}, (u.Matieres & 0x08) != 0},
+        {{21, GenreClasseAssoup}, (u.Matieres & 0x30) != 0},  {{4, GenreProfAssoup}, (u.Drapeaux & 0x3) != 0},
+        {{4, GenreClasseAssoup}, (u.Drapeaux & 0xC0) != 0},   {{13, GenreProfAssoup}, (u.Drapeaux & 0x10) != 0},
+        {{12, GenreProfAssoup}, (u.Drapeaux & 0xC) != 0},     {{54, GenreProfAssoup}, (u.Drapeaux & 0x20) != 0},
+        {{54, GenreClasseAssoup}, (u.Drapeaux & 0x400) != 0}, {{33, GenreClasseAssoup}, (u.Drapeaux & 0x300) != 0},
+    };
+    const TJeuDAssouplissements* jeu = JeuDAssouplissements().get();
+    for (const auto& o : ordre)
+        if (o.Utilisee && jeu && jeu->Chercher(o.Ligne.Diagnostic, o.Ligne.Genre, TypeDomaineHebdomadaire::Toutes()))
+            FLignes.push_back(o.Ligne);
+    ReconstruireMaxContraintes();
+    FListe->InitialiserLignes(int32_t(FLignes.size()), 0, 0);
+    FAvec->setEnabled(!FLignes.empty());
+}
+
+void TFicheAssouplissements::ReconstruireMaxContraintes()
+{
+    FRemplissage = true;
+    const uint32_t stocke = MaxContraintesAssouplies();
+    const uint32_t n = std::max<uint32_t>({uint32_t(FLignes.size()), stocke, 1});
+    FMaxContraintes->clear();
+    for (uint32_t i = 1; i <= n; ++i)
+        FMaxContraintes->addItem(QString::number(i), int32_t(i));
+    MontrerValeur(FMaxContraintes, int32_t(stocke));
+    FMaxContraintes->setEnabled(n > 1);
+    FRemplissage = false;
+}
+
+TAssouplissement* TFicheAssouplissements::Assouplissement(int32_t ligne) const
+{
+    const TJeuDAssouplissements* jeu = JeuDAssouplissements().get();
+    if (jeu == nullptr || ligne < 0 || size_t(ligne) >= FLignes.size())
+        return nullptr;
+    const TLigne& l = FLignes[size_t(ligne)];
+    return jeu->Chercher(l.Diagnostic, l.Genre, TypeDomaineHebdomadaire::Toutes());
+}
+
+int32_t TFicheAssouplissements::LigneSelectionnee() const
+{
+    if (FListe->NombreLignesSelectionnees() == 0)
+        return -1;
+    const int32_t ligne = int32_t(FListe->LigneSelectionnee(1)) - 1;
+    return ligne >= 0 && size_t(ligne) < FLignes.size() ? ligne : -1;
+}
+
+QString TFicheAssouplissements::TexteLigne(int32_t ligne) const
+{
+    if (ligne < 0 || size_t(ligne) >= FLignes.size())
+        return {};
+    const TLigne& l = FLignes[size_t(ligne)];
+    const TPanneau p = PanneauDe(l.Diagnostic, l.Genre);
+    if (p == NombrePanneaux)
+        return {};
+    QString texte = FPanneaux[p].Titre->text();
+    const TAssouplissement* a = Assouplissement(ligne);
+    TQxbsSkinComboBox* premier = FPanneaux[p].Choix[0];
+    if (a == nullptr || !a->Actif() || premier == nullptr || premier->currentIndex() < 0)
+        return texte;
+    texte += QStringLiteral(" (") + premier->currentText();
+    if (TQxbsSkinComboBox* second = FPanneaux[p].Choix[1])
+        texte += QStringLiteral(",") + second->currentText();
+    return texte + QStringLiteral(")");
+}
+
+void TFicheAssouplissements::ActualiserAffichage()
+{
+    const TJeuDAssouplissements* jeu = JeuDAssouplissements().get();
+    const bool actif = jeu != nullptr && jeu->Actif;
+    FRemplissage = true;
+    FSans->CocherSansNotification(!actif);
+    FAvec->CocherSansNotification(actif);
+    FRemplissage = false;
+    FValeursStandards->setVisible(actif);
+    if (actif) {
+        FMemo->setParent(this);
+        FMemo->hide();
+        FListe->show();
+        AfficherParametres(LigneSelectionnee());
+        Repeindre();
+    } else {
+        FMemo->setParent(FGroupe);
+        FMemo->setGeometry(FListe->geometry());
+        FMemo->show();
+        FListe->hide();
+        if (FAffiche != nullptr) {
+            FAffiche->hide();
+            FAffiche->setParent(this);
+            FAffiche = nullptr;
+        }
+    }
+}
+
+void TFicheAssouplissements::AfficherParametres(int32_t ligne)
+{
+    const TJeuDAssouplissements* jeu = JeuDAssouplissements().get();
+    const int32_t pph = PlacesParHeureAssoup();
+    FRemplissage = true;
+    // 1.
+    for (uint32_t i = 0; jeu && i < jeu->Nombre(); ++i) {
+        TAssouplissement* a = jeu->Element(i);
+        const uint8_t d = a->Diagnostic();
+        const uint8_t genres = a->Genres();
+        for (uint8_t genre : {GenreProfAssoup, GenreClasseAssoup}) {
+            if ((genres & GenreDansEnsemble(genre)) == 0)
+                continue;
+            const TPanneau p = PanneauDe(d, genre);
+            if (p == NombrePanneaux)
+                continue;
+            if (p == DJT || p == DJTClasse) {
+                if (auto* djt = dynamic_cast<TAssouplissementDJT*>(a)) {
+                    MontrerValeur(FPanneaux[p].Choix[0], djt->SupplementMatins);
+                    MontrerValeur(FPanneaux[p].Choix[1], djt->SupplementApresMidis);
+                }
+            } else if (p == SuccMat || p == IncompMat) {
+                MontrerValeur(FPanneaux[p].Choix[0], a->Nombre());
+            } else if (p == PoidsPedag) {
+                // The weights count by whole hours: the tolerance rises to the next multiple of the places
+                // per hour and is kept so.
+                const int32_t t = ToleranceAssoup(a);
+                const int32_t arrondi = std::min((t + pph - 1) / pph * pph, 255);
+                if (arrondi != t)
+                    FixerToleranceAssoup(a, uint8_t(arrondi));
+                MontrerValeur(FPanneaux[p].Choix[0], arrondi);
+            } else {
+                MontrerValeur(FPanneaux[p].Choix[0], ToleranceAssoup(a));
+            }
+        }
+    }
+    MontrerValeur(FMaxContraintes, int32_t(MaxContraintesAssouplies()));
+    FRemplissage = false;
+    // 2, 3.
+    if (ligne < 0) {
+        PlacerPanneau(FPanneaux[SansSelection].Panel, true);
+        return;
+    }
+    const TLigne& l = FLignes[size_t(ligne)];
+    const TPanneau p = PanneauDe(l.Diagnostic, l.Genre);
+    const TAssouplissement* a = Assouplissement(ligne);
+    PlacerPanneau(p == NombrePanneaux ? nullptr : FPanneaux[p].Panel, a != nullptr && a->Actif());
+}
+
+void TFicheAssouplissements::PlacerPanneau(QWidget* panneau, bool actif)
+{
+    if (FAffiche != nullptr && FAffiche != panneau) {
+        FAffiche->hide();
+        FAffiche->setParent(this);
+    }
+    FAffiche = panneau;
+    if (panneau == nullptr)
+        return;
+    panneau->setParent(FGroupe);
+    panneau->move(FListe->x(), FSeparateur->geometry().bottom() + 1 + 2);
+    QPalette palette = panneau->palette();
+    palette.setColor(QPalette::WindowText, actif ? palette.color(QPalette::Active, QPalette::WindowText) : QColor(Qt::gray));
+    panneau->setPalette(palette);
+    panneau->setEnabled(actif);
+    panneau->show();
+}
+
+void TFicheAssouplissements::Repeindre()
+{
+    FListe->Liste()->viewport()->update();
+}
+
+void TFicheAssouplissements::ActiverAssoupSurClick(bool avec)
+{
+    if (JeuDAssouplissements())
+        JeuDAssouplissements()->Actif = avec;
+    ActualiserAffichage();
+    MarquerBaseModifiee();
+}
+
+void TFicheAssouplissements::CliquerVerrou(int32_t ligne)
+{
+    TAssouplissement* a = Assouplissement(ligne);
+    if (a == nullptr)
+        return;
+    if (a->Actif())
+        a->FixerActif(false);
+    else
+        a->FixerActif(OuvrirChoixMatieres(a->Diagnostic()));
+    ActualiserAffichage();
+    FSelectionEnAttente = false;
+    MarquerBaseModifiee();
+}
+
+void TFicheAssouplissements::ListeContraintesSurSelection()
+{
+    AfficherParametres(LigneSelectionnee());
+    Repeindre();
+    FSelectionEnAttente = true;
+}
+
+void TFicheAssouplissements::ListeContraintesDblClick()
+{
+    const int32_t ligne = LigneSelectionnee();
+    if (FSelectionEnAttente && ligne >= 0) {
+        TAssouplissement* a = Assouplissement(ligne);
+        if (a != nullptr && a->Actif() && !OuvrirChoixMatieres(a->Diagnostic())) {
+            a->FixerActif(false);
+            ActualiserAffichage();
+        }
+        MarquerBaseModifiee();
+        FSelectionEnAttente = true;
+    }
+}
+
+void TFicheAssouplissements::ComboValeurChange(TQxbsSkinComboBox* combo)
+{
+    TAssouplissement* a = Assouplissement(LigneSelectionnee());
+    if (a == nullptr || combo->currentIndex() < 0)
+        return;
+    const int32_t valeur = combo->currentData().toInt();
+    if (combo == FPanneaux[IncompMat].Choix[0] || combo == FPanneaux[SuccMat].Choix[0]) {
+        a->FixerNombre(uint8_t(valeur));
+    } else if (auto* djt = dynamic_cast<TAssouplissementDJT*>(a)) {
+        const TLigne& l = FLignes[size_t(LigneSelectionnee())];
+        const TPanneau p = PanneauDe(l.Diagnostic, l.Genre);
+        if (combo == FPanneaux[p].Choix[0])
+            djt->SupplementMatins = uint8_t(valeur);
+        else if (combo == FPanneaux[p].Choix[1])
+            djt->SupplementApresMidis = uint8_t(valeur);
+    } else {
+        FixerToleranceAssoup(a, uint8_t(valeur));
+    }
+    Repeindre();
+    MarquerBaseModifiee();
+}
+
+void TFicheAssouplissements::ButtonParMatiereClick(uint8_t diagnostic)
+{
+    if (!OuvrirChoixMatieres(diagnostic)) {
+        if (JeuDAssouplissements())
+            if (TAssouplissement* a =
+                    JeuDAssouplissements()->Chercher(diagnostic, GenreClasseAssoup, TypeDomaineHebdomadaire::Toutes()))
+                a->FixerActif(false);
+        ActualiserAffichage();
+    }
+    MarquerBaseModifiee();
+}
+
+void TFicheAssouplissements::ComboMaxContraintesChange()
+{
+    if (FMaxContraintes->currentIndex() < 0)
+        return;
+    MaxContraintesAssouplies() = uint32_t(FMaxContraintes->currentData().toInt());
+    MarquerBaseModifiee();
+}
+
+void TFicheAssouplissements::BtnValeursStandardsClick()
+{
+    if (JeuDAssouplissements())
+        JeuDAssouplissements()->ValeursStandards();
+    ActualiserAffichage();
+    MarquerBaseModifiee();
+}
+
+void TFicheAssouplissements::BoutonAideAssouplissementClick()
+{
+    if (const auto& editer = CrochetsDeFicheArrondie().EditerTraduction)
+        editer("MficheAssouplirLesContraintes");
+}
+
+bool TFicheAssouplissements::OuvrirChoixMatieres(uint8_t diagnostic)
+{
+    const uint8_t masque = MasqueMatieresAssoup(diagnostic);
+    if (masque == 0)
+        return true;
+    {
+        TFicheAssouplissementParMatiere fiche(FGroupe != nullptr ? FGroupe->window() : nullptr, masque);
+        fiche.exec();
+    }
+    return ExisteRelationAssouplissementPourDiagnostic(diagnostic);
+}
+
+bool TFicheAssouplissements::eventFilter(QObject* objet, QEvent* e)
+{
+    if (objet == FVue && e->type() == QEvent::MouseButtonPress) {
+        auto* souris = static_cast<QMouseEvent*>(e);
+        if (souris->button() == Qt::LeftButton) {
+            const QPoint p = souris->position().toPoint();
+            const TListCoord cellule = FListe->Liste()->CelluleAuPoint(p.x(), p.y());
+            if (cellule.Y >= 0 && FListe->Liste()->NomColonneVisible(cellule.X + 1) == "1") {
+                const int32_t ligne = cellule.Y;
+                // After the list's own press, so that the row is selected first.
+                QMetaObject::invokeMethod(this, [this, ligne] { CliquerVerrou(ligne); }, Qt::QueuedConnection);
+            }
+        }
+    }
+    return QWidget::eventFilter(objet, e);
+}

@@ -1,0 +1,643 @@
+#include "placement/ui/FicSolut.h"
+
+#include "controls/QxCheckBox.h"
+#include "controls/QxRadioButton.h"
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinCheckBox.h"
+#include "controls/QxSkinControles.h"
+#include "controls/QxSkinGroupBox.h"
+#include "controls/QxbsSkinBoxCtrls.h"
+#include "datafile/OuvertureBase.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/time/VCLTimer.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/calendar/Periodes.h"
+#include "model/records/Domaines.h"
+#include "placement/Assouplissements.h"
+#include "placement/PlacementAutomatique.h"
+#include "placement/PlacementCours.h"
+#include "placement/ResolutionEchecs.h"
+#include "placement/WinGestionViolation.h"
+#include "placement/WinOptim.h"
+#include "placement/ui/FicAssouplissements.h"
+#include "placement/ui/FicCalcu.h"
+#include "settings/InfosBase.h"
+#include "settings/WinArchivageEtSauvegarde.h"
+#include "shell/CommandesEchanges.h"
+#include "shell/CommandesEdition.h"
+#include "shell/CommandesPlacement.h"
+#include "shell/EtatMenus.h"
+#include "shell/FichesFlottantes.h"
+#include "shell/workgroups/WinAffichage.h"
+
+#include <QtGui/QCloseEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+
+#include <algorithm>
+
+namespace {
+
+QString TexteSolut(const char* cle)
+{
+    return QString::fromStdString(TraduireCle(cle));
+}
+
+QString CadreSolut(const char* cle)
+{
+    return QStringLiteral(" ") + TexteSolut(cle) + QStringLiteral(" ");
+}
+
+// The key's text with the number in place of its "%d".
+QString TexteSolutNombre(const char* cle, uint32_t n)
+{
+    std::string texte = TraduireCle(cle);
+    if (const size_t at = texte.find("%d"); at != std::string::npos)
+        texte.replace(at, 2, std::to_string(n));
+    return QString::fromStdString(texte);
+}
+
+TFicheSolutioneur*& FicheSolut_()
+{
+    static TFicheSolutioneur* fiche = nullptr;
+    return fiche;
+}
+
+// The option boxes in the order of their bits: rooms, courses, teachers, classes.
+constexpr uint64_t BitsBoitesSolut[4] = {BitIndispSalle, BitIndispCours, BitIndispProf, BitIndispClasse};
+
+constexpr int32_t MargeSolut = 8;
+
+} // namespace
+
+CrochetsFicheSolutioneur& CrochetsDeLaFicheSolutioneur()
+{
+    static CrochetsFicheSolutioneur crochets;
+    return crochets;
+}
+
+uint64_t IgnoresAvecIndisponibilites(uint64_t ignores, uint64_t choix)
+{
+    return (ignores & ~BitsIndispSouples) | (choix & BitsIndispSouples);
+}
+
+std::string TexteTempsEcoule(uint32_t ticks)
+{
+    const uint32_t heures = ticks / 1800;
+    const uint32_t minutes = (ticks % 1800) / 30;
+    std::string texte;
+    if (heures != 0)
+        texte = std::to_string(heures) + "h";
+    if (heures != 0 && minutes <= 9)
+        texte += "0";
+    return texte + std::to_string(minutes) + "mn";
+}
+
+TFicheSolutioneur::TFicheSolutioneur(QWidget* owner, bool conseil)
+    : TQxSkinFormArrondie(owner), FConseil(conseil), FTimer(std::make_unique<TTimer>())
+{
+    Construire();
+}
+
+TFicheSolutioneur::~TFicheSolutioneur()
+{
+    FTimer->SetEnabled(false);
+    ReactiverFenetres();
+    if (FSauvegardesSuspendues)
+        ReprendreSauvegardeAuto();
+    if (FicheSolut_() == this)
+        FicheSolut_() = nullptr;
+}
+
+void TFicheSolutioneur::Construire()
+{
+    QWidget* zone = ZoneClient();
+    LibererAssouplissements();
+    SetCaption(TexteSolut(FConseil ? "FicSolutTitreFicheConseil" : "FicSolutTitreFicheCours"));
+
+    // Left: the options and the method.
+    FPanelGauche = new QWidget(zone);
+    FPanelGauche->setGeometry(MargeSolut, MargeSolut, 300, 330);
+    FDeplacerCoursFixe = new TQxSkinCheckBox(FPanelGauche);
+    FDeplacerCoursFixe->SetWordWrap(true);
+    FDeplacerCoursFixe->SetAutoSize(false);
+    FDeplacerCoursFixe->SetCaption(TexteSolut("FicPlaceAutoriserChangement"));
+    FDeplacerCoursFixe->setGeometry(0, 0, 300, 30);
+    FDeplacerCoursFixe->OnClick = [this](QObject*) { CheckBoxDeplacerCoursFixeMouseUp(); };
+    FGroupeOptions = new TQxSkinGroupBox(FPanelGauche);
+    FGroupeOptions->SetCaption(CadreSolut("FicSolutGroupeOptions"));
+    FGroupeOptions->setGeometry(0, 36, 300, 110);
+    FLabelSurIndisp = new QLabel(TexteSolut("FicSolutSurIndisp"), FGroupeOptions);
+    FLabelSurIndisp->setWordWrap(true);
+    FLabelSurIndisp->setGeometry(10, 18, 280, 30);
+    const char* cles[4] = {"FicSolutSurIndispSalles", "FicPlaceSurIndispCours", "FicSolutSurIndispProf",
+                           "FicSolutSurIndispClasse"};
+    for (int32_t i = 0; i < 4; ++i) {
+        FSurIndisp[i] = new TQxSkinCheckBox(FGroupeOptions);
+        FSurIndisp[i]->SetCaption(TexteSolut(cles[i]));
+        FSurIndisp[i]->move(20 + (i % 2) * 130, 54 + (i / 2) * 22);
+    }
+    FGroupeMethode = new TQxSkinGroupBox(FPanelGauche);
+    FGroupeMethode->SetCaption(CadreSolut("FicSolutGroupMethode"));
+    FGroupeMethode->setGeometry(0, 152, 300, 140);
+    FMethodeStandard = new TQxSkinRadioButton(FGroupeMethode);
+    FMethodeStandard->SetCaption(TexteSolut("FicSolutMethodeCourante"));
+    FMethodeStandard->move(10, 20);
+    FMethodeStandard->OnClick = [this](QObject*) {
+        if (FMethodeStandard->Checked())
+            RadioBtnMethodeClick(false);
+    };
+    FLabelHelp2 = new QLabel(TexteSolut("FicSolutHelp2"), FGroupeMethode);
+    FLabelHelp2->setWordWrap(true);
+    FLabelHelp2->setGeometry(28, 38, 262, 28);
+    FMethodeAvancee = new TQxSkinRadioButton(FGroupeMethode);
+    FMethodeAvancee->SetCaption(TexteSolut("FicSolutMethodeAvancee"));
+    FMethodeAvancee->move(10, 68);
+    FMethodeAvancee->OnClick = [this](QObject*) {
+        if (FMethodeAvancee->Checked())
+            RadioBtnMethodeClick(true);
+    };
+    FLabelHelp3 = new QLabel(TexteSolut("FicSolutHelp3"), FGroupeMethode);
+    FLabelHelp3->setWordWrap(true);
+    FLabelHelp3->setGeometry(28, 86, 262, 28);
+    FLabelNiveau = new QLabel(TexteSolut("FicSolutNiveauProfondeur"), FGroupeMethode);
+    FLabelNiveau->setGeometry(28, 114, 140, 20);
+    FNiveau = new TQxbsSkinComboBox(FGroupeMethode);
+    for (const char* cle : {"FicSolut1erNiveau", "FicSolut2emeNiveau", "FicSolut3emeNiveau"})
+        FNiveau->addItem(QStringLiteral(" ") + TexteSolut(cle));
+    FNiveau->setGeometry(170, 112, 120, 20);
+    connect(FNiveau, &QComboBox::activated, this, [this](int) { ComboBoxNiveauMethodeAvanceeClick(); });
+    FCheckInit = new TQxSkinCheckBox(FPanelGauche);
+    FCheckInit->SetCaption(QStringLiteral("  ") + TexteSolut("FicSolutLabelCheckInit"));
+    FCheckInit->move(0, 300);
+
+    // Right: the progress.
+    const int32_t xVisu = FConseil ? MargeSolut : MargeSolut + 310;
+    FPanelVisu = new QWidget(zone);
+    int32_t yVisu = MargeSolut;
+    if (!FConseil) {
+        FAssouplissements = std::make_unique<TFicheAssouplissements>(this);
+        QWidget* groupe = FAssouplissements->GroupBoxViolContrainte();
+        groupe->setParent(FPanelVisu);
+        groupe->move(0, 0);
+        groupe->show();
+        yVisu = groupe->height() + 6;
+    }
+    const int32_t largeurVisu = FAssouplissements ? std::max(360, FAssouplissements->GroupBoxViolContrainte()->width())
+                                                  : 360;
+    auto label = [this](const QString& texte, int32_t x, int32_t y, int32_t l) {
+        auto* q = new QLabel(texte, FPanelVisu);
+        q->setGeometry(x, y, l, 18);
+        return q;
+    };
+    FLabelCoursTraites = label(TexteSolut(FConseil ? "FicSolutLabelConseilTraites" : "FicSolutLabelCoursTraites"), 0,
+                               yVisu, 200);
+    FLabelPasse = label(QStringLiteral(" :"), 200, yVisu, largeurVisu - 200);
+    FJauge = new TQxbsSkinGaugeLabels(FPanelVisu);
+    FJauge->setGeometry(0, yVisu + 20, largeurVisu, 20);
+    const int32_t yCompteurs = yVisu + 48;
+    FLabelEchecs = label(TexteSolut("FicSolutLabelEchecs"), 0, yCompteurs, 260);
+    FPanelEchecs = label(QStringLiteral("0"), 270, yCompteurs, 60);
+    FLabelSansSolution =
+        label(TexteSolut(FConseil ? "FicSolutLabelConseilSans" : "FicSolutLabelCoursSans"), 0, yCompteurs + 20, 260);
+    FPanelSansSolution = label(QStringLiteral("0"), 270, yCompteurs + 20, 60);
+    FLabelSolution = label(TexteSolut("FicSolutLabelSolution"), 0, yCompteurs + 40, 260);
+    FPanelSolution = label(QStringLiteral("0"), 270, yCompteurs + 40, 60);
+    for (QLabel* l : {FPanelEchecs, FPanelSansSolution, FPanelSolution})
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    FLibelleTemps = label(TexteSolut("FicSolutTempsEcoule"), 0, yCompteurs + 66, 200);
+    FLabelTemps = label(QString(), 200, yCompteurs + 66, 130);
+    FLabel1 = label(QString(), 0, yCompteurs + 90, largeurVisu);
+    FLabel2 = label(QString(), 0, yCompteurs + 108, largeurVisu);
+    QFont gras = FLabel1->font();
+    gras.setBold(true);
+    FLabel1->setFont(gras);
+    FLabelHelp5 = label(TexteSolut("FicSolutHelpSauve"), 0, yCompteurs + 128, largeurVisu);
+    FLabelHelp5->setWordWrap(true);
+    FLabelHelp5->resize(largeurVisu, 32);
+    const int32_t hauteurVisu = yCompteurs + 162;
+    FPanelVisu->setGeometry(xVisu, MargeSolut, largeurVisu, hauteurVisu);
+
+    // The buttons.
+    FPanelBoutons = new QWidget(zone);
+    FLancer = new TQxbsSkinButton(FPanelBoutons);
+    FLancer->SetCaption(TexteSolut("FicSolutLabelBtnLancer"));
+    FLancer->OnClick = [this](QObject*) { BtnLancerClick(false); };
+    FReprendre = new TQxbsSkinButton(FPanelBoutons);
+    FReprendre->SetCaption(TexteSolutNombre("FicSolutReprendreResolution", 0));
+    FReprendre->OnClick = [this](QObject*) { BtnLancerClick(true); };
+    FInterrompre = new TQxbsSkinButton(FPanelBoutons);
+    FInterrompre->SetCaption(TexteSolut("FicSolutLabelBtnInterrompre"));
+    FInterrompre->OnClick = [this](QObject*) { BtnInterrompreClick(); };
+    FInterrompre->setEnabled(false);
+    FFermer = new TQxbsSkinButton(FPanelBoutons);
+    FFermer->SetCaption(TexteSolut("FicSolutLabelBtnFermer"));
+    FFermer->OnClick = [this](QObject*) { BtnFermerClick(); };
+
+    if (FConseil) {
+        FPanelGauche->hide();
+        FReprendre->hide();
+        // The buttons 25 pixels under the progress, from the right edge of a panel 15 pixels wider.
+        const int32_t largeur = largeurVisu + 15;
+        FPanelBoutons->setGeometry(xVisu, MargeSolut + hauteurVisu + 25, largeur, 26);
+        int32_t x = largeur;
+        for (TQxbsSkinButton* b : {FFermer, FInterrompre, FLancer}) {
+            x -= 110;
+            b->setGeometry(x, 0, 104, 24);
+        }
+        SetClientWidth(xVisu + largeur + 5);
+        SetClientHeight(FPanelBoutons->geometry().bottom() + 1 + 5);
+    } else {
+        FDeplacerCoursFixe->setVisible(NombrePeriodes() > 1);
+        FDeplacerCoursFixe->CocherSansNotification(EtatRecherche().DeplacerFixesResoluteur);
+        const int32_t largeur = xVisu + largeurVisu + MargeSolut;
+        const int32_t y = MargeSolut + std::max(hauteurVisu, 330) + 8;
+        FPanelBoutons->setGeometry(0, y, largeur, 26);
+        int32_t x = MargeSolut;
+        for (TQxbsSkinButton* b : {FLancer, FReprendre, FInterrompre}) {
+            b->setGeometry(x, 0, 150, 24);
+            x += 158;
+        }
+        FFermer->setGeometry(largeur - MargeSolut - 104, 0, 104, 24);
+        SetClientWidth(largeur);
+        SetClientHeight(y + 26 + MargeSolut);
+    }
+    FTimer->SetInterval(2000);
+    FTimer->SetEnabled(false);
+}
+
+void TFicheSolutioneur::LibererAssouplissements()
+{
+    if (!FAssouplissements)
+        return;
+    // Its group box lives in this window: it goes with its form.
+    delete FAssouplissements->GroupBoxViolContrainte();
+    FAssouplissements.reset();
+}
+
+void TFicheSolutioneur::showEvent(QShowEvent* e)
+{
+    TQxSkinFormArrondie::showEvent(e);
+    // 1.
+    SuspendreSauvegardeAuto();
+    FSauvegardesSuspendues = true;
+    FEnCours = false;
+    TEtatResolution& resolution = EtatResolution();
+    FPerteQualiteAvant = resolution.PerteQualiteToleree;
+    resolution.PerteQualiteToleree = 200;
+    if (const auto& cacher = CrochetsDesCommandesEchanges().CacherFicheCours)
+        cacher();
+    FLabel1->clear();
+    FLabel1->hide();
+    FLabel2->clear();
+    FLabel2->hide();
+    FLabelHelp5->show();
+    FLabelTemps->clear();
+    FLabelPasse->setText(QStringLiteral(" :"));
+    FLancer->setFocus();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == this || !w->isVisible() || !w->isEnabled() || w->isAncestorOf(this))
+            continue;
+        w->setEnabled(false);
+        FDesactivees.emplace_back(w);
+    }
+    // 2.
+    uint32_t echecs = 0;
+    if (FConseil) {
+        const auto& compter = CrochetsDeLaFicheSolutioneur().NombreConseilsEnEchec;
+        echecs = compter ? compter() : 0;
+        EtatRecherche().NombreEchecs = echecs;
+    } else {
+        PreparerResolution(false);
+        echecs = EtatRecherche().NombreEchecs;
+    }
+    // 3, 4.
+    FReprendre->setVisible(!FConseil);
+    FReprendre->SetCaption(TexteSolutNombre("FicSolutReprendreResolution", 0));
+    TNiveauDeResolutionOptimisation* niveau = NiveauDeResolution();
+    if (echecs > 0) {
+        FJauge->LibelleMin().SetVisible(true);
+        FJauge->LibelleMax().SetVisible(true);
+        FLancer->setEnabled(true);
+        const bool reprenable = niveau && niveau->Reprenable(3);
+        FReprendre->setEnabled(reprenable);
+        if (reprenable)
+            FReprendre->SetCaption(TexteSolutNombre("FicSolutReprendreResolution", niveau->PassesFaites(3) + 1));
+    } else {
+        FJauge->LibelleMin().SetVisible(false);
+        FJauge->LibelleMax().SetVisible(false);
+        FLabel1->setText(TexteSolut(FConseil ? "FicSolutAucunConseilEnEchec" : "FicSolutAucunCoursEnEchec"));
+        FLabel1->show();
+        FLabelHelp5->hide();
+        FLancer->setEnabled(false);
+        FReprendre->setEnabled(false);
+    }
+    // 5.
+    AfficherCompteurs(echecs, echecs, echecs, 0, 0);
+    // 6.
+    TChoixResoluteur& choix = ChoixResoluteur();
+    choix.MethodeAvancee = false;
+    choix.NiveauMethodeAvancee = 0;
+    FMethodeStandard->CocherSansNotification(true);
+    FMethodeAvancee->CocherSansNotification(false);
+    FLabelNiveau->setEnabled(false);
+    FNiveau->setEnabled(false);
+    FNiveau->setCurrentIndex(0);
+    // 7.
+    const uint64_t ignores = InfosBase().OptionsSolveur;
+    for (int32_t i = 0; i < 4; ++i)
+        FSurIndisp[i]->CocherSansNotification((ignores & BitsBoitesSolut[i]) != 0 && !(FConseil && i == 0));
+    if (FAssouplissements)
+        FAssouplissements->ActualiserAffichage();
+}
+
+void TFicheSolutioneur::hideEvent(QHideEvent* e)
+{
+    ReactiverFenetres();
+    EtatResolution().PerteQualiteToleree = FPerteQualiteAvant;
+    if (FicheSolut_() == this)
+        EnregistrerFicheFlottante(this, &FicheSolut_());
+    if (FSauvegardesSuspendues) {
+        ReprendreSauvegardeAuto();
+        FSauvegardesSuspendues = false;
+    }
+    if (FConseil) {
+        if (const auto& forcer = CrochetsDeLaFicheSolutioneur().ForcerActualisationPlanning)
+            forcer();
+        ActualiserAffichages(false, true, false, 0);
+    } else {
+        EcrireIgnores();
+        EtatRecherche().ModeRecherche = 0;
+    }
+    if (FAssouplissements) {
+        if (GestionViolations() && JeuDAssouplissements())
+            GestionViolations()->DefinirActif(JeuDAssouplissements()->Actif);
+        LibererAssouplissements();
+    }
+    TQxSkinFormArrondie::hideEvent(e);
+}
+
+void TFicheSolutioneur::closeEvent(QCloseEvent* e)
+{
+    if (FEnCours) {
+        e->ignore();
+        return;
+    }
+    TQxSkinFormArrondie::closeEvent(e);
+}
+
+void TFicheSolutioneur::reject()
+{
+    if (!FEnCours)
+        hide();
+}
+
+void TFicheSolutioneur::paintEvent(QPaintEvent* e)
+{
+    TQxSkinFormArrondie::paintEvent(e);
+    if (!FEnCours)
+        return;
+    // While searching, the main window comes back from the task bar and this window stays in front.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isMinimized())
+            w->showNormal();
+    raise();
+}
+
+void TFicheSolutioneur::ReactiverFenetres()
+{
+    for (const QPointer<QWidget>& w : FDesactivees)
+        if (w)
+            w->setEnabled(true);
+    FDesactivees.clear();
+}
+
+void TFicheSolutioneur::EcrireIgnores()
+{
+    uint64_t choix = 0;
+    for (int32_t i = 0; i < 4; ++i)
+        if (FSurIndisp[i]->Checked())
+            choix |= BitsBoitesSolut[i];
+    uint64_t& ignores = InfosBase().OptionsSolveur;
+    ignores = IgnoresAvecIndisponibilites(ignores, choix);
+}
+
+void TFicheSolutioneur::AfficherCompteurs(uint32_t initiaux, uint32_t courants, uint32_t aTraiter, uint32_t traites,
+                                          uint32_t sansSolution)
+{
+    FJauge->SetMinValue(0);
+    FJauge->SetMaxValue(int32_t(aTraiter));
+    FJauge->SetValue(int32_t(std::min(traites, aTraiter)));
+    FPanelEchecs->setText(QString::number(courants > sansSolution ? courants - sansSolution : 0));
+    FPanelSansSolution->setText(QString::number(sansSolution));
+    FPanelSolution->setText(QString::number(courants > initiaux ? 0 : initiaux - courants));
+    const bool actif = initiaux != 0 && !FEnCours;
+    FGroupeMethode->setEnabled(actif);
+    FGroupeOptions->setEnabled(actif);
+    repaint();
+}
+
+void TFicheSolutioneur::AfficherPasse(uint32_t passe)
+{
+    if (passe == 1)
+        FLabelPasse->setText(QStringLiteral("(") + TexteSolut("FicSolut1erPasse") + QStringLiteral(") :"));
+    else
+        FLabelPasse->setText(QStringLiteral("(") + QString::number(passe) + TexteSolut("FicSolutEmePasse") +
+                             QStringLiteral(") :"));
+}
+
+void TFicheSolutioneur::BtnLancerClick(bool reprendre)
+{
+    if (FEnCours)
+        return;
+    // 1.
+    if (!FConseil) {
+        const CrochetsFicheCalcul& k = CrochetsDeLaFicheCalcul();
+        const TypeDomaineHebdomadaire semaines = SemainesCourantes();
+        if (k.AmenagementsPresents && k.AmenagementsPresents(semaines)) {
+            if (AfficherMessage(true, TraduireCle("FicSolutConfirmSuppressionAmenagements"),
+                                TitreSuppressionAmenagements(), true, 0, BoutonsMessage::Oui | BoutonsMessage::Non,
+                                3) != ResultatMessage::Oui)
+                return;
+            if (k.SupprimerAmenagements)
+                k.SupprimerAmenagements(semaines);
+        }
+        EcrireIgnores();
+        EtatPlacementCours().ReinitialiserFamilleDeplaces = FCheckInit->Checked();
+    }
+    QPointer<TFicheSolutioneur> garde(this);
+    // 2.
+    FDeplacerCoursFixe->setEnabled(false);
+    FEnCours = true;
+    EtatRecherche().SauvegardeDue = false;
+    FInterrompre->setEnabled(true);
+    FLancer->setEnabled(false);
+    FReprendre->setEnabled(false);
+    FFermer->setEnabled(false);
+    FLabel1->clear();
+    FLabel1->hide();
+    FLabel2->clear();
+    FLabel2->hide();
+    FLabelHelp5->show();
+    AfficherPasse(1);
+    FLabelTemps->setText(TexteSolut("FicSolut0mn"));
+    if (FAssouplissements)
+        FAssouplissements->GroupBoxViolContrainte()->setEnabled(false);
+    // 3.
+    TChoixResoluteur& choix = ChoixResoluteur();
+    if (!FConseil) {
+        (choix.MethodeAvancee ? static_cast<QWidget*>(FMethodeStandard) : FMethodeAvancee)->setEnabled(false);
+        FNiveau->setEnabled(false);
+        FGroupeOptions->setEnabled(false);
+        EtatRecherche().ModeRecherche = ModeRecherche::Echecs;
+    }
+    // 4.
+    FTops = 0;
+    FTimer->SetOnTimer([this](TObject*) { ActualiserSurTimer(); });
+    FTimer->SetEnabled(true);
+    EtatCalcul().CalculInterrompu = false;
+    if (FAssouplissements && GestionViolations() && JeuDAssouplissements())
+        GestionViolations()->DefinirActif(JeuDAssouplissements()->Actif);
+    // 5.
+    TNiveauDeResolutionOptimisation* niveau = NiveauDeResolution();
+    if (!reprendre && niveau)
+        niveau->Reinitialiser(3);
+    // 6.
+    if (FConseil) {
+        if (const auto& resoudre = CrochetsDeLaFicheSolutioneur().ResoudreConseils)
+            resoudre();
+    } else {
+        ResoudreEchecs(SemainesCourantes(), 0, 0);
+    }
+    if (!garde)
+        return;
+    MarquerBaseModifiee();
+    FTimer->SetEnabled(false);
+    FTimer->SetOnTimer({});
+    // 7.
+    const uint32_t reste = EtatRecherche().NombreEchecs;
+    FLabel1->setText(TexteSolut("FicSolutRechercheTerminee"));
+    FLabel1->show();
+    if (reste == 0)
+        FLabel2->setText(TexteSolut("FicSolutTousEchecsResolus"));
+    else if (reste == 1)
+        FLabel2->setText(TexteSolut("FicSolutReste1EchecNonResolu"));
+    else
+        FLabel2->setText(TexteSolut("FicSolutIlReste") + QStringLiteral(" ") + QString::number(reste) +
+                         QStringLiteral(" ") + TexteSolut("FicSolutEchecsNonResolus"));
+    FLabel2->show();
+    FLabelHelp5->hide();
+    if (FAssouplissements)
+        FAssouplissements->GroupBoxViolContrainte()->setEnabled(true);
+    // 8.
+    FInterrompre->setEnabled(false);
+    FLancer->setEnabled(true);
+    const bool reprenable = niveau && niveau->Reprenable(3);
+    FReprendre->setEnabled(reprenable);
+    if (reprenable)
+        FReprendre->SetCaption(TexteSolutNombre("FicSolutReprendreResolution", niveau->PassesFaites(3) + 1));
+    FFermer->setEnabled(true);
+    FDeplacerCoursFixe->setEnabled(true);
+    // 9.
+    if (!FConseil) {
+        FMethodeStandard->setEnabled(true);
+        FMethodeAvancee->setEnabled(true);
+        FNiveau->setEnabled(choix.MethodeAvancee);
+        FGroupeMethode->setEnabled(true);
+        FGroupeOptions->setEnabled(true);
+        FCheckInit->CocherSansNotification(false);
+        if (const auto& absences = CrochetsDuCalcul().AppliquerToutesLesAbsences)
+            absences();
+        ActualiserAffichages(false, true, false, 0);
+    }
+    // 10.
+    FEnCours = false;
+}
+
+void TFicheSolutioneur::BtnInterrompreClick()
+{
+    if (AfficherMessage(true, TraduireCle("FicSolutInterrompreRecherche"), "", true, 0,
+                        BoutonsMessage::Oui | BoutonsMessage::Non, 3) == ResultatMessage::Oui)
+        EtatCalcul().CalculInterrompu = true;
+}
+
+void TFicheSolutioneur::BtnFermerClick()
+{
+    if (!FEnCours)
+        hide();
+}
+
+void TFicheSolutioneur::RadioBtnMethodeClick(bool avancee)
+{
+    FMethodeStandard->CocherSansNotification(!avancee);
+    FMethodeAvancee->CocherSansNotification(avancee);
+    TChoixResoluteur& choix = ChoixResoluteur();
+    choix.MethodeAvancee = avancee;
+    FLabelNiveau->setEnabled(avancee);
+    FNiveau->setEnabled(avancee);
+    if (avancee)
+        ComboBoxNiveauMethodeAvanceeClick();
+    else
+        choix.NiveauMethodeAvancee = 0;
+}
+
+void TFicheSolutioneur::ComboBoxNiveauMethodeAvanceeClick()
+{
+    // The second item is the second level (2), the third the first accomplice level (1).
+    static constexpr uint8_t Niveaux[3] = {0, 2, 1};
+    const int32_t item = std::clamp(FNiveau->currentIndex(), 0, 2);
+    ChoixResoluteur().NiveauMethodeAvancee = Niveaux[item];
+}
+
+void TFicheSolutioneur::CheckBoxDeplacerCoursFixeMouseUp()
+{
+    EtatRecherche().DeplacerFixesResoluteur = FDeplacerCoursFixe->Checked();
+}
+
+void TFicheSolutioneur::ActualiserSurTimer()
+{
+    ++FTops;
+    if (FTops % 30 == 0)
+        FLabelTemps->setText(QString::fromStdString(TexteTempsEcoule(FTops)));
+    if (FEnCours && FTops % 900 == 0)
+        EtatRecherche().SauvegardeDue = true;
+}
+
+TFicheSolutioneur* FicheSolutioneur()
+{
+    return FicheSolut_();
+}
+
+void LibererFenetreSolveur()
+{
+    TFicheSolutioneur*& fiche = FicheSolut_();
+    if (fiche != nullptr && !fiche->isVisible() && RetirerFicheFlottante(fiche)) {
+        delete fiche;
+        fiche = nullptr;
+    }
+}
+
+void AfficherSolveur()
+{
+    TFicheSolutioneur*& fiche = FicheSolut_();
+    if (fiche == nullptr)
+        fiche = new TFicheSolutioneur(nullptr, LieuCommande().NumeroGroupe == GroupeTravail::CONS);
+    fiche->show();
+}
+
+void InscrireFicheSolutioneur()
+{
+    CrochetsResolution& resolution = CrochetsDeLaResolution();
+    resolution.AfficherCompteurs = [](uint32_t initiaux, uint32_t courants, uint32_t aTraiter, uint32_t traites,
+                                      uint32_t sansSolution) {
+        if (TFicheSolutioneur* f = FicheSolutioneur(); f && f->isVisible())
+            f->AfficherCompteurs(initiaux, courants, aTraiter, traites, sansSolution);
+    };
+    resolution.AfficherPasse = [](uint32_t passe) {
+        if (TFicheSolutioneur* f = FicheSolutioneur(); f && f->isVisible())
+            f->AfficherPasse(passe);
+    };
+    CrochetsCommandesPlacement& commandes = CrochetsDesCommandesPlacement();
+    commandes.LibererFenetreSolveur = LibererFenetreSolveur;
+    commandes.AfficherSolveur = AfficherSolveur;
+}
