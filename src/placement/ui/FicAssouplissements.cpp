@@ -91,7 +91,12 @@ TFicheAssouplissements::TFicheAssouplissements(QWidget* owner) : QWidget(nullptr
     // Off when the manager is not keeping the violations.
     if (GestionViolations() && !GestionViolations()->EstActif() && JeuDAssouplissements())
         JeuDAssouplissements()->Actif = false;
-    FVerrou = ChargerImageRessource(TClasseGraphique::Png, "VerrouRouge");
+    FVerrou = ChargerImageRessource(TClasseGraphique::Png, "VerrouRouge").convertToFormat(QImage::Format_ARGB32);
+    // Fuchsia is the mask colour of the program's pictures.
+    for (int y = 0; y < FVerrou.height(); ++y)
+        for (int x = 0; x < FVerrou.width(); ++x)
+            if ((FVerrou.pixel(x, y) & 0xFFFFFF) == 0xFF00FF)
+                FVerrou.setPixel(x, y, 0);
     Construire();
     ConstruireLignes();
 }
@@ -130,9 +135,10 @@ void TFicheAssouplissements::Construire()
     FValeursStandards->setGeometry(LargeurAssoup - 150, 44, 140, 22);
     FValeursStandards->OnClick = [this](QObject*) { BtnValeursStandardsClick(); };
     FLabelMaxContraintes = new QLabel(TexteAssoup("FicAssouplissementsMaxContraintes"), FGroupe);
-    FLabelMaxContraintes->setGeometry(10, 70, LargeurAssoup - 90, 18);
+    FLabelMaxContraintes->setWordWrap(true);
+    FLabelMaxContraintes->setGeometry(10, 68, LargeurAssoup - 90, 30);
     FMaxContraintes = new TQxbsSkinComboBox(FGroupe);
-    FMaxContraintes->setGeometry(LargeurAssoup - 70, 68, 60, 20);
+    FMaxContraintes->setGeometry(LargeurAssoup - 70, 72, 60, 20);
     connect(FMaxContraintes, &QComboBox::currentIndexChanged, this, [this](int) {
         if (!FRemplissage)
             ComboMaxContraintesChange();
@@ -163,19 +169,19 @@ void TFicheAssouplissements::Construire()
     FListe->OnDblClick = [this](QObject*) { ListeContraintesDblClick(); };
     FVue = FListe->Liste()->viewport();
     FVue->installEventFilter(this);
-    FListe->setGeometry(10, 94, LargeurAssoup - 20, HauteurListeAssoup);
+    FListe->setGeometry(10, 102, LargeurAssoup - 20, HauteurListeAssoup);
 
     FMemo = new TQxSkinMemo(this);
     FMemo->setReadOnly(true);
     FMemo->setPlainText(QStringLiteral("\n") + TexteAssoup("FicAssouplissementsInfo1") + QStringLiteral("\n\n") +
                         TexteAssoup("FicAssouplissementsInfo2") + QStringLiteral("\n\n") + TexteAssoup("FicAssouplissementsInfo3"));
-    FMemo->setGeometry(10, 94, LargeurAssoup - 20, HauteurListeAssoup);
+    FMemo->setGeometry(10, 102, LargeurAssoup - 20, HauteurListeAssoup);
     FMemo->hide();
 
     FSeparateur = new QWidget(FGroupe);
-    FSeparateur->setGeometry(10, 94 + HauteurListeAssoup + 4, LargeurAssoup - 20, 2);
+    FSeparateur->setGeometry(10, 102 + HauteurListeAssoup + 4, LargeurAssoup - 20, 2);
     FSeparateur->setStyleSheet(QStringLiteral("background-color: #808080;"));
-    FGroupe->setGeometry(0, 0, LargeurAssoup, 94 + HauteurListeAssoup + 8 + HauteurPanneauAssoup + 8);
+    FGroupe->setGeometry(0, 0, LargeurAssoup, 102 + HauteurListeAssoup + 8 + HauteurPanneauAssoup + 8);
     ConstruirePanneaux();
     RemplirChoix();
 }

@@ -519,6 +519,9 @@ void PreparerExtractionComplexes()
     TCours* c = TableCoursCourante();
     if (!c)
         return;
+    const CrochetsFicheCalcul& k = CrochetsDeLaFicheCalcul();
+    if (k.ViderSelectionCours)
+        k.ViderSelectionCours();
     std::vector<uint32_t>& retires = CoursRetires();
     retires.clear();
     {
@@ -541,8 +544,11 @@ void RestaurerExtractionComplexes()
         ExtraireCours(cours, true);
     retires.clear();
     // A series shows nothing between its runs.
-    if (!EtatCalcul().MultiCalcul)
-        ActualiserAffichages(true, false, false, 0);
+    if (EtatCalcul().MultiCalcul)
+        return;
+    if (const auto& trier = CrochetsDeLaFicheCalcul().TrierListeCours)
+        trier();
+    ActualiserAffichages(true, false, false, 0);
 }
 
 void InscrireFicheCalcul()

@@ -34,8 +34,13 @@ struct CrochetsFicheCalcul {
     VOK_ATTEND(AmenagementsPresents, "absences/", "les aménagements des absences");
     std::function<void(const TypeDomaineHebdomadaire& semaines)> SupprimerAmenagements;
     VOK_ATTEND(SupprimerAmenagements, "absences/", "les aménagements des absences");
+    // The course list: its selection emptied before a run, and sorted again after it. Empty: no list.
+    std::function<void()> ViderSelectionCours;
+    VOK_ATTEND(ViderSelectionCours, "courses/ui/", "les listes et fiches de cours");
+    std::function<void()> TrierListeCours;
+    VOK_ATTEND(TrierListeCours, "courses/ui/", "les listes et fiches de cours");
 };
-VOK_CROCHETS(CrochetsFicheCalcul, AmenagementsPresents, SupprimerAmenagements);
+VOK_CROCHETS(CrochetsFicheCalcul, AmenagementsPresents, SupprimerAmenagements, ViderSelectionCours, TrierListeCours);
 CrochetsFicheCalcul& CrochetsDeLaFicheCalcul();
 
 // The text of the confirmation's title: the key's text with " " and "sur la période active" in place of

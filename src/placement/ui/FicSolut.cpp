@@ -192,7 +192,9 @@ void TFicheSolutioneur::Construire()
     };
     FLabelCoursTraites = label(TexteSolut(FConseil ? "FicSolutLabelConseilTraites" : "FicSolutLabelCoursTraites"), 0,
                                yVisu, 200);
-    FLabelPasse = label(QStringLiteral(" :"), 200, yVisu, largeurVisu - 200);
+    FLabelCoursTraites->adjustSize();
+    const int32_t xPasse = FLabelCoursTraites->width() + 4;
+    FLabelPasse = label(QStringLiteral(" :"), xPasse, yVisu, largeurVisu - xPasse);
     FJauge = new TQxbsSkinGaugeLabels(FPanelVisu);
     FJauge->setGeometry(0, yVisu + 20, largeurVisu, 20);
     const int32_t yCompteurs = yVisu + 48;
@@ -368,6 +370,8 @@ void TFicheSolutioneur::hideEvent(QHideEvent* e)
     } else {
         EcrireIgnores();
         EtatRecherche().ModeRecherche = 0;
+        if (const auto& trier = CrochetsDeLaFicheSolutioneur().TrierListeCoursSurRaisons)
+            trier();
     }
     if (FAssouplissements) {
         if (GestionViolations() && JeuDAssouplissements())
@@ -548,6 +552,8 @@ void TFicheSolutioneur::BtnLancerClick(bool reprendre)
         FCheckInit->CocherSansNotification(false);
         if (const auto& absences = CrochetsDuCalcul().AppliquerToutesLesAbsences)
             absences();
+        if (const auto& trier = CrochetsDeLaFicheSolutioneur().TrierListeCoursSurRaisons)
+            trier();
         ActualiserAffichages(false, true, false, 0);
     }
     // 10.

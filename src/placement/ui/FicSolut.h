@@ -26,7 +26,7 @@ class TQxSkinGroupBox;
 class TQxSkinRadioButton;
 class TTimer;
 
-// The council workgroup's solver, built with the councils.
+// The council workgroup's solver, built with the councils, and the course list.
 struct CrochetsFicheSolutioneur {
     // The councils in failure. Empty: none.
     std::function<uint32_t()> NombreConseilsEnEchec;
@@ -37,8 +37,13 @@ struct CrochetsFicheSolutioneur {
     // The council planning display drawn afresh at its next refresh.
     std::function<void()> ForcerActualisationPlanning;
     VOK_ATTEND(ForcerActualisationPlanning, "councils/", "les conseils de classe");
+    // The course list sorted again when its first or second sort column is the seventh (the failure
+    // reasons). Empty: no list.
+    std::function<void()> TrierListeCoursSurRaisons;
+    VOK_ATTEND(TrierListeCoursSurRaisons, "courses/ui/", "les listes et fiches de cours");
 };
-VOK_CROCHETS(CrochetsFicheSolutioneur, NombreConseilsEnEchec, ResoudreConseils, ForcerActualisationPlanning);
+VOK_CROCHETS(CrochetsFicheSolutioneur, NombreConseilsEnEchec, ResoudreConseils, ForcerActualisationPlanning,
+             TrierListeCoursSurRaisons);
 CrochetsFicheSolutioneur& CrochetsDeLaFicheSolutioneur();
 
 // The four optional unavailabilities of the base's ignored kinds: classes, teachers, rooms, courses.
