@@ -5,6 +5,7 @@
 // resource may see relaxed. The form itself is never shown: the solver window takes its group box into
 // its own area, and the parameter panels come into the group box one at a time.
 
+#include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 
 #include <array>
