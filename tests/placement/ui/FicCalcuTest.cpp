@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QApplication>
+#include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 
 #include <limits>
@@ -161,9 +162,11 @@ TEST_F(FicCalcuTest, StartRunsThePlacementAndTheDialogShowsItsCounters)
 {
     TFicheCalcul& f = Ouvrir();
     EtatPlacementCours().ReinitialiserFamilleDeplaces = false;
-    f.CheckReinitFamille()->SetChecked(true);
+    QTest::mouseClick(f.CheckReinitFamille(), Qt::LeftButton, {}, QPoint(6, f.CheckReinitFamille()->height() / 2));
+    ASSERT_TRUE(f.CheckReinitFamille()->Checked());
     ASSERT_GT(NonPlaces(), 0u);
-    f.LancerCalculClick();
+    QTest::mouseClick(f.BtnLancer(), Qt::LeftButton);
+    QCoreApplication::processEvents();
     EXPECT_EQ(NonPlaces(), 0u);
     EXPECT_FALSE(f.CheckReinitFamille()->Checked());
     EXPECT_EQ(f.Etat(), TFicheCalcul::Repos);

@@ -7,6 +7,7 @@
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinMemo.h"
 #include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/VokStringList.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
@@ -31,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QApplication>
+#include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 
 #include <algorithm>
@@ -102,6 +104,16 @@ protected:
         ASSERT_TRUE(XiLireArticle(t, numero));
         changer(*t);
         ASSERT_TRUE(XiModifier(t));
+    }
+    // A click in a cell of a data row of a list.
+    static void Cliquer(TQxSkinListe* liste, int32_t ligne, const char* colonne)
+    {
+        TVokStringList* l = liste->Liste();
+        const int32_t c = l->PositionVisible(l->IndiceColonne(colonne)) - 1;
+        const QRect r = l->RectangleCellule(c, ligne + l->FixedRows());
+        ASSERT_FALSE(r.isEmpty());
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, r.center());
+        QCoreApplication::processEvents();
     }
     static TAssouplissement* Relaxation(uint8_t diagnostic, uint8_t genre)
     {
@@ -360,8 +372,8 @@ TEST_F(FicSolutTest, TheWorkedHalfDaysRowShowsBothExtras)
     EXPECT_EQ(a->TexteLigne(0).toStdString(), titre + " (1,2)");
     EXPECT_EQ(a->PanneauAffiche(), a->Panneau(A::DJT));
     EXPECT_TRUE(a->PanneauAffiche()->isEnabled());
-    // The lock takes it back.
-    a->CliquerVerrou(0);
+    // A click on the lock takes it back.
+    Cliquer(a->ListeContraintes(), 0, "1");
     EXPECT_FALSE(djt->Actif());
     EXPECT_EQ(a->TexteLigne(0).toStdString(), titre);
 }
@@ -478,7 +490,7 @@ TEST_F(FicAssouplissementParMatiereTest, TwoClassesThatDifferShowGreyAndOneClick
     EXPECT_EQ(f->MatieresAffichees()[size_t(rang)].Etat,
               TFicheAssouplissementParMatiere::Assoupli | TFicheAssouplissementParMatiere::NonAssoupli);
     EXPECT_EQ(f->Compteur(), 1);
-    f->CliquerCoche(rang);
+    Cliquer(f->ListeMatieres(), rang, "coche");
     EXPECT_EQ(f->MatieresAffichees()[size_t(Rang(*f, maths))].Etat, TFicheAssouplissementParMatiere::Assoupli);
     for (uint32_t classe : {classe1, classe2})
         EXPECT_TRUE(ExisteRelationAssouplissementMatiere(DiagSuccessionMatiere, GClasse, classe, maths));
