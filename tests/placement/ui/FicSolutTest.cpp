@@ -141,6 +141,18 @@ TEST_F(FicSolutTest, WithoutAFailedCourseBothStartButtonsAreOffAndTheWindowSaysS
     EXPECT_EQ(EtatResolution().PerteQualiteToleree, 0);
 }
 
+TEST_F(FicSolutTest, TheOptionToMoveFixedCoursesShowsOnlyWithSeveralPeriods)
+{
+    EtatRecherche().DeplacerFixesResoluteur = true;
+    ASSERT_TRUE(CreerPeriode("Trimestre 1", TypeDomaineHebdomadaire::DeA(1, 12), 0));
+    ASSERT_GT(NombrePeriodes(), 1);
+    TFicheSolutioneur& f = Ouvrir();
+    EXPECT_TRUE(f.CheckBoxDeplacerCoursFixe()->isVisible());
+    EXPECT_TRUE(f.CheckBoxDeplacerCoursFixe()->Checked());
+    f.CheckBoxDeplacerCoursFixe()->SetChecked(false);
+    EXPECT_FALSE(EtatRecherche().DeplacerFixesResoluteur);
+}
+
 TEST_F(FicSolutTest, ASearchChangesOnlyTheFourOptionalUnavailabilitiesOfTheIgnoredKinds)
 {
     const uint32_t cours = EchecImpossible();
