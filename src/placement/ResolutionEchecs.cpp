@@ -431,31 +431,33 @@ bool ChoisirGenantsSalles(std::vector<uint32_t>& genants, const std::vector<TRes
     return aLiberer > 0;
 }
 
+} // namespace
+
 // The occupants of the place that must leave for the course to go there (family heads, sorted, in
-// cadre.Genants); true when the place is given up: too many, or one may not move.
-bool ChercherCoursGenants(TCadre& cadre, uint32_t cours, uint32_t place, uint8_t periode, const S& semaines,
-                          uint32_t duree, uint32_t limite, uint32_t engages)
+// genants); true when the place is given up: too many, or one may not move.
+bool ChercherCoursGenantsALaPlace(TAnalyseurSuperposition& analyseur, std::vector<uint32_t>& genants,
+                                  TRecherchePlace& carte, uint32_t cours, uint32_t place, uint8_t periode,
+                                  const S& semaines, uint32_t duree, uint32_t limite, uint32_t engages)
 {
-    cadre.Genants.clear();
+    genants.clear();
     TOccupationCours occupation;
     occupation.Place = place;
     occupation.Duree = duree;
     occupation.Periode = periode;
     occupation.Semaines = semaines;
-    cadre.Analyseur.Analyser(cours, occupation, 0);
+    analyseur.Analyser(cours, occupation, 0);
     const TEtatRecherche& etat = EtatRecherche();
     const TEtatResolution& resolution = EtatResolution();
     const bool imposesMobiles = resolution.PlacerEtAmenagerEnCours && !NePasDepositionnerCoursVerrouilles();
     TCours* c = TableCoursCourante();
     XiPositionGuard garde(c);
-    TRecherchePlace& carte = *cadre.Carte;
     // The occupants met through rooms of several occurrences only are chosen by their score below.
     thread_local std::vector<TRessourceCours> ressources;
     RessourcesDuCours(cours, ressources);
     const bool sallesMultiples = std::any_of(ressources.begin(), ressources.end(), [](const TRessourceCours& r) {
         return SalleAPlusieursOccurrences(r.Genre, r.Ressource);
     });
-    for (uint32_t occupant : cadre.Analyseur.ListeCoursEnConflit()) {
+    for (uint32_t occupant : analyseur.ListeCoursEnConflit()) {
         if (sallesMultiples && ConflitParSallesSeulement(ressources, occupant))
             continue;
         if (!XiLireArticle(c, occupant)) {
@@ -467,13 +469,13 @@ bool ChercherCoursGenants(TCadre& cadre, uint32_t cours, uint32_t place, uint8_t
             ExclurePlace(carte, semaines, place);
             return true;
         }
-        if (Contient(cadre.Genants, tete))
+        if (Contient(genants, tete))
             continue;
-        AjouterTrie(cadre.Genants, tete);
-        if (cadre.Genants.size() > limite)
+        AjouterTrie(genants, tete);
+        if (genants.size() > limite)
             return true;
         if (etat.ModeRecherche == ModeRecherche::EnNDeplacements &&
-            cadre.Genants.size() + engages > etat.NombreDeplacementsMax)
+            genants.size() + engages > etat.NombreDeplacementsMax)
             return true;
         const bool bloque = (c->Etat == EtatCours::Impose && !imposesMobiles) || CoursVerrouilleHorsPeriode(semaines) ||
                             DansListe(resolution.CoursEnEchec, tete) || DansListe(resolution.CoursDeplaces, tete);
@@ -488,7 +490,17 @@ bool ChercherCoursGenants(TCadre& cadre, uint32_t cours, uint32_t place, uint8_t
     const uint32_t budget = etat.ModeRecherche == ModeRecherche::EnNDeplacements
                                 ? (etat.NombreDeplacementsMax > engages ? etat.NombreDeplacementsMax - engages : 0)
                                 : limite;
-    return ChoisirGenantsSalles(cadre.Genants, ressources, place, periode, semaines, duree, budget);
+    return ChoisirGenantsSalles(genants, ressources, place, periode, semaines, duree, budget);
+}
+
+namespace {
+
+// The occupants of the place that must leave for the course to go there, in cadre.Genants.
+bool ChercherCoursGenants(TCadre& cadre, uint32_t cours, uint32_t place, uint8_t periode, const S& semaines,
+                          uint32_t duree, uint32_t limite, uint32_t engages)
+{
+    return ChercherCoursGenantsALaPlace(cadre.Analyseur, cadre.Genants, *cadre.Carte, cours, place, periode,
+                                        semaines, duree, limite, engages);
 }
 
 // A course noted in mode 3 as taken out of a place by a solution of N moves.
@@ -1684,3 +1696,24 @@ void InscrireResolutionEchecs()
     };
     CrochetsDesEtatsCours().SeuilRaisonEchec = [] { return SeuilRaisonEchecAnalysee; };
 }
+
+// ---- What the optimiser by levels shares with the search --------------------------------------------
+
+bool PoserCoursCourant(uint8_t etat, uint32_t place, uint8_t periode, const S& semaines)
+{
+    return Poser(etat, place, periode, semaines);
+}
+
+void DeposerCoursCourant(uint8_t etat, const S& semaines) { Deposer(etat, semaines); }
+
+void DeposerCoursGenants(const std::vector<uint32_t>& genants, const S& semaines)
+{
+    DeposerGenants(genants, semaines, true);
+}
+
+void DonnerArrangementPlace(uint32_t pere, const std::string& arrangement, uint32_t place, uint8_t periode)
+{
+    DonnerArrangement(pere, arrangement, place, periode);
+}
+
+void SauvegarderBaseSiDue() { SauvegarderSiDue(); }

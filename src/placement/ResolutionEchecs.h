@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+class TAnalyseurSuperposition;
+class TRecherchePlace;
+
 namespace ModeRecherche {
 constexpr uint8_t Echecs = 1, Optimisation = 2, EnNDeplacements = 3;
 }
@@ -145,3 +148,23 @@ VOK_CROCHETS(CrochetsResolution, AfficherCompteurs, AfficherPasse, AfficherPasse
 CrochetsResolution& CrochetsDeLaResolution();
 
 void InscrireResolutionEchecs();
+
+// ---- What the optimiser by levels shares with the search ----
+
+// The occupants of the place that must leave for the course to go there (family heads, sorted, in
+// `genants`); true when the place is given up: more than `limite`, or one may not move (imposed, locked
+// outside the weeks, failed in the pass or already moved), whose overlapping starts the map then excludes.
+bool ChercherCoursGenantsALaPlace(TAnalyseurSuperposition& analyseur, std::vector<uint32_t>& genants,
+                                  TRecherchePlace& carte, uint32_t cours, uint32_t place, uint8_t periode,
+                                  const TypeDomaineHebdomadaire& semaines, uint32_t duree, uint32_t limite,
+                                  uint32_t engages);
+// The current course put at the place (its family noted as changed); true when it stands there.
+bool PoserCoursCourant(uint8_t etat, uint32_t place, uint8_t periode, const TypeDomaineHebdomadaire& semaines);
+// The current course taken off for the weeks, failed or unplaced.
+void DeposerCoursCourant(uint8_t etat, const TypeDomaineHebdomadaire& semaines);
+// The courses of the list still placed taken off for the weeks; the course table's position is kept.
+void DeposerCoursGenants(const std::vector<uint32_t>& genants, const TypeDomaineHebdomadaire& semaines);
+// A father with volatile sons takes this arrangement of its sons at the place.
+void DonnerArrangementPlace(uint32_t pere, const std::string& arrangement, uint32_t place, uint8_t periode);
+// A modified base with a name of its own saved when a save is due (SauvegardeDue, then cleared).
+void SauvegarderBaseSiDue();
