@@ -58,11 +58,18 @@ struct CrochetsPlacement {
     // subject). Empty: no subject is ticked, so no subject-pair violation is relaxed.
     std::function<bool(uint8_t diagnostic, uint8_t genre, uint32_t ressource, uint32_t matiere)>
         ExisteRelationAssouplissementMatiere;
+    // The selection of a display genre emptied (the optimiser empties the courses' before it moves them).
+    // Empty: no display keeps a selection.
+    std::function<void(uint8_t genre)> ViderSelectionGenre;
+    // The grid of the current display redrawn when that display is the timetable grid window. Empty: no
+    // grid is shown.
+    std::function<void()> RedessinerGrilleCourante;
 };
 VOK_CROCHETS(CrochetsPlacement, SemainesRepresentatives, CoursDansPermutation, AbsencesDeRessource,
              PlacerCoursDeSubstitution, VerifierSubstitutsSemaines, ChangementBase, ReplacerSubstitutsDuCours,
              NoterCoursModifie, MettreAJourCoursDansLesGrilles, MarquerExportationAutomatique,
-             MajAssouplissementRessources, ExisteRelationAssouplissementMatiere);
+             MajAssouplissementRessources, ExisteRelationAssouplissementMatiere, ViderSelectionGenre,
+             RedessinerGrilleCourante);
 CrochetsPlacement& CrochetsDuPlacement();
 
 // The placement's start-up: the process-wide pools are made, the trace level set to 0, the constraint

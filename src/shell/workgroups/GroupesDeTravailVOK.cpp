@@ -22,6 +22,7 @@
 #include "shell/workgroups/DureesCours.h"
 #include "shell/workgroups/MenusFamilles.h"
 #include "model/courses/CrochetsOperationsCours.h"
+#include "placement/CrochetsPlacement.h"
 #include "grid/Blocs.h"
 #include "grid/GrilleZoom.h"
 #include "shell/workgroups/WinAffichage.h"
@@ -709,6 +710,13 @@ void InscrireGroupesDeTravail()
     CrochetsDeGrilleZoom().GenreCourant = [] { return RessourceCourante().Genre; };
     CrochetsDeGrilleZoom().RessourceCourante = [] { return RessourceCourante().Numero; };
     CrochetsDesBlocsGrille().AffichageCourant = AffichageGrilleDeLAffichageCourant;
+    CrochetsDuPlacement().ViderSelectionGenre = ViderSelectionGenre;
+    CrochetsDuPlacement().RedessinerGrilleCourante = [] {
+        const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
+        if (groupes != nullptr && AffichageGrilleDeLAffichageCourant() == AffichageGrille::GrilleEmploiDuTemps)
+            if (TFormAffichageVOK* fiche = groupes->FicheAffichageCourante())
+                fiche->update();
+    };
     // Bit 0 asks the current list, bit 1 keeps its selection, bit 2 is the list's own extra step.
     cadre::CrochetsDuCadreTables().ActualiserAffichages = [](uint32_t drapeaux) {
         ActualiserAffichages((drapeaux & 1) != 0, (drapeaux & 2) != 0, (drapeaux & 4) != 0, 1);

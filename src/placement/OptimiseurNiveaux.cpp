@@ -1,0 +1,616 @@
+#include "placement/OptimiseurNiveaux.h"
+
+#include "datafile/Noyau.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/Xi.h"
+#include "model/courses/Cours.h"
+#include "model/courses/DomaineAffichage.h"
+#include "model/courses/TableCours.h"
+#include "model/courses/WinAnalyseSuperposition.h"
+#include "model/courses/WinCompactageCours.h"
+#include "placement/Assouplissements.h"
+#include "placement/Contraintes.h"
+#include "placement/CrochetsPlacement.h"
+#include "placement/JeuxContraintesCours.h"
+#include "placement/PlacementAutomatique.h"
+#include "placement/PlacementCours.h"
+#include "placement/RecherchePlace.h"
+#include "placement/ResolutionEchecs.h"
+#include "placement/StatistiquesPlacement.h"
+#include "placement/ValeursPlaces.h"
+#include "placement/WinCoursVolatils.h"
+#include "placement/WinEvaluation.h"
+#include "placement/WinGestionViolation.h"
+#include "placement/WinOptim.h"
+#include "settings/InfosBase.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+using S = TypeDomaineHebdomadaire;
+
+TEtatOptimiseur& EtatOptimiseur()
+{
+    static TEtatOptimiseur etat;
+    return etat;
+}
+
+void SauverPlacementCours() { NoterCoursCourant(); }
+
+void SauverPlacementListe(const std::vector<uint32_t>& liste) { NoterListe(liste); }
+
+bool RestaurerPlacementCours() { return RestaurerCoursCourant(); }
+
+namespace {
+
+// The display genre of the courses' lists.
+constexpr uint8_t GenreAffichageCours = 7;
+
+bool EstPlace(uint8_t etat) { return etat >= EtatCours::Impose && etat <= EtatCours::Pose; }
+
+uint32_t PlacesParJour() { return uint32_t(std::max(InfosBase().NombrePlacesParJour, 1)); }
+
+// The weeks of a week type within the weeks: 0 weeks A, 1 weeks B, 2 every week of the year.
+S SemainesDeType(uint8_t periode, const S& semaines)
+{
+    const TypeInfosBase& infos = InfosBase();
+    return semaines & (periode == PeriodeCours::SemaineA   ? infos.SemainesQ1
+                       : periode == PeriodeCours::SemaineB ? infos.SemainesQ2
+                                                           : infos.SemainesAnnee);
+}
+
+bool Arret(IMinimiseur& m)
+{
+    TEtatOptimiseur& etat = EtatOptimiseur();
+    if (!etat.Arret && m.Suivi() && m.Suivi()->ArretDemande())
+        etat.Arret = true;
+    return etat.Arret;
+}
+
+// What one call of the search uses, kept from one call to the next at the same depth, so that a warm
+// recursion allocates nothing.
+struct TCadre {
+    std::unique_ptr<TValeursPlaces> Copie;
+    std::unique_ptr<TValeursPlaces> ALaPlace;
+    std::optional<TRecherchePlace> Carte;
+    TAnalyseurSuperposition Analyseur{0};
+    std::vector<uint32_t> Genants;
+    std::vector<uint32_t> EchecsGenants;
+    std::vector<uint8_t> Essayees; // the places the first phase tried, per week type
+    std::string Textes[2];
+};
+
+struct TPileCadres {
+    std::vector<std::unique_ptr<TCadre>> Cadres;
+    size_t Hauteur = 0;
+};
+TPileCadres& PileCadres()
+{
+    static TPileCadres pile;
+    return pile;
+}
+
+class TCadreEnCours {
+public:
+    TCadreEnCours()
+    {
+        TPileCadres& p = PileCadres();
+        if (p.Cadres.size() <= p.Hauteur)
+            p.Cadres.push_back(std::make_unique<TCadre>());
+        FCadre = p.Cadres[p.Hauteur++].get();
+    }
+    ~TCadreEnCours() { --PileCadres().Hauteur; }
+    TCadreEnCours(const TCadreEnCours&) = delete;
+    TCadreEnCours& operator=(const TCadreEnCours&) = delete;
+    TCadre* operator->() const { return FCadre; }
+
+private:
+    TCadre* FCadre;
+};
+
+void Preparer(std::unique_ptr<TValeursPlaces>& table, const TValeursPlaces& modele)
+{
+    if (!table || table->NombrePlaces() != modele.NombrePlaces())
+        table = std::make_unique<TValeursPlaces>(modele.Dimensions());
+}
+
+void AjouterTrie(std::vector<uint32_t>& v, uint32_t x)
+{
+    const auto i = std::lower_bound(v.begin(), v.end(), x);
+    if (i == v.end() || *i != x)
+        v.insert(i, x);
+}
+
+void Retirer(std::vector<uint32_t>& v, uint32_t x) { v.erase(std::remove(v.begin(), v.end(), x), v.end()); }
+
+// Puts the course taken out of the list back at its end, on every return.
+struct TRemiseEnListe {
+    std::vector<uint32_t>& Liste;
+    uint32_t Cours;
+    ~TRemiseEnListe() { Liste.push_back(Cours); }
+};
+
+uint32_t Borne(IMinimiseur& m, uint32_t bloquant, uint32_t place, uint32_t niveau, uint8_t& periode)
+{
+    TCours* c = TableCoursCourante();
+    XiPositionGuard garde(c);
+    const TNoteDeplacement* note = Journal() ? Journal()->Chercher(bloquant) : nullptr;
+    if (!note || !XiLireArticle(c, bloquant) || note->Place >= NONPLACE())
+        return place;
+    periode = note->Periode;
+    const uint32_t duree = std::max(c->Duree, 1u);
+    if (!ChoixResoluteur().MethodeAvancee || place >= note->Place)
+        return note->Place + duree - 1;
+    // Extended search: whether the blocking course finds a place of its own before its saved one.
+    TEtatRecherche& etat = EtatRecherche();
+    const uint32_t decalage = place % PlacesParJour();
+    const uint32_t sauvegarde[3] = {etat.PremierePlacePlage, etat.DernierePlacePlage, etat.FinPlaceTrouvee};
+    etat.PremierePlacePlage = decalage < duree - 1 ? place - decalage : place - duree + 1;
+    etat.DernierePlacePlage = note->Place - 1;
+    etat.FinPlaceTrouvee = place;
+    std::vector<uint32_t> liste{bloquant};
+    std::vector<uint32_t> echecs;
+    uint32_t autre = 0;
+    const S semaines = note->Semaines;
+    const bool trouve = RechercherDeplacement(m, niveau + 1, liste, echecs, autre, semaines, true);
+    const uint32_t fin = trouve ? etat.FinPlaceTrouvee : place;
+    etat.PremierePlacePlage = sauvegarde[0];
+    etat.DernierePlacePlage = sauvegarde[1];
+    etat.FinPlaceTrouvee = sauvegarde[2];
+    return fin;
+}
+
+} // namespace
+
+uint32_t BorneRecherche(IMinimiseur& minimiseur, uint32_t bloquant, uint32_t place, uint32_t niveau)
+{
+    uint8_t periode = 0;
+    return Borne(minimiseur, bloquant, place, niveau, periode);
+}
+
+bool RechercherDeplacement(IMinimiseur& m, uint32_t niveau, std::vector<uint32_t>& liste, std::vector<uint32_t>& echecs,
+                           uint32_t& bloquant, const S& semainesDonnees, bool chaine)
+{
+    // 1.
+    bloquant = 0;
+    if (Arret(m))
+        return false;
+    if (liste.empty())
+        return true;
+    TCours* c = TableCoursCourante();
+    auto& jeu = JeuDeContraintesNormal();
+    TValeursPlaces* courantes = ValeursPlacesCourantes().get();
+    TNiveauDeResolutionOptimisation* niveaux = NiveauDeResolution();
+    if (!c || !jeu || !courantes || !niveaux || !Journal())
+        return false;
+
+    // 2.
+    const uint32_t cours = liste.back();
+    liste.pop_back();
+    TRemiseEnListe remise{liste, cours};
+    TEtatOptimiseur& optimiseur = EtatOptimiseur();
+    if (niveaux->Niveau() == niveau)
+        optimiseur.AmeliorationPossible = true;
+    XiPositionGuard garde(c);
+    if (!XiLireArticle(c, cours))
+        return false;
+    const TNoteDeplacement* note = Journal()->Chercher(cours);
+    const uint32_t np = NONPLACE();
+    const uint32_t anciennePlace = note ? note->Place : np;
+    const uint8_t anciennePeriode = note ? note->Periode : c->Periode;
+    const uint8_t etatAPoser = note && EstPlace(note->Etat) ? note->Etat : EtatCours::Pose;
+    const uint8_t etatDepose = note && note->Etat == EtatCours::EnEchec ? EtatCours::EnEchec : EtatCours::NonPlace;
+
+    // 3.
+    const S semaines = SemainesEffectivesCalcul(semainesDonnees, !EtatResolution().DeplacerCoursFixes);
+    if (semaines.EstVide())
+        return false;
+    const bool chaqueSemaine = c->Periode == PeriodeCours::SemaineAB;
+    // Each week type is tried over the course's own weeks of that type.
+    const S potentiel = c->DomainePotentiel;
+    const uint8_t periodes[2] = {chaqueSemaine ? PeriodeCours::SemaineAB : PeriodeCours::SemaineA,
+                                 PeriodeCours::SemaineB};
+    const int nombrePeriodes = chaqueSemaine ? 1 : 2;
+    const uint32_t placesSemaine = std::min(courantes->NombrePlaces(), np);
+    if (placesSemaine == 0)
+        return false;
+    const TEtatRecherche& recherche = EtatRecherche();
+    const uint32_t premiere = chaine ? recherche.PremierePlacePlage : 0;
+    const uint32_t derniere = chaine ? std::min(recherche.DernierePlacePlage, placesSemaine - 1) : placesSemaine - 1;
+    const uint32_t duree = std::max(c->Duree, 1u);
+    const uint32_t ppj = PlacesParJour();
+    const bool fractionnable = c->Fractionnable && jeu->EnModeCalcul;
+    TPeriodesCalendrier calendrier;
+    calendrier.Charger(c->Calendrier);
+    const TypeDiagnostics ignores = TypeDiagnostics::DeMot(InfosBase().OptionsSolveur);
+    EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, false, semaines, ignores);
+    XiLireArticle(c, cours);
+
+    TCadreEnCours cadre;
+    const bool volatil = c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles;
+    if (volatil) {
+        cadre->Textes[0] = ArrangementsFils().Textes[0];
+        cadre->Textes[1] = ArrangementsFils().Textes[1];
+    }
+    // A father with volatile sons takes, at each place tried, the piece of the sessions text of the type.
+    auto donnerArrangement = [&](uint32_t place, uint8_t periode) {
+        if (!volatil)
+            return;
+        const std::string& texte = cadre->Textes[periode == PeriodeCours::SemaineB ? 1 : 0];
+        const size_t n = texte.size() / placesSemaine;
+        if (n > 0 && texte.size() >= (size_t(place) + 1) * n)
+            DonnerArrangementPlace(cours, texte.substr(size_t(place) * n, n), place, periode);
+    };
+    auto prisesA = [&](const TValeursPlaces& valeurs, uint32_t p, uint64_t mot, const S& semainesPeriode) {
+        const S prises = DomaineDeMot(valeurs.ChoisirSemaines(p, mot, fractionnable, calendrier, !chaqueSemaine));
+        return prises.EstVide() ? semainesPeriode : prises;
+    };
+
+    // 4. First phase: the course alone at a better place.
+    const bool premierePhase = c->MeilleurePlace < np;
+    if (premierePhase) {
+        Preparer(cadre->Copie, *courantes);
+        cadre->Copie->Copier(*courantes);
+        const TValeursPlaces& copie = *cadre->Copie;
+        const uint32_t meilleurePlace = c->MeilleurePlace;
+        const uint8_t meilleureSemaine = c->MeilleureSemaine;
+        const S meilleuresSemaines = c->DomaineMeilleurePlace;
+        if (!chaine) {
+            donnerArrangement(meilleurePlace, meilleureSemaine);
+            if (PoserCoursCourant(etatAPoser, meilleurePlace, meilleureSemaine, meilleuresSemaines) &&
+                m.EstAmelioration()) {
+                uint32_t b = 0;
+                if (RechercherDeplacement(m, niveau, liste, echecs, b, semainesDonnees, false))
+                    return true;
+                bloquant = b;
+            }
+            XiLireArticle(c, cours);
+            DeposerCoursCourant(EtatCours::NonPlace, semaines);
+        }
+        bool solution = false;
+        uint32_t placeSolution = 0;
+        std::vector<uint8_t>& essayees = cadre->Essayees;
+        for (int ip = 0; ip < nombrePeriodes && !solution; ++ip) {
+            const uint8_t periode = periodes[ip];
+            const S semainesPeriode = SemainesDeType(periode, semaines) & potentiel;
+            const uint64_t mot = MotSemaines(semainesPeriode);
+            if (mot == 0)
+                continue;
+            essayees.assign(placesSemaine, 0);
+            int32_t index = -1;
+            uint32_t p = 0;
+            while (!solution && m.PlageSuivanteEntre(index, p, premiere, derniere)) {
+                if (p >= placesSemaine || essayees[p] || p % ppj + duree > ppj || !copie.SemainesPossibles(mot, p))
+                    continue;
+                essayees[p] = 1;
+                if (!chaine && p == meilleurePlace && (chaqueSemaine || periode == meilleureSemaine))
+                    continue;
+                if (p == anciennePlace && (chaqueSemaine || periode == anciennePeriode))
+                    continue;
+                if (Arret(m))
+                    return false;
+                donnerArrangement(p, periode);
+                XiLireArticle(c, cours);
+                if (PoserCoursCourant(etatAPoser, p, periode, prisesA(copie, p, mot, semainesPeriode)) &&
+                    m.EstAmelioration()) {
+                    uint32_t b = 0;
+                    if (RechercherDeplacement(m, niveau, liste, echecs, b, semainesDonnees, false)) {
+                        Retirer(echecs, cours);
+                        solution = true;
+                        placeSolution = p;
+                        break;
+                    }
+                    bloquant = b;
+                }
+                XiLireArticle(c, cours);
+                DeposerCoursCourant(EtatCours::NonPlace, semaines);
+            }
+        }
+        if (!solution || chaine) {
+            XiLireArticle(c, cours);
+            DeposerCoursCourant(etatDepose, semaines);
+        }
+        if (solution) {
+            if (chaine)
+                EtatRecherche().FinPlaceTrouvee = placeSolution + duree - 1;
+            return true;
+        }
+    }
+
+    // 5. Second phase: the courses in the way moved one level deeper.
+    if (niveaux->Niveau() == niveau) {
+        AjouterTrie(echecs, cours);
+        return false;
+    }
+    const bool etendue = ChoixResoluteur().MethodeAvancee;
+    const uint32_t budget = etendue ? (niveau == 1 ? 3 : 2) : (niveau == 1 ? 2 : 1);
+    cadre->Carte.emplace(ppj, cours, semaines, uint32_t(std::max(InfosBase().NombreJours, 0)));
+    TRecherchePlace& carte = *cadre->Carte;
+    Preparer(cadre->ALaPlace, *courantes);
+    TListeCardinaux& deplaces = EtatResolution().CoursDeplaces;
+    std::vector<uint32_t>& genants = cadre->Genants;
+    bool resultat = false;
+    uint32_t placeSolution = 0;
+
+    // 6.
+    for (int ip = 0; ip < nombrePeriodes && !resultat; ++ip) {
+        const uint8_t periode = periodes[ip];
+        const S semainesPeriode = SemainesDeType(periode, semaines) & potentiel;
+        const uint64_t mot = MotSemaines(semainesPeriode);
+        if (mot == 0)
+            continue;
+        int32_t index = -1;
+        uint32_t p = 0;
+        while (!resultat && m.PlageSuivanteEntre(index, p, premiere, derniere)) {
+            if (p >= placesSemaine)
+                continue;
+            const uint32_t jour = p / ppj, creneau = p % ppj;
+            // 6.1.
+            if (creneau + duree > ppj || carte.EstExclue(semainesPeriode, jour, creneau) ||
+                (premierePhase && cadre->Copie->SemainesPossibles(mot, p)) ||
+                (p == anciennePlace && (chaqueSemaine || periode == anciennePeriode))) {
+                carte.Exclure(semainesPeriode, jour, true, creneau);
+                continue;
+            }
+            // 6.2.
+            if (Arret(m))
+                return false;
+            // 6.3. Nothing in the way leaves the place as the evaluation found it.
+            XiLireArticle(c, cours);
+            if (ChercherCoursGenantsALaPlace(cadre->Analyseur, genants, carte, cours, p, periode, semainesPeriode,
+                                             duree, budget, 0) ||
+                genants.empty()) {
+                carte.Exclure(semainesPeriode, jour, true, creneau);
+                continue;
+            }
+            // 6.4.
+            SauverPlacementListe(genants);
+            {
+                XiPositionGuard gardeGenants(c);
+                for (uint32_t g : genants)
+                    if (XiLireArticle(c, g)) {
+                        DeposerCoursCourant(EtatCours::NonPlace, semaines);
+                        AjouterDansListeTrieeSansDoublon(g, deplaces);
+                    }
+            }
+            XiLireArticle(c, cours);
+            // 6.5.
+            TValeursPlaces& valeurs = *cadre->ALaPlace;
+            jeu->CalculerValeursALaPlace(semainesPeriode, p, false, ignores, valeurs);
+            XiLireArticle(c, cours);
+            // 6.7.
+            bool trouvee = false;
+            uint32_t bloquantGenants = 0;
+            if (valeurs.SemainesPossibles(mot, p)) {
+                const S prises = prisesA(valeurs, p, mot, semainesPeriode);
+                donnerArrangement(p, periode);
+                if (PoserCoursCourant(etatAPoser, p, periode, prises)) {
+                    cadre->EchecsGenants.clear();
+                    uint32_t b2 = 0;
+                    const bool premier =
+                        RechercherDeplacement(m, niveau + 1, genants, cadre->EchecsGenants, bloquantGenants, prises,
+                                              false);
+                    const bool second =
+                        premier && RechercherDeplacement(m, niveau, liste, echecs, b2, semainesDonnees, false);
+                    if (premier && second) {
+                        trouvee = true;
+                        if (!chaine)
+                            return true;
+                    } else if (premier) {
+                        bloquant = b2;
+                    }
+                    XiLireArticle(c, cours);
+                }
+                if (!trouvee || chaine) {
+                    DeposerCoursCourant(etatDepose, semaines);
+                    if (!trouvee)
+                        AjouterTrie(echecs, cours);
+                }
+            }
+            // 6.8.
+            DeposerCoursGenants(genants, semaines);
+            uint32_t finSaut = p;
+            uint8_t periodeSaut = periode;
+            if (!chaine && !trouvee && bloquantGenants != 0) {
+                if (NiveauTracePlacement() > 0) {
+                    char texte[96];
+                    std::snprintf(texte, sizeof texte, "%d --> Recherche limite à sauter sur echec %d", int(cours),
+                                  int(bloquantGenants));
+                    TracerPlacement(texte);
+                }
+                finSaut = Borne(m, bloquantGenants, p, niveau, periodeSaut);
+            }
+            RestaurerListe(genants);
+            for (uint32_t g : genants)
+                RetirerDeListeTriee(g, deplaces);
+            XiLireArticle(c, cours);
+            if (trouvee) {
+                resultat = true;
+                placeSolution = p;
+            } else {
+                const S semainesSaut = SemainesDeType(
+                    periodeSaut == PeriodeCours::SemaineQ || chaqueSemaine ? periode : periodeSaut, semaines);
+                for (uint32_t q = p; q <= std::max(finSaut, p) && q < placesSemaine; ++q)
+                    carte.Exclure(semainesSaut, q / ppj, true, q % ppj);
+                carte.Exclure(semainesPeriode, jour, true, creneau);
+            }
+        }
+    }
+
+    // 7.
+    if (resultat && chaine)
+        EtatRecherche().FinPlaceTrouvee = placeSolution + duree - 1;
+    if (!resultat && bloquant == 0)
+        bloquant = cours;
+    return resultat;
+}
+
+namespace {
+
+void Progression(IMinimiseur& m, int32_t pourcent, int32_t passe)
+{
+    if (ISuiviMinimisation* suivi = m.Suivi())
+        suivi->Progression(pourcent, passe);
+}
+
+// A course the run may move: teaching, not a son, in the period, always placed or placed.
+bool Mobile(const TCours& c)
+{
+    return c.StatutCours == StatutCours::Enseignement && c.Parente != ParenteCours::Fils && c.DansDomaine &&
+           (c.Etat == EtatCours::ToujoursPose || c.Etat == EtatCours::Pose);
+}
+
+void BoucleOptimisation(IMinimiseur& m)
+{
+    // 1.
+    const uint32_t total = m.NombreCoursATraiter();
+    TCours* c = TableCoursCourante();
+    TNiveauDeResolutionOptimisation* niveaux = NiveauDeResolution();
+    if (total == 0 || !c || !niveaux)
+        return;
+    // 2. Everything below comes back on every exit.
+    TEtatRecherche& recherche = EtatRecherche();
+    recherche.ModeRecherche = ModeRecherche::Optimisation;
+    XiPositionGuard garde(c);
+    recherche.FamillesModifiees.clear();
+    TSuspensionRecalcul suspension;
+    struct TRemise {
+        TJeuDAssouplissements* Jeu;
+        bool Actif;
+        bool Resume;
+        TNiveauDeResolutionOptimisation& Niveaux;
+        ~TRemise()
+        {
+            if (Resume && GestionViolations())
+                GestionViolations()->LibererResume();
+            if (Jeu)
+                Jeu->Actif = Actif;
+            Niveaux.Terminer();
+            LibererListeCardinaux(EtatResolution().CoursDeplaces);
+            LibererListeCardinaux(EtatResolution().CoursEnEchec);
+            EtatRecherche().FamillesModifiees.clear();
+            LibererJournal();
+        }
+    } remise{JeuDAssouplissements().get(), JeuDAssouplissements() && JeuDAssouplissements()->Actif, false, *niveaux};
+    if (remise.Jeu) {
+        remise.Jeu->Actif = false;
+        if (GestionViolations()) {
+            GestionViolations()->ConstruireResume(*remise.Jeu, m.Semaines());
+            remise.Resume = true;
+        }
+    }
+    // 3.
+    TEtatOptimiseur& etat = EtatOptimiseur();
+    etat.Passe = niveaux->Commencer(NiveauOptimiseur, false);
+    etat.Passes.clear();
+    etat.AmeliorationPossible = true;
+    // 4.
+    uint32_t essayes = 1;
+    bool premierePasse = true;
+    TListeCardinaux& deplaces = EtatResolution().CoursDeplaces;
+    TListeCardinaux& echoues = EtatResolution().CoursEnEchec;
+    while (!Arret(m) && etat.AmeliorationPossible && essayes > 0) {
+        const auto debut = std::chrono::steady_clock::now();
+        ++etat.Passe;
+        Progression(m, 0, int32_t(etat.Passe));
+        etat.AmeliorationPossible = false;
+        uint32_t ameliorations = 0;
+        essayes = 0;
+        LibererListeCardinaux(echoues);
+        int32_t index = 0;
+        bool reconstruire = !premierePasse;
+        while (!Arret(m) && m.CoursSuivant(index, reconstruire, false)) {
+            reconstruire = false;
+            TraiterMessagesAttente();
+            const uint32_t cours = XiNumeroCourant(c);
+            if (cours == 0 || !XiLireArticle(c, cours) || !Mobile(*c))
+                continue;
+            ++essayes;
+            // 4.2.1.
+            LibererListeCardinaux(deplaces);
+            AjouterDansListeTrieeSansDoublon(cours, deplaces);
+            std::vector<uint32_t> liste{cours};
+            CreerJournal();
+            SauverPlacementCours();
+            // 4.2.2.
+            const S semaines = SemainesEffectivesCalcul(m.Semaines(), !EtatResolution().DeplacerCoursFixes);
+            bool reussi = false;
+            if (!semaines.EstVide()) {
+                DeposerCoursCourant(EtatCours::NonPlace, semaines);
+                // 4.2.3.
+                std::vector<uint32_t> echecs;
+                uint32_t bloquant = 0;
+                reussi = RechercherDeplacement(m, 1, liste, echecs, bloquant, semaines, false);
+            }
+            XiLireArticle(c, cours);
+            // 4.2.4.
+            if (reussi) {
+                m.ActualiserEtat();
+                if (const auto& redessiner = CrochetsDuPlacement().RedessinerGrilleCourante)
+                    redessiner();
+                MarquerBaseModifiee();
+                ++ameliorations;
+                etat.AmeliorationPossible = true;
+            } else {
+                RestaurerPlacementCours();
+                AjouterDansListeTrieeSansDoublon(cours, echoues);
+            }
+            // 4.2.5, 4.2.6.
+            LibererJournal();
+            if (m.LireDemandeEnregistrement(true)) {
+                recherche.SauvegardeDue = true;
+                SauvegarderBaseSiDue();
+            }
+            // 4.2.7.
+            const int32_t pourcent = int32_t(int64_t(index) * 100 / int64_t(total));
+            if (pourcent < 100 && uint32_t(index) <= total)
+                Progression(m, pourcent, int32_t(etat.Passe));
+        }
+        etat.Passes.push_back({niveaux->Niveau(), essayes, ameliorations,
+                               std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count()});
+        premierePasse = false;
+        // 4.3.
+        if (!Arret(m) && etat.AmeliorationPossible && essayes > 0 && (ameliorations == 0 || ameliorations < total / 20))
+            niveaux->PasseSuivante();
+    }
+}
+
+} // namespace
+
+bool OptimiserParNiveaux(IMinimiseur& m)
+{
+    EtatOptimiseur().Arret = false;
+    // Without candidates nothing is set nor touched.
+    if (m.NombreCoursATraiter() == 0)
+        return true;
+    auto& jeu = JeuDeContraintesNormal();
+    if (!jeu || !TableCoursCourante() || !ValeursPlacesCourantes())
+        return true;
+    // 1, 3: the log of moved courses closed (each stamped changed), the calculation mode and the fixed
+    // courses' option put back, on every exit.
+    if (const auto& vider = CrochetsDuPlacement().ViderSelectionGenre)
+        vider(GenreAffichageCours);
+    struct TFin {
+        bool Journal;
+        bool ModeCalcul;
+        TJeuDeContraintesCours& Jeu;
+        ~TFin()
+        {
+            TerminerJournalCoursDeplaces(Journal);
+            Jeu.ModeCalcul(ModeCalcul);
+            EtatResolution().DeplacerCoursFixes = false;
+        }
+    } fin{DebuterJournalCoursDeplaces(), jeu->EnModeCalcul, *jeu};
+    jeu->ModeCalcul(true);
+    EtatResolution().DeplacerCoursFixes = EtatRecherche().DeplacerFixesOptimisation;
+    // 2.
+    BoucleOptimisation(m);
+    RecalculerStatistiquesSansAffichage();
+    if (const auto& rafraichir = CrochetsDuDomaineAffichage().RafraichirAffichages)
+        rafraichir();
+    return true;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+// The optimiser by resolution levels: placed courses are moved to other places when the client (the
+// study-hall minimiser) judges the timetable better, the courses in the way moving in a chain. A
+// depth-first search whose depth grows from pass to pass; it runs on the failure solver's state: the
+// calculation mode, the journal of saved placements, the lists of moved and failed courses, the place
+// search and the level keeper (search kind 11, whose raised level holds for a week).
+
+#include "framework/time/Semaines.h"
+#include "placement/MinimiseurPermanences.h"
+
+#include <cstdint>
+#include <vector>
+
+// The search kind of the level keeper that the optimiser uses.
+constexpr int32_t NiveauOptimiseur = 11;
+
+// One pass of a run, for the progress and the measures.
+struct TBilanPasse {
+    uint32_t Niveau = 0;
+    uint32_t CoursEssayes = 0;
+    uint32_t Ameliorations = 0;
+    double Secondes = 0;
+};
+
+// The optimiser's state of a run, process-wide.
+struct TEtatOptimiseur {
+    // A search reached the depth of the pass, or a course was improved: a further pass may help.
+    bool AmeliorationPossible = false;
+    // The stop seen once stays seen until the run ends.
+    bool Arret = false;
+    uint32_t Passe = 0;
+    std::vector<TBilanPasse> Passes;
+};
+TEtatOptimiseur& EtatOptimiseur();
+
+// The run: passes over the client's candidates, each course moved when the client finds it better and
+// put back exactly otherwise. True.
+bool OptimiserParNiveaux(IMinimiseur& minimiseur);
+
+// The recursive search: the last course of the list (taken out and put back at its end) placed at a
+// candidate place better for the client, the courses in its way moved at the next level. The failed
+// courses are added to `echecs`; the course that stopped the search is given back in `bloquant`. In a
+// chained search only the range of the shared search state is tried, and the end of the place found
+// is written there.
+bool RechercherDeplacement(IMinimiseur& minimiseur, uint32_t niveau, std::vector<uint32_t>& liste,
+                           std::vector<uint32_t>& echecs, uint32_t& bloquant, const TypeDomaineHebdomadaire& semaines,
+                           bool chaine);
+
+// After a failure at `place` caused by `bloquant` (level `niveau`): the last start to skip.
+uint32_t BorneRecherche(IMinimiseur& minimiseur, uint32_t bloquant, uint32_t place, uint32_t niveau);
+
+// The saved placements of the try of one course (the failure solver's journal).
+void SauverPlacementCours();
+void SauverPlacementListe(const std::vector<uint32_t>& liste);
+// The current course back at its saved place, state, weeks and sessions; its record dropped.
+bool RestaurerPlacementCours();
