@@ -1,8 +1,15 @@
 #include "placement/MinimiseurPermanences.h"
 
+#include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "model/courses/Cours.h"
 #include "model/courses/TableCours.h"
+#include "model/records/Classes.h"
+#include "model/records/Eleves.h"
+#include "placement/OptimiseurNiveaux.h"
+#include "placement/PlacementAutomatique.h"
+#include "placement/PlacementCours.h"
+#include "placement/WinOptim.h"
 
 #include <algorithm>
 #include <cmath>
@@ -327,4 +334,62 @@ bool TMinimiseurPermanence::EstAmelioration()
     const IEvaluationPermanence* nouvelle = essai->Evaluation();
     const IEvaluationPermanence* courante = FCourante->Evaluation();
     return nouvelle && courante && nouvelle->EstMeilleureQue(*courante);
+}
+
+void TMinimiseurPermanence::MinimiserAvance(uint32_t seuil, ISuiviMinimisation* suivi, bool reprendre, bool avance)
+{
+    // 1, 2.
+    FReference.reset();
+    // 7. Put back on every exit.
+    struct TRemise {
+        TMinimiseurPermanence& Minimiseur;
+        uint8_t NiveauMethode;
+        ~TRemise()
+        {
+            ChoixResoluteur().MethodeAvancee = false;
+            ChoixResoluteur().NiveauMethodeAvancee = NiveauMethode;
+            Minimiseur.FSuivi = nullptr;
+            Minimiseur.FEligibles.Vider();
+        }
+    } remise{*this, ChoixResoluteur().NiveauMethodeAvancee};
+    FSuivi = suivi;
+    FDemandeEnregistrement = 0;
+    PreparerSeuil(seuil, avance);
+    // 3.
+    ChoixResoluteur().MethodeAvancee = avance;
+    ChoixResoluteur().NiveauMethodeAvancee = 2;
+    // 4, 5.
+    CoursEligibles();
+    if (!reprendre)
+        if (TNiveauDeResolutionOptimisation* niveaux = NiveauDeResolution())
+            niveaux->Reinitialiser(NiveauOptimiseur);
+    // 6.
+    if (PreparerCandidats(true)) {
+        OptimiserParNiveaux(*this);
+        Invalider();
+        Recalculer(true);
+    } else if (FSuivi) {
+        FSuivi->Progression(100, 0);
+    }
+}
+
+void TMinimiseurPermanence::FixerReinitialiserFamille(bool reinitialiser)
+{
+    EtatPlacementCours().ReinitialiserFamilleDeplaces = reinitialiser;
+}
+
+int32_t TMinimiseurPermanence::NombreDeNiveaux()
+{
+    const TNiveauDeResolutionOptimisation* niveaux = NiveauDeResolution();
+    if (!niveaux || !niveaux->Reprenable(NiveauOptimiseur))
+        return -1;
+    return int32_t(niveaux->PassesFaites(NiveauOptimiseur)) + 1;
+}
+
+uint32_t TMinimiseurPermanence::NombreEntites() const
+{
+    if (Entite() != EntitePermanence::Classes)
+        return NombreEleves();
+    const uint32_t classes = XiNombreArticles(cadre::Handle(TableClasse));
+    return classes > 0 ? classes - 1 : 0;
 }

@@ -70,6 +70,9 @@ public:
     virtual void FixerBorneRamassage(uint8_t laquelle, int32_t place) = 0;
     virtual bool Calculer(bool forcer, bool avecProgression) = 0;
     virtual bool ValeursALaPlace(uint32_t place, uint32_t& longueur, int32_t& valeur, int32_t& valeurAvant) = 0;
+    // The run over the candidates against the threshold (0: the default one); `reprendre` starts from
+    // the level the last run reached.
+    virtual void MinimiserAvance(uint32_t seuil, ISuiviMinimisation* suivi, bool reprendre, bool avance) = 0;
 
     uint8_t Motifs() const { return FMotifs; }
     uint8_t OptionsPlages() const { return FOptionsPlages; }
@@ -111,7 +114,19 @@ public:
     // 1, -1 and -1 without ranges; false when both values are -1.
     bool ValeursALaPlace(uint32_t place, uint32_t& longueur, int32_t& valeur, int32_t& valeurAvant) override;
 
+    // The study halls lowered by the optimiser by levels. Whatever ends the run (its end, a stop, an
+    // exception), the advanced flag, the solver's level setting, the progress interface and the eligible
+    // courses are put back.
+    void MinimiserAvance(uint32_t seuil, ISuiviMinimisation* suivi, bool reprendre, bool avance) override;
+
     void FixerOptionsPlages(uint8_t options);
+    // "Réinitialiser la famille des cours déplacés", shared by the optimisers.
+    static void FixerReinitialiserFamille(bool reinitialiser);
+    // The pass a resumed run starts from (the levels reached above the first, plus one), or -1 when the
+    // last run's level is older than a week or was never raised.
+    static int32_t NombreDeNiveaux();
+    // The students for a students' entity; otherwise the classes but the placeholder.
+    uint32_t NombreEntites() const;
     // The progress interface a run holds until its end (none between runs).
     void TenirSuivi(ISuiviMinimisation* suivi) { FSuivi = suivi; }
     uint8_t Mode() const { return FMode; }

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "model/records/Classes.h"
+#include "placement/CrochetsPlacement.h"
 #include "placement/MinimiseurPermanences.h"
+#include "placement/OptimiseurNiveaux.h"
+#include "placement/ResolutionEchecs.h"
+#include "placement/WinOptim.h"
+#include "support/EcoleCalcul.h"
 #include "support/EcolePlacement.h"
 
 #include <algorithm>
@@ -268,4 +273,166 @@ TEST_F(MinimiseurPermanences, StateAfterMovesAndImprovement)
     EXPECT_EQ(avant, 5);
 }
 
+// The run on the placement school with what the evaluation needs: class KA (5 students) waits at
+// Friday's place 1 between an imposed course and a placed one, class KB (3 students) at Friday's place
+// 5 between two imposed courses. Moving KA's placed course ends its wait: the maximum goes from 5 to 3.
+class MinimiserAvance : public EcoleCalcul {
+protected:
+    static constexpr uint32_t Vendredi = 32;
+
+    void SetUp() override
+    {
+        EcoleCalcul::SetUp();
+        TypeInfosBase& infos = InfosBase();
+        infos.PremierJour = 2;
+        infos.JoursOuvres = {true, true, true, true, true, false, false};
+        infos.MiJournee.DebutMiJournee = 4;
+        infos.MiJournee.DebutApresMidi = 5;
+        Installer(EtatRecherche(), TEtatRecherche{});
+        Installer(EtatOptimiseur(), TEtatOptimiseur{});
+        Installer(ChoixResoluteur(), TChoixResoluteur{1, 1});
+        Installer(InfosBase().OptionsSolveur, uint64_t{0});
+        // The modification history is the absences' (not built yet): the stamps are recorded here.
+        Installer(CrochetsDuPlacement().NoterCoursModifie,
+                  [this](uint32_t cours, const TypeDomaineHebdomadaire&, double) { estampilles.push_back(cours); });
+        NiveauDeResolution()->ToutReinitialiser();
+        // The school's own courses stay out of the period: only those below may move.
+        for (uint32_t cours = 1; cours <= NombreCours(); ++cours)
+            Modifier(cours, [](TCours& c) { c.DansDomaine = 0; });
+        ka = ClasseDe("KA", 5);
+        kb = ClasseDe("KB", 3);
+        CoursDe(ka, Vendredi + 0, EtatCours::Impose);
+        mobile = CoursDe(ka, Vendredi + 2, EtatCours::Pose);
+        CoursDe(kb, Vendredi + 4, EtatCours::Impose);
+        CoursDe(kb, Vendredi + 6, EtatCours::Impose);
+        m = CreerMinimiseur(S::Toutes(), false);
+        m->FixerOptionsPlages(0);
+        m->FixerEntite(EntitePermanence::ElevesDesClasses);
+    }
+    void TearDown() override
+    {
+        m.reset();
+        NiveauDeResolution()->ToutReinitialiser();
+        NiveauDeResolution()->Terminer();
+        EcoleCalcul::TearDown();
+    }
+
+    uint32_t ClasseDe(const std::string& nom, int32_t effectif)
+    {
+        const uint32_t classe = Classe(nom);
+        auto* c = cadre::Article<TClasse>(TableClasse);
+        EXPECT_TRUE(XiLireArticle(c, classe));
+        c->Effectif = effectif;
+        EXPECT_TRUE(XiModifier(c));
+        return classe;
+    }
+    // A one-place course of the class and a teacher of its own, in the period.
+    uint32_t CoursDe(uint32_t classe, uint32_t place, uint8_t etat)
+    {
+        const uint32_t cours = CoursSeul(1);
+        EXPECT_TRUE(AjouterRessourceAuCours(cours, classe, GClasse, S::Toutes()));
+        Placer(cours, place, S::Toutes());
+        Modifier(cours, [etat](TCours& c) { c.Etat = etat; });
+        return cours;
+    }
+    // Per course: place, state and weeks.
+    static std::vector<std::tuple<uint32_t, uint8_t, bool>> Image()
+    {
+        std::vector<std::tuple<uint32_t, uint8_t, bool>> image;
+        for (uint32_t cours = 1; cours <= NombreCours(); ++cours) {
+            const TCours c = Lire(cours);
+            image.emplace_back(c.Place, c.Etat, c.DomaineCours == S::Toutes());
+        }
+        return image;
+    }
+
+    uint32_t ka = 0, kb = 0, mobile = 0;
+    std::vector<uint32_t> estampilles;
+    std::unique_ptr<TMinimiseurPermanence> m;
+};
+
+TEST_F(MinimiserAvance, OneMoveLowersTheMaximum)
+{
+    m->Calculer(true, false);
+    ASSERT_EQ(m->Maximum(), 5u);
+    ASSERT_EQ(m->NombreAuMaximum(), 1u);
+    const auto avant = Image();
+    m->MinimiserAvance(0, nullptr, false, true);
+    m->Calculer(false, false);
+    EXPECT_EQ(m->Maximum(), 3u);
+    EXPECT_NE(Lire(mobile).Place, Vendredi + 2);
+    EXPECT_EQ(Lire(mobile).Etat, EtatCours::Pose);
+    EXPECT_TRUE(Lire(mobile).DomaineCours == S::Toutes());
+    EXPECT_NE(std::find(estampilles.begin(), estampilles.end(), mobile), estampilles.end());
+    // Nothing else moved, nothing lost.
+    const auto apres = Image();
+    ASSERT_EQ(avant.size(), apres.size());
+    for (size_t i = 0; i < avant.size(); ++i)
+        if (i + 1 != mobile) {
+            EXPECT_EQ(avant[i], apres[i]) << "cours " << i + 1;
+        }
+    // The reference shows what was a study hall before: KA's 5 students at Friday's place 1, none now.
+    uint32_t longueur = 0;
+    int32_t valeur = 0, valeurAvant = 0;
+    EXPECT_TRUE(m->ValeursALaPlace(Vendredi + 1, longueur, valeur, valeurAvant));
+    EXPECT_EQ(valeurAvant, 5);
+    EXPECT_LT(valeur, 5);
+    EXPECT_EQ(ChoixResoluteur().NiveauMethodeAvancee, 1);
+    EXPECT_FALSE(ChoixResoluteur().MethodeAvancee);
+}
+
+// Whatever ends the run, its settings come back; a stop before the first course leaves every course.
+TEST_F(MinimiserAvance, SettingsComeBackOnEveryExit)
+{
+    struct Suivi : ISuiviMinimisation {
+        bool Arret = false;
+        bool Lancer = false;
+        std::vector<int32_t> Passes;
+        bool ArretDemande() override { return Arret; }
+        void Progression(int32_t, int32_t passe) override
+        {
+            Passes.push_back(passe);
+            if (Lancer && passe > 0)
+                throw std::runtime_error("fenêtre fermée");
+        }
+    };
+    for (int cas = 0; cas < 3; ++cas) {
+        SCOPED_TRACE(cas);
+        Suivi suivi;
+        suivi.Arret = cas == 1;
+        suivi.Lancer = cas == 2;
+        const auto avant = Image();
+        if (cas == 2)
+            EXPECT_THROW(m->MinimiserAvance(0, &suivi, false, true), std::runtime_error);
+        else
+            m->MinimiserAvance(0, &suivi, false, true);
+        EXPECT_FALSE(ChoixResoluteur().MethodeAvancee);
+        EXPECT_EQ(ChoixResoluteur().NiveauMethodeAvancee, 1);
+        EXPECT_EQ(m->Suivi(), nullptr);
+        EXPECT_EQ(m->Eligibles().NombreElements, 0u);
+        EXPECT_FALSE(suivi.Passes.empty());
+        if (cas != 0) {
+            EXPECT_EQ(Image(), avant) << "stopped before the first course";
+        }
+        // A stop leaves the entity free to change again.
+        EXPECT_EQ(m->FixerEntite(EntitePermanence::Classes), EntitePermanence::Classes);
+        EXPECT_EQ(m->FixerEntite(EntitePermanence::ElevesDesClasses), EntitePermanence::ElevesDesClasses);
+    }
+}
+
+// A resumed run starts from the level the last one reached, a new one from the first.
+TEST_F(MinimiserAvance, ResumeKeepsTheLevelReached)
+{
+    EXPECT_EQ(TMinimiseurPermanence::NombreDeNiveaux(), -1);
+    m->MinimiserAvance(0, nullptr, false, true);
+    const int32_t niveaux = TMinimiseurPermanence::NombreDeNiveaux();
+    ASSERT_GE(niveaux, 2);
+    const uint32_t dernier = EtatOptimiseur().Passes.back().Niveau;
+    m->MinimiserAvance(0, nullptr, true, true);
+    EXPECT_EQ(EtatOptimiseur().Passes.front().Niveau, dernier);
+    m->MinimiserAvance(0, nullptr, false, true);
+    EXPECT_EQ(EtatOptimiseur().Passes.front().Niveau, 1u);
+}
+
 } // namespace test_minimiseur_permanences
+
