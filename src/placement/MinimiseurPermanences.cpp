@@ -322,16 +322,26 @@ void TMinimiseurPermanence::ActualiserEtat()
 
 bool TMinimiseurPermanence::EstAmelioration()
 {
-    const bool eleves = FCourante->Entite() == EntitePermanence::Eleves;
-    std::unique_ptr<TPermanence> essai = NouvelleComputation(eleves);
-    essai->FixerEntite(FCourante->Entite());
-    std::vector<uint32_t> regimes;
-    if (eleves && FCourante->Regimes(regimes))
-        essai->FixerRegimes(regimes);
+    // The trial computation is kept from one call to the next (a run asks after every tentative move);
+    // it takes the current one's settings each time.
+    const uint8_t entite = FCourante->Entite();
+    const bool eleves = entite == EntitePermanence::Eleves;
+    if (!FEssai || FEssai->Entite() != entite) {
+        FEssai = NouvelleComputation(eleves);
+        FEssai->FixerEntite(entite);
+    }
+    FEssai->FixerMotifs(FMotifs);
+    FEssai->FixerOptionsPlages(FOptionsPlages);
+    FEssai->FixerChoixClasses(FChoixClasses);
+    if (eleves) {
+        FRegimesEssai.clear();
+        if (FCourante->Regimes(FRegimesEssai))
+            FEssai->FixerRegimes(FRegimesEssai);
+    }
     for (uint8_t borne : {uint8_t(0), uint8_t(1)})
-        essai->FixerBorneRamassage(borne, FCourante->BorneRamassage(borne));
-    essai->Calculer();
-    const IEvaluationPermanence* nouvelle = essai->Evaluation();
+        FEssai->FixerBorneRamassage(borne, FCourante->BorneRamassage(borne));
+    FEssai->Calculer();
+    const IEvaluationPermanence* nouvelle = FEssai->Evaluation();
     const IEvaluationPermanence* courante = FCourante->Evaluation();
     return nouvelle && courante && nouvelle->EstMeilleureQue(*courante);
 }

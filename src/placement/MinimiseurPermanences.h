@@ -173,6 +173,8 @@ private:
     std::unique_ptr<TPermanence> FCourante;
     std::unique_ptr<TPermanence> FReference;
     std::unique_ptr<TListePlagePermanence> FPlages;
+    std::unique_ptr<TPermanence> FEssai; // the trial computation of EstAmelioration
+    std::vector<uint32_t> FRegimesEssai;
     bool FARecalculer = true;
     uint32_t FSeuilDonne = 0;
     uint32_t FSeuil = 0;

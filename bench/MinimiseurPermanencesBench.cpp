@@ -1,0 +1,131 @@
+// The study-hall minimiser's run on the generated schools (a collège of about 500 courses, lycées of about
+// 1,000 and 2,000; seed 2026), every course at its place of the hidden timetable, in the period and
+// extracted: the minimiser of the window as it opens (classes, places without course, day starts and ends)
+// runs once in standard mode with its default threshold, the optimiser by levels moving what it finds
+// better. A run longer than the bench's budget (second argument, seconds) is stopped through its progress
+// interface, as the window's stop button would. Reported: passes, courses tried, improvements, the maximum
+// and the ranges at it before and after, the mean, the time of the run and per pass, and the allocations
+// per course tried.
+#include "datafile/Xi.h"
+#include "model/courses/Cours.h"
+#include "model/courses/TableCours.h"
+#include "placement/JeuxContraintesCours.h"
+#include "placement/MinimiseurPermanences.h"
+#include "placement/OptimiseurNiveaux.h"
+#include "placement/PlacementAutomatique.h"
+#include "placement/ResolutionEchecs.h"
+#include "placement/TypesContraintes.h"
+#include "placement/ValeursPlaces.h"
+#include "placement/WinOptim.h"
+#include "settings/InfosBase.h"
+
+#include "CompteurAllocations.h"
+#include "ecoles/EcolesGenerees.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+struct Banc {
+    int64_t Indice = -1;
+    ecoles::TEcoleGeneree Ecole;
+};
+Banc& LeBanc(int64_t indice)
+{
+    static Banc banc;
+    if (banc.Indice != indice) {
+        ValeursPlacesCourantes().reset();
+        JeuDeContraintesNormal().reset();
+        ecoles::PreparerBaseDeBanc();
+        InitialiserResolution();
+        banc.Ecole = ecoles::GenererEcole(ecoles::EcoleDeRang(indice), 2026);
+        ConstruireJeuDeContraintesCours(JeuDeContraintesNormal(), banc.Ecole.Dimensions, false);
+        ValeursPlacesCourantes() = std::make_unique<TValeursPlaces>(banc.Ecole.Dimensions);
+        banc.Indice = indice;
+    }
+    return banc;
+}
+
+void PoserDansLaPeriode(const ecoles::TEcoleGeneree& ecole)
+{
+    ecoles::PoserEmploiDuTempsCache(ecole);
+    TCours* t = TableCoursCourante();
+    for (const ecoles::TCoursCache& k : ecole.Cours) {
+        XiLireArticle(t, k.Cours);
+        t->DansDomaine = 1;
+        t->EstExtrait = 1;
+        XiModifier(t);
+    }
+}
+
+// The window's progress: a stop once the budget is spent.
+struct Suivi : ISuiviMinimisation {
+    std::chrono::steady_clock::time_point Fin;
+    bool Arrete = false;
+    bool ArretDemande() override
+    {
+        if (!Arrete && std::chrono::steady_clock::now() >= Fin)
+            Arrete = true;
+        return Arrete;
+    }
+    void Progression(int32_t, int32_t) override {}
+};
+
+void MinimisationStandard(benchmark::State& state)
+{
+    Banc& banc = LeBanc(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        PoserDansLaPeriode(banc.Ecole);
+        auto m = CreerMinimiseur(InfosBase().SemainesAnnee, false);
+        m->Calculer(true, false);
+        const uint32_t maximumAvant = m->Maximum(), auMaximumAvant = m->NombreAuMaximum();
+        const double moyenneAvant = m->Moyenne();
+        NiveauDeResolution()->ToutReinitialiser();
+        Suivi suivi;
+        suivi.Fin = std::chrono::steady_clock::now() + std::chrono::seconds(state.range(1));
+        const uint64_t allocations = FAllocations.load();
+        state.ResumeTiming();
+        m->MinimiserAvance(0, &suivi, false, false);
+        state.PauseTiming();
+        const uint64_t faites = FAllocations.load() - allocations;
+        m->Calculer(false, false);
+        const TEtatOptimiseur& etat = EtatOptimiseur();
+        uint32_t essayes = 0, ameliorations = 0;
+        double passeMax = 0;
+        for (const TBilanPasse& p : etat.Passes) {
+            essayes += p.CoursEssayes;
+            ameliorations += p.Ameliorations;
+            passeMax = std::max(passeMax, p.Secondes);
+        }
+        state.counters["passes"] = double(etat.Passes.size());
+        state.counters["niveau_final"] = etat.Passes.empty() ? 0 : double(etat.Passes.back().Niveau);
+        state.counters["arret"] = suivi.Arrete;
+        state.counters["candidats"] = double(m->NombreCoursATraiter());
+        state.counters["essayes"] = double(essayes);
+        state.counters["ameliorations"] = double(ameliorations);
+        state.counters["max_avant"] = maximumAvant;
+        state.counters["au_max_avant"] = auMaximumAvant;
+        state.counters["max_apres"] = m->Maximum();
+        state.counters["au_max_apres"] = m->NombreAuMaximum();
+        state.counters["moyenne_avant"] = moyenneAvant;
+        state.counters["moyenne_apres"] = m->Moyenne();
+        state.counters["passe_max_s"] = passeMax;
+        state.counters["allocations/essai"] = essayes ? double(faites) / essayes : 0;
+        m.reset();
+        ecoles::RetirerTousLesCours(banc.Ecole);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(MinimisationStandard)
+    ->Args({0, 120})
+    ->Args({1, 120})
+    ->Args({2, 120})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
+} // namespace
