@@ -94,7 +94,6 @@ struct CrochetsCommandesPlacement {
     VOK_ATTEND(ChercherSolutionEnNCoups, "placement/ui/FicTrouv", "la recherche d'une place en N coups");
     // The study-hall minimiser window, modal.
     std::function<void()> MinimiserPermanences;
-    VOK_ATTEND(MinimiserPermanences, "placement/ui/FicMinimiseurPermanence", "le minimiseur de permanences");
 
     // ---- The grid: the current course placed at the grid's chosen place and the others arranged; its
     // block (at the given place of the current pane) taken by the grid in its manual mode; the course's

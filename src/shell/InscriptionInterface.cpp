@@ -29,6 +29,7 @@
 #include "placement/ui/FicCrsNP.h"
 #include "placement/ui/FicCalcu.h"
 #include "placement/ui/FicSolut.h"
+#include "placement/ui/FicMinimiseurPermanence.h"
 #include "shell/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
 #include "shell/Apropos.h"
@@ -58,6 +59,7 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDeAffPermanenceEleve);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCoursNonPlaces);
     VOK_INSCRIRE_CROCHETS(CrochetsDeAffClasseLibre);
+    VOK_INSCRIRE_CROCHETS(CrochetsDuMinimiseurPermanence);
     VOK_INSCRIRE_CROCHETS(CrochetsDesMessagesNCheckBox);
     // The ready-made questions take the application's skin 1, none before the application object exists.
     CrochetsDesMessagesNCheckBox().SkinDataApplication = []() -> TQxbsSkinData* {

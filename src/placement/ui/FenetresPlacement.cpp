@@ -8,12 +8,14 @@
 #include "placement/ui/FicAffDonneeGrilleVok.h"
 #include "placement/ui/FicCntMa.h"
 #include "placement/ui/FicCrsNP.h"
+#include "placement/ui/FicMinimiseurPermanence.h"
 #include "placement/ui/FicAffSalleGestionGroupe.h"
 #include "placement/ui/FicCalcu.h"
 #include "placement/ui/FicSolut.h"
 #include "placement/ui/FicAffPermanenceEleve.h"
 #include "placement/ui/FicPoidsMa.h"
 #include "placement/ui/FicStand.h"
+#include "shell/CommandesPlacement.h"
 #include "shell/TableDesCommandes.h"
 #include "shell/EtatMenus.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
@@ -27,9 +29,11 @@ void InscrireFenetresPlacement()
     InscrireClasseAffichage("TFormAffGrilleVok", [] { return std::make_unique<TFormAffGrilleVok>(); });
     InscrireClasseAffichage("TFicheContraintesMatiere", [] { return std::make_unique<TFicheContraintesMatiere>(); });
     InscrireClasseAffichage("TFicheAffPermanenceEleve", [] { return std::make_unique<TFicheAffPermanenceEleve>(); });
-    // What the study-hall display remembers lives for one run.
+    // What the study-hall display and the minimiser window remember lives for one run.
     ReglagesPermanenceEleve().reset();
     InscrireClasseAffichage("TFicheAffClasseLibre", [] { return std::make_unique<TFicheAffClasseLibre>(); });
+    ReglagesMinimiseurPermanence().reset();
+    CrochetsDesCommandesPlacement().MinimiserPermanences = AfficherMinimiseurPermanence;
     InscrireClasseAffichage("TFichePoidsMatieres", [] { return std::make_unique<TFichePoidsMatieres>(); });
     InscrireClasseAffichage("TFicheAffSalleGestionGroupe", [] { return std::make_unique<TFicheAffSalleGestionGroupe>(); });
     AfficherSallesIndisponibles = false;

@@ -1,0 +1,280 @@
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinCheckBox.h"
+#include "controls/QxSkinGroupBox.h"
+#include "controls/gfx/Couleurs.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/translation/Dictionnaire.h"
+#include "grid/QxGrille.h"
+#include "model/records/Classes.h"
+#include "placement/CrochetsPlacement.h"
+#include "placement/OptimiseurNiveaux.h"
+#include "placement/ResolutionEchecs.h"
+#include "placement/WinOptim.h"
+#include "placement/ui/FicMinimiseurPermanence.h"
+#include "placement/ui/WinAffPermanence.h"
+#include "support/EcoleCalcul.h"
+#include "support/ui/Fenetres.h"
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QLabel>
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace vok::test {
+namespace {
+
+// Three classes of the placement school wait at Friday's place 1, each between an imposed course at
+// place 0 and a placed one at place 2: a value of 3 classes at place 33, which moving the placed courses
+// lowers. Counted in classes, gaps only.
+class FicMinimiseurPermanenceTest : public EcoleCalcul {
+protected:
+    static constexpr uint32_t Vendredi = 32;
+
+    void SetUp() override
+    {
+        EcoleCalcul::SetUp();
+        TypeInfosBase& infos = InfosBase();
+        infos.PremierJour = 2;
+        infos.JoursOuvres = {true, true, true, true, true, false, false};
+        infos.MiJournee.DebutMiJournee = 4;
+        infos.MiJournee.DebutApresMidi = 5;
+        Installer(EtatRecherche(), TEtatRecherche{});
+        Installer(EtatOptimiseur(), TEtatOptimiseur{});
+        Installer(ChoixResoluteur(), TChoixResoluteur{});
+        Installer(InfosBase().OptionsSolveur, uint64_t{0});
+        Installer(InfosBase().GestionEleves, true);
+        // The absences are not built: their answers and calls are the test's.
+        Installer(CrochetsDuMinimiseurPermanence().ExisteAmenagements,
+                  [this](const TypeDomaineHebdomadaire&) { return amenagements; });
+        Installer(CrochetsDuMinimiseurPermanence().SupprimerAmenagements,
+                  [this](const TypeDomaineHebdomadaire&) { ++suppressions; });
+        Installer(CrochetsDuMinimiseurPermanence().AppliquerAbsences, [this] { ++absences; });
+        Installer(CrochetsDuMessage().AfficherMessage,
+                  [this](bool, const std::string& texte, const std::string& titre, uint8_t, uint8_t, PanneauMessage,
+                         int32_t, int32_t, int32_t, bool) {
+                      messages.push_back(titre + " | " + texte);
+                      return reponse;
+                  });
+        NiveauDeResolution()->ToutReinitialiser();
+        for (uint32_t cours = 1; cours <= NombreCours(); ++cours)
+            Modifier(cours, [](TCours& c) { c.DansDomaine = 0; });
+        for (const char* nom : {"KA", "KB", "KC"}) {
+            const uint32_t classe = Classe(nom);
+            CoursDe(classe, Vendredi + 0, EtatCours::Impose);
+            mobiles.push_back(CoursDe(classe, Vendredi + 2, EtatCours::Pose));
+        }
+        ReglagesMinimiseurPermanence() = TReglagesMinimiseurPermanence{true, 0, EntitePermanence::Classes, {}};
+    }
+    void TearDown() override
+    {
+        fiche.reset();
+        ReglagesMinimiseurPermanence().reset();
+        NiveauDeResolution()->ToutReinitialiser();
+        NiveauDeResolution()->Terminer();
+        EcoleCalcul::TearDown();
+    }
+
+    uint32_t CoursDe(uint32_t classe, uint32_t place, uint8_t etat)
+    {
+        const uint32_t cours = CoursSeul(1);
+        EXPECT_TRUE(AjouterRessourceAuCours(cours, classe, GClasse, S::Toutes()));
+        Placer(cours, place, S::Toutes());
+        Modifier(cours, [etat](TCours& c) { c.Etat = etat; });
+        return cours;
+    }
+    void Ouvrir()
+    {
+        fiche = std::make_unique<TFicheMinimiseurPermanence>();
+        fiche->show();
+        QCoreApplication::processEvents();
+    }
+    static std::vector<std::tuple<uint32_t, uint8_t>> Image()
+    {
+        std::vector<std::tuple<uint32_t, uint8_t>> image;
+        for (uint32_t cours = 1; cours <= NombreCours(); ++cours)
+            image.emplace_back(Lire(cours).Place, Lire(cours).Etat);
+        return image;
+    }
+    // The colour at the middle of the cell of the grid.
+    QColor CouleurCellule(int32_t jour, int32_t place)
+    {
+        TQxCustomGrille* grille = fiche->GrillePlagesPermanence();
+        const QImage image = grille->ZoneDessin()->grab().toImage();
+        const QRect r = grille->RectangleCellule({jour, place});
+        return image.pixelColor(r.center().x(), r.top() + 4);
+    }
+
+    bool amenagements = false;
+    int suppressions = 0, absences = 0;
+    int32_t reponse = ResultatMessage::Oui;
+    std::vector<std::string> messages;
+    std::vector<uint32_t> mobiles;
+    std::unique_ptr<TFicheMinimiseurPermanence> fiche;
+};
+
+TEST_F(FicMinimiseurPermanenceTest, BlockAspects)
+{
+    struct Cas {
+        int32_t Valeur, Avant;
+        uint32_t Couleur;
+        const char* Texte;
+    };
+    const Cas cas[] = {
+        {5, -1, 0xFFFFFF, "5"},      // no run yet
+        {5, 5, 0xFFFFFF, "5"},       // unchanged
+        {8, 12, 0x008000, "12 -> 8"}, // down
+        {-1, 4, 0x008000, "4 -> 0"}, // gone
+        {9, 7, 0x0080FF, "7 -> 9"},  // up
+    };
+    for (const Cas& c : cas) {
+        const TAspectBloc a = AspectBloc(c.Valeur, c.Avant);
+        EXPECT_EQ(a.Couleur, c.Couleur) << c.Texte;
+        EXPECT_EQ(a.Texte, c.Texte);
+    }
+}
+
+TEST_F(FicMinimiseurPermanenceTest, NoStudyHallKeepsTheLaunchDisabled)
+{
+    for (uint32_t cours : mobiles)
+        Modifier(cours, [](TCours& c) { c.Place = Vendredi + 1; });
+    Ouvrir();
+    EXPECT_EQ(fiche->Minimiseur().Maximum(), 0u);
+    EXPECT_FALSE(fiche->BtnLancer()->isEnabled());
+    EXPECT_FALSE(fiche->BtnReprendre()->isVisible());
+    const auto avant = Image();
+    fiche->BtnLancerClick(false);
+    EXPECT_FALSE(fiche->EnCours());
+    EXPECT_EQ(Image(), avant);
+}
+
+// With arrangements in the weeks the launch asks first: "Non" changes nothing, "Oui" removes them and runs.
+TEST_F(FicMinimiseurPermanenceTest, ArrangementsAreRemovedOnlyOnceConfirmed)
+{
+    amenagements = true;
+    Ouvrir();
+    EXPECT_EQ(fiche->Minimiseur().Maximum(), 3u);
+    ASSERT_TRUE(fiche->BtnLancer()->isEnabled());
+    const auto avant = Image();
+    reponse = ResultatMessage::Non;
+    fiche->BtnLancerClick(false);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], TraduireCleFormat("WinConstSuppressionAmenagements", {std::string()}) + " | " +
+                               TraduireCle("FicMinimiseurConfirmSuppressionAmenagements"));
+    EXPECT_EQ(Image(), avant);
+    EXPECT_FALSE(fiche->EnCours());
+    EXPECT_TRUE(fiche->BtnLancer()->isEnabled());
+    EXPECT_TRUE(fiche->BtnFermer()->isEnabled());
+    EXPECT_EQ(suppressions, 0);
+
+    reponse = ResultatMessage::Oui;
+    fiche->BtnLancerClick(false);
+    EXPECT_EQ(suppressions, 1);
+    EXPECT_EQ(absences, 1);
+    EXPECT_FALSE(fiche->EnCours());
+    EXPECT_LT(fiche->Minimiseur().Maximum(), 3u);
+    // After the run the block of place 33 shows the drop in green.
+    uint32_t longueur = 0;
+    int32_t valeur = 0, valeurAvant = 0;
+    fiche->Minimiseur().ValeursALaPlace(Vendredi + 1, longueur, valeur, valeurAvant);
+    EXPECT_EQ(valeurAvant, 3);
+    EXPECT_EQ(CouleurCellule(4, 1), QCouleur(TColor(0x008000)));
+    EXPECT_TRUE(fiche->ResultatsAAfficher());
+    Capturer(*fiche, QStringLiteral("minimiseur-permanences"));
+}
+
+// During a run only the stop button is enabled, the mean shows 3 decimals and the window stays open; a
+// stop is seen at the next course and the window comes back idle.
+TEST_F(FicMinimiseurPermanenceTest, RunningState)
+{
+    Ouvrir();
+    bool vu = false;
+    // The main window's change mark (not built yet) is called at every move of the run: the test looks
+    // at the window from there and asks the stop.
+    Installer(CrochetsDuPlacement().ChangementBase, [&] {
+        if (vu)
+            return;
+        vu = true;
+        EXPECT_TRUE(fiche->EnCours());
+        EXPECT_TRUE(fiche->BtnInterrompre()->isEnabled());
+        for (QWidget* w : std::initializer_list<QWidget*>{fiche->BtnLancer(), fiche->BtnFermer(), fiche->GroupBoxPlage(),
+                                                          fiche->GroupBoxMethode(), fiche->GroupBoxEntite(),
+                                                          fiche->CheckInit()})
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        fiche->MettreAJourEtat(false);
+        const QString moyenne = fiche->EditMoyenne()->text();
+        EXPECT_EQ(moyenne.size() - moyenne.indexOf('.') - 1, 3) << moyenne.toStdString();
+        fiche->done(0);
+        EXPECT_TRUE(fiche->isVisible());
+        fiche->BtnInterrompreClick();
+    });
+    const auto avant = Image();
+    fiche->BtnLancerClick(false);
+    EXPECT_TRUE(vu);
+    EXPECT_TRUE(EtatOptimiseur().Arret);
+    EXPECT_FALSE(fiche->EnCours());
+    EXPECT_TRUE(fiche->BtnFermer()->isEnabled());
+    EXPECT_FALSE(fiche->BtnInterrompre()->isEnabled());
+    const QString moyenne = fiche->EditMoyenne()->text();
+    EXPECT_EQ(moyenne.size() - moyenne.indexOf('.') - 1, 1) << moyenne.toStdString();
+    // Every course is where it was or at a better place; none lost.
+    const auto apres = Image();
+    for (size_t i = 0; i < avant.size(); ++i)
+        EXPECT_EQ(std::get<1>(apres[i]), std::get<1>(avant[i])) << "cours " << i + 1;
+}
+
+// A run that raised its level offers to resume from the pass reached.
+TEST_F(FicMinimiseurPermanenceTest, ResumeOffersThePassReached)
+{
+    Ouvrir();
+    EXPECT_FALSE(fiche->BtnReprendre()->isVisible());
+    fiche->BtnLancerClick(false);
+    // The study halls come back as they were: the launch is offered again, and the resume.
+    for (uint32_t cours : mobiles)
+        Modifier(cours, [](TCours& c) { c.Place = Vendredi + 2; });
+    fiche->RecalculerFenetre(true, false, true);
+    const int32_t niveaux = TMinimiseurPermanence::NombreDeNiveaux();
+    ASSERT_GE(niveaux, 1);
+    EXPECT_TRUE(fiche->BtnReprendre()->isVisible());
+    EXPECT_EQ(fiche->BtnReprendre()->Caption().toStdString(),
+              TraduireCleFormat("FicOptimReprendreOptimisation", {niveaux}));
+}
+
+TEST_F(FicMinimiseurPermanenceTest, SettingsComeBackAtTheNextOpening)
+{
+    ReglagesMinimiseurPermanence().reset();
+    Ouvrir();
+    EXPECT_TRUE(fiche->Avance());
+    EXPECT_TRUE(fiche->RadioAvancee()->Checked());
+    EXPECT_EQ(fiche->OptionsCochees(), OptionPlagePermanence::DebutsEtFins);
+    fiche->MethodeClick(false);
+    fiche->CaseOption(0)->CocherSansNotification(false);
+    fiche->CaseOption(1)->CocherSansNotification(true);
+    fiche->CBOptionsMouseUp();
+    fiche->EntiteClick(EntitePermanence::Eleves);
+    EXPECT_EQ(fiche->Minimiseur().Entite(), EntitePermanence::Eleves);
+    fiche.reset();
+    Ouvrir();
+    EXPECT_FALSE(fiche->Avance());
+    EXPECT_TRUE(fiche->RadioStandard()->Checked());
+    EXPECT_EQ(fiche->OptionsCochees(), 2);
+    EXPECT_EQ(fiche->Minimiseur().OptionsPlages(), 2);
+    EXPECT_EQ(fiche->Minimiseur().Entite(), EntitePermanence::Eleves);
+    EXPECT_TRUE(fiche->RadioEleves()->Checked());
+}
+
+TEST_F(FicMinimiseurPermanenceTest, WithoutStudentsTheStudentEntityStaysDisabled)
+{
+    InfosBase().GestionEleves = false;
+    Ouvrir();
+    EXPECT_FALSE(fiche->RadioEleves()->isEnabled());
+    fiche->EntiteClick(EntitePermanence::Eleves);
+    EXPECT_EQ(fiche->Minimiseur().Entite(), EntitePermanence::Classes);
+    EXPECT_FALSE(fiche->PanelRegimes()->isEnabled());
+}
+
+} // namespace
+} // namespace vok::test
