@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -132,6 +133,27 @@ struct TRemiseEnListe {
     std::vector<uint32_t>& Liste;
     uint32_t Cours;
     ~TRemiseEnListe() { Liste.push_back(Cours); }
+};
+
+// An exception thrown through a search (a client's or the window's) puts back the courses it had taken
+// off, as a failure would: each call its own, the run its course.
+struct TRemiseSurException {
+    const std::vector<uint32_t>& Cours;
+    S Semaines;
+    int Exceptions = std::uncaught_exceptions();
+    ~TRemiseSurException()
+    {
+        if (std::uncaught_exceptions() <= Exceptions)
+            return;
+        try {
+            DeposerCoursGenants(Cours, Semaines);
+            RestaurerListe(Cours);
+            for (uint32_t g : Cours)
+                RetirerDeListeTriee(g, EtatResolution().CoursDeplaces);
+        } catch (...) {
+            // Already unwinding: the first exception is the one to report.
+        }
+    }
 };
 
 uint32_t Borne(IMinimiseur& m, uint32_t bloquant, uint32_t place, uint32_t niveau, uint8_t& periode)
@@ -377,6 +399,7 @@ bool RechercherDeplacement(IMinimiseur& m, uint32_t niveau, std::vector<uint32_t
                         AjouterDansListeTrieeSansDoublon(g, deplaces);
                     }
             }
+            TRemiseSurException remiseGenants{genants, semaines};
             XiLireArticle(c, cours);
             // 6.5.
             TValeursPlaces& valeurs = *cadre->ALaPlace;
@@ -539,6 +562,8 @@ void BoucleOptimisation(IMinimiseur& m)
             // 4.2.2.
             const S semaines = SemainesEffectivesCalcul(m.Semaines(), !EtatResolution().DeplacerCoursFixes);
             bool reussi = false;
+            const std::vector<uint32_t> essaye{cours};
+            TRemiseSurException remiseCours{essaye, semaines};
             if (!semaines.EstVide()) {
                 DeposerCoursCourant(EtatCours::NonPlace, semaines);
                 // 4.2.3.

@@ -8,6 +8,7 @@
 #include "support/EcoleCalcul.h"
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -63,8 +64,12 @@ public:
     bool EstAmelioration() override
     {
         ++Jugements;
+        if (Lancer && Lancer())
+            throw std::runtime_error("jugement impossible");
         return Note() > Reference;
     }
+    // Throws from the judgement when it says so.
+    std::function<bool()> Lancer;
 };
 
 class OptimiseurNiveaux : public EcoleCalcul {
@@ -195,6 +200,24 @@ TEST_F(OptimiseurNiveaux, CourseInTheWayMovesAtTheNextLevel)
     EXPECT_EQ(NiveauxDesPasses(), (std::vector<uint32_t>{1, 2, 2}));
     ASSERT_EQ(EtatOptimiseur().Passes.size(), 3u);
     EXPECT_EQ(EtatOptimiseur().Passes[1].Ameliorations, 1u);
+}
+
+// An exception from the client deep in a chain puts back every course the chain had moved.
+TEST_F(OptimiseurNiveaux, ExceptionInAChainPutsEveryCourseBack)
+{
+    const uint32_t k = NouvelleClasse();
+    const uint32_t x = CoursPose(0, {k});
+    CoursPose(16, {k});
+    m.Candidats = {x};
+    m.Places = {16};
+    m.Note = [x] { return PlaceDe(x) == 16 ? 1 : 0; };
+    // Thrown while the course in the way is placed again, the course tried standing where it took its place.
+    m.Lancer = [x] { return PlaceDe(x) == 16; };
+    const auto avant = ImageTable();
+    EXPECT_THROW(OptimiserParNiveaux(m), std::runtime_error);
+    ImagesEgales(avant);
+    EXPECT_EQ(EtatResolution().CoursDeplaces.Nombre, 0u);
+    EXPECT_FALSE(EtatResolution().DeplacerCoursFixes);
 }
 
 // A room of two occurrences takes the course beside the one there: nothing else moves.
