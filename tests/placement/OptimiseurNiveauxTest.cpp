@@ -220,6 +220,24 @@ TEST_F(OptimiseurNiveaux, ExceptionInAChainPutsEveryCourseBack)
     EXPECT_FALSE(EtatResolution().DeplacerCoursFixes);
 }
 
+// Without the extended search, a failure at P caused by B skips up to the last place B covers at its
+// saved place (none past P); a course never saved gives P itself.
+TEST_F(OptimiseurNiveaux, SearchBoundWithoutExtendedSearch)
+{
+    const uint32_t b = CoursPose(16, {});
+    const uint32_t autre = CoursPose(24, {});
+    CreerJournal();
+    TCours* c = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(c, b));
+    SauverPlacementCours();
+    struct Cas {
+        uint32_t Bloquant, Place, Borne;
+    };
+    for (const Cas& k : {Cas{b, 10, 17}, Cas{b, 18, 17}, Cas{autre, 10, 10}})
+        EXPECT_EQ(BorneRecherche(m, k.Bloquant, k.Place, 1), k.Borne) << k.Bloquant << " " << k.Place;
+    LibererJournal();
+}
+
 // A room of two occurrences takes the course beside the one there: nothing else moves.
 TEST_F(OptimiseurNiveaux, RoomWhoseOccurrencesCoverTheNeedMovesNothing)
 {
