@@ -135,6 +135,19 @@ struct TRemiseEnListe {
     ~TRemiseEnListe() { Liste.push_back(Cours); }
 };
 
+bool PereVolatil(const TCours& c) { return c.Parente == ParenteCours::Pere && c.CoursFilsVolatiles; }
+
+// Whether a course of the list is a father with volatile sons (the table's position kept).
+bool AvecPereVolatil(const std::vector<uint32_t>& cours)
+{
+    TCours* c = TableCoursCourante();
+    XiPositionGuard garde(c);
+    for (uint32_t k : cours)
+        if (XiLireArticle(c, k) && PereVolatil(*c))
+            return true;
+    return false;
+}
+
 // An exception thrown through a search (a client's or the window's) puts back the courses it had taken
 // off, as a failure would: each call its own, the run its course.
 struct TRemiseSurException {
@@ -385,7 +398,7 @@ bool RechercherDeplacement(IMinimiseur& m, uint32_t niveau, std::vector<uint32_t
             XiLireArticle(c, cours);
             if (ChercherCoursGenantsALaPlace(cadre->Analyseur, genants, carte, cours, p, periode, semainesPeriode,
                                              duree, budget, 0) ||
-                genants.empty()) {
+                genants.empty() || AvecPereVolatil(genants)) {
                 carte.Exclure(semainesPeriode, jour, true, creneau);
                 continue;
             }
@@ -480,11 +493,13 @@ void Progression(IMinimiseur& m, int32_t pourcent, int32_t passe)
         suivi->Progression(pourcent, passe);
 }
 
-// A course the run may move: teaching, not a son, in the period, always placed or placed.
+// A course the run may move: teaching, not a son, in the period, always placed or placed. A father whose
+// sons are volatile stays: placing it arranges its sons without checking what they overlap, and a course
+// in their way would be taken off unseen by the search.
 bool Mobile(const TCours& c)
 {
     return c.StatutCours == StatutCours::Enseignement && c.Parente != ParenteCours::Fils && c.DansDomaine &&
-           (c.Etat == EtatCours::ToujoursPose || c.Etat == EtatCours::Pose);
+           (c.Etat == EtatCours::ToujoursPose || c.Etat == EtatCours::Pose) && !PereVolatil(c);
 }
 
 void BoucleOptimisation(IMinimiseur& m)

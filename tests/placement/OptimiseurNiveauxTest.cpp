@@ -3,7 +3,9 @@
 #include "model/courses/EtatsCours.h"
 #include "placement/CrochetsPlacement.h"
 #include "placement/OptimiseurNiveaux.h"
+#include "placement/PlacementCours.h"
 #include "placement/ResolutionEchecs.h"
+#include "placement/WinCoursVolatils.h"
 #include "placement/WinOptim.h"
 #include "support/EcoleCalcul.h"
 
@@ -180,6 +182,30 @@ TEST_F(OptimiseurNiveaux, CourseNeverBetterIsPutBackExactly)
     EXPECT_FALSE(EtatResolution().DeplacerCoursFixes);
     EXPECT_EQ(EtatResolution().CoursDeplaces.Nombre, 0u);
     EXPECT_EQ(Journal() ? Journal()->Nombre() : 0u, 0u);
+}
+
+// A father whose sons are volatile is not moved (placing it arranges its sons over whatever is in their
+// way): it stays with its arrangement, and nothing else is touched.
+TEST_F(OptimiseurNiveaux, VolatileFatherStaysWithItsArrangement)
+{
+    Modifier(pere, [](TCours& c) {
+        c.CoursFilsVolatiles = 1;
+        c.DansDomaine = 1;
+    });
+    ASSERT_TRUE(ChercherCours(pere));
+    PlacerCoursCourant(EtatCours::Pose, true, 32, PeriodeCours::SemaineAB, S::Toutes(), true);
+    ASSERT_EQ(Lire(pere).Place, 32u);
+    ASSERT_TRUE(ChercherCours(pere));
+    const std::string arrangement = ArrangementCourant();
+    ASSERT_FALSE(arrangement.empty());
+    m.Candidats = {pere};
+    m.Places = {0, 16, 20, 24};
+    const auto avant = ImageTable();
+    EXPECT_TRUE(OptimiserParNiveaux(m));
+    ImagesEgales(avant);
+    ASSERT_TRUE(ChercherCours(pere));
+    EXPECT_EQ(ArrangementCourant(), arrangement);
+    EXPECT_EQ(EtatOptimiseur().Passes.front().CoursEssayes, 0u);
 }
 
 // The course in the way moves one level deeper, once the first pass at level 1 reached its depth.
