@@ -12,6 +12,9 @@
 #include "grid/GrilleZoom.h"
 #include "grid/QxGrille.h"
 #include "model/courses/DomaineAffichage.h"
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "model/records/Classes.h"
 #include "model/records/Eleves.h"
 #include "placement/Permanences.h"
 #include "placement/WinEvaluation.h"
@@ -294,13 +297,11 @@ void TFicheMinimiseurPermanence::DonnerRegimes() { FMinimiseur->FixerRegimes(FRe
 
 void TFicheMinimiseurPermanence::AfficherTotalEntite()
 {
-    const uint8_t entite = FMinimiseur->Entite();
-    FMinimiseur->FixerEntite(EntitePermanence::Classes);
-    const uint32_t classes = FMinimiseur->NombreEntites();
-    FMinimiseur->FixerEntite(entite);
-    if (entite == EntitePermanence::Eleves)
-        DonnerRegimes();
-    const uint32_t eleves = NombreEleves();
+    // The minimiser counts its own entity; the other figure is read from the tables.
+    const bool classesEnCours = FMinimiseur->Entite() == EntitePermanence::Classes;
+    const uint32_t fiches = XiNombreArticles(cadre::Handle(TableClasse));
+    const uint32_t classes = classesEnCours ? FMinimiseur->NombreEntites() : fiches > 0 ? fiches - 1 : 0;
+    const uint32_t eleves = classesEnCours ? NombreEleves() : FMinimiseur->NombreEntites();
     FRadioClasses->SetCaption(fmp::Texte("FicMinPermanenceEntiteClasse") + QStringLiteral(" (%1)").arg(classes));
     FRadioEleves->SetCaption(fmp::Texte("FicMinPermanenceEntiteEleveRegime") + QStringLiteral(" (%1)").arg(eleves));
 }

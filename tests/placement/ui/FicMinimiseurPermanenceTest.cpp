@@ -6,6 +6,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "grid/QxGrille.h"
 #include "model/records/Classes.h"
+#include "model/records/Eleves.h"
 #include "placement/CrochetsPlacement.h"
 #include "placement/OptimiseurNiveaux.h"
 #include "placement/ResolutionEchecs.h"
@@ -145,6 +146,10 @@ TEST_F(FicMinimiseurPermanenceTest, NoStudyHallKeepsTheLaunchDisabled)
     EXPECT_EQ(fiche->Minimiseur().Maximum(), 0u);
     EXPECT_FALSE(fiche->BtnLancer()->isEnabled());
     EXPECT_FALSE(fiche->BtnReprendre()->isVisible());
+    // The entities with their totals: the school's two classes and ours, the placeholder left out.
+    EXPECT_EQ(fiche->RadioClasses()->Caption().toStdString(), TraduireCle("FicMinPermanenceEntiteClasse") + " (5)");
+    EXPECT_EQ(fiche->RadioEleves()->Caption().toStdString(),
+              TraduireCle("FicMinPermanenceEntiteEleveRegime") + " (" + std::to_string(NombreEleves()) + ")");
     const auto avant = Image();
     fiche->BtnLancerClick(false);
     EXPECT_FALSE(fiche->EnCours());
