@@ -646,7 +646,7 @@ bool OptimiserParNiveaux(IMinimiseur& m)
         }
     } fin{DebuterJournalCoursDeplaces(), jeu->EnModeCalcul, *jeu};
     jeu->ModeCalcul(true);
-    EtatResolution().DeplacerCoursFixes = EtatRecherche().DeplacerFixesOptimisation;
+    EtatResolution().DeplacerCoursFixes = EtatRecherche().DeplacerFixesResoluteur;
     // 2.
     BoucleOptimisation(m);
     RecalculerStatistiquesSansAffichage();

@@ -216,8 +216,16 @@ TEST_F(OptimiseurNiveaux, CourseInTheWayMovesAtTheNextLevel)
     const uint32_t d = CoursPose(16, {k});
     m.Candidats = {x};
     m.Places = {16};
-    m.Note = [x] { return PlaceDe(x) == 16 ? 1 : 0; };
+    // The solver window's option on fixed courses holds for the run only.
+    EtatRecherche().DeplacerFixesResoluteur = true;
+    bool fixesMobiles = false;
+    m.Note = [x, &fixesMobiles] {
+        fixesMobiles = EtatResolution().DeplacerCoursFixes;
+        return PlaceDe(x) == 16 ? 1 : 0;
+    };
     EXPECT_TRUE(OptimiserParNiveaux(m));
+    EXPECT_TRUE(fixesMobiles);
+    EXPECT_FALSE(EtatResolution().DeplacerCoursFixes);
     EXPECT_EQ(PlaceDe(x), 16u);
     EXPECT_NE(PlaceDe(d), 16u);
     EXPECT_EQ(Lire(d).Etat, EtatCours::Pose);
