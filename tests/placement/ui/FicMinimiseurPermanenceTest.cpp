@@ -261,6 +261,10 @@ TEST_F(FicMinimiseurPermanenceTest, SettingsComeBackAtTheNextOpening)
     fiche->CBOptionsMouseUp();
     fiche->EntiteClick(EntitePermanence::Eleves);
     EXPECT_EQ(fiche->Minimiseur().Entite(), EntitePermanence::Eleves);
+    ASSERT_GE(fiche->CasesRegimes().Nombre(), 2u);
+    const std::vector<uint32_t> regimes = {fiche->CasesRegimes().Boite(1)->Article()};
+    fiche->CasesRegimes().CocherArticles(regimes);
+    fiche->RegimesChanges();
     fiche.reset();
     Ouvrir();
     EXPECT_FALSE(fiche->Avance());
@@ -269,6 +273,7 @@ TEST_F(FicMinimiseurPermanenceTest, SettingsComeBackAtTheNextOpening)
     EXPECT_EQ(fiche->Minimiseur().OptionsPlages(), 2);
     EXPECT_EQ(fiche->Minimiseur().Entite(), EntitePermanence::Eleves);
     EXPECT_TRUE(fiche->RadioEleves()->Checked());
+    EXPECT_EQ(fiche->CasesRegimes().ArticlesCoches(), regimes);
 }
 
 TEST_F(FicMinimiseurPermanenceTest, WithoutStudentsTheStudentEntityStaysDisabled)
