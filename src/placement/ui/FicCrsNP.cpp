@@ -5,6 +5,7 @@
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanel.h"
 #include "controls/QxSkinPanelTitre.h"
+#include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/VokStringList.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
