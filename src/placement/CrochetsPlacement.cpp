@@ -3,6 +3,7 @@
 #include "placement/Assouplissements.h"
 #include "placement/Contraintes.h"
 #include "placement/OccupationAnnuelle.h"
+#include "placement/OptimisationPasses.h"
 #include "placement/OuverturePlacement.h"
 #include "placement/PlacementAutomatique.h"
 #include "placement/PlacementCours.h"
@@ -36,6 +37,7 @@ void InscrirePlacement()
     InscrireListeReevaluation();
     InscrirePlacementAutomatique();
     InscrireResolutionEchecs();
+    InscrireOptimisationPasses();
     InscrireStatistiquesPlacement();
     InscrirePoidsPedagogiques();
     InscrireOptionsPlacement();

@@ -249,9 +249,17 @@ void OublierJournalCoursDeplaces()
         journal->clear();
 }
 
+std::vector<uint32_t>*& SuiviCoursModifies()
+{
+    static std::vector<uint32_t>* suivi = nullptr;
+    return suivi;
+}
+
 void NoterCoursDeplace(const S& semaines)
 {
     const uint32_t cours = CoursCourant();
+    if (std::vector<uint32_t>* suivi = SuiviCoursModifies())
+        suivi->push_back(cours);
     if (const auto& marquer = CrochetsDuPlacement().MarquerExportationAutomatique)
         marquer(0);
     if (auto& journal = JournalCoursDeplaces()) {

@@ -7,6 +7,7 @@
 #include "framework/time/Semaines.h"
 
 #include <cstdint>
+#include <vector>
 
 // etat: the new state (0 to 4); place: the start place (the places of the week for none); semaine:
 // the week kind (0 A, 1 B, 2 every week, 3 fortnight not chosen). The current record stays current.
@@ -30,6 +31,9 @@ void TerminerJournalCoursDeplaces(bool ouvert);
 // The moves gathered so far forgotten (a multi-calculation puts the base back after its runs).
 void OublierJournalCoursDeplaces();
 void NoterCoursDeplace(const TypeDomaineHebdomadaire& semaines);
+// While set, every course whose placement changes is appended to it (the optimisation then measures
+// again the resources of those courses only).
+std::vector<uint32_t>*& SuiviCoursModifies();
 
 // The moved mark of every course cleared, and its former place set to its place.
 void EffacerMarquesDeplacement();

@@ -24,6 +24,7 @@
 #include "placement/CoursComplices.h"
 #include "placement/Diagnostics.h"
 #include "placement/JeuxContraintesCours.h"
+#include "placement/OptimisationPasses.h"
 #include "placement/PlacementAutomatique.h"
 #include "placement/PlacementCours.h"
 #include "placement/RecherchePlace.h"
@@ -789,6 +790,9 @@ bool CoursVerrouilleHorsPeriode(const S& semaines)
 
 namespace {
 
+// In the optimisation, a placement stays only when the timetables get better.
+bool QualiteSuffisante(uint8_t mode) { return mode != ModeRecherche::Optimisation || QualiteAcceptable(); }
+
 // Puts the course taken out of the list back at its end, on every return.
 struct TRemiseEnListe {
     std::vector<uint32_t>& Liste;
@@ -922,7 +926,7 @@ bool ChercherSolution(uint32_t profondeur, std::vector<uint32_t>& liste, bool mo
         bool solution = false;
         if (!mode3 && !modePlage) {
             donnerArrangement(meilleurePlace, meilleureSemaine);
-            if (Poser(etatAPoser, meilleurePlace, meilleureSemaine, meilleuresSemaines)) {
+            if (Poser(etatAPoser, meilleurePlace, meilleureSemaine, meilleuresSemaines) && QualiteSuffisante(mode)) {
                 uint32_t deplacements = 0, bloquant = 0;
                 if (ChercherSolution(profondeur, liste, false, coursBloques, deplacements, bloquant, semaines)) {
                     nombreDeplacements = deplacements;
@@ -951,7 +955,9 @@ bool ChercherSolution(uint32_t profondeur, std::vector<uint32_t>& liste, bool mo
                     return false;
                 const S prises = DomaineDeMot(copie.ChoisirSemaines(p, mot, fractionnable, calendrier, !chaqueSemaine));
                 donnerArrangement(p, periode);
-                if (!Poser(etatAPoser, p, periode, prises.EstVide() ? semainesPeriode : prises)) {
+                if (!Poser(etatAPoser, p, periode, prises.EstVide() ? semainesPeriode : prises) ||
+                    !QualiteSuffisante(mode)) {
+                    XiLireArticle(c, cours);
                     Deposer(EtatCours::NonPlace, semaines);
                     continue;
                 }
@@ -1152,9 +1158,10 @@ bool ChercherSolution(uint32_t profondeur, std::vector<uint32_t>& liste, bool mo
 void PreparerResolution(bool optimisation)
 {
     TEtatRecherche& etat = EtatRecherche();
-    // The reference figures of an optimisation belong to the optimisation passes.
-    if (optimisation)
+    if (optimisation) {
+        PreparerOptimisation();
         return;
+    }
     etat.NombreEchecs = 0;
     TCours* c = TableCoursCourante();
     if (!c)
@@ -1395,14 +1402,23 @@ bool ResoudreEchecs(const S& semaines, uint32_t cours, uint32_t maximumPasses)
         }
     } fin{DebuterJournalCoursDeplaces(), jeu->EnModeCalcul, *jeu};
     jeu->ModeCalcul(true);
-    // 3.
-    const CrochetsResolution& affichage = CrochetsDeLaResolution();
-    if (cours == 0 && affichage.AfficherCompteurs) {
-        const uint32_t n = EtatRecherche().NombreEchecs;
-        affichage.AfficherCompteurs(n, n, n, 0, 0);
+    // 2. An optimisation run once its reference figures are taken.
+    bool resultat = true;
+    TEtatResolution& resolution = EtatResolution();
+    if (resolution.MesureOptimisation) {
+        resolution.DeplacerCoursFixes = EtatRecherche().DeplacerFixesOptimisation;
+        OptimiserParPasses(semaines);
+        resolution.MesureOptimisation = false;
+    } else {
+        // 3.
+        const CrochetsResolution& affichage = CrochetsDeLaResolution();
+        if (cours == 0 && affichage.AfficherCompteurs) {
+            const uint32_t n = EtatRecherche().NombreEchecs;
+            affichage.AfficherCompteurs(n, n, n, 0, 0);
+        }
+        resolution.DeplacerCoursFixes = EtatRecherche().DeplacerFixesResoluteur;
+        resultat = ResoudreEchecsParPasses(semaines, cours, maximumPasses);
     }
-    EtatResolution().DeplacerCoursFixes = EtatRecherche().DeplacerFixesResoluteur;
-    const bool resultat = ResoudreEchecsParPasses(semaines, cours, maximumPasses);
     RecalculerStatistiquesSansAffichage();
     return resultat;
 }

@@ -93,7 +93,8 @@ void RestaurerListe(const std::vector<uint32_t>& liste);
 // The failure passes over the failed courses of the calculation (the given one alone when not 0), at
 // most `maximumPasses` passes (0 for no maximum); true when every course handled was placed.
 bool ResoudreEchecs(const TypeDomaineHebdomadaire& semaines, uint32_t cours, uint32_t maximumPasses);
-// Counts the failed courses of the calculation into NombreEchecs and clears their failure reason.
+// false: counts the failed courses of the calculation into NombreEchecs and clears their failure reason;
+// true: takes the reference quality figures, and the next ResoudreEchecs optimises.
 void PreparerResolution(bool optimisation);
 bool ResoudreEchecsParPasses(const TypeDomaineHebdomadaire& semaines, uint32_t cours, uint32_t maximumPasses);
 

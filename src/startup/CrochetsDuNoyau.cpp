@@ -69,6 +69,7 @@
 #include "model/records/WinPrioriteRessourceGroupeDeSalles.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "placement/CrochetsPlacement.h"
+#include "placement/OptimisationPasses.h"
 #include "placement/PlacementAutomatique.h"
 #include "placement/ResolutionEchecs.h"
 #include "placement/results/MultiCalcul.h"
@@ -153,6 +154,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaResolution);
     VOK_INSCRIRE_CROCHETS(CrochetsDuMultiCalcul);
     VOK_INSCRIRE_CROCHETS(CrochetsDesStatistiquesPlacement);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLOptimisation);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaRepartitionSalles);
     VOK_INSCRIRE_CROCHETS(CrochetsDuRemplacementRessource);
     VOK_INSCRIRE_CROCHETS(CrochetsDesEtablissements);
