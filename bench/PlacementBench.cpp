@@ -3,18 +3,22 @@
 // hidden places, counting the allocations of the pass; the automatic run over the whole school, from
 // no course placed: courses to place, placed and left unplaced, time and peak memory; the same run
 // followed by the failure solver over every failure left, with a walk of the result that tells whether a
-// hard constraint is broken; and the failure solver on 20 failures made on the lycée of about 1,000.
+// hard constraint is broken; the failure solver on 20 failures made on the lycée of about 1,000; and one
+// optimisation pass of the teachers' timetables on that lycée once placed.
 #include "datafile/Xi.h"
 #include "model/courses/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Disponibilites.h"
 #include "placement/JeuxContraintesCours.h"
+#include "placement/OptimisationPasses.h"
 #include "placement/PlacementAutomatique.h"
 #include "placement/PlacementCours.h"
 #include "placement/ResolutionEchecs.h"
+#include "placement/StatistiquesPlacement.h"
 #include "placement/TypesContraintes.h"
 #include "placement/ValeursPlaces.h"
 #include "placement/WinEvaluation.h"
+#include "placement/WinOptim.h"
 #include "settings/InfosBase.h"
 
 #include "CompteurAllocations.h"
@@ -24,6 +28,7 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -227,5 +232,58 @@ void ResolutionDeVingtEchecs(benchmark::State& state)
     state.counters["allocations"] = double(allocations) / n;
 }
 BENCHMARK(ResolutionDeVingtEchecs)->Unit(benchmark::kMillisecond);
+
+// The lycée of about 1,000 courses placed by the automatic run, then one optimisation pass of the teachers'
+// timetables (depth 1: each placed course tried at every other place, kept when the teachers' figures get
+// better without the classes' getting worse). Reported: the moves, the teachers' total gap length (in
+// places) and free half-days before and after, and the time of one whole recomputation of the statistics,
+// which each trial would pay without the update of the resources it touched.
+void OptimisationDuLycee(benchmark::State& state)
+{
+    Banc& banc = LeBanc(1);
+    auto& k = CrochetsDeLOptimisation();
+    k.AfficherPasse = [](const std::string&) {
+        if (EtatOptimisation().Passes > 1)
+            EtatCalcul().CalculInterrompu = true;
+    };
+    EtatResolution().OptimiserProfesseurs = true;
+    EtatResolution().OptimisationEnCours = true;
+    EtatResolution().PerteQualiteToleree = 0;
+    CreerTableStatistiques();
+    double trousAvant = 0, trousApres = 0, libresAvant = 0, libresApres = 0, deplacements = 0, complet = 0, essais = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ecoles::RetirerTousLesCours(banc.Ecole);
+        LancerPlacementAutomatique();
+        NiveauDeResolution()->Reinitialiser(1);
+        const auto debut = std::chrono::steady_clock::now();
+        PreparerResolution(true);
+        complet += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
+        trousAvant += EtatOptimisation().ReferenceOptimisee.DureeTrous;
+        libresAvant += EtatOptimisation().ReferenceOptimisee.DemiJourneesLibres;
+        state.ResumeTiming();
+        ResoudreEchecs(SemainesPeriodeActive(), 0, 0);
+        state.PauseTiming();
+        TFiguresQualite professeurs, classes;
+        CalculerFiguresQualite(professeurs, classes);
+        trousApres += professeurs.DureeTrous;
+        libresApres += professeurs.DemiJourneesLibres;
+        deplacements += EtatOptimisation().Deplacements;
+        essais += double(EtatOptimisation().Essais);
+        state.ResumeTiming();
+    }
+    const double n = double(state.iterations());
+    state.counters["deplacements"] = deplacements / n;
+    state.counters["essais"] = essais / n;
+    state.counters["trous_avant"] = trousAvant / n;
+    state.counters["trous_apres"] = trousApres / n;
+    state.counters["demi_journees_libres_avant"] = libresAvant / n;
+    state.counters["demi_journees_libres_apres"] = libresApres / n;
+    state.counters["recalcul_complet_ms"] = complet / n;
+    k.AfficherPasse = nullptr;
+    EtatResolution().OptimisationEnCours = false;
+    ecoles::RetirerTousLesCours(banc.Ecole);
+}
+BENCHMARK(OptimisationDuLycee)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -189,7 +189,8 @@ bool QualiteAcceptable()
 {
     TFiguresQualite optimisee, controlee;
     ActualiserFiguresQualite(optimisee, controlee);
-    const TEtatOptimisation& e = EtatOptimisation();
+    TEtatOptimisation& e = EtatOptimisation();
+    ++e.Essais;
     return QualiteAcceptableEntre(ReglesQualiteCourantes(), e.ReferenceControlee, e.CouranteOptimisee, optimisee,
                                   controlee);
 }
@@ -312,6 +313,7 @@ void OptimiserParPasses(const S& semainesDonnees)
     TEtatOptimisation& optimisation = EtatOptimisation();
     optimisation.Passes = 0;
     optimisation.Deplacements = 0;
+    optimisation.Essais = 0;
     if (!c || !niveau)
         return;
     TEtatRecherche& etat = EtatRecherche();

@@ -52,6 +52,8 @@ struct TEtatOptimisation {
     // The last run: passes made and courses moved.
     uint32_t Passes = 0;
     uint32_t Deplacements = 0;
+    // Quality checks made since the run began.
+    uint64_t Essais = 0;
 };
 TEtatOptimisation& EtatOptimisation();
 

@@ -1,6 +1,7 @@
 #include "placement/ui/FenetresPlacement.h"
 
 #include "controls/QxSkinListe.h"
+#include "placement/OptimisationPasses.h"
 #include "placement/WinBoucl.h"
 #include "placement/WinPoidsMa.h"
 #include "placement/ui/FicAffClasseLibre.h"
@@ -9,6 +10,8 @@
 #include "placement/ui/FicCntMa.h"
 #include "placement/ui/FicCrsNP.h"
 #include "placement/ui/FicMinimiseurPermanence.h"
+#include "placement/ui/FicMinOp.h"
+#include "placement/ui/FicOptim.h"
 #include "placement/ui/FicAffSalleGestionGroupe.h"
 #include "placement/ui/FicCalcu.h"
 #include "placement/ui/FicSolut.h"
@@ -51,6 +54,24 @@ void InscrireFenetresPlacement()
         return fiche != nullptr && fiche->ListePoidsMatieres()->isVisible() &&
                fiche->ListePoidsMatieres()->NombreLignesSelectionnees() > 0;
     };
+    CrochetsCommandesPlacement& commandes = CrochetsDesCommandesPlacement();
+    commandes.AfficherOptimisation = [] { AfficherFicheOptimisation(); };
+    commandes.LibererFenetreOptimisation = [] { LibererFicheOptimisation(); };
+    // A run shows itself in the criteria window when it is open, else in the optimisation window.
+    CrochetsOptimisation& optimisation = CrochetsDeLOptimisation();
+    optimisation.AfficherPasse = [](const std::string& texte) {
+        if (TFicheMinOptimisation* criteres = FicheMinOptimisation())
+            criteres->AfficherPasse(texte);
+        else if (TFicheOptimisation* fiche = FicheOptimisation())
+            fiche->AfficherPasse(texte);
+    };
+    optimisation.AfficherProgression = [](uint32_t traites, uint32_t optimisables) {
+        if (TFicheMinOptimisation* criteres = FicheMinOptimisation())
+            criteres->AfficherProgression(traites, optimisables);
+        else if (TFicheOptimisation* fiche = FicheOptimisation())
+            fiche->AfficherProgression(traites);
+    };
+    optimisation.FenetreCriteresOuverte = [] { return FicheMinOptimisation() != nullptr; };
     menus.ModificationMultiCalculEnAttente = [] { return ParametresModifiesParMultiCalcul(); };
     menus.LignesNonSelectionneesPoidsMatieres = [] {
         TFichePoidsMatieres* fiche = FichePoidsMatieres();

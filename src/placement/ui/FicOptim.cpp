@@ -1,0 +1,466 @@
+#include "placement/ui/FicOptim.h"
+
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinCheckBox.h"
+#include "controls/QxSkinControles.h"
+#include "controls/QxSkinGroupBox.h"
+#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/VclGraph.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/calendar/Periodes.h"
+#include "placement/EtatFenetresSolveur.h"
+#include "placement/OptimisationPasses.h"
+#include "placement/PlacementAutomatique.h"
+#include "placement/PlacementCours.h"
+#include "placement/ResolutionEchecs.h"
+#include "placement/WinEvaluation.h"
+#include "placement/WinOptim.h"
+#include "settings/InfosBase.h"
+#include "shell/FichesFlottantes.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QLabel>
+
+#include <algorithm>
+
+namespace fic_optim {
+
+QString Texte(const std::string& cle) { return QString::fromStdString(TraduireCle(cle)); }
+
+constexpr int32_t Marge = 8, HautGraphes = 36, EcartGraphes = 132, HauteurGraphe = 120, LargeurGraphe = 430;
+constexpr int32_t XGraphes = 36;
+constexpr std::array<const char*, 3> Captions = {"FicOptimDemiJ", "FicOptimTrou", "FicOptimCrsIsoles"};
+constexpr std::array<const char*, 3> Entetes = {"FicOptimEnTeteDJ", "FicOptimDureeCumuleeTrous", "FicOptimEnTeteIsoles"};
+
+// The point of a criterion: free half-days div 2, gap length in hours, isolated courses.
+int32_t Point(uint8_t critere, const TFiguresQualite& f)
+{
+    switch (critere) {
+    case CritereOptimisation::DemiJourneesLibres: return int32_t(f.DemiJourneesLibres / 2);
+    case CritereOptimisation::Trous:
+        return int32_t(f.DureeTrous / uint32_t(std::max(InfosBase().NombrePlacesParHeure, 1)));
+    default: return int32_t(f.CoursIsoles);
+    }
+}
+
+TFicheOptimisation*& Fiche()
+{
+    static TFicheOptimisation* fiche = nullptr;
+    return fiche;
+}
+
+bool Confirmer(const char* cle)
+{
+    return AfficherMessage(true, TraduireCle(cle), "", true, 0, BoutonsMessage::Oui | BoutonsMessage::Non, 3) ==
+           ResultatMessage::Oui;
+}
+
+} // namespace fic_optim
+namespace fop = fic_optim;
+
+TFicheOptimisation::TFicheOptimisation(QWidget* owner) : TQxSkinFormArrondie(owner)
+{
+    setObjectName(QStringLiteral("FicheOptimisation"));
+    SetCaption(fop::Texte("FicOptimTitre"));
+    QWidget* zone = ZoneClient();
+    FLabelPasse = new QLabel(fop::Texte("FicOptim1Passe"), zone);
+    FLabelPasse->setGeometry(fop::Marge, fop::Marge, 200, 18);
+    FLibelleTemps = new QLabel(zone);
+    FLibelleTemps->setGeometry(260, fop::Marge, 110, 18);
+    FLabelTemps = new QLabel(zone);
+    FLabelTemps->setGeometry(372, fop::Marge, 100, 18);
+    for (uint8_t k = 0; k < 3; ++k) {
+        auto* g = new TVCLGraphe(zone);
+        g->SetEntete(fop::Texte(fop::Entetes[k]));
+        g->SetTextLegende(fop::Texte(fop::Captions[k]));
+        g->SetLegende(true);
+        g->installEventFilter(this);
+        FGraphes[k] = g;
+        FPriorites[k] = new QLabel(zone);
+        FPriorites[k]->setAlignment(Qt::AlignCenter);
+        FPriorites[k]->setWordWrap(true);
+    }
+    const int32_t yBas = fop::HautGraphes + 3 * fop::EcartGraphes;
+    auto* label3 = new QLabel(fop::Texte("FicOptimEvaluationVok"), zone);
+    label3->setGeometry(fop::XGraphes + fop::LargeurGraphe + 10, fop::HautGraphes, 150, 60);
+    label3->setWordWrap(true);
+    auto* label4 = new QLabel(fop::Texte("FicOptimChangerOrdre"), zone);
+    label4->setGeometry(fop::XGraphes + fop::LargeurGraphe + 10, fop::HautGraphes + 70, 150, 90);
+    label4->setWordWrap(true);
+
+    auto* groupe = new TQxSkinGroupBox(zone);
+    groupe->SetCaption(fop::Texte("FicOptimOptimVok"));
+    groupe->setGeometry(fop::Marge, yBas, 300, 96);
+    FRBtProf = new TQxSkinRadioButton(groupe);
+    FRBtProf->SetCaption(fop::Texte("FicOptimProf"));
+    FRBtProf->setGeometry(12, 20, 130, 18);
+    FRBtProf->OnClick = [this](QObject*) {
+        if (FRBtProf->Checked())
+            ChoisirGenre(true);
+    };
+    FRBtClasse = new TQxSkinRadioButton(groupe);
+    FRBtClasse->SetCaption(fop::Texte("FicOptimClasse"));
+    FRBtClasse->setGeometry(150, 20, 130, 18);
+    FRBtClasse->OnClick = [this](QObject*) {
+        if (FRBtClasse->Checked())
+            ChoisirGenre(false);
+    };
+    auto* label6 = new QLabel(fop::Texte("FicOptimPerteToleree"), groupe);
+    label6->setGeometry(12, 46, 170, 18);
+    FLabel7 = new QLabel(groupe);
+    FLabel7->setGeometry(12, 66, 170, 18);
+    FEditQualite = new TQxbsSkinNumericEdit(groupe);
+    FEditQualite->setGeometry(186, 52, 44, 20);
+    FEditQualite->MaxValue = 999;
+    connect(FEditQualite, &QLineEdit::editingFinished, this, [this] { EditQualiteChange(); });
+    FLabel8 = new QLabel(fop::Texte("FicOptimPourcentage"), groupe);
+    FLabel8->setGeometry(236, 54, 56, 18);
+
+    const int32_t xOptions = 316;
+    FCheckInit = new TQxSkinCheckBox(zone);
+    FCheckInit->SetCaption(fop::Texte("FicOptimReinitialiser"));
+    FCheckInit->setGeometry(xOptions, yBas + 4, 300, 18);
+    FEtaler = new TQxSkinCheckBox(zone);
+    FEtaler->SetCaption(fop::Texte("FicOptimEtalerCours"));
+    FEtaler->setGeometry(xOptions, yBas + 24, 300, 18);
+    FEtaler->OnClick = [this](QObject*) { EtalerCoursClick(); };
+    FDeplacerFixes = new TQxSkinCheckBox(zone);
+    FDeplacerFixes->SetCaption(fop::Texte("FicPlaceAutoriserChangement"));
+    FDeplacerFixes->setGeometry(xOptions, yBas + 44, 300, 18);
+    FDeplacerFixes->OnClick = [this](QObject*) { EtatRecherche().DeplacerFixesOptimisation = FDeplacerFixes->Checked(); };
+    auto* methode = new TQxSkinGroupBox(zone);
+    methode->SetCaption(" " + fop::Texte("FicOptimGroupMethode") + " ");
+    methode->setGeometry(xOptions, yBas + 64, 300, 44);
+    FMethodeStandard = new TQxSkinRadioButton(methode);
+    FMethodeStandard->SetCaption(fop::Texte("FicOptimMethodeCourante"));
+    FMethodeStandard->setGeometry(12, 20, 130, 18);
+    FMethodeAvancee = new TQxSkinRadioButton(methode);
+    FMethodeAvancee->SetCaption(fop::Texte("FicOptimMethodeAvancee"));
+    FMethodeAvancee->setGeometry(150, 20, 140, 18);
+    FMethodeStandard->OnClick = [this](QObject*) {
+        if (FMethodeStandard->Checked())
+            ChoixResoluteur().MethodeAvancee = false;
+    };
+    FMethodeAvancee->OnClick = [this](QObject*) {
+        if (FMethodeAvancee->Checked())
+            ChoixResoluteur().MethodeAvancee = true;
+    };
+
+    const int32_t yJauge = yBas + 116;
+    FJauge = new TQxbsSkinGauge(zone);
+    FJauge->setGeometry(fop::Marge, yJauge, 608, 18);
+    const int32_t yBoutons = yJauge + 28;
+    auto bouton = [zone](const QString& caption, int32_t x, int32_t largeur) {
+        auto* b = new TQxbsSkinButton(zone);
+        b->SetCaption(caption);
+        b->setGeometry(x, yBoutons, largeur, 26);
+        return b;
+    };
+    FBtnLancer = bouton(fop::Texte("FicOptimLancerOptim"), fop::Marge, 150);
+    FBtnLancer->OnClick = [this](QObject*) { Lancer(false); };
+    FBtnReprendre = bouton(QString(), fop::Marge + 156, 170);
+    FBtnReprendre->OnClick = [this](QObject*) { Lancer(true); };
+    FBtnInterrompre = bouton(fop::Texte("FicOptimInterrompre"), fop::Marge + 332, 130);
+    FBtnInterrompre->OnClick = [this](QObject*) { Interrompre(); };
+    FBtnInterrompre->setEnabled(false);
+    FBtnFermer = bouton(fop::Texte("FicOptimFermer"), fop::Marge + 478, 130);
+    FBtnFermer->OnClick = [this](QObject*) { hide(); };
+    SetClientWidth(624);
+    SetClientHeight(yBoutons + 26 + fop::Marge);
+
+    FTimer = new QTimer(this);
+    FTimer->setInterval(2000);
+    connect(FTimer, &QTimer::timeout, this, [this] { ActualiserSurTimer(); });
+}
+
+TFicheOptimisation::~TFicheOptimisation()
+{
+    if (fop::Fiche() == this)
+        fop::Fiche() = nullptr;
+}
+
+bool TFicheOptimisation::EnCours() const { return EtatResolution().OptimisationEnCours; }
+
+void TFicheOptimisation::EmpilerGraphes()
+{
+    const bool etaler = InfosBase().EtalerCours;
+    const auto& priorites = EtatFicheOptimisation().OrdrePriorites;
+    int32_t rang = 0;
+    for (size_t i = 0; i < 3; ++i) {
+        const uint8_t critere = std::min<uint8_t>(priorites[i], 2);
+        const bool visible = !(etaler && critere == CritereOptimisation::DemiJourneesLibres);
+        FGraphes[critere]->setVisible(visible);
+        FPriorites[critere]->setVisible(visible);
+        if (!visible)
+            continue;
+        const int32_t y = fop::HautGraphes + rang * fop::EcartGraphes;
+        FGraphes[critere]->setGeometry(fop::XGraphes, y, fop::LargeurGraphe, fop::HauteurGraphe);
+        FPriorites[critere]->setGeometry(fop::Marge - 4, y, fop::XGraphes - fop::Marge + 2, fop::HauteurGraphe);
+        ++rang;
+    }
+    // Numbered from the top: 3 for the first visible chart down to 1.
+    int32_t numero = rang;
+    for (size_t i = 0; i < 3; ++i) {
+        const uint8_t critere = std::min<uint8_t>(priorites[i], 2);
+        if (FGraphes[critere]->isVisible() || !isVisible())
+            if (!(etaler && critere == CritereOptimisation::DemiJourneesLibres))
+                FPriorites[critere]->setText(fop::Texte("FicOptimPriorite") + "\n" + QString::number(numero--));
+    }
+}
+
+void TFicheOptimisation::PreparerVue()
+{
+    PreparerResolution(true);
+    EmpilerGraphes();
+    const TFiguresQualite& reference = EtatOptimisation().ReferenceOptimisee;
+    for (uint8_t k = 0; k < 3; ++k) {
+        FGraphes[k]->Vider();
+        FGraphes[k]->AjouterValeur(fop::Point(k, reference));
+    }
+    FLabelTemps->clear();
+    FLibelleTemps->clear();
+    FJauge->SetMinValue(0);
+    FJauge->SetMaxValue(int32_t(std::max<uint32_t>(NombreCoursOptimisables(), 1)));
+    FJauge->SetValue(0);
+    const bool professeurs = EtatResolution().OptimiserProfesseurs;
+    FRBtProf->CocherSansNotification(professeurs);
+    FRBtClasse->CocherSansNotification(!professeurs);
+    FLabel7->setText(fop::Texte(professeurs ? "FicOptimPourLesClasses" : "FicOptimPourLesProfesseurs"));
+    const int32_t niveau = professeurs ? 1 : 2;
+    TNiveauDeResolutionOptimisation* n = NiveauDeResolution();
+    const bool reprenable = n && n->Reprenable(niveau);
+    FBtnReprendre->SetCaption(QString::fromStdString(
+        TraduireCleFormat("FicOptimReprendreOptimisation", {int(n ? n->PassesFaites(niveau) + 1 : 1)})));
+    FBtnReprendre->setEnabled(reprenable && !EnCours());
+}
+
+void TFicheOptimisation::showEvent(QShowEvent* e)
+{
+    TQxSkinFormArrondie::showEvent(e);
+    EtatResolution().OptimisationEnCours = false;
+    FEditQualite->setText(QString::number(EtatResolution().PerteQualiteToleree));
+    FRBtProf->setEnabled(true);
+    FRBtClasse->setEnabled(true);
+    FMethodeAvancee->CocherSansNotification(ChoixResoluteur().MethodeAvancee);
+    FMethodeStandard->CocherSansNotification(!ChoixResoluteur().MethodeAvancee);
+    FEtaler->CocherSansNotification(InfosBase().EtalerCours);
+    FDeplacerFixes->CocherSansNotification(EtatRecherche().DeplacerFixesOptimisation);
+    FDeplacerFixes->setVisible(NombrePeriodes() > 1);
+    PreparerVue();
+}
+
+void TFicheOptimisation::hideEvent(QHideEvent* e)
+{
+    TQxSkinFormArrondie::hideEvent(e);
+    // No run follows: the solver's next run solves failures.
+    EtatResolution().MesureOptimisation = false;
+    // Freed with the base, or at the next opening of the window.
+    if (fop::Fiche() == this)
+        EnregistrerFicheFlottante(this, &fop::Fiche());
+}
+
+void TFicheOptimisation::ChoisirGenre(bool professeurs)
+{
+    EtatResolution().OptimiserProfesseurs = professeurs;
+    PreparerVue();
+}
+
+void TFicheOptimisation::EtalerCoursClick()
+{
+    InfosBase().EtalerCours = FEtaler->Checked();
+    EmpilerGraphes();
+}
+
+void TFicheOptimisation::EditQualiteChange()
+{
+    bool ok = false;
+    const int32_t valeur = FEditQualite->text().trimmed().toInt(&ok);
+    if (!ok) {
+        AfficherMessage(true, TraduireCle("FicOptimErreurSaisieNumerique"), "", true, 0, BoutonsMessage::OK, 1);
+        FEditQualite->setFocus();
+        return;
+    }
+    EtatResolution().PerteQualiteToleree = std::max(valeur, 0);
+    FEditQualite->setText(QString::number(EtatResolution().PerteQualiteToleree));
+}
+
+void TFicheOptimisation::EchangerCriteres(uint8_t a, uint8_t b)
+{
+    if (!FBtnLancer->isEnabled() || a == b)
+        return;
+    auto& p = EtatFicheOptimisation().OrdrePriorites;
+    const auto ia = std::find(p.begin(), p.end(), a), ib = std::find(p.begin(), p.end(), b);
+    if (ia == p.end() || ib == p.end())
+        return;
+    std::iter_swap(ia, ib);
+    EmpilerGraphes();
+}
+
+bool TFicheOptimisation::eventFilter(QObject* objet, QEvent* e)
+{
+    const auto critere = [this](QObject* o) {
+        for (int32_t k = 0; k < 3; ++k)
+            if (FGraphes[size_t(k)] == o)
+                return k;
+        return -1;
+    };
+    if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        FGrapheTire = critere(objet);
+    } else if (e->type() == QEvent::MouseButtonRelease && FGrapheTire >= 0) {
+        const QPoint global = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
+        for (int32_t k = 0; k < 3; ++k) {
+            TVCLGraphe* g = FGraphes[size_t(k)];
+            if (k != FGrapheTire && g->isVisible() && g->rect().contains(g->mapFromGlobal(global)))
+                EchangerCriteres(uint8_t(FGrapheTire), uint8_t(k));
+        }
+        FGrapheTire = -1;
+    }
+    return TQxSkinFormArrondie::eventFilter(objet, e);
+}
+
+void TFicheOptimisation::ActiverPendantRun(bool enCours)
+{
+    FBtnInterrompre->setEnabled(enCours);
+    FBtnLancer->setEnabled(!enCours);
+    FBtnFermer->setEnabled(!enCours);
+    FEditQualite->setEnabled(!enCours);
+    FCheckInit->setEnabled(!enCours);
+    FEtaler->setEnabled(!enCours);
+    FDeplacerFixes->setEnabled(!enCours);
+    const bool avancee = ChoixResoluteur().MethodeAvancee;
+    (avancee ? FMethodeStandard : FMethodeAvancee)->setEnabled(!enCours);
+    const bool professeurs = EtatResolution().OptimiserProfesseurs;
+    (professeurs ? FRBtClasse : FRBtProf)->setEnabled(!enCours);
+    FLabel8->setEnabled(!enCours);
+}
+
+void TFicheOptimisation::Lancer(bool reprendre)
+{
+    if (EnCours())
+        return;
+    EtatPlacementCours().ReinitialiserFamilleDeplaces = FCheckInit->Checked();
+    EtatRecherche().SauvegardeDue = false;
+    PreparerVue();
+    EtatResolution().OptimisationEnCours = true;
+    FBtnReprendre->setEnabled(false);
+    ActiverPendantRun(true);
+    FLibelleTemps->setText(fop::Texte("FicOptimTempsEcoule"));
+    FLabelTemps->setText(fop::Texte("FicOptim0mn"));
+    if (InfosBase().EtalerCours) {
+        // The free half-days first, the two others in their order.
+        auto& p = EtatFicheOptimisation().OrdrePriorites;
+        std::stable_partition(p.begin(), p.end(), [](uint8_t c) { return c == CritereOptimisation::DemiJourneesLibres; });
+        EmpilerGraphes();
+    }
+    FTicks = 0;
+    FTimer->start();
+    const bool professeurs = EtatResolution().OptimiserProfesseurs;
+    if (!reprendre)
+        if (TNiveauDeResolutionOptimisation* n = NiveauDeResolution())
+            n->Reinitialiser(professeurs ? 1 : 2);
+    ResoudreEchecs(SemainesPeriodeActive(), 0, 0);
+    FTimer->stop();
+    EtatResolution().OptimisationEnCours = false;
+    ActiverPendantRun(false);
+    FCheckInit->CocherSansNotification(false);
+    FRBtProf->setEnabled(true);
+    FRBtClasse->setEnabled(true);
+    FMethodeStandard->setEnabled(true);
+    FMethodeAvancee->setEnabled(true);
+    TNiveauDeResolutionOptimisation* n = NiveauDeResolution();
+    const int32_t niveau = professeurs ? 1 : 2;
+    FBtnReprendre->SetCaption(QString::fromStdString(
+        TraduireCleFormat("FicOptimReprendreOptimisation", {int(n ? n->PassesFaites(niveau) + 1 : 1)})));
+    FBtnReprendre->setEnabled(n && n->Reprenable(niveau));
+    if (const auto& absences = CrochetsDuCalcul().AppliquerToutesLesAbsences)
+        absences();
+}
+
+void TFicheOptimisation::Interrompre()
+{
+    if (!fop::Confirmer("FicOptimVVInterrompreRecherche"))
+        return;
+    FLabel8->setEnabled(true);
+    FRBtProf->setEnabled(true);
+    FRBtClasse->setEnabled(true);
+    if (FEtaler->isVisible())
+        FEtaler->setEnabled(true);
+    EtatCalcul().CalculInterrompu = true;
+    EtatResolution().OptimisationEnCours = false;
+    AjouterPoints();
+}
+
+void TFicheOptimisation::AjouterPoints()
+{
+    const TFiguresQualite& courante = EtatOptimisation().CouranteOptimisee;
+    for (uint8_t k = 0; k < 3; ++k)
+        FGraphes[k]->AjouterValeur(fop::Point(k, courante));
+}
+
+void TFicheOptimisation::ActualiserSurTimer()
+{
+    ++FTicks;
+    if (FTicks % 150 == 0)
+        AjouterPoints();
+    if (FTicks % 900 == 0 && EnCours())
+        EtatRecherche().SauvegardeDue = true;
+    if (FTicks % 30 == 0) {
+        const uint32_t minutes = FTicks / 30;
+        const uint32_t heures = minutes / 60, reste = minutes % 60;
+        std::string texte;
+        if (heures != 0)
+            texte = std::to_string(heures) + TraduireCle("FicoptimHeureMin") + (reste < 10 ? "0" : "");
+        texte += std::to_string(reste) + TraduireCle("FicOptimMinuteMin");
+        FLabelTemps->setText(QString::fromStdString(texte));
+    }
+}
+
+void TFicheOptimisation::AfficherPasse(const std::string& texte)
+{
+    FLabelPasse->setText(QString::fromStdString(texte));
+    FJauge->SetValue(0);
+}
+
+void TFicheOptimisation::AfficherProgression(uint32_t traites)
+{
+    FJauge->SetValue(int32_t(std::min<uint32_t>(traites, uint32_t(FJauge->MaxValue()))));
+}
+
+void TFicheOptimisation::reject()
+{
+    if (!EnCours())
+        TQxSkinFormArrondie::reject();
+}
+
+void TFicheOptimisation::closeEvent(QCloseEvent* e)
+{
+    if (EnCours()) {
+        e->ignore();
+        return;
+    }
+    TQxSkinFormArrondie::closeEvent(e);
+}
+
+TFicheOptimisation* FicheOptimisation() { return fop::Fiche(); }
+
+void AfficherFicheOptimisation()
+{
+    TFicheOptimisation*& fiche = fop::Fiche();
+    if (!fiche)
+        fiche = new TFicheOptimisation();
+    fiche->show();
+    fiche->raise();
+}
+
+void LibererFicheOptimisation()
+{
+    TFicheOptimisation*& fiche = fop::Fiche();
+    if (fiche && !fiche->EnCours() && RetirerFicheFlottante(fiche)) {
+        TFicheOptimisation* f = fiche;
+        fiche = nullptr;
+        delete f;
+    }
+}
