@@ -31,7 +31,7 @@ namespace fic_optim {
 QString Texte(const std::string& cle) { return QString::fromStdString(TraduireCle(cle)); }
 
 constexpr int32_t Marge = 8, HautGraphes = 36, EcartGraphes = 132, HauteurGraphe = 120, LargeurGraphe = 430;
-constexpr int32_t XGraphes = 36;
+constexpr int32_t XGraphes = 64;
 constexpr std::array<const char*, 3> Captions = {"FicOptimDemiJ", "FicOptimTrou", "FicOptimCrsIsoles"};
 constexpr std::array<const char*, 3> Entetes = {"FicOptimEnTeteDJ", "FicOptimDureeCumuleeTrous", "FicOptimEnTeteIsoles"};
 
@@ -93,7 +93,7 @@ TFicheOptimisation::TFicheOptimisation(QWidget* owner) : TQxSkinFormArrondie(own
 
     auto* groupe = new TQxSkinGroupBox(zone);
     groupe->SetCaption(fop::Texte("FicOptimOptimVok"));
-    groupe->setGeometry(fop::Marge, yBas, 300, 96);
+    groupe->setGeometry(fop::Marge, yBas, 330, 96);
     FRBtProf = new TQxSkinRadioButton(groupe);
     FRBtProf->SetCaption(fop::Texte("FicOptimProf"));
     FRBtProf->setGeometry(12, 20, 130, 18);
@@ -119,7 +119,7 @@ TFicheOptimisation::TFicheOptimisation(QWidget* owner) : TQxSkinFormArrondie(own
     FLabel8 = new QLabel(fop::Texte("FicOptimPourcentage"), groupe);
     FLabel8->setGeometry(236, 54, 56, 18);
 
-    const int32_t xOptions = 316;
+    const int32_t xOptions = 354;
     FCheckInit = new TQxSkinCheckBox(zone);
     FCheckInit->SetCaption(fop::Texte("FicOptimReinitialiser"));
     FCheckInit->setGeometry(xOptions, yBas + 4, 300, 18);
@@ -151,7 +151,7 @@ TFicheOptimisation::TFicheOptimisation(QWidget* owner) : TQxSkinFormArrondie(own
 
     const int32_t yJauge = yBas + 116;
     FJauge = new TQxbsSkinGauge(zone);
-    FJauge->setGeometry(fop::Marge, yJauge, 608, 18);
+    FJauge->setGeometry(fop::Marge, yJauge, 646, 18);
     const int32_t yBoutons = yJauge + 28;
     auto bouton = [zone](const QString& caption, int32_t x, int32_t largeur) {
         auto* b = new TQxbsSkinButton(zone);
@@ -166,9 +166,9 @@ TFicheOptimisation::TFicheOptimisation(QWidget* owner) : TQxSkinFormArrondie(own
     FBtnInterrompre = bouton(fop::Texte("FicOptimInterrompre"), fop::Marge + 332, 130);
     FBtnInterrompre->OnClick = [this](QObject*) { Interrompre(); };
     FBtnInterrompre->setEnabled(false);
-    FBtnFermer = bouton(fop::Texte("FicOptimFermer"), fop::Marge + 478, 130);
+    FBtnFermer = bouton(fop::Texte("FicOptimFermer"), fop::Marge + 516, 130);
     FBtnFermer->OnClick = [this](QObject*) { hide(); };
-    SetClientWidth(624);
+    SetClientWidth(662);
     SetClientHeight(yBoutons + 26 + fop::Marge);
 
     FTimer = new QTimer(this);

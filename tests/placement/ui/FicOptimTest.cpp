@@ -103,6 +103,11 @@ TEST_F(FicOptimTest, TheWindowShowsTheReferenceRunsToTheEndAndOffersToResume)
 
     fiche->Lancer(false);
     EXPECT_EQ(TrousDuProf(), 0u);
+    // The three charts stacked in priority order, from the top.
+    const QImage image = Capturer(*fiche, QStringLiteral("FicOptim"));
+    EXPECT_EQ(image.size(), fiche->size());
+    EXPECT_LT(fiche->Graphe(0)->y(), fiche->Graphe(1)->y());
+    EXPECT_LT(fiche->Graphe(1)->y(), fiche->Graphe(2)->y());
     EXPECT_FALSE(fiche->EnCours());
     EXPECT_TRUE(fiche->BtnLancer()->isEnabled());
     EXPECT_TRUE(fiche->BtnFermer()->isEnabled());
@@ -189,6 +194,7 @@ TEST_F(FicOptimTest, TheCriteriaWindowOptimisesTheShownResourceAloneAndKeepsTheE
     EXPECT_EQ(fiche.ComboPriorite(1)->currentIndex(), CritereOptimisation::DemiJourneesLibres);
     fiche.Optimiser();
     EXPECT_EQ(TrousDuProf(), 0u);
+    EXPECT_EQ(Capturer(fiche, QStringLiteral("FicMinOp")).size(), fiche.size());
     // A criteria-window run: level 4, which is never resumed.
     EXPECT_GT(NiveauDeResolution()->PassesFaites(4), 0u);
     EXPECT_FALSE(NiveauDeResolution()->Reprenable(4));
