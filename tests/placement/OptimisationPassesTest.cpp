@@ -166,6 +166,34 @@ TEST_F(Optimisation, APassClosesTheGapAndAPassWithManyMovesIsFollowedByOneAtTheS
     EXPECT_EQ(EtatRecherche().ModeRecherche, ModeRecherche::Optimisation);
 }
 
+TEST_F(Optimisation, TheFiguresOfTheTouchedResourcesAloneEqualTheWholeBaseComputedAgain)
+{
+    // Every course of the school in the calculation: classes, parts, groups and rooms move with them.
+    for (uint32_t cours = 1; cours <= NombreCours(); ++cours)
+        Modifier(cours, [](TCours& c) { c.EstExtrait = 1; });
+    EtatFicheOptimisation().OrdrePriorites = {1, 2, 0};
+    EtatResolution().PerteQualiteToleree = 100;
+    size_t comparaisons = 0;
+    Installer(CrochetsDeLOptimisation().AfficherProgression, [&](uint32_t traites, uint32_t) {
+        if (traites == 0)
+            return;
+        TFiguresQualite optimisee, controlee, optimiseeComplete, controleeComplete;
+        ActualiserFiguresQualite(optimisee, controlee);
+        CalculerFiguresQualite(optimiseeComplete, controleeComplete);
+        EXPECT_EQ(optimisee, optimiseeComplete) << traites;
+        EXPECT_EQ(controlee, controleeComplete) << traites;
+        ++comparaisons;
+    });
+    // Two passes are enough: the deeper ones only repeat the comparison, slowly.
+    Installer(CrochetsDeLOptimisation().AfficherPasse, [](const std::string&) {
+        if (EtatOptimisation().Passes > 2)
+            EtatCalcul().CalculInterrompu = true;
+    });
+    Optimiser();
+    EXPECT_GT(comparaisons, 5u);
+    EXPECT_GE(EtatOptimisation().Deplacements, 1u);
+}
+
 TEST_F(Optimisation, AnEmptyBaseEndsAtOnce)
 {
     for (uint32_t cours : {a, b})
