@@ -214,10 +214,17 @@ void TVokAnnuelRessource::ExtrairePaire(TOccupationAB& paire, const TypeDomaineH
 {
     AllouerOccupationAB(paire, FNombreCases);
     std::array<bool, 2> premiere{true, true};
+    // Folding a week equal to the last one folded into its half changes nothing: most weeks repeat.
+    std::array<const uint32_t*, 2> derniere{nullptr, nullptr};
     for (int32_t w = 1; w <= 52; ++w) {
         const int32_t moitie = semaines.Contient(w) ? MoitieDeSemaine(w) : -1;
         if (moitie < 0)
             continue;
+        const uint32_t* ligne = FCases.data() + size_t(w) * FNombreCases;
+        if (derniere[size_t(moitie)] &&
+            std::equal(ligne, ligne + FNombreCases, derniere[size_t(moitie)]))
+            continue;
+        derniere[size_t(moitie)] = ligne;
         std::vector<uint32_t>& cible = paire[size_t(moitie)];
         for (uint32_t p = 0; p < FNombreCases; ++p) {
             const uint32_t cellule = FCases[size_t(w) * FNombreCases + p];

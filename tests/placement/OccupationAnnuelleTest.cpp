@@ -104,6 +104,26 @@ TEST_F(OccupationAnnuelle, MarqueDesSemainesSemblablesTantQueToutesLesSemainesAC
     EXPECT_EQ(paire[1][0], CaseAnnuelle::Genre2 | CaseAnnuelle::MemesSemaines);
 }
 
+TEST_F(OccupationAnnuelle, UneSemaineQuiRevientApresUneAutreEstRepliee)
+{
+    // Weeks A 1 and 5 hold one course at place 38, week A 3 another: two courses in the A half.
+    S unEtCinq = S::Vide(), trois = S::Vide();
+    unEtCinq.Inclure(1);
+    unEtCinq.Inclure(5);
+    trois.Inclure(3);
+    const uint32_t x = Cours(1, {{GProf, prof2}}), y = Cours(1, {{GProf, prof2}});
+    Placer(x, 38, unEtCinq);
+    Placer(y, 38, trois);
+    TVokAnnuelRessource annuel;
+    annuel.RemplirCours(GProf, prof2, false, 0, S::Toutes(), false);
+    TOccupationAB paire;
+    annuel.ExtrairePaire(paire, S::Toutes());
+    EXPECT_EQ(paire[0][38] & CaseAnnuelle::Valeur, CaseAnnuelle::Plusieurs);
+    EXPECT_EQ(paire[1][38] & CaseAnnuelle::Valeur, 0u);
+    annuel.ExtrairePaire(paire, unEtCinq);
+    EXPECT_EQ(paire[0][38] & CaseAnnuelle::Valeur, x);
+}
+
 TEST(OccupationAnnuellePaires, CompatibiliteEtAjout)
 {
     TOccupationAB p, q;
