@@ -1162,6 +1162,8 @@ void PreparerResolution(bool optimisation)
         PreparerOptimisation();
         return;
     }
+    // A failure run follows, whatever an optimisation window prepared.
+    EtatResolution().MesureOptimisation = false;
     etat.NombreEchecs = 0;
     TCours* c = TableCoursCourante();
     if (!c)

@@ -204,6 +204,11 @@ TEST_F(Optimisation, AnEmptyBaseEndsAtOnce)
     EXPECT_FALSE(passe);
     EXPECT_EQ(EtatOptimisation().Passes, 0u);
     EXPECT_EQ(Lire(b).Place, 3u);
+    // Prepared then left: the solver's next preparation makes its run a failure run again.
+    PreparerResolution(true);
+    EXPECT_TRUE(EtatResolution().MesureOptimisation);
+    PreparerResolution(false);
+    EXPECT_FALSE(EtatResolution().MesureOptimisation);
 }
 
 TEST_F(Optimisation, ACourseWithoutBetterPlaceIsPutBackAndKeptAsWithoutSolution)

@@ -6,6 +6,7 @@
 #include "controls/QxSkinGroupBox.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/VclGraph.h"
+#include "datafile/SauvegardeBase.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
@@ -240,6 +241,8 @@ void TFicheOptimisation::PreparerVue()
 void TFicheOptimisation::showEvent(QShowEvent* e)
 {
     TQxSkinFormArrondie::showEvent(e);
+    if (!FSauvegardes)
+        FSauvegardes = std::make_unique<SauvegardeAutoSuspendue>();
     EtatResolution().OptimisationEnCours = false;
     FEditQualite->setText(QString::number(EtatResolution().PerteQualiteToleree));
     FRBtProf->setEnabled(true);
@@ -255,6 +258,7 @@ void TFicheOptimisation::showEvent(QShowEvent* e)
 void TFicheOptimisation::hideEvent(QHideEvent* e)
 {
     TQxSkinFormArrondie::hideEvent(e);
+    FSauvegardes.reset();
     // No run follows: the solver's next run solves failures.
     EtatResolution().MesureOptimisation = false;
     // Freed with the base, or at the next opening of the window.

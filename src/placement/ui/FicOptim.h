@@ -9,9 +9,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class QLabel;
 class QTimer;
+class SauvegardeAutoSuspendue;
 class TJauge;
 class TQxbsSkinButton;
 class TQxbsSkinGauge;
@@ -95,6 +97,8 @@ private:
     TQxbsSkinButton* FBtnInterrompre = nullptr;
     TQxbsSkinButton* FBtnFermer = nullptr;
     QTimer* FTimer = nullptr;
+    // The automatic backups wait while the window is shown.
+    std::unique_ptr<SauvegardeAutoSuspendue> FSauvegardes;
     uint32_t FTicks = 0;
     int32_t FGrapheTire = -1;
 };
