@@ -174,6 +174,37 @@ TEST_F(FicOptimTest, TheTimerShowsTheTimeEachMinuteAndAsksASaveEachHalfHour)
     EXPECT_EQ(fiche->Graphe(0)->ListeCoordonnee().size(), 14);
 }
 
+TEST_F(FicOptimTest, ChartsFollowThePrioritiesTheSpreadOptionAndTheLossTyped)
+{
+    MessagesEnregistres messages;
+    AfficherFicheOptimisation();
+    TFicheOptimisation* fiche = FicheOptimisation();
+    ASSERT_NE(fiche, nullptr);
+    // Isolated courses dropped on free half-days: they swap, the isolated courses' chart goes on top.
+    fiche->EchangerCriteres(CritereOptimisation::CoursIsoles, CritereOptimisation::DemiJourneesLibres);
+    EXPECT_EQ(EtatFicheOptimisation().OrdrePriorites, (std::array<uint8_t, 3>{2, 1, 0}));
+    EXPECT_LT(fiche->Graphe(2)->y(), fiche->Graphe(1)->y());
+    EXPECT_LT(fiche->Graphe(1)->y(), fiche->Graphe(0)->y());
+    // Spreading the courses hides the free half-days' chart; the run then puts that criterion first.
+    fiche->CheckBoxEtalerCours()->Cliquer();
+    EXPECT_TRUE(InfosBase().EtalerCours);
+    EXPECT_FALSE(fiche->Graphe(0)->isVisible());
+    EXPECT_TRUE(fiche->Graphe(1)->isVisible());
+    fiche->Lancer(false);
+    EXPECT_EQ(EtatFicheOptimisation().OrdrePriorites, (std::array<uint8_t, 3>{0, 2, 1}));
+    // The tolerated loss: a negative value is 0, text is refused with a message.
+    fiche->EditQualite()->setText(QStringLiteral("-5"));
+    fiche->EditQualiteChange();
+    EXPECT_EQ(EtatResolution().PerteQualiteToleree, 0);
+    fiche->EditQualite()->setText(QStringLiteral("12"));
+    fiche->EditQualiteChange();
+    EXPECT_EQ(EtatResolution().PerteQualiteToleree, 12);
+    fiche->EditQualite()->setText(QStringLiteral("douze"));
+    fiche->EditQualiteChange();
+    EXPECT_TRUE(messages.Contient(T("FicOptimErreurSaisieNumerique")));
+    EXPECT_EQ(EtatResolution().PerteQualiteToleree, 12);
+}
+
 TEST_F(FicOptimTest, TheCriteriaWindowOptimisesTheShownResourceAloneAndKeepsTheExtraction)
 {
     Modifier(c1, [](TCours& c) { c.EstExtrait = 1; });
