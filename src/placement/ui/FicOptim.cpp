@@ -26,6 +26,7 @@
 #include <QtWidgets/QLabel>
 
 #include <algorithm>
+#include <vector>
 
 namespace fic_optim {
 
@@ -187,28 +188,25 @@ bool TFicheOptimisation::EnCours() const { return EtatResolution().OptimisationE
 
 void TFicheOptimisation::EmpilerGraphes()
 {
+    // In priority order from the top; with the courses spread, the free half-days are not shown.
     const bool etaler = InfosBase().EtalerCours;
-    const auto& priorites = EtatFicheOptimisation().OrdrePriorites;
-    int32_t rang = 0;
-    for (size_t i = 0; i < 3; ++i) {
-        const uint8_t critere = std::min<uint8_t>(priorites[i], 2);
+    std::vector<uint8_t> visibles;
+    for (uint8_t critere : EtatFicheOptimisation().OrdrePriorites) {
+        critere = std::min<uint8_t>(critere, 2);
         const bool visible = !(etaler && critere == CritereOptimisation::DemiJourneesLibres);
         FGraphes[critere]->setVisible(visible);
         FPriorites[critere]->setVisible(visible);
-        if (!visible)
-            continue;
-        const int32_t y = fop::HautGraphes + rang * fop::EcartGraphes;
+        if (visible)
+            visibles.push_back(critere);
+    }
+    for (size_t rang = 0; rang < visibles.size(); ++rang) {
+        const uint8_t critere = visibles[rang];
+        const int32_t y = fop::HautGraphes + int32_t(rang) * fop::EcartGraphes;
         FGraphes[critere]->setGeometry(fop::XGraphes, y, fop::LargeurGraphe, fop::HauteurGraphe);
         FPriorites[critere]->setGeometry(fop::Marge - 4, y, fop::XGraphes - fop::Marge + 2, fop::HauteurGraphe);
-        ++rang;
-    }
-    // Numbered from the top: 3 for the first visible chart down to 1.
-    int32_t numero = rang;
-    for (size_t i = 0; i < 3; ++i) {
-        const uint8_t critere = std::min<uint8_t>(priorites[i], 2);
-        if (FGraphes[critere]->isVisible() || !isVisible())
-            if (!(etaler && critere == CritereOptimisation::DemiJourneesLibres))
-                FPriorites[critere]->setText(fop::Texte("FicOptimPriorite") + "\n" + QString::number(numero--));
+        // Numbered from the top: the first shown takes the largest number.
+        FPriorites[critere]->setText(fop::Texte("FicOptimPriorite") + "\n" +
+                                     QString::number(int(visibles.size() - rang)));
     }
 }
 
