@@ -23,6 +23,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
 
 #include <algorithm>
@@ -47,6 +48,23 @@ int32_t Point(uint8_t critere, const TFiguresQualite& f)
     default: return int32_t(f.CoursIsoles);
     }
 }
+
+// A caption written upwards, beside a chart.
+class TLibelleTourne : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter peintre(this);
+        peintre.setFont(font());
+        peintre.setPen(palette().color(QPalette::WindowText));
+        peintre.translate(0, height());
+        peintre.rotate(-90);
+        peintre.drawText(QRect(0, 0, height(), width()), Qt::AlignCenter, text());
+    }
+};
 
 TFicheOptimisation*& Fiche()
 {
@@ -81,9 +99,7 @@ TFicheOptimisation::TFicheOptimisation(QWidget* owner) : TQxSkinFormArrondie(own
         g->SetLegende(true);
         g->installEventFilter(this);
         FGraphes[k] = g;
-        FPriorites[k] = new QLabel(zone);
-        FPriorites[k]->setAlignment(Qt::AlignCenter);
-        FPriorites[k]->setWordWrap(true);
+        FPriorites[k] = new fop::TLibelleTourne(zone);
     }
     const int32_t yBas = fop::HautGraphes + 3 * fop::EcartGraphes;
     auto* label3 = new QLabel(fop::Texte("FicOptimEvaluationVok"), zone);
@@ -205,8 +221,7 @@ void TFicheOptimisation::EmpilerGraphes()
         FGraphes[critere]->setGeometry(fop::XGraphes, y, fop::LargeurGraphe, fop::HauteurGraphe);
         FPriorites[critere]->setGeometry(fop::Marge - 4, y, fop::XGraphes - fop::Marge + 2, fop::HauteurGraphe);
         // Numbered from the top: the first shown takes the largest number.
-        FPriorites[critere]->setText(fop::Texte("FicOptimPriorite") + "\n" +
-                                     QString::number(int(visibles.size() - rang)));
+        FPriorites[critere]->setText(fop::Texte("FicOptimPriorite") + " " + QString::number(int(visibles.size() - rang)));
     }
 }
 
