@@ -46,7 +46,19 @@ struct TMarquesClasse {
 struct TTampons {
     TOccupationAB Paire, Parties, Temporaire;
     std::vector<uint32_t> EnAttente[2];
+    // The parts of the last class asked: a class and each of its parts ask for them in turn.
+    uint32_t ClasseDesParties = 0;
+    std::vector<uint32_t> PartiesDeLaClasse;
 };
+
+const std::vector<uint32_t>& PartiesDe(TTampons& tampons, uint32_t classe)
+{
+    if (tampons.ClasseDesParties != classe || classe == 0) {
+        tampons.PartiesDeLaClasse = PartiesDeLaClasse(classe);
+        tampons.ClasseDesParties = classe;
+    }
+    return tampons.PartiesDeLaClasse;
+}
 
 class TAnalyse {
 public:
@@ -390,7 +402,7 @@ void AnalyserRessource(uint8_t genre, uint32_t ressource, TMarquesClasse& marque
         // The second pair: the courses of the class's parts. A class is busy where one of its parts is.
         const uint32_t classe = genre == GenreRessource::Classe ? ressource : ClasseDePartie(ressource);
         TVokAnnuelRessource parties(false);
-        for (uint32_t partie : PartiesDeLaClasse(classe)) {
+        for (uint32_t partie : PartiesDe(tampons, classe)) {
             parties.Vider(-1);
             parties.RemplirCours(GenreRessource::Partie, partie, false, 0, semaines, false);
             parties.ExtrairePaire(tampons.Temporaire, semaines);
@@ -446,7 +458,9 @@ void AnalyserClasse(uint32_t classe, TTampons& tampons)
 {
     TMarquesClasse marques;
     AnalyserRessource(GenreRessource::Classe, classe, marques, tampons);
-    for (uint32_t partie : PartiesDeLaClasse(classe))
+    // A copy: the analysis of a part asks for the same list while the walk goes on.
+    const std::vector<uint32_t> parties = PartiesDe(tampons, classe);
+    for (uint32_t partie : parties)
         AnalyserRessource(GenreRessource::Partie, partie, marques, tampons);
 }
 
