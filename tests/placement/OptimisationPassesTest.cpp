@@ -166,6 +166,25 @@ TEST_F(Optimisation, APassClosesTheGapAndAPassWithManyMovesIsFollowedByOneAtTheS
     EXPECT_EQ(EtatRecherche().ModeRecherche, ModeRecherche::Optimisation);
 }
 
+TEST_F(Optimisation, APassMovingFewerThanOneCourseInTwentyLetsTheNextGoDeeper)
+{
+    // Forty lone courses of teachers of their own, which no move improves: one move out of 42 courses.
+    for (uint32_t i = 0; i < 40; ++i)
+        Placer(CoursSeul(1), 8 * (i % 5) + 4 + i % 4, S::Toutes());
+    std::vector<uint32_t> profondeurs;
+    Installer(CrochetsDeLOptimisation().AfficherPasse, [&](const std::string&) {
+        profondeurs.push_back(NiveauDeResolution()->Niveau());
+        if (profondeurs.size() > 2)
+            EtatCalcul().CalculInterrompu = true;
+    });
+    Optimiser();
+    EXPECT_EQ(TrousDuProf(), 0u);
+    EXPECT_EQ(EtatOptimisation().Deplacements, 1u);
+    ASSERT_GE(profondeurs.size(), 2u);
+    EXPECT_EQ(profondeurs[0], 1u);
+    EXPECT_EQ(profondeurs[1], 2u);
+}
+
 TEST_F(Optimisation, TheFiguresOfTheTouchedResourcesAloneEqualTheWholeBaseComputedAgain)
 {
     // Every course of the school in the calculation: classes, parts, groups and rooms move with them.
