@@ -85,6 +85,8 @@ TFicheOptimisation::TFicheOptimisation(QWidget* owner) : TQxSkinFormArrondie(own
 {
     setObjectName(QStringLiteral("FicheOptimisation"));
     SetCaption(fop::Texte("FicOptimTitre"));
+    // While it shows, the other windows take no input.
+    setWindowModality(Qt::ApplicationModal);
     QWidget* zone = ZoneClient();
     FLabelPasse = new QLabel(fop::Texte("FicOptim1Passe"), zone);
     FLabelPasse->setGeometry(fop::Marge, fop::Marge, 200, 18);

@@ -93,6 +93,7 @@ TEST_F(FicOptimTest, TheWindowShowsTheReferenceRunsToTheEndAndOffersToResume)
     CrochetsDesCommandesPlacement().AfficherOptimisation();
     TFicheOptimisation* fiche = FicheOptimisation();
     ASSERT_NE(fiche, nullptr);
+    EXPECT_EQ(fiche->windowModality(), Qt::ApplicationModal);
     // One point per chart, the teachers' figures: the gap of one hour.
     for (uint8_t k = 0; k < 3; ++k)
         EXPECT_EQ(fiche->Graphe(k)->ListeCoordonnee().size(), 1) << int(k);
