@@ -646,6 +646,12 @@ void RetirerDesDeplaces(const std::vector<uint32_t>& liste)
 
 } // namespace
 
+TSuiviAmenagement& SuiviAmenagement()
+{
+    static TSuiviAmenagement suivi;
+    return suivi;
+}
+
 TEtatRecherche& EtatRecherche()
 {
     static TEtatRecherche etat;
@@ -1592,6 +1598,8 @@ bool ChercherAmenagement(std::vector<uint32_t> attente, uint32_t profondeur, uin
         if (mot == 0)
             continue;
         for (uint32_t p = premiere; p <= derniere; ++p) {
+            if (profondeur == 2 && EtatResolution().PlacerEtAmenagerEnCours && SuiviAmenagement().AvancerJauge)
+                SuiviAmenagement().AvancerJauge(chaqueSemaine ? 2 : 1);
             if (Interrompu())
                 return false;
             if (p % ppj + duree > ppj || carte.EstExclue(semainesPeriode, p / ppj, p % ppj))
@@ -1600,6 +1608,8 @@ bool ChercherAmenagement(std::vector<uint32_t> attente, uint32_t profondeur, uin
             if (ChercherCoursGenants(*cadre, cours, p, periode, semainesPeriode, duree, limite, 0) ||
                 !VerifierEtNoterGenants(genants, profondeur, semaines))
                 continue;
+            if (profondeur == 1 && EtatResolution().PlacerEtAmenagerEnCours && SuiviAmenagement().RemettreJauge)
+                SuiviAmenagement().RemettreJauge(genants.empty() ? 120 : int32_t(2 * placesSemaine * genants.size()));
             DeposerGenants(genants, semaines, false);
             XiLireArticle(c, cours);
             TValeursPlaces& valeurs = *cadre->ALaPlace;
@@ -1685,6 +1695,8 @@ bool PlacerEtAmenagerCoursCourant(uint32_t place, uint8_t periode, const S& sema
     while (!Interrompu() && niveau->Niveau() < 10 && etat.ProfondeurAtteinte && !place_) {
         niveau->PasseSuivante();
         etat.ProfondeurAtteinte = false;
+        if (SuiviAmenagement().Niveau)
+            SuiviAmenagement().Niveau(niveau->Niveau());
         TListeCardinaux& deplaces = EtatResolution().CoursDeplaces;
         LibererListeCardinaux(deplaces);
         AjouterDansListeTrieeSansDoublon(cours, deplaces);

@@ -20,8 +20,12 @@ struct CrochetsSemainesCours {
     // The teacher is absent at the place in the week.
     std::function<bool(uint32_t professeur, uint32_t place, int32_t semaine)> ProfesseurAbsentALaPlace;
     VOK_ATTEND(ProfesseurAbsentALaPlace, "absences/", "les absences");
+    // The cancellations and substitutions of the course in the weeks removed (before a search moves it).
+    std::function<void(uint32_t cours, const TypeDomaineHebdomadaire& semaines)> SupprimerAmenagementsCours;
+    VOK_ATTEND(SupprimerAmenagementsCours, "absences/", "les absences (emploi du temps par semaine)");
 };
-VOK_CROCHETS(CrochetsSemainesCours, CoursAnnuleOuRemplaceDansSemaines, ProfesseurAbsentALaPlace);
+VOK_CROCHETS(CrochetsSemainesCours, CoursAnnuleOuRemplaceDansSemaines, ProfesseurAbsentALaPlace,
+             SupprimerAmenagementsCours);
 CrochetsSemainesCours& CrochetsDesSemainesCours();
 
 // The potential weeks within the weeks of the course's calendar rank; empty for an unknown course.

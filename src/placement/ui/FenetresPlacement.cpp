@@ -16,6 +16,7 @@
 #include "placement/ui/FicCalcu.h"
 #include "placement/ui/FicSolut.h"
 #include "placement/ui/FicAffPermanenceEleve.h"
+#include "placement/ui/FicPlacerEtAmenager.h"
 #include "placement/ui/FicPoidsMa.h"
 #include "placement/ui/FicStand.h"
 #include "shell/CommandesPlacement.h"
@@ -47,6 +48,8 @@ void InscrireFenetresPlacement()
         if (TFichePoidsMatieres* fiche = FichePoidsMatieres())
             fiche->AfficherModele(quoi);
     };
+    CrochetsCommandesPlacement& placement = CrochetsDesCommandesPlacement();
+    placement.PlacerAmenager = [] { OuvrirPlacerEtAmenager(); };
     CrochetsEtatDesMenus& menus = CrochetsDeLEtatDesMenus();
     menus.PoidsMatieresAffiches = [] { return PoidsMatieresAffiches() && FichePoidsMatieres() != nullptr; };
     menus.LigneSelectionneePoidsMatieres = [] {

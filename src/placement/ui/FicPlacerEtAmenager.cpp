@@ -1,0 +1,363 @@
+#include "placement/ui/FicPlacerEtAmenager.h"
+
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinCheckBox.h"
+#include "controls/QxSkinControles.h"
+#include "controls/QxSkinGroupBox.h"
+#include "datafile/Noyau.h"
+#include "datafile/SauvegardeBase.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/translation/Dictionnaire.h"
+#include "grid/FicheAffGrilleZoom.h"
+#include "grid/GrilleZoom.h"
+#include "grid/GrilleZoomAvecLabel.h"
+#include "model/courses/Cours.h"
+#include "model/courses/SemainesCours.h"
+#include "model/courses/TableCours.h"
+#include "placement/PlacementAutomatique.h"
+#include "placement/PlacementCours.h"
+#include "placement/ResolutionEchecs.h"
+#include "placement/StatistiquesPlacement.h"
+#include "placement/WinEvaluation.h"
+#include "placement/WinOptim.h"
+#include "model/calendar/Periodes.h"
+#include "settings/InfosBase.h"
+#include "shell/FichesFlottantes.h"
+#include "shell/workgroups/WinAffichage.h"
+
+#include <QtGui/QCloseEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+
+#include <string>
+
+namespace {
+
+TFichePlacerEtAmenager* GFiche = nullptr;
+
+QString Texte(const char* cle) { return QString::fromStdString(TraduireCle(cle)); }
+
+// The bits of the base's ignored kinds that the four boxes stand for: 29 classes, 30 teachers, 31 rooms,
+// 32 courses.
+constexpr int32_t BitClasses = 29, BitProfs = 30, BitSalles = 31, BitCours = 32;
+constexpr uint64_t BitsBoites = uint64_t{0xF} << BitClasses;
+
+bool Bit(uint64_t mot, int32_t bit) { return (mot >> bit) & 1; }
+
+// The weeks of the active period are not the whole year: the questions say so.
+std::string PrecisionPeriode()
+{
+    return SemainesPeriodeActive() == TypeDomaineHebdomadaire::DeA(1, 52) ? std::string()
+                                                                        : " " + TraduireCle("FicCalcuPeriodeActive");
+}
+
+bool OuiNon(const std::string& texte, const std::string& titre = {})
+{
+    return AfficherMessage(true, texte, titre, true, 0, BoutonsMessage::Oui | BoutonsMessage::Non, 0) ==
+           ResultatMessage::Oui;
+}
+
+} // namespace
+
+bool& CoursPlaceParAmenagement()
+{
+    static bool place = false;
+    return place;
+}
+
+TFichePlacerEtAmenager::TFichePlacerEtAmenager(QWidget* owner) : TQxSkinFormArrondie(owner)
+{
+    QWidget* zone = ZoneClient();
+    SetCaption(Texte("FicPlacePlaceEtAmenager"));
+    LabelPasse = new QLabel(Texte("FicPlace1NiveauRecherche"), zone);
+    LabelInfos = new QLabel(zone);
+    LabelInfos->setWordWrap(true);
+    LabelInfos->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Jauge1 = new TQxbsSkinGauge(zone);
+    Jauge1->SetMinValue(0);
+    Jauge1->SetMaxValue(120);
+    GroupBoxOptions = new TQxSkinGroupBox(zone);
+    GroupBoxOptions->SetCaption(" " + Texte("FicPlaceOptions") + " ");
+    LabelSurIndisp = new QLabel(Texte("FicPlaceSurIndisp"), GroupBoxOptions);
+    auto boite = [this](const char* nom, const char* cle) {
+        auto* b = new TQxSkinCheckBox(GroupBoxOptions);
+        b->setObjectName(QString::fromLatin1(nom));
+        b->SetCaption(Texte(cle));
+        return b;
+    };
+    CheckInit = boite("CheckInit", "FicPlaceLabelInit");
+    CheckSurIndispClasse = boite("CheckSurIndispClasse", "FicPlaceSurIndispRess");
+    CheckSurIndispCours = boite("CheckSurIndispCours", "FicPlaceSurIndispCours");
+    CheckSurIndispProf = boite("CheckSurIndispProf", "FicPlaceSurIndispProf");
+    CheckSurIndispSalle = boite("CheckSurIndispSalle", "FicPlaceSurIndispSalle");
+    CheckBoxDeplacerCoursFixe = boite("CheckBoxDeplacerCoursFixe", "FicPlaceAutoriserChangement");
+    BtnAnnuler = new TQxbsSkinButton(zone);
+    BtnAnnuler->SetCaption(Texte("FicPlaceAnnuler"));
+    BtnAnnuler->OnClick = [this](QObject*) { BtnAnnulerClick(); };
+    BtnLancer = new TQxbsSkinButton(zone);
+    BtnLancer->SetCaption(Texte("FicPlaceLancerRecherche"));
+    BtnLancer->OnClick = [this](QObject*) { BtnLancerClick(); };
+    SetClientWidth(420);
+    SetClientHeight(300);
+    Disposer();
+}
+
+TFichePlacerEtAmenager::~TFichePlacerEtAmenager()
+{
+    if (GFiche == this)
+        GFiche = nullptr;
+}
+
+void TFichePlacerEtAmenager::Disposer()
+{
+    const int32_t l = ZoneClient()->width();
+    const int32_t marge = 8, ligne = 20;
+    LabelPasse->setGeometry(marge, marge, l - 2 * marge, ligne);
+    Jauge1->setGeometry(marge, marge + ligne + 2, l - 2 * marge, 16);
+    int32_t y = marge + ligne + 24;
+    GroupBoxOptions->setGeometry(marge, y, l - 2 * marge, 7 * ligne + 16);
+    const int32_t lg = l - 2 * marge - 16;
+    int32_t yo = 18;
+    CheckInit->setGeometry(8, yo, lg, ligne);
+    yo += ligne + 4;
+    LabelSurIndisp->setGeometry(8, yo, lg, ligne);
+    yo += ligne;
+    for (TQxSkinCheckBox* b : {CheckSurIndispClasse, CheckSurIndispProf, CheckSurIndispSalle, CheckSurIndispCours}) {
+        b->setGeometry(24, yo, lg - 16, ligne);
+        yo += ligne;
+    }
+    CheckBoxDeplacerCoursFixe->setGeometry(8, yo, lg, ligne);
+    y += GroupBoxOptions->height() + 4;
+    LabelInfos->setGeometry(marge, y, l - 2 * marge, 40);
+    y += 44;
+    BtnLancer->setGeometry(l - marge - 150, y, 150, 24);
+    BtnAnnuler->setGeometry(l - marge - 150 - 8 - 110, y, 110, 24);
+    if (ClientHeight() != y + 24 + marge)
+        SetClientHeight(y + 24 + marge);
+}
+
+void TFichePlacerEtAmenager::resizeEvent(QResizeEvent* e)
+{
+    TQxSkinFormArrondie::resizeEvent(e);
+    Disposer();
+}
+
+void TFichePlacerEtAmenager::FixerCible(uint32_t place, uint8_t periode)
+{
+    FPlace = place;
+    FPeriode = periode > PeriodeCours::SemaineAB ? PeriodeCours::SemaineAB : periode;
+}
+
+void TFichePlacerEtAmenager::ActiverOptions(bool actives)
+{
+    for (TQxSkinCheckBox* b : {CheckInit, CheckSurIndispClasse, CheckSurIndispCours, CheckSurIndispProf,
+                               CheckSurIndispSalle, CheckBoxDeplacerCoursFixe})
+        b->setEnabled(actives);
+    GroupBoxOptions->setEnabled(actives);
+}
+
+void TFichePlacerEtAmenager::showEvent(QShowEvent* e)
+{
+    TQxSkinFormArrondie::showEvent(e);
+    FormShow();
+}
+
+void TFichePlacerEtAmenager::hideEvent(QHideEvent* e)
+{
+    TQxSkinFormArrondie::hideEvent(e);
+    FormHide();
+}
+
+void TFichePlacerEtAmenager::closeEvent(QCloseEvent* e)
+{
+    if (!CanClose()) {
+        e->ignore();
+        return;
+    }
+    TQxSkinFormArrondie::closeEvent(e);
+}
+
+void TFichePlacerEtAmenager::reject()
+{
+    // Escape and the title's close button go here too: refused while running.
+    if (CanClose())
+        TQxSkinFormArrondie::reject();
+}
+
+void TFichePlacerEtAmenager::paintEvent(QPaintEvent* e)
+{
+    TQxSkinFormArrondie::paintEvent(e);
+    if (EtatResolution().PlacerEtAmenagerEnCours)
+        if (QWidget* principale = parentWidget() ? parentWidget()->window() : nullptr;
+            principale && principale->isMinimized())
+            principale->showNormal();
+}
+
+void TFichePlacerEtAmenager::FormShow()
+{
+    const CrochetsFenetreGrilleZoom& k = CrochetsDeFenetreGrilleZoom();
+    FFicheCoursVisible = k.FicheCoursVisible && k.FicheCoursVisible();
+    if (FFicheCoursVisible && k.MasquerFicheCours)
+        k.MasquerFicheCours();
+    FEnCours = false;
+    BtnLancer->setEnabled(true);
+    BtnLancer->setFocus();
+    BtnAnnuler->SetCaption(Texte("FicPlaceAnnuler"));
+    const uint64_t ignores = InfosBase().OptionsSolveur;
+    CheckSurIndispSalle->SetChecked(Bit(ignores, BitSalles));
+    CheckSurIndispProf->SetChecked(Bit(ignores, BitProfs));
+    CheckSurIndispClasse->SetChecked(Bit(ignores, BitClasses));
+    CheckSurIndispCours->SetChecked(Bit(ignores, BitCours));
+    CheckBoxDeplacerCoursFixe->setVisible(NombrePeriodes() > 1);
+    CheckBoxDeplacerCoursFixe->SetChecked(EtatRecherche().DeplacerFixesPlacerAmenager);
+    ActiverOptions(true);
+    CoursPlaceParAmenagement() = false;
+    Jauge1->SetValue(0);
+    LabelPasse->setText(Texte("FicPlace1NiveauRecherche"));
+    LabelInfos->clear();
+}
+
+void TFichePlacerEtAmenager::BtnLancerClick()
+{
+    if (FEnCours)
+        return;
+    TCours* c = TableCoursCourante();
+    const uint32_t cours = CoursCourant();
+    if (c == nullptr || cours == 0 || !XiLireArticle(c, cours))
+        return;
+    const TypeDomaineHebdomadaire semaines = SemainesEffectivesCoursCourant(SemainesPeriodeActive(), false, true);
+    const CrochetsSemainesCours& absences = CrochetsDesSemainesCours();
+    if (absences.CoursAnnuleOuRemplaceDansSemaines && absences.CoursAnnuleOuRemplaceDansSemaines(cours, semaines)) {
+        if (!OuiNon(TraduireCle("FicCrsNPConfirmSuppressionAmenagements"),
+                    TraduireCleFormat("WinConstSuppressionAmenagements", {PrecisionPeriode()})))
+            return;
+        if (absences.SupprimerAmenagementsCours)
+            absences.SupprimerAmenagementsCours(cours, semaines);
+        ChercherCours(cours);
+    }
+    // Only the four bits of the boxes change: the other kinds the base ignores stay as they are.
+    uint64_t ignores = InfosBase().OptionsSolveur & ~BitsBoites;
+    const auto mettre = [&ignores](bool coche, int32_t bit) {
+        if (coche)
+            ignores |= uint64_t{1} << bit;
+    };
+    mettre(CheckSurIndispClasse->Checked(), BitClasses);
+    mettre(CheckSurIndispProf->Checked(), BitProfs);
+    mettre(CheckSurIndispSalle->Checked(), BitSalles);
+    mettre(CheckSurIndispCours->Checked(), BitCours);
+    InfosBase().OptionsSolveur = ignores;
+    EtatPlacementCours().ReinitialiserFamilleDeplaces = CheckInit->Checked();
+    EtatRecherche().DeplacerFixesPlacerAmenager = CheckBoxDeplacerCoursFixe->Checked();
+    BtnAnnuler->SetCaption(Texte("FicPlaceInterrompre"));
+    BtnLancer->setEnabled(false);
+    ActiverOptions(false);
+    LabelInfos->hide();
+    Jauge1->SetMinValue(0);
+    Jauge1->SetMaxValue(120);
+    Jauge1->SetValue(0);
+    EtatCalcul().CalculInterrompu = false;
+    EtatResolution().PlacerEtAmenagerEnCours = true;
+    FEnCours = true;
+    // The run tells its levels and its progress; each time the stop button may be clicked.
+    TSuiviAmenagement& suivi = SuiviAmenagement();
+    const TSuiviAmenagement avant = suivi;
+    suivi.Niveau = [this](uint32_t niveau) {
+        Jauge1->SetValue(0);
+        LabelPasse->setText(niveau <= 1 ? Texte("WinOptimNiveauDeRecherche1")
+                                        : QString::number(niveau) + Texte("WinOptimEmeNiveauDeRecherche"));
+        TraiterMessagesAttente();
+    };
+    suivi.RemettreJauge = [this](int32_t maximum) {
+        Jauge1->SetMaxValue(std::max(maximum, 1));
+        Jauge1->SetValue(0);
+        TraiterMessagesAttente();
+    };
+    suivi.AvancerJauge = [this](int32_t pas) {
+        Jauge1->SetValue(std::min(Jauge1->Value() + pas, Jauge1->MaxValue()));
+        TraiterMessagesAttente();
+    };
+    struct TFin {
+        TSuiviAmenagement& Suivi;
+        TSuiviAmenagement Avant;
+        bool& EnCours;
+        ~TFin()
+        {
+            Suivi = Avant;
+            EtatResolution().PlacerEtAmenagerEnCours = false;
+            EnCours = false;
+        }
+    } fin{suivi, avant, FEnCours};
+    ChercherCours(cours);
+    const bool place = PlacerEtAmenagerCoursCourant(FPlace, FPeriode, semaines);
+    CoursPlaceParAmenagement() = place;
+    EtatResolution().PlacerEtAmenagerEnCours = false;
+    BtnLancer->setEnabled(!place);
+    ActiverOptions(true);
+    if (place) {
+        Jauge1->SetValue(Jauge1->MaxValue());
+        BtnAnnuler->SetCaption(Texte("FicPlaceFermer"));
+        LabelInfos->setText("\r\n" + Texte("FicPlacePlacementEffectuee"));
+    } else {
+        Jauge1->SetValue(0);
+        BtnAnnuler->SetCaption(Texte("FicPlaceAnnuler"));
+        LabelInfos->setText(EtatCalcul().CalculInterrompu
+                                ? "\r\n" + Texte("FicPlacePlacementInterrompu")
+                                : Texte("FicPlacePasDeSolution") + "\r\n" + Texte("FicPlaceCoursDepositionnesSansPlace"));
+    }
+    LabelInfos->show();
+    if (const auto& toutes = CrochetsDuCalcul().AppliquerToutesLesAbsences)
+        toutes();
+    ChercherCours(cours);
+}
+
+void TFichePlacerEtAmenager::BtnAnnulerClick()
+{
+    if (FEnCours) {
+        EtatCalcul().CalculInterrompu = OuiNon(TraduireCle("FicPlaceVoulezVousInterrompre"));
+        return;
+    }
+    hide();
+    if (isModal())
+        done(CoursPlaceParAmenagement() ? Accepted : Rejected);
+}
+
+void TFichePlacerEtAmenager::FormHide()
+{
+    const CrochetsFenetreGrilleZoom& k = CrochetsDeFenetreGrilleZoom();
+    if (CoursPlaceParAmenagement()) {
+        const uint32_t cours = CoursCourant();
+        RecalculerStatistiquesSansAffichage();
+        ChercherCours(cours);
+        RafraichirAffichageCourant();
+        ChercherCours(cours);
+        if (k.AfficherMasqueCours)
+            k.AfficherMasqueCours();
+    } else if (FFicheCoursVisible && k.AfficherMasqueCours) {
+        k.AfficherMasqueCours();
+    }
+}
+
+TFichePlacerEtAmenager* FenetrePlacerEtAmenager() { return GFiche; }
+
+void OuvrirPlacerEtAmenager()
+{
+    if (CoursCourant() == 0)
+        return;
+    uint32_t place = NONPLACE();
+    uint8_t periode = PeriodeCours::SemaineAB;
+    // The grid's chosen place: the block the user moved in the current pane.
+    if (TFicheAffGrilleZoom* f = FicheAffGrilleZoom())
+        if (TGrilleZoomAvecLabel* volet = f->Grille(f->GrilleCourante()))
+            if (TBloc* bloc = volet->Grille()->BlocSelection(); bloc != nullptr && bloc->Place < NONPLACE()) {
+                place = bloc->Place;
+                periode = bloc->Semaine;
+            }
+    if (GFiche == nullptr)
+        GFiche = new TFichePlacerEtAmenager(QApplication::activeWindow());
+    GFiche->FixerCible(place, periode);
+    {
+        SauvegardeAutoSuspendue pause;
+        GFiche->AfficherModal();
+    }
+    EnregistrerFicheFlottante(GFiche, &GFiche);
+}
