@@ -18,6 +18,7 @@
 #include "placement/ui/FicAffPermanenceEleve.h"
 #include "placement/ui/FicPlacerEtAmenager.h"
 #include "placement/ui/FicPoidsMa.h"
+#include "placement/ui/FicTrouv.h"
 #include "placement/ui/FicStand.h"
 #include "shell/CommandesPlacement.h"
 #include "shell/TableDesCommandes.h"
@@ -50,6 +51,7 @@ void InscrireFenetresPlacement()
     };
     CrochetsCommandesPlacement& placement = CrochetsDesCommandesPlacement();
     placement.PlacerAmenager = [] { OuvrirPlacerEtAmenager(); };
+    placement.ChercherSolutionEnNCoups = [](int32_t n) { return ChercherSolutionEnNCoups(n); };
     CrochetsEtatDesMenus& menus = CrochetsDeLEtatDesMenus();
     menus.PoidsMatieresAffiches = [] { return PoidsMatieresAffiches() && FichePoidsMatieres() != nullptr; };
     menus.LigneSelectionneePoidsMatieres = [] {

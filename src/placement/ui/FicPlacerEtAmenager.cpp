@@ -115,7 +115,6 @@ void TFichePlacerEtAmenager::Disposer()
     LabelPasse->setGeometry(marge, marge, l - 2 * marge, ligne);
     Jauge1->setGeometry(marge, marge + ligne + 2, l - 2 * marge, 16);
     int32_t y = marge + ligne + 24;
-    GroupBoxOptions->setGeometry(marge, y, l - 2 * marge, 7 * ligne + 16);
     const int32_t lg = l - 2 * marge - 16;
     int32_t yo = 18;
     CheckInit->setGeometry(8, yo, lg, ligne);
@@ -127,6 +126,7 @@ void TFichePlacerEtAmenager::Disposer()
         yo += ligne;
     }
     CheckBoxDeplacerCoursFixe->setGeometry(8, yo, lg, ligne);
+    GroupBoxOptions->setGeometry(marge, y, l - 2 * marge, yo + ligne + 10);
     y += GroupBoxOptions->height() + 4;
     LabelInfos->setGeometry(marge, y, l - 2 * marge, 40);
     y += 44;
