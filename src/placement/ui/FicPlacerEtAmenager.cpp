@@ -30,6 +30,7 @@
 #include <QtWidgets/QLabel>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -352,8 +353,13 @@ void OuvrirPlacerEtAmenager()
                 place = bloc->Place;
                 periode = bloc->Semaine;
             }
-    if (GFiche == nullptr)
-        GFiche = new TFichePlacerEtAmenager(QApplication::activeWindow());
+    // A window of an earlier run still waiting for the idle pass goes first.
+    if (GFiche != nullptr) {
+        TFichePlacerEtAmenager* ancienne = std::exchange(GFiche, nullptr);
+        RetirerFicheFlottante(ancienne);
+        delete ancienne;
+    }
+    GFiche = new TFichePlacerEtAmenager(QApplication::activeWindow());
     GFiche->FixerCible(place, periode);
     {
         SauvegardeAutoSuspendue pause;

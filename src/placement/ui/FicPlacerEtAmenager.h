@@ -72,7 +72,8 @@ private:
 // The last run placed the course.
 bool& CoursPlaceParAmenagement();
 
-// The window opened modally on the current course, with the grid's chosen place when it has one.
+// The window opened modally on the current course, with the grid's chosen place when it has one; once
+// hidden it is a floating form, freed at the next idle pass.
 void OuvrirPlacerEtAmenager();
-// The window, kept hidden between two runs until the base closes; null before the first.
+// The window of the last run until it is freed; null otherwise.
 TFichePlacerEtAmenager* FenetrePlacerEtAmenager();

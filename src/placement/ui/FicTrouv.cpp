@@ -34,6 +34,7 @@
 #include "settings/InfosBase.h"
 #include "shell/ImagesApplication.h"
 #include "shell/workgroups/DureesCours.h"
+#include "shell/workgroups/WinAffichage.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
@@ -403,6 +404,7 @@ void TFicheTrouverSolution::FormHide()
     FOuverte = false;
     FModele.Terminer();
     FPauseSauvegardes.reset();
+    RafraichirAffichageCourant();
     if (const auto& restaurer = CrochetsDeFenetreGrilleZoom().AfficherMasqueCours)
         restaurer();
 }

@@ -3,11 +3,14 @@
 #include "controls/QxSkinControles.h"
 #include "datafile/Noyau.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/records/Calendriers.h"
+#include "model/calendar/Periodes.h"
 #include "model/courses/SemainesCours.h"
 #include "placement/ResolutionEchecs.h"
 #include "placement/WinOptim.h"
 #include "placement/ui/FicPlacerEtAmenager.h"
 #include "shell/CommandesPlacement.h"
+#include "shell/FichesFlottantes.h"
 #include "support/EcoleCalcul.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
@@ -205,12 +208,33 @@ TEST_F(FichePlacerEtAmenager, RefusingToRemoveTheArrangementsStops)
     EXPECT_TRUE(fiche->BtnLancer->isEnabled());
 }
 
-// The menu's hook opens the window.
-TEST_F(FichePlacerEtAmenager, TheCommandHookIsFilled)
+// The menu's hook opens the window modally on the current course, for any place without a grid; the box
+// of fixed courses shows with several periods.
+TEST_F(FichePlacerEtAmenager, TheCommandHookOpensTheWindow)
 {
-    EXPECT_TRUE(static_cast<bool>(CrochetsDesCommandesPlacement().PlacerAmenager));
-    const QImage image = Capturer(*fiche, "placer-et-amenager");
-    EXPECT_FALSE(image.isNull());
+    ASSERT_TRUE(static_cast<bool>(CrochetsDesCommandesPlacement().PlacerAmenager));
+    const uint32_t x = Preparer(1);
+    ASSERT_TRUE(CreerPeriode("T1", S::DeA(1, 20), CalendrierSansLibelle()));
+    ASSERT_TRUE(CreerPeriode("T2", S::DeA(21, 52), CalendrierSansLibelle()));
+    ASSERT_TRUE(ChercherCours(x));
+    bool visible = false;
+    uint32_t place = 0;
+    const int n = RepondreAuxModales([] { CrochetsDesCommandesPlacement().PlacerAmenager(); },
+                                     [&](QWidget& modale) {
+                                         auto* f = dynamic_cast<TFichePlacerEtAmenager*>(&modale);
+                                         ASSERT_NE(f, nullptr);
+                                         visible = f->CheckBoxDeplacerCoursFixe->isVisible();
+                                         place = f->PlaceCible();
+                                         Capturer(*f, "placer-et-amenager");
+                                         QTest::mouseClick(f->BtnAnnuler, Qt::LeftButton);
+                                     });
+    EXPECT_EQ(n, 1);
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(place, NONPLACE());
+    ASSERT_NE(FenetrePlacerEtAmenager(), nullptr);
+    EXPECT_FALSE(FenetrePlacerEtAmenager()->isVisible());
+    LibererFichesFlottantes();
+    EXPECT_EQ(FenetrePlacerEtAmenager(), nullptr) << "freed at the idle pass";
 }
 
 } // namespace test_placer_et_amenager_fenetre

@@ -248,6 +248,55 @@ TEST_F(FicheTrouverSolution, TheCoursesToMoveAreShownOnTheInformationLines)
     EXPECT_FALSE(image.isNull());
 }
 
+// A fortnight course: halves drawn apart, an empty half refused, the right half gives week B; a click on a
+// resource shows its timetable.
+TEST_F(FicheTrouverSolution, AFortnightCourseChoosesAHalf)
+{
+    Modifier(x, [](TCours& c) { c.Periode = PeriodeCours::SemaineQ; });
+    std::array<TListesPlaces, 2> entrees;
+    for (TListesPlaces& l : entrees)
+        l.assign(40, {});
+    entrees[1][16] = {y};
+    modele.FixerEntrees(x, entrees);
+    modele.Commencer(1);
+    fiche = std::make_unique<TFicheTrouverSolution>(modele);
+    fiche->show();
+    const auto [gauche, droite] = Cellule(16);
+    EXPECT_NE(gauche, QColor(0xFF, 0xFF, 0x80));
+    EXPECT_EQ(droite, QColor(0xFF, 0xFF, 0x80));
+    fiche->GrilleSolutionSurGrilleMouseDown(2, 0, 0);
+    EXPECT_EQ(modele.PlaceChoisie(), -1) << "the left half has nothing";
+    fiche->GrilleSolutionSurGrilleMouseMove(2, 0, 1);
+    EXPECT_EQ(modele.PlaceChoisie(), 16) << "moving with the button held chooses";
+    EXPECT_EQ(modele.DemiChoisi(), 1);
+    fiche->GrilleSolutionSurGrilleMouseUp();
+    EXPECT_EQ(Cellule(16).second, QColor(0xE0, 0x20, 0x20));
+    EXPECT_NE(Cellule(16).first, QColor(0xE0, 0x20, 0x20));
+    fiche->MontrerRessource(4, 0);
+    EXPECT_EQ(fiche->GenreAffiche(), GClasse);
+    QTest::mouseClick(fiche->BtnValider, Qt::LeftButton);
+    EXPECT_EQ(Lire(x).Place, 16u);
+    EXPECT_EQ(Lire(x).Periode, PeriodeCours::SemaineB);
+}
+
+// The menu's hook: the search, then the window, modal; Annuler at level 0 closes it and changes nothing.
+TEST_F(FicheTrouverSolution, TheHookSearchesAndShowsTheWindow)
+{
+    ASSERT_TRUE(ChercherCours(x));
+    QString titre;
+    const int n = RepondreAuxModales([&] { EXPECT_TRUE(CrochetsDesCommandesPlacement().ChercherSolutionEnNCoups(1)); },
+                                     [&](QWidget& modale) {
+                                         auto* f = dynamic_cast<TFicheTrouverSolution*>(&modale);
+                                         ASSERT_NE(f, nullptr);
+                                         titre = f->Caption();
+                                         QTest::mouseClick(f->BtnAnnuler, Qt::LeftButton);
+                                     });
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(titre, T("FicTrouvTrouverSolutionEn") + " 1 " + T("FicTrouvcoup"));
+    EXPECT_EQ(Lire(y).Place, 16u);
+    EXPECT_FALSE(CoursEstPlace(Lire(x)));
+}
+
 // No solution: no window, false; the menu's hook is the entry.
 TEST_F(FicheTrouverSolution, NoSolutionShowsNoWindow)
 {
