@@ -7,7 +7,9 @@
 #include "placement/WinOptim.h"
 #include "placement/ui/FicTrouv.h"
 #include "shell/CommandesPlacement.h"
+#include "model/courses/SemainesCours.h"
 #include "support/EcoleCalcul.h"
+#include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
@@ -295,6 +297,25 @@ TEST_F(FicheTrouverSolution, TheHookSearchesAndShowsTheWindow)
     EXPECT_EQ(titre, T("FicTrouvTrouverSolutionEn") + " 1 " + T("FicTrouvcoup"));
     EXPECT_EQ(Lire(y).Place, 16u);
     EXPECT_FALSE(CoursEstPlace(Lire(x)));
+}
+
+// Arrangements in the course's weeks: declining their removal ends the command, true, with no search.
+TEST_F(FicheTrouverSolution, DecliningTheRemovalOfArrangementsEndsWithoutSearch)
+{
+    MessagesEnregistres messages(ResultatMessage::Non);
+    // Stands for the absences, not built yet.
+    Installer(CrochetsDesSemainesCours().CoursAnnuleOuRemplaceDansSemaines,
+              [](uint32_t, const TypeDomaineHebdomadaire&) { return true; });
+    bool supprime = false;
+    Installer(CrochetsDesSemainesCours().SupprimerAmenagementsCours,
+              [&supprime](uint32_t, const TypeDomaineHebdomadaire&) { supprime = true; });
+    ASSERT_TRUE(ChercherCours(x));
+    EXPECT_TRUE(ChercherSolutionEnNCoups(1));
+    EXPECT_EQ(messages.Textes(), std::vector<std::string>{TraduireCleFormat("WinConstSuppressionAmenagements",
+                                                                            {std::string()}) +
+                                                          "|" + TraduireCle("FicTrouvConfirmSuppressionAmenagements")});
+    EXPECT_FALSE(supprime);
+    EXPECT_EQ(EtatRecherche().NombreDeplacementsMax, 0u) << "no search ran";
 }
 
 // No solution: no window, false; the menu's hook is the entry.
