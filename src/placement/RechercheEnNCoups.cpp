@@ -410,6 +410,11 @@ void TRechercheEnNCoups::EchangerNiveauxSiUtile()
     if (survivante) {
         std::swap(un, deux);
         FEchange = true;
+    } else {
+        // No place of level 2 helps: its lists are made again when its turn comes, not left pruned.
+        deux.PlacesLibres = false;
+        for (TListesPlaces& l : deux.Listes)
+            l.assign(places, {});
     }
 }
 

@@ -279,6 +279,30 @@ TEST_F(RechercheEnNCoups, LevelsOneAndTwoAreExchangedWhenThatHelps)
     EXPECT_EQ(Lire(c).Place, 24u);
 }
 
+// No free place of the second course helps the first: no exchange, and the second keeps whole lists for
+// its turn.
+TEST_F(RechercheEnNCoups, WithoutAHelpingPlaceTheLevelsStayAndKeepTheirLists)
+{
+    const uint32_t k1 = NouvelleClasse(), k2 = NouvelleClasse(), k3 = NouvelleClasse();
+    const uint32_t x = CoursLibreA({16}, {k1, k3});
+    const uint32_t a = CoursLibreA({16, 24}, {k1, k2});
+    const uint32_t b = CoursLibreA({}, {k3});
+    const uint32_t c = CoursLibreA({}, {k2});
+    Poser(x, 0, EtatCours::Impose);
+    Poser(a, 16);
+    Poser(b, 16);
+    Poser(c, 24, EtatCours::Impose);
+    r.FixerEntrees(x, Entrees(16, {a, b}));
+    r.Commencer(3);
+    ASSERT_TRUE(r.ChoisirPlace(16, 2));
+    EXPECT_FALSE(r.Placer(false));
+    EXPECT_FALSE(r.NiveauxEchanges());
+    EXPECT_EQ(r.NiveauActuel().CoursDuNiveau, a);
+    EXPECT_FALSE(r.NiveauADesSolutions()) << "X and C are imposed";
+    EXPECT_FALSE(r.Niveau(2).PlacesLibres);
+    EXPECT_FALSE(CoursEstPlace(Lire(b)));
+}
+
 // A free place is one with nothing that forbids it in the half's weeks, soft unavailabilities included.
 TEST_F(RechercheEnNCoups, AFreePlaceHasNoForbiddingKindInItsHalf)
 {
