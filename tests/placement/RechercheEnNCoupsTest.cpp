@@ -254,6 +254,25 @@ TEST_F(RechercheEnNCoups, AStepBackUndoesThePreviousLevel)
     EXPECT_FALSE(r.Reculer()) << "no step back from level 0";
 }
 
+// A course placed before the search goes back to its own place when the chain steps back to it.
+TEST_F(RechercheEnNCoups, AStepBackToLevelZeroPutsAPlacedCourseBack)
+{
+    const uint32_t y = CoursLibreA({}, {NouvelleClasse()});
+    Poser(y, 16);
+    const uint32_t x = CoursLibreA({}, {});
+    Poser(x, 30, EtatCours::ToujoursPose);
+    r.FixerEntrees(x, Entrees(16, {y}));
+    r.Commencer(1);
+    ASSERT_TRUE(r.ChoisirPlace(16, 2));
+    r.Placer(false);
+    EXPECT_EQ(Lire(x).Place, 16u);
+    ASSERT_TRUE(r.Reculer());
+    EXPECT_EQ(Lire(x).Place, 30u);
+    EXPECT_EQ(Lire(x).Etat, EtatCours::ToujoursPose);
+    EXPECT_EQ(Lire(y).Place, 16u);
+    EXPECT_TRUE(r.Deplaces().empty());
+}
+
 // With three moves, the second displaced course goes first when one of its free places lets the first be
 // placed in one move.
 TEST_F(RechercheEnNCoups, LevelsOneAndTwoAreExchangedWhenThatHelps)
