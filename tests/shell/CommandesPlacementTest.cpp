@@ -128,6 +128,8 @@ protected:
                 PendantCalcul();
         };
         k.EtatFicheCalcul = [this] { return EtatCalcul; };
+        // Injects the search's outcome (a solution or none) into the menu's handler; the search and its
+        // window run for real in their own tests.
         k.ChercherSolutionEnNCoups = [this](int32_t n) {
             Appels.push_back("ChercherSolutionEnNCoups(" + Arg(n) + ")");
             // The search overrides the kinds it needs on its own.
