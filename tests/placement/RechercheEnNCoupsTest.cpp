@@ -150,6 +150,40 @@ TEST_F(RechercheEnNCoups, TheCourseTakesThePlaceFoundAndTheDisplacedCourseAFreeP
     EXPECT_EQ(Lire(x).Place, 16u) << "and keeps their places";
 }
 
+// Two moves found by the search: both courses in the way take levels 1 and 2, each placed at a free place.
+TEST_F(RechercheEnNCoups, ASearchInTwoMovesGivesTwoLevels)
+{
+    const uint32_t k1 = NouvelleClasse(), k2 = NouvelleClasse();
+    const uint32_t x = CoursLibreA({16}, {k1, k2});
+    const uint32_t a = CoursLibreA({}, {k1});
+    const uint32_t b = CoursLibreA({}, {k2});
+    Poser(a, 16);
+    Poser(b, 16);
+    Echouer(x);
+    ASSERT_TRUE(ChercherCours(x));
+    EXPECT_FALSE(r.LancerRechercheCoursCourant(1)) << "one move is not enough";
+    ASSERT_TRUE(ChercherCours(x));
+    ASSERT_TRUE(r.LancerRechercheCoursCourant(2));
+    EXPECT_EQ(r.Entrees()[0][16], (std::vector<uint32_t>{a, b}));
+    r.Commencer(2);
+    ASSERT_TRUE(r.ChoisirPlace(16, 2));
+    EXPECT_FALSE(r.Placer(false));
+    EXPECT_EQ(r.Niveau(1).CoursDuNiveau, a);
+    EXPECT_EQ(r.Niveau(2).CoursDuNiveau, b);
+    EXPECT_TRUE(r.NiveauActuel().PlacesLibres);
+    EXPECT_FALSE(r.PlacerTermine()) << "level 2 waits";
+    ASSERT_TRUE(r.ChoisirPlace(0, 2));
+    EXPECT_FALSE(r.Placer(false));
+    EXPECT_EQ(r.NiveauCourant(), 2);
+    EXPECT_TRUE(r.PlacerTermine());
+    ASSERT_TRUE(r.ChoisirPlace(8, 2));
+    EXPECT_TRUE(r.Placer(false));
+    EXPECT_EQ(Lire(x).Place, 16u);
+    EXPECT_EQ(Lire(a).Place, 0u);
+    EXPECT_EQ(Lire(b).Place, 8u);
+    EXPECT_TRUE(r.Deplaces().empty());
+}
+
 // A weekly course needs both halves of a place, a fortnight course either; the right half places it in
 // week B.
 TEST_F(RechercheEnNCoups, TheHalvesAPlaceOffersDependOnTheWeekKind)
