@@ -4,6 +4,8 @@
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinControles.h"
 #include "controls/QxSkinGroupBox.h"
+#include "controls/gfx/Couleurs.h"
+#include "controls/gfx/SkinData.h"
 #include "datafile/Noyau.h"
 #include "datafile/SauvegardeBase.h"
 #include "framework/base/AfficherMessage.h"
@@ -98,6 +100,14 @@ TFichePlacerEtAmenager::TFichePlacerEtAmenager(QWidget* owner) : TQxSkinFormArro
     BtnLancer = new TQxbsSkinButton(zone);
     BtnLancer->SetCaption(Texte("FicPlaceLancerRecherche"));
     BtnLancer->OnClick = [this](QObject*) { BtnLancerClick(); };
+    // The outcome is written in the skin's strong colour.
+    OnPostInitSkinData = [this](TQxbsSkinData* skin) {
+        if (skin == nullptr)
+            return;
+        QPalette p = LabelInfos->palette();
+        p.setColor(QPalette::WindowText, QCouleur(skin->SkinJeuxCouleurs().Couleurs[5]));
+        LabelInfos->setPalette(p);
+    };
     SetClientWidth(420);
     SetClientHeight(300);
     Disposer();
