@@ -132,8 +132,7 @@ void TRechercheEnNCoups::Commencer(uint32_t nombreCoups)
     for (TNiveauRecherche& n : FNiveaux) {
         n = TNiveauRecherche{};
         n.PlaceOrigine = NONPLACE();
-        for (TListesPlaces& l : n.Listes)
-            l.assign(places, {});
+        n.Vider(places);
     }
     TCours* c = TableCoursCourante();
     if (c == nullptr || !XiLireArticle(c, FCoursRecherche))
@@ -145,7 +144,7 @@ void TRechercheEnNCoups::Commencer(uint32_t nombreCoups)
     // Its place, so that a step back to level 0 puts a placed course back where it was.
     zero.PlaceOrigine = CoursEstPlace(*c) ? c->Place : NONPLACE();
     zero.SemainesOrigine = c->DomaineCours;
-    zero.Listes = FEntrees;
+    zero.Remplir(FEntrees);
     FEtatAvant = c->Etat;
     EvaluerCoursMontre();
 }
@@ -208,7 +207,7 @@ bool TRechercheEnNCoups::RemplirPlacesLibres(int32_t niveau, bool remplir)
     if (montre != niveau)
         EvaluerCoursMontre();
     if (trouve && remplir) {
-        n.Listes = std::move(listes);
+        n.Remplir(std::move(listes));
         n.PlacesLibres = true;
     }
     return trouve;
@@ -220,8 +219,8 @@ bool TRechercheEnNCoups::NiveauADesSolutions() const
     if (n.Vide())
         return false;
     const bool chaqueSemaine = n.SemaineDuCours == PeriodeCours::SemaineAB;
-    for (uint32_t p = 0; p < n.Listes[0].size(); ++p) {
-        const bool a = ListeNonVide(n.Listes[0], p), b = ListeNonVide(n.Listes[1], p);
+    for (uint32_t p = 0; p < n.Listes(0).size(); ++p) {
+        const bool a = ListeNonVide(n.Listes(0), p), b = ListeNonVide(n.Listes(1), p);
         if (chaqueSemaine ? a && b : a || b)
             return true;
     }
@@ -236,8 +235,8 @@ uint8_t TRechercheEnNCoups::DemiPourClic(int32_t cote) const
 void TRechercheEnNCoups::RemplissageCellule(uint32_t place, bool& gauche, bool& droite, bool& entiere) const
 {
     const TNiveauRecherche& n = NiveauActuel();
-    gauche = ListeNonVide(n.Listes[0], place);
-    droite = ListeNonVide(n.Listes[1], place);
+    gauche = ListeNonVide(n.Listes(0), place);
+    droite = ListeNonVide(n.Listes(1), place);
     entiere = n.SemaineDuCours == PeriodeCours::SemaineAB && gauche && droite;
     if (n.SemaineDuCours == PeriodeCours::SemaineAB && !entiere)
         gauche = droite = false;
@@ -248,7 +247,7 @@ bool TRechercheEnNCoups::ChoisirPlace(uint32_t place, uint8_t demi)
     const TNiveauRecherche& n = NiveauActuel();
     if (n.Vide())
         return false;
-    const bool a = ListeNonVide(n.Listes[0], place), b = ListeNonVide(n.Listes[1], place);
+    const bool a = ListeNonVide(n.Listes(0), place), b = ListeNonVide(n.Listes(1), place);
     if ((n.SemaineDuCours == PeriodeCours::SemaineAB) != (demi == 2))
         return false;
     if (demi == 2 ? !(a && b) : demi == 0 ? !a : demi == 1 ? !b : true)
@@ -263,7 +262,7 @@ const std::vector<uint32_t>& TRechercheEnNCoups::ListeChoisie() const
     const TNiveauRecherche& n = NiveauActuel();
     if (FPlaceChoisie < 0)
         return ListeVide;
-    const auto& listes = n.Listes[FDemiChoisi == 1 ? 1 : 0];
+    const auto& listes = n.Listes(FDemiChoisi == 1 ? 1 : 0);
     return size_t(FPlaceChoisie) < listes.size() ? listes[size_t(FPlaceChoisie)] : ListeVide;
 }
 
@@ -316,9 +315,9 @@ bool TRechercheEnNCoups::Placer(bool reinitialiser)
     FEchange = false;
     // 1. The courses in the way take the next empty levels.
     if (!NiveauActuel().PlacesLibres) {
-        std::vector<uint32_t> liste = FNiveaux[size_t(FNiveauCourant)].Listes[FDemiChoisi == 1 ? 1 : 0][size_t(FPlaceChoisie)];
+        std::vector<uint32_t> liste = FNiveaux[size_t(FNiveauCourant)].Listes(FDemiChoisi == 1 ? 1 : 0)[size_t(FPlaceChoisie)];
         if (liste.empty())
-            liste = FNiveaux[size_t(FNiveauCourant)].Listes[FDemiChoisi == 1 ? 0 : 1][size_t(FPlaceChoisie)];
+            liste = FNiveaux[size_t(FNiveauCourant)].Listes(FDemiChoisi == 1 ? 0 : 1)[size_t(FPlaceChoisie)];
         XiPositionGuard garde(c);
         for (uint32_t v : liste) {
             if (!EstCours(v) || !XiLireArticle(c, v))
@@ -366,10 +365,10 @@ void TRechercheEnNCoups::CalculerListesNiveau()
     if (n.PlacesLibres || RemplirPlacesLibres(FNiveauCourant, true))
         return;
     Rechercher(n.CoursDuNiveau, 1);
-    n.Listes = FEntrees;
+    n.Remplir(FEntrees);
     if (!NiveauADesSolutions()) {
         Rechercher(n.CoursDuNiveau, 2);
-        n.Listes = FEntrees;
+        n.Remplir(FEntrees);
     }
 }
 
@@ -390,7 +389,7 @@ void TRechercheEnNCoups::EchangerNiveauxSiUtile()
     bool survivante = false;
     for (uint32_t p = 0; p < places; ++p) {
         for (int32_t demi = 0; demi < (chaqueSemaine ? 1 : 2); ++demi) {
-            if (!ListeNonVide(deux.Listes[size_t(demi)], p))
+            if (!ListeNonVide(deux.Listes(demi), p))
                 continue;
             if (!ChercherCours(deux.CoursDuNiveau))
                 return;
@@ -398,9 +397,9 @@ void TRechercheEnNCoups::EchangerNiveauxSiUtile()
             PlacerCoursCourant(EtatCours::Impose, c->EstExtrait != 0, p, periode, SemainesEffectives(), true);
             Rechercher(un.CoursDuNiveau, 1);
             if (!FTrouve) {
-                deux.Listes[size_t(demi)][p].clear();
+                deux.Listes(demi)[p].clear();
                 if (chaqueSemaine)
-                    deux.Listes[1][p].clear();
+                    deux.Listes(1)[p].clear();
             }
             survivante = survivante || FTrouve;
             if (ChercherCours(deux.CoursDuNiveau))
@@ -413,8 +412,7 @@ void TRechercheEnNCoups::EchangerNiveauxSiUtile()
     } else {
         // No place of level 2 helps: its lists are made again when its turn comes, not left pruned.
         deux.PlacesLibres = false;
-        for (TListesPlaces& l : deux.Listes)
-            l.assign(places, {});
+        deux.Vider(places);
     }
 }
 
@@ -439,8 +437,7 @@ bool TRechercheEnNCoups::Reculer()
         Retirer(FDeplaces, n.CoursDuNiveau);
         n = TNiveauRecherche{};
         n.PlaceOrigine = NONPLACE();
-        for (TListesPlaces& l : n.Listes)
-            l.assign(PlacesDeLaSemaine(), {});
+        n.Vider(PlacesDeLaSemaine());
     }
     // 2. The previous level's course comes off again.
     TNiveauRecherche& p = FNiveaux[size_t(precedent)];
@@ -472,8 +469,7 @@ void TRechercheEnNCoups::Terminer()
         if (!n.Vide() && !CoursExtrait(n.CoursDuNiveau))
             ExtraireCours(n.CoursDuNiveau, true);
     for (TNiveauRecherche& n : FNiveaux)
-        for (TListesPlaces& l : n.Listes)
-            l.clear();
+        n.Vider(0);
     for (TListesPlaces& l : FEntrees)
         l.clear();
     FDeplaces.clear();

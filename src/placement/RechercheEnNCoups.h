@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // Per place of the week, the sorted values of one half: courses to move, or the place itself for a
@@ -29,7 +30,21 @@ struct TNiveauRecherche {
     uint8_t EtatAvantRecherche = 0;
     TypeDomaineHebdomadaire SemainesOrigine{}; // its placed weeks then
     bool PlacesLibres = false;   // the lists are free places rather than courses to move
-    std::array<TListesPlaces, 2> Listes; // half 0 (weeks A) and half 1 (weeks B)
+    TListesPlaces ListesA; // half 0 (weeks A)
+    TListesPlaces ListesB; // half 1 (weeks B)
+
+    TListesPlaces& Listes(int32_t demi) { return demi == 1 ? ListesB : ListesA; }
+    const TListesPlaces& Listes(int32_t demi) const { return demi == 1 ? ListesB : ListesA; }
+    void Remplir(std::array<TListesPlaces, 2> listes)
+    {
+        ListesA = std::move(listes[0]);
+        ListesB = std::move(listes[1]);
+    }
+    void Vider(uint32_t places)
+    {
+        ListesA.assign(places, {});
+        ListesB.assign(places, {});
+    }
 
     bool Vide() const { return CoursDuNiveau == 0; }
 };

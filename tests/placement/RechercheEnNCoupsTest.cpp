@@ -137,8 +137,8 @@ TEST_F(RechercheEnNCoups, TheCourseTakesThePlaceFoundAndTheDisplacedCourseAFreeP
     EXPECT_EQ(un.NiveauOrigine, 0);
     EXPECT_EQ(un.PlaceOrigine, 16u);
     EXPECT_TRUE(un.PlacesLibres);
-    EXPECT_TRUE(un.Listes[0][16].empty()) << "X holds the class there now";
-    EXPECT_EQ(un.Listes[0][0], std::vector<uint32_t>{0});
+    EXPECT_TRUE(un.Listes(0)[16].empty()) << "X holds the class there now";
+    EXPECT_EQ(un.Listes(0)[0], std::vector<uint32_t>{0});
     EXPECT_TRUE(r.PlacerTermine());
     ASSERT_TRUE(r.ChoisirPlace(0, 2));
     EXPECT_TRUE(r.Placer(false)) << "the chain is complete";
@@ -261,7 +261,7 @@ TEST_F(RechercheEnNCoups, AStepBackUndoesThePreviousLevel)
     ASSERT_EQ(r.NiveauCourant(), 1);
     EXPECT_EQ(r.NiveauActuel().CoursDuNiveau, a);
     EXPECT_FALSE(r.NiveauActuel().PlacesLibres) << "A's only other place holds C";
-    EXPECT_EQ(r.NiveauActuel().Listes[0][24], std::vector<uint32_t>{c});
+    EXPECT_EQ(r.NiveauActuel().Listes(0)[24], std::vector<uint32_t>{c});
     ASSERT_TRUE(r.ChoisirPlace(24, 2));
     EXPECT_FALSE(r.Placer(false));
     EXPECT_EQ(Lire(a).Place, 24u);
@@ -369,8 +369,8 @@ TEST_F(RechercheEnNCoups, AFreePlaceHasNoForbiddingKindInItsHalf)
     EXPECT_TRUE(r.RemplirPlacesLibres(0, false));
     EXPECT_FALSE(r.NiveauActuel().PlacesLibres) << "nothing written without fill";
     EXPECT_TRUE(r.RemplirPlacesLibres(0, true));
-    EXPECT_EQ(r.NiveauActuel().Listes[1][24], std::vector<uint32_t>{24});
-    EXPECT_TRUE(r.NiveauActuel().Listes[1][18].empty());
+    EXPECT_EQ(r.NiveauActuel().Listes(1)[24], std::vector<uint32_t>{24});
+    EXPECT_TRUE(r.NiveauActuel().Listes(1)[18].empty());
 }
 
 } // namespace test_recherche_en_n_coups
