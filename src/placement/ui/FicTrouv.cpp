@@ -412,7 +412,6 @@ void TFicheTrouverSolution::FormHide()
 // The course of the level shown: its resources, the timetable of its first one, the grid of its places.
 void TFicheTrouverSolution::MontrerNiveau(bool depuisPlacement)
 {
-    const TNiveauRecherche& n = FModele.NiveauActuel();
     RemplirLignes();
     uint8_t genre = 0;
     uint32_t ressource = 0;
@@ -429,8 +428,6 @@ void TFicheTrouverSolution::MontrerNiveau(bool depuisPlacement)
         if (FModele.NiveauCourant() <= 3)
             EcrireLigne(FModele.NiveauCourant(), {}, Qt::black, Qt::white);
     }
-    if (!n.Vide() && FModele.NiveauCourant() >= 1)
-        EcrireLigne(FModele.NiveauCourant(), TexteCours(n.CoursDuNiveau), Qt::black, Qt::white);
     for (int32_t i = FModele.NiveauCourant() + 1; i <= 3; ++i)
         EcrireLigne(i, {}, Qt::black, Qt::white);
     MontrerBloc();

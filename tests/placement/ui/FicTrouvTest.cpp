@@ -203,7 +203,7 @@ TEST_F(FicheTrouverSolution, TheChainIsPlacedLevelByLevelWithAStepBack)
     EXPECT_FALSE(CoursEstPlace(Lire(y)));
     EXPECT_EQ(fiche->BtnAnnuler->Caption(), T("FicTrouvBoutonRetour"));
     EXPECT_EQ(fiche->BtnValider->Caption(), T("FicTrouvValider")) << "a free-place level with nothing after it";
-    EXPECT_FALSE(fiche->InfoLigne1->text().isEmpty()) << "the level's own line";
+    EXPECT_TRUE(fiche->InfoLigne1->text().isEmpty()) << "the line of the level shown is emptied";
     EXPECT_EQ(Cellule(0).first, QColor(Qt::white)) << "free places are white";
 
     // Back: Y where it was, X off again.
@@ -222,6 +222,32 @@ TEST_F(FicheTrouverSolution, TheChainIsPlacedLevelByLevelWithAStepBack)
     EXPECT_EQ(Lire(y).Place, 0u);
     EXPECT_EQ(Lire(x).Place, 16u);
     EXPECT_TRUE(CoursExtrait(y)) << "closing extracts the courses of the chain";
+}
+
+// Two moves: the courses to move on lines 1 and 2; once the first is placed its line turns white on blue
+// and the next one is emptied.
+TEST_F(FicheTrouverSolution, APlacedLevelTurnsItsLineWhiteOnBlue)
+{
+    const uint32_t k2 = Classe("K2");
+    const uint32_t b = CoursLibreA({}, {k2});
+    Placer(b, 16, S::Toutes());
+    EXPECT_TRUE(AjouterRessourceAuCours(x, k2, GClasse, S::Toutes()));
+    Ouvrir(2);
+    EXPECT_EQ(fiche->Caption(), T("FicTrouvTrouverSolutionEn") + " 2 " + T("FicTrouvcoups"));
+    fiche->GrilleSolutionSurGrilleMouseDown(2, 0, 0);
+    EXPECT_EQ(fiche->InfoLigne1->text().toStdString(), fiche->TexteCours(std::min(y, b)));
+    EXPECT_EQ(fiche->InfoLigne2->text().toStdString(), fiche->TexteCours(std::max(y, b)));
+    QTest::mouseClick(fiche->BtnValider, Qt::LeftButton);
+    ASSERT_EQ(modele.NiveauCourant(), 1);
+    EXPECT_EQ(fiche->BtnValider->Caption(), T("FicTrouvBoutonPlacer")) << "level 2 waits";
+    fiche->GrilleSolutionSurGrilleMouseDown(0, 0, 0);
+    QTest::mouseClick(fiche->BtnValider, Qt::LeftButton);
+    ASSERT_EQ(modele.NiveauCourant(), 2);
+    EXPECT_EQ(fiche->InfoLigne1->text().toStdString(), fiche->TexteCours(modele.Niveau(1).CoursDuNiveau));
+    EXPECT_EQ(fiche->InfoLigne1->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_EQ(fiche->InfoLigne1->palette().color(QPalette::Window), QColor(0x00, 0x00, 0xA0));
+    EXPECT_TRUE(fiche->InfoLigne2->text().isEmpty());
+    EXPECT_EQ(fiche->BtnValider->Caption(), T("FicTrouvValider"));
 }
 
 // The courses to move: red when imposed or always placed, "==> 1" for the solver's marks.
