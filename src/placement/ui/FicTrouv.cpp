@@ -37,6 +37,7 @@
 #include "shell/workgroups/WinAffichage.h"
 
 #include <QtGui/QFontMetrics>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -315,6 +316,11 @@ TFicheTrouverSolution::TFicheTrouverSolution(TRechercheEnNCoups& modele, QWidget
         if (n >= 2 && n <= 6 && m->Liste(n)->NombreLignesSelectionnees() > 0)
             MontrerRessource(n, int32_t(m->Liste(n)->LigneSelectionnee(1)) - 1);
     };
+    FEtiquetteGlisse = new QLabel(zone);
+    FEtiquetteGlisse->setAutoFillBackground(true);
+    FEtiquetteGlisse->hide();
+    for (int32_t n = 2; n <= 6; ++n)
+        m->Liste(n)->Liste()->viewport()->installEventFilter(this);
     SetResizeable(true);
     SetClientWidth(900);
     SetClientHeight(560);
@@ -324,6 +330,52 @@ TFicheTrouverSolution::TFicheTrouverSolution(TRechercheEnNCoups& modele, QWidget
 TFicheTrouverSolution::~TFicheTrouverSolution()
 {
     DesinscrireGrilleOuverte(GrilleZoom);
+}
+
+bool TFicheTrouverSolution::eventFilter(QObject* objet, QEvent* e)
+{
+    const auto type = e->type();
+    int32_t liste = 0;
+    if (MultiListesSolution != nullptr && FEtiquetteGlisse != nullptr &&
+        (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease))
+        for (int32_t n = 2; n <= 6 && liste == 0; ++n)
+            if (objet == MultiListesSolution->Liste(n)->Liste()->viewport())
+                liste = n;
+    if (liste == 0)
+        return TQxSkinFormArrondie::eventFilter(objet, e);
+    auto* souris = static_cast<QMouseEvent*>(e);
+    const QPoint ecran = souris->globalPosition().toPoint();
+    const bool surGrille = GrilleZoom->rect().contains(GrilleZoom->mapFromGlobal(ecran));
+    if (type == QEvent::MouseButtonPress && souris->button() == Qt::LeftButton) {
+        TVokStringList* l = MultiListesSolution->Liste(liste)->Liste();
+        const QPoint p = souris->position().toPoint();
+        FListeGlissee = liste;
+        FLigneGlissee = l->CelluleAuPoint(p.x(), p.y()).Y - l->FixedRows();
+        FDepartGlisse = ecran;
+    } else if (type == QEvent::MouseMove && FListeGlissee != 0 && (souris->buttons() & Qt::LeftButton)) {
+        const auto& lignes = FLignes[size_t(FListeGlissee - 1)];
+        if (FLigneGlissee < 0 || FLigneGlissee >= int32_t(lignes.size()) ||
+            (ecran - FDepartGlisse).manhattanLength() < QApplication::startDragDistance())
+            return false;
+        QPalette p = FEtiquetteGlisse->palette();
+        p.setColor(QPalette::Window, surGrille ? Vert : Rouge);
+        p.setColor(QPalette::WindowText, Qt::white);
+        FEtiquetteGlisse->setPalette(p);
+        FEtiquetteGlisse->setText(QString::fromStdString(lignes[size_t(FLigneGlissee)].Texte));
+        FEtiquetteGlisse->adjustSize();
+        FEtiquetteGlisse->move(ZoneClient()->mapFromGlobal(ecran) + QPoint(12, 4));
+        FEtiquetteGlisse->show();
+        FEtiquetteGlisse->raise();
+    } else if (type == QEvent::MouseButtonRelease && FListeGlissee != 0) {
+        const bool glisse = FEtiquetteGlisse->isVisible();
+        FEtiquetteGlisse->hide();
+        const int32_t n = FListeGlissee, ligne = FLigneGlissee;
+        FListeGlissee = 0;
+        FLigneGlissee = -1;
+        if (glisse && surGrille)
+            MontrerRessource(n, ligne);
+    }
+    return false;
 }
 
 QLabel* TFicheTrouverSolution::InfoLigne(int32_t n) const

@@ -9,6 +9,8 @@
 #include "placement/RechercheEnNCoups.h"
 #include "placement/TypesDiagnostics.h"
 
+#include <QtCore/QPoint>
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -89,7 +91,12 @@ public:
     // The text of a course on an information line, before it is shortened.
     std::string TexteCours(uint32_t cours) const;
 
+    // A resource row dragged from a list: its name follows the cursor, green over the timetable and red
+    // elsewhere; dropped on the timetable, the resource's timetable shows.
+    QLabel* EtiquetteGlisse() const { return FEtiquetteGlisse; }
+
 protected:
+    bool eventFilter(QObject* objet, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -111,6 +118,9 @@ private:
     uint8_t FGenreAffiche = 0;
     uint32_t FRessourceAffichee = 0;
     bool FSourisEnfoncee = false;
+    QLabel* FEtiquetteGlisse = nullptr;
+    int32_t FListeGlissee = 0, FLigneGlissee = -1;
+    QPoint FDepartGlisse;
     bool FOuverte = false;
     std::unique_ptr<class SauvegardeAutoSuspendue> FPauseSauvegardes;
 };

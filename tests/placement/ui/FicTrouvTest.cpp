@@ -1,6 +1,10 @@
 #include "controls/QxSkinBouton.h"
+#include "controls/QxMultiListe.h"
 #include "controls/QxSkinCheckBox.h"
+#include "controls/QxSkinListe.h"
+#include "controls/VokStringList.h"
 #include "framework/translation/Dictionnaire.h"
+#include "grid/GrilleZoom.h"
 #include "model/courses/ExtractionCours.h"
 #include "placement/Diagnostics.h"
 #include "placement/ResolutionEchecs.h"
@@ -15,7 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QImage>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 
@@ -300,7 +306,28 @@ TEST_F(FicheTrouverSolution, AFortnightCourseChoosesAHalf)
     fiche->GrilleSolutionSurGrilleMouseUp();
     EXPECT_EQ(Cellule(16).second, QColor(0xE0, 0x20, 0x20));
     EXPECT_NE(Cellule(16).first, QColor(0xE0, 0x20, 0x20));
-    fiche->MontrerRessource(4, 0);
+    // The class dragged from its list: red on the way, green over the timetable, shown once dropped there.
+    QWidget* vue = fiche->MultiListesSolution->Liste(4)->Liste()->viewport();
+    TVokStringList* classes = fiche->MultiListesSolution->Liste(4)->Liste();
+    int32_t y0 = -1;
+    for (int32_t y = 0; y < vue->height() && y0 < 0; ++y)
+        if (classes->CelluleAuPoint(10, y).Y == classes->FixedRows())
+            y0 = y;
+    ASSERT_GE(y0, 0);
+    const QPoint depart(10, y0 + 2);
+    const auto envoyer = [vue](QEvent::Type type, QPoint ecran, Qt::MouseButton bouton, Qt::MouseButtons boutons) {
+        QMouseEvent e(type, QPointF(vue->mapFromGlobal(ecran)), QPointF(ecran), bouton, boutons, Qt::NoModifier);
+        QApplication::sendEvent(vue, &e);
+    };
+    envoyer(QEvent::MouseButtonPress, vue->mapToGlobal(depart), Qt::LeftButton, Qt::LeftButton);
+    envoyer(QEvent::MouseMove, vue->mapToGlobal(depart + QPoint(40, 0)), Qt::NoButton, Qt::LeftButton);
+    EXPECT_TRUE(fiche->EtiquetteGlisse()->isVisible());
+    EXPECT_EQ(fiche->EtiquetteGlisse()->palette().color(QPalette::Window), QColor(0xE0, 0x20, 0x20));
+    const QPoint grille = fiche->GrilleZoom->mapToGlobal(fiche->GrilleZoom->rect().center());
+    envoyer(QEvent::MouseMove, grille, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(fiche->EtiquetteGlisse()->palette().color(QPalette::Window), QColor(0x20, 0xA0, 0x20));
+    envoyer(QEvent::MouseButtonRelease, grille, Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(fiche->EtiquetteGlisse()->isVisible());
     EXPECT_EQ(fiche->GenreAffiche(), GClasse);
     QTest::mouseClick(fiche->BtnValider, Qt::LeftButton);
     EXPECT_EQ(Lire(x).Place, 16u);
