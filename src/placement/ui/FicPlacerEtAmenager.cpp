@@ -10,6 +10,7 @@
 #include "datafile/SauvegardeBase.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
+#include "grid/CommandesGrille.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
@@ -236,6 +237,7 @@ void TFichePlacerEtAmenager::BtnLancerClick()
     const uint32_t cours = CoursCourant();
     if (c == nullptr || cours == 0 || !XiLireArticle(c, cours))
         return;
+    FCours = cours;
     const TypeDomaineHebdomadaire semaines = SemainesEffectivesCoursCourant(SemainesPeriodeActive(), false, true);
     const CrochetsSemainesCours& absences = CrochetsDesSemainesCours();
     if (absences.CoursAnnuleOuRemplaceDansSemaines && absences.CoursAnnuleOuRemplaceDansSemaines(cours, semaines)) {
@@ -336,8 +338,15 @@ void TFichePlacerEtAmenager::FormHide()
 {
     const CrochetsFenetreGrilleZoom& k = CrochetsDeFenetreGrilleZoom();
     if (CoursPlaceParAmenagement()) {
-        const uint32_t cours = CoursCourant();
+        const uint32_t cours = FCours;
         RecalculerStatistiquesSansAffichage();
+        ChercherCours(cours);
+        // The course list selects the course again and is drawn again with the displays.
+        const CrochetsCommandesGrille& liste = CrochetsDesCommandesGrille();
+        if (liste.SelectionListeCours)
+            liste.SelectionListeCours({cours});
+        if (liste.ActualiserListeCours)
+            liste.ActualiserListeCours();
         ChercherCours(cours);
         RafraichirAffichageCourant();
         ChercherCours(cours);

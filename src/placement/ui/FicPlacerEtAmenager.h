@@ -65,6 +65,7 @@ private:
 
     uint32_t FPlace = 0;
     uint8_t FPeriode = 2;
+    uint32_t FCours = 0; // the course of the last run
     bool FFicheCoursVisible = false;
     bool FEnCours = false;
 };

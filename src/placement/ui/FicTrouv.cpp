@@ -14,6 +14,7 @@
 #include "framework/base/Patience.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/Blocs.h"
+#include "grid/CommandesGrille.h"
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "grid/JourneeRessource.h"
@@ -456,6 +457,12 @@ void TFicheTrouverSolution::FormHide()
     FOuverte = false;
     FModele.Terminer();
     FPauseSauvegardes.reset();
+    // The course list selects the course to place and is drawn again.
+    const CrochetsCommandesGrille& liste = CrochetsDesCommandesGrille();
+    if (const uint32_t cours = FModele.Niveau(0).CoursDuNiveau; cours != 0 && liste.SelectionListeCours)
+        liste.SelectionListeCours({cours});
+    if (liste.ActualiserListeCours)
+        liste.ActualiserListeCours();
     RafraichirAffichageCourant();
     if (const auto& restaurer = CrochetsDeFenetreGrilleZoom().AfficherMasqueCours)
         restaurer();

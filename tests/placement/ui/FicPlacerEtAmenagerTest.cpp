@@ -3,6 +3,7 @@
 #include "controls/QxSkinControles.h"
 #include "datafile/Noyau.h"
 #include "framework/translation/Dictionnaire.h"
+#include "grid/CommandesGrille.h"
 #include "model/records/Calendriers.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/SemainesCours.h"
@@ -141,8 +142,13 @@ TEST_F(FichePlacerEtAmenager, APlacedCourseSaysSoAndTheWindowCloses)
     EXPECT_FALSE(fiche->BtnLancer->isEnabled());
     EXPECT_EQ(fiche->Jauge1->Value(), fiche->Jauge1->MaxValue());
     EXPECT_FALSE(EtatResolution().PlacerEtAmenagerEnCours);
+    // Stands for the course lists, not built yet.
+    std::vector<uint32_t> selection;
+    Installer(CrochetsDesCommandesGrille().SelectionListeCours,
+              [&selection](const std::vector<uint32_t>& cours) { selection = cours; });
     QTest::mouseClick(fiche->BtnAnnuler, Qt::LeftButton);
     EXPECT_FALSE(fiche->isVisible());
+    EXPECT_EQ(selection, std::vector<uint32_t>{x}) << "the course list selects the placed course again";
 }
 
 // Five courses in the way: no solution, nothing moved, and the text says so.

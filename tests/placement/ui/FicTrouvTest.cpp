@@ -4,6 +4,7 @@
 #include "controls/QxSkinListe.h"
 #include "controls/VokStringList.h"
 #include "framework/translation/Dictionnaire.h"
+#include "grid/CommandesGrille.h"
 #include "grid/GrilleZoom.h"
 #include "model/courses/ExtractionCours.h"
 #include "placement/Diagnostics.h"
@@ -223,11 +224,16 @@ TEST_F(FicheTrouverSolution, TheChainIsPlacedLevelByLevelWithAStepBack)
     QTest::mouseClick(fiche->BtnValider, Qt::LeftButton);
     fiche->GrilleSolutionSurGrilleMouseDown(0, 0, 0);
     Modifier(y, [](TCours& c) { c.EstExtrait = 0; });
+    // Stands for the course lists, not built yet.
+    std::vector<uint32_t> selection;
+    Installer(CrochetsDesCommandesGrille().SelectionListeCours,
+              [&selection](const std::vector<uint32_t>& cours) { selection = cours; });
     QTest::mouseClick(fiche->BtnValider, Qt::LeftButton);
     EXPECT_FALSE(fiche->isVisible()) << "Valider at the chain's end closes";
     EXPECT_EQ(Lire(y).Place, 0u);
     EXPECT_EQ(Lire(x).Place, 16u);
     EXPECT_TRUE(CoursExtrait(y)) << "closing extracts the courses of the chain";
+    EXPECT_EQ(selection, std::vector<uint32_t>{x}) << "the course list selects the course to place";
 }
 
 // Two moves: the courses to move on lines 1 and 2; once the first is placed its line turns white on blue
