@@ -646,10 +646,10 @@ void RetirerDesDeplaces(const std::vector<uint32_t>& liste)
 
 } // namespace
 
-TSuiviAmenagement& SuiviAmenagement()
+CrochetsSuiviAmenagement& CrochetsDuSuiviAmenagement()
 {
-    static TSuiviAmenagement suivi;
-    return suivi;
+    static CrochetsSuiviAmenagement crochets;
+    return crochets;
 }
 
 TEtatRecherche& EtatRecherche()
@@ -1590,6 +1590,7 @@ bool ChercherAmenagement(std::vector<uint32_t> attente, uint32_t profondeur, uin
     }
     const uint32_t limite = profondeur == 1 ? 4 : 3;
     std::vector<uint32_t>& genants = cadre->Genants;
+    const CrochetsSuiviAmenagement& suivi = CrochetsDuSuiviAmenagement();
     // 5.
     for (int ip = 0; ip < nombrePeriodes; ++ip) {
         const uint8_t periode = periodes[ip];
@@ -1598,8 +1599,8 @@ bool ChercherAmenagement(std::vector<uint32_t> attente, uint32_t profondeur, uin
         if (mot == 0)
             continue;
         for (uint32_t p = premiere; p <= derniere; ++p) {
-            if (profondeur == 2 && EtatResolution().PlacerEtAmenagerEnCours && SuiviAmenagement().AvancerJauge)
-                SuiviAmenagement().AvancerJauge(chaqueSemaine ? 2 : 1);
+            if (profondeur == 2 && EtatResolution().PlacerEtAmenagerEnCours && suivi.AvancerJauge)
+                suivi.AvancerJauge(chaqueSemaine ? 2 : 1);
             if (Interrompu())
                 return false;
             if (p % ppj + duree > ppj || carte.EstExclue(semainesPeriode, p / ppj, p % ppj))
@@ -1608,8 +1609,8 @@ bool ChercherAmenagement(std::vector<uint32_t> attente, uint32_t profondeur, uin
             if (ChercherCoursGenants(*cadre, cours, p, periode, semainesPeriode, duree, limite, 0) ||
                 !VerifierEtNoterGenants(genants, profondeur, semaines))
                 continue;
-            if (profondeur == 1 && EtatResolution().PlacerEtAmenagerEnCours && SuiviAmenagement().RemettreJauge)
-                SuiviAmenagement().RemettreJauge(genants.empty() ? 120 : int32_t(2 * placesSemaine * genants.size()));
+            if (profondeur == 1 && EtatResolution().PlacerEtAmenagerEnCours && suivi.RemettreJauge)
+                suivi.RemettreJauge(genants.empty() ? 120 : int32_t(2 * placesSemaine * genants.size()));
             DeposerGenants(genants, semaines, false);
             XiLireArticle(c, cours);
             TValeursPlaces& valeurs = *cadre->ALaPlace;
@@ -1695,8 +1696,8 @@ bool PlacerEtAmenagerCoursCourant(uint32_t place, uint8_t periode, const S& sema
     while (!Interrompu() && niveau->Niveau() < 10 && etat.ProfondeurAtteinte && !place_) {
         niveau->PasseSuivante();
         etat.ProfondeurAtteinte = false;
-        if (SuiviAmenagement().Niveau)
-            SuiviAmenagement().Niveau(niveau->Niveau());
+        if (const auto& suivi = CrochetsDuSuiviAmenagement().Niveau)
+            suivi(niveau->Niveau());
         TListeCardinaux& deplaces = EtatResolution().CoursDeplaces;
         LibererListeCardinaux(deplaces);
         AjouterDansListeTrieeSansDoublon(cours, deplaces);

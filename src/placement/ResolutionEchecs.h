@@ -112,14 +112,18 @@ bool ChercherPlaceEnNDeplacements(const TypeDomaineHebdomadaire& semaines);
 // place), the courses in its way placed again elsewhere, level by level up to 10. A given place that a hard
 // unavailability, a closed period or the end of the day forbids gives no solution. True when placed.
 bool PlacerEtAmenagerCoursCourant(uint32_t place, uint8_t periode, const TypeDomaineHebdomadaire& semaines);
-// What place-and-arrange shows while it runs, given by its window: the level searched (the gauge emptied),
-// the gauge reset to a maximum, then advanced. Each call is also when the window takes its stop button.
-struct TSuiviAmenagement {
+// What place-and-arrange shows in its window while it runs: the level searched (the gauge emptied), the
+// gauge reset to a maximum, then advanced. Each call is also when the window takes its stop button.
+struct CrochetsSuiviAmenagement {
     std::function<void(uint32_t niveau)> Niveau;
+    VOK_ATTEND(Niveau, "placement/ui/FicPlacerEtAmenager", "la fenêtre du placement avec aménagement");
     std::function<void(int32_t maximum)> RemettreJauge;
+    VOK_ATTEND(RemettreJauge, "placement/ui/FicPlacerEtAmenager", "la fenêtre du placement avec aménagement");
     std::function<void(int32_t pas)> AvancerJauge;
+    VOK_ATTEND(AvancerJauge, "placement/ui/FicPlacerEtAmenager", "la fenêtre du placement avec aménagement");
 };
-TSuiviAmenagement& SuiviAmenagement();
+VOK_CROCHETS(CrochetsSuiviAmenagement, Niveau, RemettreJauge, AvancerJauge);
+CrochetsSuiviAmenagement& CrochetsDuSuiviAmenagement();
 // The recursive search of place-and-arrange for the current course; the waiting list holds the courses
 // taken out and still to place again.
 bool ChercherAmenagement(std::vector<uint32_t> attente, uint32_t profondeur, uint32_t place,

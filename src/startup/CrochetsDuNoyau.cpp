@@ -152,6 +152,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDuPlacement);
     VOK_INSCRIRE_CROCHETS(CrochetsDuCalcul);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaResolution);
+    VOK_INSCRIRE_CROCHETS(CrochetsDuSuiviAmenagement);
     VOK_INSCRIRE_CROCHETS(CrochetsDuMultiCalcul);
     VOK_INSCRIRE_CROCHETS(CrochetsDesStatistiquesPlacement);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLOptimisation);

@@ -3,6 +3,7 @@
 #include "controls/QxSkinListe.h"
 #include "placement/OptimisationPasses.h"
 #include "placement/WinBoucl.h"
+#include "placement/ResolutionEchecs.h"
 #include "placement/WinPoidsMa.h"
 #include "placement/ui/FicAffClasseLibre.h"
 #include "placement/ui/FicAffContrainteClasse.h"
@@ -52,6 +53,19 @@ void InscrireFenetresPlacement()
     CrochetsCommandesPlacement& placement = CrochetsDesCommandesPlacement();
     placement.PlacerAmenager = [] { OuvrirPlacerEtAmenager(); };
     placement.ChercherSolutionEnNCoups = [](int32_t n) { return ChercherSolutionEnNCoups(n); };
+    CrochetsSuiviAmenagement& suivi = CrochetsDuSuiviAmenagement();
+    suivi.Niveau = [](uint32_t niveau) {
+        if (TFichePlacerEtAmenager* f = FenetreAmenagementEnCours())
+            f->SuiviNiveau(niveau);
+    };
+    suivi.RemettreJauge = [](int32_t maximum) {
+        if (TFichePlacerEtAmenager* f = FenetreAmenagementEnCours())
+            f->SuiviRemettreJauge(maximum);
+    };
+    suivi.AvancerJauge = [](int32_t pas) {
+        if (TFichePlacerEtAmenager* f = FenetreAmenagementEnCours())
+            f->SuiviAvancerJauge(pas);
+    };
     CrochetsEtatDesMenus& menus = CrochetsDeLEtatDesMenus();
     menus.PoidsMatieresAffiches = [] { return PoidsMatieresAffiches() && FichePoidsMatieres() != nullptr; };
     menus.LigneSelectionneePoidsMatieres = [] {

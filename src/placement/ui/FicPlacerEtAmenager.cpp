@@ -38,6 +38,7 @@
 namespace {
 
 TFichePlacerEtAmenager* GFiche = nullptr;
+TFichePlacerEtAmenager* GEnCours = nullptr;
 
 QString Texte(const char* cle) { return QString::fromStdString(TraduireCle(cle)); }
 
@@ -271,35 +272,17 @@ void TFichePlacerEtAmenager::BtnLancerClick()
     EtatCalcul().CalculInterrompu = false;
     EtatResolution().PlacerEtAmenagerEnCours = true;
     FEnCours = true;
-    // The run tells its levels and its progress; each time the stop button may be clicked.
-    TSuiviAmenagement& suivi = SuiviAmenagement();
-    const TSuiviAmenagement avant = suivi;
-    suivi.Niveau = [this](uint32_t niveau) {
-        Jauge1->SetValue(0);
-        LabelPasse->setText(niveau <= 1 ? Texte("WinOptimNiveauDeRecherche1")
-                                        : QString::number(niveau) + Texte("WinOptimEmeNiveauDeRecherche"));
-        TraiterMessagesAttente();
-    };
-    suivi.RemettreJauge = [this](int32_t maximum) {
-        Jauge1->SetMaxValue(std::max(maximum, 1));
-        Jauge1->SetValue(0);
-        TraiterMessagesAttente();
-    };
-    suivi.AvancerJauge = [this](int32_t pas) {
-        Jauge1->SetValue(std::min(Jauge1->Value() + pas, Jauge1->MaxValue()));
-        TraiterMessagesAttente();
-    };
     struct TFin {
-        TSuiviAmenagement& Suivi;
-        TSuiviAmenagement Avant;
+        TFichePlacerEtAmenager*& EnCoursGlobal;
         bool& EnCours;
         ~TFin()
         {
-            Suivi = Avant;
+            EnCoursGlobal = nullptr;
             EtatResolution().PlacerEtAmenagerEnCours = false;
             EnCours = false;
         }
-    } fin{suivi, avant, FEnCours};
+    } fin{GEnCours, FEnCours};
+    GEnCours = this;
     ChercherCours(cours);
     const bool place = PlacerEtAmenagerCoursCourant(FPlace, FPeriode, semaines);
     CoursPlaceParAmenagement() = place;
@@ -322,6 +305,29 @@ void TFichePlacerEtAmenager::BtnLancerClick()
         toutes();
     ChercherCours(cours);
 }
+
+void TFichePlacerEtAmenager::SuiviNiveau(uint32_t niveau)
+{
+    Jauge1->SetValue(0);
+    LabelPasse->setText(niveau <= 1 ? Texte("WinOptimNiveauDeRecherche1")
+                                    : QString::number(niveau) + Texte("WinOptimEmeNiveauDeRecherche"));
+    TraiterMessagesAttente();
+}
+
+void TFichePlacerEtAmenager::SuiviRemettreJauge(int32_t maximum)
+{
+    Jauge1->SetMaxValue(std::max(maximum, 1));
+    Jauge1->SetValue(0);
+    TraiterMessagesAttente();
+}
+
+void TFichePlacerEtAmenager::SuiviAvancerJauge(int32_t pas)
+{
+    Jauge1->SetValue(std::min(Jauge1->Value() + pas, Jauge1->MaxValue()));
+    TraiterMessagesAttente();
+}
+
+TFichePlacerEtAmenager* FenetreAmenagementEnCours() { return GEnCours; }
 
 void TFichePlacerEtAmenager::BtnAnnulerClick()
 {

@@ -48,6 +48,10 @@ public:
     void BtnLancerClick();
     void BtnAnnulerClick();
     bool EnCours() const { return FEnCours; }
+    // What the run shows: the level searched, the gauge reset and advanced; each lets the stop be clicked.
+    void SuiviNiveau(uint32_t niveau);
+    void SuiviRemettreJauge(int32_t maximum);
+    void SuiviAvancerJauge(int32_t pas);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -72,6 +76,8 @@ private:
 
 // The last run placed the course.
 bool& CoursPlaceParAmenagement();
+// The window whose run is on; null otherwise.
+TFichePlacerEtAmenager* FenetreAmenagementEnCours();
 
 // The window opened modally on the current course, with the grid's chosen place when it has one; once
 // hidden it is a floating form, freed at the next idle pass.

@@ -173,12 +173,14 @@ TEST_F(FichePlacerEtAmenager, CancelDuringARunAsksAndClosingIsRefused)
     const auto avant = Places();
     MessagesEnregistres messages(ResultatMessage::Oui);
     bool fait = false, visible = false, enCours = false;
+    QString niveau;
     // Stands for the main window's message pump, which only a shown main window installs.
     Installer(CrochetsDeLaPompeMessages().Pompe, [&] {
         if (fait)
             return;
         fait = true;
         enCours = fiche->EnCours();
+        niveau = fiche->LabelPasse->text();
         fiche->close();
         fiche->reject();
         visible = fiche->isVisible();
@@ -187,6 +189,7 @@ TEST_F(FichePlacerEtAmenager, CancelDuringARunAsksAndClosingIsRefused)
     Lancer();
     EXPECT_TRUE(enCours);
     EXPECT_TRUE(visible);
+    EXPECT_EQ(niveau, T("WinOptimNiveauDeRecherche1")) << "the run shows its level";
     EXPECT_EQ(messages.Textes(), std::vector<std::string>{TraduireCle("FicPlaceVoulezVousInterrompre")});
     EXPECT_EQ(fiche->LabelInfos->text(), "\r\n" + T("FicPlacePlacementInterrompu"));
     EXPECT_EQ(Places(), avant);
