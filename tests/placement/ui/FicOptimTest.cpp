@@ -5,6 +5,7 @@
 #include "controls/VclGraph.h"
 #include "datafile/Noyau.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/records/ParcoursRessources.h"
 #include "placement/EtatFenetresSolveur.h"
 #include "placement/OptimisationPasses.h"
 #include "placement/ResolutionEchecs.h"
