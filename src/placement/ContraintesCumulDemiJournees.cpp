@@ -304,6 +304,33 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
     });
 }
 
+void TContrainteCumulDemiJournee::BornesDuJour(TContexteContraintesCours& c, uint32_t jour, int32_t semaine,
+                                               uint32_t& a, uint32_t& b)
+{
+    BornesDemiJournee(c, jour, semaine, a, b);
+}
+
+void TContrainteCumulDemiJournee::MiJourneeDuJour(const TContexteContraintesCours& c, uint32_t& m, uint32_t& p)
+{
+    MiJournee(c, m, p);
+}
+
+TDecompositionPlage TContrainteCumulDemiJournee::PartCoursLie(int64_t debut, int64_t t, uint32_t a, uint32_t b,
+                                                              uint32_t m, uint32_t p) const
+{
+    const bool matin = FBornes.Matin != 0, apresMidi = FBornes.ApresMidi != 0, demiJournee = matin || apresMidi;
+    const int64_t fin = debut + t;
+    TDecompositionPlage d;
+    auto& k = d.Comptes;
+    k[CMatinBlocs] = matin && debut < a ? uint32_t(std::min<int64_t>(a - debut, t)) : 0;
+    k[CApresMidiBlocs] = apresMidi && b < fin ? uint32_t(std::min<int64_t>(fin - b, t)) : 0;
+    k[CDedans] = demiJournee && debut >= a && fin <= b ? uint32_t(t) : 0;
+    k[CVersMidi] = apresMidi && a < b && debut < a && m < fin ? uint32_t(std::min<int64_t>(fin - m, t)) : 0;
+    k[CMidiSuite] = matin && a < b && b < fin && debut < p ? uint32_t(std::min<int64_t>(p - debut, t)) : 0;
+    k[COccupe] = uint32_t(t);
+    return d;
+}
+
 void TContrainteCumulDemiJournee::Appliquer(TValeursPlaces& valeurs, const S& semaines)
 {
     TContexteContraintesCours* c = ContexteCours();
@@ -321,8 +348,7 @@ void TContrainteCumulDemiJournee::Appliquer(TValeursPlaces& valeurs, const S& se
         AjouterDomaineCoursJour();
     uint32_t m = 0, p = 0;
     MiJournee(*c, m, p);
-    const int64_t debut = place % parJour, t = lie->Duree, fin = debut + t;
-    const bool matin = b.Matin != 0, apresMidi = b.ApresMidi != 0, demiJournee = matin || apresMidi;
+    const int64_t debut = place % parJour, t = lie->Duree;
     const uint64_t w = MotSemaines(semaines);
     const bool doubler = FApparie && lie->Periode == PeriodeCours::SemaineAB;
     uint32_t aPrec = UINT32_MAX, bPrec = UINT32_MAX;
@@ -333,14 +359,7 @@ void TContrainteCumulDemiJournee::Appliquer(TValeursPlaces& valeurs, const S& se
         if (a != aPrec || bb != bPrec) {
             aPrec = a;
             bPrec = bb;
-            TDecompositionPlage d;
-            auto& k = d.Comptes;
-            k[CMatinBlocs] = matin && debut < a ? uint32_t(std::min<int64_t>(a - debut, t)) : 0;
-            k[CApresMidiBlocs] = apresMidi && bb < fin ? uint32_t(std::min<int64_t>(fin - bb, t)) : 0;
-            k[CDedans] = demiJournee && debut >= a && fin <= bb ? uint32_t(t) : 0;
-            k[CVersMidi] = apresMidi && a < bb && debut < a && m < fin ? uint32_t(std::min<int64_t>(fin - m, t)) : 0;
-            k[CMidiSuite] = matin && a < bb && bb < fin && debut < p ? uint32_t(std::min<int64_t>(p - debut, t)) : 0;
-            k[COccupe] = uint32_t(t);
+            const TDecompositionPlage d = PartCoursLie(debut, t, a, bb, m, p);
             r = {};
             ContributionCoursLie(semaine, jour, d, valeurs, r);
         }

@@ -381,14 +381,6 @@ bool TContrainteMaxHeureRessource::Applicable(const S& semaines) const
     return false;
 }
 
-TContraintesMatieres::TContraintesMatieres(TContrainte* parent) : TContrainteIndirecteCours(Kmatieres, parent, DiagAucun)
-{
-}
-bool TContraintesMatieres::Applicable(const S& semaines) const
-{
-    return TContrainteIndirecteCours::Applicable(semaines) && ClasseOuPartie(Ctx(*this)->Genre);
-}
-
 TContraintePoidsPedagogiques::TContraintePoidsPedagogiques(TContrainte* parent)
     : TContrainteCumulDemiJournee(Kpoids, parent, DiagPoidsPedagogiquesJournee)
 {
@@ -418,30 +410,6 @@ TContrainteRemplacementOuDejaPresent::TContrainteRemplacementOuDejaPresent(TCont
 bool TContrainteRemplacementOuDejaPresent::Applicable(const S& semaines) const
 {
     return TContrainteRepartitionDemiJournees::Applicable(semaines) && Ctx(*this)->Genre == GProf;
-}
-
-// ---- Sub-constraints of a subject pair ----
-
-TContrainteCoupleMatieres::TContrainteCoupleMatieres(TContrainte* parent)
-    : TContrainteIndirecteCours(parent != nullptr ? parent->Types : Kmatieres, parent, DiagAucun)
-{
-}
-TContrainteIncompatibiliteMatiere::TContrainteIncompatibiliteMatiere(TContrainte* parent)
-    : TContrainteCumulDemiJournee(Kincomp, parent, DiagMatieresIncompatiblesJournee)
-{
-}
-TContrainteSuccessionMatieres::TContrainteSuccessionMatieres(TContrainte* parent)
-    : TContrainteIndirecteCours({DiagSuccessionMatiere}, parent, DiagSuccessionMatiere)
-{
-}
-TContrainteDeuxJoursMatiere::TContrainteDeuxJoursMatiere(TContrainte* parent)
-    : TContrainteIndirecteCours({DiagMatieresIncompatiblesDeuxJours}, parent, DiagMatieresIncompatiblesJournee)
-{
-}
-TContrainteMaxHeuresMatiere::TContrainteMaxHeuresMatiere(int32_t variante, TContrainte* parent)
-    : TContrainteCumulDemiJournee(variante == 0 ? KmatMQ : KmatMAB, parent, DiagMaximumHoraireMatiereJourneeAB),
-      SemainesAppariees(variante != 0)
-{
 }
 
 // ---- Registry ----

@@ -1,0 +1,847 @@
+// The subject-pair constraints of a class: the pairs that concern the course are read once per
+// evaluation from the class's pair table, each pair describes the course in question and makes the
+// sub-constraints its rows ask for (same half-day or day, two days running, forbidden succession,
+// maxima per half-day and day), which then accumulate the class's placed courses and forbid or weigh
+// the course's places like any indirect constraint.
+
+#include "placement/TypesContraintes.h"
+
+#include "datafile/Xi.h"
+#include "framework/containers/TableauDomaine.h"
+#include "model/courses/Cours.h"
+#include "model/courses/MasqueCours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/JoursOuvres.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/WinInfoPoids.h"
+#include "placement/ValeursPlaces.h"
+#include "placement/WinContrainteMatiereClasse.h"
+#include "settings/InfosBase.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+using S = TypeDomaineHebdomadaire;
+using namespace TypesCatalogue;
+using namespace TypeContrainteMatiere;
+constexpr uint8_t GClasse = 2, GPartie = 3;
+// Offsets of the nine counts of a span decomposition.
+enum : size_t { CMatin, CMatinBlocs, CVersMidi, CDedans, CMidiSuite, CApresMidi, CApresMidiBlocs, CPlage, COccupe };
+// The subject-spread weight among the placement criteria.
+constexpr size_t IndexPoidsEtalement = 8;
+
+TContrainteCoupleMatieres& CoupleDe(const TContrainte& c) { return *static_cast<TContrainteCoupleMatieres*>(c.Parent); }
+
+uint32_t JoursDeGrille(const TContexteContraintesCours& c) { return std::min<uint32_t>(c.NombreDeJours(), 7); }
+
+int32_t Sature(int64_t v) { return int32_t(std::clamp<int64_t>(v, -0x7FFFFFFF, 0x7FFFFFFF)); }
+
+void PlafonnerAUn(TDecompositionPlage& d)
+{
+    for (uint32_t& k : d.Comptes)
+        k = k != 0 ? 1 : 0;
+}
+
+// The starts of the day whose weeks lie in the course-domain cache of the related course.
+TExclusions ExclusionsDuCache(TContexteContraintesCours& c, std::vector<uint64_t>& tampon)
+{
+    if (!c.CacheExiste() || !c.ChercherDomaine() || c.DomaineCourant() == nullptr)
+        return {};
+    const TTableauDomaine& domaine = *c.DomaineCourant();
+    tampon.assign(c.PlacesParJour(), 0);
+    for (uint32_t i = 0; i < tampon.size() && int32_t(i) < domaine.Nombre(); ++i)
+        tampon[i] = MotSemaines(domaine.LireDomaine(int32_t(i)));
+    return tampon;
+}
+
+// Calls f(weeks, A, B) once for each set of weeks of the word sharing the half-day bounds of the day.
+template <class F>
+void ParBornesDuJour(TContexteContraintesCours& c, uint32_t jour, uint64_t mot, F&& f)
+{
+    struct TGroupe {
+        uint64_t Semaines;
+        uint32_t A, B;
+    };
+    TGroupe groupes[52];
+    uint32_t n = 0;
+    PourChaqueSemaine(mot, [&](int32_t semaine) {
+        uint32_t a = 0, b = 0;
+        TContrainteCumulDemiJournee::BornesDuJour(c, jour, semaine, a, b);
+        for (uint32_t g = 0; g < n; ++g)
+            if (groupes[g].A == a && groupes[g].B == b) {
+                groupes[g].Semaines |= MotSemaine(semaine);
+                return;
+            }
+        groupes[n++] = {MotSemaine(semaine), a, b};
+    });
+    for (uint32_t g = 0; g < n; ++g)
+        f(groupes[g].Semaines, std::min(groupes[g].A, c.PlacesParJour()), std::min(groupes[g].B, c.PlacesParJour()));
+}
+
+// A weight with duration: on every start of the course that would overlap premiere..derniere.
+void PoidsAvecDuree(TValeursPlaces& valeurs, const TContexteContraintesCours& c, uint64_t mot, uint32_t premiere,
+                    uint32_t derniere, int64_t montant)
+{
+    if (montant == 0 || premiere > derniere || mot == 0)
+        return;
+    valeurs.PenaliserDebutsSemaines(mot, premiere, true, DiagAucun, {}, Sature(montant), c.MasqueCours.get(), c.Duree,
+                                    derniere);
+}
+
+// Where a related course stands: its day, the first and last places of that day.
+struct TJourLie {
+    uint32_t Jour = 0, Debut = 0, Fin = 0, ParJour = 0;
+    bool Precedent = false, Suivant = false;
+};
+bool JourDuCoursLie(TContexteContraintesCours& c, TJourLie& j)
+{
+    j.ParJour = c.PlacesParJour();
+    if (j.ParJour == 0)
+        return false;
+    j.Jour = c.PlaceCours() / j.ParJour;
+    if (j.Jour >= JoursDeGrille(c) || !c.JourAdmis(j.Jour))
+        return false;
+    j.Debut = j.Jour * j.ParJour;
+    j.Fin = j.Debut + j.ParJour - 1;
+    j.Precedent = j.Jour > 0;
+    j.Suivant = j.Jour + 1 < JoursDeGrille(c);
+    return true;
+}
+
+} // namespace
+
+// ---- The subject constraints ----
+
+TContraintesMatieres::TContraintesMatieres(TContrainte* parent) : TContrainteIndirecteCours(Kmatieres, parent, DiagAucun)
+{
+}
+TContraintesMatieres::~TContraintesMatieres() = default;
+
+bool TContraintesMatieres::Applicable(const S& semaines) const
+{
+    const TContexteContraintesCours* c = ContexteCours();
+    return TContrainteIndirecteCours::Applicable(semaines) && c != nullptr &&
+           (c->Genre == GClasse || c->Genre == GPartie);
+}
+
+void TContraintesMatieres::Abandonner()
+{
+    for (auto& couple : FCouples)
+        couple->Abandonner();
+    FEnCours = false;
+}
+
+void TContraintesMatieres::AllouerValeursIntermediaires(TValeursPlaces& valeurs, const S& semaines)
+{
+    if (FEnCours)
+        Abandonner();
+    TContrainteIndirecteCours::AllouerValeursIntermediaires(valeurs, semaines);
+    FNombreCouples = 0;
+    FLignes.clear();
+    FMatieresCours.clear();
+    TContexteContraintesCours* c = ContexteCours();
+    if (c == nullptr)
+        return;
+    const uint32_t classe = c->Genre == GClasse ? c->Ressource : c->Genre == GPartie ? ClasseDePartie(c->Ressource) : 0;
+    TCours* t = TableCoursCourante();
+    if (classe == 0 || t == nullptr)
+        return;
+    {
+        XiPositionGuard garde(t);
+        if (c->Cours != 0 && !XiLireArticle(t, c->Cours))
+            return;
+        MatieresDeRessourceDansCoursCourant(c->Genre, c->Ressource, true, FMatieresCours, semaines);
+        if (FMatieresCours.empty() && t->Matiere != 0)
+            FMatieresCours.push_back(t->Matiere);
+    }
+    if (FMatieresCours.empty())
+        return;
+    TrouverCouplesMatieres(classe, FMatieresCours, FLignes);
+    FEnCours = true;
+    for (const TCoupleMatieres& ligne : FLignes) {
+        if (FNombreCouples == FCouples.size())
+            FCouples.push_back(std::make_unique<TContrainteCoupleMatieres>(this));
+        TContrainteCoupleMatieres& couple = *FCouples[FNombreCouples++];
+        couple.Definir(ligne);
+        couple.Violable.ReinitialiserViolable(valeurs, semaines);
+        couple.AllouerValeursIntermediaires(valeurs, semaines);
+    }
+    valeurs.DefinirViolableCourant(&Violable);
+}
+
+void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, const S& semaines)
+{
+    TContexteContraintesCours* c = ContexteCours();
+    if (c == nullptr || FNombreCouples == 0)
+        return;
+    FMatieresLie.clear();
+    // A son course's related courses count without their own subject.
+    MatieresDeRessourceDansCoursCourant(c->Genre, c->Ressource, c->ParenteEvaluee != ParenteCours::Fils, FMatieresLie,
+                                        semaines);
+    if (FMatieresLie.empty())
+        return;
+    auto enseigne = [&](uint32_t m) { return std::binary_search(FMatieresLie.begin(), FMatieresLie.end(), m); };
+    for (uint32_t i = 0; i < FNombreCouples; ++i) {
+        TContrainteCoupleMatieres& couple = *FCouples[i];
+        const uint8_t drapeaux = uint8_t((enseigne(couple.Matiere1()) ? DrapeauxCouple::Matiere1 : 0) |
+                                         (enseigne(couple.Matiere2()) ? DrapeauxCouple::Matiere2 : 0));
+        if (drapeaux == 0)
+            continue;
+        couple.DrapeauxCoursLie = drapeaux;
+        couple.Violable.ReinitialiserViolable(valeurs, semaines);
+        couple.Appliquer(valeurs, semaines);
+    }
+    valeurs.DefinirViolableCourant(&Violable);
+}
+
+void TContraintesMatieres::RendreValeursIntermediaires(TValeursPlaces& valeurs, const S& semaines)
+{
+    for (uint32_t i = 0; i < FNombreCouples; ++i) {
+        TContrainteCoupleMatieres& couple = *FCouples[i];
+        couple.Violable.ReinitialiserViolable(valeurs, semaines);
+        couple.RendreValeursIntermediaires(valeurs, semaines);
+    }
+    FEnCours = false;
+    valeurs.DefinirViolableCourant(&Violable);
+    TContrainteIndirecteCours::RendreValeursIntermediaires(valeurs, semaines);
+}
+
+// ---- A pair ----
+
+TContrainteCoupleMatieres::TContrainteCoupleMatieres(TContrainte* parent)
+    : TContrainteIndirecteCours(parent != nullptr ? parent->Types : Kmatieres, parent, DiagAucun)
+{
+}
+TContrainteCoupleMatieres::~TContrainteCoupleMatieres() = default;
+
+uint8_t TContrainteCoupleMatieres::Entree(int32_t semaine, uint32_t offset) const
+{
+    if (semaine < 1 || semaine > 52)
+        return 0;
+    if (!FComplexe)
+        return FResumes[semaine];
+    return offset < FParJour ? FEntrees[size_t(semaine - 1) * FParJour + offset] : 0;
+}
+
+uint8_t TContrainteCoupleMatieres::Resume(int32_t semaine) const
+{
+    return semaine >= 1 && semaine <= 52 ? FResumes[semaine] : 0;
+}
+
+uint32_t TContrainteCoupleMatieres::CompterOffsets(int32_t semaine, uint32_t depart, uint32_t n, bool enArriere) const
+{
+    uint32_t compte = 0;
+    for (uint32_t i = 0; i < n; ++i) {
+        if (enArriere && i > depart)
+            break;
+        compte += Entree(semaine, enArriere ? depart - i : depart + i) != 0 ? 1 : 0;
+    }
+    return compte;
+}
+
+void TContrainteCoupleMatieres::PartDuCours(int32_t semaine, uint64_t occupes, const TDecompositionPlage& d,
+                                            TDecompositionPlage& r) const
+{
+    if (!FComplexe) {
+        r = d;
+        return;
+    }
+    r = {};
+    if ((FSemaines & MotSemaine(semaine)) == 0 || occupes == 0)
+        return;
+    const uint32_t f = uint32_t(std::countr_zero(occupes)), l = 63 - uint32_t(std::countl_zero(occupes));
+    const auto& k = d.Comptes;
+    if (k[CMatinBlocs] != 0)
+        r.Comptes[CMatinBlocs] = CompterOffsets(semaine, f, k[CMatin], false);
+    if (k[CApresMidiBlocs] != 0)
+        r.Comptes[CApresMidiBlocs] = CompterOffsets(semaine, l, k[CApresMidi], true);
+    if (k[COccupe] != 0)
+        r.Comptes[COccupe] = CompterOffsets(semaine, f, l - f + 1, false);
+    if (k[CDedans] != 0)
+        r.Comptes[CDedans] = CompterOffsets(semaine, f, l - f + 1, false);
+}
+
+uint32_t TContrainteCoupleMatieres::LigneRetenue(uint8_t type) const
+{
+    return type < Nombre && (FRetenues >> type & 1) != 0 ? FCouple.Lignes[type] : 0;
+}
+
+uint32_t TContrainteCoupleMatieres::MaxRetenu(uint8_t type) const
+{
+    return LigneRetenue(type) != 0 ? FCouple.MaxHeures[type] : 0;
+}
+
+void TContrainteCoupleMatieres::Abandonner()
+{
+    for (uint32_t i = 0; i < FNombreActives; ++i) {
+        FActives[i]->DefinirNombreSousDomaines(FActives[i]->NombreSousDomaines());
+        FActives[i]->LibererDomainesJours();
+    }
+    FNombreActives = 0;
+    FAlloue = false;
+}
+
+void TContrainteCoupleMatieres::AllouerValeursIntermediaires(TValeursPlaces& valeurs, const S& semaines)
+{
+    if (FAlloue)
+        Abandonner();
+    TContrainteIndirecteCours::AllouerValeursIntermediaires(valeurs, semaines);
+    FNombreActives = 0;
+    FSemaines = 0;
+    FComplexe = false;
+    FRetenues = 0;
+    std::fill(std::begin(FResumes), std::end(FResumes), uint8_t{0});
+    TContexteContraintesCours* c = ContexteCours();
+    if (c == nullptr || Parent == nullptr)
+        return;
+    const uint64_t w = MotSemaines(semaines);
+    FParJour = c->PlacesParJour();
+    auto drapeaux = [&](uint32_t matiere) {
+        return uint8_t((matiere != 0 && matiere == FCouple.Matiere1 ? DrapeauxCouple::Matiere1 : 0) |
+                       (matiere != 0 && matiere == FCouple.Matiere2 ? DrapeauxCouple::Matiere2 : 0));
+    };
+    if (c->ParenteEvaluee == ParenteCours::Pere && c->MasqueCours) {
+        // A complex course: offset by offset, the son there or the course's own subject.
+        FComplexe = true;
+        FEntrees.assign(size_t(FParJour) * 52, 0);
+        const TMasqueCours& masque = *c->MasqueCours;
+        const uint8_t propre = drapeaux(c->Cours != 0 ? MatiereCours(c->Cours) : 0);
+        uint32_t fils[8]{};
+        uint8_t drapeauxFils[8]{};
+        uint32_t nombreFils = 0;
+        auto duFils = [&](uint32_t cours) -> uint8_t {
+            for (uint32_t i = 0; i < nombreFils; ++i)
+                if (fils[i] == cours)
+                    return drapeauxFils[i];
+            const uint8_t d = drapeaux(MatiereCours(cours));
+            if (nombreFils < 8) {
+                fils[nombreFils] = cours;
+                drapeauxFils[nombreFils++] = d;
+            }
+            return d;
+        };
+        const uint32_t positions = std::min<uint32_t>(masque.NombrePositions, FParJour);
+        PourChaqueSemaine(w, [&](int32_t semaine) {
+            for (uint32_t i = 0; i < positions; ++i) {
+                if (!masque.SemainesDePosition(i).Contient(semaine))
+                    continue;
+                const auto cours = masque.CoursOccupant(semaine, i);
+                uint8_t d = propre;
+                if (cours != 0 && cours != PlusieursCoursOccupants)
+                    d |= duFils(uint32_t(cours));
+                if (d == 0)
+                    continue;
+                FEntrees[size_t(semaine - 1) * FParJour + i] = d;
+                FResumes[semaine] |= d;
+                FSemaines |= MotSemaine(semaine);
+            }
+        });
+    } else {
+        const auto& matieres = static_cast<const TContraintesMatieres*>(Parent)->MatieresDuCours();
+        auto enseigne = [&](uint32_t m) { return std::binary_search(matieres.begin(), matieres.end(), m); };
+        const uint8_t d = uint8_t((enseigne(FCouple.Matiere1) ? DrapeauxCouple::Matiere1 : 0) |
+                                  (enseigne(FCouple.Matiere2) ? DrapeauxCouple::Matiere2 : 0));
+        FSemaines = w & MasqueSemainesAnnee;
+        PourChaqueSemaine(w, [&](int32_t semaine) { FResumes[semaine] = d; });
+    }
+    if (FSemaines == 0)
+        return;
+    // The rows whose kinds the context leaves all out are dropped.
+    const TypeDiagnostics ignores = c->TypesIgnores;
+    auto tousIgnores = [&](std::initializer_list<int32_t> types) {
+        for (int32_t t : types)
+            if (!ignores.Contient(t))
+                return false;
+        return true;
+    };
+    const bool lache[Nombre] = {
+        tousIgnores({DiagMatieresIncompatiblesMatin, DiagMatieresIncompatiblesSoir,
+                     DiagMatieresIncompatiblesMatinOuSoir}),
+        tousIgnores({DiagMatieresIncompatiblesJournee}),
+        tousIgnores({DiagMatieresIncompatiblesDeuxJours}),
+        tousIgnores({DiagSuccessionMatiere}),
+        tousIgnores({DiagMaximumHoraireMatiereMatinAB, DiagMaximumHoraireMatiereSoirAB,
+                     DiagMaximumHoraireMatiereMatinOuSoirAB, DiagMaximumHoraireMatiereMatinQ,
+                     DiagMaximumHoraireMatiereSoirQ, DiagMaximumHoraireMatiereMatinOuSoirQ}),
+        tousIgnores({DiagMaximumHoraireMatiereJourneeAB, DiagMaximumHoraireMatiereJourneeQ}),
+        true};
+    for (uint8_t t = 0; t < Nombre; ++t)
+        if (FCouple.Lignes[t] != 0 && !lache[t])
+            FRetenues |= uint8_t(1u << t);
+    auto activer = [&](TContrainteIndirecteCours* sc) { FActives[FNombreActives++] = sc; };
+    if (LigneRetenue(MaxHeuresDemiJour) != 0 || LigneRetenue(MaxHeuresJour) != 0) {
+        if (!FMaxAB)
+            FMaxAB = std::make_unique<TContrainteMaxHeuresMatiere>(1, this);
+        if (!FMaxQ)
+            FMaxQ = std::make_unique<TContrainteMaxHeuresMatiere>(0, this);
+        activer(FMaxAB.get());
+        activer(FMaxQ.get());
+    }
+    if (LigneRetenue(DeuxJours) != 0) {
+        if (!FDeuxJours)
+            FDeuxJours = std::make_unique<TContrainteDeuxJoursMatiere>(this);
+        activer(FDeuxJours.get());
+    }
+    if (LigneRetenue(SuccessionInterdite) != 0) {
+        if (!FSuccession)
+            FSuccession = std::make_unique<TContrainteSuccessionMatieres>(this);
+        activer(FSuccession.get());
+    }
+    if (LigneRetenue(MemeDemiJournee) != 0 || LigneRetenue(MemeJournee) != 0) {
+        if (!FIncompatibilite)
+            FIncompatibilite = std::make_unique<TContrainteIncompatibiliteMatiere>(this);
+        activer(FIncompatibilite.get());
+    }
+    FAlloue = true;
+    for (uint32_t i = 0; i < FNombreActives; ++i) {
+        FActives[i]->Violable.ReinitialiserViolable(valeurs, semaines);
+        valeurs.DefinirViolableCourant(&FActives[i]->Violable);
+        FActives[i]->AllouerValeursIntermediaires(valeurs, semaines);
+    }
+}
+
+void TContrainteCoupleMatieres::Appliquer(TValeursPlaces& valeurs, const S& semaines)
+{
+    for (uint32_t i = 0; i < FNombreActives; ++i) {
+        FActives[i]->Violable.ReinitialiserViolable(valeurs, semaines);
+        valeurs.DefinirViolableCourant(&FActives[i]->Violable);
+        FActives[i]->Appliquer(valeurs, semaines);
+    }
+}
+
+void TContrainteCoupleMatieres::RendreValeursIntermediaires(TValeursPlaces& valeurs, const S& semaines)
+{
+    for (uint32_t i = 0; i < FNombreActives; ++i) {
+        FActives[i]->Violable.ReinitialiserViolable(valeurs, semaines);
+        valeurs.DefinirViolableCourant(&FActives[i]->Violable);
+        FActives[i]->RendreValeursIntermediaires(valeurs, semaines);
+    }
+    FAlloue = false;
+    TContrainteIndirecteCours::RendreValeursIntermediaires(valeurs, semaines);
+}
+
+// ---- Maxima of the pair per half-day and day ----
+
+TContrainteMaxHeuresMatiere::TContrainteMaxHeuresMatiere(int32_t variante, TContrainte* parent)
+    : TContrainteCumulDemiJournee(variante == 0 ? KmatMQ : KmatMAB, parent, DiagMaximumHoraireMatiereJourneeAB),
+      SemainesAppariees(variante != 0)
+{
+}
+
+TContrainteCumulDemiJournee::TBornesCumul TContrainteMaxHeuresMatiere::Bornes() const
+{
+    const TContrainteCoupleMatieres& k = CoupleDe(*this);
+    TBornesCumul b;
+    b.Matin = b.ApresMidi = k.MaxRetenu(MaxHeuresDemiJour);
+    b.Journee = k.MaxRetenu(MaxHeuresJour);
+    b.Tolerance = (InfosBase().OptionsQuinzaine & 2) == 0;
+    return b;
+}
+
+void TContrainteMaxHeuresMatiere::TypesCumul(uint32_t types[4]) const
+{
+    if (SemainesAppariees) {
+        types[0] = DiagMaximumHoraireMatiereMatinAB;
+        types[1] = DiagMaximumHoraireMatiereSoirAB;
+        types[2] = DiagMaximumHoraireMatiereMatinOuSoirAB;
+        types[3] = DiagMaximumHoraireMatiereJourneeAB;
+    } else {
+        types[0] = DiagMaximumHoraireMatiereMatinQ;
+        types[1] = DiagMaximumHoraireMatiereSoirQ;
+        types[2] = DiagMaximumHoraireMatiereMatinOuSoirQ;
+        types[3] = DiagMaximumHoraireMatiereJourneeQ;
+    }
+}
+
+void TContrainteMaxHeuresMatiere::ContributionCours(int32_t semaine, const TDecompositionPlage& decomposition,
+                                                    TDecompositionPlage& resultat)
+{
+    CoupleDe(*this).PartDuCours(semaine, OffsetsOccupes(semaine), decomposition, resultat);
+}
+
+void TContrainteMaxHeuresMatiere::DelimiterViolation(uint32_t premiere, uint32_t derniere, uint32_t valeur,
+                                                     uint32_t seuil, uint8_t plage)
+{
+    TContrainteCumulDemiJournee::DelimiterViolation(premiere, derniere, valeur, seuil, plage);
+    Violable.Descripteur.Cle.ContrainteMatiere =
+        CoupleDe(*this).LigneRetenue(plage == 4 ? MaxHeuresJour : MaxHeuresDemiJour);
+}
+
+void TContrainteMaxHeuresMatiere::Appliquer(TValeursPlaces& valeurs, const S& semaines)
+{
+    const TContrainteCoupleMatieres& k = CoupleDe(*this);
+    const uint64_t mot = MotSemaines(semaines) & k.SemainesCouple();
+    if (k.DrapeauxCoursLie == 0 || mot == 0)
+        return;
+    TContrainteCumulDemiJournee::Appliquer(valeurs, DomaineDeMot(mot));
+    if (SemainesAppariees)
+        return;
+    // The subject-spread weights: the pair's hours are better spread over the week.
+    TContexteContraintesCours* c = ContexteCours();
+    const TCours* lie = TableCoursCourante();
+    const int64_t w = InfosBase().CriteresPlacement[IndexPoidsEtalement];
+    TJourLie j;
+    if (c == nullptr || lie == nullptr || w == 0 || !JourDuCoursLie(*c, j))
+        return;
+    const TBornesCumul& b = BornesRetenues();
+    const uint32_t n = j.ParJour;
+    if (b.Journee != 0) {
+        for (uint32_t p = j.Debut; p <= j.Fin; ++p)
+            valeurs.PenaliserSemaines(mot, p, true, DiagAucun, Sature(50 * w));
+        if (j.Precedent)
+            PoidsAvecDuree(valeurs, *c, mot, j.Debut - n, j.Debut - 1, w);
+        if (j.Suivant)
+            PoidsAvecDuree(valeurs, *c, mot, j.Fin + 1, j.Fin + n, w);
+    }
+    if (b.Matin == 0 && b.ApresMidi == 0)
+        return;
+    uint32_t m = 0, p = 0;
+    MiJourneeDuJour(*c, m, p);
+    const int64_t debut = c->PlaceCours() % n;
+    ParBornesDuJour(*c, j.Jour, mot, [&](uint64_t semaines, uint32_t a, uint32_t bb) {
+        const TDecompositionPlage r = PartCoursLie(debut, lie->Duree, a, bb, m, p);
+        const int64_t k2 = r.Comptes[CMatinBlocs], k7 = r.Comptes[CApresMidiBlocs];
+        const int64_t k4 = r.Comptes[CDedans], k9 = r.Comptes[COccupe];
+        if (k2 != 0) {
+            if (a != 0)
+                PoidsAvecDuree(valeurs, *c, semaines, j.Debut, j.Debut + a - 1, k2 * 8 * w);
+            PoidsAvecDuree(valeurs, *c, semaines, j.Debut + a, j.Fin, k2 * 4 * w);
+        }
+        if (k7 != 0) {
+            PoidsAvecDuree(valeurs, *c, semaines, j.Debut + bb, j.Fin, 8 * w);
+            if (bb != 0)
+                PoidsAvecDuree(valeurs, *c, semaines, j.Debut, j.Debut + bb - 1, 4 * w);
+        }
+        if (k4 != 0)
+            PoidsAvecDuree(valeurs, *c, semaines, j.Debut, j.Fin, 8 * w);
+        if (j.Precedent)
+            PoidsAvecDuree(valeurs, *c, semaines, j.Debut - n, j.Debut - 1, k9 * w);
+        if (j.Suivant)
+            PoidsAvecDuree(valeurs, *c, semaines, j.Fin + 1, j.Fin + n, k9 * w);
+    });
+}
+
+// ---- Incompatibility in the same half-day or day ----
+
+TContrainteIncompatibiliteMatiere::TContrainteIncompatibiliteMatiere(TContrainte* parent)
+    : TContrainteCumulDemiJournee(Kincomp, parent, DiagMatieresIncompatiblesJournee)
+{
+}
+
+TContrainteCumulDemiJournee::TBornesCumul TContrainteIncompatibiliteMatiere::Bornes() const
+{
+    const TContrainteCoupleMatieres& k = CoupleDe(*this);
+    TBornesCumul b;
+    b.Matin = b.ApresMidi = k.LigneRetenue(MemeDemiJournee) != 0 ? 1 : 0;
+    b.Journee = k.LigneRetenue(MemeJournee) != 0 ? 1 : 0;
+    return b;
+}
+
+void TContrainteIncompatibiliteMatiere::TypesCumul(uint32_t types[4]) const
+{
+    types[0] = DiagMatieresIncompatiblesMatin;
+    types[1] = DiagMatieresIncompatiblesSoir;
+    types[2] = DiagMatieresIncompatiblesMatinOuSoir;
+    types[3] = DiagMatieresIncompatiblesJournee;
+}
+
+void TContrainteIncompatibiliteMatiere::ContributionCours(int32_t semaine, const TDecompositionPlage& decomposition,
+                                                          TDecompositionPlage& resultat)
+{
+    CoupleDe(*this).PartDuCours(semaine, OffsetsOccupes(semaine), decomposition, resultat);
+    PlafonnerAUn(resultat);
+}
+
+void TContrainteIncompatibiliteMatiere::ContributionCoursLie(int32_t, uint32_t, const TDecompositionPlage& comptes,
+                                                             TValeursPlaces&, TDecompositionPlage& resultat)
+{
+    // Only a course across the pair counts: two courses of the same subject are compatible.
+    if (!FCroise) {
+        resultat = {};
+        return;
+    }
+    resultat = comptes;
+    PlafonnerAUn(resultat);
+}
+
+void TContrainteIncompatibiliteMatiere::DelimiterViolation(uint32_t premiere, uint32_t derniere, uint32_t valeur,
+                                                           uint32_t seuil, uint8_t plage)
+{
+    TContrainteCumulDemiJournee::DelimiterViolation(premiere, derniere, valeur, seuil, plage);
+    Violable.Descripteur.Cle.ContrainteMatiere =
+        CoupleDe(*this).LigneRetenue(plage == 4 ? MemeJournee : MemeDemiJournee);
+}
+
+void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces& valeurs, const S& semaines)
+{
+    const TContrainteCoupleMatieres& k = CoupleDe(*this);
+    const uint8_t lie = k.DrapeauxCoursLie;
+    const uint64_t mot = MotSemaines(semaines) & k.SemainesCouple();
+    if (lie == 0 || mot == 0)
+        return;
+    // The met fathers are counted only by a set that keeps their list; the course sets keep none.
+    // The weeks by what the course in question teaches in them (always the same for an ordinary course).
+    uint64_t parResume[4]{};
+    PourChaqueSemaine(mot, [&](int32_t semaine) { parResume[k.Resume(semaine) & 3] |= MotSemaine(semaine); });
+    TContexteContraintesCours* c = ContexteCours();
+    const TCours* coursLie = TableCoursCourante();
+    const int64_t w = InfosBase().CriteresPlacement[IndexPoidsEtalement];
+    for (uint8_t resume = 1; resume < 4; ++resume) {
+        const uint64_t groupe = parResume[resume];
+        if (groupe == 0)
+            continue;
+        FCroise = ((lie & DrapeauxCouple::Matiere1) != 0 && (resume & DrapeauxCouple::Matiere2) != 0) ||
+                  ((lie & DrapeauxCouple::Matiere2) != 0 && (resume & DrapeauxCouple::Matiere1) != 0);
+        TContrainteCumulDemiJournee::Appliquer(valeurs, DomaineDeMot(groupe));
+        TJourLie j;
+        if (!FCroise || c == nullptr || coursLie == nullptr || !JourDuCoursLie(*c, j))
+            continue;
+        const TBornesCumul& b = BornesRetenues();
+        const uint32_t n = j.ParJour;
+        if (b.Matin != 0 || b.ApresMidi != 0) {
+            uint32_t m = 0, p = 0;
+            MiJourneeDuJour(*c, m, p);
+            const int64_t debut = c->PlaceCours() % n;
+            // Raw bonuses on the other side of the day.
+            ParBornesDuJour(*c, j.Jour, groupe, [&](uint64_t semaines, uint32_t a, uint32_t bb) {
+                const TDecompositionPlage r = PartCoursLie(debut, coursLie->Duree, a, bb, m, p);
+                const int64_t k2 = r.Comptes[CMatinBlocs], k7 = r.Comptes[CApresMidiBlocs], k4 = r.Comptes[CDedans];
+                if (k2 != 0)
+                    PoidsAvecDuree(valeurs, *c, semaines, j.Debut + a, j.Fin, 4 * k2);
+                if (k7 != 0 && bb != 0)
+                    PoidsAvecDuree(valeurs, *c, semaines, j.Debut, j.Debut + bb - 1, 4 * k7);
+                if (k4 != 0)
+                    PoidsAvecDuree(valeurs, *c, semaines, j.Debut, j.Fin, 4 * k4);
+            });
+        }
+        if (j.Precedent)
+            PoidsAvecDuree(valeurs, *c, groupe, j.Debut - n, j.Debut - 1, w / 2);
+        if (j.Suivant)
+            PoidsAvecDuree(valeurs, *c, groupe, j.Fin + 1, j.Fin + n, w / 2);
+    }
+    FCroise = false;
+}
+
+// ---- Forbidden succession ----
+
+TContrainteSuccessionMatieres::TContrainteSuccessionMatieres(TContrainte* parent)
+    : TContrainteIndirecteCours({DiagSuccessionMatiere}, parent, DiagSuccessionMatiere)
+{
+}
+
+void TContrainteSuccessionMatieres::DelimiterViolation(uint32_t premiere, uint32_t derniere, uint32_t valeur,
+                                                       uint32_t seuil, uint8_t plage)
+{
+    TContrainteIndirecteCours::DelimiterViolation(premiere, derniere, valeur, seuil, plage);
+    Violable.Descripteur.Cle.ContrainteMatiere = CoupleDe(*this).LigneRetenue(SuccessionInterdite);
+}
+
+void TContrainteSuccessionMatieres::Appliquer(TValeursPlaces& valeurs, const S& semaines)
+{
+    TContexteContraintesCours* c = ContexteCours();
+    const TCours* lie = TableCoursCourante();
+    const TContrainteCoupleMatieres& k = CoupleDe(*this);
+    const uint8_t drapeaux = k.DrapeauxCoursLie;
+    const uint64_t mot = MotSemaines(semaines) & k.SemainesCouple();
+    TJourLie j;
+    if (c == nullptr || lie == nullptr || drapeaux == 0 || mot == 0 || lie->Duree == 0 || !JourDuCoursLie(*c, j))
+        return;
+    const uint32_t h = uint32_t(std::max(c->Dimensions.NombrePlacesParHeure, 0));
+    if (h == 0)
+        return;
+    const uint32_t n = j.ParJour;
+    const uint32_t f = c->PlaceCours() % n, g = f + lie->Duree;
+    const uint32_t m1 = k.Matiere1(), m2 = k.Matiere2();
+    const uint32_t coursLie = XiNumeroCourant(const_cast<TCours*>(lie)), cours = c->Cours;
+    const uint32_t type = c->TypeEffectif(DiagSuccessionMatiere);
+    const bool apres = (drapeaux & DrapeauxCouple::Matiere1) != 0, avant = (drapeaux & DrapeauxCouple::Matiere2) != 0;
+    const TExclusions exclusions = ExclusionsDuCache(*c, FExclusions);
+    // The earlier course is the first cause.
+    auto causes = [&](uint32_t premier, uint32_t second) {
+        Violable.Descripteur.Reference1 = premier;
+        Violable.Descripteur.Reference2 = second;
+    };
+    uint64_t sortie = 0;
+    if (!k.Complexe()) {
+        uint64_t x = 0, y = 0;
+        PourChaqueSemaine(mot, [&](int32_t semaine) {
+            const uint8_t e = k.Resume(semaine);
+            if (apres && (e & DrapeauxCouple::Matiere2) != 0)
+                x |= MotSemaine(semaine);
+            if (avant && (e & DrapeauxCouple::Matiere1) != 0)
+                y |= MotSemaine(semaine);
+        });
+        if (x != 0 && g < n) {
+            const uint32_t fin = j.Debut + std::min(g + h - 1, n - 1);
+            causes(coursLie, cours);
+            DelimiterViolation(j.Debut + g, fin, 0xFFFFFFFFu, 0xFFFFFFFFu, 4);
+            valeurs.InterdireDebutsSemaines(x, j.Debut + g, sortie, m1, m2, true, true, type, exclusions,
+                                            c->MasqueCours.get(), c->Duree, fin);
+        }
+        if (y != 0 && f != 0) {
+            const uint32_t premiere = j.Debut + (f > h ? f - h : 0);
+            causes(cours, coursLie);
+            DelimiterViolation(premiere, j.Debut + f - 1, 0xFFFFFFFFu, 0xFFFFFFFFu, 4);
+            valeurs.InterdireDebutsSemaines(y, premiere, sortie, m1, m2, true, true, type, exclusions,
+                                            c->MasqueCours.get(), c->Duree, j.Debut + f - 1);
+        }
+        return;
+    }
+    // A complex course: each offset whose son teaches the other subject, at each position of the hour.
+    const uint32_t positions = c->MasqueCours ? std::min<uint32_t>(c->MasqueCours->NombrePositions, n) : 0;
+    auto exclue = [&](uint32_t debut, int32_t semaine) {
+        return debut < exclusions.size() && (exclusions[debut] & MotSemaine(semaine)) != 0;
+    };
+    PourChaqueSemaine(mot, [&](int32_t semaine) {
+        for (uint32_t o = 0; o < positions; ++o) {
+            const uint8_t e = k.Entree(semaine, o);
+            for (uint32_t i = 0; i < h; ++i) {
+                if (apres && (e & DrapeauxCouple::Matiere2) != 0 && g + i < n && g + i >= o && !exclue(g + i - o, semaine)) {
+                    causes(coursLie, cours);
+                    DelimiterViolation(j.Debut + g + i, j.Debut + g + i, 0xFFFFFFFFu, 0xFFFFFFFFu, 4);
+                    valeurs.InterdirePlace(semaine, j.Debut + g + i - o, m1, m2, true, true, type);
+                }
+                if (avant && (e & DrapeauxCouple::Matiere1) != 0 && i < f && f - i - 1 >= o &&
+                    !exclue(f - i - 1 - o, semaine)) {
+                    causes(cours, coursLie);
+                    DelimiterViolation(j.Debut + f - i - 1, j.Debut + f - i - 1, 0xFFFFFFFFu, 0xFFFFFFFFu, 4);
+                    valeurs.InterdirePlace(semaine, j.Debut + f - i - 1 - o, m1, m2, true, true, type);
+                }
+            }
+        }
+    });
+}
+
+// ---- Two days running ----
+
+TContrainteDeuxJoursMatiere::TContrainteDeuxJoursMatiere(TContrainte* parent)
+    : TContrainteIndirecteCours({DiagMatieresIncompatiblesDeuxJours}, parent, DiagMatieresIncompatiblesJournee)
+{
+}
+
+void TContrainteDeuxJoursMatiere::DelimiterViolation(uint32_t premiere, uint32_t derniere, uint32_t valeur,
+                                                     uint32_t seuil, uint8_t plage)
+{
+    TContrainteIndirecteCours::DelimiterViolation(premiere, derniere, valeur, seuil, plage);
+    Violable.Descripteur.Cle.ContrainteMatiere = CoupleDe(*this).LigneRetenue(DeuxJours);
+}
+
+void TContrainteDeuxJoursMatiere::AllouerValeursIntermediaires(TValeursPlaces& valeurs, const S& semaines)
+{
+    TContrainteIndirecteCours::AllouerValeursIntermediaires(valeurs, semaines);
+    FPris = 0;
+}
+
+void TContrainteDeuxJoursMatiere::Appliquer(TValeursPlaces& valeurs, const S& semaines)
+{
+    TContexteContraintesCours* c = ContexteCours();
+    const TContrainteCoupleMatieres& k = CoupleDe(*this);
+    const uint8_t lie = k.DrapeauxCoursLie;
+    if (c == nullptr || lie == 0 || c->PlacesParJour() == 0)
+        return;
+    // Only the weeks where the two courses stand across the pair.
+    uint64_t mot = 0;
+    PourChaqueSemaine(MotSemaines(semaines) & k.SemainesCouple(), [&](int32_t semaine) {
+        const uint8_t e = k.Resume(semaine);
+        if (((lie & DrapeauxCouple::Matiere2) != 0 && (e & DrapeauxCouple::Matiere1) != 0) ||
+            ((lie & DrapeauxCouple::Matiere1) != 0 && (e & DrapeauxCouple::Matiere2) != 0))
+            mot |= MotSemaine(semaine);
+    });
+    if (mot == 0)
+        return;
+    const uint32_t n = c->PlacesParJour(), jours = JoursDeGrille(*c);
+    const uint32_t jour = c->PlaceCours() / n;
+    if (jour >= jours)
+        return;
+    FPris |= 1u << jour;
+    // The neighbouring days are those of the school week: a closed weekday between breaks the chain.
+    const TypeInfosBase& infos = InfosBase();
+    const int32_t jourSemaine = JourOuvreDeRang(-1, int32_t(jour));
+    bool precedent = jour > 0, suivant = jour + 1 < jours;
+    if (jourSemaine >= 0 && jourSemaine < 7 && infos.JoursOuvres[size_t(jourSemaine)]) {
+        precedent = precedent && jourSemaine > 0 && infos.JoursOuvres[size_t(jourSemaine - 1)];
+        suivant = suivant && jourSemaine < 6 && infos.JoursOuvres[size_t(jourSemaine + 1)];
+    }
+    if (precedent)
+        FPris |= 1u << (jour - 1);
+    if (suivant)
+        FPris |= 1u << (jour + 1);
+    const uint32_t type = c->TypeEffectif(DiagMatieresIncompatiblesDeuxJours);
+    const uint32_t m1 = k.Matiere1(), m2 = k.Matiere2();
+    const uint32_t d0 = jour * n;
+    uint64_t sortie = 0;
+    DelimiterViolation(precedent ? d0 - n : d0, d0 + n - 1, 0xFFFFFFFFu, 0xFFFFFFFFu, 4);
+    valeurs.InterdireDebutsSemaines(mot, d0, sortie, m1, m2, true, true, type, ExclusionsDuCache(*c, FExclusions),
+                                    c->MasqueCours.get(), c->Duree, d0 + n - 1);
+    if (precedent)
+        for (uint32_t p = d0 - n; p < d0; ++p)
+            valeurs.InterdireSemainesPlace(mot, p, sortie, m1, m2, true, true, type);
+    if (suivant) {
+        DelimiterViolation(d0, d0 + 2 * n - 1, 0xFFFFFFFFu, 0xFFFFFFFFu, 4);
+        for (uint32_t p = d0 + n; p < d0 + 2 * n; ++p)
+            valeurs.InterdireSemainesPlace(mot, p, sortie, m1, m2, true, true, type);
+    }
+}
+
+void TContrainteDeuxJoursMatiere::RendreValeursIntermediaires(TValeursPlaces& valeurs, const S& semaines)
+{
+    TContexteContraintesCours* c = ContexteCours();
+    const uint32_t n = c != nullptr ? c->PlacesParJour() : 0;
+    if (c != nullptr && n > 0 && c->Duree > 0 && c->Duree <= n) {
+        const uint32_t jours = JoursDeGrille(*c);
+        const uint64_t mot = MotSemaines(semaines);
+        // A day that none of the course's starts may take counts as taken.
+        constexpr TypeDiagnostics fermes{DiagIndisponibiliteSoupleClasse, DiagIndisponibiliteSoupleProf,
+                                         DiagIndisponibiliteSoupleSalle,  DiagIndisponibiliteSoupleCours,
+                                         DiagIndisponibiliteCours,        DiagChoixSemaineCours,
+                                         DiagIndisponibiliteDureRessource, DiagPeriodeCloturee,
+                                         DiagIndisponibiliteEtablissement};
+        uint32_t pris = FPris;
+        for (uint32_t d = 0; d < jours; ++d) {
+            bool toutes = true;
+            for (uint32_t s = 0; s + c->Duree <= n && toutes; ++s)
+                toutes = !(valeurs.TypesInterdits(d * n + s, mot) & fermes).EstVide();
+            if (toutes)
+                pris |= 1u << d;
+        }
+        auto libre = [&](uint32_t d) { return (pris >> d & 1) == 0; };
+        // The first run of free days from the start of the week and the last one from its end.
+        uint32_t d1 = 0;
+        while (d1 < jours && !libre(d1))
+            ++d1;
+        uint32_t l1 = 0;
+        while (d1 + l1 < jours && libre(d1 + l1))
+            ++l1;
+        int32_t f2 = int32_t(jours) - 1;
+        while (f2 >= 0 && !libre(uint32_t(f2)))
+            --f2;
+        uint32_t l2 = 0;
+        while (f2 - int32_t(l2) >= 0 && libre(uint32_t(f2 - int32_t(l2))))
+            ++l2;
+        const int32_t b = l1 < l2 ? 0 : l2 < l1 ? -400 : -200;
+        constexpr int32_t T[4] = {0, -10000, -4000, -6000};
+        int32_t totaux[7]{};
+        auto ponderer = [&](uint32_t debut, uint32_t longueur, int32_t decalage) {
+            for (uint32_t i = 0; i <= longueur / 2 && i < 4 && longueur > 0; ++i) {
+                totaux[debut + i] += T[i] + decalage;
+                if (debut + longueur - 1 - i != debut + i)
+                    totaux[debut + longueur - 1 - i] += T[i] + decalage;
+            }
+        };
+        if (l1 > 0)
+            ponderer(d1, l1, b);
+        if (l2 > 0)
+            ponderer(uint32_t(f2 - int32_t(l2) + 1), l2, -b);
+        if (jours > 0 && libre(0))
+            totaux[0] += 1000;
+        if (jours > 0 && libre(jours - 1))
+            totaux[jours - 1] += 1000;
+        for (uint32_t d = 0; d < jours; ++d)
+            if (totaux[d] != 0)
+                for (uint32_t p = d * n; p < (d + 1) * n; ++p)
+                    valeurs.PenaliserSemaines(mot, p, true, DiagAucun, totaux[d]);
+    }
+    TContrainteIndirecteCours::RendreValeursIntermediaires(valeurs, semaines);
+}

@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+
+#include "model/calendar/AlternancesPeriodesCalendriers.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/WinMatiere.h"
+#include "placement/JeuxContraintesCours.h"
+#include "placement/Assouplissements.h"
+#include "placement/TypesContraintes.h"
+#include "placement/ValeursPlaces.h"
+#include "placement/ValeursPlacesAssouplies.h"
+#include "placement/WinDefViolations.h"
+#include "placement/WinGestionViolation.h"
+#include "placement/WinContrainteMatiereClasse.h"
+#include "support/EcolePlacement.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace test_contraintes_matieres_placement {
+
+using namespace TypeContrainteMatiere;
+
+// The placement school (5 days of 8 places, 2 places an hour) with a class of its own, its teacher and
+// three subjects; the morning is places 0 to 3 of a day, the afternoon 4 to 7.
+class ContraintesMatieresPlacement : public vok::test::EcolePlacement {
+protected:
+    static constexpr int32_t A = 1, B = 2;
+    static constexpr uint32_t ParJour = 8;
+
+    void SetUp() override
+    {
+        EcolePlacement::SetUp();
+        TypeInfosBase& infos = InfosBase();
+        infos.MatinsFermes.fill(false);
+        infos.ApresMidisFermes.fill(false);
+        infos.MiJournee.DebutMiJournee = 4;
+        infos.MiJournee.DebutApresMidi = 4;
+        infos.OptionsQuinzaine = 0;
+        jours = infos.JoursOuvres;
+        premier = infos.PremierJour;
+        // Monday to Friday, the week starting on Monday.
+        infos.PremierJour = 2;
+        infos.JoursOuvres = {true, true, true, true, true, false, false};
+        paires = CorrespondanceSemaines();
+        ConstruireJeuDeContraintesCours(normal, dimensions, false);
+        valeurs = std::make_unique<TValeursPlaces>(dimensions);
+        prof = Professeur("PETIT");
+        classe = Classe("5C");
+        ma = Matiere("MATHS");
+        mb = Matiere("PHYS");
+        mc = Matiere("HIST");
+    }
+    void TearDown() override
+    {
+        CorrespondanceSemaines() = paires;
+        InfosBase().JoursOuvres = jours;
+        InfosBase().PremierJour = premier;
+        valeurs.reset();
+        normal.reset();
+        EcolePlacement::TearDown();
+    }
+    static uint32_t Matiere(const std::string& code)
+    {
+        EXPECT_TRUE(CreerMatiere(code, code + " libellé"));
+        return XiNumeroCourant(cadre::Handle(TableMatiere));
+    }
+    uint32_t CoursDe(uint32_t matiere, uint32_t duree)
+    {
+        const uint32_t k = Cours(duree, {{GProf, prof}, {GClasse, classe}});
+        TCours* t = TableCoursCourante();
+        EXPECT_TRUE(XiLireArticle(t, k));
+        t->Matiere = matiere;
+        EXPECT_TRUE(XiModifier(t));
+        return k;
+    }
+    uint32_t Place(uint32_t matiere, uint32_t place, uint32_t duree)
+    {
+        const uint32_t k = CoursDe(matiere, duree);
+        Placer(k, place, S::Toutes());
+        return k;
+    }
+    void Evaluer(uint32_t cours)
+    {
+        ASSERT_TRUE(XiLireArticle(TableCoursCourante(), cours));
+        normal->CalculerValeurs(S::Toutes(), ModeEvaluation::Simple, nullptr, *valeurs, {}, false);
+    }
+    bool Refusee(uint32_t place, uint32_t type, int32_t semaine = A) const
+    {
+        return !valeurs->EstPossible(semaine, place) && valeurs->TypesParSemaine(semaine, place).Contient(int32_t(type));
+    }
+    // The places of the first three days refused with the kind.
+    std::vector<uint32_t> Refusees(uint32_t type, int32_t semaine = A) const
+    {
+        std::vector<uint32_t> places;
+        for (uint32_t p = 0; p < 3 * ParJour; ++p)
+            if (Refusee(p, type, semaine))
+                places.push_back(p);
+        return places;
+    }
+    const TContraintesMatieres& Matieres() const
+    {
+        for (const TContrainte* c : normal->ListeDe(TJeuDeContraintes::Indirectes))
+            if (const auto* m = dynamic_cast<const TContraintesMatieres*>(c))
+                return *m;
+        throw std::logic_error("pas de contraintes de matières");
+    }
+    static std::vector<uint32_t> Plage(uint32_t de, uint32_t a)
+    {
+        std::vector<uint32_t> v;
+        for (uint32_t p = de; p <= a; ++p)
+            v.push_back(p);
+        return v;
+    }
+
+    std::unique_ptr<TJeuDeContraintesCours> normal;
+    std::unique_ptr<TValeursPlaces> valeurs;
+    std::array<uint32_t, 52> paires{};
+    std::array<bool, 7> jours{};
+    int32_t premier = 0;
+    uint32_t prof = 0, classe = 0, ma = 0, mb = 0, mc = 0;
+};
+
+TEST_F(ContraintesMatieresPlacement, EachKindForbidsThePlacesItsRowSays)
+{
+    struct Cas {
+        const char* Nom;
+        uint8_t Type;
+        uint32_t Max;
+        uint8_t Options;
+        // The placed course (subject, place, length) and the course evaluated (subject, length).
+        bool LieA;
+        uint32_t PlaceLie, DureeLie;
+        bool CoursA;
+        uint32_t Duree;
+        uint32_t Diagnostic;
+        std::vector<uint32_t> Attendues;
+    };
+    const std::vector<Cas> cas = {
+        {"même demi-journée", MemeDemiJournee, 0, 0, true, 1, 1, false, 1, DiagMatieresIncompatiblesMatin, {0, 1, 2, 3}},
+        {"même demi-journée, même matière", MemeDemiJournee, 0, 0, true, 1, 1, true, 1,
+         DiagMatieresIncompatiblesMatin, {}},
+        {"même demi-journée, l'après-midi", MemeDemiJournee, 0, 0, true, 5, 1, false, 2, DiagMatieresIncompatiblesSoir,
+         {3, 4, 5, 6}},
+        {"même journée", MemeJournee, 0, 0, true, 1, 1, false, 1, DiagMatieresIncompatiblesJournee,
+         Plage(0, 7)},
+        {"deux jours (mardi)", DeuxJours, 0, 0, true, ParJour + 1, 1, false, 1, DiagMatieresIncompatiblesDeuxJours,
+         Plage(0, 3 * ParJour - 1)},
+        {"deux jours (lundi)", DeuxJours, 0, 0, true, 1, 1, false, 1, DiagMatieresIncompatiblesDeuxJours,
+         Plage(0, 2 * ParJour - 1)},
+        // A at 2-3: B of one place neither at 4 nor 5, still at 6 or before 2.
+        {"succession A puis B", SuccessionInterdite, 0, 0, true, 2, 2, false, 1, DiagSuccessionMatiere, {4, 5}},
+        {"succession A puis B, B de deux places", SuccessionInterdite, 0, 0, true, 2, 2, false, 2,
+         DiagSuccessionMatiere, {3, 4, 5}},
+        // B at 4: A can end neither at 3 nor 4.
+        {"succession, A avant B", SuccessionInterdite, 0, 0, false, 4, 1, true, 1, DiagSuccessionMatiere, {2, 3}},
+        {"succession, A juste avant B en début de journée", SuccessionInterdite, 0, 0, false, 1, 1, true, 1,
+         DiagSuccessionMatiere, {0}},
+        // Two places of the pair in the morning already: strict, nothing more there.
+        {"maximum par demi-journée strict", MaxHeuresDemiJour, 2, 2, true, 0, 2, false, 1,
+         DiagMaximumHoraireMatiereMatinQ, {0, 1, 2, 3}},
+        {"maximum par demi-journée, tolérance d'une demi-heure", MaxHeuresDemiJour, 2, 0, true, 0, 2, false, 1,
+         DiagMaximumHoraireMatiereMatinQ, {}},
+        {"maximum par demi-journée toléré, deux places de plus", MaxHeuresDemiJour, 2, 0, true, 0, 2, false, 2,
+         DiagMaximumHoraireMatiereMatinQ, {0, 1, 2}},
+        {"maximum par jour strict", MaxHeuresJour, 3, 2, true, 0, 2, false, 2, DiagMaximumHoraireMatiereJourneeQ,
+         Plage(0, 6)},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        ASSERT_TRUE(SupprimerToutesLesContraintesMatieres());
+        ASSERT_TRUE(DefinirContrainteMatieresClasse(classe, ma, mb, false, true, c.Max, c.Type));
+        InfosBase().OptionsQuinzaine = c.Options;
+        const uint32_t lie = Place(c.LieA ? ma : mb, c.PlaceLie, c.DureeLie);
+        const uint32_t k = CoursDe(c.CoursA ? ma : mb, c.Duree);
+        Evaluer(k);
+        EXPECT_EQ(Refusees(c.Diagnostic), c.Attendues);
+        EXPECT_EQ(Refusees(c.Diagnostic, B), c.Attendues) << "chaque semaine";
+        EXPECT_TRUE(valeurs->EstPossible(A, 3 * ParJour)) << "jeudi";
+        ASSERT_TRUE(SupprimerCours(lie));
+        ASSERT_TRUE(SupprimerCours(k));
+    }
+}
+
+TEST_F(ContraintesMatieresPlacement, OnlyTheClassRowsCountAndAPairIsFoundOnce)
+{
+    Place(ma, 1, 1);
+    const uint32_t k = CoursDe(mb, 1);
+    // The establishment's row alone does nothing for the class.
+    ASSERT_TRUE(DefinirContrainteMatieresClasse(0, ma, mb, false, true, 0, MemeJournee));
+    Evaluer(k);
+    EXPECT_TRUE(Refusees(DiagMatieresIncompatiblesJournee).empty());
+    EXPECT_EQ(Matieres().NombreCouples(), 0u);
+    // A course of both subjects (its own and its teacher's) creates the pair once.
+    ASSERT_TRUE(DefinirContrainteMatieresClasse(classe, ma, mb, false, true, 0, MemeJournee));
+    TRelationCoursRessource* r = RelationCoursRessourceCourante();
+    for (uint32_t n : RelationsDuCours(k)) {
+        ASSERT_TRUE(XiLireArticle(r, n));
+        if (r->GenreRessource == GProf) {
+            r->Matiere = ma;
+            ASSERT_TRUE(XiModifier(r));
+        }
+    }
+    Evaluer(k);
+    EXPECT_EQ(Matieres().MatieresDuCours(), (std::vector<uint32_t>{std::min(ma, mb), std::max(ma, mb)}));
+    ASSERT_EQ(Matieres().NombreCouples(), 1u);
+    EXPECT_EQ(Matieres().Couple(0).NombreSousContraintes(), 1u);
+    // Teaching both, the course meets the placed course across the pair.
+    EXPECT_EQ(Refusees(DiagMatieresIncompatiblesJournee), Plage(0, 7));
+    // A kind the evaluation leaves out makes no sub-constraint.
+    ASSERT_TRUE(XiLireArticle(TableCoursCourante(), k));
+    normal->CalculerValeurs(S::Toutes(), ModeEvaluation::Simple, nullptr, *valeurs,
+                            TypeDiagnostics{DiagMatieresIncompatiblesJournee}, false);
+    EXPECT_EQ(Matieres().Couple(0).NombreSousContraintes(), 0u);
+    EXPECT_TRUE(Refusees(DiagMatieresIncompatiblesJournee).empty());
+}
+
+TEST_F(ContraintesMatieresPlacement, TwoDaysFollowTheSchoolWeek)
+{
+    ASSERT_TRUE(DefinirContrainteMatieresClasse(classe, ma, mb, false, true, 0, DeuxJours));
+    Place(ma, ParJour + 1, 1); // Tuesday
+    const uint32_t k = CoursDe(mb, 1);
+    Evaluer(k);
+    EXPECT_EQ(Refusees(DiagMatieresIncompatiblesDeuxJours), Plage(0, 3 * ParJour - 1));
+    // No school on Wednesday: the grid's third day is Thursday, which does not follow Tuesday.
+    InfosBase().JoursOuvres = {true, true, false, true, true, true, false};
+    Evaluer(k);
+    EXPECT_EQ(Refusees(DiagMatieresIncompatiblesDeuxJours), Plage(0, 2 * ParJour - 1));
+    EXPECT_TRUE(valeurs->EstPossible(A, 2 * ParJour));
+}
+
+TEST_F(ContraintesMatieresPlacement, FreeDaysAtBothEndsOfTheWeekAreWeighed)
+{
+    InfosBase().CriteresPlacement.fill(0);
+    ASSERT_TRUE(DefinirContrainteMatieresClasse(classe, ma, mb, false, true, 0, DeuxJours));
+    const uint32_t k = CoursDe(mb, 1);
+    Evaluer(k);
+    // One run of five free days, from both ends: Monday and Friday +1000, the middle days the
+    // table's steps.
+    const int32_t lundi = valeurs->Valeur(A, 0), mercredi = valeurs->Valeur(A, 2 * ParJour);
+    const int32_t vendredi = valeurs->Valeur(A, 4 * ParJour);
+    EXPECT_EQ(lundi - mercredi, 9000);
+    EXPECT_EQ(lundi, vendredi);
+    // A placed course of the pair on Tuesday takes Monday to Wednesday: only Thursday and Friday
+    // remain, still above the days taken.
+    Place(ma, ParJour + 1, 1);
+    Evaluer(k);
+    EXPECT_FALSE(valeurs->EstPossible(A, 0));
+    EXPECT_TRUE(valeurs->EstPossible(A, 3 * ParJour));
+    EXPECT_TRUE(valeurs->EstPossible(A, 4 * ParJour));
+}
+
+TEST_F(ContraintesMatieresPlacement, PairWeightsSpreadTheSubjectsOverTheWeek)
+{
+    // No maximum reached, the same-day weight of the pair's maximum pushes the course to another day.
+    InfosBase().CriteresPlacement.fill(0);
+    InfosBase().CriteresPlacement[8] = -20;
+    ASSERT_TRUE(DefinirContrainteMatieresClasse(classe, ma, mb, false, true, 8, MaxHeuresJour));
+    Place(ma, 0, 1);
+    const uint32_t k = CoursDe(mb, 1);
+    Evaluer(k);
+    EXPECT_TRUE(valeurs->EstPossible(A, 4));
+    // The related day weighs 50 times the spread weight, its neighbour once.
+    EXPECT_EQ(valeurs->Valeur(A, 4) - valeurs->Valeur(A, 3 * ParJour), -1000);
+    EXPECT_EQ(valeurs->Valeur(A, ParJour) - valeurs->Valeur(A, 3 * ParJour), -20);
+}
+
+TEST_F(ContraintesMatieresPlacement, UnderRelaxationAViolationNamesTheRowItBreaks)
+{
+    struct Liberation {
+        ~Liberation()
+        {
+            LibererGestionViolations();
+            LibererAssouplissementsStandard();
+        }
+    } liberation;
+    CreerAssouplissementsStandard(dimensions);
+    CreerGestionViolations();
+    GestionViolations()->DefinirActif(true);
+    TJeuDAssouplissements& jeu = *JeuDAssouplissements();
+    jeu.Actif = true;
+    // The standard relaxations of the succession (14) and of the incompatibilities (15) of classes.
+    for (uint32_t i : {4u, 5u}) {
+        jeu.Element(i)->FixerNombre(1);
+        jeu.Element(i)->FixerActif(true);
+    }
+    auto& relaxees = *static_cast<TValeursPlacesAssouplies*>(ValeursPlacesCourantes().get());
+    ASSERT_TRUE(DefinirContrainteMatieresClasse(classe, ma, mb, false, true, 0, SuccessionInterdite));
+    ASSERT_TRUE(ChercherContrainteMatiere(classe, ma, mb, SuccessionInterdite));
+    const uint32_t succession = XiNumeroCourant(HandleContraintesMatieres());
+    ASSERT_TRUE(DefinirContrainteMatieresClasse(classe, ma, mc, false, true, 0, MemeJournee));
+    // Read from the course of the second subject: its twin record.
+    ASSERT_TRUE(ChercherContrainteMatiere(classe, mc, ma, MemeJournee));
+    const uint32_t journee = XiNumeroCourant(HandleContraintesMatieres());
+    const uint32_t lie = Place(ma, 2, 2);
+    // A course of the second subject right after: the succession's row, the earlier course first.
+    const uint32_t k = CoursDe(mb, 1);
+    auto violations = [&](uint32_t cours, uint32_t place, uint32_t type) {
+        EXPECT_TRUE(XiLireArticle(TableCoursCourante(), cours));
+        normal->CalculerValeurs(S::Toutes(), ModeEvaluation::Simple, nullptr, relaxees, {}, false);
+        std::vector<const TViolationPotentielle*> trouvees;
+        if (const auto* liste = relaxees.ViolationsALaPlace(place))
+            for (const auto& v : *liste)
+                if (v->Cle.Diagnostic == type)
+                    trouvees.push_back(v.get());
+        return trouvees;
+    };
+    const auto apres = violations(k, 4, DiagSuccessionMatiere);
+    ASSERT_EQ(apres.size(), 1u);
+    EXPECT_EQ(apres[0]->Cle.ContrainteMatiere, succession);
+    const auto* me = dynamic_cast<const TViolationMaitreEsclave*>(apres[0]);
+    ASSERT_NE(me, nullptr);
+    EXPECT_EQ(me->CoursMaitre, lie);
+    EXPECT_EQ(me->CoursEsclave, k);
+    // The same day: the day's row, over the day.
+    const auto jour = violations(CoursDe(mc, 1), 6, DiagMatieresIncompatiblesJournee);
+    ASSERT_EQ(jour.size(), 1u);
+    EXPECT_EQ(jour[0]->Cle.ContrainteMatiere, journee);
+    EXPECT_EQ(jour[0]->Cle.Plage, 4);
+}
+
+} // namespace test_contraintes_matieres_placement
