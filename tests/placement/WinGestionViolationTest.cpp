@@ -652,8 +652,9 @@ TEST_F(ValeursAssoupliesTest, PotentialViolationsAreTakenBackOnlyForThePlainClas
     Assouplissement(4, 0b1, 1);
     Assouplissement(5, 0b1, 1);
     JeuDAssouplissements()->Actif = true;
+    // Kind 5 has no class of its own at start-up: only it is put back, the start-up's classes stay.
     struct Oublier {
-        ~Oublier() { ViderClassesViolation(); }
+        ~Oublier() { EnregistrerClasseViolation(uint64_t{1} << 5, nullptr); }
     } oublier;
     EnregistrerClasseViolation(uint64_t{1} << 5,
                                [](const TDescripteurViolation& d) -> std::unique_ptr<TViolationPotentielle> {
