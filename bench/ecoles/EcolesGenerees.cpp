@@ -21,11 +21,13 @@
 #include "model/records/Salles.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
+#include "placement/WinContrainteMatiereClasse.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 #include "startup/UnitesDuNoyau.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -459,6 +461,66 @@ void Exiger(bool fait, const char* quoi)
         throw std::runtime_error(std::string("école générée : échec de ") + quoi);
 }
 
+// Subject pairs of each class that its hidden timetable keeps: two subjects never taught the same day
+// (at most two such pairs a class), and a day maximum of two subjects at what their busiest day holds.
+// The class's halves, options and complex courses count with it, so that no course of the class is
+// refused its hidden place.
+uint32_t AjouterCouplesMatieres(const TPlan& plan, const std::vector<uint32_t>& classes,
+                                const std::vector<uint32_t>& matieres)
+{
+    std::vector<std::array<std::array<uint32_t, Jours>, NombreMatieres>> places(plan.Classes.size());
+    for (const TCoursPlan& k : plan.Cours) {
+        std::vector<uint32_t> touchees;
+        for (const TRessourcePlan& r : k.Ressources) {
+            if (r.Genre == GenreRessource::Classe)
+                touchees.push_back(r.Indice);
+            else if (r.Genre == GenreRessource::Partie)
+                touchees.push_back(plan.Parties[r.Indice].Classe);
+            else if (r.Genre == GenreRessource::Groupe)
+                for (uint32_t p : plan.Groupes[r.Indice].Parties)
+                    touchees.push_back(plan.Parties[p].Classe);
+        }
+        std::sort(touchees.begin(), touchees.end());
+        touchees.erase(std::unique(touchees.begin(), touchees.end()), touchees.end());
+        for (uint32_t c : touchees)
+            places[c][k.Matiere][k.Place / PlacesParJour] += k.Duree;
+    }
+    const uint32_t avant = NombreContraintesMatieres();
+    for (size_t c = 0; c < plan.Classes.size(); ++c) {
+        const auto& p = places[c];
+        auto presente = [&](uint32_t m) {
+            for (uint32_t j = 0; j < Jours; ++j)
+                if (p[m][j] != 0)
+                    return true;
+            return false;
+        };
+        uint32_t disjointes = 0;
+        for (uint32_t m1 = 0; m1 < NombreMatieres && disjointes < 2; ++m1)
+            for (uint32_t m2 = m1 + 1; m2 < NombreMatieres && disjointes < 2; ++m2) {
+                if (!presente(m1) || !presente(m2))
+                    continue;
+                bool ensemble = false;
+                for (uint32_t j = 0; j < Jours; ++j)
+                    ensemble = ensemble || (p[m1][j] != 0 && p[m2][j] != 0);
+                if (ensemble)
+                    continue;
+                Exiger(DefinirContrainteMatieresClasse(classes[c], matieres[m1], matieres[m2], false, false, 0,
+                                                       TypeContrainteMatiere::MemeJournee),
+                       "la création d'une contrainte entre matières");
+                ++disjointes;
+            }
+        if (presente(FRANC) && presente(MATHS)) {
+            uint32_t plus = 0;
+            for (uint32_t j = 0; j < Jours; ++j)
+                plus = std::max(plus, p[FRANC][j] + p[MATHS][j]);
+            Exiger(DefinirContrainteMatieresClasse(classes[c], matieres[FRANC], matieres[MATHS], false, false, plus,
+                                                   TypeContrainteMatiere::MaxHeuresJour),
+                   "la création d'une contrainte entre matières");
+        }
+    }
+    return NombreContraintesMatieres() - avant;
+}
+
 uint32_t Courant(const cadre::Table& table) { return XiNumeroCourant(cadre::Handle(table)); }
 
 } // namespace
@@ -614,6 +676,8 @@ TEcoleGeneree GenererEcole(const TParametresEcole& parametres, uint64_t graine)
         Exiger(CreerDisponibilite(GA_Professeur, ecole.Professeurs[d.Professeur], GD_IndisponibiliteDure,
                                   TypeDomaineHebdomadaire::Toutes(), d.Fin, d.Debut),
                "la création d'une indisponibilité");
+
+    ecole.CouplesMatieres = AjouterCouplesMatieres(plan, ecole.Classes, matieres);
 
     for (size_t i = 0; i < plan.Cours.size(); ++i)
         ecole.Cours.push_back({numeros[i], plan.Cours[i].Place, plan.Cours[i].Semaine, plan.Cours[i].EstFils});

@@ -41,6 +41,8 @@ struct TEcoleGeneree {
     std::vector<uint32_t> Professeurs, Classes, Salles;
     uint32_t CoursQuinzaine = 0, CoursDedoubles = 0, CoursOptions = 0, CoursComplexes = 0;
     uint32_t Indisponibilites = 0;
+    // The records of the subject-pair table the school's classes hold (symmetric records included).
+    uint32_t CouplesMatieres = 0;
 };
 
 // The current base made a bench base: the core's units registered once, slot 3 current with the

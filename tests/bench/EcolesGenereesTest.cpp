@@ -106,6 +106,7 @@ TEST_F(EcolesGenerees, EachSchoolHasItsSizeAndItsHiddenTimetableBreaksNoHardCons
         EXPECT_GT(ecole.CoursOptions, 0u);
         EXPECT_GT(ecole.CoursComplexes, 0u);
         EXPECT_GT(ecole.Indisponibilites, 0u);
+        EXPECT_GT(ecole.CouplesMatieres, ecole.Classes.size());
         // Teachers of 18-hour services at most, and enough of them for the hours taught.
         EXPECT_GT(ecole.Professeurs.size(), ecole.Cours.size() / 14);
 
