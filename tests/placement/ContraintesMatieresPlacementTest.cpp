@@ -265,6 +265,36 @@ TEST_F(ContraintesMatieresPlacement, PairWeightsSpreadTheSubjectsOverTheWeek)
     EXPECT_EQ(valeurs->Valeur(A, ParJour) - valeurs->Valeur(A, 3 * ParJour), -20);
 }
 
+TEST_F(ContraintesMatieresPlacement, AComplexCourseIsReadOffsetByOffset)
+{
+    // The school's complex course on the first class: its son of weeks A (offsets 0-1) teaches the
+    // first subject, its son of weeks B (offsets 1-2) the second. The father is evaluated through the
+    // class's parts, each with the sons it follows: the course of the first subject at 2-3 is one of the
+    // second half.
+    auto matiere = [](uint32_t cours, uint32_t m) {
+        TCours* t = TableCoursCourante();
+        ASSERT_TRUE(XiLireArticle(t, cours));
+        t->Matiere = m;
+        ASSERT_TRUE(XiModifier(t));
+    };
+    matiere(fils1, ma);
+    matiere(fils2, mb);
+    const uint32_t lie = Cours(2, {{GProf, prof}, {GPartie, partie2}});
+    Placer(lie, 2, S::Toutes());
+    matiere(lie, ma);
+    ASSERT_TRUE(DefinirContrainteMatieresClasse(classe1, ma, mb, false, true, 0, SuccessionInterdite));
+    Evaluer(pere);
+    // Weeks B: offsets 1 and 2 may not stand at 4 or 5, right after it; weeks A teach no second subject.
+    EXPECT_EQ(Refusees(DiagSuccessionMatiere, B), (std::vector<uint32_t>{2, 3, 4}));
+    EXPECT_TRUE(Refusees(DiagSuccessionMatiere, A).empty());
+    // The same day instead: weeks B only, over the day.
+    ASSERT_TRUE(SupprimerToutesLesContraintesMatieres());
+    ASSERT_TRUE(DefinirContrainteMatieresClasse(classe1, ma, mb, false, true, 0, MemeJournee));
+    Evaluer(pere);
+    EXPECT_EQ(Refusees(DiagMatieresIncompatiblesJournee, B), Plage(0, ParJour - 3));
+    EXPECT_TRUE(Refusees(DiagMatieresIncompatiblesJournee, A).empty());
+}
+
 TEST_F(ContraintesMatieresPlacement, UnderRelaxationAViolationNamesTheRowItBreaks)
 {
     struct Liberation {
