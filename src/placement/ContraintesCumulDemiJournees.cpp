@@ -169,6 +169,7 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
     TContexteContraintesCours* c = ContexteCours();
     FDecompositionsUtilisees = 0;
     FSemainesTouchees = 0;
+    FSemainesDepassees = 0;
     FBornes = {};
     if (c == nullptr)
         return;
@@ -217,6 +218,12 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
         const TDecompositionPlage* D;
     };
     TGroupe groupes[52];
+    // The weeks where the course alone goes beyond a bound: checked even if no related course is met.
+    auto fixer = [&](TValeursIntermediaires* vi, uint64_t mot, uint32_t place, int32_t v) {
+        vi->FixerMot(mot, place, v);
+        if (v < 1)
+            FSemainesDepassees |= mot;
+    };
     for (uint32_t j = 0; j < jours; ++j) {
         if (!c->JourAdmis(j))
             continue;
@@ -261,14 +268,14 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
                             k[i] *= 2;
                     const uint32_t place = j * parJour + s;
                     if (cap[0] != nullptr)
-                        cap[0]->FixerMot(e.Semaines, place, Borne(bm - k[CMatinBlocs] + 1));
+                        fixer(cap[0], e.Semaines, place, Borne(bm - k[CMatinBlocs] + 1));
                     if (cap[1] != nullptr)
-                        cap[1]->FixerMot(e.Semaines, place, Borne(ba - k[CApresMidiBlocs] + 1));
+                        fixer(cap[1], e.Semaines, place, Borne(ba - k[CApresMidiBlocs] + 1));
                     if (cap[2] != nullptr)
-                        cap[2]->FixerMot(e.Semaines, place,
-                                         Borne((bm - k[CMatinBlocs]) + (ba - k[CApresMidiBlocs]) - k[CDedans] + 1));
+                        fixer(cap[2], e.Semaines, place,
+                              Borne((bm - k[CMatinBlocs]) + (ba - k[CApresMidiBlocs]) - k[CDedans] + 1));
                     if (cap[3] != nullptr)
-                        cap[3]->FixerMot(e.Semaines, place, Borne(bd - k[COccupe] + 1));
+                        fixer(cap[3], e.Semaines, place, Borne(bd - k[COccupe] + 1));
                 }
                 continue;
             }
@@ -284,7 +291,7 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
                 r.Comptes[COccupe] *= 2;
             const int32_t v = Borne(bd - r.Comptes[COccupe] + 1);
             for (uint32_t s = 0; s < debuts; ++s)
-                cap[3]->FixerMot(e.Semaines, j * parJour + s, v);
+                fixer(cap[3], e.Semaines, j * parJour + s, v);
         }
     }
     if (!FApparie)
@@ -301,6 +308,8 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
                     if (c->JourAdmis(j))
                         for (uint32_t p = j * parJour; p < j * parJour + debuts; ++p)
                             vi->FixerMot(deux, p, Borne(int64_t(vi->Valeur(semaine, p)) + vi->Valeur(paire, p) - 1));
+        if ((FSemainesDepassees & deux) != 0)
+            FSemainesDepassees |= deux;
     });
 }
 
@@ -375,7 +384,10 @@ void TContrainteCumulDemiJournee::Appliquer(TValeursPlaces& valeurs, const S& se
             FAcc[AccAvantApresMidi][i] += facteur * int32_t(r.Comptes[CMidiSuite]);
             if (b.Journee != 0)
                 FAcc[AccJour][i] += facteur * int32_t(r.Comptes[COccupe]);
-            FSemainesTouchees |= MotSemaine(s);
+            const auto& k = r.Comptes;
+            if (k[CMatinBlocs] | k[CApresMidiBlocs] | k[CDedans] | k[CVersMidi] | k[CMidiSuite] |
+                (b.Journee != 0 ? k[COccupe] : 0))
+                FSemainesTouchees |= MotSemaine(s);
         };
         ajouter(semaine);
         if (paireDonnee)
@@ -419,7 +431,9 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
         TValeursIntermediaires* cap[4] = {ValeursIntermediaire(0), ValeursIntermediaire(1), ValeursIntermediaire(2),
                                           ValeursIntermediaire(3)};
         const bool matin = b.Matin != 0, apresMidi = b.ApresMidi != 0;
-        const uint64_t w = MotSemaines(semaines);
+        // A week that no related course reached and where the course alone stays within its bounds
+        // has nothing to refuse.
+        const uint64_t w = MotSemaines(semaines) & (FSemainesTouchees | FSemainesDepassees);
         // The weeks of a day that hold the same counts, bounds, windows and capacities are checked at once.
         struct TGroupe {
             uint64_t Semaines;

@@ -114,7 +114,8 @@ bool JourDuCoursLie(TContexteContraintesCours& c, TJourLie& j)
 
 // ---- The subject constraints ----
 
-TContraintesMatieres::TContraintesMatieres(TContrainte* parent) : TContrainteIndirecteCours(Kmatieres, parent, DiagAucun)
+TContraintesMatieres::TContraintesMatieres(TContrainte* parent)
+    : TContrainteIndirecteCours(Kmatieres, parent, DiagAucun), FRecherche(std::make_unique<TRechercheMatieres>())
 {
 }
 TContraintesMatieres::~TContraintesMatieres() = default;
@@ -152,7 +153,8 @@ void TContraintesMatieres::AllouerValeursIntermediaires(TValeursPlaces& valeurs,
         XiPositionGuard garde(t);
         if (c->Cours != 0 && !XiLireArticle(t, c->Cours))
             return;
-        MatieresDeRessourceDansCoursCourant(c->Genre, c->Ressource, true, FMatieresCours, semaines);
+        PreparerRechercheMatieres(c->Genre, c->Ressource, *FRecherche);
+        MatieresDeRessourceDansCoursCourant(*FRecherche, true, FMatieresCours, semaines);
         if (FMatieresCours.empty() && t->Matiere != 0)
             FMatieresCours.push_back(t->Matiere);
     }
@@ -178,8 +180,7 @@ void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, const S& semaines)
         return;
     FMatieresLie.clear();
     // A son course's related courses count without their own subject.
-    MatieresDeRessourceDansCoursCourant(c->Genre, c->Ressource, c->ParenteEvaluee != ParenteCours::Fils, FMatieresLie,
-                                        semaines);
+    MatieresDeRessourceDansCoursCourant(*FRecherche, c->ParenteEvaluee != ParenteCours::Fils, FMatieresLie, semaines);
     if (FMatieresLie.empty())
         return;
     auto enseigne = [&](uint32_t m) { return std::binary_search(FMatieresLie.begin(), FMatieresLie.end(), m); };

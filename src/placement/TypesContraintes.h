@@ -15,6 +15,7 @@
 #include <vector>
 
 class TVokAnnuelRessource;
+struct TRechercheMatieres;
 
 // Kind sets of the catalogue.
 namespace TypesCatalogue {
@@ -186,6 +187,8 @@ private:
     enum { AccMatin, AccApresMidi, AccDedans, AccApresFinMatin, AccAvantApresMidi, AccJour, NombreAcc };
     std::vector<int32_t> FAcc[NombreAcc];
     uint64_t FSemainesTouchees = 0;
+    // The weeks where a capacity fell below 1 before any related course.
+    uint64_t FSemainesDepassees = 0;
     // Decompositions computed once per evaluation, by occupied offsets and bounds.
     struct TEntreeDecompositions {
         uint64_t Occupes = 0;
@@ -387,6 +390,8 @@ private:
     std::vector<std::unique_ptr<TContrainteCoupleMatieres>> FCouples;
     uint32_t FNombreCouples = 0;
     std::vector<uint32_t> FMatieresCours, FMatieresLie;
+    // The resource's family, read once per evaluation for the subjects of every related course.
+    std::unique_ptr<TRechercheMatieres> FRecherche;
     // An evaluation cut short by an exception left tables lent to the pairs.
     bool FEnCours = false;
     void Abandonner();

@@ -259,11 +259,17 @@ std::vector<uint32_t> RelationsDeRessource(uint8_t genre, uint32_t ressource)
 std::vector<uint32_t> RelationsDuCours(uint32_t cours)
 {
     std::vector<uint32_t> liste;
+    RelationsDuCours(cours, liste);
+    return liste;
+}
+
+void RelationsDuCours(uint32_t cours, std::vector<uint32_t>& liste)
+{
+    liste.clear();
     if (TRelation* r = H()) {
         XiPositionGuard garde(r);
         ListerDuCours(r, cours, -1, liste);
     }
-    return liste;
 }
 
 // ---- Seeks ----------------------------------------------------------------------------------------

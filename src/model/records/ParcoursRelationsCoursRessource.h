@@ -40,6 +40,8 @@ constexpr uint8_t StatutsCoursHorsConseil = 0x1D; // 0, 2, 3 and 4
 // The relations of a resource (index 3 order) and of a course (index 4 order), as record numbers.
 std::vector<uint32_t> RelationsDeRessource(uint8_t genre, uint32_t ressource);
 std::vector<uint32_t> RelationsDuCours(uint32_t cours);
+// The same into a list emptied first, which keeps its storage.
+void RelationsDuCours(uint32_t cours, std::vector<uint32_t>& liste);
 
 // ---- Seeks with a week filter -----------------------------------------------------------------------
 bool RessourceDuCoursAuRang(uint8_t genre, uint32_t cours, uint32_t rang, TypeDomaineHebdomadaire semaines);

@@ -104,10 +104,12 @@ std::vector<std::pair<uint8_t, uint32_t>> Famille(uint8_t genre, uint32_t ressou
     return famille;
 }
 
-// The first relation of the course to the resource or its family with weeks; 0 when none.
-uint32_t RelationDeLaFamille(uint32_t cours, const std::vector<std::pair<uint8_t, uint32_t>>& famille, TRelation& r)
+// The first relation of the course (its relations listed) to the resource or its family with weeks; 0 when
+// none.
+uint32_t RelationDeLaFamille(const std::vector<uint32_t>& relations,
+                             const std::vector<std::pair<uint8_t, uint32_t>>& famille, TRelation& r)
 {
-    for (uint32_t n : RelationsDuCours(cours))
+    for (uint32_t n : relations)
         if (LireRelation(n, r) && !r.DomaineRelation.EstVide() &&
             std::find(famille.begin(), famille.end(), std::make_pair(uint8_t(r.GenreRessource), uint32_t(r.Ressource))) !=
                 famille.end())
@@ -233,9 +235,29 @@ uint32_t PoidsArrondi(const TChargesHebdomadaires& charges, const TypeDomaineHeb
     return m / pas + (m % pas != 0 ? 1 : 0);
 }
 
+void PreparerRechercheMatieres(uint8_t genre, uint32_t ressource, TRechercheMatieres& recherche)
+{
+    recherche.Genre = genre;
+    recherche.Ressource = ressource;
+    recherche.Famille = Famille(genre, ressource);
+}
+
 void MatieresDeRessourceDansCoursCourant(uint8_t genre, uint32_t ressource, bool avecMatiereCours,
                                          std::vector<uint32_t>& matieres, const TypeDomaineHebdomadaire& semaines)
 {
+    TCours* c = TableCoursCourante();
+    if (!c || XiNumeroCourant(c) == 0)
+        return;
+    TRechercheMatieres recherche;
+    PreparerRechercheMatieres(genre, ressource, recherche);
+    MatieresDeRessourceDansCoursCourant(recherche, avecMatiereCours, matieres, semaines);
+}
+
+void MatieresDeRessourceDansCoursCourant(TRechercheMatieres& recherche, bool avecMatiereCours,
+                                         std::vector<uint32_t>& matieres, const TypeDomaineHebdomadaire& semaines)
+{
+    const uint8_t genre = recherche.Genre;
+    const uint32_t ressource = recherche.Ressource;
     TCours* c = TableCoursCourante();
     if (!c || XiNumeroCourant(c) == 0)
         return;
@@ -245,18 +267,19 @@ void MatieresDeRessourceDansCoursCourant(uint8_t genre, uint32_t ressource, bool
     if (!relations)
         return;
     XiPositionGuard gardeRelations(relations);
-    const auto famille = Famille(genre, ressource);
+    const auto& famille = recherche.Famille;
     TRelation trouvee{};
     if (cours.Parente == ParenteCours::Pere) {
         ParcourirCoursFilsDuCoursCourant([&] {
-            MatieresDeRessourceDansCoursCourant(genre, ressource, false, matieres, semaines);
+            MatieresDeRessourceDansCoursCourant(recherche, false, matieres, semaines);
             return 0;
         });
         if (avecMatiereCours)
             AjouterTrie(matieres, cours.Matiere);
         return;
     }
-    if (RelationDeLaFamille(n, famille, trouvee) == 0)
+    RelationsDuCours(n, recherche.Relations);
+    if (RelationDeLaFamille(recherche.Relations, famille, trouvee) == 0)
         return;
     if (cours.Parente == ParenteCours::Fils) {
         if (!Rencontre(trouvee.DomaineRelation, semaines))
@@ -269,7 +292,7 @@ void MatieresDeRessourceDansCoursCourant(uint8_t genre, uint32_t ressource, bool
     bool matiereCours = true;
     if (genre != GenreRessource::Professeur) {
         const auto& part = CrochetsDesPoids().DansPartDuProfesseur;
-        for (uint32_t rp : RelationsDuCours(n)) {
+        for (uint32_t rp : recherche.Relations) {
             TRelation p{};
             if (!LireRelation(rp, p) || p.GenreRessource != GenreRessource::Professeur || p.Matiere == MatiereSansNom() ||
                 !Rencontre(p.DomaineRelation, semaines))

@@ -66,6 +66,17 @@ void MatieresDeRessourceDansCours(uint32_t cours, uint8_t genre, uint32_t ressou
                                   std::vector<uint32_t>& matieres);
 void MatieresDeRessourceDansCoursCourant(uint8_t genre, uint32_t ressource, bool avecMatiereCours,
                                          std::vector<uint32_t>& matieres, const TypeDomaineHebdomadaire& semaines);
+// What the lookup of many courses' subjects for one resource keeps between them: the resource's family
+// (its class, or its parts), read once, and a list of relations reused.
+struct TRechercheMatieres {
+    uint8_t Genre = 0;
+    uint32_t Ressource = 0;
+    std::vector<std::pair<uint8_t, uint32_t>> Famille;
+    std::vector<uint32_t> Relations;
+};
+void PreparerRechercheMatieres(uint8_t genre, uint32_t ressource, TRechercheMatieres& recherche);
+void MatieresDeRessourceDansCoursCourant(TRechercheMatieres& recherche, bool avecMatiereCours,
+                                         std::vector<uint32_t>& matieres, const TypeDomaineHebdomadaire& semaines);
 // The course's weight for the class (genre 2) or the class of the part (genre 3); see the unit. Cached
 // with `stocker`; a cached answer is a lookup without allocation.
 uint32_t PoidsDuCoursPourClasse(uint8_t genre, uint32_t ressource, uint32_t cours, bool stocker);
