@@ -268,6 +268,9 @@ void ReinitialiserContraintesMatieres()
     SupprimerToutesLesContraintesMatieres();
     for (uint32_t matiere : NumerosDansIndex(TableMatiere, 0))
         DefinirContrainteMatieres(matiere, matiere, TypeContrainteMatiere::MemeJournee);
+    // The subject-constraint displays show the new records.
+    if (const auto& actualiser = CrochetsDuCadreTables().ActualiserAffichages)
+        actualiser(0);
 }
 
 bool ChercherContrainteMatiere(uint32_t classe, uint32_t a, uint32_t b, uint8_t type)

@@ -167,9 +167,12 @@ TEST_F(ContraintesMatieresTest, ASubjectWithItsOwnMaximumGetsDailyMaximaEverywhe
     ASSERT_TRUE(XiLireArticle(m, b));
     ASSERT_TRUE(SupprimerMatiereCourante(true));
     EXPECT_EQ(Lignes(nouvelle), (L{{a, a, 5, 4}}));
-    // Reset: every subject with itself again.
+    // Reset: every subject with itself again, and the displays refreshed.
+    std::vector<uint32_t> actualisations;
+    Installer(cadre::CrochetsDuCadreTables().ActualiserAffichages, [&](uint32_t d) { actualisations.push_back(d); });
     ReinitialiserContraintesMatieres();
     EXPECT_EQ(Lignes(classe1), (L{{a, a, 5, 4}, {c, c, 1, 0}})); // none for the placeholder
+    EXPECT_EQ(actualisations, std::vector<uint32_t>{0});
 }
 
 TEST_F(ContraintesMatieresTest, DeletingTakesTheSymmetricRecordAndTheClassViolations)
