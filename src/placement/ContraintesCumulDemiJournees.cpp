@@ -168,7 +168,7 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
     TContrainteIndirecteCours::AllouerValeursIntermediaires(valeurs, semaines);
     TContexteContraintesCours* c = ContexteCours();
     FDecompositionsUtilisees = 0;
-    FSemainesTouchees = 0;
+    std::fill(std::begin(FTouchees), std::end(FTouchees), uint64_t{0});
     FSemainesDepassees = 0;
     FBornes = {};
     if (c == nullptr)
@@ -387,7 +387,7 @@ void TContrainteCumulDemiJournee::Appliquer(TValeursPlaces& valeurs, const S& se
             const auto& k = r.Comptes;
             if (k[CMatinBlocs] | k[CApresMidiBlocs] | k[CDedans] | k[CVersMidi] | k[CMidiSuite] |
                 (b.Journee != 0 ? k[COccupe] : 0))
-                FSemainesTouchees |= MotSemaine(s);
+                FTouchees[jour] |= MotSemaine(s);
         };
         ajouter(semaine);
         if (paireDonnee)
@@ -431,9 +431,7 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
         TValeursIntermediaires* cap[4] = {ValeursIntermediaire(0), ValeursIntermediaire(1), ValeursIntermediaire(2),
                                           ValeursIntermediaire(3)};
         const bool matin = b.Matin != 0, apresMidi = b.ApresMidi != 0;
-        // A week that no related course reached and where the course alone stays within its bounds
-        // has nothing to refuse.
-        const uint64_t w = MotSemaines(semaines) & (FSemainesTouchees | FSemainesDepassees);
+        const uint64_t semainesDonnees = MotSemaines(semaines);
         // The weeks of a day that hold the same counts, bounds, windows and capacities are checked at once.
         struct TGroupe {
             uint64_t Semaines;
@@ -443,6 +441,11 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
         TGroupe groupes[52];
         for (uint32_t j = 0; j < jours; ++j) {
             if (!c->JourAdmis(j))
+                continue;
+            // A day and week no related course reached, where the course alone stays within its bounds,
+            // has nothing to refuse.
+            const uint64_t w = semainesDonnees & ((j < 7 ? FTouchees[j] : 0) | FSemainesDepassees);
+            if (w == 0)
                 continue;
             const uint32_t d0 = j * parJour, derniere = d0 + parJour - 1;
             auto laissees = [&](int32_t semaine) {

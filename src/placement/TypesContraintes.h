@@ -186,7 +186,8 @@ private:
     // after the end of the morning, before the afternoon, day.
     enum { AccMatin, AccApresMidi, AccDedans, AccApresFinMatin, AccAvantApresMidi, AccJour, NombreAcc };
     std::vector<int32_t> FAcc[NombreAcc];
-    uint64_t FSemainesTouchees = 0;
+    // Per day, the weeks a related course added to.
+    uint64_t FTouchees[7]{};
     // The weeks where a capacity fell below 1 before any related course.
     uint64_t FSemainesDepassees = 0;
     // Decompositions computed once per evaluation, by occupied offsets and bounds.

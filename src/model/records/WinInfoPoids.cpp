@@ -88,10 +88,10 @@ bool LireRelation(uint32_t relation, TRelation& r)
     return true;
 }
 
-// The resource with its class (for a part) and its parts (for a class).
-std::vector<std::pair<uint8_t, uint32_t>> Famille(uint8_t genre, uint32_t ressource)
+// The resource with its class (for a part) and its parts (for a class), into a list emptied first.
+void RemplirFamille(uint8_t genre, uint32_t ressource, std::vector<std::pair<uint8_t, uint32_t>>& famille)
 {
-    std::vector<std::pair<uint8_t, uint32_t>> famille;
+    famille.clear();
     ParcourirRessourcesDeGenreAvecEleves(
         genre, ressource,
         [&](const TVisiteRessource& v) {
@@ -101,6 +101,12 @@ std::vector<std::pair<uint8_t, uint32_t>> Famille(uint8_t genre, uint32_t ressou
         DrapeauxParcours{.parent = true, .contenus = true}, nullptr);
     if (famille.empty())
         famille.emplace_back(genre, ressource);
+}
+
+std::vector<std::pair<uint8_t, uint32_t>> Famille(uint8_t genre, uint32_t ressource)
+{
+    std::vector<std::pair<uint8_t, uint32_t>> famille;
+    RemplirFamille(genre, ressource, famille);
     return famille;
 }
 
@@ -239,7 +245,7 @@ void PreparerRechercheMatieres(uint8_t genre, uint32_t ressource, TRechercheMati
 {
     recherche.Genre = genre;
     recherche.Ressource = ressource;
-    recherche.Famille = Famille(genre, ressource);
+    RemplirFamille(genre, ressource, recherche.Famille);
 }
 
 void MatieresDeRessourceDansCoursCourant(uint8_t genre, uint32_t ressource, bool avecMatiereCours,
