@@ -176,7 +176,7 @@ protected:
     uint64_t OffsetsOccupes(int32_t semaine) const;
     // The bounds kept for the evaluation (doubled or with their tolerance).
     const TBornesCumul& BornesRetenues() const { return FBornes; }
-    // The shares of a related course of t places started at `debut` in its day, before slot 7.
+    // The shares of a related course of t places started at `debut` in its day, before ContributionCoursLie.
     TDecompositionPlage PartCoursLie(int64_t debut, int64_t t, uint32_t a, uint32_t b, uint32_t m, uint32_t p) const;
 
 private:
