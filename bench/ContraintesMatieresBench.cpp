@@ -1,16 +1,24 @@
 // The subject-pair constraints and the violation tables: the pairs found for one evaluation of a course
-// of two subjects in a class holding 20 pairs (among 60 classes of 20 pairs each), and the seeks of the
-// violation table by key and by resource among 1,000 and 10,000 violations. Reports the allocations of
-// a warm pass.
+// of two subjects in a class holding 20 pairs (among 60 classes of 20 pairs each); one whole evaluation
+// of a course of such a class holding 20 placed courses of its paired subjects, against the same class
+// without pairs; and the seeks of the violation table by key and by resource among 1,000 and 10,000
+// violations. Reports the allocations of a warm pass.
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Version.h"
+#include "model/courses/Cours.h"
+#include "model/courses/RelationsCours.h"
+#include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "placement/CouplesMatieres.h"
+#include "placement/JeuxContraintesCours.h"
+#include "placement/TypesContraintes.h"
+#include "placement/ValeursPlaces.h"
 #include "placement/WinContrainteMatiereClasse.h"
 #include "placement/WinViolation.h"
 #include "settings/InfosBase.h"
@@ -21,6 +29,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -88,6 +97,66 @@ void CouplesDUnCoursDeClasse(benchmark::State& state)
     state.counters["allocations/evaluation"] = double(FAllocations.load() - avant) / double(evaluations ? evaluations : 1);
 }
 BENCHMARK(CouplesDUnCoursDeClasse)->Unit(benchmark::kMicrosecond);
+
+// A class's course of one place: its subject, a teacher of its own, placed or not.
+uint32_t CoursDeClasse(uint32_t classe, uint32_t matiere, uint32_t professeur, uint32_t place)
+{
+    TCours modele{};
+    InitialiserCours(modele);
+    CreerCours(StatutCours::Enseignement, matiere, modele.Ponderation);
+    TCours* t = TableCoursCourante();
+    t->DomainePotentiel = TypeDomaineHebdomadaire::Toutes();
+    t->Periode = PeriodeCours::SemaineAB;
+    t->ChoixSemaine = 3;
+    t->Duree = 1;
+    t->Etat = place == NONPLACE() ? EtatCours::NonPlace : EtatCours::Pose;
+    t->Place = place;
+    t->DomaineCours = place == NONPLACE() ? TypeDomaineHebdomadaire::Vide() : TypeDomaineHebdomadaire::Toutes();
+    XiModifier(t);
+    const uint32_t cours = XiNumeroCourant(t);
+    AjouterRessourceAuCours(cours, classe, GenreRessource::Classe, TypeDomaineHebdomadaire::Toutes());
+    AjouterRessourceAuCours(cours, professeur, GenreRessource::Professeur, TypeDomaineHebdomadaire::Toutes());
+    return cours;
+}
+
+// Class 7 (20 pairs around its subjects 7 and 8) and a class of no pair, each with 20 placed courses of the
+// subjects 7 to 26 spread over the week and one course of subject 7 to evaluate.
+void EvaluationDUnCoursDeClasse(benchmark::State& state)
+{
+    const Base& b = LaBase();
+    static uint32_t coursAvec = 0, coursSans = 0;
+    static std::unique_ptr<TJeuDeContraintesCours> jeu;
+    static TDimensionsGrille dimensions{};
+    if (!jeu) {
+        DimensionsGrille(InfosBase(), dimensions);
+        CreerClasse("Classe sans couples");
+        const uint32_t sans = XiNumeroCourant(cadre::Handle(TableClasse));
+        const uint32_t parJour = uint32_t(dimensions.NombrePlacesParJour), jours = uint32_t(dimensions.NombreJours);
+        for (uint32_t classe : {b.classes[7], sans})
+            for (uint32_t i = 0; i < 20; ++i)
+                CoursDeClasse(classe, b.matieres[7 + i], b.professeurs[i], (i % jours) * parJour + (i / jours) * 2);
+        coursAvec = CoursDeClasse(b.classes[7], b.matieres[7], b.professeurs[20], NONPLACE());
+        coursSans = CoursDeClasse(sans, b.matieres[7], b.professeurs[21], NONPLACE());
+        ConstruireJeuDeContraintesCours(jeu, dimensions, false);
+    }
+    TValeursPlaces valeurs(dimensions);
+    const uint32_t cours = state.range(0) != 0 ? coursAvec : coursSans;
+    TCours* t = TableCoursCourante();
+    auto evaluer = [&] {
+        XiLireArticle(t, cours);
+        jeu->CalculerValeurs(TypeDomaineHebdomadaire::Toutes(), ModeEvaluation::Simple, nullptr, valeurs, {}, false);
+    };
+    evaluer();
+    const uint64_t avant = FAllocations.load();
+    uint64_t evaluations = 0;
+    for (auto _ : state) {
+        evaluer();
+        ++evaluations;
+    }
+    benchmark::DoNotOptimize(valeurs.Valeur(1, 0));
+    state.counters["allocations/evaluation"] = double(FAllocations.load() - avant) / double(evaluations ? evaluations : 1);
+}
+BENCHMARK(EvaluationDUnCoursDeClasse)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // Violations of 200 teachers, 5 kinds of excess over day ranges, until the table holds n.
 void RemplirViolations(const Base& b, uint32_t n)
