@@ -263,6 +263,14 @@ TEST_F(ContraintesMatieresPlacement, PairWeightsSpreadTheSubjectsOverTheWeek)
     // The related day weighs 50 times the spread weight, its neighbour once.
     EXPECT_EQ(valeurs->Valeur(A, 4) - valeurs->Valeur(A, 3 * ParJour), -1000);
     EXPECT_EQ(valeurs->Valeur(A, ParJour) - valeurs->Valeur(A, 3 * ParJour), -20);
+    // Not in the same half-day instead: the other half of the related day gains 4 a place of the related
+    // course's morning, the neighbouring day loses half the spread weight.
+    ASSERT_TRUE(SupprimerToutesLesContraintesMatieres());
+    ASSERT_TRUE(DefinirContrainteMatieresClasse(classe, ma, mb, false, true, 0, MemeDemiJournee));
+    Evaluer(k);
+    EXPECT_TRUE(Refusee(1, DiagMatieresIncompatiblesMatin));
+    EXPECT_EQ(valeurs->Valeur(A, 5) - valeurs->Valeur(A, 3 * ParJour + 5), 4);
+    EXPECT_EQ(valeurs->Valeur(A, ParJour + 5) - valeurs->Valeur(A, 3 * ParJour + 5), -10);
 }
 
 TEST_F(ContraintesMatieresPlacement, AComplexCourseIsReadOffsetByOffset)
