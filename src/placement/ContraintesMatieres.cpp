@@ -699,7 +699,8 @@ void TContrainteSuccessionMatieres::Appliquer(TValeursPlaces& valeurs, const S& 
         for (uint32_t o = 0; o < positions; ++o) {
             const uint8_t e = k.Entree(semaine, o);
             for (uint32_t i = 0; i < h; ++i) {
-                if (apres && (e & DrapeauxCouple::Matiere2) != 0 && g + i < n && g + i >= o && !exclue(g + i - o, semaine)) {
+                if (apres && (e & DrapeauxCouple::Matiere2) != 0 && g + i < n && g + i >= o &&
+                    !exclue(g + i - o, semaine)) {
                     causes(coursLie, cours);
                     DelimiterViolation(j.Debut + g + i, j.Debut + g + i, 0xFFFFFFFFu, 0xFFFFFFFFu, 4);
                     valeurs.InterdirePlace(semaine, j.Debut + g + i - o, m1, m2, true, true, type);
