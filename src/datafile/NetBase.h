@@ -320,17 +320,16 @@ struct CrochetsBase {
     std::vector<std::function<void()>> AvantDestruction;
     std::vector<std::function<bool()>> ApresChargement;
     std::vector<std::function<void()>> AvantDupliquer;
-    VOK_ATTEND(AvantDupliquer, "placement/WinCalcu", "les tables qui suivent la base (placement, cours)");
+    VOK_ATTEND(AvantDupliquer, "absences/", "les absences (emploi du temps par semaine gardé en mémoire)");
     std::vector<std::function<void()>> ApresDupliquer;
-    VOK_ATTEND(ApresDupliquer, "placement/WinCalcu", "les tables qui suivent la base (placement, cours)");
+    VOK_ATTEND(ApresDupliquer, "absences/", "les absences (emploi du temps par semaine gardé en mémoire)");
     std::vector<std::function<void()>> AvantLiberer;
-    VOK_ATTEND(AvantLiberer, "placement/WinCalcu", "les tables qui suivent la base (placement, cours)");
+    VOK_ATTEND(AvantLiberer, "absences/", "les absences (emploi du temps par semaine gardé en mémoire)");
     std::vector<std::function<void()>> ApresLiberer;
-    VOK_ATTEND(ApresLiberer, "placement/WinCalcu", "les tables qui suivent la base (placement, cours)");
+    VOK_ATTEND(ApresLiberer, "absences/", "les absences (emploi du temps par semaine gardé en mémoire)");
     std::vector<std::function<void(bool)>> AvantRestaurer;
-    VOK_ATTEND(AvantRestaurer, "placement/WinCalcu", "les tables qui suivent la base (placement, cours)");
+    VOK_ATTEND(AvantRestaurer, "absences/", "les absences (emploi du temps par semaine gardé en mémoire)");
     std::vector<std::function<void(bool)>> ApresRestaurer;
-    VOK_ATTEND(ApresRestaurer, "placement/WinCalcu", "les tables qui suivent la base (placement, cours)");
     std::vector<std::function<bool(TNetBase*, TNetBase*, TypeTransfertBases&)>> DebutPhase;
     std::vector<std::function<bool(TNetBase*, TNetBase*, TypeTransfertBases&)>> FinPhase;
     // The users base tells whether the current user is the supervisor (false without it).

@@ -104,13 +104,13 @@ struct CrochetsPlacementGrille {
     // The diagnostic kinds of a place over the weeks in the store of the current evaluation, and in the
     // replacements' store.
     std::function<TypeDiagnostics(uint32_t place, const TypeDomaineHebdomadaire& semaines)> DiagnosticsALaPlace;
-    VOK_ATTEND(DiagnosticsALaPlace, "placement/WinCalcu", "le placement (évaluation du cours courant)");
+    VOK_A_CABLER(DiagnosticsALaPlace, "l'adaptateur de la grille vers l'évaluation du placement");
     std::function<TypeDiagnostics(uint32_t place, const TypeDomaineHebdomadaire& semaines)>
         DiagnosticsRemplacementALaPlace;
     VOK_ATTEND(DiagnosticsRemplacementALaPlace, "absences/", "les absences et remplacements");
     // The evaluation recorded weeks of the set at the place.
     std::function<bool(const TypeDomaineHebdomadaire& semaines, uint32_t place)> SemainesEnregistrees;
-    VOK_ATTEND(SemainesEnregistrees, "placement/WinCalcu", "le placement (évaluation du cours courant)");
+    VOK_A_CABLER(SemainesEnregistrees, "l'adaptateur de la grille vers l'évaluation du placement");
     // The unplaced-courses window follows the marks of the courses.
     std::function<void()> ActualiserFenetreCoursNonPlaces;
     VOK_ATTEND(ActualiserFenetreCoursNonPlaces, "placement/ui/FicCrsNP", "la fenêtre des cours non placés");
@@ -119,7 +119,7 @@ struct CrochetsPlacementGrille {
     VOK_ATTEND(ElargirCoursAbsences, "absences/", "les absences et remplacements");
     // The counters of the selected courses at a place.
     std::function<TCompteursPlace(uint32_t place)> CompteursPlace;
-    VOK_ATTEND(CompteursPlace, "placement/WinCalcu", "le placement (compteurs du contexte de cours)");
+    VOK_A_CABLER(CompteursPlace, "l'adaptateur de la grille vers le contexte de cours");
     // The day of the place in the week is a public holiday for the class absences grid.
     std::function<bool(uint32_t place, int32_t semaine)> PlaceEstJourFerie;
     VOK_ATTEND(PlaceEstJourFerie, "absences/", "les absences et remplacements");

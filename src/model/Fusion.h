@@ -135,13 +135,12 @@ struct CrochetsFusion {
     std::function<void()> FermerBase;
     VOK_ATTEND(FermerBase, "shell/CommandesFichier", "le shell (sans lui, la fermeture du noyau)");
     std::function<bool()> LireVerificateurActif;
-    VOK_ATTEND(LireVerificateurActif, "placement/WinCalcu", "le placement");
+    VOK_A_CABLER(LireVerificateurActif, "le shell (interrupteur « Vérificateur de base actif »)");
     std::function<void(bool)> FixerVerificateurActif;
-    VOK_ATTEND(FixerVerificateurActif, "placement/WinCalcu", "le placement");
+    VOK_A_CABLER(FixerVerificateurActif, "le shell (interrupteur « Vérificateur de base actif »)");
     std::function<TypeDomaineHebdomadaire()> LireSemainesAffichees;
     std::function<void(const TypeDomaineHebdomadaire&)> FixerSemainesAffichees;
     std::function<void()> RecalculerPairesSemaines;
-    VOK_ATTEND(RecalculerPairesSemaines, "placement/WinCalcu", "les cours et le placement");
     std::function<void(int32_t source, int32_t destination)> AjouterCompteurCours;
     std::function<void()> InvaliderDureesCours;
     std::function<void()> AfficherListeCours;
@@ -149,7 +148,7 @@ struct CrochetsFusion {
     std::function<void()> RecalculerCalendriers; // calendar case 4, after the merge
     std::function<bool()> ModeVieScolaire;
     VOK_ATTEND(ModeVieScolaire, "shell/Modules", "les modules et les élèves");
-    VOK_ATTEND(RecalculerCalendriers, "placement/WinCalcu", "les cours et le placement");
+    VOK_A_CABLER(RecalculerCalendriers, "le calendrier et la période affichée du shell");
     // Windows of the merge.
     std::function<bool(TChoixOptionsFusion&)> ChoisirOptions; // true when closed with OK
     std::function<void(TypeTransfertBases&)> CreerRapportFusion;
@@ -160,7 +159,7 @@ struct CrochetsFusion {
     std::function<void()> LibererRapportFusion;
     VOK_ATTEND(LibererRapportFusion, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<bool(TypeTransfertBases&)> ConvertirParametresBase;
-    VOK_ATTEND(ConvertirParametresBase, "placement/WinCalcu", "les cours et le placement");
+    VOK_A_CABLER(ConvertirParametresBase, "les paramètres de l'établissement (conversion de grille)");
     // Data of the source (current) that the options depend on.
     std::function<bool()> AbsencesPresentes;
     VOK_ATTEND(AbsencesPresentes, "absences/", "les absences");
@@ -176,20 +175,15 @@ struct CrochetsFusion {
     std::function<bool(uint32_t numero, TCoursFusionne& cours)> LireCours;
     std::function<void()> DebutReplacement; // holds the timetable's recomputation, opens its batch
     std::function<void()> FinReplacement;
-    VOK_ATTEND(DebutReplacement, "placement/WinCalcu", "le placement");
-    VOK_ATTEND(FinReplacement, "placement/WinCalcu", "le placement");
     std::function<void(uint32_t numero, bool maintenu)> FixerMaintenuEnPlace; // writes the course
     std::function<bool(uint32_t numero, int32_t place)> PeutEtrePlace;
-    VOK_ATTEND(FixerMaintenuEnPlace, "placement/WinCalcu", "le placement");
     std::function<void(uint32_t numero, int32_t place)> Placer;
-    VOK_ATTEND(Placer, "placement/WinCalcu", "le placement");
     std::function<void(uint32_t numero)> Deplacer;
-    VOK_ATTEND(Deplacer, "placement/WinCalcu", "le placement");
     std::function<bool(uint32_t numero)> TropDeCombinaisons;
     std::function<void(uint32_t numero)> PlacerHebdomadaire;
-    VOK_ATTEND(PlacerHebdomadaire, "placement/WinCalcu", "le placement");
+    VOK_ATTEND(PlacerHebdomadaire, "absences/", "les absences (emploi du temps par semaine)");
     std::function<void(uint32_t numero)> RetirerHebdomadaire;
-    VOK_ATTEND(RetirerHebdomadaire, "placement/WinCalcu", "le placement");
+    VOK_ATTEND(RetirerHebdomadaire, "absences/", "les absences (emploi du temps par semaine)");
     // After the data phase, the merged fathers (destination records) whose sons sharing a teacher are
     // made disjoint before the courses are placed again.
     std::function<void(const TListeCardinaux& peres)> SeparerFilsFusionnes;
@@ -209,7 +203,7 @@ struct CrochetsFusion {
     std::function<void()> RecalculerCoursGenantConseils;
     VOK_ATTEND(RecalculerCoursGenantConseils, "councils/", "les conseils de classe");
     std::function<void()> RecalculerTrajetsSites;
-    VOK_ATTEND(RecalculerTrajetsSites, "placement/WinCalcu", "le placement (trajets entre les sites des cours)");
+    VOK_A_CABLER(RecalculerTrajetsSites, "les trajets entre les sites (settings/Trajets)");
     std::function<void()> RafraichirAbsencesProfesseurs;
     VOK_ATTEND(RafraichirAbsencesProfesseurs, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void(uint32_t numero)> ReevaluerCoursComplexe;

@@ -16,7 +16,7 @@ struct CrochetsPlacement {
     // The weeks that stand for the others in the placement's computation. Empty: every week asked
     // counts when values are reused.
     std::function<TypeDomaineHebdomadaire()> SemainesRepresentatives;
-    VOK_ATTEND(SemainesRepresentatives, "placement/WinCalcu", "le placement (semaines de calcul)");
+    VOK_A_CABLER(SemainesRepresentatives, "le calendrier (semaines de calcul)");
     // Whether a swap of courses is under way and the course is one of the swapped, with the two week
     // sets of its entry. Empty: no swap.
     std::function<bool(uint32_t cours, TypeDomaineHebdomadaire& semaines1, TypeDomaineHebdomadaire& semaines2)>

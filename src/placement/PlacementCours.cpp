@@ -4,6 +4,8 @@
 #include "datafile/Xi.h"
 #include "framework/base/DateUtils.h"
 #include "framework/time/ListeCardinaux.h"
+#include "datafile/NetBase.h"
+#include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/Cours.h"
 #include "model/courses/CrochetsOperationsCours.h"
@@ -22,6 +24,7 @@
 #include "placement/DemiPensionPlacement.h"
 #include "placement/JeuxContraintesCours.h"
 #include "placement/OccupationAnnuelle.h"
+#include "placement/StatistiquesPlacement.h"
 #include "placement/ValeursPlaces.h"
 #include "placement/ValeursPlacesAssouplies.h"
 #include "placement/WinGestionViolation.h"
@@ -493,10 +496,88 @@ void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t sema
     verifierSubstituts();
 }
 
+namespace {
+
+// The holds on the weekly timetable that the merge's re-placement opened, innermost last.
+std::vector<TSuspensionRecalcul>& SuspensionsReplacement()
+{
+    static std::vector<TSuspensionRecalcul> suspensions;
+    return suspensions;
+}
+
+// A merged course read as current for the routine; false when the record cannot be read.
+template <class F>
+bool SurCoursFusionne(uint32_t numero, F&& routine)
+{
+    TCours* c = TableCoursCourante();
+    if (!c)
+        return false;
+    XiPositionGuard garde(c);
+    if (!XiLireArticle(c, numero))
+        return false;
+    routine(c);
+    return true;
+}
+
+// A course kept in place by the merge is locked where it stands: its former state says so until it is
+// placed again.
+void FixerMaintenuEnPlace(uint32_t numero, bool maintenu)
+{
+    SurCoursFusionne(numero, [&](TCours* c) {
+        if (maintenu) {
+            c->AncienEtat = EtatCours::Impose;
+            if (EstPlace(c->Etat))
+                c->Etat = EtatCours::Impose;
+        } else {
+            if (c->AncienEtat == EtatCours::Impose)
+                c->AncienEtat = EtatCours::Pose;
+            if (c->Etat == EtatCours::Impose)
+                c->Etat = EtatCours::Pose;
+        }
+        Ecrire(c);
+    });
+}
+
+void PlacerCoursFusionne(uint32_t numero, int32_t place)
+{
+    SurCoursFusionne(numero, [&](TCours* c) {
+        const S semaines = c->DomaineMeilleurePlace.EstVide() ? c->DomainePotentiel : c->DomaineMeilleurePlace;
+        PlacerCoursCourant(EtatCours::Pose, c->EstExtrait, uint32_t(place), c->Periode, semaines, true);
+    });
+}
+
+// A failed or unplaced course keeps its state: only a placed one is taken off.
+void DeplacerCoursFusionne(uint32_t numero)
+{
+    SurCoursFusionne(numero, [&](TCours* c) {
+        if (EstPlace(c->Etat))
+            PlacerCoursCourant(EtatCours::NonPlace, c->EstExtrait, PlacesSemaine(), c->Periode,
+                               c->DomaineCours.EstVide() ? c->DomainePotentiel : c->DomaineCours, true);
+    });
+}
+
+} // namespace
+
 void InscrirePlacementCours()
 {
+    CrochetsFusion& fusion = CrochetsDeLaFusion();
     // A merged base's lunch counts come from its courses as they now stand.
-    CrochetsDeLaFusion().ReconstruireOccupationAnnuelle = [] { RecalculerDemiPension(false); };
+    fusion.ReconstruireOccupationAnnuelle = [] { RecalculerDemiPension(false); };
+    SuspensionsReplacement().clear();
+    fusion.DebutReplacement = [] { SuspensionsReplacement().push_back(SuspendreRecalculEmploiDuTemps()); };
+    fusion.FinReplacement = [] {
+        if (!SuspensionsReplacement().empty())
+            SuspensionsReplacement().pop_back();
+    };
+    fusion.FixerMaintenuEnPlace = FixerMaintenuEnPlace;
+    fusion.Placer = PlacerCoursFusionne;
+    fusion.Deplacer = DeplacerCoursFusionne;
+    fusion.RecalculerPairesSemaines = CalculerCorrespondanceSemaines;
+    // The tables put back from their copy no longer match the counts kept beside them.
+    CrochetsDeLaBase().ApresRestaurer.push_back([](bool) {
+        RecalculerDemiPension(false);
+        RecalculerStatistiquesSansAffichage();
+    });
     EtatPlacementCours() = TEtatPlacementCours{};
     CrochetsDesOperationsCours().PlacerCoursCourant = [](uint8_t etat, uint32_t place, bool extrait, uint8_t periode,
                                                          const S& semaines) {

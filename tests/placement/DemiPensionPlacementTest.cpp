@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "datafile/NetBase.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/TableCours.h"
 #include "placement/DemiPensionPlacement.h"
@@ -129,6 +130,22 @@ TEST_F(DemiPensionPlacement, UnDeplacementRefuseEnCalculGardeLesComptes)
     Placer(c9, EtatCours::Pose, 21);
     EXPECT_EQ(EtatCoursDe(c9), EtatCours::Pose);
     EXPECT_EQ(PlaceCours(c9), 11u);
+    EXPECT_EQ(ComptesDemiPensionDeLaBase(), avant);
+}
+
+// Tables put back from their copy (a multi-calculation between runs, a merge or a transfer that
+// failed) bring the counts back with them.
+TEST_F(DemiPensionPlacement, LesComptesSuiventLesTablesRemisesDeLeurCopie)
+{
+    Placer(c2, EtatCours::Pose, 19);
+    const TComptesDemiPension avant = ComptesDemiPensionDeLaBase();
+    TNetBase* base = BaseCourante();
+    ASSERT_NE(base, nullptr);
+    base->DupliquerTables();
+    Placer(c2, EtatCours::NonPlace, NONPLACE());
+    ASSERT_NE(ComptesDemiPensionDeLaBase(), avant);
+    base->RestaurerTables(false);
+    EXPECT_EQ(EtatCoursDe(c2), EtatCours::Pose);
     EXPECT_EQ(ComptesDemiPensionDeLaBase(), avant);
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "model/Fusion.h"
 #include "model/courses/CrochetsOperationsCours.h"
+#include "model/courses/WinCompactageCours.h"
 #include "model/courses/TableCours.h"
 #include "placement/CrochetsPlacement.h"
 #include "placement/JeuxContraintesCours.h"
@@ -67,6 +69,45 @@ TEST_F(PlacementCours, CoursSimplePoseDeplaceRetire)
         EXPECT_EQ((c.Familles & MarqueCoursDeplace) != 0, cas.Deplace);
         EXPECT_GT(+c.DerniereModif, 0.0);
     }
+}
+
+// The merge places its courses again through the placement, batch held on the weekly timetable, and
+// leaves the current course as it found it.
+TEST_F(PlacementCours, LaFusionReplaceSesCoursParLePlacement)
+{
+    const CrochetsFusion& fusion = CrochetsDeLaFusion();
+    ASSERT_TRUE(ChercherCours(c1));
+    const int32_t niveau = NiveauSuspensionRecalcul();
+    fusion.DebutReplacement();
+    EXPECT_EQ(NiveauSuspensionRecalcul(), niveau + 1);
+
+    fusion.FixerMaintenuEnPlace(c3, false);
+    fusion.Placer(c3, 12);
+    TCours c = Lire(c3);
+    EXPECT_EQ(c.Etat, EtatCours::Pose);
+    EXPECT_EQ(+c.Place, 12u);
+    EXPECT_EQ(c.DomaineCours, S::Toutes());
+    // Kept in place: locked where it stands, and read back as kept.
+    fusion.FixerMaintenuEnPlace(c3, true);
+    c = Lire(c3);
+    EXPECT_EQ(c.Etat, EtatCours::Impose);
+    EXPECT_EQ(c.AncienEtat, EtatCours::Impose);
+    fusion.FixerMaintenuEnPlace(c3, false);
+    EXPECT_EQ(Lire(c3).Etat, EtatCours::Pose);
+
+    fusion.Deplacer(c3);
+    c = Lire(c3);
+    EXPECT_EQ(c.Etat, EtatCours::NonPlace);
+    EXPECT_EQ(c.DomaineCours, S::Vide());
+    // A failed course stays failed: there is nothing to take off.
+    Placer(c4, EtatCours::EnEchec, NONPLACE(), PeriodeCours::SemaineAB, S::Toutes());
+    fusion.Deplacer(c4);
+    EXPECT_EQ(Lire(c4).Etat, EtatCours::EnEchec);
+
+    fusion.FinReplacement();
+    EXPECT_EQ(NiveauSuspensionRecalcul(), niveau);
+    ASSERT_TRUE(ChercherCours(c1));
+    EXPECT_EQ(CoursCourant(), c1);
 }
 
 TEST_F(PlacementCours, CoursDeQuinzaineRetireDeSemaineADevientQ)

@@ -53,7 +53,7 @@ struct CrochetsJoursFeries {
     VOK_ATTEND(SupprimerArrangementsSousDates, "absences/", "les aménagements des absences");
     // The calendar place of a place of the week in a week (places of seven days from week 1).
     std::function<int64_t(int32_t place, int32_t semaine)> PlaceCalendaire;
-    VOK_ATTEND(PlaceCalendaire, "placement/WinCalcu", "le placement");
+    VOK_ATTEND(PlaceCalendaire, "absences/", "les absences (places du calendrier)");
 };
 VOK_CROCHETS(CrochetsJoursFeries, NombreArrangementsSousDates, SupprimerArrangementsSousDates, PlaceCalendaire);
 CrochetsJoursFeries& CrochetsDesJoursFeries();

@@ -35,7 +35,7 @@ void CalculerCoursDansDomainePourPeriode(uint32_t periode);
 struct CrochetsDomaineAffichage {
     // Step 3: the placement's course caches (per teacher and per class) cleared, their lists refreshed.
     std::function<void()> MettreAJourCachesCours;
-    VOK_ATTEND(MettreAJourCachesCours, "placement/WinCalcu", "le placement");
+    VOK_A_CABLER(MettreAJourCachesCours, "le placement (caches de cours du domaine affiché)");
     // Step 4: every display refreshed (the lists, the current display, the grids outside the councils).
     std::function<void()> RafraichirAffichages;
     VOK_ATTEND(RafraichirAffichages, "shell/Affichages", "le shell (fenêtre principale)");
