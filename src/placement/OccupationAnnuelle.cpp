@@ -8,7 +8,10 @@
 #include "model/courses/TableCours.h"
 #include "model/courses/CrochetsRoutinesCours.h"
 #include "model/courses/SemainesCours.h"
+#include "model/records/ConversionClasses.h"
 #include "model/records/DonneesRessources.h"
+#include "model/records/Domaines.h"
+#include "model/records/PartiesDeClasse.h"
 #include "model/records/Disponibilites.h"
 #include "model/records/Salles.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
@@ -314,6 +317,34 @@ void RemplirOccupationABRessource(uint8_t genre, uint32_t ressource, bool compte
             DrapeauxParcours{false, false, false, true}, nullptr);
 }
 
+bool OccupationsClassesCompatibles(uint32_t classe, uint32_t receptrice, uint32_t partition)
+{
+    const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::DeA(1, 52);
+    TOccupationAB recue, temporaire;
+    AllouerOccupationAB(recue);
+    TVokAnnuelRessource annuel(false);
+    // The parts of the receiving partition share no student with the class once it is one of them.
+    ParcourirRessourcesDeGenreAvecEleves(
+        GenreRessource::Classe, receptrice,
+        [&](const TVisiteRessource& v) {
+            if (v.Genre == GenreRessource::Partie) {
+                const auto* partie = static_cast<const TPartieDeClasse*>(cadre::Handle(TablePartieDeClasse));
+                if (partie && partie->Partition == partition)
+                    return false;
+            }
+            annuel.Vider(-1);
+            annuel.FixerCompter(false);
+            annuel.RemplirCours(v.Genre, v.Ressource, false, 0, annee, false);
+            annuel.ExtrairePaire(temporaire, annee);
+            AjouterOccupationAB(false, temporaire, recue);
+            return false;
+        },
+        DrapeauxParcours{false, false, true, true}, nullptr);
+    TOccupationAB propre;
+    RemplirOccupationABRessource(GenreRessource::Classe, classe, false, propre, 0, SemainesCourantes());
+    return OccupationsABCompatibles(recue, propre);
+}
+
 namespace {
 
 struct TRemplissageAB {
@@ -420,6 +451,7 @@ void RemplirEnComptant(TVokAnnuelRessource& annuel, uint8_t genre, uint32_t ress
 
 void InscrireOccupationAnnuelle()
 {
+    CrochetsDeLaConversionClasses().OccupationsCompatibles = OccupationsClassesCompatibles;
     PinceauDisponibilites() = TPinceauDisponibilites{};
     CrochetsDesSalles().RemplirOccupation = [](uint32_t salle, const TypeDomaineHebdomadaire& semaines,
                                                TOccupationSalle& occupation) {

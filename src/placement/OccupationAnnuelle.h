@@ -109,6 +109,10 @@ void AjouterOccupationAB(bool compter, const TOccupationAB& source, TOccupationA
 // The pair of a resource and of the resources linked to it, over the weeks; a course kept off.
 void RemplirOccupationABRessource(uint8_t genre, uint32_t ressource, bool compter, TOccupationAB& paire,
                                   uint32_t coursExclu, const TypeDomaineHebdomadaire& semaines);
+// Whether the class may become a part of the receiving class's partition: the courses of the
+// receiving class, of its parts but those of the partition and of the resources tied to them, over
+// the year, never hold a place that a course of the class holds over the current weeks.
+bool OccupationsClassesCompatibles(uint32_t classe, uint32_t receptrice, uint32_t partition);
 // The pair of a resource's own courses, and of the groups holding it, over the weeks, with its
 // availability flags; the pair keeps its room. With `sansAnnules` a course cancelled or replaced in a
 // week is left out of that week. A caller that knows the groups holding the resource gives them.

@@ -12,6 +12,7 @@
 #include "placement/WinDefViolations.h"
 #include "placement/WinCousi.h"
 #include "placement/TypesContraintes.h"
+#include "placement/StatistiquesPlacement.h"
 #include "placement/ValeursPlaces.h"
 #include "placement/Assouplissements.h"
 #include "placement/ValeursPlacesAssouplies.h"
@@ -80,6 +81,10 @@ void LibererPlacement()
         StorePlacement().reset();
         JeuDeContraintesRemplacements().reset();
         JeuDeContraintesNormal().reset();
+        // The statistics describe the base that closes: the next one starts without them.
+        LibererTableStatistiques();
+        StatistiquesPlacement() = {};
+        StatistiquesModifiees() = false;
     }
     LibererTablesGrilleDeLaBase();
     Initialisee() = false;

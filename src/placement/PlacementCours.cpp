@@ -493,6 +493,8 @@ void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t sema
     c->DerniereModif = Now();
     Ecrire(c);
     suspension.Reprendre();
+    if (!estFils)
+        SignalerModificationCoursCourant();
     verifierSubstituts();
 }
 

@@ -128,7 +128,7 @@ struct CrochetsCommandesEchanges {
     VOK_ATTEND(OuvrirParametres, "settings/ui/", "les fenêtres de paramètres");
     // The overlaps of every course checked (true when none), for the debug menu.
     std::function<bool()> VerifierSuperpositionsCours;
-    VOK_A_CABLER(VerifierSuperpositionsCours, "le placement (contrôle des superpositions), à écrire");
+    VOK_A_CABLER(VerifierSuperpositionsCours, "aucune unité : la commande de débogage ne fait rien");
 
     // ---- The kernel and the workgroups, filled here: the establishments of a multi-establishment base chosen
     // (the kept one, none when cancelled); the subject display shown; the current list refreshed; the path of

@@ -3,6 +3,7 @@
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/MasqueCours.h"
 #include "model/courses/CrochetsRoutinesCours.h"
+#include "model/records/ConversionClasses.h"
 #include "model/records/DonneesRessources.h"
 #include "model/records/Salles.h"
 #include "placement/OccupationAnnuelle.h"
@@ -183,6 +184,27 @@ TEST_F(OccupationAnnuelle, LesCrochetsDuModeleLisentLOccupationEnComptant)
         const auto [nombre, drapeaux] = caseAnnuelle(GProf, prof1, c.Place, 7, c.Ignore);
         EXPECT_EQ(nombre, c.Nombre) << c.Place << " " << c.Ignore;
         EXPECT_EQ((drapeaux & CaseAnnuelle::Genre2) != 0, c.Indisponible) << c.Place;
+    }
+}
+
+// The second class made a part of the first class's partition: its course must not meet a course of
+// the first class, while the parts of that partition may share its places.
+TEST_F(OccupationAnnuelle, UneClasseDevientPartieSiSesCoursNeRencontrentPasLaClasseReceptrice)
+{
+    const auto& compatibles = CrochetsDeLaConversionClasses().OccupationsCompatibles;
+    ASSERT_TRUE(compatibles);
+    struct Cas {
+        const char* Quoi;
+        uint32_t Place;
+        bool AutrePartition;
+        bool Compatible;
+    };
+    for (const Cas& cas : {Cas{"place libre", 9, false, true}, Cas{"sur un cours de la classe", 30, false, false},
+                           Cas{"sur une partie de la partition", 17, false, true},
+                           Cas{"sur une partie d'une autre partition", 17, true, false}}) {
+        SCOPED_TRACE(cas.Quoi);
+        Placer(c2, cas.Place, S::Toutes());
+        EXPECT_EQ(compatibles(classe2, classe1, cas.AutrePartition ? partition + 1 : partition), cas.Compatible);
     }
 }
 

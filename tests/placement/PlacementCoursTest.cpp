@@ -110,6 +110,26 @@ TEST_F(PlacementCours, LaFusionReplaceSesCoursParLePlacement)
     EXPECT_EQ(CoursCourant(), c1);
 }
 
+// The weekly timetable (the absences, not built: a recorder stands for them) hears of every course
+// placed, of the father for a son, and of nothing while a hold is open.
+TEST_F(PlacementCours, UnCoursPlaceEstSignaleALEmploiDuTempsParSemaine)
+{
+    const uint8_t AB = PeriodeCours::SemaineAB;
+    std::vector<uint32_t> signales;
+    TInstallationCrochet signaler(CrochetsDeLEmploiDuTempsParSemaine().CoursModifie,
+                                  [&](uint32_t cours) { signales.push_back(cours); });
+    Placer(c3, EtatCours::Pose, 12, AB, S::Toutes());
+    EXPECT_EQ(signales, std::vector<uint32_t>{c3});
+    signales.clear();
+    {
+        TSuspensionRecalcul tenue = SuspendreRecalculEmploiDuTemps();
+        Placer(c3, EtatCours::NonPlace, NONPLACE(), AB, S::Toutes());
+    }
+    EXPECT_TRUE(signales.empty());
+    Placer(pere, EtatCours::Pose, 13, AB, S::Toutes());
+    EXPECT_EQ(signales, std::vector<uint32_t>{pere});
+}
+
 TEST_F(PlacementCours, CoursDeQuinzaineRetireDeSemaineADevientQ)
 {
     Placer(coursA, EtatCours::NonPlace, NONPLACE(), PeriodeCours::SemaineA, S::Toutes());

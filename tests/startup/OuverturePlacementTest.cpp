@@ -6,6 +6,7 @@
 #include "placement/Diagnostics.h"
 #include "placement/JeuxContraintesCours.h"
 #include "placement/OuverturePlacement.h"
+#include "placement/StatistiquesPlacement.h"
 #include "placement/ValeursPlaces.h"
 #include "settings/DefautsParametres.h"
 #include "settings/Horaires.h"
@@ -89,8 +90,15 @@ TEST_F(OuverturePlacement, ANewBaseGetsItsSetsAndClosingFreesThemOnce)
     EXPECT_EQ(DiagnosticsPlacement()->NbPlaces(), uint32_t(d.NombrePlacesParSemaine));
     ASSERT_TRUE(InfosBase().HorairesDebut);
     EXPECT_EQ(InfosBase().HorairesDebut->size(), size_t(d.NombrePlacesParJour + 1));
+    // The statistics of the base leave with it.
+    CreerTableStatistiques();
+    StatistiquesPlacement().Compteurs[LigneStatistiques::NombreTrous][0] = 5;
+    StatistiquesModifiees() = true;
     FermerBase();
     EXPECT_TRUE(Ferme());
+    EXPECT_EQ(StatistiquesPlacement().Compteur(LigneStatistiques::NombreTrous, 0), 0u);
+    EXPECT_FALSE(StatistiquesModifiees());
+    EXPECT_EQ(StatistiquesDeRessource(0, 1), nullptr);
     LibererPlacement(); // a second time: nothing
     EXPECT_TRUE(Ferme());
 }

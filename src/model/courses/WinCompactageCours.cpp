@@ -78,6 +78,14 @@ void ReprendreRecalculEmploiDuTemps()
         Recalculer();
 }
 
+void SignalerModificationCoursCourant()
+{
+    const TCours* c = TableCoursCourante();
+    const auto& signaler = CrochetsDeLEmploiDuTempsParSemaine().CoursModifie;
+    if (GNiveauSuspension == 0 && c && signaler)
+        signaler(c->Parente == ParenteCours::Fils ? c->CoursPere : CoursCourant());
+}
+
 // ---- Compaction -----------------------------------------------------------------------------------
 
 namespace {

@@ -19,8 +19,11 @@ struct CrochetsEmploiDuTempsParSemaine {
     // The entries of the absorbed course within the weeks go to the kept course.
     std::function<void(uint32_t absorbe, uint32_t garde, const TypeDomaineHebdomadaire& semaines)> TransfererCours;
     VOK_ATTEND(TransfererCours, "absences/", "les absences (emploi du temps par semaine)");
+    // The course (a father or a simple course) changed: its weeks are brought in step.
+    std::function<void(uint32_t cours)> CoursModifie;
+    VOK_ATTEND(CoursModifie, "absences/", "les absences (emploi du temps par semaine)");
 };
-VOK_CROCHETS(CrochetsEmploiDuTempsParSemaine, Recalculer, TransfererCours);
+VOK_CROCHETS(CrochetsEmploiDuTempsParSemaine, Recalculer, TransfererCours, CoursModifie);
 CrochetsEmploiDuTempsParSemaine& CrochetsDeLEmploiDuTempsParSemaine();
 
 // ---- Recompute hold ---------------------------------------------------------------------------------
@@ -51,6 +54,10 @@ TSuspensionRecalcul SuspendreRecalculEmploiDuTemps();
 // A request to recompute from a caller holding nothing: recomputes now when no hold is open, otherwise
 // the release of the last hold will. It never closes a hold that another caller opened.
 void ReprendreRecalculEmploiDuTemps();
+
+// The current course (its father for a son) reported to the weekly timetable; nothing while a hold
+// is open, since its release recomputes everything.
+void SignalerModificationCoursCourant();
 
 // True while FusionnerCours runs; the deletion of the absorbed course reads it.
 bool FusionCoursEnCours();

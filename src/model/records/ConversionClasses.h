@@ -19,7 +19,6 @@ struct CrochetsConversionClasses {
     // The class's occupation over the year fits beside the receiving class without the parts of the
     // receiving partition.
     std::function<bool(uint32_t classe, uint32_t classeReceptrice, uint32_t partition)> OccupationsCompatibles;
-    VOK_A_CABLER(OccupationsCompatibles, "le placement (occupation annuelle des classes), à écrire");
     // The GEP correspondence of a resource and of its tied resources brought up to date.
     std::function<void(uint8_t genre, uint32_t ressource)> MettreAJourCorrespondanceGEP;
     VOK_ATTEND(MettreAJourCorrespondanceGEP, "exchange/gep/import/", "l'échange GEP (correspondances)");
