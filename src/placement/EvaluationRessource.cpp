@@ -4,9 +4,11 @@
 #include "datafile/Xi.h"
 #include "framework/time/Temps.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
+#include "model/calendar/Periodes.h"
 #include "model/courses/Cours.h"
 #include "model/courses/MasqueCours.h"
 #include "model/courses/TableCours.h"
+#include "model/records/Classes.h"
 #include "model/records/Disponibilites.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
@@ -17,6 +19,7 @@
 #include "placement/Contraintes.h"
 #include "placement/TypesDiagnostics.h"
 #include "placement/ValeursPlaces.h"
+#include "placement/WinEvaluation.h"
 #include "settings/InfosBase.h"
 
 #include <algorithm>
@@ -348,6 +351,17 @@ TCompteursJour TEvaluationRessource::StatistiquesJour(uint32_t jour, const TPlac
     return c;
 }
 
+bool TEvaluationRessource::CalendrierDeLaClasseTient(int32_t semaine) const
+{
+    auto* classes = cadre::Article<TClasse>(TableClasse);
+    if (!classes)
+        return true;
+    XiPositionGuard garde(classes);
+    if (!XiLireArticle(classes, Ressource))
+        return true;
+    return classes->Calendrier == 0 || CalendrierContientValeur(classes->Calendrier, semaine);
+}
+
 int32_t TEvaluationRessource::SemaineJumelle(int32_t semaine, const S& semaines, uint8_t genre) const
 {
     int32_t t = semaine;
@@ -356,18 +370,21 @@ int32_t TEvaluationRessource::SemaineJumelle(int32_t semaine, const S& semaines,
         if (paire >= 1 && paire <= 52)
             t = int32_t(paire);
     }
-    if (t == semaine && genre == GenreRessource::Classe) {
-        // A week without a pair takes the first week of the other half that the weeks hold.
+    if (t == semaine && genre == GenreRessource::Classe && CalendrierDeLaClasseTient(semaine)) {
+        // A week without a pair takes the first week of the other half that the weeks and the
+        // displayed period hold.
         const TypeInfosBase& infos = InfosBase();
         const S* autre = infos.SemainesQ2.Contient(semaine)   ? &infos.SemainesQ1
                          : infos.SemainesQ1.Contient(semaine) ? &infos.SemainesQ2
                                                               : nullptr;
-        if (autre)
+        if (autre) {
+            const S candidates = *autre & semaines & SemainesPeriodeActive();
             for (int32_t w = 1; w <= 52; ++w)
-                if (autre->Contient(w) && semaines.Contient(w)) {
+                if (candidates.Contient(w)) {
                     t = w;
                     break;
                 }
+        }
     }
     return semaines.Contient(t) ? t : semaine;
 }

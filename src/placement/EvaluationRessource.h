@@ -108,6 +108,9 @@ public:
     TCompteursJour StatistiquesJour(uint32_t jour, const TPlacesJour& o, const TPlacesJour& t,
                                     const TPlacesJour& u, const TPlacesJour& v) const;
     int32_t SemaineJumelle(int32_t semaine, const TypeDomaineHebdomadaire& semaines, uint8_t genre) const;
+    // Whether the calendar of the class evaluated (Ressource) holds the week; a class without
+    // calendar holds every week.
+    bool CalendrierDeLaClasseTient(int32_t semaine) const;
     // The weight of the course starting at the place in the week, its twin week given.
     int32_t EvaluerPlace(int32_t semaine, int32_t jumelle, const TMasqueCours* masque, uint32_t place);
     // Every possible start place of the weeks penalised by its weight, with no reason recorded.

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "model/calendar/AlternancesPeriodesCalendriers.h"
+#include "model/calendar/Periodes.h"
+#include "model/records/Calendriers.h"
+#include "model/records/Classes.h"
+#include "model/records/Domaines.h"
 #include "model/records/ParcoursRessources.h"
 #include "placement/Contraintes.h"
 #include "placement/EvaluationRessource.h"
@@ -165,6 +170,38 @@ TEST_F(EvaluationRessource, UneRessourceDonneeLitSesDisponibilitesEtSesCours)
     EXPECT_EQ(p.Ressource, classe1);
     EXPECT_TRUE(p.Jour(1, 1).Voeux.Contient(0));
     EXPECT_TRUE(p.Jour(1, 1).Voeux.Contient(1));
+}
+
+// A week of a class without a paired week takes the first week of the other half that the weeks and
+// the displayed period hold, and only when the class's calendar holds the week.
+TEST_F(EvaluationRessource, LaSemaineJumelleDUneClasseSuitSonCalendrierEtLaPeriode)
+{
+    S impaires, paires;
+    for (int32_t w = 1; w <= 52; ++w)
+        (w % 2 ? impaires : paires) = (w % 2 ? impaires : paires) | S::DeA(w, w);
+    Installer(InfosBase().SemainesQ1, impaires);
+    Installer(InfosBase().SemainesQ2, paires);
+    Installer(CorrespondanceSemaines(), std::array<uint32_t, 52>{});
+    Installer(SemainesCourantes(), S::Vide());
+    TEvaluationRessource e(0, classe1, GClasse, S::Toutes());
+    e.Ressource = classe1;
+    EXPECT_EQ(e.SemaineJumelle(3, S::Toutes(), GClasse), 2);
+    EXPECT_EQ(e.SemaineJumelle(3, S::Toutes(), GProf), 3);
+    SemainesCourantes() = S::DeA(4, 52);
+    EXPECT_EQ(e.SemaineJumelle(3, S::Toutes(), GClasse), 4);
+    SemainesCourantes() = S::Vide();
+
+    // A calendar of the second half-year only: week 3 is not the class's.
+    ASSERT_TRUE(CreerCalendrier("Second semestre", 0, 1));
+    const uint32_t calendrier = CalendrierDuRang(1);
+    ASSERT_NE(calendrier, 0u);
+    ASSERT_TRUE(CreerPeriode("S2", S::DeA(27, 52), calendrier));
+    auto* classes = cadre::Article<TClasse>(TableClasse);
+    ASSERT_TRUE(XiLireArticle(classes, classe1));
+    classes->Calendrier = calendrier;
+    ASSERT_TRUE(XiModifier(classes));
+    EXPECT_EQ(e.SemaineJumelle(3, S::Toutes(), GClasse), 3);
+    EXPECT_EQ(e.SemaineJumelle(29, S::Toutes(), GClasse), 2);
 }
 
 } // namespace test_evaluation_ressource
