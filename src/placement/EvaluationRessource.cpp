@@ -370,14 +370,14 @@ int32_t TEvaluationRessource::SemaineJumelle(int32_t semaine, const S& semaines,
         if (paire >= 1 && paire <= 52)
             t = int32_t(paire);
     }
-    if (t == semaine && genre == GenreRessource::Classe && CalendrierDeLaClasseTient(semaine)) {
+    if (t == semaine && genre == GenreRessource::Classe) {
         // A week without a pair takes the first week of the other half that the weeks and the
         // displayed period hold.
         const TypeInfosBase& infos = InfosBase();
         const S* autre = infos.SemainesQ2.Contient(semaine)   ? &infos.SemainesQ1
                          : infos.SemainesQ1.Contient(semaine) ? &infos.SemainesQ2
                                                               : nullptr;
-        if (autre) {
+        if (autre && CalendrierDeLaClasseTient(semaine)) {
             const S candidates = *autre & semaines & SemainesPeriodeActive();
             for (int32_t w = 1; w <= 52; ++w)
                 if (candidates.Contient(w)) {
