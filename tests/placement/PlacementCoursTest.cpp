@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "datafile/CadreTables.h"
 #include "model/Fusion.h"
+#include "model/calendar/Periodes.h"
+#include "model/records/Calendriers.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/WinCompactageCours.h"
 #include "model/courses/TableCours.h"
@@ -9,6 +12,7 @@
 #include "placement/PlacementCours.h"
 #include "support/EcolePlacement.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -128,6 +132,36 @@ TEST_F(PlacementCours, UnCoursPlaceEstSignaleALEmploiDuTempsParSemaine)
     EXPECT_TRUE(signales.empty());
     Placer(pere, EtatCours::Pose, 13, AB, S::Toutes());
     EXPECT_EQ(signales, std::vector<uint32_t>{pere});
+}
+
+// A course of a calendar of two half-years placed over the first only: its second half-year becomes a
+// course of its own, left unplaced.
+TEST_F(PlacementCours, UnePoseSurUnePartieDesSemainesSepareLesAutres)
+{
+    ASSERT_TRUE(CreerCalendrier("Semestres", 0, 1));
+    const uint32_t calendrier = CalendrierDuRang(1);
+    ASSERT_NE(calendrier, 0u);
+    ASSERT_TRUE(CreerPeriode("S1", S::DeA(1, 26), calendrier));
+    ASSERT_TRUE(CreerPeriode("S2", S::DeA(27, 52), calendrier));
+    TCours* t = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(t, c3));
+    t->Calendrier = calendrier;
+    ASSERT_TRUE(XiModifier(t));
+    const std::vector<uint32_t> avant = cadre::NumerosDansIndex(t, 0);
+
+    Placer(c3, EtatCours::Pose, 12, PeriodeCours::SemaineAB, S::DeA(1, 26));
+    const TCours c = Lire(c3);
+    EXPECT_EQ(c.Etat, EtatCours::Pose);
+    EXPECT_EQ(c.DomaineCours & S::Toutes(), S::DeA(1, 26));
+    EXPECT_EQ(c.DomainePotentiel & S::Toutes(), S::DeA(1, 26));
+    std::vector<uint32_t> nouveaux;
+    for (uint32_t n : cadre::NumerosDansIndex(t, 0))
+        if (std::find(avant.begin(), avant.end(), n) == avant.end())
+            nouveaux.push_back(n);
+    ASSERT_EQ(nouveaux.size(), 1u);
+    const TCours autre = Lire(nouveaux[0]);
+    EXPECT_EQ(autre.DomainePotentiel & S::Toutes(), S::DeA(27, 52));
+    EXPECT_FALSE(CoursEstPlace(autre));
 }
 
 TEST_F(PlacementCours, CoursDeQuinzaineRetireDeSemaineADevientQ)
