@@ -11,7 +11,6 @@
 #include "datafile/articles/ParametreReferenceArticle.h"
 #include "datafile/articles/Referentiel.h"
 #include "datafile/articles/Table.h"
-#include "datafile/articles/TableDeTransitoires.h"
 #include "framework/services/ProprietesPubliees.h"
 #include "framework/files/Streams.h"
 #include "support/InscriptionsDeTest.h"
@@ -232,6 +231,12 @@ std::vector<std::string> Noms(TListeProprietesPubliees& liste)
 
 TEST(Referentiel, AFirstTableRegistersItsClassItsAncestorsAndTheClassesItDesignates)
 {
+    // Tables of the class that earlier tests left alive (a transient table waiting for the collector) still count.
+    int32_t avant = 0;
+    if (TNoeudReferentiel* existant = Noeud(ClassOf<TRefDesignant>())) {
+        const std::string trace = existant->TexteDeTrace();
+        avant = std::stoi(trace.substr(trace.rfind('=') + 1));
+    }
     TBase base("essai", 0);
     std::unique_ptr<TCustomTable> designant(base.CreerTable(ClassOf<TRefDesignant>()));
 
@@ -255,9 +260,8 @@ TEST(Referentiel, AFirstTableRegistersItsClassItsAncestorsAndTheClassesItDesigna
                             [&](TChampReference* champ) { return champ->Table() == designant.get(); }),
               1);
     EXPECT_NE(std::find(references.begin(), references.end(), designant->Champ(0)), references.end());
-    const int32_t tables = TGestionnaireTablesTransitoires::TableExistante(ClassOf<TRefDesignant>()) != nullptr ? 2 : 1;
     EXPECT_EQ(noeud->TexteDeTrace(), "Classe = TRefDesignant; Adresse = " + noeud->Adresse() +
-                                         "; Nombre champs = 1; Nombre tables = " + std::to_string(tables));
+                                         "; Nombre champs = 1; Nombre tables = " + std::to_string(avant + 1));
 
     // A class without node has no fields for the referential.
     std::unique_ptr<TListeChampsPublies> aucun(TReferentiel::ChampsPublies(ClassOf<TArticleVideRef>()));
