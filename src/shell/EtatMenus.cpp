@@ -18,11 +18,14 @@
 #include "model/calendar/Periodes.h"
 #include "model/courses/Cours.h"
 #include "model/courses/DomaineAffichage.h"
+#include "model/courses/EtatsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Classes.h"
+#include "model/records/Domaines.h"
 #include "model/records/Groupes.h"
 #include "model/records/OperationsEleves.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/Professeurs.h"
 #include "model/records/Salles.h"
 #include "model/records/WinMatiere.h"
@@ -42,6 +45,7 @@
 #include <climits>
 #include <filesystem>
 #include <initializer_list>
+#include <set>
 
 namespace {
 
@@ -103,6 +107,7 @@ bool ExisteCoursAOptimiser()
 void LireSelectionCours(TContexteMiseAJourMenus& c)
 {
     const auto& fiche = CrochetsDeLaFicheMenus();
+    const auto& k = CrochetsDeLEtatDesMenus();
     const std::vector<uint32_t> selection = fiche.SelectionCours ? fiche.SelectionCours() : std::vector<uint32_t>{};
     c.NombreCoursSelectionnes = static_cast<int32_t>(selection.size());
     c.CoursSelectionnes = !selection.empty();
@@ -110,20 +115,27 @@ void LireSelectionCours(TContexteMiseAJourMenus& c)
     if (h == nullptr)
         return;
     XiPositionGuard garde(h);
-    // Where the selected courses stand, for the Edit menu's displays of courses only.
+    // The walk runs on the Edit menu's displays of courses only, and walks the selection, never the table.
     const bool parcours = c.Genre == 7 || ((c.GenreAvecEmploi || c.GenreEleves) && (c.Zoom || c.CoursRessource)) ||
                           c.Planning;
-    c.SelectionPlacee = parcours && !selection.empty();
-    c.SelectionNonPlacee = c.SelectionPlacee;
     const uint32_t nonPlace = NONPLACE();
+    const TypeDomaineHebdomadaire semaines = cadre::SemainesSelectionnees();
+    std::vector<TCoursDeLaSelection> parcourus;
     for (const uint32_t ident : selection) {
         const uint32_t numero = CoursDIdent(ident);
         if (numero == 0 || !XiLireArticle(h, numero))
             continue;
         if (parcours) {
-            const bool place = h->Place < nonPlace;
-            c.SelectionPlacee = c.SelectionPlacee && place;
-            c.SelectionNonPlacee = c.SelectionNonPlacee && !place;
+            TCoursDeLaSelection cours;
+            cours.StatutCours = h->StatutCours;
+            cours.Parente = h->Parente;
+            cours.Calendrier = h->Calendrier;
+            cours.Place = h->Place < nonPlace;
+            cours.Retenu = Lire(k.CoursRetenuDansPeriode);
+            cours.TouchantSemainesCalendrier = Lire(k.CoursTouchantSemainesCalendrier);
+            cours.AvecProfesseur = cours.Parente == ParenteCours::Simple &&
+                                   NombreRessourcesDeGenreDuCoursCourant(2, semaines) > 0;
+            parcourus.push_back(cours);
         }
         if (h->Parente == ParenteCours::Fils)
             c.SelectionCoursFils = true;
@@ -135,6 +147,8 @@ void LireSelectionCours(TContexteMiseAJourMenus& c)
             c.CoursSelectionne.Parente = h->Parente;
         }
     }
+    if (parcours)
+        ParcourirSelectionCours(c, parcourus);
 }
 
 // The items of the Options menu whose check follows their parameter object.
@@ -241,6 +255,31 @@ bool TContexteMiseAJourMenus::PlacementPossible() const
            Groupe != GroupeTravail::ABS && Groupe != GroupeTravail::CONS;
 }
 
+void ParcourirSelectionCours(TContexteMiseAJourMenus& c, const std::vector<TCoursDeLaSelection>& cours)
+{
+    c.SelectionPlacee = !cours.empty();
+    c.SelectionNonPlacee = !cours.empty();
+    c.Fusionnable = cours.size() > 1;
+    c.Pere = c.APreciser = c.Transformable = c.NonFils = false;
+    std::set<uint32_t> calendriers;
+    for (const TCoursDeLaSelection& s : cours) {
+        c.SelectionPlacee = c.SelectionPlacee && s.Place;
+        c.SelectionNonPlacee = c.SelectionNonPlacee && !s.Place;
+        calendriers.insert(s.Calendrier);
+        // A status byte of 0 and a kind outside 1 to 3 leave only the taught course.
+        c.Fusionnable = c.Fusionnable && !s.TouchantSemainesCalendrier &&
+                        s.StatutCours == StatutCours::Enseignement && s.Parente == ParenteCours::Simple;
+        c.Pere = c.Pere || s.Parente == ParenteCours::Pere;
+        c.APreciser = c.APreciser || s.Parente != ParenteCours::Simple || s.AvecProfesseur;
+        c.Transformable = c.Transformable ||
+                          ((s.StatutCours == StatutCours::Enseignement || s.StatutCours == StatutCours::Permanence) &&
+                           !s.Retenu && s.Parente == ParenteCours::Simple);
+        c.NonFils = c.NonFils || (s.Parente != ParenteCours::Fils && s.StatutCours == StatutCours::Enseignement);
+    }
+    c.Fusionnable = c.Fusionnable && calendriers.size() < 2;
+    c.Transformable = c.Transformable && !c.PeriodeCloturee;
+}
+
 TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
 {
     const CrochetsEtatDesMenus& k = CrochetsDeLEtatDesMenus();
@@ -294,6 +333,11 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
     c.OngletSessionsRencontres = c.EstOnglet("RENC", "SESS");
     c.GenreAvecEmploi = c.Genre == 2 || c.Genre == 3 || c.Genre == 5 || c.Genre == 6;
     c.GenreEleves = c.Genre == 4;
+    // The period displayed by the period strip.
+    c.AnneeComplete = AnneeComplete();
+    c.PeriodeCloturee = PeriodeCloturee();
+    if (!c.AnneeComplete)
+        c.LibellePeriode = LibellePeriode(PeriodeAffichee());
     LireSelectionCours(c);
     c.CoursOuServicesSelectionnes = c.CoursSelectionnes || Lire(k.ServicesPartagesSelectionnes);
     c.ConseilsSelectionnes = Lire(k.ConseilsSelectionnes);
@@ -367,11 +411,6 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
     c.LiensFacultatifs = Lire(k.LiensFacultatifs);
     c.AfficherOngletRepartition = Lire(k.AfficherOngletRepartition);
 
-    // The period displayed by the period strip.
-    c.AnneeComplete = AnneeComplete();
-    c.PeriodeCloturee = PeriodeCloturee();
-    if (!c.AnneeComplete)
-        c.LibellePeriode = LibellePeriode(PeriodeAffichee());
 
     if (EstMultiEtablissement())
         c.Etablissements = ListeEtablissements();
@@ -433,6 +472,28 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
     c.NomLogicielGestion = fiche.NomLogicielGestion ? fiche.NomLogicielGestion() : std::string("GEP");
     c.ExisteMEF = c.MEFGestion ? NombreMEFGEP() > 0 : Lire(k.ExisteMEF);
     c.SemainesAnnee = cadre::SemainesSelectionnees() == TypeDomaineHebdomadaire::DeA(1, 52);
+
+    // The course items of the Edit menu.
+    c.CoursHorsPortee = Lire(k.SelectionHorsPortee);
+    c.DuplicationPermise = Lire(k.DuplicationPermise);
+    c.SuppressionPermise = Lire(k.SuppressionPermise);
+    c.SelectionSansSemaineDisponible = Lire(k.SelectionSansSemaineDisponible);
+    c.GroupeNomme = c.CoursSelectionnes && Lire(k.SelectionGroupeNomme);
+    c.GroupeNommable = c.CoursSelectionnes && Lire(k.SelectionGroupeNommable);
+    c.RessourcesIncompatibles = (c.Genre == 3 || c.Genre == 5) && Lire(k.RessourcesSelectionneesIncompatibles);
+    c.ListeCours = Lire(k.ListeExiste, uint8_t{7});
+    c.NonSelectionnesListeCours = c.ListeCours && Lire(k.LignesNonSelectionnees, uint8_t{7});
+    c.CoursInterclasses = cours != nullptr && c.Interclasses && [cours] {
+        XiPositionGuard position(cours);
+        return ChercherPremierCoursSelonEtat(true) != 0;
+    }();
+    c.PlusieursCalendriers = NombreCalendriers() > 1;
+    c.SemainesCalendrierRang0 = !SemainesDesCalendriers(0).EstVide();
+    c.SalleDansGroupe = c.Genre == 6 && Lire(k.SalleSelectionneeDansGroupe);
+    if (c.AlignementClasse)
+        for (const char* test :
+             {"Services", "ServicesAlignables", "ProfesseursSelectionnes", "AlignementsSelectionnes", "AucunNiveau"})
+            c.TestsAlignement[test] = k.TestAlignement && k.TestAlignement(test);
     return c;
 }
 
@@ -685,7 +746,7 @@ void ReglesPlacement(const TContexteMiseAJourMenus& c, TEtatsDesMenus& etats)
     etats.Libelle("CmdMontrerCoursGenants", genants);
     std::string diagnostic = TexteDeConception("CmdNouveauDiagnosticBase");
     if (!c.AnneeComplete)
-        diagnostic += " ( " + c.LibellePeriode + " ) ";
+        diagnostic += " ( " + c.LibellePeriode + " )";
     etats.Libelle("CmdNouveauDiagnosticBase", diagnostic);
 }
 

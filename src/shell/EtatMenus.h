@@ -205,6 +205,41 @@ struct CrochetsEtatDesMenus {
     // The base holds MEF records of its own.
     std::function<bool()> ExisteMEF;
     VOK_ATTEND(ExisteMEF, "forecast/WinMEF", "les MEF du prévisionnel");
+
+    // ---- the course items of the Edit menu
+    // The course selection is empty, or each selected course lies outside the chosen period's calendar.
+    std::function<bool()> SelectionHorsPortee;
+    VOK_ATTEND(SelectionHorsPortee, "courses/ui/", "les listes et fiches de cours");
+    // The two permissions kept with the course selection (son courses whose fathers forbid it).
+    std::function<bool()> DuplicationPermise;
+    VOK_ATTEND(DuplicationPermise, "courses/ui/", "les listes et fiches de cours");
+    std::function<bool()> SuppressionPermise;
+    VOK_ATTEND(SuppressionPermise, "courses/ui/", "les listes et fiches de cours");
+    // The selection is not empty and each selected course has a displayed week outside its calendar's.
+    std::function<bool()> SelectionSansSemaineDisponible;
+    VOK_ATTEND(SelectionSansSemaineDisponible, "courses/ui/", "les listes et fiches de cours");
+    // The current course record is held for the chosen period; its own weeks meet the weeks kept for its calendar.
+    std::function<bool()> CoursRetenuDansPeriode;
+    VOK_ATTEND(CoursRetenuDansPeriode, "courses/ui/", "les listes et fiches de cours");
+    std::function<bool()> CoursTouchantSemainesCalendrier;
+    VOK_ATTEND(CoursTouchantSemainesCalendrier, "courses/ui/", "les listes et fiches de cours");
+    // The course selection is a named group; its resources are enough to name one (more than two of the first
+    // kind, or at least two of the second).
+    std::function<bool()> SelectionGroupeNomme;
+    VOK_ATTEND(SelectionGroupeNomme, "courses/ui/", "les listes et fiches de cours");
+    std::function<bool()> SelectionGroupeNommable;
+    VOK_ATTEND(SelectionGroupeNommable, "courses/ui/", "les listes et fiches de cours");
+    // Two selected classes have parts linked to each other, or a selected group's component is rejected
+    // against another selected group: no course can be made for them together.
+    std::function<bool()> RessourcesSelectionneesIncompatibles;
+    VOK_ATTEND(RessourcesSelectionneesIncompatibles, "lists/", "les listes de ressources");
+    // Some selected room stands for one room and belongs to a room group.
+    std::function<bool()> SalleSelectionneeDansGroupe;
+    VOK_ATTEND(SalleSelectionneeDansGroupe, "lists/", "les listes de ressources");
+    // The class-alignment display's tests, by name: "Services" (it shows services), "ServicesAlignables",
+    // "ProfesseursSelectionnes", "AlignementsSelectionnes", "AucunNiveau".
+    std::function<bool(const std::string& test)> TestAlignement;
+    VOK_ATTEND(TestAlignement, "forecast/ui/", "les fenêtres du prévisionnel");
 };
 VOK_CROCHETS(CrochetsEtatDesMenus, AffichageCourant, NumeroGroupeDeTravailCourant, GenreCourant, NombreSelectionnes,
              MettreAJourArborescence, AfficherAffichageParChemin, ReconstruireBandeGroupes, ActiverBandeGroupes,
@@ -226,7 +261,10 @@ VOK_CROCHETS(CrochetsEtatDesMenus, AffichageCourant, NumeroGroupeDeTravailCouran
              ImpressionPossible, ImpressionSpecialePossible, PublipostageCourrierPossible, PublipostageSMSPossible,
              MettreAJourGroupesParametres, ParametreCourant, ParametreVisible, HorairesPourImpression,
              PlanningCoursMatieres, ListeAvecLignes, ListeExtraite, SessionRencontre, ConseilsDeSessionDistincts,
-             PreparationServiceAffichee, SelectionDepuisGrille, ExisteMEF);
+             PreparationServiceAffichee, SelectionDepuisGrille, ExisteMEF, SelectionHorsPortee, DuplicationPermise,
+             SuppressionPermise, SelectionSansSemaineDisponible, CoursRetenuDansPeriode, CoursTouchantSemainesCalendrier,
+             SelectionGroupeNomme, SelectionGroupeNommable, RessourcesSelectionneesIncompatibles,
+             SalleSelectionneeDansGroupe, TestAlignement);
 CrochetsEtatDesMenus& CrochetsDeLEtatDesMenus();
 
 // The workgroup numbers (W).
@@ -358,12 +396,41 @@ struct TContexteMiseAJourMenus {
     std::array<std::string, 7> NomsFamilles;
     bool SemainesAnnee = true; // the displayed weeks are exactly weeks 1 to 52
 
+    // The course items of the Edit menu. The walk of the course selection (false when it does not run):
+    // mergeable, a father selected, a course to precise, a course to distribute, a course that is not a son.
+    bool Fusionnable = false, Pere = false, APreciser = false, Transformable = false, NonFils = false;
+    bool CoursHorsPortee = false, DuplicationPermise = false, SuppressionPermise = false,
+         SelectionSansSemaineDisponible = false, GroupeNomme = false, GroupeNommable = false,
+         RessourcesIncompatibles = false;
+    // liste(7) exists; it has rows left unselected.
+    bool ListeCours = false, NonSelectionnesListeCours = false;
+    // Some course is marked for the breaks between classes (the course-state index).
+    bool CoursInterclasses = false;
+    bool PlusieursCalendriers = false;
+    bool SemainesCalendrierRang0 = false; // the week set of calendar rank 0 is not empty
+    bool SalleDansGroupe = false;
+    std::map<std::string, bool, std::less<>> TestsAlignement;
+
     bool EstGroupe(const std::string& groupe) const;
     bool EstOnglet(const std::string& groupe, const std::string& onglet) const;
     bool EstAffichage(const std::string& groupe, const std::string& onglet, const std::string& affichage) const;
     bool Etablissements2() const { return Etablissements.size() > 1; }
     bool PlacementPossible() const;
 };
+
+// What the walk of the course selection reads of one selected course.
+struct TCoursDeLaSelection {
+    uint8_t StatutCours = 0;
+    uint8_t Parente = 0;
+    uint32_t Calendrier = 0;
+    bool Place = false;
+    bool Retenu = false;                     // held for the chosen period
+    bool TouchantSemainesCalendrier = false; // its weeks meet those kept for its calendar
+    bool AvecProfesseur = false;             // a teacher over the displayed weeks
+};
+// The terms of the walk over the selected courses: SelectionPlacee, SelectionNonPlacee, Fusionnable, Pere,
+// APreciser, Transformable and NonFils.
+void ParcourirSelectionCours(TContexteMiseAJourMenus& contexte, const std::vector<TCoursDeLaSelection>& cours);
 
 // Reads the snapshot (the current base's tables are read and put back as they were).
 TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte);

@@ -190,6 +190,10 @@ void ReglesModificationRessources(const TContexteMiseAJourMenus& c, TEtatsDesMen
     for (const char* nom : {"CmdModifierClasse", "CmdModifierRegime", "CmdModifierRegimeSortie"})
         regle(nom, N && g == 4, selection);
     regle("CmdModifierMatierePref", N && (W == GroupeTravail::PREV || donnees) && g == 2, selection);
+    // The split of the classes' calendars.
+    regle("CmdModifiercalendrierClasses",
+          N && (W == GroupeTravail::PREP || donnees) && g == 3 && c.PlusieursCalendriers,
+          c.ClasseGenre2 && c.SemainesCalendrierRang0);
 
     // The item is enabled with any of its children; the colour and the students by subject group are read
     // before this pass sets them, as they stood.
@@ -427,13 +431,222 @@ void ReglesEnseignements(const TContexteMiseAJourMenus& c, TEtatsDesMenus& etats
     etats.V("TitreEditerEnseignements", RP);
 }
 
+// The caption of a course command with the chosen period; the last of its two forms has no final blank.
+std::string AvecPeriode(const TContexteMiseAJourMenus& c, const char* cle, bool blancFinal = true)
+{
+    std::string texte = TraduireCle(cle);
+    if (!c.AnneeComplete)
+        texte += " ( " + c.LibellePeriode + (blancFinal ? " ) " : " )");
+    return texte;
+}
+
+// The course items, the course modification sub-menu and their captions.
+void ReglesCours(const TContexteMiseAJourMenus& c, TEtatsDesMenus& etats)
+{
+    const bool N = c.ModeNormal;
+    const int32_t W = c.Groupe;
+    const int32_t g = c.Genre;
+    const bool r = R(c);
+    const bool Z = c.Zoom, P = c.Planning, CR = c.CoursRessource;
+    const bool figes = c.SelectionRetenueDansPeriode;
+    const bool selCours = c.CoursSelectionnes && (g == 7 || c.SelectionPlacee || (r && CR));
+    const bool selCoursListe = c.CoursSelectionnes && (g == 7 || c.SelectionPlacee);
+    const auto regle = [&etats](const char* nom, bool visible, bool actif) {
+        etats.V(nom, visible);
+        etats.E(nom, actif);
+    };
+
+    etats.V("TitreCoursEditer", N && W == GroupeTravail::VOK && g != 4 && g != 17 && !c.RepartitionProfesseurs &&
+                                    !c.GrilleAbsenceClasse);
+    const bool nouveau = etats.V("TitreCoursEditer");
+    regle("CmdNouveauCours", nouveau,
+          nouveau && !((g == 3 || g == 5) && c.Sel(static_cast<uint8_t>(g)) > 1 && c.RessourcesIncompatibles));
+    regle("CmdDupliquerCours", N && (g == 7 || (r && (CR || Z)) || P),
+          N && c.DuplicationPermise && c.CoursSelectionnes && !figes && (g == 7 || c.SelectionPlacee || (r && CR)));
+    regle("CmdTransformerCours", N && ((g == 7 && !P) || (r && CR)), N && c.Transformable);
+    regle("CmdSuprimerCours",
+          N && ((r && (Z || CR)) || g == 7 || P || c.CoursGenantSession || c.IndispoConseil || c.PlanningConseil),
+          N && ((c.SuppressionPermise && (((Z || CR || g == 7) && c.CoursSelectionnes && !c.CoursHorsPortee) ||
+                                          (P && c.SelectionPlacee))) ||
+                (W == GroupeTravail::CONS && c.ConseilsSelectionnes)));
+    regle("CmdFusionnerSelection", N && (g == 7 || (r && (CR || Z || P))), N && c.Fusionnable && c.AnneeComplete);
+    const bool liste = !P && W != GroupeTravail::CONS && g == 7;
+    regle("cmdToutslectionnerlistecours", liste, liste && c.ListeCours && c.NonSelectionnesListeCours);
+    bool toutCours = false;
+    if (r)
+        toutCours = (Z || CR) && c.Sel(static_cast<uint8_t>(g)) < 2;
+    else if (g == 7)
+        toutCours = Z && c.ListeCours && c.Sel(7) < 2;
+    regle("cmdToutSelectionnerCours", toutCours, toutCours);
+    if (Z)
+        etats.Libelle("cmdToutSelectionnerCours", TraduireCle("WinMenusMenuToutSelectionnerBisRess"));
+    else if (CR)
+        etats.Libelle("cmdToutSelectionnerCours", TraduireCle("WinMenusMenuToutSelectionnerBisCours"));
+
+    // The course modification sub-menu.
+    const bool modifiable = !figes && N;
+    regle("CmdModifierAlternance", N && (g == 7 || (r && (Z || CR)) || P), modifiable && selCours);
+    const bool ponderation = N && (g == 7 || P || (r && (Z || (CR && g == 2))));
+    regle("CmdModifierPonderation", ponderation, modifiable && selCours);
+    regle("CmdModifierStatusExportationSolvane", ponderation, N && selCours);
+    regle("CmdModifierModalite", N && (g == 7 || P || (r && CR)) && !(r && P),
+          modifiable && c.CoursSelectionnes && (g == 7 || c.SelectionPlacee || (r && CR)));
+    regle("CmdModifierDuree", N && (g == 7 || (r && (CR || Z)) || P || W == GroupeTravail::CONS),
+          modifiable && !c.PeriodeCloturee && (selCours || (W == GroupeTravail::CONS && c.ConseilsSelectionnes)));
+    const bool periode = N && (g == 7 || (r && Z) || P);
+    regle("CmdModifierPeriodeSiPossible", periode, modifiable && selCours && !c.PeriodeCloturee);
+    regle("CmdModifierDomainesSiPossible", periode && c.NombrePeriodes > 1,
+          N && !c.SelectionSansSemaineDisponible && c.NonFils && selCours);
+    regle("CmdModifierDiscipline", N && c.AfficherOngletRepartition && (g == 7 || P) && !(r && P),
+          modifiable && selCoursListe);
+    regle("CmdModifierSite", N && (g == 7 || (r && (CR || Z)) || P) && c.RessourceSite && !CR,
+          modifiable && selCoursListe);
+    regle("CmdModifierLibelleCours", N && (g == 7 || P || (r && Z)), modifiable && selCoursListe);
+    const bool icSelection = N && W != GroupeTravail::CONS && c.Interclasses;
+    const bool icExtraits = N && !(r && Z) && !P && c.Interclasses;
+    const bool icSelectionActif = icSelection && c.CoursSelectionnes && !c.SelectionCoursFils && !figes;
+    regle("CmdActiverICSelection", icSelection, icSelectionActif);
+    regle("CmdDeactiverICSelection", icSelection, icSelectionActif);
+    regle("CmdActiverICExtraits", icExtraits, icExtraits && c.CoursInterclasses);
+    regle("CmdDeactiverICExtraits", icExtraits, icExtraits && c.CoursInterclasses);
+    for (const char* nom : {"CmdImprimerMonoBloc", "CmdImprimerSeances", "CmdImpressionSeancesProfs"})
+        regle(nom, N && g == 7, N && g == 7 && c.CoursSelectionnes);
+
+    etats.V("CmdModifierCoursSelectionnes",
+            N && ((r && (CR || Z || P)) || (g == 7 && c.EstOnglet("VOK", "COURS")) || P));
+    bool unEnfant = false;
+    for (const char* nom : {"CmdModifierAlternance", "CmdModifierPonderation", "CmdModifierModalite",
+                            "CmdModifierDuree", "CmdModifierPeriodeSiPossible", "CmdModifierDomainesSiPossible",
+                            "CmdModifierDiscipline", "CmdModifierSite", "CmdModifierLibelleCours",
+                            "CmdActiverICSelection", "CmdActiverICExtraits", "CmdDeactiverICSelection",
+                            "CmdDeactiverICExtraits", "CmdImprimerMonoBloc", "CmdImprimerSeances",
+                            "CmdImpressionSeancesProfs"})
+        unEnfant = unEnfant || etats.E(nom);
+    etats.E("CmdModifierCoursSelectionnes", unEnfant);
+
+    // Captions, rebuilt from their keys at each pass.
+    if (g == 7) {
+        etats.Libelle("CmdDupliquerCours", AvecPeriode(c, "FicMenusMenuDupliquer"));
+        etats.Libelle("CmdNouveauCours", TraduireCle("FicMenusMenuNouveauCours"));
+    } else {
+        etats.Libelle("CmdDupliquerCours", TraduireCle("FicMenusMenuDupliquerLesCours"));
+    }
+    etats.Libelle("CmdFusionnerSelection", TraduireCle("FicMenusMenuFusionnerSelection"));
+    etats.Libelle("CmdTransformerCours", AvecPeriode(c, "FicMenusMenuDistribuer"));
+    etats.Libelle("CmdModifierCoursSelectionnes",
+                  AvecPeriode(c, c.CoursSelectionnes || r ? "FicMenusModifierCoursSelectionnes"
+                                                          : "FicMenusModifierCoursExtraits"));
+    etats.Libelle("CmdSuprimerCours", W == GroupeTravail::CONS ? TraduireCle("FicMenusSupprimerConseilsSel")
+                                                                : AvecPeriode(c, "FicMenusSuprimerCoursSelectionnes"));
+    etats.Libelle("cmdEnleverlesSallesDesCours", AvecPeriode(c, "FicMenusEnleverSallesCrsselectionnes"));
+    etats.Libelle("cmdEnleverLesProfsDesCours", AvecPeriode(c, "FicMenusEnleverProfsCrsselectionnes"));
+    etats.Libelle("cmdEnleverLesClassesDesCours", AvecPeriode(c, "FicMenusEnleverClassesCrsselectionnes"));
+    etats.Libelle("cmdEnleverLesPartiesDesCours", AvecPeriode(c, "FicMenusEnleverPartiesCrsSelectionnes"));
+    etats.Libelle("CmdPreciserParProfesseur", AvecPeriode(c, g == 7 ? "FicMenusMenuPreciserProfesseur"
+                                                                    : "FicMenusMenuPreciserProfesseurLesCours"));
+    etats.Libelle("CmdPersonnaliserLeCours", AvecPeriode(c, "FicMenusPersonnaliserSeancesDEnseignement"));
+    etats.Libelle("CmdDepersonnaliserLeCours", AvecPeriode(c, "FicMenusDepersonnaliserCours"));
+    etats.Libelle("CmdModifierDuree", AvecPeriode(c, "FicMenusMenuModifierDureeSipossible"));
+    etats.Libelle("CmdModifierPeriodeSiPossible", AvecPeriode(c, "FicMenusMenuModifierFrequenceSiPossible"));
+    etats.Libelle("CmdModifierSite", AvecPeriode(c, "FicMenusModifierSite", false));
+    etats.Libelle("CmdModifierDiscipline", AvecPeriode(c, "FicMenusModifierDiscipline", false));
+    etats.Libelle("CmdModifierAlternance", AvecPeriode(c, "FicMenusMenuModifierAlternance", false));
+    etats.Libelle("CmdModifierModalite", AvecPeriode(c, "FicMenusCmdModifierModalite", false));
+    etats.Libelle("CmdModifierPonderation", AvecPeriode(c, "FicMenusMenuModifierLaPonderation", false));
+    etats.Libelle("CmdModifierLibelleCours", AvecPeriode(c, "FicMenusCmdModifierLibelle", false));
+}
+
+// The resources, groups and precisions of courses, the rooms of room groups, the separators and headings, and
+// the class alignments.
+void ReglesRessourcesDesCours(const TContexteMiseAJourMenus& c, TEtatsDesMenus& etats)
+{
+    const bool N = c.ModeNormal;
+    const int32_t g = c.Genre;
+    const bool r = R(c);
+    const bool Z = c.Zoom, P = c.Planning, CR = c.CoursRessource;
+    const bool figes = c.SelectionRetenueDansPeriode;
+    const auto regle = [&etats](const char* nom, bool visible, bool actif) {
+        etats.V(nom, visible);
+        etats.E(nom, actif);
+    };
+
+    const bool enlever = N && (g == 7 || P);
+    for (const char* nom : {"cmdEnleverlesSallesDesCours", "cmdEnleverLesProfsDesCours", "cmdEnleverLesClassesDesCours",
+                            "cmdEnleverLesPartiesDesCours"})
+        regle(nom, enlever, !figes && enlever && c.CoursSelectionnes);
+    const bool groupe = N && (g == 7 || P || (r && (CR || Z)));
+    regle("CmdNommerRegroupement", groupe, N && c.NombreCoursSelectionnes == 1 && !c.GroupeNomme && c.GroupeNommable);
+    regle("CmdModifierNomGroupe", groupe, N && c.CoursSelectionnes && c.GroupeNomme);
+    const bool supprimerNom = N && r && c.EstOnglet("VOK", "GROUPE");
+    regle("CmdSupprimerNomGroupe", supprimerNom, supprimerNom && c.GenreAvecSelection);
+    regle("CmdPermuterGroupes", etats.V("CmdDupliquerCours"), c.NombreCoursSelectionnes == 1);
+    const bool preciser = N && (g == 7 || (r && Z) || P);
+    regle("CmdPreciserParProfesseur", preciser, !figes && preciser && c.APreciser);
+    etats.V("CmdPersonnaliserLeCours", false);
+
+    const bool depersonnaliser = N && g == 7 && !P;
+    regle("CmdDepersonnaliserSelection", depersonnaliser, !figes && c.Pere);
+    regle("CmdDepersonnaliserExtraction", depersonnaliser, depersonnaliser && !c.PeriodeCloturee);
+    regle("CmdDepersonnaliserLeCours", depersonnaliser,
+          etats.E("CmdDepersonnaliserExtraction") || etats.E("CmdDepersonnaliserSelection"));
+    const bool repartir = N && g == 7;
+    regle("CmdRepartirParProfesseur", repartir, repartir && c.AnneeComplete);
+    regle("cmdRepartirSelection", repartir, c.CoursSelectionnes && c.Pere);
+    etats.V("cmdRepartirExtraction", repartir);
+    const bool generer = N && g == 7 && !P;
+    regle("CmdOldGenererLesGroupes", generer, generer && c.AnneeComplete);
+    regle("cmdOldGenererSelection", generer && c.AnneeComplete, c.APreciser && N);
+    etats.V("cmdOldGenererExtraction", generer);
+    etats.V("CmdGenererGroupeSolvane", generer);
+
+    // The rooms standing for a room group.
+    const bool salles = N && r && c.EstOnglet("VOK", "SALLE");
+    regle("CmdGenererSalles", salles, salles && c.Sel(6) == 1 && c.SalleValeur);
+    regle("CmdRetablirGroupe", salles, salles && c.GenreAvecSelection && c.SalleDansGroupe);
+    regle("CmdLibererSelectionSalle", salles, N && c.GenreAvecSelection);
+
+    // Separators and headings follow the items they stand for.
+    etats.V("TraitRencontreEditer1", etats.V("CmdAjoutClasseRencontre") || etats.V("CmdCreerNouvelleRencontre") ||
+                                         c.OngletRencontres);
+    etats.V("TraitSupprimerSelection", etats.V("CmdGrilleStandard"));
+    etats.V("TraitGenererSalles", etats.V("CmdRetablirGroupe"));
+    etats.V("TraitSupprimerNomGroupe", etats.V("CmdSupprimerNomGroupe"));
+    const bool coursRessources = N && (g == 7 || (r && (Z || CR)) || P);
+    etats.V("TraitEnleverSalles", coursRessources);
+    etats.V("TraitEditerGroupes", coursRessources);
+    etats.V("TraitPreciserCours", etats.V("CmdPreciserParProfesseur"));
+    for (const char* nom : {"TraitSeparationRepartition1", "TraitSeparationRepartition2", "TraitSeparationRepartition3"})
+        etats.V(nom, c.ModeNormal && c.RepartitionProfesseurs);
+
+    // The class alignments: the display answers its own tests.
+    const bool AL = c.AlignementClasse;
+    const auto test = [&c](const char* nom) {
+        const auto trouve = c.TestsAlignement.find(nom);
+        return trouve != c.TestsAlignement.end() && trouve->second;
+    };
+    for (const char* nom : {"TitreEditerALignement", "CmdSupprimerAlignement", "TraitAlignement",
+                            "TraitAlignementAvantCreer", "CmdAlignementCreerCours", "TraitAlignementAvantTrier",
+                            "CmdAlignementTrierMatiere"})
+        etats.V(nom, AL);
+    regle("CmdAlignerService", AL && test("Services"), AL && test("ServicesAlignables"));
+    const bool professeurs = AL && test("ProfesseursSelectionnes");
+    for (const char* nom : {"CmdAlignementAffecterProfesseur", "CmdAlignementSupprimerProfesseur"})
+        regle(nom, AL && !test("Services"), professeurs);
+    etats.E("CmdAlignementSupprimerProfesseurSel", professeurs);
+    etats.E("CmdAlignementSupprimerSelectionnes", AL && test("AlignementsSelectionnes"));
+    etats.E("CmdSupprimerAlignementNiveau", AL && !test("AucunNiveau"));
+    etats.E("CmdAlignementCreerCoursNiveau", AL && !test("AucunNiveau"));
+}
+
 } // namespace
 
 void ReglesEdition(const TContexteMiseAJourMenus& contexte, TEtatsDesMenus& etats)
 {
     ReglesRencontresEtConseils(contexte, etats);
     ReglesRessources(contexte, etats);
+    ReglesCours(contexte, etats);
     ReglesEnseignements(contexte, etats);
+    ReglesRessourcesDesCours(contexte, etats);
 }
 
 void ReglesMenuEdition(const TContexteMiseAJourMenus& c, TEtatsDesMenus& etats)

@@ -385,9 +385,9 @@ TEST(ReglesMenus, APeriodSmallerThanTheYearFollowsTheCaptionsAndNeverAccumulates
     EXPECT_EQ(Libelle(etats, "Lanceruncalcul1"), TraduireCle("FicMenusMenuLancerCalcul") + suffixe);
     for (const char* nom : {"CmdLancermultcalcul", "CmdPlacerAmenager", "CmdDepositionner", "CmdMontrerCoursGenants",
                             "CmdDepositionnerResPlanning", "CmdResoudreCoursEnEchec", "CmdTrouverunesolution",
-                            "CmdOptimiserVok1", "CmdOptimiserVok2", "CmdOptimiserPermanences",
-                            "CmdNouveauDiagnosticBase"})
+                            "CmdOptimiserVok1", "CmdOptimiserVok2", "CmdOptimiserPermanences"})
         EXPECT_TRUE(Libelle(etats, nom).ends_with(suffixe)) << nom;
+    EXPECT_TRUE(Libelle(etats, "CmdNouveauDiagnosticBase").ends_with(" ( Trimestre 1 )"));
     // In the councils the failures and the step-by-step solver keep their plain captions.
     c.Groupe = GroupeTravail::CONS;
     etats = Calculer(c);
@@ -772,6 +772,202 @@ TEST(ReglesMenus, TeachingAssignmentsFollowTheRepartitionDisplay)
         EXPECT_TRUE(etats.E(nom)) << nom;
     c.ModeNormal = false;
     EXPECT_FALSE(Calculer(c).V("CmdVerouillerProfs"));
+}
+
+// The walk of the selected courses: merging wants taught independent courses on one calendar, none of them
+// touching the weeks kept for it.
+TEST(ReglesMenus, TheWalkOfTheCourseSelectionGivesTheCourseTerms)
+{
+    const TCoursDeLaSelection simple{StatutCours::Enseignement, ParenteCours::Simple, 1, true, false, false, false};
+    auto avec = [&](auto modifier) {
+        TCoursDeLaSelection cours = simple;
+        modifier(cours);
+        return cours;
+    };
+    const struct {
+        const char* Cas;
+        std::vector<TCoursDeLaSelection> Cours;
+        bool Fusionnable, Placee, NonPlacee;
+    } cas[] = {
+        {"deux cours d'un calendrier", {simple, simple}, true, true, false},
+        {"un seul cours", {simple}, false, true, false},
+        {"deux calendriers", {simple, avec([](auto& c) { c.Calendrier = 2; })}, false, true, false},
+        {"un conseil", {simple, avec([](auto& c) { c.StatutCours = StatutCours::ConseilDeClasse; })}, false, true, false},
+        {"une permanence", {simple, avec([](auto& c) { c.StatutCours = StatutCours::Permanence; })}, false, true, false},
+        {"un père", {simple, avec([](auto& c) { c.Parente = ParenteCours::Pere; })}, false, true, false},
+        {"semaines du calendrier touchées", {simple, avec([](auto& c) { c.TouchantSemainesCalendrier = true; })},
+         false, true, false},
+        {"un cours non placé", {simple, avec([](auto& c) { c.Place = false; })}, true, false, false},
+        {"aucun placé", {avec([](auto& c) { c.Place = false; }), avec([](auto& c) { c.Place = false; })}, true, false,
+         true},
+        {"rien", {}, false, false, false},
+    };
+    for (const auto& k : cas) {
+        TContexteMiseAJourMenus c = Ouverte();
+        c.SelectionPlacee = true; // cleared by each walk
+        ParcourirSelectionCours(c, k.Cours);
+        EXPECT_EQ(c.Fusionnable, k.Fusionnable) << k.Cas;
+        EXPECT_EQ(c.SelectionPlacee, k.Placee) << k.Cas;
+        EXPECT_EQ(c.SelectionNonPlacee, k.NonPlacee) << k.Cas;
+    }
+
+    TContexteMiseAJourMenus c = Ouverte();
+    ParcourirSelectionCours(c, {simple});
+    EXPECT_FALSE(c.Pere);
+    EXPECT_FALSE(c.APreciser) << "un cours indépendant sans professeur";
+    EXPECT_TRUE(c.Transformable);
+    EXPECT_TRUE(c.NonFils);
+    ParcourirSelectionCours(c, {avec([](auto& s) { s.AvecProfesseur = true; })});
+    EXPECT_TRUE(c.APreciser);
+    const TCoursDeLaSelection fils = avec([](auto& s) { s.Parente = ParenteCours::Fils; });
+    ParcourirSelectionCours(c, {fils, avec([](auto& s) { s.Parente = ParenteCours::Pere; })});
+    EXPECT_TRUE(c.Pere);
+    EXPECT_TRUE(c.APreciser);
+    EXPECT_FALSE(c.Transformable);
+    EXPECT_TRUE(c.NonFils) << "le père n'est pas un fils";
+    ParcourirSelectionCours(c, {fils});
+    EXPECT_FALSE(c.NonFils);
+    ParcourirSelectionCours(c, {avec([](auto& s) { s.Retenu = true; })});
+    EXPECT_FALSE(c.Transformable) << "retenu pour la période";
+    c.PeriodeCloturee = true;
+    ParcourirSelectionCours(c, {simple});
+    EXPECT_FALSE(c.Transformable) << "période clôturée";
+}
+
+// The course items on the course list: merging, the son courses and the interclass activation, the period in
+// the captions.
+TEST(ReglesMenus, TheCourseItemsFollowTheCourseSelection)
+{
+    TContexteMiseAJourMenus liste = Sur("VOK.COURS.LISTE", 3, 7);
+    liste.CoursSelectionnes = true;
+    liste.NombreCoursSelectionnes = 2;
+    liste.DuplicationPermise = liste.SuppressionPermise = true;
+    liste.Fusionnable = true;
+    liste.Interclasses = true;
+    TEtatsDesMenus etats = Calculer(liste);
+    for (const char* nom : {"TitreCoursEditer", "CmdNouveauCours", "CmdDupliquerCours", "CmdFusionnerSelection",
+                            "CmdSuprimerCours", "CmdModifierCoursSelectionnes", "CmdModifierAlternance",
+                            "CmdActiverICSelection", "cmdEnleverlesSallesDesCours"})
+        EXPECT_TRUE(etats.V(nom) && etats.E(nom)) << nom;
+    EXPECT_FALSE(etats.E("CmdPermuterGroupes")) << "deux cours";
+    EXPECT_FALSE(etats.V("CmdModifierSite")) << "sans sites distants";
+    // Merging wants the whole year.
+    liste.AnneeComplete = false;
+    liste.LibellePeriode = "T1";
+    EXPECT_FALSE(Calculer(liste).E("CmdFusionnerSelection"));
+    liste.AnneeComplete = true;
+    // A son course selected: the interclass activation of the selection is off, not that of the extraction.
+    liste.SelectionCoursFils = true;
+    etats = Calculer(liste);
+    EXPECT_FALSE(etats.E("CmdActiverICSelection"));
+    EXPECT_TRUE(etats.V("CmdActiverICExtraits"));
+    // Courses held for the period: no change of their properties.
+    liste.SelectionCoursFils = false;
+    liste.SelectionRetenueDansPeriode = true;
+    etats = Calculer(liste);
+    for (const char* nom : {"CmdDupliquerCours", "CmdModifierAlternance", "CmdModifierDuree", "CmdModifierLibelleCours",
+                            "cmdEnleverlesSallesDesCours", "CmdActiverICSelection"})
+        EXPECT_FALSE(etats.E(nom)) << nom;
+
+    // Nothing of it on the courses of a teacher's timetable unless that display shows them.
+    TContexteMiseAJourMenus profs = Sur("VOK.PROF.LISTE", 3, 2);
+    etats = Calculer(profs);
+    for (const char* nom : {"CmdDupliquerCours", "CmdFusionnerSelection", "CmdSuprimerCours", "cmdToutSelectionnerCours",
+                            "CmdModifierCoursSelectionnes"})
+        EXPECT_FALSE(etats.V(nom)) << nom;
+    profs.CoursRessource = true;
+    etats = Calculer(profs);
+    EXPECT_TRUE(etats.V("CmdSuprimerCours"));
+    EXPECT_TRUE(etats.V("cmdToutSelectionnerCours"));
+    EXPECT_EQ(Libelle(etats, "cmdToutSelectionnerCours"), TraduireCle("WinMenusMenuToutSelectionnerBisCours"));
+    EXPECT_EQ(Libelle(etats, "CmdDupliquerCours"), TraduireCle("FicMenusMenuDupliquerLesCours"));
+
+    // A period smaller than the year: two forms of the suffix.
+    TContexteMiseAJourMenus trimestre = Sur("VOK.COURS.LISTE", 3, 7);
+    trimestre.AnneeComplete = false;
+    trimestre.LibellePeriode = "T1";
+    etats = Calculer(trimestre);
+    for (const char* nom : {"CmdDupliquerCours", "CmdTransformerCours", "CmdModifierCoursSelectionnes",
+                            "CmdSuprimerCours", "cmdEnleverlesSallesDesCours", "cmdEnleverLesProfsDesCours",
+                            "cmdEnleverLesClassesDesCours", "cmdEnleverLesPartiesDesCours", "CmdPreciserParProfesseur",
+                            "CmdPersonnaliserLeCours", "CmdDepersonnaliserLeCours", "CmdModifierDuree",
+                            "CmdModifierPeriodeSiPossible"})
+        EXPECT_TRUE(Libelle(etats, nom).ends_with(" ( T1 ) ")) << nom;
+    for (const char* nom : {"CmdModifierSite", "CmdModifierDiscipline", "CmdModifierAlternance", "CmdModifierModalite",
+                            "CmdModifierPonderation", "CmdModifierLibelleCours", "CmdNouveauDiagnosticBase"})
+        EXPECT_TRUE(Libelle(etats, nom).ends_with(" ( T1 )")) << nom;
+    EXPECT_EQ(Libelle(etats, "CmdModifierCoursSelectionnes"), TraduireCle("FicMenusModifierCoursExtraits") + " ( T1 ) ");
+    EXPECT_FALSE(TraduireCle("FicMenusModifierCoursExtraits").empty());
+    // In the councils the deletion is of councils, without period.
+    TContexteMiseAJourMenus conseils = Sur("CONS.CONS.PLANNING", 7, 10);
+    conseils.PlanningConseil = true;
+    conseils.ConseilsSelectionnes = true;
+    conseils.AnneeComplete = false;
+    conseils.LibellePeriode = "T1";
+    etats = Calculer(conseils);
+    EXPECT_TRUE(etats.V("CmdSuprimerCours") && etats.E("CmdSuprimerCours"));
+    EXPECT_EQ(Libelle(etats, "CmdSuprimerCours"), TraduireCle("FicMenusSupprimerConseilsSel"));
+}
+
+// Items reading others of the same pass: before it every item reads visible and enabled; the pass's own values
+// decide, and a pass does not carry a value into the next one.
+TEST(ReglesMenus, TheCourseItemsReadThisPassOfTheirChildrenAndSeparators)
+{
+    TContexteMiseAJourMenus liste = Sur("VOK.COURS.LISTE", 3, 7);
+    TEtatsDesMenus etats = Calculer(liste);
+    EXPECT_TRUE(etats.V("CmdModifierCoursSelectionnes"));
+    EXPECT_FALSE(etats.E("CmdModifierCoursSelectionnes")) << "aucun enfant actif";
+    EXPECT_TRUE(etats.V("CmdDepersonnaliserLeCours"));
+    EXPECT_TRUE(etats.E("CmdDepersonnaliserLeCours")) << "l'extraction peut l'être";
+    liste.PeriodeCloturee = true;
+    EXPECT_FALSE(Calculer(liste).E("CmdDepersonnaliserLeCours"));
+    liste.PeriodeCloturee = false;
+    liste.CoursSelectionnes = true;
+    liste.Pere = true;
+    etats = Calculer(liste);
+    EXPECT_TRUE(etats.E("cmdRepartirSelection"));
+    EXPECT_TRUE(etats.E("CmdModifierCoursSelectionnes"));
+
+    // Separators and headings follow their items.
+    TContexteMiseAJourMenus classes = Sur("VOK.CLA.LISTE", 3, 3);
+    etats = Calculer(classes);
+    EXPECT_TRUE(etats.V("TraitSupprimerSelection"));
+    EXPECT_FALSE(etats.V("TraitGenererSalles"));
+    EXPECT_FALSE(etats.V("TraitPreciserCours"));
+    TContexteMiseAJourMenus salles = Sur("VOK.SALLE.LISTE", 3, 6);
+    etats = Calculer(salles);
+    EXPECT_TRUE(etats.V("TraitGenererSalles"));
+    EXPECT_FALSE(etats.V("TraitSupprimerSelection"));
+    EXPECT_FALSE(etats.E("CmdGenererSalles"));
+    salles.Selections[6] = 1;
+    salles.GenreAvecSelection = true;
+    salles.SalleValeur = true;
+    etats = Calculer(salles);
+    EXPECT_TRUE(etats.E("CmdGenererSalles"));
+    EXPECT_FALSE(etats.E("CmdRetablirGroupe"));
+    EXPECT_TRUE(etats.E("CmdLibererSelectionSalle"));
+    salles.Selections[6] = 2;
+    EXPECT_FALSE(Calculer(salles).E("CmdGenererSalles")) << "une seule salle";
+
+    // The classes' calendars: with two calendars and classes of their own kind selected.
+    classes.PlusieursCalendriers = true;
+    classes.ClasseGenre2 = true;
+    EXPECT_FALSE(Calculer(classes).E("CmdModifiercalendrierClasses"));
+    classes.SemainesCalendrierRang0 = true;
+    etats = Calculer(classes);
+    EXPECT_TRUE(etats.V("CmdModifiercalendrierClasses") && etats.E("CmdModifiercalendrierClasses"));
+
+    // The alignments answer the display's tests.
+    TContexteMiseAJourMenus alignement = Sur("PREV.CLA.ALIGN", 1, 3);
+    alignement.AlignementClasse = true;
+    alignement.TestsAlignement["Services"] = true;
+    etats = Calculer(alignement);
+    EXPECT_TRUE(etats.V("CmdAlignerService"));
+    EXPECT_FALSE(etats.E("CmdAlignerService"));
+    EXPECT_FALSE(etats.V("CmdAlignementAffecterProfesseur"));
+    EXPECT_TRUE(etats.E("CmdSupprimerAlignementNiveau"));
+    alignement.TestsAlignement["AucunNiveau"] = true;
+    EXPECT_FALSE(Calculer(alignement).E("CmdSupprimerAlignementNiveau"));
 }
 
 TEST(ReglesMenus, TheOptionsItemsAreCheckedOnTheirCurrentParameterPage)
