@@ -145,8 +145,19 @@ struct CrochetsGroupesDeTravail {
     // The service-repartition work tables rebuilt on the base's current structure.
     std::function<void()> ReconstruireTablesRepartition;
     VOK_ATTEND(ReconstruireTablesRepartition, "repartition/", "la répartition des services");
+    // When the base closes: the course and council sheets hidden, the course-resources context freed, the
+    // councils planning reset.
+    std::function<void()> CacherFicheCours;
+    VOK_ATTEND(CacherFicheCours, "courses/ui/", "les listes et fiches de cours");
+    std::function<void()> CacherFicheConseils;
+    VOK_ATTEND(CacherFicheConseils, "councils/", "les conseils de classe");
+    std::function<void()> LibererContexteRessourcesCours;
+    VOK_ATTEND(LibererContexteRessourcesCours, "courses/ui/", "les listes et fiches de cours");
+    std::function<void()> ReinitialiserPlanningConseils;
+    VOK_ATTEND(ReinitialiserPlanningConseils, "councils/", "les conseils de classe");
 };
-VOK_CROCHETS(CrochetsGroupesDeTravail, ConstruireGroupeGEP, AfficherOngletRepartition, ReconstruireTablesRepartition);
+VOK_CROCHETS(CrochetsGroupesDeTravail, ConstruireGroupeGEP, AfficherOngletRepartition, ReconstruireTablesRepartition,
+             CacherFicheCours, CacherFicheConseils, LibererContexteRessourcesCours, ReinitialiserPlanningConseils);
 CrochetsGroupesDeTravail& CrochetsDesGroupesDeTravail();
 
 // Each form and list class of the trees, declared with the unit that will enter its factory.

@@ -11,6 +11,7 @@
 #include "shell/ApplicationVok.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/workgroups/AffichagesApplication.h"
+#include "shell/workgroups/ArborescencesGroupes.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "shell/workgroups/MenusFamilles.h"
 
@@ -209,6 +210,11 @@ void TEcranPrincipal::SuivreChargementGroupes()
             application.AfficherAffichage("VOK", "PROF", false, "VOK");
         application.ViderMarquesExportation();
     } else {
+        const auto& k = CrochetsDesGroupesDeTravail();
+        for (const auto* crochet : {&k.CacherFicheCours, &k.CacherFicheConseils, &k.LibererContexteRessourcesCours,
+                                    &k.ReinitialiserPlanningConseils})
+            if (*crochet)
+                (*crochet)();
         FixerCheminDernierAffichage(application.CheminAffichageCourant());
         groupes->ChangerAffichage(nullptr, nullptr);
         bool change = false;

@@ -156,10 +156,20 @@ TEST_F(EcranGroupesDeTravailTest, TheDataWorkgroupsTabsShowUnderALoadedBase)
     const QImage image = vok::test::Capturer(*ecran, "onglets-donnees");
     EXPECT_EQ(image.width(), ecran->width());
 
-    groupes->ChangerAffichage(nullptr, nullptr);
+    // Closing the base hides the course and council sheets, frees the course-resources context and resets the
+    // councils planning (recorders for the course and council units, not built yet).
+    std::vector<std::string> fermeture;
+    auto& k = CrochetsDesGroupesDeTravail();
+    TInstallationCrochet cours(k.CacherFicheCours, [&] { fermeture.push_back("fiche cours"); });
+    TInstallationCrochet conseils(k.CacherFicheConseils, [&] { fermeture.push_back("fiche conseils"); });
+    TInstallationCrochet contexte(k.LibererContexteRessourcesCours, [&] { fermeture.push_back("contexte"); });
+    TInstallationCrochet planning(k.ReinitialiserPlanningConseils, [&] { fermeture.push_back("planning"); });
+    // The file list tells the main window of the closing.
     EntreeFichierBase(0).SetCharge(false);
-    ecran->SuivreChargementGroupes();
     Traiter();
+    EXPECT_EQ(fermeture, (std::vector<std::string>{"fiche cours", "fiche conseils", "contexte", "planning"}));
+    EXPECT_EQ(groupes->AffichageCourant(), nullptr);
+    EXPECT_FALSE(ecran->QxControleGroupesDeTravail->isEnabled());
     for (const std::string& nom : ajoutees)
         RetirerClasseAffichage(nom);
 }
