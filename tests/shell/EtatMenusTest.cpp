@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeySequence>
@@ -1095,6 +1096,33 @@ TEST_F(EtatMenusTest, TheApplierWritesOnlyWhatChangesAndBuildsTheEstablishmentSu
 }
 
 // The shortcut a pass gives moves from one item to another; an empty one takes it off.
+// The Edit menu's separators are named after the items they stand for: on a teacher list neither the room-group
+// items nor the precision of complex courses show, nor their separators.
+TEST_F(EtatMenusTest, TheEditSeparatorsFollowTheirItems)
+{
+    Creer();
+    TEtatsDesMenus etats;
+    etats.VisibleAvant = [](const std::string&) { return true; };
+    etats.ActifAvant = [](const std::string&) { return true; };
+    TEtatBoutons boutons;
+    CalculerEtatMenus(Sur("VOK.PROF.LISTE", 3, 2), etats, boutons);
+    AppliquerEtatsAuxMenus(*menus, etats);
+    for (const char* nom : {"TraitGenererSalles", "TraitPreciserCours", "TraitEnleverSalles", "TraitAlignement",
+                            "TraitSeparationRepartition1", "TraitRencontreEditer1"}) {
+        ASSERT_NE(E(nom), nullptr) << nom;
+        EXPECT_TRUE(E(nom)->EstSeparateur()) << nom;
+        EXPECT_FALSE(E(nom)->isVisible()) << nom;
+    }
+    EXPECT_TRUE(E("TraitSupprimerSelection")->isVisible()) << "la grille standard des professeurs";
+    EXPECT_FALSE(E("CmdRetablirGroupe")->isVisible());
+    QMenu* edition = E("Editer1")->SousMenu();
+    ASSERT_NE(edition, nullptr);
+    edition->popup(QPoint(0, 0));
+    QCoreApplication::processEvents();
+    vok::test::Capturer(*edition, "menu-edition-professeurs");
+    edition->hide();
+}
+
 TEST_F(EtatMenusTest, TheApplierMovesTheSelectAllShortcut)
 {
     Creer();
