@@ -5,6 +5,9 @@
 #include "controls/gfx/ObjetsAffichage.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
+#include "datafile/CadreTables.h"
+#include "model/calendar/Periodes.h"
+#include "model/courses/DomaineAffichage.h"
 #include "model/records/Familles.h"
 #include "shell/CommandesExtraction.h"
 #include "shell/CommandesMenusOutils.h"
@@ -254,10 +257,91 @@ void GenererGroupeSolvane(TQxMenuItem*)
     cm::Appeler(KEdition().Cours.ActualiserListeCours);
 }
 
+// The displayed weeks are a period smaller than the year; its label.
+bool PeriodeActive()
+{
+    return cadre::SemainesSelectionnees() != TypeDomaineHebdomadaire::DeA(1, 52);
+}
+
+std::string LibellePeriodeActive()
+{
+    return LibellePeriode(PeriodeAffichee());
+}
+
+// No course can change: told when some were selected, the selection given back.
+void AucunCoursModifiable(const TChangementCoursPeriodes& changement)
+{
+    if (changement.Selectionnes > 0) {
+        const bool un = changement.Selectionnes == 1;
+        if (PeriodeActive())
+            Informer(TraduireCle(un ? "FicMenusCeCoursNonPrecisableSurPeriodeAcive"
+                                    : "FicMenusCesCoursNonPrecisablesSurPeriodeAcive"),
+                     TraduireCle("WinAffCoursPeriodeActive") + " " + LibellePeriodeActive());
+        else
+            Informer(TraduireCle(un ? "FicMenusCeCoursNonPrecisable" : "FicMenusCesCoursNonPrecisables"));
+    }
+    cm::Appeler(KEdition().Cours.RestaurerSelectionCours);
+}
+
+// Holds the course list's refresh while courses change; it is always resumed, and the list refreshed.
+class TListeCoursSuspendue {
+public:
+    TListeCoursSuspendue() { cm::Appeler(KEdition().Cours.SuspendreListeCours); }
+    ~TListeCoursSuspendue()
+    {
+        cm::Appeler(KEdition().Cours.ReprendreListeCours);
+        cm::Appeler(KEdition().Cours.ActualiserListeCours);
+    }
+    TListeCoursSuspendue(const TListeCoursSuspendue&) = delete;
+    TListeCoursSuspendue& operator=(const TListeCoursSuspendue&) = delete;
+};
+
 void PreciserCoursComplexes(TQxMenuItem*)
 {
     EffacerAttente(CodePreciserCoursComplexes);
-    cm::Appeler(KEdition().Cours.PreciserCoursComplexes);
+    const TCrochetsEditionCours& c = KEdition().Cours;
+    const TChangementCoursPeriodes changement = c.ChangementCoursComplexes(true);
+    if (changement.Modifiables <= 0) {
+        AucunCoursModifiable(changement);
+        return;
+    }
+    const TQuestionChangementCours question =
+        QuestionChangementCoursPeriodes(changement, PeriodeActive(), LibellePeriodeActive(), false);
+    if (question.Poser && !OuiNon(question.Texte, question.Titre)) {
+        cm::Appeler(c.RestaurerSelectionCours);
+        return;
+    }
+    TListeCoursSuspendue suspendue;
+    cm::Appeler(c.PreciserCoursComplexes);
+}
+
+// Removing the repartition mode takes every personalisation away: always asked.
+void DepersonnaliserCours(TQxMenuItem* element)
+{
+    const bool selection = TagEdition(element) == 1;
+    const TCrochetsEditionCours& c = KEdition().Cours;
+    const TChangementCoursPeriodes changement = c.ChangementCoursComplexes(selection);
+    if (changement.Modifiables <= 0) {
+        if (selection)
+            AucunCoursModifiable(changement);
+        return;
+    }
+    const TQuestionChangementCours question =
+        QuestionChangementCoursPeriodes(changement, PeriodeActive(), LibellePeriodeActive(), !selection);
+    const char* confirmer = !selection                      ? "FicMenusConfirmezCetteSuppressionSurTousLesCoursExtraits"
+                            : changement.Modifiables == 1 ? "FicMenusConfirmezCetteSuppression"
+                                                          : "FicMenusConfirmezCetteSuppressionSurTouteLaSelection";
+    std::string texte = TraduireCle("FicMenusLaSuppressionDuModeDeRepartitionSupprimeToutesLesPersonnalisations") + "\n";
+    if (!question.Phrase.empty())
+        texte += question.Phrase + "\n";
+    texte += TraduireCle(confirmer);
+    if (!OuiNon(texte, question.Titre))
+        return;
+    {
+        TListeCoursSuspendue suspendue;
+        c.DepersonnaliserCours(selection);
+    }
+    cm::Appeler(c.RestaurerSelectionCours);
 }
 
 void PersonnaliserLeCours(TQxMenuItem*)
@@ -676,11 +760,11 @@ void InscrireCommandesEdition()
                DisponibleSi(c.EnleverRessourcesCours));
     cm::Relayer("CmdNommerRegroupement", c.NommerGroupe);
     cm::Relayer("CmdModifierNomGroupe", c.RenommerGroupe);
-    cm::Entrer("CmdPreciserParProfesseur", PreciserCoursComplexes, DisponibleSi(c.PreciserCoursComplexes));
+    cm::Entrer("CmdPreciserParProfesseur", PreciserCoursComplexes,
+               DisponibleSi(c.PreciserCoursComplexes, c.ChangementCoursComplexes));
     cm::Entrer("CmdPersonnaliserLeCours", PersonnaliserLeCours, DisponibleSi(c.PersonnaliserCours));
     for (const char* nom : {"CmdDepersonnaliserSelection", "CmdDepersonnaliserExtraction"})
-        cm::Entrer(nom, [](TQxMenuItem* e) { cm::Appeler(KEdition().Cours.DepersonnaliserCours, TagEdition(e) == 1); },
-               DisponibleSi(c.DepersonnaliserCours));
+        cm::Entrer(nom, DepersonnaliserCours, DisponibleSi(c.DepersonnaliserCours, c.ChangementCoursComplexes));
     for (const char* nom : {"cmdRepartirSelection", "cmdRepartirExtraction"})
         cm::Entrer(nom, RepartirParProfesseur, DisponibleSi(c.RepartirParProfesseur));
     cm::Entrer("CmdGenererGroupeSolvane", GenererGroupeSolvane, DisponibleSi(rp.GenererGroupesSolvane));
@@ -726,4 +810,39 @@ void InscrireCommandesEdition()
            DisponibleSi(p.TrierAlignements));
 
     InscrireCommandesExtraction();
+}
+
+TQuestionChangementCours QuestionChangementCoursPeriodes(const TChangementCoursPeriodes& changement,
+                                                         bool periodeActive, const std::string& libellePeriode,
+                                                         bool extraction)
+{
+    TQuestionChangementCours q;
+    const bool un = changement.Modifiables == 1;
+    const auto joindre = [](const std::vector<std::string>& noms) {
+        std::string r;
+        for (const std::string& nom : noms)
+            r += (r.empty() ? "" : ", ") + nom;
+        return r;
+    };
+    if (periodeActive && changement.HorsPeriodeActive) {
+        q.Titre = TraduireCle("WinAffCoursPeriodeActive") + " " + libellePeriode;
+        q.Phrase = TraduireCle(un ? "WinAffCoursLeCoursEstModifieSurPeriodeActive"
+                                  : "WinAffCoursLesCoursSontModifiésSurPeriodeActive");
+    } else if (!periodeActive && !changement.PeriodesCloturees.empty()) {
+        q.Titre = TraduireCle(changement.PeriodesCloturees.size() == 1 ? "WinAffCoursPeriodeCloturee"
+                                                                        : "WinAffCoursPeriodesCloturees") +
+                  " " + joindre(changement.PeriodesCloturees);
+        q.Phrase = TraduireCle(un ? "WinAffCoursLeCoursEstModifieSurPeriodesNonCloturees"
+                                  : "WinAffCoursLesCoursSontModifiésSurperiodesNonCloturees");
+    }
+    if (changement.CoursFixe)
+        q.Titre += (q.Titre.empty() ? "" : "\n") +
+                   TraduireCle(un ? "WinAffCoursAttentionCoursFixe" : "WinAffCoursAttentionCoursFixes");
+    q.Poser = !q.Phrase.empty() || changement.CoursFixe || !un;
+    if (!q.Phrase.empty() || changement.CoursFixe)
+        q.Texte = (q.Phrase.empty() ? "" : q.Phrase + "\n") + TraduireCle("WinAffCoursConfirmezModification");
+    else if (!un)
+        q.Texte = TraduireCle(extraction ? "WinAffCoursConfirmezModificationCoursExtraits"
+                                         : "WinAffCoursConfirmezModificationTouteLaSelection");
+    return q;
 }

@@ -100,6 +100,27 @@ VOK_CROCHETS(TCrochetsEditionRessources, ToutSelectionner, ToutSelectionnerPoids
              RetablirLiensParDefaut, SupprimerElevesDesParties, ReinitialiserContraintesMatieres, LibererSalles,
              SupprimerNomGroupe, SupprimerSelection, RetablirGroupe, PersonnaliserColonnes, CleTri, Trier);
 
+// What a change of complex courses over periods knows of the courses it changes.
+struct TChangementCoursPeriodes {
+    int32_t Selectionnes = 0;
+    int32_t Modifiables = 0;                    // of them, those that can change on the active period
+    bool HorsPeriodeActive = false;             // a changeable course does not lie wholly in the active period
+    std::vector<std::string> PeriodesCloturees; // the closed periods of the changeable courses, by name
+    bool CoursFixe = false;                     // a fixed course among them
+};
+
+// The confirmation before such a change: asked or not, its title, its sentence about the periods (empty
+// when they say nothing) and its whole text.
+struct TQuestionChangementCours {
+    bool Poser = false;
+    std::string Titre, Phrase, Texte;
+};
+// `periodeActive`: the displayed weeks are not the whole year; `extraction`: the extracted courses change, not
+// the selection.
+TQuestionChangementCours QuestionChangementCoursPeriodes(const TChangementCoursPeriodes& changement,
+                                                         bool periodeActive, const std::string& libellePeriode,
+                                                         bool extraction);
+
 // The course lists and editors.
 struct TCrochetsEditionCours {
     std::function<void()> CreerCours, DupliquerCours, FusionnerCours, SupprimerCours, ModifierDureeCours,
@@ -129,6 +150,12 @@ struct TCrochetsEditionCours {
     // repartition mode and repartition by teacher, on the selection or on the extracted courses.
     std::function<void()> PreciserCoursComplexes, PersonnaliserCours;
     std::function<void(bool selection)> DepersonnaliserCours, RepartirParProfesseur;
+    // The course context filled from the selection (a session by its father) or from the extracted complex
+    // courses that are not sessions, and what their change over periods needs.
+    std::function<TChangementCoursPeriodes(bool selection)> ChangementCoursComplexes;
+    std::function<void()> RestaurerSelectionCours;
+    // The course list's refresh held while complex courses change.
+    std::function<void()> SuspendreListeCours, ReprendreListeCours;
 };
 VOK_CROCHETS(TCrochetsEditionCours, CreerCours, DupliquerCours, FusionnerCours, SupprimerCours, ModifierDureeCours,
              ModifierPeriodeCours, ModifierDomainesCours, ModifierSiteCours, ModifierDisciplineCours,
@@ -136,7 +163,8 @@ VOK_CROCHETS(TCrochetsEditionCours, CreerCours, DupliquerCours, FusionnerCours, 
              ModifierStatutExportationCours, NommerGroupe, RenommerGroupe, ActualiserListeCours,
              EnleverRessourcesCours, FixerOrigineSelection, ToutSelectionnerListeCours, ToutSelectionnerCoursGrille,
              VerifierPermutationGroupes, DupliquerEnPermutantGroupes, VerifierTransformation, TransformerCours,
-             PreciserCoursComplexes, PersonnaliserCours, DepersonnaliserCours, RepartirParProfesseur);
+             PreciserCoursComplexes, PersonnaliserCours, DepersonnaliserCours, RepartirParProfesseur,
+             ChangementCoursComplexes, RestaurerSelectionCours, SuspendreListeCours, ReprendreListeCours);
 
 // The parent-teacher meetings.
 struct TCrochetsEditionRencontres {

@@ -90,6 +90,7 @@ protected:
     bool RepartitionAffichee = false;
     // The answers of the operations that answer.
     int32_t Cle = 0, Permutation = 0, Selectionnes = 0, Modifiables = 0;
+    TChangementCoursPeriodes Changement;
     bool Fait = true, AlignementOuvert = true, SessionExiste = true;
     std::function<void()> Rappel;
     std::shared_ptr<ListeEnregistree> Liste = std::make_shared<ListeEnregistree>();
@@ -166,6 +167,14 @@ protected:
         R(e.Cours, PersonnaliserCours);
         R(e.Cours, DepersonnaliserCours);
         R(e.Cours, RepartirParProfesseur);
+        // The course selection's services, of the course lists not built yet.
+        R(e.Cours, RestaurerSelectionCours);
+        R(e.Cours, SuspendreListeCours);
+        R(e.Cours, ReprendreListeCours);
+        e.Cours.ChangementCoursComplexes = [this](bool selection) {
+            Appels.push_back("ChangementCoursComplexes(" + Arg(selection) + ")");
+            return Changement;
+        };
         R(e.Rencontres, MettreAJourRencontresSession);
         R(e.Rencontres, ToutSelectionnerRencontres);
         R(e.Rencontres, AjouterClasseSession);
@@ -491,10 +500,11 @@ TEST_F(CommandesEditionTest, EveryResourceItemRunsItsOperationByTagGenreOrDispla
         {"cmdEnleverlesSallesDesCours", "VOK.COURS.LISTE", VOK, 7, {"EnleverRessourcesCours(4)"}},
         {"CmdNommerRegroupement", "VOK.COURS.LISTE", VOK, 7, {"NommerGroupe()"}},
         {"CmdModifierNomGroupe", "VOK.COURS.LISTE", VOK, 7, {"RenommerGroupe()"}},
-        {"CmdPreciserParProfesseur", "VOK.COURS.LISTE", VOK, 7, {"PreciserCoursComplexes()"}},
+        // No course can change (the complex-course flows have their own tests).
+        {"CmdPreciserParProfesseur", "VOK.COURS.LISTE", VOK, 7, {"ChangementCoursComplexes(vrai)", "RestaurerSelectionCours()"}},
         {"CmdPersonnaliserLeCours", "VOK.COURS.LISTE", VOK, 7, {"PersonnaliserCours()"}},
-        {"CmdDepersonnaliserSelection", "VOK.COURS.LISTE", VOK, 7, {"DepersonnaliserCours(vrai)"}},
-        {"CmdDepersonnaliserExtraction", "VOK.COURS.LISTE", VOK, 7, {"DepersonnaliserCours(faux)"}},
+        {"CmdDepersonnaliserSelection", "VOK.COURS.LISTE", VOK, 7, {"ChangementCoursComplexes(vrai)", "RestaurerSelectionCours()"}},
+        {"CmdDepersonnaliserExtraction", "VOK.COURS.LISTE", VOK, 7, {"ChangementCoursComplexes(faux)"}},
         {"cmdRepartirSelection", "VOK.COURS.LISTE", VOK, 7, {"RepartirParProfesseur(vrai)"}},
         {"cmdRepartirExtraction", "VOK.COURS.LISTE", VOK, 7, {"RepartirParProfesseur(faux)"}},
         {"CmdGenererGroupeSolvane", "VOK.COURS.LISTE", VOK, 7, {"GenererGroupesSolvane()", "ActualiserListeCours()"}},
@@ -718,6 +728,115 @@ TEST_F(CommandesEditionTest, TransformingTellsWhichCoursesCannotChangeThenWorksO
     messages.Effacer();
     Modifiables = 5;
     EXPECT_EQ(Executer("CmdTransformerCours"), V{"TransformerCours()"});
+    EXPECT_EQ(messages.Nombre(), 0u);
+}
+
+// The question before changing courses over periods, as a table: (courses, active period, outside it, closed
+// periods, fixed course) -> asked, title, text.
+TEST(QuestionChangementCours, ThePeriodsAndTheFixedCoursesDecideTheQuestion)
+{
+    const std::string confirmer = TraduireCle("WinAffCoursConfirmezModification");
+    const std::string active = TraduireCle("WinAffCoursPeriodeActive") + " T1";
+    const struct {
+        const char* Cas;
+        TChangementCoursPeriodes Changement;
+        bool PeriodeActive, Extraction, Poser;
+        std::string Titre, Texte;
+    } cas[] = {
+        {"un cours dans l'année", {1, 1, false, {}, false}, false, false, false, "", ""},
+        {"un cours débordant la période", {1, 1, true, {}, false}, true, false, true, active,
+         TraduireCle("WinAffCoursLeCoursEstModifieSurPeriodeActive") + "\n" + confirmer},
+        {"un cours dans la période", {1, 1, false, {}, false}, true, false, false, "", ""},
+        {"une période clôturée", {1, 1, false, {"T1"}, false}, false, false, true,
+         TraduireCle("WinAffCoursPeriodeCloturee") + " T1",
+         TraduireCle("WinAffCoursLeCoursEstModifieSurPeriodesNonCloturees") + "\n" + confirmer},
+        {"deux périodes clôturées, des cours fixes", {3, 2, false, {"T1", "T2"}, true}, false, false, true,
+         TraduireCle("WinAffCoursPeriodesCloturees") + " T1, T2\n" + TraduireCle("WinAffCoursAttentionCoursFixes"),
+         TraduireCle("WinAffCoursLesCoursSontModifiésSurperiodesNonCloturees") + "\n" + confirmer},
+        {"un cours fixe", {1, 1, false, {}, true}, false, false, true, TraduireCle("WinAffCoursAttentionCoursFixe"),
+         confirmer},
+        {"toute la sélection", {2, 2, false, {}, false}, false, false, true, "",
+         TraduireCle("WinAffCoursConfirmezModificationTouteLaSelection")},
+        {"les cours extraits", {0, 4, false, {}, false}, false, true, true, "",
+         TraduireCle("WinAffCoursConfirmezModificationCoursExtraits")},
+        {"plusieurs cours hors période", {2, 2, true, {}, false}, true, false, true, active,
+         TraduireCle("WinAffCoursLesCoursSontModifiésSurPeriodeActive") + "\n" + confirmer},
+    };
+    for (const auto& k : cas) {
+        const TQuestionChangementCours q = QuestionChangementCoursPeriodes(k.Changement, k.PeriodeActive, "T1", k.Extraction);
+        EXPECT_EQ(q.Poser, k.Poser) << k.Cas;
+        EXPECT_EQ(q.Titre, k.Titre) << k.Cas;
+        EXPECT_EQ(q.Texte, k.Texte) << k.Cas;
+    }
+    for (const char* cle : {"WinAffCoursLesCoursSontModifiésSurPeriodeActive", "WinAffCoursAttentionCoursFixe",
+                            "FicMenusCesCoursNonPrecisables", "FicMenusConfirmezCetteSuppressionSurTousLesCoursExtraits"})
+        EXPECT_FALSE(TraduireCle(cle).empty()) << cle;
+}
+
+// Precising complex courses: nothing to change says so and gives the selection back; No gives it back too; Yes
+// runs the precision with the course list's refresh held, and resumed even when the precision fails.
+TEST_F(CommandesEditionTest, PrecisingComplexCoursesAsksThenHoldsTheCourseListWhileItRuns)
+{
+    MessagesEnregistres messages(ResultatMessage::Non);
+    TInstallationCrochet<TypeDomaineHebdomadaire> semaines{SemainesCourantes(), TypeDomaineHebdomadaire::DeA(1, 52)};
+    ASSERT_EQ(cadre::SemainesSelectionnees(), TypeDomaineHebdomadaire::DeA(1, 52));
+    Changement = {2, 0, false, {}, false};
+    EXPECT_EQ(Executer("CmdPreciserParProfesseur"), (V{"ChangementCoursComplexes(vrai)", "RestaurerSelectionCours()"}));
+    EXPECT_EQ(messages.Textes(), V{TraduireCle("FicMenusCesCoursNonPrecisables")});
+
+    messages.Effacer();
+    Changement = {2, 2, false, {}, false};
+    EXPECT_EQ(Executer("CmdPreciserParProfesseur"), (V{"ChangementCoursComplexes(vrai)", "RestaurerSelectionCours()"}));
+    EXPECT_EQ(messages.Textes(), V{TraduireCle("WinAffCoursConfirmezModificationTouteLaSelection")});
+
+    messages.ReponseParDefaut = ResultatMessage::Oui;
+    const V precision{"ChangementCoursComplexes(vrai)", "SuspendreListeCours()", "PreciserCoursComplexes()",
+                      "ReprendreListeCours()", "ActualiserListeCours()"};
+    EXPECT_EQ(Executer("CmdPreciserParProfesseur"), precision);
+    // One course inside the year: no question.
+    messages.Effacer();
+    Changement = {1, 1, false, {}, false};
+    EXPECT_EQ(Executer("CmdPreciserParProfesseur"), precision);
+    EXPECT_EQ(messages.Nombre(), 0u);
+
+    // The precision fails: the list's refresh is resumed all the same.
+    CrochetsDesCommandesEdition().Cours.PreciserCoursComplexes = [this] {
+        Appels.push_back("PreciserCoursComplexes()");
+        throw std::runtime_error("échec");
+    };
+    Appels.clear();
+    EXPECT_THROW(Lancer("CmdPreciserParProfesseur"), std::runtime_error);
+    EXPECT_EQ(Appels, precision);
+}
+
+// Removing the repartition mode always asks, saying that every personalisation goes; the extraction's variant
+// says so of the extracted courses.
+TEST_F(CommandesEditionTest, RemovingTheRepartitionModeAlwaysAsksAndRestoresTheSelection)
+{
+    MessagesEnregistres messages(ResultatMessage::Oui);
+    TInstallationCrochet<TypeDomaineHebdomadaire> semaines{SemainesCourantes(), TypeDomaineHebdomadaire::DeA(1, 52)};
+    Changement = {1, 1, false, {}, false};
+    EXPECT_EQ(Executer("CmdDepersonnaliserSelection"),
+              (V{"ChangementCoursComplexes(vrai)", "SuspendreListeCours()", "DepersonnaliserCours(vrai)",
+                 "ReprendreListeCours()", "ActualiserListeCours()", "RestaurerSelectionCours()"}));
+    const std::string avertissement =
+        TraduireCle("FicMenusLaSuppressionDuModeDeRepartitionSupprimeToutesLesPersonnalisations") + "\n";
+    EXPECT_EQ(messages.Textes(), V{avertissement + TraduireCle("FicMenusConfirmezCetteSuppression")});
+
+    messages.Effacer();
+    messages.ReponseParDefaut = ResultatMessage::Non;
+    Changement = {0, 3, false, {"T2"}, false};
+    EXPECT_EQ(Executer("CmdDepersonnaliserExtraction"), V{"ChangementCoursComplexes(faux)"});
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus[0].Titre, TraduireCle("WinAffCoursPeriodeCloturee") + " T2");
+    EXPECT_EQ(messages.Recus[0].Texte,
+              avertissement + TraduireCle("WinAffCoursLesCoursSontModifiésSurperiodesNonCloturees") + "\n" +
+                  TraduireCle("FicMenusConfirmezCetteSuppressionSurTousLesCoursExtraits"));
+
+    // No complex course extracted: nothing said.
+    messages.Effacer();
+    Changement = {0, 0, false, {}, false};
+    EXPECT_EQ(Executer("CmdDepersonnaliserExtraction"), V{"ChangementCoursComplexes(faux)"});
     EXPECT_EQ(messages.Nombre(), 0u);
 }
 
