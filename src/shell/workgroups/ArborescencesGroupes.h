@@ -145,6 +145,12 @@ struct CrochetsGroupesDeTravail {
     // The service-repartition work tables rebuilt on the base's current structure.
     std::function<void()> ReconstruireTablesRepartition;
     VOK_ATTEND(ReconstruireTablesRepartition, "repartition/", "la répartition des services");
+    // When the main base is loaded or closed: the department chosen for the department planning forgotten; when
+    // it is loaded, what the timetable grid display remembered of its panes forgotten too.
+    std::function<void()> OublierDepartementPlanning;
+    VOK_ATTEND(OublierDepartementPlanning, "lists/", "les listes de ressources");
+    std::function<void()> OublierVoletsGrille;
+    VOK_ATTEND(OublierVoletsGrille, "grid/ui/", "la fenêtre de grille");
     // When the base closes: the course and council sheets hidden, the course-resources context freed, the
     // councils planning reset.
     std::function<void()> CacherFicheCours;
@@ -157,7 +163,8 @@ struct CrochetsGroupesDeTravail {
     VOK_ATTEND(ReinitialiserPlanningConseils, "councils/", "les conseils de classe");
 };
 VOK_CROCHETS(CrochetsGroupesDeTravail, ConstruireGroupeGEP, AfficherOngletRepartition, ReconstruireTablesRepartition,
-             CacherFicheCours, CacherFicheConseils, LibererContexteRessourcesCours, ReinitialiserPlanningConseils);
+             OublierDepartementPlanning, OublierVoletsGrille, CacherFicheCours, CacherFicheConseils,
+             LibererContexteRessourcesCours, ReinitialiserPlanningConseils);
 CrochetsGroupesDeTravail& CrochetsDesGroupesDeTravail();
 
 // Each form and list class of the trees, declared with the unit that will enter its factory.

@@ -189,8 +189,13 @@ void TEcranPrincipal::SuivreChargementGroupes()
     if (groupes == nullptr)
         return;
     TApplicationVok& application = ApplicationVok();
+    const auto& k = CrochetsDesGroupesDeTravail();
     FixerFamilleGenreCourant();
+    if (k.OublierDepartementPlanning)
+        k.OublierDepartementPlanning();
     if (BaseChargee(0)) {
+        if (k.OublierVoletsGrille)
+            k.OublierVoletsGrille();
         ChoisirPremieresFamilles();
         bool change = false;
         groupes->MettreAJourArborescence(change, true);
@@ -210,7 +215,6 @@ void TEcranPrincipal::SuivreChargementGroupes()
             application.AfficherAffichage("VOK", "PROF", false, "VOK");
         application.ViderMarquesExportation();
     } else {
-        const auto& k = CrochetsDesGroupesDeTravail();
         for (const auto* crochet : {&k.CacherFicheCours, &k.CacherFicheConseils, &k.LibererContexteRessourcesCours,
                                     &k.ReinitialiserPlanningConseils})
             if (*crochet)

@@ -143,9 +143,14 @@ TEST_F(EcranGroupesDeTravailTest, TheDataWorkgroupsTabsShowUnderALoadedBase)
             ajoutees.push_back(nom);
         }
     vok::test::GardeEmplacementBase base(0);
+    // Recorders for the grid window and the resource lists, not built yet.
+    std::vector<std::string> oublis;
+    auto& k = CrochetsDesGroupesDeTravail();
+    TInstallationCrochet departement(k.OublierDepartementPlanning, [&] { oublis.push_back("département"); });
+    TInstallationCrochet volets(k.OublierVoletsGrille, [&] { oublis.push_back("volets"); });
     EntreeFichierBase(0).SetCharge(true);
-    ecran->SuivreChargementGroupes();
     Traiter();
+    EXPECT_EQ(oublis, (std::vector<std::string>{"département", "volets"}));
     EXPECT_TRUE(ecran->QxControleGroupesDeTravail->isEnabled());
     EXPECT_TRUE(ecran->QxControleOngletsEtAffichages->isVisible());
     EXPECT_EQ(groupes->GroupeCourant(), groupes->GroupeVOK("VOK"));
@@ -159,7 +164,7 @@ TEST_F(EcranGroupesDeTravailTest, TheDataWorkgroupsTabsShowUnderALoadedBase)
     // Closing the base hides the course and council sheets, frees the course-resources context and resets the
     // councils planning (recorders for the course and council units, not built yet).
     std::vector<std::string> fermeture;
-    auto& k = CrochetsDesGroupesDeTravail();
+    oublis.clear();
     TInstallationCrochet cours(k.CacherFicheCours, [&] { fermeture.push_back("fiche cours"); });
     TInstallationCrochet conseils(k.CacherFicheConseils, [&] { fermeture.push_back("fiche conseils"); });
     TInstallationCrochet contexte(k.LibererContexteRessourcesCours, [&] { fermeture.push_back("contexte"); });
@@ -168,6 +173,7 @@ TEST_F(EcranGroupesDeTravailTest, TheDataWorkgroupsTabsShowUnderALoadedBase)
     EntreeFichierBase(0).SetCharge(false);
     Traiter();
     EXPECT_EQ(fermeture, (std::vector<std::string>{"fiche cours", "fiche conseils", "contexte", "planning"}));
+    EXPECT_EQ(oublis, std::vector<std::string>{"département"});
     EXPECT_EQ(groupes->AffichageCourant(), nullptr);
     EXPECT_FALSE(ecran->QxControleGroupesDeTravail->isEnabled());
     for (const std::string& nom : ajoutees)
