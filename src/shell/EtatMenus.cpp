@@ -985,4 +985,6 @@ void InscrireEtatMenus()
 {
     VOK_INSCRIRE_CROCHETS(CrochetsDeLEtatDesMenus);
     CrochetsDeLaFicheMenus().AppliquerEtatMenus = AppliquerEtatMenus;
+    // The base uses remote sites: their mode is not off.
+    CrochetsDeLEtatDesMenus().RessourceSite = [] { return InfosBase(0).ParametresSites.ModeSites != 0; };
 }

@@ -121,7 +121,6 @@ struct CrochetsEtatDesMenus {
     VOK_ATTEND(BoutonRepartitionActif, "repartition/", "la répartition des services");
     // The base's parameters: remote sites, optional links of parts; the preference showing the repartition tab.
     std::function<bool()> RessourceSite;
-    VOK_A_CABLER(RessourceSite, "les paramètres de la base");
     std::function<bool()> LiensFacultatifs;
     VOK_A_CABLER(LiensFacultatifs, "les paramètres de la base");
     std::function<bool()> AfficherOngletRepartition;

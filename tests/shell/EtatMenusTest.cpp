@@ -1123,6 +1123,19 @@ TEST_F(EtatMenusTest, TheEditSeparatorsFollowTheirItems)
     edition->hide();
 }
 
+// The course and room items of remote sites follow the base's site mode.
+TEST_F(EtatMenusTest, RemoteSitesFollowTheBasesSiteMode)
+{
+    InitialiserInfosBase(0);
+    const auto& site = CrochetsDeLEtatDesMenus().RessourceSite;
+    ASSERT_TRUE(site);
+    InfosBase(0).ParametresSites.ModeSites = 0;
+    EXPECT_FALSE(site());
+    InfosBase(0).ParametresSites.ModeSites = 2;
+    EXPECT_TRUE(site());
+    InfosBase(0).ParametresSites.ModeSites = 0;
+}
+
 TEST_F(EtatMenusTest, TheApplierMovesTheSelectAllShortcut)
 {
     Creer();
