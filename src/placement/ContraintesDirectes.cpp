@@ -7,6 +7,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "model/courses/Cours.h"
+#include "model/courses/MasqueCours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Disponibilites.h"
@@ -46,6 +47,34 @@ void InterdireSemaine(TValeursPlaces& valeurs, const TContexteContraintesCours& 
         valeurs.InterdireSemainesPlace(semaines, p, sortie, 0, 0, true, false, type);
 }
 
+// The weeks of an every-week complex course (the course's father, or the course itself) in which none
+// of its sons runs: the weeks B when every son runs in weeks A only, the weeks A when every son runs in
+// weeks B only. A father with sons of both kinds holds a son every week and loses no week.
+S SemainesSansFils(uint32_t cours, const S& semaines)
+{
+    TCours* t = TableCoursCourante();
+    if (t == nullptr || cours == 0)
+        return {};
+    XiPositionGuard garde(t);
+    if (!XiLireArticle(t, cours) || (t->Parente == ParenteCours::Fils && !LireCoursPereDuCoursCourant()))
+        return {};
+    if (t->Parente != ParenteCours::Pere || t->Periode != PeriodeCours::SemaineAB)
+        return {};
+    const S d = t->DomainePotentiel & semaines & SemainesCourantes();
+    struct TPeriodes {
+        bool A = false, B = false, Autre = false;
+    } periodes;
+    TPeriodes* p = &periodes;
+    ParcourirCoursFilsDuCoursCourant([p] {
+        const uint8_t periode = TableCoursCourante()->Periode;
+        (periode == PeriodeCours::SemaineA ? p->A : periode == PeriodeCours::SemaineB ? p->B : p->Autre) = true;
+        return 0;
+    });
+    if (periodes.Autre || periodes.A == periodes.B)
+        return {};
+    return d & SemainesDeFrequence(periodes.A ? PeriodeCours::SemaineB : PeriodeCours::SemaineA);
+}
+
 } // namespace
 
 // ---- Closed periods ----
@@ -57,11 +86,10 @@ void TContraintePeriodesClotureesCours::Appliquer(TValeursPlaces& valeurs, const
     if (c == nullptr || c->Cours == 0)
         return;
     // A course without calendar has no closed period of its own.
-    const uint32_t rang = RangCalendrierCours(c->Cours);
-    if (rang == 0)
-        return;
-    InterdireSemaine(valeurs, *c, MotSemaines(semaines & SemainesClotureesDesCalendriers(int32_t(rang))),
-                     DiagPeriodeCloturee);
+    if (const uint32_t rang = RangCalendrierCours(c->Cours); rang != 0)
+        InterdireSemaine(valeurs, *c, MotSemaines(semaines & SemainesClotureesDesCalendriers(int32_t(rang))),
+                         DiagPeriodeCloturee);
+    InterdireSemaine(valeurs, *c, MotSemaines(SemainesSansFils(c->Cours, semaines)), DiagChoixSemaineCours);
 }
 
 // ---- Breaks ----

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/records/Domaines.h"
 #include "placement/CrochetsPlacement.h"
 #include "placement/JeuxContraintesCours.h"
 #include "placement/TypesContraintes.h"
@@ -85,6 +86,37 @@ TEST_F(Disponibilites, TheWeekChoiceKeepsTheCourseOutOfTheWeeksItLacks)
             const bool refuse = (w % 2 == 1) ? c.refuseA : c.refuseB;
             EXPECT_EQ(Refuse(w, 12, DiagChoixSemaineCours), refuse) << "semaine " << w;
             EXPECT_EQ(valeurs->EstPossible(w, 12), !refuse) << "semaine " << w;
+        }
+    }
+}
+
+// An every-week complex course is kept out of the weeks in which none of its sons runs; with a son in
+// weeks A and one in weeks B (the school's) it holds a son every week and loses none. A son answers
+// through its father.
+TEST_F(Disponibilites, AnEveryWeekComplexCourseIsKeptOutOfTheWeeksNoSonRuns)
+{
+    Installer(SemainesCourantes(), S::Toutes());
+    struct Cas {
+        uint8_t periodeFils2;
+        bool refuseA, refuseB;
+    };
+    const Cas cas[] = {{PeriodeCours::SemaineB, false, false},
+                       {PeriodeCours::SemaineA, false, true},
+                       {PeriodeCours::SemaineAB, false, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(int(c.periodeFils2));
+        static uint8_t periode;
+        periode = c.periodeFils2;
+        Modifier(fils2, [](TCours& t) { t.Periode = periode; });
+        for (const uint32_t cours : {pere, fils1}) {
+            Evaluer(cours);
+            for (const int32_t w : {A, B, A + 40, B + 40}) {
+                const bool refuse = (w % 2 == 1) ? c.refuseA : c.refuseB;
+                EXPECT_EQ(Refuse(w, 12, DiagChoixSemaineCours), refuse) << "cours " << cours << " semaine " << w;
+                if (refuse) {
+                    EXPECT_EQ(PlacesRefusees(w).size(), 40u);
+                }
+            }
         }
     }
 }
