@@ -14,6 +14,7 @@
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/WinRelationCoursRessource.h"
+#include "placement/CrochetsPlacement.h"
 #include "placement/DemiPensionPlacement.h"
 #include "placement/OccupationAnnuelle.h"
 #include "placement/ValeursPlaces.h"
@@ -132,11 +133,15 @@ void TContrainteInitialisationInfosDP::Appliquer(TValeursPlaces& valeurs, const 
     const TypeInfosBase& infos = InfosBase();
     const TypeMiJournee& mj = infos.MiJournee;
     const bool comptees = mj.AvecMaximaDP || infos.EquilibrerServicesDP;
-    // The replacement set would rebuild the counts from each week's timetable; until the weekly
-    // timetable is kept, both sets read the base's counts.
+    // The replacement set rebuilds the counts from each week's timetable, the normal set reads the base's.
     TComptesDemiPension comptes{};
-    if (comptees)
-        comptes = ComptesDemiPensionDeLaBase();
+    if (comptees) {
+        const auto& desSemaines = CrochetsDuPlacement().ComptesDemiPensionDesSemaines;
+        if (Remplacements && desSemaines)
+            desSemaines(semaines, comptes);
+        else
+            comptes = ComptesDemiPensionDeLaBase();
+    }
     const uint32_t parJour = c->PlacesParJour(), jours = JoursDeGrille(*c);
     const TMidi midi = Midi(*c);
     const uint32_t actifs = ServicesActifs();

@@ -8,6 +8,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -28,6 +29,11 @@ struct CrochetsPlacement {
                            absence)>
         AbsencesDeRessource;
     VOK_ATTEND(AbsencesDeRessource, "absences/", "les absences");
+    // The replacement set's half-board counts (per service, week 1 to 52 and day, at (week - 1) x 7 + day),
+    // rebuilt from the timetable of each of the weeks. Empty: the base's counts stand for every week.
+    std::function<void(const TypeDomaineHebdomadaire& semaines, std::array<std::array<uint32_t, 364>, 4>& comptes)>
+        ComptesDemiPensionDesSemaines;
+    VOK_ATTEND(ComptesDemiPensionDesSemaines, "absences/", "les absences (emploi du temps par semaine)");
     // The weekly timetable places a replacement, cancelled course or study hall over the weeks.
     std::function<void(const TypeDomaineHebdomadaire& semaines, uint32_t place, uint32_t duree)>
         PlacerCoursDeSubstitution;
@@ -66,7 +72,7 @@ struct CrochetsPlacement {
     std::function<void()> RedessinerGrilleCourante;
 };
 VOK_CROCHETS(CrochetsPlacement, SemainesRepresentatives, CoursDansPermutation, AbsencesDeRessource,
-             PlacerCoursDeSubstitution, VerifierSubstitutsSemaines, ChangementBase, ReplacerSubstitutsDuCours,
+             ComptesDemiPensionDesSemaines, PlacerCoursDeSubstitution, VerifierSubstitutsSemaines, ChangementBase, ReplacerSubstitutsDuCours,
              NoterCoursModifie, MettreAJourCoursDansLesGrilles, MarquerExportationAutomatique,
              MajAssouplissementRessources, ExisteRelationAssouplissementMatiere, ViderSelectionGenre,
              RedessinerGrilleCourante);

@@ -3,6 +3,7 @@
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/records/RelationsClasseMatiere.h"
 #include "model/records/WinInfoPoids.h"
+#include "placement/CrochetsPlacement.h"
 #include "placement/JeuxContraintesCours.h"
 #include "placement/TypesContraintes.h"
 #include "placement/ValeursPlaces.h"
@@ -326,6 +327,39 @@ TEST_F(DemiPension, ServicesArePossibleByFillRate)
     mj.ServicesDP[0].ClassesContraintes.fill(28);
     Evaluer(deuxClasses);
     EXPECT_EQ(Contexte().Services(0, A).Possibles, 0b11u);
+}
+
+// The replacement set reads the counts of each week's timetable through the placement's hook, the normal
+// set the base's.
+TEST_F(DemiPension, TheReplacementSetCountsTheServicesOfEachWeek)
+{
+    TypeMiJournee& mj = InfosBase().MiJournee;
+    mj.AvecMaximaDP = true;
+    std::unique_ptr<TJeuDeContraintesCours> remplacements;
+    ConstruireJeuDeContraintesCours(remplacements, dimensions, true);
+    // Stands for the weekly timetable of the absences, not built yet: the first service of Monday of
+    // week 1 already holds 29 classes.
+    S demandees;
+    TInstallationCrochet semaines(CrochetsDuPlacement().ComptesDemiPensionDesSemaines,
+                                  [&demandees](const S& s, std::array<std::array<uint32_t, 364>, 4>& comptes) {
+                                      demandees = s;
+                                      for (auto& service : comptes)
+                                          service.fill(0);
+                                      comptes[0][0] = 29;
+                                  });
+    const uint32_t deuxClasses = Cours(1, {{GClasse, classe}, {GClasse, Classe("5B")}});
+    ASSERT_TRUE(ChercherCours(deuxClasses));
+    remplacements->CalculerValeurs(S::Toutes(), ModeEvaluation::Simple, nullptr, *valeurs, {}, false);
+    EXPECT_EQ(demandees, S::Toutes());
+    TContexteContraintesCours& r = remplacements->ContexteCours();
+    EXPECT_EQ(r.Services(0, A).Possibles, 0b10u) << "(29 + 2) x 100 / 30 = 103 %";
+    EXPECT_EQ(r.Services(0, B).Possibles, 0b11u);
+    EXPECT_EQ(r.Services(1, A).Possibles, 0b11u);
+    demandees = S::Vide();
+    Evaluer(deuxClasses);
+    EXPECT_EQ(demandees, S::Vide());
+    EXPECT_EQ(Contexte().Services(0, A).Possibles, 0b11u);
+    remplacements.reset();
 }
 
 TEST_F(DemiPension, AClassKeepsOneServiceFree)
