@@ -66,6 +66,42 @@ void InterdireDebut(TValeursPlaces& valeurs, uint64_t semaines, uint32_t place, 
     valeurs.InterdireSemainesPlace(semaines, place, sortie, 0, 0, true, true, type);
 }
 
+// The starts of one day refused by one kind. When the diagnostics of every place are gathered they
+// make one constraint, recorded once the day is done over the day's places that every start covering
+// them leaves refused (a course of several places then shows the whole stretch it cannot take);
+// otherwise each start is a constraint of its own.
+class TJourRefuse {
+public:
+    TJourRefuse(TValeursPlaces& valeurs, const TContexteContraintesCours& c, uint32_t type)
+        : FValeurs(valeurs), FComplet(c.Option(OptionsContexte::Complet)), FType(type)
+    {
+    }
+    void Commencer()
+    {
+        FSemaines = 0;
+        if (FComplet)
+            FValeurs.OublierContrainteCourante();
+    }
+    void Interdire(uint64_t semaines, uint32_t place)
+    {
+        uint64_t sortie = 0;
+        FValeurs.InterdireSemainesPlace(semaines, place, sortie, 0, 0, !FComplet, true, FType);
+        FSemaines |= semaines;
+    }
+    // The kind over the places from premiere to derniere, the day once done.
+    void Diagnostiquer(uint32_t premiere, uint32_t derniere)
+    {
+        if (FComplet && FSemaines != 0 && premiere <= derniere)
+            FValeurs.DiagnostiquerContrainteCourante(FSemaines, premiere, true, FType, 0, derniere);
+    }
+
+private:
+    TValeursPlaces& FValeurs;
+    const bool FComplet;
+    const uint32_t FType;
+    uint64_t FSemaines = 0;
+};
+
 } // namespace
 
 // ---- Busy half-days ----
@@ -137,6 +173,7 @@ void TContraintePlagesHorairesGaranties::RendreValeursIntermediaires(TValeursPla
             ouverts[d] = uint32_t(matinOuvert[d]) + uint32_t(apresMidiOuvert[d]);
             horsGarantie[d] = ((infos.JoursSansDemiJourneeLibre >> d) & 1) != 0;
         }
+        TJourRefuse jourRefuse(valeurs, *c, DiagPlageHoraireGarantie);
         PourChaqueSemaine(FTouchees & MotSemaines(semaines), [&](int32_t semaine) {
             const uint64_t mot = MotSemaine(semaine);
             auto occupe = [&](uint64_t s) { return (s & mot) != 0; };
@@ -165,6 +202,7 @@ void TContraintePlagesHorairesGaranties::RendreValeursIntermediaires(TValeursPla
                 const bool jourLibre = !occupe(FJours[j].Journee) && !horsGarantie[j];
                 if (!matinLibre && !apresMidiLibre && !jourLibre)
                     continue;
+                jourRefuse.Commencer();
                 for (uint32_t s = 0; s + c->Duree <= parJour; ++s) {
                     const bool commenceMatin = s < mi.M;
                     const bool atteintApresMidi = mi.P < s + c->Duree;
@@ -177,8 +215,9 @@ void TContraintePlagesHorairesGaranties::RendreValeursIntermediaires(TValeursPla
                         continue;
                     Violable.Depassement.Montants[0] = Compteur(std::max<int32_t>(r, 0));
                     Violable.Depassement.Montants[1] = Compteur(std::max<int32_t>(manquants, 0));
-                    InterdireDebut(valeurs, mot, j * parJour + s, DiagPlageHoraireGarantie);
+                    jourRefuse.Interdire(mot, j * parJour + s);
                 }
+                jourRefuse.Diagnostiquer(j * parJour, j * parJour + parJour - 1);
             }
         });
     }
@@ -202,6 +241,7 @@ void TContrainteMaxDemiJourneesTravaillees::RendreValeursIntermediaires(TValeurs
         })) {
         const uint32_t jours = JoursDeGrille(*c), parJour = c->PlacesParJour();
         const TMiJournee mi = MiJourneeDe(*c);
+        TJourRefuse jourRefuse(valeurs, *c, DiagDemiJourneeTravaillee);
         PourChaqueSemaine(FTouchees & MotSemaines(semaines), [&](int32_t semaine) {
             const uint64_t mot = MotSemaine(semaine);
             int32_t matins = 0, apresMidis = 0, milieux = 0;
@@ -220,6 +260,7 @@ void TContrainteMaxDemiJourneesTravaillees::RendreValeursIntermediaires(TValeurs
                 const bool milieu = (FJours[k].MiJournee & mot) != 0;
                 if (!c->JourAdmis(k) || (m && a))
                     continue;
+                jourRefuse.Commencer();
                 for (uint32_t s = 0; s + c->Duree <= parJour; ++s) {
                     const bool nouveauMatin = !m && s < mi.M;
                     const bool nouvelApresMidi = !a && mi.P < s + c->Duree;
@@ -250,8 +291,9 @@ void TContrainteMaxDemiJourneesTravaillees::RendreValeursIntermediaires(TValeurs
                         continue;
                     for (int i = 0; i < 4; ++i)
                         Violable.Depassement.Montants[i] = Compteur(std::max(exces[i], 0));
-                    InterdireDebut(valeurs, mot, k * parJour + s, DiagDemiJourneeTravaillee);
+                    jourRefuse.Interdire(mot, k * parJour + s);
                 }
+                jourRefuse.Diagnostiquer(k * parJour, k * parJour + parJour - 1);
             }
         });
     }
@@ -364,6 +406,7 @@ void TContrainteJoursEcourtesGarantis::RendreValeursIntermediaires(TValeursPlace
         const uint32_t jours = JoursDeGrille(*c), parJour = c->PlacesParJour();
         const bool toutes = c->Option(OptionsContexte::Complet) && !c->Option(OptionsContexte::Permutation);
         const auto& domaines = DomainesJours();
+        TJourRefuse jourRefuse(valeurs, *c, DiagJoursEcourtesGarantis);
         PourChaqueSemaine(FTouchees & MotSemaines(semaines), [&](int32_t semaine) {
             const uint64_t mot = MotSemaine(semaine);
             int32_t tardifs = FTardifs, precoces = FEcourtesFin;
@@ -379,6 +422,7 @@ void TContrainteJoursEcourtesGarantis::RendreValeursIntermediaires(TValeursPlace
                     continue;
                 if ((tardifs < 0 || (tardifs == 0 && nonTardif)) && (precoces < 0 || (precoces == 0 && nonPrecoce)))
                     continue;
+                jourRefuse.Commencer();
                 for (uint32_t s = 0; s + c->Duree <= parJour; ++s) {
                     const bool tardifPerdu = tardifs >= 0 && !nonTardif && s < FPremierePlaceTardive;
                     const bool precocePerdu = precoces >= 0 && !nonPrecoce && FFinPrecoce < s + c->Duree;
@@ -389,8 +433,15 @@ void TContrainteJoursEcourtesGarantis::RendreValeursIntermediaires(TValeursPlace
                         continue;
                     Violable.Depassement.Montants[0] = Compteur(std::max(tardifs, 0) + int32_t(tardifPerdu));
                     Violable.Depassement.Montants[1] = Compteur(std::max(precoces, 0) + int32_t(precocePerdu));
-                    InterdireDebut(valeurs, mot, k * parJour + s, DiagJoursEcourtesGarantis);
+                    jourRefuse.Interdire(mot, k * parJour + s);
                 }
+                // The late places of the day and its early end, each where its promise is at stake.
+                const uint32_t d0 = k * parJour;
+                if ((tardifs > 0 || (tardifs == 0 && !nonTardif)) && FPremierePlaceTardive > 0)
+                    jourRefuse.Diagnostiquer(d0, d0 + FPremierePlaceTardive - 1);
+                if (precoces > 0 || (precoces == 0 && !nonPrecoce))
+                    jourRefuse.Diagnostiquer(d0 + uint32_t(std::max<int64_t>(int64_t(FFinPrecoce) - c->Duree + 1, 0)),
+                                             d0 + parJour - 1);
             }
         });
     }

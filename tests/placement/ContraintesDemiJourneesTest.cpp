@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "placement/Diagnostics.h"
 #include "placement/JeuxContraintesCours.h"
 #include "placement/TypesContraintes.h"
 #include "placement/ValeursPlaces.h"
@@ -103,6 +104,43 @@ TEST_F(DemiJournees, TheLastFreeHalfDayIsKeptFree)
     ModifierProf(prof, [](TProfesseur& p) { p.DemiJoursLibresGarantis = 0; });
     Evaluer(k);
     EXPECT_TRUE(Refusees(A, DiagPlageHoraireGarantie).empty());
+}
+
+// With the diagnostics of every place, the starts of a day refused by a half-day kind make one
+// constraint: the kind is recorded over the places that every start covering them leaves refused, so a
+// course of two places shows the whole stretch of Friday it cannot take; the first place of it, which a
+// start of the morning still covers, is not.
+TEST_F(DemiJournees, TheDiagnosticsOfEveryPlaceShowTheStretchADayRefuses)
+{
+    // One free half-day guaranteed, every half-day taken but Friday afternoon.
+    ModifierProf(prof, [](TProfesseur& p) { p.DemiJoursLibresGarantis = 1; });
+    for (uint32_t jour = 0; jour < 4; ++jour) {
+        CoursPlace(GProf, prof, jour * 8, 2);
+        CoursPlace(GProf, prof, jour * 8 + 4, 2);
+    }
+    CoursPlace(GProf, prof, 32, 2);
+    // Half-day work, busy Monday afternoon.
+    const uint32_t autre = Professeur("LEROUX");
+    ModifierProf(autre, [](TProfesseur& p) { p.TravailEnDemiJournee = 1; });
+    CoursPlace(GProf, autre, 4, 2);
+    struct Cas {
+        uint32_t prof, type;
+        std::vector<uint32_t> attendu;
+    };
+    const Cas cas[] = {{prof, DiagPlageHoraireGarantie, {36, 37, 38, 39}}, {autre, DiagDemiJourneeTravaillee, {0, 1, 2, 3}}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.type);
+        const uint32_t k = Cours(2, {{GProf, c.prof}});
+        TDiagnostics store(39, S::Toutes());
+        TSubstitutionDiagnostics substitution(DiagnosticsPlacement(), &store);
+        ASSERT_TRUE(ChercherCours(k));
+        normal->CalculerValeurs(S::Toutes(), ModeEvaluation::Simple, nullptr, *valeurs, {}, true);
+        std::vector<uint32_t> plages;
+        for (uint32_t p = 0; p < 40; ++p)
+            if (store.DiagnosticsALaPlace(S::DeA(A, A), p, DiagnosticsPlages).Contient(int32_t(c.type)))
+                plages.push_back(p);
+        EXPECT_EQ(plages, c.attendu);
+    }
 }
 
 TEST_F(DemiJournees, AClosedDayCountsAsTheGuaranteedFreeDayFirst)
