@@ -413,7 +413,7 @@ void TContrainteCumulDemiJournee::Verifier(TValeursPlaces& valeurs, TValeursInte
     Violable.Depassement.Montants[0] = int8_t(std::min<int64_t>(manque, 127));
     DelimiterViolation(premiere, derniere, valeur, seuil, plage);
     uint64_t sortie = 0;
-    valeurs.InterdireSemainesPlace(semaines, place, sortie, 0, 0, true, true, type);
+    valeurs.InterdireSemainesPlace(semaines, place, sortie, 0, 0, !FJourGroupe, true, type);
 }
 
 void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& valeurs, const S& semaines)
@@ -421,6 +421,7 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
     TContexteContraintesCours* c = ContexteCours();
     const TBornesCumul& b = FBornes;
     const uint32_t parJour = c != nullptr ? c->PlacesParJour() : 0;
+    FJourGroupe = false;
     if (c != nullptr && (b.Matin != 0 || b.ApresMidi != 0 || b.Journee != 0) && c->Duree > 0 &&
         c->Duree <= parJour) {
         uint32_t types[4];
@@ -496,7 +497,11 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
                 BornesDemiJournee(*c, j, semaine, a, bb);
                 const TypeInfoDJ& info = c->InfosDemiJournee(j, semaine);
                 if ((matin || apresMidi) && info.Fenetres.size() == debuts && info.Decompositions.size() == debuts) {
-                    // Each start's own lunch window, as the half-board prepared it.
+                    // Each start's own lunch window, as the half-board prepared it. With the diagnostics
+                    // of every place the day's refusals are one constraint, recorded under the day kind.
+                    FJourGroupe = c->Option(OptionsContexte::Complet);
+                    if (FJourGroupe)
+                        valeurs.OublierContrainteCourante();
                     for (uint32_t s = 0; s < debuts; ++s) {
                         if (laissee(s))
                             continue;
@@ -514,6 +519,9 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
                             Verifier(valeurs, cap[2], semaine, mot, d0 + s,
                                      am + aa + (2 * ai > 1 ? 2 * ai - 1 : 2 * ai), types[2], d0, derniere, y, x, 3);
                     }
+                    if (FJourGroupe && c->TypeEffectif(types[3]) != DiagAucun)
+                        valeurs.DiagnostiquerContrainteCourante(mot, d0, true, types[3], 0, derniere);
+                    FJourGroupe = false;
                 } else if (matin || apresMidi) {
                     const uint64_t occupes = OffsetsOccupes(semaine);
                     if (occupes != 0) {

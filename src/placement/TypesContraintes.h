@@ -182,6 +182,9 @@ protected:
 private:
     TBornesCumul FBornes;
     bool FApparie = false;
+    // The starts of a day checked against the lunch windows make one constraint, whose causes are then
+    // recorded under the day kind.
+    bool FJourGroupe = false;
     // Accumulators per day and week (day x 52 + week - 1): morning, afternoon, inside the lunch period,
     // after the end of the morning, before the afternoon, day.
     enum { AccMatin, AccApresMidi, AccDedans, AccApresFinMatin, AccAvantApresMidi, AccJour, NombreAcc };

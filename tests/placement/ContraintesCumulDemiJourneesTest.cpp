@@ -4,6 +4,7 @@
 #include "model/records/RelationsClasseMatiere.h"
 #include "model/records/WinInfoPoids.h"
 #include "placement/CrochetsPlacement.h"
+#include "placement/Diagnostics.h"
 #include "placement/JeuxContraintesCours.h"
 #include "placement/TypesContraintes.h"
 #include "placement/ValeursPlaces.h"
@@ -360,6 +361,37 @@ TEST_F(DemiPension, TheReplacementSetCountsTheServicesOfEachWeek)
     EXPECT_EQ(demandees, S::Vide());
     EXPECT_EQ(Contexte().Services(0, A).Possibles, 0b11u);
     remplacements.reset();
+}
+
+// With half-board, the starts of a day checked against their own lunch windows make one constraint, and
+// with the diagnostics of every place its causes are recorded under the day kind.
+TEST_F(DemiPension, TheStartsRefusedAgainstTheLunchWindowsAreRecordedUnderTheDayKind)
+{
+    ModifierProf(prof, [](TProfesseur& p) { p.MaxHeuresMatin = 4; });
+    InfosBase().OptionsQuinzaine = 4; // strict teacher maxima
+    CoursPlace(GProf, prof, 0, 4);
+    const uint32_t k = Cours(1, {{GProf, prof}});
+    TDiagnostics store(5 * ParJour - 1, S::Toutes());
+    TSubstitutionDiagnostics substitution(DiagnosticsPlacement(), &store);
+    ASSERT_TRUE(ChercherCours(k));
+    normal->CalculerValeurs(S::Toutes(), ModeEvaluation::Simple, nullptr, *valeurs, {}, true);
+    ASSERT_EQ(Contexte().InfosDemiJournee(0, A).Fenetres.size(), ParJour);
+    const std::vector<uint32_t> matin = Refusees(A, DiagMaximumHoraireRessourceMatinQ);
+    ASSERT_FALSE(matin.empty());
+    EXPECT_LT(matin.back(), ParJour) << "lundi seulement";
+    std::vector<uint32_t> jour;
+    for (uint32_t p = 0; p < 5 * ParJour; ++p)
+        if (store.DiagnosticsALaPlace(S::DeA(A, A), p, DiagnosticsPlages)
+                .Contient(int32_t(DiagMaximumHoraireRessourceJourneeQ)))
+            jour.push_back(p);
+    EXPECT_EQ(jour, matin);
+    // Without the diagnostics of every place nothing is gathered by day.
+    TDiagnostics vide(5 * ParJour - 1, S::Toutes());
+    TSubstitutionDiagnostics autre(DiagnosticsPlacement(), &vide);
+    Evaluer(k);
+    EXPECT_EQ(Refusees(A, DiagMaximumHoraireRessourceMatinQ), matin);
+    for (uint32_t p = 0; p < 5 * ParJour; ++p)
+        EXPECT_TRUE(vide.DiagnosticsALaPlace(S::DeA(A, A), p, DiagnosticsPlages).EstVide()) << p;
 }
 
 TEST_F(DemiPension, AClassKeepsOneServiceFree)
