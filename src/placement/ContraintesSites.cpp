@@ -183,12 +183,47 @@ void TContrainteSite::Appliquer(TValeursPlaces& valeurs, const S& semaines)
     const uint64_t w = MotSemaines(semaines);
     if (jour < std::size(FSemainesDuJour))
         FSemainesDuJour[jour] |= w;
-    FSitesLie.clear();
+    // The related course's rooms with their weeks: an ordinary course has the sites of each week's rooms;
+    // a complex course or a son keeps the sites of the first week for the others.
+    struct TSalleLiee {
+        uint32_t Site, SiteGroupe;
+        uint64_t Semaines;
+    };
+    thread_local std::vector<TSalleLiee> salles;
+    salles.clear();
+    const uint32_t siteLie = lie->Site;
+    const bool simple = lie->Parente == ParenteCours::Simple;
     {
         XiPositionGuard garde(lie);
-        SitesDeCours(XiNumeroCourant(lie), lie->Site, semaines, FSitesLie);
+        std::vector<TSalleLiee>* liste = &salles;
+        ParcourirRessourcesDeGenreDuCours(
+            XiNumeroCourant(lie), GSalle,
+            [liste](const TVisiteRessource& v) {
+                const uint32_t groupe = GroupeDeSallesDeSalle(v.Ressource);
+                liste->push_back({SiteDeSalle(v.Ressource), groupe != 0 ? SiteDeSalle(groupe) : 0,
+                                  MotSemaines(v.Semaines)});
+                return 0;
+            },
+            simple ? semaines : DomaineDeMot(w & (~w + 1)), false, false, nullptr);
     }
-    const int32_t code = CodeDeSites(FSitesLie);
+    // Per week, the rooms that hold it (bit i for room i; every room past the 64th counts as always held).
+    uint64_t sallesDeLaSemaine[52]{};
+    PourChaqueSemaine(w & MasqueSemainesAnnee, [&](int32_t semaine) {
+        uint64_t m = 0;
+        for (size_t i = 0; i < salles.size(); ++i)
+            if (i >= 64 || !simple || (salles[i].Semaines & MotSemaine(semaine)) != 0)
+                m |= i < 64 ? uint64_t{1} << i : 0;
+        sallesDeLaSemaine[semaine - 1] = m;
+    });
+    auto sitesDesSalles = [&](uint64_t m) {
+        FSitesLie.clear();
+        Ajouter(FSitesLie, siteLie);
+        for (size_t i = 0; i < salles.size(); ++i)
+            if (i >= 64 || (m >> i & 1) != 0) {
+                Ajouter(FSitesLie, salles[i].Site);
+                Ajouter(FSitesLie, salles[i].SiteGroupe);
+            }
+    };
     const uint16_t longueur = uint16_t(duree);
     const TMasqueCours* masque = c->MasqueCours.get();
     const TypeParametresSites& p = infos.ParametresSites;
@@ -202,10 +237,13 @@ void TContrainteSite::Appliquer(TValeursPlaces& valeurs, const S& semaines)
         const int32_t modele = int32_t(std::countr_zero(restantes));
         uint64_t groupe = 0;
         PourChaqueSemaine(restantes, [&](int32_t semaine) {
-            if (FDebut[semaine - 1] == FDebut[modele - 1] && FFin[semaine - 1] == FFin[modele - 1])
+            if (FDebut[semaine - 1] == FDebut[modele - 1] && FFin[semaine - 1] == FFin[modele - 1] &&
+                sallesDeLaSemaine[semaine - 1] == sallesDeLaSemaine[modele - 1])
                 groupe |= MotSemaine(semaine);
         });
         restantes &= ~groupe;
+        sitesDesSalles(sallesDeLaSemaine[modele - 1]);
+        const int32_t code = CodeDeSites(FSitesLie);
         VersVecteur(FDebut[modele - 1], sitesDebut);
         VersVecteur(FFin[modele - 1], sitesFin);
         const bool incompatibleDebut = Incompatibles(FSitesLie, sitesDebut);

@@ -345,6 +345,31 @@ TEST_F(Sites, WithoutATravelTheOtherSiteIsOutOfTheDay)
     EXPECT_TRUE(Lundi(DiagSitesIncompatiblesDureeTrajet).empty());
 }
 
+// A related course whose rooms change over the year is on the site of each week's rooms: in the South
+// in weeks 1 to 20, in the North afterwards.
+TEST_F(Sites, ARelatedCourseIsOnTheSiteOfEachWeeksRooms)
+{
+    const uint32_t lie = Cours(1, {{GProf, prof}});
+    ASSERT_TRUE(AjouterRessourceAuCours(lie, salleSud, GSalle, S::DeA(1, 20)));
+    ASSERT_TRUE(AjouterRessourceAuCours(lie, salleNord, GSalle, S::DeA(21, 52)));
+    Placer(lie, 3, S::Toutes());
+    const uint32_t k = CoursSur(salleNord, NONPLACE());
+    Evaluer(k);
+    const std::vector<uint32_t> journee{0, 1, 2, 4, 5, 6, 7};
+    for (const int32_t w : {1, 2, 20}) {
+        std::vector<uint32_t> lundi;
+        for (uint32_t p = 0; p < 8; ++p)
+            if (!valeurs->EstPossible(w, p) &&
+                valeurs->TypesParSemaine(w, p).Contient(int32_t(DiagSitesIncompatiblesDureeTrajet)))
+                lundi.push_back(p);
+        EXPECT_EQ(lundi, journee) << "semaine " << w;
+    }
+    for (const int32_t w : {21, 22, 52})
+        for (uint32_t p = 0; p < 8; ++p)
+            EXPECT_FALSE(valeurs->TypesParSemaine(w, p).Contient(int32_t(DiagSitesIncompatiblesDureeTrajet)))
+                << "semaine " << w << " place " << p;
+}
+
 TEST_F(Sites, ATravelTimeKeepsItsPlacesFreeOnBothSides)
 {
     // Half an hour a place, half an hour between the sites either way.
