@@ -136,7 +136,7 @@ void TContrainteInitialisationInfosDP::Appliquer(TValeursPlaces& valeurs, const 
     // The replacement set rebuilds the counts from each week's timetable, the normal set reads the base's.
     TComptesDemiPension comptes{};
     if (comptees) {
-        const auto& desSemaines = CrochetsDuPlacement().ComptesDemiPensionDesSemaines;
+        const auto& desSemaines = CrochetsDuPlacement().CompterServicesDemiPension;
         if (Remplacements && desSemaines)
             desSemaines(semaines, comptes);
         else

@@ -32,8 +32,8 @@ struct CrochetsPlacement {
     // The replacement set's half-board counts (per service, week 1 to 52 and day, at (week - 1) x 7 + day),
     // rebuilt from the timetable of each of the weeks. Empty: the base's counts stand for every week.
     std::function<void(const TypeDomaineHebdomadaire& semaines, std::array<std::array<uint32_t, 364>, 4>& comptes)>
-        ComptesDemiPensionDesSemaines;
-    VOK_ATTEND(ComptesDemiPensionDesSemaines, "absences/", "les absences (emploi du temps par semaine)");
+        CompterServicesDemiPension;
+    VOK_ATTEND(CompterServicesDemiPension, "absences/", "les absences (emploi du temps par semaine)");
     // The weekly timetable places a replacement, cancelled course or study hall over the weeks.
     std::function<void(const TypeDomaineHebdomadaire& semaines, uint32_t place, uint32_t duree)>
         PlacerCoursDeSubstitution;
@@ -72,10 +72,10 @@ struct CrochetsPlacement {
     std::function<void()> RedessinerGrilleCourante;
 };
 VOK_CROCHETS(CrochetsPlacement, SemainesRepresentatives, CoursDansPermutation, AbsencesDeRessource,
-             ComptesDemiPensionDesSemaines, PlacerCoursDeSubstitution, VerifierSubstitutsSemaines, ChangementBase, ReplacerSubstitutsDuCours,
-             NoterCoursModifie, MettreAJourCoursDansLesGrilles, MarquerExportationAutomatique,
-             MajAssouplissementRessources, ExisteRelationAssouplissementMatiere, ViderSelectionGenre,
-             RedessinerGrilleCourante);
+             CompterServicesDemiPension, PlacerCoursDeSubstitution, VerifierSubstitutsSemaines, ChangementBase,
+             ReplacerSubstitutsDuCours, NoterCoursModifie, MettreAJourCoursDansLesGrilles,
+             MarquerExportationAutomatique, MajAssouplissementRessources, ExisteRelationAssouplissementMatiere,
+             ViderSelectionGenre, RedessinerGrilleCourante);
 CrochetsPlacement& CrochetsDuPlacement();
 
 // The placement's start-up: the process-wide pools are made, the trace level set to 0, the constraint

@@ -109,7 +109,9 @@ protected:
         std::map<uint32_t, std::set<TCle>> ressourcesDuCours;
         std::set<uint32_t> placees;
         // Packed records: their fields are copied out before use.
-        auto cleDe = [](const TRelationCoursRessource& rel) { return TCle{uint8_t(rel.GenreRessource), uint32_t(rel.Ressource)}; };
+        auto cleDe = [](const TRelationCoursRessource& rel) {
+            return TCle{uint8_t(rel.GenreRessource), uint32_t(rel.Ressource)};
+        };
         for (const TRelationCoursRessource& rel : relations)
             ressourcesDuCours[uint32_t(rel.Cours)].insert(cleDe(rel));
         for (const TRelationCoursRessource& rel : relations) {

@@ -341,7 +341,7 @@ TEST_F(DemiPension, TheReplacementSetCountsTheServicesOfEachWeek)
     // Stands for the weekly timetable of the absences, not built yet: the first service of Monday of
     // week 1 already holds 29 classes.
     S demandees;
-    TInstallationCrochet semaines(CrochetsDuPlacement().ComptesDemiPensionDesSemaines,
+    TInstallationCrochet semaines(CrochetsDuPlacement().CompterServicesDemiPension,
                                   [&demandees](const S& s, std::array<std::array<uint32_t, 364>, 4>& comptes) {
                                       demandees = s;
                                       for (auto& service : comptes)

@@ -127,7 +127,8 @@ TEST_F(DemiJournees, TheDiagnosticsOfEveryPlaceShowTheStretchADayRefuses)
         uint32_t prof, type;
         std::vector<uint32_t> attendu;
     };
-    const Cas cas[] = {{prof, DiagPlageHoraireGarantie, {36, 37, 38, 39}}, {autre, DiagDemiJourneeTravaillee, {0, 1, 2, 3}}};
+    const Cas cas[] = {{prof, DiagPlageHoraireGarantie, {36, 37, 38, 39}},
+                       {autre, DiagDemiJourneeTravaillee, {0, 1, 2, 3}}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.type);
         const uint32_t k = Cours(2, {{GProf, c.prof}});

@@ -301,6 +301,13 @@ TEST_F(Disponibilites, HolidaysForbidTheirDaysInTheReplacementSetOnly)
     Evaluer(c3);
     EXPECT_TRUE(feries(12).empty()) << "pas dans le jeu normal";
 
+    // From Thursday noon to Friday evening of week 14: those two days only (a holiday is read by days).
+    ASSERT_TRUE(CreerJourFerie(debut + 7 * 13 + 3.5, debut + 7 * 13 + 4.75));
+    Evaluer(c3, {}, remplacements.get());
+    EXPECT_EQ(feries(14), de(24, 39));
+    EXPECT_TRUE(feries(13).empty());
+    EXPECT_TRUE(feries(15).empty());
+
     // A holiday of one week outside the weeks evaluated forbids nothing.
     S semaines = S::Vide();
     semaines.Inclure(11);
