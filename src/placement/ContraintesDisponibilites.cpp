@@ -352,22 +352,33 @@ void TContrainteJoursFeries::Appliquer(TValeursPlaces& valeurs, const S& semaine
     if (HandleJoursFeries() == nullptr)
         return;
     const double premiereDate = infos.DateDebutAnnee;
+    const auto& convertir = CrochetsDuPlacement().SemainesPlacesDeDates;
     auto corps = [&](TJourFerie& ferie) {
         int32_t semaine1 = 0, jour1 = 0, semaine2 = 0, jour2 = 0;
-        if (!SemaineEtJour(ferie.DateDebut, premiereDate, semaine1, jour1) ||
-            !SemaineEtJour(ferie.DateFin, premiereDate, semaine2, jour2))
-            return false;
-        // A first day off the grid moves to the next week's first day, a last one back to the grid's
-        // last day.
-        if (jour1 >= jours) {
-            ++semaine1;
-            jour1 = 0;
+        uint32_t premiere = 0, derniere = 0;
+        if (convertir) {
+            // The absences' calendar places the dates on the grid, to the place; the last place is moved
+            // to the end of its day.
+            if (!convertir(ferie.DateDebut, ferie.DateFin, semaine1, premiere, semaine2, derniere) ||
+                premiere >= places || derniere >= places)
+                return false;
+            derniere = (derniere / parJour + 1) * parJour - 1;
+        } else {
+            if (!SemaineEtJour(ferie.DateDebut, premiereDate, semaine1, jour1) ||
+                !SemaineEtJour(ferie.DateFin, premiereDate, semaine2, jour2))
+                return false;
+            // Read by days: a first day off the grid moves to the next week's first day, a last one back
+            // to the grid's last day.
+            if (jour1 >= jours) {
+                ++semaine1;
+                jour1 = 0;
+            }
+            jour2 = std::min(jour2, jours - 1);
+            premiere = uint32_t(jour1) * parJour;
+            derniere = uint32_t(jour2 + 1) * parJour - 1;
         }
-        jour2 = std::min(jour2, jours - 1);
-        if (semaine1 > semaine2 || (semaine1 == semaine2 && jour1 > jour2))
+        if (semaine1 > semaine2 || (semaine1 == semaine2 && premiere > derniere))
             return false;
-        const uint32_t premiere = uint32_t(jour1) * parJour;
-        const uint32_t derniere = uint32_t(jour2 + 1) * parJour - 1;
         if (semaine1 == semaine2) {
             // Only in the weeks asked: a holiday of a week outside them forbids nothing.
             interdire(MotSemaine(semaine1), premiere, derniere);

@@ -29,6 +29,13 @@ struct CrochetsPlacement {
                            absence)>
         AbsencesDeRessource;
     VOK_ATTEND(AbsencesDeRessource, "absences/", "les absences");
+    // The first and last dates of a period placed on the grid by the absences' calendar: the week and place
+    // of the week of each (the first moved forward, the last back, to a place of the grid); false when none
+    // is found. Empty: a public holiday is read by whole days.
+    std::function<bool(double debut, double fin, int32_t& semaine1, uint32_t& place1, int32_t& semaine2,
+                       uint32_t& place2)>
+        SemainesPlacesDeDates;
+    VOK_ATTEND(SemainesPlacesDeDates, "absences/", "les absences (calendrier des absences)");
     // The replacement set's half-board counts (per service, week 1 to 52 and day, at (week - 1) x 7 + day),
     // rebuilt from the timetable of each of the weeks. Empty: the base's counts stand for every week.
     std::function<void(const TypeDomaineHebdomadaire& semaines, std::array<std::array<uint32_t, 364>, 4>& comptes)>
@@ -72,7 +79,7 @@ struct CrochetsPlacement {
     std::function<void()> RedessinerGrilleCourante;
 };
 VOK_CROCHETS(CrochetsPlacement, SemainesRepresentatives, CoursDansPermutation, AbsencesDeRessource,
-             CompterServicesDemiPension, PlacerCoursDeSubstitution, VerifierSubstitutsSemaines, ChangementBase,
+             SemainesPlacesDeDates, CompterServicesDemiPension, PlacerCoursDeSubstitution, VerifierSubstitutsSemaines, ChangementBase,
              ReplacerSubstitutsDuCours, NoterCoursModifie, MettreAJourCoursDansLesGrilles,
              MarquerExportationAutomatique, MajAssouplissementRessources, ExisteRelationAssouplissementMatiere,
              ViderSelectionGenre, RedessinerGrilleCourante);

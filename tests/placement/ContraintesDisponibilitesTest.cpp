@@ -307,6 +307,25 @@ TEST_F(Disponibilites, HolidaysForbidTheirDaysInTheReplacementSetOnly)
     EXPECT_EQ(feries(14), de(24, 39));
     EXPECT_TRUE(feries(13).empty());
     EXPECT_TRUE(feries(15).empty());
+    {
+        // Stands for the absences' calendar, not built yet: it places Thursday noon of week 14 at the
+        // fifth place of Thursday and Friday evening at its second place; the last place goes to the end
+        // of Friday.
+        TInstallationCrochet calendrier(CrochetsDuPlacement().SemainesPlacesDeDates,
+                                        [debut](double d1, double d2, int32_t& s1, uint32_t& p1, int32_t& s2,
+                                                uint32_t& p2) {
+                                            if (d1 != debut + 7 * 13 + 3.5)
+                                                return false;
+                                            (void)d2;
+                                            s1 = s2 = 14;
+                                            p1 = 28;
+                                            p2 = 33;
+                                            return true;
+                                        });
+        Evaluer(c3, {}, remplacements.get());
+        EXPECT_EQ(feries(14), de(28, 39));
+        EXPECT_TRUE(feries(12).empty()) << "les autres jours fériés non placés par le calendrier";
+    }
 
     // A holiday of one week outside the weeks evaluated forbids nothing.
     S semaines = S::Vide();
