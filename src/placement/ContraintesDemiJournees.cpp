@@ -312,6 +312,7 @@ void TContrainteRemplacementOuDejaPresent::RendreValeursIntermediaires(TValeursP
         const bool journee = !c->TypesIgnores.Contient(DiagRemplacementHorsJourneePresence);
         const bool demiJournee = !c->TypesIgnores.Contient(DiagRemplacementHorsDemiJourneePresence);
         const TMasqueCours* masque = c->MasqueCours.get();
+        TJourRefuse jourAbsentRefuse(valeurs, *c, DiagRemplacementHorsJourneePresence);
         for (uint32_t g = 0; g < jours; ++g) {
             if (!c->JourAdmis(g))
                 continue;
@@ -319,9 +320,12 @@ void TContrainteRemplacementOuDejaPresent::RendreValeursIntermediaires(TValeursP
             uint64_t sortie = 0;
             // The teacher is only sent where he is at school already.
             const uint64_t jourAbsent = w & ~(FTouchees & FJours[g].Journee);
-            if ((jourAbsent & MasqueSemainesAnnee) != 0 && journee)
+            if ((jourAbsent & MasqueSemainesAnnee) != 0 && journee) {
+                jourAbsentRefuse.Commencer();
                 for (uint32_t p = premiere; p <= derniere; ++p)
-                    InterdireDebut(valeurs, jourAbsent, p, DiagRemplacementHorsJourneePresence);
+                    jourAbsentRefuse.Interdire(jourAbsent, p);
+                jourAbsentRefuse.Diagnostiquer(premiere, derniere);
+            }
             if (!demiJournee)
                 continue;
             const uint64_t matinAbsent = w & ~(FTouchees & FJours[g].Matin);

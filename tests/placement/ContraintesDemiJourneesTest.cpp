@@ -108,8 +108,8 @@ TEST_F(DemiJournees, TheLastFreeHalfDayIsKeptFree)
 
 // With the diagnostics of every place, the starts of a day refused by a half-day kind make one
 // constraint: the kind is recorded over the places that every start covering them leaves refused, so a
-// course of two places shows the whole stretch of Friday it cannot take; the first place of it, which a
-// start of the morning still covers, is not.
+// course of two places shows the whole stretch of Friday it cannot take (the first place of it, which a
+// start of the morning still covers, is not), and a substitute's whole days where he is not at school.
 TEST_F(DemiJournees, TheDiagnosticsOfEveryPlaceShowTheStretchADayRefuses)
 {
     // One free half-day guaranteed, every half-day taken but Friday afternoon.
@@ -123,19 +123,28 @@ TEST_F(DemiJournees, TheDiagnosticsOfEveryPlaceShowTheStretchADayRefuses)
     const uint32_t autre = Professeur("LEROUX");
     ModifierProf(autre, [](TProfesseur& p) { p.TravailEnDemiJournee = 1; });
     CoursPlace(GProf, autre, 4, 2);
+    // A substitute busy only on Tuesday: every other day refused as a whole.
+    const uint32_t remplacant = Professeur("LEBRUN");
+    CoursPlace(GProf, remplacant, 8, 2);
+    std::vector<uint32_t> horsMardi;
+    for (uint32_t p = 0; p < 40; ++p)
+        if (p / 8 != 1)
+            horsMardi.push_back(p);
     struct Cas {
         uint32_t prof, type;
         std::vector<uint32_t> attendu;
+        TJeuDeContraintesCours* jeu;
     };
-    const Cas cas[] = {{prof, DiagPlageHoraireGarantie, {36, 37, 38, 39}},
-                       {autre, DiagDemiJourneeTravaillee, {0, 1, 2, 3}}};
+    const Cas cas[] = {{prof, DiagPlageHoraireGarantie, {36, 37, 38, 39}, normal.get()},
+                       {autre, DiagDemiJourneeTravaillee, {0, 1, 2, 3}, normal.get()},
+                       {remplacant, DiagRemplacementHorsJourneePresence, horsMardi, remplacements.get()}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.type);
         const uint32_t k = Cours(2, {{GProf, c.prof}});
         TDiagnostics store(39, S::Toutes());
         TSubstitutionDiagnostics substitution(DiagnosticsPlacement(), &store);
         ASSERT_TRUE(ChercherCours(k));
-        normal->CalculerValeurs(S::Toutes(), ModeEvaluation::Simple, nullptr, *valeurs, {}, true);
+        c.jeu->CalculerValeurs(S::Toutes(), ModeEvaluation::Simple, nullptr, *valeurs, {}, true);
         std::vector<uint32_t> plages;
         for (uint32_t p = 0; p < 40; ++p)
             if (store.DiagnosticsALaPlace(S::DeA(A, A), p, DiagnosticsPlages).Contient(int32_t(c.type)))
