@@ -25,6 +25,7 @@
 #include "model/records/RelationsSalles.h"
 #include "model/records/RessourcesPlanning.h"
 #include "model/records/WinAffRessource.h"
+#include "settings/DefautsParametres.h"
 #include "settings/InfosBase.h"
 #include "shell/EtatMenus.h"
 
@@ -308,6 +309,7 @@ void TFicheAffPlanning::ConstruireModeListe(uint8_t genreListe)
         FGrille->OnDrawLabelTitreColonne = [this](QObject*, QPainter& p, QRect& r, int32_t i, bool s, bool& fait) {
             DessinerTitreColonne(p, r, i - 1, s, fait);
         };
+        FGrille->OnDrawLabelTitreLigne = nullptr;
         FGrille->SetRowCount(d);
         FGrille->SetVisibleRow(d);
         const int32_t n = static_cast<int32_t>(FContenu.size());
@@ -348,6 +350,9 @@ void TFicheAffPlanning::ConstruireModeChoisi(bool actif)
             const int32_t p = PlacesParHeurePlanning(), d = PlacesParJourPlanning();
             FGrille->SetSeparateurTitreColonne(true);
             FGrille->OnDrawLabelTitreColonne = nullptr;
+            FGrille->OnDrawLabelTitreLigne = [this](QObject*, QPainter& p, QRect& r, int32_t i, bool s, bool& fait) {
+                DessinerTitreLigne(p, r, i, s, fait);
+            };
             FGrille->SetCellulesParLigne(1);
             FGrille->SetCellulesParColonne(p);
             FGrille->ChangerOrientation(1);
@@ -431,6 +436,27 @@ void TFicheAffPlanning::DessinerTitreColonne(QPainter& peintre, QRect& rect, int
     }
 }
 
+void TFicheAffPlanning::DessinerTitreLigne(QPainter& peintre, QRect& rect, int32_t indice, bool selectionne,
+                                           bool& dessine)
+{
+    const auto& titres = FGrille->CadreLignes()->Titres();
+    const QString texte =
+        indice >= 1 && indice <= static_cast<int32_t>(titres.size()) ? titres[static_cast<size_t>(indice - 1)].Texte : QString();
+    dessine = !texte.isEmpty();
+    if (!dessine)
+        return;
+    QFont police = peintre.font();
+    police.setUnderline(selectionne);
+    peintre.setFont(police);
+    peintre.setPen(QCouleur(FGrille->FontColor()));
+    peintre.setBrush(QCouleur(FGrille->CadreLignes()->Color()));
+    DessinerTexteCellule(peintre, rect, 4, 0, texte, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    if (selectionne) {
+        QRect cadre = rect;
+        DessinerCadre3D(peintre, cadre, QCouleur(clBtnShadow), QCouleur(clBtnHighlight), 1);
+    }
+}
+
 std::string TFicheAffPlanning::TexteTitre() const
 {
     if (FModeChoisi)
@@ -506,8 +532,11 @@ void TFicheAffPlanning::ListeJoursPlanningChange()
     TitrePlanning->SetCaption(QString::fromStdString(TexteTitre()));
     if (avecBloc && d > 0 && FGrille->NombreJournees() > 0) {
         // The selected course keeps its slot in the new day.
+        if (FGrille->MontrerMeilleurePlace())
+            FGrille->BlocMeilleurePlace()->Forme()->raise();
         bloc->FixerPlace(FGrille->PremierePlaceJournee(0) + ancienne % d);
         bloc->Montrer(true);
+        bloc->Forme()->raise();
     }
     JourPlanning = jour;
     ListeJoursPlanning->setFocus();
@@ -528,12 +557,17 @@ void TFicheAffPlanning::PlanningColSelectionChange()
                 ShellPlanning().ActualiserAffichages();
         }
     }
+    if (colonne >= 1)
+        FGrille->RendreCelluleVisible({colonne - 1, -1});
     ActualiserBoutonCoursNonPlacesPlanning();
 }
 
 void TFicheAffPlanning::PlanningRowSelectionChange()
 {
-    BtnEnleverSelection->setEnabled(FModeChoisi && FGrille->LigneSelectionnee() > 0);
+    const int32_t ligne = FGrille->LigneSelectionnee();
+    if (FGrille->Orientation() == 1 && ligne >= 1)
+        FGrille->RendreCelluleVisible({-1, ligne - 1});
+    BtnEnleverSelection->setEnabled(FModeChoisi && ligne > 0);
     ActualiserBoutonCoursNonPlacesPlanning();
 }
 
@@ -717,6 +751,8 @@ void InscrireFicheAffPlanning()
         TFicheAffPlanning* fiche = FicheAffPlanning();
         return fiche != nullptr ? fiche->GenreListe() : uint8_t(0);
     };
+    // The planning's day range goes back to the base's open days with the base's parameters.
+    InscrireDefautParametres(EtapeDefautsParametres::ConversionsEtAffichages, InitialiserJoursPlanning);
     CrochetsDeConfigurerPlanning().RedessinerBlocsPlanning = [] {
         if (TFicheAffPlanning* fiche = FicheAffPlanning(); fiche != nullptr && PlanningAffiche())
             fiche->Grille()->RafraichirTousLesBlocs();

@@ -110,6 +110,7 @@ private:
     void RemplirContenuListe();
     void ReglerGrilleCommune();
     void DessinerTitreColonne(QPainter& peintre, QRect& rect, int32_t indice, bool selectionne, bool& dessine);
+    void DessinerTitreLigne(QPainter& peintre, QRect& rect, int32_t indice, bool selectionne, bool& dessine);
     uint8_t GenreAffichage() const;
 
     TGrilleZoom* FGrille = nullptr;

@@ -11,6 +11,7 @@
 #include "grid/JourneeRessource.h"
 #include "model/records/JoursOuvres.h"
 #include "model/records/RessourcesPlanning.h"
+#include "settings/DefautsParametres.h"
 #include "settings/InfosBase.h"
 #include "shell/EtatMenus.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
@@ -21,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTimer>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 
 #include <memory>
@@ -210,6 +213,86 @@ TEST_F(FicheAffPlanningTest, ListModeShowsOneColumnPerListRowOnTheChosenDay)
     EXPECT_EQ(g.ColCount(), 20);
     EXPECT_EQ(g.VisibleCol(), 9);
     EXPECT_EQ(fiche->GenreListe(), GSalle);
+
+    // A column chosen beyond the view is scrolled into it, and back.
+    g.SelectionnerColonne(18);
+    fiche->PlanningColSelectionChange();
+    EXPECT_LE(g.PremiereColonneVisible(), 17);
+    EXPECT_GE(g.PremiereColonneVisible() + g.VisibleCol() - 1, 17);
+    g.SelectionnerColonne(1);
+    fiche->PlanningColSelectionChange();
+    EXPECT_EQ(g.PremiereColonneVisible(), 0);
+}
+
+TEST_F(FicheAffPlanningTest, RowTitlesOfChosenResourcesAreDrawnByThePlanning)
+{
+    Entrer(1);
+    ASSERT_TRUE(AjouterRessourcePlanning(GClasse, classe1));
+    ASSERT_TRUE(AjouterRessourcePlanning(GProf, prof2));
+    fiche->ConstruireModeChoisi(true);
+    TGrilleZoom& g = *fiche->Grille();
+    ASSERT_TRUE(g.OnDrawLabelTitreLigne);
+    QImage image(200, 40, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter peintre(&image);
+    const struct {
+        int32_t Indice;
+        bool Selectionne;
+        bool Dessine;
+    } cas[] = {{1, true, true}, {2, false, true}, {3, false, false}, {0, false, false}};
+    for (const auto& k : cas) {
+        QRect r(0, 0, 100, 25);
+        bool dessine = !k.Dessine;
+        peintre.setFont(g.font());
+        g.OnDrawLabelTitreLigne(nullptr, peintre, r, k.Indice, k.Selectionne, dessine);
+        EXPECT_EQ(dessine, k.Dessine) << k.Indice;
+        if (k.Dessine) {
+            EXPECT_EQ(peintre.font().underline(), k.Selectionne) << k.Indice;
+        }
+    }
+    peintre.end();
+    // The text was written in the band, not left blank.
+    bool encre = false;
+    for (int x = 0; x < 100 && !encre; ++x)
+        for (int y = 0; y < 25 && !encre; ++y)
+            encre = image.pixelColor(x, y) != QColor(Qt::white);
+    EXPECT_TRUE(encre);
+    EXPECT_FALSE(Capturer(*fiche, "planning-ressources-choisies").isNull());
+
+    // With many rows, a selected row out of view is scrolled into it.
+    for (uint32_t r : {prof1, classe2, salle1, salle2, salleGroupe, partie1})
+        AjouterRessourcePlanning(r == salle1 || r == salle2 || r == salleGroupe ? GSalle
+                                 : r == partie1                                 ? GPartie
+                                 : r == classe2                                 ? GClasse
+                                                                                : GProf,
+                                 r);
+    fiche->ConstruireModeChoisi(true);
+    g.SetVisibleRow(3);
+    const int32_t n = g.RowCount();
+    ASSERT_GT(n, 3);
+    g.SelectionnerLigne(n);
+    fiche->PlanningRowSelectionChange();
+    EXPECT_GE(g.PremiereLigneVisible() + g.VisibleRow() - 1, n - 1);
+
+    // List mode leaves the hour titles to the grid.
+    liste = {{prof1, GProf}};
+    genreAffichage = 2;
+    fiche->Actualiser(0);
+    EXPECT_FALSE(g.OnDrawLabelTitreLigne);
+}
+
+TEST_F(FicheAffPlanningTest, TheBaseDefaultsPutTheDayRangeBack)
+{
+    PremierJourPlanning = 2, DernierJourPlanning = 3, NombreJoursVisibles = 1, JourPlanning = 4;
+    OptionsSallesPlanning = 1;
+    // The step of the base's defaults that the planning registered at start.
+    for (const auto& routine : RoutinesDefautsParametres(EtapeDefautsParametres::ConversionsEtAffichages))
+        routine();
+    EXPECT_EQ(PremierJourPlanning, 0);
+    EXPECT_EQ(DernierJourPlanning, 4);
+    EXPECT_EQ(NombreJoursVisibles, 5);
+    EXPECT_EQ(JourPlanning, 0);
+    EXPECT_EQ(OptionsSallesPlanning, 7);
 }
 
 TEST_F(FicheAffPlanningTest, SizesFollowTheTables)
