@@ -379,32 +379,41 @@ void TVUniteDeCalculPlacementZonalMatiere::PlacerDansJournee(TVZoneJournee& jour
 
 // ---- Course order --------------------------------------------------------------------------------
 
-void OrdonnerParMatieres(const TVUniteDeCalculPlacementZonalMatiere& unite, std::vector<const TVCoursZonal*>& sortie)
+uint32_t PivotMatieres(const std::vector<std::vector<const TVContrainteMatiere*>>& contraintesDesCours, int32_t etat)
+{
+    if (etat == -1 || contraintesDesCours.size() <= 2)
+        return 0;
+    for (const auto& contraintes : contraintesDesCours)
+        for (const TVContrainteMatiere* k : contraintes) {
+            if (k->GenreContrainte != GenreContrainteMatiere::DeuxJours)
+                continue;
+            if (!k->SurUneMatiere())
+                return k->Matiere1;
+            if (etat != 1)
+                return 0;
+        }
+    return 0;
+}
+
+void OrdonnerParMatieres(const TVUniteDeCalculPlacementZonalMatiere& unite, std::vector<const TVCoursZonal*>& sortie,
+                         int32_t& etat)
 {
     sortie.clear();
     for (const TVCoursZonal& c : unite.Cours)
         sortie.push_back(&c);
     const TVClasseMatiere* classe = unite.Classe;
-    if (!classe || sortie.size() <= 2)
-        return;
-    // The pivot: the first subject of a kind-2 constraint between two subjects under test.
     uint32_t pivot = 0;
-    std::vector<const TVContrainteMatiere*> contraintes;
-    for (const TVCoursZonal* z : sortie) {
-        const TVCoursMatiere* c = unite.CoursDe(*z);
-        if (!c)
-            continue;
-        classe->ContraintesDuCours(*c, contraintes);
-        for (const TVContrainteMatiere* k : contraintes)
-            if (k->GenreContrainte == GenreContrainteMatiere::DeuxJours && !k->SurUneMatiere()) {
-                pivot = k->Matiere1;
-                break;
-            }
-        if (pivot != 0)
-            break;
+    if (classe && sortie.size() > 2) {
+        std::vector<std::vector<const TVContrainteMatiere*>> contraintes(sortie.size());
+        for (size_t i = 0; i < sortie.size(); ++i)
+            if (const TVCoursMatiere* c = unite.CoursDe(*sortie[i]))
+                classe->ContraintesDuCours(*c, contraintes[i]);
+        pivot = PivotMatieres(contraintes, etat);
     }
+    etat = 0;
     if (pivot == 0)
         return;
+    etat = 1;
     std::vector<const TVCoursZonal*> avec, sans;
     for (const TVCoursZonal* z : sortie) {
         const TVCoursMatiere* c = unite.CoursDe(*z);
@@ -450,13 +459,16 @@ bool TVZonesMatiere::Verifier(TypeDiagnostics types, IDomaineFrequence& domaine,
 
     bool essaye = false;
     if (a.Classe && a.Classe->DeuxJours) {
-        OrdonnerParMatieres(a, FOrdre);
-        if (!FOrdre.empty()) {
-            const uint8_t jours = JoursDeGrille(*this);
-            if (!FCombinaisons || FJoursCombinaisons != jours) {
-                FCombinaisons = std::make_unique<TCombi2Jours>(jours);
-                FJoursCombinaisons = jours;
-            }
+        int32_t etat = 0;
+        OrdonnerParMatieres(a, FOrdre, etat);
+        const uint8_t jours = JoursDeGrille(*this);
+        if (!FCombinaisons || FJoursCombinaisons != jours) {
+            FCombinaisons = std::make_unique<TCombi2Jours>(jours);
+            FJoursCombinaisons = jours;
+        }
+        // Every combination with the first order; when none places everything, once more with the order the
+        // next state gives (the veto of a one-subject constraint lifted, or the alternation dropped).
+        for (int tour = 0; tour < 2 && !FOrdre.empty(); ++tour) {
             int32_t curseur = -1;
             while (FCombinaisons->Suivant(curseur)) {
                 // Each combination starts from the state right after the preparation.
@@ -471,6 +483,13 @@ bool TVZonesMatiere::Verifier(TypeDiagnostics types, IDomaineFrequence& domaine,
                 if (a.TousPlaces())
                     break;
             }
+            if (a.TousPlaces() || tour == 1)
+                break;
+            const int32_t avant = etat;
+            etat = etat == 0 ? 1 : -1;
+            OrdonnerParMatieres(a, FOrdre, etat);
+            if (etat == avant)
+                break;
         }
     }
     if (!essaye)

@@ -93,6 +93,14 @@ private:
     std::vector<const TVContrainteMatiere*> FContraintes;
 };
 
+// The pivot subject of the order against consecutive days, from the kept constraints of each course in
+// order: subject 1 of a kind-2 constraint between two subjects; 0 for none. A kind-2 constraint on one
+// subject met first vetoes the order, except in state 1 (the retry that overrides it); state -1 takes no
+// pivot.
+uint32_t PivotMatieres(const std::vector<std::vector<const TVContrainteMatiere*>>& contraintesDesCours, int32_t etat);
+
 // The courses of a unit in the order that spreads a pivot subject with its kind-2 partners: the pivot's
-// courses and the others alternate; the list's own order when there is no pivot.
-void OrdonnerParMatieres(const TVUniteDeCalculPlacementZonalMatiere& unite, std::vector<const TVCoursZonal*>& sortie);
+// courses and the others alternate; the list's own order when there is no pivot. The state is 0 at the
+// first call; it is 1 after an alternating order and 0 otherwise.
+void OrdonnerParMatieres(const TVUniteDeCalculPlacementZonalMatiere& unite, std::vector<const TVCoursZonal*>& sortie,
+                         int32_t& etat);

@@ -196,4 +196,53 @@ TEST_F(ClasseMatiereTest, SubjectsPairsThenGroups)
     EXPECT_EQ(testes, attendu);
 }
 
+// The pivot of the order against consecutive days, by state: a kind-2 constraint on one subject met first
+// vetoes the order at the first try and is passed over at the retry; state -1 and short lists take none.
+TEST(PivotMatieres, ByStateAndConstraints)
+{
+    const uint32_t A = 11, B = 12;
+    const TVContrainteMatiere ab(nullptr, 1, A, B, GenreContrainteMatiere::DeuxJours, -1);
+    const TVContrainteMatiere aa(nullptr, 2, A, A, GenreContrainteMatiere::DeuxJours, -1);
+    const TVContrainteMatiere jour(nullptr, 3, B, A, GenreContrainteMatiere::MemeJour, -1);
+    using L = std::vector<std::vector<const TVContrainteMatiere*>>;
+    const struct {
+        L Cours;
+        int32_t Etat;
+        uint32_t Pivot;
+    } cas[] = {
+        {{{&jour}, {&ab}, {}}, 0, A},          // the first kind-2 pair gives its subject 1
+        {{{&aa}, {&ab}, {}}, 0, 0},            // a one-subject constraint first: no order
+        {{{&aa}, {&ab}, {}}, 1, A},            // the retry passes over it
+        {{{&ab}, {&aa}, {}}, 0, A},            // met after the pair: no veto
+        {{{&ab}, {&ab}, {&ab}}, -1, 0},        // the state that takes the order off
+        {{{&ab}, {&ab}}, 0, 0},                // two courses: nothing to alternate
+        {{{&jour}, {&jour}, {&jour}}, 0, 0},   // no kind 2
+    };
+    for (size_t i = 0; i < std::size(cas); ++i)
+        EXPECT_EQ(PivotMatieres(cas[i].Cours, cas[i].Etat), cas[i].Pivot) << i;
+}
+
+// Two courses of A and one of B, with A apart from A and from B by a day: whichever days A takes among the
+// school's four afternoons (Monday, Tuesday, Thursday, Friday), B has no day left. Every order is tried, the
+// retry included, and the failure names both subjects.
+TEST_F(ClasseMatiereTest, ConsecutiveDaysLeaveNoDayToTheLastSubject)
+{
+    Contrainte(a, a, TypeContrainteMatiere::DeuxJours);
+    Contrainte(a, b, TypeContrainteMatiere::DeuxJours);
+    CoursDe(a, 1);
+    CoursDe(a, 1);
+    {
+        TVerificateurAcces acces(Slot);
+        EXPECT_TRUE(Verifier(acces) == TResultatVerification::SansEchec) << "A alone on two days apart";
+    }
+    CoursDe(b, 1);
+    TVerificateurAcces acces(Slot);
+    ASSERT_TRUE(Verifier(acces) == TResultatVerification::Echecs);
+    const TVerificateurEchecAcces* e = acces.Echec();
+    ASSERT_NE(e, nullptr);
+    std::vector<uint32_t> matieres = Liste(*e, 4);
+    std::sort(matieres.begin(), matieres.end());
+    EXPECT_EQ(matieres, (std::vector<uint32_t>{std::min(a, b), std::max(a, b)}));
+}
+
 } // namespace test_classe_matiere
