@@ -727,6 +727,17 @@ bool PlanningMontreContexte()
     return fiche != nullptr && fiche->PlanningMontreContexte();
 }
 
+bool BlocSelectionPlanningDeplace()
+{
+    TFicheAffPlanning* fiche = FicheAffPlanning();
+    if (fiche == nullptr || !PlanningAffiche())
+        return false;
+    const TBloc* bloc = fiche->Grille()->BlocSelection();
+    if (bloc == nullptr || !bloc->EstVisible() || bloc->Forme() == nullptr)
+        return false;
+    return bloc->Place != bloc->Forme()->PlaceDepart || bloc->Semaine != bloc->Forme()->SemaineDepart;
+}
+
 void ReinitialiserPlanning()
 {
     ViderRessourcesPlanning();
@@ -747,6 +758,14 @@ void InscrireFicheAffPlanning()
     InscrireClasseAffichage("TFicheAffPlanning", [] { return std::make_unique<TFicheAffPlanning>(); });
     CrochetsDeLEtatDesMenus().PlanningAffiche = [] { return PlanningAffiche(); };
     CrochetsDeLEtatDesMenus().PlanningCoursMatieres = [] { return GPlanningModeChoisi; };
+    // In the courses display, the planning lists no course until a resource is put in it.
+    CrochetsDeLEtatDesMenus().PlanningCoursVide = [] { return NombreRessourcesPlanning() == 0; };
+    CrochetsDeLEtatDesMenus().BlocPlanningDeplace = [] { return BlocSelectionPlanningDeplace(); };
+    // A course changed in the planning's grid: its unplaced-courses button follows.
+    CrochetsDeGrilleZoom().ApresMiseAJourPlanning = [] {
+        if (TFicheAffPlanning* fiche = FicheAffPlanning(); fiche != nullptr && PlanningAffiche())
+            fiche->ActualiserBoutonCoursNonPlacesPlanning();
+    };
     CrochetsDeLEtatDesMenus().TypeRessourcePlanning = [] {
         TFicheAffPlanning* fiche = FicheAffPlanning();
         return fiche != nullptr ? fiche->GenreListe() : uint8_t(0);

@@ -127,6 +127,8 @@ bool PlanningAffiche();
 bool PlanningModeChoisi();
 bool PlanningCompatibleAvecMasque();
 bool PlanningMontreContexte();
+// The planning's selection block is shown away from where it was drawn (dragged, or carried to another day).
+bool BlocSelectionPlanningDeplace();
 // The chosen resources emptied and the chosen-resources layout rebuilt (a base is opened).
 void ReinitialiserPlanning();
 void ConfigurerPlanning(uint8_t genreListe, bool modeChoisi);

@@ -56,7 +56,6 @@ struct CrochetsGrilleZoom {
     // grid: the planning's counters.
     std::function<void()> ApresMiseAJourVolets;
     std::function<void()> ApresMiseAJourPlanning;
-    VOK_ATTEND(ApresMiseAJourPlanning, "grid/ui/", "le planning d'occupation");
     // The colour-accessibility option of the application (darker state colours).
     std::function<bool()> AccessibiliteCouleur;
 };

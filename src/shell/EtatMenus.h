@@ -147,12 +147,10 @@ struct CrochetsEtatDesMenus {
     // ---- grids
     // The planning's course list is empty.
     std::function<bool()> PlanningCoursVide;
-    VOK_ATTEND(PlanningCoursVide, "grid/ui/", "le planning d'occupation");
     // The kind of resource the planning shows: 0 teachers, 1 groups, 2 classes, 4 rooms.
     std::function<uint8_t()> TypeRessourcePlanning;
     // The selected block of the planning, or of the active pane of the grid window, was moved off its shape.
     std::function<bool()> BlocPlanningDeplace;
-    VOK_ATTEND(BlocPlanningDeplace, "grid/ui/", "le planning d'occupation");
     std::function<bool()> BlocZoomDeplace;
     VOK_ATTEND(BlocZoomDeplace, "grid/ui/", "la fenêtre de grille");
     std::function<std::string()> LibelleBoutonCoursGenants;

@@ -421,10 +421,32 @@ TEST_F(FicheAffPlanningTest, ADayChangeKeepsTheSelectedBlockOnItsSlot)
     bloc->FixerPlace(2);
     bloc->Montrer(true);
     ASSERT_TRUE(bloc->EstVisible());
+    ASSERT_NE(bloc->Forme(), nullptr);
+    bloc->Forme()->PlaceDepart = bloc->Place;
+    bloc->Forme()->SemaineDepart = bloc->Semaine;
+    EXPECT_FALSE(CrochetsDeLEtatDesMenus().BlocPlanningDeplace());
     fiche->ListeJoursPlanning->setCurrentIndex(2);
     fiche->ListeJoursPlanningChange();
     EXPECT_EQ(bloc->Place, 18u); // Wednesday, third place
     EXPECT_TRUE(bloc->EstVisible());
+    // Carried to another day, the block stands away from its drawing: "place and arrange" may take it there.
+    EXPECT_TRUE(CrochetsDeLEtatDesMenus().BlocPlanningDeplace());
+    bloc->Montrer(false);
+    EXPECT_FALSE(CrochetsDeLEtatDesMenus().BlocPlanningDeplace());
+}
+
+TEST_F(FicheAffPlanningTest, TheMenusAndTheGridsReachThePlanning)
+{
+    Entrer(7);
+    EXPECT_TRUE(CrochetsDeLEtatDesMenus().PlanningCoursVide());
+    ASSERT_TRUE(AjouterRessourcePlanning(GProf, prof2));
+    EXPECT_FALSE(CrochetsDeLEtatDesMenus().PlanningCoursVide());
+    fiche->ConstruireModeChoisi(true);
+    fiche->Grille()->SelectionnerLigne(1);
+    fiche->BtnCoursNonPlaces->setEnabled(false);
+    // A course changed in the planning's grid: the unplaced-courses button is asked again.
+    CrochetsDeGrilleZoom().ApresMiseAJourPlanning();
+    EXPECT_TRUE(fiche->BtnCoursNonPlaces->isEnabled());
 }
 
 TEST_F(FicheAffPlanningTest, TheSubjectsDisplayFiltersTheCoursesBySelectedSubjects)
