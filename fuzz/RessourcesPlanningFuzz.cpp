@@ -7,6 +7,7 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
+#include "framework/codes/WinTranslation.h"
 #include "framework/files/Streams.h"
 #include "model/records/Classes.h"
 #include "model/records/Professeurs.h"
@@ -31,5 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TMemoryStream sortie;
     EcrireRessourcesPlanning(&sortie);
     DetruireRessourcesPlanning();
+    // The run's tables go with it, so that only the reader's own leaks would show.
+    DetruireTranslations();
+    BaseCourante()->DetruireTables();
     return 0;
 }
