@@ -354,7 +354,7 @@ void OptimiserParPasses(const S& semainesDonnees)
             Niveau.Terminer();
             LibererListeCardinaux(EtatResolution().CoursDeplaces);
             LibererListeCardinaux(CoursSansSolution());
-            EtatRecherche().FamillesModifiees.clear();
+            RemettreFamillesModifiees();
             LibererJournal();
         }
     } fin{.Niveau = *niveau};

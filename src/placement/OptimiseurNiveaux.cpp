@@ -530,7 +530,7 @@ void BoucleOptimisation(IMinimiseur& m)
             Niveaux.Terminer();
             LibererListeCardinaux(EtatResolution().CoursDeplaces);
             LibererListeCardinaux(EtatResolution().CoursEnEchec);
-            EtatRecherche().FamillesModifiees.clear();
+            RemettreFamillesModifiees();
             LibererJournal();
         }
     } remise{JeuDAssouplissements().get(), JeuDAssouplissements() && JeuDAssouplissements()->Actif, false, *niveaux};

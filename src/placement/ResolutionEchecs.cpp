@@ -1247,6 +1247,18 @@ CrochetsResolution& CrochetsDeLaResolution()
     return crochets;
 }
 
+void RemettreFamillesModifiees() noexcept
+{
+    std::vector<uint32_t>& familles = EtatRecherche().FamillesModifiees;
+    try {
+        if (!familles.empty() && CrochetsDeLaResolution().RemettreFamilles)
+            CrochetsDeLaResolution().RemettreFamilles(familles);
+    } catch (...) {
+        // The moves stand as they are: a failed hand-over must not stop the run's way out.
+    }
+    familles.clear();
+}
+
 bool ResoudreEchecsParPasses(const S& semainesDonnees, uint32_t coursDonne, uint32_t maximumPasses)
 {
     TCours* c = TableCoursCourante();
@@ -1388,7 +1400,7 @@ bool ResoudreEchecsParPasses(const S& semainesDonnees, uint32_t coursDonne, uint
         afficherCompteurs();
     }
     etat.NombreEchecs = total;
-    etat.FamillesModifiees.clear();
+    RemettreFamillesModifiees();
     return resultat;
 }
 
@@ -1455,7 +1467,7 @@ bool ChercherPlaceEnNDeplacements(const S& semaines)
             ChoixResoluteur() = Choix;
             EtatResolution().DeplacerCoursFixes = false;
             LibererListeCardinaux(EtatResolution().CoursDeplaces);
-            EtatRecherche().FamillesModifiees.clear();
+            RemettreFamillesModifiees();
             LibererJournal();
             Niveau.Terminer();
         }
@@ -1679,7 +1691,7 @@ bool PlacerEtAmenagerCoursCourant(uint32_t place, uint8_t periode, const S& sema
             Jeu.ModeCalcul(false);
             EtatResolution().DeplacerCoursFixes = false;
             LibererListeCardinaux(EtatResolution().CoursDeplaces);
-            EtatRecherche().FamillesModifiees.clear();
+            RemettreFamillesModifiees();
             LibererJournal();
             Niveau.Terminer();
         }

@@ -156,9 +156,17 @@ struct CrochetsResolution {
     // Empty: nothing shown.
     std::function<void(uint32_t passe, uint32_t maximum)> AfficherPasseCalcul;
     std::function<void()> RemplirJaugeCalcul;
+    // The family heads of the courses a run placed or took off, handed to the course model, which brings
+    // each father and its sons back in line after the moves. Empty: nothing to bring in line.
+    std::function<bool(const std::vector<uint32_t>& tetes)> RemettreFamilles;
+    VOK_ATTEND(RemettreFamilles, "courses/", "les cours complexes (familles après déplacements)");
 };
-VOK_CROCHETS(CrochetsResolution, AfficherCompteurs, AfficherPasse, AfficherPasseCalcul, RemplirJaugeCalcul);
+VOK_CROCHETS(CrochetsResolution, AfficherCompteurs, AfficherPasse, AfficherPasseCalcul, RemplirJaugeCalcul,
+             RemettreFamilles);
 CrochetsResolution& CrochetsDeLaResolution();
+// The run's changed families handed over (RemettreFamilles) and forgotten; never throws, since runs call it
+// on their way out.
+void RemettreFamillesModifiees() noexcept;
 
 void InscrireResolutionEchecs();
 

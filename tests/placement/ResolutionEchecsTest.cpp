@@ -3,6 +3,7 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/FichiersBase.h"
 #include "datafile/OuvertureBase.h"
+#include "framework/base/Crochets.h"
 #include "framework/files/VclFichi.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/RaisonsEchec.h"
@@ -17,6 +18,7 @@
 #include "support/DossierTemporaire.h"
 #include "support/EcoleCalcul.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -200,6 +202,27 @@ TEST_F(ResolutionEchecs, TheOccupantMovesAndTheCourseTakesItsPlace)
     EXPECT_TRUE(CoursEstPlace(Lire(occupants[0])));
     EXPECT_NE(Lire(occupants[0]).Place, 16u);
     EXPECT_EQ(EtatRecherche().NombreEchecs, 0u);
+}
+
+// The family heads the run moved reach the course model once, at the end, and are forgotten.
+TEST_F(ResolutionEchecs, TheRunHandsTheFamiliesItMovedToTheCourseModel)
+{
+    std::vector<uint32_t> occupants;
+    const uint32_t x = CoursBloque(1, occupants);
+    std::vector<std::vector<uint32_t>> remises;
+    // The course model's hand-over is not built yet: this records what it would receive.
+    TInstallationCrochet<decltype(CrochetsResolution::RemettreFamilles)> remise{
+        CrochetsDeLaResolution().RemettreFamilles, [&](const std::vector<uint32_t>& tetes) {
+            remises.push_back(tetes);
+            return true;
+        }};
+    PreparerResolution(false);
+    EXPECT_TRUE(ResoudreEchecs(S::Toutes(), 0, 0));
+    ASSERT_EQ(remises.size(), 1u);
+    EXPECT_NE(std::find(remises[0].begin(), remises[0].end(), x), remises[0].end());
+    EXPECT_NE(std::find(remises[0].begin(), remises[0].end(), occupants[0]), remises[0].end());
+    EXPECT_TRUE(std::is_sorted(remises[0].begin(), remises[0].end()));
+    EXPECT_TRUE(EtatRecherche().FamillesModifiees.empty());
 }
 
 // One pass of level 7 runs at depth limit 3: a chain of four courses stays failed with reason 0 and is
