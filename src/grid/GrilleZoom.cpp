@@ -4,6 +4,7 @@
 #include "controls/SaisieDuree.h"
 #include "controls/Saisies.h"
 #include "datafile/OuvertureBase.h"
+#include "grid/AdaptateurPlacementGrille.h"
 #include "grid/CommandesGrille.h"
 #include "grid/JourneeRessource.h"
 #include "model/calendar/HorairesCreneaux.h"
@@ -1060,6 +1061,7 @@ void InscrireGrilleZoom()
 {
     VOK_INSCRIRE_CROCHETS(CrochetsDeGrilleZoom);
     VOK_INSCRIRE_CROCHETS(CrochetsDePlacementGrille);
+    InscrireAdaptateurPlacementGrille();
     VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesGrille);
     CrochetsDesCommandesGrille().ConfirmerAvecTitreEtCase = [](const std::string& titre, const std::string& message,
                                                                const std::string& libelleCase, bool& coche) {

@@ -87,23 +87,20 @@ struct TCompteursPlace {
     bool Fusionnes = false;
 };
 
-// What the timetable grid reads of the placement. The UI start-up installs a thin adapter over the
-// placement units once they are all there; until then the grid shows no occupancy nor diagnostic colour.
+// What the timetable grid reads of the placement, through a thin adapter over the placement units
+// (AdaptateurPlacementGrille) filled with the grid's hooks; the members still waiting answer nothing.
 struct CrochetsPlacementGrille {
     // The week-A and week-B rows of a resource's annual occupancy over the weeks, one cell per place of the
     // week (genre 0 to 4).
     std::function<void(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
                        std::vector<uint32_t>& a, std::vector<uint32_t>& b)>
         OccupationAnnuelle;
-    VOK_ATTEND(OccupationAnnuelle, "placement/WinDispo", "le placement (occupation annuelle)");
     // The or of a resource's per-week occupancy flags at a place over the weeks (bits 24 to 30).
     std::function<uint32_t(uint8_t genre, uint32_t ressource, uint32_t place, const TypeDomaineHebdomadaire& semaines)>
         FlagsOccupationRessource;
-    VOK_ATTEND(FlagsOccupationRessource, "placement/WinDispo", "le placement (occupation annuelle)");
     // The diagnostic kinds of a place over the weeks in the store of the current evaluation, and in the
     // replacements' store.
     std::function<TypeDiagnostics(uint32_t place, const TypeDomaineHebdomadaire& semaines)> DiagnosticsALaPlace;
-    VOK_A_CABLER(DiagnosticsALaPlace, "l'adaptateur de la grille vers l'évaluation du placement");
     std::function<TypeDiagnostics(uint32_t place, const TypeDomaineHebdomadaire& semaines)>
         DiagnosticsRemplacementALaPlace;
     VOK_ATTEND(DiagnosticsRemplacementALaPlace, "absences/", "les absences et remplacements");

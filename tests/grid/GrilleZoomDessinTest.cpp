@@ -37,9 +37,10 @@ std::string Hex(TColor c)
     return texte;
 }
 
-// Stands for the placement's annual occupancy, diagnostics and course counters, which the grid reads
-// through its placement hooks until the placement units are built: answers from its tables and counts the
-// occupancy asked.
+// Injects chosen cells into the grid's placement hooks: every combination of occupancy flags, diagnostic
+// kinds and counters the drawing tells apart, which no school of the fixtures holds at once, and the count
+// of occupancy reads. The real adapter over the placement is tested in AdaptateurPlacementGrilleTest; the
+// course counters and recorded weeks stand for units not built.
 class FauxPlacement {
 public:
     std::map<uint32_t, uint32_t> A, B;

@@ -1,0 +1,84 @@
+#include "grid/AdaptateurPlacementGrille.h"
+
+#include "grid/GrilleZoom.h"
+#include "placement/Diagnostics.h"
+#include "placement/OccupationAnnuelle.h"
+
+#include <QtCore/QTimer>
+
+#include <memory>
+
+namespace {
+
+// The week by week occupancy of the last resource asked. The course-weeks mode asks once per cell and
+// week pair within one paint: the fill is kept until the event loop runs again, so that a change of the
+// timetable, which comes in a later event, is always read afresh.
+struct TOccupationParSemaine {
+    uint8_t Genre = 0;
+    uint32_t Ressource = 0;
+    TypeDomaineHebdomadaire Semaines{};
+    std::unique_ptr<TVokAnnuelRessource> Annuel;
+    bool OubliPrevu = false;
+};
+
+TOccupationParSemaine& OccupationParSemaine()
+{
+    static TOccupationParSemaine o;
+    return o;
+}
+
+const TVokAnnuelRessource& AnnuelDeRessource(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines)
+{
+    TOccupationParSemaine& o = OccupationParSemaine();
+    if (!o.Annuel || o.Genre != genre || o.Ressource != ressource || !(o.Semaines == semaines)) {
+        o.Annuel = std::make_unique<TVokAnnuelRessource>(true);
+        o.Annuel->Remplir(genre, ressource, false, 0, semaines, true);
+        o.Genre = genre;
+        o.Ressource = ressource;
+        o.Semaines = semaines;
+    }
+    if (!o.OubliPrevu && QCoreApplication::instance() != nullptr) {
+        o.OubliPrevu = true;
+        QTimer::singleShot(0, [] {
+            OccupationParSemaine().Annuel.reset();
+            OccupationParSemaine().OubliPrevu = false;
+        });
+    }
+    return *o.Annuel;
+}
+
+} // namespace
+
+void InscrireAdaptateurPlacementGrille()
+{
+    CrochetsPlacementGrille& c = CrochetsDePlacementGrille();
+    c.OccupationAnnuelle = [](uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                              std::vector<uint32_t>& a, std::vector<uint32_t>& b) {
+        TVokAnnuelRessource annuel(true);
+        annuel.Remplir(genre, ressource, false, 0, semaines, true);
+        TOccupationAB paire;
+        annuel.ExtrairePaire(paire, semaines);
+        a = std::move(paire[0]);
+        b = std::move(paire[1]);
+    };
+    c.FlagsOccupationRessource = [](uint8_t genre, uint32_t ressource, uint32_t place,
+                                    const TypeDomaineHebdomadaire& semaines) -> uint32_t {
+        const int32_t premiere = TMethodesDomaine::PremiereSemaine(semaines);
+        const int32_t derniere = TMethodesDomaine::DerniereSemaine(semaines);
+        if (premiere == 0)
+            return 0;
+        const TVokAnnuelRessource& annuel =
+            AnnuelDeRessource(genre, ressource, TypeDomaineHebdomadaire::DeA(premiere, derniere));
+        if (place >= annuel.NombreCases())
+            return 0;
+        uint32_t drapeaux = 0;
+        for (int32_t w = premiere; w <= derniere; ++w)
+            drapeaux |= annuel.DrapeauxCase(uint32_t(w), place);
+        return drapeaux;
+    };
+    // No store while no base is open: nothing forbids a place.
+    c.DiagnosticsALaPlace = [](uint32_t place, const TypeDomaineHebdomadaire& semaines) {
+        const TDiagnostics* d = DiagnosticsPlacement();
+        return d != nullptr && place < d->NbPlaces() ? d->DiagnosticsCouvrantLaPlace(semaines, place) : TypeDiagnostics{};
+    };
+}

@@ -1,0 +1,85 @@
+#include "GrilleDeTest.h"
+#include "grid/GrilleZoom.h"
+#include "grid/JourneeRessource.h"
+#include "placement/OccupationAnnuelle.h"
+#include "settings/InfosBase.h"
+#include "shell/workgroups/WinAffichage.h"
+#include "support/EcolePlacement.h"
+#include "support/ui/Fenetres.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGui/QImage>
+
+#include <memory>
+
+namespace vok::test {
+namespace {
+
+using S = TypeDomaineHebdomadaire;
+
+// The grid reads the placement school's real annual occupancy through the start-up's adapter: the first
+// teacher holds c1 at places 2-3 and c2 at 9, and is never there at places 0-1 (unavailability of kind 2).
+class AdaptateurPlacementGrilleTest : public EcolePlacement {};
+
+TEST_F(AdaptateurPlacementGrilleTest, TheAnnualOccupancyOfAResourceGivesItsCoursesAndUnavailabilities)
+{
+    const CrochetsPlacementGrille& c = CrochetsDePlacementGrille();
+    ASSERT_TRUE(c.OccupationAnnuelle);
+    std::vector<uint32_t> a, b;
+    c.OccupationAnnuelle(GProf, prof1, S::Toutes(), a, b);
+    ASSERT_EQ(a.size(), size_t(InfosBase().NombrePlacesParSemaine));
+    EXPECT_EQ(ValeurCase(a[2]), c1);
+    EXPECT_EQ(ValeurCase(a[3]), c1);
+    EXPECT_EQ(ValeurCase(a[9]), c2);
+    EXPECT_EQ(ValeurCase(a[4]), 0u);
+    EXPECT_NE(FlagsCase(a[0]) & CaseAnnuelle::Genre2, 0u);
+    EXPECT_EQ(FlagsCase(a[4]), 0u);
+    // The second teacher's courses of weeks A and B stand in their own halves.
+    c.OccupationAnnuelle(GProf, prof2, S::Toutes(), a, b);
+    EXPECT_EQ(ValeurCase(a[24]), coursA);
+    EXPECT_EQ(ValeurCase(b[24]), coursB);
+}
+
+TEST_F(AdaptateurPlacementGrilleTest, FlagsOfAPlaceAreReadWeekByWeek)
+{
+    const auto& flags = CrochetsDePlacementGrille().FlagsOccupationRessource;
+    ASSERT_TRUE(flags);
+    struct Cas {
+        uint32_t Place;
+        S Semaines;
+        bool Indisponible;
+    } cas[] = {{0, S::DeA(5, 5), true}, {1, S::DeA(1, 52), true}, {4, S::DeA(5, 5), false}, {0, S::Vide(), false}};
+    for (const Cas& k : cas)
+        EXPECT_EQ((flags(GProf, prof1, k.Place, k.Semaines) & CaseAnnuelle::Genre2) != 0, k.Indisponible) << k.Place;
+    // A place past the week answers nothing.
+    EXPECT_EQ(flags(GProf, prof1, uint32_t(InfosBase().NombrePlacesParSemaine) + 3, S::DeA(5, 5)), 0u);
+}
+
+TEST_F(AdaptateurPlacementGrilleTest, WithoutADiagnosticsStoreNoPlaceIsForbidden)
+{
+    const auto& diagnostics = CrochetsDePlacementGrille().DiagnosticsALaPlace;
+    ASSERT_TRUE(diagnostics);
+    EXPECT_TRUE(diagnostics(0, S::Toutes()).EstVide());
+}
+
+TEST_F(AdaptateurPlacementGrilleTest, TheOccupationModePaintsTheUnavailablePlacesOfTheTeacher)
+{
+    auto grille = std::make_unique<TGrilleZoom>();
+    DimensionnerGrille(*grille, grille->ColCount(), grille->RowCount(), 60, 20);
+    grille->FixerTypeGrille(TypeGrille::Professeur);
+    grille->FixerRessourceGrille(prof1);
+    TInstallationCrochet ressource(RessourceCourante(), TRessourceCourante{prof1, GProf});
+    grille->FixerModeOccupation(true);
+    const QImage image = Capturer(*grille->ZoneDessin(), "grille-zoom-occupation-reelle");
+    auto couleur = [&](int32_t ligne) {
+        const QColor q = image.pixelColor(1 + 30, 1 + ligne * 20 + 10);
+        return static_cast<TColor>(q.red() | (q.green() << 8) | (q.blue() << 16));
+    };
+    EXPECT_EQ(couleur(0), CouleurCaseRougeFoncee());
+    EXPECT_EQ(couleur(1), CouleurCaseRougeFoncee());
+    EXPECT_NE(couleur(4), CouleurCaseRougeFoncee());
+}
+
+} // namespace
+} // namespace vok::test
