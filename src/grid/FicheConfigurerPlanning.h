@@ -19,10 +19,8 @@ struct CrochetsConfigurerPlanning {
     // Moves the content panel of a new block display choices window into the host and lays it out; answers
     // the panel's height.
     std::function<int32_t(QWidget* hote)> EmprunterChoixAffichage;
-    VOK_ATTEND(EmprunterChoixAffichage, "grid/FicheChoixAffichagePlanning", "les choix d'affichage des grilles");
     // Gives the panel back to its window and frees the window.
     std::function<void()> RendreChoixAffichage;
-    VOK_ATTEND(RendreChoixAffichage, "grid/FicheChoixAffichagePlanning", "les choix d'affichage des grilles");
     // The planning's blocks painted again, when the planning is open.
     std::function<void()> RedessinerBlocsPlanning;
 };

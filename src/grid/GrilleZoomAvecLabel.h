@@ -61,7 +61,6 @@ struct CrochetsFenetreGrilleZoom {
     VOK_ATTEND(Optimiser, "solver/ui/", "l'optimisation");
     // The display choices of the timetables; true when the shown elements changed.
     std::function<bool()> ChoisirAffichagePlanning;
-    VOK_ATTEND(ChoisirAffichagePlanning, "grid/FicheChoixAffichagePlanning", "les choix d'affichage des grilles");
     // A dropped resource made visible in the list window of its genre (true: the list must be rebuilt), then
     // selected there as the shell's current resource (with a rebuild of the list when asked).
     std::function<bool(uint8_t genre, uint32_t ressource)> RendreRessourceVisibleDansListe;

@@ -20,6 +20,7 @@
 #include "grid/Blocs.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/FicheAffPlanning.h"
+#include "grid/FicheChoixAffichagePlanning.h"
 #include "grid/FicheConfigurerPlanning.h"
 #include "grid/GrilleZoom.h"
 #include "grid/WinPermutationCours.h"
@@ -126,6 +127,8 @@ void InscrireUnitesDeLInterface()
     // The occupation planning and its configuration window.
     InscrireFicheConfigurerPlanning();
     InscrireFicheAffPlanning();
+    // The block display choices window, run from both windows above and lending its panel.
+    InscrireFicheChoixAffichagePlanning();
     // The placement windows: the constraint displays, the pedagogical weights, the calculation dialog and
     // the solver window.
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheCalcul);
