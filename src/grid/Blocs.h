@@ -140,9 +140,16 @@ struct CrochetsBlocsGrille {
     // The weekly timetable finds the replacement of a replacement course in state 1 in the weeks.
     std::function<bool(uint32_t cours, const TypeDomaineHebdomadaire& semaines)> RemplacementEnEtat1;
     VOK_ATTEND(RemplacementEnEtat1, "absences/", "les absences et remplacements");
+    // The display options: a weighting of value 1 is written too; parts of classes are written by their
+    // name alone instead of "<name>".
+    std::function<bool()> AfficherPonderationsUnitaires;
+    VOK_ATTEND(AfficherPonderationsUnitaires, "settings/ui/", "les fenêtres de paramètres");
+    std::function<bool()> AfficherPartiesSansChevrons;
+    VOK_ATTEND(AfficherPartiesSansChevrons, "settings/ui/", "les fenêtres de paramètres");
 };
 VOK_CROCHETS(CrochetsBlocsGrille, AffichageCourant, EstPlanningConseils, SemainesParDefaut, PartiesDeClassesDepliees,
-             CoursAnnuleOuRemplace, RessourceAbsenteOuRemplacee, RemplacementEnEtat1);
+             CoursAnnuleOuRemplace, RessourceAbsenteOuRemplacee, RemplacementEnEtat1, AfficherPonderationsUnitaires,
+             AfficherPartiesSansChevrons);
 CrochetsBlocsGrille& CrochetsDesBlocsGrille();
 
 // The current display; Autre while no unit tells it.

@@ -3,6 +3,7 @@
 #include "controls/gfx/DessinCellule.h"
 #include "datafile/Xi.h"
 #include "forecast/WinPonderation.h"
+#include "grid/Blocs.h"
 #include "grid/WinChoixAffichagePlanning.h"
 #include "model/courses/Cours.h"
 #include "model/courses/LibellesCours.h"
@@ -175,9 +176,11 @@ int32_t RassemblerRubriques(uint32_t cours, const TPointDeVueTextes& vue, TRubri
     if (retenue(RubriqueBloc::Site))
         if (const uint32_t site = SiteDuCours(vue.Semaines); site != 0)
             rubriques.AjouterElement(RubriqueBloc::Site, 0, site, 0, NomDuSite(site));
-    // A weighting of 1 says nothing.
+    // A weighting of 1 says nothing, unless one information is written or the option asks for it.
+    const auto& options = CrochetsDesBlocsGrille().AfficherPonderationsUnitaires;
+    const bool unitaires = vue.UneSeuleInfo || (options && options());
     if (retenue(RubriqueBloc::Ponderation) && c->Ponderation != 0 && PonderationExiste(c->Ponderation) &&
-        CoefficientPonderation(c->Ponderation) != 1.0)
+        (unitaires || CoefficientPonderation(c->Ponderation) != 1.0))
         rubriques.AjouterElement(RubriqueBloc::Ponderation, 0, c->Ponderation, 0, LibellePonderation(c->Ponderation));
     if (retenue(RubriqueBloc::LibelleCours) && c->LibelleCours != LibelleCoursSansNom() &&
         LibelleCoursExiste(c->LibelleCours))
@@ -233,8 +236,10 @@ std::string TexteElement(const TRubriquesCours::TElement& e, const TMesureTexte&
     NomRessourceAffichable(genre, e.Enregistrement, &mesure, texte, "", false, 0, largeur);
     if (genre == 1)
         return "[" + texte + "]";
-    if (genre == 3)
-        return "<" + texte + ">";
+    if (genre == 3) {
+        const auto& option = CrochetsDesBlocsGrille().AfficherPartiesSansChevrons;
+        return option && option() ? texte : "<" + texte + ">";
+    }
     return texte;
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/gfx/ImagesRessources.h"
 #include "datafile/Xi.h"
+#include "forecast/WinPonderation.h"
 #include "grid/BlocsBoutons.h"
 #include "grid/BlocsTextes.h"
 #include "grid/WinChoixAffichagePlanning.h"
@@ -474,4 +475,32 @@ TEST_F(BlocsDessinTest, LesChoixDAffichageChangentLesLignesSansAutreEtape)
         ASSERT_TRUE(XiModifier(TableChoixAffichage()));
     }
     EXPECT_TRUE(LignesEcrites(c1, GProf, prof1, 5).empty());
+}
+
+TEST_F(BlocsDessinTest, PonderationUnitaireEtPartiesSelonLesOptionsDAffichage)
+{
+    // c4 is taught to a part of a class; c1 gets a weighting of value 1.
+    // The base's default weighting is the one of value 1.
+    ASSERT_TRUE(ChercherPonderationDeValeur(1.0, 1.0) || CreerPonderation(1.0, 1.0, false));
+    const uint32_t unitaire = XiNumeroCourant(cadre::Handle(TablePonderation));
+    ASSERT_EQ(CoefficientPonderation(unitaire), 1.0);
+    TCours* t = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(t, c1));
+    t->Ponderation = unitaire;
+    ASSERT_TRUE(XiModifier(t));
+    const std::string partie = "<6A1>", ponderation = LibellePonderation(unitaire);
+    auto contient = [](const std::vector<std::string>& lignes, const std::string& texte) {
+        return std::find(lignes.begin(), lignes.end(), texte) != lignes.end();
+    };
+    // Without the options: no weighting of 1, the part between "<" and ">"; one information keeps it.
+    EXPECT_FALSE(contient(LignesEcrites(c1, GProf, prof1, 9), ponderation));
+    EXPECT_TRUE(contient(LignesEcrites(c4, GProf, prof2, 9), partie));
+    // The display options, whose settings window is not built yet, set.
+    CrochetsBlocsGrille& c = CrochetsDesBlocsGrille();
+    TInstallationCrochet<std::function<bool()>> ponderations{c.AfficherPonderationsUnitaires, [] { return true; }};
+    TInstallationCrochet<std::function<bool()>> parties{c.AfficherPartiesSansChevrons, [] { return true; }};
+    EXPECT_TRUE(contient(LignesEcrites(c1, GProf, prof1, 9), ponderation));
+    const std::vector<std::string> lignes = LignesEcrites(c4, GProf, prof2, 9);
+    EXPECT_TRUE(contient(lignes, "6A1"));
+    EXPECT_FALSE(contient(lignes, partie));
 }
