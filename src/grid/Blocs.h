@@ -146,10 +146,13 @@ struct CrochetsBlocsGrille {
     VOK_ATTEND(AfficherPonderationsUnitaires, "settings/ui/", "les fenêtres de paramètres");
     std::function<bool()> AfficherPartiesSansChevrons;
     VOK_ATTEND(AfficherPartiesSansChevrons, "settings/ui/", "les fenêtres de paramètres");
+    // The current workgroup is the councils': blocks follow the grid's rubric orders, not the display choices.
+    std::function<bool()> GroupeDeTravailConseils;
+    VOK_ATTEND(GroupeDeTravailConseils, "councils/", "les conseils de classe");
 };
 VOK_CROCHETS(CrochetsBlocsGrille, AffichageCourant, EstPlanningConseils, SemainesParDefaut, PartiesDeClassesDepliees,
              CoursAnnuleOuRemplace, RessourceAbsenteOuRemplacee, RemplacementEnEtat1, AfficherPonderationsUnitaires,
-             AfficherPartiesSansChevrons);
+             AfficherPartiesSansChevrons, GroupeDeTravailConseils);
 CrochetsBlocsGrille& CrochetsDesBlocsGrille();
 
 // The current display; Autre while no unit tells it.

@@ -4,6 +4,7 @@
 #include "datafile/Xi.h"
 #include "forecast/WinPonderation.h"
 #include "grid/Blocs.h"
+#include "grid/OrdresContenuBlocs.h"
 #include "grid/WinChoixAffichagePlanning.h"
 #include "model/courses/Cours.h"
 #include "model/courses/LibellesCours.h"
@@ -273,6 +274,36 @@ std::vector<std::string> EcrireLignesCours(QPainter& peintre, const TDisposition
         ecrits.push_back(court);
         ligne = 1;
     }
+    // The next item of the rubric on the next line.
+    const auto ecrire = [&](uint8_t rubrique) {
+        TRubriquesCours::TElement e;
+        rubriques.PrendreElement(rubrique, e);
+        QRect r = rectangle(ligne++);
+        if (uneSeuleInfo && largeur < 25)
+            return;
+        const QString texte = QString::fromStdString(TexteElement(e, mesure, largeur - 6));
+        uint16_t format = DT_SINGLELINE | DT_VCENTER;
+        if (r.width() < QFontMetrics(peintre.font()).horizontalAdvance(texte) + 4)
+            r.adjust(3, 0, -3, 0);
+        else
+            format |= DT_CENTER;
+        DessinerTexte(peintre, r, texte, format);
+        ecrits.push_back(texte.toStdString());
+    };
+    // The councils workgroup: the subject first, then the grid's rubric order of the genre.
+    if (const auto& conseils = CrochetsDesBlocsGrille().GroupeDeTravailConseils; conseils && conseils()) {
+        if (ligne < lignes.Nombre && rubriques.CompterRubrique(RubriqueBloc::Matiere) > 0)
+            ecrire(RubriqueBloc::Matiere);
+        const TOrdreContenuBloc& ordre = OrdreRubriquesGrille(uneSeuleInfo, genreTexte);
+        while (ligne < lignes.Nombre) {
+            const auto suivante = std::find_if(ordre.begin(), ordre.end(),
+                                               [&](uint8_t r) { return rubriques.CompterRubrique(r) > 0; });
+            if (suivante == ordre.end())
+                break;
+            ecrire(*suivante);
+        }
+        return ecrits;
+    }
     TChoixAffichage* choix = TableChoixAffichage();
     XiPositionGuard garde(choix);
     int32_t rang = 1;
@@ -282,19 +313,7 @@ std::vector<std::string> EcrireLignesCours(QPainter& peintre, const TDisposition
             existe = ChercherChoixParRang(genreTexte, ++rang);
             continue;
         }
-        TRubriquesCours::TElement e;
-        rubriques.PrendreElement(choix->Rubrique, e);
-        QRect r = rectangle(ligne++);
-        if (uneSeuleInfo && largeur < 25)
-            continue;
-        const QString texte = QString::fromStdString(TexteElement(e, mesure, largeur - 6));
-        uint16_t format = DT_SINGLELINE | DT_VCENTER;
-        if (r.width() < QFontMetrics(peintre.font()).horizontalAdvance(texte) + 4)
-            r.adjust(3, 0, -3, 0);
-        else
-            format |= DT_CENTER;
-        DessinerTexte(peintre, r, texte, format);
-        ecrits.push_back(texte.toStdString());
+        ecrire(choix->Rubrique);
     }
     return ecrits;
 }

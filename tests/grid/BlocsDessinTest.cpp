@@ -5,6 +5,7 @@
 #include "forecast/WinPonderation.h"
 #include "grid/BlocsBoutons.h"
 #include "grid/BlocsTextes.h"
+#include "grid/OrdresContenuBlocs.h"
 #include "grid/WinChoixAffichagePlanning.h"
 #include "model/records/WinAffRessource.h"
 #include "model/records/WinMatiere.h"
@@ -503,4 +504,48 @@ TEST_F(BlocsDessinTest, PonderationUnitaireEtPartiesSelonLesOptionsDAffichage)
     const std::vector<std::string> lignes = LignesEcrites(c4, GProf, prof2, 9);
     EXPECT_TRUE(contient(lignes, "6A1"));
     EXPECT_FALSE(contient(lignes, partie));
+}
+
+TEST_F(BlocsDessinTest, LesOrdresDesRubriquesParDefautEtLeurLectureParGenre)
+{
+    using O = TOrdreContenuBloc;
+    const O professeur{0, 2, 4, 0, 5, 6, 7, 8, 1}, groupe{0, 1, 4, 0, 5, 6, 7, 8, 2}, salle{0, 1, 2, 0, 5, 6, 7, 8, 4};
+    for (bool une : {false, true}) {
+        EXPECT_EQ(OrdreRubriquesGrille(une, 0), professeur);
+        EXPECT_EQ(OrdreRubriquesGrille(une, 1), groupe);
+        EXPECT_EQ(OrdreRubriquesGrille(une, 2), groupe);
+        // A part reads the class row, which serves parts; an unknown genre the teacher row.
+        EXPECT_EQ(&OrdreRubriquesGrille(une, 3), &OrdreRubriquesGrille(une, 2));
+        EXPECT_EQ(OrdreRubriquesGrille(une, 4), salle);
+        EXPECT_EQ(OrdreRubriquesGrille(une, 9), professeur);
+    }
+    // The part row is never written, nor the fourth position of a row, even by the defaults.
+    OrdresContenuBlocs()[0][3][0] = 7;
+    OrdresContenuBlocs()[1][0][3] = 9;
+    OrdresContenuBlocs()[1][4][8] = 0;
+    OrdresContenuBlocsParDefaut();
+    EXPECT_EQ(OrdresContenuBlocs()[0][3][0], 7);
+    EXPECT_EQ(OrdresContenuBlocs()[1][0][3], 9);
+    EXPECT_EQ(OrdresContenuBlocs()[1][4][8], 4);
+    OrdresContenuBlocs()[0][3][0] = 0;
+    OrdresContenuBlocs()[1][0][3] = 0;
+}
+
+TEST_F(BlocsDessinTest, DansLesConseilsLesLignesSuiventLOrdreDeLaGrille)
+{
+    // The councils workgroup, whose unit is not built yet.
+    TInstallationCrochet<std::function<bool()>> conseils{CrochetsDesBlocsGrille().GroupeDeTravailConseils,
+                                                         [] { return true; }};
+    // Nothing shown in the display choices: the councils do not read them.
+    for (int32_t rang = 1; ChercherChoixParRang(GenrePlanning::Professeurs, rang); ++rang) {
+        TableChoixAffichage()->Affiche = 0;
+        ASSERT_TRUE(XiModifier(TableChoixAffichage()));
+    }
+    EXPECT_EQ(LignesEcrites(c1, GProf, prof1, 5), (std::vector<std::string>{"Maths", "6A", "S101"}));
+    // The room put before the class in the teachers' row.
+    TOrdreContenuBloc& ligne = OrdresContenuBlocs()[0][0];
+    std::swap(ligne[1], ligne[2]);
+    EXPECT_EQ(LignesEcrites(c1, GProf, prof1, 5), (std::vector<std::string>{"Maths", "S101", "6A"}));
+    EXPECT_EQ(LignesEcrites(c1, GProf, prof1, 2), (std::vector<std::string>{"Maths", "S101"}));
+    OrdresContenuBlocsParDefaut();
 }
