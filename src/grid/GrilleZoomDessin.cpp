@@ -14,6 +14,7 @@
 #include "settings/DemiPension.h"
 #include "settings/InfosBase.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
@@ -254,6 +255,10 @@ void TGrilleZoom::DessinerCoursSelectionne(QPainter& peintre, const TVokJourneeR
         r1 = Reduit(r1, m, m);
         r2 = Reduit(r2, m, m);
     }
+    // Without a border of the place's colour the grid's lines turn black to keep the cells apart. Setting
+    // them repaints the grid: after this paint, not inside it.
+    if (m == 0 && LinesColor() != clBlack)
+        QTimer::singleShot(0, this, [this] { SetLinesColor(clBlack); });
 
     // 2. The weeks of the course.
     const TColor neutre = GrilleColor();

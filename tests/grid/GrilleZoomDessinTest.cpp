@@ -303,6 +303,29 @@ TEST_F(CoursSelectionneTest, PlacesShowWhereTheCourseMayGo)
     EXPECT_EQ(Hex(Couleur(image, Milieu(3, 3, 0))), Hex(gris));
 }
 
+TEST_F(CoursSelectionneTest, WithoutRoomForABorderTheLinesTurnBlackAfterThePaint)
+{
+    FauxPlacement placement;
+    // Halves of 30 x 20 keep a border of 4: the lines stay.
+    Creer();
+    grille->FixerRessourceGrille(prof2);
+    Selectionner(c3);
+    const TColor lignes = grille->LinesColor();
+    ASSERT_NE(lignes, clBlack);
+    Image("grille-zoom-avec-bord");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grille->LinesColor(), lignes);
+    // Rows of 12 pixels leave a border of 2, too thin: none, and black lines once the paint is over.
+    grille.reset();
+    Creer(L, 12);
+    grille->FixerRessourceGrille(prof2);
+    Selectionner(c3);
+    Image("grille-zoom-sans-bord");
+    EXPECT_EQ(grille->LinesColor(), lignes);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grille->LinesColor(), clBlack);
+}
+
 TEST_F(CoursSelectionneTest, NothingIsOverlaidWithoutASingleCourseShown)
 {
     FauxPlacement placement;
