@@ -21,6 +21,8 @@
 #include <memory>
 #include <vector>
 
+class QPainter;
+class QRect;
 class TBloc;
 class TBlocBoutons;
 class TCustomGrille;
@@ -149,10 +151,15 @@ struct CrochetsBlocsGrille {
     // The current workgroup is the councils': blocks follow the grid's rubric orders, not the display choices.
     std::function<bool()> GroupeDeTravailConseils;
     VOK_ATTEND(GroupeDeTravailConseils, "councils/", "les conseils de classe");
+    // The teachers' absences grid draws a course of its block slot by slot in its rectangle: the grid's colour
+    // of each place, substitutes and decisions. Until then the course is drawn as in any block.
+    std::function<void(QPainter& peintre, const QRect& rect, const TBloc& bloc, uint32_t cours)>
+        DessinerCreneauxAbsencesProfesseurs;
+    VOK_ATTEND(DessinerCreneauxAbsencesProfesseurs, "absences/", "les absences et remplacements");
 };
 VOK_CROCHETS(CrochetsBlocsGrille, AffichageCourant, EstPlanningConseils, SemainesParDefaut, PartiesDeClassesDepliees,
              CoursAnnuleOuRemplace, RessourceAbsenteOuRemplacee, RemplacementEnEtat1, AfficherPonderationsUnitaires,
-             AfficherPartiesSansChevrons, GroupeDeTravailConseils);
+             AfficherPartiesSansChevrons, GroupeDeTravailConseils, DessinerCreneauxAbsencesProfesseurs);
 CrochetsBlocsGrille& CrochetsDesBlocsGrille();
 
 // The current display; Autre while no unit tells it.

@@ -305,6 +305,11 @@ void TBlocShape::paintEvent(QPaintEvent*)
                 infosCours.Periode == 0 ? rc.setBottom(milieu) : rc.setTop(milieu + 1);
             }
         }
+        if (FGenre == GenreBloc::AbsencesProfesseurs && zoom != nullptr && !EnDeplacement)
+            if (const auto& absences = CrochetsDesBlocsGrille().DessinerCreneauxAbsencesProfesseurs) {
+                absences(peintre, rc, *FBloc, cours);
+                return;
+            }
         const bool selectionne = zoom != nullptr && zoom->CoursSelectionneGrille(cours);
         const bool permutation = zoom != nullptr && zoom->PermutationEnCours();
 

@@ -549,3 +549,26 @@ TEST_F(BlocsDessinTest, DansLesConseilsLesLignesSuiventLOrdreDeLaGrille)
     EXPECT_EQ(LignesEcrites(c1, GProf, prof1, 2), (std::vector<std::string>{"Maths", "S101"}));
     OrdresContenuBlocsParDefaut();
 }
+
+TEST_F(BlocsDessinTest, LaGrilleDesAbsencesDesProfesseursDessineSesCoursCreneauParCreneau)
+{
+    // Without the absences, a course of the teachers' absences grid is drawn as in any block.
+    const QImage ordinaire = Image(Bloc({c1}, GenreBloc::AbsencesProfesseurs));
+    EXPECT_FALSE(EtendueEncre(ordinaire, QCouleur(CouleurMaths)).isEmpty() &&
+                 EtendueEncre(ordinaire, QCouleur(0xE1E1E1)).isEmpty());
+    // The absences' slot drawing, whose unit is not built yet, takes each course of the block.
+    std::vector<uint32_t> dessines;
+    TInstallationCrochet<decltype(CrochetsBlocsGrille::DessinerCreneauxAbsencesProfesseurs)> absences{
+        CrochetsDesBlocsGrille().DessinerCreneauxAbsencesProfesseurs,
+        [&](QPainter& peintre, const QRect& r, const TBloc&, uint32_t cours) {
+            dessines.push_back(cours);
+            peintre.fillRect(r, Qt::green);
+        }};
+    const QImage image = Image(Bloc({c1}, GenreBloc::AbsencesProfesseurs));
+    EXPECT_EQ(dessines, std::vector<uint32_t>{c1});
+    EXPECT_FALSE(EtendueEncre(image, QColor(Qt::green)).isEmpty());
+    // Other kinds never reach it.
+    dessines.clear();
+    Image(Bloc({c1}));
+    EXPECT_TRUE(dessines.empty());
+}
