@@ -156,10 +156,14 @@ struct CrochetsBlocsGrille {
     std::function<void(QPainter& peintre, const QRect& rect, const TBloc& bloc, uint32_t cours)>
         DessinerCreneauxAbsencesProfesseurs;
     VOK_ATTEND(DessinerCreneauxAbsencesProfesseurs, "absences/", "les absences et remplacements");
+    // The course precisions window is open: blocks draw no raised frame.
+    std::function<bool()> FenetrePrecisionsCoursOuverte;
+    VOK_ATTEND(FenetrePrecisionsCoursOuverte, "courses/ui/", "les listes et fiches de cours");
 };
 VOK_CROCHETS(CrochetsBlocsGrille, AffichageCourant, EstPlanningConseils, SemainesParDefaut, PartiesDeClassesDepliees,
              CoursAnnuleOuRemplace, RessourceAbsenteOuRemplacee, RemplacementEnEtat1, AfficherPonderationsUnitaires,
-             AfficherPartiesSansChevrons, GroupeDeTravailConseils, DessinerCreneauxAbsencesProfesseurs);
+             AfficherPartiesSansChevrons, GroupeDeTravailConseils, DessinerCreneauxAbsencesProfesseurs,
+             FenetrePrecisionsCoursOuverte);
 CrochetsBlocsGrille& CrochetsDesBlocsGrille();
 
 // The current display; Autre while no unit tells it.

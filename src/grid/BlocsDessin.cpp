@@ -376,7 +376,8 @@ void TBlocShape::paintEvent(QPaintEvent*)
 
         // Frame and diagnostic strip.
         QRect rf = rc;
-        if (FGenre == GenreBloc::OccupationGenante)
+        const auto& precisions = CrochetsDesBlocsGrille().FenetrePrecisionsCoursOuverte;
+        if (FGenre == GenreBloc::OccupationGenante || (precisions && precisions()))
             rf.adjust(w, w, -w, -w);
         else
             CadreBloc(peintre, rf, clWhite, clBlack, selectionne || permutation ? std::max(w, 1) : 1);
@@ -429,6 +430,8 @@ void TBlocShape::paintEvent(QPaintEvent*)
     if (FGenre != GenreBloc::OccupationGenante && FGenre != GenreBloc::AbsencesClasse && (!plusieurs || zoom != nullptr) &&
         !grise) {
         QRect cadre = RectangleDessin;
-        CadreBloc(peintre, cadre, clWhite, clBlack, 1);
+        const auto& precisions = CrochetsDesBlocsGrille().FenetrePrecisionsCoursOuverte;
+        const bool noir = precisions && precisions();
+        CadreBloc(peintre, cadre, noir ? clBlack : clWhite, clBlack, 1);
     }
 }

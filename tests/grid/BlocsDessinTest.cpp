@@ -151,6 +151,17 @@ TEST_F(BlocsDessinTest, FondDeLaMatiereVerrouEtCadre)
     const QRect zone(droite - marge - verrou.width() + 1, marge, verrou.width(), verrou.height());
     EXPECT_FALSE(EtendueEncre(image, QCouleur(CouleurMaths), zone).isEmpty());
     EXPECT_TRUE(EtendueEncre(image, QCouleur(CouleurMaths), QRect(marge, marge, 6, 6)).isEmpty());
+
+    // While the course precisions window (not built yet) is open: a black frame all round and no raised one
+    // inside it.
+    TInstallationCrochet<std::function<bool()>> precisions{CrochetsDesBlocsGrille().FenetrePrecisionsCoursOuverte,
+                                                           [] { return true; }};
+    const QImage cadreNoir = Capturer(*Bloc({c1}).Forme(), "bloc-cadre-noir");
+    EXPECT_EQ(PixelBloc(cadreNoir, 0, 10), clBlack);
+    EXPECT_EQ(PixelBloc(cadreNoir, 10, 0), clBlack);
+    EXPECT_EQ(PixelBloc(cadreNoir, droite, 10), clBlack);
+    EXPECT_EQ(PixelBloc(cadreNoir, 1, 10), CouleurMaths);
+    EXPECT_EQ(PixelBloc(cadreNoir, droite - 1, 10), CouleurMaths);
 }
 
 TEST_F(BlocsDessinTest, UneHauteurDePoliceNulleNeDessineRienDedans)
