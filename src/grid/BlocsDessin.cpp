@@ -10,6 +10,9 @@
 #include "grid/WinChoixAffichagePlanning.h"
 #include "model/courses/Cours.h"
 #include "model/courses/TableCours.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/ParticipationRessource.h"
+#include "model/records/RelationsRessourceEleve.h"
 #include "model/records/WinMatiere.h"
 #include "settings/InfosBase.h"
 #include "settings/Sites.h"
@@ -254,9 +257,26 @@ void TBlocShape::paintEvent(QPaintEvent*)
     RessourceTexte = 0;
     if (zoom != nullptr)
         if (auto* journee = dynamic_cast<TVokJourneeRessource*>(FBloc->Journee()); journee != nullptr) {
-            if (journee->Type() == TypeGrille::Eleve)
+            if (journee->Type() == TypeGrille::Eleve) {
+                // A student sees one course from the class it follows it with, else from its part that
+                // has it; several courses from the class.
+                const uint32_t eleve = journee->Ressource();
                 GenreRessource = 2;
-            else {
+                RessourceTexte = ClasseDeEleve(eleve);
+                const uint32_t seul = FBloc->NombreCours() == 1        ? FBloc->CoursNumero(1)
+                                      : FBoutons->NombreAffiches() == 1 ? FBloc->CoursNumero(FBoutons->CoursAffiche(1))
+                                                                        : 0;
+                const TypeDomaineHebdomadaire semaines = FBloc->DomaineSemaines();
+                if (seul != 0 && RessourceTexte != 0 &&
+                    !RessourceParticipeAuCours(2, RessourceTexte, seul, DrapeauxParcours{}, semaines)) {
+                    uint32_t partie = 0;
+                    ParcourirPartiesDeEleve(eleve, [&] { return PartieDeEleveDansCours(seul, semaines, partie); });
+                    if (partie != 0) {
+                        GenreRessource = 3;
+                        RessourceTexte = partie;
+                    }
+                }
+            } else {
                 GenreRessource = TypeGrilleVersGenre(journee->Type());
                 RessourceTexte = journee->Ressource();
             }

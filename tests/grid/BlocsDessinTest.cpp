@@ -7,6 +7,8 @@
 #include "grid/BlocsTextes.h"
 #include "grid/OrdresContenuBlocs.h"
 #include "grid/WinChoixAffichagePlanning.h"
+#include "model/records/Eleves.h"
+#include "model/records/RelationsRessourceEleve.h"
 #include "model/records/WinAffRessource.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
@@ -582,4 +584,34 @@ TEST_F(BlocsDessinTest, LaGrilleDesAbsencesDesProfesseursDessineSesCoursCreneauP
     dessines.clear();
     Image(Bloc({c1}));
     EXPECT_TRUE(dessines.empty());
+}
+
+TEST_F(BlocsDessinTest, UnEleveVoitUnCoursDepuisSaClasseOuSaPartie)
+{
+    // A student of the first class and of its part 6A1: c1 is the class's, c4 the part's.
+    InitialiserArticleEleve();
+    cadre::PoserTexte(cadre::Handle(TableEleve), offsetof(TEleve, Nom), 26, "DUPONT");
+    ASSERT_TRUE(AjouterEleveCourant());
+    const uint32_t eleve = XiNumeroCourant(cadre::Handle(TableEleve));
+    ASSERT_TRUE(AffecterEleveARessource(classe1, eleve, GClasse, false));
+    ASSERT_TRUE(AffecterEleveARessource(partie1, eleve, GPartie, false));
+    struct Cas {
+        const char* quoi;
+        std::vector<uint32_t> cours;
+        uint8_t genre;
+        uint32_t ressource;
+    } cas[] = {{"cours de la classe", {c1}, GClasse, classe1},
+               {"cours de la partie", {c4}, GPartie, partie1},
+               {"plusieurs cours", {c1, c4}, GClasse, classe1}};
+    for (const Cas& c : cas) {
+        journee = &Colonne(TypeGrille::Eleve, eleve, 0);
+        blocs.push_back(std::make_unique<TBloc>(0, 0, false, GenreBloc::Journee, journee, grille.get()));
+        TBloc& b = *blocs.back();
+        for (uint32_t cours : c.cours)
+            b.AjouterCours(cours);
+        b.Montrer(true);
+        Image(b);
+        EXPECT_EQ(b.Forme()->GenreRessource, c.genre) << c.quoi;
+        EXPECT_EQ(b.Forme()->RessourceTexte, c.ressource) << c.quoi;
+    }
 }
