@@ -6,6 +6,8 @@
 #include "datafile/OuvertureBase.h"
 #include "grid/AdaptateurPlacementGrille.h"
 #include "grid/CommandesGrille.h"
+#include "grid/CreationBlocManuelle.h"
+#include "grid/GrilleZoomAvecLabel.h"
 #include "grid/JourneeRessource.h"
 #include "model/calendar/HorairesCreneaux.h"
 #include "model/records/Calendriers.h"
@@ -1055,6 +1057,24 @@ void ChangerSemainesListeCoursDansLesGrilles(const std::vector<uint32_t>& cours,
 void ChangerSemainesCoursDansLesGrilles(uint32_t cours, uint8_t valeur)
 {
     ChangerSemainesListeCoursDansLesGrilles({cours}, valeur);
+}
+
+void TGrilleZoom::showEvent(QShowEvent* e)
+{
+    TCustomGrilleZoom::showEvent(e);
+    if (FCreationDemandee || CreationBlocManuelle() || ModeConsultation())
+        return;
+    const auto& fenetre = CrochetsDeFenetreGrilleZoom();
+    if (!fenetre.FicheAffichageCourante || fenetre.FicheAffichageCourante() == nullptr)
+        return;
+    const int32_t contexte = TypeContexte();
+    const bool annuels = contexte == NatureGrille::Zoom && AffichageGrilleCourant() != AffichageGrille::GrilleAbsences;
+    const bool substitutions = contexte == NatureGrille::AbsencesClasse;
+    const auto& creer = CrochetsDeGrilleZoom().CreationBlocManuelleCours;
+    if ((!annuels && !substitutions) || !creer)
+        return;
+    FCreationDemandee = true;
+    SetCreationBlocManuelle(creer(*this, substitutions));
 }
 
 void InscrireGrilleZoom()

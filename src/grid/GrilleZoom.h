@@ -47,6 +47,8 @@ void RemplirTitresLignes(TCustomGrille& grille, int32_t lignes, int32_t flag);
 TSeparateurGrille StyleLigneGrilleHoraire(const TCustomGrille& grille, TCoordonneeGrille cellule);
 
 // What the grid asks of the shell.
+class ICreationBlocManuelle;
+
 struct CrochetsGrilleZoom {
     // The genre (0 to 4) and the resource of the current display, which the diagnostic and occupation
     // modes show.
@@ -58,9 +60,14 @@ struct CrochetsGrilleZoom {
     std::function<void()> ApresMiseAJourPlanning;
     // The colour-accessibility option of the application (darker state colours).
     std::function<bool()> AccessibiliteCouleur;
+    // The course editors' drawing of a new course on the grid, given to a timetable grid when it first shows:
+    // annual courses, or orphan substitutions in the class absences grid.
+    std::function<std::shared_ptr<ICreationBlocManuelle>(TCustomGrille& grille, bool substitutions)>
+        CreationBlocManuelleCours;
+    VOK_ATTEND(CreationBlocManuelleCours, "courses/ui/", "les listes et fiches de cours");
 };
 VOK_CROCHETS(CrochetsGrilleZoom, GenreCourant, RessourceCourante, ApresMiseAJourVolets, ApresMiseAJourPlanning,
-             AccessibiliteCouleur);
+             AccessibiliteCouleur, CreationBlocManuelleCours);
 CrochetsGrilleZoom& CrochetsDeGrilleZoom();
 
 // An occupancy cell of the placement: a value in the low 24 bits (several different courses:
@@ -329,6 +336,9 @@ class TGrilleZoom : public TCustomGrilleZoom {
 public:
     explicit TGrilleZoom(QWidget* parent = nullptr);
 
+    // The first showing gives the grid the course editors' drawing of new courses.
+    void showEvent(QShowEvent* e) override;
+
     void DessinerCellule(QPainter& peintre, int32_t colonne, int32_t ligne, const QRect& rect);
 
     // What a cell stands for; false when the grid has no such day column. A student column gives no
@@ -391,6 +401,8 @@ public:
 private:
     uint32_t FCoursCourant = 0;
     bool FCoursSelectionnePlace = false;
+    // The drawing of new courses was asked for once.
+    bool FCreationDemandee = false;
 
     // After a command changed the course: evaluated again, its blocks redrawn in every grid, the
     // best-place and selection blocks shown, the course lists told, the base marked modified.

@@ -1,6 +1,9 @@
-#include "shell/workgroups/WinAffichage.h"
+#include "shell/workgroups/FormAffichageVOK.h"
 #include "GrilleDeTest.h"
+#include "grid/CreationBlocManuelle.h"
 #include "grid/GrilleZoom.h"
+#include "grid/GrilleZoomAvecLabel.h"
+#include "shell/workgroups/WinAffichage.h"
 #include "grid/JourneeRessource.h"
 #include "model/records/Calendriers.h"
 #include "model/records/JoursOuvres.h"
@@ -464,6 +467,36 @@ TEST_F(GrilleZoomTest, OpenGridsAreReachedInOrder)
     for (auto* g : {absences.get(), complexe.get(), volet1.get(), planning.get(), volet2.get()})
         DesinscrireGrilleOuverte(g);
     EXPECT_TRUE(GrillesOuvertes().empty());
+}
+
+TEST_F(GrilleZoomTest, TheFirstShowingGivesTheGridTheCourseEditorsDrawingOfNewCourses)
+{
+    // The main window's current display, which this test program does not build, and the course editors'
+    // drawing of new courses, not built yet.
+    TFormAffichageVOK affichage;
+    TGrilleZoom grille;
+    grille.resize(400, 300);
+    TInstallationCrochet<std::function<TFormAffichageVOK*()>> courante{
+        CrochetsDeFenetreGrilleZoom().FicheAffichageCourante, [&] { return &affichage; }};
+    std::vector<bool> demandes;
+    TInstallationCrochet<decltype(CrochetsGrilleZoom::CreationBlocManuelleCours)> creation{
+        CrochetsDeGrilleZoom().CreationBlocManuelleCours, [&](TCustomGrille& g, bool substitutions) {
+            EXPECT_EQ(&g, static_cast<TCustomGrille*>(&grille));
+            demandes.push_back(substitutions);
+            return std::shared_ptr<ICreationBlocManuelle>();
+        }};
+    grille.show();
+    ASSERT_EQ(demandes, std::vector<bool>{false});
+    // Once only, even when the grid shows again without it.
+    grille.hide();
+    grille.show();
+    EXPECT_EQ(demandes.size(), 1u);
+    // Without a current display nothing is asked.
+    TInstallationCrochet<std::function<TFormAffichageVOK*()>> aucune{
+        CrochetsDeFenetreGrilleZoom().FicheAffichageCourante, [] { return static_cast<TFormAffichageVOK*>(nullptr); }};
+    TGrilleZoom autre;
+    autre.show();
+    EXPECT_EQ(demandes.size(), 1u);
 }
 
 } // namespace
