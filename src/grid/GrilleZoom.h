@@ -398,11 +398,14 @@ public:
     uint32_t DureeMaximaleBloc(int32_t direction) const override;
     bool PermissionRedimensionnement(int32_t direction) const override;
 
-private:
+protected:
+    // The complex-course grid selects sessions through the same state.
     uint32_t FCoursCourant = 0;
     bool FCoursSelectionnePlace = false;
     // The drawing of new courses was asked for once.
     bool FCreationDemandee = false;
+
+private:
 
     // After a command changed the course: evaluated again, its blocks redrawn in every grid, the
     // best-place and selection blocks shown, the course lists told, the base marked modified.

@@ -23,6 +23,7 @@
 #include "grid/FicheChoixAffichagePlanning.h"
 #include "grid/FicheConfigurerPlanning.h"
 #include "grid/GrilleZoom.h"
+#include "grid/GrilleZoomComplexe.h"
 #include "grid/WinPermutationCours.h"
 #include "placement/ui/FenetresPlacement.h"
 #include "placement/ui/FicAffClasseLibre.h"
@@ -115,6 +116,7 @@ void InscrireUnitesDeLInterface()
     InscrireCommandesEchanges();
     InscrireAPropos();
     InscrireGrilleZoom();
+    InscrireGrilleZoomComplexe();
     // The grid's state colours follow the application's colour-accessibility option.
     CrochetsDeGrilleZoom().AccessibiliteCouleur = [] {
         return TInstanceApplicationTarvesk::Existe() && ApplicationVok().AccessibiliteCouleur;

@@ -1,0 +1,249 @@
+#include "GrilleDeTest.h"
+#include "controls/gfx/Couleurs.h"
+#include "datafile/OuvertureBase.h"
+#include "grid/CommandesGrille.h"
+#include "grid/GrilleZoomComplexe.h"
+#include "grid/JourneeRessource.h"
+#include "placement/Diagnostics.h"
+#include "support/EcoleCalcul.h"
+#include "support/MessagesEnregistres.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vok::test {
+namespace {
+
+// The complex course of the placement school (its father placed at 10) in the grid of the first teacher,
+// as the complex-course editor shows it; the editor itself is not built yet, its hooks record what the
+// grid asks of it.
+class GrilleComplexe : public EcoleCalcul {
+protected:
+    void SetUp() override
+    {
+        EcoleCalcul::SetUp();
+        Installer(OptionsCommandesGrille(), TOptionsCommandesGrille{});
+        Installer(ToutesBasesModifiees, false);
+        store = std::make_unique<TDiagnostics>(39, S::Toutes());
+        Installer(DiagnosticsPlacement(), store.get());
+        Placer(pere, 10, S::Toutes());
+        auto& e = CrochetsDEditeurComplexe();
+        Installer(e.ActualiserListeCoursSelectionne, [this] { journal.push_back("liste"); });
+        Installer(e.ActualiserBoutonViderSeance, [this] { journal.push_back("vider"); });
+        Installer(e.DesactiverBoutonsSeance, [this] { journal.push_back("désactiver"); });
+        Installer(e.ActualiserEtatEditeur, [this] { journal.push_back("état"); });
+        Installer(e.AfficherAlternance, [this](uint32_t) { journal.push_back("alternance"); });
+        Installer(e.ReInitialiser, [this] { return reinitialiser; });
+        Installer(e.FixerReInitialiser, [this](bool v) { reinitialiser = v; });
+        Installer(e.FixerRecalculEditeurs, [this](bool v) { journal.push_back(v ? "recalcul" : "sans recalcul"); });
+        Installer(e.RecalculerRepartition, [this] { journal.push_back("répartition"); });
+        // The user at the confirmation box with its check box.
+        Installer(CrochetsDesCommandesGrille().ConfirmerAvecTitreEtCase,
+                  [this](const std::string&, const std::string& message, const std::string& libelle, bool& coche) {
+                      questions.push_back(message + "|" + libelle + "|" + (coche ? "1" : "0"));
+                      coche = !coche;
+                      return reponse;
+                  });
+        grille = std::make_unique<TGrilleZoomComplexe>();
+        grille->FixerCoursPere(pere);
+        DimensionnerGrille(*grille, 5, 8, 60, 20);
+        grille->FixerTypeGrille(TypeGrille::Professeur);
+        grille->FixerRessourceGrille(prof1);
+        InscrireGrilleOuverte(grille.get(), GrilleOuverte::EditeurComplexe);
+    }
+    void TearDown() override
+    {
+        DesinscrireGrilleOuverte(grille.get());
+        grille.reset();
+        EcoleCalcul::TearDown();
+    }
+    void Cliquer(uint32_t cours, Qt::KeyboardModifiers etat = Qt::NoModifier)
+    {
+        grille->SelectionnerBloc(grille->BlocDuCours(cours), cours, etat);
+    }
+    static std::string Cliche()
+    {
+        std::string r;
+        TCours* c = TableCoursCourante();
+        for (uint32_t cours = 1; cours <= NombreCours(); ++cours) {
+            EXPECT_TRUE(XiLireArticle(c, cours));
+            r.append(reinterpret_cast<const char*>(c), sizeof(TCours));
+        }
+        return r;
+    }
+
+    std::unique_ptr<TDiagnostics> store;
+    std::unique_ptr<TGrilleZoomComplexe> grille;
+    std::vector<std::string> journal, questions;
+    bool reinitialiser = true;
+    bool reponse = true;
+};
+
+TEST_F(GrilleComplexe, AClickSelectsTheSessionAndCtrlOnItEmptiesTheSelection)
+{
+    EXPECT_TRUE(grille->EstGrilleComplexe());
+    EXPECT_EQ(grille->CoursComplexeEdite(), pere);
+    EXPECT_EQ(grille->PlaceReference(), static_cast<uint32_t>(InfosBase().NombrePlacesParSemaine));
+    ASSERT_NE(grille->BlocDuCours(fils1), nullptr);
+
+    // The session itself, never its complex course.
+    Cliquer(fils1);
+    EXPECT_EQ(grille->CoursSelectionnes(), std::vector<uint32_t>{fils1});
+    EXPECT_EQ(journal, (std::vector<std::string>{"liste", "vider"}));
+
+    // Ctrl on the selected session: nothing selected, the session's buttons disabled.
+    journal.clear();
+    Cliquer(fils1, Qt::ControlModifier);
+    EXPECT_TRUE(grille->CoursSelectionnes().empty());
+    EXPECT_EQ(journal, (std::vector<std::string>{"liste", "désactiver"}));
+
+    // Ctrl on another session makes it the only one.
+    journal.clear();
+    Cliquer(fils1);
+    Cliquer(fils2, Qt::ControlModifier);
+    EXPECT_EQ(grille->CoursSelectionnes(), std::vector<uint32_t>{fils2});
+    EXPECT_EQ(journal.back(), "vider");
+
+    // Ctrl with Alt, or a busy grid: nothing.
+    journal.clear();
+    Cliquer(fils1, Qt::ControlModifier | Qt::AltModifier);
+    ++grille->Occupe;
+    Cliquer(fils1);
+    --grille->Occupe;
+    EXPECT_EQ(grille->CoursSelectionnes(), std::vector<uint32_t>{fils2});
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(GrilleComplexe, ALockedSessionIsTakenOnlyWhenLockedCoursesMayMove)
+{
+    Modifier(fils1, [](TCours& c) { c.Etat = EtatCours::Impose; });
+    Cliquer(fils1);
+    Cliquer(fils1);
+    EXPECT_FALSE(grille->BlocSelection()->EstVisible());
+
+    OptionsCommandesGrille().DeplacementCoursVerrouilles = true;
+    Cliquer(fils1);
+    EXPECT_TRUE(grille->BlocSelection()->EstVisible());
+    EXPECT_EQ(grille->CoursCourantGrille(), fils1);
+}
+
+TEST_F(GrilleComplexe, AMoveWhereAnotherResourceIsBusyIsRefusedAndChangesNothing)
+{
+    MessagesEnregistres messages;
+    Cliquer(fils1);
+    Cliquer(fils1);
+    ASSERT_TRUE(grille->BlocSelection()->EstVisible());
+    // The evaluation of the session found the first teacher busy at 30 (c9).
+    ASSERT_TRUE(store->DiagnosticsDesAutresRessourcesALaPlace(InfosBase().SemainesQ1, 30).Contient(DiagOccupe));
+    grille->BlocSelection()->Place = 30;
+    grille->BlocSelection()->Semaine = PeriodeCours::SemaineA;
+    const std::string avant = Cliche();
+    grille->PlacerCours();
+    EXPECT_EQ(Cliche(), avant);
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus.front().Texte,
+              "Impossible de placer la séance à cet endroit.\r\nUne ressource de la séance est déjà occupée.");
+    EXPECT_EQ(messages.Recus.front().Boutons, BoutonsMessage::OK);
+    EXPECT_TRUE(questions.empty());
+    EXPECT_FALSE(ToutesBasesModifiees);
+
+    // Past the end of the week: nothing at all.
+    messages.Effacer();
+    grille->BlocSelection()->Place = static_cast<uint32_t>(InfosBase().NombrePlacesParSemaine) - 1;
+    grille->PlacerCours();
+    EXPECT_EQ(messages.Nombre(), 0u);
+    EXPECT_EQ(Cliche(), avant);
+}
+
+TEST_F(GrilleComplexe, TheConfirmationKeepsItsCheckBoxAndOnlyYesChangesTheSession)
+{
+    MessagesEnregistres messages;
+    Cliquer(fils1);
+    Cliquer(fils1);
+    ASSERT_TRUE(grille->BlocSelection()->EstVisible());
+    grille->BlocSelection()->Place = 12;
+    grille->BlocSelection()->Semaine = PeriodeCours::SemaineA;
+
+    // No: nothing changes, the selection hidden, the box's last state kept by the editors.
+    reponse = false;
+    const std::string avant = Cliche();
+    grille->PlacerCours();
+    EXPECT_EQ(Cliche(), avant);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions.front(), "Confirmez-vous le placement de la séance\u00a0?|Réinitialiser la répartition du "
+                                 "cours complexe|1");
+    EXPECT_FALSE(reinitialiser);
+    EXPECT_FALSE(grille->BlocSelection()->EstVisible());
+    EXPECT_FALSE(ToutesBasesModifiees);
+
+    // Yes: the session is placed at the block's place and half, the base modified, the repartition redone.
+    Cliquer(fils1);
+    grille->BlocSelection()->Place = 12;
+    grille->BlocSelection()->Semaine = PeriodeCours::SemaineA;
+    reponse = true;
+    journal.clear();
+    grille->PlacerCours();
+    EXPECT_NE(Cliche(), avant);
+    EXPECT_EQ(Lire(fils1).Periode, PeriodeCours::SemaineA);
+    EXPECT_EQ(PlaceDeCoursDansSemaine(fils1).Place, 12u);
+    EXPECT_TRUE(ToutesBasesModifiees);
+    EXPECT_EQ(journal, (std::vector<std::string>{"alternance", "état", "répartition"}));
+    EXPECT_EQ(messages.Nombre(), 0u);
+    ASSERT_NE(grille->BlocDuCours(fils1), nullptr);
+
+    // A length change asks its own question, the editors not recomputing meanwhile.
+    Cliquer(fils1);
+    grille->BlocSelection()->Duree = 1;
+    journal.clear();
+    questions.clear();
+    grille->ChangerDuree();
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions.front().substr(0, questions.front().find('|')),
+              "Confirmez-vous la nouvelle durée de la séance\u00a0?");
+    EXPECT_EQ(Lire(fils1).Duree, 1u);
+    EXPECT_EQ(journal.front(), "sans recalcul");
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "recalcul"), journal.end());
+    EXPECT_FALSE(grille->BlocSelection()->EstVisible());
+
+    // A half change re-times the session over weeks B, where it stays in its complex course.
+    Cliquer(fils1);
+    grille->BlocSelection()->Semaine = PeriodeCours::SemaineB;
+    questions.clear();
+    grille->ChangerFrequence();
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions.front().substr(0, questions.front().find('|')),
+              "Confirmez-vous la nouvelle fréquence de la séance\u00a0?");
+    EXPECT_EQ(Lire(fils1).Periode, PeriodeCours::SemaineB);
+    EXPECT_EQ(PlaceDeCoursDansSemaine(fils1).Place, 12u);
+}
+
+TEST_F(GrilleComplexe, CellsAreColouredOnlyWhileTheEditedSessionHasAPlace)
+{
+    const QRect cellule(0, 0, 60, 20);
+    auto peindre = [&](int32_t ligne) {
+        QImage image(60, 20, QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        QPainter peintre(&image);
+        grille->DessinerCelluleComplexe(peintre, 1, ligne, cellule);
+        return image;
+    };
+    // Unplaced: the grid shows lines and blocks only.
+    QImage vide(60, 20, QImage::Format_RGB32);
+    vide.fill(Qt::magenta);
+    EXPECT_EQ(peindre(5), vide);
+
+    // Placed: the cell takes the grid's colour.
+    grille->FixerPlaceReference(10);
+    const QImage image = peindre(5);
+    EXPECT_NE(image, vide);
+    EXPECT_EQ(image.pixel(30, 10) & 0xFFFFFF, QCouleur(grille->GrilleColor()).rgb() & 0xFFFFFF);
+}
+
+} // namespace
+} // namespace vok::test
