@@ -5,7 +5,9 @@
 #include "controls/QxSkinPanel.h"
 #include "datafile/Xi.h"
 #include "framework/translation/Dictionnaire.h"
+#include "grid/CommandesGrille.h"
 #include "grid/FicheAffGrilleZoom.h"
+#include "grid/GrilleZoomAvecLabel.h"
 #include "grid/GrilleZoom.h"
 #include "model/courses/Cours.h"
 #include "model/courses/TableCours.h"
@@ -24,6 +26,16 @@
 #include <algorithm>
 
 namespace {
+
+// The course list takes the selection back and the course form shows it.
+void RafraichirFicheCoursPermutation(const std::vector<uint32_t>& cours)
+{
+    const CrochetsCommandesGrille& crochets = CrochetsDesCommandesGrille();
+    if (crochets.SelectionListeCours)
+        crochets.SelectionListeCours(cours);
+    if (crochets.MontrerFicheCours)
+        crochets.MontrerFicheCours(cours);
+}
 
 TFichePermutationCours* GFenetre = nullptr;
 bool GOuverte = false;
@@ -312,6 +324,7 @@ void TFichePermutationCours::ButtonPermuterClick()
     const uint32_t nouvelle = SourcePermutation() != 0 ? SourcePermutation() : source;
     TerminerPermutation(false, true);
     SelectionnerDansLesVolets({nouvelle, cible});
+    RafraichirFicheCoursPermutation({std::min(nouvelle, cible), std::max(nouvelle, cible)});
     RafraichirVolets(false);
 }
 
@@ -320,6 +333,7 @@ void TFichePermutationCours::ButtonAnnulerClick()
     const uint32_t source = FSource;
     TerminerPermutation(false, true);
     SelectionnerDansLesVolets({source});
+    RafraichirFicheCoursPermutation({source});
 }
 
 TFichePermutationCours* FenetrePermutation() { return GFenetre; }
@@ -339,6 +353,9 @@ void OuvrirPermutation(uint32_t source, uint32_t cible)
     GFenetre->FixerCoursAPermuter(source);
     GFenetre->FixerCoursPermutable(cible);
     GFenetre->show();
+    // The swap window takes the course form's place while the swap lasts.
+    if (const auto& masquer = CrochetsDeFenetreGrilleZoom().MasquerFicheCours)
+        masquer();
 }
 
 void TerminerPermutation(bool forcer, bool reappliquerDomaines)

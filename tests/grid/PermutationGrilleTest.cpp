@@ -127,8 +127,16 @@ TEST_F(PermutationGrille, AltClickListsThePartnersAndAPartnerOpensTheSwapWindow)
     EXPECT_TRUE(std::binary_search(partenaires.begin(), partenaires.end(), coursA));
     EXPECT_TRUE(std::binary_search(partenaires.begin(), partenaires.end(), coursB));
 
-    // A partner: the swap window opens on both courses with their resources.
+    // A partner: the swap window opens on both courses with their resources, the course form hidden.
+    // The course list and form are not built yet: their hooks record what the swap asks of them.
+    std::vector<std::string> fiche;
+    Installer(CrochetsDeFenetreGrilleZoom().MasquerFicheCours, [&] { fiche.push_back("masquer"); });
+    Installer(CrochetsDesCommandesGrille().SelectionListeCours,
+              [&](const std::vector<uint32_t>& c) { fiche.push_back("liste " + std::to_string(c.size())); });
+    Installer(CrochetsDesCommandesGrille().MontrerFicheCours,
+              [&](const std::vector<uint32_t>& c) { fiche.push_back("fiche " + std::to_string(c.size())); });
     Cliquer(coursB);
+    EXPECT_EQ(fiche, std::vector<std::string>{"masquer"});
     ASSERT_TRUE(FenetrePermutationOuverte());
     TFichePermutationCours& f = *FenetrePermutation();
     EXPECT_EQ(f.CoursAPermuter(), source);
@@ -166,6 +174,9 @@ TEST_F(PermutationGrille, AltClickListsThePartnersAndAPartnerOpensTheSwapWindow)
     EXPECT_FALSE(Grille().ModePermutation());
     EXPECT_FALSE(TablePermutationPresente());
     EXPECT_EQ(Grille().CoursSelectionnes(), (std::vector<uint32_t>{std::min(source, coursB), std::max(source, coursB)}));
+    // The course list and form follow the two courses.
+    ASSERT_GE(fiche.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(fiche.end() - 2, fiche.end()), (std::vector<std::string>{"liste 2", "fiche 2"}));
 }
 
 TEST_F(PermutationGrille, AClickOutsideTheTableEndsTheSwapMode)
