@@ -1,6 +1,8 @@
 #include "datafile/Xi.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/WinPermutationCours.h"
+#include "model/calendar/Periodes.h"
+#include "model/records/Calendriers.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "placement/CrochetsPlacement.h"
 #include "placement/Diagnostics.h"
@@ -190,6 +192,55 @@ TEST_F(PermutationCours, ARoomOccupiedAtThePartnerPlaceAsksToRemoveTheRooms)
     const uint32_t nouvelle = SourcePermutation();
     EXPECT_EQ(Lire(nouvelle).Place, 2u);
     EXPECT_TRUE(RelationsDuCours(nouvelle).size() == 2u); // teacher and class, no room
+}
+
+TEST_F(PermutationCours, ACourseSplitOverThePeriodKeepsItsOtherWeeksWithItsRooms)
+{
+    // Swapped over the first term only: the source loses its room there (c1 holds S101 at 2-3) and
+    // keeps its other weeks, room included, at its own place; the partner is split likewise.
+    const uint32_t source = CoursClasse2(2, 32);
+    const uint32_t profSource = dernierProf;
+    ASSERT_TRUE(AjouterRessourceAuCours(source, salle1, GSalle, S::Toutes()));
+    const uint32_t x = CoursClasse2(2, 2);
+    const uint32_t profX = dernierProf;
+    const S trimestre = S::DeA(1, 13);
+    ASSERT_TRUE(CreerPeriode("Trimestre 1", trimestre, CalendrierSansLibelle()));
+    CalculerCoursPermutables(GClasse, classe2, source, Lire(source).Periode, trimestre, Lire(source).Place);
+    TypeDiagnostics ds, dc;
+    ASSERT_TRUE(TrouverCoursPermutable(x, ds, dc));
+    ASSERT_TRUE(ds.Contient(DiagProblemeSurSalle));
+
+    MessagesEnregistres messages(ResultatMessage::Oui);
+    ASSERT_TRUE(PermuterCours(source, x));
+    EXPECT_TRUE(messages.Contient(TraduireCle("FicPermutationCoursConfirmerSuppressionSallesCoursOrigine")));
+
+    // Each teacher's courses: where, over which weeks, with a room or not.
+    struct Morceau {
+        uint32_t Place;
+        bool Trimestre, Reste, Salle;
+        bool operator==(const Morceau&) const = default;
+    };
+    const auto morceaux = [&](uint32_t prof) {
+        std::vector<Morceau> r;
+        for (uint32_t cours : cadre::NumerosDansIndex(TableCours, 0)) {
+            bool duProf = false, salle = false;
+            void* h = cadre::Handle(TableRelationCoursRessource);
+            for (uint32_t n : RelationsDuCours(cours)) {
+                EXPECT_TRUE(XiLireArticle(h, n));
+                const auto* rel = static_cast<const TRelationCoursRessource*>(h);
+                duProf |= rel->GenreRessource == GProf && rel->Ressource == prof;
+                salle |= rel->GenreRessource == GSalle;
+            }
+            const TCours c = Lire(cours);
+            if (duProf && !c.DomaineCours.EstVide())
+                r.push_back({c.Place, !(c.DomaineCours & trimestre).EstVide(), !(c.DomaineCours - trimestre).EstVide(),
+                             salle});
+        }
+        std::sort(r.begin(), r.end(), [](const Morceau& a, const Morceau& b) { return a.Place < b.Place; });
+        return r;
+    };
+    EXPECT_EQ(morceaux(profSource), (std::vector<Morceau>{{2, true, false, false}, {32, false, true, true}}));
+    EXPECT_EQ(morceaux(profX), (std::vector<Morceau>{{2, false, true, false}, {32, true, false, false}}));
 }
 
 TEST_F(PermutationCours, NothingChangesWhenAnEvaluationThrowsMidway)
