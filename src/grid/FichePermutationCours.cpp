@@ -1,6 +1,7 @@
 #include "grid/FichePermutationCours.h"
 
 #include "controls/QxMultiListe.h"
+#include "controls/gfx/Couleurs.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinPanel.h"
 #include "datafile/Xi.h"
@@ -16,7 +17,9 @@
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "datafile/CadreTables.h"
+#include "settings/InfosBase.h"
 #include "shell/FichesFlottantes.h"
+#include "shell/ImagesApplication.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
@@ -155,35 +158,37 @@ TFichePermutationCours::TFichePermutationCours(QWidget* owner) : TQxSkinFormArro
                               QFont f("Arial", 7);
                               f.setBold(true);
                               p->setFont(f);
-                              p->setPen(l->Rouge ? QColor(0xE0, 0x20, 0x20) : QColor(Qt::black));
-                              p->drawText(r.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                                          QString::fromStdString(l->Texte));
+                              p->setPen(l->Rouge ? QCouleur(CouleurRouge()) : QColor(Qt::black));
+                              const std::string verrou = l->Genre == 0 && l->Ressource == 0 ? std::string()
+                                                                                            : VerrouPermutation(l->Diagnostics);
+                              p->drawText(r.adjusted(2, 0, verrou.empty() ? -2 : -14, 0),
+                                          Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(l->Texte));
+                              if (!verrou.empty())
+                                  p->drawImage(QPoint(r.right() + 1 - 12, r.top() + 3), ImageRessource(verrou));
                           },
                           nullptr);
-        // Column 2: weeks A and B, each a 5-pixel square coloured by what the resource would meet.
+        // Column 2: weeks A and B, each a 5-pixel square coloured by what the resource would meet, then
+        // the pictures of the other constraints it would meet.
         m->AjouterColonne("2", 75, titre, nullptr,
-                          [ligneDe](TVokStringList* liste, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
+                          [this, cote, ligneDe, numero](TVokStringList* liste, int32_t, int32_t ligne, QRect& r,
+                                                        TListVokDrawState) {
                               const TLigne* l = ligneDe(liste, ligne);
                               QPainter* p = liste->Canvas();
                               if (l == nullptr || p == nullptr)
                                   return;
                               p->fillRect(r, Qt::white);
-                              const TypeDiagnostics d = l->Diagnostics;
-                              QColor couleur;
-                              if (d.Contient(DiagIndisponibiliteDureRessource) || d.Contient(DiagIndisponibiliteCours) ||
-                                  !(d & Occupations).EstVide())
-                                  couleur = QColor(0xE0, 0x20, 0x20);
-                              else if (d.Contient(DiagIndisponibiliteSoupleClasse) ||
-                                       d.Contient(DiagIndisponibiliteSoupleProf) ||
-                                       d.Contient(DiagIndisponibiliteSoupleSalle) ||
-                                       d.Contient(DiagIndisponibiliteSoupleCours))
-                                  couleur = QColor(0xFF, 0x80, 0x00);
+                              const TypeInfosBase& infos = InfosBase();
+                              const TMarquesPermutation marques =
+                                  MarquesPermutation(l->Diagnostics, numero(liste) == 1, FPeriodes[cote],
+                                                     infos.MiJournee.AvecDemiPension,
+                                                     infos.ParametresSites.ModeSites != 0);
                               const int32_t y = r.top() + (r.height() - 5) / 2;
-                              for (int32_t x : {r.left() + 2, r.left() + 7}) {
-                                  const QRect carre(x, y, 5, 5);
-                                  if (couleur.isValid())
-                                      p->fillRect(carre, couleur);
-                              }
+                              for (const auto& [x, c] : {std::pair{r.left() + 2, marques.CarreA},
+                                                         std::pair{r.left() + 7, marques.CarreB}})
+                                  if (c != clNone && c != 0)
+                                      p->fillRect(QRect(x, y, 5, 5), QCouleur(c));
+                              for (const auto& [image, decalage] : marques.Images)
+                                  p->drawImage(QPoint(r.left() + decalage, r.top() + 1), ImageRessource(image));
                           },
                           nullptr);
         m->AjouterColonne("3", std::max(m->LargeurAscenseur() - 2, 1), titre, nullptr,
@@ -268,6 +273,7 @@ void TFichePermutationCours::RemplirLignes(int32_t cote)
     XiPositionGuard garde(c);
     if (!XiLireArticle(c, cours))
         return;
+    FPeriodes[cote] = c->Periode;
     TLigne matiere;
     matiere.Texte = c->Matiere == MatiereSansNom() ? TraduireCle("WinConstMatiereNonEncoreDesignee")
                                                    : LibelleMatiere(c->Matiere);
@@ -334,6 +340,62 @@ void TFichePermutationCours::ButtonAnnulerClick()
     TerminerPermutation(false, true);
     SelectionnerDansLesVolets({source});
     RafraichirFicheCoursPermutation({source});
+}
+
+TMarquesPermutation MarquesPermutation(const TypeDiagnostics& d, bool matiere, uint8_t periode, bool demiPension,
+                                       bool sites)
+{
+    TMarquesPermutation m;
+    TColor couleur = 0;
+    if (matiere) {
+        if (d.Contient(DiagIndisponibiliteCours) || d.Contient(DiagChoixSemaineCours))
+            couleur = CouleurRouge();
+        else if (d.Contient(DiagIndisponibiliteSoupleCours))
+            couleur = CouleurOrange();
+        else if (d.Contient(DiagVoeuCours))
+            couleur = CouleurVerte();
+    } else {
+        if (d.Contient(DiagIndisponibiliteDureRessource))
+            couleur = CouleurRouge();
+        else if (d.Contient(DiagIndisponibiliteSoupleClasse) || d.Contient(DiagIndisponibiliteSoupleProf) ||
+                 d.Contient(DiagIndisponibiliteSoupleSalle))
+            couleur = CouleurOrange();
+        else if (d.Contient(DiagVoeuRessource))
+            couleur = CouleurVerte();
+    }
+    m.CarreA = periode == PeriodeCours::SemaineB ? clNone : couleur;
+    m.CarreB = periode == PeriodeCours::SemaineA ? clNone : couleur;
+    const auto si = [&](bool quand, const char* image, int32_t decalage) {
+        if (quand)
+            m.Images.emplace_back(image, decalage);
+    };
+    if (matiere) {
+        si(d.Contient(DiagRecreation), "DiagFicheCoursMarron", 13);
+        return m;
+    }
+    const auto parmi = [&](int32_t de, int32_t a) { return !(d & TypeDiagnostics::DeA(de, a)).EstVide(); };
+    si(d.Contient(DiagPlageHoraireGarantie), "DiagFicheCoursOrangeGaranti", 13);
+    si(d.Contient(DiagDemiJourneeTravaillee), "DiagFicheCoursViolet", 21);
+    si(parmi(4, 11), "DiagFicheCoursJaune", 29);
+    si(d.Contient(DiagJoursEcourtesGarantis), "DiagFicheCoursOrange", 37);
+    si(d.Contient(DiagSuccessionMatiere), "DiagFicheCoursBleuClairSucc", 45);
+    si(parmi(15, 19), "DiagFicheCoursBleuClairIncomp", 45);
+    si(parmi(21, 28), "DiagFicheCoursBleuClairMHM", 53);
+    int32_t x = 61;
+    if (demiPension) {
+        si(parmi(40, 41), "DiagFicheCoursMarronDemiPension", x);
+        x += 8;
+    }
+    si(parmi(33, 36), "DiagFicheCoursVert", x);
+    si(sites && parmi(37, 39), "DiagFicheCoursRose", x + 8);
+    return m;
+}
+
+std::string VerrouPermutation(const TypeDiagnostics& d)
+{
+    return d.Contient(DiagOccupeVerrouilleDure)     ? "VerrouRougePetit"
+           : d.Contient(DiagOccupeVerrouilleSouple) ? "VerrouVertPetit"
+                                                    : "";
 }
 
 TFichePermutationCours* FenetrePermutation() { return GFenetre; }

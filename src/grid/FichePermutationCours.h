@@ -5,11 +5,13 @@
 // between two swaps, as a free-standing form, until the next swap or the base's closing.
 
 #include "controls/QxFormArrondie.h"
+#include "framework/services/UtilitairesCouleur.h"
 #include "grid/WinPermutationCours.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -59,6 +61,9 @@ public:
     // The rows of list 1 (subjects) to 6 (rooms) of side 0 (the course to swap) or 1 (the partner).
     const std::vector<TLigne>& Lignes(int32_t cote, int32_t liste) const { return FLignes[cote][liste - 1]; }
 
+    // The week-kind of each side's course, which decides its A and B squares.
+    uint8_t PeriodeCote(int32_t cote) const { return FPeriodes[cote]; }
+
 private:
     void RemplirLignes(int32_t cote);
     void Disposer();
@@ -67,7 +72,19 @@ private:
     TDiagnosticsApresPermutation FDiagnostics[2];
     std::array<std::array<std::vector<TLigne>, 6>, 2> FLignes;
     bool FOccupee = false;
+    uint8_t FPeriodes[2] = {2, 2};
 };
+
+// The marks of a row of the swap window's second column: the colour of the week-A and week-B squares
+// (clNone: the square is left out, 0: unfilled) and the pictures with their offset from the cell's left.
+struct TMarquesPermutation {
+    TColor CarreA = 0, CarreB = 0;
+    std::vector<std::pair<std::string, int32_t>> Images;
+};
+TMarquesPermutation MarquesPermutation(const TypeDiagnostics& d, bool matiere, uint8_t periode, bool demiPension,
+                                       bool sites);
+// The lock picture of a resource row ("" for none).
+std::string VerrouPermutation(const TypeDiagnostics& d);
 
 // The swap window open on the two courses (nothing when one is already open).
 void OuvrirPermutation(uint32_t source, uint32_t cible);

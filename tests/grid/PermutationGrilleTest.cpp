@@ -10,6 +10,7 @@
 #include "grid/WinPermutationCours.h"
 #include "placement/Diagnostics.h"
 #include "settings/Horaires.h"
+#include "shell/ImagesApplication.h"
 #include "shell/workgroups/WinAffichage.h"
 #include "support/EcoleCalcul.h"
 #include "support/MessagesEnregistres.h"
@@ -212,5 +213,61 @@ TEST_F(PermutationGrille, AltClickOnAnEmptyCellListsTheCoursesThatCouldComeThere
     EXPECT_FALSE(FenetrePermutationOuverte());
 }
 
+TEST(MarquesPermutation, SquaresByWeekKindAndPicturesAtTheirOffsets)
+{
+    using D = TypeDiagnostics;
+    struct Cas {
+        const char* Quoi;
+        D Diagnostics;
+        bool Matiere;
+        uint8_t Periode;
+        bool DemiPension, Sites;
+        TColor A, B;
+        std::vector<std::pair<std::string, int32_t>> Images;
+    };
+    const TColor rouge = CouleurRouge(), orange = CouleurOrange(), vert = CouleurVerte();
+    const std::vector<Cas> cas = {
+        {"rien", D{}, false, PeriodeCours::SemaineAB, false, false, 0, 0, {}},
+        {"indisponibilité dure, semaines A", D{DiagIndisponibiliteDureRessource}, false, PeriodeCours::SemaineA, false,
+         false, rouge, clNone, {}},
+        {"indisponibilité souple, semaines B", D{DiagIndisponibiliteSoupleProf}, false, PeriodeCours::SemaineB, false,
+         false, clNone, orange, {}},
+        {"vœu de ressource", D{DiagVoeuRessource}, false, PeriodeCours::SemaineAB, false, false, vert, vert, {}},
+        {"le vœu du cours ne colore pas une ressource", D{DiagVoeuCours}, false, PeriodeCours::SemaineAB, false, false, 0,
+         0, {}},
+        {"matière : choix de semaine", D{DiagChoixSemaineCours}, true, PeriodeCours::SemaineAB, false, false, rouge,
+         rouge, {}},
+        {"matière : récréation", D{DiagRecreation, DiagIndisponibiliteSoupleCours}, true, PeriodeCours::SemaineAB,
+         false, false, orange, orange, {{"DiagFicheCoursMarron", 13}}},
+        {"images dans l'ordre",
+         D{DiagPlageHoraireGarantie, DiagDemiJourneeTravaillee, TypeDiagnostic(5), DiagJoursEcourtesGarantis,
+           DiagSuccessionMatiere, TypeDiagnostic(16), TypeDiagnostic(22), TypeDiagnostic(34)},
+         false, PeriodeCours::SemaineAB, false, false, 0, 0,
+         {{"DiagFicheCoursOrangeGaranti", 13},
+          {"DiagFicheCoursViolet", 21},
+          {"DiagFicheCoursJaune", 29},
+          {"DiagFicheCoursOrange", 37},
+          {"DiagFicheCoursBleuClairSucc", 45},
+          {"DiagFicheCoursBleuClairIncomp", 45},
+          {"DiagFicheCoursBleuClairMHM", 53},
+          {"DiagFicheCoursVert", 61}}},
+        {"demi-pension et sites décalent", D{TypeDiagnostic(40), TypeDiagnostic(34), TypeDiagnostic(38)}, false,
+         PeriodeCours::SemaineAB, true, true, 0, 0,
+         {{"DiagFicheCoursMarronDemiPension", 61}, {"DiagFicheCoursVert", 69}, {"DiagFicheCoursRose", 77}}},
+        {"sans sites, pas de rose", D{TypeDiagnostic(38)}, false, PeriodeCours::SemaineAB, false, false, 0, 0, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Quoi);
+        const TMarquesPermutation m = MarquesPermutation(c.Diagnostics, c.Matiere, c.Periode, c.DemiPension, c.Sites);
+        EXPECT_EQ(m.CarreA, c.A);
+        EXPECT_EQ(m.CarreB, c.B);
+        EXPECT_EQ(m.Images, c.Images);
+    }
+    EXPECT_EQ(VerrouPermutation(D{DiagOccupeVerrouilleDure, DiagOccupeVerrouilleSouple}), "VerrouRougePetit");
+    EXPECT_EQ(VerrouPermutation(D{DiagOccupeVerrouilleSouple}), "VerrouVertPetit");
+    EXPECT_EQ(VerrouPermutation(D{DiagOccupe}), "");
+}
+
 } // namespace
 } // namespace vok::test
+
