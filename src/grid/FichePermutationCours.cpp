@@ -21,6 +21,7 @@
 #include "shell/FichesFlottantes.h"
 #include "shell/ImagesApplication.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
@@ -211,6 +212,69 @@ TFichePermutationCours::~TFichePermutationCours()
     }
 }
 
+void TFichePermutationCours::resizeEvent(QResizeEvent* e)
+{
+    TQxSkinFormArrondie::resizeEvent(e);
+    if (FDisposition || MultiListesCoursAPermuter == nullptr)
+        return;
+    FDisposition = true;
+    Disposer();
+    for (TQxMultiListes* m : {MultiListesCoursAPermuter, MultiListesCoursPermutable})
+        m->Disposer();
+    FDisposition = false;
+}
+
+void TFichePermutationCours::AjusterLargeur()
+{
+    // The widest resource text of both sides as drawn, the lock's room beside it.
+    QFont f("Arial", 7);
+    f.setBold(true);
+    const QFontMetrics mesure(f);
+    int32_t texte = 106;
+    for (const auto& cote : FLignes)
+        for (const auto& liste : cote)
+            for (const TLigne& l : liste)
+                texte = std::max<int32_t>(texte, mesure.horizontalAdvance(QString::fromStdString(l.Texte) + " (X)"));
+    const int32_t verrou = GrilleZoomAffichee() ? ImageRessource("VerrouRougePetit").width() + 2 : 12;
+    TQxMultiListes* m = MultiListesCoursAPermuter;
+    const int32_t listes = m->LargeurColonne(2) + texte + verrou + m->LargeurColonne(3) + 2 + 4;
+    const QFontMetrics titres(PanelTitreCoursAPermuter->font());
+    const int32_t largeurTitres = 8 + std::max(titres.horizontalAdvance(PanelTitreCoursAPermuter->text()),
+                                               titres.horizontalAdvance(PanelTitreCoursPermutable->text()));
+    const int32_t largeurBoutons = 5 + ButtonAnnuler->width() + ButtonPermuter->width() + 5;
+    SetClientWidth(std::max({listes, largeurBoutons, largeurTitres}));
+}
+
+void TFichePermutationCours::AjusterHauteur()
+{
+    constexpr int32_t Titre = 20;
+    for (int32_t cote = 0; cote < 2; ++cote) {
+        TQxMultiListes* m = cote == 0 ? MultiListesCoursAPermuter : MultiListesCoursPermutable;
+        int32_t minimum = Titre;
+        for (int32_t n = 1; n <= 6; ++n) {
+            TQxSkinListe* liste = m->Liste(n);
+            // The title row and, when there is one, the first resource.
+            int32_t h = liste->HauteurNecessaire();
+            for (int32_t r = std::min(liste->RowCount(), 2); r < liste->RowCount(); ++r)
+                h -= liste->HauteurLigneGrille(r) + 1;
+            minimum += h - (n > 1 ? 1 : 0);
+        }
+        FHauteurMin[cote] = minimum;
+        FHauteurMax[cote] = std::max(Titre + m->HauteurNecessaire(), minimum);
+    }
+    const int32_t boutons = 32, cadre = height() - ClientHeight();
+    int32_t haut = FHauteurMax[0] + FHauteurMax[1] + boutons;
+    const int32_t bas = FHauteurMin[0] + FHauteurMin[1] + boutons;
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        haut = std::min(haut, ecran->availableGeometry().height() - cadre);
+    haut = std::max(haut, bas);
+    // The user may only change the height, between those bounds.
+    setMinimumHeight(bas + cadre);
+    setMaximumHeight(haut + cadre);
+    setFixedWidth(width());
+    SetClientHeight(haut);
+}
+
 void TFichePermutationCours::Disposer()
 {
     QWidget* zone = ZoneClient();
@@ -220,11 +284,11 @@ void TFichePermutationCours::Disposer()
     ButtonPermuter->setGeometry(l - 5 - 90, 4, 90, 24);
     ButtonAnnuler->setGeometry(l - 5 - 180, 4, 90, 24);
     Panel2Cours->setGeometry(0, 0, l, h - boutons);
-    // Each side gets its share of the height in proportion to what it needs to show every row.
-    const int32_t besoin1 = MultiListesCoursAPermuter->HauteurNecessaire();
-    const int32_t besoin2 = MultiListesCoursPermutable->HauteurNecessaire();
-    const int32_t moitie = besoin1 + besoin2 > 0 ? int32_t(int64_t(h - boutons) * besoin1 / (besoin1 + besoin2))
-                                                 : (h - boutons) / 2;
+    // Each side keeps its smallest height and shares what is left in proportion to what it lacks to show
+    // every row.
+    const int32_t min1 = FHauteurMin[0], min2 = FHauteurMin[1];
+    const int32_t d1 = std::max(FHauteurMax[0] - min1, 0), d2 = std::max(FHauteurMax[1] - min2, 0);
+    const int32_t moitie = d1 + d2 > 0 ? min1 + int32_t(int64_t(h - boutons - min1 - min2) * d1 / (d1 + d2)) : min1;
     PanelCoursAPermuter->setGeometry(0, 0, l, moitie);
     PanelCoursPermutable->setGeometry(0, moitie, l, h - boutons - moitie);
     for (TQxSkinPanel* p : {PanelCoursAPermuter, PanelCoursPermutable}) {
@@ -308,12 +372,11 @@ void TFichePermutationCours::Actualiser()
         for (int32_t n = 1; n <= 6; ++n)
             m->ChangerNombreLignes(n, int32_t(FLignes[cote][size_t(n - 1)].size()) + 1);
     }
-    // Tall enough for every row of both sides (the title and button bands included), within the screen.
-    int32_t hauteur = 2 * 20 + MultiListesCoursAPermuter->HauteurNecessaire() +
-                      MultiListesCoursPermutable->HauteurNecessaire() + 32;
-    if (const QScreen* ecran = QGuiApplication::primaryScreen())
-        hauteur = std::min(hauteur, ecran->availableGeometry().height() - (height() - ClientHeight()));
-    SetClientHeight(std::max(hauteur, 120));
+    // Widths, then heights: tall enough for every row of both sides, within the screen.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    AjusterLargeur();
+    AjusterHauteur();
     Disposer();
     for (TQxMultiListes* m : {MultiListesCoursAPermuter, MultiListesCoursPermutable}) {
         m->Disposer();

@@ -61,18 +61,29 @@ public:
     // The rows of list 1 (subjects) to 6 (rooms) of side 0 (the course to swap) or 1 (the partner).
     const std::vector<TLigne>& Lignes(int32_t cote, int32_t liste) const { return FLignes[cote][liste - 1]; }
 
+    // The smallest and largest heights of each side (title included): one or two rows a list, or all.
+    int32_t HauteurMinimale(int32_t cote) const { return FHauteurMin[cote]; }
+    int32_t HauteurMaximale(int32_t cote) const { return FHauteurMax[cote]; }
+
     // The week-kind of each side's course, which decides its A and B squares.
     uint8_t PeriodeCote(int32_t cote) const { return FPeriodes[cote]; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void RemplirLignes(int32_t cote);
     void Disposer();
+    void AjusterLargeur();
+    void AjusterHauteur();
 
     uint32_t FSource = 0, FCible = 0;
     TDiagnosticsApresPermutation FDiagnostics[2];
     std::array<std::array<std::vector<TLigne>, 6>, 2> FLignes;
     bool FOccupee = false;
     uint8_t FPeriodes[2] = {2, 2};
+    int32_t FHauteurMin[2] = {0, 0}, FHauteurMax[2] = {0, 0};
+    bool FDisposition = false;
 };
 
 // The marks of a row of the swap window's second column: the colour of the week-A and week-B squares

@@ -161,7 +161,22 @@ TEST_F(PermutationGrille, AltClickListsThePartnersAndAPartnerOpensTheSwapWindow)
         EXPECT_GE(encre.width(), 20) << ligne;
         EXPECT_GE(encre.height(), 5) << ligne;
     }
-    EXPECT_GE(profs.RectangleCellule(0, 1).width(), 200); // the first column takes the room left
+    // The first column takes the room left, at least the widest name's.
+    EXPECT_GE(profs.RectangleCellule(0, 1).width(), 106);
+
+    // Heights: every row shows, and the user may only change the height, between a row or two a list
+    // and every row. Here no list holds two resources: both bounds meet, the first side keeps its own.
+    const int32_t min1 = f.HauteurMinimale(0), min2 = f.HauteurMinimale(1);
+    const int32_t max1 = f.HauteurMaximale(0), max2 = f.HauteurMaximale(1);
+    EXPECT_EQ(min1, max1);
+    EXPECT_EQ(min2, max2);
+    EXPECT_EQ(f.ClientHeight(), max1 + max2 + 32);
+    const int32_t cadre = f.height() - f.ClientHeight();
+    EXPECT_EQ(f.minimumHeight(), min1 + min2 + 32 + cadre);
+    EXPECT_EQ(f.maximumHeight(), f.height());
+    EXPECT_EQ(f.minimumWidth(), f.maximumWidth());
+    EXPECT_EQ(f.PanelCoursAPermuter->height(), min1);
+    EXPECT_EQ(f.PanelCoursPermutable->height(), max2);
 
     // "Permuter": exchanged at once, the window hidden, both selected, the swap mode over.
     MessagesEnregistres messages(ResultatMessage::Non);
@@ -178,6 +193,30 @@ TEST_F(PermutationGrille, AltClickListsThePartnersAndAPartnerOpensTheSwapWindow)
     // The course list and form follow the two courses.
     ASSERT_GE(fiche.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(fiche.end() - 2, fiche.end()), (std::vector<std::string>{"liste 2", "fiche 2"}));
+}
+
+TEST_F(PermutationGrille, TheSidesShareTheHeightByWhatEachLacksToShowEveryRow)
+{
+    // Two more teachers on the source: its teachers' list may shrink to one of them.
+    for (const char* nom : {"ROBERT", "PETIT"})
+        ASSERT_TRUE(AjouterRessourceAuCours(source, Professeur(nom), GProf, SemainesA()));
+    Cliquer(source);
+    Cliquer(source, Qt::AltModifier);
+    Cliquer(coursB);
+    ASSERT_TRUE(FenetrePermutationOuverte());
+    TFichePermutationCours& f = *FenetrePermutation();
+    const int32_t min1 = f.HauteurMinimale(0), min2 = f.HauteurMinimale(1);
+    const int32_t max1 = f.HauteurMaximale(0), max2 = f.HauteurMaximale(1);
+    ASSERT_LT(min1, max1);
+    EXPECT_EQ(min2, max2);
+    EXPECT_EQ(f.ClientHeight(), max1 + max2 + 32);
+    // Shrunk half-way: the partner has nothing to lose, the source takes the shrinking.
+    const int32_t h = min1 + min2 + (max1 - min1) / 2;
+    f.SetClientHeight(h + 32);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.PanelCoursAPermuter->height(), h - min2);
+    EXPECT_EQ(f.PanelCoursPermutable->height(), min2);
+    TerminerPermutation(true, false);
 }
 
 TEST_F(PermutationGrille, AClickOutsideTheTableEndsTheSwapMode)
