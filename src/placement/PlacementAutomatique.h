@@ -82,7 +82,6 @@ struct CrochetsCalcul {
     std::function<void(int32_t valeur)> CritereCoursImpairMultiCalcul;
     // A stop confirmed during a multi-calculation empties its remaining time. Empty: nothing shown.
     std::function<void()> EffacerTempsRestant;
-    VOK_ATTEND(EffacerTempsRestant, "placement/ui/FicMCalc", "la fenêtre du multi-calcul");
     // Milliseconds of a monotonic clock; tests put their own.
     std::function<uint64_t()> CompteurTicks;
 };

@@ -67,6 +67,20 @@ void ReglerCriteresStandard()
     }
 }
 
+bool CriteresStandard()
+{
+    const auto& d = PoidsCriteresParDefaut;
+    const auto meme = [](int32_t k, int32_t debut, int32_t fin) {
+        const TCritereMultiCalcul& c = CritereMultiCalcul(k);
+        return c.Minimum == debut && c.Maximum == fin;
+    };
+    const TCritereMultiCalcul& c1 = CritereMultiCalcul(1);
+    const TCritereMultiCalcul& c2 = CritereMultiCalcul(2);
+    return meme(1, d[1], 300) && c1.Pas == 50 && meme(2, -d[2], 600) && c2.Pas == 50 && meme(3, -d[3], -d[3]) &&
+           meme(5, d[5], d[5]) && meme(6, d[6], d[6]) && meme(7, d[7], d[7]) && meme(8, -d[8], -d[8]) &&
+           meme(9, -d[9], -d[9]);
+}
+
 uint64_t NombreCombinaisonsMultiCalcul()
 {
     uint64_t n = 1;

@@ -36,6 +36,10 @@ TCritereMultiCalcul& CritereMultiCalcul(int32_t critere);
 void ChargerLibellesCriteres();
 // Weights, bounds, steps and signs of the standard table; labels and values stay.
 void ReglerCriteresStandard();
+// Every criterion at its standard range: criterion 1 from d to 300 by 50, criterion 2 from -d to 600 by
+// 50, criteria 3, 8 and 9 from -d to -d and 5, 6 and 7 from d to d (criterion 4 and the other steps not
+// compared), d the criterion's standard weight.
+bool CriteresStandard();
 // The placements a run of the table makes.
 uint64_t NombreCombinaisonsMultiCalcul();
 

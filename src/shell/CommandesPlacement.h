@@ -73,7 +73,6 @@ struct CrochetsCommandesPlacement {
     VOK_ATTEND(FixerEtatFicheCalcul, "placement/ui/FicCalcu", "le dialogue du calcul");
     // The resident multi-calculation window re-created and shown without waiting.
     std::function<void()> AfficherMultiCalcul;
-    VOK_ATTEND(AfficherMultiCalcul, "placement/ui/FicMCalc", "la fenêtre du multi-calcul");
 
     // ---- Solver and optimisation. The resident window freed when it waits for its release; then shown
     // without waiting.

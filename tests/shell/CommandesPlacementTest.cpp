@@ -572,7 +572,7 @@ TEST_F(CommandesPlacementTest, CommandsWaitForTheirEngines)
 {
     CrochetsDesCommandesPlacement() = CrochetsCommandesPlacement{};
     for (const char* nom : {"CmdVerrouillerExtraits", "CmdVerrouillerRencontreLaSelection", "Lanceruncalcul1",
-                            "CmdLancermultcalcul", "CmdResoudreCoursEnEchec", "CmdOptimiserVok1",
+                            "CmdResoudreCoursEnEchec", "CmdOptimiserVok1",
                             "CmdChercherDepositionner1", "CmdPlacerAmenager",
                             "CmdLesCoursGenantsSessionPrioritaires"}) {
         EXPECT_FALSE(TableDesCommandes().Disponible(nom)) << nom;
@@ -581,6 +581,8 @@ TEST_F(CommandesPlacementTest, CommandsWaitForTheirEngines)
     // The study-hall minimiser's window is built: its command waits for no unit, only for its hook.
     EXPECT_FALSE(TableDesCommandes().Disponible("CmdOptimiserPermanences"));
     EXPECT_TRUE(TableDesCommandes().Attentes("CmdOptimiserPermanences").empty());
+    // The multi-calculation's window is there: emptied here, it waits for nothing.
+    EXPECT_TRUE(TableDesCommandes().Attentes("CmdLancermultcalcul").empty());
     // The results window and the hindering courses of the grid are there.
     EXPECT_TRUE(TableDesCommandes().Disponible("Rsultats1"));
     EXPECT_TRUE(TableDesCommandes().Disponible("CmdMontrerCoursGenants"));

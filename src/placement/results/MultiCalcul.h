@@ -24,12 +24,9 @@ struct CrochetsMultiCalcul {
     VOK_ATTEND(RestaurerExtractionComplexes, "placement/ui/FicCalcu", "le dialogue du calcul");
     // The run given has started (gauge, current values); the estimated remaining time has changed.
     std::function<void(uint32_t calcul)> AfficherAvancement;
-    VOK_ATTEND(AfficherAvancement, "placement/ui/FicMCalc", "la fenêtre du multi-calcul");
     std::function<void(const std::string& texte)> AfficherTempsRestant;
-    VOK_ATTEND(AfficherTempsRestant, "placement/ui/FicMCalc", "la fenêtre du multi-calcul");
     // The displays redrawn once the base is back.
     std::function<void()> RafraichirAffichages;
-    VOK_ATTEND(RafraichirAffichages, "placement/ui/FicMCalc", "la fenêtre du multi-calcul");
 };
 VOK_CROCHETS(CrochetsMultiCalcul, PreparerExtractionComplexes, RestaurerExtractionComplexes, AfficherAvancement,
              AfficherTempsRestant, RafraichirAffichages);

@@ -13,6 +13,7 @@
 #include "placement/ui/FicMinimiseurPermanence.h"
 #include "placement/ui/FicMinOp.h"
 #include "placement/ui/FicOptim.h"
+#include "placement/ui/FicMCalc.h"
 #include "placement/ui/FicAffSalleGestionGroupe.h"
 #include "placement/ui/FicCalcu.h"
 #include "placement/ui/FicSolut.h"
@@ -46,6 +47,7 @@ void InscrireFenetresPlacement()
     InscrireFicheCoursNonPlaces();
     InscrireFicheCalcul();
     InscrireFicheSolutioneur();
+    InscrireFicheMultiCalcul();
     CrochetsDeLaFenetrePoids().Afficher = [](int32_t quoi) {
         if (TFichePoidsMatieres* fiche = FichePoidsMatieres())
             fiche->AfficherModele(quoi);

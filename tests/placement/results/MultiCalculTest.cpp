@@ -141,7 +141,7 @@ protected:
         Plage(1, 30, 130, 50);
         Plage(2, 10, 10, 50);
         Installer(CrochetsDuCalcul().CompteurTicks, [this] { return horloge; });
-        // The window that shows the progress is not built yet: its hooks are recorded.
+        // What the series tells the window, recorded here; the window itself is tested with placement/ui.
         Installer(CrochetsDuMultiCalcul().AfficherAvancement, [this](uint32_t n) {
             calculs.push_back(n);
             horloge += 20 * 60000; // each run takes twenty minutes

@@ -1,0 +1,239 @@
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinCheckBox.h"
+#include "controls/QxSkinControles.h"
+#include "controls/QxSkinListe.h"
+#include "controls/QxSkinPanel.h"
+#include "datafile/BaseCourante.h"
+#include "datafile/Noyau.h"
+#include "datafile/OuvertureBase.h"
+#include "framework/files/VclFichi.h"
+#include "framework/translation/Dictionnaire.h"
+#include "placement/PlacementAutomatique.h"
+#include "placement/WinBoucl.h"
+#include "placement/WinOptio.h"
+#include "placement/results/MultiCalcul.h"
+#include "placement/ui/FicMCalc.h"
+#include "settings/WinArchivageEtSauvegarde.h"
+#include "shell/CommandesPlacement.h"
+#include "support/DossierTemporaire.h"
+#include "support/EcoleCalcul.h"
+#include "support/MessagesEnregistres.h"
+#include "support/ui/Fenetres.h"
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+
+#include <string>
+
+namespace vok::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+uint32_t LireU32(const std::string& s, size_t at)
+{
+    if (s.size() < at + 4)
+        return 0xFFFFFFFF;
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i)
+        v |= uint32_t(uint8_t(s[at + size_t(i)])) << (8 * i);
+    return v;
+}
+
+// The school open as the main base, saved, the criteria at their standard ranges, and the window opened
+// by the main menu's command.
+class FicMCalcTest : public EcoleCalcul {
+protected:
+    void SetUp() override
+    {
+        EcoleCalcul::SetUp();
+        InitialiserMultiCalcul();
+        ReglerCriteresStandard();
+        Installer(ToutesBasesModifiees, false);
+        TFichier& entree = EntreeFichierBase(NumeroBaseCourante);
+        repertoireAvant = entree.Repertoire();
+        nomAvant = entree.NomFichier();
+        entree.SetRepertoire(dossier.Chemin().string());
+        entree.SetNomFichier("College.vok");
+        entree.SetModifie(false);
+    }
+    void TearDown() override
+    {
+        if (TFicheMultiCalcul* f = FicheMultiCalcul())
+            delete f;
+        TFichier& entree = EntreeFichierBase(NumeroBaseCourante);
+        entree.SetRepertoire(repertoireAvant);
+        entree.SetNomFichier(nomAvant);
+        InitialiserMultiCalcul();
+        CritereCoursImpairManuel() = false;
+        EcoleCalcul::TearDown();
+    }
+    TFicheMultiCalcul& Ouvrir()
+    {
+        const auto& commande = CrochetsDesCommandesPlacement().AfficherMultiCalcul;
+        EXPECT_TRUE(static_cast<bool>(commande));
+        commande();
+        QCoreApplication::processEvents();
+        TFicheMultiCalcul* f = FicheMultiCalcul();
+        EXPECT_NE(f, nullptr);
+        return *f;
+    }
+    static void Plage(int32_t k, int32_t debut, int32_t fin, int32_t pas)
+    {
+        TCritereMultiCalcul& c = CritereMultiCalcul(k);
+        c.Minimum = debut;
+        c.Maximum = fin;
+        c.Pas = pas;
+    }
+    static bool Rouge(QLabel* l) { return l->styleSheet().contains("FF0000"); }
+
+    DossierTemporaire dossier{"vok-fmcalc"};
+    MessagesEnregistres messages;
+    std::string repertoireAvant, nomAvant;
+};
+
+TEST_F(FicMCalcTest, TheStandardRangesShowTheInformationAndSeventyTwoTimetables)
+{
+    const int32_t pause = ProfondeurPauseSauvegarde();
+    TFicheMultiCalcul& f = Ouvrir();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(f.VueCriteres());
+    EXPECT_TRUE(f.PanelInfo()->isVisible());
+    EXPECT_FALSE(f.GrilleCriteres()->isVisible());
+    EXPECT_EQ(f.LabValTotal()->text(), "72");
+    EXPECT_FALSE(Rouge(f.LabValTotal()));
+    EXPECT_TRUE(f.BoutonLancerCalcul()->isEnabled());
+    EXPECT_EQ(f.Jauge()->MaxValue(), 72);
+    // The result file: the base's name and folder.
+    EXPECT_EQ(f.GBFichierResultat()->text(), "College");
+    EXPECT_EQ(f.FichierResultats(), dossier / "College.RES");
+    EXPECT_EQ(f.CheminRepertoire()->text().toStdString(), dossier.Chemin().string() + "/");
+    // The save timers wait while the window shows.
+    EXPECT_EQ(ProfondeurPauseSauvegarde(), pause + 1);
+    // The weights' options: weight 10 superposes, weight 4 leaves half-hour gaps.
+    EXPECT_TRUE(f.BoutonSuperposition()->Checked());
+    EXPECT_TRUE(f.LaisserDemiHeureStupide()->Checked());
+    f.BoutonSuperposition()->SetChecked(false);
+    f.LaisserDemiHeureStupide()->SetChecked(false);
+    EXPECT_EQ(InfosBase().CriteresPlacement[10], 0);
+    EXPECT_EQ(InfosBase().CriteresPlacement[4], 0);
+    EXPECT_TRUE(ParametresModifiesParMultiCalcul());
+
+    f.BtnDefaultClick();
+    EXPECT_TRUE(f.VueCriteres());
+    EXPECT_TRUE(f.GrilleCriteres()->isVisible());
+    EXPECT_EQ(f.BtnDefault()->Caption(), QString::fromStdString(TraduireCle("FicMCalcValeursStandard")));
+    // Rows: criteria 1, 2, 3, 5, 6, 7 and 9.
+    EXPECT_EQ(f.TexteCellule("Nom", 1), TraduireCle("WinBouclFavoriserDemijourneeslibres"));
+    EXPECT_EQ(f.TexteCellule("Debut", 1), "30");
+    EXPECT_EQ(f.TexteCellule("Fin", 1), "300");
+    EXPECT_EQ(f.TexteCellule("Total", 1), "6");
+    EXPECT_EQ(f.TexteCellule("Total", 2), "12");
+    EXPECT_EQ(f.TexteCellule("Debut", 7), "70");
+    Capturer(f, "multi-calcul");
+    f.RevenirautexteClick();
+    EXPECT_FALSE(f.VueCriteres());
+    f.BoutonAnnulerClick();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(ProfondeurPauseSauvegarde(), pause);
+}
+
+TEST_F(FicMCalcTest, EntriesPullTheOtherBoundAndTheTotalStopsAtFiveHundred)
+{
+    TFicheMultiCalcul& f = Ouvrir();
+    f.BtnDefaultClick();
+    // A start above the end pulls the end up; an end below the start pulls the start down.
+    f.SaisirCellule(1, 0, "400");
+    EXPECT_EQ(f.TexteCellule("Fin", 1), "400");
+    f.SaisirCellule(1, 1, "20");
+    EXPECT_EQ(f.TexteCellule("Debut", 1), "20");
+    // A step of 0 is refused and the step stays.
+    f.SaisirCellule(2, 2, "0");
+    EXPECT_TRUE(messages.Contient(TraduireCle("FicmcalcPasStrictementPositif")));
+    EXPECT_EQ(f.TexteCellule("Pas", 2), "50");
+    // 100 x 5 = 500 is allowed; 167 x 3 = 501 is red and cannot run.
+    f.SaisirCellule(1, 0, "0");
+    f.SaisirCellule(1, 1, "99");
+    f.SaisirCellule(1, 2, "1");
+    f.SaisirCellule(2, 0, "1");
+    f.SaisirCellule(2, 1, "5");
+    f.SaisirCellule(2, 2, "1");
+    EXPECT_EQ(f.LabValTotal()->text(), "500");
+    EXPECT_TRUE(f.BoutonLancerCalcul()->isEnabled());
+    f.SaisirCellule(1, 1, "166");
+    f.SaisirCellule(2, 1, "3");
+    EXPECT_EQ(f.LabValTotal()->text(), "501");
+    EXPECT_TRUE(Rouge(f.LabValTotal()));
+    EXPECT_FALSE(f.BoutonLancerCalcul()->isEnabled());
+    EXPECT_EQ(f.Jauge()->MaxValue(), 500);
+    // The standard values come back.
+    f.BtnDefaultClick();
+    EXPECT_EQ(f.LabValTotal()->text(), "72");
+    EXPECT_TRUE(f.BoutonLancerCalcul()->isEnabled());
+}
+
+TEST_F(FicMCalcTest, ASeriesRunsFromTheWindowAndAStopKeepsTheFinishedRuns)
+{
+    Modifier(c1, [](TCours& c) {
+        c.Etat = EtatCours::NonPlace;
+        c.Place = NONPLACE();
+    });
+    Plage(1, 30, 130, 50);
+    Plage(2, 10, 10, 50);
+    TFicheMultiCalcul& f = Ouvrir();
+    EXPECT_EQ(f.LabValTotal()->text(), "3");
+    // While the series runs the window cannot change its criteria nor close, and its button stops.
+    bool vuEnCours = false;
+    Installer(CrochetsDeLaPompeMessages().Pompe, [&f, &vuEnCours] {
+        if (EtatMultiCalcul().Compteur == 3 && !EtatCalcul().DemandeArretCalcul) {
+            vuEnCours = f.EnCours() && !f.GrilleCriteres()->isEnabled() && !f.BoutonLancerCalcul()->isEnabled() &&
+                        f.BoutonAnnuler()->Caption() == QString::fromStdString(TraduireCle("FicmcalcArreterCalcul")) &&
+                        f.Jauge()->Value() == 3;
+            f.AfficherTempsRestant("20mn");
+            f.reject();
+            f.BoutonAnnulerClick();
+        }
+    });
+    messages.ReponseParDefaut = ResultatMessage::Oui;
+    f.GBFichierResultat()->setText("serie");
+    f.BoutonLancerCalculClick();
+    EXPECT_TRUE(vuEnCours);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(f.EnCours());
+    // The stop confirmed emptied the remaining time; the window is back to idle.
+    EXPECT_TRUE(f.TempsEstime()->text().isEmpty());
+    EXPECT_TRUE(f.BoutonLancerCalcul()->isEnabled());
+    EXPECT_TRUE(f.GrilleCriteres()->isEnabled());
+    EXPECT_EQ(f.BoutonAnnuler()->Caption(), QString::fromStdString(TraduireCle("FicmcalcFermer")));
+    EXPECT_EQ(f.Jauge()->Value(), 0);
+    EXPECT_EQ(CritereMultiCalcul(1).Valeur, 0);
+    const std::string octets = LireFichier(dossier / "serie.RES");
+    EXPECT_EQ(LireU32(octets, 16), 2u);
+    EXPECT_EQ(octets.size(), 432u + 2 * 88);
+    EXPECT_FALSE(EntreeFichierBase(NumeroBaseCourante).Modifie());
+}
+
+TEST_F(FicMCalcTest, AForbiddenNameRunsNothingAndTheWindowStaysIdle)
+{
+    Plage(1, 30, 30, 50);
+    Plage(2, 10, 10, 50);
+    TFicheMultiCalcul& f = Ouvrir();
+    f.GBFichierResultat()->setText("../x");
+    f.BoutonLancerCalculClick();
+    EXPECT_TRUE(messages.Contient(TraduireCle("FicMCalcPasCeCaractere")));
+    EXPECT_FALSE(f.EnCours());
+    EXPECT_TRUE(f.BoutonLancerCalcul()->isEnabled());
+    EXPECT_FALSE(fs::exists(dossier / "x.RES"));
+    // A file chosen in the dialog gives its folder and name.
+    fs::create_directories(dossier / "res");
+    f.ChoisirFichier(dossier / "res" / "essai.RES");
+    EXPECT_EQ(f.GBFichierResultat()->text(), "essai");
+    EXPECT_EQ(f.CheminRepertoire()->text().toStdString(), (dossier / "res").string() + "/");
+    EXPECT_EQ(f.FichierResultats(), dossier / "res" / "essai.RES");
+}
+
+} // namespace
+} // namespace vok::test
