@@ -17,6 +17,7 @@
 #include "framework/files/UtilitaireXML.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/Fusion.h"
+#include "platform/ArchiveZip.h"
 #include "platform/DossiersUtilisateur.h"
 #include "platform/EcritureSure.h"
 #include "shell/ApplicationVok.h"
@@ -804,27 +805,30 @@ void TFicheTestsAffichage::TesterBase(const std::string& chemin)
     const std::string nom = fichier.filename().string();
     const std::string sansExtension = nom.size() > 4 ? nom.substr(0, nom.size() - 4) : nom;
     const std::string index = std::to_string(FIndexBase);
-    if (ExtensionMajusculeTests(fichier) == ".ZIP") {
-        if (const auto preset = Fichier(index + "-zip-" + sansExtension + ".VOK"))
-            FDialogueMuet.FileName = preset->string();
-        // The archives' reading is not part of the program yet: the archive is listed, not opened.
-        Tracer(Format("!! ARCHIVE NON LUE %s", {chemin}), true);
-        return;
-    }
-    const auto preset = Fichier(index + "--" + nom);
+    const bool archive = ExtensionMajusculeTests(fichier) == ".ZIP";
+    const auto preset = Fichier(archive ? index + "-zip-" + sansExtension + ".VOK" : index + "--" + nom);
     if (!preset) {
         Tracer(Format("!! NOM DE BASE REFUSE %s", {chemin}), true);
         return;
     }
     FDialogueMuet.FileName = preset->string();
+    // An archived base is restored into the test folder and opened there.
+    std::string base = chemin;
+    if (archive) {
+        if (RestaurerBaseArchivee(fichier, *preset, TestsAffichage::TailleMaxBaseArchivee) != EtatArchive::Lue) {
+            Tracer(Format("!! ARCHIVE ILLISIBLE %s", {chemin}), true);
+            return;
+        }
+        base = preset->string();
+    }
     const bool ouverture = GenreTest() == TestsAffichage::OuvertureBases;
     if (ouverture && FCrochets)
         FCrochets->InstallerLecture(this);
 
     TypeVersion version{};
-    TypeDeFichierBase(chemin, &version);
+    TypeDeFichierBase(base, &version);
     BaseCouranteGuard principale(0);
-    if (!OuvrirBase(chemin, true) || !BaseChargee(0) || BaseCourante() == nullptr) {
+    if (!OuvrirBase(base, true) || !BaseChargee(0) || BaseCourante() == nullptr) {
         Tracer(Format("!! OUVERTURE IMPOSSIBLE %s", {chemin}), true);
         return;
     }

@@ -62,6 +62,9 @@ std::vector<int32_t> ListeTailles(bool t1024, bool t1280, bool t1600, bool plein
 std::vector<int32_t> ListeSelections(bool sans, bool mono, bool multi);
 // Every ordered pair of displays walked: each display, then for each pair not met yet the other and back.
 std::vector<std::string> ParcoursToutesPermutations(const std::vector<std::string>& affichages);
+// An archived base is read whole into memory before it is written into the test folder: above this, the
+// archive is refused.
+constexpr uint64_t TailleMaxBaseArchivee = uint64_t(1) << 30;
 // A file of the test folder; none for a name that is not one plain file name (empty, ".", "..", a
 // separator or a nul byte), so that nothing lands outside the folder.
 std::optional<std::filesystem::path> CheminDansDossier(const std::filesystem::path& dossier, const std::string& nom);

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <zip.h>
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEvent>
@@ -399,6 +401,56 @@ TEST_F(FicTestsAffichageTest, CopiedBasesAreTestedInTheTestFolderAndTheirFolderI
                                                         (dossier / "1-Lycee.VOK").string()}));
     EXPECT_EQ(Fichiers(bases), avant);
     EXPECT_TRUE(fs::exists(dossier / "Rapport_Test1.xml"));
+}
+
+// A zip archive of the files given, stored under the names given.
+void Archiver(const fs::path& archive, const std::vector<std::pair<std::string, fs::path>>& membres)
+{
+    int code = 0;
+    zip_t* z = zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    ASSERT_NE(z, nullptr);
+    for (const auto& [nom, fichier] : membres) {
+        zip_source_t* s = zip_source_file(z, fichier.c_str(), 0, -1);
+        ASSERT_NE(s, nullptr);
+        ASSERT_GE(zip_file_add(z, nom.c_str(), s, 0), 0);
+    }
+    ASSERT_EQ(zip_close(z), 0);
+}
+
+TEST_F(FicTestsAffichageTest, ArchivedBasesAreRestoredIntoTheTestFolderAndAHostileOneIsRefused)
+{
+    fs::create_directories(dossiers.Dossier / "archives");
+    Archiver(dossiers.Dossier / "archives" / "Archive.zip", {{"College.VOK", bases / "College.vok"}});
+    Archiver(dossiers.Dossier / "archives" / "Piege.ZIP",
+             {{"College.VOK", bases / "College.vok"}, {"../../evade.txt", bases / "College.vok"}});
+    const std::vector<std::string> avant = Fichiers(dossiers.Dossier / "archives");
+    fiche->RadioTestOuvertureBase->click();
+    fiche->AfficherDossier(dossiers.Dossier / "archives");
+    Executer();
+    const fs::path dossier = fiche->DossierTest();
+    EXPECT_EQ(Fichiers(dossiers.Dossier / "archives"), avant);
+    const std::vector<std::string> ecrits = Fichiers(dossier);
+    EXPECT_NE(std::find(ecrits.begin(), ecrits.end(), "0-zip-Archive.VOK"), ecrits.end());
+    for (const std::string& f : ecrits)
+        EXPECT_EQ(f.find("Piege"), std::string::npos) << f;
+    EXPECT_FALSE(fs::exists(dossier.parent_path() / "evade.txt"));
+    EXPECT_FALSE(fs::exists(dossier.parent_path().parent_path() / "evade.txt"));
+    std::string traces;
+    for (const std::string& f : ecrits)
+        if (f.starts_with("SortieFichier"))
+            traces += Lire(dossier / f);
+    EXPECT_NE(traces.find("!! ARCHIVE ILLISIBLE " + (dossiers.Dossier / "archives" / "Piege.ZIP").string()),
+              std::string::npos);
+    EXPECT_EQ(traces.find("!! ARCHIVE ILLISIBLE " + (dossiers.Dossier / "archives" / "Archive.zip").string()),
+              std::string::npos);
+    // The restored base was opened: its summary stands in the report.
+    TDocumentXML rapport;
+    rapport.ChargerFichier((dossier / "Rapport_Test1.xml").string());
+    std::vector<std::string> identifiants;
+    for (TNoeudXML test : rapport.DocumentElement().Fils("TESTS").Fils())
+        if (test.EstElement())
+            identifiants.push_back(test.Fils("BASE").Fils("IDENTIFIANT").Texte());
+    EXPECT_EQ(identifiants, std::vector<std::string>{"Archive"});
 }
 
 TEST_F(FicTestsAffichageTest, AStepThatFailsIsTracedAndTheWalkGoesOn)

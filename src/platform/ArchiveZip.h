@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Reading a zip archive the user gives: its members listed, each read whole within a bound, or written
+// under a name checked to stay inside the target folder. Nothing of an archive is trusted: the count of
+// members, each announced size and the size actually inflated are all bounded, and a member is written
+// through the durable writer only once it was read whole.
+
+enum class EtatArchive : uint8_t {
+    Lue = 0,
+    Absente,            // no such file
+    Illisible,          // not a zip archive, or damaged (a member's data or checksum wrong)
+    TropGrande,         // too many members, or a member larger than the bound
+    NomRefuse,          // a member's name that would leave the target folder
+    EcritureImpossible, // the target could not be written
+};
+
+struct TMembreArchive {
+    std::string Nom;    // as stored, "/" between folders
+    uint64_t Taille = 0; // announced, inflated
+    bool Dossier = false;
+};
+
+class TLecteurZip {
+public:
+    static constexpr size_t MembresMax = 4096;
+
+    TLecteurZip();
+    ~TLecteurZip();
+    TLecteurZip(const TLecteurZip&) = delete;
+    TLecteurZip& operator=(const TLecteurZip&) = delete;
+
+    // The archive opened read-only and its members listed; an archive of more than `membresMax` members
+    // is refused.
+    EtatArchive Ouvrir(const std::filesystem::path& archive, size_t membresMax = MembresMax);
+    const std::vector<TMembreArchive>& Membres() const { return FMembres; }
+    // The whole content of a member: none when its announced or its inflated size passes `borne`, or
+    // when it cannot be read whole (`etat` says which).
+    std::optional<std::string> Lire(size_t index, uint64_t borne, EtatArchive* etat = nullptr) const;
+    // A member read within `borne` and written as `cible` (no backup kept).
+    EtatArchive Extraire(size_t index, const std::filesystem::path& cible, uint64_t borne) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> FImpl;
+    std::vector<TMembreArchive> FMembres;
+};
+
+// Where a stored member name lands inside `dossier`: none for an empty name, an absolute one, a drive
+// ("C:"), a backslash, a NUL, or a "." or ".." part.
+std::optional<std::filesystem::path> CheminMembreDansDossier(const std::filesystem::path& dossier,
+                                                             std::string_view nom);
+
+// A compacted base restored: the archive's base member (".VOK", any case) written as `base`, its settings
+// (".CFG") and import (".IMP") members beside it with those extensions in lower case, every other file
+// member under its stored name inside the folder of `base` (names checked). Each member is bounded by
+// `borne`. Lue when a base member was written.
+EtatArchive RestaurerBaseArchivee(const std::filesystem::path& archive, const std::filesystem::path& base,
+                                  uint64_t borne);

@@ -1,0 +1,176 @@
+#include "platform/ArchiveZip.h"
+#include "support/DossierTemporaire.h"
+
+#include <gtest/gtest.h>
+
+#include <zip.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vok::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Membres = std::vector<std::pair<std::string, std::string>>;
+
+// An archive written by the library itself, deflated, members in the order given.
+void EcrireArchive(const fs::path& chemin, const Membres& membres)
+{
+    int code = 0;
+    zip_t* z = zip_open(chemin.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    ASSERT_NE(z, nullptr);
+    for (const auto& [nom, octets] : membres) {
+        if (!nom.empty() && nom.back() == '/') {
+            ASSERT_GE(zip_dir_add(z, nom.c_str(), ZIP_FL_ENC_UTF_8), 0);
+            continue;
+        }
+        zip_source_t* s = zip_source_buffer(z, octets.data(), octets.size(), 0);
+        ASSERT_NE(s, nullptr);
+        ASSERT_GE(zip_file_add(z, nom.c_str(), s, ZIP_FL_ENC_UTF_8), 0) << nom;
+    }
+    ASSERT_EQ(zip_close(z), 0);
+}
+
+void PoserU32(std::string& s, size_t at, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        s[at + size_t(i)] = char((v >> (8 * i)) & 0xFF);
+}
+
+// The first member's fields as stored: the local header (offset 0) holds its checksum at 14 and its
+// inflated size at 22; the central header (signature 50 4B 01 02) at 16 and 24.
+void ModifierPremierMembre(const fs::path& chemin, size_t champLocal, uint32_t valeur)
+{
+    std::string octets = LireFichier(chemin);
+    const size_t central = octets.find(std::string("PK\x01\x02", 4));
+    ASSERT_NE(central, std::string::npos);
+    PoserU32(octets, champLocal, valeur);
+    PoserU32(octets, central + champLocal + 2, valeur);
+    EcrireFichier(chemin, octets);
+}
+
+std::vector<std::string> Fichiers(const fs::path& dossier)
+{
+    std::vector<std::string> noms;
+    for (const auto& e : fs::recursive_directory_iterator(dossier))
+        noms.push_back(fs::relative(e.path(), dossier).string());
+    std::sort(noms.begin(), noms.end());
+    return noms;
+}
+
+TEST(ArchiveZip, MemberNamesStayInsideTheFolder)
+{
+    const fs::path d = "/srv/tests";
+    struct Cas {
+        const char* Nom;
+        const char* Attendu; // nullptr: refused
+    };
+    const Cas cas[] = {
+        {"College.VOK", "/srv/tests/College.VOK"},
+        {"docs/lisez-moi.txt", "/srv/tests/docs/lisez-moi.txt"},
+        {"docs/", "/srv/tests/docs"},
+        {"..", nullptr},
+        {"../x", nullptr},
+        {"a/../../x", nullptr},
+        {"./a", nullptr},
+        {"/etc/passwd", nullptr},
+        {"C:/Windows/x", nullptr},
+        {"a\\..\\..\\x", nullptr},
+        {"a//b", nullptr},
+        {"", nullptr},
+    };
+    for (const Cas& c : cas) {
+        const auto chemin = CheminMembreDansDossier(d, c.Nom);
+        if (c.Attendu == nullptr)
+            EXPECT_FALSE(chemin.has_value()) << c.Nom;
+        else
+            EXPECT_EQ(chemin.value_or(""), fs::path(c.Attendu)) << c.Nom;
+    }
+    EXPECT_FALSE(CheminMembreDansDossier(d, std::string_view("a\0b", 3)).has_value());
+}
+
+TEST(ArchiveZip, ACompactedBaseIsRestoredUnderTheChosenNames)
+{
+    DossierTemporaire source{"vok-zip-src"}, cible{"vok-zip-dst"};
+    EcrireArchive(source / "College.ZIP", {{"College.VOK", std::string(5000, 'b')},
+                                           {"College.CFG", "reglages"},
+                                           {"College.Imp", "imports"},
+                                           {"docs/", ""},
+                                           {"docs/lisez-moi.txt", "texte"}});
+    TLecteurZip lecteur;
+    ASSERT_EQ(lecteur.Ouvrir(source / "College.ZIP"), EtatArchive::Lue);
+    ASSERT_EQ(lecteur.Membres().size(), 5u);
+    EXPECT_EQ(lecteur.Membres()[0].Nom, "College.VOK");
+    EXPECT_EQ(lecteur.Membres()[0].Taille, 5000u);
+    EXPECT_TRUE(lecteur.Membres()[3].Dossier);
+    EXPECT_EQ(lecteur.Lire(1, 8).value_or(""), "reglages");
+
+    ASSERT_EQ(RestaurerBaseArchivee(source / "College.ZIP", cible / "Copie.VOK", 1 << 20), EtatArchive::Lue);
+    EXPECT_EQ(Fichiers(cible.Chemin()),
+              (std::vector<std::string>{"Copie.VOK", "Copie.cfg", "Copie.imp", "docs", "docs/lisez-moi.txt"}));
+    EXPECT_EQ(LireFichier(cible / "Copie.VOK"), std::string(5000, 'b'));
+    EXPECT_EQ(LireFichier(cible / "Copie.imp"), "imports");
+    EXPECT_EQ(LireFichier(cible / "docs/lisez-moi.txt"), "texte");
+}
+
+TEST(ArchiveZip, ANameLeavingTheFolderWritesNothing)
+{
+    DossierTemporaire source{"vok-zip-src"}, parent{"vok-zip-dst"};
+    const fs::path cible = parent / "tests";
+    fs::create_directories(cible);
+    for (const char* nom : {"../evade.txt", "sous/../../evade.txt", "/tmp/evade.txt"}) {
+        SCOPED_TRACE(nom);
+        EcrireArchive(source / "a.zip", {{"College.VOK", "base"}, {nom, "dehors"}});
+        EXPECT_EQ(RestaurerBaseArchivee(source / "a.zip", cible / "Copie.VOK", 1 << 20), EtatArchive::NomRefuse);
+        EXPECT_EQ(Fichiers(parent.Chemin()), std::vector<std::string>{"tests"});
+    }
+    // An archive without a base restores nothing either.
+    EcrireArchive(source / "b.zip", {{"notes.txt", "x"}});
+    EXPECT_EQ(RestaurerBaseArchivee(source / "b.zip", cible / "Copie.VOK", 1 << 20), EtatArchive::Illisible);
+    EXPECT_TRUE(fs::is_empty(cible));
+}
+
+TEST(ArchiveZip, SizesAndDamageAreCheckedBeforeAnythingIsKept)
+{
+    DossierTemporaire d{"vok-zip"};
+    const std::string mille(1000, 'z');
+    // Absent, not an archive, too many members.
+    TLecteurZip lecteur;
+    EXPECT_EQ(lecteur.Ouvrir(d / "absent.zip"), EtatArchive::Absente);
+    EcrireFichier(d / "faux.zip", "ceci n'est pas une archive");
+    EXPECT_EQ(lecteur.Ouvrir(d / "faux.zip"), EtatArchive::Illisible);
+    EcrireArchive(d / "trois.zip", {{"a", "1"}, {"b", "2"}, {"c", "3"}});
+    EXPECT_EQ(lecteur.Ouvrir(d / "trois.zip", 2), EtatArchive::TropGrande);
+    EXPECT_TRUE(lecteur.Membres().empty());
+
+    // A member above the bound is refused on its announced size.
+    EcrireArchive(d / "mille.zip", {{"College.VOK", mille}});
+    ASSERT_EQ(lecteur.Ouvrir(d / "mille.zip"), EtatArchive::Lue);
+    EtatArchive etat = EtatArchive::Lue;
+    EXPECT_FALSE(lecteur.Lire(0, 999, &etat).has_value());
+    EXPECT_EQ(etat, EtatArchive::TropGrande);
+    EXPECT_EQ(lecteur.Lire(0, 1000, &etat).value_or(""), mille);
+    EXPECT_EQ(RestaurerBaseArchivee(d / "mille.zip", d / "petit" / "x.VOK", 999), EtatArchive::TropGrande);
+    EXPECT_FALSE(fs::exists(d / "petit" / "x.VOK"));
+
+    // A member announcing 10 bytes that inflates to 1000 is refused, as is a wrong checksum.
+    EcrireArchive(d / "ment.zip", {{"College.VOK", mille}});
+    ModifierPremierMembre(d / "ment.zip", 22, 10);
+    EcrireArchive(d / "crc.zip", {{"College.VOK", mille}});
+    ModifierPremierMembre(d / "crc.zip", 14, 0x12345678);
+    for (const char* nom : {"ment.zip", "crc.zip"}) {
+        SCOPED_TRACE(nom);
+        TLecteurZip l;
+        if (l.Ouvrir(d / nom) == EtatArchive::Lue) {
+            EXPECT_FALSE(l.Lire(0, 1 << 20, &etat).has_value());
+            EXPECT_EQ(etat, EtatArchive::Illisible);
+        }
+        EXPECT_NE(RestaurerBaseArchivee(d / nom, d / "sortie" / "x.VOK", 1 << 20), EtatArchive::Lue);
+        EXPECT_FALSE(fs::exists(d / "sortie" / "x.VOK"));
+    }
+}
+
+} // namespace
+} // namespace vok::test
