@@ -14,6 +14,7 @@
 #include "placement/ui/FicMinOp.h"
 #include "placement/ui/FicOptim.h"
 #include "placement/ui/FicMCalc.h"
+#include "placement/ui/FicResCa.h"
 #include "placement/ui/FicAffSalleGestionGroupe.h"
 #include "placement/ui/FicCalcu.h"
 #include "placement/ui/FicSolut.h"
@@ -48,6 +49,7 @@ void InscrireFenetresPlacement()
     InscrireFicheCalcul();
     InscrireFicheSolutioneur();
     InscrireFicheMultiCalcul();
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheResultats);
     CrochetsDeLaFenetrePoids().Afficher = [](int32_t quoi) {
         if (TFichePoidsMatieres* fiche = FichePoidsMatieres())
             fiche->AfficherModele(quoi);

@@ -26,6 +26,7 @@
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 
+#include <algorithm>
 #include <memory>
 
 namespace fs = std::filesystem;
@@ -545,17 +546,38 @@ void TFicheResultatCalcul::ToutSelectionner()
     GrilleResultatsSurSelection();
 }
 
+CrochetsFicheResultats& CrochetsDeLaFicheResultats()
+{
+    static CrochetsFicheResultats crochets;
+    return crochets;
+}
+
 void TFicheResultatCalcul::ImprimerFichier()
 {
-    // The print of the results waits for the print engine.
-    if (TableResultats().Nombre() == 0)
+    if (TableResultats().Nombre() == 0) {
         frc::Informer("WinPrLstAucuneDonnee");
+        return;
+    }
+    std::vector<uint32_t> numeros;
+    for (const TResultatCalcul& r : TableResultats().Lignes())
+        numeros.push_back(r.Numero);
+    if (const auto& imprimer = CrochetsDeLaFicheResultats().ImprimerResultats)
+        imprimer(numeros);
 }
 
 void TFicheResultatCalcul::ImprimerSelection()
 {
-    if (FGrille->NombreLignesSelectionnees() == 0)
+    if (FGrille->NombreLignesSelectionnees() == 0) {
         frc::Informer("WinPrLstAucuneDonnee");
+        return;
+    }
+    // In the order of the rows on screen, not of the clicks.
+    std::vector<uint32_t> numeros = NumerosSelectionnes();
+    const TTableResultats& table = TableResultats();
+    std::sort(numeros.begin(), numeros.end(),
+              [&table](uint32_t a, uint32_t b) { return table.RangDe(a) < table.RangDe(b); });
+    if (const auto& imprimer = CrochetsDeLaFicheResultats().ImprimerResultats)
+        imprimer(numeros);
 }
 
 void TFicheResultatCalcul::LancerCalculClick()

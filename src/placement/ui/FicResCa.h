@@ -5,10 +5,12 @@
 // chosen row. It shows the program's table of results (placement/results/FichierResultats).
 
 #include "controls/QxFormArrondie.h"
+#include "framework/base/Crochets.h"
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,16 @@ class TQxMainMenu;
 class TQxMenuItem;
 class TQxSkinListe;
 class TQxbsSkinButton;
+
+// What the window asks of later units.
+struct CrochetsFicheResultats {
+    // The rows of these record numbers printed as a list in their order on screen, the column headings
+    // repeated on each page, without waiting for a print job in progress.
+    std::function<void(const std::vector<uint32_t>& numeros)> ImprimerResultats;
+    VOK_ATTEND(ImprimerResultats, "printing/DefinitionsImpression", "les définitions d'impression");
+};
+VOK_CROCHETS(CrochetsFicheResultats, ImprimerResultats);
+CrochetsFicheResultats& CrochetsDeLaFicheResultats();
 
 class TFicheResultatCalcul : public TQxSkinFormArrondie {
     Q_OBJECT

@@ -185,6 +185,15 @@ TEST_F(FicResCaTest, SavingOrPrintingNoSelectionIsRefused)
     EXPECT_TRUE(messages.Contient(TraduireCle("FicrescaPasDeSelection")));
     fiche->Element("Imprimerlaselection1")->OnClick();
     EXPECT_TRUE(messages.Contient(TraduireCle("WinPrLstAucuneDonnee")));
+    // The print engine is not built yet: what it is asked is recorded. Rows go in their order on screen.
+    std::vector<uint32_t> imprimes;
+    Installer(CrochetsDeLaFicheResultats().ImprimerResultats,
+              [&imprimes](const std::vector<uint32_t>& numeros) { imprimes = numeros; });
+    fiche->GrilleResultats()->CliquerLignes({7, 2});
+    fiche->Element("Imprimerlaselection1")->OnClick();
+    EXPECT_EQ(imprimes, (std::vector<uint32_t>{2, 7}));
+    fiche->Element("Imprimerlefichier1")->OnClick();
+    EXPECT_EQ(imprimes, (std::vector<uint32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
 TEST_F(FicResCaTest, RunningARowAgainSetsTheBaseWeightsAndAsksForTheCalculation)
