@@ -4,6 +4,8 @@
 #include "placement/EtatFenetresSolveur.h"
 #include "placement/PlacementAutomatique.h"
 #include "placement/WinBoucl.h"
+#include "placement/WinDefViolations.h"
+#include "placement/WinGestionViolation.h"
 #include "placement/WinOptim.h"
 #include "placement/WinPoidsMa.h"
 #include "placement/WinResul.h"
@@ -11,6 +13,7 @@
 #include "startup/UnitesDuNoyau.h"
 
 #include <functional>
+#include <typeindex>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,38 @@ struct UniteSolveur {
     const char* Nom;
     std::function<void()> Verifier; // the unit's values as the start-up left them
 };
+
+// The class the table gives each diagnostic kind: kinds without one make a plain potential violation.
+void VerifierClassesViolation()
+{
+    const auto classe = [](int32_t k) -> std::type_index {
+        if (k >= 12 && k <= 13)
+            return typeid(TViolationRepartitionDemiJournees);
+        if (k == 14)
+            return typeid(TViolationSuccessionMatiere);
+        if (k >= 15 && k <= 19)
+            return typeid(TViolationIncompatibiliteMatiere);
+        if (k >= 21 && k <= 28)
+            return typeid(TViolationCumulMatiere);
+        if (k >= 33 && k <= 36)
+            return typeid(TViolationPoidsPedagogiques);
+        if (k >= 37 && k <= 38)
+            return typeid(TViolationSite);
+        if (k == 40)
+            return typeid(TViolationDemiPension);
+        if (k == 54)
+            return typeid(TViolationJoursEcourtesGarantis);
+        return typeid(TViolationPotentielle);
+    };
+    for (int32_t k = 0; k < 62; ++k) {
+        TDescripteurViolation d{};
+        d.Cle.Diagnostic = uint8_t(k);
+        const std::unique_ptr<TViolationPotentielle> v = CreerViolationPotentielle(d);
+        ASSERT_NE(v, nullptr) << k;
+        const TViolationPotentielle& objet = *v;
+        EXPECT_EQ(std::type_index(typeid(objet)), classe(k)) << k;
+    }
+}
 
 void VerifierListeVide(const TListeCardinaux& liste)
 {
@@ -51,6 +86,7 @@ const std::vector<UniteSolveur>& UnitesSolveur()
              EXPECT_EQ(EtatFicheOptimisation().OrdrePriorites, (std::array<uint8_t, 3>{0, 1, 2}));
              EXPECT_FALSE(EtatFicheOptimisation().SauvegardePeriodique);
          }},
+        {"WinDefViolations", VerifierClassesViolation},
         {"WinOptim",
          [] {
              ASSERT_NE(NiveauDeResolution(), nullptr);
