@@ -9,6 +9,7 @@
 #include "placement/Diagnostics.h"
 #include "placement/JeuxContraintesCours.h"
 #include "placement/PlacementAutomatique.h"
+#include "placement/WinBoucl.h"
 #include "placement/WinDefViolations.h"
 #include "placement/WinCousi.h"
 #include "placement/TypesContraintes.h"
@@ -114,6 +115,7 @@ void InitialiserPlacementALOuverture()
     }
     AllouerTablesGrille();
     CritereCoursImpairManuel() = false;
+    RemettreMultiCalculALOuverture();
     Initialisee() = true;
 }
 

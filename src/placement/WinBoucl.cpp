@@ -101,6 +101,15 @@ bool& CriteresMultiCalculChanges()
     return changes;
 }
 
+void RemettreMultiCalculALOuverture()
+{
+    CriteresMultiCalculChanges() = false;
+    if (EtatCalcul().MultiCalcul)
+        return;
+    for (TCritereMultiCalcul& c : CriteresMultiCalcul())
+        c.Valeur = 0;
+}
+
 void InitialiserMultiCalcul()
 {
     CriteresMultiCalculChanges() = false;

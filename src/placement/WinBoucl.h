@@ -43,11 +43,17 @@ bool CriteresStandard();
 // The placements a run of the table makes.
 uint64_t NombreCombinaisonsMultiCalcul();
 
-// The multi-calculation window changed a setting of the base; the quit command then marks it modified.
+// The multi-calculation window changed the criteria or a setting of the base since it was shown (cleared
+// when it is shown); the quit command then marks the base modified.
 bool& ParametresModifiesParMultiCalcul();
 
-// The window's entries changed the criteria since it was shown (cleared when it is shown).
+// A start or end of the criteria was entered while the window's changes stood: the calculation then
+// leaves the odd-courses weight as the user set it. Cleared when a base is opened.
 bool& CriteresMultiCalculChanges();
+
+// A base opened: unless a series runs, every criterion's current value goes back to 0; the criteria no
+// longer count as changed for the calculation.
+void RemettreMultiCalculALOuverture();
 
 // The start-up step: labels and standard table, the run (EtatCalcul().MultiCalcul) and the change off.
 void InitialiserMultiCalcul();

@@ -7,6 +7,7 @@
 #include "placement/JeuxContraintesCours.h"
 #include "placement/OuverturePlacement.h"
 #include "placement/StatistiquesPlacement.h"
+#include "placement/WinBoucl.h"
 #include "placement/ValeursPlaces.h"
 #include "settings/DefautsParametres.h"
 #include "settings/Horaires.h"
@@ -80,8 +81,13 @@ protected:
 TEST_F(OuverturePlacement, ANewBaseGetsItsSetsAndClosingFreesThemOnce)
 {
     fichiersChoisis = {dossier.Fichier("neuve")};
+    // The values of a multi-calculation shown before do not follow into the new base.
+    CritereMultiCalcul(1).Valeur = 80;
+    CriteresMultiCalculChanges() = true;
     ASSERT_TRUE(NouvelleBase(RecreerToutesLesTables));
     ASSERT_TRUE(Ouvert());
+    EXPECT_EQ(CritereMultiCalcul(1).Valeur, 0);
+    EXPECT_FALSE(CriteresMultiCalculChanges());
     TDimensionsGrille d;
     DimensionsGrille(InfosBase(0), d);
     EXPECT_EQ(JeuDeContraintesNormal()->ContexteCours().Dimensions, d);

@@ -383,10 +383,13 @@ bool SaisirCritereMultiCalcul(int32_t critere, int32_t colonne, std::string_view
         }
     }
     if (pris)
+        ParametresModifiesParMultiCalcul() = true;
+    // A bound entered among the window's changes: the odd-courses weight then stays as the user set the
+    // table.
+    if (colonne != 2 && ParametresModifiesParMultiCalcul()) {
         CriteresMultiCalculChanges() = true;
-    // The odd-courses weight then stays as the user set the table.
-    if (colonne != 2 && CriteresMultiCalculChanges())
         CritereCoursImpairManuel() = true;
+    }
     return pris;
 }
 

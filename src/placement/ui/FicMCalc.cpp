@@ -363,7 +363,7 @@ void TFicheMultiCalcul::BtnDefaultClick()
         return;
     }
     ReglerCriteresStandard();
-    CriteresMultiCalculChanges() = true;
+    ParametresModifiesParMultiCalcul() = true;
     ActualiserTotalCalculs();
     FLancer->setEnabled(!FEnCours && BornesCriteresValides() && TotalMultiCalcul().Valide);
     FGrille->Liste()->viewport()->update();
@@ -382,13 +382,13 @@ void TFicheMultiCalcul::BoutonSuperpositionClick()
     auto& poids = InfosBase().CriteresPlacement;
     poids[size_t(IndexRegrouperMemePlage)] = FSuperposition->Checked() ? PoidsRegrouperMemePlage : 0;
     ParametresModifiesParMultiCalcul() = true;
-    CriteresMultiCalculChanges() = true;
 }
 
 void TFicheMultiCalcul::LaisserDemiHeureStupideClick()
 {
     auto& poids = InfosBase().CriteresPlacement;
     poids[size_t(IndexTrousDemiHeure)] = FDemiHeure->Checked() ? PoidsTrousDemiHeure : 0;
+    // A weight of the base changed: the quit command must not lose it.
     ParametresModifiesParMultiCalcul() = true;
 }
 
@@ -490,7 +490,10 @@ void TFicheMultiCalcul::showEvent(QShowEvent* e)
     }
     if (const auto& cacher = CrochetsDesCommandesEchanges().CacherFicheCours)
         cacher();
-    CriteresMultiCalculChanges() = false;
+    // The changes of an earlier showing are kept in the base before the window counts its own.
+    if (ParametresModifiesParMultiCalcul())
+        MarquerBaseModifiee();
+    ParametresModifiesParMultiCalcul() = false;
     const TypeInfosBase& infos = InfosBase();
     const auto etat = [](const char* libelle, bool actif, const char* oui, const char* non) {
         const QString texte = fmc::Texte(libelle) + QStringLiteral(" ");

@@ -91,8 +91,18 @@ TEST_F(CriteresMultiCalculTest, EntriesPullTheOtherBoundAndRefuseAStepThatDoesNo
     EXPECT_TRUE(SaisirCritereMultiCalcul(1, 1, "20"));
     EXPECT_EQ(c.Minimum, 20);
     EXPECT_EQ(c.Maximum, 20);
+    EXPECT_TRUE(ParametresModifiesParMultiCalcul());
     EXPECT_TRUE(CriteresMultiCalculChanges());
     EXPECT_TRUE(CritereCoursImpairManuel());
+    // Opening a base: the values go back to 0 unless a series runs, and the entries no longer count.
+    CritereMultiCalcul(1).Valeur = 80;
+    EtatCalcul().MultiCalcul = true;
+    RemettreMultiCalculALOuverture();
+    EXPECT_EQ(c.Valeur, 80);
+    EtatCalcul().MultiCalcul = false;
+    RemettreMultiCalculALOuverture();
+    EXPECT_EQ(c.Valeur, 0);
+    EXPECT_FALSE(CriteresMultiCalculChanges());
     EXPECT_EQ(messages.Nombre(), 0u);
     for (const char* texte : {"0", "-5"}) {
         EXPECT_FALSE(SaisirCritereMultiCalcul(1, 2, texte));

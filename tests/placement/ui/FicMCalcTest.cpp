@@ -121,6 +121,12 @@ TEST_F(FicMCalcTest, TheStandardRangesShowTheInformationAndSeventyTwoTimetables)
     EXPECT_EQ(InfosBase().CriteresPlacement[10], 0);
     EXPECT_EQ(InfosBase().CriteresPlacement[4], 0);
     EXPECT_TRUE(ParametresModifiesParMultiCalcul());
+    // Shown again, the window keeps those changes in the base before it counts its own.
+    f.BoutonAnnulerClick();
+    f.show();
+    EXPECT_TRUE(EntreeFichierBase(NumeroBaseCourante).Modifie());
+    EXPECT_FALSE(ParametresModifiesParMultiCalcul());
+    EntreeFichierBase(NumeroBaseCourante).SetModifie(false);
 
     f.BtnDefaultClick();
     EXPECT_TRUE(f.VueCriteres());
