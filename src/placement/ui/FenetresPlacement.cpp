@@ -13,6 +13,7 @@
 #include "placement/ui/FicMinimiseurPermanence.h"
 #include "placement/ui/FicMinOp.h"
 #include "placement/ui/FicOptim.h"
+#include "placement/ui/FicLegendeDiagnostic.h"
 #include "placement/ui/FicMCalc.h"
 #include "placement/ui/FicResCa.h"
 #include "placement/ui/FicAffSalleGestionGroupe.h"
@@ -48,6 +49,8 @@ void InscrireFenetresPlacement()
     InscrireFicheCoursNonPlaces();
     InscrireFicheCalcul();
     InscrireFicheSolutioneur();
+    // No legend of a course sheet before one asks for it.
+    LibererLegendeDiagnostic();
     InscrireFicheMultiCalcul();
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheResultats);
     CrochetsDeLaFenetrePoids().Afficher = [](int32_t quoi) {

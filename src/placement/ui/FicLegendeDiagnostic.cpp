@@ -6,10 +6,12 @@
 #include "framework/translation/Dictionnaire.h"
 #include "shell/ImagesApplication.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
 #include <algorithm>
@@ -300,4 +302,46 @@ void TFicheLegendeDiagnostic::resizeEvent(QResizeEvent* e)
     TQxSkinFormArrondie::resizeEvent(e);
     if (FPanel != nullptr)
         Disposer();
+}
+
+namespace {
+
+QPointer<TFicheLegendeDiagnostic>& LegendeResidente()
+{
+    static QPointer<TFicheLegendeDiagnostic> fiche;
+    return fiche;
+}
+
+} // namespace
+
+TFicheLegendeDiagnostic* FicheLegendeDiagnostic()
+{
+    return LegendeResidente().data();
+}
+
+void AfficherLegendeDiagnostic(ILegendeDiagnostic& source, const QRect& cellule)
+{
+    QPointer<TFicheLegendeDiagnostic>& fiche = LegendeResidente();
+    const bool creee = fiche.isNull();
+    if (creee)
+        fiche = new TFicheLegendeDiagnostic(QApplication::activeWindow());
+    fiche->FixerLegende(&source);
+    fiche->AjusterLegende();
+    // Placed once shown: the first showing centres the window.
+    fiche->show();
+    fiche->PlacerACoteDe(cellule, creee);
+}
+
+void CacherLegendeDiagnostic()
+{
+    if (TFicheLegendeDiagnostic* fiche = LegendeResidente().data()) {
+        fiche->FixerLegende(nullptr);
+        fiche->hide();
+    }
+}
+
+void LibererLegendeDiagnostic()
+{
+    delete LegendeResidente().data();
+    LegendeResidente() = nullptr;
 }

@@ -74,3 +74,14 @@ private:
     TVokStringList* FListeMatiere = nullptr;
     TVokStringList* FListeRessource = nullptr;
 };
+
+// The program's one legend window: made on first use, null before and once freed.
+TFicheLegendeDiagnostic* FicheLegendeDiagnostic();
+// The legend of a course sheet: the window made the first time, given the sheet, sized for its week,
+// shown without taking the focus and placed beside the cell clicked (screen coordinates; wherever it
+// stands when just made).
+void AfficherLegendeDiagnostic(ILegendeDiagnostic& source, const QRect& cellule);
+// Hidden, and the sheet let go.
+void CacherLegendeDiagnostic();
+// The window freed (the start-up puts the legend back to none).
+void LibererLegendeDiagnostic();

@@ -288,6 +288,35 @@ TEST(FicheLegendeDiagnostic, ShownOnTopWithoutTakingTheFocus)
     EXPECT_EQ(legende.Legende(), nullptr);
 }
 
+TEST(FicheLegendeDiagnostic, TheProgramKeepsOneLegendBesideTheCellClicked)
+{
+    Moniteur moniteur(QRect(0, 0, 1280, 1024));
+    EXPECT_EQ(FicheLegendeDiagnostic(), nullptr);
+    Feuille f1, f2;
+    AfficherLegendeDiagnostic(f1, QRect(600, 400, 50, 20));
+    TFicheLegendeDiagnostic* fiche = FicheLegendeDiagnostic();
+    ASSERT_NE(fiche, nullptr);
+    EXPECT_TRUE(fiche->isVisible());
+    EXPECT_EQ(fiche->Legende(), &f1);
+    // Made just now: to the left of the cell.
+    EXPECT_EQ(fiche->pos(), QPoint(600 - fiche->width(), 400));
+    const QPoint pos = fiche->pos();
+    // Another sheet and a cell the window does not cover: the same window, where it was.
+    f2.Actualisee = true;
+    AfficherLegendeDiagnostic(f2, QRect(1100, 10, 20, 20));
+    EXPECT_EQ(FicheLegendeDiagnostic(), fiche);
+    EXPECT_EQ(fiche->Legende(), &f2);
+    EXPECT_EQ(fiche->ListeLegendeMatiere()->RowCount(), 2);
+    EXPECT_EQ(fiche->pos(), pos);
+    // Hidden: the sheet is let go without being told it closed.
+    CacherLegendeDiagnostic();
+    EXPECT_FALSE(fiche->isVisible());
+    EXPECT_EQ(fiche->Legende(), nullptr);
+    EXPECT_EQ(f2.Fermetures, 0);
+    LibererLegendeDiagnostic();
+    EXPECT_EQ(FicheLegendeDiagnostic(), nullptr);
+}
+
 TEST(FicheLegendeDiagnostic, TheUpdatedWeekAddsTheHolidayRowAndTheAbsenceComment)
 {
     Feuille f;
