@@ -12,6 +12,7 @@
 #include "controls/VclFanto.h"
 #include "controls/Saisies.h"
 #include "controls/VokStringList.h"
+#include "controls/gfx/Curseurs.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
 #include "datafile/CadreTables.h"
@@ -834,7 +835,9 @@ bool TFicheAffSalleGestionGroupe::eventFilter(QObject* objet, QEvent* e)
         auto* m = static_cast<QMouseEvent*>(e);
         if (liste == FListeIndisponibles) {
             const auto [info, cellule] = celluleInfo(m->position().toPoint());
-            l->viewport()->setCursor(info ? QCursor(Qt::PointingHandCursor) : QCursor());
+            // The program's pointing cursor over the information picture.
+            const QCursor* pointage = CurseurProgramme(24);
+            l->viewport()->setCursor(!info ? QCursor() : pointage ? *pointage : QCursor(Qt::PointingHandCursor));
             if (cellule != FCelluleSouris)
                 FermerInfosSalle();
         }

@@ -7,6 +7,7 @@
 #include "controls/VclFanto.h"
 #include "controls/VokMessage.h"
 #include "controls/VokStringList.h"
+#include "controls/gfx/Curseurs.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/records/ParcoursRessources.h"
@@ -312,6 +313,16 @@ TEST_F(FicAffSalleGestionGroupeTest, TheReasonsOfAnUnavailableRoomPopUpAfterTheD
     EXPECT_FALSE(fiche->TimerInfosSallesIndispos().isActive());
     QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, int32_t(ligne) - 1).center());
 
+    // Over the information picture the cursor is the program's pointing one (cursor 24), elsewhere the default.
+    QTest::mouseMove(l->viewport(), info.center());
+    ChargerCurseurs();
+    const QCursor* pointage = CurseurProgramme(24);
+    ASSERT_NE(pointage, nullptr);
+    QTest::mouseMove(l->viewport(), info.center() + QPoint(1, 0));
+    EXPECT_EQ(l->viewport()->cursor().shape(), pointage->shape());
+    QTest::mouseMove(l->viewport(), l->RectangleCellule(0, int32_t(ligne) - 1).center());
+    EXPECT_EQ(l->viewport()->cursor().shape(), Qt::ArrowCursor);
+    LibererCurseurs();
     QTest::mousePress(l->viewport(), Qt::LeftButton, {}, info.center());
     EXPECT_TRUE(fiche->TimerInfosSallesIndispos().isActive());
     EXPECT_EQ(fiche->BoiteInfosSalle(), nullptr);
