@@ -23,6 +23,7 @@
 #include "settings/WinArchivageEtSauvegarde.h"
 #include "shell/CommandesEchanges.h"
 #include "shell/CommandesPlacement.h"
+#include "shell/FichesFlottantes.h"
 #include "shell/workgroups/WinAffichage.h"
 
 #include <QtGui/QCloseEvent>
@@ -465,6 +466,8 @@ void TFicheMultiCalcul::BoutonAnnulerClick()
     hide();
     for (TCritereMultiCalcul& c : CriteresMultiCalcul())
         c.Valeur = 0;
+    // Freed at the next idle pass; the command makes it again.
+    EnregistrerFicheFlottante(this, {});
 }
 
 void TFicheMultiCalcul::AfficherAvancement(uint32_t calcul)
@@ -561,7 +564,11 @@ void AfficherFicheMultiCalcul()
         fiche->raise();
         return;
     }
-    delete fiche.data();
+    // One waiting for its release is taken back before it is freed.
+    if (fiche) {
+        RetirerFicheFlottante(fiche.data());
+        delete fiche.data();
+    }
     fiche = new TFicheMultiCalcul(QApplication::activeWindow());
     fiche->setAttribute(Qt::WA_DeleteOnClose, false);
     fiche->show();

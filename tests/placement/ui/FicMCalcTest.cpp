@@ -15,6 +15,7 @@
 #include "placement/ui/FicMCalc.h"
 #include "settings/WinArchivageEtSauvegarde.h"
 #include "shell/CommandesPlacement.h"
+#include "shell/FichesFlottantes.h"
 #include "support/DossierTemporaire.h"
 #include "support/EcoleCalcul.h"
 #include "support/MessagesEnregistres.h"
@@ -62,8 +63,10 @@ protected:
     }
     void TearDown() override
     {
-        if (TFicheMultiCalcul* f = FicheMultiCalcul())
+        if (TFicheMultiCalcul* f = FicheMultiCalcul()) {
+            RetirerFicheFlottante(f);
             delete f;
+        }
         TFichier& entree = EntreeFichierBase(NumeroBaseCourante);
         entree.SetRepertoire(repertoireAvant);
         entree.SetNomFichier(nomAvant);
@@ -121,30 +124,34 @@ TEST_F(FicMCalcTest, TheStandardRangesShowTheInformationAndSeventyTwoTimetables)
     EXPECT_EQ(InfosBase().CriteresPlacement[10], 0);
     EXPECT_EQ(InfosBase().CriteresPlacement[4], 0);
     EXPECT_TRUE(ParametresModifiesParMultiCalcul());
-    // Shown again, the window keeps those changes in the base before it counts its own.
+    // Opened again, the window keeps those changes in the base before it counts its own.
     f.BoutonAnnulerClick();
-    f.show();
+    EXPECT_FALSE(f.isVisible());
+    TFicheMultiCalcul& g = Ouvrir();
     EXPECT_TRUE(EntreeFichierBase(NumeroBaseCourante).Modifie());
     EXPECT_FALSE(ParametresModifiesParMultiCalcul());
     EntreeFichierBase(NumeroBaseCourante).SetModifie(false);
 
-    f.BtnDefaultClick();
-    EXPECT_TRUE(f.VueCriteres());
-    EXPECT_TRUE(f.GrilleCriteres()->isVisible());
-    EXPECT_EQ(f.BtnDefault()->Caption(), QString::fromStdString(TraduireCle("FicMCalcValeursStandard")));
+    g.BtnDefaultClick();
+    EXPECT_TRUE(g.VueCriteres());
+    EXPECT_TRUE(g.GrilleCriteres()->isVisible());
+    EXPECT_EQ(g.BtnDefault()->Caption(), QString::fromStdString(TraduireCle("FicMCalcValeursStandard")));
     // Rows: criteria 1, 2, 3, 5, 6, 7 and 9.
-    EXPECT_EQ(f.TexteCellule("Nom", 1), TraduireCle("WinBouclFavoriserDemijourneeslibres"));
-    EXPECT_EQ(f.TexteCellule("Debut", 1), "30");
-    EXPECT_EQ(f.TexteCellule("Fin", 1), "300");
-    EXPECT_EQ(f.TexteCellule("Total", 1), "6");
-    EXPECT_EQ(f.TexteCellule("Total", 2), "12");
-    EXPECT_EQ(f.TexteCellule("Debut", 7), "70");
-    Capturer(f, "multi-calcul");
-    f.RevenirautexteClick();
-    EXPECT_FALSE(f.VueCriteres());
-    f.BoutonAnnulerClick();
-    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(g.TexteCellule("Nom", 1), TraduireCle("WinBouclFavoriserDemijourneeslibres"));
+    EXPECT_EQ(g.TexteCellule("Debut", 1), "30");
+    EXPECT_EQ(g.TexteCellule("Fin", 1), "300");
+    EXPECT_EQ(g.TexteCellule("Total", 1), "6");
+    EXPECT_EQ(g.TexteCellule("Total", 2), "12");
+    EXPECT_EQ(g.TexteCellule("Debut", 7), "70");
+    Capturer(g, "multi-calcul");
+    g.RevenirautexteClick();
+    EXPECT_FALSE(g.VueCriteres());
+    // Closed: hidden, then freed at the next idle pass.
+    g.BoutonAnnulerClick();
+    EXPECT_FALSE(g.isVisible());
     EXPECT_EQ(ProfondeurPauseSauvegarde(), pause);
+    LibererFichesFlottantes();
+    EXPECT_EQ(FicheMultiCalcul(), nullptr);
 }
 
 TEST_F(FicMCalcTest, EntriesPullTheOtherBoundAndTheTotalStopsAtFiveHundred)
