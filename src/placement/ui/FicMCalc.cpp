@@ -27,6 +27,7 @@
 #include "shell/workgroups/WinAffichage.h"
 
 #include <QtGui/QCloseEvent>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
@@ -148,7 +149,7 @@ void TFicheMultiCalcul::Construire()
         FGrille->AjouterColonne(fmc::Colonnes[c].Nom, c == 0 ? largeurNom : fmc::Colonnes[c].Largeur, titre, nullptr, cellule, saisie, "");
     }
     FGrille->InitialiserLignes(7, 0, 0);
-    const int32_t hauteurListe = 8 * fmc::HauteurLigne + 6;
+    const int32_t hauteurListe = 8 * (fmc::HauteurLigne + 1) + 6;
     FGrille->setGeometry(fmc::Marge, y, l, hauteurListe);
 
     FPanelInfo = new TQxSkinPanel(zone);
@@ -310,13 +311,17 @@ void TFicheMultiCalcul::DessinerCellule(int32_t colonne, int32_t ligne, QRect& r
     QFont police = canvas->font();
     if (colonne == 0) {
         police.setBold(true);
-        canvas->setFont(police);
-        DessinerTexteCellule(*canvas, rect, 3, 2, QString::fromStdString(texte), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
         QFont fixe(QStringLiteral("courier new"), police.pointSize());
         fixe.setStyleHint(QFont::Monospace);
+        const QString indication = QString::fromLatin1(fmc::Indication(CritereDeLigne(rang)));
+        // A long name is cut short of the range hint rather than written under it.
+        const int32_t place = rect.width() - QFontMetrics(fixe).horizontalAdvance(indication) - 12;
+        canvas->setFont(police);
+        DessinerTexteCellule(*canvas, rect, 3, 2,
+                             QFontMetrics(police).elidedText(QString::fromStdString(texte), Qt::ElideRight, place),
+                             DT_LEFT | DT_VCENTER | DT_SINGLELINE);
         canvas->setFont(fixe);
-        EcrireTexteCellule(*canvas, rect, 3, 2, QString::fromLatin1(fmc::Indication(CritereDeLigne(rang))),
-                             DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+        EcrireTexteCellule(*canvas, rect, 3, 2, indication, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
     } else {
         police.setBold(colonne != 4);
         canvas->setFont(police);
