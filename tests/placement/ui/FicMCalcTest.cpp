@@ -6,6 +6,7 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/Noyau.h"
 #include "datafile/OuvertureBase.h"
+#include "framework/base/Octets.h"
 #include "framework/files/VclFichi.h"
 #include "framework/translation/Dictionnaire.h"
 #include "placement/PlacementAutomatique.h"
@@ -34,14 +35,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-uint32_t LireU32(const std::string& s, size_t at)
+// A 32-bit word of the result file, or all ones past its end.
+uint32_t MotDuFichier(const std::string& s, size_t at)
 {
-    if (s.size() < at + 4)
-        return 0xFFFFFFFF;
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i)
-        v |= uint32_t(uint8_t(s[at + size_t(i)])) << (8 * i);
-    return v;
+    return s.size() < at + 4 ? 0xFFFFFFFF : octets::GetU32(reinterpret_cast<const uint8_t*>(s.data()) + at);
 }
 
 // The school open as the main base, saved, the criteria at their standard ranges, and the window opened
@@ -224,7 +221,7 @@ TEST_F(FicMCalcTest, ASeriesRunsFromTheWindowAndAStopKeepsTheFinishedRuns)
     EXPECT_EQ(f.Jauge()->Value(), 0);
     EXPECT_EQ(CritereMultiCalcul(1).Valeur, 0);
     const std::string octets = LireFichier(dossier / "serie.RES");
-    EXPECT_EQ(LireU32(octets, 16), 2u);
+    EXPECT_EQ(MotDuFichier(octets, 16), 2u);
     EXPECT_EQ(octets.size(), 432u + 2 * 88);
     EXPECT_FALSE(EntreeFichierBase(NumeroBaseCourante).Modifie());
 }
