@@ -426,11 +426,15 @@ void TGrilleZoomAvecLabel::Disposer()
 void TGrilleZoomAvecLabel::PlacerCellulesPied()
 {
     if (FPied->isVisibleTo(this)) {
-        // The cells stand under the grid's day columns.
-        int32_t x = FGrille->ZoneDessin()->mapTo(FPanneauInterieur, QPoint(0, 0)).x() - FPied->x();
+        // The cells stand under the grid's day columns, past its lines.
+        const int32_t origine = FGrille->ZoneDessin()->mapTo(FPanneauInterieur, QPoint(0, 0)).x() - FPied->x();
+        int32_t x = origine;
         const int32_t jours = std::max(InfosBase().NombreJours, 0);
         for (int32_t i = 0; i < 7; ++i) {
             TGraphicPanel* cellule = FCellulesPied[static_cast<size_t>(i)];
+            if (const QRect colonne = i < FGrille->ColCount() ? FGrille->RectangleCellule({i, 0}) : QRect();
+                !colonne.isEmpty())
+                x = origine + colonne.left();
             cellule->setGeometry(x, 0, FGrille->ColWidth(), 20);
             cellule->setVisible(i < jours);
             x += cellule->width();

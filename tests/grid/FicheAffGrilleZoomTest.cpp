@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
@@ -73,13 +75,17 @@ protected:
         IndiceZoom = 0;
         TypesGrillesZoom = {};
         RessourcesGrillesZoom = {};
-        fiche = std::make_unique<TFicheAffGrilleZoom>();
-        fiche->resize(1000, 700);
-        fiche->PanelGrilleZoom()->setGeometry(0, 0, 1000, 700);
+        groupesDeTravail.CreerGroupesDeTravail(true);
+        FixerGroupesDeTravailVOK(&groupesDeTravail);
+        panneau.resize(1000, 700);
+        panneau.show();
+        Afficher();
     }
     void TearDown() override
     {
-        fiche.reset();
+        groupesDeTravail.ChangerAffichage(nullptr, &panneau);
+        LibererDiffere();
+        FixerGroupesDeTravailVOK(nullptr);
         ViderToutesLesSelections();
         LibererHoraires();
         EcolePlacement::TearDown();
@@ -90,10 +96,48 @@ protected:
         // The resource is selected in the list of the display.
         AjouterDansListeTriee(ressource, InfosGenre(genreAffichage).Selection);
         RessourceCourante() = TRessourceCourante{ressource, genreRessource};
-        fiche->Entrer();
-        fiche->show();
+        Afficher();
+    }
+    // The timetable display of the genre chosen in the main window's tree: the workgroups make a new
+    // window, which enters. Its area is fixed for the layout tests.
+    void Afficher()
+    {
+        TAffichageVOK* affichage = AffichageDuGenre(genreAffichage);
+        ASSERT_NE(affichage, nullptr);
+        groupesDeTravail.ChangerAffichage(affichage, &panneau);
+        LibererDiffere();
+        fiche = qobject_cast<TFicheAffGrilleZoom*>(groupesDeTravail.FicheAffichageCourante());
+        ASSERT_NE(fiche, nullptr);
+        QCoreApplication::processEvents();
+        fiche->resize(1000, 700);
+        fiche->PanelGrilleZoom()->setGeometry(0, 0, 1000, 700);
         QCoreApplication::processEvents();
     }
+    // Another display of the tree (the teachers' list, whose window is not built): the timetable window
+    // leaves, and is freed after the current event.
+    void Quitter()
+    {
+        TGroupeDeTravailVOK* vok = groupesDeTravail.GroupeVOK("VOK");
+        TOnglet* onglet = vok != nullptr ? vok->Onglets()->OngletParNom("PROF") : nullptr;
+        auto* liste = onglet != nullptr ? dynamic_cast<TAffichageVOK*>(onglet->Affichages()->AffichageParNom("LISTE"))
+                                        : nullptr;
+        ASSERT_NE(liste, nullptr);
+        groupesDeTravail.ChangerAffichage(liste, &panneau);
+    }
+    TAffichageVOK* AffichageDuGenre(uint8_t genre)
+    {
+        TGroupeDeTravailVOK* vok = groupesDeTravail.GroupeVOK("VOK");
+        TCollectionAffichage* onglets = vok != nullptr ? vok->SousObjets() : nullptr;
+        for (int32_t o = 0; onglets != nullptr && o < onglets->Nombre(); ++o) {
+            TCollectionAffichage* affichages = onglets->Element(o)->SousObjets();
+            for (int32_t a = 0; affichages != nullptr && a < affichages->Nombre(); ++a)
+                if (auto* d = dynamic_cast<TAffichageVOK*>(affichages->Element(a));
+                    d != nullptr && d->ClasseFiche == "TFicheAffGrilleZoom" && d->Genre == genre)
+                    return d;
+        }
+        return nullptr;
+    }
+    static void LibererDiffere() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     void ChoisirVolets(int32_t nombre)
     {
         fiche->ChoixZoom()->setCurrentIndex(nombre - 1);
@@ -103,15 +147,15 @@ protected:
     TGrilleZoomAvecLabel& Volet(int32_t i) { return *fiche->Grille(i); }
 
     EtatFenetreGrilleSauve etat;
+    // The genre of the display chosen in the main window's workgroups.
     uint8_t genreAffichage = 2;
     int32_t largeurEcran = 1280;
-    std::unique_ptr<TFicheAffGrilleZoom> fiche;
+    TGroupesDeTravailVOK groupesDeTravail;
+    // The main window's panel that hosts the current display.
+    QWidget panneau;
+    TFicheAffGrilleZoom* fiche = nullptr;
     CrochetsFenetreGrilleZoom& c = CrochetsDeFenetreGrilleZoom();
-    // The display genre and the current display stand for the main window's workgroups, which this test
-    // program does not build; the screen width is injected for the narrow-screen refusal.
-    TInstallationCrochet<decltype(c.GenreAffichage)> FGenre{c.GenreAffichage, [this] { return genreAffichage; }};
-    TInstallationCrochet<decltype(c.FicheAffichageCourante)> FFiche{
-        c.FicheAffichageCourante, [this]() -> TFormAffichageVOK* { return fiche.get(); }};
+    // The screen width is injected for the narrow-screen refusal.
     TInstallationCrochet<decltype(c.LargeurEcran)> FEcran{c.LargeurEcran, [this] { return largeurEcran; }};
     // Stands for the students' list, not built yet.
     TInstallationCrochet<decltype(c.NomClasseEleveCourant)> FClasseEleve{c.NomClasseEleveCourant,
@@ -121,20 +165,24 @@ protected:
 TEST_F(FicheAffGrilleZoomTest, TheWindowIsRegisteredByNameAndIsTheSingleInstance)
 {
     EXPECT_TRUE(ClasseAffichageInscrite("TFicheAffGrilleZoom"));
-    EXPECT_EQ(FicheAffGrilleZoom(), fiche.get());
+    EXPECT_EQ(FicheAffGrilleZoom(), fiche);
     EXPECT_TRUE(GrilleZoomAffichee());
     EXPECT_TRUE(CrochetsDeLEtatDesMenus().ZoomAffiche());
-    // A second window replaces the first, and the reference goes with the window.
-    auto seconde = std::make_unique<TFicheAffGrilleZoom>();
-    fiche.release();
-    EXPECT_EQ(FicheAffGrilleZoom(), seconde.get());
-    seconde.reset();
+    // Left for another display and chosen again before the first is freed: the new window replaces it,
+    // and the reference goes with the window.
+    Quitter();
+    EXPECT_FALSE(GrilleZoomAffichee());
+    Afficher();
+    EXPECT_EQ(FicheAffGrilleZoom(), fiche);
+    EXPECT_TRUE(GrilleZoomAffichee());
+    groupesDeTravail.ChangerAffichage(nullptr, &panneau);
+    fiche = nullptr;
     EXPECT_EQ(FicheAffGrilleZoom(), nullptr);
 }
 
 TEST_F(FicheAffGrilleZoomTest, APaneWithoutKindIgnoresAResourceAndNoneEmptiesTheKind)
 {
-    TGrilleZoomAvecLabel volet(fiche.get(), nullptr);
+    TGrilleZoomAvecLabel volet(fiche, nullptr);
     volet.AfficherRessource(prof1);
     EXPECT_EQ(volet.Ressource(), 0u);
     EXPECT_EQ(volet.TypeGrille(), TypeGrille::Aucun);
@@ -148,7 +196,7 @@ TEST_F(FicheAffGrilleZoomTest, APaneWithoutKindIgnoresAResourceAndNoneEmptiesThe
 
 TEST_F(FicheAffGrilleZoomTest, TheTitleNamesTheResource)
 {
-    TGrilleZoomAvecLabel volet(fiche.get(), nullptr);
+    TGrilleZoomAvecLabel volet(fiche, nullptr);
     struct Cas {
         const char* quoi;
         uint8_t type;
@@ -174,7 +222,7 @@ TEST_F(FicheAffGrilleZoomTest, TheTitleNamesTheResource)
 
 TEST_F(FicheAffGrilleZoomTest, TheCourseToggleShowsForClassesAndPartsAndFlipsEveryGrid)
 {
-    TGrilleZoomAvecLabel volet(fiche.get(), nullptr);
+    TGrilleZoomAvecLabel volet(fiche, nullptr);
     volet.FixerTypeGrille(TypeGrille::Classe);
     volet.AfficherRessource(classe1);
     EXPECT_TRUE(volet.Titre()->BasculeCours());
@@ -277,7 +325,7 @@ TEST_F(FicheAffGrilleZoomTest, TheFooterShowsForClassesAndPartsWhenAWeightMaximu
                          Cas{TypeGrille::Salle, &salle1, 5, false}}) {
         SCOPED_TRACE(std::to_string(k.type) + " " + std::to_string(k.matin));
         InfosBase().PoidsPedagogiques = {0, k.matin, 0, 0};
-        TGrilleZoomAvecLabel volet(fiche.get(), nullptr);
+        TGrilleZoomAvecLabel volet(fiche, nullptr);
         volet.resize(500, 300);
         volet.FixerTypeGrille(k.type);
         volet.AfficherRessource(*k.ressource);
@@ -375,10 +423,13 @@ TEST_F(FicheAffGrilleZoomTest, LeavingAndComingBackKeepsThePanesWithPerPanePerio
     Volet(3).AfficherRessource(salle1);
     fiche->SetChoixDomaineDansGrille(true);
     EXPECT_FALSE(fiche->AccepteChoixPeriodes());
-    fiche->Sortir();
+    // Another display of the tree is chosen: the window leaves before it is freed.
+    Quitter();
     EXPECT_EQ(fiche->Grille(1), nullptr);
     EXPECT_FALSE(fiche->ChoixDomaineDansGrille());
+    EXPECT_FALSE(GrilleZoomAffichee());
 
+    // Back to the teachers' timetable: a new window.
     Entrer(GProf, prof1);
     EXPECT_EQ(fiche->ChoixZoom()->currentIndex(), 2);
     EXPECT_FALSE(fiche->ChoixDomaineDansGrille());
@@ -392,32 +443,30 @@ TEST_F(FicheAffGrilleZoomTest, LeavingAndComingBackKeepsThePanesWithPerPanePerio
     EXPECT_FALSE(Volet(4).isVisible());
     // The panes' grids are open grids while the display is entered.
     EXPECT_TRUE(GrilleOuverteDeGenre(GrilleOuverte::Volet));
-    fiche->Sortir();
+    Quitter();
     EXPECT_FALSE(GrilleOuverteDeGenre(GrilleOuverte::Volet));
 }
 
 TEST_F(FicheAffGrilleZoomTest, PanesAreLaidOutFromPaneOne)
 {
     Entrer(GProf, prof1);
-    const int32_t w = fiche->PanelGrilleZoom()->width(), h = fiche->PanelGrilleZoom()->height();
     const int32_t hB = fiche->BtnCoursNonPlaces()->height();
-    const int32_t h1 = h - hB - 5, w1 = w / 2 - 3;
-    struct Cas {
-        int32_t volets;
-        std::array<QRect, 4> rects;
-    };
-    for (const Cas& k : {Cas{1, {QRect(0, 0, w - 3, h1), {}, {}, {}}},
-                         Cas{2, {QRect(0, 0, w1, h1), QRect(w1 + 2, 0, w1, h1), {}, {}}},
-                         Cas{3, {QRect(0, 0, w1, h1), QRect(w1 + 2, 0, w1, h1 / 2),
-                                 QRect(w1 + 2, h1 / 2 + 2, w1, h1 / 2), {}}},
-                         Cas{4, {QRect(0, 0, w1, h1 / 2), QRect(w1 + 2, 0, w1, h1 / 2),
-                                 QRect(0, h1 / 2 + 2, w1, h1 / 2), QRect(w1 + 2, h1 / 2 + 2, w1, h1 / 2)}}}) {
-        SCOPED_TRACE(k.volets);
-        ChoisirVolets(k.volets);
+    for (int32_t volets = 1; volets <= 4; ++volets) {
+        SCOPED_TRACE(volets);
+        ChoisirVolets(volets);
+        // The main window gives the window the width it needs for that many panes.
+        const int32_t w = fiche->PanelGrilleZoom()->width(), h = fiche->PanelGrilleZoom()->height();
+        const int32_t h1 = h - hB - 5, w1 = w / 2 - 3;
+        const std::array<std::array<QRect, 4>, 4> attendus{
+            {{QRect(0, 0, w - 3, h1), {}, {}, {}},
+             {QRect(0, 0, w1, h1), QRect(w1 + 2, 0, w1, h1), {}, {}},
+             {QRect(0, 0, w1, h1), QRect(w1 + 2, 0, w1, h1 / 2), QRect(w1 + 2, h1 / 2 + 2, w1, h1 / 2), {}},
+             {QRect(0, 0, w1, h1 / 2), QRect(w1 + 2, 0, w1, h1 / 2), QRect(0, h1 / 2 + 2, w1, h1 / 2),
+              QRect(w1 + 2, h1 / 2 + 2, w1, h1 / 2)}}};
         for (int32_t i = 1; i <= 4; ++i) {
-            EXPECT_EQ(Volet(i).isVisible(), i <= k.volets) << i;
-            if (i <= k.volets) {
-                EXPECT_EQ(Volet(i).geometry(), k.rects[static_cast<size_t>(i - 1)]) << i;
+            EXPECT_EQ(Volet(i).isVisible(), i <= volets) << i;
+            if (i <= volets) {
+                EXPECT_EQ(Volet(i).geometry(), attendus[size_t(volets - 1)][size_t(i - 1)]) << i;
             }
         }
     }
@@ -486,20 +535,20 @@ TEST_F(FicheAffGrilleZoomTest, ButtonsFollowTheNumberOfPanes)
     genreAffichage = 7;
     Entrer(GProf, prof1);
     // One pane: no per-pane periods whatever the calendars; unplaced courses and optimisation may show.
-    EXPECT_FALSE(fiche->BtnChoisirDomaineDansVOK()->isVisibleTo(fiche.get()));
-    EXPECT_TRUE(fiche->BtnCoursNonPlaces()->isVisibleTo(fiche.get()));
-    EXPECT_TRUE(fiche->BtnOptimiser()->isVisibleTo(fiche.get()));
+    EXPECT_FALSE(fiche->BtnChoisirDomaineDansVOK()->isVisibleTo(fiche->PanelGrilleZoom()));
+    EXPECT_TRUE(fiche->BtnCoursNonPlaces()->isVisibleTo(fiche->PanelGrilleZoom()));
+    EXPECT_TRUE(fiche->BtnOptimiser()->isVisibleTo(fiche->PanelGrilleZoom()));
     // The first teacher has three placed courses.
     EXPECT_TRUE(fiche->BtnOptimiser()->isEnabled());
-    EXPECT_TRUE(fiche->BtnCoursGenants()->isVisibleTo(fiche.get()));
+    EXPECT_TRUE(fiche->BtnCoursGenants()->isVisibleTo(fiche->PanelGrilleZoom()));
     ChoisirVolets(2);
-    EXPECT_FALSE(fiche->BtnCoursNonPlaces()->isVisibleTo(fiche.get()));
-    EXPECT_FALSE(fiche->BtnOptimiser()->isVisibleTo(fiche.get()));
+    EXPECT_FALSE(fiche->BtnCoursNonPlaces()->isVisibleTo(fiche->PanelGrilleZoom()));
+    EXPECT_FALSE(fiche->BtnOptimiser()->isVisibleTo(fiche->PanelGrilleZoom()));
     // A teacher without placed courses cannot be optimised.
     ChoisirVolets(1);
     RessourceCourante() = TRessourceCourante{Professeur("NOUVEAU"), GProf};
     fiche->Actualiser(0);
-    EXPECT_TRUE(fiche->BtnOptimiser()->isVisibleTo(fiche.get()));
+    EXPECT_TRUE(fiche->BtnOptimiser()->isVisibleTo(fiche->PanelGrilleZoom()));
     EXPECT_EQ(fiche->BtnOptimiser()->isEnabled(), false);
 }
 
