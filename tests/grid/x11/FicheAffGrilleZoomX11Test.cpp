@@ -7,12 +7,15 @@
 #include "grid/JourneeRessource.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
+#include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "shell/workgroups/WinAffichage.h"
 #include "support/EcolePlacement.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 
@@ -42,7 +45,8 @@ protected:
     }
     void TearDown() override
     {
-        fiche.reset();
+        groupesDeTravail.ChangerAffichage(nullptr, &panneau);
+        FixerGroupesDeTravailVOK(nullptr);
         IndiceZoom = 0;
         TypesGrillesZoom = {};
         RessourcesGrillesZoom = {};
@@ -53,29 +57,36 @@ protected:
             EcolePlacement::TearDown();
         }
     }
-    std::unique_ptr<TFicheAffGrilleZoom> fiche;
+    TGroupesDeTravailVOK groupesDeTravail;
+    // The main window's panel that hosts the current display.
+    QWidget panneau;
 };
 
 TEST_F(FicheAffGrilleZoomX11Test, TwoPanesShowSideBySideWithTheirTitlesAndTheClassFooter)
 {
-    CrochetsFenetreGrilleZoom& c = CrochetsDeFenetreGrilleZoom();
-    // The window stands as the current display of the teachers' list.
-    TInstallationCrochet genre(c.GenreAffichage, std::function<uint8_t()>([] { return uint8_t(2); }));
-    TInstallationCrochet courante(c.FicheAffichageCourante,
-                                  std::function<TFormAffichageVOK*()>([this] { return fiche.get(); }));
     IndiceZoom = 1;
     TypesGrillesZoom = {0, TypeGrille::Classe, 0, 0};
     RessourcesGrillesZoom = {0, classe1, 0, 0};
     AjouterDansListeTriee(prof1, InfosGenre(2).Selection);
     RessourceCourante() = TRessourceCourante{prof1, GProf};
 
-    fiche = std::make_unique<TFicheAffGrilleZoom>();
-    fiche->setWindowTitle(QStringLiteral("Grilles"));
-    fiche->setGeometry(60, 60, 1000, 600);
+    // The teachers' timetable chosen in the main window's workgroups.
+    groupesDeTravail.CreerGroupesDeTravail(true);
+    FixerGroupesDeTravailVOK(&groupesDeTravail);
+    TGroupeDeTravailVOK* vok = groupesDeTravail.GroupeVOK("VOK");
+    ASSERT_NE(vok, nullptr);
+    TOnglet* onglet = vok->Onglets()->OngletParNom("PROF");
+    ASSERT_NE(onglet, nullptr);
+    auto* affichage = dynamic_cast<TAffichageVOK*>(onglet->Affichages()->AffichageParNom("VOK"));
+    ASSERT_NE(affichage, nullptr);
+    panneau.setWindowTitle(QStringLiteral("Grilles"));
+    panneau.setGeometry(60, 60, 1000, 600);
+    panneau.show();
+    groupesDeTravail.ChangerAffichage(affichage, &panneau);
+    auto* fiche = qobject_cast<TFicheAffGrilleZoom*>(groupesDeTravail.FicheAffichageCourante());
+    ASSERT_NE(fiche, nullptr);
     fiche->PanelGrilleZoom()->setGeometry(0, 0, 1000, 600);
-    fiche->Entrer();
-    fiche->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fiche.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panneau));
     QTest::qWait(300);
     const QImage ecran = CapturerEcran(QStringLiteral("fenetre-grille-x11"));
 
