@@ -379,6 +379,9 @@ public:
     void EvaluerPlacesCours(const TypeDomaineHebdomadaire& semaines);
     // The course whose selection block shows (the clicked course or its father).
     uint32_t CoursCourantGrille() const { return FCoursCourant; }
+    // On a pane of the grid window: the other panes whose selection block has a column get a copy of this
+    // one's, on the column of the same index, their blocks' visibility kept.
+    void SynchroniserPanneaux();
     // A protocol step runs: clicks and commands are ignored.
     uint8_t Occupe = 0;
 
@@ -406,6 +409,10 @@ protected:
     bool FCreationDemandee = false;
 
 private:
+
+    // This grid's selection block and current course copied to another grid's, on the column of the same
+    // index; false when it has no such column.
+    bool CopierBlocSelection(TGrilleZoom& autre);
 
     // After a command changed the course: evaluated again, its blocks redrawn in every grid, the
     // best-place and selection blocks shown, the course lists told, the base marked modified.

@@ -174,6 +174,76 @@ bool TGrilleZoom::PlacerBlocSelection(TBloc* bloc)
     return propre || ColonneParticipe(*j, FCoursCourant, SemainesGrille());
 }
 
+namespace {
+
+// The other panes shown in the grid window, none when the grid is not one of its panes.
+std::vector<TGrilleZoom*> AutresVolets(const TGrilleZoom* grille)
+{
+    std::vector<TGrilleZoom*> autres;
+    TFicheAffGrilleZoom* fiche = FicheAffGrilleZoom();
+    if (fiche == nullptr || !GrilleZoomAffichee())
+        return autres;
+    bool volet = false;
+    for (int32_t i = 1; i <= std::min(IndiceZoom + 1, 4); ++i)
+        if (TGrilleZoomAvecLabel* v = fiche->Grille(i); v != nullptr && v->Grille() != nullptr) {
+            if (v->Grille() == grille)
+                volet = true;
+            else
+                autres.push_back(v->Grille());
+        }
+    if (!volet)
+        autres.clear();
+    return autres;
+}
+
+} // namespace
+
+bool TGrilleZoom::CopierBlocSelection(TGrilleZoom& autre)
+{
+    TBloc* s = BlocSelection();
+    TBloc* d = autre.BlocSelection();
+    if (s == nullptr || d == nullptr || s->Journee() == nullptr)
+        return false;
+    const int32_t colonne = IndiceJournee(s->Journee());
+    TVokJourneeRessource* j = colonne >= 0 ? autre.Journee(colonne) : nullptr;
+    if (j == nullptr)
+        return false;
+    d->Vider();
+    d->FixerJournee(j);
+    d->AjouterListeCours(s->Cours);
+    d->Place = s->Place;
+    d->Duree = s->Duree;
+    d->Semaine = s->Semaine;
+    if (TBlocShape *fs = s->Forme(), *fd = d->Forme(); fs != nullptr && fd != nullptr) {
+        fd->PlaceDepart = fs->PlaceDepart;
+        fd->PlaceCible = fs->PlaceCible;
+        fd->DureeDepart = fs->DureeDepart;
+        fd->DureeCible = fs->DureeCible;
+        fd->SemaineDepart = fs->SemaineDepart;
+        fd->SemaineCible = fs->SemaineCible;
+        fd->AvecTextes = fs->AvecTextes;
+        fd->FixerUneSeuleInfo(fs->UneSeuleInfo);
+    }
+    d->Positionner();
+    autre.FCoursCourant = FCoursCourant;
+    return true;
+}
+
+void TGrilleZoom::SynchroniserPanneaux()
+{
+    const TBloc* s = BlocSelection();
+    if (s == nullptr || s->Journee() == nullptr || IndiceJournee(s->Journee()) < 0)
+        return;
+    for (TGrilleZoom* autre : AutresVolets(this)) {
+        TBloc* d = autre->BlocSelection();
+        if (d == nullptr || d->Journee() == nullptr)
+            continue;
+        const bool visible = d->EstVisible();
+        if (CopierBlocSelection(*autre))
+            d->Montrer(visible);
+    }
+}
+
 bool TGrilleZoom::MontrerMeilleurePlace()
 {
     TBloc* m = BlocMeilleurePlace();
@@ -345,12 +415,30 @@ void TGrilleZoom::SelectionnerBloc(TBloc* bloc, uint32_t cours, Qt::KeyboardModi
     FCoursSelectionnePlace = PlaceDeCoursDansSemaine(FCoursCourant).Place < PlacesSemaineSel();
     if (contexte != 3)
         EvaluerPlacesCours(domaine);
+    // In the grid window the other panes show the course's best place and selection block where their
+    // resource takes part in it.
+    const std::vector<TGrilleZoom*> autres = AutresVolets(this);
     if (MontrerMeilleurePlace())
         BlocMeilleurePlace()->Forme()->raise();
+    for (TGrilleZoom* autre : autres) {
+        autre->FCoursCourant = FCoursCourant;
+        if (autre->MontrerMeilleurePlace())
+            autre->BlocMeilleurePlace()->Forme()->raise();
+    }
     if (PlacerBlocSelection(nullptr)) {
         BlocSelection()->Montrer(true);
         BlocSelection()->Forme()->raise();
         BlocSelection()->Forme()->update();
+        for (TGrilleZoom* autre : autres) {
+            if (!CopierBlocSelection(*autre))
+                continue;
+            TBloc* d = autre->BlocSelection();
+            const auto* j = dynamic_cast<const TVokJourneeRessource*>(d->Journee());
+            const bool participe = j != nullptr && ColonneParticipe(*j, FCoursCourant, autre->SemainesGrille());
+            d->Montrer(participe);
+            if (participe)
+                d->Forme()->raise();
+        }
     }
     MontrerCours(BlocSelection());
 }
@@ -456,6 +544,7 @@ void TGrilleZoom::SelectionnerCours(uint32_t cours, const TypeDomaineHebdomadair
     // The first click selects, the second shows the selection block.
     SelectionnerBloc(bloc, cours, Qt::NoModifier);
     SelectionnerBloc(bloc, cours, Qt::NoModifier);
+    SynchroniserPanneaux();
 }
 
 void TGrilleZoom::CoursDuBlocClique(TBloc* bloc, uint32_t cours, uint32_t etat)

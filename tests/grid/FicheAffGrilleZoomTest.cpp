@@ -646,6 +646,53 @@ TEST_F(FicheAffGrilleZoomTest, PickingTheWholeYearInATeacherPaneGoesBackToTheDef
     EXPECT_EQ(Volet(2).Grille()->Calendrier(), semestres);
 }
 
+TEST_F(FicheAffGrilleZoomTest, ACourseSelectedInOnePaneShowsInThePanesWhoseResourceTakesPart)
+{
+    Entrer(GProf, prof1);
+    ChoisirVolets(3);
+    Volet(2).FixerTypeGrille(TypeGrille::Classe);
+    Volet(2).AfficherRessource(classe1);
+    Volet(3).FixerTypeGrille(TypeGrille::Classe);
+    Volet(3).AfficherRessource(classe2);
+    // The first course (the first teacher, the first class) on Monday from place 2.
+    TGrilleZoom& g1 = *Volet(1).Grille();
+    g1.SelectionnerCours(c1, S::Toutes());
+    ASSERT_TRUE(g1.BlocSelection()->EstVisible());
+    for (int32_t i : {2, 3}) {
+        SCOPED_TRACE(i);
+        TGrilleZoom& g = *Volet(i).Grille();
+        ASSERT_NE(g.BlocSelection()->Journee(), nullptr);
+        EXPECT_EQ(g.IndiceJournee(g.BlocSelection()->Journee()), g1.IndiceJournee(g1.BlocSelection()->Journee()));
+        EXPECT_EQ(g.BlocSelection()->CoursNumero(1), c1);
+        EXPECT_EQ(g.BlocSelection()->Place, g1.BlocSelection()->Place);
+        EXPECT_EQ(g.BlocSelection()->Duree, 2u);
+        EXPECT_EQ(g.CoursCourantGrille(), c1);
+        // Shown where the pane's class takes part in the course; the best place likewise.
+        EXPECT_EQ(g.BlocSelection()->EstVisible(), i == 2);
+        if (i == 3) {
+            EXPECT_FALSE(g.BlocMeilleurePlace()->EstVisible());
+        } else {
+            EXPECT_EQ(g.BlocMeilleurePlace()->EstVisible(), g1.BlocMeilleurePlace()->EstVisible());
+        }
+    }
+
+    // The block moved in the first pane: the others follow, each keeping its visibility.
+    g1.BlocSelection()->FixerPlace(4);
+    g1.SynchroniserPanneaux();
+    for (int32_t i : {2, 3}) {
+        EXPECT_EQ(Volet(i).Grille()->BlocSelection()->Place, 4u) << i;
+        EXPECT_EQ(Volet(i).Grille()->BlocSelection()->EstVisible(), i == 2) << i;
+    }
+    // A grid outside the window copies nothing.
+    TGrilleZoomAvecLabel seul(fiche, nullptr);
+    seul.FixerTypeGrille(TypeGrille::Professeur);
+    seul.AfficherRessource(prof1);
+    seul.Grille()->SelectionnerCours(c1, S::Toutes());
+    seul.Grille()->BlocSelection()->FixerPlace(5);
+    seul.Grille()->SynchroniserPanneaux();
+    EXPECT_EQ(Volet(2).Grille()->BlocSelection()->Place, 4u);
+}
+
 TEST_F(FicheAffGrilleZoomTest, AResourceDroppedOnAPaneShowsThere)
 {
     Entrer(GProf, prof1);
