@@ -21,6 +21,7 @@
 
 #include <cstring>
 #include <memory>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -233,6 +234,118 @@ TEST_F(CommandesGrille, PlacingAfterConfirmingMovesTheCourseThroughThePlacement)
     grille->PlacerCours();
     EXPECT_EQ(messages.Nombre(), 0u);
     EXPECT_EQ(Cliche(), avant);
+}
+
+TEST_F(CommandesGrille, ChangingTheLengthReplacesTheCourseAsItWasAndRefusalsChangeNothing)
+{
+    MessagesEnregistres messages(ResultatMessage::Non);
+    // Stands for the course list's duration check (the course lists are not built yet).
+    bool dureeAcceptee = true;
+    std::vector<std::tuple<uint32_t, uint32_t, int32_t>> verifiees;
+    TInstallationCrochet verifier(CrochetsDesCommandesGrille().VerifierDureeCours,
+                                  std::function<bool(uint32_t, uint32_t, int32_t)>(
+                                      [&](uint32_t cours, uint32_t duree, int32_t decalage) {
+                                          verifiees.emplace_back(cours, duree, decalage);
+                                          return dureeAcceptee;
+                                      }));
+    struct Cas {
+        const char* Quoi;
+        std::function<void()> Preparer;
+        uint32_t Duree;
+        std::string Texte;
+    };
+    const std::vector<Cas> cas = {
+        {"refusée par la liste des cours", [&] { dureeAcceptee = false; }, 3, "Aucun cours n’a été modifié."},
+        {"durée nulle", {}, 0, "Aucun cours n’a été modifié."},
+        {"autre calendrier", [this] { grille->FixerCalendrier(CalendrierSansLibelle() + 1000); }, 3,
+         "Modification impossible.|Calendrier du cours : "},
+        {"sur la période active seulement, non confirmé",
+         [this] {
+             ASSERT_TRUE(CreerPeriode("Trimestre 1", S::DeA(1, 13), CalendrierSansLibelle()));
+             grille->ChangerDomaine(S::DeA(1, 13));
+         },
+         3, "Période active\u00a0: Trimestre 1|La durée du cours ne sera changée que sur la période active."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Quoi);
+        grille->Deselectionner();
+        grille->FixerCalendrier(CalendrierSansLibelle());
+        grille->ChangerDomaine(S::Toutes());
+        dureeAcceptee = true;
+        if (c.Preparer)
+            c.Preparer();
+        messages.Effacer();
+        Selectionner(c1);
+        Selection().Duree = c.Duree;
+        const std::string avant = Cliche();
+        ToutesBasesModifiees = false;
+        grille->ChangerDuree();
+        EXPECT_EQ(Cliche(), avant);
+        ASSERT_EQ(messages.Nombre(), 1u);
+        EXPECT_EQ(messages.Textes().front().substr(0, c.Texte.size()), c.Texte);
+        EXPECT_FALSE(ToutesBasesModifiees);
+    }
+
+    // Accepted: the course keeps its place and state with its new length.
+    grille->Deselectionner();
+    grille->ChangerDomaine(S::Toutes());
+    messages.Effacer();
+    verifiees.clear();
+    const TCours avant = Lire(c1);
+    Selectionner(c1);
+    Selection().Duree = 3;
+    grille->ChangerDuree();
+    EXPECT_EQ(messages.Nombre(), 0u);
+    ASSERT_EQ(verifiees.size(), 1u);
+    EXPECT_EQ(verifiees[0], std::make_tuple(c1, 3u, 0));
+    const TCours apres = Lire(c1);
+    EXPECT_EQ(apres.Duree, 3u);
+    EXPECT_EQ(+apres.Place, +avant.Place);
+    EXPECT_EQ(apres.Etat, avant.Etat);
+    EXPECT_EQ(apres.Periode, avant.Periode);
+    EXPECT_TRUE(ToutesBasesModifiees);
+    ASSERT_NE(grille->BlocDuCours(c1), nullptr);
+    EXPECT_EQ(grille->BlocDuCours(c1)->Duree, 3u);
+}
+
+TEST_F(CommandesGrille, ChangingTheHalfReplacesTheCourseOnTheWeeksTheRuleGives)
+{
+    MessagesEnregistres messages(ResultatMessage::Oui);
+    // A placed course moved to weeks A at its place.
+    Selectionner(c1);
+    const uint32_t place = Lire(c1).Place;
+    Selection().Semaine = PeriodeCours::SemaineA;
+    grille->ChangerFrequence();
+    TCours c = Lire(c1);
+    EXPECT_EQ(c.Periode, PeriodeCours::SemaineA);
+    EXPECT_EQ(+c.Place, place);
+    EXPECT_NE(c.Etat, EtatCours::NonPlace);
+    EXPECT_TRUE(ToutesBasesModifiees);
+
+    // The course list's rule gives the week kind (stands for the course lists, not built yet); an unplaced
+    // course only takes it.
+    TInstallationCrochet regle(CrochetsDesCommandesGrille().AlternanceCours,
+                               std::function<uint8_t(uint32_t, uint8_t)>(
+                                   [](uint32_t, uint8_t) { return uint8_t(PeriodeCours::SemaineB); }));
+    grille->Deselectionner();
+    Selectionner(libre);
+    Selection().Semaine = PeriodeCours::SemaineA;
+    grille->ChangerFrequence();
+    c = Lire(libre);
+    EXPECT_EQ(c.Periode, PeriodeCours::SemaineB);
+    EXPECT_EQ(c.Etat, EtatCours::NonPlace);
+
+    // Another calendar: refused, nothing changes.
+    grille->Deselectionner();
+    grille->FixerCalendrier(CalendrierSansLibelle() + 1000);
+    Selectionner(c1);
+    Selection().Semaine = PeriodeCours::SemaineAB;
+    messages.Effacer();
+    const std::string avant = Cliche();
+    grille->ChangerFrequence();
+    EXPECT_EQ(Cliche(), avant);
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Textes().front().substr(0, 25), "Modification impossible.|");
 }
 
 TEST_F(CommandesGrille, CoursesInTheWayAreNamedAndTakenOffOnlyOnYes)
