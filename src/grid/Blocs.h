@@ -24,6 +24,7 @@
 class QPainter;
 class QRect;
 class TBloc;
+class TBlocShape;
 class TBlocBoutons;
 class TCustomGrille;
 class TTableauIndices;
@@ -117,6 +118,9 @@ public:
     virtual bool PermissionRedimensionnement(int32_t) const { return false; }
     // The day column of that index, null outside.
     virtual TObject* JourneeDIndice(int32_t) const { return nullptr; }
+    // The outline of the selected block's drag was placed (shown) or dropped: the other panes of a window
+    // of several grids follow it.
+    virtual void ContourDeplacementChange(const TBlocShape&, bool) {}
 };
 
 // What blocks and day columns ask of units built later.
@@ -253,6 +257,10 @@ public:
     int32_t ZonePoignee() const;
     // The outline of the drag, over the grid's drawing area (null when none shows).
     QWidget* Contour() const { return FContour.data(); }
+    // Another pane's drag shown on this selected block: the outline at that rectangle of the drawing
+    // area; dropped at the end of the drag.
+    void MontrerContourMiroir(const QRect& rectangle);
+    void CacherContourMiroir();
 
 protected:
     void paintEvent(QPaintEvent* e) override;

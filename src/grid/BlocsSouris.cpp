@@ -263,6 +263,31 @@ void TBlocShape::PlacerContour()
     FContour->setGeometry(r.x() + 1, r.y() + 1, r.width() - 2, r.height() - 4);
     FContour->show();
     FContour->raise();
+    zoom->ContourDeplacementChange(*this, true);
+}
+
+void TBlocShape::MontrerContourMiroir(const QRect& rectangle)
+{
+    TCustomGrille* grille = FBloc != nullptr ? FBloc->Grille() : nullptr;
+    if (grille == nullptr)
+        return;
+    if (!EnDeplacement)
+        FixerEnDeplacement(true);
+    if (FContour.isNull())
+        FContour = new TContourBloc(grille->ZoneDessin(), std::min(std::min(grille->ColWidth(), grille->RowHeight()) / 7, 4));
+    FContour->setGeometry(rectangle);
+    FContour->show();
+    FContour->raise();
+}
+
+void TBlocShape::CacherContourMiroir()
+{
+    if (!FContour.isNull()) {
+        FContour->hide();
+        delete FContour.data();
+    }
+    if (EnDeplacement)
+        FixerEnDeplacement(false);
 }
 
 void TBlocShape::SuivreDeplacement(QPoint pointGrille)
@@ -375,6 +400,8 @@ void TBlocShape::TerminerDeplacement()
     const uint8_t genre = FGenre;
     FGenre = FGenreSauve;
     FixerEnDeplacement(false);
+    if (zoom != nullptr)
+        zoom->ContourDeplacementChange(*this, false);
     const uint32_t dureeAvant = FBloc->Duree;
     const uint8_t demiAvant = FBloc->Semaine;
     if (FJourneeCible != nullptr)

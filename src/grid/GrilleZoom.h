@@ -382,6 +382,9 @@ public:
     // On a pane of the grid window: the other panes whose selection block has a column get a copy of this
     // one's, on the column of the same index, their blocks' visibility kept.
     void SynchroniserPanneaux();
+    // On a pane of the grid window: the other panes show the drag's outline on the same cell, at the same
+    // relative place inside it, and drop it with it.
+    void ContourDeplacementChange(const TBlocShape& forme, bool visible) override;
     // A protocol step runs: clicks and commands are ignored.
     uint8_t Occupe = 0;
 

@@ -21,6 +21,7 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <cmath>
 
 CrochetsCommandesGrille& CrochetsDesCommandesGrille()
 {
@@ -241,6 +242,42 @@ void TGrilleZoom::SynchroniserPanneaux()
         const bool visible = d->EstVisible();
         if (CopierBlocSelection(*autre))
             d->Montrer(visible);
+    }
+}
+
+void TGrilleZoom::ContourDeplacementChange(const TBlocShape& forme, bool visible)
+{
+    if (forme.Bloc() != BlocSelection())
+        return;
+    const QWidget* contour = forme.Contour();
+    const TCoordonneeGrille cellule = forme.CelluleCourante;
+    const QRect source = RectangleCellule(cellule);
+    for (TGrilleZoom* autre : AutresVolets(this)) {
+        TBloc* d = autre->BlocSelection();
+        TBlocShape* fd = d != nullptr ? d->Forme() : nullptr;
+        if (fd == nullptr || d->Journee() == nullptr)
+            continue;
+        if (!visible || contour == nullptr || source.isEmpty()) {
+            fd->CacherContourMiroir();
+            continue;
+        }
+        fd->PlaceCible = forme.PlaceCible;
+        fd->DureeCible = forme.DureeCible;
+        fd->SemaineCible = forme.SemaineCible;
+        fd->CelluleCourante = cellule;
+        autre->RendreCelluleVisible(cellule);
+        // The same share of its own cell's size.
+        const QRect cible = autre->RectangleCellule(cellule);
+        if (cible.isEmpty())
+            continue;
+        const QRect r = contour->geometry();
+        auto echelle = [](int32_t v, int32_t de, int32_t vers) {
+            return static_cast<int32_t>(std::lround(static_cast<double>(v) * vers / std::max(de, 1)));
+        };
+        fd->MontrerContourMiroir(QRect(cible.left() + echelle(r.left() - source.left(), source.width(), cible.width()),
+                                       cible.top() + echelle(r.top() - source.top(), source.height(), cible.height()),
+                                       echelle(r.width(), source.width(), cible.width()),
+                                       echelle(r.height(), source.height(), cible.height())));
     }
 }
 

@@ -693,6 +693,48 @@ TEST_F(FicheAffGrilleZoomTest, ACourseSelectedInOnePaneShowsInThePanesWhoseResou
     EXPECT_EQ(Volet(2).Grille()->BlocSelection()->Place, 4u);
 }
 
+TEST_F(FicheAffGrilleZoomTest, ADragInOnePaneShowsItsOutlineInTheOtherPanesAtTheSameRelativePlace)
+{
+    Entrer(GProf, prof1);
+    ChoisirVolets(2);
+    Volet(2).FixerTypeGrille(TypeGrille::Classe);
+    Volet(2).AfficherRessource(classe1);
+    TGrilleZoom& g1 = *Volet(1).Grille();
+    TGrilleZoom& g2 = *Volet(2).Grille();
+    g1.SelectionnerCours(c1, S::Toutes());
+    TBlocShape* forme = g1.BlocSelection()->Forme();
+    TBlocShape* autre = g2.BlocSelection()->Forme();
+    ASSERT_TRUE(g1.BlocSelection()->EstVisible());
+    ASSERT_TRUE(g2.BlocSelection()->EstVisible());
+
+    // Dragged to Wednesday, row 5: the other pane's outline stands on the same cell, at the same share
+    // of its own cell's size, with the same target.
+    QTest::mousePress(forme, Qt::LeftButton, {}, forme->rect().center());
+    EXPECT_TRUE(autre->EnDeplacement);
+    const QPoint cible = forme->mapFrom(g1.ZoneDessin(), g1.RectangleCellule({2, 5}).center());
+    EnvoyerSouris(forme, QEvent::MouseMove, cible, Qt::NoButton, Qt::LeftButton);
+    ASSERT_NE(forme->Contour(), nullptr);
+    ASSERT_NE(autre->Contour(), nullptr);
+    EXPECT_TRUE(autre->Contour()->isVisible());
+    EXPECT_EQ(autre->PlaceCible, forme->PlaceCible);
+    EXPECT_EQ(autre->DureeCible, forme->DureeCible);
+    EXPECT_EQ(autre->SemaineCible, forme->SemaineCible);
+    const QRect c1r = g1.RectangleCellule(forme->CelluleCourante), c2r = g2.RectangleCellule(forme->CelluleCourante);
+    const QRect r1 = forme->Contour()->geometry(), r2 = autre->Contour()->geometry();
+    auto part = [](int32_t v, int32_t taille) { return static_cast<double>(v) / taille; };
+    EXPECT_NEAR(part(r2.left() - c2r.left(), c2r.width()), part(r1.left() - c1r.left(), c1r.width()), 0.05);
+    EXPECT_NEAR(part(r2.top() - c2r.top(), c2r.height()), part(r1.top() - c1r.top(), c1r.height()), 0.1);
+    EXPECT_NEAR(part(r2.width(), c2r.width()), part(r1.width(), c1r.width()), 0.05);
+    EXPECT_NEAR(part(r2.height(), c2r.height()), part(r1.height(), c1r.height()), 0.1);
+
+    // Released: the other pane's outline goes with the drag, its block where it was.
+    const uint32_t place = g2.BlocSelection()->Place;
+    QTest::mouseRelease(forme, Qt::LeftButton, {}, cible);
+    EXPECT_EQ(autre->Contour(), nullptr);
+    EXPECT_FALSE(autre->EnDeplacement);
+    EXPECT_EQ(g2.BlocSelection()->Place, place);
+}
+
 TEST_F(FicheAffGrilleZoomTest, AResourceDroppedOnAPaneShowsThere)
 {
     Entrer(GProf, prof1);
