@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct CrochetsCommandesGrille {
@@ -40,6 +41,12 @@ struct CrochetsCommandesGrille {
                        const std::string& question, const std::string& libelleCase, bool& coche)>
         ConfirmerAvecCaseACocher;
     VOK_ATTEND(ConfirmerAvecCaseACocher, "councils/", "les conseils de classe");
+    // The solver's accomplice finder: the courses that must move with the course for it to take the place
+    // with that alternation over the weeks, each with the set of its levels (bit n: level n, 0 to 61).
+    std::function<std::vector<std::pair<uint32_t, uint64_t>>(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                                             uint32_t place, uint8_t alternance)>
+        CalculerComplices;
+    VOK_ATTEND(CalculerComplices, "placement/ChercheurComplices", "le solveur (recherche des cours complices)");
     // The confirmation with a title line and a bottom check box; the interface's box at start-up.
     std::function<bool(const std::string& titre, const std::string& message, const std::string& libelleCase,
                        bool& coche)>
@@ -47,7 +54,7 @@ struct CrochetsCommandesGrille {
 };
 VOK_CROCHETS(CrochetsCommandesGrille, SelectionListeCours, ActualiserListeCours, MontrerFicheCours,
              VerifierDureeCours, AlternanceCours, AmenagerSubstitution, ConfirmerAvecCaseACocher,
-             ConfirmerAvecTitreEtCase);
+             ConfirmerAvecTitreEtCase, CalculerComplices);
 CrochetsCommandesGrille& CrochetsDesCommandesGrille();
 
 // The options the commands read, for the whole run.

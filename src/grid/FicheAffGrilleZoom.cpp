@@ -215,6 +215,9 @@ void TFicheAffGrilleZoom::CreerVolets()
         };
         g->SurPremierCoursPermutationChange = [this](QObject*, uint32_t c) { FixerNumeroCoursSourcePermutation(c); };
         g->SurSecondCoursPermutationChange = [this](QObject*, uint32_t c) { FixerNumeroCoursCiblePermutation(c); };
+        g->SurComplicesMontres = [this](QObject*) { ActualiserBoutonCoursGenants(); };
+        g->SurComplicesEffaces = [this](QObject*) { ActualiserBoutonCoursGenants(); };
+        g->SurSelectionChange = [this](QObject*) { ActualiserBoutonCoursGenants(); };
         InscrireGrilleOuverte(g, GrilleOuverte::Volet);
     }
 }
@@ -732,11 +735,28 @@ void TFicheAffGrilleZoom::ActualiserBoutonCoursGenants()
             !v->Grille()->ModePermutation())
             actif = true;
     FBtnCoursGenants->setEnabled(actif);
-    // The hindering courses are not drawn yet: the button always offers to show them.
-    FBtnCoursGenants->SetCaption(TexteQFenetre(TraduireCle("FicGZoomBtnCoursgenants")));
+    bool montres = false;
+    for (TGrilleZoomAvecLabel* v : FGrilles)
+        montres = montres || (v != nullptr && v->Grille()->AccompliceDisponible());
+    FBtnCoursGenants->SetCaption(
+        TexteQFenetre(TraduireCle(montres ? "FicGZoomDesactiverCoursGenants" : "FicGZoomBtnCoursgenants")));
 }
 
-void TFicheAffGrilleZoom::BtnCoursGenantsClick() { ActualiserBoutonCoursGenants(); }
+void TFicheAffGrilleZoom::BtnCoursGenantsClick()
+{
+    // The first pane whose selected block shows, outside a swap.
+    for (TGrilleZoomAvecLabel* v : FGrilles) {
+        TGrilleZoom* g = v != nullptr ? v->Grille() : nullptr;
+        if (g == nullptr || g->BlocSelection() == nullptr || !g->BlocSelection()->EstVisible() || g->ModePermutation())
+            continue;
+        if (g->AccompliceDisponible())
+            g->EffacerComplices();
+        else
+            g->MontrerComplices();
+        break;
+    }
+    ActualiserBoutonCoursGenants();
+}
 
 void TFicheAffGrilleZoom::BtnCoursNonPlacesClick()
 {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -382,6 +383,18 @@ public:
     // On a pane of the grid window: the other panes whose selection block has a column get a copy of this
     // one's, on the column of the same index, their blocks' visibility kept.
     void SynchroniserPanneaux();
+    // The hindering courses of the selected course at its selection block's place (the courses that must
+    // move with it, as the solver finds them), marked in every pane; cleared likewise.
+    void MontrerComplices();
+    void EffacerComplices();
+    bool AccompliceDisponible() const { return !FComplices.empty(); }
+    // The hindering courses with the set of levels at which each must move.
+    const std::vector<std::pair<uint32_t, uint64_t>>& Complices() const { return FComplices; }
+    std::function<void(QObject* sender)> SurComplicesMontres, SurComplicesEffaces;
+    // The selected courses or the selection block changed.
+    std::function<void(QObject* sender)> SurSelectionChange;
+    // Hides the selection and best-place blocks, the hindering courses cleared first.
+    void MasquerSelection() override;
     // On a pane of the grid window: the other panes show the drag's outline on the same cell, at the same
     // relative place inside it, and drop it with it.
     void ContourDeplacementChange(const TBlocShape& forme, bool visible) override;
@@ -412,6 +425,10 @@ protected:
     bool FCreationDemandee = false;
 
 private:
+    std::vector<std::pair<uint32_t, uint64_t>> FComplices;
+
+    // Marks (or unmarks) the blocks of the hindering courses in this grid, or in every pane.
+    void MarquerComplices(bool marquer, bool tousVolets);
 
     // This grid's selection block and current course copied to another grid's, on the column of the same
     // index; false when it has no such column.

@@ -281,6 +281,90 @@ void TGrilleZoom::ContourDeplacementChange(const TBlocShape& forme, bool visible
     }
 }
 
+// ---- Hindering courses
+
+namespace {
+
+uint32_t PereOuCoursSel(uint32_t cours)
+{
+    TCours c{};
+    return LireCoursSel(cours, c) && c.Parente == ParenteCours::Fils ? c.CoursPere : cours;
+}
+
+std::vector<uint32_t> CoursComplicesSel(const std::vector<std::pair<uint32_t, uint64_t>>& complices)
+{
+    std::vector<uint32_t> cours;
+    cours.reserve(complices.size());
+    for (const auto& [c, niveaux] : complices)
+        cours.push_back(c);
+    return cours;
+}
+
+} // namespace
+
+void TGrilleZoom::MarquerComplices(bool marquer, bool tousVolets)
+{
+    if (FComplices.empty())
+        return;
+    const std::vector<uint32_t> cours = CoursComplicesSel(FComplices);
+    std::vector<TGrilleZoom*> grilles{this};
+    if (tousVolets)
+        for (TGrilleZoom* autre : AutresVolets(this))
+            grilles.push_back(autre);
+    for (TGrilleZoom* g : grilles) {
+        if (marquer)
+            g->MarquerBlocsCours(cours);
+        else
+            g->RafraichirBlocsCours(cours);
+        g->ZoneDessin()->update();
+    }
+}
+
+void TGrilleZoom::MontrerComplices()
+{
+    TBloc* s = BlocSelection();
+    if (Occupe != 0 || ModePermutation() || s == nullptr || !s->EstVisible() || FCoursCourant == 0)
+        return;
+    for (TGrilleZoom* g : AutresVolets(this))
+        g->EffacerComplices();
+    EffacerComplices();
+    const auto& crochets = CrochetsDesCommandesGrille();
+    if (!crochets.CalculerComplices)
+        return;
+    const uint32_t pere = PereOuCoursSel(FCoursCourant);
+    for (const auto& [cours, niveaux] : crochets.CalculerComplices(FCoursCourant, SemainesGrille(), s->Place, s->Semaine)) {
+        if (cours == 0 || niveaux == 0 || PereOuCoursSel(cours) == pere)
+            continue;
+        auto it = std::find_if(FComplices.begin(), FComplices.end(), [c = cours](const auto& e) { return e.first == c; });
+        if (it == FComplices.end())
+            FComplices.emplace_back(cours, niveaux);
+        else
+            it->second |= niveaux;
+    }
+    std::sort(FComplices.begin(), FComplices.end());
+    MarquerComplices(true, true);
+    if (SurComplicesMontres)
+        SurComplicesMontres(this);
+}
+
+void TGrilleZoom::EffacerComplices()
+{
+    if (FComplices.empty())
+        return;
+    MarquerComplices(false, true);
+    FComplices.clear();
+    if (SurComplicesEffaces)
+        SurComplicesEffaces(this);
+}
+
+void TGrilleZoom::MasquerSelection()
+{
+    EffacerComplices();
+    TCustomGrilleZoom::MasquerSelection();
+    if (SurSelectionChange)
+        SurSelectionChange(this);
+}
+
 bool TGrilleZoom::MontrerMeilleurePlace()
 {
     TBloc* m = BlocMeilleurePlace();
@@ -478,6 +562,8 @@ void TGrilleZoom::SelectionnerBloc(TBloc* bloc, uint32_t cours, Qt::KeyboardModi
         }
     }
     MontrerCours(BlocSelection());
+    if (SurSelectionChange)
+        SurSelectionChange(this);
 }
 
 // The selection of this grid and of every pane of the grid window, the blocks redrawn everywhere.
@@ -563,6 +649,8 @@ void TGrilleZoom::Deselectionner()
     MarquerCoursDansLesGrilles(avant);
     SelectionListeSel({});
     MontrerFicheSel({});
+    if (SurSelectionChange)
+        SurSelectionChange(this);
 }
 
 void TGrilleZoom::SelectionnerCours(uint32_t cours, const TypeDomaineHebdomadaire& /*semaines*/)

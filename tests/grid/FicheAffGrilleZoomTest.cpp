@@ -6,6 +6,7 @@
 #include "controls/QxSkinPanelTitre.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "framework/translation/Dictionnaire.h"
+#include "grid/CommandesGrille.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
@@ -34,6 +35,9 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace vok::test {
 namespace {
@@ -733,6 +737,57 @@ TEST_F(FicheAffGrilleZoomTest, ADragInOnePaneShowsItsOutlineInTheOtherPanesAtThe
     EXPECT_EQ(autre->Contour(), nullptr);
     EXPECT_FALSE(autre->EnDeplacement);
     EXPECT_EQ(g2.BlocSelection()->Place, place);
+}
+
+TEST_F(FicheAffGrilleZoomTest, TheHinderingCoursesButtonMarksTheCoursesTheSolverFindsInEveryPane)
+{
+    Entrer(GProf, prof1);
+    ChoisirVolets(2);
+    Volet(2).FixerTypeGrille(TypeGrille::Classe);
+    Volet(2).AfficherRessource(classe1);
+    // Stands for the solver's accomplice finder, not built yet: c9 at level 0, the course itself (left out),
+    // c2 at levels 1 and 3 given in two entries.
+    std::vector<std::tuple<uint32_t, S, uint32_t, uint8_t>> demandes;
+    TInstallationCrochet finder(
+        CrochetsDesCommandesGrille().CalculerComplices,
+        std::function<std::vector<std::pair<uint32_t, uint64_t>>(uint32_t, const S&, uint32_t, uint8_t)>(
+            [&](uint32_t cours, const S& semaines, uint32_t place, uint8_t alternance) {
+                demandes.emplace_back(cours, semaines, place, alternance);
+                return std::vector<std::pair<uint32_t, uint64_t>>{{c9, 1}, {c1, 2}, {c2, 2}, {c2, 8}};
+            }));
+    // Nothing selected: the button is off.
+    EXPECT_FALSE(fiche->BtnCoursGenants()->isEnabled());
+    TGrilleZoom& g1 = *Volet(1).Grille();
+    TGrilleZoom& g2 = *Volet(2).Grille();
+    g1.SelectionnerCours(c1, S::Toutes());
+    ASSERT_TRUE(fiche->BtnCoursGenants()->isEnabled());
+
+    fiche->BtnCoursGenantsClick();
+    ASSERT_EQ(demandes.size(), 1u);
+    EXPECT_EQ(demandes[0], std::make_tuple(c1, S::Toutes(), g1.BlocSelection()->Place, g1.BlocSelection()->Semaine));
+    EXPECT_EQ(g1.Complices(), (std::vector<std::pair<uint32_t, uint64_t>>{{c2, 10}, {c9, 1}}));
+    EXPECT_TRUE(g1.BlocDuCours(c9)->Forme()->Marque);
+    EXPECT_TRUE(g1.BlocDuCours(c2)->Forme()->Marque);
+    // The class pane shows c9, not c2.
+    EXPECT_TRUE(g2.BlocDuCours(c9)->Forme()->Marque);
+    EXPECT_EQ(g2.BlocDuCours(c2), nullptr);
+    EXPECT_EQ(fiche->BtnCoursGenants()->Caption().toStdString(), TraduireCle("FicGZoomDesactiverCoursGenants"));
+
+    // Clicked again: cleared everywhere, the selected course keeps its mark.
+    fiche->BtnCoursGenantsClick();
+    EXPECT_FALSE(g1.AccompliceDisponible());
+    EXPECT_FALSE(g1.BlocDuCours(c9)->Forme()->Marque);
+    EXPECT_FALSE(g2.BlocDuCours(c9)->Forme()->Marque);
+    EXPECT_TRUE(g1.BlocDuCours(c1)->Forme()->Marque);
+    EXPECT_EQ(fiche->BtnCoursGenants()->Caption().toStdString(), TraduireCle("FicGZoomBtnCoursgenants"));
+
+    // Hiding the selection clears them too.
+    fiche->BtnCoursGenantsClick();
+    ASSERT_TRUE(g1.AccompliceDisponible());
+    g1.MasquerSelection();
+    EXPECT_FALSE(g1.AccompliceDisponible());
+    EXPECT_FALSE(g2.BlocDuCours(c9)->Forme()->Marque);
+    EXPECT_EQ(fiche->BtnCoursGenants()->Caption().toStdString(), TraduireCle("FicGZoomBtnCoursgenants"));
 }
 
 TEST_F(FicheAffGrilleZoomTest, AResourceDroppedOnAPaneShowsThere)
