@@ -1,6 +1,7 @@
 #include "grid/FicheAffGrilleZoom.h"
 
 #include "controls/Application.h"
+#include "controls/QxPopupMenu.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinPanel.h"
 #include "controls/QxSkinPanelTitre.h"
@@ -27,11 +28,13 @@
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 #include "shell/EtatMenus.h"
+#include "shell/MenuContextuel.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "shell/workgroups/WinAffichage.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
@@ -142,6 +145,36 @@ TFicheAffGrilleZoom::TFicheAffGrilleZoom(QWidget* parent) : TFormAffichageVOK(pa
     FChoixZoom->resize(110, 17);
     FChoixZoom->setCurrentIndex(IndiceZoom);
     connect(FChoixZoom, &QComboBox::activated, this, [this](int) { ChoixZoomChange(); });
+
+    // The course commands of the shared right-click table, then the window's own hindering-courses item,
+    // which copies the button.
+    FMenuBlocs = std::make_unique<TMenuContextuel>(new TQxPopupMenu(this));
+    FMenuBlocs->AjouterGroupes((1u << 11) | (1u << 12) | (1u << 15) | (1u << 16) | (1u << 22));
+    FItemCoursGenants = FMenuBlocs->AjouterItem(11, 1000);
+    if (FItemCoursGenants) {
+        FItemCoursGenants->setText(QStringLiteral("Afficher génants"));
+        FItemCoursGenants->OnClick = [this] { BtnCoursGenantsClick(); };
+    }
+    FMenuBlocs->AvantRemplissage = [this](TMenuContextuel&) {
+        if (FItemCoursGenants) {
+            FItemCoursGenants->setVisible(FBtnCoursGenants->isVisibleTo(FPanelGrilleZoom));
+            FItemCoursGenants->setEnabled(FBtnCoursGenants->isEnabled());
+            FItemCoursGenants->setText(FBtnCoursGenants->Caption());
+        }
+    };
+}
+
+bool TFicheAffGrilleZoom::eventFilter(QObject* objet, QEvent* e)
+{
+    // A right click on a pane's grid (a block passes it on) opens the course menu.
+    if (e->type() == QEvent::ContextMenu && FMenuBlocs && FMenuBlocs->Popup() != nullptr)
+        for (TGrilleZoomAvecLabel* v : FGrilles)
+            if (v != nullptr && v->Grille() != nullptr && objet == v->Grille()->ZoneDessin()) {
+                const QPoint p = static_cast<QContextMenuEvent*>(e)->globalPos();
+                FMenuBlocs->Popup()->Popup(p.x(), p.y());
+                return true;
+            }
+    return TFormAffichageVOK::eventFilter(objet, e);
 }
 
 TFicheAffGrilleZoom::~TFicheAffGrilleZoom()
@@ -218,6 +251,7 @@ void TFicheAffGrilleZoom::CreerVolets()
         g->SurComplicesMontres = [this](QObject*) { ActualiserBoutonCoursGenants(); };
         g->SurComplicesEffaces = [this](QObject*) { ActualiserBoutonCoursGenants(); };
         g->SurSelectionChange = [this](QObject*) { ActualiserBoutonCoursGenants(); };
+        g->ZoneDessin()->installEventFilter(this);
         InscrireGrilleOuverte(g, GrilleOuverte::Volet);
     }
 }

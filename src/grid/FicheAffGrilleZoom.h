@@ -9,8 +9,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class QPainter;
+class TMenuContextuel;
+class TQxMenuItem;
 class TQxbsSkinButton;
 class TQxbsSkinComboBox;
 class TQxSkinPanel;
@@ -93,8 +96,13 @@ public:
     // when no shown pane is under the point.
     bool DeposerRessourceSousCurseur(QPoint ecran, int32_t liste, uint8_t genre, uint32_t ressource);
 
+    // The right-click menu of the panes' grids: the shared course commands and the hindering-courses item.
+    TMenuContextuel* MenuBlocs() const { return FMenuBlocs.get(); }
+    TQxMenuItem* ItemCoursGenants() const { return FItemCoursGenants; }
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
     void DeposerRessourceDansGrille(int32_t liste, uint8_t genre, uint32_t ressource);
@@ -115,6 +123,9 @@ private:
     int32_t FGrilleCourante = 1;
     bool FChoixDomaineDansGrille = false;
     bool FEnDisposition = false;
+    std::unique_ptr<TMenuContextuel> FMenuBlocs;
+    // Owned by the menu's pop-up.
+    TQxMenuItem* FItemCoursGenants = nullptr;
 };
 
 // The current display of the main window is the grid window.

@@ -1,6 +1,7 @@
 #include "GrilleDeTest.h"
 #include "controls/GraphicPanel.h"
 #include "controls/QxChoixPeriode.h"
+#include "controls/QxPopupMenu.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinPanelTitre.h"
@@ -20,6 +21,7 @@
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 #include "shell/EtatMenus.h"
+#include "shell/MenuContextuel.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "shell/workgroups/WinAffichage.h"
 #include "support/EcolePlacement.h"
@@ -30,6 +32,9 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
+#include <QtCore/QTimer>
+#include <QtGui/QContextMenuEvent>
+#include <QtWidgets/QApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
@@ -788,6 +793,47 @@ TEST_F(FicheAffGrilleZoomTest, TheHinderingCoursesButtonMarksTheCoursesTheSolver
     EXPECT_FALSE(g1.AccompliceDisponible());
     EXPECT_FALSE(g2.BlocDuCours(c9)->Forme()->Marque);
     EXPECT_EQ(fiche->BtnCoursGenants()->Caption().toStdString(), TraduireCle("FicGZoomBtnCoursgenants"));
+}
+
+TEST_F(FicheAffGrilleZoomTest, ARightClickOnAPaneOffersTheCourseCommandsAndTheHinderingCoursesItem)
+{
+    Entrer(GProf, prof1);
+    TMenuContextuel* menu = fiche->MenuBlocs();
+    ASSERT_NE(menu, nullptr);
+    TQxMenuItem* item = fiche->ItemCoursGenants();
+    ASSERT_NE(item, nullptr);
+    // The item copies the button: off without a selection, on with a selected course shown; the pop-up
+    // shows a copy of it.
+    auto copie = [&]() -> QAction* {
+        for (QAction* a : menu->Popup()->actions())
+            if (a->text() == fiche->BtnCoursGenants()->Caption())
+                return a;
+        return nullptr;
+    };
+    menu->Preparer();
+    EXPECT_FALSE(item->isEnabled());
+    EXPECT_EQ(item->text(), fiche->BtnCoursGenants()->Caption());
+    ASSERT_NE(copie(), nullptr);
+    EXPECT_FALSE(copie()->isEnabled());
+    Volet(1).Grille()->SelectionnerCours(c1, S::Toutes());
+    menu->Preparer();
+    EXPECT_TRUE(item->isEnabled());
+    ASSERT_NE(copie(), nullptr);
+    EXPECT_TRUE(copie()->isEnabled());
+    // The shared course commands come first.
+    EXPECT_GT(menu->Entrees().size(), 1u);
+
+    // A right click on a block of the pane opens the menu.
+    QWidget* ouvert = nullptr;
+    QTimer::singleShot(0, [&] {
+        ouvert = QApplication::activePopupWidget();
+        if (ouvert != nullptr)
+            ouvert->close();
+    });
+    TBlocShape* bloc = Volet(1).Grille()->BlocDuCours(c9)->Forme();
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, bloc->rect().center(), bloc->mapToGlobal(bloc->rect().center()));
+    QApplication::sendEvent(bloc, &clic);
+    EXPECT_EQ(ouvert, menu->Popup());
 }
 
 TEST_F(FicheAffGrilleZoomTest, AResourceDroppedOnAPaneShowsThere)
