@@ -209,11 +209,7 @@ void TFicheAffGrilleZoom::CreerVolets()
         g->SetMargeDroite(2);
         g->SetMargeBasse(8);
         if (!consultation)
-            g->SurTitreLigneDblClickOnLibelle = [this, volet](QObject*, const QRect&,
-                                                              TCadreLibelles::TInfosLibelle* infos, bool&) {
-                if (infos != nullptr)
-                    LibelleHoraireModifie(volet, infos->Indice);
-            };
+            BrancherSaisieTitres(volet);
         if (i == 1)
             volet->FixerConfiguration([this] { BtnConfigurerVOKClick(); });
         volet->Tag = i;
@@ -354,7 +350,7 @@ void TFicheAffGrilleZoom::Actualiser(int32_t)
     ActualiserBoutonDomaine();
     ActualiserBoutonCoursGenants();
     PanelGrilleZoomPreResize();
-    ConfigurerGrilleHoraire(*v1->Grille(), 1);
+    ConfigurerHorairesVolet(v1);
     if (CrochetsFenetre().AfficherMasqueCours)
         CrochetsFenetre().AfficherMasqueCours();
     const TypeInfosBase& infos = InfosBase();
@@ -530,7 +526,7 @@ void TFicheAffGrilleZoom::DisposerGrilles()
         MasquerVolet(v3);
         MasquerVolet(v4);
         AjusterHauteursLignes();
-        ConfigurerGrilleHoraire(*v2->Grille(), 1);
+        ConfigurerHorairesVolet(v2);
         FGrilleCourante = 1;
         v1->Activer(true);
         for (TGrilleZoomAvecLabel* v : {v1, v2})
@@ -543,7 +539,7 @@ void TFicheAffGrilleZoom::DisposerGrilles()
         MasquerVolet(v4);
         AjusterHauteursLignes();
         for (TGrilleZoomAvecLabel* v : {v2, v3})
-            ConfigurerGrilleHoraire(*v->Grille(), 1);
+            ConfigurerHorairesVolet(v);
         for (TGrilleZoomAvecLabel* v : {v1, v2, v3})
             v->Grille()->RecalculerJournees();
         break;
@@ -554,7 +550,7 @@ void TFicheAffGrilleZoom::DisposerGrilles()
         MontrerVolet(v4, QRect(v2->x(), v2->height() + 2, v2->width(), v2->height()), true);
         AjusterHauteursLignes();
         for (TGrilleZoomAvecLabel* v : {v2, v3, v4})
-            ConfigurerGrilleHoraire(*v->Grille(), 1);
+            ConfigurerHorairesVolet(v);
         for (TGrilleZoomAvecLabel* v : FGrilles)
             v->Grille()->RecalculerJournees();
         break;
@@ -871,6 +867,41 @@ void TFicheAffGrilleZoom::GrilleZoomSurAfficherPiedDeColonne(TGrilleZoomAvecLabe
              Qt::AlignLeft);
 }
 
+// The hour rows of a pane, whose titles are typed in place: the window's handler, which shows the new
+// title in every pane, replaces the grid's own.
+void TFicheAffGrilleZoom::ConfigurerHorairesVolet(TGrilleZoomAvecLabel* volet)
+{
+    ConfigurerGrilleHoraire(*volet->Grille(), 1);
+    if (!cadre::ModeConsultation())
+        BrancherSaisieTitres(volet);
+}
+
+void TFicheAffGrilleZoom::BrancherSaisieTitres(TGrilleZoomAvecLabel* volet)
+{
+    TGrilleZoom* g = volet->Grille();
+    // The time or sequence name is typed in place, then shown in the other panes.
+    g->SurTitreLigneDblClickOnLibelle = [this, volet, g](QObject*, const QRect& rect,
+                                                         TCadreLibelles::TInfosLibelle* infos, bool& invalider) {
+        // The row of the title typed on.
+        int32_t ligne = -1;
+        const TCadreLibelles::TTitres& titres = g->TitreLignes();
+        for (size_t i = 0; i < titres.size(); ++i)
+            if (infos != nullptr && titres[i].Infos.get() == infos)
+                ligne = static_cast<int32_t>(i);
+        if (ligne < 0)
+            return;
+        bool fait = false;
+        if (auto* h = dynamic_cast<TInfosLibelleHoraire*>(infos))
+            fait = SaisieDirecteHoraire(*g, rect, *h);
+        else if (auto* sq = dynamic_cast<TInfosLibelleSequence*>(infos))
+            fait = SaisieDirecteSequence(*g, rect, *sq);
+        if (!fait)
+            return;
+        invalider = true;
+        LibelleHoraireModifie(volet, ligne);
+    };
+}
+
 void TFicheAffGrilleZoom::LibelleHoraireModifie(TGrilleZoomAvecLabel* volet, int32_t ligne)
 {
     const TCadreLibelles::TTitres& titres = volet->Grille()->TitreLignes();
@@ -891,8 +922,9 @@ void TFicheAffGrilleZoom::LibelleHoraireModifie(TGrilleZoomAvecLabel* volet, int
             return;
         texte = TexteQFenetre(TexteHoraire(horaire->Genre, horaire->Place));
     }
+    // Every pane, the one typed in too, shows the new text at that row.
     for (TGrilleZoomAvecLabel* autre : FGrilles) {
-        if (autre == nullptr || autre == volet)
+        if (autre == nullptr)
             continue;
         TCustomGrille& g = *autre->Grille();
         TCadreLibelles::TTitres copie;

@@ -107,6 +107,8 @@ protected:
 private:
     void DeposerRessourceDansGrille(int32_t liste, uint8_t genre, uint32_t ressource);
     void CreerVolets();
+    void ConfigurerHorairesVolet(TGrilleZoomAvecLabel* volet);
+    void BrancherSaisieTitres(TGrilleZoomAvecLabel* volet);
     void LibererVolets();
     void MasquerVolet(TGrilleZoomAvecLabel* volet);
     void MontrerVolet(TGrilleZoomAvecLabel* volet, const QRect& rect, bool reinitialiser);

@@ -1,6 +1,7 @@
 #include "GrilleDeTest.h"
 #include "controls/GraphicPanel.h"
 #include "controls/QxChoixPeriode.h"
+#include "controls/SaisieDuree.h"
 #include "controls/QxPopupMenu.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
@@ -34,10 +35,12 @@
 #include <QtCore/QEvent>
 #include <QtCore/QTimer>
 #include <QtGui/QContextMenuEvent>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -834,6 +837,40 @@ TEST_F(FicheAffGrilleZoomTest, ARightClickOnAPaneOffersTheCourseCommandsAndTheHi
     QContextMenuEvent clic(QContextMenuEvent::Mouse, bloc->rect().center(), bloc->mapToGlobal(bloc->rect().center()));
     QApplication::sendEvent(bloc, &clic);
     EXPECT_EQ(ouvert, menu->Popup());
+}
+
+TEST_F(FicheAffGrilleZoomTest, ATimeTypedInPlaceOnAPaneRowTitleIsStoredAndShownInTheOtherPanes)
+{
+    Entrer(GProf, prof1);
+    ChoisirVolets(2);
+    TGrilleZoom& g = *Volet(1).Grille();
+    ASSERT_TRUE(g.SurTitreLigneDblClickOnLibelle);
+    auto* infos = dynamic_cast<TInfosLibelleHoraire*>(g.TitreLignes()[2].Infos.get());
+    ASSERT_NE(infos, nullptr);
+    panneau.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panneau));
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(ChampDureeOuvert(), nullptr) << "le champ s'ouvre";
+        for (const char* t : {"9", "h", "1", "5"}) {
+            QKeyEvent k(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar::fromLatin1(*t)));
+            QCoreApplication::sendEvent(ChampDureeOuvert(), &k);
+        }
+        QTest::keyClick(ChampDureeOuvert(), Qt::Key_Return);
+    });
+    bool invalider = false;
+    g.SurTitreLigneDblClickOnLibelle(&g, QRect(0, 100, 40, 12), infos, invalider);
+    EXPECT_TRUE(invalider);
+    EXPECT_EQ(std::lround(ValeurHoraire(GenreHoraireDebut, 2) * 1440), 9 * 60 + 15);
+    const std::string attendu = TexteHoraire(GenreHoraireDebut, 2);
+    EXPECT_EQ(g.TitreLignes()[2].Texte.toStdString(), attendu);
+    EXPECT_EQ(Volet(2).Grille()->TitreLignes()[2].Texte.toStdString(), attendu);
+
+    // Cancelled: nothing changes.
+    QTimer::singleShot(0, [&] { QTest::keyClick(ChampDureeOuvert(), Qt::Key_Escape); });
+    invalider = false;
+    g.SurTitreLigneDblClickOnLibelle(&g, QRect(0, 100, 40, 12), g.TitreLignes()[2].Infos.get(), invalider);
+    EXPECT_FALSE(invalider);
+    EXPECT_EQ(std::lround(ValeurHoraire(GenreHoraireDebut, 2) * 1440), 9 * 60 + 15);
 }
 
 TEST_F(FicheAffGrilleZoomTest, AResourceDroppedOnAPaneShowsThere)
