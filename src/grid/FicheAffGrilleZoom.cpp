@@ -967,12 +967,21 @@ void TFicheAffGrilleZoom::DeposerRessourceDansGrille(int32_t liste, uint8_t genr
     TGrilleZoomAvecLabel* courant = Grille(FGrilleCourante);
     if (liste == 1 || courant == nullptr || ressource == 0)
         return;
-    // The selected block, put back once the pane shows the new resource.
+    // The selected and best-place blocks, put back once the pane shows the new resource.
     TGrilleZoom* g = courant->Grille();
-    TBloc* bloc = g->BlocSelection();
-    const int32_t journee = bloc != nullptr ? g->IndiceJournee(bloc->Journee()) : -1;
-    const uint32_t place = bloc != nullptr ? bloc->Place : 0;
-    const bool blocVisible = bloc != nullptr && bloc->EstVisible();
+    struct TBlocSauve {
+        TBloc* Bloc;
+        uint32_t Place = 0;
+        uint8_t Semaine = 3;
+        bool Visible = false;
+    };
+    std::array<TBlocSauve, 2> blocs{TBlocSauve{g->BlocMeilleurePlace()}, TBlocSauve{g->BlocSelection()}};
+    for (TBlocSauve& b : blocs)
+        if (b.Bloc != nullptr) {
+            b.Place = b.Bloc->Place;
+            b.Semaine = b.Bloc->Semaine;
+            b.Visible = b.Bloc->EstVisible();
+        }
     const bool ficheCoursVisible = CrochetsFenetre().FicheCoursVisible && CrochetsFenetre().FicheCoursVisible();
     if (CrochetsFenetre().MasquerFicheCours)
         CrochetsFenetre().MasquerFicheCours();
@@ -1013,12 +1022,28 @@ void TFicheAffGrilleZoom::DeposerRessourceDansGrille(int32_t liste, uint8_t genr
     } else {
         MontrerGrilles();
     }
-    // The selected course's block goes back to its place in the pane.
-    if (bloc != nullptr && g->CoursSelectionnes().size() == 1 && journee >= 0 && journee < g->NombreJournees()) {
-        bloc->FixerJournee(g->Journee(journee));
-        bloc->FixerPlace(place);
-        bloc->Montrer(blocVisible);
-    }
+    // With one selected course its blocks go back to their places in the pane, on the column of their day.
+    const uint32_t parJour = static_cast<uint32_t>(std::max(InfosBase().NombrePlacesParJour, 1));
+    // The course context: the selection made in one of the shown panes.
+    size_t selectionnes = 0;
+    for (int32_t i = 1; i <= NombreVolets() && selectionnes == 0; ++i)
+        if (Grille(i) != nullptr)
+            selectionnes = Grille(i)->Grille()->CoursSelectionnes().size();
+    if (selectionnes == 1)
+        for (const TBlocSauve& b : blocs) {
+            const int32_t journee = static_cast<int32_t>(b.Place / parJour);
+            if (b.Bloc == nullptr || journee >= g->NombreJournees() || g->Journee(journee) == nullptr)
+                continue;
+            b.Bloc->FixerJournee(g->Journee(journee));
+            b.Bloc->Place = b.Place;
+            b.Bloc->Semaine = b.Semaine;
+            b.Bloc->Positionner();
+            b.Bloc->Montrer(b.Visible);
+            if (TBlocShape* forme = b.Bloc->Forme()) {
+                forme->raise();
+                forme->update();
+            }
+        }
     if (ficheCoursVisible && CrochetsFenetre().AfficherMasqueCours)
         CrochetsFenetre().AfficherMasqueCours();
 }

@@ -873,6 +873,41 @@ TEST_F(FicheAffGrilleZoomTest, ATimeTypedInPlaceOnAPaneRowTitleIsStoredAndShownI
     EXPECT_EQ(std::lround(ValeurHoraire(GenreHoraireDebut, 2) * 1440), 9 * 60 + 15);
 }
 
+TEST_F(FicheAffGrilleZoomTest, ADropKeepsTheSelectedAndBestPlaceBlocksOfTheSelectedCourse)
+{
+    Entrer(GProf, prof1);
+    ChoisirVolets(2);
+    Volet(2).FixerTypeGrille(TypeGrille::Classe);
+    Volet(2).AfficherRessource(classe1);
+    Volet(1).Grille()->SelectionnerCours(c1, S::Toutes());
+    TGrilleZoom& g = *Volet(2).Grille();
+    // The pane's blocks as the user left them: the selection on weeks B, the best place on Tuesday A.
+    TBloc& selection = *g.BlocSelection();
+    ASSERT_TRUE(selection.EstVisible());
+    selection.Semaine = PeriodeCours::SemaineB;
+    TBloc& meilleure = *g.BlocMeilleurePlace();
+    meilleure.Vider();
+    meilleure.FixerJournee(g.Journee(1));
+    meilleure.AjouterCours(c1);
+    meilleure.Place = 12;
+    meilleure.Duree = 2;
+    meilleure.Semaine = PeriodeCours::SemaineA;
+    meilleure.Positionner();
+    meilleure.Montrer(true);
+
+    const QPoint milieu = Volet(2).mapToGlobal(Volet(2).rect().center());
+    ASSERT_TRUE(fiche->DeposerRessourceSousCurseur(milieu, 3, GClasse, classe2));
+    EXPECT_EQ(Volet(2).Ressource(), classe2);
+    EXPECT_EQ(g.IndiceJournee(selection.Journee()), 0);
+    EXPECT_EQ(selection.Place, 2u);
+    EXPECT_EQ(selection.Semaine, PeriodeCours::SemaineB);
+    EXPECT_TRUE(selection.EstVisible());
+    EXPECT_EQ(g.IndiceJournee(meilleure.Journee()), 1);
+    EXPECT_EQ(meilleure.Place, 12u);
+    EXPECT_EQ(meilleure.Semaine, PeriodeCours::SemaineA);
+    EXPECT_TRUE(meilleure.EstVisible());
+}
+
 TEST_F(FicheAffGrilleZoomTest, AResourceDroppedOnAPaneShowsThere)
 {
     Entrer(GProf, prof1);
