@@ -121,6 +121,8 @@ public:
     // The outline of the selected block's drag was placed (shown) or dropped: the other panes of a window
     // of several grids follow it.
     virtual void ContourDeplacementChange(const TBlocShape&, bool) {}
+    // The drag's target changed: the course sheet previews the course there.
+    virtual void ApercuDeplacement(const TBlocShape&) {}
 };
 
 // What blocks and day columns ask of units built later.

@@ -264,6 +264,8 @@ void TBlocShape::PlacerContour()
     FContour->show();
     FContour->raise();
     zoom->ContourDeplacementChange(*this, true);
+    if (!ModeConsultation() && !zoom->SansBlocs())
+        zoom->ApercuDeplacement(*this);
 }
 
 void TBlocShape::MontrerContourMiroir(const QRect& rectangle)

@@ -41,6 +41,10 @@ struct CrochetsCommandesGrille {
                        const std::string& question, const std::string& libelleCase, bool& coche)>
         ConfirmerAvecCaseACocher;
     VOK_ATTEND(ConfirmerAvecCaseACocher, "councils/", "les conseils de classe");
+    // The course sheet previews the course at a drag's target (the course record holds the target while it
+    // runs during a half switch or a resize).
+    std::function<void(uint32_t cours, uint32_t place, uint32_t duree, uint8_t demi)> ApercuFicheCours;
+    VOK_ATTEND(ApercuFicheCours, "courses/ui/", "les listes et fiches de cours");
     // The solver's accomplice finder: the courses that must move with the course for it to take the place
     // with that alternation over the weeks, each with the set of its levels (bit n: level n, 0 to 61).
     std::function<std::vector<std::pair<uint32_t, uint64_t>>(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
@@ -54,7 +58,7 @@ struct CrochetsCommandesGrille {
 };
 VOK_CROCHETS(CrochetsCommandesGrille, SelectionListeCours, ActualiserListeCours, MontrerFicheCours,
              VerifierDureeCours, AlternanceCours, AmenagerSubstitution, ConfirmerAvecCaseACocher,
-             ConfirmerAvecTitreEtCase, CalculerComplices);
+             ConfirmerAvecTitreEtCase, CalculerComplices, ApercuFicheCours);
 CrochetsCommandesGrille& CrochetsDesCommandesGrille();
 
 // The options the commands read, for the whole run.

@@ -398,6 +398,9 @@ public:
     // On a pane of the grid window: the other panes show the drag's outline on the same cell, at the same
     // relative place inside it, and drop it with it.
     void ContourDeplacementChange(const TBlocShape& forme, bool visible) override;
+    // The course sheet previews the selected course at the drag's target; a half switch or a resize tries
+    // the course there, the course record given back as it was.
+    void ApercuDeplacement(const TBlocShape& forme) override;
     // A protocol step runs: clicks and commands are ignored.
     uint8_t Occupe = 0;
 

@@ -25,6 +25,7 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -526,6 +527,42 @@ void TGrilleZoom::ChangerFrequence()
 }
 
 // ---- What the selected block's shape asks
+
+void TGrilleZoom::ApercuDeplacement(const TBlocShape& forme)
+{
+    const auto& crochets = CrochetsDesCommandesGrille();
+    TCours* c = TableCoursCourante();
+    if (!crochets.ApercuFicheCours || forme.Bloc() != BlocSelection() || CoursSelectionnes().size() != 1 ||
+        FCoursCourant == 0 || c == nullptr || !XiLireArticle(c, FCoursCourant))
+        return;
+    const uint32_t cours = FCoursCourant;
+    // Moved: the sheet shows the target. Half switch or resize: the course is tried there.
+    if (forme.Genre() != 2 && forme.Genre() != 3) {
+        crochets.ApercuFicheCours(cours, forme.PlaceCible, forme.DureeCible, forme.SemaineCible);
+        return;
+    }
+    const TCours sauve = *c;
+    c->Place = forme.PlaceCible;
+    c->Duree = forme.DureeCible;
+    c->Periode = forme.SemaineCible;
+    if (c->Etat >= 1 && c->Etat <= 3)
+        c->DomaineCours = c->DomainePotentiel & SemainesDuDemiGz(forme.SemaineCible);
+    XiModifier(c);
+    struct Remise {
+        TCours* c;
+        const TCours& sauve;
+        uint32_t cours;
+        ~Remise()
+        {
+            // Every field the trial wrote goes back.
+            if (XiLireArticle(c, cours)) {
+                std::memcpy(static_cast<void*>(c), &sauve, sizeof(TCours));
+                XiModifier(c);
+            }
+        }
+    } remise{c, sauve, cours};
+    crochets.ApercuFicheCours(cours, forme.PlaceCible, forme.DureeCible, forme.SemaineCible);
+}
 
 void TGrilleZoom::AppliquerDeplacementBloc(TBloc* bloc)
 {

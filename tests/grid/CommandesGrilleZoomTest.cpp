@@ -460,6 +460,55 @@ TEST_F(CommandesGrille, AWeekABlockTakenByItsRightEdgeBecomesTwoHalvesPastThreeQ
     EXPECT_EQ(Cliche(), avant);
 }
 
+TEST_F(CommandesGrille, TheCourseSheetPreviewsTheDragTargetAndTheCourseComesBackByteForByte)
+{
+    const uint32_t a = Cours(1, {{GProf, prof1}}, PeriodeCours::SemaineA);
+    Placer(a, 12, SemainesA());
+    grille->FixerRessourceGrille(prof1);
+    Selectionner(a);
+    ASSERT_TRUE(Selection().EstVisible());
+    // Stands for the course sheet (the course forms are not built yet): what it reads of the course.
+    struct Vu {
+        uint32_t Place, Duree;
+        uint8_t Demi, Periode;
+        uint32_t PlaceCours;
+        S Semaines;
+    };
+    std::vector<Vu> vus;
+    TInstallationCrochet apercu(CrochetsDesCommandesGrille().ApercuFicheCours,
+                                std::function<void(uint32_t, uint32_t, uint32_t, uint8_t)>(
+                                    [&](uint32_t cours, uint32_t place, uint32_t duree, uint8_t demi) {
+                                        const TCours c = Lire(cours);
+                                        vus.push_back({place, duree, demi, c.Periode, c.Place, c.DomaineCours});
+                                    }));
+    TBlocShape* forme = Selection().Forme();
+    const QPoint bord(forme->width() - 1, forme->height() / 2);
+    const QRect colonne = grille->RectangleCellule({1, 4});
+    const std::string avant = Cliche();
+    ToutesBasesModifiees = false;
+    // Taken by its right edge past three quarters: tried on both halves.
+    QTest::mousePress(forme, Qt::LeftButton, {}, bord);
+    const QPoint p = forme->mapFrom(grille->ZoneDessin(),
+                                    QPoint(colonne.left() + static_cast<int>(0.9 * colonne.width()), colonne.center().y()));
+    EnvoyerSouris(forme, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+    ASSERT_FALSE(vus.empty());
+    const Vu& essai = vus.back();
+    EXPECT_EQ(essai.Demi, PeriodeCours::SemaineAB);
+    EXPECT_EQ(essai.Periode, PeriodeCours::SemaineAB);
+    EXPECT_EQ(essai.PlaceCours, 12u);
+    // Within its potential weeks.
+    EXPECT_EQ(essai.Semaines, SemainesA());
+    // Between the previews the course is as it was, and the base is not marked modified.
+    EXPECT_EQ(Cliche(), avant);
+    EXPECT_FALSE(ToutesBasesModifiees);
+    // Moved back to weeks A and released: nothing changed.
+    const QPoint retour = forme->mapFrom(grille->ZoneDessin(),
+                                         QPoint(colonne.left() + static_cast<int>(0.6 * colonne.width()), colonne.center().y()));
+    EnvoyerSouris(forme, QEvent::MouseMove, retour, Qt::NoButton, Qt::LeftButton);
+    QTest::mouseRelease(forme, Qt::LeftButton, {}, retour);
+    EXPECT_EQ(Cliche(), avant);
+}
+
 TEST_F(CommandesGrille, HandlesFollowTheCourseAndConsultationOffersNone)
 {
     Selectionner(c1);
