@@ -309,6 +309,8 @@ void TFicheAffGrilleZoom::Actualiser(int32_t)
         return;
     AppliquerDomaines();
     const uint8_t genre = GenreAffichageFenetre();
+    if (genre == 7 && !Volet1()->Grille()->CoursSelectionnes().empty() && CrochetsFenetre().ChoisirRessourceDuContexte)
+        CrochetsFenetre().ChoisirRessourceDuContexte();
     const TRessourceCourante courante = RessourceCourante();
     if (courante.Numero != 0 && (genre == 2 || genre == 3 || genre == 5 || genre == 6) &&
         CrochetsFenetre().RestreindreSelectionARessource)

@@ -43,6 +43,9 @@ struct CrochetsFenetreGrilleZoom {
     // The course selection restricted to a resource's courses.
     std::function<void(uint8_t genre, uint32_t ressource)> RestreindreSelectionARessource;
     VOK_ATTEND(RestreindreSelectionARessource, "courses/ui/", "les listes et fiches de cours");
+    // In the courses display: the shell's course context makes current the resource pane 1 shall show.
+    std::function<void()> ChoisirRessourceDuContexte;
+    VOK_ATTEND(ChoisirRessourceDuContexte, "courses/ui/", "les listes et fiches de cours");
     // The course form: visible, hidden, shown again for the course context.
     std::function<bool()> FicheCoursVisible;
     VOK_ATTEND(FicheCoursVisible, "courses/ui/", "les listes et fiches de cours");
@@ -76,7 +79,7 @@ VOK_CROCHETS(CrochetsFenetreGrilleZoom, GenreAffichage, FicheAffichageCourante, 
              ListeElevesAffichee, ElevesSelectionnes, ActualiserListeEleves, RestreindreSelectionARessource,
              FicheCoursVisible, MasquerFicheCours, AfficherMasqueCours, RessourceAvecCoursNonPlaces,
              OuvrirCoursNonPlaces, Optimiser, ChoisirAffichagePlanning, RendreRessourceVisibleDansListe,
-             SelectionnerRessourceDansListe, LargeurEcran, ActualiserAffichages);
+             SelectionnerRessourceDansListe, LargeurEcran, ActualiserAffichages, ChoisirRessourceDuContexte);
 CrochetsFenetreGrilleZoom& CrochetsDeFenetreGrilleZoom();
 
 // A class timetable also shows its parts' courses, a part's timetable its class's, in every grid with the

@@ -310,6 +310,17 @@ TEST_F(FicheAffGrilleZoomTest, InTheCoursesDisplayASingleFailingCourseShowsTheDi
     fiche->Actualiser(0);
     EXPECT_FALSE(fiche->ModeAffichageCoursEnEchec());
     EXPECT_FALSE(Volet(1).BoutonDiagnostic()->isVisibleTo(&Volet(1)));
+
+    // The course context chooses the resource pane 1 shows (stands for the course lists, not built yet).
+    int choix = 0;
+    TInstallationCrochet choisir(c.ChoisirRessourceDuContexte, std::function<void()>([&] {
+                                     ++choix;
+                                     RessourceCourante() = TRessourceCourante{prof1, GProf};
+                                 }));
+    fiche->Actualiser(0);
+    EXPECT_EQ(choix, 1);
+    EXPECT_EQ(Volet(1).TypeGrille(), TypeGrille::Professeur);
+    EXPECT_EQ(Volet(1).Ressource(), prof1);
 }
 
 TEST_F(FicheAffGrilleZoomTest, InTheRoomsDisplayARoomOfSeveralOccurrencesShowsTheOccupationPair)
