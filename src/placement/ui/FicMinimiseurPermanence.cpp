@@ -6,8 +6,11 @@
 #include "controls/QxSkinGroupBox.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/ImagesRessources.h"
+#include "controls/QxSkinPanel.h"
 #include "datafile/Noyau.h"
 #include "framework/base/AfficherMessage.h"
+#include "framework/base/Patience.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/GrilleZoom.h"
 #include "grid/QxGrille.h"
@@ -18,6 +21,7 @@
 #include "model/records/Eleves.h"
 #include "placement/Permanences.h"
 #include "placement/WinEvaluation.h"
+#include "placement/ui/FicAffClasseLibre.h"
 #include "placement/ui/FicAffPermanenceEleve.h"
 #include "placement/ui/FicStand.h"
 #include "placement/ui/WinAffPermanence.h"
@@ -61,6 +65,28 @@ std::optional<TReglagesMinimiseurPermanence>& ReglagesMinimiseurPermanence()
     static std::optional<TReglagesMinimiseurPermanence> reglages;
     return reglages;
 }
+
+std::optional<TReglagesAffichagePermanence> ReglagesDeLAffichage(const TFormAffichageVOK* fiche)
+{
+    if (fiche == nullptr)
+        return std::nullopt;
+    if (fiche == FicheAffClasseLibre())
+        return TReglagesAffichagePermanence{FicheAffClasseLibre()->PlagesCochees(), EntitePermanence::Classes, {}};
+    if (TFicheAffPermanenceEleve* eleves = FicheAffPermanenceEleve(); fiche == eleves)
+        return TReglagesAffichagePermanence{eleves->OptionsPlagesCochees(), EntitePermanence::Eleves,
+                                            eleves->RegimesCoches()};
+    return std::nullopt;
+}
+
+namespace fic_minimiseur_permanence {
+
+TFormAffichageVOK* AffichageCourant()
+{
+    const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
+    return groupes != nullptr ? groupes->FicheAffichageCourante() : nullptr;
+}
+
+} // namespace fic_minimiseur_permanence
 
 TAspectBloc AspectBloc(int32_t valeur, int32_t valeurAvant)
 {
@@ -136,6 +162,13 @@ TFicheMinimiseurPermanence::TFicheMinimiseurPermanence(QWidget* owner) : TQxSkin
     FGroupeEntite = groupe("GroupBoxEntite", "FicMinPermanenceEntite");
     FRadioClasses = radio(FGroupeEntite, "RadioBtnEntiteClasse", {}, 0);
     FRadioEleves = radio(FGroupeEntite, "RadioBtnEntiteEleveRegime", {}, 1);
+    // Kept for the layout and the captions; never offered.
+    FRadioClassesEleves = radio(FGroupeEntite, "RadioBtnEntiteClasseEleve", {}, 1);
+    FRadioClassesEleves->setEnabled(false);
+    FRadioClassesEleves->hide();
+    FRadioMinimisation = radio(FGroupeMethode, "RadioBtnMinimisation", {}, 2);
+    FRadioMinimisation->setEnabled(false);
+    FRadioMinimisation->hide();
     FRadioClasses->OnClick = [this](QObject*) { EntiteClick(EntitePermanence::Classes); };
     FRadioEleves->OnClick = [this](QObject*) { EntiteClick(EntitePermanence::Eleves); };
     // The board regimes counted for the students: the 4 most populated, the others through the pop-up.
@@ -146,7 +179,7 @@ TFicheMinimiseurPermanence::TFicheMinimiseurPermanence(QWidget* owner) : TQxSkin
     FLabelRegimes->adjustSize();
     FBtnSelecRegimes = new TQxbsSkinButton(FPanelRegimes);
     FBtnSelecRegimes->setObjectName(QStringLiteral("BtnSelecRegimes"));
-    FBtnSelecRegimes->SetCaption(QStringLiteral("…"));
+    FBtnSelecRegimes->SetGlyph(ChargerImageRessource(TClasseGraphique::Bitmap, "Btn3Points"));
     FBtnSelecRegimes->setGeometry(FLabelRegimes->width() + 4, 0, 22, fmp::HauteurCase);
     FLabelNbRegimes = new QLabel(FPanelRegimes);
     FLabelNbRegimes->setObjectName(QStringLiteral("LabelNbRegimes"));
@@ -171,6 +204,19 @@ TFicheMinimiseurPermanence::TFicheMinimiseurPermanence(QWidget* owner) : TQxSkin
                 FRegimes->CocherArticles({b->Article()});
                 break;
             }
+
+    // The arrival and departure bounds have no effect here.
+    FPanelRamassage = new TQxSkinPanel(FGroupePlage);
+    FPanelRamassage->setObjectName(QStringLiteral("PanelRamassage"));
+    FPanelRamassage->hide();
+    // The figures the visible captions are built from.
+    FGroupeInvisible = new TQxSkinGroupBox(this);
+    FGroupeInvisible->setObjectName(QStringLiteral("GroupBoxInvisible"));
+    FEditTotal = new QLabel(FGroupeInvisible);
+    FEditTotal->setObjectName(QStringLiteral("EditTotal"));
+    FLabelNbMaximum = new QLabel(FGroupeInvisible);
+    FLabelNbMaximum->setObjectName(QStringLiteral("LabelNbMaximum"));
+    FGroupeInvisible->hide();
 
     FGroupeOccupation = groupe("GroupBoxOccupation", "FicMinPermanenceOccupation");
     FLabelMaximum = new QLabel(FGroupeOccupation);
@@ -279,13 +325,12 @@ void TFicheMinimiseurPermanence::ReprendreReglages()
         FAvance = reglages->Avance;
         FRegimes->CocherArticles(reglages->Regimes);
     }
-    // The student display in view lends its settings; otherwise those kept.
-    TFicheAffPermanenceEleve* eleves = FicheAffPermanenceEleve();
-    const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
-    if (eleves != nullptr && groupes != nullptr && groupes->FicheAffichageCourante() == eleves) {
-        FMinimiseur->FixerOptionsPlages(eleves->OptionsPlagesCochees());
-        FMinimiseur->FixerEntite(EntitePermanence::Eleves);
-        FRegimes->CocherArticles(eleves->RegimesCoches());
+    // The study-hall display in view lends its settings; otherwise those kept.
+    if (const auto affichage = ReglagesDeLAffichage(fmp::AffichageCourant())) {
+        FMinimiseur->FixerOptionsPlages(affichage->OptionsPlages);
+        FMinimiseur->FixerEntite(affichage->Entite);
+        if (affichage->Regimes)
+            FRegimes->CocherArticles(*affichage->Regimes);
     } else if (reglages) {
         FMinimiseur->FixerOptionsPlages(reglages->OptionsPlages);
         if (reglages->Entite != EntitePermanence::Eleves || fmp::AvecEleves())
@@ -303,6 +348,10 @@ void TFicheMinimiseurPermanence::AfficherTotalEntite()
     const uint32_t classes = classesEnCours ? FMinimiseur->NombreEntites() : fiches > 0 ? fiches - 1 : 0;
     const uint32_t eleves = classesEnCours ? NombreEleves() : FMinimiseur->NombreEntites();
     FRadioClasses->SetCaption(fmp::Texte("FicMinPermanenceEntiteClasse") + QStringLiteral(" (%1)").arg(classes));
+    FEditTotal->setText(QString::number(classesEnCours ? classes : eleves));
+    FRadioClasses->SetCaption(fmp::Texte("FicMinPermanenceEntiteClasse") + QStringLiteral(" (%1)").arg(classes));
+    FRadioClassesEleves->SetCaption(fmp::Texte("FicMinPermanenceEntiteClasseEleve") +
+                                    QStringLiteral(" (%1)").arg(eleves));
     FRadioEleves->SetCaption(fmp::Texte("FicMinPermanenceEntiteEleveRegime") + QStringLiteral(" (%1)").arg(eleves));
 }
 
@@ -353,17 +402,18 @@ bool TFicheMinimiseurPermanence::MettreAJourEtat(bool lancer)
     // 5.
     FEditMoyenne->setText(QString::number(FMinimiseur->Moyenne(), 'f', FEnCours ? 3 : 1));
     FEditMaximum->setText(QString::number(FMinimiseur->Maximum()));
+    FLabelNbMaximum->setText(QString::number(FMinimiseur->NombreAuMaximum()));
     FLabelMaximum->setText(fmp::Texte("FicMinPermanenceMaximum") +
-                           QStringLiteral(" (%1)\u00A0:").arg(FMinimiseur->NombreAuMaximum()));
+                           QStringLiteral(" (%1)\u00A0:").arg(FLabelNbMaximum->text()));
     FLabelNbRegimes->setText(QStringLiteral("%1 / %2").arg(FRegimes->NombreCoches()).arg(FRegimes->Nombre()));
     return ok;
 }
 
 void TFicheMinimiseurPermanence::RecalculerFenetre(bool forcer, bool actualiserSiCalcule, bool toujoursActualiser)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool calcule = FMinimiseur->Calculer(forcer, false);
-    QApplication::restoreOverrideCursor();
+    bool calcule = false;
+    ExecuterSousPatience(TraduireCle("FicMinPermanenceCalcul"),
+                         [&] { calcule = FMinimiseur->Calculer(forcer, false); });
     if (toujoursActualiser || (actualiserSiCalcule && calcule)) {
         FSeuil = 0;
         MettreAJourEtat(false);
@@ -375,11 +425,15 @@ void TFicheMinimiseurPermanence::RecalculerFenetre(bool forcer, bool actualiserS
 void TFicheMinimiseurPermanence::PousserResultats()
 {
     FResultats = false;
-    TFicheAffPermanenceEleve* eleves = FicheAffPermanenceEleve();
-    const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
-    if (eleves == nullptr || groupes == nullptr || groupes->FicheAffichageCourante() != eleves)
+    const TFormAffichageVOK* courant = fmp::AffichageCourant();
+    if (courant == nullptr)
         return;
-    eleves->RecalculerAffichage(true);
+    if (courant == FicheAffClasseLibre())
+        FicheAffClasseLibre()->Calculer(true);
+    else if (courant == FicheAffPermanenceEleve())
+        FicheAffPermanenceEleve()->RecalculerAffichage(true);
+    else
+        return;
     if (const auto& rafraichir = CrochetsDuDomaineAffichage().RafraichirAffichages)
         rafraichir();
 }

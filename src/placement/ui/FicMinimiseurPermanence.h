@@ -26,6 +26,7 @@ class TQxSkinGroupBox;
 class TQxSkinRadioButton;
 class TQxbsSkinButton;
 class TQxbsSkinGauge;
+class TFormAffichageVOK;
 
 // What the window asks of the absences (the weekly arrangements of the timetable).
 struct CrochetsMinimiseurPermanence {
@@ -50,6 +51,15 @@ struct TReglagesMinimiseurPermanence {
     std::vector<uint32_t> Regimes;
 };
 std::optional<TReglagesMinimiseurPermanence>& ReglagesMinimiseurPermanence();
+
+// What the study-hall display in view lends to the window when it opens: its range options and its
+// entity, with the regimes checked for the students. None when the display counts no study hall.
+struct TReglagesAffichagePermanence {
+    uint8_t OptionsPlages = 0;
+    uint8_t Entite = 0;
+    std::optional<std::vector<uint32_t>> Regimes;
+};
+std::optional<TReglagesAffichagePermanence> ReglagesDeLAffichage(const TFormAffichageVOK* fiche);
 
 // How a block of the grid is shown after a run: its colour and its text; white with one number when the
 // value did not change, green when it went down, orange when it went up.
@@ -113,6 +123,13 @@ public:
     QLabel* EditMaximum() const { return FEditMaximum; }
     QLabel* EditMoyenne() const { return FEditMoyenne; }
     QLabel* LabelNbRegimes() const { return FLabelNbRegimes; }
+    TQxbsSkinButton* BtnSelecRegimes() const { return FBtnSelecRegimes; }
+    TQxSkinRadioButton* RadioClassesEleves() const { return FRadioClassesEleves; }
+    TQxSkinRadioButton* RadioMinimisation() const { return FRadioMinimisation; }
+    QWidget* PanelRamassage() const { return FPanelRamassage; }
+    TQxSkinGroupBox* GroupBoxInvisible() const { return FGroupeInvisible; }
+    QLabel* EditTotal() const { return FEditTotal; }
+    QLabel* LabelNbMaximum() const { return FLabelNbMaximum; }
     TQxCustomGrille* GrillePlagesPermanence() const { return FGrille; }
 
 private:
@@ -146,6 +163,12 @@ private:
     TQxSkinGroupBox* FGroupeEntite = nullptr;
     TQxSkinRadioButton* FRadioClasses = nullptr;
     TQxSkinRadioButton* FRadioEleves = nullptr;
+    TQxSkinRadioButton* FRadioClassesEleves = nullptr;
+    TQxSkinRadioButton* FRadioMinimisation = nullptr;
+    QWidget* FPanelRamassage = nullptr;
+    TQxSkinGroupBox* FGroupeInvisible = nullptr;
+    QLabel* FEditTotal = nullptr;
+    QLabel* FLabelNbMaximum = nullptr;
     QWidget* FPanelRegimes = nullptr;
     TQxbsSkinButton* FBtnSelecRegimes = nullptr;
     QLabel* FLabelNbRegimes = nullptr;

@@ -11,6 +11,9 @@
 #include "placement/OptimiseurNiveaux.h"
 #include "placement/ResolutionEchecs.h"
 #include "placement/WinOptim.h"
+#include "framework/base/Patience.h"
+#include "placement/ui/FicAffClasseLibre.h"
+#include "placement/ui/FicAffPermanenceEleve.h"
 #include "placement/ui/FicMinimiseurPermanence.h"
 #include "placement/ui/WinAffPermanence.h"
 #include "support/EcoleCalcul.h"
@@ -284,6 +287,71 @@ TEST_F(FicMinimiseurPermanenceTest, WithoutStudentsTheStudentEntityStaysDisabled
     fiche->EntiteClick(EntitePermanence::Eleves);
     EXPECT_EQ(fiche->Minimiseur().Entite(), EntitePermanence::Classes);
     EXPECT_FALSE(fiche->PanelRegimes()->isEnabled());
+}
+
+TEST_F(FicMinimiseurPermanenceTest, TheStudyHallDisplayInViewLendsItsSettings)
+{
+    EXPECT_FALSE(ReglagesDeLAffichage(nullptr));
+    {
+        TFicheAffClasseLibre classes;
+        classes.CasePlage(0)->CocherSansNotification(false);
+        classes.CasePlage(1)->CocherSansNotification(true);
+        classes.CasePlage(2)->CocherSansNotification(true);
+        const auto r = ReglagesDeLAffichage(&classes);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->OptionsPlages, 6);
+        EXPECT_EQ(r->Entite, EntitePermanence::Classes);
+        EXPECT_FALSE(r->Regimes);
+    }
+    {
+        TFicheAffPermanenceEleve eleves;
+        for (int32_t i = 0; i < 3; ++i)
+            eleves.CaseOptionPlage(i)->CocherSansNotification(i == 1);
+        ASSERT_GE(eleves.CasesRegimes().Nombre(), 2u);
+        const std::vector<uint32_t> regimes = {eleves.CasesRegimes().Boite(1)->Article()};
+        eleves.CasesRegimes().CocherArticles(regimes);
+        const auto r = ReglagesDeLAffichage(&eleves);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->OptionsPlages, 2);
+        EXPECT_EQ(r->Entite, EntitePermanence::Eleves);
+        EXPECT_EQ(r->Regimes, regimes);
+    }
+}
+
+TEST_F(FicMinimiseurPermanenceTest, HiddenControlsPictureAndWaitWindow)
+{
+    // The wait window is the real one; the test only notes its messages.
+    std::vector<std::string> attentes;
+    const TCrochetPatience reel = CrochetsDeLaPatience().Executer;
+    Installer(CrochetsDeLaPatience().Executer,
+              [&](const std::string& message, const std::function<void()>& travail) {
+                  attentes.push_back(message);
+                  if (reel)
+                      reel(message, travail);
+                  else
+                      travail();
+              });
+    Ouvrir();
+    EXPECT_FALSE(fiche->BtnSelecRegimes()->Glyph().isNull());
+    EXPECT_TRUE(fiche->BtnSelecRegimes()->Caption().isEmpty());
+    EXPECT_TRUE(fiche->RadioClassesEleves()->isHidden());
+    EXPECT_FALSE(fiche->RadioClassesEleves()->isEnabled());
+    EXPECT_TRUE(fiche->RadioClassesEleves()->Caption().startsWith(
+        QString::fromStdString(TraduireCle("FicMinPermanenceEntiteClasseEleve"))));
+    EXPECT_TRUE(fiche->RadioMinimisation()->isHidden());
+    EXPECT_FALSE(fiche->RadioMinimisation()->isEnabled());
+    EXPECT_TRUE(fiche->PanelRamassage()->isHidden());
+    EXPECT_TRUE(fiche->GroupBoxInvisible()->isHidden());
+    // The captions are built from the hidden figures: 3 classes wait at the maximum, of 3 classes.
+    EXPECT_EQ(fiche->LabelNbMaximum()->text().toStdString(), std::to_string(fiche->Minimiseur().NombreAuMaximum()));
+    EXPECT_TRUE(fiche->LabelMaximum()->text().contains(QStringLiteral("(") + fiche->LabelNbMaximum()->text()));
+    EXPECT_TRUE(fiche->RadioClasses()->Caption().endsWith(QStringLiteral("(") + fiche->EditTotal()->text() + ")"));
+    ASSERT_FALSE(attentes.empty());
+    EXPECT_EQ(attentes.front(), TraduireCle("FicMinPermanenceCalcul"));
+    attentes.clear();
+    fiche->CaseOption(1)->CocherSansNotification(true);
+    fiche->CBOptionsMouseUp();
+    EXPECT_EQ(attentes, std::vector<std::string>{TraduireCle("FicMinPermanenceCalcul")});
 }
 
 } // namespace
