@@ -322,25 +322,35 @@ void TMinimiseurPermanence::ActualiserEtat()
 
 bool TMinimiseurPermanence::EstAmelioration()
 {
-    // The trial computation is kept from one call to the next (a run asks after every tentative move);
-    // it takes the current one's settings each time.
+    // The trial computation is kept from one call to the next (a run asks after every tentative move):
+    // with the same settings it is brought up to date from the courses moved since, otherwise made anew
+    // with the current one's settings.
     const uint8_t entite = FCourante->Entite();
     const bool eleves = entite == EntitePermanence::Eleves;
-    if (!FEssai || FEssai->Entite() != entite) {
-        FEssai = NouvelleComputation(eleves);
-        FEssai->FixerEntite(entite);
-    }
-    FEssai->FixerMotifs(FMotifs);
-    FEssai->FixerOptionsPlages(FOptionsPlages);
-    FEssai->FixerChoixClasses(FChoixClasses);
-    if (eleves) {
-        FRegimesEssai.clear();
-        if (FCourante->Regimes(FRegimesEssai))
+    FRegimesEssai.clear();
+    if (eleves)
+        FCourante->Regimes(FRegimesEssai);
+    const bool memes = FEssai && FEssai->Entite() == entite && FEssai->Motifs() == FMotifs &&
+                       FEssai->OptionsPlages() == FOptionsPlages && FEssai->ChoixClasses() == FChoixClasses &&
+                       (!eleves || FRegimesEssai == FRegimesDeLEssai);
+    if (!memes) {
+        if (!FEssai || FEssai->Entite() != entite) {
+            FEssai = NouvelleComputation(eleves);
+            FEssai->FixerEntite(entite);
+        }
+        FEssai->FixerMotifs(FMotifs);
+        FEssai->FixerOptionsPlages(FOptionsPlages);
+        FEssai->FixerChoixClasses(FChoixClasses);
+        if (eleves)
             FEssai->FixerRegimes(FRegimesEssai);
+        FRegimesDeLEssai = FRegimesEssai;
     }
     for (uint8_t borne : {uint8_t(0), uint8_t(1)})
         FEssai->FixerBorneRamassage(borne, FCourante->BorneRamassage(borne));
-    FEssai->Calculer();
+    if (memes)
+        FEssai->ActualiserApresDeplacements();
+    else
+        FEssai->Calculer();
     const IEvaluationPermanence* nouvelle = FEssai->Evaluation();
     const IEvaluationPermanence* courante = FCourante->Evaluation();
     return nouvelle && courante && nouvelle->EstMeilleureQue(*courante);
@@ -348,8 +358,9 @@ bool TMinimiseurPermanence::EstAmelioration()
 
 void TMinimiseurPermanence::MinimiserAvance(uint32_t seuil, ISuiviMinimisation* suivi, bool reprendre, bool avance)
 {
-    // 1, 2.
+    // 1, 2. The trial computation is made anew at the run's first trial: the base may have changed since.
     FReference.reset();
+    FEssai.reset();
     // 7. Put back on every exit.
     struct TRemise {
         TMinimiseurPermanence& Minimiseur;

@@ -148,6 +148,8 @@ public:
                              uint32_t& contreSeuil);
     const TPermanence& Courante() const { return *FCourante; }
     const TPermanence* Reference() const { return FReference.get(); }
+    // The computation that judged the last tentative move.
+    const TPermanence* Essai() const { return FEssai.get(); }
 
     // ---- The optimiser's client ----
     ISuiviMinimisation* Suivi() override { return FSuivi; }
@@ -175,6 +177,7 @@ private:
     std::unique_ptr<TListePlagePermanence> FPlages;
     std::unique_ptr<TPermanence> FEssai; // the trial computation of EstAmelioration
     std::vector<uint32_t> FRegimesEssai;
+    std::vector<uint32_t> FRegimesDeLEssai; // the regimes the trial computation was made with
     bool FARecalculer = true;
     uint32_t FSeuilDonne = 0;
     uint32_t FSeuil = 0;

@@ -3,10 +3,13 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "model/calendar/JoursFeries.h"
+#include "model/courses/Cours.h"
+#include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/EffectifsCalcules.h"
 #include "model/records/OperationsEleves.h"
 #include "model/records/Eleves.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/RelationsGroupeComposante.h"
@@ -18,6 +21,7 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <cstring>
 #include <tuple>
 #include <cmath>
 
@@ -118,6 +122,7 @@ bool TPermanenceCommun::JourFerie(uint32_t jour) const { return jour < 7 && FJou
 
 void TPermanenceCommun::Vider()
 {
+    FCalcule = false;
     FStatistiquesCalculees = false;
     FStatistiques = {};
     for (auto& plage : FPlages)
@@ -147,6 +152,122 @@ bool TPermanenceCommun::Calculer()
     if (FMotifs == 0 || PlacesSemaine() == 0)
         return false;
     LireParties();
+    if (!EstSemaine()) {
+        ImagerCours();
+        FCalcule = true;
+    }
+    return true;
+}
+
+void TPermanenceCommun::ImagerCours()
+{
+    TCours* c = TableCoursCourante();
+    const uint32_t n = c ? NombreCours() : 0;
+    FTailleCours = sizeof(TCours);
+    FImageCours.resize(size_t(n + 1) * FTailleCours);
+    if (!c)
+        return;
+    XiPositionGuard garde(c);
+    for (uint32_t i = 1; i <= n; ++i) {
+        unsigned char* image = FImageCours.data() + size_t(i) * FTailleCours;
+        if (XiLireArticle(c, i))
+            std::memcpy(image, c, FTailleCours);
+        else
+            std::memset(image, 0, FTailleCours);
+    }
+}
+
+void TPermanenceCommun::CoursChanges(std::vector<uint32_t>& cours)
+{
+    cours.clear();
+    TCours* c = TableCoursCourante();
+    const uint32_t n = c ? NombreCours() : 0;
+    const size_t avant = FImageCours.size() / FTailleCours;
+    if (n + 1 > avant)
+        FImageCours.resize(size_t(n + 1) * FTailleCours, 0);
+    if (!c)
+        return;
+    XiPositionGuard garde(c);
+    for (uint32_t i = 1; i <= n; ++i) {
+        unsigned char* image = FImageCours.data() + size_t(i) * FTailleCours;
+        const bool lu = XiLireArticle(c, i);
+        if (!lu) {
+            // A record gone: its resources were those of the image.
+            if (std::any_of(image, image + FTailleCours, [](unsigned char o) { return o != 0; })) {
+                cours.push_back(i);
+                std::memset(image, 0, FTailleCours);
+            }
+            continue;
+        }
+        if (i >= avant || std::memcmp(image, c, FTailleCours) != 0) {
+            cours.push_back(i);
+            std::memcpy(image, c, FTailleCours);
+        }
+    }
+}
+
+void TPermanenceCommun::RelireRessource(TInfosRessource& infos)
+{
+    FGroupes.clear();
+    const uint64_t cle = (uint64_t(infos.Genre) << 32) | infos.Ressource;
+    for (auto it = std::lower_bound(FGroupesDe.begin(), FGroupesDe.end(), std::make_pair(cle, 0u));
+         it != FGroupesDe.end() && it->first == cle; ++it)
+        FGroupes.push_back(it->second);
+    RemplirOccupationAB(infos.Genre, infos.Ressource, FDomaine, false, infos.Reelle, PlacesSemaine(), &FGroupes);
+    CalculerAmplitudes(infos);
+}
+
+bool TPermanenceCommun::ActualiserApresDeplacements()
+{
+    if (EstSemaine() || !FCalcule || FImageCours.empty())
+        return Calculer();
+    std::vector<uint32_t>& cours = FTemp;
+    CoursChanges(cours);
+    if (cours.empty())
+        return true;
+    // The classes and parts those courses hold, directly or through a group.
+    FTouchees.clear();
+    for (uint32_t numero : cours)
+        ParcourirRessourcesDuCours(
+            numero,
+            [this](const TVisiteRessource& v) {
+                if (v.Genre == GenreRessource::Classe || v.Genre == GenreRessource::Partie)
+                    FTouchees.emplace_back(v.Genre, v.Ressource);
+                else if (v.Genre == GenreRessource::Groupe)
+                    for (const auto& [composante, groupe] : FGroupesDe)
+                        if (groupe == v.Ressource)
+                            FTouchees.emplace_back(uint8_t(composante >> 32), uint32_t(composante));
+                return 0;
+            },
+            nullptr, S::Toutes(), true, false);
+    // A part's span reads its class's courses: the parts of a touched class come with it.
+    const size_t directes = FTouchees.size();
+    for (size_t i = 0; i < directes; ++i)
+        if (FTouchees[i].first == GenreRessource::Classe)
+            for (auto it = std::lower_bound(FPartiesDesClasses.begin(), FPartiesDesClasses.end(),
+                                            std::make_pair(FTouchees[i].second, 0u));
+                 it != FPartiesDesClasses.end() && it->first == FTouchees[i].second; ++it)
+                FTouchees.emplace_back(GenreRessource::Partie, it->second);
+    // Classes (genre 2) before parts (genre 3).
+    std::sort(FTouchees.begin(), FTouchees.end());
+    FTouchees.erase(std::unique(FTouchees.begin(), FTouchees.end()), FTouchees.end());
+    for (const auto& [genre, ressource] : FTouchees) {
+        if (genre != GenreRessource::Classe && genre != GenreRessource::Partie)
+            continue;
+        const std::vector<int32_t>& index = FIndexInfos[genre - 2];
+        // A resource never read is read when a range asks for it.
+        if (ressource < index.size() && index[ressource] >= 0)
+            RelireRessource(*FInfos[size_t(index[ressource])]);
+    }
+    // The ranges and statistics built anew from the resources as they now stand.
+    FStatistiquesCalculees = false;
+    FStatistiques = {};
+    for (auto& plage : FPlages)
+        FReserve.push_back(std::move(plage));
+    FPlages.clear();
+    std::fill(FPlagesParPlace.begin(), FPlagesParPlace.end(), nullptr);
+    CreerPlages();
+    CalculerStatistiques();
     return true;
 }
 

@@ -97,6 +97,8 @@ public:
     virtual uint8_t Entite() const = 0;
     virtual void FixerRegimes(const std::vector<uint32_t>& regimes) = 0;
     virtual bool Calculer() = 0;
+    // After courses moved: the computation brought up to date (in full unless a variant knows better).
+    virtual bool ActualiserApresDeplacements() { return Calculer(); }
     virtual TPlagePermanence* PlageALaPlace(uint32_t place) const = 0;
     virtual std::unique_ptr<TListePlagePermanence> ListePlages() const = 0;
     virtual TStatistiquesPermanence Statistiques() = 0;
@@ -171,6 +173,11 @@ public:
     // A public holiday on that day of the current week (week computations).
     bool JourFerie(uint32_t jour) const;
     bool StatistiquesCalculees() const { return FStatistiquesCalculees; }
+    // After courses were moved, placed or taken off: a year's computation brought up to date from the
+    // classes and parts of the courses changed since it was last made (their occupancy and spans read
+    // again, those of a class's parts with it), its ranges and statistics built anew: the result of a
+    // full computation. A week's computation, or one not made, is made in full.
+    bool ActualiserApresDeplacements() override;
 
 protected:
     virtual bool EstSemaine() const = 0;
@@ -216,6 +223,16 @@ protected:
     std::vector<uint32_t> FTemp;
 
 private:
+    // The course records as the last computation read them, byte for byte (year computations), and
+    // whether that computation is whole.
+    void ImagerCours();
+    void CoursChanges(std::vector<uint32_t>& cours);
+    void RelireRessource(TInfosRessource& infos);
+    std::vector<unsigned char> FImageCours;
+    size_t FTailleCours = 0;
+    bool FCalcule = false;
+    std::vector<std::pair<uint8_t, uint32_t>> FTouchees;
+
     bool LireGrille();
     void LireParties();
     void RemplirInfos(TInfosRessource& infos);

@@ -381,6 +381,48 @@ TEST_F(MinimiserAvance, OneMoveLowersTheMaximum)
     EXPECT_FALSE(ChoixResoluteur().MethodeAvancee);
 }
 
+// The trial computation is brought up to date after each tentative move rather than made anew: at every
+// trial of a real run it gives the figures and ranges of a full computation of the timetable as it stands.
+TEST_F(MinimiserAvance, EachTrialMatchesAFullComputation)
+{
+    struct TMinimiseurVerifie : TMinimiseurPermanence {
+        using TMinimiseurPermanence::TMinimiseurPermanence;
+        bool EstAmelioration() override
+        {
+            const bool mieux = TMinimiseurPermanence::EstAmelioration();
+            TPermanence& essai = const_cast<TPermanence&>(*Essai());
+            auto complet = CreerPermanence(false, S::Toutes(), false);
+            complet->FixerMotifs(essai.Motifs());
+            complet->FixerOptionsPlages(essai.OptionsPlages());
+            complet->FixerChoixClasses(essai.ChoixClasses());
+            complet->FixerEntite(essai.Entite());
+            complet->Calculer();
+            ++Essais;
+            const TStatistiquesPermanence a = essai.Statistiques(), b = complet->Statistiques();
+            if (a.Maximum != b.Maximum || a.NombreAuMaximum != b.NombreAuMaximum || a.Moyenne != b.Moyenne ||
+                a.EcartType != b.EcartType)
+                ++Ecarts;
+            for (uint32_t place = 0; place < 40; ++place) {
+                TPlagePermanence* r = essai.PlageALaPlace(place);
+                TPlagePermanence* q = complet->PlageALaPlace(place);
+                if ((r == nullptr) != (q == nullptr) || (r && (r->Valeur() != q->Valeur() || r->Duree() != q->Duree())))
+                    ++Ecarts;
+            }
+            return mieux;
+        }
+        int Essais = 0, Ecarts = 0;
+    };
+    // A second course that may move, so that moves of both classes are tried.
+    CoursDe(kb, Vendredi + 7, EtatCours::Pose);
+    TMinimiseurVerifie v(S::Toutes(), false);
+    v.FixerOptionsPlages(0);
+    v.FixerEntite(EntitePermanence::ElevesDesClasses);
+    v.Calculer(true, false);
+    v.MinimiserAvance(0, nullptr, false, true);
+    EXPECT_GT(v.Essais, 2);
+    EXPECT_EQ(v.Ecarts, 0);
+}
+
 // Whatever ends the run, its settings come back; a stop before the first course leaves every course.
 TEST_F(MinimiserAvance, SettingsComeBackOnEveryExit)
 {

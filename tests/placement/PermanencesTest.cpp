@@ -5,6 +5,7 @@
 #include "model/courses/SemainesCours.h"
 #include "model/records/Eleves.h"
 #include "model/records/OperationsEleves.h"
+#include "model/records/RelationsGroupeComposante.h"
 #include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/RelationsRessourceEleve.h"
 #include "model/records/TablesReference.h"
@@ -13,6 +14,7 @@
 #include "support/EcolePlacement.h"
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 using namespace vok::test;
@@ -585,4 +587,69 @@ TEST_F(Permanences, TextsOfRangesAndStudentLists)
     infos.RemplirLignes(eleves->PlageALaPlace(Vendredi + 2), {});
     EXPECT_EQ(infos.NombreLignesEleves(), 0);
     EXPECT_TRUE(infos.EstLigneClasse(1));
+}
+
+// The minimiser brings its year's computation up to date after every tentative move: after each move
+// below it must give, range by range and figure by figure, what a full computation gives. A class, a
+// part, a group holding the class and a part, weeks A only, a course taken off: a resource left out of
+// the update leaves a range or a figure behind.
+TEST_F(Permanences, AYearComputationBroughtUpToDateMatchesAFullOne)
+{
+    ASSERT_TRUE(CreerRelationGroupeComposante(groupe, cl, GClasse));
+    ASSERT_TRUE(CreerRelationGroupeComposante(groupe, h2, GPartie));
+    const uint32_t latin = Cours(1, {{GProf, prof2}, {GGroupe, groupe}});
+    Placer(latin, Lundi + 5, S::Toutes());
+    const uint32_t partie = Cours(1, {{GProf, prof2}, {GPartie, g2}});
+    Placer(partie, Jeudi + 6, S::Toutes());
+    const auto retirer = [](uint32_t cours) {
+        TCours* t = TableCoursCourante();
+        ASSERT_TRUE(XiLireArticle(t, cours));
+        t->Etat = EtatCours::NonPlace;
+        ASSERT_TRUE(XiModifier(t));
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> deplacements = {
+        {"rien", [] {}},
+        {"classe", [&] { Placer(annule, Lundi + 6, S::Toutes()); }},
+        {"partie", [&] { Placer(partie, Jeudi + 1, S::Toutes()); }},
+        {"groupe", [&] { Placer(latin, Mardi + 7, S::Toutes()); }},
+        {"semaines A", [&] { Placer(partie, Vendredi + 4, SemainesA()); }},
+        {"retiré", [&] { retirer(annule); }},
+        {"groupe retiré", [&] { retirer(latin); }},
+        {"remis", [&] { Placer(annule, Mardi + 5, S::Toutes()); }},
+    };
+    const std::vector<std::pair<uint8_t, uint32_t>> ressources = {{GClasse, cl}, {GPartie, g1}, {GPartie, g2},
+                                                                 {GPartie, h1}, {GPartie, h2}};
+    for (const bool eleves : {false, true})
+        for (const uint8_t options : {uint8_t(0), OptionPlagePermanence::DebutsEtFins}) {
+            auto suivi = Calcul(false, 0, eleves, 4, options);
+            suivi->FixerChoixClasses(0);
+            ASSERT_TRUE(suivi->ActualiserApresDeplacements()); // never made: made in full
+            for (const auto& [nom, deplacer] : deplacements) {
+                SCOPED_TRACE(nom + (eleves ? " élèves" : " classes") + " options " + std::to_string(options));
+                deplacer();
+                ASSERT_TRUE(suivi->ActualiserApresDeplacements());
+                auto complet = Calcul(false, 0, eleves, 4, options);
+                complet->FixerChoixClasses(0);
+                ASSERT_TRUE(complet->Calculer());
+                const TStatistiquesPermanence a = suivi->Statistiques(), b = complet->Statistiques();
+                EXPECT_EQ(a.Maximum, b.Maximum);
+                EXPECT_EQ(a.NombreAuMaximum, b.NombreAuMaximum);
+                EXPECT_EQ(a.Minimum, b.Minimum);
+                EXPECT_DOUBLE_EQ(a.Moyenne, b.Moyenne);
+                EXPECT_DOUBLE_EQ(a.EcartType, b.EcartType);
+                for (uint32_t place = 0; place < 40; ++place) {
+                    TPlagePermanence* r = suivi->PlageALaPlace(place);
+                    TPlagePermanence* q = complet->PlageALaPlace(place);
+                    ASSERT_EQ(r == nullptr, q == nullptr) << "place " << place;
+                    if (!r)
+                        continue;
+                    EXPECT_EQ(r->Place(), q->Place()) << "place " << place;
+                    EXPECT_EQ(r->Duree(), q->Duree()) << "place " << place;
+                    EXPECT_EQ(r->Valeur(), q->Valeur()) << "place " << place;
+                    for (const auto& [genre, ressource] : ressources)
+                        EXPECT_EQ(r->Contient(genre, ressource), q->Contient(genre, ressource)) << "place " << place;
+                    EXPECT_EQ(ElevesDe(r), ElevesDe(q)) << "place " << place;
+                }
+            }
+        }
 }
