@@ -248,25 +248,63 @@ bool TPermanenceCommun::ActualiserApresDeplacements()
                                             std::make_pair(FTouchees[i].second, 0u));
                  it != FPartiesDesClasses.end() && it->first == FTouchees[i].second; ++it)
                 FTouchees.emplace_back(GenreRessource::Partie, it->second);
-    // Classes (genre 2) before parts (genre 3).
+    // Classes (genre 2) before parts (genre 3). The days on which one of them changed, in its courses or
+    // its spans: a range reads the resources at its own place and their spans of its day only.
     std::sort(FTouchees.begin(), FTouchees.end());
     FTouchees.erase(std::unique(FTouchees.begin(), FTouchees.end()), FTouchees.end());
+    std::array<bool, 7> jours{};
     for (const auto& [genre, ressource] : FTouchees) {
         if (genre != GenreRessource::Classe && genre != GenreRessource::Partie)
             continue;
         const std::vector<int32_t>& index = FIndexInfos[genre - 2];
         // A resource never read is read when a range asks for it.
-        if (ressource < index.size() && index[ressource] >= 0)
-            RelireRessource(*FInfos[size_t(index[ressource])]);
+        if (ressource >= index.size() || index[ressource] < 0)
+            continue;
+        TInfosRessource& infos = *FInfos[size_t(index[ressource])];
+        FAncienne = infos.Reelle;
+        const auto avecCours = infos.JoursAvecCours, propres = infos.JoursCoursPropres;
+        const auto amplitudes = infos.Amplitudes, amplitudesPropres = infos.AmplitudesPropres;
+        RelireRessource(infos);
+        const auto memeAmplitude = [](const TInfosRessource::Amplitude& a, const TInfosRessource::Amplitude& b) {
+            return a.Debut == b.Debut && a.Fin == b.Fin;
+        };
+        for (uint32_t jour = 0; jour < FNombreJours; ++jour) {
+            if (jours[jour])
+                continue;
+            const size_t debut = size_t(jour) * FPlacesParJour, fin = debut + FPlacesParJour;
+            bool change = avecCours[jour] != infos.JoursAvecCours[jour] ||
+                          propres[jour] != infos.JoursCoursPropres[jour] ||
+                          !memeAmplitude(amplitudes[jour], infos.Amplitudes[jour]) ||
+                          !memeAmplitude(amplitudesPropres[jour], infos.AmplitudesPropres[jour]);
+            for (size_t rang = 0; rang < 2 && !change; ++rang) {
+                const std::vector<uint32_t>& a = FAncienne[rang];
+                const std::vector<uint32_t>& b = infos.Reelle[rang];
+                change = a.size() != b.size() ||
+                         (fin <= a.size() && !std::equal(a.begin() + ptrdiff_t(debut), a.begin() + ptrdiff_t(fin),
+                                                         b.begin() + ptrdiff_t(debut)));
+            }
+            jours[jour] = change;
+        }
     }
-    // The ranges and statistics built anew from the resources as they now stand.
+    // The ranges of those days and the statistics built anew from the resources as they now stand.
     FStatistiquesCalculees = false;
     FStatistiques = {};
-    for (auto& plage : FPlages)
-        FReserve.push_back(std::move(plage));
-    FPlages.clear();
-    std::fill(FPlagesParPlace.begin(), FPlagesParPlace.end(), nullptr);
-    CreerPlages();
+    if (std::none_of(jours.begin(), jours.end(), [](bool b) { return b; })) {
+        CalculerStatistiques();
+        return true;
+    }
+    for (uint32_t jour = 0; jour < FNombreJours; ++jour)
+        if (jours[jour])
+            for (uint32_t p = 0; p < FPlacesParJour; ++p) {
+                TPlagePermanence*& plage = FPlagesParPlace[jour * FPlacesParJour + p];
+                if (plage)
+                    RendrePlage(plage);
+                plage = nullptr;
+            }
+    PreparerPlages();
+    for (uint32_t jour = 0; jour < FNombreJours; ++jour)
+        if (jours[jour])
+            CreerPlagesDuJour(jour);
     CalculerStatistiques();
     return true;
 }
@@ -531,8 +569,17 @@ void TPermanenceCommun::RendrePlage(TPlagePermanence* plage)
 
 void TPermanenceCommun::CreerPlages()
 {
-    for (uint32_t place = 0; place < PlacesSemaine(); ++place)
+    PreparerPlages();
+    for (uint32_t jour = 0; jour < FNombreJours; ++jour)
+        CreerPlagesDuJour(jour);
+}
+
+void TPermanenceCommun::CreerPlagesDuJour(uint32_t jour)
+{
+    for (uint32_t p = 0; p < FPlacesParJour; ++p) {
+        const uint32_t place = jour * FPlacesParJour + p;
         FPlagesParPlace[place] = CreerPlage(place, nullptr, nullptr);
+    }
 }
 
 void TPermanenceCommun::FusionnerPlages()
@@ -868,25 +915,24 @@ void TPermanenceEleve::ElevesEnPermanence(uint32_t place, TIndicesPermanence& el
     std::sort(eleves.begin(), eleves.end());
 }
 
-void TPermanenceEleve::CreerPlages()
+void TPermanenceEleve::PreparerPlages() { ElevesParPlace(); }
+
+void TPermanenceEleve::CreerPlagesDuJour(uint32_t jour)
 {
-    ElevesParPlace();
-    for (uint32_t jour = 0; jour < FNombreJours; ++jour) {
-        if (JourExclu(jour))
+    if (JourExclu(jour))
+        return;
+    for (uint32_t p = 0; p < FPlacesParJour; ++p) {
+        const uint32_t place = jour * FPlacesParJour + p;
+        bool midi = false;
+        if (PlaceExclue(place, midi))
             continue;
-        for (uint32_t p = 0; p < FPlacesParJour; ++p) {
-            const uint32_t place = jour * FPlacesParJour + p;
-            bool midi = false;
-            if (PlaceExclue(place, midi))
-                continue;
-            if (midi) {
-                FPlagesParPlace[place] = CreerPlage(place, nullptr, nullptr);
-                continue;
-            }
-            ElevesEnPermanence(place, FEnPermanence);
-            ElevesDeLAmplitude(place, FAmplitude);
-            FPlagesParPlace[place] = CreerPlage(place, &FEnPermanence, &FAmplitude);
+        if (midi) {
+            FPlagesParPlace[place] = CreerPlage(place, nullptr, nullptr);
+            continue;
         }
+        ElevesEnPermanence(place, FEnPermanence);
+        ElevesDeLAmplitude(place, FAmplitude);
+        FPlagesParPlace[place] = CreerPlage(place, &FEnPermanence, &FAmplitude);
     }
 }
 

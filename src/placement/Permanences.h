@@ -150,7 +150,10 @@ public:
     // 0 week A, 1 week B (week computations), 2 both rows (domain computations).
     virtual uint8_t RangAlternance() const = 0;
     virtual void Vider();
-    virtual void CreerPlages();
+    // Every day's ranges: what the days share prepared once, then each day's.
+    void CreerPlages();
+    virtual void PreparerPlages() {}
+    virtual void CreerPlagesDuJour(uint32_t jour);
 
     // Created on first request; none for a record that cannot be read.
     TInfosRessource* InfosRessource(uint8_t genre, uint32_t ressource);
@@ -232,6 +235,7 @@ private:
     size_t FTailleCours = 0;
     bool FCalcule = false;
     std::vector<std::pair<uint8_t, uint32_t>> FTouchees;
+    TOccupationAB FAncienne;
 
     bool LireGrille();
     void LireParties();
@@ -250,7 +254,8 @@ public:
     void FixerRegimes(const std::vector<uint32_t>& regimes) override;
     bool Calculer() override;
     bool Regimes(std::vector<uint32_t>& regimes) const override;
-    void CreerPlages() override;
+    void PreparerPlages() override;
+    void CreerPlagesDuJour(uint32_t jour) override;
     void Vider() override;
 
     // The students in study hall at the place: those of a resource free there, less those of a
