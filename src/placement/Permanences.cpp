@@ -248,11 +248,14 @@ bool TPermanenceCommun::ActualiserApresDeplacements()
                                             std::make_pair(FTouchees[i].second, 0u));
                  it != FPartiesDesClasses.end() && it->first == FTouchees[i].second; ++it)
                 FTouchees.emplace_back(GenreRessource::Partie, it->second);
-    // Classes (genre 2) before parts (genre 3). The days on which one of them changed, in its courses or
-    // its spans: a range reads the resources at its own place and their spans of its day only.
+    // Classes (genre 2) before parts (genre 3). The places at which one of them changed, and the days on
+    // which its spans changed: a range reads the resources at its own place and their spans of its day
+    // only (a students' range, their whole day).
     std::sort(FTouchees.begin(), FTouchees.end());
     FTouchees.erase(std::unique(FTouchees.begin(), FTouchees.end()), FTouchees.end());
     std::array<bool, 7> jours{};
+    FPlacesChangees.assign(PlacesSemaine(), false);
+    const bool jourEntier = PlagesLisentLeJour();
     for (const auto& [genre, ressource] : FTouchees) {
         if (genre != GenreRessource::Classe && genre != GenreRessource::Partie)
             continue;
@@ -271,17 +274,20 @@ bool TPermanenceCommun::ActualiserApresDeplacements()
         for (uint32_t jour = 0; jour < FNombreJours; ++jour) {
             if (jours[jour])
                 continue;
-            const size_t debut = size_t(jour) * FPlacesParJour, fin = debut + FPlacesParJour;
             bool change = avecCours[jour] != infos.JoursAvecCours[jour] ||
                           propres[jour] != infos.JoursCoursPropres[jour] ||
                           !memeAmplitude(amplitudes[jour], infos.Amplitudes[jour]) ||
                           !memeAmplitude(amplitudesPropres[jour], infos.AmplitudesPropres[jour]);
-            for (size_t rang = 0; rang < 2 && !change; ++rang) {
-                const std::vector<uint32_t>& a = FAncienne[rang];
-                const std::vector<uint32_t>& b = infos.Reelle[rang];
-                change = a.size() != b.size() ||
-                         (fin <= a.size() && !std::equal(a.begin() + ptrdiff_t(debut), a.begin() + ptrdiff_t(fin),
-                                                         b.begin() + ptrdiff_t(debut)));
+            for (uint32_t p = 0; p < FPlacesParJour && !change; ++p) {
+                const size_t place = size_t(jour) * FPlacesParJour + p;
+                for (size_t rang = 0; rang < 2; ++rang) {
+                    const std::vector<uint32_t>& a = FAncienne[rang];
+                    const std::vector<uint32_t>& b = infos.Reelle[rang];
+                    if (a.size() != b.size() || (place < a.size() && a[place] != b[place])) {
+                        FPlacesChangees[place] = true;
+                        change = jourEntier;
+                    }
+                }
             }
             jours[jour] = change;
         }
@@ -289,22 +295,34 @@ bool TPermanenceCommun::ActualiserApresDeplacements()
     // The ranges of those days and the statistics built anew from the resources as they now stand.
     FStatistiquesCalculees = false;
     FStatistiques = {};
-    if (std::none_of(jours.begin(), jours.end(), [](bool b) { return b; })) {
+    bool aRefaire = false;
+    for (uint32_t jour = 0; jour < FNombreJours; ++jour)
+        for (uint32_t p = 0; p < FPlacesParJour; ++p) {
+            const uint32_t place = jour * FPlacesParJour + p;
+            FPlacesChangees[place] = jours[jour] || FPlacesChangees[place];
+            aRefaire = aRefaire || FPlacesChangees[place];
+        }
+    if (!aRefaire) {
         CalculerStatistiques();
         return true;
     }
-    for (uint32_t jour = 0; jour < FNombreJours; ++jour)
-        if (jours[jour])
-            for (uint32_t p = 0; p < FPlacesParJour; ++p) {
-                TPlagePermanence*& plage = FPlagesParPlace[jour * FPlacesParJour + p];
-                if (plage)
-                    RendrePlage(plage);
-                plage = nullptr;
-            }
+    for (uint32_t place = 0; place < PlacesSemaine(); ++place)
+        if (FPlacesChangees[place]) {
+            TPlagePermanence*& plage = FPlagesParPlace[place];
+            if (plage)
+                RendrePlage(plage);
+            plage = nullptr;
+        }
     PreparerPlages();
-    for (uint32_t jour = 0; jour < FNombreJours; ++jour)
-        if (jours[jour])
+    for (uint32_t jour = 0; jour < FNombreJours; ++jour) {
+        if (jours[jour]) {
             CreerPlagesDuJour(jour);
+            continue;
+        }
+        for (uint32_t p = 0; p < FPlacesParJour; ++p)
+            if (const uint32_t place = jour * FPlacesParJour + p; FPlacesChangees[place])
+                FPlagesParPlace[place] = CreerPlage(place, nullptr, nullptr);
+    }
     CalculerStatistiques();
     return true;
 }

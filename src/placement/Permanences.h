@@ -154,6 +154,8 @@ public:
     void CreerPlages();
     virtual void PreparerPlages() {}
     virtual void CreerPlagesDuJour(uint32_t jour);
+    // Whether a range reads the day of its resources beyond their spans (the students' day in course).
+    virtual bool PlagesLisentLeJour() const { return false; }
 
     // Created on first request; none for a record that cannot be read.
     TInfosRessource* InfosRessource(uint8_t genre, uint32_t ressource);
@@ -236,6 +238,7 @@ private:
     bool FCalcule = false;
     std::vector<std::pair<uint8_t, uint32_t>> FTouchees;
     TOccupationAB FAncienne;
+    std::vector<bool> FPlacesChangees;
 
     bool LireGrille();
     void LireParties();
@@ -256,6 +259,7 @@ public:
     bool Regimes(std::vector<uint32_t>& regimes) const override;
     void PreparerPlages() override;
     void CreerPlagesDuJour(uint32_t jour) override;
+    bool PlagesLisentLeJour() const override { return true; }
     void Vider() override;
 
     // The students in study hall at the place: those of a resource free there, less those of a
