@@ -312,8 +312,13 @@ void TMinimiseurPermanence::ActualiserEtat()
         FCourante = std::move(nouvelle);
     }
     FPlages.reset();
-    FCourante->FixerOptionsPlages(FOptionsPlages);
-    FCourante->Calculer();
+    // Within a run the settings stay: the computation is brought up to date from the courses moved.
+    if (FCourante->OptionsPlages() == FOptionsPlages && !FARecalculer)
+        FCourante->ActualiserApresDeplacements();
+    else {
+        FCourante->FixerOptionsPlages(FOptionsPlages);
+        FCourante->Calculer();
+    }
     FARecalculer = false;
     FPlages = FCourante->ListePlages();
     if (FPlages)
@@ -361,6 +366,7 @@ void TMinimiseurPermanence::MinimiserAvance(uint32_t seuil, ISuiviMinimisation* 
     // 1, 2. The trial computation is made anew at the run's first trial: the base may have changed since.
     FReference.reset();
     FEssai.reset();
+    Invalider();
     // 7. Put back on every exit.
     struct TRemise {
         TMinimiseurPermanence& Minimiseur;
