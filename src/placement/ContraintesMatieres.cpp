@@ -12,10 +12,13 @@
 #include "model/courses/MasqueCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/JoursOuvres.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/WinInfoPoids.h"
 #include "placement/ValeursPlaces.h"
 #include "placement/WinContrainteMatiereClasse.h"
+#include "placement/WinEvaluation.h"
 #include "settings/InfosBase.h"
 
 #include <algorithm>
@@ -110,6 +113,25 @@ bool JourDuCoursLie(TContexteContraintesCours& c, TJourLie& j)
     return true;
 }
 
+// The father of the related course (the course itself without one) joins the set's list of met fathers;
+// the first meeting with related weeks lowers the evaluation's excess of related courses.
+void CompterPereRencontre(const TContrainte& contrainte, uint64_t semaines)
+{
+    // The subject constraints live in the course sets only.
+    auto* jeu = static_cast<TJeuDeContraintesCours*>(contrainte.Jeu);
+    TCours* lie = TableCoursCourante();
+    if (jeu == nullptr || lie == nullptr)
+        return;
+    const uint32_t n = XiNumeroCourant(lie);
+    const uint32_t pereLu = lie->CoursPere;
+    const uint32_t pere = lie->Parente == ParenteCours::Fils && pereLu != 0 ? pereLu : n;
+    if (pere == 0 || !jeu->NoterPereRencontre(pere))
+        return;
+    int32_t& exces = ParametresCoursEvalue().ExcesCoursLies;
+    if (exces > 0 && semaines != 0)
+        --exces;
+}
+
 } // namespace
 
 // ---- The subject constraints ----
@@ -132,6 +154,70 @@ void TContraintesMatieres::Abandonner()
     for (auto& couple : FCouples)
         couple->Abandonner();
     FEnCours = false;
+}
+
+void TContraintesMatieres::AppliquerIndirecte(TRelationsContrainte* relations, TValeursPlaces& valeurs,
+                                              const S& semaines)
+{
+    // A class's or part's own relations miss the courses of the classes and parts that share its
+    // students: a whole-class course is no relation of its parts, nor a part's course of its class.
+    auto* liste = dynamic_cast<TRelationsCours*>(relations);
+    if (liste == nullptr) {
+        TContrainteIndirecteCours::AppliquerIndirecte(relations, valeurs, semaines);
+        return;
+    }
+    FRelationsEtendues.Numeros.assign(liste->Numeros.begin(), liste->Numeros.end());
+    FEtendre = true;
+    struct Fin {
+        bool& e;
+        ~Fin() { e = false; }
+    } fin{FEtendre};
+    TContrainteIndirecteCours::AppliquerIndirecte(&FRelationsEtendues, valeurs, semaines);
+}
+
+void TContraintesMatieres::AjouterCoursDeLaFamille(const S& semaines)
+{
+    TContexteContraintesCours* c = ContexteCours();
+    // The subject constraints live in the course sets only.
+    auto* jeu = static_cast<TJeuDeContraintesCours*>(Jeu);
+    TRelationCoursRessource* r = RelationCoursRessourceCourante();
+    TCours* t = TableCoursCourante();
+    if (c == nullptr || jeu == nullptr || r == nullptr || t == nullptr)
+        return;
+    XiPositionGuard gardeRelations(r);
+    XiPositionGuard gardeCours(t);
+    FCoursVus.clear();
+    for (uint32_t relation : FRelationsEtendues.Numeros)
+        if (XiLireArticle(r, relation))
+            FCoursVus.push_back(r->Cours);
+    std::sort(FCoursVus.begin(), FCoursVus.end());
+    FAjouts.clear();
+    // One pointer captured: the walk's routine allocates nothing.
+    struct Visite {
+        TJeuDeContraintesCours* Jeu;
+        std::vector<std::pair<uint32_t, uint32_t>>* Ajouts;
+        S Semaines;
+        TCours* Cours;
+    } visite{jeu, &FAjouts, semaines, t};
+    for (const auto& [genre, ressource] : FRecherche->Famille) {
+        if ((genre != GClasse && genre != GPartie) || (genre == c->Genre && ressource == c->Ressource))
+            continue;
+        ParcourirCoursDeRessourceParStatuts(genre, ressource, TousStatutsCours, semaines, DrapeauxRelations{},
+                                            [x = &visite] {
+                                                if (x->Jeu->RelationRetenue(x->Semaines))
+                                                    x->Ajouts->emplace_back(XiNumeroCourant(x->Cours),
+                                                                            RelationCourante());
+                                                return 0;
+                                            });
+    }
+    std::sort(FAjouts.begin(), FAjouts.end());
+    uint32_t precedent = 0;
+    for (const auto& [cours, relation] : FAjouts) {
+        if (cours == precedent || std::binary_search(FCoursVus.begin(), FCoursVus.end(), cours))
+            continue;
+        precedent = cours;
+        FRelationsEtendues.Numeros.push_back(relation);
+    }
 }
 
 void TContraintesMatieres::AllouerValeursIntermediaires(TValeursPlaces& valeurs, const S& semaines)
@@ -170,6 +256,8 @@ void TContraintesMatieres::AllouerValeursIntermediaires(TValeursPlaces& valeurs,
         couple.Violable.ReinitialiserViolable(valeurs, semaines);
         couple.AllouerValeursIntermediaires(valeurs, semaines);
     }
+    if (FEtendre && FNombreCouples > 0)
+        AjouterCoursDeLaFamille(semaines);
     valeurs.DefinirViolableCourant(&Violable);
 }
 
@@ -580,9 +668,11 @@ void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces& valeurs, const
     const TContrainteCoupleMatieres& k = CoupleDe(*this);
     const uint8_t lie = k.DrapeauxCoursLie;
     const uint64_t mot = MotSemaines(semaines) & k.SemainesCouple();
-    if (lie == 0 || mot == 0)
+    if (lie == 0)
         return;
-    // The met fathers are counted only by a set that keeps their list; the course sets keep none.
+    CompterPereRencontre(*this, mot);
+    if (mot == 0)
+        return;
     // The weeks by what the course in question teaches in them (always the same for an ordinary course).
     uint64_t parResume[4]{};
     PourChaqueSemaine(mot, [&](int32_t semaine) { parResume[k.Resume(semaine) & 3] |= MotSemaine(semaine); });
@@ -753,6 +843,7 @@ void TContrainteDeuxJoursMatiere::Appliquer(TValeursPlaces& valeurs, const S& se
     });
     if (mot == 0)
         return;
+    CompterPereRencontre(*this, mot);
     const uint32_t n = c->PlacesParJour(), jours = JoursDeGrille(*c);
     const uint32_t jour = c->PlaceCours() / n;
     if (jour >= jours)

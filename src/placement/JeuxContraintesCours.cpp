@@ -341,9 +341,19 @@ bool TJeuDeContraintesCours::RelationRetenue(const S& semaines) const
     return !CoursExclu(semaines);
 }
 
+bool TJeuDeContraintesCours::NoterPereRencontre(uint32_t pere)
+{
+    const auto i = std::lower_bound(FPeresRencontres.begin(), FPeresRencontres.end(), pere);
+    if (i != FPeresRencontres.end() && *i == pere)
+        return false;
+    FPeresRencontres.insert(i, pere);
+    return true;
+}
+
 void TJeuDeContraintesCours::FixerMode(int32_t mode, bool complet, TypeDiagnostics typesIgnores)
 {
     TContexteContraintesCours& ctx = ContexteCours();
+    FPeresRencontres.clear();
     ctx.Options = 0;
     ctx.Genre = GGroupe;
     ctx.Ressource = 0;

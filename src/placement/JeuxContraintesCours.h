@@ -165,6 +165,11 @@ public:
     // How many resource applications the last evaluation made (one per resource relation applied).
     uint32_t RessourcesAppliquees = 0;
 
+    // The fathers of the related courses the subject constraints met during the evaluation (a course
+    // without father stands for itself); true when the father was not met yet.
+    bool NoterPereRencontre(uint32_t pere);
+    const std::vector<uint32_t>& PeresRencontres() const { return FPeresRencontres; }
+
 private:
     struct TRelationCoursCourant {
         uint8_t Genre;
@@ -194,6 +199,7 @@ private:
     std::vector<uint32_t> FSallesDuGroupe;
     TRelationsCours* FRelationsCible = nullptr;
     TypeDomaineHebdomadaire FSemainesCible{};
+    std::vector<uint32_t> FPeresRencontres;
 };
 
 // Told to the constraint kinds while a resource other than the second resource is applied.

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TVokAnnuelRessource;
@@ -376,6 +377,9 @@ public:
     ~TContraintesMatieres() override;
     VOK_NOM_CONTRAINTE(TContraintesMatieres)
     bool Applicable(const TypeDomaineHebdomadaire& semaines) const override;
+    // The resource's related courses, and those of the classes and parts sharing its students.
+    void AppliquerIndirecte(TRelationsContrainte* relations, TValeursPlaces& valeurs,
+                            const TypeDomaineHebdomadaire& semaines) override;
     // Finds the class's pairs that concern the course (once per evaluation) and allocates them.
     void AllouerValeursIntermediaires(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
     // The subjects the related course teaches to the resource, handed to every pair.
@@ -398,7 +402,13 @@ private:
     std::unique_ptr<TRechercheMatieres> FRecherche;
     // An evaluation cut short by an exception left tables lent to the pairs.
     bool FEnCours = false;
+    // The related courses walked: the resource's, then those of its family not among them.
+    TRelationsCours FRelationsEtendues;
+    bool FEtendre = false;
+    std::vector<uint32_t> FCoursVus;
+    std::vector<std::pair<uint32_t, uint32_t>> FAjouts;
     void Abandonner();
+    void AjouterCoursDeLaFamille(const TypeDomaineHebdomadaire& semaines);
 };
 class TContraintePoidsPedagogiques : public TContrainteCumulDemiJournee {
 public:

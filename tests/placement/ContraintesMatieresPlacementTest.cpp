@@ -11,8 +11,10 @@
 #include "placement/WinDefViolations.h"
 #include "placement/WinGestionViolation.h"
 #include "placement/WinContrainteMatiereClasse.h"
+#include "placement/WinEvaluation.h"
 #include "support/EcolePlacement.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -301,6 +303,97 @@ TEST_F(ContraintesMatieresPlacement, AComplexCourseIsReadOffsetByOffset)
     Evaluer(pere);
     EXPECT_EQ(Refusees(DiagMatieresIncompatiblesJournee, B), Plage(0, ParJour - 3));
     EXPECT_TRUE(Refusees(DiagMatieresIncompatiblesJournee, A).empty());
+}
+
+TEST_F(ContraintesMatieresPlacement, CoursesOfTheClassAndOfItsPartsMeetAcrossThePair)
+{
+    // The first class's whole-class course at 2-3 and its first part's course at 17-18 (Wednesday 1-2)
+    // teach the first subject; the second may not follow it.
+    auto matiere = [](uint32_t cours, uint32_t m) {
+        TCours* t = TableCoursCourante();
+        ASSERT_TRUE(XiLireArticle(t, cours));
+        t->Matiere = m;
+        ASSERT_TRUE(XiModifier(t));
+    };
+    matiere(c1, ma);
+    matiere(c4, ma);
+    matiere(fils1, ma);
+    matiere(fils2, mb);
+    ASSERT_TRUE(DefinirContrainteMatieresClasse(classe1, ma, mb, false, true, 0, SuccessionInterdite));
+    struct Cas {
+        const char* Nom;
+        std::function<uint32_t()> Cours;
+        std::vector<uint32_t> A, B;
+    };
+    const std::vector<Cas> cas = {
+        // Each part of the father sees the whole-class course: weeks B, offsets 1 and 2 of the second
+        // subject not at 4 or 5; the first part's course is no course of the second part's students.
+        {"cours complexe par les parties", [&] { return pere; }, {}, {2, 3, 4}},
+        {"cours d'une partie",
+         [&] {
+             const uint32_t k = Cours(1, {{GProf, prof}, {GPartie, partie2}});
+             matiere(k, mb);
+             return k;
+         },
+         {4, 5}, {4, 5}},
+        {"cours de la classe entière",
+         [&] {
+             const uint32_t k = Cours(1, {{GProf, prof}, {GClasse, classe1}});
+             matiere(k, mb);
+             return k;
+         },
+         {4, 5, 19, 20}, {4, 5, 19, 20}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Evaluer(c.Cours());
+        EXPECT_EQ(Refusees(DiagSuccessionMatiere, A), c.A);
+        EXPECT_EQ(Refusees(DiagSuccessionMatiere, B), c.B);
+    }
+}
+
+TEST_F(ContraintesMatieresPlacement, EachRelatedFatherLowersTheExcessOnce)
+{
+    int32_t& exces = ParametresCoursEvalue().ExcesCoursLies;
+    const int32_t avant = exces;
+    struct Remettre {
+        int32_t& e;
+        int32_t v;
+        ~Remettre() { e = v; }
+    } remettre{exces, avant};
+    ASSERT_TRUE(DefinirContrainteMatieresClasse(classe, ma, mb, false, true, 0, MemeJournee));
+    const uint32_t l1 = Place(ma, 1, 1), l2 = Place(ma, 3 * ParJour, 1);
+    Place(mc, 2 * ParJour, 1);
+    const uint32_t k = CoursDe(mb, 1);
+    exces = 5;
+    Evaluer(k);
+    EXPECT_EQ(exces, 3) << "deux cours liés de la paire";
+    EXPECT_EQ(normal->PeresRencontres(), (std::vector<uint32_t>{l1, l2}));
+    // A new evaluation starts a new list; the excess never goes below 0.
+    exces = 1;
+    Evaluer(k);
+    EXPECT_EQ(exces, 0);
+    // The two sons of the complex course count once, through their father.
+    ASSERT_TRUE(DefinirContrainteMatieresClasse(classe1, ma, mb, false, true, 0, MemeJournee));
+    for (uint32_t f : {fils1, fils2}) {
+        TCours* t = TableCoursCourante();
+        ASSERT_TRUE(XiLireArticle(t, f));
+        t->Matiere = ma;
+        // Placed with their father, each over its alternation.
+        t->Etat = EtatCours::Pose;
+        t->DomaineCours = t->DomainePotentiel;
+        ASSERT_TRUE(XiModifier(t));
+    }
+    Placer(pere, 2 * ParJour, S::Toutes());
+    const uint32_t k1 = Cours(1, {{GProf, prof}, {GClasse, classe1}});
+    TCours* t = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(t, k1));
+    t->Matiere = mb;
+    ASSERT_TRUE(XiModifier(t));
+    exces = 5;
+    Evaluer(k1);
+    EXPECT_EQ(normal->PeresRencontres(), (std::vector<uint32_t>{pere}));
+    EXPECT_EQ(exces, 4);
 }
 
 TEST_F(ContraintesMatieresPlacement, UnderRelaxationAViolationNamesTheRowItBreaks)
