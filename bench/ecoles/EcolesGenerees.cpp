@@ -462,13 +462,15 @@ void Exiger(bool fait, const char* quoi)
 }
 
 // Subject pairs of each class that its hidden timetable keeps: two subjects never taught the same day
-// (at most two such pairs a class), and a day maximum of two subjects at what their busiest day holds.
+// (at most two such pairs a class), a day maximum of two subjects at what their busiest day holds, and
+// each subject once a day where the hidden timetable does so.
 // The class's halves, options and complex courses count with it, so that no course of the class is
 // refused its hidden place.
 uint32_t AjouterCouplesMatieres(const TPlan& plan, const std::vector<uint32_t>& classes,
                                 const std::vector<uint32_t>& matieres)
 {
-    std::vector<std::array<std::array<uint32_t, Jours>, NombreMatieres>> places(plan.Classes.size());
+    std::vector<std::array<std::array<uint32_t, Jours>, NombreMatieres>> places(plan.Classes.size()),
+        nombres(plan.Classes.size());
     for (const TCoursPlan& k : plan.Cours) {
         std::vector<uint32_t> touchees;
         for (const TRessourcePlan& r : k.Ressources) {
@@ -482,8 +484,10 @@ uint32_t AjouterCouplesMatieres(const TPlan& plan, const std::vector<uint32_t>& 
         }
         std::sort(touchees.begin(), touchees.end());
         touchees.erase(std::unique(touchees.begin(), touchees.end()), touchees.end());
-        for (uint32_t c : touchees)
+        for (uint32_t c : touchees) {
             places[c][k.Matiere][k.Place / PlacesParJour] += k.Duree;
+            ++nombres[c][k.Matiere][k.Place / PlacesParJour];
+        }
     }
     const uint32_t avant = NombreContraintesMatieres();
     for (size_t c = 0; c < plan.Classes.size(); ++c) {
@@ -509,6 +513,16 @@ uint32_t AjouterCouplesMatieres(const TPlan& plan, const std::vector<uint32_t>& 
                        "la création d'une contrainte entre matières");
                 ++disjointes;
             }
+        // Every subject starts kept to once a day; the class drops that rule for a subject its hidden
+        // timetable teaches more often.
+        for (uint32_t m = 0; m < NombreMatieres; ++m) {
+            uint32_t cours = 0;
+            for (uint32_t j = 0; j < Jours; ++j)
+                cours = std::max(cours, nombres[c][m][j]);
+            if (cours > 1 && ChercherContrainteMatiere(classes[c], matieres[m], matieres[m],
+                                                       TypeContrainteMatiere::MemeJournee))
+                Exiger(SupprimerContrainteMatiereCourante(), "la suppression d'une contrainte entre matières");
+        }
         if (presente(FRANC) && presente(MATHS)) {
             uint32_t plus = 0;
             for (uint32_t j = 0; j < Jours; ++j)

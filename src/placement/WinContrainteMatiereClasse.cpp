@@ -676,6 +676,10 @@ void InscrireTableContrainteMatiereClasse()
     const Table& d = TableContrainteMatiereClasse;
     InscrireDeclarationTable(d.nom, [&d](TNetBase& base) { Declarer(d, base); });
     CrochetsDesClasses().CreerContraintesMatiere = AppliquerContraintesEtablissementAClasse;
+    // A subject is kept to once a day in every class, or to its own maximum a day.
+    CrochetsDesMatieres().CreerContraintesMatiere = [](uint32_t matiere) {
+        DefinirContrainteMatieres(matiere, matiere, TypeContrainteMatiere::MemeJournee);
+    };
     auto supprimerTout = [](uint32_t) {
         SupprimerContrainteMatiere(XiNumeroCourant(H()));
         return 0;

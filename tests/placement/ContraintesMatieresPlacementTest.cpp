@@ -52,6 +52,8 @@ protected:
         ma = Matiere("MATHS");
         mb = Matiere("PHYS");
         mc = Matiere("HIST");
+        // Each subject came with its once-a-day records; the tests set their own.
+        ASSERT_TRUE(SupprimerToutesLesContraintesMatieres());
     }
     void TearDown() override
     {

@@ -32,6 +32,8 @@ protected:
         a = Matiere("MATHS");
         b = Matiere("FRANC");
         c = Matiere("HIST");
+        // Each subject came with its once-a-day records; the tests start from an empty table.
+        ASSERT_TRUE(SupprimerToutesLesContraintesMatieres());
     }
     static uint32_t Matiere(const std::string& code)
     {
@@ -97,6 +99,21 @@ TEST_F(ContraintesMatieresTest, TheFileRecordIsWrittenByteForByteAndOutsideBytes
             EXPECT_EQ(+lu.Classe, k.classe);
         }
     }
+}
+
+TEST_F(ContraintesMatieresTest, ANewSubjectIsKeptToOnceADayEverywhere)
+{
+    // The establishment and every named class, and a class created later through the establishment's.
+    const uint32_t d = Matiere("ANGL");
+    using L = std::vector<std::tuple<uint32_t, uint32_t, int, uint32_t>>;
+    const L attendu{{d, d, MemeJournee, 0}};
+    EXPECT_EQ(Lignes(0), attendu);
+    EXPECT_EQ(Lignes(classe1), attendu);
+    EXPECT_EQ(Lignes(classe2), attendu);
+    ASSERT_TRUE(CreerClasse("4B"));
+    EXPECT_EQ(Lignes(XiNumeroCourant(cadre::Handle(TableClasse))), attendu);
+    // The subject stays current for its creator.
+    EXPECT_EQ(XiNumeroCourant(cadre::Handle(TableMatiere)), d);
 }
 
 TEST_F(ContraintesMatieresTest, KindsInConflictFollowTheirTable)
@@ -290,6 +307,7 @@ TEST_F(ContraintesMatieresTest, AMergeConvertsMaximaAndMapsDuplicates)
         InitialiserToutesLesTables();
         InfosBase().DureePlace = 1.0 / 48; // half-hour places
         const uint32_t x = Matiere("MATHS"), y = Matiere("FRANC");
+        ASSERT_TRUE(SupprimerToutesLesContraintesMatieres());
         ASSERT_TRUE(DefinirContrainteMatieresClasse(0, x, y, false, false, 4, MaxHeuresJour));
         ASSERT_TRUE(DefinirContrainteMatieresClasse(0, x, y, false, false, 0, DeuxJours));
         source = cadre::Nombre(TableContrainteMatiereClasse);

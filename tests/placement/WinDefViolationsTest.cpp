@@ -72,7 +72,10 @@ protected:
     }
     static uint32_t ContrainteMatiere(uint32_t classe, uint32_t a, uint32_t b, uint8_t type, uint32_t maxHeures = 0)
     {
-        EXPECT_TRUE(DefinirContrainteMatieresClasse(classe, a, b, false, false, maxHeures, type));
+        // A new subject already holds its once-a-day record.
+        if (!ChercherContrainteMatiere(classe, a, b, type)) {
+            EXPECT_TRUE(DefinirContrainteMatieresClasse(classe, a, b, false, false, maxHeures, type));
+        }
         EXPECT_TRUE(ChercherContrainteMatiere(classe, a, b, type));
         return XiNumeroCourant(HandleContraintesMatieres());
     }

@@ -546,12 +546,19 @@ bool CreerMatiere(std::string_view code, std::string_view libelle)
     TMatiere* m = Courante();
     if (!m)
         return false;
-    return RunDataChange(Code(TableMatiere, 1), [&] {
+    const bool creee = RunDataChange(Code(TableMatiere, 1), [&] {
         InitialiserMatiere(*m);
         PoserTexte(m, MCode, LCode, code);
         PoserTexte(m, MLibelle, LLibelle, libelle);
         return AjouterMatiereCourante();
     });
+    const uint32_t matiere = creee ? XiNumeroCourant(m) : 0;
+    if (matiere != 0 && matiere != MatiereSansNom())
+        if (const auto& creer = CrochetsDesMatieres().CreerContraintesMatiere) {
+            creer(matiere);
+            XiLireArticle(m, matiere);
+        }
+    return creee;
 }
 
 bool ModifierCodeMatiereCourante(std::string_view code)

@@ -70,10 +70,12 @@ struct CrochetsMatieres {
     // After a subject's discipline changed: its subject-MEF relations and forecast structures follow.
     std::function<void(uint32_t matiere, uint32_t ancienne, uint32_t nouvelle)> DisciplineChangee;
     VOK_ATTEND(DisciplineChangee, "repartition/", "les prévisions et la répartition");
+    // A new subject gets the subject-pair constraints every subject starts with.
+    std::function<void(uint32_t matiere)> CreerContraintesMatiere;
 };
 VOK_CROCHETS(CrochetsMatieres, NomenclatureDIdent, IdentNomenclature, TracerNomenclature, EffectifParGroupeParDefaut,
              MatiereGEPDIdent, CreerRelationMatiereMatiereGEP, AjouterRelationMatiereMatiereGEPAncienne,
-             EffectifParGroupeChange, DisciplineChangee);
+             EffectifParGroupeChange, DisciplineChangee, CreerContraintesMatiere);
 CrochetsMatieres& CrochetsDesMatieres();
 
 // The places MatiereCouranteUtilisee asks about (bit i: probe i of the table; bit 0 the placeholder;
