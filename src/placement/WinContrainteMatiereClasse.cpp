@@ -691,8 +691,15 @@ void InscrireTableContrainteMatiereClasse()
     });
     InscrireEtapeSuppression(TableMatiere, RangSuppressionMatiere::ContrainteMatiereClasse,
                              [supprimerTout](uint32_t matiere) { ParcourirContraintesMatiere(matiere, supprimerTout); });
+    // The once-a-day rule every subject gets at its creation does not make it used.
     InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::ContrainteMatiereClasse, [](uint32_t matiere) {
-        return ParcourirContraintesMatiere(matiere, [](uint32_t) { return 1; }) != 0;
+        return ParcourirContraintesMatiere(matiere, [](uint32_t) {
+                   const C* h = H();
+                   const bool propre = h->Matiere1 == h->Matiere2 &&
+                                       (h->Incompatibilite == TypeContrainteMatiere::MemeJournee ||
+                                        h->Incompatibilite == TypeContrainteMatiere::MaxHeuresJour);
+                   return propre ? 0 : 1;
+               }) != 0;
     });
     InscrireEtapeConversion(EtapeConversion::ContraintesMatieresClasses,
                             [](const TContexteConversion&) { ReinitialiserContraintesMatieres(); });

@@ -27,6 +27,8 @@ protected:
         a = Matiere("AA", "Anglais");
         b = Matiere("BB", "Biologie");
         c = Matiere("CC", "Chimie");
+        // Each subject came with its once-a-day records; the tests set their own.
+        ASSERT_TRUE(SupprimerToutesLesContraintesMatieres());
     }
     static uint32_t Matiere(const char* code, const char* libelle)
     {

@@ -7,6 +7,7 @@
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
 #include "model/records/RessourcesAnciennes.h"
+#include "model/records/WinMatiere.h"
 #include "placement/CouplesMatieres.h"
 #include "placement/WinContrainteMatiereClasse.h"
 #include "placement/WinRelationViolationCours.h"
@@ -112,8 +113,13 @@ TEST_F(ContraintesMatieresTest, ANewSubjectIsKeptToOnceADayEverywhere)
     EXPECT_EQ(Lignes(classe2), attendu);
     ASSERT_TRUE(CreerClasse("4B"));
     EXPECT_EQ(Lignes(XiNumeroCourant(cadre::Handle(TableClasse))), attendu);
-    // The subject stays current for its creator.
+    // The subject stays current for its creator, and its own rule does not make it used.
     EXPECT_EQ(XiNumeroCourant(cadre::Handle(TableMatiere)), d);
+    constexpr uint32_t bit = 1u << BitUtilisationMatiere::ContrainteMatiereClasse;
+    EXPECT_EQ(MatiereCouranteUtilisee(bit), 0u);
+    ASSERT_TRUE(DefinirContrainteMatieresClasse(classe1, d, a, false, true, 0, DeuxJours));
+    ASSERT_TRUE(cadre::Chercher(TableMatiere, d));
+    EXPECT_EQ(MatiereCouranteUtilisee(bit), bit);
 }
 
 TEST_F(ContraintesMatieresTest, KindsInConflictFollowTheirTable)

@@ -55,6 +55,8 @@ protected:
         maths = Matiere("MATHS", "Mathématiques");
         francais = Matiere("FRA", "Français");
         allemand = Matiere("ALL", "Allemand");
+        // Each subject came with its once-a-day records; the tests set their own.
+        ASSERT_TRUE(SupprimerToutesLesContraintesMatieres());
         InfosGenre(3).Affichage = std::make_shared<ListeClassesDeTest>();
     }
     void TearDown() override

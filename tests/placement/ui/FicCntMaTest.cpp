@@ -52,6 +52,8 @@ protected:
         francais = Matiere("FRA", "Français");
         allemand = Matiere("ALL", "Allemand");
         histoire = Matiere("HG", "Histoire");
+        // Each subject came with its once-a-day records; the tests set their own.
+        ASSERT_TRUE(SupprimerToutesLesContraintesMatieres());
         InfosGenre(1).Affichage = std::make_shared<ListeMatieresDeTest>();
     }
     void TearDown() override
