@@ -9,6 +9,7 @@
 #include "model/courses/WinAnalyseSuperposition.h"
 #include "model/courses/WinCompactageCours.h"
 #include "placement/Assouplissements.h"
+#include "placement/CadresRecherche.h"
 #include "placement/Contraintes.h"
 #include "placement/CrochetsPlacement.h"
 #include "placement/JeuxContraintesCours.h"
@@ -84,40 +85,6 @@ struct TCadre {
     std::vector<uint8_t> Essayees; // the places the first phase tried, per week type
     std::string Textes[2];
 };
-
-struct TPileCadres {
-    std::vector<std::unique_ptr<TCadre>> Cadres;
-    size_t Hauteur = 0;
-};
-TPileCadres& PileCadres()
-{
-    static TPileCadres pile;
-    return pile;
-}
-
-class TCadreEnCours {
-public:
-    TCadreEnCours()
-    {
-        TPileCadres& p = PileCadres();
-        if (p.Cadres.size() <= p.Hauteur)
-            p.Cadres.push_back(std::make_unique<TCadre>());
-        FCadre = p.Cadres[p.Hauteur++].get();
-    }
-    ~TCadreEnCours() { --PileCadres().Hauteur; }
-    TCadreEnCours(const TCadreEnCours&) = delete;
-    TCadreEnCours& operator=(const TCadreEnCours&) = delete;
-    TCadre* operator->() const { return FCadre; }
-
-private:
-    TCadre* FCadre;
-};
-
-void Preparer(std::unique_ptr<TValeursPlaces>& table, const TValeursPlaces& modele)
-{
-    if (!table || table->NombrePlaces() != modele.NombrePlaces())
-        table = std::make_unique<TValeursPlaces>(modele.Dimensions());
-}
 
 void AjouterTrie(std::vector<uint32_t>& v, uint32_t x)
 {
@@ -265,7 +232,7 @@ bool RechercherDeplacement(IMinimiseur& m, uint32_t niveau, std::vector<uint32_t
     EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, false, semaines, ignores);
     XiLireArticle(c, cours);
 
-    TCadreEnCours cadre;
+    TCadreEnCours<TCadre> cadre;
     const bool volatil = c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles;
     if (volatil) {
         cadre->Textes[0] = ArrangementsFils().Textes[0];
@@ -288,7 +255,7 @@ bool RechercherDeplacement(IMinimiseur& m, uint32_t niveau, std::vector<uint32_t
     // 4. First phase: the course alone at a better place.
     const bool premierePhase = c->MeilleurePlace < np;
     if (premierePhase) {
-        Preparer(cadre->Copie, *courantes);
+        PreparerValeurs(cadre->Copie, *courantes);
         cadre->Copie->Copier(*courantes);
         const TValeursPlaces& copie = *cadre->Copie;
         const uint32_t meilleurePlace = c->MeilleurePlace;
@@ -365,7 +332,7 @@ bool RechercherDeplacement(IMinimiseur& m, uint32_t niveau, std::vector<uint32_t
     const uint32_t budget = etendue ? (niveau == 1 ? 3 : 2) : (niveau == 1 ? 2 : 1);
     cadre->Carte.emplace(ppj, cours, semaines, uint32_t(std::max(InfosBase().NombreJours, 0)));
     TRecherchePlace& carte = *cadre->Carte;
-    Preparer(cadre->ALaPlace, *courantes);
+    PreparerValeurs(cadre->ALaPlace, *courantes);
     TListeCardinaux& deplaces = EtatResolution().CoursDeplaces;
     std::vector<uint32_t>& genants = cadre->Genants;
     bool resultat = false;

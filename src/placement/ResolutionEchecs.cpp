@@ -20,6 +20,7 @@
 #include "model/records/WinRelationCoursRessource.h"
 #include "placement/AnalyseEchecs.h"
 #include "placement/Assouplissements.h"
+#include "placement/CadresRecherche.h"
 #include "placement/Contraintes.h"
 #include "placement/CoursComplices.h"
 #include "placement/Diagnostics.h"
@@ -153,41 +154,6 @@ struct TCadre {
     std::vector<uint32_t> BloquesJour;
     std::string Textes[2];
 };
-
-struct TPileCadres {
-    std::vector<std::unique_ptr<TCadre>> Cadres;
-    size_t Hauteur = 0;
-};
-TPileCadres& PileCadres()
-{
-    static TPileCadres pile;
-    return pile;
-}
-
-class TCadreEnCours {
-public:
-    TCadreEnCours()
-    {
-        TPileCadres& p = PileCadres();
-        if (p.Cadres.size() <= p.Hauteur)
-            p.Cadres.push_back(std::make_unique<TCadre>());
-        FCadre = p.Cadres[p.Hauteur++].get();
-    }
-    ~TCadreEnCours() { --PileCadres().Hauteur; }
-    TCadreEnCours(const TCadreEnCours&) = delete;
-    TCadreEnCours& operator=(const TCadreEnCours&) = delete;
-    TCadre& operator*() const { return *FCadre; }
-    TCadre* operator->() const { return FCadre; }
-
-private:
-    TCadre* FCadre;
-};
-
-void Preparer(std::unique_ptr<TValeursPlaces>& table, const TValeursPlaces& modele)
-{
-    if (!table || table->NombrePlaces() != modele.NombrePlaces())
-        table = std::make_unique<TValeursPlaces>(modele.Dimensions());
-}
 
 // The starts of the course (duration d) that would overlap a course at q of duration dq, excluded for
 // the weeks given.
@@ -906,8 +872,8 @@ bool ChercherSolution(uint32_t profondeur, std::vector<uint32_t>& liste, bool mo
     // 6.
     EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, false, semaines, ignores);
     XiLireArticle(c, cours);
-    TCadreEnCours cadre;
-    Preparer(cadre->Copie, *courantes);
+    TCadreEnCours<TCadre> cadre;
+    PreparerValeurs(cadre->Copie, *courantes);
     cadre->Copie->Copier(*courantes);
     const bool volatil = c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles;
     if (volatil) {
@@ -1012,7 +978,7 @@ bool ChercherSolution(uint32_t profondeur, std::vector<uint32_t>& liste, bool mo
                                   : limite;
     cadre->Carte.emplace(ppj, cours, semaines, uint32_t(std::max(InfosBase().NombreJours, 0)));
     TRecherchePlace& carte = *cadre->Carte;
-    Preparer(cadre->ALaPlace, *courantes);
+    PreparerValeurs(cadre->ALaPlace, *courantes);
     nombreDeplacements = UINT32_MAX;
     bool resultat = false;
     bool derniereSansSolution = false;
@@ -1576,10 +1542,10 @@ bool ChercherAmenagement(std::vector<uint32_t> attente, uint32_t profondeur, uin
     const bool fractionnable = c->Fractionnable && jeu->EnModeCalcul;
     TPeriodesCalendrier calendrier;
     calendrier.Charger(c->Calendrier);
-    TCadreEnCours cadre;
+    TCadreEnCours<TCadre> cadre;
     cadre->Carte.emplace(ppj, cours, semaines, uint32_t(std::max(InfosBase().NombreJours, 0)));
     TRecherchePlace& carte = *cadre->Carte;
-    Preparer(cadre->ALaPlace, *courantes);
+    PreparerValeurs(cadre->ALaPlace, *courantes);
     // 4.
     uint8_t periodes[2] = {chaqueSemaine ? PeriodeCours::SemaineAB : PeriodeCours::SemaineA, PeriodeCours::SemaineB};
     int nombrePeriodes = chaqueSemaine ? 1 : 2;
