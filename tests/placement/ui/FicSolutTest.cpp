@@ -393,6 +393,8 @@ TEST_F(FicSolutTest, TheWorkedHalfDaysRowShowsBothExtras)
 TEST_F(FicSolutTest, ASuccessionRowUnlocksOnlyWithASubjectTicked)
 {
     const uint32_t maths = Matiere("MATHS", "Mathématiques"), francais = Matiere("FRA", "Français");
+    // Each subject came with its once-a-day records; the test sets its own.
+    ASSERT_TRUE(SupprimerToutesLesContraintesMatieres());
     ASSERT_TRUE(CreerRelationClasseMatiere(classe1, maths, 0));
     ASSERT_TRUE(DefinirContrainteMatieresClasse(classe1, maths, francais, false, true, 0,
                                                 TypeContrainteMatiere::SuccessionInterdite));
