@@ -1,6 +1,10 @@
 #pragma once
 
+#include "model/courses/Cours.h"
 #include "placement/ValeursPlaces.h"
+
+#include <algorithm>
+#include <cstdint>
 
 #include <cstddef>
 #include <memory>
@@ -44,3 +48,27 @@ inline void PreparerValeurs(std::unique_ptr<TValeursPlaces>& table, const TValeu
     if (!table || table->NombrePlaces() != modele.NombrePlaces())
         table = std::make_unique<TValeursPlaces>(modele.Dimensions());
 }
+
+// What the searches of places (the failure solver, the optimisations, the search in N moves) share on their
+// sorted lists of courses and their recursion.
+namespace recherche {
+
+// A course in a sorted list without duplicates.
+inline void AjouterTrie(std::vector<uint32_t>& v, uint32_t x)
+{
+    const auto i = std::lower_bound(v.begin(), v.end(), x);
+    if (i == v.end() || *i != x)
+        v.insert(i, x);
+}
+
+// A state of a placed course: imposed, always placed or placed.
+inline bool EstPlace(uint8_t etat) { return etat >= EtatCours::Impose && etat <= EtatCours::Pose; }
+
+// Puts the course taken out of the list back at its end, on every return.
+struct TRemiseEnListe {
+    std::vector<uint32_t>& Liste;
+    uint32_t Cours;
+    ~TRemiseEnListe() { Liste.push_back(Cours); }
+};
+
+} // namespace recherche

@@ -1,3 +1,4 @@
+#include "placement/CadresRecherche.h"
 #include "placement/OptimisationPasses.h"
 
 #include "datafile/BaseCourante.h"
@@ -32,7 +33,8 @@ using S = TypeDomaineHebdomadaire;
 
 namespace {
 
-bool EstPlace(uint8_t etat) { return etat >= EtatCours::Impose && etat <= EtatCours::Pose; }
+using recherche::AjouterTrie;
+using recherche::EstPlace;
 
 TFiguresQualite FiguresDeGenres(std::initializer_list<uint8_t> genres)
 {
@@ -66,13 +68,6 @@ bool CoursDuCalcul(const TCours& c)
 {
     return c.StatutCours == StatutCours::Enseignement && c.EstExtrait && c.DansDomaine &&
            c.Parente != ParenteCours::Fils;
-}
-
-void AjouterTrie(std::vector<uint32_t>& v, uint32_t x)
-{
-    const auto i = std::lower_bound(v.begin(), v.end(), x);
-    if (i == v.end() || *i != x)
-        v.insert(i, x);
 }
 
 // While alive, the courses moved are gathered for the next update of the figures.

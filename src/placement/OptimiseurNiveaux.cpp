@@ -49,10 +49,12 @@ bool RestaurerPlacementCours() { return RestaurerCoursCourant(); }
 
 namespace {
 
+using recherche::AjouterTrie;
+using recherche::EstPlace;
+using recherche::TRemiseEnListe;
+
 // The display genre of the courses' lists.
 constexpr uint8_t GenreAffichageCours = 7;
-
-bool EstPlace(uint8_t etat) { return etat >= EtatCours::Impose && etat <= EtatCours::Pose; }
 
 uint32_t PlacesParJour() { return uint32_t(std::max(InfosBase().NombrePlacesParJour, 1)); }
 
@@ -86,21 +88,7 @@ struct TCadre {
     std::string Textes[2];
 };
 
-void AjouterTrie(std::vector<uint32_t>& v, uint32_t x)
-{
-    const auto i = std::lower_bound(v.begin(), v.end(), x);
-    if (i == v.end() || *i != x)
-        v.insert(i, x);
-}
-
 void Retirer(std::vector<uint32_t>& v, uint32_t x) { v.erase(std::remove(v.begin(), v.end(), x), v.end()); }
-
-// Puts the course taken out of the list back at its end, on every return.
-struct TRemiseEnListe {
-    std::vector<uint32_t>& Liste;
-    uint32_t Cours;
-    ~TRemiseEnListe() { Liste.push_back(Cours); }
-};
 
 bool PereVolatil(const TCours& c) { return c.Parente == ParenteCours::Pere && c.CoursFilsVolatiles; }
 

@@ -1,3 +1,4 @@
+#include "placement/CadresRecherche.h"
 #include "placement/RechercheEnNCoups.h"
 
 #include "datafile/OuvertureBase.h"
@@ -19,6 +20,8 @@ using S = TypeDomaineHebdomadaire;
 
 namespace {
 
+using recherche::AjouterTrie;
+
 // What forbids a place in a half: everything but the pedagogical penalties.
 constexpr TypeDiagnostics InterditsPlaceLibre{
     DiagAucun, DiagIndisponibiliteSoupleClasse, DiagIndisponibiliteSoupleProf, DiagIndisponibiliteSoupleSalle,
@@ -37,13 +40,6 @@ S SemainesDuDemi(int32_t demi) { return demi == 0 ? InfosBase().SemainesQ1 : Inf
 S SemainesEffectives() { return SemainesEffectivesCoursCourant(SemainesPeriodeActive(), false, true) & SemainesPeriodeActive(); }
 
 bool EstCours(uint32_t valeur) { return valeur != 0 && valeur < PremiereValeurNonCours; }
-
-void AjouterTrie(std::vector<uint32_t>& v, uint32_t x)
-{
-    const auto i = std::lower_bound(v.begin(), v.end(), x);
-    if (i == v.end() || *i != x)
-        v.insert(i, x);
-}
 
 void Retirer(std::vector<uint32_t>& v, uint32_t x)
 {

@@ -50,16 +50,11 @@ using S = TypeDomaineHebdomadaire;
 
 namespace {
 
-bool EstPlace(uint8_t etat) { return etat >= EtatCours::Impose && etat <= EtatCours::Pose; }
+using recherche::AjouterTrie;
+using recherche::EstPlace;
+using recherche::TRemiseEnListe;
 
 bool Contient(const std::vector<uint32_t>& v, uint32_t x) { return std::binary_search(v.begin(), v.end(), x); }
-
-void AjouterTrie(std::vector<uint32_t>& v, uint32_t x)
-{
-    const auto i = std::lower_bound(v.begin(), v.end(), x);
-    if (i == v.end() || *i != x)
-        v.insert(i, x);
-}
 
 bool DansListe(const TListeCardinaux& liste, uint32_t x)
 {
@@ -764,13 +759,6 @@ namespace {
 
 // In the optimisation, a placement stays only when the timetables get better.
 bool QualiteSuffisante(uint8_t mode) { return mode != ModeRecherche::Optimisation || QualiteAcceptable(); }
-
-// Puts the course taken out of the list back at its end, on every return.
-struct TRemiseEnListe {
-    std::vector<uint32_t>& Liste;
-    uint32_t Cours;
-    ~TRemiseEnListe() { Liste.push_back(Cours); }
-};
 
 uint32_t FinDePlagesASauter(uint32_t bloquant, uint32_t placeCourante, uint32_t profondeur, uint8_t& periode)
 {
