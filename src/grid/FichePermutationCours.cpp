@@ -12,6 +12,7 @@
 #include "grid/GrilleZoom.h"
 #include "model/courses/Cours.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/TextesCours.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/WinMatiere.h"
@@ -162,10 +163,16 @@ TFichePermutationCours::TFichePermutationCours(QWidget* owner) : TQxSkinFormArro
                               p->setPen(l->Rouge ? QCouleur(CouleurRouge()) : QColor(Qt::black));
                               const std::string verrou = l->Genre == 0 && l->Ressource == 0 ? std::string()
                                                                                             : VerrouPermutation(l->Diagnostics);
-                              p->drawText(r.adjusted(2, 0, verrou.empty() ? -2 : -14, 0),
+                              // The occurrence count takes the last 20 pixels, the lock picture its 14.
+                              const bool compte = l->Occurrences > 1;
+                              const int32_t droite = compte ? 20 : 0;
+                              p->drawText(r.adjusted(2, 0, -droite - (verrou.empty() ? 2 : 14), 0),
                                           Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(l->Texte));
                               if (!verrou.empty())
-                                  p->drawImage(QPoint(r.right() + 1 - 12, r.top() + 3), ImageRessource(verrou));
+                                  p->drawImage(QPoint(r.right() + 1 - droite - 12, r.top() + 3), ImageRessource(verrou));
+                              if (compte)
+                                  p->drawText(QRect(r.right() + 1 - 20, r.top(), 20, r.height()), Qt::AlignCenter,
+                                              QString::number(l->Occurrences));
                           },
                           nullptr);
         // Column 2: weeks A and B, each a 5-pixel square coloured by what the resource would meet, then
@@ -234,7 +241,8 @@ void TFichePermutationCours::AjusterLargeur()
     for (const auto& cote : FLignes)
         for (const auto& liste : cote)
             for (const TLigne& l : liste)
-                texte = std::max<int32_t>(texte, mesure.horizontalAdvance(QString::fromStdString(l.Texte) + " (X)"));
+                texte = std::max<int32_t>(texte, mesure.horizontalAdvance(QString::fromStdString(l.Texte) + " (X)") +
+                                                     (l.Occurrences > 1 ? 20 : 0));
     const int32_t verrou = GrilleZoomAffichee() ? ImageRessource("VerrouRougePetit").width() + 2 : 12;
     TQxMultiListes* m = MultiListesCoursAPermuter;
     const int32_t listes = m->LargeurColonne(2) + texte + verrou + m->LargeurColonne(3) + 2 + 4;
@@ -339,10 +347,13 @@ void TFichePermutationCours::RemplirLignes(int32_t cote)
         return;
     FPeriodes[cote] = c->Periode;
     TLigne matiere;
-    matiere.Texte = c->Matiere == MatiereSansNom() ? TraduireCle("WinConstMatiereNonEncoreDesignee")
-                                                   : LibelleMatiere(c->Matiere);
-    if (matiere.Texte.empty())
+    // The subject's label (its code first when the preferences ask for codes), then its election modality.
+    TexteMatiereCoursCourant(matiere.Texte);
+    if (c->Matiere == MatiereSansNom() || matiere.Texte.empty())
         matiere.Texte = TraduireCle("WinConstMatiereNonEncoreDesignee");
+    static constexpr const char* Modalites[5] = {"", " (S)", " (O)", " (F)", " (N)"};
+    if (c->ModaliteDElection >= 1 && c->ModaliteDElection <= 4)
+        matiere.Texte += Modalites[c->ModaliteDElection];
     matiere.Rouge = !(d.Tous & MatieresEnConflit).EstVide();
     matiere.Diagnostics = d.SansRessource;
     FLignes[cote][0].push_back(matiere);
@@ -354,14 +365,24 @@ void TFichePermutationCours::RemplirLignes(int32_t cote)
         const TRelationCoursRessource* r = RelationCoursRessourceCourante();
         if (r->GenreRessource > 4)
             continue;
+        static constexpr int32_t Listes[5] = {1, 2, 3, 4, 5}; // teachers, groups, classes, parts, rooms
+        auto& liste = FLignes[cote][size_t(Listes[r->GenreRessource])];
+        // A teacher or room of several occurrences holds one relation per occurrence: one row, counted.
+        if (r->Ressource != 0 && (r->GenreRessource == 0 || r->GenreRessource == 4)) {
+            const auto meme = std::find_if(liste.begin(), liste.end(),
+                                           [r](const TLigne& x) { return x.Ressource == r->Ressource; });
+            if (meme != liste.end()) {
+                ++meme->Occurrences;
+                continue;
+            }
+        }
         TLigne l;
         l.Genre = r->GenreRessource;
         l.Ressource = r->Ressource;
         l.Texte = r->Ressource == 0 ? TraduireCle("FicRubriAucun") : NomRessourceEx(r->GenreRessource, r->Ressource, 0, 0);
         l.Diagnostics = d.DeRessource(r->GenreRessource, r->Ressource);
         l.Rouge = !(l.Diagnostics & Occupations).EstVide();
-        static constexpr int32_t Listes[5] = {1, 2, 3, 4, 5}; // teachers, groups, classes, parts, rooms
-        FLignes[cote][size_t(Listes[r->GenreRessource])].push_back(l);
+        liste.push_back(l);
     }
 }
 

@@ -56,6 +56,8 @@ public:
         bool Rouge = false;
         uint8_t Genre = 0;
         uint32_t Ressource = 0;
+        // The relations the resource holds to the course (a teacher or room of several occurrences).
+        uint32_t Occurrences = 1;
         TypeDiagnostics Diagnostics;
     };
     // The rows of list 1 (subjects) to 6 (rooms) of side 0 (the course to swap) or 1 (the partner).

@@ -8,6 +8,10 @@
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "grid/WinPermutationCours.h"
+#include "model/courses/FamilleCours.h"
+#include "model/courses/TextesCours.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/WinMatiere.h"
 #include "placement/Diagnostics.h"
 #include "settings/Horaires.h"
 #include "shell/ImagesApplication.h"
@@ -193,6 +197,47 @@ TEST_F(PermutationGrille, AltClickListsThePartnersAndAPartnerOpensTheSwapWindow)
     // The course list and form follow the two courses.
     ASSERT_GE(fiche.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(fiche.end() - 2, fiche.end()), (std::vector<std::string>{"liste 2", "fiche 2"}));
+}
+
+TEST_F(PermutationGrille, SubjectRowWithCodeAndModalityAndARoomOfTwoOccurrencesCounted)
+{
+    ASSERT_TRUE(CreerMatiere("MATH", "Mathématiques"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    FixerMatiereEtModaliteCours(coursB, maths, 2);
+    // The gymnasium holds two occurrences: the partner takes both.
+    for (int32_t i = 0; i < 2; ++i)
+        ASSERT_TRUE(AjouterRessourceAuCours(coursB, salle2, GSalle, SemainesB()));
+    ASSERT_EQ(NombreOccurrencesRessourceDansCours(GSalle, salle2, coursB, false, SemainesB()), 2u);
+    struct Cas {
+        bool Codes;
+        const char* Matiere;
+    };
+    for (const Cas& cas : {Cas{false, "Mathématiques (O)"}, Cas{true, "MATH - Mathématiques (O)"}}) {
+        SCOPED_TRACE(cas.Matiere);
+        // The user's preferences are not built yet: their hook says whether subject codes show.
+        TInstallationCrochet<std::function<bool()>> codes(CrochetsDesTextesCours().AvecCodesMatieres,
+                                                          [&cas] { return cas.Codes; });
+        Cliquer(source);
+        Cliquer(source, Qt::AltModifier);
+        Cliquer(coursB);
+        ASSERT_TRUE(FenetrePermutationOuverte());
+        TFichePermutationCours& f = *FenetrePermutation();
+        ASSERT_EQ(f.Lignes(1, 1).size(), 1u);
+        EXPECT_EQ(f.Lignes(1, 1)[0].Texte, cas.Matiere);
+        ASSERT_EQ(f.Lignes(1, 6).size(), 1u);
+        EXPECT_EQ(f.Lignes(1, 6)[0].Texte, "Gymnase");
+        EXPECT_EQ(f.Lignes(1, 6)[0].Occurrences, 2u);
+        EXPECT_EQ(f.Lignes(1, 2)[0].Occurrences, 1u);
+        // The count is drawn in the last 20 pixels of the room's cell; a single teacher's cell keeps them blank.
+        for (const auto& [liste, compte] : {std::pair{6, true}, std::pair{2, false}}) {
+            TVokStringList& l = *f.MultiListesCoursPermutable->Liste(liste)->Liste();
+            const QImage vue = Capturer(l, "permutation-occurrences");
+            const QRect cellule = l.RectangleCellule(0, 1);
+            const QRect fin(cellule.right() + 1 - 20, cellule.top() + 1, 19, cellule.height() - 2);
+            EXPECT_EQ(EtendueEncre(vue, QColor(Qt::white), fin).isEmpty(), !compte) << liste;
+        }
+        TerminerPermutation(true, false);
+    }
 }
 
 TEST_F(PermutationGrille, TheSidesShareTheHeightByWhatEachLacksToShowEveryRow)
