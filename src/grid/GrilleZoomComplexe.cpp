@@ -353,13 +353,14 @@ void TGrilleZoomComplexe::DessinerCelluleComplexe(QPainter& peintre, int32_t col
     const CrochetsPlacementGrille& placement = CrochetsDePlacementGrille();
     TCours c{};
     const uint32_t cours = CoursSelectionnes().empty() ? 0 : CoursSelectionnes().front();
-    uint8_t genre = TypeGrilleVersGenre(j->Type());
-    if (j->Type() == TypeGrille::Professeur)
-        genre = GenreRessource::Professeur;
+    // Genre 0 is a teacher's: only a column without a resource type is left out.
+    const uint8_t type = j->Type() & 0x7F;
+    const bool colonneDeRessource = type >= TypeGrille::Professeur && type <= TypeGrille::Salle;
+    const uint8_t genre = TypeGrilleVersGenre(type);
     DrapeauxParcours lies;
     lies.parent = lies.contenus = lies.contenants = true;
     if (placement.DiagnosticsALaPlace && BlocSelection() != nullptr && BlocSelection()->EstVisible() &&
-        LireCoursGc(cours, c) && genre != 0 &&
+        LireCoursGc(cours, c) && colonneDeRessource &&
         RessourceParticipeAuCours(genre, j->Ressource(), cours, lies, SemainesGrille())) {
         const TypeInfosBase& infos = InfosBase();
         QRect u1 = r1, u2 = r2;

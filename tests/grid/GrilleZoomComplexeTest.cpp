@@ -245,5 +245,64 @@ TEST_F(GrilleComplexe, CellsAreColouredOnlyWhileTheEditedSessionHasAPlace)
     EXPECT_EQ(image.pixel(30, 10) & 0xFFFFFF, QCouleur(grille->GrilleColor()).rgb() & 0xFFFFFF);
 }
 
+TEST_F(GrilleComplexe, WhereTheSelectedSessionMayGoTheCellTakesCreamOrTheHinderingYellow)
+{
+    // The selected session's block shows at Tuesday's sixth place. The kinds are injected through the
+    // grid's placement hook, as the drawing tests do: the store holds such combinations only in the middle
+    // of an evaluation.
+    grille->FixerPlaceReference(10);
+    grille->FixerAlternanceGrille(2);
+    Cliquer(fils1);
+    ASSERT_NE(grille->BlocSelection(), nullptr);
+    grille->BlocSelection()->Montrer(true);
+    const uint32_t place = grille->Journee(1)->PremierePlace(0) + 5;
+    const QRect cellule(0, 0, 60, 20);
+    const QRgb neutre = QCouleur(grille->GrilleColor()).rgb() & 0xFFFFFF, creme = QCouleur(0xF0FBFF).rgb() & 0xFFFFFF,
+               jaune = QCouleur(CouleurPlaceGenante).rgb() & 0xFFFFFF;
+    struct Cas {
+        const char* Quoi;
+        std::vector<std::pair<TypeDiagnostic, S>> Diagnostics;
+        bool Remplacement; // the absences' replacement set adds a hindering kind
+        QRgb A, B;         // the halves' colour at their centre
+        QRgb BordA;        // week A's half just inside the 5-pixel margin, outside a cream square
+    };
+    const std::vector<Cas> cas = {
+        {"rien n'empêche", {}, false, creme, creme, creme},
+        {"une succession gêne", {{DiagSuccessionMatiere, S::Toutes()}}, false, jaune, jaune, jaune},
+        {"un site bloque", {{TypeDiagnostic(38), S::Toutes()}}, false, neutre, neutre, neutre},
+        {"gêne en semaines B seulement", {{DiagSuccessionMatiere, SemainesB()}}, false, creme, jaune, creme},
+        // The hindering kinds the replacement set adds: the yellow place marked by a cream square.
+        {"gêne des remplacements", {}, true, creme, creme, jaune},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Quoi);
+        TInstallationCrochet<decltype(CrochetsDePlacementGrille().DiagnosticsALaPlace)> diagnostics(
+            CrochetsDePlacementGrille().DiagnosticsALaPlace,
+            [&c, place](uint32_t p, const TypeDomaineHebdomadaire& semaines) {
+                TypeDiagnostics d;
+                for (const auto& [genre, ou] : c.Diagnostics)
+                    if (p == place && !(ou & semaines).EstVide())
+                        d = d | TypeDiagnostics{genre};
+                return d;
+            });
+        // The absences are not built yet: their replacement set is injected through the grid's hook.
+        TInstallationCrochet<decltype(CrochetsDePlacementGrille().DiagnosticsRemplacementALaPlace)> remplacement(
+            CrochetsDePlacementGrille().DiagnosticsRemplacementALaPlace,
+            [&c](uint32_t, const TypeDomaineHebdomadaire&) {
+                return c.Remplacement ? TypeDiagnostics{DiagSuccessionMatiere} : TypeDiagnostics{};
+            });
+        QImage image(60, 20, QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        QPainter peintre(&image);
+        grille->DessinerCelluleComplexe(peintre, 1, 5, cellule);
+        peintre.end();
+        // Weeks A on the left half, weeks B on the right.
+        EXPECT_EQ(image.pixel(15, 10) & 0xFFFFFF, c.A);
+        EXPECT_EQ(image.pixel(45, 10) & 0xFFFFFF, c.B);
+        EXPECT_EQ(image.pixel(6, 6) & 0xFFFFFF, c.BordA);
+        EXPECT_EQ(image.pixel(2, 2) & 0xFFFFFF, neutre);
+    }
+}
+
 } // namespace
 } // namespace vok::test
