@@ -382,8 +382,10 @@ bool SaisirCritereMultiCalcul(int32_t critere, int32_t colonne, std::string_view
             Informer(TraduireCle("FicmcalcPasStrictementPositif"));
         }
     }
-    if (pris)
+    if (pris) {
         ParametresModifiesParMultiCalcul() = true;
+        EcrireCopieBornesCriteres();
+    }
     // A bound entered among the window's changes: the odd-courses weight then stays as the user set the
     // table.
     if (colonne != 2 && ParametresModifiesParMultiCalcul()) {
@@ -391,6 +393,15 @@ bool SaisirCritereMultiCalcul(int32_t critere, int32_t colonne, std::string_view
         CritereCoursImpairManuel() = true;
     }
     return pris;
+}
+
+void EcrireCopieBornesCriteres()
+{
+    static_assert(sizeof(TPlagesCriteres) == TailleReservePlacement);
+    uint8_t* copie = InfosBase().ReservePlacement.data();
+    const TPlagesCriteres plages = PlagesCourantes();
+    for (size_t i = 0; i < plages.size(); ++i)
+        octets::PutU32(copie + 4 * i, uint32_t(plages[i]));
 }
 
 void AppliquerCriteresResultat(const TValeursResultat& v)

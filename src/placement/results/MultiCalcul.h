@@ -98,6 +98,11 @@ bool BornesCriteresValides();
 // True when a value was taken.
 bool SaisirCritereMultiCalcul(int32_t critere, int32_t colonne, std::string_view texte);
 
+// The base's settings keep a copy of the nine ranges (start, end, step of criteria 1 to 9, 27 signed
+// little-endian 32-bit values) in their placement block, rewritten at each edit of the criteria's table
+// and never read back: the ranges the user last set stay with the base.
+void EcrireCopieBornesCriteres();
+
 // The base's weights set from a result for its placement again: weights 1 to 7 from criteria 1 to 7
 // (signed as the criteria set them), weights 8 and 9 from criteria 8 and 9, weight 0 its standard value
 // and weight 10 (fortnight courses superposed) left as the base has it. The base is marked modified when

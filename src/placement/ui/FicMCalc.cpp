@@ -24,6 +24,7 @@
 #include "shell/CommandesEchanges.h"
 #include "shell/CommandesPlacement.h"
 #include "shell/FichesFlottantes.h"
+#include "shell/workgroups/ArborescencesGroupes.h"
 #include "shell/workgroups/WinAffichage.h"
 
 #include <QtGui/QCloseEvent>
@@ -370,6 +371,7 @@ void TFicheMultiCalcul::BtnDefaultClick()
     }
     ReglerCriteresStandard();
     ParametresModifiesParMultiCalcul() = true;
+    EcrireCopieBornesCriteres();
     ActualiserTotalCalculs();
     FLancer->setEnabled(!FEnCours && BornesCriteresValides() && TotalMultiCalcul().Valide);
     FGrille->Liste()->viewport()->update();
@@ -527,12 +529,24 @@ void TFicheMultiCalcul::showEvent(QShowEvent* e)
     FJauge->SetMinValue(0);
     FJauge->SetValue(0);
     FTempsEstime->clear();
+    // The series changes the base under every window: none but this one takes input while it shows.
+    if (FFenetresDesactivees.empty())
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != this && w->isWindow() && w->isVisible() && w->isEnabled()) {
+                w->setEnabled(false);
+                FFenetresDesactivees.emplace_back(w);
+            }
+    setEnabled(true);
 }
 
 void TFicheMultiCalcul::hideEvent(QHideEvent* e)
 {
     TQxSkinFormArrondie::hideEvent(e);
     FixerVue(false);
+    for (const QPointer<QWidget>& w : FFenetresDesactivees)
+        if (!w.isNull())
+            w->setEnabled(true);
+    FFenetresDesactivees.clear();
     if (FPauseSauvegarde) {
         FPauseSauvegarde = false;
         ReprendreSauvegardeAuto();
@@ -579,8 +593,23 @@ void AfficherFicheMultiCalcul()
     fiche->show();
 }
 
+void LibererFicheMultiCalcul()
+{
+    QPointer<TFicheMultiCalcul>& fiche = fmc::Residente();
+    if (!fiche || fiche->EnCours())
+        return;
+    TFicheMultiCalcul* f = fiche.data();
+    fiche = nullptr;
+    RetirerFicheFlottante(f);
+    f->hide();
+    for (TCritereMultiCalcul& c : CriteresMultiCalcul())
+        c.Valeur = 0;
+    delete f;
+}
+
 void InscrireFicheMultiCalcul()
 {
+    CrochetsDesGroupesDeTravail().LibererFicheMultiCalcul = [] { LibererFicheMultiCalcul(); };
     CrochetsDesCommandesPlacement().AfficherMultiCalcul = [] { AfficherFicheMultiCalcul(); };
     CrochetsMultiCalcul& serie = CrochetsDuMultiCalcul();
     serie.AfficherAvancement = [](uint32_t calcul) {

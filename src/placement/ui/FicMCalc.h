@@ -6,9 +6,12 @@
 
 #include "controls/QxFormArrondie.h"
 
+#include <QtCore/QPointer>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -101,6 +104,8 @@ private:
     bool FEnCours = false;
     bool FVueCriteres = false;
     bool FPauseSauvegarde = false;
+    // The program's other windows, disabled while this one shows.
+    std::vector<QPointer<QWidget>> FFenetresDesactivees;
 };
 
 // The resident window, null when none.
@@ -108,6 +113,8 @@ TFicheMultiCalcul* FicheMultiCalcul();
 // The main menu's command: the resident window made again (unless a series runs in it) and shown
 // without waiting.
 void AfficherFicheMultiCalcul();
+// The base closes: the window, shown or waiting for its release, is freed (not during a series).
+void LibererFicheMultiCalcul();
 // The window's hooks: the main menu's command, the series' progress and the stop's clearing of the
 // remaining time.
 void InscrireFicheMultiCalcul();

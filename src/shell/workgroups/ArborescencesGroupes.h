@@ -161,10 +161,12 @@ struct CrochetsGroupesDeTravail {
     VOK_ATTEND(LibererContexteRessourcesCours, "courses/ui/", "les listes et fiches de cours");
     std::function<void()> ReinitialiserPlanningConseils;
     VOK_ATTEND(ReinitialiserPlanningConseils, "councils/", "les conseils de classe");
+    // The multi-calculation window freed, even while it shows.
+    std::function<void()> LibererFicheMultiCalcul;
 };
 VOK_CROCHETS(CrochetsGroupesDeTravail, ConstruireGroupeGEP, AfficherOngletRepartition, ReconstruireTablesRepartition,
              OublierDepartementPlanning, OublierVoletsGrille, CacherFicheCours, CacherFicheConseils,
-             LibererContexteRessourcesCours, ReinitialiserPlanningConseils);
+             LibererContexteRessourcesCours, ReinitialiserPlanningConseils, LibererFicheMultiCalcul);
 CrochetsGroupesDeTravail& CrochetsDesGroupesDeTravail();
 
 // Each form and list class of the trees, declared with the unit that will enter its factory.

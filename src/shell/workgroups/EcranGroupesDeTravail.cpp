@@ -216,7 +216,7 @@ void TEcranPrincipal::SuivreChargementGroupes()
         application.ViderMarquesExportation();
     } else {
         for (const auto* crochet : {&k.CacherFicheCours, &k.CacherFicheConseils, &k.LibererContexteRessourcesCours,
-                                    &k.ReinitialiserPlanningConseils})
+                                    &k.ReinitialiserPlanningConseils, &k.LibererFicheMultiCalcul})
             if (*crochet)
                 (*crochet)();
         FixerCheminDernierAffichage(application.CheminAffichageCourant());

@@ -14,6 +14,7 @@
 #include "support/EcoleCalcul.h"
 #include "support/MessagesEnregistres.h"
 
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -115,6 +116,35 @@ TEST_F(CriteresMultiCalculTest, EntriesPullTheOtherBoundAndRefuseAStepThatDoesNo
     EXPECT_EQ(c.Minimum, 20);
     EXPECT_TRUE(SaisirCritereMultiCalcul(1, 2, "7"));
     EXPECT_EQ(c.Pas, 7);
+}
+
+TEST_F(CriteresMultiCalculTest, EachEntryRewritesTheBasesCopyOfTheRanges)
+{
+    InfosBase().ReservePlacement.fill(0xEE);
+    ASSERT_TRUE(SaisirCritereMultiCalcul(2, 1, "-560"));
+    // Bytes laid out by hand: start, end and step of criteria 1 to 9, little-endian.
+    std::array<uint8_t, 108> attendu{};
+    const auto poser = [&attendu](size_t i, int32_t v) {
+        for (size_t b = 0; b < 4; ++b)
+            attendu[4 * i + b] = uint8_t(uint32_t(v) >> (8 * b));
+    };
+    for (int32_t k = 1; k <= 9; ++k) {
+        const TCritereMultiCalcul& c = CritereMultiCalcul(k);
+        poser(size_t(3 * (k - 1)), c.Minimum);
+        poser(size_t(3 * (k - 1) + 1), c.Maximum);
+        poser(size_t(3 * (k - 1) + 2), c.Pas);
+    }
+    EXPECT_EQ(InfosBase().ReservePlacement, attendu);
+    // Criterion 2 (10 to 560 by 50): its end at bytes 16-19, its start pulled down at bytes 12-15.
+    EXPECT_EQ(LireU32(std::string(InfosBase().ReservePlacement.begin(), InfosBase().ReservePlacement.end()), 16),
+              uint32_t(-560));
+    EXPECT_EQ(LireU32(std::string(InfosBase().ReservePlacement.begin(), InfosBase().ReservePlacement.end()), 12),
+              uint32_t(-560));
+    EXPECT_EQ(attendu[20], 50);
+    // A refused entry leaves the copy alone.
+    InfosBase().ReservePlacement.fill(0xEE);
+    EXPECT_FALSE(SaisirCritereMultiCalcul(3, 2, "0"));
+    EXPECT_EQ(InfosBase().ReservePlacement[0], 0xEE);
 }
 
 TEST_F(CriteresMultiCalculTest, TheRemainingTimeIsScaledByMulDiv)

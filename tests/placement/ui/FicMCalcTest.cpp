@@ -17,6 +17,7 @@
 #include "settings/WinArchivageEtSauvegarde.h"
 #include "shell/CommandesPlacement.h"
 #include "shell/FichesFlottantes.h"
+#include "shell/workgroups/ArborescencesGroupes.h"
 #include "support/DossierTemporaire.h"
 #include "support/EcoleCalcul.h"
 #include "support/MessagesEnregistres.h"
@@ -147,6 +148,36 @@ TEST_F(FicMCalcTest, TheStandardRangesShowTheInformationAndSeventyTwoTimetables)
     g.BoutonAnnulerClick();
     EXPECT_FALSE(g.isVisible());
     EXPECT_EQ(ProfondeurPauseSauvegarde(), pause);
+    LibererFichesFlottantes();
+    EXPECT_EQ(FicheMultiCalcul(), nullptr);
+}
+
+TEST_F(FicMCalcTest, TheOtherWindowsWaitWhileItShowsAndTheBaseClosingFreesIt)
+{
+    // Two other windows of the program, one of them already disabled by its own owner.
+    QWidget autre, grise;
+    autre.show();
+    grise.show();
+    grise.setEnabled(false);
+    TFicheMultiCalcul& f = Ouvrir();
+    EXPECT_FALSE(autre.isEnabled());
+    EXPECT_TRUE(f.isEnabled());
+    EXPECT_TRUE(f.BoutonLancerCalcul()->isEnabled());
+    f.BoutonAnnulerClick();
+    EXPECT_TRUE(autre.isEnabled());
+    // A window disabled before stays so.
+    EXPECT_FALSE(grise.isEnabled());
+
+    // The main base closes while the window shows: the workgroups' close notice frees it and the other
+    // windows take input again.
+    Ouvrir();
+    EXPECT_FALSE(autre.isEnabled());
+    const auto& liberer = CrochetsDesGroupesDeTravail().LibererFicheMultiCalcul;
+    ASSERT_TRUE(static_cast<bool>(liberer));
+    liberer();
+    EXPECT_EQ(FicheMultiCalcul(), nullptr);
+    EXPECT_TRUE(autre.isEnabled());
+    // Nothing is left for the idle pass to free twice.
     LibererFichesFlottantes();
     EXPECT_EQ(FicheMultiCalcul(), nullptr);
 }
