@@ -785,8 +785,11 @@ void TFicheAffSalleGestionGroupe::TimerInfosSallesIndisposTimer()
     auto* boite = new TQxSkinBoiteDeDialogueNCheckBox(this, {});
     boite->setAttribute(Qt::WA_ShowWithoutActivating);
     boite->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    boite->SetMessage(QString::fromStdString(TraduireCleFormat("FicAffSalleGestionGroupeSalleIndispo", {salle}) + "\n" +
-                                             FInfos->TexteRaisons()));
+    boite->SetTitreMessage(QString::fromStdString(TraduireCleFormat("FicAffSalleGestionGroupeSalleIndispo", {salle})));
+    boite->SetMessage(QString::fromStdString(FInfos->TexteRaisons()));
+    // A pop-up, not a dialog: from 50 pixels high for a short reason up to 320, past which its text scrolls.
+    boite->SetHauteurMin(50);
+    boite->SetHauteurMax(320);
     boite->adjustSize();
     const QPoint souris = QCursor::pos();
     boite->move(souris.x() - boite->width(), souris.y());

@@ -634,9 +634,12 @@ void TAffichageDiagnostic::Disposer()
     } else {
         FBande->setGeometry(x, 0, 0, 0);
     }
+    // The lock is 10 wide, as the width reserves it: the unavailability marks start after it, not over its
+    // right half. Each section keeps its own pictures, so the course's unavailabilities and the resource's
+    // marks stand side by side whichever was switched on first.
     if (FAvecVerrous && FVerrou != nullptr) {
         FVerrou->setGeometry(x, centre(10), 10, 10);
-        x += 5;
+        x += 10;
     }
     for (auto* liste : {&FIndispos, &FRessource})
         for (TImageDiagnostic* i : *liste) {

@@ -19,6 +19,8 @@
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
 
+#include "controls/QxMessagesNCheckBox.h"
+
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
@@ -337,6 +339,13 @@ TEST_F(FicAffSalleGestionGroupeTest, TheReasonsOfAnUnavailableRoomPopUpAfterTheD
                                 }();
     EXPECT_TRUE(texte.contains(QString::fromStdString(Tr("InfoSalleGroupeIncompatibleNbOccurences")))) << texte.toStdString();
     EXPECT_TRUE(texte.contains(QStringLiteral("Amphi"))) << texte.toStdString();
+    // The room on the first line, its reasons on the second; the frame's height between 50 and 320.
+    auto* boite = qobject_cast<TQxSkinBoiteDeDialogueNCheckBox*>(fiche->BoiteInfosSalle());
+    ASSERT_NE(boite, nullptr);
+    EXPECT_TRUE(boite->TitreMessage().contains(QStringLiteral("Amphi"))) << boite->TitreMessage().toStdString();
+    EXPECT_TRUE(boite->Message().contains(QString::fromStdString(Tr("InfoSalleGroupeIncompatibleNbOccurences"))));
+    EXPECT_EQ(boite->HauteurMin(), 50);
+    EXPECT_EQ(boite->HauteurMax(), 320);
     // Leaving the cell closes it.
     QTest::mouseMove(l->viewport(), l->RectangleCellule(0, int32_t(ligne) - 1).center());
     EXPECT_EQ(fiche->BoiteInfosSalle(), nullptr);

@@ -178,9 +178,20 @@ TEST(LegendeDiagnostic, TheControlTakesTheWidthOfItsSections)
     // The pictures stand left to right: sessions, locks, unavailabilities, resource marks, groups.
     EXPECT_EQ(legende->ImagesSeance().front()->geometry(), QRect(0, 2, 15, 15));
     EXPECT_EQ(legende->ImageVerrous()->geometry(), QRect(15, 5, 10, 10));
-    EXPECT_EQ(legende->ImagesIndisponibilites()[1]->geometry(), QRect(25, 4, 5, 11));
-    EXPECT_EQ(legende->Groupe(0)->geometry(), QRect(40, 2, 9, 15));
-    EXPECT_EQ(legende->Groupe(7)->x(), 40 + 7 * 8);
+    EXPECT_EQ(legende->ImagesIndisponibilites()[0]->geometry(), QRect(25, 4, 5, 11));
+    EXPECT_EQ(legende->ImagesIndisponibilites()[1]->geometry(), QRect(30, 4, 5, 11));
+    EXPECT_EQ(legende->ImagesRessource()[0]->geometry(), QRect(35, 4, 5, 11));
+    EXPECT_EQ(legende->ImagesRessource()[1]->geometry(), QRect(40, 4, 5, 11));
+    EXPECT_EQ(legende->Groupe(0)->geometry(), QRect(45, 2, 9, 15));
+    EXPECT_EQ(legende->Groupe(7)->x(), 45 + 7 * 8);
+    // No mark covers another: the lock, the two unavailability and the two resource marks side by side.
+    std::vector<QRect> marques{legende->ImageVerrous()->geometry()};
+    for (const auto* liste : {&legende->ImagesIndisponibilites(), &legende->ImagesRessource()})
+        for (const TImageDiagnostic* i : *liste)
+            marques.push_back(i->geometry());
+    for (size_t a = 0; a < marques.size(); ++a)
+        for (size_t b = a + 1; b < marques.size(); ++b)
+            EXPECT_FALSE(marques[a].intersects(marques[b])) << a << " " << b;
     // Ending at its right edge.
     legende->AligneADroite = true;
     legende->FixerNombreGroupes(2);
