@@ -31,6 +31,8 @@ struct Comportement {
     bool Preparer = true;
     bool Reussir = true;
     TypeDiagnostics Types = K({47});
+    // The weeks the failure names (none by default).
+    TypeDomaineHebdomadaire Semaines{};
     enum { Aucune, Exception, Standard } Leve = Aucune;
 };
 
@@ -71,6 +73,7 @@ public:
             return true;
         auto* echec = new TVEchec(&Verificateur(), c.Types);
         RemplirEchec(*echec);
+        echec->Semaines = c.Semaines;
         return false;
     }
     void Liberer() override { FScript.Journal.push_back("L" + std::to_string(Numero)); }

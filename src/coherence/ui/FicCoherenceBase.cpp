@@ -379,10 +379,8 @@ void TFormCoherenceBase::AfficherVariables()
                 elements.push_back(echec.Listes[n]->Element(i));
         return elements;
     };
-    FVariables->PreparerIndisponibilites(e->GenreIndisponibiliteEchec(), echec.GenreEchec, echec.Numero, echec.Semaines,
-                                         liste(0), echec.GenreAssocie,
-                                         e->NombrePartenaires() == 1 ? std::vector<uint32_t>{partenaire} : liste(2));
-    FVariables->Preparer(echec.GenreEchec, echec.Numero, echec.GenreAssocie, partenaire);
+    FVariables->Preparer(e->GenreIndisponibiliteEchec(), echec.GenreEchec, echec.Semaines, liste(0), liste(2),
+                         echec.GenreAssocie, partenaire, echec.GenreEchec, echec.Numero);
     // The boxes the failure's kinds depend on, side by side.
     QWidget* hote = SkinScrollBoxVariable->widget();
     hote->resize(std::max(SkinScrollBoxVariable->viewport()->width(), 10), std::max(SkinScrollBoxVariable->viewport()->height(), 10));
@@ -393,10 +391,17 @@ void TFormCoherenceBase::AfficherVariables()
             precedente = FVariables->PlacerIndisponibilites(hote, precedente);
             break;
         }
+    for (int32_t genre = 4; genre <= 11; ++genre)
+        if (genres.Contient(genre)) {
+            precedente = FVariables->PlacerMaximaHoraires(hote, precedente);
+            break;
+        }
     if (genres.Contient(13))
         precedente = FVariables->PlacerDemiJourneesTravaillees(hote, precedente);
     if (genres.Contient(12))
         precedente = FVariables->PlacerPlagesLibres(hote, precedente);
+    // Last, the failing course's own duration and breaks.
+    precedente = FVariables->PlacerCours(hote, precedente);
     if (precedente != nullptr)
         hote->resize(std::max(hote->width(), precedente->geometry().right() + 1), hote->height());
 }

@@ -7,6 +7,7 @@
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/courses/Cours.h"
 #include "model/courses/TableCours.h"
@@ -16,6 +17,7 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <utility>
 #include <string>
 
 namespace {
@@ -45,6 +47,20 @@ int32_t IndiceDJT(uint32_t valeur, const TQxbsSkinComboBox* combo)
 }
 uint32_t ValeurDJT(int32_t indice) { return indice <= 0 ? SansLimiteDJT : uint32_t(indice - 1); }
 
+// "-" then the durations of 1 to `dernier` places: item i stands for i places.
+void RemplirDurees(TQxbsSkinComboBox* combo, int32_t dernier)
+{
+    combo->clear();
+    combo->addItem(TVar("Rien"));
+    for (int32_t n = 1; n <= dernier; ++n)
+        combo->addItem(QString::fromStdString(TOutilDuree::DureeEnChaine(TOutilDuree::DureeDeNombreDePas(n))));
+}
+
+QString TexteDuree(uint32_t places)
+{
+    return QString::fromStdString(TOutilDuree::DureeEnChaine(TOutilDuree::DureeDeNombreDePas(places)));
+}
+
 std::string NomVariable(uint8_t genre, uint32_t ressource)
 {
     std::string texte;
@@ -64,7 +80,77 @@ void SurRessource(uint8_t genre, uint32_t ressource, F modifier)
         modifier();
 }
 
+constexpr uint8_t GenreVarCours = 1;
+
 } // namespace
+
+CrochetsVariablesCoherence& CrochetsDesVariablesCoherence()
+{
+    static CrochetsVariablesCoherence crochets;
+    return crochets;
+}
+
+uint32_t TotalSemaineCoherence(uint32_t jour, uint32_t matin, uint32_t apresMidi)
+{
+    const TypeInfosBase& infos = InfosBase();
+    const uint32_t p = uint32_t(std::max(infos.NombrePlacesParJour, 0));
+    if (p == 0)
+        return 0;
+    const TypeMiJournee& mj = infos.MiJournee;
+    const uint32_t finMatin = std::min(mj.DebutMiJournee, p), debutApresMidi = std::clamp(mj.DebutApresMidi, finMatin, p);
+    const uint32_t maxJour = jour != 0 ? jour : p - 1;
+    // The morning's length when the afternoon takes `a` places, and the afternoon's when the morning does.
+    const auto longueurMatin = [&](uint32_t a) {
+        if (mj.AvecDemiPension) {
+            bool trouve = false;
+            uint32_t dernier = 0;
+            for (const ServiceDP& s : mj.ServicesDP)
+                if (s.Actif && s.Fin <= p && p - s.Fin >= a) {
+                    dernier = std::max(dernier, s.Debut);
+                    trouve = true;
+                }
+            if (trouve)
+                return dernier;
+        }
+        return std::min(debutApresMidi, a >= p ? 0 : p - a);
+    };
+    const auto longueurApresMidi = [&](uint32_t a) {
+        if (mj.AvecDemiPension) {
+            bool trouve = false;
+            uint32_t premiere = p;
+            for (const ServiceDP& s : mj.ServicesDP)
+                if (s.Actif && s.Debut >= a && s.Fin <= p) {
+                    premiere = std::min(premiere, s.Fin);
+                    trouve = true;
+                }
+            if (trouve)
+                return p - premiere;
+        }
+        return p - std::min(std::max(a, finMatin), p);
+    };
+    uint32_t total = 0;
+    const int32_t jours = std::clamp(infos.NombreJours, 0, int32_t(infos.MatinsFermes.size()));
+    for (int32_t d = 0; d < jours; ++d) {
+        const bool matinOuvert = !infos.MatinsFermes[size_t(d)], apresMidiOuvert = !infos.ApresMidisFermes[size_t(d)];
+        uint32_t permis = 0;
+        if (matinOuvert && apresMidiOuvert) {
+            if (matin != 0 && apresMidi != 0)
+                permis = matin + apresMidi;
+            else if (matin != 0)
+                permis = matin + longueurApresMidi(matin);
+            else if (apresMidi != 0)
+                permis = apresMidi + longueurMatin(apresMidi);
+            else
+                permis = maxJour;
+        } else if (apresMidiOuvert) {
+            permis = apresMidi != 0 ? apresMidi : longueurApresMidi(0);
+        } else if (matinOuvert) {
+            permis = matin != 0 ? matin : longueurMatin(0);
+        }
+        total += std::min(maxJour, permis);
+    }
+    return total;
+}
 
 TFormCoherenceVariable::TFormCoherenceVariable(QWidget* owner) : QWidget(owner)
 {
@@ -127,6 +213,56 @@ TFormCoherenceVariable::TFormCoherenceVariable(QWidget* owner) : QWidget(owner)
     }
     for (TQxSkinGroupBox* boite : {SkinGroupBoxDJT, SkinGroupBoxPLG})
         boite->resize(boite->childrenRect().right() + 10, 40 + 3 * HauteurLigneVar + 8);
+
+    const int32_t placesParJour = std::max(infos.NombrePlacesParJour, 1);
+    SkinGroupBoxMaxHRess = new TQxSkinGroupBox(this);
+    SkinGroupBoxMaxHRess->SetCaption(TVar("MaximaHoraires"));
+    for (auto [y, cle] : {std::pair{40, "Journee"}, std::pair{40 + HauteurLigneVar, "Matin"},
+                          std::pair{40 + 2 * HauteurLigneVar, "Soir"}, std::pair{40 + 3 * HauteurLigneVar, "TotalSemaine"}}) {
+        auto* libelle = new TQxLabel(SkinGroupBoxMaxHRess);
+        libelle->SetTransparent(true);
+        libelle->SetCaption(TVar(cle));
+        libelle->setGeometry(8, y + 2, 90, 18);
+    }
+    for (size_t c = 0; c < 2; ++c) {
+        const int32_t x = 100 + int32_t(c) * 90;
+        LabelNomMaxH[c] = new TQxLabel(SkinGroupBoxMaxHRess);
+        LabelNomMaxH[c]->SetTransparent(true);
+        LabelNomMaxH[c]->setGeometry(x, 20, 86, 18);
+        SkinComboBoxMaxHj[c] = new TQxbsSkinComboBox(SkinGroupBoxMaxHRess);
+        SkinComboBoxMaxHm[c] = new TQxbsSkinComboBox(SkinGroupBoxMaxHRess);
+        SkinComboBoxMaxHs[c] = new TQxbsSkinComboBox(SkinGroupBoxMaxHRess);
+        RemplirDurees(SkinComboBoxMaxHj[c], placesParJour - 1);
+        int32_t y = 40;
+        for (TQxbsSkinComboBox* combo : {SkinComboBoxMaxHj[c], SkinComboBoxMaxHm[c], SkinComboBoxMaxHs[c]}) {
+            combo->setGeometry(x, y, 80, 20);
+            y += HauteurLigneVar;
+            connect(combo, &QComboBox::currentIndexChanged, this, [this, combo] { Ecrire(combo); });
+        }
+        LabelTotalSemaine[c] = new TQxLabel(SkinGroupBoxMaxHRess);
+        LabelTotalSemaine[c]->SetTransparent(true);
+        LabelTotalSemaine[c]->setGeometry(x, y + 2, 80, 18);
+    }
+    SkinGroupBoxMaxHRess->resize(100 + 90 + 10, 40 + 4 * HauteurLigneVar + 8);
+
+    SkinGroupBoxModifCours = new TQxSkinGroupBox(this);
+    SkinGroupBoxModifCours->SetCaption(TVar("Cours"));
+    LabelDureeCours = new TQxLabel(SkinGroupBoxModifCours);
+    LabelDureeCours->SetTransparent(true);
+    LabelDureeCours->setGeometry(8, 42, 100, 18);
+    SkinComboBoxDureeCours = new TQxbsSkinComboBox(SkinGroupBoxModifCours);
+    SkinComboBoxDureeCours->setGeometry(110, 40, 80, 20);
+    connect(SkinComboBoxDureeCours, &QComboBox::currentIndexChanged, this, [this] { ChangerDureeCours(); });
+    SkinCheckBoxRecreation = new TQxSkinCheckBox(SkinGroupBoxModifCours);
+    SkinCheckBoxRecreation->SetCaption(TVar("RespecterRecres"));
+    SkinCheckBoxRecreation->setGeometry(8, 40 + HauteurLigneVar, 180, 18);
+    // Only a base with a break to respect offers it.
+    SkinCheckBoxRecreation->setVisible(infos.RecreationMatin || infos.RecreationApresMidi);
+    SkinCheckBoxRecreation->OnClick = [this](QObject*) {
+        if (!FRemplissage && FCours != 0)
+            FixerAvecInterClasseCours(FCours, SkinCheckBoxRecreation->Checked());
+    };
+    SkinGroupBoxModifCours->resize(200, 40 + 2 * HauteurLigneVar + 8);
 }
 
 // The boxes come back first: the editor's box may still sit in the wizard's panel.
@@ -162,11 +298,17 @@ std::pair<uint8_t, uint32_t> TFormCoherenceVariable::RessourceDeColonne(int32_t 
     return {FGenres[i], FRessources[i]};
 }
 
-void TFormCoherenceVariable::Preparer(uint8_t genre1, uint32_t ressource1, uint8_t genre2, uint32_t ressource2)
+void TFormCoherenceVariable::Preparer(uint8_t genreIndisponibilite, uint8_t genreEchec,
+                                      const TypeDomaineHebdomadaire& semaines, const std::vector<uint32_t>& cours,
+                                      const std::vector<uint32_t>& partenaires, uint8_t genre2, uint32_t ressource2,
+                                      uint8_t genre1, uint32_t ressource1)
 {
+    PreparerIndisponibilites(genreIndisponibilite, genreEchec, ressource1, semaines, cours, genre2,
+                             ressource2 != 0 ? std::vector<uint32_t>{ressource2} : partenaires);
     FGenres = {genre1, genre2};
     FRessources = {genre1 == GenreVarProfesseur || genre1 == GenreVarClasse ? ressource1 : 0u,
                    genre2 == GenreVarProfesseur || genre2 == GenreVarClasse ? ressource2 : 0u};
+    PreparerCours(genre1 == GenreVarCours ? ressource1 : 0);
     // With two resources both columns show only when a class among them has a limit of its own; otherwise
     // the single column shows the other one in place of a class.
     bool classeLimitee = false;
@@ -189,8 +331,110 @@ void TFormCoherenceVariable::Preparer(uint8_t genre1, uint32_t ressource1, uint8
     Remplir();
 }
 
+TFormCoherenceVariable::TMaxima TFormCoherenceVariable::LireMaxima(uint8_t genre, uint32_t ressource)
+{
+    TMaxima m;
+    if (ressource == 0)
+        return m;
+    if (genre == GenreVarProfesseur) {
+        auto* p = cadre::Article<TProfesseur>(TableProfesseur);
+        if (p == nullptr)
+            return m;
+        XiPositionGuard garde(p);
+        if (XiLireArticle(p, ressource))
+            m = {p->MaxHeuresParJour, p->MaxHeuresMatin, p->MaxHeuresApresMidi};
+    } else if (genre == GenreVarClasse) {
+        auto* c = cadre::Article<TClasse>(TableClasse);
+        if (c == nullptr)
+            return m;
+        XiPositionGuard garde(c);
+        if (XiLireArticle(c, ressource))
+            m = {c->MaxHeuresParJour, c->MaxHeuresMatin, c->MaxHeuresApresMidi};
+    }
+    return m;
+}
+
+void TFormCoherenceVariable::RemplirMaximaHoraires()
+{
+    const bool avant = std::exchange(FRemplissage, true);
+    const int32_t placesParJour = std::max(InfosBase().NombrePlacesParJour, 1);
+    const bool deux = FRessources[0] != 0 && FRessources[1] != 0;
+    for (size_t c = 0; c < 2; ++c) {
+        const bool montree = c == 0 || deux;
+        for (QWidget* w : {static_cast<QWidget*>(SkinComboBoxMaxHj[c]), static_cast<QWidget*>(SkinComboBoxMaxHm[c]),
+                           static_cast<QWidget*>(SkinComboBoxMaxHs[c]), static_cast<QWidget*>(LabelTotalSemaine[c]),
+                           static_cast<QWidget*>(LabelNomMaxH[c])})
+            w->setVisible(montree);
+        const TMaxima m = LireMaxima(FGenres[c], FRessources[c]);
+        const auto montrer = [](TQxbsSkinComboBox* combo, uint32_t valeur) {
+            combo->setCurrentIndex(std::min<int32_t>(int32_t(valeur), combo->count() - 1));
+        };
+        montrer(SkinComboBoxMaxHj[c], m.Jour);
+        // The half-days offer up to the day's maximum, or the whole day but one place without one.
+        const int32_t plafond = m.Jour != 0 ? int32_t(m.Jour) : placesParJour - 1;
+        for (TQxbsSkinComboBox* combo : {SkinComboBoxMaxHm[c], SkinComboBoxMaxHs[c]})
+            RemplirDurees(combo, plafond);
+        montrer(SkinComboBoxMaxHm[c], m.Matin);
+        montrer(SkinComboBoxMaxHs[c], m.ApresMidi);
+        LabelTotalSemaine[c]->SetCaption(TexteDuree(TotalSemaineCoherence(m.Jour, m.Matin, m.ApresMidi)));
+        LabelNomMaxH[c]->SetCaption(deux ? QString::fromStdString(NomVariable(FGenres[c], FRessources[c])) : QString());
+    }
+    SkinGroupBoxMaxHRess->resize(100 + (deux ? 2 : 1) * 90 + 10, SkinGroupBoxMaxHRess->height());
+    FRemplissage = avant;
+}
+
+void TFormCoherenceVariable::PreparerCours(uint32_t cours)
+{
+    const bool avant = std::exchange(FRemplissage, true);
+    FCours = 0;
+    SkinComboBoxDureeCours->clear();
+    TCours* c = TableCoursCourante();
+    if (cours != 0 && c != nullptr) {
+        XiPositionGuard garde(c);
+        if (XiLireArticle(c, cours)) {
+            // A son's duration is its father's, which may grow here but not shrink.
+            const bool fils = c->Parente == 2 && c->CoursPere != 0 && c->CoursPere != cours;
+            const uint32_t retenu = fils ? c->CoursPere : cours;
+            if (!fils || XiLireArticle(c, retenu)) {
+                FCours = retenu;
+                LabelDureeCours->SetCaption(TVar(fils ? "DureePere" : "Duree"));
+                LabelDureeCours->setToolTip(fils ? TVar("DureeCoursPereNonDiminuable") : QString());
+                SkinComboBoxDureeCours->setToolTip(LabelDureeCours->toolTip());
+                const uint32_t plus = uint32_t(std::max(InfosBase().NombrePlacesParJour, 1));
+                const uint32_t moins = fils ? std::max<uint32_t>(c->Duree, 1) : 1;
+                for (uint32_t d = moins; d <= std::max(plus, moins); ++d)
+                    SkinComboBoxDureeCours->addItem(TexteDuree(d));
+                SkinComboBoxDureeCours->setProperty("vokDureeMin", moins);
+                SkinComboBoxDureeCours->setCurrentIndex(int32_t(c->Duree >= moins ? c->Duree - moins : 0));
+                SkinCheckBoxRecreation->SetChecked(c->AvecInterClasse != 0);
+            }
+        }
+    }
+    FRemplissage = avant;
+}
+
+void TFormCoherenceVariable::ChangerDureeCours()
+{
+    if (FRemplissage || FCours == 0)
+        return;
+    const uint32_t moins = SkinComboBoxDureeCours->property("vokDureeMin").toUInt();
+    const uint32_t duree = moins + uint32_t(std::max(SkinComboBoxDureeCours->currentIndex(), 0));
+    if (const auto& changer = CrochetsDesVariablesCoherence().ChangerDureeCours)
+        changer(FCours, duree);
+    // The combo shows the duration the course then has.
+    const bool avant = std::exchange(FRemplissage, true);
+    TCours* c = TableCoursCourante();
+    if (c != nullptr) {
+        XiPositionGuard garde(c);
+        if (XiLireArticle(c, FCours))
+            SkinComboBoxDureeCours->setCurrentIndex(int32_t(c->Duree >= moins ? c->Duree - moins : 0));
+    }
+    FRemplissage = avant;
+}
+
 void TFormCoherenceVariable::Remplir()
 {
+    RemplirMaximaHoraires();
     FRemplissage = true;
     const bool deuxColonnes = FDeuxColonnes;
     for (int32_t c = 1; c <= 2; ++c) {
@@ -236,6 +480,27 @@ void TFormCoherenceVariable::Ecrire(QObject* controle)
             });
         }
     }
+    for (size_t c = 0; c < 2; ++c) {
+        const uint8_t genre = FGenres[c];
+        const uint32_t ressource = FRessources[c];
+        const bool prof = genre == GenreVarProfesseur;
+        if (controle == SkinComboBoxMaxHj[c]) {
+            const uint32_t pas = uint32_t(std::max(SkinComboBoxMaxHj[c]->currentIndex(), 0));
+            SurRessource(genre, ressource, [&] {
+                prof ? ModifierMaxHeuresParJourProfesseurCourant(pas) : ModifierMaxHeuresParJourClasseCourante(pas);
+            });
+        } else if (controle == SkinComboBoxMaxHm[c]) {
+            const uint32_t pas = uint32_t(std::max(SkinComboBoxMaxHm[c]->currentIndex(), 0));
+            SurRessource(genre, ressource, [&] {
+                prof ? ModifierMaxHeuresMatinProfesseurCourant(pas) : ModifierMaxHeuresMatinClasseCourante(pas);
+            });
+        } else if (controle == SkinComboBoxMaxHs[c]) {
+            const uint32_t pas = uint32_t(std::max(SkinComboBoxMaxHs[c]->currentIndex(), 0));
+            SurRessource(genre, ressource, [&] {
+                prof ? ModifierMaxHeuresApresMidiProfesseurCourant(pas) : ModifierMaxHeuresApresMidiClasseCourante(pas);
+            });
+        }
+    }
     if (controle == SkinComboBoxPLGj) {
         const uint32_t v = uint32_t(std::max(SkinComboBoxPLGj->currentIndex(), 0));
         SurRessource(FGenrePLG, FRessourcePLG, [&] { ModifierJoursLibresGarantisProfesseurCourant(v); });
@@ -266,9 +531,23 @@ QWidget* TFormCoherenceVariable::PlacerPlagesLibres(QWidget* hote, QWidget* prec
     return SkinGroupBoxPLG;
 }
 
+QWidget* TFormCoherenceVariable::PlacerMaximaHoraires(QWidget* hote, QWidget* precedente)
+{
+    Placer(SkinGroupBoxMaxHRess, hote, precedente);
+    return SkinGroupBoxMaxHRess;
+}
+
+QWidget* TFormCoherenceVariable::PlacerCours(QWidget* hote, QWidget* precedente)
+{
+    if (FCours == 0)
+        return precedente;
+    Placer(SkinGroupBoxModifCours, hote, precedente);
+    return SkinGroupBoxModifCours;
+}
+
 void TFormCoherenceVariable::ReprendreBoites()
 {
-    for (TQxSkinGroupBox* boite : {SkinGroupBoxDJT, SkinGroupBoxPLG}) {
+    for (TQxSkinGroupBox* boite : {SkinGroupBoxDJT, SkinGroupBoxPLG, SkinGroupBoxMaxHRess, SkinGroupBoxModifCours}) {
         boite->hide();
         boite->setParent(this);
     }

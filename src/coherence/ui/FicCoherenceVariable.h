@@ -7,11 +7,13 @@
 // boxes into its own panel, side by side.
 
 #include "coherence/ui/FicIndisponibilites.h"
+#include "framework/base/Crochets.h"
 
 #include <QtWidgets/QWidget>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -21,6 +23,19 @@ class TQxLabel;
 class TQxSkinCheckBox;
 class TQxSkinGroupBox;
 
+// The hours a week that maxima per day, morning and afternoon (places, 0 for none) allow over the base's
+// days: the closed half-days, the lunch services and the mid-day bounds cut what each day allows.
+uint32_t TotalSemaineCoherence(uint32_t jour, uint32_t matin, uint32_t apresMidi);
+
+// What the values window asks of the course editors, not built yet.
+struct CrochetsVariablesCoherence {
+    // The course's duration changed as the course editors change it (its sons and its place following).
+    std::function<void(uint32_t cours, uint32_t duree)> ChangerDureeCours;
+    VOK_ATTEND(ChangerDureeCours, "courses/ui/", "les listes et fiches de cours");
+};
+VOK_CROCHETS(CrochetsVariablesCoherence, ChangerDureeCours);
+CrochetsVariablesCoherence& CrochetsDesVariablesCoherence();
+
 class TFormCoherenceVariable : public QWidget, public IOptionsEditionIndisponibilites {
     Q_OBJECT
 
@@ -29,20 +44,23 @@ public:
     explicit TFormCoherenceVariable(QWidget* owner = nullptr);
     ~TFormCoherenceVariable() override;
 
-    // Genres 0 teacher, 2 class (1 a course: nothing to show here); resource 2 is 0 when there is none.
-    void Preparer(uint8_t genre1, uint32_t ressource1, uint8_t genre2, uint32_t ressource2);
-    // The unavailability editor of the failure, replacing the previous one: none for index 0 (neither course
-    // nor resource unavailabilities), else on the failing record with its one partner, or its partner list.
-    // The courses of the problem are those of the failure that still exist, as their fathers.
-    void PreparerIndisponibilites(uint8_t genreIndisponibilite, uint8_t genreEchec, uint32_t echec,
-                                  const TypeDomaineHebdomadaire& semaines, const std::vector<uint32_t>& cours,
-                                  uint8_t genrePartenaire, const std::vector<uint32_t>& partenaires);
+    // The failure's values, replacing those of the previous one. Genres 0 teacher, 1 course, 2 class;
+    // resource 2 is 0 when there is none. The unavailability editor: none for index 0 (neither course nor
+    // resource unavailabilities), else on resource 1 (its genre `genreEchec`, the checker's) with resource 2,
+    // or with the partner list when there is no single partner. The courses of the problem are those of the
+    // failure that still exist, as their fathers.
+    void Preparer(uint8_t genreIndisponibilite, uint8_t genreEchec, const TypeDomaineHebdomadaire& semaines,
+                  const std::vector<uint32_t>& cours, const std::vector<uint32_t>& partenaires, uint8_t genre2,
+                  uint32_t ressource2, uint8_t genre1, uint32_t ressource1);
     TFormIndisponibilites* Indisponibilites() const { return FIndisponibilites.get(); }
     // Each box goes into `hote` right of `precedente` (at 0 without one), full height; it is returned.
     // Without an editor the unavailabilities place nothing and answer `precedente`.
     QWidget* PlacerIndisponibilites(QWidget* hote, QWidget* precedente);
     QWidget* PlacerDemiJourneesTravaillees(QWidget* hote, QWidget* precedente);
     QWidget* PlacerPlagesLibres(QWidget* hote, QWidget* precedente);
+    QWidget* PlacerMaximaHoraires(QWidget* hote, QWidget* precedente);
+    // Only when resource 1 is a course: its duration and its breaks; otherwise `precedente`.
+    QWidget* PlacerCours(QWidget* hote, QWidget* precedente);
     // Every box back into this window.
     void ReprendreBoites();
 
@@ -56,6 +74,20 @@ public:
     TQxbsSkinComboBox* SkinComboBoxPLGj = nullptr;
     TQxbsSkinComboBox* SkinComboBoxPLGdj = nullptr;
     TQxLabel* LabelNomPLG = nullptr;
+    // The maximum hours of resource 1 (column 1) and resource 2 (column 2): day, morning, afternoon, the
+    // week's total they allow, the name.
+    TQxSkinGroupBox* SkinGroupBoxMaxHRess = nullptr;
+    std::array<TQxbsSkinComboBox*, 2> SkinComboBoxMaxHj{};
+    std::array<TQxbsSkinComboBox*, 2> SkinComboBoxMaxHm{};
+    std::array<TQxbsSkinComboBox*, 2> SkinComboBoxMaxHs{};
+    std::array<TQxLabel*, 2> LabelTotalSemaine{};
+    std::array<TQxLabel*, 2> LabelNomMaxH{};
+    // The course of the failure: its duration (a son's is its father's, which cannot shrink here) and breaks.
+    TQxSkinGroupBox* SkinGroupBoxModifCours = nullptr;
+    TQxLabel* LabelDureeCours = nullptr;
+    TQxbsSkinComboBox* SkinComboBoxDureeCours = nullptr;
+    TQxSkinCheckBox* SkinCheckBoxRecreation = nullptr;
+    uint32_t CoursModifie() const { return FCours; }
 
     // The resource that column 1 or 2 of the worked half-days shows (genre, record; record 0 for none).
     std::pair<uint8_t, uint32_t> RessourceDeColonne(int32_t colonne) const;
@@ -75,6 +107,16 @@ private:
         bool UneDemiJournee = false;
     };
     static TValeurs Lire(uint8_t genre, uint32_t ressource);
+    struct TMaxima {
+        uint32_t Jour = 0, Matin = 0, ApresMidi = 0;
+    };
+    static TMaxima LireMaxima(uint8_t genre, uint32_t ressource);
+    void RemplirMaximaHoraires();
+    void PreparerIndisponibilites(uint8_t genreIndisponibilite, uint8_t genreEchec, uint32_t echec,
+                                  const TypeDomaineHebdomadaire& semaines, const std::vector<uint32_t>& cours,
+                                  uint8_t genrePartenaire, const std::vector<uint32_t>& partenaires);
+    void PreparerCours(uint32_t cours);
+    void ChangerDureeCours();
     void Remplir();
     void Ecrire(QObject* controle);
     void Placer(QWidget* boite, QWidget* hote, QWidget* precedente);
@@ -90,5 +132,6 @@ private:
     bool FRemplissage = false;
     uint8_t FModeEdition = 2, FFrequenceEdition = 2, FGenreIndisponibilite = 0;
     std::vector<uint32_t> FCoursProbleme;
+    uint32_t FCours = 0;
     std::unique_ptr<TFormIndisponibilites> FIndisponibilites;
 };

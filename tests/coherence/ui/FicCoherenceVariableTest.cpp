@@ -14,6 +14,11 @@
 #include "datafile/Xi.h"
 #include "model/records/Classes.h"
 #include "model/records/Professeurs.h"
+#include "framework/time/OutilDuree.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/courses/Cours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Disponibilites.h"
 #include "settings/InfosBase.h"
 #include "support/EcolePlacement.h"
 #include "support/ui/Fenetres.h"
@@ -22,7 +27,10 @@
 
 #include <QtWidgets/QApplication>
 
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace test_fic_coherence_variable {
 
@@ -55,6 +63,13 @@ protected:
         EXPECT_TRUE(XiLireArticle(c, numero));
         return *c;
     }
+    static TCours Lire(uint32_t cours)
+    {
+        TCours* c = TableCoursCourante();
+        XiPositionGuard garde(c);
+        EXPECT_TRUE(XiLireArticle(c, cours));
+        return *c;
+    }
     static QString Dernier(const QComboBox* combo) { return combo->itemText(combo->count() - 1); }
 
     std::unique_ptr<TFormCoherenceVariable> variables;
@@ -84,7 +99,7 @@ TEST_F(FicCoherenceVariableTest, AWeekOfFiveDaysOffersItsFreeDaysAndHalfDays)
 
 TEST_F(FicCoherenceVariableTest, WorkedHalfDaysItemsStoreNoLimitForTheFirstAndTheirNumberLessOneAfter)
 {
-    variables->Preparer(GProf, prof1, 0, 0);
+    variables->Preparer(0, GProf, S::Toutes(), {}, {}, 0, 0, GProf, prof1);
     const struct {
         int32_t element;
         uint32_t stocke;
@@ -96,7 +111,7 @@ TEST_F(FicCoherenceVariableTest, WorkedHalfDaysItemsStoreNoLimitForTheFirstAndTh
         EXPECT_EQ(uint32_t(Prof(prof1).MaxApresMidisTravailles), c.stocke) << c.element;
     }
     // A stored value shows again on its item.
-    variables->Preparer(GProf, prof1, 0, 0);
+    variables->Preparer(0, GProf, S::Toutes(), {}, {}, 0, 0, GProf, prof1);
     EXPECT_EQ(variables->SkinComboBoxDJTs[0]->currentIndex(), 5);
     variables->SkinCheckBoxUneDJParJour[0]->SetChecked(true);
     EXPECT_EQ(uint32_t(Prof(prof1).TravailEnDemiJournee), 1u);
@@ -104,7 +119,7 @@ TEST_F(FicCoherenceVariableTest, WorkedHalfDaysItemsStoreNoLimitForTheFirstAndTh
 
 TEST_F(FicCoherenceVariableTest, AClassWithoutALimitOfItsOwnLeavesTheSingleColumnToTheTeacher)
 {
-    variables->Preparer(GClasse, classe1, GProf, prof1);
+    variables->Preparer(0, GClasse, S::Toutes(), {}, {}, GProf, prof1, GClasse, classe1);
     EXPECT_EQ(variables->RessourceDeColonne(1), std::make_pair(GProf, prof1));
     EXPECT_FALSE(variables->SkinComboBoxDJTm[1]->isVisibleTo(variables->SkinGroupBoxDJT));
     variables->SkinComboBoxDJTm[0]->setCurrentIndex(3);
@@ -123,7 +138,7 @@ TEST_F(FicCoherenceVariableTest, AClassWithoutALimitOfItsOwnLeavesTheSingleColum
         ASSERT_TRUE(XiLireArticle(c, classe1));
         ASSERT_TRUE(ModifierMaxApresMidisTravaillesClasseCourante(3));
     }
-    variables->Preparer(GClasse, classe1, GProf, prof1);
+    variables->Preparer(0, GClasse, S::Toutes(), {}, {}, GProf, prof1, GClasse, classe1);
     EXPECT_EQ(variables->RessourceDeColonne(1), std::make_pair(GClasse, classe1));
     EXPECT_EQ(variables->RessourceDeColonne(2), std::make_pair(GProf, prof1));
     EXPECT_TRUE(variables->SkinComboBoxDJTm[1]->isVisibleTo(variables->SkinGroupBoxDJT));
@@ -203,6 +218,168 @@ TEST_F(FicCoherenceVariableTest, AResourceUnavailabilityFailureShowsTheEditorFir
     fiche.SkinButtonSuiteClick();
     EXPECT_EQ(v.Indisponibilites(), nullptr);
     fiche.close();
+}
+
+TEST_F(FicCoherenceVariableTest, AFailureOverWeeksOffersTheResourcesUnavailableInThem)
+{
+    // The first teacher is unavailable at the first two places of Monday, every week.
+    ASSERT_TRUE(CreerDisponibilite(0, prof1, 2, S::Toutes(), 1, 0));
+    Script scripts[5];
+    TFormCoherenceBase fiche(nullptr, Slot);
+    fiche.Analyseur().Acces().Verificateur()->FixerFabriqueRessources(
+        [&scripts](TVerificateur& v, uint8_t genre, uint8_t, uint32_t numero) -> TVRessource* {
+            return new RessourceScriptee(v, genre, numero, scripts[genre]);
+        });
+    fiche.show();
+    for (int32_t i : {0, 2, 3})
+        fiche.SkinEtapes->CocherEtape(i, false);
+    // Over weeks A the teacher is offered, his unavailability shown; a failure over no week leaves him out.
+    Comportement c = Echoue(K({44, 47}));
+    c.Semaines = SemainesA();
+    scripts[GProf].Comportements[prof1] = c;
+    fiche.SkinButtonSuiteClick();
+    ASSERT_NE(fiche.Variables(), nullptr);
+    TFormCoherenceVariable& v = *fiche.Variables();
+    ASSERT_NE(v.Indisponibilites(), nullptr);
+    EXPECT_FALSE(v.Indisponibilites()->RessourcesRetirees());
+    EXPECT_FALSE(v.Indisponibilites()->Ensembles()[0].empty());
+    EXPECT_TRUE(v.Indisponibilites()->SkinGroupBoxIndispos->isVisible());
+    fiche.close();
+}
+
+TEST_F(FicCoherenceVariableTest, TheWeeksTotalFollowsTheMaximaTheClosedHalfDaysAndTheLunchServices)
+{
+    // Eight places a day over five days, the morning ending and the afternoon starting at place 4.
+    TypeInfosBase& infos = InfosBase();
+    infos.MiJournee.DebutMiJournee = 4;
+    infos.MiJournee.DebutApresMidi = 4;
+    infos.MatinsFermes.fill(false);
+    infos.ApresMidisFermes.fill(false);
+    struct Cas {
+        const char* Quoi;
+        uint32_t Jour, Matin, ApresMidi;
+        uint32_t Total;
+    };
+    const std::vector<Cas> ouverts = {
+        {"sans maximum : la journée moins une place", 0, 0, 0, 35},
+        {"maximum par jour", 6, 0, 0, 30},
+        {"les deux demi-journées", 0, 3, 2, 25},
+        {"le matin et l'après-midi qui reste", 0, 3, 0, 35},
+        {"le matin qui reste borné par la journée", 6, 3, 0, 30},
+        {"l'après-midi et le matin qui reste", 0, 0, 2, 30},
+    };
+    for (const Cas& c : ouverts)
+        EXPECT_EQ(TotalSemaineCoherence(c.Jour, c.Matin, c.ApresMidi), c.Total) << c.Quoi;
+    // Wednesday afternoon closed: the morning alone that day; Friday closed altogether.
+    infos.ApresMidisFermes[2] = true;
+    EXPECT_EQ(TotalSemaineCoherence(0, 0, 0), 4 * 7 + 4);
+    EXPECT_EQ(TotalSemaineCoherence(0, 3, 0), 4 * 7 + 3);
+    infos.MatinsFermes[4] = infos.ApresMidisFermes[4] = true;
+    EXPECT_EQ(TotalSemaineCoherence(0, 0, 0), 3 * 7 + 4);
+    infos.MatinsFermes.fill(false);
+    infos.ApresMidisFermes.fill(false);
+    // With half-board the lunch service bounds the other half-day: served from 3 to 5, a morning before a
+    // 2-place afternoon stops at 3, an afternoon after a 3-place morning starts at 5.
+    const TypeMiJournee avant = infos.MiJournee;
+    infos.MiJournee.AvecDemiPension = true;
+    infos.MiJournee.ServicesDP[0].Actif = true;
+    infos.MiJournee.ServicesDP[0].Debut = 3;
+    infos.MiJournee.ServicesDP[0].Fin = 5;
+    EXPECT_EQ(TotalSemaineCoherence(0, 0, 2), 5 * (2 + 3));
+    EXPECT_EQ(TotalSemaineCoherence(0, 3, 0), 5 * (3 + 3));
+    infos.MiJournee = avant;
+}
+
+TEST_F(FicCoherenceVariableTest, TheMaximaBoxWritesEachLimitAndItsTotalFollows)
+{
+    TypeInfosBase& infos = InfosBase();
+    infos.MiJournee.DebutMiJournee = 4;
+    infos.MiJournee.DebutApresMidi = 4;
+    infos.MatinsFermes.fill(false);
+    infos.ApresMidisFermes.fill(false);
+    variables = std::make_unique<TFormCoherenceVariable>();
+    variables->Preparer(0, GProf, S::Toutes(), {}, {}, 0, 0, GProf, prof1);
+    TFormCoherenceVariable& v = *variables;
+    const auto duree = [](uint32_t places) {
+        return QString::fromStdString(TOutilDuree::DureeEnChaine(TOutilDuree::DureeDeNombreDePas(places)));
+    };
+    // "-" then one place to the day but one.
+    EXPECT_EQ(v.SkinComboBoxMaxHj[0]->count(), 8);
+    EXPECT_EQ(v.LabelTotalSemaine[0]->Caption(), duree(35));
+    v.SkinComboBoxMaxHj[0]->setCurrentIndex(6);
+    EXPECT_EQ(uint32_t(Prof(prof1).MaxHeuresParJour), 6u);
+    // The half-days offer up to the day's maximum.
+    EXPECT_EQ(v.SkinComboBoxMaxHm[0]->count(), 7);
+    EXPECT_EQ(v.LabelTotalSemaine[0]->Caption(), duree(30));
+    v.SkinComboBoxMaxHm[0]->setCurrentIndex(3);
+    v.SkinComboBoxMaxHs[0]->setCurrentIndex(2);
+    EXPECT_EQ(uint32_t(Prof(prof1).MaxHeuresMatin), 3u);
+    EXPECT_EQ(uint32_t(Prof(prof1).MaxHeuresApresMidi), 2u);
+    EXPECT_EQ(v.LabelTotalSemaine[0]->Caption(), duree(25));
+    EXPECT_FALSE(v.SkinComboBoxMaxHj[1]->isVisibleTo(v.SkinGroupBoxMaxHRess));
+
+    // A class and a teacher: a column each, named; the second writes the teacher.
+    variables->Preparer(0, GClasse, S::Toutes(), {}, {}, GProf, prof2, GClasse, classe1);
+    EXPECT_TRUE(v.SkinComboBoxMaxHj[1]->isVisibleTo(v.SkinGroupBoxMaxHRess));
+    EXPECT_FALSE(v.LabelNomMaxH[1]->Caption().isEmpty());
+    v.SkinComboBoxMaxHj[0]->setCurrentIndex(5);
+    v.SkinComboBoxMaxHj[1]->setCurrentIndex(4);
+    EXPECT_EQ(uint32_t(Cla(classe1).MaxHeuresParJour), 5u);
+    EXPECT_EQ(uint32_t(Prof(prof2).MaxHeuresParJour), 4u);
+    EXPECT_EQ(uint32_t(Prof(prof1).MaxHeuresParJour), 6u);
+    QWidget hote;
+    hote.resize(600, 200);
+    v.PlacerMaximaHoraires(&hote, nullptr);
+    hote.show();
+    vok::test::Capturer(hote, QStringLiteral("coherence-maxima"));
+}
+
+TEST_F(FicCoherenceVariableTest, ASonShowsItsFathersDurationWhichOnlyTheCourseEditorsChange)
+{
+    InfosBase().RecreationMatin = true;
+    variables = std::make_unique<TFormCoherenceVariable>();
+    TFormCoherenceVariable& v = *variables;
+    // The course editors are not built yet: their hook records the change asked.
+    std::vector<std::pair<uint32_t, uint32_t>> demandes;
+    TInstallationCrochet<std::function<void(uint32_t, uint32_t)>> editeur(
+        CrochetsDesVariablesCoherence().ChangerDureeCours,
+        [&demandes](uint32_t cours, uint32_t duree) { demandes.emplace_back(cours, duree); });
+    const auto duree = [](uint32_t places) {
+        return QString::fromStdString(TOutilDuree::DureeEnChaine(TOutilDuree::DureeDeNombreDePas(places)));
+    };
+    constexpr uint8_t GCours = 1;
+    variables->Preparer(0, GCours, S::Toutes(), {}, {}, 0, 0, GCours, fils1);
+    EXPECT_EQ(v.CoursModifie(), pere);
+    EXPECT_EQ(v.LabelDureeCours->Caption(), QString::fromStdString(TraduireCle("FicCoherenceVariable_RS_DureePere")));
+    EXPECT_EQ(v.LabelDureeCours->toolTip().toStdString(),
+              "On ne peut pas diminuer la durée d'un cours père directement ici, il faut l'extraire.");
+    // From the father's own duration (3) up: it cannot shrink here.
+    EXPECT_EQ(v.SkinComboBoxDureeCours->itemText(0), duree(3));
+    EXPECT_EQ(v.SkinComboBoxDureeCours->currentIndex(), 0);
+    v.SkinComboBoxDureeCours->setCurrentIndex(1);
+    EXPECT_EQ(demandes, (std::vector<std::pair<uint32_t, uint32_t>>{{pere, 4}}));
+    // Nothing changed the course: the box shows its duration again.
+    EXPECT_EQ(v.SkinComboBoxDureeCours->currentIndex(), 0);
+    QWidget hote;
+    hote.resize(800, 200);
+    EXPECT_EQ(v.PlacerCours(&hote, nullptr), v.SkinGroupBoxModifCours);
+    hote.show();
+    vok::test::Capturer(hote, QStringLiteral("coherence-cours"));
+    v.ReprendreBoites();
+
+    // A simple course: "Durée" from one place, and its breaks written straight into the course.
+    variables->Preparer(0, GCours, S::Toutes(), {}, {}, 0, 0, GCours, c1);
+    EXPECT_EQ(v.LabelDureeCours->Caption(), QString::fromStdString(TraduireCle("FicCoherenceVariable_RS_Duree")));
+    EXPECT_TRUE(v.LabelDureeCours->toolTip().isEmpty());
+    EXPECT_EQ(v.SkinComboBoxDureeCours->itemText(0), duree(1));
+    EXPECT_EQ(v.SkinComboBoxDureeCours->currentIndex(), 1);
+    EXPECT_TRUE(v.SkinCheckBoxRecreation->isVisibleTo(v.SkinGroupBoxModifCours));
+    const bool avant = Lire(c1).AvecInterClasse != 0;
+    v.SkinCheckBoxRecreation->SetChecked(!avant);
+    EXPECT_EQ(Lire(c1).AvecInterClasse != 0, !avant);
+    // A teacher's failure has no course box.
+    variables->Preparer(0, GProf, S::Toutes(), {}, {}, 0, 0, GProf, prof1);
+    EXPECT_EQ(v.PlacerCours(&hote, nullptr), nullptr);
 }
 
 } // namespace test_fic_coherence_variable
