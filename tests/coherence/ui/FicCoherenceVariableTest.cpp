@@ -332,6 +332,8 @@ TEST_F(FicCoherenceVariableTest, TheMaximaBoxWritesEachLimitAndItsTotalFollows)
     v.PlacerMaximaHoraires(&hote, nullptr);
     hote.show();
     vok::test::Capturer(hote, QStringLiteral("coherence-maxima"));
+    // The box goes back before the host goes.
+    v.ReprendreBoites();
 }
 
 TEST_F(FicCoherenceVariableTest, ASonShowsItsFathersDurationWhichOnlyTheCourseEditorsChange)
