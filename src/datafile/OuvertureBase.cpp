@@ -122,6 +122,22 @@ void ControlerBaseOuverte()
     TraitementsApresChargement();
 }
 
+// A menu item's text as a sentence names it: without its accelerator mark nor its closing ellipsis.
+std::string TexteDItemDeMenu(const char* cle)
+{
+    const std::string texte = TraduireCle(cle);
+    std::string r;
+    for (size_t i = 0; i < texte.size(); ++i) {
+        if (texte[i] == '&' && i + 1 < texte.size())
+            ++i;
+        r += texte[i];
+    }
+    static constexpr std::string_view Points = "\u2026";
+    if (r.size() >= Points.size() && r.compare(r.size() - Points.size(), Points.size(), Points) == 0)
+        r.resize(r.size() - Points.size());
+    return r;
+}
+
 std::string MessageConversion(const TypeVersion& version)
 {
     TypeVersion programme;
@@ -454,8 +470,8 @@ void AfficherErreurOuverture(int32_t genre)
         titre = TraduireCle(ModeConsultation() ? "WinFichierMAJVokConsult" : "WinFichierMAJVok");
         texte = TraduireCle("WinFichierVersionUlterieure") + " " + LibelleVersion(EnteteBaseCourante, "", "", 4);
         if (TelechargementMiseAJourPropose)
-            texte += " (" + TraduireCle("FicMenusAssistance") + " > " +
-                     TraduireCle("FicMenusMenuTelechargerUneMiseaJour") + ")";
+            texte += " (" + TexteDItemDeMenu("FicMenusAssistance") + " > " +
+                     TexteDItemDeMenu("FicMenusMenuTelechargerUneMiseaJour") + ")";
         else
             texte += " (" + AdresseWebEditeur + ")";
         break;

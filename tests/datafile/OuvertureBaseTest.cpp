@@ -32,6 +32,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -413,6 +414,16 @@ TEST_F(OuvertureBaseTest, FileKindsAndVersionsAreToldBeforeAnythingIsRead)
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back().Titre, TraduireCle("WinFichierMAJVok"));
     EXPECT_NE(messages.back().Texte.find(TraduireCle("WinFichierVersionUlterieure")), std::string::npos);
+    // Where to find the update, named as the menu shows it, without its accelerator mark nor its ellipsis.
+    {
+        const bool avant = std::exchange(TelechargementMiseAJourPropose, true);
+        messages.clear();
+        EXPECT_FALSE(OuvrirBase(base, false));
+        TelechargementMiseAJourPropose = avant;
+        ASSERT_FALSE(messages.empty());
+        EXPECT_NE(messages.back().Texte.find("(Assistance > Rechercher une mise à jour)"), std::string::npos)
+            << messages.back().Texte;
+    }
     EXPECT_FALSE(EntreeFichierBase(0).Charge());
     EXPECT_FALSE(fs::exists(Chemin("ancienne.sem")));
 
