@@ -1,6 +1,7 @@
 #include "coherence/ui/FicCoherenceBase.h"
 
 #include "coherence/AnalyseurCoherence.h"
+#include "coherence/TypesVerification.h"
 #include "coherence/ui/FicCoherenceVariable.h"
 #include "controls/QxArrondi.h"
 #include "controls/QxHtmlLite.h"
@@ -400,8 +401,15 @@ void TFormCoherenceBase::AfficherVariables()
         precedente = FVariables->PlacerDemiJourneesTravaillees(hote, precedente);
     if (genres.Contient(12))
         precedente = FVariables->PlacerPlagesLibres(hote, precedente);
-    // Last, the failing course's own duration and breaks.
-    precedente = FVariables->PlacerCours(hote, precedente);
+    // Last, a failing course's own duration and breaks, or the courses of a resource's failure.
+    QWidget* premiere = nullptr;
+    for (QObject* o : hote->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w != nullptr && w->isVisibleTo(hote) && w->x() == 0)
+            premiere = w;
+    if (echec.ModeVerification == ModeVerification::Cours)
+        precedente = FVariables->PlacerCours(hote, precedente);
+    else if (FVariables->NombreLignesListeCours() > 0)
+        FVariables->PlacerListeCours(hote, precedente, premiere);
     if (precedente != nullptr)
         hote->resize(std::max(hote->width(), precedente->geometry().right() + 1), hote->height());
 }

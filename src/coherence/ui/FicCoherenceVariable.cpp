@@ -1,6 +1,17 @@
 #include "coherence/ui/FicCoherenceVariable.h"
 
 #include "controls/QxCheckBox.h"
+#include "controls/QxFormArrondie.h"
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinListe.h"
+#include "controls/VokStringList.h"
+#include "controls/gfx/DessinCellule.h"
+#include "datafile/NetBase.h"
+#include "model/courses/TextesCours.h"
+#include "model/records/FrequencesCours.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/ParcoursRessources.h"
+#include "placement/WinEvaluation.h"
 #include "controls/QxLabel.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinGroupBox.h"
@@ -263,6 +274,48 @@ TFormCoherenceVariable::TFormCoherenceVariable(QWidget* owner) : QWidget(owner)
             FixerAvecInterClasseCours(FCours, SkinCheckBoxRecreation->Checked());
     };
     SkinGroupBoxModifCours->resize(200, 40 + 2 * HauteurLigneVar + 8);
+
+    SkinGroupBoxCours = new TQxSkinGroupBox(this);
+    SkinGroupBoxCours->SetCaption(TVar("ListeCours"));
+    SkinListeCours = new TQxSkinListe(SkinGroupBoxCours);
+    TVokStringList* l = SkinListeCours->Liste();
+    l->SetFixedCols(0);
+    l->SetFixedRows(1);
+    l->SetOptions(l->Options() | goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine);
+    l->SetVokOptions(TVokOptions(AvecMultiSelec));
+    SkinListeCours->SetScrollBars(TScrollStyle::ssVertical);
+    SkinListeCours->LibelleSelection().SetVisible(false);
+    SkinListeCours->LibelleExtraction().SetVisible(false);
+    static constexpr std::pair<const char*, int32_t> Colonnes[6] = {
+        {"ColDureeCours", 40},  {"ColFrequenceCours", 40}, {"ColMatiereCours", 70},
+        {"ColProfCours", 70},   {"ColClasseCours", 70},    {"ColSalleCours", 70}};
+    static constexpr const char* Titres[6] = {"Duree", "Frequence", "Matiere", "Professeurs", "ClassesEtParties",
+                                              "Salles"};
+    for (size_t c = 0; c < 6; ++c) {
+        auto titre = [c](TVokStringList* liste, int32_t, int32_t, QRect& r, TListVokDrawState) {
+            if (QPainter* p = liste->Canvas())
+                DessinerTexteCellule(*p, r, 3, 2, TVar(Titres[c]), DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+        };
+        auto cellule = [this, c](TVokStringList* liste, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
+            QPainter* p = liste->Canvas();
+            const int32_t i = ligne - liste->FixedRows();
+            if (p == nullptr || i < 0 || size_t(i) >= FLignesCours.size())
+                return;
+            DessinerTexteCellule(*p, r, 3, 2, QString::fromStdString(FLignesCours[size_t(i)].Textes[c]),
+                                 DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+        };
+        SkinListeCours->AjouterColonne(Colonnes[c].first, Colonnes[c].second, titre, nullptr, cellule, nullptr, "");
+    }
+    SkinListeCours->SurSelection = [this](QObject*) { ActualiserBoutonSupprimer(); };
+    SkinButtonSupprimerCours = new TQxbsSkinButton(SkinGroupBoxCours);
+    SkinButtonSupprimerCours->SetCaption(TVar("SupprimerSelection"));
+    SkinButtonSupprimerCours->OnClick = [this](QObject*) { SkinButtonSupprimerCoursClick(); };
+    SkinButtonListeCours = new TQxbsSkinButton(this);
+    SkinButtonListeCours->SetCaption(TVar("BoutonListeCours"));
+    SkinButtonListeCours->resize(180, 24);
+    SkinButtonListeCours->OnClick = [this](QObject*) { SkinButtonListeCoursClick(); };
+    SkinButtonListeCours->hide();
+    ReprendreListeCours();
 }
 
 // The boxes come back first: the editor's box may still sit in the wizard's panel.
@@ -309,6 +362,7 @@ void TFormCoherenceVariable::Preparer(uint8_t genreIndisponibilite, uint8_t genr
     FRessources = {genre1 == GenreVarProfesseur || genre1 == GenreVarClasse ? ressource1 : 0u,
                    genre2 == GenreVarProfesseur || genre2 == GenreVarClasse ? ressource2 : 0u};
     PreparerCours(genre1 == GenreVarCours ? ressource1 : 0);
+    RemplirListeCours();
     // With two resources both columns show only when a class among them has a limit of its own; otherwise
     // the single column shows the other one in place of a class.
     bool classeLimitee = false;
@@ -547,7 +601,11 @@ QWidget* TFormCoherenceVariable::PlacerCours(QWidget* hote, QWidget* precedente)
 
 void TFormCoherenceVariable::ReprendreBoites()
 {
-    for (TQxSkinGroupBox* boite : {SkinGroupBoxDJT, SkinGroupBoxPLG, SkinGroupBoxMaxHRess, SkinGroupBoxModifCours}) {
+    if (FFenetreListe)
+        FFenetreListe->close();
+    for (QWidget* boite : {static_cast<QWidget*>(SkinGroupBoxDJT), static_cast<QWidget*>(SkinGroupBoxPLG),
+                           static_cast<QWidget*>(SkinGroupBoxMaxHRess), static_cast<QWidget*>(SkinGroupBoxModifCours),
+                           static_cast<QWidget*>(SkinGroupBoxCours), static_cast<QWidget*>(SkinButtonListeCours)}) {
         boite->hide();
         boite->setParent(this);
     }
@@ -608,4 +666,167 @@ bool TFormCoherenceVariable::CoursDuProblemeSuivant(int32_t& curseur, uint32_t& 
         }
     curseur = -1;
     return false;
+}
+
+// ---- The courses of the problem
+
+void TFormCoherenceVariable::RemplirListeCours()
+{
+    FLignesCours.clear();
+    TCours* c = TableCoursCourante();
+    if (c != nullptr) {
+        XiPositionGuard garde(c);
+        const TypeDomaineHebdomadaire semaines = SemainesPeriodeActive();
+        for (uint32_t cours : FCoursProbleme) {
+            if (!ChercherCours(cours))
+                continue;
+            TLigneCours l;
+            l.Cours = cours;
+            TexteDureeCoursCourant(l.Textes[0]);
+            bool fixe = false;
+            l.Textes[1] = TexteFrequenceCoursCourant(fixe);
+            TexteMatiereCoursCourant(l.Textes[2]);
+            if (l.Textes[2].empty())
+                l.Textes[2] = TraduireCle("WinConstMatiereNonEncoreDesignee");
+            TexteProfesseursDuCours("", semaines, l.Textes[3]);
+            uint8_t genres = 0;
+            TexteRessourcesDuCours(genres, "", semaines, l.Textes[4]);
+            std::string& salles = l.Textes[5];
+            ParcourirRessourcesDeGenreDuCours(
+                cours, GenreRessource::Salle,
+                [&salles](const TVisiteRessource& visite) -> int32_t {
+                    std::string salle;
+                    NomRessource(GenreRessource::Salle, visite.Ressource, 0, salle, 0);
+                    salles += (salles.empty() ? "" : ", ") + salle;
+                    return 0;
+                },
+                semaines, false, false, nullptr);
+            FLignesCours.push_back(std::move(l));
+        }
+    }
+    SkinListeCours->ViderSelection();
+    SkinListeCours->SetRowCount(int32_t(FLignesCours.size()) + SkinListeCours->Liste()->FixedRows());
+    SkinListeCours->Liste()->viewport()->update();
+    ActualiserBoutonSupprimer();
+}
+
+std::string TFormCoherenceVariable::TexteListeCours(int32_t ligne, int32_t colonne) const
+{
+    if (ligne < 0 || size_t(ligne) >= FLignesCours.size() || colonne < 0 || colonne > 5)
+        return {};
+    return FLignesCours[size_t(ligne)].Textes[size_t(colonne)];
+}
+
+void TFormCoherenceVariable::ActualiserBoutonSupprimer()
+{
+    SkinButtonSupprimerCours->setEnabled(SkinListeCours->NombreLignesSelectionnees() > 0 && !cadre::ModeConsultation());
+}
+
+// The list and its button back in their box, laid out in it.
+void TFormCoherenceVariable::ReprendreListeCours()
+{
+    SkinListeCours->setParent(SkinGroupBoxCours);
+    SkinButtonSupprimerCours->setParent(SkinGroupBoxCours);
+    const QSize t = SkinGroupBoxCours->size();
+    SkinListeCours->setGeometry(6, 20, std::max(t.width() - 12, 10), std::max(t.height() - 20 - 32, 10));
+    SkinButtonSupprimerCours->setGeometry(6, std::max(t.height() - 30, 20), 160, 24);
+    SkinListeCours->show();
+    SkinButtonSupprimerCours->show();
+}
+
+QWidget* TFormCoherenceVariable::PlacerListeCours(QWidget* hote, QWidget* derniere, QWidget* premiere)
+{
+    const int32_t x = derniere != nullptr ? derniere->geometry().right() + 1 + 4 : 0;
+    const int32_t largeur = hote->contentsRect().width();
+    if (largeur - x > 400) {
+        SkinGroupBoxCours->setParent(hote);
+        SkinGroupBoxCours->setGeometry(x, 0, largeur - x, hote->height());
+        ReprendreListeCours();
+        SkinGroupBoxCours->show();
+        return SkinGroupBoxCours;
+    }
+    // Not enough room: the boxes make way for the button at the bottom.
+    const int32_t hauteurBouton = SkinButtonListeCours->height();
+    for (QObject* o : hote->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w != nullptr && w != premiere && w->isVisibleTo(hote) &&
+                                                 w->geometry().bottom() + 1 > hote->height() - hauteurBouton - 4)
+            w->resize(w->width(), std::max(hote->height() - hauteurBouton - 4 - w->y(), 10));
+    SkinButtonListeCours->setParent(hote);
+    const int32_t gauche = premiere != nullptr ? premiere->geometry().right() + 1 + 4 : 0;
+    SkinButtonListeCours->move(gauche, hote->height() - hauteurBouton);
+    SkinButtonListeCours->setEnabled(true);
+    SkinButtonListeCours->show();
+    return SkinButtonListeCours;
+}
+
+QWidget* TFormCoherenceVariable::FenetreListeCours() const
+{
+    return FFenetreListe.data();
+}
+
+void TFormCoherenceVariable::SkinButtonListeCoursClick()
+{
+    if (FFenetreListe)
+        return;
+    SkinButtonListeCours->setEnabled(false);
+    auto* fenetre = new TQxSkinFormArrondie(window(), nullptr, nullptr, SkinGroupBoxCours->Caption());
+    fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    FFenetreListe = fenetre;
+    QWidget* zone = fenetre->ZoneClient();
+    const int32_t ligne = SkinListeCours->HauteurLigneGrille(0) + 1;
+    const int32_t hauteur = std::clamp(ligne * (SkinListeCours->RowCount() + 1), 200, 450);
+    fenetre->SetClientWidth(400);
+    fenetre->SetClientHeight(hauteur);
+    SkinListeCours->setParent(zone);
+    SkinListeCours->setGeometry(0, 0, 400, hauteur - 32);
+    SkinListeCours->show();
+    auto* fermer = new TQxbsSkinButton(zone);
+    fermer->SetCaption(TVar("BoutonFermer"));
+    fermer->setGeometry(400 - 4 - 90, hauteur - 4 - 24, 90, 24);
+    fermer->OnClick = [fenetre](QObject*) { fenetre->close(); };
+    SkinButtonSupprimerCours->setParent(zone);
+    SkinButtonSupprimerCours->setGeometry(fermer->x() - 4 - 160, fermer->y(), 160, 24);
+    SkinButtonSupprimerCours->show();
+    ActualiserBoutonSupprimer();
+    // Closed, the list and its button go back into their box.
+    connect(fenetre, &QObject::destroyed, this, [this] {
+        ReprendreListeCours();
+        SkinButtonListeCours->setEnabled(true);
+    });
+    fenetre->show();
+}
+
+void TFormCoherenceVariable::SkinButtonSupprimerCoursClick()
+{
+    if (SkinListeCours->NombreLignesSelectionnees() == 0 || cadre::ModeConsultation())
+        return;
+    // A son goes with its complex course, never alone.
+    std::vector<uint32_t> cours;
+    TCours* c = TableCoursCourante();
+    if (c == nullptr)
+        return;
+    {
+        XiPositionGuard garde(c);
+        for (int32_t i = 1; i <= SkinListeCours->NombreLignesSelectionnees(); ++i) {
+            const uint32_t ligne = SkinListeCours->LigneSelectionnee(i);
+            if (ligne < 1 || ligne > FLignesCours.size())
+                continue;
+            const uint32_t n = FLignesCours[ligne - 1].Cours;
+            if (ChercherCours(n) && c->Parente != 2)
+                cours.push_back(n);
+        }
+    }
+    if (!cours.empty())
+        if (const auto& supprimer = CrochetsDesVariablesCoherence().SupprimerCours)
+            supprimer(cours);
+    // The rows of the courses that no longer exist go.
+    FCoursProbleme.erase(std::remove_if(FCoursProbleme.begin(), FCoursProbleme.end(),
+                                        [](uint32_t n) {
+                                            XiPositionGuard garde(cadre::Handle(TableCours));
+                                            return !ChercherCours(n);
+                                        }),
+                         FCoursProbleme.end());
+    RemplirListeCours();
+    if (FIndisponibilites)
+        FIndisponibilites->RecalculerGrille();
 }

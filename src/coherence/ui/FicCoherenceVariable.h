@@ -9,16 +9,20 @@
 #include "coherence/ui/FicIndisponibilites.h"
 #include "framework/base/Crochets.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
+class TQxbsSkinButton;
 class TQxbsSkinComboBox;
+class TQxSkinListe;
 class TQxLabel;
 class TQxSkinCheckBox;
 class TQxSkinGroupBox;
@@ -32,8 +36,11 @@ struct CrochetsVariablesCoherence {
     // The course's duration changed as the course editors change it (its sons and its place following).
     std::function<void(uint32_t cours, uint32_t duree)> ChangerDureeCours;
     VOK_ATTEND(ChangerDureeCours, "courses/ui/", "les listes et fiches de cours");
+    // The courses deleted as the course list deletes them (put in a course context, then deleted).
+    std::function<void(const std::vector<uint32_t>& cours)> SupprimerCours;
+    VOK_ATTEND(SupprimerCours, "courses/ui/", "les listes et fiches de cours");
 };
-VOK_CROCHETS(CrochetsVariablesCoherence, ChangerDureeCours);
+VOK_CROCHETS(CrochetsVariablesCoherence, ChangerDureeCours, SupprimerCours);
 CrochetsVariablesCoherence& CrochetsDesVariablesCoherence();
 
 class TFormCoherenceVariable : public QWidget, public IOptionsEditionIndisponibilites {
@@ -61,6 +68,18 @@ public:
     QWidget* PlacerMaximaHoraires(QWidget* hote, QWidget* precedente);
     // Only when resource 1 is a course: its duration and its breaks; otherwise `precedente`.
     QWidget* PlacerCours(QWidget* hote, QWidget* precedente);
+    // The courses of the problem, last: beside the other boxes when more than 400 pixels remain right of
+    // `derniere`, otherwise behind a button at the bottom of the host, right of `premiere`. Returns what it
+    // placed (the box or the button).
+    QWidget* PlacerListeCours(QWidget* hote, QWidget* derniere, QWidget* premiere);
+    // The course list in a rounded window of its own, until it closes.
+    void SkinButtonListeCoursClick();
+    void SkinButtonSupprimerCoursClick();
+    QWidget* FenetreListeCours() const;
+    // The text of a column (0 duration, 1 frequency, 2 subject, 3 teachers, 4 classes and parts, 5 rooms)
+    // of a row (from 0) of the course list.
+    std::string TexteListeCours(int32_t ligne, int32_t colonne) const;
+    int32_t NombreLignesListeCours() const { return int32_t(FLignesCours.size()); }
     // Every box back into this window.
     void ReprendreBoites();
 
@@ -88,6 +107,11 @@ public:
     TQxbsSkinComboBox* SkinComboBoxDureeCours = nullptr;
     TQxSkinCheckBox* SkinCheckBoxRecreation = nullptr;
     uint32_t CoursModifie() const { return FCours; }
+    // The courses of the problem, with the button that deletes the selected ones.
+    TQxSkinGroupBox* SkinGroupBoxCours = nullptr;
+    TQxSkinListe* SkinListeCours = nullptr;
+    TQxbsSkinButton* SkinButtonSupprimerCours = nullptr;
+    TQxbsSkinButton* SkinButtonListeCours = nullptr;
 
     // The resource that column 1 or 2 of the worked half-days shows (genre, record; record 0 for none).
     std::pair<uint8_t, uint32_t> RessourceDeColonne(int32_t colonne) const;
@@ -133,5 +157,15 @@ private:
     uint8_t FModeEdition = 2, FFrequenceEdition = 2, FGenreIndisponibilite = 0;
     std::vector<uint32_t> FCoursProbleme;
     uint32_t FCours = 0;
+    void RemplirListeCours();
+    void ActualiserBoutonSupprimer();
+    void ReprendreListeCours();
+    // One row a course of the problem: the course and its six texts.
+    struct TLigneCours {
+        uint32_t Cours = 0;
+        std::array<std::string, 6> Textes;
+    };
+    std::vector<TLigneCours> FLignesCours;
+    QPointer<QWidget> FFenetreListe;
     std::unique_ptr<TFormIndisponibilites> FIndisponibilites;
 };

@@ -8,7 +8,9 @@
 #include "coherence/ui/FicCoherenceVariable.h"
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/QxSkinCheckBox.h"
+#include "controls/QxSkinBouton.h"
 #include "controls/QxSkinGroupBox.h"
+#include "controls/QxSkinListe.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -382,6 +384,97 @@ TEST_F(FicCoherenceVariableTest, ASonShowsItsFathersDurationWhichOnlyTheCourseEd
     // A teacher's failure has no course box.
     variables->Preparer(0, GProf, S::Toutes(), {}, {}, 0, 0, GProf, prof1);
     EXPECT_EQ(v.PlacerCours(&hote, nullptr), nullptr);
+}
+
+TEST_F(FicCoherenceVariableTest, TheCourseListSitsBesideTheBoxesOnlyWhenMoreThanFourHundredPixelsRemain)
+{
+    // The failure's courses: a son stands for its complex course, a course met twice shows once.
+    variables->Preparer(0, GProf, S::Toutes(), {c1, fils1, c1, 999}, {}, 0, 0, GProf, prof1);
+    TFormCoherenceVariable& v = *variables;
+    ASSERT_EQ(v.NombreLignesListeCours(), 2);
+    EXPECT_EQ(v.TexteListeCours(0, 3), "MARTIN");
+    EXPECT_EQ(v.TexteListeCours(0, 4), "6A");
+    EXPECT_EQ(v.TexteListeCours(0, 5), "S101");
+    EXPECT_EQ(v.TexteListeCours(0, 2), TraduireCle("WinConstMatiereNonEncoreDesignee"));
+    EXPECT_FALSE(v.TexteListeCours(1, 0).empty());
+
+    // Where the list would start: right of the worked half-days and free ranges boxes.
+    int32_t x = 0;
+    {
+        QWidget hote;
+        hote.resize(2000, 220);
+        x = v.PlacerPlagesLibres(&hote, v.PlacerDemiJourneesTravaillees(&hote, nullptr))->geometry().right() + 1 + 4;
+        v.ReprendreBoites();
+    }
+    for (const int32_t reste : {600, 401, 400, 100}) {
+        SCOPED_TRACE(reste);
+        const int32_t largeur = x + reste;
+        QWidget hote;
+        hote.resize(largeur, 220);
+        hote.show();
+        QWidget* premiere = v.PlacerDemiJourneesTravaillees(&hote, nullptr);
+        QWidget* derniere = v.PlacerPlagesLibres(&hote, premiere);
+        QWidget* place = v.PlacerListeCours(&hote, derniere, premiere);
+        if (reste > 400) {
+            EXPECT_EQ(place, v.SkinGroupBoxCours);
+            EXPECT_EQ(v.SkinGroupBoxCours->geometry(), QRect(x, 0, reste, 220));
+            EXPECT_FALSE(v.SkinButtonListeCours->isVisibleTo(&hote));
+        } else {
+            // Behind its button, at the bottom right of the first box; the other boxes make way for it.
+            EXPECT_EQ(place, v.SkinButtonListeCours);
+            EXPECT_EQ(v.SkinButtonListeCours->pos(),
+                      QPoint(premiere->geometry().right() + 1 + 4, 220 - v.SkinButtonListeCours->height()));
+            EXPECT_EQ(v.SkinGroupBoxCours->parentWidget(), &v);
+            EXPECT_LE(derniere->geometry().bottom() + 1, 220 - v.SkinButtonListeCours->height() - 4);
+            EXPECT_EQ(premiere->height(), 220);
+        }
+        v.ReprendreBoites();
+    }
+}
+
+TEST_F(FicCoherenceVariableTest, TheListsWindowShowsTheCoursesAndItsButtonDeletesTheSelectedOnes)
+{
+    variables->Preparer(0, GProf, S::Toutes(), {c1, c2}, {}, 0, 0, GProf, prof1);
+    TFormCoherenceVariable& v = *variables;
+    QWidget hote;
+    hote.resize(500, 220);
+    hote.show();
+    ASSERT_EQ(v.PlacerListeCours(&hote, v.PlacerDemiJourneesTravaillees(&hote, nullptr), nullptr),
+              v.SkinButtonListeCours);
+    v.SkinButtonListeCoursClick();
+    QWidget* fenetre = v.FenetreListeCours();
+    ASSERT_NE(fenetre, nullptr);
+    EXPECT_FALSE(v.SkinButtonListeCours->isEnabled());
+    EXPECT_EQ(v.SkinListeCours->window(), fenetre);
+    EXPECT_EQ(v.SkinListeCours->width(), 400);
+    EXPECT_FALSE(v.SkinButtonSupprimerCours->isEnabled());
+    vok::test::Capturer(*fenetre, QStringLiteral("coherence-liste-cours"));
+
+    // The course editors are not built yet: their hook records the courses to delete.
+    std::vector<uint32_t> supprimes;
+    TInstallationCrochet<std::function<void(const std::vector<uint32_t>&)>> editeurs(
+        CrochetsDesVariablesCoherence().SupprimerCours, [&supprimes](const std::vector<uint32_t>& cours) {
+            supprimes = cours;
+            for (uint32_t n : cours)
+                EXPECT_TRUE(SupprimerCours(n));
+        });
+    ASSERT_TRUE(v.SkinListeCours->SelectionnerLigne(2));
+    QCoreApplication::processEvents();
+    v.SkinListeCours->SurSelection(v.SkinListeCours);
+    EXPECT_TRUE(v.SkinButtonSupprimerCours->isEnabled());
+    v.SkinButtonSupprimerCoursClick();
+    EXPECT_EQ(supprimes, std::vector<uint32_t>{c2});
+    // The deleted course's row goes.
+    ASSERT_EQ(v.NombreLignesListeCours(), 1);
+    EXPECT_FALSE(v.SkinButtonSupprimerCours->isEnabled());
+
+    // Closed, the list goes back into its box and the button takes clicks again.
+    fenetre->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(v.FenetreListeCours(), nullptr);
+    EXPECT_EQ(v.SkinListeCours->parentWidget(), v.SkinGroupBoxCours);
+    EXPECT_TRUE(v.SkinButtonListeCours->isEnabled());
+    v.ReprendreBoites();
 }
 
 } // namespace test_fic_coherence_variable
