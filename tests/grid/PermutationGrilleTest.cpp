@@ -228,6 +228,7 @@ TEST_F(PermutationGrille, SubjectRowWithCodeAndModalityAndARoomOfTwoOccurrencesC
         EXPECT_EQ(f.Lignes(1, 6)[0].Texte, "Gymnase");
         EXPECT_EQ(f.Lignes(1, 6)[0].Occurrences, 2u);
         EXPECT_EQ(f.Lignes(1, 2)[0].Occurrences, 1u);
+        Capturer(f, cas.Codes ? "permutation-codes" : "permutation-modalite");
         // The count is drawn in the last 20 pixels of the room's cell; a single teacher's cell keeps them blank.
         for (const auto& [liste, compte] : {std::pair{6, true}, std::pair{2, false}}) {
             TVokStringList& l = *f.MultiListesCoursPermutable->Liste(liste)->Liste();

@@ -346,6 +346,7 @@ TEST_F(FicAffSalleGestionGroupeTest, TheReasonsOfAnUnavailableRoomPopUpAfterTheD
     EXPECT_TRUE(boite->Message().contains(QString::fromStdString(Tr("InfoSalleGroupeIncompatibleNbOccurences"))));
     EXPECT_EQ(boite->HauteurMin(), 50);
     EXPECT_EQ(boite->HauteurMax(), 320);
+    Capturer(*boite, QStringLiteral("groupe-salles-raisons"));
     // Leaving the cell closes it.
     QTest::mouseMove(l->viewport(), l->RectangleCellule(0, int32_t(ligne) - 1).center());
     EXPECT_EQ(fiche->BoiteInfosSalle(), nullptr);
