@@ -401,6 +401,8 @@ void TFormCoherenceBase::AfficherVariables()
         precedente = FVariables->PlacerDemiJourneesTravaillees(hote, precedente);
     if (genres.Contient(12))
         precedente = FVariables->PlacerPlagesLibres(hote, precedente);
+    if (genres.Contient(54))
+        precedente = FVariables->PlacerHorairesAmenages(hote, precedente);
     // Last, a failing course's own duration and breaks, or the courses of a resource's failure.
     QWidget* premiere = nullptr;
     for (QObject* o : hote->children())

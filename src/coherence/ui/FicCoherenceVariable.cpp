@@ -25,6 +25,7 @@
 #include "model/records/Classes.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinAffRessource.h"
+#include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 
 #include <algorithm>
@@ -275,6 +276,46 @@ TFormCoherenceVariable::TFormCoherenceVariable(QWidget* owner) : QWidget(owner)
     };
     SkinGroupBoxModifCours->resize(200, 40 + 2 * HauteurLigneVar + 8);
 
+    SkinGroupBoxJEG = new TQxSkinGroupBox(this);
+    SkinGroupBoxJEG->SetCaption(TVar("JEG"));
+    const int32_t derniereHeure = std::max(infos.DernierePlaceJour, 0);
+    const auto libelleJEG = [this](const char* cle, int32_t x, int32_t y, int32_t l) {
+        auto* libelle = new TQxLabel(SkinGroupBoxJEG);
+        libelle->SetTransparent(true);
+        libelle->SetCaption(TVar(cle));
+        libelle->setGeometry(x, y + 2, l, 18);
+    };
+    for (size_t c = 0; c < 2; ++c) {
+        const int32_t x = 8 + int32_t(c) * 300;
+        LabelNomJEG[c] = new TQxLabel(SkinGroupBoxJEG);
+        LabelNomJEG[c]->SetTransparent(true);
+        LabelNomJEG[c]->setGeometry(x, 20, 290, 18);
+        SkinComboBoxHeuresEcourteesMatin[c] = new TQxbsSkinComboBox(SkinGroupBoxJEG);
+        SkinComboBoxJoursEcourtesGarantisMatin[c] = new TQxbsSkinComboBox(SkinGroupBoxJEG);
+        SkinComboBoxHeuresEcourteesApresMidi[c] = new TQxbsSkinComboBox(SkinGroupBoxJEG);
+        SkinComboBoxJoursEcourtesGarantisApresMidi[c] = new TQxbsSkinComboBox(SkinGroupBoxJEG);
+        // The cut of j steps: the time of place j for the mornings, of place P - j for the afternoons.
+        for (int32_t j = 0; j <= derniereHeure; ++j) {
+            SkinComboBoxHeuresEcourteesMatin[c]->addItem(QString::fromStdString(TexteHoraire(GenreHoraireDebut, j)));
+            SkinComboBoxHeuresEcourteesApresMidi[c]->addItem(
+                QString::fromStdString(TexteHoraire(GenreHoraireDebut, placesParJour - j)));
+        }
+        RemplirNombres(SkinComboBoxJoursEcourtesGarantisMatin[c], 1, dernierJour);
+        RemplirNombres(SkinComboBoxJoursEcourtesGarantisApresMidi[c], 1, dernierJour);
+        for (auto [heure, jours, y, cle] :
+             {std::tuple{SkinComboBoxHeuresEcourteesMatin[c], SkinComboBoxJoursEcourtesGarantisMatin[c], 40, "JEGHMatin"},
+              std::tuple{SkinComboBoxHeuresEcourteesApresMidi[c], SkinComboBoxJoursEcourtesGarantisApresMidi[c],
+                         40 + HauteurLigneVar, "JEGHApresMidi"}}) {
+            libelleJEG(cle, x, y, 120);
+            heure->setGeometry(x + 122, y, 60, 20);
+            jours->setGeometry(x + 186, y, 40, 20);
+            libelleJEG("JEGJNb", x + 230, y, 70);
+            for (TQxbsSkinComboBox* combo : {heure, jours})
+                connect(combo, &QComboBox::currentIndexChanged, this, [this, combo] { Ecrire(combo); });
+        }
+    }
+    SkinGroupBoxJEG->resize(8 + 300 + 10, 40 + 2 * HauteurLigneVar + 8);
+
     SkinGroupBoxCours = new TQxSkinGroupBox(this);
     SkinGroupBoxCours->SetCaption(TVar("ListeCours"));
     SkinListeCours = new TQxSkinListe(SkinGroupBoxCours);
@@ -332,15 +373,18 @@ TFormCoherenceVariable::TValeurs TFormCoherenceVariable::Lire(uint8_t genre, uin
             return v;
         XiPositionGuard garde(p);
         if (XiLireArticle(p, ressource))
-            v = {p->MaxMatinsTravailles, p->MaxApresMidisTravailles, p->JoursLibresGarantis, p->DemiJoursLibresGarantis,
-                 p->TravailEnDemiJournee != 0};
+            v = {p->MaxMatinsTravailles,   p->MaxApresMidisTravailles,  p->JoursLibresGarantis,
+                 p->DemiJoursLibresGarantis, p->TravailEnDemiJournee != 0, p->NombreMatinsEcourtes,
+                 p->HeureMatinsEcourtes,   p->NombreApresMidisEcourtes, p->HeureApresMidisEcourtes};
     } else if (genre == GenreVarClasse) {
         auto* c = cadre::Article<TClasse>(TableClasse);
         if (c == nullptr)
             return v;
         XiPositionGuard garde(c);
         if (XiLireArticle(c, ressource))
-            v = {c->MaxMatinsTravailles, c->MaxApresMidisTravailles, 0, 0, c->TravailEnDemiJournee != 0};
+            v = {c->MaxMatinsTravailles,          c->MaxApresMidisTravailles, 0, 0, c->TravailEnDemiJournee != 0,
+                 c->NombreJoursEcourtesMatin,     c->PasJoursEcourtesMatin,   c->NombreJoursEcourtesApresMidi,
+                 c->PasJoursEcourtesApresMidi};
     }
     return v;
 }
@@ -348,6 +392,12 @@ TFormCoherenceVariable::TValeurs TFormCoherenceVariable::Lire(uint8_t genre, uin
 std::pair<uint8_t, uint32_t> TFormCoherenceVariable::RessourceDeColonne(int32_t colonne) const
 {
     const size_t i = size_t((colonne == 1) == !FEchangeDJT ? 0 : 1);
+    return {FGenres[i], FRessources[i]};
+}
+
+std::pair<uint8_t, uint32_t> TFormCoherenceVariable::RessourceDeColonneJEG(int32_t colonne) const
+{
+    const size_t i = size_t((colonne == 1) == !FEchangeJEG ? 0 : 1);
     return {FGenres[i], FRessources[i]};
 }
 
@@ -379,6 +429,22 @@ void TFormCoherenceVariable::Preparer(uint8_t genreIndisponibilite, uint8_t genr
     for (QWidget* w : {static_cast<QWidget*>(SkinComboBoxDJTm[1]), static_cast<QWidget*>(SkinComboBoxDJTs[1]),
                        static_cast<QWidget*>(SkinCheckBoxUneDJParJour[1]), static_cast<QWidget*>(LabelNomDJT[1])})
         w->setVisible(deuxColonnes);
+    // Shortened days likewise: both columns when a class among them has some (days and cut), else the
+    // single column shows the other resource in place of a class.
+    bool classeEcourtee = false;
+    for (size_t i = 0; i < 2; ++i) {
+        const TValeurs v = Lire(FGenres[i], FRessources[i]);
+        classeEcourtee = classeEcourtee || (FRessources[i] != 0 && FGenres[i] == GenreVarClasse &&
+                                            ((v.JoursMatin != 0 && v.PasMatin != 0) ||
+                                             (v.JoursApresMidi != 0 && v.PasApresMidi != 0)));
+    }
+    FDeuxColonnesJEG = deux && classeEcourtee;
+    FEchangeJEG = (deux && !classeEcourtee && FGenres[0] == GenreVarClasse) || (FRessources[0] == 0 && FRessources[1] != 0);
+    SkinGroupBoxJEG->resize(8 + (FDeuxColonnesJEG ? 2 : 1) * 300 + 10, SkinGroupBoxJEG->height());
+    // The second column's controls all stand from x = 308 on.
+    for (QWidget* w : SkinGroupBoxJEG->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->x() >= 308)
+            w->setVisible(FDeuxColonnesJEG);
     // The free ranges are a teacher's.
     FGenrePLG = GenreVarProfesseur;
     FRessourcePLG = FGenres[0] == GenreVarProfesseur ? FRessources[0] : FGenres[1] == GenreVarProfesseur ? FRessources[1] : 0;
@@ -500,6 +566,21 @@ void TFormCoherenceVariable::Remplir()
         SkinCheckBoxUneDJParJour[i]->SetChecked(v.UneDemiJournee);
         LabelNomDJT[i]->SetCaption(deuxColonnes ? QString::fromStdString(NomVariable(genre, ressource)) : QString());
     }
+    for (int32_t c = 1; c <= 2; ++c) {
+        const auto [genre, ressource] = RessourceDeColonneJEG(c);
+        const TValeurs v = Lire(genre, ressource);
+        const size_t i = size_t(c - 1);
+        const auto montrer = [](TQxbsSkinComboBox* combo, uint32_t valeur) {
+            combo->setCurrentIndex(std::min<int32_t>(int32_t(valeur), combo->count() - 1));
+        };
+        montrer(SkinComboBoxJoursEcourtesGarantisMatin[i], v.JoursMatin);
+        montrer(SkinComboBoxHeuresEcourteesMatin[i], v.PasMatin);
+        montrer(SkinComboBoxJoursEcourtesGarantisApresMidi[i], v.JoursApresMidi);
+        montrer(SkinComboBoxHeuresEcourteesApresMidi[i], v.PasApresMidi);
+        LabelNomJEG[i]->SetCaption(FDeuxColonnesJEG || ressource != 0
+                                       ? QString::fromStdString(NomVariable(genre, ressource))
+                                       : QString());
+    }
     const TValeurs plg = Lire(FGenrePLG, FRessourcePLG);
     SkinComboBoxPLGj->setCurrentIndex(std::min<int32_t>(int32_t(plg.JoursLibres), SkinComboBoxPLGj->count() - 1));
     SkinComboBoxPLGdj->setCurrentIndex(std::min<int32_t>(int32_t(plg.DemiJoursLibres), SkinComboBoxPLGdj->count() - 1));
@@ -555,6 +636,35 @@ void TFormCoherenceVariable::Ecrire(QObject* controle)
             });
         }
     }
+    for (int32_t c = 1; c <= 2; ++c) {
+        const size_t i = size_t(c - 1);
+        const auto [genre, ressource] = RessourceDeColonneJEG(c);
+        const bool prof = genre == GenreVarProfesseur;
+        const auto valeur = [controle] { return uint32_t(std::max(static_cast<QComboBox*>(controle)->currentIndex(), 0)); };
+        if (controle == SkinComboBoxJoursEcourtesGarantisMatin[i]) {
+            const uint32_t v = valeur();
+            SurRessource(genre, ressource, [&] {
+                prof ? ModifierNombreMatinsEcourtesProfesseurCourant(v) : ModifierNombreJoursEcourtesMatinClasseCourante(v);
+            });
+        } else if (controle == SkinComboBoxHeuresEcourteesMatin[i]) {
+            const uint32_t v = valeur();
+            SurRessource(genre, ressource, [&] {
+                prof ? ModifierHeureMatinsEcourtesProfesseurCourant(v) : ModifierPasJoursEcourtesMatinClasseCourante(v);
+            });
+        } else if (controle == SkinComboBoxJoursEcourtesGarantisApresMidi[i]) {
+            const uint32_t v = valeur();
+            SurRessource(genre, ressource, [&] {
+                prof ? ModifierNombreApresMidisEcourtesProfesseurCourant(v)
+                     : ModifierNombreJoursEcourtesApresMidiClasseCourante(v);
+            });
+        } else if (controle == SkinComboBoxHeuresEcourteesApresMidi[i]) {
+            const uint32_t v = valeur();
+            SurRessource(genre, ressource, [&] {
+                prof ? ModifierHeureApresMidisEcourtesProfesseurCourant(v)
+                     : ModifierPasJoursEcourtesApresMidiClasseCourante(v);
+            });
+        }
+    }
     if (controle == SkinComboBoxPLGj) {
         const uint32_t v = uint32_t(std::max(SkinComboBoxPLGj->currentIndex(), 0));
         SurRessource(FGenrePLG, FRessourcePLG, [&] { ModifierJoursLibresGarantisProfesseurCourant(v); });
@@ -585,6 +695,12 @@ QWidget* TFormCoherenceVariable::PlacerPlagesLibres(QWidget* hote, QWidget* prec
     return SkinGroupBoxPLG;
 }
 
+QWidget* TFormCoherenceVariable::PlacerHorairesAmenages(QWidget* hote, QWidget* precedente)
+{
+    Placer(SkinGroupBoxJEG, hote, precedente);
+    return SkinGroupBoxJEG;
+}
+
 QWidget* TFormCoherenceVariable::PlacerMaximaHoraires(QWidget* hote, QWidget* precedente)
 {
     Placer(SkinGroupBoxMaxHRess, hote, precedente);
@@ -605,6 +721,7 @@ void TFormCoherenceVariable::ReprendreBoites()
         FFenetreListe->close();
     for (QWidget* boite : {static_cast<QWidget*>(SkinGroupBoxDJT), static_cast<QWidget*>(SkinGroupBoxPLG),
                            static_cast<QWidget*>(SkinGroupBoxMaxHRess), static_cast<QWidget*>(SkinGroupBoxModifCours),
+                           static_cast<QWidget*>(SkinGroupBoxJEG),
                            static_cast<QWidget*>(SkinGroupBoxCours), static_cast<QWidget*>(SkinButtonListeCours)}) {
         boite->hide();
         boite->setParent(this);

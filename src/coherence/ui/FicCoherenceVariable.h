@@ -66,6 +66,7 @@ public:
     QWidget* PlacerDemiJourneesTravaillees(QWidget* hote, QWidget* precedente);
     QWidget* PlacerPlagesLibres(QWidget* hote, QWidget* precedente);
     QWidget* PlacerMaximaHoraires(QWidget* hote, QWidget* precedente);
+    QWidget* PlacerHorairesAmenages(QWidget* hote, QWidget* precedente);
     // Only when resource 1 is a course: its duration and its breaks; otherwise `precedente`.
     QWidget* PlacerCours(QWidget* hote, QWidget* precedente);
     // The courses of the problem, last: beside the other boxes when more than 400 pixels remain right of
@@ -107,6 +108,16 @@ public:
     TQxbsSkinComboBox* SkinComboBoxDureeCours = nullptr;
     TQxSkinCheckBox* SkinCheckBoxRecreation = nullptr;
     uint32_t CoursModifie() const { return FCours; }
+    // The shortened days of columns 1 and 2: mornings starting at the earliest at, on so many days a week,
+    // and afternoons ending at the latest at, on so many days.
+    TQxSkinGroupBox* SkinGroupBoxJEG = nullptr;
+    std::array<TQxbsSkinComboBox*, 2> SkinComboBoxHeuresEcourteesMatin{};
+    std::array<TQxbsSkinComboBox*, 2> SkinComboBoxJoursEcourtesGarantisMatin{};
+    std::array<TQxbsSkinComboBox*, 2> SkinComboBoxHeuresEcourteesApresMidi{};
+    std::array<TQxbsSkinComboBox*, 2> SkinComboBoxJoursEcourtesGarantisApresMidi{};
+    std::array<TQxLabel*, 2> LabelNomJEG{};
+    // The resource that column 1 or 2 of the shortened days shows.
+    std::pair<uint8_t, uint32_t> RessourceDeColonneJEG(int32_t colonne) const;
     // The courses of the problem, with the button that deletes the selected ones.
     TQxSkinGroupBox* SkinGroupBoxCours = nullptr;
     TQxSkinListe* SkinListeCours = nullptr;
@@ -129,6 +140,8 @@ private:
     struct TValeurs {
         uint32_t Matins = 8, ApresMidis = 8, JoursLibres = 0, DemiJoursLibres = 0;
         bool UneDemiJournee = false;
+        // Shortened mornings and afternoons: days a week and the steps cut.
+        uint32_t JoursMatin = 0, PasMatin = 0, JoursApresMidi = 0, PasApresMidi = 0;
     };
     static TValeurs Lire(uint8_t genre, uint32_t ressource);
     struct TMaxima {
@@ -150,6 +163,8 @@ private:
     // Column 1 of the worked half-days shows resource 2 (a class without a limit of its own beside a teacher).
     bool FEchangeDJT = false;
     bool FDeuxColonnes = false;
+    bool FEchangeJEG = false;
+    bool FDeuxColonnesJEG = false;
     // The free ranges are a teacher's: the one of the failure.
     uint8_t FGenrePLG = 0;
     uint32_t FRessourcePLG = 0;

@@ -72,6 +72,14 @@ protected:
         EXPECT_TRUE(XiLireArticle(c, cours));
         return *c;
     }
+    template <class F>
+    static void SurClasse(uint32_t classe, F modifier)
+    {
+        auto* c = cadre::Article<TClasse>(TableClasse);
+        XiPositionGuard garde(c);
+        ASSERT_TRUE(XiLireArticle(c, classe));
+        modifier();
+    }
     static QString Dernier(const QComboBox* combo) { return combo->itemText(combo->count() - 1); }
 
     std::unique_ptr<TFormCoherenceVariable> variables;
@@ -475,6 +483,40 @@ TEST_F(FicCoherenceVariableTest, TheListsWindowShowsTheCoursesAndItsButtonDelete
     EXPECT_EQ(v.SkinListeCours->parentWidget(), v.SkinGroupBoxCours);
     EXPECT_TRUE(v.SkinButtonListeCours->isEnabled());
     v.ReprendreBoites();
+}
+
+TEST_F(FicCoherenceVariableTest, ShortenedDaysGoToTheTeacherUnlessTheClassHasSomeOfItsOwn)
+{
+    TFormCoherenceVariable& v = *variables;
+    // Days "-" then 1 to the last day; cuts of 0 to the day's last place.
+    EXPECT_EQ(v.SkinComboBoxJoursEcourtesGarantisMatin[0]->count(), 1 + 4);
+    EXPECT_EQ(v.SkinComboBoxHeuresEcourteesMatin[0]->count(), InfosBase().DernierePlaceJour + 1);
+    // A class without shortened days beside a teacher: the single column writes the teacher.
+    variables->Preparer(0, GClasse, S::Toutes(), {}, {}, GProf, prof1, GClasse, classe1);
+    EXPECT_EQ(v.RessourceDeColonneJEG(1), (std::pair<uint8_t, uint32_t>{GProf, prof1}));
+    EXPECT_FALSE(v.SkinComboBoxJoursEcourtesGarantisMatin[1]->isVisibleTo(v.SkinGroupBoxJEG));
+    v.SkinComboBoxJoursEcourtesGarantisMatin[0]->setCurrentIndex(2);
+    v.SkinComboBoxHeuresEcourteesMatin[0]->setCurrentIndex(1);
+    v.SkinComboBoxJoursEcourtesGarantisApresMidi[0]->setCurrentIndex(3);
+    v.SkinComboBoxHeuresEcourteesApresMidi[0]->setCurrentIndex(2);
+    EXPECT_EQ(uint32_t(Prof(prof1).NombreMatinsEcourtes), 2u);
+    EXPECT_EQ(uint32_t(Prof(prof1).HeureMatinsEcourtes), 1u);
+    EXPECT_EQ(uint32_t(Prof(prof1).NombreApresMidisEcourtes), 3u);
+    EXPECT_EQ(uint32_t(Prof(prof1).HeureApresMidisEcourtes), 2u);
+    EXPECT_EQ(uint32_t(Cla(classe1).NombreJoursEcourtesMatin), 0u);
+
+    // Once the class has some (days and cut), both columns: the class first.
+    SurClasse(classe1, [] {
+        ModifierNombreJoursEcourtesMatinClasseCourante(1);
+        ModifierPasJoursEcourtesMatinClasseCourante(2);
+    });
+    variables->Preparer(0, GClasse, S::Toutes(), {}, {}, GProf, prof1, GClasse, classe1);
+    EXPECT_EQ(v.RessourceDeColonneJEG(1), (std::pair<uint8_t, uint32_t>{GClasse, classe1}));
+    EXPECT_TRUE(v.SkinComboBoxJoursEcourtesGarantisMatin[1]->isVisibleTo(v.SkinGroupBoxJEG));
+    EXPECT_EQ(v.SkinComboBoxJoursEcourtesGarantisMatin[0]->currentIndex(), 1);
+    EXPECT_EQ(v.SkinComboBoxJoursEcourtesGarantisMatin[1]->currentIndex(), 2);
+    v.SkinComboBoxJoursEcourtesGarantisApresMidi[0]->setCurrentIndex(4);
+    EXPECT_EQ(uint32_t(Cla(classe1).NombreJoursEcourtesApresMidi), 4u);
 }
 
 } // namespace test_fic_coherence_variable
