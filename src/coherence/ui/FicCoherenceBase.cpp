@@ -397,6 +397,11 @@ void TFormCoherenceBase::AfficherVariables()
             precedente = FVariables->PlacerMaximaHoraires(hote, precedente);
             break;
         }
+    for (int32_t genre = 33; genre <= 36; ++genre)
+        if (genres.Contient(genre)) {
+            precedente = FVariables->PlacerPoids(hote, precedente);
+            break;
+        }
     if (genres.Contient(13))
         precedente = FVariables->PlacerDemiJourneesTravaillees(hote, precedente);
     if (genres.Contient(12))

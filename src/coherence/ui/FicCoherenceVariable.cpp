@@ -6,7 +6,9 @@
 #include "controls/QxSkinListe.h"
 #include "controls/VokStringList.h"
 #include "controls/gfx/DessinCellule.h"
+#include "controls/QxSelecStd.h"
 #include "datafile/NetBase.h"
+#include "datafile/OuvertureBase.h"
 #include "model/courses/TextesCours.h"
 #include "model/records/FrequencesCours.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
@@ -23,6 +25,8 @@
 #include "model/courses/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
+#include "model/records/RelationsClasseMatiere.h"
+#include "model/records/WinMatiere.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinAffRessource.h"
 #include "settings/Horaires.h"
@@ -316,6 +320,57 @@ TFormCoherenceVariable::TFormCoherenceVariable(QWidget* owner) : QWidget(owner)
     }
     SkinGroupBoxJEG->resize(8 + 300 + 10, 40 + 2 * HauteurLigneVar + 8);
 
+    SkinGroupBoxPoidsPeda = new TQxSkinGroupBox(this);
+    SkinGroupBoxPoidsPeda->SetCaption(TVar("PoidsPedagogiques"));
+    SkinListePoids = new TQxSkinListe(SkinGroupBoxPoidsPeda);
+    {
+        TVokStringList* lp = SkinListePoids->Liste();
+        lp->SetFixedCols(0);
+        lp->SetFixedRows(1);
+        lp->SetOptions(lp->Options() | goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine);
+        SkinListePoids->SetScrollBars(TScrollStyle::ssVertical);
+        SkinListePoids->LibelleSelection().SetVisible(false);
+        SkinListePoids->LibelleExtraction().SetVisible(false);
+        static constexpr std::pair<const char*, int32_t> ColonnesPoids[3] = {
+            {"ColMatierePoids", 70}, {"ColPoidsPoids", 40}, {"ColCoursPoids", 40}};
+        static constexpr const char* TitresPoids[3] = {"Matiere", "PoidsPedagogiques", "NombreCours"};
+        for (size_t c = 0; c < 3; ++c) {
+            auto titre = [c](TVokStringList* liste, int32_t, int32_t, QRect& r, TListVokDrawState) {
+                if (QPainter* p = liste->Canvas())
+                    DessinerTexteCellule(*p, r, 3, 2, TVar(TitresPoids[c]),
+                                         DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+            };
+            auto cellule = [this, c](TVokStringList* liste, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
+                QPainter* p = liste->Canvas();
+                const int32_t i = ligne - liste->FixedRows();
+                if (p != nullptr && i >= 0 && size_t(i) < FLignesPoids.size())
+                    DessinerTexteCellule(*p, r, 3, 2, QString::fromStdString(TexteListePoids(i, int32_t(c))),
+                                         (c == 0 ? DT_LEFT : DT_RIGHT) | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+            };
+            SkinListePoids->AjouterColonne(ColonnesPoids[c].first, ColonnesPoids[c].second, titre, nullptr, cellule,
+                                           nullptr, "");
+        }
+        SkinListePoids->SurModification = [this](QObject*) { ListePoidsSurModification(); };
+        SkinListePoids->setGeometry(6, 20, 70 + 40 + 40 + 24, 40 + 3 * HauteurLigneVar);
+    }
+    const int32_t maximumPoids = std::max<int32_t>(0, infos.PoidsPedagogiques[0]);
+    int32_t yPoids = 20 + 40 + 3 * HauteurLigneVar + 6;
+    for (auto [combo, cle, dernier] :
+         {std::tuple{&SkinComboBoxPPmatin, "Matin", maximumPoids}, std::tuple{&SkinComboBoxPPsoir, "Soir", maximumPoids},
+          std::tuple{&SkinComboBoxPPjour, "Journee", 2 * maximumPoids}}) {
+        auto* libelle = new TQxLabel(SkinGroupBoxPoidsPeda);
+        libelle->SetTransparent(true);
+        libelle->SetCaption(TVar(cle));
+        libelle->setGeometry(8, yPoids + 2, 90, 18);
+        *combo = new TQxbsSkinComboBox(SkinGroupBoxPoidsPeda);
+        RemplirNombres(*combo, 1, dernier);
+        (*combo)->setGeometry(100, yPoids, 60, 20);
+        TQxbsSkinComboBox* c = *combo;
+        connect(c, &QComboBox::currentIndexChanged, this, [this, c] { EcrireLimitePoids(c); });
+        yPoids += HauteurLigneVar;
+    }
+    SkinGroupBoxPoidsPeda->resize(6 + 70 + 40 + 40 + 24 + 10, yPoids + 6);
+
     SkinGroupBoxCours = new TQxSkinGroupBox(this);
     SkinGroupBoxCours->SetCaption(TVar("ListeCours"));
     SkinListeCours = new TQxSkinListe(SkinGroupBoxCours);
@@ -413,6 +468,8 @@ void TFormCoherenceVariable::Preparer(uint8_t genreIndisponibilite, uint8_t genr
                    genre2 == GenreVarProfesseur || genre2 == GenreVarClasse ? ressource2 : 0u};
     PreparerCours(genre1 == GenreVarCours ? ressource1 : 0);
     RemplirListeCours();
+    FClassePoids = FGenres[0] == GenreVarClasse ? FRessources[0] : FGenres[1] == GenreVarClasse ? FRessources[1] : 0;
+    RemplirPoids();
     // With two resources both columns show only when a class among them has a limit of its own; otherwise
     // the single column shows the other one in place of a class.
     bool classeLimitee = false;
@@ -695,6 +752,12 @@ QWidget* TFormCoherenceVariable::PlacerPlagesLibres(QWidget* hote, QWidget* prec
     return SkinGroupBoxPLG;
 }
 
+QWidget* TFormCoherenceVariable::PlacerPoids(QWidget* hote, QWidget* precedente)
+{
+    Placer(SkinGroupBoxPoidsPeda, hote, precedente);
+    return SkinGroupBoxPoidsPeda;
+}
+
 QWidget* TFormCoherenceVariable::PlacerHorairesAmenages(QWidget* hote, QWidget* precedente)
 {
     Placer(SkinGroupBoxJEG, hote, precedente);
@@ -721,7 +784,7 @@ void TFormCoherenceVariable::ReprendreBoites()
         FFenetreListe->close();
     for (QWidget* boite : {static_cast<QWidget*>(SkinGroupBoxDJT), static_cast<QWidget*>(SkinGroupBoxPLG),
                            static_cast<QWidget*>(SkinGroupBoxMaxHRess), static_cast<QWidget*>(SkinGroupBoxModifCours),
-                           static_cast<QWidget*>(SkinGroupBoxJEG),
+                           static_cast<QWidget*>(SkinGroupBoxJEG), static_cast<QWidget*>(SkinGroupBoxPoidsPeda),
                            static_cast<QWidget*>(SkinGroupBoxCours), static_cast<QWidget*>(SkinButtonListeCours)}) {
         boite->hide();
         boite->setParent(this);
@@ -946,4 +1009,95 @@ void TFormCoherenceVariable::SkinButtonSupprimerCoursClick()
     RemplirListeCours();
     if (FIndisponibilites)
         FIndisponibilites->RecalculerGrille();
+}
+
+// ---- The pedagogical weights
+
+void TFormCoherenceVariable::RemplirPoids()
+{
+    const bool avant = std::exchange(FRemplissage, true);
+    FLignesPoids.clear();
+    if (FClassePoids != 0) {
+        void* relations = cadre::Handle(TableRelationClasseMatiere);
+        XiPositionGuard garde(relations);
+        ParcourirMatieresDeClasse(FClassePoids, [this] {
+            const auto* r = cadre::Article<TRelationClasseMatiere>(TableRelationClasseMatiere);
+            FLignesPoids.push_back({r->Matiere, LibelleMatiere(r->Matiere), r->Poids, 0});
+            return false;
+        });
+        std::sort(FLignesPoids.begin(), FLignesPoids.end(),
+                  [](const TLignePoids& a, const TLignePoids& b) { return a.Matiere < b.Matiere; });
+        // The class's courses of each subject, its parts' included.
+        TCours* c = TableCoursCourante();
+        if (c != nullptr) {
+            XiPositionGuard gardeCours(c);
+            for (uint32_t n = 1; n <= XiNombreArticles(c); ++n) {
+                if (!XiLireArticle(c, n) || c->Matiere == 0)
+                    continue;
+                const uint32_t matiere = c->Matiere;
+                const auto l = std::find_if(FLignesPoids.begin(), FLignesPoids.end(),
+                                            [matiere](const TLignePoids& x) { return x.Matiere == matiere; });
+                if (l != FLignesPoids.end() &&
+                    NombreOccurrencesRessourceDansCours(GenreVarClasse, FClassePoids, n, true, TypeDomaineHebdomadaire::Toutes()) > 0)
+                    ++l->Cours;
+            }
+        }
+    }
+    SkinListePoids->ViderSelection();
+    SkinListePoids->SetRowCount(int32_t(FLignesPoids.size()) + SkinListePoids->Liste()->FixedRows());
+    SkinListePoids->Liste()->viewport()->update();
+    const auto& limites = InfosBase().PoidsPedagogiques;
+    for (auto [combo, i] : {std::pair{SkinComboBoxPPmatin, 1}, std::pair{SkinComboBoxPPsoir, 3}, std::pair{SkinComboBoxPPjour, 2}})
+        combo->setCurrentIndex(std::clamp<int32_t>(limites[size_t(i)], 0, combo->count() - 1));
+    FRemplissage = avant;
+}
+
+std::string TFormCoherenceVariable::TexteListePoids(int32_t ligne, int32_t colonne) const
+{
+    if (ligne < 0 || size_t(ligne) >= FLignesPoids.size())
+        return {};
+    const TLignePoids& l = FLignesPoids[size_t(ligne)];
+    return colonne == 0 ? l.Libelle : colonne == 1 ? std::to_string(l.Poids) : colonne == 2 ? std::to_string(l.Cours) : "";
+}
+
+bool TFormCoherenceVariable::ModifierPoidsMatiere(int32_t ligne, uint32_t poids)
+{
+    if (ligne < 0 || size_t(ligne) >= FLignesPoids.size() || poids > 10 || cadre::ModeConsultation())
+        return false;
+    bool fait = false;
+    {
+        void* relations = cadre::Handle(TableRelationClasseMatiere);
+        XiPositionGuard garde(relations);
+        fait = ChercherRelationClasseMatiere(FClassePoids, FLignesPoids[size_t(ligne)].Matiere) &&
+               ModifierPoidsRelationClasseMatiereCourante(poids);
+    }
+    RemplirPoids();
+    return fait;
+}
+
+void TFormCoherenceVariable::ListePoidsSurModification()
+{
+    if (SkinListePoids->NombreLignesSelectionnees() == 0)
+        return;
+    const int32_t ligne = int32_t(SkinListePoids->LigneSelectionnee(1)) - 1;
+    if (ligne < 0 || size_t(ligne) >= FLignesPoids.size())
+        return;
+    const int32_t actuel = int32_t(FLignesPoids[size_t(ligne)].Poids);
+    const QRect ancrage(SkinListePoids->mapToGlobal(QPoint(0, 0)), SkinListePoids->size());
+    const int32_t choix = TSaisie().ChoisirNombre(TVar("PoidsPedagogique"), 0, 10, actuel, -1, ancrage);
+    if (choix >= 0 && choix != actuel)
+        ModifierPoidsMatiere(ligne, uint32_t(choix));
+}
+
+void TFormCoherenceVariable::EcrireLimitePoids(TQxbsSkinComboBox* combo)
+{
+    if (FRemplissage || cadre::ModeConsultation())
+        return;
+    const size_t i = combo == SkinComboBoxPPmatin ? 1 : combo == SkinComboBoxPPsoir ? 3 : 2;
+    int32_t& limite = InfosBase().PoidsPedagogiques[i];
+    const int32_t valeur = std::max(combo->currentIndex(), 0);
+    if (limite != valeur) {
+        limite = valeur;
+        MarquerBaseModifiee();
+    }
 }

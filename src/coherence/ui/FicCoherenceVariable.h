@@ -67,6 +67,14 @@ public:
     QWidget* PlacerPlagesLibres(QWidget* hote, QWidget* precedente);
     QWidget* PlacerMaximaHoraires(QWidget* hote, QWidget* precedente);
     QWidget* PlacerHorairesAmenages(QWidget* hote, QWidget* precedente);
+    // The pedagogical weights of the class of the failure (resource 1, else resource 2), with the
+    // establishment's limits per morning, afternoon and day.
+    QWidget* PlacerPoids(QWidget* hote, QWidget* precedente);
+    // A subject's row of the weights: the weight written to the class's relation; false when refused.
+    bool ModifierPoidsMatiere(int32_t ligne, uint32_t poids);
+    // Column 0 the subject, 1 its weight, 2 the class's courses of it; rows from 0.
+    std::string TexteListePoids(int32_t ligne, int32_t colonne) const;
+    int32_t NombreLignesListePoids() const { return int32_t(FLignesPoids.size()); }
     // Only when resource 1 is a course: its duration and its breaks; otherwise `precedente`.
     QWidget* PlacerCours(QWidget* hote, QWidget* precedente);
     // The courses of the problem, last: beside the other boxes when more than 400 pixels remain right of
@@ -118,6 +126,11 @@ public:
     std::array<TQxLabel*, 2> LabelNomJEG{};
     // The resource that column 1 or 2 of the shortened days shows.
     std::pair<uint8_t, uint32_t> RessourceDeColonneJEG(int32_t colonne) const;
+    TQxSkinGroupBox* SkinGroupBoxPoidsPeda = nullptr;
+    TQxSkinListe* SkinListePoids = nullptr;
+    TQxbsSkinComboBox* SkinComboBoxPPmatin = nullptr;
+    TQxbsSkinComboBox* SkinComboBoxPPsoir = nullptr;
+    TQxbsSkinComboBox* SkinComboBoxPPjour = nullptr;
     // The courses of the problem, with the button that deletes the selected ones.
     TQxSkinGroupBox* SkinGroupBoxCours = nullptr;
     TQxSkinListe* SkinListeCours = nullptr;
@@ -181,6 +194,16 @@ private:
         std::array<std::string, 6> Textes;
     };
     std::vector<TLigneCours> FLignesCours;
+    struct TLignePoids {
+        uint32_t Matiere = 0;
+        std::string Libelle;
+        uint32_t Poids = 1, Cours = 0;
+    };
+    std::vector<TLignePoids> FLignesPoids;
+    uint32_t FClassePoids = 0;
+    void RemplirPoids();
+    void EcrireLimitePoids(TQxbsSkinComboBox* combo);
+    void ListePoidsSurModification();
     QPointer<QWidget> FFenetreListe;
     std::unique_ptr<TFormIndisponibilites> FIndisponibilites;
 };

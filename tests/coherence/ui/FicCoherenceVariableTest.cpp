@@ -15,7 +15,10 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "model/records/Classes.h"
+#include "model/courses/FamilleCours.h"
 #include "model/records/Professeurs.h"
+#include "model/records/RelationsClasseMatiere.h"
+#include "model/records/WinMatiere.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/courses/Cours.h"
@@ -517,6 +520,42 @@ TEST_F(FicCoherenceVariableTest, ShortenedDaysGoToTheTeacherUnlessTheClassHasSom
     EXPECT_EQ(v.SkinComboBoxJoursEcourtesGarantisMatin[1]->currentIndex(), 2);
     v.SkinComboBoxJoursEcourtesGarantisApresMidi[0]->setCurrentIndex(4);
     EXPECT_EQ(uint32_t(Cla(classe1).NombreJoursEcourtesApresMidi), 4u);
+}
+
+TEST_F(FicCoherenceVariableTest, TheClassesWeightsAndTheEstablishmentsLimitsAreWrittenInPlace)
+{
+    auto& limites = InfosBase().PoidsPedagogiques;
+    const auto avant = limites;
+    limites = {4, 0, 0, 0};
+    ASSERT_TRUE(CreerMatiere("MATH", "Mathématiques"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    ASSERT_TRUE(CreerRelationClasseMatiere(classe1, maths, 3));
+    FixerMatiereEtModaliteCours(c1, maths, 0);
+    variables = std::make_unique<TFormCoherenceVariable>();
+    TFormCoherenceVariable& v = *variables;
+    // "-" then 1 to the largest half-day weight, twice that for the day.
+    EXPECT_EQ(v.SkinComboBoxPPmatin->count(), 5);
+    EXPECT_EQ(v.SkinComboBoxPPjour->count(), 9);
+    // The teacher's failure beside the class: the weights are the class's.
+    variables->Preparer(0, GProf, S::Toutes(), {}, {}, GClasse, classe1, GProf, prof1);
+    ASSERT_EQ(v.NombreLignesListePoids(), 1);
+    EXPECT_EQ(v.TexteListePoids(0, 0), "Mathématiques");
+    EXPECT_EQ(v.TexteListePoids(0, 1), "3");
+    EXPECT_EQ(v.TexteListePoids(0, 2), "1");
+    EXPECT_TRUE(v.ModifierPoidsMatiere(0, 5));
+    uint32_t poids = 0;
+    ASSERT_TRUE(PoidsRelationClasseMatiere(classe1, maths, poids));
+    EXPECT_EQ(poids, 5u);
+    EXPECT_EQ(v.TexteListePoids(0, 1), "5");
+    EXPECT_FALSE(v.ModifierPoidsMatiere(0, 11));
+    EXPECT_FALSE(v.ModifierPoidsMatiere(1, 2));
+    // The limits go straight into the base's settings: morning 1, afternoon 3, day 2.
+    v.SkinComboBoxPPsoir->setCurrentIndex(2);
+    v.SkinComboBoxPPjour->setCurrentIndex(7);
+    EXPECT_EQ(limites[3], 2);
+    EXPECT_EQ(limites[2], 7);
+    EXPECT_EQ(limites[1], 0);
+    limites = avant;
 }
 
 } // namespace test_fic_coherence_variable
