@@ -397,6 +397,11 @@ void TFormCoherenceBase::AfficherVariables()
             precedente = FVariables->PlacerMaximaHoraires(hote, precedente);
             break;
         }
+    for (int32_t genre : {14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 27, 28})
+        if (genres.Contient(genre)) {
+            precedente = FVariables->PlacerContraintesMatieres(hote, precedente, liste(3));
+            break;
+        }
     for (int32_t genre = 33; genre <= 36; ++genre)
         if (genres.Contient(genre)) {
             precedente = FVariables->PlacerPoids(hote, precedente);

@@ -13,7 +13,9 @@
 #include "model/records/FrequencesCours.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
+#include "placement/WinContrainteMatiereClasse.h"
 #include "placement/WinEvaluation.h"
+#include "shell/ImagesApplication.h"
 #include "controls/QxLabel.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinGroupBox.h"
@@ -33,6 +35,9 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+
+#include <QtGui/QCursor>
+#include <QtGui/QPainter>
 #include <utility>
 #include <string>
 
@@ -319,6 +324,68 @@ TFormCoherenceVariable::TFormCoherenceVariable(QWidget* owner) : QWidget(owner)
         }
     }
     SkinGroupBoxJEG->resize(8 + 300 + 10, 40 + 2 * HauteurLigneVar + 8);
+
+    SkinGroupBoxContraintesMat = new TQxSkinGroupBox(this);
+    SkinGroupBoxContraintesMat->SetCaption(TVar("ContraintesMatieres"));
+    SkinListeContraintesMat = new TQxSkinListe(SkinGroupBoxContraintesMat);
+    {
+        TVokStringList* lc = SkinListeContraintesMat->Liste();
+        lc->SetFixedCols(0);
+        lc->SetFixedRows(2);
+        lc->SetOptions(lc->Options() | goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine);
+        SkinListeContraintesMat->SetScrollBars(TScrollStyle::ssVertical);
+        SkinListeContraintesMat->LibelleSelection().SetVisible(false);
+        SkinListeContraintesMat->LibelleExtraction().SetVisible(false);
+        struct TColonne {
+            const char* Nom;
+            int32_t Largeur;
+            const char* Groupe;
+            const char* Titre;
+        };
+        static constexpr TColonne Colonnes[7] = {{"1", 60, nullptr, "MatiereA"}, {"2", 60, nullptr, "MatiereB"},
+                                                 {"3", 25, "Incomp", "DemiJ"},    {"4", 25, nullptr, "J"},
+                                                 {"5", 25, nullptr, "DeuxJ"},     {"7", 30, "MaxH", "DemiJ"},
+                                                 {"8", 30, nullptr, "J"}};
+        int32_t largeur = 0;
+        for (const TColonne& c : Colonnes) {
+            auto titre = [c](TVokStringList* liste, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
+                QPainter* p = liste->Canvas();
+                const char* cle = ligne == 0 ? c.Groupe : c.Titre;
+                if (p != nullptr && cle != nullptr)
+                    DessinerTexteCellule(*p, r, 3, 2, TVar(cle), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+            };
+            const std::string nom = c.Nom;
+            auto cellule = [this, nom](TVokStringList* liste, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
+                QPainter* p = liste->Canvas();
+                const int32_t i = ligne - liste->FixedRows();
+                if (p == nullptr || i < 0 || size_t(i) >= FPaires.size())
+                    return;
+                const std::string texte = TexteContrainte(i, nom);
+                if (texte == "X") {
+                    const QImage coche = ImageRessource("CocheCroixRouge");
+                    if (!coche.isNull()) {
+                        p->drawImage(r.center() - coche.rect().center(), coche);
+                    } else {
+                        // Without its picture the tick is a red cross of the same size.
+                        const QRect k(r.center() - QPoint(4, 4), QSize(9, 9));
+                        p->save();
+                        p->setPen(QPen(QColor(0xE0, 0, 0), 2));
+                        p->drawLine(k.topLeft(), k.bottomRight());
+                        p->drawLine(k.topRight(), k.bottomLeft());
+                        p->restore();
+                    }
+                } else {
+                    DessinerTexteCellule(*p, r, 3, 2, QString::fromStdString(texte),
+                                         DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+                }
+            };
+            SkinListeContraintesMat->AjouterColonne(c.Nom, c.Largeur, titre, nullptr, cellule, nullptr, "");
+            largeur += c.Largeur + 1;
+        }
+        SkinListeContraintesMat->OnClick = [this](QObject*) { ListeContraintesClic(); };
+        SkinListeContraintesMat->setGeometry(6, 20, largeur + 24, 40 + 4 * HauteurLigneVar);
+        SkinGroupBoxContraintesMat->resize(largeur + 24 + 16, 20 + 40 + 4 * HauteurLigneVar + 8);
+    }
 
     SkinGroupBoxPoidsPeda = new TQxSkinGroupBox(this);
     SkinGroupBoxPoidsPeda->SetCaption(TVar("PoidsPedagogiques"));
@@ -785,6 +852,7 @@ void TFormCoherenceVariable::ReprendreBoites()
     for (QWidget* boite : {static_cast<QWidget*>(SkinGroupBoxDJT), static_cast<QWidget*>(SkinGroupBoxPLG),
                            static_cast<QWidget*>(SkinGroupBoxMaxHRess), static_cast<QWidget*>(SkinGroupBoxModifCours),
                            static_cast<QWidget*>(SkinGroupBoxJEG), static_cast<QWidget*>(SkinGroupBoxPoidsPeda),
+                           static_cast<QWidget*>(SkinGroupBoxContraintesMat),
                            static_cast<QWidget*>(SkinGroupBoxCours), static_cast<QWidget*>(SkinButtonListeCours)}) {
         boite->hide();
         boite->setParent(this);
@@ -1100,4 +1168,140 @@ void TFormCoherenceVariable::EcrireLimitePoids(TQxbsSkinComboBox* combo)
         limite = valeur;
         MarquerBaseModifiee();
     }
+}
+
+// ---- The subject constraints
+
+QWidget* TFormCoherenceVariable::PlacerContraintesMatieres(QWidget* hote, QWidget* precedente,
+                                                           const std::vector<uint32_t>& contraintes)
+{
+    FPaires.clear();
+    TContrainteMatiereClasse* h = HandleContraintesMatieres();
+    if (h != nullptr) {
+        XiPositionGuard garde(h);
+        for (uint32_t n : contraintes) {
+            if (!ContrainteMatiereExiste(n) || !XiLireArticle(h, n))
+                continue;
+            if (h->Matiere2 < h->Matiere1 || h->Incompatibilite == TypeContrainteMatiere::SuccessionInterdite)
+                continue;
+            const uint64_t paire = (uint64_t(h->Matiere1) << 32) | h->Matiere2;
+            const auto ou = std::lower_bound(FPaires.begin(), FPaires.end(), paire);
+            if (ou == FPaires.end() || *ou != paire)
+                FPaires.insert(ou, paire);
+        }
+    }
+    SkinListeContraintesMat->SetRowCount(int32_t(FPaires.size()) + SkinListeContraintesMat->Liste()->FixedRows());
+    SkinListeContraintesMat->Liste()->viewport()->update();
+    Placer(SkinGroupBoxContraintesMat, hote, precedente);
+    return SkinGroupBoxContraintesMat;
+}
+
+namespace {
+
+// The kind a constraint column stands for; Aucune for the subjects' columns.
+uint8_t TypeDeColonne(const std::string& colonne)
+{
+    using namespace TypeContrainteMatiere;
+    return colonne == "3"   ? MemeDemiJournee
+           : colonne == "4" ? MemeJournee
+           : colonne == "5" ? DeuxJours
+           : colonne == "7" ? MaxHeuresDemiJour
+           : colonne == "8" ? MaxHeuresJour
+                            : Aucune;
+}
+
+} // namespace
+
+std::string TFormCoherenceVariable::TexteContrainte(int32_t ligne, const std::string& colonne) const
+{
+    if (ligne < 0 || size_t(ligne) >= FPaires.size())
+        return {};
+    const uint32_t a = uint32_t(FPaires[size_t(ligne)] >> 32), b = uint32_t(FPaires[size_t(ligne)]);
+    if (colonne == "1" || colonne == "2")
+        return LibelleMatiere(colonne == "1" ? a : b);
+    const uint8_t type = TypeDeColonne(colonne);
+    if (type == TypeContrainteMatiere::Aucune || FClassePoids == 0)
+        return {};
+    XiPositionGuard garde(HandleContraintesMatieres());
+    if (!ChercherContrainteMatiere(FClassePoids, a, b, type))
+        return {};
+    if (type < TypeContrainteMatiere::MaxHeuresDemiJour)
+        return "X";
+    const uint32_t places = HandleContraintesMatieres()->MaxHeures;
+    return places == 0 ? std::string() : TexteDuree(places).toStdString();
+}
+
+bool TFormCoherenceVariable::BasculerIncompatibilite(int32_t ligne, uint8_t type)
+{
+    if (ligne < 0 || size_t(ligne) >= FPaires.size() || FClassePoids == 0 || cadre::ModeConsultation() ||
+        type > TypeContrainteMatiere::DeuxJours)
+        return false;
+    const uint32_t a = uint32_t(FPaires[size_t(ligne)] >> 32), b = uint32_t(FPaires[size_t(ligne)]);
+    bool fait = false;
+    {
+        XiPositionGuard garde(HandleContraintesMatieres());
+        fait = ChercherContrainteMatiere(FClassePoids, a, b, type)
+                   ? SupprimerContrainteMatiereCourante()
+                   : DefinirContrainteMatieresClasse(FClassePoids, a, b, true, true, 0, type);
+    }
+    SkinListeContraintesMat->Liste()->viewport()->update();
+    return fait;
+}
+
+bool TFormCoherenceVariable::FixerMaxHoraire(int32_t ligne, uint8_t type, uint32_t places)
+{
+    if (ligne < 0 || size_t(ligne) >= FPaires.size() || FClassePoids == 0 || cadre::ModeConsultation() ||
+        (type != TypeContrainteMatiere::MaxHeuresDemiJour && type != TypeContrainteMatiere::MaxHeuresJour))
+        return false;
+    const uint32_t a = uint32_t(FPaires[size_t(ligne)] >> 32), b = uint32_t(FPaires[size_t(ligne)]);
+    bool fait = false;
+    {
+        XiPositionGuard garde(HandleContraintesMatieres());
+        const bool existe = ChercherContrainteMatiere(FClassePoids, a, b, type);
+        if (places == 0)
+            fait = !existe || SupprimerContrainteMatiereCourante();
+        else if (existe)
+            fait = ModifierMaxHeuresContrainteMatiereCourante(places);
+        else
+            fait = DefinirContrainteMatieresClasse(FClassePoids, a, b, true, true, places, type);
+    }
+    SkinListeContraintesMat->Liste()->viewport()->update();
+    return fait;
+}
+
+void TFormCoherenceVariable::CliquerContrainte(int32_t ligne, const std::string& colonne)
+{
+    const uint8_t type = TypeDeColonne(colonne);
+    if (type <= TypeContrainteMatiere::DeuxJours) {
+        BasculerIncompatibilite(ligne, type);
+        return;
+    }
+    if (type != TypeContrainteMatiere::MaxHeuresDemiJour && type != TypeContrainteMatiere::MaxHeuresJour)
+        return;
+    const std::string actuel = TexteContrainte(ligne, colonne);
+    uint32_t places = 0;
+    if (!actuel.empty()) {
+        XiPositionGuard garde(HandleContraintesMatieres());
+        const uint32_t a = uint32_t(FPaires[size_t(ligne)] >> 32), b = uint32_t(FPaires[size_t(ligne)]);
+        if (ChercherContrainteMatiere(FClassePoids, a, b, type))
+            places = HandleContraintesMatieres()->MaxHeures;
+    }
+    // "-" then the durations of 1 to P - 1 places; the first row stands for none.
+    const int32_t dernier = std::max(InfosBase().NombrePlacesParJour - 1, 1);
+    const QRect ancrage(SkinListeContraintesMat->mapToGlobal(QPoint(0, 0)), SkinListeContraintesMat->size());
+    const int32_t choix = TSaisie::ChoisirDuree(TVar("MaximumHoraire"), 1, false, nullptr, TVar("Rien").toStdString(),
+                                                ancrage, -1, int32_t(places), dernier);
+    if (choix >= 0)
+        FixerMaxHoraire(ligne, type, uint32_t(choix));
+}
+
+void TFormCoherenceVariable::ListeContraintesClic()
+{
+    TVokStringList* l = SkinListeContraintesMat->Liste();
+    const QPoint souris = l->viewport()->mapFromGlobal(QCursor::pos());
+    int32_t colonne = -1, ligne = -1;
+    l->CelluleSouris(souris.x(), souris.y(), colonne, ligne);
+    if (colonne < 0 || ligne < l->FixedRows())
+        return;
+    CliquerContrainte(ligne - l->FixedRows(), l->NomColonneVisible(colonne + 1));
 }

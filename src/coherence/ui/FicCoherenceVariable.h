@@ -70,6 +70,19 @@ public:
     // The pedagogical weights of the class of the failure (resource 1, else resource 2), with the
     // establishment's limits per morning, afternoon and day.
     QWidget* PlacerPoids(QWidget* hote, QWidget* precedente);
+    // The subject constraints of the class for the pairs the failure's constraints name (a forbidden
+    // succession and a pair given the other way round left out).
+    QWidget* PlacerContraintesMatieres(QWidget* hote, QWidget* precedente, const std::vector<uint32_t>& contraintes);
+    // A click in a constraint's column of a pair's row (from 0): "3" to "5" add or remove the incompatibility
+    // by half-day, day or two days; "7" and "8" ask the maximum by half-day or day ("-" removes it).
+    void CliquerContrainte(int32_t ligne, const std::string& colonne);
+    // The pairs (subject A, subject B), and what a pair's cell shows ("X" for a constraint held, the maximum's
+    // duration, a subject's label).
+    int32_t NombrePairesMatieres() const { return int32_t(FPaires.size()); }
+    std::string TexteContrainte(int32_t ligne, const std::string& colonne) const;
+    // A maximum set (0 removes the constraint); false when refused.
+    bool FixerMaxHoraire(int32_t ligne, uint8_t type, uint32_t places);
+    bool BasculerIncompatibilite(int32_t ligne, uint8_t type);
     // A subject's row of the weights: the weight written to the class's relation; false when refused.
     bool ModifierPoidsMatiere(int32_t ligne, uint32_t poids);
     // Column 0 the subject, 1 its weight, 2 the class's courses of it; rows from 0.
@@ -126,6 +139,8 @@ public:
     std::array<TQxLabel*, 2> LabelNomJEG{};
     // The resource that column 1 or 2 of the shortened days shows.
     std::pair<uint8_t, uint32_t> RessourceDeColonneJEG(int32_t colonne) const;
+    TQxSkinGroupBox* SkinGroupBoxContraintesMat = nullptr;
+    TQxSkinListe* SkinListeContraintesMat = nullptr;
     TQxSkinGroupBox* SkinGroupBoxPoidsPeda = nullptr;
     TQxSkinListe* SkinListePoids = nullptr;
     TQxbsSkinComboBox* SkinComboBoxPPmatin = nullptr;
@@ -201,6 +216,9 @@ private:
     };
     std::vector<TLignePoids> FLignesPoids;
     uint32_t FClassePoids = 0;
+    // Each pair as subject A in the high 32 bits and subject B in the low ones: sorted by A then B.
+    std::vector<uint64_t> FPaires;
+    void ListeContraintesClic();
     void RemplirPoids();
     void EcrireLimitePoids(TQxbsSkinComboBox* combo);
     void ListePoidsSurModification();

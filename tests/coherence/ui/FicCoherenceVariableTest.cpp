@@ -24,6 +24,7 @@
 #include "model/courses/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Disponibilites.h"
+#include "placement/WinContrainteMatiereClasse.h"
 #include "settings/InfosBase.h"
 #include "support/EcolePlacement.h"
 #include "support/ui/Fenetres.h"
@@ -556,6 +557,58 @@ TEST_F(FicCoherenceVariableTest, TheClassesWeightsAndTheEstablishmentsLimitsAreW
     EXPECT_EQ(limites[2], 7);
     EXPECT_EQ(limites[1], 0);
     limites = avant;
+}
+
+TEST_F(FicCoherenceVariableTest, TheSubjectConstraintsOfTheFailuresPairsAreSetAndRemovedInPlace)
+{
+    std::vector<uint32_t> matieres;
+    for (const char* code : {"FR", "MATH", "HG"}) {
+        ASSERT_TRUE(CreerMatiere(code, code));
+        matieres.push_back(XiNumeroCourant(cadre::Handle(TableMatiere)));
+    }
+    const uint32_t fr = matieres[0], math = matieres[1], hg = matieres[2];
+    std::vector<uint32_t> contraintes;
+    const auto definir = [&](uint32_t a, uint32_t b, uint8_t type, uint32_t max) {
+        ASSERT_TRUE(DefinirContrainteMatieresClasse(classe1, a, b, true, false, max, type));
+        ASSERT_TRUE(ChercherContrainteMatiere(classe1, a, b, type));
+        contraintes.push_back(XiNumeroCourant(HandleContraintesMatieres()));
+    };
+    definir(fr, math, TypeContrainteMatiere::MemeJournee, 0);
+    // A forbidden succession and a pair met the other way round name no row of their own.
+    definir(fr, hg, TypeContrainteMatiere::SuccessionInterdite, 0);
+    definir(math, fr, TypeContrainteMatiere::MaxHeuresJour, 4);
+    contraintes.push_back(999);
+    variables->Preparer(0, GClasse, S::Toutes(), {}, {}, 0, 0, GClasse, classe1);
+    TFormCoherenceVariable& v = *variables;
+    QWidget hote;
+    hote.resize(900, 220);
+    ASSERT_EQ(v.PlacerContraintesMatieres(&hote, nullptr, contraintes), v.SkinGroupBoxContraintesMat);
+    ASSERT_EQ(v.NombrePairesMatieres(), 1);
+    EXPECT_EQ(v.TexteContrainte(0, "1"), "FR");
+    EXPECT_EQ(v.TexteContrainte(0, "2"), "MATH");
+    EXPECT_EQ(v.TexteContrainte(0, "4"), "X");
+    EXPECT_EQ(v.TexteContrainte(0, "3"), "");
+    // A click adds the incompatibility by two days, a second one removes it.
+    v.CliquerContrainte(0, "5");
+    EXPECT_EQ(v.TexteContrainte(0, "5"), "X");
+    EXPECT_TRUE(ChercherContrainteMatiere(classe1, fr, math, TypeContrainteMatiere::DeuxJours));
+    v.CliquerContrainte(0, "5");
+    EXPECT_EQ(v.TexteContrainte(0, "5"), "");
+    EXPECT_FALSE(ChercherContrainteMatiere(classe1, fr, math, TypeContrainteMatiere::DeuxJours));
+    // A maximum by half-day: created, changed, removed by "-".
+    const auto duree = [](uint32_t places) {
+        return TOutilDuree::DureeEnChaine(TOutilDuree::DureeDeNombreDePas(places));
+    };
+    EXPECT_TRUE(v.FixerMaxHoraire(0, TypeContrainteMatiere::MaxHeuresDemiJour, 3));
+    EXPECT_EQ(v.TexteContrainte(0, "7"), duree(3));
+    EXPECT_TRUE(v.FixerMaxHoraire(0, TypeContrainteMatiere::MaxHeuresDemiJour, 2));
+    EXPECT_EQ(v.TexteContrainte(0, "7"), duree(2));
+    EXPECT_TRUE(v.FixerMaxHoraire(0, TypeContrainteMatiere::MaxHeuresDemiJour, 0));
+    EXPECT_EQ(v.TexteContrainte(0, "7"), "");
+    EXPECT_FALSE(ChercherContrainteMatiere(classe1, fr, math, TypeContrainteMatiere::MaxHeuresDemiJour));
+    hote.show();
+    vok::test::Capturer(hote, QStringLiteral("coherence-contraintes-matieres"));
+    v.ReprendreBoites();
 }
 
 } // namespace test_fic_coherence_variable
