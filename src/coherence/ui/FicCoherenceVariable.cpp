@@ -38,6 +38,7 @@
 
 #include <QtGui/QCursor>
 #include <QtGui/QPainter>
+#include <string_view>
 #include <utility>
 #include <string>
 
@@ -336,23 +337,34 @@ TFormCoherenceVariable::TFormCoherenceVariable(QWidget* owner) : QWidget(owner)
         SkinListeContraintesMat->SetScrollBars(TScrollStyle::ssVertical);
         SkinListeContraintesMat->LibelleSelection().SetVisible(false);
         SkinListeContraintesMat->LibelleExtraction().SetVisible(false);
+        // A group's title runs over its columns: each draws its own part of it, shifted by the columns
+        // before it in the group.
         struct TColonne {
             const char* Nom;
             int32_t Largeur;
             const char* Groupe;
+            int32_t Decalage, LargeurGroupe;
             const char* Titre;
         };
-        static constexpr TColonne Colonnes[7] = {{"1", 60, nullptr, "MatiereA"}, {"2", 60, nullptr, "MatiereB"},
-                                                 {"3", 25, "Incomp", "DemiJ"},    {"4", 25, nullptr, "J"},
-                                                 {"5", 25, nullptr, "DeuxJ"},     {"7", 30, "MaxH", "DemiJ"},
-                                                 {"8", 30, nullptr, "J"}};
+        static constexpr TColonne Colonnes[7] = {
+            {"1", 60, nullptr, 0, 0, "MatiereA"}, {"2", 60, nullptr, 0, 0, "MatiereB"},
+            {"3", 25, "Incomp", 0, 78, "DemiJ"},  {"4", 25, "Incomp", 26, 78, "J"},
+            {"5", 25, "Incomp", 52, 78, "DeuxJ"}, {"7", 30, "MaxH", 0, 62, "DemiJ"},
+            {"8", 30, "MaxH", 31, 62, "J"}};
         int32_t largeur = 0;
         for (const TColonne& c : Colonnes) {
             auto titre = [c](TVokStringList* liste, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
                 QPainter* p = liste->Canvas();
                 const char* cle = ligne == 0 ? c.Groupe : c.Titre;
-                if (p != nullptr && cle != nullptr)
-                    DessinerTexteCellule(*p, r, 3, 2, TVar(cle), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+                if (p == nullptr || cle == nullptr)
+                    return;
+                QRect zone = r;
+                if (ligne == 0)
+                    zone = QRect(r.left() - c.Decalage, r.top(), c.LargeurGroupe, r.height());
+                p->save();
+                p->setClipRect(r);
+                DessinerTexteCellule(*p, zone, 3, 2, TVar(cle), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+                p->restore();
             };
             const std::string nom = c.Nom;
             auto cellule = [this, nom](TVokStringList* liste, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
