@@ -482,6 +482,17 @@ TFormCoherenceVariable::TFormCoherenceVariable(QWidget* owner) : QWidget(owner)
         SkinListeCours->AjouterColonne(Colonnes[c].first, Colonnes[c].second, titre, nullptr, cellule, nullptr, "");
     }
     SkinListeCours->SurSelection = [this](QObject*) { ActualiserBoutonSupprimer(); };
+    SkinListeCours->OnDblClick = [this](QObject*) {
+        TVokStringList* liste = SkinListeCours->Liste();
+        const QPoint souris = liste->viewport()->mapFromGlobal(QCursor::pos());
+        int32_t colonne = -1, ligne = -1;
+        liste->CelluleSouris(souris.x(), souris.y(), colonne, ligne);
+        if (colonne >= 0 && ligne >= liste->FixedRows()) {
+            const std::string nom = liste->NomColonneVisible(colonne + 1);
+            EditerCelluleCours(ligne - liste->FixedRows(),
+                               nom == "ColDureeCours" ? 0 : nom == "ColFrequenceCours" ? 1 : -1);
+        }
+    };
     SkinButtonSupprimerCours = new TQxbsSkinButton(SkinGroupBoxCours);
     SkinButtonSupprimerCours->SetCaption(TVar("SupprimerSelection"));
     SkinButtonSupprimerCours->OnClick = [this](QObject*) { SkinButtonSupprimerCoursClick(); };
@@ -1316,4 +1327,38 @@ void TFormCoherenceVariable::ListeContraintesClic()
     if (colonne < 0 || ligne < l->FixedRows())
         return;
     CliquerContrainte(ligne - l->FixedRows(), l->NomColonneVisible(colonne + 1));
+}
+
+void TFormCoherenceVariable::EditerCelluleCours(int32_t ligne, int32_t colonne)
+{
+    if (ligne < 0 || size_t(ligne) >= FLignesCours.size() || cadre::ModeConsultation())
+        return;
+    const uint32_t cours = FLignesCours[size_t(ligne)].Cours;
+    TCours* c = TableCoursCourante();
+    if (c == nullptr)
+        return;
+    uint32_t duree = 0;
+    uint8_t statut = 0;
+    {
+        XiPositionGuard garde(c);
+        if (!XiLireArticle(c, cours))
+            return;
+        duree = c->Duree;
+        statut = c->StatutCours;
+    }
+    if (colonne == 0) {
+        const int32_t plus = std::max(InfosBase().NombrePlacesParJour, 1);
+        const QRect ancrage(SkinListeCours->mapToGlobal(QPoint(0, 0)), SkinListeCours->size());
+        const int32_t choix =
+            TSaisie::ChoisirDuree(TVar("Duree"), 1, false, nullptr, {}, ancrage, -1, int32_t(duree), plus);
+        if (choix > 0 && uint32_t(choix) != duree)
+            if (const auto& changer = CrochetsDesVariablesCoherence().ChangerDureeCours)
+                changer(cours, uint32_t(choix));
+    } else if (colonne == 1 && (statut < 1 || statut > 3)) {
+        if (const auto& choisir = CrochetsDesVariablesCoherence().ChoisirFrequenceCours)
+            choisir(cours);
+    } else {
+        return;
+    }
+    RemplirListeCours();
 }

@@ -39,8 +39,11 @@ struct CrochetsVariablesCoherence {
     // The courses deleted as the course list deletes them (put in a course context, then deleted).
     std::function<void(const std::vector<uint32_t>& cours)> SupprimerCours;
     VOK_ATTEND(SupprimerCours, "courses/ui/", "les listes et fiches de cours");
+    // The course's frequency or week choice chosen and applied as the course editors do it.
+    std::function<void(uint32_t cours)> ChoisirFrequenceCours;
+    VOK_ATTEND(ChoisirFrequenceCours, "courses/ui/", "les listes et fiches de cours");
 };
-VOK_CROCHETS(CrochetsVariablesCoherence, ChangerDureeCours, SupprimerCours);
+VOK_CROCHETS(CrochetsVariablesCoherence, ChangerDureeCours, SupprimerCours, ChoisirFrequenceCours);
 CrochetsVariablesCoherence& CrochetsDesVariablesCoherence();
 
 class TFormCoherenceVariable : public QWidget, public IOptionsEditionIndisponibilites {
@@ -97,6 +100,9 @@ public:
     // The course list in a rounded window of its own, until it closes.
     void SkinButtonListeCoursClick();
     void SkinButtonSupprimerCoursClick();
+    // An edit of a row's duration (column 0: the duration chooser, then the course editors) or frequency
+    // (column 1, not for courses of kinds 1 to 3).
+    void EditerCelluleCours(int32_t ligne, int32_t colonne);
     QWidget* FenetreListeCours() const;
     // The text of a column (0 duration, 1 frequency, 2 subject, 3 teachers, 4 classes and parts, 5 rooms)
     // of a row (from 0) of the course list.

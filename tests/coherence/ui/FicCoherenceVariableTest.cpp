@@ -480,6 +480,13 @@ TEST_F(FicCoherenceVariableTest, TheListsWindowShowsTheCoursesAndItsButtonDelete
     ASSERT_EQ(v.NombreLignesListeCours(), 1);
     EXPECT_FALSE(v.SkinButtonSupprimerCours->isEnabled());
 
+    // A frequency cell asks the course editors, not built yet (their hook records it).
+    std::vector<uint32_t> frequences;
+    TInstallationCrochet<std::function<void(uint32_t)>> frequence(
+        CrochetsDesVariablesCoherence().ChoisirFrequenceCours, [&frequences](uint32_t cours) { frequences.push_back(cours); });
+    v.EditerCelluleCours(0, 1);
+    EXPECT_EQ(frequences, std::vector<uint32_t>{c1});
+
     // Closed, the list goes back into its box and the button takes clicks again.
     fenetre->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
