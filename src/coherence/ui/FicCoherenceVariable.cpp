@@ -395,6 +395,19 @@ TFormCoherenceVariable::TFormCoherenceVariable(QWidget* owner) : QWidget(owner)
             largeur += c.Largeur + 1;
         }
         SkinListeContraintesMat->OnClick = [this](QObject*) { ListeContraintesClic(); };
+        // A subject's cell tells the subject's code and label.
+        SkinListeContraintesMat->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne& nom,
+                                                         int32_t&) {
+            nom = SkinListeContraintesMat->Liste()->NomColonneVisible(int32_t(colonne));
+            const int32_t i = int32_t(ligne) - 1;
+            if ((nom != "1" && nom != "2") || i < 0 || size_t(i) >= FPaires.size())
+                return std::string();
+            const uint32_t matiere = uint32_t(nom == "1" ? FPaires[size_t(i)] >> 32 : FPaires[size_t(i)]);
+            return CodeMatiere(matiere) + " - " + LibelleMatiere(matiere);
+        };
+        SkinListeContraintesMat->SurAutoriserHint = [](QObject*, uint32_t, const TypeNomColonne& nom) {
+            return nom == "1" || nom == "2";
+        };
         SkinListeContraintesMat->setGeometry(6, 20, largeur + 24, 40 + 4 * HauteurLigneVar);
         SkinGroupBoxContraintesMat->resize(largeur + 24 + 16, 20 + 40 + 4 * HauteurLigneVar + 8);
     }
@@ -430,6 +443,17 @@ TFormCoherenceVariable::TFormCoherenceVariable(QWidget* owner) : QWidget(owner)
                                            nullptr, "");
         }
         SkinListePoids->SurModification = [this](QObject*) { ListePoidsSurModification(); };
+        SkinListePoids->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne& nom, int32_t&) {
+            nom = SkinListePoids->Liste()->NomColonneVisible(int32_t(colonne));
+            const int32_t i = int32_t(ligne) - 1;
+            if (nom != "ColMatierePoids" || i < 0 || size_t(i) >= FLignesPoids.size())
+                return std::string();
+            const uint32_t matiere = FLignesPoids[size_t(i)].Matiere;
+            return CodeMatiere(matiere) + " - " + LibelleMatiere(matiere);
+        };
+        SkinListePoids->SurAutoriserHint = [](QObject*, uint32_t, const TypeNomColonne& nom) {
+            return nom == "ColMatierePoids";
+        };
         SkinListePoids->setGeometry(6, 20, 70 + 40 + 40 + 24, 40 + 3 * HauteurLigneVar);
     }
     const int32_t maximumPoids = std::max<int32_t>(0, infos.PoidsPedagogiques[0]);

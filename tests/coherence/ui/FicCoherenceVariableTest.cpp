@@ -550,6 +550,9 @@ TEST_F(FicCoherenceVariableTest, TheClassesWeightsAndTheEstablishmentsLimitsAreW
     EXPECT_EQ(v.TexteListePoids(0, 0), "Mathématiques");
     EXPECT_EQ(v.TexteListePoids(0, 1), "3");
     EXPECT_EQ(v.TexteListePoids(0, 2), "1");
+    TypeNomColonne nom;
+    int32_t largeur = 0;
+    EXPECT_EQ(v.SkinListePoids->SurAccederHint(nullptr, 1, 1, nom, largeur), "MATH - Mathématiques");
     EXPECT_TRUE(v.ModifierPoidsMatiere(0, 5));
     uint32_t poids = 0;
     ASSERT_TRUE(PoidsRelationClasseMatiere(classe1, maths, poids));
@@ -595,6 +598,12 @@ TEST_F(FicCoherenceVariableTest, TheSubjectConstraintsOfTheFailuresPairsAreSetAn
     EXPECT_EQ(v.TexteContrainte(0, "2"), "MATH");
     EXPECT_EQ(v.TexteContrainte(0, "4"), "X");
     EXPECT_EQ(v.TexteContrainte(0, "3"), "");
+    // A subject's cell tells its code and label.
+    TypeNomColonne nom;
+    int32_t largeur = 0;
+    EXPECT_EQ(v.SkinListeContraintesMat->SurAccederHint(nullptr, 2, 1, nom, largeur), "MATH - MATH");
+    EXPECT_EQ(nom, "2");
+    EXPECT_EQ(v.SkinListeContraintesMat->SurAccederHint(nullptr, 3, 1, nom, largeur), "");
     // A click adds the incompatibility by two days, a second one removes it.
     v.CliquerContrainte(0, "5");
     EXPECT_EQ(v.TexteContrainte(0, "5"), "X");
