@@ -500,8 +500,16 @@ TFormCoherenceVariable::TFormCoherenceVariable(QWidget* owner) : QWidget(owner)
             const int32_t i = ligne - liste->FixedRows();
             if (p == nullptr || i < 0 || size_t(i) >= FLignesCours.size())
                 return;
-            DessinerTexteCellule(*p, r, 3, 2, QString::fromStdString(FLignesCours[size_t(i)].Textes[c]),
+            const TLigneCours& l = FLignesCours[size_t(i)];
+            p->save();
+            if (c == 1 && l.FrequenceFixee) {
+                QFont police = p->font();
+                police.setUnderline(true);
+                p->setFont(police);
+            }
+            DessinerTexteCellule(*p, r, 3, 2, QString::fromStdString(l.Textes[c]),
                                  DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+            p->restore();
         };
         SkinListeCours->AjouterColonne(Colonnes[c].first, Colonnes[c].second, titre, nullptr, cellule, nullptr, "");
     }
@@ -978,8 +986,7 @@ void TFormCoherenceVariable::RemplirListeCours()
             TLigneCours l;
             l.Cours = cours;
             TexteDureeCoursCourant(l.Textes[0]);
-            bool fixe = false;
-            l.Textes[1] = TexteFrequenceCoursCourant(fixe);
+            l.Textes[1] = TexteFrequenceCoursCourant(l.FrequenceFixee);
             TexteMatiereCoursCourant(l.Textes[2]);
             if (l.Textes[2].empty())
                 l.Textes[2] = TraduireCle("WinConstMatiereNonEncoreDesignee");

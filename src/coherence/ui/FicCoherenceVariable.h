@@ -108,6 +108,10 @@ public:
     // of a row (from 0) of the course list.
     std::string TexteListeCours(int32_t ligne, int32_t colonne) const;
     int32_t NombreLignesListeCours() const { return int32_t(FLignesCours.size()); }
+    bool FrequenceFixeeListeCours(int32_t ligne) const
+    {
+        return ligne >= 0 && size_t(ligne) < FLignesCours.size() && FLignesCours[size_t(ligne)].FrequenceFixee;
+    }
     // Every box back into this window.
     void ReprendreBoites();
 
@@ -213,6 +217,8 @@ private:
     struct TLigneCours {
         uint32_t Cours = 0;
         std::array<std::string, 6> Textes;
+        // The week choice fixes the frequency: its text is underlined.
+        bool FrequenceFixee = false;
     };
     std::vector<TLigneCours> FLignesCours;
     struct TLignePoids {

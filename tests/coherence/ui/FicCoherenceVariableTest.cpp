@@ -409,6 +409,19 @@ TEST_F(FicCoherenceVariableTest, TheCourseListSitsBesideTheBoxesOnlyWhenMoreThan
     EXPECT_EQ(v.TexteListeCours(0, 5), "S101");
     EXPECT_EQ(v.TexteListeCours(0, 2), TraduireCle("WinConstMatiereNonEncoreDesignee"));
     EXPECT_FALSE(v.TexteListeCours(1, 0).empty());
+    EXPECT_FALSE(v.FrequenceFixeeListeCours(0));
+    // A course of weeks A whose week choice fixes it: its frequency is underlined.
+    {
+        TCours* c = TableCoursCourante();
+        XiPositionGuard garde(c);
+        ASSERT_TRUE(XiLireArticle(c, coursA));
+        c->ChoixSemaine = 1;
+        ASSERT_TRUE(XiModifier(c));
+    }
+    variables->Preparer(0, GProf, S::Toutes(), {coursA, coursB}, {}, 0, 0, GProf, prof2);
+    EXPECT_TRUE(v.FrequenceFixeeListeCours(0));
+    EXPECT_FALSE(v.FrequenceFixeeListeCours(1));
+    variables->Preparer(0, GProf, S::Toutes(), {c1, fils1}, {}, 0, 0, GProf, prof1);
 
     // Where the list would start: right of the worked half-days and free ranges boxes.
     int32_t x = 0;
