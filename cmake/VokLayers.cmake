@@ -19,9 +19,41 @@ endfunction()
 
 # The core's folders of src/ in build order. Each folder is one library, vok_<folder>, that links the
 # one before it and sees the headers of its own folder and of the folders before it only, so that an
-# include that runs back up does not build. A new folder takes its place here; `startup` stays last,
-# since it wires every unit of the core.
-set(VOK_CORE_LAYERS platform framework datafile settings model placement coherence forecast exchange startup)
+# include that runs back up does not build. A folder may be split into ordered subfolders the same way
+# (model/calendar -> vok_model_calendar); the files directly in a split folder (model/Fusion, the merge
+# between bases, on which every model library declares its step) go with its first subfolder. A new
+# folder takes its place here; `startup` stays last, since it wires every unit of the core.
+set(VOK_CORE_LAYERS platform framework datafile settings model/calendar model placement
+  coherence forecast exchange startup)
+
+# vok_core_layer_of(<path relative to src/> <out>): the entry of VOK_CORE_LAYERS a core file belongs to
+# (the longest one its path starts with), or "" when none.
+function(vok_core_layer_of rel out)
+  set(found "")
+  get_filename_component(dir "${rel}" DIRECTORY)
+  # A file directly in a split folder: the folder's first subfolder.
+  foreach(entry IN LISTS VOK_CORE_LAYERS)
+    if(dir AND entry MATCHES "^${dir}/")
+      set(${out} ${entry} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(found_length 0)
+  foreach(entry IN LISTS VOK_CORE_LAYERS)
+    string(LENGTH "${entry}" n)
+    if(rel MATCHES "^${entry}/" AND n GREATER found_length)
+      set(found ${entry})
+      set(found_length ${n})
+    endif()
+  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+# vok_core_target_name(<entry> <out>): the library of an entry of VOK_CORE_LAYERS (vok_model_calendar).
+function(vok_core_target_name entry out)
+  string(REPLACE "/" "_" name "${entry}")
+  set(${out} vok_${name} PARENT_SCOPE)
+endfunction()
 
 # Folders whose code draws (vok_gfx) or shows windows (vok_ui); every gfx/ subfolder is vok_gfx and every
 # ui/ subfolder vok_ui too.
@@ -41,12 +73,33 @@ function(vok_layer_of rel out)
 endfunction()
 
 # The include root of one folder: a directory holding only a link to that folder, so that a layer's
-# include path names its own folder and no other.
+# include path names its own folder and no other. For a subfolder (model/records) the root holds
+# model/records alone; the first subfolder's root also links the files directly in the split folder.
 function(vok_layer_include_root folder out)
-  set(root ${CMAKE_BINARY_DIR}/layers/${folder})
+  string(REPLACE "/" "_" name "${folder}")
+  set(root ${CMAKE_BINARY_DIR}/layers/${name})
   if(NOT EXISTS ${root}/${folder})
-    file(MAKE_DIRECTORY ${root})
+    get_filename_component(parent ${root}/${folder} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
     file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+  endif()
+  get_filename_component(dir "${folder}" DIRECTORY)
+  if(dir)
+    set(first "")
+    foreach(entry IN LISTS VOK_CORE_LAYERS)
+      if(entry MATCHES "^${dir}/")
+        set(first ${entry})
+        break()
+      endif()
+    endforeach()
+    if(first STREQUAL folder)
+      file(GLOB loose RELATIVE ${CMAKE_SOURCE_DIR}/src/${dir} CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.h)
+      foreach(h IN LISTS loose)
+        if(NOT EXISTS ${root}/${dir}/${h})
+          file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${dir}/${h} ${root}/${dir}/${h} SYMBOLIC)
+        endif()
+      endforeach()
+    endif()
   endif()
   set(${out} ${root} PARENT_SCOPE)
 endfunction()
