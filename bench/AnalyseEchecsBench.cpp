@@ -4,7 +4,7 @@
 // mode as the failure solver runs it. Time and allocations per course analysed, once warm, and how many
 // courses got each reason.
 #include "datafile/Xi.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "placement/AnalyseEchecs.h"
 #include "placement/JeuxContraintesCours.h"

@@ -1,7 +1,7 @@
 // Counts of the course table read from index positions against the walk that would count the same
 // courses, on 20,000 courses of every status, kinship and state.
 #include "datafile/Xi.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/EtatsCours.h"
 
 #include <benchmark/benchmark.h>

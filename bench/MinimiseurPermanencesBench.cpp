@@ -7,7 +7,7 @@
 // and the ranges at it before and after, the mean, the time of the run and per pass, and the allocations
 // per course tried.
 #include "datafile/Xi.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "placement/JeuxContraintesCours.h"
 #include "placement/MinimiseurPermanences.h"

@@ -6,7 +6,7 @@
 // through each placement (the course's values computed at its place and its violations recorded);
 // off, the same placements without it. Reports the violations kept and the allocations per pair.
 #include "datafile/Xi.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"

@@ -6,7 +6,7 @@
 // hard constraint is broken; the failure solver on 20 failures made on the lycée of about 1,000; and one
 // optimisation pass of the teachers' timetables on that lycée once placed.
 #include "datafile/Xi.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Disponibilites.h"
 #include "placement/JeuxContraintesCours.h"

@@ -3,7 +3,7 @@
 // the combinations of accomplices at a place forbidden by six violations, on the courses of the
 // generated collège (their NonUrgence read from the base).
 #include "datafile/Xi.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "placement/CoursComplices.h"
 #include "placement/RecherchePlace.h"

@@ -4,7 +4,7 @@
 #include "framework/base/Format.h"
 #include "framework/translation/Dictionnaire.h"
 #include "framework/translation/EntitesHtml.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 
 #include <algorithm>
 #include <bit>

@@ -3,7 +3,7 @@
 #include "coherence/DomainesSemaines.h"
 #include "coherence/Verificateur.h"
 #include "coherence/Zones.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/records/WinInfoPoids.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"

@@ -5,7 +5,7 @@
 #include "coherence/Zones.h"
 #include "datafile/CadreTables.h"
 #include "model/calendar/Periodes.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Disponibilites.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"

@@ -9,7 +9,7 @@
 #include "datafile/Xi.h"
 #include "framework/containers/Tas.h"
 #include "model/calendar/Periodes.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"

@@ -8,7 +8,7 @@
 #include "datafile/CadreTables.h"
 #include "framework/base/Exception.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/Professeurs.h"

@@ -8,7 +8,7 @@
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
 #include "framework/translation/EntitesHtml.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/ExtractionCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/TextesCours.h"

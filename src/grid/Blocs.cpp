@@ -7,7 +7,7 @@
 #include "grid/JourneeRessource.h"
 #include "grid/WinChoixAffichagePlanning.h"
 #include "grid/WinMulti.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "settings/DefautsParametres.h"
 #include "settings/InfosBase.h"
 

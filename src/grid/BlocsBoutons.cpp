@@ -4,7 +4,7 @@
 #include "controls/gfx/DessinCellule.h"
 #include "datafile/Xi.h"
 #include "grid/Blocs.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 
 #include <QtGui/QPainter>

@@ -8,7 +8,7 @@
 #include "grid/BlocsTextes.h"
 #include "grid/JourneeRessource.h"
 #include "grid/WinChoixAffichagePlanning.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParticipationRessource.h"

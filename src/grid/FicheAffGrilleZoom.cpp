@@ -15,7 +15,7 @@
 #include "grid/JourneeRessource.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Periodes.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/DomaineAffichage.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Calendriers.h"

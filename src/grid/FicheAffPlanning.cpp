@@ -14,7 +14,7 @@
 #include "grid/JourneeRessource.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/DomaineAffichage.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Domaines.h"

@@ -13,7 +13,7 @@
 #include "grid/CommandesGrille.h"
 #include "grid/JourneeRessource.h"
 #include "model/courses/CrochetsOperationsCours.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/DonneesRessources.h"

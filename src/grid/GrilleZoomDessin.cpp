@@ -6,7 +6,7 @@
 #include "grid/GrilleZoom.h"
 #include "grid/JourneeRessource.h"
 #include "datafile/Xi.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/ParticipationRessource.h"

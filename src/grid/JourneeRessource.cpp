@@ -4,7 +4,7 @@
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/DateUtils.h"
 #include "grid/Blocs.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/GenresRessources.h"

@@ -12,7 +12,7 @@
 #include "grid/GrilleZoom.h"
 #include "grid/JourneeRessource.h"
 #include "model/calendar/Periodes.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/CoursPartageantRessources.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/SemainesCours.h"

@@ -10,7 +10,7 @@
 #include "grid/WinPermutationCours.h"
 #include "grid/GrilleZoom.h"
 #include "grid/JourneeRessource.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Calendriers.h"

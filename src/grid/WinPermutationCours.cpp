@@ -4,7 +4,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/courses/CopiesCours.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinCrsCo.h"

@@ -7,7 +7,7 @@
 // names them); the failure solver passes over such a course and searches the others.
 
 #include "framework/time/Semaines.h"
-#include "model/courses/RaisonsEchec.h"
+#include "model/records/RaisonsEchec.h"
 
 #include <cstdint>
 

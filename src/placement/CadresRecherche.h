@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "placement/ValeursPlaces.h"
 
 #include <algorithm>

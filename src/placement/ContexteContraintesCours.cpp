@@ -6,7 +6,7 @@
 #include "framework/containers/TableauDomaine.h"
 #include "framework/services/AssociationCardinalCardinal.h"
 #include "framework/time/ComparaisonCles.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/MasqueCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"

@@ -11,7 +11,7 @@
 #include "datafile/Xi.h"
 #include "framework/codes/DataChange.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/MasqueCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"

@@ -5,7 +5,7 @@
 #include "placement/TypesContraintes.h"
 
 #include "datafile/Xi.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/MasqueCours.h"
 #include "model/courses/TableCours.h"

@@ -8,7 +8,7 @@
 
 #include "datafile/Xi.h"
 #include "framework/containers/TableauDomaine.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/MasqueCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/JoursOuvres.h"

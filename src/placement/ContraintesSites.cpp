@@ -5,7 +5,7 @@
 
 #include "datafile/Xi.h"
 #include "framework/time/OutilDuree.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/MasqueCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"

@@ -2,7 +2,7 @@
 
 #include "datafile/Xi.h"
 #include "model/calendar/Alternances.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"

@@ -4,7 +4,7 @@
 #include "datafile/Xi.h"
 #include "framework/containers/TableauDomaine.h"
 #include "framework/services/AssociationCardinalCardinal.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/MasqueCours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/SemainesCours.h"

@@ -7,7 +7,7 @@
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinCompactageCours.h"

@@ -3,7 +3,7 @@
 #include "datafile/Noyau.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/DomaineAffichage.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinAnalyseSuperposition.h"

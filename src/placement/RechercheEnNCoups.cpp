@@ -3,7 +3,7 @@
 
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/ExtractionCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"

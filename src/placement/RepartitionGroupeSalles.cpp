@@ -8,7 +8,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Periodes.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/DonneesRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"

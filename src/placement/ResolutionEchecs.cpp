@@ -8,7 +8,7 @@
 #include "datafile/Xi.h"
 #include "framework/files/VclFichi.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/SemainesCours.h"

@@ -2,7 +2,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/MasqueCours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"

@@ -2,7 +2,7 @@
 
 #include "datafile/Noyau.h"
 #include "datafile/Xi.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "placement/PlacementAutomatique.h"
 #include "placement/PlacementCours.h"

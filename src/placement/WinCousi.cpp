@@ -4,7 +4,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/DonneesRessources.h"
 #include "model/records/GenresRessources.h"

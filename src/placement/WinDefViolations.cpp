@@ -1,7 +1,7 @@
 #include "placement/WinDefViolations.h"
 
 #include "datafile/Xi.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/GenresRessources.h"

@@ -13,7 +13,7 @@
 #include "model/courses/CrochetsRoutinesCours.h"
 #include "model/courses/WinCompactageCours.h"
 #include "model/calendar/Alternances.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"

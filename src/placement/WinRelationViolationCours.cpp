@@ -6,7 +6,7 @@
 #include "framework/base/Format.h"
 #include "framework/codes/DataChange.h"
 #include "framework/time/ComparaisonCles.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/VerificationCours.h"

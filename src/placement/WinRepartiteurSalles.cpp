@@ -6,7 +6,7 @@
 #include "framework/base/Patience.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Periodes.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/EffectifsCalcules.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"

@@ -19,7 +19,7 @@
 #include "framework/time/Semaines.h"
 #include "framework/translation/Dictionnaire.h"
 #include "framework/translation/ModuleDeLangue.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "shell/ApplicationVok.h"
 #include "shell/ArbreMenus.h"

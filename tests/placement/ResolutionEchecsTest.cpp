@@ -6,7 +6,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/files/VclFichi.h"
 #include "model/courses/EtatsCours.h"
-#include "model/courses/RaisonsEchec.h"
+#include "model/records/RaisonsEchec.h"
 #include "model/courses/WinCompactageCours.h"
 #include "model/records/Classes.h"
 #include "placement/Assouplissements.h"

@@ -14,7 +14,7 @@
 #include "framework/files/VclFichi.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/DomaineAffichage.h"
 #include "model/records/Domaines.h"
 #include "model/records/WinEtablissement.h"

@@ -32,7 +32,7 @@
 #include "forecast/WinModalite.h"
 #include "forecast/WinPonderation.h"
 #include "model/Fusion.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/LibellesCours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"

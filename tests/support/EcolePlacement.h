@@ -11,7 +11,7 @@
 #include "datafile/Xi.h"
 #include "model/records/Domaines.h"
 #include "model/calendar/JoursFeries.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"

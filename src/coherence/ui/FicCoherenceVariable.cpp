@@ -24,7 +24,7 @@
 #include "datafile/Xi.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/RelationsClasseMatiere.h"

@@ -8,7 +8,7 @@
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/LiensGEP.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"

@@ -4,7 +4,7 @@
 #include "datafile/Xi.h"
 #include "framework/codes/DataChange.h"
 #include "model/calendar/Alternances.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/RemplacementRessource.h"

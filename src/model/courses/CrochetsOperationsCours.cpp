@@ -2,7 +2,7 @@
 
 #include "datafile/Xi.h"
 #include "framework/codes/DataChange.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "settings/InfosBase.h"

@@ -8,7 +8,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "model/courses/ExtractionCours.h"
 
 #include "datafile/Xi.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 
 #include <vector>
 

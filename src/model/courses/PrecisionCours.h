@@ -6,7 +6,7 @@
 
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
-#include "model/courses/RessourcesParGenre.h"
+#include "model/records/RessourcesParGenre.h"
 
 #include <cstdint>
 #include <string>

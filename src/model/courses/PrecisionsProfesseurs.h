@@ -7,7 +7,7 @@
 // course made from others its teachers' shares.
 
 #include "framework/time/ListeCardinaux.h"
-#include "model/courses/RessourcesParGenre.h"
+#include "model/records/RessourcesParGenre.h"
 
 #include <cstdint>
 #include <string>

@@ -5,7 +5,7 @@
 #include "framework/codes/DataChange.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/SemainesCours.h"

@@ -5,7 +5,7 @@
 #include "model/calendar/Periodes.h"
 #include "model/courses/ChangementsSemainesCours.h"
 #include "model/courses/CopiesCours.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/PrecisionCours.h"
 #include "model/courses/RelationsCours.h"

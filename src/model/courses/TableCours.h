@@ -9,7 +9,7 @@
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
 #include "framework/time/Temps.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 
 #include <cstdint>
 #include <functional>

@@ -5,7 +5,7 @@
 #include "datafile/Xi.h"
 #include "model/calendar/Periodes.h"
 #include "framework/services/AssociationCardinalDomaine.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/CrochetsRoutinesCours.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/RelationsCours.h"

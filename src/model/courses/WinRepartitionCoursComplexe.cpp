@@ -8,7 +8,7 @@
 #include "framework/base/ChaineUnicode.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Alternances.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/CrochetsRoutinesCours.h"
 #include "model/courses/PrecisionCours.h"

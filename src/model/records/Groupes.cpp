@@ -9,7 +9,7 @@
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/courses/RessourcesParGenre.h"
+#include "model/records/RessourcesParGenre.h"
 #include "model/records/Classes.h"
 #include "model/records/Niveaux.h"
 #include "model/records/PartiesDeClasse.h"

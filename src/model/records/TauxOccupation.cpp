@@ -2,7 +2,7 @@
 
 #include "datafile/TableauIndices.h"
 #include "datafile/Xi.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Disponibilites.h"
 #include "model/records/Domaines.h"

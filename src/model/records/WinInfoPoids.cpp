@@ -6,7 +6,7 @@
 #include "framework/base/Patience.h"
 #include "framework/codes/DataChange.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Domaines.h"

@@ -13,7 +13,7 @@
 #include "model/calendar/Alternances.h"
 #include "model/calendar/Periodes.h"
 #include "model/calendar/TablesCalendrier.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/GenresRessources.h"

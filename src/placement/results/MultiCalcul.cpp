@@ -12,7 +12,7 @@
 #include "framework/files/VclFichi.h"
 #include "framework/time/Temps.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "placement/PlacementAutomatique.h"
 #include "placement/PlacementCours.h"

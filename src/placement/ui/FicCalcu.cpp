@@ -11,7 +11,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/ExtractionCours.h"
 #include "model/courses/FamilleCours.h"
 #include "model/courses/TableCours.h"

@@ -20,7 +20,7 @@
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "model/calendar/CrochetsCalendrier.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/DomaineAffichage.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/TableCours.h"

@@ -7,7 +7,7 @@
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "datafile/Xi.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"

@@ -14,7 +14,7 @@
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "placement/PlacementAutomatique.h"

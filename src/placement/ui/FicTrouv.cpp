@@ -19,7 +19,7 @@
 #include "grid/GrilleZoomAvecLabel.h"
 #include "grid/JourneeRessource.h"
 #include "grid/QxGrille.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/TextesCours.h"

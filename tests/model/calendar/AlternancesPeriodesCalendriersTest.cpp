@@ -5,7 +5,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/PeriodesDecoupages.h"
 #include "model/calendar/TablesCalendrier.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Professeurs.h"

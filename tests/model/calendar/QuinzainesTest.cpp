@@ -9,7 +9,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/JoursFeries.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/records/WinMatiere.h"

@@ -8,7 +8,7 @@
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/AliasCours.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/EtatsCours.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Classes.h"

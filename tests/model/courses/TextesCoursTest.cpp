@@ -6,7 +6,7 @@
 #include "framework/base/DateUtils.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Alternances.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/TextesCours.h"

@@ -5,7 +5,7 @@
 #include "datafile/Xi.h"
 #include "forecast/WinModalite.h"
 #include "forecast/WinPonderation.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/LibellesCours.h"
 #include "model/courses/RelationsCours.h"

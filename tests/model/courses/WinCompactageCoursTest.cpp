@@ -76,7 +76,7 @@ TEST_F(SuspensionRecalculTest, ACommandThatFailsHalfWayLeavesTheCounterWhereItSt
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "model/calendar/CrochetsCalendrier.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/FamilleCours.h"

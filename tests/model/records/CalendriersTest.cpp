@@ -14,7 +14,7 @@
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Classes.h"

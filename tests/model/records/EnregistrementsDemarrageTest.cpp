@@ -5,7 +5,7 @@
 #include "datafile/TransfertEtablissements.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Civilites.h"
 #include "model/records/Classes.h"

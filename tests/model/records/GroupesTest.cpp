@@ -9,7 +9,7 @@
 #include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
-#include "model/courses/RessourcesParGenre.h"
+#include "model/records/RessourcesParGenre.h"
 #include "model/records/Classes.h"
 #include "model/records/Groupes.h"
 #include "model/records/Niveaux.h"

@@ -8,7 +8,7 @@
 #include "framework/base/Octets.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/PolesDisciplinaires.h"
 #include "model/records/WinMatiere.h"

@@ -12,7 +12,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/Fusion.h"
 #include "exchange/gep/tables/WinSalleGEP.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Disponibilites.h"
 #include "model/records/GenresRessources.h"

@@ -5,7 +5,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/Patience.h"
 #include "framework/codes/DataChange.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/TablePrecisions.h"
 #include "model/records/Classes.h"

@@ -4,7 +4,7 @@
 #include "shell/workgroups/MenusFamilles.h"
 #include "datafile/CadreTables.h"
 #include "framework/time/OutilDuree.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"

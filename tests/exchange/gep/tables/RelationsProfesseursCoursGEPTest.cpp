@@ -16,7 +16,7 @@
 #include "exchange/gep/tables/WinServiceGEP.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/WinTranslation.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/TextesCours.h"

@@ -1,5 +1,5 @@
-#include "model/courses/Cours.h"
-#include "model/courses/RaisonsEchec.h"
+#include "model/records/Cours.h"
+#include "model/records/RaisonsEchec.h"
 
 #include "datafile/Xi.h"
 #include "framework/time/ComparaisonCles.h"

@@ -2,7 +2,8 @@
 
 // The course record in memory and the indexes of the course table, which every course unit reads.
 // The course table itself (its declaration with the base, its file layouts and setters) belongs to
-// the course table's unit, which gives its handle through CrochetsDeLaTableCours.
+// the course table's unit, which gives its handle through CrochetsDeLaTableCours; the record sits
+// here, below the courses, since the resources read the courses that use them.
 
 #include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"

@@ -1,4 +1,4 @@
-#include "model/courses/RessourcesParGenre.h"
+#include "model/records/RessourcesParGenre.h"
 
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
