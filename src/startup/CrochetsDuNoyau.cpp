@@ -44,6 +44,7 @@
 #include "model/courses/WinRubri.h"
 #include "model/records/Classes.h"
 #include "model/records/ConversionClasses.h"
+#include "model/records/CrochetsCoursRessources.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Domaines.h"
 #include "model/records/DonneesRessources.h"
@@ -114,6 +115,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesJoursFeries);
     VOK_INSCRIRE_CROCHETS(CrochetsDesQuinzaines);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaTableCours);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesCoursRessources);
     VOK_INSCRIRE_CROCHETS(CrochetsDesOperationsCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDuDomaineAffichage);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRoutinesCours);

@@ -53,6 +53,7 @@
 #include "model/calendar/Quinzaines.h"
 #include "model/courses/ChangementsSemainesCours.h"
 #include "model/courses/CopiesCours.h"
+#include "model/courses/CrochetsCoursRessources.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/DomaineAffichage.h"
 #include "model/courses/EtatsCours.h"
@@ -227,6 +228,7 @@ void InscrireCours()
 {
     InscrireTableLibellesCours();
     InscrireTableCours();
+    InscrireCrochetsCoursRessources();
     InscrireTableRelationsCours();
     InscrireTableRelationsCoursRessource();
     InscrireTablePrecisions();

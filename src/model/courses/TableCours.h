@@ -52,13 +52,6 @@ VOK_CROCHETS(CrochetsTableCoursExterne, PonderationDIdent, IdentPonderation, Pon
              RetirerCoursDesSemaines, AlternanceEffective);
 CrochetsTableCoursExterne& CrochetsExternesDeLaTableCours();
 
-// The ranks of the steps of a course's deletion, in the order they run.
-namespace RangSuppressionCours {
-constexpr int32_t SallesMultiples = 10, RelationsRessources = 20, Disponibilites = 30, Precisions = 40,
-                  RelationsGEP = 50, RepartitionServices = 60, ServicesPrevisionnels = 70, CoursGenants = 80,
-                  Violations = 90, Annulations = 100, Remplacements = 110, Pere = 120, Fils = 130,
-                  PrioritesSalles = 140;
-}
 namespace BitUtilisationLibelleCours {
 constexpr uint32_t Cours = 1;
 }

@@ -18,9 +18,7 @@
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Cours.h"
-#include "model/courses/EtatsCours.h"
-#include "model/courses/SemainesCours.h"
-#include "model/courses/TableCours.h"
+#include "model/records/CrochetsCoursRessources.h"
 #include "model/records/Classes.h"
 #include "model/records/Domaines.h"
 #include "model/records/Groupes.h"
@@ -131,12 +129,12 @@ const Table* TableDeGenre(uint8_t genre)
 // weeks are whole periods of N, N's periods within C's weeks must be the extraction less C's closed weeks.
 bool SemainesCompatiblesCalendrier(uint32_t calendrier)
 {
-    const int32_t rangCours = int32_t(RangCalendrierCoursCourant());
+    const int32_t rangCours = int32_t(CrochetsDesCoursRessources().RangCalendrierCoursCourant());
     const int32_t rang = calendrier != 0 ? int32_t(RangDuCalendrier(calendrier)) : 0;
     const TypeDomaineHebdomadaire& clotureesCours = SemainesClotureesDesCalendriers(rangCours);
     const TypeDomaineHebdomadaire& cloturees = SemainesClotureesDesCalendriers(rang);
     const TypeDomaineHebdomadaire extraction = cadre::SemainesExtraction() - clotureesCours;
-    if (!CoursCompatibleCalendrier(calendrier)) {
+    if (!CrochetsDesCoursRessources().CoursCompatibleCalendrier(calendrier)) {
         const TypeDomaineHebdomadaire domaine = DomaineSemainesCalendrier(SemainesDesCalendriers(rangCours), calendrier);
         if (!(domaine == extraction) || !(cloturees & domaine).EstVide())
             return false;
@@ -237,7 +235,8 @@ void InscrireTableCalendriers()
             return 0;
         });
     });
-    InscrireEtapeSuppression(TableCalendrier, RangSuppressionCalendrier::Cours, RetirerCalendrierDesCours);
+    InscrireEtapeSuppression(TableCalendrier, RangSuppressionCalendrier::Cours,
+                             [](uint32_t calendrier) { CrochetsDesCoursRessources().RetirerCalendrierDesCours(calendrier); });
 }
 
 // ---- Lookups ------------------------------------------------------------------------------------
@@ -399,16 +398,16 @@ bool CalendrierCompatibleCours(uint8_t genre, uint32_t ressource, uint32_t cours
 {
     if (NombreCalendriers() <= 1 || !TableDeGenre(genre))
         return true;
-    const uint32_t coursAvant = CoursCourant();
+    const uint32_t coursAvant = CrochetsDesCoursRessources().CoursCourant();
     struct Retour {
         uint32_t cours;
         ~Retour()
         {
             if (cours != 0)
-                ChercherCours(cours);
+                CrochetsDesCoursRessources().ChercherCours(cours);
         }
     } retour{coursAvant};
-    if (!ChercherCours(cours))
+    if (!CrochetsDesCoursRessources().ChercherCours(cours))
         return true;
     const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Toutes();
     if (laissee != 0) {
@@ -612,8 +611,8 @@ bool ApresFusionCalendriers(TypeTransfertBases& transfert)
             ModifierCalendrierClasseCourante(premier);
         return false;
     });
-    ParcourirCoursDeCalendrier(0, [premier] {
-        FixerCalendrierCoursCourant(premier);
+    CrochetsDesCoursRessources().ParcourirCoursDeCalendrier(0, [premier] {
+        CrochetsDesCoursRessources().FixerCalendrierCoursCourant(premier);
         return 0;
     });
     return true;

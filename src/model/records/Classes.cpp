@@ -1,3 +1,4 @@
+#include "model/records/Cours.h"
 #include "model/records/Classes.h"
 
 #include "datafile/BaseCourante.h"
@@ -15,7 +16,6 @@
 #include "model/Fusion.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "datafile/TableauIndices.h"
-#include "model/courses/TableCours.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Niveaux.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"

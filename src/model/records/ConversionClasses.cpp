@@ -7,7 +7,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/records/Cours.h"
-#include "model/courses/TableCours.h"
+#include "model/records/CrochetsCoursRessources.h"
 #include "model/records/Classes.h"
 #include "model/records/Groupes.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
@@ -51,7 +51,7 @@ std::vector<uint32_t> CoursDeRessource(uint8_t genre, uint32_t ressource)
 {
     std::vector<uint32_t> cours;
     ParcourirCoursDeRessource(genre, ressource, StatutCours::Enseignement, TypeDomaineHebdomadaire::Toutes(), {}, [&] {
-        const uint32_t n = CoursCourant();
+        const uint32_t n = CrochetsDesCoursRessources().CoursCourant();
         if (std::find(cours.begin(), cours.end(), n) == cours.end())
             cours.push_back(n);
         return 0;

@@ -92,6 +92,14 @@ constexpr int32_t Ident = 1, Position = 2, Placement = 3, Matiere = 4, Tri = 5, 
 constexpr int32_t Nombre = 11;
 } // namespace IndexCours
 
+// The ranks of the steps of a course's deletion, in the order they run.
+namespace RangSuppressionCours {
+constexpr int32_t SallesMultiples = 10, RelationsRessources = 20, Disponibilites = 30, Precisions = 40,
+                  RelationsGEP = 50, RepartitionServices = 60, ServicesPrevisionnels = 70, CoursGenants = 80,
+                  Violations = 90, Annulations = 100, Remplacements = 110, Pere = 120, Fils = 130,
+                  PrioritesSalles = 140;
+}
+
 // Creates a course table with its indexes in a handle (no maximum).
 void CreerTableCours(void*& handle);
 

@@ -7,7 +7,7 @@
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTranslation.h"
 #include "model/records/Cours.h"
-#include "model/courses/TableCours.h"
+#include "model/records/CrochetsCoursRessources.h"
 #include "model/records/Classes.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/ParcoursRessources.h"
@@ -62,7 +62,7 @@ const Table* TableDuGenreArticle(uint8_t genreArticle)
     case GA_Salle:
         return &TableSalle;
     case GA_Cours:
-        return &TableCours;
+        return &TableDesCours();
     default:
         return nullptr;
     }
@@ -215,7 +215,7 @@ bool SeChevauchent(uint32_t s, uint32_t e, uint32_t d, uint32_t f) { return s <=
 
 uint32_t ClasseDUnePartie(uint32_t partie) { return ClasseDePartie(partie); }
 
-bool EstCoursFils(uint32_t cours) { return ParenteCoursDe(cours) == ParenteCours::Fils; }
+bool EstCoursFils(uint32_t cours) { return CrochetsDesCoursRessources().ParenteCoursDe(cours) == ParenteCours::Fils; }
 
 const Table* TableDeLArticle(const void* article)
 {
@@ -612,7 +612,7 @@ bool PourChaquePlageDuRectangle(uint32_t premierJour, uint32_t dernierePlaceJour
     return ok;
 }
 
-TCours* CoursH() { return Article<TCours>(TableCours); }
+TCours* CoursH() { return Article<TCours>(TableDesCours()); }
 } // namespace
 
 int32_t AffecterDisponibiliteCoursCourant(uint8_t k, const TypeDomaineHebdomadaire& w, uint32_t premierJour,
@@ -1124,7 +1124,7 @@ int32_t LireDisponibilitesAncienFormat(TFluxAncienFormat& flux, uint32_t premier
         return resultat;
     }
     flux.ExigerReste(uint64_t(premierNombre) + secondNombre, TailleAncienneDisponibilite);
-    const uint32_t contexteCours = ContexteTable(TableCours.nom);
+    const uint32_t contexteCours = ContexteTable(TableDesCours().nom);
     for (uint32_t i = 0; i < premierNombre + secondNombre; ++i) {
         uint8_t o[TailleAncienneDisponibilite];
         flux.LireOctets(o, sizeof o);

@@ -10,7 +10,7 @@
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/records/Cours.h"
 #include "model/records/RessourcesParGenre.h"
-#include "model/courses/TableCours.h"
+#include "model/records/CrochetsCoursRessources.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Professeurs.h"
@@ -318,7 +318,7 @@ void RecalculerDonneesRessourceCourante(uint8_t genre)
             genre,
             [&](const TVisiteRessource& v) {
                 crochets.ParcourirCoursDeRessource(v.Genre, v.Ressource, selection, [&](const TCoursDeRessource& c) {
-                    const TCours* cours = cadre::Article<TCours>(TableCours);
+                    const TCours* cours = cadre::Article<TCours>(TableDesCours());
                     if (!cours || cours->Parente == ParenteCours::Pere)
                         return;
                     if (cours->StatutCours == StatutCours::Enseignement) {
@@ -385,13 +385,13 @@ void InscrireDonneesRessources()
     });
     base.AvantDestruction.push_back(DetruireTableDonneesRessources);
     CrochetsDesDonneesRessources().ParcourirRessourcesDuCoursCourant = [](const std::function<void(uint8_t, uint32_t)>& routine) {
-        const uint32_t cours = CoursCourant();
+        const uint32_t cours = CrochetsDesCoursRessources().CoursCourant();
         ParcourirRessourcesDuCoursCourant(
             [&](const TVisiteRessource& v) {
                 routine(v.Genre, v.Ressource);
                 return 0;
             },
-            nullptr, false, DomaineCours(cours) | DomainePotentielCours(cours), false);
+            nullptr, false, CrochetsDesCoursRessources().DomaineCours(cours) | CrochetsDesCoursRessources().DomainePotentielCours(cours), false);
     };
     // A teacher's computed fields come up to date through the cache before they are read.
     CrochetsDesProfesseurs().MettreAJourProfesseurCourant = [] { MettreAJourRessourceCourante(GenreRessource::Professeur); };

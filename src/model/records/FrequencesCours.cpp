@@ -5,7 +5,8 @@
 #include <cstring>
 
 #include "framework/translation/Dictionnaire.h"
-#include "model/courses/TableCours.h"
+#include "model/records/CrochetsCoursRessources.h"
+#include "model/records/Cours.h"
 #include "settings/InfosBase.h"
 
 const std::array<const char*, 4> TextesFrequence = {"Q1", "Q2", "H", "Q"};
@@ -98,7 +99,7 @@ uint8_t GenreFrequenceCoursCourant()
     if (c->Parente != ParenteCours::Fils || CoursEstPlace(*c) || c->Periode == PeriodeCours::SemaineAB)
         return c->Periode;
     const uint8_t periode = c->Periode;
-    return PeriodeCoursDe(c->CoursPere) == PeriodeCours::SemaineAB ? periode : PeriodeCours::SemaineQ;
+    return CrochetsDesCoursRessources().PeriodeCoursDe(c->CoursPere) == PeriodeCours::SemaineAB ? periode : PeriodeCours::SemaineQ;
 }
 
 std::string TexteFrequenceCoursCourant(bool& fixe)

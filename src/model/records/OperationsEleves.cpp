@@ -6,7 +6,7 @@
 #include "framework/base/DateUtils.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Cours.h"
-#include "model/courses/TableCours.h"
+#include "model/records/CrochetsCoursRessources.h"
 #include "model/records/Classes.h"
 #include "model/records/Eleves.h"
 #include "model/records/GenresRessources.h"
@@ -698,7 +698,7 @@ void ListerProfesseursDeEleveCourant(TListeCardinaux& liste, const TypeDomaineHe
         return;
     const uint32_t eleve = XiNumeroCourant(e);
     auto professeurs = [&] {
-        const auto* cours = cadre::Article<TCours>(TableCours);
+        const auto* cours = cadre::Article<TCours>(TableDesCours());
         if (!cours || cours->Parente == ParenteCours::Pere)
             return 0;
         ParcourirRessourcesDeGenreDuCoursCourant(

@@ -6,8 +6,7 @@
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Cours.h"
-#include "model/courses/RelationsCours.h"
-#include "model/courses/TableCours.h"
+#include "model/records/CrochetsCoursRessources.h"
 #include "model/records/Classes.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/PartiesDeClasse.h"
@@ -38,7 +37,7 @@ constexpr int32_t Index3 = IndexRelationCoursRessource::RessourceCours;
 constexpr int32_t Index4 = IndexRelationCoursRessource::CoursRessource;
 
 TRelation* H() { return RelationCoursRessourceCourante(); }
-TCours* CoursH() { return cadre::Article<TCours>(TableCours); }
+TCours* CoursH() { return cadre::Article<TCours>(TableDesCours()); }
 
 bool Rencontre(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) { return !(a & b).EstVide(); }
 
@@ -332,7 +331,7 @@ bool ChercherRelationDansSemaines(uint8_t genre, uint32_t ressource, uint32_t co
         if (sauver)
             XiDepiler(r);
     }
-    if (trouve || !elargir || ParenteCoursDe(cours) != ParenteCours::Pere)
+    if (trouve || !elargir || CrochetsDesCoursRessources().ParenteCoursDe(cours) != ParenteCours::Pere)
         return trouve;
     TCours* c = CoursH();
     XiPositionGuard garde(c);
@@ -443,7 +442,7 @@ int32_t ParcourirCoursDeRessourcePourCoursPere(uint8_t genre, uint32_t ressource
     void* table = TableDeRelation(genre);
     if (table)
         XiEmpiler(table);
-    const int32_t resultat = ParcourirCoursFilsDuCoursCourant([&]() -> int32_t {
+    const int32_t resultat = CrochetsDesCoursRessources().ParcourirCoursFilsDuCoursCourant([&]() -> int32_t {
         const uint32_t fils = XiNumeroCourant(c);
         if (!RessourceOuApparenteeDansCours(genre, ressource, fils, false, false, false, false, semaines))
             return 0;
@@ -1014,7 +1013,7 @@ bool ApparenteeDans(uint8_t genre, uint32_t ressource, uint32_t cours, bool fils
         [&](const TVisiteRessource& v) {
             if (!pere)
                 return test(v.Genre, v.Ressource, cours);
-            return ParcourirCoursFilsDeCours(cours, [&] {
+            return CrochetsDesCoursRessources().ParcourirCoursFilsDeCours(cours, [&] {
                        return test(v.Genre, v.Ressource, XiNumeroCourant(c)) ? 1 : 0;
                    }) != 0;
         },
@@ -1037,7 +1036,7 @@ bool RelationConformeDansCours(uint8_t genre, uint32_t ressource, uint32_t cours
     TRelation* r = H();
     if (!r)
         return false;
-    const TypeDomaineHebdomadaire potentiel = DomainePotentielCours(cours) & semaines;
+    const TypeDomaineHebdomadaire potentiel = CrochetsDesCoursRessources().DomainePotentielCours(cours) & semaines;
     Instantane liste;
     {
         XiPositionGuard garde(r);
@@ -1180,7 +1179,7 @@ bool CoursAvecRessourceDeGenre(uint32_t cours, uint8_t genre, TypeDomaineHebdoma
 {
     if (genre != G::Professeur && genre != G::Salle)
         return false;
-    if (!cadre::Existe(TableCours, cours))
+    if (!cadre::Existe(TableDesCours(), cours))
         return false;
     bool multiple = false;
     PourChaqueRelationDuCours(cours, genre, [&](const TRelation& r) {
@@ -1216,7 +1215,7 @@ bool TousProfesseursNommes()
 
 bool ProfesseurDeNomGroupeDansCours(uint32_t cours, const std::string& nom)
 {
-    if (!cadre::Existe(TableCours, cours))
+    if (!cadre::Existe(TableDesCours(), cours))
         return false;
     bool trouve = false;
     PourChaqueRelationDuCours(cours, G::Professeur, [&](const TRelation& r) {
@@ -1245,10 +1244,10 @@ void NomGroupeProfesseurUniqueDuCoursCourant(TypeDomaineHebdomadaire semaines, s
 
 bool TestPartiesDesCoursFils(uint32_t cours, TypeDomaineHebdomadaire semaines)
 {
-    if (StatutRelationCours(cours) != 1)
+    if (CrochetsDesCoursRessources().StatutRelationCours(cours) != 1)
         return true;
     bool vrai = false;
-    for (uint32_t fils : ListerCoursFils(cours)) {
+    for (uint32_t fils : CrochetsDesCoursRessources().ListerCoursFils(cours)) {
         bool avecPartie = false;
         PourChaqueRelationDuCours(fils, G::Partie, [&](const TRelation& r) {
             avecPartie = true;
@@ -1295,15 +1294,15 @@ bool RelationAAlternanceDifferenteDuCours()
 {
     return SurCourante([](const TRelation& r) {
         return r.GenreRessource == G::Professeur && r.Alternance != AlternanceParDefaut() &&
-               r.Alternance != AlternanceCours(r.Cours);
+               r.Alternance != CrochetsDesCoursRessources().AlternanceCours(r.Cours);
     });
 }
 bool RelationAPonderationDifferenteDuCours()
 {
     return SurCourante([](const TRelation& r) {
-        const auto& defaut = CrochetsExternesDeLaTableCours().PonderationParDefaut;
+        const auto& defaut = CrochetsDesCoursRessources().PonderationParDefaut;
         return r.GenreRessource == G::Professeur && r.Ponderation != 0 && (!defaut || r.Ponderation != defaut()) &&
-               r.Ponderation != PonderationCours(r.Cours);
+               r.Ponderation != CrochetsDesCoursRessources().PonderationCours(r.Cours);
     });
 }
 bool RelationAvecPrecision()
@@ -1331,9 +1330,9 @@ bool RelationPartiellementDansSemaines(TypeDomaineHebdomadaire semaines, bool sa
 bool RelationDeNomGroupe(const std::string& nom) { return NomGroupeRelationCourante() == nom; }
 bool FilsMemesRessources(uint32_t cours, TypeDomaineHebdomadaire semaines)
 {
-    if (ParenteCoursDe(cours) != ParenteCours::Pere)
+    if (CrochetsDesCoursRessources().ParenteCoursDe(cours) != ParenteCours::Pere)
         return true;
-    const std::vector<uint32_t> fils = ListerCoursFils(cours);
+    const std::vector<uint32_t> fils = CrochetsDesCoursRessources().ListerCoursFils(cours);
     for (size_t i = 1; i < fils.size(); ++i)
         if (!MemesRessourcesDansDeuxCours(fils[0], fils[i], semaines))
             return false;
@@ -1370,8 +1369,8 @@ bool RelationObligatoire()
 bool CoursDeRelationAvecCalendrier()
 {
     return SurCourante([](const TRelation& r) {
-        return cadre::Existe(TableCours, r.Cours) && StatutCoursDe(r.Cours) == StatutCours::Enseignement &&
-               !DomainePotentielCours(r.Cours).EstVide();
+        return cadre::Existe(TableDesCours(), r.Cours) && CrochetsDesCoursRessources().StatutCoursDe(r.Cours) == StatutCours::Enseignement &&
+               !CrochetsDesCoursRessources().DomainePotentielCours(r.Cours).EstVide();
     });
 }
 bool AjouterRelationCoursRessourceCouranteALaListe(TListeCardinaux& liste)

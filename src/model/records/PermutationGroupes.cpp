@@ -3,10 +3,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "model/records/Cours.h"
-#include "model/courses/RelationsCours.h"
-#include "model/courses/SemainesCours.h"
-#include "model/courses/TableCours.h"
-#include "model/courses/WinCompactageCours.h"
+#include "model/records/CrochetsCoursRessources.h"
 #include "model/records/Domaines.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
@@ -76,25 +73,25 @@ CrochetsPermutationGroupes& CrochetsDeLaPermutationGroupes()
 
 int32_t PermutationGroupesPossible(uint32_t cours)
 {
-    if (ParenteCoursDe(cours) != ParenteCours::Pere)
+    if (CrochetsDesCoursRessources().ParenteCoursDe(cours) != ParenteCours::Pere)
         return RefusPermutation::PasUnPere;
     const TypeDomaineHebdomadaire extraction = cadre::SemainesExtraction();
     if (NombreRessourcesDeGenreDuCours(cours, GenreRessource::Professeur, extraction) < 2)
         return RefusPermutation::Professeurs;
-    for (uint32_t fils : ListerCoursFils(cours))
+    for (uint32_t fils : CrochetsDesCoursRessources().ListerCoursFils(cours))
         if (ProfesseurDuFils(fils) == 0)
             return RefusPermutation::Professeurs;
-    if (ModeRepartitionReelCours(cours) != 1)
+    if (CrochetsDesCoursRessources().ModeRepartitionReelCours(cours) != 1)
         return RefusPermutation::ModeRepartition;
     TypeDomaineHebdomadaire semaines{};
-    if (void* h = cadre::Handle(TableCours)) {
+    if (void* h = cadre::Handle(TableDesCours())) {
         XiPositionGuard garde(h);
         if (XiLireArticle(h, cours))
-            semaines = SemainesCoursCourant();
+            semaines = CrochetsDesCoursRessources().SemainesCoursCourant();
     }
     if (!(semaines == extraction))
         return RefusPermutation::Semaines;
-    if (!(semaines & SemainesClotureesDesCalendriers(int32_t(RangCalendrierCours(cours)))).EstVide())
+    if (!(semaines & SemainesClotureesDesCalendriers(int32_t(CrochetsDesCoursRessources().RangCalendrierCours(cours)))).EstVide())
         return RefusPermutation::Cloture;
     return RefusPermutation::Possible;
 }
@@ -104,16 +101,16 @@ bool DupliquerEtPermuterGroupes(uint32_t cours, TListeCardinaux& liste)
     const auto& dupliquer = CrochetsDeLaPermutationGroupes().DupliquerCours;
     if (PermutationGroupesPossible(cours) != RefusPermutation::Possible || !dupliquer)
         return false;
-    void* hc = cadre::Handle(TableCours);
+    void* hc = cadre::Handle(TableDesCours());
     void* hr = cadre::Handle(TableRelationCoursRessource);
     if (!hc || !hr)
         return false;
     XiPositionGuard gardeCours(hc);
     XiPositionGuard gardeRelations(hr);
-    TSuspensionRecalcul suspension;
+    const auto suspension = CrochetsDesCoursRessources().SuspendreRecalcul();
     AjouterDansListeTrieeSansDoublon(cours, liste);
     const TypeDomaineHebdomadaire extraction = cadre::SemainesExtraction();
-    const size_t k = ListerCoursFils(cours).size();
+    const size_t k = CrochetsDesCoursRessources().ListerCoursFils(cours).size();
     uint32_t dernier = cours;
     for (size_t copie = 1; copie < k; ++copie) {
         const uint32_t nouveau = dupliquer(dernier);
@@ -122,7 +119,7 @@ bool DupliquerEtPermuterGroupes(uint32_t cours, TListeCardinaux& liste)
         AjouterDansListeTrieeSansDoublon(nouveau, liste);
         // The sons ordered by their teacher.
         std::map<uint32_t, uint32_t> fils;
-        for (uint32_t f : ListerCoursFils(nouveau))
+        for (uint32_t f : CrochetsDesCoursRessources().ListerCoursFils(nouveau))
             fils.emplace(ProfesseurDuFils(f), f);
         std::vector<uint32_t> ordre;
         for (const auto& [professeur, f] : fils)

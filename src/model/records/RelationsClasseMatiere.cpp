@@ -9,7 +9,7 @@
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
 #include "model/records/Cours.h"
-#include "model/courses/TableCours.h"
+#include "model/records/CrochetsCoursRessources.h"
 #include "model/records/Classes.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
@@ -352,7 +352,7 @@ void CompleterRelationsClasseMatiere()
     if (!c)
         return;
     XiPositionGuard garde(c);
-    for (uint32_t n : NumerosDansIndex(TableCours, 0))
+    for (uint32_t n : NumerosDansIndex(TableDesCours(), 0))
         if (XiLireArticle(c, n))
             CompleterRelationsDuCoursCourant();
 }

@@ -3,7 +3,7 @@
 #include "datafile/TableauIndices.h"
 #include "datafile/Xi.h"
 #include "model/records/Cours.h"
-#include "model/courses/TableCours.h"
+#include "model/records/CrochetsCoursRessources.h"
 #include "model/records/Disponibilites.h"
 #include "model/records/Domaines.h"
 #include "model/records/GenresRessources.h"
@@ -191,7 +191,7 @@ void PlacesCoursIndisponibles(const TypeDomaineHebdomadaire& semaines, uint8_t g
             if (!XiLireArticle(c, cours.Elements[i]) || c->Parente == ParenteCours::Pere || !CoursEstPlace(*c) ||
                 (c->DomainePotentiel & semaines).EstVide())
                 continue;
-            const uint32_t debut = PlaceCoursCourant();
+            const uint32_t debut = CrochetsDesCoursRessources().PlaceCoursCourant();
             const uint32_t fin = std::min<uint64_t>(uint64_t(debut) + c->Duree, placesSemaine);
             for (uint32_t p = debut; p < fin; ++p)
                 if (RessourceIndisponibleALaPlace(genre, ressource, semaines, souplesAussi, p) ||

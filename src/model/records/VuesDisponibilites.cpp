@@ -11,7 +11,7 @@
 #include "model/calendar/Periodes.h"
 #include "model/calendar/Quinzaines.h"
 #include "model/records/Cours.h"
-#include "model/courses/TableCours.h"
+#include "model/records/CrochetsCoursRessources.h"
 #include "model/records/Classes.h"
 #include "model/records/Disponibilites.h"
 #include "model/records/JoursOuvres.h"
@@ -154,7 +154,7 @@ void MarquerIndisponibilitesRessource(uint8_t genre, uint32_t ressource, const T
 
 void IndicateursDisponibilitesCoursCourant(TLignesAB contexte, const TypeDomaineHebdomadaire& semaines, bool appliquer)
 {
-    TCours* c = Article<TCours>(TableCours);
+    TCours* c = Article<TCours>(TableDesCours());
     if (!c || XiNumeroCourant(c) == 0)
         return;
     const size_t n = std::min(contexte.A.size(), contexte.B.size());
@@ -206,7 +206,7 @@ void AjouterSemainesDeLaCourante(TTableauDomaine& t, const TypeDomaineHebdomadai
 TTableauDomaine SemainesIndisponiblesCoursParPlace(uint32_t cours, const TypeDomaineHebdomadaire& semaines)
 {
     TTableauDomaine t{int32_t(PlacesSemaine())};
-    if (semaines.EstVide() || !Existe(TableCours, cours))
+    if (semaines.EstVide() || !Existe(TableDesCours(), cours))
         return t;
     ParcourirToutesDisponibilitesArticleObjet(GA_Cours, cours, semaines, false, nullptr, [&](void*) {
         if (H()->GenreDisponibilite == GD_IndisponibiliteDure)
@@ -260,10 +260,10 @@ TTableauDomaine SemainesAvecPlagesLibresParJour(const TTableauDomaine& parPlace,
 
 TTableauDomaine SemainesPossiblesCoursParJour(uint32_t cours, const TypeDomaineHebdomadaire& semaines)
 {
-    if (semaines.EstVide() || !Existe(TableCours, cours))
+    if (semaines.EstVide() || !Existe(TableDesCours(), cours))
         return TTableauDomaine(std::max(InfosBase().NombreJours, 0));
     return SemainesAvecPlagesLibresParJour(SemainesIndisponiblesCoursParPlace(cours, semaines), semaines,
-                                           DureeCours(cours));
+                                           CrochetsDesCoursRessources().DureeCours(cours));
 }
 
 TTableauDomaine SemainesPossiblesRessourceParJour(uint8_t genre, uint32_t ressource,
@@ -521,7 +521,7 @@ const Table* TableDuGenre(uint8_t ga)
     case GA_Salle:
         return &TableSalle;
     case GA_Cours:
-        return &TableCours;
+        return &TableDesCours();
     default:
         return nullptr;
     }
@@ -789,7 +789,7 @@ void InscrireVuesDisponibilites()
         std::sort(cours.begin(), cours.end());
         cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
         for (uint32_t c : cours)
-            FixerCalendrierCours(c, calendrier);
+            CrochetsDesCoursRessources().FixerCalendrierCours(c, calendrier);
     };
     CrochetsSalles& salles = CrochetsDesSalles();
     salles.SupprimerDisponibilites = [](uint32_t salle) { SupprimerDisponibilitesArticle(GA_Salle, salle); };
@@ -839,7 +839,7 @@ void InscrireCascadesDisponibilites()
                              [](uint32_t n) { SupprimerDisponibilitesArticle(GA_Classe, n); });
     InscrireEtapeSuppression(TableSalle, RangSuppressionSalle::Disponibilites,
                              [](uint32_t n) { SupprimerDisponibilitesArticle(GA_Salle, n); });
-    InscrireEtapeSuppression(TableCours, RangSuppressionCours::Disponibilites,
+    InscrireEtapeSuppression(TableDesCours(), RangSuppressionCours::Disponibilites,
                              [](uint32_t n) { SupprimerDisponibilitesArticle(GA_Cours, n); });
     auto aDesDisponibilites = [](uint8_t ga) {
         return [ga](uint32_t n) {

@@ -9,8 +9,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Cours.h"
 #include "model/records/RessourcesParGenre.h"
-#include "model/courses/TableCours.h"
-#include "model/courses/WinRubri.h"
+#include "model/records/CrochetsCoursRessources.h"
 #include "model/records/Civilites.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
@@ -487,8 +486,7 @@ void SelectionnerTout()
     EtatAffichageRessources& etat = EtatAffRessource();
     if (etat.DerniereSelectionDansGrille) {
         s->AbandonnerSelectionsDesGrilles();
-        ContexteCours& contexte = ContexteCoursCourant();
-        InitialiserContexteCours(contexte);
+        CrochetsDesCoursRessources().ViderContexteCoursCourant();
         uint8_t genre = 0;
         uint32_t ressource = 0;
         if (PremiereRessourceSelectionnee(genre, ressource)) {
@@ -498,13 +496,13 @@ void SelectionnerTout()
             if (genre == GenreRessource::Salle)
                 ParcourirCoursDeRessource(genre, ressource, StatutCours::Enseignement, semaines, DrapeauxRelations{},
                                           [&] {
-                                              AjouterDansListeTrieeSansDoublon(CoursCourant(), cours);
+                                              AjouterDansListeTrieeSansDoublon(CrochetsDesCoursRessources().CoursCourant(), cours);
                                               return 0;
                                           });
             else
                 ListerCoursDeRessourceEtApparentees(genre, ressource, cours, semaines);
             for (uint32_t i = 0; i < cours.Nombre; ++i)
-                RemplirContexteRessourcesCours(cours.Elements[i], false, contexte, semaines);
+                CrochetsDesCoursRessources().AjouterAuContexteCoursCourant(cours.Elements[i], semaines);
             LibererListeCardinaux(cours);
         }
         s->AfficherMasqueCours();
@@ -774,7 +772,7 @@ void LibererSallesDeLaSelection()
         TListeCardinaux cours{};
         InitialiserListeCardinaux(cours);
         ParcourirCoursDeRessourceParStatuts(l.Genre, l.Ressource, TousStatutsCours, semaines, DrapeauxRelations{}, [&] {
-            AjouterDansListeTrieeSansDoublon(CoursCourant(), cours);
+            AjouterDansListeTrieeSansDoublon(CrochetsDesCoursRessources().CoursCourant(), cours);
             return 0;
         });
         for (uint32_t i = 0; i < cours.Nombre; ++i)

@@ -7,8 +7,7 @@
 #include "framework/codes/DataChange.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Cours.h"
-#include "model/courses/RelationsCours.h"
-#include "model/courses/TableCours.h"
+#include "model/records/CrochetsCoursRessources.h"
 #include "model/records/Domaines.h"
 #include "model/records/JoursOuvres.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
@@ -276,7 +275,7 @@ void MatieresDeRessourceDansCoursCourant(TRechercheMatieres& recherche, bool ave
     const auto& famille = recherche.Famille;
     TRelation trouvee{};
     if (cours.Parente == ParenteCours::Pere) {
-        ParcourirCoursFilsDuCoursCourant([&] {
+        CrochetsDesCoursRessources().ParcourirCoursFilsDuCoursCourant([&] {
             MatieresDeRessourceDansCoursCourant(recherche, false, matieres, semaines);
             return 0;
         });
@@ -292,7 +291,7 @@ void MatieresDeRessourceDansCoursCourant(TRechercheMatieres& recherche, bool ave
             return;
         AjouterTrie(matieres, cours.Matiere);
         if (avecMatiereCours && cours.CoursPere != n)
-            AjouterTrie(matieres, MatiereCours(cours.CoursPere));
+            AjouterTrie(matieres, CrochetsDesCoursRessources().MatiereCours(cours.CoursPere));
         return;
     }
     bool matiereCours = true;
@@ -346,7 +345,7 @@ uint32_t PoidsDuCoursPourClasse(uint8_t genre, uint32_t ressource, uint32_t cour
     if (!XiLireArticle(c, cours))
         return 0;
     if (c->Parente == ParenteCours::Pere) {
-        for (uint32_t fils : ListerCoursFils(cours)) {
+        for (uint32_t fils : CrochetsDesCoursRessources().ListerCoursFils(cours)) {
             if (cache) {
                 auto it = Position(*cache, fils, classe);
                 if (Trouve(*cache, it, fils, classe))
@@ -402,7 +401,7 @@ TPoidsJournee PoidsPedagogiquesJournee(uint8_t genre, uint32_t ressource, int32_
             const TCours* c = TableCoursCourante();
             if (!c || c->Parente == ParenteCours::Pere || !CoursEstPlace(*c))
                 return 0;
-            const uint32_t numero = XiNumeroCourant(cadre::Handle(TableCours));
+            const uint32_t numero = XiNumeroCourant(cadre::Handle(TableDesCours()));
             // A course met through the class and one of its parts counts once.
             if (std::find(vus.begin(), vus.end(), numero) != vus.end())
                 return 0;
@@ -496,12 +495,12 @@ void MettreAJourRelationsClasseMatiereDeLaBase(bool patience)
         if (c.SupprimerRelationsClasseMatiereInutilisees)
             c.SupprimerRelationsClasseMatiereInutilisees(nullptr);
     };
-    if (patience && NombreCours() > CoursAvecPatience)
+    if (patience && CrochetsDesCoursRessources().NombreCours() > CoursAvecPatience)
         ExecuterSousPatience(TraduireCle("WinRelationClasseMatiereTraitementEnCours"), supprimer);
     else
         supprimer();
     if (c.CreerRelationsClasseMatiereDuCours)
-        for (uint32_t cours : cadre::NumerosDansIndex(TableCours, 0))
+        for (uint32_t cours : cadre::NumerosDansIndex(TableDesCours(), 0))
             c.CreerRelationsClasseMatiereDuCours(cours);
     ReinitialiserCachePoids();
     if (c.RafraichirFenetrePoids)
@@ -523,7 +522,7 @@ void MettreAJourRelationsClasseMatiereDesCours(const std::vector<uint32_t>& cour
             change = c.SupprimerRelationsClasseMatiereInutilisees(liste) || change;
     };
     if (patience) {
-        if (NombreCours() > CoursAvecPatience)
+        if (CrochetsDesCoursRessources().NombreCours() > CoursAvecPatience)
             ExecuterSousPatience(TraduireCle("WinRelationClasseMatiereTraitementEnCours"), [&] { supprimer(nullptr); });
         else
             supprimer(nullptr);

@@ -9,7 +9,7 @@
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
 #include "model/records/Cours.h"
-#include "model/courses/TableCours.h"
+#include "model/records/CrochetsCoursRessources.h"
 #include "model/records/Classes.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
@@ -217,7 +217,7 @@ bool AjouterCousinALaListe(void*, uint8_t genre, const TypeDomaineHebdomadaire& 
 {
     if (!filtre.Liste || (filtre.Filtre && !filtre.Filtre(filtre.Donnees, genre, semaines, filtre.Argument)))
         return false;
-    const uint32_t numero = filtre.Relations ? RelationCourante() : CoursCourant();
+    const uint32_t numero = filtre.Relations ? RelationCourante() : CrochetsDesCoursRessources().CoursCourant();
     if (numero != 0)
         AjouterDansListeTrieeSansDoublon(numero, *filtre.Liste);
     return false;
@@ -615,7 +615,7 @@ void MettreAJourPrioritesGroupeDeSalles(uint32_t groupe, std::vector<uint32_t>* 
             const TypeDomaineHebdomadaire semainesRelation = r->DomaineRelation;
             bool participe = false;
             if (sortie)
-                SurArticle(TableCours, cours, false, [&](void* a) {
+                SurArticle(TableDesCours(), cours, false, [&](void* a) {
                     const TCours& c = *static_cast<const TCours*>(a);
                     participe = c.DansDomaine != 0 && (!restreindre || c.EstExtrait != 0);
                     return true;

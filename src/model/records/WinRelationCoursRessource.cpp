@@ -14,7 +14,7 @@
 #include "model/calendar/Periodes.h"
 #include "model/calendar/TablesCalendrier.h"
 #include "model/records/Cours.h"
-#include "model/courses/TableCours.h"
+#include "model/records/CrochetsCoursRessources.h"
 #include "model/records/Classes.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/Groupes.h"
@@ -74,7 +74,7 @@ CodeTraitement CodeRelation(uint8_t operation, uint8_t variante = 0)
     return Code(TableRelationCoursRessource, operation, variante);
 }
 
-TCours* CoursH() { return Article<TCours>(TableCours); }
+TCours* CoursH() { return Article<TCours>(TableDesCours()); }
 
 bool LireCours(uint32_t cours)
 {
@@ -85,22 +85,22 @@ bool LireCours(uint32_t cours)
 // Weightings live in the forecast, above this layer: reached through the course table's hooks.
 bool PonderationExiste(uint32_t p)
 {
-    const auto& ident = CrochetsExternesDeLaTableCours().IdentPonderation;
+    const auto& ident = CrochetsDesCoursRessources().IdentPonderation;
     return p != 0 && ident && ident(p) != 0;
 }
 uint32_t IdentPonderation(uint32_t p)
 {
-    const auto& ident = CrochetsExternesDeLaTableCours().IdentPonderation;
+    const auto& ident = CrochetsDesCoursRessources().IdentPonderation;
     return p != 0 && ident ? ident(p) : 0;
 }
 uint32_t PonderationDIdent(uint32_t ident)
 {
-    const auto& numero = CrochetsExternesDeLaTableCours().PonderationDIdent;
+    const auto& numero = CrochetsDesCoursRessources().PonderationDIdent;
     return ident != 0 && numero ? numero(ident) : 0;
 }
 uint32_t PonderationParDefaut()
 {
-    const auto& defaut = CrochetsExternesDeLaTableCours().PonderationParDefaut;
+    const auto& defaut = CrochetsDesCoursRessources().PonderationParDefaut;
     return defaut ? defaut() : 0;
 }
 
@@ -167,8 +167,11 @@ const Table* TableDeLaRessource(const void* article)
     return genre <= GenreRessource::Salle ? DescriptionDeGenreRessource(genre) : nullptr;
 }
 
+// The course table belongs to a later unit: it is named at each use.
+const Table* TableDuCours(const void*) { return &TableDesCours(); }
+
 constexpr Lien LiensRelation[] = {
-    {.nom = "Cours", .membre = RCours, .optionnelle = false, .cible = &TableCours},
+    {.nom = "Cours", .membre = RCours, .optionnelle = false, .cibleDe = TableDuCours},
     {.nom = "Ressource", .membre = RRessource, .optionnelle = false, .cibleDe = TableDeLaRessource},
     {.nom = "Alternance", .membre = offsetof(TRelation, Alternance), .optionnelle = false, .cible = &TableAlternance},
     {.nom = "Ponderation", .membre = offsetof(TRelation, Ponderation), .existe = PonderationExiste},
@@ -240,7 +243,7 @@ void EcrireArticleRelationCoursRessource(const TRelation& r, uint8_t* f)
 {
     std::memset(f, 0, TailleRelationCoursRessourceFichier);
     octets::PutU32(f, r.Ident);
-    octets::PutU32(f + 4, IdentCours(r.Cours));
+    octets::PutU32(f + 4, CrochetsDesCoursRessources().IdentCours(r.Cours));
     octets::PutU32(f + 8, IdentRessource(r.GenreRessource, r.Ressource));
     f[12] = r.GenreRessource;
     CopierTexte(f + 13, 17, r.NomGroupe, 17);
@@ -256,7 +259,7 @@ bool LireArticleRelationCoursRessource(const uint8_t* f, TRelation& r, uint32_t 
     r = TRelation{};
     r.Position = int32_t(position);
     r.Ident = octets::GetU32(f);
-    r.Cours = CoursDIdent(octets::GetU32(f + 4));
+    r.Cours = CrochetsDesCoursRessources().CoursDIdent(octets::GetU32(f + 4));
     r.GenreRessource = f[12];
     if (r.Ident == 0 || r.Cours == 0 || r.GenreRessource > GenreRessource::Salle)
         return false;
@@ -329,7 +332,7 @@ void DeclarerRelationCoursRessource(TNetBase& base)
     };
     t->SurOmettreArticle = [](void* h) {
         const auto& r = *static_cast<const TRelation*>(h);
-        return EstTemporaire(r) || CoursNonEnregistre(r.Cours);
+        return EstTemporaire(r) || CrochetsDesCoursRessources().CoursNonEnregistre(r.Cours);
     };
     t->SurTransfert = [](TNetXi& source, TNetXi& destination, TypeTransfertBases& transfert) {
         return FusionnerRelationsCoursRessource(source, destination, transfert);
@@ -536,7 +539,7 @@ bool AjouterRelationCoursRessourceCourante()
 bool AjouterRessourceAuCours(uint32_t cours, uint32_t ressource, uint8_t genre, const TypeDomaineHebdomadaire& semaines)
 {
     TRelation* r = H();
-    if (!r || !Existe(TableCours, cours) || genre > GenreRessource::Salle || !RessourceExiste(genre, ressource))
+    if (!r || !Existe(TableDesCours(), cours) || genre > GenreRessource::Salle || !RessourceExiste(genre, ressource))
         return false;
     TreatmentScope traitement(CodeRelation(1));
     InitialiserRelationCoursRessource(*r);
@@ -615,7 +618,7 @@ bool Changer(uint8_t variante, Permis permis, Modification changer)
 bool ModifierCoursRelationCourante(uint32_t cours)
 {
     return Changer(
-        0x00, [&](const TRelation&) { return Existe(TableCours, cours); }, [&](TRelation& r) { r.Cours = cours; });
+        0x00, [&](const TRelation&) { return Existe(TableDesCours(), cours); }, [&](TRelation& r) { r.Cours = cours; });
 }
 bool ModifierCoursRelation(uint32_t relation, uint32_t cours)
 {
@@ -788,7 +791,7 @@ std::string TracerRelationCoursRessource(uint64_t champs, const std::string& suf
         if (champ(2))
             texte += " " + Formate("Ident = %d;", int(r->Ident));
         if (champ(3))
-            texte += " " + Formate("Cours = %d;", int(idents ? IdentCours(r->Cours) : r->Cours));
+            texte += " " + Formate("Cours = %d;", int(idents ? CrochetsDesCoursRessources().IdentCours(r->Cours) : r->Cours));
         if (champ(4)) {
             static constexpr const char* Formats[] = {"Professeur = %d;", "Groupe = %d;", "Classe = %d;",
                                                       "PartieDeClasse = %d;", "Salle = %d;"};
@@ -819,7 +822,7 @@ std::string TracerRelationCoursRessource(uint64_t champs, const std::string& suf
     if (recursif) {
         const TRelation relation = *r;
         const int32_t retrait = indentation + 2;
-        texte += "\r\n" + Tracer(TableCours, relation.Cours, 1, "", false, idents, retrait);
+        texte += "\r\n" + Tracer(TableDesCours(), relation.Cours, 1, "", false, idents, retrait);
         if (relation.GenreRessource == GenreRessource::Professeur)
             texte += "\r\n" + Tracer(TableProfesseur, relation.Ressource, 1 << 3 | 1 << 4, "", false, idents, retrait);
         else if (relation.GenreRessource == GenreRessource::Classe)
@@ -1070,7 +1073,7 @@ bool VerifierRelation(uint32_t n, bool reparer, bool signaler)
     });
     etape([&] {
         return Tester(reparer, signaler, "NumeroCours incorrect pour la RelationCoursRessource ",
-                      [&] { return Existe(TableCours, r->Cours); }, [] {});
+                      [&] { return Existe(TableDesCours(), r->Cours); }, [] {});
     });
     etape([&] {
         return Tester(reparer, signaler, "GenreRessource incorrect pour la RelationCoursRessource ",
@@ -1082,7 +1085,7 @@ bool VerifierRelation(uint32_t n, bool reparer, bool signaler)
     });
     if (!lit())
         return correct;
-    auto potentiel = [&] { return DomainePotentielCours(r->Cours); };
+    auto potentiel = [&] { return CrochetsDesCoursRessources().DomainePotentielCours(r->Cours); };
     etape([&] {
         return Tester(
             reparer, signaler,
@@ -1092,13 +1095,13 @@ bool VerifierRelation(uint32_t n, bool reparer, bool signaler)
     });
     if (!lit())
         return correct;
-    const uint8_t statut = StatutCoursDe(r->Cours);
+    const uint8_t statut = CrochetsDesCoursRessources().StatutCoursDe(r->Cours);
     if (statut == StatutCours::ConseilDeClasse || statut > StatutCours::Permanence)
         return correct;
     if (statut == StatutCours::Enseignement) {
         // Within the course's weeks, or this test and the one before would undo each other.
         auto calendrier = [&] {
-            return DomaineSemainesCalendrier(r->DomaineRelation, CalendrierCours(r->Cours)) & potentiel();
+            return DomaineSemainesCalendrier(r->DomaineRelation, CrochetsDesCoursRessources().CalendrierCours(r->Cours)) & potentiel();
         };
         etape([&] {
             return Tester(reparer, signaler, "DomaineRelation incorrect pour la RelationCoursRessource ",
@@ -1106,7 +1109,7 @@ bool VerifierRelation(uint32_t n, bool reparer, bool signaler)
                           [&] { ModifierSemainesRelationCourante(calendrier()); });
         });
         etape([&] { return TesterComposantes(reparer, signaler); });
-        auto fils = [&] { return ParenteCoursDe(r->Cours) == ParenteCours::Fils; };
+        auto fils = [&] { return CrochetsDesCoursRessources().ParenteCoursDe(r->Cours) == ParenteCours::Fils; };
         etape([&] {
             return Tester(
                 reparer, signaler,
@@ -1217,12 +1220,12 @@ bool VerifierDoublonsRelationsCoursRessource(bool reparer, bool signaler)
             continue;
         }
         uint32_t pere = 0;
-        if (g == GenreRessource::Salle && c && ParenteCoursDe(courante.Cours) == ParenteCours::Fils) {
+        if (g == GenreRessource::Salle && c && CrochetsDesCoursRessources().ParenteCoursDe(courante.Cours) == ParenteCours::Fils) {
             XiPositionGuard gardeCours(c);
             if (XiLireArticle(c, courante.Cours))
                 pere = c->CoursPere;
         }
-        if (pere != 0 && pere != courante.Cours && Existe(TableCours, pere)) {
+        if (pere != 0 && pere != courante.Cours && Existe(TableDesCours(), pere)) {
             bool tenue;
             {
                 XiPositionGuard gardeRelation(r);
@@ -1311,7 +1314,7 @@ void LireRelationsCoursRessource(TFluxAncienFormat& flux, const TypeVersion& ver
             occurrences = 1;
         if (!AppliquerTranslation(matiere, ContexteTable(TableMatiere.nom)) || !MatiereExiste(matiere))
             matiere = MatiereSansNom();
-        if (!AppliquerTranslation(cours, ContexteTable(TableCours.nom)) || genre > GenreRessource::Salle ||
+        if (!AppliquerTranslation(cours, ContexteTable(TableDesCours().nom)) || genre > GenreRessource::Salle ||
             !AppliquerTranslation(ressource, ContexteTable(NomsTablesGenres[genre]))) {
             CompterEnregistrementSansTranslation();
             continue;
@@ -1321,7 +1324,7 @@ void LireRelationsCoursRessource(TFluxAncienFormat& flux, const TypeVersion& ver
         lue.Cours = cours;
         lue.Ressource = ressource;
         lue.GenreRessource = genre;
-        if (StatutCoursDe(cours) == StatutCours::Enseignement) {
+        if (CrochetsDesCoursRessources().StatutCoursDe(cours) == StatutCours::Enseignement) {
             CopierTexte(lue.NomGroupe, 17, nom, 17);
             if (!avant901)
                 std::memcpy(lue.DomaineRelation.Octets, f.data() + 26, 7);
@@ -1362,7 +1365,7 @@ bool FusionnerRelationsCoursRessource(TNetXi& source, TNetXi&, TypeTransfertBase
     const TypeDomaineHebdomadaire semaines = options ? options->Semaines : TypeDomaineHebdomadaire::Toutes();
     const auto& fusion = CrochetsDeLaFusion();
     const uint32_t contexteCours =
-        fusion.ContexteTranslationCours ? fusion.ContexteTranslationCours() : ContexteTable(TableCours.nom);
+        fusion.ContexteTranslationCours ? fusion.ContexteTranslationCours() : ContexteTable(TableDesCours().nom);
     const uint32_t contexte = ContexteTable(TableRelationCoursRessource.nom);
     auto* hs = static_cast<TRelation*>(es->h);
     XiPositionGuard gardeSource(hs);
@@ -1393,7 +1396,7 @@ bool FusionnerRelationsCoursRessource(TNetXi& source, TNetXi&, TypeTransfertBase
         x.Matiere = matiere;
         x.Alternance = alternance;
         x.Ponderation = ponderation;
-        const uint8_t statut = Existe(TableCours, x.Cours) ? StatutCoursDe(x.Cours) : 0xFF;
+        const uint8_t statut = Existe(TableDesCours(), x.Cours) ? CrochetsDesCoursRessources().StatutCoursDe(x.Cours) : 0xFF;
         if (restriction && statut == StatutCours::Enseignement)
             x.DomaineRelation = x.DomaineRelation & semaines;
         if (dates && statut >= StatutCours::Remplacement && statut <= StatutCours::Permanence &&
@@ -1465,7 +1468,7 @@ void InscrireCascadesRelationsCoursRessource()
                              [](uint32_t n) { SupprimerRelationsDeRessource(GenreRessource::Groupe, n); });
     InscrireEtapeSuppression(TableSalle, RangSuppressionSalle::RelationsCours,
                              [](uint32_t n) { SupprimerRelationsDeRessource(GenreRessource::Salle, n); });
-    InscrireEtapeSuppression(TableCours, RangSuppressionCours::RelationsRessources, [](uint32_t cours) {
+    InscrireEtapeSuppression(TableDesCours(), RangSuppressionCours::RelationsRessources, [](uint32_t cours) {
         TRelation* r = H();
         if (!r)
             return;
