@@ -23,7 +23,7 @@ endfunction()
 # (model/calendar -> vok_model_calendar); the files directly in a split folder (model/Fusion, the merge
 # between bases, on which every model library declares its step) go with its first subfolder. A new
 # folder takes its place here; `startup` stays last, since it wires every unit of the core.
-set(VOK_CORE_LAYERS platform framework datafile settings model/calendar model placement
+set(VOK_CORE_LAYERS platform framework datafile settings model/calendar model/records model/courses placement
   coherence forecast exchange startup)
 
 # vok_core_layer_of(<path relative to src/> <out>): the entry of VOK_CORE_LAYERS a core file belongs to
