@@ -236,7 +236,9 @@ void InscrireTableCalendriers()
         });
     });
     InscrireEtapeSuppression(TableCalendrier, RangSuppressionCalendrier::Cours,
-                             [](uint32_t calendrier) { CrochetsDesCoursRessources().RetirerCalendrierDesCours(calendrier); });
+                             [](uint32_t calendrier) {
+                                 CrochetsDesCoursRessources().RetirerCalendrierDesCours(calendrier);
+                             });
 }
 
 // ---- Lookups ------------------------------------------------------------------------------------

@@ -391,7 +391,10 @@ void InscrireDonneesRessources()
                 routine(v.Genre, v.Ressource);
                 return 0;
             },
-            nullptr, false, CrochetsDesCoursRessources().DomaineCours(cours) | CrochetsDesCoursRessources().DomainePotentielCours(cours), false);
+            nullptr, false,
+            CrochetsDesCoursRessources().DomaineCours(cours) |
+                CrochetsDesCoursRessources().DomainePotentielCours(cours),
+            false);
     };
     // A teacher's computed fields come up to date through the cache before they are read.
     CrochetsDesProfesseurs().MettreAJourProfesseurCourant = [] { MettreAJourRessourceCourante(GenreRessource::Professeur); };

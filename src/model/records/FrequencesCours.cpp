@@ -99,7 +99,8 @@ uint8_t GenreFrequenceCoursCourant()
     if (c->Parente != ParenteCours::Fils || CoursEstPlace(*c) || c->Periode == PeriodeCours::SemaineAB)
         return c->Periode;
     const uint8_t periode = c->Periode;
-    return CrochetsDesCoursRessources().PeriodeCoursDe(c->CoursPere) == PeriodeCours::SemaineAB ? periode : PeriodeCours::SemaineQ;
+    const uint8_t periodePere = CrochetsDesCoursRessources().PeriodeCoursDe(c->CoursPere);
+    return periodePere == PeriodeCours::SemaineAB ? periode : PeriodeCours::SemaineQ;
 }
 
 std::string TexteFrequenceCoursCourant(bool& fixe)

@@ -1369,7 +1369,8 @@ bool RelationObligatoire()
 bool CoursDeRelationAvecCalendrier()
 {
     return SurCourante([](const TRelation& r) {
-        return cadre::Existe(TableDesCours(), r.Cours) && CrochetsDesCoursRessources().StatutCoursDe(r.Cours) == StatutCours::Enseignement &&
+        return cadre::Existe(TableDesCours(), r.Cours) &&
+               CrochetsDesCoursRessources().StatutCoursDe(r.Cours) == StatutCours::Enseignement &&
                !CrochetsDesCoursRessources().DomainePotentielCours(r.Cours).EstVide();
     });
 }

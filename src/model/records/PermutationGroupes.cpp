@@ -91,7 +91,8 @@ int32_t PermutationGroupesPossible(uint32_t cours)
     }
     if (!(semaines == extraction))
         return RefusPermutation::Semaines;
-    if (!(semaines & SemainesClotureesDesCalendriers(int32_t(CrochetsDesCoursRessources().RangCalendrierCours(cours)))).EstVide())
+    const int32_t rang = int32_t(CrochetsDesCoursRessources().RangCalendrierCours(cours));
+    if (!(semaines & SemainesClotureesDesCalendriers(rang)).EstVide())
         return RefusPermutation::Cloture;
     return RefusPermutation::Possible;
 }

@@ -496,7 +496,8 @@ void SelectionnerTout()
             if (genre == GenreRessource::Salle)
                 ParcourirCoursDeRessource(genre, ressource, StatutCours::Enseignement, semaines, DrapeauxRelations{},
                                           [&] {
-                                              AjouterDansListeTrieeSansDoublon(CrochetsDesCoursRessources().CoursCourant(), cours);
+                                              AjouterDansListeTrieeSansDoublon(
+                                                  CrochetsDesCoursRessources().CoursCourant(), cours);
                                               return 0;
                                           });
             else

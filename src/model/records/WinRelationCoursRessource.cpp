@@ -791,7 +791,8 @@ std::string TracerRelationCoursRessource(uint64_t champs, const std::string& suf
         if (champ(2))
             texte += " " + Formate("Ident = %d;", int(r->Ident));
         if (champ(3))
-            texte += " " + Formate("Cours = %d;", int(idents ? CrochetsDesCoursRessources().IdentCours(r->Cours) : r->Cours));
+            texte += " " + Formate("Cours = %d;",
+                                   int(idents ? CrochetsDesCoursRessources().IdentCours(r->Cours) : r->Cours));
         if (champ(4)) {
             static constexpr const char* Formats[] = {"Professeur = %d;", "Groupe = %d;", "Classe = %d;",
                                                       "PartieDeClasse = %d;", "Salle = %d;"};
@@ -1101,7 +1102,8 @@ bool VerifierRelation(uint32_t n, bool reparer, bool signaler)
     if (statut == StatutCours::Enseignement) {
         // Within the course's weeks, or this test and the one before would undo each other.
         auto calendrier = [&] {
-            return DomaineSemainesCalendrier(r->DomaineRelation, CrochetsDesCoursRessources().CalendrierCours(r->Cours)) & potentiel();
+            const uint32_t calendrierCours = CrochetsDesCoursRessources().CalendrierCours(r->Cours);
+            return DomaineSemainesCalendrier(r->DomaineRelation, calendrierCours) & potentiel();
         };
         etape([&] {
             return Tester(reparer, signaler, "DomaineRelation incorrect pour la RelationCoursRessource ",
@@ -1220,7 +1222,8 @@ bool VerifierDoublonsRelationsCoursRessource(bool reparer, bool signaler)
             continue;
         }
         uint32_t pere = 0;
-        if (g == GenreRessource::Salle && c && CrochetsDesCoursRessources().ParenteCoursDe(courante.Cours) == ParenteCours::Fils) {
+        if (g == GenreRessource::Salle && c &&
+            CrochetsDesCoursRessources().ParenteCoursDe(courante.Cours) == ParenteCours::Fils) {
             XiPositionGuard gardeCours(c);
             if (XiLireArticle(c, courante.Cours))
                 pere = c->CoursPere;
@@ -1396,7 +1399,8 @@ bool FusionnerRelationsCoursRessource(TNetXi& source, TNetXi&, TypeTransfertBase
         x.Matiere = matiere;
         x.Alternance = alternance;
         x.Ponderation = ponderation;
-        const uint8_t statut = Existe(TableDesCours(), x.Cours) ? CrochetsDesCoursRessources().StatutCoursDe(x.Cours) : 0xFF;
+        const uint8_t statut =
+            Existe(TableDesCours(), x.Cours) ? CrochetsDesCoursRessources().StatutCoursDe(x.Cours) : 0xFF;
         if (restriction && statut == StatutCours::Enseignement)
             x.DomaineRelation = x.DomaineRelation & semaines;
         if (dates && statut >= StatutCours::Remplacement && statut <= StatutCours::Permanence &&
