@@ -177,8 +177,10 @@ void Appliquer(uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S&
     CompterDemiPensionCoursCourant(true, placeDemiPension, semainesDemiPension);
     // The resources' weekly values follow the course; groups have none. The courses sharing students
     // with it are evaluated again later.
+    // One list for every level of re-entry, each level reading only its own end of it: nothing is
+    // allocated once it has grown.
     static std::vector<std::pair<uint8_t, uint32_t>> voisines;
-    voisines.clear();
+    const size_t debut = voisines.size();
     const bool majVoisins = EtatPlacementCours().MajCoursVoisins;
     ParcourirRessourcesDuCours(
         cours,
@@ -191,11 +193,9 @@ void Appliquer(uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S&
             return 0;
         },
         nullptr, w, true, false);
-    if (majVoisins) {
-        const std::vector<std::pair<uint8_t, uint32_t>> ressources = voisines;
-        for (const auto& [genre, ressource] : ressources)
-            AjouterCoursVoisins(genre, ressource, w);
-    }
+    for (size_t i = debut; i < voisines.size(); ++i)
+        AjouterCoursVoisins(voisines[i].first, voisines[i].second, w);
+    voisines.resize(debut);
     XiLireArticle(c, cours);
     // The violations of the new placement, while the tables are kept.
     if (const auto& g = GestionViolations(); g && g->Actif())
@@ -333,8 +333,66 @@ void DeposerCoursGenant(uint32_t coursPlace, S w)
         InvaliderDureesCours();
 }
 
+namespace {
+
+// A son's offset and week kind, to put an arrangement back.
+struct TFilsArrange {
+    uint32_t Cours, Place;
+    uint8_t Periode;
+};
+
+// The current father with volatile sons taken off and its sons arranged for the place, so that the
+// overlap check sees them where they will stand. Answers what a refused placement puts back: the
+// father's former placement and its sons' offsets.
+struct TPereArrange {
+    bool Place = false;
+    TEtatCours Avant{};
+    std::vector<TFilsArrange> Fils;
+};
+TPereArrange ArrangerAvantVerification(uint32_t place, uint8_t semaine, const S& w)
+{
+    TCours* c = TableCoursCourante();
+    const uint32_t pere = CoursCourant();
+    TPereArrange avant;
+    avant.Place = EstPlace(c->Etat);
+    avant.Avant = TEtatCours{c->Etat, c->Periode, c->EstExtrait, c->Place, c->DomaineCours};
+    for (uint32_t fils : ListerCoursFils(pere))
+        if (XiLireArticle(c, fils))
+            avant.Fils.push_back({fils, c->Place, c->Periode});
+    XiLireArticle(c, pere);
+    if (avant.Place) {
+        PlacerCoursCourant(EtatCours::NonPlace, c->EstExtrait, PlacesSemaine(), semaine, w, true);
+        XiLireArticle(c, pere);
+    }
+    ArrangerCoursVolatils(semaine, place, w);
+    XiLireArticle(c, pere);
+    return avant;
+}
+
+// A refused placement leaves the father where it stood, its sons at their former offsets.
+void RemettrePereArrange(const TPereArrange& avant)
+{
+    TCours* c = TableCoursCourante();
+    const uint32_t pere = CoursCourant();
+    for (const TFilsArrange& f : avant.Fils)
+        if (XiLireArticle(c, f.Cours) && (c->Place != f.Place || c->Periode != f.Periode)) {
+            c->Place = f.Place;
+            c->Periode = f.Periode;
+            XiModifier(c);
+        }
+    XiLireArticle(c, pere);
+    if (!avant.Place)
+        return;
+    const TRemiseEnPlace remise;
+    PlacerCoursCourant(avant.Avant.Etat, avant.Avant.EstExtrait, avant.Avant.Place, avant.Avant.Periode,
+                       avant.Avant.Domaine, false);
+    XiLireArticle(c, pere);
+}
+
+} // namespace
+
 bool VerifierSuperpositions(bool verifier, uint32_t place, uint32_t duree, bool /*avecDeplacement*/,
-                            bool /*avecVolatils*/, S w, uint8_t semaine)
+                            bool avecVolatils, S w, uint8_t semaine, bool* filsArranges)
 {
     if (semaine == PeriodeCours::SemaineQ)
         return true;
@@ -344,6 +402,15 @@ bool VerifierSuperpositions(bool verifier, uint32_t place, uint32_t duree, bool 
     e.ModeDeplacement = verifier ? 2 : 1;
     if (verifier)
         w = SemainesCalendrier(w, c->Calendrier);
+    // Volatile sons are checked where their arrangement for this place puts them.
+    TPereArrange pereArrange;
+    const bool arranger = avecVolatils && c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles;
+    if (arranger) {
+        pereArrange = ArrangerAvantVerification(place, semaine, w);
+        e.ModeDeplacement = verifier ? 2 : 1;
+        if (filsArranges)
+            *filsArranges = true;
+    }
     S wa = w & SemainesDeLaPeriode(semaine);
     if (c->Parente == ParenteCours::Fils) {
         const uint32_t pere = c->CoursPere;
@@ -371,15 +438,22 @@ bool VerifierSuperpositions(bool verifier, uint32_t place, uint32_t duree, bool 
     e.CoursEnPlacement = cours;
     const bool possible = (analyseur.Analyser(cours, occupation, masque) & masque) == 0;
     if (possible) {
-        const std::vector<uint32_t> genants = analyseur.ListeCoursEnConflit();
-        for (uint32_t autre : genants) {
-            if (!XiLireArticle(c, autre) || c->StatutCours != StatutCours::Enseignement)
+        // Taking a course off may analyse again: the list is copied to the end of one kept list first.
+        static std::vector<uint32_t> genants;
+        const size_t debut = genants.size();
+        const std::vector<uint32_t>& liste = analyseur.ListeCoursEnConflit();
+        genants.insert(genants.end(), liste.begin(), liste.end());
+        for (size_t i = debut; i < genants.size(); ++i) {
+            if (!XiLireArticle(c, genants[i]) || c->StatutCours != StatutCours::Enseignement)
                 continue;
             DeposerCoursGenant(cours, wa);
         }
+        genants.resize(debut);
     }
     e.CoursEnPlacement = ancienEnPlacement;
     XiLireArticle(c, cours);
+    if (!possible && arranger)
+        RemettrePereArrange(pereArrange);
     return possible;
 }
 
@@ -404,10 +478,13 @@ void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t sema
         verifierSubstituts();
         return;
     }
-    if (semaine == PeriodeCours::SemaineA)
-        w = w | ((SemainesDuGenre(2) & SemainesCalendrier(S::Toutes(), c->Calendrier)) - c->DomaineCours);
-    else if (semaine == PeriodeCours::SemaineB)
-        w = w | ((SemainesDuGenre(1) & SemainesCalendrier(S::Toutes(), c->Calendrier)) - c->DomaineCours);
+    // A course of one alternation also spans the other one's free weeks, but only within the periods the
+    // weeks asked meet: reaching another period would place the course over all of it.
+    if (semaine == PeriodeCours::SemaineA || semaine == PeriodeCours::SemaineB) {
+        const S portee = NombrePeriodes() > 0 ? DomaineSemainesCalendrier(w, c->Calendrier) : S::Toutes();
+        const S autre = SemainesDuGenre(semaine == PeriodeCours::SemaineA ? 2 : 1);
+        w = w | ((autre & SemainesCalendrier(S::Toutes(), c->Calendrier) & portee) - c->DomaineCours);
+    }
     w = SemainesCalendrier(w, c->Calendrier);
 
     const bool estFils = c->Parente == ParenteCours::Fils;
@@ -418,6 +495,7 @@ void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t sema
     if (k == 0 && estPere)
         k = EstPlace(c->Etat) ? 2 : 1;
     S w2;
+    bool filsArranges = false;
     if (k == 0) {
         if (c->Etat == etat) {
             // Still unplaced: only the week kind asked is kept, which the splitting of a course relies on.
@@ -437,7 +515,7 @@ void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t sema
         if (auto& valeurs = ValeursPlacesCourantes())
             valeurs->Invalider(e.PlacementParPere ? uint32_t(c->CoursPere) : cours);
         if (EstPlace(etat) && !EnModeCalcul() && !e.PlacementParPere && !estFils && !RemiseEnPlaceEnCours() &&
-            !VerifierSuperpositions(true, place, c->Duree, true, avecVolatils, w, semaine)) {
+            !VerifierSuperpositions(true, place, c->Duree, true, avecVolatils, w, semaine, &filsArranges)) {
             verifierSubstituts();
             return;
         }
@@ -460,18 +538,22 @@ void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t sema
         Appliquer(EtatCours::NonPlace, extrait, estFils ? c->Place : PlacesSemaine(), semaine, w & c->DomaineCours,
                   nullptr);
     if (EnModeCalcul() && (k == 1 || k == 3) && EstPlace(etat) && !e.PlacementParPere && !RemiseEnPlaceEnCours() &&
-        !VerifierSuperpositions(false, place, c->Duree, false, avecVolatils, w, semaine)) {
-        // A refused move puts the course back where it was, over the weeks it had.
+        !VerifierSuperpositions(false, place, c->Duree, false, avecVolatils, w, semaine, &filsArranges)) {
+        // A refused move puts the course back where it was, over the weeks it had; it was taken off and
+        // put back all the same.
         XiLireArticle(c, cours);
-        if (EstPlace(avant.Etat) && !EstPlace(c->Etat))
+        if (EstPlace(avant.Etat) && !EstPlace(c->Etat)) {
             Appliquer(avant.Etat, avant.EstExtrait, avant.Place, avant.Periode, avant.Domaine, nullptr);
+            XiLireArticle(c, cours);
+            NoterCoursDeplace(avant.Domaine);
+        }
         suspension.Reprendre();
         XiLireArticle(c, cours);
         verifierSubstituts();
         return;
     }
     XiLireArticle(c, cours);
-    if (avecVolatils && EstPlace(etat) && estPere && c->CoursFilsVolatiles) {
+    if (avecVolatils && !filsArranges && EstPlace(etat) && estPere && c->CoursFilsVolatiles) {
         ArrangerCoursVolatils(semaine, p, w);
         XiLireArticle(c, cours);
     }

@@ -16,9 +16,10 @@ void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t sema
                         bool avecVolatils);
 
 // The overlap check: verifier for a placement asked by a user (displaceable courses taken off), else
-// the displacement of the calculation. True when the placement may go on.
+// the displacement of the calculation. True when the placement may go on. A father with volatile sons
+// is taken off and its sons arranged for the place first (filsArranges then set); a refusal puts it back.
 bool VerifierSuperpositions(bool verifier, uint32_t place, uint32_t duree, bool avecDeplacement, bool avecVolatils,
-                            TypeDomaineHebdomadaire semaines, uint8_t semaine);
+                            TypeDomaineHebdomadaire semaines, uint8_t semaine, bool* filsArranges = nullptr);
 
 // The current course taken off because coursPlace is being placed on it.
 void DeposerCoursGenant(uint32_t coursPlace, TypeDomaineHebdomadaire semaines);

@@ -10,6 +10,8 @@
 #include "placement/CrochetsPlacement.h"
 #include "placement/JeuxContraintesCours.h"
 #include "placement/PlacementCours.h"
+#include "placement/WinCousi.h"
+#include "placement/WinCoursVolatils.h"
 #include "support/EcolePlacement.h"
 
 #include <algorithm>
@@ -313,6 +315,76 @@ TEST_F(PlacementCours, UnCoursPlaceMarqueLExportationAutomatiqueDeLEmploiDuTemps
     Placer(c3, EtatCours::Pose, 12, PeriodeCours::SemaineAB, S::Toutes());
     Placer(c3, EtatCours::NonPlace, NONPLACE(), PeriodeCours::SemaineAB, S::Toutes());
     EXPECT_EQ(marques, (std::vector<int32_t>{0, 0}));
+}
+
+// A week-A course placed over the A weeks of the first half-year only, taken off and put back as the
+// failure solver does: it keeps those weeks, not every A week of its calendar.
+TEST_F(PlacementCours, UnCoursDeSemaineARemisSurUnePartieDeSesSemainesLesGarde)
+{
+    ASSERT_TRUE(CreerCalendrier("Semestres", 0, 1));
+    const uint32_t calendrier = CalendrierDuRang(1);
+    ASSERT_NE(calendrier, 0u);
+    ASSERT_TRUE(CreerPeriode("S1", S::DeA(1, 26), calendrier));
+    ASSERT_TRUE(CreerPeriode("S2", S::DeA(27, 52), calendrier));
+    const S premier = SemainesA() & S::DeA(1, 26);
+    TCours* t = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(t, coursA));
+    t->Calendrier = calendrier;
+    t->DomaineCours = premier;
+    ASSERT_TRUE(XiModifier(t));
+
+    Placer(coursA, EtatCours::NonPlace, NONPLACE(), PeriodeCours::SemaineA, premier);
+    ASSERT_EQ(Lire(coursA).DomaineCours, S::Vide());
+    Placer(coursA, EtatCours::Pose, 24, PeriodeCours::SemaineA, premier);
+    const TCours c = Lire(coursA);
+    EXPECT_EQ(c.Etat, EtatCours::Pose);
+    EXPECT_EQ(c.Periode, PeriodeCours::SemaineA);
+    EXPECT_EQ(c.DomaineCours & S::Toutes(), premier);
+}
+
+// The sons of a father with volatile sons are checked where their new arrangement puts them: a course
+// in the way of the new arrangement is taken off, one in the way of the old one only stays.
+TEST_F(PlacementCours, LesFilsVolatilsSontVerifiesDansLeurNouvelArrangement)
+{
+    TCours* t = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(t, pere));
+    t->CoursFilsVolatiles = 1;
+    ASSERT_TRUE(XiModifier(t));
+    // The second teacher alone in weeks B at the father's first place, then at its third.
+    const uint32_t x = Cours(1, {{GProf, prof2}}, PeriodeCours::SemaineB);
+    EcolePlacement::Placer(x, 10, SemainesB());
+    const uint32_t y = Cours(1, {{GProf, prof2}}, PeriodeCours::SemaineB);
+    EcolePlacement::Placer(y, 12, SemainesB());
+    ViderListeReevaluation();
+    // At place 10 both sons start with the father: the second son moves from offset 1 to offset 0.
+    TArrangementsFils& arrangements = ArrangementsFils();
+    const TArrangementsFils avant = arrangements;
+    arrangements.CoursArrange = pere;
+    arrangements.Textes[0] = std::string(22, 'A');
+    arrangements.Textes[0].replace(20, 2, "AB");
+    arrangements.Textes[1].clear();
+
+    Placer(pere, EtatCours::Pose, 10, PeriodeCours::SemaineAB, S::Toutes());
+    arrangements = avant;
+    EXPECT_EQ(Lire(pere).Etat, EtatCours::Pose);
+    EXPECT_EQ(Absolue(fils2), 10u);
+    EXPECT_EQ(Lire(x).Etat, EtatCours::NonPlace) << "in the way of the new arrangement";
+    EXPECT_EQ(Lire(y).Etat, EtatCours::Pose) << "only in the way of the old one";
+    EXPECT_EQ(+Lire(y).Place, 12u);
+}
+
+// A move refused in a calculation still tells the optimisation which course was taken off and put back.
+TEST_F(PlacementCours, UnDeplacementRefuseEstNoteCommeCoursModifie)
+{
+    auto jeu = std::make_unique<TJeuDeContraintesCours>(dimensions, false, TypeDiagnostics{});
+    jeu->EnModeCalcul = true;
+    TInstallationCrochet<std::unique_ptr<TJeuDeContraintesCours>> normal(JeuDeContraintesNormal(), std::move(jeu));
+    Placer(c1, EtatCours::Impose, 2, PeriodeCours::SemaineAB, S::Toutes());
+    std::vector<uint32_t> modifies;
+    TInstallationCrochet<std::vector<uint32_t>*> suivi(SuiviCoursModifies(), &modifies);
+    Placer(c9, EtatCours::Pose, 2, PeriodeCours::SemaineAB, S::Toutes());
+    ASSERT_EQ(+Lire(c9).Place, 30u) << "the move is refused";
+    EXPECT_NE(std::find(modifies.begin(), modifies.end(), c9), modifies.end());
 }
 
 } // namespace test_placement_cours
