@@ -143,14 +143,21 @@ void CompterDemiPensionCoursCourant(bool phase, uint32_t place, const S& semaine
     const uint32_t jour = place / ppj;
     const uint32_t debut = place % ppj;
     const uint32_t fin = debut + std::max<uint32_t>(c->Duree, 1) - 1;
-    // The classes met, each counted once in this phase.
-    std::vector<std::pair<uint32_t, S>> classes;
+    // The classes met, each counted once in this phase. The lists and the day's occupancy are kept from
+    // one placement to the next: a placement allocates nothing once they have grown.
+    static std::vector<std::pair<uint32_t, S>> classes;
+    classes.clear();
+    struct TMidi {
+        const S* Semaines;
+        uint32_t Debut, Fin;
+    } midi{&semaines, debut, fin};
+    const TMidi* m = &midi;
     ParcourirRessourcesDuCours(
         cours,
-        [&](const TVisiteRessource& v) -> int32_t {
-            if (!ToucheMidi(v.Genre, debut, fin))
+        [m](const TVisiteRessource& v) -> int32_t {
+            if (!ToucheMidi(v.Genre, m->Debut, m->Fin))
                 return 0;
-            const S communes = RelationCoursRessourceCourante()->DomaineRelation & semaines;
+            const S communes = RelationCoursRessourceCourante()->DomaineRelation & *m->Semaines;
             const uint32_t classe = ClasseDe(v.Genre, v.Ressource);
             if (classe == 0 || communes.EstVide())
                 return 0;
@@ -169,13 +176,16 @@ void CompterDemiPensionCoursCourant(bool phase, uint32_t place, const S& semaine
     auto* table = cadre::Article<TClasse>(TableClasse);
     XiPositionGuard gardeClasse(table);
     TComptesDemiPension comptes = ComptesDemiPensionDeLaBase();
-    TVokAnnuelRessource annuel(false);
-    std::vector<uint32_t> ligne(ppj);
+    // Only the course's day of each class: its other days play no part in the count.
+    static TVokAnnuelRessource annuel(false, 1);
+    annuel.FixerFenetre(jour * ppj, ppj);
+    static std::vector<uint32_t> ligne;
+    ligne.resize(ppj);
     for (const auto& [classe, communes] : classes) {
         RemplirClasse(annuel, classe, communes);
         for (int32_t w = 1; w <= 52; ++w)
             if (communes.Contient(w)) {
-                annuel.LireJour(uint32_t(w), jour, ligne.data(), ppj);
+                annuel.LireJour(uint32_t(w), 0, ligne.data(), ppj);
                 CompterDemiPensionJour(ligne.data(), w, jour, phase, comptes);
             }
     }

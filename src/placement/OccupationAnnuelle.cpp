@@ -114,10 +114,15 @@ void TVokAnnuelRessource::Vider(int32_t ligne)
 void TVokAnnuelRessource::NoterCours(uint32_t cours, uint32_t place, uint32_t duree,
                                      const TypeDomaineHebdomadaire& semaines)
 {
+    // The places of the window only; cells are numbered from its first place.
+    const uint32_t debut = std::max(place, FPremiereCase) - FPremiereCase;
+    const uint32_t fin = place + duree > FPremiereCase ? place + duree - FPremiereCase : 0;
+    if (debut >= fin)
+        return;
     for (int32_t w = 1; w <= 52; ++w) {
         if (!semaines.Contient(w))
             continue;
-        for (uint32_t p = place; p < place + duree && p < FNombreCases; ++p) {
+        for (uint32_t p = debut; p < fin && p < FNombreCases; ++p) {
             uint32_t* cellule = &FCases[size_t(w) * FNombreCases + p];
             const uint32_t valeur = *cellule & CaseAnnuelle::Valeur;
             uint32_t nouvelle;
@@ -133,6 +138,46 @@ void TVokAnnuelRessource::NoterCours(uint32_t cours, uint32_t place, uint32_t du
     }
 }
 
+namespace {
+
+// What one fill's routines read, reached through one pointer so that the walks allocate nothing.
+struct TRemplissage {
+    TVokAnnuelRessource* Annuel;
+    bool SeulementExtraits;
+    uint32_t CoursExclu;
+    const TypeDomaineHebdomadaire* Semaines;
+    const TPlacementEssai* Essai;
+    uint32_t PlacesSemaine;
+    uint8_t Genre;
+    uint32_t Ressource;
+};
+
+} // namespace
+
+void TVokAnnuelRessource::RemplirCoursDe(const void* donnees, uint8_t genre, uint32_t ressource)
+{
+    const auto* r = static_cast<const TRemplissage*>(donnees);
+    ParcourirCoursDeRessourceParStatuts(genre, ressource, TousStatutsCours, *r->Semaines, {}, [r]() -> int32_t {
+        const TCours* c = TableCoursCourante();
+        const uint32_t cours = CoursCourant();
+        if (cours == r->CoursExclu || c->Parente == ParenteCours::Pere || (r->SeulementExtraits && !c->EstExtrait))
+            return 0;
+        uint32_t place = PlaceCoursCourant();
+        TypeDomaineHebdomadaire domaine = c->DomaineCours;
+        if (cours == r->Essai->Cours) {
+            place = r->Essai->Place;
+            domaine = r->Essai->Semaines;
+        } else if (!CoursEstPlace(*c))
+            return 0;
+        if (place + c->Duree > r->PlacesSemaine)
+            return 0;
+        const TypeDomaineHebdomadaire ecrites =
+            RelationCoursRessourceCourante()->DomaineRelation & domaine & *r->Semaines;
+        r->Annuel->NoterCours(cours, place, c->Duree, ecrites);
+        return 0;
+    });
+}
+
 void TVokAnnuelRessource::RemplirCours(uint8_t genre, uint32_t ressource, bool seulementExtraits, uint32_t coursExclu,
                                        const TypeDomaineHebdomadaire& semaines, bool avecLiees)
 {
@@ -141,38 +186,29 @@ void TVokAnnuelRessource::RemplirCours(uint8_t genre, uint32_t ressource, bool s
     ++FNombreRemplissages;
     if (genre == GenreRessource::Salle && NombreOccurrencesRessourceDeGenre(genre, ressource) > 1)
         FCompter = true;
-    const TPlacementEssai& essai = PlacementEssai();
-    auto remplir = [&](uint8_t g, uint32_t r) {
-        ParcourirCoursDeRessourceParStatuts(g, r, TousStatutsCours, semaines, {}, [&]() -> int32_t {
-            const TCours* c = TableCoursCourante();
-            const uint32_t cours = CoursCourant();
-            if (cours == coursExclu || c->Parente == ParenteCours::Pere || (seulementExtraits && !c->EstExtrait))
-                return 0;
-            uint32_t place = PlaceCoursCourant();
-            TypeDomaineHebdomadaire domaine = c->DomaineCours;
-            if (cours == essai.Cours) {
-                place = essai.Place;
-                domaine = essai.Semaines;
-            } else if (!CoursEstPlace(*c))
-                return 0;
-            if (place + c->Duree > FNombreCases)
-                return 0;
-            const TypeDomaineHebdomadaire ecrites =
-                RelationCoursRessourceCourante()->DomaineRelation & domaine & semaines;
-            NoterCours(cours, place, c->Duree, ecrites);
-            return 0;
-        });
-    };
-    remplir(genre, ressource);
+    // A course running past the cells is left out; with a window, past the week (the window clips it).
+    const uint32_t borne = FPremiereCase == 0 ? FNombreCases : std::max(PlacesSemaine(), FPremiereCase + FNombreCases);
+    const TRemplissage r{this, seulementExtraits, coursExclu, &semaines, &PlacementEssai(), borne, genre, ressource};
+    const TRemplissage* p = &r;
+    RemplirCoursDe(p, genre, ressource);
     if (avecLiees && genre != GenreRessource::Salle)
         ParcourirRessourcesDeGenreAvecEleves(
             genre, ressource,
-            [&](const TVisiteRessource& v) {
-                if (v.Genre != genre || v.Ressource != ressource)
-                    remplir(v.Genre, v.Ressource);
+            [p](const TVisiteRessource& v) {
+                if (v.Genre != p->Genre || v.Ressource != p->Ressource)
+                    p->Annuel->RemplirCoursDe(p, v.Genre, v.Ressource);
                 return false;
             },
             DrapeauxParcours{false, true, true, true}, nullptr);
+}
+
+void TVokAnnuelRessource::FixerFenetre(uint32_t premiereCase, uint32_t nombreCases)
+{
+    FPremiereCase = premiereCase;
+    if (nombreCases != FNombreCases) {
+        FNombreCases = nombreCases;
+        FCases.assign(size_t(53) * FNombreCases, 0);
+    }
 }
 
 void TVokAnnuelRessource::RemplirDisponibilites(uint8_t genre, uint32_t ressource,

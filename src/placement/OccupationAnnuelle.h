@@ -69,10 +69,15 @@ public:
     uint32_t NombreRemplissages() const { return FNombreRemplissages; }
     uint32_t Ressource() const { return FRessource; }
     uint8_t Genre() const { return FGenre; }
+    // Only the places from premiereCase on (cell 0 is that place), nombreCases of them: a fill that needs
+    // one day reads no other. The cells are cleared when their number changes.
+    void FixerFenetre(uint32_t premiereCase, uint32_t nombreCases);
 
 private:
     void NoterCours(uint32_t cours, uint32_t place, uint32_t duree, const TypeDomaineHebdomadaire& semaines);
+    void RemplirCoursDe(const void* remplissage, uint8_t genre, uint32_t ressource);
 
+    uint32_t FPremiereCase = 0;
     bool FCompter = false;
     bool FAvecSemaines;
     uint32_t FRessource = 0;

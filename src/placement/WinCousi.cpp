@@ -154,19 +154,25 @@ void AjouterCoursVoisins(uint8_t genre, uint32_t ressource, const S& semaines)
         return;
     XiPositionGuard garde(c);
     const TEtatCalcul& etat = EtatCalcul();
-    // The solver reads the failure reasons it leaves behind.
-    const bool garderRaisons = etat.EnCours && etat.NiveauResolutionIntegree > 0;
+    // The walks' routines capture one pointer, so that feeding the list allocates nothing.
+    struct TVoisins {
+        TCours* C;
+        const S* Semaines;
+        bool GarderRaisons; // the solver reads the failure reasons it leaves behind
+    } v{c, &semaines, etat.EnCours && etat.NiveauResolutionIntegree > 0};
+    const TVoisins* p = &v;
     DrapeauxParcours drapeaux;
     drapeaux.contenants = true;
     drapeaux.parent = true;
     drapeaux.contenus = true;
     ParcourirRessourcesDeGenreAvecEleves(
         genre, ressource,
-        [&](const TVisiteRessource& v) {
-            ParcourirCoursDeRessource(v.Genre, v.Ressource, StatutCours::Enseignement, semaines, {}, [&] {
+        [p](const TVisiteRessource& r) {
+            ParcourirCoursDeRessource(r.Genre, r.Ressource, StatutCours::Enseignement, *p->Semaines, {}, [p] {
+                TCours* c = p->C;
                 if (c->Parente == ParenteCours::Fils)
                     return 0;
-                if (!garderRaisons && c->RaisonEchec != 0) {
+                if (!p->GarderRaisons && c->RaisonEchec != 0) {
                     c->RaisonEchec = 0;
                     XiModifier(c);
                 }

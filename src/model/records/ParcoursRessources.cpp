@@ -8,6 +8,8 @@
 #include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"
 
+#include <iterator>
+
 namespace {
 
 // One walk: its routine, data and the class parts already visited.
@@ -15,8 +17,31 @@ struct Parcours {
     const TRoutineVisite& routine;
     void* donnees;
     DrapeauxParcours drapeaux;
+    // The parts already visited: a few on the stack, the list only beyond them, so that a walk
+    // allocates nothing in the usual case.
+    uint32_t premieresParties[8] = {};
+    uint32_t nombrePremieres = 0;
     TListeCardinaux partiesVues{};
     bool memoriserParties = true;
+
+    // True when the part was visited already; else it is noted.
+    bool PartieDejaVue(uint32_t partie)
+    {
+        for (uint32_t i = 0; i < nombrePremieres; ++i)
+            if (premieresParties[i] == partie)
+                return true;
+        if (nombrePremieres < std::size(premieresParties)) {
+            premieresParties[nombrePremieres++] = partie;
+            return false;
+        }
+        if (!partiesVues.Elements)
+            InitialiserListeCardinaux(partiesVues);
+        uint32_t position = 0;
+        if (ChercherDansListeTriee(partie, partiesVues, position))
+            return true;
+        AjouterDansListeTrieeSansDoublon(partie, partiesVues);
+        return false;
+    }
 };
 
 void* TableDeGenre(uint8_t genre)
@@ -49,12 +74,8 @@ bool Visiter(Parcours& p, uint8_t genre)
     if (!h || XiNumeroCourant(h) == 0)
         return false;
     const uint32_t ressource = XiNumeroCourant(h);
-    if (genre == GenreRessource::Partie && p.memoriserParties) {
-        uint32_t position = 0;
-        if (ChercherDansListeTriee(ressource, p.partiesVues, position))
-            return false;
-        AjouterDansListeTrieeSansDoublon(ressource, p.partiesVues);
-    }
+    if (genre == GenreRessource::Partie && p.memoriserParties && p.PartieDejaVue(ressource))
+        return false;
     const TVisiteRessource visite{p.donnees, genre, ressource, Occurrences(genre, h),
                                   TypeDomaineHebdomadaire::DeA(1, 52)};
     return p.routine(visite);
@@ -190,7 +211,6 @@ bool ParcourirRessourcesDeGenre(uint8_t genre, const TRoutineVisite& routine, vo
     if (genre > GenreRessource::Salle || !routine)
         return false;
     Parcours p{routine, donnees, drapeaux};
-    InitialiserListeCardinaux(p.partiesVues);
     const bool arrete = Parcourir(p, genre);
     LibererListeCardinaux(p.partiesVues);
     return arrete;

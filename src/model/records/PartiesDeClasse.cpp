@@ -463,7 +463,25 @@ uint32_t Compter(const std::function<bool(const std::function<bool()>&)>& parcou
 
 bool ParcourirPartiesDeLaClasse(uint32_t classe, const std::function<bool()>& routine)
 {
-    return ParcourirSi(0, [&](const TPartieDeClasse& p) { return p.Classe == classe; }, routine);
+    TPartieDeClasse* p = Courante();
+    if (!p)
+        return false;
+    // The class's parts noted first (the routine may change the table), at the end of one list kept for
+    // every level of re-entry: the placement's evaluations walk a class's parts without allocating.
+    static std::vector<uint32_t> numeros;
+    const size_t debut = numeros.size();
+    struct TRendre {
+        size_t Debut;
+        ~TRendre() { numeros.resize(Debut); }
+    } rendre{debut};
+    XiPositionGuard garde(p);
+    for (bool ok = XiPremier(p, 0); ok; ok = XiSuivant(p, 0))
+        if (p->Classe == classe)
+            numeros.push_back(XiNumeroCourant(p));
+    for (size_t i = debut; i < numeros.size(); ++i)
+        if (XiLireArticle(p, numeros[i]) && p->Classe == classe && routine())
+            return true;
+    return false;
 }
 bool ParcourirPartiesDeClasseCourante(const std::function<bool()>& routine)
 {
