@@ -9,6 +9,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Version.h"
+#include "framework/codes/WinTraitement.h"
 #include "model/records/Cours.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/TableCours.h"
@@ -74,7 +75,10 @@ const Base& LaBase()
     return base;
 }
 
-void PoserEtRetirer(benchmark::State& state)
+// With `dansUnTraitement`, the pairs run inside an open treatment, as a command of the program runs them:
+// the course setters' treatments then never empty the treatment stack, which gives its storage back
+// whenever it empties.
+void PoserEtRetirer(benchmark::State& state, bool dansUnTraitement)
 {
     const Base& b = LaBase();
     const uint32_t places = uint32_t(b.dimensions.NombrePlacesParSemaine);
@@ -90,6 +94,9 @@ void PoserEtRetirer(benchmark::State& state)
         placer(EtatCours::Pose, place, false, PeriodeCours::SemaineAB, toutes);
         placer(EtatCours::NonPlace, places, false, PeriodeCours::SemaineAB, toutes);
     };
+    std::unique_ptr<TreatmentScope> traitement;
+    if (dansUnTraitement)
+        traitement = std::make_unique<TreatmentScope>(0x80680100);
     for (int n = 0; n < 200; ++n)
         paire();
     const uint64_t avant = FAllocations.load();
@@ -100,7 +107,8 @@ void PoserEtRetirer(benchmark::State& state)
     }
     state.counters["allocations/paire"] = double(FAllocations.load() - avant) / double(paires ? paires : 1);
 }
-BENCHMARK(PoserEtRetirer)->Iterations(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PoserEtRetirer, seul, false)->Iterations(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PoserEtRetirer, dans_un_traitement, true)->Iterations(100000)->Unit(benchmark::kMicrosecond);
 
 void EvaluerRessourceProfesseur(benchmark::State& state)
 {

@@ -45,30 +45,37 @@ std::vector<uint8_t>& CoursComptes()
 
 // The weighted count of the courses of one class or part sharing a subject-pair constraint with the
 // evaluated course.
-int32_t CompterCoursLies(uint8_t genre, uint32_t ressource, const S& semaines, uint32_t matiere, uint32_t pere,
-                         uint32_t evalue)
+// What the walks of the related courses read, reached through one pointer so that they allocate nothing.
+struct TCoursLies {
+    const S* Semaines;
+    uint32_t Matiere, Pere, Evalue;
+    int32_t Compte;
+};
+
+int32_t CompterCoursLies(uint8_t genre, uint32_t ressource, TCoursLies& lies)
 {
-    int32_t compte = 0;
-    TCours* c = TableCoursCourante();
-    std::vector<uint8_t>& vus = CoursComptes();
-    ParcourirCoursDeRessource(genre, ressource, StatutCours::Enseignement, semaines, {}, [&] {
+    lies.Compte = 0;
+    TCoursLies* l = &lies;
+    ParcourirCoursDeRessource(genre, ressource, StatutCours::Enseignement, *lies.Semaines, {}, [l] {
+        const TCours* c = TableCoursCourante();
+        std::vector<uint8_t>& vus = CoursComptes();
         const uint32_t cours = CoursCourant();
-        if (cours == evalue || c->Parente == ParenteCours::Pere)
+        if (cours == l->Evalue || c->Parente == ParenteCours::Pere)
             return 0;
-        if (c->Parente == ParenteCours::Fils && c->CoursPere == pere)
+        if (c->Parente == ParenteCours::Fils && c->CoursPere == l->Pere)
             return 0;
         if (cours >= vus.size())
             vus.resize(size_t(cours) + 1, 0);
         if (vus[cours])
             return 0;
         vus[cours] = 1;
-        if (!ChercherContrainteMatiereSansType(0, c->Matiere, matiere))
+        if (!ChercherContrainteMatiereSansType(0, c->Matiere, l->Matiere))
             return 0;
         const uint8_t type = HandleContraintesMatieres()->Incompatibilite;
-        compte += type == TypeContrainteMatiere::DeuxJours ? 2 : type == TypeContrainteMatiere::SuccessionInterdite ? 0 : 1;
+        l->Compte += type == TypeContrainteMatiere::DeuxJours ? 2 : type == TypeContrainteMatiere::SuccessionInterdite ? 0 : 1;
         return 0;
     });
-    return compte;
+    return lies.Compte;
 }
 
 struct TRessource {
@@ -95,16 +102,21 @@ void FiguresDuCours(uint32_t cours, const S& semaines, int32_t& w, int32_t& k)
             return 0;
         },
         nullptr, semaines, false, false);
+    int32_t* compte = &w;
     for (const TRessource& r : ressources) {
-        ParcourirCoursDeRessourceParStatuts(r.Genre, r.Ressource, TousStatutsCours, semaines, {}, [&] {
-            ++w;
+        ParcourirCoursDeRessourceParStatuts(r.Genre, r.Ressource, TousStatutsCours, semaines, {}, [compte] {
+            ++*compte;
             return 0;
         });
     }
     if (HandleContraintesMatieres() == nullptr || NombreContraintesMatieres() == 0)
         return;
     CoursComptes().assign(CoursComptes().size(), 0);
-    int32_t plus = 0;
+    struct TPlus {
+        TCoursLies Lies;
+        int32_t Plus;
+    } plus{{&semaines, matiere, pere, cours, 0}, 0};
+    TPlus* p = &plus;
     DrapeauxParcours drapeaux;
     drapeaux.contenants = true;
     drapeaux.parent = true;
@@ -114,13 +126,13 @@ void FiguresDuCours(uint32_t cours, const S& semaines, int32_t& w, int32_t& k)
             continue;
         ParcourirRessourcesDeGenreAvecEleves(
             r.Genre, r.Ressource,
-            [&](const TVisiteRessource& v) {
-                plus = std::max(plus, CompterCoursLies(v.Genre, v.Ressource, semaines, matiere, pere, cours));
+            [p](const TVisiteRessource& v) {
+                p->Plus = std::max(p->Plus, CompterCoursLies(v.Genre, v.Ressource, p->Lies));
                 return false;
             },
             drapeaux, nullptr);
     }
-    k = std::max(k, plus);
+    k = std::max(k, plus.Plus);
 }
 
 // The figures w and k of the current course; positions put back.

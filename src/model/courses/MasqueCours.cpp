@@ -91,12 +91,16 @@ void TMasqueCours::AjouterCoursCourant()
         semaines = semaines & SemainesDeFrequence(c.Periode);
     if (semaines.EstVide())
         return;
-    const uint32_t cours = CoursCourant();
-    const uint32_t premiere = ModePere && fils ? c.Place : 0;
-    const uint32_t duree = c.Duree;
+    // The routine captures one pointer, so that the walk allocates nothing.
+    struct TAjout {
+        TMasqueCours* Masque;
+        uint32_t Cours, Premiere, Duree;
+        TypeDomaineHebdomadaire Semaines;
+    } ajout{this, CoursCourant(), ModePere && fils ? uint32_t(c.Place) : 0u, uint32_t(c.Duree), semaines};
+    const TAjout* a = &ajout;
     ParcourirRessourcesDuCoursCourant(
-        [&](const TVisiteRessource& v) {
-            AjouterRelation(v.Genre, v.Ressource, cours, v.Semaines & semaines, premiere, duree);
+        [a](const TVisiteRessource& v) {
+            a->Masque->AjouterRelation(v.Genre, v.Ressource, a->Cours, v.Semaines & a->Semaines, a->Premiere, a->Duree);
             return 0;
         },
         nullptr, true, semaines, false);

@@ -1007,14 +1007,21 @@ bool ApparenteeDans(uint8_t genre, uint32_t ressource, uint32_t cours, bool fils
     XiPositionGuard gardeTable(table);
     if (!XiLireArticle(c, cours) || !XiLireArticle(table, ressource))
         return false;
-    const bool pere = c->Parente == ParenteCours::Pere && fils;
+    // The routines capture one pointer (and the visit), so that the walk allocates nothing.
+    struct TApparentee {
+        bool Pere;
+        Test* Tester;
+        uint32_t Cours;
+        TCours* C;
+    } etat{c->Parente == ParenteCours::Pere && fils, &test, cours, c};
+    const TApparentee* e = &etat;
     return ParcourirRessourcesDeGenre(
         genre,
-        [&](const TVisiteRessource& v) {
-            if (!pere)
-                return test(v.Genre, v.Ressource, cours);
-            return CrochetsDesCoursRessources().ParcourirCoursFilsDeCours(cours, [&] {
-                       return test(v.Genre, v.Ressource, XiNumeroCourant(c)) ? 1 : 0;
+        [e](const TVisiteRessource& v) {
+            if (!e->Pere)
+                return (*e->Tester)(v.Genre, v.Ressource, e->Cours);
+            return CrochetsDesCoursRessources().ParcourirCoursFilsDeCours(e->Cours, [e, &v] {
+                       return (*e->Tester)(v.Genre, v.Ressource, XiNumeroCourant(e->C)) ? 1 : 0;
                    }) != 0;
         },
         nullptr, DrapeauxApparentees(genre, drapeau2, drapeau3));

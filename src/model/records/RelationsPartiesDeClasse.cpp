@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 using namespace cadre;
 
@@ -177,8 +178,24 @@ void InscrireTableRelationsPartiesDeClasse()
     InscrireEtapeApresAncienFormat(MettreAJourTousLesLiensPartiesDeClasse);
     // The walks of resources reach the parts linked to a part.
     CrochetsDuParcoursRessources().PartiesLiees = [](uint32_t partie, const std::function<bool(uint32_t)>& routine) {
-        for (uint32_t liee : PartiesLieesA(partie))
-            if (routine(liee))
+        // The linked parts noted at the end of one list kept for every level of re-entry: the walks of
+        // the placement's evaluations reach them without allocating.
+        static std::vector<uint32_t> liees;
+        const size_t debut = liees.size();
+        struct TRendre {
+            size_t Debut;
+            ~TRendre() { liees.resize(Debut); }
+        } rendre{debut};
+        if (void* h = Handle(TableRelationPartiesDeClasse)) {
+            XiPositionGuard garde(h);
+            std::memset(h, 0, sizeof(TRelationPartiesDeClasse));
+            R(h).Partie1 = partie;
+            XiChercher(h, 3);
+            for (bool ok = XiResultat > 0; ok && R(h).Partie1 == partie; ok = XiSuivant(h, 3))
+                liees.push_back(R(h).Partie2);
+        }
+        for (size_t i = debut; i < liees.size(); ++i)
+            if (routine(liees[i]))
                 return true;
         return false;
     };

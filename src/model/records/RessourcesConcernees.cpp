@@ -12,11 +12,8 @@ namespace {
 
 namespace G = GenreRessource;
 
-bool PartiesLiees(uint32_t a, uint32_t b)
-{
-    const auto liees = PartiesLieesA(a);
-    return std::find(liees.begin(), liees.end(), b) != liees.end();
-}
+// One seek on the link (a, b): the placement's masks ask this for every pair of parts they meet.
+bool PartiesLiees(uint32_t a, uint32_t b) { return PartiesDeClasseLiees(a, b); }
 
 // The room groups above a room, bounded so that a looped chain read from a damaged file ends.
 bool SalleDansGroupe(uint32_t groupe, uint32_t salle)
