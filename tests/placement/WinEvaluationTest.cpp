@@ -2,8 +2,12 @@
 
 #include "model/records/Disponibilites.h"
 #include "model/records/WinMatiere.h"
+#include "placement/Assouplissements.h"
+#include "placement/TypesDiagnostics.h"
+#include "placement/ValeursPlacesAssouplies.h"
 #include "placement/WinContrainteMatiereClasse.h"
 #include "placement/WinEvaluation.h"
+#include "placement/WinGestionViolation.h"
 #include "support/EcoleCalcul.h"
 
 #include <cstring>
@@ -239,6 +243,71 @@ TEST_F(EvaluationCours, TheCoursesOfAClassAndOfItsPartsForbidEachOther)
                 EXPECT_NE(v.MinimumSemaines(S::Toutes(), p), Interdit) << "place " << p;
         }
     }
+}
+
+// A relaxation kind standing in for the concrete ones, which are not built yet.
+class TAssouplissementEssai : public TAssouplissement {
+public:
+    using TAssouplissement::TAssouplissement;
+    void ReinitialiserParametres(bool) override {}
+    void LireParametres(const TParametresAssouplissement&) override {}
+};
+
+// With relaxation on, a place that needs a relaxation never wins over one that needs none, even when
+// its value is higher and its day earlier; it is taken only when nothing else is left.
+TEST_F(EvaluationCours, APlaceNeedingARelaxationNeverDisplacesOneThatNeedsNone)
+{
+    const uint32_t cours = CoursSeul(1);
+    const uint32_t prof = dernierProf;
+    // The teacher already gives his day's only hour on Monday: any other Monday place goes beyond it.
+    const uint32_t lundi = Cours(2, {{GProf, prof}});
+    Modifier(lundi, [](TCours& c) {
+        c.DansDomaine = 1;
+        c.EstExtrait = 1;
+    });
+    EcolePlacement::Placer(lundi, 6, S::Toutes());
+    ASSERT_TRUE(ModifierMaxHeuresParJourProfesseur(prof, 2));
+    InfosBase().OptionsQuinzaine |= 4;
+    // The other days are wishes against him, weighed down: worth less than a relaxed Monday.
+    InfosBase().CriteresPlacement[6] = InfosBase().CriteresPlacement[7] = -50;
+    ASSERT_TRUE(CreerDisponibilite(0, prof, 0, S::Toutes(), 39, 8));
+    ConstruireJeuDeContraintesCours(JeuDeContraintesNormal(), dimensions, false);
+    JeuDAssouplissements() = std::make_unique<TJeuDAssouplissements>();
+    for (uint8_t d : {uint8_t(DiagMaximumHoraireRessourceJourneeAB), uint8_t(DiagMaximumHoraireRessourceJourneeQ)}) {
+        auto a = std::make_unique<TAssouplissementEssai>(d, S::Toutes(), 0b101);
+        a->FixerNombre(20);
+        a->FixerActif(true);
+        JeuDAssouplissements()->Ajouter(std::move(a));
+    }
+    JeuDAssouplissements()->Actif = true;
+    ValeursPlacesCourantes() = std::make_unique<TValeursPlacesAssouplies>(dimensions, JeuDAssouplissements().get());
+    CreerGestionViolations();
+    GestionViolations()->DefinirActif(true);
+    struct TFin {
+        ~TFin()
+        {
+            LibererGestionViolations();
+            ValeursPlacesCourantes().reset();
+            JeuDAssouplissements().reset();
+        }
+    } fin;
+
+    ASSERT_TRUE(Evaluer(cours));
+    const TValeursPlaces& valeurs = *ValeursPlacesCourantes();
+    const uint64_t annee = MotSemaines(S::Toutes());
+    ASSERT_FALSE(valeurs.SemainesAdmises(annee, 0)) << "Monday needs a relaxation";
+    ASSERT_TRUE(valeurs.SemainesAdmises(annee, 8));
+    ASSERT_GT(valeurs.MinimumMot(annee, 0), valeurs.MinimumMot(annee, 8)) << "and is worth more";
+    TCours c = Lire(cours);
+    EXPECT_EQ(+c.MeilleurePlace, 8u);
+    EXPECT_NE(+c.ValeurMeilleurePlace, Interdit);
+
+    // Every other day closed: the relaxed Monday is all that is left.
+    ASSERT_TRUE(CreerDisponibilite(0, prof, 2, S::Toutes(), 39, 8));
+    ASSERT_TRUE(Evaluer(cours));
+    c = Lire(cours);
+    EXPECT_LT(+c.MeilleurePlace, 8u);
+    EXPECT_EQ(+c.ValeurMeilleurePlace, Interdit) << "a relaxed best place is not a possible one";
 }
 
 } // namespace test_evaluation_cours
