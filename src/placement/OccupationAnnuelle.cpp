@@ -8,6 +8,8 @@
 #include "model/courses/TableCours.h"
 #include "model/courses/CrochetsRoutinesCours.h"
 #include "model/courses/SemainesCours.h"
+#include "model/courses/WinRubri.h"
+#include "model/records/GenresRessources.h"
 #include "model/records/ConversionClasses.h"
 #include "model/records/DonneesRessources.h"
 #include "model/records/Domaines.h"
@@ -485,8 +487,201 @@ void RemplirEnComptant(TVokAnnuelRessource& annuel, uint8_t genre, uint32_t ress
 
 } // namespace
 
+// ---- The course context's occupancies ------------------------------------------------------------------
+
+namespace {
+
+TOccupationAB* Paire(void* p) { return static_cast<TOccupationAB*>(p); }
+
+void* NouvellePaire()
+{
+    auto* paire = new TOccupationAB;
+    AllouerOccupationAB(*paire);
+    return paire;
+}
+
+void LibererPaire(void*& p)
+{
+    delete Paire(p);
+    p = nullptr;
+}
+
+// The pair made when missing, at the size of the week (the grid may have changed since).
+TOccupationAB& PaireVide(void*& p)
+{
+    if (!p)
+        p = NouvellePaire();
+    TOccupationAB& paire = *Paire(p);
+    if (paire[0].size() != PlacesSemaine())
+        AllouerOccupationAB(paire);
+    else
+        ViderOccupationAB(paire);
+    return paire;
+}
+
+constexpr uint32_t Interdite = CaseAnnuelle::Genre1 | CaseAnnuelle::Genre2;
+constexpr uint32_t Bit28 = 0x10000000, Bit27 = 0x08000000;
+
+// A course's places marked forbidden in the rows of the alternation halves its effective weeks meet.
+void MarquerCours(uint32_t cours, TOccupationAB& places)
+{
+    TCours* c = TableCoursCourante();
+    XiPositionGuard garde(c);
+    if (!c || !XiLireArticle(c, cours))
+        return;
+    const uint32_t place = PlaceCoursCourant();
+    const uint32_t duree = c->Duree;
+    const TypeDomaineHebdomadaire semaines =
+        SemainesEffectivesCoursCourant(TypeDomaineHebdomadaire::DeA(1, 52), false, false);
+    if (place >= PlacesSemaine())
+        return;
+    const TypeInfosBase& infos = InfosBase();
+    for (size_t moitie = 0; moitie < 2; ++moitie) {
+        if ((semaines & (moitie == 0 ? infos.SemainesQ1 : infos.SemainesQ2)).EstVide())
+            continue;
+        for (uint32_t p = place; p < place + duree && p < places[moitie].size(); ++p)
+            places[moitie][p] |= Interdite;
+    }
+}
+
+// A resource's own courses (counted) and availabilities over the weeks, added to the pair.
+void AjouterOccupationRessource(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                                TOccupationAB& paire)
+{
+    TVokAnnuelRessource annuel(false);
+    annuel.FixerCompter(true);
+    annuel.RemplirCours(genre, ressource, false, 0, semaines, false);
+    if (genre != GenreRessource::Groupe)
+        annuel.RemplirDisponibilites(genre, ressource, semaines);
+    TOccupationAB temporaire;
+    annuel.ExtrairePaire(temporaire, semaines);
+    AjouterOccupationAB(true, temporaire, paire);
+}
+
+void PreparerContexte(ContexteCours& x)
+{
+    TCours* c = TableCoursCourante();
+    if (!c)
+        return;
+    XiPositionGuard garde(c);
+    // 1. The courses of the set marked in the places, the first clearing them.
+    TOccupationAB& places = PaireVide(x.OccupationPlaces);
+    for (uint32_t i = 0; i < x.Cours.Nombre; ++i)
+        MarquerCours(x.Cours.Elements[i], places);
+    // 2.
+    x.UnSeulGroupe = x.NombreGenre[GenreNoeud::Groupe] == 2;
+    TOccupationAB& contexte = PaireVide(x.OccupationContexte);
+    const auto& mode = CrochetsDuContexteCours().ModeFicheCours;
+    const uint8_t m = mode ? mode() : 0;
+    const bool compter = m == 1 || m == 2 || m == 4 || x.SansPlace;
+    if (compter)
+        ViderOccupationAB(places);
+    const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::DeA(1, 52);
+    const TypeDomaineHebdomadaire semaines = x.Semaines.EstVide() ? annee : x.Semaines & annee;
+    uint32_t premier = 0;
+    bool pere = false;
+    if (x.Cours.Nombre > 0 && XiLireArticle(c, x.Cours.Elements[0])) {
+        premier = x.Cours.Elements[0];
+        pere = c->Parente == ParenteCours::Pere;
+    }
+    std::vector<uint64_t> membresDuGroupe; // (genre << 32) | record, sorted
+    auto cle = [](uint8_t genre, uint32_t ressource) { return (uint64_t(genre) << 32) | ressource; };
+    bool groupeSeul = x.UnSeulGroupe;
+    for (TNoeudContexte* n = x.Noeuds; n; n = n->Suivant) {
+        if (n->Ressource == 0 || n->Genre == GenreNoeud::Matiere)
+            continue;
+        const uint8_t genre = RangDeGenre(n->Genre);
+        // 3. The node's pair: the resource and those related to it; for a complex course only those it
+        // holds.
+        TOccupationAB& paire = PaireVide(n->Occupation);
+        DrapeauxParcours drapeaux;
+        drapeaux.contenants = drapeaux.parent = true;
+        drapeaux.contenus = genre != GenreRessource::Salle;
+        ParcourirRessourcesDeGenreAvecEleves(
+            genre, n->Ressource,
+            [&](const TVisiteRessource& v) {
+                if (pere && !RessourceOuApparenteeDansCours(v.Genre, v.Ressource, premier, false, true, true, true,
+                                                            annee))
+                    return false;
+                AjouterOccupationRessource(v.Genre, v.Ressource, semaines, paire);
+                return false;
+            },
+            drapeaux, nullptr);
+        for (size_t moitie = 0; moitie < 2; ++moitie)
+            for (size_t p = 0; p < paire[moitie].size() && p < places[moitie].size(); ++p) {
+                if (paire[moitie][p] & CaseAnnuelle::Genre2)
+                    places[moitie][p] |= Bit28;
+                if (paire[moitie][p] & CaseAnnuelle::Genre1)
+                    places[moitie][p] |= Bit27;
+            }
+        // 4. The context's counts and the places' overflow.
+        if (compter) {
+            const uint32_t capacite = genre == GenreRessource::Professeur || genre == GenreRessource::Salle
+                                          ? std::max<uint32_t>(NombreDOccurencesRessource(genre, n->Ressource), 1)
+                                          : 1;
+            for (size_t moitie = 0; moitie < 2; ++moitie)
+                for (size_t p = 0; p < paire[moitie].size() && p < places[moitie].size(); ++p) {
+                    const uint32_t cellule = paire[moitie][p];
+                    if (cellule & Interdite)
+                        contexte[moitie][p] += n->Occurrences;
+                    const uint32_t occupation = cellule & CaseAnnuelle::Valeur;
+                    if (occupation == 0)
+                        continue;
+                    const uint32_t exces =
+                        capacite == 1 ? 1 : (occupation + n->Occurrences > capacite ? occupation + n->Occurrences - capacite : 0);
+                    uint32_t valeur = 0, drapeaux = 0;
+                    DecomposerCaseAnnuelle(places[moitie][p], valeur, drapeaux);
+                    ComposerCaseAnnuelle(drapeaux, std::min<uint32_t>(valeur + exces, CaseAnnuelle::Valeur),
+                                         places[moitie][p]);
+                }
+        }
+        // 5. One group: its classes and parts noted, each class or part of the set taken out of them.
+        if (!x.UnSeulGroupe)
+            continue;
+        if (genre == GenreRessource::Groupe) {
+            DrapeauxParcours contenus;
+            contenus.contenus = true;
+            ParcourirRessourcesDeGenreAvecEleves(
+                genre, n->Ressource,
+                [&](const TVisiteRessource& v) {
+                    if (v.Genre == GenreRessource::Classe || v.Genre == GenreRessource::Partie) {
+                        const uint64_t k = cle(v.Genre, v.Ressource);
+                        const auto i = std::lower_bound(membresDuGroupe.begin(), membresDuGroupe.end(), k);
+                        if (i == membresDuGroupe.end() || *i != k)
+                            membresDuGroupe.insert(i, k);
+                    }
+                    return false;
+                },
+                contenus, nullptr);
+        } else if (genre == GenreRessource::Classe || genre == GenreRessource::Partie) {
+            const uint64_t k = cle(genre, n->Ressource);
+            const auto i = std::lower_bound(membresDuGroupe.begin(), membresDuGroupe.end(), k);
+            const bool trouve = i != membresDuGroupe.end() && *i == k;
+            if (trouve)
+                membresDuGroupe.erase(i);
+            groupeSeul = groupeSeul && trouve;
+        }
+    }
+    x.UnSeulGroupe = x.UnSeulGroupe && groupeSeul && membresDuGroupe.empty();
+}
+
+} // namespace
+
 void InscrireOccupationAnnuelle()
 {
+    CrochetsContexteCours& contexte = CrochetsDuContexteCours();
+    contexte.CreerOccupations = [](ContexteCours& x) {
+        x.OccupationPlaces = NouvellePaire();
+        x.OccupationCours = NouvellePaire();
+        x.OccupationContexte = NouvellePaire();
+    };
+    contexte.LibererOccupations = [](ContexteCours& x) {
+        LibererPaire(x.OccupationPlaces);
+        LibererPaire(x.OccupationCours);
+        LibererPaire(x.OccupationContexte);
+    };
+    contexte.LibererOccupationNoeud = [](TNoeudContexte& n) { LibererPaire(n.Occupation); };
+    contexte.Preparer = PreparerContexte;
     CrochetsDeLaConversionClasses().OccupationsCompatibles = OccupationsClassesCompatibles;
     PinceauDisponibilites() = TPinceauDisponibilites{};
     CrochetsDesSalles().RemplirOccupation = [](uint32_t salle, const TypeDomaineHebdomadaire& semaines,

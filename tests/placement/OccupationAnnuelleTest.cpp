@@ -2,6 +2,8 @@
 
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/MasqueCours.h"
+#include "model/courses/WinRubri.h"
+#include "model/records/RelationsGroupeComposante.h"
 #include "model/courses/CrochetsRoutinesCours.h"
 #include "model/records/ConversionClasses.h"
 #include "model/records/DonneesRessources.h"
@@ -206,6 +208,65 @@ TEST_F(OccupationAnnuelle, UneClasseDevientPartieSiSesCoursNeRencontrentPasLaCla
         Placer(c2, cas.Place, S::Toutes());
         EXPECT_EQ(compatibles(classe2, classe1, cas.AutrePartition ? partition + 1 : partition), cas.Compatible);
     }
+}
+
+// The course context's occupancies: made with the context, each resource's pair from its courses and
+// availabilities, the unavailable places marked for the set, the counts when the course has no place.
+TEST_F(OccupationAnnuelle, LeContexteDeCoursMarqueLesIndisponibilitesDeSesRessources)
+{
+    ContexteCours* x = CreerContexteCours();
+    InitialiserContexteCours(*x);
+    ASSERT_NE(x->OccupationPlaces, nullptr);
+    ASSERT_NE(x->OccupationCours, nullptr);
+    ASSERT_NE(x->OccupationContexte, nullptr);
+    // The first course: the first teacher (never at the first two places of Monday), the first class,
+    // a room; placed at places 2 and 3.
+    RemplirContexteRessourcesCours(c1, true, *x, S::Toutes());
+    const auto& places = *static_cast<const TOccupationAB*>(x->OccupationPlaces);
+    ASSERT_EQ(places[0].size(), 40u);
+    for (size_t moitie = 0; moitie < 2; ++moitie) {
+        SCOPED_TRACE(moitie);
+        EXPECT_EQ(places[moitie][0] & 0x10000000u, 0x10000000u) << "a resource unavailable";
+        EXPECT_EQ(places[moitie][1] & 0x10000000u, 0x10000000u);
+        EXPECT_EQ(places[moitie][2] & 0x60000000u, 0x60000000u) << "the course's own places";
+        EXPECT_EQ(places[moitie][4], 0u);
+    }
+    const TNoeudContexte* prof = ChercherNoeudDeRessource(GProf, prof1, x->Noeuds);
+    ASSERT_NE(prof, nullptr);
+    ASSERT_NE(prof->Occupation, nullptr);
+    const auto& paire = *static_cast<const TOccupationAB*>(prof->Occupation);
+    EXPECT_EQ(paire[0][0] & CaseAnnuelle::Genre2, CaseAnnuelle::Genre2);
+    EXPECT_EQ(paire[0][9] & CaseAnnuelle::Valeur, 1u) << "the second course of the teacher";
+    EXPECT_FALSE(x->UnSeulGroupe);
+
+    // A course without a place: the unavailable places count the resources, an occupied place of a
+    // resource of one occurrence overflows.
+    RetirerCoursDuContexte(c1, false, *x, S::Toutes());
+    RemplirContexteRessourcesCours(c9, false, *x, S::Toutes());
+    x->SansPlace = 1;
+    PreparerContexteCoursCourant(*x);
+    const auto& comptes = *static_cast<const TOccupationAB*>(x->OccupationContexte);
+    EXPECT_EQ(comptes[0][0], 1u) << "the first teacher";
+    EXPECT_EQ(comptes[0][4], 0u);
+    EXPECT_EQ(places[0][9] & CaseAnnuelle::Valeur, 1u) << "the teacher's other course";
+    EXPECT_EQ(places[0][4] & CaseAnnuelle::Valeur, 0u);
+    LibererContexteCours(x);
+}
+
+// One group whose classes are the set's classes: the context says so; a class outside it breaks it.
+TEST_F(OccupationAnnuelle, LeContexteNAQuUnGroupeQuandSesClassesSontCellesDuGroupe)
+{
+    ASSERT_TRUE(CreerRelationGroupeComposante(groupe, classe1, GClasse));
+    ContexteCours* x = CreerContexteCours();
+    InitialiserContexteCours(*x);
+    // The third course: the second teacher, the first class and the group.
+    RemplirContexteRessourcesCours(c3, true, *x, S::Toutes());
+    EXPECT_TRUE(x->UnSeulGroupe);
+    ASSERT_TRUE(AjouterRessourceAuCours(c3, classe2, GClasse, S::Toutes()));
+    RetirerCoursDuContexte(c3, false, *x, S::Toutes());
+    RemplirContexteRessourcesCours(c3, true, *x, S::Toutes());
+    EXPECT_FALSE(x->UnSeulGroupe);
+    LibererContexteCours(x);
 }
 
 } // namespace test_occupation_annuelle

@@ -63,13 +63,9 @@ struct CrochetsContexteCours {
     // The placement model: the context's three occupancy structures made and freed, a node's pair freed,
     // and the occupancy pass of PreparerContexteCoursCourant.
     std::function<void(ContexteCours&)> CreerOccupations;
-    VOK_A_CABLER(CreerOccupations, "le placement (occupations du contexte de cours), à écrire");
     std::function<void(ContexteCours&)> LibererOccupations;
-    VOK_A_CABLER(LibererOccupations, "le placement (occupations du contexte de cours), à écrire");
     std::function<void(TNoeudContexte&)> LibererOccupationNoeud;
-    VOK_A_CABLER(LibererOccupationNoeud, "le placement (occupations du contexte de cours), à écrire");
     std::function<void(ContexteCours&)> Preparer;
-    VOK_A_CABLER(Preparer, "le placement (occupations du contexte de cours), à écrire");
     // The grid parameters: the duration of an empty set (0 without them).
     std::function<uint32_t()> DureeParDefaut;
     VOK_A_CABLER(DureeParDefaut, "les paramètres de la grille");
