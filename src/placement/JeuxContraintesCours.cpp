@@ -620,17 +620,19 @@ void TJeuDeContraintesCours::AppliquerRessourceCours(uint8_t genre, uint32_t res
     if (complexe || seule) {
         const uint8_t genreMasque = seule ? ctx.GenreAutre : genre;
         const uint32_t ressourceMasque = seule ? ctx.RessourceAutre : ressource;
-        auto masque = std::make_shared<TMasqueCours>(ctx.Cours, w, false, genreMasque, ressourceMasque,
+        ctx.MasqueCours.reset();
+        if (FMasque && FMasque.use_count() == 1)
+            FMasque->Preparer(ctx.Cours, w, false, genreMasque, ressourceMasque, ressourceMasque);
+        else
+            FMasque = std::make_shared<TMasqueCours>(ctx.Cours, w, false, genreMasque, ressourceMasque,
                                                      ressourceMasque);
-        if (masque->EstVide()) {
-            ctx.MasqueCours.reset();
+        if (FMasque->EstVide())
             return;
-        }
         S unies = S::Vide();
         for (uint32_t i = 0; i < ctx.Duree; ++i)
-            unies = unies | (w & masque->SemainesDePosition(i));
+            unies = unies | (w & FMasque->SemainesDePosition(i));
         w = unies;
-        ctx.MasqueCours = std::move(masque);
+        ctx.MasqueCours = FMasque;
     }
     SemainesRessource = w;
     if (w.EstVide()) {

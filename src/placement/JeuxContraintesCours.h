@@ -197,6 +197,9 @@ private:
     TRelationsCours FRelationsSalle;
     TRelationsCours FRelationsEleves;
     std::vector<uint32_t> FSallesDuGroupe;
+    // The course mask of a complex course's resource, prepared again for the next resource while the
+    // context alone holds it.
+    std::shared_ptr<TMasqueCours> FMasque;
     TRelationsCours* FRelationsCible = nullptr;
     TypeDomaineHebdomadaire FSemainesCible{};
     std::vector<uint32_t> FPeresRencontres;

@@ -127,11 +127,20 @@ void Appliquer(uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S&
         TEtatPlacementCours& e = EtatPlacementCours();
         const bool parPere = e.PlacementParPere;
         e.PlacementParPere = true;
-        for (uint32_t fils : ListerCoursFils(pere)) {
-            if (!XiLireArticle(c, fils))
+        // The sons noted at the end of one list kept for every level of re-entry: placing a father
+        // allocates nothing once it has grown.
+        static std::vector<uint32_t> fils;
+        const size_t debut = fils.size();
+        ParcourirCoursFilsDeCours(pere, [] {
+            fils.push_back(CoursCourant());
+            return 0;
+        });
+        for (size_t i = debut; i < fils.size(); ++i) {
+            if (!XiLireArticle(c, fils[i]))
                 continue;
             PlacerCoursCourant(etat, c->EstExtrait, c->Place, PeriodeDuFils(genreFils, c->Periode), w, true);
         }
+        fils.resize(debut);
         e.PlacementParPere = parPere;
         etatPlacement.PlacePereAvant = pereAvant;
         etatPlacement.PlacePereApres = pereApres;

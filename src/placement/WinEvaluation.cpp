@@ -146,8 +146,15 @@ void Figures(const S& semaines, int32_t& w, int32_t& k)
     XiPositionGuard garde(c);
     const uint32_t cours = CoursCourant();
     if (c->Parente == ParenteCours::Pere) {
-        for (uint32_t fils : ListerCoursFils(cours))
-            FiguresDuCours(fils, semaines, w, k);
+        // Kept from one evaluation to the next, as the figures' other lists.
+        static std::vector<uint32_t> fils;
+        fils.clear();
+        ParcourirCoursFilsDeCours(cours, [] {
+            fils.push_back(CoursCourant());
+            return 0;
+        });
+        for (uint32_t f : fils)
+            FiguresDuCours(f, semaines, w, k);
     } else {
         FiguresDuCours(cours, semaines, w, k);
     }

@@ -48,9 +48,23 @@ TypeDomaineHebdomadaire SemainesDeFrequence(uint8_t periode)
 
 TMasqueCours::TMasqueCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines, bool unePosition, uint8_t genre,
                            uint32_t ressourceComptee, uint32_t ressourceFiltre)
-    : Cours(cours), RessourceFiltre(ressourceFiltre), RessourceComptee(ressourceComptee), Genre(genre),
-      Semaines(semaines)
 {
+    Preparer(cours, semaines, unePosition, genre, ressourceComptee, ressourceFiltre);
+}
+
+void TMasqueCours::Preparer(uint32_t cours, const TypeDomaineHebdomadaire& semaines, bool unePosition, uint8_t genre,
+                            uint32_t ressourceComptee, uint32_t ressourceFiltre)
+{
+    Cours = cours;
+    RessourceFiltre = ressourceFiltre;
+    RessourceComptee = ressourceComptee;
+    NombrePositions = 0;
+    Genre = genre;
+    Semaines = semaines;
+    PremierePosition.fill(0);
+    DernierePosition.fill(0);
+    ModePere = false;
+    PereToutesSemaines = false;
     TCours* c = TableCoursCourante();
     if (!c)
         return;
@@ -58,7 +72,13 @@ TMasqueCours::TMasqueCours(uint32_t cours, const TypeDomaineHebdomadaire& semain
     if (cours == 0 || !XiLireArticle(c, cours))
         return;
     NombrePositions = unePosition ? 1u : std::min(c->Duree, PositionsAuPlus());
-    FPositions = std::make_unique<TPosition[]>(NombrePositions);
+    // The positions' block is kept from one preparation to the next when it is large enough.
+    if (NombrePositions > FCapacite || !FPositions) {
+        FPositions = std::make_unique<TPosition[]>(NombrePositions);
+        FCapacite = NombrePositions;
+    } else {
+        std::fill_n(FPositions.get(), NombrePositions, TPosition{});
+    }
     for (int32_t w = 1; w <= 52; ++w)
         PremierePosition[static_cast<size_t>(w - 1)] =
             semaines.Contient(w) ? static_cast<TypeValeur>(NombrePositions) : 0;

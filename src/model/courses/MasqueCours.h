@@ -49,6 +49,10 @@ public:
                  uint32_t ressourceComptee, uint32_t ressourceFiltre);
     TMasqueCours(const TMasqueCours&) = delete;
     TMasqueCours& operator=(const TMasqueCours&) = delete;
+    // The mask made again for another course or resource, as the constructor makes it; its positions'
+    // block is reused when large enough.
+    void Preparer(uint32_t cours, const TypeDomaineHebdomadaire& semaines, bool unePosition, uint8_t genre,
+                  uint32_t ressourceComptee, uint32_t ressourceFiltre);
 
     uint32_t Cours = 0;
     uint32_t RessourceFiltre = 0;
@@ -77,6 +81,7 @@ private:
     void AjouterRelation(uint8_t genre, uint32_t ressource, uint32_t cours, const TypeDomaineHebdomadaire& semaines,
                          uint32_t premiere, uint32_t duree);
     std::unique_ptr<TPosition[]> FPositions;
+    uint32_t FCapacite = 0;
 };
 
 // For the current son course: adds to each cell (one per position of its father, week A then week B,
