@@ -77,10 +77,24 @@ const Base& LaBase()
 
 // With `dansUnTraitement`, the pairs run inside an open treatment, as a command of the program runs them:
 // the course setters' treatments then never empty the treatment stack, which gives its storage back
-// whenever it empties.
-void PoserEtRetirer(benchmark::State& state, bool dansUnTraitement)
+// whenever it empties. With `demiPension`, half-board is counted with two lunch services around the middle
+// of the day, so that each pair counts the day of the course's class out and in.
+void PoserEtRetirer(benchmark::State& state, bool dansUnTraitement, bool demiPension)
 {
     const Base& b = LaBase();
+    TypeMiJournee& midi = InfosBase().MiJournee;
+    const TypeMiJournee avant = midi;
+    if (demiPension) {
+        const uint32_t milieu = uint32_t(b.dimensions.NombrePlacesParJour) / 2;
+        midi.AvecDemiPension = midi.AvecMaximaDP = true;
+        midi.DebutMiJournee = milieu - 2;
+        midi.DebutApresMidi = milieu + 2;
+        midi.ServicesDP[0].Debut = milieu - 2;
+        midi.ServicesDP[0].Fin = milieu;
+        midi.ServicesDP[1].Debut = milieu;
+        midi.ServicesDP[1].Fin = milieu + 2;
+        midi.ServicesDP[0].Actif = midi.ServicesDP[1].Actif = true;
+    }
     const uint32_t places = uint32_t(b.dimensions.NombrePlacesParSemaine);
     const uint32_t parJour = uint32_t(b.dimensions.NombrePlacesParJour);
     const auto& placer = CrochetsDesOperationsCours().PlacerCoursCourant;
@@ -99,16 +113,18 @@ void PoserEtRetirer(benchmark::State& state, bool dansUnTraitement)
         traitement = std::make_unique<TreatmentScope>(0x80680100);
     for (int n = 0; n < 200; ++n)
         paire();
-    const uint64_t avant = FAllocations.load();
+    const uint64_t avantAllocations = FAllocations.load();
     uint64_t paires = 0;
     for (auto _ : state) {
         paire();
         ++paires;
     }
-    state.counters["allocations/paire"] = double(FAllocations.load() - avant) / double(paires ? paires : 1);
+    state.counters["allocations/paire"] = double(FAllocations.load() - avantAllocations) / double(paires ? paires : 1);
+    midi = avant;
 }
-BENCHMARK_CAPTURE(PoserEtRetirer, seul, false)->Iterations(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PoserEtRetirer, dans_un_traitement, true)->Iterations(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PoserEtRetirer, seul, false, false)->Iterations(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PoserEtRetirer, dans_un_traitement, true, false)->Iterations(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PoserEtRetirer, demi_pension, true, true)->Iterations(100000)->Unit(benchmark::kMicrosecond);
 
 void EvaluerRessourceProfesseur(benchmark::State& state)
 {
