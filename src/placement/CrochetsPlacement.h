@@ -48,6 +48,12 @@ struct CrochetsPlacement {
     // The weekly timetable checks its substitute courses over the weeks after every placement.
     std::function<void(const TypeDomaineHebdomadaire& semaines)> VerifierSubstitutsSemaines;
     VOK_ATTEND(VerifierSubstitutsSemaines, "absences/", "les absences (emploi du temps par semaine)");
+    // A replacement, cancelled course or study hall in the way of a placement: the weekly timetable shifts
+    // it over the weeks (a user's placement) or takes it off them (the calculation's displacement).
+    std::function<void(uint32_t cours, const TypeDomaineHebdomadaire& semaines)> DecalerCoursSemaines;
+    VOK_ATTEND(DecalerCoursSemaines, "absences/", "les absences (emploi du temps par semaine)");
+    std::function<void(uint32_t cours, const TypeDomaineHebdomadaire& semaines)> RetirerCoursSemaines;
+    VOK_ATTEND(RetirerCoursSemaines, "absences/", "les absences (emploi du temps par semaine)");
     // The base was changed by a placement (the main window's change mark).
     std::function<void()> ChangementBase;
     VOK_ATTEND(ChangementBase, "shell/Affichages", "le shell (fenêtre principale)");
@@ -79,7 +85,8 @@ struct CrochetsPlacement {
     std::function<void()> RedessinerGrilleCourante;
 };
 VOK_CROCHETS(CrochetsPlacement, SemainesRepresentatives, CoursDansPermutation, AbsencesDeRessource,
-             SemainesPlacesDeDates, CompterServicesDemiPension, PlacerCoursDeSubstitution, VerifierSubstitutsSemaines, ChangementBase,
+             SemainesPlacesDeDates, CompterServicesDemiPension, PlacerCoursDeSubstitution, VerifierSubstitutsSemaines,
+             DecalerCoursSemaines, RetirerCoursSemaines, ChangementBase,
              ReplacerSubstitutsDuCours, NoterCoursModifie, MettreAJourCoursDansLesGrilles,
              MarquerExportationAutomatique, MajAssouplissementRessources, ExisteRelationAssouplissementMatiere,
              ViderSelectionGenre, RedessinerGrilleCourante);

@@ -400,7 +400,7 @@ void RemettrePereArrange(const TPereArrange& avant)
 
 } // namespace
 
-bool VerifierSuperpositions(bool verifier, uint32_t place, uint32_t duree, bool /*avecDeplacement*/,
+bool VerifierSuperpositions(bool verifier, uint32_t place, uint32_t duree, bool avecDeplacement,
                             bool avecVolatils, S w, uint8_t semaine, bool* filsArranges)
 {
     if (semaine == PeriodeCours::SemaineQ)
@@ -452,10 +452,19 @@ bool VerifierSuperpositions(bool verifier, uint32_t place, uint32_t duree, bool 
         const size_t debut = genants.size();
         const std::vector<uint32_t>& liste = analyseur.ListeCoursEnConflit();
         genants.insert(genants.end(), liste.begin(), liste.end());
+        const auto& crochets = CrochetsDuPlacement();
         for (size_t i = debut; i < genants.size(); ++i) {
-            if (!XiLireArticle(c, genants[i]) || c->StatutCours != StatutCours::Enseignement)
+            if (!XiLireArticle(c, genants[i]))
                 continue;
-            DeposerCoursGenant(cours, wa);
+            if (c->StatutCours == StatutCours::Enseignement) {
+                DeposerCoursGenant(cours, wa);
+            } else if (avecDeplacement) {
+                // Replacements, cancelled courses and study halls belong to the weekly timetable.
+                if (crochets.DecalerCoursSemaines)
+                    crochets.DecalerCoursSemaines(genants[i], wa);
+            } else if (crochets.RetirerCoursSemaines) {
+                crochets.RetirerCoursSemaines(genants[i], wa & c->DomaineCours);
+            }
         }
         genants.resize(debut);
     }

@@ -387,4 +387,34 @@ TEST_F(PlacementCours, UnDeplacementRefuseEstNoteCommeCoursModifie)
     EXPECT_NE(std::find(modifies.begin(), modifies.end(), c9), modifies.end());
 }
 
+// A replacement in the way of a placement is left to the weekly timetable (the absences, not built: a
+// recorder stands for them): a user's placement shifts it, the calculation's displacement takes it off.
+TEST_F(PlacementCours, UnRemplacementGenantVaALEmploiDuTempsParSemaine)
+{
+    ASSERT_TRUE(FixerStatutCours(c2, StatutCours::Remplacement));
+    std::vector<std::pair<uint32_t, S>> decales, retires;
+    Installer(CrochetsDuPlacement().DecalerCoursSemaines,
+              [&](uint32_t cours, const S& semaines) { decales.emplace_back(cours, semaines); });
+    Installer(CrochetsDuPlacement().RetirerCoursSemaines,
+              [&](uint32_t cours, const S& semaines) { retires.emplace_back(cours, semaines); });
+    // The first teacher's replacement stands at place 9; a course of the teacher is put there.
+    Placer(c9, EtatCours::Pose, 9, PeriodeCours::SemaineAB, S::Toutes());
+    ASSERT_EQ(decales.size(), 1u);
+    EXPECT_EQ(decales[0].first, c2);
+    EXPECT_EQ(decales[0].second & S::Toutes(), S::Toutes());
+    EXPECT_TRUE(retires.empty());
+    EXPECT_EQ(Lire(c2).Etat, EtatCours::Pose) << "never taken off by the placement itself";
+
+    decales.clear();
+    Placer(c9, EtatCours::NonPlace, NONPLACE(), PeriodeCours::SemaineAB, S::Toutes());
+    auto jeu = std::make_unique<TJeuDeContraintesCours>(dimensions, false, TypeDiagnostics{});
+    jeu->EnModeCalcul = true;
+    TInstallationCrochet<std::unique_ptr<TJeuDeContraintesCours>> normal(JeuDeContraintesNormal(), std::move(jeu));
+    Placer(c9, EtatCours::Pose, 9, PeriodeCours::SemaineAB, S::Toutes());
+    EXPECT_TRUE(decales.empty());
+    ASSERT_EQ(retires.size(), 1u);
+    EXPECT_EQ(retires[0].first, c2);
+    EXPECT_EQ(retires[0].second & S::Toutes(), S::Toutes());
+}
+
 } // namespace test_placement_cours
