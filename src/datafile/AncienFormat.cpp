@@ -2,8 +2,6 @@
 #include "framework/base/Octets.h"
 
 #include "framework/base/AfficherMessage.h"
-#include "datafile/ApresChargement.h"
-#include "datafile/Conversion.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/FichiersBase.h"
@@ -24,20 +22,11 @@
 
 namespace fs = std::filesystem;
 
-bool ErreurChargement = false;
-bool ControlesSuspendus = false;
-
 namespace {
 
 int32_t Message(const std::string& texte, int32_t boutons = BoutonsMessage::OK)
 {
     return AfficherMessage(true, texte, "", true, 0, boutons, 0);
-}
-
-[[noreturn]] void Refuser(const std::string& texte)
-{
-    ErreurChargement = true;
-    throw EReadVokError(texte);
 }
 
 // The whole file, refused beyond what a 32-bit file position can reach.
@@ -70,64 +59,6 @@ struct FinLectureForcee {
 
 } // namespace
 
-void ControlerChargement()
-{
-    if (ControlesSuspendus)
-        return;
-    if (ErreurChargement || XiResultat < 0)
-        Refuser(TraduireCle("WinFichiChargementImpossible"));
-}
-
-bool BaseAnterieureAuProgramme()
-{
-    TypeVersion programme;
-    InitialiserVersionDuProgramme(programme);
-    return VersionAnterieure(EnteteBaseCourante, programme, 4);
-}
-
-// ---- bounded reads ----
-
-void TFluxAncienFormat::ExigerReste(uint64_t nombre, uint64_t taille) const
-{
-    if (taille != 0 && nombre > Reste() / taille)
-        Refuser(TraduireCle("WinFichiChargementImpossible"));
-}
-
-void TFluxAncienFormat::LireOctets(void* destination, size_t taille)
-{
-    ExigerReste(1, taille);
-    if (taille > 0)
-        std::memcpy(destination, FOctets.data() + FPosition, taille);
-    FPosition += taille;
-}
-
-void TFluxAncienFormat::Sauter(size_t taille)
-{
-    ExigerReste(1, taille);
-    FPosition += taille;
-}
-
-uint8_t TFluxAncienFormat::Lire8()
-{
-    uint8_t o = 0;
-    LireOctets(&o, 1);
-    return o;
-}
-
-uint16_t TFluxAncienFormat::Lire16()
-{
-    uint8_t o[2];
-    LireOctets(o, 2);
-    return octets::GetU16(o);
-}
-
-uint32_t TFluxAncienFormat::Lire32()
-{
-    uint8_t o[4];
-    LireOctets(o, 4);
-    return octets::GetU32(o);
-}
-
 // ---- header ----
 
 void LireEnteteAncienFormat(TFluxAncienFormat& flux)
@@ -137,7 +68,7 @@ void LireEnteteAncienFormat(TFluxAncienFormat& flux)
     const uint16_t magique = flux.Lire16();
     const uint16_t majeure = flux.Lire16();
     if (magique != MagiqueBaseAncienne || majeure > MajeureMaxAncienFormat)
-        Refuser(TraduireCle("WinFichiMauvaiseVersion"));
+        RefuserLecture(TraduireCle("WinFichiMauvaiseVersion"));
     // 2. The old header record: minor, release and build first.
     uint8_t enregistrement[TailleEnregistrementEnteteAncien];
     flux.LireOctets(enregistrement, sizeof enregistrement);
@@ -150,10 +81,10 @@ void LireEnteteAncienFormat(TFluxAncienFormat& flux)
     EnteteBaseCourante = v;
     // 3. Nothing before 6.1 is read.
     if (v.Majeure < 6 || (v.Majeure == 6 && v.Mineure == 0))
-        Refuser(TraduireCle("WinFichiPasInfA6Point1"));
+        RefuserLecture(TraduireCle("WinFichiPasInfA6Point1"));
     // 4. Consultation follows the base's permission however it was entered.
     if (ModeConsultation() && !ConsultationParEntete())
-        Refuser(TraduireCle("WinFichiLireBaseConsultation"));
+        RefuserLecture(TraduireCle("WinFichiLireBaseConsultation"));
     // 5. The base's settings.
     const auto& etapes = EtapesDuChargement();
     if (etapes.LireEnteteAncien)
@@ -162,7 +93,7 @@ void LireEnteteAncienFormat(TFluxAncienFormat& flux)
     if (v.Majeure == 13 && (v.Mineure > 0 || v.Revision > 5)) {
         TypeVersion programme;
         InitialiserVersionDuProgramme(programme);
-        Refuser(TraduireCle("WinFichiErreurFichierLu") + TraduireCle("WinFichiErreurVersionLueSupVersion") + " " +
+        RefuserLecture(TraduireCle("WinFichiErreurFichierLu") + TraduireCle("WinFichiErreurVersionLueSupVersion") + " " +
                 LibelleVersion(programme, "", "", 3));
     }
     // 7. Record counts, comments and the rest of the settings.
@@ -208,7 +139,7 @@ bool LireAncienneBase(const std::string& nomFichier)
     MarquerBaseConnectee();
     try {
         if (!LireOctetsFichier(nom, octets))
-            Refuser(TraduireCle("WinFichiChargementImpossible"));
+            RefuserLecture(TraduireCle("WinFichiChargementImpossible"));
         TFluxAncienFormat flux(octets);
         LireEnteteAncienFormat(flux);
         const TypeVersion version = EnteteBaseCourante;
@@ -228,9 +159,10 @@ bool LireAncienneBase(const std::string& nomFichier)
             PourChaqueLecteurBlocAncienFormat([&](const TLecteurAncienFormat& lire) { lire(flux, version); });
             ExecuterEtapesApresAncienFormat();
             if (slot == 0) {
-                CompleterBaseChargee();
-                ConvertirBaseVersion(version);
-                TraitementsApresChargement();
+                if (const auto& convertir = CrochetsDeLAncienFormat().CompleterEtConvertir)
+                    convertir(version);
+                if (const auto& traitements = CrochetsDeLOuvertureNoyau().TraitementsApresChargement)
+                    traitements();
             }
         });
     } catch (const EReadVokError& e) {
@@ -258,8 +190,8 @@ bool LireAncienneBase(const std::string& nomFichier)
     if (slot == 0 && CrochetsOuverture().ActualiserApresOuverture)
         CrochetsOuverture().ActualiserApresOuverture();
     // Calendars of the old format became periods: the user is told, until he asks not to be.
-    if (slot == 0)
-        InformerConversionCalendriers();
+    if (slot == 0 && CrochetsDeLAncienFormat().InformerConversionCalendriers)
+        CrochetsDeLAncienFormat().InformerConversionCalendriers();
     MemoriserBase(nom);
     if (CrochetsOuverture().ActualiserMenu)
         CrochetsOuverture().ActualiserMenu();
@@ -304,6 +236,13 @@ CrochetsAncienFormat& CrochetsDeLAncienFormat()
 {
     static CrochetsAncienFormat crochets;
     return crochets;
+}
+
+void InscrireAncienFormat()
+{
+    CrochetsOuvertureNoyau& noyau = CrochetsDeLOuvertureNoyau();
+    noyau.LireAncienneBase = LireAncienneBase;
+    noyau.LireEnteteAncienneBase = LireEnteteAncienneBase;
 }
 
 bool LireNomenclatures(const std::string& nomFichier)

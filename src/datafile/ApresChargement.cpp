@@ -63,6 +63,11 @@ CrochetsApresChargement& CrochetsDApresChargement()
     return crochets;
 }
 
+void InscrireApresChargement()
+{
+    CrochetsDeLOuvertureNoyau().TraitementsApresChargement = TraitementsApresChargement;
+}
+
 TEtapesApresChargement& EtapesApresChargement()
 {
     static TEtapesApresChargement etapes;

@@ -115,6 +115,8 @@ CrochetsApresChargement& CrochetsDApresChargement();
 
 // The steps, in order, under their guards; nothing unless the current base is slot 0.
 void TraitementsApresChargement();
+// Run at start: the opening and the old-format reading run the steps through this unit.
+void InscrireApresChargement();
 // Whether a step's guard holds for the current base (the Backspace and mode tests included).
 bool GardeEtapeApresChargement(EtapeApresChargement etape);
 

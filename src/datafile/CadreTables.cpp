@@ -2,7 +2,7 @@
 #include "datafile/TablesPrivees.h"
 
 #include "framework/base/AfficherMessage.h"
-#include "datafile/AncienFormat.h"
+#include "datafile/ControlesLecture.h"
 #include "datafile/BaseCourante.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Octets.h"

@@ -3,6 +3,7 @@
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
+#include "datafile/EtatBase.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "framework/base/Octets.h"
@@ -248,11 +249,6 @@ bool GardeEtapeConversion(EtapeConversion etape, const TypeVersion& v, int32_t n
 }
 
 namespace {
-std::array<TypeVersion, NombreBasesOuvertes>& VersionsParBase()
-{
-    static std::array<TypeVersion, NombreBasesOuvertes> versions{};
-    return versions;
-}
 // The slot of the base asked for (the current one when negative); slot 0 out of range.
 int32_t BaseDemandee(int32_t numeroBase)
 {
@@ -263,14 +259,14 @@ int32_t BaseDemandee(int32_t numeroBase)
 
 const TypeVersion& VersionBaseCourante()
 {
-    const TypeVersion& v = VersionsParBase()[size_t(BaseDemandee(-1))];
+    const TypeVersion& v = EtatBaseCourante().Version;
     // A slot no conversion ran for yet: the version record read last.
     return v.Majeure == 0 ? EnteteBaseCourante : v;
 }
 
 void FixerVersionBaseCourante(const TypeVersion& version)
 {
-    VersionsParBase()[size_t(BaseDemandee(-1))] = version;
+    EtatBaseCourante().Version = version;
 }
 
 void ConvertirBaseVersion(const TypeVersion& version)
@@ -342,6 +338,12 @@ void InscrireConversionApresChargement()
     etapes.LireComptesAncienFormat = [](TFluxAncienFormat& flux, const TypeVersion& version) {
         LireComptesAncienFormat(flux, version);
     };
+    CrochetsAncienFormat& ancien = CrochetsDeLAncienFormat();
+    ancien.CompleterEtConvertir = [](const TypeVersion& version) {
+        CompleterBaseChargee();
+        ConvertirBaseVersion(version);
+    };
+    ancien.InformerConversionCalendriers = InformerConversionCalendriers;
 }
 
 void DesinscrireConversionApresChargement()
@@ -351,6 +353,9 @@ void DesinscrireConversionApresChargement()
     EtapesChargement& etapes = EtapesDuChargement();
     etapes.LireEnteteAncien = nullptr;
     etapes.LireComptesAncienFormat = nullptr;
+    CrochetsAncienFormat& ancien = CrochetsDeLAncienFormat();
+    ancien.CompleterEtConvertir = nullptr;
+    ancien.InformerConversionCalendriers = nullptr;
 }
 
 const TNatureSupportRecodee* NatureSupportRecodee(std::string_view ancienCode)

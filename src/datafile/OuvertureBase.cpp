@@ -1,15 +1,13 @@
 #include "datafile/OuvertureBase.h"
 
 #include "framework/base/AfficherMessage.h"
-#include "datafile/AncienFormat.h"
-#include "datafile/ApresChargement.h"
 #include "datafile/BaseCourante.h"
-#include "datafile/Conversion.h"
+#include "datafile/ControlesLecture.h"
 #include "datafile/EtapesChargement.h"
+#include "datafile/EtatBase.h"
 #include "datafile/FichiersBase.h"
 #include "datafile/NetBase.h"
 #include "framework/base/Patience.h"
-#include "datafile/SauvegardeBase.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/DateUtils.h"
 #include "platform/TexteAscii.h"
@@ -119,7 +117,8 @@ void ControlerBaseOuverte()
     if (EtapesDuChargement().ReevaluerApresChangementQuinzaines)
         EtapesDuChargement().ReevaluerApresChangementQuinzaines();
     InitialiserToutesLesTables();
-    TraitementsApresChargement();
+    if (const auto& traitements = CrochetsDeLOuvertureNoyau().TraitementsApresChargement)
+        traitements();
 }
 
 // A menu item's text as a sentence names it: without its accelerator mark nor its closing ellipsis.
@@ -225,7 +224,7 @@ void LibererBaseCourante(const std::string& nom)
     SelectionnerUtilisateur();
     DeconnecterBase(DetruireToutesLesTables);
     // The next base of this slot must not be taken for one converted from the old version.
-    FixerVersionBaseCourante(TypeVersion{});
+    EtatBaseCourante().Version = TypeVersion{};
     if (EtatSlot* s = SlotCourant())
         s->ALire = true;
     TFichier& entree = EntreeFichierBase(NumeroBaseCourante);
@@ -270,6 +269,37 @@ CrochetsOuvertureBase& CrochetsOuverture()
     static CrochetsOuvertureBase crochets;
     return crochets;
 }
+
+CrochetsOuvertureNoyau& CrochetsDeLOuvertureNoyau()
+{
+    static CrochetsOuvertureNoyau crochets;
+    return crochets;
+}
+
+CrochetsSauvegardeAutomatique& CrochetsDeLaSauvegardeAutomatique()
+{
+    static CrochetsSauvegardeAutomatique crochets;
+    return crochets;
+}
+
+SauvegardeAutoSuspendue::SauvegardeAutoSuspendue()
+{
+    if (const auto& suspendre = CrochetsDeLaSauvegardeAutomatique().Suspendre)
+        suspendre();
+}
+
+SauvegardeAutoSuspendue::~SauvegardeAutoSuspendue()
+{
+    if (const auto& reprendre = CrochetsDeLaSauvegardeAutomatique().Reprendre)
+        reprendre();
+}
+
+void AppliquerDefautsSauvegardeAutomatique()
+{
+    if (const auto& defauts = CrochetsDeLaSauvegardeAutomatique().Defauts)
+        defauts();
+}
+
 
 // ---- file entries ----
 
@@ -503,7 +533,8 @@ bool OuvrirBase(const std::string& nomFichier, bool silencieux)
                     BoutonsMessage::OK);
             return false;
         }
-        return LireAncienneBase(nomFichier);
+        return CrochetsDeLOuvertureNoyau().LireAncienneBase &&
+               CrochetsDeLOuvertureNoyau().LireAncienneBase(nomFichier);
     case GenreFichierBase::Courant:
         return LireLaBase(nomFichier, &version);
     case GenreFichierBase::Absent:
@@ -646,7 +677,8 @@ bool LireEnteteBaseFichier(const std::string& nomFichier)
 {
     switch (TypeDeFichierBase(nomFichier)) {
     case GenreFichierBase::Ancien:
-        return LireEnteteAncienneBase(nomFichier);
+        return CrochetsDeLOuvertureNoyau().LireEnteteAncienneBase &&
+               CrochetsDeLOuvertureNoyau().LireEnteteAncienneBase(nomFichier);
     case GenreFichierBase::Courant: {
         TNetBase* base = CreerBaseCourante();
         if (base->LireEntete(nomFichier))
@@ -782,7 +814,9 @@ bool FermerBaseApresEnregistrement()
             return false;
         if (r == ResultatMessage::Oui) {
             const bool archive = EgauxSansCasseAscii(fs::path(NomBaseCourante()).extension().string(), ".arch");
-            const bool enregistree = archive ? EnregistrerBaseSous() : EnregistrerBase(false);
+            const CrochetsOuvertureNoyau& noyau = CrochetsDeLOuvertureNoyau();
+            const bool enregistree = archive ? noyau.EnregistrerBaseSous && noyau.EnregistrerBaseSous()
+                                             : noyau.EnregistrerBase && noyau.EnregistrerBase(false);
             if (!enregistree)
                 return false; // nothing is lost silently: the base stays open
         }

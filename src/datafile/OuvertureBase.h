@@ -141,6 +141,45 @@ VOK_CROCHETS(CrochetsOuvertureBase, ConfirmerModeOuverture, SaisirMotDePasseCons
              ExporterALaFermeture);
 CrochetsOuvertureBase& CrochetsOuverture();
 
+// What the saving and opening of a base ask of the automatic backups and archives, which are kept
+// with the base's settings above the kernel. Unset, nothing is paused and every folder is accepted.
+struct CrochetsSauvegardeAutomatique {
+    // The backup and archive settings of the current base back to their defaults.
+    std::function<void()> Defauts;
+    // The nestable pause of the backup and archive timers.
+    std::function<void()> Suspendre;
+    std::function<void()> Reprendre;
+    // Asked before the base is saved under a new name inside the archive folder: true to go on.
+    std::function<bool(const std::string& fichier)> ConfirmerEnregistrementDansArchives;
+};
+VOK_CROCHETS(CrochetsSauvegardeAutomatique, Defauts, Suspendre, Reprendre, ConfirmerEnregistrementDansArchives);
+CrochetsSauvegardeAutomatique& CrochetsDeLaSauvegardeAutomatique();
+
+// Pauses the automatic backups while it lives, even when an exception leaves the scope.
+class SauvegardeAutoSuspendue {
+public:
+    SauvegardeAutoSuspendue();
+    ~SauvegardeAutoSuspendue();
+    SauvegardeAutoSuspendue(const SauvegardeAutoSuspendue&) = delete;
+    SauvegardeAutoSuspendue& operator=(const SauvegardeAutoSuspendue&) = delete;
+};
+// The backup and archive defaults of the current base, when the archives are part of the program.
+void AppliquerDefautsSauvegardeAutomatique();
+
+// What opening and closing ask of the kernel's units above them, each member filled at start-up by the
+// registration of the unit that keeps it: the saving (a base closed after the question about its changes),
+// the reading of the old format, and the steps after the main base is loaded.
+struct CrochetsOuvertureNoyau {
+    std::function<bool(bool silencieux)> EnregistrerBase;
+    std::function<bool()> EnregistrerBaseSous;
+    std::function<bool(const std::string& nomFichier)> LireAncienneBase;
+    std::function<bool(const std::string& nomFichier)> LireEnteteAncienneBase;
+    std::function<void()> TraitementsApresChargement;
+};
+VOK_CROCHETS(CrochetsOuvertureNoyau, EnregistrerBase, EnregistrerBaseSous, LireAncienneBase, LireEnteteAncienneBase,
+             TraitementsApresChargement);
+CrochetsOuvertureNoyau& CrochetsDeLOuvertureNoyau();
+
 // The consultation mode accepted by the last password typed (1 or 2), 0 when none was asked.
 int32_t ModeConsultationAccepte();
 

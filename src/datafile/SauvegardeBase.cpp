@@ -1,8 +1,8 @@
 #include "datafile/SauvegardeBase.h"
 
 #include "framework/base/AfficherMessage.h"
-#include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
+#include "datafile/ControlesLecture.h"
 #include "datafile/FichiersBase.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
@@ -263,30 +263,6 @@ bool EnregistrerCopieSous(const std::string& nomFichier, bool confirmer)
     return EnregistrerCopieBaseCourante();
 }
 
-CrochetsSauvegardeAutomatique& CrochetsDeLaSauvegardeAutomatique()
-{
-    static CrochetsSauvegardeAutomatique crochets;
-    return crochets;
-}
-
-SauvegardeAutoSuspendue::SauvegardeAutoSuspendue()
-{
-    if (const auto& suspendre = CrochetsDeLaSauvegardeAutomatique().Suspendre)
-        suspendre();
-}
-
-SauvegardeAutoSuspendue::~SauvegardeAutoSuspendue()
-{
-    if (const auto& reprendre = CrochetsDeLaSauvegardeAutomatique().Reprendre)
-        reprendre();
-}
-
-void AppliquerDefautsSauvegardeAutomatique()
-{
-    if (const auto& defauts = CrochetsDeLaSauvegardeAutomatique().Defauts)
-        defauts();
-}
-
 bool NouvelleBase(const std::function<void()>& routine)
 {
     TDemandeFichier demande;
@@ -367,4 +343,11 @@ bool NouvelleBase(const std::function<void()>& routine)
     ErreurChargement = true;
     LibererBaseCourante(nom);
     return false;
+}
+
+void InscrireSauvegardeBase()
+{
+    CrochetsOuvertureNoyau& noyau = CrochetsDeLOuvertureNoyau();
+    noyau.EnregistrerBase = EnregistrerBase;
+    noyau.EnregistrerBaseSous = EnregistrerBaseSous;
 }

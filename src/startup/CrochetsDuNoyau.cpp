@@ -96,6 +96,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesParametresBase);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaPompeMessages);
     VOK_INSCRIRE_CROCHETS(CrochetsOuverture);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLOuvertureNoyau);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaSauvegardeAutomatique);
     VOK_INSCRIRE_CROCHETS(CrochetsDuTransfert);
     VOK_INSCRIRE_CROCHETS(CrochetsDesValeursDerivees);

@@ -2,6 +2,7 @@
 
 #include "startup/CrochetsDuNoyau.h"
 
+#include "datafile/AncienFormat.h"
 #include "datafile/ApresChargement.h"
 #include "datafile/BaseUtilisateurs.h"
 #include "datafile/articles/Article.h"
@@ -14,6 +15,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/Noyau.h"
 #include "datafile/OuvertureBase.h"
+#include "datafile/SauvegardeBase.h"
 #include "model/records/PaysLieuxGEP.h"
 #include "datafile/TransfertEtablissements.h"
 #include "exchange/gep/WinGEP.h"
@@ -149,7 +151,10 @@ void InscrireNoyauDeFichier()
     changements.FinSectionReseau = FinSectionReseau;
     changements.MarquerModifiee = MarquerBaseModifiee;
 
+    InscrireSauvegardeBase();
+    InscrireAncienFormat();
     InscrireConversionApresChargement();
+    InscrireApresChargement();
     InscrireChargementBaseCourante();
 }
 

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "boucle-inclusions/C.h"
+#include <vector>
