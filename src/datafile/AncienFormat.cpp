@@ -4,6 +4,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/EtapesChargement.h"
+#include "datafile/EtatBase.h"
 #include "datafile/FichiersBase.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
@@ -143,9 +144,9 @@ bool LireAncienneBase(const std::string& nomFichier)
         TFluxAncienFormat flux(octets);
         LireEnteteAncienFormat(flux);
         const TypeVersion version = EnteteBaseCourante;
-        ModeConversion = BaseAnterieureAuProgramme();
+        EtatBaseCourante().ModeConversion = BaseAnterieureAuProgramme();
         std::string message;
-        if (ModeConversion) {
+        if (EtatBaseCourante().ModeConversion) {
             TypeVersion programme;
             InitialiserVersionDuProgramme(programme);
             message = TraduireCle("WinFichiConversiondelabase") + " " + TraduireCle("WinFichide") + " " +

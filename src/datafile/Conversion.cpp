@@ -380,22 +380,6 @@ void RecoderNaturesSupport()
         parcours(NatureSupportRecodee);
 }
 
-namespace {
-
-std::array<TypeComptesAncienFormat, NombreBasesOuvertes>& ComptesParBase()
-{
-    static std::array<TypeComptesAncienFormat, NombreBasesOuvertes> comptes{};
-    return comptes;
-}
-
-std::array<TypeEnteteAncien, NombreBasesOuvertes>& EntetesParBase()
-{
-    static std::array<TypeEnteteAncien, NombreBasesOuvertes> entetes{};
-    return entetes;
-}
-
-} // namespace
-
 TypeEnteteAncien DecoderEnteteAncien(std::span<const uint8_t, TailleEnteteAncien> octets, uint32_t majeure)
 {
     TypeEnteteAncien lu;
@@ -409,14 +393,14 @@ TypeEnteteAncien DecoderEnteteAncien(std::span<const uint8_t, TailleEnteteAncien
 
 void LireEnteteAncien(const uint8_t* enregistrement, const TypeVersion& version)
 {
-    EntetesParBase()[size_t(BaseDemandee(-1))] =
+    EtatDeLaBase(BaseDemandee(-1)).EnteteAncien =
         DecoderEnteteAncien(std::span<const uint8_t, TailleEnteteAncien>(enregistrement, TailleEnteteAncien),
                             version.Majeure);
 }
 
 const TypeEnteteAncien& EnteteAncien(int32_t numeroBase)
 {
-    return EntetesParBase()[size_t(BaseDemandee(numeroBase))];
+    return EtatDeLaBase(BaseDemandee(numeroBase)).EnteteAncien;
 }
 
 int32_t TailleComptesAncienFormat(const TypeVersion& v)
@@ -466,7 +450,7 @@ constexpr std::pair<std::string_view, size_t> EmplacementsComptes[] = {
 
 void LireComptesAncienFormat(TFluxAncienFormat& flux, const TypeVersion& version)
 {
-    TypeComptesAncienFormat& comptes = ComptesParBase()[size_t(BaseDemandee(-1))];
+    TypeComptesAncienFormat& comptes = EtatDeLaBase(BaseDemandee(-1)).ComptesAncienFormat;
     comptes.fill(0);
     cadre::ViderComptesAncienFormat();
     const int32_t taille = TailleComptesAncienFormat(version);
@@ -482,7 +466,7 @@ void LireComptesAncienFormat(TFluxAncienFormat& flux, const TypeVersion& version
 
 const TypeComptesAncienFormat& ComptesAncienFormat(int32_t numeroBase)
 {
-    return ComptesParBase()[size_t(BaseDemandee(numeroBase))];
+    return EtatDeLaBase(BaseDemandee(numeroBase)).ComptesAncienFormat;
 }
 
 std::vector<std::string_view> TablesComptesAncienFormat()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datafile/EtatBase.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Version.h"
 
@@ -12,17 +13,7 @@
 
 class TFluxAncienFormat;
 
-// The old header of a base of the older format, after its two leading words (0xFFFF and the major
-// version): a 64-byte record of 16-bit values (minor version, release, build, then the base's timetable
-// settings), followed by a block of 32-bit record counts, one per table, whose size depends on the
-// version. Both are kept per base.
-constexpr size_t TailleEnteteAncien = 64;
-struct TypeEnteteAncien {
-    std::array<uint16_t, 32> Valeurs{};
-    uint16_t Mineure() const { return Valeurs[0]; }
-    uint16_t Revision() const { return Valeurs[1]; }
-    uint16_t Construction() const { return Valeurs[2]; }
-};
+// The old header and the counts block of an old-format base (types in EtatBase.h) are kept per base.
 // Decodes the record (little-endian). In a 6.0 base whose third value is 0 the values from the fourth
 // on were written one place earlier: they are moved up one place.
 TypeEnteteAncien DecoderEnteteAncien(std::span<const uint8_t, TailleEnteteAncien> octets, uint32_t majeure);
@@ -30,8 +21,6 @@ TypeEnteteAncien DecoderEnteteAncien(std::span<const uint8_t, TailleEnteteAncien
 void LireEnteteAncien(const uint8_t* enregistrement, const TypeVersion& version);
 const TypeEnteteAncien& EnteteAncien(int32_t numeroBase = -1);
 
-constexpr size_t NombreComptesAncienFormat = 81; // 324 bytes, the layout from 9.0 on
-using TypeComptesAncienFormat = std::array<uint32_t, NombreComptesAncienFormat>;
 // Size in bytes of the counts block of a version; 0 for a version the older format never had.
 int32_t TailleComptesAncienFormat(const TypeVersion& version);
 // Reads the counts block in the size of that version into the counts of the current base (counts an

@@ -1,21 +1,20 @@
 #include "datafile/EtatBase.h"
 
-#include "datafile/NetBase.h"
-
 #include <array>
 #include <cstddef>
+#include <utility>
 
 namespace {
-std::array<EtatBase, NombreBasesOuvertes>& Etats()
+std::array<EtatBase, NombreEtatsBase>& Etats()
 {
-    static std::array<EtatBase, NombreBasesOuvertes> etats{};
+    static std::array<EtatBase, NombreEtatsBase> etats{};
     return etats;
 }
 } // namespace
 
 EtatBase& EtatDeLaBase(int32_t numeroBase)
 {
-    const int32_t n = numeroBase >= 0 && numeroBase < NombreBasesOuvertes ? numeroBase : 0;
+    const int32_t n = numeroBase >= 0 && numeroBase < NombreEtatsBase ? numeroBase : 0;
     return Etats()[size_t(n)];
 }
 
@@ -24,8 +23,14 @@ EtatBase& EtatBaseCourante()
     return EtatDeLaBase(NumeroBaseCourante);
 }
 
-void ReinitialiserEtatBase(int32_t numeroBase)
+void LibererEtatBase(int32_t numeroBase)
 {
-    if (numeroBase >= 0 && numeroBase < NombreBasesOuvertes)
-        Etats()[size_t(numeroBase)] = EtatBase{};
+    if (numeroBase < 0 || numeroBase >= NombreEtatsBase)
+        return;
+    EtatBase& etat = Etats()[size_t(numeroBase)];
+    EtatBase neuf;
+    neuf.Nom = std::move(etat.Nom);
+    neuf.Verrou = etat.Verrou;
+    neuf.NomVerrou = std::move(etat.NomVerrou);
+    etat = std::move(neuf);
 }

@@ -3,19 +3,56 @@
 #include "datafile/BaseCourante.h"
 #include "framework/base/Version.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string>
+
+// The old header of a base of the older format, after its two leading words (0xFFFF and the major
+// version): a 64-byte record of 16-bit values (minor version, release, build, then the base's timetable
+// settings), followed by a block of 32-bit record counts, one per table, whose size depends on the
+// version. Both are kept per base.
+constexpr size_t TailleEnteteAncien = 64;
+struct TypeEnteteAncien {
+    std::array<uint16_t, 32> Valeurs{};
+    uint16_t Mineure() const { return Valeurs[0]; }
+    uint16_t Revision() const { return Valeurs[1]; }
+    uint16_t Construction() const { return Valeurs[2]; }
+};
+constexpr size_t NombreComptesAncienFormat = 81; // 324 bytes, the layout from 9.0 on
+using TypeComptesAncienFormat = std::array<uint32_t, NombreComptesAncienFormat>;
+
+// One state for each base slot (NombreBasesOuvertes, which NetBase.cpp checks against it).
+constexpr int32_t NombreEtatsBase = 40;
 
 // What the kernel keeps for the base of one slot, apart from its base object and tables: one state per
-// slot, reached through the current slot, and started over when the slot's base is released, so that
-// switching or closing a base never leaves one base's values to another.
+// slot, reached through the current slot, so that switching bases never hands one base's values to
+// another, and started over when the slot's base is released.
 struct EtatBase {
     // The version of the base as it was loaded (kept when it was converted); Majeure 0 for a slot no
     // conversion ran for.
     TypeVersion Version;
+    // The old header and record counts of an old-format base read into the slot.
+    TypeEnteteAncien EnteteAncien;
+    TypeComptesAncienFormat ComptesAncienFormat{};
+    // The base is to be read at the next connection.
+    bool ALire = true;
+    // Set for an opening when Shift is held, and by the reading of a base older than the program.
+    bool ModeConversion = false;
+    // The kind of the failure of the last opening (ErreursOuverture), and the message of the reading
+    // failure of the last connection, shown once by the opening.
+    int32_t ErreurOuverture = 0;
+    std::string MessageEchecLecture;
+
+    // Kept when the base is released: its full file name (NomBaseCourante), which names it until another
+    // is given, and the lock the slot holds until it lets it go (descriptor, file name).
+    std::string Nom;
+    int Verrou = -1;
+    std::string NomVerrou;
 };
 
 // The state of a slot (slot 0 for a number out of range), and that of the current slot.
 EtatBase& EtatDeLaBase(int32_t numeroBase);
 EtatBase& EtatBaseCourante();
-// Starts a slot's state over, as at start-up.
-void ReinitialiserEtatBase(int32_t numeroBase);
+// The slot's base is released: what the slot kept of it starts over, but its name and a lock still held.
+void LibererEtatBase(int32_t numeroBase);

@@ -1,4 +1,5 @@
 #include "datafile/FichiersBase.h"
+#include "datafile/EtatBase.h"
 #include "platform/EcritureSure.h"
 
 #include "framework/files/Disque.h"
@@ -24,7 +25,6 @@ namespace {
 
 bool ErreurOuverture = false;
 bool ErreurTransfert = false;
-std::string NomBase;
 
 // A file held through a descriptor, with the program's sharing kept by advisory locks.
 class TFluxDescripteur : public TStream {
@@ -197,7 +197,7 @@ void OuvrirFluxAttendre(const std::string& nomFichier, uint16_t mode, int32_t ta
 
 const std::string& NomBaseCourante()
 {
-    return NomBase;
+    return EtatBaseCourante().Nom;
 }
 
 bool FixerNomBaseCourante(const std::string& nomFichier)
@@ -207,7 +207,7 @@ bool FixerNomBaseCourante(const std::string& nomFichier)
         std::error_code e;
         p = fs::current_path(e) / p;
     }
-    NomBase = p.string();
+    EtatBaseCourante().Nom = p.string();
     return true;
 }
 
@@ -275,7 +275,7 @@ CrochetsFichiersBase& CrochetsDesFichiersBase()
 
 std::string NomConfigurationBase()
 {
-    return AvecExtension(NomBase, ".CFG");
+    return AvecExtension(NomBaseCourante(), ".CFG");
 }
 
 bool LireConfigurationBase()
@@ -307,7 +307,7 @@ bool LireConfigurationBase()
 
 void EcrireConfigurationBase()
 {
-    if (NomBase.empty() || !DisqueDisponible(NomBase))
+    if (NomBaseCourante().empty() || !DisqueDisponible(NomBaseCourante()))
         return;
     const std::string nom = NomConfigurationBase();
     TMemoryStream flux;

@@ -4,6 +4,7 @@
 
 #include "framework/base/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
+#include "datafile/EtatBase.h"
 #include "datafile/FichiersBase.h"
 #include "datafile/Xi.h"
 #include "framework/files/Disque.h"
@@ -26,6 +27,9 @@
 namespace fs = std::filesystem;
 
 TypeVersion EnteteBaseCourante;
+
+// The kernel keeps one state per slot.
+static_assert(NombreEtatsBase == NombreBasesOuvertes);
 
 namespace {
 

@@ -31,10 +31,8 @@
 namespace fs = std::filesystem;
 
 uint8_t ModeProgramme = ModesProgramme::Normal;
-bool ModeConversion = false;
 bool ToutesBasesModifiees = false;
 bool CopieEnCours = false;
-int32_t ErreurOuvertureBase = ErreursOuverture::Aucune;
 std::string AdresseWebEditeur = "https://www.vok-edt.fr";
 bool TelechargementMiseAJourPropose = false;
 
@@ -42,26 +40,14 @@ namespace {
 
 uint8_t ModeAvantConsultation = ModesProgramme::Normal;
 bool ConsultationParOuverture = false;
-// The message of the reading failure of the last connection, shown once by the opening.
-std::string MessageEchecLecture;
 int32_t ModeAccepte = 0;
 bool FermetureEnCours = false;
 
-struct EtatSlot {
-    bool ALire = true;
-    int Verrou = -1; // descriptor of the held lock
-    std::string NomVerrou;
-};
-std::array<EtatSlot, NombreBasesOuvertes>& Slots()
-{
-    static std::array<EtatSlot, NombreBasesOuvertes> slots;
-    return slots;
-}
-EtatSlot* SlotCourant()
+EtatBase* SlotCourant()
 {
     if (NumeroBaseCourante < 0 || NumeroBaseCourante >= NombreBasesOuvertes)
         return nullptr;
-    return &Slots()[size_t(NumeroBaseCourante)];
+    return &EtatBaseCourante();
 }
 
 int32_t Message(const std::string& texte, const std::string& titre, int32_t boutons, int32_t genre = 0)
@@ -223,10 +209,9 @@ void LibererBaseCourante(const std::string& nom)
     LibererVerrou(nom);
     SelectionnerUtilisateur();
     DeconnecterBase(DetruireToutesLesTables);
-    // The next base of this slot must not be taken for one converted from the old version.
-    EtatBaseCourante().Version = TypeVersion{};
-    if (EtatSlot* s = SlotCourant())
-        s->ALire = true;
+    // The next base of this slot starts clean: it is not taken for one converted from the old version,
+    // and is read at its connection.
+    LibererEtatBase(NumeroBaseCourante);
     TFichier& entree = EntreeFichierBase(NumeroBaseCourante);
     entree.SetCharge(false);
     entree.SetNomFichier("");
@@ -380,7 +365,7 @@ bool CreerVerrou(const std::string& nomFichier, bool test)
     const std::string nom = NomVerrou(nomFichier);
     if (nom.empty())
         return false;
-    EtatSlot* slot = SlotCourant();
+    EtatBase* slot = SlotCourant();
     if (!test && slot != nullptr && slot->Verrou >= 0 && slot->NomVerrou == nom)
         return true; // already ours
     int fd = -1;
@@ -443,7 +428,7 @@ bool LibererVerrou(const std::string& nomFichier)
 {
     if (ModeConsultation())
         return false;
-    EtatSlot* slot = SlotCourant();
+    EtatBase* slot = SlotCourant();
     if (slot == nullptr || slot->Verrou < 0)
         return false;
     (void)nomFichier; // the slot knows the lock it holds
@@ -460,7 +445,7 @@ bool VerrouTenu(int32_t numeroBase)
 {
     if (numeroBase < 0 || numeroBase >= NombreBasesOuvertes)
         return false;
-    return Slots()[size_t(numeroBase)].Verrou >= 0;
+    return EtatDeLaBase(numeroBase).Verrou >= 0;
 }
 
 int32_t ConfirmerModeOuverture(const std::string& nomFichier, const std::string& detenteur)
@@ -609,15 +594,16 @@ bool LireLaBase(const std::string& nomFichier, const TypeVersion* version)
     // A base older than the program is converted as it is read, as when Shift is held.
     TypeVersion programme;
     InitialiserVersionDuProgramme(programme);
-    ModeConversion = (CrochetsOuverture().ToucheMajEnfoncee && CrochetsOuverture().ToucheMajEnfoncee()) ||
-                     (version != nullptr && VersionAnterieure(*version, programme, 4));
+    EtatBase& etat = EtatBaseCourante();
+    etat.ModeConversion = (CrochetsOuverture().ToucheMajEnfoncee && CrochetsOuverture().ToucheMajEnfoncee()) ||
+                          (version != nullptr && VersionAnterieure(*version, programme, 4));
     // 8. A base written by a later version is not read: its layouts are unknown here.
-    ErreurOuvertureBase = ErreursOuverture::Aucune;
+    etat.ErreurOuverture = ErreursOuverture::Aucune;
     std::string message;
     bool connectee = false;
     if (version != nullptr && VersionAnterieure(programme, *version, 3)) {
         EnteteBaseCourante = *version;
-        ErreurOuvertureBase = ErreursOuverture::VersionUlterieure;
+        etat.ErreurOuverture = ErreursOuverture::VersionUlterieure;
     } else {
         if (version != nullptr && VersionAnterieureA(*version, 13, 0, 5, 0, 3))
             message = MessageConversion(*version);
@@ -659,10 +645,10 @@ bool LireLaBase(const std::string& nomFichier, const TypeVersion* version)
         return true;
     }
     // 12.
-    if (ErreurOuvertureBase == ErreursOuverture::Aucune)
-        ErreurOuvertureBase = ErreursOuverture::ChargementImpossible;
-    const int32_t erreur = ErreurOuvertureBase;
-    const std::string lecture = MessageEchecLecture;
+    if (etat.ErreurOuverture == ErreursOuverture::Aucune)
+        etat.ErreurOuverture = ErreursOuverture::ChargementImpossible;
+    const int32_t erreur = etat.ErreurOuverture;
+    const std::string lecture = etat.MessageEchecLecture;
     LibererBaseCourante(nom);
     BaseCouranteGuard principale(0);
     // A reading check that gave its own message says why; otherwise the kind of the failure does.
@@ -715,7 +701,7 @@ bool OuvrirBaseDeLaLigneDeCommande(const std::vector<std::string>& arguments, bo
 
 bool BaseALire()
 {
-    const EtatSlot* s = SlotCourant();
+    const EtatBase* s = SlotCourant();
     return s == nullptr || s->ALire;
 }
 
@@ -727,10 +713,10 @@ bool EchecChargement()
 bool ConnecterBase(const std::function<void()>& routine, const std::string& message)
 {
     ErreurChargement = false;
-    MessageEchecLecture.clear();
-    EtatSlot* s = SlotCourant();
+    EtatBase* s = SlotCourant();
     if (s == nullptr)
         return false;
+    s->MessageEchecLecture.clear();
     // A slot whose base object went away is to be loaded again.
     if (BaseCourante() == nullptr)
         s->ALire = true;
@@ -740,7 +726,7 @@ bool ConnecterBase(const std::function<void()>& routine, const std::string& mess
     s->ALire = false;
     std::string texte = message;
     if (texte.empty())
-        texte = TraduireCle(ModeConversion ? "netconneConv" : "netconneLec") + " " +
+        texte = TraduireCle(s->ModeConversion ? "netconneConv" : "netconneLec") + " " +
                 fs::path(NomBaseCourante()).stem().string();
     bool charge = false;
     ExecuterSousPatience(texte, [&] {
@@ -748,9 +734,9 @@ bool ConnecterBase(const std::function<void()>& routine, const std::string& mess
             charge = BaseCourante() != nullptr && BaseCourante()->Charger(NomBaseCourante());
             // A damaged file says which check refused it and where.
             if (!charge && BaseCourante() != nullptr && BaseCourante()->Refus)
-                MessageEchecLecture = TexteRefusBase(BaseCourante()->Refus, NomBaseCourante());
+                s->MessageEchecLecture = TexteRefusBase(BaseCourante()->Refus, NomBaseCourante());
         } catch (const EReadVokError& erreur) {
-            MessageEchecLecture = erreur.Message;
+            s->MessageEchecLecture = erreur.Message;
             charge = false;
         }
     });
@@ -766,7 +752,7 @@ bool ConnecterBase(const std::function<void()>& routine, const std::string& mess
 
 void DeconnecterBase(const std::function<void()>& routine, bool ecrireConfiguration)
 {
-    const EtatSlot* s = SlotCourant();
+    const EtatBase* s = SlotCourant();
     if (ecrireConfiguration && s != nullptr && !s->ALire && ModeProgramme == ModesProgramme::Normal &&
         !ErreurChargement && !FusionEnCoursOuverture())
         ExecuterSousPatience(TraduireCle("netconneE"), [] { EcrireConfigurationBase(); });
@@ -777,7 +763,7 @@ void DeconnecterBase(const std::function<void()>& routine, bool ecrireConfigurat
 
 void MarquerBaseConnectee()
 {
-    if (EtatSlot* s = SlotCourant())
+    if (EtatBase* s = SlotCourant())
         s->ALire = false;
 }
 

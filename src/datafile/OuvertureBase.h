@@ -28,10 +28,6 @@ void EntrerModeConsultation();
 // Gives back the remembered mode when consultation was entered by an opening (at the closing of slot 0).
 void QuitterModeConsultation();
 
-// Set for an opening when Shift is held, and by the reading of a base older than the program: table
-// units repair or convert records while they read them.
-extern bool ModeConversion;
-
 // The file entry of every open base (name, folder, loaded and modified flags), one per slot, and the
 // flag that marks every base modified.
 TMultiFichier& FichiersOuverts();
@@ -193,7 +189,7 @@ constexpr int32_t MauvaiseVersion = 4;
 constexpr int32_t ConsultationImpossible = 5;
 constexpr int32_t ChargementImpossible = 6;
 } // namespace ErreursOuverture
-extern int32_t ErreurOuvertureBase;
+// The kind of the failure of the last opening of the current slot is kept in its state (EtatBase).
 void AfficherErreurOuverture(int32_t genre);
 // The maker's address given in the message of a later version.
 extern std::string AdresseWebEditeur;
