@@ -59,6 +59,17 @@ void BornesDemiJournee(TContexteContraintesCours& c, uint32_t jour, int32_t sema
     }
 }
 
+// The starts of a day worth a capacity: every one, or at one place only the start of that place.
+void DebutsAdmis(const TContexteContraintesCours& c, uint32_t debuts, uint32_t& premier, uint32_t& fin)
+{
+    premier = 0;
+    fin = debuts;
+    if (!c.Option(OptionsContexte::PlaceUnique) || c.PlacesParJour() == 0)
+        return;
+    premier = std::min(c.Place % c.PlacesParJour(), debuts);
+    fin = std::min(premier + 1, debuts);
+}
+
 uint32_t Min0(int64_t v, int64_t n) { return uint32_t(std::clamp<int64_t>(std::min(v, n), 0, n)); }
 
 TDecompositionPlage Ordinaire(uint32_t d, uint32_t e, uint32_t a, uint32_t b, uint32_t m, uint32_t p)
@@ -199,12 +210,16 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
     if (duree == 0 || duree > parJour)
         return;
     const uint32_t debuts = parJour - duree + 1;
-    // Only the starts are read: the weeks the course is absent from keep a capacity of 1.
+    // Only the starts are read (at one place, only its own): the weeks the course is absent from keep a
+    // capacity of 1.
+    uint32_t s0 = 0, s1 = 0;
+    DebutsAdmis(*c, debuts, s0, s1);
     for (TValeursIntermediaires* vi : cap)
         if (vi != nullptr)
             for (uint32_t j = 0; j < jours; ++j)
-                for (uint32_t p = j * parJour; p < j * parJour + debuts; ++p)
-                    vi->FixerMot(MotSemaines(semaines), p, 1);
+                if (c->JourAdmis(j))
+                    for (uint32_t p = j * parJour + s0; p < j * parJour + s1; ++p)
+                        vi->FixerMot(MotSemaines(semaines), p, 1);
     const bool doubler = FApparie && c->PeriodeCours == PeriodeCours::SemaineAB;
     const int64_t bm = b.Matin, ba = b.ApresMidi, bd = b.Journee;
     const uint64_t w = MotSemaines(semaines);
@@ -260,7 +275,7 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
         for (uint32_t g = 0; g < n; ++g) {
             const TGroupe& e = groupes[g];
             if (matin || apresMidi) {
-                for (uint32_t s = 0; s < debuts; ++s) {
+                for (uint32_t s = s0; s < s1; ++s) {
                     ContributionCours(e.Representant, e.D[s], r);
                     auto& k = r.Comptes;
                     if (doubler)
@@ -290,7 +305,7 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
             if (doubler)
                 r.Comptes[COccupe] *= 2;
             const int32_t v = Borne(bd - r.Comptes[COccupe] + 1);
-            for (uint32_t s = 0; s < debuts; ++s)
+            for (uint32_t s = s0; s < s1; ++s)
                 fixer(cap[3], e.Semaines, j * parJour + s, v);
         }
     }
@@ -306,7 +321,7 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
             if (vi != nullptr)
                 for (uint32_t j = 0; j < jours; ++j)
                     if (c->JourAdmis(j))
-                        for (uint32_t p = j * parJour; p < j * parJour + debuts; ++p)
+                        for (uint32_t p = j * parJour + s0; p < j * parJour + s1; ++p)
                             vi->FixerMot(deux, p, Borne(int64_t(vi->Valeur(semaine, p)) + vi->Valeur(paire, p) - 1));
         if ((FSemainesDepassees & deux) != 0)
             FSemainesDepassees |= deux;
@@ -346,12 +361,12 @@ void TContrainteCumulDemiJournee::Appliquer(TValeursPlaces& valeurs, const S& se
     const TCours* lie = TableCoursCourante();
     const TBornesCumul& b = FBornes;
     if (c == nullptr || lie == nullptr || lie->Duree == 0 || c->PlacesParJour() == 0 ||
-        (b.Matin == 0 && b.ApresMidi == 0 && b.Journee == 0) || !CoursLieRetenu())
+        (b.Matin == 0 && b.ApresMidi == 0 && b.Journee == 0))
         return;
     const uint32_t parJour = c->PlacesParJour();
     const uint32_t place = c->PlaceCours();
     const uint32_t jour = place / parJour;
-    if (jour >= JoursDeGrille(*c) || !c->JourAdmis(jour))
+    if (jour >= JoursDeGrille(*c) || !c->JourAdmis(jour) || !CoursLieRetenu())
         return;
     if (c->CacheExiste() && c->ChercherDomaine())
         AjouterDomaineCoursJour();
@@ -427,6 +442,8 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
         uint32_t types[4];
         TypesCumul(types);
         const uint32_t debuts = parJour - c->Duree + 1, jours = JoursDeGrille(*c);
+        uint32_t s0 = 0, s1 = 0;
+        DebutsAdmis(*c, debuts, s0, s1);
         const bool toutes = c->Option(OptionsContexte::Complet) && !c->Option(OptionsContexte::Permutation);
         const auto& domaines = DomainesJours();
         TValeursIntermediaires* cap[4] = {ValeursIntermediaire(0), ValeursIntermediaire(1), ValeursIntermediaire(2),
@@ -452,28 +469,28 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
             auto laissees = [&](int32_t semaine) {
                 uint64_t m = 0;
                 if (!toutes && j < domaines.size())
-                    for (uint32_t s = 0; s < debuts && s < domaines[j].size() && s < 64; ++s)
+                    for (uint32_t s = s0; s < s1 && s < domaines[j].size() && s < 64; ++s)
                         if (domaines[j][s].Contient(semaine))
                             m |= uint64_t{1} << s;
                 return m;
             };
-            auto memes = [&](int32_t s1, int32_t s2) {
-                const size_t i1 = size_t(j) * 52 + size_t(s1 - 1), i2 = size_t(j) * 52 + size_t(s2 - 1);
+            auto memes = [&](int32_t t1, int32_t t2) {
+                const size_t i1 = size_t(j) * 52 + size_t(t1 - 1), i2 = size_t(j) * 52 + size_t(t2 - 1);
                 for (const auto& acc : FAcc)
                     if (acc[i1] != acc[i2])
                         return false;
-                const TypeInfoDJ& x = c->InfosDemiJournee(j, s1);
-                const TypeInfoDJ& y = c->InfosDemiJournee(j, s2);
+                const TypeInfoDJ& x = c->InfosDemiJournee(j, t1);
+                const TypeInfoDJ& y = c->InfosDemiJournee(j, t2);
                 if (x.A != y.A || x.B != y.B || x.Fenetres.size() != y.Fenetres.size() ||
                     x.Decompositions.size() != y.Decompositions.size() ||
-                    c->Services(j, s1).Affectes != c->Services(j, s2).Affectes)
+                    c->Services(j, t1).Affectes != c->Services(j, t2).Affectes)
                     return false;
                 for (TValeursIntermediaires* vi : cap)
                     if (vi != nullptr)
-                        for (uint32_t p = d0; p < d0 + debuts; ++p)
-                            if (vi->Valeur(s1, p) != vi->Valeur(s2, p))
+                        for (uint32_t p = d0 + s0; p < d0 + s1; ++p)
+                            if (vi->Valeur(t1, p) != vi->Valeur(t2, p))
                                 return false;
-                return OffsetsOccupes(s1) == OffsetsOccupes(s2);
+                return OffsetsOccupes(t1) == OffsetsOccupes(t2);
             };
             uint32_t n = 0;
             PourChaqueSemaine(w, [&](int32_t semaine) {
@@ -502,7 +519,7 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
                     FJourGroupe = c->Option(OptionsContexte::Complet);
                     if (FJourGroupe)
                         valeurs.OublierContrainteCourante();
-                    for (uint32_t s = 0; s < debuts; ++s) {
+                    for (uint32_t s = s0; s < s1; ++s) {
                         if (laissee(s))
                             continue;
                         const uint32_t x = info.Fenetres[s].X, y = info.Fenetres[s].Y;
@@ -527,7 +544,7 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
                     if (occupes != 0) {
                         const uint32_t f = uint32_t(std::countr_zero(occupes));
                         const uint32_t l = 63 - uint32_t(std::countl_zero(occupes));
-                        for (uint32_t s = 0; s < debuts; ++s) {
+                        for (uint32_t s = s0; s < s1; ++s) {
                             if (laissee(s))
                                 continue;
                             if (matin && a != 0 && s + f < a)
@@ -540,7 +557,7 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
                     }
                 }
                 if (b.Journee != 0)
-                    for (uint32_t s = 0; s < debuts; ++s)
+                    for (uint32_t s = s0; s < s1; ++s)
                         if (!laissee(s))
                             Verifier(valeurs, cap[3], semaine, mot, d0 + s, ad, types[3], d0, derniere, 0xFFFFFFFFu,
                                      0xFFFFFFFFu, 4);

@@ -459,6 +459,9 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, con
     // place asked may be one of them without being the related course's start.
     if (fin >= PlacesDeLaSemaine(*c))
         return;
+    // Every start it forbids lies in its own days: another day than the one place asked has none of them.
+    if (!c->PlaceDansJourAdmis(debut) && !c->PlaceDansJourAdmis(fin))
+        return;
     const TMasqueCours* masque = c->MasqueCours.get();
     uint64_t sortie = 0;
     // A course that the course in question may push away only weighs.
