@@ -26,6 +26,7 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -86,6 +87,8 @@ struct TCadre {
     std::vector<uint32_t> EchecsGenants;
     std::vector<uint8_t> Essayees; // the places the first phase tried, per week type
     std::string Textes[2];
+    // With relaxation by day, the courses that failed to move on each day of the week, for this call.
+    std::array<std::vector<uint32_t>, 7> EchecsJour;
 };
 
 void Retirer(std::vector<uint32_t>& v, uint32_t x) { v.erase(std::remove(v.begin(), v.end(), x), v.end()); }
@@ -318,6 +321,10 @@ bool RechercherDeplacement(IMinimiseur& m, uint32_t niveau, std::vector<uint32_t
     }
     const bool etendue = ChoixResoluteur().MethodeAvancee;
     const uint32_t budget = etendue ? (niveau == 1 ? 3 : 2) : (niveau == 1 ? 2 : 1);
+    // The relaxation use: 0 none, 1 by place, 2 by day (with a list of failed courses per day).
+    const uint8_t usage = ChoixResoluteur().NiveauMethodeAvancee;
+    for (std::vector<uint32_t>& jour : cadre->EchecsJour)
+        jour.clear();
     cadre->Carte.emplace(ppj, cours, semaines, uint32_t(std::max(InfosBase().NombreJours, 0)));
     TRecherchePlace& carte = *cadre->Carte;
     PreparerValeurs(cadre->ALaPlace, *courantes);
@@ -349,14 +356,21 @@ bool RechercherDeplacement(IMinimiseur& m, uint32_t niveau, std::vector<uint32_t
             // 6.2.
             if (Arret(m))
                 return false;
-            // 6.3. Nothing in the way leaves the place as the evaluation found it.
+            // 6.3. Nothing in the way leaves the place as the evaluation found it, unless accomplices may
+            // free it.
             XiLireArticle(c, cours);
             if (ChercherCoursGenantsALaPlace(cadre->Analyseur, genants, carte, cours, p, periode, semainesPeriode,
                                              duree, budget, 0) ||
-                genants.empty() || AvecPereVolatil(genants)) {
+                AvecPereVolatil(genants)) {
                 carte.Exclure(semainesPeriode, jour, true, creneau);
                 continue;
             }
+            const uint8_t assouplissement = genants.size() >= budget ? 0 : usage;
+            if (genants.empty() && assouplissement == 0) {
+                carte.Exclure(semainesPeriode, jour, true, creneau);
+                continue;
+            }
+            std::vector<uint32_t>& echecsJour = cadre->EchecsJour[std::min<uint32_t>(jour, 6)];
             // 6.4.
             SauverPlacementListe(genants);
             {
@@ -373,10 +387,17 @@ bool RechercherDeplacement(IMinimiseur& m, uint32_t niveau, std::vector<uint32_t
             TValeursPlaces& valeurs = *cadre->ALaPlace;
             jeu->CalculerValeursALaPlace(semainesPeriode, p, false, ignores, valeurs);
             XiLireArticle(c, cours);
-            // 6.7.
+            // 6.6. The accomplices join the courses in the way, and the course is evaluated again.
+            if (!valeurs.SemainesPossibles(mot, p) &&
+                AjouterComplices(genants, cours, p, periode, semainesPeriode, semaines, budget, assouplissement,
+                                 echecsJour, ignores, carte)) {
+                jeu->CalculerValeursALaPlace(semainesPeriode, p, false, ignores, valeurs);
+                XiLireArticle(c, cours);
+            }
+            // 6.7. An accomplice that is a father with volatile sons stays where it is.
             bool trouvee = false;
             uint32_t bloquantGenants = 0;
-            if (valeurs.SemainesPossibles(mot, p)) {
+            if (valeurs.SemainesPossibles(mot, p) && !AvecPereVolatil(genants)) {
                 const S prises = prisesA(valeurs, p, mot, semainesPeriode);
                 donnerArrangement(p, periode);
                 if (PoserCoursCourant(etatAPoser, p, periode, prises)) {
@@ -393,6 +414,9 @@ bool RechercherDeplacement(IMinimiseur& m, uint32_t niveau, std::vector<uint32_t
                             return true;
                     } else if (premier) {
                         bloquant = b2;
+                    } else if (usage == 2) {
+                        echecsJour.insert(echecsJour.end(), cadre->EchecsGenants.begin(),
+                                          cadre->EchecsGenants.end());
                     }
                     XiLireArticle(c, cours);
                 }

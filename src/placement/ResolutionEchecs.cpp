@@ -508,12 +508,8 @@ TOutilsComplices& OutilsComplices()
     return outils;
 }
 
-// The accomplices of the place at level 1 or 2: the course, its hindering courses off, is evaluated there
-// in diagnostic mode with the violations of the place gathered; when it is forbidden only by accomplice
-// kinds, the combinations of the accomplices within the budget left are tried in their order, and the
-// first whose courses may all move is noted in the journal, taken off, added to the moved courses and
-// merged into the hindering courses. A refused course excludes the place for its weeks. True when a
-// combination joined.
+} // namespace
+
 bool AjouterComplices(std::vector<uint32_t>& genants, uint32_t cours, uint32_t place, uint8_t periode,
                       const S& semainesPeriode, const S& semaines, uint32_t budget, uint8_t niveau,
                       const std::vector<uint32_t>& bloquesJour, TypeDiagnostics ignores, TRecherchePlace& carte)
@@ -592,6 +588,7 @@ bool AjouterComplices(std::vector<uint32_t>& genants, uint32_t cours, uint32_t p
     return false;
 }
 
+namespace {
 
 void AjouterListe(const std::vector<uint32_t>& source, std::vector<uint32_t>& cible)
 {

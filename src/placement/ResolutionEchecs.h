@@ -17,6 +17,7 @@
 
 class TAnalyseurSuperposition;
 class TRecherchePlace;
+struct TypeDiagnostics;
 
 namespace ModeRecherche {
 constexpr uint8_t Echecs = 1, Optimisation = 2, EnNDeplacements = 3;
@@ -179,6 +180,17 @@ bool ChercherCoursGenantsALaPlace(TAnalyseurSuperposition& analyseur, std::vecto
                                   TRecherchePlace& carte, uint32_t cours, uint32_t place, uint8_t periode,
                                   const TypeDomaineHebdomadaire& semaines, uint32_t duree, uint32_t limite,
                                   uint32_t engages);
+// The accomplices of the place at level 1 (by place) or 2 (by day): the course, its hindering courses off,
+// is evaluated there in diagnostic mode with the violations of the place gathered; when it is forbidden
+// only by accomplice kinds, the combinations of the accomplices within the budget left are tried in their
+// order, and the first whose courses may all move (not imposed, locked outside the weeks, failed in the
+// pass, already moved nor, by day, in `bloquesJour`) is noted in the journal, taken off, added to the moved
+// courses and merged into the hindering courses. A refused course excludes the place for its weeks. True
+// when a combination joined.
+bool AjouterComplices(std::vector<uint32_t>& genants, uint32_t cours, uint32_t place, uint8_t periode,
+                      const TypeDomaineHebdomadaire& semainesPeriode, const TypeDomaineHebdomadaire& semaines,
+                      uint32_t budget, uint8_t niveau, const std::vector<uint32_t>& bloquesJour,
+                      TypeDiagnostics ignores, TRecherchePlace& carte);
 // The current course put at the place (its family noted as changed); true when it stands there.
 bool PoserCoursCourant(uint8_t etat, uint32_t place, uint8_t periode, const TypeDomaineHebdomadaire& semaines);
 // The current course taken off for the weeks, failed or unplaced.

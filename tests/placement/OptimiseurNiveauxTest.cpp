@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "datafile/CadreTables.h"
 #include "model/courses/EtatsCours.h"
+#include "model/records/Classes.h"
+#include "placement/Assouplissements.h"
 #include "placement/CrochetsPlacement.h"
 #include "placement/OptimiseurNiveaux.h"
 #include "placement/PlacementCours.h"
 #include "placement/ResolutionEchecs.h"
 #include "placement/WinCoursVolatils.h"
+#include "placement/WinGestionViolation.h"
 #include "placement/WinOptim.h"
+#include "settings/InfosBase.h"
 #include "support/EcoleCalcul.h"
 
 #include <functional>
@@ -323,6 +328,52 @@ TEST_F(OptimiseurNiveaux, PassRules)
         EXPECT_EQ(PlaceDe(x), c.Gain ? 8u : 0u);
         Modifier(x, [](TCours& k) { k.Etat = EtatCours::NonPlace; });
         Modifier(x, [](TCours& k) { k.Place = NONPLACE(); });
+    }
+}
+
+// With relaxation by place or by day, a place forbidden only by a constraint that other courses cause
+// (here a class's daily maximum) is freed by moving those courses; without relaxation nothing moves.
+TEST_F(OptimiseurNiveaux, AccomplicesOfADailyMaximumMoveWithRelaxation)
+{
+    Installer(InfosBase().OptionsQuinzaine, uint8_t(4 | 8)); // strict maxima
+    JeuDAssouplissements() = std::make_unique<TJeuDAssouplissements>();
+    CreerGestionViolations();
+    struct TFin {
+        ~TFin()
+        {
+            LibererGestionViolations();
+            JeuDAssouplissements().reset();
+        }
+    } fin;
+    // A class of at most 2 places a day: x on Monday is better on Wednesday, where y leaves no room.
+    const uint32_t k = NouvelleClasse();
+    auto* t = cadre::Article<TClasse>(TableClasse);
+    ASSERT_TRUE(XiLireArticle(t, k));
+    t->MaxHeuresParJour = 2;
+    ASSERT_TRUE(XiModifier(t));
+    const uint32_t x = CoursPose(0, {k});
+    const uint32_t y = CoursPose(18, {k});
+    for (uint8_t usage : {uint8_t(0), uint8_t(2), uint8_t(1)}) {
+        SCOPED_TRACE(+usage);
+        Placer(x, 0, S::Toutes());
+        Placer(y, 18, S::Toutes());
+        NiveauDeResolution()->ToutReinitialiser();
+        ChoixResoluteur().NiveauMethodeAvancee = usage;
+        MinimiseurScripte client;
+        client.Candidats = {x};
+        client.Places = {16};
+        client.Note = [x] { return PlaceDe(x) == 16 ? 1 : 0; };
+        const auto avant = ImageTable();
+        EXPECT_TRUE(OptimiserParNiveaux(client));
+        if (usage == 0) {
+            ImagesEgales(avant);
+            continue;
+        }
+        EXPECT_EQ(PlaceDe(x), 16u);
+        EXPECT_EQ(Lire(y).Etat, EtatCours::Pose);
+        EXPECT_NE(PlaceDe(y) / 8, 2u) << "y left Wednesday";
+        EXPECT_EQ(client.Actualisations, 1);
+        EXPECT_EQ(EtatResolution().CoursDeplaces.Nombre, 0u);
     }
 }
 
