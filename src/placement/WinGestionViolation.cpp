@@ -199,6 +199,9 @@ constexpr uint16_t MembreViolation = offsetof(TRelationViolationCours, Violation
 constexpr uint16_t MembreCours = offsetof(TRelationViolationCours, Cours);
 constexpr uint16_t MembreComplice =
     offsetof(TRelationViolationCours, Reste) + offsetof(TResteRelationViolation, CompliceEsclave);
+constexpr uint16_t MembrePere = offsetof(TRelationViolationCours, CoursPere);
+constexpr uint16_t MembrePereComplice =
+    offsetof(TRelationViolationCours, Reste) + offsetof(TResteRelationViolation, PereCompliceEsclave);
 
 // The base's tables through their routines.
 class TTablesDeLaBase final : public TTablesViolations {
@@ -383,6 +386,37 @@ std::vector<uint32_t> TGestionViolations::RelationsDeCours(uint32_t cours) const
     cadre::NumerosDeValeur(h, sizeof(TRelationViolationCours), IndexRelationComplice, MembreComplice, cours, complice);
     n.insert(n.end(), complice.begin(), complice.end());
     return n;
+}
+
+void TGestionViolations::CollecterRelationsCours(const S& semaines, uint64_t types, std::vector<uint32_t>& commeComplice,
+                                                 std::vector<uint32_t>& commeCours) const
+{
+    commeComplice.clear();
+    commeCours.clear();
+    TCours* c = TableCoursCourante();
+    TRelationViolationCours* hr = FTables->Relations();
+    TViolation* hv = FTables->Violations();
+    if (c == nullptr || hr == nullptr || hv == nullptr || XiNumeroCourant(c) == 0)
+        return;
+    const uint32_t cours = XiNumeroCourant(c);
+    // A father's relations are those of its sons, which name it as their father.
+    const bool pere = c->Parente == ParenteCours::Pere;
+    const auto garder = [&](int32_t index, uint16_t membre, std::vector<uint32_t>& cible) {
+        cadre::NumerosDeValeur(hr, sizeof(TRelationViolationCours), index, membre, cours, cible);
+        XiPositionGuard gardeRelations(hr);
+        XiPositionGuard gardeViolations(hv);
+        std::erase_if(cible, [&](uint32_t n) {
+            if (!XiLireArticle(hr, n) || !XiLireArticle(hv, hr->Violation))
+                return true;
+            const S contribution = hr->Reste.DomaineContribution;
+            if ((hv->DomaineViole & contribution & semaines).EstVide())
+                return true;
+            return types != 0 && (hv->Cle.Diagnostic >= 64 || (types >> hv->Cle.Diagnostic & 1) == 0);
+        });
+    };
+    garder(pere ? IndexRelationPere : IndexRelationCours, pere ? MembrePere : MembreCours, commeCours);
+    garder(pere ? IndexRelationPereComplice : IndexRelationComplice, pere ? MembrePereComplice : MembreComplice,
+           commeComplice);
 }
 
 std::vector<uint32_t> TGestionViolations::Violations() const
@@ -1068,17 +1102,10 @@ void TGestionViolationsBase::RetirerCours(const S& semaines, const TJeuDAssoupli
     TRelationViolationCours* hr = FTables->Relations();
     if (c == nullptr || hr == nullptr || !EstActif())
         return;
-    const uint32_t cours = XiNumeroCourant(c);
     // The course's own relations first, then those naming it as accomplice.
-    std::vector<uint32_t> relations;
-    {
-        std::vector<uint32_t> complice;
-        XiPositionGuard garde(hr);
-        for (uint32_t n : RelationsDeCours(cours))
-            if (XiLireArticle(hr, n))
-                (hr->Cours == cours ? relations : complice).push_back(n);
-        relations.insert(relations.end(), complice.begin(), complice.end());
-    }
+    std::vector<uint32_t> relations, complice;
+    CollecterRelationsCours(semaines, 0, complice, relations);
+    relations.insert(relations.end(), complice.begin(), complice.end());
     RetirerRelations(relations, semaines, jeu);
 }
 

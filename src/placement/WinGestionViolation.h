@@ -178,6 +178,11 @@ public:
     // The weeks of the current violation that remain without the course (0: all its weeks).
     TypeDomaineHebdomadaire SemainesSansCours(uint32_t cours);
     void RecalculerDomainesSiAbsent(const TAssouplissement* a, const std::set<uint32_t>& ignorees);
+    // The relations of the current course (a father's: its sons', which name it as father) whose violation is
+    // broken in weeks of W they contribute to, of the kinds of the set (64-bit, by kind; 0: every kind): in
+    // the course's role, and in the accomplice's (naming it as master).
+    void CollecterRelationsCours(const TypeDomaineHebdomadaire& semaines, uint64_t types,
+                                 std::vector<uint32_t>& commeComplice, std::vector<uint32_t>& commeCours) const;
     // The relations of a violation, and those of a course (its own, then those naming it as accomplice).
     std::vector<uint32_t> RelationsDeViolation(uint32_t violation) const;
     std::vector<uint32_t> RelationsDeCours(uint32_t cours) const;

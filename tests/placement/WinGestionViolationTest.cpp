@@ -198,6 +198,35 @@ TEST_F(GestionViolationsTest, ContributionsAreCountedAndTakenBack)
     EXPECT_EQ(NombreViolations(), 1u); // the default one
 }
 
+// A course's relations are collected where its violation is broken in weeks it contributes to, and of the
+// kinds asked.
+TEST_F(GestionViolationsTest, CollectingTheRelationsOfACourse)
+{
+    g->DefinirActif(true);
+    const TViolationPotentielle v = Potentielle(GProf, prof1, 4, 0, 40);
+    ASSERT_TRUE(Enregistrer(c1, v));
+    const uint8_t type = Lue(v.Cle).Cle.Diagnostic;
+    std::vector<uint32_t> complice, cours;
+    const auto collecter = [&](uint32_t c, const S& semaines, uint64_t types) {
+        Courant(c);
+        g->CollecterRelationsCours(semaines, types, complice, cours);
+        EXPECT_TRUE(complice.empty());
+        return cours.size();
+    };
+    EXPECT_EQ(collecter(c2, S::Toutes(), 0), 1u);
+    EXPECT_EQ(collecter(c2, S::Toutes(), uint64_t{1} << type), 1u);
+    EXPECT_EQ(collecter(c2, S::Toutes(), uint64_t{1} << (type == 5 ? 6 : 5)), 0u) << "another kind";
+    // c1 and c9 leave weeks 1 to 10: one contribution left there, which leaves the violation.
+    Courant(c1);
+    g->RetirerCours(S::DeA(1, 10), JeuDAssouplissements().get());
+    Courant(c9);
+    g->RetirerCours(S::DeA(1, 10), JeuDAssouplissements().get());
+    ASSERT_EQ(Lue(v.Cle).DomaineViole, S::DeA(11, 52));
+    EXPECT_EQ(collecter(c2, S::DeA(1, 10), 0), 0u) << "weeks no longer broken";
+    EXPECT_EQ(collecter(c2, S::DeA(5, 12), 0), 1u);
+    EXPECT_EQ(collecter(c1, S::DeA(1, 10), 0), 0u) << "weeks it left";
+}
+
 TEST_F(GestionViolationsTest, AChangedHalfBoardRangeReplacesTheViolation)
 {
     g->DefinirActif(true);
