@@ -312,8 +312,11 @@ bool TPlagePermanenceClasse::RemplirPlage()
         return false;
     for (uint32_t classe : FProprietaire->ClassesRetenues())
         ExaminerRessource(GenreRessource::Classe, classe);
-    for (uint32_t partie : FProprietaire->PartiesRetenues())
+    for (uint32_t partie : FProprietaire->PartiesRetenues()) {
+        if (!PartiesAExaminer())
+            break;
         ExaminerRessource(GenreRessource::Partie, partie);
+    }
     return NombreRessources() > 0;
 }
 
@@ -485,6 +488,15 @@ void TPlagePermanenceClasseDomaine::ExaminerRessource(uint8_t genre, uint32_t re
         return;
     const uint8_t rang = ValeurCase(a) ? 1 : ValeurCase(b) ? 0 : 2;
     ExaminerClasse(ressource, rang);
+}
+
+bool TPlagePermanenceClasseDomaine::PartiesAExaminer() const
+{
+    // Over the year a part only tells whether the place holds a course and ends the range at lunch: once
+    // both are settled, the parts left change nothing.
+    if (!FConcernee)
+        return true;
+    return FPermanence && !(OptionsPlages() & OptionPlagePermanence::Midi) && FProprietaire->DansPlageMidi(FPlace);
 }
 
 // ---- Student ranges --------------------------------------------------------------------------------------

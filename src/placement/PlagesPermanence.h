@@ -102,6 +102,8 @@ public:
     const std::vector<std::pair<uint32_t, uint32_t>>& PartiesEnCours() const { return FPartiesEnCours; }
 
 protected:
+    // Whether the retained parts left may still change the range.
+    virtual bool PartiesAExaminer() const { return true; }
     void ExaminerClasse(uint32_t classe, uint8_t rang);
     bool RetenirRessource(uint8_t genre, uint32_t ressource);
     bool Couvre(uint8_t genre, uint32_t ressource) const;
@@ -126,6 +128,9 @@ class TPlagePermanenceClasseDomaine : public TPlagePermanenceClasse {
 public:
     using TPlagePermanenceClasse::TPlagePermanenceClasse;
     void ExaminerRessource(uint8_t genre, uint32_t ressource) override;
+
+protected:
+    bool PartiesAExaminer() const override;
 };
 
 class TPlagePermanenceEleve : public TPlagePermanence {
