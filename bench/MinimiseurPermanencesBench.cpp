@@ -25,6 +25,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -100,6 +101,8 @@ void MinimisationStandard(benchmark::State& state)
             essayes += p.CoursEssayes;
             ameliorations += p.Ameliorations;
             passeMax = std::max(passeMax, p.Secondes);
+            std::fprintf(stderr, "passe niveau %u : %u essayés, %u améliorés, %.2f s (%.2f s de processeur)\n",
+                         p.Niveau, p.CoursEssayes, p.Ameliorations, p.Secondes, p.SecondesProcesseur);
         }
         state.counters["passes"] = double(etat.Passes.size());
         state.counters["niveau_final"] = etat.Passes.empty() ? 0 : double(etat.Passes.back().Niveau);

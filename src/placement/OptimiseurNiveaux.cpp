@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -532,6 +533,7 @@ void BoucleOptimisation(IMinimiseur& m)
     TListeCardinaux& echoues = EtatResolution().CoursEnEchec;
     while (!Arret(m) && etat.AmeliorationPossible && essayes > 0) {
         const auto debut = std::chrono::steady_clock::now();
+        const std::clock_t debutProcesseur = std::clock();
         ++etat.Passe;
         Progression(m, 0, int32_t(etat.Passe));
         etat.AmeliorationPossible = false;
@@ -590,7 +592,8 @@ void BoucleOptimisation(IMinimiseur& m)
                 Progression(m, pourcent, int32_t(etat.Passe));
         }
         etat.Passes.push_back({niveaux->Niveau(), essayes, ameliorations,
-                               std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count()});
+                               std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count(),
+                               double(std::clock() - debutProcesseur) / CLOCKS_PER_SEC});
         premierePasse = false;
         // 4.3.
         if (!Arret(m) && etat.AmeliorationPossible && essayes > 0 && (ameliorations == 0 || ameliorations < total / 20))

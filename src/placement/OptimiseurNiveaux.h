@@ -21,6 +21,7 @@ struct TBilanPasse {
     uint32_t CoursEssayes = 0;
     uint32_t Ameliorations = 0;
     double Secondes = 0;
+    double SecondesProcesseur = 0; // of the process
 };
 
 // The optimiser's state of a run, process-wide.
