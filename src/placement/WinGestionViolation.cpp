@@ -7,6 +7,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/TablesPrivees.h"
 #include "datafile/Xi.h"
+#include "framework/base/Octets.h"
 #include "framework/base/Patience.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/Fusion.h"
@@ -20,6 +21,7 @@
 #include "model/records/GenresRessources.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Professeurs.h"
+#include "model/records/Salles.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/WinRelationCoursRessource.h"
@@ -1358,6 +1360,74 @@ void ReconstruireViolationsSiNecessaire()
     const ContraintesAssouplissables r = ContraintesAssouplissablesUtilisees();
     if ((r.Drapeaux & (0x2 | 0x8 | 0x10 | 0x80 | 0x200)) != 0 || (r.Matieres & 0x11) != 0)
         ReconstruireViolations();
+}
+
+TParametresContraintesRessource ParametresContraintesRessource(uint8_t genre)
+{
+    void* table = TableDeGenreRessource(genre);
+    return table != nullptr ? ParametresContraintesRessourceDe(genre, XiNumeroCourant(table))
+                            : TParametresContraintesRessource{};
+}
+
+TParametresContraintesRessource ParametresContraintesRessourceDe(uint8_t genre, uint32_t ressource)
+{
+    using octets::PutU32;
+    TParametresContraintesRessource p{};
+    void* table = TableDeGenreRessource(genre);
+    if (table == nullptr || ressource == 0)
+        return p;
+    XiPositionGuard garde(table);
+    if (!XiLireArticle(table, ressource))
+        return p;
+    uint8_t* o = p.data();
+    o[0] = genre;
+    PutU32(o + 4, ressource);
+    PutU32(o + 8, 1);
+    const auto limites = [o](const auto& r) {
+        PutU32(o + 12, r.TravailEnDemiJournee);
+        PutU32(o + 16, r.MaxHeuresParJour);
+        PutU32(o + 20, r.MaxHeuresMatin);
+        PutU32(o + 24, r.MaxHeuresApresMidi);
+        PutU32(o + 28, r.MaxMatinsTravailles);
+        PutU32(o + 32, r.MaxApresMidisTravailles);
+    };
+    switch (genre) {
+    case GenreRessource::Professeur: {
+        const auto* t = static_cast<const TProfesseur*>(table);
+        PutU32(o + 8, t->NombreDOccurences);
+        limites(*t);
+        PutU32(o + 36, t->JoursLibresGarantis);
+        PutU32(o + 40, t->DemiJoursLibresGarantis);
+        PutU32(o + 44, t->NombreMatinsEcourtes);
+        PutU32(o + 48, t->HeureMatinsEcourtes);
+        PutU32(o + 52, t->NombreApresMidisEcourtes);
+        PutU32(o + 56, t->HeureApresMidisEcourtes);
+        break;
+    }
+    case GenreRessource::Classe: {
+        const auto* t = static_cast<const TClasse*>(table);
+        limites(*t);
+        PutU32(o + 44, t->NombreJoursEcourtesMatin);
+        PutU32(o + 48, t->PasJoursEcourtesMatin);
+        PutU32(o + 52, t->NombreJoursEcourtesApresMidi);
+        PutU32(o + 56, t->PasJoursEcourtesApresMidi);
+        break;
+    }
+    case GenreRessource::Partie: {
+        const uint32_t classe = ClasseDePartie(ressource);
+        p = ParametresContraintesRessourceDe(GenreRessource::Classe, classe);
+        o[0] = genre;
+        PutU32(o + 4, ressource);
+        PutU32(o + 8, 1);
+        break;
+    }
+    case GenreRessource::Salle:
+        PutU32(o + 8, static_cast<const TSalle*>(table)->NombreDOccurences);
+        break;
+    default:
+        break;
+    }
+    return p;
 }
 
 void RetirerCoursDesViolations(const S& semaines)

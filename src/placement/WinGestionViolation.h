@@ -274,6 +274,19 @@ struct ContraintesAssouplissables {
     uint8_t Matieres = 0;
 };
 ContraintesAssouplissables ContraintesAssouplissablesUtilisees();
+
+// The constraint settings of a resource as the windows that edit them and the coherence checker read them:
+// 60 bytes, little-endian. Genre (byte, 3 zero bytes), record number, occurrences; for a teacher its
+// half-day work flag, maximum hours of the day, the morning and the afternoon, maximum mornings and
+// afternoons worked, guaranteed free days and half-days, then its shortened days (mornings, start,
+// afternoons, end); for a class the same without the guaranteed days (two zero words); for a part its
+// class's, with its own number and 1; for a group or a room the first three fields only.
+constexpr size_t TailleParametresContraintesRessource = 60;
+using TParametresContraintesRessource = std::array<uint8_t, TailleParametresContraintesRessource>;
+// Of the current record of the genre's table.
+TParametresContraintesRessource ParametresContraintesRessource(uint8_t genre);
+// Of the record given; all zeros for a record that does not exist.
+TParametresContraintesRessource ParametresContraintesRessourceDe(uint8_t genre, uint32_t ressource);
 // After the half-board or mid-day parameters changed: rebuilt when constraints that depend on them are used.
 void ReconstruireViolationsSiNecessaire();
 

@@ -8,6 +8,7 @@
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/Professeurs.h"
+#include "model/records/Salles.h"
 #include "placement/Assouplissements.h"
 #include "placement/JeuxContraintesCours.h"
 #include "placement/TypesDiagnostics.h"
@@ -196,6 +197,73 @@ TEST_F(GestionViolationsTest, ContributionsAreCountedAndTakenBack)
     EXPECT_FALSE(g->ChercherViolation(v.Cle));
     EXPECT_EQ(NombreRelationsViolationCours(), 0u);
     EXPECT_EQ(NombreViolations(), 1u); // the default one
+}
+
+// The constraint settings of each kind of resource, byte for byte.
+TEST_F(GestionViolationsTest, ConstraintSettingsOfAResource)
+{
+    auto* p = cadre::Article<TProfesseur>(TableProfesseur);
+    ASSERT_TRUE(XiLireArticle(p, prof1));
+    p->NombreDOccurences = 2;
+    p->TravailEnDemiJournee = 1;
+    p->MaxHeuresParJour = 12;
+    p->MaxHeuresMatin = 6;
+    p->MaxHeuresApresMidi = 7;
+    p->MaxMatinsTravailles = 4;
+    p->MaxApresMidisTravailles = 3;
+    p->JoursLibresGarantis = 1;
+    p->DemiJoursLibresGarantis = 2;
+    p->NombreMatinsEcourtes = 2;
+    p->HeureMatinsEcourtes = 3;
+    p->NombreApresMidisEcourtes = 1;
+    p->HeureApresMidisEcourtes = 0x01020304;
+    ASSERT_TRUE(XiModifier(p));
+    auto* k = cadre::Article<TClasse>(TableClasse);
+    ASSERT_TRUE(XiLireArticle(k, classe1));
+    k->TravailEnDemiJournee = 1;
+    k->MaxHeuresParJour = 14;
+    k->MaxHeuresMatin = 8;
+    k->MaxHeuresApresMidi = 9;
+    k->MaxMatinsTravailles = 5;
+    k->MaxApresMidisTravailles = 8;
+    k->NombreJoursEcourtesMatin = 1;
+    k->PasJoursEcourtesMatin = 2;
+    k->NombreJoursEcourtesApresMidi = 3;
+    k->PasJoursEcourtesApresMidi = 4;
+    ASSERT_TRUE(XiModifier(k));
+    auto* salle = cadre::Article<TSalle>(TableSalle);
+    ASSERT_TRUE(XiLireArticle(salle, salleGroupe));
+    const uint32_t occurrencesSalle = salle->NombreDOccurences;
+
+    using O = std::vector<uint8_t>;
+    auto mot = [](uint32_t v) { return O{uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}; };
+    auto attendu = [&](uint8_t genre, uint32_t numero, uint32_t occurrences, std::initializer_list<uint32_t> mots) {
+        O o{genre, 0, 0, 0};
+        for (uint32_t v : {numero, occurrences})
+            for (uint8_t b : mot(v))
+                o.push_back(b);
+        for (uint32_t v : mots)
+            for (uint8_t b : mot(v))
+                o.push_back(b);
+        o.resize(TailleParametresContraintesRessource, 0);
+        return o;
+    };
+    auto lu = [](uint8_t genre, uint32_t numero) {
+        const TParametresContraintesRessource r = ParametresContraintesRessourceDe(genre, numero);
+        return O(r.begin(), r.end());
+    };
+    EXPECT_EQ(lu(GProf, prof1), attendu(GProf, prof1, 2, {1, 12, 6, 7, 4, 3, 1, 2, 2, 3, 1, 0x01020304}));
+    EXPECT_EQ(lu(GClasse, classe1), attendu(GClasse, classe1, 1, {1, 14, 8, 9, 5, 8, 0, 0, 1, 2, 3, 4}));
+    EXPECT_EQ(lu(GPartie, partie1), attendu(GPartie, partie1, 1, {1, 14, 8, 9, 5, 8, 0, 0, 1, 2, 3, 4}));
+    EXPECT_EQ(lu(GSalle, salleGroupe), attendu(GSalle, salleGroupe, occurrencesSalle, {}));
+    EXPECT_EQ(lu(GGroupe, groupe), attendu(GGroupe, groupe, 1, {}));
+    // An unknown record, or none, gives zeros.
+    EXPECT_EQ(lu(GProf, 999), O(TailleParametresContraintesRessource, 0));
+    EXPECT_EQ(lu(GClasse, 0), O(TailleParametresContraintesRessource, 0));
+    // The current record of the genre's table.
+    ASSERT_TRUE(XiLireArticle(p, prof1));
+    const TParametresContraintesRessource courant = ParametresContraintesRessource(GProf);
+    EXPECT_EQ(O(courant.begin(), courant.end()), lu(GProf, prof1));
 }
 
 // A course's relations are collected where its violation is broken in weeks it contributes to, and of the
