@@ -119,7 +119,10 @@ void RemplirTitresLignes(TCustomGrille& grille, int32_t lignes, int32_t /*flag*/
             TCadreLibelles::TTitre titre;
             const int32_t genre = i == lignes ? GenreHoraireFin : GenreHoraireDebut;
             const int32_t place = i == lignes ? lignes - 1 : i;
-            const std::string texte = place >= 0 ? TexteHoraire(genre, place) : std::string();
+            // Only the boundaries the base shows in grids get their time (the full hours, usually).
+            const std::string texte =
+                place >= 0 && IndicateurHoraire(genre, place, IndicateurVisibleGrille) ? TexteHoraire(genre, place)
+                                                                                       : std::string();
             if (!texte.empty()) {
                 titre.Texte = QString::fromStdString(texte);
                 titre.Infos = std::make_unique<TInfosLibelleHoraire>(genre, place);

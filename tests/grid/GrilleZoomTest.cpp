@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QtCore/QCoreApplication>
 
 #include <memory>
@@ -49,6 +51,8 @@ protected:
         for (int32_t p = 0; p < infos.NombrePlacesParJour; ++p) {
             FixerValeurHoraire(GenreHoraireDebut, p, -1, (8.0 + p * 0.5) / 24);
             FixerValeurHoraire(GenreHoraireFin, p, -1, (8.5 + p * 0.5) / 24);
+            FixerIndicateurHoraire(GenreHoraireDebut, p, IndicateurVisibleGrille, -1, p % std::max(infos.NombrePlacesParHeure, 1) == 0);
+            FixerIndicateurHoraire(GenreHoraireFin, p, IndicateurVisibleGrille, -1, (p + 1) % std::max(infos.NombrePlacesParHeure, 1) == 0);
         }
     }
     void Creer()
@@ -82,7 +86,10 @@ TEST_F(GrilleZoomTest, ConfigurationFromTheBase)
     const auto lignes = Titres(grille->TitreLignes());
     ASSERT_EQ(lignes.size(), 21u);
     EXPECT_EQ(lignes.front(), FormaterHoraire(8.0 / 24));
-    EXPECT_EQ(lignes[1], FormaterHoraire(8.5 / 24));
+    // Only the boundaries the base shows in grids have a time: the half hours do not.
+    EXPECT_EQ(lignes[1], "");
+    EXPECT_EQ(grille->TitreLignes()[1].Infos, nullptr);
+    EXPECT_EQ(lignes[2], FormaterHoraire(9.0 / 24));
     // The last title is the end of the last place.
     EXPECT_EQ(lignes.back(), FormaterHoraire(18.0 / 24));
     auto* fin = dynamic_cast<TInfosLibelleHoraire*>(grille->TitreLignes().back().Infos.get());

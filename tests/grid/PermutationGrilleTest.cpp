@@ -51,6 +51,8 @@ protected:
         for (int32_t p = 0; p < infos.NombrePlacesParJour; ++p) {
             FixerValeurHoraire(GenreHoraireDebut, p, -1, (8.0 + p * 0.5) / 24);
             FixerValeurHoraire(GenreHoraireFin, p, -1, (8.5 + p * 0.5) / 24);
+            FixerIndicateurHoraire(GenreHoraireDebut, p, IndicateurVisibleGrille, -1, true);
+            FixerIndicateurHoraire(GenreHoraireFin, p, IndicateurVisibleGrille, -1, true);
         }
         source = CoursSeul(2, PeriodeCours::SemaineA);
         EXPECT_TRUE(AjouterRessourceAuCours(source, classe2, GClasse, SemainesA()));

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 
@@ -38,6 +40,8 @@ protected:
         for (int32_t p = 0; p < infos.NombrePlacesParJour; ++p) {
             FixerValeurHoraire(GenreHoraireDebut, p, -1, (8.0 + p * 0.5) / 24);
             FixerValeurHoraire(GenreHoraireFin, p, -1, (8.5 + p * 0.5) / 24);
+            FixerIndicateurHoraire(GenreHoraireDebut, p, IndicateurVisibleGrille, -1, p % std::max(infos.NombrePlacesParHeure, 1) == 0);
+            FixerIndicateurHoraire(GenreHoraireFin, p, IndicateurVisibleGrille, -1, (p + 1) % std::max(infos.NombrePlacesParHeure, 1) == 0);
         }
     }
     void TearDown() override
