@@ -70,6 +70,8 @@ TypeTailleAffichage TailleAffichagePour(int32_t largeur, int32_t hauteur, bool p
 
 TCompositionAffichage::TCompositionAffichage(TGroupesDeTravailVOK* groupes) : FGroupes(groupes) {}
 
+TFormAffichageVOK* TCompositionAffichage::FicheCourante() const { return FFicheCourante.data(); }
+
 TCompositionAffichage::~TCompositionAffichage()
 {
     LibererAffichage(false);
@@ -148,7 +150,7 @@ void TCompositionAffichage::ChangerAffichage(TAffichageVOK* affichage, QWidget* 
         try {
             LibererAffichage(false);
         } catch (const std::exception&) {
-            FFicheCourante.reset();
+            delete FFicheCourante.data();
         }
         FAffichageCourant = nullptr;
         delete FPanneauHote.data();
@@ -187,13 +189,14 @@ void TCompositionAffichage::ChangerSansProtection(TAffichageVOK* affichage, QWid
 
 void TCompositionAffichage::LibererAffichage(bool suivant)
 {
-    if (FFicheCourante) {
-        FFicheCourante->Cacher();
+    if (TFormAffichageVOK* fiche = FFicheCourante.data()) {
+        FFicheCourante = nullptr;
+        fiche->Cacher();
         if (suivant)
             // Freed after the current event: the click that led here may come from the form itself.
-            FFicheCourante.release()->deleteLater();
+            fiche->deleteLater();
         else
-            FFicheCourante.reset();
+            delete fiche;
     }
     if (FAffichageCourant != nullptr) {
         TypeInfosListe& infos = InfosGenre(FAffichageCourant->Genre);
@@ -222,7 +225,7 @@ void TCompositionAffichage::CreerAffichage()
     std::unique_ptr<QWidget> forme = CreerClasseAffichage(d->ClasseFiche);
     if (auto* fiche = dynamic_cast<TFormAffichageVOK*>(forme.get())) {
         forme.release();
-        FFicheCourante.reset(fiche);
+        FFicheCourante = fiche;
         fiche->Affichage = d;
         fiche->MontrerDans(FPanneauHote.data());
     }
@@ -251,7 +254,7 @@ void TCompositionAffichage::EchangerPeriodeAffichee(const TAffichageVOK* ancien,
 
 void TCompositionAffichage::Placer()
 {
-    TFormAffichageVOK* fiche = FFicheCourante.get();
+    TFormAffichageVOK* fiche = FFicheCourante.data();
     QWidget* hote = FPanneauHote.data();
     if (fiche == nullptr || hote == nullptr || FAffichageCourant == nullptr)
         return;

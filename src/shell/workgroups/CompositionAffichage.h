@@ -49,7 +49,7 @@ public:
     ~TCompositionAffichage();
 
     TAffichageVOK* AffichageCourant() const { return FAffichageCourant; }
-    TFormAffichageVOK* FicheCourante() const { return FFicheCourante.get(); }
+    TFormAffichageVOK* FicheCourante() const;
     QWidget* PanneauHote() const { return FPanneauHote.data(); }
     uint32_t PeriodeSauvee = 0;
 
@@ -77,7 +77,9 @@ private:
 
     TGroupesDeTravailVOK* FGroupes;
     TAffichageVOK* FAffichageCourant = nullptr;
-    std::unique_ptr<TFormAffichageVOK> FFicheCourante;
+    // Owned; a form that freed itself meanwhile (a second instance of a single-instance display replaces
+    // the first) leaves it null.
+    QPointer<TFormAffichageVOK> FFicheCourante;
     QPointer<QWidget> FPanneauHote;
     std::unique_ptr<QWidget> FListeCourante;
 };
