@@ -46,11 +46,11 @@ struct CrochetsCommandesGrille {
     std::function<void(uint32_t cours, uint32_t place, uint32_t duree, uint8_t demi)> ApercuFicheCours;
     VOK_ATTEND(ApercuFicheCours, "courses/ui/", "les listes et fiches de cours");
     // The solver's accomplice finder: the courses that must move with the course for it to take the place
-    // with that alternation over the weeks, each with the set of its levels (bit n: level n, 0 to 61).
+    // with that alternation over the weeks, each with the set of its levels (bit n: level n, 0 to 61); the
+    // accomplices per violation kind of the placement at start-up.
     std::function<std::vector<std::pair<uint32_t, uint64_t>>(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
                                                              uint32_t place, uint8_t alternance)>
         CalculerComplices;
-    VOK_ATTEND(CalculerComplices, "placement/ChercheurComplices", "le solveur (recherche des cours complices)");
     // The confirmation with a title line and a bottom check box; the interface's box at start-up.
     std::function<bool(const std::string& titre, const std::string& message, const std::string& libelleCase,
                        bool& coche)>

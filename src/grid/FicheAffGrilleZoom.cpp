@@ -26,9 +26,12 @@
 #include "model/records/ParcoursRessources.h"
 #include "model/records/WinInfoPoids.h"
 #include "settings/Horaires.h"
+#include "placement/ui/FicMinOp.h"
 #include "settings/InfosBase.h"
+#include "shell/CommandesPlacement.h"
 #include "shell/EtatMenus.h"
 #include "shell/MenuContextuel.h"
+#include "shell/workgroups/ArborescencesGroupes.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "shell/workgroups/WinAffichage.h"
 
@@ -802,8 +805,8 @@ void TFicheAffGrilleZoom::BtnOptimiserClick()
 {
     TerminerPermutation(true, true);
     FixerModeAffichageCoursPermutables(false);
-    if (CrochetsFenetre().Optimiser)
-        CrochetsFenetre().Optimiser();
+    if (CrochetsFenetre().Optimiser && Volet1() != nullptr)
+        CrochetsFenetre().Optimiser(TypeGrilleVersGenre(Volet1()->TypeGrille()), Volet1()->Ressource());
 }
 
 void TFicheAffGrilleZoom::BtnConfigurerVOKClick()
@@ -1096,6 +1099,39 @@ void MontrerGrilles()
     fiche->ActualiserBoutonCoursGenants();
 }
 
+bool BlocSelectionZoomDeplace()
+{
+    TFicheAffGrilleZoom* fiche = FicheAffGrilleZoom();
+    if (fiche == nullptr || !GrilleZoomAffichee())
+        return false;
+    const TGrilleZoomAvecLabel* volet = fiche->Grille(fiche->GrilleCourante());
+    const TBloc* bloc = volet != nullptr ? volet->Grille()->BlocSelection() : nullptr;
+    if (bloc == nullptr || !bloc->EstVisible() || bloc->Forme() == nullptr)
+        return false;
+    return bloc->Place != bloc->Forme()->PlaceDepart || bloc->Semaine != bloc->Forme()->SemaineDepart;
+}
+
+void PlacementManuelBloc(uint32_t place)
+{
+    TFicheAffGrilleZoom* fiche = FicheAffGrilleZoom();
+    const uint32_t cours = CoursCourant();
+    const int32_t parJour = InfosBase().NombrePlacesParJour;
+    if (fiche == nullptr || !GrilleZoomAffichee() || cours == 0 || parJour <= 0)
+        return;
+    TGrilleZoomAvecLabel* volet = fiche->Grille(fiche->GrilleCourante());
+    TGrilleZoom* grille = volet != nullptr ? volet->Grille() : nullptr;
+    const int32_t jour = static_cast<int32_t>(place / static_cast<uint32_t>(parJour));
+    if (grille == nullptr || jour >= grille->NombreJournees() || grille->Journee(jour) == nullptr)
+        return;
+    TVokJourneeRessource* journee = grille->Journee(jour);
+    for (int32_t b = 1; b <= journee->NombreBlocs(); ++b)
+        if (TBloc* bloc = journee->Bloc(b); bloc != nullptr && bloc->IndiceCours(cours) > 0) {
+            // As a click of the left button alone on the block.
+            grille->SelectionnerBloc(bloc, cours, Qt::NoModifier);
+            return;
+        }
+}
+
 void InscrireFicheAffGrilleZoom()
 {
     VOK_INSCRIRE_CROCHETS(CrochetsDeFenetreGrilleZoom);
@@ -1117,6 +1153,15 @@ void InscrireFicheAffGrilleZoom()
             fiche->ActualiserBoutonOptimiser();
     };
     CrochetsDeLEtatDesMenus().ZoomAffiche = [] { return GrilleZoomAffichee(); };
+    CrochetsDeLEtatDesMenus().BlocZoomDeplace = [] { return BlocSelectionZoomDeplace(); };
+    c.Optimiser = OptimiserRessourceAffichee;
+    // A new main base shows its first timetable with one pane and no resource.
+    CrochetsDesGroupesDeTravail().OublierVoletsGrille = [] {
+        IndiceZoom = 0;
+        TypesGrillesZoom = {};
+        RessourcesGrillesZoom = {};
+    };
+    CrochetsDesCommandesPlacement().PlacementManuelBloc = PlacementManuelBloc;
     CrochetsDeLEtatDesMenus().LibelleBoutonCoursGenants = [] {
         TFicheAffGrilleZoom* fiche = FicheAffGrilleZoom();
         return fiche != nullptr ? fiche->BtnCoursGenants()->Caption().toStdString()

@@ -139,6 +139,13 @@ void RafraichirGrillesZoom();
 // The panes shown again with their buttons (the course lists call it).
 void MontrerGrilles();
 
+// The selected block of the current pane stands off its course's place or half (the Placement menu's
+// place-and-arrange command).
+bool BlocSelectionZoomDeplace();
+// The Placement menu's manual placement of the current course placed at the place: its block in that day's
+// column of the current pane is taken as by a click.
+void PlacementManuelBloc(uint32_t place);
+
 // The window's line of the interface's start-up: its display class, the shell's state it reads and the
 // hooks that wait for it.
 void InscrireFicheAffGrilleZoom();

@@ -761,6 +761,11 @@ void InscrireFicheAffPlanning()
     // In the courses display, the planning lists no course until a resource is put in it.
     CrochetsDeLEtatDesMenus().PlanningCoursVide = [] { return NombreRessourcesPlanning() == 0; };
     CrochetsDeLEtatDesMenus().BlocPlanningDeplace = [] { return BlocSelectionPlanningDeplace(); };
+    // After a change of the displayed period the planning of chosen resources is refreshed once more.
+    CrochetsDuDomaineAffichage().RafraichirAffichagesEnAttente = [] {
+        if (TFicheAffPlanning* fiche = FicheAffPlanning(); fiche != nullptr && PlanningAffiche() && PlanningModeChoisi())
+            fiche->Actualiser(0);
+    };
     // A course changed in the planning's grid: its unplaced-courses button follows.
     CrochetsDeGrilleZoom().ApresMiseAJourPlanning = [] {
         if (TFicheAffPlanning* fiche = FicheAffPlanning(); fiche != nullptr && PlanningAffiche())

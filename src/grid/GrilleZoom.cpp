@@ -10,11 +10,14 @@
 #include "grid/GrilleZoomAvecLabel.h"
 #include "grid/JourneeRessource.h"
 #include "model/calendar/HorairesCreneaux.h"
+#include "model/courses/TableCours.h"
 #include "model/records/Calendriers.h"
 #include "model/records/JoursOuvres.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/ParticipationRessource.h"
 #include "model/records/RelationsRessourceEleve.h"
+#include "placement/CoursComplices.h"
+#include "placement/CrochetsPlacement.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 
@@ -1080,12 +1083,44 @@ void TGrilleZoom::showEvent(QShowEvent* e)
     SetCreationBlocManuelle(creer(*this, substitutions));
 }
 
+// The solver's accomplices of the course at the place, each with the set of the violation kinds it takes
+// part in, one level a kind; the current course is put back.
+static std::vector<std::pair<uint32_t, uint64_t>> ComplicesParNiveau(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                                                     uint32_t place, uint8_t alternance)
+{
+    std::vector<std::pair<uint32_t, uint64_t>> complices;
+    TComplicesParType parType;
+    const uint32_t courant = CoursCourant();
+    const bool trouve = ChercherCours(cours) &&
+                        TCoursComplices::CalculerParType(semaines, (uint64_t{1} << parType.size()) - 1, parType,
+                                                         alternance, place);
+    if (courant != 0)
+        ChercherCours(courant);
+    if (!trouve)
+        return complices;
+    for (size_t niveau = 0; niveau < parType.size(); ++niveau)
+        for (uint32_t c : parType[niveau].value_or(std::vector<uint32_t>{})) {
+            auto it = std::find_if(complices.begin(), complices.end(), [c](const auto& e) { return e.first == c; });
+            if (it == complices.end())
+                complices.emplace_back(c, uint64_t{1} << niveau);
+            else
+                it->second |= uint64_t{1} << niveau;
+        }
+    std::sort(complices.begin(), complices.end());
+    return complices;
+}
+
 void InscrireGrilleZoom()
 {
     VOK_INSCRIRE_CROCHETS(CrochetsDeGrilleZoom);
     VOK_INSCRIRE_CROCHETS(CrochetsDePlacementGrille);
     InscrireAdaptateurPlacementGrille();
     VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesGrille);
+    CrochetsDesCommandesGrille().CalculerComplices = ComplicesParNiveau;
+    // A course the placement takes off to make room leaves every open grid first.
+    CrochetsDuPlacement().MettreAJourCoursDansLesGrilles = [](uint32_t cours) {
+        MettreAJourCoursDansLesGrilles(cours, false);
+    };
     CrochetsDesCommandesGrille().ConfirmerAvecTitreEtCase = [](const std::string& titre, const std::string& message,
                                                                const std::string& libelleCase, bool& coche) {
         return DemanderConfirmationAvecTitreEtCase(QString::fromStdString(titre), QString::fromStdString(message),

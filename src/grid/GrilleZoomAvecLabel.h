@@ -60,8 +60,7 @@ struct CrochetsFenetreGrilleZoom {
     std::function<void(uint8_t genre, uint32_t ressource)> OuvrirCoursNonPlaces;
     VOK_ATTEND(OuvrirCoursNonPlaces, "placement/ui/FicCrsNP", "la fenêtre des cours non placés");
     // The optimisation dialog of the shown resource, modal.
-    std::function<void()> Optimiser;
-    VOK_ATTEND(Optimiser, "solver/ui/", "l'optimisation");
+    std::function<void(uint8_t genre, uint32_t ressource)> Optimiser;
     // The display choices of the timetables; true when the shown elements changed.
     std::function<bool()> ChoisirAffichagePlanning;
     // A dropped resource made visible in the list window of its genre (true: the list must be rebuilt), then

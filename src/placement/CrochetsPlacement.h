@@ -64,9 +64,10 @@ struct CrochetsPlacement {
     // The resources' modification history: the course moved over the weeks (kind 3) at the time given.
     std::function<void(uint32_t cours, const TypeDomaineHebdomadaire& semaines, double quand)> NoterCoursModifie;
     VOK_ATTEND(NoterCoursModifie, "absences/", "les absences (historique des modifications)");
-    // The open grids take the course's blocks out before it is taken off.
+    // The open grids take the course's blocks out before it is taken off (the grids at the interface's
+    // start-up).
     std::function<void(uint32_t cours)> MettreAJourCoursDansLesGrilles;
-    VOK_ATTEND(MettreAJourCoursDansLesGrilles, "grid/ui/", "les fenêtres de grille");
+    VOK_ATTEND(MettreAJourCoursDansLesGrilles, "grid/GrilleZoom", "les fenêtres de grille");
     // The timetable changed since the last automatic export to the sibling product (mark 0).
     std::function<void(int32_t marque)> MarquerExportationAutomatique;
     // The violation manager re-evaluates the violations of the placed courses of the resources (placement

@@ -152,7 +152,7 @@ struct CrochetsEtatDesMenus {
     // The selected block of the planning, or of the active pane of the grid window, was moved off its shape.
     std::function<bool()> BlocPlanningDeplace;
     std::function<bool()> BlocZoomDeplace;
-    VOK_ATTEND(BlocZoomDeplace, "grid/ui/", "la fenêtre de grille");
+    VOK_ATTEND(BlocZoomDeplace, "grid/FicheAffGrilleZoom", "la fenêtre de grille");
     std::function<std::string()> LibelleBoutonCoursGenants;
 
     // ---- prints and publication

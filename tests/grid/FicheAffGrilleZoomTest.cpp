@@ -1,12 +1,14 @@
 #include "GrilleDeTest.h"
 #include "controls/GraphicPanel.h"
 #include "controls/QxChoixPeriode.h"
-#include "controls/SaisieDuree.h"
 #include "controls/QxPopupMenu.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinPanelTitre.h"
 #include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/SaisieDuree.h"
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/CommandesGrille.h"
 #include "grid/FicheAffGrilleZoom.h"
@@ -15,14 +17,25 @@
 #include "grid/JourneeRessource.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Periodes.h"
+#include "model/courses/TableCours.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Domaines.h"
+#include "model/records/Professeurs.h"
 #include "model/records/RelationsClasseMatiere.h"
 #include "model/records/WinInfoPoids.h"
+#include "placement/CrochetsPlacement.h"
+#include "placement/JeuxContraintesCours.h"
+#include "placement/TypesContraintes.h"
+#include "placement/TypesDiagnostics.h"
+#include "placement/WinDefViolations.h"
+#include "placement/WinGestionViolation.h"
+#include "placement/ui/FicMinOp.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
+#include "shell/CommandesPlacement.h"
 #include "shell/EtatMenus.h"
 #include "shell/MenuContextuel.h"
+#include "shell/workgroups/ArborescencesGroupes.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "shell/workgroups/WinAffichage.h"
 #include "support/EcolePlacement.h"
@@ -33,10 +46,13 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtTest/QTest>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
@@ -762,44 +778,55 @@ TEST_F(FicheAffGrilleZoomTest, ADragInOnePaneShowsItsOutlineInTheOtherPanesAtThe
 
 TEST_F(FicheAffGrilleZoomTest, TheHinderingCoursesButtonMarksTheCoursesTheSolverFindsInEveryPane)
 {
+    // The first teacher works 2 places a day at most (a strict maximum); the constraint set, the standard
+    // relaxations and the violation manager as a base's opening makes them.
+    InfosBase().OptionsQuinzaine = 4 | 8;
+    auto* p = cadre::Article<TProfesseur>(TableProfesseur);
+    ASSERT_TRUE(XiLireArticle(p, prof1));
+    p->MaxHeuresParJour = 2;
+    ASSERT_TRUE(XiModifier(p));
+    ConstruireJeuDeContraintesCours(JeuDeContraintesNormal(), dimensions, false);
+    CreerAssouplissementsStandard(dimensions);
+    CreerGestionViolations();
+    struct Liberer {
+        ~Liberer()
+        {
+            LibererGestionViolations();
+            LibererAssouplissementsStandard();
+            JeuDeContraintesNormal().reset();
+        }
+    } liberer;
+
     Entrer(GProf, prof1);
     ChoisirVolets(2);
     Volet(2).FixerTypeGrille(TypeGrille::Classe);
     Volet(2).AfficherRessource(classe1);
-    // Stands for the solver's accomplice finder, not built yet: c9 at level 0, the course itself (left out),
-    // c2 at levels 1 and 3 given in two entries.
-    std::vector<std::tuple<uint32_t, S, uint32_t, uint8_t>> demandes;
-    TInstallationCrochet finder(
-        CrochetsDesCommandesGrille().CalculerComplices,
-        std::function<std::vector<std::pair<uint32_t, uint64_t>>(uint32_t, const S&, uint32_t, uint8_t)>(
-            [&](uint32_t cours, const S& semaines, uint32_t place, uint8_t alternance) {
-                demandes.emplace_back(cours, semaines, place, alternance);
-                return std::vector<std::pair<uint32_t, uint64_t>>{{c9, 1}, {c1, 2}, {c2, 2}, {c2, 8}};
-            }));
     // Nothing selected: the button is off.
     EXPECT_FALSE(fiche->BtnCoursGenants()->isEnabled());
     TGrilleZoom& g1 = *Volet(1).Grille();
     TGrilleZoom& g2 = *Volet(2).Grille();
-    g1.SelectionnerCours(c1, S::Toutes());
+    g1.SelectionnerCours(c9, S::Toutes());
     ASSERT_TRUE(fiche->BtnCoursGenants()->isEnabled());
+    // c9's block on Monday afternoon, where the teacher already has c1's two places: c1 must leave, for
+    // the teacher's day maximum.
+    g1.BlocSelection()->FixerPlace(4);
 
     fiche->BtnCoursGenantsClick();
-    ASSERT_EQ(demandes.size(), 1u);
-    EXPECT_EQ(demandes[0], std::make_tuple(c1, S::Toutes(), g1.BlocSelection()->Place, g1.BlocSelection()->Semaine));
-    EXPECT_EQ(g1.Complices(), (std::vector<std::pair<uint32_t, uint64_t>>{{c2, 10}, {c9, 1}}));
-    EXPECT_TRUE(g1.BlocDuCours(c9)->Forme()->Marque);
-    EXPECT_TRUE(g1.BlocDuCours(c2)->Forme()->Marque);
-    // The class pane shows c9, not c2.
-    EXPECT_TRUE(g2.BlocDuCours(c9)->Forme()->Marque);
-    EXPECT_EQ(g2.BlocDuCours(c2), nullptr);
+    EXPECT_EQ(g1.Complices(),
+              (std::vector<std::pair<uint32_t, uint64_t>>{{c1, uint64_t{1} << DiagMaximumHoraireRessourceJourneeAB}}));
+    EXPECT_TRUE(g1.BlocDuCours(c1)->Forme()->Marque);
+    EXPECT_TRUE(g2.BlocDuCours(c1)->Forme()->Marque);
     EXPECT_EQ(fiche->BtnCoursGenants()->Caption().toStdString(), TraduireCle("FicGZoomDesactiverCoursGenants"));
+    // The search left c9 where it was, and the current course too.
+    ASSERT_TRUE(ChercherCours(c9));
+    EXPECT_EQ(TableCoursCourante()->Place, 30u);
 
     // Clicked again: cleared everywhere, the selected course keeps its mark.
     fiche->BtnCoursGenantsClick();
     EXPECT_FALSE(g1.AccompliceDisponible());
-    EXPECT_FALSE(g1.BlocDuCours(c9)->Forme()->Marque);
-    EXPECT_FALSE(g2.BlocDuCours(c9)->Forme()->Marque);
-    EXPECT_TRUE(g1.BlocDuCours(c1)->Forme()->Marque);
+    EXPECT_FALSE(g1.BlocDuCours(c1)->Forme()->Marque);
+    EXPECT_FALSE(g2.BlocDuCours(c1)->Forme()->Marque);
+    EXPECT_TRUE(g1.BlocDuCours(c9)->Forme()->Marque);
     EXPECT_EQ(fiche->BtnCoursGenants()->Caption().toStdString(), TraduireCle("FicGZoomBtnCoursgenants"));
 
     // Hiding the selection clears them too.
@@ -807,8 +834,89 @@ TEST_F(FicheAffGrilleZoomTest, TheHinderingCoursesButtonMarksTheCoursesTheSolver
     ASSERT_TRUE(g1.AccompliceDisponible());
     g1.MasquerSelection();
     EXPECT_FALSE(g1.AccompliceDisponible());
-    EXPECT_FALSE(g2.BlocDuCours(c9)->Forme()->Marque);
+    EXPECT_FALSE(g2.BlocDuCours(c1)->Forme()->Marque);
     EXPECT_EQ(fiche->BtnCoursGenants()->Caption().toStdString(), TraduireCle("FicGZoomBtnCoursgenants"));
+
+    // A place the teacher's day leaves open finds nobody.
+    g1.SelectionnerCours(c9, S::Toutes());
+    g1.BlocSelection()->FixerPlace(26);
+    fiche->BtnCoursGenantsClick();
+    EXPECT_TRUE(g1.Complices().empty());
+}
+
+// What the menus and the placement reach of the window: the moved block, the manual placement, the open
+// grids' update, the panes forgotten for a new base and the optimisation dialog of the shown resource.
+TEST_F(FicheAffGrilleZoomTest, TheMenusAndThePlacementReachTheWindowThroughTheStartUp)
+{
+    Entrer(GProf, prof1);
+    TGrilleZoom& g1 = *Volet(1).Grille();
+    const auto& menus = CrochetsDeLEtatDesMenus();
+    ASSERT_TRUE(menus.BlocZoomDeplace);
+    EXPECT_FALSE(menus.BlocZoomDeplace());
+    // Manual placement of the current course c1 (places 2-3, selected in the course list): its block of
+    // Monday's column is taken as by a click, which shows the selection block on it.
+    g1.FixerCoursSelectionnes({c1});
+    ASSERT_TRUE(ChercherCours(c1));
+    ASSERT_TRUE(CrochetsDesCommandesPlacement().PlacementManuelBloc);
+    CrochetsDesCommandesPlacement().PlacementManuelBloc(2);
+    ASSERT_TRUE(g1.BlocSelection()->EstVisible());
+    EXPECT_EQ(g1.BlocSelection()->Place, 2u);
+    EXPECT_FALSE(menus.BlocZoomDeplace());
+    // Moved off the course's place: the place-and-arrange command may run.
+    g1.BlocSelection()->FixerPlace(4);
+    EXPECT_TRUE(menus.BlocZoomDeplace());
+    g1.MasquerSelection();
+    EXPECT_FALSE(menus.BlocZoomDeplace());
+
+    // The placement takes a course off: its block leaves the pane first.
+    ASSERT_NE(g1.BlocDuCours(c9), nullptr);
+    ASSERT_TRUE(CrochetsDuPlacement().MettreAJourCoursDansLesGrilles);
+    CrochetsDuPlacement().MettreAJourCoursDansLesGrilles(c9);
+    EXPECT_EQ(g1.BlocDuCours(c9), nullptr);
+
+    // The optimisation dialog of the pane's teacher.
+    QString pour;
+    RepondreAuxModales([&] { fiche->BtnOptimiserClick(); },
+                       [&](QWidget& modale) {
+                           if (auto* f = qobject_cast<TFicheMinOptimisation*>(&modale))
+                               pour = f->LabelPourRessource()->text();
+                           QTest::keyClick(&modale, Qt::Key_Escape);
+                       });
+    EXPECT_EQ(pour.toStdString(), TraduireCle("FicMinOpClasses"));
+
+    // A new main base forgets the panes kept for the run.
+    IndiceZoom = 2;
+    TypesGrillesZoom = {TypeGrille::Professeur, TypeGrille::Classe, TypeGrille::Salle, 0};
+    RessourcesGrillesZoom = {prof1, classe1, salle1, 0};
+    ASSERT_TRUE(CrochetsDesGroupesDeTravail().OublierVoletsGrille);
+    CrochetsDesGroupesDeTravail().OublierVoletsGrille();
+    EXPECT_EQ(IndiceZoom, 0);
+    EXPECT_EQ(TypesGrillesZoom, (std::array<uint8_t, 4>{}));
+    EXPECT_EQ(RessourcesGrillesZoom, (std::array<uint32_t, 4>{}));
+}
+
+// A second window (the display test harness makes one) replaces the first, which the main window's
+// current display held: the main window forgets it instead of keeping a freed form.
+TEST_F(FicheAffGrilleZoomTest, ASecondWindowReplacesTheFirstAndTheMainWindowForgetsIt)
+{
+    Entrer(GProf, prof1);
+    QPointer<TFicheAffGrilleZoom> premiere = fiche;
+    auto seconde = std::make_unique<TFicheAffGrilleZoom>();
+    EXPECT_TRUE(premiere.isNull());
+    EXPECT_EQ(FicheAffGrilleZoom(), seconde.get());
+    EXPECT_EQ(groupesDeTravail.FicheAffichageCourante(), nullptr);
+    EXPECT_FALSE(GrilleZoomAffichee());
+    // Laid out, refreshed, then left for another display: nothing reaches the freed form.
+    panneau.resize(900, 650);
+    QCoreApplication::processEvents();
+    ActualiserAffichages(true, true, true, 0);
+    Quitter();
+    LibererDiffere();
+    seconde.reset();
+    EXPECT_EQ(FicheAffGrilleZoom(), nullptr);
+    // The timetable comes back as a new window.
+    Afficher();
+    EXPECT_EQ(FicheAffGrilleZoom(), fiche);
 }
 
 TEST_F(FicheAffGrilleZoomTest, ARightClickOnAPaneOffersTheCourseCommandsAndTheHinderingCoursesItem)

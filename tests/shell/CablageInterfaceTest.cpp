@@ -43,7 +43,9 @@ TEST(CablageInterface, EveryMenuCommandHasItsEntryOrWaitsForTheUnitThatEntersIt)
         ASSERT_NE(unite.Unite, nullptr) << d.Nom;
         const std::string qui = std::string(unite.Unite) + ", " + unite.Qui;
         if (TableDesCommandes().Commande(d.Nom) == nullptr) {
-            if (vok::test::UniteExiste(unite.Unite))
+            if (!vok::test::UnitePossible(unite.Unite))
+                ADD_FAILURE() << d.Nom << " attend src/" << unite.Unite << ", où aucune unité ne viendra";
+            else if (vok::test::UniteExiste(unite.Unite))
                 ADD_FAILURE() << d.Nom << " n'a pas d'entrée dans la table des commandes alors que " << unite.Unite
                               << " existe : l'inscrire au démarrage";
             else
@@ -76,7 +78,9 @@ TEST(CablageInterface, EveryMenuCommandHasItsEntryOrWaitsForTheUnitThatEntersIt)
 TEST(CablageInterface, EveryDisplayClassHasItsFactoryOrWaitsForItsUnit)
 {
     for (const TClasseAffichageAttendue& c : ClassesAffichageEnAttente()) {
-        if (vok::test::UniteExiste(c.Unite))
+        if (!vok::test::UnitePossible(c.Unite))
+            ADD_FAILURE() << c.Nom << " attend src/" << c.Unite << ", où aucune unité ne viendra";
+        else if (vok::test::UniteExiste(c.Unite))
             ADD_FAILURE() << c.Nom << " n'a pas de fabrique alors que " << c.Unite
                           << " existe : l'inscrire avec InscrireClasseAffichage au démarrage";
         else

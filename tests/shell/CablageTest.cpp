@@ -449,6 +449,10 @@ TEST(Cablage, TheCheckFaultsAnEmptyMemberAStaleWaitAndALandedUnitLeftUnwired)
     static constexpr AttenteCrochet fenetre{"shell/Present", "une fenêtre"};
     static constexpr AttenteCrochet fenetreAVenir{"lists/ui/", "une liste"};
     static constexpr AttenteCrochet aCabler{nullptr, "les cours"};
+    // Places no unit will ever have: a folder the architecture does not give, a ui/ folder inside the
+    // grid's own folder.
+    static constexpr AttenteCrochet hors{"solver/ui/", "l'optimisation"};
+    static constexpr AttenteCrochet grilleUi{"grid/ui/", "la grille"};
     const auto existe = [](const std::string& unite) { return unite == "absences/" || unite == "shell/Present"; };
     struct Cas {
         MembreCrochet Membre;
@@ -467,6 +471,9 @@ TEST(Cablage, TheCheckFaultsAnEmptyMemberAStaleWaitAndALandedUnitLeftUnwired)
         {{"vide, la fenêtre à venir", false, &fenetreAVenir}, false, false},
         {{"à câbler", false, &aCabler}, false, false},
         {{"à câbler mais rempli", true, &aCabler}, true, true},
+        {{"attend un dossier qui ne viendra pas", false, &hors}, true, true},
+        {{"attend un ui/ dans la grille", false, &grilleUi}, true, true},
+        {{"rempli, attente dans la grille", true, &grilleUi}, true, true},
     };
     for (const Cas& c : cas) {
         for (const bool interface : {false, true}) {

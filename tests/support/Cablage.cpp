@@ -59,6 +59,21 @@ std::vector<std::pair<std::string, std::string>> StructsDesSources()
 
 } // namespace
 
+bool UnitePossible(const std::string& unite)
+{
+    // The folders of src/ the architecture gives: the core's layers, the print layer, the interface's
+    // folders and the subsystems still to come.
+    static const std::set<std::string> dossiers = {
+        "platform", "framework", "datafile", "settings", "model", "placement", "coherence", "forecast", "exchange",
+        "startup", "printing", "controls", "grid", "shell", "lists", "courses", "absences", "meetings",
+        "councils", "repartition", "publication"};
+    const std::string haut = unite.substr(0, unite.find('/'));
+    if (!dossiers.contains(haut))
+        return false;
+    // A folder that draws keeps its windows in itself: no ui/ below it.
+    return !((haut == "controls" || haut == "grid" || haut == "shell") && ("/" + unite).find("/ui/") != std::string::npos);
+}
+
 void JugerMembres(const std::vector<MembreCrochet>& membres, bool interface,
                   const std::function<bool(const std::string& unite)>& existe, BilanCablage& bilan)
 {
@@ -77,6 +92,11 @@ void JugerMembres(const std::vector<MembreCrochet>& membres, bool interface,
             continue;
         }
         const std::string unite = attente->Unite;
+        if (!UnitePossible(unite)) {
+            bilan.Fautes.push_back(membre.Nom + " attend src/" + unite +
+                                   ", où aucune unité ne viendra : le faire remplir par son vrai propriétaire");
+            continue;
+        }
         const bool parLInterface = DansLInterface(unite);
         if (parLInterface && !interface)
             continue;

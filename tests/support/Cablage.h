@@ -21,6 +21,10 @@ struct BilanCablage {
 void JugerMembres(const std::vector<MembreCrochet>& membres, bool interface,
                   const std::function<bool(const std::string& unite)>& existe, BilanCablage& bilan);
 
+// Whether a unit may ever stand where a wait names it: a folder of the architecture, and no ui/ folder
+// inside a folder that draws ("grid/ui/" never comes).
+bool UnitePossible(const std::string& unite);
+
 // Whether a folder ("absences/") or a unit ("placement/WinCalcu") of src/ exists.
 bool UniteExiste(const std::string& unite);
 

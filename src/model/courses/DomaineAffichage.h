@@ -42,7 +42,7 @@ struct CrochetsDomaineAffichage {
     // Step 5: the current display refreshed again for the planning and the displays that hold a pending
     // refresh.
     std::function<void()> RafraichirAffichagesEnAttente;
-    VOK_ATTEND(RafraichirAffichagesEnAttente, "grid/ui/", "les grilles");
+    VOK_ATTEND(RafraichirAffichagesEnAttente, "grid/FicheAffPlanning", "le planning d'occupation");
     // Step 6: outside the course genre and the forecast, preparation and GEP workgroups, the course
     // selection copied, put back into the lists and its course mask shown again.
     std::function<void()> RestaurerSelectionCours;

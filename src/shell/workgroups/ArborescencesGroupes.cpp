@@ -237,7 +237,7 @@ constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFicheAffParties", "lists/ui/FicheAffParties", "les fenêtres de listes et de ressources"},
     {"TFicheAffPermanenceEleve", "placement/ui/FicAffPermanenceEleve", "l'affichage des élèves en permanence"},
     {"TFicheAffPlanning", "grid/FicheAffPlanning", "les grilles et plannings"},
-    {"TFicheAffPlanningPoleDisciplinaire", "grid/ui/FicheAffPlanningPoleDisciplinaire", "les grilles et plannings"},
+    {"TFicheAffPlanningPoleDisciplinaire", "grid/FicheAffPlanningPoleDisciplinaire", "les grilles et plannings"},
     {"TFicheAffPreparationRecapitulatifServiceClasse", "forecast/ui/FicheAffPreparationRecapitulatifServiceClasse", "le prévisionnel et les services"},
     {"TFicheAffRechercheSalleLibre", "lists/ui/FicheAffRechercheSalleLibre", "les fenêtres de listes et de ressources"},
     {"TFicheAffRepartitionClassePrev", "forecast/ui/FicheAffRepartitionClassePrev", "le prévisionnel et les services"},
