@@ -1,22 +1,22 @@
-#include "shell/workgroups/FormAffichageVOK.h"
 #include "GrilleDeTest.h"
 #include "grid/CreationBlocManuelle.h"
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
-#include "shell/workgroups/WinAffichage.h"
 #include "grid/JourneeRessource.h"
 #include "model/records/Calendriers.h"
 #include "model/records/JoursOuvres.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
+#include "shell/workgroups/GroupesDeTravailVOK.h"
+#include "shell/workgroups/WinAffichage.h"
 #include "support/EcolePlacement.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -408,8 +408,30 @@ private:
 TEST_F(GrilleZoomTest, OpenGridsAreReachedInOrder)
 {
     Base(4, 2);
-    uint8_t affichage = AffichageGrille::GrilleEmploiDuTemps;
-    Installer(CrochetsDesBlocsGrille().AffichageCourant, [&] { return affichage; });
+    // The main window's current display, chosen in its workgroups: the teachers' timetable, then the
+    // weekly timetable updated by the absences (its window is not built: the display has no form).
+    TGroupesDeTravailVOK groupes;
+    groupes.CreerGroupesDeTravail(true);
+    FixerGroupesDeTravailVOK(&groupes);
+    QWidget panneau;
+    panneau.resize(800, 600);
+    struct Fin {
+        TGroupesDeTravailVOK& groupes;
+        QWidget& panneau;
+        ~Fin()
+        {
+            groupes.ChangerAffichage(nullptr, &panneau);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            FixerGroupesDeTravailVOK(nullptr);
+        }
+    } fin{groupes, panneau};
+    const auto afficher = [&](const char* nom) {
+        TOnglet* onglet = groupes.GroupeVOK("VOK")->Onglets()->OngletParNom("PROF");
+        groupes.ChangerAffichage(dynamic_cast<TAffichageVOK*>(onglet->Affichages()->AffichageParNom(nom)), &panneau);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    afficher("VOK");
+    ASSERT_EQ(CrochetsDesBlocsGrille().AffichageCourant(), AffichageGrille::GrilleEmploiDuTemps);
     std::vector<std::string> journal;
     // Registered out of order; two panes.
     auto absences = std::make_unique<GrilleEnregistreuse>(journal, "absences");
@@ -430,14 +452,15 @@ TEST_F(GrilleZoomTest, OpenGridsAreReachedInOrder)
     EXPECT_EQ(journal, (std::vector<std::string>{"volet1", "volet2", "planning", "chercheur", "complexe"}));
 
     // Without the grid window as the current display, only the others; a grid destroyed leaves.
-    affichage = AffichageGrille::GrilleAbsencesClasse;
+    afficher("VOKACTUALISE");
+    ASSERT_EQ(CrochetsDesBlocsGrille().AffichageCourant(), AffichageGrille::GrilleAbsencesClasse);
     chercheur.reset();
     journal.clear();
     MasquerSelectionDansLesGrilles();
     EXPECT_EQ(journal, (std::vector<std::string>{"planning", "complexe", "absences"}));
 
     // A course placed reaches the columns of every grid, the panes' and the planning's followers after them.
-    affichage = AffichageGrille::GrilleEmploiDuTemps;
+    afficher("VOK");
     std::vector<std::string> suites;
     Installer(CrochetsDeGrilleZoom().ApresMiseAJourVolets, [&] { suites.push_back("volets"); });
     Installer(CrochetsDeGrilleZoom().ApresMiseAJourPlanning, [&] { suites.push_back("planning"); });
@@ -473,18 +496,44 @@ TEST_F(GrilleZoomTest, OpenGridsAreReachedInOrder)
 
     for (auto* g : {absences.get(), complexe.get(), volet1.get(), planning.get(), volet2.get()})
         DesinscrireGrilleOuverte(g);
+    // The timetable window's own panes leave with it.
+    groupes.ChangerAffichage(nullptr, &panneau);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(GrillesOuvertes().empty());
 }
 
 TEST_F(GrilleZoomTest, TheFirstShowingGivesTheGridTheCourseEditorsDrawingOfNewCourses)
 {
-    // The main window's current display, which this test program does not build, and the course editors'
-    // drawing of new courses, not built yet.
-    TFormAffichageVOK affichage;
+    // The teachers' timetable as the main window's current display, chosen in its workgroups.
+    TGroupesDeTravailVOK groupes;
+    groupes.CreerGroupesDeTravail(true);
+    FixerGroupesDeTravailVOK(&groupes);
+    QWidget panneau;
+    panneau.resize(800, 600);
+    panneau.show();
+    struct Fin {
+        TGroupesDeTravailVOK& groupes;
+        QWidget& panneau;
+        ~Fin()
+        {
+            groupes.ChangerAffichage(nullptr, &panneau);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            FixerGroupesDeTravailVOK(nullptr);
+        }
+    } fin{groupes, panneau};
+    TGroupeDeTravailVOK* vok = groupes.GroupeVOK("VOK");
+    ASSERT_NE(vok, nullptr);
+    TOnglet* onglet = vok->Onglets()->OngletParNom("PROF");
+    ASSERT_NE(onglet, nullptr);
+    auto* affichage = dynamic_cast<TAffichageVOK*>(onglet->Affichages()->AffichageParNom("VOK"));
+    ASSERT_NE(affichage, nullptr);
+    groupes.ChangerAffichage(affichage, &panneau);
+    ASSERT_NE(groupes.FicheAffichageCourante(), nullptr);
+    QCoreApplication::processEvents();
+
+    // The course editors' drawing of new courses, not built yet.
     TGrilleZoom grille;
     grille.resize(400, 300);
-    TInstallationCrochet<std::function<TFormAffichageVOK*()>> courante{
-        CrochetsDeFenetreGrilleZoom().FicheAffichageCourante, [&] { return &affichage; }};
     std::vector<bool> demandes;
     TInstallationCrochet<decltype(CrochetsGrilleZoom::CreationBlocManuelleCours)> creation{
         CrochetsDeGrilleZoom().CreationBlocManuelleCours, [&](TCustomGrille& g, bool substitutions) {
@@ -499,8 +548,8 @@ TEST_F(GrilleZoomTest, TheFirstShowingGivesTheGridTheCourseEditorsDrawingOfNewCo
     grille.show();
     EXPECT_EQ(demandes.size(), 1u);
     // Without a current display nothing is asked.
-    TInstallationCrochet<std::function<TFormAffichageVOK*()>> aucune{
-        CrochetsDeFenetreGrilleZoom().FicheAffichageCourante, [] { return static_cast<TFormAffichageVOK*>(nullptr); }};
+    groupes.ChangerAffichage(nullptr, &panneau);
+    ASSERT_EQ(groupes.FicheAffichageCourante(), nullptr);
     TGrilleZoom autre;
     autre.show();
     EXPECT_EQ(demandes.size(), 1u);

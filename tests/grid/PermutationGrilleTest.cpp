@@ -15,6 +15,7 @@
 #include "placement/Diagnostics.h"
 #include "settings/Horaires.h"
 #include "shell/ImagesApplication.h"
+#include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "shell/workgroups/WinAffichage.h"
 #include "support/EcoleCalcul.h"
 #include "support/MessagesEnregistres.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtTest/QTest>
 
 #include <algorithm>
@@ -60,13 +62,25 @@ protected:
         IndiceZoom = 0;
         TypesGrillesZoom = {};
         RessourcesGrillesZoom = {};
-        fiche = std::make_unique<TFicheAffGrilleZoom>();
-        fiche->resize(1000, 700);
-        fiche->PanelGrilleZoom()->setGeometry(0, 0, 1000, 700);
         AjouterDansListeTriee(classe2, InfosGenre(genreAffichage).Selection);
         RessourceCourante() = TRessourceCourante{classe2, GClasse};
-        fiche->Entrer();
-        fiche->show();
+        // The classes' timetable chosen in the main window's workgroups.
+        groupesDeTravail.CreerGroupesDeTravail(true);
+        FixerGroupesDeTravailVOK(&groupesDeTravail);
+        TGroupeDeTravailVOK* vok = groupesDeTravail.GroupeVOK("VOK");
+        ASSERT_NE(vok, nullptr);
+        TOnglet* onglet = vok->Onglets()->OngletParNom("CLA");
+        ASSERT_NE(onglet, nullptr);
+        auto* affichage = dynamic_cast<TAffichageVOK*>(onglet->Affichages()->AffichageParNom("VOK"));
+        ASSERT_NE(affichage, nullptr);
+        panneau.resize(1000, 700);
+        panneau.show();
+        groupesDeTravail.ChangerAffichage(affichage, &panneau);
+        fiche = qobject_cast<TFicheAffGrilleZoom*>(groupesDeTravail.FicheAffichageCourante());
+        ASSERT_NE(fiche, nullptr);
+        QCoreApplication::processEvents();
+        fiche->resize(1000, 700);
+        fiche->PanelGrilleZoom()->setGeometry(0, 0, 1000, 700);
         QCoreApplication::processEvents();
     }
     void TearDown() override
@@ -74,7 +88,10 @@ protected:
         if (FenetrePermutation() != nullptr)
             delete FenetrePermutation();
         LibererTablePermutation();
-        fiche.reset();
+        groupesDeTravail.ChangerAffichage(nullptr, &panneau);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        fiche = nullptr;
+        FixerGroupesDeTravailVOK(nullptr);
         ViderToutesLesSelections();
         LibererHoraires();
         EcoleCalcul::TearDown();
@@ -111,14 +128,16 @@ protected:
     } sauve;
     std::unique_ptr<TDiagnostics> store;
     uint32_t source = 0;
+    // The genre of the display chosen in the main window's workgroups.
     uint8_t genreAffichage = 3;
-    std::unique_ptr<TFicheAffGrilleZoom> fiche;
+    TGroupesDeTravailVOK groupesDeTravail;
+    // The main window's panel that hosts the current display.
+    QWidget panneau;
+    TFicheAffGrilleZoom* fiche = nullptr;
+    // What the course list and form were asked.
+    std::vector<std::string> demandesCours;
     CrochetsFenetreGrilleZoom& c = CrochetsDeFenetreGrilleZoom();
-    // The display genre and the current display stand for the main window's workgroups, which this test
-    // program does not build.
-    TInstallationCrochet<decltype(c.GenreAffichage)> FGenre{c.GenreAffichage, [this] { return genreAffichage; }};
-    TInstallationCrochet<decltype(c.FicheAffichageCourante)> FFiche{
-        c.FicheAffichageCourante, [this]() -> TFormAffichageVOK* { return fiche.get(); }};
+    // The screen width is injected: the offscreen screen is narrower than the window allows.
     TInstallationCrochet<decltype(c.LargeurEcran)> FEcran{c.LargeurEcran, [] { return 1280; }};
 };
 
@@ -136,12 +155,13 @@ TEST_F(PermutationGrille, AltClickListsThePartnersAndAPartnerOpensTheSwapWindow)
 
     // A partner: the swap window opens on both courses with their resources, the course form hidden.
     // The course list and form are not built yet: their hooks record what the swap asks of them.
-    std::vector<std::string> fiche;
-    Installer(CrochetsDeFenetreGrilleZoom().MasquerFicheCours, [&] { fiche.push_back("masquer"); });
+    // They record into the fixture: the window's leave at the end still asks them.
+    std::vector<std::string>& fiche = demandesCours;
+    Installer(CrochetsDeFenetreGrilleZoom().MasquerFicheCours, [&fiche] { fiche.push_back("masquer"); });
     Installer(CrochetsDesCommandesGrille().SelectionListeCours,
-              [&](const std::vector<uint32_t>& c) { fiche.push_back("liste " + std::to_string(c.size())); });
+              [&fiche](const std::vector<uint32_t>& c) { fiche.push_back("liste " + std::to_string(c.size())); });
     Installer(CrochetsDesCommandesGrille().MontrerFicheCours,
-              [&](const std::vector<uint32_t>& c) { fiche.push_back("fiche " + std::to_string(c.size())); });
+              [&fiche](const std::vector<uint32_t>& c) { fiche.push_back("fiche " + std::to_string(c.size())); });
     Cliquer(coursB);
     EXPECT_EQ(fiche, std::vector<std::string>{"masquer"});
     ASSERT_TRUE(FenetrePermutationOuverte());
