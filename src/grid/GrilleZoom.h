@@ -356,6 +356,9 @@ public:
     // A click on a course's block: starts a selection, shows the selection block on a second click, or
     // toggles the course with Ctrl.
     virtual void SelectionnerBloc(TBloc* bloc, uint32_t cours, Qt::KeyboardModifiers etat);
+    // After a click in the grid window: the main pane takes the counts mode of the course list and shows
+    // the occupation buttons of a room of several occurrences; a click in another pane leaves the counts.
+    void SuivreModesVoletPrincipal();
     // The selection of a course from outside (the course lists, the weekly timetable); the course is
     // searched in the grid, the course-missing event given the chance to show it.
     void SelectionnerCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines);

@@ -9,12 +9,15 @@
 #include "grid/FichePermutationCours.h"
 #include "grid/WinPermutationCours.h"
 #include "grid/GrilleZoom.h"
+#include "grid/GrilleZoomAvecLabel.h"
 #include "grid/JourneeRessource.h"
 #include "model/records/Cours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Domaines.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/ParcoursRessources.h"
 #include "model/records/ParticipationRessource.h"
 #include "model/records/RelationsRessourceEleve.h"
 #include "placement/WinEvaluation.h"
@@ -508,8 +511,13 @@ void TGrilleZoom::SelectionnerBloc(TBloc* bloc, uint32_t cours, Qt::KeyboardModi
         MarquerCoursDansLesGrilles(UnionCoursSel(avant, {cible}));
         SelectionListeSel(CoursSelectionnes());
         MontrerCours(bloc);
+        SuivreModesVoletPrincipal();
         return;
     }
+    struct Modes {
+        TGrilleZoom& grille;
+        ~Modes() { grille.SuivreModesVoletPrincipal(); }
+    } modes{*this};
 
     if (alt) {
         if (OptionsCommandesGrille().PlacementAltClic && Occupe == 0 &&
@@ -564,6 +572,30 @@ void TGrilleZoom::SelectionnerBloc(TBloc* bloc, uint32_t cours, Qt::KeyboardModi
     MontrerCours(BlocSelection());
     if (SurSelectionChange)
         SurSelectionChange(this);
+}
+
+void TGrilleZoom::SuivreModesVoletPrincipal()
+{
+    TFicheAffGrilleZoom* f = FicheAffGrilleZoom();
+    TGrilleZoomAvecLabel* principal = f != nullptr && GrilleZoomAffichee() ? f->Grille(1) : nullptr;
+    if (principal == nullptr || principal->Grille() == nullptr)
+        return;
+    TGrilleZoom* grille = principal->Grille();
+    if (grille != this) {
+        // Another pane was clicked: the main pane leaves the counts mode.
+        if (grille->ModeComptes())
+            grille->FixerModeComptes(false);
+        return;
+    }
+    const auto& fenetre = CrochetsDeFenetreGrilleZoom();
+    const uint8_t genre = fenetre.GenreAffichage ? fenetre.GenreAffichage() : 0;
+    // The course list's counts, when its context keeps them.
+    if (genre == 7 && CrochetsDePlacementGrille().CompteursPlace)
+        FixerModeComptes(true);
+    // The occupation radio buttons of a room of several occurrences in the rooms display.
+    principal->AfficherBoutonsOccupation(genre == 6 && principal->TypeGrille() == TypeGrille::Salle &&
+                                         principal->Ressource() != 0 &&
+                                         NombreDOccurencesRessource(GenreRessource::Salle, principal->Ressource()) > 1);
 }
 
 // The selection of this grid and of every pane of the grid window, the blocks redrawn everywhere.

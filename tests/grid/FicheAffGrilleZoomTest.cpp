@@ -353,6 +353,35 @@ TEST_F(FicheAffGrilleZoomTest, InTheRoomsDisplayARoomOfSeveralOccurrencesShowsTh
     EXPECT_FALSE(Volet(1).BoutonOccupation()->isVisibleTo(&Volet(1)));
 }
 
+// After a click on a block: the main pane keeps the occupation pair of a room of several occurrences; a
+// click in another pane takes the main pane out of the counts mode.
+TEST_F(FicheAffGrilleZoomTest, AClickKeepsTheMainPanesModesInStep)
+{
+    genreAffichage = 6;
+    Entrer(GSalle, salle2);
+    Volet(1).AfficherBoutonsOccupation(false);
+    Volet(1).Grille()->SuivreModesVoletPrincipal();
+    EXPECT_TRUE(Volet(1).BoutonOccupation()->isVisibleTo(&Volet(1)));
+    Volet(1).AfficherRessource(salle1);
+    Volet(1).Grille()->SuivreModesVoletPrincipal();
+    EXPECT_FALSE(Volet(1).BoutonOccupation()->isVisibleTo(&Volet(1)));
+
+    genreAffichage = 2;
+    Entrer(GProf, prof1);
+    ChoisirVolets(2);
+    Volet(2).FixerTypeGrille(TypeGrille::Classe);
+    Volet(2).AfficherRessource(classe1);
+    TGrilleZoom& g1 = *Volet(1).Grille();
+    TGrilleZoom& g2 = *Volet(2).Grille();
+    g1.FixerModeComptes(true);
+    // In the main pane itself the mode stays.
+    g1.SelectionnerBloc(g1.BlocDuCours(c1), c1, Qt::NoModifier);
+    EXPECT_TRUE(g1.ModeComptes());
+    ASSERT_NE(g2.BlocDuCours(c1), nullptr);
+    g2.SelectionnerBloc(g2.BlocDuCours(c1), c1, Qt::NoModifier);
+    EXPECT_FALSE(g1.ModeComptes());
+}
+
 TEST_F(FicheAffGrilleZoomTest, TheFooterShowsForClassesAndPartsWhenAWeightMaximumIsSet)
 {
     struct Cas {
