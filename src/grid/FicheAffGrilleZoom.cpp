@@ -356,6 +356,9 @@ void TFicheAffGrilleZoom::Actualiser(int32_t)
     ActualiserBoutonCoursGenants();
     PanelGrilleZoomPreResize();
     ConfigurerHorairesVolet(v1);
+    // The course-weeks mode again, while the selected block shows.
+    v1->Grille()->ModeSemainesDuCours(false);
+    v1->Grille()->ModeSemainesDuCours(v1->Grille()->BlocSelection() != nullptr && v1->Grille()->BlocSelection()->EstVisible());
     if (CrochetsFenetre().AfficherMasqueCours)
         CrochetsFenetre().AfficherMasqueCours();
     const TypeInfosBase& infos = InfosBase();

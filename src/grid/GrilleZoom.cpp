@@ -10,9 +10,12 @@
 #include "grid/GrilleZoomAvecLabel.h"
 #include "grid/JourneeRessource.h"
 #include "model/calendar/HorairesCreneaux.h"
+#include "datafile/Xi.h"
+#include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Calendriers.h"
 #include "model/records/JoursOuvres.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/ParticipationRessource.h"
 #include "model/records/RelationsRessourceEleve.h"
@@ -230,6 +233,11 @@ TCustomGrilleZoom::~TCustomGrilleZoom()
 {
     FEnDestruction = true;
     DesinscrireGrilleOuverte(this);
+    // The courses the course-weeks mode took off the other grids go back into them.
+    if (FModeSemainesCours) {
+        MettreAJourListeCoursDansLesGrilles(FCoursAjoutesSemaines, false);
+        MettreAJourListeCoursDansLesGrilles(FCoursRetiresSemaines, true);
+    }
     FBlocSelection.reset();
     FBlocMeilleure.reset();
     LibererJournees();
@@ -466,6 +474,8 @@ void TCustomGrilleZoom::ChangerDomaine(const TypeDomaineHebdomadaire& semaines)
 {
     if (semaines == FDomaine)
         return;
+    // The course-weeks mode was worked out over the former weeks.
+    ModeSemainesDuCours(false);
     FDomaine = semaines;
     for (const auto& j : FJournees)
         if (j->Semaines() != semaines)
@@ -678,9 +688,84 @@ void TCustomGrilleZoom::FixerModeOccupation(bool valeur)
     Signaler(SurModeOccupationChange, valeur);
 }
 
+// Into a sorted list, once.
+static void AjouterSansDoublon(std::vector<uint32_t>& liste, uint32_t valeur)
+{
+    const auto it = std::lower_bound(liste.begin(), liste.end(), valeur);
+    if (it == liste.end() || *it != valeur)
+        liste.insert(it, valeur);
+}
+
 void TCustomGrilleZoom::ModeSemainesDuCours(bool valeur)
 {
-    FModeSemainesCours = valeur;
+    if (valeur == FModeSemainesCours) {
+        if (valeur && FBlocSelection != nullptr && FBlocSelection->Forme() != nullptr)
+            FBlocSelection->Forme()->raise();
+        return;
+    }
+    if (!valeur) {
+        MettreAJourListeCoursDansLesGrilles(FCoursAjoutesSemaines, false);
+        for (const auto& j : FJournees)
+            if (j->Semaines() != FDomaine)
+                j->FixerDomaine(FDomaine);
+        MettreAJourListeCoursDansLesGrilles(FCoursRetiresSemaines, true);
+        FCoursAjoutesSemaines.clear();
+        FCoursRetiresSemaines.clear();
+        FCoursModeSemaines = 0;
+        FSemainesModeCours = TypeDomaineHebdomadaire();
+        FModeSemainesCours = false;
+        if (FBlocSelection != nullptr && FBlocSelection->Forme() != nullptr)
+            FBlocSelection->Forme()->raise();
+        return;
+    }
+    TCours* c = TableCoursCourante();
+    if (c == nullptr || FCoursSelectionnes.size() != 1)
+        return;
+    FixerModePermutation(false);
+    const uint32_t saisi = FCoursSelectionnes.front();
+    const TypeDomaineHebdomadaire domaine = FDomaine;
+    const TypeDomaineHebdomadaire s =
+        TypeContexte() == NatureGrille::AbsencesClasse ? domaine : SemainesEffectivesCours(saisi, domaine, false, false);
+    std::vector<uint32_t> retires, ajoutes;
+    const auto examiner = [&] {
+        if (c->StatutCours != StatutCours::Enseignement || (c->Parente == ParenteCours::Fils && c->CoursPere == saisi))
+            return 0;
+        const TypeDomaineHebdomadaire semaines =
+            SemainesEffectivesCoursCourant(TypeDomaineHebdomadaire::Toutes(), false, false);
+        const bool dansS = !(semaines & s).EstVide(), dansDomaine = !(semaines & domaine).EstVide();
+        const uint32_t pere = c->Parente == ParenteCours::Fils && c->CoursPere != 0 ? c->CoursPere : XiNumeroCourant(c);
+        if (!dansS && dansDomaine)
+            AjouterSansDoublon(retires, pere);
+        else if (dansS && !dansDomaine)
+            AjouterSansDoublon(ajoutes, pere);
+        return 0;
+    };
+    {
+        XiPositionGuard garde(c);
+        const TVokJourneeRessource* colonne =
+            FBlocSelection != nullptr ? dynamic_cast<const TVokJourneeRessource*>(FBlocSelection->Journee()) : nullptr;
+        uint8_t genre = 0;
+        uint32_t ressource = 0;
+        if (GrilleOption() != TGrilleOption::go_NoSelection && colonne != nullptr &&
+            RessourceDeColonneZoom(*colonne, genre, ressource)) {
+            ParcourirCoursDeRessourceParStatuts(genre, ressource, TousStatutsCours, TypeDomaineHebdomadaire::Toutes(), {},
+                                                examiner);
+        } else {
+            for (bool suite = XiPremier(c, 0); suite; suite = XiSuivant(c, 0))
+                examiner();
+        }
+    }
+    FCoursModeSemaines = saisi;
+    FSemainesModeCours = s;
+    FCoursRetiresSemaines = retires;
+    FCoursAjoutesSemaines = ajoutes;
+    FModeSemainesCours = true;
+    MettreAJourListeCoursDansLesGrilles(retires, false);
+    if (s != domaine)
+        for (const auto& j : FJournees)
+            j->FixerDomaine(s);
+    MettreAJourListeCoursDansLesGrilles(ajoutes, true);
+    ChangerSemainesListeCoursDansLesGrilles(ajoutes, 0);
 }
 
 void TCustomGrilleZoom::FixerPremierCoursPermutation(uint32_t cours)

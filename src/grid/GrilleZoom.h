@@ -240,6 +240,10 @@ public:
     bool ModeDiagnostic() const { return FModeDiagnostic; }
     bool ModeOccupation() const { return FModeOccupation; }
     bool ModeSemainesCours() const { return FModeSemainesCours; }
+    uint32_t CoursModeSemaines() const { return FCoursModeSemaines; }
+    const TypeDomaineHebdomadaire& SemainesModeCours() const { return FSemainesModeCours; }
+    const std::vector<uint32_t>& CoursRetiresModeSemaines() const { return FCoursRetiresSemaines; }
+    const std::vector<uint32_t>& CoursAjoutesModeSemaines() const { return FCoursAjoutesSemaines; }
     bool FiltreClassesParties() const { return FFiltreClassesParties; }
     uint32_t PremierCoursPermutation() const { return FPremierCoursPermutation; }
     uint32_t SecondCoursPermutation() const { return FSecondCoursPermutation; }
@@ -323,6 +327,11 @@ private:
     bool FFiltreClassesParties = false;
     bool FModePermutation = false, FModeEleves = false, FModeOccupation = false, FModeComptes = false,
          FModeDiagnostic = false, FModeSemainesCours = false;
+    // The course-weeks mode: the course and its weeks, the fathers taken off every grid (outside those
+    // weeks) and those put in (inside them, outside the domain).
+    uint32_t FCoursModeSemaines = 0;
+    TypeDomaineHebdomadaire FSemainesModeCours;
+    std::vector<uint32_t> FCoursRetiresSemaines, FCoursAjoutesSemaines;
     uint32_t FPremierCoursPermutation = 0, FSecondCoursPermutation = 0;
     bool FEnDestruction = false;
     std::vector<uint32_t> FCoursSelectionnes;
@@ -398,6 +407,9 @@ public:
     std::function<void(QObject* sender)> SurSelectionChange;
     // Hides the selection and best-place blocks, the hindering courses cleared first.
     void MasquerSelection() override;
+    // The course-weeks mode, the hindering courses cleared first when it changes; the event after.
+    void ModeSemainesDuCours(bool valeur) override;
+    std::function<void(QObject* sender)> SurModeSemainesCoursChange;
     // On a pane of the grid window: the other panes show the drag's outline on the same cell, at the same
     // relative place inside it, and drop it with it.
     void ContourDeplacementChange(const TBlocShape& forme, bool visible) override;
@@ -476,6 +488,9 @@ bool GrilleOuverteDeGenre(uint8_t genre);
 // In each open grid: the course's blocks hidden, the course added to (placed) or taken from its columns,
 // its blocks shown again.
 void MettreAJourCoursDansLesGrilles(uint32_t cours, bool place);
+// The resource of a column as the course relations know it: a student column stands for its class; false
+// for a column without resource.
+bool RessourceDeColonneZoom(const TVokJourneeRessource& j, uint8_t& genre, uint32_t& ressource);
 void MettreAJourListeCoursDansLesGrilles(const std::vector<uint32_t>& cours, bool place);
 void MasquerSelectionDansLesGrilles();
 // The panes and the planning grid recompute their columns.

@@ -56,8 +56,9 @@ int32_t PetitCote(const QRect& r)
     return std::min(r.width(), r.height());
 }
 
-// The resource of a column as the course relations know it: a student column stands for its class.
-bool RessourceDeColonne(const TVokJourneeRessource& j, uint8_t& genre, uint32_t& ressource)
+} // namespace
+
+bool RessourceDeColonneZoom(const TVokJourneeRessource& j, uint8_t& genre, uint32_t& ressource)
 {
     ressource = j.Ressource();
     if (j.Type() == TypeGrille::Eleve) {
@@ -72,8 +73,6 @@ bool RessourceDeColonne(const TVokJourneeRessource& j, uint8_t& genre, uint32_t&
     }
     return ressource != 0;
 }
-
-} // namespace
 
 void CarreBlanc(QPainter& peintre, const QRect& rect)
 {
@@ -144,7 +143,7 @@ void TGrilleZoom::DessinerCellule(QPainter& peintre, int32_t colonne, int32_t li
             const auto& flags = CrochetsDePlacementGrille().FlagsOccupationRessource;
             uint8_t genre = 0;
             uint32_t ressource = 0;
-            if (flags && RessourceDeColonne(j, genre, ressource)) {
+            if (flags && RessourceDeColonneZoom(j, genre, ressource)) {
                 const TypeInfosBase& infos = InfosBase();
                 TypeDomaineHebdomadaire w =
                     contexte == NatureGrille::AbsencesClasse ? SemainesGrille()
@@ -229,7 +228,7 @@ void TGrilleZoom::DessinerCoursSelectionne(QPainter& peintre, const TVokJourneeR
     const TypeDomaineHebdomadaire wd = absences ? domaine : domaine & SemainesDuDemi(h);
     uint8_t genre = 0;
     uint32_t ressource = 0;
-    if (wd.EstVide() || !RessourceDeColonne(j, genre, ressource))
+    if (wd.EstVide() || !RessourceDeColonneZoom(j, genre, ressource))
         return;
     DrapeauxParcours lies;
     lies.parent = lies.contenus = lies.contenants = true;

@@ -360,6 +360,16 @@ void TGrilleZoom::EffacerComplices()
         SurComplicesEffaces(this);
 }
 
+void TGrilleZoom::ModeSemainesDuCours(bool valeur)
+{
+    const bool change = valeur != ModeSemainesCours();
+    if (change)
+        EffacerComplices();
+    TCustomGrilleZoom::ModeSemainesDuCours(valeur);
+    if (change && SurModeSemainesCoursChange)
+        SurModeSemainesCoursChange(this);
+}
+
 void TGrilleZoom::MasquerSelection()
 {
     EffacerComplices();
@@ -698,9 +708,10 @@ void TGrilleZoom::SelectionnerCours(uint32_t cours, const TypeDomaineHebdomadair
         SurCoursAbsent(this, cours);
         bloc = BlocDuCours(cours);
     }
-    // The first click selects, the second shows the selection block.
+    // The first click selects, the second shows the selection block; the grid then shows the course's weeks.
     SelectionnerBloc(bloc, cours, Qt::NoModifier);
     SelectionnerBloc(bloc, cours, Qt::NoModifier);
+    ModeSemainesDuCours(true);
     SynchroniserPanneaux();
 }
 

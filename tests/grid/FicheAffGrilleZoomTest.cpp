@@ -17,12 +17,14 @@
 #include "grid/JourneeRessource.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Periodes.h"
+#include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Domaines.h"
 #include "model/records/Professeurs.h"
 #include "model/records/RelationsClasseMatiere.h"
 #include "model/records/WinInfoPoids.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "placement/CrochetsPlacement.h"
 #include "placement/JeuxContraintesCours.h"
 #include "placement/TypesContraintes.h"
@@ -380,6 +382,78 @@ TEST_F(FicheAffGrilleZoomTest, AClickKeepsTheMainPanesModesInStep)
     ASSERT_NE(g2.BlocDuCours(c1), nullptr);
     g2.SelectionnerBloc(g2.BlocDuCours(c1), c1, Qt::NoModifier);
     EXPECT_FALSE(g1.ModeComptes());
+}
+
+// A course chosen from outside shows the timetable over its weeks: the courses outside them leave every
+// grid, the columns take its weeks, and leaving the mode puts everything back.
+TEST_F(FicheAffGrilleZoomTest, TheCourseWeeksModeShowsTheTimetableOverTheSelectedCoursesWeeks)
+{
+    // Two terms, and the second teacher's courses of each.
+    ASSERT_TRUE(CreerCalendrier("Semestres", 1, 1));
+    const uint32_t semestres = XiNumeroCourant(cadre::Handle(TableCalendrier));
+    CreerRelationsParDefautDuCalendrier(semestres);
+    ASSERT_TRUE(CreerPeriode("Premier semestre", S::DeA(1, 20), semestres));
+    ASSERT_TRUE(CreerPeriode("Second semestre", S::DeA(21, 52), semestres));
+    const auto coursDe = [this](const S& semaines, uint32_t place) {
+        const uint32_t cours = Cours(1, {});
+        TCours* t = TableCoursCourante();
+        EXPECT_TRUE(XiLireArticle(t, cours));
+        t->DomainePotentiel = semaines;
+        EXPECT_TRUE(XiModifier(t));
+        EXPECT_TRUE(AjouterRessourceAuCours(cours, prof2, GProf, semaines));
+        EXPECT_TRUE(AjouterRessourceAuCours(cours, classe2, GClasse, semaines));
+        Placer(cours, place, semaines);
+        return cours;
+    };
+    const uint32_t automne = coursDe(S::DeA(1, 20), 36);
+    const uint32_t printemps = coursDe(S::DeA(21, 52), 37);
+    Entrer(GProf, prof2);
+    ChoisirVolets(2);
+    Volet(2).FixerTypeGrille(TypeGrille::Classe);
+    Volet(2).AfficherRessource(classe2);
+    TGrilleZoom& g1 = *Volet(1).Grille();
+    TGrilleZoom& g2 = *Volet(2).Grille();
+    ASSERT_EQ(g1.SemainesGrille(), S::Toutes());
+    ASSERT_NE(g1.BlocDuCours(printemps), nullptr);
+    ASSERT_NE(g2.BlocDuCours(printemps), nullptr);
+    int32_t evenements = 0;
+    g1.SurModeSemainesCoursChange = [&](QObject*) { ++evenements; };
+
+    g1.SelectionnerCours(automne, S::Toutes());
+    ASSERT_TRUE(g1.ModeSemainesCours());
+    EXPECT_EQ(evenements, 1);
+    EXPECT_EQ(g1.CoursModeSemaines(), automne);
+    const S semaines = g1.SemainesModeCours();
+    EXPECT_EQ(semaines, SemainesEffectivesCours(automne, S::Toutes(), false, false));
+    EXPECT_TRUE((semaines & S::DeA(21, 52)).EstVide());
+    // The second term's course leaves every grid; the every-week courses stay; the columns hold the term.
+    EXPECT_EQ(g1.CoursRetiresModeSemaines(), std::vector<uint32_t>{printemps});
+    EXPECT_TRUE(g1.CoursAjoutesModeSemaines().empty());
+    EXPECT_EQ(g1.BlocDuCours(printemps), nullptr);
+    EXPECT_EQ(g2.BlocDuCours(printemps), nullptr);
+    EXPECT_NE(g1.BlocDuCours(c11), nullptr);
+    EXPECT_NE(g1.BlocDuCours(automne), nullptr);
+    EXPECT_EQ(g1.Journee(0)->Semaines(), semaines);
+    EXPECT_EQ(g2.Journee(0)->Semaines(), S::Toutes());
+    EXPECT_EQ(g1.SemainesGrille(), S::Toutes());
+
+    // The swap mode leaves it: the course comes back, the columns take the domain again.
+    g1.FixerModePermutation(true);
+    EXPECT_FALSE(g1.ModeSemainesCours());
+    EXPECT_EQ(evenements, 2);
+    EXPECT_NE(g1.BlocDuCours(printemps), nullptr);
+    EXPECT_NE(g2.BlocDuCours(printemps), nullptr);
+    EXPECT_EQ(g1.Journee(0)->Semaines(), S::Toutes());
+    EXPECT_TRUE(g1.CoursRetiresModeSemaines().empty());
+    g1.FixerModePermutation(false);
+
+    // A new domain leaves it too.
+    g1.SelectionnerCours(automne, S::Toutes());
+    ASSERT_TRUE(g1.ModeSemainesCours());
+    ASSERT_EQ(g2.BlocDuCours(printemps), nullptr);
+    g1.ChangerDomaine(S::DeA(1, 30));
+    EXPECT_FALSE(g1.ModeSemainesCours());
+    EXPECT_NE(g2.BlocDuCours(printemps), nullptr);
 }
 
 TEST_F(FicheAffGrilleZoomTest, TheFooterShowsForClassesAndPartsWhenAWeightMaximumIsSet)
